@@ -1,0 +1,47 @@
+# How folders become targets. Sources are found by pattern, so a new file needs no edit here.
+
+# One precompiled header of standard and fmt headers, built once and shared by every target.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(precompiled PUBLIC fmt::fmt)
+target_precompile_headers(precompiled PRIVATE
+    <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory> <optional> <set>
+    <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <variant> <vector> <fmt/format.h>)
+
+# Gives `target` every source below `folders`, and the precompiled header.
+function(quillet_sources target)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "(/main|\\.fuzz)\\.cpp$")
+    target_sources(${target} PRIVATE ${sources} ${CMAKE_BINARY_DIR}/precompiled.cpp)
+    target_precompile_headers(${target} REUSE_FROM precompiled)
+    target_link_libraries(${target} PRIVATE fmt::fmt)
+endfunction()
+
+# A library made of FOLDERS that sees its own headers and those of the layers it is ABOVE, and no others: its include
+# path holds links to exactly these folders, so including a higher layer does not compile.
+function(quillet_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;ABOVE;USES")
+    add_library(${name} STATIC)
+    quillet_sources(${name} ${arg_FOLDERS})
+
+    set(include_root ${CMAKE_BINARY_DIR}/layers/${name})
+    file(MAKE_DIRECTORY ${include_root})
+    foreach(folder IN LISTS arg_FOLDERS)
+        cmake_path(GET folder FILENAME folder_name)
+        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${include_root}/${folder_name} SYMBOLIC)
+    endforeach()
+    target_include_directories(${name} PUBLIC ${include_root})
+    target_link_libraries(${name} PUBLIC fmt::fmt ${arg_ABOVE} PRIVATE ${arg_USES})
+
+    # Features, tables and messages announce themselves from their own files, which nothing else refers to.
+    target_link_options(${name} INTERFACE "LINKER:--whole-archive,$<TARGET_FILE:${name}>,--no-whole-archive")
+endfunction()
+
+# A program made of one `main.cpp` and the layers named after it.
+function(quillet_program name main)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${main})
+        add_executable(${name} ${main})
+        target_link_libraries(${name} PRIVATE ${ARGN} CLI11::CLI11)
+    endif()
+endfunction()

@@ -1,0 +1,23 @@
+# quillet-tests holds every test. Each `Name.fuzz.cpp` below tests/ becomes the libFuzzer program `fuzz-Name`.
+
+find_package(GTest REQUIRED)
+
+add_executable(quillet-tests tests/main.cpp)
+quillet_sources(quillet-tests tests/engine tests/data tests/native tests/sys tests/util tests/hotupdate tests/game
+                tests/tools tests/process tests/fixture)
+target_include_directories(quillet-tests PRIVATE tests)
+target_link_libraries(quillet-tests PRIVATE support content devserver GTest::gmock PkgConfig::httplib)
+
+if(QUILLET_SANITIZE)
+    foreach(layer engine data native sys hotupdate game)
+        target_compile_options(${layer} PRIVATE -fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
+    endforeach()
+    file(GLOB_RECURSE fuzzers CONFIGURE_DEPENDS tests/*.fuzz.cpp)
+    foreach(source IN LISTS fuzzers)
+        cmake_path(GET source STEM name)
+        add_executable(fuzz-${name} ${source})
+        target_compile_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
+        target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
+        target_link_libraries(fuzz-${name} PRIVATE support)
+    endforeach()
+endif()

@@ -1,0 +1,77 @@
+#include "engine/base/Strings.h"
+
+#include <iterator>
+
+#include <boost/locale/utf.hpp>
+
+namespace engine {
+
+using Utf8 = boost::locale::utf::utf_traits<char>;
+
+std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> pieces;
+    for (size_t end = 0; !separator.empty() && (end = text.find(separator)) != std::string_view::npos;) {
+        pieces.push_back(text.substr(0, end));
+        text.remove_prefix(end + separator.size());
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
+std::string_view trim(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    std::string_view glue;
+    for (const std::string_view piece : split(text, from)) {
+        result.append(glue).append(piece);
+        glue = to;
+    }
+    return result;
+}
+
+std::string toLower(std::string_view text) {
+    std::string result(text);
+    for (char& letter : result) {
+        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    }
+    return result;
+}
+
+char32_t popCodePoint(std::string_view& text) {
+    auto next = text.begin();
+    const char32_t codePoint = Utf8::decode(next, text.end());
+    const bool valid = boost::locale::utf::is_valid_codepoint(codePoint);
+    text.remove_prefix(valid ? next - text.begin() : 1);
+    return valid ? codePoint : kReplacementMark;
+}
+
+void appendUtf8(std::string& text, char32_t codePoint) {
+    Utf8::encode(boost::locale::utf::is_valid_codepoint(codePoint) ? codePoint : kReplacementMark,
+                 std::back_inserter(text));
+}
+
+std::u32string toCodePoints(std::string_view text) {
+    std::u32string codePoints;
+    while (!text.empty()) codePoints += popCodePoint(text);
+    return codePoints;
+}
+
+std::string toUtf8(std::u32string_view codePoints) {
+    std::string text;
+    for (const char32_t codePoint : codePoints) appendUtf8(text, codePoint);
+    return text;
+}
+
+size_t countCodePoints(std::string_view text) {
+    size_t count = 0;
+    for (; !text.empty(); ++count) popCodePoint(text);
+    return count;
+}
+
+}  // namespace engine

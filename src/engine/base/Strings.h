@@ -1,0 +1,54 @@
+// Small text helpers. All text is UTF-8.
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+};
+
+/// A hash map whose `find` and `contains` take a string view without copying it.
+template <class T>
+using StringMap = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
+
+/// The whole of `text` as a finite number that fits a `T`, or none.
+template <class T>
+std::optional<T> parseNumber(std::string_view text, [[maybe_unused]] int base = 10) {
+    T value{};
+    const char* end = text.data() + text.size();
+    std::from_chars_result result;
+    if constexpr (std::is_integral_v<T>) {
+        result = std::from_chars(text.data(), end, value, base);
+    } else {
+        result = std::from_chars(text.data(), end, value);
+        if (!std::isfinite(value)) return std::nullopt;
+    }
+    return result.ec == std::errc() && result.ptr == end ? std::optional(value) : std::nullopt;
+}
+
+/// The pieces between separators, empty ones included. They point into `text`.
+std::vector<std::string_view> split(std::string_view text, std::string_view separator);
+std::string_view trim(std::string_view text);
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// Lowers ASCII letters only.
+std::string toLower(std::string_view text);
+
+inline constexpr char32_t kReplacementMark = U'\uFFFD';
+
+/// Takes the first code point off `text`, which must not be empty. An invalid byte reads as the replacement mark.
+char32_t popCodePoint(std::string_view& text);
+void appendUtf8(std::string& text, char32_t codePoint);
+std::u32string toCodePoints(std::string_view text);
+std::string toUtf8(std::u32string_view codePoints);
+size_t countCodePoints(std::string_view text);
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/io/Files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <set>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/base/Error.h"
+#include "engine/base/Strings.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> readFile(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+void writeFileAtomically(const fs::path& path, std::string_view bytes, fs::perms permissions) {
+    if (path.has_parent_path()) fs::create_directories(path.parent_path());
+    std::string temporary = path.string() + ".XXXXXX";
+    const int descriptor = mkstemp(temporary.data());
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(descriptor < 0 ? nullptr : fdopen(descriptor, "wb"), &fclose);
+
+    const bool written = file && (bytes.empty() || fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+                         fflush(file.get()) == 0 && fchmod(descriptor, static_cast<mode_t>(permissions)) == 0 &&
+                         fsync(descriptor) == 0 && rename(temporary.c_str(), path.c_str()) == 0;
+    if (written) return;
+    const std::string reason = std::strerror(errno);
+    unlink(temporary.c_str());
+    fail("cannot write {}: {}", path.string(), reason);
+}
+
+bool isContainedPath(std::string_view path) {
+    using namespace std::string_view_literals;
+    if (path.empty() || path.starts_with('/') || path.find_first_of("\\\0"sv) != std::string_view::npos) return false;
+    return std::ranges::count(split(path, "/"), "..") == 0;
+}
+
+fs::path findShippedRoot() {
+    constexpr int kLevelsAboveProgram = 4;  // enough for build/<preset>/bin
+    fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+    std::vector<fs::path> candidates{folder.parent_path() / "share/quillet"};
+    for (int level = 0; level < kLevelsAboveProgram; ++level, folder = folder.parent_path()) {
+        candidates.push_back(folder);
+    }
+
+    std::string searched;
+    for (const fs::path& candidate : candidates) {
+        if (fs::is_directory(candidate / "res")) return candidate;
+        searched += "\n  " + (candidate / "res").string();
+    }
+    fail("the game's content is missing (./play builds it). Searched:{}", searched);
+}
+
+Files::Files(fs::path shippedRoot, fs::path writablePath)
+    : _shippedRoot(std::move(shippedRoot)), _writablePath(std::move(writablePath)) {}
+
+std::vector<fs::path> Files::roots() const {
+    if (_overlay.empty()) return {_shippedRoot};
+    return {_overlay, _shippedRoot};
+}
+
+std::optional<fs::path> Files::resolve(std::string_view contentPath) const {
+    if (!isContainedPath(contentPath)) return std::nullopt;
+    for (const fs::path& root : roots()) {
+        std::error_code error;
+        if (fs::path file = root / contentPath; fs::is_regular_file(file, error)) return file;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Files::read(std::string_view contentPath) const {
+    const auto file = resolve(contentPath);
+    return file ? readFile(*file) : std::nullopt;
+}
+
+std::vector<std::string> Files::list(std::string_view folder, std::string_view suffix) const {
+    std::set<std::string> paths;
+    for (const fs::path& root : roots()) {
+        std::error_code error;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder, error)) {
+            if (entry.is_regular_file() && entry.path().native().ends_with(suffix)) {
+                paths.insert(entry.path().lexically_relative(root).string());
+            }
+        }
+    }
+    return {paths.begin(), paths.end()};
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// Where files are. Content is named by a relative path ("res/newui/common.csprite", "src/data/cfg/ItemData.json") and
+// is looked for in the overlay folder, where updates are installed, and then among the shipped files.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Singleton.h"
+
+namespace engine {
+
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+/// Replaces the file in one step, making its folder if need be: a kill at any moment leaves the old or the new
+/// contents. Throws when it cannot.
+void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         std::filesystem::perms permissions = std::filesystem::perms(0644));
+
+/// Whether `path` is relative and cannot lead out of the folder it is joined to.
+bool isContainedPath(std::string_view path);
+
+/// The folder with `res/` in it, found from the program's own place. Throws with the paths searched.
+std::filesystem::path findShippedRoot();
+
+class Files : public Singleton<Files> {
+public:
+    Files(std::filesystem::path shippedRoot, std::filesystem::path writablePath);
+
+    const std::filesystem::path& getShippedRoot() const { return _shippedRoot; }
+    /// The player's own folder, for settings, logs and downloads.
+    const std::filesystem::path& getWritablePath() const { return _writablePath; }
+    void setOverlay(std::filesystem::path folder) { _overlay = std::move(folder); }
+
+    /// The file behind a content path; none when there is no such file or the path leads out of the content.
+    std::optional<std::filesystem::path> resolve(std::string_view contentPath) const;
+    bool exists(std::string_view contentPath) const { return resolve(contentPath).has_value(); }
+    std::optional<std::string> read(std::string_view contentPath) const;
+    /// The content paths of all files below `folder` that end in `suffix`, sorted.
+    std::vector<std::string> list(std::string_view folder, std::string_view suffix) const;
+
+private:
+    std::vector<std::filesystem::path> roots() const;
+
+    std::filesystem::path _shippedRoot;
+    std::filesystem::path _writablePath;
+    std::filesystem::path _overlay;
+};
+
+}  // namespace engine
