@@ -1,0 +1,18 @@
+// The colours of qualities, and colour texts as colour values.
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/Color.h"
+#include "util/ColorData.h"
+
+namespace util::ColorTools {
+
+/// The colour text of a quality from 1 to 6; others count as the nearest of those.
+std::string_view GetColorByQuantity(int64_t quality);
+
+/// Reads "#rrggbb"; anything else is white.
+engine::Color ConvertHexToRGB(std::string_view text);
+engine::Color getC4bColor(std::string_view text, uint8_t alpha = 255);
+
+}  // namespace util::ColorTools

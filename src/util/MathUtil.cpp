@@ -1,0 +1,67 @@
+#include "util/MathUtil.h"
+
+namespace util::MathUtil {
+
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kWeightsInFront{1, 1.5};
+constexpr Vec2 kWeightsBehind{2, 2.5};
+constexpr int kHalfGrid = kGridSize / 2;
+
+Vec2 span(Vec2 a, Vec2 b) {
+    return {std::abs(a.x - b.x), std::abs(a.y - b.y)};
+}
+
+int cellOf(float pixel) {
+    // Positions come from the server: whatever they are, the cell must fit an int.
+    constexpr double kFarthestCell = 1e9;
+    const double cell = std::ceil(static_cast<double>(pixel) / kGridSize);
+    return std::isnan(cell) ? 0 : static_cast<int>(std::clamp(cell, -kFarthestCell, kFarthestCell));
+}
+
+}  // namespace
+
+float mathDistance(Vec2 a, Vec2 b) {
+    return a.distance(b);
+}
+
+float mathCost(Vec2 a, Vec2 b) {
+    return (a - b).lengthSquared();
+}
+
+float manhattan(Vec2 a, Vec2 b) {
+    return span(a, b).dot({1, 1});
+}
+
+float mathDistance3(Vec2 target, Vec2 viewer, AnimDir facing) {
+    const bool behind = facesLeft(facing) ? target.x > viewer.x : target.x < viewer.x;
+    return span(target, viewer).dot(behind ? kWeightsBehind : kWeightsInFront);
+}
+
+float getAngleByPos(Vec2 from, Vec2 to) {
+    return std::atan2(to.y - from.y, to.x - from.x);
+}
+
+bool distanceInGrid(Vec2 a, Vec2 b) {
+    return mathCost(a, b) <= kGridSize * kGridSize;
+}
+
+bool isSameGrid(Vec2 a, Vec2 b) {
+    return changeToGridPos(a) == changeToGridPos(b);
+}
+
+GridPos changeToGridPos(Vec2 pixel) {
+    return {cellOf(pixel.x), cellOf(pixel.y)};
+}
+
+Vec2 changeToPixelPos(GridPos cell) {
+    return changeToPixelPos(cell.x, cell.y);
+}
+
+Vec2 changeToPixelPos(double gx, double gy) {
+    return {std::floor(gx) * kGridSize - kHalfGrid, std::floor(gy * kGridSize - kHalfGrid)};
+}
+
+}  // namespace util::MathUtil
