@@ -1,0 +1,61 @@
+#include "engine/sheet/Sheet.h"
+
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "engine/sheet/SheetFile.h"
+
+namespace engine {
+
+namespace {
+
+Image decodePicture(std::string_view bytes) {
+    std::optional<Image> image = Image::decode(bytes);
+    if (!image) fail("the picture does not decode");
+    return std::move(*image);
+}
+
+}  // namespace
+
+Sheet::Contents Sheet::Contents::decode(std::string_view path, std::string_view bytes, bool withPixels) {
+    Contents contents;
+    if (path.ends_with(".png") || path.ends_with(".jpg")) {
+        contents.texture = std::make_shared<Texture>(decodePicture(bytes));
+        contents.frames.emplace(kDefaultFrame, SpriteFrame::cut(contents.texture, {{}, contents.texture->getSize()}));
+        return contents;
+    }
+
+    SheetFile file = SheetFile::decode(bytes);
+    Image image = withPixels ? decodePicture(file.picture) : Image{file.width, file.height};
+    if (image.width != file.width || image.height != file.height) fail("the picture is not the size the index gives");
+    contents.texture = std::make_shared<Texture>(std::move(image));
+    contents.frames.reserve(file.frames.size());
+    for (SheetFrame& frame : file.frames) {
+        const Rect source{{frame.rect.x, frame.rect.y}, {frame.rect.width, frame.rect.height}};
+        const Rect content{frame.offset, source.size * (1 / file.density)};
+        contents.frames.emplace(std::move(frame.name),
+                                SpriteFrame{contents.texture, source, frame.sourceSize, content, frame.insets});
+    }
+    return contents;
+}
+
+const SpriteFrame* Sheet::getSpriteFrame(std::string_view name) const {
+    const auto found = _contents.frames.find(name);
+    return found == _contents.frames.end() ? nullptr : &found->second;
+}
+
+const SpriteFrame* Sheet::getNumberedFrame(int number) const {
+    return getSpriteFrame(fmt::format("{}.png", number));
+}
+
+Animation Sheet::createAnimate(std::string_view name, int first, int last, float secondsPerFrame) const {
+    Animation animation;
+    for (int64_t number = first; number <= last; ++number) {
+        if (const SpriteFrame* frame = getNumberedFrame(static_cast<int>(number))) {
+            animation.steps.push_back({*frame, secondsPerFrame});
+        }
+    }
+    if (animation.steps.empty()) reportMissing("animation", fmt::format("{} in {}", name, _path));
+    return animation;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/sheet/SheetDecoder.h"
+
+#include "engine/io/Files.h"
+
+namespace engine {
+
+namespace {
+constexpr int kWorkerCount = 2;
+}
+
+SheetDecoder::SheetDecoder(SheetDecoding decoding) : _decoding(decoding) {
+    if (decoding != SheetDecoding::Background) return;
+    for (int i = 0; i < kWorkerCount; ++i) _workers.emplace_back([this](const std::stop_token& stop) { work(stop); });
+}
+
+void SheetDecoder::add(Job job) {
+    const std::scoped_lock lock(_mutex);
+    _jobs.push_back(std::move(job));
+    _jobAdded.notify_one();
+}
+
+void SheetDecoder::cancel(std::string_view path) {
+    const std::scoped_lock lock(_mutex);
+    std::erase_if(_jobs, [&](const Job& job) { return job.path == path; });
+}
+
+std::vector<SheetDecoder::Result> SheetDecoder::takeResults() {
+    const std::scoped_lock lock(_mutex);
+    if (_workers.empty()) {
+        while (!_jobs.empty()) _results.push_back(run(takeMostUrgent()));
+    }
+    return std::exchange(_results, {});
+}
+
+SheetDecoder::Result SheetDecoder::run(const Job& job) const {
+    const std::optional<std::string> bytes = job.file ? readFile(*job.file) : std::nullopt;
+    if (!bytes) return {.path = job.path};
+    try {
+        return {job.path, Sheet::Contents::decode(job.path, *bytes, _decoding != SheetDecoding::IndexOnly)};
+    } catch (const std::exception& error) {
+        return {.path = job.path, .problem = error.what()};
+    }
+}
+
+SheetDecoder::Job SheetDecoder::takeMostUrgent() {
+    const auto urgent = std::ranges::max_element(_jobs, {}, &Job::priority);
+    Job job = std::move(*urgent);
+    _jobs.erase(urgent);
+    return job;
+}
+
+void SheetDecoder::work(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (_jobAdded.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
+        const Job job = takeMostUrgent();
+        lock.unlock();
+        Result result = run(job);
+        lock.lock();
+        _results.push_back(std::move(result));
+    }
+}
+
+}  // namespace engine

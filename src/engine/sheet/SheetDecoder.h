@@ -1,0 +1,50 @@
+// Reads and decodes sheet files, the most urgent first, on worker threads or, for exact tests, when asked for results.
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/sheet/SheetLoader.h"
+
+namespace engine {
+
+class SheetDecoder {
+public:
+    struct Job {
+        std::string path;
+        std::optional<std::filesystem::path> file;
+        int priority = 0;
+    };
+
+    struct Result {
+        std::string path;
+        std::optional<Sheet::Contents> contents;
+        std::string problem;  ///< Why there are no contents.
+    };
+
+    explicit SheetDecoder(SheetDecoding decoding);
+
+    void add(Job job);
+    /// Forgets the job for `path`, unless it has already started.
+    void cancel(std::string_view path);
+    std::vector<Result> takeResults();
+    /// Does a job on the calling thread.
+    Result run(const Job& job) const;
+
+private:
+    Job takeMostUrgent();
+    void work(const std::stop_token& stop);
+
+    const SheetDecoding _decoding;
+    std::mutex _mutex;
+    std::condition_variable_any _jobAdded;
+    std::vector<Job> _jobs;
+    std::vector<Result> _results;
+    std::vector<std::jthread> _workers;  ///< Last, so that they stop before what they use is destroyed.
+};
+
+}  // namespace engine

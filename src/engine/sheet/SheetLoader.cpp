@@ -1,0 +1,123 @@
+#include "engine/sheet/SheetLoader.h"
+
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "engine/sheet/SheetDecoder.h"
+
+namespace engine {
+
+namespace {
+
+SheetDecoder::Job jobFor(std::string_view path, int priority = 0) {
+    return {std::string(path), Files::instance->resolve(path), priority};
+}
+
+void report(const SheetDecoder::Result& result) {
+    reportMissing("sheet", result.problem.empty() ? result.path : fmt::format("{} ({})", result.path, result.problem));
+}
+
+}  // namespace
+
+SheetLoader::SheetLoader(SheetDecoding decoding) : _decoder(std::make_unique<SheetDecoder>(decoding)) {}
+
+SheetLoader::~SheetLoader() = default;
+
+SheetLoader::RequestId SheetLoader::asyncLoad(std::string_view path, Callback callback, int priority) {
+    if (!_entries.contains(path)) _decoder->add(jobFor(path, priority));
+    ++entryFor(path).requestCount;
+    const RequestId id = ++_lastId;
+    _requests.emplace(id, Request{std::string(path)});
+    _waiting.emplace(id, std::move(callback));
+    return id;
+}
+
+void SheetLoader::unLoad(RequestId id) {
+    // Destroyed last, because whatever the callback has captured may release requests of its own.
+    const auto callback = _waiting.extract(id);
+    const auto request = _requests.extract(id);
+    if (!request || request.mapped().failed) return;
+
+    const std::string& path = request.mapped().path;
+    if (--_entries.at(path).requestCount > 0) return;
+    _decoder->cancel(path);
+    _entries.erase(path);
+}
+
+Sheet* SheetLoader::getCsprite(std::string_view path) const {
+    const auto found = _entries.find(path);
+    return found == _entries.end() ? nullptr : found->second.sheet.get();
+}
+
+Sheet* SheetLoader::require(std::string_view path) {
+    if (Sheet* sheet = getCsprite(path); sheet && sheet->isDone()) return sheet;
+
+    SheetDecoder::Result result = _decoder->run(jobFor(path));
+    if (!result.contents) {
+        report(result);
+        return nullptr;
+    }
+    _decoder->cancel(path);
+    Sheet& sheet = *entryFor(path).sheet;
+    sheet._contents = std::move(*result.contents);
+    return &sheet;
+}
+
+const SpriteFrame* SheetLoader::requireFrame(std::string_view path, std::string_view frameName) {
+    const Sheet* sheet = require(path);
+    if (!sheet) return nullptr;
+    const SpriteFrame* frame = sheet->getSpriteFrame(frameName);
+    if (!frame) reportMissing("frame", fmt::format("{} in {}", frameName, path));
+    return frame;
+}
+
+void SheetLoader::removeUnusedTextures() {
+    std::erase_if(_entries, [](const auto& item) {
+        const Entry& entry = item.second;
+        return entry.requestCount == 0 && !entry.sheet->isShown();
+    });
+}
+
+void SheetLoader::update() {
+    for (SheetDecoder::Result& result : _decoder->takeResults()) {
+        Sheet* sheet = getCsprite(result.path);
+        if (!sheet || sheet->isDone()) continue;
+        if (result.contents) {
+            sheet->_contents = std::move(*result.contents);
+        } else {
+            report(result);
+            failRequests(result.path);
+        }
+    }
+
+    // Callbacks make and release requests; those they make are answered in a later update.
+    const RequestId lastId = _lastId;
+    for (auto next = _waiting.begin(); next != _waiting.end() && next->first <= lastId;) {
+        const RequestId id = next->first;
+        answerIfReady(id);
+        next = _waiting.upper_bound(id);
+    }
+}
+
+SheetLoader::Entry& SheetLoader::entryFor(std::string_view path) {
+    Entry& entry = _entries[std::string(path)];
+    if (!entry.sheet) entry.sheet = make<Sheet>(std::string(path));
+    return entry;
+}
+
+void SheetLoader::failRequests(const std::string& path) {
+    for (auto& [id, request] : _requests) request.failed |= request.path == path;
+    _entries.erase(path);
+}
+
+void SheetLoader::answerIfReady(RequestId id) {
+    const Request& request = _requests.at(id);
+    Sheet* sheet = request.failed ? nullptr : getCsprite(request.path);
+    if (sheet && !sheet->isDone()) return;
+
+    if (!sheet) _requests.erase(id);
+    const Callback callback = std::move(_waiting.extract(id).mapped());
+    if (callback) guarded([&] { callback(sheet); });
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+// Loads sheets in the background and holds each for as long as a request for it stands. It is also the texture cache:
+// a plain picture file loads as a sheet of one frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/base/Singleton.h"
+#include "engine/sheet/Sheet.h"
+
+namespace engine {
+
+class SheetDecoder;
+
+enum class SheetDecoding {
+    IndexOnly,   ///< Frames without pixels, ready at the next `update`: for running with no display.
+    NextUpdate,  ///< With pixels, ready at the next `update`: for repeatable screenshots.
+    Background,  ///< With pixels, on worker threads.
+};
+
+class SheetLoader : public Singleton<SheetLoader> {
+public:
+    using RequestId = uint64_t;
+    /// Gets null when the load failed. Keep a `Handle` to the sheet, not the pointer.
+    using Callback = std::function<void(Sheet*)>;
+
+    explicit SheetLoader(SheetDecoding decoding);
+    ~SheetLoader();
+
+    /// A higher priority loads sooner. The callback never runs before the next `update`. A request that fails is over
+    /// and needs no `unLoad`.
+    RequestId asyncLoad(std::string_view path, Callback callback, int priority = 0);
+    /// Releases a request, and cancels its callback if that has not run. Frames that are on show stay valid.
+    void unLoad(RequestId id);
+    /// The sheet, also while it is loading; null when it is not held.
+    Sheet* getCsprite(std::string_view path) const;
+
+    /// For what must show now: a sheet that is not ready is loaded on the spot, and if nobody has asked for it, is held
+    /// until `removeUnusedTextures`. What is missing or corrupt is reported once and gives null.
+    Sheet* require(std::string_view path);
+    const SpriteFrame* requireFrame(std::string_view path, std::string_view frameName);
+    /// Lets go of the sheets that no request holds and nothing shows.
+    void removeUnusedTextures();
+
+    /// Takes in finished loads and runs their callbacks.
+    void update();
+    bool isLoading() const { return !_waiting.empty(); }
+    size_t getSheetCount() const { return _entries.size(); }
+
+private:
+    struct Entry {
+        Owned<Sheet> sheet;
+        int requestCount = 0;
+    };
+
+    struct Request {
+        std::string path;
+        bool failed = false;
+    };
+
+    Entry& entryFor(std::string_view path);
+    void failRequests(const std::string& path);
+    void answerIfReady(RequestId id);
+
+    std::unique_ptr<SheetDecoder> _decoder;
+    StringMap<Entry> _entries;
+    std::map<RequestId, Request> _requests;
+    std::map<RequestId, Callback> _waiting;  ///< The requests that have not been answered.
+    RequestId _lastId = 0;
+};
+
+}  // namespace engine
