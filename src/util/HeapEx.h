@@ -7,8 +7,8 @@
 
 namespace util {
 
-/// The heap does not own its elements. It keeps their `int index` field at their slot, counted from 1, and sets it to -1
-/// when they are popped.
+/// The heap does not own its elements. It keeps their `int index` field at their slot, counted from 1, and sets it to
+/// -1 when they are popped.
 template <class T, class Compare = std::less<T>>
 class HeapEx {
 public:
@@ -37,7 +37,8 @@ public:
         return first;
     }
 
-    /// Restores the order after the key of the element in `slot` has changed. Unlike in `pop`, it sinks past its equals.
+    /// Restores the order after the key of the element in `slot` has changed. Unlike in `pop`, it sinks past its
+    /// equals.
     void update(int slot) {
         if (slot < 1 || slot > size()) return;
         T& element = *at(slot);

@@ -14,13 +14,6 @@ Vec2 span(Vec2 a, Vec2 b) {
     return {std::abs(a.x - b.x), std::abs(a.y - b.y)};
 }
 
-int cellOf(float pixel) {
-    // Positions come from the server: whatever they are, the cell must fit an int.
-    constexpr double kFarthestCell = 1e9;
-    const double cell = std::ceil(static_cast<double>(pixel) / kGridSize);
-    return std::isnan(cell) ? 0 : static_cast<int>(std::clamp(cell, -kFarthestCell, kFarthestCell));
-}
-
 }  // namespace
 
 float mathDistance(Vec2 a, Vec2 b) {
@@ -53,11 +46,11 @@ bool isSameGrid(Vec2 a, Vec2 b) {
 }
 
 GridPos changeToGridPos(Vec2 pixel) {
-    return {cellOf(pixel.x), cellOf(pixel.y)};
+    return GridPos::ofPixel(pixel);
 }
 
 Vec2 changeToPixelPos(GridPos cell) {
-    return changeToPixelPos(cell.x, cell.y);
+    return cell.center();
 }
 
 Vec2 changeToPixelPos(double gx, double gy) {

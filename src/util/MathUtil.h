@@ -1,23 +1,13 @@
 // Distances, and conversions between map pixels and the cells of the walk grid.
 #pragma once
 
-#include "engine/base/Geometry.h"
+#include "data/map/GridPos.h"
 #include "util/AnimDir.h"
 
 namespace util {
 
-/// The side of a walk-grid cell in pixels.
-inline constexpr int kGridSize = 40;
-
-/// A cell of the walk grid; cells count from 1.
-struct GridPos {
-    int x = 0;
-    int y = 0;
-
-    constexpr bool operator==(const GridPos&) const = default;
-    /// The cell's numbers as a point, for distances that are counted in cells.
-    constexpr engine::Vec2 toVec2() const { return {x, y}; }
-};
+using config::GridPos;
+using config::kGridSize;
 
 namespace MathUtil {
 

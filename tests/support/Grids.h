@@ -8,7 +8,8 @@
 namespace support {
 
 /// A grid divided into blocks and linked, as the content tool would write it.
-config::MapConfig makeGrid(int columns, int rows, const std::function<bool(config::GridPos)>& isWalkable, int mapId = 1);
+config::MapConfig makeGrid(int columns, int rows, const std::function<bool(config::GridPos)>& isWalkable,
+                           int mapId = 1);
 
 /// From a picture, top row first, in which '#' is blocked.
 config::MapConfig makeGrid(const std::vector<std::string>& picture);

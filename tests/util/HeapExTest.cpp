@@ -1,6 +1,6 @@
-#include "util/HeapEx.h"
-
 #include <gtest/gtest.h>
+
+#include "util/HeapEx.h"
 
 namespace {
 

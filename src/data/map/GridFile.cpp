@@ -73,7 +73,8 @@ FindWayLink readLink(const Json& link, int key, const MapConfig& map) {
         }
         return point;
     };
-    return {static_cast<LinkType>(type), readEnd(link.at(1), key / kBlockLimit), readEnd(link.at(2), key % kBlockLimit)};
+    return {static_cast<LinkType>(type), readEnd(link.at(1), key / kBlockLimit),
+            readEnd(link.at(2), key % kBlockLimit)};
 }
 
 void checkNeighbours(const MapConfig& map) {
@@ -155,9 +156,9 @@ std::string MapConfig::serialize() const {
                 fmt::format("[{},[{},{}],[{},{}]]", static_cast<int>(type), first.x, first.y, second.x, second.y));
         }
     }
-    return text + fmt::format("\n\"gridInfo\":[{}],\n\"findWayInfo\":{},\n\"blockInfo\":{},\n\"voidMapTileInfo\":{}}}\n",
-                              fmt::join(rows, ","), writeTable(links), writeTable(blockInfo),
-                              writeTable(voidMapTileInfo));
+    return text +
+           fmt::format("\n\"gridInfo\":[{}],\n\"findWayInfo\":{},\n\"blockInfo\":{},\n\"voidMapTileInfo\":{}}}\n",
+                       fmt::join(rows, ","), writeTable(links), writeTable(blockInfo), writeTable(voidMapTileInfo));
 }
 
 }  // namespace config

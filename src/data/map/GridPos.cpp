@@ -8,7 +8,7 @@ int cellAlong(double pixel) {
     // Far beyond any map, yet small enough that differences between cells cannot overflow.
     constexpr double kFarthestCell = 1 << 28;
     if (std::isnan(pixel)) return 0;
-    return static_cast<int>(std::clamp(std::ceil(pixel / kCellSize), -kFarthestCell, kFarthestCell));
+    return static_cast<int>(std::clamp(std::ceil(pixel / kGridSize), -kFarthestCell, kFarthestCell));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace config {
 
-inline constexpr int kCellSize = 40;
+inline constexpr int kGridSize = 40;  ///< The side of a cell in pixels.
 
 struct GridPos {
     int x = 0;
@@ -15,7 +15,9 @@ struct GridPos {
     static GridPos ofPixel(engine::Vec2 pixel);
 
     /// The map pixel in the middle of the cell.
-    constexpr engine::Vec2 center() const { return {(x - 0.5) * kCellSize, (y - 0.5) * kCellSize}; }
+    constexpr engine::Vec2 center() const { return {(x - 0.5) * kGridSize, (y - 0.5) * kGridSize}; }
+    /// The cell's numbers as a point, for distances that are counted in cells.
+    constexpr engine::Vec2 toVec2() const { return {x, y}; }
 
     constexpr bool operator==(const GridPos&) const = default;
     constexpr GridPos operator+(GridPos other) const { return {x + other.x, y + other.y}; }

@@ -32,9 +32,9 @@ MapConfig MapConfig::blank(int mapId, int columns, int rows) {
                   .blockRow = divideRoundingUp(rows, kBlockRows),
                   .gzMaxX = columns,
                   .gzMaxY = rows,
-                  .height = rows * kCellSize,
+                  .height = rows * kGridSize,
                   .mapId = mapId,
-                  .width = columns * kCellSize};
+                  .width = columns * kGridSize};
     map.gridInfo.assign(static_cast<size_t>(columns * rows), 0);
     map.gridInfo.insert(map.gridInfo.end(), static_cast<size_t>(columns), static_cast<CellCode>(MapAreaType::WALK));
     for (int column = 0; column < divideRoundingUp(map.width, MapTileSize); ++column) map.voidMapTileInfo[column];

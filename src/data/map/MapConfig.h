@@ -61,8 +61,8 @@ struct MapConfig {
     /// Row after row from y = 1, with one more row above the map.
     std::vector<CellCode> gridInfo;
     std::map<int, std::vector<FindWayLink>> findWayInfo;  ///< By `linkKey`.
-    std::map<int, std::vector<int>> blockInfo;            ///< The neighbours of each block, in the order routes try them.
-    std::map<int, std::set<int>> voidMapTileInfo;         ///< For each column of ground tiles, the rows with no picture.
+    std::map<int, std::vector<int>> blockInfo;     ///< The neighbours of each block, in the order routes try them.
+    std::map<int, std::set<int>> voidMapTileInfo;  ///< For each column of ground tiles, the rows with no picture.
 
     /// A map of this many cells, all blocked.
     static MapConfig blank(int mapId, int columns, int rows);

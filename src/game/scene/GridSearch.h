@@ -26,7 +26,8 @@ public:
 
     /// The nodes' cells from `from` to `to`. `expand(node)` calls `offer` for each successor of the node.
     template <class Expand>
-    std::optional<std::vector<GridPos>> findPath(const config::MapConfig& map, GridPos from, GridPos to, Expand expand) {
+    std::optional<std::vector<GridPos>> findPath(const config::MapConfig& map, GridPos from, GridPos to,
+                                                 Expand expand) {
         // The start may be blocked or just outside the map, but from farther away no step leads in.
         const bool canStepIn = from.x >= 0 && from.x <= map.gzMaxX + 1 && from.y >= 0 && from.y <= map.gzMaxY + 1;
         if (!canStepIn || !map.hasCode(to)) return std::nullopt;

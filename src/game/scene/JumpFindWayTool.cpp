@@ -74,7 +74,9 @@ private:
     }
 
     /// Whether an obstacle at `beside` ends there, with open ground one step further on.
-    bool opensBehind(GridPos beside, GridPos step) const { return !isWalkableAt(beside) && isWalkableAt(beside + step); }
+    bool opensBehind(GridPos beside, GridPos step) const {
+        return !isWalkableAt(beside) && isWalkableAt(beside + step);
+    }
 
     std::optional<GridPos> jumpStraight(GridPos from, GridPos direction) const {
         const GridPos side = sideOf(direction);

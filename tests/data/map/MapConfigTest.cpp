@@ -1,7 +1,6 @@
-#include "data/map/MapConfig.h"
-
 #include <gtest/gtest.h>
 
+#include "data/map/MapConfig.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "support/Grids.h"

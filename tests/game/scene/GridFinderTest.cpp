@@ -75,8 +75,8 @@ TEST_F(GridFinder, JumpPointSearchFindsItsKnownPaths) {
 
 TEST_F(GridFinder, ASearchGivesUpAtItsLimit) {
     // A corridor that winds upwards, 100 cells to each turn, so that a search takes exactly the cells on the way.
-    const MapConfig snake =
-        makeGrid(99, 201, [](GridPos cell) { return cell.y % 2 == 1 || cell.x == (cell.y % 4 == 2 ? 99 : 1); }, 1);
+    const MapConfig snake = makeGrid(
+        99, 201, [](GridPos cell) { return cell.y % 2 == 1 || cell.x == (cell.y % 4 == 2 ? 99 : 1); }, 1);
     AreaFindWayTool finder;
     EXPECT_EQ(finder.startFindWay({1, 1}, {1, 199}, snake, EveryCell).value().size(), size_t{kSearchLimit});
     EXPECT_FALSE(finder.startFindWay({1, 1}, {1, 200}, snake, EveryCell));
@@ -124,7 +124,8 @@ TEST_F(GridFinder, BothFindersAgreeWithAFloodFillOnRandomGrids) {
         const int rows = random.between(2, 16);
         const GridPos from{random.between(1, columns), random.between(1, rows)};
         const GridPos to{random.between(1, columns), random.between(1, rows)};
-        const MapConfig map = makeGrid(columns, rows, [&](GridPos cell) { return cell == from || random.real() > 0.33; });
+        const MapConfig map =
+            makeGrid(columns, rows, [&](GridPos cell) { return cell == from || random.real() > 0.33; });
         const bool reachable = support::floodFill(map, from)[map.indexOf(to)];
         reachablePairs += reachable;
 
