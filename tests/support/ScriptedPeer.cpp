@@ -41,7 +41,8 @@ std::vector<int> ScriptedPeer::sentIds() const {
 
 proto::MessageRef ScriptedPeer::lastSent(const proto::MessageName& name) const {
     const auto last = std::ranges::find(_sent.rbegin(), _sent.rend(), name.id, &proto::AnyMessage::id);
-    if (last == _sent.rend()) engine::fail("{} was not sent; the client sent [{}]", name.text, fmt::join(sentIds(), " "));
+    if (last == _sent.rend())
+        engine::fail("{} was not sent; the client sent [{}]", name.text, fmt::join(sentIds(), " "));
     return last->ref();
 }
 

@@ -16,11 +16,11 @@
 
 #include "data/fields/Fields.h"
 
-#define MESSAGE(Name, ...)                             \
+#define MESSAGE(Name, ...)                              \
     static constexpr ::proto::MessageName kName{#Name}; \
-    void enlist() const {                              \
-        ::proto::detail::enlist<Name>(this);           \
-    }                                                  \
+    void enlist() const {                               \
+        ::proto::detail::enlist<Name>(this);            \
+    }                                                   \
     __VA_OPT__(FIELDS(__VA_ARGS__))
 
 namespace proto {

@@ -1,8 +1,7 @@
-#include "data/wire/Codec.h"
-
 #include <gmock/gmock.h>
 
 #include "data/proto/proto_100.h"
+#include "data/wire/Codec.h"
 #include "data/wire/Enlist.h"
 #include "engine/base/Error.h"
 

@@ -1,10 +1,9 @@
-#include "native/net/Connection.h"
-
 #include <gmock/gmock.h>
 
 #include "data/proto/proto_100.h"
 #include "data/wire/Codec.h"
 #include "engine/base/Clock.h"
+#include "native/net/Connection.h"
 #include "support/ScriptedPeer.h"
 
 namespace native {
@@ -16,8 +15,9 @@ using testing::ElementsAre;
 class ConnectionTest : public testing::Test {
 protected:
     ConnectionTest() {
-        connection.setListener({.onStatus = [this](NetworkStatus reported) { status = reported; },
-                                .onMessage = [this](const proto::AnyMessage& message) { ids.push_back(message.id()); }});
+        connection.setListener(
+            {.onStatus = [this](NetworkStatus reported) { status = reported; },
+             .onMessage = [this](const proto::AnyMessage& message) { ids.push_back(message.id()); }});
         connection.connect("game.test", 9000);
     }
 
