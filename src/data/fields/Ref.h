@@ -16,6 +16,7 @@ public:
 
     const Type& type() const { return *_type; }
     Kind kind() const { return _type->kind; }
+    const void* address() const { return _object; }
 
     /// The value itself: `as<bool>()`, `as<Int64>()`, `as<std::string>()`, `as<Value>()` or a struct.
     template <class T>

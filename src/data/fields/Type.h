@@ -61,6 +61,9 @@ struct Type {
     void (*visit)(const void* map, const EntryVisitor& visitor) = nullptr;
     void (*setName)(void* map, std::string_view name) = nullptr;  ///< Only for maps that name themselves in errors.
 
+    /// Calls the type's own `checkReferences() const`; null when it has none.
+    void (*checkReferences)(const void* object) = nullptr;
+
     /// Null when there is no such field.
     const Field* findField(std::string_view name) const;
 };
@@ -165,11 +168,20 @@ Type describe(const T*) {
     }
 }
 
+template <class T>
+Type describeWithCheck() {
+    Type type = describe(static_cast<const T*>(nullptr));
+    if constexpr (requires { &T::checkReferences; }) {
+        type.checkReferences = [](const void* object) { static_cast<const T*>(object)->checkReferences(); };
+    }
+    return type;
+}
+
 }  // namespace detail
 
 template <class T>
 const Type& typeOf() {
-    static const Type type = detail::describe(static_cast<const T*>(nullptr));
+    static const Type type = detail::describeWithCheck<T>();
     return type;
 }
 

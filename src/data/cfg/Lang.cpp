@@ -1,0 +1,60 @@
+#include "data/cfg/Lang.h"
+
+#include "data/table/TableReader.h"
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+
+namespace config {
+namespace {
+
+constexpr const char* kStartUpFile = "src/data/cfg/LangHotData.json";
+constexpr const char* kFolder = "src/data/cfg/LangData";
+
+}  // namespace
+
+Lang lang;
+
+void Lang::loadStartUp(const engine::Files& files) {
+    load(files, {kStartUpFile});
+}
+
+void Lang::loadAll(const engine::Files& files) {
+    std::vector<std::string> paths = files.list(kFolder, ".json");
+    paths.emplace_back(kStartUpFile);
+    load(files, paths);
+}
+
+void Lang::load(const engine::Files& files, const std::vector<std::string>& paths) {
+    // Every file is parsed before anything is replaced, so that a broken one leaves texts to report it with.
+    std::map<std::string, File> changed;
+    for (const std::string& path : paths) {
+        auto contents = files.read(path);
+        if (!contents) engine::fail("{} is missing", path);
+        if (const auto known = _files.find(path); known != _files.end() && known->second.contents == *contents) continue;
+        File& file = changed[path];
+        readTable(engine::Json::parse(*contents, path), data::Ref::to(file.texts), path);
+        file.contents = std::move(*contents);
+    }
+
+    for (auto& [path, file] : changed) _files[path] = std::move(file);
+    _texts.clear();
+    for (const std::string& path : paths) {
+        for (const auto& [id, text] : _files.at(path).texts) _texts[id] = &text;
+    }
+}
+
+const std::string* Lang::find(int64_t id) const {
+    const auto text = _texts.find(id);
+    return text == _texts.end() ? nullptr : text->second;
+}
+
+const std::string& Lang::operator[](int64_t id) const {
+    if (const std::string* text = find(id)) return *text;
+    const std::string& standIn = _standIns.try_emplace(id, std::to_string(id)).first->second;
+    engine::reportMissing("text", standIn);
+    return standIn;
+}
+
+}  // namespace config

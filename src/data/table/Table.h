@@ -1,0 +1,73 @@
+// How a configuration table comes to be. Its header has a struct of sub-tables and `extern const ItemTables& ItemData`;
+// its source defines that with `declareTable`; its rows are in "src/data/cfg/ItemData.json" (see TableReader.h).
+//
+// A row, or any struct inside one, may have a `void checkReferences() const`, which runs once all tables are loaded.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/fields/Ref.h"
+#include "data/table/Rows.h"
+
+namespace engine {
+class Files;
+}
+
+namespace config {
+
+/// Loads the full text table and every declared table, then checks the references between them. Throws an error with
+/// the file, key and field of the first fault. A table is read again only when its file differs or it was edited.
+void loadAll(const engine::Files& files);
+
+/// A table by name, whatever its type.
+class Table {
+public:
+    Table(std::string_view name, data::Ref contents);
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+    ~Table();
+
+    static const std::vector<Table*>& all();
+
+    const std::string& name() const { return _name; }
+    std::string path() const;
+    data::ConstRef contents() const { return _contents; }
+    data::Ref edit();
+
+private:
+    friend void loadAll(const engine::Files& files);
+
+    void load(const engine::Files& files);
+
+    std::string _name;
+    data::Ref _contents;
+    std::optional<size_t> _loadedHash;  ///< Of the file, while the contents are exactly what it says.
+};
+
+template <class Tables>
+const Tables& declareTable(std::string_view name) {
+    static Tables contents{};
+    static Table table(name, data::Ref::to(contents));
+    return contents;
+}
+
+namespace detail {
+[[noreturn]] void throwBadReference(std::string_view field, std::string_view table, const std::string& key);
+}
+
+/// For `checkReferences`: `field` holds the key of a row of `rows`.
+template <class Key, class Row>
+void refer(std::string_view field, const Rows<Key, Row>& rows, const std::type_identity_t<Key>& key) {
+    if (!rows.contains(key)) detail::throwBadReference(field, rows.name(), fmt::to_string(key));
+}
+
+/// The same for a field in which 0 or the empty text means none.
+template <class Key, class Row>
+void referIfSet(std::string_view field, const Rows<Key, Row>& rows, const std::type_identity_t<Key>& key) {
+    if (key != Key{}) refer(field, rows, key);
+}
+
+}  // namespace config
