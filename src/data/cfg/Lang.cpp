@@ -32,7 +32,8 @@ void Lang::load(const engine::Files& files, const std::vector<std::string>& path
     for (const std::string& path : paths) {
         auto contents = files.read(path);
         if (!contents) engine::fail("{} is missing", path);
-        if (const auto known = _files.find(path); known != _files.end() && known->second.contents == *contents) continue;
+        if (const auto known = _files.find(path); known != _files.end() && known->second.contents == *contents)
+            continue;
         File& file = changed[path];
         readTable(engine::Json::parse(*contents, path), data::Ref::to(file.texts), path);
         file.contents = std::move(*contents);

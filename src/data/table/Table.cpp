@@ -1,6 +1,5 @@
 #include "data/table/Table.h"
 
-
 #include "data/cfg/Lang.h"
 #include "data/table/TableReader.h"
 #include "engine/base/Error.h"
