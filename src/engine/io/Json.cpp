@@ -120,6 +120,13 @@ const Json::Members& Json::asObject() const {
     return expect<Members>(_value, *this, "an object");
 }
 
+std::optional<std::string> Json::toText() const {
+    if (isString()) return asString();
+    if (isInteger() || isBool()) return dump();
+    if (isNumber()) return fmt::to_string(asDouble());
+    return std::nullopt;
+}
+
 const Json* Json::find(std::string_view key) const {
     if (!isObject()) return nullptr;
     const auto member = std::ranges::find(asObject(), key, &Member::first);

@@ -52,6 +52,8 @@ public:
     const std::string& asString() const;
     const Array& asArray() const;
     const Members& asObject() const;
+    /// A text as it is, a number or flag written out, and none for anything else: web services mix these freely.
+    std::optional<std::string> toText() const;
 
     /// Null when this is no object or has no such member.
     const Json* find(std::string_view key) const;

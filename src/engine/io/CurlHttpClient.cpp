@@ -1,0 +1,164 @@
+#include "engine/io/CurlHttpClient.h"
+
+#include <utility>
+#include <vector>
+
+#include <curl/curl.h>
+
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+constexpr long kBufferBytes = 256 << 10;  // the socket is read once a frame, so each read should take a lot
+
+}  // namespace
+
+struct CurlHttpClient::Multi {
+    Multi() {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) handle = curl_multi_init();
+        if (!handle) fail("cannot start the web client");
+    }
+    Multi(const Multi&) = delete;
+    Multi& operator=(const Multi&) = delete;
+    ~Multi() {
+        curl_multi_cleanup(handle);
+        curl_global_cleanup();
+    }
+
+    CURLM* handle = nullptr;
+};
+
+class CurlHttpClient::Transfer {
+public:
+    Transfer(CURLM* multi, const HttpRequest& request) : _multi(multi), _maxReplyBytes(request.maxReplyBytes) {
+        if (!_easy) fail("cannot make a web request");
+        if (!isWebUrl(request.url)) {
+            finish(CURLE_UNSUPPORTED_PROTOCOL);
+            return;
+        }
+        configure(request);
+        if (const CURLMcode code = curl_multi_add_handle(_multi, _easy.get()); code != CURLM_OK) giveUp(code);
+    }
+    ~Transfer() { curl_multi_remove_handle(_multi, _easy.get()); }
+
+    static Transfer& of(CURL* easy) {
+        void* self = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &self);
+        return *static_cast<Transfer*>(self);
+    }
+
+    void finish(CURLcode code) {
+        _finished = true;
+        if (code == CURLE_OK) {
+            long status = 0;
+            curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+            _response.status = static_cast<int>(status);
+            return;
+        }
+        // The address is left out: its query may hold a secret.
+        logWarning("a web request failed: {}", curl_easy_strerror(code));
+        _response = {.transferError = code, .badCompression = code == CURLE_BAD_CONTENT_ENCODING};
+    }
+
+    void giveUp(CURLMcode code) {
+        _finished = true;
+        _response = {.clientError = code};
+    }
+
+    bool isFinished() const { return _finished; }
+    HttpResponse takeResponse() { return std::move(_response); }
+
+    /// The bytes received so far, when they are more than at the last call.
+    std::optional<size_t> takeProgress() {
+        const size_t received = _response.body.size();
+        return std::exchange(_reportedBytes, received) < received ? std::optional(received) : std::nullopt;
+    }
+
+private:
+    void configure(const HttpRequest& request) {
+        CURL* easy = _easy.get();
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        // A redirect may raise a request to TLS, never lower it.
+        const bool plain = request.url[std::string_view("http").size()] == ':';
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, plain ? "http,https" : "https");
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, long{request.timeoutSeconds});
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long{request.timeoutSeconds});
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferBytes);
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        if (request.acceptCompressed) curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        if (request.body) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body->c_str());
+        }
+    }
+
+    static size_t receive(char* bytes, size_t, size_t count, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        if (count > transfer._maxReplyBytes - transfer._response.body.size()) return CURL_WRITEFUNC_ERROR;
+        transfer._response.body.append(bytes, count);
+        return count;
+    }
+
+    CURLM* _multi;
+    std::unique_ptr<CURL, void (*)(CURL*)> _easy{curl_easy_init(), &curl_easy_cleanup};
+    size_t _maxReplyBytes;
+    size_t _reportedBytes = 0;
+    bool _finished = false;
+    HttpResponse _response;
+};
+
+CurlHttpClient::CurlHttpClient() : _multi(std::make_unique<Multi>()) {}
+
+CurlHttpClient::~CurlHttpClient() {
+    releaseInstance();  // what the pending callbacks hold may still try to abort requests
+}
+
+void CurlHttpClient::begin(Id id, const HttpRequest& request) {
+    _transfers.emplace(id, std::make_unique<Transfer>(_multi->handle, request));
+}
+
+void CurlHttpClient::cancel(Id id) {
+    _transfers.erase(id);
+}
+
+void CurlHttpClient::poll() {
+    if (_transfers.empty()) return;
+    int count = 0;
+    const CURLMcode code = curl_multi_perform(_multi->handle, &count);
+    while (const CURLMsg* message = curl_multi_info_read(_multi->handle, &count)) {
+        if (message->msg == CURLMSG_DONE) Transfer::of(message->easy_handle).finish(message->data.result);
+    }
+
+    // Callbacks send and abort requests, so the walk goes over a copy of the ids.
+    std::vector<Id> ids;
+    for (const auto& [id, transfer] : _transfers) {
+        if (code != CURLM_OK && !transfer->isFinished()) transfer->giveUp(code);
+        ids.push_back(id);
+    }
+    for (const Id id : ids) {
+        const auto found = _transfers.find(id);
+        if (found == _transfers.end()) continue;
+        if (found->second->isFinished()) {
+            const HttpResponse response = found->second->takeResponse();
+            _transfers.erase(found);
+            complete(id, response);
+        } else if (const auto received = found->second->takeProgress()) {
+            reportProgress(id, *received);
+        }
+    }
+}
+
+}  // namespace engine

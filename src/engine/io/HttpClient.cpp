@@ -1,0 +1,54 @@
+#include "engine/io/HttpClient.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/Error.h"
+#include "engine/base/Strings.h"
+
+namespace engine {
+
+bool isWebUrl(std::string_view url) {
+    const std::string lowered = toLower(url);
+    const bool hasBlankOrControl = std::ranges::any_of(url, [](unsigned char byte) { return byte <= ' '; });
+    return !hasBlankOrControl && (lowered.starts_with("http://") || lowered.starts_with("https://"));
+}
+
+HttpClient::Id HttpClient::send(HttpRequest request, Callback callback) {
+    const Id id = ++_lastId;
+    begin(id, request);
+    _pending.emplace(id, Callbacks{std::move(callback), std::move(request.onProgress)});
+    return id;
+}
+
+void HttpClient::abort(Id id) {
+    if (_pending.erase(id) != 0) cancel(id);
+}
+
+void HttpClient::reportProgress(Id id, size_t bytesReceived) {
+    const auto request = _pending.find(id);
+    if (request == _pending.end() || !request->second.onProgress) return;
+    // A copy, because the callback may abort its own request.
+    guarded([bytesReceived, onProgress = request->second.onProgress] { onProgress(bytesReceived); });
+}
+
+void HttpClient::complete(Id id, const HttpResponse& response) {
+    const auto request = _pending.extract(id);
+    if (request && request.mapped().onComplete) guarded([&] { request.mapped().onComplete(response); });
+}
+
+void HttpSlot::send(HttpRequest request, HttpClient::Callback callback) {
+    abort();
+    _id = HttpClient::instance->send(std::move(request),
+                                     [this, callback = std::move(callback)](const HttpResponse& response) {
+                                         _id = 0;
+                                         callback(response);
+                                     });
+}
+
+void HttpSlot::abort() {
+    if (isPending() && HttpClient::instance) HttpClient::instance->abort(_id);
+    _id = 0;
+}
+
+}  // namespace engine

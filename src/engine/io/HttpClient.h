@@ -1,0 +1,85 @@
+// Web requests. They run in the background; their callbacks come from `poll`, on the main thread, and never from inside
+// `send`.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Singleton.h"
+
+namespace engine {
+
+/// Whether `url` is an http or https address; no other kind is ever fetched or opened.
+bool isWebUrl(std::string_view url);
+
+struct HttpRequest {
+    std::string url;
+    std::optional<std::string> body;  ///< With a body the request is a POST of form fields, without one a GET.
+    int timeoutSeconds = 15;          ///< How long connecting may take, and how long the transfer may stand still.
+    size_t maxReplyBytes = 16 << 20;
+    bool acceptCompressed = false;
+    std::function<void(size_t bytesReceived)> onProgress;
+};
+
+struct HttpResponse {
+    int status = 0;  ///< 0 when no whole reply came.
+    std::string body;
+    int transferError = 0;  ///< The transfer layer's code for this request.
+    int clientError = 0;    ///< Its code for a failure of the client as a whole.
+    bool badCompression = false;
+
+    static constexpr int kOk = 200;
+    bool ok() const { return status == kOk; }
+};
+
+class HttpClient : public Singleton<HttpClient> {
+public:
+    using Id = uint64_t;  ///< Counts up from 1.
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    virtual ~HttpClient() = default;
+
+    Id send(HttpRequest request, Callback callback);
+    /// The request's callbacks will not run. An id that is not pending is ignored.
+    void abort(Id id);
+    /// Moves the transfers on and runs the callbacks that are due, each under the error guard. Once a frame.
+    virtual void poll() = 0;
+
+protected:
+    virtual void begin(Id id, const HttpRequest& request) = 0;
+    virtual void cancel(Id id) = 0;
+
+    void reportProgress(Id id, size_t bytesReceived);
+    void complete(Id id, const HttpResponse& response);
+
+private:
+    struct Callbacks {
+        Callback onComplete;
+        std::function<void(size_t)> onProgress;
+    };
+
+    Id _lastId = 0;
+    std::map<Id, Callbacks> _pending;
+};
+
+/// At most one request at a time, aborted by the next one and by the end of its owner.
+class HttpSlot {
+public:
+    HttpSlot() = default;
+    HttpSlot(const HttpSlot&) = delete;
+    HttpSlot& operator=(const HttpSlot&) = delete;
+    ~HttpSlot() { abort(); }
+
+    void send(HttpRequest request, HttpClient::Callback callback);
+    void abort();
+    bool isPending() const { return _id != 0; }
+
+private:
+    HttpClient::Id _id = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/platform/DesktopDevice.h"
+
+#include <memory>
+
+#include <SDL.h>
+
+namespace engine {
+
+Language DesktopDevice::getCurrentLanguage() const {
+    const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), &SDL_free);
+    const std::string_view code = locales && locales->language ? locales->language : "en";
+    if (code == "zh") return Language::Chinese;
+    return code == "en" ? Language::English : Language::Other;
+}
+
+bool DesktopDevice::launchBrowser(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+// A Linux desktop, which has no native side to call.
+#pragma once
+
+#include "engine/platform/Device.h"
+
+namespace engine {
+
+class DesktopDevice final : public Device {
+public:
+    Platform getPlatform() const override { return Platform::Linux; }
+    Language getCurrentLanguage() const override;
+    std::optional<std::string> callNative(const NativeCall&) override { return std::nullopt; }
+
+private:
+    bool launchBrowser(const std::string& url) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// The native layer as the game sees it: settings and keys, the web addresses of this installation, and the updates.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Singleton.h"
+#include "native/Settings.h"
+
+namespace native {
+
+/// The addresses that the root reply leads to.
+struct WebAddresses {
+    std::string admin;
+    std::string package;
+    std::string files;
+    std::string version;
+    std::string filesJM;
+    std::string versionJM;
+};
+
+class Bridge : public engine::Singleton<Bridge> {
+public:
+    /// Needs `engine::Files`, and lays the installed updates over the shipped content.
+    explicit Bridge(Settings settings);
+    ~Bridge();
+
+    /// Empty when the key is not set.
+    std::string getGameConfig(std::string_view key) const { return _settings.get(key); }
+    /// Whether the setting is exactly "true".
+    bool isGameConfigOn(std::string_view key) const { return getGameConfig(key) == "true"; }
+
+    std::string getRootUrl() const { return getGameConfig("RootURL"); }
+    std::string getAppVersion() const { return getGameConfig("AppVersion"); }
+    std::string getWebKey() const { return getGameConfig("WebKey"); }
+    std::string getLoginKey() const { return getGameConfig("LoginKey"); }
+    bool isOpenHotUpdate() const { return isGameConfigOn("OpenHotUpdate"); }
+    static std::string getMD5(std::string_view text);
+
+    void setAllUrl(WebAddresses addresses) { _addresses = std::move(addresses); }
+    const std::string& getAdminUrl() const { return _addresses.admin; }
+
+    void setIsAppleCkTime(bool isReviewTime) { _isAppleCkTime = isReviewTime; }
+    bool isAppleCkTime() const { return _isAppleCkTime; }
+
+    /// The folder for downloads and local records; ends in a separator.
+    std::string getFullStorePath() const;
+
+private:
+    Settings _settings;
+    WebAddresses _addresses;
+    bool _isAppleCkTime = false;
+};
+
+}  // namespace native

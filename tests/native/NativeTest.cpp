@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Clock.h"
+#include "engine/io/Encoding.h"
+#include "engine/io/Files.h"
+#include "native/CrashReporter.h"
+#include "native/Form.h"
+#include "native/Settings.h"
+#include "support/TempDir.h"
+
+namespace native {
+namespace {
+
+using namespace testing;
+
+TEST(Settings, LaterSourcesWinAndErrorsShowNoValue) {
+    const support::TempDir dir;
+    const auto file = dir.path() / "settings.json";
+    Settings settings;
+    settings.loadFile(file);
+    engine::writeFileAtomically(file, R"({"IsDebug": true, "AppVersion": 1.5, "RootURL": "a"})");
+    settings.loadFile(file);
+    settings.assign("RootURL=http://host/?app=1");
+
+    EXPECT_EQ(settings.get("IsDebug"), "true");
+    EXPECT_EQ(settings.get("AppVersion"), "1.5");
+    EXPECT_EQ(settings.get("RootURL"), "http://host/?app=1");
+    EXPECT_EQ(settings.get("Unknown"), "");
+
+    const auto throwsWithoutSecret = ThrowsMessage<engine::Error>(Not(HasSubstr("secret")));
+    EXPECT_THAT([&] { settings.assign("WebKey:secret"); }, throwsWithoutSecret);
+    for (const char* contents : {R"({"WebKey": ["secret"]})", R"({"WebKey": "secret)", R"("secret")"}) {
+        engine::writeFileAtomically(file, contents);
+        EXPECT_THAT([&] { settings.loadFile(file); }, throwsWithoutSecret) << contents;
+    }
+}
+
+TEST(Form, SignsRawValuesAndEscapesThemOnTheWire) {
+    Form form{{"password", "a&b=c+"}, {"account", ""}};
+    form.addUnlessEmpty("session", "");
+    EXPECT_EQ(form.encode(), "password=a%26b%3Dc%2B&account=");
+    EXPECT_EQ(Form::decode(form.encode()).select({"account", "password"}).signature("K"),
+              engine::md5("account=&password=a&b=c+&key=K"));
+}
+
+TEST(CrashReporter, WritesARepeatedErrorOnceAndKeepsABoundedSetOfFiles) {
+    const support::TempDir dir;
+    engine::VirtualClock clock;
+    const auto reports = [&] {
+        std::vector<std::string> texts;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            texts.push_back(engine::readFile(entry).value());
+        }
+        return texts;
+    };
+
+    CrashReporter firstRun(dir.path());
+    firstRun.report({"old", "where"});
+    firstRun.report({"old", "where"});
+    EXPECT_THAT(reports(), ElementsAre("old\n\nwhere"));
+
+    clock.advance(60);
+    CrashReporter secondRun(dir.path());
+    for (int i = 0; i < 50; ++i) secondRun.report({"new " + std::to_string(i), ""});
+    EXPECT_THAT(reports(), AllOf(SizeIs(CrashReporter::kMaxReports), Each(StartsWith("new")), Contains("new 0\n\n")));
+}
+
+}  // namespace
+}  // namespace native

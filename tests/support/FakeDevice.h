@@ -1,0 +1,37 @@
+// A device that a test describes, and that remembers what was asked of it.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Device.h"
+
+namespace support {
+
+class FakeDevice final : public engine::Device {
+public:
+    engine::Platform platform = engine::Platform::Linux;
+    std::map<std::string, std::string> nativeResults;  ///< By method name.
+
+    std::vector<std::string> nativeCalls;  ///< As "Class.method".
+    std::vector<std::string> openedUrls;
+
+    engine::Platform getPlatform() const override { return platform; }
+    engine::Language getCurrentLanguage() const override { return engine::Language::Chinese; }
+
+    std::optional<std::string> callNative(const engine::NativeCall& call) override {
+        const std::string method(call.method);
+        nativeCalls.push_back(std::string(call.className) + "." + method);
+        const auto result = nativeResults.find(method);
+        return result == nativeResults.end() ? std::nullopt : std::optional(result->second);
+    }
+
+private:
+    bool launchBrowser(const std::string& url) override {
+        openedUrls.push_back(url);
+        return true;
+    }
+};
+
+}  // namespace support
