@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#define BOOST_STACKTRACE_DYN_LINK  // the library resolves addresses to files and lines; the header alone does not
 #include <boost/core/demangle.hpp>
 #include <boost/stacktrace.hpp>
 #include <dlfcn.h>

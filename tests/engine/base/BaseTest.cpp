@@ -52,7 +52,7 @@ TEST(Guard, ReportsWhereTheStandardLibraryThrew) {
     setErrorHook(previous);
 
     EXPECT_THAT(seen.message, HasSubstr("range"));
-    EXPECT_FALSE(seen.traceback.empty());
+    EXPECT_THAT(seen.traceback, HasSubstr("readPastTheEnd"));
 }
 
 TEST(Strings, InvalidBytesBecomeReplacementMarksWithoutEatingTheirNeighbours) {

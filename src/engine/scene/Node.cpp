@@ -1,0 +1,217 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+#include "engine/base/Error.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+struct Node::Attachment {
+    const std::type_info* type;
+    std::shared_ptr<void> value;
+};
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (const auto& child : _children) child->_parent = nullptr;
+}
+
+void Node::adopt(Owned<Node> child) {
+    if (!child) fail("an empty child for \"{}\"", _name);
+    child->_parent = this;
+    _children.emplace_back(std::move(child))->moveBehindEquals();
+    onChildrenChanged();
+}
+
+void Node::moveBehindEquals() {
+    static uint64_t arrivals = 0;
+    _arrival = ++arrivals;
+    if (_parent) _parent->_childrenUnsorted = true;
+}
+
+Owned<Node> Node::detach() {
+    Node* parent = std::exchange(_parent, nullptr);
+    if (!parent) return nullptr;
+    const auto place = std::ranges::find(parent->_children, this, &Owned<Node>::get);
+    Owned<Node> self = std::move(*place);
+    parent->_children.erase(place);
+    parent->onChildrenChanged();
+    return self;
+}
+
+void Node::removeFromParent() {
+    detach().reset();
+}
+
+void Node::removeAllChildren() {
+    // Clean-up listeners may add or remove children, so the leavers are taken out before any of them runs.
+    auto leaving = std::exchange(_children, {});
+    for (const auto& child : leaving) child->_parent = nullptr;
+    onChildrenChanged();
+    for (auto& child : leaving) child.reset();
+}
+
+const std::vector<Owned<Node>>& Node::getChildren() const {
+    if (std::exchange(_childrenUnsorted, false)) {
+        std::sort(_children.begin(), _children.end(), [](const Owned<Node>& a, const Owned<Node>& b) {
+            return a->_zOrder != b->_zOrder ? a->_zOrder < b->_zOrder : a->_arrival < b->_arrival;
+        });
+    }
+    return _children;
+}
+
+Node* Node::findChild(std::string_view name) const {
+    for (const auto& child : getChildren()) {
+        if (child->_name == name) return child.get();
+    }
+    return nullptr;
+}
+
+Node* Node::findChildByTag(int tag) const {
+    for (const auto& child : getChildren()) {
+        if (child->_tag == tag) return child.get();
+    }
+    return nullptr;
+}
+
+Node& Node::requireChild(std::string_view name) const {
+    if (Node* found = findChild(name)) return *found;
+    fail("\"{}\" has no child \"{}\"", _name, name);
+}
+
+const Scene* Node::getScene() const {
+    return _parent ? _parent->getScene() : dynamic_cast<const Scene*>(this);
+}
+
+void Node::setLocalZOrder(int zOrder) {
+    if (std::exchange(_zOrder, zOrder) != zOrder) moveBehindEquals();
+}
+
+void* Node::storeAttachment(const std::type_info& type, std::shared_ptr<void> value) {
+    std::erase_if(_attachments, [&](const Attachment& attachment) { return *attachment.type == type; });
+    _attachments.push_back({&type, std::move(value)});
+    return _attachments.back().value.get();
+}
+
+void* Node::lookUpAttachment(const std::type_info& type) const {
+    for (const Attachment& attachment : _attachments) {
+        if (*attachment.type == type) return attachment.value.get();
+    }
+    return nullptr;
+}
+
+void Node::addCleanupListener(std::function<void()> listener) {
+    _cleanupListeners.push_back(std::move(listener));
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    for (const auto& listener : std::exchange(_cleanupListeners, {})) guarded(listener);
+
+    // A listener may change the list of children, but no child is destroyed before the frame ends.
+    std::vector<Node*> children;
+    children.reserve(_children.size());
+    for (const auto& child : _children) children.push_back(child.get());
+    for (Node* child : children) {
+        if (child->_parent == this) child->cleanup();
+    }
+}
+
+void Node::setContentSize(Size size) {
+    if (size == _size) return;
+    reshape(_size, size);
+    onSizeChanged();
+}
+
+const Affine& Node::getNodeToParent() const {
+    if (!std::exchange(_transformDirty, false)) return _transform;
+
+    Affine placed{.a = _scale.x, .d = _scale.y, .tx = _position.x, .ty = _position.y};
+    if (_rotation != 0) {
+        const float cos = std::cos(toRadians(_rotation));
+        const float sin = std::sin(toRadians(_rotation));
+        placed = {cos * _scale.x, -sin * _scale.x, sin * _scale.y, cos * _scale.y, _position.x, _position.y};
+    }
+    if (_skew != Vec2{}) placed = placed * Affine{.b = std::tan(toRadians(_skew.y)), .c = std::tan(toRadians(_skew.x))};
+
+    const Vec2 pivot = _size.at(_anchor);
+    _transform = placed * Affine{.a = _flippedX ? -1.f : 1.f,
+                                 .d = _flippedY ? -1.f : 1.f,
+                                 .tx = (_flippedX ? _size.width : 0) - pivot.x,
+                                 .ty = (_flippedY ? _size.height : 0) - pivot.y};
+    return _transform;
+}
+
+Affine Node::getNodeToWorld() const {
+    return _parent ? _parent->getNodeToWorld() * getNodeToParent() : getNodeToParent();
+}
+
+Affine Node::getNodeToScreen() const {
+    const Node* decider = this;
+    while (decider->_cameraMask == CameraMask::INHERIT && decider->_parent) decider = decider->_parent;
+    const Scene* scene = decider->_cameraMask == CameraMask::DEFAULT ? getScene() : nullptr;
+    return scene ? scene->getWorldCamera().worldToScreen() * getNodeToWorld() : getNodeToWorld();
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
+    return getNodeToWorld().inverse().value_or(Affine{}) * worldPoint;
+}
+
+bool Node::isVisibleInTree() const {
+    return _visible && (!_parent || _parent->isVisibleInTree());
+}
+
+void Node::runAction(ActionPtr action, int tag) {
+    if (!action) return;
+    _actions.push_back(std::make_unique<ActionRun>(*this, std::move(action), tag));
+}
+
+// Stopping only marks, because the action that is stopped may be the one that is running.
+void Node::stopActionByTag(int tag) {
+    for (const auto& run : _actions) {
+        if (run->getTag() == tag) run->stop();
+    }
+}
+
+void Node::stopAllActions() {
+    for (const auto& run : _actions) run->stop();
+}
+
+bool Node::hasActions() const {
+    return !std::ranges::all_of(_actions, &ActionRun::isOver);
+}
+
+void Node::collectAnimated(std::vector<Node*>& nodes) {
+    if (_updateEnabled || !_actions.empty()) nodes.push_back(this);
+    for (const auto& child : _children) child->collectAnimated(nodes);
+}
+
+void Node::advance(float dt) {
+    // Actions started from here on begin in the next frame.
+    for (size_t i = 0, count = _actions.size(); i < count && !_actionsPaused; ++i) _actions[i]->advance(dt);
+    std::erase_if(_actions, [](const auto& run) { return run->isOver(); });
+    if (_updateEnabled) guarded([&] { update(dt); });
+}
+
+void Node::visit(DrawList& list, const DrawState& parent) {
+    if (!_visible) return;
+    const bool inherits = _cameraMask == CameraMask::INHERIT;
+    drawTree(list, {inherits ? parent.transform * getNodeToParent() : getNodeToScreen(), parent.color * _color});
+}
+
+void Node::drawTree(DrawList& list, const DrawState& state) {
+    if (_children.empty()) return draw(list, state);
+
+    DrawState handedDown{state.transform, _cascadesColor ? state.color : kWhite};
+    handedDown.color.a = _cascadesOpacity ? state.color.a : 255;
+
+    const auto& children = getChildren();
+    size_t next = 0;
+    for (; next < children.size() && children[next]->_zOrder < 0; ++next) children[next]->visit(list, handedDown);
+    draw(list, state);
+    for (; next < children.size(); ++next) children[next]->visit(list, handedDown);
+}
+
+}  // namespace engine
