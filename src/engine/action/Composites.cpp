@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/action/Actions.h"
 #include "engine/base/Error.h"

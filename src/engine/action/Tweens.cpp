@@ -1,5 +1,8 @@
 // The actions that change one property of a node.
 
+#include <optional>
+#include <utility>
+
 #include "engine/action/Actions.h"
 #include "engine/base/Error.h"
 #include "engine/scene/Node.h"
