@@ -1,0 +1,58 @@
+#include "sys/LoopManager.h"
+
+#include "sys/FrameRunner.h"
+#include "sys/Globals.h"
+#include "sys/Time.h"
+#include "sys/TimerManager.h"
+
+namespace sys {
+namespace {
+
+/// Until `until` seconds after the purchase, a poll is due every `interval` seconds.
+struct PollingPhase {
+    double until;
+    double interval;
+};
+
+constexpr PollingPhase kPollingPhases[] = {{20, 5}, {120, 15}};
+constexpr double kPollingEnds = 125;
+
+}  // namespace
+
+void LoopManager::start() {
+    if (!_schedule) _schedule = engine::Scheduler::instance->schedule([this](float dt) { loop(dt); });
+}
+
+void LoopManager::stop() {
+    if (!_schedule) return;
+    engine::Scheduler::instance->unschedule(*_schedule);
+    _schedule.reset();
+    _clockTime = 0;
+}
+
+void LoopManager::loop(float dt) {
+    _clockTime += dt;
+    TimerManager::instance->loop(dt);
+    FrameRunner::instance->loop(dt, _clockTime);
+    Time::instance->loop(dt);
+    pollPayStatus();
+}
+
+void LoopManager::pollPayStatus() {
+    auto& began = game::globals.checkPayTime;
+    auto& lastPoll = game::globals.lastCheckPayTime;
+    if (!began) return;
+    const double now = Time::instance->getNowTime();
+    if (!lastPoll) lastPoll = now;
+
+    for (const PollingPhase& phase : kPollingPhases) {
+        if (now - *began < phase.until && now - *lastPoll > phase.interval) {
+            lastPoll = now;
+            if (_reqPayStatus) _reqPayStatus();
+            return;
+        }
+    }
+    if (now - *began > kPollingEnds) began = lastPoll = std::nullopt;
+}
+
+}  // namespace sys

@@ -1,0 +1,32 @@
+// The one callback a frame that drives the client: timers, then the frame runner, then the clocks. An error ends that
+// frame's run where it happened.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/app/Scheduler.h"
+
+namespace sys {
+
+class LoopManager : public engine::Singleton<LoopManager> {
+public:
+    LoopManager() = default;
+    ~LoopManager() { stop(); }
+
+    void start();
+    void stop();
+
+    /// What to call, at growing intervals, for two minutes after `game::globals.checkPayTime` is set.
+    void setPayStatusRequest(std::function<void()> request) { _reqPayStatus = std::move(request); }
+
+private:
+    void loop(float dt);
+    void pollPayStatus();
+
+    std::optional<engine::Scheduler::Id> _schedule;
+    double _clockTime = 0;
+    std::function<void()> _reqPayStatus;
+};
+
+}  // namespace sys

@@ -1,0 +1,21 @@
+// Owns the runtime managers, each made after those it uses. It lasts as long as the process.
+#pragma once
+
+#include <memory>
+
+namespace sys {
+
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+
+    /// Starts the main loop and the managers that the modules stand on.
+    void start();
+
+private:
+    struct Managers;
+    std::unique_ptr<Managers> _managers;
+};
+
+}  // namespace sys
