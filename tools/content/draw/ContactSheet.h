@@ -1,0 +1,14 @@
+// A picture of a sheet's frames with their names and sizes, for looking at art.
+#pragma once
+
+#include <string_view>
+
+#include "content/draw/Canvas.h"
+#include "engine/sheet/SheetFile.h"
+
+namespace content {
+
+/// Shows the frames whose names contain `filter`, at `zoom` pixels for each design unit.
+Canvas drawContactSheet(const engine::SheetFile& sheet, std::string_view filter, float zoom);
+
+}  // namespace content
