@@ -1,0 +1,75 @@
+// Hands touches and the mouse wheel to the nodes of a scene, front to back. Every callback runs under the error guard,
+// and any of them may remove any node.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "engine/base/Singleton.h"
+#include "engine/input/TouchTarget.h"
+
+namespace engine {
+
+/// Points are on the design screen; `id` tells fingers apart.
+class TouchDispatcher : public Singleton<TouchDispatcher> {
+public:
+    explicit TouchDispatcher(Node& scene) : _scene(scene) {}
+
+    void press(Vec2 point, int id = 0);
+    /// Does nothing unless that finger is down, as does `release`.
+    void move(Vec2 point, int id = 0);
+    void release(Vec2 point, int id = 0);
+    /// Cancels every touch under way, as when the window goes to the background.
+    void cancelAll();
+    /// Positive notches ask to see what is further up (y) or further right (x).
+    void wheel(Vec2 point, Vec2 notches);
+
+    /// The targets that a touch at `point` would reach, front to back; the last is the one that swallows it, if any
+    /// does. Attached listeners are not asked.
+    std::vector<TouchTarget*> findTargetsAt(Vec2 point) const;
+
+    /// `target`, which may be null, has the focus until a touch begins elsewhere.
+    void setFocus(TouchTarget* target);
+    TouchTarget* getFocus() const { return _focus.get(); }
+
+private:
+    /// A node's `TouchListener`, or else the node itself as a `TouchTarget`.
+    struct Receiver {
+        Handle<Node> node;
+        bool isListener = false;
+    };
+    struct Sample {
+        double time = 0;
+        Vec2 point;
+    };
+    struct Gesture {
+        Touch touch;
+        std::vector<Receiver> receivers;
+        std::vector<Handle<TouchTarget>> watchers;  ///< Innermost first.
+        std::deque<Sample> samples;
+
+        void advance(TouchPhase phase, Vec2 point);
+    };
+
+    static void collect(Node& node, Vec2 point, std::vector<Receiver>& found);
+    static std::vector<Handle<TouchTarget>> scrollersAround(const std::vector<TouchTarget*>& targets);
+
+    bool isInScene(const Handle<Node>& node) const;
+    bool isBusy(const Node& node) const;
+    /// Each returns whether the touch is swallowed.
+    bool offerToListener(Gesture& gesture, const Receiver& receiver);
+    bool offerToTarget(Gesture& gesture, const Receiver& receiver);
+    void addWatchers(Gesture& gesture, TouchTarget& target);
+
+    void proceed(int id, TouchPhase phase, Vec2 point);
+    void showToWatchers(Gesture& gesture);
+    void handOver(Gesture& gesture, TouchTarget& taker);
+    void deliver(const Receiver& receiver, const Touch& touch);
+
+    Node& _scene;
+    std::map<int, Gesture> _gestures;
+    Handle<TouchTarget> _focus;
+};
+
+}  // namespace engine
