@@ -4,7 +4,8 @@ namespace engine {
 
 bool TouchTarget::hitTest(Vec2 screenPoint) const {
     const auto toNode = getNodeToScreen().inverse();
-    return toNode && !getContentSize().empty() && Rect{{}, getContentSize()}.contains(*toNode * screenPoint);
+    const Rect bounds = getTouchBounds();
+    return toNode && !bounds.size.empty() && bounds.contains(*toNode * screenPoint);
 }
 
 Vec2 TouchTarget::fromScreen(Vec2 screenPoint) const {

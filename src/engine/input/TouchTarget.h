@@ -23,6 +23,8 @@ public:
     Vec2 fromScreen(Vec2 screenPoint) const;
 
 protected:
+    /// What `hitTest` tests, in the node's space.
+    virtual Rect getTouchBounds() const { return {{}, getContentSize()}; }
     /// Whether a touch at this point can reach this node or any of its descendants.
     virtual bool admitsTouchAt(Vec2 /*screenPoint*/) const { return true; }
     /// Every phase of a touch that landed here; one touch at a time.
