@@ -108,7 +108,7 @@ public:
     /// The point, in fractions of the size, that lies at the position and that scaling and rotation leave in place.
     void setAnchorPoint(Vec2 anchor) { reshape(_anchor, anchor); }
     Vec2 getAnchorPoint() const { return _anchor; }
-    void setContentSize(Size size);
+    virtual void setContentSize(Size size);
     Size getContentSize() const { return _size; }
     void setScale(float scale) { setScale({scale, scale}); }
     void setScale(Vec2 scale) { reshape(_scale, scale); }

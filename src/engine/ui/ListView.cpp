@@ -81,7 +81,7 @@ void ListView::forceDoLayout() {
         }
     }
     // Last, because listeners hear of it and may change the items.
-    if (std::exchange(_laidOutSize, content) != content) resizeInnerContainer(content);
+    if (content != getInnerContainerSize()) resizeInnerContainer(content);
 }
 
 Rect ListView::slotAt(float before, Size size, Size content) const {

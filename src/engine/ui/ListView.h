@@ -71,7 +71,6 @@ private:
     int findItemAt(Vec2 screenPoint) const;
 
     std::optional<VirtualItems> _virtual;
-    Size _laidOutSize;
     Gravity _gravity = Gravity::START;
     float _margin = 0;
     int _selectedIndex = -1;

@@ -136,7 +136,8 @@ bool ScrollView::followTouch(const Touch& touch) {
     const bool begins = !_dragging;
     if (begins) {
         const Vec2 strayed = touch.location - touch.start;
-        _dragging = (canScrollX() && std::abs(strayed.x) > kTapSlop) || (canScrollY() && std::abs(strayed.y) > kTapSlop);
+        _dragging =
+            (canScrollX() && std::abs(strayed.x) > kTapSlop) || (canScrollY() && std::abs(strayed.y) > kTapSlop);
         if (!_dragging) return false;
     }
 
