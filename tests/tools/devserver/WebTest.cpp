@@ -1,0 +1,93 @@
+// The web side of the development server and the real web client, against each other.
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "devserver/Server.h"
+#include "engine/base/Error.h"
+#include "engine/base/Strings.h"
+#include "engine/io/CurlHttpClient.h"
+#include "engine/io/Files.h"
+#include "support/TempDir.h"
+
+namespace devserver {
+namespace {
+
+using namespace engine;
+using namespace testing;
+
+struct Web : Test {
+    HttpResponse fetch(HttpRequest request) {
+        std::optional<HttpResponse> result;
+        client.send(std::move(request), [&](const HttpResponse& response) { result = response; });
+        while (!result) {
+            client.poll();
+            std::this_thread::yield();
+        }
+        return *result;
+    }
+
+    std::string url(std::string_view path) { return server.web().url(path); }
+
+    support::TempDir data;
+    support::TempDir package;
+    Server server{{.dataDir = data.path(), .packageDir = package.path()}};
+    CurlHttpClient client;
+};
+
+TEST_F(Web, TheRootReplyLeadsToThePackageAndToNothingBesideIt) {
+    for (const char* path : {"res/a b.png", "res/manifests/version.data", "src/data/Table.cpp", "secret"}) {
+        writeFileAtomically(package.path() / path, path);
+    }
+    const std::string base = Json::parse(fetch({server.rootUrl() + "&cid=0"}).body).at("packageUrl").asString();
+
+    EXPECT_EQ(fetch({base + "res/a%20b.png"}).body, "res/a b.png");
+    EXPECT_EQ(fetch({base + "version.data"}).body, "res/manifests/version.data");
+    for (const char* path : {"secret", "res/%2E%2E%2Fsecret", "src/data/Table.cpp", "files.data"}) {
+        EXPECT_EQ(fetch({base + path}).status, 404) << path;
+    }
+}
+
+TEST_F(Web, OnlyASignedReportIsKept) {
+    for (const std::string& key : {std::string("wrong"), server.options().settings.get("WebKey")}) {
+        native::Form form{{"cid", "0"}, {"device", "a&b"}, {"os", key.substr(0, 1)}, {"mac", ""}, {"time", "1"}};
+        form.add("sign", form.signature(key));
+        fetch({url("/admin?act_mod=app_open"), form.encode()});
+    }
+    EXPECT_THAT(readFile(data.path() / "reports.log").value(), StartsWith("app_open cid=0&device=a%26b&os=d&"));
+}
+
+TEST_F(Web, APortInUseIsAnError) {
+    const auto port = parseNumber<uint16_t>(split(server.web().host(), ":").back()).value();
+    EXPECT_THROW(Server({.webPort = port, .dataDir = data.path()}), Error);
+}
+
+TEST_F(Web, TheClientRefusesOtherProtocolsAndOversizedReplies) {
+    writeFileAtomically(package.path() / "res/big", std::string(100, 'x'));
+    EXPECT_TRUE(fetch({.url = url("/package/res/big"), .maxReplyBytes = 100}).ok());
+
+    const HttpRequest refused[] = {{.url = url("/package/res/big"), .maxReplyBytes = 99},
+                                   {"file://" + (package.path() / "res/big").string()},
+                                   {"http://127.0.0.1:1/"},
+                                   {""}};
+    for (const HttpRequest& request : refused) {
+        EXPECT_THAT(fetch(request), FieldsAre(0, "", Ne(0), 0, false)) << request.url;
+    }
+}
+
+TEST_F(Web, ACallbackMayAbortAnotherRequestOrThrow) {
+    int errors = 0;
+    const ErrorHook previous = setErrorHook([&](const ErrorReport&) { ++errors; });
+    HttpClient::Id second = 0;
+    client.send({""}, [&](const HttpResponse&) {
+        client.abort(second);
+        fail("in a callback");
+    });
+    second = client.send({""}, [](const HttpResponse&) { ADD_FAILURE(); });
+    EXPECT_TRUE(fetch({server.rootUrl()}).ok());
+    EXPECT_EQ(errors, 1);
+    setErrorHook(previous);
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,86 @@
+// The development server: a local stand-in for the web services and the game server. It runs on its own threads from
+// construction to destruction, and is made of features that announce themselves from their own files:
+//
+//     class Reports : public Feature {
+//     public:
+//         explicit Reports(Server& server) { server.web().addAction("app_open", ...); }
+//     };
+//     const FeatureRegistration<Reports> registration;
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <typeindex>
+#include <vector>
+
+#include "devserver/WebServer.h"
+#include "native/Settings.h"
+
+namespace devserver {
+
+struct Options {
+    uint16_t port = 0;  ///< The game server's; like `webPort`, 0 takes any free one.
+    uint16_t webPort = 0;
+    std::filesystem::path dataDir;     ///< Accounts, roles and reports are kept here.
+    std::filesystem::path packageDir;  ///< The content that is offered as the newest version.
+    native::Settings settings;         ///< Its keys must be the client's.
+};
+
+class Feature {
+public:
+    Feature() = default;
+    Feature(const Feature&) = delete;
+    Feature& operator=(const Feature&) = delete;
+    virtual ~Feature() = default;
+
+    /// For a feature with a thread of its own: called once all features are made, and before any is destroyed.
+    virtual void start() {}
+    virtual void stop() {}
+};
+
+class Server {
+public:
+    static constexpr const char* kRootPath = "/root";
+
+    explicit Server(Options options);
+    ~Server();
+
+    /// What the client takes as `--root-url`.
+    std::string rootUrl() const;
+    const Options& options() const { return _options; }
+    WebServer& web() { return _web; }
+    /// Guards the state of all features. Web handlers hold it already; any other thread locks it itself.
+    std::mutex& mutex() { return _mutex; }
+
+    /// Whether the "sign" of `form` is the signature of the named fields, in that order, under the web key.
+    bool isSigned(const native::Form& form, std::initializer_list<std::string_view> fields) const;
+
+    /// The feature of that class, made on first use, so that one may ask for another in its constructor.
+    template <std::derived_from<Feature> T>
+    T& feature() {
+        Feature* made = find(typeid(T));
+        return static_cast<T&>(made ? *made : *_features.emplace_back(std::make_unique<T>(*this)));
+    }
+
+    /// Use `FeatureRegistration`.
+    static void registerFeature(void (*make)(Server&));
+
+private:
+    Feature* find(std::type_index type) const;
+
+    Options _options;
+    std::mutex _mutex;
+    WebServer _web;
+    std::vector<std::unique_ptr<Feature>> _features;  ///< Each after those that it asked for.
+};
+
+template <class T>
+struct FeatureRegistration {
+    FeatureRegistration() {
+        Server::registerFeature([](Server& server) { server.feature<T>(); });
+    }
+};
+
+}  // namespace devserver

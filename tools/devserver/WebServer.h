@@ -1,0 +1,64 @@
+// The development server's web side, on loopback. Features add pages by path and admin actions by name.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "engine/io/Json.h"
+#include "native/Form.h"
+
+namespace devserver {
+
+struct WebRequest {
+    std::string path;  ///< Decoded, and without the prefix that the page was added under.
+    native::Form query;
+    native::Form form;  ///< The body of a POST.
+};
+
+struct WebReply {
+    std::string body;
+    int status = 200;
+    std::string contentType = "application/json";
+
+    static WebReply notFound() { return {"not found", 404, "text/plain"}; }
+};
+
+class WebServer {
+public:
+    using Page = std::function<WebReply(const WebRequest&)>;
+    using Action = std::function<engine::Json(const WebRequest&)>;
+
+    /// Takes `port`, or any free one for 0, and throws when it cannot. Handlers run on the server's own threads while
+    /// holding `mutex`; an exception in one becomes status 500.
+    WebServer(uint16_t port, std::mutex& mutex);
+    ~WebServer();
+
+    /// Answers the paths that begin with `prefix`; the longest prefix wins.
+    void addPage(std::string prefix, Page page);
+    /// Answers the requests whose query has "act_mod=" and `name`, whatever their path.
+    void addAction(std::string name, Action action);
+
+    void start();
+    void stop();
+
+    /// As "127.0.0.1:8470".
+    const std::string& host() const { return _host; }
+    std::string url(std::string_view path) const;
+
+private:
+    struct Listener;
+
+    WebReply answer(WebRequest request) const;
+
+    std::mutex& _mutex;
+    std::map<std::string, Page, std::greater<>> _pages;
+    std::map<std::string, Action> _actions;
+    std::string _host;
+    std::unique_ptr<Listener> _listener;
+};
+
+}  // namespace devserver

@@ -1,0 +1,49 @@
+// quillet-devserver: prints the root URL as its first line once it listens, and serves until it is interrupted.
+#include <csignal>
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "devserver/Server.h"
+#include "engine/io/Files.h"
+
+namespace {
+
+void serve(devserver::Options options) {
+    // Blocked before any thread starts, so that only the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stopSignals, signal);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const devserver::Server server(std::move(options));
+    std::puts(server.rootUrl().c_str());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    devserver::Options options;
+    std::vector<std::string> assignments;
+    CLI::App app("A local stand-in for Quillet's web services and game server. It listens on loopback only.");
+    app.add_option("--port", options.port, "The game server's port (default: any free one)");
+    app.add_option("--web-port", options.webPort, "The web services' port (default: any free one)");
+    app.add_option("--data-dir", options.dataDir, "Where accounts, roles and reports are kept")->required();
+    app.add_option("--package-dir", options.packageDir, "The content to offer as an update (default: the shipped one)")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--set", assignments, "A setting: WebKey, LoginKey, AppVersion, AppDownloadURL or ReviewMode")
+        ->type_name("KEY=VALUE");
+    CLI11_PARSE(app, argc, argv);
+
+    for (const std::string& assignment : assignments) options.settings.assign(assignment);
+    if (options.packageDir.empty()) options.packageDir = engine::findShippedRoot();
+    serve(std::move(options));
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "quillet-devserver: %s\n", error.what());
+    return 1;
+}
