@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class DeviceTexture;
+
 /// The colour scaled by its own alpha. Everything is blended in this form, so that filtered edges have no dark fringe.
 constexpr Color premultiplied(Color color) {
     return color.a == 255 ? color : color * Color{color.a, color.a, color.a, 255};
@@ -30,20 +32,18 @@ public:
     void update(int x, int y, Image image);
 
 private:
-    friend class Renderer;
+    friend class DeviceTexture;
 
     struct Patch {
         int x = 0;
         int y = 0;
         Image image;
     };
-    /// The renderer's copy.
-    struct Uploaded;
 
     int _width;
     int _height;
     mutable std::vector<Patch> _pending;
-    mutable std::shared_ptr<Uploaded> _uploaded;
+    mutable std::shared_ptr<DeviceTexture> _onDevice;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -1,0 +1,87 @@
+#include "engine/render/DeviceTexture.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Sdl.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Color kClear{0, 0, 0, 0};
+
+Color toGrey(Color color) {
+    const auto luma = static_cast<uint8_t>((54 * color.r + 183 * color.g + 19 * color.b) >> 8);
+    return {luma, luma, luma, color.a};
+}
+
+}  // namespace
+
+DeviceTexture::DeviceTexture(std::shared_ptr<Window> window, int width, int height, int access)
+    : _window(std::move(window)), _width(width), _height(height), _plain(create(access)) {}
+
+DeviceTexture& DeviceTexture::of(const Texture& texture, const std::shared_ptr<Window>& window) {
+    const int width = texture.getWidth();
+    const int height = texture.getHeight();
+    auto& patches = texture._pending;
+    if (!texture._onDevice) {
+        texture._onDevice = std::make_shared<DeviceTexture>(DeviceTexture(window, width, height, SDL_TEXTUREACCESS_STATIC));
+        const size_t area = static_cast<size_t>(width) * static_cast<size_t>(height);
+        if (patches.empty() || patches.front().image.pixels.size() < area) {
+            patches.insert(patches.begin(), {.image = {width, height, std::vector(area, kClear)}});
+        }
+    }
+
+    DeviceTexture& copy = *texture._onDevice;
+    if (patches.empty()) return copy;
+    for (const auto& [x, y, image] : std::exchange(patches, {})) {
+        const SDL_Rect place{x, y, image.width, image.height};
+        SDL_UpdateTexture(copy.get(), &place, image.pixels.data(), pitchOf(image.width));
+    }
+    copy._grey.reset();
+    copy._masks.clear();
+    return copy;
+}
+
+DeviceTexture DeviceTexture::layer(std::shared_ptr<Window> window, Size size) {
+    return {std::move(window), static_cast<int>(size.width), static_cast<int>(size.height), SDL_TEXTUREACCESS_TARGET};
+}
+
+DeviceTexture::Pointer DeviceTexture::create(int access) const {
+    Sdl<SDL_Texture> texture(SDL_CreateTexture(_window->getDevice(), SDL_PIXELFORMAT_RGBA32, access, _width, _height));
+    if (!texture) logError("cannot make a {} x {} texture: {}", _width, _height, SDL_GetError());
+    return texture;
+}
+
+// The pixels are read back from the device, so that no texture has to keep a second copy in case it is greyed.
+template <class F>
+DeviceTexture::Pointer DeviceTexture::recoloured(F change) const {
+    SDL_Renderer* device = _window->getDevice();
+    SDL_Texture* target = SDL_GetRenderTarget(device);
+    const Pointer scratch = create(SDL_TEXTUREACCESS_TARGET);
+    if (!scratch) return nullptr;
+
+    std::vector<Color> pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height));
+    SDL_SetRenderTarget(device, scratch.get());
+    SDL_SetTextureBlendMode(get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(device, get(), nullptr, nullptr);
+    SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitchOf(_width));
+    SDL_SetRenderTarget(device, target);
+
+    for (Color& pixel : pixels) pixel = change(pixel);
+    Pointer result = create(SDL_TEXTUREACCESS_STATIC);
+    SDL_UpdateTexture(result.get(), nullptr, pixels.data(), pitchOf(_width));
+    return result;
+}
+
+SDL_Texture* DeviceTexture::getGrey() {
+    if (!_grey) _grey = recoloured(toGrey);
+    return _grey.get();
+}
+
+SDL_Texture* DeviceTexture::getMask(float threshold) {
+    Pointer& mask = _masks[threshold];
+    if (!mask) mask = recoloured([&](Color pixel) { return pixel.a > threshold * 255 ? kWhite : kClear; });
+    return mask.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/DeviceTexture.h"
+#include "engine/render/Sdl.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+constexpr int kQuadCorners = std::tuple_size_v<DrawList::Quad>;
+
+SDL_BlendMode toSdl(BlendFunc blend) {
+    static_assert(SDL_BLENDFACTOR_ZERO + static_cast<int>(BlendFactor::OneMinusDstAlpha) ==
+                  SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA);
+    const auto src = static_cast<SDL_BlendFactor>(SDL_BLENDFACTOR_ZERO + static_cast<int>(blend.src));
+    const auto dst = static_cast<SDL_BlendFactor>(SDL_BLENDFACTOR_ZERO + static_cast<int>(blend.dst));
+    return SDL_ComposeCustomBlendMode(src, dst, SDL_BLENDOPERATION_ADD, src, dst, SDL_BLENDOPERATION_ADD);
+}
+
+/// SDL's software device knows only the stock blends; with the nearest of them the game is still playable.
+void setBlend(SDL_Renderer* device, SDL_Texture* texture, BlendFunc blend) {
+    const auto set = [&](SDL_BlendMode mode) {
+        return (texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(device, mode)) == 0;
+    };
+    if (set(toSdl(blend))) return;
+    if (blend.src == BlendFactor::Zero) {
+        set(SDL_BLENDMODE_MOD);
+    } else {
+        set(blend.dst == BlendFactor::One ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    }
+}
+
+SDL_Rect toSdl(Vec2 topLeft, Vec2 bottomRight) {
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {round(topLeft.x), round(topLeft.y), round(bottomRight.x) - round(topLeft.x),
+            round(bottomRight.y) - round(topLeft.y)};
+}
+
+SDL_Rect toSdl(const Rect& rect) {
+    return toSdl(rect.origin, {rect.maxX(), rect.maxY()});
+}
+
+void clear(SDL_Renderer* device, SDL_Texture* target, uint8_t alpha) {
+    SDL_SetRenderTarget(device, target);
+    SDL_SetRenderDrawColor(device, 0, 0, 0, alpha);
+    SDL_RenderClear(device);
+}
+
+void overlay(SDL_Renderer* device, SDL_Texture* layer, BlendFunc blend) {
+    SDL_RenderSetClipRect(device, nullptr);
+    setBlend(device, layer, blend);
+    SDL_RenderCopy(device, layer, nullptr, nullptr);
+}
+
+}  // namespace
+
+/// The stencil and what shows through it are drawn into a layer each; the first then erases the second.
+struct Renderer::Stencil {
+    DeviceTexture mask;
+    DeviceTexture content;
+    StencilRule rule;
+    bool drawingMask = false;
+};
+
+Renderer::Renderer(const Window::Options& options) : _window(std::make_shared<Window>(options)) {
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(_window->getDevice(), &info);
+    if (info.flags & SDL_RENDERER_SOFTWARE) logWarning("no OpenGL driver: drawing will be slow and less exact");
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(const DrawList& list) {
+    _stencilDepth = 0;
+    clear(_window->getDevice(), nullptr, 255);
+    _box = _window->getOutputBox();
+    resumeDrawing();
+
+    for (const DrawList::Command& command : list.getCommands()) {
+        using enum DrawList::Command::Kind;
+        switch (command.kind) {
+            case Quads: drawQuads(list, command); break;
+            case BeginStencil: beginStencil(command.stencil); break;
+            case BeginStencilled: beginStencilled(); break;
+            case EndStencil: endStencil(); break;
+        }
+    }
+}
+
+Image Renderer::readPixels() const {
+    const SDL_Rect area = toSdl(_box.area);
+    Image image{area.w, area.h, std::vector<Color>(static_cast<size_t>(area.w) * static_cast<size_t>(area.h))};
+    SDL_RenderReadPixels(_window->getDevice(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), pitchOf(area.w));
+    for (Color& pixel : image.pixels) pixel.a = 255;
+    return image;
+}
+
+void Renderer::present() {
+    SDL_RenderPresent(_window->getDevice());
+}
+
+void Renderer::drawQuads(const DrawList& list, const DrawList::Command& command) {
+    const Stencil* stencil = getStencilInProgress();
+    SDL_Texture* texture = nullptr;
+    if (command.texture && !(stencil && stencil->rule.alphaThreshold >= 1)) {
+        DeviceTexture& copy = DeviceTexture::of(*command.texture, _window);
+        texture = stencil ? copy.getMask(stencil->rule.alphaThreshold) : command.grey ? copy.getGrey() : copy.get();
+        if (!texture) return;
+    }
+
+    const Letterbox output{.pixelsPerUnit = list.getPixelsPerUnit()};
+    const SDL_Rect clip = toSdl(output.toPixels({command.clip.minX(), command.clip.maxY()}),
+                                output.toPixels({command.clip.maxX(), command.clip.minY()}));
+    if (SDL_RectEmpty(&clip)) return;
+    SDL_Renderer* device = _window->getDevice();
+    SDL_RenderSetClipRect(device, &clip);
+    setBlend(device, texture, command.blend);
+
+    const size_t indexCount = command.quadCount * kQuadIndices.size();
+    while (_indices.size() < indexCount) {
+        const int first = static_cast<int>(_indices.size() / kQuadIndices.size()) * kQuadCorners;
+        for (int corner : kQuadIndices) _indices.push_back(first + corner);
+    }
+    const Vertex& vertex = list.getQuads()[command.firstQuad].front();
+    constexpr int kStride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(device, texture, &vertex.position.x, kStride, reinterpret_cast<const SDL_Color*>(&vertex.color),
+                          kStride, &vertex.uv.x, kStride, static_cast<int>(command.quadCount) * kQuadCorners,
+                          _indices.data(), static_cast<int>(indexCount), sizeof(int));
+}
+
+void Renderer::beginStencil(StencilRule rule) {
+    if (!_stencils.empty() && _stencils.front().mask.getSize() != _box.area.size) _stencils.clear();
+    if (_stencilDepth == _stencils.size()) {
+        _stencils.push_back({DeviceTexture::layer(_window, _box.area.size), DeviceTexture::layer(_window, _box.area.size)});
+    }
+    Stencil& stencil = _stencils[_stencilDepth++];
+    stencil.rule = rule;
+    stencil.drawingMask = true;
+    clear(_window->getDevice(), stencil.mask.get(), 0);
+}
+
+void Renderer::beginStencilled() {
+    if (_stencilDepth == 0) return;
+    Stencil& stencil = _stencils[_stencilDepth - 1];
+    stencil.drawingMask = false;
+    clear(_window->getDevice(), stencil.content.get(), 0);
+}
+
+void Renderer::endStencil() {
+    if (_stencilDepth == 0) return;
+    const Stencil& stencil = _stencils[--_stencilDepth];
+    const BlendFactor kept = stencil.rule.inverted ? BlendFactor::OneMinusSrcAlpha : BlendFactor::SrcAlpha;
+    overlay(_window->getDevice(), stencil.mask.get(), {BlendFactor::Zero, kept});
+    resumeDrawing();
+    overlay(_window->getDevice(), stencil.content.get(), {});
+}
+
+void Renderer::resumeDrawing() {
+    SDL_Renderer* device = _window->getDevice();
+    if (_stencilDepth > 0) {
+        const Stencil& outer = _stencils[_stencilDepth - 1];
+        SDL_SetRenderTarget(device, (outer.drawingMask ? outer.mask : outer.content).get());
+    } else {
+        const SDL_Rect area = toSdl(_box.area);
+        SDL_SetRenderTarget(device, nullptr);
+        SDL_RenderSetViewport(device, &area);
+    }
+}
+
+const Renderer::Stencil* Renderer::getStencilInProgress() const {
+    return _stencilDepth > 0 && _stencils[_stencilDepth - 1].drawingMask ? &_stencils[_stencilDepth - 1] : nullptr;
+}
+
+}  // namespace engine

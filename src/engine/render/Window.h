@@ -1,0 +1,50 @@
+// The game's window and the graphics device behind it. However it is sized, it shows the whole design screen, as large
+// as fits, between black bars.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+/// Where the design screen lies on a surface.
+struct Letterbox {
+    Rect area;  ///< In whole pixels, y downwards.
+    float pixelsPerUnit = 1;
+
+    static Letterbox fit(Size surface);
+
+    Vec2 toDesign(Vec2 pixel) const;
+    Vec2 toPixels(Vec2 designPoint) const;
+};
+
+class Window {
+public:
+    struct Options {
+        std::string title;
+        Size size = kDesignSize;
+        bool offscreen = false;  ///< Draws without a display.
+    };
+
+    /// Throws when there is nothing to draw on.
+    explicit Window(const Options& options);
+    ~Window();
+
+    /// In the pixels that are drawn.
+    Letterbox getOutputBox() const;
+    /// In the coordinates that the mouse reports, which are coarser on a HiDPI display.
+    Letterbox getPointerBox() const;
+    Size getPointerSize() const;
+
+    SDL_Renderer* getDevice() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace engine
