@@ -32,6 +32,7 @@ struct Color {
 
 inline constexpr Color kWhite{};
 inline constexpr Color kBlack{0, 0, 0};
+inline constexpr Color kTransparent{0, 0, 0, 0};
 
 Color lerp(Color from, Color to, float t);
 

@@ -108,6 +108,12 @@ struct Affine {
 
     static constexpr Affine translation(Vec2 by) { return {.tx = by.x, .ty = by.y}; }
     static constexpr Affine scaling(Vec2 by) { return {.a = by.x, .d = by.y}; }
+    /// Clockwise.
+    static Affine rotation(float degrees) {
+        const float cos = std::cos(toRadians(degrees));
+        const float sin = std::sin(toRadians(degrees));
+        return {cos, -sin, sin, cos};
+    }
 
     constexpr Vec2 operator*(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The transform that applies `inner` first.

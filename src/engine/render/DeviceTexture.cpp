@@ -1,13 +1,13 @@
 #include "engine/render/DeviceTexture.h"
 
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/render/Sdl.h"
 
 namespace engine {
 
 namespace {
-
-constexpr Color kClear{0, 0, 0, 0};
 
 Color toGrey(Color color) {
     const auto luma = static_cast<uint8_t>((54 * color.r + 183 * color.g + 19 * color.b) >> 8);
@@ -27,7 +27,7 @@ DeviceTexture& DeviceTexture::of(const Texture& texture, const std::shared_ptr<W
         texture._onDevice = std::make_shared<DeviceTexture>(DeviceTexture(window, width, height, SDL_TEXTUREACCESS_STATIC));
         const size_t area = static_cast<size_t>(width) * static_cast<size_t>(height);
         if (patches.empty() || patches.front().image.pixels.size() < area) {
-            patches.insert(patches.begin(), {.image = {width, height, std::vector(area, kClear)}});
+            patches.insert(patches.begin(), {.image = {width, height, std::vector(area, kTransparent)}});
         }
     }
 
@@ -80,7 +80,7 @@ SDL_Texture* DeviceTexture::getGrey() {
 
 SDL_Texture* DeviceTexture::getMask(float threshold) {
     Pointer& mask = _masks[threshold];
-    if (!mask) mask = recoloured([&](Color pixel) { return pixel.a > threshold * 255 ? kWhite : kClear; });
+    if (!mask) mask = recoloured([&](Color pixel) { return pixel.a > threshold * 255 ? kWhite : kTransparent; });
     return mask.get();
 }
 

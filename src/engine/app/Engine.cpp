@@ -1,0 +1,67 @@
+#include "engine/app/Engine.h"
+
+#include "engine/app/Scheduler.h"
+#include "engine/base/Error.h"
+#include "engine/base/Random.h"
+#include "engine/io/Files.h"
+#include "engine/io/UserDefault.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+/// Each may use those above it.
+struct Engine::Services {
+    Services(const Host& host, Scene&)
+        : files(host.shippedRoot, host.writablePath), userDefault(host.writablePath / "UserDefault.json"), random(host.randomSeed), sheets(host.sheetDecoding) {}
+
+    Files files;
+    UserDefault userDefault;
+    Random random;
+    Scheduler scheduler;
+    SheetLoader sheets;
+};
+
+Engine::Engine(Host host)
+    : _host(std::move(host)), _scene(make<Scene>()), _services(std::make_unique<Services>(_host, *_scene)) {}
+
+Engine::~Engine() {
+    // Nodes use the services to the last, and the services let go of objects of their own.
+    _scene->removeAllChildren();
+    _scene->cleanup();
+    destroyRetired();
+    _services.reset();
+    _scene.reset();
+    destroyRetired();
+}
+
+void Engine::tick(float dt) {
+    update(dt);
+    draw();
+}
+
+void Engine::update(float dt) {
+    _host.http->poll();
+    _services->sheets.update();
+    _services->scheduler.tick(dt);
+    _scene->animate(dt);
+    destroyRetired();
+}
+
+const DrawList& Engine::draw() {
+    _drawList.reset(_pixelsPerUnit);
+    guarded([this] { _scene->visit(_drawList, {}); });
+    return _drawList;
+}
+
+Image Engine::takeScreenshot(Renderer& renderer) {
+    setPixelsPerUnit(renderer.getWindow().getOutputBox().pixelsPerUnit);
+    renderer.draw(draw());
+    return renderer.readPixels();
+}
+
+void Engine::setInBackground(bool inBackground) {
+    if (std::exchange(_inBackground, inBackground) == inBackground) return;
+    if (_backgroundHook) guarded([hook = _backgroundHook, inBackground] { hook(inBackground); });
+}
+
+}  // namespace engine

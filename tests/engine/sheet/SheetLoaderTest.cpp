@@ -1,0 +1,161 @@
+#include "engine/sheet/SheetLoader.h"
+
+#include <thread>
+
+#include "engine/action/Animate.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Sprite.h"
+#include "engine/sheet/SheetDecoder.h"
+#include "engine/sheet/SheetFile.h"
+#include "support/EngineTest.h"
+#include "support/Sheets.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view kPath = "res/test/walk.csprite";
+
+class SheetLoaderTest : public support::PixelTest {
+protected:
+    SheetLoaderTest() { addContent(kPath, bytes); }
+
+    SheetLoader::RequestId request(std::string_view path, const std::string& label) {
+        return loader.asyncLoad(path, [this, label](Sheet* sheet) { answers.push_back(label + (sheet ? "+" : "-")); });
+    }
+
+    const std::string bytes = support::plainSheet({{"1.png", {10, 4}}, {"2.png", {20, 4}}, {"4.png", {40, 4}}});
+    SheetLoader& loader = *SheetLoader::instance;
+    std::vector<std::string> answers;
+};
+
+TEST_F(SheetLoaderTest, ASheetStaysUntilItsLastRequestIsReleased) {
+    const auto first = request(kPath, "first");
+    const Handle<Sheet> sheet = loader.getCsprite(kPath);
+    EXPECT_FALSE(sheet->isDone());
+    EXPECT_EQ(sheet->getSpriteFrame("1.png"), nullptr);
+    tick();
+
+    const auto second = request(kPath, "second");
+    loader.unLoad(first);
+    loader.unLoad(first);
+    EXPECT_THAT(answers, ElementsAre("first+"));
+    tick();
+    EXPECT_THAT(answers, ElementsAre("first+", "second+"));
+    EXPECT_EQ(sheet->getSpriteFrame("2.png")->size, Size(20, 4));
+
+    scene().add<Sprite>(kPath, "1.png");
+    loader.unLoad(second);
+    tick();
+    EXPECT_FALSE(sheet);
+    EXPECT_EQ(engine().getDrawList().getQuads().size(), 1u) << "a frame on show outlives its sheet";
+}
+
+TEST_F(SheetLoaderTest, CallbacksMayThrowReleaseAndRequest) {
+    SheetLoader::RequestId cancelled = 0;
+    loader.asyncLoad(kPath, [&](Sheet*) {
+        loader.unLoad(cancelled);
+        request(kPath, "nested");
+        fail("broken view");
+    });
+    cancelled = request(kPath, "cancelled");
+    request(kPath, "kept");
+
+    tick();
+    EXPECT_THAT(answers, ElementsAre("kept+"));
+    EXPECT_THAT(takeErrors(), ElementsAre("broken view"));
+    tick();
+    EXPECT_THAT(answers, ElementsAre("kept+", "nested+"));
+}
+
+TEST_F(SheetLoaderTest, ABadSheetFailsItsRequestsIsReportedOnceAndShowsNothing) {
+    SheetFile garbled = SheetFile::decode(bytes);
+    garbled.picture.assign(garbled.picture.size(), 'x');
+    SheetFile resized = SheetFile::decode(bytes);
+    ++resized.width;
+    addContent("res/cut.csprite", bytes.substr(0, 30));
+    addContent("res/garbled.csprite", garbled.encode());
+    addContent("res/resized.csprite", resized.encode());
+    addContent("res/empty.png", "");
+
+    for (const char* path : {"res/absent.csprite", "res/cut.csprite", "res/garbled.csprite", "res/resized.csprite",
+                             "res/empty.png", "../outside.csprite"}) {
+        SCOPED_TRACE(path);
+        answers.clear();
+        request(path, "a");
+        request(path, "b");
+        scene().add<Sprite>(path, "1.png");
+        tick();
+        EXPECT_THAT(answers, ElementsAre("a-", "b-"));
+        EXPECT_EQ(loader.getCsprite(path), nullptr);
+        EXPECT_THAT(takeMissing(), ElementsAre(HasSubstr(path)));
+    }
+    EXPECT_TRUE(engine().getDrawList().getQuads().empty());
+}
+
+TEST_F(SheetLoaderTest, ReleasingAFailedRequestLeavesALaterOneAlone) {
+    const auto failed = request("res/late.csprite", "early");
+    tick();
+    takeMissing();
+    addContent("res/late.csprite", bytes);
+    request("res/late.csprite", "late");
+    loader.unLoad(failed);
+    tick();
+    EXPECT_THAT(answers, ElementsAre("early-", "late+"));
+}
+
+TEST_F(SheetLoaderTest, ThePurgeKeepsWhatIsRequestedOrOnShow) {
+    addContent("res/held.csprite", bytes);
+    request("res/held.csprite", "held");
+    Sprite& sprite = scene().add<Sprite>(kPath, "4.png");
+    EXPECT_EQ(sprite.getContentSize(), Size(40, 4));
+    tick();
+    loader.removeUnusedTextures();
+    EXPECT_NE(loader.getCsprite(kPath), nullptr);
+
+    sprite.loadCSprite(kPath, "3.png");
+    EXPECT_THAT(takeMissing(), ElementsAre(HasSubstr("3.png")));
+    loader.removeUnusedTextures();
+    EXPECT_EQ(loader.getCsprite(kPath), nullptr);
+    EXPECT_NE(loader.getCsprite("res/held.csprite"), nullptr);
+}
+
+TEST_F(SheetLoaderTest, AnAnimationSkipsAbsentFramesAndKeepsEachStepsTime) {
+    Animation animation = loader.require(kPath)->createAnimate("walk", 1, 4, 0.044f);
+    animation.steps.insert(animation.steps.begin() + 2, {{}, 0.022f});
+    Sprite& sprite = scene().add<Sprite>();
+    sprite.runAction(action::animate(animation));
+
+    std::vector<float> widths;
+    while (sprite.hasActions()) {
+        tick();
+        widths.push_back(sprite.getContentSize().width);
+    }
+    EXPECT_THAT(widths, ElementsAre(10, 20, 20, 0, 40, 40, 40));
+}
+
+TEST_F(SheetLoaderTest, TheDecoderTakesHigherPrioritiesFirstAndEqualOnesInOrder) {
+    SheetDecoder decoder(SheetDecoding::IndexOnly);
+    for (const auto& [path, priority] : {std::pair{"a", 1}, {"b", 10}, {"c", 1}, {"d", 10}}) decoder.add({path, {}, priority});
+    decoder.cancel("c");
+    std::string order;
+    for (const auto& result : decoder.takeResults()) order += result.path;
+    EXPECT_EQ(order, "bda");
+}
+
+TEST_F(SheetLoaderTest, WorkersDecodeEveryJob) {
+    constexpr size_t kJobs = 20;
+    SheetDecoder decoder(SheetDecoding::Background);
+    for (size_t i = 0; i < kJobs; ++i) decoder.add({std::string(kPath), Files::instance->resolve(kPath)});
+    for (size_t done = 0; done < kJobs; std::this_thread::yield()) {
+        for (const auto& result : decoder.takeResults()) {
+            EXPECT_EQ(result.contents.value().frames.size(), 3u);
+            ++done;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine

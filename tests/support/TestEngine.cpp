@@ -1,0 +1,79 @@
+#include "support/TestEngine.h"
+
+#include "engine/app/Scheduler.h"
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "engine/render/Renderer.h"
+
+namespace support {
+
+using namespace engine;
+
+namespace {
+
+/// `kFrameSeconds` without the rounding of a float, so that the clock counts whole milliseconds.
+const double kClockStep = std::round(kFrameSeconds * 1000.0) / 1000;
+constexpr double kTolerance = 1e-6;
+
+}  // namespace
+
+TestEngine::TestEngine(Pixels pixels) : _engine(makeHost(pixels)) {
+    _outerErrorHook = setErrorHook([this](const ErrorReport& report) {
+        logError("{}\n{}", report.message, report.traceback);
+        _errors.push_back(report.message);
+    });
+    setMissingHook([this](auto kind, auto name) { _missing.push_back(fmt::format("{} {}", kind, name)); });
+}
+
+TestEngine::~TestEngine() {
+    setMissingHook(nullptr);
+    setErrorHook(std::move(_outerErrorHook));
+}
+
+Host TestEngine::makeHost(Pixels pixels) const {
+    static const std::filesystem::path shippedRoot = findShippedRoot();
+    return {
+        .shippedRoot = shippedRoot,
+        .writablePath = _folder.path(),
+        .sheetDecoding = pixels == Pixels::On ? SheetDecoding::NextUpdate : SheetDecoding::IndexOnly,
+        .clock = std::make_unique<VirtualClock>(),
+        .device = std::make_unique<FakeDevice>(),
+        .http = std::make_unique<FakeHttpClient>(),
+        .audio = std::make_unique<FakeAudio>(),
+    };
+}
+
+void TestEngine::tick(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        step();
+        _engine.draw();
+    }
+}
+
+void TestEngine::advance(double seconds) {
+    for (double left = seconds; left > kTolerance; left -= kClockStep) step();
+    _engine.draw();
+}
+
+void TestEngine::step() {
+    clock().advance(kClockStep);
+    _engine.update(kFrameSeconds);
+}
+
+void TestEngine::addContent(std::string_view contentPath, std::string_view bytes) {
+    const std::filesystem::path overlay = _folder.path() / "test-content";
+    writeFileAtomically(overlay / contentPath, bytes);
+    Files::instance->setOverlay(overlay);
+}
+
+Image TestEngine::screenshot() {
+    return _engine.takeScreenshot(offscreenRenderer());
+}
+
+Renderer& offscreenRenderer() {
+    // Never destroyed: the graphics driver's own exit handlers may run first.
+    static Renderer& renderer = *new Renderer({.offscreen = true});
+    return renderer;
+}
+
+}  // namespace support
