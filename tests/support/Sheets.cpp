@@ -14,7 +14,8 @@ std::string plainSheet(const std::vector<PlainFrame>& frames) {
     std::vector<Color> row;
     for (const PlainFrame& frame : frames) {
         // A column to spare on either side keeps filtering from mixing neighbours.
-        const PixelRect rect{sheet.width + 1, 0, static_cast<int>(frame.size.width), static_cast<int>(frame.size.height)};
+        const PixelRect rect{sheet.width + 1, 0, static_cast<int>(frame.size.width),
+                             static_cast<int>(frame.size.height)};
         sheet.frames.push_back({.name = frame.name, .rect = rect, .sourceSize = frame.size, .insets = frame.insets});
         sheet.width += rect.width + 2;
         sheet.height = std::max(sheet.height, rect.height);

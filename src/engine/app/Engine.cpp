@@ -12,7 +12,10 @@ namespace engine {
 /// Each may use those above it.
 struct Engine::Services {
     Services(const Host& host, Scene&)
-        : files(host.shippedRoot, host.writablePath), userDefault(host.writablePath / "UserDefault.json"), random(host.randomSeed), sheets(host.sheetDecoding) {}
+        : files(host.shippedRoot, host.writablePath),
+          userDefault(host.writablePath / "UserDefault.json"),
+          random(host.randomSeed),
+          sheets(host.sheetDecoding) {}
 
     Files files;
     UserDefault userDefault;

@@ -24,7 +24,8 @@ DeviceTexture& DeviceTexture::of(const Texture& texture, const std::shared_ptr<W
     const int height = texture.getHeight();
     auto& patches = texture._pending;
     if (!texture._onDevice) {
-        texture._onDevice = std::make_shared<DeviceTexture>(DeviceTexture(window, width, height, SDL_TEXTUREACCESS_STATIC));
+        texture._onDevice =
+            std::make_shared<DeviceTexture>(DeviceTexture(window, width, height, SDL_TEXTUREACCESS_STATIC));
         const size_t area = static_cast<size_t>(width) * static_cast<size_t>(height);
         if (patches.empty() || patches.front().image.pixels.size() < area) {
             patches.insert(patches.begin(), {.image = {width, height, std::vector(area, kTransparent)}});

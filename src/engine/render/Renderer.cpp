@@ -125,15 +125,17 @@ void Renderer::drawQuads(const DrawList& list, const DrawList::Command& command)
     }
     const Vertex& vertex = list.getQuads()[command.firstQuad].front();
     constexpr int kStride = sizeof(Vertex);
-    SDL_RenderGeometryRaw(device, texture, &vertex.position.x, kStride, reinterpret_cast<const SDL_Color*>(&vertex.color),
-                          kStride, &vertex.uv.x, kStride, static_cast<int>(command.quadCount) * kQuadCorners,
-                          _indices.data(), static_cast<int>(indexCount), sizeof(int));
+    SDL_RenderGeometryRaw(device, texture, &vertex.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&vertex.color), kStride, &vertex.uv.x, kStride,
+                          static_cast<int>(command.quadCount) * kQuadCorners, _indices.data(),
+                          static_cast<int>(indexCount), sizeof(int));
 }
 
 void Renderer::beginStencil(StencilRule rule) {
     if (!_stencils.empty() && _stencils.front().mask.getSize() != _box.area.size) _stencils.clear();
     if (_stencilDepth == _stencils.size()) {
-        _stencils.push_back({DeviceTexture::layer(_window, _box.area.size), DeviceTexture::layer(_window, _box.area.size)});
+        _stencils.push_back(
+            {DeviceTexture::layer(_window, _box.area.size), DeviceTexture::layer(_window, _box.area.size)});
     }
     Stencil& stencil = _stencils[_stencilDepth++];
     stencil.rule = rule;

@@ -1,5 +1,3 @@
-#include "engine/sheet/SheetLoader.h"
-
 #include <thread>
 
 #include "engine/action/Animate.h"
@@ -7,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/sheet/SheetDecoder.h"
 #include "engine/sheet/SheetFile.h"
+#include "engine/sheet/SheetLoader.h"
 #include "support/EngineTest.h"
 #include "support/Sheets.h"
 
@@ -138,7 +137,8 @@ TEST_F(SheetLoaderTest, AnAnimationSkipsAbsentFramesAndKeepsEachStepsTime) {
 
 TEST_F(SheetLoaderTest, TheDecoderTakesHigherPrioritiesFirstAndEqualOnesInOrder) {
     SheetDecoder decoder(SheetDecoding::IndexOnly);
-    for (const auto& [path, priority] : {std::pair{"a", 1}, {"b", 10}, {"c", 1}, {"d", 10}}) decoder.add({path, {}, priority});
+    for (const auto& [path, priority] : {std::pair{"a", 1}, {"b", 10}, {"c", 1}, {"d", 10}})
+        decoder.add({path, {}, priority});
     decoder.cancel("c");
     std::string order;
     for (const auto& result : decoder.takeResults()) order += result.path;
