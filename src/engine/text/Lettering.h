@@ -9,7 +9,7 @@ namespace engine {
 
 class Lettering {
 public:
-    void setString(std::string_view text);
+    virtual void setString(std::string_view text);
     const std::string& getString() const { return _string; }
     /// In characters.
     size_t getStringLength() const;
@@ -35,6 +35,7 @@ public:
 
     /// The room that the lines take.
     Size getTextSize() const { return _layout.getSize(); }
+    float getLineHeight() const { return lineHeightOf(_style); }
     size_t getLineCount() const { return _layout.getLineCount(); }
 
 protected:

@@ -7,6 +7,7 @@ namespace engine {
 
 namespace {
 
+constexpr float kLineHeight = 1.25f;
 /// Ems from the baseline up to the middle of an ideograph, which is kept on the middle of the line.
 constexpr float kMiddle = 0.375f;
 constexpr float kMaxFontSize = 512;
@@ -26,6 +27,10 @@ void centreOnText(TextLayout::Run& run, float height) {
 
 }  // namespace
 
+float lineHeightOf(const TextStyle& style) {
+    return std::ceil(style.fontSize * kLineHeight);
+}
+
 void TextLayout::clear() {
     _runs.clear();
     _items.clear();
@@ -43,7 +48,7 @@ TextLayout::Run& TextLayout::addRun(const TextStyle& style) {
 void TextLayout::addText(std::string_view text, const TextStyle& style) {
     const auto index = static_cast<uint32_t>(_runs.size());
     Run& run = addRun(style);
-    centreOnText(run, std::ceil(run.style.fontSize * kLineHeight));
+    centreOnText(run, lineHeightOf(run.style));
     while (!text.empty()) {
         char32_t character = popCodePoint(text);
         if (character == U'\t') character = U' ';

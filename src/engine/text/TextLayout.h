@@ -9,8 +9,7 @@
 
 namespace engine {
 
-/// A line of plain text is this many times its font size high, rounded up.
-inline constexpr float kLineHeight = 1.25f;
+float lineHeightOf(const TextStyle& style);
 
 struct TextFlow {
     float width = 0;  ///< Where lines wrap; 0 for nowhere.
