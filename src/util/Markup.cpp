@@ -1,5 +1,7 @@
 #include "util/Markup.h"
 
+#include <utility>
+
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
 

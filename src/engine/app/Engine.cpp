@@ -6,6 +6,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/UserDefault.h"
 #include "engine/render/Renderer.h"
+#include "engine/input/TextInput.h"
+#include "engine/text/Fonts.h"
 
 namespace engine {
 
@@ -22,6 +24,8 @@ struct Engine::Services {
     Random random;
     Scheduler scheduler;
     SheetLoader sheets;
+    Fonts fonts;
+    TextInput textInput;
 };
 
 Engine::Engine(Host host)
@@ -52,6 +56,7 @@ void Engine::update(float dt) {
 
 const DrawList& Engine::draw() {
     _drawList.reset(_pixelsPerUnit);
+    _services->fonts.getAtlas().trim();
     guarded([this] { _scene->visit(_drawList, {}); });
     return _drawList;
 }

@@ -1,5 +1,7 @@
 #include "engine/input/TextInput.h"
 
+#include <utility>
+
 #include "engine/base/Error.h"
 
 namespace engine {

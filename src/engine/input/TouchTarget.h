@@ -18,7 +18,7 @@ public:
     void setPropagateTouchEvents(bool propagates) { _propagates = propagates; }
 
     /// Whether the point of the design screen lies within the node's bounds.
-    bool hitTest(Vec2 screenPoint) const;
+    virtual bool hitTest(Vec2 screenPoint) const;
     /// A point of the design screen in the node's space.
     Vec2 fromScreen(Vec2 screenPoint) const;
 

@@ -1,5 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <utility>
+
 #include <bit>
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/text/TextMesh.h"
 
+#include <utility>
+
 #include "engine/render/DrawList.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/LineBreak.h"

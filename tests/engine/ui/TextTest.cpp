@@ -1,0 +1,38 @@
+#include "engine/ui/Text.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/ui/TextAtlas.h"
+#include "support/EngineTest.h"
+#include "support/Sheets.h"
+
+namespace engine {
+namespace {
+
+using TextTest = support::EngineTest;
+
+TEST_F(TextTest, WrapsOnlyWhileItKeepsAGivenSize) {
+    auto& text = scene().add<Text>("天地玄黄");
+    text.setContentSize(text.getContentSize());
+    text.setString("天地玄黄宇宙");
+    EXPECT_EQ(text.getContentSize(), Size(80, 25));
+    EXPECT_EQ(text.getTextSize(), Size(80, 50));
+    text.ignoreContentAdaptWithSize(true);
+    EXPECT_EQ(text.getContentSize(), Size(120, 25));
+}
+
+TEST_F(TextTest, ADigitLabelCutsItsCellsRowByRowAndSkipsOtherCharacters) {
+    addContent("res/digits.csprite", support::plainSheet({{.name = "default", .size = {100, 60}}}));
+    auto& digits = scene().add<TextAtlas>("0-17x", CharMap{"res/digits.csprite", {20, 30}});
+    digits.setAnchorPoint({});
+    EXPECT_EQ(digits.getContentSize(), Size(100, 30));
+
+    const auto quads = Engine::instance->draw().getQuads();
+    ASSERT_EQ(quads.size(), 3u);
+    EXPECT_EQ(quads[1][0].position.x, 40);
+    const Vec2 cell = quads[0][1].uv - quads[0][3].uv;
+    EXPECT_NEAR(quads[2][3].uv.x - quads[0][3].uv.x, 2 * cell.x, 1e-5);
+    EXPECT_NEAR(quads[2][3].uv.y - quads[0][3].uv.y, cell.y, 1e-5);
+}
+
+}  // namespace
+}  // namespace engine
