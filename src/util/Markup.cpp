@@ -25,8 +25,12 @@ using Rewrite = std::pair<std::string_view, std::string_view>;
 /// In the order they are undone; the ampersand comes last so that nothing is undone twice.
 constexpr std::array<Rewrite, 3> kEscapes{{{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}};
 /// These leave one kind of opening tag and one closing tag.
-constexpr std::array<Rewrite, 6> kShorthands{
-    {{"<br>", "\n"}, {"<BR>", "\n"}, {"<image ", kOpener}, {"<animation ", kOpener}, {"<item ", kOpener}, {"/>", "/></font>"}}};
+constexpr std::array<Rewrite, 6> kShorthands{{{"<br>", "\n"},
+                                              {"<BR>", "\n"},
+                                              {"<image ", kOpener},
+                                              {"<animation ", kOpener},
+                                              {"<item ", kOpener},
+                                              {"/>", "/></font>"}}};
 
 std::string rewritten(std::string_view text, std::span<const Rewrite> rules) {
     std::string result(text);

@@ -3,21 +3,23 @@
 #include "engine/app/Scheduler.h"
 #include "engine/base/Error.h"
 #include "engine/base/Random.h"
+#include "engine/input/TextInput.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/io/Files.h"
 #include "engine/io/UserDefault.h"
 #include "engine/render/Renderer.h"
-#include "engine/input/TextInput.h"
 #include "engine/text/Fonts.h"
 
 namespace engine {
 
 /// Each may use those above it.
 struct Engine::Services {
-    Services(const Host& host, Scene&)
+    Services(const Host& host, Scene& scene)
         : files(host.shippedRoot, host.writablePath),
           userDefault(host.writablePath / "UserDefault.json"),
           random(host.randomSeed),
-          sheets(host.sheetDecoding) {}
+          sheets(host.sheetDecoding),
+          touches(scene) {}
 
     Files files;
     UserDefault userDefault;
@@ -25,6 +27,7 @@ struct Engine::Services {
     Scheduler scheduler;
     SheetLoader sheets;
     Fonts fonts;
+    TouchDispatcher touches;
     TextInput textInput;
 };
 

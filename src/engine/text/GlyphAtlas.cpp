@@ -1,8 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
-#include <utility>
-
 #include <bit>
+#include <utility>
 
 namespace engine {
 
@@ -19,7 +18,8 @@ constexpr size_t kMaxEntries = 1 << 16;
 size_t GlyphAtlas::KeyHash::operator()(const Key& key) const noexcept {
     const GlyphForm& form = key.form;
     size_t hash = key.character;
-    for (const float length : {form.size, form.shift, form.outline}) hash = hash * 8191 + std::bit_cast<uint32_t>(length);
+    for (const float length : {form.size, form.shift, form.outline})
+        hash = hash * 8191 + std::bit_cast<uint32_t>(length);
     return hash * 8191 + static_cast<size_t>(form.blur * 4 + form.bold * 2 + form.italic);
 }
 

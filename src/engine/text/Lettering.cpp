@@ -70,8 +70,7 @@ Vec2 Lettering::getTextOrigin(Size box) const {
     const float down = box.height - std::max(text.height, getLineHeight());
     // Wrapped lines are already aligned within their width.
     const float across = _flow.width > 0 ? 0 : box.width - text.width;
-    return {across * shareOfSlack(_flow.alignment),
-            box.height - down * shareOfSlack(_verticalAlignment)};
+    return {across * shareOfSlack(_flow.alignment), box.height - down * shareOfSlack(_verticalAlignment)};
 }
 
 void Lettering::drawText(DrawList& list, Vec2 origin, const Affine& transform, Color tint) {

@@ -182,7 +182,7 @@ void TextField::compose(TextLayout& layout) const {
 }
 
 void TextField::onLaidOut() {
-    setWrapWidth(_multiline ? getCustomSize().value_or(Size{}).width : 0);
+    setWrapWidth(_multiline && getCustomSize() ? getCustomSize()->width - kCaretWidth : 0);
     const Size text = getTextSize();
     // An empty field keeps some room to be tapped in.
     setNaturalSize({std::max(text.width, getFontSize()) + kCaretWidth, std::max(text.height, getLineHeight())});
@@ -215,10 +215,9 @@ void TextField::scrollToCursor() {
     const Size text = getTextSize();
     const bool tooWide = !_multiline && text.width + kCaretWidth > field.width;
     const bool tooHigh = _multiline && text.height > field.height;
-    if (!tooWide && !tooHigh) {
-        _scroll = {};
-        return;
-    }
+    _scroll = {tooWide ? _scroll.x : 0, tooHigh ? _scroll.y : 0};
+    if (!tooWide && !tooHigh) return;
+
     // Move no further than the cursor needs, and never leave a gap beside text that is hidden at the other end.
     const Rect caret = getCaret(_editing ? _cursor + _composition.size() : 0);
     const Vec2 aligned = getTextOrigin(field);

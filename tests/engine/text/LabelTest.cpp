@@ -1,7 +1,6 @@
-#include "engine/text/Label.h"
-
 #include "engine/render/DrawList.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/Label.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -71,7 +70,8 @@ TEST_F(LabelTest, AFullAtlasStopsGrowingAndStartsAgain) {
     GlyphAtlas atlas(64, 3);
     const Font& font = Fonts::instance->get(kDefaultFont);
     GlyphAtlas::Glyph last;
-    for (char32_t character = U'国'; character < U'国' + 50; ++character) last = atlas.get(font, character, {.size = 30});
+    for (char32_t character = U'国'; character < U'国' + 50; ++character)
+        last = atlas.get(font, character, {.size = 30});
     EXPECT_EQ(atlas.getPageCount(), 3u);
     EXPECT_EQ(last.texture, nullptr);
 

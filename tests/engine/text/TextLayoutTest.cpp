@@ -1,7 +1,6 @@
-#include "engine/text/TextLayout.h"
-
 #include "engine/base/Strings.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/TextLayout.h"
 #include "support/EngineTest.h"
 
 namespace engine {

@@ -1,6 +1,5 @@
-#include "engine/ui/TextField.h"
-
 #include "engine/input/TouchDispatcher.h"
+#include "engine/ui/TextField.h"
 #include "support/EngineTest.h"
 
 namespace engine {

@@ -1,6 +1,5 @@
-#include "engine/ui/Text.h"
-
 #include "engine/render/DrawList.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "support/EngineTest.h"
 #include "support/Sheets.h"
