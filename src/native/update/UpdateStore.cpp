@@ -1,0 +1,148 @@
+#include "native/update/UpdateStore.h"
+
+#include <algorithm>
+
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "engine/io/Encoding.h"
+#include "engine/io/Files.h"
+
+namespace native {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kJournal = "journal";
+constexpr std::string_view kBaseFile = "base.sha256";  // says which shipped content the updates belong to
+
+Manifest readManifest(const fs::path& file) {
+    const auto text = engine::readFile(file);
+    return text ? Manifest::parse(*text) : Manifest{};
+}
+
+bool hasSize(const fs::path& file, size_t size) {
+    std::error_code error;
+    return fs::file_size(file, error) == size;
+}
+
+}  // namespace
+
+UpdateStore::UpdateStore(fs::path shippedRoot, fs::path folder)
+    : _shippedRoot(std::move(shippedRoot)), _folder(std::move(folder)) {
+    if (!fs::exists(_folder)) return;
+    try {
+        recover();
+    } catch (const std::runtime_error& error) {
+        engine::logWarning("going back to the shipped content: {}", error.what());
+        forgetUpdates();
+    }
+    removeUnlistedFiles();
+}
+
+Manifest UpdateStore::localManifest(const Package& package) const {
+    Manifest installed = installedManifest(package);
+    return installed.isLoaded() ? std::move(installed) : shippedManifest(package);
+}
+
+bool UpdateStore::isStaged(const Package& package, std::string_view path, const Asset& asset) const {
+    return hasSize(stagedFile(package, path, asset), asset.size);
+}
+
+void UpdateStore::stage(const Package& package, std::string_view path, const Asset& asset, std::string_view bytes) {
+    if (Asset::of(bytes) != asset) engine::fail("its size or digest is not the manifest's");
+    engine::writeFileAtomically(stagedFile(package, path, asset), bytes);
+}
+
+void UpdateStore::install(const Package& package, const Manifest& manifest) {
+    engine::writeFileAtomically(_folder / kBaseFile, shippedDigest());
+    engine::writeFileAtomically(stagingFolder(package) / kJournal, manifest.dump());
+    finishInstalling(package);
+}
+
+fs::path UpdateStore::stagingFolder(const Package& package) const {
+    return _folder / "staging" / package.manifestFile;
+}
+
+// Named after the contents too, so that what an abandoned update left is never taken for another version's file.
+fs::path UpdateStore::stagedFile(const Package& package, std::string_view path, const Asset& asset) const {
+    return stagingFolder(package) / engine::sha256(fmt::format("{}\n{}", path, asset.sha256));
+}
+
+Manifest UpdateStore::installedManifest(const Package& package) const {
+    return readManifest(_folder / package.manifestFile);
+}
+
+Manifest UpdateStore::shippedManifest(const Package& package) const {
+    return readManifest(_shippedRoot / kManifestFolder / package.manifestFile);
+}
+
+std::string UpdateStore::shippedDigest() const {
+    std::string manifests;
+    for (const Package& package : kPackages) {
+        manifests += engine::readFile(_shippedRoot / kManifestFolder / package.manifestFile).value_or("");
+    }
+    return engine::sha256(manifests);
+}
+
+void UpdateStore::recover() {
+    const auto base = engine::readFile(_folder / kBaseFile);
+    if (!base) return forgetUpdates();
+    if (base != shippedDigest()) engine::fail("the updates are for another version of the application");
+    for (const Package& package : kPackages) finishInstalling(package);
+    for (const Package& package : kPackages) {
+        if (!isWhole(package)) engine::fail("the files of {} are not all there", package.manifestFile);
+    }
+}
+
+// Each step can be run again, so it does not matter where an earlier attempt stopped.
+void UpdateStore::finishInstalling(const Package& package) {
+    const Manifest manifest = readManifest(stagingFolder(package) / kJournal);
+    if (!manifest.isLoaded()) return;
+    engine::writeFileAtomically(_folder / package.manifestFile, manifest.dump());
+    engine::writeFileAtomically(_folder / package.versionFile, manifest.dumpVersionFile());
+    removeUnlistedFiles();
+    for (const auto& [path, asset] : manifest.files) {
+        if (!isStaged(package, path, asset)) continue;
+        const fs::path target = _folder / path;
+        fs::create_directories(target.parent_path());
+        if (fs::is_directory(target)) fs::remove_all(target);
+        fs::rename(stagedFile(package, path, asset), target);
+    }
+    fs::remove_all(stagingFolder(package));
+}
+
+bool UpdateStore::isWhole(const Package& package) const {
+    if (!fs::exists(_folder / package.manifestFile)) return true;
+    const Manifest installed = installedManifest(package);
+    const Manifest shipped = shippedManifest(package);
+    return installed.isLoaded() && std::ranges::all_of(installed.files, [&](const auto& file) {
+               return shipped.lists(file.first, file.second) || hasSize(_folder / file.first, file.second.size);
+           });
+}
+
+void UpdateStore::forgetUpdates() {
+    fs::remove(_folder / kBaseFile);
+    for (const Package& package : kPackages) {
+        fs::remove(stagingFolder(package) / kJournal);
+        fs::remove(_folder / package.manifestFile);
+        fs::remove(_folder / package.versionFile);
+    }
+}
+
+void UpdateStore::removeUnlistedFiles() {
+    Manifest listed;
+    for (const Package& package : kPackages) listed.files.merge(installedManifest(package).files);
+
+    std::vector<fs::path> unlisted;
+    for (const std::string_view folder : kUpdatableFolders) {
+        std::error_code absent;
+        for (const auto& entry : fs::recursive_directory_iterator(_folder / folder, absent)) {
+            const bool isListed = listed.files.contains(entry.path().lexically_relative(_folder).string());
+            if (!isListed && !entry.is_directory()) unlisted.push_back(entry.path());
+        }
+    }
+    for (const fs::path& file : unlisted) fs::remove(file);
+}
+
+}  // namespace native

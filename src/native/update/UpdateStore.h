@@ -1,0 +1,48 @@
+// The downloaded content on disk, which lies over the shipped content.
+//
+// An update is all or nothing. Checked files gather in a staging folder, out of the game's sight; writing a journal
+// commits them; then they are moved into place. A kill before the journal leaves the old version, and after it the
+// next start finishes the move before anything is read.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "native/update/Manifest.h"
+
+namespace native {
+
+class UpdateStore {
+public:
+    /// Finishes an interrupted installation. Updates that are no longer whole, or that were made for other shipped
+    /// content, are dropped, and so are fetched again.
+    UpdateStore(std::filesystem::path shippedRoot, std::filesystem::path folder);
+
+    const std::filesystem::path& folder() const { return _folder; }
+    /// What the game has now: the installed manifest, or else the shipped one.
+    Manifest localManifest(const Package& package) const;
+
+    bool isStaged(const Package& package, std::string_view path, const Asset& asset) const;
+    /// Throws unless `bytes` are the asset and could be written.
+    void stage(const Package& package, std::string_view path, const Asset& asset, std::string_view bytes);
+    /// Makes `manifest` the local one; every file in which it differs must be staged. Throws when the disk refuses.
+    void install(const Package& package, const Manifest& manifest);
+
+private:
+    std::filesystem::path stagingFolder(const Package& package) const;
+    std::filesystem::path stagedFile(const Package& package, std::string_view path, const Asset& asset) const;
+    Manifest installedManifest(const Package& package) const;
+    Manifest shippedManifest(const Package& package) const;
+    std::string shippedDigest() const;
+
+    void recover();
+    void finishInstalling(const Package& package);
+    bool isWhole(const Package& package) const;
+    void forgetUpdates();
+    void removeUnlistedFiles();
+
+    std::filesystem::path _shippedRoot;
+    std::filesystem::path _folder;
+};
+
+}  // namespace native
