@@ -2,17 +2,49 @@
 
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
+#include "native/update/SilentDownloader.h"
 
 namespace native {
 
 Bridge::Bridge(Settings settings) : _settings(std::move(settings)) {
-    engine::Files::instance->setOverlay(getFullStorePath());
+    _store = std::make_unique<UpdateStore>(engine::Files::instance->getShippedRoot(), getFullStorePath());
+    engine::Files::instance->setOverlay(_store->folder());
 }
 
 Bridge::~Bridge() = default;
 
 std::string Bridge::getMD5(std::string_view text) {
     return engine::md5(text);
+}
+
+void Bridge::setAllUrl(WebAddresses addresses) {
+    _addresses = std::move(addresses);
+    handOutAddresses();
+}
+
+AssetsManager& Bridge::getAssetsManager() {
+    if (!_assetsManager) {
+        _assetsManager = engine::make<AssetsManager>(*_store, kMainPackage);
+        handOutAddresses();
+    }
+    return *_assetsManager;
+}
+
+void Bridge::deleteAssetsManager() {
+    _assetsManager.reset();
+}
+
+SilentDownloader& Bridge::getSilentlyDownloader() {
+    if (!_silentDownloader) {
+        _silentDownloader = std::make_unique<SilentDownloader>(*_store);
+        handOutAddresses();
+    }
+    return *_silentDownloader;
+}
+
+void Bridge::handOutAddresses() {
+    if (_assetsManager) _assetsManager->setUrls({_addresses.version, _addresses.files, _addresses.package});
+    if (_silentDownloader) _silentDownloader->setUrls({_addresses.versionJM, _addresses.filesJM, _addresses.package});
 }
 
 std::string Bridge::getFullStorePath() const {

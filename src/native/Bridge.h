@@ -1,13 +1,19 @@
 // The native layer as the game sees it: settings and keys, the web addresses of this installation, and the updates.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/base/Object.h"
 #include "engine/base/Singleton.h"
 #include "native/Settings.h"
 
 namespace native {
+
+class AssetsManager;
+class SilentDownloader;
+class UpdateStore;
 
 /// The addresses that the root reply leads to.
 struct WebAddresses {
@@ -37,8 +43,13 @@ public:
     bool isOpenHotUpdate() const { return isGameConfigOn("OpenHotUpdate"); }
     static std::string getMD5(std::string_view text);
 
-    void setAllUrl(WebAddresses addresses) { _addresses = std::move(addresses); }
+    void setAllUrl(WebAddresses addresses);
     const std::string& getAdminUrl() const { return _addresses.admin; }
+
+    /// Made at the first call, and kept until `deleteAssetsManager`.
+    AssetsManager& getAssetsManager();
+    void deleteAssetsManager();
+    SilentDownloader& getSilentlyDownloader();
 
     void setIsAppleCkTime(bool isReviewTime) { _isAppleCkTime = isReviewTime; }
     bool isAppleCkTime() const { return _isAppleCkTime; }
@@ -47,9 +58,14 @@ public:
     std::string getFullStorePath() const;
 
 private:
+    void handOutAddresses();
+
     Settings _settings;
     WebAddresses _addresses;
     bool _isAppleCkTime = false;
+    std::unique_ptr<UpdateStore> _store;
+    engine::Owned<AssetsManager> _assetsManager;
+    std::unique_ptr<SilentDownloader> _silentDownloader;
 };
 
 }  // namespace native

@@ -16,6 +16,12 @@ struct Globals {
     std::string IP;  ///< Host of the payment endpoints.
     int CID = 0;     ///< The distribution channel.
 
+    int64_t webServerDifTime = 0;  ///< Seconds that the web server's clock is ahead of the device's.
+    std::string versionUrl;        ///< The version file's address; empty before the root reply.
+    std::optional<int64_t> localResVersion;
+    std::string SPEECH_UPLOAD_URL;
+    std::string SPEECH_DOWNLOAD_URL;
+
     float dt = 0;   ///< Length of the frame runner's last frame, in seconds.
     double ct = 0;  ///< The loop's clock at that frame.
 

@@ -1,5 +1,8 @@
 #include "sys/HttpService.h"
 
+#include "engine/base/Clock.h"
+#include "sys/Globals.h"
+
 namespace sys {
 namespace {
 
@@ -11,6 +14,10 @@ HttpService::RequestId send(engine::HttpRequest request, HttpService::Callback c
 }
 
 }  // namespace
+
+int64_t webServerTime() {
+    return engine::Clock::instance->wallSeconds() + game::globals.webServerDifTime;
+}
 
 HttpService::RequestId HttpService::sendGetRequest(std::string url, Callback callback) {
     return send({std::move(url)}, std::move(callback));

@@ -10,6 +10,9 @@
 
 namespace sys {
 
+/// The web server's time in seconds since 1970, as the client estimates it: the "time" of every signed request.
+int64_t webServerTime();
+
 class HttpService : public engine::Singleton<HttpService> {
 public:
     using RequestId = engine::HttpClient::Id;  ///< Never 0, and never reused.

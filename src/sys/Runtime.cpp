@@ -1,7 +1,9 @@
 #include "sys/Runtime.h"
 
+#include "sys/AudioManager.h"
 #include "sys/EventManager.h"
 #include "sys/FrameRunner.h"
+#include "sys/HttpService.h"
 #include "sys/LoopManager.h"
 #include "sys/ModuleManager.h"
 #include "sys/Time.h"
@@ -16,6 +18,8 @@ struct Runtime::Managers {
     LoopManager loop;
     EventManager events;
     ModuleManager modules;
+    AudioManager audio;
+    HttpService http;
 };
 
 Runtime::Runtime() : _managers(std::make_unique<Managers>()) {}

@@ -1,5 +1,3 @@
-#include "sys/AudioManager.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/base/Clock.h"
@@ -7,6 +5,7 @@
 #include "support/FakeAudio.h"
 #include "support/FakeDevice.h"
 #include "support/TempDir.h"
+#include "sys/AudioManager.h"
 #include "sys/Time.h"
 
 namespace sys {

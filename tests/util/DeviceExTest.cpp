@@ -1,8 +1,7 @@
-#include "util/DeviceEx.h"
-
 #include <gmock/gmock.h>
 
 #include "support/FakeDevice.h"
+#include "util/DeviceEx.h"
 
 namespace util {
 namespace {
@@ -10,8 +9,8 @@ namespace {
 TEST(DeviceEx, PhonesAskTheirNativeSideAndOtherPlatformsAreNeverOnWifi) {
     using enum engine::Platform;
     support::FakeDevice device;
-    device.nativeResults = {{"getSystemModel", "A"},   {"getDevice", "1"},        {"getDeviceName", "I"},
-                            {"getUUID", "2"},          {"getSystemVersion", "9"}, {"getNetWorkStatus", "1"},
+    device.nativeResults = {{"getSystemModel", "A"},  {"getDevice", "1"},        {"getDeviceName", "I"},
+                            {"getUUID", "2"},         {"getSystemVersion", "9"}, {"getNetWorkStatus", "1"},
                             {"getNetWorkStates", "2"}};
     const std::tuple<engine::Platform, std::string, std::string, bool> cases[] = {
         {Android, "A_1", "android9", true},
@@ -21,8 +20,9 @@ TEST(DeviceEx, PhonesAskTheirNativeSideAndOtherPlatformsAreNeverOnWifi) {
     };
     for (const auto& expected : cases) {
         device.platform = std::get<engine::Platform>(expected);
-        EXPECT_EQ(std::tuple(device.platform, DeviceEx::getSystemModel(), DeviceEx::getSystemVersion(), DeviceEx::isOnWifi()),
-                  expected);
+        EXPECT_EQ(
+            std::tuple(device.platform, DeviceEx::getSystemModel(), DeviceEx::getSystemVersion(), DeviceEx::isOnWifi()),
+            expected);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "content/Manifests.h"
 #include "content/build/Build.h"
 #include "content/draw/ContactSheet.h"
 #include "engine/io/Files.h"
@@ -27,6 +28,7 @@ void build(const std::filesystem::path& root) {
     const auto result = content::buildContent(root, content::registeredRecipeKinds(), showProgress);
     for (const std::string& error : result.errors) fmt::print(stderr, "error: {}\n", error);
     if (!result.errors.empty()) engine::fail("{} of the recipes could not be built", result.errors.size());
+    content::writeManifests(root);
     fmt::print("Content: {} built, {} unchanged\n", result.built, result.unchanged);
 }
 
@@ -46,6 +48,13 @@ int main(int argc, char** argv) try {
     auto* buildCommand = app.add_subcommand("build", "Bring res/ up to date with art/ and the recipes");
     buildCommand->add_option("--root", root, "The checkout")->check(CLI::ExistingDirectory);
     buildCommand->callback([&] { build(std::filesystem::canonical(root)); });
+
+    content::ManifestOptions manifest;
+    auto* manifestCommand = app.add_subcommand("manifest", "Describe a folder's res/ and src/data/ as a version");
+    manifestCommand->add_option("folder", root, "The content to publish")->required()->check(CLI::ExistingDirectory);
+    manifestCommand->add_option("--version", manifest.version, "Clients update when it is above theirs")->required();
+    manifestCommand->add_option("--silent", manifest.silentPrefixes, "Paths that begin so are fetched during play");
+    manifestCommand->callback([&] { content::writeManifests(root, manifest); });
 
     PreviewOptions options;
     auto* previewCommand = app.add_subcommand("preview", "Save a picture of a sheet's frames with their names");

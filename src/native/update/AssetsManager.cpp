@@ -83,7 +83,8 @@ void AssetsManager::compare() {
 
 void AssetsManager::downloadNext() {
     if (_state == State::Done) return;
-    if (_queue.empty()) return _failed.empty() ? install() : stopAt(State::PassFailed, {UPDATE_FAILED, _failed.front()});
+    if (_queue.empty())
+        return _failed.empty() ? install() : stopAt(State::PassFailed, {UPDATE_FAILED, _failed.front()});
 
     _state = State::Fetching;
     const std::string path = std::move(_queue.front());
@@ -91,7 +92,10 @@ void AssetsManager::downloadNext() {
     _request.send({.url = _urls.files + engine::percentEncode(path, "/"),
                    .maxReplyBytes = _remote.files.at(path).size,
                    .acceptCompressed = true,
-                   .onProgress = [this, path](size_t bytes) { emit({UPDATE_PROGRESSION, path, bytes}); }},
+                   .onProgress =
+                       [this, path](size_t bytes) {
+                           emit({UPDATE_PROGRESSION, path, bytes});
+                       }},
                   std::bind_front(&AssetsManager::onFile, this, path));
 }
 

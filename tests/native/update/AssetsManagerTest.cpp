@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include "content/Manifests.h"
+#include "engine/io/Encoding.h"
+#include "engine/io/Files.h"
+#include "native/Bridge.h"
+#include "native/update/AssetsManager.h"
+#include "native/update/SilentDownloader.h"
+#include "support/FakeHttpClient.h"
+#include "support/TempDir.h"
+
+namespace native {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+using enum EventCode;
+using Contents = std::map<std::string, std::string>;
+
+const std::string kHost = "http://cdn/";
+
+struct Updating : Test {
+    Updating() {
+        publish(shipped, 1, {{"res/same", "same"}, {"res/a", "a1"}, {"src/data/b.json", "b1"}});
+        publish(remote, 2, {{"res/same", "same"}, {"res/a", "a2"}, {"src/data/b.json", "b2"}});
+        http.route(kHost, [this](const engine::HttpRequest& request) { return serve(request); });
+        restart();
+    }
+    ~Updating() override {
+        bridge.reset();
+        engine::destroyRetired();
+    }
+
+    static void publish(const support::TempDir& dir, int version, const Contents& contents) {
+        fs::remove_all(dir.path());
+        for (const auto& [path, bytes] : contents) engine::writeFileAtomically(dir.path() / path, bytes);
+        content::writeManifests(dir.path(), {version, {"res/late/"}});
+    }
+
+    engine::HttpResponse serve(const engine::HttpRequest& request) const {
+        const std::string path = engine::percentDecode(request.url.substr(kHost.size()));
+        return {200, engine::readFile(remote.path() / (isManifestName(path) ? kManifestFolder : "") / path).value()};
+    }
+
+    void restart() {
+        bridge.emplace(Settings());
+        bridge->setAllUrl({"", kHost, kHost + "files.data", kHost + "version.data", kHost + "filesJM.data",
+                           kHost + "versionJM.data"});
+        manager().setListener([this](const AssetEvent& event) { events.push_back(event); });
+    }
+
+    AssetsManager& manager() { return bridge->getAssetsManager(); }
+
+    /// Takes a step and gives the events up to where the manager waits again.
+    std::vector<EventCode> run(void (AssetsManager::*step)()) {
+        events.clear();
+        (manager().*step)();
+        settle();
+        std::vector<EventCode> codes;
+        for (const AssetEvent& event : events) codes.push_back(event.code);
+        return codes;
+    }
+    void settle() {
+        for (int frame = 0; frame < 50; ++frame) http.poll();
+    }
+    void updateFully() {
+        run(&AssetsManager::update);
+        ASSERT_THAT(run(&AssetsManager::batchDownload), Contains(UPDATE_FINISHED));
+    }
+
+    /// The version and the two files that change, as the game sees them.
+    std::string seen() {
+        return fmt::format("{} {} {}", manager().getVersionId(), files.read("res/a").value_or("-"),
+                           files.read("src/data/b.json").value_or("-"));
+    }
+
+    support::TempDir shipped, remote, data;
+    fs::path store = data.path() / "store";
+    engine::Files files{shipped.path(), data.path()};
+    support::FakeHttpClient http;
+    std::optional<Bridge> bridge;
+    std::vector<AssetEvent> events;
+};
+
+TEST_F(Updating, FetchesWhatDiffersAndLaysItOverTheShippedContent) {
+    EXPECT_THAT(run(&AssetsManager::update), ElementsAre(NEW_VERSION_FOUND, COMPARE_ASSETS, UPDATE_SIZE_TIP));
+    EXPECT_EQ(events.back().bytes, 4u);
+    EXPECT_THAT(run(&AssetsManager::batchDownload),
+                ElementsAre(UPDATE_PROGRESSION, ASSET_UPDATED, UPDATE_PROGRESSION, ASSET_UPDATED, UPDATE_FINISHED));
+    EXPECT_EQ(seen(), "2 a2 b2");
+
+    restart();
+    EXPECT_THAT(run(&AssetsManager::update), ElementsAre(ALREADY_UP_TO_DATE));
+    EXPECT_EQ(seen(), "2 a2 b2");
+}
+
+TEST_F(Updating, ALaterVersionMayRevertDropAndReplaceFilesWithFolders) {
+    publish(remote, 2, {{"res/a", "a2"}, {"res/x", "file"}, {"res/y/y", "y"}, {"res/dropped", "d"}});
+    updateFully();
+    publish(remote, 3, {{"res/a", "a1"}, {"res/x/剑 #1", "x"}, {"res/y", "file"}});
+    restart();
+    updateFully();
+    restart();
+    EXPECT_EQ(seen(), "3 a1 b1");
+    EXPECT_EQ(files.read("res/x/剑 #1"), "x");
+    EXPECT_EQ(files.read("res/y"), "file");
+    EXPECT_FALSE(files.exists("res/dropped"));
+}
+
+TEST_F(Updating, ABadFileHoldsBackTheWholeUpdateUntilARetryBringsIt) {
+    http.reply("res/a", "xx");
+    run(&AssetsManager::update);
+    EXPECT_THAT(run(&AssetsManager::batchDownload), ElementsAre(UPDATE_PROGRESSION, ERROR_UPDATING));
+    EXPECT_THAT(run(&AssetsManager::queueDowload), ElementsAre(UPDATE_PROGRESSION, ASSET_UPDATED, UPDATE_FAILED));
+    EXPECT_EQ(events.back().assetId, "res/a");
+    EXPECT_EQ(seen(), "1 a1 b1");
+
+    http.route("res/a", [](const auto&) { return engine::HttpResponse{.badCompression = true}; });
+    EXPECT_THAT(run(&AssetsManager::downloadFailedAssets), ElementsAre(ERROR_DECOMPRESS, ERROR_UPDATING));
+    run(&AssetsManager::queueDowload);
+
+    http.reply("res/a", "a2");
+    run(&AssetsManager::downloadFailedAssets);
+    EXPECT_EQ(seen(), "2 a2 b2");
+}
+
+TEST_F(Updating, AKillDuringTheDownloadKeepsTheOldVersionAndWhatWasFetched) {
+    http.hold("b.json");
+    run(&AssetsManager::update);
+    run(&AssetsManager::batchDownload);
+    restart();
+    EXPECT_EQ(seen(), "1 a1 b1");
+
+    http.reply("b.json", "b2");
+    updateFully();
+    EXPECT_EQ(seen(), "2 a2 b2");
+    EXPECT_THAT(http.requests("res/a"), SizeIs(1));
+}
+
+TEST_F(Updating, AnInstallationThatStoppedHalfwayIsFinishedAtTheNextStart) {
+    engine::writeFileAtomically(store / "src", "in the way of the second file");
+    run(&AssetsManager::update);
+    EXPECT_THAT(run(&AssetsManager::batchDownload), Contains(UPDATE_FAILED));
+    ASSERT_EQ(seen(), "1 a2 b1");
+
+    fs::remove(store / "src");
+    restart();
+    EXPECT_EQ(seen(), "2 a2 b2");
+}
+
+TEST_F(Updating, DamagedOrOutdatedUpdatesGiveWayToTheShippedContent) {
+    const std::function<void()> mishaps[] = {
+        [&] { fs::remove_all(store / "src"); },
+        [&] { fs::remove(store / "files.data"); },
+        [&] { engine::writeFileAtomically(store / "files.data", "{"); },
+        [&] {
+            publish(shipped, 1, {{"res/same", "same"}, {"res/a", "a1"}, {"src/data/b.json", "b1"}, {"res/c", ""}});
+        },
+    };
+    engine::writeFileAtomically(store / "chat/log", "not the updater's");
+    for (const auto& mishap : mishaps) {
+        updateFully();
+        mishap();
+        restart();
+        EXPECT_EQ(seen(), "1 a1 b1");
+    }
+    EXPECT_TRUE(fs::exists(store / "chat/log"));
+}
+
+TEST_F(Updating, AnUnsafeOrMalformedManifestIsRefused) {
+    const auto listing = [](std::string_view path, std::string_view size = "1") {
+        return fmt::format(R"({{"version": 2, "files": {{"res/a/b": {{"size": 1, "sha256": ""}},
+                               "{}": {{"size": {}, "sha256": ""}}}}}})",
+                           path, size);
+    };
+    ASSERT_TRUE(Manifest::parse(listing("res/c")).isLoaded());
+    for (const std::string& manifest :
+         {listing("/etc/passwd"), listing("res/../../x"), listing("files.data"), listing("src/data/x.so"),
+          listing("res//c"), listing("res/a"), listing("res/c", "-1"), std::string("[]"), std::string("<html>")}) {
+        http.reply("files.data", manifest);
+        EXPECT_THAT(run(&AssetsManager::update),
+                    ElementsAre(NEW_VERSION_FOUND, ERROR_PARSE_MANIFEST, ERROR_DOWNLOAD_MANIFEST))
+            << manifest;
+    }
+}
+
+TEST_F(Updating, EachWayOfNotLearningTheVersionHasItsEvent) {
+    http.refuse("version.data");
+    EXPECT_THAT(run(&AssetsManager::update), ElementsAre(ERROR_DOWNLOAD_VERSION));
+    http.reply("version.data", R"({"version": "new"})");
+    EXPECT_THAT(run(&AssetsManager::update), ElementsAre(ERROR_PARSE_VERSION));
+    bridge->setAllUrl({.version = "file:///version.data"});
+    EXPECT_THAT(run(&AssetsManager::update), ElementsAre(ERROR_VERSION_URL_SIZE));
+    fs::remove_all(shipped.path() / kManifestFolder);
+    restart();
+    EXPECT_THAT(run(&AssetsManager::update), ElementsAre(ERROR_NO_LOCAL_MANIFEST));
+}
+
+TEST_F(Updating, TheSilentDownloaderNeedsNoAnswersAndGivesUpInTheEnd) {
+    publish(remote, 2, {{"res/a", "a2"}, {"res/late/map", "map"}});
+    updateFully();
+    http.refuse("res/late/map");
+    bridge->getSilentlyDownloader().update();
+    settle();
+    EXPECT_THAT(http.requests("res/late/map"), SizeIs(6));
+
+    http.reply("res/late/map", "map");
+    restart();
+    bridge->getSilentlyDownloader().update();
+    settle();
+    EXPECT_EQ(files.read("res/late/map"), "map");
+    EXPECT_EQ(seen(), "2 a2 b1");
+}
+
+}  // namespace
+}  // namespace native
