@@ -6,7 +6,7 @@ add_executable(quillet-tests tests/main.cpp)
 quillet_sources(quillet-tests tests/engine tests/data tests/native tests/sys tests/util tests/hotupdate tests/game
                 tests/tools tests/process tests/fixture)
 target_include_directories(quillet-tests PRIVATE tests)
-target_link_libraries(quillet-tests PRIVATE support content devserver GTest::gmock PkgConfig::httplib)
+target_link_libraries(quillet-tests PRIVATE support content devserver GTest::gmock PkgConfig::httplib PkgConfig::sdl)
 
 if(QUILLET_SANITIZE)
     foreach(layer engine data native sys hotupdate game)

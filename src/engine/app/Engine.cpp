@@ -64,9 +64,13 @@ const DrawList& Engine::draw() {
     return _drawList;
 }
 
-Image Engine::takeScreenshot(Renderer& renderer) {
-    setPixelsPerUnit(renderer.getWindow().getOutputBox().pixelsPerUnit);
+void Engine::render(Renderer& renderer) {
+    _pixelsPerUnit = renderer.getWindow().getOutputBox().pixelsPerUnit;
     renderer.draw(draw());
+}
+
+Image Engine::takeScreenshot(Renderer& renderer) {
+    render(renderer);
     return renderer.readPixels();
 }
 

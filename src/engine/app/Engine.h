@@ -46,11 +46,11 @@ public:
     /// Makes the draw list anew. It is valid until the scene changes.
     const DrawList& draw();
     const DrawList& getDrawList() const { return _drawList; }
-    void setPixelsPerUnit(float pixelsPerUnit) { _pixelsPerUnit = pixelsPerUnit; }
-    /// The scene as it stands, drawn by `renderer`.
+    /// Draws the scene as it stands with `renderer`, as sharply as its window allows.
+    void render(Renderer& renderer);
     Image takeScreenshot(Renderer& renderer);
 
-    /// `hook` hears when the window is minimised (true) and restored (false). No frame runs in between.
+    /// `hook` hears when the window is minimised (true) and restored (false). In between the game runs on, undrawn.
     void setBackgroundHook(std::function<void(bool inBackground)> hook) { _backgroundHook = std::move(hook); }
     void setInBackground(bool inBackground);
     bool isInBackground() const { return _inBackground; }

@@ -11,7 +11,7 @@ namespace {
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr int kQuadCorners = std::tuple_size_v<DrawList::Quad>;
 
-SDL_BlendMode toSdl(BlendFunc blend) {
+SDL_BlendMode toBlendMode(BlendFunc blend) {
     static_assert(SDL_BLENDFACTOR_ZERO + static_cast<int>(BlendFactor::OneMinusDstAlpha) ==
                   SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA);
     const auto src = static_cast<SDL_BlendFactor>(SDL_BLENDFACTOR_ZERO + static_cast<int>(blend.src));
@@ -24,22 +24,12 @@ void setBlend(SDL_Renderer* device, SDL_Texture* texture, BlendFunc blend) {
     const auto set = [&](SDL_BlendMode mode) {
         return (texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(device, mode)) == 0;
     };
-    if (set(toSdl(blend))) return;
+    if (set(toBlendMode(blend))) return;
     if (blend.src == BlendFactor::Zero) {
         set(SDL_BLENDMODE_MOD);
     } else {
         set(blend.dst == BlendFactor::One ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     }
-}
-
-SDL_Rect toSdl(Vec2 topLeft, Vec2 bottomRight) {
-    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-    return {round(topLeft.x), round(topLeft.y), round(bottomRight.x) - round(topLeft.x),
-            round(bottomRight.y) - round(topLeft.y)};
-}
-
-SDL_Rect toSdl(const Rect& rect) {
-    return toSdl(rect.origin, {rect.maxX(), rect.maxY()});
 }
 
 void clear(SDL_Renderer* device, SDL_Texture* target, uint8_t alpha) {
@@ -111,8 +101,7 @@ void Renderer::drawQuads(const DrawList& list, const DrawList::Command& command)
     }
 
     const Letterbox output{.pixelsPerUnit = list.getPixelsPerUnit()};
-    const SDL_Rect clip = toSdl(output.toPixels({command.clip.minX(), command.clip.maxY()}),
-                                output.toPixels({command.clip.maxX(), command.clip.minY()}));
+    const SDL_Rect clip = toSdl(output.toPixels(command.clip));
     if (SDL_RectEmpty(&clip)) return;
     SDL_Renderer* device = _window->getDevice();
     SDL_RenderSetClipRect(device, &clip);

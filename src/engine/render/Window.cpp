@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/render/Sdl.h"
 
 namespace engine {
@@ -18,6 +19,9 @@ public:
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot reach the display: {}", SDL_GetError());
     }
@@ -26,10 +30,14 @@ public:
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-Size fitOnDesktop(Size wanted) {
+bool hasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy";
+}
+
+Size fitOnDesktop(Size wanted) {
     SDL_Rect desktop;
-    if (driver == "offscreen" || driver == "dummy" || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return wanted;
+    if (!hasDisplay() || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return wanted;
     const Size room(desktop.w, desktop.h);
     if (wanted.width <= room.width && wanted.height <= room.height) return wanted;
     return Letterbox::fit(room * kDesktopShare).area.size;
@@ -50,8 +58,9 @@ Vec2 Letterbox::toDesign(Vec2 pixel) const {
     return {fromTop.x, kDesignSize.height - fromTop.y};
 }
 
-Vec2 Letterbox::toPixels(Vec2 designPoint) const {
-    return area.origin + Vec2{designPoint.x, kDesignSize.height - designPoint.y} * pixelsPerUnit;
+Rect Letterbox::toPixels(const Rect& designRect) const {
+    const Vec2 fromTop{designRect.minX(), kDesignSize.height - designRect.maxY()};
+    return {area.origin + fromTop * pixelsPerUnit, designRect.size * pixelsPerUnit};
 }
 
 struct Window::State {
@@ -63,6 +72,7 @@ struct Window::State {
 };
 
 Window::Window(const Options& options) : _state(std::make_unique<State>(options.offscreen)) {
+    if (!options.offscreen && !hasDisplay()) logWarning("there is no display: the game runs unseen");
     const Size size = fitOnDesktop(options.size);
     _state->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(size.width), static_cast<int>(size.height),

@@ -19,7 +19,7 @@ struct Letterbox {
     static Letterbox fit(Size surface);
 
     Vec2 toDesign(Vec2 pixel) const;
-    Vec2 toPixels(Vec2 designPoint) const;
+    Rect toPixels(const Rect& designRect) const;
 };
 
 class Window {

@@ -1,0 +1,64 @@
+// quillet: the game. Reads the command line and the settings, opens the window and runs until it is closed.
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/app/Application.h"
+#include "native/Bridge.h"
+#include "native/net/SocketTransport.h"
+
+namespace {
+
+constexpr std::string_view kFolderName = "quillet";
+
+struct Options {
+    std::optional<std::string> rootUrl;
+    std::optional<std::filesystem::path> dataDir;
+    std::vector<std::string> assignments;
+    std::optional<int> frames;
+    std::optional<std::filesystem::path> screenshot;
+};
+
+void describe(CLI::App& app, Options& options) {
+    app.add_option("--root-url", options.rootUrl, "The address that tells the game where its services are")
+        ->type_name("URL");
+    app.add_option("--data-dir", options.dataDir, "Where user data is kept (default: ~/.local/share/quillet)")
+        ->type_name("DIR");
+    app.add_option("--set", options.assignments, "A setting, which holds over the settings file")->type_name("KEY=VALUE");
+    CLI::Option* frames =
+        app.add_option("--frames", options.frames, "Run this many frames, then exit")->check(CLI::PositiveNumber);
+    app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")->type_name("FILE")->needs(frames);
+    app.footer("Settings are read from settings.json, in the --data-dir if one is given, else in ~/.config/quillet.");
+}
+
+native::Settings readSettings(const Options& options) {
+    native::Settings settings;
+    settings.loadFile(options.dataDir.value_or(engine::userConfigFolder(kFolderName)) / "settings.json");
+    for (const std::string& assignment : options.assignments) settings.assign(assignment);
+    if (options.rootUrl) settings.set("RootURL", *options.rootUrl);
+    return settings;
+}
+
+void play(const Options& options) {
+    native::Settings settings = readSettings(options);
+    engine::Application application("Quillet", options.dataDir.value_or(engine::userDataFolder(kFolderName)));
+    native::Bridge bridge(std::move(settings));
+    native::SocketTransport transport;
+
+    application.run(options.frames);
+    if (options.screenshot) application.saveScreenshot(*options.screenshot);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Options options;
+    CLI::App app("Quillet, an online role-playing game.");
+    describe(app, options);
+    CLI11_PARSE(app, argc, argv);
+    play(options);
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "quillet: %s\n", error.what());
+    return 1;
+}
