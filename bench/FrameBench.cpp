@@ -33,9 +33,10 @@ void populate(support::TestEngine& game) {
         Sprite& sprite = game.scene().add<Sprite>(kSheet, "dot.png");
         sprite.setPosition(somewhere());
         const double seconds = random.real(0.5, 2);
-        sprite.runAction(repeatForever(sequence(moveBy(seconds, {50, 50}), moveBy(seconds, {-50, -50}))));
+        sprite.runAction(forever(sequence(moveBy(seconds, {50, 50}), moveBy(seconds, {-50, -50}))));
     }
-    for (int i = 0; i < kLabels; ++i) game.scene().add<Label>(fmt::format("青云侠客 Lv.{}", i)).setPosition(somewhere());
+    for (int i = 0; i < kLabels; ++i)
+        game.scene().add<Label>(fmt::format("青云侠客 Lv.{}", i)).setPosition(somewhere());
     game.tick(2);
 }
 
@@ -62,9 +63,11 @@ public:
         for (const DrawList::Command& command : list.getCommands()) {
             Batch& batch = _batches.emplace_back(Batch{DeviceTexture::of(*command.texture, nullptr).get()});
             for (const DrawList::Quad& quad : list.getQuads().subspan(command.firstQuad, command.quadCount)) {
-                for (int corner : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(static_cast<int>(batch.vertices.size()) + corner);
+                for (int corner : {0, 1, 2, 0, 2, 3})
+                    batch.indices.push_back(static_cast<int>(batch.vertices.size()) + corner);
                 for (const auto& [position, color, uv] : quad) {
-                    batch.vertices.push_back({{position.x, position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
+                    batch.vertices.push_back(
+                        {{position.x, position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
                 }
             }
         }

@@ -24,10 +24,13 @@ void describe(CLI::App& app, Options& options) {
         ->type_name("URL");
     app.add_option("--data-dir", options.dataDir, "Where user data is kept (default: ~/.local/share/quillet)")
         ->type_name("DIR");
-    app.add_option("--set", options.assignments, "A setting, which holds over the settings file")->type_name("KEY=VALUE");
+    app.add_option("--set", options.assignments, "A setting, which holds over the settings file")
+        ->type_name("KEY=VALUE");
     CLI::Option* frames =
         app.add_option("--frames", options.frames, "Run this many frames, then exit")->check(CLI::PositiveNumber);
-    app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")->type_name("FILE")->needs(frames);
+    app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")
+        ->type_name("FILE")
+        ->needs(frames);
     app.footer("Settings are read from settings.json, in the --data-dir if one is given, else in ~/.config/quillet.");
 }
 

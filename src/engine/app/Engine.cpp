@@ -65,7 +65,7 @@ const DrawList& Engine::draw() {
 }
 
 void Engine::render(Renderer& renderer) {
-    _pixelsPerUnit = renderer.getWindow().getOutputBox().pixelsPerUnit;
+    setPixelsPerUnit(renderer.getWindow().getOutputBox().pixelsPerUnit);
     renderer.draw(draw());
 }
 
@@ -76,6 +76,7 @@ Image Engine::takeScreenshot(Renderer& renderer) {
 
 void Engine::setInBackground(bool inBackground) {
     if (std::exchange(_inBackground, inBackground) == inBackground) return;
+    if (inBackground) _services->touches.cancelAll();
     if (_backgroundHook) guarded([hook = _backgroundHook, inBackground] { hook(inBackground); });
 }
 

@@ -46,6 +46,7 @@ public:
     /// Makes the draw list anew. It is valid until the scene changes.
     const DrawList& draw();
     const DrawList& getDrawList() const { return _drawList; }
+    void setPixelsPerUnit(float pixelsPerUnit) { _pixelsPerUnit = pixelsPerUnit; }
     /// Draws the scene as it stands with `renderer`, as sharply as its window allows.
     void render(Renderer& renderer);
     Image takeScreenshot(Renderer& renderer);

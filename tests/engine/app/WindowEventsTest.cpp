@@ -1,8 +1,7 @@
-#include "engine/app/WindowEvents.h"
-
 #include <SDL.h>
 
 #include "engine/app/FramePacer.h"
+#include "engine/app/WindowEvents.h"
 #include "engine/input/TextInput.h"
 #include "engine/input/Touch.h"
 #include "support/EngineTest.h"
@@ -53,7 +52,8 @@ TEST_F(WindowEventsTest, TheMouseAndFingersTouchTheDesignScreenButNotTheBars) {
     send({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 0, .x = 0.25, .y = 0.5}});
     mouse(SDL_RELEASED, 110, 10);
     send({.tfinger = {.type = SDL_FINGERUP, .fingerId = 0, .x = 0.25, .y = 0.5}});
-    EXPECT_THAT(heard, ElementsAre("began 200,700", "moved 220,700", "began 320,360", "ended 220,740", "ended 320,360"));
+    EXPECT_THAT(heard,
+                ElementsAre("began 200,700", "moved 220,700", "began 320,360", "ended 220,740", "ended 320,360"));
 }
 
 TEST_F(WindowEventsTest, MinimisingCancelsTouchesAndTellsTheHookOnceEachWay) {

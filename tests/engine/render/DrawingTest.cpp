@@ -22,8 +22,8 @@ struct Probe {
 
 /// A picture from rows of letters, each ten pixels square: red, green, blue, white, half-clear white or clear.
 SpriteFrame drawn(const std::vector<std::string_view>& rows) {
-    const std::map<char, Color> colors{{'r', kRed},   {'g', kGreen}, {'b', kBlue}, {'w', kWhite}, {'h', kWhite.withAlpha(128)},
-                                       {'.', kTransparent}};
+    const std::map<char, Color> colors{
+        {'r', kRed}, {'g', kGreen}, {'b', kBlue}, {'w', kWhite}, {'h', kWhite.withAlpha(128)}, {'.', kTransparent}};
     Image image{static_cast<int>(rows[0].size()) * 10, static_cast<int>(rows.size()) * 10};
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) image.pixels.push_back(colors.at(rows[y / 10][x / 10]));
@@ -46,9 +46,12 @@ protected:
     static void expectPixels(const Image& image, const std::vector<Probe>& probes) {
         const float scale = static_cast<float>(image.width) / kDesignSize.width;
         for (const auto& [point, color] : probes) {
-            const Color seen = image.at(static_cast<int>(point.x * scale), image.height - 1 - static_cast<int>(point.y * scale));
-            const int error = std::max({std::abs(seen.r - color.r), std::abs(seen.g - color.g), std::abs(seen.b - color.b)});
-            EXPECT_LE(error, 2) << "at " << point.x << ", " << point.y << ": " << seen.toHex() << ", not " << color.toHex();
+            const Color seen =
+                image.at(static_cast<int>(point.x * scale), image.height - 1 - static_cast<int>(point.y * scale));
+            const int error =
+                std::max({std::abs(seen.r - color.r), std::abs(seen.g - color.g), std::abs(seen.b - color.b)});
+            EXPECT_LE(error, 2) << "at " << point.x << ", " << point.y << ": " << seen.toHex() << ", not "
+                                << color.toHex();
         }
     }
     void expectPixels(const std::vector<Probe>& probes) { expectPixels(screenshot(), probes); }
@@ -64,9 +67,17 @@ TEST_F(Drawing, SpritesAreUprightAndTakeFlipsTintOpacityGreyAndBlend) {
     place(scene(), frame, {400, 0}).setGrey(true);
     place(scene(), frame, {500, 0}).setBlendFunc(kAdditive);
     place(scene(), frame, {600, 0});
-    expectPixels({{{5, 15}, kRed}, {{15, 15}, kGreen}, {{5, 5}, kWhite}, {{15, 5}, kBlue}, {{105, 15}, kGreen},
-                  {{205, 5}, kGreen}, {{305, 15}, {128, 0, 127}}, {{405, 15}, {54, 54, 54}}, {{415, 5}, kBlue},
-                  {{505, 15}, {255, 0, 255}}, {{605, 15}, kRed}});
+    expectPixels({{{5, 15}, kRed},
+                  {{15, 15}, kGreen},
+                  {{5, 5}, kWhite},
+                  {{15, 5}, kBlue},
+                  {{105, 15}, kGreen},
+                  {{205, 5}, kGreen},
+                  {{305, 15}, {128, 0, 127}},
+                  {{405, 15}, {54, 54, 54}},
+                  {{415, 5}, kBlue},
+                  {{505, 15}, {255, 0, 255}},
+                  {{605, 15}, kRed}});
 }
 
 TEST_F(Drawing, ANineSliceKeepsItsBordersAndShrinksThemWhenItMust) {
@@ -75,8 +86,14 @@ TEST_F(Drawing, ANineSliceKeepsItsBordersAndShrinksThemWhenItMust) {
         sprite.getPicture().nineSlice = true;
         sprite.setContentSize(size);
     }
-    expectPixels({{{8, 92}, kRed}, {{192, 92}, kBlue}, {{8, 8}, kBlue}, {{100, 8}, kGreen}, {{30, 20}, kWhite},
-                  {{302, 95}, kRed}, {{307, 95}, kBlue}, {{312, 95}, kBlack}});
+    expectPixels({{{8, 92}, kRed},
+                  {{192, 92}, kBlue},
+                  {{8, 8}, kBlue},
+                  {{100, 8}, kGreen},
+                  {{30, 20}, kWhite},
+                  {{302, 95}, kRed},
+                  {{307, 95}, kBlue},
+                  {{312, 95}, kBlack}});
 }
 
 TEST_F(Drawing, ACutThatLeavesItsTextureKeepsItsPlaceAndUpdatesShow) {
@@ -100,8 +117,13 @@ TEST_F(Drawing, ClipsNestAndEndWithTheirNode) {
     inner.add<LayerColor>(kRed).setPosition(-50, -50);
     outer.add<LayerColor>(kGreen, Size{500, 10});
     scene().add<LayerColor>(kBlue, Size{10, 500});
-    expectPixels({{{50, 50}, kRed}, {{99, 99}, kRed}, {{100, 99}, kBlack}, {{49, 60}, kBlack}, {{20, 5}, kGreen},
-                  {{120, 5}, kBlack}, {{5, 300}, kBlue}});
+    expectPixels({{{50, 50}, kRed},
+                  {{99, 99}, kRed},
+                  {{100, 99}, kBlack},
+                  {{49, 60}, kBlack},
+                  {{20, 5}, kGreen},
+                  {{120, 5}, kBlack},
+                  {{5, 300}, kBlue}});
 }
 
 TEST_F(Drawing, AStencilPassesWhatIsAboveItsThreshold) {
@@ -115,8 +137,9 @@ TEST_F(Drawing, AStencilPassesWhatIsAboveItsThreshold) {
         StencilRule rule;
         std::array<Color, 4> row;
     };
-    for (const auto& [rule, row] : {Case{{0.25}, {kRed, kRed, kBlue, kBlue}}, Case{{0.75}, {kRed, kBlue, kBlue, kBlue}},
-                                    Case{{255}, {kRed, kRed, kRed, kBlue}}, Case{{0.75, true}, {kBlue, kRed, kRed, kRed}}}) {
+    for (const auto& [rule, row] :
+         {Case{{0.25}, {kRed, kRed, kBlue, kBlue}}, Case{{0.75}, {kRed, kBlue, kBlue, kBlue}},
+          Case{{255}, {kRed, kRed, kRed, kBlue}}, Case{{0.75, true}, {kBlue, kRed, kRed, kRed}}}) {
         SCOPED_TRACE(rule.alphaThreshold);
         clip.setAlphaThreshold(rule.alphaThreshold);
         clip.setInverted(rule.inverted);
@@ -130,8 +153,14 @@ TEST_F(Drawing, ARadialProgressSweepsFromTheTopEitherWay) {
         radial.setPercentage(37.5);
         radial.setReverseDirection(reverse);
     }
-    expectPixels({{{37, 37}, kGreen}, {{37, 12}, kWhite}, {{27, 3}, kBlack}, {{5, 35}, kBlack},
-                  {{103, 37}, kRed}, {{103, 12}, kBlue}, {{112, 3}, kBlack}, {{135, 35}, kBlack}});
+    expectPixels({{{37, 37}, kGreen},
+                  {{37, 12}, kWhite},
+                  {{27, 3}, kBlack},
+                  {{5, 35}, kBlack},
+                  {{103, 37}, kRed},
+                  {{103, 12}, kBlue},
+                  {{112, 3}, kBlack},
+                  {{135, 35}, kBlack}});
 }
 
 TEST_F(Drawing, ShapesAreFilledAndOutlinedToTheirCorners) {
@@ -139,8 +168,13 @@ TEST_F(Drawing, ShapesAreFilledAndOutlinedToTheirCorners) {
     shapes.drawRect({{10, 10}, {50, 50}}, {.fill = kRed, .outline = kGreen, .outlineWidth = 6});
     shapes.drawCircle({200, 50}, 30, {.outline = kBlue, .outlineWidth = 4});
     shapes.drawLine({300, 0}, {400, 100}, kWhite, 4);
-    expectPixels({{{35, 35}, kRed}, {{7, 7}, kGreen}, {{62, 35}, kGreen}, {{64, 35}, kBlack}, {{200, 50}, kBlack},
-                  {{230, 50}, kBlue}, {{350, 50}, kWhite}});
+    expectPixels({{{35, 35}, kRed},
+                  {{7, 7}, kGreen},
+                  {{62, 35}, kGreen},
+                  {{64, 35}, kBlack},
+                  {{200, 50}, kBlack},
+                  {{230, 50}, kBlue},
+                  {{350, 50}, kWhite}});
 }
 
 TEST_F(Drawing, ASkeletonLoopsWithChildBonesFollowingTheirParent) {
@@ -172,7 +206,8 @@ TEST_F(Drawing, AWindowOfAnotherShapeShowsTheWholeScreen) {
     Renderer tall({.size = {640, 600}, .offscreen = true});
     const Image image = engine().takeScreenshot(tall);
     EXPECT_EQ(Size(image.width, image.height), Size(640, 360));
-    expectPixels(image, {{{2, 2}, kGreen}, {{24, 2}, kBlue}, {{2, 24}, kBlue}, {{1276, 716}, {54, 54, 54}}, {{1278, 0}, kRed}});
+    expectPixels(
+        image, {{{2, 2}, kGreen}, {{24, 2}, kBlue}, {{2, 24}, kBlue}, {{1276, 716}, {54, 54, 54}}, {{1278, 0}, kRed}});
     EXPECT_EQ(tall.getWindow().getPointerBox().toDesign({640, 120}), Vec2(1280, 720));
 }
 
