@@ -1,0 +1,29 @@
+#include "util/tools/NumberText.h"
+
+#include "data/cfg/Lang.h"
+
+namespace util::Tools {
+
+namespace {
+
+constexpr int kZeroText = 62;
+constexpr int kOneText = 51;
+
+/// From 1 to 10.
+const std::string& numeral(int64_t number) {
+    return config::lang[kOneText + number - 1];
+}
+
+}  // namespace
+
+std::string ConvertNumberToText(int64_t number) {
+    if (number < 0 || number > 99) return {};
+    if (number == 0) return config::lang[kZeroText];
+    std::string text;
+    if (number >= 20) text += numeral(number / 10);
+    if (number >= 10) text += numeral(10);
+    if (number % 10 > 0) text += numeral(number % 10);
+    return text;
+}
+
+}  // namespace util::Tools

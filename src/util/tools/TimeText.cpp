@@ -1,0 +1,85 @@
+#include "util/tools/TimeText.h"
+
+#include "data/cfg/Lang.h"
+#include "engine/base/Clock.h"
+#include "sys/Time.h"
+
+namespace util::Tools {
+
+namespace {
+
+// The first of four texts each: day, hour, minute, second.
+constexpr int kShortUnitTexts = 213;
+constexpr int kLongUnitTexts = 246;
+
+constexpr int kJustOfflineText = 237;
+constexpr int kHoursOfflineText = 238;
+constexpr int kDaysOfflineText = 239;
+
+enum Unit { kDays, kHours, kMinutes, kSeconds };
+using Duration = std::array<int64_t, 4>;
+
+Duration splitDuration(int64_t seconds) {
+    seconds = std::max<int64_t>(seconds, 0);
+    return {seconds / sys::kSecondsPerDay, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60};
+}
+
+int largestUnit(const Duration& duration) {
+    int unit = kDays;
+    while (unit < kSeconds && duration[unit] == 0) ++unit;
+    return unit;
+}
+
+std::string spell(const Duration& duration, int firstUnit, int lastUnit, int unitTexts) {
+    std::string text;
+    for (int unit = firstUnit; unit <= lastUnit; ++unit) {
+        text += std::to_string(duration[unit]) + config::lang[unitTexts + unit];
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string formatTime(int64_t seconds, TimeForm form) {
+    const Duration duration = splitDuration(seconds);
+    const int first = form == TimeForm::Full ? kDays : form == TimeForm::Clock ? kHours : largestUnit(duration);
+    return spell(duration, first, kSeconds, kShortUnitTexts);
+}
+
+std::string formatTime2(int64_t seconds, CountdownForm form) {
+    const Duration duration = splitDuration(seconds);
+    const auto [d, h, m, s] = duration;
+    if (d > 0 && form.wrap) return fmt::format("{}:{:02}:{:02}", h, m, s);
+    if (d > 0) return spell(duration, kDays, kHours, kShortUnitTexts);
+    if (form.hoursAndMinutes) return fmt::format("{:02}:{:02}", h, m);
+    if (form.padded || h > 0) return fmt::format("{:02}:{:02}:{:02}", h, m, s);
+    return fmt::format("{:02}:{:02}", m, s);
+}
+
+std::string formatTime3(int64_t seconds, bool largestOnly) {
+    const Duration duration = splitDuration(seconds);
+    const int largest = largestUnit(duration);
+    return largestOnly ? spell(duration, largest, largest, kLongUnitTexts)
+                       : spell(duration, kDays, kSeconds, kLongUnitTexts);
+}
+
+std::string getOutLineTimeStr(int64_t seconds) {
+    const Duration duration = splitDuration(seconds);
+    if (duration[kDays] > 0) return config::lang.format(kDaysOfflineText, duration[kDays]);
+    if (duration[kHours] > 0) return config::lang.format(kHoursOfflineText, duration[kHours]);
+    return config::lang[kJustOfflineText];
+}
+
+int getTodayPassedTime() {
+    const std::tm now = engine::Clock::instance->localDate(sys::Time::instance->getServerTime());
+    return config::TimeOfDay{now.tm_hour, now.tm_min, now.tm_sec}.sinceMidnight();
+}
+
+DailyWindow translateTime(std::span<const config::TimeOfDay> times) {
+    DailyWindow window;
+    if (!times.empty()) window.start = times[0].sinceMidnight();
+    if (times.size() > 1) window.end = times[1].sinceMidnight();
+    return window;
+}
+
+}  // namespace util::Tools

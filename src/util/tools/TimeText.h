@@ -1,0 +1,46 @@
+// Durations as the player reads them, and times of day. A negative duration counts as 0.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "data/cfg/TimeOfDay.h"
+
+namespace util::Tools {
+
+enum class TimeForm {
+    Full,     ///< "0天1时0分5秒"
+    Compact,  ///< "1时0分5秒": from the first unit that is not 0.
+    Clock,    ///< "1时0分5秒": always these three; whole days are dropped.
+};
+
+std::string formatTime(int64_t seconds, TimeForm form = TimeForm::Full);
+
+struct CountdownForm {
+    bool padded = false;           ///< "00:01:05" instead of "01:05".
+    bool hoursAndMinutes = false;  ///< "01:01"; comes before `padded`.
+    bool wrap = false;             ///< From a day up, "1:05:05" instead of "1天1时".
+};
+
+/// The clock text of a countdown.
+std::string formatTime2(int64_t seconds, CountdownForm form = {});
+
+/// With the longer unit words: "0天1小时1分钟40秒", or just "1小时".
+std::string formatTime3(int64_t seconds, bool largestOnly = false);
+
+/// How long someone has been offline.
+std::string getOutLineTimeStr(int64_t seconds);
+
+/// Seconds since midnight, by the server's time in the device's time zone.
+int getTodayPassedTime();
+
+/// In seconds since midnight.
+struct DailyWindow {
+    std::optional<int> start;
+    std::optional<int> end;
+};
+
+DailyWindow translateTime(std::span<const config::TimeOfDay> times);
+
+}  // namespace util::Tools

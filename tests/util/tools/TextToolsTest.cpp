@@ -1,0 +1,81 @@
+#include "data/cfg/Lang.h"
+#include "engine/io/Files.h"
+#include "support/EngineTest.h"
+#include "sys/Runtime.h"
+#include "sys/Time.h"
+#include "util/tools/NameText.h"
+#include "util/tools/NumberText.h"
+#include "util/tools/TimeText.h"
+
+namespace util::Tools {
+namespace {
+
+constexpr int kHour = 3600;
+constexpr int kDay = 24 * kHour;
+
+class TextTools : public support::EngineTest {
+protected:
+    TextTools() { config::lang.loadAll(*engine::Files::instance); }
+
+    static void expectTexts(std::initializer_list<std::pair<std::string, const char*>> cases) {
+        for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+    }
+};
+
+TEST_F(TextTools, DurationsInWords) {
+    expectTexts({
+        {formatTime(61), "0天0时1分1秒"},
+        {formatTime(-5, TimeForm::Compact), "0秒"},
+        {formatTime(kHour + 61, TimeForm::Compact), "1时1分1秒"},
+        {formatTime(kDay, TimeForm::Compact), "1天0时0分0秒"},
+        {formatTime(kDay + 61, TimeForm::Clock), "0时1分1秒"},
+        {formatTime3(3700), "0天1小时1分钟40秒"},
+        {formatTime3(3700, true), "1小时"},
+        {formatTime3(0, true), "0秒"},
+        {getOutLineTimeStr(kHour - 1), "刚刚离线"},
+        {getOutLineTimeStr(kHour), "离线1小时"},
+        {getOutLineTimeStr(kDay + 2 * kHour), "离线1天"},
+    });
+}
+
+TEST_F(TextTools, Countdowns) {
+    expectTexts({
+        {formatTime2(5), "00:05"},
+        {formatTime2(kHour + 65), "01:01:05"},
+        {formatTime2(65, {.padded = true}), "00:01:05"},
+        {formatTime2(kHour + 65, {.padded = true, .hoursAndMinutes = true}), "01:01"},
+        {formatTime2(kDay + kHour + 305, {.padded = true}), "1天1时"},
+        {formatTime2(kDay + kHour + 305, {.wrap = true}), "1:05:05"},
+    });
+}
+
+TEST_F(TextTools, NumeralsAndNames) {
+    expectTexts({
+        {ConvertNumberToText(0), "零"},
+        {ConvertNumberToText(9), "九"},
+        {ConvertNumberToText(10), "十"},
+        {ConvertNumberToText(11), "十一"},
+        {ConvertNumberToText(20), "二十"},
+        {ConvertNumberToText(35), "三十五"},
+        {ConvertNumberToText(100), ""},
+        {getVerticalName("剑2·心"), "剑\n2\n·\n心"},
+        {getSpaceName("攻击"), "攻    击："},
+        {getSpaceName("暴击率"), "暴  击  率："},
+        {getSpaceName("移动速度"), "移动速度："},
+    });
+}
+
+TEST_F(TextTools, TimesOfDay) {
+    sys::Runtime runtime;
+    clock().setUtcOffset(-2 * kHour);
+    sys::Time::instance->setServerTime(100 * kDay + 65);
+    EXPECT_EQ(getTodayPassedTime(), 22 * kHour + 65);
+
+    const std::vector<config::TimeOfDay> times{{20, 30}, {21, 0, 5}};
+    EXPECT_EQ(translateTime(times).start, 20 * kHour + 1800);
+    EXPECT_EQ(translateTime(times).end, 21 * kHour + 5);
+    EXPECT_EQ(translateTime(std::span(times).first(1)).end, std::nullopt);
+}
+
+}  // namespace
+}  // namespace util::Tools
