@@ -40,7 +40,7 @@ constexpr std::array<Operator, 13> kOperators{{
     {"%", 5, [](Operand a, Operand b) { return Term(std::fmod(a.number(), b.number())); }},
 }};
 
-/// Works the value out while reading it, so both branches of a choice are evaluated.
+/// Works the value out while reading it, except in the branch of a choice that is not taken, which is only read.
 class Evaluator {
 public:
     Evaluator(std::string_view text, const Names& names) : _rest(text), _names(names) {}
@@ -73,10 +73,17 @@ private:
     Term choice() {
         Term condition = binary(1);
         if (!accept("?")) return condition;
-        const Term yes = choice();
+        const Term yes = branch(condition.truth());
         expect(":");
-        const Term no = choice();
+        const Term no = branch(!condition.truth());
         return condition.truth() ? yes : no;
+    }
+
+    Term branch(bool taken) {
+        const bool wasSkipping = std::exchange(_skipping, _skipping || !taken);
+        Term value = choice();
+        _skipping = wasSkipping;
+        return value;
     }
 
     Term binary(int lowestPrecedence) {
@@ -105,12 +112,13 @@ private:
         if (accept("'")) {
             std::string text(takeWhile([](int c) { return c != '\''; }));
             expect("'");
-            return text;
+            return _skipping ? Term(0) : text;
         }
         const std::string_view word = takeWhile([](int c) { return std::isalnum(c) || c == '_' || c == '.'; });
         if (word.empty()) fail("expected a value");
         if (const auto number = engine::parseNumber<double>(word)) return *number;
-        return accept("(") ? call(word) : _names.at(word);
+        if (accept("(")) return call(word);
+        return _skipping ? Term(0) : _names.at(word);
     }
 
     Term call(std::string_view function) {
@@ -118,11 +126,12 @@ private:
         do arguments.push_back(choice());
         while (accept(","));
         expect(")");
-        return callFunction(function, arguments, _names);
+        return _skipping ? Term(0) : callFunction(function, arguments, _names);
     }
 
     std::string_view _rest;
     const Names& _names;
+    bool _skipping = false;
 };
 
 }  // namespace
