@@ -1,7 +1,6 @@
-#include <sys/wait.h>
-
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"

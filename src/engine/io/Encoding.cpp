@@ -55,7 +55,7 @@ std::optional<std::string> decodeBase64(std::string_view text) {
     auto bytes = convertBlock(&EVP_DecodeBlock, text);
     const size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
     if (!bytes || bytes->size() < padding) return std::nullopt;
-    bytes->resize(bytes->size() - padding);
+    bytes->erase(bytes->size() - padding);
     return encodeBase64(*bytes) == text ? bytes : std::nullopt;
 }
 

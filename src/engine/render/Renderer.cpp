@@ -63,7 +63,6 @@ Renderer::Renderer(const Window::Options& options) : _window(std::make_shared<Wi
 Renderer::~Renderer() = default;
 
 void Renderer::draw(const DrawList& list) {
-    _stencilDepth = 0;
     clear(_window->getDevice(), nullptr, 255);
     _box = _window->getOutputBox();
     resumeDrawing();
@@ -77,6 +76,8 @@ void Renderer::draw(const DrawList& list) {
             case EndStencil: endStencil(); break;
         }
     }
+    // An error while the list was being made may have cut it short.
+    while (_stencilDepth > 0) endStencil();
 }
 
 Image Renderer::readPixels() const {
