@@ -26,7 +26,7 @@ void loadAll(const engine::Files& files) {
     referencesChecked = true;
 }
 
-Table::Table(std::string_view name, data::Ref contents) : _name(name), _contents(contents) {
+Table::Table(std::string_view name, data::Ref contents, std::function<void()> derive) : _name(name), _contents(contents), _derive(std::move(derive)) {
     registry().push_back(this);
 }
 
@@ -57,6 +57,7 @@ void Table::load(const engine::Files& files) {
     const engine::Json json = engine::Json::parse(*text, path());
     edit().clear();
     readTable(json, _contents, path(), _name);
+    if (_derive) _derive();
     _loadedHash = hash;
 }
 

@@ -2,8 +2,10 @@
 // its source defines that with `declareTable`; its rows are in "src/data/cfg/ItemData.json" (see TableReader.h).
 //
 // A row, or any struct inside one, may have a `void checkReferences() const`, which runs once all tables are loaded.
+// The struct of sub-tables may have a `void derive()`, which fills in what follows from the rows just read.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +27,7 @@ void loadAll(const engine::Files& files);
 /// A table by name, whatever its type.
 class Table {
 public:
-    Table(std::string_view name, data::Ref contents);
+    Table(std::string_view name, data::Ref contents, std::function<void()> derive = {});
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
     ~Table();
@@ -44,13 +46,16 @@ private:
 
     std::string _name;
     data::Ref _contents;
+    std::function<void()> _derive;
     std::optional<size_t> _loadedHash;  ///< Of the file, while the contents are exactly what it says.
 };
 
 template <class Tables>
 const Tables& declareTable(std::string_view name) {
     static Tables contents{};
-    static Table table(name, data::Ref::to(contents));
+    static Table table(name, data::Ref::to(contents), [] {
+        if constexpr (requires { contents.derive(); }) contents.derive();
+    });
     return contents;
 }
 

@@ -1,0 +1,24 @@
+#include "data/cfg/ItemData.h"
+
+#include "data/cfg/TitleData.h"
+#include "data/table/Table.h"
+
+namespace config {
+
+const ItemTables& ItemData = declareTable<ItemTables>("ItemData");
+
+std::optional<Jump> ItemRow::openViewJump() const {
+    if (!openview.isMap()) return std::nullopt;
+    Jump jump{.kind = openview[1].asInt(), .id = openview[2].asInt()};
+    if (openview[3].isNumber()) jump.arg = openview[3].asInt();
+    return jump;
+}
+
+void ItemRow::checkReferences() const {
+    refer("base_id", ItemData.DATA1, base_id);
+    refer("group", ItemData.DATA2, group);
+    if (const auto title = effect.find("title"); title != effect.end()) refer("effect", TitleData.DATA1, title->second);
+    if (const auto jump = openViewJump()) jump->checkReferences();
+}
+
+}  // namespace config

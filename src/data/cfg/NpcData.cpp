@@ -1,0 +1,14 @@
+#include "data/cfg/NpcData.h"
+
+#include "data/cfg/TitleData.h"
+#include "data/table/Table.h"
+
+namespace config {
+
+const NpcTables& NpcData = declareTable<NpcTables>("NpcData");
+
+void NpcRow::checkReferences() const {
+    referIfSet("title", TitleData.DATA1, title);
+}
+
+}  // namespace config
