@@ -5,7 +5,8 @@
 
 namespace util {
 
-enum class AnimDir : uint8_t { LEFT_UP, LEFT_DOWN, RIGHT_UP, RIGHT_DOWN };
+/// The numbers are those of the `dir` fields of the tables.
+enum class AnimDir : uint8_t { LEFT_UP = 1, LEFT_DOWN, RIGHT_UP, RIGHT_DOWN };
 
 constexpr bool facesLeft(AnimDir facing) {
     return facing == AnimDir::LEFT_UP || facing == AnimDir::LEFT_DOWN;

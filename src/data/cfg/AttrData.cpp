@@ -1,8 +1,8 @@
 #include "data/cfg/AttrData.h"
 
 #include "data/cfg/ItemData.h"
-#include "engine/base/Error.h"
 #include "data/table/Table.h"
+#include "engine/base/Error.h"
 
 namespace config {
 

@@ -1,4 +1,5 @@
-// When each function unlocks, where jumps lead, and which tabs and HUD buttons functions have. A function's key is its atom: "fun_open_bag".
+// When each function unlocks, where jumps lead, and which tabs and HUD buttons functions have. A function's key is its
+// atom: "fun_open_bag".
 #pragma once
 
 #include "data/cfg/Records.h"

@@ -26,7 +26,8 @@ void loadAll(const engine::Files& files) {
     referencesChecked = true;
 }
 
-Table::Table(std::string_view name, data::Ref contents, std::function<void()> derive) : _name(name), _contents(contents), _derive(std::move(derive)) {
+Table::Table(std::string_view name, data::Ref contents, std::function<void()> derive)
+    : _name(name), _contents(contents), _derive(std::move(derive)) {
     registry().push_back(this);
 }
 

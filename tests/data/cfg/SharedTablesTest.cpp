@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "data/cfg/AttrData.h"
+#include "data/cfg/EqmData.h"
+#include "data/cfg/FunOpenData.h"
+#include "data/cfg/ModelData.h"
+#include "data/cfg/ModelHeightData.h"
+#include "data/cfg/MountData.h"
+#include "data/cfg/RoleLevData.h"
+#include "data/cfg/TaskData.h"
+#include "data/table/Table.h"
+#include "engine/base/Error.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Files.h"
+#include "support/ShippedTables.h"
+#include "support/TempDir.h"
+
+namespace config {
+namespace {
+
+class SharedTables : public testing::Test {
+protected:
+    void SetUp() override { support::loadShippedTables(); }
+};
+
+TEST_F(SharedTables, AnUpdateThatBreaksAReferenceIsRefusedAtItsPlace) {
+    const struct {
+        std::string table, from, to, error;
+    } cases[] = {
+        {"TaskData", "[4000011, 1, 6]", "[77, 1, 6]", R"(DATA1.10001.gains.2: "base_id" is 77)"},
+        {"TitleData", R"("dmg": 720)", R"("dgm": 720)", R"(DATA1.20000.attr: "label" is dgm)"},
+        {"LevStepData", "[1, 41]", "[1, 99999]", R"(DATA1.3.jump_id: "id" is 99999)"},
+        {"FunOpenData", "10002}", "99999}", R"(DATA1.fun_open_weapon: "value" is 99999)"},
+        {"ModelData", "[880, ", "[", R"(model.101_atk7_1: "delay" has 6 numbers for 7 frames)"},
+        {"AttrData", R"("label": "hp_per")", R"("label": "hp")", R"(DATA1.3: the label "hp" is used twice)"},
+        {"MiscData", R"("lock_time": )", "// ", "DATA1.lock_time: the constant is missing"},
+    };
+    for (const auto& fault : cases) {
+        const support::TempDir store;
+        engine::Files files(engine::findShippedRoot(), store.path());
+        const std::string path = "src/data/cfg/" + fault.table + ".json";
+        engine::writeFileAtomically(store.path() / path, engine::replaceAll(*files.read(path), fault.from, fault.to));
+        files.setOverlay(store.path());
+        EXPECT_THAT([&] { loadAll(files); },
+                    testing::ThrowsMessage<engine::Error>(testing::HasSubstr(path + ": " + fault.error)));
+    }
+}
+
+TEST_F(SharedTables, TheMainStoryIsOneChainThatUnlocksEveryFunctionTiedToATask) {
+    std::vector<int> chain;
+    for (int id = 10001, previous = 0; id != 0; id = TaskData.DATA1.at(previous = id).next_id) {
+        ASSERT_EQ(TaskData.DATA1.at(id).prev_id, previous);
+        chain.push_back(id);
+    }
+    for (const auto& [atom, unlock] : FunOpenData.DATA1) {
+        if (unlock.type != UnlockType::Task) continue;
+        EXPECT_THAT(chain, testing::Contains(unlock.value)) << atom;
+    }
+}
+
+TEST_F(SharedTables, AnAnimationPlaysItsListOrItsRangeWithOneDelayOrOneEach) {
+    const auto steps = [](const char* key) { return ModelData.model.at(key).steps(); };
+    EXPECT_EQ(steps("101_stand_2").back(), (FrameStep{108, 154}));
+    EXPECT_EQ(steps("101_atk4_2").at(8), (FrameStep{324, 132}));
+    EXPECT_EQ(steps("101_atk7_2").at(0), (FrameStep{0, 880}));
+    EXPECT_EQ(steps("101_atk7_2").at(1), (FrameStep{2001, 66}));
+}
+
+TEST_F(SharedTables, HeightsAndSeatsFallBackToTheIdleRow) {
+    EXPECT_EQ(ModelHeightData.heightOf(101, "die"), 40);
+    EXPECT_EQ(ModelHeightData.heightOf(101, "move"), 175);
+    EXPECT_EQ(ModelHeightData.heightOf(0, "idle"), 0);
+
+    EXPECT_FALSE(MountData.findSeats(2001));
+    const MountSeats* seats = MountData.findSeats(2020, "move");
+    ASSERT_TRUE(seats);
+    EXPECT_EQ(seats->offset(MountSeats::Rider::Passenger, true, true), (Point{-100, 160}));
+    EXPECT_EQ(seats->offset(MountSeats::Rider::Driver, false, false), (Point{0, 145}));
+}
+
+TEST_F(SharedTables, LabelsRunesAndLevelsFindTheirRows) {
+    EXPECT_EQ(AttrData.mapping.at("role_lev").number, 47);
+
+    const EqmHole* slot = EqmData.findHole(714);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->hole, 4);
+    EXPECT_EQ(slot->runePosition(714), 2);
+    EXPECT_EQ(EqmData.findHole(104), slot);
+    EXPECT_FALSE(EqmData.findHole(200));
+
+    for (const auto& [level, step] : {std::pair{100, 0}, {101, 1}, {200, 1}, {1100, 10}}) {
+        EXPECT_EQ(RoleLevData.stepOf(level), step) << level;
+    }
+}
+
+}  // namespace
+}  // namespace config
