@@ -7,6 +7,42 @@
 
 namespace engine {
 
+namespace {
+
+/// The big-endian 16-bit number at `offset`; 0 past the end.
+int numberAt(std::string_view bytes, size_t offset) {
+    if (offset + 2 > bytes.size()) return 0;
+    return static_cast<uint8_t>(bytes[offset]) << 8 | static_cast<uint8_t>(bytes[offset + 1]);
+}
+
+Image pngSize(std::string_view bytes) {
+    constexpr size_t kWidthLowHalf = 18;
+    constexpr size_t kHeightLowHalf = 22;
+    return {numberAt(bytes, kWidthLowHalf), numberAt(bytes, kHeightLowHalf)};
+}
+
+/// Each segment is a marker and its length; the frame's goes on with the precision, the height and the width.
+Image jpegSize(std::string_view bytes) {
+    constexpr int kBaselineFrame = 0xFFC0;
+    constexpr int kProgressiveFrame = 0xFFC2;
+    for (size_t at = 2; at < bytes.size(); at += 2 + static_cast<size_t>(numberAt(bytes, at + 2))) {
+        const int marker = numberAt(bytes, at);
+        if (marker >= kBaselineFrame && marker <= kProgressiveFrame) {
+            return {numberAt(bytes, at + 7), numberAt(bytes, at + 5)};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<Image> Image::decodeSize(std::string_view bytes) {
+    Image image;
+    if (bytes.starts_with("\x89PNG")) image = pngSize(bytes);
+    if (bytes.starts_with("\xFF\xD8")) image = jpegSize(bytes);
+    return image.width > 0 && image.height > 0 ? std::optional(image) : std::nullopt;
+}
+
 std::optional<Image> Image::decode(std::string_view bytes) {
     // The decoders set themselves up on first use, which two threads must not do at once.
     [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);

@@ -17,6 +17,8 @@ struct Image {
 
     /// Reads a PNG or JPEG file's bytes; none when they are corrupt. Safe on any thread.
     static std::optional<Image> decode(std::string_view bytes);
+    /// The same, but only as far as the size in the header.
+    static std::optional<Image> decodeSize(std::string_view bytes);
     /// Throws when the file cannot be written.
     void savePng(const std::filesystem::path& path) const;
 

@@ -8,8 +8,8 @@ namespace engine {
 
 namespace {
 
-Image decodePicture(std::string_view bytes) {
-    std::optional<Image> image = Image::decode(bytes);
+Image decodePicture(std::string_view bytes, bool withPixels) {
+    std::optional<Image> image = withPixels ? Image::decode(bytes) : Image::decodeSize(bytes);
     if (!image) fail("the picture does not decode");
     return std::move(*image);
 }
@@ -19,13 +19,13 @@ Image decodePicture(std::string_view bytes) {
 Sheet::Contents Sheet::Contents::decode(std::string_view path, std::string_view bytes, bool withPixels) {
     Contents contents;
     if (path.ends_with(".png") || path.ends_with(".jpg")) {
-        contents.texture = std::make_shared<Texture>(decodePicture(bytes));
+        contents.texture = std::make_shared<Texture>(decodePicture(bytes, withPixels));
         contents.frames.emplace(kDefaultFrame, SpriteFrame::cut(contents.texture, {{}, contents.texture->getSize()}));
         return contents;
     }
 
     SheetFile file = SheetFile::decode(bytes);
-    Image image = withPixels ? decodePicture(file.picture) : Image{file.width, file.height};
+    Image image = decodePicture(file.picture, withPixels);
     if (image.width != file.width || image.height != file.height) fail("the picture is not the size the index gives");
     contents.texture = std::make_shared<Texture>(std::move(image));
     contents.frames.reserve(file.frames.size());

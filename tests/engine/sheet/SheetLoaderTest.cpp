@@ -135,6 +135,15 @@ TEST_F(SheetLoaderTest, AnAnimationSkipsAbsentFramesAndKeepsEachStepsTime) {
     EXPECT_THAT(widths, ElementsAre(10, 20, 20, 0, 40, 40, 40));
 }
 
+TEST_F(SheetLoaderTest, APictureHasTheSameSizeWithAndWithoutItsPixels) {
+    for (const char* path : {"res/platform/bg.jpg", "res/platform/logo.png"}) {
+        const std::string file = Files::instance->read(path).value();
+        const Size size = Sheet::Contents::decode(path, file, true).texture->getSize();
+        EXPECT_EQ(Sheet::Contents::decode(path, file, false).texture->getSize(), size) << path;
+        EXPECT_THROW(Sheet::Contents::decode(path, file.substr(0, 21), false), Error) << path;
+    }
+}
+
 TEST_F(SheetLoaderTest, TheDecoderTakesHigherPrioritiesFirstAndEqualOnesInOrder) {
     SheetDecoder decoder(SheetDecoding::IndexOnly);
     for (const auto& [path, priority] : {std::pair{"a", 1}, {"b", 10}, {"c", 1}, {"d", 10}})
