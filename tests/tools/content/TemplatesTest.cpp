@@ -54,7 +54,8 @@ TEST_F(ArtTemplates, MistakesAreExplained) {
 TEST_F(ArtTemplates, ACaptionShrinksToFitAndAnEmojiKeepsItsColours) {
     const auto draw = [](const Templates& templates) { return templates.draw("main", {}).canvas; };
     const PixelRect ink =
-        with(R"(<?let w = 99, h = 99?><path d="{outline('一键领取', 40, 50, 50, 60)}"/>)", draw).inkBounds();
+        with(R"(<?let w = 99, h = 99?><path d="{outline('一键领取并删除所有已经读过的邮件', 40, 50, 50, 60)}"/>)", draw)
+            .inkBounds();
     EXPECT_NEAR(ink.x, 20, 3);
     EXPECT_NEAR(ink.width, 60, 4);
     const auto apple = with(R"(<?let w = 9, h = 9?><image href="{emoji('🍎')}" width="9" height="9"/>)", draw).at(4, 5);

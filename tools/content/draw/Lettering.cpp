@@ -67,9 +67,10 @@ double textWidth(const std::string& text, double size) {
 }
 
 std::string textPath(const std::string& text, double size, engine::Vec2 center, double maxWidth) {
-    Canvas scratch(1, 1);
     const Layout layout(text, kTextFont);
-    const auto context = contextOn(scratch);
+    // On a surface with edges, Cairo would leave out the glyphs that lie far beyond them.
+    const Owned<cairo_surface_t> endless(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+    const Owned<cairo_t> context(cairo_create(endless.get()));
     pango_cairo_layout_path(context.get(), layout.get());
     const Owned<cairo_path_t> path(cairo_copy_path(context.get()));
 
