@@ -7,6 +7,7 @@
 #include "content/Manifests.h"
 #include "content/build/Build.h"
 #include "content/draw/ContactSheet.h"
+#include "data/table/Table.h"
 #include "engine/io/Files.h"
 
 namespace {
@@ -25,6 +26,7 @@ void showProgress(size_t done, size_t total, const std::string& job) {
 
 void build(const std::filesystem::path& root) {
     if (!std::filesystem::is_directory(root / "art")) engine::fail("there is no art/ in {}", root.string());
+    config::loadAll(engine::Files(root, {}));  // recipes may read the tables, and a broken one stops the build
     const auto result = content::buildContent(root, content::registeredRecipeKinds(), showProgress);
     for (const std::string& error : result.errors) fmt::print(stderr, "error: {}\n", error);
     if (!result.errors.empty()) engine::fail("{} of the recipes could not be built", result.errors.size());

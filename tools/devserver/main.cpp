@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "data/table/Table.h"
 #include "devserver/Server.h"
 #include "engine/io/Files.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) try {
 
     for (const std::string& assignment : assignments) options.settings.assign(assignment);
     if (options.packageDir.empty()) options.packageDir = engine::findShippedRoot();
+    config::loadAll(engine::Files(engine::findShippedRoot(), options.dataDir));
     serve(std::move(options));
     return 0;
 } catch (const std::exception& error) {

@@ -6,10 +6,10 @@
 namespace config {
 
 struct MiscConstants {
-    Constant<int> lock_time;       ///< Seconds without a touch before the screen locks.
-    Constant<int> beat_back_time;  ///< Seconds without input before automatic battle starts.
-    Constant<int> beauty_power;    ///< The power shown for the first beauty.
-    Constant<int> fly_shoes_id;
+    Constant<int> lock_time;               ///< Seconds without a touch before the screen locks.
+    Constant<int> beat_back_time;          ///< Seconds without input before automatic battle starts.
+    Constant<int> beauty_power;            ///< The power shown for the first beauty.
+    Constant<int> fly_shoes_id;            ///< The fly-shoe item.
     Constant<int> reborn_id;               ///< The revive pill.
     Constant<int> hook_base_id;            ///< The offline-hang card.
     Constant<int> receive_trump_id;        ///< The artefact that an unlock pop-up hands out.
@@ -22,7 +22,7 @@ struct MiscConstants {
     Constant<Gains> praise_gain;           ///< For rating the game.
     Constant<Gains> fb_gain;               ///< For following its social page.
     Constant<Gains> fb_share;              ///< For sharing it.
-    Constant<int> god_statue_title;
+    Constant<int> god_statue_title;        ///< Shown over the asura statue.
 
     // The server's.
     Constant<int> jump_prob, jump_intv;

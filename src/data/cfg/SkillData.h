@@ -36,7 +36,8 @@ struct SkillRow {
     int eff_dis = 0;                      ///< Pixels that a hit pushes.
     int eff_type = 0;
     int frozen = 0;
-    std::optional<Jump> param;  ///< Where the skill screen's activation button leads.
+    std::optional<Jump>
+        param;  ///< Where the skill screen's activation button leads; the whole jump, for a token skill too.
     int psv_type = 0;
     int shortcut = 0;
     FIELDS(id, name, desc, icon, group, father, max_lev, type, atk_dis, atk_num, cd, gcd, shape, radius, center, effect,

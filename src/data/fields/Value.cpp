@@ -29,6 +29,12 @@ Value::Value(double number) : _value(number) {}
 Value::Value(std::string text) : _value(std::move(text)) {}
 Value::Value(const char* text) : Value(std::string(text)) {}
 
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+Value::~Value() = default;
+
 bool Value::keyLess(const Entry& entry, const Value& key) {
     const Value& own = entry.key;
     if (own._value.index() != key._value.index()) return own._value.index() < key._value.index();

@@ -23,6 +23,13 @@ public:
     Value(std::string text);
     Value(const char* text);
 
+    // Out of line, where `Entry` is complete.
+    Value(const Value&);
+    Value(Value&&) noexcept;
+    Value& operator=(const Value&);
+    Value& operator=(Value&&) noexcept;
+    ~Value();
+
     /// Of two entries with one key the later holds; one whose value is absent is left out. Throws when a key is not a
     /// number, a text or a boolean.
     static Value map(Entries entries);
