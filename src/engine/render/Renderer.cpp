@@ -90,6 +90,8 @@ Image Renderer::readPixels() const {
 
 void Renderer::present() {
     SDL_RenderPresent(_window->getDevice());
+    // SDL reports fingers relative to the viewport, and they are wanted relative to the window.
+    SDL_RenderSetViewport(_window->getDevice(), nullptr);
 }
 
 void Renderer::drawQuads(const DrawList& list, const DrawList::Command& command) {

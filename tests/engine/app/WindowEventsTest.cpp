@@ -4,6 +4,7 @@
 #include "engine/app/WindowEvents.h"
 #include "engine/input/TextInput.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ protected:
     }
 
     void send(SDL_Event event) {
-        SDL_PeepEvents(&event, 1, SDL_ADDEVENT, 0, 0);
+        SDL_PushEvent(&event);
         events.pump();
     }
     void mouse(Uint8 state, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
@@ -39,21 +40,23 @@ protected:
     Rect getCursorRect() const override { return {{10, 10}, {2, 20}}; }
 
     /// Half size, with bars 20 high above and below.
-    Window window{{.size = {640, 400}, .offscreen = true}};
-    WindowEvents events{window};
+    Renderer renderer{{.size = {640, 400}, .offscreen = true}};
+    WindowEvents events{renderer.getWindow()};
     std::vector<std::string> heard;
 };
 
 TEST_F(WindowEventsTest, TheMouseAndFingersTouchTheDesignScreenButNotTheBars) {
+    engine().render(renderer);
+    renderer.present();
     mouse(SDL_PRESSED, 100, 10);
     mouse(SDL_PRESSED, 100, 30, SDL_BUTTON_RIGHT);
     mouse(SDL_PRESSED, 100, 30);
     send({.motion = {.type = SDL_MOUSEMOTION, .x = 110, .y = 30}});
-    send({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 0, .x = 0.25, .y = 0.5}});
+    send({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 0, .x = 0.25, .y = 0.25}});
     mouse(SDL_RELEASED, 110, 10);
-    send({.tfinger = {.type = SDL_FINGERUP, .fingerId = 0, .x = 0.25, .y = 0.5}});
+    send({.tfinger = {.type = SDL_FINGERUP, .fingerId = 0, .x = 0.25, .y = 0.25}});
     EXPECT_THAT(heard,
-                ElementsAre("began 200,700", "moved 220,700", "began 320,360", "ended 220,740", "ended 320,360"));
+                ElementsAre("began 200,700", "moved 220,700", "began 320,560", "ended 220,740", "ended 320,560"));
 }
 
 TEST_F(WindowEventsTest, MinimisingCancelsTouchesAndTellsTheHookOnceEachWay) {
