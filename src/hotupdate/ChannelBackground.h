@@ -1,0 +1,12 @@
+// The animated title picture behind the updater and the login screen, which a distribution channel may vary.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace hotupdate {
+
+/// A node as large as the screen. It is the default background unless the setting "DiffLoadingBg" is on and the
+/// channel has one of its own.
+engine::Owned<engine::Node> makeChannelBackground(int channelId);
+
+}  // namespace hotupdate

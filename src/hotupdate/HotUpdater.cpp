@@ -1,0 +1,235 @@
+#include "hotupdate/HotUpdater.h"
+
+#include "data/cfg/Lang.h"
+#include "engine/app/Engine.h"
+#include "engine/base/Log.h"
+#include "hotupdate/Look.h"
+#include "hotupdate/RootReply.h"
+#include "hotupdate/UpdateDialog.h"
+#include "native/Bridge.h"
+#include "native/update/SilentDownloader.h"
+#include "sys/Globals.h"
+
+namespace hotupdate {
+
+using config::lang;
+using engine::Device;
+using engine::SheetLoader;
+using game::globals;
+using native::Bridge;
+
+namespace {
+
+constexpr int kUrlTimesMax = 2;  // the root address and its backup
+constexpr int kSheetPriority = 10;
+constexpr int kFramesBeforeStart = 40;
+
+/// They stay loaded for the whole run, so templates use their frames without asking for them.
+constexpr std::string_view kResidentSheets[] = {"common",    "main",  "bag",  "icon", "item", "roleHead",
+                                                "interface", "skill", "chat", "task", "equip"};
+
+enum Text {
+    kNewAppOffered = 9209,
+    kAppOutdated = 9210,
+    kCannotConnect = 9211,
+    kRetry = 9212,
+    kLoadingSheets = 9226,
+    kConnecting = 9234,
+};
+
+std::string osType() {
+    switch (Device::instance->getPlatform()) {
+        case engine::Platform::Android: return "1";
+        case engine::Platform::Ios: return "2";
+        default: return "0";
+    }
+}
+
+native::WebAddresses addressesOf(const RootReply& reply) {
+    const auto inPackage = [&](std::string_view name) { return reply.packageUrl + std::string(name); };
+    return {
+        .admin = reply.adminUrl,
+        .package = reply.packageUrl,
+        .files = inPackage(native::kMainPackage.manifestFile),
+        .version = inPackage(native::kMainPackage.versionFile),
+        .filesJM = inPackage(native::kSilentPackage.manifestFile),
+        .versionJM = inPackage(native::kSilentPackage.versionFile),
+    };
+}
+
+void applyRootReply(const RootReply& reply) {
+    const native::WebAddresses addresses = addressesOf(reply);
+    globals.SPEECH_UPLOAD_URL = reply.voice_up;
+    globals.SPEECH_DOWNLOAD_URL = reply.voice_down;
+    globals.IS_EXAMINE = globals.IS_EXAMINE || reply.is_test;
+    globals.CID = reply.cid.value_or(globals.CID);
+    globals.versionUrl = addresses.version;
+    globals.webServerDifTime = reply.time - engine::Clock::instance->wallSeconds();
+    Bridge::instance->setAllUrl(addresses);
+}
+
+}  // namespace
+
+void HotUpdater::start(MainGame mainGame) {
+    engine::Engine::instance->getScene().add<HotUpdater>(std::move(mainGame));
+}
+
+HotUpdater::HotUpdater(MainGame mainGame)
+    : _mainGame(std::move(mainGame)), _screen(add<UpdaterScreen>()), _updater(Bridge::instance->getAssetsManager()) {
+    setName("hotupdate");
+    const auto onLoaded = [self = engine::Handle(*this)](engine::Sheet*) {
+        if (self) self->onScreenLoaded();
+    };
+    _assetId = SheetLoader::instance->asyncLoad(kCommonSheet, onLoaded, kSheetPriority);
+}
+
+HotUpdater::~HotUpdater() = default;
+
+void HotUpdater::onScreenLoaded() {
+    _screen->buildControls();
+    if (Bridge::instance->isGameConfigOn("NeedRequestAllUrl")) startRootRequests();
+}
+
+// The root request
+
+void HotUpdater::startRootRequests() {
+    _reqUrlTimes = 0;
+    globals.IP = Bridge::instance->getGameConfig("RootIp");
+    requestAllUrl(Bridge::instance->getRootUrl());
+}
+
+void HotUpdater::requestAllUrl(const std::string& url) {
+    _screen->setProgressText(lang[kConnecting]);
+    ++_reqUrlTimes;
+    const native::Form query{{"cid", std::to_string(globals.CID)},
+                             {"ostype", osType()},
+                             {"version", Bridge::instance->getGameConfig("PlatformVersion")}};
+    const char separator = url.find('?') == std::string::npos ? '?' : '&';
+    _rootRequest.send({url + separator + query.encode()}, std::bind_front(&HotUpdater::requestAllUrlCallBack, this));
+}
+
+void HotUpdater::requestAllUrlCallBack(const engine::HttpResponse& response) {
+    const auto reply = response.ok() ? RootReply::parse(response.body) : std::nullopt;
+    if (!reply) return onRootFailed();
+    applyRootReply(*reply);
+    _sdkLogoTimeUp = !_screen->playStartScene([this] {
+        _sdkLogoTimeUp = true;
+        doHotUpdate();
+    });
+    _reports.sendOpenApp();
+    checkAppVersion(*reply);
+}
+
+void HotUpdater::onRootFailed() {
+    const std::string backup = Bridge::instance->getGameConfig("BKRootURL");
+    if (_reqUrlTimes < kUrlTimesMax && !backup.empty()) {
+        globals.IP = Bridge::instance->getGameConfig("BKRootIp");
+        return requestAllUrl(backup);
+    }
+    const auto retry = [this] {
+        _screen->tipPanel().hideTip();
+        startRootRequests();
+    };
+    _screen->tipPanel().showTip({.text = lang[kCannotConnect], .yesFunc = retry, .okTitle = lang[kRetry]});
+}
+
+void HotUpdater::checkAppVersion(const RootReply& reply) {
+    const double installed = engine::parseNumber<double>(Bridge::instance->getAppVersion()).value_or(0);
+    if (reply.appVer.value_or(installed) <= installed) return doHotUpdate();
+
+    // With nowhere to send the player, the old application carries on.
+    _needsNewApp = engine::isWebUrl(reply.appDown);
+    if (!_needsNewApp) return _screen->tipPanel().showTip({lang[kAppOutdated], [this] { doHotUpdate(); }});
+    const auto leaveForDownload = [link = reply.appDown] {
+        Device::instance->openURL(link);
+        Device::instance->requestQuit();
+    };
+    _screen->tipPanel().showTip({lang[kNewAppOffered], leaveForDownload});
+}
+
+// The update
+
+void HotUpdater::doHotUpdate() {
+    if (!_sdkLogoTimeUp || _needsNewApp || _isEnter) return;
+    if (Bridge::instance->isOpenHotUpdate() && !globals.IS_EXAMINE) return runUpdate();
+    if (globals.IS_EXAMINE) {
+        prepareUpdate();
+        reportUpdateBegin();
+        reportUpdateSuccess();
+    }
+    _screen->showProgressBar(true);
+    enterGameFunc();
+}
+
+void HotUpdater::prepareUpdate() {
+    _oldResVersion = _updater->getVersionId();
+    globals.localResVersion = _oldResVersion;
+    _screen->setResVersion(std::to_string(_oldResVersion));
+    _silentlyUpdater = Bridge::instance->getSilentlyDownloader();
+}
+
+void HotUpdater::runUpdate() {
+    _screen->tipPanel().clearAction();
+    prepareUpdate();
+    UpdateDialog::Hooks hooks{
+        .onDownloadBegins = [this] { reportUpdateBegin(); },
+        .onUpdated = [this] { onUpdated(); },
+        .onUpToDate = [this] { enterGameFunc(); },
+    };
+    _dialog = std::make_unique<UpdateDialog>(*_updater, *_screen, std::move(hooks));
+    _dialog->start();
+}
+
+void HotUpdater::onUpdated() {
+    reportUpdateSuccess();
+    // While the screen holds the old common sheet, asking for it again would not read the new one.
+    SheetLoader::instance->unLoad(std::exchange(_assetId, 0));
+    enterGameFunc();
+}
+
+void HotUpdater::reportUpdateBegin() {
+    _reports.sendUpdateBegin(_oldResVersion, _updater->getNewVersionId());
+}
+
+void HotUpdater::reportUpdateSuccess() {
+    globals.localResVersion = _updater->getVersionId();
+    _reports.sendUpdateSucess(_oldResVersion, _updater->getVersionId());
+}
+
+// Entering the game
+
+void HotUpdater::enterGameFunc() {
+    if (std::exchange(_isEnter, true)) return;
+    _screen->setResVersion(fmt::format("res:{}", _updater->getVersionId()));
+    preLoadCSprite();
+    Bridge::instance->deleteAssetsManager();
+    if (_silentlyUpdater) _silentlyUpdater->update();
+    SheetLoader::instance->unLoad(_assetId);
+}
+
+void HotUpdater::preLoadCSprite() {
+    _sheetsLoading = std::size(kResidentSheets);
+    const auto onLoaded = [self = engine::Handle(*this)](engine::Sheet*) {
+        if (self) --self->_sheetsLoading;
+    };
+    for (const std::string_view name : kResidentSheets) {
+        SheetLoader::instance->asyncLoad(fmt::format("res/newui/{}.csprite", name), onLoaded, kSheetPriority);
+    }
+    _screen->setProgressText(lang[kLoadingSheets]);
+    setUpdateEnabled(true);
+}
+
+void HotUpdater::update(float) {
+    if (_framesCounted >= kFramesBeforeStart && _sheetsLoading == 0) return handOver();
+    _screen->setProgressBar(100.0 * ++_framesCounted / kFramesBeforeStart);
+}
+
+void HotUpdater::handOver() {
+    setUpdateEnabled(false);
+    _mainGame.preload();
+    engine::logInfo("进入游戏");
+    removeFromParent();
+    _mainGame.start();
+}
+
+}  // namespace hotupdate

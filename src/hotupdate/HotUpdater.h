@@ -1,0 +1,79 @@
+// The road from launch to the game: ask the root address about this installation, offer a newer application, bring the
+// content up to date, load the common sheets, and hand over.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/io/HttpClient.h"
+#include "engine/scene/Node.h"
+#include "engine/sheet/SheetLoader.h"
+#include "hotupdate/UpdateReports.h"
+
+namespace native {
+class AssetsManager;
+}
+
+namespace hotupdate {
+
+class UpdateDialog;
+class UpdaterScreen;
+struct RootReply;
+
+/// The game's two first steps; they run in this order, in one frame.
+struct MainGame {
+    std::function<void()> preload;
+    std::function<void()> start;
+};
+
+class HotUpdater : public engine::Node {
+public:
+    /// Puts an updater into the scene; it leaves again when it starts the game. Needs `Bridge` and the start-up texts.
+    static void start(MainGame mainGame);
+
+    explicit HotUpdater(MainGame mainGame);
+    ~HotUpdater() override;
+
+private:
+    void onScreenLoaded();
+
+    void startRootRequests();
+    void requestAllUrl(const std::string& url);
+    void requestAllUrlCallBack(const engine::HttpResponse& response);
+    void onRootFailed();
+    void checkAppVersion(const RootReply& reply);
+
+    void doHotUpdate();
+    void prepareUpdate();
+    void runUpdate();
+    void onUpdated();
+    void reportUpdateBegin();
+    void reportUpdateSuccess();
+
+    void enterGameFunc();
+    void preLoadCSprite();
+    void update(float dt) override;
+    void handOver();
+
+    MainGame _mainGame;
+    engine::Handle<UpdaterScreen> _screen;
+    engine::SheetLoader::RequestId _assetId = 0;  ///< The screen's request of the common sheet.
+    UpdateReports _reports;
+
+    int _reqUrlTimes = 0;  ///< Root requests made since the player last asked for one.
+    engine::HttpSlot _rootRequest;
+
+    bool _sdkLogoTimeUp = false;
+    bool _needsNewApp = false;
+    engine::Handle<native::AssetsManager> _updater;
+    engine::Handle<native::AssetsManager> _silentlyUpdater;
+    std::unique_ptr<UpdateDialog> _dialog;
+    int64_t _oldResVersion = 0;
+
+    bool _isEnter = false;
+    size_t _sheetsLoading = 0;
+    int _framesCounted = 0;
+};
+
+}  // namespace hotupdate
