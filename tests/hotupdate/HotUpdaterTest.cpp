@@ -1,9 +1,8 @@
-#include "hotupdate/HotUpdater.h"
-
 #include "data/cfg/Lang.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
 #include "hotupdate/ChannelBackground.h"
+#include "hotupdate/HotUpdater.h"
 #include "hotupdate/Look.h"
 #include "hotupdate/UpdaterScreen.h"
 #include "native/Bridge.h"
@@ -34,14 +33,12 @@ engine::Node* findShown(engine::Node& node, std::string_view name) {
 }
 
 struct Updater : support::EngineTest {
-    Updater() : EngineTest(std::getenv("SHOT") ? Pixels::On : Pixels::Off) { //SHOT
+    Updater() {
         globals = {};
         settings.set("RootURL", UpdateSite::kRootUrl);
         lang.loadStartUp(*engine::Files::instance);
     }
     ~Updater() override { globals = {}; }
-    void TearDown() override { takeMissing(); EngineTest::TearDown(); } //SHOT
-    void shot(std::string n) { if (std::getenv("SHOT")) screenshot().savePng("/tmp/svc/" + n + ".png"); } //SHOT
 
     void launch(int frames = kSettle) {
         bridge.emplace(settings);
@@ -75,7 +72,8 @@ struct Updater : support::EngineTest {
     /// The names of the reports sent so far.
     static std::vector<std::string> reports() {
         std::vector<std::string> names;
-        for (const auto& request : http().requests("act_mod=")) names.push_back(request.url.substr(request.url.find('=') + 1));
+        for (const auto& request : http().requests("act_mod="))
+            names.push_back(request.url.substr(request.url.find('=') + 1));
         return names;
     }
 
@@ -91,7 +89,6 @@ TEST_F(Updater, StartsTheGameOnTheFortyFirstFrameOfEnteringAndLeavesTheScene) {
     EXPECT_EQ(text("resVersion"), "res:1");
     tick(22);
     EXPECT_EQ(shown<engine::LoadingBar>("bar").getPercent(), 57);
-    shot("enter"); //SHOT
     tick(17);
     EXPECT_THAT(steps, IsEmpty());
     tick();
@@ -106,7 +103,8 @@ TEST_F(Updater, StartsTheGameOnTheFortyFirstFrameOfEnteringAndLeavesTheScene) {
 }
 
 TEST_F(Updater, TriesTheRootAndItsBackupOncePerRetry) {
-    for (const char* setting : {"BKRootURL=http://backup.test/", "RootIp=root", "BKRootIp=backup"}) settings.assign(setting);
+    for (const char* setting : {"BKRootURL=http://backup.test/", "RootIp=root", "BKRootIp=backup"})
+        settings.assign(setting);
     http().refuse(".test");
     launch();
     EXPECT_THAT(http().requests(),
@@ -114,7 +112,6 @@ TEST_F(Updater, TriesTheRootAndItsBackupOncePerRetry) {
                             Field(&engine::HttpRequest::url, "http://backup.test/?cid=0&ostype=0&version=1")));
     EXPECT_EQ(tip(), lang[9211]);
     EXPECT_EQ(shown<engine::Button>("okButton").getTitleText(), "重试");
-    shot("retry"); //SHOT
 
     tap("okButton");
     EXPECT_THAT(http().requests(), SizeIs(4));
@@ -140,7 +137,8 @@ TEST_F(Updater, AMalformedRootReplyGetsTheRetryPrompt) {
 
 TEST_F(Updater, ReportsAreSignedOnTheServersClockAndLeaveOneAfterTheOther) {
     device().platform = engine::Platform::Ios;
-    device().nativeResults = {{"getDeviceName", "a&b"}, {"getUUID", "1"}, {"getSystemVersion", "9"}, {"getMacAddress", "m"}};
+    device().nativeResults = {
+        {"getDeviceName", "a&b"}, {"getUUID", "1"}, {"getSystemVersion", "9"}, {"getMacAddress", "m"}};
     settings.set("WebKey", "K");
     site.setRootField("time", "5000");
     site.setRootField("cid", "17");
@@ -175,7 +173,6 @@ struct LargeUpdate : Updater {
 TEST_F(LargeUpdate, WaitsForConsentOnMobileData) {
     launch();
     EXPECT_THAT(tip(), StartsWith("有5.01M"));
-    shot("ask"); //SHOT
     tap("cancelButton");
     EXPECT_TRUE(device().isQuitRequested());
     EXPECT_THAT(reports(), ElementsAre("app_open"));
@@ -221,7 +218,9 @@ TEST_P(FailingUpdate, EndsWithATipThatClosesTheApplication) {
 INSTANTIATE_TEST_SUITE_P(Updater, FailingUpdate,
                          Values(Failure{"version.data", 500, 6, 9202}, Failure{"version.data", 200, 1, 9204},
                                 Failure{"files.data", 404, 6, 9215}, Failure{"files.data", 200, 6, 9215}),
-                         [](const auto& test) { return fmt::format("Tip{}After{}", test.param.tip, test.param.status); });
+                         [](const auto& test) {
+                             return fmt::format("Tip{}After{}", test.param.tip, test.param.status);
+                         });
 
 TEST_F(Updater, AFileThatKeepsFailingWaitsForOkInEachOfSixPasses) {
     site.publish(2, {{"res/a", "good"}});
@@ -263,7 +262,6 @@ TEST_F(Updater, TheLogoHoldsTheUpdateForTwoSeconds) {
     settings.set("ShowSdkLogo", "true");
     launch(0);
     advance(1.9);
-    shot("logo"); //SHOT
     EXPECT_THAT(http().requests("version.data"), IsEmpty());
     advance(0.3);
     EXPECT_FALSE(shows("sdkLogoImg"));
@@ -276,7 +274,6 @@ TEST_F(Updater, ReviewModeTellsItsStoryAndReportsAnUpdateThatItDoesNotMake) {
     site.publish(2, {{"res/a", "a"}});
     launch(0);
     advance(4.5);
-    shot("story"); //SHOT
     EXPECT_TRUE(shows("exBg"));
     EXPECT_THAT(reports(), ElementsAre("app_open"));
 
@@ -284,7 +281,8 @@ TEST_F(Updater, ReviewModeTellsItsStoryAndReportsAnUpdateThatItDoesNotMake) {
     EXPECT_THAT(steps, SizeIs(2));
     ASSERT_THAT(reports(), ElementsAre("app_open", "update_begin", "update_success"));
     EXPECT_THAT(http().requests("update_success")[0].body, Optional(HasSubstr("old_ver=1&new_ver=1")));
-    EXPECT_THAT(http().requests(UpdateSite::kPackageUrl), ElementsAre(Field(&engine::HttpRequest::url, EndsWith("versionJM.data"))));
+    EXPECT_THAT(http().requests(UpdateSite::kPackageUrl),
+                ElementsAre(Field(&engine::HttpRequest::url, EndsWith("versionJM.data"))));
 }
 
 TEST_F(Updater, SwitchedOffItFetchesNothing) {
@@ -310,7 +308,6 @@ TEST_F(Updater, EveryChannelsBackgroundHasItsArtAndAnUnknownChannelGetsTheDefaul
         scene().removeAllChildren();
         scene().addChild(makeChannelBackground(channel));
         tick();
-        shot(fmt::format("ch{}", channel)); //SHOT
     }
     tap("accountButton");
     EXPECT_THAT(device().nativeCalls, ElementsAre("MainActivity.sdkLogin"));

@@ -64,7 +64,8 @@ TEST_F(ProcessUpdate, AnUpdatedTextShowsInTheSameRunAndIsNotFetchedAgain) {
     engine::writeFileAtomically(package.path() / path, engine::replaceAll(shipped, "已是最新资源.", "焕然一新"));
     ASSERT_EQ(support::ChildProcess("quillet-content", {"manifest", package.path(), "--version", "2"}).wait(), 0);
 
-    support::ChildProcess server("quillet-devserver", {"--data-dir", serverData.path(), "--package-dir", package.path()});
+    support::ChildProcess server("quillet-devserver",
+                                 {"--data-dir", serverData.path(), "--package-dir", package.path()});
     const std::string rootUrl = server.readLine().value();
 
     EXPECT_EQ(runClient(rootUrl, 3), "焕然一新");

@@ -46,7 +46,8 @@ std::optional<std::string> ChildProcess::readLine() {
 int ChildProcess::wait() {
     constexpr int kSignalBase = 128;
     if (!_exitCode) {
-        while (readLine()) {}  // a full pipe would keep it from ending
+        while (readLine()) {
+        }  // a full pipe would keep it from ending
         int status = 0;
         waitpid(_pid, &status, 0);
         _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : kSignalBase + WTERMSIG(status);
