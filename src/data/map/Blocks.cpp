@@ -7,7 +7,6 @@ namespace config {
 namespace {
 
 constexpr int kLinkSpacing = 3;
-constexpr GridPos kStraightSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 GridPos rectangleOf(GridPos cell) {
     return {(cell.x - 1) / kBlockColumns, (cell.y - 1) / kBlockRows};

@@ -24,4 +24,6 @@ struct GridPos {
     constexpr GridPos operator-(GridPos other) const { return {x - other.x, y - other.y}; }
 };
 
+inline constexpr GridPos kStraightSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
 }  // namespace config
