@@ -108,8 +108,10 @@ TEST_F(ShippedMaps, EveryTileIsPaintedOrVoidAndNobodyWalksOnAVoidOne) {
             }
         }
         EXPECT_TRUE(exists(sys::PathDefine::getSmallMapPath(scene.resid))) << id;
-        EXPECT_TRUE(exists(sys::PathDefine::getBottomMapTilePath(MapData.scene.at(scene.bid).resid, (scene.bheight - 1) / kBottomTileSize,
-                                                                 (scene.bwidth - 1) / kBottomTileSize))) << id;
+        EXPECT_TRUE(exists(sys::PathDefine::getBottomMapTilePath(MapData.scene.at(scene.bid).resid,
+                                                                 (scene.bheight - 1) / kBottomTileSize,
+                                                                 (scene.bwidth - 1) / kBottomTileSize)))
+            << id;
     }
 }
 

@@ -30,7 +30,7 @@ Canvas shrink(const Canvas& tile) {
     constexpr int kSide = kSmallMapDivisor;
     Canvas small(tile.width() / kSide, tile.height() / kSide);
     for (int y = 0; y < small.height(); ++y) {
-        for (size_t left = 0; uint32_t& pixel : small.row(y)) {
+        for (size_t left = 0; uint32_t & pixel : small.row(y)) {
             // Two channels at a time, each with room to grow.
             constexpr uint32_t kPair = 0x00ff00ff;
             uint32_t redBlue = 0, alphaGreen = 0;
@@ -65,7 +65,8 @@ void writeGround(Workspace& workspace, const MapRecipe& recipe, const Terrain& t
         workspace.write(fmt::format("res/maps/{}/pic{}_{}.csprite", grid.mapId, row, column), sheetOf(std::move(tile)));
     });
 
-    Canvas smallMap = paintBackdrop({recipe.width / kSmallMapDivisor, recipe.height / kSmallMapDivisor}, theme, recipe.seed);
+    Canvas smallMap =
+        paintBackdrop({recipe.width / kSmallMapDivisor, recipe.height / kSmallMapDivisor}, theme, recipe.seed);
     for (int i = 0; const Canvas& piece : pieces) {
         const int row = i / columns, column = i++ % columns;
         if (piece.width() == 0) {

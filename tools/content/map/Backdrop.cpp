@@ -42,7 +42,7 @@ Canvas paintBackdrop(engine::Size size, const Theme& theme, uint32_t seed) {
     Canvas canvas(static_cast<int>(size.width), static_cast<int>(size.height));
     parallelFor(static_cast<size_t>(canvas.height()), [&](size_t row) {
         const int y = static_cast<int>(row);
-        for (int x = 0; uint32_t& pixel : canvas.row(y)) {
+        for (int x = 0; uint32_t & pixel : canvas.row(y)) {
             pixel = colorAt({x++, canvas.height() - y}, size, theme, seed).toPixel();
         }
     });

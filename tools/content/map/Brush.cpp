@@ -83,7 +83,7 @@ void Brush::limb(Vec2 from, Vec2 bend, Vec2 to, float fromWidth, float toWidth, 
 void Brush::shade(const std::function<Ink(Vec2)>& shader) {
     cairo_surface_flush(cairo_get_target(_context.get()));
     for (int y = 0; y < _canvas.height(); ++y) {
-        for (int x = 0; uint32_t& pixel : _canvas.row(y)) {
+        for (int x = 0; uint32_t & pixel : _canvas.row(y)) {
             const Ink ink = shader(Vec2{static_cast<float>(x++) - _foot.x, _foot.y - static_cast<float>(y)} / _scale);
             pixel = ink.color.toPixel(ink.alpha);
         }

@@ -269,7 +269,13 @@ void lampPost(Easel easel) {
 }
 
 constexpr PropKind building(std::string_view name, void (*paint)(Easel), engine::Size size, float footprint) {
-    return {.name = name, .paint = paint, .size = size, .depth = 30, .shadow = footprint * 1.25f, .footprint = footprint, .solid = true};
+    return {.name = name,
+            .paint = paint,
+            .size = size,
+            .depth = 30,
+            .shadow = footprint * 1.25f,
+            .footprint = footprint,
+            .solid = true};
 }
 
 constexpr PropKind kBuildings[] = {
@@ -292,7 +298,8 @@ void railing(Brush& brush, Vec2 span, float across) {
     constexpr int kPosts = 7;
     for (const float height : {-5.f, 16.f, 34.f}) {
         std::vector<Vec2> rail;
-        for (int i = 0; i <= 20; ++i) rail.push_back(onDeck(span, static_cast<float>(i) / 20, across) + Vec2{0, height});
+        for (int i = 0; i <= 20; ++i)
+            rail.push_back(onDeck(span, static_cast<float>(i) / 20, across) + Vec2{0, height});
         brush.line(rail, height < 0 ? 15 : 6, kLacquer(0.25f));
         for (Vec2& point : rail) point += {-1, 1.5};
         brush.line(rail, 3, kLacquer(0.7f));
@@ -315,14 +322,16 @@ PropPicture PropPicture::paintBridge(Vec2 span, const Theme& theme) {
     PropPicture picture{Canvas(static_cast<int>(2 * reach.x), static_cast<int>(2 * reach.y)), reach};
     Brush brush(picture.canvas, picture.foot);
     const Vec2 drop{18, -56};
-    brush.polygon({onDeck(span, 0.08f, 1), onDeck(span, 0.92f, 1), onDeck(span, 0.85f, -1) + drop, onDeck(span, 0.15f, -1) + drop},
+    brush.polygon({onDeck(span, 0.08f, 1), onDeck(span, 0.92f, 1), onDeck(span, 0.85f, -1) + drop,
+                   onDeck(span, 0.15f, -1) + drop},
                   {theme.water(0) * 0.5f, 0.4f});
     for (const float along : {0.3f, 0.7f}) post(brush, onDeck(span, along, -1) - Vec2{0, 48}, 44, 15, kTimber);
 
     Dice dice(1);
     const int planks = static_cast<int>(groundLength(span) / 20) + 1;
     for (int plank = 0; plank < planks; ++plank) {
-        const float from = static_cast<float>(plank) / static_cast<float>(planks), to = from + 1.f / static_cast<float>(planks);
+        const float from = static_cast<float>(plank) / static_cast<float>(planks),
+                    to = from + 1.f / static_cast<float>(planks);
         brush.polygon({onDeck(span, from, 1), onDeck(span, to, 1), onDeck(span, to, -1), onDeck(span, from, -1)},
                       kTimber(dice.real(0.66f, 0.86f)));
         brush.line({onDeck(span, from, 1), onDeck(span, from, -1)}, 2, kTimber(0.3f));

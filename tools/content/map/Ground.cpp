@@ -32,13 +32,15 @@ Ground::Ground(const MapRecipe& recipe, const Terrain& terrain, const Theme& the
 const std::vector<Ground::Grain>& Ground::grains() {
     static const std::vector<Grain> all = [] {
         std::vector<Grain> grains(kGrainSize * kGrainSize);
-        for (int i = 0; Grain& grain : grains) {
+        for (int i = 0; Grain & grain : grains) {
             const Vec2 place = Vec2{i % kGrainSize, i / kGrainSize} / kGrainSize;
             ++i;
             const auto waves = [&](int across, int stretch, uint32_t seed, int octaves) {
-                return noise(Vec2{place.x, place.y * static_cast<float>(stretch)} * static_cast<float>(across), seed, octaves, across);
+                return noise(Vec2{place.x, place.y * static_cast<float>(stretch)} * static_cast<float>(across), seed,
+                             octaves, across);
             };
-            grain = {waves(24, 2, 1, 2) * 0.4f, waves(16, 2, 5, 3) * 0.7f + waves(170, 1, 9, 1) * 0.4f, waves(8, 4, 13, 2)};
+            grain = {waves(24, 2, 1, 2) * 0.4f, waves(16, 2, 5, 3) * 0.7f + waves(170, 1, 9, 1) * 0.4f,
+                     waves(8, 4, 13, 2)};
         }
         // Tufts of blades, each lighter towards its tip.
         Dice dice(3);
@@ -51,7 +53,8 @@ const std::vector<Ground::Grain>& Ground::grains() {
                     const float x = foot.x + kGrainSize + lean * (4 + up * (0.4f + up / 22));
                     const float share = x - std::floor(x);
                     for (const int side : {0, 1}) {
-                        float& value = grains[grainIndex(static_cast<int>(x) + side, static_cast<int>(foot.y + up))].grass;
+                        float& value =
+                            grains[grainIndex(static_cast<int>(x) + side, static_cast<int>(foot.y + up))].grass;
                         value = std::lerp(value, light - 0.6f + 1.3f * up / length, side ? share : 1 - share);
                     }
                 }
@@ -87,7 +90,8 @@ Rgb Ground::colorAt(Vec2 point, const Spot& spot, const Grain& grain) const {
     const float woodShade = ramp(-60, 170, spot.open) * 0.2f;
     const float trodden = ramp(110, 0, spot.paved()) * 0.09f;
     const float brink = ramp(-16, 2, spot.land + grain.soil * 8) * 0.2f;
-    Rgb color = _theme.grass(0.62f - spot.lushness * 0.28f + spot.mottle * 0.11f + grain.grass * 0.15f - woodShade + trodden - brink);
+    Rgb color = _theme.grass(0.62f - spot.lushness * 0.28f + spot.mottle * 0.11f + grain.grass * 0.15f - woodShade +
+                             trodden - brink);
 
     const float bare = std::min({spot.earth, spot.flagstones - 4, spot.court - 14, spot.water - 24});
     if (bare < 40) {
@@ -139,7 +143,8 @@ Rgb Ground::withCourt(Rgb below, Vec2 point, const Spot& spot, const Grain& grai
     if (inLotus) {
         const float size = ringWidth * lotusRings - 10;
         color = mix(color, _theme.roof(light - 0.1f), 0.5f);
-        for (const float outside : {outsideLotus(radius, angle, size), outsideLotus(radius, angle + kPi / 8, size * 0.66f), radius - size * 0.2f}) {
+        for (const float outside : {outsideLotus(radius, angle, size),
+                                    outsideLotus(radius, angle + kPi / 8, size * 0.66f), radius - size * 0.2f}) {
             color = mix(color, _theme.paving(light + 0.1f + std::max(outside, -40.f) / 150), ramp(1, -1, outside));
             color = mix(color, kInlay * (0.9f + grain.soil * 0.1f), ramp(3.5f, 1.5f, std::abs(outside)));
         }
@@ -152,12 +157,15 @@ Rgb Ground::withWater(Rgb below, Vec2 point, const Spot& spot, const Grain& grai
     const float depth = -spot.water + grain.soil * 3;
     // The far bank shows its face, and shades the water below it.
     const float belowBank = _terrain.at(point + Vec2{0, 16}).water + grain.soil * 3;
-    const float glint = ramp(0.07f, 0, std::abs(grain.ripples + spot.mottle * 0.5f - 0.15f)) * ramp(-0.2f, 0.5f, spot.mottle - spot.lushness);
+    const float glint = ramp(0.07f, 0, std::abs(grain.ripples + spot.mottle * 0.5f - 0.15f)) *
+                        ramp(-0.2f, 0.5f, spot.mottle - spot.lushness);
     const float foam = ramp(3.5f, 0, std::abs(std::min(depth, -belowBank) - 7 + grain.ripples * 7));
-    const float light = 0.68f - ramp(0, 170, depth) * 0.44f + grain.ripples * 0.05f - spot.lushness * 0.1f - ramp(-40, 0, belowBank) * 0.08f;
+    const float light = 0.68f - ramp(0, 170, depth) * 0.44f + grain.ripples * 0.05f - spot.lushness * 0.1f -
+                        ramp(-40, 0, belowBank) * 0.08f;
 
     Rgb water = mix(_theme.water(light), _theme.earth(0.7f + grain.soil * 0.3f), ramp(45, 0, depth) * 0.3f);
-    water = mix(water, _theme.water(1), std::max({glint * 0.4f, foam * 0.55f, ramp(-50, 0, spot.land + grain.ripples * 40) * 0.6f}));
+    water = mix(water, _theme.water(1),
+                std::max({glint * 0.4f, foam * 0.55f, ramp(-50, 0, spot.land + grain.ripples * 40) * 0.6f}));
     water = mix(water, _theme.earth(0.2f + grain.soil * 0.16f), ramp(-1.5f, 1.5f, belowBank));
     return mix(below * (1 - ramp(-11, 0, depth) * 0.16f), water, ramp(-1, 1.5f, depth));
 }

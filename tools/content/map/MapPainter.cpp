@@ -31,7 +31,8 @@ MapPainter::MapPainter(const MapRecipe& recipe, const Terrain& terrain, const Th
     _pictures.resize(looks.size());
     parallelFor(looks.size(), [&](size_t i) {
         const auto [kind, variant] = looks[i];
-        _pictures[i] = variant == kShadowVariant ? PropPicture::paintShadow(*kind, theme) : PropPicture::paint(*kind, variant, theme);
+        _pictures[i] = variant == kShadowVariant ? PropPicture::paintShadow(*kind, theme)
+                                                 : PropPicture::paint(*kind, variant, theme);
     });
     const auto pictureOf = [&](Look look) -> const PropPicture& {
         return _pictures[static_cast<size_t>(std::ranges::lower_bound(looks, look) - looks.begin())];
@@ -41,7 +42,9 @@ MapPainter::MapPainter(const MapRecipe& recipe, const Terrain& terrain, const Th
         _aboveGround.emplace_back(_pictures.emplace_back(PropPicture::paintBridge(to - from, theme)), from);
     }
     for (const auto& [kind, variant, foot, distance] : placements) {
-        auto& layer = kind->layer == PropLayer::Abyss ? _belowGround : kind->layer == PropLayer::Flat ? _onGround : _aboveGround;
+        auto& layer = kind->layer == PropLayer::Abyss  ? _belowGround
+                      : kind->layer == PropLayer::Flat ? _onGround
+                                                       : _aboveGround;
         layer.emplace_back(pictureOf({kind, variant}), foot);
         if (kind->shadow > 0) _onGround.emplace_back(pictureOf({kind, kShadowVariant}), foot);
     }
@@ -52,7 +55,8 @@ Canvas MapPainter::paint(int left, int bottom, int size) const {
     const auto stamp = [&](const std::vector<Stamping>& layer, Canvas& canvas) {
         for (const auto& [picture, place] : layer) {
             if (!place.intersects(square)) continue;
-            canvas.draw(*picture, engine::Affine::translation({place.minX() - square.minX(), square.maxY() - place.maxY()}));
+            canvas.draw(*picture,
+                        engine::Affine::translation({place.minX() - square.minX(), square.maxY() - place.maxY()}));
         }
     };
 

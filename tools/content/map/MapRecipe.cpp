@@ -81,7 +81,8 @@ float distanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
 
 float Shape::distance(Vec2 point) const {
     float nearest = groundLength(point - line.front());
-    for (size_t i = 1; i < line.size(); ++i) nearest = std::min(nearest, distanceToSegment(point, line[i - 1], line[i]));
+    for (size_t i = 1; i < line.size(); ++i)
+        nearest = std::min(nearest, distanceToSegment(point, line[i - 1], line[i]));
     return nearest - radius;
 }
 
@@ -103,9 +104,13 @@ MapRecipe MapRecipe::read(const Json& json) {
         .bridges = readList(json, "bridges", readSpan),
         .flights = readList(json, "flights", readSpan),
         .groves = readList(json, "groves",
-                           [&](const Json& grove) { return Grove{readShape(grove), readList(grove, "trees", readName)}; }),
+                           [&](const Json& grove) {
+                               return Grove{readShape(grove), readList(grove, "trees", readName)};
+                           }),
         .areas = readList(json, "areas",
-                          [](const Json& area) { return Area{readShape(area), readChoice(kAreas, area.at("type"))}; }),
+                          [](const Json& area) {
+                              return Area{readShape(area), readChoice(kAreas, area.at("type"))};
+                          }),
     };
     for (Open& open : readList(json, "clearings", [](const Json& item) { return readOpen(item, kClearingVerge); })) {
         recipe.open.push_back(std::move(open));

@@ -70,13 +70,14 @@ MosaicPiece mosaic(Vec2 at, uint32_t seed, int columns, int rows) {
         uint32_t id;
     };
     std::array<Site, 9> sites;
-    for (int i = 0; Site& site : sites) {
+    for (int i = 0; Site & site : sites) {
         const int x = static_cast<int>(std::floor(at.x)) + i % 3 - 1;
         const int y = static_cast<int>(std::floor(at.y)) + i++ / 3 - 1;
         const uint32_t id = hash(wrap(x, columns), wrap(y, rows), seed);
         site = {Vec2{x, y} + Vec2{0.1, 0.1} + Vec2{toUnit(id), toUnit(scramble(id))} * 0.8f, id};
     }
-    const Site& nearest = *std::ranges::min_element(sites, {}, [&](const Site& site) { return (site.center - at).lengthSquared(); });
+    const Site& nearest =
+        *std::ranges::min_element(sites, {}, [&](const Site& site) { return (site.center - at).lengthSquared(); });
 
     MosaicPiece piece{nearest.center, 1, {}, Dice(nearest.id)};
     for (const Site& other : sites) {

@@ -16,7 +16,8 @@ public:
         scatter(62, &Planter::undergrowth);
         scatter(58, &Planter::waterside);
         scatter(70, &Planter::meadow);
-        std::ranges::stable_sort(_placed, {}, [](const Placement& it) { return std::pair(it.kind->layer, -it.distance); });
+        std::ranges::stable_sort(_placed, {},
+                                 [](const Placement& it) { return std::pair(it.kind->layer, -it.distance); });
         return std::move(_placed);
     }
 
@@ -47,7 +48,8 @@ private:
 
     void trees(Vec2 point, const Spot& spot) {
         if (spot.land > -30 || spot.water < 40) return;
-        const auto grove = std::ranges::find_if(_recipe.groves, [&](const auto& it) { return it.shape.distance(point) < 0; });
+        const auto grove =
+            std::ranges::find_if(_recipe.groves, [&](const auto& it) { return it.shape.distance(point) < 0; });
         if (grove != _recipe.groves.end()) {
             putIfClear(grove->trees[_dice.below(grove->trees.size())], point);
         } else if (_dice.chance(0.1f)) {
@@ -94,18 +96,20 @@ private:
 
     bool hidesOpenGround(const PropKind& kind, Vec2 foot) const {
         constexpr Vec2 kOutline[] = {{0, 0}, {0, 0.3}, {-0.36, 0.55}, {0.36, 0.55}, {0, 0.6}, {0, 0.88}};
-        return std::ranges::any_of(kOutline, [&](Vec2 share) { return _terrain.at(foot + kind.size.at(share)).walkable() < 8; });
+        return std::ranges::any_of(kOutline,
+                                   [&](Vec2 share) { return _terrain.at(foot + kind.size.at(share)).walkable() < 8; });
     }
 
     bool crowdsScenery(const PropKind& kind, Vec2 foot) const {
         const auto crowds = [&](const MapRecipe::Scenery& scenery) {
             const engine::Size size = PropKind::named(scenery.kind).size;
             const Vec2 offset = foot - scenery.at;
-            return std::abs(offset.x) < size.width / 2 + kind.size.width / 4 && offset.y > -kind.size.height * 0.8f - 20 &&
-                   offset.y < size.height / 2;
+            return std::abs(offset.x) < size.width / 2 + kind.size.width / 4 &&
+                   offset.y > -kind.size.height * 0.8f - 20 && offset.y < size.height / 2;
         };
         const auto isOn = [&](const MapRecipe::Span& bridge) {
-            return distanceToSegment(foot + kind.size.at({0, 0.4}), bridge.from, bridge.to) < kBridgeReach + kind.size.height * 0.7f;
+            return distanceToSegment(foot + kind.size.at({0, 0.4}), bridge.from, bridge.to) <
+                   kBridgeReach + kind.size.height * 0.7f;
         };
         return std::ranges::any_of(_recipe.scenery, crowds) || std::ranges::any_of(_recipe.bridges, isOn);
     }

@@ -1,5 +1,5 @@
-// Decides where scenery stands. Tiles are drawn below the figures, so nothing tall is planted where it would hide ground
-// that can be walked.
+// Decides where scenery stands. Tiles are drawn below the figures, so nothing tall is planted where it would hide
+// ground that can be walked.
 #pragma once
 
 #include "content/map/Props.h"

@@ -161,7 +161,8 @@ void shrub(Easel easel) {
 void blossom(Brush& brush, Vec2 center, float radius, Rgb color) {
     for (int petal = 0; petal < 5; ++petal) {
         const Vec2 out = heading(static_cast<float>(petal) * 0.4f * kPi);
-        brush.dab(center + Vec2{out.x, out.y * 0.75f} * radius, Vec2{0.75, 0.65} * radius, color * (0.94f + out.y * 0.06f));
+        brush.dab(center + Vec2{out.x, out.y * 0.75f} * radius, Vec2{0.75, 0.65} * radius,
+                  color * (0.94f + out.y * 0.06f));
     }
     brush.dab(center, Vec2{0.45, 0.4} * radius, 0xf0b83c);
 }
@@ -219,7 +220,8 @@ void lotus(Easel easel) {
         brush.dab(center, radii, theme.leaves(dice.real(0.55f, 0.8f)));
         for (float angle = 0; angle < 2 * kPi; angle += 0.7f) {
             const Vec2 out = heading(angle);
-            brush.line({center, center + Vec2{out.x * radii.x, out.y * radii.y} * 0.85f}, 0.8f, {theme.leaves(1), 0.5f});
+            brush.line({center, center + Vec2{out.x * radii.x, out.y * radii.y} * 0.85f}, 0.8f,
+                       {theme.leaves(1), 0.5f});
         }
     }
     const Vec2 bloom = dice.inDisc() * 20;
@@ -233,7 +235,8 @@ void fallen(Easel easel) {
     auto& [brush, theme, dice] = easel;
     for (int i = 0; i < 150; ++i) {
         const Vec2 place = dice.inDisc() * dice.real(0.4f, 1);
-        brush.dab({place.x * 190, place.y * 105}, {3.2, 1.8}, {shades(dice.real(0.5f, 0.95f)), 0.9f}, dice.around(0.8f));
+        brush.dab({place.x * 190, place.y * 105}, {3.2, 1.8}, {shades(dice.real(0.5f, 0.95f)), 0.9f},
+                  dice.around(0.8f));
     }
 }
 
@@ -247,10 +250,14 @@ constexpr PropKind flat(std::string_view name, void (*paint)(Easel), engine::Siz
 
 constexpr PropKind kPlants[] = {
     tree("camphor", [](Easel easel) { broadleaf(easel, kRoundCrown, easel.theme.leaves); }, {300, 320}),
-    tree("peach", [](Easel easel) { broadleaf(easel, kAiryCrown, kPeach); }, {300, 270}, "petals"),
-    tree("wisteria", [](Easel easel) { broadleaf(easel, kAiryCrown, kWisteria); }, {300, 270}, "violet petals"),
-    tree("maple", [](Easel easel) { broadleaf(easel, kAiryCrown, kMaple); }, {300, 270}, "red leaves"),
-    tree("ginkgo", [](Easel easel) { broadleaf(easel, kTallCrown, kGinkgo); }, {230, 330}, "gold leaves"),
+    tree(
+        "peach", [](Easel easel) { broadleaf(easel, kAiryCrown, kPeach); }, {300, 270}, "petals"),
+    tree(
+        "wisteria", [](Easel easel) { broadleaf(easel, kAiryCrown, kWisteria); }, {300, 270}, "violet petals"),
+    tree(
+        "maple", [](Easel easel) { broadleaf(easel, kAiryCrown, kMaple); }, {300, 270}, "red leaves"),
+    tree(
+        "ginkgo", [](Easel easel) { broadleaf(easel, kTallCrown, kGinkgo); }, {230, 330}, "gold leaves"),
     tree("willow", willow, {270, 300}),
     tree("pine", pine, {300, 330}),
     tree("bamboo", bamboo, {220, 330}),

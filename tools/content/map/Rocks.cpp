@@ -67,8 +67,10 @@ void cliff(Easel easel) {
         const float strata = noise({point.x / 70, point.y / 7}, seed + 2, 2) * 0.06f;
         const float top = ramp(1.02f, 0.94f, cap + noise(point / 14, seed, 2) * 0.14f);
         const float underLip = ramp(0.3f, 0.08f, down) * (1 - top) * 0.2f;
-        const float light = std::lerp(0.5f - across * 0.2f - across * across * 0.1f, 0.72f, top) + stone.light + strata - underLip;
-        const float moss = ramp(0.25f, 0.45f, noise({point.x / 22, point.y / 34}, seed + 3, 3) - down * 0.7f + top * 0.2f);
+        const float light =
+            std::lerp(0.5f - across * 0.2f - across * across * 0.1f, 0.72f, top) + stone.light + strata - underLip;
+        const float moss =
+            ramp(0.25f, 0.45f, noise({point.x / 22, point.y / 34}, seed + 3, 3) - down * 0.7f + top * 0.2f);
         const Rgb color = mix(theme.rock(light), theme.grass(light - 0.12f), moss * 0.9f);
         return Ink(mix(color, mix(theme.peaks, theme.mist, 0.6f), ramp(0.15f, 0.95f, down) * 0.85f), alpha);
     });
@@ -109,7 +111,8 @@ void pebbles(Easel easel) {
 void steppingStone(Easel easel) {
     easel.brush.shade([&](Vec2 point) {
         const auto distanceAt = [&](float lift) {
-            return Vec2{point.x / 48, (point.y + lift) / 29}.length() + noise({point.x / 24, (point.y + lift) / 24}, 4) * 0.12f;
+            return Vec2{point.x / 48, (point.y + lift) / 29}.length() +
+                   noise({point.x / 24, (point.y + lift) / 24}, 4) * 0.12f;
         };
         const float top = ramp(1, 0.95f, distanceAt(0)), side = ramp(1, 0.95f, distanceAt(12));
         const Rgb stone = easel.theme.rock(0.28f + top * 0.5f + stoneAt(point, {50, 34}, 4).light * 0.6f);
@@ -139,9 +142,37 @@ void jumpStone(Easel easel) {
 
 constexpr PropKind kRocks[] = {
     {"jump stone", jumpStone, {130, 40}, 70, PropLayer::Flat},
-    {.name = "rock", .paint = [](Easel easel) { boulder(easel, {44, 32}); }, .size = {90, 50}, .variants = 8, .shadow = 44, .footprint = 40},
-    {.name = "boulder", .paint = [](Easel easel) { boulder(easel, {88, 84}); }, .size = {180, 130}, .depth = 30, .variants = 6, .shadow = 92, .footprint = 80, .solid = true},
-    {.name = "crag", .paint = [](Easel easel) { boulder(easel, {76, 170}); }, .size = {160, 260}, .depth = 50, .variants = 4, .shadow = 96, .footprint = 76, .solid = true},
+    {.name = "rock",
+     .paint =
+         [](Easel easel) {
+             boulder(easel, {44, 32});
+         },
+     .size = {90, 50},
+     .variants = 8,
+     .shadow = 44,
+     .footprint = 40},
+    {.name = "boulder",
+     .paint =
+         [](Easel easel) {
+             boulder(easel, {88, 84});
+         },
+     .size = {180, 130},
+     .depth = 30,
+     .variants = 6,
+     .shadow = 92,
+     .footprint = 80,
+     .solid = true},
+    {.name = "crag",
+     .paint =
+         [](Easel easel) {
+             boulder(easel, {76, 170});
+         },
+     .size = {160, 260},
+     .depth = 50,
+     .variants = 4,
+     .shadow = 96,
+     .footprint = 76,
+     .solid = true},
     {"pebbles", pebbles, {80, 24}, 24, PropLayer::Flat, 6},
     {"stepping stone", steppingStone, {130, 40}, 60, PropLayer::Flat, 3},
     {"cliff", cliff, {120, 0}, kCliffDepth, PropLayer::Abyss, 7},

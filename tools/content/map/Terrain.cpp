@@ -35,7 +35,9 @@ float Spot::walkable() const {
 }
 
 Terrain::Terrain(const MapRecipe& recipe)
-    : _columns(recipe.width / kStep + 2), _rows(recipe.height / kStep + 2), _spots(static_cast<size_t>(_columns * _rows)) {
+    : _columns(recipe.width / kStep + 2),
+      _rows(recipe.height / kStep + 2),
+      _spots(static_cast<size_t>(_columns * _rows)) {
     for (const MapRecipe::Open& open : recipe.open) {
         lay(open.shape, open.verge, kFarReach, &Spot::open);
         lay(open.shape, 0, kNearReach, fieldOf(open.floor));
@@ -66,7 +68,7 @@ void Terrain::lay(const Shape& shape, float widening, float reach, float Spot::*
 
 /// Turns the ruled shapes into natural ones.
 void Terrain::weather(const MapRecipe& recipe) {
-    for (int i = 0; Spot& spot : _spots) {
+    for (int i = 0; Spot & spot : _spots) {
         const Vec2 point = Vec2{i % _columns, i / _columns} * kStep;
         ++i;
         const Vec2 ground{point.x, point.y / kSlant};
@@ -80,7 +82,8 @@ void Terrain::weather(const MapRecipe& recipe) {
         spot.open += broad * 50;
         spot.land = std::min(spot.land + broad * 120, spot.open - rim);
         if (spot.land < kNearReach) {
-            for (const Shape& chasm : recipe.chasms) spot.land = std::max(spot.land, broad * 30 - chasm.distance(point));
+            for (const Shape& chasm : recipe.chasms)
+                spot.land = std::max(spot.land, broad * 30 - chasm.distance(point));
         }
         for (const Shape& islet : recipe.islets) spot.land = std::min(spot.land, islet.distance(point));
         spot.land += fine * 26;

@@ -30,8 +30,9 @@ std::set<MapAreaType> areasAt(Vec2 point, const MapRecipe& recipe, const Terrain
         if (kind.footprint == 0) continue;
         const Vec2 offset = point - foot;
         const bool hidden = std::abs(offset.x) < kind.size.width * 0.45f && offset.y > 0 && offset.y < kind.size.height;
-        const bool inFootprint = kind.solid ? std::abs(offset.x) < kind.footprint + 10 && std::abs(offset.y) < 40
-                                            : groundLength({std::abs(offset.x) - kind.legSpread, offset.y}) < kind.footprint;
+        const bool inFootprint = kind.solid
+                                     ? std::abs(offset.x) < kind.footprint + 10 && std::abs(offset.y) < 40
+                                     : groundLength({std::abs(offset.x) - kind.legSpread, offset.y}) < kind.footprint;
         if (inFootprint || (hidden && kind.solid)) return {};
         if (hidden) areas.insert(MapAreaType::MASK);
     }
@@ -64,7 +65,8 @@ void blockScraps(MapConfig& map) {
 }  // namespace
 
 MapConfig makeWalkGrid(const MapRecipe& recipe, const Terrain& terrain) {
-    MapConfig map = MapConfig::blank(recipe.ids.front(), recipe.width / config::kGridSize, recipe.height / config::kGridSize);
+    MapConfig map =
+        MapConfig::blank(recipe.ids.front(), recipe.width / config::kGridSize, recipe.height / config::kGridSize);
     // The outermost cells stay blocked, so that no figure stands half off the screen.
     for (int y = 2; y < map.gzMaxY; ++y) {
         for (int x = 2; x < map.gzMaxX; ++x) {
