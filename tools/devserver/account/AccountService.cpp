@@ -1,0 +1,168 @@
+#include "devserver/account/AccountService.h"
+
+#include <algorithm>
+
+#include "devserver/account/ServerList.h"
+#include "engine/base/Strings.h"
+#include "native/Secrets.h"
+
+namespace devserver {
+namespace {
+
+using engine::Json;
+using native::Form;
+
+/// Each is the id of the text that the client shows.
+enum class Refusal {
+    Expired = 9001,
+    ShortPassword = 9005,
+    PasswordsDiffer = 9006,
+    NoSign = 9008,
+    WrongSign = 9009,
+    NoAccountGiven = 9010,
+    AccountTaken = 9012,
+    UnknownAccount = 9013,
+    WrongPassword = 9014,
+    ServerClosed = 9016,
+    BadAccountName = 9079,
+};
+
+constexpr int64_t kMaxClockSkew = 600;
+constexpr size_t kMinPasswordBytes = 6;
+constexpr int64_t kDay = 24 * 3600;
+
+Json success(Json::Members members = {}) {
+    members.insert(members.begin(), {"ref", 1});
+    return members;
+}
+
+Json notices() {
+    const auto notice = [](int type, const char* tips, const char* content) {
+        return Json(Json::Members{{"type", type}, {"tips", tips}, {"content", content}});
+    };
+    return success({{"list", Json::Array{
+        notice(1, "开服公告",
+               "<font color='#f2d38b' size='26'>少侠，欢迎踏入仙途！</font>\n\n"
+               "山河初醒，灵气复苏。即日起新服陆续开启，注册帐号、选好服务器，便可创建角色，仗剑同游。\n\n"
+               "初来乍到，不妨先从<font color='#97ff69'>推荐服务器</font>起步。"),
+        notice(2, "游戏须知",
+               "<font color='#f2d38b' size='26'>关于本服务器</font>\n\n"
+               "这里是运行在本机的开发服务器，帐号与角色都保存在它的数据目录中。"
+               "列表中的各服通往同一个世界。\n\n请勿使用您在别处使用的密码。")}}});
+}
+
+void checkNewPassword(const Form& form) {
+    if (form.get("password").size() < kMinPasswordBytes) throw Refusal::ShortPassword;
+    if (form.get("password") != form.get("re_password")) throw Refusal::PasswordsDiffer;
+}
+
+}  // namespace
+
+AccountService::AccountService(Store& store, const engine::Clock& clock, Options options)
+    : _store(store), _clock(clock), _options(std::move(options)) {}
+
+std::optional<Json> AccountService::answer(std::string_view action, const Form& form) {
+    const std::lock_guard lock(_store.mutex);
+    try {
+        if (action == "notice") return notices();
+        if (action == "register") return registerAccount(form);
+        if (action == "login") return login(form);
+        if (action == "srv_list") return listServers(form);
+        if (action == "login_role") return loginRole(form);
+        if (action == "password") return changePassword(form);
+        return std::nullopt;
+    } catch (Refusal refusal) {
+        return Json::Members{{"ref", 0}, {"error", static_cast<int>(refusal)}};
+    }
+}
+
+Json AccountService::registerAccount(const Form& form) {
+    checkSign(form, {"cid", "account", "password", "os", "device", "time"});
+    const std::string account = form.get("account");
+    if (!std::ranges::all_of(account, [](unsigned char c) { return std::isalnum(c) || c == '_'; })) {
+        throw Refusal::BadAccountName;
+    }
+    if (_store.accounts.exists(account)) throw Refusal::AccountTaken;
+    checkNewPassword(form);
+    _store.accounts.setPassword(account, form.get("password"));
+    return success();
+}
+
+Json AccountService::login(const Form& form) const {
+    checkSign(form, {"cid", "account", "password", "os", "device", "time"});
+    checkPassword(form.get("account"), form.get("password"));
+    return success();
+}
+
+Json AccountService::listServers(const Form& form) {
+    checkSign(form, {"cid", "account", "os", "device", "time"});
+    const std::string account = form.get("account");
+    if (!_store.accounts.exists(account)) throw Refusal::UnknownAccount;
+
+    Json::Array all;
+    for (const ListedServer& server : listedServers()) all.push_back(describe(server));
+    return success({{"cid", form.get("cid")}, {"account", account}, {"history", history(account)}, {"all", all}});
+}
+
+Json AccountService::loginRole(const Form& form) {
+    checkSign(form, {"cid", "account", "os", "device", "srv_id", "rid", "time"});
+    checkPassword(form.get("account"), form.get("openkey"));
+    const ListedServer* server = findListedServer(engine::parseNumber<uint32_t>(form.get("srv_id")).value_or(0));
+    if (!server || !server->isOpen()) throw Refusal::ServerClosed;
+    _store.accounts.admit(form.get("account"), _clock.wallSeconds());
+    return success();
+}
+
+Json AccountService::changePassword(const Form& form) {
+    checkSign(form, {"cid", "account", "time"});
+    checkPassword(form.get("account"), form.get("old_password"));
+    checkNewPassword(form);
+    _store.accounts.setPassword(form.get("account"), form.get("password"));
+    return success();
+}
+
+void AccountService::checkSign(const Form& form, std::initializer_list<std::string_view> signedFields) const {
+    if (form.get("sign").empty()) throw Refusal::NoSign;
+    if (!native::equalSecrets(form.get("sign"), form.select(signedFields).signature(_options.webKey))) {
+        throw Refusal::WrongSign;
+    }
+    const int64_t time = engine::parseNumber<uint32_t>(form.get("time")).value_or(0);
+    if (std::abs(time - _clock.wallSeconds()) > kMaxClockSkew) throw Refusal::Expired;
+    if (form.get("account").empty()) throw Refusal::NoAccountGiven;
+}
+
+void AccountService::checkPassword(const std::string& account, std::string_view password) const {
+    if (!_store.accounts.exists(account)) throw Refusal::UnknownAccount;
+    if (!_store.accounts.hasPassword(account, password)) throw Refusal::WrongPassword;
+}
+
+Json AccountService::describe(const ListedServer& server) const {
+    const int64_t today = _clock.wallSeconds() / kDay * kDay;
+    return Json::Members{{"srv_id", server.id},
+                         {"name", server.name},
+                         {"host", _options.gameHost},
+                         {"port", _options.gamePort},
+                         {"open_time", server.isOpen() ? _store.openTime : today + 2 * kDay},
+                         {"status", static_cast<int>(server.status)}};
+}
+
+/// The server played last comes last.
+Json AccountService::history(const std::string& account) {
+    std::vector<Role*> roles = _store.roles.ofAccount(account);
+    std::ranges::stable_sort(roles, {}, [](const Role* role) { return role->lastLoginTime; });
+
+    Json::Array items;
+    for (const Role* role : roles) {
+        const ListedServer* server = findListedServer(role->srvId);
+        if (!server) continue;
+        Json& item = items.emplace_back(describe(*server));
+        item.set("rid", fmt::to_string(role->id));
+        item.set("role_name", role->name);
+        item.set("lv", role->level);
+        item.set("sex", role->sex);
+        item.set("icon", role->icon);
+    }
+    return items;
+}
+
+}  // namespace devserver

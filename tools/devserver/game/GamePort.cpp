@@ -1,0 +1,116 @@
+#include "devserver/game/GamePort.h"
+
+#include <list>
+#include <thread>
+#include <utility>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include "devserver/game/GameServer.h"
+#include "engine/base/Error.h"
+
+namespace devserver {
+namespace {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using boost::system::error_code;
+
+constexpr std::chrono::milliseconds kTickInterval{50};
+constexpr size_t kReadChunk = 16 * 1024;
+/// A client that lets this much pile up has stopped reading.
+constexpr size_t kMaxUnsentBytes = 16 << 20;
+
+struct Client {
+    tcp::socket socket;
+    std::shared_ptr<Session> session;
+    std::string unsent;
+    std::array<char, kReadChunk> chunk;
+};
+
+}  // namespace
+
+class GamePort::Listener {
+public:
+    Listener(GameServer& server, uint16_t port)
+        : _server(server), _acceptor(_io, {asio::ip::address_v4::loopback(), port}), _timer(_io) {
+        _port = _acceptor.local_endpoint().port();
+        accept();
+        scheduleTick();
+        _thread = std::jthread([this] { _io.run(); });
+    }
+
+    ~Listener() { _io.stop(); }
+
+    uint16_t port() const { return _port; }
+
+private:
+    void accept() {
+        _acceptor.async_accept([this](error_code error, tcp::socket socket) {
+            if (!error) socket.non_blocking(true, error);
+            if (!error) socket.set_option(tcp::no_delay(true), error);
+            if (!error) {
+                step([&] { read(_clients.emplace_back(std::make_shared<Client>(Client{std::move(socket), _server.open()}))); });
+            }
+            accept();
+        });
+    }
+
+    void read(const std::shared_ptr<Client>& client) {
+        client->socket.async_read_some(asio::buffer(client->chunk), [this, client](error_code error, size_t count) {
+            step([&] {
+                if (error) return _server.close(*client->session);
+                _server.receive(*client->session, {client->chunk.data(), count});
+                read(client);
+            });
+        });
+    }
+
+    void scheduleTick() {
+        _timer.expires_after(kTickInterval);
+        _timer.async_wait([this](error_code) {
+            step([this] { _server.tick(); });
+            scheduleTick();
+        });
+    }
+
+    /// Any step may have something to say to any client.
+    void step(const std::function<void()>& work) {
+        const std::lock_guard lock(_server.store().mutex);
+        engine::guarded(work);
+        _clients.remove_if([this](const auto& client) { return !flush(*client); });
+    }
+
+    /// Returns whether the client is still connected.
+    bool flush(Client& client) {
+        client.unsent += client.session->takeOutput();
+        error_code error;
+        if (!client.unsent.empty()) client.unsent.erase(0, client.socket.write_some(asio::buffer(client.unsent), error));
+
+        const bool hasFailed = (error && error != asio::error::would_block) || client.unsent.size() > kMaxUnsentBytes;
+        if (!hasFailed && !(client.session->isClosed() && client.unsent.empty())) return true;
+        _server.close(*client.session);
+        client.socket.close(error);
+        return false;
+    }
+
+    GameServer& _server;
+    asio::io_context _io;
+    tcp::acceptor _acceptor;
+    asio::steady_timer _timer;
+    std::list<std::shared_ptr<Client>> _clients;
+    uint16_t _port = 0;
+    std::jthread _thread;  ///< Last, so that it has ended before anything that it uses.
+};
+
+GamePort::GamePort(GameServer& server, uint16_t port) : _listener(std::make_unique<Listener>(server, port)) {}
+
+GamePort::~GamePort() = default;
+
+uint16_t GamePort::port() const {
+    return _listener->port();
+}
+
+}  // namespace devserver

@@ -1,0 +1,120 @@
+#include "devserver/game/GameServer.h"
+
+#include "data/proto/proto_100.h"
+#include "data/wire/Codec.h"
+#include "devserver/game/Feature.h"
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+
+namespace devserver {
+namespace {
+
+constexpr double kSaveInterval = 2;
+
+}  // namespace
+
+GameServer::GameServer(Store& store, const engine::Clock& clock, Options options)
+    : _store(store),
+      _clock(clock),
+      _options(std::move(options)),
+      _lastTick(clock.monotonicSeconds()),
+      _lastSave(_lastTick) {
+    for (const auto& [type, create] : Feature::factories()) {
+        _features[type] = create();
+        _features[type]->_server = this;
+    }
+    for (const auto& [type, feature] : _features) feature->init();
+}
+
+GameServer::~GameServer() {
+    for (const auto& session : std::vector(_sessions)) close(*session);
+    engine::guarded([this] { _store.roles.save(); });
+}
+
+std::shared_ptr<Session> GameServer::open() {
+    const auto& session = _sessions.emplace_back(std::make_shared<Session>());
+    session->send(proto::U10002{.sys_time = now(), .open_time = proto::fit(_store.openTime)});
+    return session;
+}
+
+void GameServer::receive(Session& session, std::string_view bytes) {
+    if (session.isClosed()) return;
+    session._input.feed(bytes);
+    while (const auto frame = session._input.next()) {
+        if (!session.isClosed()) engine::guarded([&] { dispatch(session, *frame); });
+    }
+    if (session._input.isBroken()) close(session);
+}
+
+void GameServer::dispatch(Session& session, const proto::Frame& frame) {
+    const auto message = proto::decode(frame, proto::Direction::ToServer);
+    if (!message) return;
+    const auto handler = _handlers.find(frame.id);
+    if (handler == _handlers.end() || session.stage() < handler->second.earliest) {
+        engine::logDebug("ignored {}", message->type().name.text);
+        return;
+    }
+    handler->second.run(session, message->ref());
+}
+
+void GameServer::close(Session& session) {
+    if (std::exchange(session._isClosed, true) || !session._role) return;
+    forEachFeature([&](Feature& feature) { feature.onLeavePlay(session); });
+}
+
+void GameServer::tick() {
+    // Only here are sessions let go of, so that a pointer to one holds through any handler.
+    std::erase_if(_sessions, [](const auto& session) { return session->isClosed(); });
+
+    const double time = _clock.monotonicSeconds();
+    const double seconds = time - std::exchange(_lastTick, time);
+    forEachFeature([&](Feature& feature) { feature.tick(seconds); });
+
+    if (time - _lastSave < kSaveInterval) return;
+    _lastSave = time;
+    engine::guarded([this] { _store.roles.save(); });
+}
+
+std::vector<Session*> GameServer::players() const {
+    std::vector<Session*> players;
+    for (const auto& session : _sessions) {
+        if (session->_role && !session->isClosed()) players.push_back(session.get());
+    }
+    return players;
+}
+
+Session* GameServer::findPlayer(Int64 roleId) const {
+    for (Session* player : players()) {
+        if (player->role().id == roleId) return player;
+    }
+    return nullptr;
+}
+
+void GameServer::broadcast(proto::MessageRef message, const std::function<bool(Session&)>& isAudience) const {
+    const std::string bytes = proto::encode(message);
+    for (Session* player : players()) {
+        if (!isAudience || isAudience(*player)) player->_output += bytes;
+    }
+}
+
+void GameServer::enterPlay(Session& session, Role& role) {
+    if (Session* earlier = findPlayer(role.id)) kick(*earlier, proto::U10003::kLoggedInElsewhere);
+    session._role = &role;
+    role.lastLoginTime = now();
+    forEachFeature([&](Feature& feature) { feature.onEnterPlay(session); });
+}
+
+void GameServer::kick(Session& session, uint8_t reason) {
+    session.send(proto::U10003{.res = reason});
+    close(session);
+}
+
+void GameServer::addHandler(uint16_t id, Stage earliest, std::function<void(Session&, proto::MessageRef)> run) {
+    if (!_handlers.emplace(id, Handler{earliest, std::move(run)}).second) engine::fail("P{} has two handlers", id);
+}
+
+void GameServer::forEachFeature(const std::function<void(Feature&)>& step) {
+    for (const auto& entry : _features) engine::guarded([&] { step(*entry.second); });
+}
+
+}  // namespace devserver

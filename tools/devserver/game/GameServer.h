@@ -1,0 +1,83 @@
+// The game server without its sockets: bytes go in and out of sessions, and the features answer. `GamePort` drives it
+// over TCP, and tests in-process on a virtual clock.
+#pragma once
+
+#include <functional>
+#include <typeindex>
+
+#include "devserver/game/Session.h"
+#include "devserver/store/Store.h"
+#include "engine/base/Clock.h"
+
+namespace devserver {
+
+class Feature;
+
+class GameServer {
+public:
+    struct Options {
+        std::string loginKey;
+    };
+
+    GameServer(Store& store, const engine::Clock& clock, Options options);
+    /// Ends every session, and saves.
+    ~GameServer();
+
+    // For whoever owns the connections.
+
+    /// A new session, already greeted with the base time.
+    std::shared_ptr<Session> open();
+    void receive(Session& session, std::string_view bytes);
+    /// Takes the session's role out of play. What it was sent so far can still be taken.
+    void close(Session& session);
+    /// Runs the features' ticks with the time since the last call, and saves now and then.
+    void tick();
+
+    // For the features.
+
+    const Options& options() const { return _options; }
+    Store& store() const { return _store; }
+    const engine::Clock& clock() const { return _clock; }
+    /// Seconds since 1970, as messages carry them.
+    uint32_t now() const { return static_cast<uint32_t>(_clock.wallSeconds()); }
+
+    /// Another feature, whose class then needs a header.
+    template <class F>
+    F& feature() const {
+        return static_cast<F&>(*_features.at(typeid(F)));
+    }
+
+    /// The open sessions that have a role.
+    std::vector<Session*> players() const;
+    /// Null when the role is not online.
+    Session* findPlayer(Int64 roleId) const;
+    /// To every player, or to those that `isAudience` picks.
+    void broadcast(proto::MessageRef message, const std::function<bool(Session&)>& isAudience = {}) const;
+
+    /// Kicks an earlier login of the role first.
+    void enterPlay(Session& session, Role& role);
+    void kick(Session& session, uint8_t reason = 0);
+
+private:
+    friend Feature;
+
+    struct Handler {
+        Stage earliest;
+        std::function<void(Session&, proto::MessageRef)> run;
+    };
+
+    void addHandler(uint16_t id, Stage earliest, std::function<void(Session&, proto::MessageRef)> run);
+    void dispatch(Session& session, const proto::Frame& frame);
+    void forEachFeature(const std::function<void(Feature&)>& step);
+
+    Store& _store;
+    const engine::Clock& _clock;
+    Options _options;
+    std::vector<std::shared_ptr<Session>> _sessions;
+    std::map<std::type_index, std::unique_ptr<Feature>> _features;
+    std::unordered_map<uint16_t, Handler> _handlers;
+    double _lastTick;
+    double _lastSave;
+};
+
+}  // namespace devserver

@@ -1,0 +1,38 @@
+#include "devserver/store/Role.h"
+
+#include "data/fields/JsonFields.h"
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+
+namespace devserver {
+
+using engine::Json;
+
+Role::Role(const Json& saved) : _savedStates(saved.at("states")) {
+    data::fromJson(saved.at("profile"), data::Ref::to<RoleProfile>(*this));
+}
+
+Json Role::toJson() const {
+    Json states = _savedStates;
+    for (const auto& [key, state] : _states) states.set(key, data::toJson({*state.type, state.value.get()}));
+    return Json::Members{{"profile", data::toJson(data::ConstRef::to<RoleProfile>(*this))}, {"states", states}};
+}
+
+void* Role::findState(std::string_view key, const data::Type& type, std::shared_ptr<void> (*create)()) {
+    if (const auto found = _states.find(key); found != _states.end()) {
+        if (found->second.type != &type) engine::fail("two features keep their state under \"{}\"", key);
+        return found->second.value.get();
+    }
+
+    State state{&type, create()};
+    try {
+        if (const Json* saved = _savedStates.find(key)) data::fromJson(*saved, {type, state.value.get()});
+    } catch (const engine::Error& error) {
+        // The feature's struct has changed since the role was saved.
+        engine::logWarning("role {} starts afresh with \"{}\": {}", name, key, error.what());
+        state.value = create();
+    }
+    return _states.emplace(key, std::move(state)).first->second.value.get();
+}
+
+}  // namespace devserver

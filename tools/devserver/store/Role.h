@@ -1,0 +1,53 @@
+// A role as the server keeps it: who it is, and whatever each feature stores for it.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "data/fields/Type.h"
+#include "engine/io/Json.h"
+
+namespace devserver {
+
+struct RoleProfile {
+    Int64 id;
+    std::string account;
+    uint32_t srvId = 0;
+    std::string name;
+    uint8_t career = 1;
+    uint8_t sex = 0;
+    uint32_t level = 1;
+    uint32_t icon = 0;
+    uint32_t regTime = 0;
+    uint32_t lastLoginTime = 0;
+    FIELDS(id, account, srvId, name, career, sex, level, icon, regTime, lastLoginTime)
+};
+
+class Role : public RoleProfile {
+public:
+    explicit Role(RoleProfile profile) : RoleProfile(std::move(profile)) {}
+    explicit Role(const engine::Json& saved);
+
+    /// A feature's own record of this role: a struct with `FIELDS` and a `static constexpr std::string_view kKey`. It
+    /// starts at its defaults, and is saved with the role.
+    template <class T>
+    T& state() {
+        const auto create = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
+        return *static_cast<T*>(findState(T::kKey, data::typeOf<T>(), create));
+    }
+
+    engine::Json toJson() const;
+
+private:
+    struct State {
+        const data::Type* type;
+        std::shared_ptr<void> value;
+    };
+
+    void* findState(std::string_view key, const data::Type& type, std::shared_ptr<void> (*create)());
+
+    engine::Json _savedStates = engine::Json::Members{};  ///< Their types are not known until a feature asks.
+    std::map<std::string_view, State> _states;
+};
+
+}  // namespace devserver

@@ -1,0 +1,70 @@
+#include "devserver/store/Roles.h"
+
+#include "engine/base/Error.h"
+#include "engine/io/Files.h"
+
+namespace devserver {
+namespace {
+
+/// The client reads a role's server from these bits of the id's high half.
+constexpr int kServerIdShift = 6;
+
+}  // namespace
+
+Roles::Roles(std::filesystem::path folder) : _folder(std::move(folder)) {
+    if (!std::filesystem::exists(_folder)) return;
+    for (const auto& file : std::filesystem::directory_iterator(_folder)) {
+        if (file.path().extension() != ".json") continue;
+        try {
+            std::string text = engine::readFile(file).value_or("");
+            Role role(engine::Json::parse(text));
+            const uint32_t serial = role.id.low;
+            _bySerial.emplace(serial, Entry{std::move(role), std::move(text)});
+        } catch (const engine::Error& error) {
+            engine::fail("cannot read {}: {}", file.path().string(), error.what());
+        }
+    }
+}
+
+Role& Roles::create(RoleProfile profile) {
+    const uint32_t serial = _bySerial.empty() ? 1 : _bySerial.rbegin()->first + 1;
+    profile.id = {.high = profile.srvId << kServerIdShift, .low = serial};
+    Role& role = _bySerial.emplace(serial, Entry{Role(std::move(profile))}).first->second.role;
+    save();
+    return role;
+}
+
+Role* Roles::find(Int64 id) {
+    const auto found = _bySerial.find(id.low);
+    return found != _bySerial.end() && found->second.role.id == id ? &found->second.role : nullptr;
+}
+
+Role* Roles::findByName(std::string_view name) {
+    for (auto& [serial, entry] : _bySerial) {
+        if (entry.role.name == name) return &entry.role;
+    }
+    return nullptr;
+}
+
+std::vector<Role*> Roles::all() {
+    std::vector<Role*> roles;
+    for (auto& [serial, entry] : _bySerial) roles.push_back(&entry.role);
+    return roles;
+}
+
+std::vector<Role*> Roles::ofAccount(std::string_view account) {
+    std::vector<Role*> roles = all();
+    std::erase_if(roles, [&](const Role* role) { return role->account != account; });
+    return roles;
+}
+
+void Roles::save() {
+    for (auto& [serial, entry] : _bySerial) {
+        std::string text = entry.role.toJson().dump();
+        if (text == entry.savedText) continue;
+        engine::writeFileAtomically(_folder / fmt::format("{}.json", entry.role.id), text);
+        entry.savedText = std::move(text);
+    }
+}
+
+}  // namespace devserver

@@ -1,0 +1,37 @@
+// Every role of every account, one file each. References to a role stay valid.
+#pragma once
+
+#include <filesystem>
+
+#include "devserver/store/Role.h"
+
+namespace devserver {
+
+class Roles {
+public:
+    /// Throws, naming the file, when one cannot be read.
+    explicit Roles(std::filesystem::path folder);
+
+    /// Gives the role its id, which holds the server id and has no half that is zero.
+    Role& create(RoleProfile profile);
+
+    Role* find(Int64 id);
+    Role* findByName(std::string_view name);
+    /// Oldest first.
+    std::vector<Role*> all();
+    std::vector<Role*> ofAccount(std::string_view account);
+
+    /// Writes the roles that have changed.
+    void save();
+
+private:
+    struct Entry {
+        Role role;
+        std::string savedText;
+    };
+
+    std::filesystem::path _folder;
+    std::map<uint32_t, Entry> _bySerial;  ///< The low half of the id.
+};
+
+}  // namespace devserver
