@@ -2,11 +2,13 @@
 
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
+#include "native/Secrets.h"
+#include "native/net/Connection.h"
 #include "native/update/SilentDownloader.h"
 
 namespace native {
 
-Bridge::Bridge(Settings settings) : _settings(std::move(settings)) {
+Bridge::Bridge(Settings settings) : _settings(std::move(settings)), _connection(std::make_unique<Connection>()) {
     _store = std::make_unique<UpdateStore>(engine::Files::instance->getShippedRoot(), getFullStorePath());
     engine::Files::instance->setOverlay(_store->folder());
 }
@@ -15,6 +17,19 @@ Bridge::~Bridge() = default;
 
 std::string Bridge::getMD5(std::string_view text) {
     return engine::md5(text);
+}
+
+std::string Bridge::encode(std::string_view text) {
+    return cipher().encrypt(text);
+}
+
+std::optional<std::string> Bridge::decode(std::string_view encoded) {
+    return cipher().decrypt(encoded);
+}
+
+const Cipher& Bridge::cipher() {
+    if (!_cipher) _cipher = std::make_unique<Cipher>(engine::Files::instance->getWritablePath() / "accounts.key");
+    return *_cipher;
 }
 
 void Bridge::setAllUrl(WebAddresses addresses) {

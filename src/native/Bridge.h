@@ -1,7 +1,9 @@
-// The native layer as the game sees it: settings and keys, the web addresses of this installation, and the updates.
+// The native layer as the game sees it: settings and keys, the web addresses of this installation, the updates, and
+// the connection to the game server.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,8 @@
 namespace native {
 
 class AssetsManager;
+class Cipher;
+class Connection;
 class SilentDownloader;
 class UpdateStore;
 
@@ -43,6 +47,13 @@ public:
     bool isOpenHotUpdate() const { return isGameConfigOn("OpenHotUpdate"); }
     static std::string getMD5(std::string_view text);
 
+    /// Encrypts a text for keeping on this device, under a key of this installation.
+    std::string encode(std::string_view text);
+    /// None for anything that `encode` did not make here.
+    std::optional<std::string> decode(std::string_view encoded);
+
+    Connection& getConnection() { return *_connection; }
+
     void setAllUrl(WebAddresses addresses);
     const std::string& getAdminUrl() const { return _addresses.admin; }
 
@@ -59,6 +70,7 @@ public:
 
 private:
     void handOutAddresses();
+    const Cipher& cipher();
 
     Settings _settings;
     WebAddresses _addresses;
@@ -66,6 +78,8 @@ private:
     std::unique_ptr<UpdateStore> _store;
     engine::Owned<AssetsManager> _assetsManager;
     std::unique_ptr<SilentDownloader> _silentDownloader;
+    std::unique_ptr<Connection> _connection;
+    std::unique_ptr<Cipher> _cipher;
 };
 
 }  // namespace native

@@ -44,7 +44,8 @@ std::optional<std::string> runGcm(Mode mode, std::string_view key, std::string_v
     const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> owner(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     EVP_CIPHER_CTX* context = owner.get();
     require(context != nullptr);
-    require(EVP_CipherInit_ex(context, EVP_aes_256_gcm(), nullptr, bytesOf(key), bytesOf(nonce), mode == Mode::Encrypt));
+    require(
+        EVP_CipherInit_ex(context, EVP_aes_256_gcm(), nullptr, bytesOf(key), bytesOf(nonce), mode == Mode::Encrypt));
 
     std::string output(input.size(), '\0');
     int written = 0;

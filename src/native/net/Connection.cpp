@@ -24,15 +24,15 @@ void Connection::setListener(Listener listener) {
     report(NetworkStatus::INIT);
 }
 
-void Connection::connect(const std::string& host, uint16_t port) {
-    close();
+void Connection::connectServer(const std::string& host, uint16_t port) {
+    closeConnect();
     Transport::instance->connect(host, port);
     _phase = Phase::Connecting;
     _connectDeadline = now() + kConnectTimeout;
     report(NetworkStatus::BEGIN_CONNECT);
 }
 
-void Connection::close() {
+void Connection::closeConnect() {
     if (_phase == Phase::Closed) return;
     Transport::instance->close();
     _phase = Phase::Closed;
@@ -40,7 +40,7 @@ void Connection::close() {
     _outgoing.clear();
 }
 
-void Connection::send(proto::MessageRef message) {
+void Connection::sendProto(proto::MessageRef message) {
     if (!isOpen()) return;
     if (_outgoing.empty()) _writeDeadline = now() + kWriteTimeout;
     _outgoing += proto::encode(message);
@@ -58,7 +58,7 @@ void Connection::update() {
     const bool ended = _incoming.isBroken() || Transport::instance->poll() == Transport::State::Closed;
     // A loss discards unhandled messages, so it waits a frame behind the server's last words (a kick, say).
     if (ended ? !arrived : hasTimedOut()) {
-        close();
+        closeConnect();
         report(NetworkStatus::CONNECT_LOST);
     }
 }

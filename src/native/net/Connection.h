@@ -13,7 +13,7 @@ enum class NetworkStatus { INIT = 1, CONNECTED = 2, CONNECT_LOST = 3, BEGIN_CONN
 
 class Connection {
 public:
-    /// Seconds from `connect` to the server's first frame; the server speaks first.
+    /// Seconds from `connectServer` to the server's first frame; the server speaks first.
     static constexpr double kConnectTimeout = 10;
     /// Seconds for which waiting bytes may make no progress.
     static constexpr double kWriteTimeout = 15;
@@ -26,11 +26,11 @@ public:
     void setListener(Listener listener);
 
     /// Returns at once, giving up any earlier connection; `update` reports the outcome.
-    void connect(const std::string& host, uint16_t port);
+    void connectServer(const std::string& host, uint16_t port);
     /// Reports nothing.
-    void close();
+    void closeConnect();
     /// Dropped unless the socket is open. Throws when a value does not fit its field.
-    void send(proto::MessageRef message);
+    void sendProto(proto::MessageRef message);
     /// Moves bytes both ways, and delivers what has arrived.
     void update();
 

@@ -18,7 +18,7 @@ protected:
         connection.setListener(
             {.onStatus = [this](NetworkStatus reported) { status = reported; },
              .onMessage = [this](const proto::AnyMessage& message) { ids.push_back(message.id()); }});
-        connection.connect("game.test", 9000);
+        connection.connectServer("game.test", 9000);
     }
 
     void greet() {
@@ -45,11 +45,11 @@ TEST_F(ConnectionTest, AnAttemptThatIsRefusedUnansweredOrMetWithSilenceIsLost) {
     peer.refuse();
     EXPECT_EQ(statusAfter(0), NetworkStatus::CONNECT_LOST);
 
-    connection.connect("game.test", 9000);
+    connection.connectServer("game.test", 9000);
     EXPECT_EQ(statusAfter(Connection::kConnectTimeout), NetworkStatus::BEGIN_CONNECT);
     EXPECT_EQ(statusAfter(1), NetworkStatus::CONNECT_LOST);
 
-    connection.connect("game.test", 9000);
+    connection.connectServer("game.test", 9000);
     peer.accept();
     EXPECT_EQ(statusAfter(Connection::kConnectTimeout), NetworkStatus::CONNECTED);
     EXPECT_EQ(statusAfter(1), NetworkStatus::CONNECT_LOST);
@@ -60,15 +60,15 @@ TEST_F(ConnectionTest, WritesWaitInOrderForAStalledServerButNotForever) {
     greet();
     EXPECT_EQ(statusAfter(100), NetworkStatus::CONNECTED);
     peer.setStalled(true);
-    connection.send(proto::P10013{});
-    connection.send(proto::P10000{});
+    connection.sendProto(proto::P10013{});
+    connection.sendProto(proto::P10000{});
     EXPECT_EQ(statusAfter(Connection::kWriteTimeout), NetworkStatus::CONNECTED);
     peer.setStalled(false);
     EXPECT_EQ(statusAfter(1), NetworkStatus::CONNECTED);
     EXPECT_THAT(peer.sentIds(), ElementsAre(10013, 10000));
 
     peer.setStalled(true);
-    connection.send(proto::P10000{});
+    connection.sendProto(proto::P10000{});
     peer.receive(proto::U10001{});
     EXPECT_EQ(statusAfter(Connection::kWriteTimeout + 1), NetworkStatus::CONNECT_LOST);
 }
@@ -82,7 +82,7 @@ TEST_F(ConnectionTest, BadMessagesAreSkippedAndABadLengthEndsTheConnection) {
     peer.receiveBytes("\xFF\xFF\xFF\xFF");
     EXPECT_EQ(statusAfter(0), NetworkStatus::CONNECT_LOST);
 
-    connection.connect("game.test", 9000);
+    connection.connectServer("game.test", 9000);
     greet();
     EXPECT_EQ(statusAfter(0), NetworkStatus::CONNECTED);
 }

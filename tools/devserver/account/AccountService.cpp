@@ -36,20 +36,14 @@ Json success(Json::Members members = {}) {
     return members;
 }
 
-Json notices() {
-    const auto notice = [](int type, const char* tips, const char* content) {
-        return Json(Json::Members{{"type", type}, {"tips", tips}, {"content", content}});
-    };
-    return success({{"list", Json::Array{
-        notice(1, "开服公告",
-               "<font color='#f2d38b' size='26'>少侠，欢迎踏入仙途！</font>\n\n"
-               "山河初醒，灵气复苏。即日起新服陆续开启，注册帐号、选好服务器，便可创建角色，仗剑同游。\n\n"
-               "初来乍到，不妨先从<font color='#97ff69'>推荐服务器</font>起步。"),
-        notice(2, "游戏须知",
-               "<font color='#f2d38b' size='26'>关于本服务器</font>\n\n"
-               "这里是运行在本机的开发服务器，帐号与角色都保存在它的数据目录中。"
-               "列表中的各服通往同一个世界。\n\n请勿使用您在别处使用的密码。")}}});
-}
+constexpr const char* kWelcome =
+    "<font color='#f2d38b' size='26'>少侠，欢迎踏入仙途！</font>\n\n"
+    "山河初醒，灵气复苏。即日起新服陆续开启，注册帐号、选好服务器，便可创建角色，仗剑同游。\n\n"
+    "初来乍到，不妨先从<font color='#97ff69'>推荐服务器</font>起步。";
+constexpr const char* kAboutThisServer =
+    "<font color='#f2d38b' size='26'>关于本服务器</font>\n\n"
+    "这里是运行在本机的开发服务器，帐号与角色都保存在它的数据目录中。列表中的各服通往同一个世界。\n\n"
+    "请勿使用您在别处使用的密码。";
 
 void checkNewPassword(const Form& form) {
     if (form.get("password").size() < kMinPasswordBytes) throw Refusal::ShortPassword;
@@ -58,22 +52,32 @@ void checkNewPassword(const Form& form) {
 
 }  // namespace
 
-AccountService::AccountService(Store& store, const engine::Clock& clock, Options options)
-    : _store(store), _clock(clock), _options(std::move(options)) {}
+const std::map<std::string, AccountService::Action> AccountService::kActions = {
+    {"notice", &AccountService::notice},        {"register", &AccountService::registerAccount},
+    {"login", &AccountService::login},          {"srv_list", &AccountService::listServers},
+    {"login_role", &AccountService::loginRole}, {"password", &AccountService::changePassword},
+};
 
-std::optional<Json> AccountService::answer(std::string_view action, const Form& form) {
-    const std::lock_guard lock(_store.mutex);
+AccountService::AccountService(Store& store, Options options) : _store(store), _options(std::move(options)) {}
+
+std::vector<std::string> AccountService::actions() {
+    std::vector<std::string> names;
+    for (const auto& [name, action] : kActions) names.push_back(name);
+    return names;
+}
+
+Json AccountService::answer(const std::string& action, const Form& form) {
     try {
-        if (action == "notice") return notices();
-        if (action == "register") return registerAccount(form);
-        if (action == "login") return login(form);
-        if (action == "srv_list") return listServers(form);
-        if (action == "login_role") return loginRole(form);
-        if (action == "password") return changePassword(form);
-        return std::nullopt;
+        return (this->*kActions.at(action))(form);
     } catch (Refusal refusal) {
         return Json::Members{{"ref", 0}, {"error", static_cast<int>(refusal)}};
     }
+}
+
+Json AccountService::notice(const Form&) {
+    const Json welcome = Json::Members{{"type", 1}, {"tips", "开服公告"}, {"content", kWelcome}};
+    const Json about = Json::Members{{"type", 2}, {"tips", "游戏须知"}, {"content", kAboutThisServer}};
+    return success({{"list", Json::Array{welcome, about}}});
 }
 
 Json AccountService::registerAccount(const Form& form) {
@@ -88,7 +92,7 @@ Json AccountService::registerAccount(const Form& form) {
     return success();
 }
 
-Json AccountService::login(const Form& form) const {
+Json AccountService::login(const Form& form) {
     checkSign(form, {"cid", "account", "password", "os", "device", "time"});
     checkPassword(form.get("account"), form.get("password"));
     return success();
@@ -109,7 +113,7 @@ Json AccountService::loginRole(const Form& form) {
     checkPassword(form.get("account"), form.get("openkey"));
     const ListedServer* server = findListedServer(engine::parseNumber<uint32_t>(form.get("srv_id")).value_or(0));
     if (!server || !server->isOpen()) throw Refusal::ServerClosed;
-    _store.accounts.admit(form.get("account"), _clock.wallSeconds());
+    _store.accounts.admit(form.get("account"), _store.now());
     return success();
 }
 
@@ -127,7 +131,7 @@ void AccountService::checkSign(const Form& form, std::initializer_list<std::stri
         throw Refusal::WrongSign;
     }
     const int64_t time = engine::parseNumber<uint32_t>(form.get("time")).value_or(0);
-    if (std::abs(time - _clock.wallSeconds()) > kMaxClockSkew) throw Refusal::Expired;
+    if (std::abs(time - _store.now()) > kMaxClockSkew) throw Refusal::Expired;
     if (form.get("account").empty()) throw Refusal::NoAccountGiven;
 }
 
@@ -137,7 +141,7 @@ void AccountService::checkPassword(const std::string& account, std::string_view 
 }
 
 Json AccountService::describe(const ListedServer& server) const {
-    const int64_t today = _clock.wallSeconds() / kDay * kDay;
+    const int64_t today = _store.now() / kDay * kDay;
     return Json::Members{{"srv_id", server.id},
                          {"name", server.name},
                          {"host", _options.gameHost},

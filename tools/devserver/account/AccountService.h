@@ -1,10 +1,7 @@
 // The account actions of the admin web service, free of any HTTP library; docs/protocol.md describes them.
 #pragma once
 
-#include <optional>
-
 #include "devserver/store/Store.h"
-#include "engine/base/Clock.h"
 #include "engine/io/Json.h"
 #include "native/Form.h"
 
@@ -20,14 +17,19 @@ public:
         uint16_t gamePort = 0;
     };
 
-    AccountService(Store& store, const engine::Clock& clock, Options options);
+    AccountService(Store& store, Options options);
 
-    /// The reply to an "act_mod"; none when the action is not an account action. May be called from any thread.
-    std::optional<engine::Json> answer(std::string_view action, const native::Form& form);
+    /// The values of "act_mod" that `answer` takes.
+    static std::vector<std::string> actions();
+    engine::Json answer(const std::string& action, const native::Form& form);
 
 private:
+    using Action = engine::Json (AccountService::*)(const native::Form&);
+    static const std::map<std::string, Action> kActions;
+
+    engine::Json notice(const native::Form& form);
     engine::Json registerAccount(const native::Form& form);
-    engine::Json login(const native::Form& form) const;
+    engine::Json login(const native::Form& form);
     engine::Json listServers(const native::Form& form);
     engine::Json loginRole(const native::Form& form);
     engine::Json changePassword(const native::Form& form);
@@ -40,7 +42,6 @@ private:
     engine::Json history(const std::string& account);
 
     Store& _store;
-    const engine::Clock& _clock;
     Options _options;
 };
 

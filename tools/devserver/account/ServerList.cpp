@@ -9,7 +9,8 @@ namespace {
 using enum proto::ServerStatusType;
 
 constexpr uint32_t kFirstServerId = 10001;
-constexpr std::array kPlaces{"青丘", "昆仑", "蓬莱", "瑶池", "云梦", "长白", "洞庭", "太华", "东海", "姑苏", "巫山", "天墉"};
+constexpr std::array kPlaces{"青丘", "昆仑", "蓬莱", "瑶池", "云梦", "长白",
+                             "洞庭", "太华", "东海", "姑苏", "巫山", "天墉"};
 constexpr std::array kScenes{"烟雨", "初雪", "晚钟", "明月", "剑影", "流云", "听涛", "朝霞", "星河", "春晓"};
 constexpr std::array kNewestFirst{NOTICE, RECOMMENDED, RECOMMENDED, RECOMMENDED, MODIFY};
 constexpr size_t kBusyEvery = 3;

@@ -3,7 +3,7 @@
 
 #include "data/proto/proto_100.h"
 #include "devserver/account/ServerList.h"
-#include "devserver/game/Feature.h"
+#include "devserver/game/GameFeature.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Encoding.h"
 #include "native/Secrets.h"
@@ -18,10 +18,11 @@ constexpr uint8_t kMale = 1;
 constexpr std::string_view kForbiddenInNames = " \t\r\n<>{}[],.&'\"%~";
 
 constexpr std::array kSurnames{"慕容", "上官", "南宫", "司徒", "沈", "叶", "苏", "顾", "陆", "楚", "云", "洛", "白"};
-constexpr std::array kFemaleNames{"清瑶", "若雪", "灵溪", "晚晴", "芷兰", "月华", "紫烟", "语棠", "初荷", "映霜", "采薇"};
+constexpr std::array kFemaleNames{"清瑶", "若雪", "灵溪", "晚晴", "芷兰", "月华",
+                                  "紫烟", "语棠", "初荷", "映霜", "采薇"};
 constexpr std::array kMaleNames{"长风", "惊鸿", "子墨", "凌霄", "无涯", "星河", "归舟", "承影", "望舒", "行云", "青崖"};
 
-class LoginFeature final : public Feature {
+class LoginFeature final : public GameFeature {
     void init() override {
         _nameSerial = server().now();
         handle(&LoginFeature::onHeartBeat, Stage::Connected);
@@ -110,7 +111,7 @@ class LoginFeature final : public Feature {
     size_t _nameSerial = 0;
 };
 
-const Feature::Registration<LoginFeature> kRegistration;
+const GameFeature::Registration<LoginFeature> kRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -34,28 +34,41 @@ struct Client {
 
 class GamePort::Listener {
 public:
-    Listener(GameServer& server, uint16_t port)
-        : _server(server), _acceptor(_io, {asio::ip::address_v4::loopback(), port}), _timer(_io) {
-        _port = _acceptor.local_endpoint().port();
-        accept();
-        scheduleTick();
-        _thread = std::jthread([this] { _io.run(); });
-    }
+    Listener(GameServer& server, uint16_t port, std::mutex& mutex)
+        : _server(server),
+          _mutex(mutex),
+          _acceptor(_io, {asio::ip::make_address(kHost), port}),
+          _timer(_io),
+          _port(_acceptor.local_endpoint().port()) {}
 
-    ~Listener() { _io.stop(); }
+    ~Listener() { stop(); }
 
     uint16_t port() const { return _port; }
+
+    void start() {
+        accept();
+        scheduleTick();
+        _thread = std::thread([this] { _io.run(); });
+    }
+
+    void stop() {
+        _io.stop();
+        if (_thread.joinable()) _thread.join();
+    }
 
 private:
     void accept() {
         _acceptor.async_accept([this](error_code error, tcp::socket socket) {
             if (!error) socket.non_blocking(true, error);
             if (!error) socket.set_option(tcp::no_delay(true), error);
-            if (!error) {
-                step([&] { read(_clients.emplace_back(std::make_shared<Client>(Client{std::move(socket), _server.open()}))); });
-            }
+            if (!error) step([&] { welcome(std::move(socket)); });
             accept();
         });
+    }
+
+    void welcome(tcp::socket socket) {
+        _clients.push_back(std::make_shared<Client>(Client{std::move(socket), _server.open()}));
+        read(_clients.back());
     }
 
     void read(const std::shared_ptr<Client>& client) {
@@ -78,7 +91,7 @@ private:
 
     /// Any step may have something to say to any client.
     void step(const std::function<void()>& work) {
-        const std::lock_guard lock(_server.store().mutex);
+        const std::lock_guard lock(_mutex);
         engine::guarded(work);
         _clients.remove_if([this](const auto& client) { return !flush(*client); });
     }
@@ -87,7 +100,8 @@ private:
     bool flush(Client& client) {
         client.unsent += client.session->takeOutput();
         error_code error;
-        if (!client.unsent.empty()) client.unsent.erase(0, client.socket.write_some(asio::buffer(client.unsent), error));
+        if (!client.unsent.empty())
+            client.unsent.erase(0, client.socket.write_some(asio::buffer(client.unsent), error));
 
         const bool hasFailed = (error && error != asio::error::would_block) || client.unsent.size() > kMaxUnsentBytes;
         if (!hasFailed && !(client.session->isClosed() && client.unsent.empty())) return true;
@@ -97,20 +111,33 @@ private:
     }
 
     GameServer& _server;
+    std::mutex& _mutex;
     asio::io_context _io;
     tcp::acceptor _acceptor;
     asio::steady_timer _timer;
+    uint16_t _port;
     std::list<std::shared_ptr<Client>> _clients;
-    uint16_t _port = 0;
-    std::jthread _thread;  ///< Last, so that it has ended before anything that it uses.
+    std::thread _thread;
 };
 
-GamePort::GamePort(GameServer& server, uint16_t port) : _listener(std::make_unique<Listener>(server, port)) {}
+GamePort::GamePort(GameServer& server, uint16_t port, std::mutex& mutex) try
+    : _listener(std::make_unique<Listener>(server, port, mutex)) {
+} catch (const boost::system::system_error& error) {
+    engine::fail("cannot listen on the game port {}: {}", port, error.code().message());
+}
 
 GamePort::~GamePort() = default;
 
 uint16_t GamePort::port() const {
     return _listener->port();
+}
+
+void GamePort::start() {
+    _listener->start();
+}
+
+void GamePort::stop() {
+    _listener->stop();
 }
 
 }  // namespace devserver

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 namespace devserver {
 
@@ -10,11 +11,15 @@ class GameServer;
 
 class GamePort {
 public:
-    /// Port 0 takes any free port. Throws when it cannot listen.
-    GamePort(GameServer& server, uint16_t port);
+    static constexpr const char* kHost = "127.0.0.1";
+
+    /// Takes `port`, or any free one for 0, and throws when it cannot. `server` is used only while holding `mutex`.
+    GamePort(GameServer& server, uint16_t port, std::mutex& mutex);
     ~GamePort();
 
     uint16_t port() const;
+    void start();
+    void stop();
 
 private:
     class Listener;

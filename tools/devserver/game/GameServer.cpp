@@ -2,7 +2,7 @@
 
 #include "data/proto/proto_100.h"
 #include "data/wire/Codec.h"
-#include "devserver/game/Feature.h"
+#include "devserver/game/GameFeature.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 
@@ -13,13 +13,9 @@ constexpr double kSaveInterval = 2;
 
 }  // namespace
 
-GameServer::GameServer(Store& store, const engine::Clock& clock, Options options)
-    : _store(store),
-      _clock(clock),
-      _options(std::move(options)),
-      _lastTick(clock.monotonicSeconds()),
-      _lastSave(_lastTick) {
-    for (const auto& [type, create] : Feature::factories()) {
+GameServer::GameServer(Store& store, Options options)
+    : _store(store), _options(std::move(options)), _lastTick(store.clock()), _lastSave(_lastTick) {
+    for (const auto& [type, create] : GameFeature::factories()) {
         _features[type] = create();
         _features[type]->_server = this;
     }
@@ -59,18 +55,18 @@ void GameServer::dispatch(Session& session, const proto::Frame& frame) {
 
 void GameServer::close(Session& session) {
     if (std::exchange(session._isClosed, true) || !session._role) return;
-    forEachFeature([&](Feature& feature) { feature.onLeavePlay(session); });
+    forEachFeature([&](GameFeature& feature) { feature.onLeavePlay(session); });
 }
 
 void GameServer::tick() {
     // Only here are sessions let go of, so that a pointer to one holds through any handler.
     std::erase_if(_sessions, [](const auto& session) { return session->isClosed(); });
 
-    const double time = _clock.monotonicSeconds();
-    const double seconds = time - std::exchange(_lastTick, time);
-    forEachFeature([&](Feature& feature) { feature.tick(seconds); });
+    const double time = _store.clock();
+    const double seconds = std::max(0.0, time - std::exchange(_lastTick, time));
+    forEachFeature([&](GameFeature& feature) { feature.tick(seconds); });
 
-    if (time - _lastSave < kSaveInterval) return;
+    if (std::abs(time - _lastSave) < kSaveInterval) return;
     _lastSave = time;
     engine::guarded([this] { _store.roles.save(); });
 }
@@ -101,7 +97,7 @@ void GameServer::enterPlay(Session& session, Role& role) {
     if (Session* earlier = findPlayer(role.id)) kick(*earlier, proto::U10003::kLoggedInElsewhere);
     session._role = &role;
     role.lastLoginTime = now();
-    forEachFeature([&](Feature& feature) { feature.onEnterPlay(session); });
+    forEachFeature([&](GameFeature& feature) { feature.onEnterPlay(session); });
 }
 
 void GameServer::kick(Session& session, uint8_t reason) {
@@ -113,7 +109,7 @@ void GameServer::addHandler(uint16_t id, Stage earliest, std::function<void(Sess
     if (!_handlers.emplace(id, Handler{earliest, std::move(run)}).second) engine::fail("P{} has two handlers", id);
 }
 
-void GameServer::forEachFeature(const std::function<void(Feature&)>& step) {
+void GameServer::forEachFeature(const std::function<void(GameFeature&)>& step) {
     for (const auto& entry : _features) engine::guarded([&] { step(*entry.second); });
 }
 

@@ -7,11 +7,10 @@
 
 #include "devserver/game/Session.h"
 #include "devserver/store/Store.h"
-#include "engine/base/Clock.h"
 
 namespace devserver {
 
-class Feature;
+class GameFeature;
 
 class GameServer {
 public:
@@ -19,7 +18,7 @@ public:
         std::string loginKey;
     };
 
-    GameServer(Store& store, const engine::Clock& clock, Options options);
+    GameServer(Store& store, Options options);
     /// Ends every session, and saves.
     ~GameServer();
 
@@ -37,9 +36,8 @@ public:
 
     const Options& options() const { return _options; }
     Store& store() const { return _store; }
-    const engine::Clock& clock() const { return _clock; }
     /// Seconds since 1970, as messages carry them.
-    uint32_t now() const { return static_cast<uint32_t>(_clock.wallSeconds()); }
+    uint32_t now() const { return _store.now(); }
 
     /// Another feature, whose class then needs a header.
     template <class F>
@@ -59,7 +57,7 @@ public:
     void kick(Session& session, uint8_t reason = 0);
 
 private:
-    friend Feature;
+    friend GameFeature;
 
     struct Handler {
         Stage earliest;
@@ -68,13 +66,12 @@ private:
 
     void addHandler(uint16_t id, Stage earliest, std::function<void(Session&, proto::MessageRef)> run);
     void dispatch(Session& session, const proto::Frame& frame);
-    void forEachFeature(const std::function<void(Feature&)>& step);
+    void forEachFeature(const std::function<void(GameFeature&)>& step);
 
     Store& _store;
-    const engine::Clock& _clock;
     Options _options;
     std::vector<std::shared_ptr<Session>> _sessions;
-    std::map<std::type_index, std::unique_ptr<Feature>> _features;
+    std::map<std::type_index, std::unique_ptr<GameFeature>> _features;
     std::unordered_map<uint16_t, Handler> _handlers;
     double _lastTick;
     double _lastSave;

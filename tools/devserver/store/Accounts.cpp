@@ -1,6 +1,7 @@
 #include "devserver/store/Accounts.h"
 
-#include "data/fields/JsonFields.h"
+#include "data/table/TableReader.h"
+#include "devserver/store/ToJson.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
 #include "native/Secrets.h"
@@ -15,7 +16,7 @@ constexpr int64_t kAdmissionSeconds = 300;
 
 Accounts::Accounts(std::filesystem::path file) : _file(std::move(file)) {
     if (const auto text = engine::readFile(_file)) {
-        data::fromJson(engine::Json::parse(*text, _file.string()), data::Ref::to(_credentials));
+        config::readTable(engine::Json::parse(*text, _file.string()), data::Ref::to(_credentials), _file.string());
     }
 }
 
@@ -28,7 +29,7 @@ bool Accounts::hasPassword(const std::string& account, std::string_view password
 void Accounts::setPassword(const std::string& account, std::string_view password) {
     const std::string salt = engine::encodeBase64(native::randomBytes(kSaltBytes));
     _credentials[account] = {.salt = salt, .hash = native::hashPassword(password, salt)};
-    engine::writeFileAtomically(_file, data::toJson(data::ConstRef::to(_credentials)).dump(), native::kOwnerOnly);
+    engine::writeFileAtomically(_file, toJson(data::ConstRef::to(_credentials)).dump(), native::kOwnerOnly);
 }
 
 bool Accounts::isAdmitted(const std::string& account, int64_t now) const {

@@ -1,6 +1,7 @@
 #include "devserver/store/Role.h"
 
-#include "data/fields/JsonFields.h"
+#include "data/table/TableReader.h"
+#include "devserver/store/ToJson.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 
@@ -9,13 +10,13 @@ namespace devserver {
 using engine::Json;
 
 Role::Role(const Json& saved) : _savedStates(saved.at("states")) {
-    data::fromJson(saved.at("profile"), data::Ref::to<RoleProfile>(*this));
+    config::readTable(saved.at("profile"), data::Ref::to<RoleProfile>(*this), "profile");
 }
 
-Json Role::toJson() const {
+Json Role::record() const {
     Json states = _savedStates;
-    for (const auto& [key, state] : _states) states.set(key, data::toJson({*state.type, state.value.get()}));
-    return Json::Members{{"profile", data::toJson(data::ConstRef::to<RoleProfile>(*this))}, {"states", states}};
+    for (const auto& [key, state] : _states) states.set(key, toJson({*state.type, state.value.get()}));
+    return Json::Members{{"profile", toJson(data::ConstRef::to<RoleProfile>(*this))}, {"states", states}};
 }
 
 void* Role::findState(std::string_view key, const data::Type& type, std::shared_ptr<void> (*create)()) {
@@ -26,7 +27,7 @@ void* Role::findState(std::string_view key, const data::Type& type, std::shared_
 
     State state{&type, create()};
     try {
-        if (const Json* saved = _savedStates.find(key)) data::fromJson(*saved, {type, state.value.get()});
+        if (const Json* saved = _savedStates.find(key)) config::readTable(*saved, {type, state.value.get()}, key);
     } catch (const engine::Error& error) {
         // The feature's struct has changed since the role was saved.
         engine::logWarning("role {} starts afresh with \"{}\": {}", name, key, error.what());

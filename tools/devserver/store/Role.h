@@ -36,7 +36,8 @@ public:
         return *static_cast<T*>(findState(T::kKey, data::typeOf<T>(), create));
     }
 
-    engine::Json toJson() const;
+    /// What the second constructor reads.
+    engine::Json record() const;
 
 private:
     struct State {

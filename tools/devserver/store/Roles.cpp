@@ -60,7 +60,7 @@ std::vector<Role*> Roles::ofAccount(std::string_view account) {
 
 void Roles::save() {
     for (auto& [serial, entry] : _bySerial) {
-        std::string text = entry.role.toJson().dump();
+        std::string text = entry.role.record().dump();
         if (text == entry.savedText) continue;
         engine::writeFileAtomically(_folder / fmt::format("{}.json", entry.role.id), text);
         entry.savedText = std::move(text);

@@ -6,14 +6,18 @@ namespace devserver {
 namespace {
 
 int64_t loadOpenTime(const std::filesystem::path& file, int64_t now) {
-    if (const auto text = engine::readFile(file)) return engine::Json::parse(*text, file.string()).at("openTime").asInt64();
+    if (const auto text = engine::readFile(file))
+        return engine::Json::parse(*text, file.string()).at("openTime").asInt64();
     engine::writeFileAtomically(file, engine::Json(engine::Json::Members{{"openTime", now}}).dump());
     return now;
 }
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& folder, int64_t now)
-    : openTime(loadOpenTime(folder / "world.json", now)), accounts(folder / "accounts.json"), roles(folder / "roles") {}
+Store::Store(const std::filesystem::path& folder, Clock clock)
+    : clock(std::move(clock)),
+      openTime(loadOpenTime(folder / "world.json", now())),
+      accounts(folder / "accounts.json"),
+      roles(folder / "roles") {}
 
 }  // namespace devserver

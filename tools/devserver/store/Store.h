@@ -1,7 +1,7 @@
-// What the account service and the game server share, and what survives a restart in the data folder.
+// What the account service and the game server share: the time, and all that survives a restart in the data folder.
 #pragma once
 
-#include <mutex>
+#include <functional>
 
 #include "devserver/store/Accounts.h"
 #include "devserver/store/Roles.h"
@@ -9,10 +9,15 @@
 namespace devserver {
 
 struct Store {
-    Store(const std::filesystem::path& folder, int64_t now);
+    /// Seconds since 1970. Not the engine's clock, which is the client's when a test runs both in one process.
+    using Clock = std::function<double()>;
 
-    /// Held for each web request and each step of the game port, so that the code behind both is single-threaded.
-    std::mutex mutex;
+    Store(const std::filesystem::path& folder, Clock clock);
+
+    /// Whole seconds, as messages carry them.
+    uint32_t now() const { return static_cast<uint32_t>(clock()); }
+
+    const Clock clock;
     /// When the folder was first used; the client counts the server's days from it.
     const int64_t openTime;
     Accounts accounts;

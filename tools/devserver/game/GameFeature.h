@@ -1,10 +1,10 @@
 // The server's side of one feature. Each is one file of features/ that announces itself:
 //
-//     class MailFeature final : public Feature {
+//     class MailFeature final : public GameFeature {
 //         void init() override { handle(&MailFeature::onList); }
 //         void onList(Session& player, const proto::P15200&) { player.send(proto::U15201{player.state<Box>().mails}); }
 //     };
-//     const Feature::Registration<MailFeature> kRegistration;
+//     const GameFeature::Registration<MailFeature> kRegistration;
 #pragma once
 
 #include <typeindex>
@@ -13,16 +13,16 @@
 
 namespace devserver {
 
-class Feature {
+class GameFeature {
 public:
     template <class F>
     struct Registration {
         Registration() {
-            factories().emplace(typeid(F), []() -> std::unique_ptr<Feature> { return std::make_unique<F>(); });
+            factories().emplace(typeid(F), []() -> std::unique_ptr<GameFeature> { return std::make_unique<F>(); });
         }
     };
 
-    virtual ~Feature() = default;
+    virtual ~GameFeature() = default;
 
 protected:
     /// Runs once every feature exists.
@@ -45,7 +45,7 @@ protected:
 
 private:
     friend GameServer;
-    using Factories = std::map<std::type_index, std::unique_ptr<Feature> (*)()>;
+    using Factories = std::map<std::type_index, std::unique_ptr<GameFeature> (*)()>;
 
     static Factories& factories();
 

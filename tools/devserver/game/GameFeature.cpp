@@ -1,8 +1,8 @@
-#include "devserver/game/Feature.h"
+#include "devserver/game/GameFeature.h"
 
 namespace devserver {
 
-Feature::Factories& Feature::factories() {
+GameFeature::Factories& GameFeature::factories() {
     static Factories registered;
     return registered;
 }

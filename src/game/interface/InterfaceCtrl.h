@@ -1,0 +1,14 @@
+// The character window.
+#pragma once
+
+#include "game/base/BaseCtrl.h"
+
+namespace game {
+
+class InterfaceCtrl final : public BaseCtrl<InterfaceCtrl> {
+public:
+    /// Builds the window hidden, so that later requests only show it.
+    void initView();
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/operate/OperateCtl.h"
+
+#include "engine/base/Log.h"
+
+namespace game {
+namespace {
+
+const sys::ModuleRegistration<OperateCtl> kModule("operate");
+
+}  // namespace
+
+void OperateCtl::clearOperate() {
+    notBuilt("OperateCtl::clearOperate");
+}
+
+}  // namespace game

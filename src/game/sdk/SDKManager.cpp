@@ -1,0 +1,19 @@
+#include "game/sdk/SDKManager.h"
+
+#include "engine/base/Log.h"
+
+namespace game {
+
+void SDKManager::login(std::string_view) {
+    notBuilt("SDKManager::login");
+}
+
+void SDKManager::getIOSDeviceToken() {
+    notBuilt("SDKManager::getIOSDeviceToken");
+}
+
+void SDKManager::createRoleInfo(int, std::string_view, std::string_view, int64_t, std::string_view) {
+    notBuilt("SDKManager::createRoleInfo");
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+// The way to the distribution channel's kit.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/base/Singleton.h"
+
+namespace game {
+
+class SDKManager final : public engine::Singleton<SDKManager> {
+public:
+    /// `kind` is "qq", "wx", "facebook" or empty. Success arrives as `LoginEvent::ACCOUNT_LOGIN_STATUS`.
+    void login(std::string_view kind = {});
+    /// Puts the push-notification token into `accountInfo`, on iOS.
+    void getIOSDeviceToken();
+    void createRoleInfo(int srvId, std::string_view srvName, std::string_view roleName, int64_t regTime,
+                        std::string_view rid);
+};
+
+}  // namespace game

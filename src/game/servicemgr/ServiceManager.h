@@ -1,0 +1,40 @@
+// Builds, signs and sends the requests of the admin web service and the purchase reports. It reads no reply (WebReply.h
+// helps with that) and logs nothing, since the forms hold passwords and keys.
+#pragma once
+
+#include "engine/base/Singleton.h"
+#include "sys/HttpService.h"
+
+namespace game {
+
+class ServiceManager final : public engine::Singleton<ServiceManager> {
+public:
+    /// It outlives restarts, so a controller or view passes a `guard`ed callback.
+    using Callback = sys::HttpService::Callback;
+    using Text = const std::string&;
+
+    void requestServerNotice(Callback callback, int appVer = 1);
+    void requestChangePassword(Text account, Text old_password, Text password, Text re_password, Callback callback);
+
+    // Each of these five aborts the pending request of its own kind.
+    void requestRegister(Text account, Text password, Callback callback);
+    void requestLoginAccount(Text account, Text password, Callback callback);
+    void requestServerList(Text account, int page, Callback callback);
+    /// An empty `rid` stands for no role.
+    void requestLoginRole(Text account, int srvId, Text rid, Callback callback);
+    /// Exchanges a channel's login for an account.
+    void requestLoginRoleSDK(Text session, Callback callback);
+
+    // Neither is sent while the player has no role.
+    void requestPay(Text account, int srvId, Text rid, Callback callback);
+    void facebookRequestPay(Text account, int srvId, Text rid);
+
+private:
+    sys::HttpService::RequestId _reqRegisterId = 0;
+    sys::HttpService::RequestId _reqLoginAccountId = 0;
+    sys::HttpService::RequestId _reqServerListId = 0;
+    sys::HttpService::RequestId _reqLoginRoleId = 0;
+    sys::HttpService::RequestId _reqLoginRoleSDK = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "devserver/features/Game.h"
+
+#include <chrono>
+
+namespace devserver {
+namespace {
+
+const FeatureRegistration<Game> kRegistration;
+
+double systemTime() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+Game::Game(Server& server)
+    : _store(server.options().dataDir, systemTime),
+      _gameServer(_store, {.loginKey = server.options().settings.get("LoginKey")}),
+      _port(_gameServer, server.options().port, server.mutex()),
+      _accounts(
+          _store,
+          {.webKey = server.options().settings.get("WebKey"), .gameHost = GamePort::kHost, .gamePort = _port.port()}) {
+    for (const std::string& action : AccountService::actions()) {
+        server.web().addAction(
+            action, [this, action](const WebRequest& request) { return _accounts.answer(action, request.form); });
+    }
+}
+
+}  // namespace devserver

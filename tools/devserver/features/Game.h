@@ -1,0 +1,28 @@
+// Puts the game server on its port and the account service on the web side, over one store in the data folder.
+#pragma once
+
+#include "devserver/Server.h"
+#include "devserver/account/AccountService.h"
+#include "devserver/game/GamePort.h"
+#include "devserver/game/GameServer.h"
+
+namespace devserver {
+
+class Game final : public Feature {
+public:
+    explicit Game(Server& server);
+
+    /// For web actions that change a role.
+    GameServer& gameServer() { return _gameServer; }
+
+private:
+    void start() override { _port.start(); }
+    void stop() override { _port.stop(); }
+
+    Store _store;
+    GameServer _gameServer;
+    GamePort _port;
+    AccountService _accounts;
+};
+
+}  // namespace devserver
