@@ -1,6 +1,7 @@
 // Each member of a recipe in art/sounds/ is a score, and becomes res/sounds/<its name>.mp3.
 
 #include <memory>
+#include <mutex>
 
 #include <lame/lame.h>
 
@@ -37,15 +38,24 @@ std::string encodeMp3(const std::vector<float>& samples) {
     return {bytes.begin(), bytes.begin() + body + tail};
 }
 
+/// A score that is "like" another of its recipe takes from that one whatever it does not give itself.
+engine::Json completeScore(const engine::Json& recipe, const engine::Json& score) {
+    const engine::Json* like = score.find("like");
+    if (!like) return score;
+    engine::Json whole = recipe.at(like->asString());
+    for (const auto& [key, value] : score.asObject()) whole.set(key, value);
+    return whole;
+}
+
 std::vector<Job> planSounds(Workspace& sources) {
     std::vector<Job> jobs;
     for (const std::string& path : sources.list("art/sounds", ".json")) {
         const engine::Json recipe = sources.readJson(path);
         for (const auto& sound : recipe.asObject()) {
-            jobs.push_back({sound.first, sound.second.dump(), [path, sound](Workspace& workspace) {
-                                const auto samples =
-                                    withContext(path, [&] { return synthesise(Score::read(sound.second)); });
-                                workspace.write(fmt::format("res/sounds/{}.mp3", sound.first), encodeMp3(samples));
+            const std::string output = fmt::format("res/sounds/{}.mp3", sound.first);
+            const engine::Json score = withContext(path, [&] { return completeScore(recipe, sound.second); });
+            jobs.push_back({sound.first, score.dump(), [=](Workspace& workspace) {
+                                workspace.write(output, encodeMp3(synthesise(Score::read(score))));
                             }});
         }
     }
