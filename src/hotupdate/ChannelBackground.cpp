@@ -25,7 +25,7 @@ struct Logo {
 
 struct Background {
     int channelId = 0;
-    bool hasOwnPicture = false;  ///< Shown without the hero, who belongs to the default picture.
+    bool hasOwnPicture = false;  ///< Shown without animation 106, which belongs to the default picture.
     std::optional<Logo> logo;
     bool hasAccountButton = false;
 };

@@ -93,6 +93,7 @@ void HotUpdater::onScreenLoaded() {
 // The root request
 
 void HotUpdater::startRootRequests() {
+    if (Bridge::instance->getRootUrl().empty()) engine::logWarning("no root address is set: see --root-url");
     _reqUrlTimes = 0;
     globals.IP = Bridge::instance->getGameConfig("RootIp");
     requestAllUrl(Bridge::instance->getRootUrl());

@@ -15,8 +15,8 @@ using native::Bridge;
 
 namespace {
 
-constexpr Vec2 kBarCenter{640, 56};
-constexpr Vec2 kProgressTextCenter{640, 94};
+constexpr Vec2 kBarCenter{640, 24};
+constexpr Vec2 kProgressTextCenter{640, 55};
 constexpr float kVersionRight = 1260;
 constexpr float kAppVersionY = 698;
 constexpr float kResVersionY = 672;
@@ -31,7 +31,7 @@ constexpr size_t kLineThatStartsTheUpdate = 2;
 constexpr size_t kLineThatShowsTheContent = 4;
 constexpr double kStoryStepSeconds = 1;
 constexpr Vec2 kStoryCenter{640, 460};
-constexpr Vec2 kStoryCenterOnBackdrop{640, 60};
+constexpr Vec2 kStoryCenterOnBackdrop{640, 44};
 constexpr std::string_view kChannelWithBackdrop = "32";
 
 template <class T, class... Args>
