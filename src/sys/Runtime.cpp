@@ -1,7 +1,12 @@
 #include "sys/Runtime.h"
 
 #include "sys/AudioManager.h"
+#include "sys/CSpriteManager.h"
 #include "sys/EventManager.h"
+#include "sys/LayerManager.h"
+#include "sys/PoolManager.h"
+#include "sys/ConfigManager.h"
+#include "engine/scene/Scene.h"
 #include "sys/FrameRunner.h"
 #include "sys/HttpService.h"
 #include "sys/LoopManager.h"
@@ -12,11 +17,15 @@
 namespace sys {
 
 struct Runtime::Managers {
+    ConfigManager config;
     Time time;
     TimerManager timers;
     FrameRunner frameRunner;
     LoopManager loop;
     EventManager events;
+    LayerManager layers;
+    CSpriteManager sheets;
+    PoolManager pools;
     ModuleManager modules;
     AudioManager audio;
     HttpService http;
@@ -27,11 +36,18 @@ Runtime::Runtime() : _managers(std::make_unique<Managers>()) {}
 Runtime::~Runtime() {
     // Whatever still holds a timer or a sheet gives it back while the managers are there to take it.
     _managers->modules.clean();
+    _managers->layers.getMainScene().removeAllChildren();
+    engine::destroyRetired();
+    _managers->pools.clear();
     engine::destroyRetired();
 }
 
 void Runtime::start() {
+    _managers->config.start();
     _managers->loop.start();
+    _managers->pools.start();
+    _managers->layers.start();
+    _managers->sheets.start();
 }
 
 }  // namespace sys

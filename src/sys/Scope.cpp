@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/Error.h"
+#include "sys/CSpriteManager.h"
 #include "sys/FrameRunner.h"
 
 namespace sys {
@@ -62,6 +63,11 @@ void Scope::runEveryFrame(Looper& object) {
     onEnd([&object] {
         if (FrameRunner::instance) FrameRunner::instance->remove(object);
     });
+}
+
+void Scope::loadAsset(std::string_view path, SheetCallback callback, const SheetOptions& options) {
+    SheetRequest request = CSpriteManager::instance->loadAsset(path, std::move(callback), options);
+    onEnd([held = std::make_shared<SheetRequest>(std::move(request))] { held->unLoad(); });
 }
 
 void Scope::keep(engine::Owned<engine::Object> object) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "sys/CSpriteConst.h"
 #include "sys/EventManager.h"
 #include "sys/TimerManager.h"
 
@@ -51,6 +52,9 @@ public:
     TimerId addFrame(int frames, Callback<> callback, TimerOptions options = {});
     /// Keeps `object` in the frame runner.
     void runEveryFrame(Looper& object);
+
+    /// Holds a sprite sheet until the scope ends.
+    void loadAsset(std::string_view path, SheetCallback callback = {}, const SheetOptions& options = {});
 
     /// Keeps `object` until the scope ends.
     template <class T>

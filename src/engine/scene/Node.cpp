@@ -119,6 +119,20 @@ void Node::cleanup() {
     }
 }
 
+void Node::resetProperties() {
+    _position = _anchor = _skew = {};
+    _scale = {1, 1};
+    _rotation = 0;
+    _flippedX = _flippedY = _actionsPaused = false;
+    _visible = _cascadesColor = _cascadesOpacity = _transformDirty = true;
+    _color = kWhite;
+    _cameraMask = CameraMask::INHERIT;
+    _tag = 0;
+    _name.clear();
+    _attachments.clear();
+    setLocalZOrder(0);
+}
+
 void Node::setContentSize(Size size) {
     if (size == _size) return;
     reshape(_size, size);

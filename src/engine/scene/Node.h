@@ -98,6 +98,9 @@ public:
     /// Stops the actions and runs the clean-up listeners of this node and then of its descendants.
     void cleanup();
 
+    /// Makes place, shape, appearance, name and attachments what a new node's are. The size stays.
+    void resetProperties();
+
     // Place and shape
 
     void setPosition(Vec2 position) { reshape(_position, position); }

@@ -1,0 +1,152 @@
+#include "sys/CSpriteManager.h"
+
+#include <limits>
+#include <utility>
+
+#include "engine/base/Error.h"
+#include "engine/base/Random.h"
+#include "engine/sheet/SheetLoader.h"
+#include "sys/Time.h"
+
+namespace sys {
+namespace {
+
+constexpr int kPurgeIntervalMs = 1000;
+
+}  // namespace
+
+struct CSpriteManager::Record {
+    std::string path;
+    double cacheTime = 0;
+    double unloadTime = 0;
+    int refCount = 0;
+    engine::SheetLoader::RequestId id = 0;
+    engine::Handle<engine::Sheet> csprite;  ///< Set once it has loaded.
+    std::vector<std::weak_ptr<SheetRequest::Ticket>> reqList;
+};
+
+/// Points to its record, not to a path, so that releasing a failed load cannot touch a later load of the same sheet.
+struct SheetRequest::Ticket {
+    ~Ticket() {
+        if (const auto held = record.lock()) CSpriteManager::instance->release(held);
+    }
+
+    static void answer(const std::weak_ptr<Ticket>& request, engine::Sheet* sheet) {
+        SheetCallback callback;
+        if (const auto ticket = request.lock()) callback = std::exchange(ticket->callback, {});
+        if (callback) engine::guarded([&] { callback(sheet); });
+    }
+
+    std::weak_ptr<CSpriteManager::Record> record;
+    SheetCallback callback;
+};
+
+CSpriteManager::CSpriteManager() = default;
+
+CSpriteManager::~CSpriteManager() {
+    _loadingBgRequest.unLoad();
+    while (!_assetDict.empty()) unload(RecordPtr(_assetDict.begin()->second));
+}
+
+void CSpriteManager::start() {
+    _scope.addTimer(kPurgeIntervalMs, [this] { purge(Time::instance->getNowTime()); },
+                    {.loop = true, .token = "CSpriteManagerTimer"});
+    randomLoadingBg();
+}
+
+SheetRequest CSpriteManager::loadAsset(std::string_view path, SheetCallback callback, const SheetOptions& options) {
+    if (_isSuspended && _isSuspended()) return {};
+
+    const auto known = _assetDict.find(path);
+    const RecordPtr record = known == _assetDict.end() ? beginLoad(path, options) : known->second;
+    record->cacheTime = options.cacheTime;
+    ++record->refCount;
+    _unloadDict.erase(record);
+
+    SheetRequest request;
+    request._ticket = std::make_shared<SheetRequest::Ticket>();
+    request._ticket->record = record;
+    if (!callback) return request;
+
+    request._ticket->callback = std::move(callback);
+    const std::weak_ptr ticket = request._ticket;
+    if (record->csprite) {
+        _scope.addFrame(1, [ticket, sheet = record->csprite] { SheetRequest::Ticket::answer(ticket, sheet.get()); },
+                        {.token = "CSpriteManager"});
+    } else {
+        record->reqList.push_back(ticket);
+    }
+    return request;
+}
+
+CSpriteManager::RecordPtr CSpriteManager::beginLoad(std::string_view path, const SheetOptions& options) {
+    const auto record = std::make_shared<Record>(Record{.path = std::string(path)});
+    const auto onFinish = [this, weak = std::weak_ptr(record)](engine::Sheet* sheet) {
+        if (const RecordPtr waiting = weak.lock()) onLoadFinish(waiting, sheet);
+    };
+    record->id = engine::SheetLoader::instance->asyncLoad(path, onFinish, options.priority);
+    return _assetDict[record->path] = record;
+}
+
+void CSpriteManager::onLoadFinish(const RecordPtr& record, engine::Sheet* sheet) {
+    record->csprite = sheet;
+    if (!sheet) unload(record);
+    for (const auto& ticket : std::exchange(record->reqList, {})) SheetRequest::Ticket::answer(ticket, sheet);
+}
+
+void CSpriteManager::release(const RecordPtr& record) {
+    if (--record->refCount > 0 || _permanentCSprite.contains(record->path)) return;
+    if (record->cacheTime <= 0) return unload(record);
+    record->unloadTime = Time::instance->getNowTime() + record->cacheTime;
+    _unloadDict.insert(record);
+}
+
+void CSpriteManager::unload(const RecordPtr& record) {
+    engine::SheetLoader::instance->unLoad(record->id);
+    _unloadDict.erase(record);
+    const auto listed = _assetDict.find(record->path);
+    if (listed != _assetDict.end() && listed->second == record) _assetDict.erase(listed);
+}
+
+void CSpriteManager::purge(double now) {
+    for (auto next = _unloadDict.begin(); next != _unloadDict.end();) {
+        const RecordPtr record = *next++;
+        if (record->unloadTime <= now && !_permanentCSprite.contains(record->path)) unload(record);
+    }
+}
+
+void CSpriteManager::unLoadUnusedAsset() {
+    purge(std::numeric_limits<double>::infinity());
+}
+
+bool CSpriteManager::hasLoaded(std::string_view path) const {
+    const auto found = _assetDict.find(path);
+    return found != _assetDict.end() && found->second->csprite;
+}
+
+engine::Sheet* CSpriteManager::getCsprite(std::string_view path) const {
+    return engine::SheetLoader::instance->getCsprite(path);
+}
+
+const engine::SpriteFrame* CSpriteManager::getSpriteFrame(std::string_view path, std::string_view frameName) const {
+    const engine::Sheet* sheet = getCsprite(path);
+    return sheet ? sheet->getSpriteFrame(frameName) : nullptr;
+}
+
+int CSpriteManager::getRefCount(std::string_view path) const {
+    const auto found = _assetDict.find(path);
+    return found == _assetDict.end() ? 0 : found->second->refCount;
+}
+
+size_t CSpriteManager::getRequestCount() const {
+    size_t count = 0;
+    for (const auto& [path, record] : _assetDict) count += record->refCount;
+    return count;
+}
+
+void CSpriteManager::randomLoadingBg() {
+    _loadingBg = engine::Random::instance->between(1, TOTAL_BG_NUM);
+    _loadingBgRequest = loadAsset(fmt::format("res/newui/loading/{}.csprite", _loadingBg));
+}
+
+}  // namespace sys

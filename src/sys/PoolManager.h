@@ -1,0 +1,25 @@
+// The pools of the engine objects that the world and the screens go through fastest. They outlive restarts.
+#pragma once
+
+#include "engine/base/Singleton.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Text.h"
+#include "sys/CImage.h"
+#include "sys/Pool.h"
+
+namespace sys {
+
+class PoolManager : public engine::Singleton<PoolManager> {
+public:
+    PoolManager();
+
+    void start();
+    void clear();
+
+    Pool<engine::Sprite> spritePool;
+    Pool<engine::Node> nodePool;
+    Pool<CImage> imagePool;
+    Pool<engine::Text> textPool;
+};
+
+}  // namespace sys
