@@ -11,7 +11,7 @@ void ConfigManager::start() {
 }
 
 void ConfigManager::specailForAppleStore() const {
-    if (isAppleStoreChecking() && engine::Device::instance->getPlatform() == engine::Platform::IOS) {
+    if (isAppleStoreChecking() && engine::Device::instance->getPlatform() == engine::Platform::Ios) {
         native::Bridge::instance->setIsAppleCkTime(true);
     }
 }

@@ -12,6 +12,7 @@
 #include "sys/LoopManager.h"
 #include "sys/ModuleManager.h"
 #include "sys/Time.h"
+#include "util/layout/Layout.h"
 #include "sys/TimerManager.h"
 
 namespace sys {
@@ -26,6 +27,7 @@ struct Runtime::Managers {
     LayerManager layers;
     CSpriteManager sheets;
     PoolManager pools;
+    util::Layouts layouts;
     ModuleManager modules;
     AudioManager audio;
     HttpService http;

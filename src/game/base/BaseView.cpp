@@ -99,11 +99,11 @@ void BaseView::addResource(std::string path) {
 }
 
 void BaseView::openViewSound() {
-    sys::AudioManager::instance->playSoundEffect("jianmian_open", false, true);
+    sys::AudioManager::instance->playSoundEffect("jianmian_open", {.throttle = true});
 }
 
 void BaseView::closeViewSound() {
-    sys::AudioManager::instance->playSoundEffect("jianmian_close", false, true);
+    sys::AudioManager::instance->playSoundEffect("jianmian_close", {.throttle = true});
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// A cell of a list or grid: a template with an index, a selected state and, through `ItemOf`, a record that it shows.
+// A cell of a list or grid: a template with a selected state and, through `ItemOf`, a record that it shows.
 #pragma once
 
 #include <optional>
@@ -11,10 +11,6 @@ class ItemTemplate : public UITemplate {
 public:
     /// Redraws the cell, if it is open.
     void flush();
-
-    /// Counted from 1.
-    void setIndex(int index) { _index = index; }
-    int getIndex() const { return _index; }
 
     void setSelect(bool selected);
     bool isSelect() const { return _isSelect; }
@@ -36,7 +32,6 @@ protected:
 private:
     engine::Widget& rootWidget() const { return engine::checkedCast<engine::Widget>(root()); }
 
-    int _index = 1;
     bool _isSelect = false;
     bool _isShowSelect = false;
     engine::Handle<engine::Node> _selectRes;

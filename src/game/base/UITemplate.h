@@ -17,6 +17,10 @@ public:
     /// Moves the root, without clean-up, to `parent`; with null, out of the scene.
     void setParent(engine::Node* parent, int zOrder = 0, int tag = 0);
 
+    /// The place in its list, counted from 1.
+    void setIndex(int index) { _index = index; }
+    int getIndex() const { return _index; }
+
     /// Hands an open template to its own root: from now on it lives exactly as long as that node, which is returned.
     static engine::Owned<engine::Node> intoRoot(engine::Owned<UITemplate> self);
 
@@ -28,6 +32,7 @@ private:
 
     engine::Owned<engine::Node> _detachedRoot;
     bool _isOpen = false;
+    int _index = 1;
 };
 
 template <class Param>
