@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/app/Application.h"
+#include "game/Startup.h"
 #include "native/Bridge.h"
 #include "native/net/SocketTransport.h"
 
@@ -48,7 +49,10 @@ void play(const Options& options) {
     native::Bridge bridge(std::move(settings));
     native::SocketTransport transport;
 
+    game::Startup startup;
+    startup.runUpdater();
     application.run(options.frames);
+    if (startup.getFailure()) engine::fail("cannot start: {}", *startup.getFailure());
     if (options.screenshot) application.saveScreenshot(*options.screenshot);
 }
 

@@ -36,7 +36,10 @@ struct Runtime::Managers {
 Runtime::Runtime() : _managers(std::make_unique<Managers>()) {}
 
 Runtime::~Runtime() {
-    // Whatever still holds a timer or a sheet gives it back while the managers are there to take it.
+    stop();
+}
+
+void Runtime::stop() {
     _managers->modules.clean();
     _managers->layers.getMainScene().removeAllChildren();
     engine::destroyRetired();

@@ -12,6 +12,8 @@ public:
 
     /// Starts the main loop and the managers that the modules stand on.
     void start();
+    /// Ends the modules and empties the screen, while the managers are there to take back their timers and sheets.
+    void stop();
 
 private:
     struct Managers;

@@ -135,7 +135,7 @@ Settings pictureSettings(Load load) {
     return {
         frameSetting<W>("frame", [load](W& widget, std::string_view sheet, std::string_view frame) {
             std::invoke(load, widget, sheet, frame);
-            widget.setScale9Enabled(widget.getPicture().getFrame().insets.has_value());
+            widget.setScale9Enabled(widget.getPicture().getFrame().insets != Insets{});
         }),
         setting<W>("insets", insets, [](W& widget, Insets borders) {
             widget.setCapInsets(borders);

@@ -1,0 +1,115 @@
+#include "game/Startup.h"
+
+#include <fstream>
+
+#include <fmt/chrono.h>
+
+#include "data/cfg/Lang.h"
+#include "data/table/Table.h"
+#include "engine/app/Engine.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/io/Files.h"
+#include "engine/platform/Device.h"
+#include "game/ModuleOrder.h"
+#include "hotupdate/HotUpdater.h"
+#include "native/Bridge.h"
+#include "sys/AudioManager.h"
+#include "sys/Globals.h"
+#include "sys/ModuleManager.h"
+#include "sys/PoolManager.h"
+#include "sys/Runtime.h"
+
+namespace game {
+namespace {
+
+void appendToLogFile(const engine::ErrorReport& error) {
+    const engine::Clock& clock = *engine::Clock::instance;
+    std::ofstream(engine::Files::instance->getWritablePath() / "quillet_log.txt", std::ios::app | std::ios::binary)
+        << fmt::format("\r\n{:%c} {}\n{}", clock.localDate(clock.wallSeconds()), error.message, error.traceback);
+}
+
+void onAppEnterBackground() {
+    engine::logInfo("onAppEnterBackground");
+    if (!globals.isStart) return;
+    sys::AudioManager::instance->pauseAll();
+}
+
+void onAppEnterForeground() {
+    engine::logInfo("onAppEnterForeground");
+    if (globals.isStart) sys::AudioManager::instance->resumeAll();
+}
+
+}  // namespace
+
+/// The game's own singletons that last for the whole run, each made after those it uses.
+struct Startup::Services {};
+
+Startup::Startup() : _crashReporter(engine::Files::instance->getWritablePath() / "crashes") {
+    const native::Bridge& bridge = *native::Bridge::instance;
+    globals = {};
+    globals.DEBUG = bridge.isGameConfigOn("IsDebug");
+    globals.IP = bridge.getGameConfig("RootIp");
+    globals.CID = engine::parseNumber<int>(bridge.getGameConfig("ReleasePlatformID")).value_or(0);
+    globals.languageType = static_cast<int>(engine::Device::instance->getCurrentLanguage());
+    config::lang.loadStartUp(*engine::Files::instance);
+
+    _outerErrorHook = engine::setErrorHook([this](const engine::ErrorReport& error) { onError(error); });
+    engine::Engine::instance->setBackgroundHook(
+        [](bool inBackground) { inBackground ? onAppEnterBackground() : onAppEnterForeground(); });
+}
+
+Startup::~Startup() {
+    if (_runtime) _runtime->stop();
+    _services.reset();
+    _runtime.reset();
+    engine::Engine::instance->getScene().removeAllChildren();
+    engine::destroyRetired();
+    engine::Engine::instance->setBackgroundHook({});
+    engine::setErrorHook(std::move(_outerErrorHook));
+}
+
+void Startup::onError(const engine::ErrorReport& error) {
+    engine::logError("{}\n{}", error.message, error.traceback);
+    if (globals.DEBUG) appendToLogFile(error);
+    _crashReporter.report(error);
+    if (_outerErrorHook) _outerErrorHook(error);
+}
+
+void Startup::runUpdater() {
+    hotupdate::HotUpdater::start(
+        {.preload = [this] { runStep(&Startup::preload); }, .start = [this] { runStep(&Startup::start); }});
+}
+
+void Startup::runStep(void (Startup::*step)()) {
+    if (_failure) return;
+    try {
+        (this->*step)();
+    } catch (const std::exception& error) {
+        engine::reportCurrentException();
+        _failure = error.what();
+        engine::Device::instance->requestQuit();
+    }
+}
+
+void Startup::preload() {
+    engine::Random::instance->seed(engine::Clock::instance->wallSeconds());
+    config::loadAll(*engine::Files::instance);
+    _runtime = std::make_unique<sys::Runtime>();
+    _services = std::make_unique<Services>();
+    sys::ModuleManager::instance->loadAllModule(kResidentModules, kModuleOrder);
+    engine::logInfo("preload end");
+}
+
+void Startup::start() {
+    engine::Engine::instance->setDisplayStats(globals.DEBUG);
+    _runtime->start();
+    sys::ModuleManager::instance->start();
+
+    auto& sprites = sys::PoolManager::instance->spritePool;
+    engine::logDebug("{} {}", sprites.getTotalNum(), sprites.getFreeNum());
+    engine::logInfo("start end");
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+// The client from its first step to its last: sets the global values and the error hook, lets the updater run, and then
+// loads and starts the game. It needs the engine, `Bridge` and a transport, and ends before them.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/Error.h"
+#include "native/CrashReporter.h"
+
+namespace sys {
+class Runtime;
+}
+
+namespace game {
+
+class Startup {
+public:
+    Startup();
+    ~Startup();
+
+    /// Shows the updater, which calls `preload` and `start` when it is done. If they fail, the application is asked to
+    /// quit and `getFailure` says why.
+    void runUpdater();
+    const std::optional<std::string>& getFailure() const { return _failure; }
+
+    /// Loads the tables and makes the managers.
+    void preload();
+    /// Starts the managers, the features and the login flow.
+    void start();
+
+private:
+    struct Services;
+
+    void onError(const engine::ErrorReport& error);
+    void runStep(void (Startup::*step)());
+
+    native::CrashReporter _crashReporter;
+    engine::ErrorHook _outerErrorHook;
+    std::optional<std::string> _failure;
+    std::unique_ptr<sys::Runtime> _runtime;
+    std::unique_ptr<Services> _services;
+};
+
+}  // namespace game

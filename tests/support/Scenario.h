@@ -1,0 +1,61 @@
+// The fixture for tests of the whole client. An error or missing content that the test has not taken fails it.
+//
+// When QUILLET_SHOTS names a folder, the scenario runs with the real renderer and leaves a picture there of each view
+// that it opens, as the view last looked before a tap or the end of the test.
+#pragma once
+
+#include <cstdlib>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "game/base/BaseView.h"
+#include "support/TestClient.h"
+#include "sys/ModuleManager.h"
+
+namespace support {
+
+class Scenario : public testing::Test, public TestClient {
+protected:
+    Scenario() : TestClient(shotFolder() ? Pixels::On : Pixels::Off) {}
+
+    void TearDown() override {
+        shootOpenViews();
+        shutDown();
+        EXPECT_THAT(takeErrors(), testing::IsEmpty());
+        EXPECT_THAT(takeMissing(), testing::IsEmpty());
+    }
+
+    /// Leaves a picture of this moment too.
+    void shot(std::string_view name) {
+        if (!shotFolder()) return;
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        std::filesystem::create_directories(shotFolder());
+        const std::string file = fmt::format("{}--{}.{}.png", name, test.test_suite_name(), test.name());
+        screenshot().savePng(std::filesystem::path(shotFolder()) / engine::replaceAll(file, "/", "-"));
+    }
+
+private:
+    static const char* shotFolder() { return std::getenv("QUILLET_SHOTS"); }
+
+    void beforeTap() override { shootOpenViews(); }
+
+    void shootOpenViews() {
+        if (!shotFolder() || !sys::ModuleManager::instance) return;
+        const auto& views = sys::ModuleManager::instance->getOpenViews();
+        for (const game::BaseView* view : views) {
+            const bool isNew = _shotViews.emplace(view->getUIName()).second;
+            if (isNew || view == views.back()) shot(view->getUIName());
+        }
+    }
+
+    std::set<std::string> _shotViews;
+};
+
+/// A client that has just started.
+class Booted : public Scenario {
+protected:
+    void SetUp() override { boot(); }
+};
+
+}  // namespace support

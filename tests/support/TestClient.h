@@ -1,0 +1,98 @@
+// The whole client without a display: on a virtual clock, with a scripted peer for a game server, and played by naming
+// widgets. Scenarios use it through the `Scenario` fixture; benchmarks use it as it is.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "native/Settings.h"
+#include "support/ScriptedPeer.h"
+#include "support/TestEngine.h"
+
+namespace game {
+class Startup;
+}
+namespace native {
+class Bridge;
+}
+
+namespace support {
+
+class TestClient : public TestEngine {
+public:
+    explicit TestClient(Pixels pixels = Pixels::Off);
+    virtual ~TestClient();
+
+    /// What the next `boot` or `launch` gives to `Bridge`.
+    native::Settings settings;
+
+    /// Starts the game, passing over the updater. Called again, it is the next run on the same device.
+    void boot();
+    /// Starts as the program does, with the updater.
+    void launch();
+    void shutDown();
+    game::Startup& startup() const { return *_startup; }
+
+    /// Runs the few frames that a message or a tap needs to take effect, views that it opens included.
+    void settle();
+    /// Runs frames until `done`; throws when that takes longer than `seconds`.
+    void runUntil(const std::function<bool()>& done, double seconds = 30);
+
+    // The game server's side
+
+    ScriptedPeer& peer() { return _peer; }
+    /// Delivers a message from the server, and settles.
+    void receive(proto::MessageRef message);
+    template <proto::ClientMessage P>
+    P sent() const {
+        return _peer.sent<P>();
+    }
+    template <proto::ClientMessage P>
+    bool hasSent() const {
+        return _peer.hasSent<P>();
+    }
+    template <proto::ClientMessage P>
+    int countSent() const {
+        return _peer.countSent<P>();
+    }
+
+    // The player's side. A path is widget names, each somewhere below the one before, as in "mailListItem/0/btnGet".
+    // A number is a list's item, counted from 0, and the first name may be a layout's, as in "MailUI/btnClose". Of
+    // several widgets with one name, a visible one in front is taken.
+
+    engine::Node* findNode(std::string_view path);
+    /// Throws when there is none.
+    template <class T = engine::Node>
+    T& find(std::string_view path) {
+        return engine::checkedCast<T>(requireNode(path));
+    }
+    bool isShown(std::string_view path);
+    /// Whether a view with this layout, as in "MailUI", is open.
+    static bool isOpen(std::string_view layoutName);
+    /// Every visible text at or below the widget, in drawing order, joined by "|".
+    std::string textOf(std::string_view path);
+    /// The same for the whole screen.
+    std::string screenText();
+
+    /// Touches the widget's middle and settles. Throws when it is hidden, off the screen, disabled or covered.
+    void tap(std::string_view path) { tap(requireNode(path)); }
+    void tap(engine::Node& node);
+    /// Taps an input field and replaces its text as the keyboard would.
+    void type(std::string_view path, std::string_view text);
+
+protected:
+    /// The screen is about to change because of a tap.
+    virtual void beforeTap() {}
+
+private:
+    engine::Node& requireNode(std::string_view path);
+    void powerOn();
+
+    ScriptedPeer _peer;
+    std::unique_ptr<native::Bridge> _bridge;
+    std::unique_ptr<game::Startup> _startup;
+};
+
+}  // namespace support

@@ -1,0 +1,68 @@
+#include "util/layout/Layout.h"
+
+#include "support/Scenario.h"
+
+namespace util {
+namespace {
+
+using engine::Rect;
+using testing::HasSubstr;
+
+struct LayoutFiles : support::Booted {
+    void build(std::string_view description) {
+        const std::string path = fmt::format("test/Layout{}", ++count);
+        addContent(path + ".json", description);
+        scene().addChild(Layouts::instance->get(path).create({}, roots));
+    }
+    Rect boundsOf(std::string_view name) const { return roots.find(name)->getBoundingBox(); }
+
+    Roots roots;
+    int count = 0;
+};
+
+TEST_F(LayoutFiles, EveryShippedLayoutBuildsWithAllItsFramesTextsAndTemplates) {
+    for (const std::string& path : Layouts::listAll()) {
+        SCOPED_TRACE(path);
+        EXPECT_NO_THROW({
+            const Layout& layout = Layouts::instance->get(path);
+            for (const std::string& sheet : layout.getTextures()) engine::SheetLoader::instance->require(sheet);
+            layout.create([](std::string_view, const LayoutEvent&) {}, roots);
+        });
+        EXPECT_THAT(takeMissing(), testing::IsEmpty());
+    }
+}
+
+TEST_F(LayoutFiles, AnchorsSharesAndFlowsBecomePlainPositions) {
+    build(R"({"size": [400, 300], "styles": {"box": {"size": ["$side", 20], "$side": 30}}, "children": [
+        {"name": "exact", "style": "box", "at": [12.5, 7]},
+        {"name": "corner", "style": "box", "at": ["top-right", -10, -5]},
+        {"name": "share", "size": ["50%", "100%-40"], "at": "center"},
+        {"name": "grid", "flow": 2, "gap": [10, 4], "pack": "left", "children": [
+          {"name": "cell${i}", "style": "box", "each": [{}, {"$side": 50}, {"$side": 20}]},
+          {"name": "dropped", "style": "box", "if": false}]}]})");
+
+    EXPECT_EQ(boundsOf("exact"), (Rect{{12.5, 7}, {30, 20}}));
+    EXPECT_EQ(boundsOf("corner"), (Rect{{360, 275}, {30, 20}}));
+    EXPECT_EQ(boundsOf("share"), (Rect{{100, 20}, {200, 260}}));
+    EXPECT_EQ(boundsOf("grid"), (Rect{{0, 0}, {90, 44}}));
+    EXPECT_EQ(boundsOf("cell2"), (Rect{{40, 24}, {50, 20}}));
+    EXPECT_EQ(boundsOf("cell3"), (Rect{{0, 0}, {20, 20}}));
+    EXPECT_EQ(roots.find("dropped"), nullptr);
+}
+
+TEST_F(LayoutFiles, AFaultIsRefusedWithItsPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"name": "a", "children": [{"name": "b", "kind": "image", "title": "x"}]})", "a: b: this kind has no"},
+        {R"({"name": "a", "kind": "text", "textColor": "red"})", "a: textColor: \"red\" is no colour"},
+        {R"({"style": "nope"})", "no style \"nope\""},
+        {R"({"style": "s", "styles": {"s": {"children": [{"style": "s"}]}}})", "uses itself"},
+        {R"({"template": "game/Nope"})", "no template"},
+        {R"({"name": "$nope"})", "$nope"},
+    };
+    for (const auto& [description, message] : cases) {
+        EXPECT_THAT([&] { build(description); }, testing::ThrowsMessage<engine::Error>(HasSubstr(message)));
+    }
+}
+
+}  // namespace
+}  // namespace util
