@@ -1,19 +1,19 @@
 #include "sys/Runtime.h"
 
+#include "engine/scene/Scene.h"
 #include "sys/AudioManager.h"
 #include "sys/CSpriteManager.h"
-#include "sys/EventManager.h"
-#include "sys/LayerManager.h"
-#include "sys/PoolManager.h"
 #include "sys/ConfigManager.h"
-#include "engine/scene/Scene.h"
+#include "sys/EventManager.h"
 #include "sys/FrameRunner.h"
 #include "sys/HttpService.h"
+#include "sys/LayerManager.h"
 #include "sys/LoopManager.h"
 #include "sys/ModuleManager.h"
+#include "sys/PoolManager.h"
 #include "sys/Time.h"
-#include "util/layout/Layout.h"
 #include "sys/TimerManager.h"
+#include "util/layout/Layout.h"
 
 namespace sys {
 

@@ -159,7 +159,8 @@ std::string TestClient::screenText() {
 void TestClient::tap(Node& node) {
     const engine::Vec2 point = node.getNodeToScreen() * node.getContentSize().center();
     if (!node.isVisibleInTree()) engine::fail("\"{}\" is hidden", node.getName());
-    if (!engine::Rect{{}, engine::kDesignSize}.contains(point)) engine::fail("\"{}\" is off the screen", node.getName());
+    if (!engine::Rect{{}, engine::kDesignSize}.contains(point))
+        engine::fail("\"{}\" is off the screen", node.getName());
 
     const auto targets = touches().findTargetsAt(point);
     if (std::ranges::none_of(targets, [&](const auto* target) { return isTouchFor(*target, node); })) {

@@ -20,7 +20,7 @@ struct Caches : support::Booted {
 };
 
 TEST_F(Caches, RequestsShareOneLoadAreAnsweredLaterAndReviveASheetWithinItsCacheTime) {
-    addContent(kPath, support::plainSheet({"default"}));
+    addContent(kPath, support::plainSheet({{"default"}}));
     auto first = sheets().loadAsset(kPath, note("first"));
     auto second = sheets().loadAsset(kPath, note("second"), {.cacheTime = 5});
     EXPECT_TRUE(notes.empty());
@@ -47,7 +47,7 @@ TEST_F(Caches, ReleasingAFailedLoadDoesNotDisturbALaterOne) {
     settle();
     EXPECT_EQ(takeMissing().size(), 1u);
 
-    addContent(kPath, support::plainSheet({"default"}));
+    addContent(kPath, support::plainSheet({{"default"}}));
     const auto later = sheets().loadAsset(kPath, note("second"));
     failed.unLoad();
     settle();
@@ -56,8 +56,8 @@ TEST_F(Caches, ReleasingAFailedLoadDoesNotDisturbALaterOne) {
 }
 
 TEST_F(Caches, APooledImageNeverShowsAnEarlierPictureAndReleasesItsSheet) {
-    addContent(kPath, support::plainSheet({"3.png"}));
-    addContent("res/test/b.csprite", support::plainSheet({"3.png"}));
+    addContent(kPath, support::plainSheet({{"3.png"}}));
+    addContent("res/test/b.csprite", support::plainSheet({{"3.png"}}));
     auto& pool = PoolManager::instance->imagePool;
     engine::Handle image = scene().addChild(pool.create());
     image->loadImg("res/test/b.csprite", 3, 0, [&] { notes.push_back("earlier"); });
@@ -72,7 +72,8 @@ TEST_F(Caches, APooledImageNeverShowsAnEarlierPictureAndReleasesItsSheet) {
 }
 
 TEST_F(Caches, APoolHandsOutTheLastFreedAndKeepsNoMoreThanItsLimit) {
-    Pool<engine::Node> pool(engine::make<engine::Node>, [](engine::Node&) {}, 5);
+    Pool<engine::Node> pool(
+        engine::make<engine::Node>, [](engine::Node&) {}, 5);
     pool.fill();
     EXPECT_EQ(pool.getFreeNum(), 2u);
 

@@ -1,6 +1,5 @@
-#include "util/layout/Layout.h"
-
 #include "support/Scenario.h"
+#include "util/layout/Layout.h"
 
 namespace util {
 namespace {

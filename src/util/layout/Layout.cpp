@@ -41,8 +41,8 @@ constexpr std::string_view kExtension = ".json";
 
 /// The keys that the builder reads itself; the rest are the kind's.
 constexpr auto kStructureKeys =
-    std::to_array<std::string_view>({"name", "kind", "template", "sheet", "textures", "size", "at", "anchor", "flow", "gap",
-                                     "pack", "click", "touch", "event", "tabGroup", "selectedTab", "children"});
+    std::to_array<std::string_view>({"name", "kind", "template", "sheet", "textures", "size", "at", "anchor", "flow",
+                                     "gap", "pack", "click", "touch", "event", "tabGroup", "selectedTab", "children"});
 
 std::map<std::string_view, TemplateFactory>& templates() {
     static std::map<std::string_view, TemplateFactory> registered;
@@ -76,7 +76,8 @@ void readSettings(WidgetPlan& plan, const Json& widget, const FrameSource& frame
     const WidgetKind& kind = widgetKind(widget.get("kind", "node").asString());
     plan.create = kind.create;
     for (const auto& [key, value] : widget.asObject()) {
-        if (std::ranges::count(kStructureKeys, key) + std::ranges::count(kind.settings, key, &WidgetSetting::key) == 0) {
+        if (std::ranges::count(kStructureKeys, key) + std::ranges::count(kind.settings, key, &WidgetSetting::key) ==
+            0) {
             engine::fail("this kind has no setting \"{}\"", key);
         }
     }

@@ -34,7 +34,9 @@ void setClickEvent(Widget& widget, const Dispatcher& dispatcher, const std::stri
 
 void setTouchEvent(Widget& widget, const Dispatcher& dispatcher, const std::string& handler) {
     widget.setTouchEnabled(true);
-    widget.addTouchEventListener([=](Widget& sender, engine::TouchPhase phase) { dispatcher(handler, {sender, phase}); });
+    widget.addTouchEventListener([=](Widget& sender, engine::TouchPhase phase) {
+        dispatcher(handler, {sender, phase});
+    });
 }
 
 void setEventListener(Widget& widget, const Dispatcher& dispatcher, const std::string& handler) {

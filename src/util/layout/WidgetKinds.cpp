@@ -120,27 +120,29 @@ Settings nodeSettings() {
 
 Settings widgetSettings() {
     return joined(nodeSettings(), Settings{
-        setting<Widget>("touchable", flag, &Widget::setTouchEnabled),
-        setting<Widget>("swallow", flag, &Widget::setSwallowTouches),
-        setting<Widget>("enabled", flag, &Widget::setEnabled),
-        setting<Widget>("bright", flag, &Widget::setBright),
-        setting<Widget>("grey", flag, &Widget::setGrey),
-        setting<Widget>("ownSize", flag, &Widget::ignoreContentAdaptWithSize),
-    });
+                                      setting<Widget>("touchable", flag, &Widget::setTouchEnabled),
+                                      setting<Widget>("swallow", flag, &Widget::setSwallowTouches),
+                                      setting<Widget>("enabled", flag, &Widget::setEnabled),
+                                      setting<Widget>("bright", flag, &Widget::setBright),
+                                      setting<Widget>("grey", flag, &Widget::setGrey),
+                                      setting<Widget>("ownSize", flag, &Widget::ignoreContentAdaptWithSize),
+                                  });
 }
 
 /// A frame that was drawn with borders is nine-sliced unless the layout says otherwise.
 template <class W, class Load>
 Settings pictureSettings(Load load) {
     return {
-        frameSetting<W>("frame", [load](W& widget, std::string_view sheet, std::string_view frame) {
-            std::invoke(load, widget, sheet, frame);
-            widget.setScale9Enabled(widget.getPicture().getFrame().insets != Insets{});
-        }),
-        setting<W>("insets", insets, [](W& widget, Insets borders) {
-            widget.setCapInsets(borders);
-            widget.setScale9Enabled(true);
-        }),
+        frameSetting<W>("frame",
+                        [load](W& widget, std::string_view sheet, std::string_view frame) {
+                            std::invoke(load, widget, sheet, frame);
+                            widget.setScale9Enabled(widget.getPicture().getFrame().insets != Insets{});
+                        }),
+        setting<W>("insets", insets,
+                   [](W& widget, Insets borders) {
+                       widget.setCapInsets(borders);
+                       widget.setScale9Enabled(true);
+                   }),
         setting<W>("scale9", flag, &W::setScale9Enabled),
     };
 }
@@ -153,117 +155,139 @@ Settings fontSettings(Find letteringOf) {
         setting<W>("fontSize", number, [=](W& widget, float value) { letteringOf(widget).setFontSize(value); }),
         setting<W>("outline", outline,
                    [=](W& widget, TextOutline value) { letteringOf(widget).enableOutline(value.color, value.size); }),
-        setting<W>("shadow", color, [=](W& widget, Color value) { letteringOf(widget).enableShadow({value, {1, -1}}); }),
+        setting<W>("shadow", color,
+                   [=](W& widget, Color value) {
+                       letteringOf(widget).enableShadow({value, {1, -1}});
+                   }),
         setting<W>("glow", color, [=](W& widget, Color value) { letteringOf(widget).enableGlow(value); }),
-        setting<W>("bold", flag, [=](W& widget, bool bold) {
-            TextStyle style = letteringOf(widget).getStyle();
-            style.bold = bold;
-            letteringOf(widget).setStyle(style);
-        }),
+        setting<W>("bold", flag,
+                   [=](W& widget, bool bold) {
+                       TextStyle style = letteringOf(widget).getStyle();
+                       style.bold = bold;
+                       letteringOf(widget).setStyle(style);
+                   }),
     };
 }
 
 Settings letteringSettings() {
-    return joined(widgetSettings(), fontSettings<Lettering>([](Lettering& self) -> Lettering& { return self; }), Settings{
-        setting<Lettering>("textColor", color, &Lettering::setTextColor),
-        setting<Lettering>("align", oneOf<TextHAlignment>({"left", "center", "right"}),
-                           &Lettering::setTextHorizontalAlignment),
-        setting<Lettering>("valign", oneOf<TextVAlignment>({"top", "center", "bottom"}),
-                           &Lettering::setTextVerticalAlignment),
-        setting<Lettering>("lineSpacing", number, &Lettering::setLineSpacing),
-        textSetting("text"),
-    });
+    return joined(widgetSettings(), fontSettings<Lettering>([](Lettering& self) -> Lettering& { return self; }),
+                  Settings{
+                      setting<Lettering>("textColor", color, &Lettering::setTextColor),
+                      setting<Lettering>("align", oneOf<TextHAlignment>({"left", "center", "right"}),
+                                         &Lettering::setTextHorizontalAlignment),
+                      setting<Lettering>("valign", oneOf<TextVAlignment>({"top", "center", "bottom"}),
+                                         &Lettering::setTextVerticalAlignment),
+                      setting<Lettering>("lineSpacing", number, &Lettering::setLineSpacing),
+                      textSetting("text"),
+                  });
 }
 
 Settings inputSettings() {
-    return joined(letteringSettings(), Settings{
-        setting<TextField>("placeholder", std::identity(),
-                           [](TextField& field, const Json& value) { field.setPlaceHolder(wording(value)); }),
-        setting<TextField>("placeholderColor", color, &TextField::setPlaceHolderColor),
-        setting<TextField>("maxLength", whole, &TextField::setMaxLength),
-        setting<TextField>("multiline", flag, &TextField::setMultiline),
-        setting<TextField>("password", string, [](TextField& field, const std::string& mask) {
-            field.setPasswordEnabled(true);
-            field.setPasswordStyleText(mask);
-        }),
-    });
+    return joined(
+        letteringSettings(),
+        Settings{
+            setting<TextField>("placeholder", std::identity(),
+                               [](TextField& field, const Json& value) { field.setPlaceHolder(wording(value)); }),
+            setting<TextField>("placeholderColor", color, &TextField::setPlaceHolderColor),
+            setting<TextField>("maxLength", whole, &TextField::setMaxLength),
+            setting<TextField>("multiline", flag, &TextField::setMultiline),
+            setting<TextField>("password", string,
+                               [](TextField& field, const std::string& mask) {
+                                   field.setPasswordEnabled(true);
+                                   field.setPasswordStyleText(mask);
+                               }),
+        });
 }
 
 Settings digitsSettings() {
     const auto charMap = [](TextAtlas& digits, const Json& map) {
         digits.setCharMap({map.at(0).asString(), {number(map.at(1)), number(map.at(2))}, map.at(3).asString().at(0)});
     };
-    return joined(widgetSettings(), Settings{setting<TextAtlas>("charMap", std::identity(), charMap), textSetting("text")});
+    return joined(widgetSettings(),
+                  Settings{setting<TextAtlas>("charMap", std::identity(), charMap), textSetting("text")});
 }
 
 Settings buttonSettings() {
     const auto title = [](Button& button) -> Lettering& { return button.getTitleRenderer(); };
-    return joined(widgetSettings(), pictureSettings<Button>(&Button::loadCSpriteNormal), fontSettings<Button>(title), Settings{
-        frameSetting<Button>("pressedFrame", &Button::loadCSpritePressed),
-        frameSetting<Button>("disabledFrame", &Button::loadCSpriteDisabled),
-        setting<Button>("textColor", color, &Button::setTitleColor),
-        setting<Button>("pressedTextColor", color, &Button::setPressedTitleColor),
-        setting<Button>("disabledTextColor", color, &Button::setDisabledTitleColor),
-        setting<Button>("titleOffset", pair, &Button::setTitleOffset),
-        setting<Button>("zoom", number, &Button::setZoomScale),
-        textSetting("title"),
-    });
+    return joined(widgetSettings(), pictureSettings<Button>(&Button::loadCSpriteNormal), fontSettings<Button>(title),
+                  Settings{
+                      frameSetting<Button>("pressedFrame", &Button::loadCSpritePressed),
+                      frameSetting<Button>("disabledFrame", &Button::loadCSpriteDisabled),
+                      setting<Button>("textColor", color, &Button::setTitleColor),
+                      setting<Button>("pressedTextColor", color, &Button::setPressedTitleColor),
+                      setting<Button>("disabledTextColor", color, &Button::setDisabledTitleColor),
+                      setting<Button>("titleOffset", pair, &Button::setTitleOffset),
+                      setting<Button>("zoom", number, &Button::setZoomScale),
+                      textSetting("title"),
+                  });
 }
 
 Settings checkBoxSettings() {
-    return joined(widgetSettings(), Settings{
-        frameSetting<CheckBox>("frame", &CheckBox::loadCSpriteBackGround),
-        frameSetting<CheckBox>("pressedFrame", &CheckBox::loadCSpriteBackGroundSelected),
-        frameSetting<CheckBox>("disabledFrame", &CheckBox::loadCSpriteBackGroundDisabled),
-        frameSetting<CheckBox>("tickFrame", &CheckBox::loadCSpriteFrontCross),
-        frameSetting<CheckBox>("disabledTickFrame", &CheckBox::loadCSpriteFrontCrossDisabled),
-        setting<CheckBox>("selected", flag, &CheckBox::setSelected),
-    });
+    return joined(widgetSettings(),
+                  Settings{
+                      frameSetting<CheckBox>("frame", &CheckBox::loadCSpriteBackGround),
+                      frameSetting<CheckBox>("pressedFrame", &CheckBox::loadCSpriteBackGroundSelected),
+                      frameSetting<CheckBox>("disabledFrame", &CheckBox::loadCSpriteBackGroundDisabled),
+                      frameSetting<CheckBox>("tickFrame", &CheckBox::loadCSpriteFrontCross),
+                      frameSetting<CheckBox>("disabledTickFrame", &CheckBox::loadCSpriteFrontCrossDisabled),
+                      setting<CheckBox>("selected", flag, &CheckBox::setSelected),
+                  });
 }
 
 Settings barSettings() {
-    return joined(widgetSettings(), pictureSettings<LoadingBar>(&LoadingBar::loadCSprite), Settings{
-        setting<LoadingBar>("from", oneOf<LoadingBar::Direction>({"left", "right"}), &LoadingBar::setDirection),
-        setting<LoadingBar>("percent", number, &LoadingBar::setPercent),
-    });
+    return joined(
+        widgetSettings(), pictureSettings<LoadingBar>(&LoadingBar::loadCSprite),
+        Settings{
+            setting<LoadingBar>("from", oneOf<LoadingBar::Direction>({"left", "right"}), &LoadingBar::setDirection),
+            setting<LoadingBar>("percent", number, &LoadingBar::setPercent),
+        });
 }
 
 Settings sliderSettings() {
-    return joined(widgetSettings(), pictureSettings<Slider>(&Slider::loadProgressBarCSprite), Settings{
-        frameSetting<Slider>("trackFrame", &Slider::loadBarCSprite),
-        frameSetting<Slider>("ballFrame", &Slider::loadSlidBallCSpriteNormal),
-        setting<Slider>("percent", number, &Slider::setPercent),
-    });
+    return joined(widgetSettings(), pictureSettings<Slider>(&Slider::loadProgressBarCSprite),
+                  Settings{
+                      frameSetting<Slider>("trackFrame", &Slider::loadBarCSprite),
+                      frameSetting<Slider>("ballFrame", &Slider::loadSlidBallCSpriteNormal),
+                      setting<Slider>("percent", number, &Slider::setPercent),
+                  });
 }
 
 Settings panelSettings() {
     const auto gradient = [](const Json& value) {
-        return std::tuple(color(value.at(0)), color(value.at(1)), value.asArray().size() > 2 ? pair(value.at(2)) : Vec2(0, -1));
+        return std::tuple(color(value.at(0)), color(value.at(1)),
+                          value.asArray().size() > 2 ? pair(value.at(2)) : Vec2(0, -1));
     };
-    return joined(widgetSettings(), pictureSettings<Panel>(&Panel::loadBackGroundCSprite), Settings{
-        setting<Panel>("background", color, &Panel::setBackGroundColor),
-        setting<Panel>("gradient", gradient, [](Panel& panel, const std::tuple<Color, Color, Vec2>& value) {
-            panel.setBackGroundGradient(std::get<0>(value), std::get<1>(value), std::get<2>(value));
-        }),
-        setting<Panel>("clip", flag, &Panel::setClippingEnabled),
-    });
+    return joined(widgetSettings(), pictureSettings<Panel>(&Panel::loadBackGroundCSprite),
+                  Settings{
+                      setting<Panel>("background", color, &Panel::setBackGroundColor),
+                      setting<Panel>("gradient", gradient,
+                                     [](Panel& panel, const std::tuple<Color, Color, Vec2>& value) {
+                                         panel.setBackGroundGradient(std::get<0>(value), std::get<1>(value),
+                                                                     std::get<2>(value));
+                                     }),
+                      setting<Panel>("clip", flag, &Panel::setClippingEnabled),
+                  });
 }
 
 Settings scrollSettings() {
-    return joined(panelSettings(), Settings{
-        setting<ScrollView>("direction", oneOf<ScrollDirection>({"none", "vertical", "horizontal", "both"}),
-                            &ScrollView::setDirection),
-        setting<ScrollView>("bounce", flag, &ScrollView::setBounceEnabled),
-        setting<ScrollView>("scrollBar", flag, &ScrollView::setScrollBarEnabled),
-        setting<ScrollView>("innerSize", size, &ScrollView::setInnerContainerSize),
-    });
+    return joined(
+        panelSettings(),
+        Settings{
+            setting<ScrollView>("direction", oneOf<ScrollDirection>({"none", "vertical", "horizontal", "both"}),
+                                &ScrollView::setDirection),
+            setting<ScrollView>("bounce", flag, &ScrollView::setBounceEnabled),
+            setting<ScrollView>("scrollBar", flag, &ScrollView::setScrollBarEnabled),
+            setting<ScrollView>("innerSize", size, &ScrollView::setInnerContainerSize),
+        });
 }
 
 Settings listSettings() {
-    return joined(scrollSettings(), Settings{
-        setting<ListView>("gravity", oneOf<ListView::Gravity>({"start", "center", "end"}), &ListView::setGravity),
-        setting<ListView>("itemMargin", number, &ListView::setItemsMargin),
-    });
+    return joined(
+        scrollSettings(),
+        Settings{
+            setting<ListView>("gravity", oneOf<ListView::Gravity>({"start", "center", "end"}), &ListView::setGravity),
+            setting<ListView>("itemMargin", number, &ListView::setItemsMargin),
+        });
 }
 
 template <class W>
@@ -274,7 +298,8 @@ WidgetKind kindOf(Settings settings) {
 }  // namespace
 
 std::string FrameSource::useSheet(std::string_view name) const {
-    std::string path = name.starts_with("res/") ? std::string(name) : fmt::format("res/newui/{}{}", name, kSheetExtension);
+    std::string path =
+        name.starts_with("res/") ? std::string(name) : fmt::format("res/newui/{}{}", name, kSheetExtension);
     if (std::ranges::count(textures, path) == 0) textures.push_back(path);
     return path;
 }
@@ -293,7 +318,8 @@ FrameSource::Frame FrameSource::frame(const Json& value) const {
 const WidgetKind& widgetKind(std::string_view name) {
     static const std::map<std::string_view, WidgetKind> kinds{
         {"node", kindOf<Node>(nodeSettings())},
-        {"sprite", kindOf<Sprite>(joined(nodeSettings(), Settings{frameSetting<Sprite>("frame", &Sprite::loadCSprite)}))},
+        {"sprite",
+         kindOf<Sprite>(joined(nodeSettings(), Settings{frameSetting<Sprite>("frame", &Sprite::loadCSprite)}))},
         {"panel", kindOf<Panel>(panelSettings())},
         {"image", kindOf<ImageView>(joined(widgetSettings(), pictureSettings<ImageView>(&ImageView::loadCSprite)))},
         {"text", kindOf<Text>(letteringSettings())},

@@ -1,6 +1,5 @@
-#include "game/base/BaseView.h"
-
 #include "engine/ui/Text.h"
+#include "game/base/BaseView.h"
 #include "game/base/ItemTemplate.h"
 #include "support/Finger.h"
 #include "support/Scenario.h"
@@ -101,7 +100,7 @@ TEST_F(Views, ClosingWhileLoadingRunsNoHookAndItsCompletionsDoNotCountLater) {
     settle();
     EXPECT_TRUE(notes.empty());
 
-    addContent("res/late.csprite", support::plainSheet({"default"}));
+    addContent("res/late.csprite", support::plainSheet({{"default"}}));
     const auto keptLoaded = sheets().loadAsset(kSheet);
     ++heldBefore;
     settle();
