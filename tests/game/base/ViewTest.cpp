@@ -31,7 +31,7 @@ struct Greeting {
 
 class Window : public ViewWith<Greeting> {
 public:
-    using ViewWith::_cacheTime;
+    using BaseView::_cacheTime;
 
 private:
     void init() override {
