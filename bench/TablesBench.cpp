@@ -29,7 +29,7 @@ void LoadAllTablesWith20000Items(benchmark::State& state) {
     const support::TempDir store;
     engine::Files files(engine::findShippedRoot(), store.path());
     engine::writeFileAtomically(store.path() / kItemFile, growItems(files, 20'000));
-    files.setOverlay(store.path());
+    files.addOverlay(store.path());
     for (auto _ : state) {
         for (config::Table* table : config::Table::all()) table->edit();
         config::loadAll(files);

@@ -13,6 +13,7 @@
 #include "engine/io/Files.h"
 #include "engine/platform/Device.h"
 #include "game/ModuleOrder.h"
+#include "hotupdate/HotUpdater.h"
 #include "native/Bridge.h"
 #include "sys/AudioManager.h"
 #include "sys/Globals.h"
@@ -77,8 +78,8 @@ void Startup::onError(const engine::ErrorReport& error) {
 }
 
 void Startup::runUpdater() {
-    runStep(&Startup::preload);
-    runStep(&Startup::start);
+    hotupdate::HotUpdater::start(
+        {.preload = [this] { runStep(&Startup::preload); }, .start = [this] { runStep(&Startup::start); }});
 }
 
 void Startup::runStep(void (Startup::*step)()) {

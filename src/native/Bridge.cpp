@@ -10,7 +10,7 @@ namespace native {
 
 Bridge::Bridge(Settings settings) : _settings(std::move(settings)), _connection(std::make_unique<Connection>()) {
     _store = std::make_unique<UpdateStore>(engine::Files::instance->getShippedRoot(), getFullStorePath());
-    engine::Files::instance->setOverlay(_store->folder());
+    engine::Files::instance->addOverlay(_store->folder());
 }
 
 Bridge::~Bridge() = default;

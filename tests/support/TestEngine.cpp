@@ -63,7 +63,7 @@ void TestEngine::step() {
 void TestEngine::addContent(std::string_view contentPath, std::string_view bytes) {
     const std::filesystem::path overlay = _folder.path() / "test-content";
     writeFileAtomically(overlay / contentPath, bytes);
-    Files::instance->setOverlay(overlay);
+    Files::instance->addOverlay(overlay);
 }
 
 Image TestEngine::screenshot() {

@@ -40,6 +40,7 @@ TEST_F(NumberRoll, OnlyTheLatestValueWaitsAndTheLatestCallbackHearsEverything) {
 }
 
 TEST_F(NumberRoll, CleaningUpFromTheLastCallbackStartsNothingMore) {
+    const size_t timersBefore = sys::TimerManager::instance->getLiveCount();
     int finalCalls = 0;
     roll.start(1, {});
     roll.start(2, [&](const std::string&) {
@@ -47,7 +48,7 @@ TEST_F(NumberRoll, CleaningUpFromTheLastCallbackStartsNothingMore) {
     });
     tick(26);
     EXPECT_EQ(finalCalls, 2);
-    EXPECT_EQ(sys::TimerManager::instance->getLiveCount(), 0u);
+    EXPECT_EQ(sys::TimerManager::instance->getLiveCount(), timersBefore);
 }
 
 TEST_F(NumberRoll, ALabelCountsFromWhatItShows) {

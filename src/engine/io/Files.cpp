@@ -67,16 +67,15 @@ fs::path findShippedRoot() {
 }
 
 Files::Files(fs::path shippedRoot, fs::path writablePath)
-    : _shippedRoot(std::move(shippedRoot)), _writablePath(std::move(writablePath)) {}
+    : _shippedRoot(std::move(shippedRoot)), _writablePath(std::move(writablePath)), _roots{_shippedRoot} {}
 
-std::vector<fs::path> Files::roots() const {
-    if (_overlay.empty()) return {_shippedRoot};
-    return {_overlay, _shippedRoot};
+void Files::addOverlay(const fs::path& folder) {
+    if (std::ranges::count(_roots, folder) == 0) _roots.insert(_roots.begin(), folder);
 }
 
 std::optional<fs::path> Files::resolve(std::string_view contentPath) const {
     if (!isContainedPath(contentPath)) return std::nullopt;
-    for (const fs::path& root : roots()) {
+    for (const fs::path& root : _roots) {
         std::error_code error;
         if (fs::path file = root / contentPath; fs::is_regular_file(file, error)) return file;
     }
@@ -90,7 +89,7 @@ std::optional<std::string> Files::read(std::string_view contentPath) const {
 
 std::vector<std::string> Files::list(std::string_view folder, std::string_view suffix) const {
     std::set<std::string> paths;
-    for (const fs::path& root : roots()) {
+    for (const fs::path& root : _roots) {
         std::error_code error;
         for (const auto& entry : fs::recursive_directory_iterator(root / folder, error)) {
             if (entry.is_regular_file() && entry.path().native().ends_with(suffix)) {

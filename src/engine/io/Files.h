@@ -32,7 +32,8 @@ public:
     const std::filesystem::path& getShippedRoot() const { return _shippedRoot; }
     /// The player's own folder, for settings, logs and downloads.
     const std::filesystem::path& getWritablePath() const { return _writablePath; }
-    void setOverlay(std::filesystem::path folder) { _overlay = std::move(folder); }
+    /// Lays `folder` over the shipped files and over the earlier overlays.
+    void addOverlay(const std::filesystem::path& folder);
 
     /// The file behind a content path; none when there is no such file or the path leads out of the content.
     std::optional<std::filesystem::path> resolve(std::string_view contentPath) const;
@@ -42,11 +43,9 @@ public:
     std::vector<std::string> list(std::string_view folder, std::string_view suffix) const;
 
 private:
-    std::vector<std::filesystem::path> roots() const;
-
     std::filesystem::path _shippedRoot;
     std::filesystem::path _writablePath;
-    std::filesystem::path _overlay;
+    std::vector<std::filesystem::path> _roots;  ///< In the order they are searched.
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace {
 
 class Texts : public testing::Test {
 protected:
-    Texts() { files.setOverlay(store.path()); }
+    Texts() { files.addOverlay(store.path()); }
     ~Texts() override { engine::setMissingHook({}); }
 
     void update(const std::string& name, std::string_view json) {

@@ -40,7 +40,7 @@ TEST_F(SharedTables, AnUpdateThatBreaksAReferenceIsRefusedAtItsPlace) {
         engine::Files files(engine::findShippedRoot(), store.path());
         const std::string path = "src/data/cfg/" + fault.table + ".json";
         engine::writeFileAtomically(store.path() / path, engine::replaceAll(*files.read(path), fault.from, fault.to));
-        files.setOverlay(store.path());
+        files.addOverlay(store.path());
         EXPECT_THAT([&] { loadAll(files); },
                     testing::ThrowsMessage<engine::Error>(testing::HasSubstr(path + ": " + fault.error)));
     }

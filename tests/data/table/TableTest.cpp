@@ -43,7 +43,7 @@ class Tables : public testing::Test {
 protected:
     void load(std::string_view rows) {
         engine::writeFileAtomically(store.path() / table.path(), fmt::format(R"({{"DATA1": {}}})", rows));
-        files.setOverlay(store.path());
+        files.addOverlay(store.path());
         loadAll(files);
     }
 
