@@ -13,6 +13,13 @@
 #include "engine/io/Files.h"
 #include "engine/platform/Device.h"
 #include "game/ModuleOrder.h"
+#include "game/gamestate/GameState.h"
+#include "game/network/GameNetWork.h"
+#include "game/sdk/MyCardPayManager.h"
+#include "game/sdk/OndrelManager.h"
+#include "game/sdk/SDKManager.h"
+#include "game/sdk/SpeechManager.h"
+#include "game/servicemgr/ServiceManager.h"
 #include "hotupdate/HotUpdater.h"
 #include "native/Bridge.h"
 #include "sys/AudioManager.h"
@@ -34,6 +41,7 @@ void onAppEnterBackground() {
     engine::logInfo("onAppEnterBackground");
     if (!globals.isStart) return;
     sys::AudioManager::instance->pauseAll();
+    GameNetWork::instance->sendEnterBackground();
 }
 
 void onAppEnterForeground() {
@@ -44,7 +52,15 @@ void onAppEnterForeground() {
 }  // namespace
 
 /// The game's own singletons that last for the whole run, each made after those it uses.
-struct Startup::Services {};
+struct Startup::Services {
+    GameNetWork network;
+    ServiceManager web;
+    SDKManager sdk;
+    SpeechManager speech;
+    MyCardPayManager myCardPay;
+    OndrelManager ondrelPay;
+    GameState state;
+};
 
 Startup::Startup() : _crashReporter(engine::Files::instance->getWritablePath() / "crashes") {
     const native::Bridge& bridge = *native::Bridge::instance;
@@ -106,6 +122,8 @@ void Startup::start() {
     engine::Engine::instance->setDisplayStats(globals.DEBUG);
     _runtime->start();
     sys::ModuleManager::instance->start();
+    _services->state.start();
+    _services->network.start();
 
     auto& sprites = sys::PoolManager::instance->spritePool;
     engine::logDebug("{} {}", sprites.getTotalNum(), sprites.getFreeNum());

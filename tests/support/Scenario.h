@@ -58,4 +58,13 @@ protected:
     void SetUp() override { boot(); }
 };
 
+/// A client that is connected and logged in, and has asked for its role's information.
+class LoggedIn : public Scenario {
+protected:
+    void SetUp() override {
+        boot();
+        logIn();
+    }
+};
+
 }  // namespace support

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/Json.h"
 #include "native/Settings.h"
 #include "support/ScriptedPeer.h"
 #include "support/TestEngine.h"
@@ -39,6 +40,29 @@ public:
     void settle();
     /// Runs frames until `done`; throws when that takes longer than `seconds`.
     void runUntil(const std::function<bool()>& done, double seconds = 30);
+
+    // The login, without its screens. From `reachServerChoice` on, each step takes the earlier ones that are still due.
+
+    static constexpr const char* kAccount = "tester";
+    static constexpr const char* kPassword = "secret";
+    static constexpr int kServerId = 10001;
+    static constexpr uint32_t kServerOpenTime = 1'699'891'200;  ///< The start of the virtual clock's first day.
+    static constexpr Int64 kRoleId{kServerId << 6, 1};
+    static constexpr const char* kRoleName = "慕容青丘";
+
+    /// An item of the server list.
+    static engine::Json listedServer(int srvId, int status = 1);
+    /// Scripts the server-list reply.
+    static void replyWithServers(const engine::Json& all, const engine::Json& moreMembers = {});
+    /// Ends with the server list asked for.
+    void signIn();
+    void reachServerChoice();
+    /// Ends with an attempt that the peer has not answered.
+    void startConnecting();
+    /// Ends with the connection usable and the account's login sent.
+    void connect();
+    /// Ends with the role logged in and its information asked for.
+    void logIn();
 
     // The game server's side
 

@@ -8,6 +8,7 @@
 #include "game/servicemgr/ServiceManager.h"
 #include "game/servicemgr/WebReply.h"
 #include "native/Bridge.h"
+#include "sys/ConfigManager.h"
 #include "sys/Globals.h"
 
 namespace game {
@@ -32,7 +33,7 @@ class GameStateStart final : public GameStateBase {
 
 class GameStateSdkLogin final : public GameStateBase {
     void enter(const SceneTarget&) override {
-        notBuilt("ConfigManager::specailForAppleStore");
+        sys::ConfigManager::instance->specailForAppleStore();
         if (globals.accountInfo.isLogin) return proceed();
 
         // The event may come from inside a screen that the next state closes, so it is only noted.

@@ -11,6 +11,7 @@
 #include "native/Bridge.h"
 #include "sys/Globals.h"
 #include "sys/HttpService.h"
+#include "sys/LayerManager.h"
 #include "sys/ModuleManager.h"
 
 namespace game {
@@ -29,7 +30,8 @@ class GameStateRestart final : public GameStateBase {
     void quit(std::optional<Id>) override { engine::logInfo("退出状态: restart"); }
 
     static void tearDown() {
-        notBuilt("LayerManager::getUILayer");
+        sys::LayerManager::instance->getUILayer().removeAllChildren();
+        sys::LayerManager::instance->getChatLayer().removeAllChildren();
         if (OperateCtl::instance) OperateCtl::instance->clearOperate();
         sys::ModuleManager::instance->stopAllModule();
         MyCardPayManager::instance->dispose();

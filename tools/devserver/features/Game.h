@@ -12,6 +12,7 @@ class Game final : public Feature {
 public:
     explicit Game(Server& server);
 
+    uint16_t port() const { return _port.port(); }
     /// For web actions that change a role.
     GameServer& gameServer() { return _gameServer; }
 

@@ -1,0 +1,73 @@
+#include "tools/devserver/GameTest.h"
+
+#include "data/wire/Codec.h"
+#include "engine/io/Encoding.h"
+
+namespace devserver {
+namespace {
+
+constexpr const char* kLoginKey = "login-key";
+constexpr double kTick = 1.0 / 16;
+
+}  // namespace
+
+void GameClient::send(proto::MessageRef message) {
+    _server->receive(*_session, proto::encode(message));
+}
+
+std::vector<proto::AnyMessage> GameClient::takeAll(uint16_t id) {
+    proto::FrameReader reader;
+    reader.feed(_session->takeOutput());
+    while (const auto frame = reader.next()) _inbox.push_back(decode(*frame, proto::Direction::ToClient).value());
+
+    std::vector<proto::AnyMessage> taken;
+    for (auto& message : std::exchange(_inbox, {})) (message.id() == id ? taken : _inbox).push_back(std::move(message));
+    return taken;
+}
+
+GameTest::GameTest()
+    : _outerErrorHook(engine::setErrorHook([](const engine::ErrorReport& error) { ADD_FAILURE() << error.message; })) {
+    restart();
+}
+
+GameTest::~GameTest() {
+    _server.reset();
+    engine::setErrorHook(_outerErrorHook);
+}
+
+void GameTest::advance(double seconds) {
+    for (const double end = _now + seconds; _now < end;) {
+        _now = std::min(_now + kTick, end);
+        _server->tick();
+    }
+}
+
+void GameTest::restart() {
+    _server.reset();
+    _store.emplace(_folder.path(), [this] { return _now; });
+    _server.emplace(*_store, GameServer::Options{.loginKey = kLoginKey});
+}
+
+proto::P10011 GameTest::signedLogin(const std::string& account) {
+    const uint32_t now = _store->now();
+    return {.timestamp = now, .user_name = account, .sign = engine::md5(std::to_string(now) + account + kLoginKey)};
+}
+
+GameClient GameTest::logIn(const std::string& account) {
+    _store->accounts.admit(account, _store->now());
+    GameClient client(*_server);
+    client.send(signedLogin(account));
+    client.take<proto::U10012>();
+    return client;
+}
+
+GameClient GameTest::play(const std::string& name, uint8_t sex) {
+    GameClient client = logIn(name);
+    client.send(proto::P10017{.role_name = name, .sex = sex, .srv_id = kServerId});
+    client.send(proto::P10013{.srv_id = kServerId});
+    client.send(proto::P10019{.role_id = client.take<proto::U10014>().role_list.at(0).id});
+    client.take<proto::U10020>();
+    return client;
+}
+
+}  // namespace devserver

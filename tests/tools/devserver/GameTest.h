@@ -1,0 +1,74 @@
+// The fixture for the development server's features: the game server in-process on a virtual clock, with any number of
+// clients that talk to it through the real codec.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "data/proto/proto_100.h"
+#include "data/wire/Registry.h"
+#include "devserver/game/GameServer.h"
+#include "engine/base/Error.h"
+#include "support/TempDir.h"
+
+namespace devserver {
+
+class GameClient {
+public:
+    explicit GameClient(GameServer& server) : _server(&server), _session(server.open()) {}
+
+    Session& session() const { return *_session; }
+    void send(proto::MessageRef message);
+
+    /// Removes and returns every such message that has arrived.
+    template <proto::ServerMessage U>
+    std::vector<U> takeAll() {
+        std::vector<U> messages;
+        for (const proto::AnyMessage& message : takeAll(U::kName.id)) messages.push_back(message.ref().as<U>());
+        return messages;
+    }
+    /// The same, when there must be exactly one.
+    template <proto::ServerMessage U>
+    U take() {
+        const std::vector<U> messages = takeAll<U>();
+        if (messages.size() != 1) engine::fail("{} arrived {} times", U::kName.text, messages.size());
+        return messages.front();
+    }
+
+private:
+    std::vector<proto::AnyMessage> takeAll(uint16_t id);
+
+    GameServer* _server;
+    std::shared_ptr<Session> _session;
+    std::vector<proto::AnyMessage> _inbox;
+};
+
+/// An error in a handler fails the test.
+class GameTest : public testing::Test {
+protected:
+    static constexpr uint32_t kServerId = 10001;
+
+    GameTest();
+    ~GameTest() override;
+
+    GameServer& server() { return *_server; }
+    Store& store() { return *_store; }
+    /// Ticks the server until that much time has passed.
+    void advance(double seconds);
+    /// A new server on the same data folder. Earlier clients are of no more use.
+    void restart();
+
+    proto::P10011 signedLogin(const std::string& account);
+    /// A client whose account has passed the web check and the game login.
+    GameClient logIn(const std::string& account);
+    /// A client in play as the role `name`, which is created on first use.
+    GameClient play(const std::string& name, uint8_t sex = 0);
+
+private:
+    support::TempDir _folder;
+    double _now = 1'699'934'400;
+    engine::ErrorHook _outerErrorHook;
+    std::optional<Store> _store;
+    std::optional<GameServer> _server;
+};
+
+}  // namespace devserver

@@ -1,0 +1,144 @@
+#include "devserver/account/AccountService.h"
+#include "devserver/game/GameFeature.h"
+#include "tools/devserver/GameTest.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+using engine::Json;
+using native::Form;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct Visits {
+    static constexpr std::string_view kKey = "testVisits";
+
+    int entered = 0;
+    int left = 0;
+    std::map<int, std::vector<Int64>> friends;
+    FIELDS(entered, left, friends)
+};
+
+/// Counts for one role only, as it is part of every server in this program.
+class VisitCounter final : public GameFeature {
+    void onEnterPlay(Session& player) override {
+        if (player.role().name == "访客") ++player.state<Visits>().entered;
+    }
+    void onLeavePlay(Session& player) override {
+        if (player.role().name == "访客") ++player.state<Visits>().left;
+    }
+};
+
+const GameFeature::Registration<VisitCounter> kRegistration;
+
+class DevServerLogin : public GameTest {
+protected:
+    Form signedForm(Form form, std::initializer_list<std::string_view> fields) {
+        form.add("cid", "0").add("time", std::to_string(store().now()));
+        return form.add("sign", form.select(fields).signature("web-key"));
+    }
+
+    Form signIn(const std::string& account, const std::string& password) {
+        return signedForm({{"account", account}, {"password", password}, {"re_password", password}},
+                          {"cid", "account", "password", "os", "device", "time"});
+    }
+
+    Form roleCheck(const std::string& password, int srvId = kServerId) {
+        return signedForm({{"account", "alice1"}, {"openkey", password}, {"srv_id", std::to_string(srvId)}},
+                          {"cid", "account", "os", "device", "srv_id", "rid", "time"});
+    }
+
+    /// The id of the refusal's text, or 0.
+    int refusal(const std::string& action, const Form& form) {
+        return AccountService(store(), {.webKey = "web-key"}).answer(action, form).get("error", 0).asInt();
+    }
+
+    bool isLoginAccepted(const P10011& login) {
+        GameClient client(server());
+        client.send(login);
+        return !client.takeAll<U10012>().empty() && !client.session().isClosed();
+    }
+};
+
+TEST_F(DevServerLogin, TheWebSideChecksSignsAndPasswordsAcrossARestart) {
+    EXPECT_EQ(refusal("register", signIn("alice1", "short")), 9005);
+    EXPECT_EQ(refusal("register", signIn("a/../b", "secret")), 9079);
+    EXPECT_EQ(refusal("register", signIn("alice1", "secret")), 0);
+    restart();
+    EXPECT_EQ(refusal("register", signIn("alice1", "another")), 9012);
+    EXPECT_EQ(refusal("login", signIn("nobody", "secret")), 9013);
+    EXPECT_EQ(refusal("login", signIn("alice1", "Secret")), 9014);
+    EXPECT_EQ(refusal("login", {{"account", "alice1"}, {"password", "secret"}}), 9008);
+    EXPECT_EQ(refusal("login", {{"account", "alice1"}, {"password", "secret"}, {"sign", "0"}}), 9009);
+
+    const Form change{
+        {"account", "alice1"}, {"old_password", "secret"}, {"password", "newest"}, {"re_password", "newest"}};
+    EXPECT_EQ(refusal("password", signedForm(change, {"cid", "account", "time"})), 0);
+    EXPECT_EQ(refusal("password", signedForm(change, {"cid", "account", "time"})), 9014);
+
+    const Form login = signIn("alice1", "newest");
+    EXPECT_EQ(refusal("login", login), 0);
+    advance(601);
+    EXPECT_EQ(refusal("login", login), 9001);
+}
+
+TEST_F(DevServerLogin, TheGamePortTakesOnlyASignedLoginOfAnAccountThatPassedTheRoleCheck) {
+    refusal("register", signIn("alice1", "secret"));
+    EXPECT_EQ(refusal("login_role", roleCheck("wrong!")), 9014);
+    EXPECT_EQ(refusal("login_role", roleCheck("secret", 10120)), 9016);
+    EXPECT_FALSE(isLoginAccepted(signedLogin("alice1")));
+
+    EXPECT_EQ(refusal("login_role", roleCheck("secret")), 0);
+    P10011 forged = signedLogin("alice1");
+    ++forged.timestamp;
+    EXPECT_FALSE(isLoginAccepted(forged));
+    EXPECT_TRUE(isLoginAccepted(signedLogin("alice1")));
+
+    GameClient stranger(server());
+    stranger.send(P10013{.srv_id = kServerId});
+    stranger.send(P10000{});
+    EXPECT_THAT(stranger.takeAll<U10014>(), IsEmpty());
+    EXPECT_EQ(stranger.take<U10001>().time, store().now());
+}
+
+TEST_F(DevServerLogin, RolesAreCreatedUnderFreeNamesAndEnteredOnlyByTheirAccount) {
+    const Int64 taken = play("青丘").session().role().id;
+    EXPECT_EQ(taken.high >> 6, kServerId);
+    EXPECT_NE(taken.low, 0u);
+
+    GameClient client = logIn("bob");
+    for (const char* name : {"青丘", "", "<b>", "\xFF", "一二三四五六七八九十十一二"}) {
+        client.send(P10017{.role_name = name, .srv_id = kServerId});
+        EXPECT_THAT(client.take<U10005>().msg, HasSubstr("角色名")) << name;
+    }
+    client.send(P10015{.sex = 1});
+    client.send(P10017{.role_name = client.take<U10016>().role_name, .srv_id = kServerId});
+    EXPECT_NE(client.take<U10018>().role_id, taken);
+
+    client.send(P10019{.role_id = taken});
+    EXPECT_EQ(client.take<U10003>().res, 0);
+    EXPECT_THAT(server().players(), SizeIs(1));
+}
+
+TEST_F(DevServerLogin, ASecondLoginKicksTheFirstAndAFeaturesStateSurvivesARestart) {
+    GameClient first = play("访客");
+    first.session().state<Visits>().friends[3] = {{0xFFFFFFFF, 7}};
+    GameClient second = play("访客");
+    EXPECT_EQ(first.take<U10003>().res, U10003::kLoggedInElsewhere);
+
+    server().broadcast(U10004{});
+    EXPECT_THAT(first.takeAll<U10004>(), IsEmpty());
+    EXPECT_THAT(second.takeAll<U10004>(), SizeIs(1));
+
+    restart();
+    restart();  // a run that never asks for the state keeps it too
+    const Visits visits = play("访客").session().state<Visits>();
+    EXPECT_EQ(visits.entered, 3);
+    EXPECT_EQ(visits.left, 2);
+    EXPECT_EQ(visits.friends.at(3).at(0), (Int64{0xFFFFFFFF, 7}));
+}
+
+}  // namespace
+}  // namespace devserver
