@@ -1,11 +1,13 @@
-#include "engine/input/TouchDispatcher.h"
+
 #include "engine/ui/TextField.h"
 #include "support/EngineTest.h"
+#include "support/Finger.h"
 
 namespace engine {
 namespace {
 
 using enum WidgetEvent;
+using support::tapAt;
 using testing::ElementsAre;
 
 class TextFieldTest : public support::EngineTest {
@@ -15,11 +17,6 @@ protected:
         field.setPosition(100, 100);
         field.setContentSize({100, 40});
         field.addEventListener([this](Widget&, WidgetEvent event) { events.push_back(event); });
-    }
-
-    static void tapAt(Vec2 point) {
-        TouchDispatcher::instance->press(point);
-        TouchDispatcher::instance->release(point);
     }
 
     TextField& field = scene().add<TextField>("请输入");

@@ -1,0 +1,26 @@
+#include "util/tools/RichTextTools.h"
+
+namespace util::Tools {
+
+ConvertedText ConvertTextToRichText(engine::Handle<engine::Text> text, std::optional<std::string_view> markup,
+                                    bool keepAnchor) {
+    if (!text || !text->getParent()) return {};
+    const MarkupStyle defaults{.fontSize = text->getFontSize(),
+                               .color = text->getTextColor() * text->getColor(),
+                               .fontName = text->getFontName()};
+    auto& richText = text->getParent()->add<RichTextEx>(markup.value_or(text->getString()), defaults);
+    text->setVisible(false);
+
+    const engine::Vec2 anchor = text->getAnchorPoint();
+    if (keepAnchor) {
+        richText.setAnchorPoint(anchor);
+        richText.setPosition(text->getPosition());
+        return {0, richText};
+    }
+    const engine::Size size = text->getContentSize();
+    richText.setAnchorPoint({});
+    richText.setPosition(text->getPosition() + size.at({-anchor.x, 1 - anchor.y}));
+    return {richText.autoSizeWithWidth(size.width) - size.height, richText};
+}
+
+}  // namespace util::Tools

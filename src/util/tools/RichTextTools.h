@@ -1,0 +1,20 @@
+// Puts a rich text in the place of a layout's plain text widget.
+#pragma once
+
+#include "engine/ui/Text.h"
+#include "util/RichTextEx.h"
+
+namespace util::Tools {
+
+struct ConvertedText {
+    float extraHeight = 0;  ///< By how much the wrapped lines are higher than the text widget.
+    engine::Handle<RichTextEx> richText;
+};
+
+/// Hides `text` and shows `markup`, or else its string, beside it in its colour and font. The lines wrap at its width
+/// from its top left corner; with `keepAnchor` they do not wrap and take its anchor and position instead. Does nothing
+/// when `text` is gone or has no parent.
+ConvertedText ConvertTextToRichText(engine::Handle<engine::Text> text, std::optional<std::string_view> markup = {},
+                                    bool keepAnchor = false);
+
+}  // namespace util::Tools
