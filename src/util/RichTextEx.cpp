@@ -29,7 +29,8 @@ TextStyle toTextStyle(const MarkupStyle& markup) {
                     .underline = has(kUnderlineFlag),
                     .strikethrough = has(kStrikethroughFlag),
                     .font = &Fonts::instance->get(markup.fontName)};
-    if (has(kOutlineFlag)) style.outline = {faded(markup.outlineColor), markup.outlineSize < 0 ? 1 : markup.outlineSize};
+    if (has(kOutlineFlag))
+        style.outline = {faded(markup.outlineColor), markup.outlineSize < 0 ? 1 : markup.outlineSize};
     if (has(kShadowFlag)) style.shadow = {faded(markup.shadowColor), markup.shadowOffset, markup.shadowBlurRadius};
     if (has(kGlowFlag)) style.glow = faded(markup.glowColor);
     return style;

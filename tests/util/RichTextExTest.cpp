@@ -1,5 +1,3 @@
-#include "util/RichTextEx.h"
-
 #include "engine/scene/Sprite.h"
 #include "support/EngineTest.h"
 #include "support/Finger.h"
@@ -7,6 +5,7 @@
 #include "sys/CSpriteManager.h"
 #include "sys/PoolManager.h"
 #include "sys/Runtime.h"
+#include "util/RichTextEx.h"
 #include "util/tools/RichTextTools.h"
 
 namespace util {
@@ -25,7 +24,8 @@ std::string face(int delay) {
 class RichTextExTest : public support::EngineTest {
 protected:
     RichTextExTest() {
-        addContent(kSheet, support::plainSheet({{.name = "1.png", .size = {30, 30}}, {.name = "2.png", .size = {32, 32}}}));
+        addContent(kSheet,
+                   support::plainSheet({{.name = "1.png", .size = {30, 30}}, {.name = "2.png", .size = {32, 32}}}));
         runtime.start();
     }
 
