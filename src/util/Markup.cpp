@@ -1,5 +1,7 @@
 #include "util/Markup.h"
 
+#include <array>
+#include <span>
 #include <utility>
 
 #include "engine/base/Strings.h"
