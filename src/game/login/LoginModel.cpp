@@ -1,6 +1,7 @@
 #include "game/login/LoginModel.h"
 
 #include <algorithm>
+#include <span>
 
 #include "data/cfg/Lang.h"
 #include "engine/base/Log.h"
