@@ -72,6 +72,16 @@ TEST_F(LoginData, PasswordsAreEncryptedUnderThisInstallationsKeyAndMayHoldSepara
     EXPECT_THAT(model().getAccountList(), IsEmpty());
 }
 
+TEST_F(LoginData, ABuildWithAChannelKitRemembersAccountsOnlyWhenItOffersTheAccountLogin) {
+    settings.set("HasSDK", "true");
+    for (const std::string variant : {"", "1", "2"}) {
+        settings.set("ShowSDKLoginView", variant);
+        boot();
+        model().setAccountPwd("ann", "secret");
+        EXPECT_EQ(stored().empty(), variant != "2") << variant;
+    }
+}
+
 TEST_F(LoginData, ServersAreGroupedByFiftyWithTheNewestFirst) {
     Json::Array all;
     for (int id = 10120; id > 10000; --id) all.push_back(listedServer(id, id % 59 == 0 ? 1 : 2));

@@ -38,6 +38,14 @@ TEST_F(Network, NothingIsSentOrKeptBeforeTheBaseTimeAndThenTheHeartBeats) {
     EXPECT_NEAR(sys::Time::instance->getServerTime(), 1'800'000'000, 1);
 }
 
+TEST_F(Network, OnlyGoingToTheBackgroundIsReported) {
+    connect();
+    peer().clearSent();
+    engine().setInBackground(true);
+    engine().setInBackground(false);
+    EXPECT_THAT(peer().sentIds(), ElementsAre(10006));
+}
+
 TEST_F(Network, AFramesMessagesAreHandledInOrderPastErrorsAndIdsWithoutAHandler) {
     connect();
     std::vector<std::string> names;
