@@ -27,6 +27,9 @@ struct Globals {
     std::string SPEECH_UPLOAD_URL;
     std::string SPEECH_DOWNLOAD_URL;
 
+    int FindWayTool = 2;  ///< 1 searches the walk grid by A*, anything else by jump points.
+    int FindWayMod = 4;   ///< A `FindWayMode`.
+
     float dt = 0;   ///< Length of the frame runner's last frame, in seconds.
     double ct = 0;  ///< The loop's clock at that frame.
 

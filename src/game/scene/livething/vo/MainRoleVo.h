@@ -8,6 +8,7 @@
 namespace game {
 
 struct MainRoleVo : engine::Singleton<MainRoleVo> {
+    int role_lev = 0;
     std::string sdk_pay_id;  ///< The payment order id that the server issued.
 };
 

@@ -1,0 +1,10 @@
+// Changes of what the player has chosen to hide. Each event carries whether its kind is now hidden.
+#pragma once
+
+#include "sys/Event.h"
+
+namespace game::ConcealEvent {
+
+inline constexpr sys::Event<bool> SCENE_EFF;
+
+}  // namespace game::ConcealEvent
