@@ -81,7 +81,9 @@ BENCHMARK(FindWay_IntoTheLimit<JumpFindWayTool>)->Arg(4)->Unit(benchmark::kMilli
 template <class Finder>
 void FindWay_Short(benchmark::State& state) {
     const auto side = static_cast<int>(state.range());
-    const MapConfig map = support::makeGrid(side, side, [](GridPos cell) { return cell.x != 30 && cell.y != 30 && cell != GridPos{12, 10}; });
+    const MapConfig map = support::makeGrid(side, side, [](GridPos cell) {
+        return cell.x != 30 && cell.y != 30 && cell != GridPos{12, 10};
+    });
     Finder finder;
     for (auto _ : state) benchmark::DoNotOptimize(finder.startFindWay({8, 10}, {16, 10}, map, FindWayMode::EveryCell));
 }

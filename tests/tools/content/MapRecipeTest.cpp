@@ -45,7 +45,8 @@ TEST(MapRecipe, MistakesAreNamed) {
         {R"("flights": [[[300, 300], [5000, 300]]])", "cannot be walked"},
     };
     for (const auto& mistake : cases) {
-        EXPECT_THAT([&] { gridOf(mistake.first); }, testing::ThrowsMessage<engine::Error>(testing::HasSubstr(mistake.second)));
+        EXPECT_THAT([&] { gridOf(mistake.first); },
+                    testing::ThrowsMessage<engine::Error>(testing::HasSubstr(mistake.second)));
     }
 }
 

@@ -103,7 +103,8 @@ bool MapCtl::hasSmallMap(int mapId) const {
 
 std::vector<config::JumpLink> MapCtl::getJumpEffList(int mapId) const {
     std::vector<config::JumpLink> shown;
-    std::ranges::copy_if(jumpLinksOf(mapId), std::back_inserter(shown), [](const auto& link) { return link.model != 0; });
+    std::ranges::copy_if(jumpLinksOf(mapId), std::back_inserter(shown),
+                         [](const auto& link) { return link.model != 0; });
     return shown;
 }
 

@@ -41,7 +41,8 @@ void MapTile::setData(Kind kind, int mapId, TilePos place) {
         addDefault(scene->resid, place);
     }
     _status = Status::Loading;
-    _sheet = sys::CSpriteManager::instance->loadAsset(_url, [this](const Sheet* sheet) { loadCom(sheet); }, kTileSheet);
+    _sheet = sys::CSpriteManager::instance->loadAsset(
+        _url, [this](const Sheet* sheet) { loadCom(sheet); }, kTileSheet);
 }
 
 void MapTile::reset() {

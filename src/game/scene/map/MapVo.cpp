@@ -15,7 +15,9 @@ int tilesToCover(float pixels) {
 int tileAlong(float pixel) {
     // The camera follows positions that the server gives: whatever they are, the tile must fit an int.
     constexpr float kFarthestTile = 1e6;
-    return std::isnan(pixel) ? 0 : static_cast<int>(std::clamp(std::floor(pixel / MapTileSize), -kFarthestTile, kFarthestTile));
+    return std::isnan(pixel)
+               ? 0
+               : static_cast<int>(std::clamp(std::floor(pixel / MapTileSize), -kFarthestTile, kFarthestTile));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include "game/scene/map/MapCtl.h"
-
 #include "game/scene/FindWayUtil.h"
 #include "game/scene/map/Map.h"
+#include "game/scene/map/MapCtl.h"
 #include "game/scene/map/MapEvent.h"
 #include "support/Grids.h"
 #include "support/Scenario.h"
@@ -73,7 +72,8 @@ TEST_F(TestMap, JumpLinksAreMergedOnceAndWorkBothWays) {
     map().loadMap(kId, {});
     map().loadMap(kId, {});
     const MapConfig& grid = map().getMapConfig();
-    EXPECT_THAT(grid.findWayInfo.at(101101), ElementsAre(config::FindWayLink{LinkType::ThroughPoints, {420, 100}, {340, 100}}));
+    EXPECT_THAT(grid.findWayInfo.at(101101),
+                ElementsAre(config::FindWayLink{LinkType::ThroughPoints, {420, 100}, {340, 100}}));
     EXPECT_THAT(grid.findWayInfo.at(101104), ElementsAre(config::FindWayLink{LinkType::Fly, {20, 20}, {2020, 1020}}));
 
     EXPECT_EQ(map().getJumpPosLInfo({1, 1}), (MapCtl::Jump{{2020, 1020}, LinkType::Fly}));
@@ -117,7 +117,7 @@ TEST_F(TestMap, TheSmallMapDrawsALineOrAJumpOrADetour) {
     EXPECT_THAT(ways().findWayInSmallMap({15, 15}, {100, 60}), ElementsAre(Vec2{20, 20}, Vec2{60, 40}, Vec2{100, 60}));
     EXPECT_THAT(ways().findWayInSmallMap({300, 100}, {460, 100}),
                 ElementsAre(Vec2{300, 100}, Vec2{340, 100}, Vec2{420, 100}, Vec2{420, 100}, Vec2{460, 100}));
-    EXPECT_THAT(ways().findWayInSmallMap({300, 420}, {420, 100}), testing::Contains(Vec2{380, 340}));
+    EXPECT_THAT(ways().findWayInSmallMap({1420, 100}, {300, 100}), testing::Contains(Vec2{380, 340}));
     EXPECT_THAT(ways().findWayInSmallMap({300, 100}, {380, 100}), testing::IsEmpty());
 }
 

@@ -78,7 +78,8 @@ TEST_F(MapNode, ASlowTileShowsItsPieceOfTheSmallMap) {
     EXPECT_EQ(takeMissing().size(), 1u);
     EXPECT_EQ(tile(12, 14).getStatus(), Status::Loading);
     EXPECT_EQ(tile(12, 14).getSpriteFrame().source, (engine::Rect{{12 * 32, 810 - 15 * 32}, {32, 32}}));
-    for (const int col : {12, 13}) EXPECT_EQ(tile(col, 14).getBoundingBox(), (engine::Rect{{col * 256, 14 * 256}, {256, 256}}));
+    for (const int col : {12, 13})
+        EXPECT_EQ(tile(col, 14).getBoundingBox(), (engine::Rect{{col * 256, 14 * 256}, {256, 256}}));
 }
 
 TEST_F(MapNode, ATileThatHasMovedOnIgnoresTheSheetItAskedForBefore) {
@@ -91,7 +92,8 @@ TEST_F(MapNode, ATileThatHasMovedOnIgnoresTheSheetItAskedForBefore) {
     node().update(kInland, false);
     node().update(kInland + Vec2{512, 0}, false);
     settle();
-    const auto* own = sys::CSpriteManager::instance->getSpriteFrame(tile(17, 14).getUrl(), engine::Sheet::kDefaultFrame);
+    const auto* own =
+        sys::CSpriteManager::instance->getSpriteFrame(tile(17, 14).getUrl(), engine::Sheet::kDefaultFrame);
     ASSERT_TRUE(own);
     EXPECT_EQ(tile(17, 14).getSpriteFrame().texture, own->texture);
 }
@@ -99,7 +101,8 @@ TEST_F(MapNode, ATileThatHasMovedOnIgnoresTheSheetItAskedForBefore) {
 TEST_F(MapNode, TheLoadingScreenWaitsForTheGroundOnlyWithoutASmallMap) {
     const auto bottom = StartsWith("res/maps/bottom/1001/");
     const auto isGround = StartsWith("res/maps/1119/pic");
-    EXPECT_THAT(load(1001, kInland), ElementsAre("res/maps/smallMap/1001.csprite", bottom, bottom, bottom, bottom, bottom, bottom));
+    EXPECT_THAT(load(1001, kInland),
+                ElementsAre("res/maps/smallMap/1001.csprite", bottom, bottom, bottom, bottom, bottom, bottom));
     EXPECT_THAT(load(1120, {320, 340}), testing::AllOf(testing::Contains(bottom), testing::Contains(isGround)));
 
     globals.IS_EXAMINE = true;
