@@ -84,7 +84,7 @@ void LoginCtrl::handleClickEnterGameBtn(ServerEntryPtr entry) {
     const std::string& account = _model.getLoginAccount();
     if (!globals.sdkLoginSucc) {
         globals.accountInfo.open_key = _model.getPwdByAccount(account).value_or("");
-        globals.accountInfo.app_id = kAccountLoginAppId;
+        globals.accountInfo.app_id = std::string(kAccountLoginAppId);
     }
     ServiceManager::instance->requestLoginRole(account, loginServer().srvId, loginServer().rid,
                                                _roleCheck.guard(bind(&LoginCtrl::onRoleCheckReply)));
