@@ -58,7 +58,7 @@ void Widget::resize() {
 }
 
 void Widget::emit(WidgetEvent event) {
-    notify(_eventListener, *this, event);
+    if (const auto listener = _eventListener; listener && *listener) guarded([&] { (*listener)(*this, event); });
 }
 
 void Widget::drawPicture(DrawList& list, const DrawState& state, Picture& picture, bool grey,

@@ -55,7 +55,7 @@ public:
     void addClickEventListener(std::function<void()> listener);
     /// A touch that is let go outside the widget counts as cancelled.
     void addTouchEventListener(TouchCallback listener) { _touchListener = std::move(listener); }
-    void addEventListener(EventCallback listener) { _eventListener = std::move(listener); }
+    void addEventListener(EventCallback listener) { _eventListener = std::make_shared<EventCallback>(std::move(listener)); }
 
     /// The touch under way, or the last one.
     const Touch& getTouch() const { return _touch; }
@@ -109,7 +109,8 @@ private:
 
     ClickCallback _clickListener;
     TouchCallback _touchListener;
-    EventCallback _eventListener;
+    /// Shared, so that each step of a scroll can hold on to it without allocating a copy.
+    std::shared_ptr<const EventCallback> _eventListener;
     Touch _touch;
     std::optional<Size> _customSize;
     std::optional<Size> _naturalSize;
