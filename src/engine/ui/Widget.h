@@ -55,7 +55,9 @@ public:
     void addClickEventListener(std::function<void()> listener);
     /// A touch that is let go outside the widget counts as cancelled.
     void addTouchEventListener(TouchCallback listener) { _touchListener = std::move(listener); }
-    void addEventListener(EventCallback listener) { _eventListener = std::make_shared<EventCallback>(std::move(listener)); }
+    void addEventListener(EventCallback listener) {
+        _eventListener = std::make_shared<EventCallback>(std::move(listener));
+    }
 
     /// The touch under way, or the last one.
     const Touch& getTouch() const { return _touch; }
