@@ -1,12 +1,13 @@
 # How folders become targets. Sources are found by pattern, so a new file needs no edit here.
 
-# One precompiled header of standard and fmt headers, built once and shared by every target.
+# One precompiled header of library headers, built once and shared by every target.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PUBLIC fmt::fmt)
 target_precompile_headers(precompiled PRIVATE
     <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory> <optional> <set>
-    <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <variant> <vector> <fmt/format.h>)
+    <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>
+    <boost/describe/class.hpp> <boost/describe/members.hpp> <fmt/format.h> $<$<BOOL:${QUILLET_TESTS}>:<gmock/gmock.h$<ANGLE-R>>)
 
 # Gives `target` every source below `folders`, and the precompiled header.
 function(quillet_sources target)

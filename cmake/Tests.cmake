@@ -7,7 +7,6 @@ quillet_sources(quillet-tests tests/engine tests/data tests/native tests/sys tes
                 tests/tools tests/process tests/fixture)
 target_include_directories(quillet-tests PRIVATE tests)
 target_link_libraries(quillet-tests PRIVATE support content devserver GTest::gmock PkgConfig::httplib PkgConfig::sdl)
-add_dependencies(quillet-tests quillet)
 
 if(QUILLET_SANITIZE)
     foreach(layer engine data native sys hotupdate game)
