@@ -10,8 +10,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers -pthread -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 reports these two inside std::string and std::optional when optimising correct code.
-    add_compile_options(-Wshadow=local -Wno-restrict -Wno-maybe-uninitialized)
+    # GCC 12 reports the last three inside std::string and std::optional when optimising correct code.
+    add_compile_options(-Wshadow=local -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow)
 else()
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
@@ -30,6 +30,7 @@ endif()
 
 # The libraries never leave the build folder, so they only need to list their objects.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 find_program(MOLD mold)
 if(MOLD)

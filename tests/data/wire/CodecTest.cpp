@@ -76,8 +76,8 @@ TEST(Codec, AValueThatDoesNotFitIsAnErrorAtTheSender) {
     EXPECT_THROW(encode(U10014{.role_list = {17, {.name = longest}}}), engine::Error);
 
     EXPECT_EQ(P10015{.sex = fit(255)}.sex, 255);
-    EXPECT_THROW(encode(P10015{.sex = fit(256)}), engine::Error);
-    EXPECT_THROW(encode(P10015{.srv_id = fit(-1)}), engine::Error);
+    EXPECT_THROW(std::ignore = encode(P10015{.sex = fit(256)}), engine::Error);
+    EXPECT_THROW(std::ignore = encode(P10015{.srv_id = fit(-1)}), engine::Error);
 }
 
 TEST(Codec, EveryDeclaredMessageIsListedOnceAndSurvivesATrip) {
