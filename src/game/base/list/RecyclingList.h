@@ -128,7 +128,7 @@ namespace Tools {
 /// as a pointer to their owner, and stand `offsetX` from the left.
 template <class Item, class Argument = std::monostate>
 RecyclingList<Item>& listViewOptimize(engine::ListView& list, int limit, Argument argument = {}, float offsetX = 0) {
-    auto made = engine::make<RecyclingList<Item>>(list, limit, offsetX, [argument] {
+    auto made = engine::make<RecyclingList<Item>>(list, limit, offsetX, [=] {
         if constexpr (std::is_same_v<Argument, std::monostate>) {
             return game::create<Item>();
         } else {
