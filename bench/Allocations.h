@@ -3,9 +3,21 @@
 
 #include <cstddef>
 
+#include <benchmark/benchmark.h>
+
 namespace bench {
 
 /// How often this thread has called `new`.
 size_t allocationCount();
+
+/// Measures `step`, after one run to warm up, and reports its allocations.
+template <class Step>
+void runCountingAllocations(benchmark::State& state, Step step) {
+    step();
+    const size_t before = allocationCount();
+    for (auto _ : state) step();
+    state.counters["allocations"] = {static_cast<double>(allocationCount() - before),
+                                     benchmark::Counter::kAvgIterations};
+}
 
 }  // namespace bench

@@ -36,10 +36,7 @@ void scrollSteps(benchmark::State& state, Stage& stage, engine::ScrollView& view
     };
     while (steps < 2 * kStepsEachWay) step();
 
-    const size_t before = bench::allocationCount();
-    for (auto _ : state) step();
-    state.counters["allocations"] = {static_cast<double>(bench::allocationCount() - before),
-                                     benchmark::Counter::kAvgIterations};
+    bench::runCountingAllocations(state, step);
 }
 
 void ScrollStep_RecyclingList(benchmark::State& state) {

@@ -1,0 +1,72 @@
+#include "game/Startup.h"
+
+#include "engine/io/Files.h"
+#include "game/login/LoginCtrl.h"
+#include "support/Scenario.h"
+#include "sys/PoolManager.h"
+#include "sys/TimerManager.h"
+
+namespace game {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct StartingUp : support::Scenario {
+    void throwInAFrame() {
+        sys::TimerManager::instance->addFrame(1, [] { engine::fail("broken"); });
+        tick();
+        EXPECT_THAT(takeErrors(), ElementsAre("broken"));
+    }
+    static std::filesystem::path own(std::string_view name) { return engine::Files::instance->getWritablePath() / name; }
+};
+
+TEST_F(StartingUp, AnErrorAlwaysReachesTheCrashReporterAndTheLogFileOnlyWhenDebugging) {
+    settings.set("IsDebug", "TRUE");
+    boot();
+    throwInAFrame();
+    EXPECT_FALSE(std::filesystem::is_empty(own("crashes")));
+    EXPECT_FALSE(std::filesystem::exists(own("quillet_log.txt")));
+
+    settings.set("IsDebug", "true");
+    boot();
+    throwInAFrame();
+    EXPECT_THAT(engine::readFile(own("quillet_log.txt")).value(),
+                AllOf(testing::StartsWith("\r\nTue Nov 14"), HasSubstr("broken"), HasSubstr("StartupTest.cpp")));
+}
+
+TEST_F(StartingUp, ABrokenTableEndsTheApplicationAndSaysWhere) {
+    settings.set("NeedRequestAllUrl", "false");
+    settings.set("OpenHotUpdate", "false");
+    addContent("src/data/cfg/ItemData.json", R"({"DATA1": {"7": {"name": []}}})");
+    launch();
+    runUntil([] { return device().isQuitRequested(); });
+    EXPECT_THAT(startup().getFailure().value(), AllOf(HasSubstr("ItemData.json"), HasSubstr("7"), HasSubstr("name")));
+    EXPECT_EQ(takeErrors().size(), 1u);
+}
+
+struct Restarting : support::Booted {};
+
+TEST_F(Restarting, ControllersAreRemadeWhileTimersAndPoolsSurvive) {
+    bool fired = false;
+    sys::TimerManager::instance->addTimer(500, [&] { fired = true; });
+    const engine::Handle first = *LoginCtrl::instance;
+    const auto pooled = sys::PoolManager::instance->nodePool.getFreeNum();
+    const size_t listeners = sys::EventManager::instance->getListenerCount();
+
+    sys::ModuleManager::instance->stopAllModule();
+    EXPECT_THROW(*LoginCtrl::instance, engine::Error);
+    EXPECT_EQ(sys::ModuleManager::instance->getModule("login"), nullptr);
+    sys::ModuleManager::instance->startAllModule();
+    advance(1);
+
+    EXPECT_FALSE(first);
+    EXPECT_EQ(sys::ModuleManager::instance->getModule("login"), LoginCtrl::instance.get());
+    EXPECT_LE(sys::EventManager::instance->getListenerCount(), listeners);
+    EXPECT_EQ(sys::PoolManager::instance->nodePool.getFreeNum(), pooled);
+    EXPECT_TRUE(fired);
+}
+
+}  // namespace
+}  // namespace game
