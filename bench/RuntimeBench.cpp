@@ -24,7 +24,9 @@ BENCHMARK(FireAnEventAtTenListeners);
 void TickAHundredTimers(benchmark::State& state) {
     sys::TimerManager timers;
     int64_t fired = 0;
-    for (int i = 0; i < 100; ++i) timers.addTimer(i * 10, [&] { ++fired; }, sys::kRepeat);
+    for (int i = 0; i < 100; ++i)
+        timers.addTimer(
+            i * 10, [&] { ++fired; }, sys::kRepeat);
     bench::runCountingAllocations(state, [&] { timers.loop(engine::kFrameSeconds); });
     benchmark::DoNotOptimize(fired);
 }

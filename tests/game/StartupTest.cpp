@@ -1,8 +1,8 @@
-#include "game/Startup.h"
-
 #include "engine/io/Files.h"
+#include "game/Startup.h"
 #include "game/login/LoginCtrl.h"
 #include "support/Scenario.h"
+#include "support/UpdateSite.h"
 #include "sys/PoolManager.h"
 #include "sys/TimerManager.h"
 
@@ -19,7 +19,9 @@ struct StartingUp : support::Scenario {
         tick();
         EXPECT_THAT(takeErrors(), ElementsAre("broken"));
     }
-    static std::filesystem::path own(std::string_view name) { return engine::Files::instance->getWritablePath() / name; }
+    static std::filesystem::path own(std::string_view name) {
+        return engine::Files::instance->getWritablePath() / name;
+    }
 };
 
 TEST_F(StartingUp, AnErrorAlwaysReachesTheCrashReporterAndTheLogFileOnlyWhenDebugging) {
@@ -37,8 +39,8 @@ TEST_F(StartingUp, AnErrorAlwaysReachesTheCrashReporterAndTheLogFileOnlyWhenDebu
 }
 
 TEST_F(StartingUp, ABrokenTableEndsTheApplicationAndSaysWhere) {
-    settings.set("NeedRequestAllUrl", "false");
-    settings.set("OpenHotUpdate", "false");
+    const support::UpdateSite site(http());
+    settings.set("RootURL", support::UpdateSite::kRootUrl);
     addContent("src/data/cfg/ItemData.json", R"({"DATA1": {"7": {"name": []}}})");
     launch();
     runUntil([] { return device().isQuitRequested(); });
