@@ -35,28 +35,34 @@ void appendSeries(FrameRecipe frame, const Json& range, std::vector<FrameRecipe>
 
 }  // namespace
 
+Term toTerm(const Json& value, const Names& names) {
+    if (value.isString()) return interpolate(value.asString(), names);
+    return value.isBool() ? Term(value.asBool()) : Term(value.asDouble());
+}
+
+Terms FrameRecipe::arguments(const Terms& palette) const {
+    Names names{palette};
+    if (const Json* n = settings.find("n")) names.variables.emplace("n", n->asInt());
+    Terms arguments;
+    for (const auto& [key, value] : settings.asObject()) {
+        if (key != "use" && key != "n") arguments.emplace(key, toTerm(value, names));
+    }
+    return arguments;
+}
+
 DrawnFrame FrameRecipe::draw(const Templates& templates, float density) const {
     return withContext(describe(source, name), [&] {
-        Names names{templates.palette()};
-        if (const Json* n = settings.find("n")) names.variables.emplace("n", n->asInt());
-        Terms arguments;
-        for (const auto& [key, value] : settings.asObject()) {
-            if (key == "use" || key == "n") continue;
-            arguments.emplace(key, value.isString() ? interpolate(value.asString(), names)
-                                   : value.isBool() ? Term(value.asBool())
-                                                    : Term(value.asDouble()));
-        }
-        DrawnFrame frame = templates.draw(settings.at("use").asString(), std::move(arguments), density);
+        DrawnFrame frame = templates.draw(settings.at("use").asString(), arguments(templates.palette()), density);
         frame.name = name;
         return frame;
     });
 }
 
-void readFrameRecipes(Workspace& workspace, const std::string& path, std::vector<FrameRecipe>& frames) {
+void readFrameRecipes(Workspace& workspace, const std::string& path, std::vector<FrameRecipe>& frames, std::string_view section) {
     const Json recipe = workspace.readJson(path);
     const Json defaults = recipe.get("defaults");
     const auto& entries = withContext(
-        path, [&]() -> auto& { return recipe.at("frames").asObject(); });
+        path, [&]() -> auto& { return recipe.at(section).asObject(); });
     for (const Json::Member& member : entries) {
         withContext(describe(path, member.first), [&] {
             const Json& entry = member.second;

@@ -167,6 +167,12 @@ Templates::Templates(Workspace& workspace) : _workspace(workspace) {
     for (const auto& [name, color] : colors.asObject()) _palette.emplace(name, color.asString());
 }
 
+Templates Templates::knowing(const Terms& names) const {
+    Templates copy = *this;
+    for (const auto& [name, value] : names) copy._palette.insert_or_assign(name, value);
+    return copy;
+}
+
 Templates::Expansion Templates::expand(const std::string& name, Terms arguments, const std::string& id) const {
     if (id.size() > kMaxIdLength) fail("templates include each other without end");
     const std::string& source = _workspace.read(fmt::format("art/templates/{}.svg", name));

@@ -21,6 +21,9 @@ public:
 
     const Terms& palette() const { return _palette; }
 
+    /// A copy whose templates all know `names`, as they know the palette's colours.
+    Templates knowing(const Terms& names) const;
+
     /// `name` is the path below art/templates/ without ".svg". Fragments that go into one document need different
     /// `id`s, from which the template makes the ids of its gradients and filters.
     Expansion expand(const std::string& name, Terms arguments, const std::string& id = "t") const;

@@ -1,0 +1,131 @@
+// Each model of art/figures/*.json becomes a sheet below res/model/. Its frames are those that its rows in ModelData
+// (and UiModelData) play, so the tables alone decide how long an animation is and how its frames are numbered.
+
+#include <algorithm>
+
+
+#include "content/build/Job.h"
+#include "content/build/Parallel.h"
+#include "content/figure/Rig.h"
+#include "content/template/FrameRecipe.h"
+#include "data/cfg/ModelData.h"
+#include "data/cfg/UiModelData.h"
+
+namespace content {
+namespace {
+
+using engine::Json;
+
+constexpr std::string_view kUpDirection = "1";
+constexpr float kWindowZoom = 2.2f;
+/// How far above the foot point a window model has its centre, before the zoom.
+constexpr int kWindowCentre = 72;
+
+struct Shot {
+    int frame = 0;
+    Moment moment;
+    engine::Vec2 centre;  ///< Of the frame, from the foot point, y-up.
+};
+
+struct FigureSheet {
+    std::string path;
+    FrameRecipe model;
+    std::vector<Shot> shots;
+    float zoom = 1;
+};
+
+void addShots(std::vector<config::FrameStep> steps, Moment moment, engine::Vec2 centre, std::vector<Shot>& shots) {
+    std::erase_if(steps, [](const config::FrameStep& step) { return step.frame == 0; });
+    moment.count = static_cast<int>(steps.size());
+    for (const config::FrameStep& step : steps) {
+        shots.push_back({step.frame, moment, centre});
+        ++moment.index;
+    }
+}
+
+std::vector<Shot> sceneShots(const Json& settings) {
+    const std::string rows = settings.at("rows").toText().value_or("");
+    const std::string only = settings.get("only", "").asString();
+    const auto wanted = engine::split(only, " ");
+    std::vector<Shot> shots;
+    for (const auto& [key, row] : config::ModelData.model) {
+        const size_t first = key.find('_'), last = key.rfind('_');
+        if (key.substr(0, first) != rows) continue;
+        const Moment moment{key.substr(first + 1, last - first - 1), key.substr(last + 1) == kUpDirection};
+        if (!only.empty() && std::ranges::find(wanted, moment.action) == wanted.end()) continue;
+        addShots(row.steps(), moment, {row.offx, row.offy}, shots);
+    }
+    return shots;
+}
+
+/// Rows may share frames; such a frame shows the action that the rig has a pose for.
+std::vector<Shot> distinctShots(std::vector<Shot> shots, const Rig& rig) {
+    std::ranges::stable_sort(shots, {},
+                             [&](const Shot& shot) { return std::pair(shot.frame, !rig.knows(shot.moment.action)); });
+    const auto repeats = std::ranges::unique(shots, {}, &Shot::frame);
+    shots.erase(repeats.begin(), repeats.end());
+    return shots;
+}
+
+void buildFigure(Workspace& workspace, const FigureSheet& sheet) {
+    const Json& settings = sheet.model.settings;
+    const Rig rig(workspace.readJson(fmt::format("art/rigs/{}.json", settings.at("rig").asString())));
+    const Templates templates(workspace);
+    Terms look = sheet.model.arguments(templates.palette());
+    for (const char* setting : {"rig", "rows", "only", "window", "size"}) look.erase(setting);
+    const float size = settings.get("size", 1).asFloat() * sheet.zoom;
+    // Even sides put the centre, and so every layer of a figure, on whole pixels.
+    const auto side = [&](float length) { return 2 * std::ceil(length * std::max(size, sheet.zoom) / 2); };
+    const engine::Size frame{side(rig.frameSize().width), side(rig.frameSize().height)};
+
+    const std::vector<Shot> shots = distinctShots(sheet.shots, rig);
+    std::vector<DrawnFrame> frames(shots.size());
+    parallelFor(shots.size(), [&](size_t i) {
+        const Shot& shot = shots[i];
+        const Templates posed = templates.knowing(rig.pose(shot.moment, look, templates.palette()));
+        const std::string svg = fmt::format(R"~(<g transform="scale({})" stroke-linejoin="round" stroke-linecap="round">{}</g>)~",
+                                            size, posed.expand(settings.at("use").asString(), {}).svg);
+        const engine::Vec2 corner{shot.centre.x - frame.width / 2, -shot.centre.y - frame.height / 2};
+        frames[i] = {.name = fmt::format("{}.png", shot.frame), .canvas = drawFragment(svg, {corner, frame})};
+    });
+    workspace.write(fmt::format("res/model/{}.csprite", sheet.path), packSheet(frames).encode());
+}
+
+Job makeJob(FigureSheet sheet) {
+    std::string fingerprint = sheet.model.settings.dump();
+    for (const auto& [frame, moment, centre] : sheet.shots) {
+        fingerprint += fmt::format(" {} {} {} {} {}", frame, moment.action, moment.back, centre.x, centre.y);
+    }
+    return {.name = sheet.path, .fingerprint = fingerprint, .run = [sheet](Workspace& workspace) {
+                buildFigure(workspace, sheet);
+            }};
+}
+
+void planModel(const FrameRecipe& model, std::vector<Job>& jobs) {
+    if (auto shots = sceneShots(model.settings); !shots.empty()) {
+        jobs.push_back(makeJob({model.name, model, std::move(shots)}));
+    }
+    const size_t slash = model.name.find('/');
+    const std::string id = model.name.substr(slash + 1);
+    if (const config::UiModelRow* row = config::UiModelData.model.find(id + "_stand")) {
+        const std::string folder = model.settings.get("window", model.name.substr(0, slash)).asString();
+        FigureSheet sheet{.path = fmt::format("ui/{}/{}", folder, id), .model = model, .zoom = kWindowZoom};
+        addShots(row->steps(), {"stand"}, {0, std::round(kWindowCentre * kWindowZoom)}, sheet.shots);
+        jobs.push_back(makeJob(std::move(sheet)));
+    }
+}
+
+std::vector<Job> planFigures(Workspace& sources) {
+    std::vector<Job> jobs;
+    for (const std::string& path : sources.list("art/figures/", ".json")) {
+        std::vector<FrameRecipe> models;
+        readFrameRecipes(sources, path, models, "models");
+        for (const FrameRecipe& model : models) withContext(model.name, [&] { planModel(model, jobs); });
+    }
+    return jobs;
+}
+
+[[maybe_unused]] const bool registered = registerRecipeKind({.name = "figure", .version = 1, .plan = planFigures});
+
+}  // namespace
+}  // namespace content
