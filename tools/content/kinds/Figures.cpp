@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-
 #include "content/build/Job.h"
 #include "content/build/Parallel.h"
 #include "content/figure/Rig.h"
@@ -83,8 +82,9 @@ void buildFigure(Workspace& workspace, const FigureSheet& sheet) {
     parallelFor(shots.size(), [&](size_t i) {
         const Shot& shot = shots[i];
         const Templates posed = templates.knowing(rig.pose(shot.moment, look, templates.palette()));
-        const std::string svg = fmt::format(R"~(<g transform="scale({})" stroke-linejoin="round" stroke-linecap="round">{}</g>)~",
-                                            size, posed.expand(settings.at("use").asString(), {}).svg);
+        const std::string svg =
+            fmt::format(R"~(<g transform="scale({})" stroke-linejoin="round" stroke-linecap="round">{}</g>)~", size,
+                        posed.expand(settings.at("use").asString(), {}).svg);
         const engine::Vec2 corner{shot.centre.x - frame.width / 2, -shot.centre.y - frame.height / 2};
         frames[i] = {.name = fmt::format("{}.png", shot.frame), .canvas = drawFragment(svg, {corner, frame})};
     });

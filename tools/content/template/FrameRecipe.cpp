@@ -58,7 +58,8 @@ DrawnFrame FrameRecipe::draw(const Templates& templates, float density) const {
     });
 }
 
-void readFrameRecipes(Workspace& workspace, const std::string& path, std::vector<FrameRecipe>& frames, std::string_view section) {
+void readFrameRecipes(Workspace& workspace, const std::string& path, std::vector<FrameRecipe>& frames,
+                      std::string_view section) {
     const Json recipe = workspace.readJson(path);
     const Json defaults = recipe.get("defaults");
     const auto& entries = withContext(
