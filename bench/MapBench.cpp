@@ -6,6 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/base/Random.h"
+#include "engine/io/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/sheet/Sheet.h"
 #include "game/scene/FindWayUtil.h"
 #include "game/scene/map/Map.h"
 #include "game/scene/map/MapCtl.h"
@@ -128,5 +131,26 @@ void Map_Panning(benchmark::State& state) {
     reportSpread(state, times);
 }
 BENCHMARK(Map_Panning)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The rest of a frame's cost at its worst: a column and a row of fresh tiles go to the graphics device at once.
+void Map_UploadingTiles(benchmark::State& state) {
+    constexpr int kTiles = 11;
+    support::TestEngine game(support::TestEngine::Pixels::On);
+    const std::string path = sys::PathDefine::getMapTilePath(1001, 14, 12);
+    const std::string bytes = engine::Files::instance->read(path).value();
+    for (auto _ : state) {
+        std::vector<engine::TexturePtr> textures;
+        engine::DrawList list;
+        list.reset();
+        for (int i = 0; i < kTiles; ++i) {
+            textures.push_back(engine::Sheet::Contents::decode(path, bytes, true).texture);
+            list.quad(*textures.back(), {{}, {1, 1}}, {{}, {1, 1}}, {}, {});
+        }
+        engine::Renderer& renderer = support::offscreenRenderer();
+        state.SetIterationTime(millisecondsOf([&] { renderer.draw(list); }) / 1000);
+        renderer.present();
+    }
+}
+BENCHMARK(Map_UploadingTiles)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

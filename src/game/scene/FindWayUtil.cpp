@@ -1,5 +1,7 @@
 #include "game/scene/FindWayUtil.h"
 
+#include <deque>
+
 #include "engine/base/Log.h"
 #include "game/scene/map/MapCtl.h"
 #include "sys/Globals.h"
