@@ -5,9 +5,102 @@
 
 namespace proto {
 
+// An attribute, by its number in the attribute table, with a value of one of the three widths.
+
+struct Attr32 {
+    uint8_t key = 0;
+    uint32_t val = 0;
+    FIELDS(key, val)
+};
+
+struct AttrStr {
+    uint8_t key = 0;
+    std::string val;
+    FIELDS(key, val)
+};
+
+struct Attr64 {
+    uint8_t key = 0;
+    Int64 val;
+    FIELDS(key, val)
+};
+
+/// Asks for one attribute again.
+struct P12000 {
+    uint8_t key = 0;
+    MESSAGE(P12000, key)
+};
+
+struct U12001 {
+    std::vector<Attr32> attrs_32;
+    MESSAGE(U12001, attrs_32)
+};
+
+struct U12002 {
+    std::vector<AttrStr> attrs_str;
+    MESSAGE(U12002, attrs_str)
+};
+
+struct U12003 {
+    std::vector<Attr64> attrs_64;
+    MESSAGE(U12003, attrs_64)
+};
+
 /// Asks for the role information: the first message of play.
 struct P12004 {
     MESSAGE(P12004)
+};
+
+/// The role information.
+struct U12011 {
+    Int64 id;
+    uint32_t srv_id = 0;
+    std::vector<Attr32> attrs_32;
+    std::vector<AttrStr> attrs_str;
+    std::vector<Attr64> attrs_64;
+    MESSAGE(U12011, id, srv_id, attrs_32, attrs_str, attrs_64)
+};
+
+/// The seconds of gathering that are left; 0 ends it.
+struct U12012 {
+    uint8_t left = 0;
+    MESSAGE(U12012, left)
+};
+
+/// Asks for a trip by fly shoes.
+struct P12024 {
+    uint32_t map_base_id = 0;
+    uint32_t x = 0, y = 0;
+    MESSAGE(P12024, map_base_id, x, y)
+};
+
+/// How to make the trip: 1 walk, 2 jump, 3 fly out and drop in, 4 drop back in.
+struct U12025 {
+    uint8_t type = 0;
+    uint32_t map_base_id = 0;
+    uint32_t x = 0, y = 0;
+    MESSAGE(U12025, type, map_base_id, x, y)
+};
+
+/// The trip is done.
+struct P12026 {
+    MESSAGE(P12026)
+};
+
+/// Asks which servers are merged with this one.
+struct P12046 {
+    MESSAGE(P12046)
+};
+
+struct U12047 {
+    struct Server {
+        uint32_t id = 0;
+        FIELDS(id)
+    };
+
+    uint32_t srv = 0;
+    std::vector<Server> list;
+    MESSAGE(U12047, srv, list)
 };
 
 }  // namespace proto

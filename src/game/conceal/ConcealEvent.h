@@ -5,6 +5,10 @@
 
 namespace game::ConcealEvent {
 
+inline constexpr sys::Event<bool> MONSTER;
+inline constexpr sys::Event<bool> OTHER_ROLE;
+inline constexpr sys::Event<bool> OTHER_ROLE_EFF;
 inline constexpr sys::Event<bool> SCENE_EFF;
+inline constexpr sys::Event<bool> WEATHER_EFF;
 
 }  // namespace game::ConcealEvent
