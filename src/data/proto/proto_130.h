@@ -75,7 +75,11 @@ struct PlayerInfo {
     std::string toy_name;
     uint8_t ride_double_status = 0;
     Int64 ride_double_tid;
-    FIELDS(id, name, label, lev, hp, hp_max, speed, x, y, sex, icon, union_, move, atk, atked, role_fc, pk_red, status_steed, skin_steed, skin_weapon, skin_wing, skin_pet, name_pet, skin_pet_weapon, skin_pet_wing, sit, sit_id, skin_fabao, skin_fashion, battle_status, buff, escort_status, guild_id, guild_name, guild_job, skin_dragon_soul, tequan, title, team_id, marry_name, marry_type, belong_boss, child_skin, child_name, toy_skin, toy_name, ride_double_status, ride_double_tid)
+    FIELDS(id, name, label, lev, hp, hp_max, speed, x, y, sex, icon, union_, move, atk, atked, role_fc, pk_red,
+           status_steed, skin_steed, skin_weapon, skin_wing, skin_pet, name_pet, skin_pet_weapon, skin_pet_wing, sit,
+           sit_id, skin_fabao, skin_fashion, battle_status, buff, escort_status, guild_id, guild_name, guild_job,
+           skin_dragon_soul, tequan, title, team_id, marry_name, marry_type, belong_boss, child_skin, child_name,
+           toy_skin, toy_name, ride_double_status, ride_double_tid)
 };
 
 /// Whatever has a row in the monster table, as it comes into view: doors and gatherables too.

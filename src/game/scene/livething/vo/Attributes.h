@@ -28,7 +28,7 @@ struct Attributes {
     // Who and where
     int role_lev = 0, role_label = 0, vip_lev = 0, tequan = 0, map_base_id = 0, x = 0, y = 0;
     int role_sex = 0;  ///< 0 female, 1 male.
-    int speed = 0;  ///< Pixels a second.
+    int speed = 0;     ///< Pixels a second.
 
     // Looks
     int skin_steed = 0, skin_weapon = 0, skin_wing = 0, skin_dragon_soul = 0, skin_pet = 0, skin_pet_weapon = 0;
@@ -38,10 +38,10 @@ struct Attributes {
     // Status
     int role_event = 0, role_jump = 0, pk_red = 0, sit = 0, escort_status = 0, guild_job = 0, marry_type = 0;
     int ban_invite = 0;
-    int cstatus = 0;  ///< 0 at peace, 1 fighting, 2 fighting a player.
-    int pk_mod = 1;  ///< A `PKModelType`.
-    int status_steed = 0;  ///< 0 on foot, 1 mounted, 2 on the chassis.
-    int battle_status = 0;  ///< 1 to 8 a battle flag, 16 or 32 a car.
+    int cstatus = 0;             ///< 0 at peace, 1 fighting, 2 fighting a player.
+    int pk_mod = 1;              ///< A `PKModelType`.
+    int status_steed = 0;        ///< 0 on foot, 1 mounted, 2 on the chassis.
+    int battle_status = 0;       ///< 1 to 8 a battle flag, 16 or 32 a car.
     int ride_double_status = 0;  ///< 0 alone, 1 the driver, 2 the passenger.
 
     // Server-wide numbers and times
@@ -55,8 +55,18 @@ struct Attributes {
     std::string name, guild_name, marry_name, child_name, toy_name;
     std::string sdk_pay_id;  ///< The payment order id that the server issued.
 
-    FIELDS(hp_max, hp, dmg, defence, critrate, tenacity, hitrate, evasion, dmg_enhance, dmg_reduce, crit_enhance, crit_reduce, anti_stun, anti_recover, anti_jump, anti_poison, anti_speed, speed_per, hp_max_per, hp_per, dmg_per, defence_per, hp_loss, role_fc, assets_exp, assets_gold, assets_gold_bind, assets_honor, assets_lilian, assets_guild, assets_guild_fund, assets_fame, assets_score_ys, assets_item_forge, assets_jiyuan, assets_rebirth, assets_score_xb, assets_jiban, assets_copper, assets_love, role_exp_max, vip_exp, charge, charm, pk_value, forge_map, forge_clothes, role_lev)
-    MORE_FIELDS(2, role_sex, role_label, vip_lev, tequan, map_base_id, x, y, speed, skin_steed, skin_weapon, skin_wing, skin_dragon_soul, skin_pet, skin_pet_weapon, skin_pet_wing, skin_fashion, skin_fabao, child_skin, toy_skin, faqi_id, title, icon, uicon, assets_icon_id, assets_bubble_id, cstatus, role_event, role_jump, pk_mod, pk_red, status_steed, sit, battle_status, escort_status, ride_double_status, guild_job, marry_type, ban_invite, srv_id, team_id, reg_time, chat_time, map_id, guild_id, sit_id, ride_double_tid, name, guild_name)
+    FIELDS(hp_max, hp, dmg, defence, critrate, tenacity, hitrate, evasion, dmg_enhance, dmg_reduce, crit_enhance,
+           crit_reduce, anti_stun, anti_recover, anti_jump, anti_poison, anti_speed, speed_per, hp_max_per, hp_per,
+           dmg_per, defence_per, hp_loss, role_fc, assets_exp, assets_gold, assets_gold_bind, assets_honor,
+           assets_lilian, assets_guild, assets_guild_fund, assets_fame, assets_score_ys, assets_item_forge,
+           assets_jiyuan, assets_rebirth, assets_score_xb, assets_jiban, assets_copper, assets_love, role_exp_max,
+           vip_exp, charge, charm, pk_value, forge_map, forge_clothes, role_lev)
+    MORE_FIELDS(2, role_sex, role_label, vip_lev, tequan, map_base_id, x, y, speed, skin_steed, skin_weapon, skin_wing,
+                skin_dragon_soul, skin_pet, skin_pet_weapon, skin_pet_wing, skin_fashion, skin_fabao, child_skin,
+                toy_skin, faqi_id, title, icon, uicon, assets_icon_id, assets_bubble_id, cstatus, role_event, role_jump,
+                pk_mod, pk_red, status_steed, sit, battle_status, escort_status, ride_double_status, guild_job,
+                marry_type, ban_invite, srv_id, team_id, reg_time, chat_time, map_id, guild_id, sit_id, ride_double_tid,
+                name, guild_name)
     MORE_FIELDS(3, marry_name, sdk_pay_id, child_name, toy_name)
 
     /// 0 for an attribute that is unknown or no number.
@@ -67,7 +77,8 @@ struct Attributes {
     /// None for an attribute that is unknown or no id.
     Int64 getId(int key) const;
 
-    // Each returns false, and changes nothing, for an attribute that is unknown or of another kind. None fires an event.
+    // Each returns false, and changes nothing, for an attribute that is unknown or of another kind. None fires an
+    // event.
 
     bool setNumber(int key, int64_t value);
     bool setText(int key, std::string_view value);
