@@ -54,7 +54,11 @@ protected:
 };
 
 TEST_F(FigureArt, EveryModelThatATableNamesCanPlayItsActions) {
-    for (const int id : {101, 102, 159, 160, 301, 302}) expectModel(paths::getRoleBodyPath(id), id, kBody);
+    for (const auto& [key, row] : ModelHeightData.height) {
+        if (row.act == "idle" && paths::getUiPathStr(row.id) == "role") {
+            expectModel(paths::getRoleBodyPath(row.id), row.id, kBody);
+        }
+    }
     for (const auto& [id, npc] : NpcData.npc) expectModel(paths::getNpcPath(npc.cid), npc.cid, kBody, "stand");
     for (const auto& [id, mount] : MountData.mount) {
         expectModel(paths::getMountPath(id), id, kMount);
