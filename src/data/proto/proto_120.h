@@ -67,6 +67,27 @@ struct U12012 {
     MESSAGE(U12012, left)
 };
 
+/// The player has died.
+struct U12020 {
+    std::string name;  ///< The killer's.
+    MESSAGE(U12020, name)
+};
+
+/// Asks to be revived.
+struct P12021 {
+    enum class Type : uint8_t { Paid, Free };
+
+    Type type{};
+    MESSAGE(P12021, type)
+};
+
+/// The player is alive again, at this place.
+struct U12022 {
+    uint32_t x = 0, y = 0;
+    uint32_t hp = 0;
+    MESSAGE(U12022, x, y, hp)
+};
+
 /// Asks for a trip by fly shoes.
 struct P12024 {
     uint32_t map_base_id = 0;
