@@ -8,6 +8,7 @@
 #include "content/figure/Rig.h"
 #include "content/template/FrameRecipe.h"
 #include "data/cfg/ModelData.h"
+#include "data/cfg/MountData.h"
 #include "data/cfg/UiModelData.h"
 
 namespace content {
@@ -101,12 +102,22 @@ Job makeJob(FigureSheet sheet) {
             }};
 }
 
-void planModel(const FrameRecipe& model, std::vector<Job>& jobs) {
+/// A mount for two is drawn around the seats that MountData gives it.
+void addSeats(int id, Json& settings) {
+    const config::MountSeats* seats = config::MountData.findSeats(id);
+    if (!seats) return;
+    const Json::Members looks{{"mx", seats->mx}, {"mdy", seats->mdy}, {"muy", seats->muy},
+                              {"fx", seats->fx}, {"fdy", seats->fdy}, {"fuy", seats->fuy}};
+    for (const auto& [name, value] : looks) settings.set(name, value);
+}
+
+void planModel(FrameRecipe model, std::vector<Job>& jobs) {
+    const size_t slash = model.name.find('/');
+    const std::string id = model.name.substr(slash + 1);
+    addSeats(engine::parseNumber<int>(id).value_or(0), model.settings);
     if (auto shots = sceneShots(model.settings); !shots.empty()) {
         jobs.push_back(makeJob({model.name, model, std::move(shots)}));
     }
-    const size_t slash = model.name.find('/');
-    const std::string id = model.name.substr(slash + 1);
     if (const config::UiModelRow* row = config::UiModelData.model.find(id + "_stand")) {
         const std::string folder = model.settings.get("window", model.name.substr(0, slash)).asString();
         FigureSheet sheet{.path = fmt::format("ui/{}/{}", folder, id), .model = model, .zoom = kWindowZoom};
