@@ -1,9 +1,15 @@
 #include "game/notice/NoticeCtrl.h"
 
 #include "data/cfg/Lang.h"
+#include "data/cfg/NoticeData.h"
+#include "data/proto/proto_100.h"
 #include "engine/base/Log.h"
+#include "game/GameEvent.h"
 #include "game/gamestate/GameState.h"
-#include "game/notice/NoticeEvent.h"
+#include "game/monopoly/MonopolyCtrl.h"
+#include "game/notice/NoticeView.h"
+#include "game/notice/PopMsgView.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
 
 namespace game {
 namespace {
@@ -12,15 +18,117 @@ const sys::ModuleRegistration<NoticeCtrl> kModule("notice");
 
 }  // namespace
 
+NoticeCtrl::NoticeCtrl() : _noticeView(create<NoticeView>()), _popMsgview(create<PopMsgView>()) {}
+
+NoticeCtrl::~NoticeCtrl() = default;
+
 void NoticeCtrl::init() {
-    listen(NoticeEvent::SHOW_POP_PANEL_MSG, [] { notBuilt("PopMsgView::open"); });
+    registerGameNetCallback<proto::U10004>([this](const proto::U10004& notice) { _addNoticeList.push_back({notice.notice_id}); });
+    registerGameNetCallback<proto::U10005>([this](const proto::U10005& notice) { _addNoticeList.push_back({notice.notice_id, notice.msg}); });
+
+    listen(NoticeEvent::ADD_MSG_TO_NOTICE, &NoticeCtrl::addAtomNotice);
+    listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL, &NoticeCtrl::route);
+    listen(NoticeEvent::SHOW_POP_PANEL_MSG, &NoticeCtrl::showPopMsg);
+    listen(NoticeEvent::SHOW_ZDL_CHANGE, &NoticeCtrl::runPowerCounter);
+    listen(GameEvent::INIT_ROLE_INFO, &NoticeCtrl::onRoleInfo);
+
+    scope().runEveryFrame(*this);
+    openView();
+}
+
+void NoticeCtrl::clean() {
+    _isRestartDue = false;
+    _noticeView.reset();
+    _popMsgview->clean();
+}
+
+void NoticeCtrl::openView() {
+    _noticeView->open();
+}
+
+void NoticeCtrl::closeView() {
+    _noticeView->close();
+    _popMsgview->close();
+}
+
+void NoticeCtrl::addAtomNotice(const AtomNotice& notice) {
+    if (notice.btnNode) _noticeBtn = notice.btnNode;
+    const auto* atom = config::NoticeData.DATA5.find(notice.atom);
+    if (!atom) return engine::logDebug("notice表没有原子类型为{}的配置", notice.atom);
+    _addNoticeList.push_back({atom->id, notice.msg});
+}
+
+void NoticeCtrl::loop(float, double) {
+    if (_addNoticeList.empty()) return;
+    const Record record = std::move(_addNoticeList.front());
+    _addNoticeList.pop_front();
+    showRecord(record);
+}
+
+void NoticeCtrl::showRecord(const Record& record) {
+    if (record.notice_id == 0) {
+        const ComposedNotice composed = NoticeStrDecode::readComposed(record.msg);
+        for (const NoticeChannel channel : composed.channels) route({channel, composed.content});
+        return;
+    }
+
+    const auto* row = config::NoticeData.DATA1.find(record.notice_id);
+    if (!row) return engine::logDebug("notice表没有id为{}的配置", record.notice_id);
+    // These are how the server refuses a throw of the board game.
+    if (row->type == "notice_monopoly_max_pos" || row->type == "notice_monopoly_not_draw") {
+        MonopolyCtrl::instance->onSetMonopolyBeginBtn(true);
+    }
+    for (const uint8_t style : row->show_style) {
+        const auto channel = static_cast<NoticeChannel>(style);
+        if (channel == NoticeChannel::WINDOWS_NOTICE || _noticeView->isOpen()) route({channel, row->contens + record.msg});
+    }
+}
+
+void NoticeCtrl::route(const ChannelNotice& notice) {
+    if (notice.btnNode) _noticeBtn = notice.btnNode;
+    if (notice.show_style == NoticeChannel::WINDOWS_NOTICE) return showPopMsg({.contens = notice.contens});
+    _noticeView->showNotice({notice.show_style, notice.contens, _noticeBtn});
+}
+
+void NoticeCtrl::showPopMsg(const PopMsgParam& request) {
+    if (_noAlertList.contains(request.noAlert)) {
+        const bool asks = request.btn_type == PopMsgParam::Buttons::CancelAndConfirm;
+        if (const auto& answer = request.btn_callback[asks ? 1 : 0]) answer();
+    } else if (!_isRestartDue) {  // a new request would take the restart off the box
+        _popMsgview->open(request);
+    }
+}
+
+void NoticeCtrl::addNoAlert(const std::string& key, bool remove) {
+    if (remove) {
+        _noAlertList.erase(key);
+    } else if (!key.empty()) {
+        _noAlertList.insert(key);
+    }
 }
 
 void NoticeCtrl::connectLost(int textId) {
-    sys::fire(NoticeEvent::SHOW_POP_PANEL_MSG,
-              {.contens = config::lang[textId], .hideCloseBtn = true, .closeCallback = [] {
-                   GameState::instance->changeState(GameState::State::RESTART);
-               }});
+    _isRestartDue = true;
+    _popMsgview->open({.contens = config::lang[textId], .hideCloseBtn = true, .closeCallback = [this] {
+                           const bool isDue = std::exchange(_isRestartDue, false);
+                           if (isDue && !GameState::instance->isIn(GameState::State::RESTART)) {
+                               GameState::instance->changeState(GameState::State::RESTART);
+                           }
+                       }});
+}
+
+void NoticeCtrl::onRoleInfo() {
+    _oldZDL = MainRoleVo::instance->role_fc;
+}
+
+void NoticeCtrl::onPowerChanged() {
+    if (_oldZDL != MainRoleVo::instance->role_fc) runPowerCounter(std::nullopt);
+}
+
+void NoticeCtrl::runPowerCounter(std::optional<int64_t> oldPower) {
+    if (!_msgVisible || !_noticeView->isOpen() || !MainRoleVo::instance) return;
+    _noticeView->zdlChange(oldPower.value_or(_oldZDL));
+    _oldZDL = MainRoleVo::instance->role_fc;
 }
 
 }  // namespace game

@@ -1,18 +1,74 @@
-// Routes every notice to where the player sees it, and owns the message box.
+// Routes every notice to where the player sees it: the chat, the message box or the notice layer. To show one, use
+// `Notices.h`.
 #pragma once
 
+#include <deque>
+#include <optional>
+#include <set>
+
+#include "engine/scene/Node.h"
 #include "game/base/BaseCtrl.h"
+#include "sys/FrameRunner.h"
 
 namespace game {
 
-class NoticeCtrl final : public BaseCtrl<NoticeCtrl> {
+struct AtomNotice;
+struct ChannelNotice;
+class NoticeView;
+struct PopMsgParam;
+class PopMsgView;
+
+class NoticeCtrl final : public BaseCtrl<NoticeCtrl>, private sys::Looper {
 public:
     static constexpr int kConnectionLostText = 2;
 
+    NoticeCtrl();
+    ~NoticeCtrl() override;
     void init() override;
+
+    /// Opens the notice layer.
+    void openView();
+    /// Closes the notice layer and the message box.
+    void closeView();
+
+    /// The master switch of the notice layer, the gift panels and the power counter.
+    void setMsgVisible(bool visible) { _msgVisible = visible; }
+    bool isMsgVisible() const { return _msgVisible; }
+    /// From now on, button texts rise over this one.
+    void addBtnNotie(engine::Node& button) { _noticeBtn = button; }
+    /// Until the next restart, the message box confirms the question with this key by itself.
+    void addNoAlert(const std::string& key, bool remove = false);
 
     /// Shows that text in a box whose closing restarts the game.
     void connectLost(int textId = kConnectionLostText);
+
+private:
+    struct Record {
+        int notice_id = 0;  ///< With 0, `msg` is a notice that the server composed.
+        std::string msg;
+    };
+
+    void clean() override;
+    void loop(float dt, double ct) override;
+
+    void addAtomNotice(const AtomNotice& notice);
+    void showRecord(const Record& record);
+    void route(const ChannelNotice& notice);
+    void showPopMsg(const PopMsgParam& request);
+
+    void onRoleInfo();
+    void onPowerChanged();
+    void runPowerCounter(std::optional<int64_t> oldPower);
+
+    engine::Owned<NoticeView> _noticeView;
+    engine::Owned<PopMsgView> _popMsgview;
+
+    std::deque<Record> _addNoticeList;
+    std::set<std::string> _noAlertList;
+    engine::Handle<engine::Node> _noticeBtn;
+    int64_t _oldZDL = 0;  ///< The power that the counter last showed.
+    bool _msgVisible = true;
+    bool _isRestartDue = false;
 };
 
 }  // namespace game

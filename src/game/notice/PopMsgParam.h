@@ -18,6 +18,7 @@ struct PopMsgParam {
     std::array<std::function<void()>, 2> btn_callback;  ///< Run after the box has closed.
     std::string noAlert;                                ///< A key here offers "do not ask again".
     bool hideCloseBtn = false;
+    std::function<void()> openCallback;
     std::function<void()> closeCallback;  ///< Runs however the box closes, before the button's callback.
 };
 

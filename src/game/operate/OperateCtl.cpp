@@ -13,4 +13,8 @@ void OperateCtl::clearOperate() {
     notBuilt("OperateCtl::clearOperate");
 }
 
+void OperateCtl::doFindWay(engine::Vec2) {
+    notBuilt("OperateCtl::doFindWay");
+}
+
 }  // namespace game

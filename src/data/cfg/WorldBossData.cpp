@@ -1,0 +1,9 @@
+#include "data/cfg/WorldBossData.h"
+
+#include "data/table/Table.h"
+
+namespace config {
+
+const WorldBossTables& WorldBossData = declareTable<WorldBossTables>("WorldBossData");
+
+}  // namespace config

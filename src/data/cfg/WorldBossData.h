@@ -1,0 +1,20 @@
+// The world bosses.
+#pragma once
+
+#include "data/cfg/Records.h"
+
+namespace config {
+
+struct WorldBossRow {
+    std::string boss_name;
+    FIELDS(boss_name)
+};
+
+struct WorldBossTables {
+    Rows<int, WorldBossRow> DATA1;  ///< By boss id.
+    FIELDS(DATA1)
+};
+
+extern const WorldBossTables& WorldBossData;
+
+}  // namespace config

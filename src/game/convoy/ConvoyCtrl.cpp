@@ -1,0 +1,18 @@
+#include "game/convoy/ConvoyCtrl.h"
+
+#include "engine/base/Log.h"
+#include "game/jump/JumpManager.h"
+
+namespace game {
+namespace {
+
+const sys::ModuleRegistration<ConvoyCtrl> kModule("convoy");
+const sys::JumpRegistration kJump(2241, [] { ConvoyCtrl::instance->openView(); });
+
+}  // namespace
+
+void ConvoyCtrl::openView() {
+    notBuilt("ConvoyCtrl::openView");
+}
+
+}  // namespace game

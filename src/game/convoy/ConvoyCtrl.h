@@ -1,0 +1,13 @@
+// The escort.
+#pragma once
+
+#include "game/base/BaseCtrl.h"
+
+namespace game {
+
+class ConvoyCtrl final : public BaseCtrl<ConvoyCtrl> {
+public:
+    void openView();
+};
+
+}  // namespace game

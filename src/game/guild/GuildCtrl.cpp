@@ -1,0 +1,26 @@
+#include "game/guild/GuildCtrl.h"
+
+#include "engine/base/Log.h"
+#include "game/jump/JumpManager.h"
+#include "game/notice/Notices.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+
+namespace game {
+namespace {
+
+const sys::ModuleRegistration<GuildCtrl> kModule("guild");
+
+constexpr int kNoGuildText = 2718;
+
+const sys::JumpRegistration kJump(2055, [] {
+    if (MainRoleVo::instance->guild_id.isZero()) return showNotice(kNoGuildText);
+    GuildCtrl::instance->sendEnterMap();
+});
+
+}  // namespace
+
+void GuildCtrl::sendEnterMap() {
+    notBuilt("GuildCtrl::sendEnterMap");
+}
+
+}  // namespace game

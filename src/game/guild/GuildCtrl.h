@@ -1,0 +1,14 @@
+// The role's guild.
+#pragma once
+
+#include "game/base/BaseCtrl.h"
+
+namespace game {
+
+class GuildCtrl final : public BaseCtrl<GuildCtrl> {
+public:
+    /// Asks to enter the guild's map.
+    void sendEnterMap();
+};
+
+}  // namespace game

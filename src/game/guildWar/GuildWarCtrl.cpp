@@ -1,0 +1,18 @@
+#include "game/guildWar/GuildWarCtrl.h"
+
+#include "engine/base/Log.h"
+#include "game/jump/JumpManager.h"
+
+namespace game {
+namespace {
+
+const sys::ModuleRegistration<GuildWarCtrl> kModule("guildWar");
+const sys::JumpRegistration kJump(2062, [] { GuildWarCtrl::instance->openExchangeView(); });
+
+}  // namespace
+
+void GuildWarCtrl::openExchangeView() {
+    notBuilt("GuildWarCtrl::openExchangeView");
+}
+
+}  // namespace game

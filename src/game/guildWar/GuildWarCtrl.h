@@ -1,0 +1,13 @@
+// The war between guilds, and its exchange.
+#pragma once
+
+#include "game/base/BaseCtrl.h"
+
+namespace game {
+
+class GuildWarCtrl final : public BaseCtrl<GuildWarCtrl> {
+public:
+    void openExchangeView();
+};
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include "game/notice/NoticeStrDecode.h"
+
+#include <algorithm>
+
+#include "data/cfg/NoticeData.h"
+#include "engine/base/Strings.h"
+#include "game/notice/NoticeTokens.h"
+
+namespace game::NoticeStrDecode {
+namespace {
+
+using config::NoticeData;
+
+constexpr size_t npos = std::string_view::npos;
+
+/// Takes everything up to the end of the next token off `text`, and gives what stood before it and what was inside it.
+std::optional<std::pair<std::string_view, std::string_view>> popToken(std::string_view& text) {
+    size_t open = text.find('{');
+    while (open != npos && text.substr(open).starts_with("{}")) open = text.find('{', open + 1);
+    const size_t close = text.find('}', open);
+    if (close == npos) return std::nullopt;
+
+    const std::pair pieces{text.substr(0, open), text.substr(open + 1, close - open - 1)};
+    text.remove_prefix(close + 1);
+    return pieces;
+}
+
+/// The same for a token that ends at a dot too, as template references and the parts of a composed notice do.
+std::optional<std::string_view> popShortToken(std::string_view& text) {
+    for (size_t open; (open = text.find('{')) != npos;) {
+        text.remove_prefix(open + 1);
+        const std::string_view inside = text.substr(0, text.find_first_of(".}"));
+        text.remove_prefix(inside.size());
+        if (!inside.empty()) return inside;
+    }
+    return std::nullopt;
+}
+
+const std::string* findTemplate(std::string_view text) {
+    const NoticeToken token(popShortToken(text).value_or(""));
+    if (token.tag() == "mail") {
+        const auto* row = token.rowAt(1, NoticeData.DATA4);
+        return row ? &row->contens : nullptr;
+    }
+    if (token.tag() != "notice") return nullptr;
+    const auto* atom = NoticeData.DATA5.find(token[1]);
+    const auto* row = atom ? NoticeData.DATA1.find(atom->id) : token.rowAt(1, NoticeData.DATA1);
+    return row ? &row->contens : nullptr;
+}
+
+void addChannels(std::string_view field, std::vector<NoticeChannel>& channels) {
+    if (field.starts_with('[')) {
+        channels.clear();
+        field = field.substr(1, field.find(']') - 1);
+    }
+    for (const std::string_view piece : engine::split(field, ";")) {
+        const auto number = engine::parseNumber<uint8_t>(engine::trim(piece));
+        if (number && channels.size() < kMaxChannels) channels.push_back(static_cast<NoticeChannel>(*number));
+    }
+}
+
+}  // namespace
+
+DecodedNotice strDecode(std::string_view text) {
+    const std::string* configured = findTemplate(text);
+    if (configured) popToken(text);
+
+    std::string slots;
+    std::vector<NoticeToken> tokens;
+    while (const auto pieces = popToken(text)) {
+        slots.append(pieces->first).append(NoticeTokens::kSlot);
+        if (tokens.size() < kMaxTokens) tokens.emplace_back(pieces->second);
+    }
+    slots.append(text);
+    if (configured) slots = *configured;
+
+    DecodedNotice decoded = tokens.empty() ? DecodedNotice{std::move(slots)} : NoticeTokens::fill(slots, tokens);
+    // The format lets "|" stand for a dot.
+    std::ranges::replace(decoded.markup, '|', '.');
+    return decoded;
+}
+
+ComposedNotice readComposed(std::string_view text) {
+    ComposedNotice notice;
+    while (const auto inside = popShortToken(text)) {
+        const NoticeToken token(*inside);
+        if (token.tag() == "style") addChannels(token[1], notice.channels);
+        if (token.tag() == "content") notice.content = token[1].empty() ? "" : engine::split(*inside, ",")[1];
+    }
+    return notice;
+}
+
+}  // namespace game::NoticeStrDecode

@@ -1,0 +1,126 @@
+#include "game/notice/PopMsgView.h"
+
+#include "data/cfg/Lang.h"
+#include "data/map/GridPos.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/Text.h"
+#include "game/chat/ChatCtrl.h"
+#include "game/notice/NoticeCtrl.h"
+#include "game/notice/NoticeTokens.h"
+#include "game/operate/OperateCtl.h"
+#include "game/scene/SceneCtl.h"
+#include "util/RichTextEx.h"
+
+namespace game {
+namespace {
+
+constexpr int kTitleText = 1;
+constexpr int kCancelText = 202;
+constexpr int kConfirmText = 203;
+
+constexpr size_t kFirstButton = 0;
+constexpr size_t kConfirmButton = 1;
+
+/// A higher body is shrunk, or it would push the buttons off the screen.
+constexpr float kMaxBodyHeight = 400;
+constexpr float kScreenMargin = 16;
+
+const std::string& textOr(const std::string& text, int defaultId) {
+    return text.empty() ? config::lang[defaultId] : text;
+}
+
+}  // namespace
+
+void PopMsgView::init() {
+    _uiPath = "src/data/ui/notice/PopMsgUI";
+    setLayer(sys::Layer::NOTICE);
+    on("okBtnClick", [this] {
+        checkNoAlertToday();
+        closeAndRun(kFirstButton);
+    });
+    on("sureBtnClick", [this] {
+        checkNoAlertToday();
+        closeAndRun(kConfirmButton);
+    });
+    on("cancelBtnClick", [this] { closeAndRun(kFirstButton); });
+    on("closeButtonOnClick", [this] { closeAndRun(kFirstButton); });
+}
+
+void PopMsgView::openViewCallBack() {
+    _shown = _param;
+    setText("titleText", textOr(_shown.title, kTitleText));
+    showButtons();
+    showBody();
+}
+
+void PopMsgView::showButtons() {
+    const bool asks = _shown.btn_type == PopMsgParam::Buttons::CancelAndConfirm;
+    setVisible("closeButton", !asks);
+    setVisible("cancelBtn", asks);
+    setVisible("sureBtn", asks);
+    setText("closeButton", textOr(_shown.btn_text[kFirstButton], kConfirmText));
+    setText("cancelBtn", textOr(_shown.btn_text[kFirstButton], kCancelText));
+    setText("sureBtn", textOr(_shown.btn_text[kConfirmButton], kConfirmText));
+
+    setVisible("noAlertBox", !_shown.noAlert.empty());
+    setVisible("noAlertText", !_shown.noAlert.empty());
+    setVisible("Button_1", !_shown.hideCloseBtn);
+}
+
+void PopMsgView::showBody() {
+    const engine::Text& placeholder = text("contentText");
+    const engine::Rect area = node("contentPanel").getBoundingBox();
+    const DecodedNotice decoded = NoticeStrDecode::strDecode(_shown.contens);
+
+    auto& body = placeholder.getParent()->add<util::RichTextEx>(
+        decoded.markup, util::MarkupStyle{.fontSize = placeholder.getFontSize(), .color = placeholder.getTextColor()});
+    body.setName("body");
+    if (decoded.hasUrl) body.setOpenUrlHandler(clickUrl);
+
+    const bool wraps = body.getContentSize().width > area.size.width;
+    if (wraps) body.setWrapWidth(area.size.width);
+    const float fullHeight = body.getContentSize().height;
+    const float height = std::min(fullHeight, kMaxBodyHeight);
+    const float extraHeight = std::max(height - area.size.height, 0.f);
+    if (height < fullHeight) body.setScale(height / fullHeight);
+
+    if (wraps) {
+        body.setAnchorPoint({0, 1});
+        body.setPosition(area.minX(), placeholder.getPosition().y);
+    } else {
+        body.setAnchorPoint(engine::kAnchorCenter);
+        body.setPosition(placeholder.getPosition() - engine::Vec2{0, extraHeight / 2});
+    }
+    growBy(extraHeight);
+}
+
+void PopMsgView::growBy(float height) {
+    engine::Node& frame = node("bg");
+    frame.setContentSize({frame.getContentSize().width, frame.getContentSize().height + height});
+    node("box").setPositionY(std::max(kScreenMargin - frame.getBoundingBox().minY(), 0.f));
+}
+
+void PopMsgView::checkNoAlertToday() {
+    if (!_shown.noAlert.empty() && get<engine::CheckBox>("noAlertBox").isSelected()) {
+        NoticeCtrl::instance->addNoAlert(_shown.noAlert);
+    }
+}
+
+void PopMsgView::closeAndRun(size_t button) {
+    const auto callback = std::exchange(_shown, {}).btn_callback.at(button);
+    close();
+    if (callback) callback();
+}
+
+void PopMsgView::clickUrl(const std::string& url) {
+    const NoticeToken link(url);
+    if (link.tag() == "item_show") {
+        if (const auto serial = engine::parseNumber<uint32_t>(link[1])) ChatCtrl::instance->getShowItemData(*serial);
+    } else if (link.tag() == "map" && link.numberAt(2) == SceneCtl::instance->getSceneId()) {
+        const auto x = engine::parseNumber<int>(link[3]);
+        const auto y = engine::parseNumber<int>(link[4]);
+        if (x && y) OperateCtl::instance->doFindWay(config::GridPos{*x, *y}.center());
+    }
+}
+
+}  // namespace game

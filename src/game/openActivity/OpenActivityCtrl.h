@@ -1,0 +1,29 @@
+// The events of a server's first days.
+#pragma once
+
+#include "game/base/BaseCtrl.h"
+#include "game/openActivity/OpenActivityModel.h"
+
+namespace game {
+
+struct OpenActivityPage {
+    int panelType = 1;
+    int tab = 1;
+};
+
+class OpenActivityCtrl final : public BaseCtrl<OpenActivityCtrl> {
+public:
+    /// Opens the hall.
+    void openView(OpenActivityPage page);
+    void openInvestPlanView();
+    void openHundredReturnView();
+    void openEveryFirstView();
+    void openYuanBaoReturnView();
+
+    OpenActivityModel& getModel() { return _model; }
+
+private:
+    OpenActivityModel _model;
+};
+
+}  // namespace game

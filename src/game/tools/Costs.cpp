@@ -1,0 +1,45 @@
+#include "game/tools/Costs.h"
+
+#include <algorithm>
+
+#include "data/cfg/Lang.h"
+#include "game/bag/BagCtrl.h"
+#include "game/charge/ChargeCtrl.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/tools/Alerts.h"
+
+namespace util::Tools {
+
+namespace {
+
+using game::MainRoleVo;
+
+constexpr int kGoldIsShortText = 289;
+
+bool checkOrOfferRecharge(int64_t owned, int64_t amount) {
+    if (owned >= amount) return true;
+    showAlert({.str = config::lang[kGoldIsShortText], .type = game::AlertParam::Type::Recharge, .callback = [] {
+                   game::ChargeCtrl::instance->openView();
+               }});
+    return false;
+}
+
+}  // namespace
+
+bool checkDiamond(int64_t amount) {
+    return checkOrOfferRecharge(MainRoleVo::instance->assets_gold, amount);
+}
+
+bool checkGold(int64_t amount) {
+    return checkOrOfferRecharge(int64_t{MainRoleVo::instance->assets_gold} + MainRoleVo::instance->assets_gold_bind, amount);
+}
+
+bool isEnough(const config::ItemAmount& cost) {
+    return game::BagCtrl::instance->getItemNum(cost.base_id) >= cost.num;
+}
+
+bool isEnoughByList(const config::Losses& costs) {
+    return std::ranges::all_of(costs, isEnough);
+}
+
+}  // namespace util::Tools
