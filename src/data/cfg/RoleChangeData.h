@@ -7,8 +7,8 @@ namespace config {
 
 struct RoleHeadRow {
     int id = 0;
-    std::string name;  ///< How to unlock it.
-    Conditions cond;   ///< The server's.
+    std::string name;      ///< How to unlock it.
+    Conditions cond;       ///< The server's.
     std::vector<int> img;  ///< The number of its frame, by sex.
     FIELDS(id, name, cond, img)
 };

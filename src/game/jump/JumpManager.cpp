@@ -44,7 +44,8 @@ bool holds(const config::Unlock& condition) {
 
 std::string refusalOf(const config::Unlock& condition) {
     using util::Tools::convertStepLev;
-    if (condition.type == UnlockType::Level) return config::lang.format(kNeedsLevelText, convertStepLev(condition.value));
+    if (condition.type == UnlockType::Level)
+        return config::lang.format(kNeedsLevelText, convertStepLev(condition.value));
     const auto* task = condition.type == UnlockType::Task ? config::TaskData.DATA1.find(condition.value) : nullptr;
     return task ? config::lang.format(kNeedsTaskText, convertStepLev(task->level)) : config::lang[kLockedText];
 }

@@ -23,8 +23,11 @@ NoticeCtrl::NoticeCtrl() : _noticeView(create<NoticeView>()), _popMsgview(create
 NoticeCtrl::~NoticeCtrl() = default;
 
 void NoticeCtrl::init() {
-    registerGameNetCallback<proto::U10004>([this](const proto::U10004& notice) { _addNoticeList.push_back({notice.notice_id}); });
-    registerGameNetCallback<proto::U10005>([this](const proto::U10005& notice) { _addNoticeList.push_back({notice.notice_id, notice.msg}); });
+    registerGameNetCallback<proto::U10004>(
+        [this](const proto::U10004& notice) { _addNoticeList.push_back({notice.notice_id}); });
+    registerGameNetCallback<proto::U10005>([this](const proto::U10005& notice) {
+        _addNoticeList.push_back({notice.notice_id, notice.msg});
+    });
 
     listen(NoticeEvent::ADD_MSG_TO_NOTICE, &NoticeCtrl::addAtomNotice);
     listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL, &NoticeCtrl::route);
@@ -80,7 +83,8 @@ void NoticeCtrl::showRecord(const Record& record) {
     }
     for (const uint8_t style : row->show_style) {
         const auto channel = static_cast<NoticeChannel>(style);
-        if (channel == NoticeChannel::WINDOWS_NOTICE || _noticeView->isOpen()) route({channel, row->contens + record.msg});
+        if (channel == NoticeChannel::WINDOWS_NOTICE || _noticeView->isOpen())
+            route({channel, row->contens + record.msg});
     }
 }
 

@@ -61,7 +61,8 @@ const config::ItemRow* findItem(std::string_view baseId) {
 std::string shownItem(const NoticeToken& token) {
     const auto* item = findItem(token[2]);
     if (!item) return {};
-    return link(fmt::format("[{}]", item->name), fmt::format("item_show,{}", token[1]), GetColorByQuantity(item->color));
+    return link(fmt::format("[{}]", item->name), fmt::format("item_show,{}", token[1]),
+                GetColorByQuantity(item->color));
 }
 
 std::string items(const NoticeToken& token) {
@@ -92,7 +93,7 @@ std::string placeName(const config::SceneRow& scene, const NoticeToken& token) {
         case WORLD_BOSS: return named(kWorldBossText, token.rowAt(kBossField, config::WorldBossData.DATA1));
         case MIJING_BOSS: return named(kSecretRealmText, realms.DATA1.find(token[kBossField]));
         case MOJING_BOSS: return named(kDemonRealmText, realms.DATA2.find(token[kBossField]));
-        case JINDI_BOSS: return named(kIllusionRealmText, realms.DATA3.find(token[kBossField]));
+        case HUANJING_BOSS: return named(kIllusionRealmText, realms.DATA3.find(token[kBossField]));
         default: return scene.name;
     }
 }
@@ -173,7 +174,8 @@ private:
         const auto* row = token.rowAt(1, config::ChatData.DATA1);
         if (!row) return fmt::format("[{}]", token[1]);
         if (row->fix_pos) {
-            const std::array offset{std::string("face_icon"), std::to_string(row->fix_pos->x), std::to_string(row->fix_pos->y)};
+            const std::array offset{std::string("face_icon"), std::to_string(row->fix_pos->x),
+                                    std::to_string(row->fix_pos->y)};
             _result.extra.resize(std::max(_result.extra.size(), offset.size()));
             std::ranges::copy(offset, _result.extra.begin());
         }

@@ -43,7 +43,8 @@ void showAlert(const game::AlertParam& alert) {
 }
 
 void setAlertSilenced(std::string_view key, bool silenced) {
-    if (silenced) UserDefault::instance->setStringForKey(timeKey(key), std::to_string(sys::Time::instance->getServerTime()));
+    if (silenced)
+        UserDefault::instance->setStringForKey(timeKey(key), std::to_string(sys::Time::instance->getServerTime()));
     UserDefault::instance->setBoolForKey(flagKey(key), silenced);
 }
 

@@ -31,7 +31,8 @@ bool checkDiamond(int64_t amount) {
 }
 
 bool checkGold(int64_t amount) {
-    return checkOrOfferRecharge(int64_t{MainRoleVo::instance->assets_gold} + MainRoleVo::instance->assets_gold_bind, amount);
+    return checkOrOfferRecharge(int64_t{MainRoleVo::instance->assets_gold} + MainRoleVo::instance->assets_gold_bind,
+                                amount);
 }
 
 bool isEnough(const config::ItemAmount& cost) {

@@ -52,7 +52,8 @@ const std::string& getPropertyName(std::string_view key) {
 std::vector<SortedAttr> sortAttr(const config::Attrs& attrs) {
     std::vector<SortedAttr> rows;
     for (const auto& [key, value] : attrs) {
-        if (const auto* attribute = AttrData.findByLabel(key)) rows.push_back({key, value, attribute->sort, attribute->name});
+        if (const auto* attribute = AttrData.findByLabel(key))
+            rows.push_back({key, value, attribute->sort, attribute->name});
     }
     std::ranges::stable_sort(rows, {}, &SortedAttr::sort);
     return rows;

@@ -6,6 +6,7 @@
 #include "game/gamestate/GameState.h"
 #include "game/login/LoginCtrl.h"
 #include "game/notice/NoticeEvent.h"
+#include "game/notice/PopMsgView.h"
 #include "support/Scenario.h"
 
 namespace game {
@@ -22,14 +23,14 @@ protected:
     static State state() { return GameState::instance->getCurStateID().value(); }
     static LoginModel& model() { return LoginCtrl::instance->getData(); }
 
-    /// Answers the last box with its button and returns its text; empty when none was asked for.
+    /// Answers the message box with its button and returns its text; empty when none shows.
     std::string closeBox() {
-        if (boxes.empty()) return {};
-        const PopMsgParam box = std::exchange(boxes, {}).back();
-        if (box.closeCallback) box.closeCallback();
-        if (box.btn_callback[0]) box.btn_callback[0]();
         settle();
-        return box.contens;
+        boxes.clear();
+        if (!isOpen("PopMsgUI")) return {};
+        std::string text = getClass<PopMsgView>(find("PopMsgUI")).getParam().contens;
+        tap("PopMsgUI/closeButton");
+        return text;
     }
 
     std::vector<PopMsgParam> boxes;

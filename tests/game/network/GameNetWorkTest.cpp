@@ -76,8 +76,7 @@ TEST_F(Network, AKickOrACutGivesItsReasonAndRestartsIntoASecondLogin) {
         peer().cut();
         settle();
         EXPECT_FALSE(network().isConnected());
-        EXPECT_TRUE(boxes.at(0).hideCloseBtn);
-        EXPECT_EQ(boxes.at(0).contens, config::lang[text]);
+        EXPECT_FALSE(isShown("PopMsgUI/Button_1"));
         EXPECT_EQ(closeBox(), config::lang[text]);
         peer().clearSent();
     }
