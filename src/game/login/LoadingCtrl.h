@@ -6,6 +6,8 @@
 
 namespace game {
 
+class LoadingView;
+
 struct LoadState {
     bool finished = false;
     int done = 0;
@@ -15,10 +17,35 @@ struct LoadState {
 
 class LoadingCtrl final : public BaseCtrl<LoadingCtrl> {
 public:
+    void init() override;
+
     /// With `playEnter`, the main role drops into the scene when the screen closes.
     void openView(bool playEnter);
+    void closeView();
+    bool isOpenedView() const;
+
+    /// Marks the sheets that this role keeps for the whole run; the next list loads them.
+    void initPermanentCSprite();
+    /// Gives up any earlier list. The sheets are only warmed up: at the end they stay for their cache time.
     void setLoadList(LoadList list);
     LoadState loadState() const;
+
+    bool isFirstEnterScene() const { return _isFirstEnterScene; }
+    /// Fires `SceneEvent::ENTER_SCENE`; the entries after this one are not the first.
+    void announceEntry();
+
+private:
+    void clean() override { _requests.end(); }
+
+    void addPreloads();
+    void loadNext();
+
+    engine::Handle<LoadingView> _view;
+    LoadList _list;
+    LoadState _state;
+    sys::Scope _requests;
+    std::vector<std::string> _permanentLoadList;
+    bool _isFirstEnterScene = true;
 };
 
 }  // namespace game

@@ -22,6 +22,18 @@ void SceneCtl::stopScene() {
     notBuilt("SceneCtl::stopScene");
 }
 
+void SceneCtl::setSceneShow(bool) {
+    notBuilt("SceneCtl::setSceneShow");
+}
+
+void SceneCtl::setLock(bool) {
+    notBuilt("SceneCtl::setLock");
+}
+
+void SceneCtl::unLock() {
+    notBuilt("SceneCtl::unLock");
+}
+
 int SceneCtl::getSceneId() const {
     notBuilt("SceneCtl::getSceneId");
     return 0;

@@ -13,6 +13,9 @@ public:
     LoadList loadScene(int mapId, engine::Vec2 pos);
     void startScene();
     void stopScene();
+    void setSceneShow(bool visible);
+    void setLock(bool showLockView = true);
+    void unLock();
     /// 0 while no scene is shown.
     int getSceneId() const;
     /// The scene shown before; 0 until one has been stopped.
