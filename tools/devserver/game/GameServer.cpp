@@ -22,6 +22,11 @@ GameServer::GameServer(Store& store, Options options)
     for (const auto& [type, feature] : _features) feature->init();
 }
 
+int GameServer::roll(int low, int high) {
+    static std::minstd_rand generator;
+    return std::uniform_int_distribution(low, high)(generator);
+}
+
 GameServer::~GameServer() {
     for (const auto& session : std::vector(_sessions)) close(*session);
     engine::guarded([this] { _store.roles.save(); });

@@ -16,6 +16,7 @@ class GameServer {
 public:
     struct Options {
         std::string loginKey;
+        size_t bots = 0;
     };
 
     GameServer(Store& store, Options options);
@@ -39,6 +40,8 @@ public:
     /// Seconds since 1970, as messages carry them.
     uint32_t now() const { return _store.now(); }
 
+    /// A whole number from `low` to `high`, both included.
+    static int roll(int low, int high);
     /// Another feature, whose class then needs a header.
     template <class F>
     F& feature() const {

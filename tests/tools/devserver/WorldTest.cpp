@@ -1,0 +1,128 @@
+#include "WorldTest.h"
+
+#include "data/cfg/TaskData.h"
+#include "data/proto/proto_110.h"
+#include "data/proto/proto_115.h"
+#include "data/proto/proto_140.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+constexpr int kSwordSpirit = 10106;
+constexpr int kWolfKing = 10107;
+constexpr int kSealedSword = 10105;
+constexpr int kDoorOf1001 = 10181;
+constexpr uint32_t kFirstStroke = 2;
+
+TEST_F(WorldTest, TwoPlayersSeeEachOtherComeWalkMountAndGo) {
+    GameClient ann = enter("安");
+    GameClient bob = enter("博");
+    EXPECT_EQ(ann.take<U13023>().role_list.at(0).name, "博");
+    EXPECT_EQ(bob.take<U13023>().role_list.at(0).name, "安");
+
+    bob.send(P13010{1, {{1620, 5820}}});
+    bob.send(P11009{.status = 1});
+    EXPECT_EQ(ann.take<U13012>().steps.at(0).x, 1620u);
+    EXPECT_FALSE(ann.takeAll<U13043>().empty());
+
+    visit(bob, kWolfKing);
+    EXPECT_EQ(ann.take<U13024>().role_list.at(0).id, bob.session().role().id);
+    visit(ann, kWolfKing);
+    server().close(bob.session());
+    EXPECT_EQ(ann.takeAll<U13022>().size(), 1u);
+}
+
+TEST_F(WorldTest, EveryKillAndGatherTaskHasItsTargetOnTheMap) {
+    for (const auto& [id, task] : config::TaskData.DATA1) {
+        if (task.aim_pos.empty() || (task.aim_type != config::TaskAim::Kill && task.aim_type != config::TaskAim::Gather)) continue;
+        EXPECT_TRUE(std::ranges::any_of(world().land(task.aim_map).creatures(), [&](const Creature& creature) {
+            return creature.row->id == task.aim_target && creature.home.distance(task.aim_pos.at(0)) < 400;
+        })) << id;
+    }
+}
+
+TEST_F(WorldTest, ADoorWantsItsLevelAndThePlaceSurvivesARestart) {
+    GameClient ann = enter("安");
+    const Int64 door = visit(ann, kDoorOf1001).id;
+    ann.send(P13000{door});
+    EXPECT_EQ(ann.take<U12025>().type, 4);
+
+    roles().setLevel(ann.session(), 20);
+    ann.send(P13000{door});
+    EXPECT_EQ(ann.take<U13001>().map_base_id, 1002u);
+
+    restart();
+    EXPECT_EQ(world().landOf(enter("安").session()).id(), 1002);
+}
+
+TEST_F(WorldTest, AFlightWithinTheMapShowsEverythingAgain) {
+    GameClient ann = enter("安");
+    const Step spot = toStep(visit(ann, kSwordSpirit).position);
+    ann.takeAll<U13027>();
+    ann.send(P12024{1001, spot.x, spot.y});
+    EXPECT_EQ(ann.take<U12025>().type, 3);
+    ann.send(P12026{});
+    advance(0.1);
+    EXPECT_FALSE(ann.take<U13027>().mon_list.empty());
+}
+
+TEST_F(WorldTest, GatheringTakesItsTimeAndIsBrokenOffByWalkingAway) {
+    GameClient ann = enter("安");
+    const Creature& sword = visit(ann, kSealedSword);
+    ann.send(P13000{sword.id});
+    EXPECT_EQ(ann.take<U12012>().left, 2);
+    visit(ann, kSwordSpirit);
+    EXPECT_EQ(ann.take<U12012>().left, 0);
+    EXPECT_TRUE(sword.isPresent());
+
+    ann.send(P13000{visit(ann, kSealedSword).id});
+    advance(2.1);
+    EXPECT_FALSE(sword.isPresent());
+}
+
+TEST_F(WorldTest, KillsGiveLevelsAndSkillLevelsAndMonstersComeBack) {
+    GameClient ann = enter("安");
+    EXPECT_FALSE(ann.take<U11500>().skill_list.empty());
+    const Creature& spirit = visit(ann, kSwordSpirit);
+    for (int kills = 0; ann.session().role().level < 10; ++kills) {
+        ASSERT_LT(kills, 30);
+        for (int casts = 0; spirit.isPresent(); ++casts) {
+            ASSERT_LT(casts, 10);
+            ann.send(P14000{.skill_id = kFirstStroke, .targets = {{spirit.id}}});
+        }
+        EXPECT_EQ(ann.takeAll<U14001>().back().targets.at(0).hp, 0u);
+        EXPECT_EQ(ann.take<U13030>().id, spirit.id);
+        advance(6.1);
+    }
+    EXPECT_EQ(ann.takeAll<U11502>().at(0).lev, 2);
+}
+
+TEST_F(WorldTest, ABossStrikesBackUntilTheRoleDiesAndBothRevivesWork) {
+    GameClient ann = enter("安");
+    for (const auto type : {P12021::Type::Paid, P12021::Type::Free}) {
+        const Creature& boss = visit(ann, kWolfKing);
+        const int64_t gold = roles().get(ann.session(), "assets_gold_bind");
+        ann.send(P14000{.skill_id = kFirstStroke, .targets = {{boss.id}}});
+        advance(20);
+        EXPECT_EQ(ann.take<U12020>().name, boss.row->name);
+
+        ann.send(P12021{type});
+        const U12022 revive = ann.take<U12022>();
+        const bool isPaid = type == P12021::Type::Paid;
+        EXPECT_EQ(boss.home.distance({revive.x, revive.y}) < 100, isPaid);
+        EXPECT_EQ(roles().get(ann.session(), "assets_gold_bind") < gold, isPaid);
+    }
+}
+
+TEST_F(WorldTest, BotsWanderInSightOfANewRole) {
+    restart(5);
+    GameClient ann = enter("安");
+    advance(10);
+    EXPECT_EQ(ann.takeAll<U13023>().at(0).role_list.size(), 5u);
+    EXPECT_GE(ann.takeAll<U13012>().size(), 5u);
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,62 @@
+// One map as the server sees it: where one can walk, and the monsters, gatherables and doors that stand on it.
+#pragma once
+
+#include <vector>
+
+#include "data/cfg/MonData.h"
+#include "data/map/MapConfig.h"
+#include "data/proto/proto_130.h"
+
+namespace devserver {
+
+/// The `move_type` of a walk message.
+enum MoveType : uint8_t { kMoveOnFoot = 1, kMoveByFlight = 5 };
+
+/// Anything with a row in the monster table.
+struct Creature {
+    Int64 id;
+    const config::MonsterRow* row = nullptr;
+    engine::Vec2 home;
+    engine::Vec2 position;
+    int64_t hp = 0;
+    double respawnIn = 0;  ///< Seconds; it is off the map while this is above 0.
+    Int64 enemy;           ///< The role that it is fighting.
+    double busyFor = 0;    ///< Seconds until it next steps or strikes.
+
+    bool isPresent() const { return respawnIn <= 0; }
+    bool isFighter() const;
+    /// Leaves the map, and comes back whole after `seconds`.
+    void vanish(double seconds);
+    proto::MonsterInfo info() const;
+};
+
+class Land {
+public:
+    /// Throws when the map has no walk grid.
+    explicit Land(int mapId);
+
+    int id() const { return _grid.mapId; }
+    bool isWalkable(engine::Vec2 point) const { return _grid.isWalkable(config::GridPos::ofPixel(point)); }
+    /// The cell centres on the straight way from `from` to `to`, at most `limit`, as far as it is clear.
+    std::vector<proto::Step> stepsTowards(engine::Vec2 from, engine::Vec2 to, size_t limit) const;
+
+    std::vector<Creature>& creatures() { return _creatures; }
+    /// Null when there is none, or it is off the map.
+    Creature* find(Int64 id);
+
+private:
+    void placeDoors();
+    void placeGroup(int monsterId, engine::Vec2 centre);
+    void place(const config::MonsterRow& row, engine::Vec2 point);
+
+    config::MapConfig _grid;
+    std::vector<Creature> _creatures;
+};
+
+proto::Step toStep(engine::Vec2 point);
+
+inline engine::Vec2 toPoint(proto::Step step) {
+    return {step.x, step.y};
+}
+
+}  // namespace devserver

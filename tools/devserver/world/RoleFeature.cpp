@@ -1,0 +1,171 @@
+#include "devserver/world/RoleFeature.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "data/cfg/AttrData.h"
+#include "data/cfg/MapData.h"
+#include "data/cfg/RoleLevData.h"
+
+namespace devserver {
+namespace {
+
+constexpr int kStartMap = 1001;
+
+struct Record {
+    static constexpr std::string_view kKey = "attributes";
+
+    config::Attrs values;
+    FIELDS(values)
+};
+
+/// Given once, on reaching the level.
+struct Gift {
+    int level;
+    std::string_view label;
+    int value;
+};
+
+constexpr Gift kGifts[] = {
+    {1, "speed", 360},        {1, "pk_mod", 1},      {1, "assets_gold_bind", 500}, {1, "skin_weapon", 3001},
+    {1, "skin_steed", 2001},  {8, "skin_pet", 5001}, {15, "skin_wing", 4001},      {30, "skin_weapon", 3002},
+    {40, "skin_fabao", 6001},
+};
+
+/// What each level adds. Equipment and the like add theirs on top.
+struct Growth {
+    std::string_view label;
+    int first;
+    int perLevel;
+};
+
+constexpr Growth kGrowth[] = {{"hp_max", 1200, 160}, {"dmg", 130, 14}, {"defence", 10, 3}};
+
+uint8_t keyOf(std::string_view label) {
+    return proto::fit(config::AttrData.mapping.at(label).number);
+}
+
+bool isWide(std::string_view label) {
+    return label == "assets_exp" || label == "role_exp_max";
+}
+
+proto::Attr32 narrow(std::string_view label, int64_t value) {
+    return {keyOf(label), proto::fit(std::clamp<int64_t>(value, 0, std::numeric_limits<uint32_t>::max()))};
+}
+
+/// Takes `values` from the level they have to `level`.
+void grow(config::Attrs& values, int level) {
+    for (int64_t reached = values.valueOf("role_lev") + 1; reached <= level; ++reached) {
+        for (const Growth& growth : kGrowth) {
+            values[std::string(growth.label)] += reached == 1 ? growth.first : growth.perLevel;
+        }
+        for (const Gift& gift : kGifts) {
+            if (gift.level == reached) values[std::string(gift.label)] = gift.value;
+        }
+    }
+    values["role_lev"] = level;
+    values["role_exp_max"] = config::RoleLevData.lev.at(level).exp;
+    values["hp"] = values.valueOf("hp_max");
+}
+
+int64_t powerOf(const config::Attrs& values) {
+    int64_t power = 0;
+    for (const auto& [label, value] : values) power += value * config::AttrData.findByLabel(label)->fc / 10;
+    return power;
+}
+
+}  // namespace
+
+void RoleFeature::init() {
+    handle(&RoleFeature::onRoleInfo);
+    handle(&RoleFeature::onAttribute);
+    handle(&RoleFeature::onMergedServers);
+}
+
+void RoleFeature::onEnterPlay(Session& player) {
+    config::Attrs& values = player.state<Record>().values;
+    if (!values.empty()) return;
+
+    const config::Point start = config::MapData.scene.at(kStartMap).revive;
+    values = {{"map_base_id", kStartMap}, {"x", start.x}, {"y", start.y}};
+    values["role_sex"] = player.role().sex;
+    values["reg_time"] = player.role().regTime;
+    grow(values, static_cast<int>(player.role().level));
+    values["role_fc"] = powerOf(values);
+}
+
+void RoleFeature::onRoleInfo(Session& player, const proto::P12004&) {
+    proto::U12011 info{.id = player.role().id, .srv_id = player.role().srvId};
+    info.attrs_str.push_back({keyOf("name"), player.role().name});
+    for (const auto& [label, value] : player.state<Record>().values) {
+        if (isWide(label)) {
+            info.attrs_64.push_back({keyOf(label), Int64::of(value)});
+        } else {
+            info.attrs_32.push_back(narrow(label, value));
+        }
+    }
+    player.send(info);
+}
+
+void RoleFeature::onAttribute(Session& player, const proto::P12000& request) {
+    const config::AttrRow* row = config::AttrData.DATA1.find(request.key);
+    if (row && player.state<Record>().values.contains(row->label)) sendAttribute(player, row->label);
+}
+
+void RoleFeature::onMergedServers(Session& player, const proto::P12046&) {
+    player.send(proto::U12047{.srv = player.role().srvId, .list = {{player.role().srvId}}});
+}
+
+int64_t RoleFeature::get(const Session& player, std::string_view label) const {
+    return player.state<Record>().values.valueOf(label);
+}
+
+void RoleFeature::setQuietly(Session& player, std::string_view label, int64_t value) {
+    player.state<Record>().values[std::string(label)] = value;
+}
+
+void RoleFeature::set(Session& player, std::string_view label, int64_t value) {
+    if (get(player, label) == value) return;
+    setQuietly(player, label, value);
+    sendAttribute(player, label);
+    if (!isWide(label)) changed(player, label, narrow(label, value));
+    if (config::AttrData.findByLabel(label)->fc > 0) set(player, "role_fc", powerOf(player.state<Record>().values));
+}
+
+void RoleFeature::add(Session& player, std::string_view label, int64_t amount) {
+    set(player, label, std::max<int64_t>(get(player, label) + amount, 0));
+}
+
+void RoleFeature::sendAttribute(Session& player, std::string_view label) {
+    const int64_t value = get(player, label);
+    if (isWide(label)) return player.send(proto::U12003{{{keyOf(label), Int64::of(value)}}});
+    player.send(proto::U12001{{narrow(label, value)}});
+}
+
+void RoleFeature::gainExp(Session& player, int64_t amount) {
+    int64_t exp = get(player, "assets_exp") + amount;
+    int level = static_cast<int>(player.role().level);
+    for (; level < config::RoleLevData.max_lev && exp >= config::RoleLevData.lev.at(level).exp; ++level) {
+        exp -= config::RoleLevData.lev.at(level).exp;
+    }
+    setLevel(player, level);
+    set(player, "assets_exp", exp);
+}
+
+void RoleFeature::setLevel(Session& player, int level) {
+    if (level <= get(player, "role_lev")) return;
+    config::Attrs grown = player.state<Record>().values;
+    grow(grown, level);
+    // A level does not raise the dead, and the power follows from the rest.
+    if (get(player, "hp") == 0) grown.erase("hp");
+    grown.erase("role_fc");
+
+    player.role().level = level;
+    set(player, "hp_max", grown.valueOf("hp_max"));
+    for (const auto& [label, value] : grown) set(player, label, value);
+    levelledUp(player);
+}
+
+const GameFeature::Registration<RoleFeature> kRoleFeature;
+
+}  // namespace devserver

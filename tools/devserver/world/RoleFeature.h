@@ -1,0 +1,40 @@
+// A role's attributes, by their labels: what it starts with, how it grows, and telling its client of every change.
+#pragma once
+
+#include <string_view>
+
+#include "data/cfg/Records.h"
+#include "data/proto/proto_120.h"
+#include "devserver/game/GameFeature.h"
+#include "devserver/game/Signal.h"
+
+namespace devserver {
+
+class RoleFeature final : public GameFeature {
+public:
+    int64_t get(const Session& player, std::string_view label) const;
+    void set(Session& player, std::string_view label, int64_t value);
+    /// Never goes below 0.
+    void add(Session& player, std::string_view label, int64_t amount);
+    /// For what the client knows already, such as where it has walked.
+    void setQuietly(Session& player, std::string_view label, int64_t value);
+
+    /// Raises the level as far as the experience reaches.
+    void gainExp(Session& player, int64_t amount);
+    void setLevel(Session& player, int level);
+
+    /// (player, label, the attribute as messages carry it)
+    Signal<Session&, std::string_view, const proto::Attr32&> changed;
+    Signal<Session&> levelledUp;
+
+private:
+    void init() override;
+    void onEnterPlay(Session& player) override;
+    void onRoleInfo(Session& player, const proto::P12004&);
+    void onAttribute(Session& player, const proto::P12000& request);
+    void onMergedServers(Session& player, const proto::P12046&);
+
+    void sendAttribute(Session& player, std::string_view label);
+};
+
+}  // namespace devserver

@@ -1,0 +1,46 @@
+// Getting about and picking things up: mounts, doors, fly shoes and gathering.
+#pragma once
+
+#include <map>
+
+#include "data/proto/proto_110.h"
+#include "devserver/world/WorldFeature.h"
+
+namespace devserver {
+
+class TravelFeature final : public GameFeature {
+public:
+    /// (player, the gatherable's row)
+    Signal<Session&, const config::MonsterRow&> gathered;
+    /// A trip by fly shoes has been granted.
+    Signal<Session&> flew;
+
+private:
+    struct Gathering {
+        Int64 target;
+        engine::Vec2 standingAt;
+        double secondsLeft = 0;
+    };
+
+    void init() override;
+    void onLeavePlay(Session& player) override;
+    void tick(double seconds) override;
+
+    void onRide(Session& player, const proto::P11009& request);
+    void onUse(Session& player, const proto::P13000& request);
+    void onFly(Session& player, const proto::P12024& request);
+    void onFlightDone(Session& player, const proto::P12026&);
+
+    void passDoor(Session& player, const Creature& door);
+    /// Tells the player why not, and brings a figure that has flown out back down.
+    void refuseTrip(Session& player, std::string_view reason);
+    bool mayEnter(Session& player, int mapId);
+    /// Returns whether it goes on.
+    bool advance(Session& player, Gathering& gathering, double seconds);
+    WorldFeature& world() const { return server().feature<WorldFeature>(); }
+
+    std::map<Session*, Gathering> _gatherings;
+    std::map<Session*, engine::Vec2> _landings;
+};
+
+}  // namespace devserver
