@@ -36,13 +36,15 @@ int main(int argc, char** argv) try {
     app.add_option("--data-dir", options.dataDir, "Where accounts, roles and reports are kept")->required();
     app.add_option("--package-dir", options.packageDir, "The content to offer as an update (default: the shipped one)")
         ->check(CLI::ExistingDirectory);
+    app.add_option("--bots", options.bots, "Add this many wandering players")->check(CLI::Range(0, 1000));
     app.add_option("--set", assignments, "A setting: WebKey, LoginKey, AppVersion, AppDownloadURL or ReviewMode")
         ->type_name("KEY=VALUE");
     CLI11_PARSE(app, argc, argv);
 
     for (const std::string& assignment : assignments) options.settings.assign(assignment);
     if (options.packageDir.empty()) options.packageDir = engine::findShippedRoot();
-    config::loadAll(engine::Files(engine::findShippedRoot(), options.dataDir));
+    const engine::Files files(engine::findShippedRoot(), options.dataDir);
+    config::loadAll(files);
     serve(std::move(options));
     return 0;
 } catch (const std::exception& error) {

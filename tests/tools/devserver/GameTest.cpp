@@ -1,6 +1,7 @@
 #include "tools/devserver/GameTest.h"
 
 #include "data/wire/Codec.h"
+#include "support/ShippedTables.h"
 #include "engine/io/Encoding.h"
 
 namespace devserver {
@@ -27,6 +28,7 @@ std::vector<proto::AnyMessage> GameClient::takeAll(uint16_t id) {
 
 GameTest::GameTest()
     : _outerErrorHook(engine::setErrorHook([](const engine::ErrorReport& error) { ADD_FAILURE() << error.message; })) {
+    support::loadShippedTables();
     restart();
 }
 
@@ -42,10 +44,10 @@ void GameTest::advance(double seconds) {
     }
 }
 
-void GameTest::restart() {
+void GameTest::restart(size_t bots) {
     _server.reset();
     _store.emplace(_folder.path(), [this] { return _now; });
-    _server.emplace(*_store, GameServer::Options{.loginKey = kLoginKey});
+    _server.emplace(*_store, GameServer::Options{.loginKey = kLoginKey, .bots = bots});
 }
 
 proto::P10011 GameTest::signedLogin(const std::string& account) {

@@ -8,6 +8,7 @@
 #include "data/wire/Registry.h"
 #include "devserver/game/GameServer.h"
 #include "engine/base/Error.h"
+#include "engine/io/Files.h"
 #include "support/TempDir.h"
 
 namespace devserver {
@@ -55,7 +56,7 @@ protected:
     /// Ticks the server until that much time has passed.
     void advance(double seconds);
     /// A new server on the same data folder. Earlier clients are of no more use.
-    void restart();
+    void restart(size_t bots = 0);
 
     proto::P10011 signedLogin(const std::string& account);
     /// A client whose account has passed the web check and the game login.
@@ -65,6 +66,7 @@ protected:
 
 private:
     support::TempDir _folder;
+    engine::Files _files{engine::findShippedRoot(), _folder.path()};
     double _now = 1'699'934'400;
     engine::ErrorHook _outerErrorHook;
     std::optional<Store> _store;

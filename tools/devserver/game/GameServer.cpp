@@ -1,5 +1,7 @@
 #include "devserver/game/GameServer.h"
 
+#include <random>
+
 #include "data/proto/proto_100.h"
 #include "data/wire/Codec.h"
 #include "devserver/game/GameFeature.h"
