@@ -1,8 +1,8 @@
 #include "tools/devserver/GameTest.h"
 
 #include "data/wire/Codec.h"
-#include "support/ShippedTables.h"
 #include "engine/io/Encoding.h"
+#include "support/ShippedTables.h"
 
 namespace devserver {
 namespace {

@@ -36,7 +36,9 @@ TEST_F(WorldTest, TwoPlayersSeeEachOtherComeWalkMountAndGo) {
 
 TEST_F(WorldTest, EveryKillAndGatherTaskHasItsTargetOnTheMap) {
     for (const auto& [id, task] : config::TaskData.DATA1) {
-        if (task.aim_pos.empty() || (task.aim_type != config::TaskAim::Kill && task.aim_type != config::TaskAim::Gather)) continue;
+        if (task.aim_pos.empty() ||
+            (task.aim_type != config::TaskAim::Kill && task.aim_type != config::TaskAim::Gather))
+            continue;
         EXPECT_TRUE(std::ranges::any_of(world().land(task.aim_map).creatures(), [&](const Creature& creature) {
             return creature.row->id == task.aim_target && creature.home.distance(task.aim_pos.at(0)) < 400;
         })) << id;

@@ -77,7 +77,8 @@ void FightFeature::onCast(Session& player, const proto::P14000& cast) {
         const Vec2 slid = target->position + away * static_cast<float>(skill.eff_dis);
         const bool slides = target->hp == 0 && world().landOf(player).isWalkable(slid);
         const proto::Step end = toStep(slides ? slid : target->position);
-        result.targets.push_back({.tid = target->id, .hp = proto::fit(target->hp), .htype = type, .tx = end.x, .ty = end.y});
+        result.targets.push_back(
+            {.tid = target->id, .hp = proto::fit(target->hp), .htype = type, .tx = end.x, .ty = end.y});
     }
     world().tellAround(player, result);
     buryTheDead(player, hits);
@@ -191,7 +192,8 @@ void FightFeature::strikeBack(Creature& monster, Session& victim) {
     monster.busyFor = kSecondsBetweenStrikes;
     _lastStruck[&victim] = _time;
 
-    const int64_t force = (20 + 8 * monster.row->lev) * (isBoss(monster) ? kBossFactor : 1) * server().roll(90, 110) / 100;
+    const int64_t force =
+        (20 + 8 * monster.row->lev) * (isBoss(monster) ? kBossFactor : 1) * server().roll(90, 110) / 100;
     int64_t loss = std::max<int64_t>(force - roles().get(victim, "defence"), 1);
     // The client shows a loss when the attribute changes, and judges it against the hit points from before.
     if (loss == roles().get(victim, "hp_loss")) ++loss;

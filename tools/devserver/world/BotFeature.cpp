@@ -47,7 +47,8 @@ class BotFeature final : public GameFeature {
 
     void stroll(Bot& bot) {
         const Vec2 goal = bot.home + Vec2(server().roll(-kRoaming, kRoaming), server().roll(-kRoaming, kRoaming));
-        const auto steps = world().landOf(*bot.session).stepsTowards(world().positionOf(*bot.session), goal, kLongestStroll);
+        const auto steps =
+            world().landOf(*bot.session).stepsTowards(world().positionOf(*bot.session), goal, kLongestStroll);
         if (steps.empty()) return;
         say(bot, proto::P13010{kMoveOnFoot, steps});
         say(bot, proto::P13011{steps.back().x, steps.back().y});

@@ -27,9 +27,9 @@ struct Gift {
 };
 
 constexpr Gift kGifts[] = {
-    {1, "speed", 360},        {1, "pk_mod", 1},      {1, "assets_gold_bind", 500}, {1, "skin_weapon", 3001},
-    {1, "skin_steed", 2001},  {8, "skin_pet", 5001}, {15, "skin_wing", 4001},      {30, "skin_weapon", 3002},
-    {40, "skin_fabao", 6001},
+    {1, "speed", 360},        {1, "pk_mod", 1},          {1, "assets_gold_bind", 500},
+    {1, "skin_weapon", 3001}, {1, "skin_steed", 2001},   {8, "skin_pet", 5001},
+    {15, "skin_wing", 4001},  {30, "skin_weapon", 3002}, {40, "skin_fabao", 6001},
 };
 
 /// What each level adds. Equipment and the like add theirs on top.

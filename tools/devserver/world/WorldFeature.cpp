@@ -15,8 +15,8 @@ constexpr Vec2 kSight{1000, 760};
 constexpr float kLingering = 200;
 
 /// The attributes that other players see change.
-constexpr std::string_view kPublicLabels[] = {"hp",         "hp_max",      "speed",     "role_lev", "role_fc",
-                                              "skin_steed", "skin_weapon", "skin_wing", "skin_pet", "skin_fabao",
+constexpr std::string_view kPublicLabels[] = {"hp",         "hp_max",       "speed",       "role_lev", "role_fc",
+                                              "skin_steed", "skin_weapon",  "skin_wing",   "skin_pet", "skin_fabao",
                                               "title",      "status_steed", "skin_fashion"};
 
 bool isInSight(Vec2 from, Vec2 point, bool isSeenAlready) {
