@@ -7,8 +7,14 @@
 #include "game/GameEvent.h"
 #include "game/gamestate/GameState.h"
 #include "game/monopoly/MonopolyCtrl.h"
+#include "game/notice/BarrageView.h"
+#include "game/notice/NoticeGifts.h"
+#include "game/notice/NoticeProperty.h"
 #include "game/notice/NoticeView.h"
 #include "game/notice/PopMsgView.h"
+#include "game/notice/ShowBarrageView.h"
+#include "game/pantao/PantaoEvent.h"
+#include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 
 namespace game {
@@ -18,7 +24,11 @@ const sys::ModuleRegistration<NoticeCtrl> kModule("notice");
 
 }  // namespace
 
-NoticeCtrl::NoticeCtrl() : _noticeView(create<NoticeView>()), _popMsgview(create<PopMsgView>()) {}
+NoticeCtrl::NoticeCtrl()
+    : _noticeView(create<NoticeView>()),
+      _popMsgview(create<PopMsgView>()),
+      _barrageView(create<BarrageView>()),
+      _showBarrageView(create<ShowBarrageView>()) {}
 
 NoticeCtrl::~NoticeCtrl() = default;
 
@@ -34,15 +44,26 @@ void NoticeCtrl::init() {
     listen(NoticeEvent::SHOW_POP_PANEL_MSG, &NoticeCtrl::showPopMsg);
     listen(NoticeEvent::SHOW_ZDL_CHANGE, &NoticeCtrl::runPowerCounter);
     listen(GameEvent::INIT_ROLE_INFO, &NoticeCtrl::onRoleInfo);
+    listen(RoleInfoEvent::changeOf(&Attributes::role_lev), &NoticeCtrl::onPowerChanged);
+    listen(RoleInfoEvent::changeOf(&Attributes::role_fc), &NoticeCtrl::onPowerChanged);
+    listen(NoticeEvent::SHOW_PANTAO_DANMU, &NoticeCtrl::openShowBarrageView);
+    listen(NoticeEvent::SHOW_PANTAO_PINGBI, [this] {
+        setBarrageSwitch(!_barrageSwitch);
+        sys::fire(PantaoEvent::UPDATE_PINGBI_BTN);
+    });
 
+    scope().own(sys::makeModule<NoticeGifts>());
     scope().runEveryFrame(*this);
     openView();
 }
 
 void NoticeCtrl::clean() {
     _isRestartDue = false;
-    _noticeView.reset();
+    _noticeView->clean();
     _popMsgview->clean();
+    _barrageView->clean();
+    _showBarrageView->clean();
+    _propertyNotice.reset();
 }
 
 void NoticeCtrl::openView() {
@@ -123,6 +144,7 @@ void NoticeCtrl::connectLost(int textId) {
 
 void NoticeCtrl::onRoleInfo() {
     _oldZDL = MainRoleVo::instance->role_fc;
+    if (!_propertyNotice) _propertyNotice = sys::makeModule<NoticeProperty>();
 }
 
 void NoticeCtrl::onPowerChanged() {
@@ -133,6 +155,27 @@ void NoticeCtrl::runPowerCounter(std::optional<int64_t> oldPower) {
     if (!_msgVisible || !_noticeView->isOpen() || !MainRoleVo::instance) return;
     _noticeView->zdlChange(oldPower.value_or(_oldZDL));
     _oldZDL = MainRoleVo::instance->role_fc;
+}
+
+void NoticeCtrl::openBarrageView() {
+    _barrageView->open();
+}
+
+void NoticeCtrl::closeBarrageView() {
+    _barrageView->close();
+}
+
+void NoticeCtrl::openShowBarrageView() {
+    _showBarrageView->open();
+}
+
+void NoticeCtrl::addBarrageInfo(std::string_view msg) {
+    if (_barrageView->isOpen()) _barrageView->insertInfo(msg);
+}
+
+void NoticeCtrl::setBarrageSwitch(bool isOn) {
+    _barrageSwitch = isOn;
+    if (_barrageView->isOpen()) _barrageView->updateShield();
 }
 
 }  // namespace game

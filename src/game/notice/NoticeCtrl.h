@@ -13,10 +13,13 @@
 namespace game {
 
 struct AtomNotice;
+class BarrageView;
 struct ChannelNotice;
+class NoticeProperty;
 class NoticeView;
 struct PopMsgParam;
 class PopMsgView;
+class ShowBarrageView;
 
 class NoticeCtrl final : public BaseCtrl<NoticeCtrl>, private sys::Looper {
 public:
@@ -42,6 +45,15 @@ public:
     /// Shows that text in a box whose closing restarts the game.
     void connectLost(int textId = kConnectionLostText);
 
+    void openBarrageView();
+    void closeBarrageView();
+    /// Opens the barrage input.
+    void openShowBarrageView();
+    /// Lets the line fly, if the barrage overlay is open.
+    void addBarrageInfo(std::string_view msg);
+    void setBarrageSwitch(bool isOn);
+    bool getBarrageSwitch() const { return _barrageSwitch; }
+
 private:
     struct Record {
         int notice_id = 0;  ///< With 0, `msg` is a notice that the server composed.
@@ -62,12 +74,16 @@ private:
 
     engine::Owned<NoticeView> _noticeView;
     engine::Owned<PopMsgView> _popMsgview;
+    engine::Owned<BarrageView> _barrageView;
+    engine::Owned<ShowBarrageView> _showBarrageView;
+    engine::Owned<NoticeProperty> _propertyNotice;
 
     std::deque<Record> _addNoticeList;
     std::set<std::string> _noAlertList;
     engine::Handle<engine::Node> _noticeBtn;
     int64_t _oldZDL = 0;  ///< The power that the counter last showed.
     bool _msgVisible = true;
+    bool _barrageSwitch = true;
     bool _isRestartDue = false;
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/scene/Node.h"
+#include "game/notice/Gift.h"
 #include "game/notice/NoticeChannel.h"
 #include "game/notice/PopMsgParam.h"
 #include "sys/Event.h"
@@ -33,6 +34,15 @@ inline constexpr sys::Event<PopMsgParam> SHOW_POP_PANEL_MSG;
 
 /// Runs the power counter, from this old power or else from the last one shown.
 inline constexpr sys::Event<std::optional<int64_t>> SHOW_ZDL_CHANGE;
+
+/// A gift has come into the bag.
+inline constexpr sys::Event<Gift> ADD_GIFT_BAG_PANEL_NOTICE;
+inline constexpr sys::Event<OpenedGift> ADD_GIFT_OPEN_PANEL_NOTICE;
+
+/// Switches the barrage on or off.
+inline constexpr sys::Event<> SHOW_PANTAO_PINGBI;
+/// Opens the barrage input.
+inline constexpr sys::Event<> SHOW_PANTAO_DANMU;
 
 }  // namespace NoticeEvent
 }  // namespace game

@@ -1,0 +1,23 @@
+// What the bag tells the gift panels.
+#pragma once
+
+#include "data/cfg/Records.h"
+
+namespace game {
+
+/// A stack of gifts in the bag.
+struct Gift {
+    Int64 id;
+    int64_t base_id = 0;
+    int64_t quantity = 0;
+};
+
+struct OpenedGift {
+    int64_t gid = 0;  ///< The gift's base id.
+    config::Gains items;
+};
+
+/// The `type` of a gift's item row.
+enum class GiftType { Fixed = 0, Costly = 1, Random = 2, ChooseOne = 3 };
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "game/notice/NoticeGifts.h"
+
+#include "data/cfg/ItemData.h"
+#include "game/GameEvent.h"
+#include "game/bag/BagEvent.h"
+#include "game/gamestate/GameState.h"
+#include "game/notice/NoticeCtrl.h"
+#include "game/notice/NoticeEvent.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+
+namespace game {
+namespace {
+
+/// Whether using it opens it, with nothing to pay or to choose.
+bool opensAtOnce(GiftType type) {
+    return type == GiftType::Fixed || type == GiftType::Random;
+}
+
+}  // namespace
+
+void NoticeGifts::init() {
+    listen(NoticeEvent::ADD_GIFT_BAG_PANEL_NOTICE, &NoticeGifts::onGift);
+    listen(NoticeEvent::ADD_GIFT_OPEN_PANEL_NOTICE, &NoticeGifts::onOpened);
+    listen(GameEvent::MAIN_UI_IS_OPEN, [this] {
+        _giftOpenView.open();
+        _giftPrevView.open();
+    });
+    listen(BagEvent::CLICK_SORT_BTN, [this] {
+        if (_giftOpenView.isOpen()) _giftOpenView.clean();
+    });
+}
+
+void NoticeGifts::onGift(const Gift& gift) {
+    const auto* item = config::ItemData.DATA1.find(gift.base_id);
+    if (!item || !NoticeCtrl::instance->isMsgVisible() || MainRoleVo::instance->role_lev < item->lev) return;
+
+    const auto type = static_cast<GiftType>(item->type);
+    const bool isPlaying = GameState::instance->isIn(GameState::State::PLAY);
+    if (opensAtOnce(type) || type == GiftType::ChooseOne) {
+        _giftOpenView.addGift(gift);
+        if (isPlaying) _giftOpenView.open();
+    } else if (type == GiftType::Costly || !isPlaying) {
+        _giftPrevView.addGift(gift);
+        if (isPlaying) _giftPrevView.open();
+    }
+}
+
+void NoticeGifts::onOpened(const OpenedGift& opened) {
+    const auto* item = config::ItemData.DATA1.find(opened.gid);
+    if (!item || !NoticeCtrl::instance->isMsgVisible() || !opensAtOnce(static_cast<GiftType>(item->type))) return;
+
+    const bool showsResult = item->show_notice == 1;
+    if (!_giftOpenView.isOpen()) {
+        _giftOpenView.open(showsResult ? std::optional(opened.items) : std::nullopt);
+    } else if (showsResult) {
+        _giftOpenView.showResult(opened.items);
+    } else {
+        _giftOpenView.showNextGift();
+    }
+}
+
+}  // namespace game

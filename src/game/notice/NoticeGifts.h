@@ -1,0 +1,20 @@
+// The notice controller's side for gifts: it hands each one to the panel for its type. Before play they only queue.
+#pragma once
+
+#include "game/notice/NoticeGiftOpenView.h"
+#include "game/notice/NoticeGiftPreviewView.h"
+#include "sys/Module.h"
+
+namespace game {
+
+class NoticeGifts final : public sys::Module {
+    void init() override;
+
+    void onGift(const Gift& gift);
+    void onOpened(const OpenedGift& opened);
+
+    NoticeGiftOpenView _giftOpenView;
+    NoticeGiftPreviewView _giftPrevView;
+};
+
+}  // namespace game

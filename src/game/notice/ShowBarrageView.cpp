@@ -1,0 +1,42 @@
+#include "game/notice/ShowBarrageView.h"
+
+#include "data/cfg/ChatData.h"
+#include "engine/ui/TextField.h"
+#include "game/chat/ChatCtrl.h"
+#include "game/chat/SensitiveWordsCtrl.h"
+#include "game/notice/Notices.h"
+#include "sys/Time.h"
+
+namespace game {
+namespace {
+
+constexpr int kTooSoonText = 18;
+constexpr int kTypeSomethingText = 2328;
+
+}  // namespace
+
+void ShowBarrageView::init() {
+    _uiPath = "src/data/ui/notice/ShowBarrageUI";
+    on("onSendClick", &ShowBarrageView::onSendClick);
+    on("closeButtonOnClick", &ShowBarrageView::close);
+}
+
+void ShowBarrageView::onSendClick() {
+    const std::string typed = get<engine::TextField>("input_txt").getString();
+    if (typed.empty()) return showNotice(kTypeSomethingText);
+    if (!checkTalkAble()) return showNotice(kTooSoonText);
+
+    ChatCtrl::instance->sendChatNormal(NoticeChannel::BARRAGE_NOTICE,
+                                       SensitiveWordsCtrl::instance->getString(typed).text);
+    setText("input_txt", "");
+}
+
+bool ShowBarrageView::checkTalkAble() {
+    const int cooldown = config::ChatData.DATA2.at(static_cast<int>(NoticeChannel::BARRAGE_NOTICE)).cd;
+    const int64_t now = sys::Time::instance->getServerTime();
+    if (_lastSendTime && now - *_lastSendTime < cooldown) return false;
+    _lastSendTime = now;
+    return true;
+}
+
+}  // namespace game

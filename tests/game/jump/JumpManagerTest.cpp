@@ -1,0 +1,56 @@
+#include "data/cfg/FunOpenData.h"
+#include "data/cfg/TaskData.h"
+#include "game/jump/JumpManager.h"
+#include "game/notice/NoticeScenario.h"
+
+namespace game {
+namespace {
+
+using sys::JumpManager::jumpToView;
+
+constexpr int kTestTarget = 990'001;
+std::string gSteps;
+const sys::JumpRegistration kJump(kTestTarget, [] { gSteps += "open;"; });
+
+class Jumps : public NoticeScenario {
+    void SetUp() override {
+        NoticeScenario::SetUp();
+        gSteps.clear();
+        scope.listen(View::CLOSE_VIEW, [] { gSteps += "close;"; });
+    }
+};
+
+TEST_F(Jumps, ALockedJumpSaysWhyAndAnAllowedOneClosesTheWindowsFirst) {
+    using enum config::UnlockType;
+    config::edit(config::TaskData).DATA1[10061].level = 40;
+    const std::tuple<config::Unlock, std::string, std::string> cases[] = {
+        {{Level, 30}, "close;open;", ""},
+        {{Level, 105}, "", "一转5级开启该功能"},
+        {{Task, 10061}, "", "完成40级的主线任务后开启该功能"},
+        {{Task, 1}, "", config::lang[380]},
+        {{Activity, 10061}, "", config::lang[380]},
+    };
+    for (const auto& [condition, steps, notice] : cases) {
+        config::edit(config::FunOpenData).DATA3[kTestTarget] = {condition};
+        jumpToView({config::Jump::kFunction, kTestTarget});
+        EXPECT_EQ(std::exchange(gSteps, {}), steps);
+        EXPECT_EQ(centerTexts(), notice);
+        advance(1.5);
+    }
+}
+
+TEST_F(Jumps, TaskRunsAndUnknownTargetsLeaveTheWindowsAlone) {
+    for (const config::Jump& jump : {config::Jump{1, 999}, {2, 999}, {3, 999}, {3, 1}, {4, 1001}}) jumpToView(jump);
+    EXPECT_EQ(gSteps, "");
+    EXPECT_EQ(centerTexts(), "");
+}
+
+TEST_F(Jumps, TheGuildMapNeedsAGuild) {
+    config::edit(config::FunOpenData).DATA3[2055] = {{config::UnlockType::Level, 1}};
+    jumpToView({config::Jump::kFunction, 2055});
+    EXPECT_EQ(gSteps, "close;");
+    EXPECT_EQ(centerTexts(), config::lang[2718]);
+}
+
+}  // namespace
+}  // namespace game

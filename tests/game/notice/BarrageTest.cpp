@@ -1,0 +1,70 @@
+#include "data/proto/proto_102.h"
+#include "game/notice/NoticeScenario.h"
+
+namespace game {
+namespace {
+
+constexpr auto kChannel = static_cast<uint8_t>(NoticeChannel::BARRAGE_NOTICE);
+
+class Barrage : public NoticeScenario {
+protected:
+    void openInput() {
+        sys::fire(NoticeEvent::SHOW_PANTAO_DANMU);
+        settle();
+    }
+    void say(std::string_view text) {
+        type("input_txt", text);
+        tap("button_1_0_0");
+    }
+    void hear(std::string text) {
+        peer().receive(proto::U10202{.channel = kChannel, .msg = std::move(text)});
+        tick(32);
+    }
+};
+
+TEST_F(Barrage, LinesAreMaskedAndRateLimited) {
+    openInput();
+    tap("button_1_0_0");
+    EXPECT_EQ(centerTexts(), config::lang[2328]);
+
+    say("外挂群外挂笨蛋一二三四五六七八九");
+    EXPECT_EQ(sent<proto::P10201>().channel, kChannel);
+    EXPECT_EQ(sent<proto::P10201>().msg, "*******一二三四五六七八");
+
+    advance(2);
+    say("too soon");
+    EXPECT_EQ(centerTexts(), config::lang[18]);
+    EXPECT_EQ(countSent<proto::P10201>(), 1);
+    advance(3.5);
+    tap("button_1_0_0");
+    EXPECT_EQ(countSent<proto::P10201>(), 2);
+
+    tap("Button_1");
+    openInput();
+    say("at once");
+    EXPECT_EQ(countSent<proto::P10201>(), 3);
+}
+
+TEST_F(Barrage, LinesFlyAcrossAndWaitWhileItIsSwitchedOff) {
+    hear("dropped");
+    notices().openBarrageView();
+    settle();
+    hear("flies");
+    EXPECT_EQ(textOf("BarrageUI"), "flies");
+    advance(7.2);
+    EXPECT_LT(find("BarrageUI/block").getChildren().at(0)->getPosition().x, 150);
+    advance(1);
+    EXPECT_EQ(textOf("BarrageUI"), "");
+
+    hear("hidden");
+    sys::fire(NoticeEvent::SHOW_PANTAO_PINGBI);
+    hear("held");
+    EXPECT_EQ(textOf("BarrageUI"), "");
+    advance(9);
+    sys::fire(NoticeEvent::SHOW_PANTAO_PINGBI);
+    tick(30);
+    EXPECT_EQ(textOf("BarrageUI"), "held");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,98 @@
+#include "data/proto/proto_100.h"
+#include "game/gamestate/GameState.h"
+#include "game/notice/NoticeScenario.h"
+
+namespace game {
+namespace {
+
+class MessageBox : public NoticeScenario {
+protected:
+    /// Its callbacks write to `log`.
+    void ask(std::string text, std::string key = {}) {
+        sys::fire(NoticeEvent::SHOW_POP_PANEL_MSG,
+                  {.btn_type = PopMsgParam::Buttons::CancelAndConfirm,
+                   .contens = text,
+                   .btn_callback = {[=, this] { log += text + " no;"; }, [=, this] { log += text + " yes;"; }},
+                   .noAlert = std::move(key),
+                   .closeCallback = [=, this] { log += text + " closed;"; }});
+    }
+    std::string takeLog() { return std::exchange(log, {}); }
+
+    std::string log;
+};
+
+TEST_F(MessageBox, ItClosesBeforeTheCallbackRuns) {
+    for (const auto& [button, answer] : {std::pair{"sureBtn", "yes"}, {"cancelBtn", "no"}, {"Button_1", "no"}}) {
+        ask("q");
+        settle();
+        tap(button);
+        EXPECT_EQ(takeLog(), fmt::format("q closed;q {};", answer));
+    }
+
+    askToConfirm("one", [] { showMessage("two"); });
+    settle();
+    tap("sureBtn");
+    EXPECT_EQ(textOf("PopMsgUI"), "确定|提示|two");
+}
+
+TEST_F(MessageBox, ASecondRequestReplacesALoadingBoxButNotAShownOne) {
+    ask("a");
+    ask("b");
+    settle();
+    ask("c");
+    settle();
+    EXPECT_EQ(textOf("body"), "b");
+    tap("sureBtn");
+    EXPECT_EQ(takeLog(), "c closed;b yes;");
+    EXPECT_FALSE(isOpen("PopMsgUI"));
+}
+
+TEST_F(MessageBox, OnlyATickedAndConfirmedQuestionAnswersItself) {
+    for (const auto& [ticks, button] :
+         {std::pair{false, "sureBtn"}, {true, "cancelBtn"}, {true, "Button_1"}, {true, "sureBtn"}}) {
+        ask("是否花费20元宝原地复活？", "key");
+        settle();
+        if (ticks) tap("noAlertBox");
+        tap(button);
+    }
+    takeLog();
+    ask("q", "key");
+    EXPECT_EQ(takeLog(), "q yes;");
+    settle();
+    EXPECT_FALSE(isOpen("PopMsgUI"));
+}
+
+TEST_F(MessageBox, TheFrameGrowsWithItsBodyButKeepsItsButtonOnTheScreen) {
+    for (const int repeats : {4, 30, 2000}) {
+        std::string text;
+        for (int i = 0; i < repeats; ++i) text += "青丘有狐，其名九尾。";
+        receive(proto::U10005{8, text});
+        EXPECT_LE(find("body").getBoundingBox().size.width, 380);
+        EXPECT_GT(find("body").getBoundingBox().minY(), find("bg").getBoundingBox().minY() + 110);
+        shot(fmt::format("body{}", repeats));
+        tap("closeButton");
+    }
+}
+
+TEST_F(MessageBox, NoOtherRequestCancelsTheRestartAfterALostConnection) {
+    for (const bool isBoxShown : {false, true}) {
+        if (isBoxShown) {
+            logIn();
+            showMessage("earlier");
+            settle();
+        }
+        notices().connectLost();
+        showMessage("while loading");
+        settle();
+        showMessage("while shown");
+        EXPECT_EQ(textOf("body"), isBoxShown ? "earlier" : config::lang[2]);
+
+        const engine::Handle<NoticeCtrl> before = notices();
+        tap("closeButton");
+        EXPECT_FALSE(before);
+        EXPECT_FALSE(isOpen("PopMsgUI"));
+    }
+}
+
+}  // namespace
+}  // namespace game
