@@ -17,7 +17,7 @@ namespace support {
 
 class Scenario : public testing::Test, public TestClient {
 protected:
-    Scenario() : TestClient(shotFolder() ? Pixels::On : Pixels::Off) {}
+    explicit Scenario(Network network = Network::Scripted) : TestClient(shotFolder() ? Pixels::On : Pixels::Off, network) {}
 
     void TearDown() override {
         shootOpenViews();

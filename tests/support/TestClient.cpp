@@ -11,6 +11,7 @@
 #include "game/Startup.h"
 #include "game/base/BaseView.h"
 #include "native/Bridge.h"
+#include "native/net/SocketTransport.h"
 #include "support/Finger.h"
 #include "sys/ModuleManager.h"
 
@@ -81,7 +82,13 @@ bool isTouchFor(const engine::TouchTarget& target, const Node& node) {
 
 }  // namespace
 
-TestClient::TestClient(Pixels pixels) : TestEngine(pixels) {}
+TestClient::TestClient(Pixels pixels, Network network) : TestEngine(pixels, network) {
+    if (network == Network::Real) {
+        _transport = std::make_unique<native::SocketTransport>();
+    } else {
+        _transport = std::make_unique<ScriptedPeer>();
+    }
+}
 
 TestClient::~TestClient() {
     shutDown();
@@ -122,7 +129,7 @@ void TestClient::runUntil(const std::function<bool()>& done, double seconds) {
 }
 
 void TestClient::receive(proto::MessageRef message) {
-    _peer.receive(message);
+    peer().receive(message);
     settle();
 }
 

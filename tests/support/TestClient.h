@@ -23,7 +23,7 @@ namespace support {
 
 class TestClient : public TestEngine {
 public:
-    explicit TestClient(Pixels pixels = Pixels::Off);
+    explicit TestClient(Pixels pixels = Pixels::Off, Network network = Network::Scripted);
     virtual ~TestClient();
 
     /// What the next `boot` or `launch` gives to `Bridge`.
@@ -66,20 +66,21 @@ public:
 
     // The game server's side
 
-    ScriptedPeer& peer() { return _peer; }
+    /// Throws when the network is real.
+    ScriptedPeer& peer() const { return dynamic_cast<ScriptedPeer&>(*_transport); }
     /// Delivers a message from the server, and settles.
     void receive(proto::MessageRef message);
     template <proto::ClientMessage P>
     P sent() const {
-        return _peer.sent<P>();
+        return peer().sent<P>();
     }
     template <proto::ClientMessage P>
     bool hasSent() const {
-        return _peer.hasSent<P>();
+        return peer().hasSent<P>();
     }
     template <proto::ClientMessage P>
     int countSent() const {
-        return _peer.countSent<P>();
+        return peer().countSent<P>();
     }
 
     // The player's side. A path is widget names, each somewhere below the one before, as in "mailListItem/0/btnGet".
@@ -114,7 +115,7 @@ private:
     engine::Node& requireNode(std::string_view path);
     void powerOn();
 
-    ScriptedPeer _peer;
+    std::unique_ptr<native::Transport> _transport;
     std::unique_ptr<native::Bridge> _bridge;
     std::unique_ptr<game::Startup> _startup;
 };

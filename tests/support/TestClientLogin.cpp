@@ -57,8 +57,8 @@ void TestClient::startConnecting() {
 }
 
 void TestClient::connect() {
-    if (!_peer.isConnecting() && !_peer.isOpen()) startConnecting();
-    if (_peer.isConnecting()) _peer.accept();
+    if (!peer().isConnecting() && !peer().isOpen()) startConnecting();
+    if (peer().isConnecting()) peer().accept();
     receive(proto::U10002{.sys_time = proto::fit(clock().wallSeconds()), .open_time = kServerOpenTime});
 }
 

@@ -1,7 +1,10 @@
 #include "support/TestEngine.h"
 
+#include <thread>
+
 #include "engine/app/Scheduler.h"
 #include "engine/base/Log.h"
+#include "engine/io/CurlHttpClient.h"
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 
@@ -15,9 +18,15 @@ namespace {
 const double kClockStep = std::round(kFrameSeconds * 1000.0) / 1000;
 constexpr double kTolerance = 1e-6;
 
+std::unique_ptr<HttpClient> makeHttpClient(TestEngine::Network network) {
+    if (network == TestEngine::Network::Real) return std::make_unique<CurlHttpClient>();
+    return std::make_unique<FakeHttpClient>();
+}
+
 }  // namespace
 
-TestEngine::TestEngine(Pixels pixels) : _engine(makeHost(pixels)) {
+TestEngine::TestEngine(Pixels pixels, Network network) : _network(network), _engine(makeHost(pixels, network)) {
+    if (network == Network::Real) clock().setWallSeconds(std::time(nullptr));
     _outerErrorHook = setErrorHook([this](const ErrorReport& report) {
         logError("{}\n{}", report.message, report.traceback);
         _errors.push_back(report.message);
@@ -30,7 +39,7 @@ TestEngine::~TestEngine() {
     setErrorHook(std::move(_outerErrorHook));
 }
 
-Host TestEngine::makeHost(Pixels pixels) const {
+Host TestEngine::makeHost(Pixels pixels, Network network) const {
     static const std::filesystem::path shippedRoot = findShippedRoot();
     return {
         .shippedRoot = shippedRoot,
@@ -38,7 +47,7 @@ Host TestEngine::makeHost(Pixels pixels) const {
         .sheetDecoding = pixels == Pixels::On ? SheetDecoding::NextUpdate : SheetDecoding::IndexOnly,
         .clock = std::make_unique<VirtualClock>(),
         .device = std::make_unique<FakeDevice>(),
-        .http = std::make_unique<FakeHttpClient>(),
+        .http = makeHttpClient(network),
         .audio = std::make_unique<FakeAudio>(),
     };
 }
@@ -56,6 +65,11 @@ void TestEngine::advance(double seconds) {
 }
 
 void TestEngine::step() {
+    if (_network == Network::Real) {
+        using namespace std::chrono;
+        std::this_thread::sleep_until(_frameDue);
+        _frameDue = steady_clock::now() + round<milliseconds>(duration<double>(kClockStep));
+    }
     clock().advance(kClockStep);
     _engine.update(kFrameSeconds);
 }

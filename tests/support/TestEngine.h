@@ -2,6 +2,7 @@
 // collects what goes to the error hook and what is reported missing.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,17 @@ class TestEngine {
 public:
     /// Whether pictures are decoded, which `screenshot` needs.
     enum class Pixels { Off, On };
+    /// With a real network there is no `http()` to script, and frames never run ahead of the real clock.
+    enum class Network { Scripted, Real };
 
-    explicit TestEngine(Pixels pixels = Pixels::Off);
+    explicit TestEngine(Pixels pixels = Pixels::Off, Network network = Network::Scripted);
     ~TestEngine();
 
     engine::Engine& engine() { return _engine; }
     engine::Scene& scene() { return _engine.getScene(); }
     static engine::VirtualClock& clock() { return static_cast<engine::VirtualClock&>(*engine::Clock::instance); }
     static FakeDevice& device() { return static_cast<FakeDevice&>(*engine::Device::instance); }
-    static FakeHttpClient& http() { return static_cast<FakeHttpClient&>(*engine::HttpClient::instance); }
+    static FakeHttpClient& http() { return dynamic_cast<FakeHttpClient&>(*engine::HttpClient::instance); }
     static FakeAudio& audio() { return static_cast<FakeAudio&>(*engine::Audio::instance); }
 
     /// Runs whole frames of 22 ms, moving the clock with them.
@@ -47,9 +50,11 @@ public:
     std::vector<std::string> takeMissing() { return std::exchange(_missing, {}); }
 
 private:
-    engine::Host makeHost(Pixels pixels) const;
+    engine::Host makeHost(Pixels pixels, Network network) const;
     void step();
 
+    Network _network;
+    std::chrono::steady_clock::time_point _frameDue;
     TempDir _folder;
     std::vector<std::string> _errors;
     std::vector<std::string> _missing;

@@ -48,6 +48,7 @@ std::optional<std::string> closedServerText(const ServerEntry& server) {
 }  // namespace
 
 void LoginCtrl::init() {
+    createViews();
     registerGameNetCallback(&LoginCtrl::onLoginCallback);
     registerGameNetCallback(&LoginCtrl::onRoleListCallback);
     registerGameNetCallback(&LoginCtrl::onRandomNameCallback);

@@ -7,6 +7,14 @@
 
 namespace game {
 
+class AccountView;
+class CreateRoleView;
+class LoginView;
+class LoginNoticeView;
+class RegisterView;
+class ServerListView;
+class WaitingView;
+
 class LoginCtrl final : public BaseCtrl<LoginCtrl> {
 public:
     void init() override;
@@ -39,6 +47,9 @@ public:
     void openLoginNotice();
     void openAccountView();
     void closeAccountView();
+    void setAccountString(const std::string& name);
+    void refreshAccountList(const std::string& deleted);
+    void openRegisterView();
     void openServerList();
     void closeServerList();
     /// Reopens the server list when the login server was entered from it.
@@ -51,6 +62,7 @@ public:
 private:
     void clean() override { cancelRoleCheck(); }
 
+    void createViews();
     ServerEntry& loginServer() const;
     bool mayEnterLoginServer() const;
     void onRoleCheckReply(int status, const std::string& text);
@@ -65,6 +77,13 @@ private:
 
     LoginModel _model;
     sys::Scope _roleCheck;
+    engine::Handle<LoginView> _loginView;
+    engine::Handle<AccountView> _accountView;
+    engine::Handle<RegisterView> _registerView;
+    engine::Handle<ServerListView> _severListView;
+    engine::Handle<LoginNoticeView> _noticeView;
+    engine::Handle<CreateRoleView> _createRoleView;
+    engine::Handle<WaitingView> _waitingView;
 };
 
 }  // namespace game

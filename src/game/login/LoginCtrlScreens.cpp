@@ -1,76 +1,111 @@
 // The part of the login controller that opens, closes and feeds its screens.
 #include "engine/base/Log.h"
 #include "game/login/LoginCtrl.h"
+#include "game/login/LoginView.h"
+#include "game/login/AccountView.h"
+#include "game/login/RegisterView.h"
+#include "game/login/ServerListView.h"
+#include "game/login/LoginNoticeView.h"
+#include "game/login/CreateRoleView.h"
+#include "game/login/WaitingView.h"
 
 namespace game {
 
+void LoginCtrl::createViews() {
+    _loginView = scope().own(create<LoginView>());
+    _accountView = scope().own(create<AccountView>());
+    _registerView = scope().own(create<RegisterView>());
+    _severListView = scope().own(create<ServerListView>());
+    _noticeView = scope().own(create<LoginNoticeView>());
+    _createRoleView = scope().own(create<CreateRoleView>());
+    _waitingView = scope().own(create<WaitingView>());
+}
+
 void LoginCtrl::openLoginView() {
-    notBuilt("LoginView::open");
+    _loginView->open();
 }
 
 bool LoginCtrl::isLoginViewOpen() const {
-    notBuilt("LoginView::isOpen");
-    return true;
+    return _loginView->isOpen();
 }
 
-void LoginCtrl::setSelectServerVisible(bool) {
-    notBuilt("LoginView::setSelectServerVisible");
+void LoginCtrl::setSelectServerVisible(bool visible) {
+    _loginView->setSelectServerVisible(visible);
 }
 
-void LoginCtrl::setLoginEnable(bool) {
-    notBuilt("LoginView::setLoginEnable");
+void LoginCtrl::setLoginEnable(bool enabled) {
+    _loginView->setLoginEnable(enabled);
 }
 
-void LoginCtrl::setSeletServerEnable(bool) {
-    notBuilt("LoginView::setSeletServerEnable");
+void LoginCtrl::setSeletServerEnable(bool enabled) {
+    engine::logDebug("LoginCtrl:setSeletServerEnable(val) {}", enabled);
+    _loginView->setSeletServerEnable(enabled);
 }
 
 void LoginCtrl::openWaiting() {
-    notBuilt("WaitingView::open");
+    _waitingView->open();
 }
 
 void LoginCtrl::closeWaiting() {
-    notBuilt("WaitingView::close");
+    _waitingView->close();
 }
 
 void LoginCtrl::openLoginNotice() {
-    notBuilt("LoginNoticeView::open");
+    _noticeView->open();
 }
 
 void LoginCtrl::showArrivedNotices() {
-    notBuilt("LoginNoticeView::showNoticeContent");
+    _noticeView->isOpen() ? _noticeView->showNotices() : _noticeView->open();
 }
 
 void LoginCtrl::openAccountView() {
-    notBuilt("AccountView::open");
+    _accountView->open();
 }
 
 void LoginCtrl::closeAccountView() {
-    notBuilt("AccountView::close");
+    _accountView->close();
+}
+
+void LoginCtrl::setAccountString(const std::string& name) {
+    if (_accountView->isOpen()) _accountView->setAccountString(name);
+}
+
+void LoginCtrl::refreshAccountList(const std::string& deleted) {
+    if (_accountView->isOpen()) _accountView->refreshAccountList(deleted);
+}
+
+void LoginCtrl::openRegisterView() {
+    _registerView->open();
 }
 
 void LoginCtrl::openServerList() {
-    notBuilt("ServerListView::open");
+    _severListView->open();
 }
 
 void LoginCtrl::closeServerList() {
-    notBuilt("ServerListView::close");
+    _severListView->close();
 }
 
 void LoginCtrl::openCreateRoleView() {
-    notBuilt("CreateRoleView::open");
+    _createRoleView->open();
 }
 
 void LoginCtrl::closeCreateRoleView() {
-    notBuilt("CreateRoleView::close");
+    _createRoleView->close();
 }
 
-void LoginCtrl::onRandomNameCallback(const proto::U10016&) {
-    notBuilt("CreateRoleView::setRoleName");
+void LoginCtrl::onRandomNameCallback(const proto::U10016& proposal) {
+    engine::logDebug(":::::::返回随机名 {}", proposal.role_name);
+    if (_createRoleView->isOpen()) _createRoleView->setRoleName(proposal.role_name);
 }
 
 void LoginCtrl::closeView() {
-    notBuilt("LoginCtrl::closeView");
+    _loginView->close();
+    _accountView->close();
+    _registerView->close();
+    _severListView->close();
+    _noticeView->close();
+    _createRoleView->close();
 }
 
 }  // namespace game

@@ -8,6 +8,14 @@ void SDKManager::login(std::string_view) {
     notBuilt("SDKManager::login");
 }
 
+void SDKManager::logout() {
+    notBuilt("SDKManager::logout");
+}
+
+void SDKManager::initFacebookChargeData() {
+    notBuilt("SDKManager::initFacebookChargeData");
+}
+
 void SDKManager::getIOSDeviceToken() {
     notBuilt("SDKManager::getIOSDeviceToken");
 }

@@ -12,6 +12,9 @@ class SDKManager final : public engine::Singleton<SDKManager> {
 public:
     /// `kind` is "qq", "wx", "facebook" or empty. Success arrives as `LoginEvent::ACCOUNT_LOGIN_STATUS`.
     void login(std::string_view kind = {});
+    void logout();
+    /// Tells the kit the charge tiers, in builds that offer the Facebook login.
+    void initFacebookChargeData();
     /// Puts the push-notification token into `accountInfo`, on iOS.
     void getIOSDeviceToken();
     void createRoleInfo(int srvId, std::string_view srvName, std::string_view roleName, int64_t regTime,

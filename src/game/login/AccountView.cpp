@@ -1,0 +1,185 @@
+#include "game/login/AccountView.h"
+
+#include "data/cfg/Lang.h"
+#include "engine/ui/TextField.h"
+#include "game/login/LoginCtrl.h"
+#include "game/login/LoginEvent.h"
+#include "game/notice/Notices.h"
+#include "game/sdk/PackageName.h"
+#include "game/sdk/SDKManager.h"
+#include "game/servicemgr/ServiceManager.h"
+#include "game/servicemgr/WebReply.h"
+#include "native/Bridge.h"
+#include "sys/Globals.h"
+#include "sys/Time.h"
+
+namespace game {
+namespace {
+
+using engine::TextField;
+
+constexpr int kPasswordChangedText = 73;
+constexpr int kFillInBothText = 140;
+constexpr int kWrongPasswordText = 9014;
+constexpr int kLoginRefusedText = 9064;
+constexpr int kLoginFailedText = 9065;
+constexpr double kSecondsBetweenChannelLogins = 1;
+
+LoginModel& model() {
+    return LoginCtrl::instance->getData();
+}
+
+Credentials savedAccount(const std::string& name) {
+    return {.name = name, .password = model().getPwdByAccount(name).value_or("")};
+}
+
+bool isComplete(const Credentials& account) {
+    return !account.name.empty() && !account.password.empty();
+}
+
+bool hasFacebookLogin() {
+    const std::string android = native::Bridge::instance->getGameConfig("androidPackageName");
+    return android != PackageName::kPartnerAndroid && android != PackageName::kSecondPartnerAndroid &&
+           native::Bridge::instance->getGameConfig("iosPackageName") != PackageName::kPartnerIos;
+}
+
+}  // namespace
+
+void AccountView::init() {
+    _uiPath = "src/data/ui/login/AccountUI";
+    setNeedPlaySoundEffect(false);
+    on("onClickPopListBtn", &AccountView::onClickPopListBtn);
+    on("onClickEyeCloseBtn", [this] { showPassword(true); });
+    on("onClickEyeOpenBtn", [this] { showPassword(false); });
+    on("onClickRegisterBtn", &AccountView::onClickRegisterBtn);
+    on("onClickLoginBtn", &AccountView::onClickLoginBtn);
+    on("onClickPasswordBtn", &AccountView::onClickPasswordBtn);
+    on("onChangePassworld", &AccountView::onChangePassworld);
+    on("closePassworldPanel", &AccountView::closePassworldPanel);
+    on("qqClick", [this] { loginThroughChannel("qq"); });
+    on("wxClick", [this] { loginThroughChannel("wx"); });
+    on("facebookClick", [this] { loginThroughChannel("facebook"); });
+}
+
+void AccountView::openViewCallBack() {
+    const auto mode = configuredSdkLoginView();
+    const bool isChannelOnly = mode == SdkLoginView::QQ_AND_WECHAT;
+    const bool offersBoth = mode == SdkLoginView::ACCOUNT_AND_FACEBOOK;
+    setVisible("qqwxPanel", isChannelOnly);
+    setVisible("facebookPanel", offersBoth && hasFacebookLogin());
+    setVisible("loginPanel", !isChannelOnly);
+    if (isChannelOnly) return;
+
+    initAccountView();
+    if (!offersBoth && model().getIsAutoLogin()) requestLoginAccount();
+}
+
+void AccountView::initAccountView() {
+    _savedAccounts.createView(get<engine::ListView>("nameList"), {.interval = 5});
+    _savedAccounts.setDataList(model().getAccountList());
+
+    const AccountInfo& info = globals.accountInfo;
+    if (!info.regAccount.empty()) return fillIn({info.regAccount, info.regPwd});
+    if (const Credentials last = savedAccount(model().getLoginAccount()); isComplete(last)) fillIn(last);
+}
+
+void AccountView::fillIn(const Credentials& account) {
+    setText("nameInput", account.name);
+    setText("pwdInput", account.password);
+}
+
+Credentials AccountView::typedAccount() const {
+    return {.name = std::string(engine::trim(get<TextField>("nameInput").getString())), .password = get<TextField>("pwdInput").getString()};
+}
+
+void AccountView::showPassword(bool shown) {
+    get<TextField>("pwdInput").setPasswordEnabled(!shown);
+    setVisible("eyeOpenBtn", shown);
+    setVisible("eyeCloseBtn", !shown);
+}
+
+void AccountView::onClickPopListBtn() {
+    setVisible("nameList", !node("nameList").isVisible());
+}
+
+void AccountView::setAccountString(const std::string& name) {
+    fillIn(savedAccount(name));
+    setVisible("nameList", false);
+}
+
+void AccountView::refreshAccountList(const std::string& deleted) {
+    if (get<TextField>("nameInput").getString() == deleted) fillIn(savedAccount(model().getLoginAccount()));
+    _savedAccounts.setDataList(model().getAccountList());
+    if (_savedAccounts.getItemCount() == 0) setVisible("nameList", false);
+}
+
+void AccountView::onClickRegisterBtn() {
+    LoginCtrl::instance->openRegisterView();
+    close();
+}
+
+void AccountView::onClickLoginBtn() {
+    if (!isComplete(typedAccount())) return showNotice(kFillInBothText);
+    requestLoginAccount();
+}
+
+void AccountView::requestLoginAccount() {
+    const Credentials account = typedAccount();
+    if (!isComplete(account)) return;
+    SDKManager::instance->initFacebookChargeData();
+    // The reply counts even when this screen has closed, so it belongs to the controller's scope.
+    const auto onReply = [this, account](int status, const std::string& text) { onLoginReply(account, status, text); };
+    ServiceManager::instance->requestLoginAccount(account.name, account.password,
+                                                  LoginCtrl::instance->scope().guard(onReply));
+}
+
+void AccountView::onLoginReply(const Credentials& account, int status, const std::string& text) {
+    const auto reply = decodeWebReply(status, text);
+    if (!reply) return showMessage(kLoginFailedText);
+    if (!isAccepted(*reply)) return showMessage(config::lang[kLoginRefusedText] + findErrorText(*reply).value_or(""));
+
+    AccountInfo& info = globals.accountInfo;
+    info.account = account.name;
+    info.pwd = account.password;
+    info.isLogin = true;
+    info.regAccount.clear();
+    info.regPwd.clear();
+    globals.sdkLoginSucc = false;
+    sys::fire(LoginEvent::ACCOUNT_LOGIN_STATUS);
+    close();
+}
+
+void AccountView::loginThroughChannel(std::string_view kind) {
+    const double now = sys::Time::instance->getNowTime();
+    if (now - _clickOpenTime <= kSecondsBetweenChannelLogins) return;
+    _clickOpenTime = now;
+    SDKManager::instance->login(kind);
+}
+
+void AccountView::onClickPasswordBtn() {
+    for (const char* field : {"pNameInput", "pOldPassInput", "pNewPassInput", "pNewPassInput2"}) setText(field, "");
+    setVisible("passWorldNode", true);
+}
+
+void AccountView::onChangePassworld() {
+    const PasswordChange change{.account = get<TextField>("pNameInput").getString(),
+                                .oldPassword = get<TextField>("pOldPassInput").getString(),
+                                .newPassword = get<TextField>("pNewPassInput").getString(),
+                                .repeated = get<TextField>("pNewPassInput2").getString()};
+    if (const auto fault = findPasswordChangeFault(change)) return showNotice(*fault);
+    ServiceManager::instance->requestChangePassword(change.account, change.oldPassword, change.newPassword,
+                                                    change.repeated, guard(&AccountView::onChangePasswordReply));
+}
+
+void AccountView::onChangePasswordReply(int status, const std::string& text) {
+    const auto reply = decodeWebReply(status, text);
+    if (!reply) return;
+    if (isAccepted(*reply)) {
+        showNotice(kPasswordChangedText);
+        closePassworldPanel();
+    } else if (webNumber<int>(*reply, "ref") == 0) {
+        showNotice(kWrongPasswordText);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,124 @@
+#include "game/login/LoginView.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "data/cfg/Lang.h"
+#include "engine/base/Log.h"
+#include "game/gamestate/GameState.h"
+#include "game/login/LoginCtrl.h"
+#include "game/login/LoginEvent.h"
+#include "game/login/ServerListItemView.h"
+#include "game/notice/NoticeEvent.h"
+#include "game/notice/Notices.h"
+#include "game/sdk/SDKManager.h"
+#include "hotupdate/ChannelBackground.h"
+#include "native/Bridge.h"
+#include "native/update/Manifest.h"
+#include "sys/AudioManager.h"
+#include "sys/Globals.h"
+
+namespace game {
+namespace {
+
+constexpr int kConfirmCleanText = 76;
+constexpr int kCleanedText = 77;
+constexpr int kChooseServerText = 9067;
+constexpr int kLicenceText = 9235;
+constexpr std::array kChannelsWithLicence{11, 14};
+
+}  // namespace
+
+void LoginView::init() {
+    _uiPath = "src/data/ui/login/LoginUI";
+    setNeedPlaySoundEffect(false);
+    on("onClickEnterGameBtn", &LoginView::onClickEnterGameBtn);
+    on("onClickSelectNode", &LoginView::onClickSelectNode);
+    on("onClickNoticeBtn", [] { LoginCtrl::instance->openLoginNotice(); });
+    on("onClickAccountBtn", &LoginView::onClickAccountBtn);
+    on("cleanDataBtn", &LoginView::cleanDataBtn);
+}
+
+void LoginView::openViewCallBack() {
+    node("diffContent").addChild(hotupdate::makeChannelBackground(globals.CID));
+    // A channel's own background brings its own logo.
+    setVisible("logo", !native::Bridge::instance->isGameConfigOn("DiffLoadingBg"));
+    if (std::ranges::count(kChannelsWithLicence, globals.CID) > 0) setText("zrTxt", config::lang[kLicenceText]);
+    listen(LoginEvent::LOGIN_SERVER_CHANGE, &LoginView::refreshServerInfo);
+    refreshServerInfo();
+    sys::AudioManager::instance->playBgMusic("create_role");
+}
+
+void LoginView::closeViewCallBack() {
+    sys::AudioManager::instance->stopBgMusic();
+}
+
+void LoginView::setSelectServerVisible(bool visible) {
+    if (!isOpen()) return;
+    if (visible) refreshServerInfo();
+    setVisible("serverNode", visible);
+}
+
+void LoginView::refreshServerInfo() {
+    const LoginModel& model = LoginCtrl::instance->getData();
+    if (!model.getAllServerList()) return setVisible("serverNode", false);
+
+    const auto mode = configuredSdkLoginView();
+    setVisible("noticeBtn", true);
+    setVisible("accountBtn", !mode || mode == SdkLoginView::ACCOUNT_AND_FACEBOOK);
+
+    const ServerEntryPtr& server = model.getLastServerInfo();
+    if (!server) {
+        setVisible("statusImg", false);
+        return setText("serverNameTxt", config::lang[kChooseServerText]);
+    }
+    showServerStatus(image("statusImg"), *server);
+    setText("serverNumberTxt", serverNumberText(*server));
+    setText("serverNameTxt", server->name);
+}
+
+void LoginView::onClickEnterGameBtn() {
+    if (!_enableEnterGameBtn) return;
+    const ServerEntryPtr server = LoginCtrl::instance->getData().getLastServerInfo();
+    if (server) server->enterGameBtnType = EnterGameBtnType::LOGIN_VIEW;
+    LoginCtrl::instance->handleClickEnterGameBtn(server);
+}
+
+void LoginView::onClickSelectNode() {
+    if (_enableSelectServer) LoginCtrl::instance->openServerList();
+}
+
+void LoginView::onClickAccountBtn() {
+    SDKManager::instance->logout();
+    globals.accountInfo.isLogin = false;
+    LoginCtrl::instance->getData().setIsAutoLogin(false);
+    GameState::instance->changeState(GameState::State::SDK_LOGIN);
+}
+
+void LoginView::cleanDataBtn() {
+    sys::fire(NoticeEvent::SHOW_POP_PANEL_MSG, {.btn_type = PopMsgParam::Buttons::CancelAndConfirm,
+                                                .contens = config::lang[kConfirmCleanText],
+                                                .btn_callback = {nullptr, guard(&LoginView::sureCleanSrc)},
+                                                .hideCloseBtn = true});
+}
+
+/// Without the manifests, the next start drops the other downloads too and fetches them again.
+void LoginView::sureCleanSrc() {
+    namespace fs = std::filesystem;
+    const fs::path store = native::Bridge::instance->getFullStorePath();
+    // No separator at the end: a link is then removed itself, never what it leads to.
+    const fs::path downloads = store / "src";
+
+    std::error_code failure;
+    if (fs::remove_all(downloads, failure) == 0) {
+        engine::logInfo("木有该目录>>>>{}", downloads.string());
+    } else if (!failure) {
+        showMessage(kCleanedText);
+    }
+    for (const native::Package& package : native::kPackages) {
+        fs::remove(store / package.versionFile, failure);
+        fs::remove(store / package.manifestFile, failure);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "game/login/RegisterView.h"
+
+#include "data/cfg/Lang.h"
+#include "engine/base/Log.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/TextField.h"
+#include "game/login/LoginCtrl.h"
+#include "game/notice/Notices.h"
+#include "game/servicemgr/ServiceManager.h"
+#include "game/servicemgr/WebReply.h"
+#include "sys/Globals.h"
+
+namespace game {
+namespace {
+
+using engine::TextField;
+
+constexpr int kRefusedText = 9071;
+constexpr int kFailedText = 9072;
+constexpr int kAgreeFirstText = 9074;
+
+}  // namespace
+
+void RegisterView::init() {
+    _uiPath = "src/data/ui/login/RegisterUI";
+    setNeedPlaySoundEffect(false);
+    on("onClickRandomBtn", &RegisterView::onClickRandomBtn);
+    on("onClickReturnBtn", &RegisterView::onClickReturnBtn);
+    on("onClickRegisterBtn", &RegisterView::onClickRegisterBtn);
+}
+
+void RegisterView::onClickRandomBtn() {
+    const Credentials account = makeRandomCredentials();
+    setText("nameInput", account.name);
+    setText("pwdInput", account.password);
+}
+
+void RegisterView::onClickReturnBtn() {
+    LoginCtrl::instance->openAccountView();
+    close();
+}
+
+void RegisterView::onClickRegisterBtn() {
+    if (!get<engine::CheckBox>("agreeCBox").isSelected()) return showMessage(kAgreeFirstText);
+    const Credentials account{.name = get<TextField>("nameInput").getString(), .password = get<TextField>("pwdInput").getString()};
+    if (const auto fault = findRegistrationFault(account)) return showMessage(*fault);
+
+    const auto onReply = [this, account](int status, const std::string& text) { onRegisterReply(account, status, text); };
+    ServiceManager::instance->requestRegister(account.name, account.password, guard(onReply));
+}
+
+void RegisterView::onRegisterReply(const Credentials& account, int status, const std::string& text) {
+    const auto reply = decodeWebReply(status, text);
+    if (!reply) return showMessage(kFailedText);
+    if (!isAccepted(*reply)) return showMessage(config::lang[kRefusedText] + findErrorText(*reply).value_or(""));
+
+    engine::logInfo("registered the account {}", account.name);
+    LoginCtrl::instance->getData().setIsAutoLogin(true);
+    globals.accountInfo.regAccount = account.name;
+    globals.accountInfo.regPwd = account.password;
+    onClickReturnBtn();
+}
+
+}  // namespace game

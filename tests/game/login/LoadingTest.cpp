@@ -1,0 +1,74 @@
+#include "data/cfg/GuideData.h"
+#include "game/login/LoadingCtrl.h"
+#include "game/scene/SceneEvent.h"
+#include "support/Scenario.h"
+#include "sys/CSpriteManager.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kFirst = "res/newui/loading/1.csprite";
+constexpr const char* kSecond = "res/newui/loginBg.csprite";
+constexpr const char* kThird = "res/newui/roleHead.csprite";
+
+class Loading : public support::LoggedIn {
+protected:
+    void SetUp() override {
+        LoggedIn::SetUp();
+        config::edit(config::GuideData).load = {};
+        scope.listen(SceneEvent::ENTER_SCENE, [this](bool isFirst) { entries.push_back(isFirst); });
+    }
+
+    static LoadingCtrl& loading() { return *LoadingCtrl::instance; }
+    static int requestsFor(const char* path) { return sys::CSpriteManager::instance->getRefCount(path); }
+
+    std::vector<bool> entries;
+    sys::Scope scope;
+};
+
+TEST_F(Loading, SheetsLoadInTurnAFailedOneCountsAndAllAreGivenBack) {
+    config::edit(config::GuideData).load[1] = {{.path = kThird}};
+    loading().initPermanentCSprite();
+    loading().setLoadList({{.path = "res/absent.csprite"}, {.path = kSecond}});
+    EXPECT_EQ(requestsFor(kSecond), 0);
+
+    runUntil([] { return loading().loadState().finished; });
+    EXPECT_EQ(loading().loadState().done, 3);
+    EXPECT_EQ(loading().loadState().currentPath, kThird);
+    EXPECT_EQ(requestsFor(kSecond), 0);
+    EXPECT_TRUE(sys::CSpriteManager::instance->hasLoaded(kSecond));
+    takeMissing();
+
+    advance(sys::CacheType::NORMAL * 3);
+    EXPECT_FALSE(sys::CSpriteManager::instance->hasLoaded(kSecond));
+    EXPECT_TRUE(sys::CSpriteManager::instance->hasLoaded(kThird));
+}
+
+TEST_F(Loading, ANewListReleasesTheOldOneAndDoesNotCountItsCompletion) {
+    loading().setLoadList({{.path = kSecond}});
+    loading().setLoadList({{.path = kFirst}, {.path = kThird}, {.path = kFirst}});
+    EXPECT_EQ(requestsFor(kSecond), 0);
+    tick();
+    EXPECT_LE(loading().loadState().done, 1);
+}
+
+TEST_F(Loading, TheScreenWaitsForTheLoadAndNeverClosesBeforeItHasCounted) {
+    loading().openView(true);
+    advance(3);
+    EXPECT_EQ(textOf("proText"), "90%");
+    shot("Loading");
+    loading().setLoadList({});
+    runUntil([] { return !loading().isOpenedView(); }, 1);
+
+    loading().openView(true);
+    advance(1);
+    EXPECT_TRUE(loading().isOpenedView());
+    runUntil([] { return !loading().isOpenedView(); }, 1);
+    // Neither was the first entry of a role, for there is none.
+    EXPECT_THAT(entries, ElementsAre(true, true));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,250 @@
+#include "engine/io/Files.h"
+#include "engine/ui/ListView.h"
+#include "game/guide/GuideCtrl.h"
+#include "game/login/LoginScenario.h"
+#include "native/Bridge.h"
+#include "sys/Globals.h"
+
+namespace game {
+namespace {
+
+using namespace proto;
+using config::lang;
+using engine::Json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kSignIn = "act_mod=login";
+
+class LoginScreens : public LoginScenario {
+protected:
+    void SetUp() override {
+        LoginScenario::SetUp();
+        settle();
+    }
+
+    void submit(const char* button, std::string_view name, std::string_view password) {
+        type("nameInput", name);
+        type("pwdInput", password);
+        tap(button);
+    }
+
+    void waitForNotice(int textId) {
+        runUntil([&] { return screenText().find(lang[textId]) != std::string::npos; }, 1);
+    }
+
+    void reachRoleCreation() {
+        connect();
+        receive(U10012{});
+        receive(U10014{});
+    }
+};
+
+TEST_F(LoginScreens, EachBadRegistrationGetsItsOwnTextAndAGoodOneSignsIn) {
+    tap("registerBtn");
+    for (const auto& [name, password, text] : {std::tuple{"abcde", "secret", 9060},
+                                               {"abcdef", "12345", 9062},
+                                               {"名字", "secret", 9079},
+                                               {"ab_def", "sec ret", 9080}}) {
+        submit("registerBtn", name, password);
+        EXPECT_EQ(closeBox(), lang[text]);
+    }
+    EXPECT_THAT(http().requests("act_mod=register"), IsEmpty());
+
+    tap("randomBtn");
+    const std::string name = textOf("nameInput");
+    for (const auto& [reply, text] : {std::pair{R"({"ref":0,"error":9012})", lang[9071] + lang[9012]},
+                                      {R"({"ref":0,"error":-1})", lang[9071]},
+                                      {"<html>", lang[9072]}}) {
+        http().reply("act_mod=register", reply);
+        tap("registerBtn");
+        EXPECT_EQ(closeBox(), text);
+    }
+    http().reply("act_mod=register", R"({"ref":1})");
+    http().reply(kSignIn, R"({"ref":1})");
+    tap("registerBtn");
+    runUntil([] { return state() == State::GET_SERVER_INFO; });
+    EXPECT_THAT(model().getAccountList(), ElementsAre(name));
+    EXPECT_THAT(globals.accountInfo.regPwd, IsEmpty());
+}
+
+TEST_F(LoginScreens, SigningInRefusesABlankNameReportsFailuresAndTrimsTheName) {
+    submit("loginBtn", "   ", "secret");
+    waitForNotice(140);
+    EXPECT_THAT(http().requests(kSignIn), IsEmpty());
+
+    http().refuse(kSignIn);
+    submit("loginBtn", " tester ", "secret");
+    EXPECT_EQ(closeBox(), lang[9065]);
+    http().reply(kSignIn, R"({"ref":0,"error":9014})");
+    tap("loginBtn");
+    EXPECT_EQ(closeBox(), lang[9064] + lang[9014]);
+
+    EXPECT_EQ(textOf("pwdInput"), "xxxxxx");
+    tap("eyeCloseBtn");
+    EXPECT_EQ(textOf("pwdInput"), "secret");
+
+    // The reply counts although the player has gone on to the register screen.
+    http().hold(kSignIn);
+    tap("loginBtn");
+    tap("registerBtn");
+    http().reply(kSignIn, R"({"ref":1})");
+    settle();
+    EXPECT_THAT(model().getAccountList(), ElementsAre("tester"));
+}
+
+TEST_F(LoginScreens, SavedAccountsAreChosenAndForgottenAfterTheAccountButton) {
+    model().setAccountPwd("earlier", "its own");
+    reachServerChoice();
+    tap("accountBtn");
+    EXPECT_EQ(textOf("nameInput"), kAccount);
+    EXPECT_THAT(http().requests(kSignIn), IsEmpty());
+
+    tap("popListBtn");
+    tap("nameList/1/block");
+    EXPECT_EQ(textOf("nameInput"), "earlier");
+    tap("popListBtn");
+    shot("SavedAccounts");
+    tap("nameList/1/deleteBtn");
+    EXPECT_EQ(textOf("nameInput"), kAccount);
+    tap("nameList/0/deleteBtn");
+    EXPECT_EQ(textOf("nameInput"), lang[9052]);
+    EXPECT_FALSE(isShown("nameList"));
+}
+
+TEST_F(LoginScreens, APasswordChangesOnlyWhenTheNewOneIsTypedTwiceAlike) {
+    tap("passwordLink");
+    type("pNameInput", kAccount);
+    type("pOldPassInput", kPassword);
+    type("pNewPassInput", "better");
+    type("pNewPassInput2", "bettor");
+    shot("PasswordChange");
+    tap("loginBtn_0");
+    waitForNotice(9006);
+    EXPECT_THAT(http().requests("act_mod=password"), IsEmpty());
+
+    type("pNewPassInput2", "better");
+    for (const auto& [reply, staysOpen] : {std::pair{R"({"ref":0})", true}, {R"({"ref":1})", false}}) {
+        http().reply("act_mod=password", reply);
+        tap("loginBtn_0");
+        EXPECT_EQ(isShown("passWorldNode"), staysOpen);
+    }
+}
+
+TEST_F(LoginScreens, TheSettingsChooseTheWaysToSignIn) {
+    for (const auto& [mode, package, shown] : {std::tuple{"1", "", "qqwxPanel"},
+                                               {"2", "org.quillet.partner", "loginPanel"},
+                                               {"2", "", "loginPanel facebookPanel"}}) {
+        settings.set("ShowSDKLoginView", mode);
+        settings.set("androidPackageName", package);
+        scope.end();
+        boot();
+        settle();
+        shot(shown);
+        for (const char* panel : {"loginPanel", "facebookPanel", "qqwxPanel"}) {
+            EXPECT_EQ(isShown(panel), std::string_view(shown).find(panel) != std::string_view::npos) << shown << panel;
+        }
+    }
+}
+
+TEST_F(LoginScreens, NoticesOpenByThemselvesInTheOrderOfTheirTypes) {
+    http().reply("act_mod=notice", R"({"ref":1,"list":[{"type":10,"tips":"空白"},
+        {"type":"2","tips":"维护","content":"明日维护"},{"type":1,"tips":"开服","content":"欢迎"}]})");
+    settle();
+    EXPECT_EQ(textOf("tabList"), "开服|维护|空白");
+    EXPECT_EQ(textOf("ScrollView"), "欢迎");
+    tap("tabList/1");
+    tap("tabList/2");
+    EXPECT_EQ(textOf("ScrollView"), "明日维护");
+    tap("closeBtn");
+
+    reachServerChoice();
+    tap("noticeBtn");
+    EXPECT_EQ(textOf("ScrollView"), "欢迎");
+}
+
+TEST_F(LoginScreens, ComingBackFromRoleCreationRestoresTabRowAndScroll) {
+    Json::Array all;
+    for (int id = 10001; id <= 10120; ++id) all.push_back(listedServer(id, 2 + id % 7));  // some have no picture
+    replyWithServers(all);
+    signIn();
+    runUntil([] { return state() == State::SELECT_SERVER; });
+    tap("LoginUI/enterGameBtn");
+    EXPECT_EQ(closeBox(), lang[9077]);
+
+    tap("selectNode");
+    EXPECT_EQ(textOf("serverGroupList"), "最近登录|101-150服|51-100服|1-50服");
+    tap("serverGroupList/1");
+    tap("serverList/0/normalImg");
+    tap("serverGroupList/2");
+    tap("ServerListUI/enterGameBtn");
+    EXPECT_EQ(closeBox(), lang[9067]);
+
+    find<engine::ListView>("serverList").jumpToItem(21, {0, 1}, {0, 1});
+    const engine::Vec2 scrolled = find<engine::ListView>("serverList").getScrollOffset();
+    tap("serverList/22/normalImg");
+    http().reply("act_mod=login_role", R"({"ref":1})");
+    tap("ServerListUI/enterGameBtn");
+    reachRoleCreation();
+    EXPECT_EQ(sent<P10013>().srv_id, 10078u);
+    EXPECT_FALSE(isOpen("ServerListUI"));
+
+    tap("returnBtn");
+    EXPECT_TRUE(isShown("serverGroupList/2/bgSelect"));
+    EXPECT_TRUE(isShown("serverList/22/selectImg"));
+    EXPECT_EQ(find<engine::ListView>("serverList").getScrollOffset(), scrolled);
+
+    tap("ServerListUI/closeBtn");
+    tap("selectNode");
+    EXPECT_TRUE(isShown("serverGroupList/0/bgSelect"));
+    tap("serverGroupList/2");
+    find<engine::ListView>("serverList").jumpToItem(21, {0, 1}, {0, 1});
+    EXPECT_FALSE(isShown("serverList/22/selectImg"));
+}
+
+TEST_F(LoginScreens, ARoleNameIsProposedForEachSexAndCheckedBeforeItIsSent) {
+    reachRoleCreation();
+    for (const auto& [button, sex, figure] : {std::tuple{"womanNormalBtn", 0, "nv"}, {"manNormalBtn", 1, "nan"}}) {
+        if (isShown(button)) tap(button);
+        EXPECT_EQ(sent<P10015>().sex, sex);
+        receive(U10016{.role_name = "沈长风"});
+        EXPECT_TRUE(isShown(figure));
+        advance(1.5);
+        shot(figure);
+    }
+    EXPECT_EQ(textOf("nameInput"), "沈长风");
+
+    for (const auto& [name, text] : {std::pair{"  ", 9083}, {"青 丘", 9084}}) {
+        type("nameInput", name);
+        tap("createBtn");
+        EXPECT_EQ(closeBox(), lang[text]);
+    }
+    EXPECT_FALSE(hasSent<P10017>());
+    type("nameInput", " 青丘 ");
+    tap("createBtn");
+    EXPECT_EQ(sent<P10017>().role_name, "青丘");
+    EXPECT_TRUE(GuideCtrl::instance->isCreateRole());
+
+    tap("returnBtn");
+    EXPECT_FALSE(isOpen("ServerListUI"));
+}
+
+TEST_F(LoginScreens, ClearingDownloadsDeletesNothingOutsideTheStore) {
+    namespace fs = std::filesystem;
+    const fs::path store = native::Bridge::instance->getFullStorePath();
+    const support::TempDir elsewhere;
+    for (const fs::path& file : {elsewhere.path() / "kept", store / "filesJM.data", store / "chat"}) {
+        engine::writeFileAtomically(file, "x");
+    }
+    fs::create_directory_symlink(elsewhere.path(), store / "src");
+
+    reachServerChoice();
+    tap("cleanBtn");
+    tap("sureBtn");
+    EXPECT_EQ(closeBox(), lang[77]);
+    EXPECT_FALSE(fs::exists(store / "src") || fs::exists(store / "filesJM.data"));
+    EXPECT_TRUE(fs::exists(elsewhere.path() / "kept") && fs::exists(store / "chat"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,40 @@
+// The fixture for playing the whole client against a development server of its own, over real HTTP and a real socket.
+// Frames keep real time here, so wait for what the server does with `runUntil` or `waitFor`. Its suites are named
+// "Process...".
+#pragma once
+
+#include "support/ChildProcess.h"
+#include "support/Scenario.h"
+
+namespace support {
+
+class LiveScenario : public Scenario {
+protected:
+    explicit LiveScenario(std::vector<std::string> serverOptions = {});
+
+    /// Ends the server and starts it again on the same data.
+    void restartServer();
+    /// Runs frames until that widget shows.
+    void waitFor(std::string_view path);
+
+    // A player's way in, through the real screens. Each step begins where the one before ends.
+
+    /// Starts a run of the client, passes the updater and closes the notices.
+    void startClient();
+    /// Ends signed in, on the title screen.
+    void registerAccount(std::string_view name = kAccount, std::string_view password = kPassword);
+    void enterServer();
+    /// Ends with the role logged in.
+    void createRole(std::string_view name = kRoleName);
+    /// All four.
+    void playAsNewcomer();
+
+private:
+    void startServer();
+
+    TempDir _serverData;
+    std::vector<std::string> _serverOptions;
+    std::optional<ChildProcess> _server;
+};
+
+}  // namespace support
