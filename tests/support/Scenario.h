@@ -17,7 +17,8 @@ namespace support {
 
 class Scenario : public testing::Test, public TestClient {
 protected:
-    explicit Scenario(Network network = Network::Scripted) : TestClient(shotFolder() ? Pixels::On : Pixels::Off, network) {}
+    explicit Scenario(Network network = Network::Scripted)
+        : TestClient(shotFolder() ? Pixels::On : Pixels::Off, network) {}
 
     void TearDown() override {
         shootOpenViews();

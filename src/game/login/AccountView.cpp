@@ -89,7 +89,8 @@ void AccountView::fillIn(const Credentials& account) {
 }
 
 Credentials AccountView::typedAccount() const {
-    return {.name = std::string(engine::trim(get<TextField>("nameInput").getString())), .password = get<TextField>("pwdInput").getString()};
+    return {.name = std::string(engine::trim(get<TextField>("nameInput").getString())),
+            .password = get<TextField>("pwdInput").getString()};
 }
 
 void AccountView::showPassword(bool shown) {

@@ -1,12 +1,12 @@
 // The part of the login controller that opens, closes and feeds its screens.
 #include "engine/base/Log.h"
-#include "game/login/LoginCtrl.h"
-#include "game/login/LoginView.h"
 #include "game/login/AccountView.h"
+#include "game/login/CreateRoleView.h"
+#include "game/login/LoginCtrl.h"
+#include "game/login/LoginNoticeView.h"
+#include "game/login/LoginView.h"
 #include "game/login/RegisterView.h"
 #include "game/login/ServerListView.h"
-#include "game/login/LoginNoticeView.h"
-#include "game/login/CreateRoleView.h"
 #include "game/login/WaitingView.h"
 
 namespace game {

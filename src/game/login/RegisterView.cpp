@@ -42,10 +42,13 @@ void RegisterView::onClickReturnBtn() {
 
 void RegisterView::onClickRegisterBtn() {
     if (!get<engine::CheckBox>("agreeCBox").isSelected()) return showMessage(kAgreeFirstText);
-    const Credentials account{.name = get<TextField>("nameInput").getString(), .password = get<TextField>("pwdInput").getString()};
+    const Credentials account{.name = get<TextField>("nameInput").getString(),
+                              .password = get<TextField>("pwdInput").getString()};
     if (const auto fault = findRegistrationFault(account)) return showMessage(*fault);
 
-    const auto onReply = [this, account](int status, const std::string& text) { onRegisterReply(account, status, text); };
+    const auto onReply = [this, account](int status, const std::string& text) {
+        onRegisterReply(account, status, text);
+    };
     ServiceManager::instance->requestRegister(account.name, account.password, guard(onReply));
 }
 

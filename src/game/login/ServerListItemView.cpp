@@ -19,7 +19,8 @@ std::string serverNumberText(const ServerEntry& server) {
 void showServerStatus(engine::ImageView& icon, const ServerEntry& server) {
     const bool isKnown = server.status >= ServerStatusType::RECOMMENDED && server.status <= ServerStatusType::NOTICE;
     icon.setVisible(isKnown);
-    if (isKnown) icon.loadCSprite("res/newui/login.csprite", fmt::format("status_{}.png", static_cast<int>(server.status)));
+    if (isKnown)
+        icon.loadCSprite("res/newui/login.csprite", fmt::format("status_{}.png", static_cast<int>(server.status)));
 }
 
 ServerListItemView::ServerListItemView(ServerListView* owner) : _owner(owner) {}
