@@ -67,8 +67,7 @@ void LoginCtrl::requestLoginNotice() {
         const auto reply = decodeWebReply(status, text);
         if (!reply || !isAccepted(*reply)) return engine::logInfo("LoginCtrl:requestLoginNotice {}", status);
         _model.setLoginNotice(reply->get("list"));
-        // A slow reply must not put a login screen over the game.
-        if (isLoginViewOpen()) showArrivedNotices();
+        showArrivedNotices();
     }));
 }
 

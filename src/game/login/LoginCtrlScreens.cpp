@@ -55,6 +55,8 @@ void LoginCtrl::openLoginNotice() {
 }
 
 void LoginCtrl::showArrivedNotices() {
+    // A quick reply finds the login screen still loading; a slow one must not put the notices over the game.
+    if (_loginView->isClose()) return;
     _noticeView->isOpen() ? _noticeView->showNotices() : _noticeView->open();
 }
 

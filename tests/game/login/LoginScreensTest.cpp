@@ -163,6 +163,17 @@ TEST_F(LoginScreens, NoticesOpenByThemselvesInTheOrderOfTheirTypes) {
     EXPECT_EQ(textOf("ScrollView"), "欢迎");
 }
 
+TEST_F(LoginScreens, NoticesMayArriveBeforeTheLoginScreenShowsButNotAfterItHasClosed) {
+    logIn();
+    http().reply("act_mod=notice", R"({"ref":1,"list":[]})");
+    settle();
+    EXPECT_FALSE(isOpen("LoginNoticeUI"));
+
+    scope.end();
+    boot();
+    EXPECT_TRUE(isOpen("LoginNoticeUI"));
+}
+
 TEST_F(LoginScreens, ComingBackFromRoleCreationRestoresTabRowAndScroll) {
     Json::Array all;
     for (int id = 10001; id <= 10120; ++id) all.push_back(listedServer(id, 2 + id % 7));  // some have no picture
@@ -214,7 +225,7 @@ TEST_F(LoginScreens, ARoleNameIsProposedForEachSexAndCheckedBeforeItIsSent) {
     }
     EXPECT_EQ(textOf("nameInput"), "沈长风");
 
-    for (const auto& [name, text] : {std::pair{"  ", 9083}, {"青 丘", 9084}}) {
+    for (const auto& [name, text] : {std::pair{"  ", 9083}, {"青 丘", 9084}, {"我是管理员", 9085}}) {
         type("nameInput", name);
         tap("createBtn");
         EXPECT_EQ(closeBox(), lang[text]);
