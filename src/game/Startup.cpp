@@ -15,6 +15,7 @@
 #include "game/ModuleOrder.h"
 #include "game/gamestate/GameState.h"
 #include "game/network/GameNetWork.h"
+#include "game/scene/livething/HpBar.h"
 #include "game/sdk/MyCardPayManager.h"
 #include "game/sdk/OndrelManager.h"
 #include "game/sdk/SDKManager.h"
@@ -112,6 +113,7 @@ void Startup::runStep(void (Startup::*step)()) {
 void Startup::preload() {
     engine::Random::instance->seed(engine::Clock::instance->wallSeconds());
     config::loadAll(*engine::Files::instance);
+    sys::PoolManager::createHpBar = []() -> engine::Owned<engine::Node> { return engine::make<HpBar>(); };
     _runtime = std::make_unique<sys::Runtime>();
     _services = std::make_unique<Services>();
     sys::ModuleManager::instance->loadAllModule(kResidentModules, kModuleOrder);

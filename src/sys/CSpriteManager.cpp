@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "data/cfg/ModelData.h"
 #include "engine/base/Error.h"
 #include "engine/base/Random.h"
 #include "engine/sheet/SheetLoader.h"
@@ -12,6 +13,21 @@ namespace sys {
 namespace {
 
 constexpr int kPurgeIntervalMs = 1000;
+
+engine::Animation animationOf(const engine::Sheet* sheet, const std::vector<config::FrameStep>& steps) {
+    engine::Animation animation;
+    if (!sheet || !sheet->isDone()) return animation;
+    animation.steps.reserve(steps.size());
+    for (const auto [number, milliseconds] : steps) {
+        const float seconds = static_cast<float>(milliseconds) / 1000;
+        if (number == 0) {
+            animation.steps.push_back({{}, seconds});
+        } else if (const engine::SpriteFrame* frame = sheet->getNumberedFrame(number)) {
+            animation.steps.push_back({*frame, seconds});
+        }
+    }
+    return animation;
+}
 
 }  // namespace
 
@@ -131,6 +147,21 @@ engine::Sheet* CSpriteManager::getCsprite(std::string_view path) const {
 const engine::SpriteFrame* CSpriteManager::getSpriteFrame(std::string_view path, std::string_view frameName) const {
     const engine::Sheet* sheet = getCsprite(path);
     return sheet ? sheet->getSpriteFrame(frameName) : nullptr;
+}
+
+engine::Animation CSpriteManager::createAnimate(std::string_view path, const config::ModelRow& model) const {
+    return animationOf(getCsprite(path), model.steps());
+}
+
+engine::Animation CSpriteManager::createAnimateByList(std::string_view path, const std::vector<int>& frames,
+                                                      const std::vector<int>& delay) const {
+    if (frames.empty()) return {};
+    return animationOf(getCsprite(path), config::frameSteps(0, 0, frames, delay));
+}
+
+engine::Animation CSpriteManager::createAnimateByInfo(std::string_view path, int startFrame, int endFrame,
+                                                      const std::vector<int>& delay) const {
+    return animationOf(getCsprite(path), config::frameSteps(startFrame, endFrame, {}, delay));
 }
 
 int CSpriteManager::getRefCount(std::string_view path) const {

@@ -9,11 +9,12 @@
 
 #include "engine/base/Singleton.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Animation.h"
 #include "sys/CSpriteConst.h"
 #include "sys/Scope.h"
 
-namespace engine {
-struct SpriteFrame;
+namespace config {
+struct ModelRow;
 }
 
 namespace sys {
@@ -53,6 +54,16 @@ public:
     engine::Sheet* getCsprite(std::string_view path) const;
     /// Null unless the sheet has loaded and has the frame.
     const engine::SpriteFrame* getSpriteFrame(std::string_view path, std::string_view frameName) const;
+
+    // Each is empty until the sheet has loaded, and leaves out the frames that it lacks. Frame 0 shows nothing. A
+    // `delay` is in milliseconds: one number for all frames, or one for each.
+
+    engine::Animation createAnimate(std::string_view path, const config::ModelRow& model) const;
+    engine::Animation createAnimateByList(std::string_view path, const std::vector<int>& frames,
+                                          const std::vector<int>& delay) const;
+    engine::Animation createAnimateByInfo(std::string_view path, int startFrame, int endFrame,
+                                          const std::vector<int>& delay) const;
+
     int getRefCount(std::string_view path) const;
     size_t getRequestCount() const;
 

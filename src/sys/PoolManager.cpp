@@ -7,6 +7,7 @@ constexpr size_t kSpriteLimit = 200;
 constexpr size_t kNodeLimit = 220;
 constexpr size_t kImageLimit = 50;
 constexpr size_t kTextLimit = 50;
+constexpr size_t kHpBarLimit = 8;
 
 /// Leaves nothing of the last user behind, and hides the node.
 void resetNode(engine::Node& node, engine::Vec2 anchor) {
@@ -40,13 +41,15 @@ PoolManager::PoolManager()
     : spritePool(engine::make<engine::Sprite>, resetSprite, kSpriteLimit),
       nodePool(engine::make<engine::Node>, resetPlainNode, kNodeLimit),
       imagePool(engine::make<CImage>, &CImage::reset, kImageLimit),
-      textPool(engine::make<engine::Text>, resetText, kTextLimit) {}
+      textPool(engine::make<engine::Text>, resetText, kTextLimit),
+      hpBarPool([] { return createHpBar(); }, &engine::Node::cleanup, kHpBarLimit) {}
 
 void PoolManager::start() {
     spritePool.fill();
     nodePool.fill();
     imagePool.fill();
     textPool.fill();
+    hpBarPool.fill();
 }
 
 void PoolManager::clear() {
@@ -54,6 +57,7 @@ void PoolManager::clear() {
     nodePool.clear();
     imagePool.clear();
     textPool.clear();
+    hpBarPool.clear();
 }
 
 }  // namespace sys

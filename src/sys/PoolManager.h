@@ -11,6 +11,9 @@ namespace sys {
 
 class PoolManager : public engine::Singleton<PoolManager> {
 public:
+    /// HP bars are the game's; it says how to make one before the pools start.
+    static inline engine::Owned<engine::Node> (*createHpBar)() = engine::make<engine::Node>;
+
     PoolManager();
 
     void start();
@@ -20,6 +23,7 @@ public:
     Pool<engine::Node> nodePool;
     Pool<CImage> imagePool;
     Pool<engine::Text> textPool;
+    Pool<engine::Node> hpBarPool;
 };
 
 }  // namespace sys

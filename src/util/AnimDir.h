@@ -12,4 +12,8 @@ constexpr bool facesLeft(AnimDir facing) {
     return facing == AnimDir::LEFT_UP || facing == AnimDir::LEFT_DOWN;
 }
 
+constexpr bool facesUp(AnimDir facing) {
+    return facing == AnimDir::LEFT_UP || facing == AnimDir::RIGHT_UP;
+}
+
 }  // namespace util

@@ -37,6 +37,14 @@ float getAngleByPos(Vec2 from, Vec2 to) {
     return std::atan2(to.y - from.y, to.x - from.x);
 }
 
+Vec2 along(Vec2 from, float radians, float distance) {
+    return from + Vec2{std::cos(radians), std::sin(radians)} * distance;
+}
+
+Vec2 floored(Vec2 point) {
+    return {std::floor(point.x), std::floor(point.y)};
+}
+
 bool distanceInGrid(Vec2 a, Vec2 b) {
     return mathCost(a, b) <= kGridSize * kGridSize;
 }

@@ -19,6 +19,10 @@ float manhattan(engine::Vec2 a, engine::Vec2 b);
 float mathDistance3(engine::Vec2 target, engine::Vec2 viewer, AnimDir facing);
 /// The direction from `from` to `to`, in radians.
 float getAngleByPos(engine::Vec2 from, engine::Vec2 to);
+/// The point `distance` away from `from` in the direction of `radians`.
+engine::Vec2 along(engine::Vec2 from, float radians, float distance);
+/// On whole pixels.
+engine::Vec2 floored(engine::Vec2 point);
 
 /// Whether the points are at most one cell's side apart.
 bool distanceInGrid(engine::Vec2 a, engine::Vec2 b);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,15 @@
 #include "support/TestEngine.h"
 
 namespace game {
+class LivethingObj;
+class Role;
 class Startup;
-}
+}  // namespace game
+namespace proto {
+struct MonsterInfo;
+struct PlayerInfo;
+struct U12011;
+}  // namespace proto
 namespace native {
 class Bridge;
 }
@@ -63,6 +71,48 @@ public:
     void connect();
     /// Ends with the role logged in and its information asked for.
     void logIn();
+
+    // The world, as the server would fill it. Attributes are named by their labels.
+
+    static constexpr int kStartMap = 1001;
+    /// Open ground outside the safe areas, with no NPC in sight.
+    static constexpr engine::Vec2 kStartPos{3500, 3820};
+    static constexpr int kRoleLev = 50;
+    static constexpr int kRoleHp = 10'000;
+    using Numbers = std::vector<std::pair<std::string_view, int64_t>>;
+
+    /// A man of `kRoleLev` on foot at `kStartPos`, with `changes`.
+    static proto::U12011 roleInfo(const Numbers& changes = {});
+    /// Takes the login too when it is still due. Ends with the role landed and the scene unlocked.
+    void enterWorld(const Numbers& changes = {});
+    /// Ends with the role landed there; by default at the map's revive point.
+    void changeScene(int mapId, std::optional<engine::Vec2> pos = {});
+    /// Runs frames until the scene that is loading has let the role in.
+    void finishLoading();
+
+    void setAttr(std::string_view label, int64_t value) { setAttrs({{label, value}}); }
+    void setAttr(std::string_view label, std::string_view text);
+    void setAttr(std::string_view label, Int64 id);
+    void setAttrs(const Numbers& numbers);
+    /// For another figure.
+    void setAttrs(Int64 id, const Numbers& numbers);
+
+    // Records with a new id, `offset` from where the role stands, to change before they are sent.
+    proto::MonsterInfo monsterInfo(int baseId, engine::Vec2 offset = {200, 0});
+    proto::PlayerInfo playerInfo(engine::Vec2 offset = {-200, 0});
+    // Each returns once the figure shows. A door is no `LivethingObj`: send it with `receive`.
+    game::LivethingObj& addMonster(int baseId, engine::Vec2 offset = {200, 0});
+    game::LivethingObj& addMonster(const proto::MonsterInfo& monster);
+    game::Role& addPlayer(engine::Vec2 offset = {-200, 0});
+    /// A template only so that a pair of numbers in braces means the offset.
+    template <std::same_as<proto::PlayerInfo> Info>
+    game::Role& addPlayer(const Info& player) {
+        return showPlayer(player);
+    }
+    /// Places the NPC on the present map, until the tables are loaded again.
+    game::LivethingObj& addNpc(int npcId, engine::Vec2 offset = {0, 200});
+    /// Runs frames until every figure that has been reported shows.
+    void showFigures();
 
     // The game server's side
 
@@ -114,8 +164,10 @@ protected:
 private:
     engine::Node& requireNode(std::string_view path);
     void powerOn();
+    game::Role& showPlayer(const proto::PlayerInfo& player);
 
     std::unique_ptr<native::Transport> _transport;
+    uint32_t _lastFigure = 0;
     std::unique_ptr<native::Bridge> _bridge;
     std::unique_ptr<game::Startup> _startup;
 };

@@ -1,16 +1,157 @@
 #include "game/conceal/ConcealCtrl.h"
 
-#include "engine/base/Log.h"
+#include "data/cfg/TaskData.h"
+#include "engine/app/Scheduler.h"
+#include "game/ViewEvent.h"
+#include "game/conceal/ConcealEvent.h"
+#include "game/guide/GuideConst.h"
+#include "game/guide/GuideCtrl.h"
+#include "game/main/MainCtrl.h"
+#include "game/scene/SceneCtl.h"
+#include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/Obj.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/scene/map/MapCtl.h"
+#include "game/task/TaskCtrl.h"
+#include "sys/Globals.h"
+#include "sys/LayerManager.h"
+#include "sys/Time.h"
+#include "util/DeviceEx.h"
 
 namespace game {
-
 namespace {
+
+using enum ConcealType;
+
 const sys::ModuleRegistration<ConcealCtrl> kModule("conceal");
+
+constexpr int kWatchMs = 1000;
+constexpr int kMaxFrameLv = 2;
+constexpr int kRoleLimit = 7;
+constexpr int kLowMemoryRoleLimit = 3;
+
+/// Returns whether the setting has changed.
+bool change(bool& setting, bool value) {
+    return std::exchange(setting, value) != value;
 }
 
-bool ConcealCtrl::isConcealSceneEff() const {
-    notBuilt("ConcealCtrl::isConcealSceneEff");
+bool isFrameRateLow() {
+    const float dt = engine::Scheduler::instance->getDeltaTime();
+    return dt > 0 && std::floor(1 / dt) <= static_cast<float>(globals.ConcealLimitFrame);
+}
+
+/// Opens the span when it is closed. Returns whether it was open and has lasted long enough.
+bool hasLasted(std::optional<double>& spanStart, double now) {
+    if (spanStart) return now - *spanStart >= ConcealCtrl::ConcealLimitTime;
+    spanStart = now;
     return false;
+}
+
+/// During the tutorial, tasks do not run on behind a window, unless opening one is what the task asks for.
+void holdTutorialTasks(bool isWindowOpen) {
+    GuideCtrl& guide = *GuideCtrl::instance;
+    if (MainRoleVo::instance && MainRoleVo::instance->role_lev <= GuideLev &&
+        MapCtl::instance->isMapType(SceneType::NORMAL)) {
+        const auto* task = config::TaskData.DATA1.find(TaskCtrl::instance->canDoMainTaksId());
+        if (task && task->aim_type != config::TaskAim::OpenView) guide.setStopTask(isWindowOpen);
+    } else if (guide.isStopTask()) {
+        guide.setStopTask(false, true);
+    }
+}
+
+}  // namespace
+
+void ConcealCtrl::init() {
+    listen(View::IS_SHOW_VIEW, &ConcealCtrl::showFullView);
+    addTimer(kWatchMs, &ConcealCtrl::loop, sys::kRepeat);
+    checkMemoryDevice();
+}
+
+void ConcealCtrl::checkMemoryDevice() {
+    const std::string model = util::DeviceEx::getSystemModel();
+    _isLowMomDevice = model == "iphone 5" || model == "iphone 6";
+    globals.LimitRoleNum = _isLowMomDevice ? kLowMemoryRoleLimit : kRoleLimit;
+}
+
+void ConcealCtrl::conceal(ConcealType type, bool hidden) {
+    switch (type) {
+        case ALL:
+            for (const ConcealType each : {OTHER_ROLE, MONSTER, OTHER_ROLE_EFF, SCENE_EFF, WEATHER_EFF}) {
+                conceal(each, hidden);
+            }
+            break;
+        case MONSTER:
+            if (!change(_cMonster, hidden && !MapCtl::instance->isMapType(SceneType::GUILD_WAR))) break;
+            LivethingCtl::instance->concealMonster(_cMonster);
+            sys::fire(ConcealEvent::MONSTER, _cMonster);
+            break;
+        case OTHER_ROLE:
+            if (!change(_cRole, hidden)) break;
+            LivethingCtl::instance->concealRole(hidden);
+            sys::fire(ConcealEvent::OTHER_ROLE, hidden);
+            break;
+        case OTHER_ROLE_EFF:
+            if (change(_cRoleEff, hidden)) sys::fire(ConcealEvent::OTHER_ROLE_EFF, hidden);
+            break;
+        case SCENE_EFF:
+            if (change(_cSceneEff, hidden)) sys::fire(ConcealEvent::SCENE_EFF, hidden);
+            break;
+        case WEATHER_EFF:
+            if (change(_cWeatherEff, hidden)) sys::fire(ConcealEvent::WEATHER_EFF, hidden);
+            break;
+        case OTHER_GUILD:
+        case MAIN_ROLE: break;
+    }
+}
+
+bool ConcealCtrl::isConcealMonster() const {
+    return _cMonster && !MapCtl::instance->isMapType(SceneType::GUILD_WAR);
+}
+
+bool ConcealCtrl::isConcealEffByObj(const Obj* obj) const {
+    using Kind = util::LivethingType;
+    if (!obj) return false;
+    const Kind kind = obj->getType();
+    const bool isOwn = kind == Kind::MAIN_ROLE || kind == Kind::MAIN_PET || kind == Kind::MAIN_AEROBAT;
+    return (_cRoleEff && !isOwn) || obj->isConceal();
+}
+
+void ConcealCtrl::showFullView(bool isOpen) {
+    globals.FullViewOpen = isOpen;
+    const bool coversWorld = isOpen && !TaskCtrl::instance->taskViewIsOpen();
+    SceneCtl::instance->setSceneShow(!coversWorld);
+    if (coversWorld) {
+        sys::LayerManager::instance->hideMainUI();
+    } else {
+        sys::LayerManager::instance->showMainUI();
+    }
+    holdTutorialTasks(isOpen);
+}
+
+void ConcealCtrl::loop() {
+    const double now = sys::Time::instance->getNowTime();
+    if (isFrameRateLow()) {
+        _saveTime.reset();
+        if (!hasLasted(_touchTime, now) || _worningFrameLv == kMaxFrameLv) return;
+        _touchTime.reset();
+        ++_worningFrameLv;
+        checkWorningFrame();
+    } else {
+        _touchTime.reset();
+        if (!hasLasted(_saveTime, now) || _worningFrameLv == 0) return;
+        _saveTime.reset();
+        --_worningFrameLv;
+    }
+}
+
+// Goes through the menu of the head panel, so that the player sees what is hidden and can show it again.
+void ConcealCtrl::checkWorningFrame() {
+    if (!MainCtrl::instance) return;
+    const auto hide = [](ConcealType type) { MainCtrl::instance->setConcealItems(type, true, true); };
+    if (_worningFrameLv == kMaxFrameLv) return hide(ALL);
+
+    hide(MapCtl::instance->isPVPMap() ? MONSTER : OTHER_ROLE);
+    for (const ConcealType effects : {OTHER_ROLE_EFF, SCENE_EFF, WEATHER_EFF}) hide(effects);
 }
 
 }  // namespace game

@@ -15,4 +15,9 @@ void ConvoyCtrl::openView() {
     notBuilt("ConvoyCtrl::openView");
 }
 
+bool ConvoyCtrl::getConvoyStatus() const {
+    notBuilt("ConvoyCtrl::getConvoyStatus");
+    return false;
+}
+
 }  // namespace game

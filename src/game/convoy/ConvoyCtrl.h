@@ -8,6 +8,8 @@ namespace game {
 class ConvoyCtrl final : public BaseCtrl<ConvoyCtrl> {
 public:
     void openView();
+    /// Whether the player is escorting.
+    bool getConvoyStatus() const;
 };
 
 }  // namespace game

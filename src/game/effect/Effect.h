@@ -1,14 +1,82 @@
-// One playing row of the effect table. It is removed when its owner lets go of it.
+// One playing row of the effect table. It is a node: it ends with its parent, and by itself once art that does not
+// repeat has played. `EffectCtl` makes effects; whoever wants to move or end one later keeps an `EffectSlot`.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Node.h"
+#include "sys/Scope.h"
+
+namespace config {
+struct EffectRow;
+}
 
 namespace game {
 
-class Effect : public engine::Object {
+class AnimBase;
+
+class Effect final : public engine::Node {
 public:
-    /// Plays the effect at the origin of `node`.
-    void playEff(int effId, engine::Node& node, int scalePercent);
+    struct Look {
+        engine::Vec2 position;
+        float rotation = 0;           ///< Degrees, clockwise; 0 takes the row's.
+        std::optional<float> scaleX;  ///< Percent, instead of the row's.
+        std::optional<float> scaleY;
+        std::optional<int> variant;  ///< Of the sheet: the caster's sex, for skill art.
+    };
+
+    /// The art of the player's own figure stays cached for longer.
+    explicit Effect(bool isUI = false, bool isMainRole = false);
+    ~Effect() override;
+
+    /// Shows the art, after the row's start delay. Nothing happens for an id that has no row.
+    void playEff(int effId, const Look& look);
+    /// Waits `delayFrames`, moves to `end` in `seconds`, and ends there.
+    void flyTo(engine::Vec2 end, double seconds, int delayFrames);
+    /// Ends the effect; a second call does nothing.
+    void remove() { removeFromParent(); }
+    bool isDisposed() const { return _isDispose; }
+
+    int getEffId() const { return _effId; }
+    /// The point of the art that lies on the effect's position; its centre unless set.
+    void setArtAnchor(engine::Vec2 anchor);
+    /// 0 until the art shows.
+    float getContentHeight() const;
+
+private:
+    void realPlayAnim(const config::EffectRow& info, std::optional<int> variant);
+    void afterFrames(int frames, const std::function<void()>& step);
+    void dispose();
+
+    std::unique_ptr<AnimBase> _anim;
+    sys::Scope _scope;
+    int _effId = 0;
+    bool _isMainRole;
+    bool _isDispose = false;
+};
+
+/// Holds at most one effect, and removes it when given another, when reset and when destroyed:
+///
+///     _glow = EffectCtl::playUiEff(30004, bar);
+class EffectSlot {
+public:
+    EffectSlot() = default;
+    EffectSlot(engine::Handle<Effect> effect) : _effect(std::move(effect)) {}
+    EffectSlot(EffectSlot&& other) noexcept : _effect(std::exchange(other._effect, {})) {}
+    EffectSlot& operator=(EffectSlot other) noexcept {
+        std::swap(_effect, other._effect);
+        return *this;
+    }
+    ~EffectSlot() { reset(); }
+
+    void reset();
+    /// Null when the slot is empty or its effect has ended.
+    Effect* get() const;
+    explicit operator bool() const { return get() != nullptr; }
+    Effect* operator->() const { return &*_effect; }
+
+private:
+    engine::Handle<Effect> _effect;
 };
 
 }  // namespace game

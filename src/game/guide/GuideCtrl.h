@@ -1,6 +1,8 @@
 // The tutorial.
 #pragma once
 
+#include <optional>
+
 #include "game/base/BaseCtrl.h"
 
 namespace game {
@@ -10,6 +12,11 @@ public:
     /// Whether the role has only just been created.
     void setCreateRole(bool isCreateRole) { _isCreateRole = isCreateRole; }
     bool isCreateRole() const { return _isCreateRole; }
+    /// The next of the skills with which the tutorial has its demonstration monsters struck; none when all are used.
+    std::optional<int> takePreSkill();
+    /// Holds or releases the automatic run of tasks.
+    void setStopTask(bool stop, bool noResume = false);
+    bool isStopTask() const;
 
 private:
     bool _isCreateRole = false;

@@ -15,4 +15,9 @@ void GuildWarCtrl::openExchangeView() {
     notBuilt("GuildWarCtrl::openExchangeView");
 }
 
+bool GuildWarCtrl::isSpecialHang() const {
+    notBuilt("GuildWarCtrl::isSpecialHang");
+    return false;
+}
+
 }  // namespace game

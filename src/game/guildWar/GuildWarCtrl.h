@@ -8,6 +8,8 @@ namespace game {
 class GuildWarCtrl final : public BaseCtrl<GuildWarCtrl> {
 public:
     void openExchangeView();
+    /// Whether automatic battle goes for the towers first.
+    bool isSpecialHang() const;
 };
 
 }  // namespace game

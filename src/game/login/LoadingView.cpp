@@ -103,7 +103,7 @@ void LoadingView::letRoleIn() const {
     // No landing will unlock the scene.
     SceneCtl::instance->unLock();
     if (hasLivingRole()) {
-        MainRole::instance->setIsEnterScene(true);
+        MainRole::instance->setEnterScene(true);
         return LoadingCtrl::instance->announceEntry();
     }
     if (!MainRole::instance) engine::logWarning("未创建角色完成则关闭加载页......有可能其他报错导致角色创建失败···");
@@ -113,7 +113,7 @@ void LoadingView::letRoleIn() const {
 /// The tutorial starts at once for a new role, without waiting for the landing.
 void LoadingView::announceNewRole() const {
     if (hasLivingRole() && getParam().playEnter) SceneCtl::instance->setLock();
-    if (MainRole::instance) MainRole::instance->setIsEnterScene(true);
+    if (MainRole::instance) MainRole::instance->setEnterScene(true);
     LoadingCtrl::instance->announceEntry();
 }
 

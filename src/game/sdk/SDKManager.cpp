@@ -24,4 +24,8 @@ void SDKManager::createRoleInfo(int, std::string_view, std::string_view, int64_t
     notBuilt("SDKManager::createRoleInfo");
 }
 
+void SDKManager::loginRoleInfo() {
+    notBuilt("SDKManager::loginRoleInfo");
+}
+
 }  // namespace game

@@ -19,6 +19,8 @@ public:
     void getIOSDeviceToken();
     void createRoleInfo(int srvId, std::string_view srvName, std::string_view roleName, int64_t regTime,
                         std::string_view rid);
+    /// Reports the role that has entered the game.
+    void loginRoleInfo();
 };
 
 }  // namespace game

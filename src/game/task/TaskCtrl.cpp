@@ -18,4 +18,23 @@ void TaskCtrl::autoStartByType(int) {
     notBuilt("TaskCtrl::autoStartByType");
 }
 
+bool TaskCtrl::getNpcHasTask(int) const {
+    notBuilt("TaskCtrl::getNpcHasTask");
+    return false;
+}
+
+void TaskCtrl::exRefreshTaskResult() {
+    notBuilt("TaskCtrl::exRefreshTaskResult");
+}
+
+bool TaskCtrl::taskViewIsOpen() const {
+    notBuilt("TaskCtrl::taskViewIsOpen");
+    return false;
+}
+
+int TaskCtrl::canDoMainTaksId() const {
+    notBuilt("TaskCtrl::canDoMainTaksId");
+    return 0;
+}
+
 }  // namespace game

@@ -13,5 +13,7 @@ inline constexpr sys::Event<int> MAP_CHANGE;
 /// A walk has been planned. Each two pixel points are the start and the end of one leg.
 inline constexpr sys::Event<std::vector<engine::Vec2>> MAP_FIND_WAY_PATH;
 inline constexpr sys::Event<> MAP_CLEAN_WAY_PATH;
+/// The player has entered (true) or left a safe area.
+inline constexpr sys::Event<bool> SWITCH_SAFE_AREA;
 
 }  // namespace game::MapEvent

@@ -30,25 +30,23 @@ void MiddleLayer::checkMapMidObj(int mapId, Vec2 camPoint) {
         const Vec2 position = parallaxPosition(record, camPoint);
         const auto live = _objList.find(record.id);
         if (range.contains(position) && live == _objList.end()) {
-            Node& place = addChild(engine::make<Node>(), kFarthest - record.far);
-            place.setPosition(position);
-            auto effect = engine::make<Effect>();
-            effect->playEff(record.eid, place, record.scale);
-            _objList.emplace(record.id, Live{record, place, std::move(effect)});
+            Effect& effect = addChild(engine::make<Effect>(), kFarthest - record.far);
+            effect.playEff(record.eid, {.position = position, .scaleX = record.scale, .scaleY = record.scale});
+            _objList.emplace(record.id, Live{record, EffectSlot(effect)});
         } else if (!range.contains(position) && live != _objList.end()) {
-            live->second.place->removeFromParent();
             _objList.erase(live);
         }
     }
 }
 
 void MiddleLayer::follow(Vec2 camPoint) {
-    for (const auto& [id, live] : _objList) live.place->setPosition(parallaxPosition(live.record, camPoint));
+    for (const auto& [id, live] : _objList) {
+        if (live.effect) live.effect->setPosition(parallaxPosition(live.record, camPoint));
+    }
 }
 
 void MiddleLayer::cleanSceneEff() {
     _objList.clear();
-    removeAllChildren();
 }
 
 }  // namespace game

@@ -18,8 +18,7 @@ public:
 private:
     struct Live {
         config::MiddleObject record;
-        engine::Handle<Node> place;
-        engine::Owned<Effect> effect;
+        EffectSlot effect;
     };
 
     std::map<int, Live> _objList;

@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 const data::Field* findField(std::string_view label, data::Kind kind) {
-    const data::Field* field = data::typeOf<Attributes>().findField(label);
+    const data::Field* field = data::typeOf<Attributes>().findField(label == "union" ? "union_" : label);
     return field && field->type->kind == kind ? field : nullptr;
 }
 

@@ -37,7 +37,7 @@ struct Attributes {
 
     // Status
     int role_event = 0, role_jump = 0, pk_red = 0, sit = 0, escort_status = 0, guild_job = 0, marry_type = 0;
-    int ban_invite = 0;
+    int ban_invite = 0, belong_boss = 0;
     int cstatus = 0;             ///< 0 at peace, 1 fighting, 2 fighting a player.
     int pk_mod = 1;              ///< A `PKModelType`.
     int status_steed = 0;        ///< 0 on foot, 1 mounted, 2 on the chassis.
@@ -46,13 +46,14 @@ struct Attributes {
 
     // Server-wide numbers and times
     int64_t srv_id = 0, team_id = 0, reg_time = 0, chat_time = 0;
+    int64_t union_ = 0;  ///< Labelled "union". Figures of one side other than 0 never fight.
 
     // Ids
     Int64 guild_id, sit_id, ride_double_tid;
     Int64 map_id;  ///< The instance of the map.
 
     // Texts
-    std::string name, guild_name, marry_name, child_name, toy_name;
+    std::string name, guild_name, marry_name, name_pet, child_name, toy_name;
     std::string sdk_pay_id;  ///< The payment order id that the server issued.
 
     FIELDS(hp_max, hp, dmg, defence, critrate, tenacity, hitrate, evasion, dmg_enhance, dmg_reduce, crit_enhance,
@@ -67,7 +68,7 @@ struct Attributes {
                 pk_mod, pk_red, status_steed, sit, battle_status, escort_status, ride_double_status, guild_job,
                 marry_type, ban_invite, srv_id, team_id, reg_time, chat_time, map_id, guild_id, sit_id, ride_double_tid,
                 name, guild_name)
-    MORE_FIELDS(3, marry_name, sdk_pay_id, child_name, toy_name)
+    MORE_FIELDS(3, marry_name, sdk_pay_id, child_name, toy_name, name_pet, belong_boss, union_)
 
     /// 0 for an attribute that is unknown or no number.
     int64_t getNumber(int key) const;

@@ -5,12 +5,11 @@
 #include <memory>
 
 #include "engine/base/Singleton.h"
-#include "game/scene/livething/vo/Attributes.h"
+#include "game/scene/livething/vo/ObjVo.h"
 
 namespace game {
 
-struct MainRoleVo : Attributes, engine::Singleton<MainRoleVo> {
-    Int64 id;
+struct MainRoleVo : ObjVo, engine::Singleton<MainRoleVo> {
     int64_t lastGatherTime = 0;  ///< The server's time when the last gathering ended.
 
     /// Makes a blank record the instance. The one before it lives on for as long as a figure holds it.

@@ -1,0 +1,74 @@
+// A crowd in view: players who ride about with mounts and wings, and as many monsters. With 100 of each, logic and draw
+// list must take at most 2 ms a frame at the median and 5 ms at the 99th percentile, and twice the figures at most 2.3
+// times as much.
+#include <algorithm>
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "data/proto/proto_130.h"
+#include "engine/base/Random.h"
+#include "game/scene/livething/Role.h"
+#include "support/TestClient.h"
+
+namespace {
+
+using engine::Vec2;
+using support::TestClient;
+
+constexpr int kMonsterRow = 10101;
+constexpr int kFrames = 2000;
+
+Vec2 somewhereInView() {
+    return {engine::Random::instance->between(-600, 600), engine::Random::instance->between(-280, 280)};
+}
+
+std::vector<game::Role*> gatherCrowd(TestClient& client, int64_t count) {
+    std::vector<game::Role*> players;
+    for (int64_t i = 0; i < count; ++i) {
+        proto::PlayerInfo player = client.playerInfo(somewhereInView());
+        player.sex = i % 2 == 0;
+        player.status_steed = game::SteedStatus::MOUNT;
+        player.skin_steed = 2001;
+        player.skin_wing = 4001;
+        player.skin_weapon = 3001;
+        players.push_back(&client.addPlayer(player));
+        client.addMonster(kMonsterRow, somewhereInView());
+    }
+    return players;
+}
+
+void keepWalking(TestClient& client, const std::vector<game::Role*>& players) {
+    for (const game::Role* player : players) {
+        if (player->isMove()) continue;
+        const Vec2 goal = TestClient::kStartPos + somewhereInView();
+        const proto::Step step{static_cast<uint32_t>(goal.x), static_cast<uint32_t>(goal.y)};
+        client.peer().receive(proto::U13012{player->getRid(), game::MoveType::WALK, {step}});
+    }
+}
+
+void Crowd_LogicAndDrawList(benchmark::State& state) {
+    TestClient client;
+    client.boot();
+    client.enterWorld();
+    const auto players = gatherCrowd(client, state.range(0));
+    keepWalking(client, players);
+    client.advance(2);
+
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        keepWalking(client, players);
+        const auto start = std::chrono::steady_clock::now();
+        client.tick();
+        const std::chrono::duration<double> frame = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(frame.count());
+        milliseconds.push_back(frame.count() * 1000);
+    }
+    if (!client.takeErrors().empty() || !players.front()->isInScene()) state.SkipWithError("the scene broke down");
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+}
+BENCHMARK(Crowd_LogicAndDrawList)->Arg(100)->Arg(200)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

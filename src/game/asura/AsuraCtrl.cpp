@@ -1,0 +1,30 @@
+#include "game/asura/AsuraCtrl.h"
+
+#include "engine/base/Log.h"
+
+namespace game {
+namespace {
+
+const sys::ModuleRegistration<AsuraCtrl> kModule("Asura");
+
+}  // namespace
+
+bool AsuraCtrl::isNewProto() const {
+    notBuilt("AsuraCtrl::isNewProto");
+    return false;
+}
+
+const proto::U17302* AsuraCtrl::getLastFirstRole() const {
+    notBuilt("AsuraCtrl::getLastFirstRole");
+    return nullptr;
+}
+
+void AsuraCtrl::openTowerScene() {
+    notBuilt("AsuraCtrl::openTowerScene");
+}
+
+void AsuraCtrl::closeTowerScene() {
+    notBuilt("AsuraCtrl::closeTowerScene");
+}
+
+}  // namespace game

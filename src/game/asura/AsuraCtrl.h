@@ -1,0 +1,19 @@
+// The cross-server tower.
+#pragma once
+
+#include "data/proto/proto_173.h"
+#include "game/base/BaseCtrl.h"
+
+namespace game {
+
+class AsuraCtrl final : public BaseCtrl<AsuraCtrl> {
+public:
+    /// Whether the last reply about the champion brought the full record.
+    bool isNewProto() const;
+    /// That record; null before it has come.
+    const proto::U17302* getLastFirstRole() const;
+    void openTowerScene();
+    void closeTowerScene();
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/boss/BossMainCtrl.h"
+
+#include "engine/base/Log.h"
+
+namespace game {
+
+namespace {
+const sys::ModuleRegistration<BossMainCtrl> kModule("boss");
+}
+
+int BossMainCtrl::getMijingToken() const {
+    notBuilt("BossMainCtrl::getMijingToken");
+    return 0;
+}
+
+int BossMainCtrl::getHuanjingToken() const {
+    notBuilt("BossMainCtrl::getHuanjingToken");
+    return 0;
+}
+
+std::optional<int> BossMainCtrl::getWorldBossToken() const {
+    notBuilt("BossMainCtrl::getWorldBossToken");
+    return std::nullopt;
+}
+
+}  // namespace game

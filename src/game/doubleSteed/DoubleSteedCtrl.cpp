@@ -1,0 +1,16 @@
+#include "game/doubleSteed/DoubleSteedCtrl.h"
+
+#include "engine/base/Log.h"
+
+namespace game {
+namespace {
+
+const sys::ModuleRegistration<DoubleSteedCtrl> kModule("DoubleSteed");
+
+}  // namespace
+
+void DoubleSteedCtrl::alertDoubleSteed() {
+    notBuilt("DoubleSteedCtrl::alertDoubleSteed");
+}
+
+}  // namespace game

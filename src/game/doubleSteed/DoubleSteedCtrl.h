@@ -1,0 +1,14 @@
+// Riding two on one mount.
+#pragma once
+
+#include "game/base/BaseCtrl.h"
+
+namespace game {
+
+class DoubleSteedCtrl final : public BaseCtrl<DoubleSteedCtrl> {
+public:
+    /// Asks whether to leave the two-rider mount.
+    void alertDoubleSteed();
+};
+
+}  // namespace game

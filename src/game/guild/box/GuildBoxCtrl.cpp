@@ -1,0 +1,16 @@
+#include "game/guild/box/GuildBoxCtrl.h"
+
+#include "engine/base/Log.h"
+
+namespace game {
+namespace {
+
+const sys::ModuleRegistration<GuildBoxCtrl> kModule("guildBoxCtrl");
+
+}  // namespace
+
+void GuildBoxCtrl::cleanSceneView() {
+    notBuilt("GuildBoxCtrl::cleanSceneView");
+}
+
+}  // namespace game

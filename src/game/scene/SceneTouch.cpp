@@ -1,0 +1,69 @@
+#include "game/scene/SceneTouch.h"
+
+#include "game/doubleSteed/DoubleSteedCtrl.h"
+#include "game/fight/FightCtrl.h"
+#include "game/notice/Notices.h"
+#include "game/operate/OperateCtl.h"
+#include "game/scene/SceneCtl.h"
+#include "game/scene/livething/MainRole.h"
+#include "game/scene/map/MapCtl.h"
+#include "game/sit/SitCtrl.h"
+#include "sys/Time.h"
+
+namespace game {
+namespace {
+
+/// A touch that moves further up or down than this is a swipe.
+constexpr float kSwipeLength = 80;
+/// A tap within this many seconds of the warning stops the automatic action.
+constexpr double kConfirmSeconds = 5;
+constexpr int kTextCannotWalkThere = 603;
+
+void rideHorse(const MainRole& role, bool isUpwards) {
+    if (role.isDoubleSteed() || role.isAttack() || role.isJump() || role.isPlayingMount()) return;
+    if (OperateCtl::instance->isHang()) OperateCtl::instance->stopHang();
+
+    if (role.isOnChassis() || (role.isOnMount() && !isUpwards)) {
+        FightCtrl::instance->rideHorse(RideMode::DISMOUNT);
+    } else if (isUpwards) {
+        FightCtrl::instance->rideHorse(role.isOnMount() ? RideMode::MOUNT_TO_CHASSIS : RideMode::MOUNT);
+    } else if (!role.isSit()) {
+        SitCtrl::instance->doSit();
+    }
+}
+
+/// One stray tap does not stop automatic battle or way finding. Returns whether this tap only warns.
+bool warnsFirst() {
+    OperateCtl& queue = *OperateCtl::instance;
+    const double now = sys::Time::instance->getNowTime();
+    const std::optional<double> warnedAt = queue.getLastTouchTime();
+    const bool warns = (queue.isHang() || queue.isFindingWay()) && (!warnedAt || now - *warnedAt > kConfirmSeconds);
+    queue.setLastTouchTime(warns ? std::optional(now) : std::nullopt);
+    if (warns) util::Tools::sendNoticeByKey(queue.isFindingWay() ? "notice_scene_cd_find" : "notice_scene_cd_hang");
+    return warns;
+}
+
+void walkTo(const MainRole& role, engine::Vec2 pos) {
+    if (MapCtl::instance->isInNoWalkAreaByPixel(pos)) return showNotice(kTextCannotWalkThere);
+    OperateCtl::instance->clearOperate();
+    if (!role.isJump() && !role.isAttack()) OperateCtl::instance->doFindWay(pos);
+}
+
+}  // namespace
+
+void onGroundTouched(const engine::Touch& touch, const engine::Node& ground) {
+    const MainRole* role = MainRole::instance.get();
+    if (!role || !role->isInScene() || SceneCtl::instance->isLock()) return;
+    if (role->isOtherDoubleSteed()) return DoubleSteedCtrl::instance->alertDoubleSteed();
+
+    const float rise = touch.location.y - touch.start.y;
+    if (std::abs(rise) > kSwipeLength) return rideHorse(*role, rise > 0);
+    if (warnsFirst()) return;
+
+    if (const auto toMap = ground.getNodeToScreen().inverse()) {
+        const engine::Vec2 point = *toMap * touch.location;
+        walkTo(*role, {std::floor(point.x), std::floor(point.y)});
+    }
+}
+
+}  // namespace game

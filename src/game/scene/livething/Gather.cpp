@@ -1,0 +1,95 @@
+#include "game/scene/livething/Gather.h"
+
+#include "game/crossFeast/CrossFeastCtrl.h"
+#include "game/notice/Notices.h"
+#include "game/operate/OperateCtl.h"
+#include "game/pickBox/PickBoxCtrl.h"
+#include "game/scene/SceneCtl.h"
+#include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/MainRole.h"
+#include "game/scene/livething/state/StateStand.h"
+#include "game/treasuremap/TreasureMapCtrl.h"
+#include "sys/PathDefine.h"
+#include "util/ColorTools.h"
+
+namespace game {
+namespace {
+
+constexpr float kTowerBuffRange = 120;
+constexpr double kTowerBuffPeriod = 0.2;  // seconds
+constexpr int kTableEatenTitle = 12005;
+constexpr int kTableLaidTitle = 12006;
+
+}  // namespace
+
+Gather::Gather(ObjVoPtr vo)
+    : LivethingObj(LivethingType::GATHER, std::move(vo)), _row(config::MonData.monster.at(_vo->base_id)) {}
+
+void Gather::init() {
+    LivethingObj::init();
+    _vo->resId = _row.cid;
+    if (!isFeastTable()) _vo->name = _row.name;
+    _resPath = sys::PathDefine::getMonsterPath(_row.cid);
+    createBody();
+    doStand();
+    createNameText();
+    setNameColor(util::ColorTools::getC4bColor(util::ColorData::NPC_NAME_COLOR), true);
+}
+
+void Gather::initStateMachine() {
+    addState<StateStand>(LtStateType::STAND);
+}
+
+void Gather::addTouchLayer() {
+    if (!isTowerGather()) makeTouchLayer(_row.area);
+}
+
+bool Gather::isTowerGather() const {
+    return _vo->stype == ObjeSmallType::TOWER_BUFF || _vo->stype == ObjeSmallType::CROSS_TOWER_BUFF;
+}
+
+void Gather::loop(float dt, double ct) {
+    if (isTowerGather()) checkTowerBuff(ct);
+    if (isFeastTable() && _runTimes % kFramesPerSecond == 0) checkTitle(TitleSlot::First, getFeastTitle());
+    LivethingObj::loop(dt, ct);
+}
+
+void Gather::checkTowerBuff(double ct) {
+    if (_isReqGather || ct - _lastCheckTime <= kTowerBuffPeriod || !MainRole::instance) return;
+    _lastCheckTime = ct;
+    _isReqGather = getPixelPos().distance(MainRole::instance->getPixelPos()) < kTowerBuffRange;
+    if (_isReqGather) SceneCtl::instance->sendObjId(getRid());
+}
+
+int Gather::getFeastTitle() const {
+    const CrossFeastCtrl& feast = *CrossFeastCtrl::instance;
+    if (feast.getTodayFeastNum() == 0) return 0;
+    return feast.checkTableStatus(getRid()) ? kTableEatenTitle : kTableLaidTitle;
+}
+
+void Gather::clickCallBack() {
+    if (isTowerGather() || MainRole::instance->isIn(LtStateType::GATHER)) return;
+    if (isTreasureGather() && TreasureMapCtrl::instance->getMonDigNum(_row.id) <= 0) {
+        return util::Tools::sendNoticeByKey("notice_dig_box_limit");
+    }
+    if (_vo->stype == ObjeSmallType::PICK_BOX && PickBoxCtrl::instance->isFinished()) {
+        return util::Tools::sendNoticeByKey("notice_dig_num");
+    }
+    LivethingCtl::instance->setSelectTar(this);
+    OperateCtl::instance->doGather(getObjId());
+}
+
+void Gather::playStateAnim(StateAnim) {
+    playAnim(ModelKey::ofProp(_row.cid));
+}
+
+void Gather::doStand(bool) {
+    if (!isIn(LtStateType::STAND)) changeState(LtStateType::STAND);
+    layout();
+}
+
+void Gather::updateZOrder(std::optional<int> zOrder) {
+    Obj::updateZOrder(_row.layer_idx == 1 ? 0 : zOrder);
+}
+
+}  // namespace game

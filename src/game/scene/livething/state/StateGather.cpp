@@ -1,0 +1,84 @@
+#include "game/scene/livething/state/StateGather.h"
+
+#include "data/cfg/Lang.h"
+#include "data/cfg/MonData.h"
+#include "game/main/GatherBar.h"
+#include "game/main/MainCtrl.h"
+#include "game/scene/SceneCtl.h"
+#include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/Role.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/task/TaskCtrl.h"
+#include "sys/Globals.h"
+#include "sys/Time.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kGatheringText = 2601;
+constexpr int kFull = 100;
+
+GatherBar* findBar() {
+    return MainCtrl::instance ? MainCtrl::instance->getGatherBar() : nullptr;
+}
+
+std::string barText(const GatherParam& gather, const LivethingObj* gatherable) {
+    if (gather.customObj && !gather.customObj->txt.empty()) return gather.customObj->txt;
+    const auto* own = gatherable ? config::MonData.gatherDesc.find(gatherable->getVo().base_id) : nullptr;
+    return own ? own->desc : config::lang[kGatheringText];
+}
+
+}  // namespace
+
+StateGather::StateGather(Role& role) : StateWith(role), _role(role) {}
+
+void StateGather::onEnter(const GatherParam& gather) {
+    _gather = gather;
+    _timeCounter = 0;
+    auto* gatherable = LivethingCtl::instance->getObj<LivethingObj>(gather.objId);
+    if (gatherable) approach(*gatherable);
+    if (GatherBar* bar = findBar()) {
+        bar->show();
+        bar->setTxt(barText(gather, gatherable));
+        bar->setPercent(0);
+    }
+}
+
+void StateGather::approach(LivethingObj& gatherable) {
+    LivethingCtl::instance->setSelectTar(&gatherable);
+    SceneCtl::instance->sendObjId(gatherable.getRid());
+    _role.faceAlong(gatherable.getPixelPos() - _role.getPixelPos());
+    _role.playStateAnim();
+}
+
+void StateGather::loop(float dt, double) {
+    auto& custom = _gather.customObj;
+    const std::optional<double> duration = custom && custom->time > 0 ? std::optional<double>(custom->time) : _role.getGatherTime();
+    if (!duration) return;
+
+    _timeCounter += dt;
+    const int percent = _timeCounter < *duration ? static_cast<int>(_timeCounter / *duration * kFull) : kFull;
+    if (GatherBar* bar = findBar()) bar->setPercent(percent);
+    if (percent < kFull || !custom || !custom->callback) return;
+
+    auto finishUnlessLeft = guard(&StateGather::finish);
+    std::exchange(custom->callback, {})();
+    finishUnlessLeft();
+}
+
+void StateGather::quit(NextState) {
+    finish();
+}
+
+void StateGather::finish() {
+    if (GatherBar* bar = findBar()) bar->hide();
+    if (auto* gatherable = LivethingCtl::instance->getObj<LivethingObj>(_gather.objId)) gatherable->setSelected(false);
+    _role.setGatherObjId(0);
+    LivethingCtl::instance->cleanSelectTar();
+    _gather.customObj.reset();
+    MainRoleVo::instance->lastGatherTime = sys::Time::instance->getServerTime();
+    if (globals.IS_EXAMINE && TaskCtrl::instance) TaskCtrl::instance->exRefreshTaskResult();
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/scene/logic/TowerSceneLogic.h"
+
+#include "game/asura/AsuraCtrl.h"
+#include "game/operate/OperateCtl.h"
+#include "game/scene/RoleStatusEvent.h"
+#include "game/scene/SceneEvent.h"
+#include "game/scene/livething/LivethingCtl.h"
+#include "game/tower/TowerCtrl.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kIdleMs = 10'000;
+
+}  // namespace
+
+void TowerSceneLogic::enter(int mapId, int preMapId) {
+    CommonSceneLogic::enter(mapId, preMapId);
+    listen(RoleStatusEvent::RoleStatusChange, &TowerSceneLogic::roleStatusChange);
+    listen(SceneEvent::ENTER_SCENE, &doHang);
+    openPanel();
+}
+
+void TowerSceneLogic::leave() {
+    CommonSceneLogic::leave();
+    closePanel();
+    LivethingCtl::instance->cleanSelectTar();
+    OperateCtl::instance->stopHang();
+}
+
+void TowerSceneLogic::roleStatusChange(LtStateType state) {
+    removeTimer(&TowerSceneLogic::onStoodIdle);
+    if (state == LtStateType::STAND) addTimer(kIdleMs, &TowerSceneLogic::onStoodIdle);
+}
+
+void TowerSceneLogic::openPanel() {
+    TowerCtrl::instance->openTowerScene();
+}
+
+void TowerSceneLogic::closePanel() {
+    TowerCtrl::instance->closeTowerScene();
+}
+
+void AsuraSceneLogic::openPanel() {
+    AsuraCtrl::instance->openTowerScene();
+}
+
+void AsuraSceneLogic::closePanel() {
+    AsuraCtrl::instance->closeTowerScene();
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/sit/SitCtrl.h"
+
+#include "engine/base/Log.h"
+
+namespace game {
+namespace {
+
+const sys::ModuleRegistration<SitCtrl> kModule("sit");
+
+}  // namespace
+
+void SitCtrl::doSit() {
+    notBuilt("SitCtrl::doSit");
+}
+
+}  // namespace game

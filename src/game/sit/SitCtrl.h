@@ -1,0 +1,14 @@
+// Meditation, alone or with a partner.
+#pragma once
+
+#include "game/base/BaseCtrl.h"
+
+namespace game {
+
+class SitCtrl final : public BaseCtrl<SitCtrl> {
+public:
+    /// Asks the server to let the role sit down, or get up.
+    void doSit();
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/worldmap/WorldMapCtrl.h"
+
+#include "engine/base/Log.h"
+
+namespace game {
+
+namespace {
+const sys::ModuleRegistration<WorldMapCtrl> kModule("worldmap");
+}
+
+void WorldMapCtrl::closeView() {
+    notBuilt("WorldMapCtrl::closeView");
+}
+
+}  // namespace game

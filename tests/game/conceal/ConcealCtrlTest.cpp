@@ -1,0 +1,75 @@
+#include "game/conceal/ConcealCtrl.h"
+
+#include "game/ViewEvent.h"
+#include "game/conceal/ConcealEvent.h"
+#include "game/scene/Scene.h"
+#include "support/InGame.h"
+#include "sys/Globals.h"
+#include "sys/LayerManager.h"
+
+namespace game {
+namespace {
+
+class Concealment : public support::InGame {
+protected:
+    static ConcealCtrl& settings() { return *ConcealCtrl::instance; }
+};
+
+TEST_F(Concealment, HidesFiguresThatAreThereAndThatComeAndAnnouncesOnlyChanges) {
+    std::vector<bool> heard;
+    sys::Scope listening;
+    listening.listen(ConcealEvent::MONSTER, [&](bool hidden) { heard.push_back(hidden); });
+    const LivethingObj& monster = addMonster(kMonster);
+    const Role& player = addPlayer();
+
+    settings().conceal(ConcealType::ALL, true);
+    settings().conceal(ConcealType::MONSTER, true);
+    EXPECT_TRUE(monster.isConceal() && player.isConceal());
+    EXPECT_TRUE(addMonster(kMonster).isConceal());
+    EXPECT_FALSE(role().isConceal());
+
+    settings().conceal(ConcealType::MONSTER, false);
+    EXPECT_FALSE(monster.isConceal());
+    EXPECT_TRUE(player.isConceal());
+    EXPECT_THAT(heard, testing::ElementsAre(true, false));
+}
+
+TEST_F(Concealment, MonstersAlwaysShowInTheGuildWar) {
+    settings().conceal(ConcealType::MONSTER, true);
+    changeScene(1250);
+    EXPECT_FALSE(addMonster(kMonster).isConceal());
+}
+
+TEST_F(Concealment, OnlyTheRoleItsPetAndItsAerobatKeepTheirEffects) {
+    setAttrs({{"skin_pet", 5001}, {"child_skin", 8501}});
+    EXPECT_FALSE(settings().isConcealEffByObj(&role()));
+    EXPECT_FALSE(settings().isConcealEffByObj(role().pet.get()));
+    EXPECT_TRUE(settings().isConcealEffByObj(role().myChild.get()));
+}
+
+TEST_F(Concealment, ALowFrameRateCountsOnlyWhenItLastsAndSoDoesTheRecovery) {
+    const int usualLimit = globals.ConcealLimitFrame;
+    const auto run = [&](bool isLow, double seconds) {
+        globals.ConcealLimitFrame = isLow ? 60 : usualLimit;
+        advance(seconds);
+        return settings().isWorningFrame();
+    };
+    EXPECT_FALSE(run(true, 4));
+    EXPECT_FALSE(run(false, 1.1));
+    EXPECT_FALSE(run(true, 4));
+    EXPECT_TRUE(run(true, 10));
+    EXPECT_TRUE(run(false, 8)) << "two levels take two spans";
+    EXPECT_FALSE(run(false, 5));
+}
+
+TEST_F(Concealment, AFullScreenWindowHidesTheWorldAndTheHud) {
+    for (const bool isOpen : {true, false}) {
+        sys::fire(View::IS_SHOW_VIEW, isOpen);
+        EXPECT_EQ(globals.FullViewOpen, isOpen);
+        EXPECT_NE(sceneCtl().getScene().isVisible(), isOpen);
+        EXPECT_NE(sys::LayerManager::instance->getMainUILayer().isVisible(), isOpen);
+    }
+}
+
+}  // namespace
+}  // namespace game

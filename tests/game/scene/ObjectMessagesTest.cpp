@@ -1,0 +1,190 @@
+#include "data/fields/Ref.h"
+#include "engine/base/Random.h"
+#include "game/scene/livething/Door.h"
+#include "game/scene/livething/Gather.h"
+#include "game/scene/livething/Monster.h"
+#include "game/scene/livething/Robot.h"
+#include "game/scene/livething/ShowMonster.h"
+#include "support/InGame.h"
+
+namespace game {
+namespace {
+
+using namespace proto;
+
+Step stepAt(Vec2 pos) {
+    return {static_cast<uint32_t>(pos.x), static_cast<uint32_t>(pos.y)};
+}
+
+using Objects = support::InGame;
+
+TEST_F(Objects, AListOfMonstersAttachesOneAFrameEachOfItsClass) {
+    U13027 list;
+    for (const int kind : {kMonster, kGatherable, kDoor, kShowMonster, kRobot, kVirtualRole}) {
+        list.mon_list.push_back(monsterInfo(kind, {300, 0}));
+    }
+    list.mon_list.insert(list.mon_list.begin() + 1, MonsterInfo{.id = {9, 9}, .base_id = 60000});
+    peer().receive(list);
+    runUntil([] { return figures().getObjCount() > 1; });
+
+    const std::type_info* classes[] = {&typeid(Monster),     &typeid(Gather), &typeid(Door),
+                                       &typeid(ShowMonster), &typeid(Robot),  &typeid(Role)};
+    ASSERT_EQ(figures().getObjCount(), std::size(classes) + 1);
+    for (int objId = 2; const std::type_info* type : classes) {
+        const Obj& obj = *figures().getObj(objId);
+        const Obj* next = figures().getObj(++objId);
+        if (!obj.isInScene()) tick();
+        EXPECT_EQ(typeid(obj), *type) << type->name();
+        EXPECT_TRUE(obj.isInScene());
+        EXPECT_FALSE(next && next->isInScene());
+    }
+}
+
+TEST_F(Objects, FollowersGoWithTheirOwner) {
+    PlayerInfo info = playerInfo();
+    info.skin_pet = 5001;
+    info.skin_fabao = 6001;
+    const Role& player = addPlayer(info);
+    runUntil([&] { return player.pet && player.aerobat; });
+    const engine::Handle<LivethingObj> pet = player.pet;
+
+    receive(U13024{{{info.id}, {kRoleId}, {}}});
+    EXPECT_FALSE(pet);
+    EXPECT_EQ(figures().getObjCount(), 1u);
+    EXPECT_TRUE(role().isInScene());
+}
+
+TEST_F(Objects, ADeadMonsterLingersAndItsTimerSparesASuccessor) {
+    const MonsterInfo info = monsterInfo(kMonster);
+    const engine::Handle<LivethingObj> corpse = addMonster(info);
+    receive(U13030{info.id});
+    LivethingObj& successor = addMonster(info);
+    advance(1.2);
+    EXPECT_TRUE(corpse);
+
+    advance(0.4);
+    EXPECT_FALSE(corpse);
+    EXPECT_EQ(figures().getObjByRid(info.id), &successor);
+}
+
+TEST_F(Objects, APlayerWalksDiesAndRevives) {
+    Role& player = addPlayer();
+    const Vec2 end = player.getPixelPos() + Vec2{200, 80};
+    receive(U13012{player.getRid(), MoveType::WALK, {stepAt(end)}});
+    EXPECT_TRUE(player.isMove());
+    runUntil([&] { return player.isStand(); }, 2);
+    EXPECT_EQ(player.getPixelPos(), end);
+
+    receive(U13029{player.getRid()});
+    advance(2);
+    EXPECT_TRUE(player.isDead());
+    receive(U13031{player.getRid(), 3300, 3700, 40});
+    EXPECT_TRUE(player.isStand() && !player.isDead());
+    EXPECT_EQ(player.getHp(), 40);
+    EXPECT_EQ(player.getPixelPos(), Vec2(3300, 3700));
+}
+
+TEST_F(Objects, AMonsterHurriesToArriveWhenTheServersDoes) {
+    MonsterInfo info = monsterInfo(kMonster);
+    info.speed = 200;
+    LivethingObj& monster = addMonster(info);
+    const Vec2 start = monster.getPixelPos();
+    const U13038 walk{info.id, MoveType::WALK, {stepAt(start + Vec2{60, 0}), stepAt(start + Vec2{120, 0}), stepAt(start + Vec2{180, 0})}};
+    receive(walk);
+    ASSERT_EQ(monster.getMovePath().size(), 2u);
+    EXPECT_EQ(monster.getMovePath().front().forceSpeed, 300);
+    runUntil([&] { return monster.isStand(); }, 0.7);
+    EXPECT_EQ(monster.getPixelPos(), start + Vec2(180, 0));
+
+    setAttrs(info.id, {{"speed", 0}});
+    receive(walk);
+    EXPECT_TRUE(monster.isStand());
+}
+
+TEST_F(Objects, AMessageThatDoesNotSuitItsObjectIsIgnored) {
+    LivethingObj& monster = addMonster(kMonster);
+    Role& player = addPlayer();
+    const std::vector<Step> steps{stepAt(kStartPos)};
+
+    receive(U13029{monster.getRid()});
+    receive(U13012{monster.getRid(), MoveType::WALK, steps});
+    receive(U13038{player.getRid(), MoveType::WALK, steps});
+    receive(U13030{player.getRid()});
+    setAttrs(monster.getRid(), {{"battle_status", 1}});
+
+    EXPECT_TRUE(monster.isStand());
+    EXPECT_TRUE(player.isStand());
+}
+
+/// Fills a message with values that are often plausible, so that it gets past the first check, and often absurd.
+class Scrambler {
+public:
+    explicit Scrambler(uint64_t seed) : _random(seed) {}
+
+    void fill(data::Ref value, std::string_view name = {}) {
+        switch (value.kind()) {
+            case data::Kind::Integer: return value.setInteger(std::min(numberFor(name), value.type().max));
+            case data::Kind::Id: value.as<Int64>() = oneIn(6) ? Scenario::kRoleId : Int64::of(pick({0, 1, 2, 3, 4, 5})); break;
+            case data::Kind::Text: value.as<std::string>() = oneIn(2) ? "" : "<b>%s{名}\xff"; break;
+            case data::Kind::List:
+                for (int count = _random.between(0, 3); count > 0; --count) fill(value.append());
+                break;
+            default:
+                for (const data::Field& field : value.type().fields) fill(value.field(field), field.name);
+        }
+    }
+
+    bool oneIn(int chances) { return _random.between(1, chances) == 1; }
+    template <class T = int>
+    const T& pick(const std::vector<T>& choices) {
+        return choices[static_cast<size_t>(_random.between(0, static_cast<int>(choices.size()) - 1))];
+    }
+
+private:
+    using Scenario = support::TestClient;
+
+    int64_t numberFor(std::string_view name) {
+        if (oneIn(10)) return pick<int64_t>({0, 255, INT32_MAX, int64_t{INT32_MAX} + 1, uint53::kMax});
+        if (name == "x" || name == "y") return _random.between(3000, 4200);
+        if (name == "base_id") return pick({1, 2, 3, 4, 10101, 10107, 10109});
+        if (name == "map_base_id") return pick({1001, 1114, 1119, 1120, 1200, 1250});
+        if (name == "key") return oneIn(2) ? pick({1, 3, 57, 58, 62, 64, 68, 72, 79, 80, 90, 94, 103, 145, 146}) : _random.between(0, 150);
+        if (name == "speed" || name == "hp") return pick({0, 250, 250});
+        if (name == "skin_steed" || name == "val") return pick({0, 1, 2, 16, 2001, 2020, 3500, 5001});
+        return _random.between(0, 5);
+    }
+
+    engine::Random _random;
+};
+
+class AnyMessages : public support::InGame, public testing::WithParamInterface<int> {};
+
+TEST_P(AnyMessages, InAnyOrderLeaveTheClientRunning) {
+    std::vector<const MessageType*> types = allMessageTypes();
+    std::erase_if(types, [](const MessageType* type) {
+        const int id = type->name.id;
+        const bool isOfScene = (id >= 12001 && id <= 12012) || id == 12025 || id == 12047 || id / 100 == 130;
+        return !isOfScene || type->name.direction != Direction::ToClient;
+    });
+
+    Scrambler scrambler(static_cast<uint64_t>(GetParam()));
+    for (int i = 0; i < 1200; ++i) {
+        AnyMessage message(*scrambler.pick(types));
+        // Most messages should meet a scene that has had time to fill.
+        if (message.id() == 13001 && !scrambler.oneIn(8)) continue;
+        scrambler.fill(message.fields());
+        peer().receive(message.ref());
+        if (scrambler.oneIn(3)) advance(scrambler.oneIn(10) ? 0.5 : 0.02);
+        if (scrambler.oneIn(40)) figures().changeTar();
+        if (scrambler.oneIn(300)) peer().receive(roleInfo());
+        ASSERT_THAT(takeErrors(), testing::IsEmpty()) << i << ": " << message.type().name.text;
+    }
+    enterWorld();
+    EXPECT_FALSE(sceneCtl().isLock());
+    takeMissing();  // Random looks have no art.
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AnyMessages, testing::Range(1, 4));
+
+}  // namespace
+}  // namespace game
