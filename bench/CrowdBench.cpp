@@ -69,6 +69,11 @@ void Crowd_LogicAndDrawList(benchmark::State& state) {
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
 }
-BENCHMARK(Crowd_LogicAndDrawList)->Arg(100)->Arg(200)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Crowd_LogicAndDrawList)
+    ->Arg(100)
+    ->Arg(200)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,7 +8,8 @@
 namespace game {
 
 /// Made once, before the others; they outlive restarts.
-inline constexpr auto kResidentModules = std::to_array<std::string_view>({"mainRoleVo", "blood", "livething", "camera"});
+inline constexpr auto kResidentModules =
+    std::to_array<std::string_view>({"mainRoleVo", "blood", "livething", "camera"});
 
 // clang-format off
 inline constexpr auto kModuleOrder = std::to_array<std::string_view>({

@@ -11,10 +11,10 @@
 namespace game {
 
 struct Globals {
-    bool isStart = false;     ///< The login flow has begun; gates the background and foreground hooks.
-    bool DEBUG = false;       ///< Shows frame statistics and logs errors to a file.
-    bool TEST = false;        ///< The testers' switch: loads no sheets and draws nothing while in play.
-    bool IS_EXAMINE = false;  ///< Store-review mode.
+    bool isStart = false;      ///< The login flow has begun; gates the background and foreground hooks.
+    bool DEBUG = false;        ///< Shows frame statistics and logs errors to a file.
+    bool TEST = false;         ///< The testers' switch: loads no sheets and draws nothing while in play.
+    bool IS_EXAMINE = false;   ///< Store-review mode.
     bool ignoreBlood = false;  ///< Developers: shows no damage numbers.
     int languageType = 1;
     std::string IP;  ///< Host of the payment endpoints.

@@ -7,7 +7,7 @@ namespace proto {
 struct U13040;
 struct U13041;
 struct U13042;
-}
+}  // namespace proto
 
 namespace game {
 

@@ -11,10 +11,10 @@ namespace game {
 class LivethingObj;
 
 struct EffectOptions {
-    engine::Vec2 position;       ///< In the space of the effect's place.
-    float rotation = 0;          ///< Degrees, clockwise; 0 takes the row's.
-    LivethingObj* obj = nullptr;          ///< The figure it belongs to. Nothing plays for a dead one.
-    std::optional<int> variant;  ///< Of the sheet: the caster's sex, for skill art.
+    engine::Vec2 position;           ///< In the space of the effect's place.
+    float rotation = 0;              ///< Degrees, clockwise; 0 takes the row's.
+    LivethingObj* obj = nullptr;     ///< The figure it belongs to. Nothing plays for a dead one.
+    std::optional<int> variant;      ///< Of the sheet: the caster's sex, for skill art.
     engine::Node* parent = nullptr;  ///< Its place, instead of the one that the row's `layer` names.
     int z = 0;                       ///< Within `parent`.
     bool isUI = false;

@@ -8,7 +8,8 @@ namespace game {
 
 class SelectRangeCtrl final : public BaseCtrl<SelectRangeCtrl> {
 public:
-    /// An area that starts at `center` and reaches `length` pixels towards `direction`; along +x when the two are equal.
+    /// An area that starts at `center` and reaches `length` pixels towards `direction`; along +x when the two are
+    /// equal.
     struct Reach {
         engine::Vec2 center;
         engine::Vec2 direction;

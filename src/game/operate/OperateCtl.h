@@ -22,7 +22,8 @@ public:
     void doAttackMonster(int objId);
     void doHang();
     bool isFindingWay() const;
-    void doFindWayToScenePos(int mapId, engine::Vec2 pos, bool useFlyShoes, std::function<void()> callback, bool isFlyShoesCB);
+    void doFindWayToScenePos(int mapId, engine::Vec2 pos, bool useFlyShoes, std::function<void()> callback,
+                             bool isFlyShoesCB);
 
     /// When a tap on the ground last warned that another would stop the automatic action.
     std::optional<double> getLastTouchTime() const { return _lastTouchTime; }

@@ -133,7 +133,8 @@ void MainRoleSync::init() {
     listen(changeOf(&A::title), updateMRTitle);
     listen(changeOf(&A::pk_red), updatePKName);
     for (const auto look : {&A::skin_steed, &A::skin_weapon, &A::skin_wing}) listen(changeOf(look), updateLooks);
-    for (const auto look : {&A::skin_pet, &A::skin_pet_weapon, &A::skin_pet_wing}) listen(changeOf(look), updatePetLooks);
+    for (const auto look : {&A::skin_pet, &A::skin_pet_weapon, &A::skin_pet_wing})
+        listen(changeOf(look), updatePetLooks);
     listen(changeOf(&A::status_steed), updateMount);
     listen(changeOf(&A::cstatus), updateFightState);
     listen(changeOf(&A::role_lev), &MainRoleSync::updateLv);

@@ -142,7 +142,8 @@ void onMonsterMoveCb(const U13038& message) {
     std::deque<MoveStep>& path = monster->getMovePath();
     path.clear();
     for (const Step& step : message.steps) {
-        path.push_back({.gpos = toMapPos(step.x, step.y), .autoStop = &step == &message.steps.back(), .forceSpeed = speed});
+        path.push_back(
+            {.gpos = toMapPos(step.x, step.y), .autoStop = &step == &message.steps.back(), .forceSpeed = speed});
     }
     const Vec2 first = path.front().gpos;
     path.pop_front();

@@ -1,5 +1,5 @@
-// The node that holds the world: the ground, the figures between two layers of effects, and the floating numbers on top.
-// While a scene is started it runs the world's frame.
+// The node that holds the world: the ground, the figures between two layers of effects, and the floating numbers on
+// top. While a scene is started it runs the world's frame.
 #pragma once
 
 #include <map>

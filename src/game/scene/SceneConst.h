@@ -126,7 +126,14 @@ enum : int { NONE, DRIVER, PASSENGER };
 
 /// `battle_status`.
 namespace BattleStatus {
-enum : int { FLAG = 1, FIRST_GUILD_FLAG = 2, LAST_GUILD_FLAG = 8, FIRST_CAR = 16, SECOND_CAR = 32, SPECIAL_FLAG = 1024 };
+enum : int {
+    FLAG = 1,
+    FIRST_GUILD_FLAG = 2,
+    LAST_GUILD_FLAG = 8,
+    FIRST_CAR = 16,
+    SECOND_CAR = 32,
+    SPECIAL_FLAG = 1024
+};
 }
 
 /// The `stype` of monsters and gatherables.
@@ -162,9 +169,9 @@ inline constexpr float kTransitHeight = 500;
 inline constexpr float kTransitStep = 12;
 
 /// The arc of a jump. The developer console changes these while the game runs.
-inline float JumpMaxDis = 500;   ///< The longest hop, in pixels.
-inline float JumpSpeed = 350;    ///< Pixels a second, on top of the figure's own speed.
-inline float JumpHeight = 700;   ///< The arc peaks at a quarter of this.
+inline float JumpMaxDis = 500;    ///< The longest hop, in pixels.
+inline float JumpSpeed = 350;     ///< Pixels a second, on top of the figure's own speed.
+inline float JumpHeight = 700;    ///< The arc peaks at a quarter of this.
 inline float JumpMinTime = 0.6f;  ///< Seconds.
 inline float JumpMaxTime = 1.0f;
 

@@ -1,7 +1,9 @@
 #include "game/scene/SceneCtl.h"
 
+#include "data/map/MapConfig.h"
 #include "data/proto/proto_130.h"
 #include "engine/base/Log.h"
+#include "engine/io/Files.h"
 #include "game/gamestate/GameState.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/main/GatherBar.h"
@@ -47,8 +49,9 @@ void SceneCtl::clean() {
 }
 
 bool SceneCtl::canEnter(int64_t mapId) {
-    if (config::MapData.scene.find(mapId)) return true;
-    engine::logError("the scene {} has no row in the map table", mapId);
+    const config::SceneRow* row = config::MapData.scene.find(mapId);
+    if (row && engine::Files::instance->exists(config::MapConfig::pathOf(row->id))) return true;
+    engine::logError("the scene {} has no {}", mapId, row ? "walk grid" : "row in the map table");
     return false;
 }
 

@@ -34,7 +34,8 @@ public:
 
     /// Leaves the present scene, if any, and begins to load this one.
     void enterScene(int mapId, engine::Vec2 pos);
-    /// `pos` is where the role will stand, in map pixels. Returns the sheets to warm up. A map without a row is refused.
+    /// `pos` is where the role will stand, in map pixels. Returns the sheets to warm up. A map without a row is
+    /// refused.
     LoadList loadScene(int mapId, engine::Vec2 pos);
     void startScene();
     void stopScene();
@@ -43,7 +44,7 @@ public:
     int getSceneId() const { return _sceneId; }
     /// The scene shown before; 0 until one has been stopped.
     int getPerSceneId() const { return _preSceneId; }
-    /// Whether the map has a row; logs when it has none.
+    /// Whether the map has a row and a walk grid; logs when it has not.
     static bool canEnter(int64_t mapId);
 
     Scene& getScene() const;

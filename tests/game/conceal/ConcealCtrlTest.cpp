@@ -1,6 +1,5 @@
-#include "game/conceal/ConcealCtrl.h"
-
 #include "game/ViewEvent.h"
+#include "game/conceal/ConcealCtrl.h"
 #include "game/conceal/ConcealEvent.h"
 #include "game/scene/Scene.h"
 #include "support/InGame.h"

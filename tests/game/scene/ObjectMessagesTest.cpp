@@ -89,7 +89,9 @@ TEST_F(Objects, AMonsterHurriesToArriveWhenTheServersDoes) {
     info.speed = 200;
     LivethingObj& monster = addMonster(info);
     const Vec2 start = monster.getPixelPos();
-    const U13038 walk{info.id, MoveType::WALK, {stepAt(start + Vec2{60, 0}), stepAt(start + Vec2{120, 0}), stepAt(start + Vec2{180, 0})}};
+    const U13038 walk{info.id,
+                      MoveType::WALK,
+                      {stepAt(start + Vec2{60, 0}), stepAt(start + Vec2{120, 0}), stepAt(start + Vec2{180, 0})}};
     receive(walk);
     ASSERT_EQ(monster.getMovePath().size(), 2u);
     EXPECT_EQ(monster.getMovePath().front().forceSpeed, 300);
@@ -119,12 +121,14 @@ TEST_F(Objects, AMessageThatDoesNotSuitItsObjectIsIgnored) {
 /// Fills a message with values that are often plausible, so that it gets past the first check, and often absurd.
 class Scrambler {
 public:
-    explicit Scrambler(uint64_t seed) : _random(seed) {}
+    explicit Scrambler(uint64_t seed) { _random.seed(seed); }
 
     void fill(data::Ref value, std::string_view name = {}) {
         switch (value.kind()) {
             case data::Kind::Integer: return value.setInteger(std::min(numberFor(name), value.type().max));
-            case data::Kind::Id: value.as<Int64>() = oneIn(6) ? Scenario::kRoleId : Int64::of(pick({0, 1, 2, 3, 4, 5})); break;
+            case data::Kind::Id:
+                value.as<Int64>() = oneIn(6) ? Scenario::kRoleId : Int64::of(pick({0, 1, 2, 3, 4, 5}));
+                break;
             case data::Kind::Text: value.as<std::string>() = oneIn(2) ? "" : "<b>%s{名}\xff"; break;
             case data::Kind::List:
                 for (int count = _random.between(0, 3); count > 0; --count) fill(value.append());
@@ -148,13 +152,15 @@ private:
         if (name == "x" || name == "y") return _random.between(3000, 4200);
         if (name == "base_id") return pick({1, 2, 3, 4, 10101, 10107, 10109});
         if (name == "map_base_id") return pick({1001, 1114, 1119, 1120, 1200, 1250});
-        if (name == "key") return oneIn(2) ? pick({1, 3, 57, 58, 62, 64, 68, 72, 79, 80, 90, 94, 103, 145, 146}) : _random.between(0, 150);
+        if (name == "key")
+            return oneIn(2) ? pick({1, 3, 57, 58, 62, 64, 68, 72, 79, 80, 90, 94, 103, 145, 146})
+                            : _random.between(0, 150);
         if (name == "speed" || name == "hp") return pick({0, 250, 250});
         if (name == "skin_steed" || name == "val") return pick({0, 1, 2, 16, 2001, 2020, 3500, 5001});
         return _random.between(0, 5);
     }
 
-    engine::Random _random;
+    engine::Random& _random = *engine::Random::instance;
 };
 
 class AnyMessages : public support::InGame, public testing::WithParamInterface<int> {};

@@ -33,7 +33,8 @@ using EnteringTheWorld = support::LoggedIn;
 TEST_F(EnteringTheWorld, LeadsThroughLoadingToADropInThatLocksTheScene) {
     std::vector<std::string> heard;
     sys::Scope listening;
-    listening.listen(SceneEvent::CHANGE_SCENE, [&](int from, int to) { heard.push_back(fmt::format("{}>{}", from, to)); });
+    listening.listen(SceneEvent::CHANGE_SCENE,
+                     [&](int from, int to) { heard.push_back(fmt::format("{}>{}", from, to)); });
     listening.listen(SceneEvent::ENTER_SCENE, [&](bool isFirst) { heard.emplace_back(isFirst ? "first" : "again"); });
 
     receive(roleInfo());
@@ -80,7 +81,8 @@ protected:
     static std::vector<int> sceneEffects() {
         std::vector<int> ids;
         for (const engine::Node* layer : {&sceneCtl().getDownEffLayer(), &sceneCtl().getUpEffLayer()}) {
-            for (const auto& child : layer->getChildren()) ids.push_back(engine::checkedCast<Effect>(*child).getEffId());
+            for (const auto& child : layer->getChildren())
+                ids.push_back(engine::checkedCast<Effect>(*child).getEffId());
         }
         return ids;
     }
@@ -103,9 +105,10 @@ protected:
     }
 };
 
-TEST_F(World, ASceneWithoutARowIsRefused) {
+TEST_F(World, ASceneWithoutARowOrAGridIsRefused) {
     const engine::Handle<MainRole> figure = role();
     receive(U13001{4'000'000'000, 1, 1});
+    receive(U13001{1003, 1, 1});
     receive(roleInfo({{"map_base_id", 77}}));
 
     EXPECT_EQ(figure, &role());
@@ -115,10 +118,14 @@ TEST_F(World, ASceneWithoutARowIsRefused) {
 TEST_F(World, NothingOfTheOldSceneRemainsAfterAChange) {
     const auto holdings = [&] {
         advance(5);
-        return fmt::format("{} figures, {} nodes, {} timers, {} listeners, {} loops, {} sheets", figures().getObjCount(),
-                           countNodes(sceneCtl().getScene()), sys::TimerManager::instance->getLiveCount(),
-                           sys::EventManager::instance->getListenerCount(), sys::FrameRunner::instance->getCount(),
-                           sys::CSpriteManager::instance->getRequestCount());
+        // Only tiles that were not cached have shown the small map in their place.
+        const sys::CSpriteManager& sheets = *sys::CSpriteManager::instance;
+        const int standIns = sheets.getRefCount("res/maps/smallMap/1001.csprite");
+        return fmt::format("{} figures, {} nodes, {} timers, {} listeners, {} loops, {} sheets",
+                           figures().getObjCount(), countNodes(sceneCtl().getScene()),
+                           sys::TimerManager::instance->getLiveCount(), sys::EventManager::instance->getListenerCount(),
+                           sys::FrameRunner::instance->getCount(),
+                           static_cast<int>(sheets.getRequestCount()) - standIns);
     };
     changeScene(kStartMap, kStartPos);
     const std::string untouched = holdings();
@@ -145,6 +152,7 @@ TEST_F(World, NothingOfTheOldSceneRemainsAfterAChange) {
 
 TEST_F(World, EveryMapCanBeEntered) {
     for (const auto& [mapId, row] : config::MapData.scene) {
+        if (!SceneCtl::canEnter(mapId)) continue;
         changeScene(mapId);
         EXPECT_EQ(sceneCtl().getSceneId(), mapId);
         EXPECT_TRUE(CameraCtl::instance->getView().contains(role().getPixelPos())) << mapId;
@@ -173,16 +181,16 @@ TEST_F(World, TheRingTellsFriendEnemyAndBossAndFollowsItsTarget) {
 TEST_F(World, SceneryShowsOnlyInViewAndHidesWithoutTheJumpLinks) {
     const engine::Rect view = CameraCtl::instance->getView();
     const int edge = static_cast<int>(view.minX()), y = static_cast<int>(view.center().y);
-    config::edit(config::MapData).effect[kStartMap] = {{1, 3204, edge + 1, y}, {2, 3302, edge, y}};
+    config::edit(config::MapData).effect[kStartMap] = {{1, 20030, edge + 1, y}, {2, 20031, edge, y}};
     config::edit(config::MapData).jumppos[kStartMap] = {
-        {.id = 1, .map_id = kStartMap, .fx = 100, .fy = 100, .tx = edge + 300, .ty = y, .action = 1, .model = 1100}};
+        {.id = 1, .map_id = kStartMap, .fx = 100, .fy = 100, .tx = edge + 300, .ty = y, .action = 1, .model = 20032}};
     changeScene(kStartMap, kStartPos);
     advance(0.5);
-    EXPECT_THAT(sceneEffects(), testing::UnorderedElementsAre(3204, 1100));
+    EXPECT_THAT(sceneEffects(), testing::UnorderedElementsAre(20030, 20032));
 
     ConcealCtrl::instance->conceal(ConcealType::SCENE_EFF, true);
     advance(0.5);
-    EXPECT_THAT(sceneEffects(), ElementsAre(1100));
+    EXPECT_THAT(sceneEffects(), ElementsAre(20032));
 
     receive(U13013{1580, 5820});
     advance(0.5);

@@ -8,7 +8,7 @@
 namespace engine {
 class LoadingBar;
 class Sprite;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -113,7 +113,8 @@ void LivethingCtl::enrol(engine::Owned<Obj> obj) {
     obj->setObjId(objId);
     if (auto* living = dynamic_cast<LivethingObj*>(obj.get())) file(*living);
 
-    if (const Int64 rid = obj->getRid(); isIndexed(obj->getType()) && !rid.isZero() && !_idList.insert_or_assign(rid, objId).second) {
+    if (const Int64 rid = obj->getRid();
+        isIndexed(obj->getType()) && !rid.isZero() && !_idList.insert_or_assign(rid, objId).second) {
         engine::logWarning("obj Id Already Exist :{},{}", rid.high, rid.low);
     }
     // The player does not wait behind a crowd that was reported while the scene loaded.

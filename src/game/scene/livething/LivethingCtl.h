@@ -1,5 +1,5 @@
-// The registry of every figure in the scene. It owns them, brings them onto the object layer one a frame, runs them, and
-// answers what combat asks about them: whom to attack, whom a skill hits, who is selected.
+// The registry of every figure in the scene. It owns them, brings them onto the object layer one a frame, runs them,
+// and answers what combat asks about them: whom to attack, whom a skill hits, who is selected.
 #pragma once
 
 #include <deque>
@@ -160,7 +160,7 @@ private:
     std::vector<Obj*> _looping;  // kept between frames for its capacity only
 
     engine::Handle<engine::Node> _layer;
-    config::GridPos _lastGrid;  ///< The player's cell at the last look for NPCs.
+    config::GridPos _lastGrid;           ///< The player's cell at the last look for NPCs.
     LivethingObj* _selectTar = nullptr;  ///< Always a registered figure.
     Ids _tarLog;                         ///< The figures that have been selected.
 };

@@ -57,7 +57,7 @@ bool checkInRange(const LivethingCtl::Cast& cast, const LivethingObj& obj) {
     const config::MonsterRow* row = config::MonData.monster.find(baseIdOf(obj));
     const auto volume = static_cast<float>((row ? row->volume : 1) * config::kGridSize);
     return obj.canBeAttack() && SelectRangeCtrl::inRange(cast.skillId, GridPos::ofPixel(cast.hitPos),
-                                                                   GridPos::ofPixel(cast.rangePos), obj.getGridPos(), volume);
+                                                         GridPos::ofPixel(cast.rangePos), obj.getGridPos(), volume);
 }
 
 }  // namespace

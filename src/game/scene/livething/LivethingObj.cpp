@@ -156,7 +156,8 @@ void LivethingObj::checkTitle(TitleSlot slot, int64_t titleId) {
     title = {};
     if (!row) return;
     const int effectId = _vo->role_sex == 1 ? row->res_xy : row->res_xx;
-    title = {EffectCtl::playNormalEff(effectId, {.obj = this, .parent = &*_layer, .z = LTModelIdx::TITLE_IDX}), titleId};
+    title = {EffectCtl::playNormalEff(effectId, {.obj = this, .parent = &*_layer, .z = LTModelIdx::TITLE_IDX}),
+             titleId};
     if (!title.effect) return;
     title.effect->setArtAnchor(kBottomMiddle);
     layout();

@@ -172,10 +172,11 @@ bool LivethingObj::checkNextMove() {
 
 void LivethingObj::doMoveAct(const MoveStep& step) {
     switch (step.mType) {
-    case MoveType::WALK: return doMove({.target = step.gpos, .autoStop = step.autoStop, .forceSpeed = step.forceSpeed});
-    case MoveType::JUMP:
-    case MoveType::SECOND_JUMP: return doJump(step.gpos, JumpAction::MultiHop);
-    case MoveType::JUMP_TO_FLY: return doJump(step.gpos, JumpAction::ToFly);
+        case MoveType::WALK:
+            return doMove({.target = step.gpos, .autoStop = step.autoStop, .forceSpeed = step.forceSpeed});
+        case MoveType::JUMP:
+        case MoveType::SECOND_JUMP: return doJump(step.gpos, JumpAction::MultiHop);
+        case MoveType::JUMP_TO_FLY: return doJump(step.gpos, JumpAction::ToFly);
     }
 }
 

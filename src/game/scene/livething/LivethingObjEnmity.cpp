@@ -53,10 +53,10 @@ bool LivethingObj::isEnemy() const {
     const ObjVo& mine = player->getVo();
     const bool isGuildMate = util::Tools::compareId(mine.guild_id, _vo->guild_id);
     switch (player->pkModel()) {
-    case PKModelType::KILL_ALL: return true;
-    case PKModelType::TEAM: return !isTeamMate(*_vo, mine) && !isGuildMate;
-    case PKModelType::GANG: return !isGuildMate;
-    default: return getType() == LivethingType::MONSTER;
+        case PKModelType::KILL_ALL: return true;
+        case PKModelType::TEAM: return !isTeamMate(*_vo, mine) && !isGuildMate;
+        case PKModelType::GANG: return !isGuildMate;
+        default: return getType() == LivethingType::MONSTER;
     }
 }
 

@@ -132,8 +132,8 @@ void Monster::updateDun(int64_t absorb) {
     } else if (_bossDunEff && absorb == 0) {
         cleanBossDun();
     } else if (_bossAbsorb.value_or(absorb) != absorb) {
-        BloodCtrl::playBlood(*this,
-                             {.kind = BloodKind::SHIELD, .value = 1, .hitType = 1, .leftward = util::facesLeft(getDir())});
+        BloodCtrl::playBlood(
+            *this, {.kind = BloodKind::SHIELD, .value = 1, .hitType = 1, .leftward = util::facesLeft(getDir())});
     }
     _bossAbsorb = absorb;
 }

@@ -80,7 +80,8 @@ void Pet::updateConceal() {
 
 bool Pet::checkNeedHide() const {
     if (ConcealCtrl::instance->isWorningFrame()) return true;
-    if (const Role* owner = _following.getOwner(); owner && (owner->isCar() || owner->getVo().skin_pet == 0)) return true;
+    if (const Role* owner = _following.getOwner(); owner && (owner->isCar() || owner->getVo().skin_pet == 0))
+        return true;
     if (isMainRoleAnim()) return false;
     return MapCtl::instance->inWarScene() || MapCtl::instance->isMapType(SceneType::TOWER) || Following::isCrowded();
 }

@@ -17,7 +17,9 @@ private:
     int getLook(const ObjVo& owner) const override { return owner.toy_skin; }
     const std::string& getOwnName(const ObjVo& owner) const override { return owner.toy_name; }
     std::string getBodyPath(int resId) const override { return sys::PathDefine::getToyPath(resId); }
-    const Obj& getLeader(const Role& owner) const override { return owner.myChild ? static_cast<const Obj&>(*owner.myChild) : owner; }
+    const Obj& getLeader(const Role& owner) const override {
+        return owner.myChild ? static_cast<const Obj&>(*owner.myChild) : owner;
+    }
 };
 
 }  // namespace game

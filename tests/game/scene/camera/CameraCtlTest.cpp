@@ -1,5 +1,4 @@
 #include "game/scene/camera/CameraCtl.h"
-
 #include "support/InGame.h"
 #include "sys/Time.h"
 
@@ -26,8 +25,8 @@ TEST_F(WorldCamera, ShakesInAFadingTriangleWave) {
     const Vec2 rest = camera().getMapCamPos();
     const double start = sys::Time::instance->getNowTime();
     camera().shakeCam(3);
-    const std::pair<double, Vec2> offsets[] = {
-        {0.025, {20, -20}}, {0.05, {0, 0}}, {0.075, {-20, 20}}, {0.125, {13, -13}}, {0.275, {-7, 7}}, {0.31, {0, 0}}};
+    const std::pair<double, Vec2> offsets[] = {{0.025, {20, -20}}, {0.05, {0, 0}},   {0.075, {-20, 20}},
+                                               {0.125, {13, -13}}, {0.275, {-7, 7}}, {0.31, {0, 0}}};
     for (const auto& [time, offset] : offsets) {
         EXPECT_TRUE(camera().isShakeing());
         camera().loop(start + time);

@@ -15,7 +15,8 @@ protected:
 
 TEST_F(Registry, NpcsExistOnlyNearThePlayer) {
     const int x = 3540, y = 3820;
-    config::edit(config::MapData).npc[kStartMap] = {{5101, x + 740, y}, {5102, x - 741, y}, {5103, x, y + 460}, {5107, x, y - 459}};
+    config::edit(config::MapData).npc[kStartMap] = {
+        {5101, x + 740, y}, {5102, x - 741, y}, {5103, x, y + 460}, {5107, x, y - 459}};
     receive(proto::U13013{x, y});
     EXPECT_TRUE(figures().getNpc(5101) && figures().getNpc(5107));
     EXPECT_FALSE(figures().getNpc(5102) || figures().getNpc(5103));
@@ -62,7 +63,8 @@ TEST_F(Registry, BossesComeFirstOnTheirMapsAndPlayersWhereTheModeAllows) {
 
 TEST_F(Registry, ChangingTheTargetVisitsEachEnemyAndStartsAgain) {
     EXPECT_EQ(figures().changeTar(), nullptr);
-    LivethingObj* enemies[] = {&addMonster(kMonster, {0, 200}), &addMonster(kMonster, {0, 300}), &addMonster(kMonster, {0, 400})};
+    LivethingObj* enemies[] = {&addMonster(kMonster, {0, 200}), &addMonster(kMonster, {0, 300}),
+                               &addMonster(kMonster, {0, 400})};
     for (const int turn : {0, 1, 2, 0}) EXPECT_EQ(figures().changeTar(), enemies[turn]);
     EXPECT_EQ(role().getAttackTarget(), enemies[0]);
 }

@@ -76,7 +76,8 @@ void AnimBase::requestSheet() {
         return loadCom();
     }
     if (_options.showDefault && !isLoaded) showDefault();
-    _sheet = sheets.loadAsset(_path, [this](engine::Sheet*) { loadCom(); }, caching);
+    _sheet = sheets.loadAsset(
+        _path, [this](engine::Sheet*) { loadCom(); }, caching);
 }
 
 void AnimBase::loadCom() {
@@ -88,10 +89,10 @@ void AnimBase::loadCom() {
     setCfgVal();
 
     if (_animate.steps.empty()) {
-        engine::logWarning("AnimBase:runAnim动画不存在··· {} {}", _path,
-                           _effectId ? std::to_string(*_effectId)
-                                     : fmt::format("{}_{}{}_{}", _keyName.resId, _keyName.action, _keyName.suffix,
-                                                   _keyName.dir));
+        engine::logWarning(
+            "AnimBase:runAnim动画不存在··· {} {}", _path,
+            _effectId ? std::to_string(*_effectId)
+                      : fmt::format("{}_{}{}_{}", _keyName.resId, _keyName.action, _keyName.suffix, _keyName.dir));
         if (!_options.isLoop) endAfter(kMissingSeconds);
         return;
     }

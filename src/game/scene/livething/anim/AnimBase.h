@@ -1,9 +1,9 @@
 // One animated picture: a pooled sprite that plays frames of one sheet, which it loads and holds while it shows them.
 #pragma once
 
+#include "engine/render/Animation.h"
 #include "engine/scene/Sprite.h"
 #include "game/scene/livething/anim/AnimRequest.h"
-#include "engine/render/Animation.h"
 #include "sys/CSpriteManager.h"
 #include "sys/Pooled.h"
 

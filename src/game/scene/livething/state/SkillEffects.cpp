@@ -67,7 +67,8 @@ void SkillEffects::queueGroup(const config::EffectGroup& group, SkillAim& aim,
     const Vec2 start = aim.getEffStartPos(group);
     const SkillAim::Angles atHitPos = aim.getEffAngle(group, start, aim.hitPos);
     const auto kind = static_cast<Kind>(group.gtype);
-    if (kind != Kind::Homing && kind != Kind::Stretched) return _effList.push_back({&group, id, start, atHitPos, _caster});
+    if (kind != Kind::Homing && kind != Kind::Stretched)
+        return _effList.push_back({&group, id, start, atHitPos, _caster});
 
     for (const FigureHandle& injured : injuredList) {
         if (!injured) continue;

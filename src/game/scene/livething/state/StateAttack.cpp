@@ -33,7 +33,7 @@ constexpr int kBlindFrames = 46;
 /// Longer than any animation: ends an attack whose animation was replaced from outside.
 constexpr int kMostFrames = 5 * kFramesPerSecond;
 
-constexpr int kHitOnTarget = 2;  ///< A skill's `center`.
+constexpr int kHitOnTarget = 2;   ///< A skill's `center`.
 constexpr int kDashToTarget = 0;  ///< A move's `type`.
 /// Above this id, other players show only their fighting skills.
 constexpr int kLastBasicSkill = 10;

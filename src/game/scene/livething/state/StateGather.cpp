@@ -54,7 +54,8 @@ void StateGather::approach(LivethingObj& gatherable) {
 
 void StateGather::loop(float dt, double) {
     auto& custom = _gather.customObj;
-    const std::optional<double> duration = custom && custom->time > 0 ? std::optional<double>(custom->time) : _role.getGatherTime();
+    const std::optional<double> duration =
+        custom && custom->time > 0 ? std::optional<double>(custom->time) : _role.getGatherTime();
     if (!duration) return;
 
     _timeCounter += dt;

@@ -23,7 +23,8 @@ int shadowPresetFor(float length) {
 
 void StateJumpFly::takeOff() {
     const Vec2 start = _ltObj.getLayerPixelPos();
-    const Vec2 end = start + (_jump.target - start).normalized() * (std::floor(start.distance(_jump.target)) - kFallLength);
+    const Vec2 end =
+        start + (_jump.target - start).normalized() * (std::floor(start.distance(_jump.target)) - kFallLength);
     const float length = std::floor(start.distance(end));
     beginLeg(end, std::max(length / kSpeed, kLeastSeconds));
     _ltObj.playStateAnim({.suffix = "1"});

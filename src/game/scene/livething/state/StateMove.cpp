@@ -28,7 +28,8 @@ void StateMove::onEnter(const MoveParam& move) {
 
 void StateMove::playSound() {
     if (!_ltObj.isMainRole() || _ltObj.isOnChassis()) return;
-    const auto sound = sys::AudioManager::instance->playSoundEffect(_ltObj.isOnMount() ? "mount1" : "move", {.loop = true});
+    const auto sound =
+        sys::AudioManager::instance->playSoundEffect(_ltObj.isOnMount() ? "mount1" : "move", {.loop = true});
     scope().onEnd([sound] { sys::AudioManager::instance->stopSoundEffect(sound); });
 }
 

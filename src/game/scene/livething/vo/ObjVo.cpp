@@ -30,21 +30,21 @@ void copyField(Ref target, std::string_view name, ConstRef value) {
 void copyValue(Ref target, ConstRef source) {
     if (target.kind() != source.kind()) return;
     switch (source.kind()) {
-    case Kind::Integer: {
-        const int64_t limit = target.type().size == sizeof(int) ? Attributes::kMaxInt : uint53::kMax;
-        target.setInteger(std::clamp(source.getInteger(), -limit, limit));
-        break;
-    }
-    case Kind::Id: target.as<Int64>() = source.as<Int64>(); break;
-    case Kind::Text: target.as<std::string>() = source.as<std::string>(); break;
-    case Kind::List:
-        target.clear();
-        for (size_t i = 0; i < source.size(); ++i) copyValue(target.append(), source.element(i));
-        break;
-    case Kind::Struct:
-        for (const data::Field& field : source.type().fields) copyField(target, field.name, source.field(field));
-        break;
-    default: break;
+        case Kind::Integer: {
+            const int64_t limit = target.type().size == sizeof(int) ? Attributes::kMaxInt : uint53::kMax;
+            target.setInteger(std::clamp(source.getInteger(), -limit, limit));
+            break;
+        }
+        case Kind::Id: target.as<Int64>() = source.as<Int64>(); break;
+        case Kind::Text: target.as<std::string>() = source.as<std::string>(); break;
+        case Kind::List:
+            target.clear();
+            for (size_t i = 0; i < source.size(); ++i) copyValue(target.append(), source.element(i));
+            break;
+        case Kind::Struct:
+            for (const data::Field& field : source.type().fields) copyField(target, field.name, source.field(field));
+            break;
+        default: break;
     }
 }
 

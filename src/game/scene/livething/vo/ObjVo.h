@@ -42,12 +42,11 @@ struct ObjVo : Attributes {
     Int64 id;                               ///< The server's; zero for followers and NPCs.
     int base_id = 0, btype = 0, stype = 0;  ///< Of a monster: its row and its kinds.
     int is_move = 0, is_atk = 0;
-    int atked = 1;       ///< 0 cannot be attacked.
-    int resId = 0;       ///< The body's model.
+    int atked = 1;  ///< 0 cannot be attacked.
+    int resId = 0;  ///< The body's model.
     int shadowId = 0, mountId = 0, chassisId = 0;
     std::vector<Buff> buff;
-    FIELDS(id, base_id, btype, stype, is_move, is_atk, atked, resId, shadowId, mountId, chassisId,
-           buff)
+    FIELDS(id, base_id, btype, stype, is_move, is_atk, atked, resId, shadowId, mountId, chassisId, buff)
 };
 
 using ObjVoPtr = std::shared_ptr<ObjVo>;
