@@ -68,8 +68,8 @@ TEST_F(FigureArt, EveryModelThatATableNamesCanPlayItsActions) {
     for (const auto& [id, monster] : MonData.monster) {
         const std::string path = paths::getMonsterPath(monster.cid);
         switch (monster.otype) {
-            case MonsterObjType::DOOR: expectModel(path, monster.cid, monster.cid, "default_0"); break;
-            case MonsterObjType::GATHER: expectModel(path, monster.cid, kBody, "stand"); break;
+            case MonsterObjType::DOOR:
+            case MonsterObjType::GATHER: expectModel(path, monster.cid, monster.cid, "default_0"); break;
             case MonsterObjType::VIRTUAL_ROLE:
                 expectModel(paths::getRoleBodyPath(monster.cid), monster.cid, kBody);
                 break;

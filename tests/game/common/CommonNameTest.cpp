@@ -1,0 +1,47 @@
+#include "engine/ui/Text.h"
+#include "game/common/CommonName.h"
+#include "game/scene/livething/vo/ObjVo.h"
+#include "support/Scenario.h"
+
+namespace game {
+namespace {
+
+using NamePlate = support::Booted;
+using Lines = std::map<float, std::string>;
+
+Lines linesOf(const CommonName& plate) {
+    Lines lines;
+    for (const auto& child : plate.getLayer().getChildren()) {
+        const auto* text = dynamic_cast<const engine::Text*>(child.get());
+        if (text && text->isVisible()) lines[text->getPosition().y] = text->getString();
+    }
+    return lines;
+}
+
+TEST_F(NamePlate, LinesStackUpAndCloseOverThoseThatGo) {
+    ObjVo vo;
+    vo.name = "阿狸";
+    vo.guild_name = "青丘";
+    vo.guild_job = 3;
+    vo.marry_type = 1;
+    vo.marry_name = "白泽";
+    CommonName plate;
+    plate.setData(vo);
+    EXPECT_EQ(linesOf(plate), (Lines{{0, "阿狸"}, {25, "青丘    长老"}, {50, "白泽的娘子"}}));
+
+    plate.setName("小狸");
+    plate.setGuildName("青丘", 99);
+    plate.setMarryName(&vo);
+    EXPECT_EQ(linesOf(plate), (Lines{{0, "小狸"}, {25, "青丘"}, {50, "白泽的娘子"}}));
+    EXPECT_EQ(plate.getContentHei(), 75);
+
+    vo.guild_name.clear();
+    vo.role_sex = 1;
+    vo.marry_type = 2;
+    plate.setData(vo);
+    EXPECT_EQ(linesOf(plate), (Lines{{0, "阿狸"}, {25, "白泽的夫君"}}));
+    EXPECT_EQ(plate.getContentHei(), 50);
+}
+
+}  // namespace
+}  // namespace game
