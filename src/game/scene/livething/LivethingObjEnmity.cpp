@@ -55,7 +55,7 @@ bool LivethingObj::isEnemy() const {
     switch (player->pkModel()) {
         case PKModelType::KILL_ALL: return true;
         case PKModelType::TEAM: return !isTeamMate(*_vo, mine) && !isGuildMate;
-        case PKModelType::GANG: return !isGuildMate;
+        case PKModelType::GANG: return getType() == LivethingType::MONSTER || !isGuildMate;
         default: return getType() == LivethingType::MONSTER;
     }
 }
