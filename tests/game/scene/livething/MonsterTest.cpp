@@ -106,13 +106,13 @@ TEST_F(Inhabitants, ACharacterTurnsToATapWearsItsTitleAndSpeaksInTime) {
     EXPECT_FALSE(npc.isEnemy());
 
     runUntil([&] { return countOn<Bubble>(npc) == 1; }, 5);
-    tick(Bubble::kLifeFrames - 1);
+    tick(Bubble::kLifeFrames);
     shot("npc");
     EXPECT_EQ(countOn<Bubble>(npc), 1);
     EXPECT_EQ(countOn<Effect>(npc), 1);
     tick();
     EXPECT_EQ(countOn<Bubble>(npc), 0);
-    tick(row.btime * kFramesPerSecond - Bubble::kLifeFrames);
+    tick(row.btime * kFramesPerSecond - Bubble::kLifeFrames - 1);
     EXPECT_EQ(countOn<Bubble>(npc), 1);
 }
 
