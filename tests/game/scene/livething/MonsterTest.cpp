@@ -1,7 +1,6 @@
-#include "game/scene/livething/Monster.h"
-
 #include "game/guide/Bubble.h"
 #include "game/scene/livething/HpBar.h"
+#include "game/scene/livething/Monster.h"
 #include "game/scene/livething/Npc.h"
 #include "game/scene/livething/ShowMonster.h"
 #include "support/Finger.h"
