@@ -8,6 +8,8 @@ using ProcessLogin = support::LiveScenario;
 
 TEST_F(ProcessLogin, ANewcomerRegistersAndCreatesARoleAndTheNextRunComesStraightBack) {
     playAsNewcomer();
+    waitFor("LoadingUI");
+    finishLoading();
     const proto::U10014::Role created = LoginCtrl::instance->getData().getRoleList().at(0);
     EXPECT_EQ(created.name, kRoleName);
 
@@ -18,7 +20,7 @@ TEST_F(ProcessLogin, ANewcomerRegistersAndCreatesARoleAndTheNextRunComesStraight
     EXPECT_THAT(textOf("historyList"), testing::HasSubstr(kRoleName));
     tap("ServerListUI/closeBtn");
     enterServer();
-    runUntil([] { return !isOpen("LoginUI"); });
+    finishLoading();
     EXPECT_EQ(LoginCtrl::instance->getData().getRoleList().at(0).id, created.id);
 }
 

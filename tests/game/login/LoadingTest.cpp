@@ -1,7 +1,8 @@
 #include "data/cfg/GuideData.h"
+#include "game/guide/GuideCtrl.h"
 #include "game/login/LoadingCtrl.h"
 #include "game/scene/SceneEvent.h"
-#include "support/Scenario.h"
+#include "support/InGame.h"
 #include "sys/CSpriteManager.h"
 
 namespace game {
@@ -68,6 +69,31 @@ TEST_F(Loading, TheScreenWaitsForTheLoadAndNeverClosesBeforeItHasCounted) {
     runUntil([] { return !loading().isOpenedView(); }, 1);
     // Neither was the first entry of a role, for there is none.
     EXPECT_THAT(entries, ElementsAre(true, true));
+}
+
+TEST_F(Loading, ANewRoleIsAnnouncedAtTheCloseAndAgainWhenItLands) {
+    GuideCtrl::instance->setCreateRole(true);
+    receive(roleInfo());
+    runUntil([this] { return !entries.empty(); });
+    EXPECT_TRUE(SceneCtl::instance->isLock());
+    finishLoading();
+    EXPECT_THAT(entries, ElementsAre(true, false));
+    EXPECT_FALSE(SceneCtl::instance->isLock());
+}
+
+TEST_F(Loading, ARoleThatCannotDropInDoesNotLeaveTheSceneLocked) {
+    GuideCtrl::instance->setCreateRole(true);
+    loading().openView(true);
+    loading().setLoadList({});
+    advance(2);
+    EXPECT_FALSE(SceneCtl::instance->isLock()) << "without a role";
+
+    receive(roleInfo());
+    runUntil([] { return bool(MainRole::instance); });
+    ASSERT_TRUE(loading().isOpenedView());
+    MainRole::instance->doDie();
+    finishLoading();
+    EXPECT_FALSE(SceneCtl::instance->isLock()) << "with a dead one";
 }
 
 }  // namespace
