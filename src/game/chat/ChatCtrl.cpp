@@ -16,6 +16,8 @@ constexpr size_t kMaxWaitingLines = 256;
 }  // namespace
 
 void ChatCtrl::init() {
+    // Faces in a rich text show only while their sheet is held.
+    scope().loadAsset("res/newui/faceIcon.csprite");
     registerGameNetCallback(&ChatCtrl::recevieChatNormal);
     addFrame(kFramesPerLine, &ChatCtrl::showNextLine, {.loop = true, .token = "chat_enter_frame"});
 }

@@ -157,6 +157,14 @@ void NoticeCtrl::runPowerCounter(std::optional<int64_t> oldPower) {
     _oldZDL = MainRoleVo::instance->role_fc;
 }
 
+void NoticeCtrl::showCenterEff(std::string_view image, const CenterEffect& effect) {
+    if (_noticeView->isOpen()) _noticeView->showCenterEff(image, effect);
+}
+
+void NoticeCtrl::showEff(std::string_view image, const ScreenEffect& effect) {
+    if (_noticeView->isOpen()) _noticeView->showEff(image, effect);
+}
+
 void NoticeCtrl::openBarrageView() {
     _barrageView->open();
 }

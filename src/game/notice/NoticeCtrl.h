@@ -8,6 +8,7 @@
 
 #include "engine/scene/Node.h"
 #include "game/base/BaseCtrl.h"
+#include "game/notice/ScreenEffect.h"
 #include "sys/FrameRunner.h"
 
 namespace game {
@@ -44,6 +45,10 @@ public:
 
     /// Shows that text in a box whose closing restarts the game.
     void connectLost(int textId = kConnectionLostText);
+
+    // A banner, named by its frame in the common sheet without ".png", over an animation. One shows at a time.
+    void showCenterEff(std::string_view image, const CenterEffect& effect = {});
+    void showEff(std::string_view image, const ScreenEffect& effect = {});
 
     void openBarrageView();
     void closeBarrageView();

@@ -102,6 +102,7 @@ void NoticeView::closeViewCallBack() {
     _centerMsgItemPool.clear();
     _numChangerUtil.clean();
     _old_value.reset();
+    _effect.reset();
 }
 
 void NoticeView::showNotice(const ChannelNotice& notice) {

@@ -8,6 +8,8 @@
 #include "game/notice/NoticeCenterItemView.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeStrDecode.h"
+#include "game/notice/ScreenEffect.h"
+#include "game/scene/livething/anim/AnimBase.h"
 #include "util/NumberChangeUtil.h"
 
 namespace game {
@@ -18,6 +20,9 @@ public:
     void showNotice(const ChannelNotice& notice);
     /// Shows by how much the role's power differs from `oldPower`. A display that still runs keeps its own start.
     void zdlChange(int64_t oldPower);
+    // Both are ignored while an effect shows.
+    void showCenterEff(std::string_view image, const CenterEffect& effect);
+    void showEff(std::string_view image, const ScreenEffect& effect);
 
 private:
     struct Bar;
@@ -45,6 +50,7 @@ private:
 
     std::optional<int64_t> _old_value;  ///< Where the power counter started, while it shows.
     util::NumberChangeUtil _numChangerUtil;
+    engine::Owned<AnimBase> _effect;
 };
 
 }  // namespace game

@@ -146,6 +146,22 @@ TEST_F(Notices, OnlyARiseOfAMarkedAttributeIsAnnounced) {
     EXPECT_EQ(centerTexts(), "获得荣誉 +5|获得[元宝] x 250");
 }
 
+TEST_F(Notices, OneEffectShowsAtATimeAndTheNextKeepsItsPlace) {
+    notices().showCenterEff("success_step", {.offset = {340, -280}});
+    notices().showEff("find_treasure", {.fadeSeconds = 2});
+    advance(0.4);
+    shot("centerEffect");
+    advance(0.9);
+    EXPECT_FALSE(isShown("effNode"));
+
+    notices().showEff("find_monster", {.fadeSeconds = 2});
+    advance(1.5);
+    EXPECT_TRUE(isShown("effImg"));
+    EXPECT_EQ(find("effNode").getPosition(), (engine::Vec2{980, 240}));
+    advance(0.6);
+    EXPECT_FALSE(isShown("effNode"));
+}
+
 TEST_F(Notices, EveryKindShowsAtOnce) {
     showNotice("{role,1,2,慕容青丘}在{mappos,s,1001,800,900,0}寻得{item,[1001001,0,1]}{fi,1}{open,1}", LIGHT_NOTICE_1);
     showNotice("服务器将在十分钟后维护", LIGHT_NOTICE_2);

@@ -6,6 +6,8 @@
 #include "game/tools/Alerts.h"
 #include "game/tools/AttrView.h"
 #include "game/tools/Costs.h"
+#include "game/tools/MapTiles.h"
+#include "game/tools/UIModel.h"
 #include "sys/Time.h"
 #include "util/tools/Attributes.h"
 #include "util/tools/HeadIcon.h"
@@ -121,6 +123,22 @@ TEST_F(Tools, EveryPortraitHasItsPicturesAndAnUnknownOneHasNone) {
     EXPECT_EQ(getHeadIcon(0), "2008.png");
     EXPECT_FALSE(getHeadIcon(2));
     EXPECT_FALSE(getHeadIcon(1, 9999));
+}
+
+TEST_F(Tools, AModelShowsWhileItIsKept) {
+    engine::Node& parent = sys::LayerManager::instance->getUILayer().add();
+    EXPECT_FALSE(createUIModelAnim(7, parent));
+    auto model = createUIModelAnim(101, parent);
+    settle();
+    EXPECT_TRUE(model->getCurFrame().texture);
+    model.reset();
+    EXPECT_EQ(parent.getChildrenCount(), 0u);
+}
+
+TEST_F(Tools, TheTilesAroundACornerStopAtTheEdges) {
+    const auto tiles = getTargetPosMap(1001, {10, 10});
+    ASSERT_EQ(tiles.size(), 4u * 3u);
+    EXPECT_EQ(tiles.back().url, "res/maps/1001/pic2_3.csprite");
 }
 
 TEST_F(Tools, ARowOfCellsIsCentredWithItsLastGap) {
