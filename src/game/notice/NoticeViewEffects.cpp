@@ -36,7 +36,8 @@ void NoticeView::showEff(std::string_view image, const ScreenEffect& effect) {
 
     _effect = engine::make<AnimBase>(true);
     _effect->addTo(holder);
-    _effect->playEff(sys::PathDefine::getEffPath(row.src), row.id, {.first = row.sframe, .last = row.eframe, .delay = row.delay},
+    _effect->playEff(sys::PathDefine::getEffPath(row.src), row.id,
+                     {.first = row.sframe, .last = row.eframe, .delay = row.delay},
                      {.isLoop = false, .callback = [this, fades] {
                           _effect.reset();
                           if (!fades) setVisible("effNode", false);
