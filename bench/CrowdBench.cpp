@@ -1,6 +1,6 @@
 // A crowd in view: players who ride about with mounts and wings, and as many monsters. With 100 of each, logic and draw
 // list must take at most 2 ms a frame at the median and 5 ms at the 99th percentile, and twice the figures at most 2.3
-// times as much.
+// times as much. With 50 of the players fighting, the limits are 3 ms and 6 ms.
 #include <algorithm>
 #include <chrono>
 
@@ -8,7 +8,9 @@
 
 #include "data/proto/proto_130.h"
 #include "engine/base/Random.h"
-#include "game/scene/livething/Role.h"
+#include "game/conceal/ConcealCtrl.h"
+#include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/MainRole.h"
 #include "support/TestClient.h"
 
 namespace {
@@ -17,6 +19,8 @@ using engine::Vec2;
 using support::TestClient;
 
 constexpr int kMonsterRow = 10101;
+constexpr int kFirstSkill = 2;
+constexpr int kLastSkill = 7;
 constexpr int kFrames = 2000;
 
 Vec2 somewhereInView() {
@@ -38,7 +42,7 @@ std::vector<game::Role*> gatherCrowd(TestClient& client, int64_t count) {
     return players;
 }
 
-void keepWalking(TestClient& client, const std::vector<game::Role*>& players) {
+void keepWalking(TestClient& client, std::span<game::Role* const> players) {
     for (const game::Role* player : players) {
         if (player->isMove()) continue;
         const Vec2 goal = TestClient::kStartPos + somewhereInView();
@@ -47,18 +51,38 @@ void keepWalking(TestClient& client, const std::vector<game::Role*>& players) {
     }
 }
 
+/// Each blow counts as the player's own, the only kind that shows its spark and its number.
+void keepFighting(std::span<game::Role* const> fighters) {
+    const auto& monsters = game::LivethingCtl::instance->getMonsterList();
+    for (size_t i = 0; game::Role* fighter : fighters) {
+        game::LivethingObj& monster = *monsters.at(i++);
+        if (fighter->isAttack()) continue;
+        const int skillId = engine::Random::instance->between(kFirstSkill, kLastSkill);
+        fighter->doAttack({.skillId = skillId, .target = monster});
+        monster.doInjured({.skillId = skillId,
+                           .attacker = *game::MainRole::instance,
+                           .needMove = true,
+                           .tarPos = TestClient::kStartPos + somewhereInView(),
+                           .hitHp = 12'345});
+    }
+}
+
 void Crowd_LogicAndDrawList(benchmark::State& state) {
     TestClient client;
     client.boot();
     client.enterWorld();
     const auto players = gatherCrowd(client, state.range(0));
-    keepWalking(client, players);
+    const auto fighters = std::span(players).first(static_cast<size_t>(state.range(1)));
+    const auto walkers = std::span(players).subspan(fighters.size());
+    game::ConcealCtrl::instance->conceal(game::ConcealType::OTHER_ROLE_EFF, false);
+    keepWalking(client, walkers);
     client.advance(2);
 
     std::vector<double> milliseconds;
     for (auto _ : state) {
-        keepWalking(client, players);
+        keepWalking(client, walkers);
         const auto start = std::chrono::steady_clock::now();
+        keepFighting(fighters);
         client.tick();
         const std::chrono::duration<double> frame = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(frame.count());
@@ -70,8 +94,10 @@ void Crowd_LogicAndDrawList(benchmark::State& state) {
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
 }
 BENCHMARK(Crowd_LogicAndDrawList)
-    ->Arg(100)
-    ->Arg(200)
+    ->ArgNames({"players", "fighting"})
+    ->Args({100, 0})
+    ->Args({200, 0})
+    ->Args({100, 50})
     ->Iterations(kFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
