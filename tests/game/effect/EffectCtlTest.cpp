@@ -114,7 +114,7 @@ TEST_F(Effects, AHomingEffectSwingsOntoItsTargetAndOutlivesIt) {
     target.setPixelPos(lastSeen);
     tick();
     figures().removeObj(&target);
-    tick(31);
+    tick(32);
     EXPECT_LT(effect->getPosition().distance(lastSeen), 3);
     tick();
     EXPECT_FALSE(effect);

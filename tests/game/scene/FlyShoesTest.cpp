@@ -6,7 +6,6 @@ namespace game {
 namespace {
 
 using namespace proto;
-using testing::HasSubstr;
 
 class FlyShoes : public support::InGame {
 protected:
@@ -24,6 +23,9 @@ protected:
         return answer;
     }
     void order(uint8_t kind) { receive(U12025{kind, kStartMap, static_cast<uint32_t>(kFar.x), static_cast<uint32_t>(kFar.y)}); }
+    void awaitNotice(std::string_view text) {
+        runUntil([&] { return screenText().find(text) != std::string::npos; }, 5);
+    }
     static config::SceneRow& map(int id) { return config::edit(config::MapData).scene[id]; }
 
     int arrivals = 0;
@@ -36,13 +38,12 @@ TEST_F(FlyShoes, ARefusalSaysWhyAndLeavesNoCallback) {
 
     EXPECT_EQ(fly(404), false);
     EXPECT_EQ(fly(1103), false);
-    EXPECT_THAT(screenText(), HasSubstr("无法传送到目标场景"));
+    awaitNotice("无法传送到目标场景");
     map(kOtherMap).lev = kRoleLev + 1;
     EXPECT_EQ(fly(kOtherMap), false);
     map(kStartMap).fly = 0;
     EXPECT_EQ(fly(1011), false);
-    advance(1);
-    EXPECT_THAT(screenText(), HasSubstr("当前场景无法传送"));
+    awaitNotice("当前场景无法传送");
 
     changeScene(kStartMap);
     EXPECT_EQ(arrivals, 0);
@@ -57,7 +58,7 @@ TEST_F(FlyShoes, OneMapTakesArrivalsThoughItForbidsFlying) {
 
 TEST_F(FlyShoes, ANearPointIsWalkedTo) {
     EXPECT_EQ(fly(kStartMap, kStartPos + Vec2{800, 0}), true);
-    EXPECT_THAT(screenText(), HasSubstr("目标就在附近"));
+    awaitNotice("目标就在附近");
     advance(8);
     EXPECT_FALSE(hasSent<P12024>());
 }

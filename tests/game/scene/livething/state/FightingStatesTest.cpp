@@ -106,6 +106,7 @@ TEST_F(Fighting, OtherFiguresShareABudgetOfEffectsAndGiveItBack) {
 }
 
 TEST_F(Fighting, APushWaitsMovesTheMonsterAndShowsThePlayersBlow) {
+    ConcealCtrl::instance->conceal(ConcealType::OTHER_ROLE_EFF, false);
     for (const std::optional<Vec2> reported : {std::optional<Vec2>(), std::optional(kStartPos + Vec2{330, 40})}) {
         LivethingObj& monster = addMonster(kMonster, {200, 0});
         monster.doInjured({.skillId = kSlash, .attacker = role(), .needMove = true, .tarPos = reported, .hitHp = 50});

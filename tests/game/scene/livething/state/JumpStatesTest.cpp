@@ -8,7 +8,7 @@ using namespace proto;
 using enum LtStateType;
 using testing::ElementsAre;
 
-class Jumps : public support::InGame {
+class Jumping : public support::InGame {
 protected:
     struct Flight {
         std::vector<LtStateType> states;
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(Jumps, APlainJumpPeaksAtAQuarterOfTheHeightAndReportsItsWay) {
+TEST_F(Jumping, APlainJumpPeaksAtAQuarterOfTheHeightAndReportsItsWay) {
     const Vec2 target = kStartPos + Vec2{400, 0};
     role().doJump(target);
     tick(12);
@@ -49,7 +49,7 @@ TEST_F(Jumps, APlainJumpPeaksAtAQuarterOfTheHeightAndReportsItsWay) {
     EXPECT_EQ(countSent<P13011>(), 3);
 }
 
-TEST_F(Jumps, ASecondJumpCarriesOnFromTheHeightReached) {
+TEST_F(Jumping, ASecondJumpCarriesOnFromTheHeightReached) {
     const Vec2 target = kStartPos + Vec2{500, 0};
     role().doJump(kStartPos + Vec2{300, 0});
     tick(13);
@@ -59,7 +59,7 @@ TEST_F(Jumps, ASecondJumpCarriesOnFromTheHeightReached) {
     EXPECT_GT(flight.peak, JumpHeight / 4 + 50);
 }
 
-TEST_F(Jumps, ComputedHopsReboundInTheAirAndGivenOnesTouchDown) {
+TEST_F(Jumping, ComputedHopsReboundInTheAirAndGivenOnesTouchDown) {
     const Vec2 far = kStartPos + Vec2{2 * JumpMaxDis, 0};
     role().doJump(far, JumpAction::MultiHop);
     EXPECT_GT(watch(role(), far).lowest, JumpHeight / 8);
@@ -76,7 +76,7 @@ TEST(JumpHops, AreOfEqualLengthAndFewHoweverFarTheTarget) {
     JumpMaxDis = usual;
 }
 
-TEST_F(Jumps, AFlightRisesFliesAndFallsAndItsSoundEndsWithIt) {
+TEST_F(Jumping, AFlightRisesFliesAndFallsAndItsSoundEndsWithIt) {
     const Vec2 target = kStartPos + Vec2{1200, 100};
     role().doJump(target, JumpAction::ToFly);
     runUntil([] { return role().isIn(JUMP_FLY); });
@@ -90,7 +90,7 @@ TEST_F(Jumps, AFlightRisesFliesAndFallsAndItsSoundEndsWithIt) {
     EXPECT_FALSE(hasSent<P12026>());
 }
 
-TEST_F(Jumps, AnotherPlayerJumpsWithoutAWordAndWalksOnAfterLanding) {
+TEST_F(Jumping, AnotherPlayerJumpsWithoutAWordAndWalksOnAfterLanding) {
     Role& player = addPlayer();
     player.doJump(kStartPos, JumpAction::MultiHop);
     player.getMovePath().push_back({.gpos = kStartPos + Vec2{200, 0}});
@@ -98,7 +98,7 @@ TEST_F(Jumps, AnotherPlayerJumpsWithoutAWordAndWalksOnAfterLanding) {
     EXPECT_FALSE(hasSent<P13010>() || hasSent<P13011>());
 }
 
-TEST_F(Jumps, ADeathInTheAirBringsTheBodyDown) {
+TEST_F(Jumping, ADeathInTheAirBringsTheBodyDown) {
     for (const LtStateType state : {JUMP_UP, JUMP_FLY, JUMP_DOWN}) {
         Role& player = addPlayer();
         player.doJump(kStartPos + Vec2{900, 0}, JumpAction::ToFly);
