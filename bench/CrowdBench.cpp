@@ -54,7 +54,7 @@ void keepWalking(TestClient& client, std::span<game::Role* const> players) {
 /// Each blow counts as the player's own, the only kind that shows its spark and its number.
 void keepFighting(std::span<game::Role* const> fighters) {
     const auto& monsters = game::LivethingCtl::instance->getMonsterList();
-    for (size_t i = 0; game::Role* fighter : fighters) {
+    for (size_t i = 0; game::Role * fighter : fighters) {
         game::LivethingObj& monster = *monsters.at(i++);
         if (fighter->isAttack()) continue;
         const int skillId = engine::Random::instance->between(kFirstSkill, kLastSkill);

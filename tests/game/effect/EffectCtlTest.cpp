@@ -1,6 +1,5 @@
-#include "game/effect/EffectCtl.h"
-
 #include "data/cfg/EffectData.h"
+#include "game/effect/EffectCtl.h"
 #include "support/Children.h"
 #include "support/InGame.h"
 #include "sys/PathDefine.h"
@@ -17,7 +16,9 @@ protected:
     static constexpr int kLooping = 1100;
 
     static config::EffectRow& row(int id) { return config::edit(config::EffectData).effect[id]; }
-    static int sheetUsers(int id) { return sys::CSpriteManager::instance->getRefCount(*sys::PathDefine::getEffPathById(id)); }
+    static int sheetUsers(int id) {
+        return sys::CSpriteManager::instance->getRefCount(*sys::PathDefine::getEffPathById(id));
+    }
 };
 
 TEST_F(Effects, TheRowsLayerChoosesThePlace) {
@@ -91,7 +92,8 @@ TEST_F(Effects, WithoutASceneOnlyAForcedEffectPlays) {
 
 TEST_F(Effects, AMovingEffectWaitsFliesAndEnds) {
     row(kLooping).layer = EffectLayer::SceneUpper;
-    const auto effect = EffectCtl::playMoveEff(kLooping, 440, 180, {.speed = 1000, .delay = 5}, {.position = kStartPos});
+    const auto effect =
+        EffectCtl::playMoveEff(kLooping, 440, 180, {.speed = 1000, .delay = 5}, {.position = kStartPos});
     tick(4);
     EXPECT_EQ(effect->getPosition(), kStartPos);
     tick(11);
@@ -103,7 +105,8 @@ TEST_F(Effects, AMovingEffectWaitsFliesAndEnds) {
 TEST_F(Effects, AHomingEffectSwingsOntoItsTargetAndOutlivesIt) {
     row(kLooping).layer = EffectLayer::SceneUpper;
     LivethingObj& target = addMonster(kMonster, {0, 300});
-    EffectCtl::instance->playMoveTarEff(kLooping, {.speed = 300}, {.position = kStartPos, .rotation = 60, .obj = &target});
+    EffectCtl::instance->playMoveTarEff(kLooping, {.speed = 300},
+                                        {.position = kStartPos, .rotation = 60, .obj = &target});
     const Handle<Effect> effect = support::childrenOf<Effect>(sceneCtl().getUpEffLayer()).at(0);
     tick(2);
     EXPECT_NEAR(effect->getRotation(), 38.4, 0.01);

@@ -22,7 +22,9 @@ protected:
         settle();
         return answer;
     }
-    void order(uint8_t kind) { receive(U12025{kind, kStartMap, static_cast<uint32_t>(kFar.x), static_cast<uint32_t>(kFar.y)}); }
+    void order(uint8_t kind) {
+        receive(U12025{kind, kStartMap, static_cast<uint32_t>(kFar.x), static_cast<uint32_t>(kFar.y)});
+    }
     void awaitNotice(std::string_view text) {
         runUntil([&] { return screenText().find(text) != std::string::npos; }, 5);
     }

@@ -1,6 +1,5 @@
-#include "game/fight/blood/BloodCtrl.h"
-
 #include "data/cfg/SkillData.h"
+#include "game/fight/blood/BloodCtrl.h"
 #include "game/fight/blood/BloodPath.h"
 #include "game/fight/blood/BloodText.h"
 #include "support/Children.h"
@@ -23,7 +22,8 @@ protected:
         for (const BloodText* number : numbers()) {
             std::string frames;
             for (const auto* sprite : support::childrenOf<engine::Sprite>(*number)) {
-                frames += (frames.empty() ? "" : " ") + engine::replaceAll(sprite->getPicture().getFrameName(), ".png", "");
+                frames +=
+                    (frames.empty() ? "" : " ") + engine::replaceAll(sprite->getPicture().getFrameName(), ".png", "");
             }
             all.push_back(frames);
         }

@@ -20,7 +20,8 @@ protected:
         Flight flight;
         const float whole = figure.getPixelPos().distance(target);
         runUntil([&] {
-            if (flight.states.empty() || !figure.isIn(flight.states.back())) flight.states.push_back(figure.getCurStateID());
+            if (flight.states.empty() || !figure.isIn(flight.states.back()))
+                flight.states.push_back(figure.getCurStateID());
             flight.peak = std::max(flight.peak, figure.getOffY());
             const float left = figure.getPixelPos().distance(target) / whole;
             if (left > 0.25 && left < 0.75) flight.lowest = std::min(flight.lowest, figure.getOffY());

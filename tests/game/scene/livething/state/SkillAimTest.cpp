@@ -1,8 +1,7 @@
-#include "game/scene/livething/state/SkillAim.h"
-
 #include <gtest/gtest.h>
 
 #include "data/cfg/EffectData.h"
+#include "game/scene/livething/state/SkillAim.h"
 
 namespace game {
 namespace {
@@ -25,13 +24,14 @@ TEST(SkillAim, ArtIsTurnedByWhatTheAttackDiffersFromItsFacing) {
         int rtype;
         SkillAim::Angles expected;
     } cases[] = {
-        {RIGHT_UP, 80, 2, {-45, 82}},    {RIGHT_UP, 80, 3, {-25, 62}},      {RIGHT_UP, 80, 4, {-85, 122}},
-        {LEFT_UP, 100, 3, {25, 122}},    {LEFT_UP, 170, 4, {35, 112}},      {RIGHT_DOWN, -10.5, 2, {-24, -9}},
+        {RIGHT_UP, 80, 2, {-45, 82}},     {RIGHT_UP, 80, 3, {-25, 62}},     {RIGHT_UP, 80, 4, {-85, 122}},
+        {LEFT_UP, 100, 3, {25, 122}},     {LEFT_UP, 170, 4, {35, 112}},     {RIGHT_DOWN, -10.5, 2, {-24, -9}},
         {LEFT_DOWN, -170, 4, {25, -168}}, {RIGHT_DOWN, -40, 5, {495, -38}}, {RIGHT_UP, 80, 9, {0, 0}},
     };
     for (const auto& [facing, angle, rtype, expected] : cases) {
         SkillAim aim{.facing = facing, .angle = angle};
-        EXPECT_EQ(aim.getEffAngle({.rtype = rtype, .angle = {5}, .mangle = 2}, {}, {}), expected) << angle << ' ' << rtype;
+        EXPECT_EQ(aim.getEffAngle({.rtype = rtype, .angle = {5}, .mangle = 2}, {}, {}), expected)
+            << angle << ' ' << rtype;
     }
 }
 
