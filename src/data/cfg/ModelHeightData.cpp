@@ -7,8 +7,7 @@ namespace config {
 const ModelHeightTables& ModelHeightData = declareTable<ModelHeightTables>("ModelHeightData");
 
 int ModelHeightTables::heightOf(int modelId, std::string_view action) const {
-    const ModelHeightRow* row = height.find(fmt::format("{}_{}", modelId, action));
-    if (!row) row = height.find(fmt::format("{}_idle", modelId));
+    const ModelHeightRow* row = heightIndex.find(modelId, action);
     return row ? row->height : 0;
 }
 

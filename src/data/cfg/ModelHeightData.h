@@ -1,6 +1,7 @@
 // How high above a figure's foot point its name plate and bars float.
 #pragma once
 
+#include "data/cfg/ByAction.h"
 #include "data/cfg/Records.h"
 
 namespace config {
@@ -18,6 +19,9 @@ struct ModelHeightTables {
 
     /// An action without a row has the idle height; a model without either has 0.
     int heightOf(int modelId, std::string_view action) const;
+
+    ByAction<ModelHeightRow> heightIndex;
+    void derive() { heightIndex.index(height); }
 };
 
 extern const ModelHeightTables& ModelHeightData;

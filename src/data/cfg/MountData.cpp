@@ -16,8 +16,7 @@ void MountSeats::checkReferences() const {
 }
 
 const MountSeats* MountTables::findSeats(int mountId, std::string_view action) const {
-    const MountSeats* seats = double_.find(fmt::format("{}_{}", mountId, action));
-    return seats ? seats : double_.find(fmt::format("{}_idle", mountId));
+    return seatIndex.find(mountId, action);
 }
 
 }  // namespace config

@@ -1,6 +1,7 @@
 // The layers of each mount, and the seats of those that carry two.
 #pragma once
 
+#include "data/cfg/ByAction.h"
 #include "data/cfg/Records.h"
 
 namespace config {
@@ -33,6 +34,9 @@ struct MountTables {
 
     /// The seats in this action, else the idle ones; null for a mount that carries one.
     const MountSeats* findSeats(int mountId, std::string_view action = "idle") const;
+
+    ByAction<MountSeats> seatIndex;
+    void derive() { seatIndex.index(double_); }
 };
 
 extern const MountTables& MountData;
