@@ -89,7 +89,7 @@ TEST_F(OwnFigure, FlyShoesAreRefusedForTheFirstReasonThatApplies) {
 }
 
 TEST_F(OwnFigure, StaysWhenTheMapAsksForAHigherLevel) {
-    config::edit(config::MapData).scene[1002].limit_lev = kRoleLev + 1;
+    config::edit(config::MapData).scene[1002].lev = kRoleLev + 1;
     EXPECT_FALSE(role().doLeave({.mapId = 1002}));
     EXPECT_EQ(_notice, "notice_lev_less");
     EXPECT_TRUE(role().canDoMove());
