@@ -86,6 +86,7 @@ void Role::initStateMachine() {
 
 void Role::addTo(engine::Node& parent) {
     LivethingObj::addTo(parent);
+    updateName();  // or the tower would show the real name until the next refresh
     updateConceal();
 }
 

@@ -227,6 +227,8 @@ TEST_F(PlayerFigure, ASecondFlagReplacesTheFirst) {
     figure.addFlag(1);
     figure.addFlag(1024);
     EXPECT_EQ(figure.getLayer().getChildrenCount(), bare + 1);
+    settle();
+    shot("flag");
     figure.removeFlag();
     EXPECT_EQ(figure.getLayer().getChildrenCount(), bare);
 }
