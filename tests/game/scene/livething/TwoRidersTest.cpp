@@ -76,6 +76,7 @@ TEST_F(TwoRiders, OfTwoOthersTheOwnerIsDrawnWithACopyOfThePassengerAndCarriesIt)
     for (const Role* figure : {&owner, &passenger}) setAttrs(figure->getRid(), {{"ride_double_status", 0}});
     EXPECT_FALSE(owner.getOtherSteed());
     EXPECT_FALSE(passenger.isHide());
+    EXPECT_EQ(seatOf(passenger), Vec2{});
     owner.doMove({.target = kStartPos});
     tick(10);
     EXPECT_EQ(passenger.getPixelPos(), goal);

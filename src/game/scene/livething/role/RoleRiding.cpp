@@ -33,6 +33,8 @@ bool Role::hasMountUnder() const {
 }
 
 void Role::playMountAnim() {
+    if (isEnter() || isLeave()) return;
+
     int mountId = 0;
     if (isOtherDoubleSteed()) {
         // The player's own figure is the one drawn of its pair, so it shows the other's mount.
@@ -112,9 +114,14 @@ void Role::tintMount(engine::Color color, engine::BlendFunc blend) {
 
 // Of two riders one figure is drawn, with a copy of the other: the player's own, or else the mount's owner.
 void Role::updateRiderVisibility() {
-    if (!isDoubleSteed() || isMainRole()) return setVisible(true);
-    const Role* partner = findOtherRider();
-    setVisible(!(partner && partner->isMainRole()) && _vo->ride_double_status == DoubleSeat::DRIVER);
+    bool isDrawn = true;
+    if (isDoubleSteed() && !isMainRole()) {
+        const Role* partner = findOtherRider();
+        isDrawn = _vo->ride_double_status == DoubleSeat::DRIVER && !(partner && partner->isMainRole());
+    }
+    if (isDrawn != isHide()) return;
+    setVisible(isDrawn);
+    layout();  // which has been skipped for as long as the figure was hidden
 }
 
 void Role::updateOtherSteed() {
