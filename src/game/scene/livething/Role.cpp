@@ -91,7 +91,7 @@ void Role::addTo(engine::Node& parent) {
 }
 
 void Role::dispose() {
-    _exAnimList.removeAll();
+    _exAnimList.removeAllLooks();
     _odSteed.reset();
     removeFlag();
     LivethingObj::dispose();
@@ -226,7 +226,7 @@ void Role::setConceal(bool concealed) {
         if (*follower) (*follower)->setConceal(concealed);
     }
     if (concealed) {
-        _exAnimList.removeAll();
+        _exAnimList.removeAllLooks();
     } else {
         updateLooks(true);
     }

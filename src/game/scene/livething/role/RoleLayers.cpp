@@ -4,7 +4,7 @@
 
 namespace game {
 
-AnimContainer& RoleLayers::show(AnimType type) {
+AnimContainer& RoleLayers::addExAnim(AnimType type) {
     engine::Owned<AnimContainer>& layer = _layers[indexOf(type)];
     if (!layer) {
         layer = engine::make<AnimContainer>(type, _figure.isUIShow());
@@ -22,7 +22,7 @@ void RoleLayers::hide(AnimType type) {
     layer->stopAnim();  // so that it starts in step with the body when it comes back
 }
 
-void RoleLayers::rePlay(AnimType type) {
+void RoleLayers::rePlayExAnim(AnimType type) {
     if (AnimContainer* layer = find(type); layer && layer->getLayer().isVisible()) layer->rePlay();
 }
 

@@ -15,17 +15,17 @@ public:
 
     /// Null for a layer that has not been made.
     AnimContainer* find(util::AnimType type) const { return _layers[indexOf(type)].get(); }
-    AnimContainer& show(util::AnimType type);
+    AnimContainer& addExAnim(util::AnimType type);
 
     // Each does nothing for a layer that has not been made.
     void hide(util::AnimType type);
-    void remove(util::AnimType type) { _layers[indexOf(type)].reset(); }
-    void rePlay(util::AnimType type);
+    void removeExAnim(util::AnimType type) { _layers[indexOf(type)].reset(); }
+    void rePlayExAnim(util::AnimType type);
     void setPosition(util::AnimType type, engine::Vec2 position);
     void setZOrder(util::AnimType type, int zOrder);
     void setTint(util::AnimType type, engine::Color color, engine::BlendFunc blend);
 
-    void removeAll() { _layers = {}; }
+    void removeAllLooks() { _layers = {}; }
     /// Also for the layers made later.
     void setOpacity(int opacity);
 

@@ -157,7 +157,7 @@ void Role::playWingAndWeapon(const Pose& pose, const AnimOptions& options) {
 void Role::playExAnim(AnimType type, int id, const Pose& pose, AnimOptions options) {
     if (id == 0 || isConceal()) return _exAnimList.hide(type);
 
-    AnimContainer& layer = _exAnimList.show(type);
+    AnimContainer& layer = _exAnimList.addExAnim(type);
     const std::string_view action = LTStateTypeName(pose.stateId.value_or(getCurStateID()));
     if (action.empty()) return;
     const int fallback = LivethingCtl::isPet(getType()) ? AnimPetDefaultKey : AnimDefaultKey(type);
@@ -167,7 +167,7 @@ void Role::playExAnim(AnimType type, int id, const Pose& pose, AnimOptions optio
 }
 
 void Role::playDragonSoul(int times) {
-    _exAnimList.remove(AnimType::DRAGONSOUL);
+    _exAnimList.removeExAnim(AnimType::DRAGONSOUL);
     if (times == 0 || _looks.dragonSoul == 0) return;
     playExAnim(AnimType::DRAGONSOUL, _looks.dragonSoul, {isOnMount() ? RIDE_STAND : STAND},
                {.isLoop = false, .callback = [this, times] { playDragonSoul(times - 1); }});

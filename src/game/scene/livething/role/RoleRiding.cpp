@@ -54,8 +54,8 @@ void Role::playMountAnim() {
         AnimContainer* layer = getExAnim(half);
         if (!layer) continue;
         layer->setLoadComCallBack([this] {
-            _exAnimList.rePlay(AnimType::MOUNT);
-            _exAnimList.rePlay(AnimType::MOUNT_UP);
+            _exAnimList.rePlayExAnim(AnimType::MOUNT);
+            _exAnimList.rePlayExAnim(AnimType::MOUNT_UP);
         });
     }
 }

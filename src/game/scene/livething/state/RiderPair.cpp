@@ -30,7 +30,7 @@ void RiderPair::setTargerPos() const {
     driven->playStateAnim();
 }
 
-void RiderPair::stop(bool autoStop) const {
+void RiderPair::moveCom(bool autoStop) const {
     for (LivethingObj* figure : {&_rider, findDriven()}) {
         if (!figure) continue;
         if (autoStop) {

@@ -21,7 +21,7 @@ public:
     /// Gives the driven rider this one's place and facing.
     void setTargerPos() const;
     /// Both stand, or without `autoStop` both idle.
-    void stop(bool autoStop = true) const;
+    void moveCom(bool autoStop = true) const;
 
 private:
     LivethingObj& _rider;

@@ -39,7 +39,7 @@ void StateDoubleJump::advance(float t) {
     const bool endsTrip = _jump.isFlyShoes && reportsMoves();
     endLeg();
     _pair.setTargerPos();
-    if (_pair.isDriver()) _pair.stop();
+    if (_pair.isDriver()) _pair.moveCom();
     if (endsTrip) SceneCtl::instance->sendFlyShoesCom();
 }
 

@@ -19,9 +19,9 @@ void StateDoubleMove::loop(float dt, double ct) {
     _pair.setTargerPos();
 }
 
-void StateDoubleMove::stop(bool autoStop) {
+void StateDoubleMove::moveCom(bool autoStop) {
     _pair.setTargerPos();
-    _pair.stop(autoStop);
+    _pair.moveCom(autoStop);
 }
 
 }  // namespace game

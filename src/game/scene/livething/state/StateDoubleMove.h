@@ -14,7 +14,7 @@ public:
 
 private:
     void onEnter(const MoveParam& move) override;
-    void stop(bool autoStop) override;
+    void moveCom(bool autoStop) override;
 
     RiderPair _pair{_ltObj};
 };

@@ -35,14 +35,14 @@ void StateMove::playSound() {
 
 void StateMove::loop(float, double) {
     if (SceneCtl::instance->getSceneId() == 0) return;
-    if (_emptyRun) return stop(true);
+    if (_emptyRun) return moveCom(true);
 
     _curDist += _ltObj.getSpeed(_move.forceSpeed);
     if (std::floor(_curDist) < _dist) return _ltObj.setPixelPos(_startPoint + _dirDelta * _curDist);
     arrive();
 }
 
-void StateMove::stop(bool autoStop) {
+void StateMove::moveCom(bool autoStop) {
     if (autoStop) {
         _ltObj.doStand();
     } else {
@@ -55,7 +55,7 @@ void StateMove::arrive() {
     _emptyRun = true;
     // Either state starts the next queued step, which enters this one again with new data; the step after that then
     // takes its place, so that a figure that lags behind the server cuts corners to catch up.
-    stop(_move.autoStop);
+    moveCom(_move.autoStop);
     _ltObj.checkNextMove();
     if (const auto callback = _move.callback) callback();
     _ltObj.checkInSafeArea();

@@ -14,7 +14,7 @@ public:
 protected:
     void onEnter(const MoveParam& move) override;
     /// At the end of the walk.
-    virtual void stop(bool autoStop);
+    virtual void moveCom(bool autoStop);
     bool hasArrived() const { return _emptyRun; }
 
 private:
