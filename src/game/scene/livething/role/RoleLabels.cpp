@@ -15,7 +15,6 @@ namespace {
 constexpr int kAnonymousText = 245;
 constexpr int kFlagEffect = 30018;
 constexpr float kFlagAbovePlate = 30;
-constexpr float kFlagAboveModel = 100;  // until the next layout
 
 constexpr int kBossOwnerTitle = 12004;
 
@@ -105,10 +104,8 @@ void Role::updateNameColor(bool inSafe) {
 
 void Role::addFlag(int battleStatus) {
     if (battleStatus != BattleStatus::FLAG && battleStatus != BattleStatus::SPECIAL_FLAG) return;
-    _flagIcon = EffectCtl::playNormalEff(kFlagEffect, {.position = {0, getModelHeight() + _offY + kFlagAboveModel},
-                                                       .parent = &getLayer(),
-                                                       .z = LTModelIdx::NAME_IDX,
-                                                       .force = true});
+    _flagIcon = EffectCtl::playNormalEff(kFlagEffect, {.parent = &getLayer(), .z = LTModelIdx::NAME_IDX, .force = true});
+    layout();
 }
 
 }  // namespace game
