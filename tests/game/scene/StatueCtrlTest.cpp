@@ -1,8 +1,7 @@
-#include "game/scene/StatueCtrl.h"
-
 #include "data/cfg/AttrData.h"
 #include "data/proto/proto_173.h"
 #include "engine/ui/Text.h"
+#include "game/scene/StatueCtrl.h"
 #include "game/scene/livething/Statue.h"
 #include "support/InGame.h"
 #include "util/ColorTools.h"

@@ -96,7 +96,8 @@ TEST_F(Followers, StandWalkOrCatchUpByTheirDistanceFromTheFollowPoint) {
     const struct {
         Vec2 fromOwner;
         Following::Gap gap;
-    } cases[] = {{{100, 0}, Near}, {{-200, 0}, Near}, {{-201, 0}, Walk}, {{0, 0}, Walk}, {{1380, 0}, Walk}, {{1381, 0}, Lost}};
+    } cases[] = {{{100, 0}, Near}, {{-200, 0}, Near}, {{-201, 0}, Walk},
+                 {{0, 0}, Walk},   {{1380, 0}, Walk}, {{1381, 0}, Lost}};
     Following following(role().getObjId(), {150, 50});
     for (const auto& [fromOwner, gap] : cases) {
         ownAerobat().setPixelPos(kStartPos + fromOwner);

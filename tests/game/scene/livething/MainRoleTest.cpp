@@ -77,7 +77,10 @@ TEST_F(OwnFigure, FlyShoesAreRefusedForTheFirstReasonThatApplies) {
     const struct {
         int cstatus, pkRed, tequan;
         std::string refusal;
-    } cases[] = {{2, 1, 1, "notice_fly_pk_status"}, {1, 1, 1, "notice_fly_pk_red"}, {1, 0, 0, "notice_item_less"}, {1, 0, 1, ""}};
+    } cases[] = {{2, 1, 1, "notice_fly_pk_status"},
+                 {1, 1, 1, "notice_fly_pk_red"},
+                 {1, 0, 0, "notice_item_less"},
+                 {1, 0, 1, ""}};
     for (const auto& c : cases) {
         setAttrs({{"cstatus", c.cstatus}, {"pk_red", c.pkRed}, {"tequan", c.tequan}});
         _notice.clear();

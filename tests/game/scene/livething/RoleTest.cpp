@@ -94,7 +94,8 @@ TEST_F(PlayerFigure, EveryLayerTurnsWithTheBody) {
         const int wingOrder = rider.getExAnim(WING)->getLayer().getLocalZOrder();
         EXPECT_EQ(wingOrder > LTModelIdx::MODEL_IDX, util::facesUp(facing));
         rider.doStand();
-        Role& walker = show(dressed(column % 2 ? SteedStatus::ON_FOOT : SteedStatus::CHASSIS, {column * 280 - 700, -220}));
+        Role& walker =
+            show(dressed(column % 2 ? SteedStatus::ON_FOOT : SteedStatus::CHASSIS, {column * 280 - 700, -220}));
         walker.setDir(facing);
         walker.doStand();
         settle();

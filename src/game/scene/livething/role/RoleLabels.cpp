@@ -104,7 +104,8 @@ void Role::updateNameColor(bool inSafe) {
 
 void Role::addFlag(int battleStatus) {
     if (battleStatus != BattleStatus::FLAG && battleStatus != BattleStatus::SPECIAL_FLAG) return;
-    _flagIcon = EffectCtl::playNormalEff(kFlagEffect, {.parent = &getLayer(), .z = LTModelIdx::NAME_IDX, .force = true});
+    _flagIcon =
+        EffectCtl::playNormalEff(kFlagEffect, {.parent = &getLayer(), .z = LTModelIdx::NAME_IDX, .force = true});
     layout();
 }
 
