@@ -9,6 +9,11 @@ const sys::ModuleRegistration<AsuraCtrl> kModule("Asura");
 
 }  // namespace
 
+bool AsuraCtrl::getIsFall() const {
+    notBuilt("AsuraCtrl::getIsFall");
+    return false;
+}
+
 bool AsuraCtrl::isNewProto() const {
     notBuilt("AsuraCtrl::isNewProto");
     return false;

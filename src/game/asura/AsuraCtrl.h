@@ -8,6 +8,8 @@ namespace game {
 
 class AsuraCtrl final : public BaseCtrl<AsuraCtrl> {
 public:
+    /// Whether a death in the present layer drops the player a layer.
+    bool getIsFall() const;
     /// Whether the last reply about the champion brought the full record.
     bool isNewProto() const;
     /// That record; null before it has come.

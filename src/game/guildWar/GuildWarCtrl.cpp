@@ -11,6 +11,11 @@ const sys::JumpRegistration kJump(2062, [] { GuildWarCtrl::instance->openExchang
 
 }  // namespace
 
+bool GuildWarCtrl::isMyHoldTotems() const {
+    notBuilt("GuildWarCtrl::isMyHoldTotems");
+    return false;
+}
+
 void GuildWarCtrl::openExchangeView() {
     notBuilt("GuildWarCtrl::openExchangeView");
 }

@@ -7,6 +7,8 @@ namespace game {
 
 class GuildWarCtrl final : public BaseCtrl<GuildWarCtrl> {
 public:
+    /// Whether the player's guild holds the totems.
+    bool isMyHoldTotems() const;
     void openExchangeView();
     /// Whether automatic battle goes for the towers first.
     bool isSpecialHang() const;

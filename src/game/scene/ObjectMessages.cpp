@@ -193,15 +193,17 @@ bool isOthers(Int64 ownerId) {
 }
 
 void onAddBuff(const U13040& message) {
-    if (isOthers(message.effect_id)) BuffCtrl::instance->onAddBuff(message);
+    if (!isOthers(message.effect_id)) return;
+    BuffCtrl::instance->onAddBuff({message.caster, message.base_id, message.lev, message.end_time, message.effect_show}, message.effect_id);
 }
 
 void onUpdateBuff(const U13041& message) {
-    if (isOthers(message.effect_id)) BuffCtrl::instance->onUpdateBuff(message);
+    if (!isOthers(message.effect_id)) return;
+    BuffCtrl::instance->onUpdateBuff({message.base_id, message.end_time, message.effect_show}, message.effect_id);
 }
 
 void onRemoveBuff(const U13042& message) {
-    if (isOthers(message.effect_id)) BuffCtrl::instance->onRemoveBuff(message);
+    if (isOthers(message.effect_id)) BuffCtrl::instance->onRemoveBuff(message.base_id, message.effect_id);
 }
 
 void onGatherProgressBar(const U12012& message) {

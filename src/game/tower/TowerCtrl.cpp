@@ -9,6 +9,11 @@ const sys::ModuleRegistration<TowerCtrl> kModule("tower");
 
 }  // namespace
 
+bool TowerCtrl::getIsFall() const {
+    notBuilt("TowerCtrl::getIsFall");
+    return false;
+}
+
 void TowerCtrl::openTowerScene() {
     notBuilt("TowerCtrl::openTowerScene");
 }

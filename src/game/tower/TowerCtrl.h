@@ -7,6 +7,8 @@ namespace game {
 
 class TowerCtrl final : public BaseCtrl<TowerCtrl> {
 public:
+    /// Whether a death in the present layer drops the player a layer.
+    bool getIsFall() const;
     void openTowerScene();
     void closeTowerScene();
 };

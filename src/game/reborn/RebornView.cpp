@@ -1,0 +1,125 @@
+#include "game/reborn/RebornView.h"
+
+#include "data/cfg/Lang.h"
+#include "data/cfg/MiscData.h"
+#include "engine/ui/Text.h"
+#include "game/asura/AsuraCtrl.h"
+#include "game/bag/BagCtrl.h"
+#include "game/guildWar/GuildWarCtrl.h"
+#include "game/notice/NoticeEvent.h"
+#include "game/reborn/RebornCtrl.h"
+#include "game/scene/map/MapCtl.h"
+#include "game/tower/TowerCtrl.h"
+#include "util/Markup.h"
+#include "util/RichTextEx.h"
+#include "util/tools/RichTextTools.h"
+
+namespace game {
+namespace {
+
+using config::lang;
+using ReviveType = proto::P12021::Type;
+
+constexpr int kCountdownSeconds = 30;
+constexpr float kRaisedLineY = 440;
+
+enum Texts {
+    kStranger = 245,
+    kKilledBy = 451,
+    kReviveByItem = 452,
+    kReviveFree = 453,
+    kDied = 454,
+    kCountdown = 455,
+    kReviveByGold = 456,
+    kConfirmGold = 459,
+    kKeepsLayer = 460,
+    kDropsLayer = 461,
+    kReviveAtTotem = 3258,
+    kReviveAtCamp = 3259,
+    kWarCountdownWithTotems = 3260,
+    kWarCountdown = 3261,
+};
+
+bool isOn(SceneType type) {
+    return MapCtl::instance->isMapType(type);
+}
+
+}  // namespace
+
+void RebornView::init() {
+    _uiPath = "src/data/ui/reborn/RebornUI";
+    setLayer(sys::Layer::CHAT);
+    on("onGoldBtnClick", &RebornView::onGoldBtnClick);
+    on("onFreeBtnClick", &RebornView::onFreeBtnClick);
+}
+
+void RebornView::openViewCallBack() {
+    setUpButtons();
+    showDeathLine();
+
+    _times = kCountdownSeconds;
+    _countdown = util::Tools::ConvertTextToRichText(text("timeText"), "", true).richText;
+    showCountdown();
+    addTimer(1000, &RebornView::countDown, sys::kRepeat);
+}
+
+void RebornView::setUpButtons() {
+    _countdownText = kCountdown;
+    setText("freeBtn", lang[kReviveFree]);
+    if (isOn(SceneType::MOJING_BOSS)) {
+        widget("goldBtn").setEnabled(false);
+        setText("goldBtn", lang[kReviveByGold]);
+    } else if (isOn(SceneType::GUILD_WAR)) {
+        const bool holdsTotems = GuildWarCtrl::instance->isMyHoldTotems();
+        widget("goldBtn").setEnabled(holdsTotems);
+        setText("goldBtn", lang[kReviveAtTotem]);
+        setText("freeBtn", lang[kReviveAtCamp]);
+        _countdownText = holdsTotems ? kWarCountdownWithTotems : kWarCountdown;
+    } else {
+        _paysGold = BagCtrl::instance->getItemNum(config::MiscData.DATA1.reborn_id.value) <= 0;
+        setText("goldBtn", lang[_paysGold ? kReviveByGold : kReviveByItem]);
+    }
+}
+
+void RebornView::showDeathLine() {
+    const bool isInTower = isOn(SceneType::TOWER) || isOn(SceneType::CROSS_TOWER);
+    std::string line = lang[kDied];
+    if (_param && !isOn(SceneType::TOWER)) {
+        line = lang.format(kKilledBy, util::escapeMarkup(*_param));
+    } else if (isInTower) {
+        line = lang.format(kKilledBy, lang[kStranger]);
+    }
+
+    setVisible("descText2", isInTower);
+    if (isInTower) {
+        const bool falls = isOn(SceneType::TOWER) ? TowerCtrl::instance->getIsFall() : AsuraCtrl::instance->getIsFall();
+        setText("descText2", lang[falls ? kDropsLayer : kKeepsLayer]);
+        node("descText").setPositionY(kRaisedLineY);
+    }
+    util::Tools::ConvertTextToRichText(text("descText"), line, true);
+}
+
+void RebornView::showCountdown() {
+    _countdown->reset(lang.format(_countdownText, _times));
+}
+
+void RebornView::countDown() {
+    if (--_times > 0) return showCountdown();
+    removeTimer(&RebornView::countDown);
+    onFreeBtnClick();
+}
+
+void RebornView::onFreeBtnClick() {
+    RebornCtrl::reqReborn(ReviveType::Free);
+}
+
+void RebornView::onGoldBtnClick() {
+    const auto pay = [] { RebornCtrl::reqReborn(ReviveType::Paid); };
+    if (isOn(SceneType::GUILD_WAR) || !_paysGold) return pay();
+    sys::fire(NoticeEvent::SHOW_POP_PANEL_MSG, PopMsgParam{.btn_type = PopMsgParam::Buttons::CancelAndConfirm,
+                                                           .contens = lang[kConfirmGold],
+                                                           .btn_callback = {nullptr, guard(pay)},
+                                                           .noAlert = "gold_reborn"});
+}
+
+}  // namespace game
