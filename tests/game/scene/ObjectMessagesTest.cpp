@@ -1,11 +1,11 @@
 #include "data/fields/Ref.h"
-#include "engine/base/Random.h"
 #include "game/scene/livething/Door.h"
 #include "game/scene/livething/Gather.h"
 #include "game/scene/livething/Monster.h"
 #include "game/scene/livething/Robot.h"
 #include "game/scene/livething/ShowMonster.h"
 #include "support/InGame.h"
+#include "support/Scrambler.h"
 
 namespace game {
 namespace {
@@ -118,51 +118,6 @@ TEST_F(Objects, AMessageThatDoesNotSuitItsObjectIsIgnored) {
     EXPECT_TRUE(player.isStand());
 }
 
-/// Fills a message with values that are often plausible, so that it gets past the first check, and often absurd.
-class Scrambler {
-public:
-    explicit Scrambler(uint64_t seed) { _random.seed(seed); }
-
-    void fill(data::Ref value, std::string_view name = {}) {
-        switch (value.kind()) {
-            case data::Kind::Integer: return value.setInteger(std::min(numberFor(name), value.type().max));
-            case data::Kind::Id:
-                value.as<Int64>() = oneIn(6) ? Scenario::kRoleId : Int64::of(pick({0, 1, 2, 3, 4, 5}));
-                break;
-            case data::Kind::Text: value.as<std::string>() = oneIn(2) ? "" : "<b>%s{名}\xff"; break;
-            case data::Kind::List:
-                for (int count = _random.between(0, 3); count > 0; --count) fill(value.append());
-                break;
-            default:
-                for (const data::Field& field : value.type().fields) fill(value.field(field), field.name);
-        }
-    }
-
-    bool oneIn(int chances) { return _random.between(1, chances) == 1; }
-    template <class T = int>
-    const T& pick(const std::vector<T>& choices) {
-        return choices[static_cast<size_t>(_random.between(0, static_cast<int>(choices.size()) - 1))];
-    }
-
-private:
-    using Scenario = support::TestClient;
-
-    int64_t numberFor(std::string_view name) {
-        if (oneIn(10)) return pick<int64_t>({0, 255, INT32_MAX, int64_t{INT32_MAX} + 1, uint53::kMax});
-        if (name == "x" || name == "y") return _random.between(3000, 4200);
-        if (name == "base_id") return pick({1, 2, 3, 4, 10101, 10107, 10109});
-        if (name == "map_base_id") return pick({1001, 1114, 1119, 1120, 1200, 1250});
-        if (name == "key")
-            return oneIn(2) ? pick({1, 3, 57, 58, 62, 64, 68, 72, 79, 80, 90, 94, 103, 145, 146})
-                            : _random.between(0, 150);
-        if (name == "speed" || name == "hp") return pick({0, 250, 250});
-        if (name == "skin_steed" || name == "val") return pick({0, 1, 2, 16, 2001, 2020, 3500, 5001});
-        return _random.between(0, 5);
-    }
-
-    engine::Random& _random = *engine::Random::instance;
-};
-
 class AnyMessages : public support::InGame, public testing::WithParamInterface<int> {};
 
 TEST_P(AnyMessages, InAnyOrderLeaveTheClientRunning) {
@@ -173,7 +128,7 @@ TEST_P(AnyMessages, InAnyOrderLeaveTheClientRunning) {
         return !isOfScene || type->name.direction != Direction::ToClient;
     });
 
-    Scrambler scrambler(static_cast<uint64_t>(GetParam()));
+    support::Scrambler scrambler(static_cast<uint64_t>(GetParam()));
     for (int i = 0; i < 1200; ++i) {
         AnyMessage message(*scrambler.pick(types));
         // Most messages should meet a scene that has had time to fill.
