@@ -18,7 +18,8 @@ endif()
 
 if(QUILLET_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
-    add_compile_options(${sanitizers} -fno-omit-frame-pointer)
+    add_compile_options(${sanitizers} -fno-omit-frame-pointer -fsanitize=fuzzer-no-link
+                        -fno-sanitize-coverage=trace-cmp,stack-depth)
     add_link_options(${sanitizers})
 endif()
 
