@@ -47,7 +47,8 @@ protected:
     void tapSomething(Scrambler& chance) {
         std::vector<engine::Node*> controls;
         collectControls(scene(), controls);
-        if (controls.empty() || chance.oneIn(4)) return support::tapAt({chance.between(0, 1280), chance.between(0, 720)});
+        if (controls.empty() || chance.oneIn(4))
+            return support::tapAt({chance.between(0, 1280), chance.between(0, 720)});
         support::tapOn(*chance.pick(controls));
     }
 

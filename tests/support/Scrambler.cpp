@@ -14,7 +14,8 @@ void Scrambler::fill(data::Ref value, std::string_view name) {
         case data::Kind::Integer:
             return value.setInteger(std::clamp(numberFor(name), value.type().min, value.type().max));
         case data::Kind::Id:
-            value.as<Int64>() = oneIn(6) ? TestClient::kRoleId : Int64{.high = oneIn(2), .low = proto::fit(between(0, 3))};
+            value.as<Int64>() =
+                oneIn(6) ? TestClient::kRoleId : Int64{.high = oneIn(2), .low = proto::fit(between(0, 3))};
             break;
         case data::Kind::Text: value.as<std::string>() = text(); break;
         case data::Kind::List:

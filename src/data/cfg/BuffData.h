@@ -15,7 +15,7 @@ struct BuffRow {
     std::string icon;           ///< A frame of "res/newui/buffIcon.csprite", without ".png".
     std::vector<int> eff_list;  ///< The effects that play on the owner while it lasts.
     Attrs attr;
-    int time_type = 0;  ///< `kUntimed` shows a fixed text in place of the countdown.
+    int time_type = 0;                           ///< `kUntimed` shows a fixed text in place of the countdown.
     int duration = 0, disple = 0, eff_type = 0;  ///< The server's.
     FIELDS(id, lev, name, desc, icon, eff_list, attr, time_type, duration, disple, eff_type)
 

@@ -194,7 +194,8 @@ bool isOthers(Int64 ownerId) {
 
 void onAddBuff(const U13040& message) {
     if (!isOthers(message.effect_id)) return;
-    BuffCtrl::instance->onAddBuff({message.caster, message.base_id, message.lev, message.end_time, message.effect_show}, message.effect_id);
+    BuffCtrl::instance->onAddBuff({message.caster, message.base_id, message.lev, message.end_time, message.effect_show},
+                                  message.effect_id);
 }
 
 void onUpdateBuff(const U13041& message) {
