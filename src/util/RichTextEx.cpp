@@ -14,10 +14,7 @@ using namespace engine;
 
 namespace {
 
-RichTextEx::ItemCellFactory itemCellFactory = [](int64_t, std::optional<int64_t>) {
-    notBuilt("GameItem for RichTextEx::setItemCellFactory");
-    return Owned<Node>();
-};
+RichTextEx::ItemCellFactory itemCellFactory = nullptr;
 
 TextStyle toTextStyle(const MarkupStyle& markup) {
     const auto has = [&](MarkupFlag flag) { return (markup.flags & flag) != 0; };
@@ -100,7 +97,7 @@ void RichTextEx::addElement(const MarkupElement::Animation& animation, const Mar
 }
 
 void RichTextEx::addElement(const MarkupElement::Item& item, const MarkupStyle& style) {
-    Owned<Node> cell = itemCellFactory(item.base_id, item.num);
+    Owned<Node> cell = itemCellFactory ? itemCellFactory(item.base_id, item.num) : nullptr;
     if (!cell) return;
     if (item.scale) cell->setScale(*item.scale);
     cell->setOpacity(style.opacity);

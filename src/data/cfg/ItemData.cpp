@@ -14,6 +14,20 @@ std::optional<Jump> ItemRow::openViewJump() const {
     return jump;
 }
 
+int ItemRow::tier() const {
+    const Value& stageOfExtra = extra["stage"];
+    return stageOfExtra.isNumber() ? stageOfExtra.asInt() : 0;
+}
+
+int ItemRow::linePosition() const {
+    constexpr int kFirstExteriorType = 200;
+    return type - kFirstExteriorType + 1;
+}
+
+std::string ItemRow::iconFrame(int roleSex) const {
+    return sex ? fmt::format("{}_{}.png", icon, roleSex) : fmt::format("{}.png", icon);
+}
+
 void ItemRow::checkReferences() const {
     refer("base_id", ItemData.DATA1, base_id);
     refer("group", ItemData.DATA2, group);

@@ -57,6 +57,13 @@ struct ItemRow {
 
     /// `openview` when it is a jump.
     std::optional<Jump> openViewJump() const;
+    /// The `stage` of `extra`; 0 without one.
+    int tier() const;
+    // Of exterior equipment: its advancement line (0 for none), and its position on that line.
+    int line() const { return condition.empty() ? 0 : condition.front().target; }
+    int linePosition() const;
+    /// Its frame in the item sheet, for a role of that sex.
+    std::string iconFrame(int roleSex) const;
     void checkReferences() const;
 };
 

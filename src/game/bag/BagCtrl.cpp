@@ -1,17 +1,216 @@
 #include "game/bag/BagCtrl.h"
 
-#include "engine/base/Log.h"
+#include "data/cfg/MiscData.h"
+#include "game/GameEvent.h"
+#include "game/bag/BagEvent.h"
+#include "game/bag/BagView.h"
+#include "game/base/Dialogs.h"
+#include "game/common/DiscardPanel.h"
+#include "game/equip/EquipEvent.h"
+#include "game/exterior/ExteriorCtrl.h"
+#include "game/guide/GuideCtrl.h"
+#include "game/hook/HookCtrl.h"
+#include "game/jump/JumpManager.h"
+#include "game/notice/NoticeEvent.h"
+#include "game/notice/NoticeTipCtrl.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<BagCtrl> kModule("bag");
 
+constexpr int kWeaponSlot = 1;
+constexpr int64_t kMostPerRequest = std::numeric_limits<uint16_t>::max();
+/// The most that the stepper can hold. It bounds the requests that an absurd stack would cause.
+constexpr int64_t kMostPerUse = 999'999'999;
+
+std::vector<ItemInfo> toItems(const std::vector<proto::ItemEntry>& entries) {
+    return {entries.begin(), entries.end()};
+}
+
+void announceGain(const ItemInfo& item) {
+    const std::string token = fmt::format("{{item,[{},{},{}]}}", item.base_id, item.bind, item.quantity);
+    sys::fire(NoticeEvent::ADD_MSG_TO_NOTICE, {.atom = "notice_gain_notice", .msg = token});
+}
+
+void offerUse(const ItemInfo& item) {
+    const config::ItemRow* row = item.findRow();
+    if (row && row->use && BagCtrl::checkCondition(*row->use, item)) {
+        NoticeTipCtrl::instance->addCommandQueue({.type = "ITEM", .value = item.base_id, .info = item});
+    }
+}
+
 }  // namespace
 
-int64_t BagCtrl::getItemNum(int) const {
-    notBuilt("BagCtrl::getItemNum");
-    return 0;
+BagCtrl::BagCtrl() = default;
+BagCtrl::~BagCtrl() = default;
+
+void BagCtrl::init() {
+    _view = create<BagView>(_model);
+    registerGameNetCallback(&BagCtrl::onLoadStorageList);
+    registerGameNetCallback(&BagCtrl::onRefreshStorageList);
+    registerGameNetCallback(&BagCtrl::onAddStorageList);
+    registerGameNetCallback(&BagCtrl::onRemoveStorageList);
+    registerGameNetCallback(&BagCtrl::onOpenGift);
+    registerGameNetCallback(&BagCtrl::onLoadExteriorEquip);
+    registerGameNetCallback(&BagCtrl::onUseItemEffect);
+    listen(GameEvent::START_PLAY, &BagCtrl::openView);
+}
+
+void BagCtrl::clean() {
+    _view->clean();
+}
+
+void BagCtrl::openView() {
+    if (!_view->isClose()) return;
+    sendGameNetProto(proto::P16000{config::STORAGETYPE_EQUIP});
+    sendGameNetProto(proto::P16000{config::STORAGETYPE_BAG});
+    for (int line = 1; line <= config::kGrownLineCount; ++line) sendGameNetProto(proto::P16018{proto::fit(line)});
+}
+
+void BagCtrl::showView(ItemPicker picker) {
+    _view->showView(std::move(picker));
+}
+
+void BagCtrl::closeView() {
+    _view->hideView();
+}
+
+// Requests
+
+void BagCtrl::useItem(uint32_t id, int64_t baseId, int64_t quantity) {
+    if (id == 0) return;
+    int64_t left = std::min(quantity, kMostPerUse);
+    do {
+        const int64_t part = std::min(left, kMostPerRequest);
+        sendGameNetProto(proto::P16011{.id = id, .quantity = proto::fit(part), .base_id = proto::fit(baseId)});
+        left -= part;
+    } while (left > 0);
+}
+
+void BagCtrl::operateUseItem(uint32_t id, int64_t baseId, int64_t quantity) {
+    const config::ItemRow* row = config::ItemData.DATA1.find(baseId);
+    if (!row || row->openview.isAbsent()) return useItem(id, baseId, quantity);
+    if (const auto jump = row->openViewJump()) sys::JumpManager::jumpToView(*jump);
+}
+
+void BagCtrl::useItemByBaseId(int64_t baseId, int64_t quantity) {
+    if (const auto id = getItemId(baseId)) useItem(*id, baseId, quantity);
+}
+
+void BagCtrl::useBaseIdItem(int64_t baseId, int64_t count) {
+    for (const ItemRecord& copy : _model.getItemListByBid(baseId)) {
+        if (count <= 0) return;
+        useItem(copy.id, baseId, std::min(copy.quantity, count));
+        count -= copy.quantity;
+    }
+}
+
+void BagCtrl::dropItem(uint32_t id) {
+    sendGameNetProto(proto::P16010{.storage = config::STORAGETYPE_BAG, .id = id});
+}
+
+void BagCtrl::sortItems() {
+    _model.resetLateList();
+    if (_model.getLateList().empty()) return sendSort();
+    openDialog<DiscardPanel>(DiscardParam::expired(_model.getLateList()));
+    _isSort = true;
+}
+
+void BagCtrl::sendSort() {
+    _isSort = false;
+    sendGameNetProto(proto::P16005{config::STORAGETYPE_BAG});
+}
+
+bool BagCtrl::checkCondition(const config::Conditions& use, const ItemInfo& item) {
+    if (item.isExpired()) return false;
+    for (const config::Condition& condition : use) {
+        if (condition.label == "grown_step" && !ExteriorCtrl::instance->hasReached(condition)) return false;
+        if (condition.label == "hook") return HookCtrl::instance->getTime() < config::MiscData.DATA1.hook_low_time.value;
+    }
+    return true;
+}
+
+// Messages
+
+void BagCtrl::onLoadStorageList(const proto::U16001& message) {
+    const std::vector<ItemInfo> items = toItems(message.items);
+    if (message.storage == config::STORAGETYPE_EQUIP) {
+        _model.setEquipList(items);
+        return sys::fire(EquipEvent::EQUIP_LIST, items);
+    }
+    for (const ItemInfo& item : items) offerUse(item);
+    _model.initData(message);
+    _view->open();
+    _view->refreshView();
+}
+
+void BagCtrl::onRefreshStorageList(const proto::U16002& message) {
+    if (message.storagetype == config::STORAGETYPE_EQUIP) {
+        const std::vector<ItemInfo> pieces = toItems(message.items);
+        _model.setEquipList(pieces);
+        return sys::fire(EquipEvent::EQUIP_CHANGE, pieces);
+    }
+    const std::vector<ItemInfo> changes = _model.refreshData(message);
+    _view->refreshView();
+    for (const ItemInfo& change : changes) {
+        if (change.quantity > 0) {
+            announceGain(change);
+            offerUse(change);
+        }
+        sys::fire(BagEvent::UPDATE_ITEM, change);
+    }
+}
+
+void BagCtrl::onAddStorageList(const proto::U16003& message) {
+    const std::vector<ItemInfo> items = toItems(message.items);
+    if (message.storagetype == config::STORAGETYPE_EQUIP) {
+        _model.setEquipList(items);
+        sys::fire(EquipEvent::EQUIP_CHANGE, items);
+        return sys::fire(EquipEvent::EQUIP_ADD, items);
+    }
+    _model.addData(message);
+    _view->refreshView();
+    for (const ItemInfo& item : items) {
+        if (!item.findRow()) continue;
+        announceGain(item);
+        sys::fire(BagEvent::ADD_ITEM, item);
+        offerUse(item);
+    }
+}
+
+void BagCtrl::onRemoveStorageList(const proto::U16004& message) {
+    std::vector<ItemInfo> items;
+    for (const proto::U16004::Item& gone : message.items) items.emplace_back(gone.base_id).id = gone.id;
+    if (message.storage == config::STORAGETYPE_EQUIP) {
+        _model.removeEquipList(items);
+        return sys::fire(EquipEvent::EQUIP_CHANGE, items);
+    }
+    _model.removeData(message);
+    _view->refreshView();
+    if (_isSort) sendSort();
+    for (const ItemInfo& item : items) {
+        if (initItem(item)) sys::fire(BagEvent::REMOVE_ITEM, item);
+    }
+}
+
+void BagCtrl::onOpenGift(const proto::U16013& message) {
+    OpenedGift opened{.gid = message.gid};
+    for (const proto::ItemEntry& entry : message.items) {
+        if (const auto item = initItem(entry)) opened.items.push_back({item->base_id, item->bind, item->quantity});
+    }
+    sys::fire(NoticeEvent::ADD_GIFT_OPEN_PANEL_NOTICE, opened);
+}
+
+void BagCtrl::onLoadExteriorEquip(const proto::U16019& message) {
+    _model.initExteriorEquipedItem(message);
+}
+
+void BagCtrl::onUseItemEffect(const proto::U16098& message) {
+    const EquipRecord* weapon = getEquipByPos(kWeaponSlot);
+    if (message.type == proto::U16098::kPutOn && weapon && weapon->base_id == message.value) {
+        GuideCtrl::instance->openEquipView(*weapon);
+    }
 }
 
 }  // namespace game

@@ -1,11 +1,44 @@
 #include "game/common/TipsPanel.h"
 
-#include "engine/base/Log.h"
+#include "data/cfg/Lang.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 
 namespace game {
+namespace {
 
-void TipsPanel::show(const AlertParam&) {
-    notBuilt("TipsPanel::show");
+constexpr int kTitleText = 717;
+constexpr int kRechargeText = 3155;
+
+}  // namespace
+
+void TipsPanel::init() {
+    _uiPath = "src/data/ui/common/DiscardPanelUI";
+    setLayer(sys::Layer::NOTICE);
+    on("confirmButtonOnClick", [this] { answer(_param.callback); });
+    on("cancelButtonOnClick", [this] { answer(_param.cancelCallback); });
+    on("closeButtonOnClick", [this] { answer({}); });
+}
+
+void TipsPanel::openViewCallBack() {
+    setText("Text_1", _param.title.empty() ? config::lang[kTitleText] : _param.title);
+    setText("discardText", _param.str);
+    setVisible("discardText", true);
+    if (_param.type == AlertParam::Type::Recharge) {
+        button("confirmButton").loadCSpriteNormal("res/newui/common.csprite", "button2.png");
+        setText("confirmButton", config::lang[kRechargeText]);
+    }
+    if (_param.key.empty()) return;
+    setVisible("checkbox_txt", true);
+    setVisible("CheckBox", true);
+    get<engine::CheckBox>("CheckBox").setSelected(false);
+}
+
+void TipsPanel::answer(const std::function<void()>& callback) {
+    // The callback comes last: it may restart the client, and this dialog with it.
+    if (!_param.key.empty()) util::Tools::setAlertSilenced(_param.key, get<engine::CheckBox>("CheckBox").isSelected());
+    close();
+    if (callback) callback();
 }
 
 }  // namespace game

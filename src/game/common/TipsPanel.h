@@ -1,14 +1,15 @@
 // The confirm dialog behind `Tools::showAlert`.
 #pragma once
 
+#include "game/base/BaseView.h"
 #include "game/tools/Alerts.h"
 
 namespace game {
 
-class TipsPanel {
-public:
-    /// Opens a new dialog for this question.
-    static void show(const AlertParam& alert);
+class TipsPanel final : public ViewWith<AlertParam> {
+    void init() override;
+    void openViewCallBack() override;
+    void answer(const std::function<void()>& callback);
 };
 
 }  // namespace game

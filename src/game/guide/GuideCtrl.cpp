@@ -22,4 +22,8 @@ bool GuideCtrl::isStopTask() const {
     return false;
 }
 
+void GuideCtrl::openEquipView(const ItemRecord&) {
+    notBuilt("GuideCtrl::openEquipView");
+}
+
 }  // namespace game

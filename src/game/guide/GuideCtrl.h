@@ -7,6 +7,8 @@
 
 namespace game {
 
+struct ItemRecord;
+
 class GuideCtrl final : public BaseCtrl<GuideCtrl> {
 public:
     /// Whether the role has only just been created.
@@ -17,6 +19,8 @@ public:
     /// Holds or releases the automatic run of tasks.
     void setStopTask(bool stop, bool noResume = false);
     bool isStopTask() const;
+    /// Shows off a piece that has just been put on.
+    void openEquipView(const ItemRecord& piece);
 
 private:
     bool _isCreateRole = false;

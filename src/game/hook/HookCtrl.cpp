@@ -15,4 +15,9 @@ void HookCtrl::showSetView() {
     notBuilt("HookCtrl::showSetView");
 }
 
+int64_t HookCtrl::getTime() const {
+    notBuilt("HookCtrl::getTime");
+    return 0;
+}
+
 }  // namespace game

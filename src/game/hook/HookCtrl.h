@@ -9,6 +9,8 @@ class HookCtrl final : public BaseCtrl<HookCtrl> {
 public:
     /// Opens the settings window.
     void showSetView();
+    /// The minutes of offline battle that the role has left.
+    int64_t getTime() const;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/interface/InterfaceCtrl.h"
 
 #include "engine/base/Log.h"
+#include "game/exterior/ExteriorCtrl.h"
 
 namespace game {
 namespace {
@@ -8,6 +9,10 @@ namespace {
 const sys::ModuleRegistration<InterfaceCtrl> kModule("interface");
 
 }  // namespace
+
+void InterfaceCtrl::init() {
+    scope().own(sys::makeModule<ExteriorCtrl>());
+}
 
 void InterfaceCtrl::initView() {
     notBuilt("InterfaceCtrl::initView");

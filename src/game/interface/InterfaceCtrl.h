@@ -9,6 +9,9 @@ class InterfaceCtrl final : public BaseCtrl<InterfaceCtrl> {
 public:
     /// Builds the window hidden, so that later requests only show it.
     void initView();
+
+private:
+    void init() override;
 };
 
 }  // namespace game

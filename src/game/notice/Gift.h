@@ -7,7 +7,7 @@ namespace game {
 
 /// A stack of gifts in the bag.
 struct Gift {
-    Int64 id;
+    uint32_t id = 0;
     int64_t base_id = 0;
     int64_t quantity = 0;
 };

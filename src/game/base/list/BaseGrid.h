@@ -77,7 +77,7 @@ private:
     bool _isCanMultiSelect = false;
 };
 
-template <class Item>
+template <class Item = game::GameItem>
 class BaseGrid : public TypedList<GridCore, Item> {
 public:
     /// Clears the multiple selection; a single selection stays on its index.

@@ -8,6 +8,10 @@
 #include "engine/ui/ScrollView.h"
 #include "game/base/ItemTemplate.h"
 
+namespace game {
+class GameItem;
+}
+
 namespace util {
 
 class ItemList : public engine::Object {

@@ -58,7 +58,7 @@ private:
     int _curSelectIndex = -1;
 };
 
-template <class Item>
+template <class Item = game::GameItem>
 class ListView : public TypedList<ListViewCore, Item> {
 public:
     void setDataList(std::vector<typename Item::Data> rows) {

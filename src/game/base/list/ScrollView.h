@@ -60,7 +60,7 @@ private:
     std::function<void(ScrollStep, int)> _scrollCb;
 };
 
-template <class Item>
+template <class Item = game::GameItem>
 class ScrollView : public TypedList<ScrollViewCore, Item> {
 public:
     using Row = typename Item::Data;
