@@ -126,7 +126,8 @@ bool BagCtrl::checkCondition(const config::Conditions& use, const ItemInfo& item
     if (item.isExpired()) return false;
     for (const config::Condition& condition : use) {
         if (condition.label == "grown_step" && !ExteriorCtrl::instance->hasReached(condition)) return false;
-        if (condition.label == "hook") return HookCtrl::instance->getTime() < config::MiscData.DATA1.hook_low_time.value;
+        if (condition.label == "hook")
+            return HookCtrl::instance->getTime() < config::MiscData.DATA1.hook_low_time.value;
     }
     return true;
 }

@@ -81,7 +81,8 @@ void BagModel::removeData(const proto::U16004& message) {
 
 void BagModel::setEquipList(const std::vector<ItemInfo>& pieces) {
     for (const ItemInfo& piece : pieces) {
-        if (auto record = ItemRecord::from(piece)) _equipList.insert_or_assign(piece.pos, EquipRecord(std::move(*record)));
+        if (auto record = ItemRecord::from(piece))
+            _equipList.insert_or_assign(piece.pos, EquipRecord(std::move(*record)));
     }
 }
 

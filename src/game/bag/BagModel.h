@@ -69,7 +69,9 @@ public:
     std::vector<ItemRecord> getItemListByGroup(int group) const;
     /// An item without a stage counts as stage 0.
     std::vector<ItemRecord> getItemsByType(int type, std::optional<int> maxStage = {}) const;
-    bool IsHaveItem(int type, std::optional<int> maxStage = {}) const { return !getItemsByType(type, maxStage).empty(); }
+    bool IsHaveItem(int type, std::optional<int> maxStage = {}) const {
+        return !getItemsByType(type, maxStage).empty();
+    }
     /// Whether an item of that type has a higher stage than `current`; without one, whether any is held.
     bool IsHaveBetterItem(int type, const config::ItemRow* current = nullptr) const;
     /// Whether the role can inlay a rune of that type that is worth more than `current`.

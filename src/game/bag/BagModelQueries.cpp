@@ -99,7 +99,8 @@ std::vector<ItemRecord> BagModel::getItemListByGroup(int group) const {
 
 std::vector<ItemRecord> BagModel::getItemsByType(int type, std::optional<int> maxStage) const {
     std::vector<ItemRecord> records = collect(_idsByType, type);
-    std::erase_if(records, [&](const ItemRecord& each) { return maxStage && each.row().stage.value_or(0) > *maxStage; });
+    std::erase_if(records,
+                  [&](const ItemRecord& each) { return maxStage && each.row().stage.value_or(0) > *maxStage; });
     return records;
 }
 

@@ -57,7 +57,8 @@ void BagView::init() {
 
 void BagView::openViewCallBack() {
     buildGrid();
-    node("touch").attach(engine::TouchListener{.began = bind(&BagView::onTouchBegan), .ended = bind(&BagView::onTouchEnded)});
+    node("touch").attach(
+        engine::TouchListener{.began = bind(&BagView::onTouchBegan), .ended = bind(&BagView::onTouchEnded)});
     root().setVisible(false);
     for (const auto& [label, field] : kCurrencies) listen(RoleInfoEvent::changeOf(field), &BagView::updateCurrencies);
 }
@@ -93,7 +94,8 @@ void BagView::buildGrid() {
     auto& scroll = get<engine::ScrollView>("ScrollView");
     _maxItemCount = _model.getVolume();
     const int rows = (_maxItemCount + kColumns - 1) / kColumns;
-    _maxHeight = std::max(kPitch * static_cast<float>(rows) - kGap, scroll.getInnerContainerSize().height) + kBottomMargin;
+    _maxHeight =
+        std::max(kPitch * static_cast<float>(rows) - kGap, scroll.getInnerContainerSize().height) + kBottomMargin;
 
     _cells.clear();
     for (int i = 0; i < kCellCount; ++i) {

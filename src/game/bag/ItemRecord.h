@@ -69,8 +69,8 @@ struct EquipRecord : ItemRecord {
     explicit EquipRecord(ItemRecord piece);
 
     int strength_lev = 0;
-    int upGradeLev = 3;  ///< `color` is the same.
-    int equip_lev = 0;   ///< The tier.
+    int upGradeLev = 3;                                 ///< `color` is the same.
+    int equip_lev = 0;                                  ///< The tier.
     std::array<int, config::kSocketCount> stone_pos{};  ///< The gems' base ids; 0 for an empty socket.
     std::array<int, config::kSocketCount> jingLian{};   ///< Refine levels.
     std::map<int, Rune> fwList;                         ///< By rune slot, from 1.

@@ -276,7 +276,8 @@ bool GameItem::setFuwenArrow(std::optional<ArrowParam> param) {
     bool isBetter = !_data->exattr.empty() && bag.isRuneSlotOpen(slot, runeSlot);
     if (isBetter) {
         const auto& runes = bag.getEquipByPos(slot)->fwList;
-        isBetter = !runes.contains(runeSlot) || getAttrPower(_data->exattr.front()) > getAttrPower(runes.at(runeSlot).attr);
+        isBetter =
+            !runes.contains(runeSlot) || getAttrPower(_data->exattr.front()) > getAttrPower(runes.at(runeSlot).attr);
     }
     pointArrow(isBetter);
     return isBetter;
