@@ -7,7 +7,6 @@
 namespace sys::PathDefine {
 namespace {
 
-constexpr int kIdsPerUiKind = 500;
 constexpr std::string_view kUiKinds[] = {
     "role",    "",       "shadow", "dragonsoul", "mount", "", "ui_weapon", "weapon", "wing", "wing", "pet",  "bubble",
     "aerobat", "headbg", "ring",   "",           "npc",   "", "monster",   "holy",   "toy",  "",     "fabao"};

@@ -70,7 +70,8 @@ inline std::string getUiWeaponPath(int64_t id) {
 std::optional<std::string> getLivethingPath(util::LivethingType type, int64_t id);
 std::optional<std::string> getAnimPath(util::AnimType type, int64_t id);
 
-/// The kinds of model shown in screens, one for each 500 ids; the empty text where there is none.
+inline constexpr int kIdsPerUiKind = 500;
+/// The kinds of model shown in screens, one for each run of ids; the empty text where there is none.
 std::span<const std::string_view> getuiPathList();
 std::optional<std::string_view> getUiPathStr(int64_t id);
 std::optional<std::string> getUiAnimPath(int64_t id);
