@@ -7,7 +7,8 @@ namespace config {
 
 struct WorldBossRow {
     std::string boss_name;
-    FIELDS(boss_name)
+    Point pos;  ///< Where automatic battle waits for it.
+    FIELDS(boss_name, pos)
 };
 
 struct WorldBossTables {

@@ -1,5 +1,6 @@
 #include "game/asura/AsuraCtrl.h"
 
+#include "data/proto/proto_324.h"
 #include "engine/base/Log.h"
 
 namespace game {
@@ -30,6 +31,12 @@ void AsuraCtrl::openTowerScene() {
 
 void AsuraCtrl::closeTowerScene() {
     notBuilt("AsuraCtrl::closeTowerScene");
+}
+
+void AsuraCtrl::init() {
+    registerGameNetCallback<proto::U32403>([this](const proto::U32403& info) {
+        _model.setTowerInfo({info.cell, info.cell_max});
+    });
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "data/proto/proto_173.h"
 #include "game/base/BaseCtrl.h"
+#include "game/tower/TowerModel.h"
 
 namespace game {
 
@@ -16,6 +17,12 @@ public:
     const proto::U17302* getLastFirstRole() const;
     void openTowerScene();
     void closeTowerScene();
+    const TowerModel& getModel() const { return _model; }
+
+private:
+    void init() override;
+
+    TowerModel _model{config::CrossTowerData};
 };
 
 }  // namespace game

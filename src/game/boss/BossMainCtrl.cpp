@@ -23,4 +23,14 @@ std::optional<int> BossMainCtrl::getWorldBossToken() const {
     return std::nullopt;
 }
 
+int BossMainCtrl::getCurBossId() const {
+    notBuilt("BossMainCtrl::getCurBossId");
+    return 0;
+}
+
+std::optional<BossMainCtrl::RealmBoss> BossMainCtrl::getRealmBossInfo(config::SceneType) const {
+    notBuilt("BossMainCtrl::getRealmBossInfo");
+    return std::nullopt;
+}
+
 }  // namespace game

@@ -5,14 +5,27 @@
 
 #include "game/base/BaseCtrl.h"
 
+namespace config {
+enum class SceneType;
+}
+
 namespace game {
 
 class BossMainCtrl final : public BaseCtrl<BossMainCtrl> {
 public:
+    struct RealmBoss {
+        int floor = 0;
+        int id = 0;
+    };
+
     int getMijingToken() const;
     int getHuanjingToken() const;
     /// None until the server has sent it.
     std::optional<int> getWorldBossToken() const;
+    /// The rank boss or world boss whose damage ranking came last; 0 before.
+    int getCurBossId() const;
+    /// The boss that the server reported last in the secret, demon or illusion realm.
+    std::optional<RealmBoss> getRealmBossInfo(config::SceneType realm) const;
 };
 
 }  // namespace game

@@ -13,4 +13,8 @@ void DoubleSteedCtrl::alertDoubleSteed() {
     notBuilt("DoubleSteedCtrl::alertDoubleSteed");
 }
 
+void DoubleSteedCtrl::acceptDoubleSteed(Int64, bool) {
+    notBuilt("DoubleSteedCtrl::acceptDoubleSteed");
+}
+
 }  // namespace game

@@ -9,6 +9,8 @@ class DoubleSteedCtrl final : public BaseCtrl<DoubleSteedCtrl> {
 public:
     /// Asks whether to leave the two-rider mount.
     void alertDoubleSteed();
+    /// Answers that player's invitation.
+    void acceptDoubleSteed(Int64 rid, bool accepts);
 };
 
 }  // namespace game

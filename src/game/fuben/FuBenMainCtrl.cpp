@@ -1,6 +1,8 @@
 #include "game/fuben/FuBenMainCtrl.h"
 
+#include "data/proto/proto_135.h"
 #include "engine/base/Log.h"
+#include "game/fuben/FBEvent.h"
 
 namespace game {
 namespace {
@@ -16,6 +18,19 @@ const config::DungeonRow* FuBenMainCtrl::getBaseDataById(int) const {
 
 void FuBenMainCtrl::enterFuben(const config::DungeonRow&, bool) {
     notBuilt("FuBenMainCtrl::enterFuben");
+}
+
+void FuBenMainCtrl::init() {
+    registerGameNetCallback(&FuBenMainCtrl::fubenHungPos);
+}
+
+void FuBenMainCtrl::fubenGetHungPos() {
+    sendGameNetProto(proto::P13512{});
+}
+
+void FuBenMainCtrl::fubenHungPos(const proto::U13513& pos) {
+    _hangPos = {pos.x, pos.y};
+    sys::fire(FBEvent::FB_HANGPOS_UPDATE, _hangPos);
 }
 
 }  // namespace game

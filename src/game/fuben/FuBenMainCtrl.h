@@ -1,10 +1,15 @@
 // The dungeons and their lobbies.
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "game/base/BaseCtrl.h"
 
 namespace config {
 struct DungeonRow;
+}
+
+namespace proto {
+struct U13513;
 }
 
 namespace game {
@@ -14,6 +19,16 @@ public:
     /// Null for an id that no dungeon has.
     const config::DungeonRow* getBaseDataById(int id) const;
     void enterFuben(const config::DungeonRow& dungeon, bool showView = true);
+
+    /// Asks where to wait for monsters; `FBEvent::FB_HANGPOS_UPDATE` follows.
+    void fubenGetHungPos();
+    engine::Vec2 getHangPos() const { return _hangPos; }
+
+private:
+    void init() override;
+    void fubenHungPos(const proto::U13513& pos);
+
+    engine::Vec2 _hangPos;
 };
 
 }  // namespace game

@@ -26,4 +26,8 @@ void GuideCtrl::openEquipView(const ItemRecord&) {
     notBuilt("GuideCtrl::openEquipView");
 }
 
+void GuideCtrl::clearWaitToKillMonList() {
+    notBuilt("GuideCtrl::clearWaitToKillMonList");
+}
+
 }  // namespace game

@@ -21,6 +21,8 @@ public:
     bool isStopTask() const;
     /// Shows off a piece that has just been put on.
     void openEquipView(const ItemRecord& piece);
+    /// Forgets the show monsters that waited for the scripted fight.
+    void clearWaitToKillMonList();
 
 private:
     bool _isCreateRole = false;

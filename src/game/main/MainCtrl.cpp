@@ -35,4 +35,8 @@ void MainCtrl::setConcealItems(ConcealType, bool, bool) {
     notBuilt("MainCtrl::setConcealItems");
 }
 
+void MainCtrl::updateHangEff() {
+    notBuilt("MainCtrl::updateHangEff");
+}
+
 }  // namespace game

@@ -22,6 +22,8 @@ public:
     void showAllUI();
     /// Ticks or unticks an item of the conceal menu; with `fromCtrl` it only ever ticks.
     void setConcealItems(ConcealType type, bool selected, bool fromCtrl);
+    /// Shows over the player whether automatic battle or way finding runs.
+    void updateHangEff();
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/asura/AsuraCtrl.h"
 #include "game/bag/BagCtrl.h"
-#include "game/guildWar/GuildWarCtrl.h"
+#include "game/guild/war/GuildWarCtrl.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/reborn/RebornCtrl.h"
 #include "game/scene/map/MapCtl.h"
@@ -70,7 +70,7 @@ void RebornView::setUpButtons() {
         widget("goldBtn").setEnabled(false);
         setText("goldBtn", lang[kReviveByGold]);
     } else if (isOn(SceneType::GUILD_WAR)) {
-        const bool holdsTotems = GuildWarCtrl::instance->isMyHoldTotems();
+        const bool holdsTotems = GuildWarCtrl::instance->getModel().isMyHoldTotems();
         widget("goldBtn").setEnabled(holdsTotems);
         setText("goldBtn", lang[kReviveAtTotem]);
         setText("freeBtn", lang[kReviveAtCamp]);

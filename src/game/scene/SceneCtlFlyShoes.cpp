@@ -53,7 +53,7 @@ bool mayFlyTo(MainRole& role, int mapId) {
 
 /// The end of the walk runs the trip's callback.
 void walkInstead(int mapId, Vec2 pos) {
-    OperateCtl::instance->doFindWayToScenePos(mapId, pos, false, {}, true);
+    OperateCtl::instance->doFindWayToScenePos(mapId, pos, {.useFlyShoes = false, .isFlyShoesCB = true});
 }
 
 uint32_t onWire(float coordinate) {

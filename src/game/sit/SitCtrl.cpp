@@ -13,4 +13,8 @@ void SitCtrl::doSit() {
     notBuilt("SitCtrl::doSit");
 }
 
+void SitCtrl::doDouble(Int64) {
+    notBuilt("SitCtrl::doDouble");
+}
+
 }  // namespace game

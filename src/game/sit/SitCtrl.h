@@ -9,6 +9,8 @@ class SitCtrl final : public BaseCtrl<SitCtrl> {
 public:
     /// Asks the server to let the role sit down, or get up.
     void doSit();
+    /// Asks that player to cultivate together.
+    void doDouble(Int64 rid);
 };
 
 }  // namespace game

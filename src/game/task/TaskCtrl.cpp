@@ -37,4 +37,16 @@ int TaskCtrl::canDoMainTaksId() const {
     return 0;
 }
 
+void TaskCtrl::submitTask(int) {
+    notBuilt("TaskCtrl::submitTask");
+}
+
+void TaskCtrl::showTaskMainComplateView(const config::TaskRow&) {
+    notBuilt("TaskCtrl::showTaskMainComplateView");
+}
+
+void TaskCtrl::openStoryView(int, const std::vector<int>&) {
+    notBuilt("TaskCtrl::openStoryView");
+}
+
 }  // namespace game

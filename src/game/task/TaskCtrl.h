@@ -3,6 +3,10 @@
 
 #include "game/base/BaseCtrl.h"
 
+namespace config {
+struct TaskRow;
+}
+
 namespace game {
 
 class TaskCtrl final : public BaseCtrl<TaskCtrl> {
@@ -18,6 +22,11 @@ public:
     bool taskViewIsOpen() const;
     /// The main task that can be done now; 0 for none.
     int canDoMainTaksId() const;
+    void submitTask(int taskId);
+    /// Opens the window with a main task's reward.
+    void showTaskMainComplateView(const config::TaskRow& task);
+    /// Opens the talk window on these lines.
+    void openStoryView(int taskId, const std::vector<int>& story);
 };
 
 }  // namespace game

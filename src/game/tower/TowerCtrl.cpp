@@ -1,5 +1,6 @@
 #include "game/tower/TowerCtrl.h"
 
+#include "data/proto/proto_205.h"
 #include "engine/base/Log.h"
 
 namespace game {
@@ -20,6 +21,12 @@ void TowerCtrl::openTowerScene() {
 
 void TowerCtrl::closeTowerScene() {
     notBuilt("TowerCtrl::closeTowerScene");
+}
+
+void TowerCtrl::init() {
+    registerGameNetCallback<proto::U20503>([this](const proto::U20503& info) {
+        _model.setTowerInfo({info.cell, info.cell_max});
+    });
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/base/BaseCtrl.h"
+#include "game/tower/TowerModel.h"
 
 namespace game {
 
@@ -11,6 +12,12 @@ public:
     bool getIsFall() const;
     void openTowerScene();
     void closeTowerScene();
+    const TowerModel& getModel() const { return _model; }
+
+private:
+    void init() override;
+
+    TowerModel _model{config::TowerData};
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "data/cfg/MonData.h"
 #include "data/cfg/SkillData.h"
 #include "game/fight/SelectRangeCtrl.h"
-#include "game/guildWar/GuildWarCtrl.h"
+#include "game/guild/war/GuildWarCtrl.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"

@@ -44,6 +44,8 @@ public:
     virtual bool isRobot() const { return false; }
     bool isEnter() const { return isIn(LtStateType::ENTER); }
     bool isLeave() const { return isIn(LtStateType::LEAVE); }
+    /// The skill that the rotation chose last.
+    int getNextSkillId() const { return _nextSkillId; }
     void setNextSkill(int skillId) { _nextSkillId = skillId; }
 
     bool canDoSit() const;

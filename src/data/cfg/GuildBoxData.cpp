@@ -1,0 +1,9 @@
+#include "data/cfg/GuildBoxData.h"
+
+#include "data/table/Table.h"
+
+namespace config {
+
+const GuildBoxTables& GuildBoxData = declareTable<GuildBoxTables>("GuildBoxData");
+
+}  // namespace config

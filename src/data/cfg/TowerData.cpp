@@ -1,0 +1,10 @@
+#include "data/cfg/TowerData.h"
+
+#include "data/table/Table.h"
+
+namespace config {
+
+const TowerTables& TowerData = declareTable<TowerTables>("TowerData");
+const TowerTables& CrossTowerData = declareTable<TowerTables>("CrossTowerData");
+
+}  // namespace config

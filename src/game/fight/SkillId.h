@@ -1,0 +1,16 @@
+// The skills that the client itself knows by number.
+#pragma once
+
+namespace game::SkillId {
+
+inline constexpr int BASIC = 2;  ///< What the rotation falls back on.
+/// The two dashes, which open a fight with a far enemy.
+inline constexpr int SWEEP = 3;
+inline constexpr int CHARGE = 5;
+
+/// The skills that the aerobat casts.
+constexpr bool isTalentSkill(int skillId) {
+    return skillId >= 9001 && skillId <= 9005;
+}
+
+}  // namespace game::SkillId

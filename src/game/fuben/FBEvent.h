@@ -1,0 +1,12 @@
+// What happens in a dungeon.
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "sys/Event.h"
+
+namespace game::FBEvent {
+
+/// (map pixel): the server has named the place at which to wait for monsters.
+inline constexpr sys::Event<engine::Vec2> FB_HANGPOS_UPDATE;
+
+}  // namespace game::FBEvent

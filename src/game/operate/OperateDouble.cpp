@@ -1,0 +1,36 @@
+#include "game/operate/OperateDouble.h"
+
+#include "game/doubleSteed/DoubleSteedCtrl.h"
+#include "game/notice/Notices.h"
+#include "game/operate/OperateFindWay.h"
+#include "game/operate/OperateSimple.h"
+#include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/Obj.h"
+#include "game/sit/SitCtrl.h"
+
+namespace game {
+
+bool OperateDouble::plan() {
+    const Obj* const partner = LivethingCtl::instance->getObjByRid(_rid);
+    if (!partner) return false;
+    insertToOperateSequence<OperateFindWayBlock>(partner->getPixelPos());
+    insertToOperateSequence<OperateCallBack>([rid = _rid] {
+        if (LivethingCtl::instance->getObjByRid(rid)) SitCtrl::instance->doDouble(rid);
+    });
+    return true;
+}
+
+bool OperateDoubleSteed::plan() {
+    const Obj* const driver = LivethingCtl::instance->getObjByRid(_rid);
+    if (!driver) {
+        util::Tools::sendNoticeByKey("notice_ride_double_far");
+        return false;
+    }
+    insertToOperateSequence<OperateFindWayBlock>(driver->getPixelPos());
+    insertToOperateSequence<OperateCallBack>([rid = _rid] {
+        if (LivethingCtl::instance->getObjByRid(rid)) DoubleSteedCtrl::instance->acceptDoubleSteed(rid, true);
+    });
+    return true;
+}
+
+}  // namespace game

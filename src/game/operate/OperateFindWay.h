@@ -1,0 +1,42 @@
+// The walks within one map. Each plans once, when it starts; a figure that is stopped on the way fails the whole walk.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "data/map/GridPos.h"
+#include "game/operate/OperateSequence.h"
+
+namespace game {
+
+/// Walks round obstacles, but takes no jump link. A walk that is not straight ends in the middle of the target's cell.
+class OperateFindWayBase final : public OperateSequence {
+public:
+    explicit OperateFindWayBase(engine::Vec2 targetPos, bool autoStop = true)
+        : _targetPos(targetPos), _autoStop(autoStop) {}
+
+private:
+    bool plan() override;
+
+    engine::Vec2 _targetPos;
+    bool _autoStop;
+};
+
+/// Walks and jumps from block to block, and shows its route on the maps.
+class OperateFindWayBlock final : public OperateSequence {
+public:
+    explicit OperateFindWayBlock(engine::Vec2 targetPos, std::function<void()> callback = {})
+        : _targetPos(targetPos), _callback(std::move(callback)) {}
+
+private:
+    bool plan() override;
+    bool planCrossings(config::GridPos from, config::GridPos to, std::vector<engine::Vec2>& route);
+
+    engine::Vec2 _targetPos;
+    std::function<void()> _callback;  ///< On arrival.
+};
+
+/// The whole pixel that lies `gap` pixels short of `to`, but not behind `from`.
+engine::Vec2 pointShortOf(engine::Vec2 from, engine::Vec2 to, float gap);
+
+}  // namespace game

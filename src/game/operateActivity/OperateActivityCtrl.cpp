@@ -1,0 +1,17 @@
+#include "game/operateActivity/OperateActivityCtrl.h"
+
+#include "engine/base/Log.h"
+
+namespace game {
+namespace {
+
+const sys::ModuleRegistration<OperateActivityCtrl> kModule("operateActivity");
+
+}  // namespace
+
+std::optional<engine::Vec2> OperateActivityCtrl::getMapMonsterPos() const {
+    notBuilt("OperateActivityCtrl::getMapMonsterPos");
+    return std::nullopt;
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+// The player's settings.
+#pragma once
+
+#include "game/base/BaseCtrl.h"
+
+namespace game {
+
+class SysSetCtrl final : public BaseCtrl<SysSetCtrl> {
+public:
+    /// Whether far walks use the fly shoes by themselves.
+    bool getAutoShoesStatus() const;
+};
+
+}  // namespace game
