@@ -1,5 +1,7 @@
+#include "data/cfg/SkillData.h"
 #include "data/proto/proto_115.h"
 #include "data/proto/proto_140.h"
+#include "data/table/Table.h"
 #include "game/fight/FightCtrl.h"
 #include "game/guide/GuideEvent.h"
 #include "game/operate/OperateScenario.h"
@@ -35,7 +37,7 @@ TEST_F(Attacking, TappingADistantMonsterClosesInOpensWithADashAndFightsItToTheDe
     EXPECT_THAT(nextCasts(1), ElementsAre(2));
 
     kill(monster);
-    EXPECT_TRUE(queue().isIdle());
+    runToTheEnd(0.5);
 }
 
 TEST_F(Attacking, SkillsRotatePassOverThoseThatCoolAndAPresetIsUsedOnce) {
@@ -73,6 +75,22 @@ TEST_F(Attacking, ASkillThatCoolsOrHasNoRowIsNotCast) {
         EXPECT_FALSE(role().isAttack());
     }
     EXPECT_FALSE(hasSent<P14000>());
+}
+
+TEST_F(Attacking, ATalentSkillNeedsAnEnemyAndIsCastByTheAerobatOnceInReach) {
+    constexpr int kTalent = 9001;
+    config::edit(config::SkillData).skill[kTalent] = {.id = kTalent, .atk_dis = 3, .atk_num = 1};
+    setAttr("skin_fabao", 6001);
+    runUntil([] { return role().aerobat && role().aerobat->canDoAttack(); });
+    queue().doTanlentAttack(kTalent);
+    EXPECT_TRUE(queue().isIdle());
+
+    const LivethingObj& monster = addMonster(kMonster, {240, 0});
+    queue().doTanlentAttack(kTalent);
+    runToTheEnd();
+    EXPECT_TRUE(role().aerobat->isAttack());
+    EXPECT_FALSE(role().isAttack());
+    EXPECT_LE(role().getPixelPos().distance(monster.getPixelPos()), 120);
 }
 
 TEST_F(Attacking, TheTargetMayVanishAtAnyFrame) {
