@@ -1,9 +1,11 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/MapData.h"
+#include "data/proto/proto_110.h"
 #include "data/table/Table.h"
 #include "game/conceal/ConcealCtrl.h"
 #include "game/effect/Effect.h"
 #include "game/gamestate/GameState.h"
+#include "game/operate/OperateCtl.h"
 #include "game/scene/Scene.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/camera/CameraCtl.h"
@@ -212,6 +214,37 @@ TEST_F(World, ATapOnBlockedGroundSaysSoUnlessItIsASwipeOrTheSceneIsLocked) {
     support::drag(blocked + Vec2{0, 80}, blocked);
     advance(0.3);
     EXPECT_THAT(screenText(), HasSubstr(refusal));
+}
+
+TEST_F(World, ATapWalksThereButOnlyWarnsAtFirstDuringAutomaticBattle) {
+    const Vec2 offset{-120, 0};
+    const Vec2 point = figures().getWorldPos() + offset;
+    OperateCtl::instance->doHang();
+    for (const double pause : {5.1, 4.0}) {
+        support::tapAt(point);
+        advance(pause);
+        EXPECT_TRUE(OperateCtl::instance->isHang());
+    }
+
+    support::tapAt(kStartPos + offset - CameraCtl::instance->getMapCamPos());
+    advance(3);
+    EXPECT_FALSE(OperateCtl::instance->isHang());
+    EXPECT_EQ(role().getGridPos(), GridPos::ofPixel(kStartPos + offset));
+}
+
+TEST_F(World, SwipesGoUpFromTheGroundToTheChassisAndDownAgain) {
+    const auto swipe = [&](float rise) {
+        support::drag({300, 300}, {300, 300 + rise});
+        advance(2);
+    };
+    swipe(100);
+    EXPECT_EQ(sent<P11009>().status, 1);
+    setAttrs({{"skin_steed", 2001}, {"status_steed", SteedStatus::MOUNT}});
+    advance(2);
+    swipe(100);
+    EXPECT_TRUE(role().isOnChassis());
+    swipe(-100);
+    EXPECT_EQ(sent<P11009>().status, 0);
 }
 
 TEST_F(World, ShowsAllItsKindsTogether) {
