@@ -5,6 +5,7 @@
 #include "data/table/Table.h"
 #include "game/fight/FightCtrl.h"
 #include "game/fight/SkillEvent.h"
+#include "game/operate/OperateCtl.h"
 #include "support/InGame.h"
 
 namespace game {
@@ -197,6 +198,24 @@ TEST_F(Casting, AMonsterStrikesEvenWhenItsTargetIsUnknown) {
     const LivethingObj& monster = addMonster(kMonster);
     receive(U14001{.id = monster.getRid(), .skill_id = 2, .targets = {{.tid = {8, 8}}}});
     EXPECT_TRUE(monster.isAttack());
+}
+
+TEST_F(Casting, RobotsAndWarCarsHaveAttacksOfTheirOwn) {
+    const auto monsters = addMonsters(1);
+    const LivethingObj& robot = addMonster(kRobot, {-100, 0});
+    receive(hitAll(robot.getRid(), monsters, 400));
+    advance(0.2);
+    EXPECT_TRUE(robot.isAttack());
+
+    for (const auto& [status, skill] : {std::pair{16, 20000u}, {32, 20001u}}) {
+        setAttr("battle_status", status);
+        peer().clearSent();
+        OperateCtl::instance->doKillMonster();
+        runUntil([&] { return hasSent<P14000>(); });
+        EXPECT_EQ(sent<P14000>().skill_id, skill);
+        OperateCtl::instance->clearOperate();
+        runUntil([] { return role().isStand(); });
+    }
 }
 
 TEST_F(Casting, APetsResultAppliesToAllItsTargetsAtOnce) {
