@@ -15,7 +15,9 @@ double systemTime() {
 
 Game::Game(Server& server)
     : _store(server.options().dataDir, systemTime),
-      _gameServer(_store, {.loginKey = server.options().settings.get("LoginKey"), .bots = server.options().bots}),
+      _gameServer(_store, {.loginKey = server.options().settings.get("LoginKey"),
+                           .bots = server.options().bots,
+                           .veteran = server.options().veteran}),
       _port(_gameServer, server.options().port, server.mutex()),
       _accounts(
           _store,

@@ -17,6 +17,7 @@ public:
     struct Options {
         std::string loginKey;
         size_t bots = 0;
+        bool veteran = false;  ///< New roles start far into the game.
     };
 
     GameServer(Store& store, Options options);
