@@ -51,7 +51,7 @@ TEST_F(Revival, TheRolePetAndCameraMoveAndListenersHearThatAutomaticBattleRan) {
     EXPECT_EQ(role().getPixelPos(), place);
     EXPECT_LT(role().pet->getPixelPos().distance(place), 100);
     EXPECT_LT((CameraCtl::instance->getMapCamPos() + engine::kDesignSize.center()).distance(place), 200);
-    EXPECT_TRUE(wasHanging.has_value());
+    EXPECT_EQ(wasHanging, true);
 }
 
 }  // namespace
