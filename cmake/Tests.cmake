@@ -1,9 +1,5 @@
 # quillet-tests holds every test. Each `Name.fuzz.cpp` below tests/ becomes the libFuzzer program `fuzz-Name`.
 
-find_package(GTest REQUIRED)
-# The header works this definition out by itself, and has done so in the precompiled header.
-set_target_properties(GTest::gtest GTest::gmock PROPERTIES INTERFACE_COMPILE_DEFINITIONS "" INTERFACE_COMPILE_OPTIONS "")
-
 add_executable(quillet-tests tests/main.cpp)
 quillet_sources(quillet-tests tests/engine tests/data tests/native tests/sys tests/util tests/hotupdate tests/game
                 tests/tools tests/process tests/fixture)

@@ -6,10 +6,10 @@ BUILD_PACKAGES=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libgl1 libegl1 libgl1-mesa-dri
     libboost1.81-dev libboost-json1.81-dev libboost-stacktrace1.81-dev
     libcurl4-openssl-dev ca-certificates libssl-dev libfmt-dev libspdlog-dev libcli11-dev
-    librsvg2-dev libpango1.0-dev libmp3lame-dev libcpp-httplib-dev libbenchmark-dev
+    librsvg2-dev libpango1.0-dev libmp3lame-dev libcpp-httplib-dev libbenchmark-dev libgtest-dev libgmock-dev
     fonts-lxgw-wenkai fonts-noto-color-emoji
 )
-TEST_PACKAGES=(clang-16 libgtest-dev libgmock-dev)
+TEST_PACKAGES=(clang-16)
 FULL_CHECK_PACKAGES=(clang-format libclang-rt-16-dev llvm-16)
 
 install_missing() {
