@@ -13,11 +13,12 @@ using testing::HasSubstr;
 
 class ProcessQuillet : public testing::Test {
 protected:
-    /// Runs the program in the temporary folder, which is also its home, and returns its exit status.
+    /// Runs the program in the temporary folder, which is also its home, and returns its exit status. Leaks are
+    /// not looked for: the graphics driver has some, and is unloaded before they could be told from ours.
     int run(std::string_view arguments) {
         const std::string command = fmt::format(
             "cd '{0}' && env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME='{0}' SDL_VIDEODRIVER=offscreen "
-            "SDL_AUDIODRIVER=dummy '{1}' {2} >output 2>&1",
+            "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '{1}' {2} >output 2>&1",
             folder.path().string(), program.string(), arguments);
         const int status = std::system(command.c_str());
         output = engine::readFile(folder.path() / "output").value_or("");

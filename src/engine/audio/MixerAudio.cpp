@@ -36,6 +36,12 @@ std::optional<std::filesystem::path> findSound(const std::string& path) {
     return file;
 }
 
+/// Closes the file itself, because the mixer leaves a corrupt one open.
+Mix_Chunk* loadEffect(const std::filesystem::path& file) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(file.c_str(), "rb"), &SDL_RWclose);
+    return stream ? Mix_LoadWAV_RW(stream.get(), 0) : nullptr;
+}
+
 }  // namespace
 
 struct MixerAudio::Output {
@@ -87,7 +93,7 @@ std::optional<EffectId> MixerAudio::playEffect(const std::string& path, bool loo
     const auto file = findSound(path);
     if (!file || !_output) return std::nullopt;
     const auto [effect, isNew] = _output->effects.try_emplace(path);
-    if (isNew) effect->second.reset(Mix_LoadWAV(file->c_str()));
+    if (isNew) effect->second.reset(loadEffect(*file));
     if (!effect->second) {
         reportMissing("sound", path);
         return std::nullopt;
