@@ -97,6 +97,7 @@ TestClient::~TestClient() {
 void TestClient::shutDown() {
     _startup.reset();
     _bridge.reset();
+    _transport->close();
 }
 
 void TestClient::powerOn() {

@@ -1,0 +1,228 @@
+#include "devserver/bag/BagFeature.h"
+
+#include <algorithm>
+
+#include "data/cfg/AttrData.h"
+#include "data/cfg/BagConst.h"
+#include "data/cfg/ItemData.h"
+#include "data/cfg/MiscData.h"
+#include "devserver/fight/FightFeature.h"
+#include "devserver/world/RoleFeature.h"
+#include "devserver/world/TravelFeature.h"
+
+namespace devserver {
+namespace {
+
+using config::STORAGETYPE_BAG;
+using proto::ItemEntry;
+
+constexpr int kStarterEquipment = 1001000;  ///< Plus the slot.
+constexpr int kTimedCake = 3400004;
+constexpr uint32_t kCakeSeconds = 600;
+constexpr config::ItemAmount kStarterKit[] = {
+    {4000011, 1, 50}, {4000003, 1, 3}, {3400001, 1, 5}, {3400002, 1, 3}, {kTimedCake, 1, 2}, {1002001, 1, 1},
+};
+
+const config::ItemRow& rowOf(const ItemEntry& copy) {
+    return config::ItemData.DATA1.at(copy.base_id);
+}
+
+/// Returns false when no cell is free.
+bool stow(Belongings& owned, ItemEntry copy) {
+    for (copy.pos = 1; copy.pos <= BagFeature::kVolume; ++copy.pos) {
+        if (std::ranges::count(owned.bag, copy.pos, &ItemEntry::pos) > 0) continue;
+        owned.bag.push_back(std::move(copy));
+        return true;
+    }
+    return false;
+}
+
+/// Moves as much of `quantity` onto the stack as it holds, and returns how much that was.
+int64_t topUp(ItemEntry& stack, uint32_t baseId, int bind, int64_t quantity) {
+    if (stack.base_id != baseId || stack.bind != bind || !stack.exattr.empty()) return 0;
+    const int64_t moved = std::clamp<int64_t>(rowOf(stack).overlap - stack.quantity, 0, quantity);
+    stack.quantity = stack.quantity + moved;
+    return moved;
+}
+
+}  // namespace
+
+void BagFeature::init() {
+    handle(&BagFeature::onList);
+    handle(&BagFeature::onLine);
+    handle(&BagFeature::onSort);
+    handle(&BagFeature::onDiscard);
+    server().feature<FightFeature>().takeItem = [this](Session& player, int baseId) {
+        return take(player, {{.base_id = baseId, .num = 1}});
+    };
+    server().feature<TravelFeature>().flew.connect([this](Session& player) {
+        take(player, {{.base_id = config::MiscData.DATA1.fly_shoes_id.value, .num = 1}});
+    });
+}
+
+void BagFeature::onEnterPlay(Session& player) {
+    Belongings& owned = player.state<Belongings>();
+    if (owned.lastId != 0) return;
+    for (const config::ItemAmount& gain : kStarterKit) stow(owned, makeCopy(player, gain));
+
+    // A new role's attributes have these counted in already.
+    for (int slot = 1; slot <= config::EQUIP_MAX_COUNT; ++slot) {
+        ItemEntry piece = makeCopy(player, {kStarterEquipment + slot, 1, 1});
+        piece.pos = proto::fit(slot);
+        owned.worn[0].push_back(std::move(piece));
+    }
+}
+
+// Paying and charging
+
+void BagFeature::give(Session& player, const config::Gains& gains) {
+    auto& roles = server().feature<RoleFeature>();
+    bool allFit = true;
+    for (const config::ItemAmount& gain : gains) {
+        const auto* currency = config::AttrData.DATA3.find(gain.base_id);
+        if (!currency) {
+            allFit &= giveItem(player, gain);
+        } else if (currency->label == "assets_exp") {
+            roles.gainExp(player, gain.num);
+        } else {
+            roles.add(player, currency->label, gain.num);
+        }
+    }
+    if (!allFit) player.notify("背包已满，部分物品未能获得");
+}
+
+bool BagFeature::giveItem(Session& player, config::ItemAmount gain) {
+    for (ItemEntry& stack : player.state<Belongings>().bag) {
+        const int64_t moved = topUp(stack, proto::fit(gain.base_id), gain.bind, gain.num);
+        if (moved > 0) player.send(proto::U16002{STORAGETYPE_BAG, {stack}});
+        gain.num -= moved;
+    }
+    const int64_t overlap = config::ItemData.DATA1.at(gain.base_id).overlap;
+    for (; gain.num > 0; gain.num -= overlap) {
+        if (!putCopy(player, makeCopy(player, {gain.base_id, gain.bind, std::min(gain.num, overlap)}))) return false;
+    }
+    return true;
+}
+
+int64_t BagFeature::count(const Session& player, int baseId) const {
+    if (const auto* currency = config::AttrData.DATA3.find(baseId)) {
+        return server().feature<RoleFeature>().get(player, currency->label);
+    }
+    int64_t total = 0;
+    for (const ItemEntry& stack : player.state<Belongings>().bag) {
+        if (std::cmp_equal(stack.base_id, baseId)) total += stack.quantity;
+    }
+    return total;
+}
+
+bool BagFeature::has(const Session& player, const config::Losses& losses) const {
+    std::map<int, int64_t> needed;
+    return std::ranges::all_of(losses, [&](const config::ItemAmount& loss) {
+        return (needed[loss.base_id] += loss.num) <= count(player, loss.base_id);
+    });
+}
+
+bool BagFeature::take(Session& player, const config::Losses& losses) {
+    if (!has(player, losses)) return false;
+    for (config::ItemAmount loss : losses) {
+        if (const auto* currency = config::AttrData.DATA3.find(loss.base_id)) {
+            server().feature<RoleFeature>().add(player, currency->label, -loss.num);
+            continue;
+        }
+        std::vector<ItemEntry> stacks = player.state<Belongings>().bag;
+        std::ranges::stable_sort(stacks, std::greater(), &ItemEntry::bind);
+        for (const ItemEntry& stack : stacks) {
+            if (loss.num <= 0 || std::cmp_not_equal(stack.base_id, loss.base_id)) continue;
+            takeFromCopy(player, stack.id, loss.num);
+            loss.num -= stack.quantity;
+        }
+    }
+    return true;
+}
+
+// Single copies
+
+ItemEntry BagFeature::makeCopy(Session& player, const config::ItemAmount& amount) const {
+    const config::ItemRow& row = config::ItemData.DATA1.at(amount.base_id);
+    ItemEntry copy{.id = ++player.state<Belongings>().lastId,
+                   .base_id = proto::fit(amount.base_id),
+                   .bind = proto::fit(amount.bind),
+                   .quantity = amount.num,
+                   .lev = proto::fit(row.lev)};
+    if (row.base_id == kTimedCake) {
+        copy.exattr.push_back({.type = config::EXATTR_LIFT_TIME, .value = server().now() + kCakeSeconds});
+    }
+    if (row.group == config::ITEMTYPE_EXTERIOR || row.group == config::ITEMTYPE_FUWEN) {
+        copy.exattr.push_back({config::EXATTR_EQUIP_ATTR, proto::fit(config::AttrData.mapping.at("dmg").number),
+                               proto::fit(row.color * GameServer::roll(10, 30)), "prob1"});
+    }
+    return copy;
+}
+
+const ItemEntry* BagFeature::findCopy(const Session& player, uint32_t id) {
+    const auto& bag = player.state<Belongings>().bag;
+    const auto copy = std::ranges::find(bag, id, &ItemEntry::id);
+    return copy == bag.end() ? nullptr : &*copy;
+}
+
+bool BagFeature::putCopy(Session& player, ItemEntry copy) {
+    Belongings& owned = player.state<Belongings>();
+    if (!stow(owned, std::move(copy))) return false;
+    player.send(proto::U16003{STORAGETYPE_BAG, {owned.bag.back()}});
+    return true;
+}
+
+void BagFeature::takeFromCopy(Session& player, uint32_t id, int64_t quantity) {
+    auto& bag = player.state<Belongings>().bag;
+    const auto copy = std::ranges::find(bag, id, &ItemEntry::id);
+    if (copy == bag.end()) return;
+    if (copy->quantity > quantity) {
+        copy->quantity = copy->quantity - quantity;
+        return player.send(proto::U16002{STORAGETYPE_BAG, {*copy}});
+    }
+    player.send(proto::U16004{STORAGETYPE_BAG, {{copy->id, copy->base_id}}});
+    bag.erase(copy);
+}
+
+// Requests
+
+void BagFeature::onList(Session& player, const proto::P16000& request) {
+    Belongings& owned = player.state<Belongings>();
+    if (request.storage == STORAGETYPE_BAG) return player.send(proto::U16001{STORAGETYPE_BAG, kVolume, owned.bag});
+    player.send(proto::U16001{config::STORAGETYPE_EQUIP, config::EQUIP_MAX_COUNT, owned.worn[0]});
+}
+
+void BagFeature::onLine(Session& player, const proto::P16018& request) {
+    if (request.type < 1 || request.type > config::kGrownLineCount) return;
+    player.send(proto::U16019{request.type, player.state<Belongings>().worn[request.type]});
+}
+
+void BagFeature::onSort(Session& player, const proto::P16005&) {
+    auto& bag = player.state<Belongings>().bag;
+    std::ranges::stable_sort(bag, {}, [](const ItemEntry& copy) {
+        return std::tuple(rowOf(copy).bag, -rowOf(copy).color, copy.base_id, copy.bind);
+    });
+
+    std::vector<ItemEntry> sorted;
+    for (ItemEntry& copy : bag) {
+        if (!sorted.empty() && copy.exattr.empty()) {
+            copy.quantity = copy.quantity - topUp(sorted.back(), copy.base_id, copy.bind, copy.quantity);
+        }
+        copy.pos = proto::fit(std::ssize(sorted) + 1);
+        if (copy.quantity > 0) sorted.push_back(copy);
+    }
+    bag = std::move(sorted);
+    // As a whole list, or the client would announce merged stacks as gains.
+    player.send(proto::U16001{STORAGETYPE_BAG, kVolume, bag});
+}
+
+void BagFeature::onDiscard(Session& player, const proto::P16010& request) {
+    const ItemEntry* copy = findCopy(player, request.id);
+    if (!copy) return;
+    if (rowOf(*copy).drop != 1) return player.notify("这件物品不能丢弃");
+    takeFromCopy(player, copy->id, copy->quantity);
+}
+
+const GameFeature::Registration<BagFeature> kBagFeature;
+
+}  // namespace devserver

@@ -1,0 +1,54 @@
+// What a role owns: its bag, what it wears, and the one way for other features to pay it and to charge it.
+#pragma once
+
+#include "data/cfg/Records.h"
+#include "data/proto/proto_160.h"
+#include "devserver/game/GameFeature.h"
+
+namespace devserver {
+
+struct Belongings {
+    static constexpr std::string_view kKey = "bag";
+
+    std::vector<proto::ItemEntry> bag;
+    /// Line 0 is the role's own equipment; 1 to 7 are the advancement lines.
+    std::map<int, std::vector<proto::ItemEntry>> worn;
+    uint32_t lastId = 0;
+    FIELDS(bag, worn, lastId)
+};
+
+class BagFeature final : public GameFeature {
+public:
+    static constexpr uint16_t kVolume = 200;
+
+    // Currencies and experience count as items in all four.
+
+    /// What does not fit into the bag is lost, and the player is told.
+    void give(Session& player, const config::Gains& gains);
+    /// All or nothing; bound copies go first.
+    bool take(Session& player, const config::Losses& losses);
+    bool has(const Session& player, const config::Losses& losses) const;
+    int64_t count(const Session& player, int baseId) const;
+
+    // Single copies. A pointer is good until the bag changes.
+
+    static const proto::ItemEntry* findCopy(const Session& player, uint32_t id);
+    /// Into the first free cell; false when there is none.
+    static bool putCopy(Session& player, proto::ItemEntry copy);
+    static void takeFromCopy(Session& player, uint32_t id, int64_t quantity);
+
+private:
+    void init() override;
+    void onEnterPlay(Session& player) override;
+
+    void onList(Session& player, const proto::P16000& request);
+    void onLine(Session& player, const proto::P16018& request);
+    void onSort(Session& player, const proto::P16005&);
+    void onDiscard(Session& player, const proto::P16010& request);
+
+    /// With its id and whatever its kind rolls, but no cell yet.
+    proto::ItemEntry makeCopy(Session& player, const config::ItemAmount& amount) const;
+    bool giveItem(Session& player, config::ItemAmount gain);
+};
+
+}  // namespace devserver
