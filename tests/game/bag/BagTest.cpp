@@ -78,7 +78,8 @@ TEST_F(Bag, GainsAreAnnouncedAndUnknownItemsAreNot) {
     sys::Scope scope;
     std::vector<std::string> heard;
     const auto note = [&](const sys::Event<ItemInfo>& event, std::string what) {
-        scope.listen(event, [&heard, what](const ItemInfo& item) { heard.push_back(what + std::to_string(item.quantity)); });
+        scope.listen(event,
+                     [&heard, what](const ItemInfo& item) { heard.push_back(what + std::to_string(item.quantity)); });
     };
     note(BagEvent::ADD_ITEM, "add ");
     note(BagEvent::UPDATE_ITEM, "update ");
@@ -93,7 +94,8 @@ TEST_F(Bag, GainsAreAnnouncedAndUnknownItemsAreNot) {
     receive(U16019{1, {itemEntry(1, kUnknownItem)}});
     receive(U16004{2, {{9, kUnknownItem}, {1, kMaterialItem}}});
 
-    EXPECT_THAT(heard, ElementsAre("{item,[3010003,0,5]}", "add 5", "update -3", "{item,[3010003,0,4]}", "update 4", "remove 0"));
+    EXPECT_THAT(heard, ElementsAre("{item,[3010003,0,5]}", "add 5", "update -3", "{item,[3010003,0,4]}", "update 4",
+                                   "remove 0"));
     EXPECT_THAT(model().getItems(), IsEmpty());
     EXPECT_THAT(bag().getEquipList(), IsEmpty());
     EXPECT_THAT(model().getExteriorEquipedItem(1)->items, IsEmpty());
@@ -116,7 +118,9 @@ TEST_F(Bag, WornPiecesAreDecodedAndTakenOffById) {
     sys::Scope scope;
     int changes = 0;
     scope.listen(EquipEvent::EQUIP_CHANGE, [&] { ++changes; });
-    receive(U16003{1, {itemEntry(2, 1002002, 1, {{4, 0, 7}, {6, 0, 3020101}, {10, 0, 4}, attack(9, 12), {15, 0, 70}, {16, 0, 71}})}});
+    receive(U16003{
+        1,
+        {itemEntry(2, 1002002, 1, {{4, 0, 7}, {6, 0, 3020101}, {10, 0, 4}, attack(9, 12), {15, 0, 70}, {16, 0, 71}})}});
 
     const EquipRecord& piece = *bag().getEquipByPos(2);
     EXPECT_EQ(piece.strength_lev, 7);
@@ -132,7 +136,8 @@ TEST_F(Bag, WornPiecesAreDecodedAndTakenOffById) {
 }
 
 TEST_F(Bag, UsesSpreadOverStacksAndOverRequests) {
-    receive(bagOf({itemEntry(1, kMaterialItem, 3), itemEntry(2, kMaterialItem, 70'000), itemEntry(3, kMaterialItem, 5)}));
+    receive(
+        bagOf({itemEntry(1, kMaterialItem, 3), itemEntry(2, kMaterialItem, 70'000), itemEntry(3, kMaterialItem, 5)}));
     bag().useBaseIdItem(kMaterialItem, 70'003);
     bag().useBaseIdItem(kFlyShoesItem, 1);
     bag().operateUseItem(4, kSaddleItem, 1);

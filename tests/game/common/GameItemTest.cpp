@@ -1,10 +1,9 @@
-#include "game/common/GameItem.h"
-
 #include "../bag/BagScenario.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/bag/BagItem.h"
 #include "game/base/list/ListView.h"
+#include "game/common/GameItem.h"
 #include "game/common/RewardRow.h"
 #include "game/common/SmallGameItem.h"
 #include "support/Children.h"
@@ -20,7 +19,8 @@ protected:
 
     static bool shows(const GameItem& cell, std::string_view part, std::string_view frame) {
         const auto& sprite = cell.get<engine::Sprite>(part);
-        return sprite.isVisible() && sprite.getSpriteFrame().source == engine::Sprite(kItemSheet, frame).getSpriteFrame().source;
+        return sprite.isVisible() &&
+               sprite.getSpriteFrame().source == engine::Sprite(kItemSheet, frame).getSpriteFrame().source;
     }
     static std::string countOf(const GameItem& cell) {
         return cell.node("number").isVisible() ? cell.text("number").getString() : "";
@@ -29,8 +29,13 @@ protected:
 
 TEST_F(ItemCell, CountsAreShortenedAndRoundedUp) {
     auto& cell = addTemplate<GameItem>(layer());
-    const std::pair<int64_t, std::string> cases[] = {
-        {1, ""}, {2, "2"}, {99'999, "99999"}, {100'000, "10万"}, {123'456, "12.4万"}, {100'000'000, "1亿"}, {100'000'001, "1.1亿"}};
+    const std::pair<int64_t, std::string> cases[] = {{1, ""},
+                                                     {2, "2"},
+                                                     {99'999, "99999"},
+                                                     {100'000, "10万"},
+                                                     {123'456, "12.4万"},
+                                                     {100'000'000, "1亿"},
+                                                     {100'000'001, "1.1亿"}};
     for (const auto& [count, shown] : cases) {
         cell.setData(ItemInfo(kMaterialItem, count));
         EXPECT_EQ(countOf(cell), shown);
@@ -77,8 +82,8 @@ TEST_F(ItemCell, TheArrowComparesWithWhatIsWorn) {
     auto& cell = addTemplate<BagItem>(layer());
     cell.setIsShowArrow(true);
     const std::tuple<int, uint32_t, const char*> cases[] = {
-        {kRuneItem, 51, "arrow_up.png"},   {kRuneItem, 50, "arrow_down.png"},   {7010201, 99, "arrow_down.png"},
-        {7020101, 99, "arrow_down.png"},   {8210102, 1, "arrow_up.png"},        {kSaddleItem, 50, "arrow_down.png"},
+        {kRuneItem, 51, "arrow_up.png"},  {kRuneItem, 50, "arrow_down.png"}, {7010201, 99, "arrow_down.png"},
+        {7020101, 99, "arrow_down.png"},  {8210102, 1, "arrow_up.png"},      {kSaddleItem, 50, "arrow_down.png"},
         {kSaddleItem, 51, "arrow_up.png"}};
     for (const auto& [baseId, value, arrow] : cases) {
         cell.setData(itemEntry(1, baseId, 1, {attack(value)}));

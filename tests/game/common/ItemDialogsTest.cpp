@@ -17,7 +17,8 @@ using testing::Pair;
 class ItemDialogs : public BagScenario {
 protected:
     NumPanel& openBatch(int64_t most, std::optional<int64_t> showNum = {}) {
-        const auto dialog = openDialog<BatchPanel>(BatchParam{*BagCtrl::initItem(ItemInfo(kMaterialItem, most)), showNum});
+        const auto dialog =
+            openDialog<BatchPanel>(BatchParam{*BagCtrl::initItem(ItemInfo(kMaterialItem, most)), showNum});
         settle();
         return dialog->nested<NumPanel>("numberPanel");
     }
@@ -116,7 +117,8 @@ TEST_F(ItemDialogs, ABurstFliesFromTheSceneIntoItsTargetWithOneSound) {
     auto& target = hud.add();
     target.setPosition(1200, 300);
     const auto burst = [&]() -> engine::Handle<DropItems> {
-        auto& made = addTemplate<DropItems>(sceneCtl().getDownEffLayer(), std::vector<proto::U16099::Item>(12, {kSwordItem}));
+        auto& made =
+            addTemplate<DropItems>(sceneCtl().getDownEffLayer(), std::vector<proto::U16099::Item>(12, {kSwordItem}));
         made.root().setPosition(kStartPos);
         return made;
     };

@@ -1,8 +1,7 @@
-#include "devserver/bag/BagFeature.h"
-
 #include <gmock/gmock.h>
 
 #include "WorldTest.h"
+#include "devserver/bag/BagFeature.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/world/TravelFeature.h"
 

@@ -55,9 +55,8 @@ void BagFeature::init() {
     server().feature<FightFeature>().takeItem = [this](Session& player, int baseId) {
         return take(player, {{.base_id = baseId, .num = 1}});
     };
-    server().feature<TravelFeature>().flew.connect([this](Session& player) {
-        take(player, {{.base_id = config::MiscData.DATA1.fly_shoes_id.value, .num = 1}});
-    });
+    server().feature<TravelFeature>().flew.connect(
+        [this](Session& player) { take(player, {{.base_id = config::MiscData.DATA1.fly_shoes_id.value, .num = 1}}); });
 }
 
 void BagFeature::onEnterPlay(Session& player) {

@@ -28,7 +28,8 @@ const std::map<int, Use> kUses{
     {4030201, {.gains = {{4030101, 1, 1}}, .pieces = 10}},
     {5000001, {.gains = {{2, 1, 100}, {4000011, 1, 10}, {3400001, 1, 3}, {4000003, 1, 1}}}},
     {5000002, {.gains = {{3010003, 1, 10}, {4110101, 1, 10}}, .price = {{1, 0, 100}}}},
-    {5000004, {.gains = {{7010201, 0, 1}, {7020101, 0, 1}, {8250104, 0, 1}, {4030201, 0, 3}}, .givesOneAtRandom = true}},
+    {5000004,
+     {.gains = {{7010201, 0, 1}, {7020101, 0, 1}, {8250104, 0, 1}, {4030201, 0, 3}}, .givesOneAtRandom = true}},
 };
 
 /// The attribute that shows an item's `effect`.
@@ -88,7 +89,8 @@ class ItemUseFeature final : public GameFeature {
         if (config::ItemData.DATA1.at(copy.base_id).group != config::ITEMTYPE_GIFT) return;
         proto::U16013 opened{.gid = copy.base_id};
         for (const config::ItemAmount& gain : gains) {
-            opened.items.push_back({.base_id = proto::fit(gain.base_id), .bind = proto::fit(gain.bind), .quantity = gain.num});
+            opened.items.push_back(
+                {.base_id = proto::fit(gain.base_id), .bind = proto::fit(gain.bind), .quantity = gain.num});
         }
         player.send(opened);
     }
