@@ -89,6 +89,7 @@ TEST_F(DevBag, GiftsOpenFragmentsJoinAndWhatHasExpiredIsRefused) {
     use(client, 5000001);
     EXPECT_EQ(client.take<U16013>().gid, 5000001u);
     EXPECT_EQ(bag().count(player, kShoes), 60);
+    roles().set(player, "assets_gold_bind", 0);
     use(client, 5000002);
     EXPECT_EQ(bag().count(player, 5000002), 1) << "it costs gold";
     client.send(P16020{copiesOf(client, 5000003).at(0).id, 2});

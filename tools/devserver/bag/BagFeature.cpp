@@ -20,7 +20,7 @@ constexpr int kStarterEquipment = 1001000;  ///< Plus the slot.
 constexpr int kTimedCake = 3400004;
 constexpr uint32_t kCakeSeconds = 600;
 constexpr config::ItemAmount kStarterKit[] = {
-    {4000011, 1, 50}, {4000003, 1, 3}, {3400001, 1, 5}, {3400002, 1, 3}, {kTimedCake, 1, 2}, {1002001, 1, 1},
+    {4000011, 1, 50}, {3400001, 1, 5}, {3400002, 1, 3}, {kTimedCake, 1, 2}, {1002001, 1, 1},
 };
 
 const config::ItemRow& rowOf(const ItemEntry& copy) {
