@@ -1,6 +1,8 @@
 // The milestones of a run that many features wait for.
 #pragma once
 
+#include <string>
+
 #include "sys/Event.h"
 
 namespace game::GameEvent {
@@ -9,6 +11,9 @@ namespace game::GameEvent {
 inline constexpr sys::Event<> INIT_ROLE_INFO;
 /// Play begins: after the login, and again after each change of scene.
 inline constexpr sys::Event<> START_PLAY;
-inline constexpr sys::Event<> MAIN_UI_IS_OPEN;
+/// (whether for the first time, rather than after a later change of scene)
+inline constexpr sys::Event<bool> MAIN_UI_IS_OPEN;
+/// (tab, whether it has a red dot): for a tab of the container.
+inline constexpr sys::Event<std::string, bool> COMMON_VIEW_POP_UPDATE;
 
 }  // namespace game::GameEvent

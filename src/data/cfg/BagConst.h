@@ -6,6 +6,11 @@ namespace config {
 inline constexpr int STORAGETYPE_EQUIP = 1;
 inline constexpr int STORAGETYPE_BAG = 2;
 
+// The base ids of currencies.
+inline constexpr int kGoldId = 1;
+inline constexpr int kBoundGoldId = 2;
+inline constexpr int kCopperId = 20;
+
 inline constexpr int EQUIP_MAX_COUNT = 10;
 /// A worn piece has this many places each for gems, refine levels and runes.
 inline constexpr int kSocketCount = 3;

@@ -36,7 +36,7 @@ void announceGain(const ItemInfo& item) {
 void offerUse(const ItemInfo& item) {
     const config::ItemRow* row = item.findRow();
     if (row && row->use && BagCtrl::checkCondition(*row->use, item)) {
-        NoticeTipCtrl::instance->addCommandQueue({.type = "ITEM", .value = item.base_id, .info = item});
+        NoticeTipCtrl::instance->addCommandQueue({.type = PromptType::ITEM, .value = item.base_id, .info = item});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/base/BaseCtrl.h"
+#include "game/boss/BossDataModel.h"
 
 namespace config {
 enum class SceneType;
@@ -18,6 +19,8 @@ public:
         int id = 0;
     };
 
+    BossDataModel& getModel() { return _model; }
+
     int getMijingToken() const;
     int getHuanjingToken() const;
     /// None until the server has sent it.
@@ -26,6 +29,9 @@ public:
     int getCurBossId() const;
     /// The boss that the server reported last in the secret, demon or illusion realm.
     std::optional<RealmBoss> getRealmBossInfo(config::SceneType realm) const;
+
+private:
+    BossDataModel _model;
 };
 
 }  // namespace game

@@ -1,16 +1,88 @@
 #include "game/common/CommonCtrl.h"
 
+#include <algorithm>
+
+#include "data/cfg/FunOpenData.h"
 #include "engine/base/Log.h"
+#include "game/common/CommonView.h"
+#include "game/common/TabHost.h"
+#include "game/common/TitleFrame.h"
+#include "game/main/MainEvent.h"
+#include "game/notice/Notices.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/task/TaskCtrl.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<CommonCtrl> kModule("common");
 
+constexpr int kLockedText = 380;
+
+const config::TabRow* findTab(std::string_view tab) {
+    const config::TabRow* row = config::FunOpenData.DATA4.find(tab);
+    if (!row) engine::logWarning("The container has no tab {}", tab);
+    return row;
+}
+
 }  // namespace
 
-void CommonCtrl::openContainer(std::string_view, const Value&) {
-    notBuilt("CommonCtrl::openContainer");
+void CommonCtrl::init() {
+    _view = scope().own(create<CommonView>());
+}
+
+void CommonCtrl::openContainer(std::string_view tab, const Value& param, bool noticeIfNone) {
+    const config::TabRow* row = findTab(tab);
+    if (!row) return;
+    if (row->atom != _curOpenModules) cleanView();
+    _curOpenModules = row->atom;
+
+    ContainerParam wanted{.atom = row->atom, .tabs = getUnlockedTabs(row->atom), .tab = std::string(tab), .param = param};
+    if (wanted.tabs.empty()) {
+        engine::logInfo("所打开界面切卡均不满足开启条件");
+        if (noticeIfNone) showNotice(kLockedText);
+        return;
+    }
+    if (std::ranges::count(wanted.tabs, tab, &config::ContainerTab::tab) == 0) {
+        engine::logInfo("指定打开的切卡并未满足开启条件，打开本界面的第一个页签");
+        wanted.tab = wanted.tabs.front().tab;
+    }
+    _view->showView(std::move(wanted));
+}
+
+void CommonCtrl::cleanView() {
+    _view->close();
+}
+
+bool CommonCtrl::isOpen(std::string_view tab) {
+    const config::TabRow* row = findTab(tab);
+    if (!row || !MainRoleVo::instance) return false;
+    if (row->type == config::UnlockType::Level) return row->value <= MainRoleVo::instance->role_lev;
+    return row->type == config::UnlockType::Task && TaskCtrl::instance->checkTaskIsFinish(row->value);
+}
+
+std::vector<config::ContainerTab> CommonCtrl::getUnlockedTabs(std::string_view atom) {
+    std::vector<config::ContainerTab> tabs;
+    if (const auto* all = config::FunOpenData.DATA5.find(atom)) {
+        std::ranges::copy_if(*all, std::back_inserter(tabs), isOpen, &config::ContainerTab::tab);
+    }
+    return tabs;
+}
+
+void CommonCtrl::updatePop(std::string_view atom) {
+    const std::string function(atom);
+    std::set<std::string>& dotted = _popList[function];
+    for (const config::ContainerTab& row : getUnlockedTabs(atom)) {
+        TabHost* host = TabHost::find(row.ctrl);
+        const std::optional<bool> result = host ? host->updatePop(row.tab) : std::nullopt;
+        if (result == true) dotted.insert(row.tab);
+        if (result == false) dotted.erase(row.tab);
+    }
+    sys::fire(MainEvent::MAIN_BUTTON_RED_POINT, function, !dotted.empty());
+}
+
+engine::Node* CommonCtrl::getCommonCloseBtn() const {
+    return _view->isOpen() ? &_view->titleBar().node("returnButton") : nullptr;
 }
 
 }  // namespace game

@@ -13,4 +13,8 @@ void EquipCtrl::onItemUpdateCallback(const ItemRecord&) {
     notBuilt("EquipCtrl::onItemUpdateCallback");
 }
 
+void EquipCtrl::sendPutFuWen(int, int, uint32_t) {
+    notBuilt("EquipCtrl::sendPutFuWen");
+}
+
 }  // namespace game

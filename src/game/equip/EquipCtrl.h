@@ -9,6 +9,8 @@ struct ItemRecord;
 
 class EquipCtrl final : public BaseCtrl<EquipCtrl> {
 public:
+    /// Puts the bag's rune `id` into the rune slot `type` of the piece worn at `pos`.
+    void sendPutFuWen(int pos, int type, uint32_t id);
     /// Hears of each record that comes into the bag or changes its count, and offers a rune that is an improvement.
     void onItemUpdateCallback(const ItemRecord& item);
 };

@@ -33,4 +33,8 @@ void FuBenMainCtrl::fubenHungPos(const proto::U13513& pos) {
     sys::fire(FBEvent::FB_HANGPOS_UPDATE, _hangPos);
 }
 
+void FuBenMainCtrl::openView(std::string_view) {
+    notBuilt("FuBenMainCtrl::openView");
+}
+
 }  // namespace game

@@ -16,6 +16,8 @@ namespace game {
 
 class FuBenMainCtrl final : public BaseCtrl<FuBenMainCtrl> {
 public:
+    /// Without a tab, opens the first lobby that has something to do.
+    void openView(std::string_view tab = {});
     /// Null for an id that no dungeon has.
     const config::DungeonRow* getBaseDataById(int id) const;
     void enterFuben(const config::DungeonRow& dungeon, bool showView = true);

@@ -10,6 +10,8 @@ class HuanXingCtrl final : public BaseCtrl<HuanXingCtrl> {
 public:
     /// Null for an id without a row.
     static const config::OutlookRow* getCfgById(int64_t id) { return config::OutlookData.DATA1.find(id); }
+    /// Its base attributes and those of its present star step.
+    config::Attrs getOutLookAttr(int64_t id) const;
 };
 
 }  // namespace game

@@ -18,4 +18,8 @@ void InterfaceCtrl::initView() {
     notBuilt("InterfaceCtrl::initView");
 }
 
+void InterfaceCtrl::showView(int) {
+    notBuilt("InterfaceCtrl::showView");
+}
+
 }  // namespace game

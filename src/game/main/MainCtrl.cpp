@@ -39,4 +39,8 @@ void MainCtrl::updateHangEff() {
     notBuilt("MainCtrl::updateHangEff");
 }
 
+void MainCtrl::flyBindGold(engine::Node&, engine::Node&) {
+    notBuilt("MainCtrl::flyBindGold");
+}
+
 }  // namespace game

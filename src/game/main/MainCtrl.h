@@ -5,6 +5,10 @@
 
 #include "game/base/BaseCtrl.h"
 
+namespace engine {
+class Node;
+}
+
 namespace game {
 
 class GatherBar;
@@ -12,6 +16,8 @@ enum class ConcealType;
 
 class MainCtrl final : public BaseCtrl<MainCtrl> {
 public:
+    /// Coins fly from one node past the other to the bound gold of the head panel.
+    void flyBindGold(engine::Node& from, engine::Node& via);
     /// Null while the main screen is not open.
     GatherBar* getGatherBar() const;
     bool isMainViewOpen() const;

@@ -39,6 +39,9 @@ inline constexpr sys::Event<std::optional<int64_t>> SHOW_ZDL_CHANGE;
 inline constexpr sys::Event<Gift> ADD_GIFT_BAG_PANEL_NOTICE;
 inline constexpr sys::Event<OpenedGift> ADD_GIFT_OPEN_PANEL_NOTICE;
 
+/// (whether it shows now): the activity reminder.
+inline constexpr sys::Event<bool> SHOW_ACTIVE_TIPS;
+
 /// Switches the barrage on or off.
 inline constexpr sys::Event<> SHOW_PANTAO_PINGBI;
 /// Opens the barrage input.

@@ -1,32 +1,149 @@
 #include "game/notice/NoticeGiftOpenView.h"
 
-#include "engine/base/Log.h"
+#include <algorithm>
+
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextField.h"
+#include "game/bag/BagCtrl.h"
+#include "game/bag/BagEvent.h"
+#include "game/common/GameItem.h"
+#include "game/notice/GiftOpening.h"
+#include "game/notice/Notices.h"
+#include "game/selectGift/SelectGiftCtrl.h"
+#include "util/tools/TimeText.h"
 
 namespace game {
+namespace {
 
-void NoticeGiftOpenView::open(std::optional<config::Gains>) {
-    notBuilt("NoticeGiftOpenView::open");
+constexpr int kAtMostText = 366;
+constexpr int kAtLeastText = 367;
+
+constexpr int kResultSeconds = 15;
+/// The server does not answer a use that it refuses.
+constexpr double kResultWaitMs = 3000;
+constexpr float kCellY = 20;
+
+}  // namespace
+
+void NoticeGiftOpenView::init() {
+    _uiPath = "src/data/ui/notice/NoticeGiftOpenUI";
+    setLayer(sys::Layer::NOTICE);
+    setNeedPlaySoundEffect(false);
+    on("subButtonTouch", &NoticeGiftOpenView::subButtonTouch);
+    on("addButtonTouch", &NoticeGiftOpenView::addButtonTouch);
+    on("maxButtonOnClick", &NoticeGiftOpenView::maxButtonOnClick);
+    on("useGift", &NoticeGiftOpenView::useGift);
+    on("closeFrame", &NoticeGiftOpenView::showNextGift);
+    on("showNextGift", &NoticeGiftOpenView::showNextGift);
 }
 
-bool NoticeGiftOpenView::isOpen() const {
-    notBuilt("NoticeGiftOpenView::isOpen");
-    return false;
+void NoticeGiftOpenView::openViewCallBack() {
+    listen(BagEvent::REMOVE_ITEM, &NoticeGiftOpenView::onRemoveItem);
+    if (_param) return showResult(*_param);
+    showNextGift();
 }
 
-void NoticeGiftOpenView::clean() {
-    notBuilt("NoticeGiftOpenView::clean");
+void NoticeGiftOpenView::closeViewCallBack() {
+    _queue.clear();
+    _offered.reset();
 }
 
-void NoticeGiftOpenView::addGift(const Gift&) {
-    notBuilt("NoticeGiftOpenView::addGift");
+void NoticeGiftOpenView::addGift(const Gift& gift) {
+    if (_offered && _offered->id == gift.id) {
+        _offered->quantity = gift.quantity;
+        setCount(gift.quantity);
+    } else if (const auto queued = std::ranges::find(_queue, gift.id, &Gift::id); queued != _queue.end()) {
+        queued->quantity = gift.quantity;
+    } else {
+        _queue.push_back(gift);
+    }
 }
 
-void NoticeGiftOpenView::showResult(const config::Gains&) {
-    notBuilt("NoticeGiftOpenView::showResult");
+void NoticeGiftOpenView::onRemoveItem(const ItemInfo& item) {
+    std::erase_if(_queue, [&](const Gift& gift) { return gift.id == item.id; });
+    if (_offered && _offered->id == item.id) showNextGift();
+}
+
+void NoticeGiftOpenView::withdrawOffer() {
+    _offered.reset();
+    removeTimer(&NoticeGiftOpenView::countDown);
+    removeTimer(&NoticeGiftOpenView::showNextGift);
+    setVisible("usePanel", false);
+    setVisible("useResult", false);
 }
 
 void NoticeGiftOpenView::showNextGift() {
-    notBuilt("NoticeGiftOpenView::showNextGift");
+    withdrawOffer();
+    std::erase_if(_queue, [](const Gift& gift) { return !config::ItemData.DATA1.contains(gift.base_id); });
+    if (_queue.empty()) return close();
+
+    _offered = _queue.front();
+    _queue.pop_front();
+    setVisible("usePanel", true);
+    setCount(_offered->quantity);
+    setText("itemName", config::ItemData.DATA1.at(_offered->base_id).name);
+    nested<GameItem>("FileNode_2").setData(ItemInfo(_offered->base_id));
+}
+
+int64_t NoticeGiftOpenView::getCount() const {
+    const std::string& typed = get<engine::TextField>("inputText").getString();
+    const int64_t count = engine::parseNumber<int64_t>(engine::trim(typed)).value_or(1);
+    return std::max<int64_t>(1, std::min(count, _offered.value().quantity));
+}
+
+void NoticeGiftOpenView::subButtonTouch(engine::Widget& sender, engine::TouchPhase phase) {
+    if (phase != engine::TouchPhase::ENDED || !_offered) return;
+    const int64_t count = getCount();
+    if (count == 1) showNotice(kAtLeastText, sender);
+    setCount(std::max<int64_t>(1, count - 1));
+}
+
+void NoticeGiftOpenView::addButtonTouch(engine::Widget& sender, engine::TouchPhase phase) {
+    if (phase != engine::TouchPhase::ENDED || !_offered) return;
+    if (getCount() >= _offered->quantity) return maxButtonOnClick(sender);
+    setCount(getCount() + 1);
+}
+
+void NoticeGiftOpenView::maxButtonOnClick(engine::Widget& sender) {
+    if (!_offered) return;
+    showNotice(kAtMostText, sender);
+    setCount(_offered->quantity);
+}
+
+void NoticeGiftOpenView::useGift() {
+    if (!_offered) return;
+    const config::ItemRow& row = config::ItemData.DATA1.at(_offered->base_id);
+    if (!checkGiftLevel(row)) return showNextGift();
+    if (static_cast<GiftType>(row.type) == GiftType::ChooseOne) {
+        SelectGiftCtrl::instance->openView(row.base_id);
+        return showNextGift();
+    }
+
+    BagCtrl::instance->useItem(_offered->id, row.base_id, getCount());
+    if (row.show_notice == 0) return showNextGift();
+    flyGiftCoins(row, node("FileNode_2"), node("openBag"));
+    withdrawOffer();
+    addTimer(kResultWaitMs, &NoticeGiftOpenView::showNextGift);
+}
+
+void NoticeGiftOpenView::showResult(const config::Gains& result) {
+    if (result.empty()) return showNextGift();
+    withdrawOffer();
+    setVisible("useResult", true);
+    showGiftItems(get<engine::ScrollView>("ItemList"), {result.begin(), result.end()}, kCellY);
+
+    _secondsLeft = kResultSeconds;
+    showSecondsLeft();
+    addTimer(1000, &NoticeGiftOpenView::countDown, sys::kRepeat);
+}
+
+void NoticeGiftOpenView::countDown() {
+    if (--_secondsLeft == 0) return showNextGift();
+    showSecondsLeft();
+}
+
+void NoticeGiftOpenView::showSecondsLeft() {
+    setText("timer", util::Tools::formatTime(_secondsLeft, util::Tools::TimeForm::Compact));
 }
 
 }  // namespace game

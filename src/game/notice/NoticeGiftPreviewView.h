@@ -1,15 +1,30 @@
 // Shows what a gift that costs something to open holds, and opens it.
 #pragma once
 
+#include <deque>
+
+#include "game/base/BaseView.h"
 #include "game/notice/Gift.h"
 
 namespace game {
 
-class NoticeGiftPreviewView {
+/// Opens on the first queued gift. Closing drops the queue.
+class NoticeGiftPreviewView final : public BaseView {
 public:
-    /// Shows the first queued gift, or closes when there is none.
-    void open();
-    void addGift(const Gift& gift);
+    void addGift(const Gift& gift) { _queue.push_back(gift); }
+    bool hasGifts() const { return !_queue.empty(); }
+
+private:
+    void init() override;
+    void openViewCallBack() override { setGiftData(); }
+    void closeViewCallBack() override { _queue.clear(); }
+
+    /// Shows the next queued gift, or closes.
+    void setGiftData();
+    void useGift();
+
+    std::deque<Gift> _queue;
+    Gift _shown;
 };
 
 }  // namespace game

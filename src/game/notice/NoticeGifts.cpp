@@ -19,15 +19,19 @@ bool opensAtOnce(GiftType type) {
 }  // namespace
 
 void NoticeGifts::init() {
+    _giftOpenView = scope().own(create<NoticeGiftOpenView>());
+    _giftPrevView = scope().own(create<NoticeGiftPreviewView>());
     listen(NoticeEvent::ADD_GIFT_BAG_PANEL_NOTICE, &NoticeGifts::onGift);
     listen(NoticeEvent::ADD_GIFT_OPEN_PANEL_NOTICE, &NoticeGifts::onOpened);
-    listen(GameEvent::MAIN_UI_IS_OPEN, [this] {
-        _giftOpenView.open();
-        _giftPrevView.open();
-    });
+    listen(GameEvent::MAIN_UI_IS_OPEN, &NoticeGifts::showQueued);
     listen(BagEvent::CLICK_SORT_BTN, [this] {
-        if (_giftOpenView.isOpen()) _giftOpenView.clean();
+        if (_giftOpenView->isOpen()) _giftOpenView->clean();
     });
+}
+
+void NoticeGifts::showQueued() {
+    if (_giftOpenView->hasGifts() && _giftOpenView->isClose()) _giftOpenView->open();
+    if (_giftPrevView->hasGifts()) _giftPrevView->open();
 }
 
 void NoticeGifts::onGift(const Gift& gift) {
@@ -37,12 +41,11 @@ void NoticeGifts::onGift(const Gift& gift) {
     const auto type = static_cast<GiftType>(item->type);
     const bool isPlaying = GameState::instance->isIn(GameState::State::PLAY);
     if (opensAtOnce(type) || type == GiftType::ChooseOne) {
-        _giftOpenView.addGift(gift);
-        if (isPlaying) _giftOpenView.open();
+        _giftOpenView->addGift(gift);
     } else if (type == GiftType::Costly || !isPlaying) {
-        _giftPrevView.addGift(gift);
-        if (isPlaying) _giftPrevView.open();
+        _giftPrevView->addGift(gift);
     }
+    if (isPlaying) showQueued();
 }
 
 void NoticeGifts::onOpened(const OpenedGift& opened) {
@@ -50,12 +53,12 @@ void NoticeGifts::onOpened(const OpenedGift& opened) {
     if (!item || !NoticeCtrl::instance->isMsgVisible() || !opensAtOnce(static_cast<GiftType>(item->type))) return;
 
     const bool showsResult = item->show_notice == 1;
-    if (!_giftOpenView.isOpen()) {
-        _giftOpenView.open(showsResult ? std::optional(opened.items) : std::nullopt);
+    if (!_giftOpenView->isOpen()) {
+        _giftOpenView->open(showsResult ? std::optional(opened.items) : std::nullopt);
     } else if (showsResult) {
-        _giftOpenView.showResult(opened.items);
+        _giftOpenView->showResult(opened.items);
     } else {
-        _giftOpenView.showNextGift();
+        _giftOpenView->showNextGift();
     }
 }
 

@@ -10,11 +10,12 @@ namespace game {
 class NoticeGifts final : public sys::Module {
     void init() override;
 
+    void showQueued();
     void onGift(const Gift& gift);
     void onOpened(const OpenedGift& opened);
 
-    NoticeGiftOpenView _giftOpenView;
-    NoticeGiftPreviewView _giftPrevView;
+    engine::Handle<NoticeGiftOpenView> _giftOpenView;
+    engine::Handle<NoticeGiftPreviewView> _giftPrevView;
 };
 
 }  // namespace game

@@ -1,16 +1,75 @@
 #include "game/notice/NoticeTipCtrl.h"
 
-#include "engine/base/Log.h"
+#include <algorithm>
+
+#include "data/cfg/MiscData.h"
+#include "data/cfg/NoticeTipData.h"
+#include "game/GameEvent.h"
+#include "game/notice/ActTipView.h"
+#include "game/notice/NoticeTipView.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<NoticeTipCtrl> kModule("noticeTip");
 
+constexpr double kMinuteMs = 60'000;
+
+int lowestLevelFor(const std::string& key) {
+    const auto* row = config::NoticeTipData.DATA1.find(key);
+    return std::max(config::MiscData.DATA1.notice_tip_show_level.value, row ? row->show_lev : 0);
+}
+
 }  // namespace
 
-void NoticeTipCtrl::addCommandQueue(const NoticeTipCommand&) {
-    notBuilt("NoticeTipCtrl::addCommandQueue");
+void NoticeTipCtrl::init() {
+    _view = scope().own(create<NoticeTipView>());
+    _actTipView = scope().own(create<ActTipView>());
+    listen(GameEvent::MAIN_UI_IS_OPEN, [this](bool isFirst) {
+        if (isFirst) showNewest();
+    });
+    _view->open();
+}
+
+void NoticeTipCtrl::addCommandQueue(const NoticeTipCommand& command) {
+    const std::string key = command.key();
+    if (_isSuppressed || _notShowArr.contains(key) || MainRoleVo::instance->role_lev < lowestLevelFor(key)) return;
+    std::erase_if(_noticeQueue, [&](const NoticeTipCommand& queued) { return queued.key() == key; });
+    _noticeQueue.push_back(command);
+    showNewest();
+}
+
+void NoticeTipCtrl::removeCommandQueue(const NoticeTipCommand& command) {
+    const auto queued = std::ranges::find(_noticeQueue, command.key(), &NoticeTipCommand::key);
+    if (queued == _noticeQueue.end()) return;
+    const bool wasShown = &*queued == &_noticeQueue.back();
+    _noticeQueue.erase(queued);
+    if (wasShown) showNewest();
+}
+
+void NoticeTipCtrl::cleanCommand() {
+    _noticeQueue.clear();
+    _view->hide();
+}
+
+void NoticeTipCtrl::changeFlag(bool suppressed) {
+    _isSuppressed = suppressed;
+    if (suppressed) cleanCommand();
+}
+
+void NoticeTipCtrl::timerNotShow(const NoticeTipCommand& command, int minutes) {
+    if (!_notShowArr.insert(command.key()).second) return;
+    addTimer(minutes * kMinuteMs, [this, key = command.key()] { _notShowArr.erase(key); });
+}
+
+void NoticeTipCtrl::showActTipsView(int actId) {
+    if (!_actTipView->isOpen()) _actTipView->open(actId);
+}
+
+void NoticeTipCtrl::showNewest() {
+    if (_noticeQueue.empty()) return _view->hide();
+    _view->show(_noticeQueue.back());
 }
 
 }  // namespace game

@@ -13,4 +13,8 @@ int TreasureMapCtrl::getMonDigNum(int) const {
     return 10;
 }
 
+void TreasureMapCtrl::openView() {
+    notBuilt("TreasureMapCtrl::openView");
+}
+
 }  // namespace game

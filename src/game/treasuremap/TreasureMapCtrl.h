@@ -7,6 +7,8 @@ namespace game {
 
 class TreasureMapCtrl final : public BaseCtrl<TreasureMapCtrl> {
 public:
+    /// Starts the search.
+    void openView();
     /// How many more boxes of this monster row the player may open.
     int getMonDigNum(int baseId) const;
 };

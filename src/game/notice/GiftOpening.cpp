@@ -1,0 +1,44 @@
+#include "game/notice/GiftOpening.h"
+
+#include "data/cfg/DropData.h"
+#include "engine/ui/ScrollView.h"
+#include "game/common/RewardRow.h"
+#include "game/main/MainCtrl.h"
+#include "game/notice/Notices.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+
+namespace game {
+namespace {
+
+constexpr int kLevelTooLowText = 21;
+
+constexpr float kCellSide = GameItem::kSize * 0.8f;
+constexpr float kCellPitch = GameItem::kSize + 5;
+
+}  // namespace
+
+bool checkGiftLevel(const config::ItemRow& gift) {
+    const bool isHighEnough = MainRoleVo::instance->role_lev >= gift.lev;
+    if (!isHighEnough) showNotice(kLevelTooLowText);
+    return isHighEnough;
+}
+
+void flyGiftCoins(const config::ItemRow& gift, engine::Node& from, engine::Node& via) {
+    const auto dropId = gift.effect.find("drop");
+    const auto* drop = dropId == gift.effect.end() ? nullptr : config::DropData.DATA2.find(dropId->second);
+    if (drop && drop->item.base_id == config::kBoundGoldId) MainCtrl::instance->flyBindGold(from, via);
+}
+
+std::vector<GameItem*> showGiftItems(engine::ScrollView& list, const std::vector<ItemInfo>& items, float y) {
+    const float width = static_cast<float>(items.size()) * kCellPitch;
+    list.getContainer().removeAllChildren();
+    list.setInnerContainerSize({width, list.getContentSize().height});
+    list.jumpToLeft();
+
+    engine::Node& row = list.getContainer().add();
+    row.setPositionY(y);
+    row.setContentSize({width, kCellSide});
+    return showRewards(row, items, {.gap = kCellPitch - kCellSide});
+}
+
+}  // namespace game

@@ -1,0 +1,178 @@
+#include "game/notice/NoticeTipView.h"
+
+#include "data/cfg/Lang.h"
+#include "engine/ui/CheckBox.h"
+#include "game/GameEvent.h"
+#include "game/bag/BagCtrl.h"
+#include "game/boss/BossMainCtrl.h"
+#include "game/common/CommonCtrl.h"
+#include "game/common/NumPanel.h"
+#include "game/convoy/ConvoyCtrl.h"
+#include "game/convoy/ConvoyEvent.h"
+#include "game/equip/EquipCtrl.h"
+#include "game/fuben/FuBenMainCtrl.h"
+#include "game/interface/InterfaceCtrl.h"
+#include "game/jump/JumpManager.h"
+#include "game/notice/NoticeEvent.h"
+#include "game/notice/NoticeTipCtrl.h"
+#include "game/treasuremap/TreasureMapCtrl.h"
+
+namespace game {
+namespace {
+
+constexpr int kPutOnText = 205;
+constexpr int kRuneSeconds = 10;
+
+// The rune's frame; a frame's position is its lower right corner.
+constexpr engine::Rect kSmallFrame{{1036, 240}, {174, 220}};
+constexpr engine::Vec2 kSmallClosePos{1036, 458};
+
+void showLine(int64_t line) {
+    InterfaceCtrl::instance->showView(static_cast<int>(line) + 1);
+}
+
+void goTo(const NoticeTipCommand& command) {
+    using enum PromptType;
+    switch (command.type) {
+        case EquipQuality:
+        case EquipUpgrade: return CommonCtrl::instance->openContainer(nameOf(command.type), command.pos);
+        case RankBoss: return CommonCtrl::instance->openContainer("RankBoss", std::get<PromptBoss>(command.info).id);
+        case ExteriorGrown:
+        case ExteriorDan:
+        case ExteriorGrownTmp: return showLine(command.value);
+        case MeiRenFuben:
+        case PataFuben: return CommonCtrl::instance->openContainer(nameOf(command.type));
+        case FuBen: return FuBenMainCtrl::instance->openView();
+        case ShouLing: return CommonCtrl::instance->openContainer("ShareBoss");
+        case FUWEN: {
+            const auto& rune = std::get<PromptRune>(command.info);
+            return EquipCtrl::instance->sendPutFuWen(rune.pos, rune.type, rune.id);
+        }
+        case ITEM: return;
+    }
+}
+
+void use(const ItemRecord& item, int64_t count) {
+    BagCtrl& bag = *BagCtrl::instance;
+    const config::ItemRow& row = item.row();
+    const uint32_t id = item.id != 0 ? item.id : bag.getItemId(item.base_id).value_or(0);
+    if (const auto jump = row.openViewJump()) {
+        bag.closeView();
+        sys::JumpManager::jumpToView(*jump);
+    } else if (row.openview == "EXTERIOR") {
+        bag.closeView();
+        showLine(row.line());
+    } else if (row.openview == "TREASURE") {
+        bag.closeView();
+        TreasureMapCtrl::instance->openView();
+    } else if (row.openview != "GIFT") {
+        bag.useItem(id, item.base_id, count);
+    } else if (item.quantity == 1) {
+        bag.useItem(id, item.base_id, 1);
+    } else if (id != 0) {
+        sys::fire(NoticeEvent::ADD_GIFT_BAG_PANEL_NOTICE, Gift{id, item.base_id, item.quantity});
+    }
+}
+
+}  // namespace
+
+void NoticeTipView::init() {
+    _uiPath = "src/data/ui/tips/NoticeTipUI";
+    _uiOrder = 11;
+    setLayer(sys::Layer::NOTICE);
+    setNeedPlaySoundEffect(false);
+    on("btnClickOne", &NoticeTipView::btnClickOne);
+    on("useButtonOnClick", &NoticeTipView::useButtonOnClick);
+    on("openFuben", &NoticeTipView::openFuben);
+    on("onClickClose", [this] {
+        if (_command) dismiss(*_command);
+    });
+}
+
+void NoticeTipView::openViewCallBack() {
+    _fullFrame = {node("bg").getPosition(), node("bg").getContentSize()};
+    _fullClosePos = node("closeButton").getPosition();
+    listen(ConvoyEvent::SYNC_CONCOY_INFO, &NoticeTipView::checkShowView);
+    listen(GameEvent::MAIN_UI_IS_OPEN, &NoticeTipView::checkShowView);
+    if (const auto waiting = _command) show(*waiting);
+}
+
+void NoticeTipView::show(const NoticeTipCommand& command) {
+    _command = command;
+    if (!isOpen()) return;
+    const Group shown = fillGroup(command);
+    for (int group = static_cast<int>(Group::Forge); group <= static_cast<int>(Group::Rune); ++group) {
+        setVisible("type_" + std::to_string(group), group == static_cast<int>(shown));
+    }
+    showFrame(shown == Group::Rune);
+    root().setVisible(true);
+
+    removeTimer(&NoticeTipView::countDown);
+    if (shown != Group::Rune) return;
+    _runeSeconds = kRuneSeconds;
+    setText("fuwenBtn", config::lang[kPutOnText]);
+    addTimer(1000, &NoticeTipView::countDown, sys::kRepeat);
+}
+
+void NoticeTipView::hide() {
+    _command.reset();
+    removeTimer(&NoticeTipView::countDown);
+    if (isOpen()) root().setVisible(false);
+}
+
+void NoticeTipView::checkShowView() {
+    root().setVisible(_command && !ConvoyCtrl::instance->getConvoyStatus());
+}
+
+void NoticeTipView::showFrame(bool isSmall) {
+    const engine::Rect frame = isSmall ? kSmallFrame : _fullFrame;
+    node("bg").setPosition(frame.origin);
+    node("bg").setContentSize(frame.size);
+    node("closeButton").setPosition(isSmall ? kSmallClosePos : _fullClosePos);
+    for (const char* name : {"Image_34_0", "textTitle_0", "goButton"}) setVisible(name, !isSmall);
+}
+
+bool NoticeTipView::isTicked(std::string_view box) const {
+    const auto& checkBox = get<engine::CheckBox>(box);
+    return checkBox.isSelected() && checkBox.isVisibleInTree();
+}
+
+void NoticeTipView::btnClickOne() {
+    if (!_command) return;
+    const NoticeTipCommand command = *_command;
+    const bool forgetsBoss = isTicked("bossSelectBox");
+    dismiss(command);
+    goTo(command);
+    if (forgetsBoss) BossMainCtrl::instance->getModel().removeRankBossCare(std::get<PromptBoss>(command.info).id);
+}
+
+void NoticeTipView::useButtonOnClick() {
+    const ItemInfo* raw = _command ? std::get_if<ItemInfo>(&_command->info) : nullptr;
+    const auto item = raw ? BagCtrl::initItem(*raw) : std::nullopt;
+    if (!item) return;
+    const auto& chooser = nested<NumPanel>("type_4_numberPanel");
+    const int64_t count = chooser.root().isVisible() ? chooser.getNum().value_or(1) : 1;
+    dismiss(*_command);
+    use(*item, count);
+}
+
+void NoticeTipView::openFuben(engine::Widget& label) {
+    const PromptLinks* links = _command ? std::get_if<PromptLinks>(&_command->info) : nullptr;
+    if (!links || label.getTag() > std::ssize(*links)) return;
+    const std::string tab = links->at(static_cast<size_t>(label.getTag() - 1)).tab;
+    dismiss(*_command);
+    FuBenMainCtrl::instance->openView(tab);
+}
+
+void NoticeTipView::countDown() {
+    if (_runeSeconds == 0) return btnClickOne();
+    setText("fuwenBtn", config::lang[kPutOnText] + std::to_string(_runeSeconds--));
+}
+
+void NoticeTipView::dismiss(const NoticeTipCommand& command) {
+    if (isTicked("type_6_CheckBox_0")) NoticeTipCtrl::instance->loginNotShow(command);
+    if (isTicked("type_3_CheckBox")) NoticeTipCtrl::instance->timerNotShow(command, kMuteMinutes);
+    NoticeTipCtrl::instance->removeCommandQueue(command);
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+// The panel that shows the newest quick-action prompt. It stays open, hidden while there is none. Its layout has seven
+// groups, and each type of prompt fills one; that part is in NoticeTipViewGroups.cpp.
+#pragma once
+
+#include "game/base/BaseView.h"
+#include "game/notice/NoticeTipCommand.h"
+
+namespace util {
+class RichTextEx;
+}
+
+namespace game {
+
+class NoticeTipView final : public BaseView {
+public:
+    /// Before the layout is built, the prompt waits for it.
+    void show(const NoticeTipCommand& command);
+    void hide();
+
+private:
+    /// Numbered as in the layout.
+    enum class Group { Forge = 1, Boss, Hint, Item, Dungeons, SharedBoss, Rune };
+    static constexpr int kMuteMinutes = 10;
+    static constexpr int kLinkCount = 6;
+
+    void init() override;
+    void openViewCallBack() override;
+    void closeViewCallBack() override { _command.reset(); }
+    void checkShowView();
+    void showFrame(bool isSmall);
+    bool isTicked(std::string_view box) const;
+
+    Group fillGroup(const NoticeTipCommand& command);
+    Group fillForge(const NoticeTipCommand& command);
+    Group fillBoss(PromptBoss boss);
+    Group fillHint(const NoticeTipCommand& command);
+    Group fillItem(const ItemInfo& item);
+    Group fillDungeons(const PromptLinks& links);
+    Group fillRune(const PromptRune& rune);
+    void showItem(std::string_view cell, std::string_view label, const ItemInfo& item);
+
+    void btnClickOne();
+    void useButtonOnClick();
+    void openFuben(engine::Widget& label);
+    void countDown();
+    /// Applies the mute boxes, and makes way for the next prompt.
+    void dismiss(const NoticeTipCommand& command);
+
+    std::optional<NoticeTipCommand> _command;
+    engine::Rect _fullFrame;
+    engine::Vec2 _fullClosePos;
+    engine::Handle<util::RichTextEx> _propRichText;
+    engine::Handle<util::RichTextEx> _lapseRichText;
+    int _runeSeconds = 0;
+};
+
+}  // namespace game
