@@ -37,7 +37,8 @@ void CommonCtrl::openContainer(std::string_view tab, const Value& param, bool no
     if (row->atom != _curOpenModules) cleanView();
     _curOpenModules = row->atom;
 
-    ContainerParam wanted{.atom = row->atom, .tabs = getUnlockedTabs(row->atom), .tab = std::string(tab), .param = param};
+    ContainerParam wanted{
+        .atom = row->atom, .tabs = getUnlockedTabs(row->atom), .tab = std::string(tab), .param = param};
     if (wanted.tabs.empty()) {
         engine::logInfo("所打开界面切卡均不满足开启条件");
         if (noticeIfNone) showNotice(kLockedText);

@@ -27,9 +27,9 @@ const config::ItemAmount* findCost(const Gift& gift) {
 
 std::string describe(const config::ItemAmount& cost) {
     const config::ItemRow& item = config::ItemData.DATA1.at(cost.base_id);
-    return config::lang.format(kCostText, fmt::format("<font fontSize=24 color='{}'>{}{}</font>",
-                                                      util::ColorTools::GetColorByQuantity(item.color), cost.num,
-                                                      item.name));
+    return config::lang.format(kCostText,
+                               fmt::format("<font fontSize=24 color='{}'>{}{}</font>",
+                                           util::ColorTools::GetColorByQuantity(item.color), cost.num, item.name));
 }
 
 int64_t amountHeld(int baseId) {
@@ -64,7 +64,8 @@ void NoticeGiftPreviewView::setGiftData() {
     // A gift whose contents are not listed stands for them itself.
     std::vector<ItemInfo> items{ItemInfo(_shown.base_id)};
     if (const auto* row = config::DropData.DATA4.find(_shown.base_id)) items.assign(row->show.begin(), row->show.end());
-    for (GameItem* cell : showGiftItems(get<engine::ScrollView>("itemList"), items, kCellY)) cell->setFixPos(kTipOffset);
+    for (GameItem* cell : showGiftItems(get<engine::ScrollView>("itemList"), items, kCellY))
+        cell->setFixPos(kTipOffset);
 }
 
 void NoticeGiftPreviewView::useGift() {
