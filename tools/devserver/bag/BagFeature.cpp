@@ -61,7 +61,7 @@ void BagFeature::init() {
 
 void BagFeature::onEnterPlay(Session& player) {
     Belongings& owned = player.state<Belongings>();
-    if (owned.lastId != 0) return;
+    if (std::exchange(owned.hasStarterKit, true)) return;
     for (const config::ItemAmount& gain : kStarterKit) stow(owned, makeCopy(player, gain));
 
     // A new role's attributes have these counted in already.

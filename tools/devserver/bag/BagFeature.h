@@ -14,7 +14,8 @@ struct Belongings {
     /// Line 0 is the role's own equipment; 1 to 7 are the advancement lines.
     std::map<int, std::vector<proto::ItemEntry>> worn;
     uint32_t lastId = 0;
-    FIELDS(bag, worn, lastId)
+    bool hasStarterKit = false;
+    FIELDS(bag, worn, lastId, hasStarterKit)
 };
 
 class BagFeature final : public GameFeature {
