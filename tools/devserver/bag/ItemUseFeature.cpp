@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "data/cfg/BagConst.h"
+#include "data/cfg/DropData.h"
 #include "data/cfg/EqmData.h"
 #include "data/cfg/ItemData.h"
 #include "devserver/bag/BagFeature.h"
@@ -27,10 +28,6 @@ const std::map<int, Use> kUses{
     {3400004, {.gains = {{3, 0, 3000}}}},
     {4030201, {.gains = {{4030101, 1, 1}}, .pieces = 10}},
     {5000001, {.gains = {{2, 1, 100}, {4000011, 1, 10}, {3400001, 1, 3}, {4000003, 1, 1}}}},
-    {5000002,
-     {.gains = {{7010201, 1, 1}, {7020101, 1, 1}, {4030201, 1, 3}, {3010003, 1, 20}},
-      .givesOneAtRandom = true,
-      .price = {{2, 1, 50}}}},
     {5000004,
      {.gains = {{7010201, 0, 1}, {7020101, 0, 1}, {8250104, 0, 1}, {4030201, 0, 3}}, .givesOneAtRandom = true}},
 };
@@ -59,6 +56,10 @@ class ItemUseFeature final : public GameFeature {
         if (row.group == config::ITEMTYPE_EXTERIOR) return equipLine(player, copy, row);
         if (const auto use = kUses.find(row.base_id); use != kUses.end()) {
             return consume(player, copy, use->second, request.quantity);
+        }
+        if (const auto* costly = config::DropData.DATA4.find(row.base_id)) {
+            const Use use{.gains = costly->show, .givesOneAtRandom = true, .price = costly->loss};
+            return consume(player, copy, use, request.quantity);
         }
         for (const auto& [kind, look] : row.effect) {
             if (!kLooks.contains(kind)) continue;
