@@ -62,4 +62,9 @@ bool isOnWifi() {
     return engine::parseNumber<double>(getNetWorkStatus()) == kWifi;
 }
 
+std::optional<int> getBatteryLevel() {
+    const auto level = engine::parseNumber<int>(read({"getBatteryLevel", "getBatteryLevel", "", ""}));
+    return level >= 0 ? level : std::nullopt;
+}
+
 }  // namespace util::DeviceEx

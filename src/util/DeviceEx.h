@@ -2,6 +2,7 @@
 // them; elsewhere fixed texts stand in.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace util::DeviceEx {
@@ -16,5 +17,7 @@ std::string getMacAddr();
 /// A number on a phone, and a placeholder that is no number elsewhere.
 std::string getNetWorkStatus();
 bool isOnWifi();
+/// In percent; none where the device does not tell.
+std::optional<int> getBatteryLevel();
 
 }  // namespace util::DeviceEx

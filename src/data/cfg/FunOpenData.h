@@ -69,10 +69,12 @@ struct FunctionButton {
 };
 
 struct FunctionPreview {
+    enum class Kind { GrownLook = 1, Companion, Fashion, Mount, Model, Card };
+
     UnlockType conds{};
     int level = 0;
     int task_id = 0;
-    int type = 0;  ///< What it shows, 1 to 6.
+    Kind type{};
     Value id;      ///< The thing shown: an id or a picture's name.
     int grade = 1;
     std::string desc;

@@ -88,6 +88,12 @@ struct U12022 {
     MESSAGE(U12022, x, y, hp)
 };
 
+/// Asks for a PK mode; the answer is a change of the attribute `pk_mod`.
+struct P12023 {
+    uint8_t mod = 0;
+    MESSAGE(P12023, mod)
+};
+
 /// Asks for a trip by fly shoes.
 struct P12024 {
     uint32_t map_base_id = 0;
@@ -106,6 +112,12 @@ struct U12025 {
 /// The trip is done.
 struct P12026 {
     MESSAGE(P12026)
+};
+
+/// The experience that the player gains in a minute of the present fight.
+struct U12045 {
+    uint53 exp;
+    MESSAGE(U12045, exp)
 };
 
 /// Asks which servers are merged with this one.

@@ -1,5 +1,6 @@
 #include "game/bag/BagCtrl.h"
 
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "data/cfg/MiscData.h"
 #include "game/GameEvent.h"
 #include "game/bag/BagEvent.h"
@@ -18,6 +19,7 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<BagCtrl> kModule("bag");
+const FuncOpenRegistration kEntry("fun_open_bag", {.openView = [](const Value&) { BagCtrl::instance->showView(); }});
 
 constexpr int kWeaponSlot = 1;
 constexpr int64_t kMostPerRequest = std::numeric_limits<uint16_t>::max();

@@ -17,4 +17,21 @@ void DoubleSteedCtrl::acceptDoubleSteed(Int64, bool) {
     notBuilt("DoubleSteedCtrl::acceptDoubleSteed");
 }
 
+void DoubleSteedCtrl::openListView() {
+    notBuilt("DoubleSteedCtrl::openListView");
+}
+
+void DoubleSteedCtrl::openApplyListView() {
+    notBuilt("DoubleSteedCtrl::openApplyListView");
+}
+
+int DoubleSteedCtrl::getApplyCount() const {
+    notBuilt("DoubleSteedCtrl::getApplyCount");
+    return 0;
+}
+
+void DoubleSteedCtrl::cencealDoubleSteed() {
+    notBuilt("DoubleSteedCtrl::cencealDoubleSteed");
+}
+
 }  // namespace game

@@ -11,6 +11,13 @@ public:
     void alertDoubleSteed();
     /// Answers that player's invitation.
     void acceptDoubleSteed(Int64 rid, bool accepts);
+    /// The players to invite.
+    void openListView();
+    /// The invitations that wait.
+    void openApplyListView();
+    int getApplyCount() const;
+    /// Ends the shared ride.
+    void cencealDoubleSteed();
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The forge, which works on the ten pieces that the role wears.
 #pragma once
 
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/base/BaseCtrl.h"
 
 namespace game {
@@ -9,6 +10,8 @@ struct ItemRecord;
 
 class EquipCtrl final : public BaseCtrl<EquipCtrl> {
 public:
+    PopList popList;
+
     /// Puts the bag's rune `id` into the rune slot `type` of the piece worn at `pos`.
     void sendPutFuWen(int pos, int type, uint32_t id);
     /// Hears of each record that comes into the bag or changes its count, and offers a rune that is an improvement.

@@ -14,4 +14,9 @@ bool ExteriorCtrl::hasReached(const config::Condition& grownStep) const {
     return info && info->step >= grownStep.target_value;
 }
 
+int ExteriorCtrl::getSkin(int, int) const {
+    notBuilt("ExteriorCtrl::getSkin");
+    return 0;
+}
+
 }  // namespace game

@@ -17,6 +17,8 @@ public:
     const GrownInfo* getGrownInfo(int line) const;
     /// Whether an item's "grown_step" condition is met.
     bool hasReached(const config::Condition& grownStep) const;
+    /// The look of a line at a grade, from the line's own table.
+    int getSkin(int line, int grade) const;
 };
 
 }  // namespace game

@@ -8,5 +8,7 @@ namespace game::FBEvent {
 
 /// (map pixel): the server has named the place at which to wait for monsters.
 inline constexpr sys::Event<engine::Vec2> FB_HANGPOS_UPDATE;
+/// (whether the main screen offers the experience potions)
+inline constexpr sys::Event<bool> FB_SHOW_EXP_BTN;
 
 }  // namespace game::FBEvent

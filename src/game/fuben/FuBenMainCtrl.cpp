@@ -37,4 +37,12 @@ void FuBenMainCtrl::openView(std::string_view) {
     notBuilt("FuBenMainCtrl::openView");
 }
 
+void FuBenMainCtrl::fubenReset(int) {
+    notBuilt("FuBenMainCtrl::fubenReset");
+}
+
+void FuBenMainCtrl::showJingYanItemView() {
+    notBuilt("FuBenMainCtrl::showJingYanItemView");
+}
+
 }  // namespace game

@@ -25,6 +25,10 @@ public:
     /// Asks where to wait for monsters; `FBEvent::FB_HANGPOS_UPDATE` follows.
     void fubenGetHungPos();
     engine::Vec2 getHangPos() const { return _hangPos; }
+    /// Buys another entry.
+    void fubenReset(int dungeonId);
+    /// The panel of experience potions.
+    void showJingYanItemView();
 
 private:
     void init() override;

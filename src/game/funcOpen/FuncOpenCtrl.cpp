@@ -1,16 +1,157 @@
 #include "game/funcOpen/FuncOpenCtrl.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
+#include "game/GameEvent.h"
+#include "game/funcOpen/FuncOpenConfig.h"
+#include "game/funcOpen/FuncOpenView.h"
+#include "game/huanxing/FashionEvent.h"
+#include "game/huanxing/TotemEvent.h"
+#include "game/main/MainCtrl.h"
+#include "game/main/MainEvent.h"
+#include "game/main/MainView.h"
+#include "game/meiren/MeiRenEvent.h"
+#include "game/openActivity/OpenActivityEvent.h"
+#include "game/scene/RoleInfoEvent.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/task/TaskCtrl.h"
+#include "game/task/TaskEvent.h"
+#include "game/title/TitleEvent.h"
+#include "util/tools/RedPoint.h"
 
 namespace game {
 namespace {
 
+using config::FunOpenData;
+using config::UnlockType;
+
 const sys::ModuleRegistration<FuncOpenCtrl> kModule("funcOpen");
+
+std::vector<FuncButtonRow> unlockedButtons() {
+    std::vector<FuncButtonRow> rows;
+    for (const auto& [key, condition] : FunOpenData.DATA1) {
+        const std::string_view atom = FuncOpenConfig::buttonAtomOf(key);
+        const FuncOpenEntry* entry = FuncOpenConfig::find(atom);
+        if (!entry) {
+            engine::logDebug("功能开放不存在···{}", atom);
+        } else if (!entry->getButton) {
+            engine::logDebug("功能按钮不存在···{}", atom);
+        } else if (FuncOpenCtrl::isMet(condition) && std::ranges::find(rows, atom, &FuncButtonRow::atom) == rows.end()) {
+            if (const config::FunctionButton* button = FunOpenData.DATA7.find(atom)) {
+                rows.push_back({std::string(atom), button->type, button->pos});
+            } else {
+                engine::logWarning("功能入口不存在···{}", atom);
+            }
+        }
+    }
+    std::ranges::stable_sort(rows, {}, [](const FuncButtonRow& row) { return std::pair(row.type, row.pos); });
+    return rows;
+}
+
+void checkRedPointOf(const FuncOpenEntry& entry) {
+    if (entry.checkRedPoint && entry.getButton && entry.getButton(false)) entry.checkRedPoint();
+}
 
 }  // namespace
 
+bool FuncOpenCtrl::isMet(const config::Unlock& condition) {
+    if (condition.type == UnlockType::Level) return MainRoleVo::instance && condition.value <= MainRoleVo::instance->role_lev;
+    return condition.type == UnlockType::Task && TaskCtrl::instance->checkTaskIsFinish(condition.value);
+}
+
+bool FuncOpenCtrl::isOpen(std::string_view atom) {
+    const config::Unlock* condition = getCondition(atom);
+    return condition && isMet(*condition);
+}
+
+const config::Unlock* FuncOpenCtrl::getCondition(std::string_view atom) {
+    const config::Unlock* condition = FunOpenData.DATA1.find(atom);
+    if (!condition) engine::logWarning("该功能ID在open_func_data中并不存在 {}", atom);
+    return condition;
+}
+
+bool FuncOpenCtrl::checkCondition(int kind, int id) {
+    using config::Jump;
+    if (kind == Jump::kRun && id >= static_cast<int>(config::TaskType::Main) && id <= static_cast<int>(config::TaskType::Guild)) {
+        return TaskCtrl::instance->isHaveTaskByType(config::TaskType{id}).has_value();
+    }
+    const config::Unlock* condition = nullptr;
+    if (kind == Jump::kTab) condition = FunOpenData.DATA6.find(id);
+    if (kind == Jump::kFunction) condition = FunOpenData.DATA3.find(id);
+    if (!condition) engine::logWarning("该功能ID在open_func_data中并不存在,请前往配置跳转id {}", id);
+    return condition && isMet(*condition);
+}
+
+void FuncOpenCtrl::init() {
+    _view = scope().own(create<FuncOpenView>());
+
+    listen(RoleInfoEvent::changeOf(&Attributes::role_lev), [this](const NumberChange& level) {
+        if (level.old > 0 && level.value > level.old) queuePopUps(UnlockType::Level, level.value);
+    });
+    listen(TaskEvent::TASK_COMPLETE, [this](int taskId) { queuePopUps(UnlockType::Task, taskId); });
+    listen(OpenActivityEvent::NEW_ADD_ACTIVITY, [this](int id) { queuePopUps(UnlockType::Activity, id); });
+
+    const auto showcase = [this](int model, int target) { _view->addToList({{.model = model, .target = target}}); };
+    listen(FashionEvent::ACT_FASHION_SUCCESS, [=](int id) { showcase(FuncOpenRecord::kFashion, id); });
+    listen(TitleEvent::GET_THE_TITLE, [=](int id) { showcase(FuncOpenRecord::kTitle, id); });
+    listen(MeiRenEvent::ACTIVATE, [=](int id) { showcase(FuncOpenRecord::kBeauty, id); });
+    listen(TotemEvent::TOTEM_ACHIEVEMENT, [=](int skinId, int level, bool isInitial) {
+        if (level == 1 && !isInitial) showcase(FuncOpenRecord::kTotem, skinId);
+    });
+
+    listen(MainEvent::CHECK_RED_POINT, &FuncOpenCtrl::onRedPoint);
+    listen(GameEvent::MAIN_UI_IS_OPEN, [this](bool isFirst) {
+        if (isFirst) _view->showFrame();
+    });
+}
+
 void FuncOpenCtrl::initView() {
-    notBuilt("FuncOpenCtrl::initView");
+    _view->open();
+}
+
+FuncOpenView& FuncOpenCtrl::getView() const {
+    return *_view;
+}
+
+void FuncOpenCtrl::queuePopUps(UnlockType type, int64_t value) {
+    const auto* popUps = FunOpenData.DATA2.find(fmt::format("{}_{}", static_cast<int>(type), value));
+    if (!popUps) return;
+    for (const auto& [id, popUp] : *popUps) {
+        _view->addToList({popUp, type == UnlockType::Activity ? static_cast<int>(value) : id});
+    }
+}
+
+void FuncOpenCtrl::checkAllOpen() {
+    MainCtrl::instance->setFunOpenButton(unlockedButtons());
+    addFrame(1, &FuncOpenCtrl::sweep, sys::kRepeat);
+}
+
+void FuncOpenCtrl::sweep() {
+    const auto entries = FuncOpenConfig::entries();
+    // The index moves first, so that a check that fails does not hold up the others.
+    checkRedPointOf(entries[std::exchange(_sweepIndex, (_sweepIndex + 1) % entries.size())]);
+}
+
+void FuncOpenCtrl::checkAllRedPoint() {
+    for (const FuncOpenEntry& entry : FuncOpenConfig::entries()) checkRedPointOf(entry);
+}
+
+void FuncOpenCtrl::onRedPoint(const std::string& atom, bool show) {
+    const FuncOpenEntry* entry = FuncOpenConfig::find(atom);
+    if (!entry || !entry->getButton) return;
+    util::Tools::addRedPoint(entry->getButton(false), show);
+    const config::FunctionButton* button = FunOpenData.DATA7.find(atom);
+    if (button && button->type == ButtonPlace::ActivityPanel) setActivityRedStatus(atom, show);
+}
+
+void FuncOpenCtrl::setActivityRedStatus(const std::string& atom, bool hasDot) {
+    if (hasDot) {
+        _dottedActivities.insert(atom);
+    } else {
+        _dottedActivities.erase(atom);
+    }
+    util::Tools::addRedPoint(MainView::instance->getActivityOpenButton(), !_dottedActivities.empty());
 }
 
 }  // namespace game

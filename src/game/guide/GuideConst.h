@@ -7,5 +7,7 @@ namespace game {
 inline constexpr int GuideLev = 30;
 /// Below this level the player is shown neither other players nor their skills.
 inline constexpr int GuideConcealLev = 1;
+/// From this part of the story painting on, finishing a task shows the painting.
+inline constexpr int GuideBeautyPartNum = 1;
 
 }  // namespace game

@@ -30,4 +30,8 @@ void GuideCtrl::clearWaitToKillMonList() {
     notBuilt("GuideCtrl::clearWaitToKillMonList");
 }
 
+void GuideCtrl::openPaintView(const PaintViewParam&) {
+    notBuilt("GuideCtrl::openPaintView");
+}
+
 }  // namespace game

@@ -9,6 +9,11 @@ namespace game {
 
 struct ItemRecord;
 
+struct PaintViewParam {
+    bool isShow = false;
+    int part = 0;
+};
+
 class GuideCtrl final : public BaseCtrl<GuideCtrl> {
 public:
     /// Whether the role has only just been created.
@@ -23,6 +28,8 @@ public:
     void openEquipView(const ItemRecord& piece);
     /// Forgets the show monsters that waited for the scripted fight.
     void clearWaitToKillMonList();
+    /// The painting that the story reveals part by part.
+    void openPaintView(const PaintViewParam& param);
 
 private:
     bool _isCreateRole = false;

@@ -1,23 +1,30 @@
 #include "game/main/GatherBar.h"
 
-#include "engine/base/Log.h"
+#include "data/cfg/Lang.h"
+#include "engine/ui/LoadingBar.h"
+#include "game/scene/SceneCtl.h"
 
 namespace game {
+namespace {
+
+constexpr int kGatheringText = 2601;
+
+}  // namespace
 
 void GatherBar::show() {
-    notBuilt("GatherBar::show");
+    root().setVisible(true);
 }
 
 void GatherBar::hide() {
-    notBuilt("GatherBar::hide");
+    if (SceneCtl::instance->isStarted()) root().setVisible(false);
 }
 
-void GatherBar::setTxt(std::string_view) {
-    notBuilt("GatherBar::setTxt");
+void GatherBar::setTxt(std::string_view text) {
+    setText("barText", text.empty() ? config::lang[kGatheringText] : text);
 }
 
-void GatherBar::setPercent(int) {
-    notBuilt("GatherBar::setPercent");
+void GatherBar::setPercent(int percent) {
+    get<engine::LoadingBar>("bar").setPercent(percent);
 }
 
 }  // namespace game

@@ -1,42 +1,226 @@
 #include "game/main/MainCtrl.h"
 
-#include "engine/base/Log.h"
+#include "data/cfg/TaskData.h"
+#include "data/proto/proto_120.h"
+#include "data/proto/proto_160.h"
+#include "game/GameEvent.h"
+#include "game/effect/EffectCtl.h"
+#include "game/fight/blood/BloodCtrl.h"
+#include "game/guide/GuideConst.h"
+#include "game/guide/GuideCtrl.h"
+#include "game/main/ActivityPanel.h"
+#include "game/main/GuideTaskPanel.h"
+#include "game/main/MainEvent.h"
+#include "game/main/MainView.h"
+#include "game/main/RolePanel.h"
+#include "game/main/SkillPanel.h"
+#include "game/main/TaskPanel.h"
+#include "game/notice/Notices.h"
+#include "game/scene/RoleInfoEvent.h"
+#include "game/scene/SceneConst.h"
+#include "game/scene/SceneCtl.h"
+#include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/scene/map/MapCtl.h"
+#include "game/scene/map/MapEvent.h"
+#include "game/sdk/SDKManager.h"
+#include "game/task/TaskCtrl.h"
+#include "game/task/TaskEvent.h"
+#include "sys/Globals.h"
+#include "sys/Time.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<MainCtrl> kModule("main");
 
+constexpr int kExpEffect = 30013;
+constexpr int kExpEffectZ = 1000;
+constexpr double kExpEffectGapSeconds = 0.3;
+constexpr double kExpFlightSeconds = 1;
+constexpr engine::Vec2 kExpBarPosition{640, 10};
+
+const config::TaskRow::Plot* plotOf(int taskId) {
+    const config::TaskRow* task = config::TaskData.DATA1.find(taskId);
+    return task && task->polt ? &*task->polt : nullptr;
+}
+
+bool mainTaskIsInChapter() {
+    return plotOf(TaskCtrl::instance->mainTaskId()) != nullptr;
+}
+
+/// Null while the task list shows in its place.
+GuideTaskPanel* shownStoryPanel(const MainView& view) {
+    GuideTaskPanel* story = view.getGuideTaskPanel();
+    return story && story->root().isVisible() ? story : nullptr;
+}
+
 }  // namespace
 
-GatherBar* MainCtrl::getGatherBar() const {
-    notBuilt("MainCtrl::getGatherBar");
-    return nullptr;
+MainCtrl::MainCtrl() = default;
+MainCtrl::~MainCtrl() = default;
+
+void MainCtrl::init() {
+    _view = scope().own(create<MainView>());
+
+    registerGameNetCallback<proto::U16099>([this](const proto::U16099& drop) { _view->dropItems(drop); });
+    registerGameNetCallback<proto::U12045>(
+        [](const proto::U12045& report) { sys::fire(MainEvent::UPDATE_EXP_TEXT, report.exp); });
+
+    listen(GameEvent::START_PLAY, &MainCtrl::initView);
+    listen(MapEvent::MAP_CHANGE, [this](int mapId) { _view->updateMapInfo(mapId); });
+    listen(TaskEvent::TASK_ADD, &MainCtrl::updateTaskPanelShow);
+    listen(TaskEvent::TASK_COMPLETE, &MainCtrl::updateTaskPanelData);
+    listen(RoleInfoEvent::changeOf(&Attributes::assets_exp), &MainCtrl::updateExp);
+    listen(RoleInfoEvent::changeOf(&Attributes::role_lev), &MainCtrl::updateLev);
+}
+
+void MainCtrl::clean() {
+    _expEffects.clear();
+}
+
+MainView& MainCtrl::getView() const {
+    return *_view;
+}
+
+void MainCtrl::openView() {
+    _view->open();
+}
+
+void MainCtrl::closeView() {
+    _view->close();
 }
 
 bool MainCtrl::isMainViewOpen() const {
-    notBuilt("MainCtrl::isMainViewOpen");
-    return false;
+    return _view->isOpen();
 }
 
-void MainCtrl::setLockView(bool) {
-    notBuilt("MainCtrl::setLockView");
+void MainCtrl::initView() {
+    if (isMainViewOpen()) {
+        sys::fire(GameEvent::MAIN_UI_IS_OPEN, false);
+    } else {
+        openView();
+    }
 }
 
-void MainCtrl::hideUI(std::span<const int>) {
-    notBuilt("MainCtrl::hideUI");
+void MainCtrl::sendChangeModel(PKModelType mode) {
+    if (!MapCtl::instance->isPKMap()) return util::Tools::sendNoticeByKey("notice_safe_map");
+    sendGameNetProto(proto::P12023{.mod = static_cast<uint8_t>(mode)});
 }
 
-void MainCtrl::showAllUI() {
-    notBuilt("MainCtrl::showAllUI");
+void MainCtrl::setLockView(bool visible) {
+    _view->setLockView(visible);
 }
 
-void MainCtrl::setConcealItems(ConcealType, bool, bool) {
-    notBuilt("MainCtrl::setConcealItems");
+void MainCtrl::setBattleStateButtonClose(bool enabled) {
+    _view->setBattleStateButtonClose(enabled);
+}
+
+void MainCtrl::setConcealItems(ConcealType type, bool selected, bool fromCtrl) {
+    if (RolePanel* head = _view->getRolePanel()) head->setConcealItems(type, selected, fromCtrl);
 }
 
 void MainCtrl::updateHangEff() {
-    notBuilt("MainCtrl::updateHangEff");
+    _view->updateHangEff();
+}
+
+void MainCtrl::setFunOpenButton(std::span<const FuncButtonRow> rows) {
+    _view->createFunOpenButton(rows);
+}
+
+engine::Node* MainCtrl::addFunOpenButton(const FuncButtonRow& row, bool fly) {
+    return _view->addFunOpenButton(row, fly);
+}
+
+void MainCtrl::updateTaskPanelShow() {
+    TaskPanel* list = taskPanel();
+    GuideTaskPanel* story = _view->getGuideTaskPanel();
+    if (!list || !story) return;
+
+    const bool tellsStory = mainTaskIsInChapter() && !globals.IS_EXAMINE;
+    list->root().setVisible(!tellsStory);
+    story->root().setVisible(tellsStory);
+    if (tellsStory) story->update();
+}
+
+void MainCtrl::updateTaskPanelData(int taskId) {
+    GuideTaskPanel* story = shownStoryPanel(*_view);
+    if (!story) return;
+    if (const auto* plot = plotOf(taskId); plot && plot->part && *plot->part >= GuideBeautyPartNum) {
+        GuideCtrl::instance->openPaintView({.isShow = true, .part = *plot->part});
+    }
+    story->updatePaintView(taskId);
+}
+
+void MainCtrl::updateLev() {
+    if (GuideTaskPanel* story = _view->getGuideTaskPanel(); story && mainTaskIsInChapter()) story->update();
+    SDKManager::instance->updateRoleInfo();
+}
+
+void MainCtrl::updateExp() {
+    if (!SceneCtl::instance->isStarted()) return;
+    if (MapCtl::instance->isMapType(SceneType::DUNGEON)) {
+        const int64_t exp = std::max<int64_t>(MainRoleVo::instance->assets_exp, 0);
+        if (_lastDungeonExp && exp > *_lastDungeonExp) BloodCtrl::instance->playSpWord({.num = exp - *_lastDungeonExp});
+        _lastDungeonExp = exp;
+    }
+    playExpEffect();
+}
+
+void MainCtrl::playExpEffect() {
+    const double now = sys::Time::instance->getNowTime();
+    if (now - _lastExpEffectTime < kExpEffectGapSeconds) return;
+    _lastExpEffectTime = now;
+
+    const auto orb = EffectCtl::playUiEff(kExpEffect, sys::LayerManager::instance->getMainUILayer(),
+                                          LivethingCtl::instance->getWorldPos(), kExpEffectZ);
+    if (!orb) return;
+    orb->flyTo(kExpBarPosition, kExpFlightSeconds, 0);
+    std::erase_if(_expEffects, [](const EffectSlot& effect) { return !effect; });
+    _expEffects.emplace_back(orb);
+}
+
+GatherBar* MainCtrl::getGatherBar() const {
+    return _view->getGatherBar();
+}
+
+TaskPanel* MainCtrl::taskPanel() const {
+    return _view->getTaskPanel();
+}
+
+engine::Node* MainCtrl::getMainTaskItem() const {
+    if (GuideTaskPanel* story = shownStoryPanel(*_view)) return story->getMainTaskItem();
+    return taskPanel() ? taskPanel()->getItemByType(config::TaskType::Main) : nullptr;
+}
+
+engine::Node* MainCtrl::getDaliyTaskItem() const {
+    return taskPanel() ? taskPanel()->getItemByType(config::TaskType::Daily) : nullptr;
+}
+
+engine::Node* MainCtrl::getTanlentBtn() const {
+    return _view->getButton(HudSlot::SkillPanel, "tanlentIcon");
+}
+
+engine::Node* MainCtrl::getActBtn(std::string_view atom) const {
+    ActivityPanel* rows = _view->getActivityPanel();
+    return rows ? rows->getButton(atom) : nullptr;
+}
+
+engine::Node* MainCtrl::getActBtn(int activityId) const {
+    ActivityPanel* rows = _view->getActivityPanel();
+    return rows ? rows->getButton(activityId) : nullptr;
+}
+
+engine::Node* MainCtrl::getJinzhuanBtn() const {
+    return _view->getButton(HudSlot::Fixed, "fun_open_tequan");
+}
+
+engine::Node* MainCtrl::getXunBaoBtn() const {
+    return _view->getButton(HudSlot::Fixed, "fun_open_treasure");
+}
+
+engine::Node* MainCtrl::getRebirthBtn() const {
+    return _view->getButton(HudSlot::NewPanel, "fun_open_rebirth");
 }
 
 void MainCtrl::flyBindGold(engine::Node&, engine::Node&) {

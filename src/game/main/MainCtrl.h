@@ -1,7 +1,10 @@
-// The controller of the main screen's panels.
+// The controller of the main screen. It opens the screen when play begins, speaks to the server for it, and finds its
+// widgets for the tutorial. To hide or show its parts, see `MainView`.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "game/base/BaseCtrl.h"
 
@@ -11,25 +14,70 @@ class Node;
 
 namespace game {
 
+class EffectSlot;
+struct FuncButtonRow;
 class GatherBar;
+class MainView;
+class TaskPanel;
 enum class ConcealType;
+enum class PKModelType;
 
 class MainCtrl final : public BaseCtrl<MainCtrl> {
 public:
-    /// Coins fly from one node past the other to the bound gold of the head panel.
-    void flyBindGold(engine::Node& from, engine::Node& via);
-    /// Null while the main screen is not open.
-    GatherBar* getGatherBar() const;
+    MainCtrl();
+    ~MainCtrl() override;
+
+    MainView& getView() const;
+    void openView();
+    void closeView();
     bool isMainViewOpen() const;
+
+    /// Refused with a notice on a safe map. The answer is a change of the role's `pk_mod`.
+    void sendChangeModel(PKModelType mode);
+
+    // These do nothing while the main screen is not open.
+
     /// The panel that swallows touches while the scene is locked.
     void setLockView(bool visible);
-    /// Hides the panels in these slots until `showAllUI`.
-    void hideUI(std::span<const int> slots);
-    void showAllUI();
+    /// Whether the button of the PK mode can be pressed.
+    void setBattleStateButtonClose(bool enabled);
     /// Ticks or unticks an item of the conceal menu; with `fromCtrl` it only ever ticks.
     void setConcealItems(ConcealType type, bool selected, bool fromCtrl);
     /// Shows over the player whether automatic battle or way finding runs.
     void updateHangEff();
+    /// Shows the story panel while the main task belongs to a chapter, and else the task list.
+    void updateTaskPanelShow();
+    void setFunOpenButton(std::span<const FuncButtonRow> rows);
+    /// With `fly`, the new button stays hidden until the caller shows it.
+    engine::Node* addFunOpenButton(const FuncButtonRow& row, bool fly);
+
+    // These give null while the main screen is not open, or does not show such a thing.
+
+    GatherBar* getGatherBar() const;
+    TaskPanel* taskPanel() const;
+    engine::Node* getMainTaskItem() const;
+    engine::Node* getDaliyTaskItem() const;
+    engine::Node* getTanlentBtn() const;
+    engine::Node* getActBtn(std::string_view atom) const;
+    engine::Node* getActBtn(int activityId) const;
+    engine::Node* getJinzhuanBtn() const;
+    engine::Node* getXunBaoBtn() const;
+    engine::Node* getRebirthBtn() const;
+
+private:
+    void init() override;
+    void clean() override;
+
+    void initView();
+    void updateTaskPanelData(int taskId);
+    void updateLev();
+    void updateExp();
+    void playExpEffect();
+
+    engine::Handle<MainView> _view;
+    std::vector<EffectSlot> _expEffects;
+    double _lastExpEffectTime = 0;
+    std::optional<int64_t> _lastDungeonExp;
 };
 
 }  // namespace game

@@ -13,4 +13,38 @@ void MarryCtrl::removeAllFlower() {
     notBuilt("MarryCtrl::removeAllFlower");
 }
 
+void MarryCtrl::openView(int, std::string_view) {
+    notBuilt("MarryCtrl::openView");
+}
+
+void MarryCtrl::openExpressPromiseView() {
+    notBuilt("MarryCtrl::openExpressPromiseView");
+}
+
+void MarryCtrl::openMarryPromiseView() {
+    notBuilt("MarryCtrl::openMarryPromiseView");
+}
+
+void MarryCtrl::openFlowerReceiveView() {
+    notBuilt("MarryCtrl::openFlowerReceiveView");
+}
+
+bool MarryCtrl::hasProposal() const {
+    notBuilt("MarryCtrl::hasProposal");
+    return false;
+}
+
+std::optional<DivorceRequest> MarryCtrl::getDivorceRequest() const {
+    notBuilt("MarryCtrl::getDivorceRequest");
+    return {};
+}
+
+void MarryCtrl::clearDivorceRequest() {
+    notBuilt("MarryCtrl::clearDivorceRequest");
+}
+
+void MarryCtrl::answerDivorce(Int64, DivorceAnswer) {
+    notBuilt("MarryCtrl::answerDivorce");
+}
+
 }  // namespace game

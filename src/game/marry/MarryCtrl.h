@@ -1,13 +1,31 @@
 // Courtship and marriage.
 #pragma once
 
+#include <optional>
 #include "game/base/BaseCtrl.h"
 
 namespace game {
 
+struct DivorceRequest {
+    Int64 from_id;
+    std::string name;
+};
+
+enum class DivorceAnswer { Agree = 1, Refuse };
+
 class MarryCtrl final : public BaseCtrl<MarryCtrl> {
 public:
     void removeAllFlower();
+    /// `btn` names the part of the page to show.
+    void openView(int page = 1, std::string_view btn = {});
+    void openExpressPromiseView();
+    void openMarryPromiseView();
+    void openFlowerReceiveView();
+    /// Whether a proposal waits for the player's answer.
+    bool hasProposal() const;
+    std::optional<DivorceRequest> getDivorceRequest() const;
+    void clearDivorceRequest();
+    void answerDivorce(Int64 from, DivorceAnswer answer);
 };
 
 }  // namespace game

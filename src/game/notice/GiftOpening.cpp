@@ -3,7 +3,7 @@
 #include "data/cfg/DropData.h"
 #include "engine/ui/ScrollView.h"
 #include "game/common/RewardRow.h"
-#include "game/main/MainCtrl.h"
+#include "game/main/MainView.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 
@@ -26,7 +26,7 @@ bool checkGiftLevel(const config::ItemRow& gift) {
 void flyGiftCoins(const config::ItemRow& gift, engine::Node& from, engine::Node& via) {
     const auto dropId = gift.effect.find("drop");
     const auto* drop = dropId == gift.effect.end() ? nullptr : config::DropData.DATA2.find(dropId->second);
-    if (drop && drop->item.base_id == config::kBoundGoldId) MainCtrl::instance->flyBindGold(from, via);
+    if (drop && drop->item.base_id == config::kBoundGoldId) MainView::instance->flyBindGold(from, via);
 }
 
 std::vector<GameItem*> showGiftItems(engine::ScrollView& list, const std::vector<ItemInfo>& items, float y) {

@@ -14,4 +14,13 @@ std::optional<engine::Vec2> OperateActivityCtrl::getMapMonsterPos() const {
     return std::nullopt;
 }
 
+void OperateActivityCtrl::openView(int) {
+    notBuilt("OperateActivityCtrl::openView");
+}
+
+const config::ActivityGroup* OperateActivityCtrl::getCurActivityFunOpenCfg(int) const {
+    notBuilt("OperateActivityCtrl::getCurActivityFunOpenCfg");
+    return nullptr;
+}
+
 }  // namespace game

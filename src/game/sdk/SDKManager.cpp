@@ -28,4 +28,8 @@ void SDKManager::loginRoleInfo() {
     notBuilt("SDKManager::loginRoleInfo");
 }
 
+void SDKManager::updateRoleInfo() {
+    notBuilt("SDKManager::updateRoleInfo");
+}
+
 }  // namespace game

@@ -21,6 +21,8 @@ public:
                         std::string_view rid);
     /// Reports the role that has entered the game.
     void loginRoleInfo();
+    /// Reports the role's new level.
+    void updateRoleInfo();
 };
 
 }  // namespace game

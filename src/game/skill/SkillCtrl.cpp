@@ -1,5 +1,6 @@
 #include "game/skill/SkillCtrl.h"
 
+#include "game/funcOpen/FuncOpenConfig.h"
 #include <set>
 
 #include <fmt/format.h>
@@ -17,6 +18,7 @@ namespace {
 using config::SkillData;
 
 const sys::ModuleRegistration<SkillCtrl> kModule("skill");
+const FuncOpenRegistration kEntry("fun_open_skill", {.openView = [](const Value&) { SkillCtrl::instance->openView(); }});
 
 constexpr int kFirstGroupText = 756;
 constexpr int kNeedsLevelText = 761;

@@ -49,4 +49,14 @@ void TaskCtrl::openStoryView(int, const std::vector<int>&) {
     notBuilt("TaskCtrl::openStoryView");
 }
 
+int TaskCtrl::mainTaskId() const {
+    notBuilt("TaskCtrl::mainTaskId");
+    return 0;
+}
+
+std::optional<int> TaskCtrl::isHaveTaskByType(config::TaskType) const {
+    notBuilt("TaskCtrl::isHaveTaskByType");
+    return {};
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 // The role's tasks, and running them automatically.
 #pragma once
 
+#include "data/cfg/TaskData.h"
 #include "game/base/BaseCtrl.h"
 
 namespace config {
@@ -27,6 +28,10 @@ public:
     void showTaskMainComplateView(const config::TaskRow& task);
     /// Opens the talk window on these lines.
     void openStoryView(int taskId, const std::vector<int>& story);
+    /// 0 for none.
+    int mainTaskId() const;
+    /// The id of a held task of that type whose level the role has reached.
+    std::optional<int> isHaveTaskByType(config::TaskType type) const;
 };
 
 }  // namespace game

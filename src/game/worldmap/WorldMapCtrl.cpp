@@ -12,4 +12,8 @@ void WorldMapCtrl::closeView() {
     notBuilt("WorldMapCtrl::closeView");
 }
 
+void WorldMapCtrl::openView() {
+    notBuilt("WorldMapCtrl::openView");
+}
+
 }  // namespace game

@@ -8,6 +8,7 @@ namespace game {
 class WorldMapCtrl final : public BaseCtrl<WorldMapCtrl> {
 public:
     void closeView();
+    void openView();
 };
 
 }  // namespace game

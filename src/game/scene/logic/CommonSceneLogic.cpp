@@ -1,7 +1,7 @@
 #include "game/scene/logic/CommonSceneLogic.h"
 
 #include "game/GameEvent.h"
-#include "game/main/MainCtrl.h"
+#include "game/main/MainView.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
 
@@ -14,7 +14,7 @@ void CommonSceneLogic::enter(int, int) {
 
 void CommonSceneLogic::leave() {
     scope().end();
-    if (MainCtrl::instance) MainCtrl::instance->showAllUI();
+    if (MainView::instance) MainView::instance->showAllUI();
 }
 
 void CommonSceneLogic::doHang() {
@@ -22,8 +22,7 @@ void CommonSceneLogic::doHang() {
 }
 
 void CommonSceneLogic::mainUIopen() {
-    static constexpr int kHiddenSlots[] = {2, 4, 5, 7, 8};
-    MainCtrl::instance->hideUI(kHiddenSlots);
+    MainView::instance->hideUI({HudSlot::ActivityPanel, HudSlot::NewPanel, HudSlot::BasicPanel, HudSlot::TaskPanel});
 }
 
 void CommonSceneLogic::onReborn(bool wasHanging) {

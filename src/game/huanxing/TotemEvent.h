@@ -1,0 +1,11 @@
+// What happens to the totems.
+#pragma once
+
+#include "sys/Event.h"
+
+namespace game::TotemEvent {
+
+/// (skin id, level, whether it is from the first list)
+inline constexpr sys::Event<int, int, bool> TOTEM_ACHIEVEMENT;
+
+}  // namespace game::TotemEvent

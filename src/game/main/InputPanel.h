@@ -1,0 +1,19 @@
+// The strip along the top of the screen that mirrors what the player types while the soft keyboard covers the field.
+#pragma once
+
+#include "game/base/UITemplate.h"
+
+namespace game {
+
+class InputPanel final : public UITemplate {
+public:
+    /// Starts empty.
+    void show(std::string_view placeholder);
+    void hide() { root().setVisible(false); }
+    void updateMsg(std::string_view message) { setText("text", message); }
+
+private:
+    void init() override;
+};
+
+}  // namespace game

@@ -1,0 +1,236 @@
+#include "game/main/MainView.h"
+
+#include "data/cfg/TaskData.h"
+#include "data/proto/proto_160.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "game/GameEvent.h"
+#include "game/base/list/RecyclingList.h"
+#include "game/charge/ChargeCtrl.h"
+#include "game/common/DropItems.h"
+#include "game/effect/EffectCtl.h"
+#include "game/funcOpen/FuncOpenConfig.h"
+#include "game/funcOpen/FuncOpenCtrl.h"
+#include "game/mail/MailCtrl.h"
+#include "game/main/ActivityPanel.h"
+#include "game/main/BasicPanel.h"
+#include "game/main/ExpDisplay.h"
+#include "game/main/GatherBar.h"
+#include "game/main/GuideTaskPanel.h"
+#include "game/main/HpInfoPanel.h"
+#include "game/main/LevelUpNoticeBtnItem.h"
+#include "game/main/MainCtrl.h"
+#include "game/main/MapPanel.h"
+#include "game/main/MenuSwitch.h"
+#include "game/main/NewPanel.h"
+#include "game/main/NoticeButtons.h"
+#include "game/main/RightButtons.h"
+#include "game/main/RolePanel.h"
+#include "game/main/SitPanel.h"
+#include "game/main/SkillPanel.h"
+#include "game/main/TaskPanel.h"
+#include "game/notice/NoticeCtrl.h"
+#include "game/operate/OperateCtl.h"
+#include "game/operateActivity/OperateActivityEvent.h"
+#include "game/scene/RoleInfoEvent.h"
+#include "game/scene/SceneCtl.h"
+#include "game/scene/SceneEvent.h"
+#include "game/scene/livething/MainRole.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+
+namespace game {
+namespace {
+
+constexpr int kUiOrder = 8;
+constexpr int kLevelUpRowLimit = 10;
+
+constexpr int kHangEffect = 30011;
+constexpr int kFindingWayEffect = 30027;
+constexpr int kHangEffectZ = 100;
+constexpr engine::Vec2 kHangEffectPosition{640, 500};
+
+constexpr double kDropRestSeconds = 1;
+constexpr double kDropFlightSeconds = 2;
+
+}  // namespace
+
+void MainView::init() {
+    _uiPath = "src/data/ui/main/MainUI";
+    _uiOrder = kUiOrder;
+    setLayer(sys::Layer::MAINUI);
+    setNeedPlaySoundEffect(false);
+
+    on("rechargeButtonOnClick", [] { ChargeCtrl::instance->openView(); });
+    on("tequanButtonOnClick", [] { FuncOpenConfig::open("fun_open_tequan"); });
+    on("ButtonOnClick", [](engine::Widget& button) { FuncOpenConfig::open(button.getName()); });
+    on("basicOpenButtonOnClick", [this] { basicOpenButtonOnClick(true); });
+    on("skillOpenButtonOnClick", &MainView::showSkillPanel);
+    on("closeLevelUpLayer", &MainView::closeLevelUpLayer);
+    for (const NoticeButtons::Handler& handler : NoticeButtons::handlers()) {
+        on(handler.name, [this, run = handler.run] { run(*_noticeButtons); });
+    }
+}
+
+void MainView::openViewCallBack() {
+    fillSlots();
+    _menuSwitch = scope().own(sys::makeModule<MenuSwitch>(*this, *_panels.menu));
+    _rightButtons = scope().own(sys::makeModule<RightButtons>(widget("fun_open_bag")));
+    _noticeButtons = scope().own(sys::makeModule<NoticeButtons>(*this));
+    scope().own(sys::makeModule<ExpDisplay>(*this));
+
+    _panels.role->updateAttr();
+    updateMapInfo(MainRoleVo::instance->map_base_id);
+    FuncOpenCtrl::instance->checkAllOpen();
+    setIsVisibleMailButton(MailCtrl::instance->getMailNum());
+    MainCtrl::instance->updateTaskPanelShow();  // the tasks may have come while the sheets were loading
+
+    const auto updatePortrait = [this] { _panels.role->updateAttr(); };
+    listen(RoleInfoEvent::changeOf(&Attributes::role_sex), updatePortrait);
+    listen(RoleInfoEvent::changeOf(&Attributes::icon), updatePortrait);
+    listen(SceneEvent::HANG_CHANGE, &MainView::updateHangEff);
+    listen(OperateActivityEvent::SYNC_OPERATE_ICON_RED, &MainView::syncOperateIconRedPoint);
+
+    sys::fire(GameEvent::MAIN_UI_IS_OPEN, true);
+    _rightButtons->checkDigButton();
+    FuncOpenCtrl::instance->checkAllRedPoint();
+}
+
+void MainView::closeViewCallBack() {
+    _panels = {};
+    _hangEff.reset();
+    _hadStrongerButton = false;
+    _hasLevelUpRows = false;
+}
+
+void MainView::onRetire() {
+    BaseView::onRetire();
+    releaseInstance();
+}
+
+template <class Panel>
+Panel& MainView::mount(HudSlot slot, std::string_view nodeName) {
+    engine::Node& holder = node(nodeName);
+    holder.setTag(static_cast<int>(slot));
+    return addTemplate<Panel>(holder);
+}
+
+void MainView::fillSlots() {
+    _panels.role = mount<RolePanel>(HudSlot::RolePanel, "RolePanelNode");
+    _panels.map = mount<MapPanel>(HudSlot::MapPanel, "MapPanelNode");
+    _panels.activity = mount<ActivityPanel>(HudSlot::ActivityPanel, "ActivityPanelNode");
+    _panels.preview = mount<NewPanel>(HudSlot::NewPanel, "NewPanelNode");
+    _panels.skill = mount<SkillPanel>(HudSlot::SkillPanel, "SkillPanelNode");
+    _panels.menu = mount<BasicPanel>(HudSlot::BasicPanel, "BasicPanelNode");
+    _panels.task = mount<TaskPanel>(HudSlot::TaskPanel, "TaskPanelNode");
+    mount<HpInfoPanel>(HudSlot::HpInfoPanel, "HpInfoPanelNode");
+    addRocker();
+    mount<SitPanel>(HudSlot::SitPanel, "SitPanelNode");
+    _panels.gather = mount<GatherBar>(HudSlot::GatherBar, "GatherBarNode");
+    _panels.story = mount<GuideTaskPanel>(HudSlot::GuideTaskPanel, "GuideTaskPanelNode");
+}
+
+void MainView::addRocker() {
+    notBuilt("MainView::addRocker");
+}
+
+engine::Node* MainView::findSlot(HudSlot slot) const {
+    return isOpen() && slot != HudSlot::Fixed ? root().findChildByTag(static_cast<int>(slot)) : nullptr;
+}
+
+void MainView::setSlotVisible(HudSlot slot, bool visible) {
+    if (engine::Node* holder = findSlot(slot)) holder->setVisible(visible);
+    if (slot == HudSlot::RolePanel) setVisible("rolePanelBtnNode", visible);
+    if (slot == HudSlot::Fixed) {
+        setStrongerVisible(visible);
+        _rightButtons->allowDigButton(visible);
+    }
+}
+
+void MainView::setStrongerVisible(bool visible) {
+    engine::Node& stronger = node("fun_open_stronger");
+    _hadStrongerButton = _hadStrongerButton || stronger.isVisible();
+    stronger.setVisible(visible && _hadStrongerButton);
+}
+
+void MainView::hideUI(std::initializer_list<HudSlot> slots) {
+    if (!isOpen()) return;
+    for (const HudSlot slot : slots) setSlotVisible(slot, false);
+}
+
+void MainView::showAllUI() {
+    if (!isOpen()) return;
+    for (int tag = 0; tag <= static_cast<int>(HudSlot::GuideTaskPanel); ++tag) setSlotVisible(HudSlot{tag}, true);
+    onlyShowActivityButton(false);
+    _menuSwitch->showActiveSlot();
+}
+
+void MainView::onlyShowActivityButton(bool flag) {
+    if (isOpen()) _panels.activity->root().setVisible(!flag);
+}
+
+void MainView::setLockView(bool visible) {
+    if (isOpen()) setVisible("lockLayer", visible);
+}
+
+void MainView::setBattleStateButtonClose(bool enabled) {
+    if (isOpen()) _panels.role->setBattleStateButtonClose(enabled);
+}
+
+void MainView::showSkillPanel() {
+    if (isOpen()) _menuSwitch->fold();
+}
+
+void MainView::basicOpenButtonOnClick(bool byPlayer) {
+    if (isOpen()) _menuSwitch->unfold(byPlayer);
+}
+
+void MainView::checkAuto(bool isLong) {
+    if (isOpen()) _menuSwitch->foldLater(isLong);
+}
+
+void MainView::updateMapInfo(int mapId) {
+    if (isOpen()) _panels.map->updateMapInfo(mapId);
+}
+
+void MainView::updateHangEff() {
+    _hangEff.reset();
+    const OperateCtl& operate = *OperateCtl::instance;
+    if (!isOpen() || !(operate.isHang() || operate.isFindingWay())) return;
+    _hangEff = EffectCtl::playNormalEff(operate.isHang() ? kHangEffect : kFindingWayEffect,
+        {.position = kHangEffectPosition, .obj = MainRole::instance.get(), .parent = getRoot(), .z = kHangEffectZ, .isUI = true});
+}
+
+void MainView::showTaskFinishedImg() {
+    NoticeCtrl::instance->showCenterEff("task_finished");
+}
+
+void MainView::showLevelUpLayer() {
+    if (!isOpen()) return;
+    setVisible("levelUpLayer", true);
+    if (std::exchange(_hasLevelUpRows, true)) return;
+    util::Tools::listViewOptimize<LevelUpNoticeBtnItem>(get<engine::ListView>("levelUpList"), kLevelUpRowLimit)
+        .initItems(config::TaskData.DATA5);
+}
+
+void MainView::closeLevelUpLayer() {
+    if (isOpen()) setVisible("levelUpLayer", false);
+}
+
+void MainView::flyBindGold(engine::Node& from, engine::Node& via) {
+    if (isOpen()) _panels.role->flyBindGold(from, via);
+}
+
+void MainView::dropItems(const proto::U16099& drop) {
+    if (!isOpen() || !SceneCtl::instance->isStarted()) return;
+    auto& burst = addTemplate<DropItems>(SceneCtl::instance->getDownEffLayer(), drop.items);
+    burst.root().setAnchorPoint(engine::kAnchorCenter);
+    burst.root().setPosition({drop.x, drop.y});
+
+    // The wait is an action of the burst itself, so it ends with the burst when the scene is left.
+    using namespace engine::action;
+    burst.root().runAction(sequence(delay(kDropRestSeconds), call([&burst, bag = engine::Handle(node("fun_open_bag"))] {
+        burst.fly(bag, kDropFlightSeconds);
+    })));
+}
+
+}  // namespace game

@@ -1,0 +1,127 @@
+// The frame of the main screen, which stands over the world for the whole of play. It mounts a panel in each slot of its
+// layout, and is where other features hide and show those parts and find their buttons.
+//
+// While it is not open its operations do nothing and its getters give null, so fit it to a scene on
+// `GameEvent::MAIN_UI_IS_OPEN`.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+
+#include "engine/base/Singleton.h"
+#include "game/base/BaseView.h"
+#include "game/effect/Effect.h"
+#include "game/main/HudTypes.h"
+
+namespace proto {
+struct U16099;
+}
+
+namespace game {
+
+class ActivityPanel;
+class BasicPanel;
+class GatherBar;
+class GuideTaskPanel;
+class MapPanel;
+class MenuSwitch;
+class NewPanel;
+class NoticeButtons;
+class RightButtons;
+class RolePanel;
+class SkillPanel;
+class TaskPanel;
+
+class MainView final : public BaseView, public engine::Singleton<MainView> {
+public:
+    // The parts
+
+    /// Until `showAllUI`.
+    void hideUI(std::initializer_list<HudSlot> slots);
+    /// Comes back with the skill bar or the function menu, whichever was in use.
+    void showAllUI();
+    /// True hides the icon rows.
+    void onlyShowActivityButton(bool flag);
+    void setLockView(bool visible);
+    void setBattleStateButtonClose(bool enabled);
+
+    RolePanel* getRolePanel() const { return _panels.role.get(); }
+    ActivityPanel* getActivityPanel() const { return _panels.activity.get(); }
+    SkillPanel* getSkillPanel() const { return _panels.skill.get(); }
+    TaskPanel* getTaskPanel() const { return _panels.task.get(); }
+    GuideTaskPanel* getGuideTaskPanel() const { return _panels.story.get(); }
+    GatherBar* getGatherBar() const { return _panels.gather.get(); }
+
+    // The corner that the skill bar and the function menu share
+
+    /// Folds the menu away.
+    void showSkillPanel();
+    /// Unfolds the menu: for a minute when the player asked for it, else for ten seconds.
+    void basicOpenButtonOnClick(bool byPlayer = false);
+    /// Starts that time again.
+    void checkAuto(bool isLong = false);
+
+    // Buttons (MainViewButtons.cpp)
+
+    void createFunOpenButton(std::span<const FuncButtonRow> rows);
+    /// A fixed button is only looked up; any other is made, and stays hidden with `fly`.
+    engine::Node* addFunOpenButton(const FuncButtonRow& row, bool fly);
+    /// With `orMenuButton`, a button of the folded function menu gives the button that unfolds it.
+    engine::Node* getButton(HudSlot panel, std::string_view atom, bool orMenuButton = false) const;
+    /// The button that unfolds the icon rows.
+    engine::Node* getActivityOpenButton() const { return getButton(HudSlot::ActivityPanel, "activityOpenButton"); }
+    void activityOpenButtonOnClick();
+    void addActivityButton(const ActivityButton& record);
+    void removeActivityButton(const ActivityButton& record);
+    void setIsVisibleMailButton(int mailCount);
+    void showMarryBuyApplyBtn(bool show);
+
+    // What passes over the screen
+
+    void updateMapInfo(int mapId);
+    void updateHangEff();
+    void showTaskFinishedImg();
+    void showLevelUpLayer();
+    void closeLevelUpLayer();
+    /// Bound gold flies from one node past another to the head panel.
+    void flyBindGold(engine::Node& from, engine::Node& via);
+    void dropItems(const proto::U16099& drop);
+
+private:
+    struct Panels {
+        engine::Handle<RolePanel> role;
+        engine::Handle<MapPanel> map;
+        engine::Handle<ActivityPanel> activity;
+        engine::Handle<NewPanel> preview;
+        engine::Handle<SkillPanel> skill;
+        engine::Handle<BasicPanel> menu;
+        engine::Handle<TaskPanel> task;
+        engine::Handle<GatherBar> gather;
+        engine::Handle<GuideTaskPanel> story;
+    };
+
+    void init() override;
+    void openViewCallBack() override;
+    void closeViewCallBack() override;
+    void onRetire() override;
+
+    void fillSlots();
+    template <class Panel>
+    Panel& mount(HudSlot slot, std::string_view nodeName);
+    void addRocker();
+    engine::Node* findSlot(HudSlot slot) const;
+    void setSlotVisible(HudSlot slot, bool visible);
+    void setStrongerVisible(bool visible);
+    void syncOperateIconRedPoint(int group, bool show);
+
+    Panels _panels;
+    engine::Handle<MenuSwitch> _menuSwitch;
+    engine::Handle<RightButtons> _rightButtons;
+    engine::Handle<NoticeButtons> _noticeButtons;
+    EffectSlot _hangEff;
+    bool _hadStrongerButton = false;
+    bool _hasLevelUpRows = false;
+};
+
+}  // namespace game

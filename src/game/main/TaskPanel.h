@@ -1,0 +1,17 @@
+// The list of tasks at the left edge of the main screen.
+#pragma once
+
+#include "game/base/UITemplate.h"
+#include "data/cfg/TaskData.h"
+
+namespace game {
+
+class TaskPanel final : public UITemplate {
+public:
+    engine::Node* getItemByType(config::TaskType type) const;
+
+private:
+    void init() override;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+// What happens in courtship and marriage.
+#pragma once
+
+#include "sys/Event.h"
+
+namespace game::MarryEvent {
+
+/// (the number of confessions that wait)
+inline constexpr sys::Event<int> EXPRESS_RECEIVE_INFO;
+/// (the number of gifts of flowers that wait)
+inline constexpr sys::Event<int> RECEIVE_GLAMOUR_INFO;
+/// A proposal has come or has been answered.
+inline constexpr sys::Event<> MARRY_RECEIVE_INFO;
+/// The same for a request for divorce.
+inline constexpr sys::Event<> DIVORCE_RECEIVE_INFO;
+
+}  // namespace game::MarryEvent

@@ -1,0 +1,11 @@
+// What happens to the role's titles.
+#pragma once
+
+#include "sys/Event.h"
+
+namespace game::TitleEvent {
+
+/// (title id)
+inline constexpr sys::Event<int> GET_THE_TITLE;
+
+}  // namespace game::TitleEvent
