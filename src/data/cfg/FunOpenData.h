@@ -75,7 +75,7 @@ struct FunctionPreview {
     int level = 0;
     int task_id = 0;
     Kind type{};
-    Value id;      ///< The thing shown: an id or a picture's name.
+    Value id;  ///< The thing shown: an id or a picture's name.
     int grade = 1;
     std::string desc;
     Point pos;

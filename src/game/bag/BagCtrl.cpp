@@ -1,6 +1,5 @@
 #include "game/bag/BagCtrl.h"
 
-#include "game/funcOpen/FuncOpenConfig.h"
 #include "data/cfg/MiscData.h"
 #include "game/GameEvent.h"
 #include "game/bag/BagEvent.h"
@@ -9,6 +8,7 @@
 #include "game/common/DiscardPanel.h"
 #include "game/equip/EquipEvent.h"
 #include "game/exterior/ExteriorCtrl.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/hook/HookCtrl.h"
 #include "game/jump/JumpManager.h"

@@ -1,13 +1,14 @@
 #include "game/charge/ChargeCtrl.h"
 
-#include "game/funcOpen/FuncOpenConfig.h"
 #include "engine/base/Log.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<ChargeCtrl> kModule("charge");
-const FuncOpenRegistration kEntry("fun_open_charge", {.openView = [](const Value&) { ChargeCtrl::instance->openView(); }});
+const FuncOpenRegistration kEntry("fun_open_charge",
+                                  {.openView = [](const Value&) { ChargeCtrl::instance->openView(); }});
 
 }  // namespace
 

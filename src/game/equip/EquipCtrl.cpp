@@ -1,14 +1,16 @@
 #include "game/equip/EquipCtrl.h"
 
+#include "engine/base/Log.h"
 #include "game/common/CommonCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
-#include "engine/base/Log.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<EquipCtrl> kModule("equip");
-const FuncOpenRegistration kEntry("fun_open_equip", {.openView = [](const Value& tab) { CommonCtrl::instance->openContainer(tab.isText() ? tab.asText() : "EquipQuality"); }});
+const FuncOpenRegistration kEntry("fun_open_equip", {.openView = [](const Value& tab) {
+                                      CommonCtrl::instance->openContainer(tab.isText() ? tab.asText() : "EquipQuality");
+                                  }});
 
 }  // namespace
 

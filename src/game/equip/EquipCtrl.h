@@ -1,8 +1,8 @@
 // The forge, which works on the ten pieces that the role wears.
 #pragma once
 
-#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/base/BaseCtrl.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 
 namespace game {
 

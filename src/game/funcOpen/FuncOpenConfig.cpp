@@ -111,7 +111,8 @@ FuncOpenEntry makeEntry(const Function& function) {
         showNotice(kNotOpenYetText);
     };
     if (function.hasTabDots) entry.checkRedPoint = [&function] { CommonCtrl::instance->updatePop(function.atom); };
-    if (function.button != Button::None) entry.getButton = [&function](bool flag) { return lookUpButton(function, flag); };
+    if (function.button != Button::None)
+        entry.getButton = [&function](bool flag) { return lookUpButton(function, flag); };
     return entry;
 }
 

@@ -37,7 +37,8 @@ std::vector<FuncButtonRow> unlockedButtons() {
             engine::logDebug("功能开放不存在···{}", atom);
         } else if (!entry->getButton) {
             engine::logDebug("功能按钮不存在···{}", atom);
-        } else if (FuncOpenCtrl::isMet(condition) && std::ranges::find(rows, atom, &FuncButtonRow::atom) == rows.end()) {
+        } else if (FuncOpenCtrl::isMet(condition) &&
+                   std::ranges::find(rows, atom, &FuncButtonRow::atom) == rows.end()) {
             if (const config::FunctionButton* button = FunOpenData.DATA7.find(atom)) {
                 rows.push_back({std::string(atom), button->type, button->pos});
             } else {
@@ -56,7 +57,8 @@ void checkRedPointOf(const FuncOpenEntry& entry) {
 }  // namespace
 
 bool FuncOpenCtrl::isMet(const config::Unlock& condition) {
-    if (condition.type == UnlockType::Level) return MainRoleVo::instance && condition.value <= MainRoleVo::instance->role_lev;
+    if (condition.type == UnlockType::Level)
+        return MainRoleVo::instance && condition.value <= MainRoleVo::instance->role_lev;
     return condition.type == UnlockType::Task && TaskCtrl::instance->checkTaskIsFinish(condition.value);
 }
 
@@ -73,7 +75,8 @@ const config::Unlock* FuncOpenCtrl::getCondition(std::string_view atom) {
 
 bool FuncOpenCtrl::checkCondition(int kind, int id) {
     using config::Jump;
-    if (kind == Jump::kRun && id >= static_cast<int>(config::TaskType::Main) && id <= static_cast<int>(config::TaskType::Guild)) {
+    if (kind == Jump::kRun && id >= static_cast<int>(config::TaskType::Main) &&
+        id <= static_cast<int>(config::TaskType::Guild)) {
         return TaskCtrl::instance->isHaveTaskByType(config::TaskType{id}).has_value();
     }
     const config::Unlock* condition = nullptr;

@@ -11,7 +11,6 @@ public:
     void showView(int tab = 1);
     /// Builds the window hidden, so that later requests only show it.
     void initView();
-    void showView(int tab);
 
 private:
     void init() override;

@@ -24,7 +24,8 @@ constexpr engine::Vec2 kEffectPosition{35, 35};
 void onIconClick(engine::Widget& icon) {
     MainView::instance->checkAuto();
     const std::string& atom = icon.getName();
-    const auto tab = atom == "fun_open_equip" ? FuncOpenConfig::firstRedTab(EquipCtrl::instance->popList) : std::nullopt;
+    const auto tab =
+        atom == "fun_open_equip" ? FuncOpenConfig::firstRedTab(EquipCtrl::instance->popList) : std::nullopt;
     FuncOpenConfig::open(atom, tab ? Value(*tab) : Value());
 }
 
@@ -48,7 +49,8 @@ engine::Node* BasicPanel::createButton(const FuncButtonRow& row) {
 engine::Vec2 BasicPanel::takePlace(const Icon& icon) {
     const engine::Size size = icon.button->getContentSize();
     const auto at = [&](int left, int up) {
-        return node("Node").getPosition() + engine::Vec2{-(size.width + kGap) * static_cast<float>(left), (size.height + kGap) * static_cast<float>(up)};
+        return node("Node").getPosition() + engine::Vec2{-(size.width + kGap) * static_cast<float>(left),
+                                                         (size.height + kGap) * static_cast<float>(up)};
     };
     if (icon.pos == 0 || (_next.row == 0 && _next.column == 0)) {
         ++_next.row;

@@ -26,7 +26,8 @@ void invite() {
 void DoubleSteedPanel::init() {
     _uiPath = "src/data/ui/main/DoubleSteedPanel";
     on("doubleSteedClick", invite);
-    on("cancelDoubleClick", [] { askToConfirm(kEndRideText, [] { DoubleSteedCtrl::instance->cencealDoubleSteed(); }); });
+    on("cancelDoubleClick",
+       [] { askToConfirm(kEndRideText, [] { DoubleSteedCtrl::instance->cencealDoubleSteed(); }); });
 }
 
 void DoubleSteedPanel::openViewCallBack() {
@@ -39,7 +40,8 @@ void DoubleSteedPanel::openViewCallBack() {
 
 void DoubleSteedPanel::refresh() {
     const MainRole* role = MainRole::instance.get();
-    const bool hasTwoSeats = role && config::MountData.findSeats(MainRoleVo::instance->skin_steed) && (role->isOnMount() || role->isOnChassis());
+    const bool hasTwoSeats = role && config::MountData.findSeats(MainRoleVo::instance->skin_steed) &&
+                             (role->isOnMount() || role->isOnChassis());
     root().setVisible(hasTwoSeats);
     if (!hasTwoSeats) return;
     setVisible("btn", !role->isDoubleSteed());

@@ -32,7 +32,8 @@ std::string ExpDisplay::figureText(int64_t exp) {
     if (exp < kTenThousand) return std::to_string(exp);
     const std::string& tenThousand = config::lang[kTenThousandText];
     if (exp < kHundredMillion) return fmt::format("{:.1f}{}", static_cast<double>(exp) / kTenThousand, tenThousand);
-    return fmt::format("{}{}{}{}", exp / kHundredMillion, config::lang[kHundredMillionText], exp % kHundredMillion / kTenThousand, tenThousand);
+    return fmt::format("{}{}{}{}", exp / kHundredMillion, config::lang[kHundredMillionText],
+                       exp % kHundredMillion / kTenThousand, tenThousand);
 }
 
 void ExpDisplay::init() {
@@ -47,7 +48,9 @@ void ExpDisplay::init() {
 void ExpDisplay::updateExp() {
     const MainRoleVo& role = *MainRoleVo::instance;
     auto& bar = _frame.get<engine::LoadingBar>("expBar");
-    bar.setPercent(role.role_exp_max == 0 ? 0 : 100 * static_cast<double>(role.assets_exp) / static_cast<double>(role.role_exp_max));
+    bar.setPercent(role.role_exp_max == 0
+                       ? 0
+                       : 100 * static_cast<double>(role.assets_exp) / static_cast<double>(role.role_exp_max));
     _frame.setText("exp_number", fmt::format("{:.2f}%", bar.getPercent()));
 }
 

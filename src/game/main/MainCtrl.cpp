@@ -223,8 +223,4 @@ engine::Node* MainCtrl::getRebirthBtn() const {
     return _view->getButton(HudSlot::NewPanel, "fun_open_rebirth");
 }
 
-void MainCtrl::flyBindGold(engine::Node&, engine::Node&) {
-    notBuilt("MainCtrl::flyBindGold");
-}
-
 }  // namespace game

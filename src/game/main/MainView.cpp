@@ -196,8 +196,12 @@ void MainView::updateHangEff() {
     _hangEff.reset();
     const OperateCtl& operate = *OperateCtl::instance;
     if (!isOpen() || !(operate.isHang() || operate.isFindingWay())) return;
-    _hangEff = EffectCtl::playNormalEff(operate.isHang() ? kHangEffect : kFindingWayEffect,
-        {.position = kHangEffectPosition, .obj = MainRole::instance.get(), .parent = getRoot(), .z = kHangEffectZ, .isUI = true});
+    _hangEff =
+        EffectCtl::playNormalEff(operate.isHang() ? kHangEffect : kFindingWayEffect, {.position = kHangEffectPosition,
+                                                                                      .obj = MainRole::instance.get(),
+                                                                                      .parent = getRoot(),
+                                                                                      .z = kHangEffectZ,
+                                                                                      .isUI = true});
 }
 
 void MainView::showTaskFinishedImg() {
@@ -229,8 +233,8 @@ void MainView::dropItems(const proto::U16099& drop) {
     // The wait is an action of the burst itself, so it ends with the burst when the scene is left.
     using namespace engine::action;
     burst.root().runAction(sequence(delay(kDropRestSeconds), call([&burst, bag = engine::Handle(node("fun_open_bag"))] {
-        burst.fly(bag, kDropFlightSeconds);
-    })));
+                                        burst.fly(bag, kDropFlightSeconds);
+                                    })));
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// The frame of the main screen, which stands over the world for the whole of play. It mounts a panel in each slot of its
-// layout, and is where other features hide and show those parts and find their buttons.
+// The frame of the main screen, which stands over the world for the whole of play. It mounts a panel in each slot of
+// its layout, and is where other features hide and show those parts and find their buttons.
 //
 // While it is not open its operations do nothing and its getters give null, so fit it to a scene on
 // `GameEvent::MAIN_UI_IS_OPEN`.

@@ -24,7 +24,8 @@ constexpr int kOpensAtLevelText = 1808;
 
 const FunctionPreview* nextPreview() {
     for (const FunctionPreview& row : config::FunOpenData.DATA8) {
-        const auto condition = row.conds == UnlockType::Level ? config::Unlock{UnlockType::Level, row.level} : config::Unlock{UnlockType::Task, row.task_id};
+        const auto condition = row.conds == UnlockType::Level ? config::Unlock{UnlockType::Level, row.level}
+                                                              : config::Unlock{UnlockType::Task, row.task_id};
         if (!FuncOpenCtrl::isMet(condition)) return &row;
     }
     return nullptr;

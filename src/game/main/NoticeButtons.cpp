@@ -70,19 +70,23 @@ std::span<const NoticeButtons::Handler> NoticeButtons::handlers() {
         {"marryClick", [](NoticeButtons&) { MarryCtrl::instance->openMarryPromiseView(); }},
         {"onFlowerClick", [](NoticeButtons&) { MarryCtrl::instance->openFlowerReceiveView(); }},
         {"divorceClick", [](NoticeButtons&) { askAboutDivorce(); }},
-        {"marryApplyClick", [](NoticeButtons& self) {
+        {"marryApplyClick",
+         [](NoticeButtons& self) {
              askToConfirm(kBuyCoupleDungeonText, [] { FuBenMainCtrl::instance->fubenReset(kCoupleDungeon); });
              self.setCount("marryBuyApply", 0);
          }},
-        {"openExpUsePanel", [](NoticeButtons& self) {
+        {"openExpUsePanel",
+         [](NoticeButtons& self) {
              self.removeExpItemEffects();
              FuBenMainCtrl::instance->showJingYanItemView();
          }},
-        {"friendApplyClick", [](NoticeButtons& self) {
+        {"friendApplyClick",
+         [](NoticeButtons& self) {
              self.setCount("friendApply", 0);
              FriendCtrl::instance->openView(kApplicationsPage);
          }},
-        {"doubleSteedClick", [](NoticeButtons& self) {
+        {"doubleSteedClick",
+         [](NoticeButtons& self) {
              DoubleSteedCtrl::instance->openApplyListView();
              self.setCount("doubleSteed", 0);
          }},
@@ -98,9 +102,12 @@ void NoticeButtons::init() {
     listen(FriendEvent::SHOW_FRIEND_APPLY_BTN, counter("friendApply"));
     listen(MarryEvent::EXPRESS_RECEIVE_INFO, counter("expressBtn"));
     listen(MarryEvent::RECEIVE_GLAMOUR_INFO, counter("flowerBtn"));
-    listen(MarryEvent::MARRY_RECEIVE_INFO, [this] { setCount("marryBtn", MarryCtrl::instance->hasProposal() ? 1 : 0); });
-    listen(MarryEvent::DIVORCE_RECEIVE_INFO, [this] { setCount("divorceBtn", MarryCtrl::instance->getDivorceRequest() ? 1 : 0); });
-    listen(RoleInfoEvent::REQ_DOUBLE_STEED, [this] { setCount("doubleSteed", DoubleSteedCtrl::instance->getApplyCount()); });
+    listen(MarryEvent::MARRY_RECEIVE_INFO,
+           [this] { setCount("marryBtn", MarryCtrl::instance->hasProposal() ? 1 : 0); });
+    listen(MarryEvent::DIVORCE_RECEIVE_INFO,
+           [this] { setCount("divorceBtn", MarryCtrl::instance->getDivorceRequest() ? 1 : 0); });
+    listen(RoleInfoEvent::REQ_DOUBLE_STEED,
+           [this] { setCount("doubleSteed", DoubleSteedCtrl::instance->getApplyCount()); });
     listen(FBEvent::FB_SHOW_EXP_BTN, &NoticeButtons::showExpItemButton);
     listen(SceneEvent::CHANGE_SCENE, &NoticeButtons::removeExpItemEffects);
 }
@@ -130,9 +137,11 @@ void NoticeButtons::showExpItemButton(bool show) {
 
     _expHalo = EffectCtl::playUiEff(kHaloEffect, button, button.getContentSize().center() + kHaloOffset);
     if (BuffCtrl::instance->getBuffData(kExpPotionBuff, MainRoleVo::instance->id)) return;
-    _expArrow = EffectCtl::playNormalEff(kArrowEffect, {.position = kArrowStart, .rotation = kArrowRotation, .parent = &button, .isUI = true});
+    _expArrow = EffectCtl::playNormalEff(
+        kArrowEffect, {.position = kArrowStart, .rotation = kArrowRotation, .parent = &button, .isUI = true});
     using namespace engine::action;
-    if (_expArrow) _expArrow->runAction(forever(sequence(moveTo(kArrowSeconds, kArrowFar), moveTo(kArrowSeconds, kArrowNear))));
+    if (_expArrow)
+        _expArrow->runAction(forever(sequence(moveTo(kArrowSeconds, kArrowFar), moveTo(kArrowSeconds, kArrowNear))));
 }
 
 void NoticeButtons::removeExpItemEffects() {

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "data/cfg/GGrownData.h"
+#include "data/cfg/OutlookData.h"
 #include "data/cfg/UiModelData.h"
 #include "game/common/ShowTemplate.h"
 #include "game/exterior/ExteriorCtrl.h"
-#include "data/cfg/OutlookData.h"
-#include "util/Sex.h"
 #include "game/scene/livething/anim/AnimBase.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "util/Sex.h"
 
 namespace game {
 namespace {
@@ -34,12 +34,14 @@ void showPreviewModel(engine::Node& holder, const config::FunctionPreview& row) 
     const int id = row.id.asInt();
     switch (row.type) {
         case GrownLook:
-            return playStanding(holder, config::GGrownData.DATA1.at(id).model_path, ExteriorCtrl::instance->getSkin(id, row.grade));
+            return playStanding(holder, config::GGrownData.DATA1.at(id).model_path,
+                                ExteriorCtrl::instance->getSkin(id, row.grade));
         case Companion: return playStanding(holder, "aerobat", id);
         case Fashion: {
-const config::OutlookRow& look = config::OutlookData.DATA1.at(id);
-return addFigure(holder).setData(Look{.skin_fashion = MainRoleVo::instance->role_sex == WOMAN ? look.res_xx : look.res_xy});
-}
+            const config::OutlookRow& look = config::OutlookData.DATA1.at(id);
+            return addFigure(holder).setData(
+                Look{.skin_fashion = MainRoleVo::instance->role_sex == WOMAN ? look.res_xx : look.res_xy});
+        }
         case Mount: return addFigure(holder).setData(Look{.skin_steed = id});
         case Model: return addFigure(holder).setData({id}, ShowTemplate::Mode::Effect);
         case Card: return;

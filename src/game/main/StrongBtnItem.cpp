@@ -55,9 +55,11 @@ void openTarget(const StrongEntry& entry) {
 }  // namespace
 
 std::string StrongBtnItem::titleOf(const StrongEntry& entry) {
-    if (entry.type == "ExteriorGrown") return config::lang.format(kGrowLineText, config::GGrownData.DATA1.at(entry.value.asInt()).name);
+    if (entry.type == "ExteriorGrown")
+        return config::lang.format(kGrowLineText, config::GGrownData.DATA1.at(entry.value.asInt()).name);
     if (entry.type == "FaBao" && entry.achievement) return config::lang[kTotemAchievementText];
-    if (entry.type == "MarryView" && entry.value.isText()) return findTitle(kMarryTitles, entry.value.asText(), entry.status);
+    if (entry.type == "MarryView" && entry.value.isText())
+        return findTitle(kMarryTitles, entry.value.asText(), entry.status);
     return findTitle(kTitles, entry.type, entry.status);
 }
 

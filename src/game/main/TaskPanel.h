@@ -1,8 +1,8 @@
 // The list of tasks at the left edge of the main screen.
 #pragma once
 
-#include "game/base/UITemplate.h"
 #include "data/cfg/TaskData.h"
+#include "game/base/UITemplate.h"
 
 namespace game {
 

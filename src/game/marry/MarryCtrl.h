@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+
 #include "game/base/BaseCtrl.h"
 
 namespace game {

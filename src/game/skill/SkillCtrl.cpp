@@ -1,6 +1,5 @@
 #include "game/skill/SkillCtrl.h"
 
-#include "game/funcOpen/FuncOpenConfig.h"
 #include <set>
 
 #include <fmt/format.h>
@@ -10,6 +9,7 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/SkillData.h"
 #include "game/fight/FightCtrl.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/skill/SkillView.h"
 
 namespace game {
@@ -18,7 +18,8 @@ namespace {
 using config::SkillData;
 
 const sys::ModuleRegistration<SkillCtrl> kModule("skill");
-const FuncOpenRegistration kEntry("fun_open_skill", {.openView = [](const Value&) { SkillCtrl::instance->openView(); }});
+const FuncOpenRegistration kEntry("fun_open_skill",
+                                  {.openView = [](const Value&) { SkillCtrl::instance->openView(); }});
 
 constexpr int kFirstGroupText = 756;
 constexpr int kNeedsLevelText = 761;
