@@ -146,6 +146,11 @@ TEST_F(Bag, UsesSpreadOverStacksAndOverRequests) {
 }
 
 TEST_F(Bag, OnlyWhatCanBeUsedNowIsWorthAPrompt) {
+    receive(U16003{2, {itemEntry(1, kMaterialItem), itemEntry(2, kPurseItem, 1, {expiresIn(0)})}});
+    EXPECT_FALSE(isShown("NoticeTipUI"));
+    receive(U16003{2, {itemEntry(3, kPurseItem, 4)}});
+    EXPECT_THAT(textOf("NoticeTipUI"), testing::HasSubstr("小袋铜钱"));
+
     EXPECT_TRUE(BagCtrl::checkCondition({}, itemEntry(1, kPurseItem, 1, {expiresIn(60)})));
     EXPECT_FALSE(BagCtrl::checkCondition({}, itemEntry(1, kPurseItem, 1, {expiresIn(0)})));
     EXPECT_FALSE(BagCtrl::checkCondition({{"grown_step", 1, 1}}, ItemInfo(kPurseItem)));
