@@ -5,6 +5,11 @@
 
 namespace config {
 
+/// The values of `OutlookRow::group`.
+namespace OUTLOOK {
+enum Group { FASHION, TITLE, HEADBG, BUBBLE, MOUNT, WEAPON, WING, PETWING, CHILD, TOY, DRAGONSOUL, MEIREN };
+}
+
 struct OutlookRow {
     int id = 0;
     int group = 0;

@@ -10,14 +10,7 @@ namespace {
 const TemplateRegistration<BagItem> kTemplate("game/bag/BagItem");
 
 TipCtrl::Kind tipKindOf(int group) {
-    switch (group) {
-        case config::ITEMTYPE_EQUIP: return TipCtrl::EQUIP_TIP;
-        case config::ITEMTYPE_EXTERIOR: return TipCtrl::ADVANCED_TIP;
-        case config::ITEMTYPE_APPEARANCE:
-        case config::ITEMTYPE_DEBRIS: return TipCtrl::PIECE_TIP;
-        case config::ITEMTYPE_FUWEN: return TipCtrl::RUNE_TIP;
-        default: return TipCtrl::MATERIAL_TIP;
-    }
+    return group == config::ITEMTYPE_APPEARANCE ? TipCtrl::PIECE_TIP : TipCtrl::getKind(group);
 }
 
 /// The exterior equipment or the rune that is worn where an item of this row would go.

@@ -1,7 +1,11 @@
 #include "game/base/Dialogs.h"
 
+#include "engine/action/Actions.h"
+
 namespace game {
 namespace {
+
+constexpr double kTouchSeconds = 0.1;
 
 /// As a node, it also ends with the layers.
 class Keeper final : public engine::Node {
@@ -23,6 +27,14 @@ private:
 
 void keepUntilClosed(engine::Owned<BaseView> view) {
     sys::LayerManager::instance->getLayer(sys::Layer::MAIN).add<Keeper>(std::move(view));
+}
+
+void closeAfterTouch(BaseView& view) {
+    namespace action = engine::action;
+    // The action ends with the root, which never outlives its view.
+    if (engine::Node* root = view.getRoot()) {
+        root->runAction(action::sequence(action::delay(kTouchSeconds), action::call([&view] { view.close(); })));
+    }
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/equip/EquipCtrl.h"
 
+#include "data/cfg/EqmSmelterData.h"
 #include "engine/base/Log.h"
 #include "game/common/CommonCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -20,6 +21,13 @@ void EquipCtrl::onItemUpdateCallback(const ItemRecord&) {
 
 void EquipCtrl::sendPutFuWen(int, int, uint32_t) {
     notBuilt("EquipCtrl::sendPutFuWen");
+}
+
+std::string EquipCtrl::getQualityName(int64_t baseId) {
+    for (const auto& [before, row] : config::EqmSmelterData.quality) {
+        if (row.eqm_id == baseId) return row.name;
+    }
+    return {};
 }
 
 }  // namespace game

@@ -9,10 +9,24 @@ const sys::ModuleRegistration<HuanXingCtrl> kModule("huanxing");
 
 }  // namespace
 
-config::Attrs HuanXingCtrl::getOutLookAttr(int64_t id) const {
+const config::OutlookRow* HuanXingCtrl::findOutlookData(int64_t id) {
+    const config::OutlookRow* row = getCfgById(id);
+    return row && row->show == 1 ? row : nullptr;
+}
+
+config::Attrs HuanXingCtrl::getOutLookAttr(int64_t id, std::optional<int>) const {
     notBuilt("HuanXingCtrl::getOutLookAttr");
     const config::OutlookRow* row = getCfgById(id);
     return row ? row->attr : config::Attrs{};
+}
+
+bool HuanXingCtrl::isActFashion(int) const {
+    notBuilt("HuanXingCtrl::isActFashion");
+    return false;
+}
+
+void HuanXingCtrl::activeFashion(int) {
+    notBuilt("HuanXingCtrl::activeFashion");
 }
 
 }  // namespace game

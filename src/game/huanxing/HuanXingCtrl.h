@@ -10,8 +10,13 @@ class HuanXingCtrl final : public BaseCtrl<HuanXingCtrl> {
 public:
     /// Null for an id without a row.
     static const config::OutlookRow* getCfgById(int64_t id) { return config::OutlookData.DATA1.find(id); }
-    /// Its base attributes and those of its present star step.
-    config::Attrs getOutLookAttr(int64_t id) const;
+    /// Null unless the collection shows that appearance.
+    static const config::OutlookRow* findOutlookData(int64_t id);
+
+    /// With the bonus of that star, or else of the present one.
+    config::Attrs getOutLookAttr(int64_t id, std::optional<int> star = {}) const;
+    bool isActFashion(int id) const;
+    void activeFashion(int id);
 };
 
 }  // namespace game

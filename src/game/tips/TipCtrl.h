@@ -1,4 +1,4 @@
-// The one way to show an item's tip.
+// The one way to show an item's tip, a rule text or a list of records.
 #pragma once
 
 #include "game/base/BaseCtrl.h"
@@ -6,14 +6,34 @@
 
 namespace game {
 
+class DescTipView;
+class TipsLogsView;
+struct LogRecords;
+
 class TipCtrl final : public BaseCtrl<TipCtrl> {
 public:
     enum Kind { PIECE_TIP = 1, MATERIAL_TIP, ADVANCED_TIP, EQUIP_TIP, RUNE_TIP };
 
-    /// For the bag: the tip of the item in the cell whose root is `node`. `compare` is an open tip of the worn piece.
+    /// For the bag: the tip of the item in the cell whose root is `node`, and whose place in the grid, from 1, is
+    /// `index`. `compare` is an open tip of the worn piece.
     void openView(Kind kind, engine::Node& node, int index, engine::Owned<ItemTipView> compare = {});
     /// A new tip of the item's kind, not yet open; null for an item that has none.
     engine::Owned<ItemTipView> getView(const ItemInfo& item);
+    /// The kind for an item group outside the bag.
+    static Kind getKind(int group);
+
+    /// `content` is markup, whose links send the role somewhere; see `DescTipView`.
+    void openDesc(std::optional<std::string> title, std::optional<std::string> content);
+    /// `openLogsView(LogRecords::of<RowTemplate>(rows))`. While the list is open, this replaces its rows.
+    void openLogsView(LogRecords records);
+
+private:
+    void init() override;
+    void clean() override;
+
+    std::map<Kind, engine::Handle<ItemTipView>> _bagTips;  ///< The last of each kind.
+    engine::Handle<DescTipView> _descView;
+    engine::Handle<TipsLogsView> _logsView;
 };
 
 }  // namespace game

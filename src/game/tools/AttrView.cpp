@@ -4,6 +4,7 @@
 #include "game/common/CommonPower.h"
 #include "util/tools/Attributes.h"
 #include "util/tools/NameText.h"
+#include "util/tools/RichTextTools.h"
 
 namespace util::Tools {
 
@@ -61,6 +62,25 @@ void flushAttrView(Node& panel, const config::Attrs& attrs, const config::Attrs*
         showValues(panel, nameTag + 1, valueAt(rows, i), valueAt(nextRows, i));
     }
     showPower(panel, calcPower(attrs), next ? std::optional(calcPower(*next)) : std::nullopt);
+}
+
+void showAttrRows(const game::LayoutOwner& owner, const config::Attrs& attrs, std::string_view namePrefix,
+                  std::string_view valuePrefix) {
+    const std::vector<SortedAttr> rows = sortAttr(attrs);
+    for (size_t i = 0;; ++i) {
+        const std::string name = fmt::format("{}{}", namePrefix, i + 1);
+        const std::string value = fmt::format("{}{}", valuePrefix, i + 1);
+        if (!owner.getNodeByName(name)) return;
+        owner.setVisible(name, i < rows.size());
+        owner.setVisible(value, i < rows.size());
+        if (i >= rows.size()) continue;
+        owner.setText(name, rows[i].name);
+        owner.setText(value, std::to_string(rows[i].value));
+    }
+}
+
+void showAttrLine(engine::Text& pattern, std::string_view name, config::TextArg value) {
+    ConvertTextToRichText(pattern, config::formatText(pattern.getString(), {name, value}), /*keepAnchor=*/true);
 }
 
 }  // namespace util::Tools

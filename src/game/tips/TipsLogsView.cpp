@@ -1,0 +1,16 @@
+#include "game/tips/TipsLogsView.h"
+
+namespace game {
+
+void TipsLogsView::init() {
+    _uiPath = "src/data/ui/xunBao/XunBaoLogsUI";
+    on("onClickClose", &TipsLogsView::close);
+}
+
+void TipsLogsView::reset(const LogRecords& records) {
+    if (_rows) _rows->cleanItems();
+    if (!records.isEmpty) _rows = records.fill(get<engine::ListView>("listView"));
+    setVisible("nothing_img", records.isEmpty);
+}
+
+}  // namespace game
