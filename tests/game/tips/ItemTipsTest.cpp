@@ -30,6 +30,12 @@ constexpr engine::Color kRed{255, 54, 0};
 
 class ItemTips : public BagScenario {
 protected:
+    void SetUp() override {
+        BagScenario::SetUp();
+        // Their prompts on arrival would cover the bag.
+        rowOf(kPurseItem).use.reset();
+        rowOf(kGiftItem).group = config::ITEMTYPE_PLAIN;
+    }
     void TearDown() override {
         _tip.reset();
         BagScenario::TearDown();
@@ -46,7 +52,7 @@ protected:
     void openInBag(const ItemEntry& entry) {
         if (findNode("panel/quantityBg")) tapOutside();
         receive(bagOf({entry}));
-        if (!isOpen("BagUI")) bag().showView();
+        bag().showView();
         settle();
         engine::Node& cell = *find<engine::ScrollView>("BagUI/ScrollView").getContainer().findChildByTag(entry.pos);
         _cell = cell.getNodeToScreen().bounds({{}, cell.getContentSize()});
@@ -111,7 +117,7 @@ TEST_F(ItemTips, EveryItemCanBeDisplayedButNotOneWithoutARowOrAContainer) {
 }
 
 TEST_F(ItemTips, TheSideOfTheCellDependsOnItsColumn) {
-    for (const auto [place, isRight] : {std::pair{3, true}, {12, true}, {4, false}, {18, false}}) {
+    for (const auto& [place, isRight] : {std::pair{3, true}, {12, true}, {4, false}, {18, false}}) {
         openInBag(itemEntry(place, kPurseItem));
         EXPECT_FLOAT_EQ(panel().origin.x, _cell.origin.x + (isRight ? 80 + 16 : -16 - 349)) << place;
     }
@@ -173,7 +179,7 @@ TEST_F(ItemTips, ExteriorEquipmentStandsBesideTheWornPieceAndIsComparedWithIt) {
         const engine::ImageView& shown = front().image("arrow");
         EXPECT_EQ(shown.isVisible(), *arrow != 0);
         if (*arrow) {
-            EXPECT_EQ(shown.getPicture().frame.rect, engine::ImageView(kItemSheet, arrow).getPicture().frame.rect);
+            EXPECT_EQ(shown.getPicture().getFrameName(), arrow);
         }
         if (value == 120) shot("compared");
     }
@@ -254,7 +260,6 @@ TEST_F(ItemTips, UsingAMaterialSendsOneAsksHowManyOrOpensTheGift) {
     int gifts = 0;
     sys::Scope scope;
     rowOf(kGiftItem).lev = kRoleLev + 1;
-    rowOf(kGiftItem).show_notice.reset();
     scope.listen(NoticeEvent::ADD_GIFT_BAG_PANEL_NOTICE, [&](const Gift&) { ++gifts; });
     use(kGiftItem);
     EXPECT_EQ(gifts, 0);

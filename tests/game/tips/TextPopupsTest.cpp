@@ -1,5 +1,6 @@
 #include "../operate/OperateScenario.h"
-#include "game/jump/JumpManager.h"
+#include "data/cfg/FunOpenData.h"
+#include "data/table/Table.h"
 #include "game/tips/TipCtrl.h"
 #include "game/tips/TipsLogsView.h"
 #include "support/NumberItems.h"
@@ -20,7 +21,7 @@ protected:
     void follow(const std::string& url) {
         openRules(fmt::format("请<font color='#00ff96' url={}>前往</font>", url));
         auto& text = engine::checkedCast<util::RichTextEx>(*scroll().getContainer().getChildren().front());
-        tapAt(text.findLink(url).value());
+        tapAt(text.convertToWorldSpace(text.findLink(url).value()));
         advance(0.2);
         EXPECT_FALSE(isOpen("DescTipUI"));
     }
@@ -51,8 +52,8 @@ TEST_F(TextPopups, ALinkWalksToItsPointAndJumpsOnArrival) {
 
     int jumps = 0;
     scope.listen(View::CLOSE_VIEW, [&] { ++jumps; });
-    setAttr("role_lev", 99);
-    follow("1,1001,3800,3820,1,3");
+    config::edit(config::FunOpenData).DATA3[9901].type = config::UnlockType::Level;
+    follow("1,1001,3800,3820,2,9901");
     EXPECT_EQ(jumps, 0);
     runToTheEnd();
     EXPECT_TRUE(standsAt({3800, 3820}));

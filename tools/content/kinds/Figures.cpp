@@ -20,6 +20,8 @@ constexpr std::string_view kUpDirection = "1";
 constexpr float kWindowZoom = 2.2f;
 /// How far above the foot point a window model has its centre, before the zoom.
 constexpr int kWindowCentre = 72;
+/// Windows raise a role's wings by this much, so their centre lies that much higher on the figure.
+constexpr int kWindowWingRise = 100;
 
 struct Shot {
     int frame = 0;
@@ -121,7 +123,8 @@ void planModel(FrameRecipe model, std::vector<Job>& jobs) {
     if (const config::UiModelRow* row = config::UiModelData.model.find(id + "_stand")) {
         const std::string folder = model.settings.get("window", model.name.substr(0, slash)).asString();
         FigureSheet sheet{.path = fmt::format("ui/{}/{}", folder, id), .model = model, .zoom = kWindowZoom};
-        addShots(row->steps(), {"stand"}, {0, std::round(kWindowCentre * kWindowZoom)}, sheet.shots);
+        const float centre = std::round(kWindowCentre * kWindowZoom) + (folder == "wing" ? kWindowWingRise : 0);
+        addShots(row->steps(), {"stand"}, {0, centre}, sheet.shots);
         jobs.push_back(makeJob(std::move(sheet)));
     }
 }
