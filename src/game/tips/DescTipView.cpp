@@ -42,7 +42,8 @@ void DescTipView::openViewCallBack() {
 
     auto& scroll = get<engine::ScrollView>("scroll");
     const engine::Size view = scroll.getContentSize();
-    auto& content = scroll.getContainer().add<util::RichTextEx>(*_param.content, util::MarkupStyle{.fontSize = kFontSize});
+    auto& content =
+        scroll.getContainer().add<util::RichTextEx>(*_param.content, util::MarkupStyle{.fontSize = kFontSize});
     content.setOpenUrlHandler(guard(&DescTipView::urlClick));
     content.setAnchorPoint({});
     const float height = std::max(view.height, content.autoSizeWithWidth(view.width));

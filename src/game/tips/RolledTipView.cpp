@@ -16,7 +16,8 @@ constexpr float kGapBesideCell = 20;
 
 }  // namespace
 
-RolledTipView::RolledTipView(const Traits& traits) : ItemTipView(traits.layoutName, traits.placement), _traits(traits) {}
+RolledTipView::RolledTipView(const Traits& traits)
+    : ItemTipView(traits.layoutName, traits.placement), _traits(traits) {}
 
 void RolledTipView::init() {
     ItemTipView::init();

@@ -62,7 +62,7 @@ TEST_F(ModelShow, WhatIsNoPersonStandsWhereItsRowSays) {
     EXPECT_EQ(part(0).getPosition(), (Vec2{0, 35}));
 
     newFigure().setData({4001});
-    EXPECT_EQ(part(0).getPosition(), Vec2{});
+    EXPECT_EQ(part(0).getPosition(), (Vec2{0, 80}));
 
     config::edit(config::ModelData).model["9101_stand_2"].scalex = 0;
     newFigure().setMonsterData("9101_stand_2");

@@ -82,8 +82,8 @@ protected:
 };
 
 TEST_F(ItemTips, EachKindOpensFromTheBagOnScreenAndClosesOnATouchOutside) {
-    const std::pair<int, std::string> kinds[] = {{kSwordItem, "EquipTipUI"},  {kSaddleItem, "AdvancedTipUI"},
-                                                 {kRuneItem, "RuneTipUI"},    {kPurseItem, "MaterialTipUI"},
+    const std::pair<int, std::string> kinds[] = {{kSwordItem, "EquipTipUI"},   {kSaddleItem, "AdvancedTipUI"},
+                                                 {kRuneItem, "RuneTipUI"},     {kPurseItem, "MaterialTipUI"},
                                                  {kFashionItem, "PieceTipUI"}, {kFragmentItem, "PieceTipUI"}};
     for (const auto& [baseId, layout] : kinds) {
         for (const int place : {1, 4, 36}) {
