@@ -118,6 +118,8 @@ bool ConcealCtrl::isConcealEffByObj(const Obj* obj) const {
 
 void ConcealCtrl::showFullView(bool isOpen) {
     globals.FullViewOpen = isOpen;
+    // At a restart, a window may close after the scene has gone.
+    if (!SceneCtl::instance) return sys::LayerManager::instance->showMainUI();
     const bool coversWorld = isOpen && !TaskCtrl::instance->taskViewIsOpen();
     SceneCtl::instance->setSceneShow(!coversWorld);
     if (coversWorld) {

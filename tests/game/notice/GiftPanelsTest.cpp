@@ -1,0 +1,134 @@
+#include "data/cfg/Lang.h"
+#include "game/GameEvent.h"
+#include "game/bag/BagScenario.h"
+#include "game/notice/NoticeEvent.h"
+#include "support/Finger.h"
+
+namespace game {
+namespace {
+
+using support::itemEntry;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+
+constexpr int kFixed = 5000001;
+constexpr int kCostly = 5000002;
+constexpr int kChooseOne = 5000003;
+constexpr int kRandom = 5000004;
+
+class GiftPanels : public support::BagScenario {
+protected:
+    void SetUp() override {
+        BagScenario::SetUp();
+        receive(support::bagOf({}));
+    }
+    void gain(std::vector<proto::ItemEntry> items) { receive(proto::U16003{config::STORAGETYPE_BAG, std::move(items)}); }
+    void lose(uint32_t id, uint32_t baseId) { receive(proto::U16004{config::STORAGETYPE_BAG, {{id, baseId}}}); }
+    std::string offered() { return isShown("NoticeGiftOpenUI/usePanel") ? textOf("usePanel/itemName") : ""; }
+    /// A notice may have to wait behind those of the gains.
+    void awaitNotice(const std::string& text) {
+        runUntil([&] { return screenText().find(text) != std::string::npos; }, 3);
+    }
+};
+
+TEST_F(GiftPanels, OpensAStackAndShowsWhatItGaveForFifteenSeconds) {
+    gain({itemEntry(1, kFixed, 5), itemEntry(2, kRandom, 1)});
+    tap("usePanel/subButton");
+    shot("offer");
+    tap("openBag");
+    EXPECT_THAT(uses(), ElementsAre(Pair(1, 4)));
+    EXPECT_EQ(offered(), "");
+
+    receive(proto::U16013{kFixed, {itemEntry(0, 2, 400), itemEntry(3, 3010003, 8), itemEntry(4, 1002001, 1)}});
+    advance(14);
+    EXPECT_TRUE(isShown("useResult"));
+    shot("result");
+    advance(1.5);
+    EXPECT_EQ(offered(), "百宝囊");
+    tap("closeBtn_0");
+    EXPECT_FALSE(isOpen("NoticeGiftOpenUI"));
+}
+
+TEST_F(GiftPanels, KeepsTheCountWithinTheStack) {
+    uint32_t id = 0;
+    for (const auto& [typed, count] : {std::pair{"9999", 5}, {"0", 1}, {"-3", 1}, {"x", 1}, {"3", 3}}) {
+        gain({itemEntry(++id, kFixed, 5)});
+        type("usePanel/inputText", typed);
+        tap("openBag");
+        EXPECT_EQ(sent<proto::P16011>().quantity, count) << typed;
+        receive(proto::U16013{kFixed, {}});
+    }
+
+    gain({itemEntry(++id, kFixed, 1)});
+    tap("usePanel/subButton");
+    awaitNotice(config::lang[367]);
+    tap("usePanel/addButton");
+    awaitNotice(config::lang[366]);
+    EXPECT_EQ(textOf("usePanel/inputText"), "1");
+}
+
+TEST_F(GiftPanels, ARefusedUseDoesNotBlockLaterGifts) {
+    gain({itemEntry(1, kFixed, 1)});
+    tap("openBag");
+    gain({itemEntry(2, kRandom, 1)});
+    advance(3.5);
+    EXPECT_EQ(offered(), "百宝囊");
+}
+
+TEST_F(GiftPanels, FollowsTheBag) {
+    gain({itemEntry(1, kFixed, 1), itemEntry(2, kRandom, 1), itemEntry(3, kChooseOne, 1)});
+    receive(proto::U16002{config::STORAGETYPE_BAG, {itemEntry(1, kFixed, 6), itemEntry(3, kChooseOne, 2)}});
+    EXPECT_EQ(textOf("usePanel/inputText"), "6");
+    lose(2, kRandom);
+    lose(1, kFixed);
+    EXPECT_EQ(offered(), "自选材料礼包");
+    EXPECT_EQ(textOf("usePanel/inputText"), "2");
+
+    tap("openBag");
+    EXPECT_THAT(uses(), IsEmpty());
+    EXPECT_FALSE(isOpen("NoticeGiftOpenUI"));
+}
+
+TEST_F(GiftPanels, TestsTheLevelAgainOnOpening) {
+    gain({itemEntry(1, kFixed, 1)});
+    config::edit(config::ItemData).DATA1[kFixed].lev = kRoleLev + 1;
+    tap("openBag");
+    awaitNotice(config::lang[21]);
+    EXPECT_THAT(uses(), IsEmpty());
+}
+
+TEST_F(GiftPanels, ACostlyGiftOpensOnlyWhenItCanBePaidFor) {
+    setAttr("assets_gold_bind", 40);
+    gain({itemEntry(1, kCostly, 3), itemEntry(2, kCostly, 1)});
+    EXPECT_THAT(textOf("textNode"), HasSubstr("50绑定元宝"));
+    tap("openBag");
+    awaitNotice(config::lang.format(22, "绑定元宝"));
+
+    setAttr("assets_gold_bind", 50);
+    tap("openBag");
+    EXPECT_THAT(uses(), ElementsAre(Pair(1, 1)));
+    EXPECT_EQ(find("textNode").getChildrenCount(), 1u);
+    support::tapAt({100, 600});
+    EXPECT_FALSE(isOpen("NoticeGiftPreviewUI"));
+}
+
+TEST_F(GiftPanels, WaitForTheMainScreen) {
+    boot();
+    logIn();
+    MainRoleVo::renew();
+    roleVo().role_lev = kRoleLev;
+    sys::fire(NoticeEvent::ADD_GIFT_BAG_PANEL_NOTICE, Gift{1, kFixed, 1});
+    settle();
+    EXPECT_FALSE(isOpen("NoticeGiftOpenUI"));
+
+    enterWorld();
+    sys::fire(GameEvent::MAIN_UI_IS_OPEN, true);
+    settle();
+    EXPECT_EQ(offered(), "初入江湖礼包");
+    EXPECT_FALSE(isOpen("NoticeGiftPreviewUI"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,164 @@
+#include "data/cfg/Lang.h"
+#include "data/cfg/LevBossData.h"
+#include "game/bag/BagScenario.h"
+#include "game/notice/NoticeEvent.h"
+#include "game/notice/NoticeTipCtrl.h"
+
+namespace game {
+namespace {
+
+using support::itemEntry;
+using support::kPurseItem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+using enum PromptType;
+
+const NoticeTipCommand kRune{FUWEN, 7010101, PromptRune{.base_id = 7010101, .pos = 1, .type = 1, .id = 9}};
+
+class Prompts : public support::BagScenario {
+protected:
+    static NoticeTipCtrl& prompts() { return *NoticeTipCtrl::instance; }
+    static void offer(const NoticeTipCommand& command) { prompts().addCommandQueue(command); }
+    std::string shown() { return isShown("NoticeTipUI/bg") ? textOf("NoticeTipUI") : ""; }
+    void dismiss() { tap("NoticeTipUI/closeButton"); }
+};
+
+TEST_F(Prompts, EachTypeShowsItsOwnGroup) {
+    config::edit(config::LevBossData).DATA1[1].mon_id = kBoss;
+    const std::pair<NoticeTipCommand, std::string> cases[] = {
+        {{EquipQuality, 1, ItemInfo(1002001), 1, 380}, "流云剑"},
+        {{RankBoss, 2, PromptBoss{1}}, "白无常"},
+        {{ExteriorGrown, 1}, config::lang.format(2905, "坐骑")},
+        {{.type = ExteriorGrownTmp, .value = 3, .time = 30}, "您的羽翼将在30分钟后"},
+        {{ExteriorDan, 2}, config::lang.format(2906, "神兵")},
+        {{ITEM, 4020101, ItemInfo(4020101, 1)}, "青玉葫芦"},
+        {{FuBen, 1, PromptLinks{{"JinjieFuben", "进阶副本"}, {"JingyanFuben", "经验副本"}, {"PataFuben", "爬塔"}}}, "经验副本"},
+        {{ShouLing, 1}, config::lang[2910]},
+        {kRune, "破军符文"},
+    };
+    std::string previous = "none";
+    for (const auto& [command, text] : cases) {
+        offer(command);
+        settle();
+        EXPECT_THAT(shown(), HasSubstr(text));
+        EXPECT_THAT(shown(), Not(HasSubstr(std::exchange(previous, text))));
+        shot(command.key());
+    }
+    for (const NoticeTipCommand& rowless : {NoticeTipCommand{RankBoss, 2, PromptBoss{-1}}, {ExteriorDan, 99},
+                                            {EquipUpgrade, 1, ItemInfo(77)}, {ITEM, 77, ItemInfo(77)}}) {
+        offer(rowless);
+    }
+    tap("NoticeTipUI/useButton");
+    EXPECT_TRUE(isShown("type_4"));
+}
+
+TEST_F(Prompts, KeepsOnePromptForEachKeyWithTheNewestOnTop) {
+    for (const int line : {1, 2, 3, 1}) offer({ExteriorDan, line});
+    prompts().removeCommandQueue({ExteriorDan, 3});
+    EXPECT_THAT(shown(), HasSubstr("坐骑"));
+    tap("NoticeTipUI/goButton");
+    EXPECT_THAT(shown(), HasSubstr("神兵"));
+    dismiss();
+    EXPECT_EQ(shown(), "");
+}
+
+TEST_F(Prompts, DropsWhatComesTooEarlyOrWhileSuppressed) {
+    setAttr("role_lev", 107);
+    offer({PataFuben, 1});
+    setAttr("role_lev", 108);
+    EXPECT_EQ(shown(), "");
+    offer({PataFuben, 1});
+    EXPECT_NE(shown(), "");
+
+    prompts().changeFlag(true);
+    offer({ShouLing, 1});
+    prompts().changeFlag(false);
+    EXPECT_EQ(shown(), "");
+}
+
+TEST_F(Prompts, ATickedBoxMutesOnlyItsOwnKey) {
+    offer({ShouLing, 1});
+    tap("type_6_CheckBox_0");
+    dismiss();
+    offer({ExteriorGrown, 2});
+    offer({ExteriorGrown, 1});
+    tap("type_3_CheckBox");
+    dismiss();
+    dismiss();
+
+    advance(590);
+    offer({ExteriorGrown, 1});
+    EXPECT_EQ(shown(), "");
+    offer({ExteriorGrown, 2});
+    EXPECT_THAT(shown(), HasSubstr("神兵"));
+    advance(11);
+    offer({ExteriorGrown, 1});
+    offer({ShouLing, 1});
+    EXPECT_THAT(shown(), HasSubstr("坐骑"));
+}
+
+TEST_F(Prompts, ARuneCountsDownAnewWheneverItComesOnTop) {
+    const std::string& caption = config::lang[205];
+    offer(kRune);
+    advance(4.5);
+    EXPECT_EQ(textOf("fuwenBtn"), caption + "7");
+    offer({ShouLing, 1});
+    advance(20);
+    dismiss();
+    advance(10.5);
+    EXPECT_EQ(textOf("fuwenBtn"), caption + "1");
+    advance(1);
+    EXPECT_EQ(shown(), "");
+}
+
+TEST_F(Prompts, TheChooserStartsAtTheCopiesThatAreBoundAlike) {
+    proto::ItemEntry bound = itemEntry(1, kPurseItem, 9);
+    bound.bind = 1;
+    receive(support::bagOf({bound}));
+    receive(proto::U16003{config::STORAGETYPE_BAG, {itemEntry(2, kPurseItem, 4)}});
+    shot("chooser");
+    tap("NoticeTipUI/useButton");
+    EXPECT_THAT(uses(), ElementsAre(Pair(2, 4)));
+    EXPECT_EQ(shown(), "");
+}
+
+TEST_F(Prompts, OneGiftIsUsedAndSeveralGoToTheGiftPanel) {
+    offer({ITEM, kPurseItem, ItemInfo(kPurseItem, 1)});
+    tap("NoticeTipUI/useButton");
+    EXPECT_THAT(uses(), IsEmpty()) << "the bag has none";
+
+    for (const int quantity : {1, 3}) {
+        offer({ITEM, 5000001, ItemInfo(itemEntry(5, 5000001, quantity))});
+        tap("NoticeTipUI/useButton");
+    }
+    EXPECT_THAT(uses(), ElementsAre(Pair(5, 1)));
+    EXPECT_TRUE(isOpen("NoticeGiftOpenUI"));
+}
+
+TEST_F(Prompts, ADungeonLinkWithdrawsItsPrompt) {
+    offer({FuBen, 1, PromptLinks{{"JinjieFuben", "进阶"}, {"JingyanFuben", "经验"}}});
+    EXPECT_FALSE(isShown("type_5_name_3"));
+    tap("type_5_name_2");
+    EXPECT_EQ(shown(), "");
+}
+
+TEST_F(Prompts, OneActivityReminderShowsAtATimeAndLeadsToTheSchedule) {
+    std::vector<bool> announced;
+    sys::Scope scope;
+    scope.listen(NoticeEvent::SHOW_ACTIVE_TIPS, [&](bool shows) { announced.push_back(shows); });
+    setAttr("role_lev", 110);
+    prompts().showActTipsView(4);
+    prompts().showActTipsView(3);
+    settle();
+    prompts().showActTipsView(2);
+    EXPECT_THAT(textOf("ActiveTipUI"), HasSubstr("蟠桃宴"));
+
+    tap("ActiveTipUI/goButton");
+    EXPECT_TRUE(isOpen("InterfaceUI"));
+    EXPECT_THAT(announced, ElementsAre(true, false));
+}
+
+}  // namespace
+}  // namespace game
