@@ -93,8 +93,8 @@ TEST_F(Container, HidesPagesUntilItClosesAndCoversTheSceneMeanwhile) {
     EXPECT_FALSE(pages->getView("ShareBoss").root().isVisible());
     open("ShareBoss");
     open("ShareBoss");
-    EXPECT_THAT(takeLog(), ElementsAre("open7 ShareBoss", "hide ShareBoss", "open RankBoss", "hide RankBoss",
-                                       "show ShareBoss"));
+    EXPECT_THAT(takeLog(),
+                ElementsAre("open7 ShareBoss", "hide ShareBoss", "open RankBoss", "hide RankBoss", "show ShareBoss"));
 
     tap(*CommonCtrl::instance->getCommonCloseBtn());
     EXPECT_THAT(takeLog(), testing::UnorderedElementsAre("close ShareBoss", "close RankBoss"));

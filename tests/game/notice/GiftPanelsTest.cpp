@@ -24,7 +24,9 @@ protected:
         BagScenario::SetUp();
         receive(support::bagOf({}));
     }
-    void gain(std::vector<proto::ItemEntry> items) { receive(proto::U16003{config::STORAGETYPE_BAG, std::move(items)}); }
+    void gain(std::vector<proto::ItemEntry> items) {
+        receive(proto::U16003{config::STORAGETYPE_BAG, std::move(items)});
+    }
     void lose(uint32_t id, uint32_t baseId) { receive(proto::U16004{config::STORAGETYPE_BAG, {{id, baseId}}}); }
     std::string offered() { return isShown("NoticeGiftOpenUI/usePanel") ? textOf("usePanel/itemName") : ""; }
     /// A notice may have to wait behind those of the gains.

@@ -34,7 +34,8 @@ TEST_F(Prompts, EachTypeShowsItsOwnGroup) {
         {{.type = ExteriorGrownTmp, .value = 3, .time = 30}, "您的羽翼将在30分钟后"},
         {{ExteriorDan, 2}, config::lang.format(2906, "神兵")},
         {{ITEM, 4020101, ItemInfo(4020101, 1)}, "青玉葫芦"},
-        {{FuBen, 1, PromptLinks{{"JinjieFuben", "进阶副本"}, {"JingyanFuben", "经验副本"}, {"PataFuben", "爬塔"}}}, "经验副本"},
+        {{FuBen, 1, PromptLinks{{"JinjieFuben", "进阶副本"}, {"JingyanFuben", "经验副本"}, {"PataFuben", "爬塔"}}},
+         "经验副本"},
         {{ShouLing, 1}, config::lang[2910]},
         {kRune, "破军符文"},
     };
@@ -46,8 +47,10 @@ TEST_F(Prompts, EachTypeShowsItsOwnGroup) {
         EXPECT_THAT(shown(), Not(HasSubstr(std::exchange(previous, text))));
         shot(command.key());
     }
-    for (const NoticeTipCommand& rowless : {NoticeTipCommand{RankBoss, 2, PromptBoss{-1}}, {ExteriorDan, 99},
-                                            {EquipUpgrade, 1, ItemInfo(77)}, {ITEM, 77, ItemInfo(77)}}) {
+    for (const NoticeTipCommand& rowless : {NoticeTipCommand{RankBoss, 2, PromptBoss{-1}},
+                                            {ExteriorDan, 99},
+                                            {EquipUpgrade, 1, ItemInfo(77)},
+                                            {ITEM, 77, ItemInfo(77)}}) {
         offer(rowless);
     }
     tap("NoticeTipUI/useButton");
