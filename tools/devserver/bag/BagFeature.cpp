@@ -4,6 +4,7 @@
 
 #include "data/cfg/AttrData.h"
 #include "data/cfg/BagConst.h"
+#include "data/cfg/EqmData.h"
 #include "data/cfg/ItemData.h"
 #include "data/cfg/MiscData.h"
 #include "devserver/fight/FightFeature.h"
@@ -151,9 +152,16 @@ ItemEntry BagFeature::makeCopy(Session& player, const config::ItemAmount& amount
     if (row.base_id == kTimedCake) {
         copy.exattr.push_back({.type = config::EXATTR_LIFT_TIME, .value = server().now() + kCakeSeconds});
     }
-    if (row.group == config::ITEMTYPE_EXTERIOR || row.group == config::ITEMTYPE_FUWEN) {
-        copy.exattr.push_back({config::EXATTR_EQUIP_ATTR, proto::fit(config::AttrData.mapping.at("dmg").number),
-                               proto::fit(row.color * GameServer::roll(10, 30)), "prob1"});
+    if (const config::EqmRow* rolls = config::EqmData.DATA1.find(row.base_id)) {
+        int field = 0;
+        for (const auto* ranges : {&rolls->prob1, &rolls->prob2, &rolls->prob3}) {
+            ++field;
+            if (ranges->empty()) continue;
+            const config::EqmRange& range = ranges->at(GameServer::roll(0, static_cast<int>(ranges->size()) - 1));
+            copy.exattr.push_back({config::EXATTR_EQUIP_ATTR,
+                                   proto::fit(config::AttrData.mapping.at(range.label).number),
+                                   proto::fit(GameServer::roll(range.min, range.max)), fmt::format("prob{}", field)});
+        }
     }
     return copy;
 }
