@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 constexpr int kNotOpenYetText = 12;
-constexpr int kGoldPlanActivity = 1200;
+constexpr int ACT_YUANBAO_RETURN = 1200;
 constexpr int kNoTabIndex = 99;
 
 enum class Button {
@@ -96,7 +96,7 @@ engine::Node* lookUpButton(const Function& function, bool orMenuButton) {
         case Button::Rows: return view->getButton(HudSlot::ActivityPanel, atom);
         case Button::Menu: return view->getButton(HudSlot::BasicPanel, atom);
         case Button::MenuOrSwitch: return view->getButton(HudSlot::BasicPanel, atom, orMenuButton);
-        case Button::GoldPlanIcon: return MainCtrl::instance->getActBtn(kGoldPlanActivity);
+        case Button::GoldPlanIcon: return MainCtrl::instance->getActBtn(ACT_YUANBAO_RETURN);
         case Button::None: break;
     }
     return nullptr;

@@ -1,0 +1,89 @@
+#include "game/funcOpen/FuncOpenCtrl.h"
+
+#include "game/funcOpen/FuncOpenConfig.h"
+#include "game/funcOpen/FuncOpenView.h"
+#include "game/huanxing/TotemEvent.h"
+#include "game/main/HudScenario.h"
+#include "game/scene/RoleInfoEvent.h"
+
+namespace {
+
+using namespace game;
+using support::FullHud;
+using support::Hud;
+using testing::ElementsAre;
+
+TEST_F(Hud, ConditionsAreTestedSilentlyAndAMissingRowAnswersFalse) {
+    EXPECT_TRUE(FuncOpenCtrl::isOpen("fun_open_meiRen"));
+    EXPECT_FALSE(FuncOpenCtrl::isOpen("fun_open_rank"));
+    EXPECT_FALSE(FuncOpenCtrl::isOpen("fun_open_equip"));
+    EXPECT_FALSE(FuncOpenCtrl::isOpen("fun_open_nothing"));
+
+    EXPECT_TRUE(FuncOpenCtrl::checkCondition(2, 1001));
+    for (const auto& [kind, id] : {std::pair(1, 1), {1, 404}, {2, 800}, {3, 5}, {4, 1001}}) {
+        EXPECT_FALSE(FuncOpenCtrl::checkCondition(kind, id)) << kind << " " << id;
+    }
+}
+
+TEST_F(Hud, OnlyUnlockedFunctionsHaveButtons) {
+    EXPECT_TRUE(isShown("fun_open_fuqi"));
+    EXPECT_FALSE(isShown("fun_open_guild"));
+    EXPECT_TRUE(FuncOpenConfig::findButton("fun_open_meiRen"));
+    EXPECT_FALSE(FuncOpenConfig::findButton("fun_open_grown"));
+    tap("fun_open_bag");
+    EXPECT_TRUE(isOpen("BagUI"));
+}
+
+TEST_F(FullHud, TheLinesShareOneButtonForWhichTheFoldedMenusCanStandIn) {
+    EXPECT_EQ(FuncOpenConfig::findButton("fun_open_wing_c"), &find("fun_open_grown"));
+    EXPECT_EQ(FuncOpenConfig::findButton("fun_open_wing_c", true), &find("basicOpenButton"));
+    EXPECT_EQ(FuncOpenConfig::findButton("fun_open_setting", true), &find("fun_open_setting"));
+    openMenu();
+    EXPECT_EQ(FuncOpenConfig::findButton("fun_open_wing_c", true), &find("fun_open_grown"));
+}
+
+TEST_F(FullHud, EveryFunctionCanBeOpenedWithoutHarm) {
+    for (const FuncOpenEntry& entry : FuncOpenConfig::entries()) {
+        entry.openView({});
+        settle();
+        EXPECT_THAT(takeErrors(), testing::IsEmpty()) << entry.atom;
+    }
+}
+
+TEST_F(Hud, TheFirstDottedTabIsTheOneWithTheLowestIndex) {
+    EXPECT_EQ(FuncOpenConfig::firstRedTab({{"EquipQuality", false}, {"EquipStone", true}, {"EquipStrength", true}}), "EquipStrength");
+    EXPECT_FALSE(FuncOpenConfig::firstRedTab({{"EquipQuality", false}, {"Unknown", true}}));
+}
+
+TEST_F(Hud, TheSweepAsksEachFunctionWithAButtonOnceAPass) {
+    // The table is shared by every test in the process, so the checks go back afterwards.
+    std::map<std::string_view, int> asked;
+    sys::Scope restore;
+    for (const std::string_view atom : {"fun_open_bag", "fun_open_market"}) {
+        const auto old = FuncOpenConfig::find(atom)->checkRedPoint;
+        restore.onEnd([=] { FuncOpenRegistration(atom, {.checkRedPoint = old ? old : [] {}}); });
+        FuncOpenRegistration(atom, {.checkRedPoint = [&asked, atom] { ++asked[atom]; }});
+    }
+    tick(2 * 49);
+    EXPECT_THAT(asked, ElementsAre(std::pair("fun_open_bag", 2)));
+}
+
+TEST_F(Hud, OnlyTheLevelReachedAndANewTotemQueuePopUps) {
+    auto& popUps = config::edit(config::FunOpenData).DATA2;
+    popUps["1_61"][901] = {.atom = "fun_open_bag"};
+    popUps["1_62"][902] = {.atom = "fun_open_bag"};
+    const auto changeLevel = [](int old, int level) { sys::fire(RoleInfoEvent::changeOf(&Attributes::role_lev), {level, old}); };
+    changeLevel(0, 61);
+    changeLevel(62, 61);
+    changeLevel(60, 62);
+    sys::fire(TotemEvent::TOTEM_ACHIEVEMENT, 1, 1, true);
+    sys::fire(TotemEvent::TOTEM_ACHIEVEMENT, 2, 2, false);
+    sys::fire(TotemEvent::TOTEM_ACHIEVEMENT, 3, 1, false);
+
+    const auto& queue = FuncOpenCtrl::instance->getView().getQueue();
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_EQ(queue[0].id, 902);
+    EXPECT_EQ(queue[1].target.asInt(), 3);
+}
+
+}  // namespace
