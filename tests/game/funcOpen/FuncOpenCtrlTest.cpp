@@ -1,10 +1,10 @@
-#include "game/funcOpen/FuncOpenCtrl.h"
-
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/funcOpen/FuncOpenView.h"
 #include "game/huanxing/TotemEvent.h"
 #include "game/main/HudScenario.h"
 #include "game/scene/RoleInfoEvent.h"
+#include "support/Items.h"
 
 namespace {
 
@@ -30,8 +30,10 @@ TEST_F(Hud, OnlyUnlockedFunctionsHaveButtons) {
     EXPECT_FALSE(isShown("fun_open_guild"));
     EXPECT_TRUE(FuncOpenConfig::findButton("fun_open_meiRen"));
     EXPECT_FALSE(FuncOpenConfig::findButton("fun_open_grown"));
+    receive(support::bagOf({}));
+    runUntil([] { return isOpen("BagUI"); });
     tap("fun_open_bag");
-    EXPECT_TRUE(isOpen("BagUI"));
+    EXPECT_TRUE(isShown("BagUI/closeButton"));
 }
 
 TEST_F(FullHud, TheLinesShareOneButtonForWhichTheFoldedMenusCanStandIn) {
@@ -51,7 +53,8 @@ TEST_F(FullHud, EveryFunctionCanBeOpenedWithoutHarm) {
 }
 
 TEST_F(Hud, TheFirstDottedTabIsTheOneWithTheLowestIndex) {
-    EXPECT_EQ(FuncOpenConfig::firstRedTab({{"EquipQuality", false}, {"EquipStone", true}, {"EquipStrength", true}}), "EquipStrength");
+    EXPECT_EQ(FuncOpenConfig::firstRedTab({{"EquipQuality", false}, {"EquipStone", true}, {"EquipStrength", true}}),
+              "EquipStrength");
     EXPECT_FALSE(FuncOpenConfig::firstRedTab({{"EquipQuality", false}, {"Unknown", true}}));
 }
 
@@ -72,7 +75,9 @@ TEST_F(Hud, OnlyTheLevelReachedAndANewTotemQueuePopUps) {
     auto& popUps = config::edit(config::FunOpenData).DATA2;
     popUps["1_61"][901] = {.atom = "fun_open_bag"};
     popUps["1_62"][902] = {.atom = "fun_open_bag"};
-    const auto changeLevel = [](int old, int level) { sys::fire(RoleInfoEvent::changeOf(&Attributes::role_lev), {level, old}); };
+    const auto changeLevel = [](int old, int level) {
+        sys::fire(RoleInfoEvent::changeOf(&Attributes::role_lev), {level, old});
+    };
     changeLevel(0, 61);
     changeLevel(62, 61);
     changeLevel(60, 62);

@@ -71,7 +71,8 @@ TEST_F(Hud, ANewMenuIconTakesItsPlaceAndSlidesTheOthersAside) {
 }
 
 TEST_F(FullHud, NoFunctionsButtonCoversAnotherOrLeavesTheScreen) {
-    for (const char* atom : {"fun_open_mail", "fun_open_dig", "fun_open_hongbao"}) sys::fire(MainEvent::SHOW_MAIN_BUTTON, atom, true);
+    for (const char* atom : {"fun_open_mail", "fun_open_dig", "fun_open_hongbao"})
+        sys::fire(MainEvent::SHOW_MAIN_BUTTON, atom, true);
     shot("everyFunction");
     openMenu();
     shot("everyFunctionMenu");

@@ -1,5 +1,5 @@
-#include "engine/ui/TextField.h"
 #include "engine/ui/LoadingBar.h"
+#include "engine/ui/TextField.h"
 #include "game/main/BuffDescItem.h"
 #include "game/main/DoubleSteedPanel.h"
 #include "game/main/HudScenario.h"
@@ -16,14 +16,21 @@ using config::FunctionPreview;
 using support::Hud;
 
 FunctionPreview previewAt(int level, FunctionPreview::Kind kind, int id, std::string desc) {
-    return {.conds = config::UnlockType::Level, .level = level, .type = kind, .id = id, .desc = std::move(desc), .pos = {0, -20}, .scale = 40,
+    return {.conds = config::UnlockType::Level,
+            .level = level,
+            .type = kind,
+            .id = id,
+            .desc = std::move(desc),
+            .pos = {0, -20},
+            .scale = 40,
             .name_res = kind == FunctionPreview::Kind::Card ? "fun_open_boss" : "title_text_role"};
 }
 
 TEST_F(Hud, ThePreviewMovesOnWithTheLevelAndAModelHidesTheIcons) {
     using enum FunctionPreview::Kind;
     config::edit(config::FunOpenData).DATA8 = {previewAt(10, Card, 0, "已开"), previewAt(51, Companion, 6001, "画卷"),
-        previewAt(52, Companion, 6001, "再一卷"), previewAt(53, Mount, 2001, "坐骑"), previewAt(54, Card, 0, "首领")};
+                                               previewAt(52, Companion, 6001, "再一卷"),
+                                               previewAt(53, Mount, 2001, "坐骑"), previewAt(54, Card, 0, "首领")};
     reopen();
     advance(0.5);
     EXPECT_EQ(textOf("node_1"), "画卷");
@@ -60,7 +67,8 @@ TEST_F(Hud, ALowBatteryFillsItsOwnBarAndAFailedReadingChangesNothing) {
         const char* bar;
         float percent;
     };
-    for (const auto& [reading, bar, percent] : {Case{"19", "battery_bar_0", 95}, {"20", "battery_bar_1", 20}, {"?", "battery_bar_1", 20}}) {
+    for (const auto& [reading, bar, percent] :
+         {Case{"19", "battery_bar_0", 95}, {"20", "battery_bar_1", 20}, {"?", "battery_bar_1", 20}}) {
         device().nativeResults["getBatteryLevel"] = reading;
         advance(20.1);
         EXPECT_NE(isShown("battery_bar_0"), isShown("battery_bar_1")) << reading;
@@ -97,7 +105,9 @@ TEST_F(Hud, ABuffLineCountsDownToZeroAndStaysEmptyWithoutARow) {
 
 TEST_F(Hud, TheTwoRiderButtonsFollowTheMountAndTheSeat) {
     const auto& panel = addTemplate<DoubleSteedPanel>(view().root());
-    const auto shown = [&] { return std::pair(panel.node("btn").isVisibleInTree(), panel.node("cancel_btn").isVisibleInTree()); };
+    const auto shown = [&] {
+        return std::pair(panel.node("btn").isVisibleInTree(), panel.node("cancel_btn").isVisibleInTree());
+    };
     setAttrs({{"skin_steed", 2001}, {"status_steed", 1}});
     EXPECT_EQ(shown(), std::pair(false, false));
     setAttr("skin_steed", 2020);

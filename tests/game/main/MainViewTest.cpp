@@ -4,8 +4,8 @@
 #include "game/common/DropItems.h"
 #include "game/main/ExpDisplay.h"
 #include "game/main/HudScenario.h"
-#include "game/scene/SceneConst.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/SceneConst.h"
 #include "support/Children.h"
 #include "support/Items.h"
 
