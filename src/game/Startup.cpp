@@ -24,7 +24,9 @@
 #include "hotupdate/HotUpdater.h"
 #include "native/Bridge.h"
 #include "sys/AudioManager.h"
+#include "sys/CSpriteManager.h"
 #include "sys/Globals.h"
+#include "sys/LoopManager.h"
 #include "sys/ModuleManager.h"
 #include "sys/PoolManager.h"
 #include "sys/Runtime.h"
@@ -116,6 +118,9 @@ void Startup::preload() {
     sys::PoolManager::createHpBar = []() -> engine::Owned<engine::Node> { return engine::make<HpBar>(); };
     _runtime = std::make_unique<sys::Runtime>();
     _services = std::make_unique<Services>();
+    sys::LoopManager::instance->setPayStatusRequest([] { SDKManager::instance->reqPayStatus(); });
+    sys::CSpriteManager::instance->suspendWhile(
+        [] { return globals.TEST && GameState::instance->isIn(GameState::State::PLAY); });
     sys::ModuleManager::instance->loadAllModule(kResidentModules, kModuleOrder);
     engine::logInfo("preload end");
 }

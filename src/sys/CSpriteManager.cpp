@@ -7,6 +7,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Random.h"
 #include "engine/sheet/SheetLoader.h"
+#include "sys/PathDefine.h"
 #include "sys/Time.h"
 
 namespace sys {
@@ -177,7 +178,7 @@ size_t CSpriteManager::getRequestCount() const {
 
 void CSpriteManager::randomLoadingBg() {
     _loadingBg = engine::Random::instance->between(1, TOTAL_BG_NUM);
-    _loadingBgRequest = loadAsset(fmt::format("res/newui/loading/{}.csprite", _loadingBg));
+    _loadingBgRequest = loadAsset(PathDefine::getLoadingBgPath(_loadingBg));
 }
 
 }  // namespace sys

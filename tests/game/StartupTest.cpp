@@ -1,8 +1,13 @@
 #include "engine/io/Files.h"
+#include "game/ModuleOrder.h"
 #include "game/Startup.h"
 #include "game/login/LoginCtrl.h"
+#include "game/scene/camera/CameraCtl.h"
+#include "support/InGame.h"
 #include "support/Scenario.h"
 #include "support/UpdateSite.h"
+#include "sys/CSpriteManager.h"
+#include "sys/Globals.h"
 #include "sys/PoolManager.h"
 #include "sys/TimerManager.h"
 
@@ -48,6 +53,22 @@ TEST_F(StartingUp, ABrokenTableEndsTheApplicationAndSaysWhere) {
     EXPECT_EQ(takeErrors().size(), 1u);
 }
 
+TEST_F(StartingUp, BrokenStartUpTextsFromAnUpdateStillLetTheUpdaterRun) {
+    addContent("src/data/cfg/LangHotData.json", "{");
+    http().refuse("");
+    launch();
+    runUntil([&] { return screenText().find("重试") != std::string::npos; });
+}
+
+struct TestersSwitch : support::InGame {};
+
+TEST_F(TestersSwitch, StopsSheetRequestsInPlay) {
+    constexpr std::string_view kSheet = "res/newui/common.csprite";
+    EXPECT_TRUE(sys::CSpriteManager::instance->loadAsset(kSheet));
+    globals.TEST = true;
+    EXPECT_FALSE(sys::CSpriteManager::instance->loadAsset(kSheet));
+}
+
 struct Restarting : support::Booted {};
 
 TEST_F(Restarting, ControllersAreRemadeWhileTimersAndPoolsSurvive) {
@@ -68,6 +89,33 @@ TEST_F(Restarting, ControllersAreRemadeWhileTimersAndPoolsSurvive) {
     EXPECT_LE(sys::EventManager::instance->getListenerCount(), listeners);
     EXPECT_EQ(sys::PoolManager::instance->nodePool.getFreeNum(), pooled);
     EXPECT_TRUE(fired);
+}
+
+TEST_F(Restarting, TheOrderIsKeptAndTheCameraAndCachedSheetsStay) {
+    constexpr std::string_view kSheet = "res/newui/icon.csprite";
+    sys::ModuleManager& modules = *sys::ModuleManager::instance;
+    const engine::Handle camera = *CameraCtl::instance;
+    auto request = sys::CSpriteManager::instance->loadAsset(kSheet, {}, {.cacheTime = sys::CacheType::NORMAL});
+    settle();
+    request.unLoad();
+    modules.stopAllModule();
+    modules.startAllModule();
+    EXPECT_TRUE(sys::CSpriteManager::instance->hasLoaded(kSheet));
+    settle();
+    EXPECT_EQ(camera, CameraCtl::instance.get());
+
+    // Modules are cleaned in the order they were made, so this shows both orders.
+    std::vector<std::string_view> expected, cleaned;
+    for (const std::string_view name : kModuleOrder) {
+        if (sys::Module* module = modules.getModule(name)) {
+            expected.push_back(name);
+            module->scope().onEnd([&cleaned, name] { cleaned.push_back(name); });
+        }
+    }
+    modules.stopAllModule();
+    EXPECT_THAT(cleaned, testing::Contains("login"));
+    EXPECT_EQ(cleaned, expected);
+    modules.startAllModule();
 }
 
 }  // namespace

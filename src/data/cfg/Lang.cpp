@@ -17,7 +17,18 @@ constexpr const char* kFolder = "src/data/cfg/LangData";
 Lang lang;
 
 void Lang::loadStartUp(const engine::Files& files) {
-    load(files, {kStartUpFile});
+    try {
+        load(files, {kStartUpFile});
+    } catch (const engine::Error& error) {
+        // Only the updater can replace a broken download, and it needs these texts to run.
+        const auto shipped = engine::readFile(files.getShippedRoot() / kStartUpFile);
+        if (!shipped || shipped == files.read(kStartUpFile)) throw;
+        engine::logWarning("using the shipped start-up texts: {}", error.what());
+        File file{*shipped};
+        readTable(engine::Json::parse(file.contents, kStartUpFile), data::Ref::to(file.texts), kStartUpFile);
+        _texts.clear();
+        for (const auto& [id, text] : (_files[kStartUpFile] = std::move(file)).texts) _texts[id] = &text;
+    }
 }
 
 void Lang::loadAll(const engine::Files& files) {

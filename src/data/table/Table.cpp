@@ -2,6 +2,7 @@
 
 #include "data/cfg/Lang.h"
 #include "data/table/TableReader.h"
+#include "data/table/UniqueKeys.h"
 #include "engine/base/Error.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
@@ -56,6 +57,7 @@ void Table::load(const engine::Files& files) {
     if (_loadedHash == hash) return;
 
     const engine::Json json = engine::Json::parse(*text, path());
+    checkUniqueKeys(*text, path());
     edit().clear();
     readTable(json, _contents, path(), _name);
     if (_derive) _derive();

@@ -198,11 +198,11 @@ void TouchDispatcher::deliver(const Receiver& receiver, const Touch& touch) {
         if (!receiver.isListener) {
             auto& target = checkedCast<TouchTarget>(*receiver.node);
             present ? target.receiveTouch(touch) : target.abandonTouch();
-        } else if (present) {
-            const TouchListener& listener = *receiver.node->findAttachment<TouchListener>();
-            const auto callback = touch.phase == TouchPhase::MOVED   ? listener.moved
-                                  : touch.phase == TouchPhase::ENDED ? listener.ended
-                                                                     : listener.canceled;
+        } else if (const auto* listener = receiver.node->findAttachment<TouchListener>(); listener && present) {
+            // A pooled node may have lost its listener since the touch began.
+            const auto callback = touch.phase == TouchPhase::MOVED   ? listener->moved
+                                  : touch.phase == TouchPhase::ENDED ? listener->ended
+                                                                     : listener->canceled;
             if (callback) callback(touch);
         }
     });

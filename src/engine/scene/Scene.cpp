@@ -10,7 +10,12 @@ void Scene::animate(float dt) {
     // Actions change the tree as they run, so it is walked first. No node is destroyed before the frame ends.
     _animated.clear();
     collectAnimated(_animated);
-    for (Node* node : _animated) node->advance(dt);
+    for (Node* node : _animated) {
+        // An earlier node's action may have taken this one out, and closed whoever listens to it.
+        const Node* top = node;
+        while (top->_parent) top = top->_parent;
+        if (top == this) node->advance(dt);
+    }
 }
 
 }  // namespace engine

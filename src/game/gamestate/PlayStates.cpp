@@ -6,6 +6,8 @@
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "sys/AudioManager.h"
+#include "sys/Globals.h"
+#include "sys/LayerManager.h"
 
 namespace game {
 namespace {
@@ -40,6 +42,7 @@ class GameStatePlay final : public GameStateBase {
         sys::fire(GameEvent::START_PLAY);
         SceneCtl::instance->startScene();
         playMapMusic(SceneCtl::instance->getSceneId());
+        if (globals.TEST) sys::LayerManager::instance->getLayer(sys::Layer::MAIN).setVisible(false);
     }
 
     void quit(std::optional<Id>) override { SceneCtl::instance->stopScene(); }

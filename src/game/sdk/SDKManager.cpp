@@ -32,4 +32,8 @@ void SDKManager::updateRoleInfo() {
     notBuilt("SDKManager::updateRoleInfo");
 }
 
+void SDKManager::reqPayStatus() {
+    notBuilt("SDKManager::reqPayStatus");
+}
+
 }  // namespace game

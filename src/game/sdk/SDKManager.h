@@ -23,6 +23,8 @@ public:
     void loginRoleInfo();
     /// Reports the role's new level.
     void updateRoleInfo();
+    /// Asks whether a purchase has arrived; a decisive reply clears `globals.checkPayTime`.
+    void reqPayStatus();
 };
 
 }  // namespace game

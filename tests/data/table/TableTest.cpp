@@ -76,6 +76,8 @@ TEST_F(Tables, ABrokenTableIsRefusedWithItsFileKeyAndFieldEveryTime) {
         {R"({"seven": {}})", ": DATA1.seven: "},
         {R"({"7": {"seed": 8}})", R"(: DATA1.7: "seed" is 8, which is not in HerbData.DATA1)"},
         {"\n{", ":2: "},
+        {"{\"7\": {}, // \"8\": {\n\"8\": {},\n\"7\": {}}", R"(:3: the key "7" is there twice)"},
+        {R"({"7": {"grade": 1, /* } */ "spots": "\"}", "grade": 2}})", R"(:1: the key "grade" is there twice)"},
     };
     for (const auto& fault : cases) {
         const auto refusal = testing::ThrowsMessage<engine::Error>(HasSubstr(table.path() + fault.second));

@@ -75,6 +75,15 @@ TEST_F(Touches, ReachListenersAnywhereInTheirNodesTurn) {
     EXPECT_THAT(log, ElementsAre("map 81"));
 }
 
+TEST_F(Touches, EndQuietlyOnANodeThatWasResetForItsNextUser) {
+    Node& pooled = scene().add();
+    pooled.attach(TouchListener{.ended = [&](const Touch&) { log.emplace_back("ended"); }});
+    touches().press({50, 50});
+    pooled.resetProperties();
+    touches().release({50, 50});
+    EXPECT_THAT(log, IsEmpty());
+}
+
 TEST_F(Touches, OfTwoFingersAreApartAndAWidgetTakesOneAtATime) {
     addPad(scene(), "left");
     addPad(scene(), "right", {{200, 0}, {100, 100}});

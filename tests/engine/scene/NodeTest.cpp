@@ -56,6 +56,19 @@ TEST_F(Nodes, ChildrenAreOrderedByZAndThenByArrival) {
     EXPECT_THAT(notes, ElementsAre("b", "a", "c", "d"));
 }
 
+TEST_F(Nodes, ANodeThatLeavesDuringAFrameIsNotAdvancedInIt) {
+    Node& parent = scene->add();
+    parent.add().runAction(note("advanced"));
+    Owned<Node> outside;
+    node.runAction(call([&] { outside = parent.detach(); }));
+    scene->animate(1);
+    EXPECT_TRUE(notes.empty());
+
+    scene->addChild(std::move(outside));
+    scene->animate(1);
+    EXPECT_THAT(notes, ElementsAre("advanced"));
+}
+
 TEST_F(Nodes, CleanupRunsOnceEvenWhenListenersRemoveTheirSiblings) {
     Node& first = node.add();
     Node& second = node.add();
