@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "data/cfg/FunOpenData.h"
 
 namespace game {
@@ -49,7 +51,7 @@ struct ActivityButton {
 inline constexpr std::string_view kOperateActivityAtom = "fun_open_operate_activity";
 
 inline std::string atomOfActivityGroup(int group) {
-    return std::string(kOperateActivityAtom) + "_" + std::to_string(group);
+    return fmt::format("{}_{}", kOperateActivityAtom, group);
 }
 
 }  // namespace game
