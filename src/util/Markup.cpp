@@ -70,8 +70,23 @@ void readOffset(engine::Vec2& offset, std::string_view value) {
     readNumber(offset.y, numbers[1], -kMaxEffectSize, kMaxEffectSize);
 }
 
+/// Only a file's plainest path passes, because fonts and sheets are cached once for each way of writing it.
 bool isInsideRes(std::string_view path) {
-    return path.starts_with("res/") && path.find("..") == std::string_view::npos && engine::isContainedPath(path);
+    for (const std::string_view detour : {"..", "/./", "//"}) {
+        if (path.find(detour) != std::string_view::npos) return false;
+    }
+    return path.starts_with("res/") && engine::isContainedPath(path);
+}
+
+/// Roughly the pixels that have to be rasterised for one character. Each effect draws it once more, larger.
+float inkPerCharacter(const MarkupStyle& style) {
+    const auto area = [&](float spread) { return (style.fontSize + 2 * spread) * (style.fontSize + 2 * spread); };
+    const float outline = (style.flags & kOutlineFlag) != 0 ? std::abs(style.outlineSize) : 0;
+    float ink = area(0);
+    if ((style.flags & kOutlineFlag) != 0) ink += area(outline);
+    if ((style.flags & kShadowFlag) != 0) ink += area(outline + style.shadowBlurRadius);
+    if ((style.flags & kGlowFlag) != 0) ink += area(outline + style.fontSize / 4);
+    return ink;
 }
 
 unsigned flagSetBy(std::string_view key, std::string_view value) {
@@ -197,10 +212,18 @@ private:
 
     void addLine(std::string_view line, const Attributes& at) {
         if (!at.baseid && !at.csprite) {
-            if (!line.empty() && line != " ") add(MarkupElement::Text{rewritten(line, kEscapes)});
+            if (!line.empty() && line != " ") addText(rewritten(line, kEscapes), at.style);
         } else if (++_nodeCount <= MarkupLimits::kNodes) {
             addNode(at);
         }
+    }
+
+    void addText(std::string text, const MarkupStyle& style) {
+        const float ink = inkPerCharacter(style);
+        std::string_view rest = text;
+        while (!rest.empty() && (_inkLeft -= ink) >= 0) engine::popCodePoint(rest);
+        text.resize(text.size() - rest.size());
+        if (!text.empty()) add(MarkupElement::Text{std::move(text)});
     }
 
     void addNode(const Attributes& at) {
@@ -227,6 +250,7 @@ private:
     std::vector<MarkupElement> _elements;
     size_t _levelsTooDeep = 0;
     size_t _nodeCount = 0;
+    float _inkLeft = MarkupLimits::kInkPixels;
 };
 
 }  // namespace

@@ -80,6 +80,9 @@ inline constexpr size_t kNodes = 128;  ///< Pictures, animations and items.
 inline constexpr size_t kDepth = 32;   ///< Deeper tags still nest, but change nothing.
 inline constexpr size_t kValueBytes = 512;
 inline constexpr float kFontSize = 128;
+/// The area of all glyphs: about 7,000 characters of the default size, or 250 of the largest. Much more would overflow
+/// the glyph atlas and be rasterised again in every frame.
+inline constexpr float kInkPixels = 1 << 22;
 inline constexpr int kAnimationFrames = 256;
 }  // namespace MarkupLimits
 

@@ -13,6 +13,7 @@ void require(bool condition) {
 
 void checkPath(std::string_view path) {
     require(path.starts_with("res/") && path.find("..") == std::string_view::npos);
+    require(path.find("/./") == std::string_view::npos && path.find("//") == std::string_view::npos);
 }
 
 void checkBounds(std::string_view markup) {

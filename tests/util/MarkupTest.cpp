@@ -91,6 +91,9 @@ TEST(Markup, PathsStayInsideRes) {
         {"<image csprite='../../x.png' name='default'/>", ""},
         {"<animation csprite='/etc/x' startFrame=1/>", ""},
         {"<animation csprite='src/x' startFrame=1/>", ""},
+        // Each other spelling of a path would load its file once more.
+        {"<font fontName=./msyh.ttf>a<font fontName=/msyh.ttf>b", "[a][b]"},
+        {"<image csprite='loading/./1.jpg' name='default'/><image csprite='/common.csprite' name='line.png'/>", ""},
     });
 }
 
@@ -101,6 +104,10 @@ TEST(Markup, SizesCountsAndDepthAreBounded) {
     });
     EXPECT_EQ(parseMarkup(repeated("a\n", 50'000)).size(), MarkupLimits::kElements);
     EXPECT_EQ(parseMarkup(repeated("<item baseid=1/>", 1000)).size(), MarkupLimits::kNodes);
+    const std::string many = repeated("天", 5000);
+    EXPECT_EQ(parsed(many), "[" + many + "]");
+    EXPECT_EQ(parsed("<font fontSize=128>" + many + "</font>b"), "[" + repeated("天", 256) + " size=128]");
+    EXPECT_LT(parsed("<font glowColor=x shadowColor=x>" + many).size(), many.size() / 2);
     const std::string deep = repeated("<font x=1>", 99) + "<font italic=true>a" + repeated("</font>", 100);
     EXPECT_EQ(parsed("<font bold=true>" + deep + "b</font>c"), "[a flags=2][b flags=2][c]");
 }

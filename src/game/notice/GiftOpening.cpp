@@ -14,6 +14,8 @@ constexpr int kLevelTooLowText = 21;
 
 constexpr float kCellSide = GameItem::kSize * 0.8f;
 constexpr float kCellPitch = GameItem::kSize + 5;
+/// The server says how many items a gift gave, and each cell is a layout of its own.
+constexpr ptrdiff_t kMaxCells = 200;
 
 }  // namespace
 
@@ -29,7 +31,8 @@ void flyGiftCoins(const config::ItemRow& gift, engine::Node& from, engine::Node&
     if (drop && drop->item.base_id == config::kBoundGoldId) MainView::instance->flyBindGold(from, via);
 }
 
-std::vector<GameItem*> showGiftItems(engine::ScrollView& list, const std::vector<ItemInfo>& items, float y) {
+std::vector<GameItem*> showGiftItems(engine::ScrollView& list, std::vector<ItemInfo> items, float y) {
+    if (std::ssize(items) > kMaxCells) items.erase(items.begin() + kMaxCells, items.end());
     const float width = static_cast<float>(items.size()) * kCellPitch;
     list.getContainer().removeAllChildren();
     list.setInnerContainerSize({width, list.getContentSize().height});

@@ -22,6 +22,9 @@ namespace {
 
 const sys::ModuleRegistration<NoticeCtrl> kModule("notice");
 
+/// One record is shown a frame, so a server that floods the queue loses the oldest.
+constexpr size_t kMaxRecords = 1024;
+
 }  // namespace
 
 NoticeCtrl::NoticeCtrl()
@@ -33,10 +36,9 @@ NoticeCtrl::NoticeCtrl()
 NoticeCtrl::~NoticeCtrl() = default;
 
 void NoticeCtrl::init() {
-    registerGameNetCallback<proto::U10004>(
-        [this](const proto::U10004& notice) { _addNoticeList.push_back({notice.notice_id}); });
+    registerGameNetCallback<proto::U10004>([this](const proto::U10004& notice) { addRecord({notice.notice_id}); });
     registerGameNetCallback<proto::U10005>([this](const proto::U10005& notice) {
-        _addNoticeList.push_back({notice.notice_id, notice.msg});
+        addRecord({notice.notice_id, notice.msg});
     });
 
     listen(NoticeEvent::ADD_MSG_TO_NOTICE, &NoticeCtrl::addAtomNotice);
@@ -72,14 +74,20 @@ void NoticeCtrl::openView() {
 
 void NoticeCtrl::closeView() {
     _noticeView->close();
-    _popMsgview->close();
+    // A box that is still loading would close without its hook, and so without the restart.
+    if (!_isRestartDue || !_popMsgview->isLoading()) _popMsgview->close();
 }
 
 void NoticeCtrl::addAtomNotice(const AtomNotice& notice) {
     if (notice.btnNode) _noticeBtn = notice.btnNode;
     const auto* atom = config::NoticeData.DATA5.find(notice.atom);
     if (!atom) return engine::logDebug("notice表没有原子类型为{}的配置", notice.atom);
-    _addNoticeList.push_back({atom->id, notice.msg});
+    addRecord({atom->id, notice.msg});
+}
+
+void NoticeCtrl::addRecord(Record record) {
+    if (_addNoticeList.size() == kMaxRecords) _addNoticeList.pop_front();
+    _addNoticeList.push_back(std::move(record));
 }
 
 void NoticeCtrl::loop(float, double) {

@@ -69,6 +69,7 @@ private:
     void loop(float dt, double ct) override;
 
     void addAtomNotice(const AtomNotice& notice);
+    void addRecord(Record record);
     void showRecord(const Record& record);
     void route(const ChannelNotice& notice);
     void showPopMsg(const PopMsgParam& request);

@@ -54,7 +54,7 @@ void NoticeGiftOpenView::addGift(const Gift& gift) {
         setCount(gift.quantity);
     } else if (const auto queued = std::ranges::find(_queue, gift.id, &Gift::id); queued != _queue.end()) {
         queued->quantity = gift.quantity;
-    } else {
+    } else if (_queue.size() < kMaxWaitingGifts) {
         _queue.push_back(gift);
     }
 }
@@ -127,6 +127,8 @@ void NoticeGiftOpenView::useGift() {
 }
 
 void NoticeGiftOpenView::showResult(const config::Gains& result) {
+    // The offer of another gift comes back afterwards: the player has not moved on from it.
+    if (_offered) _queue.push_front(*_offered);
     if (result.empty()) return showNextGift();
     withdrawOffer();
     setVisible("useResult", true);

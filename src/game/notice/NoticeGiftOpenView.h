@@ -16,6 +16,7 @@ public:
     /// Of a stack that it knows already, only takes the new quantity.
     void addGift(const Gift& gift);
     bool hasGifts() const { return !_queue.empty(); }
+    bool isOffering() const { return _offered.has_value(); }
 
     void showResult(const config::Gains& result);
     /// Drops the gift on offer; closes when no other is queued.

@@ -50,6 +50,10 @@ void NoticeGiftPreviewView::init() {
     on("useGift", &NoticeGiftPreviewView::useGift);
 }
 
+void NoticeGiftPreviewView::addGift(const Gift& gift) {
+    if (_queue.size() < kMaxWaitingGifts) _queue.push_back(gift);
+}
+
 void NoticeGiftPreviewView::setGiftData() {
     std::erase_if(_queue, [](const Gift& gift) { return !config::ItemData.DATA1.contains(gift.base_id); });
     if (_queue.empty()) return close();

@@ -11,7 +11,7 @@ namespace game {
 /// Opens on the first queued gift. Closing drops the queue.
 class NoticeGiftPreviewView final : public BaseView {
 public:
-    void addGift(const Gift& gift) { _queue.push_back(gift); }
+    void addGift(const Gift& gift);
     bool hasGifts() const { return !_queue.empty(); }
 
 private:

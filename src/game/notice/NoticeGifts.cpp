@@ -57,7 +57,7 @@ void NoticeGifts::onOpened(const OpenedGift& opened) {
         _giftOpenView->open(showsResult ? std::optional(opened.items) : std::nullopt);
     } else if (showsResult) {
         _giftOpenView->showResult(opened.items);
-    } else {
+    } else if (!_giftOpenView->isOffering()) {  // else the panel has moved on already
         _giftOpenView->showNextGift();
     }
 }

@@ -1,6 +1,9 @@
 #include "data/cfg/Lang.h"
+#include "engine/ui/ScrollView.h"
 #include "game/GameEvent.h"
+#include "game/bag/BagEvent.h"
 #include "game/bag/BagScenario.h"
+#include "game/notice/NoticeCtrl.h"
 #include "game/notice/NoticeEvent.h"
 #include "support/Finger.h"
 
@@ -76,6 +79,48 @@ TEST_F(GiftPanels, ARefusedUseDoesNotBlockLaterGifts) {
     tap("openBag");
     gain({itemEntry(2, kRandom, 1)});
     advance(3.5);
+    EXPECT_EQ(offered(), "百宝囊");
+
+    // It was only slow after all, and gave more than any panel could show.
+    receive(proto::U16013{kFixed, std::vector(5000, itemEntry(3, support::kMaterialItem))});
+    EXPECT_EQ(find<engine::ScrollView>("ItemList").getContainer().getChildren().at(0)->getChildrenCount(), 200u);
+    tap("useResult/closeBtn");
+    EXPECT_EQ(offered(), "百宝囊");
+}
+
+TEST_F(GiftPanels, OfferNothingWhileNoticesAreOffOrAboveTheLevelOrAfterSorting) {
+    NoticeCtrl::instance->setMsgVisible(false);
+    gain({itemEntry(1, kFixed, 1), itemEntry(2, kCostly, 1)});
+    receive(proto::U16013{kFixed, {itemEntry(3, support::kMaterialItem)}});
+    NoticeCtrl::instance->setMsgVisible(true);
+    config::edit(config::ItemData).DATA1[kChooseOne].lev = kRoleLev + 1;
+    gain({itemEntry(4, kChooseOne, 1)});
+    receive(proto::U16013{kCostly, {itemEntry(3, support::kMaterialItem)}});
+    EXPECT_FALSE(isOpen("NoticeGiftOpenUI"));
+    EXPECT_FALSE(isOpen("NoticeGiftPreviewUI"));
+
+    gain({itemEntry(5, kFixed, 1), itemEntry(6, kFixed, 1)});
+    sys::fire(BagEvent::CLICK_SORT_BTN);
+    EXPECT_FALSE(isOpen("NoticeGiftOpenUI"));
+    gain({itemEntry(7, kRandom, 1)});
+    EXPECT_EQ(offered(), "百宝囊");
+}
+
+TEST_F(GiftPanels, AResultThatIsNotToBeShownOnlyMovesOn) {
+    config::edit(config::ItemData).DATA1[kFixed].show_notice = 2;
+    gain({itemEntry(1, kFixed, 1), itemEntry(2, kRandom, 1)});
+    tap("openBag");
+    EXPECT_EQ(offered(), "");
+    receive(proto::U16013{kFixed, {itemEntry(3, support::kMaterialItem)}});
+    EXPECT_EQ(offered(), "百宝囊");
+}
+
+TEST_F(GiftPanels, TheResultOfAGiftThatHasMovedOnAlreadyLeavesTheNextOnOffer) {
+    config::edit(config::ItemData).DATA1[kFixed].show_notice = 0;
+    gain({itemEntry(1, kFixed, 1), itemEntry(2, kRandom, 1)});
+    tap("openBag");
+    EXPECT_EQ(offered(), "百宝囊");
+    receive(proto::U16013{kFixed, {itemEntry(3, support::kMaterialItem)}});
     EXPECT_EQ(offered(), "百宝囊");
 }
 

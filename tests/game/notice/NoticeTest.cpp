@@ -44,6 +44,13 @@ TEST_F(Notices, ABurstFromTheServerIsRoutedOneAFrame) {
     EXPECT_EQ(textOf("light_box_1"), "测试用a");
 }
 
+TEST_F(Notices, AFloodLosesItsOldest) {
+    for (int i = 0; i < 1500; ++i) util::Tools::sendNoticeByKey("notice_test1", std::to_string(i));
+    tick(1500);
+    ASSERT_EQ(chat.size(), 1024u);
+    EXPECT_EQ(chat.back(), "7:测试用1499");
+}
+
 TEST_F(Notices, TheLevelAndTheMasterSwitchDecideWhatShows) {
     role().role_lev = 4;
     for (const NoticeChannel channel : {SYS_CHAT, LIGHT_NOTICE_1, LIGHT_NOTICE_2, WIND_NOTICE})

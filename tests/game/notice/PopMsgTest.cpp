@@ -83,6 +83,7 @@ TEST_F(MessageBox, NoOtherRequestCancelsTheRestartAfterALostConnection) {
         }
         notices().connectLost();
         showMessage("while loading");
+        if (!isBoxShown) notices().closeView();
         settle();
         showMessage("while shown");
         EXPECT_EQ(textOf("body"), isBoxShown ? "earlier" : config::lang[2]);
