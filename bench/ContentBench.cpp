@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "content/Manifests.h"
 #include "content/build/Build.h"
 #include "engine/io/Files.h"
 #include "support/TempDir.h"
@@ -20,6 +21,7 @@ const std::filesystem::path& scratchCheckout() {
 void build(benchmark::State& state, const std::filesystem::path& root) {
     const auto result = content::buildContent(root, content::registeredRecipeKinds());
     if (!result.errors.empty()) state.SkipWithError(result.errors.front().c_str());
+    content::writeManifests(root, {.trustsFileTimes = true});
     state.counters["built"] = static_cast<double>(result.built);
 }
 

@@ -28,6 +28,22 @@ native::Asset describe(const fs::path& file) {
     return native::Asset::of(*bytes);
 }
 
+/// The entries of the last main manifest whose built files have not been written since.
+native::Manifest stillTrue(const fs::path& folder) {
+    const fs::path file = folder / native::kManifestFolder / native::kMainPackage.manifestFile;
+    const auto text = engine::readFile(file);
+    if (!text) return {};
+    native::Manifest last = native::Manifest::parse(*text);
+    const auto written = fs::last_write_time(file);
+    std::erase_if(last.files, [&](const auto& entry) {
+        const auto& [path, asset] = entry;
+        std::error_code absent;
+        return !path.starts_with("res/") || fs::file_size(folder / path, absent) != asset.size ||
+               fs::last_write_time(folder / path) >= written;
+    });
+    return last;
+}
+
 void writeIfChanged(const fs::path& file, const std::string& text) {
     if (engine::readFile(file) != text) engine::writeFileAtomically(file, text);
 }
@@ -43,7 +59,11 @@ void writePackage(const fs::path& folder, const native::Package& package, const 
 void writeManifests(const fs::path& folder, const ManifestOptions& options) {
     const std::vector<std::string> paths = listUpdatable(folder);
     std::vector<native::Asset> assets(paths.size());
-    parallelFor(paths.size(), [&](size_t i) { assets[i] = describe(folder / paths[i]); });
+    const native::Manifest known = options.trustsFileTimes ? stillTrue(folder) : native::Manifest{};
+    parallelFor(paths.size(), [&](size_t i) {
+        const auto entry = known.files.find(paths[i]);
+        assets[i] = entry != known.files.end() ? entry->second : describe(folder / paths[i]);
+    });
 
     native::Manifest main{options.version};
     native::Manifest silent{options.version};

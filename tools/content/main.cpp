@@ -30,7 +30,7 @@ void build(const std::filesystem::path& root) {
     const auto result = content::buildContent(root, content::registeredRecipeKinds(), showProgress);
     for (const std::string& error : result.errors) fmt::print(stderr, "error: {}\n", error);
     if (!result.errors.empty()) engine::fail("{} of the recipes could not be built", result.errors.size());
-    content::writeManifests(root);
+    content::writeManifests(root, {.trustsFileTimes = true});
     fmt::print("Content: {} built, {} unchanged\n", result.built, result.unchanged);
 }
 
