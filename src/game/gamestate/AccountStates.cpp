@@ -3,7 +3,6 @@
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginEvent.h"
 #include "game/network/GameNetWork.h"
-#include "game/notice/NoticeEvent.h"
 #include "game/sdk/SDKManager.h"
 #include "game/servicemgr/ServiceManager.h"
 #include "game/servicemgr/WebReply.h"
@@ -75,9 +74,8 @@ class GameStateGetServerInfo final : public GameStateBase {
         if (isAccepted(reply) && store(reply)) return changeState(Id::SELECT_SERVER);
 
         engine::logWarning("no server list, status: {}", status);
-        sys::fire(NoticeEvent::SHOW_POP_PANEL_MSG,
-                  {.contens = config::lang[kServerListFailedText] + "\n" + webText(reply, "error").value_or(""),
-                   .btn_callback = {guard([] { changeState(Id::GET_SERVER_INFO); })}});
+        reportFailure(config::lang[kServerListFailedText] + "\n" + webText(reply, "error").value_or(""),
+                      Id::GET_SERVER_INFO);
     }
 
     /// Stores nothing, and returns false, when the reply lacks what the login needs.

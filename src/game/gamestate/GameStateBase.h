@@ -2,6 +2,8 @@
 // included.
 #pragma once
 
+#include <string>
+
 #include "game/gamestate/GameState.h"
 #include "sys/FrameRunner.h"
 #include "sys/StateMachine.h"
@@ -13,6 +15,9 @@ protected:
     using Id = GameState::State;
 
     static void changeState(Id id) { GameState::instance->changeState(id); }
+
+    /// Shows `text` in a message box, and changes to `next` once that has been answered.
+    void reportFailure(std::string text, Id next);
 
     /// A state that waits for something calls this in `enter`, and gets `poll` in each frame until it is left.
     void startPolling() { scope().runEveryFrame(*this); }

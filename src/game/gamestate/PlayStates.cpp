@@ -1,8 +1,10 @@
 #include "data/cfg/MapData.h"
+#include "engine/base/Error.h"
 #include "engine/io/Files.h"
 #include "game/GameEvent.h"
 #include "game/gamestate/GameStateBase.h"
 #include "game/login/LoadingCtrl.h"
+#include "game/notice/NoticeCtrl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "sys/AudioManager.h"
@@ -27,9 +29,20 @@ class GameStateLoading final : public GameStateBase {
     }
 
     void loadScene() {
-        LoadingCtrl::instance->setLoadList(SceneCtl::instance->loadScene(_target.map_base_id, _target.pos));
+        LoadList sheets;
+        if (!engine::guarded([&] { sheets = SceneCtl::instance->loadScene(_target.map_base_id, _target.pos); })) {
+            return giveUp();
+        }
+        LoadingCtrl::instance->setLoadList(std::move(sheets));
         _hasAskedForScene = true;
         sys::fire(SceneEvent::CHANGE_SCENE, _fromSceneId, _target.map_base_id);
+    }
+
+    /// A map that failed to load, say for a damaged grid file, would fail again in every frame.
+    void giveUp() {
+        scope().end();
+        LoadingCtrl::instance->dismissView();  // It would cover the box.
+        NoticeCtrl::instance->connectLost(NoticeCtrl::kMapUnusableText);
     }
 
     SceneTarget _target;

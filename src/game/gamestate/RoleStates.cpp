@@ -8,7 +8,6 @@
 #include "game/login/LoginEvent.h"
 #include "game/network/GameNetWork.h"
 #include "game/network/NetworkEvent.h"
-#include "game/notice/NoticeEvent.h"
 
 namespace game {
 namespace {
@@ -33,8 +32,7 @@ class GameStateConnectServer final : public GameStateBase {
 
     void onConnectLost() {
         LoginCtrl::instance->closeWaiting();
-        sys::fire(NoticeEvent::SHOW_POP_PANEL_MSG, {.contens = config::lang[kConnectFailedText],
-                                                    .btn_callback = {guard([] { changeState(Id::SELECT_SERVER); })}});
+        reportFailure(config::lang[kConnectFailedText], Id::SELECT_SERVER);
     }
 };
 

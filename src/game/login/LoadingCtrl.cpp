@@ -36,13 +36,17 @@ void LoadingCtrl::init() {
 }
 
 void LoadingCtrl::openView(bool playEnter) {
-    if (isOpenedView()) return;
+    if (isOpenedView()) return _view->waitForNextLoad();
     SceneCtl::instance->setSceneShow(false);
     _view->open({.playEnter = playEnter});
 }
 
 void LoadingCtrl::closeView() {
     if (isOpenedView()) _view->closeView();
+}
+
+void LoadingCtrl::dismissView() {
+    _view->close();
 }
 
 bool LoadingCtrl::isOpenedView() const {

@@ -22,6 +22,8 @@ public:
     /// With `playEnter`, the main role drops into the scene when the screen closes.
     void openView(bool playEnter);
     void closeView();
+    /// Takes the screen away without letting the role in.
+    void dismissView();
     bool isOpenedView() const;
 
     /// Marks the sheets that this role keeps for the whole run; the next list loads them.

@@ -91,6 +91,10 @@ void LoadingView::loop() {
     }
 }
 
+void LoadingView::waitForNextLoad() {
+    _times = std::min(_times, kTimedPercent);
+}
+
 void LoadingView::closeView() {
     engine::guarded([this] { letRoleIn(); });
     sys::PoolManager::instance->imagePool.free(_pic);

@@ -18,6 +18,8 @@ public:
     void init() override;
     /// Lets the role into the scene, and closes. A plain `close` announces nothing.
     void closeView();
+    /// Another change of scene has begun. Closing before its role exists would leave that role unable to move.
+    void waitForNextLoad();
 
 private:
     void openViewCallBack() override;

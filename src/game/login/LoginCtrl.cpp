@@ -5,7 +5,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "game/gamestate/GameState.h"
-#include "game/notice/NoticeEvent.h"
+#include "game/notice/Notices.h"
 #include "game/sdk/SDKManager.h"
 #include "game/sdk/SpeechManager.h"
 #include "game/servicemgr/ServiceManager.h"
@@ -28,10 +28,6 @@ constexpr int kAnnouncedText = 9076;
 constexpr int kChooseServerText = 9077;
 constexpr int kEnterFailedText = 9078;
 constexpr const char* kAccountLoginAppId = "1";
-
-void showBox(std::string text) {
-    sys::fire(NoticeEvent::SHOW_POP_PANEL_MSG, {.contens = std::move(text)});
-}
 
 /// When the server will open; none when it is open.
 std::optional<std::string> closedServerText(const ServerEntry& server) {
@@ -74,7 +70,7 @@ void LoginCtrl::requestLoginNotice() {
 void LoginCtrl::handleClickEnterGameBtn(ServerEntryPtr entry) {
     // The server list stays open during the login, and a tap on it must not change the server under way.
     if (!GameState::instance->isIn(State::SELECT_SERVER)) return;
-    if (!entry) return showBox(config::lang[kChooseServerText]);
+    if (!entry) return showMessage(kChooseServerText);
 
     cancelRoleCheck();
     _model.setLoginServerInfo(std::move(entry));
@@ -93,7 +89,7 @@ void LoginCtrl::handleClickEnterGameBtn(ServerEntryPtr entry) {
 /// Otherwise it tells the player why not, or asks for an account.
 bool LoginCtrl::mayEnterLoginServer() const {
     if (const auto refusal = closedServerText(loginServer()); refusal && !_model.getIsWhiteList()) {
-        showBox(*refusal);
+        showMessage(*refusal);
         return false;
     }
     if (_model.getLoginAccount().empty()) {
@@ -106,11 +102,11 @@ bool LoginCtrl::mayEnterLoginServer() const {
 void LoginCtrl::onRoleCheckReply(int status, const std::string& text) {
     if (status != engine::HttpResponse::kOk || text.empty()) {
         engine::logWarning("requestLoginRole {}", status);
-        return showBox(config::lang[kEnterFailedText]);
+        return showMessage(kEnterFailedText);
     }
     const auto reply = decodeFirstObject(text);
     if (!reply) return;
-    if (!isAccepted(*reply)) return showBox(findErrorText(*reply).value_or(config::lang[kEnterFailedText]));
+    if (!isAccepted(*reply)) return showMessage(findErrorText(*reply).value_or(config::lang[kEnterFailedText]));
     if (mayEnterLoginServer()) GameState::instance->changeState(State::CONNET_SERVER);
 }
 
@@ -156,6 +152,8 @@ void LoginCtrl::onLoginCallback(const proto::U10012&) {
 }
 
 void LoginCtrl::onRoleListCallback(const proto::U10014& list) {
+    // Out of turn it would put a login screen over the game, or enter the game behind the account screen.
+    if (!GameState::instance->isIn(State::LOGIN) && !GameState::instance->isIn(State::CREATE_ROLE)) return;
     engine::logDebug("取得角色列表");
     if (list.role_list.empty()) return GameState::instance->changeState(State::CREATE_ROLE);
     _model.setRoleList(list.role_list);
@@ -174,6 +172,7 @@ void LoginCtrl::onCreteRoleCallback(const proto::U10018& created) {
 }
 
 void LoginCtrl::onRoleLoginGameCallback(const proto::U10020& entered) {
+    if (!GameState::instance->isIn(State::SELECT_ROLE)) return;
     engine::logInfo("::::::::登录成功");
     globals.accountInfo.reg_time = entered.reg_time;
     GameState::instance->changeState(State::LOGIN_SUCCESS);

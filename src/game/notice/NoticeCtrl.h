@@ -25,6 +25,7 @@ class ShowBarrageView;
 class NoticeCtrl final : public BaseCtrl<NoticeCtrl>, private sys::Looper {
 public:
     static constexpr int kConnectionLostText = 2;
+    static constexpr int kMapUnusableText = 3;
 
     NoticeCtrl();
     ~NoticeCtrl() override;

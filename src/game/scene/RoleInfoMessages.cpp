@@ -8,6 +8,7 @@
 #include "game/gamestate/GameState.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/login/LoadingCtrl.h"
+#include "game/notice/NoticeCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -86,7 +87,13 @@ void RoleInfoMessages::init() {
 
 void RoleInfoMessages::onRoInCallback(const proto::U12011& info) {
     const SceneTarget target = firstSceneOf(info);
-    if (!SceneCtl::canEnter(target.map_base_id)) return;
+    if (!SceneCtl::canEnter(target.map_base_id)) {
+        // Later on the role stays where it is, but at the login there is no scene to stay in.
+        if (GameState::instance->isIn(GameState::State::LOGIN_SUCCESS)) {
+            NoticeCtrl::instance->connectLost(NoticeCtrl::kMapUnusableText);
+        }
+        return;
+    }
 
     MainRoleVo& vo = MainRoleVo::renew();
     vo.id = info.id;

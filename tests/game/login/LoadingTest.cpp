@@ -71,6 +71,22 @@ TEST_F(Loading, TheScreenWaitsForTheLoadAndNeverClosesBeforeItHasCounted) {
     EXPECT_THAT(entries, ElementsAre(true, true));
 }
 
+TEST_F(Loading, AChangeOfSceneAsTheScreenClosesStillLetsTheRoleIn) {
+    receive(roleInfo());
+    runUntil([this] { return isOpen("LoadingUI") && textOf("LoadingUI/proText") == "100%"; });
+    peer().receive(proto::U13001{1002, 1900, 7860});
+    advance(5);
+    EXPECT_EQ(SceneCtl::instance->getSceneId(), 1002);
+    EXPECT_TRUE(MainRole::instance->isEnterScene());
+    EXPECT_THAT(entries, ElementsAre(true));
+}
+
+TEST_F(Loading, AMapsPreloadsAreThoseForTheRolesSex) {
+    config::edit(config::GuideData).load[kStartMap] = {{.sex = 1, .path = kThird}, {.sex = 0, .path = kSecond}};
+    enterWorld();
+    EXPECT_EQ(loading().loadState().currentPath, kThird);
+}
+
 TEST_F(Loading, ANewRoleIsAnnouncedAtTheCloseAndAgainWhenItLands) {
     GuideCtrl::instance->setCreateRole(true);
     receive(roleInfo());

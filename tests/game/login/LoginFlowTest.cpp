@@ -1,8 +1,13 @@
+#include "data/cfg/MapData.h"
+#include "data/map/MapConfig.h"
 #include "data/proto/proto_120.h"
 #include "engine/io/Encoding.h"
+#include "engine/io/Files.h"
 #include "game/login/LoginEvent.h"
 #include "game/login/LoginScenario.h"
+#include "game/notice/Notices.h"
 #include "native/Form.h"
+#include "sys/AudioManager.h"
 #include "sys/Globals.h"
 
 namespace game {
@@ -158,6 +163,77 @@ TEST_F(LoginFlow, TwoQuickTapsConnectOnceAndARefusalReturnsToServerChoice) {
     changeState(State::SELECT_SERVER);
     EXPECT_FALSE(peer().isOpen());
     EXPECT_THAT(boxes, IsEmpty());
+}
+
+TEST_F(LoginFlow, ARefusalLeadsBackEvenWhenAnotherBoxIsInItsWay) {
+    for (const bool otherComesFirst : {true, false}) {
+        startConnecting();
+        if (otherComesFirst) showMessage("other");
+        settle();
+        peer().refuse();
+        settle();
+        if (!otherComesFirst) showMessage("other");
+        closeBox();
+        EXPECT_EQ(state(), State::SELECT_SERVER) << otherComesFirst;
+    }
+}
+
+TEST_F(LoginFlow, LoginRepliesOutOfTurnChangeNothing) {
+    const auto replyOutOfTurn = [this](State expected) {
+        receive(U10014{});
+        receive(U10014{.role_list = {{.id = kRoleId}}});
+        receive(U10020{});
+        EXPECT_EQ(state(), expected);
+    };
+    connect();
+    tap("accountBtn");
+    replyOutOfTurn(State::SDK_LOGIN);
+
+    reachServerChoice();
+    enterWorld();
+    replyOutOfTurn(State::PLAY);
+}
+
+TEST_F(LoginFlow, AMapThatCannotBeLoadedIsReportedAndTheNextLoginWorks) {
+    constexpr int kAbsentMap = 77;
+    constexpr int kDamagedMap = 1002;
+    addContent(config::MapConfig::pathOf(kDamagedMap), "{");
+    for (const int mapId : {kAbsentMap, kDamagedMap}) {
+        logIn();
+        receive(roleInfo({{"map_base_id", mapId}}));
+        advance(2);
+        EXPECT_THAT(takeErrors(), SizeIs(mapId == kDamagedMap ? 1 : 0));
+        EXPECT_EQ(closeBox(), config::lang[3]) << mapId;
+        runUntil([] { return state() == State::SDK_LOGIN; });
+    }
+    enterWorld();
+    EXPECT_EQ(state(), State::PLAY);
+}
+
+TEST_F(LoginFlow, AMapPlaysItsOwnMusicWhenThatIsThereAndElseItsDefault) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"battle", "create_role", "res/sounds/battle.mp3"},
+        {"absent", "create_role", "res/sounds/create_role.mp3"},
+        {"", "", ""},
+    };
+    enterWorld();
+    for (const auto& [own, fallback, played] : cases) {
+        config::SceneRow& scene = config::edit(config::MapData).scene[kStartMap];
+        scene.music = own;
+        scene.def_music = fallback;
+        changeScene(kStartMap);
+        EXPECT_THAT(audio().music, testing::EndsWith(played));
+        EXPECT_EQ(audio().music.empty(), scene.def_music.empty());
+    }
+}
+
+TEST_F(LoginFlow, TheMusicThatTheMapsNameIsShipped) {
+    for (const auto& [mapId, scene] : config::MapData.scene) {
+        for (const std::string& music : {scene.music, scene.def_music}) {
+            EXPECT_TRUE(music.empty() || engine::Files::instance->exists(sys::AudioManager::getMusicPath(music)))
+                << mapId << " " << music;
+        }
+    }
 }
 
 TEST_F(LoginFlow, ALateRoleCheckDoesNotConnectEvenWhenServerChoiceIsBack) {
