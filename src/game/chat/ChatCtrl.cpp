@@ -49,4 +49,8 @@ void ChatCtrl::getShowItemData(uint32_t) {
     notBuilt("ChatCtrl::getShowItemData");
 }
 
+void ChatCtrl::showOrHeightChat(const ChatPartner&) {
+    notBuilt("ChatCtrl::showOrHeightChat");
+}
+
 }  // namespace game

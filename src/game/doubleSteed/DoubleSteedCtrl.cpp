@@ -34,4 +34,8 @@ void DoubleSteedCtrl::cencealDoubleSteed() {
     notBuilt("DoubleSteedCtrl::cencealDoubleSteed");
 }
 
+void DoubleSteedCtrl::reqDoubleSteed(Int64) {
+    notBuilt("DoubleSteedCtrl::reqDoubleSteed");
+}
+
 }  // namespace game

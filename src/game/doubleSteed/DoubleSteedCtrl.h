@@ -18,6 +18,8 @@ public:
     int getApplyCount() const;
     /// Ends the shared ride.
     void cencealDoubleSteed();
+    /// Invites that player onto the mount.
+    void reqDoubleSteed(Int64 rid);
 };
 
 }  // namespace game

@@ -9,8 +9,11 @@ inline constexpr int SWEEP = 3;
 inline constexpr int CHARGE = 5;
 
 /// The skills that the aerobat casts.
+inline constexpr int FIRST_TALENT = 9001;
+inline constexpr int LAST_TALENT = 9005;
+
 constexpr bool isTalentSkill(int skillId) {
-    return skillId >= 9001 && skillId <= 9005;
+    return skillId >= FIRST_TALENT && skillId <= LAST_TALENT;
 }
 
 }  // namespace game::SkillId

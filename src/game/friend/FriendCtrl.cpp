@@ -13,4 +13,13 @@ void FriendCtrl::openView(int) {
     notBuilt("FriendCtrl::openView");
 }
 
+Relation FriendCtrl::getRelation(Int64) const {
+    notBuilt("FriendCtrl::getRelation");
+    return {};
+}
+
+void FriendCtrl::sendAddRelation(Int64, Relation) {
+    notBuilt("FriendCtrl::sendAddRelation");
+}
+
 }  // namespace game

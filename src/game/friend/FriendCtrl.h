@@ -5,9 +5,13 @@
 
 namespace game {
 
+enum class Relation { None = 0, Friend = 1, Blacklist = 3 };
+
 class FriendCtrl final : public BaseCtrl<FriendCtrl> {
 public:
     void openView(int page = 1);
+    Relation getRelation(Int64 rid) const;
+    void sendAddRelation(Int64 rid, Relation relation);
 };
 
 }  // namespace game

@@ -1,47 +1,141 @@
 #include "game/main/ActivityPanel.h"
 
-#include "engine/base/Log.h"
+#include "data/cfg/MiscData.h"
+#include "engine/action/Actions.h"
+#include "engine/ui/Button.h"
+#include "game/funcOpen/FuncOpenConfig.h"
+#include "game/funcOpen/FuncOpenCtrl.h"
+#include "game/openActivity/OpenActivityConst.h"
+#include "game/openActivity/OpenActivityCtrl.h"
+#include "game/operateActivity/OperateActivityCtrl.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/welfare/WelfareCtrl.h"
+#include "game/welfare/WelfareEvent.h"
+#include "util/tools/RedPoint.h"
 
 namespace game {
+namespace {
+
+constexpr std::string_view kFirstChargeAtom = "fun_open_firstCharge";
+constexpr std::string_view kSevenDayAtom = "fun_open_seven";
+constexpr double kSlideSeconds = 0.2;
+
+bool isInRows(const ActivityButton& record) {
+    return record.index == 1 || record.index == 2;
+}
+
+}  // namespace
 
 void ActivityPanel::init() {
     _uiPath = "src/data/ui/main/ActivityPanel";
-    notBuilt("ActivityPanel");
+    on("activityOpenButtonOnClick", &ActivityPanel::activityOpenButtonOnClick);
+    on("activityCloseButtonOnClick", &ActivityPanel::activityCloseButtonOnClick);
 }
 
-void ActivityPanel::addButton(const FuncButtonRow&) {
-    notBuilt("ActivityPanel::addButton");
+void ActivityPanel::openViewCallBack() {
+    _rows = {node("line_1").getPosition(), node("line_2").getPosition()};
+    _foldedRows = {node("s_line_1").getPosition(), node("s_line_2").getPosition()};
+    WelfareCtrl::instance->initData();
+    listen(OpenActivityEvent::UPDATE_OPEN_FIRST_CHARGE_CLOSE, &ActivityPanel::setOpenFirstChargeBtn);
+    listen(WelfareEvent::SEVEN_DAY_BTN_SHOW, &ActivityPanel::setSeventBtn);
+    followEvents();
+    activityOpenButtonOnClick();
 }
 
-engine::Node* ActivityPanel::addButtonByMove(const FuncButtonRow&, bool) {
-    notBuilt("ActivityPanel::addButtonByMove");
-    return nullptr;
+engine::Node* ActivityPanel::addButtonByMove(const FuncButtonRow& row, bool fly) {
+    engine::Node* icon = addIcon(row.atom, row.pos);
+    if (icon) icon->setVisible(!fly);
+    return icon;
 }
 
-engine::Node* ActivityPanel::getButton(std::string_view) const {
-    notBuilt("ActivityPanel::getButton");
-    return nullptr;
+engine::Node* ActivityPanel::addIcon(const std::string& atom, int pos, std::optional<int> group) {
+    if (_rows.find(atom)) return nullptr;
+    engine::Node& icon = createButton(atom, group, node("normalNode"));
+    _rows.add(icon, pos);
+    if (const config::FunctionButton* row = config::FunOpenData.DATA7.find(atom); row && row->is_show == 1) {
+        _foldedRows.add(createButton(atom, group, node("smallPanel")), pos);
+    }
+    return &icon;
 }
 
-engine::Node* ActivityPanel::getButton(int) const {
-    notBuilt("ActivityPanel::getButton");
-    return nullptr;
+engine::Node& ActivityPanel::createButton(const std::string& atom, std::optional<int> group, engine::Node& parent) {
+    auto& icon = parent.add<engine::Button>();
+    icon.setName(atom);
+    icon.loadCSpriteNormal("res/newui/main.csprite", group ? ActivityItem::frameOfGroup(*group) : atom + ".png");
+    icon.addClickEventListener([this, atom, group] { ButtonOnClick(atom, group); });
+
+    const config::FunctionButton* row = config::FunOpenData.DATA7.find(atom);
+    if (!row || row->effect_id == 0) return icon;
+    if (atom != kFirstChargeAtom || !OpenActivityCtrl::instance->getModel().isBuyAllOpenFirst()) {
+        _effectBtnArr.emplace(atom, ActivityItem::playAttention(row->effect_id, icon));
+    }
+    return icon;
 }
 
-void ActivityPanel::addActivityButton(const ActivityButton&) {
-    notBuilt("ActivityPanel::addActivityButton");
+void ActivityPanel::ButtonOnClick(const std::string& atom, std::optional<int> group) {
+    _effectBtnArr.erase(atom);
+    group ? OperateActivityCtrl::instance->openView(*group) : FuncOpenConfig::open(atom);
 }
 
-void ActivityPanel::removeActivityButton(const ActivityButton&) {
-    notBuilt("ActivityPanel::removeActivityButton");
+void ActivityPanel::removeButton(std::string_view atom) {
+    _effectBtnArr.erase(std::string(atom));
+    _rows.remove(atom);
+    _foldedRows.remove(atom);
 }
 
-void ActivityPanel::syncOperateIconRedPoint(std::string_view, bool) {
-    notBuilt("ActivityPanel::syncOperateIconRedPoint");
+engine::Node* ActivityPanel::getButton(std::string_view atom) const {
+    return (node("smallPanel").isVisible() ? _foldedRows : _rows).find(atom);
+}
+
+void ActivityPanel::addActivityButton(const ActivityButton& record) {
+    if (isInRows(record)) addIcon(record.atom, record.pos, record.group);
+    if (record.index == ActivityButton::kTimedRow) createThirdOperateBtn({ActivityIcon::Type::OperateAct, record.group, {}});
+}
+
+void ActivityPanel::removeActivityButton(const ActivityButton& record) {
+    if (isInRows(record)) removeButton(record.atom);
+    if (record.index == ActivityButton::kTimedRow) removeThirdOperateBtn(record.atom);
+}
+
+void ActivityPanel::syncOperateIconRedPoint(std::string_view atom, bool show) {
+    if (engine::Node* copy = _foldedRows.find(atom)) util::Tools::addRedPoint(*copy, show);
+    if (engine::Node* icon = _rows.find(atom)) return util::Tools::addRedPoint(*icon, show);
+    if (ActivityItem* item = findTimed(atom)) item->setRedPoint(show);
+}
+
+void ActivityPanel::setOpenFirstChargeBtn() {
+    if (!FuncOpenCtrl::isOpen(kFirstChargeAtom)) return;
+    const OpenActivityModel& model = OpenActivityCtrl::instance->getModel();
+    if (!model.getOpenAcTimeData(OPENACTIVITY::ACT_OPEN_FIRSTCHARGE) || model.isBuyAllOpenFirst()) removeButton(kFirstChargeAtom);
+}
+
+void ActivityPanel::setSeventBtn() {
+    if (FuncOpenCtrl::isOpen(kSevenDayAtom) && WelfareCtrl::instance->isAllSevenSign()) removeButton(kSevenDayAtom);
+}
+
+void ActivityPanel::showToggle(bool isFolded) {
+    removeTimer(&ActivityPanel::activityCloseButtonOnClick);
+    setVisible("activityOpenButton", isFolded);
+    setVisible("activityCloseButton", !isFolded);
+    node("moveNode").stopAllActions();
 }
 
 void ActivityPanel::activityOpenButtonOnClick() {
-    notBuilt("ActivityPanel::activityOpenButtonOnClick");
+    showToggle(false);
+    setVisible("smallPanel", false);
+    node("moveNode").runAction(engine::action::moveTo(kSlideSeconds, {}));
+
+    const auto& settings = config::MiscData.DATA1;
+    if (MainRoleVo::instance->role_lev > settings.auto_change_menu_level.value) {
+        addTimer(settings.auto_change_menu_cd.value * 1000.0, &ActivityPanel::activityCloseButtonOnClick);
+    }
+}
+
+void ActivityPanel::activityCloseButtonOnClick() {
+    using namespace engine::action;
+    showToggle(true);
+    node("moveNode").runAction(sequence(moveTo(kSlideSeconds, {node("panel").getContentSize().width, 0}),
+                                        call([this] { setVisible("smallPanel", true); })));
 }
 
 }  // namespace game

@@ -1,12 +1,190 @@
 #include "game/main/HpInfoPanel.h"
 
-#include "engine/base/Log.h"
+#include "data/cfg/Lang.h"
+#include "data/cfg/MonData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
+#include "game/chat/ChatCtrl.h"
+#include "game/common/CommonPower.h"
+#include "game/doubleSteed/DoubleSteedCtrl.h"
+#include "game/friend/FriendCtrl.h"
+#include "game/main/HpTweenBar.h"
+#include "game/ohterPlayerInfo/OtherPlayerInfoCtrl.h"
+#include "game/operate/OperateCtl.h"
+#include "game/scene/SceneCtl.h"
+#include "game/scene/SelectedEvent.h"
+#include "game/scene/livething/MainRole.h"
+#include "game/scene/livething/ObjAttrEvent.h"
+#include "game/scene/map/MapCtl.h"
+#include "game/team/TeamCtrl.h"
+#include "game/tools/Alerts.h"
+#include "util/Markup.h"
+#include "util/tools/HeadIcon.h"
 
 namespace game {
+namespace {
+
+constexpr Vec2 kOffsetInSlot{220, 50};
+constexpr double kTickMs = 100;
+constexpr int kTicksPerPoll = 5;
+constexpr int kLingerTicks = 15;
+
+constexpr int kMaskedNameText = 245;
+constexpr int kAddFriendText = 268;
+constexpr int kIsFriendText = 903;
+constexpr int kBlacklistQuestionText = 926;
+
+void chatWith(const ObjVo& player) {
+    ChatCtrl::instance->showOrHeightChat(
+        ChatPartner{.rid = player.id, .name = player.name, .lev = player.role_lev, .icon = player.icon, .sex = player.role_sex});
+}
+
+void inviteToTeam(const ObjVo& player) {
+    if (TeamCtrl::instance->getTeamData().team_id == 0) TeamCtrl::instance->sendCreatTeam();
+    TeamCtrl::instance->sendInviteJoinT(player.id);
+}
+
+void cultivateWith(const ObjVo& player) {
+    if (player.sit == 1) OperateCtl::instance->doDouble(player.id);
+}
+
+}  // namespace
 
 void HpInfoPanel::init() {
     _uiPath = "src/data/ui/main/HpInfoPanel";
-    notBuilt("HpInfoPanel");
+    on("onHeadBtnClick", &HpInfoPanel::onHeadBtnClick);
+    on("onCloseBtnClick", &HpInfoPanel::onCloseBtnClick);
+    on("onBlackListClick", &HpInfoPanel::onBlackListClick);
+    onAction("onChatBtnClick", chatWith);
+    onAction("onTeamBtnClick", inviteToTeam);
+    onAction("onDoubleBtnClick", cultivateWith);
+    onAction("onMsgBtnClick", [](const ObjVo& player) { OtherPlayerInfoCtrl::instance->openView(player.id); });
+    onAction("onDoubleSteedClick", [](const ObjVo& player) { DoubleSteedCtrl::instance->reqDoubleSteed(player.id); });
+    onAction("onFriendBtnClick",
+             [](const ObjVo& player) { FriendCtrl::instance->sendAddRelation(player.id, Relation::Friend); });
+}
+
+void HpInfoPanel::onAction(std::string_view handler, void (*action)(const ObjVo&)) {
+    on(handler, [this, action] {
+        setBtnListVis(false);
+        if (_tar) action(_tar->getVo());
+    });
+}
+
+void HpInfoPanel::openViewCallBack() {
+    root().setPosition(kOffsetInSlot);
+    hide();
+    listen(SelectedEvent::SELECT_TARGET, &HpInfoPanel::updateTarInfo);
+    listen(ObjAttrEvent::HP_CHANGE, &HpInfoPanel::hpChange);
+    listen(BossEvent::SYNC_BOSS_HP_DATA, &HpInfoPanel::dunChange);
+}
+
+HpTweenBar& HpInfoPanel::bar() const {
+    return nested<HpTweenBar>("tweenBar");
+}
+
+void HpInfoPanel::updateTarInfo(const engine::Handle<LivethingObj>& target) {
+    if (target && target->isBoss()) {
+        showBoss(target->getVo());
+    } else if (target && target->getType() == LivethingType::ROLE && !MapCtl::instance->isMapType(SceneType::LADDER)) {
+        showPlayer(*target);
+    } else {
+        return hide();
+    }
+    _tar = target;
+    _hideTime.reset();
+    setBtnListVis(false);
+    setVisible("dunNode", false);
+    bar().initBar(*target);
+    show();
+}
+
+void HpInfoPanel::showBoss(const ObjVo& boss) {
+    const config::MonsterRow* row = config::MonData.monster.find(boss.base_id);
+    if (row) image("headImg").loadCSprite("res/newui/npcHead.csprite", fmt::format("{}.png", row->cid));
+    setText("nameText", boss.name);
+    setVisible("power", false);
+}
+
+void HpInfoPanel::showPlayer(const LivethingObj& player) {
+    const ObjVo& vo = player.getVo();
+    const MapCtl& map = *MapCtl::instance;
+    util::Tools::setHeadIcon(vo.role_sex, vo.icon, image("headImg"));
+    setText("nameText", map.isMapType(SceneType::TOWER) ? config::lang[kMaskedNameText] : vo.name);
+
+    const bool showsPower = !map.inTower() && !engine::checkedCast<const Role>(player).isRobot();
+    setVisible("power", showsPower);
+    if (showsPower) nested<CommonPower>("power").setNum(vo.role_fc, {.growsRight = true});
+
+    const bool isFriend = FriendCtrl::instance->getRelation(vo.id) == Relation::Friend;
+    setText("friendBtn", config::lang[isFriend ? kIsFriendText : kAddFriendText]);
+    button("friendBtn").setEnabled(!isFriend);
+}
+
+void HpInfoPanel::show() {
+    if (root().isVisible()) return;
+    root().setVisible(true);
+    addTimer(kTickMs, &HpInfoPanel::loop, sys::kRepeat);
+    loop();
+}
+
+void HpInfoPanel::hide() {
+    root().setVisible(false);
+    _tar = {};
+    setBtnListVis(false);
+    removeTimer(&HpInfoPanel::loop);
+}
+
+void HpInfoPanel::loop() {
+    if (_hideTime && --*_hideTime <= 0) return hide();
+    if (!MainRole::instance || !MainRole::instance->isInScene() || !_tar || _tar->isLeaveScene()) return hide();
+    bar().loop();
+    _ticks = (_ticks + 1) % kTicksPerPoll;
+    if (_ticks == 0) bar().updateHp(_tar->getHp(), _tar->getVo().hp_max);
+}
+
+void HpInfoPanel::hpChange(ObjId objId, int64_t, Int64) {
+    if (!_tar || _hideTime || _tar->getObjId() != objId) return;
+    bar().updateHp(_tar->getHp(), _tar->getVo().hp_max);
+    if (_tar->getHp() > 0) return;
+    _hideTime = kLingerTicks;
+    LivethingCtl::instance->cleanSelectTar();
+}
+
+void HpInfoPanel::dunChange(const BossHpData& report) {
+    if (!_tar || _hideTime || !_tar->isBoss() || _tar->getRid() != report.mon_id) return;
+    setVisible("dunNode", report.absorb > 0);
+    const double share = report.absorb_max > 0 ? static_cast<double>(report.absorb) / report.absorb_max : 0;
+    get<engine::LoadingBar>("dunBar").setPercent(share * 100);
+}
+
+void HpInfoPanel::setBtnListVis(bool visible) {
+    _btnListVis = visible && _tar;
+    const bool isLocal = _btnListVis && SceneCtl::instance->checkSameServerByRid(_tar->getRid());
+    setVisible("btnList", isLocal);
+    setVisible("crossList", _btnListVis && !isLocal);
+    if (isLocal) button("doubleSteedBtn").setEnabled(MainRole::instance && MainRole::instance->isDoubleMount());
+}
+
+void HpInfoPanel::onHeadBtnClick() {
+    if (_tar && _tar->getType() == LivethingType::ROLE && !MapCtl::instance->inTower()) setBtnListVis(!_btnListVis);
+}
+
+void HpInfoPanel::onBlackListClick() {
+    if (!_tar) return;
+    // The selection may change while the question stands.
+    const auto blacklist = [this, rid = _tar->getRid()] {
+        FriendCtrl::instance->sendAddRelation(rid, Relation::Blacklist);
+        setBtnListVis(false);
+    };
+    util::Tools::showAlert({.str = config::lang.format(kBlacklistQuestionText, util::escapeMarkup(_tar->getVo().name)),
+                            .callback = guard(blacklist)});
+}
+
+void HpInfoPanel::onCloseBtnClick() {
+    hide();
+    LivethingCtl::instance->cleanSelectTar();
 }
 
 }  // namespace game

@@ -1,13 +1,42 @@
-// The panel of the selected target.
+// The plate of the selected boss or player, with the menu of what can be done with a player.
 #pragma once
 
 #include "game/base/UITemplate.h"
+#include "game/boss/BossEvent.h"
+#include "game/scene/livething/vo/ObjVo.h"
 
 namespace game {
+
+class HpTweenBar;
+class LivethingObj;
 
 class HpInfoPanel final : public UITemplate {
 private:
     void init() override;
+    void openViewCallBack() override;
+    /// Names a button of the menu, which closes the menu and acts on the target's record.
+    void onAction(std::string_view handler, void (*action)(const ObjVo& player));
+
+    void updateTarInfo(const engine::Handle<LivethingObj>& target);
+    void showBoss(const ObjVo& boss);
+    void showPlayer(const LivethingObj& player);
+    void show();
+    void hide();
+    void loop();
+    void hpChange(ObjId objId, int64_t hp, Int64 rid);
+    void dunChange(const BossHpData& report);
+
+    void setBtnListVis(bool visible);
+    void onHeadBtnClick();
+    void onBlackListClick();
+    void onCloseBtnClick();
+
+    HpTweenBar& bar() const;
+
+    engine::Handle<LivethingObj> _tar;
+    int _ticks = 0;
+    std::optional<int> _hideTime;  ///< The ticks for which the panel outstays a dead target.
+    bool _btnListVis = false;
 };
 
 }  // namespace game

@@ -25,6 +25,7 @@
 #include "game/main/NewPanel.h"
 #include "game/main/NoticeButtons.h"
 #include "game/main/RightButtons.h"
+#include "game/main/Rocker.h"
 #include "game/main/RolePanel.h"
 #include "game/main/SitPanel.h"
 #include "game/main/SkillPanel.h"
@@ -130,7 +131,11 @@ void MainView::fillSlots() {
 }
 
 void MainView::addRocker() {
-    notBuilt("MainView::addRocker");
+    const engine::Node& marker = node("RockerNode");
+    auto& rocker = root().add<Rocker>(marker.getPosition());
+    rocker.setTag(static_cast<int>(HudSlot::Rocker));
+    // Behind the menus and covers of the panels.
+    rocker.setLocalZOrder(-1);
 }
 
 engine::Node* MainView::findSlot(HudSlot slot) const {

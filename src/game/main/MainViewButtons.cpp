@@ -47,6 +47,7 @@ engine::Node* MainView::getButton(HudSlot panel, std::string_view atom, bool orM
             return orMenuButton && _menuSwitch->isFolded() ? &node("basicOpenButton") : _panels.menu->getButton(atom);
         case HudSlot::ActivityPanel:
             if (engine::Node* icon = _panels.activity->getButton(atom)) return icon;
+            if (engine::Node* foldedAway = _panels.activity->getRowButton(atom)) return foldedAway;
             break;
         case HudSlot::Rocker: return nullptr;
         default: break;

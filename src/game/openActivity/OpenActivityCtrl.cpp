@@ -40,4 +40,13 @@ void OpenActivityCtrl::openYuanBaoReturnView() {
     notBuilt("OpenActivityCtrl::openYuanBaoReturnView");
 }
 
+void OpenActivityCtrl::fireOpenActivityListEvent() {
+    notBuilt("OpenActivityCtrl::fireOpenActivityListEvent");
+}
+
+bool OpenActivityCtrl::isBuyAllYBReturn() const {
+    notBuilt("OpenActivityCtrl::isBuyAllYBReturn");
+    return false;
+}
+
 }  // namespace game

@@ -21,6 +21,9 @@ public:
     void openYuanBaoReturnView();
 
     OpenActivityModel& getModel() { return _model; }
+    /// Announces the last open list again.
+    void fireOpenActivityListEvent();
+    bool isBuyAllYBReturn() const;
 
 private:
     OpenActivityModel _model;

@@ -2,10 +2,16 @@
 #pragma once
 
 #include "sys/Event.h"
+#include <vector>
+#include "game/activity/EventTerm.h"
 
 namespace game::OpenActivityEvent {
 
 /// (activity id): the server has added it during play.
 inline constexpr sys::Event<int> NEW_ADD_ACTIVITY;
+/// (events, whether they were added during play): an event of a hall comes under the hall's key.
+inline constexpr sys::Event<std::vector<EventTerm>, bool> OPEN_CLOSE_EVENT;
+/// The opening first charge may have ended.
+inline constexpr sys::Event<> UPDATE_OPEN_FIRST_CHARGE_CLOSE;
 
 }  // namespace game::OpenActivityEvent

@@ -9,4 +9,34 @@ bool OpenActivityModel::getActOpenState(int) const {
     return false;
 }
 
+std::optional<EventTerm> OpenActivityModel::getOpenAcTimeData(int) const {
+    notBuilt("OpenActivityModel::getOpenAcTimeData");
+    return {};
+}
+
+bool OpenActivityModel::isBuyAllOpenFirst() const {
+    notBuilt("OpenActivityModel::isBuyAllOpenFirst");
+    return false;
+}
+
+bool OpenActivityModel::isBuyAllEveryFirst() const {
+    notBuilt("OpenActivityModel::isBuyAllEveryFirst");
+    return false;
+}
+
+bool OpenActivityModel::checkOpenAcPanelRedPoint() const {
+    notBuilt("OpenActivityModel::checkOpenAcPanelRedPoint");
+    return false;
+}
+
+bool OpenActivityModel::checkPlanPop() const {
+    notBuilt("OpenActivityModel::checkPlanPop");
+    return false;
+}
+
+bool OpenActivityModel::checkEveryFirstChargeRedPoint() const {
+    notBuilt("OpenActivityModel::checkEveryFirstChargeRedPoint");
+    return false;
+}
+
 }  // namespace game

@@ -23,4 +23,22 @@ const config::ActivityGroup* OperateActivityCtrl::getCurActivityFunOpenCfg(int) 
     return nullptr;
 }
 
+std::vector<EventTerm> OperateActivityCtrl::getMapCountTimeData() const {
+    notBuilt("OperateActivityCtrl::getMapCountTimeData");
+    return {};
+}
+
+void OperateActivityCtrl::enterTimeMap(int) {
+    notBuilt("OperateActivityCtrl::enterTimeMap");
+}
+
+std::optional<EventTerm> OperateActivityCtrl::getCrossCostData() const {
+    notBuilt("OperateActivityCtrl::getCrossCostData");
+    return {};
+}
+
+void OperateActivityCtrl::openCrossCostView() {
+    notBuilt("OperateActivityCtrl::openCrossCostView");
+}
+
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "engine/base/Geometry.h"
 #include "game/base/BaseCtrl.h"
+#include "game/activity/EventTerm.h"
 
 namespace config {
 struct ActivityGroup;
@@ -17,6 +18,12 @@ public:
     void openView(int group);
     /// Null for a group without a row.
     const config::ActivityGroup* getCurActivityFunOpenCfg(int group) const;
+    /// When each limited-time map closes.
+    std::vector<EventTerm> getMapCountTimeData() const;
+    void enterTimeMap(int actId);
+    /// The cross-server consumption ranking.
+    std::optional<EventTerm> getCrossCostData() const;
+    void openCrossCostView();
 };
 
 }  // namespace game

@@ -36,4 +36,12 @@ void SDKManager::reqPayStatus() {
     notBuilt("SDKManager::reqPayStatus");
 }
 
+void SDKManager::gainGameCoin(int64_t) {
+    notBuilt("SDKManager::gainGameCoin");
+}
+
+void SDKManager::consumeGameCoin(int64_t) {
+    notBuilt("SDKManager::consumeGameCoin");
+}
+
 }  // namespace game

@@ -25,6 +25,8 @@ public:
     void updateRoleInfo();
     /// Asks whether a purchase has arrived; a decisive reply clears `globals.checkPayTime`.
     void reqPayStatus();
+    void gainGameCoin(int64_t amount);
+    void consumeGameCoin(int64_t amount);
 };
 
 }  // namespace game

@@ -17,4 +17,18 @@ void SitCtrl::doDouble(Int64) {
     notBuilt("SitCtrl::doDouble");
 }
 
+int64_t SitCtrl::getSitTime() const {
+    notBuilt("SitCtrl::getSitTime");
+    return 0;
+}
+
+int64_t SitCtrl::getExp() const {
+    notBuilt("SitCtrl::getExp");
+    return 0;
+}
+
+void SitCtrl::openListView() {
+    notBuilt("SitCtrl::openListView");
+}
+
 }  // namespace game

@@ -17,4 +17,17 @@ void TeamCtrl::showInviteListView() {
     notBuilt("TeamCtrl::showInviteListView");
 }
 
+TeamData TeamCtrl::getTeamData() const {
+    notBuilt("TeamCtrl::getTeamData");
+    return {};
+}
+
+void TeamCtrl::sendCreatTeam() {
+    notBuilt("TeamCtrl::sendCreatTeam");
+}
+
+void TeamCtrl::sendInviteJoinT(Int64) {
+    notBuilt("TeamCtrl::sendInviteJoinT");
+}
+
 }  // namespace game

@@ -5,11 +5,18 @@
 
 namespace game {
 
+struct TeamData {
+    int64_t team_id = 0;  ///< 0 without a team.
+};
+
 class TeamCtrl final : public BaseCtrl<TeamCtrl> {
 public:
     void showMyTeamView();
     /// The invitations to join a team.
     void showInviteListView();
+    TeamData getTeamData() const;
+    void sendCreatTeam();
+    void sendInviteJoinT(Int64 rid);
 };
 
 }  // namespace game

@@ -44,10 +44,10 @@ void GameTest::advance(double seconds) {
     }
 }
 
-void GameTest::restart(size_t bots) {
+void GameTest::restart(size_t bots, bool veteran) {
     _server.reset();
     _store.emplace(_folder.path(), [this] { return _now; });
-    _server.emplace(*_store, GameServer::Options{.loginKey = kLoginKey, .bots = bots});
+    _server.emplace(*_store, GameServer::Options{.loginKey = kLoginKey, .bots = bots, .veteran = veteran});
 }
 
 proto::P10011 GameTest::signedLogin(const std::string& account) {

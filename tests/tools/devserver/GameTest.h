@@ -56,7 +56,7 @@ protected:
     /// Ticks the server until that much time has passed.
     void advance(double seconds);
     /// A new server on the same data folder. Earlier clients are of no more use.
-    void restart(size_t bots = 0);
+    void restart(size_t bots = 0, bool veteran = false);
 
     proto::P10011 signedLogin(const std::string& account);
     /// A client whose account has passed the web check and the game login.

@@ -46,6 +46,17 @@ int64_t topUp(ItemEntry& stack, uint32_t baseId, int bind, int64_t quantity) {
     return moved;
 }
 
+/// A little of everything, in no more than half of the bag.
+config::Gains veteranKit() {
+    constexpr int kMostOfOne = 20;
+    config::Gains kit;
+    for (const auto& [id, item] : config::ItemData.DATA1) {
+        const bool isCurrency = item.group_id == 0;
+        if (!isCurrency && kit.size() < BagFeature::kVolume / 2) kit.push_back({id, 0, std::clamp(item.overlap, 1, kMostOfOne)});
+    }
+    return kit;
+}
+
 }  // namespace
 
 void BagFeature::init() {
@@ -64,6 +75,9 @@ void BagFeature::onEnterPlay(Session& player) {
     Belongings& owned = player.state<Belongings>();
     if (std::exchange(owned.hasStarterKit, true)) return;
     for (const config::ItemAmount& gain : kStarterKit) stow(owned, makeCopy(player, gain));
+    if (server().options().veteran) {
+        for (const config::ItemAmount& gain : veteranKit()) stow(owned, makeCopy(player, gain));
+    }
 
     // A new role's attributes have these counted in already.
     for (int slot = 1; slot <= config::EQUIP_MAX_COUNT; ++slot) {

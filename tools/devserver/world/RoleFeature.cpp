@@ -12,6 +12,11 @@ namespace {
 
 constexpr int kStartMap = 1001;
 
+/// Past every unlock by level.
+constexpr int kVeteranLevel = 510;
+constexpr std::pair<const char*, int> kVeteranPurse[] = {
+    {"assets_gold", 88'888}, {"assets_gold_bind", 50'000}, {"assets_copper", 20'000'000}};
+
 struct Record {
     static constexpr std::string_view kKey = "attributes";
 
@@ -90,7 +95,12 @@ void RoleFeature::onEnterPlay(Session& player) {
     values = {{"map_base_id", kStartMap}, {"x", start.x}, {"y", start.y}};
     values["role_sex"] = player.role().sex;
     values["reg_time"] = player.role().regTime;
+    const bool isVeteran = server().options().veteran;
+    if (isVeteran) player.role().level = kVeteranLevel;
     grow(values, static_cast<int>(player.role().level));
+    if (isVeteran) {
+        for (const auto& [label, amount] : kVeteranPurse) values[label] = amount;
+    }
     values["role_fc"] = powerOf(values);
 }
 

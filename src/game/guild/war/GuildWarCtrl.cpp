@@ -27,4 +27,8 @@ void GuildWarCtrl::sendAttackTarget(int base) {
     sendGameNetProto(proto::P21212{.type = proto::fit(base)});
 }
 
+void GuildWarCtrl::cancleWarCar() {
+    notBuilt("GuildWarCtrl::cancleWarCar");
+}
+
 }  // namespace game

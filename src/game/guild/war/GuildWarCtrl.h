@@ -16,6 +16,8 @@ public:
     void setSpecialHang(bool isSpecial) { _isSpecialHang = isSpecial; }
     /// Asks from where to attack the base; `GuildWarEvent::GET_NEAR_POS_INFO` follows.
     void sendAttackTarget(int base);
+    /// Leaves the war car.
+    void cancleWarCar();
 
 private:
     void init() override;

@@ -1,0 +1,15 @@
+// The ranking of flowers given and received.
+#pragma once
+
+#include "game/base/BaseCtrl.h"
+#include "game/activity/EventTerm.h"
+
+namespace game {
+
+class FlowerRankCtrl final : public BaseCtrl<FlowerRankCtrl> {
+public:
+    void openView();
+    std::vector<EventTerm> getActData() const;
+};
+
+}  // namespace game

@@ -1,0 +1,181 @@
+#include "game/main/ActivityItem.h"
+
+#include "data/cfg/ActSrvData.h"
+#include "data/cfg/ActiveHallData.h"
+#include "data/cfg/Lang.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/activeHall/ActiveHallCtrl.h"
+#include "data/cfg/ActivityConst.h"
+#include "game/common/CommonCtrl.h"
+#include "game/effect/EffectCtl.h"
+#include "game/flowerRank/FlowerRankCtrl.h"
+#include "game/funcOpen/FuncOpenCtrl.h"
+#include "game/jump/JumpManager.h"
+#include "game/main/HudTypes.h"
+#include "game/main/MainEvent.h"
+#include "game/notice/NoticeTipCtrl.h"
+#include "game/openActivity/OpenActivityConst.h"
+#include "game/openActivity/OpenActivityCtrl.h"
+#include "game/operateActivity/OperateActivityCtrl.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/scene/map/MapCtl.h"
+#include "sys/Time.h"
+#include "util/tools/RedPoint.h"
+#include "util/tools/TimeText.h"
+
+namespace game {
+namespace {
+
+using Type = ActivityIcon::Type;
+using namespace OPENACTIVITY;
+using namespace OPENACTIVITY_BTN_KEY;
+
+constexpr std::string_view kLabel = "Text_24_0";
+constexpr double kTickMs = 1000;
+constexpr int kStartsText = 144;
+constexpr engine::Color kStartColor{255, 54, 0, 255};
+constexpr int kDefaultEffect = 30034;
+constexpr engine::Vec2 kEffectPosition{35, 38};
+constexpr int kLastLevelWithoutReminders = 105;
+
+std::optional<int> attentionEffectOf(int eventId) {
+    OpenActivityCtrl& events = *OpenActivityCtrl::instance;
+    const config::OpeningEventRow* row = config::ActSrvData.DATA1.find(eventId);
+    if (row && row->type == config::OpeningEventRow::kCurrencyReturn && events.isBuyAllYBReturn()) return {};
+    if (isDailyFirstCharge(eventId) && events.getModel().isBuyAllEveryFirst()) return {};
+    return row && row->effect_id != 0 ? row->effect_id : kDefaultEffect;
+}
+
+bool hasReward(int eventId) {
+    const OpenActivityModel& model = OpenActivityCtrl::instance->getModel();
+    if (eventId == ALL_OPEN_KEY || eventId == ALL_EVERY_KEY) return model.checkOpenAcPanelRedPoint();
+    if (eventId == ACT_INVEST_PLAN) return model.checkPlanPop();
+    return isDailyFirstCharge(eventId) && model.checkEveryFirstChargeRedPoint();
+}
+
+bool isAtVenue(const config::ActivityRow& row) {
+    switch (row.type) {
+        case config::ACTIVITY::ACT_TYPE_PANTAO: return MapCtl::instance->isMapType(SceneType::PANTAO);
+        case config::ACTIVITY::ACT_TYPE_MAMMON: return MapCtl::instance->isMapType(SceneType::MAMMON);
+        case config::ACTIVITY::ACT_TYPE_GUILD_BOX: return MapCtl::instance->isMapType(SceneType::GUILD_MAP);
+        default: return false;
+    }
+}
+
+bool deservesReminder(const config::ActivityRow& row) {
+    return MainRoleVo::instance->role_lev > kLastLevelWithoutReminders &&
+           FuncOpenCtrl::checkCondition(row.deply.kind, row.deply.id) && !isAtVenue(row);
+}
+
+void enterActivity(int id) {
+    const config::ActivityRow* row = ActiveHallCtrl::getCFGbyActId(id);
+    if (!row) return;
+    row->isHave == 0 ? CommonCtrl::instance->openContainer("ActiveHall", id) : sys::JumpManager::jumpToView(row->deply);
+}
+
+}  // namespace
+
+std::string ActivityIcon::key() const {
+    return type == Type::OperateAct ? atomOfActivityGroup(id) : std::to_string(id);
+}
+
+std::string ActivityItem::frameOfGroup(int group) {
+    const config::ActivityGroup* row = config::FunOpenData.DATA9.find(group);
+    return (row ? row->icon : atomOfActivityGroup(group)) + ".png";
+}
+
+EffectSlot ActivityItem::playAttention(int effectId, engine::Node& button) {
+    return EffectCtl::playUiEff(effectId, button, kEffectPosition, -1);
+}
+
+void ActivityItem::init() {
+    _uiPath = "src/data/ui/main/ActiveBtn";
+    on("ButtonOnClick", &ActivityItem::ButtonOnClick);
+}
+
+void ActivityItem::openViewCallBack() {
+    root().setName(_param.key());
+    switch (_param.type) {
+        case Type::OpenAct: return showOpenAct();
+        case Type::FlowerRank: return showPicture("fun_open_flower_rank.png");
+        case Type::CrossXiaofei: return showPicture("fun_open_cross_xiaofei.png");
+        case Type::OperateAct: return showPicture(frameOfGroup(_param.id));
+        case Type::ShenShou:
+            showPicture("fun_open_operate_monster.png");
+            return startCountdown();
+        case Type::Schedule:
+            if (const config::ActivityRow* row = ActiveHallCtrl::getCFGbyActId(_param.id)) showSchedule(*row);
+    }
+}
+
+void ActivityItem::showPicture(const std::string& frame) {
+    button("button").loadCSpriteNormal("res/newui/main.csprite", frame);
+    setText(kLabel, "");
+}
+
+void ActivityItem::showOpenAct() {
+    const int id = _param.id;
+    if (const auto effectId = attentionEffectOf(id)) _effect = playAttention(*effectId, node("button"));
+    showPicture(fmt::format("active_{}.png", isDailyFirstCharge(id) ? ACT_EVERY_FIRSTCHARGE : id));
+    setVisible(kLabel, !isDailyFirstCharge(id) && id != ALL_OPEN_KEY);
+    startCountdown();
+}
+
+void ActivityItem::showSchedule(const config::ActivityRow& row) {
+    showPicture(fmt::format("active_{}.png", row.type));
+    if (_param.end_time) {
+        startCountdown();
+        if (deservesReminder(row)) NoticeTipCtrl::instance->showActTipsView(row.id);
+    } else {
+        const config::TimeOfDay& start = row.time.at(0);
+        setText(kLabel, fmt::format("{:02}:{:02}{}", start.hour, start.minute, config::lang[kStartsText]));
+        text(kLabel).setTextColor(kStartColor);
+    }
+}
+
+void ActivityItem::startCountdown() {
+    showTimeLeft();
+    addTimer(kTickMs, &ActivityItem::frame, sys::kRepeat);
+}
+
+int64_t ActivityItem::secondsLeft() const {
+    return _param.end_time.value_or(0) - sys::Time::instance->getServerTime();
+}
+
+void ActivityItem::showTimeLeft() {
+    const bool noShowDay = _param.type == Type::OpenAct && _param.id == ALL_EVERY_KEY;
+    setText(kLabel, util::Tools::formatTime2(secondsLeft(), {.padded = true, .wrap = noShowDay}));
+}
+
+void ActivityItem::frame() {
+    const bool hasEnded = secondsLeft() <= 0;
+    if (hasEnded && _param.type == Type::ShenShou) return removeTimer(&ActivityItem::frame);
+    showTimeLeft();
+    if (_param.type == Type::OpenAct) {
+        hasEnded ? sys::fire(MainEvent::REMOVE_ITEM_IN_SECOND, this) : setRedPoint(hasReward(_param.id));
+    } else if (hasEnded) {
+        close();
+    }
+}
+
+void ActivityItem::setRedPoint(bool show) {
+    util::Tools::addRedPoint(node("button"), show);
+}
+
+void ActivityItem::ButtonOnClick() {
+    const int id = _param.id;
+    switch (_param.type) {
+        case Type::Schedule: return enterActivity(id);
+        case Type::ShenShou: return OperateActivityCtrl::instance->enterTimeMap(id);
+        case Type::FlowerRank: return FlowerRankCtrl::instance->openView();
+        case Type::CrossXiaofei: return OperateActivityCtrl::instance->openCrossCostView();
+        case Type::OperateAct: return OperateActivityCtrl::instance->openView(id);
+        case Type::OpenAct:
+            _effect.reset();
+            if (id == ACT_EVERY_FIRSTCHARGE_TWO) return OpenActivityCtrl::instance->openEveryFirstView();
+            sys::JumpManager::jumpToView({.kind = config::Jump::kFunction, .id = id});
+    }
+}
+
+}  // namespace game
