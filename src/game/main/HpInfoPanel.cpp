@@ -113,7 +113,7 @@ void HpInfoPanel::showPlayer(const LivethingObj& player) {
     util::Tools::setHeadIcon(vo.role_sex, vo.icon, image("headImg"));
     setText("nameText", map.isMapType(SceneType::TOWER) ? config::lang[kMaskedNameText] : vo.name);
 
-    const bool showsPower = !map.inTower() && !engine::checkedCast<const Role>(player).isRobot();
+    const bool showsPower = !map.inTower() && !dynamic_cast<const Role&>(player).isRobot();
     setVisible("power", showsPower);
     if (showsPower) nested<CommonPower>("power").setNum(vo.role_fc, {.growsRight = true});
 

@@ -51,8 +51,8 @@ config::Gains veteranKit() {
     constexpr int kMostOfOne = 20;
     config::Gains kit;
     for (const auto& [id, item] : config::ItemData.DATA1) {
-        const bool isCurrency = item.group_id == 0;
-        if (!isCurrency && kit.size() < BagFeature::kVolume / 2) kit.push_back({id, 0, std::clamp(item.overlap, 1, kMostOfOne)});
+        const bool isCurrency = item.group == 0;
+        if (!isCurrency && kit.size() < BagFeature::kVolume / 2) kit.push_back({id, 0, std::clamp<int64_t>(item.overlap, 1, kMostOfOne)});
     }
     return kit;
 }

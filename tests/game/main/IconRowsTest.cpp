@@ -1,0 +1,104 @@
+#include "game/main/IconRows.h"
+
+#include "game/activity/ActivityCtrl.h"
+#include "game/main/ActivityPanel.h"
+#include "game/main/MainView.h"
+#include "support/InGame.h"
+#include "sys/Time.h"
+
+namespace game {
+namespace {
+
+class ActivityIcons : public support::InGame {
+protected:
+    static ActivityPanel& panel() { return *MainView::instance->getActivityPanel(); }
+    static int64_t now() { return sys::Time::instance->getServerTime(); }
+    static void announce(const std::vector<EventTerm>& events) { sys::fire(OpenActivityEvent::OPEN_CLOSE_EVENT, events, false); }
+};
+
+TEST_F(ActivityIcons, RowsGrowLeftwardsInTheirOrderAndCloseUp) {
+    const auto parent = engine::make<engine::Node>();
+    IconRows rows({500, 200}, {500, 100});
+    for (const int pos : {25, 12, 31, 3, 22}) {
+        auto& icon = parent->add();
+        icon.setName(std::to_string(pos));
+        icon.setContentSize({70, 70});
+        rows.add(icon, pos, pos > 20 ? 12 : 0);
+    }
+    for (const auto& [name, place] :
+         {std::pair{"3", Vec2{500, 200}}, {"12", {420, 200}}, {"22", {500, 100}}, {"25", {420, 88}}, {"31", {}}}) {
+        EXPECT_EQ(rows.find(name)->getPosition(), place) << name;
+    }
+    rows.remove("3");
+    EXPECT_EQ(rows.find("12")->getPosition(), (Vec2{500, 200}));
+}
+
+TEST_F(ActivityIcons, FoldingKeepsTheChosenIconsAndComesByItselfAtHighLevels) {
+    panel().addButton({"fun_open_welfare", ButtonPlace::ActivityPanel, 1});
+    panel().addButton({"fun_open_seven", ButtonPlace::ActivityPanel, 3});
+    advance(31);
+    EXPECT_FALSE(isShown("smallPanel"));
+    tap("activityCloseButton");
+    EXPECT_FALSE(isShown("smallPanel"));
+    advance(0.3);
+    EXPECT_EQ(panel().getButton("fun_open_welfare")->getParent(), &find("smallPanel"));
+    EXPECT_FALSE(panel().getButton("fun_open_seven"));
+
+    setAttr("role_lev", 151);
+    panel().activityOpenButtonOnClick();
+    EXPECT_TRUE(panel().getButton("fun_open_seven"));
+    advance(31);
+    EXPECT_TRUE(isShown("smallPanel"));
+}
+
+TEST_F(ActivityIcons, OpeningEventsMergeByHallCountDownAndLeave) {
+    const int64_t far = now() + 90061;
+    announce({{800, far}, {2071, far}, {2071, now() + 1}, {1101, now() + 3}, {900, far}, {1200, far}, {2069, far}});
+    EXPECT_EQ(textOf("800/Text_24_0"), "1天1时");
+    EXPECT_EQ(textOf("2071/Text_24_0"), "1:01:01");
+    EXPECT_FALSE(isShown("2069/Text_24_0"));
+    EXPECT_EQ(find("2069").getPosition().x, find("1200").getPosition().x - 80);
+    EXPECT_TRUE(panel().getSmallPanelButton("1101"));
+
+    advance(5);
+    EXPECT_FALSE(panel().getButton(1101) || panel().getSmallPanelButton("1101"));
+    EXPECT_TRUE(panel().getButton(2071));
+    announce({{800, 0}});
+    EXPECT_FALSE(panel().getButton(800));
+}
+
+TEST_F(ActivityIcons, AScheduledActivityCountsDownLeavesAndCanComeAgain) {
+    const auto start = [&] { receive(proto::U16800{{3, ACTIVITY::ACT_STATUS_ACTIVE, proto::fit(now() + 4)}}); };
+    start();
+    EXPECT_FALSE(findNode("activityNode/3"));
+
+    setAttr("role_lev", 101);
+    for (int round = 0; round < 2; ++round) {
+        start();
+        EXPECT_THAT(textOf("activityNode/3/Text_24_0"), testing::MatchesRegex("00:00:0[34]"));
+        advance(6);
+        EXPECT_FALSE(findNode("activityNode/3"));
+    }
+}
+
+class VeteransIcons : public ActivityIcons {
+    void SetUp() override {
+        boot();
+        enterWorld({{"role_lev", 510}});
+    }
+};
+
+TEST_F(VeteransIcons, AllLieInsideTheWindowWithoutOverlap) {
+    announce({{800, now() + 3725}, {2069, now() + 60}});
+    advance(0.5);
+    shot("everything");
+    const auto& icons = find("normalNode").getChildren();
+    ASSERT_GT(icons.size(), 5);
+    for (const auto& icon : icons) {
+        EXPECT_GE(icon->getBoundingBox().origin.x, 0) << icon->getName();
+        EXPECT_EQ(std::ranges::count(icons, icon->getPosition(), [](const auto& other) { return other->getPosition(); }), 1);
+    }
+}
+
+}  // namespace
+}  // namespace game
