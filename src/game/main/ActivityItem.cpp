@@ -5,6 +5,7 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/main/HudButtons.h"
 #include "game/activeHall/ActiveHallCtrl.h"
 #include "data/cfg/ActivityConst.h"
 #include "game/common/CommonCtrl.h"
@@ -80,9 +81,9 @@ std::string ActivityIcon::key() const {
     return type == Type::OperateAct ? atomOfActivityGroup(id) : std::to_string(id);
 }
 
-std::string ActivityItem::frameOfGroup(int group) {
+std::string ActivityItem::pictureOfGroup(int group) {
     const config::ActivityGroup* row = config::FunOpenData.DATA9.find(group);
-    return (row ? row->icon : atomOfActivityGroup(group)) + ".png";
+    return row ? row->icon : atomOfActivityGroup(group);
 }
 
 EffectSlot ActivityItem::playAttention(int effectId, engine::Node& button) {
@@ -98,32 +99,32 @@ void ActivityItem::openViewCallBack() {
     root().setName(_param.key());
     switch (_param.type) {
         case Type::OpenAct: return showOpenAct();
-        case Type::FlowerRank: return showPicture("fun_open_flower_rank.png");
-        case Type::CrossXiaofei: return showPicture("fun_open_cross_xiaofei.png");
-        case Type::OperateAct: return showPicture(frameOfGroup(_param.id));
+        case Type::FlowerRank: return showPicture("fun_open_flower_rank");
+        case Type::CrossXiaofei: return showPicture("fun_open_cross_xiaofei");
+        case Type::OperateAct: return showPicture(pictureOfGroup(_param.id));
         case Type::ShenShou:
-            showPicture("fun_open_operate_monster.png");
+            showPicture("fun_open_operate_monster");
             return startCountdown();
         case Type::Schedule:
             if (const config::ActivityRow* row = ActiveHallCtrl::getCFGbyActId(_param.id)) showSchedule(*row);
     }
 }
 
-void ActivityItem::showPicture(const std::string& frame) {
-    button("button").loadCSpriteNormal("res/newui/main.csprite", frame);
+void ActivityItem::showPicture(const std::string& picture) {
+    button("button").loadCSpriteNormal(kMainSheet, picture + ".png");
     setText(kLabel, "");
 }
 
 void ActivityItem::showOpenAct() {
     const int id = _param.id;
     if (const auto effectId = attentionEffectOf(id)) _effect = playAttention(*effectId, node("button"));
-    showPicture(fmt::format("active_{}.png", isDailyFirstCharge(id) ? ACT_EVERY_FIRSTCHARGE : id));
+    showPicture(fmt::format("active_{}", isDailyFirstCharge(id) ? ACT_EVERY_FIRSTCHARGE : id));
     setVisible(kLabel, !isDailyFirstCharge(id) && id != ALL_OPEN_KEY);
     startCountdown();
 }
 
 void ActivityItem::showSchedule(const config::ActivityRow& row) {
-    showPicture(fmt::format("active_{}.png", row.type));
+    showPicture(fmt::format("active_{}", row.type));
     if (_param.end_time) {
         startCountdown();
         if (deservesReminder(row)) NoticeTipCtrl::instance->showActTipsView(row.id);

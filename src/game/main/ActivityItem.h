@@ -34,8 +34,8 @@ class ActivityItem final : public TemplateWith<ActivityIcon> {
 public:
     void setRedPoint(bool show);
 
-    /// The frame of the main sheet for a group of operated events.
-    static std::string frameOfGroup(int group);
+    /// The picture of a group of operated events.
+    static std::string pictureOfGroup(int group);
     /// Plays an effect that draws the eye behind a button of the icon rows.
     static EffectSlot playAttention(int effectId, engine::Node& button);
 
@@ -44,7 +44,7 @@ private:
     void openViewCallBack() override;
     void ButtonOnClick();
 
-    void showPicture(const std::string& frame);
+    void showPicture(const std::string& picture);
     void showOpenAct();
     void showSchedule(const config::ActivityRow& row);
     void startCountdown();

@@ -3,6 +3,7 @@
 #include "data/cfg/MiscData.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
+#include "game/main/HudButtons.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/openActivity/OpenActivityConst.h"
@@ -59,9 +60,7 @@ engine::Node* ActivityPanel::addIcon(const std::string& atom, int pos, std::opti
 }
 
 engine::Node& ActivityPanel::createButton(const std::string& atom, std::optional<int> group, engine::Node& parent) {
-    auto& icon = parent.add<engine::Button>();
-    icon.setName(atom);
-    icon.loadCSpriteNormal("res/newui/main.csprite", group ? ActivityItem::frameOfGroup(*group) : atom + ".png");
+    engine::Button& icon = addHudButton(parent, atom, group ? ActivityItem::pictureOfGroup(*group) : atom);
     icon.addClickEventListener([this, atom, group] { ButtonOnClick(atom, group); });
 
     const config::FunctionButton* row = config::FunOpenData.DATA7.find(atom);

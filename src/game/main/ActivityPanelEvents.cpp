@@ -23,6 +23,11 @@ constexpr float kEventDrop = 12;      ///< Lines the picture up with the others,
 constexpr float kTimedGap = 20;
 constexpr int kScheduleLevel = 101;
 
+/// An icon closes itself when its time is up.
+bool isAlive(const engine::Handle<ActivityItem>& item) {
+    return item && item->isOpen();
+}
+
 bool isRunning(const EventTerm& event) {
     return event.end_time > sys::Time::instance->getServerTime();
 }
@@ -76,7 +81,7 @@ void ActivityPanel::removeItemInSecond(int id) {
 }
 
 ActivityItem* ActivityPanel::findTimed(std::string_view key) const {
-    const auto found = std::ranges::find_if(_actItemList, [&](const auto& item) { return item && item->getParam().key() == key; });
+    const auto found = std::ranges::find_if(_actItemList, [&](const auto& item) { return isAlive(item) && item->getParam().key() == key; });
     return found == _actItemList.end() ? nullptr : found->get();
 }
 
@@ -96,7 +101,7 @@ void ActivityPanel::syncTimed(const ActivityIcon& icon, bool isRunning) {
 }
 
 void ActivityPanel::sortActItemPosition() {
-    std::erase_if(_actItemList, [](const auto& item) { return !item; });
+    std::erase_if(_actItemList, [](const auto& item) { return !isAlive(item); });
     engine::Vec2 place = node("line_3").getPosition();
     for (const auto& item : _actItemList) {
         item->root().setPosition(place);

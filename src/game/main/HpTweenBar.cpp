@@ -2,6 +2,7 @@
 
 #include "data/cfg/MonData.h"
 #include "engine/ui/LoadingBar.h"
+#include "game/main/HudButtons.h"
 #include "game/scene/livething/LivethingObj.h"
 
 namespace game {
@@ -61,7 +62,7 @@ void HpTweenBar::dress(Track& track, int layer) {
         bar.setVisible(index > 0);
         if (index == 0) continue;
         const int color = (_firstColor + index - 2) % kColorCount + 1;
-        bar.loadCSprite("res/newui/main.csprite", fmt::format("{}{}.png", track.framePrefix, color));
+        bar.loadCSprite(kMainSheet, fmt::format("{}{}.png", track.framePrefix, color));
         bar.setLocalZOrder(2 * index + track.zOffset);
     }
 }

@@ -17,17 +17,17 @@ void IconRows::add(engine::Node& icon, int pos, float drop) {
 void IconRows::remove(std::string_view name) {
     engine::Node* icon = find(name);
     if (!icon) return;
+    std::erase_if(_entries, [&](const Entry& each) { return each.icon.get() == icon; });
     icon->removeFromParent();
     layOut();
 }
 
 engine::Node* IconRows::find(std::string_view name) const {
-    const auto found = std::ranges::find_if(_entries, [&](const Entry& each) { return each.icon && each.icon->getName() == name; });
+    const auto found = std::ranges::find_if(_entries, [&](const Entry& each) { return each.icon->getName() == name; });
     return found == _entries.end() ? nullptr : found->icon.get();
 }
 
 void IconRows::layOut() {
-    std::erase_if(_entries, [](const Entry& each) { return !each.icon; });
     const Entry* previous = nullptr;
     for (const Entry& entry : _entries) {
         if (entry.pos > kSecondRowLast) break;

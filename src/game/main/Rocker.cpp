@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "game/main/HudButtons.h"
 #include "game/doubleSteed/DoubleSteedCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
@@ -13,7 +14,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kSheet = "res/newui/main.csprite";
 constexpr float kRadius = 84;
 constexpr float kTouchRange = 256;
 constexpr int kPollFrames = 8;
@@ -22,8 +22,8 @@ constexpr float kStep = 60;
 }  // namespace
 
 Rocker::Rocker(Vec2 center)
-    : Joystick(center, kRadius, engine::make<engine::Sprite>(kSheet, "joy_stick.png"),
-               engine::make<engine::Sprite>(kSheet, "joy_stick_bg.png"), true) {
+    : Joystick(center, kRadius, engine::make<engine::Sprite>(kMainSheet, "joy_stick.png"),
+               engine::make<engine::Sprite>(kMainSheet, "joy_stick_bg.png"), true) {
     setName("Rocker");
     setRange(kTouchRange, kTouchRange);
     setStop(false);

@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
+#include "game/main/HudButtons.h"
 #include "game/common/CommonPower.h"
 #include "game/interface/InterfaceCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
@@ -97,7 +98,7 @@ void RolePanel::updatePower() {
 void RolePanel::updateBattleState() {
     const auto mode = static_cast<PKModelType>(vo().pk_mod);
     if (mode < PKModelType::PEACE || mode > PKModelType::KILL_ALL) return;
-    button("battleStateButton").loadCSpriteNormal("res/newui/main.csprite", fmt::format("battle_state_{}.png", vo().pk_mod));
+    button("battleStateButton").loadCSpriteNormal(kMainSheet, fmt::format("battle_state_{}.png", vo().pk_mod));
 }
 
 void RolePanel::showAmount(std::string_view name, int64_t amount) {

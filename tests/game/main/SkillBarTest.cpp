@@ -53,6 +53,7 @@ TEST_F(SkillBar, TheJoystickWalksTheRoleAndStopsAutomaticBattle) {
 }
 
 TEST_F(SkillBar, TheAttackCyclesOnlyOnAcceptedPresses) {
+    addMonster(kBoss, {60, 0});
     std::vector<int> cast;
     sys::Scope scope;
     scope.listen(SkillEvent::SKILL_USE, [&](int skillId) { cast.push_back(skillId); });
@@ -69,6 +70,7 @@ TEST_F(SkillBar, ALearnedSkillSweepsItsMask) {
     const auto masked = [&](std::string_view button) {
         return find(button).child<engine::RadialProgress>("cdMask").getPercentage();
     };
+    addMonster(kBoss, {60, 0});
     EXPECT_FALSE(isShown("skillIcon_8"));
     tap("skillButton_8");
     tap("skillButton_7");
