@@ -40,7 +40,7 @@ struct Globals {
     bool showObjArea = false;  ///< Developers: outlines the touch area of each new figure.
 
     std::optional<util::AnimDir> RockerDir;  ///< Where the joystick points; none while it is released.
-    float RockerAngle = 0;  ///< Its bearing: degrees clockwise from straight up, and 0 while released.
+    float RockerAngle = 0;                   ///< Its bearing: degrees clockwise from straight up, and 0 while released.
 
     float dt = 0;   ///< Length of the frame runner's last frame, in seconds.
     double ct = 0;  ///< The loop's clock at that frame.

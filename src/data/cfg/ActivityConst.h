@@ -30,6 +30,14 @@ enum Id { ACT_ID_TOWER = 1, ACT_ID_CROSS_TOWER = 12 };
 }  // namespace ACTIVITY
 
 /// Keys of `ActiveHallData.DATA2`.
-enum class ACT_HALL_TYPE { TOWER = 1, WORLD_BOSS = 2, EXCORT = 4, GUILD_BATTLE = 5, MAMMON = 8, GUILD_WAR = 11, CROSS_TOWER = 12 };
+enum class ACT_HALL_TYPE {
+    TOWER = 1,
+    WORLD_BOSS = 2,
+    EXCORT = 4,
+    GUILD_BATTLE = 5,
+    MAMMON = 8,
+    GUILD_WAR = 11,
+    CROSS_TOWER = 12
+};
 
 }  // namespace config

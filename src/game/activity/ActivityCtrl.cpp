@@ -1,8 +1,8 @@
 #include "game/activity/ActivityCtrl.h"
 
 #include "data/cfg/ActiveHallData.h"
-#include "game/activeHall/ActiveHallCtrl.h"
 #include "engine/base/Log.h"
+#include "game/activeHall/ActiveHallCtrl.h"
 #include "game/login/LoginEvent.h"
 #include "util/tools/TimeText.h"
 

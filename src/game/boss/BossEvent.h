@@ -1,8 +1,8 @@
 // What happens in the boss scenes.
 #pragma once
 
-#include "sys/Event.h"
 #include "data/fields/Int64.h"
+#include "sys/Event.h"
 
 namespace game {
 

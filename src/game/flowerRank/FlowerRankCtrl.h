@@ -1,8 +1,8 @@
 // The ranking of flowers given and received.
 #pragma once
 
-#include "game/base/BaseCtrl.h"
 #include "game/activity/EventTerm.h"
+#include "game/base/BaseCtrl.h"
 
 namespace game {
 

@@ -2,17 +2,17 @@
 
 #include "data/cfg/ActSrvData.h"
 #include "data/cfg/ActiveHallData.h"
+#include "data/cfg/ActivityConst.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/main/HudButtons.h"
 #include "game/activeHall/ActiveHallCtrl.h"
-#include "data/cfg/ActivityConst.h"
 #include "game/common/CommonCtrl.h"
 #include "game/effect/EffectCtl.h"
 #include "game/flowerRank/FlowerRankCtrl.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/jump/JumpManager.h"
+#include "game/main/HudButtons.h"
 #include "game/main/HudTypes.h"
 #include "game/main/MainEvent.h"
 #include "game/notice/NoticeTipCtrl.h"
@@ -102,9 +102,7 @@ void ActivityItem::openViewCallBack() {
         case Type::FlowerRank: return showPicture("fun_open_flower_rank");
         case Type::CrossXiaofei: return showPicture("fun_open_cross_xiaofei");
         case Type::OperateAct: return showPicture(pictureOfGroup(_param.id));
-        case Type::ShenShou:
-            showPicture("fun_open_operate_monster");
-            return startCountdown();
+        case Type::ShenShou: showPicture("fun_open_operate_monster"); return startCountdown();
         case Type::Schedule:
             if (const config::ActivityRow* row = ActiveHallCtrl::getCFGbyActId(_param.id)) showSchedule(*row);
     }

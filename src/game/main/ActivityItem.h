@@ -14,9 +14,9 @@ namespace game {
 
 struct ActivityIcon {
     enum class Type {
-        Schedule,      ///< A daily activity that runs or, without an end, comes next.
-        OpenAct,       ///< An opening event, or one of their two halls.
-        ShenShou,      ///< The limited-time map.
+        Schedule,  ///< A daily activity that runs or, without an end, comes next.
+        OpenAct,   ///< An opening event, or one of their two halls.
+        ShenShou,  ///< The limited-time map.
         FlowerRank,
         CrossXiaofei,  ///< The cross-server consumption ranking.
         OperateAct,    ///< A group of operated events; `id` is its number.

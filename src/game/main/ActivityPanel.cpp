@@ -3,9 +3,9 @@
 #include "data/cfg/MiscData.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
-#include "game/main/HudButtons.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
+#include "game/main/HudButtons.h"
 #include "game/openActivity/OpenActivityConst.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
@@ -88,7 +88,8 @@ engine::Node* ActivityPanel::getButton(std::string_view atom) const {
 
 void ActivityPanel::addActivityButton(const ActivityButton& record) {
     if (isInRows(record)) addIcon(record.atom, record.pos, record.group);
-    if (record.index == ActivityButton::kTimedRow) createThirdOperateBtn({ActivityIcon::Type::OperateAct, record.group, {}});
+    if (record.index == ActivityButton::kTimedRow)
+        createThirdOperateBtn({ActivityIcon::Type::OperateAct, record.group, {}});
 }
 
 void ActivityPanel::removeActivityButton(const ActivityButton& record) {
@@ -105,7 +106,8 @@ void ActivityPanel::syncOperateIconRedPoint(std::string_view atom, bool show) {
 void ActivityPanel::setOpenFirstChargeBtn() {
     if (!FuncOpenCtrl::isOpen(kFirstChargeAtom)) return;
     const OpenActivityModel& model = OpenActivityCtrl::instance->getModel();
-    if (!model.getOpenAcTimeData(OPENACTIVITY::ACT_OPEN_FIRSTCHARGE) || model.isBuyAllOpenFirst()) removeButton(kFirstChargeAtom);
+    if (!model.getOpenAcTimeData(OPENACTIVITY::ACT_OPEN_FIRSTCHARGE) || model.isBuyAllOpenFirst())
+        removeButton(kFirstChargeAtom);
 }
 
 void ActivityPanel::setSeventBtn() {
@@ -133,8 +135,9 @@ void ActivityPanel::activityOpenButtonOnClick() {
 void ActivityPanel::activityCloseButtonOnClick() {
     using namespace engine::action;
     showToggle(true);
-    node("moveNode").runAction(sequence(moveTo(kSlideSeconds, {node("panel").getContentSize().width, 0}),
-                                        call([this] { setVisible("smallPanel", true); })));
+    node("moveNode").runAction(sequence(moveTo(kSlideSeconds, {node("panel").getContentSize().width, 0}), call([this] {
+                                            setVisible("smallPanel", true);
+                                        })));
 }
 
 }  // namespace game

@@ -68,8 +68,8 @@ private:
 
     IconRows _rows;
     IconRows _foldedRows;
-    std::multimap<std::string, EffectSlot> _effectBtnArr;  ///< By atom.
-    int _curIndex2 = 0;                                    ///< How many opening events stand in the second row.
+    std::multimap<std::string, EffectSlot> _effectBtnArr;    ///< By atom.
+    int _curIndex2 = 0;                                      ///< How many opening events stand in the second row.
     std::vector<engine::Handle<ActivityItem>> _actItemList;  ///< The timed row, from the right.
     std::vector<int> _preArr;                                ///< The activities that are announced there.
 };

@@ -81,7 +81,8 @@ void ActivityPanel::removeItemInSecond(int id) {
 }
 
 ActivityItem* ActivityPanel::findTimed(std::string_view key) const {
-    const auto found = std::ranges::find_if(_actItemList, [&](const auto& item) { return isAlive(item) && item->getParam().key() == key; });
+    const auto found = std::ranges::find_if(
+        _actItemList, [&](const auto& item) { return isAlive(item) && item->getParam().key() == key; });
     return found == _actItemList.end() ? nullptr : found->get();
 }
 
@@ -119,7 +120,8 @@ void ActivityPanel::setActiveState(const std::optional<proto::ActivityStatus>& c
         return;
     }
     const bool isActive = changed->act_status == ACTIVITY::ACT_STATUS_ACTIVE;
-    if (isActive || changed->act_status == ACTIVITY::ACT_STATUS_SETTLEMENT) removeThirdOperateBtn(std::to_string(changed->act_id));
+    if (isActive || changed->act_status == ACTIVITY::ACT_STATUS_SETTLEMENT)
+        removeThirdOperateBtn(std::to_string(changed->act_id));
     if (isActive) createThirdOperateBtn({Type::Schedule, changed->act_id, changed->end_ts});
 }
 

@@ -36,8 +36,8 @@ constexpr int kIsFriendText = 903;
 constexpr int kBlacklistQuestionText = 926;
 
 void chatWith(const ObjVo& player) {
-    ChatCtrl::instance->showOrHeightChat(
-        ChatPartner{.rid = player.id, .name = player.name, .lev = player.role_lev, .icon = player.icon, .sex = player.role_sex});
+    ChatCtrl::instance->showOrHeightChat(ChatPartner{
+        .rid = player.id, .name = player.name, .lev = player.role_lev, .icon = player.icon, .sex = player.role_sex});
 }
 
 void inviteToTeam(const ObjVo& player) {

@@ -34,7 +34,8 @@ void IconRows::layOut() {
         const bool isSecond = entry.pos >= kSecondRowFirst;
         engine::Vec2 place = isSecond ? _second : _first;
         if (previous && (previous->pos >= kSecondRowFirst) == isSecond) {
-            place = {previous->icon->getPosition().x - previous->icon->getContentSize().width - kGap, place.y - entry.drop};
+            place = {previous->icon->getPosition().x - previous->icon->getContentSize().width - kGap,
+                     place.y - entry.drop};
         }
         entry.icon->setPosition(place);
         previous = &entry;

@@ -2,8 +2,8 @@
 
 #include <numbers>
 
-#include "game/main/HudButtons.h"
 #include "game/doubleSteed/DoubleSteedCtrl.h"
+#include "game/main/HudButtons.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
@@ -43,7 +43,8 @@ void Rocker::setStop(bool stop) {
         sys::TimerManager::instance->removeTimerById(*std::exchange(_timer, {}));
     } else {
         Active();
-        _timer = _scope.addFrame(kPollFrames, [this] { steer(); }, sys::kRepeat);
+        _timer = _scope.addFrame(
+            kPollFrames, [this] { steer(); }, sys::kRepeat);
     }
 }
 

@@ -8,9 +8,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
-#include "game/main/HudButtons.h"
 #include "game/common/CommonPower.h"
 #include "game/interface/InterfaceCtrl.h"
+#include "game/main/HudButtons.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneConst.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -150,7 +150,8 @@ void RolePanel::flyBindGold(const engine::Node& from, const engine::Node& via) {
         coin.setPosition(placeOf(from) + path.start);
         coin.runAction(sequence(delay(waitMs / 1000.0), ease(engine::easing::sineIn, moveTo(0.4, corner + path.gather)),
                                 delay((kCoinMaxWaitMs - waitMs) / 1000.0),
-                                parallel(moveTo(0.8, icon.getPosition()), scaleTo(0.7, icon.getScale())), removeSelf()));
+                                parallel(moveTo(0.8, icon.getPosition()), scaleTo(0.7, icon.getScale())),
+                                removeSelf()));
     }
 }
 

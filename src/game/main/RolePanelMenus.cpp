@@ -21,9 +21,9 @@ struct ConcealEntry {
     ConcealType id;
     int textId;
 };
-constexpr ConcealEntry kConcealEntries[] = {
-    {ConcealType::ALL, 2501},       {ConcealType::MONSTER, 2502},    {ConcealType::OTHER_ROLE, 2505},
-    {ConcealType::OTHER_ROLE_EFF, 2506}, {ConcealType::SCENE_EFF, 2503}, {ConcealType::WEATHER_EFF, 2504}};
+constexpr ConcealEntry kConcealEntries[] = {{ConcealType::ALL, 2501},        {ConcealType::MONSTER, 2502},
+                                            {ConcealType::OTHER_ROLE, 2505}, {ConcealType::OTHER_ROLE_EFF, 2506},
+                                            {ConcealType::SCENE_EFF, 2503},  {ConcealType::WEATHER_EFF, 2504}};
 constexpr Vec2 kConcealMenuOffset{0, -16};  ///< Of its top left corner from the button.
 constexpr float kConcealRowHeight = 60;
 constexpr float kMenuMargin = 4;
@@ -50,7 +50,8 @@ void RolePanel::nameMenuHandlers() {
 
 void RolePanel::initMenus() {
     for (int place = 1; const PKModelType mode : kModes) {
-        nested<BattleStateItem>(fmt::format("battleStateItem{}", place++)).setData(mode, guard(&RolePanel::battleStateChoose));
+        nested<BattleStateItem>(fmt::format("battleStateItem{}", place++))
+            .setData(mode, guard(&RolePanel::battleStateChoose));
     }
     createConcealItems();
 
@@ -74,8 +75,8 @@ void RolePanel::createConcealItems() {
     const Vec2 corner = node("concealBtn").getPosition() + kConcealMenuOffset;
     engine::Size rows;
     for (const auto& [id, textId] : kConcealEntries) {
-        auto& item = addTemplate<ConcealItem>(node("concealNode"),
-                                              ConcealItemParam{id, config::lang[textId], guard(&RolePanel::onConcealChoose)});
+        auto& item = addTemplate<ConcealItem>(
+            node("concealNode"), ConcealItemParam{id, config::lang[textId], guard(&RolePanel::onConcealChoose)});
         hang(item.root(), corner + Vec2{kMenuMargin, -kMenuMargin - rows.height});
         // Other players' effects are concealed from the start.
         item.setSelected(id == ConcealType::OTHER_ROLE_EFF);

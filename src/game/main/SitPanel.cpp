@@ -57,7 +57,8 @@ void SitPanel::refresh() {
     const SitCtrl& sit = *SitCtrl::instance;
     if (sit.getSitTime() > 0) showTime(sys::Time::instance->getServerTime() - sit.getSitTime());
     setText("expText", fmt::format("{}{}", config::lang[kExpText], sit.getExp()));
-    setText("statusText", config::lang[MainRole::instance && MainRole::instance->isDouble() ? kDoubleText : kAloneText]);
+    setText("statusText",
+            config::lang[MainRole::instance && MainRole::instance->isDouble() ? kDoubleText : kAloneText]);
 }
 
 void SitPanel::showTime(int64_t seconds) {

@@ -144,12 +144,14 @@ void SkillPanel::talentChangeButtonOnClick() {
 void SkillPanel::initStrongList() {
     engine::Node& strongBtn = node("strongBtn");
     EffectCtl::playUiEff(kStrongEffect, strongBtn, strongBtn.getContentSize().center());
-    _strongList = util::Tools::listViewOptimize<StrongBtnItem>(get<engine::ListView>("strongList"), kStrongTemplateLimit);
+    _strongList =
+        util::Tools::listViewOptimize<StrongBtnItem>(get<engine::ListView>("strongList"), kStrongTemplateLimit);
 }
 
 void SkillPanel::setStrongList(const StrongEntry& hint) {
     const std::string key = keyOf(hint);
-    const bool hasChanged = hint.showBtn ? _strongDataList.try_emplace(key, hint).second : _strongDataList.erase(key) > 0;
+    const bool hasChanged =
+        hint.showBtn ? _strongDataList.try_emplace(key, hint).second : _strongDataList.erase(key) > 0;
     if (!hasChanged) return;
 
     std::vector<StrongEntry> rows;

@@ -57,7 +57,7 @@ private:
     void nameActionHandlers();
     void attackButtonOnClick();
 
-    size_t _normalIdx = 0;  ///< The place in the cycle of basic attacks.
+    size_t _normalIdx = 0;        ///< The place in the cycle of basic attacks.
     std::vector<Mask> _maskList;  ///< The talent slot's comes last.
     std::map<std::string, StrongEntry> _strongDataList;
     engine::Handle<util::RecyclingList<StrongBtnItem>> _strongList;

@@ -1,9 +1,10 @@
 // What happens to the activities of a server's first days.
 #pragma once
 
-#include "sys/Event.h"
 #include <vector>
+
 #include "game/activity/EventTerm.h"
+#include "sys/Event.h"
 
 namespace game::OpenActivityEvent {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+
 #include "game/activity/EventTerm.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
-#include "game/base/BaseCtrl.h"
 #include "game/activity/EventTerm.h"
+#include "game/base/BaseCtrl.h"
 
 namespace config {
 struct ActivityGroup;

@@ -1,9 +1,10 @@
 // What happens to the events that the operator schedules.
 #pragma once
 
-#include "sys/Event.h"
 #include <optional>
+
 #include "game/activity/EventTerm.h"
+#include "sys/Event.h"
 
 namespace game::OperateActivityEvent {
 

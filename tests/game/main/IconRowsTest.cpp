@@ -1,7 +1,6 @@
-#include "game/main/IconRows.h"
-
 #include "game/activity/ActivityCtrl.h"
 #include "game/main/ActivityPanel.h"
+#include "game/main/IconRows.h"
 #include "game/main/MainView.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
@@ -13,7 +12,9 @@ class ActivityIcons : public support::InGame {
 protected:
     static ActivityPanel& panel() { return *MainView::instance->getActivityPanel(); }
     static int64_t now() { return sys::Time::instance->getServerTime(); }
-    static void announce(const std::vector<EventTerm>& events) { sys::fire(OpenActivityEvent::OPEN_CLOSE_EVENT, events, false); }
+    static void announce(const std::vector<EventTerm>& events) {
+        sys::fire(OpenActivityEvent::OPEN_CLOSE_EVENT, events, false);
+    }
 };
 
 TEST_F(ActivityIcons, RowsGrowLeftwardsInTheirOrderAndCloseUp) {
@@ -96,7 +97,8 @@ TEST_F(VeteransIcons, AllLieInsideTheWindowWithoutOverlap) {
     ASSERT_GT(icons.size(), 5);
     for (const auto& icon : icons) {
         EXPECT_GE(icon->getBoundingBox().origin.x, 0) << icon->getName();
-        EXPECT_EQ(std::ranges::count(icons, icon->getPosition(), [](const auto& other) { return other->getPosition(); }), 1);
+        EXPECT_EQ(
+            std::ranges::count(icons, icon->getPosition(), [](const auto& other) { return other->getPosition(); }), 1);
     }
 }
 

@@ -52,7 +52,8 @@ config::Gains veteranKit() {
     config::Gains kit;
     for (const auto& [id, item] : config::ItemData.DATA1) {
         const bool isCurrency = item.group == 0;
-        if (!isCurrency && kit.size() < BagFeature::kVolume / 2) kit.push_back({id, 0, std::clamp<int64_t>(item.overlap, 1, kMostOfOne)});
+        if (!isCurrency && kit.size() < BagFeature::kVolume / 2)
+            kit.push_back({id, 0, std::clamp<int64_t>(item.overlap, 1, kMostOfOne)});
     }
     return kit;
 }
