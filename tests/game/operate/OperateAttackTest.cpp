@@ -4,6 +4,7 @@
 #include "data/table/Table.h"
 #include "game/fight/FightCtrl.h"
 #include "game/guide/GuideEvent.h"
+#include "game/main/MainView.h"
 #include "game/operate/OperateScenario.h"
 #include "sys/Time.h"
 
@@ -30,6 +31,7 @@ protected:
 
 TEST_F(Attacking, TappingADistantMonsterClosesInOpensWithADashAndFightsItToTheDeath) {
     const LivethingObj& monster = addMonster(kMonster, {500, -240});
+    MainView::instance->hideUI({HudSlot::SkillPanel});
     tapWorld({500, -180});
     runUntil([] { return role().isMove(); });
     EXPECT_THAT(nextCasts(1), ElementsAre(AnyOf(3, 5)));

@@ -1,4 +1,5 @@
 #include "data/cfg/MapData.h"
+#include "game/main/Rocker.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/RoleStatusEvent.h"
@@ -104,6 +105,7 @@ TEST_F(OwnFigure, StaysWhenTheMapAsksForAHigherLevel) {
 }
 
 TEST_F(OwnFigure, RunsOnTheSpotUntilTheJoystickIsReleased) {
+    find<Rocker>("Rocker").setStop(true);
     globals.RockerDir = AnimDir::LEFT_UP;
     role().checkRockerState();
     tick(80);
