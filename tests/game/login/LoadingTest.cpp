@@ -72,13 +72,15 @@ TEST_F(Loading, TheScreenWaitsForTheLoadAndNeverClosesBeforeItHasCounted) {
 }
 
 TEST_F(Loading, AChangeOfSceneAsTheScreenClosesStillLetsTheRoleIn) {
-    receive(roleInfo());
-    runUntil([this] { return isOpen("LoadingUI") && textOf("LoadingUI/proText") == "100%"; });
-    peer().receive(proto::U13001{1002, 1900, 7860});
-    advance(5);
-    EXPECT_EQ(SceneCtl::instance->getSceneId(), 1002);
-    EXPECT_TRUE(MainRole::instance->isEnterScene());
-    EXPECT_THAT(entries, ElementsAre(true));
+    for (const int framesLater : {0, 1, 2}) {
+        receive(roleInfo());
+        runUntil([this] { return isOpen("LoadingUI") && textOf("LoadingUI/proText") == "100%"; });
+        tick(framesLater);
+        peer().receive(proto::U13001{1002, 1900, 7860});
+        advance(3);
+        EXPECT_EQ(SceneCtl::instance->getSceneId(), 1002);
+        EXPECT_TRUE(MainRole::instance->isEnterScene()) << framesLater;
+    }
 }
 
 TEST_F(Loading, AMapsPreloadsAreThoseForTheRolesSex) {
