@@ -35,6 +35,7 @@ void OperateMoveStraight::setOff() {
     MainRole& role = *MainRole::instance;
     _isStart = true;
     role.doMove({.target = _move.targetPos, .dir = _move.dir, .autoStop = _move.autoStop});
+    if (role.getSpeed() <= 0) return;  // The walk was refused, so the server is not to hear of it.
     if (!_move.sendFlag) return reportCell();
     role.sendWalkPointBroadcast(_move.targetPos, _move.nextPoint);
     role.sendWalkPoint(_move.targetPos);

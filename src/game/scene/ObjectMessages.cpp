@@ -19,6 +19,9 @@ using namespace proto;
 /// The attributes whose change in another figure needs more than the record.
 enum AttrKey { kX = 57, kY = 58, kBattleStatus = 90, kHpLoss = 103, kRideDoubleStatus = 145 };
 
+/// A figure that takes no steps, as one concealed in mid-jump, keeps only this many of the latest.
+constexpr size_t kMostQueuedSteps = 256;
+
 template <class T = Obj>
 T* findFigure(Int64 id) {
     return LivethingCtl::instance->getObjByRid<T>(id);
@@ -106,6 +109,7 @@ void queueSteps(LivethingObj& figure, int moveType, const std::vector<Step>& ste
         const Vec2 pos = toMapPos(step.x, step.y);
         if (pos != lastQueued) path.push_back({.mType = moveType, .gpos = pos, .autoStop = &step == &steps.back()});
     }
+    while (path.size() > kMostQueuedSteps) path.pop_front();
     figure.checkNextMove();
 }
 

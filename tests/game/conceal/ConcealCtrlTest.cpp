@@ -33,6 +33,13 @@ TEST_F(Concealment, HidesFiguresThatAreThereAndThatComeAndAnnouncesOnlyChanges) 
     EXPECT_THAT(heard, testing::ElementsAre(true, false));
 }
 
+TEST_F(Concealment, TheTutorialsMonsterAlwaysShows) {
+    const LivethingObj& earlier = addMonster(kShowMonster);
+    settings().conceal(ConcealType::MONSTER, true);
+    EXPECT_FALSE(earlier.isConceal());
+    EXPECT_FALSE(addMonster(kShowMonster).isConceal());
+}
+
 TEST_F(Concealment, MonstersAlwaysShowInTheGuildWar) {
     settings().conceal(ConcealType::MONSTER, true);
     changeScene(1250);

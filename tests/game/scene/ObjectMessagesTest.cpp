@@ -84,6 +84,18 @@ TEST_F(Objects, APlayerWalksDiesAndRevives) {
     EXPECT_EQ(player.getPixelPos(), Vec2(3300, 3700));
 }
 
+TEST_F(Objects, StepsThatAreNotTakenDoNotPileUpWithoutEnd) {
+    Role& player = addPlayer();
+    const Vec2 end = player.getPixelPos() + Vec2{200, 80};
+    player.setConceal(true);
+    player.doJump(end);
+    U13012 walk{player.getRid(), MoveType::WALK, std::vector(1000, stepAt(end + Vec2{80, 0}))};
+    walk.steps.push_back(stepAt(end));
+    receive(walk);
+    ASSERT_LT(player.getMovePath().size(), 1000);
+    EXPECT_EQ(player.getMovePath().back().gpos, end);
+}
+
 TEST_F(Objects, AMonsterHurriesToArriveWhenTheServersDoes) {
     MonsterInfo info = monsterInfo(kMonster);
     info.speed = 200;

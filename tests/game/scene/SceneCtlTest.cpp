@@ -199,6 +199,14 @@ TEST_F(World, SceneryShowsOnlyInViewAndHidesWithoutTheJumpLinks) {
     EXPECT_THAT(sceneEffects(), IsEmpty());
 }
 
+TEST_F(World, TheStartMapHasScenery) {
+    const config::SceneEffect& glints = config::MapData.effect.at(kStartMap).front();
+    changeScene(kStartMap, Vec2(glints.x + 160, glints.y - 60));
+    advance(1);
+    EXPECT_THAT(sceneEffects(), testing::Contains(glints.eff_id));
+    shot("scenery");
+}
+
 TEST_F(World, ATapOnBlockedGroundSaysSoUnlessItIsASwipeOrTheSceneIsLocked) {
     const std::string refusal = config::lang[603];
     receive(U13013{20, 20});

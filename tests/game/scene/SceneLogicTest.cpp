@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kTower = 1114;
 constexpr int kCrossTower = 1115;
+constexpr int kGuildBattle = 1200;
 
 class InATower : public support::InGame, public testing::WithParamInterface<int> {
 protected:
@@ -48,7 +49,23 @@ TEST_P(InATower, LeavingEndsTheBattleForGood) {
     EXPECT_FALSE(queue().isHang());
 }
 
+TEST_P(InATower, TheSidePanelsOfTheHudAreHiddenUntilItIsLeft) {
+    EXPECT_FALSE(isShown("NewPanelNode"));
+    EXPECT_TRUE(isShown("RolePanelNode"));
+    changeScene(kStartMap);
+    EXPECT_TRUE(isShown("NewPanelNode"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, InATower, testing::Values(kTower, kCrossTower));
+
+using GuildBattleScene = support::InGame;
+
+TEST_F(GuildBattleScene, AutomaticBattleRunsFromArrivalToDeparture) {
+    changeScene(kGuildBattle);
+    EXPECT_TRUE(OperateCtl::instance->isHang());
+    changeScene(kStartMap);
+    EXPECT_FALSE(OperateCtl::instance->isHang());
+}
 
 }  // namespace
 }  // namespace game

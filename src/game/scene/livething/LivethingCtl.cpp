@@ -208,7 +208,10 @@ LivethingObj* LivethingCtl::changeTar() {
 }
 
 void LivethingCtl::concealMonster(bool concealed) {
-    for (LivethingObj* monster : Figures(_monsterList)) monster->setConceal(concealed);
+    for (LivethingObj* monster : Figures(_monsterList)) {
+        // The tutorial waits for a tap on its monster.
+        if (monster->getType() != Kind::SHOW_MONSTER) monster->setConceal(concealed);
+    }
 }
 
 void LivethingCtl::concealRole(bool concealed) {

@@ -1,4 +1,5 @@
 // A figure's entry points, their guards, and the queue of walk steps.
+#include "engine/base/Log.h"
 #include "game/conceal/ConcealCtrl.h"
 #include "game/effect/EffectCtl.h"
 #include "game/fight/FightCtrl.h"
@@ -66,6 +67,7 @@ bool LivethingObj::doIdle() {
 
 void LivethingObj::doMove(MoveParam move) {
     if (!canDoMove()) return;
+    if (getSpeed(move.forceSpeed) <= 0) return engine::logWarning("the figure {} cannot walk at speed 0", getRid());
     changeState(ridesDouble() ? DOUBLE_MOVE : MOVE, std::move(move));
     layout();
 }

@@ -13,6 +13,7 @@
 #include "game/reborn/RebornCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/RoleStatusEvent.h"
+#include "game/scene/SceneCtl.h"
 #include "game/scene/livething/state/StateEnter.h"
 #include "game/scene/livething/state/StateLeave.h"
 #include "game/scene/map/MapCtl.h"
@@ -67,6 +68,12 @@ void MainRole::loop(float dt, double ct) {
 
 void MainRole::changeState(LtStateType id, const StateParam& param) {
     if (id != ATTACK) _curPlaySkill = 0;
+    // At the top of a leave the role waits for the server, which takes no dead role anywhere.
+    if (id == DIE && !_isEnterScene && !isIn(ENTER, LEAVE) && getOffY() >= kTransitHeight - kTransitStep) {
+        setOffY(0);
+        _isEnterScene = true;
+        SceneCtl::instance->unLock();
+    }
     Role::changeState(id, param);
     if (id != NONE && std::exchange(_cutStateType, id) != id) sys::fire(RoleStatusEvent::RoleStatusChange, id);
 }

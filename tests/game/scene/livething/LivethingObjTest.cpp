@@ -1,4 +1,5 @@
 #include "data/cfg/MapData.h"
+#include "game/operate/OperateCtl.h"
 #include "game/scene/livething/ObjAttrEvent.h"
 #include "game/scene/map/MapCtl.h"
 #include "support/InGame.h"
@@ -169,6 +170,31 @@ TEST_F(FigureStates, AWalkTakesFixedStepsWithItsSoundAndEndsOnTheTarget) {
     tick();
     EXPECT_EQ(role().getPixelPos(), target);
     EXPECT_EQ(role().getCurStateID(), STAND);
+}
+
+TEST_F(FigureStates, AWalkAtSpeedZeroIsRefusedAndNotReported) {
+    const Vec2 target = kStartPos + Vec2{120, 0};
+    const int speed = std::exchange(roleVo().speed, 0);
+    OperateCtl::instance->doFindWay(target);
+    advance(0.5);
+    EXPECT_FALSE(role().isMove());
+    EXPECT_FALSE(hasSent<proto::P13010>() || hasSent<proto::P13011>());
+
+    roleVo().speed = speed;
+    OperateCtl::instance->doFindWay(target);
+    runUntil([&] { return role().getGridPos() == GridPos::ofPixel(target); });
+}
+
+TEST_F(FigureStates, DyingWhileTheServerHasNotAnsweredALeaveAlsoLandsAndUnlocks) {
+    role().doLeave({.mapId = 1002, .diffMap = true});
+    runUntil([&] { return hasSent<proto::P12024>(); });
+    ASSERT_TRUE(sceneCtl().isLock());
+
+    receive(proto::U13029{kRoleId});
+    EXPECT_EQ(role().getOffY(), 0);
+    EXPECT_FALSE(sceneCtl().isLock());
+    receive(proto::U13031{kRoleId, 3500, 3820, 40});
+    EXPECT_TRUE(role().canDoMove());
 }
 
 TEST_F(FigureStates, AnArrivalSkipsOneQueuedPointEvenWhileConcealed) {
