@@ -7,6 +7,7 @@
 #include "game/effect/EffectCtl.h"
 #include "game/fight/SkillId.h"
 #include "game/fight/blood/BloodCtrl.h"
+#include "game/scene/MapPos.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/livething/LivethingCtl.h"
@@ -19,6 +20,8 @@ using proto::U14001;
 
 /// Results carry no level, and no animation depends on one.
 constexpr int kShownLevel = 1;
+/// Some five seconds' worth. A crowd can strike faster than one hit a frame for as long as it likes.
+constexpr size_t kMostWaitingHits = 225;
 
 LivethingObj* findFigure(Int64 rid) {
     return LivethingCtl::instance->getObjByRid<LivethingObj>(rid);
@@ -95,7 +98,7 @@ struct SkillResults::Hit {
 
     void playReaction(LivethingObj& victim) const {
         const int64_t loss = lossTo(victim, outcome.hp);
-        const Vec2 endPos{outcome.tx, outcome.ty};
+        const Vec2 endPos = toMapPos(outcome.tx, outcome.ty);
         if (outcome.hp == 0) {
             return victim.doDie({.skillId = skillId,
                                  .attacker = ifPresent(caster),
@@ -129,9 +132,11 @@ void SkillResults::init() {
 
 void SkillResults::loop(float, double) {
     if (_useSkillList.empty()) return;
-    const Hit hit = std::move(_useSkillList.front());
-    _useSkillList.pop_front();
-    hit.play();
+    do {
+        const Hit hit = std::move(_useSkillList.front());
+        _useSkillList.pop_front();
+        hit.play();
+    } while (_useSkillList.size() > kMostWaitingHits);
 }
 
 void SkillResults::onUseSkillResult(const U14001& result) {
@@ -140,7 +145,7 @@ void SkillResults::onUseSkillResult(const U14001& result) {
     if (!skill) return engine::logWarning("Dropped a result of skill {}, which has no row", result.skill_id);
 
     LivethingObj* const caster = result.id.high != 0 ? findFigure(result.id) : nullptr;
-    if (!caster) playEffectsAt(*skill, {result.x, result.y});
+    if (!caster) playEffectsAt(*skill, toMapPos(result.x, result.y));
     if (result.targets.empty()) _useSkillList.push_back({.skillId = skill->id, .caster = caster});
 
     // A player strikes once for all its targets, and at once; a monster strikes each in turn.

@@ -1,5 +1,6 @@
 // Shows what the server says a cast did: the caster's attack, and each target's new hit points, reaction or death. The
-// hits wait in a queue and play one a frame, which spreads the cost of a blow that strikes many.
+// hits wait in a queue and play one a frame, which spreads the cost of a blow that strikes many. Only a queue that
+// has fallen seconds behind plays more.
 #pragma once
 
 #include <list>

@@ -2,6 +2,7 @@
 
 #include "game/operate/OperateCtl.h"
 #include "game/reborn/RebornView.h"
+#include "game/scene/MapPos.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/camera/CameraCtl.h"
 #include "game/scene/livething/MainRole.h"
@@ -39,7 +40,7 @@ void RebornCtrl::onRoleDie(const proto::U12020& death) {
 void RebornCtrl::onRoleReborn(const proto::U12022& revival) {
     if (!MainRole::instance) return;
     MainRole& role = *MainRole::instance;
-    const engine::Vec2 place{revival.x, revival.y};
+    const engine::Vec2 place = toMapPos(revival.x, revival.y);
 
     OperateCtl::instance->clearOperate();
     role.doStand(true);

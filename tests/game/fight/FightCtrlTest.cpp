@@ -6,6 +6,7 @@
 #include "game/fight/FightCtrl.h"
 #include "game/fight/SkillEvent.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/livething/Aerobat.h"
 #include "support/InGame.h"
 
 namespace game {
@@ -192,6 +193,45 @@ TEST_F(Casting, WaitingHitsOutliveTheirCasterTheirTargetsAndTheScene) {
     changeScene(1002);
     setAttr("hp", kRoleHp);
     EXPECT_EQ(role().getHp(), kRoleHp);
+}
+
+TEST_F(Casting, AFloodOfHitsDoesNotFallEverFurtherBehind) {
+    const auto monsters = addMonsters(2);
+    peer().receive(hitAll({}, std::vector(2000, monsters[0]), 400));
+    peer().receive(hitAll({}, {monsters[1]}, 400));
+    advance(6);
+    EXPECT_EQ(countWithHp(monsters, 400), 2);
+}
+
+TEST_F(Casting, TheLeapRisesAndLandsAndATalentIsCastByTheAerobat) {
+    const auto monsters = addMonsters(2);
+    OperateCtl::instance->doAttack(8);
+    runUntil([&] { return hasSent<P14000>(); });
+    EXPECT_EQ(sent<P14000>().targets.size(), 2u);
+    tick(20);
+    EXPECT_GT(role().getOffY(), 50);
+    shot("leap");
+    tick(24);
+    EXPECT_TRUE(role().isAttack()) << "the animation must last until the figure is down";
+    runUntil([] { return role().isStand(); }, 2);
+
+    setAttr("skin_fabao", 6001);
+    runUntil([] { return role().aerobat && role().aerobat->canDoAttack(); });
+    for (uint32_t talent = 9001; talent <= 9005; ++talent) {
+        peer().clearSent();
+        engine::checkedCast<Aerobat>(*role().aerobat).useTanlentSkill(static_cast<int>(talent));
+        tick();
+        EXPECT_EQ(sent<P14000>().targets.size(), 2u);
+        U14001 result = hitAll(kRoleId, monsters, 9400 - talent);
+        result.skill_id = talent;
+        deliver(result);
+        EXPECT_TRUE(role().aerobat->isAttack());
+        EXPECT_FALSE(role().isAttack());
+        tick(16);
+        shot("talent");
+        runUntil([] { return role().aerobat->isStand(); });
+        EXPECT_EQ(countWithHp(monsters, 9400 - talent), 2);
+    }
 }
 
 TEST_F(Casting, AMonsterStrikesEvenWhenItsTargetIsUnknown) {

@@ -1,4 +1,5 @@
 #include "data/proto/proto_120.h"
+#include "engine/ui/Widget.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/camera/CameraCtl.h"
@@ -32,6 +33,36 @@ TEST_F(Revival, PayingInGoldAsksFirst) {
     EXPECT_FALSE(hasSent<P12021>());
     tap("PopMsgUI/sureBtn");
     EXPECT_EQ(sent<P12021>().type, P12021::Type::Paid);
+}
+
+TEST_F(Revival, TheKindOfMapDecidesWhatIsOffered) {
+    const struct {
+        int mapId;
+        bool canPay;
+        bool tellsOfLayers;
+        bool namesKiller;
+    } kCases[] = {
+        {1108, false, false, true},  // the demons' realm
+        {1250, false, false, true},  // the guild war, without the totems
+        {1114, true, true, false},   // the tower
+        {1115, true, true, true},    // the cross-server tower
+        {1002, true, false, true},
+    };
+    for (const auto& [mapId, canPay, tellsOfLayers, namesKiller] : kCases) {
+        SCOPED_TRACE(mapId);
+        changeScene(mapId);
+        receive(U12020{"狼王"});
+        EXPECT_EQ(engine::checkedCast<engine::Widget>(find("RebornUI/goldBtn")).isEnabled(), canPay);
+        EXPECT_EQ(isShown("descText2"), tellsOfLayers);
+        EXPECT_EQ(textOf("RebornUI").find("狼王") != std::string::npos, namesKiller);
+        shot(std::to_string(mapId));
+        receive(U12022{1000, 1000, 77});
+    }
+
+    changeScene(1120);  // the ladder
+    receive(U12020{"狼王"});
+    EXPECT_TRUE(role().isDead());
+    EXPECT_FALSE(isOpen("RebornUI"));
 }
 
 TEST_F(Revival, TheRolePetAndCameraMoveAndListenersHearThatAutomaticBattleRan) {

@@ -1,10 +1,10 @@
-// Buffs: kills in quick succession build up a fighting spirit, and a revived role glows for a moment.
+// Buffs: kills in quick succession build up a fighting spirit, and a revived role glows for a moment. What they
+// add counts only in fights: it is neither saved with the role nor part of its power.
 #include <map>
 
 #include "data/cfg/BuffData.h"
 #include "data/proto/proto_104.h"
 #include "devserver/fight/FightFeature.h"
-#include "devserver/world/RoleFeature.h"
 
 namespace devserver {
 namespace {
@@ -24,12 +24,14 @@ class BuffFeature final : public GameFeature {
         auto& fights = server().feature<FightFeature>();
         fights.killed.connect([this](Session& player, const config::MonsterRow&) { raise(player, kFightingSpirit); });
         fights.revived.connect([this](Session& player) { raise(player, kRenewal); });
+        fights.bonusTo = [this](Session& player, std::string_view label) {
+            int64_t bonus = 0;
+            for (const auto& [id, buff] : _buffs[&player]) bonus += buff.row->attr.valueOf(label);
+            return bonus;
+        };
     }
 
-    void onLeavePlay(Session& player) override {
-        for (const auto& [id, buff] : _buffs[&player]) applyAttributes(player, *buff.row, -1);
-        _buffs.erase(&player);
-    }
+    void onLeavePlay(Session& player) override { _buffs.erase(&player); }
 
     void tick(double) override {
         for (auto& [player, buffs] : _buffs) {
@@ -57,21 +59,16 @@ class BuffFeature final : public GameFeature {
         if (level > 0) remove(player, id);
 
         const Active& buff = _buffs[&player][id] = {row, server().now() + row->duration};
-        applyAttributes(player, *row, 1);
         const Int64 self = player.role().id;
         player.send(proto::U10401{self, proto::fit(id), proto::fit(row->lev), buff.endTime});
         world().tellWatchers(self, proto::U13040{self, self, proto::fit(id), proto::fit(row->lev), buff.endTime});
     }
 
     void remove(Session& player, int id) {
-        applyAttributes(player, *_buffs[&player].extract(id).mapped().row, -1);
+        _buffs[&player].erase(id);
         const Int64 self = player.role().id;
         player.send(proto::U10403{proto::fit(id), self});
         world().tellWatchers(self, proto::U13042{self, self, proto::fit(id)});
-    }
-
-    void applyAttributes(Session& player, const config::BuffRow& row, int sign) {
-        for (const auto& [label, value] : row.attr) server().feature<RoleFeature>().add(player, label, sign * value);
     }
 
     WorldFeature& world() const { return server().feature<WorldFeature>(); }

@@ -62,6 +62,10 @@ RoleFeature& FightFeature::roles() const {
     return server().feature<RoleFeature>();
 }
 
+int64_t FightFeature::inFight(Session& player, std::string_view label) const {
+    return roles().get(player, label) + bonusTo(player, label);
+}
+
 // The players' side
 
 void FightFeature::onCast(Session& player, const proto::P14000& cast) {
@@ -85,7 +89,7 @@ void FightFeature::onCast(Session& player, const proto::P14000& cast) {
 }
 
 void FightFeature::onPetCast(Session& player, const proto::P14002& cast) {
-    if (roles().get(player, "skin_pet") == 0) return;
+    if (roles().get(player, "skin_pet") == 0 || roles().get(player, "hp") == 0) return;
     const std::vector<Hit> hits = strike(player, cast.targets, 1, kPetPercent);
     proto::U14003 result{.id = player.role().id, .skill_id = cast.skill_id};
     for (const auto& [target, type] : hits) result.targets.push_back({target->id, proto::fit(target->hp), type});
@@ -104,7 +108,7 @@ std::vector<FightFeature::Hit> FightFeature::strike(Session& player, const std::
             continue;
         }
         const bool isCritical = server().roll(1, 100) <= kCriticalChance;
-        const int64_t damage = roles().get(player, "dmg") * percent * server().roll(90, 110) / 10000;
+        const int64_t damage = inFight(player, "dmg") * percent * server().roll(90, 110) / 10000;
         target->hp = std::max<int64_t>(target->hp - damage * (isCritical ? 2 : 1), 0);
         if (target->enemy == Int64{}) target->enemy = player.role().id;
         hits.push_back({target, isCritical ? kCriticalHit : kPlainHit});
@@ -194,7 +198,7 @@ void FightFeature::strikeBack(Creature& monster, Session& victim) {
 
     const int64_t force =
         (20 + 8 * monster.row->lev) * (isBoss(monster) ? kBossFactor : 1) * server().roll(90, 110) / 100;
-    int64_t loss = std::max<int64_t>(force - roles().get(victim, "defence"), 1);
+    int64_t loss = std::max<int64_t>(force - inFight(victim, "defence"), 1);
     // The client shows a loss when the attribute changes, and judges it against the hit points from before.
     if (loss == roles().get(victim, "hp_loss")) ++loss;
     const int64_t hp = std::max<int64_t>(roles().get(victim, "hp") - loss, 0);
@@ -208,7 +212,7 @@ void FightFeature::strikeBack(Creature& monster, Session& victim) {
     roles().set(victim, "hp", hp);
     world().tellWatchers(monster.id, result);
 
-    if (hp > 0) return wasStruck(victim, monster);
+    if (hp > 0) return;
     victim.send(proto::U12020{monster.row->name});
     world().tellWatchers(victim.role().id, proto::U13029{victim.role().id});
 }

@@ -12,12 +12,12 @@ class FightFeature final : public GameFeature {
 public:
     /// (the killer, the monster's row)
     Signal<Session&, const config::MonsterRow&> killed;
-    /// (the victim, the monster that struck)
-    Signal<Session&, const Creature&> wasStruck;
     Signal<Session&> revived;
 
     /// Takes one of an item from the player, if it has one. Whoever keeps the bags replaces it.
     std::function<bool(Session&, int baseId)> takeItem = [](Session&, int) { return false; };
+    /// What the player's buffs add to an attribute. Whoever keeps the buffs replaces it.
+    std::function<int64_t(Session&, std::string_view label)> bonusTo = [](Session&, std::string_view) { return 0; };
 
 private:
     struct Hit {
@@ -43,6 +43,7 @@ private:
     void strikeBack(Creature& monster, Session& victim);
     void recover(Session& player);
 
+    int64_t inFight(Session& player, std::string_view label) const;
     RoleFeature& roles() const;
     WorldFeature& world() const { return server().feature<WorldFeature>(); }
 

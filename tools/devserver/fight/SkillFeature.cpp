@@ -20,9 +20,10 @@ struct Book {
     FIELDS(skills, shortcuts)
 };
 
-/// The highest level of the skill whose conditions a role of this level meets.
-int levelWithinReach(const config::SkillRow& skill, int roleLevel) {
+/// The highest level of the skill whose conditions a role meets. The totem that it carries is of level 1.
+int levelWithinReach(const config::SkillRow& skill, int roleLevel, int64_t totem) {
     const auto holds = [&](const config::Condition& condition) {
+        if (condition.label == "fabao_lev") return condition.target == totem && condition.target_value <= 1;
         return condition.label == "lev" && roleLevel >= condition.target * kLevelsPerStep + condition.target_value;
     };
     for (int level = 1;; ++level) {
@@ -54,9 +55,10 @@ void SkillFeature::sendAll(Session& player) {
 
 void SkillFeature::learn(Session& player, bool announce) {
     Book& book = player.state<Book>();
+    const int64_t totem = server().feature<RoleFeature>().get(player, "skin_fabao");
     for (const auto& [id, skill] : config::SkillData.skill) {
         const int level = skill.father != 0 ? std::min(levelOf(player, skill.father), 1)
-                                            : levelWithinReach(skill, static_cast<int>(player.role().level));
+                                            : levelWithinReach(skill, static_cast<int>(player.role().level), totem);
         auto known = std::ranges::find(book.skills, static_cast<uint32_t>(id), &proto::SkillInfo::id);
         const bool isNew = known == book.skills.end();
         if (level == 0 || (!isNew && known->lev >= level)) continue;
