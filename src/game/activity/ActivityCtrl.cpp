@@ -1,7 +1,6 @@
 #include "game/activity/ActivityCtrl.h"
 
 #include "data/cfg/ActiveHallData.h"
-#include "engine/base/Log.h"
 #include "game/activeHall/ActiveHallCtrl.h"
 #include "game/login/LoginEvent.h"
 #include "util/tools/TimeText.h"
@@ -20,8 +19,19 @@ void ActivityCtrl::init() {
 }
 
 std::vector<const config::ActivityRow*> ActivityCtrl::getNextAct() {
-    notBuilt("ActivityCtrl::getNextAct");
-    return {};
+    const std::vector<const config::ActivityRow*>& today = ActiveHallCtrl::instance->getTodayList();
+    const int now = util::Tools::getTodayPassedTime();
+    const auto startOf = [](const config::ActivityRow* row) { return util::Tools::translateTime(row->time).start; };
+
+    std::optional<int> nearest;
+    for (const config::ActivityRow* row : today) {
+        const std::optional<int> start = startOf(row);
+        if (start && *start > now && (!nearest || *start < *nearest)) nearest = start;
+    }
+    std::vector<const config::ActivityRow*> next;
+    if (!nearest) return next;
+    std::ranges::copy_if(today, std::back_inserter(next), [&](const auto* row) { return startOf(row) == nearest; });
+    return next;
 }
 
 }  // namespace game
