@@ -47,7 +47,8 @@ void ActiveHallItem::onFlush() {
     _itemState = ActiveHallRules::itemStateOf(row, today);
 
     setText("nameLabel", row.name);
-    setText("timeLabel", row.time.size() == 2 ? fmt::format("{} - {}", clockOf(row.time[0]), clockOf(row.time[1])) : "");
+    setText("timeLabel",
+            row.time.size() == 2 ? fmt::format("{} - {}", clockOf(row.time[0]), clockOf(row.time[1])) : "");
     setText("timeLabel_0", daysText());
     setVisible("flag", _itemState == ActiveHallRules::kRunning);
     if (ActiveHallRules::looksOver(row, today)) {

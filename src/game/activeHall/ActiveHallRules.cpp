@@ -84,8 +84,7 @@ bool looksOver(const config::ActivityRow& row, const Today& today) {
     return !isHeldThisWeekday(row, today) || windowOf(row).end < today.now;
 }
 
-std::vector<const config::ActivityRow*> sortForList(std::vector<const config::ActivityRow*> rows,
-                                                    const Today& today) {
+std::vector<const config::ActivityRow*> sortForList(std::vector<const config::ActivityRow*> rows, const Today& today) {
     const auto key = [&](const config::ActivityRow* row) {
         const auto [s, e] = windowOf(*row);
         const bool running = s <= today.now && today.now < e;

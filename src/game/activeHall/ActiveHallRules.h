@@ -40,8 +40,7 @@ ItemState itemStateOf(const config::ActivityRow& row, const Today& today);
 bool looksOver(const config::ActivityRow& row, const Today& today);
 
 /// The order of the schedule's list: by start, rows of this weekday first, and a running row after one that is not.
-std::vector<const config::ActivityRow*> sortForList(std::vector<const config::ActivityRow*> rows,
-                                                    const Today& today);
+std::vector<const config::ActivityRow*> sortForList(std::vector<const config::ActivityRow*> rows, const Today& today);
 
 /// The row to select at opening, counted from 0; none for an empty list. With `actId`, the first row of that id.
 std::optional<size_t> initialSelection(std::span<const config::ActivityRow* const> rows, const Today& today,

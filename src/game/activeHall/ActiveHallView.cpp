@@ -85,11 +85,11 @@ void ActiveHallView::showTitle(const config::ActivityRow& row) {
     picture.setVisible(false);
     const std::string sheet = titleSheetOf(row.type);
     _titleSheet = sys::CSpriteManager::instance->loadAsset(sheet, guard([this, sheet](engine::Sheet* loaded) {
-        if (!loaded || !_selected) return;
-        engine::ImageView& shown = image("titleBG");
-        shown.loadCSprite(sheet, "title.jpg");
-        shown.setVisible(true);
-    }));
+                                                               if (!loaded || !_selected) return;
+                                                               engine::ImageView& shown = image("titleBG");
+                                                               shown.loadCSprite(sheet, "title.jpg");
+                                                               shown.setVisible(true);
+                                                           }));
 }
 
 void ActiveHallView::joinBtnOnClick() {
@@ -99,9 +99,10 @@ void ActiveHallView::joinBtnOnClick() {
 
     const int last = static_cast<int>(row.urlInfo.size()) - 1;
     const config::MapPoint& point = row.urlInfo[static_cast<size_t>(engine::Random::instance->between(0, last))];
-    OperateCtl::instance->doFindWayToScenePos(
-        point.map, {static_cast<float>(point.x), static_cast<float>(point.y)},
-        {.useFlyShoes = true, .callback = [jump = row.deply] { sys::JumpManager::jumpToView(jump); }, .isFlyShoesCB = true});
+    OperateCtl::instance->doFindWayToScenePos(point.map, {static_cast<float>(point.x), static_cast<float>(point.y)},
+                                              {.useFlyShoes = true,
+                                               .callback = [jump = row.deply] { sys::JumpManager::jumpToView(jump); },
+                                               .isFlyShoesCB = true});
     CommonCtrl::instance->cleanView();
 }
 

@@ -1,8 +1,7 @@
-#include "game/activeHall/ActiveHallRules.h"
-
 #include <gmock/gmock.h>
 
 #include "data/cfg/ActiveHallData.h"
+#include "game/activeHall/ActiveHallRules.h"
 
 namespace game::ActiveHallRules {
 namespace {
@@ -86,8 +85,7 @@ TEST(ScheduleList, SortsByStartThenWeekdayThenRunningLast) {
     const ActivityRow notRunningAtNoon = rowAt(5, 12, 12);
     const Today today{.weekday = 2, .now = kNoon};
 
-    const auto sorted =
-        sortForList({&later, &otherDayAtNoon, &runningFromNoon, &morning, &notRunningAtNoon}, today);
+    const auto sorted = sortForList({&later, &otherDayAtNoon, &runningFromNoon, &morning, &notRunningAtNoon}, today);
     std::vector<int> ids;
     for (const ActivityRow* row : sorted) ids.push_back(row->id);
     EXPECT_THAT(ids, testing::ElementsAre(4, 5, 2, 3, 1));
