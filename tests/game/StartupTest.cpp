@@ -60,6 +60,21 @@ TEST_F(StartingUp, BrokenStartUpTextsFromAnUpdateStillLetTheUpdaterRun) {
     runUntil([&] { return screenText().find("重试") != std::string::npos; });
 }
 
+TEST_F(StartingUp, GoingAwayPausesTheSoundOnlyOnceTheLoginHasBegun) {
+    http().refuse("");
+    launch();
+    tick();
+    engine().setInBackground(true);
+    EXPECT_FALSE(audio().paused);
+    engine().setInBackground(false);
+
+    boot();
+    engine().setInBackground(true);
+    EXPECT_TRUE(audio().paused);
+    engine().setInBackground(false);
+    EXPECT_FALSE(audio().paused);
+}
+
 struct TestersSwitch : support::InGame {};
 
 TEST_F(TestersSwitch, StopsSheetRequestsInPlay) {
