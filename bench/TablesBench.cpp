@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "data/cfg/ItemData.h"
+#include "data/cfg/Lang.h"
 #include "data/table/Table.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
@@ -32,6 +33,8 @@ void LoadAllTablesWith20000Items(benchmark::State& state) {
     files.addOverlay(store.path());
     for (auto _ : state) {
         for (config::Table* table : config::Table::all()) table->edit();
+        config::Lang texts;  // the shared texts skip files they have read, and the game reads them all at its start
+        texts.loadAll(files);
         config::loadAll(files);
     }
     state.counters["items"] = static_cast<double>(config::ItemData.DATA1.size());

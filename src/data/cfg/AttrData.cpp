@@ -22,6 +22,10 @@ const AttrRow* AttrTables::findByLabel(std::string_view label) const {
     return entry ? DATA1.find(entry->number) : nullptr;
 }
 
+void AttrTables::checkReferences() const {
+    referKeys(DATA3, ItemData.DATA1);
+}
+
 void AttrTables::derive() {
     mapping.setName("AttrData.mapping");
     for (const auto& [number, row] : DATA1) mapping[row.label].number = number;

@@ -34,6 +34,8 @@ struct AttrTables {
     Rows<int, Currency> DATA3;          ///< By base id: the items that are counted in the role record, not in the bag.
     FIELDS(DATA1, mapping, DATA3)
 
+    void checkReferences() const;
+
     /// Null for an unknown label.
     const AttrRow* findByLabel(std::string_view label) const;
     void derive();

@@ -10,4 +10,8 @@ void EffectGroup::checkReferences() const {
     for (const int id : eff) refer("eff", EffectData.effect, id);
 }
 
+void EffectTables::checkReferences() const {
+    keysAre(effect, "id", &EffectRow::id);
+}
+
 }  // namespace config

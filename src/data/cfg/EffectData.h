@@ -61,6 +61,8 @@ struct EffectTables {
     Rows<int, EffectRow> effect;
     Rows<int, EffectGroup> group;
     FIELDS(effect, group)
+
+    void checkReferences() const;
 };
 
 extern const EffectTables& EffectData;

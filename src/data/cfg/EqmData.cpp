@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/cfg/AttrData.h"
+#include "data/cfg/ItemData.h"
 #include "data/table/Table.h"
 
 namespace config {
@@ -16,6 +17,10 @@ void EqmRange::checkReferences() const {
 int EqmHole::runePosition(int itemType) const {
     const auto rune = std::ranges::find(fuwen, itemType);
     return rune == fuwen.end() ? 0 : static_cast<int>(rune - fuwen.begin()) + 1;
+}
+
+void EqmTables::checkReferences() const {
+    referKeys(DATA1, ItemData.DATA1);
 }
 
 const EqmHole* EqmTables::findHole(int itemType) const {

@@ -37,6 +37,8 @@ struct EqmTables {
     std::vector<EqmHole> eqmHole;
     FIELDS(DATA1, eqmHole)
 
+    void checkReferences() const;
+
     /// The slot that equipment or a rune of this item type goes into, or null.
     const EqmHole* findHole(int itemType) const;
 };

@@ -29,10 +29,14 @@ std::string ItemRow::iconFrame(int roleSex) const {
 }
 
 void ItemRow::checkReferences() const {
-    refer("base_id", ItemData.DATA1, base_id);
     refer("group", ItemData.DATA2, group);
     if (const auto title = effect.find("title"); title != effect.end()) refer("effect", TitleData.DATA1, title->second);
     if (const auto jump = openViewJump()) jump->checkReferences();
+}
+
+void ItemTables::checkReferences() const {
+    keysAre(DATA1, "base_id", &ItemRow::base_id);
+    referKeys(DATA3, DATA1);
 }
 
 }  // namespace config

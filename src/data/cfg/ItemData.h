@@ -81,6 +81,8 @@ struct ItemTables {
     Rows<int, Group> DATA2;
     Rows<int, Choice> DATA3;  ///< By the base id of a choose-one gift.
     FIELDS(DATA1, DATA2, DATA3)
+
+    void checkReferences() const;
 };
 
 extern const ItemTables& ItemData;

@@ -31,4 +31,12 @@ void JumpLink::checkReferences() const {
     referIfSet("model", EffectData.effect, model);
 }
 
+void MapTables::checkReferences() const {
+    keysAre(scene, "id", &SceneRow::id);
+    referKeys(smallMap, scene);
+    referKeys(npc, scene);
+    referKeys(effect, scene);
+    referKeys(jumppos, scene);
+}
+
 }  // namespace config

@@ -117,6 +117,8 @@ struct MapTables {
     Rows<int, std::vector<SceneEffect>> effect;
     Rows<int, std::vector<JumpLink>> jumppos;
     FIELDS(scene, smallMap, npc, effect, jumppos)
+
+    void checkReferences() const;
 };
 
 extern const MapTables& MapData;

@@ -22,6 +22,7 @@ struct ModelHeightTables {
 
     ByAction<ModelHeightRow> heightIndex;
     void derive() { heightIndex.index(height); }
+    void checkReferences() const;
 };
 
 extern const ModelHeightTables& ModelHeightData;

@@ -10,4 +10,9 @@ void GatherText::checkReferences() const {
     refer("id", MonData.monster, id);
 }
 
+void MonTables::checkReferences() const {
+    keysAre(monster, "id", &MonsterRow::id);
+    keysAre(gatherDesc, "id", &GatherText::id);
+}
+
 }  // namespace config

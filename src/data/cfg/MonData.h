@@ -41,6 +41,8 @@ struct MonTables {
     Rows<int, MonsterRow> monster;
     Rows<int, GatherText> gatherDesc;
     FIELDS(monster, gatherDesc)
+
+    void checkReferences() const;
 };
 
 extern const MonTables& MonData;

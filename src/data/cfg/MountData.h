@@ -32,6 +32,8 @@ struct MountTables {
     Rows<std::string, MountSeats> double_;  ///< By mount id and action: "2020_idle".
     FIELDS(mount, double_)
 
+    void checkReferences() const;
+
     /// The seats in this action, else the idle ones; null for a mount that carries one.
     const MountSeats* findSeats(int mountId, std::string_view action = "idle") const;
 

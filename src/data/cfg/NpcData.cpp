@@ -11,4 +11,8 @@ void NpcRow::checkReferences() const {
     referIfSet("title", TitleData.DATA1, title);
 }
 
+void NpcTables::checkReferences() const {
+    keysAre(npc, "id", &NpcRow::id);
+}
+
 }  // namespace config

@@ -24,6 +24,8 @@ struct NpcRow {
 struct NpcTables {
     Rows<int, NpcRow> npc;
     FIELDS(npc)
+
+    void checkReferences() const;
 };
 
 extern const NpcTables& NpcData;

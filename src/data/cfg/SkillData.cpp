@@ -25,6 +25,12 @@ void SkillTables::Listed::checkReferences() const {
     refer("id", SkillData.skill, id);
 }
 
+void SkillTables::checkReferences() const {
+    keysAre(skill, "id", &SkillRow::id);
+    referKeys(move, skill);
+    referKeys(injured, skill);
+}
+
 const SkillLevel* SkillTables::findLevel(int64_t skillId, int level) const {
     const SkillRow* row = skill.find(skillId);
     if (!row) return nullptr;

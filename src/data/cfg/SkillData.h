@@ -112,6 +112,8 @@ struct SkillTables {
     Rows<std::string, SkillLevel> skillpassive;
     FIELDS(skill, gcd, move, injured, skilltype, skillmsg, skillpassive)
 
+    void checkReferences() const;
+
     /// The record of exactly this level, from the sub-table of the skill's type; null when there is none.
     const SkillLevel* findLevel(int64_t skillId, int level) const;
 };

@@ -11,4 +11,8 @@ void TitleRow::checkReferences() const {
     referIfSet("effect_id", EffectData.effect, effect_id);
 }
 
+void TitleTables::checkReferences() const {
+    keysAre(DATA1, "id", &TitleRow::id);
+}
+
 }  // namespace config

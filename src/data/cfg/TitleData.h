@@ -30,6 +30,8 @@ struct TitleRow {
 struct TitleTables {
     Rows<int, TitleRow> DATA1;
     FIELDS(DATA1)
+
+    void checkReferences() const;
 };
 
 extern const TitleTables& TitleData;

@@ -81,6 +81,16 @@ void detail::throwNoRow(std::string_view table, std::string_view key) {
     engine::fail("{} has no row {}", table.empty() ? "an empty or unloaded table" : table, key);
 }
 
+void detail::throwBadKey(std::string_view rows, int64_t key, std::string_view fault) {
+    throwBadKey(rows, std::to_string(key), fault);
+}
+
+void detail::throwBadKey(std::string_view rows, std::string_view key, std::string_view fault) {
+    // The error names the place in the file, which begins after the table's name.
+    const size_t table = rows.find('.');
+    engine::fail("{}.{}: the key {}", table == std::string_view::npos ? rows : rows.substr(table + 1), key, fault);
+}
+
 void detail::throwBadReference(std::string_view field, std::string_view table, const std::string& key) {
     engine::fail("\"{}\" is {}, which is not in {}", field, key, table);
 }

@@ -61,7 +61,10 @@ const Tables& declareTable(std::string_view name) {
 
 namespace detail {
 [[noreturn]] void throwBadReference(std::string_view field, std::string_view table, const std::string& key);
-}
+/// `rows` is the name of a sub-table, such as "ItemData.DATA1".
+[[noreturn]] void throwBadKey(std::string_view rows, int64_t key, std::string_view fault);
+[[noreturn]] void throwBadKey(std::string_view rows, std::string_view key, std::string_view fault);
+}  // namespace detail
 
 /// For `checkReferences`: `field` holds the key of a row of `rows`.
 template <class Key, class Row>
@@ -73,6 +76,26 @@ void refer(std::string_view field, const Rows<Key, Row>& rows, const std::type_i
 template <class Key, class Row>
 void referIfSet(std::string_view field, const Rows<Key, Row>& rows, const std::type_identity_t<Key>& key) {
     if (key != Key{}) refer(field, rows, key);
+}
+
+// For the `checkReferences` of a struct of sub-tables, since a row cannot see its own key.
+
+/// Each key of `rows` is also a key of `target`, as when equipment is keyed by its item's base id.
+template <class Key, class Row, class TargetRow>
+void referKeys(const Rows<Key, Row>& rows, const Rows<Key, TargetRow>& target) {
+    for (const auto& entry : rows) {
+        if (!target.contains(entry.first)) detail::throwBadKey(rows.name(), entry.first, "is not in " + target.name());
+    }
+}
+
+/// Each row repeats its key: `keysAre(DATA1, "base_id", &ItemRow::base_id)`. `keyOf` may also be a function of the row.
+template <class Key, class Row, class KeyOf>
+void keysAre(const Rows<Key, Row>& rows, std::string_view field, KeyOf keyOf) {
+    for (const auto& [key, row] : rows) {
+        const auto own = std::invoke(keyOf, row);
+        if (own == key) continue;
+        detail::throwBadKey(rows.name(), key, fmt::format("does not match \"{}\", which is {}", field, own));
+    }
 }
 
 }  // namespace config

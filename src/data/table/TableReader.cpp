@@ -140,7 +140,8 @@ void namingThePlace(std::string_view file, Work work) {
     try {
         work(place);
     } catch (const engine::Error& error) {
-        engine::fail("{}: {}: {}", file, place.text(), error.what());
+        const std::string at = place.text();
+        engine::fail("{}: {}{}{}", file, at, at.empty() ? "" : ": ", error.what());
     }
 }
 
