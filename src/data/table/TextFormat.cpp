@@ -48,7 +48,12 @@ std::string formatText(std::string_view text, std::initializer_list<TextArg> arg
             continue;
         }
         if (arg == args.end()) engine::fail("\"{}\" needs more than {} arguments", text, args.size());
-        const auto filled = fill(placeholder, *arg++);
+        std::optional<std::string> filled;
+        try {
+            filled = fill(placeholder, *arg++);
+        } catch (const fmt::format_error&) {
+            engine::fail("\"{}\" has a malformed placeholder", text);
+        }
         if (!filled) engine::fail("argument {} does not fit its placeholder in \"{}\"", arg - args.begin(), text);
         result += *filled;
     }

@@ -70,7 +70,7 @@ TEST(TextFormat, PlaceholdersTakeTheirArgumentsInOrder) {
 }
 
 TEST(TextFormat, AMisfitThrows) {
-    for (const char* text : {"none", "%s%s", "%d", "%f", "%n", "100%", "%999999999s"}) {
+    for (const char* text : {"none", "%s%s", "%d", "%f", "%n", "100%", "%999999999s", "%1.2.3s", "%.-1s"}) {
         EXPECT_THROW(formatText(text, {"text"}), engine::Error) << text;
     }
     EXPECT_THROW(formatText("%d", {2.5}), engine::Error);
