@@ -1,5 +1,7 @@
 #include "data/cfg/ItemData.h"
 
+#include "data/cfg/DropData.h"
+#include "data/cfg/FabaoData.h"
 #include "data/cfg/TitleData.h"
 #include "data/table/Table.h"
 
@@ -31,6 +33,8 @@ std::string ItemRow::iconFrame(int roleSex) const {
 void ItemRow::checkReferences() const {
     refer("group", ItemData.DATA2, group);
     if (const auto title = effect.find("title"); title != effect.end()) refer("effect", TitleData.DATA1, title->second);
+    if (const auto drop = effect.find("drop"); drop != effect.end()) refer("effect", DropData.DATA2, drop->second);
+    if (const auto totem = effect.find("fabao"); totem != effect.end()) refer("effect", FabaoData.DATA1, totem->second);
     if (const auto jump = openViewJump()) jump->checkReferences();
 }
 

@@ -1,6 +1,7 @@
 #include "data/cfg/SkillData.h"
 
 #include "data/cfg/EffectData.h"
+#include "data/cfg/ShadowData.h"
 #include "data/table/Table.h"
 
 namespace config {
@@ -10,6 +11,7 @@ const SkillTables& SkillData = declareTable<SkillTables>("SkillData");
 void SkillRow::checkReferences() const {
     referIfSet("father", SkillData.skill, father);
     referIfSet("gcd", SkillData.gcd, gcd);
+    referIfSet("shadow", ShadowData.shadow, shadow);
     for (const int groupId : effect) refer("effect", EffectData.group, groupId);
 }
 

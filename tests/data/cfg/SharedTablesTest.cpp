@@ -34,6 +34,7 @@ TEST_F(SharedTables, AnUpdateThatBreaksAReferenceIsRefusedAtItsPlace) {
         {"ModelData", "[880, ", "[", R"(model.101_atk7_1: "delay" has 6 numbers for 7 frames)"},
         {"AttrData", R"("label": "hp_per")", R"("label": "hp")", R"(DATA1.3: the label "hp" is used twice)"},
         {"MiscData", R"("lock_time": )", "// ", "DATA1.lock_time: the constant is missing"},
+        {"ItemData", R"("drop": 5000001)", R"("drop": 5000099)", R"(DATA1.5000001: "effect" is 5000099)"},
         {"EqmData", R"("8250104":)", R"("8250199":)", "DATA1.8250199: the key is not in ItemData.DATA1"},
         {"MapData", R"("1002": {"lev")", R"("1004": {"lev")", "smallMap.1004: the key is not in MapData.scene"},
         {"ItemData", R"("base_id": 3,)", R"("base_id": 33,)",
