@@ -130,8 +130,9 @@ Ref Ref::entry(std::string_view key) const {
         const std::string text(key);
         return {*_type->element, _type->add(object(), &text)};
     }
+    // Only the plain form, so that "07" cannot quietly add to the row of "7".
     const auto number = engine::parseNumber<int>(key);
-    if (!number) engine::fail("the key \"{}\" is not a whole number", key);
+    if (!number || std::to_string(*number) != key) engine::fail("the key \"{}\" is not a plain whole number", key);
     return {*_type->element, _type->add(object(), &*number)};
 }
 

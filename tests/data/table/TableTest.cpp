@@ -74,6 +74,7 @@ TEST_F(Tables, ABrokenTableIsRefusedWithItsFileKeyAndFieldEveryTime) {
         {R"({"7": {"graed": 1}})", ": DATA1.7.graed: "},
         {R"({"7": {"spots": [[1, 2], [1, 2, 3]]}})", ": DATA1.7.spots.2: expected at most 2"},
         {R"({"seven": {}})", ": DATA1.seven: "},
+        {R"({"7": {"grade": 2}, "07": {"seed": 7}})", ": DATA1.07: the key \"07\" is not a plain whole number"},
         {R"({"7": {"seed": 8}})", R"(: DATA1.7: "seed" is 8, which is not in HerbData.DATA1)"},
         {"\n{", ":2: "},
         {"{\"7\": {}, // \"8\": {\n\"8\": {},\n\"7\": {}}", R"(:3: the key "7" is there twice)"},
