@@ -1,6 +1,7 @@
 #include "data/cfg/Lang.h"
 
 #include "data/table/TableReader.h"
+#include "data/table/UniqueKeys.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
@@ -46,7 +47,9 @@ void Lang::load(const engine::Files& files, const std::vector<std::string>& path
         if (const auto known = _files.find(path); known != _files.end() && known->second.contents == *contents)
             continue;
         File& file = changed[path];
-        readTable(engine::Json::parse(*contents, path), data::Ref::to(file.texts), path);
+        const engine::Json json = engine::Json::parse(*contents, path);
+        checkUniqueKeys(*contents, path);
+        readTable(json, data::Ref::to(file.texts), path);
         file.contents = std::move(*contents);
     }
 

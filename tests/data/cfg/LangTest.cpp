@@ -41,10 +41,13 @@ TEST_F(Texts, OnlyStartUpTextsExistBeforeTheUpdateAndUpdatedOnesShowAfterIt) {
 
 TEST_F(Texts, ABrokenFileIsNamedAndLeavesTheLoadedTexts) {
     texts.loadStartUp(files);
-    update("LangData/0400.json", R"({"417": 5})");
-    EXPECT_THAT([&] { texts.loadAll(files); },
-                testing::ThrowsMessage<engine::Error>(testing::HasSubstr("0400.json: 417")));
-    EXPECT_EQ(texts[9212], "重试");
+    for (const auto& [json, fault] :
+         {std::pair{R"({"417": 5})", "0400.json: 417"},
+          {"{\"417\": \"a\",\n\"417\": \"b\"}", "0400.json:2: the key \"417\" is there twice"}}) {
+        update("LangData/0400.json", json);
+        EXPECT_THAT([&] { texts.loadAll(files); }, testing::ThrowsMessage<engine::Error>(testing::HasSubstr(fault)));
+        EXPECT_EQ(texts[9212], "重试");
+    }
 }
 
 // The JSON parser lets the later of two equal keys win, which would hide two features claiming one id.
