@@ -4,6 +4,7 @@
 
 #include "content/Manifests.h"
 #include "content/build/Build.h"
+#include "data/table/Table.h"
 #include "engine/io/Files.h"
 #include "support/TempDir.h"
 
@@ -18,7 +19,9 @@ const std::filesystem::path& scratchCheckout() {
     return folder.path();
 }
 
+/// What `quillet-content build` does: recipes read the tables.
 void build(benchmark::State& state, const std::filesystem::path& root) {
+    config::loadAll(engine::Files(root, {}));
     const auto result = content::buildContent(root, content::registeredRecipeKinds());
     if (!result.errors.empty()) state.SkipWithError(result.errors.front().c_str());
     content::writeManifests(root, {.trustsFileTimes = true});
