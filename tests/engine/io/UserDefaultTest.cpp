@@ -1,4 +1,7 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "engine/io/Files.h"
 #include "engine/io/UserDefault.h"
@@ -35,6 +38,27 @@ TEST_F(UserDefaults, EachCorruptFileIsSetAside) {
     EXPECT_EQ(readFile(file.string() + ".corrupt-1"), "{\"music\": 4");
     EXPECT_EQ(readFile(file.string() + ".corrupt-2"), "[]");
     EXPECT_EQ(UserDefault(file).getIntegerForKey("music"), 1);
+}
+
+TEST_F(UserDefaults, ASaveThatStopsHalfwayLeavesTheOldFile) {
+    {
+        UserDefault defaults(file);
+        defaults.setStringForKey("name", "剑客");
+        // As on a full disk: no file may grow beyond 100 bytes.
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit usual = limit;
+        limit.rlim_cur = 100;
+        const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        defaults.setStringForKey("motto", std::string(1000, 'x'));
+        setrlimit(RLIMIT_FSIZE, &usual);
+        signal(SIGXFSZ, previousHandler);
+    }
+    const UserDefault defaults(file);
+    EXPECT_EQ(defaults.getStringForKey("name"), "剑客");
+    EXPECT_EQ(defaults.getStringForKey("motto"), "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no file is left behind";
 }
 
 TEST_F(UserDefaults, HoldForTheRunWhenTheyCannotBeSaved) {
