@@ -80,6 +80,20 @@ TEST_F(Drawing, SpritesAreUprightAndTakeFlipsTintOpacityGreyAndBlend) {
                   {{605, 15}, kRed}});
 }
 
+TEST_F(Drawing, DescendantsTakeOnColourAndOpacityUnlessANodeKeepsThemBack) {
+    scene().add<LayerColor>(kBlue);
+    for (const auto& [x, cascadesColor, cascadesOpacity] :
+         {std::tuple{0.f, true, true}, {100.f, false, true}, {200.f, true, false}}) {
+        Node& parent = scene().add();
+        parent.setColor(kRed);
+        parent.setOpacity(128);
+        parent.setCascadeColorEnabled(cascadesColor);
+        parent.setCascadeOpacityEnabled(cascadesOpacity);
+        place(parent.add(), drawn({"w"}), {x, 0});
+    }
+    expectPixels({{{5, 5}, {128, 0, 127}}, {{105, 5}, {128, 128, 255}}, {{205, 5}, kRed}});
+}
+
 TEST_F(Drawing, ANineSliceKeepsItsBordersAndShrinksThemWhenItMust) {
     for (const auto& [corner, size] : {std::pair<Vec2, Size>{{0, 0}, {200, 100}}, {{300, 0}, {10, 100}}}) {
         Sprite& sprite = place(scene(), drawn({"rgb", "gwg", "bgr"}), corner);
