@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "data/cfg/AttrData.h"
 #include "game/main/MainCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -34,9 +35,10 @@ void Hud_IdleFrame(benchmark::State& state) {
 
     for (auto _ : state) {
         const double withHud = medianMs([&] { client.tick(); });
-        state.counters["exp_change_ms"] = medianMs([] {
+        const int expNumber = config::AttrData.mapping.at("assets_exp").number;
+        state.counters["exp_change_ms"] = medianMs([expNumber] {
             const int64_t old = game::MainRoleVo::instance->assets_exp++;
-            sys::fire(game::RoleInfoEvent::changeOf(&game::Attributes::assets_exp), {old + 1, old});
+            sys::fire(game::RoleInfoEvent::changeOf(&game::Attributes::assets_exp), {old + 1, old, expNumber});
         });
         game::MainCtrl::instance->closeView();
         state.counters["frame_ms"] = withHud;
