@@ -120,6 +120,12 @@ struct U12045 {
     MESSAGE(U12045, exp)
 };
 
+/// The player has tapped the control at which a tutorial step pointed.
+struct P12042 {
+    uint32_t id = 0;  ///< The step's report number.
+    MESSAGE(P12042, id)
+};
+
 /// Asks which servers are merged with this one.
 struct P12046 {
     MESSAGE(P12046)

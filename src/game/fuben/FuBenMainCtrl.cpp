@@ -45,4 +45,9 @@ void FuBenMainCtrl::showJingYanItemView() {
     notBuilt("FuBenMainCtrl::showJingYanItemView");
 }
 
+int FuBenMainCtrl::getTowerCell() const {
+    notBuilt("FuBenMainCtrl::getTowerCell");
+    return 0;
+}
+
 }  // namespace game

@@ -29,6 +29,8 @@ public:
     void fubenReset(int dungeonId);
     /// The panel of experience potions.
     void showJingYanItemView();
+    /// The floor of the tower dungeon that the role has reached; 0 before the tower's data has come.
+    int getTowerCell() const;
 
 private:
     void init() override;

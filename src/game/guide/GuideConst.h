@@ -1,4 +1,4 @@
-// The numbers of the tutorial that other features test.
+// The numbers of the tutorial that other features test, and the codes that its tables use.
 #pragma once
 
 namespace game {
@@ -9,5 +9,86 @@ inline constexpr int GuideLev = 30;
 inline constexpr int GuideConcealLev = 1;
 /// From this part of the story painting on, finishing a task shows the painting.
 inline constexpr int GuideBeautyPartNum = 1;
+/// The parts of the story painting.
+inline constexpr int BEAUTY_MAX_PART = 5;
+
+/// What raises a tutorial step or a tip; the keys of their trigger lists.
+enum class GuideTriggerType {
+    LEV_UP = 3,              ///< (new level)
+    COM_TASK = 4,            ///< (task id): handed in
+    FUN_OPEN = 5,            ///< (unlock id): its pop-up has finished
+    OPEN_VIEW = 6,           ///< ({kind, id}): a window has opened
+    ACCEPT_TASK = 7,         ///< (task id)
+    ADD_GUILD = 8,           ///<
+    DUN_ENTER_SUCCESS = 9,   ///< (dungeon id)
+    BEAUTY_PATINT_COM = 10,  ///< the last part of the painting has been shown
+    ACT_FASHON = 11,         ///<
+    LONG_TIME_NO_TASK = 12,  ///< (minutes): the main task has stood still so long
+    REBIRTH_STATE = 13,      ///< rebirth experience can be collected
+    NO_MAIN_TASK = 14,       ///< a main task came while none could be done
+};
+
+/// What a tutorial step does.
+enum class GuideOperateType {
+    CLICK_TAR = 1,  ///< points at a target and waits for its tap
+    OPEN_VIEW,      ///< jumps to a window and waits for it to open
+    ENTER_DUG,
+    FLY,
+    KILL_SP_MONSTER,  ///< a staged fight against show monsters
+    SHOW_FLOWER,
+};
+
+/// The controls that a step or a tip can point at. The feature that owns one registers how it is found.
+enum class GuideTarType {
+    INTERFACE_CLOSE = 1,
+    STRENGTH_BTN = 2,
+    EXTERIOR_BTN = 3,
+    JUQING_BTN = 4,
+    AUTO_STEP_BTN = 5,
+    REBIRTH_BTN = 6,
+    REBIRTH_GET_BTN = 7,
+    JINGJI_BTN = 8,
+    GUILD_REQ_BTN = 9,
+    GUILD_CLOSE_BTN = 10,
+    STEP_CLOSE_BTN = 11,
+    REINCARNATION_BTN = 12,
+    EQUIP_UPGRADE_BTN = 13,
+    DUG_JINYAN_BTM = 14,
+    EQUIP_QUALITY_BTN = 15,
+    MAIN_TANLENT_BTN = 16,
+    YAOSHOU_BTN = 17,
+    REBIRTH_GET_BTN2 = 18,
+    PATAFUBRN_FIRST_BTN = 19,
+    MAIN_TASK_PANEL = 20,
+    DAILY_TASK_PANEL = 21,
+    JIESUAN_CON_BTN = 22,
+    JIESUAN_QUIT_BTN = 23,
+    YAOJIANG_CHALLENGE = 24,
+    JIANGLING_BTN = 25,
+    BEAUTY_ACT_BTN = 26,
+    BEAUTY_RETURN_BTN = 27,
+    COM_TASK_BTN = 28,
+    BEAUTY_FUBEN_BTN = 29,
+    MAIN_ICON = 300,  ///< the HUD activity button of a function atom or an activity id
+    REBIRTH_MAIN_BTN = 301,
+    JINZHUAN_MAIN_BTN = 302,
+};
+
+/// The sides of a target at which the arrow stands; 5 to 8 point at its anchor from a corner.
+namespace GuideArrowDir {
+inline constexpr int NONE = 0;
+inline constexpr int UP = 1;
+inline constexpr int DOWN = 2;
+inline constexpr int LEFT = 3;
+inline constexpr int RIGHT = 4;
+}  // namespace GuideArrowDir
+
+/// The keywords of a step's `param`.
+namespace GuideParam {
+inline constexpr const char* MAP_CHANGE_CLOSE = "map_change_close";
+inline constexpr const char* COM_NO_AUTO_TASK = "com_no_auto_task";
+inline constexpr const char* CLEAN_ALSO_NEXT = "clean_also_next";
+inline constexpr const char* CLEAN_NO_TASK_GUILD_OPEN = "clean_no_task_guild_open";
+}  // namespace GuideParam
 
 }  // namespace game

@@ -23,4 +23,9 @@ void GuildCtrl::sendEnterMap() {
     notBuilt("GuildCtrl::sendEnterMap");
 }
 
+bool GuildCtrl::viewIsOpen() const {
+    notBuilt("GuildCtrl::viewIsOpen");
+    return false;
+}
+
 }  // namespace game

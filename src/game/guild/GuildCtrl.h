@@ -9,6 +9,8 @@ class GuildCtrl final : public BaseCtrl<GuildCtrl> {
 public:
     /// Asks to enter the guild's map.
     void sendEnterMap();
+    /// Whether the guild window is open.
+    bool viewIsOpen() const;
 };
 
 }  // namespace game

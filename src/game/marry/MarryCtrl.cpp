@@ -47,4 +47,8 @@ void MarryCtrl::answerDivorce(Int64, DivorceAnswer) {
     notBuilt("MarryCtrl::answerDivorce");
 }
 
+void MarryCtrl::playEff(int) {
+    notBuilt("MarryCtrl::playEff");
+}
+
 }  // namespace game

@@ -17,6 +17,8 @@ enum class DivorceAnswer { Agree = 1, Refuse };
 class MarryCtrl final : public BaseCtrl<MarryCtrl> {
 public:
     void removeAllFlower();
+    /// Lets the flowers of this kind fall over the screen.
+    void playEff(int flowerId);
     /// `btn` names the part of the page to show.
     void openView(int page = 1, std::string_view btn = {});
     void openExpressPromiseView();

@@ -49,4 +49,9 @@ bool OpenActivityCtrl::isBuyAllYBReturn() const {
     return false;
 }
 
+bool OpenActivityCtrl::isBuyYuanBaoReturn(int, int) const {
+    notBuilt("OpenActivityCtrl::isBuyYuanBaoReturn");
+    return false;
+}
+
 }  // namespace game

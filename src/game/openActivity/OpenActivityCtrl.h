@@ -24,6 +24,8 @@ public:
     /// Announces the last open list again.
     void fireOpenActivityListEvent();
     bool isBuyAllYBReturn() const;
+    /// Whether the currency-return offer of this event and grade has been bought.
+    bool isBuyYuanBaoReturn(int activityId, int grade) const;
 
 private:
     OpenActivityModel _model;

@@ -39,4 +39,9 @@ bool OpenActivityModel::checkEveryFirstChargeRedPoint() const {
     return false;
 }
 
+bool OpenActivityModel::investPlanIsBuy() const {
+    notBuilt("OpenActivityModel::investPlanIsBuy");
+    return false;
+}
+
 }  // namespace game

@@ -17,6 +17,7 @@ public:
     bool checkOpenAcPanelRedPoint() const;
     bool checkPlanPop() const;
     bool checkEveryFirstChargeRedPoint() const;
+    bool investPlanIsBuy() const;
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/plot/PlotCtrl.h"
 
-#include "engine/base/Log.h"
+#include "game/guide/GuideLimitCtrl.h"
+#include "game/plot/PlotView.h"
+#include "game/scene/livething/vo/ObjVo.h"
 
 namespace game {
 namespace {
@@ -9,8 +11,42 @@ const sys::ModuleRegistration<PlotCtrl> kModule("plot");
 
 }  // namespace
 
-void PlotCtrl::checkAddMon(const ObjVo&) {
-    notBuilt("PlotCtrl::checkAddMon");
+void PlotCtrl::init() {
+    _view = scope().own(create<PlotView>());
+    for (const config::PlotStory& story : config::PlotData.plot) _targgerList[story.targger][story.targger_obj] = story;
+}
+
+void PlotCtrl::clean() {
+    removeTimer();
+    if (_view) _view->clean();
+}
+
+void PlotCtrl::checkAddMon(const ObjVo& monster) {
+    const auto kind = _targgerList.find(config::PlotStory::kMonsterAdded);
+    if (kind == _targgerList.end()) return;
+    const auto found = kind->second.find(monster.base_id);
+    if (found == kind->second.end()) return;
+    const config::PlotStory& story = found->second;
+    if (story.limit && GuideLimitCtrl::isLimitByData(*story.limit)) return;
+
+    removeTimer();
+    _timerId = addTimer(story.delay, [this, id = story.id] {
+        _timerId = 0;
+        openView(id);
+    });
+}
+
+void PlotCtrl::openView(int storyId) {
+    if (_view->isOpen() || _view->isLoading()) return;
+    _view->open(storyId);
+}
+
+void PlotCtrl::closeView() {
+    if (!_view->isClose()) _view->close();
+}
+
+void PlotCtrl::removeTimer() {
+    if (_timerId) BaseCtrl::removeTimer(std::exchange(_timerId, 0));
 }
 
 }  // namespace game

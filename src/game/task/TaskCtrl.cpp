@@ -59,4 +59,17 @@ std::optional<int> TaskCtrl::isHaveTaskByType(config::TaskType) const {
     return {};
 }
 
+void TaskCtrl::selectAutoTask() {
+    notBuilt("TaskCtrl::selectAutoTask");
+}
+
+void TaskCtrl::roleStatusChange(LtStateType) {
+    notBuilt("TaskCtrl::roleStatusChange");
+}
+
+engine::Node* TaskCtrl::getComTackViewNode(std::string_view) const {
+    notBuilt("TaskCtrl::getComTackViewNode");
+    return nullptr;
+}
+
 }  // namespace game

@@ -8,7 +8,13 @@ namespace config {
 struct TaskRow;
 }
 
+namespace engine {
+class Node;
+}
+
 namespace game {
+
+enum class LtStateType : uint8_t;
 
 class TaskCtrl final : public BaseCtrl<TaskCtrl> {
 public:
@@ -32,6 +38,12 @@ public:
     int mainTaskId() const;
     /// The id of a held task of that type whose level the role has reached.
     std::optional<int> isHaveTaskByType(config::TaskType type) const;
+    /// Runs the task that the player would choose now.
+    void selectAutoTask();
+    /// The role has entered this state; standing long enough runs the tasks by themselves.
+    void roleStatusChange(LtStateType state);
+    /// A widget of the main task's reward window; null while it is not open.
+    engine::Node* getComTackViewNode(std::string_view name) const;
 };
 
 }  // namespace game
