@@ -17,6 +17,8 @@ namespace {
 constexpr int kFirstFrame = 101;
 constexpr int kLastFrame = 108;
 constexpr double kBobSeconds = 0.8;
+/// The pace of the figures' animations.
+constexpr int kFrameMs = 110;
 constexpr int kFrameEffect = 1;
 constexpr engine::Color kYellow{255, 255, 0, 255};
 constexpr float kFrameWidth = 2;
@@ -76,6 +78,10 @@ void GuideArrow::build() {
 engine::Node& GuideArrow::layer() {
     if (!_layer) build();  // it ended with a window that it stood in
     return *_layer;
+}
+
+engine::Node* GuideArrow::touchFrame() const {
+    return _touch.get();
 }
 
 engine::Node* GuideArrow::getParent() const {
@@ -147,7 +153,7 @@ void GuideArrow::updateData(const config::GuideStep& step, engine::Node& target,
         _isPlayingArrow = true;
         if (sys::CSpriteManager::instance->hasLoaded(kSheet)) {
             const engine::Animation frames =
-                sys::CSpriteManager::instance->createAnimateByInfo(kSheet, kFirstFrame, kLastFrame, {});
+                sys::CSpriteManager::instance->createAnimateByInfo(kSheet, kFirstFrame, kLastFrame, {kFrameMs});
             _anim->runAction(engine::action::forever(engine::action::animate(frames)));
         }
         bob();

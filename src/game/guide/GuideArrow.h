@@ -47,6 +47,8 @@ public:
     /// For the layer and all that it holds.
     void setCameraMask(engine::CameraMask mask);
     engine::Node& arrow() const { return *_arrow; }
+    /// What takes the tap over the target; null once the arrow has gone with a window.
+    engine::Node* touchFrame() const;
     /// Moves it to `parent` as it stands.
     void addTo(engine::Node& parent);
 

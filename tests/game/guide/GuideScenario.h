@@ -1,0 +1,47 @@
+// The fixture of the tutorial's scenarios: a role of the tutorial period on a main screen with every function.
+#pragma once
+
+#include "data/cfg/GuideData.h"
+#include "game/guide/GuideArrow.h"
+#include "game/guide/GuideCtrl.h"
+#include "game/main/HudScenario.h"
+
+namespace support {
+
+class Tutorial : public Hud {
+protected:
+    static constexpr int kLevel = 10;
+
+    void SetUp() override {
+        boot();
+        unlockEveryFunction();
+        enterWorld({{"role_lev", kLevel}});
+        peer().clearSent();
+    }
+
+    static game::GuideCtrl& guide() { return *game::GuideCtrl::instance; }
+    static game::GuideArrow& arrow() { return guide().arrow(); }
+
+    /// A click step on a target kind, with the arrow at `dir`.
+    static config::GuideStep& clickStep(int id, game::GuideTarType target, int dir, std::vector<int> next = {}) {
+        auto& step = config::edit(config::GuideData).guide[id];
+        step = {.id = id,
+                .operate = static_cast<int>(game::GuideOperateType::CLICK_TAR),
+                .operate_obj = static_cast<int>(target),
+                .dir = dir,
+                .next = std::move(next),
+                .stop = 1};
+        return step;
+    }
+    /// Lists the step under the trigger.
+    static void listUnder(game::GuideTriggerType trigger, int id, const Value& obj = {}) {
+        config::edit(config::GuideData).trigger[static_cast<int>(trigger)].push_back({.id = id, .trigger_obj = obj});
+    }
+
+    engine::Node& privilegeButton() { return *game::MainCtrl::instance->getJinzhuanBtn(); }
+    engine::Node& rebirthButton() { return *game::MainCtrl::instance->getRebirthBtn(); }
+    /// The arrow's touch frame, while it shows.
+    static engine::Node* touchFrame() { return arrow().getParent() ? arrow().touchFrame() : nullptr; }
+};
+
+}  // namespace support
