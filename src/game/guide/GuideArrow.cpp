@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "engine/action/Actions.h"
 #include "engine/action/Animate.h"
 #include "engine/scene/ShapeNode.h"
@@ -152,6 +154,7 @@ void GuideArrow::updateData(const config::GuideStep& step, engine::Node& target,
     if (!_isPlayingArrow) {
         _isPlayingArrow = true;
         if (sys::CSpriteManager::instance->hasLoaded(kSheet)) {
+            _anim->loadCSprite(kSheet, fmt::format("{}.png", kFirstFrame));
             const engine::Animation frames =
                 sys::CSpriteManager::instance->createAnimateByInfo(kSheet, kFirstFrame, kLastFrame, {kFrameMs});
             _anim->runAction(engine::action::forever(engine::action::animate(frames)));

@@ -13,7 +13,8 @@ const sys::ModuleRegistration<PlotCtrl> kModule("plot");
 
 void PlotCtrl::init() {
     _view = scope().own(create<PlotView>());
-    for (const config::PlotStory& story : config::PlotData.plot) _targgerList[story.targger][story.targger_obj] = story;
+    const auto& stories = config::PlotData.plot;
+    for (size_t i = 0; i < stories.size(); ++i) _targgerList[stories[i].targger][stories[i].targger_obj] = i;
 }
 
 void PlotCtrl::clean() {
@@ -26,7 +27,8 @@ void PlotCtrl::checkAddMon(const ObjVo& monster) {
     if (kind == _targgerList.end()) return;
     const auto found = kind->second.find(monster.base_id);
     if (found == kind->second.end()) return;
-    const config::PlotStory& story = found->second;
+    if (found->second >= config::PlotData.plot.size()) return;
+    const config::PlotStory& story = config::PlotData.plot[found->second];
     if (story.limit && GuideLimitCtrl::isLimitByData(*story.limit)) return;
 
     removeTimer();

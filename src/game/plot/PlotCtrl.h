@@ -28,8 +28,8 @@ private:
     void init() override;
     void clean() override;
 
-    /// By trigger kind, then trigger object.
-    std::map<int, std::map<int, config::PlotStory>> _targgerList;
+    /// By trigger kind, then trigger object, the story's place in its table.
+    std::map<int, std::map<int, size_t>> _targgerList;
     sys::TimerId _timerId = 0;
     engine::Handle<PlotView> _view;
 };
