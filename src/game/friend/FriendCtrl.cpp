@@ -22,4 +22,9 @@ void FriendCtrl::sendAddRelation(Int64, Relation) {
     notBuilt("FriendCtrl::sendAddRelation");
 }
 
+int FriendCtrl::getRelationNum(Relation) const {
+    notBuilt("FriendCtrl::getRelationNum");
+    return 0;
+}
+
 }  // namespace game

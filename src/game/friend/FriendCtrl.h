@@ -12,6 +12,8 @@ public:
     void openView(int page = 1);
     Relation getRelation(Int64 rid) const;
     void sendAddRelation(Int64 rid, Relation relation);
+    /// How many relations of that kind the player has.
+    int getRelationNum(Relation relation) const;
 };
 
 }  // namespace game

@@ -20,4 +20,29 @@ int64_t HookCtrl::getTime() const {
     return 0;
 }
 
+std::optional<HookShowInfo> HookCtrl::getShowTempInfo() const {
+    notBuilt("HookCtrl::getShowTempInfo");
+    return std::nullopt;
+}
+
+bool HookCtrl::checkRewardGetStatus() const {
+    notBuilt("HookCtrl::checkRewardGetStatus");
+    return false;
+}
+
+bool HookCtrl::hasAward() const {
+    notBuilt("HookCtrl::hasAward");
+    return false;
+}
+
+std::string HookCtrl::getTypeName(int) const {
+    notBuilt("HookCtrl::getTypeName");
+    return {};
+}
+
+std::vector<HookPlace> HookCtrl::getAvailableKillPos(int) const {
+    notBuilt("HookCtrl::getAvailableKillPos");
+    return {};
+}
+
 }  // namespace game

@@ -1,9 +1,27 @@
 // Automatic battle while the player is offline.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
 #include "game/base/BaseCtrl.h"
 
 namespace game {
+
+/// The hang target that the task list shows.
+struct HookShowInfo {
+    int step = 0;     ///< The kills of the reward step now shown.
+    int64_t num = 0;  ///< The kills so far.
+    int type = 0;     ///< The hang type.
+};
+
+/// A place to hang at.
+struct HookPlace {
+    int mapId = 0;
+    engine::Vec2 pos;
+};
 
 class HookCtrl final : public BaseCtrl<HookCtrl> {
 public:
@@ -11,6 +29,13 @@ public:
     void showSetView();
     /// The minutes of offline battle that the role has left.
     int64_t getTime() const;
+    /// The target shown, none while the server has reported none.
+    std::optional<HookShowInfo> getShowTempInfo() const;
+    /// Whether a hang reward can be claimed.
+    bool checkRewardGetStatus() const;
+    bool hasAward() const;
+    std::string getTypeName(int type) const;
+    std::vector<HookPlace> getAvailableKillPos(int type) const;
 };
 
 }  // namespace game

@@ -6,8 +6,6 @@
 #include "game/GameEvent.h"
 #include "game/effect/EffectCtl.h"
 #include "game/fight/blood/BloodCtrl.h"
-#include "game/guide/GuideConst.h"
-#include "game/guide/GuideCtrl.h"
 #include "game/main/ActivityPanel.h"
 #include "game/main/GuideTaskPanel.h"
 #include "game/main/MainEvent.h"
@@ -52,7 +50,7 @@ bool mainTaskIsInChapter() {
 /// Null while the task list shows in its place.
 GuideTaskPanel* shownStoryPanel(const MainView& view) {
     GuideTaskPanel* story = view.getGuideTaskPanel();
-    return story && story->root().isVisible() ? story : nullptr;
+    return story && story->isShow() ? story : nullptr;
 }
 
 }  // namespace
@@ -137,23 +135,24 @@ void MainCtrl::updateTaskPanelShow() {
     GuideTaskPanel* story = _view->getGuideTaskPanel();
     if (!list || !story) return;
 
-    const bool tellsStory = mainTaskIsInChapter() && !globals.IS_EXAMINE;
-    list->root().setVisible(!tellsStory);
-    story->root().setVisible(tellsStory);
-    if (tellsStory) story->update();
+    if (mainTaskIsInChapter() && !globals.IS_EXAMINE) {
+        list->hide();
+        story->show();
+        story->updateData();
+    } else {
+        story->hide();
+        list->show();
+    }
 }
 
 void MainCtrl::updateTaskPanelData(int taskId) {
     GuideTaskPanel* story = shownStoryPanel(*_view);
     if (!story) return;
-    if (const auto* plot = plotOf(taskId); plot && plot->part && *plot->part >= GuideBeautyPartNum) {
-        GuideCtrl::instance->openPaintView({.isShow = true, .part = *plot->part});
-    }
     story->updatePaintView(taskId);
 }
 
 void MainCtrl::updateLev() {
-    if (GuideTaskPanel* story = _view->getGuideTaskPanel(); story && mainTaskIsInChapter()) story->update();
+    if (GuideTaskPanel* story = shownStoryPanel(*_view)) story->updateData();
     SDKManager::instance->updateRoleInfo();
 }
 

@@ -30,4 +30,8 @@ void TeamCtrl::sendInviteJoinT(Int64) {
     notBuilt("TeamCtrl::sendInviteJoinT");
 }
 
+void TeamCtrl::sendGetTInfo() {
+    notBuilt("TeamCtrl::sendGetTInfo");
+}
+
 }  // namespace game

@@ -12,6 +12,8 @@ struct TeamData {
 class TeamCtrl final : public BaseCtrl<TeamCtrl> {
 public:
     void showMyTeamView();
+    /// Asks for the player's team.
+    void sendGetTInfo();
     /// The invitations to join a team.
     void showInviteListView();
     TeamData getTeamData() const;

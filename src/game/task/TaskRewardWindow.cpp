@@ -1,0 +1,46 @@
+#include "game/task/TaskRewardWindow.h"
+
+#include "data/cfg/Lang.h"
+#include "data/cfg/TaskData.h"
+#include "game/common/RewardRow.h"
+#include "game/examine/ExamineCtrl.h"
+#include "game/task/TaskCtrl.h"
+#include "sys/Globals.h"
+
+namespace game {
+namespace {
+
+constexpr int kCountdownText = 413;
+constexpr float kCellGap = 14;  // cells of 56 stand 70 apart
+
+}  // namespace
+
+void TaskRewardWindow::init() {
+    _uiPath = "src/data/ui/task/TaskMainComplateUI";
+    _uiOrder = kOrder;
+    on("btnClickOne", &TaskRewardWindow::btnClickOne);
+    on("btnCloseOnClick", [this] { close(); });
+}
+
+void TaskRewardWindow::openViewCallBack() {
+    _taskCfg = _param;
+    if (!_taskCfg) return close();
+    updateItem();
+    setText("taskDesc", _taskCfg->desc);
+    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("bg"));
+}
+
+void TaskRewardWindow::updateItem() {
+    showRewards(node("itemNode"), _taskCfg->gains, {.align = RewardRowStyle::Align::Center, .gap = kCellGap});
+}
+
+void TaskRewardWindow::showLeft(int64_t left) {
+    setText("title_0_0_0", config::lang.format(kCountdownText, left));
+}
+
+void TaskRewardWindow::btnClickOne() {
+    if (_taskCfg) TaskCtrl::instance->submitTask(_taskCfg->id);
+    close();
+}
+
+}  // namespace game
