@@ -52,7 +52,8 @@ void GuideTaskPanel::show() {
     if (!isOpen()) return;
     root().setVisible(true);
     _shown.end();
-    _shown.listen(TaskEvent::TASK_UPDATA_BY_ID, [this](int taskId, int64_t progress) { refreshTask(taskId, progress); });
+    _shown.listen(TaskEvent::TASK_UPDATA_BY_ID,
+                  [this](int taskId, int64_t progress) { refreshTask(taskId, progress); });
     _shown.listen(SceneEvent::ENTER_SCENE, [this](bool isFirst) {
         if (isFirst) setPartsFromMainTask();
     });
@@ -97,8 +98,8 @@ void GuideTaskPanel::updateRichDesc(std::optional<int64_t> progress) {
         _desc->reset(config::lang.format(kLevelLockText, util::Tools::convertStepLev(_taskCfg->level)));
         return;
     }
-    _desc->reset(fmt::format("{}<font color='#8FFE00'>({}/{})</font>", _taskCfg->desc, progress.value_or(0),
-                             goalOf(*_taskCfg)));
+    _desc->reset(
+        fmt::format("{}<font color='#8FFE00'>({}/{})</font>", _taskCfg->desc, progress.value_or(0), goalOf(*_taskCfg)));
 }
 
 void GuideTaskPanel::refreshTask(int taskId, int64_t progress) {

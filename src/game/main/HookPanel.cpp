@@ -102,9 +102,9 @@ void HookPanel::hookCurrectClick() {
     if (!place) return;
     OperateCtl::instance->doFindWayToScenePos(place->mapId, place->pos,
                                               {.useFlyShoes = false, .callback = guard([this] {
-                                                   OperateCtl::instance->doHang();
-                                                   _isFlyingShose = false;
-                                               })});
+                                                                         OperateCtl::instance->doHang();
+                                                                         _isFlyingShose = false;
+                                                                     })});
 }
 
 void HookPanel::flyBtnClick() {
@@ -113,9 +113,9 @@ void HookPanel::flyBtnClick() {
     const auto place = pickPlace();
     if (!place) return;
     const auto sent = SceneCtl::instance->sendFlyShoes(place->mapId, place->pos, guard([this] {
-        OperateCtl::instance->doHang();
-        _isFlyingShose = false;
-    }));
+                                                           OperateCtl::instance->doHang();
+                                                           _isFlyingShose = false;
+                                                       }));
     if (sent.value_or(false)) {
         _isFlyingShose = true;
         _lastFlyShoseTime = now;

@@ -136,8 +136,10 @@ TaskItem* TaskPanel::makeItem(int taskId, int64_t progress, engine::Owned<engine
 void TaskPanel::updataTaskList() {
     engine::ListView* list = taskListView();
     if (!list) return;
+    // The hang item goes with the other entries, and comes back last.
     list->removeAllItems();
     _taskItemList.clear();
+    _hookPanel = {};
 
     std::vector<std::pair<int64_t, std::pair<int, int64_t>>> held;
     for (const auto& [id, progress] : TaskCtrl::instance->taskList()) {
@@ -149,12 +151,10 @@ void TaskPanel::updataTaskList() {
         engine::Owned<engine::Node> root;
         if (makeItem(entry.first, entry.second, root)) list->pushBackCustomItem(std::move(root));
     }
-    if (!_hookPanel) {
-        engine::Owned<HookPanel> hook = create<HookPanel>();
-        _hookPanel = *hook;
-        hook->open();
-        list->pushBackCustomItem(UITemplate::intoRoot(std::move(hook)));
-    }
+    engine::Owned<HookPanel> hook = create<HookPanel>();
+    _hookPanel = *hook;
+    hook->open();
+    list->pushBackCustomItem(UITemplate::intoRoot(std::move(hook)));
     list->forceDoLayout();
     onListMoved();
     followUp();
@@ -194,7 +194,7 @@ void TaskPanel::removeTask(int taskId) {
     if (!list) return;
     if (_taskItemList.erase(taskId) > 0) {
         for (int i = 0; i < list->getItemCount(); ++i) {
-            if (list->getItem(i)->getTag() != taskId || list->getItem(i) == _hookPanel->getRoot()) continue;
+            if (list->getItem(i)->getTag() != taskId) continue;
             list->removeItem(i);
             list->forceDoLayout();
             const int left = list->getItemCount();
@@ -213,14 +213,13 @@ void TaskPanel::followUp() {
 void TaskPanel::onListMoved() {
     engine::ListView* list = taskListView();
     if (!list) return;
-    // Entries wholly outside the window are hidden, counted from the last upwards as the content lies.
-    const float moved = std::abs(list->getInnerContainerPosition().y);
-    float below = 0;
-    for (int i = list->getItemCount() - 1; i >= 0; --i) {
-        engine::Node* entry = list->getItem(i);
-        const float height = entry->getContentSize().height + kItemSpacing;
-        entry->setVisible(moved <= below + height && below <= moved + _list_Y);
-        below += height;
+    // Entries wholly outside the window are hidden.
+    const float moved = list->getInnerContainerPosition().y;
+    for (int i = 0; i < list->getItemCount(); ++i) {
+        const engine::Rect bounds = list->getItemBounds(i);
+        const float bottom = bounds.origin.y + moved;
+        const float top = bottom + bounds.size.height;
+        list->getItem(i)->setVisible(top + kItemSpacing >= 0 && bottom - kItemSpacing <= _list_Y);
     }
 }
 

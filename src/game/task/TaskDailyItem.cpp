@@ -56,9 +56,8 @@ void TaskDailyItem::setBaseData() {
     const int today = TaskCtrl::instance->dailyTaskNum(ringType()) + 1;
     setText("taskValue", fmt::format("{}/{}", today, ring ? ring->max : 0));
 
-    const std::string markup = _taskCfg->aim_type == TaskAim::Kill
-                                   ? goalText(*_taskCfg, _taskValue, _needComplateNum)
-                                   : _taskCfg->desc;
+    const std::string markup =
+        _taskCfg->aim_type == TaskAim::Kill ? goalText(*_taskCfg, _taskValue, _needComplateNum) : _taskCfg->desc;
     setText("taskDesc", "");
     _desc = util::Tools::ConvertTextToRichText(get<engine::Text>("taskDesc"), markup).richText;
 }
@@ -130,8 +129,10 @@ void TaskDailyItem::btnClickTwo() {
 void TaskDailyItem::quickComplete(int textId, int64_t price, int num) {
     const int type = ringType();
     util::Tools::showAlert({.str = config::lang.format(textId, price), .callback = guard([type, price, num] {
-                                if (util::Tools::checkDiamond(price)) TaskCtrl::instance->quickComplateTask(type, num);
-                            })});
+                                                                           if (util::Tools::checkDiamond(price))
+                                                                               TaskCtrl::instance->quickComplateTask(
+                                                                                   type, num);
+                                                                       })});
 }
 
 }  // namespace game

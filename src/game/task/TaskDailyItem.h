@@ -1,5 +1,6 @@
 // An entry of the HUD's task list for a daily or guild ring: the ring's number today, the goal, the auto box that makes
-// this ring the one that runs by itself, and a fly-shoe button. When the count is reached it opens a ring reward window.
+// this ring the one that runs by itself, and a fly-shoe button. When the count is reached it opens a ring reward
+// window.
 #pragma once
 
 #include "game/task/TaskDescItemView.h"

@@ -4,8 +4,8 @@
 #include "data/cfg/LevStepData.h"
 #include "data/cfg/NpcData.h"
 #include "data/cfg/TaskData.h"
-#include "engine/base/Log.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/scene/SceneCtl.h"
@@ -63,7 +63,7 @@ void TaskView::closeViewCallBack() {
     // Whichever way the window closes, a restart included, the screen comes back and the tasks run again.
     sys::LayerManager::instance->showAllUI();
     globals.FullViewOpen = false;
-    GuideCtrl::instance->setStopTask(false, true);
+    if (GuideCtrl::instance) GuideCtrl::instance->setStopTask(false, true);
     _spine = {};
     _story_list.clear();
 }
@@ -90,8 +90,8 @@ void TaskView::showSpeaker(const config::StoryLine& line) {
     switch (line.type) {
         case Speaker::Companion: {
             const auto& companions = config::LevStepData.DATA7;
-            const auto companion = std::ranges::find_if(
-                companions, [&](const auto& row) { return row.second.model_id == line.spine; });
+            const auto companion =
+                std::ranges::find_if(companions, [&](const auto& row) { return row.second.model_id == line.spine; });
             if (companion == companions.end()) return;
             name = companion->second.name;
             break;

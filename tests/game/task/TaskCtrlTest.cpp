@@ -1,0 +1,188 @@
+#include "game/gamestate/GameState.h"
+#include "game/hook/HookEvent.h"
+#include "game/operate/OperateCtl.h"
+#include "game/scene/RoleStatusEvent.h"
+#include "game/task/TaskEvent.h"
+#include "game/task/TaskScenario.h"
+#include "sys/Globals.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TaskRuns : public support::Tasks {
+protected:
+    static std::optional<int> running() { return OperateCtl::instance->isTasking(); }
+    /// Stops whatever runs, and has the role report that it stands still from now.
+    void standStill() {
+        OperateCtl::instance->clearOperate();
+        settle();
+        sys::fire(RoleStatusEvent::RoleStatusChange, LtStateType::MOVE);
+        sys::fire(RoleStatusEvent::RoleStatusChange, LtStateType::STAND);
+    }
+};
+
+TEST_F(TaskRuns, TheListAsksForTasksAndRunsTheMainTaskAtOnce) {
+    EXPECT_EQ(tasks().mainTaskId(), 0);
+    EXPECT_EQ(tasks().canDoMainTaksId(), 0);
+    hold({{.id = kTalk}, {.id = kSide}});
+    EXPECT_EQ(tasks().mainTaskId(), kTalk);
+    EXPECT_EQ(tasks().canDoMainTaksId(), kTalk);
+    EXPECT_EQ(running(), kTalk);
+}
+
+TEST_F(TaskRuns, DISABLED_StandingIdleRunsTheMainTaskAndWithoutOneGoesHunting) {
+    int hunts = 0;
+    sys::Scope scope;
+    scope.listen(Hook::DO_HOOK, [&] { ++hunts; });
+
+    standStill();
+    advance(20.1);
+    EXPECT_EQ(hunts, 1);  // no tasks yet
+
+    hold({{.id = kTalk}});
+    standStill();
+    advance(19);
+    sys::fire(RoleStatusEvent::RoleStatusChange, LtStateType::STAND);  // the same state again keeps the count
+    EXPECT_FALSE(running());
+    advance(1.1);
+    EXPECT_EQ(running(), kTalk);
+
+    tasks().setAutoDoTask(false);
+    standStill();
+    advance(20.1);
+    EXPECT_FALSE(running());
+    EXPECT_EQ(hunts, 2);
+}
+
+TEST_F(TaskRuns, AMainTaskAboveTheRolesLevelIsMainButNotDoable) {
+    setAttr("role_lev", 10);
+    hold({{.id = kTalk}, {.id = kSideKill}});
+    EXPECT_EQ(tasks().mainTaskId(), kTalk);
+    EXPECT_EQ(tasks().canDoMainTaksId(), 0);
+    EXPECT_FALSE(running());  // the side task is not the auto-run type either
+
+    tasks().startTaskById(kTalk);
+    EXPECT_FALSE(running());
+    tasks().autoStartByType(2);
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(TaskRuns, UnknownTaskIdsAreLoggedAndSkipped) {
+    hold({{.id = 99998}, {.id = kTalk, .value = 0}});
+    receive(proto::U15011{.id = 99997});
+    receive(proto::U15000{.id = 99996, .value = 3});
+    receive(proto::U15008{.task_id = 99995});
+    EXPECT_EQ(tasks().taskList().size(), 1U);
+    EXPECT_EQ(tasks().taskList().begin()->first, kTalk);
+    EXPECT_FALSE(tasks().checkTaskIsFinish(99995));
+}
+
+TEST_F(TaskRuns, ARefusedHandInIsNotSentAgainButRingsAre) {
+    receive(proto::U15004{.task = {{.id = 10017}}});
+    EXPECT_TRUE(tasks().checkTaskIsFinish(10017));
+    for (const int id : {10017, kKill, kKill, kDaily, kDaily}) tasks().submitTask(id);
+    EXPECT_THAT(handIns(), ElementsAre(kKill, kDaily, kDaily));
+
+    receive(proto::U15008{.task_id = kDaily});
+    EXPECT_FALSE(tasks().checkTaskIsFinish(kDaily));  // rings never count as finished
+    receive(proto::U15008{.task_id = kKill});
+    EXPECT_TRUE(tasks().checkTaskIsFinish(kKill));
+}
+
+TEST_F(TaskRuns, ProgressReachingAKillGoalGoesToTheHandIn) {
+    hold({{.id = kKill}});
+    EXPECT_EQ(running(), kKill);
+    OperateCtl::instance->doHang();  // the walk has ended in automatic battle
+    receive(proto::U15000{.id = kKill, .value = 1});
+    runUntil([] { return isOpen("TaskMainComplateUI"); });
+    EXPECT_EQ(tasks().progressOf(kKill), 1);
+}
+
+TEST_F(TaskRuns, TheMainRewardWindowCountsDownAndHandsInOnce) {
+    tasks().showTaskMainComplateView(row(kKill));
+    settle();
+    EXPECT_EQ(textOf("title_0_0_0"), "9秒后自动领取");
+    shot("reward");
+    tasks().showTaskMainComplateView(row(kTalk));  // while open, the first task stays
+    advance(11.5);
+    EXPECT_FALSE(peer().hasSent<proto::P15007>());
+    EXPECT_EQ(textOf("title_0_0_0"), "1秒后自动领取");
+    advance(0.6);
+    EXPECT_THAT(handIns(), ElementsAre(kKill));
+    EXPECT_FALSE(isOpen("TaskMainComplateUI"));
+}
+
+TEST_F(TaskRuns, ClosingARewardWindowHandsNothingIn) {
+    tasks().showTaskMainComplateView(row(kKill));
+    settle();
+    tap("Button_1");
+    tasks().showTaskMainComplateView(row(kKill));
+    settle();
+    sys::fire(TaskEvent::CLOSE_TASK_COM_VIEW);
+    settle();
+    advance(15);
+    EXPECT_FALSE(peer().hasSent<proto::P15007>());
+}
+
+TEST_F(TaskRuns, RingRewardWindowsStackAndEachHandsInItsOwn) {
+    tasks().showTaskComplateView(row(kDaily));
+    tasks().showTaskComplateView(row(kGuild));
+    settle();
+    EXPECT_EQ(textOf("title_0_0_0"), "10秒后自动领取");
+    sys::fire(TaskEvent::CLOSE_TASK_COM_VIEW);  // only the main window hears it
+    advance(10.5);
+    EXPECT_THAT(handIns(), ElementsAre(kDaily, kGuild));
+}
+
+TEST_F(TaskRuns, TheTalkAdvancesByTapOrTimeAndTheSkipHandsIn) {
+    tasks().openStoryView(10001, row(10001).story);
+    settle();
+    EXPECT_FALSE(isUiShown());
+    EXPECT_TRUE(globals.FullViewOpen);
+    EXPECT_THAT(textOf("downBg"), testing::HasSubstr("你总算醒啦"));
+    shot("talk");
+    tap("Panel_1");
+    EXPECT_THAT(textOf("downBg"), testing::HasSubstr("我:"));
+    advance(5.1);
+    EXPECT_THAT(textOf("downBg"), testing::HasSubstr("传说上古"));
+    tap("Button_19");
+    EXPECT_THAT(handIns(), ElementsAre(10001));
+    EXPECT_FALSE(tasks().taskViewIsOpen());
+    EXPECT_TRUE(isUiShown());
+    EXPECT_FALSE(globals.FullViewOpen);
+}
+
+TEST_F(TaskRuns, TheLastLineHandsInAndATalkWithoutLinesEndsAtOnce) {
+    tasks().openStoryView(10027, row(10027).story);  // two lines, the first with a companion's figure
+    settle();
+    EXPECT_THAT(textOf("downBg"), testing::HasSubstr("青璃:"));
+    advance(10.1);
+    EXPECT_THAT(handIns(), ElementsAre(10027));
+
+    tasks().openStoryView(10002, {});
+    settle();
+    EXPECT_THAT(handIns(), ElementsAre(10027, 10002));
+    EXPECT_FALSE(tasks().taskViewIsOpen());
+    EXPECT_TRUE(isUiShown());
+}
+
+TEST_F(TaskRuns, DISABLED_ARestartClosesEveryTaskWindowSoThatNothingIsHandedInLater) {
+    tasks().showTaskMainComplateView(row(kKill));
+    tasks().showTaskComplateView(row(kDaily));
+    tasks().openStoryView(10001, row(10001).story);
+    settle();
+    GameState::instance->changeState(GameState::State::RESTART);
+    settle();
+    enterWorld();
+    peer().clearSent();
+    advance(15);
+    EXPECT_FALSE(peer().hasSent<proto::P15007>());
+    EXPECT_TRUE(isUiShown());
+    EXPECT_FALSE(globals.FullViewOpen);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,116 @@
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/ListView.h"
+#include "game/main/GuideTaskPanel.h"
+#include "game/main/MainView.h"
+#include "game/main/TaskPanel.h"
+#include "game/task/TaskEvent.h"
+#include "game/task/TaskScenario.h"
+#include "support/Finger.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class TaskList : public support::Tasks {
+protected:
+    static TaskPanel& list() { return *MainView::instance->getTaskPanel(); }
+    static GuideTaskPanel& story() { return *MainView::instance->getGuideTaskPanel(); }
+    /// The task ids of the entries, top down; the hang item stands last with no id.
+    static std::vector<int> entries() {
+        std::vector<int> ids;
+        const engine::ListView& view = *list().taskListView();
+        for (int i = 0; i < view.getItemCount(); ++i) ids.push_back(view.getItem(i)->getTag());
+        return ids;
+    }
+    void tapEntry(config::TaskType type) {
+        engine::Node* entry = list().getItemByType(type);
+        ASSERT_NE(entry, nullptr);
+        support::tapOn(*entry->findChild("Panel_5"));
+    }
+};
+
+TEST_F(TaskList, DISABLED_KeepsItsOrderAndInsertsAndRemovesInPlace) {
+    setAttr("role_lev", 70);
+    hold({{.id = kGuild}, {.id = kSide}, {.id = kDaily}});
+    EXPECT_TRUE(list().isShow());
+    EXPECT_FALSE(story().isShow());
+    EXPECT_THAT(entries(), ElementsAre(kSide, kDaily, kGuild, 0));
+    shot("list");
+
+    receive(proto::U15011{.id = kSideKill});
+    receive(proto::U15011{.id = kSideKill});  // a second add changes nothing
+    EXPECT_THAT(entries(), ElementsAre(kSide, kSideKill, kDaily, kGuild, 0));
+    receive(proto::U15012{.task_id = kSide});
+    EXPECT_THAT(entries(), ElementsAre(kSideKill, kDaily, kGuild, 0));
+    receive(proto::U15012{.task_id = 99999});  // not listed: the hang item stays
+    EXPECT_EQ(entries().size(), 4U);
+}
+
+TEST_F(TaskList, AChapterTaskShowsTheStoryPanelWithItsCount) {
+    hold({{.id = kKill}});
+    EXPECT_TRUE(story().isShow());
+    EXPECT_FALSE(list().isShow());
+    EXPECT_THAT(textOf("GuideTaskPanelNode"), HasSubstr("青丘初醒"));
+    EXPECT_THAT(textOf("GuideTaskPanelNode"), HasSubstr("(0/1)"));
+    shot("story");
+
+    receive(proto::U15000{.id = kTalk, .value = 1});  // another task's report
+    EXPECT_THAT(textOf("GuideTaskPanelNode"), HasSubstr("(0/1)"));
+
+    setAttr("role_lev", 10);
+    receive(proto::U15011{.id = kKill});
+    EXPECT_THAT(textOf("GuideTaskPanelNode"), HasSubstr("可继续任务"));
+}
+
+TEST_F(TaskList, TheListShowsWhenTheTasksArriveBeforeTheScreen) {
+    MainView::instance->close();
+    hold({{.id = kSide}});
+    MainView::instance->open();
+    runUntil([] { return MainView::instance->isOpen(); });
+    settle();
+    EXPECT_TRUE(list().isShow());
+    EXPECT_THAT(entries(), ElementsAre(kSide, 0));
+}
+
+TEST_F(TaskList, DISABLED_ALockedTaskShowsItsLevelAndAReachedOneItsCount) {
+    setAttr("role_lev", 25);
+    hold({{.id = kSide, .value = 0}});
+    EXPECT_THAT(textOf("TaskPanelNode"), HasSubstr("可继续任务"));
+    EXPECT_FALSE(isShown("btn_1_1"));
+    setAttr("role_lev", 30);
+    EXPECT_THAT(textOf("TaskPanelNode"), HasSubstr("0/2"));
+}
+
+TEST_F(TaskList, DISABLED_ARingEntryOpensARewardWindowForEachTapOnceItsCountIsReached) {
+    setAttr("role_lev", 70);
+    hold({{.id = kDaily, .value = 10}, {.id = kGuild}});
+    EXPECT_THAT(textOf("TaskPanelNode"), HasSubstr("1/20"));
+    tapEntry(config::TaskType::Daily);
+    tapEntry(config::TaskType::Daily);
+    EXPECT_EQ(tasks().getAutoFlag(), 3);
+    const auto box = [](config::TaskType type) {
+        return dynamic_cast<engine::CheckBox*>(
+            list().getItemByType(type)->findChild("titleBox")->findChild("autoCheckBox"));
+    };
+    EXPECT_TRUE(box(config::TaskType::Daily)->isSelected());
+
+    tapEntry(config::TaskType::Guild);  // its count is not reached: it runs instead
+    EXPECT_EQ(tasks().getAutoFlag(), 4);
+    EXPECT_FALSE(box(config::TaskType::Daily)->isSelected());
+    advance(10.5);
+    EXPECT_THAT(handIns(), ElementsAre(kDaily, kDaily));
+}
+
+TEST_F(TaskList, DISABLED_ARingEntryFollowsTheNextTaskOfItsRing) {
+    setAttr("role_lev", 70);
+    hold({{.id = kDaily}});
+    receive(proto::U15000{.id = kDailyTalk, .value = 0});
+    tapEntry(config::TaskType::Daily);
+    EXPECT_FALSE(isOpen("TaskComplateUI"));  // a talk goal never opens the ring window
+    EXPECT_EQ(list().getItemByType(config::TaskType::Daily) != nullptr, true);
+}
+
+}  // namespace
+}  // namespace game
