@@ -414,17 +414,4 @@ engine::Node* TaskCtrl::getComTackViewNode(std::string_view name) const {
     return _taskMainCompLateView->getNodeByName(name);
 }
 
-void TaskCtrl::selectAutoTask() {
-    notBuilt("TaskCtrl::selectAutoTask");
-}
-
-void TaskCtrl::roleStatusChange(LtStateType) {
-    notBuilt("TaskCtrl::roleStatusChange");
-}
-
-engine::Node* TaskCtrl::getComTackViewNode(std::string_view) const {
-    notBuilt("TaskCtrl::getComTackViewNode");
-    return nullptr;
-}
-
 }  // namespace game
