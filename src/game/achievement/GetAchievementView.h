@@ -1,0 +1,34 @@
+// The banner that tells of a reached achievement, one at a time, with its claim button. It takes its achievements
+// from the controller's queue and closes itself after a countdown. It blocks nothing behind it.
+#pragma once
+
+#include "game/base/BaseView.h"
+
+namespace config {
+struct AchievementRow;
+}
+
+namespace game {
+
+class GetAchievementView final : public BaseView {
+public:
+    void init() override;
+
+    /// Shows the next queued achievement not shown before, or closes when none is left.
+    void initView();
+    /// Null before the first choice.
+    const config::AchievementRow* getShown() const { return _data; }
+
+private:
+    void openViewCallBack() override;
+    void closeViewCallBack() override;
+
+    const config::AchievementRow* getFristId();
+    void countDown();
+    void btnClickOne();
+
+    const config::AchievementRow* _data = nullptr;
+    int _cdTime = 0;
+};
+
+}  // namespace game
