@@ -201,12 +201,16 @@ void AchievementView::btnTreeClick(int group, int subGroup) {
         if (const auto found = byGroup->second.find(subGroup); found != byGroup->second.end()) rows = &found->second;
     }
     if (!rows) return _listView.setDataList({});
-    // Unclaimed first, then by id; the controller's own list keeps this order.
-    const AchievementCtrl& ctrl = *AchievementCtrl::instance;
-    std::ranges::sort(*rows, {},
-                      [&](const config::AchievementRow* row) { return std::pair(ctrl.isHasGot(row->id), row->id); });
+    sortList(*rows);
     _listView.setDataList(*rows);
     get<engine::ListView>("ListView_1").jumpToTop();
+}
+
+void AchievementView::sortList(std::vector<const config::AchievementRow*>& rows) {
+    // Unclaimed first, then by id. The controller's own list keeps this order.
+    const AchievementCtrl& ctrl = *AchievementCtrl::instance;
+    std::ranges::sort(rows, {},
+                      [&](const config::AchievementRow* row) { return std::pair(ctrl.isHasGot(row->id), row->id); });
 }
 
 void AchievementView::TotalBtnClick() {

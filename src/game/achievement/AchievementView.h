@@ -6,6 +6,9 @@
 #include "game/base/BaseView.h"
 #include "game/base/list/ListView.h"
 
+namespace config {
+struct AchievementRow;
+}
 namespace util {
 class BtnTree;
 }
@@ -30,6 +33,7 @@ private:
     void showBtnTree();
     void updatePop();
     void btnTreeClick(int group, int subGroup);
+    static void sortList(std::vector<const config::AchievementRow*>& rows);
     void TotalBtnClick();
 
     util::ListView<AchievementItem> _listView;

@@ -1,5 +1,7 @@
 #include "data/cfg/AchievementData.h"
+#include "data/cfg/BagConst.h"
 #include "data/cfg/Lang.h"
+#include "data/proto/proto_160.h"
 #include "data/proto/proto_166.h"
 #include "game/achievement/AchievementCtrl.h"
 #include "game/achievement/AchievementEvent.h"
@@ -171,6 +173,22 @@ TEST_F(Achievements, TheClientCountsItsOwnSources) {
     EXPECT_EQ(ctrl().getModel().getProgress(7), 0);
     EXPECT_EQ(ctrl().getModel().getProgress(10), 0);
     EXPECT_EQ(ctrl().getModel().progressList().size(), 9u);  // the unknown line 8 counts nothing
+}
+
+TEST_F(Achievements, WornPiecesAreTestedByTheLowestButStoredAsTheCountAboveIt) {
+    claimed({});
+    std::vector<proto::ItemEntry> pieces;
+    for (uint16_t slot = 1; slot <= config::EQUIP_MAX_COUNT; ++slot) {
+        pieces.push_back({.id = 700u + slot, .base_id = 1003000u + slot, .bind = 1, .quantity = 1, .pos = slot});
+    }
+    receive(proto::U16001{config::STORAGETYPE_EQUIP, config::EQUIP_MAX_COUNT, pieces});
+    // All ten are of the third tier and the fourth colour.
+    EXPECT_THAT(dotted(), ElementsAre(221, 222, 231));
+    EXPECT_EQ(ctrl().getModel().getProgress(9), 0);
+    EXPECT_EQ(ctrl().getModel().getProgress(10), 0);
+    EXPECT_EQ(ctrl().getModel().getProgress(9, 1), 3);
+    EXPECT_EQ(ctrl().getModel().getProgress(10, 1, 5), 0);
+    EXPECT_EQ(ctrl().getModel().getProgress(10, 1), 4);
 }
 
 TEST_F(Achievements, ARestartForgetsEverything) {
