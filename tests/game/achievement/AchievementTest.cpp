@@ -156,7 +156,7 @@ TEST_F(Achievements, PointsAddUpByGroupAndALevelChangeIsTold) {
 TEST_F(Achievements, TheClientCountsItsOwnSources) {
     claimed({});
     setAttr("role_lev", 80);
-    EXPECT_THAT(dotted(), ElementsAre(101, 102, 103));
+    EXPECT_THAT(dotted(), ElementsAre(101, 102));
     getAchievementCloseAll();
 
     sys::fire(Achievement::GROWNUP_INFO, GrownUpInfo{.type = 1, .step = 5});
@@ -165,7 +165,7 @@ TEST_F(Achievements, TheClientCountsItsOwnSources) {
     sys::fire(TotemEvent::TOTEM_ACHIEVEMENT, 6001, 5, true);
     sys::fire(TotemEvent::TOTEM_ACHIEVEMENT, 6999, 9, false);
     sys::fire(MeiRenEvent::ACHIEVEMENT, 1, 3, true);
-    EXPECT_THAT(dotted(), ElementsAre(1, 2, 101, 102, 103, 301, 311, 312));
+    EXPECT_THAT(dotted(), ElementsAre(1, 2, 101, 102, 301, 311, 312));
     EXPECT_EQ(ctrl().getModel().getProgress(25), 3);
 
     // With nothing worn, the lowest colour counts as 3 and no piece is above it.

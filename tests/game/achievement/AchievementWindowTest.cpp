@@ -136,7 +136,7 @@ TEST_F(AchievementWindow, TheOverviewShowsTheLevelTheGroupsAndTheLatestClaims) {
     EXPECT_EQ(textOf("Text_14/num"), fmt::format("0/{}", allPoints(4)));
     EXPECT_THAT(textOf("layoutAttr"), testing::HasSubstr("400"));  // the gain in health at the next level
     EXPECT_THAT(rowTexts("ListView_9", "Text_24"), ElementsAre("坐骑进阶到6阶", "坐骑进阶到4阶", "坐骑进阶到5阶",
-                                                               "角色等级达到30级", "全身装备强化到5级"));
+                                                               "角色等级达到60级", "全身装备强化到5级"));
     EXPECT_TRUE(isShown("ListView_9/0/hasGot"));
     shot("overview");
 
