@@ -129,6 +129,10 @@ void GuideCtrl::triggerGuide(GuideTriggerType type, const Value& obj, const Valu
     }
 }
 
+void GuideCtrl::actFashion(const Value& param) {
+    if (!param.isAbsent()) triggerGuide(GuideTriggerType::ACT_FASHON, {}, param);
+}
+
 void GuideCtrl::onOpenView(const OpenedView& view) {
     // A step that waits for this window finishes first, whatever kind of jump the window reports.
     const auto waiting = std::ranges::find(_waitOpenViewList, view.id, &WaitingView::first);

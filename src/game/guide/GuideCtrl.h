@@ -37,6 +37,8 @@ public:
 
     /// Raises a trigger; without an object any entry of its list matches.
     void triggerGuide(GuideTriggerType type, const Value& obj = {}, const Value& param = {});
+    /// A fashion's activation, whose parameter goes to the step's operation.
+    void actFashion(const Value& param);
     /// Does nothing while the role is not in the scene, or for an id without a row.
     void startGuide(int id, const Value& param = {});
     void oneGuideCom(int id, bool goNext = true, bool keepArrow = false, bool noResume = false);
