@@ -1,6 +1,7 @@
 // The maps that the recipes make, against the tables that place things on them.
 #include <gtest/gtest.h>
 
+#include "data/cfg/ExTaskData.h"
 #include "data/cfg/MapData.h"
 #include "data/cfg/TaskData.h"
 #include "data/map/MapConfig.h"
@@ -52,6 +53,10 @@ std::vector<Vec2> positionsOn(int mapId) {
         if (task.aim_map != mapId) continue;
         points.insert(points.end(), task.aim_pos.begin(), task.aim_pos.end());
         if (task.end_npc.map_id == mapId) points.emplace_back(task.end_npc.x, task.end_npc.y);
+    }
+    // The targets that the store-review mode puts in place of the tasks' own.
+    for (const auto& [id, task] : ExTaskData.task) {
+        if (task.map == mapId) points.push_back(task.tpos);
     }
     return points;
 }

@@ -104,11 +104,19 @@ bool isReachableThroughGaps(const MapConfig& map, GridPos from, GridPos to) {
     return reached.contains({to.x, to.y});
 }
 
-void expectWalkable(const GridPath& path, const MapConfig& map, GridPos from, GridPos to, bool smoothed) {
+/// Steps of at most one cell over walkable ground. Unless `mayCutCorners`, a diagonal step has ground on one side, so
+/// that a walker never slips between two blocked cells.
+void expectWalkable(const GridPath& path, const MapConfig& map, GridPos from, GridPos to, bool smoothed,
+                    bool mayCutCorners = true) {
     GridPoint previous = from;
     for (const GridPoint point : path) {
         EXPECT_TRUE(map.isWalkable({static_cast<int>(point.x), static_cast<int>(point.y)}));
         EXPECT_LT(std::max(std::abs(point.x - previous.x), std::abs(point.y - previous.y)), 1.001);
+        if (!mayCutCorners && point.x != previous.x && point.y != previous.y) {
+            const GridPos at{static_cast<int>(previous.x), static_cast<int>(previous.y)};
+            const GridPos step{static_cast<int>(point.x) - at.x, static_cast<int>(point.y) - at.y};
+            EXPECT_TRUE(map.isWalkable(at + GridPos{step.x, 0}) || map.isWalkable(at + GridPos{0, step.y}));
+        }
         previous = point;
     }
     EXPECT_NEAR(std::max(std::abs(to.x - previous.x), std::abs(to.y - previous.y)), smoothed && from != to, 0.001);
@@ -135,12 +143,15 @@ TEST_F(GridFinder, BothFindersAgreeWithAFloodFillOnRandomGrids) {
             const bool eightWay = mode == SmoothEightWay || mode == RawEightWay;
             const auto path = aStar.startFindWay(from, to, map, mode);
             ASSERT_EQ(path.has_value(), eightWay ? isReachableThroughGaps(map, from, to) : reachable);
-            if (path) expectWalkable(*path, map, from, to, mode == SmoothFourWay || mode == SmoothEightWay);
+            if (path) {
+                expectWalkable(*path, map, from, to, mode == SmoothFourWay || mode == SmoothEightWay,
+                               mode != EveryCell);
+            }
 
             const auto jumps = jumper.startFindWay(from, to, map, mode);
             ASSERT_EQ(jumps.has_value(), reachable);
             if (jumps && (mode == SmoothEightWay || mode == EveryCell)) {
-                expectWalkable(*jumps, map, from, to, mode == SmoothEightWay);
+                expectWalkable(*jumps, map, from, to, mode == SmoothEightWay, mode == SmoothEightWay);
             }
         }
     }
