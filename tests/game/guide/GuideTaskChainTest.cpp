@@ -1,0 +1,45 @@
+#include "data/cfg/TaskData.h"
+#include "data/proto/proto_120.h"
+#include "data/proto/proto_150.h"
+#include "game/guide/GuideScenario.h"
+#include "game/task/TaskCtrl.h"
+
+namespace {
+
+using namespace game;
+using support::Tutorial;
+
+constexpr int kFirstTask = 10001;
+constexpr int kKillTask = 10003;
+
+TEST_F(Tutorial, TheFirstTaskIsPointedAtAndRunsWhenTapped) {
+    receive(proto::U15011{.id = kFirstTask});
+    ASSERT_EQ(guide().curGuideId(), 101);
+    EXPECT_TRUE(guide().isStopTask());
+    engine::Node* item = MainCtrl::instance->getMainTaskItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(arrow().target(), item);
+    advance(0.5);
+    shot("arrowOnTask");
+
+    tap(*item);
+    EXPECT_EQ(guide().curGuideId(), 0);
+    EXPECT_FALSE(guide().isStopTask());
+    EXPECT_EQ(arrow().getParent(), nullptr);
+}
+
+TEST_F(Tutorial, TheRewardWindowsButtonIsFramedAndReported) {
+    TaskCtrl::instance->showTaskMainComplateView(config::TaskData.DATA1.at(kKillTask));
+    runUntil([] { return TaskCtrl::instance->getComTackViewNode("btn_1") != nullptr; });
+    ASSERT_EQ(guide().curGuideId(), 102);
+    engine::Node& claim = *TaskCtrl::instance->getComTackViewNode("btn_1");
+    EXPECT_EQ(arrow().target(), &claim);
+    shot("arrowOnReward");
+
+    tap(claim);
+    EXPECT_EQ(sent<proto::P15007>().task_id, static_cast<uint32_t>(kKillTask));
+    EXPECT_EQ(sent<proto::P12042>().id, 1u);
+    EXPECT_EQ(guide().curGuideId(), 0);
+}
+
+}  // namespace
