@@ -442,31 +442,3 @@ void GuideCtrl::setTaskListWide(bool wide) const {
 }
 
 }  // namespace game
-
-namespace game {
-
-void GuideCtrl::showFairy(engine::Node&, int) {
-    notBuilt("GuideCtrl::showFairy");
-}
-
-void GuideCtrl::hideFairy() {
-    notBuilt("GuideCtrl::hideFairy");
-}
-
-void GuideCtrl::openPaintView(const PaintViewParam&) {
-    notBuilt("GuideCtrl::openPaintView");
-}
-
-void GuideCtrl::closePaintView(int) {
-    notBuilt("GuideCtrl::closePaintView");
-}
-
-void GuideCtrl::openEquipView(const ItemRecord&) {
-    notBuilt("GuideCtrl::openEquipView");
-}
-
-void GuideCtrl::closeEquipView() {
-    notBuilt("GuideCtrl::closeEquipView");
-}
-
-}  // namespace game

@@ -18,6 +18,9 @@ class Node;
 namespace game {
 
 class GuideArrow;
+class GuideEquipView;
+class GuideFairyView;
+class GuidePaintView;
 class LivethingObj;
 struct ItemInfo;
 struct ItemRecord;
@@ -149,6 +152,9 @@ private:
     int _glideStepId = 0;
     /// Targets whose removal is watched already.
     std::vector<engine::Handle<engine::Node>> _watched;
+    engine::Handle<GuideFairyView> _fairy;
+    engine::Handle<GuideEquipView> _equipView;
+    engine::Handle<GuidePaintView> _paintView;
 };
 
 }  // namespace game

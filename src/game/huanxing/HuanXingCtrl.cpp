@@ -29,4 +29,8 @@ void HuanXingCtrl::activeFashion(int) {
     notBuilt("HuanXingCtrl::activeFashion");
 }
 
+void HuanXingCtrl::getOnFashion(int) {
+    notBuilt("HuanXingCtrl::getOnFashion");
+}
+
 }  // namespace game

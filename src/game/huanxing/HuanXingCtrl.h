@@ -17,6 +17,8 @@ public:
     config::Attrs getOutLookAttr(int64_t id, std::optional<int> star = {}) const;
     bool isActFashion(int id) const;
     void activeFashion(int id);
+    /// Asks to put the appearance on.
+    void getOnFashion(int id);
 };
 
 }  // namespace game

@@ -1,0 +1,16 @@
+#include "game/title/TitleCtrl.h"
+
+#include "engine/base/Log.h"
+
+namespace game {
+namespace {
+
+const sys::ModuleRegistration<TitleCtrl> kModule("title");
+
+}  // namespace
+
+void TitleCtrl::sendPutOnReq(int) {
+    notBuilt("TitleCtrl::sendPutOnReq");
+}
+
+}  // namespace game
