@@ -198,7 +198,7 @@ void FuncOpenView::fillShowcase(const Showcase& showcase) {
         setText(fmt::format("textAttrValue{}", row), attr ? std::to_string(attr->value) : "");
     }
 
-    if (showcase.desc) {
+    if (showcase.desc && !showcase.desc->empty()) {
         reveal("Image_12_0_0");
         reveal("showDesc");
         _richText = util::Tools::ConvertTextToRichText(text("showDesc"), *showcase.desc).richText;

@@ -10,7 +10,6 @@ namespace game {
 namespace {
 
 constexpr float kSpare = 150;
-constexpr int kNearlyClear = 1;
 constexpr double kShowSeconds = 0.5;
 constexpr double kDefaultFadeSeconds = 2;
 constexpr float kStripHeight = 258.33f;
@@ -30,8 +29,8 @@ void GuideBeautytView::openViewCallBack() {
 
     engine::Node& painting = node("beauty");
     auto& clip = root().add<engine::ClippingNode>();
-    auto& stencil = clip.setStencil(engine::make<engine::Sprite>("res/newui/common.csprite", "pixel.png"));
-    stencil.setOpacity(kNearlyClear);
+    // The stencil only shapes the clip and is never seen, so it may be opaque.
+    auto& stencil = clip.setStencil(engine::make<engine::Sprite>("res/newui/common.csprite", "frame_3.png"));
     const engine::Size pixel = stencil.getContentSize();
     const engine::Size size = paintingSize();
     _fullScale = {(size.width + 2 * kSpare) / pixel.width, (size.height + 2 * kSpare) / pixel.height};

@@ -1,0 +1,202 @@
+#include "data/cfg/Lang.h"
+#include "game/funcOpen/FuncOpenConfig.h"
+#include "game/funcOpen/FuncOpenCtrl.h"
+#include "game/funcOpen/FuncOpenEvent.h"
+#include "game/funcOpen/FuncOpenView.h"
+#include "game/main/HudScenario.h"
+#include "sys/Globals.h"
+#include "util/tools/NameText.h"
+
+namespace {
+
+using namespace game;
+using config::UnlockType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Model = FuncOpenRecord::Model;
+
+constexpr int kGapFrames = 4;
+constexpr double kFlightSeconds = 1.1;
+
+/// The main screen with the pop-up layer, and the unlocks that have ended.
+class PopUps : public support::Hud {
+protected:
+    void SetUp() override {
+        Hud::SetUp();
+        _scope.listen(FuncOpenEvent::FUNC_OPEN, [this](int id) { opened.push_back(id); });
+    }
+
+    static FuncOpenView& popUps() { return FuncOpenCtrl::instance->getView(); }
+    static void queue(FuncOpenRecord record) { popUps().addToList(std::move(record)); }
+    /// Lets the next pop-up begin.
+    void startNext() { tick(kGapFrames + 1); }
+    /// Locks a function until the level.
+    static void lockUntil(const std::string& atom, int level) {
+        config::edit(config::FunOpenData).DATA1[atom] = {UnlockType::Level, level};
+    }
+    bool showsFrame() { return isShown("FuncOpenUI/funcOpenNode"); }
+
+    std::vector<int> opened;
+
+private:
+    sys::Scope _scope;
+};
+
+TEST_F(PopUps, ALevelJumpShowsTheRowsOfTheLevelReachedOneAfterAnotherAndEachFliesHome) {
+    lockUntil("fun_open_rank", 52);
+    lockUntil("fun_open_monopoly", 52);
+    auto& rows = config::edit(config::FunOpenData).DATA2;
+    rows["1_51"][900] = {.atom = "fun_open_rank", .model = Model::kButton};
+    rows["1_52"][901] = {.atom = "fun_open_rank", .model = Model::kButton};
+    rows["1_52"][902] = {.atom = "fun_open_monopoly", .model = Model::kButton};
+
+    setAttr("role_lev", 52);
+    runUntil([&] { return showsFrame(); });
+    engine::Node& rank = find("functionsNode/fun_open_rank");
+    EXPECT_EQ(textOf("clickText"), config::lang.format(276, 5));
+    EXPECT_FALSE(find<engine::Widget>("functionsNode/fun_open_rank").isEnabled());
+    shot("newButton");
+
+    tap("block");
+    EXPECT_FALSE(showsFrame());
+    advance(kFlightSeconds);
+    EXPECT_THAT(opened, ElementsAre(901));
+    EXPECT_EQ(FuncOpenConfig::findButton("fun_open_rank"), &rank);
+    EXPECT_TRUE(engine::checkedCast<engine::Widget>(rank).isEnabled());
+
+    runUntil([&] { return showsFrame(); });
+    EXPECT_TRUE(isShown("functionsNode/fun_open_monopoly"));
+    advance(5 + kFlightSeconds);
+    EXPECT_THAT(opened, ElementsAre(901, 902));
+    EXPECT_FALSE(isShown("FuncOpenUI/block"));
+    EXPECT_TRUE(isShown("fun_open_rank"));  // the close unfolded the menu
+}
+
+TEST_F(PopUps, TheCountdownReadsFiveToOneAndThenThePopUpCloses) {
+    lockUntil("fun_open_rank", 99);
+    queue({{.atom = "fun_open_rank", .model = Model::kButton}, 7});
+    startNext();
+    std::vector<std::string> lines;
+    for (int second = 0; second < 5; ++second) {
+        lines.push_back(textOf("clickText"));
+        advance(1);
+    }
+    EXPECT_THAT(lines,
+                ElementsAre(config::lang.format(276, 5), config::lang.format(276, 4), config::lang.format(276, 3),
+                            config::lang.format(276, 2), config::lang.format(276, 1)));
+    EXPECT_FALSE(showsFrame());
+    advance(kFlightSeconds);
+    EXPECT_THAT(opened, ElementsAre(7));
+}
+
+TEST_F(PopUps, PlainAndSkippedRecordsAnnounceNothingAndAnEmptyOneBlocksNothing) {
+    lockUntil("fun_open_rank", 99);
+    queue({{.atom = "fun_open_rank", .model = Model::kButtonAtOnce}, 1});
+    queue({{.atom = "fun_open_bag", .model = Model::kButton}, 2});  // shown already
+    queue({{.atom = "fun_open_nothing", .model = Model::kButton}, 3});
+    queue({{.atom = "fun_open_wing_c", .model = Model::kLine, .target = Value(99)}, 4});
+    queue({{.model = Model::kNothing}, 5});
+    for (int frame = 0; frame < 40; ++frame) {
+        tick();
+        EXPECT_FALSE(isShown("FuncOpenUI/block"));
+    }
+    EXPECT_THAT(opened, ElementsAre(5));
+    EXPECT_TRUE(FuncOpenConfig::findButton("fun_open_rank"));
+    EXPECT_THAT(popUps().getQueue(), IsEmpty());
+    EXPECT_FALSE(popUps().getCurrent());
+}
+
+TEST_F(PopUps, ARecordWaitsForTheMainScreen) {
+    ctrl().closeView();
+    queue({{.model = Model::kNothing}, 5});
+    tick(10);
+    EXPECT_THAT(opened, IsEmpty());
+    ctrl().openView();
+    runUntil([] { return ctrl().isMainViewOpen(); });
+    tick(kGapFrames + 2);
+    EXPECT_THAT(opened, ElementsAre(5));
+}
+
+TEST_F(PopUps, TasksAreHeldDuringAPopUpOnlyInTheTutorialPeriod) {
+    for (const int level : {20, 50}) {
+        setAttr("role_lev", level);
+        lockUntil("fun_open_rank", 99);
+        queue({{.atom = "fun_open_rank", .model = Model::kButton}, 8});
+        startNext();
+        ASSERT_TRUE(showsFrame());
+        EXPECT_EQ(globals.FullViewOpen, level == 20) << level;
+        tap("block");
+        advance(kFlightSeconds);
+        EXPECT_FALSE(globals.FullViewOpen);
+        reopen();
+    }
+}
+
+TEST_F(PopUps, AHeldButtonShowsNoDotUntilTheNextReportAfterItLands) {
+    lockUntil("fun_open_rank", 99);
+    queue({{.atom = "fun_open_rank", .model = Model::kButton}, 9});
+    startNext();
+    sys::fire(MainEvent::CHECK_RED_POINT, std::string("fun_open_rank"), true);
+    EXPECT_FALSE(hasDot("functionsNode/fun_open_rank"));
+    tap("block");
+    advance(kFlightSeconds);
+    EXPECT_FALSE(hasDot("fun_open_rank"));
+    sys::fire(MainEvent::CHECK_RED_POINT, std::string("fun_open_rank"), true);
+    EXPECT_TRUE(hasDot("fun_open_rank"));
+}
+
+TEST_F(PopUps, ASkillOrATabIconFliesToItsButtonAndGoes) {
+    queue({{.atom = "fun_open_skill", .model = Model::kSkill, .target = Value(7), .desc = "挥毫泼墨，压向前方。"}, 10});
+    startNext();
+    EXPECT_TRUE(isShown("skillNode/skillName"));
+    EXPECT_NE(screenText().find("挥毫泼墨"), std::string::npos);
+    shot("newSkill");
+    tap("block");
+    advance(kFlightSeconds);
+    EXPECT_THAT(opened, ElementsAre(10));
+    EXPECT_EQ(find("skillNode").getChildrenCount(), 3u);
+
+    queue({{.model = Model::kTab, .target = Value("EquipStone")}, 11});
+    startNext();
+    EXPECT_TRUE(showsFrame());
+    shot("newTab");
+    advance(5 + kFlightSeconds);
+    EXPECT_THAT(opened, ElementsAre(10, 11));
+    EXPECT_EQ(find("functionsNode").getChildrenCount(), 1u);
+}
+
+struct Showcase {
+    FuncOpenRecord::Model model;
+    int target;
+    std::string name;
+    std::vector<std::string> buttons;  ///< The first one closes it.
+};
+
+TEST_F(PopUps, EachShowcaseShowsItsThingAndClosesOnlyByItsButtons) {
+    const Showcase showcases[] = {
+        {Model::kFashion, 1, "云水裳", {"dressButton", "noDressButton"}},
+        {Model::kTotem, 6001, "木图腾", {"receiveButton"}},
+        {Model::kTitle, 20000, "帝皇", {"noUseButton", "useButton"}},
+        {Model::kBeauty, 99, "青璃", {"checkButton"}},
+    };
+    for (const Showcase& showcase : showcases) {
+        queue({{.model = showcase.model, .target = Value(showcase.target)}});
+        startNext();
+        settle();
+        ASSERT_TRUE(isShown("modelShowNode")) << showcase.name;
+        EXPECT_TRUE(isShown("FuncOpenUI/block"));
+        EXPECT_EQ(textOf("showNameText"), util::Tools::getVerticalName(showcase.name));
+        for (const std::string& button : showcase.buttons) EXPECT_TRUE(isShown(button)) << button;
+        EXPECT_FALSE(isShown("funcOpenNode"));
+        shot("showcase" + std::to_string(showcase.model));
+
+        tap("block");
+        EXPECT_TRUE(isShown("modelShowNode"));
+        tap(showcase.buttons.front());
+        EXPECT_FALSE(isShown("FuncOpenUI/block"));
+        EXPECT_FALSE(isShown("FuncOpenUI/modelShowNode"));
+        EXPECT_THAT(opened, IsEmpty());
+    }
+}
+
+}  // namespace
