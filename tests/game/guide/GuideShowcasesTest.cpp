@@ -1,4 +1,5 @@
 #include "data/cfg/BagConst.h"
+#include "data/cfg/GuideData.h"
 #include "data/cfg/Lang.h"
 #include "engine/scene/Sprite.h"
 #include "game/bag/BagCtrl.h"
@@ -109,23 +110,28 @@ TEST_F(GuideShowcases, AtTheLastPartThePaintingAwakensAndItsButtonClosesIt) {
 }
 
 TEST_F(GuideShowcases, TheFairySitsOnTheSideThatTheStepAsksFor) {
+    auto& steps = config::edit(config::GuideData).guide;
+    steps[2] = {.id = 2, .beauty = {4, 165, 265}, .bdesc = "坐骑进阶是提升坐骑实力的重要途径"};
+    steps[21] = {.id = 21, .beauty = {3, 350, 0}, .bdesc = "每天在线就能领取熔炉经验哟"};
+    steps[22] = {.id = 22};
     engine::Node& layer = sys::LayerManager::instance->getLayer(sys::Layer::FREASH_MAN);
     auto& fairy = addTemplate<GuideFairyView>(layer);
     EXPECT_EQ(fairy.node("desc").getContentSize(), engine::Size(180.5f, 79));
 
-    fairy.setData("坐骑进阶是提升坐骑实力的重要途径", {.side = 4, .x = 165, .y = 265});
+    fairy.setData(2);
     EXPECT_EQ(fairy.node("content").getPosition(), engine::Vec2(165, 265));
     EXPECT_EQ(fairy.node("fairy").getPosition().x, -152);
     EXPECT_FALSE(fairy.node("fairy").isFlippedX());
     EXPECT_EQ(fairy.node("desc").getPosition().x, 40);
-    fairy.setData("每天在线就能领取熔炉经验哟", {.side = 3, .x = 350, .y = 0});
+    EXPECT_EQ(textOf("desc"), "坐骑进阶是提升坐骑实力的重要途径");
+    fairy.setData(21);
     EXPECT_EQ(fairy.node("fairy").getPosition().x, 152);
     EXPECT_TRUE(fairy.node("fairy").isFlippedX());
     EXPECT_EQ(fairy.node("desc").getPosition().x, -40);
     fairy.node("content").setPosition(640, 360);
     shot("fairy");
 
-    fairy.setVisible(false);
+    fairy.setData(22);
     EXPECT_FALSE(fairy.node("content").isVisible());
 }
 
