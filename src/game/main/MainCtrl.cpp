@@ -67,7 +67,7 @@ void MainCtrl::init() {
 
     listen(GameEvent::START_PLAY, &MainCtrl::initView);
     listen(MapEvent::MAP_CHANGE, [this](int mapId) { _view->updateMapInfo(mapId); });
-    listen(TaskEvent::TASK_ADD, &MainCtrl::updateTaskPanelShow);
+    listen(TaskEvent::TASK_ADD, [this] { switchTaskPanels(false); });
     listen(TaskEvent::TASK_COMPLETE, &MainCtrl::updateTaskPanelData);
     listen(RoleInfoEvent::changeOf(&Attributes::assets_exp), &MainCtrl::updateExp);
     listen(RoleInfoEvent::changeOf(&Attributes::role_lev), &MainCtrl::updateLev);
@@ -131,6 +131,10 @@ engine::Node* MainCtrl::addFunOpenButton(const FuncButtonRow& row, bool fly) {
 }
 
 void MainCtrl::updateTaskPanelShow() {
+    switchTaskPanels(true);
+}
+
+void MainCtrl::switchTaskPanels(bool rebuild) {
     TaskPanel* list = taskPanel();
     GuideTaskPanel* story = _view->getGuideTaskPanel();
     if (!list || !story) return;
@@ -141,7 +145,8 @@ void MainCtrl::updateTaskPanelShow() {
         story->updateData();
     } else {
         story->hide();
-        list->show();
+        // A new full list of tasks is drawn afresh even where the list shows already.
+        rebuild && list->isShow() ? list->updataTaskList() : list->show();
     }
 }
 

@@ -70,6 +70,8 @@ private:
 
     void initView();
     void updateTaskPanelData(int taskId);
+    /// The task list, or the story panel in its place.
+    void switchTaskPanels(bool rebuild);
     void updateLev();
     void updateExp();
     void playExpEffect();

@@ -60,7 +60,9 @@ float Rocker::toRadians(float bearing) {
 }
 
 void Rocker::steer() {
-    if (SceneCtl::instance->isLock() || !MainRole::instance || !MainRole::instance->isInScene()) return;
+    // A restart can show the screen again after the scene has gone.
+    if (!SceneCtl::instance || SceneCtl::instance->isLock() || !MainRole::instance || !MainRole::instance->isInScene())
+        return;
     MainRole& role = *MainRole::instance;
 
     const float bearing = getAngle();

@@ -2,10 +2,12 @@
 
 #include "data/cfg/Lang.h"
 #include "data/cfg/TaskData.h"
+#include "engine/ui/Text.h"
 #include "game/common/RewardRow.h"
 #include "game/examine/ExamineCtrl.h"
 #include "game/task/TaskCtrl.h"
 #include "sys/Globals.h"
+#include "util/tools/RichTextTools.h"
 
 namespace game {
 namespace {
@@ -26,7 +28,7 @@ void TaskRewardWindow::openViewCallBack() {
     _taskCfg = _param;
     if (!_taskCfg) return close();
     updateItem();
-    setText("taskDesc", _taskCfg->desc);
+    util::Tools::ConvertTextToRichText(get<engine::Text>("taskDesc"), _taskCfg->desc, true);
     if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("bg"));
 }
 

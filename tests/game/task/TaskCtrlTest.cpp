@@ -33,7 +33,7 @@ TEST_F(TaskRuns, TheListAsksForTasksAndRunsTheMainTaskAtOnce) {
     EXPECT_EQ(running(), kTalk);
 }
 
-TEST_F(TaskRuns, DISABLED_StandingIdleRunsTheMainTaskAndWithoutOneGoesHunting) {
+TEST_F(TaskRuns, StandingIdleRunsTheMainTaskAndWithoutOneGoesHunting) {
     int hunts = 0;
     sys::Scope scope;
     scope.listen(Hook::DO_HOOK, [&] { ++hunts; });
@@ -43,17 +43,19 @@ TEST_F(TaskRuns, DISABLED_StandingIdleRunsTheMainTaskAndWithoutOneGoesHunting) {
     EXPECT_EQ(hunts, 1);  // no tasks yet
 
     hold({{.id = kTalk}});
+    tasks().setAutoDoTask(false);
+    standStill();
+    advance(20.1);
+    EXPECT_FALSE(running());
+    EXPECT_EQ(hunts, 2);
+
+    tasks().setAutoDoTask(true);
     standStill();
     advance(19);
     sys::fire(RoleStatusEvent::RoleStatusChange, LtStateType::STAND);  // the same state again keeps the count
     EXPECT_FALSE(running());
     advance(1.1);
     EXPECT_EQ(running(), kTalk);
-
-    tasks().setAutoDoTask(false);
-    standStill();
-    advance(20.1);
-    EXPECT_FALSE(running());
     EXPECT_EQ(hunts, 2);
 }
 
@@ -169,7 +171,7 @@ TEST_F(TaskRuns, TheLastLineHandsInAndATalkWithoutLinesEndsAtOnce) {
     EXPECT_TRUE(isUiShown());
 }
 
-TEST_F(TaskRuns, DISABLED_ARestartClosesEveryTaskWindowSoThatNothingIsHandedInLater) {
+TEST_F(TaskRuns, ARestartClosesEveryTaskWindowSoThatNothingIsHandedInLater) {
     tasks().showTaskMainComplateView(row(kKill));
     tasks().showTaskComplateView(row(kDaily));
     tasks().openStoryView(10001, row(10001).story);

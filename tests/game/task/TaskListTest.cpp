@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(TaskList, DISABLED_KeepsItsOrderAndInsertsAndRemovesInPlace) {
+TEST_F(TaskList, KeepsItsOrderAndInsertsAndRemovesInPlace) {
     setAttr("role_lev", 70);
     hold({{.id = kGuild}, {.id = kSide}, {.id = kDaily}});
     EXPECT_TRUE(list().isShow());
@@ -74,7 +74,7 @@ TEST_F(TaskList, TheListShowsWhenTheTasksArriveBeforeTheScreen) {
     EXPECT_THAT(entries(), ElementsAre(kSide, 0));
 }
 
-TEST_F(TaskList, DISABLED_ALockedTaskShowsItsLevelAndAReachedOneItsCount) {
+TEST_F(TaskList, ALockedTaskShowsItsLevelAndAReachedOneItsCount) {
     setAttr("role_lev", 25);
     hold({{.id = kSide, .value = 0}});
     EXPECT_THAT(textOf("TaskPanelNode"), HasSubstr("可继续任务"));
@@ -83,7 +83,7 @@ TEST_F(TaskList, DISABLED_ALockedTaskShowsItsLevelAndAReachedOneItsCount) {
     EXPECT_THAT(textOf("TaskPanelNode"), HasSubstr("0/2"));
 }
 
-TEST_F(TaskList, DISABLED_ARingEntryOpensARewardWindowForEachTapOnceItsCountIsReached) {
+TEST_F(TaskList, ARingEntryOpensARewardWindowForEachTapOnceItsCountIsReached) {
     setAttr("role_lev", 70);
     hold({{.id = kDaily, .value = 10}, {.id = kGuild}});
     EXPECT_THAT(textOf("TaskPanelNode"), HasSubstr("1/20"));
@@ -103,7 +103,7 @@ TEST_F(TaskList, DISABLED_ARingEntryOpensARewardWindowForEachTapOnceItsCountIsRe
     EXPECT_THAT(handIns(), ElementsAre(kDaily, kDaily));
 }
 
-TEST_F(TaskList, DISABLED_ARingEntryFollowsTheNextTaskOfItsRing) {
+TEST_F(TaskList, ARingEntryFollowsTheNextTaskOfItsRing) {
     setAttr("role_lev", 70);
     hold({{.id = kDaily}});
     receive(proto::U15000{.id = kDailyTalk, .value = 0});
