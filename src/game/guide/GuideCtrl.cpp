@@ -73,14 +73,8 @@ double now() {
     return sys::Time::instance->getNowTime();
 }
 
-/// The first list below the node, depth first.
-engine::ListView* findList(engine::Node& node) {
-    if (auto* list = dynamic_cast<engine::ListView*>(&node)) return list;
-    for (const auto& child : node.getChildren()) {
-        if (engine::ListView* found = findList(*child)) return found;
-    }
-    return nullptr;
-}
+/// The list of the HUD's task panel, which the idle steps point into.
+constexpr const char* kTaskList = "taskListView";
 
 }  // namespace
 
@@ -433,7 +427,7 @@ std::optional<int> GuideCtrl::takePreSkill() {
 
 void GuideCtrl::setTaskListWide(bool wide) const {
     TaskPanel* panel = MainCtrl::instance ? MainCtrl::instance->taskPanel() : nullptr;
-    engine::ListView* list = panel && panel->getRoot() ? findList(*panel->getRoot()) : nullptr;
+    auto* list = panel ? dynamic_cast<engine::ListView*>(panel->getNodeByName(kTaskList)) : nullptr;
     if (!list) return;
     const float range = list->getInnerContainerSize().height - list->getContentSize().height;
     const float percent = range > 0 ? 100 * list->getScrollOffset().y / range : 0;

@@ -43,3 +43,27 @@ TEST_F(Tutorial, TheRewardWindowsButtonIsFramedAndReported) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace game;
+using support::Tutorial;
+
+TEST_F(Tutorial, AnIdleStepWidensTheTaskListWhileItRuns) {
+    config::edit(config::GuideData).trigger.clear();
+    receive(proto::U15011{.id = 10001});
+    clickStep(1, GuideTarType::MAIN_TASK_PANEL, GuideArrowDir::RIGHT).trigger = 12;
+    clickStep(2, GuideTarType::STRENGTH_BTN, GuideArrowDir::RIGHT).trigger = 12;
+    const auto& list = find("taskListView");
+    guide().startGuide(1);
+    EXPECT_EQ(list.getContentSize(), engine::Size(400, 297));
+    guide().oneGuideCom(1);
+    EXPECT_EQ(list.getContentSize(), engine::Size(250, 297));
+
+    // A missing target finishes the step before its start widens the list, which then stays wide.
+    guide().startGuide(2);
+    EXPECT_EQ(guide().curGuideId(), 0);
+    EXPECT_EQ(list.getContentSize(), engine::Size(400, 297));
+}
+
+}  // namespace
