@@ -1,4 +1,5 @@
 #include "data/cfg/PlotData.h"
+#include "data/proto/proto_150.h"
 #include "game/plot/PlotCtrl.h"
 #include "game/plot/PlotView.h"
 #include "support/InGame.h"
@@ -72,6 +73,29 @@ TEST_F(Plot, AStoryOfSeveralLinesClosesAfterTheLastAndAnEmptyOneAtOnce) {
     PlotCtrl::instance->openView(1);
     settle();
     EXPECT_FALSE(isTalking());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game;
+using support::InGame;
+
+TEST_F(InGame, AStoryPlaysOnlyAtItsPointOfTheMainStory) {
+    const auto holdMainTask = [&](uint32_t id) {
+        receive(proto::U15002{.task_list = {{.id = id}}});
+        settle();
+    };
+    holdMainTask(10002);
+    addMonster(10106);
+    advance(1.1);
+    EXPECT_FALSE(PlotCtrl::instance->view().isOpen());
+
+    holdMainTask(10003);
+    addMonster(10106, {300, 0});
+    advance(1.1);
+    EXPECT_TRUE(PlotCtrl::instance->view().isOpen());
 }
 
 }  // namespace
