@@ -36,7 +36,8 @@ void NoticeGifts::showQueued() {
 
 void NoticeGifts::onGift(const Gift& gift) {
     const auto* item = config::ItemData.DATA1.find(gift.base_id);
-    if (!item || !NoticeCtrl::instance->isMsgVisible() || MainRoleVo::instance->role_lev < item->lev) return;
+    if (!item || !NoticeCtrl::instance->isMsgVisible() || !MainRoleVo::instance) return;
+    if (MainRoleVo::instance->role_lev < item->lev) return;
 
     const auto type = static_cast<GiftType>(item->type);
     const bool isPlaying = GameState::instance->isIn(GameState::State::PLAY);

@@ -33,8 +33,10 @@ void NoticeTipCtrl::init() {
 }
 
 void NoticeTipCtrl::addCommandQueue(const NoticeTipCommand& command) {
+    // The bag may list usable items before the server has told the role's level.
+    if (_isSuppressed || !MainRoleVo::instance) return;
     const std::string key = command.key();
-    if (_isSuppressed || _notShowArr.contains(key) || MainRoleVo::instance->role_lev < lowestLevelFor(key)) return;
+    if (_notShowArr.contains(key) || MainRoleVo::instance->role_lev < lowestLevelFor(key)) return;
     std::erase_if(_noticeQueue, [&](const NoticeTipCommand& queued) { return queued.key() == key; });
     _noticeQueue.push_back(command);
     showNewest();

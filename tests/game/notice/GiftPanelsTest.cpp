@@ -161,6 +161,16 @@ TEST_F(GiftPanels, ACostlyGiftOpensOnlyWhenItCanBePaidFor) {
     EXPECT_FALSE(isOpen("NoticeGiftPreviewUI"));
 }
 
+TEST_F(GiftPanels, ABagListedBeforeTheRoleIsKeptAndOffersNothing) {
+    boot();
+    logIn();
+    receive(support::bagOf({itemEntry(1, kFixed, 3), itemEntry(2, support::kPurseItem, 2)}));
+    EXPECT_EQ(bag().getItemNum(kFixed), 3);
+    EXPECT_EQ(bag().getItemNum(support::kPurseItem), 2);
+    settle();
+    EXPECT_FALSE(isOpen("NoticeGiftOpenUI"));
+}
+
 TEST_F(GiftPanels, WaitForTheMainScreen) {
     boot();
     logIn();
