@@ -64,6 +64,11 @@ TEST_F(Barrage, LinesFlyAcrossAndWaitWhileItIsSwitchedOff) {
     sys::fire(NoticeEvent::SHOW_PANTAO_PINGBI);
     tick(30);
     EXPECT_EQ(textOf("BarrageUI"), "held");
+
+    for (const char* line : {"蟠桃宴开席啦！", "{role,1,2,慕容青丘}：谁来一起摘桃", "这桃子真甜", "{fi,3}好热闹"})
+        hear(line);
+    advance(3);
+    shot("lines");
 }
 
 }  // namespace
