@@ -3,6 +3,7 @@
 #include "data/cfg/Lang.h"
 #include "data/map/GridPos.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/notice/NoticeCtrl.h"
@@ -21,7 +22,7 @@ constexpr int kConfirmText = 203;
 constexpr size_t kFirstButton = 0;
 constexpr size_t kConfirmButton = 1;
 
-/// A higher body is shrunk, or it would push the buttons off the screen.
+/// A higher body scrolls, or it would push the buttons off the screen.
 constexpr float kMaxBodyHeight = 400;
 constexpr float kScreenMargin = 16;
 
@@ -72,19 +73,22 @@ void PopMsgView::showBody() {
     const engine::Rect area = node("contentPanel").getBoundingBox();
     const DecodedNotice decoded = NoticeStrDecode::strDecode(_shown.contens);
 
-    auto& body = placeholder.getParent()->add<util::RichTextEx>(
+    engine::Node& parent = *placeholder.getParent();
+    auto& body = parent.add<util::RichTextEx>(
         decoded.markup, util::MarkupStyle{.fontSize = placeholder.getFontSize(), .color = placeholder.getTextColor()});
     body.setName("body");
     if (decoded.hasUrl) body.setOpenUrlHandler(clickUrl);
 
     const bool wraps = body.getContentSize().width > area.size.width;
     if (wraps) body.setWrapWidth(area.size.width);
-    const float fullHeight = body.getContentSize().height;
-    const float height = std::min(fullHeight, kMaxBodyHeight);
+    const float height = std::min(body.getContentSize().height, kMaxBodyHeight);
     const float extraHeight = std::max(height - area.size.height, 0.f);
-    if (height < fullHeight) body.setScale(height / fullHeight);
 
-    if (wraps) {
+    if (body.getContentSize().height > height) {
+        engine::ScrollView& window = scrollOver(body, {area.size.width, height});
+        window.setAnchorPoint({0, 1});
+        window.setPosition(area.minX(), placeholder.getPosition().y);
+    } else if (wraps) {
         body.setAnchorPoint({0, 1});
         body.setPosition(area.minX(), placeholder.getPosition().y);
     } else {
@@ -92,6 +96,22 @@ void PopMsgView::showBody() {
         body.setPosition(placeholder.getPosition() - engine::Vec2{0, extraHeight / 2});
     }
     growBy(extraHeight);
+}
+
+/// Puts the body in a window of that size, through which the player scrolls it.
+engine::ScrollView& PopMsgView::scrollOver(engine::Node& body, engine::Size size) {
+    engine::Node& parent = *body.getParent();
+    auto& window = parent.add<engine::ScrollView>();
+    window.setName("bodyWindow");
+    window.setContentSize(size);
+    window.setScrollBarEnabled(true);
+    window.setInnerContainerSize(body.getContentSize());
+
+    engine::Node& inner = window.getContainer().addChild(body.detach());
+    inner.setAnchorPoint({0, 0});
+    inner.setPosition(0, 0);
+    window.jumpToTop();
+    return window;
 }
 
 void PopMsgView::growBy(float height) {

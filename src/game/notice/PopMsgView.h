@@ -5,6 +5,10 @@
 #include "game/base/BaseView.h"
 #include "game/notice/PopMsgParam.h"
 
+namespace engine {
+class ScrollView;
+}
+
 namespace game {
 
 class PopMsgView final : public ViewWith<PopMsgParam> {
@@ -13,6 +17,7 @@ class PopMsgView final : public ViewWith<PopMsgParam> {
 
     void showButtons();
     void showBody();
+    engine::ScrollView& scrollOver(engine::Node& body, engine::Size size);
     void growBy(float height);
 
     void checkNoAlertToday();

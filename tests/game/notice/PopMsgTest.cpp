@@ -1,4 +1,5 @@
 #include "data/proto/proto_100.h"
+#include "engine/ui/ScrollView.h"
 #include "game/gamestate/GameState.h"
 #include "game/notice/NoticeScenario.h"
 
@@ -67,8 +68,13 @@ TEST_F(MessageBox, TheFrameGrowsWithItsBodyButKeepsItsButtonOnTheScreen) {
         std::string text;
         for (int i = 0; i < repeats; ++i) text += "青丘有狐，其名九尾。";
         receive(proto::U10005{8, text});
-        EXPECT_LE(find("body").getBoundingBox().size.width, 380);
-        EXPECT_GT(find("body").getBoundingBox().minY(), find("bg").getBoundingBox().minY() + 110);
+        const bool scrolls = repeats > 30;
+        EXPECT_EQ(isShown("bodyWindow"), scrolls);
+        const engine::Node& shown = find(scrolls ? "bodyWindow" : "body");
+        EXPECT_LE(shown.getBoundingBox().size.width, 380);
+        EXPECT_GT(shown.getBoundingBox().minY(), find("bg").getBoundingBox().minY() + 110);
+        EXPECT_EQ(find("body").getScale(), (engine::Vec2{1, 1})) << "readable";
+        if (scrolls) EXPECT_GT(find<engine::ScrollView>("bodyWindow").getInnerContainerSize().height, 400);
         shot(fmt::format("body{}", repeats));
         tap("closeButton");
     }
