@@ -89,6 +89,8 @@ void FuncOpenView::openViewCallBack() {
 }
 
 void FuncOpenView::closeViewCallBack() {
+    // A pop-up cut short must not leave the tasks held.
+    if (_current && _holdsTasks) releaseTasks();
     _queue.clear();
     _isShowing = false;
     _current.reset();
@@ -141,6 +143,7 @@ void FuncOpenView::start(FuncOpenRecord record) {
     setVisible("block", true);
     if (isTutorialLevel()) {
         globals.FullViewOpen = true;
+        _holdsTasks = true;
         GuideCtrl::instance->setStopTask(true);
     }
     if (_current->atom == kSteedAtom) FightCtrl::instance->rideHorse(RideMode::DISMOUNT);
@@ -373,14 +376,18 @@ void FuncOpenView::flyIcon(engine::Node* target, bool shrinks) {
     icon->runAction(sequence(delay(kIconDelaySeconds), std::move(flight), call(land)));
 }
 
+void FuncOpenView::releaseTasks() {
+    globals.FullViewOpen = false;
+    _holdsTasks = false;
+    if (GuideCtrl::instance) GuideCtrl::instance->setStopTask(false);
+}
+
 void FuncOpenView::complete() {
     if (!_current) return;
     const FuncOpenRecord record = std::move(*_current);
     if (record.atom == kSteedAtom) FightCtrl::instance->rideHorse(RideMode::MOUNT);
-    if (record.model != Model::kButtonAtOnce && globals.FullViewOpen) {
-        globals.FullViewOpen = false;
-        GuideCtrl::instance->setStopTask(false);
-    }
+    if (record.model != Model::kButtonAtOnce && globals.FullViewOpen) releaseTasks();
+    _holdsTasks = false;
     _current.reset();
     if (record.id) sys::fire(FuncOpenEvent::FUNC_OPEN, *record.id);
     _shown = {};

@@ -105,6 +105,7 @@ private:
     void flyHeld(engine::Node* target);
     void flyIcon(engine::Node* target, bool shrinks);
     void complete();
+    void releaseTasks();
 
     // The showcases
     bool showLine();
@@ -127,6 +128,7 @@ private:
     engine::Handle<engine::Node> _shown;
     std::optional<Home> _home;
     bool _isFlying = false;
+    bool _holdsTasks = false;  ///< This pop-up holds the automatic tasks.
     engine::Owned<AnimBase> _anim;
     engine::Owned<ShowTemplate> _figure;
     int _countdown = 0;

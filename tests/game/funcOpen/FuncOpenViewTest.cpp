@@ -1,9 +1,13 @@
+#include "data/cfg/GGrownData.h"
 #include "data/cfg/Lang.h"
+#include "data/cfg/SkillData.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/funcOpen/FuncOpenEvent.h"
 #include "game/funcOpen/FuncOpenView.h"
+#include "game/gamestate/GameState.h"
 #include "game/main/HudScenario.h"
+#include "support/ShippedTables.h"
 #include "sys/Globals.h"
 #include "util/tools/NameText.h"
 
@@ -23,6 +27,9 @@ class PopUps : public support::Hud {
 protected:
     void SetUp() override {
         Hud::SetUp();
+        listenForUnlocks();
+    }
+    void listenForUnlocks() {
         _scope.listen(FuncOpenEvent::FUNC_OPEN, [this](int id) { opened.push_back(id); });
     }
 
@@ -163,6 +170,64 @@ TEST_F(PopUps, ASkillOrATabIconFliesToItsButtonAndGoes) {
     advance(5 + kFlightSeconds);
     EXPECT_THAT(opened, ElementsAre(10, 11));
     EXPECT_EQ(find("functionsNode").getChildrenCount(), 1u);
+}
+
+TEST_F(PopUps, ARestartDuringAPopUpLeavesNoTaskHeld) {
+    setAttr("role_lev", 20);
+    lockUntil("fun_open_rank", 99);
+    queue({{.atom = "fun_open_rank", .model = Model::kButton}, 8});
+    startNext();
+    ASSERT_TRUE(globals.FullViewOpen);
+    GameState::instance->changeState(GameState::State::RESTART);
+    settle();
+    EXPECT_FALSE(globals.FullViewOpen);
+}
+
+/// A role that has just reached the level before the beauties.
+class EarlyPopUps : public PopUps {
+protected:
+    void SetUp() override {
+        boot();
+        enterWorld({{"role_lev", 26}});
+        listenForUnlocks();
+    }
+};
+
+TEST_F(EarlyPopUps, TheShippedLevelOfTheBeautiesAnnouncesTheirButton) {
+    EXPECT_FALSE(FuncOpenConfig::findButton("fun_open_meiRen"));
+    setAttr("role_lev", 27);
+    runUntil([&] { return showsFrame(); });
+    EXPECT_TRUE(isShown("functionsNode/fun_open_meiRen"));
+    EXPECT_TRUE(globals.FullViewOpen);
+    advance(5 + kFlightSeconds);
+    EXPECT_THAT(opened, ElementsAre(2));
+    EXPECT_FALSE(globals.FullViewOpen);
+    EXPECT_TRUE(isShown("fun_open_meiRen"));
+}
+
+/// Each shipped pop-up names something that it can show.
+TEST(FuncOpenRows, EveryShippedPopUpCanBeShown) {
+    support::loadShippedTables();
+    const auto& tables = config::FunOpenData;
+    for (const auto& [key, rows] : tables.DATA2) {
+        for (const auto& [id, row] : rows) {
+            const std::string where = fmt::format("{} {}", key, id);
+            const std::string atom(FuncOpenConfig::buttonAtomOf(row.atom));
+            switch (row.model) {
+                case Model::kButtonAtOnce:
+                case Model::kButton:
+                    EXPECT_TRUE(tables.DATA7.find(atom)) << where;
+                    EXPECT_TRUE(FuncOpenConfig::find(atom)) << where;
+                    EXPECT_TRUE(tables.DATA1.find(row.atom)) << where;
+                    break;
+                case Model::kSkill: EXPECT_TRUE(config::SkillData.skill.find(row.target.asInt())) << where; break;
+                case Model::kLine: EXPECT_TRUE(config::GGrownData.DATA1.find(row.target.asInt())) << where; break;
+                case Model::kTab: EXPECT_TRUE(tables.DATA4.find(row.target.asText())) << where; break;
+                case Model::kActivity: EXPECT_TRUE(row.target.isNumber()) << where; break;
+                default: ADD_FAILURE() << where << " has model " << row.model;
+            }
+        }
+    }
 }
 
 struct Showcase {
