@@ -66,7 +66,7 @@ TaskCtrl::TaskCtrl() = default;
 TaskCtrl::~TaskCtrl() = default;
 
 void TaskCtrl::init() {
-    if (globals.IS_EXAMINE) _autoDoMainRoleTime = kAutoDoMainRoleTimeExamine;
+    if (globals.IS_EXAMINE) _autoDoMainRoleTime = AUTO_DO_MAINROLE_TIME_EXAMINE;
     _view = scope().own(create<TaskView>());
 
     registerGameNetCallback(&TaskCtrl::refreshTaskResult);
@@ -90,7 +90,7 @@ void TaskCtrl::init() {
 
 void TaskCtrl::clean() {
     // Every task window closes with the controller, so that no countdown of theirs hands anything in afterwards.
-    sys::TimerManager::instance->removeTimerWithToken(kStandToken);
+    if (_standTime != 0) removeTimer(std::exchange(_standTime, 0));
     _ringViews.clear();
     _taskMainCompLateView = {};
 }
@@ -370,12 +370,13 @@ void TaskCtrl::setAutoFlag(std::optional<int> type) {
 void TaskCtrl::roleStatusChange(LtStateType state) {
     if (_state == state) return;
     _state = state;
-    sys::TimerManager::instance->removeTimerWithToken(kStandToken);
+    if (_standTime != 0) removeTimer(std::exchange(_standTime, 0));
     if (state != LtStateType::STAND) return;
-    addTimer(_autoDoMainRoleTime * 1000.0, &TaskCtrl::onStandLongEnough, {.token = kStandToken});
+    _standTime = addTimer(_autoDoMainRoleTime * 1000.0, &TaskCtrl::onStandLongEnough, {.token = kStandToken});
 }
 
 void TaskCtrl::onStandLongEnough() {
+    _standTime = 0;
     const int taskId = _mainCanDoTaskId;
     if (GuideCtrl::instance->isStopTask()) {
         if (roleLev() <= GuideLev) return;

@@ -37,8 +37,8 @@ enum class LtStateType : uint8_t;
 class TaskCtrl final : public BaseCtrl<TaskCtrl> {
 public:
     /// Seconds of standing before the main task runs by itself.
-    static constexpr int kAutoDoMainRoleTime = 20;
-    static constexpr int kAutoDoMainRoleTimeExamine = 10;
+    static constexpr int AUTO_DO_MAINROLE_TIME = 20;
+    static constexpr int AUTO_DO_MAINROLE_TIME_EXAMINE = 10;
 
     TaskCtrl();
     ~TaskCtrl() override;
@@ -136,7 +136,8 @@ private:
     int _mainTaskId = 0;
     std::optional<int> _prevSubmintId;
     std::optional<LtStateType> _state;
-    int _autoDoMainRoleTime = kAutoDoMainRoleTime;
+    int _autoDoMainRoleTime = AUTO_DO_MAINROLE_TIME;
+    sys::TimerId _standTime = 0;  ///< The running stand count.
     mutable std::optional<std::map<int, std::map<int, const config::TaskRow*>>> _npcTaskList;
 
     engine::Handle<TaskView> _view;
