@@ -150,8 +150,6 @@ private:
     engine::Owned<GuideArrow> _arrow;
     /// The step towards whose target the arrow is gliding, 0 for none.
     int _glideStepId = 0;
-    /// Targets whose removal is watched already.
-    std::vector<engine::Handle<engine::Node>> _watched;
     engine::Handle<GuideFairyView> _fairy;
     engine::Handle<GuideEquipView> _equipView;
     engine::Handle<GuidePaintView> _paintView;

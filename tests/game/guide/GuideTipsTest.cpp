@@ -1,3 +1,4 @@
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "game/guide/GuideScenario.h"
@@ -5,6 +6,7 @@
 #include "game/guide/GuideTipsCtrl.h"
 #include "game/reborn/ReincarnationEvent.h"
 #include "game/task/TaskEvent.h"
+#include "support/Children.h"
 
 namespace {
 
@@ -90,6 +92,18 @@ TEST_F(Tips, ATipHidesWithItsTargetAndClosesWhenItGoes) {
 
     privilegeButton().removeFromParent();
     advance(kTick * 1.5);
+    EXPECT_EQ(tip(), nullptr);
+}
+
+TEST_F(Tips, TheFirstChargeCardShowsItsBeautyAndPowerAndClosesByItsCross) {
+    sys::fire(TaskEvent::TASK_ADD, 10017);
+    ASSERT_NE(tip(), nullptr);
+    EXPECT_EQ(tip()->id(), 1);
+    EXPECT_EQ(textOf("operateBtn"), "立即充值");
+    EXPECT_EQ(support::childrenOf<engine::SkeletonAnimation>(tip()->node("effNode")).size(), 1u);
+    advance(0.5);
+    shot("beautyCard");
+    tap("closeBtn");
     EXPECT_EQ(tip(), nullptr);
 }
 
