@@ -1,8 +1,11 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
 #include "game/main/GuideTaskPanel.h"
 #include "game/main/MainView.h"
 #include "game/main/TaskPanel.h"
+#include "game/task/TaskDailyItem.h"
 #include "game/task/TaskEvent.h"
 #include "game/task/TaskScenario.h"
 #include "support/Finger.h"
@@ -23,6 +26,17 @@ protected:
         const engine::ListView& view = *list().taskListView();
         for (int i = 0; i < view.getItemCount(); ++i) ids.push_back(view.getItem(i)->getTag());
         return ids;
+    }
+    /// Every visible text of the node, joined by "|".
+    static std::string textsOfNode(const engine::Node& node) {
+        std::string texts;
+        for (const auto& child : node.getChildren()) {
+            if (!child->isVisible()) continue;
+            if (const auto* text = dynamic_cast<const engine::Text*>(child.get())) texts += text->getString() + "|";
+            if (const auto* rich = dynamic_cast<const engine::RichText*>(child.get()))
+                texts += rich->getPlainText() + "|";
+        }
+        return texts;
     }
     void tapEntry(config::TaskType type) {
         engine::Node* entry = list().getItemByType(type);
@@ -110,6 +124,66 @@ TEST_F(TaskList, ARingEntryFollowsTheNextTaskOfItsRing) {
     tapEntry(config::TaskType::Daily);
     EXPECT_FALSE(isOpen("TaskComplateUI"));  // a talk goal never opens the ring window
     EXPECT_EQ(list().getItemByType(config::TaskType::Daily) != nullptr, true);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class TaskPanels : public TaskList {};
+
+TEST_F(TaskPanels, TheHangItemSaysThereIsNoTargetAndHidesItsFlyButton) {
+    setAttr("role_lev", 70);
+    hold({{.id = kDaily}});
+    const engine::ListView& view = *list().taskListView();
+    const engine::Node& hang = *view.getItem(view.getItemCount() - 1);
+    EXPECT_EQ(hang.getTag(), 0);
+    EXPECT_THAT(textsOfNode(hang), HasSubstr("暂无|暂无"));
+    EXPECT_FALSE(hang.findChild("titleBox")->findChild("btn_1_1")->isVisible());
+}
+
+TEST_F(TaskPanels, ATaskWithoutAPlaceRunsInsteadOfFlying) {
+    setAttr("role_lev", 70);
+    hold({{.id = kSide}});  // a goal that another feature counts has no place to fly to
+    tasks().autoFlyByType(2);
+    EXPECT_FALSE(peer().hasSent<proto::P12024>());
+    EXPECT_EQ(tasks().getAutoFlag(), 2);
+}
+
+TEST_F(TaskPanels, QuickCompletionAsksAndThenPaysForOneRingOrTheRest) {
+    setAttr("role_lev", 70);
+    setAttr("assets_gold", 1000);
+    receive(proto::U15022{.type = 3, .num = 4});
+    hold({{.id = kDaily}});
+    auto& ring = getClass<TaskDailyItem>(*list().getItemByType(config::TaskType::Daily));
+    ring.btnClickTwo();
+    settle();
+    EXPECT_THAT(screenText(), HasSubstr("是否花费80元宝"));  // 16 rings left at 5 each
+    tap("confirmButton");
+    EXPECT_EQ(sent<proto::P15021>().num, 1);
+    ring.btnClickOne();
+    settle();
+    tap("confirmButton");
+    EXPECT_EQ(sent<proto::P15021>().num, 0);
+    EXPECT_EQ(sent<proto::P15021>().type, 3);
+}
+
+TEST_F(TaskPanels, FinishedTasksLightThePaintingsParts) {
+    hold({{.id = kKill}});
+    struct Case {
+        config::TaskRow::Plot plot;
+        int parts;
+    };
+    for (const auto& [plot, parts] : {Case{{.chapter = 2, .step = 20}, 2}, Case{{.chapter = 2, .step = 19}, 1},
+                                      Case{{.chapter = 2, .step = 20, .part = 3}, 3}}) {
+        config::edit(config::TaskData).DATA1[10040].polt = plot;
+        story().updatePaintView(10040);
+        EXPECT_EQ(story().litParts(), parts);
+    }
+    story().updatePaintView(kSide);  // no story
+    EXPECT_EQ(story().litParts(), 0);
 }
 
 }  // namespace
