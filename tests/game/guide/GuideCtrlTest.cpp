@@ -243,3 +243,28 @@ TEST_F(Tutorial, ATaskAddTakesAwayTheShowMonstersOfAFightThatHasNotBegun) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace game;
+using support::Tutorial;
+
+TEST_F(Tutorial, AFlightStepEndsWhereTheRoleArrives) {
+    const engine::Vec2 near = kStartPos + engine::Vec2{120, 0};
+    config::edit(config::GuideData).guide[1] = {
+        .id = 1,
+        .operate = static_cast<int>(GuideOperateType::FLY),
+        .operate_obj = Value::list({kStartMap, static_cast<int>(near.x), static_cast<int>(near.y)}),
+        .stop = 1};
+    guide().startGuide(1);
+    advance(3);
+    EXPECT_EQ(guide().curGuideId(), 1) << "a refused flight leaves its step waiting";
+
+    setAttr("tequan", 1);
+    guide().startGuide(1);
+    runUntil([] { return guide().curGuideId() == 0; }, 10);
+    EXPECT_EQ(role().getPixelPos(), near);
+    EXPECT_FALSE(guide().isStopTask());
+}
+
+}  // namespace
