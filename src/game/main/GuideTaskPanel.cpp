@@ -86,7 +86,6 @@ void GuideTaskPanel::updateData() {
     setText("title", chapter ? chapter->name : "");
     const double done = chapter && chapter->max > 0 ? std::ceil((plot.step - 1) * 100.0 / chapter->max) : 0;
     get<engine::LoadingBar>("bar").setPercent(done);
-    setVisible("shoesBtn", _taskCfg->fly == 1 && !_taskCfg->aim_pos.empty());
     updateRichDesc(std::nullopt);
 }
 

@@ -144,6 +144,28 @@ TEST_F(TaskPanels, TheHangItemSaysThereIsNoTargetAndHidesItsFlyButton) {
     EXPECT_FALSE(hang.findChild("titleBox")->findChild("btn_1_1")->isVisible());
 }
 
+TEST_F(TaskPanels, TheListSlidesAwayForTheChatAndComesBackUnlessThePlayerClosedIt) {
+    hold({{.id = kSide}});
+    sys::fire(TaskEvent::TASK_MAIN_PANEL_HIDE);
+    advance(0.2);
+    EXPECT_TRUE(isShown("openButton"));
+    sys::fire(TaskEvent::TASK_MAIN_PANEL_SHOW);
+    advance(0.2);
+    EXPECT_TRUE(isShown("closeButton"));
+
+    tap("closeButton");
+    advance(0.2);
+    sys::fire(TaskEvent::TASK_MAIN_PANEL_SHOW);
+    advance(0.2);
+    EXPECT_FALSE(isShown("closeButton"));
+    tap("openButton");
+    advance(0.2);
+    EXPECT_TRUE(isShown("closeButton"));
+    tap("teamButton");
+    EXPECT_TRUE(isShown("teamLayer"));
+    EXPECT_FALSE(isShown("taskListView"));
+}
+
 TEST_F(TaskPanels, ATaskWithoutAPlaceRunsInsteadOfFlying) {
     setAttr("role_lev", 70);
     hold({{.id = kSide}});  // a goal that another feature counts has no place to fly to
@@ -157,6 +179,7 @@ TEST_F(TaskPanels, QuickCompletionAsksAndThenPaysForOneRingOrTheRest) {
     setAttr("assets_gold", 1000);
     receive(proto::U15022{.type = 3, .num = 4});
     hold({{.id = kDaily}});
+    EXPECT_THAT(textOf("TaskPanelNode"), HasSubstr("5/20"));  // the ring under way today
     auto& ring = getClass<TaskDailyItem>(*list().getItemByType(config::TaskType::Daily));
     ring.btnClickTwo();
     settle();
