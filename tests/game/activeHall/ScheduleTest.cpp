@@ -28,10 +28,10 @@ constexpr int64_t kDay = 86400;
 class Schedule : public support::InGame {
 protected:
     void SetUp() override {
+        boot();
+        enterWorld({{"role_lev", 55}});
         static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA4["ActiveHall"]) = {
             config::UnlockType::Level, 1};
-        boot();
-        enterWorld({{"role_lev", 150}});
         peer().clearSent();
     }
 
