@@ -194,11 +194,11 @@ TaskPanel* MainCtrl::taskPanel() const {
 
 engine::Node* MainCtrl::getMainTaskItem() const {
     if (GuideTaskPanel* story = shownStoryPanel(*_view)) return story->getMainTaskItem();
-    return taskPanel() ? taskPanel()->getItemByType(config::TaskType::Main) : nullptr;
+    return taskPanel() ? taskPanel()->getTaskItemByType(config::TaskType::Main) : nullptr;
 }
 
 engine::Node* MainCtrl::getDaliyTaskItem() const {
-    return taskPanel() ? taskPanel()->getItemByType(config::TaskType::Daily) : nullptr;
+    return taskPanel() ? taskPanel()->getTaskItemByType(config::TaskType::Daily) : nullptr;
 }
 
 engine::Node* MainCtrl::getTanlentBtn() const {

@@ -17,6 +17,7 @@
 #include "game/task/TaskEvent.h"
 #include "game/task/TaskRules.h"
 #include "game/team/TeamCtrl.h"
+#include "game/team/TeamTaskItem.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
@@ -29,6 +30,7 @@ enum Tab { kTaskTab = 1, kTeamTab = 2 };
 constexpr float kSlideSeconds = 0.1F;
 constexpr engine::Vec2 kRestingPlace{3.4F, -0.72F};
 constexpr int kSlideAction = 1;
+constexpr int kTeamRows = 3;
 
 int64_t keyOf(const engine::Node& entry) {
     const auto& owner = LayoutOwner::ownerOf(entry);
@@ -236,7 +238,7 @@ void TaskPanel::jumpToPercent(float percent) {
     if (engine::ListView* list = taskListView()) list->jumpToPercentVertical(percent);
 }
 
-engine::Node* TaskPanel::getItemByType(TaskType type) const {
+engine::Node* TaskPanel::getTaskItemByType(TaskType type) const {
     for (const auto& [id, item] : _taskItemList) {
         if (item && item->taskCfg() && item->taskCfg()->type == type) return item->getRoot();
     }
@@ -292,7 +294,22 @@ void TaskPanel::tabChange(int tag) {
     setVisible("teamLayer", tag == kTeamTab);
     if (tag == kTeamTab && _isFristOpenTeam) {
         _isFristOpenTeam = false;
+        fillTeamPage();
         TeamCtrl::instance->sendGetTInfo();
+    }
+}
+
+void TaskPanel::fillTeamPage() {
+    engine::Node& page = node("teamLayer");
+    for (const auto& row : _teamRows) {
+        if (row) row->removeFromParent();
+    }
+    _teamRows.clear();
+    const float top = page.getContentSize().height;
+    for (int row = 1; row <= kTeamRows; ++row) {
+        TeamTaskItem& member = addTemplate<TeamTaskItem>(page, row);
+        member.root().setPosition({0, top - static_cast<float>(row) * TeamTaskItem::kHeight});
+        _teamRows.emplace_back(member.root());
     }
 }
 

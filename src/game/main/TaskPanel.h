@@ -35,7 +35,7 @@ public:
     // For the tutorial
 
     /// The root of the first entry of that type.
-    engine::Node* getItemByType(config::TaskType type) const;
+    engine::Node* getTaskItemByType(config::TaskType type) const;
     engine::ListView* taskListView() const;
     /// 0 at the top, 100 at the bottom; 0 when there is nothing to scroll.
     float getPercent() const;
@@ -58,6 +58,8 @@ private:
     void openButtonOnClick();
     void tabOnClick(engine::Widget& sender);
     void creatTeamClick();
+    /// Three member rows, from the top.
+    void fillTeamPage();
     void updateTaskRed();
 
     bool _isShow = false;
@@ -68,6 +70,7 @@ private:
     float _list_Y = 0;
     float _finalPer = 0;
     sys::Scope _shown;  ///< What it hears while shown.
+    std::vector<engine::Handle<engine::Node>> _teamRows;
 };
 
 }  // namespace game

@@ -39,7 +39,7 @@ protected:
         return texts;
     }
     void tapEntry(config::TaskType type) {
-        engine::Node* entry = list().getItemByType(type);
+        engine::Node* entry = list().getTaskItemByType(type);
         ASSERT_NE(entry, nullptr);
         support::tapOn(*entry->findChild("Panel_5"));
     }
@@ -106,7 +106,7 @@ TEST_F(TaskList, ARingEntryOpensARewardWindowForEachTapOnceItsCountIsReached) {
     EXPECT_EQ(tasks().getAutoFlag(), 3);
     const auto box = [](config::TaskType type) {
         return dynamic_cast<engine::CheckBox*>(
-            list().getItemByType(type)->findChild("titleBox")->findChild("autoCheckBox"));
+            list().getTaskItemByType(type)->findChild("titleBox")->findChild("autoCheckBox"));
     };
     EXPECT_TRUE(box(config::TaskType::Daily)->isSelected());
 
@@ -123,7 +123,7 @@ TEST_F(TaskList, ARingEntryFollowsTheNextTaskOfItsRing) {
     receive(proto::U15000{.id = kDailyTalk, .value = 0});
     tapEntry(config::TaskType::Daily);
     EXPECT_FALSE(isOpen("TaskComplateUI"));  // a talk goal never opens the ring window
-    EXPECT_EQ(list().getItemByType(config::TaskType::Daily) != nullptr, true);
+    EXPECT_EQ(list().getTaskItemByType(config::TaskType::Daily) != nullptr, true);
 }
 
 }  // namespace
@@ -164,6 +164,10 @@ TEST_F(TaskPanels, TheListSlidesAwayForTheChatAndComesBackUnlessThePlayerClosedI
     tap("teamButton");
     EXPECT_TRUE(isShown("teamLayer"));
     EXPECT_FALSE(isShown("taskListView"));
+    EXPECT_THAT(textOf("teamLayer"), HasSubstr("空位|空位|空位"));
+    shot("team");
+    tap("taskButton");
+    EXPECT_TRUE(isShown("taskListView"));
 }
 
 TEST_F(TaskPanels, ATaskWithoutAPlaceRunsInsteadOfFlying) {
@@ -180,7 +184,7 @@ TEST_F(TaskPanels, QuickCompletionAsksAndThenPaysForOneRingOrTheRest) {
     receive(proto::U15022{.type = 3, .num = 4});
     hold({{.id = kDaily}});
     EXPECT_THAT(textOf("TaskPanelNode"), HasSubstr("5/20"));  // the ring under way today
-    auto& ring = getClass<TaskDailyItem>(*list().getItemByType(config::TaskType::Daily));
+    auto& ring = getClass<TaskDailyItem>(*list().getTaskItemByType(config::TaskType::Daily));
     ring.btnClickTwo();
     settle();
     EXPECT_THAT(screenText(), HasSubstr("是否花费80元宝"));  // 16 rings left at 5 each
