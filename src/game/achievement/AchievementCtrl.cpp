@@ -168,6 +168,15 @@ void AchievementCtrl::updateAchievementPercent(const AchievementProgressRecord& 
 
 // Claims
 
+void AchievementCtrl::P16601return(const proto::U16601& list) {
+    _model.updateAchievementInfo(list);
+    // Progress that came before the list may have queued what the list says is claimed; left there, its dot could
+    // never be cleared.
+    const auto claimed = [this](const auto& entry) { return isHasGot(entry.first); };
+    const size_t dropped = std::erase_if(_popList, claimed) + std::erase_if(_needGetAchievementList, claimed);
+    if (dropped > 0) sys::fire(Achievement::POP_UPDATE);
+}
+
 void AchievementCtrl::P16602return(const proto::U16602& claim) {
     _model.newGotAchievement(claim.id);
     showNotice(kClaimedText);

@@ -61,7 +61,7 @@ private:
     void initCfg();
 
     void LoginSuccess();
-    void P16601return(const proto::U16601& list) { _model.updateAchievementInfo(list); }
+    void P16601return(const proto::U16601& list);
     void P16602return(const proto::U16602& claim);
     void P16605return(const proto::U16605& progress);
 

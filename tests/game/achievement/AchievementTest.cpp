@@ -138,6 +138,17 @@ TEST_F(Achievements, AClaimClearsItsDotAndMovesTheBannerOn) {
     EXPECT_THAT(dotted(), ElementsAre(3, 4, 5, 6));
 }
 
+TEST_F(Achievements, AClaimedListClearsWhatEarlierProgressQueuedOfIt) {
+    progress(kMountType, 5);  // before the list: 1 and 2 look unclaimed
+    EXPECT_EQ(shownId(), 1);
+    claimed({1, 2});
+    EXPECT_FALSE(ctrl().isHaveNeedGetAch());
+    EXPECT_EQ(popUpdates, 2);
+    // The banner keeps what it shows; a claim confirmation moves it on, and nothing is left.
+    receive(proto::U16602{.id = 9001});
+    EXPECT_FALSE(isOpen("GetAchievementView"));
+}
+
 TEST_F(Achievements, PointsAddUpByGroupAndALevelChangeIsTold) {
     claimed({1, 2, 3, 4, 101, 9001});  // 40 + 10 points, and a token task
     EXPECT_THAT(notices, IsEmpty());
