@@ -1,7 +1,9 @@
 #include "data/cfg/ActiveHallData.h"
 #include "data/cfg/FunOpenData.h"
+#include "data/proto/proto_166.h"
 #include "data/proto/proto_168.h"
 #include "engine/ui/ImageView.h"
+#include "game/achievement/AchievementCtrl.h"
 #include "game/activeHall/ActiveHallCtrl.h"
 #include "game/activeHall/ActiveHallView.h"
 #include "game/activity/ActivityCtrl.h"
@@ -126,6 +128,26 @@ TEST_F(Schedule, OpensOnTheRunningRowAndLetsThePlayerJoinOnlyWhileItIsOpen) {
 
     tap("Button_1");
     EXPECT_THAT(screenText(), HasSubstr("财神会不时撒下铜钱"));
+}
+
+/// A role that the main screen shows the schedule's buttons to, and that has claimed the level achievements.
+class ScheduleOnTheMainScreen : public Schedule {
+protected:
+    void SetUp() override {
+        boot();
+        enterWorld({{"role_lev", 101}});
+        receive(proto::U16601{{{101}, {102}, {103}}});
+        AchievementCtrl::instance->getAchieveMentClose();
+        settle();
+    }
+};
+
+TEST_F(ScheduleOnTheMainScreen, TheButtonOfARunningFeastOpensTheScheduleAtItsRow) {
+    run(kBeastHunt);
+    run(kPeachFeast);
+    tap("activityNode/3/button");
+    EXPECT_TRUE(isOpen("ActiveHallUI"));
+    EXPECT_EQ(page().getSelected()->id, kPeachFeast);
 }
 
 TEST_F(Schedule, SelectsTheAskedActivityOrElseTheFirstRow) {
