@@ -60,6 +60,16 @@ TEST_F(TaskList, KeepsItsOrderAndInsertsAndRemovesInPlace) {
     EXPECT_THAT(entries(), ElementsAre(kSideKill, kDaily, kGuild, 0));
     receive(proto::U15012{.task_id = 99999});  // not listed: the hang item stays
     EXPECT_EQ(entries().size(), 4U);
+
+    // Scrolled to the bottom, the entries that have left the window are hidden.
+    list().jumpToPercent(100);
+    settle();
+    EXPECT_EQ(list().getPercent(), 100);
+    EXPECT_FALSE(list().taskListView()->getItem(0)->isVisible());
+    EXPECT_TRUE(list().taskListView()->getItem(3)->isVisible());
+    list().jumpToPercent(0);
+    settle();
+    EXPECT_TRUE(list().taskListView()->getItem(0)->isVisible());
 }
 
 TEST_F(TaskList, AChapterTaskShowsTheStoryPanelWithItsCount) {
