@@ -1,0 +1,75 @@
+#include "WorldTest.h"
+#include "data/cfg/MonData.h"
+#include "data/proto/proto_150.h"
+#include "devserver/fight/FightFeature.h"
+#include "devserver/world/TravelFeature.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+using testing::ElementsAre;
+
+using ServerTasks = WorldTest;
+
+std::vector<uint32_t> heldIds(const U15002& list) {
+    std::vector<uint32_t> ids;
+    for (const TaskProgress& task : list.task_list) ids.push_back(task.id);
+    return ids;
+}
+
+TEST_F(ServerTasks, TheChainStartsAtItsFirstTaskAndGoesOnWithEachHandIn) {
+    GameClient ann = play("安");
+    ann.send(P15001{});
+    EXPECT_THAT(heldIds(ann.take<U15002>()), ElementsAre(10001));
+
+    const int64_t level = roles().get(ann.session(), "role_lev");
+    ann.send(P15007{10001});
+    EXPECT_EQ(ann.take<U15008>().task_id, 10001u);
+    EXPECT_EQ(ann.take<U15012>().task_id, 10001u);
+    EXPECT_EQ(ann.take<U15011>().id, 10002u);
+    EXPECT_GT(roles().get(ann.session(), "role_lev"), level) << "the reward carries the role to the next task's level";
+
+    ann.send(P15007{10002});  // nothing gathered yet
+    EXPECT_TRUE(ann.takeAll<U15008>().empty());
+    server().feature<TravelFeature>().gathered(ann.session(), config::MonData.monster.at(10105));
+    EXPECT_EQ(ann.take<U15000>().value, 1u);
+    server().feature<TravelFeature>().gathered(ann.session(), config::MonData.monster.at(10105));
+    EXPECT_TRUE(ann.takeAll<U15000>().empty()) << "the count stops at the goal";
+    ann.send(P15007{10002});
+    EXPECT_EQ(ann.take<U15008>().task_id, 10002u);
+
+    ann.send(P15003{});
+    const U15004 finished = ann.take<U15004>();
+    ASSERT_EQ(finished.task.size(), 2u);
+    EXPECT_EQ(finished.task[1].id, 10002u);
+    ann.send(P15007{10001});  // finished already
+    EXPECT_TRUE(ann.takeAll<U15008>().empty());
+}
+
+TEST_F(ServerTasks, RingsComeWithTheLevelCountTheirRoundAndSellQuickCompletion) {
+    GameClient ann = play("安");
+    roles().setLevel(ann.session(), 61);
+    std::vector<uint32_t> added;
+    for (const U15011& task : ann.takeAll<U15011>()) added.push_back(task.id);
+    EXPECT_THAT(added, testing::Contains(30001u));
+    EXPECT_THAT(added, testing::Not(testing::Contains(30011u))) << "one ring task at a time";
+
+    for (int kill = 0; kill < 10; ++kill) {
+        server().feature<FightFeature>().killed(ann.session(), config::MonData.monster.at(10203));
+    }
+    ann.send(P15007{30001});
+    EXPECT_EQ(ann.take<U15022>().num, 1);
+    EXPECT_EQ(ann.take<U15011>().id, 30011u);
+
+    roles().set(ann.session(), "assets_gold", 6);
+    ann.send(P15021{.type = 3, .num = 1});  // the rest of the day costs more
+    EXPECT_TRUE(ann.takeAll<U15022>().empty());
+    ann.send(P15021{.type = 3, .num = 0});
+    EXPECT_EQ(ann.take<U15022>().num, 2);
+    EXPECT_EQ(ann.take<U15011>().id, 30012u);
+    EXPECT_EQ(roles().get(ann.session(), "assets_gold"), 1);
+}
+
+}  // namespace
+}  // namespace devserver
