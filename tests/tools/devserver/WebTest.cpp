@@ -1,7 +1,12 @@
 // The web side of the development server and the real web client, against each other.
+#include <chrono>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "devserver/Server.h"
 #include "engine/base/Error.h"
@@ -73,6 +78,23 @@ TEST_F(Web, TheClientRefusesOtherProtocolsAndOversizedReplies) {
     for (const HttpRequest& request : refused) {
         EXPECT_THAT(fetch(request), FieldsAre(0, "", Ne(0), 0, false)) << request.url;
     }
+}
+
+TEST_F(Web, AServerThatSaysNothingIsGivenUpOn) {
+    // The connection completes in the listening socket's backlog, and nothing is ever sent on it.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(silent, 1), 0);
+    getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+
+    const auto start = std::chrono::steady_clock::now();
+    const HttpResponse response =
+        fetch({.url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port)), .timeoutSeconds = 1});
+    close(silent);
+    EXPECT_THAT(response, FieldsAre(0, "", Ne(0), 0, false));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST_F(Web, ACallbackMayAbortAnotherRequestOrThrow) {
