@@ -19,9 +19,4 @@ int ExteriorCtrl::getSkin(int, int) const {
     return 0;
 }
 
-const GrownGrade* ExteriorCtrl::getFirstGrade(int) const {
-    notBuilt("ExteriorCtrl::getFirstGrade");
-    return nullptr;
-}
-
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "data/cfg/FabaoData.h"
 #include "data/cfg/GGrownData.h"
+#include "data/cfg/GrownLineData.h"
 #include "data/cfg/LevStepData.h"
 #include "data/cfg/OutlookData.h"
 #include "data/cfg/TitleData.h"
@@ -16,7 +17,6 @@
 #include "game/common/CommonPower.h"
 #include "game/common/ShowTemplate.h"
 #include "game/effect/EffectCtl.h"
-#include "game/exterior/ExteriorCtrl.h"
 #include "game/funcOpen/FuncOpenView.h"
 #include "game/huanxing/HuanXingCtrl.h"
 #include "game/meiren/MeiRenCtrl.h"
@@ -62,7 +62,8 @@ const config::BeautyRow* findBeauty(int id) {
 bool FuncOpenView::showLine() {
     const int line = _current->target.isNumber() ? _current->target.asInt() : 0;
     const config::GrownLineRow* lineRow = config::GGrownData.DATA1.find(line);
-    const GrownGrade* grade = lineRow && ExteriorCtrl::instance ? ExteriorCtrl::instance->getFirstGrade(line) : nullptr;
+    const config::GrownSteps* steps = lineRow ? config::findGrownSteps(lineRow->cfg_c_module) : nullptr;
+    const config::GrownStep* grade = steps && !steps->empty() ? &steps->begin()->second : nullptr;
     const config::UiModelRow* model =
         grade ? config::UiModelData.model.find(fmt::format("{}_stand", grade->skin)) : nullptr;
     if (!model) {
