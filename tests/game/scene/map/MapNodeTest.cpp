@@ -58,6 +58,15 @@ TEST_F(MapNode, CrossingATileSwapsOneColumnAndReusesItsSprites) {
     EXPECT_EQ(usersOf(12, 14), 0);
 }
 
+TEST_F(MapNode, AFreshLoadCountsAsTheLastMoveOfTheWindow) {
+    load(1001, kInland);
+    node().update(kInland + Vec2{256, 0}, false);
+    load(1001, kInland);
+    // Back where the window was before the load, but not where the load left it.
+    node().update(kInland + Vec2{256, 0}, false);
+    EXPECT_EQ(window(), std::pair(TilePos{10, 12}, TilePos{16, 16}));
+}
+
 TEST_F(MapNode, TheWindowStaysWithinTheScenesAreaAndVoidTilesLoadNothing) {
     load(1001, {});
     EXPECT_EQ(window(), std::pair(TilePos{0, 0}, TilePos{5, 3}));
