@@ -2,6 +2,7 @@
 // runs into the limit; a short one the same on any map. Panning must spend at most 2 ms of a frame on tiles, and their
 // memory must stay flat.
 #include <chrono>
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -27,11 +28,31 @@ double millisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void reportSpread(benchmark::State& state, std::vector<double> milliseconds) {
-    std::ranges::sort(milliseconds);
-    state.counters["p99_ms"] = milliseconds.at(milliseconds.size() * 99 / 100);
-    state.counters["worst_ms"] = milliseconds.back();
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
+
+/// The time on the clock, and the time that this thread ran, which leaves out the moments when a busy machine gives
+/// its processor to others.
+struct Spread {
+    std::vector<double> wall, cpu;
+
+    void time(const std::function<void()>& work) {
+        const double start = threadMilliseconds();
+        wall.push_back(millisecondsOf(work));
+        cpu.push_back(threadMilliseconds() - start);
+    }
+
+    void report(benchmark::State& state) {
+        std::ranges::sort(wall);
+        std::ranges::sort(cpu);
+        state.counters["p99_ms"] = wall.at(wall.size() * 99 / 100);
+        state.counters["worst_ms"] = wall.back();
+        state.counters["worst_cpu_ms"] = cpu.back();
+    }
+};
 
 std::vector<GridPos> cellsReachableFrom(const MapConfig& map, GridPos start) {
     const std::vector<bool> reached = support::floodFill(map, start);
@@ -51,14 +72,14 @@ void FindWay_RandomPairs(benchmark::State& state) {
         return cells[static_cast<size_t>(engine::Random::instance->between(0, static_cast<int>(cells.size()) - 1))];
     };
     Finder finder;
-    std::vector<double> times;
+    Spread times;
     for (auto _ : state) {
-        times.push_back(millisecondsOf([&] {
+        times.time([&] {
             const auto mode = static_cast<FindWayMode>(state.range());
             if (!finder.startFindWay(anyCell(), anyCell(), map, mode)) state.SkipWithError("no path");
-        }));
+        });
     }
-    reportSpread(state, times);
+    times.report(state);
 }
 BENCHMARK(FindWay_RandomPairs<AreaFindWayTool>)->DenseRange(1, 4)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FindWay_RandomPairs<JumpFindWayTool>)->DenseRange(2, 4, 2)->Iterations(1000)->Unit(benchmark::kMillisecond);
@@ -114,21 +135,21 @@ void Map_Panning(benchmark::State& state) {
     MapCtl::instance->loadMap(1001, kFrom);
     game.settle();
 
-    std::vector<double> times;
+    Spread times;
     for (auto _ : state) {
         for (const char* counter : {"most_sheets_lap1", "most_sheets_lap2"}) {
             int most = 0;
             for (int frame = -kFramesAcross; frame < kFramesAcross; ++frame) {
-                times.push_back(millisecondsOf([&] {
+                times.time([&] {
                     node.update(lerp(kTo, kFrom, static_cast<float>(std::abs(frame)) / kFramesAcross), false);
                     game.tick();
-                }));
+                });
                 if (frame % 20 == 0) most = std::max(most, countLoadedTiles(MapVo::create(1001)));
             }
             state.counters[counter] = most;
         }
     }
-    reportSpread(state, times);
+    times.report(state);
 }
 BENCHMARK(Map_Panning)->Iterations(1)->Unit(benchmark::kMillisecond);
 
