@@ -2,7 +2,9 @@
 #include "data/proto/proto_120.h"
 #include "game/common/CommonCtrl.h"
 #include "game/funcOpen/FuncOpenEvent.h"
+#include "game/gamestate/GameState.h"
 #include "game/guide/GuideScenario.h"
+#include "game/guide/GuideTipsCtrl.h"
 #include "game/main/MainEvent.h"
 #include "game/task/TaskEvent.h"
 
@@ -265,6 +267,32 @@ TEST_F(Tutorial, AFlightStepEndsWhereTheRoleArrives) {
     runUntil([] { return guide().curGuideId() == 0; }, 10);
     EXPECT_EQ(role().getPixelPos(), near);
     EXPECT_FALSE(guide().isStopTask());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game;
+using support::Tutorial;
+
+TEST_F(Tutorial, ARestartEndsTheChainTheTipAndTheTalk) {
+    clickStep(1, GuideTarType::JINZHUAN_MAIN_BTN, GuideArrowDir::DOWN, {2});
+    clickStep(2, GuideTarType::REBIRTH_MAIN_BTN, GuideArrowDir::LEFT);
+    guide().startGuide(1);
+    tap(privilegeButton());  // the restart comes during the glide
+    setAttr("role_lev", 135);
+    ASSERT_NE(GuideTipsCtrl::instance->tips(), nullptr);
+
+    GameState::instance->changeState(GameState::State::RESTART);
+    settle();
+    enterWorld({{"role_lev", kLevel}});
+    advance(1);
+    EXPECT_EQ(guide().curGuideId(), 0);
+    EXPECT_FALSE(guide().isStopTask());
+    EXPECT_EQ(arrow().getParent(), nullptr);
+    EXPECT_EQ(GuideTipsCtrl::instance->tips(), nullptr);
+    tap(privilegeButton());
 }
 
 }  // namespace
