@@ -1,6 +1,7 @@
 #include "data/cfg/GGrownData.h"
 #include "data/cfg/Lang.h"
 #include "data/cfg/SkillData.h"
+#include "data/proto/proto_110.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/funcOpen/FuncOpenEvent.h"
@@ -228,6 +229,24 @@ TEST(FuncOpenRows, EveryShippedPopUpCanBeShown) {
             }
         }
     }
+}
+
+TEST_F(PopUps, ALineSharesTheOneButtonOfTheLinesAndTheMountIsRiddenOnceItsShowcaseCloses) {
+    ASSERT_FALSE(FuncOpenConfig::findButton("fun_open_grown"));
+    queue({{.atom = "fun_open_steed_c", .model = Model::kButton}, 2001});
+    startNext();
+    EXPECT_TRUE(isShown("functionsNode/fun_open_grown"));
+    tap("block");
+    advance(kFlightSeconds);
+    EXPECT_THAT(opened, ElementsAre(2001));
+    EXPECT_TRUE(isShown("fun_open_grown"));
+
+    queue({{.atom = "fun_open_steed", .model = Model::kLine, .target = Value(1)}, 43});
+    startNext();
+    EXPECT_FALSE(hasSent<proto::P11009>());
+    tap("receiveButton");
+    EXPECT_TRUE(sent<proto::P11009>().status);
+    EXPECT_THAT(opened, ElementsAre(2001, 43));
 }
 
 struct Showcase {
