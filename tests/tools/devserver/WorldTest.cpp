@@ -1,5 +1,7 @@
 #include "WorldTest.h"
 
+#include "data/cfg/ExTaskData.h"
+#include "data/cfg/MapData.h"
 #include "data/cfg/TaskData.h"
 #include "data/proto/proto_110.h"
 #include "data/proto/proto_115.h"
@@ -34,14 +36,30 @@ TEST_F(WorldTest, TwoPlayersSeeEachOtherComeWalkMountAndGo) {
     EXPECT_EQ(ann.takeAll<U13022>().size(), 1u);
 }
 
-TEST_F(WorldTest, EveryKillAndGatherTaskHasItsTargetOnTheMap) {
+TEST_F(WorldTest, EveryTaskTargetAndEachOfItsReviewSubstitutesStandsOnItsMap) {
+    const auto isThere = [](Land& land, config::TaskAim aim, int target, engine::Vec2 pos) {
+        constexpr float kNear = 400;
+        if (aim == config::TaskAim::Talk) {
+            const auto* npcs = config::MapData.npc.find(land.id());
+            return npcs && std::ranges::any_of(*npcs, [&](const config::NpcPlacement& npc) {
+                       return npc.npc_id == target && pos.distance({npc.x, npc.y}) < kNear;
+                   });
+        }
+        return std::ranges::any_of(land.creatures(), [&](const Creature& creature) {
+            return creature.row->id == target && creature.home.distance(pos) < kNear;
+        });
+    };
     for (const auto& [id, task] : config::TaskData.DATA1) {
         if (task.aim_pos.empty() ||
             (task.aim_type != config::TaskAim::Kill && task.aim_type != config::TaskAim::Gather))
             continue;
-        EXPECT_TRUE(std::ranges::any_of(world().land(task.aim_map).creatures(), [&](const Creature& creature) {
-            return creature.row->id == task.aim_target && creature.home.distance(task.aim_pos.at(0)) < 400;
-        })) << id;
+        EXPECT_TRUE(isThere(world().land(task.aim_map), task.aim_type, task.aim_target, task.aim_pos.at(0))) << id;
+    }
+
+    std::map<int, Land> reviewed;
+    for (const auto& [id, row] : config::ExTaskData.task) {
+        Land& land = reviewed.try_emplace(row.map, row.map, true).first->second;
+        EXPECT_TRUE(isThere(land, row.type, row.target, row.tpos)) << "substitute " << id;
     }
 }
 

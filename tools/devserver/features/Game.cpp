@@ -17,7 +17,8 @@ Game::Game(Server& server)
     : _store(server.options().dataDir, systemTime),
       _gameServer(_store, {.loginKey = server.options().settings.get("LoginKey"),
                            .bots = server.options().bots,
-                           .veteran = server.options().veteran}),
+                           .veteran = server.options().veteran,
+                           .review = server.options().settings.get("ReviewMode") == "true"}),
       _port(_gameServer, server.options().port, server.mutex()),
       _accounts(
           _store,

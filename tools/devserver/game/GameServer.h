@@ -18,6 +18,7 @@ public:
         std::string loginKey;
         size_t bots = 0;
         bool veteran = false;  ///< New roles start far into the game.
+        bool review = false;   ///< The clients are in store-review mode.
     };
 
     GameServer(Store& store, Options options);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/cfg/ExTaskData.h"
 #include "data/cfg/MapData.h"
 #include "data/cfg/TaskData.h"
 
@@ -43,7 +44,7 @@ proto::Step toStep(Vec2 point) {
     return {static_cast<uint32_t>(std::max(point.x, 0.f)), static_cast<uint32_t>(std::max(point.y, 0.f))};
 }
 
-Land::Land(int mapId) : _grid(config::MapConfig::load(mapId)) {
+Land::Land(int mapId, bool forReview) : _grid(config::MapConfig::load(mapId)) {
     placeDoors();
     if (const config::SmallMapRow* marks = config::MapData.smallMap.find(mapId)) {
         for (const auto& mark : marks->monster_point) placeGroup(mark.id, {mark.x, mark.y});
@@ -52,6 +53,9 @@ Land::Land(int mapId) : _grid(config::MapConfig::load(mapId)) {
         const bool needsCreature = task.aim_type == config::TaskAim::Kill || task.aim_type == config::TaskAim::Gather;
         if (!needsCreature || task.aim_map != mapId) continue;
         for (const config::Point& point : task.aim_pos) placeGroup(task.aim_target, point);
+    }
+    for (const auto& [rowId, row] : config::ExTaskData.task) {
+        if (forReview && row.map == mapId && row.type != config::TaskAim::Talk) placeGroup(row.target, row.tpos);
     }
 }
 

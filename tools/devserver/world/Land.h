@@ -32,8 +32,8 @@ struct Creature {
 
 class Land {
 public:
-    /// Throws when the map has no walk grid.
-    explicit Land(int mapId);
+    /// Throws when the map has no walk grid. `forReview` adds the targets that store-review mode sends the tasks to.
+    explicit Land(int mapId, bool forReview = false);
 
     int id() const { return _grid.mapId; }
     bool isWalkable(engine::Vec2 point) const { return _grid.isWalkable(config::GridPos::ofPixel(point)); }

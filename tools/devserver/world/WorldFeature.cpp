@@ -41,7 +41,7 @@ RoleFeature& WorldFeature::roles() const {
 }
 
 Land& WorldFeature::land(int mapId) {
-    return _lands.try_emplace(mapId, mapId).first->second;
+    return _lands.try_emplace(mapId, mapId, server().options().review).first->second;
 }
 
 Land& WorldFeature::landOf(const Session& player) {
