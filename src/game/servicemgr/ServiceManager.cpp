@@ -112,7 +112,7 @@ void ServiceManager::requestLoginRole(Text account, int srvId, Text rid, Callbac
 }
 
 void ServiceManager::requestLoginRoleSDK(Text session, Callback callback) {
-    // The exchange takes the web key itself in place of a sign, so its address must be https.
+    // The exchange takes the web key itself in place of a sign, so a real service should be on https.
     const Form form{
         {"cid", cid()}, {"session", session}, {"time", requestTime()}, {"key", Bridge::instance->getWebKey()}};
     postAlone(_reqLoginRoleSDK, "login_sdk", form, std::move(callback));
