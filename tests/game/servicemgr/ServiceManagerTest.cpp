@@ -51,6 +51,11 @@ TEST_F(WebService, ValuesAreSignedRawAndSentEscapedWithTheWebServersTime) {
     EXPECT_EQ(http().requests().back().body,
               fmt::format("account=ann&password=a%26b%3Dc%2Bd&cid=3&device={}&os={}&time={}&sign={}",
                           engine::percentEncode(model), engine::percentEncode(os), time, sign));
+
+    // The channel's exchange is not signed: the service takes the key itself.
+    service().requestLoginRoleSDK("s=1&t", note(""));
+    EXPECT_EQ(http().requests().back().url, "http://admin.test?act_mod=login_sdk");
+    EXPECT_EQ(http().requests().back().body, fmt::format("cid=3&session=s%3D1%26t&time={}&key=K", time));
 }
 
 TEST_F(WebService, TheDevelopmentServerAcceptsEveryActionAndOnlyTheLastOfAKindIsAnswered) {
