@@ -103,8 +103,9 @@ TEST_F(PopUps, PlainAndSkippedRecordsAnnounceNothingAndAnEmptyOneBlocksNothing) 
     queue({{.atom = "fun_open_bag", .model = Model::kButton}, 2});  // shown already
     queue({{.atom = "fun_open_nothing", .model = Model::kButton}, 3});
     queue({{.atom = "fun_open_wing_c", .model = Model::kLine, .target = Value(99)}, 4});
+    queue({{.atom = "fun_open_gold_plan", .model = Model::kActivity, .target = Value(1200)}, 6});  // no icon
     queue({{.model = Model::kNothing}, 5});
-    for (int frame = 0; frame < 40; ++frame) {
+    for (int frame = 0; frame < 48; ++frame) {
         tick();
         EXPECT_FALSE(isShown("FuncOpenUI/block"));
     }
