@@ -31,7 +31,8 @@ double octile(GridPos span) {
 /// The line scans of one search.
 class Scanner {
 public:
-    Scanner(const config::MapConfig& map, GridPos target) : _map(map), _target(target) {}
+    Scanner(const config::MapConfig& map, GridPos target)
+        : _cells(map.gridInfo.data()), _columns(map.gzMaxX), _rows(map.gzMaxY), _target(target) {}
 
     /// Calls `visit` with each direction in which a best path may go on from `node`.
     template <class Visit>
@@ -65,7 +66,12 @@ public:
     }
 
 private:
-    bool isWalkableAt(GridPos cell) const { return _map.isWalkable(cell); }
+    /// The scans' innermost test, so it reads the grid directly.
+    bool isWalkableAt(GridPos cell) const {
+        const auto column = static_cast<unsigned>(cell.x - 1);
+        const auto row = static_cast<unsigned>(cell.y - 1);
+        return column < _columns && row < _rows && _cells[row * _columns + column] != 0;
+    }
 
     /// No step squeezes between two blocked cells.
     bool canLeave(GridPos at, GridPos direction) const {
@@ -97,7 +103,9 @@ private:
         return std::nullopt;
     }
 
-    const config::MapConfig& _map;
+    const config::CellCode* _cells;
+    unsigned _columns;
+    unsigned _rows;
     GridPos _target;
 };
 
