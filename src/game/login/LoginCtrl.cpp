@@ -148,7 +148,7 @@ void LoginCtrl::onReqRoleLoginGame(Int64 roleId, const std::string& ext_param) {
 }
 
 void LoginCtrl::onLoginCallback(const proto::U10012&) {
-    sendRoleListRequest();
+    if (GameState::instance->isIn(State::LOGIN)) sendRoleListRequest();
 }
 
 void LoginCtrl::onRoleListCallback(const proto::U10014& list) {
@@ -161,6 +161,8 @@ void LoginCtrl::onRoleListCallback(const proto::U10014& list) {
 }
 
 void LoginCtrl::onCreteRoleCallback(const proto::U10018& created) {
+    // Out of turn it would move the last server and report a role to the channel that nobody created.
+    if (!GameState::instance->isIn(State::CREATE_ROLE)) return;
     engine::logDebug("::::::::创角成功后，请求角色列表");
     ServerEntry& server = loginServer();
     if (!created.str_id.empty()) server.rid = created.str_id;

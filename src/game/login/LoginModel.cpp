@@ -103,6 +103,8 @@ void LoginModel::setHistory(const Json& history) {
 void LoginModel::setServerList(const Json& all) {
     _allList.emplace();
     _recommendList.clear();
+    // The server chosen from the list before belongs to the list that this one replaces, perhaps of another account.
+    _selectedServerInfo = nullptr;
     for (const Json& item : webItems(all)) {
         const ServerEntryPtr entry = readServer(item, ServerListType::NORMAL);
         if (!entry) continue;

@@ -180,10 +180,15 @@ TEST_F(LoginFlow, ARefusalLeadsBackEvenWhenAnotherBoxIsInItsWay) {
 
 TEST_F(LoginFlow, LoginRepliesOutOfTurnChangeNothing) {
     const auto replyOutOfTurn = [this](State expected) {
+        const int asked = countSent<P10013>();
+        receive(U10012{});
+        receive(U10018{.str_id = "99"});
         receive(U10014{});
         receive(U10014{.role_list = {{.id = kRoleId}}});
         receive(U10020{});
         EXPECT_EQ(state(), expected);
+        EXPECT_EQ(countSent<P10013>(), asked);
+        EXPECT_NE(LoginCtrl::instance->getLoginServerInfo().rid, "99");
     };
     connect();
     tap("accountBtn");

@@ -97,9 +97,12 @@ TEST_F(LoginData, ServersAreGroupedByFiftyWithTheNewestFirst) {
     EXPECT_EQ(model().getLastServerInfo(), model().getRecommendList().front());
     EXPECT_NE(model().getLastServerInfo(), model().getAllServerList()->at(88));
 
+    // A new list, as after signing in with another account, forgets the entry chosen from the old one.
+    model().setSelectedServerInfo(model().getGroupList().at(1).serverList.front());
     all.resize(50);
     model().setServerList(all);
     EXPECT_EQ(model().getGroupList().size(), 2u);
+    EXPECT_EQ(model().getSelectedServerInfo(), nullptr);
 }
 
 TEST_F(LoginData, TheHistoryGivesTheLastServerAndTheRolesAndBadItemsAreSkipped) {
