@@ -240,6 +240,17 @@ TEST_F(LoginScreens, ARoleNameIsProposedForEachSexAndCheckedBeforeItIsSent) {
     EXPECT_FALSE(isOpen("ServerListUI"));
 }
 
+TEST_F(LoginScreens, OnlyTwoChannelsShowTheLicenceLine) {
+    for (const auto& [channel, shown] : {std::pair{"11", true}, {"14", true}, {"10", false}}) {
+        settings.set("ReleasePlatformID", channel);
+        scope.end();
+        boot();
+        reachServerChoice();
+        EXPECT_EQ(textOf("zrTxt"), shown ? lang[9235] : "") << channel;
+        shot(fmt::format("Licence{}", channel));
+    }
+}
+
 TEST_F(LoginScreens, ClearingDownloadsDeletesNothingOutsideTheStore) {
     namespace fs = std::filesystem;
     const fs::path store = native::Bridge::instance->getFullStorePath();
