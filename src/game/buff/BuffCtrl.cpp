@@ -50,6 +50,10 @@ void BuffCtrl::onBuffList(const proto::U10400& list) {
 
 void BuffCtrl::onAddBuff(const proto::BuffInfo& buff, Int64 owner) {
     if (!MainRoleVo::instance) return;
+    // Kept all the same, since the server counts it; it only has no effects and no line in the role panel.
+    if (!config::BuffData.find(buff.base_id, buff.lev)) {
+        engine::logWarning("there is no buff {} of level {}", buff.base_id, buff.lev);
+    }
     _buffList[{owner, buff.base_id}] = {buff, owner};
     playBuffEff(buff.base_id, owner);
     sys::fire(BuffEvent::ADD_BUFF, owner);
@@ -89,7 +93,7 @@ void BuffCtrl::playBuffEff(uint32_t buffId, Int64 owner) {
     auto* figure = LivethingCtl::instance->getObjByRid<LivethingObj>(owner);
     if (!buff || !figure) return;
     const config::BuffRow* row = config::BuffData.find(buffId, buff->lev);
-    if (!row) return engine::logWarning("there is no buff {} of level {}", buffId, buff->lev);
+    if (!row) return;
 
     for (const int effectId : row->eff_list) {
         if (auto effect = EffectCtl::playNormalEff(effectId, {.obj = figure})) {

@@ -1,4 +1,5 @@
 // The three menus of the head plate.
+#include "data/cfg/BuffData.h"
 #include "data/cfg/Lang.h"
 #include "game/buff/BuffCtrl.h"
 #include "game/buff/BuffEvent.h"
@@ -109,7 +110,9 @@ void RolePanel::onBuffChange(Int64 owner) {
 
 void RolePanel::showBuffList(bool visible) {
     for (const auto& row : std::exchange(_buffItemList, {})) row->dispose();
-    const std::vector<Buff> buffs = BuffCtrl::instance->getTarBuffList(MainRoleVo::instance->id);
+    // A buff that the tables do not know has nothing to show; it was logged when it came.
+    std::vector<Buff> buffs = BuffCtrl::instance->getTarBuffList(MainRoleVo::instance->id);
+    std::erase_if(buffs, [](const Buff& buff) { return !config::BuffData.find(buff.base_id, buff.lev); });
     util::Tools::setGray(node("buffIcon"), buffs.empty());
     setVisible("buffNode", visible && !buffs.empty());
     if (!visible) return;

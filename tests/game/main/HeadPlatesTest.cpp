@@ -106,6 +106,7 @@ TEST_F(HeadPlate, TheBuffListGrowsWhileOpenAndClosesWithTheLastBuff) {
     EXPECT_FALSE(isShown("buffNode"));
     tap("Panel_4");
     receive(proto::U10401{.base_id = 3, .lev = 1, .end_time = end});
+    receive(proto::U10401{.base_id = 777, .lev = 1, .end_time = end});  // in no table: no line
     EXPECT_EQ(find("buffBg").getContentSize(), (engine::Size{418, 114}));
     shot("buffs");
     receive(proto::U10403{.base_id = 1});
