@@ -1,9 +1,12 @@
+#include "data/cfg/Lang.h"
+#include "data/cfg/MiscData.h"
 #include "data/proto/proto_120.h"
 #include "engine/ui/Widget.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/camera/CameraCtl.h"
 #include "support/InGame.h"
+#include "support/Items.h"
 
 namespace game {
 namespace {
@@ -27,12 +30,22 @@ TEST_F(Revival, TheDialogNamesTheKillerLiterallyAndRevivesByItselfOnce) {
     EXPECT_TRUE(isOpen("RebornUI"));
 }
 
-TEST_F(Revival, PayingInGoldAsksFirst) {
+TEST_F(Revival, PayingInGoldAsksFirstAndARevivalPillIsUsedAtOnce) {
     receive(U12020{"狼王"});
+    EXPECT_EQ(textOf("RebornUI/goldBtn"), config::lang[456]);
     tap("goldBtn");
     EXPECT_FALSE(hasSent<P12021>());
     tap("PopMsgUI/sureBtn");
     EXPECT_EQ(sent<P12021>().type, P12021::Type::Paid);
+    receive(U12022{1000, 1000, 77});
+
+    peer().clearSent();
+    receive(support::bagOf({support::itemEntry(1, config::MiscData.DATA1.reborn_id.value)}));
+    receive(U12020{"狼王"});
+    EXPECT_EQ(textOf("RebornUI/goldBtn"), config::lang[452]);
+    tap("goldBtn");
+    EXPECT_EQ(countSent<P12021>(), 1);
+    EXPECT_FALSE(isOpen("PopMsgUI"));
 }
 
 TEST_F(Revival, TheKindOfMapDecidesWhatIsOffered) {
