@@ -45,7 +45,7 @@ void TaskView::openViewCallBack() {
     GuideCtrl::instance->setStopTask(true);
 
     _task_id = _param.taskId;
-    _desc = util::Tools::ConvertTextToRichText(get<engine::Text>("desc"), "", true).richText;
+    _desc = util::Tools::ConvertTextToRichText(get<engine::Text>("desc"), "").richText;
     _story_list.assign(_param.story.begin(), _param.story.end());
 
     sys::LayerManager::instance->hideAllUI();
