@@ -9,6 +9,7 @@
 #include "data/proto/proto_130.h"
 #include "engine/base/Random.h"
 #include "game/conceal/ConcealCtrl.h"
+#include "game/scene/SceneCtl.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "support/TestClient.h"
@@ -79,6 +80,7 @@ void Crowd_LogicAndDrawList(benchmark::State& state) {
     client.advance(2);
 
     std::vector<double> milliseconds;
+    size_t numbersShown = 0;
     for (auto _ : state) {
         keepWalking(client, walkers);
         const auto start = std::chrono::steady_clock::now();
@@ -87,11 +89,14 @@ void Crowd_LogicAndDrawList(benchmark::State& state) {
         const std::chrono::duration<double> frame = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(frame.count());
         milliseconds.push_back(frame.count() * 1000);
+        numbersShown += game::SceneCtl::instance->getBloodLayer().getChildrenCount();
     }
     if (!client.takeErrors().empty() || !players.front()->isInScene()) state.SkipWithError("the scene broke down");
     std::ranges::sort(milliseconds);
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    // The damage numbers in flight in an average frame, which shows that the fighting ones are drawn at all.
+    state.counters["numbers"] = static_cast<double>(numbersShown) / static_cast<double>(milliseconds.size());
 }
 BENCHMARK(Crowd_LogicAndDrawList)
     ->ArgNames({"players", "fighting"})
