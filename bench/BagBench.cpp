@@ -4,6 +4,7 @@
 
 #include "engine/ui/ScrollView.h"
 #include "game/bag/BagCtrl.h"
+#include "game/bag/BagView.h"
 #include "support/Items.h"
 #include "support/TestClient.h"
 
@@ -37,6 +38,23 @@ void Bag_ShowFull(benchmark::State& state) {
     }
 }
 BENCHMARK(Bag_ShowFull)->Unit(benchmark::kMillisecond);
+
+/// The window as the first load of a login builds it, its 72 cells and their first drawing, and then shows it.
+void Bag_BuildFull(benchmark::State& state) {
+    TestClient client;
+    fillBag(client, kSlots);
+    BagCtrl::instance->showView();  // The window that the load built holds the sheets.
+    for (auto _ : state) {
+        auto view = game::create<game::BagView>(BagCtrl::instance->model());
+        view->open();
+        client.tick();
+        if (!view->isOpen()) return state.SkipWithError("the window did not open in one frame");
+        view->showView({});
+        client.tick();
+        view->close();
+    }
+}
+BENCHMARK(Bag_BuildFull)->Unit(benchmark::kMillisecond);
 
 /// Each step moves a row of cells, and is followed by a frame.
 void Bag_ScrollStep(benchmark::State& state) {
