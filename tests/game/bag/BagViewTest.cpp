@@ -39,7 +39,10 @@ TEST_F(BagWindow, ItShowsItemsOfEveryKindAndFollowsTheCurrencies) {
     }
     all.at(14).exattr = {expiresIn(-1)};
     all.at(15).exattr = {{config::EXATTR_UPGRADE_LEV, 0, 5}};
+    setAttrs({{"assets_gold", 8'888}, {"assets_gold_bind", 520}, {"assets_copper", 46'000}});
+    advance(5);  // Until the notices of these gains have gone.
     show(bagOf(all, fit(std::ssize(all))));
+    EXPECT_EQ(textOf("lockNumber"), "520");
     shot("bag-top");
     grid().jumpToBottom();
     shot("bag-bottom");
