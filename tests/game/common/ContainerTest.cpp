@@ -85,6 +85,7 @@ protected:
 TEST_F(Container, HidesPagesUntilItClosesAndCoversTheSceneMeanwhile) {
     open("ShareBoss", 7);
     EXPECT_FALSE(sys::LayerManager::instance->getMainUILayer().isVisible());
+    EXPECT_FALSE(sceneCtl().getDownEffLayer().isVisibleInTree());
     EXPECT_TRUE(isShown("tab_list/1/tab_s"));
     setAttr("assets_gold", 1234);
     EXPECT_EQ(textOf("titleFrameNode/number_1"), "1234");
@@ -99,6 +100,7 @@ TEST_F(Container, HidesPagesUntilItClosesAndCoversTheSceneMeanwhile) {
     tap(*CommonCtrl::instance->getCommonCloseBtn());
     EXPECT_THAT(takeLog(), testing::UnorderedElementsAre("close ShareBoss", "close RankBoss"));
     EXPECT_TRUE(sys::LayerManager::instance->getMainUILayer().isVisible());
+    EXPECT_TRUE(sceneCtl().getDownEffLayer().isVisibleInTree());
 }
 
 TEST_F(Container, FallsBackFromALockedTabAndFindsItsPageOnceItUnlocks) {
