@@ -28,7 +28,7 @@ constexpr float kPortraitScale = 1.23f;
 constexpr int kTenThousandText = 282;
 constexpr int64_t kTenThousand = 10000;
 constexpr int64_t kShortenedFrom = 100000;
-constexpr float kAmountWidth = 52;  ///< The room between one currency's icon and the next.
+constexpr float kAmountWidth = 48;  ///< The room between one currency's icon and the next, less a small gap.
 constexpr float kRiseGap = 4;
 constexpr double kRiseMs = 3000;
 
