@@ -9,6 +9,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/task/TaskCtrl.h"
 #include "game/weather/WeatherCtrl.h"
@@ -144,6 +145,8 @@ void TaskView::finishTalk() {
     _story_list.clear();
     TaskCtrl::instance->submitTask(_task_id);
     close();
+    // The talk stopped the stand count; a role left standing starts it again, so that it still runs or hunts.
+    if (MainRole::instance) TaskCtrl::instance->roleStatusChange(MainRole::instance->getCurStateID());
 }
 
 }  // namespace game

@@ -188,3 +188,21 @@ TEST_F(TaskRuns, ARestartClosesEveryTaskWindowSoThatNothingIsHandedInLater) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(TaskRuns, AfterATalkTheRoleStandingStillCountsAgain) {
+    int hunts = 0;
+    sys::Scope scope;
+    scope.listen(Hook::DO_HOOK, [&] { ++hunts; });
+    standStill();
+    tasks().openStoryView(10001, row(10001).story);
+    settle();
+    tap("Button_19");
+    advance(20.1);
+    EXPECT_EQ(hunts, 1);  // nothing to run, so the role goes hunting
+}
+
+}  // namespace
+}  // namespace game
