@@ -51,21 +51,29 @@ TEST_F(BagWindow, ItShowsItemsOfEveryKindAndFollowsTheCurrencies) {
     EXPECT_EQ(textOf("copperNumber"), "1234567890");
 }
 
-TEST_F(BagWindow, TwoHundredSlotsScrollBothWaysOnSeventyTwoCells) {
-    std::vector<ItemEntry> full;
-    for (int id = 1; id <= 200; ++id) full.push_back(itemEntry(id, kMaterialItem));
-    show(bagOf(full));
+class BagOfAnySize : public BagWindow, public testing::WithParamInterface<int> {};
 
-    for (const float percent : {3.f, 9.f, 15.f, 21.f, 16.f, 11.f, 100.f, 93.f, 40.f, 55.f, 0.f}) {
+// Past the last slot, cells of the first eight rows stay as empty cells, and later ones are hidden.
+TEST_P(BagOfAnySize, ScrollsBothWaysOnSeventyTwoCells) {
+    const int volume = GetParam();
+    std::vector<ItemEntry> full;
+    for (int id = 1; id <= volume; ++id) full.push_back(itemEntry(id, kMaterialItem));
+    show(bagOf(full, fit(volume)));
+
+    for (const float percent : {3.f, 9.f, 15.f, 21.f, 16.f, 11.f, 100.f, 93.f, 40.f, 55.f, 100.f, 0.f}) {
         grid().jumpToPercentVertical(percent);
         const float offset = grid().getScrollOffset().y;
         const int first = static_cast<int>((offset + 9) / 96) * 9 + 1;
-        const int last = std::min(static_cast<int>((offset + 424) / 96 + 1) * 9, 200);
-        for (int place = first; place <= last; ++place) ASSERT_EQ(idAt(place), place) << percent;
-        EXPECT_EQ(idAt(201), -1);
+        const int last = static_cast<int>((offset + 424) / 96 + 1) * 9;
+        for (int place = first; place <= last; ++place) {
+            const int shown = place <= volume ? place : place <= 72 ? 0 : -1;
+            ASSERT_EQ(idAt(place), shown) << percent << " " << place;
+        }
     }
     EXPECT_EQ(grid().getContainer().getChildrenCount(), 72u + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Volumes, BagOfAnySize, testing::Values(200, 108, 100, 40));
 
 TEST_F(BagWindow, AllKeepsItsGapsAndTheOtherTabsAreCompact) {
     show(bagOf({itemEntry(3, kMaterialItem), itemEntry(5, kSwordItem), itemEntry(9, kMaterialItem)}));
