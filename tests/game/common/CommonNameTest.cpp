@@ -2,6 +2,7 @@
 #include "game/common/CommonName.h"
 #include "game/scene/livething/vo/ObjVo.h"
 #include "support/Scenario.h"
+#include "sys/LayerManager.h"
 
 namespace game {
 namespace {
@@ -26,8 +27,12 @@ TEST_F(NamePlate, LinesStackUpAndCloseOverThoseThatGo) {
     vo.marry_type = 1;
     vo.marry_name = "白泽";
     CommonName plate;
+    vo.tequan = 1;
     plate.setData(vo);
     EXPECT_EQ(linesOf(plate), (Lines{{0, "阿狸"}, {25, "青丘    长老"}, {50, "白泽的娘子"}}));
+    plate.setParent(sys::LayerManager::instance->getLayer(sys::Layer::MSG), 0);
+    plate.getLayer().setPosition(1000, 80);
+    shot("three-lines");
 
     plate.setName("小狸");
     plate.setGuildName("青丘", 99);

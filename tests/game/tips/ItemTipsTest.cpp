@@ -102,11 +102,13 @@ TEST_F(ItemTips, EachKindOpensFromTheBagOnScreenAndClosesOnATouchOutside) {
 }
 
 TEST_F(ItemTips, EveryItemCanBeDisplayedButNotOneWithoutARowOrAContainer) {
+    std::set<std::string> shown;
     for (const auto& [baseId, row] : config::ItemData.DATA1) {
         if (row.bag == 0) continue;
         display(row);
         EXPECT_TRUE(isOnScreen(panel())) << baseId;
         EXPECT_FALSE(findNode("discardButton")) << baseId;
+        if (shown.emplace(front().getUIName()).second) shot(fmt::format("display-{}", baseId));
     }
     display(ItemInfo(kFashionItem));
     EXPECT_TRUE(isOpen("MaterialTipUI"));

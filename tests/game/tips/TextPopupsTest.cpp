@@ -11,6 +11,21 @@ namespace {
 
 using namespace support;
 
+constexpr std::string_view kLogLineFile = "src/data/ui/test/LogLine.json";
+constexpr std::string_view kLogLineLayout =
+    R"({"style": "cell", "size": [500, 36], "children": [{"name": "text", "style": "small", "at": ["left", 10, 0]}]})";
+
+/// A row of the record list as the features write them: one line of text.
+class LogLine : public TemplateWith<std::string> {
+public:
+    void init() override { _uiPath = "src/data/ui/test/LogLine"; }
+    void openViewCallBack() override { setText("text", _param); }
+    void reset(std::string line) {
+        _param = std::move(line);
+        openViewCallBack();
+    }
+};
+
 class TextPopups : public Operating {
 protected:
     void openRules(std::string content) {
@@ -77,6 +92,13 @@ TEST_F(TextPopups, TheRecordListIsRefilledWhileOpenAndClosesOnlyByItsButton) {
     shot("no-records");
     EXPECT_GE(show(30), 30 * 50);
     EXPECT_EQ(show(3), 209);
+
+    addContent(std::string(kLogLineFile), std::string(kLogLineLayout));
+    TipCtrl::instance->openLogsView(
+        LogRecords::of<LogLine>({"青丘 · 玄武获得一级红玛瑙", "青丘 · 朱雀获得云水裳碎片*3"}));
+    settle();
+    shot("two-records");
+    EXPECT_EQ(textOf("listView"), "青丘 · 玄武获得一级红玛瑙|青丘 · 朱雀获得云水裳碎片*3");
 
     tapAt({100, 360});
     advance(0.2);

@@ -1,5 +1,6 @@
 #include "data/cfg/AttrData.h"
 #include "data/cfg/RoleChangeData.h"
+#include "engine/io/UserDefault.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "game/notice/NoticeScenario.h"
@@ -100,8 +101,12 @@ TEST_F(Tools, ASilencedAlertConfirmsItselfUntilMidnight) {
         showAlert({.str = "?", .key = "lover", .callback = [&] { ++confirmed; }});
         return confirmed;
     };
+    game::MainRoleVo::instance->id = Int64{0, 5012};
     EXPECT_EQ(askAt(kNewYear - 60), 0);
     setAlertSilenced("lover", true);
+    // Where earlier runs left their answers.
+    EXPECT_TRUE(engine::UserDefault::instance->getBoolForKey("lover05012"));
+    EXPECT_EQ(engine::UserDefault::instance->getStringForKey("lover05012_time"), std::to_string(kNewYear - 60));
     EXPECT_EQ(askAt(kNewYear - 5), 1);
     EXPECT_EQ(askAt(kNewYear), 1);
 }
