@@ -1,3 +1,4 @@
+#include "game/achievement/AchievementCtrl.h"
 #include "game/activity/ActivityCtrl.h"
 #include "game/main/ActivityPanel.h"
 #include "game/main/IconRows.h"
@@ -92,6 +93,8 @@ class VeteransIcons : public ActivityIcons {
 TEST_F(VeteransIcons, AllLieInsideTheWindowWithoutOverlap) {
     announce({{800, now() + 3725}, {2069, now() + 60}});
     advance(0.5);
+    // The achievements that so high a level reaches pop up over the rows.
+    AchievementCtrl::instance->getAchieveMentClose();
     shot("everything");
     const auto& icons = find("normalNode").getChildren();
     ASSERT_GT(icons.size(), 5);

@@ -1,5 +1,6 @@
 #include "WorldTest.h"
 #include "data/cfg/MonData.h"
+#include "data/cfg/TaskData.h"
 #include "data/proto/proto_150.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/world/TravelFeature.h"
@@ -45,6 +46,27 @@ TEST_F(ServerTasks, TheChainStartsAtItsFirstTaskAndGoesOnWithEachHandIn) {
     EXPECT_EQ(finished.task[1].id, 10002u);
     ann.send(P15007{10001});  // finished already
     EXPECT_TRUE(ann.takeAll<U15008>().empty());
+}
+
+TEST_F(ServerTasks, AVeteranHoldsTheLastMainTaskWithTheChainBeforeItDone) {
+    restart(0, true);
+    GameClient ann = play("安");
+    ann.send(P15001{});
+    const auto held = heldIds(ann.take<U15002>());
+    const auto last = std::ranges::find_if(held, [](uint32_t id) {
+        const config::TaskRow& task = config::TaskData.DATA1.at(static_cast<int>(id));
+        return task.type == config::TaskType::Main;
+    });
+    ASSERT_NE(last, held.end());
+    const config::TaskRow& task = config::TaskData.DATA1.at(static_cast<int>(*last));
+    EXPECT_EQ(task.next_id, 0);
+
+    ann.send(P15003{});
+    std::vector<uint32_t> finished;
+    for (const auto& done : ann.take<U15004>().task) finished.push_back(done.id);
+    EXPECT_THAT(finished, testing::Contains(10001u));
+    EXPECT_THAT(finished, testing::Contains(static_cast<uint32_t>(task.prev_id)));
+    EXPECT_THAT(finished, testing::Not(testing::Contains(*last)));
 }
 
 TEST_F(ServerTasks, RingsComeWithTheLevelCountTheirRoundAndSellQuickCompletion) {

@@ -59,7 +59,8 @@ class TaskFeature final : public GameFeature {
         TaskBook& book = player.state<TaskBook>();
         if (!book.started) {
             book.started = true;
-            if (config::TaskData.DATA1.find(kFirstMainTask)) book.held.push_back({.id = kFirstMainTask});
+            const int first = server().options().veteran ? skipMainChain(book) : kFirstMainTask;
+            if (config::TaskData.DATA1.find(first)) book.held.push_back({.id = static_cast<uint32_t>(first)});
         }
         handOut(player, false);
     }
@@ -117,6 +118,18 @@ class TaskFeature final : public GameFeature {
             if (current == book.held.end()) break;
             finish(player, config::TaskData.DATA1.at(static_cast<int>(current->id)));
         }
+    }
+
+    /// A veteran starts with the main chain done up to its last task, whose id this returns; the rewards on the way
+    /// are left out, as the veteran's bag is filled by itself.
+    static int skipMainChain(TaskBook& book) {
+        int id = kFirstMainTask;
+        for (const TaskRow* task = config::TaskData.DATA1.find(id);
+             task && task->next_id != 0 && !book.isFinished(task->next_id); task = config::TaskData.DATA1.find(id)) {
+            book.finished.push_back(id);
+            id = task->next_id;
+        }
+        return id;
     }
 
     /// Counts one kill or gather for every held task that wants it.
