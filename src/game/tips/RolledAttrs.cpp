@@ -54,7 +54,8 @@ RolledAttrs generateValue(const ItemInfo& item, RolledAttrs::WithoutRanges witho
     if (item.exattr.empty()) {
         for (const std::string_view field : kRangeFields) {
             const auto span = findSpan(item.base_id, field);
-            if (span) add(config::AttrData.mapping.at(span->label).number, *span, std::nullopt);
+            const auto* attr = span ? config::AttrData.mapping.find(span->label) : nullptr;
+            if (attr) add(attr->number, *span, std::nullopt);
         }
     }
     for (auto& [sort, line] : bySort) result.lines.push_back(std::move(line));

@@ -228,6 +228,8 @@ TEST_F(ItemTips, RandomAttributesSpanTheirRangesAndUnrolledOnesCountAtTheirBest)
     EXPECT_EQ(unrolled.lines[0].range, "[0-150]");
     EXPECT_EQ(unrolled.lines[1].range, "[5.5% -8% ]");
     EXPECT_EQ(unrolled.power, 80 * 80 + 150 * 6 + 10);
+    config::edit(config::EqmData).DATA1[kRuneItem].prob3 = {{"nameless", 20, 20}};
+    EXPECT_EQ(generateValue(ItemInfo(kRuneItem), Stop).power, 80 * 80 + 150 * 6) << "an unknown attribute is left out";
 
     const ItemAttr unknown{config::EXATTR_EQUIP_ATTR, 99'999, 5, "prob2"};
     const ItemEntry odd = itemEntry(1, kRuneItem, 1, {unknown, rolled(5, "prob9"), rolled(120, "prob2")});
