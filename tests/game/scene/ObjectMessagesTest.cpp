@@ -20,8 +20,9 @@ using Objects = support::InGame;
 
 TEST_F(Objects, AListOfMonstersAttachesOneAFrameEachOfItsClass) {
     U13027 list;
+    float x = -330;
     for (const int kind : {kMonster, kGatherable, kDoor, kShowMonster, kRobot, kVirtualRole}) {
-        list.mon_list.push_back(monsterInfo(kind, {300, 0}));
+        list.mon_list.push_back(monsterInfo(kind, {x += 150, -170}));
     }
     list.mon_list.insert(list.mon_list.begin() + 1, MonsterInfo{.id = {9, 9}, .base_id = 60000});
     peer().receive(list);
@@ -38,6 +39,7 @@ TEST_F(Objects, AListOfMonstersAttachesOneAFrameEachOfItsClass) {
         EXPECT_TRUE(obj.isInScene());
         EXPECT_FALSE(next && next->isInScene());
     }
+    shot("classes");
 }
 
 TEST_F(Objects, FollowersGoWithTheirOwner) {

@@ -162,12 +162,15 @@ TEST_F(World, EveryMapCanBeEntered) {
 }
 
 TEST_F(World, TheRingTellsFriendEnemyAndBossAndFollowsItsTarget) {
-    Role& player = addPlayer();
-    LivethingObj& monster = addMonster(kMonster);
-    const std::pair<LivethingObj*, int> rings[] = {{&addMonster(kBoss), 20032}, {&monster, 20031}, {&player, 20030}};
+    Role& player = addPlayer({-250, -100});
+    LivethingObj& monster = addMonster(kMonster, {100, -150});
+    const std::pair<LivethingObj*, int> rings[] = {
+        {&addMonster(kBoss, {330, 0}), 20032}, {&monster, 20031}, {&player, 20030}};
     for (const auto& [target, ring] : rings) {
         figures().setSelectTar(target);
         EXPECT_THAT(sceneEffects(), ElementsAre(ring));
+        advance(0.3);
+        shot(fmt::format("ring{}", ring));
     }
 
     setAttr("pk_mod", static_cast<int>(PKModelType::KILL_ALL));
