@@ -63,9 +63,16 @@ TEST_F(Concealment, ALowFrameRateCountsOnlyWhenItLastsAndSoDoesTheRecovery) {
     EXPECT_FALSE(run(true, 4));
     EXPECT_FALSE(run(false, 1.1));
     EXPECT_FALSE(run(true, 4));
-    EXPECT_TRUE(run(true, 10));
+    for (int second = 0; second < 3 && !settings().isConcealRole(); ++second) run(true, 1);
+    EXPECT_TRUE(settings().isConcealRole());
+    EXPECT_TRUE(settings().isConcealSceneEff());
+    EXPECT_FALSE(settings().isConcealMonster()) << "the first level spares the monsters outside a fight of players";
+    EXPECT_FALSE(run(true, 4.5) && settings().isConcealMonster()) << "the second level takes a span of its own";
+    EXPECT_TRUE(run(true, 2));
+    EXPECT_TRUE(settings().isConcealMonster());
     EXPECT_TRUE(run(false, 8)) << "two levels take two spans";
     EXPECT_FALSE(run(false, 5));
+    EXPECT_TRUE(settings().isConcealMonster() && settings().isConcealRole()) << "the recovery shows nothing by itself";
 }
 
 TEST_F(Concealment, AFullScreenWindowHidesTheWorldAndTheHud) {
