@@ -225,6 +225,8 @@ void TaskCtrl::addTaskResult(const proto::U15011& added) {
 void TaskCtrl::refreshTaskResult(const proto::U15000& report) {
     const int id = static_cast<int>(report.id);
     if (!config::TaskData.DATA1.find(id)) return engine::logWarning("任务表里没有id为{}的任务", id);
+    // A late report of a task handed in already must not bring it back into the list.
+    if (!_taskList.contains(id)) return engine::logInfo("Progress of task {}, which the role does not hold", id);
     setProgress(id, report.value);
 }
 

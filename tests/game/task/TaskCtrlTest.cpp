@@ -80,6 +80,10 @@ TEST_F(TaskRuns, UnknownTaskIdsAreLoggedAndSkipped) {
     EXPECT_EQ(tasks().taskList().size(), 1U);
     EXPECT_EQ(tasks().taskList().begin()->first, kTalk);
     EXPECT_FALSE(tasks().checkTaskIsFinish(99995));
+
+    receive(proto::U15012{.task_id = kTalk});
+    receive(proto::U15000{.id = kTalk, .value = 1});  // late, after the task has gone
+    EXPECT_THAT(tasks().taskList(), IsEmpty());
 }
 
 TEST_F(TaskRuns, ARefusedHandInIsNotSentAgainButRingsAre) {
