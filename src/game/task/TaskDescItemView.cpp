@@ -33,7 +33,9 @@ constexpr float kFirstTextHeight = 45;
 }  // namespace
 
 void TaskItem::flyThen(std::function<void()> then) {
-    if (!_taskCfg || _taskCfg->aim_pos.empty()) return;
+    if (!_taskCfg) return;
+    // A task without a place to land on runs from where the role stands, as a flight to it would.
+    if (_taskCfg->aim_pos.empty()) return then();
     SceneCtl::instance->sendFlyShoes(_taskCfg->aim_map, _taskCfg->aim_pos.front(), guard(std::move(then)));
 }
 

@@ -30,7 +30,7 @@ public:
     virtual float getHeight() const = 0;
 
 protected:
-    /// Flies to the task's place, then runs `then`. Nothing for a task without a place.
+    /// Flies to the task's place, then runs `then`; at once for a task without a place.
     void flyThen(std::function<void()> then);
 
     const config::TaskRow* _taskCfg = nullptr;

@@ -186,6 +186,16 @@ TEST_F(TaskPanels, ATaskWithoutAPlaceRunsInsteadOfFlying) {
     tasks().autoFlyByType(2);
     EXPECT_FALSE(peer().hasSent<proto::P12024>());
     EXPECT_EQ(tasks().getAutoFlag(), 2);
+
+    std::vector<int> started;
+    sys::Scope scope;
+    scope.listen(TaskEvent::TASK_START_BY_ID, [&](int taskId) { started.push_back(taskId); });
+    engine::Node& shoes =
+        *list().getTaskItemByType(config::TaskType::Branch)->findChild("titleBox")->findChild("btn_1_1");
+    shoes.setVisible(true);
+    tap(shoes);
+    EXPECT_FALSE(peer().hasSent<proto::P12024>());
+    EXPECT_THAT(started, testing::ElementsAre(kSide));
 }
 
 TEST_F(TaskPanels, QuickCompletionAsksAndThenPaysForOneRingOrTheRest) {
