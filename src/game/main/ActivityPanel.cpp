@@ -111,7 +111,8 @@ void ActivityPanel::setOpenFirstChargeBtn() {
 }
 
 void ActivityPanel::setSeventBtn() {
-    if (FuncOpenCtrl::isOpen(kSevenDayAtom) && WelfareCtrl::instance->isAllSevenSign()) removeButton(kSevenDayAtom);
+    if (FuncOpenCtrl::isOpen(kSevenDayAtom) && WelfareCtrl::instance->getModel().isAllSevenSign())
+        removeButton(kSevenDayAtom);
 }
 
 void ActivityPanel::showToggle(bool isFolded) {

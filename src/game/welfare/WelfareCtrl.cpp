@@ -13,9 +13,4 @@ void WelfareCtrl::initData() {
     notBuilt("WelfareCtrl::initData");
 }
 
-bool WelfareCtrl::isAllSevenSign() const {
-    notBuilt("WelfareCtrl::isAllSevenSign");
-    return false;
-}
-
 }  // namespace game

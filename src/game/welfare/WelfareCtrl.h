@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/base/BaseCtrl.h"
+#include "game/welfare/WelfareModel.h"
 
 namespace game {
 
@@ -9,8 +10,10 @@ class WelfareCtrl final : public BaseCtrl<WelfareCtrl> {
 public:
     /// Asks the server for the state of every reward.
     void initData();
-    /// Whether all seven-day rewards are claimed.
-    bool isAllSevenSign() const;
+    const WelfareModel& getModel() const { return _model; }
+
+private:
+    WelfareModel _model;
 };
 
 }  // namespace game
