@@ -265,6 +265,13 @@ TEST_F(World, ShowsAllItsKindsTogether) {
     woman.sex = 0;
     woman.sit = 1;
     addPlayer(woman);
+    PlayerInfo rider = playerInfo({60, -220});
+    rider.sex = 0;
+    rider.status_steed = SteedStatus::MOUNT;
+    rider.skin_steed = 2101;
+    rider.skin_weapon = 3002;
+    rider.skin_wing = 4002;
+    addPlayer(rider);
     addNpc(5101, {-130, 200});
     addMonster(kGatherable, {120, 210});
     receive(U13025{monsterInfo(kDoor, {480, 230})});
