@@ -8,6 +8,7 @@
 #include "data/proto/proto_130.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ListView.h"
+#include "game/ViewEvent.h"
 #include "game/bag/ItemRecord.h"
 #include "game/equip/EquipEvent.h"
 #include "game/fuben/FBEvent.h"
@@ -99,6 +100,8 @@ void GuideCtrl::init() {
     listen(SceneEvent::CHANGE_SCENE, &GuideCtrl::onChangeScene);
     listen(GuideEvent::KILL_SP_MON_COM, &GuideCtrl::onKillSpMonCom);
     listen(ReincarnationEvent::RECEIVE_STATE, &GuideCtrl::onRebirthState);
+    listen(SceneEvent::ENTER_SCENE, &GuideCtrl::onEnterScene);
+    listen(View::IS_SHOW_VIEW, &GuideCtrl::onShowFullView);
     addTimer(kLoopMs, &GuideCtrl::loop, sys::kRepeat);
 }
 
@@ -206,6 +209,18 @@ void GuideCtrl::onChangeScene() {
         oneGuideCom(_curGuideId, false, false, true);
     }
     setStopTask(false, true, true);
+}
+
+void GuideCtrl::onEnterScene() {
+    if (const auto release = std::exchange(_releaseOnEnter, std::nullopt)) {
+        setStopTask(false, release->first, release->second);
+    }
+}
+
+void GuideCtrl::onShowFullView(bool isOpen) {
+    if (isOpen) return;
+    // The window has just closed, whichever of its listeners has heard of it first.
+    if (const auto noResume = std::exchange(_releaseOnViewClose, std::nullopt)) setStopTask(false, *noResume, true);
 }
 
 void GuideCtrl::loop() {
@@ -346,8 +361,13 @@ void GuideCtrl::sendClickGuide(int id) {
 // The task hold
 
 void GuideCtrl::setStopTask(std::optional<bool> stop, bool noResume, bool force) {
-    if (!SceneCtl::instance->isStarted()) return;
+    if (!SceneCtl::instance->isStarted()) {
+        if (stop == false && _isStopTask) _releaseOnEnter = {noResume, force};
+        return;
+    }
     if (stop == true) {
+        _releaseOnEnter.reset();
+        _releaseOnViewClose.reset();
         if (MainRole::instance && !MainRole::instance->isJump()) {
             OperateCtl::instance->clearOperate();
             MainRole::instance->changeState(LtStateType::STAND);
@@ -367,9 +387,14 @@ void GuideCtrl::setStopTask(std::optional<bool> stop, bool noResume, bool force)
         OperateCtl::instance->doKillSpMonster(_waitToKillMonList, from, to);
         return;
     }
-    if (stop == false && !force && roleLevel() <= GuideLev && globals.FullViewOpen) return;
+    if (stop == false && !force && roleLevel() <= GuideLev && globals.FullViewOpen) {
+        if (_isStopTask) _releaseOnViewClose = noResume;
+        return;
+    }
     if (stop == false) {
         _isStopTask = false;
+        _releaseOnEnter.reset();
+        _releaseOnViewClose.reset();
         if (!noResume) {
             TaskCtrl::instance->roleStatusChange(LtStateType::STAND);
             TaskCtrl::instance->selectAutoTask();

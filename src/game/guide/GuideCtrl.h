@@ -129,6 +129,8 @@ private:
     void onChangeScene();
     void onKillSpMonCom();
     void onRebirthState(bool canCollect);
+    void onEnterScene();
+    void onShowFullView(bool isOpen);
     void loop();
 
     int _curGuideId = 0;
@@ -137,6 +139,11 @@ private:
     using WaitingView = std::pair<Value, int>;
     std::vector<WaitingView> _waitOpenViewList;
     bool _isStopTask = false;
+    /// A release that could not take effect yet: asked for while the scene was stopped, it is made once the role has
+    /// landed; held back by a full-screen window in the tutorial period, once that window has closed. Otherwise nothing
+    /// would ever lift the hold, and the player could not run a task again. Holds `noResume` and `force`.
+    std::optional<std::pair<bool, bool>> _releaseOnEnter;
+    std::optional<bool> _releaseOnViewClose;
     bool _isCreateRole = false;
     int _nextTaskCleanId = 0;
     double _lastAddMainTask = 0;

@@ -7,6 +7,7 @@
 #include "game/guide/GuideTipsCtrl.h"
 #include "game/main/MainEvent.h"
 #include "game/task/TaskEvent.h"
+#include "sys/Globals.h"
 
 namespace {
 
@@ -112,6 +113,21 @@ TEST_F(TutorialWindow, AWindowThatClosesDuringTheGlideEndsTheStepAndTheHold) {
     tap(privilegeButton());
 }
 
+TEST_F(TutorialWindow, AChainThatEndsBehindAFullScreenWindowLetsTheTasksRunOnceItCloses) {
+    clickStep(1, JINZHUAN_MAIN_BTN, kDown);
+    listUnder(GuideTriggerType::ACT_FASHON, 1);
+    guide().triggerGuide(GuideTriggerType::ACT_FASHON);
+    openContainer();
+    ASSERT_TRUE(globals.FullViewOpen);
+
+    guide().oneGuideCom(1);
+    EXPECT_EQ(guide().curGuideId(), 0);
+    EXPECT_TRUE(guide().isStopTask()) << "the window keeps the tasks still while it is open";
+    CommonCtrl::instance->cleanView();
+    settle();
+    EXPECT_FALSE(guide().isStopTask());
+}
+
 TEST_F(Tutorial, NoTurnOfEventsLeavesAnArrowOrAHoldBehind) {
     clickStep(1, JINZHUAN_MAIN_BTN, kDown, {2});
     clickStep(2, REBIRTH_MAIN_BTN, kLeft).param = GuideParam::MAP_CHANGE_CLOSE;
@@ -123,6 +139,7 @@ TEST_F(Tutorial, NoTurnOfEventsLeavesAnArrowOrAHoldBehind) {
     // The map changes while the arrow is still on its way.
     changeScene(1002);
     EXPECT_EQ(guide().curGuideId(), 0);
+    EXPECT_FALSE(guide().isStopTask()) << "once the role has landed, its tasks can be run again";
     advance(1);
     EXPECT_EQ(arrow().getParent(), nullptr);
     tap(privilegeButton());
