@@ -16,9 +16,11 @@ using config::lang;
 constexpr std::string_view kCommonSheet = "res/newui/common.csprite";
 constexpr engine::Insets kOverInsets{24, 15, 4, 1};
 constexpr engine::Insets kOverSelectInsets{26, 26, 1, 1};
+constexpr int kSundayOfWeek = 7;
 
 enum Texts {
-    kWeekdayBase = 50,  ///< Plus 1 to 7.
+    kWeekdayBase = 50,  ///< Plus 1 to 6: the numerals, which Monday to Saturday are named by.
+    kSunday = 1905,     ///< Not the numeral seven, which the 7 of the week would give.
     kOpenDays = 1806,
     kMergeDays = 1807,
     kWeekdays = 1902,
@@ -71,7 +73,8 @@ std::string ActiveHallItem::daysText() const {
     std::vector<std::string> words;
     for (const int day : row.week) {
         if (day == 0) return lang[kEveryDay];
-        if (day >= 1 && day <= 7) words.push_back(lang[kWeekdayBase + day]);
+        if (day >= 1 && day < kSundayOfWeek) words.push_back(lang[kWeekdayBase + day]);
+        if (day == kSundayOfWeek) words.push_back(lang[kSunday]);
     }
     return lang.format(kWeekdays, fmt::format("{}", fmt::join(words, "、")));
 }

@@ -118,6 +118,7 @@ TEST_F(Schedule, OpensOnTheRunningRowAndLetsThePlayerJoinOnlyWhileItIsOpen) {
     EXPECT_TRUE(isShown("Item_4"));
     EXPECT_TRUE(find<engine::Widget>("joinBtn").isEnabled());
     EXPECT_TRUE(isShown("titleBG"));
+    shot("running");
 
     tap("ListView/1");
     EXPECT_EQ(textOf("detail/nameLabel"), "财神到");
@@ -170,8 +171,9 @@ TEST_F(Schedule, ShowsTheDaysOfRowsHeldOnSomeDaysOnly) {
     ctrl().initCfg();
     open();
     EXPECT_EQ(textOf("ListView/1/timeLabel_0"), "开服第1、3天");
-    EXPECT_EQ(textOf("ListView/2/timeLabel_0"), "每周二、六、七");
+    EXPECT_EQ(textOf("ListView/2/timeLabel_0"), "每周二、六、日");
     EXPECT_EQ(textOf("ListView/3/timeLabel_0"), "合服第2、4天");
+    shot("days");
 }
 
 TEST_F(Schedule, JoiningAPlaceWalksThereAndClosesTheContainerAtOnce) {
