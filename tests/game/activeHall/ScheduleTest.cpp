@@ -164,6 +164,8 @@ TEST_F(Schedule, SelectsTheAskedActivityOrElseTheFirstRow) {
 }
 
 TEST_F(Schedule, ShowsTheDaysOfRowsHeldOnSomeDaysOnly) {
+    // Late in the afternoon, when the feast and the god of wealth are over and the hunt runs.
+    sys::Time::instance->setServerTime(sys::Time::instance->getServerTime() + 4 * 3600 + 600);
     auto& rows = config::edit(config::ActiveHallData).DATA1;
     rows.at(1).week = {2, 6, 7};
     rows.at(2).open_day = Value::list({1, 3});
@@ -173,6 +175,7 @@ TEST_F(Schedule, ShowsTheDaysOfRowsHeldOnSomeDaysOnly) {
     EXPECT_EQ(textOf("ListView/1/timeLabel_0"), "开服第1、3天");
     EXPECT_EQ(textOf("ListView/2/timeLabel_0"), "每周二、六、日");
     EXPECT_EQ(textOf("ListView/3/timeLabel_0"), "合服第2、4天");
+    EXPECT_TRUE(isShown("ListView/2/flag"));
     shot("days");
 }
 
