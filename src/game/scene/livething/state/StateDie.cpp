@@ -19,8 +19,9 @@ void StateDie::onEnter(const DieParam& death) {
     _death = death;
     _times = 0;
     const config::SkillInjury* push = isThrown() ? config::SkillData.injured.find(death.skillId) : nullptr;
-    // Raising the hit points of a figure that is dead already would show as a heal.
-    if (push || _ltObj.getHp() > 0) _ltObj.setHp(1);
+    // A figure counts as alive while it is pushed, but raising the hit points of one that is dead already would show
+    // as a heal.
+    if (_ltObj.getHp() > 0) _ltObj.setHp(1);
     if (push) return injuredMove(*push);
     fall();
 }

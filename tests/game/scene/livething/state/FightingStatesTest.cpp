@@ -4,6 +4,7 @@
 #include "game/conceal/ConcealCtrl.h"
 #include "game/effect/Effect.h"
 #include "game/fight/blood/BloodText.h"
+#include "game/scene/livething/ObjAttrEvent.h"
 #include "support/Children.h"
 #include "support/InGame.h"
 
@@ -161,6 +162,20 @@ TEST_F(Fighting, AKillByASkillWithoutAReactionStillKills) {
     LivethingObj& monster = addMonster(kMonster);
     monster.doDie({.skillId = 404, .attacker = role(), .needMove = true});
     EXPECT_TRUE(monster.isDead());
+}
+
+TEST_F(Fighting, ASecondPushedDeathShowsNoHeal) {
+    LivethingObj& monster = addMonster(kMonster, {-100, 0});
+    sys::Scope listening;
+    std::vector<int64_t> reported;
+    listening.listen(ObjAttrEvent::HP_CHANGE, [&](ObjId, int64_t hp, Int64) { reported.push_back(hp); });
+    for (int report = 0; report < 2; ++report) {
+        monster.doDie({.skillId = kSlash, .attacker = role(), .needMove = true, .hitHp = 500});
+        advance(1);
+        EXPECT_TRUE(monster.isDead());
+    }
+    EXPECT_THAT(reported, testing::Each(testing::Le(1)));
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), 1), 1);
 }
 
 TEST_F(Fighting, ADemonstrationMonsterDiesOfTheFirstBlowAndRemovesItself) {
