@@ -260,6 +260,8 @@ struct Showcase {
 TEST_F(PopUps, EachShowcaseShowsItsThingAndClosesOnlyByItsButtons) {
     const Showcase showcases[] = {
         {Model::kLine, 1, "踏云驹", {"receiveButton"}},
+        // A weapon line draws its window model from a folder of its own, not from the worn weapon's.
+        {Model::kLine, 2, "青锋", {"receiveButton"}},
         {Model::kFashion, 1, "云水裳", {"dressButton", "noDressButton"}},
         {Model::kTotem, 6001, "木图腾", {"receiveButton"}},
         {Model::kTitle, 20000, "帝皇", {"noUseButton", "useButton"}},

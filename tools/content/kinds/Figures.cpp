@@ -113,16 +113,33 @@ void addSeats(int id, Json& settings) {
     for (const auto& [name, value] : looks) settings.set(name, value);
 }
 
+/// The folders below res/model/ui/ that show the model in windows: its "window" setting, one name or a list (a
+/// worn weapon has a folder of its own, and the advancement lines draw theirs from the scene's folder name), else the
+/// folder of its scene sheet.
+std::vector<std::string> windowFolders(const FrameRecipe& model, const std::string& sceneFolder) {
+    const Json& setting = model.settings.get("window", sceneFolder);
+    if (!setting.isArray()) return {setting.asString()};
+    std::vector<std::string> folders;
+    for (const Json& folder : setting.asArray()) folders.push_back(folder.asString());
+    if (folders.empty()) folders.push_back(sceneFolder);
+    return folders;
+}
+
 void planModel(FrameRecipe model, std::vector<Job>& jobs) {
     const size_t slash = model.name.find('/');
     const std::string id = model.name.substr(slash + 1);
     addSeats(engine::parseNumber<int>(id).value_or(0), model.settings);
+    const std::vector<std::string> folders = windowFolders(model, model.name.substr(0, slash));
+    // The drawing reads every setting as a term, which a list is not.
+    model.settings.set("window", folders.front());
     if (auto shots = sceneShots(model.settings); !shots.empty()) {
         jobs.push_back(makeJob({model.name, model, std::move(shots)}));
     }
-    if (const config::UiModelRow* row = config::UiModelData.model.find(id + "_stand")) {
-        const std::string folder = model.settings.get("window", model.name.substr(0, slash)).asString();
+    const config::UiModelRow* row = config::UiModelData.model.find(id + "_stand");
+    if (!row) return;
+    for (const std::string& folder : folders) {
         FigureSheet sheet{.path = fmt::format("ui/{}/{}", folder, id), .model = model, .zoom = kWindowZoom};
+        sheet.model.settings.set("window", folder);
         const float centre = std::round(kWindowCentre * kWindowZoom) + (folder == "wing" ? kWindowWingRise : 0);
         addShots(row->steps(), {"stand"}, {0, centre}, sheet.shots);
         jobs.push_back(makeJob(std::move(sheet)));
