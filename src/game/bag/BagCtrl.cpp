@@ -142,7 +142,10 @@ void BagCtrl::onLoadStorageList(const proto::U16001& message) {
         _model.setEquipList(items);
         return sys::fire(EquipEvent::EQUIP_LIST, items);
     }
-    for (const ItemInfo& item : items) offerUse(item);
+    const std::unordered_set<int64_t> grown = _model.grownIn(message);
+    for (const ItemInfo& item : items) {
+        if (grown.contains(item.base_id)) offerUse(item);
+    }
     _model.initData(message);
     _view->open();
     _view->refreshView();

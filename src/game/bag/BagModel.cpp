@@ -26,8 +26,8 @@ bool isOfferedAsGift(const config::ItemRow& row) {
     return row.group == config::ITEMTYPE_GIFT && !isSilent;
 }
 
-void checkArrival(const ItemRecord& record) {
-    if (isOfferedAsGift(record.row())) {
+void checkArrival(const ItemRecord& record, bool isGain) {
+    if (isGain && isOfferedAsGift(record.row())) {
         sys::fire(NoticeEvent::ADD_GIFT_BAG_PANEL_NOTICE, {record.id, record.base_id, record.quantity});
     }
     EquipCtrl::instance->onItemUpdateCallback(record);
@@ -36,6 +36,7 @@ void checkArrival(const ItemRecord& record) {
 }  // namespace
 
 void BagModel::initData(const proto::U16001& message) {
+    const std::unordered_set<int64_t> grown = grownIn(message);
     _volume = message.volume;
     _containers = {};
     _items.clear();
@@ -43,8 +44,21 @@ void BagModel::initData(const proto::U16001& message) {
     _idsByType.clear();
     _counters.clear();
     _lateList.clear();
-    for (const proto::ItemEntry& entry : message.items) add(entry);
+    for (const proto::ItemEntry& entry : message.items) add(entry, grown.contains(entry.base_id));
     sys::fire(BagEvent::ITEM_INITED);
+}
+
+std::unordered_set<int64_t> BagModel::grownIn(const proto::U16001& message) const {
+    std::unordered_map<int64_t, int64_t> loaded;
+    for (const proto::ItemEntry& entry : message.items) {
+        if (const auto record = toRecord(entry)) loaded[record->base_id] += record->quantity;
+    }
+    std::unordered_set<int64_t> grown;
+    for (const auto& [baseId, quantity] : loaded) {
+        const auto held = _counters.find(baseId);
+        if (held == _counters.end() || held->second.num < quantity) grown.insert(baseId);
+    }
+    return grown;
 }
 
 std::vector<ItemInfo> BagModel::refreshData(const proto::U16002& message) {
@@ -63,7 +77,7 @@ std::vector<ItemInfo> BagModel::refreshData(const proto::U16002& message) {
             insert(*record);
         }
         if (change == 0) continue;
-        checkArrival(*record);
+        checkArrival(*record, true);
         changes.emplace_back(record->base_id, change, record->bind);
     }
     return changes;
@@ -106,8 +120,8 @@ void BagModel::resetLateList() {
     }
 }
 
-void BagModel::add(const proto::ItemEntry& entry) {
-    if (auto record = toRecord(entry)) checkArrival(insert(std::move(*record)));
+void BagModel::add(const proto::ItemEntry& entry, bool isGain) {
+    if (auto record = toRecord(entry)) checkArrival(insert(std::move(*record)), isGain);
 }
 
 const ItemRecord& BagModel::insert(ItemRecord record) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "game/bag/ItemRecord.h"
 
@@ -31,7 +32,10 @@ public:
 
     // The server's messages. An entry whose base id has no row is logged and skipped.
 
+    /// A reload, as after sorting, offers again only what has grown: see `grownIn`.
     void initData(const proto::U16001& message);
+    /// The base ids of which a full load holds more than the bag holds now; on the first load, all of them.
+    std::unordered_set<int64_t> grownIn(const proto::U16001& message) const;
     /// Returns a change, with the difference as its quantity, for each stack whose count has changed.
     std::vector<ItemInfo> refreshData(const proto::U16002& message);
     void addData(const proto::U16003& message);
@@ -116,7 +120,7 @@ public:
 private:
     using IdLists = std::unordered_map<int64_t, std::vector<uint32_t>>;
 
-    void add(const proto::ItemEntry& entry);
+    void add(const proto::ItemEntry& entry, bool isGain = true);
     const ItemRecord& insert(ItemRecord record);
     void erase(uint32_t id);
     /// Puts a record into its cells and the counters, or takes it out of them.

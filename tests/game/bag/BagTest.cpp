@@ -173,6 +173,27 @@ TEST_F(Bag, SortingDiscardsWhatHasExpiredAndThenSortsOnce) {
     EXPECT_EQ(countSent<P16005>(), 1);
 }
 
+TEST_F(Bag, AReloadOffersAgainOnlyWhatHasGrown) {
+    constexpr int kGiftItem = 5000001;
+    sys::Scope scope;
+    int gifts = 0;
+    scope.listen(NoticeEvent::ADD_GIFT_BAG_PANEL_NOTICE, [&](const Gift&) { ++gifts; });
+
+    receive(bagOf({itemEntry(1, kPurseItem, 4), itemEntry(2, kGiftItem)}));
+    EXPECT_EQ(gifts, 1);
+    EXPECT_TRUE(isShown("NoticeTipUI"));
+    tap("NoticeTipUI/closeButton");
+
+    // As after sorting: the same stacks under other ids and cells, one of them split in two.
+    receive(bagOf({itemEntry(7, kGiftItem), itemEntry(8, kPurseItem, 3), itemEntry(9, kPurseItem, 1)}));
+    EXPECT_EQ(gifts, 1);
+    EXPECT_FALSE(isShown("NoticeTipUI"));
+
+    receive(bagOf({itemEntry(7, kGiftItem), itemEntry(8, kPurseItem, 6)}));
+    EXPECT_EQ(gifts, 1);
+    EXPECT_THAT(textOf("NoticeTipUI"), testing::HasSubstr("小袋铜钱"));
+}
+
 TEST_F(Bag, SmeltingHoldsBackWhatCouldStillImproveTheRole) {
     wearRuneAndSaddle();
     receive(bagOf({itemEntry(1, kRuneItem, 1, {attack(51)}), bound(itemEntry(2, kRuneItem, 1, {attack(50)})),
