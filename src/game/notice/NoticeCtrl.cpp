@@ -128,6 +128,7 @@ void NoticeCtrl::showPopMsg(const PopMsgParam& request) {
         const bool asks = request.btn_type == PopMsgParam::Buttons::CancelAndConfirm;
         if (const auto& answer = request.btn_callback[asks ? 1 : 0]) answer();
     } else if (!_isRestartDue) {  // a new request would take the restart off the box
+        if (!_popMsgview->isOpen()) _popMsgview->setLayer(sys::Layer::NOTICE);
         _popMsgview->open(request);
     }
 }
@@ -142,6 +143,9 @@ void NoticeCtrl::addNoAlert(const std::string& key, bool remove) {
 
 void NoticeCtrl::connectLost(int textId) {
     _isRestartDue = true;
+    // Nothing else answers any more, so the box goes over every prompt, tip, tutorial and loading screen, and over
+    // windows that have hidden the notices.
+    if (!_popMsgview->isOpen()) _popMsgview->setLayer(sys::Layer::SCENE_LOCK);
     _popMsgview->open({.contens = config::lang[textId], .hideCloseBtn = true, .closeCallback = [this] {
                            const bool isDue = std::exchange(_isRestartDue, false);
                            if (isDue && !GameState::instance->isIn(GameState::State::RESTART)) {

@@ -2,6 +2,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/gamestate/GameState.h"
 #include "game/notice/NoticeScenario.h"
+#include "game/notice/NoticeTipCtrl.h"
 
 namespace game {
 namespace {
@@ -97,6 +98,26 @@ TEST_F(MessageBox, NoOtherRequestCancelsTheRestartAfterALostConnection) {
         const engine::Handle<NoticeCtrl> before = notices();
         tap("closeButton");
         EXPECT_FALSE(before);
+        EXPECT_FALSE(isOpen("PopMsgUI"));
+    }
+}
+
+TEST_F(MessageBox, TheLostConnectionShowsOverPromptsAndHiddenNotices) {
+    const auto hideNotices = [] { sys::LayerManager::instance->hideAllUI(); };
+    const auto offerPrompt = [] {
+        NoticeTipCtrl::instance->addCommandQueue({PromptType::ITEM, 4020101, ItemInfo(4020101, 1)});
+    };
+    for (const std::function<void()>& cover :
+         {std::function<void()>(offerPrompt), std::function<void()>(hideNotices)}) {
+        logIn();
+        cover();
+        settle();
+        notices().connectLost();
+        settle();
+        offerPrompt();
+        settle();
+        EXPECT_EQ(textOf("body"), config::lang[2]);
+        tap("PopMsgUI/closeButton");
         EXPECT_FALSE(isOpen("PopMsgUI"));
     }
 }
