@@ -1,4 +1,7 @@
 // The maps that the recipes make, against the tables that place things on them.
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "data/cfg/ExTaskData.h"
@@ -90,6 +93,22 @@ TEST_F(ShippedMaps, EveryPositionInTheTablesAndEveryWalkableCellCanBeReached) {
             ASSERT_TRUE(!grid.isWalkable(cell) || reached.contains(grid.blockAt(cell)))
                 << "map " << id << " has ground cut off at " << cell.center().x << ", " << cell.center().y;
         }
+    }
+}
+
+// A talk point on the NPC's own spot stacks the role's name plate on the NPC's.
+TEST_F(ShippedMaps, TheRoleTalksBesideAnNpcNotOnItsSpot) {
+    constexpr float kPlatesApart = 100;
+    constexpr float kInReach = 200;
+    for (const auto& [id, task] : TaskData.DATA1) {
+        const TaskRow::EndNpc& talk = task.end_npc;
+        if (!talk.isNpc()) continue;
+        const std::vector<NpcPlacement> placed = rowsOf(MapData.npc, talk.map_id);
+        const auto npc = std::ranges::find(placed, talk.npc_id, &NpcPlacement::npc_id);
+        ASSERT_NE(npc, placed.end()) << "task " << id << " talks to an NPC that its map does not place";
+        const Vec2 offset{talk.x - npc->x, talk.y - npc->y};
+        EXPECT_GE(std::abs(offset.x), kPlatesApart) << "task " << id;
+        EXPECT_LE(offset.length(), kInReach) << "task " << id;
     }
 }
 
