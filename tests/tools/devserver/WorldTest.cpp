@@ -63,6 +63,20 @@ TEST_F(WorldTest, EveryTaskTargetAndEachOfItsReviewSubstitutesStandsOnItsMap) {
     }
 }
 
+// The role walks to a gather task's point; standing on the gatherable would stack their name plates.
+TEST_F(WorldTest, AGatherableStandsWithinReachBesideItsTasksPoint) {
+    for (const auto& [id, task] : config::TaskData.DATA1) {
+        if (task.aim_type != config::TaskAim::Gather || task.aim_pos.empty()) continue;
+        const engine::Vec2 point = task.aim_pos.at(0);
+        const auto& creatures = world().land(task.aim_map).creatures();
+        const auto gatherable = std::ranges::find_if(creatures, [&](const Creature& creature) {
+            return creature.row->id == task.aim_target && creature.home.distance(point) < 200;
+        });
+        ASSERT_NE(gatherable, creatures.end()) << id;
+        EXPECT_GE(gatherable->home.distance(point), 100) << id;
+    }
+}
+
 TEST_F(WorldTest, ADoorWantsItsLevelAndThePlaceSurvivesARestart) {
     GameClient ann = enter("安");
     const Int64 door = visit(ann, kDoorOf1001).id;

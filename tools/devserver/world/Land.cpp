@@ -15,6 +15,8 @@ using engine::Vec2;
 
 /// Where the members of a pack stand, from its centre.
 constexpr Vec2 kPack[] = {{0, 0}, {200, 40}, {-200, -40}, {80, -160}, {-80, 160}, {-240, 160}};
+/// A task's gatherable stands beside the point that the role walks to, so that the two stay apart.
+constexpr Vec2 kBesideTheGatherer[] = {{-120, 0}, {120, 0}, {0, 0}};
 
 }  // namespace
 
@@ -52,7 +54,15 @@ Land::Land(int mapId, bool forReview) : _grid(config::MapConfig::load(mapId)) {
     for (const auto& [taskId, task] : config::TaskData.DATA1) {
         const bool needsCreature = task.aim_type == config::TaskAim::Kill || task.aim_type == config::TaskAim::Gather;
         if (!needsCreature || task.aim_map != mapId) continue;
-        for (const config::Point& point : task.aim_pos) placeGroup(task.aim_target, point);
+        for (const Vec2 point : task.aim_pos) {
+            Vec2 spot = point;
+            if (task.aim_type == config::TaskAim::Gather) {
+                spot = point + *std::ranges::find_if(kBesideTheGatherer, [&](Vec2 offset) {
+                           return offset == Vec2{} || isWalkable(point + offset);
+                       });
+            }
+            placeGroup(task.aim_target, spot);
+        }
     }
     for (const auto& [rowId, row] : config::ExTaskData.task) {
         if (forReview && row.map == mapId && row.type != config::TaskAim::Talk) placeGroup(row.target, row.tpos);
