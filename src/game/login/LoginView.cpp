@@ -89,6 +89,10 @@ void LoginView::onClickSelectNode() {
 }
 
 void LoginView::onClickAccountBtn() {
+    // The account screen covers this one and takes its taps, so its buttons would stand there dead; the next server
+    // list shows them again.
+    setVisible("noticeBtn", false);
+    setVisible("accountBtn", false);
     SDKManager::instance->logout();
     globals.accountInfo.isLogin = false;
     LoginCtrl::instance->getData().setIsAutoLogin(false);

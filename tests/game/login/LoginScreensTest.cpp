@@ -112,6 +112,20 @@ TEST_F(LoginScreens, SavedAccountsAreChosenAndForgottenAfterTheAccountButton) {
     EXPECT_FALSE(isShown("nameList"));
 }
 
+TEST_F(LoginScreens, TheAccountButtonHidesTheButtonsThatTheAccountScreenCovers) {
+    reachServerChoice();
+    tap("accountBtn");
+    EXPECT_FALSE(isShown("noticeBtn"));
+    EXPECT_FALSE(isShown("accountBtn"));
+
+    http().reply(kSignIn, R"({"ref":1})");
+    replyWithServers(Json::Array{listedServer(kServerId)});
+    submit("loginBtn", kAccount, kPassword);
+    runUntil([&] { return isShown("noticeBtn"); }, 2);
+    tap("noticeBtn");
+    EXPECT_TRUE(isOpen("LoginNoticeUI"));
+}
+
 TEST_F(LoginScreens, APasswordChangesOnlyWhenTheNewOneIsTypedTwiceAlike) {
     tap("passwordLink");
     type("pNameInput", kAccount);
