@@ -1,5 +1,7 @@
 #include "engine/base/Strings.h"
 
+#include <charconv>
+#include <cmath>
 #include <iterator>
 
 #include <boost/locale/utf.hpp>
@@ -7,6 +9,34 @@
 namespace engine {
 
 using Utf8 = boost::locale::utf::utf_traits<char>;
+
+template <class T>
+std::optional<T> parseNumber(std::string_view text, [[maybe_unused]] int base) {
+    T value{};
+    const char* end = text.data() + text.size();
+    std::from_chars_result result;
+    if constexpr (std::is_integral_v<T>) {
+        result = std::from_chars(text.data(), end, value, base);
+    } else {
+        result = std::from_chars(text.data(), end, value);
+        if (!std::isfinite(value)) return std::nullopt;
+    }
+    return result.ec == std::errc() && result.ptr == end ? std::optional(value) : std::nullopt;
+}
+
+// The header includes no <charconv>, so that the many files that read a number do not all compile it.
+template std::optional<signed char> parseNumber(std::string_view, int);
+template std::optional<unsigned char> parseNumber(std::string_view, int);
+template std::optional<short> parseNumber(std::string_view, int);
+template std::optional<unsigned short> parseNumber(std::string_view, int);
+template std::optional<int> parseNumber(std::string_view, int);
+template std::optional<unsigned> parseNumber(std::string_view, int);
+template std::optional<long> parseNumber(std::string_view, int);
+template std::optional<unsigned long> parseNumber(std::string_view, int);
+template std::optional<long long> parseNumber(std::string_view, int);
+template std::optional<unsigned long long> parseNumber(std::string_view, int);
+template std::optional<float> parseNumber(std::string_view, int);
+template std::optional<double> parseNumber(std::string_view, int);
 
 std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> pieces;

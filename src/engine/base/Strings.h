@@ -1,8 +1,6 @@
 // Small text helpers. All text is UTF-8.
 #pragma once
 
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,20 +18,10 @@ struct StringHash {
 template <class T>
 using StringMap = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
 
-/// The whole of `text` as a finite number that fits a `T`, or none.
+/// The whole of `text` as a finite number that fits a `T`, or none. `base` is for whole numbers. Defined for the
+/// arithmetic types other than `bool` and the character types other than `char` and `unsigned char`.
 template <class T>
-std::optional<T> parseNumber(std::string_view text, [[maybe_unused]] int base = 10) {
-    T value{};
-    const char* end = text.data() + text.size();
-    std::from_chars_result result;
-    if constexpr (std::is_integral_v<T>) {
-        result = std::from_chars(text.data(), end, value, base);
-    } else {
-        result = std::from_chars(text.data(), end, value);
-        if (!std::isfinite(value)) return std::nullopt;
-    }
-    return result.ec == std::errc() && result.ptr == end ? std::optional(value) : std::nullopt;
-}
+std::optional<T> parseNumber(std::string_view text, int base = 10);
 
 /// The pieces between separators, empty ones included. They point into `text`.
 std::vector<std::string_view> split(std::string_view text, std::string_view separator);
