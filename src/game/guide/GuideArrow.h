@@ -37,7 +37,6 @@ public:
     int curGuideId() const { return _curGuideId; }
     const config::GuideStep* curGuideData() const { return _curData ? &*_curData : nullptr; }
     engine::Node* target() const { return _tar.get(); }
-    bool isReset() const { return _isReset; }
 
     /// Null while reset.
     engine::Node* getParent() const;

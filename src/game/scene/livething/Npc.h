@@ -18,8 +18,6 @@ public:
     void updateTitle() override;
     void clickCallBack() override;
 
-    int getNpcId() const { return _row.id; }
-
 private:
     void initStateMachine() override;
     void addTouchLayer() override { makeTouchLayer(_row.area); }

@@ -35,7 +35,6 @@ public:
     void setType(LivethingType type) { _type = type; }
     bool isMainRole() const { return _type == LivethingType::MAIN_ROLE; }
     ObjVo& getVo() const { return *_vo; }
-    const ObjVoPtr& shareVo() const { return _vo; }
     /// The server's id; zero for followers and NPCs.
     Int64 getRid() const { return _rid; }
     /// 0 until the figure is registered.

@@ -16,7 +16,6 @@ public:
     /// Takes the model that the owner's record asks for.
     void updateLooks();
     bool checkNeedHide() const;
-    bool isWalking() const { return _isWalking; }
 
     /// Never with a suffix.
     void playStateAnim(StateAnim request = {}) override;
