@@ -3,7 +3,8 @@
 // entries and the jump table, so a new feature is covered as soon as its messages and its windows are declared.
 //
 // Errors may reach the hook; a crash, a hang or a sanitizer's report may not. QUILLET_HOSTILE_MESSAGES makes each run
-// longer, and then lists the errors that were seen.
+// longer, and then lists the errors that were seen; QUILLET_HOSTILE_SEED replaces the seed, so that long runs can be
+// spread over processes.
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -143,7 +144,8 @@ TEST_P(HostileServer, CannotBringTheClientDown) {
     std::vector<const proto::MessageType*> types = proto::allMessageTypes();
     std::erase_if(types, [](const auto* type) { return type->name.direction != proto::Direction::ToClient; });
 
-    Scrambler chance(static_cast<uint64_t>(GetParam()));
+    const char* seed = std::getenv("QUILLET_HOSTILE_SEED");
+    Scrambler chance(seed ? engine::parseNumber<uint64_t>(seed).value() : static_cast<uint64_t>(GetParam()));
     for (int count = 1; count <= messages; ++count) {
         if (!peer().isOpen() || count % kMessagesBetweenRestarts == 0) restart(chance);
         if (chance.oneIn(100)) sendUnknown(chance);
