@@ -59,6 +59,12 @@ std::vector<int> keysOf(const Rows& rows) {
     return keys;
 }
 
+std::vector<const proto::MessageType*> typesToClient() {
+    std::vector<const proto::MessageType*> types = proto::allMessageTypes();
+    std::erase_if(types, [](const auto* type) { return type->name.direction != proto::Direction::ToClient; });
+    return types;
+}
+
 /// The tasks that some function or jump waits for.
 proto::U15004 everyUnlockingTask() {
     proto::U15004 finished;
@@ -119,11 +125,17 @@ protected:
         for (const BaseView* view : sys::ModuleManager::instance->getOpenViews()) windows.emplace(view->getUIName());
     }
 
-    /// Half the time as a newcomer, for whom most windows are still locked, and half as a veteran.
+    /// Half the time as a newcomer, for whom most windows are still locked, and half as a veteran. A few messages may
+    /// come before the role's information, as pushes of a session that is starting do.
     void restart(Scrambler& chance) {
         GameState::instance->changeState(GameState::State::RESTART);
         settle();
         noteErrors();
+        logIn();
+        for (int early = chance.between(0, 3); early > 0; --early) {
+            const proto::MessageType& type = *chance.pick(types);
+            if (!isDisruptive(type.name.id)) send(chance, type);
+        }
         if (chance.oneIn(2)) return enterWorld();
         enterWorld({{"role_lev", config::RoleLevData.max_lev}});
         receive(everyUnlockingTask());
@@ -133,6 +145,7 @@ protected:
         for (const std::string& error : takeErrors()) ++errors[error];
     }
 
+    const std::vector<const proto::MessageType*> types = typesToClient();
     std::map<std::string, int> errors;
     std::map<std::string_view, int> disruptions;
     std::set<std::string, std::less<>> windows;
@@ -141,9 +154,6 @@ protected:
 TEST_P(HostileServer, CannotBringTheClientDown) {
     const char* asked = std::getenv("QUILLET_HOSTILE_MESSAGES");
     const int messages = asked ? engine::parseNumber<int>(asked).value() : kUsualMessages;
-    std::vector<const proto::MessageType*> types = proto::allMessageTypes();
-    std::erase_if(types, [](const auto* type) { return type->name.direction != proto::Direction::ToClient; });
-
     const char* seed = std::getenv("QUILLET_HOSTILE_SEED");
     Scrambler chance(seed ? engine::parseNumber<uint64_t>(seed).value() : static_cast<uint64_t>(GetParam()));
     for (int count = 1; count <= messages; ++count) {
