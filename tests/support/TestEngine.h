@@ -9,6 +9,7 @@
 #include "engine/app/Engine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Error.h"
+#include "engine/render/Image.h"
 #include "support/FakeAudio.h"
 #include "support/FakeDevice.h"
 #include "support/FakeHttpClient.h"

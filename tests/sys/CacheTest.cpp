@@ -1,3 +1,4 @@
+#include "engine/sheet/Sheet.h"
 #include "support/Scenario.h"
 #include "support/Sheets.h"
 #include "sys/CSpriteManager.h"

@@ -1,3 +1,4 @@
+#include "engine/sheet/SheetLoader.h"
 #include "support/Scenario.h"
 #include "util/layout/Layout.h"
 

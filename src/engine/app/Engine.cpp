@@ -7,7 +7,9 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/io/Files.h"
 #include "engine/io/UserDefault.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/sheet/SheetLoader.h"
 #include "engine/text/Fonts.h"
 
 namespace engine {
@@ -29,6 +31,7 @@ struct Engine::Services {
     Fonts fonts;
     TouchDispatcher touches;
     TextInput textInput;
+    DrawList drawList;
 };
 
 Engine::Engine(Host host)
@@ -58,10 +61,15 @@ void Engine::update(float dt) {
 }
 
 const DrawList& Engine::draw() {
-    _drawList.reset(_pixelsPerUnit);
+    DrawList& list = _services->drawList;
+    list.reset(_pixelsPerUnit);
     _services->fonts.getAtlas().trim();
-    guarded([this] { _scene->visit(_drawList, {}); });
-    return _drawList;
+    guarded([&] { _scene->visit(list, {}); });
+    return list;
+}
+
+const DrawList& Engine::getDrawList() const {
+    return _services->drawList;
 }
 
 void Engine::render(Renderer& renderer) {

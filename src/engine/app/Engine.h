@@ -11,12 +11,13 @@
 #include "engine/base/Singleton.h"
 #include "engine/io/HttpClient.h"
 #include "engine/platform/Device.h"
-#include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
-#include "engine/sheet/SheetLoader.h"
+#include "engine/sheet/SheetDecoding.h"
 
 namespace engine {
 
+class DrawList;
+struct Image;
 class Renderer;
 
 /// The outside world: real for a player, faked for a test.
@@ -45,7 +46,7 @@ public:
     void update(float dt);
     /// Makes the draw list anew. It is valid until the scene changes.
     const DrawList& draw();
-    const DrawList& getDrawList() const { return _drawList; }
+    const DrawList& getDrawList() const;
     void setPixelsPerUnit(float pixelsPerUnit) { _pixelsPerUnit = pixelsPerUnit; }
     /// Draws the scene as it stands with `renderer`, as sharply as its window allows.
     void render(Renderer& renderer);
@@ -66,7 +67,6 @@ private:
     Host _host;
     Owned<Scene> _scene;
     std::unique_ptr<Services> _services;
-    DrawList _drawList;
     std::function<void(bool)> _backgroundHook;
     float _pixelsPerUnit = 1;
     bool _inBackground = false;

@@ -9,16 +9,11 @@
 
 #include "engine/base/Singleton.h"
 #include "engine/sheet/Sheet.h"
+#include "engine/sheet/SheetDecoding.h"
 
 namespace engine {
 
 class SheetDecoder;
-
-enum class SheetDecoding {
-    IndexOnly,   ///< Frames without pixels, ready at the next `update`: for running with no display.
-    NextUpdate,  ///< With pixels, ready at the next `update`: for repeatable screenshots.
-    Background,  ///< With pixels, on worker threads.
-};
 
 class SheetLoader : public Singleton<SheetLoader> {
 public:

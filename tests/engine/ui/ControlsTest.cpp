@@ -1,4 +1,5 @@
 #include "../input/TouchFixture.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ScrollView.h"
