@@ -1,6 +1,7 @@
 #include "data/cfg/AttrData.h"
 #include "data/proto/proto_173.h"
 #include "engine/ui/Text.h"
+#include "game/common/CommonName.h"
 #include "game/scene/StatueCtrl.h"
 #include "game/scene/livething/Statue.h"
 #include "support/InGame.h"

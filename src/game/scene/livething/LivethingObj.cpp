@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Panel.h"
+#include "game/common/CommonName.h"
 #include "game/effect/EffectCtl.h"
 #include "game/huanxing/HuanXingCtrl.h"
 #include "game/scene/Scene.h"

@@ -5,6 +5,7 @@
 #include "data/cfg/MountData.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/ShapeNode.h"
+#include "game/common/CommonName.h"
 #include "game/guide/Bubble.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "sys/Globals.h"
@@ -34,6 +35,8 @@ Vec2 wholePixels(Vec2 pos) {
 }  // namespace
 
 Obj::Obj(LivethingType type, ObjVoPtr vo) : _vo(std::move(vo)), _type(type), _rid(_vo->id) {}
+
+Obj::~Obj() = default;
 
 void Obj::init() {
     _dir = defaultDir();
@@ -154,7 +157,7 @@ void Obj::playExColor(int frames) {
 // Name plate and bubble
 
 void Obj::createNameText() {
-    _nameText.emplace();
+    _nameText = std::make_unique<CommonName>();
     _nameText->setParent(*_layer, LTModelIdx::NAME_IDX);
     _nameText->setData(*_vo);
     setNameOffY(getModelHeight() + _offY);

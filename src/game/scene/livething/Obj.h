@@ -6,7 +6,6 @@
 #pragma once
 
 #include "data/map/GridPos.h"
-#include "game/common/CommonName.h"
 #include "game/scene/SceneConst.h"
 #include "game/scene/livething/anim/AnimContainer.h"
 #include "game/scene/livething/vo/ObjVo.h"
@@ -14,6 +13,8 @@
 #include "util/Rect.h"
 
 namespace game {
+
+class CommonName;
 
 using config::GridPos;
 using engine::Vec2;
@@ -109,7 +110,7 @@ public:
     void setNameVis(bool visible);
     void setNameOffX(float x);
     void setNameOffY(float y);
-    const CommonName* getNameText() const { return _nameText ? &*_nameText : nullptr; }
+    const CommonName* getNameText() const { return _nameText.get(); }
 
     void addBubble(std::string_view text);
     void removeBubble();
@@ -141,6 +142,7 @@ public:
 
 protected:
     Obj(LivethingType type, ObjVoPtr vo);
+    ~Obj() override;
 
     /// Runs once, when the owner lets go. An override calls its base last.
     virtual void dispose();
@@ -162,7 +164,7 @@ protected:
     // The parts go back to their pools in reverse order, and so before the node that they hang on.
     sys::Pooled<engine::Node> _layer;
     AnimContainer _bodyAnim{AnimType::BODY};
-    std::optional<CommonName> _nameText;
+    std::unique_ptr<CommonName> _nameText;
 
 private:
     void onRetire() final;

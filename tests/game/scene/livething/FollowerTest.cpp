@@ -1,5 +1,6 @@
 #include "data/cfg/SkillData.h"
 #include "engine/ui/Text.h"
+#include "game/common/CommonName.h"
 #include "game/conceal/ConcealCtrl.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/scene/livething/Aerobat.h"

@@ -1,6 +1,7 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/ModelHeightData.h"
 #include "engine/ui/Text.h"
+#include "game/common/CommonName.h"
 #include "game/conceal/ConcealCtrl.h"
 #include "game/scene/livething/Robot.h"
 #include "support/InGame.h"

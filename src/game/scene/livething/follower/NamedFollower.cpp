@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/common/CommonName.h"
 #include "game/scene/livething/Role.h"
 #include "util/ColorTools.h"
 

@@ -2,6 +2,7 @@
 #include "data/cfg/EscortData.h"
 #include "data/cfg/Lang.h"
 #include "data/cfg/ModelHeightData.h"
+#include "game/common/CommonName.h"
 #include "game/effect/EffectCtl.h"
 #include "game/scene/livething/Role.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
