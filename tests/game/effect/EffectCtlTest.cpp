@@ -2,6 +2,7 @@
 #include "game/effect/EffectCtl.h"
 #include "support/Children.h"
 #include "support/InGame.h"
+#include "sys/CSpriteManager.h"
 #include "sys/PathDefine.h"
 
 namespace game {

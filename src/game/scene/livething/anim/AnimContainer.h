@@ -2,39 +2,53 @@
 // for what it already plays costs next to nothing, so a figure may refresh all its layers at will.
 #pragma once
 
-#include "game/scene/livething/anim/AnimBase.h"
+#include <memory>
+
+#include "engine/base/Object.h"
+#include "game/scene/livething/anim/AnimRequest.h"
+#include "sys/Pooled.h"
 #include "util/LivethingType.h"
 
+namespace engine {
+struct BlendFunc;
+class Node;
+class Sprite;
+struct SpriteFrame;
+}  // namespace engine
+
 namespace game {
+
+class AnimBase;
 
 class AnimContainer : public engine::Object {
 public:
     explicit AnimContainer(util::AnimType modelType, bool isUI = false);
+    ~AnimContainer() override;
 
     void playAnim(std::string_view path, const ModelKey& key, AnimOptions options = {});
     /// From the sheet that this kind of layer has for `key.resId`; nothing for a kind without sheets of its own.
     void playAnim(const ModelKey& key, AnimOptions options = {});
     /// Runs each time an animation has started after a load.
-    void setLoadComCallBack(std::function<void()> callback) { _anim.setLoadComCallBack(std::move(callback)); }
+    void setLoadComCallBack(std::function<void()> callback);
     void pause();
     void resume();
     void stopAnim();
-    void rePlay() { _anim.rePlay(); }
-    void setConceal(bool isConceal) { _anim.setConceal(isConceal); }
+    void rePlay();
+    void setConceal(bool isConceal);
 
-    void setIsUI(bool isUI) { _anim.setIsUI(isUI); }
-    void setFlippedX(bool flipped) { _anim.setFlippedX(flipped); }
-    void setBlendFunc(engine::BlendFunc blend) { getAnim().setBlendFunc(blend); }
-    void setOpacity(int opacity) { getAnim().setOpacity(opacity); }
+    void setIsUI(bool isUI);
+    void setFlippedX(bool flipped);
+    void setBlendFunc(engine::BlendFunc blend);
+    void setOpacity(int opacity);
 
     void addTo(engine::Node& parent, int zOrder) { _layer.addTo(parent, zOrder); }
     void removeTo();
-    engine::Node* getParent() const { return _layer->getParent(); }
+    engine::Node* getParent() const;
     /// For its place, drawing order, visibility, tint and actions.
-    engine::Node& getLayer() const { return *_layer; }
-    engine::Sprite& getAnim() const { return _anim.getAnim(); }
-    const engine::SpriteFrame& getCurFrame() const { return _anim.getCurFrame(); }
-    float animOffy() const { return _anim.getAnimOffY(); }
+    engine::Node& getLayer() const;
+    engine::Sprite& getAnim() const;
+    const engine::SpriteFrame& getCurFrame() const;
+    float animOffy() const;
 
     /// Letting go of an owned container does the same.
     void dispose();
@@ -43,7 +57,7 @@ private:
     void onRetire() override { dispose(); }
 
     sys::Pooled<engine::Node> _layer;
-    AnimBase _anim;
+    std::unique_ptr<AnimBase> _anim;
     util::AnimType _modelType;
     std::string _path;
     ModelKey _keyName;

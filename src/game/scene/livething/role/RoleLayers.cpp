@@ -1,5 +1,6 @@
 #include "game/scene/livething/role/RoleLayers.h"
 
+#include "engine/render/Paint.h"
 #include "game/scene/livething/Obj.h"
 
 namespace game {

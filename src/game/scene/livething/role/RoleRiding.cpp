@@ -2,6 +2,7 @@
 #include "data/cfg/ModelHeightData.h"
 #include "data/cfg/MountData.h"
 #include "engine/base/Random.h"
+#include "engine/render/Paint.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/Role.h"
 #include "game/scene/map/MapCtl.h"

@@ -14,6 +14,7 @@
 #include "game/scene/livething/state/Afterimages.h"
 #include "game/scene/map/MapCtl.h"
 #include "sys/AudioManager.h"
+#include "sys/CSpriteManager.h"
 #include "util/MathUtil.h"
 
 namespace game {
