@@ -13,6 +13,7 @@
 #include "data/cfg/RoleLevData.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_120.h"
+#include "data/proto/proto_130.h"
 #include "data/proto/proto_150.h"
 #include "data/wire/BigEndian.h"
 #include "data/wire/Registry.h"

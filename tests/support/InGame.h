@@ -2,7 +2,6 @@
 // world" in TestClient.h for filling it.
 #pragma once
 
-#include "data/proto/proto_130.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"

@@ -1,3 +1,4 @@
+#include "data/proto/proto_130.h"
 #include "game/buff/BuffCtrl.h"
 #include "game/effect/Effect.h"
 #include "support/InGame.h"

@@ -1,6 +1,7 @@
 #include "data/cfg/SkillData.h"
 #include "data/proto/proto_110.h"
 #include "data/proto/proto_115.h"
+#include "data/proto/proto_130.h"
 #include "data/proto/proto_140.h"
 #include "data/table/Table.h"
 #include "game/fight/FightCtrl.h"

@@ -1,4 +1,5 @@
 #include "data/cfg/GuideData.h"
+#include "data/proto/proto_130.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/login/LoadingCtrl.h"
 #include "game/scene/SceneEvent.h"

@@ -1,6 +1,7 @@
 // The fixture for scenarios about the action queue.
 #pragma once
 
+#include "data/proto/proto_130.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "support/Finger.h"

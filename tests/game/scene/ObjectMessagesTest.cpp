@@ -1,4 +1,5 @@
 #include "data/fields/Ref.h"
+#include "data/proto/proto_130.h"
 #include "game/scene/livething/Door.h"
 #include "game/scene/livething/Gather.h"
 #include "game/scene/livething/Monster.h"

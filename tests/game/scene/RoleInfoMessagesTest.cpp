@@ -1,4 +1,5 @@
 #include "data/cfg/AttrData.h"
+#include "data/proto/proto_120.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "support/InGame.h"
 

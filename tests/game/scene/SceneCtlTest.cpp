@@ -1,6 +1,7 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/MapData.h"
 #include "data/proto/proto_110.h"
+#include "data/proto/proto_130.h"
 #include "data/table/Table.h"
 #include "game/conceal/ConcealCtrl.h"
 #include "game/effect/Effect.h"

@@ -1,3 +1,4 @@
+#include "data/proto/proto_120.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"

@@ -1,3 +1,4 @@
+#include "data/proto/proto_130.h"
 #include "game/scene/camera/CameraCtl.h"
 #include "support/InGame.h"
 #include "sys/Time.h"

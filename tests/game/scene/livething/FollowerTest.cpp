@@ -1,4 +1,5 @@
 #include "data/cfg/SkillData.h"
+#include "data/proto/proto_130.h"
 #include "engine/ui/Text.h"
 #include "game/common/CommonName.h"
 #include "game/conceal/ConcealCtrl.h"

@@ -1,5 +1,6 @@
 #include "data/cfg/MapData.h"
 #include "data/cfg/SkillData.h"
+#include "data/proto/proto_130.h"
 #include "data/table/Table.h"
 #include "support/InGame.h"
 

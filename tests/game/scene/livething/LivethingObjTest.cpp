@@ -1,4 +1,5 @@
 #include "data/cfg/MapData.h"
+#include "data/proto/proto_130.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/ObjAttrEvent.h"
 #include "game/scene/map/MapCtl.h"

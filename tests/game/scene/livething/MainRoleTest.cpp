@@ -1,4 +1,5 @@
 #include "data/cfg/MapData.h"
+#include "data/proto/proto_130.h"
 #include "game/main/Rocker.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/scene/RoleInfoEvent.h"

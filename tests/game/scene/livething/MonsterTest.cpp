@@ -1,3 +1,4 @@
+#include "data/proto/proto_130.h"
 #include "game/guide/Bubble.h"
 #include "game/scene/livething/HpBar.h"
 #include "game/scene/livething/Monster.h"

@@ -1,4 +1,5 @@
 #include "data/cfg/MountData.h"
+#include "data/proto/proto_130.h"
 #include "support/InGame.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "data/cfg/EffectData.h"
 #include "data/cfg/MonData.h"
 #include "data/cfg/SkillData.h"
+#include "data/proto/proto_130.h"
 #include "game/conceal/ConcealCtrl.h"
 #include "game/effect/Effect.h"
 #include "game/fight/blood/BloodText.h"

@@ -1,3 +1,4 @@
+#include "data/proto/proto_130.h"
 #include "game/scene/livething/state/StateJumpUp.h"
 #include "support/InGame.h"
 

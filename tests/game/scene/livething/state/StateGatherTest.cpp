@@ -1,4 +1,5 @@
 #include "data/proto/proto_120.h"
+#include "data/proto/proto_130.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
 
