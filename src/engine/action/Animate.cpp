@@ -13,21 +13,34 @@ class Animate final : public Action {
 public:
     explicit Animate(Animation animation) : Action(animation.getDuration()), _animation(std::move(animation)) {}
 
-    void start(ActionRun&) override { _shown = nullptr; }
+    void start(ActionRun&) override {
+        _shown = nullptr;
+        _due = 0;
+        _dueBegins = 0;
+    }
 
+    // Time mostly moves on by a step or less, so the search goes on from the step last due. An easing may take it
+    // back, and then it starts over.
     void seek(ActionRun& run, double time) override {
-        const Animation::Step* due = nullptr;
-        for (const Animation::Step& step : _animation.steps) {
-            due = &step;
-            time -= step.seconds;
-            if (time < -kTolerance) break;
+        const auto& steps = _animation.steps;
+        if (steps.empty()) return;
+        if (time - _dueBegins < -kTolerance) {
+            _due = 0;
+            _dueBegins = 0;
         }
-        if (due && std::exchange(_shown, due) != due) checkedCast<Sprite>(run.getNode()).setSpriteFrame(due->frame);
+        while (_due + 1 < steps.size() && time - (_dueBegins + steps[_due].seconds) >= -kTolerance) {
+            _dueBegins += steps[_due].seconds;
+            ++_due;
+        }
+        const Animation::Step* due = &steps[_due];
+        if (std::exchange(_shown, due) != due) checkedCast<Sprite>(run.getNode()).setSpriteFrame(due->frame);
     }
 
 private:
     Animation _animation;
     const Animation::Step* _shown = nullptr;
+    size_t _due = 0;        ///< The step showing, or about to.
+    double _dueBegins = 0;  ///< Seconds from the start to that step.
 };
 
 }  // namespace

@@ -21,6 +21,7 @@ Node::~Node() {
 void Node::adopt(Owned<Node> child) {
     if (!child) fail("an empty child for \"{}\"", _name);
     child->_parent = this;
+    if (child->_animatedInTree != 0) countAnimated(child->_animatedInTree);
     _children.emplace_back(std::move(child))->moveBehindEquals();
     onChildrenChanged();
 }
@@ -37,6 +38,7 @@ Owned<Node> Node::detach() {
     const auto place = std::ranges::find(parent->_children, this, &Owned<Node>::get);
     Owned<Node> self = std::move(*place);
     parent->_children.erase(place);
+    if (_animatedInTree != 0) parent->countAnimated(-_animatedInTree);
     parent->onChildrenChanged();
     return self;
 }
@@ -48,7 +50,12 @@ void Node::removeFromParent() {
 void Node::removeAllChildren() {
     // Clean-up listeners may add or remove children, so the leavers are taken out before any of them runs.
     auto leaving = std::exchange(_children, {});
-    for (const auto& child : leaving) child->_parent = nullptr;
+    int animated = 0;
+    for (const auto& child : leaving) {
+        child->_parent = nullptr;
+        animated += child->_animatedInTree;
+    }
+    if (animated != 0) countAnimated(-animated);
     onChildrenChanged();
     for (auto& child : leaving) child.reset();
 }
@@ -179,7 +186,9 @@ bool Node::isVisibleInTree() const {
 
 void Node::runAction(ActionPtr action, int tag) {
     if (!action) return;
+    const bool wasAnimated = isAnimated();
     _actions.push_back(std::make_unique<ActionRun>(*this, std::move(action), tag));
+    if (!wasAnimated) countAnimated(1);
 }
 
 // Stopping only marks, because the action that is stopped may be the one that is running.
@@ -197,15 +206,28 @@ bool Node::hasActions() const {
     return !std::ranges::all_of(_actions, &ActionRun::isOver);
 }
 
+void Node::setUpdateEnabled(bool enabled) {
+    const bool wasAnimated = isAnimated();
+    _updateEnabled = enabled;
+    if (wasAnimated != isAnimated()) countAnimated(wasAnimated ? -1 : 1);
+}
+
+void Node::countAnimated(int delta) {
+    for (Node* node = this; node; node = node->_parent) node->_animatedInTree += delta;
+}
+
 void Node::collectAnimated(std::vector<Node*>& nodes) {
-    if (_updateEnabled || !_actions.empty()) nodes.push_back(this);
+    if (_animatedInTree == 0) return;
+    if (isAnimated()) nodes.push_back(this);
     for (const auto& child : _children) child->collectAnimated(nodes);
 }
 
 void Node::advance(float dt) {
     // Actions started from here on begin in the next frame.
     for (size_t i = 0, count = _actions.size(); i < count && !_actionsPaused; ++i) _actions[i]->advance(dt);
-    std::erase_if(_actions, [](const auto& run) { return run->isOver(); });
+    if (std::erase_if(_actions, [](const auto& run) { return run->isOver(); }) != 0 && !isAnimated()) {
+        countAnimated(-1);
+    }
     if (_updateEnabled) guarded([&] { update(dt); });
 }
 

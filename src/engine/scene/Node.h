@@ -176,7 +176,7 @@ protected:
     virtual void drawTree(DrawList& list, const DrawState& state);
     /// Runs each frame, under the error guard, after `setUpdateEnabled(true)` and while in the running scene.
     virtual void update(float /*dt*/) {}
-    void setUpdateEnabled(bool enabled) { _updateEnabled = enabled; }
+    void setUpdateEnabled(bool enabled);
     virtual void onSizeChanged() {}
     /// A child has come or gone.
     virtual void onChildrenChanged() {}
@@ -198,6 +198,9 @@ private:
     Node& requireChild(std::string_view name) const;
     void* storeAttachment(const std::type_info& type, std::shared_ptr<void> value);
     void* lookUpAttachment(const std::type_info& type) const;
+    bool isAnimated() const { return _updateEnabled || !_actions.empty(); }
+    /// Adds `delta` to the count of animated nodes of this node and its ancestors.
+    void countAnimated(int delta);
     void collectAnimated(std::vector<Node*>& nodes);
     void advance(float dt);
 
@@ -214,6 +217,9 @@ private:
     int _zOrder = 0;
     int _tag = 0;
     uint64_t _arrival = 0;
+    // The nodes in this subtree, this one included, that update or hold actions, so that the walk over the tree each
+    // frame passes over the branches with nothing to run.
+    int _animatedInTree = 0;
     CameraMask _cameraMask = CameraMask::INHERIT;
     bool _visible = true;
     bool _flippedX = false;

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/action/Actions.h"
+#include "engine/action/Animate.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 namespace {
@@ -118,6 +120,66 @@ TEST_F(Nodes, ActionsWaitWhilePausedOrDetached) {
     scene->addChild(std::move(held));
     scene->animate(1);
     EXPECT_EQ(notes.size(), 2u);
+}
+
+/// Counts its updates while it has them switched on.
+class Ticker : public Node {
+public:
+    void setTicking(bool ticking) { setUpdateEnabled(ticking); }
+    int ticks = 0;
+
+protected:
+    void update(float) override { ++ticks; }
+};
+
+// The frame walk passes over branches that hold nothing to run, so each way of gaining or losing actions and updates
+// must keep it finding the nodes that have them.
+TEST_F(Nodes, WhateverStartsItsActionsOrUpdatesIsAdvanced) {
+    Owned<Node> branch = make<Node>();
+    Node& leaf = branch->add().add();
+    leaf.runAction(forever(note("built outside")));
+    Ticker& ticker = branch->add<Ticker>();
+    ticker.setTicking(true);
+    node.addChild(std::move(branch));
+    scene->animate(1);
+
+    Node& late = node.add().add();
+    late.runAction(note("started inside"));
+    ticker.setTicking(false);
+    scene->animate(1);
+    late.runAction(note("started again"));
+    ticker.setTicking(true);
+    ticker.setTicking(true);
+    scene->animate(1);
+
+    node.removeAllChildren();
+    scene->animate(1);
+    EXPECT_EQ(ticker.ticks, 2);
+    EXPECT_THAT(notes,
+                ElementsAre("built outside", "built outside", "started inside", "built outside", "started again"));
+
+    Node& again = node.add();
+    again.runAction(note("after the others left"));
+    scene->animate(1);
+    EXPECT_EQ(notes.back(), "after the others left");
+}
+
+TEST_F(Nodes, AnAnimationShowsTheStepThatIsDueWhicheverWayTimeRuns) {
+    Animation animation;
+    for (float width : {10, 20, 30}) animation.steps.push_back({.frame = {.size = {width, 1}}, .seconds = 1});
+    Sprite& forwards = scene->add<Sprite>();
+    forwards.runAction(forever(animate(animation)));
+    Sprite& backwards = scene->add<Sprite>();
+    backwards.runAction(ease([](float progress) { return 1 - progress; }, animate(animation)));
+
+    std::vector<std::pair<float, float>> widths;
+    for (int frame = 0; frame < 4; ++frame) {
+        scene->animate(frame == 0 ? 0.5f : 1);
+        widths.emplace_back(forwards.getContentSize().width, backwards.getContentSize().width);
+    }
+    // At its end an easing gives way to the end itself.
+    using Widths = std::pair<float, float>;
+    EXPECT_THAT(widths, ElementsAre(Widths{10, 30}, Widths{20, 20}, Widths{30, 10}, Widths{10, 30}));
 }
 
 TEST_F(Nodes, AnEasingMayOvershootButEndsExactly) {
