@@ -35,6 +35,7 @@ void Node::moveBehindEquals() {
 Owned<Node> Node::detach() {
     Node* parent = std::exchange(_parent, nullptr);
     if (!parent) return nullptr;
+    ++_leavings;
     const auto place = std::ranges::find(parent->_children, this, &Owned<Node>::get);
     Owned<Node> self = std::move(*place);
     parent->_children.erase(place);
@@ -50,6 +51,7 @@ void Node::removeFromParent() {
 void Node::removeAllChildren() {
     // Clean-up listeners may add or remove children, so the leavers are taken out before any of them runs.
     auto leaving = std::exchange(_children, {});
+    if (!leaving.empty()) ++_leavings;
     int animated = 0;
     for (const auto& child : leaving) {
         child->_parent = nullptr;

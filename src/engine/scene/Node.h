@@ -204,6 +204,9 @@ private:
     void collectAnimated(std::vector<Node*>& nodes);
     void advance(float dt);
 
+    /// Counts the nodes that have left their parents, so that a frame can tell whether its tree has lost any.
+    static inline uint64_t _leavings = 0;
+
     Node* _parent = nullptr;
     mutable std::vector<Owned<Node>> _children;
     mutable Affine _transform;

@@ -15,6 +15,16 @@ MATCHER_P2(IsAt, x, y, "") {
     return arg.distance({x, y}) < 1e-3;
 }
 
+/// Counts its updates while it has them switched on.
+class Ticker : public Node {
+public:
+    void setTicking(bool ticking) { setUpdateEnabled(ticking); }
+    int ticks = 0;
+
+protected:
+    void update(float) override { ++ticks; }
+};
+
 struct Nodes : testing::Test {
     ~Nodes() override {
         scene.reset();
@@ -69,6 +79,13 @@ TEST_F(Nodes, ANodeThatLeavesDuringAFrameIsNotAdvancedInIt) {
     scene->addChild(std::move(outside));
     scene->animate(1);
     EXPECT_THAT(notes, ElementsAre("advanced"));
+
+    Node& emptied = scene->add();
+    Ticker& ticker = emptied.add<Ticker>();
+    ticker.setTicking(true);
+    node.runAction(call([&] { emptied.removeAllChildren(); }));
+    scene->animate(1);
+    EXPECT_EQ(ticker.ticks, 0);
 }
 
 TEST_F(Nodes, CleanupRunsOnceEvenWhenListenersRemoveTheirSiblings) {
@@ -121,16 +138,6 @@ TEST_F(Nodes, ActionsWaitWhilePausedOrDetached) {
     scene->animate(1);
     EXPECT_EQ(notes.size(), 2u);
 }
-
-/// Counts its updates while it has them switched on.
-class Ticker : public Node {
-public:
-    void setTicking(bool ticking) { setUpdateEnabled(ticking); }
-    int ticks = 0;
-
-protected:
-    void update(float) override { ++ticks; }
-};
 
 // The frame walk passes over branches that hold nothing to run, so each way of gaining or losing actions and updates
 // must keep it finding the nodes that have them.
