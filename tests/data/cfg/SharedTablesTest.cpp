@@ -3,6 +3,7 @@
 #include "data/cfg/AttrData.h"
 #include "data/cfg/EqmData.h"
 #include "data/cfg/FunOpenData.h"
+#include "data/cfg/GuideData.h"
 #include "data/cfg/ModelData.h"
 #include "data/cfg/ModelHeightData.h"
 #include "data/cfg/MountData.h"
@@ -63,6 +64,34 @@ TEST_F(SharedTables, TheMainStoryIsOneChainThatUnlocksEveryFunctionTiedToATask) 
         if (unlock.type != UnlockType::Task) continue;
         EXPECT_THAT(chain, testing::Contains(unlock.value)) << atom;
     }
+}
+
+TEST_F(SharedTables, AnUnlockThatStartsTheTutorialOpensTheWindowOfTheFunctionItUnlocked) {
+    // The tutorial's trigger and operation codes, and the kinds of jump that a window step names.
+    constexpr int kOnUnlock = 5, kOpenWindow = 2, kTabJump = 1, kFunctionJump = 2;
+    std::map<int, std::pair<std::string, std::string>> popUps;  // unlock id -> its condition key and its atom
+    for (const auto& [condition, rows] : FunOpenData.DATA2) {
+        for (const auto& [id, row] : rows) popUps[id] = {condition, row.atom};
+    }
+    int checked = 0;
+    for (const GuideTrigger& entry : GuideData.trigger.at(kOnUnlock)) {
+        const GuideStep& step = GuideData.guide.at(entry.id);
+        if (step.operate != kOpenWindow) continue;
+        const int unlockId = entry.trigger_obj.asInt();
+        ASSERT_TRUE(popUps.contains(unlockId)) << "step " << step.id << " waits for unlock " << unlockId;
+        const auto jump = step.operate_obj.elements();
+        const int kind = jump.at(0).asInt(), jumpId = jump.at(1).asInt();
+        ASSERT_TRUE(kind == kTabJump || kind == kFunctionJump) << "step " << step.id;
+        const Unlock& opens =
+            kind == kTabJump ? static_cast<const Unlock&>(FunOpenData.DATA6.at(jumpId)) : FunOpenData.DATA3.at(jumpId);
+        const std::string& atom =
+            kind == kTabJump ? FunOpenData.DATA6.at(jumpId).atom : FunOpenData.DATA3.at(jumpId).atom;
+        EXPECT_EQ(atom, popUps[unlockId].second) << "step " << step.id;
+        EXPECT_EQ(fmt::format("{}_{}", static_cast<int>(opens.type), opens.value), popUps[unlockId].first)
+            << "step " << step.id << " opens a window that its unlock does not yet allow";
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(SharedTables, AnAnimationPlaysItsListOrItsRangeWithOneDelayOrOneEach) {
