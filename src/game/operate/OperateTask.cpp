@@ -8,6 +8,7 @@
 #include "game/operate/OperateFindWayScenePos.h"
 #include "game/operate/OperateSimple.h"
 #include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/task/TaskCtrl.h"
 
@@ -29,8 +30,16 @@ void workOn(const TaskRow& task) {
     }
 }
 
+/// The walk ends beside the NPC, facing whichever way it came from.
+void faceTheNpc(const TaskRow& task) {
+    const LivethingObj* npc = task.end_npc.isNpc() ? LivethingCtl::instance->getNpc(task.end_npc.npc_id) : nullptr;
+    MainRole* role = MainRole::instance.get();
+    if (npc && role) role->faceAlong(npc->getPixelPos() - role->getPixelPos());
+}
+
 void handIn(const TaskRow& task) {
     if (task.aim_map != 0 && MapCtl::instance->curId() != task.aim_map) return;
+    faceTheNpc(task);
     if (!task.story.empty()) {
         TaskCtrl::instance->openStoryView(task.id, task.story);
     } else if (task.end_npc.npc_id != TaskRow::EndNpc::kByMessage) {

@@ -1,7 +1,9 @@
 #include "game/gamestate/GameState.h"
 #include "game/hook/HookEvent.h"
+#include "game/notice/NoticeTipCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
+#include "game/scene/livething/MainRole.h"
 #include "game/task/TaskEvent.h"
 #include "game/task/TaskScenario.h"
 #include "sys/Globals.h"
@@ -119,6 +121,36 @@ TEST_F(TaskRuns, TheMainRewardWindowCountsDownAndHandsInOnce) {
     advance(0.6);
     EXPECT_THAT(handIns(), ElementsAre(kKill));
     EXPECT_FALSE(isOpen("TaskMainComplateUI"));
+}
+
+TEST_F(TaskRuns, TheRewardWindowStandsClearOfTheQuickUsePrompt) {
+    NoticeTipCtrl::instance->addCommandQueue({PromptType::ITEM, 4020101, ItemInfo(4020101, 1)});
+    tasks().showTaskMainComplateView(row(kKill));
+    settle();
+    const auto onScreen = [](const engine::Node& node) {
+        return node.getNodeToScreen().bounds({{}, node.getContentSize()});
+    };
+    ASSERT_TRUE(isShown("NoticeTipUI/bg"));
+    EXPECT_FALSE(onScreen(find("TaskMainComplateUI/bg")).intersects(onScreen(find("NoticeTipUI/bg"))));
+    shot("rewardBesidePrompt");
+    tap("btn_1");
+    EXPECT_THAT(handIns(), ElementsAre(kKill));
+}
+
+TEST_F(TaskRuns, AtTheEndOfTheWalkTheRoleFacesTheNpcItTalksTo) {
+    const LivethingObj* npc = LivethingCtl::instance->getNpc(row(kTalk).end_npc.npc_id);
+    ASSERT_NE(npc, nullptr);
+    hold({{.id = kTalk}});
+    for (const float side : {-1.f, 1.f}) {
+        OperateCtl::instance->clearOperate();
+        MainRole::instance->setPixelPos(npc->getPixelPos() + engine::Vec2{side * 400, -120});
+        tasks().startTaskById(kTalk);
+        runUntil([] { return isOpen("TaskMainComplateUI"); });
+        const float toNpc = npc->getPixelPos().x - MainRole::instance->getPixelPos().x;
+        ASSERT_NE(toNpc, 0);
+        EXPECT_EQ(util::facesLeft(MainRole::instance->getDir()), toNpc < 0) << "coming from side " << side;
+        tap("Button_1");
+    }
 }
 
 TEST_F(TaskRuns, ClosingARewardWindowHandsNothingIn) {
