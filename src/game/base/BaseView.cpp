@@ -55,6 +55,12 @@ void BaseView::show() {
     if (const auto callback = _loadFinishCallback) callback(*this);
 }
 
+void BaseView::setLayer(engine::Node& parent) {
+    _layer = parent;
+    engine::Node* shown = isOpen() ? getRoot() : nullptr;
+    if (shown && shown->getParent() != &parent) parent.addChild(shown->detach(), _uiOrder);
+}
+
 void BaseView::close() {
     if (!isLoading() && !isOpen()) return;
     if (_needPlaySoundEffect) closeViewSound();

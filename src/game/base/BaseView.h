@@ -33,8 +33,8 @@ public:
 
     /// A sheet that the view's code or templates draw from, besides those of its layout.
     void addResource(std::string path);
-    /// The parent of the layout's root; the window layer unless told otherwise.
-    void setLayer(engine::Node& parent) { _layer = parent; }
+    /// The parent of the layout's root; the window layer unless told otherwise. A shown view moves there at once.
+    void setLayer(engine::Node& parent);
     void setLayer(sys::Layer layer) { setLayer(sys::LayerManager::instance->getLayer(layer)); }
     void setNeedPlaySoundEffect(bool play) { _needPlaySoundEffect = play; }
     /// Runs after every show.

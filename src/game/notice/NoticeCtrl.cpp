@@ -144,8 +144,8 @@ void NoticeCtrl::addNoAlert(const std::string& key, bool remove) {
 void NoticeCtrl::connectLost(int textId) {
     _isRestartDue = true;
     // Nothing else answers any more, so the box goes over every prompt, tip, tutorial and loading screen, and over
-    // windows that have hidden the notices.
-    if (!_popMsgview->isOpen()) _popMsgview->setLayer(sys::Layer::SCENE_LOCK);
+    // windows that have hidden the notices; a box that is already shown moves up with it, since closing it restarts.
+    _popMsgview->setLayer(sys::Layer::SCENE_LOCK);
     _popMsgview->open({.contens = config::lang[textId], .hideCloseBtn = true, .closeCallback = [this] {
                            const bool isDue = std::exchange(_isRestartDue, false);
                            if (isDue && !GameState::instance->isIn(GameState::State::RESTART)) {

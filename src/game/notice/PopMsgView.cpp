@@ -30,6 +30,21 @@ const std::string& textOr(const std::string& text, int defaultId) {
     return text.empty() ? config::lang[defaultId] : text;
 }
 
+/// The narrowest wrap, down to half of `widest`, that takes no more lines than `widest` does, so that the lines share
+/// the text evenly and no word or two is left alone on the last.
+void wrapEvenly(engine::RichText& body, float widest) {
+    constexpr float kPrecision = 4;
+    body.setWrapWidth(widest);
+    const float height = body.getContentSize().height;
+    float fits = widest;
+    for (float tooNarrow = widest / 2; fits - tooNarrow > kPrecision;) {
+        const float middle = (fits + tooNarrow) / 2;
+        body.setWrapWidth(middle);
+        (body.getContentSize().height > height ? tooNarrow : fits) = middle;
+    }
+    body.setWrapWidth(fits);
+}
+
 }  // namespace
 
 void PopMsgView::init() {
@@ -89,8 +104,11 @@ void PopMsgView::showBody() {
         window.setAnchorPoint({0, 1});
         window.setPosition(area.minX(), placeholder.getPosition().y);
     } else if (wraps) {
+        // Evenly wrapped lines may leave room on the right, so the block stands in the middle of the area.
+        wrapEvenly(body, area.size.width);
         body.setAnchorPoint({0, 1});
-        body.setPosition(area.minX(), placeholder.getPosition().y);
+        body.setPosition(area.minX() + (area.size.width - body.getContentSize().width) / 2,
+                         placeholder.getPosition().y);
     } else {
         body.setAnchorPoint(engine::kAnchorCenter);
         body.setPosition(placeholder.getPosition() - engine::Vec2{0, extraHeight / 2});

@@ -3,6 +3,7 @@
 #include "game/gamestate/GameState.h"
 #include "game/notice/NoticeScenario.h"
 #include "game/notice/NoticeTipCtrl.h"
+#include "util/RichTextEx.h"
 
 namespace game {
 namespace {
@@ -81,6 +82,24 @@ TEST_F(MessageBox, TheFrameGrowsWithItsBodyButKeepsItsButtonOnTheScreen) {
     }
 }
 
+TEST_F(MessageBox, AWrappedBodySharesItsLinesEvenlyAndStandsInTheMiddle) {
+    const std::string maintenance = config::lang.format(9075, 12, 30, 0, 0);  // the last line once held "服!" alone
+    showMessage(maintenance);
+    settle();
+    const engine::Rect body = find("body").getBoundingBox();
+    const engine::Rect area = find("contentPanel").getBoundingBox();
+
+    util::RichTextEx atFullWidth(maintenance, {.fontSize = 18});
+    const float oneLine = atFullWidth.getContentSize().width;
+    ASSERT_GT(oneLine, area.size.width);
+    ASSERT_LT(oneLine, area.size.width * 2) << "the case needs two lines";
+    atFullWidth.setWrapWidth(area.size.width);
+    EXPECT_EQ(body.size.height, atFullWidth.getContentSize().height) << "no more lines than at the full width";
+    EXPECT_LT(body.size.width, oneLine * 0.6f) << "the lines share the text";
+    EXPECT_NEAR(body.minX() + body.size.width / 2, area.minX() + area.size.width / 2, 1);
+    shot("evenLines");
+}
+
 TEST_F(MessageBox, NoOtherRequestCancelsTheRestartAfterALostConnection) {
     for (const bool isBoxShown : {false, true}) {
         if (isBoxShown) {
@@ -107,8 +126,17 @@ TEST_F(MessageBox, TheLostConnectionShowsOverPromptsAndHiddenNotices) {
     const auto offerPrompt = [] {
         NoticeTipCtrl::instance->addCommandQueue({PromptType::ITEM, 4020101, ItemInfo(4020101, 1)});
     };
-    for (const std::function<void()>& cover :
-         {std::function<void()>(offerPrompt), std::function<void()>(hideNotices)}) {
+    // A box that was already shown keeps its text, but it too must come up, as its button is the way back.
+    const auto askThenHideNotices = [=] {
+        showMessage("earlier");
+        settle();
+        hideNotices();
+    };
+    const struct {
+        std::function<void()> cover;
+        std::string body;
+    } cases[] = {{offerPrompt, config::lang[2]}, {hideNotices, config::lang[2]}, {askThenHideNotices, "earlier"}};
+    for (const auto& [cover, body] : cases) {
         logIn();
         cover();
         settle();
@@ -116,7 +144,7 @@ TEST_F(MessageBox, TheLostConnectionShowsOverPromptsAndHiddenNotices) {
         settle();
         offerPrompt();
         settle();
-        EXPECT_EQ(textOf("body"), config::lang[2]);
+        EXPECT_EQ(textOf("body"), body);
         tap("PopMsgUI/closeButton");
         EXPECT_FALSE(isOpen("PopMsgUI"));
     }
