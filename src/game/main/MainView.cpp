@@ -4,9 +4,11 @@
 #include "data/proto/proto_160.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Text.h"
 #include "game/GameEvent.h"
 #include "game/base/list/RecyclingList.h"
 #include "game/charge/ChargeCtrl.h"
+#include "game/common/CommonName.h"
 #include "game/common/DropItems.h"
 #include "game/effect/EffectCtl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -49,6 +51,25 @@ constexpr int kHangEffect = 30011;
 constexpr int kFindingWayEffect = 30027;
 constexpr int kHangEffectZ = 100;
 constexpr engine::Vec2 kHangEffectPosition{640, 500};
+/// Half the size of the banner's words, and the room kept between them and the role's name.
+constexpr engine::Size kHangEffectHalfSize{90, 22};
+constexpr float kHangEffectGap = 6;
+constexpr float kScreenHeight = 720;
+
+/// The banner's place: its own, unless the role's name stands there, as it does while the role rides or when the
+/// camera stops at the map's edge; then just above the name, as far as the screen allows.
+engine::Vec2 hangEffectPosition() {
+    const CommonName* plate = MainRole::instance ? MainRole::instance->getNameText() : nullptr;
+    if (!plate || !plate->getLayer().isVisibleInTree()) return kHangEffectPosition;
+    const engine::Text& name = plate->getNameText();
+    engine::Rect nameRect = name.getNodeToScreen().bounds({{}, name.getContentSize()});
+    nameRect.size.height = std::max(nameRect.size.height, plate->getContentHei());
+    const engine::Rect banner{kHangEffectPosition - engine::Vec2{kHangEffectHalfSize.width, kHangEffectHalfSize.height},
+                              {kHangEffectHalfSize.width * 2, kHangEffectHalfSize.height * 2}};
+    if (!banner.intersects(nameRect)) return kHangEffectPosition;
+    const float above = nameRect.maxY() + kHangEffectGap + kHangEffectHalfSize.height;
+    return {kHangEffectPosition.x, std::min(above, kScreenHeight - kHangEffectHalfSize.height)};
+}
 
 constexpr double kDropRestSeconds = 1;
 constexpr double kDropFlightSeconds = 2;
@@ -199,14 +220,21 @@ void MainView::updateMapInfo(int mapId) {
 
 void MainView::updateHangEff() {
     _hangEff.reset();
+    removeTimer(&MainView::placeHangEff);
     const OperateCtl& operate = *OperateCtl::instance;
     if (!isOpen() || !(operate.isHang() || operate.isFindingWay())) return;
     _hangEff =
-        EffectCtl::playNormalEff(operate.isHang() ? kHangEffect : kFindingWayEffect, {.position = kHangEffectPosition,
+        EffectCtl::playNormalEff(operate.isHang() ? kHangEffect : kFindingWayEffect, {.position = hangEffectPosition(),
                                                                                       .obj = MainRole::instance.get(),
                                                                                       .parent = getRoot(),
                                                                                       .z = kHangEffectZ,
                                                                                       .isUI = true});
+    // The role climbs and descends the screen where the camera stops, and mounts and dismounts.
+    if (_hangEff) addFrame(1, &MainView::placeHangEff, sys::kRepeat);
+}
+
+void MainView::placeHangEff() {
+    if (Effect* shown = _hangEff.get()) shown->setPosition(hangEffectPosition());
 }
 
 void MainView::showTaskFinishedImg() {

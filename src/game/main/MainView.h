@@ -114,6 +114,7 @@ private:
     void setSlotVisible(HudSlot slot, bool visible);
     void setStrongerVisible(bool visible);
     void syncOperateIconRedPoint(int group, bool show);
+    void placeHangEff();
 
     Panels _panels;
     engine::Handle<MenuSwitch> _menuSwitch;

@@ -1,11 +1,14 @@
 #include "data/cfg/MapData.h"
 #include "data/proto/proto_120.h"
+#include "engine/ui/Text.h"
 #include "game/GameEvent.h"
+#include "game/common/CommonName.h"
 #include "game/common/DropItems.h"
 #include "game/main/ExpDisplay.h"
 #include "game/main/HudScenario.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneConst.h"
+#include "game/scene/livething/MainRole.h"
 #include "support/Children.h"
 #include "support/Items.h"
 
@@ -144,6 +147,31 @@ TEST_F(Hud, AutomaticBattleIsAnnouncedWhileItRuns) {
     OperateCtl::instance->stopHang();
     settle();
     EXPECT_THAT(effectsOn(view().root()), ElementsAre());
+}
+
+TEST_F(Hud, TheAnnouncementStandsClearOfTheRolesNameOnFootOrRiding) {
+    const engine::Rect usual{{550, 478}, {180, 44}};  // its own place
+    int overlaps = 0;
+    for (const bool rides : {false, true}) {
+        setAttrs({{"skin_steed", 2001}, {"status_steed", rides ? 1 : 0}});
+        OperateCtl::instance->doHang();
+        settle();
+        const engine::Text& name = MainRole::instance->getNameText()->getNameText();
+        const engine::Rect nameRect = name.getNodeToScreen().bounds({{}, name.getContentSize()});
+        const std::vector<Effect*> shown = support::childrenOf<Effect>(view().root());
+        ASSERT_EQ(shown.size(), 1u);
+        const engine::Vec2 at = shown[0]->getPosition();
+        if (nameRect.intersects(usual)) {
+            ++overlaps;
+            EXPECT_FALSE(engine::Rect({at.x - 90, at.y - 22}, {180, 44}).intersects(nameRect)) << rides;
+        } else {
+            EXPECT_EQ(at, (engine::Vec2{640, 500})) << rides;
+        }
+        shot(rides ? "announcedOverARider" : "announced");
+        OperateCtl::instance->stopHang();
+        settle();
+    }
+    EXPECT_GT(overlaps, 0) << "neither name comes where the banner usually stands";
 }
 
 TEST_F(Hud, ADropRestsASecondBeforeItFliesAndEndsWithItsScene) {
