@@ -1,10 +1,12 @@
 #include "data/cfg/Lang.h"
+#include "data/proto/proto_166.h"
 #include "engine/ui/ScrollView.h"
 #include "game/GameEvent.h"
 #include "game/bag/BagEvent.h"
 #include "game/bag/BagScenario.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/notice/NoticeEvent.h"
+#include "game/notice/NoticeTipCtrl.h"
 #include "support/Finger.h"
 
 namespace game {
@@ -185,6 +187,35 @@ TEST_F(GiftPanels, WaitForTheMainScreen) {
     settle();
     EXPECT_EQ(offered(), "初入江湖礼包");
     EXPECT_FALSE(isOpen("NoticeGiftPreviewUI"));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(GiftPanels, AtLoginTheOfferTheReachedBannerAndThePromptStandApart) {
+    constexpr int kMountAchievements = 1;  // its first threshold is 4
+    receive(proto::U16601{});
+    receive(proto::U16605{{{kMountAchievements, 4}}});
+    NoticeTipCtrl::instance->addCommandQueue({PromptType::ITEM, 4020101, ItemInfo(4020101, 1)});
+    gain({itemEntry(1, kCostly, 1)});
+    settle();
+
+    const auto onScreen = [this](std::string_view path) {
+        const engine::Node& node = find(path);
+        return node.getNodeToScreen().bounds({{}, node.getContentSize()});
+    };
+    const std::pair<std::string_view, engine::Rect> shown[] = {{"banner", onScreen("GetAchievementView/banner")},
+                                                               {"offer", onScreen("NoticeGiftPreviewUI/giftFrame")},
+                                                               {"prompt", onScreen("NoticeTipUI/bg")}};
+    for (size_t i = 0; i < std::size(shown); ++i) {
+        for (size_t j = i + 1; j < std::size(shown); ++j) {
+            EXPECT_FALSE(shown[i].second.intersects(shown[j].second)) << shown[i].first << " and " << shown[j].first;
+        }
+    }
+    shot("loginPopUps");
 }
 
 }  // namespace
