@@ -48,7 +48,7 @@ TEST_F(ServerTasks, TheChainStartsAtItsFirstTaskAndGoesOnWithEachHandIn) {
     EXPECT_TRUE(ann.takeAll<U15008>().empty());
 }
 
-TEST_F(ServerTasks, AVeteranHoldsTheLastMainTaskWithTheChainBeforeItDone) {
+TEST_F(ServerTasks, AVeteranHoldsTheLastMainTaskWithTheChainBeforeItAndTheSideTasksDone) {
     restart(0, true);
     GameClient ann = play("安");
     ann.send(P15001{});
@@ -67,6 +67,13 @@ TEST_F(ServerTasks, AVeteranHoldsTheLastMainTaskWithTheChainBeforeItDone) {
     EXPECT_THAT(finished, testing::Contains(10001u));
     EXPECT_THAT(finished, testing::Contains(static_cast<uint32_t>(task.prev_id)));
     EXPECT_THAT(finished, testing::Not(testing::Contains(*last)));
+
+    // Nor does it hold the side tasks of the first maps.
+    for (const auto& [id, row] : config::TaskData.DATA1) {
+        if (row.type != config::TaskType::Branch) continue;
+        EXPECT_THAT(held, testing::Not(testing::Contains(static_cast<uint32_t>(id))));
+        EXPECT_THAT(finished, testing::Contains(static_cast<uint32_t>(id)));
+    }
 }
 
 TEST_F(ServerTasks, RingsComeWithTheLevelCountTheirRoundAndSellQuickCompletion) {

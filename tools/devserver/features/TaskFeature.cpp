@@ -59,7 +59,9 @@ class TaskFeature final : public GameFeature {
         TaskBook& book = player.state<TaskBook>();
         if (!book.started) {
             book.started = true;
-            const int first = server().options().veteran ? skipMainChain(book) : kFirstMainTask;
+            const bool isVeteran = server().options().veteran;
+            const int first = isVeteran ? skipMainChain(book) : kFirstMainTask;
+            if (isVeteran) skipSideTasks(book);
             if (config::TaskData.DATA1.find(first)) book.held.push_back({.id = static_cast<uint32_t>(first)});
         }
         handOut(player, false);
@@ -130,6 +132,13 @@ class TaskFeature final : public GameFeature {
             id = task->next_id;
         }
         return id;
+    }
+
+    /// Nor does a veteran find the side tasks of the first maps waiting for it.
+    static void skipSideTasks(TaskBook& book) {
+        for (const auto& [id, task] : config::TaskData.DATA1) {
+            if (task.type == TaskType::Branch && !book.isFinished(id)) book.finished.push_back(id);
+        }
     }
 
     /// Counts one kill or gather for every held task that wants it.
