@@ -67,3 +67,28 @@ TEST_F(Tutorial, AnIdleStepWidensTheTaskListWhileItRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace game;
+using support::Tutorial;
+
+TEST_F(Tutorial, ARewardWindowThatAStepClosesComesBackOnceTheChainEnds) {
+    constexpr int kMetKillTask = 10019;  // handed in on its reward window, from level 19
+    setAttr("role_lev", 19);
+    clickStep(1, GuideTarType::JINZHUAN_MAIN_BTN, GuideArrowDir::DOWN);
+    listUnder(GuideTriggerType::ACT_FASHON, 1);
+    receive(proto::U15002{.task_list = {{.id = kMetKillTask, .value = 1}}});
+    runUntil([] { return isOpen("TaskMainComplateUI"); });
+
+    guide().triggerGuide(GuideTriggerType::ACT_FASHON);
+    settle();
+    EXPECT_FALSE(isOpen("TaskMainComplateUI")) << "the step holds the task and takes its window away";
+    tap(privilegeButton());
+    EXPECT_FALSE(guide().isStopTask());
+    runUntil([] { return isOpen("TaskMainComplateUI"); }, 25);
+    advance(13);  // its countdown
+    EXPECT_EQ(sent<proto::P15007>().task_id, static_cast<uint32_t>(kMetKillTask));
+}
+
+}  // namespace
