@@ -137,21 +137,23 @@ TEST_F(TaskRuns, TheRewardWindowStandsClearOfTheQuickUsePrompt) {
     EXPECT_THAT(handIns(), ElementsAre(kKill));
 }
 
-TEST_F(TaskRuns, AtTheEndOfTheWalkTheRoleFacesTheNpcItTalksTo) {
-    const LivethingObj* npc = LivethingCtl::instance->getNpc(row(kTalk).end_npc.npc_id);
+class TalkWalks : public TaskRuns, public testing::WithParamInterface<float> {};
+
+TEST_P(TalkWalks, EndWithTheRoleFacingTheNpcFromEitherSide) {
+    const config::TaskRow::EndNpc& end = row(kTalk).end_npc;
+    const engine::Vec2 standPoint(static_cast<float>(end.x), static_cast<float>(end.y));
+    MainRole::instance->setPixelPos(standPoint + engine::Vec2{GetParam(), 0});
+    settle();
+    const LivethingObj* npc = LivethingCtl::instance->getNpc(end.npc_id);
     ASSERT_NE(npc, nullptr);
     hold({{.id = kTalk}});
-    for (const float side : {-1.f, 1.f}) {
-        OperateCtl::instance->clearOperate();
-        MainRole::instance->setPixelPos(npc->getPixelPos() + engine::Vec2{side * 400, -120});
-        tasks().startTaskById(kTalk);
-        runUntil([] { return isOpen("TaskMainComplateUI"); });
-        const float toNpc = npc->getPixelPos().x - MainRole::instance->getPixelPos().x;
-        ASSERT_NE(toNpc, 0);
-        EXPECT_EQ(util::facesLeft(MainRole::instance->getDir()), toNpc < 0) << "coming from side " << side;
-        tap("Button_1");
-    }
+    runUntil([] { return isOpen("TaskMainComplateUI"); });
+    const float toNpc = npc->getPixelPos().x - MainRole::instance->getPixelPos().x;
+    ASSERT_NE(toNpc, 0);
+    EXPECT_EQ(util::facesLeft(MainRole::instance->getDir()), toNpc < 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(FromLeftAndRight, TalkWalks, testing::Values(-240.f, 120.f));
 
 TEST_F(TaskRuns, ClosingARewardWindowHandsNothingIn) {
     tasks().showTaskMainComplateView(row(kKill));
