@@ -47,6 +47,8 @@ void LoginView::openViewCallBack() {
     listen(LoginEvent::LOGIN_SERVER_CHANGE, &LoginView::refreshServerInfo);
     refreshServerInfo();
     sys::AudioManager::instance->playBgMusic("create_role");
+    // The frame that runs this is the first to draw the screen; scripts/measure-startup waits for this line.
+    engine::logInfo("login screen shown");
 }
 
 void LoginView::closeViewCallBack() {
