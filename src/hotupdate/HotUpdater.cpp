@@ -75,12 +75,14 @@ void HotUpdater::start(MainGame mainGame) {
 }
 
 HotUpdater::HotUpdater(MainGame mainGame)
-    : _mainGame(std::move(mainGame)), _screen(add<UpdaterScreen>()), _updater(Bridge::instance->getAssetsManager()) {
+    : _mainGame(std::move(mainGame)), _updater(Bridge::instance->getAssetsManager()) {
     setName("hotupdate");
     const auto onLoaded = [self = engine::Handle(*this)](engine::Sheet*) {
         if (self) self->onScreenLoaded();
     };
+    // Asked for before the screen reads its background, so that the two decode at the same time.
     _assetId = SheetLoader::instance->asyncLoad(kCommonSheet, onLoaded, kSheetPriority);
+    _screen = add<UpdaterScreen>();
 }
 
 HotUpdater::~HotUpdater() = default;
