@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include "engine/app/Application.h"
 #include "game/Startup.h"
@@ -56,9 +57,18 @@ void play(const Options& options) {
     if (options.screenshot) application.saveScreenshot(*options.screenshot);
 }
 
+/// Sheets are decoded on worker threads into buffers of many megabytes, which are freed once on the device. glibc
+/// raises its threshold for mapping a block of its own after the first such free, so that later buffers come from
+/// the thread's heap and stay resident when freed: tens of megabytes in a crowd. A fixed threshold gives them back.
+void keepLargeBlocksMapped() {
+    constexpr int kMappedFrom = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
+    keepLargeBlocksMapped();
     Options options;
     CLI::App app("Quillet, an online role-playing game.");
     describe(app, options);
