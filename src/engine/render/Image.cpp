@@ -47,9 +47,18 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     // The decoders set themselves up on first use, which two threads must not do at once.
     [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
-    const Sdl<SDL_Surface> file(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    Sdl<SDL_Surface> file(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (!file) return std::nullopt;
+    // Straight into the image, so that a big sheet is held twice at most while it decodes, not three times.
+    Image image{file->w, file->h, std::vector<Color>(static_cast<size_t>(file->w) * static_cast<size_t>(file->h))};
+    if (SDL_ConvertPixels(file->w, file->h, file->format->format, file->pixels, file->pitch, SDL_PIXELFORMAT_RGBA32,
+                          image.pixels.data(), pitchOf(file->w)) == 0) {
+        return image;
+    }
+    // Pictures with a palette cannot be converted so.
+    image = {};
     const Sdl<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    file.reset();
     if (!rgba) return std::nullopt;
     const auto* first = static_cast<const Color*>(rgba->pixels);  // Rows of four-byte pixels are never padded.
     return Image{rgba->w, rgba->h, {first, first + static_cast<ptrdiff_t>(rgba->w) * rgba->h}};
