@@ -18,8 +18,14 @@ install_missing() {
         echo "This is not Debian, so nothing is installed. The build needs the equivalents of: $*" >&2
         return
     fi
+    # One query for all, as each start of dpkg-query costs a few hundredths of a second.
+    local -A installed=()
+    local status
+    while read -r package status; do
+        [[ $status != installed ]] || installed[$package]=1
+    done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "$@" 2>/dev/null || true)
     for package in "$@"; do
-        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+        [[ -n ${installed[$package]:-} ]] || missing+=("$package")
     done
     ((${#missing[@]} > 0)) || return 0
 
