@@ -135,6 +135,20 @@ TEST_F(Inhabitants, ADoorActsOnlyOnAWholeStay) {
     EXPECT_EQ(sent<proto::P13000>().id, door.id);
 }
 
+// The door waits longer than the walk across its range takes, or a walk to it would end in the next map.
+TEST_F(Inhabitants, AWalkIntoADoorEndsBeforeTheDoorActs) {
+    const Vec2 gate{8940, 2980};
+    receive(proto::U13025{monsterInfo(kDoor, gate - kStartPos)});
+    role().setPixelPos(gate - Vec2{Custom::DOOR_RANGE, 0});
+    bool arrived = false;
+    role().doMove({.target = gate, .callback = [&] { arrived = true; }});
+    runUntil([&] { return arrived || hasSent<proto::P13000>(); }, 5);
+    EXPECT_TRUE(arrived);
+    EXPECT_FALSE(hasSent<proto::P13000>());
+
+    runUntil([&] { return hasSent<proto::P13000>(); }, 5);
+}
+
 TEST_F(Inhabitants, AGatherableIsTappedButATowerBuffIsTakenByComingNear) {
     rowOf(kGatherable).layer_idx = 1;
     LivethingObj& spring = addMonster(kGatherable, {-120, 0});
