@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Allocations.h"
+#include "engine/base/Strings.h"
 #include "engine/text/Label.h"
 #include "support/TestEngine.h"
 #include "sys/Runtime.h"
