@@ -34,7 +34,9 @@ public:
     void free(engine::Owned<T> item) {
         if (!item) return;
         _freeFun(*item);
-        if (getTotalNum() <= _limitNum) return _freeList.push_back(std::move(item));
+        // The list also holds the handles of items destroyed elsewhere, so it is only swept when it looks too long:
+        // sweeping on every return made emptying a crowded scene cost the square of its size.
+        if (_itemList.size() <= _limitNum || getTotalNum() <= _limitNum) return _freeList.push_back(std::move(item));
         std::erase(_itemList, item.get());
     }
 
