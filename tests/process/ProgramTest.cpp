@@ -1,15 +1,23 @@
+#include <set>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::Not;
+
+/// Below this in each channel a pixel counts as dark.
+constexpr uint8_t kDarkLevel = 24;
 
 class ProcessQuillet : public testing::Test {
 protected:
@@ -30,12 +38,31 @@ protected:
     std::string output;
 };
 
-TEST_F(ProcessQuillet, SavesItsLastFrameFromAnyWorkingDirectory) {
-    ASSERT_EQ(run("--frames 3 --screenshot last.png --set IsDebug=true"), 0) << output;
-    const auto image = engine::Image::decode(engine::readFile(folder.path() / "last.png").value());
-    EXPECT_EQ(image.value().width, 1280);
-    EXPECT_EQ(image.value().height, 720);
+TEST_F(ProcessQuillet, DrawsTheLoginScreenFromAnyWorkingDirectory) {
+    support::TempDir serverData;
+    support::ChildProcess server("quillet-devserver", {"--data-dir", serverData.path()});
+    const std::string rootUrl = server.readLine().value();
+    // Enough frames for the updater and the notices' request, with time to spare on a loaded machine.
+    ASSERT_EQ(run(fmt::format("--root-url '{}' --frames 300 --screenshot last.png --set IsDebug=true", rootUrl)), 0)
+        << output;
     EXPECT_TRUE(fs::is_directory(folder.path() / ".local/share/quillet"));
+    EXPECT_THAT(output, Not(ContainsRegex("(^|\\n)[0-9:.]+ E "))) << "errors were logged";
+    EXPECT_THAT(output, Not(HasSubstr("web request failed")));
+
+    // The login screen fills the frame with its pictures; a frame that failed to draw, or the box that says the
+    // server cannot be reached, is dark.
+    const auto image = engine::Image::decode(engine::readFile(folder.path() / "last.png").value()).value();
+    ASSERT_EQ(image.width, 1280);
+    ASSERT_EQ(image.height, 720);
+    std::set<uint32_t> colours;
+    size_t dark = 0;
+    for (const engine::Color& pixel : image.pixels) {
+        colours.insert(uint32_t{pixel.r} << 16 | uint32_t{pixel.g} << 8 | pixel.b);
+        dark += std::max({pixel.r, pixel.g, pixel.b}) < kDarkLevel;
+    }
+    EXPECT_GT(colours.size(), 5000u);
+    EXPECT_LT(static_cast<double>(dark) / static_cast<double>(image.pixels.size()), 0.5);
+    EXPECT_EQ(server.terminate(), 0);
 }
 
 TEST_F(ProcessQuillet, EndsWithAMessageWhenItCannotDoAsAsked) {

@@ -56,7 +56,12 @@ int ChildProcess::wait() {
 }
 
 int ChildProcess::terminate() {
-    if (!_exitCode) kill(_pid, SIGTERM);
+    if (!_exitCode) ::kill(_pid, SIGTERM);
+    return wait();
+}
+
+int ChildProcess::kill() {
+    if (!_exitCode) ::kill(_pid, SIGKILL);
     return wait();
 }
 

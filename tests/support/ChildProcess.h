@@ -21,6 +21,8 @@ public:
     int wait();
     /// Asks it to end, and waits.
     int terminate();
+    /// Ends it at once, as a crash would, and waits.
+    int kill();
 
 private:
     int _pid = 0;

@@ -1,24 +1,56 @@
 #include "support/LiveScenario.h"
 
+#include <csignal>
+
+#include "engine/app/Scheduler.h"
 #include "engine/ui/TextField.h"
+#include "game/guide/GuideArrow.h"
+#include "game/guide/GuideCtrl.h"
 #include "game/login/LoginCtrl.h"
 
 namespace support {
+namespace {
+
+/// The buttons of the showcases of a new function, in the order that a player would choose them.
+constexpr const char* kShowcaseButtons[] = {"FuncOpenUI/receiveButton", "FuncOpenUI/dressButton",
+                                            "FuncOpenUI/useButton", "FuncOpenUI/checkButton"};
+
+}  // namespace
 
 LiveScenario::LiveScenario(std::vector<std::string> serverOptions)
     : Scenario(Network::Real), _serverOptions(std::move(serverOptions)) {
-    _serverOptions.insert(_serverOptions.end(), {"--data-dir", _serverData.path()});
+    const uint16_t gamePort = freePort();
+    uint16_t webPort = freePort();
+    while (webPort == gamePort) webPort = freePort();
+    _serverOptions.insert(_serverOptions.end(), {"--data-dir", _serverData.path(), "--port", std::to_string(gamePort),
+                                                 "--web-port", std::to_string(webPort)});
     startServer();
 }
 
 void LiveScenario::startServer() {
     _server.emplace("quillet-devserver", _serverOptions);
-    settings.set("RootURL", _server->readLine().value());
+    const std::optional<std::string> rootUrl = _server->readLine();
+    if (!rootUrl) engine::fail("the development server ended with {}", _server->wait());
+    settings.set("RootURL", *rootUrl);
 }
 
 void LiveScenario::restartServer() {
     EXPECT_EQ(_server->terminate(), 0);
     startServer();
+}
+
+void LiveScenario::cutServer() {
+    EXPECT_EQ(_server->kill(), 128 + SIGKILL);
+}
+
+void LiveScenario::bringServerBack() {
+    // The web port is in the root address; the game's came with the server list.
+    const std::string rootUrl = settings.get("RootURL");
+    const std::string_view afterHost = std::string_view(rootUrl).substr(rootUrl.rfind(':') + 1);
+    const std::string webPort(afterHost.substr(0, afterHost.find('/')));
+    const game::ServerEntryPtr& server = game::LoginCtrl::instance->getData().getLastServerInfo();
+    if (!server) engine::fail("the client has not chosen a server");
+    startServer({"--port", std::to_string(server->port), "--web-port", webPort});
 }
 
 void LiveScenario::waitFor(std::string_view path) {
@@ -62,6 +94,25 @@ void LiveScenario::playAsNewcomer() {
     registerAccount();
     enterServer();
     createRole();
+}
+
+void LiveScenario::followMainTasks(const std::function<bool()>& done, double seconds) {
+    for (double waited = 0; !done(); waited += engine::kFrameSeconds) {
+        if (waited > seconds) engine::fail("still waiting after {} s; the screen says: {}", seconds, screenText());
+        const game::GuideArrow& arrow = game::GuideCtrl::instance->arrow();
+        if (engine::Node* target = arrow.target(); target && arrow.getParent() && target->isVisibleInTree()) {
+            tap(*target);
+            continue;
+        }
+        const auto button = std::ranges::find_if(kShowcaseButtons, [this](const char* path) { return isShown(path); });
+        if (button != std::end(kShowcaseButtons)) {
+            tap(*button);
+        } else if (isShown("TaskMainComplateUI/btn_1")) {
+            tap("TaskMainComplateUI/btn_1");
+        } else {
+            tick();
+        }
+    }
 }
 
 }  // namespace support

@@ -12,8 +12,12 @@ class LiveScenario : public Scenario {
 protected:
     explicit LiveScenario(std::vector<std::string> serverOptions = {});
 
-    /// Ends the server and starts it again on the same data.
+    /// Ends the server and starts it again on the same data. The next run of the client finds it.
     void restartServer();
+    /// Ends the server at once, as a crash or a cut cable would.
+    void cutServer();
+    /// Starts the server again after `cutServer`, on the same data and on the ports where the client looks for it.
+    void bringServerBack();
     /// Runs frames until that widget shows.
     void waitFor(std::string_view path);
 
@@ -29,8 +33,13 @@ protected:
     /// All four.
     void playAsNewcomer();
 
+    /// Plays on as a newcomer would until `done`, for at most `seconds`: follows the tutorial's arrow, takes what a
+    /// new function's showcase offers and hands in at the reward window, and otherwise leaves the role to run its main
+    /// tasks, walk, fly and fight by itself.
+    void followMainTasks(const std::function<bool()>& done, double seconds);
+
 private:
-    void startServer();
+    void startServer(std::vector<std::string> moreOptions = {});
 
     TempDir _serverData;
     std::vector<std::string> _serverOptions;
