@@ -41,12 +41,9 @@ protected:
     ProcessRoad() : LiveScenario({"--package-dir", package.path()}) {}
 
     /// Opens the bag from the HUD and taps the cell that holds the item. The prompts in the lower right, which offer
-    /// the items that have just come, cover the bag's button; the player closes them first.
+    /// the items that have just come, cover the bag's button, so the player first clears the screen.
     void tapInBag(int baseId) {
-        for (int prompts = 0; prompts < 10 && isShown("NoticeTipUI/closeButton"); ++prompts) {
-            tap("NoticeTipUI/closeButton");
-        }
-        if (isShown("NoticeGiftOpenUI/closeBtn_0")) tap("NoticeGiftOpenUI/closeBtn_0");
+        clearTheScreen();
         tap("MainUI/fun_open_bag");
         waitFor("BagUI/ScrollView");
         for (const auto& cell : find<engine::ScrollView>("BagUI/ScrollView").getContainer().getChildren()) {
@@ -83,10 +80,8 @@ TEST_F(ProcessRoad, ANewcomerPlaysIntoTheSecondMapLosesTheServerAndComesBackToTh
     runUntil([] { return BagCtrl::instance->getItemNum(kStarterGift) == 0; });
     EXPECT_GT(BagCtrl::instance->getItemNum(shoesId), shoes);
     shot("giftOpened");
-    tap("NoticeGiftOpenUI/closeBtn");
-    tap("BagUI/closeButton");
 
-    // The server goes down under the player, and comes back while the notice is up.
+    // The server goes down under the player, with the bag still open, and comes back while the notice is up.
     cutServer();
     waitFor("PopMsgUI/closeButton");
     EXPECT_EQ(textOf("PopMsgUI/body"), config::lang[NoticeCtrl::kConnectionLostText]);

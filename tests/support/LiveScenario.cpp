@@ -19,16 +19,13 @@ constexpr const char* kShowcaseButtons[] = {"FuncOpenUI/receiveButton", "FuncOpe
 
 LiveScenario::LiveScenario(std::vector<std::string> serverOptions)
     : Scenario(Network::Real), _serverOptions(std::move(serverOptions)) {
-    const uint16_t gamePort = freePort();
-    uint16_t webPort = freePort();
-    while (webPort == gamePort) webPort = freePort();
-    _serverOptions.insert(_serverOptions.end(), {"--data-dir", _serverData.path(), "--port", std::to_string(gamePort),
-                                                 "--web-port", std::to_string(webPort)});
+    _serverOptions.insert(_serverOptions.end(), {"--data-dir", _serverData.path()});
     startServer();
 }
 
-void LiveScenario::startServer() {
-    _server.emplace("quillet-devserver", _serverOptions);
+void LiveScenario::startServer(std::vector<std::string> moreOptions) {
+    moreOptions.insert(moreOptions.begin(), _serverOptions.begin(), _serverOptions.end());
+    _server.emplace("quillet-devserver", moreOptions);
     const std::optional<std::string> rootUrl = _server->readLine();
     if (!rootUrl) engine::fail("the development server ended with {}", _server->wait());
     settings.set("RootURL", *rootUrl);
@@ -98,21 +95,48 @@ void LiveScenario::playAsNewcomer() {
 
 void LiveScenario::followMainTasks(const std::function<bool()>& done, double seconds) {
     for (double waited = 0; !done(); waited += engine::kFrameSeconds) {
-        if (waited > seconds) engine::fail("still waiting after {} s; the screen says: {}", seconds, screenText());
+        if (waited > seconds) engine::fail("still waiting after {} s; {}", seconds, describeScreen());
         const game::GuideArrow& arrow = game::GuideCtrl::instance->arrow();
         if (engine::Node* target = arrow.target(); target && arrow.getParent() && target->isVisibleInTree()) {
             tap(*target);
             continue;
         }
-        const auto button = std::ranges::find_if(kShowcaseButtons, [this](const char* path) { return isShown(path); });
-        if (button != std::end(kShowcaseButtons)) {
-            tap(*button);
-        } else if (isShown("TaskMainComplateUI/btn_1")) {
+        if (answerShowcase()) continue;
+        if (isShown("TaskMainComplateUI/btn_1")) {
             tap("TaskMainComplateUI/btn_1");
         } else {
             tick();
         }
     }
+}
+
+bool LiveScenario::answerShowcase() {
+    const auto button = std::ranges::find_if(kShowcaseButtons, [this](const char* path) { return isShown(path); });
+    if (button != std::end(kShowcaseButtons)) {
+        tap(*button);
+        return true;
+    }
+    // The others end by themselves, or sooner at a tap.
+    if (!isShown("FuncOpenUI/block")) return false;
+    tap("FuncOpenUI/block");
+    return true;
+}
+
+void LiveScenario::clearTheScreen() {
+    constexpr double kClearFor = 2;
+    double clear = 0;
+    runUntil([&] {
+        // One at a time, as the next prompt may come up over the one below.
+        bool acted = answerShowcase();
+        for (const char* close : {"NoticeTipUI/closeButton", "NoticeGiftOpenUI/closeBtn_0"}) {
+            if (!acted && isShown(close)) {
+                tap(close);
+                acted = true;
+            }
+        }
+        clear = acted ? 0 : clear + engine::kFrameSeconds;
+        return clear >= kClearFor;
+    });
 }
 
 }  // namespace support

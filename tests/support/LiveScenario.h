@@ -37,8 +37,13 @@ protected:
     /// new function's showcase offers and hands in at the reward window, and otherwise leaves the role to run its main
     /// tasks, walk, fly and fight by itself.
     void followMainTasks(const std::function<bool()>& done, double seconds);
+    /// Answers the showcases and closes the prompts in the lower right until the screen has stayed clear for a while,
+    /// as a player does before opening a window of their own.
+    void clearTheScreen();
 
 private:
+    /// Taps what a showcase of a new function offers, and reports whether there was one.
+    bool answerShowcase();
     void startServer(std::vector<std::string> moreOptions = {});
 
     TempDir _serverData;

@@ -80,6 +80,16 @@ bool isTouchFor(const engine::TouchTarget& target, const Node& node) {
     return isWithin(&target, node) || isItsList;
 }
 
+/// The layout of the open view that holds the node, for messages.
+std::string_view viewOf(const Node& node) {
+    if (sys::ModuleManager::instance) {
+        for (const game::BaseView* view : sys::ModuleManager::instance->getOpenViews()) {
+            if (view->getRoot() && isWithin(&node, *view->getRoot())) return view->getUIName();
+        }
+    }
+    return "the scene";
+}
+
 }  // namespace
 
 TestClient::TestClient(Pixels pixels, Network network) : TestEngine(pixels, network) {
@@ -124,7 +134,7 @@ void TestClient::settle() {
 
 void TestClient::runUntil(const std::function<bool()>& done, double seconds) {
     for (double waited = 0; !done(); waited += engine::kFrameSeconds) {
-        if (waited > seconds) engine::fail("still waiting after {} s; the screen says: {}", seconds, screenText());
+        if (waited > seconds) engine::fail("still waiting after {} s; {}", seconds, describeScreen());
         tick();
     }
 }
@@ -164,6 +174,15 @@ std::string TestClient::screenText() {
     return textsOf(scene());
 }
 
+std::string TestClient::describeScreen() {
+    std::vector<std::string_view> views;
+    if (sys::ModuleManager::instance) {
+        for (const game::BaseView* view : sys::ModuleManager::instance->getOpenViews())
+            views.push_back(view->getUIName());
+    }
+    return fmt::format("the open views are {}; the screen says: {}", fmt::join(views, ", "), screenText());
+}
+
 void TestClient::tap(Node& node) {
     const engine::Vec2 point = node.getNodeToScreen() * node.getContentSize().center();
     if (!node.isVisibleInTree()) engine::fail("\"{}\" is hidden", node.getName());
@@ -172,8 +191,9 @@ void TestClient::tap(Node& node) {
 
     const auto targets = touches().findTargetsAt(point);
     if (std::ranges::none_of(targets, [&](const auto* target) { return isTouchFor(*target, node); })) {
-        engine::fail("a tap on \"{}\" reaches \"{}\"", node.getName(),
-                     targets.empty() ? "nothing" : targets.back()->getName());
+        if (targets.empty()) engine::fail("a tap on \"{}\" reaches nothing", node.getName());
+        engine::fail("a tap on \"{}\" of {} reaches \"{}\" of {}", node.getName(), viewOf(node),
+                     targets.back()->getName(), viewOf(*targets.back()));
     }
     beforeTap();
     tapAt(point);

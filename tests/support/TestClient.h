@@ -150,6 +150,8 @@ public:
     std::string textOf(std::string_view path);
     /// The same for the whole screen.
     std::string screenText();
+    /// The open views and the screen's text, for a message.
+    std::string describeScreen();
 
     /// Touches the widget's middle and settles. Throws when it is hidden, off the screen, disabled or covered.
     void tap(std::string_view path) { tap(requireNode(path)); }

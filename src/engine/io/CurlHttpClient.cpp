@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr long kMaxRedirects = 5;
+constexpr long kFirstErrorStatus = 400;
 constexpr long kBufferBytes = 256 << 10;  // the socket is read once a frame, so each read should take a lot
 
 }  // namespace
@@ -56,6 +57,7 @@ public:
             long status = 0;
             curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
             _response.status = static_cast<int>(status);
+            if (status >= kFirstErrorStatus) logWarning("a web request was answered with {}", status);
             return;
         }
         // The address is left out: its query may hold a secret.
