@@ -46,7 +46,7 @@ TEST_F(ProcessQuillet, DrawsTheLoginScreenFromAnyWorkingDirectory) {
     ASSERT_EQ(run(fmt::format("--root-url '{}' --frames 300 --screenshot last.png --set IsDebug=true", rootUrl)), 0)
         << output;
     EXPECT_TRUE(fs::is_directory(folder.path() / ".local/share/quillet"));
-    EXPECT_THAT(output, Not(ContainsRegex("(^|\\n)[0-9:.]+ E "))) << "errors were logged";
+    EXPECT_THAT(output, Not(ContainsRegex("(^|\n)[0-9:.]+ E "))) << "errors were logged";
     EXPECT_THAT(output, Not(HasSubstr("web request failed")));
 
     // The login screen fills the frame with its pictures; a frame that failed to draw, or the box that says the
