@@ -66,6 +66,8 @@ public:
 
     int getRefCount(std::string_view path) const;
     size_t getRequestCount() const;
+    /// The sheets held, those that only wait for their cache time to pass included.
+    size_t getSheetCount() const { return _assetDict.size(); }
 
     /// Once loaded, this sheet stays for the whole run.
     void addPermanent(std::string path) { _permanentCSprite.insert(std::move(path)); }

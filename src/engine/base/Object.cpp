@@ -1,5 +1,6 @@
 #include "engine/base/Object.h"
 
+#include <atomic>
 #include <vector>
 
 #include "engine/base/Error.h"
@@ -13,7 +14,22 @@ std::vector<std::unique_ptr<Object>>& retired() {
     return objects;
 }
 
+std::atomic<size_t> liveObjects{0};
+
 }  // namespace
+
+Object::Object() {
+    liveObjects.fetch_add(1, std::memory_order_relaxed);
+}
+
+Object::~Object() {
+    _liveness.end();
+    liveObjects.fetch_sub(1, std::memory_order_relaxed);
+}
+
+size_t Object::getLiveCount() {
+    return liveObjects.load(std::memory_order_relaxed);
+}
 
 void Retire::operator()(Object* object) const noexcept {
     retired().emplace_back(object);

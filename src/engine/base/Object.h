@@ -52,10 +52,13 @@ private:
 /// The base of everything that a `Handle` can point to.
 class Object {
 public:
-    Object() = default;
+    Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() { _liveness.end(); }
+    virtual ~Object();
+
+    /// How many objects exist, those let go of but not yet destroyed included: what outlives its owner shows here.
+    static size_t getLiveCount();
 
 protected:
     /// The owner has let go: stop whatever still runs. The object stays intact until the end of the frame.

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/base/Error.h"
 #include "engine/scene/Scene.h"
@@ -12,10 +13,23 @@ struct Node::Attachment {
     std::shared_ptr<void> value;
 };
 
-Node::Node() = default;
+namespace {
+
+std::atomic<size_t> liveNodes{0};
+
+}  // namespace
+
+Node::Node() {
+    liveNodes.fetch_add(1, std::memory_order_relaxed);
+}
 
 Node::~Node() {
     for (const auto& child : _children) child->_parent = nullptr;
+    liveNodes.fetch_sub(1, std::memory_order_relaxed);
+}
+
+size_t Node::getLiveCount() {
+    return liveNodes.load(std::memory_order_relaxed);
 }
 
 void Node::adopt(Owned<Node> child) {

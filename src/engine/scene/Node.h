@@ -32,6 +32,9 @@ public:
     Node();
     ~Node() override;
 
+    /// How many nodes exist, in a tree or not.
+    static size_t getLiveCount();
+
     // The tree
 
     /// Makes a child in place: `auto& icon = cell.add<Sprite>();`

@@ -54,6 +54,7 @@ public:
     void registerProtoCallback(uint16_t id, Handler handler);
     void removeProtoCallback(uint16_t id) { _msgCallbackMap.erase(id); }
     bool hasProtoCallback(uint16_t id) const { return _msgCallbackMap.contains(id); }
+    size_t getProtoCallbackCount() const { return _msgCallbackMap.size(); }
 
     /// Queues a message for the next `loopMsg`.
     void onReceiveProto(proto::AnyMessage message) { _msgList.push_back(std::move(message)); }
