@@ -104,6 +104,12 @@ TestClient::~TestClient() {
     shutDown();
 }
 
+void TestClient::replaceTransport(const std::function<std::unique_ptr<native::Transport>()>& make) {
+    // The transport is the one instance, so the old one goes first.
+    _transport.reset();
+    _transport = make();
+}
+
 void TestClient::shutDown() {
     _startup.reset();
     _bridge.reset();

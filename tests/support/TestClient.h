@@ -116,8 +116,10 @@ public:
 
     // The game server's side
 
-    /// Throws when the network is real.
+    /// Throws when the network is real or the transport replaced.
     ScriptedPeer& peer() const { return dynamic_cast<ScriptedPeer&>(*_transport); }
+    /// Puts the end of a game server that the test holds in place of the scripted peer. Before `boot`.
+    void replaceTransport(const std::function<std::unique_ptr<native::Transport>()>& make);
     /// Delivers a message from the server, and settles.
     void receive(proto::MessageRef message);
     template <proto::ClientMessage P>

@@ -72,6 +72,7 @@ void TestEngine::step() {
     }
     clock().advance(kClockStep);
     _engine.update(kFrameSeconds);
+    if (afterEachFrame) afterEachFrame();
 }
 
 void TestEngine::addContent(std::string_view contentPath, std::string_view bytes) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     void tick(int frames = 1);
     /// Runs frames until `seconds` have passed. Only the last is drawn.
     void advance(double seconds);
+    /// Runs after each frame's update, on the same clock: for a server that the test holds in-process.
+    std::function<void()> afterEachFrame;
 
     /// Puts a file in front of the shipped content, for this engine only.
     void addContent(std::string_view contentPath, std::string_view bytes);

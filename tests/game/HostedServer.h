@@ -1,0 +1,49 @@
+// The development server inside the test's own process, on the test client's virtual clock: its account service answers
+// the client's web requests and its game server the client's connection. For scenarios that need the server's real
+// rules (monsters that fight back and come again, drops, experience, doors) over hours of play that take seconds.
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "data/wire/Message.h"
+#include "devserver/account/AccountService.h"
+#include "devserver/game/GameServer.h"
+#include "support/TempDir.h"
+#include "support/TestClient.h"
+
+namespace game {
+
+class HostedServer {
+public:
+    /// Takes the place of the client's scripted peer; call it before the client boots.
+    explicit HostedServer(support::TestClient& client);
+    ~HostedServer();
+
+    /// Opens the server once the client has booted, since the server reads the tables that the client loads.
+    void start();
+
+    devserver::GameServer& game() { return *_game; }
+    devserver::Store& store() { return *_store; }
+    /// The client's session, or null while it is not connected.
+    devserver::Session* session() const;
+    /// How often the server has sent the client a message of that kind.
+    template <proto::ServerMessage U>
+    int countSent() const {
+        return countSent(U::kName.id);
+    }
+
+private:
+    class Peer;
+
+    int countSent(uint16_t id) const;
+
+    support::TestClient& _client;
+    support::TempDir _folder;
+    std::optional<devserver::Store> _store;
+    std::optional<devserver::GameServer> _game;
+    std::optional<devserver::AccountService> _accounts;
+    Peer* _peer = nullptr;
+};
+
+}  // namespace game
