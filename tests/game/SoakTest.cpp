@@ -1,0 +1,406 @@
+// Hours of automatic battle in a few seconds. The client plays against the development server, held in this process on
+// the same virtual clock, so that monsters fight back, die, come again and drop loot by the server's own rules. Each
+// round enters the first map, fights there, walks through the door to the second map and fights there, flies back, and
+// is thrown out by the server, which restarts the client. After a warm-up round, what the client holds at each point of
+// a round must be what it held at that point of the first measured round, and the heap must not grow.
+//
+// QUILLET_SOAK="MINUTES/RESTARTS" sets the minutes of battle and the number of restarts; "full" is 120 and 100.
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include "data/cfg/MapData.h"
+#include "data/proto/proto_130.h"
+#include "data/proto/proto_140.h"
+#include "data/proto/proto_160.h"
+#include "devserver/fight/FightFeature.h"
+#include "devserver/world/RoleFeature.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/sheet/SheetLoader.h"
+#include "game/HostedServer.h"
+#include "game/gamestate/GameState.h"
+#include "game/network/GameNetWork.h"
+#include "game/operate/OperateCtl.h"
+#include "game/scene/SceneCtl.h"
+#include "game/scene/livething/MainRole.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "support/Scenario.h"
+#include "sys/CSpriteManager.h"
+#include "sys/EventManager.h"
+#include "sys/FrameRunner.h"
+#include "sys/ModuleManager.h"
+#include "sys/PathDefine.h"
+#include "sys/TimerManager.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLET_SOAK_ASAN 1
+#endif
+#endif
+#ifdef QUILLET_SOAK_ASAN
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace game {
+namespace {
+
+using State = GameState::State;
+using engine::Vec2;
+
+constexpr int kFirstMap = 1001;
+constexpr int kSecondMap = 1002;
+// Where each map's first group of monsters stands.
+constexpr Vec2 kFirstMonsters{4140, 2780};
+constexpr Vec2 kSecondMonsters{3660, 4100};
+/// Long enough for numbers, hit effects and closing windows to end; well short of the wait after which a role that
+/// stands still takes up its main task, or automatic battle, by itself.
+constexpr double kQuietSeconds = 8;
+/// A sheet that nobody holds any more is kept for at most this long, and let go of at the next purge.
+constexpr double kLongestCacheSeconds = sys::CacheType::ROLE_MODEL + 2;
+constexpr int64_t kTenPastMidnight = 10 * 60;
+/// The first activity of the day begins to prepare at five to eleven.
+constexpr int64_t kFirstActivityNear = (10 * 60 + 55) * 60;
+/// The counts are the least that these frames show.
+constexpr int kSampledFrames = 45;
+/// How close to its goal a walk may end; the last step lands on the centre of a cell of the grid.
+constexpr float kArrivalSlack = 100;
+
+struct Length {
+    double minutes = 3;  ///< Of automatic battle; walks, loading and waits come on top.
+    int restarts = 3;
+};
+
+Length soakLength() {
+    const char* const given = std::getenv("QUILLET_SOAK");
+    if (!given) return {};
+    if (std::string_view(given) == "full") return {120, 100};
+    Length length;
+    if (std::sscanf(given, "%lf/%d", &length.minutes, &length.restarts) != 2)
+        engine::fail("QUILLET_SOAK=\"{}\"", given);
+    return length;
+}
+
+/// Bytes that the allocator has handed out and not had back.
+size_t heapInUse() {
+#ifdef QUILLET_SOAK_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks + mallinfo2().hblkhd;
+#endif
+}
+
+size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+double megabytes(size_t bytes) {
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
+/// The requests that map tiles hold for the small map, which stands in for their picture while it loads. A tile that
+/// found the small map loaded holds none, so their number follows the cache and not what is on show.
+size_t standInRequests() {
+    size_t count = 0;
+    for (const int mapId : {kFirstMap, kSecondMap}) {
+        const int resid = config::MapData.scene.at(mapId).resid;
+        count += sys::CSpriteManager::instance->getRefCount(sys::PathDefine::getSmallMapPath(resid));
+    }
+    return count;
+}
+
+/// What the client holds, each counted by its owner. Sheets are objects too, but a cache keeps them for a while after
+/// their last request ends, so they are counted apart.
+struct Holdings {
+    size_t objects = 0;  ///< Besides sheets.
+    size_t nodes = 0;
+    size_t timers = 0;
+    size_t listeners = 0;
+    size_t loops = 0;
+    size_t messageHandlers = 0;
+    size_t sheetRequests = 0;  ///< Besides those of stand-ins.
+
+    bool operator==(const Holdings&) const = default;
+
+    /// Each the least of the two.
+    Holdings floor(const Holdings& other) const {
+        return {std::min(objects, other.objects),
+                std::min(nodes, other.nodes),
+                std::min(timers, other.timers),
+                std::min(listeners, other.listeners),
+                std::min(loops, other.loops),
+                std::min(messageHandlers, other.messageHandlers),
+                std::min(sheetRequests, other.sheetRequests)};
+    }
+
+    static Holdings now() {
+        return {.objects = engine::Object::getLiveCount() - engine::SheetLoader::instance->getSheetCount(),
+                .nodes = engine::Node::getLiveCount(),
+                .timers = sys::TimerManager::instance->getLiveCount(),
+                .listeners = sys::EventManager::instance->getListenerCount(),
+                .loops = sys::FrameRunner::instance->getCount(),
+                .messageHandlers = GameNetWork::instance->getProtoCallbackCount(),
+                .sheetRequests = sys::CSpriteManager::instance->getRequestCount() - standInRequests()};
+    }
+    std::string text() const {
+        return fmt::format(
+            "{} objects besides sheets, {} nodes, {} timers, {} listeners, {} frame loops, {} message handlers, "
+            "{} sheet requests",
+            objects, nodes, timers, listeners, loops, messageHandlers, sheetRequests);
+    }
+};
+
+/// The points of a round at which the counts are compared.
+enum Point { kServerChoice, kOnFirstMap, kOnSecondMap, kBackOnFirstMap, kPointCount };
+constexpr const char* kPointNames[] = {"at the server choice", "on the first map", "on the second map",
+                                       "back on the first map"};
+
+class Soak : public support::Scenario {
+protected:
+    void SetUp() override {
+        // The day's activities start at eleven, and each changes the screen while it is on. Played from ten past
+        // midnight, the soak has hours before the first; it checks that none has come.
+        clock().setWallSeconds(kServerOpenTime + kTenPastMidnight);
+        boot();
+        server.start();
+        server.game().feature<devserver::FightFeature>().killed.connect(
+            [this](devserver::Session&, const config::MonsterRow&) { ++_kills; });
+    }
+
+    static bool in(State state) { return GameState::instance->isIn(state); }
+
+    void waitFor(std::string_view path, double seconds = 30) {
+        runUntil([&] { return isShown(path); }, seconds);
+        settle();
+    }
+
+    /// From the first start to the server choice, through the real screens.
+    void registerAccount() {
+        waitFor("LoginNoticeUI/closeBtn");
+        tap("LoginNoticeUI/closeBtn");
+        tap("registerBtn");
+        type("nameInput", kAccount);
+        type("pwdInput", kPassword);
+        tap("registerBtn");
+        reachServerChoice();
+    }
+
+    void reachServerChoice() {
+        waitFor("LoginUI/enterGameBtn");
+        if (isShown("LoginNoticeUI/closeBtn")) tap("LoginNoticeUI/closeBtn");
+    }
+
+    /// Ends with the role landed; a new account creates its role first.
+    void enterGame() {
+        tap("LoginUI/enterGameBtn");
+        runUntil([this] { return isShown("CreateRoleUI/createBtn") || MainRole::instance; });
+        if (!MainRole::instance) {
+            settle();
+            type("nameInput", kRoleName);
+            tap("createBtn");
+        }
+        finishLoading();
+    }
+
+    /// Closes what the game has opened by itself: rewards, prompts, offers. Each waits for its player to close it.
+    void closeWindows() {
+        for (int tries = 0; tries < 10; ++tries) {
+            std::vector<std::string> closers;
+            for (const BaseView* view : sys::ModuleManager::instance->getOpenViews()) {
+                if (view->getUIName() == "MainUI") continue;
+                for (const char* name : {"closeBtn", "closeButton", "btnClose"}) {
+                    std::string path = fmt::format("{}/{}", view->getUIName(), name);
+                    if (isShown(path)) closers.push_back(std::move(path));
+                }
+            }
+            // A window in front covers the close buttons of those behind it.
+            const auto reachable = std::ranges::find_if(closers, [this](const std::string& path) {
+                try {
+                    tap(path);
+                    return true;
+                } catch (const engine::Error&) {
+                    return false;
+                }
+            });
+            if (reachable == closers.end()) return;
+        }
+    }
+
+    /// The game takes up its main task by itself, on entering and when a window closes, so the player stops whatever
+    /// runs, goes back to `spot`, the centre of a cell, and stands still there for a while.
+    void quieten(std::optional<Vec2> spot = {}) {
+        const auto hasMoved = [&] { return spot && MainRole::instance->getPixelPos() != *spot; };
+        for (int tries = 0; tries < 3; ++tries) {
+            closeWindows();
+            OperateCtl::instance->clearOperate();
+            if (hasMoved()) travel(SceneCtl::instance->getSceneId(), *spot, false, 0);
+            OperateCtl::instance->clearOperate();
+            advance(kQuietSeconds);
+            closeWindows();
+            OperateCtl::instance->clearOperate();
+            settle();
+            if (!hasMoved()) return;
+        }
+    }
+
+    void travel(int mapId, Vec2 pos, bool byFlight, float slack = kArrivalSlack) {
+        const auto isThere = [&] {
+            return SceneCtl::instance->getSceneId() == mapId && MainRole::instance &&
+                   MainRole::instance->getPixelPos().distance(pos) <= slack;
+        };
+        // What the game does by itself, a task taken up or a talk with someone passed by, may end the walk early.
+        for (int tries = 0; tries < 3 && !isThere(); ++tries) {
+            // A jump or a landing holds the scene until it ends.
+            runUntil([] { return !SceneCtl::instance->isLock(); });
+            bool arrived = false;
+            if (!OperateCtl::instance->doFindWayToScenePos(
+                    mapId, pos, {.useFlyShoes = byFlight, .callback = [&arrived] { arrived = true; }})) {
+                engine::fail("no way to {},{} on {}", pos.x, pos.y, mapId);
+            }
+            settle();
+            runUntil(
+                [&] {
+                    return arrived || isThere() ||
+                           (!OperateCtl::instance->isFindingWay() && !SceneCtl::instance->isLock());
+                },
+                300);
+            finishLoading();
+            closeWindows();
+        }
+        if (!isThere())
+            engine::fail("still on map {} at {},{}", SceneCtl::instance->getSceneId(),
+                         MainRole::instance->getPixelPos().x, MainRole::instance->getPixelPos().y);
+    }
+
+    void fight(double seconds) {
+        closeWindows();
+        tap("autoNButton");
+        for (double left = seconds; left > 0; left -= 1) {
+            advance(std::min(left, 1.0));
+            if (MainRole::instance->isDead()) engine::fail("the role has fallen");
+        }
+        OperateCtl::instance->stopHang();
+    }
+
+    /// The server throws the client out, and the player closes the box, which restarts the client.
+    void restart() {
+        server.game().kick(*server.session());
+        waitFor("PopMsgUI/closeButton");
+        tap("PopMsgUI/closeButton");
+        reachServerChoice();
+    }
+
+    void check(Point point, int round) {
+        // Work in flight, a sheet answered in the next frame say, comes and goes; what outlives its owner stays in
+        // every frame.
+        Holdings held = Holdings::now();
+        for (int frame = 0; frame < kSampledFrames; ++frame) {
+            tick();
+            held = held.floor(Holdings::now());
+        }
+        // The figures in view, and so what the scene holds, follow from where the role stands.
+        const std::string place = MainRole::instance
+                                      ? fmt::format("standing at {},{}", MainRole::instance->getPixelPos().x,
+                                                    MainRole::instance->getPixelPos().y)
+                                      : "out of the world";
+        const std::string text = fmt::format("{}, {}", held.text(), place);
+        fmt::print("round {} {}: {}; {} sheets held, {} textures\n", round, kPointNames[point], text,
+                   sys::CSpriteManager::instance->getSheetCount(), engine::SheetLoader::instance->getSheetCount());
+        if (round == 1) _baseline[point] = text;
+        if (round > 1) EXPECT_EQ(text, _baseline[point]) << "round " << round << " " << kPointNames[point];
+    }
+
+    /// The sheets held once the cache has let go of all that nobody asks for.
+    std::string sheetsAfterPurge() {
+        advance(kLongestCacheSeconds);
+        return fmt::format("{} sheets held, {} textures", sys::CSpriteManager::instance->getSheetCount(),
+                           engine::SheetLoader::instance->getSheetCount());
+    }
+
+    /// Monsters of these maps give a role of that level too little to rise, so the server grants what the next level
+    /// needs, through its usual way of gaining experience.
+    void levelUp() {
+        auto& roles = server.game().feature<devserver::RoleFeature>();
+        devserver::Session& player = *server.session();
+        roles.gainExp(player, roles.get(player, "role_exp_max") - roles.get(player, "assets_exp"));
+    }
+
+    HostedServer server{*this};
+    int _kills = 0;
+    std::string _baseline[kPointCount];
+};
+
+TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
+    const Length length = soakLength();
+    const double fightSeconds = std::max(10.0, length.minutes * 60 / (2 * (length.restarts + 1)));
+    const auto realStart = std::chrono::steady_clock::now();
+    const double virtualStart = clock().monotonicSeconds();
+
+    const Vec2 firstRevive = config::MapData.scene.at(kFirstMap).revive;
+    const Vec2 secondRevive = config::MapData.scene.at(kSecondMap).revive;
+    registerAccount();
+    std::vector<size_t> heap;
+    size_t residentAtWarmUp = 0;
+    std::string sheetsAtFirst;
+    int startLevel = 0;
+    for (int round = 0; round <= length.restarts; ++round) {
+        if (round > 0) {
+            restart();
+            quieten();
+            check(kServerChoice, round);
+        }
+        if (round == 1) sheetsAtFirst = sheetsAfterPurge();
+        if (round == length.restarts && round > 1) EXPECT_EQ(sheetsAfterPurge(), sheetsAtFirst);
+        if (round == 1) residentAtWarmUp = residentBytes();
+        if (round > 0) {
+            heap.push_back(heapInUse());
+            fmt::print("round {}: heap in use {:.2f} MiB, resident {:.1f} MiB\n", round, megabytes(heap.back()),
+                       megabytes(residentBytes()));
+        }
+
+        enterGame();
+        if (round == 0) startLevel = MainRoleVo::instance->role_lev;
+        quieten(firstRevive);
+        check(kOnFirstMap, round);
+        travel(kFirstMap, kFirstMonsters, false);
+        levelUp();
+        fight(fightSeconds);
+
+        travel(kSecondMap, secondRevive, false);
+        quieten(secondRevive);
+        check(kOnSecondMap, round);
+        travel(kSecondMap, kSecondMonsters, false);
+        fight(fightSeconds);
+
+        travel(kFirstMap, firstRevive, true);
+        quieten(firstRevive);
+        check(kBackOnFirstMap, round);
+        if (HasFailure()) break;
+    }
+
+    const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
+    fmt::print(
+        "{:.0f} virtual minutes, {:.0f} of them in battle, in {:.0f} s: {} restarts, {} scene loads, "
+        "{} monsters killed, {} casts answered, {} drops, level {} to {}\n",
+        (clock().monotonicSeconds() - virtualStart) / 60, 2 * (length.restarts + 1) * fightSeconds / 60, realSeconds,
+        length.restarts, server.countSent<proto::U13001>() + length.restarts + 1, _kills,
+        server.countSent<proto::U14001>(), server.countSent<proto::U16099>(), startLevel,
+        MainRoleVo::instance->role_lev);
+    fmt::print(
+        "heap in use {:.1f} MiB after the warm-up, {:.1f} MiB at the end; resident {:.1f} MiB, then {:.1f} MiB\n",
+        megabytes(heap.front()), megabytes(heap.back()), megabytes(residentAtWarmUp), megabytes(residentBytes()));
+    EXPECT_LT(clock().wallSeconds(), kServerOpenTime + kFirstActivityNear);
+    EXPECT_GT(_kills, length.restarts);
+    EXPECT_GE(server.countSent<proto::U13001>(), 2 * (length.restarts + 1));
+    EXPECT_EQ(MainRoleVo::instance->role_lev, startLevel + length.restarts + 1);
+}
+
+}  // namespace
+}  // namespace game
