@@ -24,6 +24,7 @@
 #include "game/gamestate/GameState.h"
 #include "game/jump/JumpManager.h"
 #include "game/main/MainView.h"
+#include "game/scene/SceneCtl.h"
 #include "support/Finger.h"
 #include "support/InGame.h"
 #include "support/Scrambler.h"

@@ -2,11 +2,14 @@
 // world" in TestClient.h for filling it.
 #pragma once
 
-#include "game/scene/SceneCtl.h"
-#include "game/scene/livething/LivethingCtl.h"
-#include "game/scene/livething/MainRole.h"
-#include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/Scenario.h"
+
+namespace game {
+class LivethingCtl;
+class MainRole;
+struct MainRoleVo;
+class SceneCtl;
+}  // namespace game
 
 namespace support {
 
@@ -27,10 +30,11 @@ protected:
         peer().clearSent();
     }
 
-    static game::MainRole& role() { return *game::MainRole::instance; }
-    static game::MainRoleVo& roleVo() { return *game::MainRoleVo::instance; }
-    static game::LivethingCtl& figures() { return *game::LivethingCtl::instance; }
-    static game::SceneCtl& sceneCtl() { return *game::SceneCtl::instance; }
+    // A test that uses one of these includes its header.
+    static game::MainRole& role();
+    static game::MainRoleVo& roleVo();
+    static game::LivethingCtl& figures();
+    static game::SceneCtl& sceneCtl();
 };
 
 }  // namespace support

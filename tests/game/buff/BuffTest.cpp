@@ -1,6 +1,8 @@
 #include "data/proto/proto_130.h"
 #include "game/buff/BuffCtrl.h"
 #include "game/effect/Effect.h"
+#include "game/scene/livething/MainRole.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/InGame.h"
 
 namespace game {

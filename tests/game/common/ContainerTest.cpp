@@ -5,6 +5,7 @@
 #include "game/common/TabHost.h"
 #include "game/common/TabPage.h"
 #include "game/main/MainEvent.h"
+#include "game/scene/SceneCtl.h"
 #include "support/Finger.h"
 #include "support/InGame.h"
 #include "util/tools/RedPoint.h"

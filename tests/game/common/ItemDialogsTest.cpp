@@ -4,6 +4,8 @@
 #include "game/common/DiscardPanel.h"
 #include "game/common/DropItems.h"
 #include "game/common/NumPanel.h"
+#include "game/scene/SceneCtl.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tools/Alerts.h"
 #include "support/Finger.h"
 

@@ -2,6 +2,8 @@
 #include "game/conceal/ConcealCtrl.h"
 #include "game/conceal/ConcealEvent.h"
 #include "game/scene/Scene.h"
+#include "game/scene/SceneCtl.h"
+#include "game/scene/livething/MainRole.h"
 #include "support/InGame.h"
 #include "sys/Globals.h"
 #include "sys/LayerManager.h"

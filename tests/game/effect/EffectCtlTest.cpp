@@ -1,5 +1,8 @@
 #include "data/cfg/EffectData.h"
 #include "game/effect/EffectCtl.h"
+#include "game/scene/SceneCtl.h"
+#include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/MainRole.h"
 #include "support/Children.h"
 #include "support/InGame.h"
 #include "sys/CSpriteManager.h"

@@ -8,6 +8,8 @@
 #include "game/fight/SkillEvent.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/Aerobat.h"
+#include "game/scene/livething/MainRole.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/InGame.h"
 
 namespace game {

@@ -6,6 +6,8 @@
 #include "game/guide/GuideScenario.h"
 #include "game/guide/GuideTipsCtrl.h"
 #include "game/main/MainEvent.h"
+#include "game/scene/SceneCtl.h"
+#include "game/scene/livething/MainRole.h"
 #include "game/task/TaskEvent.h"
 #include "sys/Globals.h"
 

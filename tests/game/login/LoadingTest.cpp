@@ -2,7 +2,9 @@
 #include "data/proto/proto_130.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/login/LoadingCtrl.h"
+#include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
+#include "game/scene/livething/MainRole.h"
 #include "support/InGame.h"
 #include "sys/CSpriteManager.h"
 

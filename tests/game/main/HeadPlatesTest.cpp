@@ -8,6 +8,8 @@
 #include "game/main/MainCtrl.h"
 #include "game/main/MainView.h"
 #include "game/main/RolePanel.h"
+#include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/MainRole.h"
 #include "support/Children.h"
 #include "support/Finger.h"
 #include "support/InGame.h"

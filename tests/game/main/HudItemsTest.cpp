@@ -6,6 +6,7 @@
 #include "game/main/InputPanelCtrl.h"
 #include "game/main/StrongBtnItem.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/livething/MainRole.h"
 #include "sys/Globals.h"
 #include "sys/Time.h"
 

@@ -27,12 +27,15 @@ TEST_F(ActivityIcons, RowsGrowLeftwardsInTheirOrderAndCloseUp) {
         icon.setContentSize({70, 70});
         rows.add(icon, pos, pos > 20 ? 12 : 0);
     }
-    for (const auto& [name, place] :
-         {std::pair{"3", Vec2{500, 200}}, {"12", {420, 200}}, {"22", {500, 100}}, {"25", {420, 88}}, {"31", {}}}) {
+    for (const auto& [name, place] : {std::pair{"3", engine::Vec2{500, 200}},
+                                      {"12", {420, 200}},
+                                      {"22", {500, 100}},
+                                      {"25", {420, 88}},
+                                      {"31", {}}}) {
         EXPECT_EQ(rows.find(name)->getPosition(), place) << name;
     }
     rows.remove("3");
-    EXPECT_EQ(rows.find("12")->getPosition(), (Vec2{500, 200}));
+    EXPECT_EQ(rows.find("12")->getPosition(), (engine::Vec2{500, 200}));
 }
 
 TEST_F(ActivityIcons, FoldingKeepsTheChosenIconsAndComesByItselfAtHighLevels) {

@@ -8,6 +8,7 @@
 #include "game/main/HudScenario.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneConst.h"
+#include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "support/Children.h"
 #include "support/Items.h"

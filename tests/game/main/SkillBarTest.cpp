@@ -5,6 +5,7 @@
 #include "game/main/MainEvent.h"
 #include "game/main/Rocker.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/livething/MainRole.h"
 #include "support/Finger.h"
 #include "support/InGame.h"
 #include "sys/Globals.h"

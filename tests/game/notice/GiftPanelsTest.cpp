@@ -7,6 +7,7 @@
 #include "game/notice/NoticeCtrl.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeTipCtrl.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/Finger.h"
 
 namespace game {

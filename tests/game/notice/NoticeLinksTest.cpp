@@ -2,6 +2,7 @@
 #include "data/proto/proto_100.h"
 #include "game/common/GameItem.h"
 #include "game/notice/Notices.h"
+#include "game/scene/livething/MainRole.h"
 #include "support/Children.h"
 #include "support/Finger.h"
 #include "support/InGame.h"

@@ -6,6 +6,8 @@
 #include "game/guide/GuideEvent.h"
 #include "game/main/MainView.h"
 #include "game/operate/OperateScenario.h"
+#include "game/scene/SceneCtl.h"
+#include "game/scene/livething/MainRole.h"
 #include "sys/Time.h"
 
 namespace game {

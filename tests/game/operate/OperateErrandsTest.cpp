@@ -2,6 +2,8 @@
 #include "data/cfg/TaskData.h"
 #include "data/proto/proto_140.h"
 #include "game/operate/OperateScenario.h"
+#include "game/scene/livething/MainRole.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
 
 namespace game {
 namespace {

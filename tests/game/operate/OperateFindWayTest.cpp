@@ -1,6 +1,7 @@
 #include "data/proto/proto_110.h"
 #include "data/proto/proto_120.h"
 #include "game/operate/OperateScenario.h"
+#include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/scene/map/MapEvent.h"
 

@@ -8,6 +8,7 @@
 #include "data/table/Table.h"
 #include "game/guild/war/GuildWarCtrl.h"
 #include "game/operate/OperateScenario.h"
+#include "game/scene/livething/MainRole.h"
 
 namespace game {
 namespace {

@@ -4,6 +4,7 @@
 #include "data/proto/proto_130.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneEvent.h"
+#include "game/scene/livething/MainRole.h"
 #include "support/Finger.h"
 #include "support/InGame.h"
 

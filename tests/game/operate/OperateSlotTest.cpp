@@ -1,5 +1,6 @@
 #include "game/operate/OperateScenario.h"
 #include "game/operate/OperateSequence.h"
+#include "game/scene/SceneCtl.h"
 
 namespace game {
 namespace {

@@ -5,6 +5,8 @@
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/camera/CameraCtl.h"
+#include "game/scene/livething/MainRole.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/InGame.h"
 #include "support/Items.h"
 

@@ -1,5 +1,7 @@
 #include "data/cfg/MapData.h"
 #include "data/proto/proto_120.h"
+#include "game/scene/SceneCtl.h"
+#include "game/scene/livething/MainRole.h"
 #include "support/InGame.h"
 
 namespace game {

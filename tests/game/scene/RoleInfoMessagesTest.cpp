@@ -1,6 +1,9 @@
 #include "data/cfg/AttrData.h"
 #include "data/proto/proto_120.h"
 #include "game/scene/RoleInfoEvent.h"
+#include "game/scene/SceneCtl.h"
+#include "game/scene/livething/MainRole.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/InGame.h"
 
 namespace game {

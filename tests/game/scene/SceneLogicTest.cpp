@@ -1,5 +1,6 @@
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
+#include "game/scene/livething/MainRole.h"
 #include "support/InGame.h"
 
 namespace game {

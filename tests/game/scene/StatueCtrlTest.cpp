@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/CommonName.h"
 #include "game/scene/StatueCtrl.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/Statue.h"
 #include "support/InGame.h"
 #include "util/ColorTools.h"

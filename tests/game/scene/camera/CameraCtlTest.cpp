@@ -1,10 +1,15 @@
 #include "data/proto/proto_130.h"
+#include "game/scene/SceneConst.h"
+#include "game/scene/SceneCtl.h"
 #include "game/scene/camera/CameraCtl.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
 
 namespace game {
 namespace {
+
+using engine::Vec2;
 
 class WorldCamera : public support::InGame {
 protected:

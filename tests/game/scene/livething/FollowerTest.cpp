@@ -5,6 +5,8 @@
 #include "game/conceal/ConcealCtrl.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/scene/livething/Aerobat.h"
+#include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/Pet.h"
 #include "support/InGame.h"
 #include "sys/Globals.h"

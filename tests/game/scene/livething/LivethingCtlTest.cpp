@@ -2,6 +2,8 @@
 #include "data/cfg/SkillData.h"
 #include "data/proto/proto_130.h"
 #include "data/table/Table.h"
+#include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/MainRole.h"
 #include "support/InGame.h"
 
 namespace game {

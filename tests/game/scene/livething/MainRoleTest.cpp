@@ -4,6 +4,7 @@
 #include "game/notice/NoticeEvent.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/RoleStatusEvent.h"
+#include "game/scene/livething/MainRole.h"
 #include "support/InGame.h"
 #include "sys/Globals.h"
 

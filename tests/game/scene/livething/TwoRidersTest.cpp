@@ -1,5 +1,6 @@
 #include "data/cfg/MountData.h"
 #include "data/proto/proto_130.h"
+#include "game/scene/livething/MainRole.h"
 #include "support/InGame.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "data/cfg/MapData.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/livething/MainRole.h"
 #include "support/InGame.h"
 
 namespace game {

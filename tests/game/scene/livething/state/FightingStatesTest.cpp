@@ -5,6 +5,8 @@
 #include "game/conceal/ConcealCtrl.h"
 #include "game/effect/Effect.h"
 #include "game/fight/blood/BloodText.h"
+#include "game/scene/SceneCtl.h"
+#include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/ObjAttrEvent.h"
 #include "support/Children.h"
 #include "support/InGame.h"

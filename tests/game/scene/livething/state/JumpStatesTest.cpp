@@ -1,4 +1,5 @@
 #include "data/proto/proto_130.h"
+#include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/state/StateJumpUp.h"
 #include "support/InGame.h"
 

@@ -1,5 +1,8 @@
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
+#include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/MainRole.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
 
