@@ -28,6 +28,7 @@
 #include "support/Finger.h"
 #include "support/InGame.h"
 #include "support/Scrambler.h"
+#include "sys/ModuleManager.h"
 
 namespace game {
 namespace {

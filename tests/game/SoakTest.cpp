@@ -23,6 +23,7 @@
 #include "engine/scene/Node.h"
 #include "engine/sheet/SheetLoader.h"
 #include "game/HostedServer.h"
+#include "game/base/BaseView.h"
 #include "game/gamestate/GameState.h"
 #include "game/network/GameNetWork.h"
 #include "game/operate/OperateCtl.h"

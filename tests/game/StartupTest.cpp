@@ -8,6 +8,7 @@
 #include "support/UpdateSite.h"
 #include "sys/CSpriteManager.h"
 #include "sys/Globals.h"
+#include "sys/ModuleManager.h"
 #include "sys/PoolManager.h"
 #include "sys/TimerManager.h"
 

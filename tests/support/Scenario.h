@@ -9,9 +9,7 @@
 
 #include <gmock/gmock.h>
 
-#include "game/base/BaseView.h"
 #include "support/TestClient.h"
-#include "sys/ModuleManager.h"
 
 namespace support {
 
@@ -28,27 +26,13 @@ protected:
     }
 
     /// Leaves a picture of this moment too.
-    void shot(std::string_view name) {
-        if (!shotFolder()) return;
-        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-        std::filesystem::create_directories(shotFolder());
-        const std::string file = fmt::format("{}--{}.{}.png", name, test.test_suite_name(), test.name());
-        screenshot().savePng(std::filesystem::path(shotFolder()) / engine::replaceAll(file, "/", "-"));
-    }
+    void shot(std::string_view name);
 
 private:
     static const char* shotFolder() { return std::getenv("QUILLET_SHOTS"); }
 
     void beforeTap() override { shootOpenViews(); }
-
-    void shootOpenViews() {
-        if (!shotFolder() || !sys::ModuleManager::instance) return;
-        const auto& views = sys::ModuleManager::instance->getOpenViews();
-        for (const game::BaseView* view : views) {
-            const bool isNew = _shotViews.emplace(view->getUIName()).second;
-            if (isNew || view == views.back()) shot(view->getUIName());
-        }
-    }
+    void shootOpenViews();
 
     std::set<std::string> _shotViews;
 };

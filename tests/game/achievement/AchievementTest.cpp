@@ -12,6 +12,7 @@
 #include "game/meiren/MeiRenEvent.h"
 #include "game/notice/NoticeEvent.h"
 #include "support/InGame.h"
+#include "sys/ModuleManager.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/bag/BagItem.h"
 #include "support/Finger.h"
+#include "sys/LayerManager.h"
 
 namespace game {
 namespace {

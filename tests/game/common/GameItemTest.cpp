@@ -7,6 +7,7 @@
 #include "game/common/RewardRow.h"
 #include "game/common/SmallGameItem.h"
 #include "support/Children.h"
+#include "sys/LayerManager.h"
 
 namespace game {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/common/ShowTemplate.h"
 #include "support/InGame.h"
+#include "sys/LayerManager.h"
 
 namespace game {
 namespace {

@@ -3,6 +3,7 @@
 #include "game/common/RoundBtn.h"
 #include "game/skill/SkillIcon.h"
 #include "support/InGame.h"
+#include "sys/LayerManager.h"
 
 namespace game {
 namespace {

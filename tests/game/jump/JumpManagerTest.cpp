@@ -1,5 +1,6 @@
 #include "data/cfg/FunOpenData.h"
 #include "data/cfg/TaskData.h"
+#include "game/base/BaseView.h"
 #include "game/jump/JumpManager.h"
 #include "game/notice/NoticeScenario.h"
 

@@ -3,6 +3,7 @@
 #include "game/chat/ChatEvent.h"
 #include "game/notice/NoticeScenario.h"
 #include "game/scene/RoleInfoEvent.h"
+#include "sys/LayerManager.h"
 
 namespace game {
 namespace {

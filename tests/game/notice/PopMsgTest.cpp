@@ -3,6 +3,7 @@
 #include "game/gamestate/GameState.h"
 #include "game/notice/NoticeScenario.h"
 #include "game/notice/NoticeTipCtrl.h"
+#include "sys/LayerManager.h"
 #include "util/RichTextEx.h"
 
 namespace game {

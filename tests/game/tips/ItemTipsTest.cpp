@@ -8,6 +8,7 @@
 #include "game/tips/RolledAttrs.h"
 #include "game/tips/TipCtrl.h"
 #include "support/Finger.h"
+#include "sys/ModuleManager.h"
 
 namespace game {
 namespace {

@@ -9,6 +9,7 @@
 #include "game/tools/Costs.h"
 #include "game/tools/MapTiles.h"
 #include "game/tools/UIModel.h"
+#include "sys/LayerManager.h"
 #include "sys/Time.h"
 #include "util/tools/Attributes.h"
 #include "util/tools/HeadIcon.h"

@@ -1,0 +1,28 @@
+#include "support/Scenario.h"
+
+#include <filesystem>
+
+#include "engine/base/Strings.h"
+#include "game/base/BaseView.h"
+#include "sys/ModuleManager.h"
+
+namespace support {
+
+void Scenario::shot(std::string_view name) {
+    if (!shotFolder()) return;
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::filesystem::create_directories(shotFolder());
+    const std::string file = fmt::format("{}--{}.{}.png", name, test.test_suite_name(), test.name());
+    screenshot().savePng(std::filesystem::path(shotFolder()) / engine::replaceAll(file, "/", "-"));
+}
+
+void Scenario::shootOpenViews() {
+    if (!shotFolder() || !sys::ModuleManager::instance) return;
+    const auto& views = sys::ModuleManager::instance->getOpenViews();
+    for (const game::BaseView* view : views) {
+        const bool isNew = _shotViews.emplace(view->getUIName()).second;
+        if (isNew || view == views.back()) shot(view->getUIName());
+    }
+}
+
+}  // namespace support
