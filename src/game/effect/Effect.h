@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/scene/Node.h"
+#include "game/effect/EffectSlot.h"
 #include "sys/Scope.h"
 
 namespace config {
@@ -53,30 +54,6 @@ private:
     int _effId = 0;
     bool _isMainRole;
     bool _isDispose = false;
-};
-
-/// Holds at most one effect, and removes it when given another, when reset and when destroyed:
-///
-///     _glow = EffectCtl::playUiEff(30004, bar);
-class EffectSlot {
-public:
-    EffectSlot() = default;
-    EffectSlot(engine::Handle<Effect> effect) : _effect(std::move(effect)) {}
-    EffectSlot(EffectSlot&& other) noexcept : _effect(std::exchange(other._effect, {})) {}
-    EffectSlot& operator=(EffectSlot other) noexcept {
-        std::swap(_effect, other._effect);
-        return *this;
-    }
-    ~EffectSlot() { reset(); }
-
-    void reset();
-    /// Null when the slot is empty or its effect has ended.
-    Effect* get() const;
-    explicit operator bool() const { return get() != nullptr; }
-    Effect* operator->() const { return &*_effect; }
-
-private:
-    engine::Handle<Effect> _effect;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@
 
 #include "data/cfg/FunOpenData.h"
 #include "game/base/BaseView.h"
-#include "game/effect/Effect.h"
+#include "game/effect/EffectSlot.h"
 
 namespace config {
 struct UiModelRow;

@@ -7,7 +7,7 @@
 
 #include "game/bag/ItemRecord.h"
 #include "game/base/BaseView.h"
-#include "game/effect/Effect.h"
+#include "game/effect/EffectSlot.h"
 
 namespace engine {
 class ClippingNode;

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "game/base/UITemplate.h"
-#include "game/effect/Effect.h"
+#include "game/effect/EffectSlot.h"
 
 namespace engine {
 class Sprite;

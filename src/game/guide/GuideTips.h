@@ -6,7 +6,7 @@
 
 #include "data/cfg/GuideTipsData.h"
 #include "game/base/UITemplate.h"
-#include "game/effect/Effect.h"
+#include "game/effect/EffectSlot.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 
 #include "engine/base/Singleton.h"
 #include "game/base/BaseView.h"
-#include "game/effect/Effect.h"
+#include "game/effect/EffectSlot.h"
 #include "game/main/HudTypes.h"
 
 namespace proto {

@@ -4,7 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "game/effect/Effect.h"
+#include "engine/scene/Node.h"
+#include "game/effect/EffectSlot.h"
 #include "sys/Module.h"
 
 namespace game {

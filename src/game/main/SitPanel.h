@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/base/UITemplate.h"
-#include "game/effect/Effect.h"
+#include "game/effect/EffectSlot.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/base/UITemplate.h"
-#include "game/effect/Effect.h"
+#include "game/effect/EffectSlot.h"
 #include "game/main/MainEvent.h"
 
 namespace engine {

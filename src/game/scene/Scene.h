@@ -7,7 +7,7 @@
 
 #include "data/cfg/MapData.h"
 #include "engine/scene/Node.h"
-#include "game/effect/Effect.h"
+#include "game/effect/EffectSlot.h"
 #include "game/login/LoadList.h"
 #include "sys/FrameRunner.h"
 #include "sys/Scope.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/base/UITemplate.h"
-#include "game/effect/Effect.h"
+#include "game/effect/EffectSlot.h"
 
 namespace config {
 struct TaskRow;

@@ -6,6 +6,7 @@
 #include "game/common/GameItem.h"
 #include "game/common/RewardRow.h"
 #include "game/common/SmallGameItem.h"
+#include "game/effect/Effect.h"
 #include "support/Children.h"
 #include "sys/LayerManager.h"
 

@@ -1,4 +1,5 @@
 #include "game/boss/BossEvent.h"
+#include "game/effect/Effect.h"
 #include "game/friend/FriendEvent.h"
 #include "game/fuben/FBEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"

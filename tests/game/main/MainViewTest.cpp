@@ -4,6 +4,7 @@
 #include "game/GameEvent.h"
 #include "game/common/CommonName.h"
 #include "game/common/DropItems.h"
+#include "game/effect/Effect.h"
 #include "game/main/ExpDisplay.h"
 #include "game/main/HudScenario.h"
 #include "game/operate/OperateCtl.h"

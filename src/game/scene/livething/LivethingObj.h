@@ -5,7 +5,7 @@
 #include <array>
 #include <deque>
 
-#include "game/effect/Effect.h"
+#include "game/effect/EffectSlot.h"
 #include "game/scene/livething/Obj.h"
 #include "game/scene/livething/state/StateBase.h"
 

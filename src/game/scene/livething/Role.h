@@ -3,7 +3,7 @@
 // Role.cpp has its life, upkeep and behaviour; role/ has its looks and animation, its riding, and its labels.
 #pragma once
 
-#include "game/effect/Effect.h"
+#include "game/effect/EffectSlot.h"
 #include "game/scene/livething/LivethingObj.h"
 #include "game/scene/livething/role/MountHop.h"
 #include "game/scene/livething/role/RoleLayers.h"

@@ -1,6 +1,7 @@
 #include "game/scene/map/MiddleLayer.h"
 
 #include "game/conceal/ConcealCtrl.h"
+#include "game/effect/Effect.h"
 
 namespace game {
 

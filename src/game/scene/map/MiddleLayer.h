@@ -4,7 +4,8 @@
 #include <map>
 
 #include "data/cfg/MapMiddleData.h"
-#include "game/effect/Effect.h"
+#include "engine/scene/Node.h"
+#include "game/effect/EffectSlot.h"
 
 namespace game {
 
