@@ -1,7 +1,6 @@
 #include "engine/app/Application.h"
 
 #include <random>
-#include <thread>
 
 #include "engine/app/FramePacer.h"
 #include "engine/app/FrameStats.h"
@@ -51,7 +50,7 @@ Application::Application(const std::string& title, const fs::path& writablePath)
 void Application::run(std::optional<int> frameLimit) {
     FramePacer pacer(now());
     for (int64_t frame = 0; (!frameLimit || frame < *frameLimit) && !Device::instance->isQuitRequested(); ++frame) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(pacer.secondsUntilDue(now())));
+        HttpClient::instance->wait(pacer.secondsUntilDue(now()));
         runFrame(pacer.beginFrame(now()));
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/io/CurlHttpClient.h"
 
+#include <chrono>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -13,7 +15,7 @@ namespace {
 
 constexpr long kMaxRedirects = 5;
 constexpr long kFirstErrorStatus = 400;
-constexpr long kBufferBytes = 256 << 10;  // the socket is read once a frame, so each read should take a lot
+constexpr long kBufferBytes = 256 << 10;  // a busy frame reads the socket only once, so each read should take a lot
 
 }  // namespace
 
@@ -161,6 +163,21 @@ void CurlHttpClient::poll() {
             reportProgress(id, *received);
         }
     }
+}
+
+// Each step of a request (connecting, sending, reading the reply) waits for the next call to the transfer layer. Made
+// only once a frame, they cost a request two or three frames even to a server on the same machine; made as the sockets
+// are ready while the frame waits for its turn, they leave only the callback for the next frame's `poll`.
+void CurlHttpClient::wait(double seconds) {
+    using namespace std::chrono;
+    const auto end = steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(seconds));
+    for (auto left = end - steady_clock::now(); left >= 1ms && !_transfers.empty(); left = end - steady_clock::now()) {
+        int running = 0;
+        if (curl_multi_perform(_multi->handle, &running) != CURLM_OK || running == 0) break;
+        const auto timeout = static_cast<int>(duration_cast<milliseconds>(left).count());
+        if (curl_multi_poll(_multi->handle, nullptr, 0, timeout, nullptr) != CURLM_OK) break;
+    }
+    std::this_thread::sleep_until(end);
 }
 
 }  // namespace engine

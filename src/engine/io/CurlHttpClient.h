@@ -14,6 +14,7 @@ public:
     ~CurlHttpClient() override;
 
     void poll() override;
+    void wait(double seconds) override;
 
 private:
     struct Multi;

@@ -1,6 +1,8 @@
 #include "engine/io/HttpClient.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "engine/base/Error.h"
@@ -23,6 +25,10 @@ HttpClient::Id HttpClient::send(HttpRequest request, Callback callback) {
 
 void HttpClient::abort(Id id) {
     if (_pending.erase(id) != 0) cancel(id);
+}
+
+void HttpClient::wait(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 void HttpClient::reportProgress(Id id, size_t bytesReceived) {

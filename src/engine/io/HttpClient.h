@@ -48,6 +48,9 @@ public:
     void abort(Id id);
     /// Moves the transfers on and runs the callbacks that are due, each under the error guard. Once a frame.
     virtual void poll() = 0;
+    /// Lets `seconds` pass between two frames. A client that can moves its transfers on meanwhile, so that the next
+    /// `poll` finds them further on; it runs no callback.
+    virtual void wait(double seconds);
 
 protected:
     virtual void begin(Id id, const HttpRequest& request) = 0;

@@ -97,6 +97,25 @@ TEST_F(Web, AServerThatSaysNothingIsGivenUpOn) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
+TEST_F(Web, TheWaitBetweenFramesMovesATransferOnButLeavesItsCallbackToThePoll) {
+    using std::chrono::steady_clock;
+    std::optional<HttpResponse> result;
+    client.send({server.rootUrl()}, [&](const HttpResponse& response) { result = response; });
+    const auto start = steady_clock::now();
+    client.wait(1);
+    EXPECT_GE(steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_FALSE(result);
+
+    // A fresh transfer needs several calls to finish; after the wait one is enough.
+    client.poll();
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->ok());
+
+    const auto idle = steady_clock::now();
+    client.wait(0.05);
+    EXPECT_GE(steady_clock::now() - idle, std::chrono::milliseconds(50));
+}
+
 TEST_F(Web, ACallbackMayAbortAnotherRequestOrThrow) {
     int errors = 0;
     const ErrorHook previous = setErrorHook([&](const ErrorReport&) { ++errors; });
