@@ -42,12 +42,10 @@ fs::path xdgFolder(const char* variable, const char* belowHome) {
 }  // namespace
 
 Application::Application(const std::string& title, const fs::path& writablePath)
-    : _shippedRoot(findShippedRoot()),
-      _renderer({.title = title}),
-      _engine(realHost(_shippedRoot, writablePath)),
-      _events(_renderer.getWindow()) {}
+    : _shippedRoot(findShippedRoot()), _title(title), _engine(realHost(_shippedRoot, writablePath)) {}
 
 void Application::run(std::optional<int> frameLimit) {
+    if (!_renderer) _events.emplace(_renderer.emplace(Window::Options{.title = _title}).getWindow());
     FramePacer pacer(now());
     for (int64_t frame = 0; (!frameLimit || frame < *frameLimit) && !Device::instance->isQuitRequested(); ++frame) {
         HttpClient::instance->wait(pacer.secondsUntilDue(now()));
@@ -57,12 +55,12 @@ void Application::run(std::optional<int> frameLimit) {
 
 void Application::runFrame(float dt) {
     const double start = now();
-    _events.pump();
+    _events->pump();
     _engine.update(dt);
     if (_engine.isInBackground()) return;
 
-    _engine.render(_renderer);
-    _renderer.present();
+    _engine.render(*_renderer);
+    _renderer->present();
     showStats(dt, now() - start);
 }
 

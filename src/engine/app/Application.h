@@ -15,12 +15,15 @@ class FrameStats;
 
 class Application {
 public:
-    /// Throws when the content or the display cannot be found.
+    /// Throws when the content cannot be found.
     Application(const std::string& title, const std::filesystem::path& writablePath);
 
-    /// Runs until the window is closed, the game asks to quit, or `frameLimit` frames have run.
+    /// Opens the window, then runs until it is closed, the game asks to quit, or `frameLimit` frames have run. The
+    /// display and its renderer take a long time to start, so what the game sets up before, such as the sheets that
+    /// its first screen asks for, goes on meanwhile on the workers. Throws when the display cannot be found.
     void run(std::optional<int> frameLimit);
-    void saveScreenshot(const std::filesystem::path& file) { _engine.takeScreenshot(_renderer).savePng(file); }
+    /// After `run`.
+    void saveScreenshot(const std::filesystem::path& file) { _engine.takeScreenshot(*_renderer).savePng(file); }
 
 private:
     void runFrame(float dt);
@@ -28,9 +31,10 @@ private:
 
     /// Found before the window opens, so that a broken installation only prints its message.
     std::filesystem::path _shippedRoot;
-    Renderer _renderer;
+    std::string _title;
+    std::optional<Renderer> _renderer;  ///< Outlives the engine, whose textures are on its device.
     Engine _engine;
-    WindowEvents _events;
+    std::optional<WindowEvents> _events;
     Handle<FrameStats> _stats;
 };
 
