@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
 #include "engine/render/Window.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteFrame.h"
 
+#include "engine/render/Texture.h"
+
 namespace engine {
 
 SpriteFrame SpriteFrame::cut(TexturePtr texture, const Rect& source) {

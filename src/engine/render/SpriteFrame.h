@@ -1,10 +1,14 @@
 // One picture within a texture. A frame is a plain value that keeps its texture alive; the default one is empty.
 #pragma once
 
+#include <memory>
+
 #include "engine/base/Geometry.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
 
 struct SpriteFrame {
     TexturePtr texture;

@@ -1,6 +1,7 @@
 #include "engine/scene/RadialProgress.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/sheet/SheetFile.h"
 
 namespace engine {

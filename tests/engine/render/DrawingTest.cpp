@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/RadialProgress.h"

@@ -3,6 +3,7 @@
 #include "engine/action/Animate.h"
 #include "engine/io/Files.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/sheet/SheetDecoder.h"
 #include "engine/sheet/SheetFile.h"
