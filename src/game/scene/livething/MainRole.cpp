@@ -14,6 +14,7 @@
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/livething/role/AfterimageTrail.h"
 #include "game/scene/livething/state/StateEnter.h"
 #include "game/scene/livething/state/StateLeave.h"
 #include "game/scene/map/MapCtl.h"
@@ -47,6 +48,11 @@ proto::Step toStep(Vec2 pos) {
 
 }  // namespace
 
+MainRole::MainRole(ObjVoPtr vo)
+    : Role(LivethingType::MAIN_ROLE, std::move(vo)), _trail(std::make_unique<AfterimageTrail>()) {}
+
+MainRole::~MainRole() = default;
+
 void MainRole::initStateMachine() {
     Role::initStateMachine();
     addState<StateEnter>(ENTER, *this);
@@ -56,13 +62,13 @@ void MainRole::initStateMachine() {
 void MainRole::dispose() {
     _isEnterScene = false;
     _isMaskInBoss = false;
-    _trail.clear();
+    _trail->clear();
     Role::dispose();
     releaseInstance();
 }
 
 void MainRole::loop(float dt, double ct) {
-    _trail.update(dt, *this, LivethingCtl::instance->getLayer());
+    _trail->update(dt, *this, LivethingCtl::instance->getLayer());
     Role::loop(dt, ct);
 }
 
@@ -145,8 +151,12 @@ void MainRole::sendWalkPoint(Vec2 pos) {
     Controller::sendGameNetProto(proto::P13011{step.x, step.y});
 }
 
+void MainRole::cleanShadowInfo() {
+    _trail->clear();
+}
+
 void MainRole::setShadowInfo(const std::vector<Vec2>& positions, int shadowId) {
-    if (const config::ShadowRow* preset = config::ShadowData.shadow.find(shadowId)) _trail.start(positions, *preset);
+    if (const config::ShadowRow* preset = config::ShadowData.shadow.find(shadowId)) _trail->start(positions, *preset);
 }
 
 void MainRole::doAttack(AttackParam attack, bool force) {

@@ -2,16 +2,20 @@
 // reports its moves to the server, announces its states, drops into and flies out of scenes, and is never hidden.
 #pragma once
 
+#include <memory>
+
 #include "engine/base/Singleton.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/Role.h"
-#include "game/scene/livething/role/AfterimageTrail.h"
 
 namespace game {
 
+class AfterimageTrail;
+
 class MainRole final : public Role, public engine::Singleton<MainRole> {
 public:
-    explicit MainRole(ObjVoPtr vo) : Role(LivethingType::MAIN_ROLE, std::move(vo)) {}
+    explicit MainRole(ObjVoPtr vo);
+    ~MainRole() override;
 
     void loop(float dt, double ct) override;
     void changeState(LtStateType id, const StateParam& param = {}) override;
@@ -41,8 +45,8 @@ public:
 
     /// Starts a trail of afterimages at these ground positions. A preset without a row changes nothing.
     void setShadowInfo(const std::vector<Vec2>& positions, int shadowId);
-    void cleanShadowInfo() { _trail.clear(); }
-    const AfterimageTrail& getTrail() const { return _trail; }
+    void cleanShadowInfo();
+    const AfterimageTrail& getTrail() const { return *_trail; }
 
     // Fighting
 
@@ -90,7 +94,7 @@ private:
     LtStateType _cutStateType = LtStateType::NONE;  ///< The last state announced.
     double _lastFastAtkTime = 0;
     std::optional<Vec2> _killSpMonPos;
-    AfterimageTrail _trail;
+    std::unique_ptr<AfterimageTrail> _trail;
 };
 
 }  // namespace game

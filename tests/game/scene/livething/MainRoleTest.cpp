@@ -5,6 +5,7 @@
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/livething/MainRole.h"
+#include "game/scene/livething/role/AfterimageTrail.h"
 #include "support/InGame.h"
 #include "sys/Globals.h"
 

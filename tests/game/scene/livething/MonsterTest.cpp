@@ -1,4 +1,5 @@
 #include "data/proto/proto_130.h"
+#include "engine/scene/Sprite.h"
 #include "game/effect/Effect.h"
 #include "game/guide/Bubble.h"
 #include "game/scene/SceneCtl.h"

@@ -1,6 +1,7 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/ModelHeightData.h"
 #include "data/proto/proto_130.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/common/CommonName.h"
 #include "game/conceal/ConcealCtrl.h"
