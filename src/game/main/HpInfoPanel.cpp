@@ -14,6 +14,7 @@
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SelectedEvent.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/ObjAttrEvent.h"
 #include "game/scene/map/MapCtl.h"

@@ -11,6 +11,7 @@
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/Aerobat.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"

@@ -18,6 +18,7 @@
 #include "game/operate/hang/OperateHang.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/sit/SitCtrl.h"
@@ -101,7 +102,7 @@ void OperateCtl::doAttackMonster(int objId) {
     doOperate<OperateAttackMonster>(objId);
 }
 
-void OperateCtl::doKillMonster(const LivethingCtl::Wanted& target) {
+void OperateCtl::doKillMonster(const WantedEnemy& target) {
     doOperate<OperateKillMonster>(target);
 }
 
@@ -109,7 +110,7 @@ void OperateCtl::doKillSpMonster(std::vector<FigureHandle> monsters, Vec2 from, 
     doOperate<OperateKillShowMonster>(std::move(monsters), from, to);
 }
 
-bool OperateCtl::doHang(const LivethingCtl::Wanted& target, const HangParams& params) {
+bool OperateCtl::doHang(const WantedEnemy& target, const HangParams& params) {
     if (isLocked() || !MainRole::instance) return false;
     clearOperate();
     if (MainRole::instance->isSit()) SitCtrl::instance->doSit();

@@ -15,6 +15,8 @@
 
 namespace game {
 
+class LivethingObj;
+
 class OperateCtl final : public BaseCtrl<OperateCtl>, private sys::Looper {
 public:
     struct TravelOptions {
@@ -57,13 +59,13 @@ public:
     /// Fights the figure that the caller has just selected.
     void doAttackMonster(int objId);
     /// Fights until no such enemy is left.
-    void doKillMonster(const LivethingCtl::Wanted& target = {});
+    void doKillMonster(const WantedEnemy& target = {});
     /// The tutorial's fight: the player walks to `from` and aims at `to`.
     void doKillSpMonster(std::vector<engine::Handle<LivethingObj>> monsters, engine::Vec2 from, engine::Vec2 to);
 
     // Automatic battle
 
-    bool doHang(const LivethingCtl::Wanted& target = {}, const HangParams& params = {});
+    bool doHang(const WantedEnemy& target = {}, const HangParams& params = {});
     /// Leaves any other operation running.
     void stopHang();
     bool isHang() const { return _isHang; }

@@ -4,6 +4,7 @@
 #include "game/fight/FightCtrl.h"
 #include "game/fight/SkillId.h"
 #include "game/operate/OperateAttack.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "sys/Time.h"
 

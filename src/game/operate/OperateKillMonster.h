@@ -2,9 +2,11 @@
 #pragma once
 
 #include "game/operate/Operate.h"
-#include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/WantedEnemy.h"
 
 namespace game {
+
+class LivethingObj;
 
 /// Done when the figure can no longer be attacked. The caller has made it the player's target.
 class OperateAttackMonster final : public OperateParent {
@@ -24,13 +26,13 @@ private:
 /// Never done: it fails when no enemy is left.
 class OperateKillMonster final : public OperateParent {
 public:
-    explicit OperateKillMonster(const LivethingCtl::Wanted& target = {}) : _target(target) {}
+    explicit OperateKillMonster(const WantedEnemy& target = {}) : _target(target) {}
 
 private:
     bool start() override { return true; }
     Progress update(float dt) override;
 
-    LivethingCtl::Wanted _target;
+    WantedEnemy _target;
 };
 
 }  // namespace game

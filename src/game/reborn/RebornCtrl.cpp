@@ -5,6 +5,7 @@
 #include "game/scene/MapPos.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/camera/CameraCtl.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
 

@@ -11,6 +11,7 @@
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/camera/CameraCtl.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/Finger.h"

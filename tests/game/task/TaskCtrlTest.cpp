@@ -3,6 +3,7 @@
 #include "game/notice/NoticeTipCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/task/TaskEvent.h"
 #include "game/task/TaskScenario.h"

@@ -65,7 +65,7 @@ void GuildBattleCtrl::onPosInfo(const proto::U20918& pos) {
     // The reply does not say what it answers, so it serves the latest request.
     const std::optional<PosRequest> request = std::exchange(_posRequest, std::nullopt);
     GuildBattleHang params{.pos = {pos.x, pos.y}};
-    LivethingCtl::Wanted target;
+    WantedEnemy target;
     if (request) {
         params.type = request->goal;
         if (request->kind == kBossPos && _bossData) target.baseId = static_cast<int>(_bossData->base_id);

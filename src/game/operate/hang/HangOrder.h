@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "engine/base/Geometry.h"
-#include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/WantedEnemy.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ struct GuildWarHang {
 using HangParams = std::variant<std::monostate, GuildBattleHang, GuildWarHang>;
 
 struct HangOrder {
-    LivethingCtl::Wanted target;
+    WantedEnemy target;
     HangParams params;
 };
 

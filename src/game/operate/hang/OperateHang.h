@@ -48,7 +48,7 @@ private:
     bool start() override { return true; }
     Progress update(float dt) override;
 
-    LivethingCtl::Wanted _target;
+    WantedEnemy _target;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/operate/OperateKillMonster.h"
 #include "game/operate/hang/OperateHang.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
 
@@ -104,7 +105,7 @@ private:
         }
     }
 
-    LivethingCtl::Wanted _target;
+    WantedEnemy _target;
     SceneType _sceneType{};
     State _state = State::IDLE;
     int _times = 0;

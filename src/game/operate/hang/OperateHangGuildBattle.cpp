@@ -6,6 +6,7 @@
 #include "game/operate/OperateGather.h"
 #include "game/operate/OperateKillMonster.h"
 #include "game/operate/hang/OperateHang.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
 #include "util/tools/Ids.h"
@@ -73,7 +74,7 @@ private:
 
     void attack() {
         const bool takesAnyEnemy = _type == Goal::Boss || _type == Goal::Convoy;
-        _curOperate.run<OperateKillMonster>(takesAnyEnemy ? LivethingCtl::Wanted{} : _target);
+        _curOperate.run<OperateKillMonster>(takesAnyEnemy ? WantedEnemy{} : _target);
     }
 
     void gather() {
@@ -131,7 +132,7 @@ private:
         GuildBattleCtrl::instance->sendPosInfo(kind, *_type);
     }
 
-    LivethingCtl::Wanted _target;
+    WantedEnemy _target;
     std::optional<Goal> _type;
     Vec2 _pos;
     State _state = State::IDLE;

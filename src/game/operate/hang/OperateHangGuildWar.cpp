@@ -7,6 +7,7 @@
 #include "game/operate/OperateFindWay.h"
 #include "game/operate/OperateKillMonster.h"
 #include "game/operate/hang/OperateHang.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
 
@@ -82,9 +83,9 @@ private:
         }
     }
 
-    std::optional<LivethingCtl::Wanted> findEnemy() const {
+    std::optional<WantedEnemy> findEnemy() const {
         const LivethingCtl& figures = *LivethingCtl::instance;
-        if (!_targetBase) return figures.getAllEnemyLen() > 0 ? std::optional(LivethingCtl::Wanted{}) : std::nullopt;
+        if (!_targetBase) return figures.getAllEnemyLen() > 0 ? std::optional(WantedEnemy{}) : std::nullopt;
 
         const std::optional<int> base = findTargetBase();
         if (!base) return std::nullopt;
@@ -93,7 +94,7 @@ private:
         if (!monster) return std::nullopt;
         // Among the guards, any enemy will do.
         const auto baseId = static_cast<int>(monster->getVo().base_id);
-        return LivethingCtl::Wanted{.baseId = baseId == guardOf(*base) ? 0 : baseId};
+        return WantedEnemy{.baseId = baseId == guardOf(*base) ? 0 : baseId};
     }
 
     /// The chosen base while it stands, then the first of the others.

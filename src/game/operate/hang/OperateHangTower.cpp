@@ -6,6 +6,7 @@
 #include "game/operate/OperateGather.h"
 #include "game/operate/OperateKillMonster.h"
 #include "game/operate/hang/OperateHang.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/tower/TowerCtrl.h"

@@ -4,6 +4,7 @@
 #include "game/fight/FightCtrl.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "sys/PathDefine.h"
 

@@ -9,6 +9,7 @@
 
 #include "data/map/GridPos.h"
 #include "game/base/BaseCtrl.h"
+#include "game/scene/livething/WantedEnemy.h"
 #include "util/LivethingType.h"
 
 namespace engine {
@@ -24,12 +25,6 @@ class LivethingCtl final : public BaseCtrl<LivethingCtl> {
 public:
     using Figures = std::vector<LivethingObj*>;
     using Ids = std::set<int>;
-
-    /// What an enemy search is narrowed to; by default, nothing.
-    struct Wanted {
-        int baseId = 0;  ///< Monsters of this row.
-        Int64 rid;       ///< The figure with this server id.
-    };
 
     /// A skill's hit shape, as it lies on the map.
     struct Cast {
@@ -104,7 +99,7 @@ public:
 
     /// Whom the player should attack: a boss where bosses come first, a player where the PK mode allows, or a monster.
     LivethingObj* searchEnemy() const;
-    LivethingObj* searchEnemy(const Wanted& wanted, const Ids& skippedObjIds = {}) const;
+    LivethingObj* searchEnemy(const WantedEnemy& wanted, const Ids& skippedObjIds = {}) const;
     LivethingObj* searchMonster(const Ids& wantedBaseIds, const Ids& excludedBaseIds = {}) const;
     /// The object id of a gatherable of this row, or 0.
     int searchGather(int baseId) const;

@@ -93,7 +93,7 @@ LivethingObj* LivethingCtl::searchEnemy() const {
     return searchEnemy({});
 }
 
-LivethingObj* LivethingCtl::searchEnemy(const Wanted& wanted, const Ids& skippedObjIds) const {
+LivethingObj* LivethingCtl::searchEnemy(const WantedEnemy& wanted, const Ids& skippedObjIds) const {
     const auto isWanted = [&](const Obj& obj) {
         return (wanted.baseId == 0 || wanted.baseId == baseIdOf(obj)) &&
                (wanted.rid.isZero() || wanted.rid == obj.getRid()) && !skippedObjIds.contains(obj.getObjId());

@@ -14,6 +14,7 @@
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/role/AfterimageTrail.h"
 #include "game/scene/livething/state/StateEnter.h"
 #include "game/scene/livething/state/StateLeave.h"
@@ -171,7 +172,7 @@ int MainRole::getNextSkill() {
     return _nextSkillId;
 }
 
-void MainRole::searchEnemy(const LivethingCtl::Wanted& wanted) {
+void MainRole::searchEnemy(const WantedEnemy& wanted) {
     if (const LivethingObj* target = getAttackTarget(); target && target->canBeAttack()) return;
     if (LivethingObj* enemy = LivethingCtl::instance->searchEnemy(wanted)) {
         LivethingCtl::instance->setSelectTar(enemy);

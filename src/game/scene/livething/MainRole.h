@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/base/Singleton.h"
-#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/Role.h"
+#include "game/scene/livething/WantedEnemy.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ public:
     void doAttack(AttackParam attack, bool force = false) override;
     int getNextSkill();
     /// Keeps the target while it can be attacked, and else selects the best enemy.
-    void searchEnemy(const LivethingCtl::Wanted& wanted = {});
+    void searchEnemy(const WantedEnemy& wanted = {});
     bool inFight() const override;
     bool inPK() const;
     void setHp(int64_t hp) override;

@@ -2,6 +2,7 @@
 #include "data/proto/proto_130.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/ObjAttrEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"

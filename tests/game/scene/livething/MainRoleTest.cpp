@@ -4,6 +4,7 @@
 #include "game/notice/NoticeEvent.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/RoleStatusEvent.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/role/AfterimageTrail.h"
 #include "support/InGame.h"

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/CommonName.h"
 #include "game/conceal/ConcealCtrl.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/Robot.h"
 #include "game/scene/livething/vo/MainRoleVo.h"

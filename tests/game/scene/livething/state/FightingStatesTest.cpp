@@ -6,6 +6,7 @@
 #include "game/effect/Effect.h"
 #include "game/fight/blood/BloodText.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/ObjAttrEvent.h"
 #include "support/Children.h"
