@@ -8,11 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/io/Json.h"
 #include "native/Settings.h"
 #include "support/ScriptedPeer.h"
 #include "support/TestEngine.h"
 
+namespace engine {
+class Json;
+}
 namespace game {
 class LivethingObj;
 class Role;
@@ -60,8 +62,10 @@ public:
 
     /// An item of the server list.
     static engine::Json listedServer(int srvId, int status = 1);
-    /// Scripts the server-list reply.
-    static void replyWithServers(const engine::Json& all, const engine::Json& moreMembers = {});
+    /// Scripts the server-list reply; `moreMembers`, an object, is added to it. A test that builds these includes
+    /// Json.h.
+    static void replyWithServers(const engine::Json& all);
+    static void replyWithServers(const engine::Json& all, const engine::Json& moreMembers);
     /// Ends with the server list asked for.
     void signIn();
     void reachServerChoice();

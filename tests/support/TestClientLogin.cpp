@@ -24,6 +24,10 @@ Json TestClient::listedServer(int srvId, int status) {
                          {"port", 9000},    {"open_time", kServerOpenTime}, {"status", status}};
 }
 
+void TestClient::replyWithServers(const Json& all) {
+    replyWithServers(all, {});
+}
+
 void TestClient::replyWithServers(const Json& all, const Json& moreMembers) {
     Json reply = Json::Members{{"ref", 1}, {"cid", game::globals.CID}, {"account", kAccount}, {"all", all}};
     if (!moreMembers.isNull()) {
