@@ -2,7 +2,8 @@
 // the same virtual clock, so that monsters fight back, die, come again and drop loot by the server's own rules. Each
 // round enters the first map, fights there, walks through the door to the second map and fights there, flies back, and
 // is thrown out by the server, which restarts the client. After a warm-up round, what the client holds at each point of
-// a round must be what it held at that point of the first measured round, and the heap must not grow.
+// a round must be what it held at that point of the first measured round. With the sheet cache emptied of what nobody
+// holds, the heap at the server choice of a late round and that of the last round must be the same but for a little.
 //
 // QUILLET_SOAK="MINUTES/RESTARTS" sets the minutes of battle and the number of restarts; "full" is 120 and 100.
 
@@ -14,11 +15,14 @@
 #include <unistd.h>
 
 #include "data/cfg/MapData.h"
+#include "data/cfg/MiscData.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_140.h"
 #include "data/proto/proto_160.h"
+#include "devserver/bag/BagFeature.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/world/RoleFeature.h"
+#include "devserver/world/TravelFeature.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/sheet/SheetLoader.h"
@@ -73,8 +77,17 @@ constexpr float kArrivalSlack = 100;
 
 struct Length {
     double minutes = 3;  ///< Of automatic battle; walks, loading and waits come on top.
-    int restarts = 3;
+    int restarts = 4;
 };
+
+/// Rounds after which what the process keeps once has filled: buffers and containers at the size that play needs,
+/// glyphs and item names seen for the first time.
+constexpr int kWarmUpRounds = 3;
+/// How much the heap, settled at the server choice, may grow between two late rounds. What still grows is bounded: the
+/// bag fills with drops (the server's copy, its saved file and the frames that carry it grow with it) and the glyph
+/// atlas takes characters it has not drawn before. Over the second half of two hours this came to 28 KiB in debug; a
+/// loss of a kilobyte a round shows over the full run, one of 64 KiB a round in the short one.
+constexpr size_t kHeapSlack = 64 << 10;
 
 Length soakLength() {
     const char* const given = std::getenv("QUILLET_SOAK");
@@ -173,6 +186,7 @@ protected:
         server.start();
         server.game().feature<devserver::FightFeature>().killed.connect(
             [this](devserver::Session&, const config::MonsterRow&) { ++_kills; });
+        server.game().feature<devserver::TravelFeature>().flew.connect([this](devserver::Session&) { ++_flights; });
     }
 
     static bool in(State state) { return GameState::instance->isIn(state); }
@@ -258,8 +272,9 @@ protected:
         };
         // What the game does by itself, a task taken up or a talk with someone passed by, may end the walk early.
         for (int tries = 0; tries < 3 && !isThere(); ++tries) {
-            // A jump or a landing holds the scene until it ends.
-            runUntil([] { return !SceneCtl::instance->isLock(); });
+            // A landing holds the scene until it ends, and no way can be planned in mid-air: automatic battle may have
+            // ended in a leap after a monster.
+            runUntil([] { return !SceneCtl::instance->isLock() && !MainRole::instance->isJump(); });
             bool arrived = false;
             if (!OperateCtl::instance->doFindWayToScenePos(
                     mapId, pos, {.useFlyShoes = byFlight, .callback = [&arrived] { arrived = true; }})) {
@@ -318,7 +333,8 @@ protected:
         if (round > 1) EXPECT_EQ(text, _baseline[point]) << "round " << round << " " << kPointNames[point];
     }
 
-    /// The sheets held once the cache has let go of all that nobody asks for.
+    /// The sheets held once the cache has let go of all that nobody asks for; then the heap holds only what the client
+    /// keeps, and not what it happened to have looked at lately.
     std::string sheetsAfterPurge() {
         advance(kLongestCacheSeconds);
         return fmt::format("{} sheets held, {} textures", sys::CSpriteManager::instance->getSheetCount(),
@@ -333,8 +349,22 @@ protected:
         roles.gainExp(player, roles.get(player, "role_exp_max") - roles.get(player, "assets_exp"));
     }
 
+    /// Each flight uses up a fly-shoe item, and a role without one walks back through the doors instead, mounted. The
+    /// player buys one for each flight, so that every round travels alike.
+    void buyFlyShoes() {
+        server.game().feature<devserver::BagFeature>().give(
+            *server.session(), {{.base_id = config::MiscData.DATA1.fly_shoes_id.value, .bind = 1, .num = 1}});
+    }
+
+    /// What the fixture keeps for tests to look back on, which hours of play would pile up.
+    void forgetRecords() {
+        audio().playedEffects.clear();
+        http().forgetRequests();
+    }
+
     HostedServer server{*this};
     int _kills = 0;
+    int _flights = 0;
     std::string _baseline[kPointCount];
 };
 
@@ -347,22 +377,35 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
     const Vec2 firstRevive = config::MapData.scene.at(kFirstMap).revive;
     const Vec2 secondRevive = config::MapData.scene.at(kSecondMap).revive;
     registerAccount();
-    std::vector<size_t> heap;
-    size_t residentAtWarmUp = 0;
+    // Two late rounds, the later the last, whose settled heaps are compared.
+    const int firstSettled = std::max(kWarmUpRounds, length.restarts / 2);
+    const bool judgesMemory = length.restarts > firstSettled;
+    size_t heapAtFirst = 0, residentAtFirst = 0;
     std::string sheetsAtFirst;
     int startLevel = 0;
     for (int round = 0; round <= length.restarts; ++round) {
+        forgetRecords();
         if (round > 0) {
             restart();
             quieten();
             check(kServerChoice, round);
         }
-        if (round == 1) sheetsAtFirst = sheetsAfterPurge();
-        if (round == length.restarts && round > 1) EXPECT_EQ(sheetsAfterPurge(), sheetsAtFirst);
-        if (round == 1) residentAtWarmUp = residentBytes();
+        if (judgesMemory && round == firstSettled) {
+            sheetsAtFirst = sheetsAfterPurge();
+            heapAtFirst = heapInUse();
+            residentAtFirst = residentBytes();
+        }
+        if (judgesMemory && round == length.restarts) {
+            EXPECT_EQ(sheetsAfterPurge(), sheetsAtFirst);
+            const size_t heapAtLast = heapInUse();
+            fmt::print(
+                "settled heap in use {} bytes in round {}, {} bytes in round {}; resident {:.1f} MiB, then "
+                "{:.1f} MiB\n",
+                heapAtFirst, firstSettled, heapAtLast, round, megabytes(residentAtFirst), megabytes(residentBytes()));
+            EXPECT_LE(heapAtLast, heapAtFirst + kHeapSlack) << "the heap grew from round " << firstSettled;
+        }
         if (round > 0) {
-            heap.push_back(heapInUse());
-            fmt::print("round {}: heap in use {:.2f} MiB, resident {:.1f} MiB\n", round, megabytes(heap.back()),
+            fmt::print("round {}: heap in use {:.2f} MiB, resident {:.1f} MiB\n", round, megabytes(heapInUse()),
                        megabytes(residentBytes()));
         }
 
@@ -380,7 +423,9 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         travel(kSecondMap, kSecondMonsters, false);
         fight(fightSeconds);
 
+        buyFlyShoes();
         travel(kFirstMap, firstRevive, true);
+        EXPECT_EQ(_flights, round + 1) << "round " << round << " came back without flying";
         quieten(firstRevive);
         check(kBackOnFirstMap, round);
         if (HasFailure()) break;
@@ -394,9 +439,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         length.restarts, server.countSent<proto::U13001>() + length.restarts + 1, _kills,
         server.countSent<proto::U14001>(), server.countSent<proto::U16099>(), startLevel,
         MainRoleVo::instance->role_lev);
-    fmt::print(
-        "heap in use {:.1f} MiB after the warm-up, {:.1f} MiB at the end; resident {:.1f} MiB, then {:.1f} MiB\n",
-        megabytes(heap.front()), megabytes(heap.back()), megabytes(residentAtWarmUp), megabytes(residentBytes()));
+    if (!judgesMemory) fmt::print("too few restarts to judge memory after {} rounds of warm-up\n", kWarmUpRounds);
     EXPECT_LT(clock().wallSeconds(), kServerOpenTime + kFirstActivityNear);
     EXPECT_GT(_kills, length.restarts);
     EXPECT_GE(server.countSent<proto::U13001>(), 2 * (length.restarts + 1));

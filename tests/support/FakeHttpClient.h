@@ -25,6 +25,8 @@ public:
 
     /// Every request made so far whose address contains `urlPart`, oldest first.
     std::vector<engine::HttpRequest> requests(std::string_view urlPart = {}) const;
+    /// For play too long to keep every request.
+    void forgetRequests() { _history.clear(); }
     size_t pendingCount() const { return _waiting.size(); }
 
     /// A reply with a body reports half of it as progress first.
