@@ -4,6 +4,7 @@
 #include "engine/base/Error.h"
 #include "native/Settings.h"
 #include "native/net/Transport.h"
+#include "support/FakeHttpClient.h"
 
 namespace game {
 

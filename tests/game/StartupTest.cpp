@@ -3,6 +3,8 @@
 #include "game/Startup.h"
 #include "game/login/LoginCtrl.h"
 #include "game/scene/camera/CameraCtl.h"
+#include "support/FakeAudio.h"
+#include "support/FakeDevice.h"
 #include "support/InGame.h"
 #include "support/Scenario.h"
 #include "support/UpdateSite.h"

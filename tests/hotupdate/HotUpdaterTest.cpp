@@ -7,6 +7,7 @@
 #include "hotupdate/UpdaterScreen.h"
 #include "native/Bridge.h"
 #include "support/EngineTest.h"
+#include "support/FakeDevice.h"
 #include "support/Finger.h"
 #include "support/Sheets.h"
 #include "support/UpdateSite.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/base/Strings.h"
+#include "engine/render/Image.h"
 #include "game/base/BaseView.h"
 #include "sys/ModuleManager.h"
 

@@ -3,6 +3,7 @@
 #include "game/gamestate/GameState.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginEvent.h"
+#include "support/FakeHttpClient.h"
 #include "support/TestClient.h"
 #include "sys/Globals.h"
 

@@ -6,7 +6,11 @@
 #include "engine/base/Log.h"
 #include "engine/io/CurlHttpClient.h"
 #include "engine/io/Files.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "support/FakeAudio.h"
+#include "support/FakeDevice.h"
+#include "support/FakeHttpClient.h"
 
 namespace support {
 
@@ -37,6 +41,16 @@ TestEngine::TestEngine(Pixels pixels, Network network) : _network(network), _eng
 TestEngine::~TestEngine() {
     setMissingHook(nullptr);
     setErrorHook(std::move(_outerErrorHook));
+}
+
+FakeDevice& TestEngine::device() {
+    return static_cast<FakeDevice&>(*Device::instance);
+}
+FakeHttpClient& TestEngine::http() {
+    return dynamic_cast<FakeHttpClient&>(*HttpClient::instance);
+}
+FakeAudio& TestEngine::audio() {
+    return static_cast<FakeAudio&>(*Audio::instance);
 }
 
 Host TestEngine::makeHost(Pixels pixels, Network network) const {

@@ -10,13 +10,17 @@
 #include "engine/app/Engine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Error.h"
-#include "engine/render/Image.h"
-#include "support/FakeAudio.h"
-#include "support/FakeDevice.h"
-#include "support/FakeHttpClient.h"
 #include "support/TempDir.h"
 
+namespace engine {
+struct Image;
+}
+
 namespace support {
+
+class FakeAudio;
+class FakeDevice;
+class FakeHttpClient;
 
 class TestEngine {
 public:
@@ -31,9 +35,10 @@ public:
     engine::Engine& engine() { return _engine; }
     engine::Scene& scene() { return _engine.getScene(); }
     static engine::VirtualClock& clock() { return static_cast<engine::VirtualClock&>(*engine::Clock::instance); }
-    static FakeDevice& device() { return static_cast<FakeDevice&>(*engine::Device::instance); }
-    static FakeHttpClient& http() { return dynamic_cast<FakeHttpClient&>(*engine::HttpClient::instance); }
-    static FakeAudio& audio() { return static_cast<FakeAudio&>(*engine::Audio::instance); }
+    // A test that uses one of these includes its header.
+    static FakeDevice& device();
+    static FakeHttpClient& http();
+    static FakeAudio& audio();
 
     /// Runs whole frames of 22 ms, moving the clock with them.
     void tick(int frames = 1);

@@ -6,6 +6,7 @@
 #include "engine/input/Touch.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
+#include "support/FakeDevice.h"
 
 namespace engine {
 namespace {

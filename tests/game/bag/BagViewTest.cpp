@@ -1,6 +1,7 @@
 #include "BagScenario.h"
 #include "engine/ui/ScrollView.h"
 #include "game/bag/BagItem.h"
+#include "support/FakeAudio.h"
 #include "support/Finger.h"
 #include "sys/LayerManager.h"
 

@@ -7,6 +7,7 @@
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tools/Alerts.h"
+#include "support/FakeAudio.h"
 #include "support/Finger.h"
 
 namespace game {

@@ -7,6 +7,9 @@
 #include "game/login/LoginScenario.h"
 #include "game/notice/Notices.h"
 #include "native/Form.h"
+#include "support/FakeAudio.h"
+#include "support/FakeDevice.h"
+#include "support/FakeHttpClient.h"
 #include "sys/AudioManager.h"
 #include "sys/Globals.h"
 

@@ -3,6 +3,7 @@
 #include "game/guide/GuideCtrl.h"
 #include "game/login/LoginScenario.h"
 #include "native/Bridge.h"
+#include "support/FakeHttpClient.h"
 #include "sys/Globals.h"
 
 namespace game {

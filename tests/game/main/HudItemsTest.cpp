@@ -7,6 +7,7 @@
 #include "game/main/StrongBtnItem.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/MainRole.h"
+#include "support/FakeDevice.h"
 #include "sys/Globals.h"
 #include "sys/Time.h"
 

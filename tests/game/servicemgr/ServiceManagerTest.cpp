@@ -4,6 +4,7 @@
 #include "game/servicemgr/ServiceManager.h"
 #include "game/servicemgr/WebReply.h"
 #include "native/Bridge.h"
+#include "support/FakeHttpClient.h"
 #include "support/Scenario.h"
 #include "sys/Globals.h"
 #include "util/DeviceEx.h"

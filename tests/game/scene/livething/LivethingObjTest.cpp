@@ -7,6 +7,7 @@
 #include "game/scene/livething/ObjAttrEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
+#include "support/FakeAudio.h"
 #include "support/InGame.h"
 #include "sys/PoolManager.h"
 

@@ -10,6 +10,7 @@
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/ObjAttrEvent.h"
 #include "support/Children.h"
+#include "support/FakeAudio.h"
 #include "support/InGame.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "data/proto/proto_130.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/state/StateJumpUp.h"
+#include "support/FakeAudio.h"
 #include "support/InGame.h"
 
 namespace game {
