@@ -34,6 +34,8 @@
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "support/FakeAudio.h"
+#include "support/FakeHttpClient.h"
 #include "support/Scenario.h"
 #include "sys/CSpriteManager.h"
 #include "sys/EventManager.h"
