@@ -3,12 +3,15 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/base/PackedHeap.h"
+
 namespace {
 thread_local size_t count = 0;
 }
 
 size_t bench::allocationCount() {
-    return count;
+    // Nodes, actions and the game's objects come from a heap of their own.
+    return count + engine::packed::allocationCount();
 }
 
 void* operator new(size_t size) {

@@ -7,7 +7,7 @@
 
 namespace bench {
 
-/// How often this thread has called `new`.
+/// How often this thread has called `new` or taken memory from the packed heap.
 size_t allocationCount();
 
 /// Measures `step`, after one run to warm up, and reports its allocations.

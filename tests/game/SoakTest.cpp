@@ -24,6 +24,7 @@
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/TravelFeature.h"
 #include "engine/base/Log.h"
+#include "engine/base/PackedHeap.h"
 #include "engine/scene/Node.h"
 #include "engine/sheet/SheetLoader.h"
 #include "game/HostedServer.h"
@@ -106,7 +107,7 @@ size_t heapInUse() {
 #ifdef QUILLET_SOAK_ASAN
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks + mallinfo2().hblkhd;
+    return mallinfo2().uordblks + mallinfo2().hblkhd + engine::packed::bytesInUse();
 #endif
 }
 

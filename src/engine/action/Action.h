@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "engine/base/PackedHeap.h"
+
 namespace engine {
 
 class ActionRun;
@@ -10,6 +12,8 @@ class Node;
 
 class Action {
 public:
+    ENGINE_PACKED_ALLOCATION
+
     /// Seconds; infinite for an action that never ends.
     explicit Action(double duration) : _duration(duration > 0 ? duration : 0) {}
     virtual ~Action() = default;
@@ -31,6 +35,8 @@ using ActionPtr = std::unique_ptr<Action>;
 /// An action under way on a node.
 class ActionRun {
 public:
+    ENGINE_PACKED_ALLOCATION
+
     ActionRun(Node& node, ActionPtr action, int tag) : _node(node), _action(std::move(action)), _tag(tag) {}
 
     Node& getNode() const { return _node; }

@@ -1,5 +1,9 @@
 #include "engine/action/Animate.h"
 
+#include <iterator>
+#include <vector>
+
+#include "engine/base/PackedHeap.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine::action {
@@ -11,7 +15,9 @@ constexpr double kTolerance = 1e-5;
 
 class Animate final : public Action {
 public:
-    explicit Animate(Animation animation) : Action(animation.getDuration()), _animation(std::move(animation)) {}
+    explicit Animate(Animation animation)
+        : Action(animation.getDuration()),
+          _steps(std::make_move_iterator(animation.steps.begin()), std::make_move_iterator(animation.steps.end())) {}
 
     void start(ActionRun&) override {
         _shown = nullptr;
@@ -22,7 +28,7 @@ public:
     // Time mostly moves on by a step or less, so the search goes on from the step last due. An easing may take it
     // back, and then it starts over.
     void seek(ActionRun& run, double time) override {
-        const auto& steps = _animation.steps;
+        const auto& steps = _steps;
         if (steps.empty()) return;
         if (time - _dueBegins < -kTolerance) {
             _due = 0;
@@ -37,7 +43,7 @@ public:
     }
 
 private:
-    Animation _animation;
+    std::vector<Animation::Step, PackedAllocator<Animation::Step>> _steps;
     const Animation::Step* _shown = nullptr;
     size_t _due = 0;        ///< The step showing, or about to.
     double _dueBegins = 0;  ///< Seconds from the start to that step.

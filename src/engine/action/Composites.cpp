@@ -1,14 +1,19 @@
 // The actions that are made of other actions.
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <utility>
 
 #include "engine/action/Actions.h"
 #include "engine/base/Error.h"
+#include "engine/base/PackedHeap.h"
 
 namespace engine::action {
 namespace {
+
+/// Kept beside the action that runs them.
+using PackedList = std::vector<ActionPtr, PackedAllocator<ActionPtr>>;
 
 constexpr double kEndless = std::numeric_limits<double>::infinity();
 
@@ -21,7 +26,9 @@ double durationOf(const ActionPtr& action) {
 class Sequence final : public Action {
 public:
     Sequence(std::vector<ActionPtr> steps, double duration, size_t count)
-        : Action(duration), _steps(std::move(steps)), _count(count) {}
+        : Action(duration),
+          _steps(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end())),
+          _count(count) {}
 
     void start(ActionRun&) override {
         _turn = 0;
@@ -48,7 +55,7 @@ public:
     }
 
 private:
-    std::vector<ActionPtr> _steps;
+    PackedList _steps;
     size_t _count;
     size_t _turn = 0;
     double _turnBegan = 0;
@@ -57,7 +64,8 @@ private:
 
 class Parallel final : public Action {
 public:
-    Parallel(std::vector<ActionPtr> parts, double duration) : Action(duration), _parts(std::move(parts)) {}
+    Parallel(std::vector<ActionPtr> parts, double duration)
+        : Action(duration), _parts(std::make_move_iterator(parts.begin()), std::make_move_iterator(parts.end())) {}
 
     void start(ActionRun& run) override {
         _finished.assign(_parts.size(), false);
@@ -73,7 +81,7 @@ public:
     }
 
 private:
-    std::vector<ActionPtr> _parts;
+    PackedList _parts;
     std::vector<bool> _finished;
 };
 

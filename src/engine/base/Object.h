@@ -8,6 +8,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/base/PackedHeap.h"
+
 namespace engine {
 
 namespace detail {
@@ -36,6 +38,8 @@ public:
 
 private:
     struct Cell {
+        ENGINE_PACKED_ALLOCATION
+
         int users = 1;
         bool alive = true;
     };
@@ -52,6 +56,8 @@ private:
 /// The base of everything that a `Handle` can point to.
 class Object {
 public:
+    ENGINE_PACKED_ALLOCATION
+
     Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;

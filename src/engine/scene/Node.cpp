@@ -76,7 +76,7 @@ void Node::removeAllChildren() {
     for (auto& child : leaving) child.reset();
 }
 
-const std::vector<Owned<Node>>& Node::getChildren() const {
+const Node::Children& Node::getChildren() const {
     if (std::exchange(_childrenUnsorted, false)) {
         std::sort(_children.begin(), _children.end(), [](const Owned<Node>& a, const Owned<Node>& b) {
             return a->_zOrder != b->_zOrder ? a->_zOrder < b->_zOrder : a->_arrival < b->_arrival;

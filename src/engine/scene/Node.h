@@ -29,6 +29,8 @@ inline constexpr Vec2 kAnchorCenter{0.5, 0.5};
 
 class Node : public Object {
 public:
+    using Children = std::vector<Owned<Node>, PackedAllocator<Owned<Node>>>;
+
     Node();
     ~Node() override;
 
@@ -64,7 +66,7 @@ public:
 
     Node* getParent() const { return _parent; }
     /// In drawing order: by z-order, and among equals in the order they came or changed it.
-    const std::vector<Owned<Node>>& getChildren() const;
+    const Children& getChildren() const;
     size_t getChildrenCount() const { return _children.size(); }
     Node* findChild(std::string_view name) const;
     Node* findChildByTag(int tag) const;
@@ -211,7 +213,7 @@ private:
     static inline uint64_t _leavings = 0;
 
     Node* _parent = nullptr;
-    mutable std::vector<Owned<Node>> _children;
+    mutable Children _children;
     mutable Affine _transform;
     Vec2 _position;
     Vec2 _anchor;
@@ -237,7 +239,7 @@ private:
     mutable bool _transformDirty = false;
     mutable bool _childrenUnsorted = false;
 
-    std::vector<std::unique_ptr<ActionRun>> _actions;
+    std::vector<std::unique_ptr<ActionRun>, PackedAllocator<std::unique_ptr<ActionRun>>> _actions;
     std::string _name;
     std::vector<std::function<void()>> _cleanupListeners;
     std::vector<Attachment> _attachments;
