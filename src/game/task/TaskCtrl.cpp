@@ -239,6 +239,13 @@ void TaskCtrl::deletTaskResult(const proto::U15012& removed) {
     const int id = static_cast<int>(removed.task_id);
     _taskList.erase(id);
     sys::fire(TaskEvent::TASK_DELETE, id);
+    // The main task ids wait for the next task to be added; the last of the chain has none to wait for, and the HUD
+    // would go on offering it.
+    const TaskRow* task = config::TaskData.DATA1.find(id);
+    if (id == _mainTaskId && task && task->type == TaskType::Main && task->next_id == 0) {
+        updateMainTaskIds();
+        MainCtrl::instance->updateTaskPanelShow();
+    }
 }
 
 void TaskCtrl::submitTaskResult(const proto::U15008& result) {

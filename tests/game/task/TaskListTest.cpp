@@ -89,6 +89,28 @@ TEST_F(TaskList, AChapterTaskShowsTheStoryPanelWithItsCount) {
     EXPECT_THAT(textOf("GuideTaskPanelNode"), HasSubstr("可继续任务"));
 }
 
+TEST_F(TaskList, TheStoryPanelGivesWayToTheListWhenTheMainChainEnds) {
+    constexpr int kLastMain = 10077;
+    ASSERT_EQ(row(kLastMain).next_id, 0);
+    setAttr("role_lev", 90);
+    const auto handIn = [this](int id) {
+        receive(proto::U15008{.task_id = proto::fit(id)});
+        receive(proto::U15012{.task_id = proto::fit(id)});
+    };
+
+    // A task with a next one holds the panel until that one arrives.
+    hold({{.id = kTalk}, {.id = kSide}});
+    handIn(kTalk);
+    EXPECT_TRUE(story().isShow());
+
+    hold({{.id = kLastMain}, {.id = kSide}});
+    EXPECT_TRUE(story().isShow());
+    handIn(kLastMain);
+    EXPECT_FALSE(story().isShow());
+    ASSERT_TRUE(list().isShow());
+    EXPECT_THAT(entries(), ElementsAre(kSide, 0));
+}
+
 TEST_F(TaskList, TheListShowsWhenTheTasksArriveBeforeTheScreen) {
     MainView::instance->close();
     hold({{.id = kSide}});
