@@ -63,17 +63,19 @@ TEST_F(WorldTest, EveryTaskTargetAndEachOfItsReviewSubstitutesStandsOnItsMap) {
     }
 }
 
-// The role walks to a gather task's point; standing on the gatherable would stack their name plates.
-TEST_F(WorldTest, AGatherableStandsWithinReachBesideItsTasksPoint) {
+// The role walks to a gather task's point; standing on a gatherable would stack their name plates. A task that wants
+// several gathers goes straight on to the next gatherable, so one must stand while the last one grows again.
+TEST_F(WorldTest, GatherablesStandBesideTheirTasksPointOneForEachGatherThatATaskWants) {
     for (const auto& [id, task] : config::TaskData.DATA1) {
         if (task.aim_type != config::TaskAim::Gather || task.aim_pos.empty()) continue;
         const engine::Vec2 point = task.aim_pos.at(0);
-        const auto& creatures = world().land(task.aim_map).creatures();
-        const auto gatherable = std::ranges::find_if(creatures, [&](const Creature& creature) {
-            return creature.row->id == task.aim_target && creature.home.distance(point) < 200;
-        });
-        ASSERT_NE(gatherable, creatures.end()) << id;
-        EXPECT_GE(gatherable->home.distance(point), 100) << id;
+        std::vector<engine::Vec2> homes;
+        for (const Creature& creature : world().land(task.aim_map).creatures()) {
+            if (creature.row->id == task.aim_target && creature.home.distance(point) < 300)
+                homes.push_back(creature.home);
+        }
+        EXPECT_GE(std::ssize(homes), std::min(task.aim_value, 3)) << id;
+        for (const engine::Vec2 home : homes) EXPECT_GE(home.distance(point), 100) << id;
     }
 }
 

@@ -15,8 +15,10 @@ using engine::Vec2;
 
 /// Where the members of a pack stand, from its centre.
 constexpr Vec2 kPack[] = {{0, 0}, {200, 40}, {-200, -40}, {80, -160}, {-80, 160}, {-240, 160}};
-/// A task's gatherable stands beside the point that the role walks to, so that the two stay apart.
-constexpr Vec2 kBesideTheGatherer[] = {{-120, 0}, {120, 0}, {0, 0}};
+/// A task's gatherables stand beside the point that the role walks to, so that the two stay apart.
+constexpr Vec2 kBesideTheGatherer[] = {{-120, 0}, {120, 0}, {-240, 0}, {240, 0}};
+/// A task that wants several gathers finds as many gatherables, up to this: one stands while another grows again.
+constexpr int kMostGatherables = 3;
 
 }  // namespace
 
@@ -55,13 +57,11 @@ Land::Land(int mapId, bool forReview) : _grid(config::MapConfig::load(mapId)) {
         const bool needsCreature = task.aim_type == config::TaskAim::Kill || task.aim_type == config::TaskAim::Gather;
         if (!needsCreature || task.aim_map != mapId) continue;
         for (const Vec2 point : task.aim_pos) {
-            Vec2 spot = point;
             if (task.aim_type == config::TaskAim::Gather) {
-                spot = point + *std::ranges::find_if(kBesideTheGatherer, [&](Vec2 offset) {
-                           return offset == Vec2{} || isWalkable(point + offset);
-                       });
+                placeGatherables(task.aim_target, point, task.aim_value);
+            } else {
+                placeGroup(task.aim_target, point);
             }
-            placeGroup(task.aim_target, spot);
         }
     }
     for (const auto& [rowId, row] : config::ExTaskData.task) {
@@ -91,6 +91,25 @@ void Land::placeGroup(int monsterId, Vec2 centre) {
     if (row->otype != MonsterObjType::MONSTER) return place(*row, centre);
     for (const Vec2 offset : kPack) {
         if (isWalkable(centre + offset)) place(*row, centre + offset);
+    }
+}
+
+void Land::placeGatherables(int gatherableId, Vec2 point, int wanted) {
+    const config::MonsterRow* row = config::MonData.monster.find(gatherableId);
+    if (!row) return;
+    // Tasks at one point share their gatherables, and the one that wants the most gathers sets how many stand.
+    const auto standsAt = [&](Vec2 spot) {
+        return std::ranges::any_of(_creatures,
+                                   [&](const Creature& other) { return other.row == row && other.home == spot; });
+    };
+    std::vector<Vec2> spots;
+    for (const Vec2 offset : kBesideTheGatherer) {
+        if (isWalkable(point + offset)) spots.push_back(point + offset);
+    }
+    if (spots.empty()) spots.push_back(point);
+    spots.resize(std::min<size_t>(spots.size(), static_cast<size_t>(std::clamp(wanted, 1, kMostGatherables))));
+    for (const Vec2 spot : spots) {
+        if (!standsAt(spot)) place(*row, spot);
     }
 }
 

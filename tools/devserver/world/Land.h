@@ -47,6 +47,7 @@ public:
 private:
     void placeDoors();
     void placeGroup(int monsterId, engine::Vec2 centre);
+    void placeGatherables(int gatherableId, engine::Vec2 point, int wanted);
     void place(const config::MonsterRow& row, engine::Vec2 point);
 
     config::MapConfig _grid;
