@@ -1,5 +1,7 @@
 #include "engine/text/Font.h"
 
+#include <cstdio>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
@@ -24,6 +26,10 @@ struct Releaser {
 };
 template <class Pointer, auto release>
 using Held = std::unique_ptr<std::remove_pointer_t<Pointer>, Releaser<release>>;
+
+void closeFile(std::FILE* file) {
+    std::fclose(file);
+}
 
 FT_Pos toFixed(float pixels) {
     return std::lround(pixels * 64);
@@ -63,9 +69,38 @@ void blurAndTranspose(GlyphBitmap& bitmap, int radius) {
     std::swap(bitmap.width, bitmap.height);
 }
 
+/// FreeType reads the file through this instead of mapping it whole: a font of every Chinese character is some 16 MB,
+/// of which a game shows a small part, and pages of a mapped file that were read once stay resident.
+class FontStream {
+public:
+    bool open(const std::filesystem::path& path) {
+        _file.reset(std::fopen(path.c_str(), "rb"));
+        if (!_file || std::fseek(_file.get(), 0, SEEK_END) != 0) return false;
+        const long size = std::ftell(_file.get());
+        if (size <= 0) return false;
+        _stream.size = static_cast<unsigned long>(size);
+        _stream.descriptor.pointer = _file.get();
+        _stream.read = read;
+        return true;
+    }
+    FT_Stream get() { return &_stream; }
+
+private:
+    /// With no bytes asked for, only moves to `offset`, and gives 0 when it can.
+    static unsigned long read(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+        auto* file = static_cast<std::FILE*>(stream->descriptor.pointer);
+        if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return count == 0 ? 1 : 0;
+        return count == 0 ? 0 : std::fread(buffer, 1, count, file);
+    }
+
+    Held<std::FILE*, closeFile> _file;
+    FT_StreamRec _stream{};
+};
+
 }  // namespace
 
 struct Font::Face {
+    FontStream stream;  ///< First, so that it is closed after the face that reads it.
     Held<FT_Library, FT_Done_FreeType> library;
     Held<FT_Face, FT_Done_Face> face;
     Held<FT_Stroker, FT_Stroker_Done> stroker;
@@ -124,8 +159,10 @@ std::unique_ptr<Font> Font::open(const std::filesystem::path& file, std::string 
     if (FT_Init_FreeType(&library) != 0) return nullptr;
     opened->library.reset(library);
 
+    if (!opened->stream.open(file)) return nullptr;
+    FT_Open_Args arguments{.flags = FT_OPEN_STREAM, .stream = opened->stream.get()};
     FT_Face face = nullptr;
-    if (FT_New_Face(library, file.c_str(), 0, &face) != 0) return nullptr;
+    if (FT_Open_Face(library, &arguments, 0, &face) != 0) return nullptr;
     opened->face.reset(face);
 
     FT_Stroker stroker = nullptr;

@@ -1,3 +1,7 @@
+#include <fstream>
+#include <sstream>
+
+#include "engine/io/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Label.h"
@@ -64,6 +68,18 @@ TEST_F(LabelTest, AMissingOrCorruptFontIsReportedOnceAndDrawsNothing) {
     }
     EXPECT_TRUE(draw().empty());
     EXPECT_THAT(takeMissing(), testing::ElementsAre("font res/fonts/bad.ttf", "font res/fonts/none.ttf"));
+}
+
+TEST_F(LabelTest, TheFontFileIsReadAsGlyphsAreNeededAndNeverMapped) {
+    addLabel("剑a天地");
+    EXPECT_EQ(draw().size(), 4u);
+    const std::optional<std::filesystem::path> file = Files::instance->resolve(kDefaultFont);
+    ASSERT_TRUE(file);
+    std::stringstream maps;
+    maps << std::ifstream("/proc/self/maps").rdbuf();
+    const std::string path = std::filesystem::canonical(*file).string();
+    ASSERT_NE(maps.str().find("[stack]"), std::string::npos);
+    EXPECT_EQ(maps.str().find(path), std::string::npos) << path << " is mapped";
 }
 
 TEST_F(LabelTest, AFullAtlasStopsGrowingAndStartsAgain) {
