@@ -38,6 +38,30 @@ void clear(SDL_Renderer* device, SDL_Texture* target, uint8_t alpha) {
     SDL_RenderClear(device);
 }
 
+/// The texture's pixels under the quad's corners, rounded out to whole pixels.
+Rect texelsUnder(const DrawList::Quad& quad, Size size) {
+    Vec2 low = quad[0].uv;
+    Vec2 high = low;
+    for (const Vertex& corner : quad) {
+        low = {std::min(low.x, corner.uv.x), std::min(low.y, corner.uv.y)};
+        high = {std::max(high.x, corner.uv.x), std::max(high.y, corner.uv.y)};
+    }
+    constexpr float kSlack = 0.01f;  // of a pixel, for the rounding of the fractions
+    const Vec2 first{std::floor(low.x * size.width + kSlack), std::floor(low.y * size.height + kSlack)};
+    const Vec2 last{std::ceil(high.x * size.width - kSlack), std::ceil(high.y * size.height - kSlack)};
+    return {first, {std::max(last.x - first.x, 1.f), std::max(last.y - first.y, 1.f)}};
+}
+
+Rect boundsOf(const Rect& a, const Rect& b) {
+    const Vec2 low{std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY())};
+    const Vec2 high{std::max(a.maxX(), b.maxX()), std::max(a.maxY(), b.maxY())};
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+float areaOf(const Rect& rect) {
+    return rect.size.width * rect.size.height;
+}
+
 void overlay(SDL_Renderer* device, SDL_Texture* layer, BlendFunc blend) {
     SDL_RenderSetClipRect(device, nullptr);
     setBlend(device, layer, blend);
@@ -99,28 +123,78 @@ void Renderer::drawQuads(const DrawList& list, const DrawList::Command& command)
     SDL_Texture* texture = nullptr;
     if (command.texture && !(stencil && stencil->rule.alphaThreshold >= 1)) {
         DeviceTexture& copy = DeviceTexture::of(*command.texture, _window);
-        texture = stencil ? copy.getMask(stencil->rule.alphaThreshold) : command.grey ? copy.getGrey() : copy.get();
+        if (command.grey && !stencil) return drawGreyQuads(list, command, copy);
+        texture = stencil ? copy.getMask(stencil->rule.alphaThreshold) : copy.get();
         if (!texture) return;
     }
+    if (!setClipAndBlend(list, command, texture)) return;
+    drawGeometry(texture, &list.getQuads()[command.firstQuad].front(), command.quadCount);
+}
 
+void Renderer::drawGreyQuads(const DrawList& list, const DrawList::Command& command, DeviceTexture& copy) {
+    // The quads of one frame, as the nine of a nine-slice, make one run, and so do frames that touch in the sheet;
+    // frames apart do not.
+    constexpr float kRunSlack = 1.25f;
+    const Size size = copy.getSize();
+    const std::span<const DrawList::Quad> quads = list.getQuads().subspan(command.firstQuad, command.quadCount);
+    _greyRuns.clear();
+    float runTexels = 0;
+    for (size_t index = 0; index < quads.size(); ++index) {
+        const Rect texels = texelsUnder(quads[index], size);
+        if (!_greyRuns.empty()) {
+            GreyRun& run = _greyRuns.back();
+            const Rect joined = boundsOf(run.texels, texels);
+            if (areaOf(joined) <= kRunSlack * (runTexels + areaOf(texels))) {
+                run.texels = joined;
+                ++run.count;
+                runTexels += areaOf(texels);
+                continue;
+            }
+        }
+        _greyRuns.push_back({.first = index, .count = 1, .texels = texels});
+        runTexels = areaOf(texels);
+    }
+
+    // Every patch is made before anything is drawn, as making one moves the device's target and clip.
+    for (GreyRun& run : _greyRuns) run.patch = copy.getGrey(run.texels);
+    if (!setClipAndBlend(list, command, nullptr)) return;
+    for (const auto& [first, count, texels, patch] : _greyRuns) {
+        if (!patch.texture) continue;
+        setBlend(_window->getDevice(), patch.texture.get(), command.blend);
+        _greyVertices.clear();
+        for (const DrawList::Quad& quad : quads.subspan(first, count)) {
+            for (Vertex vertex : quad) {
+                vertex.uv = {(vertex.uv.x * size.width - patch.area.minX()) / patch.area.size.width,
+                             (vertex.uv.y * size.height - patch.area.minY()) / patch.area.size.height};
+                _greyVertices.push_back(vertex);
+            }
+        }
+        drawGeometry(patch.texture.get(), _greyVertices.data(), count);
+    }
+    _greyRuns.clear();  // lets go of the patches, which the texture holds for as long as they are wanted
+}
+
+bool Renderer::setClipAndBlend(const DrawList& list, const DrawList::Command& command, SDL_Texture* texture) {
     const Letterbox output{.pixelsPerUnit = list.getPixelsPerUnit()};
     const SDL_Rect clip = toSdl(output.toPixels(command.clip));
-    if (SDL_RectEmpty(&clip)) return;
+    if (SDL_RectEmpty(&clip)) return false;
     SDL_Renderer* device = _window->getDevice();
     SDL_RenderSetClipRect(device, &clip);
     setBlend(device, texture, command.blend);
+    return true;
+}
 
-    const size_t indexCount = command.quadCount * kQuadIndices.size();
+void Renderer::drawGeometry(SDL_Texture* texture, const Vertex* first, size_t quadCount) {
+    const size_t indexCount = quadCount * kQuadIndices.size();
     while (_indices.size() < indexCount) {
-        const int first = static_cast<int>(_indices.size() / kQuadIndices.size()) * kQuadCorners;
-        for (int corner : kQuadIndices) _indices.push_back(first + corner);
+        const int firstCorner = static_cast<int>(_indices.size() / kQuadIndices.size()) * kQuadCorners;
+        for (int corner : kQuadIndices) _indices.push_back(firstCorner + corner);
     }
-    const Vertex& vertex = list.getQuads()[command.firstQuad].front();
     constexpr int kStride = sizeof(Vertex);
-    SDL_RenderGeometryRaw(device, texture, &vertex.position.x, kStride,
-                          reinterpret_cast<const SDL_Color*>(&vertex.color), kStride, &vertex.uv.x, kStride,
-                          static_cast<int>(command.quadCount) * kQuadCorners, _indices.data(),
-                          static_cast<int>(indexCount), sizeof(int));
+    SDL_RenderGeometryRaw(_window->getDevice(), texture, &first->position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first->color), kStride, &first->uv.x, kStride,
+                          static_cast<int>(quadCount) * kQuadCorners, _indices.data(), static_cast<int>(indexCount),
+                          sizeof(int));
 }
 
 void Renderer::beginStencil(StencilRule rule) {

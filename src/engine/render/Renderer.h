@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/DeviceTexture.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Window.h"
@@ -25,8 +26,20 @@ public:
 
 private:
     struct Stencil;
+    /// Neighbouring quads of a grey batch, drawn from one grey patch.
+    struct GreyRun {
+        size_t first = 0;
+        size_t count = 0;
+        Rect texels;
+        DeviceTexture::GreyPatch patch;
+    };
 
     void drawQuads(const DrawList& list, const DrawList::Command& command);
+    /// Each run of neighbouring quads from a grey copy of just the part of the texture that it shows.
+    void drawGreyQuads(const DrawList& list, const DrawList::Command& command, DeviceTexture& copy);
+    /// False when nothing of the batch can show.
+    bool setClipAndBlend(const DrawList& list, const DrawList::Command& command, SDL_Texture* texture);
+    void drawGeometry(SDL_Texture* texture, const Vertex* first, size_t quadCount);
     void beginStencil(StencilRule rule);
     void beginStencilled();
     void endStencil();
@@ -38,6 +51,8 @@ private:
     std::shared_ptr<Window> _window;
     Letterbox _box;
     std::vector<int> _indices;
+    std::vector<GreyRun> _greyRuns;
+    std::vector<Vertex> _greyVertices;
     std::vector<Stencil> _stencils;  ///< One for each level of nesting; kept for their layers.
     size_t _stencilDepth = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/base/Error.h"
+#include "engine/render/DeviceTexture.h"
 
 namespace engine {
 
@@ -17,6 +18,10 @@ void Texture::update(int x, int y, Image image) {
     }
     for (Color& pixel : image.pixels) pixel = premultiplied(pixel);
     _pending.push_back({x, y, std::move(image)});
+}
+
+size_t Texture::getPixelsOnDevice() const {
+    return _onDevice ? _onDevice->getPixelCount() : 0;
 }
 
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
 
     /// Replaces the pixels from (`x`, `y`), counted from the top left. Throws when `image` does not fit there.
     void update(int x, int y, Image image);
+    /// The pixels of its copies on the device, the grey and masked ones included; 0 until it is first drawn.
+    size_t getPixelsOnDevice() const;
 
 private:
     friend class DeviceTexture;

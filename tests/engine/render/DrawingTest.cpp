@@ -81,6 +81,30 @@ TEST_F(Drawing, SpritesAreUprightAndTakeFlipsTintOpacityGreyAndBlend) {
                   {{605, 15}, kRed}});
 }
 
+TEST_F(Drawing, OnlyTheFramesDrawnGreyAreCopiedGreyUntilThatCostsAsMuchAsTheWhole) {
+    const TexturePtr sheet = drawn({"rgbw", "rgbw"}).texture;
+    const auto cell = [&](int column) { return SpriteFrame::cut(sheet, {{column * 10.f, 0}, {10, 20}}); };
+    place(scene(), cell(0), {0, 0}).setGrey(true);
+    Sprite& stretched = place(scene(), cell(2), {100, 0});
+    stretched.setGrey(true);
+    stretched.getPicture().nineSlice = true;
+    stretched.setContentSize({60, 60});
+    place(scene(), cell(1), {200, 0});
+    place(scene(), cell(0), {300, 0}).setGrey(true);
+    expectPixels({{{5, 5}, {54, 54, 54}},
+                  {{130, 30}, {19, 19, 19}},
+                  {{155, 55}, {19, 19, 19}},
+                  {{205, 15}, kGreen},
+                  {{305, 15}, {54, 54, 54}}});
+    // Each grey frame with a pixel more on either side where the sheet has one, and the sheet itself.
+    EXPECT_EQ(sheet->getPixelsOnDevice(), 40 * 20 + 11 * 20 + 12 * 20);
+
+    place(scene(), cell(3), {400, 0}).setGrey(true);
+    place(scene(), cell(1), {500, 0}).setGrey(true);
+    expectPixels({{{405, 5}, kWhite}, {{505, 15}, {182, 182, 182}}, {{5, 5}, {54, 54, 54}}, {{205, 15}, kGreen}});
+    EXPECT_EQ(sheet->getPixelsOnDevice(), 2 * 40 * 20);
+}
+
 TEST_F(Drawing, DescendantsTakeOnColourAndOpacityUnlessANodeKeepsThemBack) {
     scene().add<LayerColor>(kBlue);
     for (const auto& [x, cascadesColor, cascadesOpacity] :
