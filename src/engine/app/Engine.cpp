@@ -58,6 +58,7 @@ void Engine::update(float dt) {
     _services->scheduler.tick(dt);
     _scene->animate(dt);
     destroyRetired();
+    _services->sheets.endFrame();
 }
 
 const DrawList& Engine::draw() {

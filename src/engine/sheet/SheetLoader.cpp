@@ -72,10 +72,19 @@ const SpriteFrame* SheetLoader::requireFrame(std::string_view path, std::string_
 }
 
 void SheetLoader::removeUnusedTextures() {
+    purge();
+    _purgeAtFrameEnd = true;
+}
+
+void SheetLoader::purge() {
     std::erase_if(_entries, [](const auto& item) {
         const Entry& entry = item.second;
         return entry.requestCount == 0 && !entry.sheet->isShown();
     });
+}
+
+void SheetLoader::endFrame() {
+    if (std::exchange(_purgeAtFrameEnd, false)) purge();
 }
 
 void SheetLoader::update() {

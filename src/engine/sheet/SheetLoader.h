@@ -36,11 +36,14 @@ public:
     /// until `removeUnusedTextures`. What is missing or corrupt is reported once and gives null.
     Sheet* require(std::string_view path);
     const SpriteFrame* requireFrame(std::string_view path, std::string_view frameName);
-    /// Lets go of the sheets that no request holds and nothing shows.
+    /// Lets go of the sheets that no request holds and nothing shows, now and again at `endFrame`.
     void removeUnusedTextures();
 
     /// Takes in finished loads and runs their callbacks.
     void update();
+    /// Once what was let go of in the frame is destroyed: repeats a purge of the frame, which could not yet let go of
+    /// what was shown until then, such as a screen that closed just before it.
+    void endFrame();
     bool isLoading() const { return !_waiting.empty(); }
     size_t getSheetCount() const { return _entries.size(); }
 
@@ -55,6 +58,7 @@ private:
         bool failed = false;
     };
 
+    void purge();
     Entry& entryFor(std::string_view path);
     void failRequests(const std::string& path);
     void answerIfReady(RequestId id);
@@ -64,6 +68,7 @@ private:
     std::map<RequestId, Request> _requests;
     std::map<RequestId, Callback> _waiting;  ///< The requests that have not been answered.
     RequestId _lastId = 0;
+    bool _purgeAtFrameEnd = false;
 };
 
 }  // namespace engine

@@ -123,6 +123,21 @@ TEST_F(SheetLoaderTest, ThePurgeKeepsWhatIsRequestedOrOnShow) {
     EXPECT_NE(loader.getCsprite("res/held.csprite"), nullptr);
 }
 
+TEST_F(SheetLoaderTest, WhatStopsShowingInTheFrameOfAPurgeGoesAfterTheFrame) {
+    Sprite& sprite = scene().add<Sprite>(kPath, "4.png");
+    tick();
+    loader.removeUnusedTextures();
+    sprite.removeFromParent();
+    EXPECT_NE(loader.getCsprite(kPath), nullptr);
+    tick();
+    EXPECT_EQ(loader.getCsprite(kPath), nullptr);
+
+    // Only once: what is held after that stays until the next purge.
+    EXPECT_NE(loader.require(kPath), nullptr);
+    tick();
+    EXPECT_NE(loader.getCsprite(kPath), nullptr);
+}
+
 TEST_F(SheetLoaderTest, AnAnimationSkipsAbsentFramesAndKeepsEachStepsTime) {
     Animation animation = loader.require(kPath)->createAnimate("walk", 1, 4, 0.044f);
     animation.steps.insert(animation.steps.begin() + 2, {{}, 0.022f});
