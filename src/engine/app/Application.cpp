@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include <malloc.h>
+
 #include "engine/app/FramePacer.h"
 #include "engine/app/FrameStats.h"
 #include "engine/audio/MixerAudio.h"
@@ -47,9 +49,14 @@ Application::Application(const std::string& title, const fs::path& writablePath)
 void Application::run(std::optional<int> frameLimit) {
     if (!_renderer) _events.emplace(_renderer.emplace(Window::Options{.title = _title}).getWindow());
     FramePacer pacer(now());
+    double lastTrim = now();
     for (int64_t frame = 0; (!frameLimit || frame < *frameLimit) && !Device::instance->isQuitRequested(); ++frame) {
         HttpClient::instance->wait(pacer.secondsUntilDue(now()));
         runFrame(pacer.beginFrame(now()));
+        if (now() - lastTrim >= kSecondsBetweenTrims) {
+            malloc_trim(0);
+            lastTrim = now();
+        }
     }
 }
 

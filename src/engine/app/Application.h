@@ -26,6 +26,10 @@ public:
     void saveScreenshot(const std::filesystem::path& file) { _engine.takeScreenshot(*_renderer).savePng(file); }
 
 private:
+    /// glibc keeps resident the pages of blocks freed inside its heap, 15 to 35 MB of them a minute into a crowd. They
+    /// are given back this often, which takes about a millisecond.
+    static constexpr double kSecondsBetweenTrims = 2;
+
     void runFrame(float dt);
     void showStats(float dt, double busySeconds);
 
