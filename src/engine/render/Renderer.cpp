@@ -70,6 +70,14 @@ void overlay(SDL_Renderer* device, SDL_Texture* layer, BlendFunc blend) {
 
 }  // namespace
 
+/// Neighbouring quads of a grey batch, drawn from one grey patch.
+struct Renderer::GreyRun {
+    size_t first = 0;
+    size_t count = 0;
+    Rect texels;
+    DeviceTexture::GreyPatch patch;
+};
+
 /// The stencil and what shows through it are drawn into a layer each; the first then erases the second.
 struct Renderer::Stencil {
     DeviceTexture mask;

@@ -4,12 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/DeviceTexture.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Window.h"
 
+struct SDL_Texture;
+
 namespace engine {
+
+class DeviceTexture;
 
 class Renderer {
 public:
@@ -26,13 +29,7 @@ public:
 
 private:
     struct Stencil;
-    /// Neighbouring quads of a grey batch, drawn from one grey patch.
-    struct GreyRun {
-        size_t first = 0;
-        size_t count = 0;
-        Rect texels;
-        DeviceTexture::GreyPatch patch;
-    };
+    struct GreyRun;
 
     void drawQuads(const DrawList& list, const DrawList::Command& command);
     /// Each run of neighbouring quads from a grey copy of just the part of the texture that it shows.
