@@ -42,8 +42,10 @@ TEST_F(ProcessQuillet, DrawsTheLoginScreenFromAnyWorkingDirectory) {
     support::TempDir serverData;
     support::ChildProcess server("quillet-devserver", {"--data-dir", serverData.path()});
     const std::string rootUrl = server.readLine().value();
-    // Enough frames for the updater and the notices' request, with time to spare on a loaded machine.
-    ASSERT_EQ(run(fmt::format("--root-url '{}' --frames 300 --screenshot last.png --set IsDebug=true", rootUrl)), 0)
+    // Enough frames for the updater and the notices' request, with time to spare on a loaded machine: the frames are
+    // paced at 45 a second, and under the sanitizers on a busy machine the login screen has been seen to take longer
+    // than 300 of them.
+    ASSERT_EQ(run(fmt::format("--root-url '{}' --frames 900 --screenshot last.png --set IsDebug=true", rootUrl)), 0)
         << output;
     EXPECT_TRUE(fs::is_directory(folder.path() / ".local/share/quillet"));
     EXPECT_THAT(output, Not(ContainsRegex("(^|\n)[0-9:.]+ E "))) << "errors were logged";
