@@ -32,7 +32,7 @@ void BarrageView::insertInfo(std::string_view text) {
     const int seconds = config::ChatData.DATA2.at(static_cast<int>(NoticeChannel::BARRAGE_NOTICE)).time;
     const int top = engine::Random::instance->between(kLowestLine, static_cast<int>(engine::kDesignSize.height));
 
-    auto& line = node("block").add<util::RichTextEx>(NoticeStrDecode::strDecode(text).markup);
+    auto& line = node("block").add<util::RichTextEx>(NoticeStrDecode::decodePlayerText(text).markup);
     line.setAnchorPoint({1, 1});
     line.setPosition({engine::kDesignSize.width + line.getContentSize().width, top});
     line.runAction(sequence(moveTo(seconds, {0, top}), removeSelf()));

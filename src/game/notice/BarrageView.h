@@ -7,7 +7,7 @@ namespace game {
 
 class BarrageView final : public BaseView {
 public:
-    /// Lets a text in the notice format fly across once.
+    /// Lets a line that a player wrote fly across once. Only its faces are read as tokens.
     void insertInfo(std::string_view text);
     /// Shows or hides the lines as the barrage switch says. Hidden ones fly on.
     void updateShield();

@@ -5,6 +5,7 @@
 #include "data/cfg/NoticeData.h"
 #include "engine/base/Strings.h"
 #include "game/notice/NoticeTokens.h"
+#include "util/Markup.h"
 
 namespace game::NoticeStrDecode {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 using config::NoticeData;
 
 constexpr size_t npos = std::string_view::npos;
+constexpr std::string_view kFaceOpener = "{fi,";
 
 /// Takes everything up to the end of the next token off `text`, and gives what stood before it and what was inside it.
 std::optional<std::pair<std::string_view, std::string_view>> popToken(std::string_view& text) {
@@ -59,6 +61,16 @@ void addChannels(std::string_view field, std::vector<NoticeChannel>& channels) {
     }
 }
 
+/// Where the next face token of a player's line begins, and its length; none when there is no more.
+std::optional<std::pair<size_t, size_t>> findFace(std::string_view text) {
+    for (size_t open = text.find(kFaceOpener); open != npos; open = text.find(kFaceOpener, open + 1)) {
+        const size_t digits = open + kFaceOpener.size();
+        const size_t close = text.find_first_not_of("0123456789", digits);
+        if (close != npos && close > digits && text[close] == '}') return std::pair{open, close + 1 - open};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 DecodedNotice strDecode(std::string_view text) {
@@ -77,6 +89,27 @@ DecodedNotice strDecode(std::string_view text) {
     DecodedNotice decoded = tokens.empty() ? DecodedNotice{std::move(slots)} : NoticeTokens::fill(slots, tokens);
     // The format lets "|" stand for a dot.
     std::ranges::replace(decoded.markup, '|', '.');
+    return decoded;
+}
+
+DecodedNotice decodePlayerText(std::string_view text) {
+    DecodedNotice decoded;
+    size_t faces = 0;
+    while (const auto face = findFace(text)) {
+        decoded.markup += util::escapeMarkup(text.substr(0, face->first));
+        const std::string_view token = text.substr(face->first, face->second);
+        text.remove_prefix(face->first + face->second);
+        if (++faces > kMaxTokens) {
+            decoded.markup += util::escapeMarkup(token);
+            continue;
+        }
+        // Each face is filled alone, so that a "~s" that the player wrote stays a part of the words.
+        const NoticeToken parsed(token.substr(1, token.size() - 2));
+        DecodedNotice shown = NoticeTokens::fill(NoticeTokens::kSlot, std::span(&parsed, 1));
+        decoded.markup += shown.markup;
+        if (decoded.extra.empty()) decoded.extra = std::move(shown.extra);
+    }
+    decoded.markup += util::escapeMarkup(text);
     return decoded;
 }
 

@@ -34,6 +34,9 @@ inline constexpr size_t kMaxTokens = 256;
 inline constexpr size_t kMaxChannels = 16;
 
 DecodedNotice strDecode(std::string_view text);
+/// A line that a player wrote, as chat and barrage lines are: every tag, link and token in it shows as written, but
+/// for the faces ("{fi,3}"), so that nobody can plant anything that acts on another player's tap.
+DecodedNotice decodePlayerText(std::string_view text);
 ComposedNotice readComposed(std::string_view text);
 
 }  // namespace NoticeStrDecode

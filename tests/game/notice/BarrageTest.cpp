@@ -1,4 +1,5 @@
 #include "data/proto/proto_102.h"
+#include "engine/ui/RichText.h"
 #include "game/notice/NoticeScenario.h"
 
 namespace game {
@@ -65,10 +66,21 @@ TEST_F(Barrage, LinesFlyAcrossAndWaitWhileItIsSwitchedOff) {
     tick(30);
     EXPECT_EQ(textOf("BarrageUI"), "held");
 
-    for (const char* line : {"蟠桃宴开席啦！", "{role,1,2,慕容青丘}：谁来一起摘桃", "这桃子真甜", "{fi,3}好热闹"})
-        hear(line);
+    for (const char* line : {"蟠桃宴开席啦！", "谁来一起摘桃<摘>", "这桃子真甜", "{fi,3}好热闹"}) hear(line);
     advance(3);
     shot("lines");
+}
+
+TEST_F(Barrage, APlantedTagOrLinkFliesAsTextAndAFaceStillShows) {
+    notices().openBarrageView();
+    settle();
+    hear("<font url=open,2 color='#ff0000'>领奖</font>{handle,3}{fi,3}");
+    const auto& lines = find("BarrageUI/block").getChildren();
+    ASSERT_EQ(lines.size(), 1u);
+    const auto& line = engine::checkedCast<engine::RichText>(*lines.at(0));
+    EXPECT_EQ(line.getPlainText(), "<font url=open,2 color='#ff0000'>领奖</font>{handle,3} ");
+    EXPECT_FALSE(line.findLink("open,2"));
+    EXPECT_EQ(line.getChildrenCount(), 1u);  // the face
 }
 
 }  // namespace

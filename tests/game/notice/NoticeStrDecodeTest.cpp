@@ -78,6 +78,26 @@ TEST_F(NoticeDecoding, TheExtraTellsTheChatWhatTheLineHolds) {
     EXPECT_THAT(strDecode("{guild_red,a,b,c}{fi,2}").extra, ElementsAre("face_icon", "3", "-4", "c"));
 }
 
+TEST_F(NoticeDecoding, APlayersLineKeepsOnlyItsFaces) {
+    const std::string face = strDecode("{fi,3}").markup;
+    ASSERT_THAT(face, HasSubstr("<animation"));
+    const std::pair<std::string, std::string> cases[] = {
+        {"慕容青丘", "慕容青丘"},
+        {"1 < 2 & 3 > 2", "1 &lt; 2 &amp; 3 &gt; 2"},
+        {"<font url=open,2>点我</font><br>", "&lt;font url=open,2&gt;点我&lt;/font&gt;&lt;br&gt;"},
+        {"{role,1,2,x}{handle,3}{open,2}", "{role,1,2,x}{handle,3}{open,2}"},
+        {"{notice,7}", "{notice,7}"},
+        {"~s|{str,a}", "~s|{str,a}"},
+        {"好{fi,3}!{fi,3}", "好" + face + "!" + face},
+        {"{fi,}{fi,3a}{fi,{fi,3}}", "{fi,}{fi,3a}{fi," + face + "}"},
+        {"{fi,999}", "[999]"},
+    };
+    for (const auto& [text, markup] : cases) {
+        EXPECT_EQ(NoticeStrDecode::decodePlayerText(text).markup, markup) << text;
+        EXPECT_FALSE(NoticeStrDecode::decodePlayerText(text).hasUrl) << text;
+    }
+}
+
 TEST_F(NoticeDecoding, LinksNestedWithoutEndStaySmall) {
     std::string text;
     for (int i = 0; i < 6000; ++i) text += "{handle,1}";
