@@ -11,15 +11,12 @@ using engine::TouchPhase;
 
 const TemplateRegistration<NumPanel> kTemplate("game/common/NumPanel");
 
-/// For how many frames a button is held before it repeats.
-constexpr int kDelayFrames = 24;
-
 }  // namespace
 
 void NumPanel::init() {
     _uiPath = "src/data/ui/common/NumPanelUI";
-    on("addButtonTouch", [this](engine::Widget&, TouchPhase phase) { onButtonTouch(phase, 1, _addRepeat); });
-    on("subButtonTouch", [this](engine::Widget&, TouchPhase phase) { onButtonTouch(phase, -1, _subRepeat); });
+    on("addButtonTouch", [this](engine::Widget&, TouchPhase phase) { _addRepeat.onTouch(phase); });
+    on("subButtonTouch", [this](engine::Widget&, TouchPhase phase) { _subRepeat.onTouch(phase); });
     on("maxButtonOnClick", [this] { setNum(_maxNum); });
     on("inputEvent", &NumPanel::inputEvent);
 }
@@ -54,19 +51,6 @@ void NumPanel::setInputWidth(float width) {
     for (engine::Node* part : {&node("addButton"), &node("maxButton")}) {
         part->setPositionX(part->getPosition().x + growth);
     }
-}
-
-void NumPanel::onButtonTouch(TouchPhase phase, int direction, Repeat& repeat) {
-    if (phase == TouchPhase::MOVED) return;
-    removeTimer(repeat.timer);
-    if (phase == TouchPhase::ENDED) step(direction);
-    if (phase != TouchPhase::BEGAN) return;
-
-    const auto tick = [this, direction, &repeat] {
-        if (repeat.framesToWait == 0) return step(direction);
-        --repeat.framesToWait;
-    };
-    repeat = {addFrame(1, tick, sys::kRepeat), kDelayFrames};
 }
 
 void NumPanel::step(int direction) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/base/UITemplate.h"
+#include "util/tools/HoldRepeat.h"
 
 namespace game {
 
@@ -34,13 +35,7 @@ public:
     void setChangeZero(std::optional<std::string> zeroText) { _changeZero = std::move(zeroText); }
 
 private:
-    struct Repeat {
-        sys::TimerId timer = 0;
-        int framesToWait = 0;
-    };
-
     void init() override;
-    void onButtonTouch(engine::TouchPhase phase, int direction, Repeat& repeat);
     void step(int direction);
     void inputEvent(engine::Widget& field, engine::WidgetEvent event);
 
@@ -52,8 +47,8 @@ private:
     std::optional<std::string> _changeZero;
     std::optional<int64_t> _value;
     std::function<void(int64_t)> _callback;
-    Repeat _addRepeat;
-    Repeat _subRepeat;
+    util::HoldRepeat _addRepeat{scope(), [this] { step(1); }};
+    util::HoldRepeat _subRepeat{scope(), [this] { step(-1); }};
 };
 
 }  // namespace game
