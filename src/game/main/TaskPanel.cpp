@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/cfg/MiscData.h"
-#include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ListView.h"
 #include "game/bag/BagCtrl.h"
@@ -27,9 +26,8 @@ using config::TaskType;
 
 enum Tab { kTaskTab = 1, kTeamTab = 2 };
 
-constexpr float kSlideSeconds = 0.1F;
+constexpr double kSlideSeconds = 0.1;
 constexpr engine::Vec2 kRestingPlace{3.4F, -0.72F};
-constexpr int kSlideAction = 1;
 constexpr int kTeamRows = 3;
 
 int64_t keyOf(const engine::Node& entry) {
@@ -64,8 +62,12 @@ void TaskPanel::init() {
 
 void TaskPanel::openViewCallBack() {
     root().setVisible(false);
-    setVisible("closeButton", true);
-    setVisible("openButton", false);
+    engine::Node& panel = node("panel");
+    _slide.attach(panel, {.seconds = kSlideSeconds,
+                          .shownAt = kRestingPlace,
+                          .hiddenAt = engine::Vec2{-panel.getContentSize().width, 0},
+                          .showButton = node("openButton"),
+                          .hideButton = node("closeButton")});
     _list_Y = taskListView()->getContentSize().height;
     updataTaskList();
     tabChange(kTaskTab);
@@ -248,21 +250,11 @@ engine::Node* TaskPanel::getTaskItemByType(TaskType type) const {
 // Sliding and tabs
 
 void TaskPanel::slideOut() {
-    if (!getRoot()) return;
-    setVisible("closeButton", false);
-    setVisible("openButton", true);
-    engine::Node& panel = node("panel");
-    panel.stopActionByTag(kSlideAction);
-    panel.runAction(engine::action::moveTo(kSlideSeconds, {-panel.getContentSize().width, 0}), kSlideAction);
+    if (getRoot()) _slide.slideOut();
 }
 
 void TaskPanel::slideIn() {
-    if (!getRoot()) return;
-    setVisible("closeButton", true);
-    setVisible("openButton", false);
-    engine::Node& panel = node("panel");
-    panel.stopActionByTag(kSlideAction);
-    panel.runAction(engine::action::moveTo(kSlideSeconds, kRestingPlace), kSlideAction);
+    if (getRoot()) _slide.slideIn();
 }
 
 void TaskPanel::closeButtonOnClick() {

@@ -7,6 +7,7 @@
 
 #include "data/cfg/TaskData.h"
 #include "game/base/UITemplate.h"
+#include "util/tools/SlidingPanel.h"
 
 namespace engine {
 class ListView;
@@ -70,6 +71,7 @@ private:
     float _list_Y = 0;
     float _finalPer = 0;
     sys::Scope _shown;  ///< What it hears while shown.
+    util::SlidingPanel _slide;
     std::vector<engine::Handle<engine::Node>> _teamRows;
 };
 

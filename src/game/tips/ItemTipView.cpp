@@ -9,6 +9,7 @@
 #include "game/common/GameItem.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "util/ColorTools.h"
+#include "util/tools/QualityPlate.h"
 
 namespace game {
 namespace {
@@ -78,9 +79,7 @@ void ItemTipView::discardButtonOnClick() {
 // The header
 
 void ItemTipView::showIcon(const ItemInfo& shown) {
-    image("quantityBg")
-        .loadCSprite("res/newui/common.csprite",
-                     fmt::format("bg_quantity_{}.png", std::clamp(item().color, 1, kMaxShowColor)));
+    util::Tools::setQualityPlate(image("quantityBg"), item().color);
     auto& cell = nested<GameItem>("item");
     cell.setData(shown);
     cell.setIsShowTips(false);

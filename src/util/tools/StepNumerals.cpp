@@ -1,0 +1,58 @@
+#include "util/tools/StepNumerals.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ImageView.h"
+
+namespace util::Tools {
+namespace {
+
+constexpr int64_t kTen = 10;
+
+std::string glyph(int64_t number) {
+    return fmt::format("dx_1_{}.png", number);
+}
+
+}  // namespace
+
+std::vector<std::string> getStepNumerals(int64_t step) {
+    if (step < 1 || step > kMostStepNumerals) return {};
+    if (step <= kTen) return {glyph(step)};
+    std::vector<std::string> glyphs;
+    // 20 and above lead with their tens, so that 20 never reads as 十 alone and 25 never as 十五.
+    if (step >= 2 * kTen) glyphs.push_back(glyph(step / kTen));
+    glyphs.push_back(glyph(kTen));
+    if (step % kTen != 0) glyphs.push_back(glyph(step % kTen));
+    return glyphs;
+}
+
+void showStepNumerals(engine::Node& column, int64_t step) {
+    column.removeAllChildren();
+    const std::vector<std::string> glyphs = getStepNumerals(step);
+    const float height = glyphs.size() == 1 ? kSingleHeight : kStackedHeight;
+    const engine::Size room = column.getContentSize();
+    float y = room.height / 2 + height * static_cast<float>(glyphs.size()) / 2 - height / 2;
+    for (const std::string& frame : glyphs) {
+        auto& sprite = column.add<engine::Sprite>(kStepSheet, frame);
+        const float drawn = sprite.getContentSize().height;
+        if (drawn > 0) sprite.setScale(height / drawn);
+        sprite.setPosition({room.width / 2, y});
+        y -= height;
+    }
+}
+
+std::optional<std::string> getStepBadge(int64_t step) {
+    if (step < 0 || step > kMostStepBadge) return std::nullopt;
+    return fmt::format("dx_2_{}.png", step);
+}
+
+void setStepBadge(engine::Node& badge, int64_t step) {
+    const auto frame = getStepBadge(step);
+    badge.setVisible(frame.has_value());
+    if (!frame) return;
+    if (auto* image = dynamic_cast<engine::ImageView*>(&badge)) image->loadCSprite(kStepSheet, *frame);
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(&badge)) sprite->loadCSprite(kStepSheet, *frame);
+}
+
+}  // namespace util::Tools

@@ -1,0 +1,37 @@
+// Steps of growth lines, dungeons and ranks, drawn in the numeral glyphs "dx_1_N.png" (一 to 十) of the item sheet and
+// in the step badges "dx_2_N.png".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace util::Tools {
+
+inline constexpr std::string_view kStepSheet = "res/newui/item.csprite";
+/// The highest step that the glyphs can write.
+inline constexpr int64_t kMostStepNumerals = 99;
+/// The badges that are drawn run from 0 to this.
+inline constexpr int64_t kMostStepBadge = 20;
+
+/// The glyphs of a step from the top, as it is read: 7 is 七, 10 十, 15 十五, 20 二十, 25 二十五. Empty below 1 and
+/// above `kMostStepNumerals`.
+std::vector<std::string> getStepNumerals(int64_t step);
+
+/// Puts the glyphs of a step into `column`, in place of those it held, one under the other about its middle. A lone
+/// glyph is `kSingleHeight` high, each of several `kStackedHeight`. A step without glyphs leaves the column empty.
+void showStepNumerals(engine::Node& column, int64_t step);
+inline constexpr float kSingleHeight = 30;
+inline constexpr float kStackedHeight = 24;
+
+/// "dx_2_N.png"; none beyond the badges that are drawn.
+std::optional<std::string> getStepBadge(int64_t step);
+/// Shows the badge on an image or a sprite, or hides the node when the step has none.
+void setStepBadge(engine::Node& badge, int64_t step);
+
+}  // namespace util::Tools
