@@ -1,0 +1,174 @@
+#include "game/common/RankList.h"
+
+#include <algorithm>
+#include <map>
+
+#include "data/cfg/Lang.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+
+namespace game {
+namespace {
+
+const TemplateRegistration<RankRow> kRow("game/common/RankRow");
+const TemplateRegistration<RankCard> kCard("game/common/RankCard");
+const TemplateRegistration<RankList> kList("game/common/RankList");
+
+constexpr int kUnrankedText = 2208;
+constexpr float kRowGap = 5;
+constexpr int kShownValues = 2;
+/// The list reaches down to the top of the cards' place when there are none.
+constexpr float kCardsHeight = 140;
+
+/// Medal or number, name and the values from `firstValue` on, as rows and cards both draw them.
+void drawPlace(LayoutOwner& owner, const RankPlace& place, int values, size_t firstValue = 0) {
+    // A rank that the board lacks shows nothing; a player who is not on it still reads "未上榜".
+    const bool isMissing = place.isBlank() && place.rank > 0;
+    const auto medal = RankRules::getRankMedal(place.rank);
+    owner.setVisible("medal", medal.has_value() && !isMissing);
+    if (medal) owner.image("medal").loadCSprite(RankRules::kRankSheet, *medal);
+    owner.setVisible("rankText", !medal && !isMissing);
+    owner.setText("rankText", RankRules::getRankText(place.rank));
+    owner.setText("nameText", place.name);
+    for (int i = 0; i < values; ++i) {
+        const size_t index = firstValue + static_cast<size_t>(i);
+        owner.setText(fmt::format("value{}", i + 1), index < place.values.size() ? place.values[index] : "");
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> RankRules::getRankMedal(int64_t rank) {
+    if (rank < 1 || rank > kMedals) return std::nullopt;
+    return fmt::format("rank_{}.png", rank);
+}
+
+std::string RankRules::getRankText(int64_t rank) {
+    return rank < 1 ? config::lang[kUnrankedText] : std::to_string(rank);
+}
+
+std::vector<RankPlace> RankRules::rowsFrom(std::span<const RankPlace> places, int64_t first) {
+    std::map<int64_t, const RankPlace*> byRank;
+    for (const RankPlace& place : places) {
+        if (place.rank >= first && place.rank <= kMostPlaces) byRank.try_emplace(place.rank, &place);
+    }
+    std::vector<RankPlace> rows;
+    if (byRank.empty()) return rows;
+    for (int64_t rank = std::max<int64_t>(first, 1); rank <= byRank.rbegin()->first; ++rank) {
+        const auto found = byRank.find(rank);
+        rows.push_back(found != byRank.end() ? *found->second : RankPlace{.rank = rank});
+    }
+    return rows;
+}
+
+std::optional<int64_t> RankPages::pageToAsk(int64_t lowestShown, int64_t held) {
+    const bool hasEnded = held <= 0 || held % RankRules::kPageSize != 0;
+    if (hasEnded || lowestShown + kAskAhead < held) return std::nullopt;
+    const int64_t page = held / RankRules::kPageSize + 1;
+    if (!_asked.insert(page).second) return std::nullopt;
+    return page;
+}
+
+// The rows and cards
+
+void RankRow::init() {
+    _uiPath = "src/data/ui/common/RankRowUI";
+}
+
+void RankRow::onFlush() {
+    drawPlace(*this, getData().value_or(RankPlace{}), kShownValues);
+}
+
+void RankCard::init() {
+    _uiPath = "src/data/ui/common/RankCardUI";
+}
+
+void RankCard::onFlush() {
+    // A card has room for the board's main value, its last.
+    const RankPlace place = getData().value_or(RankPlace{});
+    drawPlace(*this, place, 1, place.values.empty() ? 0 : place.values.size() - 1);
+}
+
+// The list
+
+void RankList::init() {
+    _uiPath = "src/data/ui/common/RankListUI";
+}
+
+void RankList::openViewCallBack() {
+    _hasList = false;
+    _held = 0;
+    _pages.reset();
+    setOwn(RankPlace{});
+}
+
+void RankList::closeViewCallBack() {
+    _hasList = false;
+}
+
+void RankList::setCards(int cards) {
+    if (_hasList) return;
+    _cards = std::clamp(cards, 0, kMostCards);
+}
+
+void RankList::setTitles(std::span<const std::string> titles) {
+    for (size_t i = 0; i < titles.size(); ++i) {
+        const std::string name = fmt::format("title_{}", i + 1);
+        if (!titles[i].empty() && getNodeByName(name)) setText(name, titles[i]);
+    }
+}
+
+void RankList::makeList() {
+    _hasList = true;
+    for (int i = 1; i <= kMostCards; ++i) setVisible(fmt::format("card_{}", i), false);
+    auto& list = get<engine::ScrollView>("list");
+    if (_cards == 0) {
+        const engine::Rect box = list.getBoundingBox();
+        list.setContentSize({box.size.width, box.size.height + kCardsHeight});
+        list.setPositionY(list.getPosition().y + kCardsHeight / 2);
+    }
+    _rows.createView(list, {.margin = kRowGap});
+    _rows.setScrollCallBack([this](util::ScrollStep step, int bottomRow) {
+        if (step == util::ScrollStep::SCROLLVIEW_DOWN) onScrolled(bottomRow);
+    });
+    _rows.setItemCallBack([this](RankRow& row) {
+        if (row.getData() && !row.getData()->isBlank()) select(*row.getData());
+    });
+}
+
+void RankList::setBoard(std::span<const RankPlace> places, bool isNew) {
+    if (!_hasList) makeList();
+    if (isNew) _pages.reset();
+    _held = static_cast<int64_t>(std::ranges::count_if(places, [](const RankPlace& place) { return place.rank > 0; }));
+
+    const std::vector<RankPlace> top = RankRules::rowsFrom(places, 1);
+    for (int i = 1; i <= kMostCards; ++i) {
+        const auto index = static_cast<size_t>(i - 1);
+        const bool shown = i <= _cards && index < top.size() && !top[index].isBlank();
+        setVisible(fmt::format("card_{}", i), shown);
+        if (!shown) continue;
+        auto& card = nested<RankCard>(fmt::format("card_{}", i));
+        card.setData(top[index]);
+        card.addClickEventListener([this, place = top[index]] { select(place); });
+    }
+    _rows.setDataList(RankRules::rowsFrom(places, _cards + 1), isNew);
+    setVisible("empty", top.empty());
+    if (isNew && !top.empty()) select(top.front());
+}
+
+void RankList::setOwn(const RankPlace& own) {
+    nested<RankRow>("ownRow").setData(own);
+}
+
+void RankList::onScrolled(int bottomRow) {
+    const auto page = _pages.pageToAsk(_cards + bottomRow, _held);
+    if (!page) return;
+    _rows.stopScrollIng();
+    if (_onPage) _onPage(*page);
+}
+
+void RankList::select(const RankPlace& place) {
+    if (_onSelect) _onSelect(place);
+}
+
+}  // namespace game

@@ -1,0 +1,108 @@
+// The list of a rank board: its first places as cards, the rest as rows below them, the medals of places 1 to 3, and
+// the player's own place under the list, "未上榜" while the player is not on the board. Boards come in pages of 20,
+// asked for as the player scrolls near the end of what is held. Layouts nest it as "game/common/RankList"; the view
+// around it loads the rank sheet.
+#pragma once
+
+#include <set>
+#include <span>
+
+#include "data/fields/Int64.h"
+#include "game/base/ItemTemplate.h"
+#include "game/base/list/ScrollView.h"
+
+namespace game {
+
+/// One place of a board, as the list shows it.
+struct RankPlace {
+    int64_t rank = 0;  ///< From 1; 0 or less for a player who is not on the board.
+    Int64 rid;
+    std::string name;  ///< Shown as plain text, whatever it holds.
+    /// The board's columns after the name: rows show the first two, cards the last, which is the board's main value.
+    std::vector<std::string> values;
+
+    /// A rank that the board lacks, shown as an empty row.
+    bool isBlank() const { return name.empty() && values.empty(); }
+};
+
+namespace RankRules {
+
+inline constexpr int kPageSize = 20;
+inline constexpr int64_t kMedals = 3;
+/// Places beyond this are not shown, however many the server reports.
+inline constexpr int64_t kMostPlaces = 1000;
+inline constexpr std::string_view kRankSheet = "res/newui/rank.csprite";
+
+/// "rank_N.png" of the rank sheet for places 1 to 3.
+std::optional<std::string> getRankMedal(int64_t rank);
+/// The place as a number, or "未上榜".
+std::string getRankText(int64_t rank);
+/// One row a rank from `first` up to the highest rank held, in order; a rank that the board lacks is a blank row.
+std::vector<RankPlace> rowsFrom(std::span<const RankPlace> places, int64_t first);
+
+}  // namespace RankRules
+
+/// Which page of a board to ask for next. Each page is asked for at most once, and a page of fewer than 20 places
+/// ends the board.
+class RankPages {
+public:
+    /// Rows before the end of what is held at which the next page is asked for.
+    static constexpr int64_t kAskAhead = 2;
+
+    /// For a new board, whose first page its opener asks for.
+    void reset() { _asked = {1}; }
+    /// The page to ask for once the places up to `lowestShown` are in view and `held` are held; none while the end
+    /// is further off, once it has been asked for, and when the board has ended.
+    std::optional<int64_t> pageToAsk(int64_t lowestShown, int64_t held);
+
+private:
+    std::set<int64_t> _asked{1};
+};
+
+/// A row of the list, and the player's own row: medal or number, name and two values.
+class RankRow final : public ItemOf<RankPlace> {
+    void init() override;
+    void onFlush() override;
+};
+
+/// A card of one of the first places.
+class RankCard final : public ItemOf<RankPlace> {
+    void init() override;
+    void onFlush() override;
+};
+
+class RankList final : public UITemplate {
+public:
+    static constexpr int kMostCards = 3;
+
+    /// How many of the first places show as cards, from 0 to 3; before the first board.
+    void setCards(int cards);
+    /// The titles above the rank, the name and the two value columns; an empty one keeps the layout's.
+    void setTitles(std::span<const std::string> titles);
+    /// A new board goes back to the top and selects its first place; a further page of the same board only grows the
+    /// list where it stands.
+    void setBoard(std::span<const RankPlace> places, bool isNew);
+    void setOwn(const RankPlace& own);
+    /// Hears the page that the list wants next, once each.
+    void setPageHandler(std::function<void(int64_t page)> handler) { _onPage = std::move(handler); }
+    /// Hears the place that the player touched, on a card or a row, and the first of a new board.
+    void setSelectHandler(std::function<void(const RankPlace&)> handler) { _onSelect = std::move(handler); }
+
+private:
+    void init() override;
+    void openViewCallBack() override;
+    void closeViewCallBack() override;
+    void makeList();
+    void onScrolled(int bottomRow);
+    void select(const RankPlace& place);
+
+    int _cards = kMostCards;
+    util::ScrollView<RankRow> _rows;
+    bool _hasList = false;
+    RankPages _pages;
+    int64_t _held = 0;
+    std::function<void(int64_t)> _onPage;
+    std::function<void(const RankPlace&)> _onSelect;
+};
+
+}  // namespace game
