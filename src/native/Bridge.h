@@ -31,7 +31,8 @@ struct WebAddresses {
 
 class Bridge : public engine::Singleton<Bridge> {
 public:
-    /// Needs `engine::Files`, and lays the installed updates over the shipped content.
+    /// Needs `engine::Files`, and lays the installed updates over the shipped content. Throws when a key that the root
+    /// address needs is unset.
     explicit Bridge(Settings settings);
     ~Bridge();
 

@@ -1,22 +1,31 @@
 #include "native/Settings.h"
 
+#include <algorithm>
+
 #include "engine/base/Error.h"
 #include "engine/io/Files.h"
+#include "engine/io/HttpClient.h"
 #include "engine/io/Json.h"
 
 namespace native {
 
 Settings::Settings()
     : _values{
-          {"AppVersion", "1"},
-          {"PlatformVersion", "1"},
-          {"ReleasePlatformID", "0"},
-          {"NeedRequestAllUrl", "true"},
-          {"OpenHotUpdate", "true"},
-          // For development only; a release sets its own.
-          {"WebKey", "development-web-key"},
-          {"LoginKey", "development-login-key"},
+          {"AppVersion", "1"},           {"PlatformVersion", "1"},  {"ReleasePlatformID", "0"},
+          {"NeedRequestAllUrl", "true"}, {"OpenHotUpdate", "true"},
       } {}
+
+void Settings::settleKeys(std::initializer_list<std::string_view> roots) {
+    const bool staysOnThisMachine =
+        std::ranges::all_of(roots, [](std::string_view root) { return root.empty() || engine::isLoopbackUrl(root); });
+    for (const auto& [key, developmentValue] :
+         {std::pair{"WebKey", kDevelopmentWebKey}, {"LoginKey", kDevelopmentLoginKey}}) {
+        if (!get(key).empty()) continue;
+        if (!staysOnThisMachine)
+            engine::fail("the setting {} must be set for a root address outside this machine", key);
+        set(key, developmentValue);
+    }
+}
 
 void Settings::loadFile(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file)) return;

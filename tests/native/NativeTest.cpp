@@ -35,6 +35,48 @@ TEST(Settings, LaterSourcesWinAndErrorsShowNoValue) {
     }
 }
 
+TEST(Settings, TheDevelopmentKeysServeOnlyAddressesOnThisMachine) {
+    const std::pair<const char*, bool> roots[] = {
+        {"http://127.0.0.1:8000/?app=quillet", true},
+        {"HTTPS://LOCALHOST/", true},
+        {"http://127.255.0.9", true},
+        {"http://[::1]:80/", true},
+        {"", true},
+        {"http://example.com/", false},
+        {"http://127.0.0.1.example.com/", false},
+        {"http://127.0.0.1@example.com/", false},
+        {"http://localhost.example.com/", false},
+        {"http://127.0.0.256/", false},
+        {"http://[::1].example.com/", false},
+        {"file://127.0.0.1/", false},
+    };
+    for (const auto& [root, isOnThisMachine] : roots) {
+        Settings settings;
+        if (isOnThisMachine) {
+            settings.settleKeys({root});
+            EXPECT_EQ(settings.get("WebKey"), kDevelopmentWebKey) << root;
+            EXPECT_EQ(settings.get("LoginKey"), kDevelopmentLoginKey) << root;
+        } else {
+            EXPECT_THAT(
+                [&] {
+                    settings.settleKeys({"http://127.0.0.1/", root});
+                },
+                ThrowsMessage<engine::Error>(HasSubstr("WebKey")))
+                << root;
+        }
+    }
+
+    Settings release;
+    release.set("WebKey", "own web key");
+    EXPECT_THAT([&] { release.settleKeys({"https://example.com/"}); },
+                ThrowsMessage<engine::Error>(HasSubstr("LoginKey")));
+    release.set("LoginKey", "own login key");
+    release.settleKeys({"https://example.com/"});
+    release.settleKeys({"http://127.0.0.1/"});
+    EXPECT_EQ(release.get("WebKey"), "own web key");
+    EXPECT_EQ(release.get("LoginKey"), "own login key");
+}
+
 TEST(Form, SignsRawValuesAndEscapesThemOnTheWire) {
     Form form{{"password", "a&b=c+"}, {"account", ""}};
     form.addUnlessEmpty("session", "");

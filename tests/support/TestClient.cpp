@@ -93,6 +93,10 @@ std::string_view viewOf(const Node& node) {
 }  // namespace
 
 TestClient::TestClient(Pixels pixels, Network network) : TestEngine(pixels, network) {
+    // The fakes' hosts are not on loopback, so the keys are set as a release sets its own; they are the development
+    // server's, which a live scenario plays on.
+    settings.set("WebKey", native::kDevelopmentWebKey);
+    settings.set("LoginKey", native::kDevelopmentLoginKey);
     if (network == Network::Real) {
         _transport = std::make_unique<native::SocketTransport>();
     } else {

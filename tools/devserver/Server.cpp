@@ -11,6 +11,8 @@ std::vector<void (*)(Server&)>& registeredFeatures() {
 }  // namespace
 
 Server::Server(Options options) : _options(std::move(options)), _web(_options.webPort, _mutex) {
+    // It listens on loopback only, so the development keys serve unless others are set.
+    _options.settings.settleKeys({rootUrl()});
     std::filesystem::create_directories(_options.dataDir);
     for (const auto make : registeredFeatures()) make(*this);
     for (const auto& feature : _features) feature->start();

@@ -1,6 +1,7 @@
 #include "engine/io/HttpClient.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -14,6 +15,34 @@ bool isWebUrl(std::string_view url) {
     const std::string lowered = toLower(url);
     const bool hasBlankOrControl = std::ranges::any_of(url, [](unsigned char byte) { return byte <= ' '; });
     return !hasBlankOrControl && (lowered.starts_with("http://") || lowered.starts_with("https://"));
+}
+
+namespace {
+
+constexpr uint16_t kMaxOctet = 255;
+
+bool isLoopbackIpv4(std::string_view host) {
+    const std::vector<std::string_view> parts = split(host, ".");
+    const bool isDotted =
+        parts.size() == 4 && std::ranges::all_of(parts, [](std::string_view part) {
+            const bool isDigits = std::ranges::all_of(part, [](unsigned char c) { return std::isdigit(c); });
+            return isDigits && !part.empty() && parseNumber<uint16_t>(part).value_or(kMaxOctet + 1) <= kMaxOctet;
+        });
+    return isDotted && parts.front() == "127";
+}
+
+}  // namespace
+
+bool isLoopbackUrl(std::string_view url) {
+    if (!isWebUrl(url)) return false;
+    const std::string lowered = toLower(url);
+    std::string_view authority = std::string_view(lowered).substr(lowered.find("://") + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    // What stands before an "@" is a user name, not the host.
+    if (const size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    if (authority.starts_with("[")) return authority == "[::1]" || authority.starts_with("[::1]:");
+    const std::string_view host = authority.substr(0, authority.find(':'));
+    return host == "localhost" || isLoopbackIpv4(host);
 }
 
 HttpClient::Id HttpClient::send(HttpRequest request, Callback callback) {

@@ -15,6 +15,8 @@ namespace engine {
 
 /// Whether `url` is an http or https address; no other kind is ever fetched or opened.
 bool isWebUrl(std::string_view url);
+/// Whether `url` is a web address on this machine: localhost, 127.0.0.0/8 or [::1].
+bool isLoopbackUrl(std::string_view url);
 
 struct HttpRequest {
     std::string url;
