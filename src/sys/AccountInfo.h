@@ -10,6 +10,8 @@ namespace game {
 struct AccountInfo {
     std::string account;
     std::string pwd;
+    /// What the account service's login gave to stand in for the password in later requests; empty when it gave none.
+    std::string proof;
     bool isLogin = false;
     bool isNotRember = false;  ///< Set by a channel login: no account is remembered for the rest of the run.
     int64_t reg_time = 0;

@@ -142,6 +142,7 @@ void AccountView::onLoginReply(const Credentials& account, int status, const std
     AccountInfo& info = globals.accountInfo;
     info.account = account.name;
     info.pwd = account.password;
+    info.proof = webText(*reply, "openkey").value_or("");
     info.isLogin = true;
     info.regAccount.clear();
     info.regPwd.clear();

@@ -78,9 +78,11 @@ void LoginCtrl::handleClickEnterGameBtn(ServerEntryPtr entry) {
     if (!mayEnterLoginServer()) return;
 
     const std::string& account = _model.getLoginAccount();
-    if (!globals.sdkLoginSucc) {
-        globals.accountInfo.open_key = _model.getPwdByAccount(account).value_or("");
-        globals.accountInfo.app_id = std::string(kAccountLoginAppId);
+    if (AccountInfo& info = globals.accountInfo; !globals.sdkLoginSucc) {
+        // A service that gave a proof of the login takes it in place of the password.
+        const bool hasProof = !info.proof.empty() && info.account == account;
+        info.open_key = hasProof ? info.proof : _model.getPwdByAccount(account).value_or("");
+        info.app_id = std::string(kAccountLoginAppId);
     }
     ServiceManager::instance->requestLoginRole(account, loginServer().srvId, loginServer().rid,
                                                _roleCheck.guard(bind(&LoginCtrl::onRoleCheckReply)));
@@ -107,6 +109,7 @@ void LoginCtrl::onRoleCheckReply(int status, const std::string& text) {
     const auto reply = decodeFirstObject(text);
     if (!reply) return;
     if (!isAccepted(*reply)) return showMessage(findErrorText(*reply).value_or(config::lang[kEnterFailedText]));
+    _gameLoginTicket = webText(*reply, "ticket").value_or("");
     if (mayEnterLoginServer()) GameState::instance->changeState(State::CONNET_SERVER);
 }
 
@@ -118,7 +121,9 @@ void LoginCtrl::checkOpenServerList() {
 void LoginCtrl::onReqLogin() {
     const int64_t timestamp = sys::Time::instance->getServerTime();
     const std::string& account = _model.getLoginAccount();
-    const std::string signText = fmt::format("{}{}{}", timestamp, account, native::Bridge::instance->getLoginKey());
+    // Without a ticket the sign is the timestamp, the account and the login key alone, as every server takes it.
+    const std::string signText = fmt::format("{}{}{}{}", timestamp, account, native::Bridge::instance->getLoginKey(),
+                                             std::exchange(_gameLoginTicket, {}));
     sendGameNetProto(proto::P10011{.timestamp = fit(timestamp),
                                    .user_name = account,
                                    .cid = fit(globals.CID),

@@ -77,6 +77,8 @@ private:
 
     LoginModel _model;
     sys::Scope _roleCheck;
+    /// What the role check's reply gave for the game login that follows it; spent by that login.
+    std::string _gameLoginTicket;
     engine::Handle<LoginView> _loginView;
     engine::Handle<AccountView> _accountView;
     engine::Handle<RegisterView> _registerView;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/io/HttpClient.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sdk/SDKManager.h"
 #include "native/Bridge.h"
@@ -59,18 +60,32 @@ void postAlone(sys::HttpService::RequestId& pending, std::string_view action, co
     pending = post(actionUrl(action), form, std::move(callback));
 }
 
+/// What stands in for the password after the login: the service's proof of a login by password, or what the
+/// channel's login gave. Never the password itself.
+const std::string& accountProof() {
+    const AccountInfo& info = globals.accountInfo;
+    return globals.sdkLoginSucc ? info.open_key : info.proof;
+}
+
+/// The purchase reports' address on the game host, which must be https unless the host is this machine.
+std::string payUrl(std::string_view pathAndQuery) {
+    const std::string onThisMachine = fmt::format("http://{}/{}", globals.IP, pathAndQuery);
+    if (engine::isLoopbackUrl(onThisMachine)) return onThisMachine;
+    return fmt::format("https://{}/{}", globals.IP, pathAndQuery);
+}
+
 Form roleFields(Text account, int srvId, Text rid) {
     return makeForm({{"account", account}}, {{"srv_id", std::to_string(srvId)}, {"rid", rid.empty() ? "0" : rid}});
 }
 
-/// Closes the role fields with their sign and what the channel's login gave.
-Form getRolePostData(Form fields, const Form& signedFields) {
+/// Closes the role fields with their sign and what the login gave.
+Form getRolePostData(Form fields, const Form& signedFields, Text openKey) {
     AccountInfo& info = globals.accountInfo;
     if (info.app_id.find('&') != std::string::npos) info.app_id = "0";
     return fields.add("sign", signatureOf(signedFields))
         .addUnlessEmpty("session", info.session_id)
         .addUnlessEmpty("appid", info.app_id)
-        .addUnlessEmpty("openkey", info.open_key);
+        .addUnlessEmpty("openkey", openKey);
 }
 
 }  // namespace
@@ -99,13 +114,15 @@ void ServiceManager::requestLoginAccount(Text account, Text password, Callback c
 
 void ServiceManager::requestServerList(Text account, int page, Callback callback) {
     const Form form = makeForm({{"account", account}}, {{"page", std::to_string(page)}});
-    postAlone(_reqServerListId, "srv_list", sign(form, {"cid", "account", "os", "device", "time"}),
-              std::move(callback));
+    Form proven = sign(form, {"cid", "account", "os", "device", "time"});
+    proven.addUnlessEmpty("openkey", accountProof());
+    postAlone(_reqServerListId, "srv_list", proven, std::move(callback));
 }
 
 void ServiceManager::requestLoginRole(Text account, int srvId, Text rid, Callback callback) {
     const Form fields = roleFields(account, srvId, rid);
-    Form form = getRolePostData(fields, fields.select({"cid", "account", "os", "device", "srv_id", "rid", "time"}));
+    Form form = getRolePostData(fields, fields.select({"cid", "account", "os", "device", "srv_id", "rid", "time"}),
+                                globals.accountInfo.open_key);
     SDKManager::instance->getIOSDeviceToken();
     form.addUnlessEmpty("deviceToken", globals.accountInfo.deviceToken);
     postAlone(_reqLoginRoleId, "login_role", form, std::move(callback));
@@ -124,7 +141,8 @@ void ServiceManager::requestPay(Text account, int srvId, Text rid, Callback call
     Text orderId = MainRoleVo::instance->sdk_pay_id;
     Form form = getRolePostData(
         roleFields(account, srvId, rid),
-        {{"orderId", orderId}, {"account", account}, {"amount", info.amount}, {"coOrderId", info.coOrderId}});
+        {{"orderId", orderId}, {"account", account}, {"amount", info.amount}, {"coOrderId", info.coOrderId}},
+        accountProof());
     form.addUnlessEmpty("orderId", orderId)
         .addUnlessEmpty("pay_token", info.pay_token)
         .addUnlessEmpty("pf", info.pf)
@@ -132,21 +150,20 @@ void ServiceManager::requestPay(Text account, int srvId, Text rid, Callback call
         .addUnlessEmpty("zoneId", info.zoneId)
         .addUnlessEmpty("amount", info.amount)
         .addUnlessEmpty("coOrderId", info.coOrderId);
-    const std::string url = fmt::format("http://{}/{}?", globals.IP, Bridge::instance->getGameConfig("PayPhp"));
-    post(url, form, std::move(callback));
+    post(payUrl(Bridge::instance->getGameConfig("PayPhp") + "?"), form, std::move(callback));
 }
 
 void ServiceManager::facebookRequestPay(Text account, int srvId, Text rid) {
     if (!MainRoleVo::instance) return;
     const AccountInfo& info = globals.accountInfo;
     Form form = getRolePostData(roleFields(account, srvId, rid),
-                                {{"orderId", info.orderId}, {"account", account}, {"productId", info.productId}});
+                                {{"orderId", info.orderId}, {"account", account}, {"productId", info.productId}},
+                                accountProof());
     form.addUnlessEmpty("orderId", info.orderId)
         .addUnlessEmpty("token", info.token)
         .addUnlessEmpty("productId", info.productId)
         .addUnlessEmpty("package_name", info.packageName);
-    const std::string url = fmt::format("http://{}/api/index.php?act_mod=sdk_pay&cid={}", globals.IP, cid());
-    post(url, form, [](int, Text) {});
+    post(payUrl("api/index.php?act_mod=sdk_pay&cid=" + cid()), form, [](int, Text) {});
 }
 
 }  // namespace game

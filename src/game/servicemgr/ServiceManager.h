@@ -25,7 +25,8 @@ public:
     /// Exchanges a channel's login for an account.
     void requestLoginRoleSDK(Text session, Callback callback);
 
-    // Neither is sent while the player has no role.
+    // Neither is sent while the player has no role. They carry the login's proof, never the password, and go over
+    // https unless the game host is this machine.
     void requestPay(Text account, int srvId, Text rid, Callback callback);
     void facebookRequestPay(Text account, int srvId, Text rid);
 

@@ -1,8 +1,10 @@
+#include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
 #include "engine/ui/ListView.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/login/LoginScenario.h"
 #include "native/Bridge.h"
+#include "native/Form.h"
 #include "support/FakeHttpClient.h"
 #include "sys/Globals.h"
 
@@ -125,6 +127,25 @@ TEST_F(LoginScreens, TheAccountButtonHidesTheButtonsThatTheAccountScreenCovers) 
     runUntil([&] { return isShown("noticeBtn"); }, 2);
     tap("noticeBtn");
     EXPECT_TRUE(isOpen("LoginNoticeUI"));
+}
+
+TEST_F(LoginScreens, TheLoginsProofAndTheRoleChecksTicketStandInForThePasswordAndTheBareLoginKey) {
+    http().reply(kSignIn, R"({"ref":1,"openkey":"proof"})");
+    replyWithServers(Json::Array{listedServer(kServerId)});
+    submit("loginBtn", kAccount, kPassword);
+    runUntil([] { return state() == State::SELECT_SERVER; });
+    http().reply("act_mod=login_role", R"({"ref":1,"ticket":"once"})");
+    tap("LoginUI/enterGameBtn");
+    for (const char* action : {"act_mod=srv_list", "act_mod=login_role"}) {
+        const native::Form form = native::Form::decode(*http().requests(action).at(0).body);
+        EXPECT_EQ(form.get("openkey"), "proof") << action;
+        EXPECT_THAT(form.encode(), testing::Not(testing::HasSubstr(kPassword))) << action;
+    }
+
+    peer().accept();
+    receive(U10002{.sys_time = 1'700'000'000});
+    const std::string key = settings.get("LoginKey");
+    EXPECT_EQ(sent<P10011>().sign, engine::md5(std::string("1700000000") + kAccount + key + "once"));
 }
 
 TEST_F(LoginScreens, APasswordChangesOnlyWhenTheNewOneIsTypedTwiceAlike) {

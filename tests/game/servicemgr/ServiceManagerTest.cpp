@@ -63,25 +63,31 @@ TEST_F(WebService, TheDevelopmentServerAcceptsEveryActionAndOnlyTheLastOfAKindIs
     const support::TempDir folder;
     devserver::Store store(folder.path(), [] { return clock().wallSeconds(); });
     devserver::AccountService accounts(store, {.webKey = "K"});
-    globals.accountInfo.open_key = "密 码&1";
-    service().requestRegister("ann", "密 码&1", note("register"));
-    service().requestLoginAccount("ann", "密 码&1", note("aborted"));
-    service().requestServerList("ann", 0, note("srv_list"));
-    service().requestLoginAccount("ann", "密 码&1", note("login"));
-    service().requestLoginRole("ann", 10001, "", note("login_role"));
-    service().requestChangePassword("ann", "密 码&1", "second", "second", note("password"));
-    EXPECT_EQ(http().requests().back().url, "http://admin.test/api/index.php?act_mod=password");
-
     http().route("admin.test", [&](const engine::HttpRequest& request) {
         const std::string action = request.url.substr(request.url.rfind('=') + 1);
         return engine::HttpResponse{200, accounts.answer(action, native::Form::decode(*request.body)).dump()};
     });
+
+    service().requestRegister("ann", "密 码&1", note("register"));
+    service().requestLoginAccount("ann", "密 码&1", note("aborted"));
+    service().requestLoginAccount("ann", "密 码&1", [this](int status, const std::string& text) {
+        // As the account screen keeps it.
+        globals.accountInfo.proof = decodeWebReply(status, text).value().get("openkey", "").asString();
+        note("login")(status, text);
+    });
     tick();
-    EXPECT_THAT(accepted, ElementsAre("register", "srv_list", "login", "login_role", "password"));
+    globals.accountInfo.open_key = globals.accountInfo.proof;
+    service().requestServerList("ann", 0, note("srv_list"));
+    service().requestLoginRole("ann", 10001, "", note("login_role"));
+    service().requestChangePassword("ann", "密 码&1", "second", "second", note("password"));
+    EXPECT_EQ(http().requests().back().url, "http://admin.test/api/index.php?act_mod=password");
+    tick();
+    EXPECT_THAT(accepted, ElementsAre("register", "login", "srv_list", "login_role", "password"));
 }
 
-TEST_F(WebService, PayReportsNeedARoleAndLeaveOutWhatIsEmpty) {
-    globals.accountInfo = {.app_id = "a&b", .pf_key = "P", .orderId = "O", .productId = "gem", .amount = "6"};
+TEST_F(WebService, PayReportsNeedARoleCarryNoPasswordAndLeaveOutWhatIsEmpty) {
+    globals.accountInfo = {
+        .app_id = "a&b", .open_key = "the password", .pf_key = "P", .orderId = "O", .productId = "gem", .amount = "6"};
     service().requestPay("ann", 1, "9", note(""));
     service().facebookRequestPay("ann", 1, "9");
     EXPECT_THAT(http().requests("host.test"), IsEmpty());
@@ -90,12 +96,23 @@ TEST_F(WebService, PayReportsNeedARoleAndLeaveOutWhatIsEmpty) {
     role.sdk_pay_id = "42";
     service().requestPay("ann", 1, "9", note(""));
     service().facebookRequestPay("ann", 1, "9");
-    EXPECT_THAT(*http().requests("http://host.test/pay.php?").at(0).body,
+    EXPECT_THAT(*http().requests("https://host.test/pay.php?").at(0).body,
                 EndsWith(engine::md5("orderId=42&account=ann&amount=6&coOrderId=&key=K") +
                          "&appid=0&orderId=42&pfkey=P&amount=6"));
     EXPECT_THAT(
-        *http().requests("http://host.test/api/index.php?act_mod=sdk_pay&cid=3").at(0).body,
+        *http().requests("https://host.test/api/index.php?act_mod=sdk_pay&cid=3").at(0).body,
         EndsWith(engine::md5("orderId=O&account=ann&productId=gem&key=K") + "&appid=0&orderId=O&productId=gem"));
+
+    // The login's proof stands in for the password, and the channel's own key for the channel's login.
+    globals.IP = "127.0.0.1:8000";
+    globals.accountInfo.proof = "proof";
+    service().facebookRequestPay("ann", 1, "9");
+    globals.sdkLoginSucc = true;
+    service().facebookRequestPay("ann", 1, "9");
+    const auto reports = http().requests("http://127.0.0.1:8000/api/index.php?act_mod=sdk_pay&cid=3");
+    ASSERT_THAT(reports, testing::SizeIs(2));
+    EXPECT_THAT(*reports[0].body, testing::HasSubstr("&openkey=proof&"));
+    EXPECT_THAT(*reports[1].body, testing::HasSubstr("&openkey=the%20password&"));
 }
 
 }  // namespace

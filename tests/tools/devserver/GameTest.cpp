@@ -50,15 +50,16 @@ void GameTest::restart(size_t bots, bool veteran) {
     _server.emplace(*_store, GameServer::Options{.loginKey = kLoginKey, .bots = bots, .veteran = veteran});
 }
 
-proto::P10011 GameTest::signedLogin(const std::string& account) {
+proto::P10011 GameTest::signedLogin(const std::string& account, std::string_view ticket) {
     const uint32_t now = _store->now();
-    return {.timestamp = now, .user_name = account, .sign = engine::md5(std::to_string(now) + account + kLoginKey)};
+    const std::string signText = fmt::format("{}{}{}{}", now, account, kLoginKey, ticket);
+    return {.timestamp = now, .user_name = account, .sign = engine::md5(signText)};
 }
 
 GameClient GameTest::logIn(const std::string& account) {
-    _store->accounts.admit(account, _store->now());
+    const std::string ticket = _store->accounts.issueTicket(account, _store->now());
     GameClient client(*_server);
-    client.send(signedLogin(account));
+    client.send(signedLogin(account, ticket));
     client.take<proto::U10012>();
     return client;
 }

@@ -58,7 +58,8 @@ protected:
     /// A new server on the same data folder. Earlier clients are of no more use.
     void restart(size_t bots = 0, bool veteran = false);
 
-    proto::P10011 signedLogin(const std::string& account);
+    /// Signed as a client signs it, with the ticket that the role check gave.
+    proto::P10011 signedLogin(const std::string& account, std::string_view ticket = {});
     /// A client whose account has passed the web check and the game login.
     GameClient logIn(const std::string& account);
     /// A client in play as the role `name`, which is created on first use.

@@ -45,14 +45,25 @@ protected:
                           {"cid", "account", "password", "os", "device", "time"});
     }
 
-    Form roleCheck(const std::string& password, int srvId = kServerId) {
-        return signedForm({{"account", "alice1"}, {"openkey", password}, {"srv_id", std::to_string(srvId)}},
+    Form serverList(const std::string& account, const std::string& proof) {
+        return signedForm({{"account", account}, {"openkey", proof}}, {"cid", "account", "os", "device", "time"});
+    }
+
+    Form roleCheck(const std::string& proof, int srvId = kServerId) {
+        return signedForm({{"account", "alice1"}, {"openkey", proof}, {"srv_id", std::to_string(srvId)}},
                           {"cid", "account", "os", "device", "srv_id", "rid", "time"});
     }
 
+    Json answer(const std::string& action, const Form& form) {
+        return AccountService(store(), {.webKey = "web-key"}).answer(action, form);
+    }
+
     /// The id of the refusal's text, or 0.
-    int refusal(const std::string& action, const Form& form) {
-        return AccountService(store(), {.webKey = "web-key"}).answer(action, form).get("error", 0).asInt();
+    int refusal(const std::string& action, const Form& form) { return answer(action, form).get("error", 0).asInt(); }
+
+    /// What the reply gives, or an empty text.
+    std::string given(const std::string& key, const std::string& action, const Form& form) {
+        return answer(action, form).get(key, "").asString();
     }
 
     bool isLoginAccepted(const P10011& login) {
@@ -84,17 +95,44 @@ TEST_F(DevServerLogin, TheWebSideChecksSignsAndPasswordsAcrossARestart) {
     EXPECT_EQ(refusal("login", login), 9001);
 }
 
-TEST_F(DevServerLogin, TheGamePortTakesOnlyASignedLoginOfAnAccountThatPassedTheRoleCheck) {
+TEST_F(DevServerLogin, OnlyTheClientThatLoggedInListsAndEntersAndEachTicketServesOneGameLogin) {
     refusal("register", signIn("alice1", "secret"));
-    EXPECT_EQ(refusal("login_role", roleCheck("wrong!")), 9014);
-    EXPECT_EQ(refusal("login_role", roleCheck("secret", 10120)), 9016);
-    EXPECT_FALSE(isLoginAccepted(signedLogin("alice1")));
+    refusal("register", signIn("bob1", "secret"));
+    const std::string proof = given("openkey", "login", signIn("alice1", "secret"));
+    const std::string bobsProof = given("openkey", "login", signIn("bob1", "secret"));
+    ASSERT_THAT(proof, testing::SizeIs(64));
 
-    EXPECT_EQ(refusal("login_role", roleCheck("secret")), 0);
-    P10011 forged = signedLogin("alice1");
+    for (const std::string& stranger : {std::string(), std::string("forged"), bobsProof}) {
+        EXPECT_EQ(refusal("srv_list", serverList("alice1", stranger)), 9009) << stranger;
+        EXPECT_EQ(refusal("login_role", roleCheck(stranger)), 9009) << stranger;
+    }
+    EXPECT_EQ(refusal("srv_list", serverList("nobody", proof)), 9013);
+    EXPECT_EQ(refusal("srv_list", serverList("alice1", proof)), 0);
+    EXPECT_EQ(refusal("login_role", roleCheck(proof, 10120)), 9016);
+
+    // The login key alone, which every client holds, is no longer enough, even while the account holds a ticket.
+    EXPECT_FALSE(isLoginAccepted(signedLogin("alice1")));
+    const std::string ticket = given("ticket", "login_role", roleCheck(proof));
+    ASSERT_FALSE(ticket.empty());
+    EXPECT_FALSE(isLoginAccepted(signedLogin("alice1")));
+    EXPECT_FALSE(isLoginAccepted(signedLogin("bob1", ticket)));
+    P10011 forged = signedLogin("alice1", ticket);
     ++forged.timestamp;
     EXPECT_FALSE(isLoginAccepted(forged));
-    EXPECT_TRUE(isLoginAccepted(signedLogin("alice1")));
+    EXPECT_TRUE(isLoginAccepted(signedLogin("alice1", ticket)));
+    EXPECT_FALSE(isLoginAccepted(signedLogin("alice1", ticket)));
+
+    const std::string late = given("ticket", "login_role", roleCheck(proof));
+    advance(301);
+    EXPECT_FALSE(isLoginAccepted(signedLogin("alice1", late)));
+
+    // A client that shows the password, as the protocol first had it, still passes; a new password ends the proofs.
+    EXPECT_EQ(refusal("login_role", roleCheck("secret")), 0);
+    const Form change{
+        {"account", "alice1"}, {"old_password", "secret"}, {"password", "newest"}, {"re_password", "newest"}};
+    EXPECT_EQ(refusal("password", signedForm(change, {"cid", "account", "time"})), 0);
+    EXPECT_EQ(refusal("srv_list", serverList("alice1", proof)), 9009);
+    EXPECT_EQ(refusal("srv_list", serverList("bob1", bobsProof)), 0);
 
     GameClient stranger(server());
     stranger.send(P10013{.srv_id = kServerId});

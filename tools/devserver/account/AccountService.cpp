@@ -19,6 +19,7 @@ enum class Refusal {
     PasswordsDiffer = 9006,
     NoSign = 9008,
     WrongSign = 9009,
+    NoProof = 9009,
     NoAccountGiven = 9010,
     AccountTaken = 9012,
     UnknownAccount = 9013,
@@ -95,13 +96,13 @@ Json AccountService::registerAccount(const Form& form) {
 Json AccountService::login(const Form& form) {
     checkSign(form, {"cid", "account", "password", "os", "device", "time"});
     checkPassword(form.get("account"), form.get("password"));
-    return success();
+    return success({{"openkey", _store.accounts.issueProof(form.get("account"), _store.now())}});
 }
 
 Json AccountService::listServers(const Form& form) {
     checkSign(form, {"cid", "account", "os", "device", "time"});
     const std::string account = form.get("account");
-    if (!_store.accounts.exists(account)) throw Refusal::UnknownAccount;
+    checkProof(account, form.get("openkey"));
 
     Json::Array all;
     for (const ListedServer& server : listedServers()) all.push_back(describe(server));
@@ -110,11 +111,10 @@ Json AccountService::listServers(const Form& form) {
 
 Json AccountService::loginRole(const Form& form) {
     checkSign(form, {"cid", "account", "os", "device", "srv_id", "rid", "time"});
-    checkPassword(form.get("account"), form.get("openkey"));
+    checkProof(form.get("account"), form.get("openkey"));
     const ListedServer* server = findListedServer(engine::parseNumber<uint32_t>(form.get("srv_id")).value_or(0));
     if (!server || !server->isOpen()) throw Refusal::ServerClosed;
-    _store.accounts.admit(form.get("account"), _store.now());
-    return success();
+    return success({{"ticket", _store.accounts.issueTicket(form.get("account"), _store.now())}});
 }
 
 Json AccountService::changePassword(const Form& form) {
@@ -138,6 +138,15 @@ void AccountService::checkSign(const Form& form, std::initializer_list<std::stri
 void AccountService::checkPassword(const std::string& account, std::string_view password) const {
     if (!_store.accounts.exists(account)) throw Refusal::UnknownAccount;
     if (!_store.accounts.hasPassword(account, password)) throw Refusal::WrongPassword;
+}
+
+/// A client that logged in on the password alone, as the protocol first had it, shows the password.
+void AccountService::checkProof(const std::string& account, std::string_view proof) const {
+    if (!_store.accounts.exists(account)) throw Refusal::UnknownAccount;
+    if (proof.empty() ||
+        (!_store.accounts.hasProof(account, proof, _store.now()) && !_store.accounts.hasPassword(account, proof))) {
+        throw Refusal::NoProof;
+    }
 }
 
 Json AccountService::describe(const ListedServer& server) const {

@@ -37,6 +37,8 @@ private:
     // These throw the refusal that `answer` sends.
     void checkSign(const native::Form& form, std::initializer_list<std::string_view> signedFields) const;
     void checkPassword(const std::string& account, std::string_view password) const;
+    /// What a login gave, or the password, in "openkey".
+    void checkProof(const std::string& account, std::string_view proof) const;
 
     engine::Json describe(const ListedServer& server) const;
     engine::Json history(const std::string& account);

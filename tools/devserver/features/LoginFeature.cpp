@@ -37,11 +37,14 @@ class LoginFeature final : public GameFeature {
 
     void onLogin(Session& session, const proto::P10011& login) {
         const int64_t now = server().now();
-        const std::string sign =
-            engine::md5(fmt::format("{}{}{}", login.timestamp, login.user_name, server().options().loginKey));
-        if (session.stage() != Stage::Connected || !native::equalSecrets(login.sign, sign) ||
-            std::abs(now - login.timestamp) > kMaxClockSkew ||
-            !server().store().accounts.isAdmitted(login.user_name, now)) {
+        // The ticket that the role check gave this client is known to it alone, and is good for one login.
+        const auto isSignedWith = [&](std::string_view ticket) {
+            const std::string signText =
+                fmt::format("{}{}{}{}", login.timestamp, login.user_name, server().options().loginKey, ticket);
+            return native::equalSecrets(login.sign, engine::md5(signText));
+        };
+        if (session.stage() != Stage::Connected || std::abs(now - login.timestamp) > kMaxClockSkew ||
+            !server().store().accounts.spendTicket(login.user_name, now, isSignedWith)) {
             return server().kick(session);
         }
         session.logIn(login.user_name);
