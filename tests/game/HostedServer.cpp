@@ -89,7 +89,7 @@ HostedServer::~HostedServer() {
 }
 
 void HostedServer::start() {
-    const native::Settings settings;
+    const native::Settings& settings = _client.settings;
     // The server's time runs smoothly with the frames, where the client's wall clock moves in whole seconds.
     const engine::VirtualClock& clock = support::TestClient::clock();
     const double offset = static_cast<double>(clock.wallSeconds()) - clock.monotonicSeconds();

@@ -37,6 +37,9 @@ struct Updater : support::EngineTest {
     Updater() {
         globals = {};
         settings.set("RootURL", UpdateSite::kRootUrl);
+        // The fake root is not on loopback, so the keys are set as a release sets its own.
+        settings.set("WebKey", "web key");
+        settings.set("LoginKey", "login key");
         lang.loadStartUp(*engine::Files::instance);
     }
     ~Updater() override { globals = {}; }
