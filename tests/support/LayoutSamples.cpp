@@ -25,7 +25,7 @@ std::vector<game::RankPlace> sampleBoard(int64_t places) {
 }
 
 game::PlayerRowData samplePlayer() {
-    return {.rid = Int64::of(77), .name = "慕容<青丘>", .lev = 305, .sex = 1, .icon = 1002, .vip = 6};
+    return {.rid = Int64::of(77), .name = "慕容<青丘>", .lev = 305, .sex = 1, .icon = 101, .vip = 6};
 }
 
 engine::Node& rankList(engine::Node& parent) {

@@ -1,5 +1,6 @@
 #include "game/common/PlayerRow.h"
 
+#include "data/cfg/RoleChangeData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "util/tools/HeadIcon.h"
@@ -37,8 +38,9 @@ void PlayerRow::onFlush() {
     setVisible("player", getData().has_value());
     setText("nameText", shown.name);
     setText("levelText", util::Tools::convertStepLev(shown.lev));
-    auto& head = image("head");
-    util::Tools::setHeadIcon(shown.sex, shown.icon, head, {.scale = kHeadScale});
+    // An unknown portrait must not leave the last player's in a recycled row.
+    const bool isKnown = config::RoleChangeData.role_head_list.find(shown.icon) != nullptr;
+    util::Tools::setHeadIcon(shown.sex, isKnown ? shown.icon : 0, image("head"), {.scale = kHeadScale});
     setVisible("vip", shown.vip > 0);
     setText("vipNumber", std::to_string(shown.vip));
     for (const char* part : {"head", "headBg", "vipMark"}) util::Tools::setGray(node(part), !shown.online);

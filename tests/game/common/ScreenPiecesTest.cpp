@@ -1,3 +1,4 @@
+#include "engine/render/Picture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/sheet/SheetLoader.h"
 #include "engine/ui/ImageView.h"
@@ -75,7 +76,7 @@ protected:
     }
 
     static PlayerRowData player() {
-        return {.rid = Int64::of(77), .name = "<font url=x>青丘</font>", .lev = 305, .sex = 1, .icon = 1002, .vip = 6};
+        return {.rid = Int64::of(77), .name = "<font url=x>青丘</font>", .lev = 305, .sex = 1, .icon = 101, .vip = 6};
     }
 };
 
@@ -137,7 +138,10 @@ TEST_F(ScreenPieces, APlayerRowShowsThePlayerAsWrittenAndActsOnThem) {
     tap("actionBtn");
     EXPECT_THAT(acted, ElementsAre(Int64::of(77)));
 
-    row.setData(PlayerRowData{.name = "离线", .online = false});
+    const auto portrait = [&] { return row.image("head").getPicture().getFrameName(); };
+    EXPECT_EQ(portrait(), "1003.png");
+    row.setData(PlayerRowData{.name = "离线", .icon = 9999, .online = false});
+    EXPECT_EQ(portrait(), "2008.png");
     EXPECT_FALSE(isShown("vip"));
     EXPECT_TRUE(row.image("head").isGrey());
     row.setActionEnabled(false);
@@ -154,7 +158,7 @@ TEST_F(ScreenPieces, EveryPieceFilled) {
     sample("src/data/ui/common/RankListUI", {30, 80});
     sample("src/data/ui/common/PlayerRowUI", {720, 560});
     auto& offline = add<PlayerRow>({720, 450});
-    offline.setData(PlayerRowData{.name = "云中君", .lev = 88, .icon = 1003, .online = false});
+    offline.setData(PlayerRowData{.name = "云中君", .lev = 88, .icon = 102, .online = false});
     offline.setAction("送花", [](const PlayerRowData&) {});
     offline.setActionEnabled(false);
 
