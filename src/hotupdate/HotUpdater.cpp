@@ -6,6 +6,7 @@
 #include "hotupdate/Look.h"
 #include "hotupdate/RootReply.h"
 #include "hotupdate/UpdateDialog.h"
+#include "hotupdate/UpdateTexts.h"
 #include "native/Bridge.h"
 #include "native/update/SilentDownloader.h"
 #include "sys/Globals.h"
@@ -27,15 +28,6 @@ constexpr int kFramesBeforeStart = 40;
 /// They stay loaded for the whole run, so templates use their frames without asking for them.
 constexpr std::string_view kResidentSheets[] = {"common",    "main",  "bag",  "icon", "item", "roleHead",
                                                 "interface", "skill", "chat", "task", "equip"};
-
-enum Text {
-    kNewAppOffered = 9209,
-    kAppOutdated = 9210,
-    kCannotConnect = 9211,
-    kRetry = 9212,
-    kLoadingSheets = 9226,
-    kConnecting = 9234,
-};
 
 std::string osType() {
     switch (Device::instance->getPlatform()) {
@@ -102,7 +94,7 @@ void HotUpdater::startRootRequests() {
 }
 
 void HotUpdater::requestAllUrl(const std::string& url) {
-    _screen->setProgressText(lang[kConnecting]);
+    _screen->setProgressText(lang[UpdateTexts::kConnecting]);
     ++_reqUrlTimes;
     const native::Form query{{"cid", std::to_string(globals.CID)},
                              {"ostype", osType()},
@@ -133,7 +125,8 @@ void HotUpdater::onRootFailed() {
         _screen->tipPanel().hideTip();
         startRootRequests();
     };
-    _screen->tipPanel().showTip({.text = lang[kCannotConnect], .yesFunc = retry, .okTitle = lang[kRetry]});
+    _screen->tipPanel().showTip(
+        {.text = lang[UpdateTexts::kCannotConnect], .yesFunc = retry, .okTitle = lang[UpdateTexts::kRetry]});
 }
 
 void HotUpdater::checkAppVersion(const RootReply& reply) {
@@ -142,12 +135,12 @@ void HotUpdater::checkAppVersion(const RootReply& reply) {
 
     // With nowhere to send the player, the old application carries on.
     _needsNewApp = engine::isWebUrl(reply.appDown);
-    if (!_needsNewApp) return _screen->tipPanel().showTip({lang[kAppOutdated], [this] { doHotUpdate(); }});
+    if (!_needsNewApp) return _screen->tipPanel().showTip({lang[UpdateTexts::kAppOutdated], [this] { doHotUpdate(); }});
     const auto leaveForDownload = [link = reply.appDown] {
         Device::instance->openURL(link);
         Device::instance->requestQuit();
     };
-    _screen->tipPanel().showTip({lang[kNewAppOffered], leaveForDownload});
+    _screen->tipPanel().showTip({lang[UpdateTexts::kNewAppOffered], leaveForDownload});
 }
 
 // The update
@@ -218,7 +211,7 @@ void HotUpdater::preLoadCSprite() {
     for (const std::string_view name : kResidentSheets) {
         SheetLoader::instance->asyncLoad(fmt::format("res/newui/{}.csprite", name), onLoaded, kSheetPriority);
     }
-    _screen->setProgressText(lang[kLoadingSheets]);
+    _screen->setProgressText(lang[UpdateTexts::kLoadingSheets]);
     setUpdateEnabled(true);
 }
 

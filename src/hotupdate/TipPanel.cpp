@@ -4,15 +4,13 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/ImageView.h"
 #include "hotupdate/Look.h"
+#include "hotupdate/UpdateTexts.h"
 
 namespace hotupdate {
 
 using namespace engine;
 
 namespace {
-
-constexpr int kCancelText = 9232;
-constexpr int kOkText = 9233;
 
 constexpr uint8_t kDimmerOpacity = 130;
 constexpr Size kFrameSize{480, 250};
@@ -45,14 +43,14 @@ TipPanel::TipPanel() : Panel(kDesignSize) {
 
     _ok = addButton("okButton", [this] { onOk(); });
     _cancel = addButton("cancelButton", [] { Device::instance->requestQuit(); });
-    _cancel->setTitleText(config::lang[kCancelText]);
+    _cancel->setTitleText(config::lang[UpdateTexts::kCancel]);
     _cancel->setPosition(kButtonRow + kButtonSpread);
 }
 
 void TipPanel::showTip(Tip tip) {
     _message->setString(tip.text);
     _yesFunc = std::move(tip.yesFunc);
-    _ok->setTitleText(tip.okTitle.empty() ? config::lang[kOkText] : tip.okTitle);
+    _ok->setTitleText(tip.okTitle.empty() ? config::lang[UpdateTexts::kOk] : tip.okTitle);
     _ok->setPosition(tip.hasCancel ? kButtonRow - kButtonSpread : kButtonRow);
     _cancel->setVisible(tip.hasCancel);
     setVisible(true);

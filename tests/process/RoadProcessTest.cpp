@@ -84,7 +84,7 @@ TEST_F(ProcessRoad, ANewcomerPlaysIntoTheSecondMapLosesTheServerAndComesBackToTh
     // The server goes down under the player, with the bag still open, and comes back while the notice is up.
     cutServer();
     waitFor("PopMsgUI/closeButton");
-    EXPECT_EQ(textOf("PopMsgUI/body"), config::lang[NoticeCtrl::kConnectionLostText]);
+    EXPECT_EQ(textOf("PopMsgUI/body"), config::lang[NetworkTexts::kConnectionLost]);
     shot("connectionLost");
     bringServerBack();
     tap("PopMsgUI/closeButton");

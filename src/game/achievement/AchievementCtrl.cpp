@@ -3,6 +3,7 @@
 #include "data/cfg/AchievementData.h"
 #include "data/cfg/Lang.h"
 #include "game/achievement/AchievementEvent.h"
+#include "game/achievement/AchievementTexts.h"
 #include "game/achievement/AchievementView.h"
 #include "game/achievement/GetAchievementView.h"
 #include "game/equip/EquipEvent.h"
@@ -18,8 +19,6 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<AchievementCtrl> kModule("achievement");
-
-constexpr int kClaimedText = 2065;
 
 enum ProgressTypes {
     kStrength = 7,
@@ -179,7 +178,7 @@ void AchievementCtrl::P16601return(const proto::U16601& list) {
 
 void AchievementCtrl::P16602return(const proto::U16602& claim) {
     _model.newGotAchievement(claim.id);
-    showNotice(kClaimedText);
+    showNotice(AchievementTexts::kClaimed);
     _needGetAchievementList.erase(claim.id);
     _popList.erase(claim.id);
     if (_getAchievementView && _getAchievementView->isOpen()) _getAchievementView->initView();

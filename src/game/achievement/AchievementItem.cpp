@@ -6,23 +6,18 @@
 #include "engine/ui/LoadingBar.h"
 #include "game/achievement/AchievementCtrl.h"
 #include "game/achievement/AchievementEvent.h"
+#include "game/achievement/AchievementTexts.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view kSheet = "res/newui/achievement.csprite";
 
-enum Texts {
-    kDescText = 2051,
-    kPointText = 2053,
-    kClaimText = 2054,
-};
-
 }  // namespace
 
 void showAchievementRow(const LayoutOwner& owner, const config::AchievementRow& row) {
     owner.image("icon").loadCSprite(kSheet, row.icon + ".png");
-    owner.setText("Text_24", config::lang.format(kDescText, row.desc));
+    owner.setText("Text_24", config::lang.format(AchievementTexts::kDesc, row.desc));
     const RowProgress progress = progressOf(row, AchievementCtrl::instance->getModel());
     owner.setText("percent", fmt::format("{}/{}", progress.value, progress.target));
     owner.get<engine::LoadingBar>("bar").setPercent(progress.percent());
@@ -42,13 +37,13 @@ void AchievementItem::onFlush() {
     const config::AchievementRow& row = *data();
     const AchievementCtrl& ctrl = *AchievementCtrl::instance;
     showAchievementRow(*this, row);
-    setText("Text_24_1", config::lang.format(kPointText, row.point));
+    setText("Text_24_1", config::lang.format(AchievementTexts::kPoint, row.point));
 
     const bool claimed = ctrl.isHasGot(row.id);
     setVisible("btn_1", !claimed);
     setVisible("hasGot", claimed);
     if (claimed) return;
-    setText("btn_1", config::lang[kClaimText]);
+    setText("btn_1", config::lang[AchievementTexts::kClaim]);
     widget("btn_1").setEnabled(progressOf(row, ctrl.getModel()).isReached());
 }
 

@@ -6,14 +6,13 @@
 #include "data/cfg/BagConst.h"
 #include "data/cfg/Lang.h"
 #include "game/achievement/AchievementEvent.h"
+#include "game/achievement/AchievementTexts.h"
 #include "game/bag/BagCtrl.h"
 #include "game/equip/EquipModel.h"
 #include "game/notice/Notices.h"
 
 namespace game {
 namespace {
-
-constexpr int kLevelChangedText = 3851;
 
 enum SlotTypes { kTierOfSlot = 9, kColorOfSlot = 10, kStrengthOfSlot = 36 };
 
@@ -72,7 +71,7 @@ void AchievementModelModel::updateAchievementPoint() {
         const int level = getLevel(total);
         if (level != getLevel(*_totalnum)) {
             const config::AchievementLevel* row = config::AchievementData.DATA2.find(level);
-            showNotice(config::lang.format(kLevelChangedText, row ? row->lev : level));
+            showNotice(config::lang.format(AchievementTexts::kLevelChanged, row ? row->lev : level));
         }
     }
     _totalPoint = std::move(byGroup);

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/achievement/AchievementCtrl.h"
 #include "game/achievement/AchievementEvent.h"
+#include "game/achievement/AchievementTexts.h"
 #include "game/tools/AttrView.h"
 #include "util/BtnTree.h"
 #include "util/tools/Attributes.h"
@@ -21,11 +22,6 @@ using config::lang;
 constexpr int kOverviewGroups = 4;
 constexpr size_t kRecentClaims = 5;
 constexpr float kRowGap = 6;
-
-enum Texts {
-    kLevelText = 2056,
-    kFullLevelText = 2059,
-};
 
 engine::Node& childOf(const engine::Node& parent, std::string_view name) {
     engine::Node* child = parent.findChild(name);
@@ -140,7 +136,7 @@ void AchievementView::setAchLevel(int64_t total) {
         util::Tools::flushAttrView(node("layoutAttr"), {});
         return;
     }
-    setText("text_1", lang.format(kLevelText, current->lev));
+    setText("text_1", lang.format(AchievementTexts::kLevel, current->lev));
     if (next) {
         const int64_t span = next->point - current->point;
         setTextOf(block, "num", fraction(total - current->point, span));
@@ -148,7 +144,7 @@ void AchievementView::setAchLevel(int64_t total) {
         const config::Attrs rise = util::Tools::attrSub(current->attr, next->attr);
         util::Tools::flushAttrView(node("layoutAttr"), current->attr, &rise);
     } else {
-        setTextOf(block, "num", lang[kFullLevelText]);
+        setTextOf(block, "num", lang[AchievementTexts::kFullLevel]);
         bar.setPercent(total >= current->point ? 100 : 0);
         util::Tools::flushAttrView(node("layoutAttr"), current->attr);
     }

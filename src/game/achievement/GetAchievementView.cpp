@@ -4,6 +4,7 @@
 #include "data/cfg/Lang.h"
 #include "game/achievement/AchievementCtrl.h"
 #include "game/achievement/AchievementItem.h"
+#include "game/achievement/AchievementTexts.h"
 
 namespace game {
 namespace {
@@ -11,12 +12,6 @@ namespace {
 constexpr int kCountdownSeconds = 10;
 constexpr int kFramesPerStep = 60;
 constexpr int kAboveWindows = 99;
-
-enum Texts {
-    kClaimText = 1260,
-    kClaimedText = 1261,
-    kCountdownText = 3852,
-};
 
 }  // namespace
 
@@ -62,12 +57,13 @@ void GetAchievementView::initView() {
     setText("Text_24_1", std::to_string(row.point));
     const bool reached = progressOf(row, ctrl.getModel()).isReached();
     const bool claimed = ctrl.isHasGot(row.id);
-    setText("btn_1", config::lang[reached && claimed ? kClaimedText : kClaimText]);
+    setText("btn_1",
+            config::lang[reached && claimed ? AchievementTexts::kClaimedReached : AchievementTexts::kClaimReached]);
     widget("btn_1").setEnabled(reached && !claimed);
 }
 
 void GetAchievementView::countDown() {
-    if (--_cdTime > 0) return setText("title_0_0_0", config::lang.format(kCountdownText, _cdTime));
+    if (--_cdTime > 0) return setText("title_0_0_0", config::lang.format(AchievementTexts::kWindowCountdown, _cdTime));
     AchievementCtrl::instance->getAchieveMentClose();
 }
 

@@ -6,6 +6,8 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/ImageView.h"
 #include "game/activeHall/ActiveHallCtrl.h"
+#include "game/activeHall/ActiveHallTexts.h"
+#include "util/tools/NumberText.h"
 #include "util/tools/TimeText.h"
 
 namespace game {
@@ -17,15 +19,6 @@ constexpr std::string_view kCommonSheet = "res/newui/common.csprite";
 constexpr engine::Insets kOverInsets{24, 15, 4, 1};
 constexpr engine::Insets kOverSelectInsets{26, 26, 1, 1};
 constexpr int kSundayOfWeek = 7;
-
-enum Texts {
-    kWeekdayBase = 50,  ///< Plus 1 to 6: the numerals, which Monday to Saturday are named by.
-    kSunday = 1905,     ///< Not the numeral seven, which the 7 of the week would give.
-    kOpenDays = 1806,
-    kMergeDays = 1807,
-    kWeekdays = 1902,
-    kEveryDay = 1903,
-};
 
 std::string joinDays(const Value& days) {
     std::vector<std::string> listed;
@@ -68,15 +61,15 @@ void ActiveHallItem::onFlush() {
 
 std::string ActiveHallItem::daysText() const {
     const config::ActivityRow& row = getItemData();
-    if (row.open_day.isMap()) return lang.format(kOpenDays, joinDays(row.open_day));
-    if (row.merge_day.isMap()) return lang.format(kMergeDays, joinDays(row.merge_day));
+    if (row.open_day.isMap()) return lang.format(ActiveHallTexts::kOpenDays, joinDays(row.open_day));
+    if (row.merge_day.isMap()) return lang.format(ActiveHallTexts::kMergeDays, joinDays(row.merge_day));
     std::vector<std::string> words;
     for (const int day : row.week) {
-        if (day == 0) return lang[kEveryDay];
-        if (day >= 1 && day < kSundayOfWeek) words.push_back(lang[kWeekdayBase + day]);
-        if (day == kSundayOfWeek) words.push_back(lang[kSunday]);
+        if (day == 0) return lang[ActiveHallTexts::kEveryDay];
+        if (day >= 1 && day < kSundayOfWeek) words.push_back(util::Tools::ConvertNumberToText(day));
+        if (day == kSundayOfWeek) words.push_back(lang[ActiveHallTexts::kSunday]);
     }
-    return lang.format(kWeekdays, fmt::format("{}", fmt::join(words, "、")));
+    return lang.format(ActiveHallTexts::kWeekdays, fmt::format("{}", fmt::join(words, "、")));
 }
 
 void ActiveHallItem::selectChange(bool isSelected) {

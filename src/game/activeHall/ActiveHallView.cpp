@@ -6,6 +6,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "game/activeHall/ActiveHallCtrl.h"
+#include "game/activeHall/ActiveHallTexts.h"
 #include "game/activity/ActivityCtrl.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/GameItem.h"
@@ -17,7 +18,6 @@
 namespace game {
 namespace {
 
-constexpr int kRuleTitleText = 1702;
 constexpr int kRewardCells = 4;
 constexpr float kRowGap = 6;
 /// The jump that leads to this page; the tutorial waits for it.
@@ -107,7 +107,7 @@ void ActiveHallView::joinBtnOnClick() {
 }
 
 void ActiveHallView::openDescClick() {
-    if (_selected) TipCtrl::instance->openDesc(config::lang[kRuleTitleText], _selected->des);
+    if (_selected) TipCtrl::instance->openDesc(config::lang[ActiveHallTexts::kRuleTitle], _selected->des);
 }
 
 }  // namespace game

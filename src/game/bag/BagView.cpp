@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/bag/BagEvent.h"
 #include "game/bag/BagItem.h"
+#include "game/bag/BagTexts.h"
 #include "game/charge/ChargeCtrl.h"
 #include "game/examine/ExamineCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
@@ -19,7 +20,6 @@ namespace {
 
 using engine::TouchPhase;
 
-constexpr int kSortText = 153;
 constexpr int kSortWaitSeconds = 3;
 
 constexpr int kColumns = 9;
@@ -222,7 +222,7 @@ void BagView::sortButtonOnClick() {
 }
 
 void BagView::showSortWait(int seconds) {
-    const std::string& title = config::lang[kSortText];
+    const std::string& title = config::lang[BagTexts::kSort];
     setText("sortButton", seconds == 0 ? title : fmt::format("{}({})", title, seconds));
     widget("sortButton").setEnabled(seconds == 0);
     if (seconds > 0) addTimer(1000, [this, seconds] { showSortWait(seconds - 1); });

@@ -5,6 +5,7 @@
 #include "data/cfg/AttrData.h"
 #include "data/cfg/Lang.h"
 #include "engine/base/Log.h"
+#include "game/bag/BagTexts.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "sys/Time.h"
 #include "util/tools/Attributes.h"
@@ -12,11 +13,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kStepConditionText = 151;
-constexpr int kLevelSuffixText = 152;
-constexpr int kNoLineText = 291;
-constexpr int kLineNameTexts = 681;
 
 /// A number that no `int` holds becomes one that names no row and leaves room for sums.
 int narrow(int64_t number) {
@@ -83,12 +79,14 @@ std::string ItemRecord::groupName() const {
 }
 
 std::string ItemRecord::condition() const {
-    if (row().condition.empty()) return std::to_string(row().lev) + config::lang[kLevelSuffixText];
+    if (row().condition.empty()) return std::to_string(row().lev) + config::lang[BagTexts::kLevelSuffix];
     std::string text;
     for (const config::Condition& each : row().condition) {
         if (each.label != "grown_step") continue;
-        const std::string& line = config::lang[each.target == 0 ? kNoLineText : kLineNameTexts + each.target];
-        text += config::lang.format(kStepConditionText, line, util::Tools::ConvertNumberToText(each.target_value));
+        const std::string& line =
+            config::lang[each.target == 0 ? BagTexts::kNoLine : BagTexts::kLineNames[each.target - 1]];
+        text +=
+            config::lang.format(BagTexts::kStepCondition, line, util::Tools::ConvertNumberToText(each.target_value));
     }
     return text;
 }

@@ -4,6 +4,7 @@
 
 #include "data/cfg/FunOpenData.h"
 #include "engine/base/Log.h"
+#include "game/common/CommonTexts.h"
 #include "game/common/CommonView.h"
 #include "game/common/TabHost.h"
 #include "game/common/TitleFrame.h"
@@ -16,8 +17,6 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<CommonCtrl> kModule("common");
-
-constexpr int kLockedText = 380;
 
 const config::TabRow* findTab(std::string_view tab) {
     const config::TabRow* row = config::FunOpenData.DATA4.find(tab);
@@ -41,7 +40,7 @@ void CommonCtrl::openContainer(std::string_view tab, const Value& param, bool no
         .atom = row->atom, .tabs = getUnlockedTabs(row->atom), .tab = std::string(tab), .param = param};
     if (wanted.tabs.empty()) {
         engine::logInfo("所打开界面切卡均不满足开启条件");
-        if (noticeIfNone) showNotice(kLockedText);
+        if (noticeIfNone) showNotice(CommonTexts::kNotOpenYet);
         return;
     }
     if (std::ranges::count(wanted.tabs, tab, &config::ContainerTab::tab) == 0) {

@@ -7,6 +7,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "game/bag/BagCtrl.h"
+#include "game/common/CommonTexts.h"
 #include "game/effect/EffectCtl.h"
 #include "game/equip/EquipModel.h"
 #include "game/tips/TipCtrl.h"
@@ -27,9 +28,6 @@ engine::Owned<engine::Node> makeCellForRichText(int64_t baseId, std::optional<in
     return UITemplate::intoRoot(std::move(cell));
 }
 [[maybe_unused]] const auto kRichTextCells = util::RichTextEx::setItemCellFactory(makeCellForRichText);
-
-constexpr int kTenThousandText = 282;
-constexpr int kHundredMillionText = 283;
 
 constexpr Vec2 kCenter{GameItem::kSize / 2, GameItem::kSize / 2};
 constexpr Vec2 kUpFlagPosition{GameItem::kSize - 13, 11};
@@ -181,7 +179,7 @@ std::string GameItem::formatCount(int64_t count) {
     if (count <= kLongestPlain) return std::to_string(count);
     const bool isHuge = count >= kHundredMillion;
     const int64_t tenths = (count - 1) / ((isHuge ? kHundredMillion : kTenThousand) / 10) + 1;
-    const std::string& unit = config::lang[isHuge ? kHundredMillionText : kTenThousandText];
+    const std::string& unit = config::lang[isHuge ? CommonTexts::kHundredMillion : CommonTexts::kTenThousand];
     if (tenths % 10 == 0) return fmt::format("{}{}", tenths / 10, unit);
     return fmt::format("{}.{}{}", tenths / 10, tenths % 10, unit);
 }

@@ -3,15 +3,9 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "game/common/CommonTexts.h"
 
 namespace game {
-namespace {
-
-constexpr int kTitleText = 717;
-constexpr int kRechargeText = 3155;
-
-}  // namespace
-
 void TipsPanel::init() {
     _uiPath = "src/data/ui/common/DiscardPanelUI";
     setLayer(sys::Layer::NOTICE);
@@ -21,12 +15,12 @@ void TipsPanel::init() {
 }
 
 void TipsPanel::openViewCallBack() {
-    setText("Text_1", _param.title.empty() ? config::lang[kTitleText] : _param.title);
+    setText("Text_1", _param.title.empty() ? config::lang[CommonTexts::kTipsTitle] : _param.title);
     setText("discardText", _param.str);
     setVisible("discardText", true);
     if (_param.type == AlertParam::Type::Recharge) {
         button("confirmButton").loadCSpriteNormal("res/newui/common.csprite", "button2.png");
-        setText("confirmButton", config::lang[kRechargeText]);
+        setText("confirmButton", config::lang[CommonTexts::kRecharge]);
     }
     if (_param.key.empty()) return;
     setVisible("checkbox_txt", true);

@@ -6,6 +6,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "game/common/CommonCtrl.h"
+#include "game/funcOpen/FuncOpenTexts.h"
 #include "game/main/MainCtrl.h"
 #include "game/main/MainView.h"
 #include "game/notice/Notices.h"
@@ -13,7 +14,6 @@
 namespace game {
 namespace {
 
-constexpr int kNotOpenYetText = 12;
 constexpr int ACT_YUANBAO_RETURN = 1200;
 constexpr int kNoTabIndex = 99;
 
@@ -108,7 +108,7 @@ FuncOpenEntry makeEntry(const Function& function) {
     entry.openView = [&function](const Value& param) {
         if (!function.tab.empty()) return CommonCtrl::instance->openContainer(function.tab, param);
         notBuilt("the FuncOpenRegistration of " + std::string(function.atom));
-        showNotice(kNotOpenYetText);
+        showNotice(FuncOpenTexts::kNotOpenYet);
     };
     if (function.hasTabDots) entry.checkRedPoint = [&function] { CommonCtrl::instance->updatePop(function.atom); };
     if (function.button != Button::None)

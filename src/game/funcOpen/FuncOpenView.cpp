@@ -12,6 +12,7 @@
 #include "game/fight/FightCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenEvent.h"
+#include "game/funcOpen/FuncOpenTexts.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/main/MainCtrl.h"
@@ -36,7 +37,6 @@ constexpr int kGapFrames = 4;
 constexpr int kCountdownSeconds = 5;
 constexpr double kCountdownMs = 1000;
 constexpr double kShowMs = kCountdownSeconds * kCountdownMs;
-constexpr int kCountdownText = 276;
 constexpr int kGlowEffect = 30021;
 
 constexpr float kHeldScale = 1.3f;
@@ -266,7 +266,7 @@ void FuncOpenView::hold(engine::Node& button) {
 
 void FuncOpenView::startCountdown(engine::Node& icon) {
     _countdown = kCountdownSeconds;
-    setText("clickText", config::lang.format(kCountdownText, _countdown));
+    setText("clickText", config::lang.format(FuncOpenTexts::kCountdown, _countdown));
     setVisible("rotationBg", false);
     engine::Node& holder = *icon.getParent();
     _centreEffect = EffectCtl::playUiEff(kGlowEffect, holder, icon.getPosition(), icon.getLocalZOrder() - 1);
@@ -275,7 +275,7 @@ void FuncOpenView::startCountdown(engine::Node& icon) {
 }
 
 void FuncOpenView::countDown() {
-    if (--_countdown > 0) setText("clickText", config::lang.format(kCountdownText, _countdown));
+    if (--_countdown > 0) setText("clickText", config::lang.format(FuncOpenTexts::kCountdown, _countdown));
 }
 
 void FuncOpenView::blockTouch(engine::Widget&, engine::TouchPhase phase) {

@@ -1,5 +1,6 @@
 #include "data/cfg/Lang.h"
 #include "game/gamestate/GameStateBase.h"
+#include "game/gamestate/GameStateTexts.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginEvent.h"
 #include "game/network/GameNetWork.h"
@@ -12,8 +13,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kServerListFailedText = 9082;
 
 class GameStateStart final : public GameStateBase {
     void enter(const SceneTarget&) override {
@@ -74,7 +73,7 @@ class GameStateGetServerInfo final : public GameStateBase {
         if (isAccepted(reply) && store(reply)) return changeState(Id::SELECT_SERVER);
 
         engine::logWarning("no server list, status: {}", status);
-        reportFailure(config::lang[kServerListFailedText] + "\n" + webText(reply, "error").value_or(""),
+        reportFailure(config::lang[GameStateTexts::kServerListFailed] + "\n" + webText(reply, "error").value_or(""),
                       Id::GET_SERVER_INFO);
     }
 

@@ -2,6 +2,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Node.h"
 #include "game/gamestate/GameStateBase.h"
+#include "game/gamestate/GameStateTexts.h"
 #include "game/network/GameNetWork.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/operate/OperateCtl.h"
@@ -16,8 +17,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kNewVersionText = 9081;
 
 class GameStateRestart final : public GameStateBase {
     void enter(const SceneTarget&) override {
@@ -61,7 +60,7 @@ class GameStateRestart final : public GameStateBase {
     }
 
     static void askToQuit() {
-        sys::fire(NoticeEvent::SHOW_POP_PANEL_MSG, {.contens = config::lang[kNewVersionText],
+        sys::fire(NoticeEvent::SHOW_POP_PANEL_MSG, {.contens = config::lang[GameStateTexts::kNewVersion],
                                                     .btn_callback = {[] { engine::Device::instance->requestQuit(); }},
                                                     .hideCloseBtn = true});
     }

@@ -4,6 +4,7 @@
 #include "game/GameEvent.h"
 #include "game/gamestate/GameStateBase.h"
 #include "game/login/LoadingCtrl.h"
+#include "game/network/NetworkTexts.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
@@ -42,7 +43,7 @@ class GameStateLoading final : public GameStateBase {
     void giveUp() {
         scope().end();
         LoadingCtrl::instance->dismissView();  // It would cover the box.
-        NoticeCtrl::instance->connectLost(NoticeCtrl::kMapUnusableText);
+        NoticeCtrl::instance->connectLost(NetworkTexts::kMapUnusable);
     }
 
     SceneTarget _target;

@@ -3,6 +3,7 @@
 #include "engine/sheet/SheetLoader.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/gamestate/GameStateBase.h"
+#include "game/gamestate/GameStateTexts.h"
 #include "game/interface/InterfaceCtrl.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginEvent.h"
@@ -11,8 +12,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kConnectFailedText = 139;
 
 class GameStateConnectServer final : public GameStateBase {
     void enter(const SceneTarget&) override {
@@ -32,7 +31,7 @@ class GameStateConnectServer final : public GameStateBase {
 
     void onConnectLost() {
         LoginCtrl::instance->closeWaiting();
-        reportFailure(config::lang[kConnectFailedText], Id::SELECT_SERVER);
+        reportFailure(config::lang[GameStateTexts::kConnectFailed], Id::SELECT_SERVER);
     }
 };
 

@@ -10,13 +10,13 @@
 #include "game/ViewEvent.h"
 #include "game/common/CommonPower.h"
 #include "game/guide/GuideConst.h"
+#include "game/guide/GuideTexts.h"
 #include "game/guide/GuideXinItem.h"
 
 namespace game {
 namespace {
 
 constexpr double kSecondMs = 1000;
-constexpr int kSecondsText = 250;
 constexpr int kFirstBeauty = 1;
 constexpr engine::Vec2 kSpinePlace{150, 30};
 
@@ -66,7 +66,7 @@ void GuidePaintView::closeViewCallBack() {
 
 void GuidePaintView::countDown() {
     if (_times > 0) {
-        setText("timeText", fmt::format("{}{}", _times, config::lang[kSecondsText]));
+        setText("timeText", fmt::format("{}{}", _times, config::lang[GuideTexts::kSeconds]));
         --_times;
         return;
     }

@@ -1,6 +1,7 @@
 #include "game/guild/GuildCtrl.h"
 
 #include "engine/base/Log.h"
+#include "game/guild/GuildTexts.h"
 #include "game/jump/JumpManager.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -10,10 +11,8 @@ namespace {
 
 const sys::ModuleRegistration<GuildCtrl> kModule("guild");
 
-constexpr int kNoGuildText = 2718;
-
 const sys::JumpRegistration kJump(2055, [] {
-    if (MainRoleVo::instance->guild_id.isZero()) return showNotice(kNoGuildText);
+    if (MainRoleVo::instance->guild_id.isZero()) return showNotice(GuildTexts::kNoGuild);
     GuildCtrl::instance->sendEnterMap();
 });
 

@@ -6,8 +6,10 @@
 #include "engine/base/Log.h"
 #include "game/base/BaseView.h"
 #include "game/common/CommonCtrl.h"
+#include "game/common/CommonTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/jump/JumpTexts.h"
 #include "game/notice/Notices.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -23,10 +25,6 @@ using config::UnlockType;
 
 constexpr int kLastTaskType = 4;
 constexpr int kEnterDungeon = 53;
-
-constexpr int kLockedText = 380;
-constexpr int kNeedsLevelText = 417;
-constexpr int kNeedsTaskText = 418;
 
 std::map<int, JumpRegistration::Opener>& specialTargets() {
     static std::map<int, JumpRegistration::Opener> targets;
@@ -45,9 +43,10 @@ bool holds(const config::Unlock& condition) {
 std::string refusalOf(const config::Unlock& condition) {
     using util::Tools::convertStepLev;
     if (condition.type == UnlockType::Level)
-        return config::lang.format(kNeedsLevelText, convertStepLev(condition.value));
+        return config::lang.format(game::JumpTexts::kNeedsLevel, convertStepLev(condition.value));
     const auto* task = condition.type == UnlockType::Task ? config::TaskData.DATA1.find(condition.value) : nullptr;
-    return task ? config::lang.format(kNeedsTaskText, convertStepLev(task->level)) : config::lang[kLockedText];
+    return task ? config::lang.format(game::JumpTexts::kNeedsTask, convertStepLev(task->level))
+                : config::lang[game::CommonTexts::kNotOpenYet];
 }
 
 Value paramOf(const Jump& jump) {

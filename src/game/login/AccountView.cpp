@@ -4,6 +4,7 @@
 #include "engine/ui/TextField.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginEvent.h"
+#include "game/login/LoginTexts.h"
 #include "game/notice/Notices.h"
 #include "game/sdk/PackageName.h"
 #include "game/sdk/SDKManager.h"
@@ -18,11 +19,6 @@ namespace {
 
 using engine::TextField;
 
-constexpr int kPasswordChangedText = 73;
-constexpr int kFillInBothText = 140;
-constexpr int kWrongPasswordText = 9014;
-constexpr int kLoginRefusedText = 9064;
-constexpr int kLoginFailedText = 9065;
 constexpr double kSecondsBetweenChannelLogins = 1;
 
 LoginModel& model() {
@@ -120,7 +116,7 @@ void AccountView::onClickRegisterBtn() {
 }
 
 void AccountView::onClickLoginBtn() {
-    if (!isComplete(typedAccount())) return showNotice(kFillInBothText);
+    if (!isComplete(typedAccount())) return showNotice(LoginTexts::kFillInBoth);
     requestLoginAccount();
 }
 
@@ -136,8 +132,9 @@ void AccountView::requestLoginAccount() {
 
 void AccountView::onLoginReply(const Credentials& account, int status, const std::string& text) {
     const auto reply = decodeWebReply(status, text);
-    if (!reply) return showMessage(kLoginFailedText);
-    if (!isAccepted(*reply)) return showMessage(config::lang[kLoginRefusedText] + findErrorText(*reply).value_or(""));
+    if (!reply) return showMessage(LoginTexts::kLoginFailed);
+    if (!isAccepted(*reply))
+        return showMessage(config::lang[LoginTexts::kLoginRefused] + findErrorText(*reply).value_or(""));
 
     AccountInfo& info = globals.accountInfo;
     info.account = account.name;
@@ -177,10 +174,10 @@ void AccountView::onChangePasswordReply(int status, const std::string& text) {
     const auto reply = decodeWebReply(status, text);
     if (!reply) return;
     if (isAccepted(*reply)) {
-        showNotice(kPasswordChangedText);
+        showNotice(LoginTexts::kPasswordChanged);
         closePassworldPanel();
     } else if (webNumber<int>(*reply, "ref") == 0) {
-        showNotice(kWrongPasswordText);
+        showNotice(LoginTexts::kWrongPassword);
     }
 }
 

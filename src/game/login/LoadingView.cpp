@@ -9,6 +9,7 @@
 #include "game/examine/ExamineCtrl.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/login/LoadingCtrl.h"
+#include "game/login/LoginTexts.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/livething/MainRole.h"
@@ -19,7 +20,6 @@
 namespace game {
 namespace {
 
-constexpr int kDescriptionText = 9227;
 constexpr double kTickMs = 50;
 constexpr int kPercentPerTick = 5;
 constexpr int kTimedPercent = 90;
@@ -37,7 +37,7 @@ int percentOf(const LoadState& load) {
 }
 
 std::string description() {
-    if (!globals.IS_EXAMINE) return config::lang[kDescriptionText];
+    if (!globals.IS_EXAMINE) return config::lang[LoginTexts::kLoadingDescription];
     return fmt::format("切換場景中，等待過程下載量為{}KB",
                        engine::Random::instance->between(kLeastReviewKb, kMostReviewKb));
 }

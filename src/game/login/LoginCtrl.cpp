@@ -5,6 +5,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "game/gamestate/GameState.h"
+#include "game/login/LoginTexts.h"
 #include "game/notice/Notices.h"
 #include "game/sdk/SDKManager.h"
 #include "game/sdk/SpeechManager.h"
@@ -23,10 +24,6 @@ using State = GameState::State;
 
 const sys::ModuleRegistration<LoginCtrl> kModule("login");
 
-constexpr int kMaintenanceText = 9075;
-constexpr int kAnnouncedText = 9076;
-constexpr int kChooseServerText = 9077;
-constexpr int kEnterFailedText = 9078;
 constexpr const char* kAccountLoginAppId = "1";
 
 /// When the server will open; none when it is open.
@@ -35,8 +32,9 @@ std::optional<std::string> closedServerText(const ServerEntry& server) {
     const int month = date.tm_mon + 1;
     switch (server.status) {
         case ServerStatusType::MODIFY:
-            return config::lang.format(kMaintenanceText, month, date.tm_mday, date.tm_hour, date.tm_min);
-        case ServerStatusType::NOTICE: return config::lang.format(kAnnouncedText, month, date.tm_mday, date.tm_hour);
+            return config::lang.format(LoginTexts::kMaintenance, month, date.tm_mday, date.tm_hour, date.tm_min);
+        case ServerStatusType::NOTICE:
+            return config::lang.format(LoginTexts::kAnnounced, month, date.tm_mday, date.tm_hour);
         default: return std::nullopt;
     }
 }
@@ -70,7 +68,7 @@ void LoginCtrl::requestLoginNotice() {
 void LoginCtrl::handleClickEnterGameBtn(ServerEntryPtr entry) {
     // The server list stays open during the login, and a tap on it must not change the server under way.
     if (!GameState::instance->isIn(State::SELECT_SERVER)) return;
-    if (!entry) return showMessage(kChooseServerText);
+    if (!entry) return showMessage(LoginTexts::kEnterWithoutServer);
 
     cancelRoleCheck();
     _model.setLoginServerInfo(std::move(entry));
@@ -104,11 +102,11 @@ bool LoginCtrl::mayEnterLoginServer() const {
 void LoginCtrl::onRoleCheckReply(int status, const std::string& text) {
     if (status != engine::HttpResponse::kOk || text.empty()) {
         engine::logWarning("requestLoginRole {}", status);
-        return showMessage(kEnterFailedText);
+        return showMessage(LoginTexts::kEnterFailed);
     }
     const auto reply = decodeFirstObject(text);
     if (!reply) return;
-    if (!isAccepted(*reply)) return showMessage(findErrorText(*reply).value_or(config::lang[kEnterFailedText]));
+    if (!isAccepted(*reply)) return showMessage(findErrorText(*reply).value_or(config::lang[LoginTexts::kEnterFailed]));
     _gameLoginTicket = webText(*reply, "ticket").value_or("");
     if (mayEnterLoginServer()) GameState::instance->changeState(State::CONNET_SERVER);
 }

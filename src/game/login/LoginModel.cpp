@@ -6,6 +6,7 @@
 #include "data/cfg/Lang.h"
 #include "engine/base/Log.h"
 #include "game/login/LoginEvent.h"
+#include "game/login/LoginTexts.h"
 #include "game/servicemgr/WebReply.h"
 #include "native/Bridge.h"
 #include "sys/Globals.h"
@@ -16,8 +17,6 @@ namespace {
 using engine::Json;
 
 constexpr size_t kHistoryRows = 2;
-constexpr int kGroupTitleText = 9068;
-constexpr int kRecentTitleText = 9069;
 
 bool isAccountStorageOn() {
     return !native::Bridge::instance->isGameConfigOn("HasSDK") ||
@@ -128,12 +127,12 @@ void LoginModel::setServerList(const Json& all) {
 }
 
 void LoginModel::buildGroups() {
-    _groupList = {{.id = LAST_SERVER_GROUP_ID, .title = config::lang[kRecentTitleText]}};
+    _groupList = {{.id = LAST_SERVER_GROUP_ID, .title = config::lang[LoginTexts::kRecentTitle]}};
     for (size_t number = (_allList->size() + SIZE - 1) / SIZE; number > 0; --number) {
         const size_t first = (number - 1) * SIZE;
         const auto servers = std::span(*_allList).subspan(first, std::min(SIZE, _allList->size() - first));
         _groupList.push_back({.id = static_cast<int>(number),
-                              .title = config::lang.format(kGroupTitleText, first + 1, first + SIZE),
+                              .title = config::lang.format(LoginTexts::kGroupTitle, first + 1, first + SIZE),
                               .serverList = {servers.rbegin(), servers.rend()}});
     }
 }

@@ -4,19 +4,10 @@
 
 #include "engine/base/Random.h"
 #include "game/chat/SensitiveWordsCtrl.h"
+#include "game/login/LoginTexts.h"
 
 namespace game {
 namespace {
-
-constexpr int kPasswordsDifferText = 9006;
-constexpr int kNameLengthText = 9060;
-constexpr int kPasswordLengthText = 9062;
-constexpr int kEmptyFieldText = 9066;
-constexpr int kNameCharactersText = 9079;
-constexpr int kBlankInPasswordText = 9080;
-constexpr int kNoRoleNameText = 9083;
-constexpr int kBlankInRoleNameText = 9084;
-constexpr int kSensitiveRoleNameText = 9085;
 
 constexpr size_t kLeastBytes = 6;
 constexpr size_t kMostBytes = 35;
@@ -43,24 +34,24 @@ std::string randomCharacters(size_t count, char first, char last) {
 }  // namespace
 
 std::optional<int> findRegistrationFault(const Credentials& account) {
-    if (!hasAllowedLength(account.name)) return kNameLengthText;
-    if (!hasAllowedLength(account.password)) return kPasswordLengthText;
-    if (!std::ranges::all_of(account.name, isNameCharacter)) return kNameCharactersText;
-    if (hasBlank(account.password)) return kBlankInPasswordText;
+    if (!hasAllowedLength(account.name)) return LoginTexts::kNameLength;
+    if (!hasAllowedLength(account.password)) return LoginTexts::kPasswordLength;
+    if (!std::ranges::all_of(account.name, isNameCharacter)) return LoginTexts::kNameCharacters;
+    if (hasBlank(account.password)) return LoginTexts::kBlankInPassword;
     return std::nullopt;
 }
 
 std::optional<int> findPasswordChangeFault(const PasswordChange& change) {
-    if (change.account.empty() || change.oldPassword.empty()) return kEmptyFieldText;
-    if (change.newPassword.empty() || change.repeated.empty()) return kEmptyFieldText;
-    if (change.newPassword != change.repeated) return kPasswordsDifferText;
+    if (change.account.empty() || change.oldPassword.empty()) return LoginTexts::kEmptyField;
+    if (change.newPassword.empty() || change.repeated.empty()) return LoginTexts::kEmptyField;
+    if (change.newPassword != change.repeated) return LoginTexts::kPasswordsDiffer;
     return std::nullopt;
 }
 
 std::optional<int> findRoleNameFault(std::string_view name) {
-    if (name.empty()) return kNoRoleNameText;
-    if (hasBlank(name)) return kBlankInRoleNameText;
-    if (SensitiveWordsCtrl::instance->getString(name).changed) return kSensitiveRoleNameText;
+    if (name.empty()) return LoginTexts::kNoRoleName;
+    if (hasBlank(name)) return LoginTexts::kBlankInRoleName;
+    if (SensitiveWordsCtrl::instance->getString(name).changed) return LoginTexts::kSensitiveRoleName;
     return std::nullopt;
 }
 

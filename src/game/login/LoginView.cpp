@@ -8,6 +8,7 @@
 #include "game/gamestate/GameState.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginEvent.h"
+#include "game/login/LoginTexts.h"
 #include "game/login/ServerListItemView.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/Notices.h"
@@ -21,10 +22,6 @@
 namespace game {
 namespace {
 
-constexpr int kConfirmCleanText = 76;
-constexpr int kCleanedText = 77;
-constexpr int kChooseServerText = 9067;
-constexpr int kLicenceText = 9235;
 constexpr std::array kChannelsWithLicence{11, 14};
 
 }  // namespace
@@ -43,7 +40,7 @@ void LoginView::openViewCallBack() {
     node("diffContent").addChild(hotupdate::makeChannelBackground(globals.CID));
     // A channel's own background brings its own logo.
     setVisible("logo", !native::Bridge::instance->isGameConfigOn("DiffLoadingBg"));
-    if (std::ranges::count(kChannelsWithLicence, globals.CID) > 0) setText("zrTxt", config::lang[kLicenceText]);
+    if (std::ranges::count(kChannelsWithLicence, globals.CID) > 0) setText("zrTxt", config::lang[LoginTexts::kLicence]);
     listen(LoginEvent::LOGIN_SERVER_CHANGE, &LoginView::refreshServerInfo);
     refreshServerInfo();
     sys::AudioManager::instance->playBgMusic("create_role");
@@ -72,7 +69,7 @@ void LoginView::refreshServerInfo() {
     const ServerEntryPtr& server = model.getLastServerInfo();
     if (!server) {
         setVisible("statusImg", false);
-        return setText("serverNameTxt", config::lang[kChooseServerText]);
+        return setText("serverNameTxt", config::lang[LoginTexts::kNoServerChosen]);
     }
     showServerStatus(image("statusImg"), *server);
     setText("serverNumberTxt", serverNumberText(*server));
@@ -103,7 +100,7 @@ void LoginView::onClickAccountBtn() {
 
 void LoginView::cleanDataBtn() {
     sys::fire(NoticeEvent::SHOW_POP_PANEL_MSG, {.btn_type = PopMsgParam::Buttons::CancelAndConfirm,
-                                                .contens = config::lang[kConfirmCleanText],
+                                                .contens = config::lang[LoginTexts::kConfirmClean],
                                                 .btn_callback = {nullptr, guard(&LoginView::sureCleanSrc)},
                                                 .hideCloseBtn = true});
 }
@@ -119,7 +116,7 @@ void LoginView::sureCleanSrc() {
     if (fs::remove_all(downloads, failure) == 0) {
         engine::logInfo("木有该目录>>>>{}", downloads.string());
     } else if (!failure) {
-        showMessage(kCleanedText);
+        showMessage(LoginTexts::kCleaned);
     }
     for (const native::Package& package : native::kPackages) {
         fs::remove(store / package.versionFile, failure);

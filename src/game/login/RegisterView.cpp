@@ -5,6 +5,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/TextField.h"
 #include "game/login/LoginCtrl.h"
+#include "game/login/LoginTexts.h"
 #include "game/notice/Notices.h"
 #include "game/servicemgr/ServiceManager.h"
 #include "game/servicemgr/WebReply.h"
@@ -14,10 +15,6 @@ namespace game {
 namespace {
 
 using engine::TextField;
-
-constexpr int kRefusedText = 9071;
-constexpr int kFailedText = 9072;
-constexpr int kAgreeFirstText = 9074;
 
 }  // namespace
 
@@ -41,7 +38,7 @@ void RegisterView::onClickReturnBtn() {
 }
 
 void RegisterView::onClickRegisterBtn() {
-    if (!get<engine::CheckBox>("agreeCBox").isSelected()) return showMessage(kAgreeFirstText);
+    if (!get<engine::CheckBox>("agreeCBox").isSelected()) return showMessage(LoginTexts::kAgreeFirst);
     const Credentials account{.name = get<TextField>("nameInput").getString(),
                               .password = get<TextField>("pwdInput").getString()};
     if (const auto fault = findRegistrationFault(account)) return showMessage(*fault);
@@ -54,8 +51,9 @@ void RegisterView::onClickRegisterBtn() {
 
 void RegisterView::onRegisterReply(const Credentials& account, int status, const std::string& text) {
     const auto reply = decodeWebReply(status, text);
-    if (!reply) return showMessage(kFailedText);
-    if (!isAccepted(*reply)) return showMessage(config::lang[kRefusedText] + findErrorText(*reply).value_or(""));
+    if (!reply) return showMessage(LoginTexts::kRegisterFailed);
+    if (!isAccepted(*reply))
+        return showMessage(config::lang[LoginTexts::kRegisterRefused] + findErrorText(*reply).value_or(""));
 
     engine::logInfo("registered the account {}", account.name);
     LoginCtrl::instance->getData().setIsAutoLogin(true);

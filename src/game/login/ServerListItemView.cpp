@@ -2,18 +2,13 @@
 
 #include "data/cfg/Lang.h"
 #include "engine/ui/ImageView.h"
+#include "game/login/LoginTexts.h"
 #include "game/login/ServerListView.h"
 #include "util/tools/HeadIcon.h"
 
 namespace game {
-namespace {
-
-constexpr int kServerUnitText = 9070;
-
-}  // namespace
-
 std::string serverNumberText(const ServerEntry& server) {
-    return std::to_string(server.displayId) + config::lang[kServerUnitText];
+    return std::to_string(server.displayId) + config::lang[LoginTexts::kServerUnit];
 }
 
 void showServerStatus(engine::ImageView& icon, const ServerEntry& server) {

@@ -3,12 +3,11 @@
 #include "engine/base/Log.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/login/LoginCtrl.h"
+#include "game/login/LoginTexts.h"
 #include "game/notice/Notices.h"
 
 namespace game {
 namespace {
-
-constexpr int kChooseServerText = 9067;
 
 LoginModel& model() {
     return LoginCtrl::instance->getData();
@@ -87,7 +86,7 @@ void ServerListView::resetSelectServerData() {
 void ServerListView::onClickEnterGameBtn() {
     if (!_selectedServerData) {
         engine::logDebug("请选择服务器");
-        return showMessage(kChooseServerText);
+        return showMessage(LoginTexts::kNoServerChosen);
     }
     _selectedServerData->groupIndex = _grouplistView.getSelectIndex();
     _selectedServerData->enterGameBtnType = EnterGameBtnType::SERVER_LIST_VIEW;

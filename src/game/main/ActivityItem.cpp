@@ -15,6 +15,7 @@
 #include "game/main/HudButtons.h"
 #include "game/main/HudTypes.h"
 #include "game/main/MainEvent.h"
+#include "game/main/MainTexts.h"
 #include "game/notice/NoticeTipCtrl.h"
 #include "game/openActivity/OpenActivityConst.h"
 #include "game/openActivity/OpenActivityCtrl.h"
@@ -34,7 +35,6 @@ using namespace OPENACTIVITY_BTN_KEY;
 
 constexpr std::string_view kLabel = "Text_24_0";
 constexpr double kTickMs = 1000;
-constexpr int kStartsText = 144;
 constexpr engine::Color kStartColor{255, 54, 0, 255};
 constexpr int kDefaultEffect = 30034;
 constexpr engine::Vec2 kEffectPosition{35, 38};
@@ -128,7 +128,7 @@ void ActivityItem::showSchedule(const config::ActivityRow& row) {
         if (deservesReminder(row)) NoticeTipCtrl::instance->showActTipsView(row.id);
     } else {
         const config::TimeOfDay& start = row.time.at(0);
-        setText(kLabel, fmt::format("{:02}:{:02}{}", start.hour, start.minute, config::lang[kStartsText]));
+        setText(kLabel, fmt::format("{:02}:{:02}{}", start.hour, start.minute, config::lang[MainTexts::kStarts]));
         text(kLabel).setTextColor(kStartColor);
     }
 }

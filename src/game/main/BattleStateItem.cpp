@@ -7,6 +7,7 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/ImageView.h"
 #include "game/main/HudButtons.h"
+#include "game/main/MainTexts.h"
 
 namespace game {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 const TemplateRegistration<BattleStateItem> kTemplate("game/main/BattleStateItem");
 
 /// In the order of the modes.
-constexpr std::array kModeTexts{260, 261, 262, 264};
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void BattleStateItem::setData(PKModelType mode, std::function<void(PKModelType)>
     _mode = mode;
     _callback = std::move(callback);
     const auto number = static_cast<size_t>(mode);
-    setText("text", config::lang[kModeTexts.at(number - 1)]);
+    setText("text", config::lang[MainTexts::kAttackModes.at(number - 1)]);
     image("btn").loadCSprite(kMainSheet, fmt::format("battle_state_{}.png", number));
 }
 

@@ -3,6 +3,7 @@
 #include "data/cfg/BuffData.h"
 #include "data/cfg/Lang.h"
 #include "engine/scene/Sprite.h"
+#include "game/main/MainTexts.h"
 #include "sys/Time.h"
 #include "util/tools/RichTextTools.h"
 #include "util/tools/TimeText.h"
@@ -10,8 +11,6 @@
 namespace game {
 namespace {
 
-constexpr int kTimeLeftText = 272;
-constexpr int kUntimedText = 273;
 constexpr float kIconSize = 27;
 
 }  // namespace
@@ -34,9 +33,10 @@ void BuffDescItem::setData(int64_t buffId, int level, int64_t endTime) {
 
 void BuffDescItem::updateTime() {
     if (!_row) return;
-    if (_row->time_type == config::BuffRow::kUntimed) return _time->reset(config::lang[kUntimedText]);
+    if (_row->time_type == config::BuffRow::kUntimed) return _time->reset(config::lang[MainTexts::kUntimed]);
     const int64_t left = _endTime - sys::Time::instance->getServerTime();
-    _time->reset(config::lang.format(kTimeLeftText, util::Tools::formatTime2(left, {.padded = true, .wrap = true})));
+    _time->reset(
+        config::lang.format(MainTexts::kTimeLeft, util::Tools::formatTime2(left, {.padded = true, .wrap = true})));
 }
 
 }  // namespace game

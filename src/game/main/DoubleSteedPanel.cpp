@@ -2,6 +2,7 @@
 
 #include "data/cfg/MountData.h"
 #include "game/doubleSteed/DoubleSteedCtrl.h"
+#include "game/doubleSteed/DoubleSteedTexts.h"
 #include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneEvent.h"
@@ -13,11 +14,9 @@ namespace {
 
 const TemplateRegistration<DoubleSteedPanel> kTemplate("game/main/DoubleSteedPanel");
 
-constexpr int kEndRideText = 1288;
-constexpr int kRidingAlreadyText = 1289;
-
 void invite() {
-    if (MainRoleVo::instance->ride_double_status > DoubleSeat::NONE) return showNotice(kRidingAlreadyText);
+    if (MainRoleVo::instance->ride_double_status > DoubleSeat::NONE)
+        return showNotice(DoubleSteedTexts::kRidingAlready);
     DoubleSteedCtrl::instance->openListView();
 }
 
@@ -27,7 +26,7 @@ void DoubleSteedPanel::init() {
     _uiPath = "src/data/ui/main/DoubleSteedPanel";
     on("doubleSteedClick", invite);
     on("cancelDoubleClick",
-       [] { askToConfirm(kEndRideText, [] { DoubleSteedCtrl::instance->cencealDoubleSteed(); }); });
+       [] { askToConfirm(DoubleSteedTexts::kEndRide, [] { DoubleSteedCtrl::instance->cencealDoubleSteed(); }); });
 }
 
 void DoubleSteedPanel::openViewCallBack() {

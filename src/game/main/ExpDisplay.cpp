@@ -5,6 +5,7 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/base/LayoutOwner.h"
+#include "game/common/CommonTexts.h"
 #include "game/guide/GuideConst.h"
 #include "game/main/MainEvent.h"
 #include "game/scene/RoleInfoEvent.h"
@@ -13,8 +14,6 @@
 namespace game {
 namespace {
 
-constexpr int kTenThousandText = 282;
-constexpr int kHundredMillionText = 283;
 constexpr int64_t kTenThousand = 10'000;
 constexpr int64_t kHundredMillion = 100'000'000;
 
@@ -30,9 +29,9 @@ bool isInTutorial() {
 
 std::string ExpDisplay::figureText(int64_t exp) {
     if (exp < kTenThousand) return std::to_string(exp);
-    const std::string& tenThousand = config::lang[kTenThousandText];
+    const std::string& tenThousand = config::lang[CommonTexts::kTenThousand];
     if (exp < kHundredMillion) return fmt::format("{:.1f}{}", static_cast<double>(exp) / kTenThousand, tenThousand);
-    return fmt::format("{}{}{}{}", exp / kHundredMillion, config::lang[kHundredMillionText],
+    return fmt::format("{}{}{}{}", exp / kHundredMillion, config::lang[CommonTexts::kHundredMillion],
                        exp % kHundredMillion / kTenThousand, tenThousand);
 }
 

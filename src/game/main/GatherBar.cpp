@@ -3,14 +3,9 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/SceneTexts.h"
 
 namespace game {
-namespace {
-
-constexpr int kGatheringText = 2601;
-
-}  // namespace
-
 void GatherBar::show() {
     root().setVisible(true);
 }
@@ -20,7 +15,7 @@ void GatherBar::hide() {
 }
 
 void GatherBar::setTxt(std::string_view text) {
-    setText("barText", text.empty() ? config::lang[kGatheringText] : text);
+    setText("barText", text.empty() ? config::lang[SceneTexts::kGathering] : text);
 }
 
 void GatherBar::setPercent(int percent) {

@@ -14,13 +14,12 @@
 #include "game/task/TaskCtrl.h"
 #include "game/task/TaskEvent.h"
 #include "game/task/TaskRules.h"
+#include "game/task/TaskTexts.h"
 #include "util/tools/Levels.h"
 #include "util/tools/RichTextTools.h"
 
 namespace game {
 namespace {
-
-constexpr int kLevelLockText = 400;
 
 const config::TaskRow* taskOf(int taskId) {
     return config::TaskData.DATA1.find(taskId);
@@ -94,7 +93,7 @@ void GuideTaskPanel::updateRichDesc(std::optional<int64_t> progress) {
     const int lev = MainRoleVo::instance ? MainRoleVo::instance->role_lev : 0;
     _isBreakMain = _taskCfg->level > lev;
     if (_isBreakMain) {
-        _desc->reset(config::lang.format(kLevelLockText, util::Tools::convertStepLev(_taskCfg->level)));
+        _desc->reset(config::lang.format(TaskTexts::kLevelLock, util::Tools::convertStepLev(_taskCfg->level)));
         return;
     }
     _desc->reset(

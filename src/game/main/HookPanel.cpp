@@ -6,6 +6,7 @@
 #include "game/bag/BagCtrl.h"
 #include "game/bag/BagEvent.h"
 #include "game/hook/HookEvent.h"
+#include "game/hook/HookTexts.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
 #include "sys/Time.h"
@@ -15,7 +16,6 @@
 namespace game {
 namespace {
 
-constexpr int kNoHangText = 1259;
 constexpr engine::Vec2 kLinkPlace{134, 107.8F};
 constexpr engine::Vec2 kNoHangPlace{124, 107.8F};
 constexpr float kLinkSize = 18;
@@ -61,8 +61,8 @@ void HookPanel::updateInfo() {
     if (!shown) {
         _cfg.reset();
         util::Tools::addRedPoint(node("b_2"), false);
-        setText("taskValue", config::lang[kNoHangText]);
-        setLink(config::lang[kNoHangText], false);
+        setText("taskValue", config::lang[HookTexts::kNoHang]);
+        setLink(config::lang[HookTexts::kNoHang], false);
         setVisible("btn_1_1", false);
         return updateRed();
     }

@@ -7,9 +7,11 @@
 #include "engine/ui/LoadingBar.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/common/CommonPower.h"
+#include "game/common/CommonTexts.h"
 #include "game/doubleSteed/DoubleSteedCtrl.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/main/HpTweenBar.h"
+#include "game/main/MainTexts.h"
 #include "game/ohterPlayerInfo/OtherPlayerInfoCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
@@ -30,11 +32,6 @@ constexpr Vec2 kOffsetInSlot{220, 50};
 constexpr double kTickMs = 100;
 constexpr int kTicksPerPoll = 5;
 constexpr int kLingerTicks = 15;
-
-constexpr int kMaskedNameText = 245;
-constexpr int kAddFriendText = 268;
-constexpr int kIsFriendText = 903;
-constexpr int kBlacklistQuestionText = 926;
 
 void chatWith(const ObjVo& player) {
     ChatCtrl::instance->showOrHeightChat(ChatPartner{
@@ -112,14 +109,14 @@ void HpInfoPanel::showPlayer(const LivethingObj& player) {
     const ObjVo& vo = player.getVo();
     const MapCtl& map = *MapCtl::instance;
     util::Tools::setHeadIcon(vo.role_sex, vo.icon, image("headImg"));
-    setText("nameText", map.isMapType(SceneType::TOWER) ? config::lang[kMaskedNameText] : vo.name);
+    setText("nameText", map.isMapType(SceneType::TOWER) ? config::lang[CommonTexts::kStranger] : vo.name);
 
     const bool showsPower = !map.inTower() && !dynamic_cast<const Role&>(player).isRobot();
     setVisible("power", showsPower);
     if (showsPower) nested<CommonPower>("power").setNum(vo.role_fc, {.growsRight = true});
 
     const bool isFriend = FriendCtrl::instance->getRelation(vo.id) == Relation::Friend;
-    setText("friendBtn", config::lang[isFriend ? kIsFriendText : kAddFriendText]);
+    setText("friendBtn", config::lang[isFriend ? MainTexts::kIsFriend : MainTexts::kAddFriend]);
     button("friendBtn").setEnabled(!isFriend);
 }
 
@@ -179,8 +176,9 @@ void HpInfoPanel::onBlackListClick() {
         FriendCtrl::instance->sendAddRelation(rid, Relation::Blacklist);
         setBtnListVis(false);
     };
-    util::Tools::showAlert({.str = config::lang.format(kBlacklistQuestionText, util::escapeMarkup(_tar->getVo().name)),
-                            .callback = guard(blacklist)});
+    util::Tools::showAlert(
+        {.str = config::lang.format(MainTexts::kBlacklistQuestion, util::escapeMarkup(_tar->getVo().name)),
+         .callback = guard(blacklist)});
 }
 
 void HpInfoPanel::onCloseBtnClick() {

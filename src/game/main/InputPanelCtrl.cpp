@@ -2,6 +2,7 @@
 
 #include "data/cfg/Lang.h"
 #include "game/main/InputPanel.h"
+#include "game/main/MainTexts.h"
 #include "sys/LayerManager.h"
 
 namespace game {
@@ -9,7 +10,6 @@ namespace {
 
 const sys::ModuleRegistration<InputPanelCtrl> kModule("inpultPanel");
 
-constexpr int kPlaceholderText = 11;
 constexpr engine::Vec2 kPosition{0, 660};
 
 }  // namespace
@@ -23,7 +23,7 @@ void InputPanelCtrl::addPanel() {
 
 void InputPanelCtrl::showPanel(std::string_view placeholder) {
     if (!_panel) addPanel();
-    _panel->show(placeholder.empty() ? config::lang[kPlaceholderText] : placeholder);
+    _panel->show(placeholder.empty() ? config::lang[MainTexts::kPlaceholder] : placeholder);
 }
 
 void InputPanelCtrl::updateMsg(std::string_view message) {

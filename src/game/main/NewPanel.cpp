@@ -7,6 +7,7 @@
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/main/HudButtons.h"
+#include "game/main/MainTexts.h"
 #include "game/main/PreviewModel.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
@@ -19,8 +20,6 @@ namespace {
 
 using config::FunctionPreview;
 using config::UnlockType;
-
-constexpr int kOpensAtLevelText = 1808;
 
 const FunctionPreview* nextPreview() {
     for (const FunctionPreview& row : config::FunOpenData.DATA8) {
@@ -54,7 +53,7 @@ void NewPanel::update() {
 }
 
 void NewPanel::showCard(const FunctionPreview& row) {
-    setText("levelText", config::lang.format(kOpensAtLevelText, util::Tools::convertStepLev(row.level)));
+    setText("levelText", config::lang.format(MainTexts::kOpensAtLevel, util::Tools::convertStepLev(row.level)));
     setText("descText", row.desc);
     auto& icon = get<engine::Sprite>("btnImg");
     icon.loadCSprite(kMainSheet, row.name_res + ".png");

@@ -14,6 +14,7 @@
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
+#include "game/marry/MarryTexts.h"
 #include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneEvent.h"
@@ -29,8 +30,6 @@ namespace {
 constexpr engine::Vec2 kFirstPlace{455, 137};
 constexpr float kSpacing = 80;
 
-constexpr int kDivorceText = 3383;
-constexpr int kBuyCoupleDungeonText = 3530;
 constexpr int kCoupleDungeon = 400;
 constexpr int kApplicationsPage = 4;
 
@@ -54,7 +53,7 @@ void askAboutDivorce() {
             sys::fire(MarryEvent::DIVORCE_RECEIVE_INFO);
         };
     };
-    util::Tools::showAlert({.str = config::lang.format(kDivorceText, util::escapeMarkup(request->name)),
+    util::Tools::showAlert({.str = config::lang.format(MarryTexts::kDivorce, util::escapeMarkup(request->name)),
                             .callback = answer(DivorceAnswer::Agree),
                             .cancelCallback = answer(DivorceAnswer::Refuse)});
 }
@@ -72,7 +71,7 @@ std::span<const NoticeButtons::Handler> NoticeButtons::handlers() {
         {"divorceClick", [](NoticeButtons&) { askAboutDivorce(); }},
         {"marryApplyClick",
          [](NoticeButtons& self) {
-             askToConfirm(kBuyCoupleDungeonText, [] { FuBenMainCtrl::instance->fubenReset(kCoupleDungeon); });
+             askToConfirm(MarryTexts::kBuyCoupleDungeon, [] { FuBenMainCtrl::instance->fubenReset(kCoupleDungeon); });
              self.setCount("marryBuyApply", 0);
          }},
         {"openExpUsePanel",

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/common/CommonPower.h"
+#include "game/common/CommonTexts.h"
 #include "game/interface/InterfaceCtrl.h"
 #include "game/main/HudButtons.h"
 #include "game/scene/RoleInfoEvent.h"
@@ -25,7 +26,6 @@ using engine::Vec2;
 
 constexpr float kPortraitScale = 1.23f;
 
-constexpr int kTenThousandText = 282;
 constexpr int64_t kTenThousand = 10000;
 constexpr int64_t kShortenedFrom = 100000;
 constexpr float kAmountWidth = 48;  ///< The room between one currency's icon and the next, less a small gap.
@@ -102,8 +102,9 @@ void RolePanel::updateBattleState() {
 }
 
 void RolePanel::showAmount(std::string_view name, int64_t amount) {
-    setText(name, amount < kShortenedFrom ? std::to_string(amount)
-                                          : std::to_string(amount / kTenThousand) + config::lang[kTenThousandText]);
+    setText(name, amount < kShortenedFrom
+                      ? std::to_string(amount)
+                      : std::to_string(amount / kTenThousand) + config::lang[CommonTexts::kTenThousand]);
     engine::Node& label = node(name);
     label.setScale(kAmountWidth / std::max(label.getContentSize().width, kAmountWidth));
 }

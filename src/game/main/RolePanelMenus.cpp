@@ -3,6 +3,7 @@
 #include "data/cfg/Lang.h"
 #include "game/buff/BuffCtrl.h"
 #include "game/buff/BuffEvent.h"
+#include "game/conceal/ConcealTexts.h"
 #include "game/main/BattleStateItem.h"
 #include "game/main/BuffDescItem.h"
 #include "game/main/ConcealItem.h"
@@ -22,9 +23,12 @@ struct ConcealEntry {
     ConcealType id;
     int textId;
 };
-constexpr ConcealEntry kConcealEntries[] = {{ConcealType::ALL, 2501},        {ConcealType::MONSTER, 2502},
-                                            {ConcealType::OTHER_ROLE, 2505}, {ConcealType::OTHER_ROLE_EFF, 2506},
-                                            {ConcealType::SCENE_EFF, 2503},  {ConcealType::WEATHER_EFF, 2504}};
+constexpr ConcealEntry kConcealEntries[] = {{ConcealType::ALL, ConcealTexts::kAll},
+                                            {ConcealType::MONSTER, ConcealTexts::kMonsters},
+                                            {ConcealType::OTHER_ROLE, ConcealTexts::kOtherRoles},
+                                            {ConcealType::OTHER_ROLE_EFF, ConcealTexts::kOtherRolesEffects},
+                                            {ConcealType::SCENE_EFF, ConcealTexts::kSceneEffects},
+                                            {ConcealType::WEATHER_EFF, ConcealTexts::kWeatherEffects}};
 constexpr Vec2 kConcealMenuOffset{0, -16};  ///< Of its top left corner from the button.
 constexpr float kConcealRowHeight = 60;
 constexpr float kMenuMargin = 4;

@@ -6,6 +6,7 @@
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sit/SitCtrl.h"
+#include "game/sit/SitTexts.h"
 #include "sys/Time.h"
 #include "util/tools/TimeText.h"
 
@@ -16,11 +17,6 @@ constexpr double kRefreshMs = 200;
 constexpr int kEffect = 30010;
 constexpr Vec2 kEffectPosition{55, 70};
 constexpr int kEffectZ = 1000;
-
-constexpr int kTimeText = 1281;
-constexpr int kExpText = 1282;
-constexpr int kAloneText = 1283;
-constexpr int kDoubleText = 1284;
 
 }  // namespace
 
@@ -56,13 +52,13 @@ void SitPanel::hide() {
 void SitPanel::refresh() {
     const SitCtrl& sit = *SitCtrl::instance;
     if (sit.getSitTime() > 0) showTime(sys::Time::instance->getServerTime() - sit.getSitTime());
-    setText("expText", fmt::format("{}{}", config::lang[kExpText], sit.getExp()));
+    setText("expText", fmt::format("{}{}", config::lang[SitTexts::kExp], sit.getExp()));
     setText("statusText",
-            config::lang[MainRole::instance && MainRole::instance->isDouble() ? kDoubleText : kAloneText]);
+            config::lang[MainRole::instance && MainRole::instance->isDouble() ? SitTexts::kDouble : SitTexts::kAlone]);
 }
 
 void SitPanel::showTime(int64_t seconds) {
-    setText("timeText", config::lang[kTimeText] + util::Tools::formatTime2(seconds, {.padded = true}));
+    setText("timeText", config::lang[SitTexts::kTime] + util::Tools::formatTime2(seconds, {.padded = true}));
 }
 
 }  // namespace game

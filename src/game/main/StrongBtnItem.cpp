@@ -7,6 +7,7 @@
 #include "game/common/CommonCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/interface/InterfaceCtrl.h"
+#include "game/main/MainTexts.h"
 #include "game/main/MainView.h"
 #include "game/main/SkillPanel.h"
 #include "game/marry/MarryCtrl.h"
@@ -14,8 +15,6 @@
 namespace game {
 namespace {
 
-constexpr int kGrowLineText = 2911;
-constexpr int kTotemAchievementText = 2929;
 constexpr int kChildrenPage = 5;
 
 struct Title {
@@ -56,8 +55,8 @@ void openTarget(const StrongEntry& entry) {
 
 std::string StrongBtnItem::titleOf(const StrongEntry& entry) {
     if (entry.type == "ExteriorGrown")
-        return config::lang.format(kGrowLineText, config::GGrownData.DATA1.at(entry.value.asInt()).name);
-    if (entry.type == "FaBao" && entry.achievement) return config::lang[kTotemAchievementText];
+        return config::lang.format(MainTexts::kGrowLine, config::GGrownData.DATA1.at(entry.value.asInt()).name);
+    if (entry.type == "FaBao" && entry.achievement) return config::lang[MainTexts::kTotemAchievement];
     if (entry.type == "MarryView" && entry.value.isText())
         return findTitle(kMarryTitles, entry.value.asText(), entry.status);
     return findTitle(kTitles, entry.type, entry.status);

@@ -4,6 +4,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "game/network/NetworkEvent.h"
+#include "game/network/NetworkTexts.h"
 #include "game/notice/NoticeCtrl.h"
 #include "native/Bridge.h"
 #include "native/net/Connection.h"
@@ -11,9 +12,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kKickedText = 4;
-constexpr int kLoggedInElsewhereText = 5;
 
 native::Connection& connection() {
     return native::Bridge::instance->getConnection();
@@ -108,14 +106,15 @@ void GameNetWork::onBaseTime(const proto::U10002& times) {
 void GameNetWork::onKick(const proto::U10003& kick) {
     engine::logInfo("==========被踢下线：========== {}", kick.res);
     // The close that follows may come while the box is still loading, and must not replace the reason.
-    _lostText = kick.res == proto::U10003::kLoggedInElsewhere ? kLoggedInElsewhereText : kKickedText;
+    _lostText =
+        kick.res == proto::U10003::kLoggedInElsewhere ? NetworkTexts::kLoggedInElsewhere : NetworkTexts::kKicked;
     NoticeCtrl::instance->connectLost(_lostText);
 }
 
 void GameNetWork::onConnect() {
     _msgList.clear();
     _isConnected = true;
-    _lostText = NoticeCtrl::kConnectionLostText;
+    _lostText = NetworkTexts::kConnectionLost;
     sendHeartBeat();
 }
 

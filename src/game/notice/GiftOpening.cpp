@@ -2,6 +2,7 @@
 
 #include "data/cfg/DropData.h"
 #include "engine/ui/ScrollView.h"
+#include "game/common/CommonTexts.h"
 #include "game/common/RewardRow.h"
 #include "game/main/MainView.h"
 #include "game/notice/Notices.h"
@@ -9,8 +10,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kLevelTooLowText = 21;
 
 constexpr float kCellSide = GameItem::kSize * 0.8f;
 constexpr float kCellPitch = GameItem::kSize + 5;
@@ -21,7 +20,7 @@ constexpr ptrdiff_t kMaxCells = 200;
 
 bool checkGiftLevel(const config::ItemRow& gift) {
     const bool isHighEnough = MainRoleVo::instance->role_lev >= gift.lev;
-    if (!isHighEnough) showNotice(kLevelTooLowText);
+    if (!isHighEnough) showNotice(CommonTexts::kGiftNeedsLevel);
     return isHighEnough;
 }
 

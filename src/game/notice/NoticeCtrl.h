@@ -8,6 +8,7 @@
 
 #include "engine/scene/Node.h"
 #include "game/base/BaseCtrl.h"
+#include "game/network/NetworkTexts.h"
 #include "game/notice/ScreenEffect.h"
 #include "sys/FrameRunner.h"
 
@@ -24,9 +25,6 @@ class ShowBarrageView;
 
 class NoticeCtrl final : public BaseCtrl<NoticeCtrl>, private sys::Looper {
 public:
-    static constexpr int kConnectionLostText = 2;
-    static constexpr int kMapUnusableText = 3;
-
     NoticeCtrl();
     ~NoticeCtrl() override;
     void init() override;
@@ -45,7 +43,7 @@ public:
     void addNoAlert(const std::string& key, bool remove = false);
 
     /// Shows that text in a box whose closing restarts the game.
-    void connectLost(int textId = kConnectionLostText);
+    void connectLost(int textId = NetworkTexts::kConnectionLost);
 
     // A banner, named by its frame in the common sheet without ".png", over an animation. One shows at a time.
     void showCenterEff(std::string_view image, const CenterEffect& effect = {});

@@ -8,15 +8,13 @@
 #include "game/bag/BagEvent.h"
 #include "game/common/GameItem.h"
 #include "game/notice/GiftOpening.h"
+#include "game/notice/NoticeTexts.h"
 #include "game/notice/Notices.h"
 #include "game/selectGift/SelectGiftCtrl.h"
 #include "util/tools/TimeText.h"
 
 namespace game {
 namespace {
-
-constexpr int kAtMostText = 366;
-constexpr int kAtLeastText = 367;
 
 constexpr int kResultSeconds = 15;
 /// The server does not answer a use that it refuses.
@@ -94,7 +92,7 @@ int64_t NoticeGiftOpenView::getCount() const {
 void NoticeGiftOpenView::subButtonTouch(engine::Widget& sender, engine::TouchPhase phase) {
     if (phase != engine::TouchPhase::ENDED || !_offered) return;
     const int64_t count = getCount();
-    if (count == 1) showNotice(kAtLeastText, sender);
+    if (count == 1) showNotice(NoticeTexts::kAtLeast, sender);
     setCount(std::max<int64_t>(1, count - 1));
 }
 
@@ -106,7 +104,7 @@ void NoticeGiftOpenView::addButtonTouch(engine::Widget& sender, engine::TouchPha
 
 void NoticeGiftOpenView::maxButtonOnClick(engine::Widget& sender) {
     if (!_offered) return;
-    showNotice(kAtMostText, sender);
+    showNotice(NoticeTexts::kAtMost, sender);
     setCount(_offered->quantity);
 }
 

@@ -6,6 +6,7 @@
 #include "game/bag/BagCtrl.h"
 #include "game/common/GameItem.h"
 #include "game/notice/GiftOpening.h"
+#include "game/notice/NoticeTexts.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/ColorTools.h"
@@ -13,9 +14,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kCannotPayText = 22;
-constexpr int kCostText = 23;
 
 constexpr float kCellY = 7;
 constexpr engine::Vec2 kTipOffset{10, 0};
@@ -27,7 +25,7 @@ const config::ItemAmount* findCost(const Gift& gift) {
 
 std::string describe(const config::ItemAmount& cost) {
     const config::ItemRow& item = config::ItemData.DATA1.at(cost.base_id);
-    return config::lang.format(kCostText,
+    return config::lang.format(NoticeTexts::kGiftCost,
                                fmt::format("<font fontSize=24 color='{}'>{}{}</font>",
                                            util::ColorTools::GetColorByQuantity(item.color), cost.num, item.name));
 }
@@ -76,7 +74,7 @@ void NoticeGiftPreviewView::useGift() {
     const config::ItemRow& row = config::ItemData.DATA1.at(_shown.base_id);
     if (!checkGiftLevel(row)) return setGiftData();
     if (const config::ItemAmount* cost = findCost(_shown); cost && amountHeld(cost->base_id) < cost->num) {
-        return showNotice(config::lang.format(kCannotPayText, config::ItemData.DATA1.at(cost->base_id).name));
+        return showNotice(config::lang.format(NoticeTexts::kCannotPay, config::ItemData.DATA1.at(cost->base_id).name));
     }
     BagCtrl::instance->useItem(_shown.id, _shown.base_id, 1);
     flyGiftCoins(row, node("textNode"), node("openBag"));

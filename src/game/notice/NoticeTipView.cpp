@@ -14,13 +14,13 @@
 #include "game/interface/InterfaceCtrl.h"
 #include "game/jump/JumpManager.h"
 #include "game/notice/NoticeEvent.h"
+#include "game/notice/NoticeTexts.h"
 #include "game/notice/NoticeTipCtrl.h"
 #include "game/treasuremap/TreasureMapCtrl.h"
 
 namespace game {
 namespace {
 
-constexpr int kPutOnText = 205;
 constexpr int kRuneSeconds = 10;
 
 // The rune's frame; a frame's position is its lower right corner.
@@ -110,7 +110,7 @@ void NoticeTipView::show(const NoticeTipCommand& command) {
     removeTimer(&NoticeTipView::countDown);
     if (shown != Group::Rune) return;
     _runeSeconds = kRuneSeconds;
-    setText("fuwenBtn", config::lang[kPutOnText]);
+    setText("fuwenBtn", config::lang[NoticeTexts::kPutOn]);
     addTimer(1000, &NoticeTipView::countDown, sys::kRepeat);
 }
 
@@ -166,7 +166,7 @@ void NoticeTipView::openFuben(engine::Widget& label) {
 
 void NoticeTipView::countDown() {
     if (_runeSeconds == 0) return btnClickOne();
-    setText("fuwenBtn", config::lang[kPutOnText] + std::to_string(_runeSeconds--));
+    setText("fuwenBtn", config::lang[NoticeTexts::kPutOn] + std::to_string(_runeSeconds--));
 }
 
 void NoticeTipView::dismiss(const NoticeTipCommand& command) {

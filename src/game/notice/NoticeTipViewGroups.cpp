@@ -13,6 +13,7 @@
 #include "game/common/GameItem.h"
 #include "game/common/NumPanel.h"
 #include "game/huanxing/HuanXingCtrl.h"
+#include "game/notice/NoticeTexts.h"
 #include "game/notice/NoticeTipView.h"
 #include "util/ColorTools.h"
 #include "util/tools/Attributes.h"
@@ -22,13 +23,6 @@ namespace game {
 namespace {
 
 using util::ColorTools::GetColorByQuantity;
-
-constexpr int kQualityText = 1266;
-constexpr int kUpgradeText = 1267;
-constexpr int kCanAdvanceText = 2905;
-constexpr int kElixirText = 2906;
-constexpr int kMuteText = 2907;
-constexpr int kDungeonText = 2908;
 
 /// The power of the totem or title that the item stands for.
 std::optional<int64_t> findPower(const config::ItemRow& row) {
@@ -70,7 +64,8 @@ NoticeTipView::Group NoticeTipView::fillForge(const NoticeTipCommand& command) {
     nested<CommonPower>("power").setNum(command.power, {.gap = 0, .arrowOnly = true});
 
     const config::ItemRow* row = piece.findRow();
-    const int textId = command.type == PromptType::EquipQuality ? kQualityText : kUpgradeText;
+    const int textId =
+        command.type == PromptType::EquipQuality ? NoticeTexts::kEquipQuality : NoticeTexts::kEquipUpgrade;
     if (!_propRichText) _propRichText = util::Tools::ConvertTextToRichText(text("t_1"), "", true).richText;
     _propRichText->reset(row ? config::lang.format(textId, GetColorByQuantity(row->color), row->name) : "");
     return Group::Forge;
@@ -106,9 +101,10 @@ NoticeTipView::Group NoticeTipView::fillHint(const NoticeTipCommand& command) {
     setVisible("type_3_Text_2", hasElixirs);
     get<engine::CheckBox>("type_3_CheckBox").setSelected(false);
 
-    setText("type_3_Text_1", isDungeon ? config::lang[kDungeonText] : config::lang.format(kCanAdvanceText, name));
-    setText("type_3_Text_2", config::lang.format(kElixirText, name));
-    setText("type_3_CheckBox_text", config::lang.format(kMuteText, kMuteMinutes));
+    setText("type_3_Text_1",
+            isDungeon ? config::lang[NoticeTexts::kDungeon] : config::lang.format(NoticeTexts::kCanAdvance, name));
+    setText("type_3_Text_2", config::lang.format(NoticeTexts::kElixir, name));
+    setText("type_3_CheckBox_text", config::lang.format(NoticeTexts::kMute, kMuteMinutes));
 
     if (_lapseRichText) _lapseRichText->removeFromParent();
     if (lapses) {

@@ -12,6 +12,7 @@
 #include "data/map/GridPos.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "game/notice/NoticeTexts.h"
 #include "util/ColorTools.h"
 #include "util/Markup.h"
 
@@ -25,11 +26,6 @@ namespace ColorData = util::ColorData;
 constexpr size_t npos = std::string_view::npos;
 /// The handler link that is never shown.
 constexpr int kSilentHandler = 8;
-
-constexpr int kWorldBossText = 3461;
-constexpr int kSecretRealmText = 3462;
-constexpr int kDemonRealmText = 3463;
-constexpr int kIllusionRealmText = 3473;
 
 /// What stands inside each pair of square brackets.
 std::vector<std::string_view> bracketGroups(std::string_view text) {
@@ -90,10 +86,10 @@ std::string placeName(const config::SceneRow& scene, const NoticeToken& token) {
     const auto& realms = config::BelongBossData;
     using enum config::SceneType;
     switch (scene.type) {
-        case WORLD_BOSS: return named(kWorldBossText, token.rowAt(kBossField, config::WorldBossData.DATA1));
-        case MIJING_BOSS: return named(kSecretRealmText, realms.DATA1.find(token[kBossField]));
-        case MOJING_BOSS: return named(kDemonRealmText, realms.DATA2.find(token[kBossField]));
-        case HUANJING_BOSS: return named(kIllusionRealmText, realms.DATA3.find(token[kBossField]));
+        case WORLD_BOSS: return named(NoticeTexts::kWorldBoss, token.rowAt(kBossField, config::WorldBossData.DATA1));
+        case MIJING_BOSS: return named(NoticeTexts::kSecretRealm, realms.DATA1.find(token[kBossField]));
+        case MOJING_BOSS: return named(NoticeTexts::kDemonRealm, realms.DATA2.find(token[kBossField]));
+        case HUANJING_BOSS: return named(NoticeTexts::kIllusionRealm, realms.DATA3.find(token[kBossField]));
         default: return scene.name;
     }
 }

@@ -1,7 +1,7 @@
 // The short ways to tell or ask the player something. Each takes a text, or the id of one:
 //
-//     showNotice(kBagIsFullText);
-//     askToConfirm(config::lang.format(kBuyText, price), guard(&ShopView::buy));
+//     showNotice(BagTexts::kBagIsFull);
+//     askToConfirm(config::lang.format(ShopTexts::kBuy, price), guard(&ShopView::buy));
 #pragma once
 
 #include <functional>

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/notice/NoticeCtrl.h"
+#include "game/notice/NoticeTexts.h"
 #include "game/notice/NoticeTokens.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
@@ -14,10 +15,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kTitleText = 1;
-constexpr int kCancelText = 202;
-constexpr int kConfirmText = 203;
 
 constexpr size_t kFirstButton = 0;
 constexpr size_t kConfirmButton = 1;
@@ -64,7 +61,7 @@ void PopMsgView::init() {
 
 void PopMsgView::openViewCallBack() {
     _shown = _param;
-    setText("titleText", textOr(_shown.title, kTitleText));
+    setText("titleText", textOr(_shown.title, NoticeTexts::kPopTitle));
     showButtons();
     showBody();
 }
@@ -74,9 +71,9 @@ void PopMsgView::showButtons() {
     setVisible("closeButton", !asks);
     setVisible("cancelBtn", asks);
     setVisible("sureBtn", asks);
-    setText("closeButton", textOr(_shown.btn_text[kFirstButton], kConfirmText));
-    setText("cancelBtn", textOr(_shown.btn_text[kFirstButton], kCancelText));
-    setText("sureBtn", textOr(_shown.btn_text[kConfirmButton], kConfirmText));
+    setText("closeButton", textOr(_shown.btn_text[kFirstButton], NoticeTexts::kPopConfirm));
+    setText("cancelBtn", textOr(_shown.btn_text[kFirstButton], NoticeTexts::kPopCancel));
+    setText("sureBtn", textOr(_shown.btn_text[kConfirmButton], NoticeTexts::kPopConfirm));
 
     setVisible("noAlertBox", !_shown.noAlert.empty());
     setVisible("noAlertText", !_shown.noAlert.empty());

@@ -4,17 +4,11 @@
 #include "engine/ui/TextField.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/chat/SensitiveWordsCtrl.h"
+#include "game/notice/NoticeTexts.h"
 #include "game/notice/Notices.h"
 #include "sys/Time.h"
 
 namespace game {
-namespace {
-
-constexpr int kTooSoonText = 18;
-constexpr int kTypeSomethingText = 2328;
-
-}  // namespace
-
 void ShowBarrageView::init() {
     _uiPath = "src/data/ui/notice/ShowBarrageUI";
     on("onSendClick", &ShowBarrageView::onSendClick);
@@ -23,8 +17,8 @@ void ShowBarrageView::init() {
 
 void ShowBarrageView::onSendClick() {
     const std::string typed = get<engine::TextField>("input_txt").getString();
-    if (typed.empty()) return showNotice(kTypeSomethingText);
-    if (!checkTalkAble()) return showNotice(kTooSoonText);
+    if (typed.empty()) return showNotice(NoticeTexts::kTypeSomething);
+    if (!checkTalkAble()) return showNotice(NoticeTexts::kTooSoon);
 
     ChatCtrl::instance->sendChatNormal(NoticeChannel::BARRAGE_NOTICE,
                                        SensitiveWordsCtrl::instance->getString(typed).text);

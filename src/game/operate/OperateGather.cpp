@@ -2,6 +2,7 @@
 
 #include "game/notice/Notices.h"
 #include "game/operate/OperateFindWay.h"
+#include "game/operate/OperateTexts.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -11,7 +12,6 @@ namespace game {
 namespace {
 
 constexpr float kGatherReach = 100;
-constexpr int kTextNotWhileSharingAMount = 1292;
 
 const Obj* findGatherable(int objId) {
     const Obj* const obj = LivethingCtl::instance->getObj(objId);
@@ -22,7 +22,7 @@ const Obj* findGatherable(int objId) {
 
 bool OperateGather::plan() {
     if (MainRole::instance->isDoubleSteed()) {
-        showNotice(kTextNotWhileSharingAMount);
+        showNotice(OperateTexts::kNotWhileSharingAMount);
         return false;
     }
     const Obj* const gatherable = findGatherable(_objId);

@@ -5,9 +5,11 @@
 #include "engine/ui/Text.h"
 #include "game/asura/AsuraCtrl.h"
 #include "game/bag/BagCtrl.h"
+#include "game/common/CommonTexts.h"
 #include "game/guild/war/GuildWarCtrl.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/reborn/RebornCtrl.h"
+#include "game/reborn/RebornTexts.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/tower/TowerCtrl.h"
 #include "util/Markup.h"
@@ -22,23 +24,6 @@ using ReviveType = proto::P12021::Type;
 
 constexpr int kCountdownSeconds = 30;
 constexpr float kRaisedLineY = 440;
-
-enum Texts {
-    kStranger = 245,
-    kKilledBy = 451,
-    kReviveByItem = 452,
-    kReviveFree = 453,
-    kDied = 454,
-    kCountdown = 455,
-    kReviveByGold = 456,
-    kConfirmGold = 459,
-    kKeepsLayer = 460,
-    kDropsLayer = 461,
-    kReviveAtTotem = 3258,
-    kReviveAtCamp = 3259,
-    kWarCountdownWithTotems = 3260,
-    kWarCountdown = 3261,
-};
 
 bool isOn(SceneType type) {
     return MapCtl::instance->isMapType(type);
@@ -64,36 +49,36 @@ void RebornView::openViewCallBack() {
 }
 
 void RebornView::setUpButtons() {
-    _countdownText = kCountdown;
-    setText("freeBtn", lang[kReviveFree]);
+    _countdownText = RebornTexts::kCountdown;
+    setText("freeBtn", lang[RebornTexts::kReviveFree]);
     if (isOn(SceneType::MOJING_BOSS)) {
         widget("goldBtn").setEnabled(false);
-        setText("goldBtn", lang[kReviveByGold]);
+        setText("goldBtn", lang[RebornTexts::kReviveByGold]);
     } else if (isOn(SceneType::GUILD_WAR)) {
         const bool holdsTotems = GuildWarCtrl::instance->getModel().isMyHoldTotems();
         widget("goldBtn").setEnabled(holdsTotems);
-        setText("goldBtn", lang[kReviveAtTotem]);
-        setText("freeBtn", lang[kReviveAtCamp]);
-        _countdownText = holdsTotems ? kWarCountdownWithTotems : kWarCountdown;
+        setText("goldBtn", lang[RebornTexts::kReviveAtTotem]);
+        setText("freeBtn", lang[RebornTexts::kReviveAtCamp]);
+        _countdownText = holdsTotems ? RebornTexts::kWarCountdownWithTotems : RebornTexts::kWarCountdown;
     } else {
         _paysGold = BagCtrl::instance->getItemNum(config::MiscData.DATA1.reborn_id.value) <= 0;
-        setText("goldBtn", lang[_paysGold ? kReviveByGold : kReviveByItem]);
+        setText("goldBtn", lang[_paysGold ? RebornTexts::kReviveByGold : RebornTexts::kReviveByItem]);
     }
 }
 
 void RebornView::showDeathLine() {
     const bool isInTower = isOn(SceneType::TOWER) || isOn(SceneType::CROSS_TOWER);
-    std::string line = lang[kDied];
+    std::string line = lang[RebornTexts::kDied];
     if (_param && !isOn(SceneType::TOWER)) {
-        line = lang.format(kKilledBy, util::escapeMarkup(*_param));
+        line = lang.format(RebornTexts::kKilledBy, util::escapeMarkup(*_param));
     } else if (isInTower) {
-        line = lang.format(kKilledBy, lang[kStranger]);
+        line = lang.format(RebornTexts::kKilledBy, lang[CommonTexts::kStranger]);
     }
 
     setVisible("descText2", isInTower);
     if (isInTower) {
         const bool falls = isOn(SceneType::TOWER) ? TowerCtrl::instance->getIsFall() : AsuraCtrl::instance->getIsFall();
-        setText("descText2", lang[falls ? kDropsLayer : kKeepsLayer]);
+        setText("descText2", lang[falls ? RebornTexts::kDropsLayer : RebornTexts::kKeepsLayer]);
         node("descText").setPositionY(kRaisedLineY);
     }
     util::Tools::ConvertTextToRichText(text("descText"), line, true);
@@ -117,7 +102,7 @@ void RebornView::onGoldBtnClick() {
     const auto pay = [] { RebornCtrl::reqReborn(ReviveType::Paid); };
     if (isOn(SceneType::GUILD_WAR) || !_paysGold) return pay();
     sys::fire(NoticeEvent::SHOW_POP_PANEL_MSG, PopMsgParam{.btn_type = PopMsgParam::Buttons::CancelAndConfirm,
-                                                           .contens = lang[kConfirmGold],
+                                                           .contens = lang[RebornTexts::kConfirmGold],
                                                            .btn_callback = {nullptr, guard(pay)},
                                                            .noAlert = "gold_reborn"});
 }

@@ -6,6 +6,7 @@
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/Scene.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/SceneTexts.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/follower/Follower.h"
@@ -14,7 +15,6 @@
 namespace game {
 namespace {
 
-constexpr int kTextNameIsRed = 24;
 constexpr int kLevelUpEffect = 900;
 constexpr double kLevelUpPause = 1;
 
@@ -32,7 +32,7 @@ void updatePKName() {
     MainRole* role = shownRole();
     if (!role) return;
     role->updateNameColor();
-    if (role->pkRed()) showNotice(kTextNameIsRed, NoticeChannel::SYS_CHAT);
+    if (role->pkRed()) showNotice(SceneTexts::kNameIsRed, NoticeChannel::SYS_CHAT);
 }
 
 void updateLooks() {

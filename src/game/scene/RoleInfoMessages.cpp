@@ -8,6 +8,7 @@
 #include "game/gamestate/GameState.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/login/LoadingCtrl.h"
+#include "game/network/NetworkTexts.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"
@@ -90,7 +91,7 @@ void RoleInfoMessages::onRoInCallback(const proto::U12011& info) {
     if (!SceneCtl::canEnter(target.map_base_id)) {
         // Later on the role stays where it is, but at the login there is no scene to stay in.
         if (GameState::instance->isIn(GameState::State::LOGIN_SUCCESS)) {
-            NoticeCtrl::instance->connectLost(NoticeCtrl::kMapUnusableText);
+            NoticeCtrl::instance->connectLost(NetworkTexts::kMapUnusable);
         }
         return;
     }

@@ -8,6 +8,7 @@
 #include "game/operate/OperateCtl.h"
 #include "game/scene/MapPos.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/SceneTexts.h"
 #include "game/scene/camera/CameraCtl.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
@@ -25,7 +26,6 @@ namespace {
 /// The `type` of the server's order.
 enum TripKind : uint8_t { kWalk = 1, kJump, kFlyOutAndIn, kDropBackIn };
 
-constexpr int kEscortingText = 2116;
 /// One cannot fly out of this map, but may fly into it.
 constexpr int kArrivalsOnlyMap = 1011;
 /// Up to here the role walks instead.
@@ -38,7 +38,7 @@ bool mayFlyTo(MainRole& role, int mapId) {
     if (role.isDoubleSteed()) {
         DoubleSteedCtrl::instance->alertDoubleSteed();
     } else if (ConvoyCtrl::instance->getConvoyStatus()) {
-        showNotice(kEscortingText);
+        showNotice(SceneTexts::kEscorting);
     } else if (here && here->fly == 0) {
         sendNoticeByKey("notice_fly_src_ilg");
     } else if (!there) {

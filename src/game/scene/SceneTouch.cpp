@@ -5,6 +5,7 @@
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/SceneTexts.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/sit/SitCtrl.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr float kSwipeLength = 80;
 /// A tap within this many seconds of the warning stops the automatic action.
 constexpr double kConfirmSeconds = 5;
-constexpr int kTextCannotWalkThere = 603;
 
 void rideHorse(const MainRole& role, bool isUpwards) {
     if (role.isDoubleSteed() || role.isAttack() || role.isJump() || role.isPlayingMount()) return;
@@ -44,7 +44,7 @@ bool warnsFirst() {
 }
 
 void walkTo(const MainRole& role, engine::Vec2 pos) {
-    if (MapCtl::instance->isInNoWalkAreaByPixel(pos)) return showNotice(kTextCannotWalkThere);
+    if (MapCtl::instance->isInNoWalkAreaByPixel(pos)) return showNotice(SceneTexts::kCannotWalkThere);
     OperateCtl::instance->clearOperate();
     if (!role.isJump() && !role.isAttack()) OperateCtl::instance->doFindWay(pos);
 }

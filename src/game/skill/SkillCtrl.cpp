@@ -10,6 +10,7 @@
 #include "data/cfg/SkillData.h"
 #include "game/fight/FightCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/skill/SkillTexts.h"
 #include "game/skill/SkillView.h"
 
 namespace game {
@@ -21,20 +22,14 @@ const sys::ModuleRegistration<SkillCtrl> kModule("skill");
 const FuncOpenRegistration kEntry("fun_open_skill",
                                   {.openView = [](const Value&) { SkillCtrl::instance->openView(); }});
 
-constexpr int kFirstGroupText = 756;
-constexpr int kNeedsLevelText = 761;
-constexpr int kLastLevelText = 763;
-constexpr int kNeedsTotemText = 784;
-constexpr int kNoCostText = 785;
-
 int levelOrLearned(int skillId, std::optional<int> level) {
     return level ? *level : FightCtrl::instance->getSkillLev(skillId);
 }
 
 std::string describe(const config::Condition& condition) {
-    if (condition.label == "lev") return config::lang.format(kNeedsLevelText, condition.target_value);
+    if (condition.label == "lev") return config::lang.format(SkillTexts::kNeedsLevel, condition.target_value);
     const auto* totem = condition.label == "fabao_lev" ? config::FabaoData.name.find(condition.target) : nullptr;
-    return totem ? config::lang.format(kNeedsTotemText, totem->name, condition.target_value) : "";
+    return totem ? config::lang.format(SkillTexts::kNeedsTotem, totem->name, condition.target_value) : "";
 }
 
 }  // namespace
@@ -72,7 +67,7 @@ std::vector<int> SkillCtrl::getPassiveSkills(int group) {
 
 std::string SkillCtrl::getPassiveTitle(int group) {
     if (group < PASSIVE_WEAK || group > PASSIVE_FIGHT) return {};
-    return config::lang[kFirstGroupText + group - PASSIVE_WEAK];
+    return config::lang[SkillTexts::kPassiveGroups[group - PASSIVE_WEAK]];
 }
 
 const config::SkillLevel* SkillCtrl::getLevInfo(int skillId, int level, bool exact) {
@@ -92,7 +87,7 @@ std::string SkillCtrl::getSkillAllDesc(int skillId, int level, bool exact) {
 std::string SkillCtrl::getCondsDesc(int skillId, std::optional<int> level) {
     const int wanted = levelOrLearned(skillId, level);
     const config::SkillLevel* info = getLevInfo(skillId, wanted);
-    if (!info) return wanted > 0 ? config::lang[kLastLevelText] : "";
+    if (!info) return wanted > 0 ? config::lang[SkillTexts::kLastLevel] : "";
     if (SkillData.skill.at(skillId).type == config::SKILL_PASSIVE) return info->cdesc;
 
     std::string text;
@@ -102,7 +97,7 @@ std::string SkillCtrl::getCondsDesc(int skillId, std::optional<int> level) {
 
 std::string SkillCtrl::getLossDesc(int skillId, std::optional<int> level) {
     const config::SkillLevel* info = getLevInfo(skillId, levelOrLearned(skillId, level));
-    if (!info || info->loss.empty()) return config::lang[kNoCostText];
+    if (!info || info->loss.empty()) return config::lang[SkillTexts::kNoCost];
 
     std::vector<std::string> costs;
     for (const config::ItemAmount& cost : info->loss) {

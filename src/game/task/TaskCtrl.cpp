@@ -28,6 +28,7 @@
 #include "game/task/TaskComplateView.h"
 #include "game/task/TaskEvent.h"
 #include "game/task/TaskMainComplateView.h"
+#include "game/task/TaskTexts.h"
 #include "game/task/TaskView.h"
 #include "game/weather/WeatherCtrl.h"
 #include "sys/Globals.h"
@@ -43,7 +44,6 @@ using config::TaskType;
 const sys::ModuleRegistration<TaskCtrl> kModule("task");
 
 constexpr std::string_view kStandToken = "task_role_stand";
-constexpr int kLevelTooLowText = 25;
 /// The relation goals: `aim_target` of an aim of kind Count.
 constexpr int kMarriedGoal = 7;
 constexpr int kFriendsGoal = 8;
@@ -346,7 +346,7 @@ void TaskCtrl::runByType(int taskType, bool fly) {
     for (const auto& [id, progress] : _taskList) {
         const TaskRow* task = config::TaskData.DATA1.find(id);
         if (!task || static_cast<int>(task->type) != taskType) continue;
-        if (task->level > roleLev()) return showNotice(kLevelTooLowText);
+        if (task->level > roleLev()) return showNotice(TaskTexts::kLevelTooLow);
         _autoTaskFlag = taskType;
         if (!fly) return sys::fire(TaskEvent::TASK_START_BY_ID, id);
         // A flight needs a place to land on; a task without one just runs.

@@ -11,6 +11,7 @@
 #include "game/task/TaskCtrl.h"
 #include "game/task/TaskEvent.h"
 #include "game/task/TaskRules.h"
+#include "game/task/TaskTexts.h"
 #include "game/tools/Alerts.h"
 #include "game/tools/Costs.h"
 #include "util/tools/RichTextTools.h"
@@ -19,9 +20,6 @@ namespace game {
 namespace {
 
 using config::TaskAim;
-
-constexpr int kQuickOneText = 411;
-constexpr int kQuickAllText = 412;
 
 }  // namespace
 
@@ -116,14 +114,14 @@ void TaskDailyItem::changeCheckBoxState() {
 void TaskDailyItem::btnClickOne() {
     const config::TaskRing* ring = config::TaskDailyData.DATA2.find(ringType());
     if (!ring || ring->loss.empty()) return;
-    quickComplete(kQuickOneText, ring->loss.front().num, 0);
+    quickComplete(TaskTexts::kQuickOne, ring->loss.front().num, 0);
 }
 
 void TaskDailyItem::btnClickTwo() {
     const config::TaskRing* ring = config::TaskDailyData.DATA2.find(ringType());
     if (!ring || ring->loss.empty()) return;
     const int left = std::max(ring->max - TaskCtrl::instance->dailyTaskNum(ringType()), 0);
-    quickComplete(kQuickAllText, ring->loss.front().num * left, 1);
+    quickComplete(TaskTexts::kQuickAll, ring->loss.front().num * left, 1);
 }
 
 void TaskDailyItem::quickComplete(int textId, int64_t price, int num) {

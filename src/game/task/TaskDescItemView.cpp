@@ -14,6 +14,7 @@
 #include "game/task/TaskCtrl.h"
 #include "game/task/TaskEvent.h"
 #include "game/task/TaskRules.h"
+#include "game/task/TaskTexts.h"
 #include "util/tools/Levels.h"
 #include "util/tools/RichTextTools.h"
 
@@ -23,8 +24,6 @@ namespace {
 using config::TaskAim;
 using config::TaskType;
 
-constexpr int kLevelLockText = 400;
-constexpr int kLevelLockHint = 401;
 constexpr int kLockEffect = 30016;
 constexpr int kLockEffectZ = 999;
 constexpr float kLockEffectWidth = 0.6F;
@@ -74,8 +73,8 @@ void TaskDescItemView::setTaskData() {
     std::string markup = goalText(*_taskCfg, _taskValue, goalOf(*_taskCfg));
     const int lev = MainRoleVo::instance ? MainRoleVo::instance->role_lev : 0;
     if (lev < _taskCfg->level) {
-        markup = config::lang.format(kLevelLockText, util::Tools::convertStepLev(_taskCfg->level)) + "<br>" +
-                 config::lang[kLevelLockHint];
+        markup = config::lang.format(TaskTexts::kLevelLock, util::Tools::convertStepLev(_taskCfg->level)) + "<br>" +
+                 config::lang[TaskTexts::kLevelLockHint];
         setVisible("btn_1_1", false);
         if (!_lockEffect) {
             engine::Node& title = node("titleBox");

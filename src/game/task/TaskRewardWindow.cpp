@@ -6,13 +6,13 @@
 #include "game/common/RewardRow.h"
 #include "game/examine/ExamineCtrl.h"
 #include "game/task/TaskCtrl.h"
+#include "game/task/TaskTexts.h"
 #include "sys/Globals.h"
 #include "util/tools/RichTextTools.h"
 
 namespace game {
 namespace {
 
-constexpr int kCountdownText = 413;
 constexpr float kCellGap = 14;  // cells of 56 stand 70 apart
 
 }  // namespace
@@ -37,7 +37,7 @@ void TaskRewardWindow::updateItem() {
 }
 
 void TaskRewardWindow::showLeft(int64_t left) {
-    setText("title_0_0_0", config::lang.format(kCountdownText, left));
+    setText("title_0_0_0", config::lang.format(TaskTexts::kRewardCountdown, left));
 }
 
 void TaskRewardWindow::btnClickOne() {

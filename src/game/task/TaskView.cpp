@@ -12,6 +12,7 @@
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/task/TaskCtrl.h"
+#include "game/task/TaskTexts.h"
 #include "game/weather/WeatherCtrl.h"
 #include "sys/Globals.h"
 #include "util/tools/RichTextTools.h"
@@ -22,7 +23,6 @@ namespace {
 using Speaker = config::StoryLine::Speaker;
 
 constexpr std::string_view kTalkToken = "task_talk_timer";
-constexpr int kPlayerSpeaker = 421;
 constexpr float kStripRise = 120;
 constexpr float kStripSeconds = 0.3F;
 constexpr std::string_view kPlayerFigure = "1";
@@ -104,7 +104,7 @@ void TaskView::showSpeaker(const config::StoryLine& line) {
             }
             break;
         }
-        case Speaker::Player: name = config::lang[kPlayerSpeaker]; break;
+        case Speaker::Player: name = config::lang[TaskTexts::kPlayerSpeaker]; break;
         default: return;
     }
     _desc->reset(speakerLine(name, line.desc));

@@ -2,19 +2,14 @@
 
 #include "engine/ui/ImageView.h"
 #include "game/bag/BagCtrl.h"
+#include "game/tips/TipsTexts.h"
 #include "util/ColorTools.h"
 
 namespace game {
-namespace {
-
-constexpr int kStepSuffixText = 136;
-
-}  // namespace
-
 AdvancedTipView::AdvancedTipView()
     : RolledTipView({.layoutName = "AdvancedTipUI",
                      .topInBag = 670,
-                     .stageSuffixText = kStepSuffixText,
+                     .stageSuffixText = TipsTexts::kStepSuffix,
                      .withoutRanges = RolledAttrs::WithoutRanges::Skip}) {}
 
 void AdvancedTipView::initValue() {

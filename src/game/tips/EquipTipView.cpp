@@ -7,6 +7,7 @@
 #include "game/bag/BagCtrl.h"
 #include "game/common/CommonPower.h"
 #include "game/equip/EquipCtrl.h"
+#include "game/tips/TipsTexts.h"
 #include "game/tools/AttrView.h"
 #include "util/ColorTools.h"
 #include "util/tools/Attributes.h"
@@ -14,9 +15,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kNoTierText = 119;
-constexpr int kStrengthLevelText = 298;
 
 /// From this upgrade level on, the piece is called by it.
 constexpr int kFirstNamedUpgrade = 4;
@@ -44,7 +42,7 @@ void EquipTipView::initValue() {
 
 int64_t EquipTipView::showBase() {
     const std::string tier =
-        item().row().tier() == 0 ? config::lang[kNoTierText] : EquipCtrl::getQualityName(item().base_id);
+        item().row().tier() == 0 ? config::lang[TipsTexts::kNoTier] : EquipCtrl::getQualityName(item().base_id);
     setText("levelText", tier);
     showBracket("value_level", tier);
     return showLine("value_level_text", item().row().attr);
@@ -72,7 +70,7 @@ int64_t EquipTipView::showStrength(int slot) {
     const config::Attrs* bonus = row ? row->findBonus(slot) : nullptr;
     setVisible("not_strengthen_text", !bonus);
     if (!bonus) return 0;
-    setText("value_strengthen", config::lang.format(kStrengthLevelText, level));
+    setText("value_strengthen", config::lang.format(TipsTexts::kStrengthLevel, level));
     return showLine("value_strengthen_text", *bonus);
 }
 

@@ -6,6 +6,7 @@
 #include "game/bag/BagCtrl.h"
 #include "game/base/Dialogs.h"
 #include "game/common/BatchPanel.h"
+#include "game/common/CommonTexts.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/interface/InterfaceCtrl.h"
 #include "game/jump/JumpManager.h"
@@ -18,8 +19,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kLevelTooLowText = 21;
 
 constexpr int kLastLeftColumn = 3;
 constexpr float kLowestTop = 588;
@@ -98,7 +97,7 @@ void MaterialTipView::useButtonOnClick() {
 }
 
 void MaterialTipView::openGift() {
-    if (MainRoleVo::instance->role_lev < item().row().lev) return showNotice(kLevelTooLowText);
+    if (MainRoleVo::instance->role_lev < item().row().lev) return showNotice(CommonTexts::kGiftNeedsLevel);
     sys::fire(NoticeEvent::ADD_GIFT_BAG_PANEL_NOTICE, Gift{item().id, item().base_id, item().quantity});
 }
 

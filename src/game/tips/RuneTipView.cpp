@@ -1,19 +1,14 @@
 #include "game/tips/RuneTipView.h"
 
 #include "game/bag/BagCtrl.h"
+#include "game/tips/TipsTexts.h"
 
 namespace game {
-namespace {
-
-constexpr int kRebirthSuffixText = 137;
-
-}  // namespace
-
 RuneTipView::RuneTipView()
     : RolledTipView({.layoutName = "RuneTipUI",
                      .placement = {.isRightFirst = true},
                      .topInBag = 600,
-                     .stageSuffixText = kRebirthSuffixText,
+                     .stageSuffixText = TipsTexts::kRebirthSuffix,
                      .withoutRanges = RolledAttrs::WithoutRanges::Stop}) {}
 
 void RuneTipView::equip() {

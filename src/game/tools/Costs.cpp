@@ -5,6 +5,7 @@
 #include "data/cfg/Lang.h"
 #include "game/bag/BagCtrl.h"
 #include "game/charge/ChargeCtrl.h"
+#include "game/common/CommonTexts.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tools/Alerts.h"
 
@@ -14,13 +15,11 @@ namespace {
 
 using game::MainRoleVo;
 
-constexpr int kGoldIsShortText = 289;
-
 bool checkOrOfferRecharge(int64_t owned, int64_t amount) {
     if (owned >= amount) return true;
-    showAlert({.str = config::lang[kGoldIsShortText], .type = game::AlertParam::Type::Recharge, .callback = [] {
-                   game::ChargeCtrl::instance->openView();
-               }});
+    showAlert({.str = config::lang[game::CommonTexts::kGoldIsShort],
+               .type = game::AlertParam::Type::Recharge,
+               .callback = [] { game::ChargeCtrl::instance->openView(); }});
     return false;
 }
 

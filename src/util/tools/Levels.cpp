@@ -6,23 +6,21 @@
 #include "data/cfg/RoleLevData.h"
 #include "engine/base/Strings.h"
 #include "util/tools/NumberText.h"
+#include "util/tools/ToolTexts.h"
 
 namespace util::Tools {
 
 namespace {
 
 constexpr int kLevelsPerStep = 100;
-constexpr int kStepLevelText = 240;
-constexpr int kPlainLevelText = 241;
-constexpr std::array kQualityTexts{284, 253, 254, 255, 256, 257};
 constexpr std::array kGrades{"C", "B", "A", "S", "SS", "SSS"};
 
 }  // namespace
 
 std::string convertStepLev(int64_t level) {
     const int step = convertStep(level);
-    if (step == 0) return config::lang.format(kPlainLevelText, level);
-    return config::lang.format(kStepLevelText, ConvertNumberToText(step), level - step * kLevelsPerStep);
+    if (step == 0) return config::lang.format(ToolTexts::kPlainLevel, level);
+    return config::lang.format(ToolTexts::kStepLevel, ConvertNumberToText(step), level - step * kLevelsPerStep);
 }
 
 int convertStep(int64_t level) {
@@ -50,8 +48,8 @@ std::string changeGradeToString(int64_t grade, bool lowerCase) {
 }
 
 std::string changeQualityName(int64_t quality) {
-    if (quality < 1 || quality > std::ssize(kQualityTexts)) return {};
-    return config::lang[kQualityTexts[static_cast<size_t>(quality - 1)]];
+    if (quality < 1 || quality > std::ssize(ToolTexts::kQualities)) return {};
+    return config::lang[ToolTexts::kQualities[static_cast<size_t>(quality - 1)]];
 }
 
 }  // namespace util::Tools

@@ -3,18 +3,13 @@
 #include "data/cfg/Lang.h"
 #include "engine/base/Clock.h"
 #include "sys/Time.h"
+#include "util/tools/ToolTexts.h"
 
 namespace util::Tools {
 
 namespace {
 
 // The first of four texts each: day, hour, minute, second.
-constexpr int kShortUnitTexts = 213;
-constexpr int kLongUnitTexts = 246;
-
-constexpr int kJustOfflineText = 237;
-constexpr int kHoursOfflineText = 238;
-constexpr int kDaysOfflineText = 239;
 
 enum Unit { kDays, kHours, kMinutes, kSeconds };
 using Duration = std::array<int64_t, 4>;
@@ -30,10 +25,10 @@ int largestUnit(const Duration& duration) {
     return unit;
 }
 
-std::string spell(const Duration& duration, int firstUnit, int lastUnit, int unitTexts) {
+std::string spell(const Duration& duration, int firstUnit, int lastUnit, const config::TextRange& units) {
     std::string text;
     for (int unit = firstUnit; unit <= lastUnit; ++unit) {
-        text += std::to_string(duration[unit]) + config::lang[unitTexts + unit];
+        text += std::to_string(duration[unit]) + config::lang[units[unit]];
     }
     return text;
 }
@@ -43,14 +38,14 @@ std::string spell(const Duration& duration, int firstUnit, int lastUnit, int uni
 std::string formatTime(int64_t seconds, TimeForm form) {
     const Duration duration = splitDuration(seconds);
     const int first = form == TimeForm::Full ? kDays : form == TimeForm::Clock ? kHours : largestUnit(duration);
-    return spell(duration, first, kSeconds, kShortUnitTexts);
+    return spell(duration, first, kSeconds, ToolTexts::kShortUnits);
 }
 
 std::string formatTime2(int64_t seconds, CountdownForm form) {
     const Duration duration = splitDuration(seconds);
     const auto [d, h, m, s] = duration;
     if (d > 0 && form.wrap) return fmt::format("{}:{:02}:{:02}", h, m, s);
-    if (d > 0) return spell(duration, kDays, kHours, kShortUnitTexts);
+    if (d > 0) return spell(duration, kDays, kHours, ToolTexts::kShortUnits);
     if (form.hoursAndMinutes) return fmt::format("{:02}:{:02}", h, m);
     if (form.padded || h > 0) return fmt::format("{:02}:{:02}:{:02}", h, m, s);
     return fmt::format("{:02}:{:02}", m, s);
@@ -59,15 +54,15 @@ std::string formatTime2(int64_t seconds, CountdownForm form) {
 std::string formatTime3(int64_t seconds, bool largestOnly) {
     const Duration duration = splitDuration(seconds);
     const int largest = largestUnit(duration);
-    return largestOnly ? spell(duration, largest, largest, kLongUnitTexts)
-                       : spell(duration, kDays, kSeconds, kLongUnitTexts);
+    return largestOnly ? spell(duration, largest, largest, ToolTexts::kLongUnits)
+                       : spell(duration, kDays, kSeconds, ToolTexts::kLongUnits);
 }
 
 std::string getOutLineTimeStr(int64_t seconds) {
     const Duration duration = splitDuration(seconds);
-    if (duration[kDays] > 0) return config::lang.format(kDaysOfflineText, duration[kDays]);
-    if (duration[kHours] > 0) return config::lang.format(kHoursOfflineText, duration[kHours]);
-    return config::lang[kJustOfflineText];
+    if (duration[kDays] > 0) return config::lang.format(ToolTexts::kDaysOffline, duration[kDays]);
+    if (duration[kHours] > 0) return config::lang.format(ToolTexts::kHoursOffline, duration[kHours]);
+    return config::lang[ToolTexts::kJustOffline];
 }
 
 int getTodayPassedTime() {

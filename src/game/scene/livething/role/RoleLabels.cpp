@@ -3,6 +3,7 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/ModelHeightData.h"
 #include "game/common/CommonName.h"
+#include "game/common/CommonTexts.h"
 #include "game/effect/EffectCtl.h"
 #include "game/scene/livething/Role.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -13,7 +14,6 @@
 namespace game {
 namespace {
 
-constexpr int kAnonymousText = 245;
 constexpr int kFlagEffect = 30018;
 constexpr float kFlagAbovePlate = 30;
 
@@ -53,7 +53,7 @@ float Role::stackLabels(Vec2 body, float seatX) {
 
 void Role::updateName() {
     if (isMainRole() || !MapCtl::instance->isMapType(SceneType::TOWER)) return LivethingObj::updateName();
-    setName(config::lang[kAnonymousText]);
+    setName(config::lang[CommonTexts::kStranger]);
     setGuildName({});
     setMarryName(nullptr);
     setTeQuanImg(0);

@@ -5,6 +5,7 @@
 #include "game/main/GatherBar.h"
 #include "game/main/MainCtrl.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/SceneTexts.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/Role.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -16,7 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr int kGatheringText = 2601;
 constexpr int kFull = 100;
 
 GatherBar* findBar() {
@@ -26,7 +26,7 @@ GatherBar* findBar() {
 std::string barText(const GatherParam& gather, const LivethingObj* gatherable) {
     if (gather.customObj && !gather.customObj->txt.empty()) return gather.customObj->txt;
     const auto* own = gatherable ? config::MonData.gatherDesc.find(gatherable->getVo().base_id) : nullptr;
-    return own ? own->desc : config::lang[kGatheringText];
+    return own ? own->desc : config::lang[SceneTexts::kGathering];
 }
 
 }  // namespace

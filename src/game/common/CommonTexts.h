@@ -1,0 +1,19 @@
+// Texts that several features show, by id; a feature's own texts are in its own header.
+#pragma once
+
+#include "data/cfg/TextRange.h"
+
+namespace game::CommonTexts {
+
+inline constexpr int kGiftNeedsLevel = 21;
+inline constexpr int kStranger = 245;  ///< In place of a name that is hidden.
+inline constexpr int kTenThousand = 282;
+inline constexpr int kHundredMillion = 283;
+inline constexpr int kGoldIsShort = 289;
+inline constexpr int kNotOpenYet = 380;
+inline constexpr int kTipsTitle = 717;
+inline constexpr int kRecharge = 3155;
+/// Wife and beloved wife, husband and beloved husband.
+inline constexpr config::TextRange kMarriageTitles{3391, 4};
+
+}  // namespace game::CommonTexts

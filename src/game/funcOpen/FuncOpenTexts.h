@@ -1,0 +1,9 @@
+// The texts of newly opened functions, by id.
+#pragma once
+
+namespace game::FuncOpenTexts {
+
+inline constexpr int kNotOpenYet = 12;
+inline constexpr int kCountdown = 276;
+
+}  // namespace game::FuncOpenTexts
