@@ -12,6 +12,7 @@ inline constexpr int kHundredMillion = 283;
 inline constexpr int kGoldIsShort = 289;
 inline constexpr int kNotOpenYet = 380;
 inline constexpr int kTipsTitle = 717;
+inline constexpr int kUnranked = 2208;
 inline constexpr int kRecharge = 3155;
 /// Wife and beloved wife, husband and beloved husband.
 inline constexpr config::TextRange kMarriageTitles{3391, 4};

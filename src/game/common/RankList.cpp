@@ -6,6 +6,7 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
+#include "game/common/CommonTexts.h"
 
 namespace game {
 namespace {
@@ -14,7 +15,6 @@ const TemplateRegistration<RankRow> kRow("game/common/RankRow");
 const TemplateRegistration<RankCard> kCard("game/common/RankCard");
 const TemplateRegistration<RankList> kList("game/common/RankList");
 
-constexpr int kUnrankedText = 2208;
 constexpr float kRowGap = 5;
 constexpr int kShownValues = 2;
 /// The list reaches down to the top of the cards' place when there are none.
@@ -44,7 +44,7 @@ std::optional<std::string> RankRules::getRankMedal(int64_t rank) {
 }
 
 std::string RankRules::getRankText(int64_t rank) {
-    return rank < 1 ? config::lang[kUnrankedText] : std::to_string(rank);
+    return rank < 1 ? config::lang[CommonTexts::kUnranked] : std::to_string(rank);
 }
 
 std::vector<RankPlace> RankRules::rowsFrom(std::span<const RankPlace> places, int64_t first) {
