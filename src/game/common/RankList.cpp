@@ -17,7 +17,7 @@ const TemplateRegistration<RankList> kList("game/common/RankList");
 
 constexpr float kRowGap = 5;
 constexpr int kShownValues = 2;
-/// The list reaches down to the top of the cards' place when there are none.
+/// From the top of the cards' place to the top of the list, which takes it when there are no cards.
 constexpr float kCardsHeight = 140;
 
 /// Medal or number, name and the values from `firstValue` on, as rows and cards both draw them.
@@ -123,9 +123,11 @@ void RankList::makeList() {
     for (int i = 1; i <= kMostCards; ++i) setVisible(fmt::format("card_{}", i), false);
     auto& list = get<engine::ScrollView>("list");
     if (_cards == 0) {
-        const engine::Rect box = list.getBoundingBox();
-        list.setContentSize({box.size.width, box.size.height + kCardsHeight});
-        list.setPositionY(list.getPosition().y + kCardsHeight / 2);
+        // It grows upwards over the cards' place, whatever its anchor.
+        const float bottom = list.getBoundingBox().minY();
+        const engine::Size size = list.getContentSize();
+        list.setContentSize({size.width, size.height + kCardsHeight});
+        list.setPositionY(list.getPosition().y + bottom - list.getBoundingBox().minY());
     }
     _rows.createView(list, {.margin = kRowGap});
     _rows.setScrollCallBack([this](util::ScrollStep step, int bottomRow) {

@@ -127,6 +127,17 @@ TEST_F(ScreenPieces, AnEmptyBoardShowsItsHintAndNoCards) {
     EXPECT_FALSE(isShown("card_3"));
 }
 
+TEST_F(ScreenPieces, WithoutCardsTheRowsTakeTheirPlaceFromTheFirst) {
+    auto& list = add<RankList>({20, 60});
+    list.setCards(0);
+    list.setBoard(board(1, 5), true);
+    const engine::Rect rows = list.node("list").getBoundingBox();
+    const engine::Rect cards = list.node("cards").getBoundingBox();
+    EXPECT_FLOAT_EQ(rows.maxY(), cards.maxY());
+    EXPECT_FALSE(isShown("card_1"));
+    EXPECT_THAT(textOf("list"), testing::StartsWith("玩家1|青云门"));
+}
+
 TEST_F(ScreenPieces, APlayerRowShowsThePlayerAsWrittenAndActsOnThem) {
     auto& row = add<PlayerRow>({700, 400});
     std::vector<Int64> acted;
