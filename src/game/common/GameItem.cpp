@@ -177,8 +177,10 @@ std::string GameItem::formatCount(int64_t count) {
     constexpr int64_t kHundredMillion = 100'000'000;
 
     if (count <= kLongestPlain) return std::to_string(count);
-    const bool isHuge = count >= kHundredMillion;
-    const int64_t tenths = (count - 1) / ((isHuge ? kHundredMillion : kTenThousand) / 10) + 1;
+    // Tenths of the unit, raised; ten thousand ten-thousands read as one hundred-million.
+    const auto tenthsOf = [count](int64_t unit) { return (count - 1) / (unit / 10) + 1; };
+    const bool isHuge = tenthsOf(kTenThousand) >= kHundredMillion / (kTenThousand / 10);
+    const int64_t tenths = tenthsOf(isHuge ? kHundredMillion : kTenThousand);
     const std::string& unit = config::lang[isHuge ? CommonTexts::kHundredMillion : CommonTexts::kTenThousand];
     if (tenths % 10 == 0) return fmt::format("{}{}", tenths / 10, unit);
     return fmt::format("{}.{}{}", tenths / 10, tenths % 10, unit);

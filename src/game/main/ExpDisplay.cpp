@@ -1,5 +1,7 @@
 #include "game/main/ExpDisplay.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "data/cfg/Lang.h"
@@ -30,9 +32,15 @@ bool isInTutorial() {
 std::string ExpDisplay::figureText(int64_t exp) {
     if (exp < kTenThousand) return std::to_string(exp);
     const std::string& tenThousand = config::lang[CommonTexts::kTenThousand];
-    if (exp < kHundredMillion) return fmt::format("{:.1f}{}", static_cast<double>(exp) / kTenThousand, tenThousand);
-    return fmt::format("{}{}{}{}", exp / kHundredMillion, config::lang[CommonTexts::kHundredMillion],
-                       exp % kHundredMillion / kTenThousand, tenThousand);
+    // Ten-thousands to the nearest tenth, as long as they stay below a hundred million.
+    constexpr int64_t kTenth = kTenThousand / 10;
+    if (exp < kHundredMillion - kTenth / 2) {
+        const int64_t tenths = (exp + kTenth / 2) / kTenth;
+        return fmt::format("{}.{}{}", tenths / 10, tenths % 10, tenThousand);
+    }
+    const int64_t shown = std::max(exp, kHundredMillion);
+    return fmt::format("{}{}{}{}", shown / kHundredMillion, config::lang[CommonTexts::kHundredMillion],
+                       shown % kHundredMillion / kTenThousand, tenThousand);
 }
 
 void ExpDisplay::init() {

@@ -36,6 +36,8 @@ TEST_F(ItemCell, CountsAreShortenedAndRoundedUp) {
                                                      {99'999, "99999"},
                                                      {100'000, "10万"},
                                                      {123'456, "12.4万"},
+                                                     {99'999'000, "9999.9万"},
+                                                     {99'999'001, "1亿"},
                                                      {100'000'000, "1亿"},
                                                      {100'000'001, "1.1亿"}};
     for (const auto& [count, shown] : cases) {

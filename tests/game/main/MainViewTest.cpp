@@ -137,9 +137,14 @@ TEST_F(Hud, TheExperienceBoxShowsAfterAMinuteOfFightingAndOutlastsItBriefly) {
     EXPECT_TRUE(isShown("expBar1"));
     advance(1.3);
     EXPECT_FALSE(isShown("expBar1"));
+}
 
-    EXPECT_EQ(ExpDisplay::figureText(9999), "9999");
-    EXPECT_EQ(ExpDisplay::figureText(10'000), "1.0万");
+TEST_F(Hud, AnExperienceFigureReadsInTheUnitThatItRoundsTo) {
+    const std::pair<int64_t, std::string_view> cases[] = {
+        {9999, "9999"},         {10'000, "1.0万"},        {10'499, "1.0万"},
+        {10'500, "1.1万"},      {99'999'499, "9999.9万"}, {99'999'500, "1亿0万"},
+        {99'999'999, "1亿0万"}, {100'000'000, "1亿0万"},  {123'456'789, "1亿2345万"}};
+    for (const auto& [exp, shown] : cases) EXPECT_EQ(ExpDisplay::figureText(exp), shown) << exp;
 }
 
 TEST_F(Hud, AutomaticBattleIsAnnouncedWhileItRuns) {
