@@ -91,12 +91,13 @@ void TaskDescItemView::setTaskData() {
         _desc = util::Tools::ConvertTextToRichText(get<engine::Text>("taskDesc"), markup).richText;
         if (!_desc) return;
         _desc->setOpenUrlHandler(guard(&TaskDescItemView::urlClick));
-        _height = _desc->getContentSize().height;
+        // The text hangs from its top and has no height of its own; its lines have.
+        _height = _desc->getVirtualRendererSize().height;
         grow(std::max(_height - kFirstTextHeight, 0.0F));
         return;
     }
     _desc->reset(markup);
-    const float height = _desc->getContentSize().height;
+    const float height = _desc->getVirtualRendererSize().height;
     const float growth = std::max(height - _height, 0.0F);
     _height = height;
     grow(growth);

@@ -7,8 +7,10 @@
 #include "game/main/MainView.h"
 #include "game/main/TaskPanel.h"
 #include "game/task/TaskDailyItem.h"
+#include "game/task/TaskDescItemView.h"
 #include "game/task/TaskEvent.h"
 #include "game/task/TaskScenario.h"
+#include "support/Children.h"
 #include "support/Finger.h"
 
 namespace game {
@@ -119,6 +121,31 @@ TEST_F(TaskList, TheListShowsWhenTheTasksArriveBeforeTheScreen) {
     settle();
     EXPECT_TRUE(list().isShow());
     EXPECT_THAT(entries(), ElementsAre(kSide, 0));
+}
+
+TEST_F(TaskList, AnEntryGrowsWithItsGoalAndTheListCountsItsHeight) {
+    setAttr("role_lev", 70);
+    config::edit(config::TaskData).DATA1[kSide].desc =
+        "沿着溪水往上走，穿过竹林与石桥，在山神庙前找到守庙的老人，问清妖物的去处";
+    hold({{.id = kSide}, {.id = kDaily}});
+    shot("long goal");
+
+    const engine::ListView& view = *list().taskListView();
+    const engine::Node& entry = *view.getItem(0);
+    const auto& item = dynamic_cast<const TaskItem&>(LayoutOwner::ownerOf(entry));
+    ASSERT_EQ(support::childrenOf<engine::RichText>(entry).size(), 1U);
+    const engine::RichText& goal = *support::childrenOf<engine::RichText>(entry).front();
+    const float lines = goal.getVirtualRendererSize().height;
+    ASSERT_GT(lines, 3 * 18);
+    // The goal hangs from its position, and the background holds all of its lines.
+    EXPECT_GE(goal.getPosition().y - lines, 0);
+    EXPECT_EQ(entry.findChild("Panel_5")->getContentSize().height, entry.getContentSize().height);
+    EXPECT_GT(entry.findChild("titleBox")->getPosition().y, goal.getPosition().y);
+    EXPECT_FLOAT_EQ(item.getHeight(), lines + 30);
+
+    // The ring entry below starts where the long one ends.
+    const engine::Node& next = *view.getItem(1);
+    EXPECT_LE(next.getPosition().y + next.getContentSize().height, entry.getPosition().y);
 }
 
 TEST_F(TaskList, ALockedTaskShowsItsLevelAndAReachedOneItsCount) {
