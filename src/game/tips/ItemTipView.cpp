@@ -149,8 +149,9 @@ void ItemTipView::fixPosition(const engine::Node& anchor, Vec2 offset) {
     const float left = at.x - offset.x - size.width;
     const float right = at.x + anchor.getContentSize().width + offset.x;
     const bool goesRight = _placement.isRightFirst ? right <= kDesignSize.width - size.width : left < 0;
-    float top = std::min(at.y + offset.y + size.height / 2, kDesignSize.height);
-    if (top < size.height) top = size.height + _placement.bottomMargin;
+    // Centred on the anchor, below the top of the screen, and with the margin below it kept clear.
+    const float top = std::max(std::min(at.y + offset.y + size.height / 2, kDesignSize.height),
+                               size.height + _placement.bottomMargin);
     movePanel({(goesRight ? right : left) + _placement.shiftX, top});
 }
 

@@ -40,6 +40,7 @@ protected:
     /// How `fixPosition` treats this kind of tip.
     struct Placement {
         bool isRightFirst = false;
+        /// The room that a panel placed beside a node leaves below itself.
         float bottomMargin = 0;
         float shiftX = 0;
     };

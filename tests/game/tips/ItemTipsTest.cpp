@@ -149,6 +149,22 @@ TEST_F(ItemTips, BesideANodeATipTakesItsPreferredSideWhileThereIsRoom) {
     EXPECT_FALSE(_tip->isOpen());
 }
 
+TEST_F(ItemTips, NearTheBottomAnEquipmentTipAlwaysStandsClearOfTheEdge) {
+    engine::Node& anchor = sys::LayerManager::instance->getUILayer().add();
+    display(ItemInfo(kSwordItem));
+    const float half = panel().size.height / 2;
+    // Where the tip's bottom would be if it were centred on the node, and where it stands.
+    for (const auto& [centred, bottom] : {std::pair{-30.F, 50.F}, {20.F, 50.F}, {80.F, 80.F}}) {
+        for (const float height : {40.F, 160.F}) {
+            anchor.setContentSize({80, height});
+            anchor.setPosition(700, half + centred);
+            _tip->fixPosition(anchor, {10, 0});
+            EXPECT_FLOAT_EQ(panel().origin.y, bottom) << centred << " " << height;
+        }
+        if (centred == 20) shot("low-equipment");
+    }
+}
+
 TEST_F(ItemTips, EquipmentListsWhatItHasAndOnlyTheWornPieceWearsTheBadge) {
     const ItemEntry forged = itemEntry(1, kSwordItem, 1,
                                        {{config::EXATTR_UPGRADE_LEV, 0, 5},
