@@ -45,7 +45,8 @@ void ActivityPanel::openViewCallBack() {
 
 engine::Node* ActivityPanel::addButtonByMove(const FuncButtonRow& row, bool fly) {
     engine::Node* icon = addIcon(row.atom, row.pos);
-    if (icon) icon->setVisible(!fly);
+    // The pop-up shows it once it has flown in.
+    if (icon && fly) icon->setVisible(false);
     return icon;
 }
 

@@ -63,7 +63,8 @@ void ActivityPanel::creatActItem(const std::vector<EventTerm>& events, bool isAd
 }
 
 void ActivityPanel::addItemToSecond(const ActivityIcon& icon) {
-    const int pos = std::min(kLastFunctionPos + ++_curIndex2, IconRows::kSecondRowLast);
+    // Beyond the fifth, an event's icon is past the end of the row, and is left out.
+    const int pos = kLastFunctionPos + ++_curIndex2;
     const auto addTo = [&](IconRows& rows, std::string_view parent) {
         engine::Node& item = addTemplate<ActivityItem>(node(parent), icon).root();
         item.setAnchorPoint(engine::kAnchorCenter);

@@ -30,7 +30,10 @@ engine::Node* IconRows::find(std::string_view name) const {
 void IconRows::layOut() {
     const Entry* previous = nullptr;
     for (const Entry& entry : _entries) {
-        if (entry.pos > kSecondRowLast) break;
+        if (entry.pos > kSecondRowLast) {
+            entry.icon->setVisible(false);
+            continue;
+        }
         const bool isSecond = entry.pos >= kSecondRowFirst;
         engine::Vec2 place = isSecond ? _second : _first;
         if (previous && (previous->pos >= kSecondRowFirst) == isSecond) {

@@ -10,7 +10,7 @@ namespace game {
 
 class IconRows {
 public:
-    // The range of `pos` in the second row. A lower one is in the first row, and a higher one is not placed.
+    // The range of `pos` in the second row. A lower one is in the first row, and the icon of a higher one is hidden.
     static constexpr int kSecondRowFirst = 21;
     static constexpr int kSecondRowLast = 30;
 

@@ -27,13 +27,11 @@ TEST_F(ActivityIcons, RowsGrowLeftwardsInTheirOrderAndCloseUp) {
         icon.setContentSize({70, 70});
         rows.add(icon, pos, pos > 20 ? 12 : 0);
     }
-    for (const auto& [name, place] : {std::pair{"3", engine::Vec2{500, 200}},
-                                      {"12", {420, 200}},
-                                      {"22", {500, 100}},
-                                      {"25", {420, 88}},
-                                      {"31", {}}}) {
+    for (const auto& [name, place] :
+         {std::pair{"3", engine::Vec2{500, 200}}, {"12", {420, 200}}, {"22", {500, 100}}, {"25", {420, 88}}}) {
         EXPECT_EQ(rows.find(name)->getPosition(), place) << name;
     }
+    EXPECT_FALSE(rows.find("31")->isVisible());
     rows.remove("3");
     EXPECT_EQ(rows.find("12")->getPosition(), (engine::Vec2{500, 200}));
 }
@@ -58,12 +56,17 @@ TEST_F(ActivityIcons, FoldingKeepsTheChosenIconsAndComesByItselfAtHighLevels) {
 
 TEST_F(ActivityIcons, OpeningEventsMergeByHallCountDownAndLeave) {
     const int64_t far = now() + 90061;
-    announce({{800, far}, {2071, far}, {2071, now() + 1}, {1101, now() + 3}, {900, far}, {1200, far}, {2069, far}});
+    announce({{800, far}, {2069, far}, {2071, far}, {2071, now() + 1}, {1101, now() + 3}, {900, far}, {1200, far}});
     EXPECT_EQ(textOf("800/Text_24_0"), "1天1时");
     EXPECT_EQ(textOf("2071/Text_24_0"), "1:01:01");
+    EXPECT_TRUE(isShown("2069"));
     EXPECT_FALSE(isShown("2069/Text_24_0"));
-    EXPECT_EQ(find("2069").getPosition().x, find("1200").getPosition().x - 80);
     EXPECT_TRUE(panel().getSmallPanelButton("1101"));
+    // The fifth closes the row, and the sixth is left out.
+    EXPECT_EQ(find("900").getPosition().x, find("1101").getPosition().x - 80);
+    EXPECT_TRUE(isShown("900"));
+    EXPECT_TRUE(panel().getButton(1200));
+    EXPECT_FALSE(isShown("1200"));
 
     advance(5);
     EXPECT_FALSE(panel().getButton(1101) || panel().getSmallPanelButton("1101"));
@@ -102,6 +105,7 @@ TEST_F(VeteransIcons, AllLieInsideTheWindowWithoutOverlap) {
     const auto& icons = find("normalNode").getChildren();
     ASSERT_GT(icons.size(), 5);
     for (const auto& icon : icons) {
+        if (!icon->isVisible()) continue;
         EXPECT_GE(icon->getBoundingBox().origin.x, 0) << icon->getName();
         EXPECT_EQ(
             std::ranges::count(icons, icon->getPosition(), [](const auto& other) { return other->getPosition(); }), 1);
