@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include "engine/app/Application.h"
+#include "engine/base/Strings.h"
 #include "game/Startup.h"
 #include "native/Bridge.h"
 #include "native/net/SocketTransport.h"
@@ -76,6 +77,6 @@ int main(int argc, char** argv) try {
     play(options);
     return 0;
 } catch (const std::exception& error) {
-    std::fprintf(stderr, "quillet: %s\n", error.what());
+    std::fprintf(stderr, "quillet: %s\n", engine::escapeControls(error.what()).c_str());
     return 1;
 }

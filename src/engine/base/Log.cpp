@@ -8,6 +8,8 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include "engine/base/Strings.h"
+
 namespace engine {
 namespace {
 
@@ -30,14 +32,17 @@ spdlog::logger& console() {
 
 }  // namespace
 
-void setLogLevel(LogLevel level) {
-    logLevel = level;
+LogLevel setLogLevel(LogLevel level) {
+    return logLevel.exchange(level);
 }
 
 void writeLog(LogLevel level, fmt::string_view format, fmt::format_args args) {
     static constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
                                         spdlog::level::err};
-    if (level >= logLevel) console().log(kLevels.at(static_cast<size_t>(level)), fmt::vformat(format, args));
+    // Many lines carry what a server or a file said.
+    if (level >= logLevel) {
+        console().log(kLevels.at(static_cast<size_t>(level)), escapeControls(fmt::vformat(format, args)));
+    }
 }
 
 void reportMissing(std::string_view kind, std::string_view name) {

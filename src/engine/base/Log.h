@@ -10,7 +10,8 @@ namespace engine {
 
 enum class LogLevel { Debug, Info, Warning, Error, Off };
 
-void setLogLevel(LogLevel level);
+/// Returns the level that it replaces.
+LogLevel setLogLevel(LogLevel level);
 void writeLog(LogLevel level, fmt::string_view format, fmt::format_args args);
 
 template <class... Args>

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include <boost/locale/utf.hpp>
+#include <fmt/format.h>
 
 namespace engine {
 
@@ -102,6 +103,29 @@ size_t countCodePoints(std::string_view text) {
     size_t count = 0;
     for (; !text.empty(); ++count) popCodePoint(text);
     return count;
+}
+
+std::string escapeControls(std::string_view text) {
+    constexpr char32_t kDelete = 0x7F;
+    constexpr char32_t kLastControl = 0x9F;
+    std::string escaped;
+    escaped.reserve(text.size());
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        const char32_t codePoint = popCodePoint(text);
+        const std::string_view bytes = rest.substr(0, rest.size() - text.size());
+        const bool isInvalid = codePoint == kReplacementMark && bytes.size() == 1;
+        const bool isControl = (codePoint < U' ' && codePoint != U'\n' && codePoint != U'\t') ||
+                               (codePoint >= kDelete && codePoint <= kLastControl);
+        if (!isInvalid && !isControl) {
+            escaped += bytes;
+            continue;
+        }
+        for (const char byte : bytes) {
+            fmt::format_to(std::back_inserter(escaped), "\\x{:02x}", static_cast<uint8_t>(byte));
+        }
+    }
+    return escaped;
 }
 
 }  // namespace engine

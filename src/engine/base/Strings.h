@@ -39,4 +39,8 @@ std::u32string toCodePoints(std::string_view text);
 std::string toUtf8(std::u32string_view codePoints);
 size_t countCodePoints(std::string_view text);
 
+/// `text` with its control characters, line breaks and tabs aside, and its invalid bytes written as "\x1b", so that
+/// text from outside cannot drive the terminal that shows it.
+std::string escapeControls(std::string_view text);
+
 }  // namespace engine

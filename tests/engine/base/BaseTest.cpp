@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/base/Object.h"
 #include "engine/base/Singleton.h"
 #include "engine/base/Strings.h"
@@ -57,6 +58,17 @@ TEST(Guard, ReportsWhereTheStandardLibraryThrew) {
 
 TEST(Strings, InvalidBytesBecomeReplacementMarksWithoutEatingTheirNeighbours) {
     EXPECT_EQ(toCodePoints("a\xE4z剑\xFF"), U"a\uFFFDz剑\uFFFD");
+}
+
+TEST(Log, WritesTheControlCharactersOfWhatItQuotesEscaped) {
+    const LogLevel before = setLogLevel(LogLevel::Info);
+    testing::internal::CaptureStderr();
+    logInfo("reply: {}",
+            "\x1b]0;title\x07\x1b[2Jok\r\n\tnext 剑\xFF\x7F\xC2\x9B"
+            "1m");
+    const std::string written = testing::internal::GetCapturedStderr();
+    setLogLevel(before);
+    EXPECT_THAT(written, HasSubstr("reply: \\x1b]0;title\\x07\\x1b[2Jok\\x0d\n\tnext 剑\\xff\\x7f\\xc2\\x9b1m\n"));
 }
 
 }  // namespace
