@@ -1,7 +1,5 @@
 #include "game/Startup.h"
 
-#include <fstream>
-
 #include <fmt/chrono.h>
 
 #include "data/cfg/Lang.h"
@@ -10,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Device.h"
 #include "game/ModuleOrder.h"
@@ -33,12 +32,6 @@
 
 namespace game {
 namespace {
-
-void appendToLogFile(const engine::ErrorReport& error) {
-    const engine::Clock& clock = *engine::Clock::instance;
-    std::ofstream(engine::Files::instance->getWritablePath() / "quillet_log.txt", std::ios::app | std::ios::binary)
-        << fmt::format("\r\n{:%c} {}\n{}", clock.localDate(clock.wallSeconds()), error.message, error.traceback);
-}
 
 void onAppEnterBackground() {
     engine::logInfo("onAppEnterBackground");
@@ -65,7 +58,9 @@ struct Startup::Services {
     GameState state;
 };
 
-Startup::Startup() : _crashReporter(engine::Files::instance->getWritablePath() / "crashes") {
+Startup::Startup()
+    : _crashReporter(engine::Files::instance->getWritablePath() / "crashes"),
+      _debugLog(engine::Files::instance->getWritablePath() / "quillet_log.txt") {
     const native::Bridge& bridge = *native::Bridge::instance;
     globals = {};
     globals.DEBUG = bridge.isGameConfigOn("IsDebug");
@@ -91,7 +86,11 @@ Startup::~Startup() {
 
 void Startup::onError(const engine::ErrorReport& error) {
     engine::logError("{}\n{}", error.message, error.traceback);
-    if (globals.DEBUG) appendToLogFile(error);
+    if (globals.DEBUG) {
+        const engine::Clock& clock = *engine::Clock::instance;
+        _debugLog.append(fmt::format("\r\n{:%c} {}\n{}", clock.localDate(clock.wallSeconds()),
+                                     engine::escapeControls(error.message), error.traceback));
+    }
     _crashReporter.report(error);
     if (_outerErrorHook) _outerErrorHook(error);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/base/Error.h"
 #include "native/CrashReporter.h"
+#include "native/DebugLog.h"
 
 namespace sys {
 class Runtime;
@@ -37,6 +38,7 @@ private:
     void runStep(void (Startup::*step)());
 
     native::CrashReporter _crashReporter;
+    native::DebugLog _debugLog;
     engine::ErrorHook _outerErrorHook;
     std::optional<std::string> _failure;
     std::unique_ptr<sys::Runtime> _runtime;

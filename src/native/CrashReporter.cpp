@@ -13,7 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kMaxReportBytes = 64 << 10;
 constexpr std::string_view kPrefix = "error-";
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace native {
 class CrashReporter {
 public:
     static constexpr size_t kMaxReports = 20;
+    static constexpr size_t kMaxReportBytes = 64 << 10;
 
     explicit CrashReporter(std::filesystem::path folder) : _folder(std::move(folder)) {}
 

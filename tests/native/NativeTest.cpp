@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/Clock.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
 #include "native/CrashReporter.h"
+#include "native/DebugLog.h"
 #include "native/Form.h"
 #include "native/Settings.h"
 #include "support/TempDir.h"
@@ -105,6 +107,20 @@ TEST(CrashReporter, WritesARepeatedErrorOnceAndKeepsABoundedSetOfFiles) {
     CrashReporter secondRun(dir.path());
     for (int i = 0; i < 50; ++i) secondRun.report({"new " + std::to_string(i), ""});
     EXPECT_THAT(reports(), AllOf(SizeIs(CrashReporter::kMaxReports), Each(StartsWith("new")), Contains("new 0\n\n")));
+}
+
+TEST(DebugLog, SetsAFullFileAsideForTheNextAndCutsAnEntryToItsLimit) {
+    const support::TempDir dir;
+    const DebugLog log(dir.path() / "log.txt", 100);
+    const auto entry = [](int i) { return fmt::format("entry {:02} {:>10}\n", i, ""); };
+    for (int i = 0; i < 6; ++i) log.append(entry(i));
+    EXPECT_EQ(engine::readFile(dir.path() / "log.txt").value(), entry(5));
+    EXPECT_EQ(engine::readFile(log.previousFile()).value(), entry(0) + entry(1) + entry(2) + entry(3) + entry(4));
+
+    log.append(std::string(300, 'x'));
+    EXPECT_EQ(engine::readFile(dir.path() / "log.txt").value(), std::string(100, 'x'));
+    EXPECT_EQ(engine::readFile(log.previousFile()).value(), entry(5));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
 }
 
 }  // namespace
