@@ -18,7 +18,6 @@
 #include "game/main/BasicPanel.h"
 #include "game/main/ExpDisplay.h"
 #include "game/main/GatherBar.h"
-#include "game/main/GuideTaskPanel.h"
 #include "game/main/HpInfoPanel.h"
 #include "game/main/LevelUpNoticeBtnItem.h"
 #include "game/main/MainCtrl.h"
@@ -29,9 +28,7 @@
 #include "game/main/RightButtons.h"
 #include "game/main/Rocker.h"
 #include "game/main/RolePanel.h"
-#include "game/main/SitPanel.h"
 #include "game/main/SkillPanel.h"
-#include "game/main/TaskPanel.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
@@ -40,6 +37,9 @@
 #include "game/scene/SceneEvent.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/sit/SitPanel.h"
+#include "game/task/GuideTaskPanel.h"
+#include "game/task/TaskPanel.h"
 
 namespace game {
 namespace {

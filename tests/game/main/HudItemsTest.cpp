@@ -1,7 +1,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextField.h"
+#include "game/doubleSteed/DoubleSteedPanel.h"
 #include "game/main/BuffDescItem.h"
-#include "game/main/DoubleSteedPanel.h"
 #include "game/main/HudScenario.h"
 #include "game/main/InputPanelCtrl.h"
 #include "game/main/StrongBtnItem.h"

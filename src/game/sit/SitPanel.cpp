@@ -1,4 +1,4 @@
-#include "game/main/SitPanel.h"
+#include "game/sit/SitPanel.h"
 
 #include "data/cfg/Lang.h"
 #include "game/effect/EffectCtl.h"

@@ -1,4 +1,4 @@
-#include "game/main/GuideTaskPanel.h"
+#include "game/task/GuideTaskPanel.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/main/DoubleSteedPanel.h"
+#include "game/doubleSteed/DoubleSteedPanel.h"
 
 #include "data/cfg/MountData.h"
 #include "game/doubleSteed/DoubleSteedCtrl.h"
@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-const TemplateRegistration<DoubleSteedPanel> kTemplate("game/main/DoubleSteedPanel");
+const TemplateRegistration<DoubleSteedPanel> kTemplate("game/doubleSteed/DoubleSteedPanel");
 
 void invite() {
     if (MainRoleVo::instance->ride_double_status > DoubleSeat::NONE)

@@ -1,4 +1,4 @@
-#include "game/main/TaskPanel.h"
+#include "game/task/TaskPanel.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "game/bag/BagCtrl.h"
 #include "game/bag/BagEvent.h"
 #include "game/hook/HookEvent.h"
-#include "game/main/HookPanel.h"
+#include "game/hook/HookPanel.h"
 #include "game/operate/OperateCtl.h"
 #include "game/task/TaskCtrl.h"
 #include "game/task/TaskDailyItem.h"

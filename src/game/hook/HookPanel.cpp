@@ -1,4 +1,4 @@
-#include "game/main/HookPanel.h"
+#include "game/hook/HookPanel.h"
 
 #include "data/cfg/Lang.h"
 #include "data/cfg/MiscData.h"
