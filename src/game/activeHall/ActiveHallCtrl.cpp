@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "game/activeHall/ActiveHallView.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/login/LoginEvent.h"
 #include "sys/Time.h"
 #include "util/tools/TimeText.h"
@@ -12,6 +13,7 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<ActiveHallCtrl> kModule("activeHall");
+const FuncOpenRegistration kEntry("fun_open_activeHall", {.button = FuncButton::Rows, .tab = "ActiveHall"});
 const TabHostRegistration<ActiveHallCtrl> kTabs("ActiveHallCtrl");
 
 constexpr std::string_view kScheduleTab = "ActiveHall";

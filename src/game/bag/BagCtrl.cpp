@@ -19,7 +19,8 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<BagCtrl> kModule("bag");
-const FuncOpenRegistration kEntry("fun_open_bag", {.openView = [](const Value&) { BagCtrl::instance->showView(); }});
+const FuncOpenRegistration kEntry("fun_open_bag", {.button = FuncButton::Fixed,
+                                                   .openView = [](const Value&) { BagCtrl::instance->showView(); }});
 
 constexpr int kWeaponSlot = 1;
 constexpr int64_t kMostPerRequest = std::numeric_limits<uint16_t>::max();

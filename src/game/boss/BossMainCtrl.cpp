@@ -1,12 +1,15 @@
 #include "game/boss/BossMainCtrl.h"
 
 #include "engine/base/Log.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 
 namespace game {
 
 namespace {
 const sys::ModuleRegistration<BossMainCtrl> kModule("boss");
-}
+const FuncOpenRegistration kEntry("fun_open_boss",
+                                  {.button = FuncButton::Preview, .tab = "RankBoss", .hasTabDots = true});
+}  // namespace
 
 int BossMainCtrl::getMijingToken() const {
     notBuilt("BossMainCtrl::getMijingToken");

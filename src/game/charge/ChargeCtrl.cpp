@@ -7,8 +7,10 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<ChargeCtrl> kModule("charge");
-const FuncOpenRegistration kEntry("fun_open_charge",
-                                  {.openView = [](const Value&) { ChargeCtrl::instance->openView(); }});
+const FuncOpenRegistration kFirstCharge("fun_open_firstCharge", {.button = FuncButton::Rows});
+const FuncOpenRegistration kEntry("fun_open_charge", {.button = FuncButton::Fixed, .openView = [](const Value&) {
+                                                          ChargeCtrl::instance->openView();
+                                                      }});
 
 }  // namespace
 

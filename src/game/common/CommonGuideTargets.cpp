@@ -1,11 +1,12 @@
-// The container's control at which the tutorial points.
+#include "game/common/CommonGuideTargets.h"
+
 #include "game/common/CommonCtrl.h"
 #include "game/guide/GuideTargetCtrl.h"
 
 namespace game {
 namespace {
 
-const GuideTargetRegistration kClose(GuideTarType::INTERFACE_CLOSE,
+const GuideTargetRegistration kClose(INTERFACE_CLOSE,
                                      [](const Value&) { return CommonCtrl::instance->getCommonCloseBtn(); });
 
 }  // namespace

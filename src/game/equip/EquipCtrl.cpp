@@ -9,9 +9,10 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<EquipCtrl> kModule("equip");
-const FuncOpenRegistration kEntry("fun_open_equip", {.openView = [](const Value& tab) {
-                                      CommonCtrl::instance->openContainer(tab.isText() ? tab.asText() : "EquipQuality");
-                                  }});
+const FuncOpenRegistration kEntry(
+    "fun_open_equip", {.button = FuncButton::MenuOrSwitch, .hasTabDots = true, .openView = [](const Value& tab) {
+                           CommonCtrl::instance->openContainer(tab.isText() ? tab.asText() : "EquipQuality");
+                       }});
 
 }  // namespace
 

@@ -1,8 +1,24 @@
 #include "game/exterior/ExteriorCtrl.h"
 
 #include "engine/base/Log.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 
 namespace game {
+namespace {
+
+// The seven advancement lines share the button of "fun_open_grown".
+const FuncOpenRegistration kLines[] = {
+    {"fun_open_grown", {.button = FuncButton::MenuOrSwitch}},
+    {"fun_open_steed_c", {.button = FuncButton::MenuOrSwitch}},
+    {"fun_open_weapon_c", {.button = FuncButton::MenuOrSwitch}},
+    {"fun_open_wing_c", {.button = FuncButton::MenuOrSwitch}},
+    {"fun_open_pet_c", {.button = FuncButton::MenuOrSwitch}},
+    {"fun_open_pet_weapon_c", {.button = FuncButton::MenuOrSwitch}},
+    {"fun_open_pet_wing_c", {.button = FuncButton::MenuOrSwitch}},
+    {"fun_open_dragon_soul_c", {.button = FuncButton::MenuOrSwitch}},
+};
+
+}  // namespace
 
 const GrownInfo* ExteriorCtrl::getGrownInfo(int) const {
     notBuilt("ExteriorCtrl::getGrownInfo");

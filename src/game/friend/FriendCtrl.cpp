@@ -1,11 +1,13 @@
 #include "game/friend/FriendCtrl.h"
 
 #include "engine/base/Log.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<FriendCtrl> kModule("friend");
+const FuncOpenRegistration kEntry("fun_open_friend", {.button = FuncButton::MenuOrSwitch});
 
 }  // namespace
 

@@ -3,11 +3,13 @@
 #include "data/proto/proto_135.h"
 #include "engine/base/Log.h"
 #include "game/fuben/FBEvent.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<FuBenMainCtrl> kModule("fuben");
+const FuncOpenRegistration kEntry("fun_open_fuben", {.button = FuncButton::Rows, .hasTabDots = true});
 
 }  // namespace
 

@@ -1,143 +1,117 @@
 #include "game/funcOpen/FuncOpenConfig.h"
 
 #include <algorithm>
-#include <vector>
 
-#include "engine/base/Error.h"
+#include <fmt/format.h>
+
+#include "data/cfg/FunOpenData.h"
 #include "engine/base/Log.h"
 #include "game/common/CommonCtrl.h"
 #include "game/funcOpen/FuncOpenTexts.h"
-#include "game/main/MainCtrl.h"
 #include "game/main/MainView.h"
 #include "game/notice/Notices.h"
 
 namespace game {
 namespace {
 
-constexpr int ACT_YUANBAO_RETURN = 1200;
 constexpr int kNoTabIndex = 99;
 
-enum class Button {
-    None,
-    Fixed,
-    Preview,
-    Rows,
-    Menu,
-    MenuOrSwitch,  ///< As `Menu`, and the menu's own button can stand in for it.
-    GoldPlanIcon,
+std::vector<FuncOpenEntry>& table() {
+    static std::vector<FuncOpenEntry> entries;
+    return entries;
+}
+
+struct Registrations {
+    int live = 0;
+    /// The registration that made the entry, which lasts as long as it.
+    const FuncOpenRegistration* maker = nullptr;
 };
 
-struct Function {
-    std::string_view atom;
-    Button button;
-    bool hasTabDots = false;    ///< Its red dot is that of its container's tabs.
-    std::string_view tab = {};  ///< The container tab that it opens, if that is always the same.
-};
+std::map<std::string_view, Registrations>& registrations() {
+    static std::map<std::string_view, Registrations> byAtom;
+    return byAtom;
+}
 
-constexpr Function kFunctions[] = {
-    {"fun_open_role", Button::None},
-    {"fun_open_vip", Button::Fixed},
-    {"fun_open_tequan", Button::Fixed},
-    {"fun_open_stronger", Button::Fixed},
-    {"fun_open_charge", Button::Fixed},
-    {"fun_open_friend", Button::MenuOrSwitch},
-    {"fun_open_bag", Button::Fixed},
-    {"fun_open_skill", Button::MenuOrSwitch},
-    {"fun_open_guild", Button::Fixed},
-    {"fun_open_equip", Button::MenuOrSwitch, true},
-    {"fun_open_huanxing", Button::MenuOrSwitch, true, "FaBao"},
-    {"fun_open_faqi", Button::MenuOrSwitch, true, "Fabao2"},
-    {"fun_open_grown", Button::MenuOrSwitch},
-    {"fun_open_steed_c", Button::MenuOrSwitch},
-    {"fun_open_weapon_c", Button::MenuOrSwitch},
-    {"fun_open_wing_c", Button::MenuOrSwitch},
-    {"fun_open_pet_c", Button::MenuOrSwitch},
-    {"fun_open_pet_weapon_c", Button::MenuOrSwitch},
-    {"fun_open_pet_wing_c", Button::MenuOrSwitch},
-    {"fun_open_dragon_soul_c", Button::MenuOrSwitch},
-    {"fun_open_shop", Button::MenuOrSwitch},
-    {"fun_open_market", Button::MenuOrSwitch},
-    {"fun_open_mail", Button::Fixed},
-    {"fun_open_fuben", Button::Rows, true},
-    {"fun_open_welfare", Button::Rows},
-    {"fun_open_pantao", Button::Rows},
-    {"fun_open_battle", Button::Rows, true, "BattleArena"},
-    {"fun_open_seven", Button::Rows},
-    {"fun_open_rebirth", Button::Preview, true},
-    {"fun_open_dig", Button::Fixed},
-    {"fun_open_activeHall", Button::Rows, false, "ActiveHall"},
-    {"fun_open_rank", Button::Menu, false, "Rank"},
-    {"fun_open_monopoly", Button::Rows},
-    {"fun_open_boss", Button::Preview, true, "RankBoss"},
-    {"fun_open_multilefuben", Button::Rows, true, "MultiFuben"},
-    {"fun_open_meiRen", Button::Menu},
-    {"fun_open_setting", Button::Menu},
-    {"fun_open_hongbao", Button::Fixed},
-    {"fun_open_firstCharge", Button::Rows},
-    {"fun_open_fuqi", Button::Fixed},
-    {"fun_open_gold_plan", Button::GoldPlanIcon},
-    {"fun_open_treasure", Button::Fixed},
-    {"fun_open_operate_activity", Button::Rows},
-    {"fun_open_operate_monster", Button::Rows},
-    {"fun_open_token_awaken", Button::Rows},
-    {"fun_open_fuwen", Button::Menu, true},
-    {"fun_open_cross_srv", Button::Rows, true, "Asura"},
-    {"fun_open_flower_rank", Button::Rows},
-    {"fun_open_cross_feast", Button::None},
-};
+FuncOpenEntry* findEntry(std::string_view atom) {
+    const auto found = std::ranges::lower_bound(table(), atom, {}, &FuncOpenEntry::atom);
+    return found == table().end() || found->atom != atom ? nullptr : &*found;
+}
 
-engine::Node* lookUpButton(const Function& function, bool orMenuButton) {
+engine::Node* lookUpButton(FuncButton button, std::string_view atom, bool orMenuButton) {
     const MainView* view = MainView::instance.get();
     if (!view) return nullptr;
-    const std::string_view atom = FuncOpenConfig::buttonAtomOf(function.atom);
-    switch (function.button) {
-        case Button::Fixed: return view->getButton(HudSlot::Fixed, atom);
-        case Button::Preview: return view->getButton(HudSlot::NewPanel, atom);
-        case Button::Rows: return view->getButton(HudSlot::ActivityPanel, atom);
-        case Button::Menu: return view->getButton(HudSlot::BasicPanel, atom);
-        case Button::MenuOrSwitch: return view->getButton(HudSlot::BasicPanel, atom, orMenuButton);
-        case Button::GoldPlanIcon: return MainCtrl::instance->getActBtn(ACT_YUANBAO_RETURN);
-        case Button::None: break;
+    const std::string_view shown = FuncOpenConfig::buttonAtomOf(atom);
+    switch (button) {
+        case FuncButton::Fixed: return view->getButton(HudSlot::Fixed, shown);
+        case FuncButton::Preview: return view->getButton(HudSlot::NewPanel, shown);
+        case FuncButton::Rows: return view->getButton(HudSlot::ActivityPanel, shown);
+        case FuncButton::Menu: return view->getButton(HudSlot::BasicPanel, shown);
+        case FuncButton::MenuOrSwitch: return view->getButton(HudSlot::BasicPanel, shown, orMenuButton);
+        case FuncButton::None: break;
     }
     return nullptr;
 }
 
-FuncOpenEntry makeEntry(const Function& function) {
+/// What a function does that its feature leaves unsaid.
+FuncOpenEntry makeEntry(std::string_view atom, const FuncOperations& given) {
     FuncOpenEntry entry;
-    entry.atom = function.atom;
-    entry.openView = [&function](const Value& param) {
-        if (!function.tab.empty()) return CommonCtrl::instance->openContainer(function.tab, param);
-        notBuilt("the FuncOpenRegistration of " + std::string(function.atom));
-        showNotice(FuncOpenTexts::kNotOpenYet);
-    };
-    if (function.hasTabDots) entry.checkRedPoint = [&function] { CommonCtrl::instance->updatePop(function.atom); };
-    if (function.button != Button::None)
-        entry.getButton = [&function](bool flag) { return lookUpButton(function, flag); };
+    static_cast<FuncOperations&>(entry) = given;
+    entry.atom = atom;
+    if (!entry.openView) {
+        entry.openView = [atom, tab = given.tab](const Value& param) {
+            if (!tab.empty()) return CommonCtrl::instance->openContainer(tab, param);
+            notBuilt("the FuncOpenRegistration of " + std::string(atom));
+            showNotice(FuncOpenTexts::kNotOpenYet);
+        };
+    }
+    if (given.hasTabDots && !entry.checkRedPoint)
+        entry.checkRedPoint = [atom] { CommonCtrl::instance->updatePop(atom); };
+    if (!entry.getButton && given.button != FuncButton::None) {
+        entry.getButton = [atom, button = given.button](bool flag) { return lookUpButton(button, atom, flag); };
+    }
     return entry;
 }
 
-std::vector<FuncOpenEntry>& table() {
-    static std::vector<FuncOpenEntry> entries = [] {
-        std::vector<FuncOpenEntry> made;
-        for (const Function& function : kFunctions) made.push_back(makeEntry(function));
-        return made;
-    }();
-    return entries;
-}
-
-FuncOpenEntry* findEntry(std::string_view atom) {
-    const auto found = std::ranges::find(table(), atom, &FuncOpenEntry::atom);
-    return found == table().end() ? nullptr : &*found;
+/// Whether an unlock, button, container, pop-up or jump of the function tables names the atom.
+bool isKnownAtom(std::string_view atom) {
+    const config::FunOpenTables& tables = config::FunOpenData;
+    const std::string key(atom);
+    if (tables.DATA1.find(key) || tables.DATA7.find(key) || tables.DATA5.find(key)) return true;
+    for (const auto& [id, jump] : tables.DATA3) {
+        if (jump.atom == atom) return true;
+    }
+    for (const auto& [unlock, popUps] : tables.DATA2) {
+        for (const auto& [id, popUp] : popUps) {
+            if (popUp.atom == atom) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
 
-FuncOpenRegistration::FuncOpenRegistration(std::string_view atom, FuncOperations operations) {
+FuncOpenRegistration::FuncOpenRegistration(std::string_view atom, FuncOperations operations) : _atom(atom) {
+    Registrations& made = registrations()[atom];
+    ++made.live;
     FuncOpenEntry* entry = findEntry(atom);
-    if (!entry) engine::fail("{} is not a function", atom);
+    if (!entry) {
+        const auto place = std::ranges::lower_bound(table(), atom, {}, &FuncOpenEntry::atom);
+        table().insert(place, makeEntry(atom, operations));
+        made.maker = this;
+        return;
+    }
     if (operations.openView) entry->openView = std::move(operations.openView);
     if (operations.checkRedPoint) entry->checkRedPoint = std::move(operations.checkRedPoint);
     if (operations.getAllPower) entry->getAllPower = std::move(operations.getAllPower);
+    if (operations.getButton) entry->getButton = std::move(operations.getButton);
+}
+
+FuncOpenRegistration::~FuncOpenRegistration() {
+    Registrations& made = registrations()[_atom];
+    --made.live;
+    if (made.maker != this) return;
+    made.maker = nullptr;
+    std::erase_if(table(), [this](const FuncOpenEntry& entry) { return entry.atom == _atom; });
 }
 
 std::span<const FuncOpenEntry> FuncOpenConfig::entries() {
@@ -171,6 +145,17 @@ std::optional<std::string> FuncOpenConfig::firstRedTab(const PopList& popList) {
         first = tab;
     }
     return first;
+}
+
+std::vector<std::string> FuncOpenConfig::faults() {
+    std::vector<std::string> found;
+    for (const auto& [atom, made] : registrations()) {
+        if (made.live > 1) found.push_back(fmt::format("{} is registered {} times", atom, made.live));
+    }
+    for (const FuncOpenEntry& entry : table()) {
+        if (!isKnownAtom(entry.atom)) found.push_back(fmt::format("{} is not a function of the tables", entry.atom));
+    }
+    return found;
 }
 
 }  // namespace game

@@ -38,40 +38,11 @@ enum class GuideOperateType {
     SHOW_FLOWER,
 };
 
-/// The controls that a step or a tip can point at. The feature that owns one registers how it is found.
-enum class GuideTarType {
-    INTERFACE_CLOSE = 1,
-    STRENGTH_BTN = 2,
-    EXTERIOR_BTN = 3,
-    JUQING_BTN = 4,
-    AUTO_STEP_BTN = 5,
-    REBIRTH_BTN = 6,
-    REBIRTH_GET_BTN = 7,
-    JINGJI_BTN = 8,
-    GUILD_REQ_BTN = 9,
-    GUILD_CLOSE_BTN = 10,
-    STEP_CLOSE_BTN = 11,
-    REINCARNATION_BTN = 12,
-    EQUIP_UPGRADE_BTN = 13,
-    DUG_JINYAN_BTM = 14,
-    EQUIP_QUALITY_BTN = 15,
-    MAIN_TANLENT_BTN = 16,
-    YAOSHOU_BTN = 17,
-    REBIRTH_GET_BTN2 = 18,
-    PATAFUBRN_FIRST_BTN = 19,
-    MAIN_TASK_PANEL = 20,
-    DAILY_TASK_PANEL = 21,
-    JIESUAN_CON_BTN = 22,
-    JIESUAN_QUIT_BTN = 23,
-    YAOJIANG_CHALLENGE = 24,
-    JIANGLING_BTN = 25,
-    BEAUTY_ACT_BTN = 26,
-    BEAUTY_RETURN_BTN = 27,
-    COM_TASK_BTN = 28,
-    BEAUTY_FUBEN_BTN = 29,
-    MAIN_ICON = 300,  ///< the HUD activity button of a function atom or an activity id
-    REBIRTH_MAIN_BTN = 301,
-    JINZHUAN_MAIN_BTN = 302,
+/// A kind of control at which a step or a tip points, under the code that the tutorial's tables give it. The feature
+/// that owns such a control declares its kind beside its own code and registers how it is found
+/// (`GuideTargetRegistration`).
+struct GuideTarType {
+    int code = 0;
 };
 
 /// The sides of a target at which the arrow stands; 5 to 8 point at its anchor from a corner.

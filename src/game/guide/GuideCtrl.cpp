@@ -36,6 +36,7 @@
 #include "game/scene/map/MapCtl.h"
 #include "game/task/TaskCtrl.h"
 #include "game/task/TaskEvent.h"
+#include "game/task/TaskHud.h"
 #include "game/task/TaskPanel.h"
 #include "sys/CSpriteManager.h"
 #include "sys/Globals.h"
@@ -451,7 +452,7 @@ std::optional<int> GuideCtrl::takePreSkill() {
 // The HUD task list
 
 void GuideCtrl::setTaskListWide(bool wide) const {
-    TaskPanel* panel = MainCtrl::instance ? MainCtrl::instance->taskPanel() : nullptr;
+    TaskPanel* panel = TaskHud::taskPanel();
     auto* list = panel ? dynamic_cast<engine::ListView*>(panel->getNodeByName(kTaskList)) : nullptr;
     if (!list) return;
     const float range = list->getInnerContainerSize().height - list->getContentSize().height;

@@ -1,10 +1,14 @@
-// Finds the live control at which a tutorial step or a tip points. Each feature announces how its own controls are
-// found, from its own source file; a kind that nobody has announced, or whose window is not open, gives null.
+// Finds the live control at which a tutorial step or a tip points. Each feature declares the kinds of its own controls
+// and announces how they are found, from its own folder; a kind that nobody has announced, or whose window is not open,
+// gives null.
 //
-//     const GuideTargetRegistration kTarget(GuideTarType::STRENGTH_BTN,
-//                                           [](const Value&) { return
-//                                           EquipCtrl::instance->getStrengthNode("btnStrength"); });
+//     inline constexpr GuideTarType INTERFACE_CLOSE{1};
+//     const GuideTargetRegistration kClose(INTERFACE_CLOSE,
+//                                          [](const Value&) { return CommonCtrl::instance->getCommonCloseBtn(); });
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "data/fields/Value.h"
 #include "game/base/BaseCtrl.h"
@@ -20,13 +24,20 @@ class GuideTargetCtrl final : public BaseCtrl<GuideTargetCtrl> {
 public:
     /// The node whether or not it shows; the caller tests that it is still in a tree.
     engine::Node* getTar(int kind, const Value& param = {}) const;
+
+    /// A code registered twice, or one that is not a positive number: one line for each. Empty when all is well.
+    static std::vector<std::string> registrationFaults();
 };
 
 struct GuideTargetRegistration {
     /// Gets the step's or tip's parameter; gives null while the control does not exist.
     using Getter = engine::Node* (*)(const Value& param);
 
+    /// Counts for as long as it lives.
     GuideTargetRegistration(GuideTarType kind, Getter getter);
+    ~GuideTargetRegistration();
+    GuideTargetRegistration(const GuideTargetRegistration&) = delete;
+    GuideTargetRegistration& operator=(const GuideTargetRegistration&) = delete;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/guild/GuildCtrl.h"
 
 #include "engine/base/Log.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/guild/GuildTexts.h"
 #include "game/jump/JumpManager.h"
 #include "game/notice/Notices.h"
@@ -10,6 +11,7 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<GuildCtrl> kModule("guild");
+const FuncOpenRegistration kEntry("fun_open_guild", {.button = FuncButton::Fixed});
 
 const sys::JumpRegistration kJump(2055, [] {
     if (MainRoleVo::instance->guild_id.isZero()) return showNotice(GuildTexts::kNoGuild);

@@ -1,11 +1,14 @@
 #include "game/huanxing/HuanXingCtrl.h"
 
 #include "engine/base/Log.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<HuanXingCtrl> kModule("huanxing");
+const FuncOpenRegistration kEntry("fun_open_huanxing",
+                                  {.button = FuncButton::MenuOrSwitch, .tab = "FaBao", .hasTabDots = true});
 
 }  // namespace
 

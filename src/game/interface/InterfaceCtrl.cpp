@@ -2,11 +2,13 @@
 
 #include "engine/base/Log.h"
 #include "game/exterior/ExteriorCtrl.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<InterfaceCtrl> kModule("interface");
+const FuncOpenRegistration kEntry("fun_open_role", {});
 
 }  // namespace
 

@@ -1,12 +1,12 @@
 #include "game/main/MainCtrl.h"
 
-#include "data/cfg/TaskData.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_160.h"
 #include "game/GameEvent.h"
 #include "game/effect/EffectCtl.h"
 #include "game/fight/blood/BloodCtrl.h"
 #include "game/main/ActivityPanel.h"
+#include "game/main/HudRegistration.h"
 #include "game/main/MainEvent.h"
 #include "game/main/MainView.h"
 #include "game/main/RolePanel.h"
@@ -20,11 +20,6 @@
 #include "game/scene/map/MapCtl.h"
 #include "game/scene/map/MapEvent.h"
 #include "game/sdk/SDKManager.h"
-#include "game/task/GuideTaskPanel.h"
-#include "game/task/TaskCtrl.h"
-#include "game/task/TaskEvent.h"
-#include "game/task/TaskPanel.h"
-#include "sys/Globals.h"
 #include "sys/Time.h"
 
 namespace game {
@@ -37,21 +32,6 @@ constexpr int kExpEffectZ = 1000;
 constexpr double kExpEffectGapSeconds = 0.3;
 constexpr double kExpFlightSeconds = 1;
 constexpr engine::Vec2 kExpBarPosition{640, 10};
-
-const config::TaskRow::Plot* plotOf(int taskId) {
-    const config::TaskRow* task = config::TaskData.DATA1.find(taskId);
-    return task && task->polt ? &*task->polt : nullptr;
-}
-
-bool mainTaskIsInChapter() {
-    return plotOf(TaskCtrl::instance->mainTaskId()) != nullptr;
-}
-
-/// Null while the task list shows in its place.
-GuideTaskPanel* shownStoryPanel(const MainView& view) {
-    GuideTaskPanel* story = view.getGuideTaskPanel();
-    return story && story->isShow() ? story : nullptr;
-}
 
 }  // namespace
 
@@ -67,10 +47,12 @@ void MainCtrl::init() {
 
     listen(GameEvent::START_PLAY, &MainCtrl::initView);
     listen(MapEvent::MAP_CHANGE, [this](int mapId) { _view->updateMapInfo(mapId); });
-    listen(TaskEvent::TASK_ADD, [this] { switchTaskPanels(false); });
-    listen(TaskEvent::TASK_COMPLETE, &MainCtrl::updateTaskPanelData);
+    for (int tag = 0; tag <= static_cast<int>(HudSlot::GuideTaskPanel); ++tag) {
+        const HudPanelEntry* panel = HudRegistry::panelOf(HudSlot{tag});
+        if (panel && panel->hooks.follow) panel->hooks.follow(scope());
+    }
     listen(RoleInfoEvent::changeOf(&Attributes::assets_exp), &MainCtrl::updateExp);
-    listen(RoleInfoEvent::changeOf(&Attributes::role_lev), &MainCtrl::updateLev);
+    listen(RoleInfoEvent::changeOf(&Attributes::role_lev), [] { SDKManager::instance->updateRoleInfo(); });
 }
 
 void MainCtrl::clean() {
@@ -130,37 +112,6 @@ engine::Node* MainCtrl::addFunOpenButton(const FuncButtonRow& row, bool fly) {
     return _view->addFunOpenButton(row, fly);
 }
 
-void MainCtrl::updateTaskPanelShow() {
-    switchTaskPanels(true);
-}
-
-void MainCtrl::switchTaskPanels(bool rebuild) {
-    TaskPanel* list = taskPanel();
-    GuideTaskPanel* story = _view->getGuideTaskPanel();
-    if (!list || !story) return;
-
-    if (mainTaskIsInChapter() && !globals.IS_EXAMINE) {
-        list->hide();
-        story->show();
-        story->updateData();
-    } else {
-        story->hide();
-        // A new full list of tasks is drawn afresh even where the list shows already.
-        rebuild && list->isShow() ? list->updataTaskList() : list->show();
-    }
-}
-
-void MainCtrl::updateTaskPanelData(int taskId) {
-    GuideTaskPanel* story = shownStoryPanel(*_view);
-    if (!story) return;
-    story->updatePaintView(taskId);
-}
-
-void MainCtrl::updateLev() {
-    if (GuideTaskPanel* story = shownStoryPanel(*_view)) story->updateData();
-    SDKManager::instance->updateRoleInfo();
-}
-
 void MainCtrl::updateExp() {
     if (!SceneCtl::instance->isStarted()) return;
     if (MapCtl::instance->isMapType(SceneType::DUNGEON)) {
@@ -188,19 +139,6 @@ GatherBar* MainCtrl::getGatherBar() const {
     return _view->getGatherBar();
 }
 
-TaskPanel* MainCtrl::taskPanel() const {
-    return _view->getTaskPanel();
-}
-
-engine::Node* MainCtrl::getMainTaskItem() const {
-    if (GuideTaskPanel* story = shownStoryPanel(*_view)) return story->getMainTaskItem();
-    return taskPanel() ? taskPanel()->getTaskItemByType(config::TaskType::Main) : nullptr;
-}
-
-engine::Node* MainCtrl::getDaliyTaskItem() const {
-    return taskPanel() ? taskPanel()->getTaskItemByType(config::TaskType::Daily) : nullptr;
-}
-
 engine::Node* MainCtrl::getTanlentBtn() const {
     return _view->getButton(HudSlot::SkillPanel, "tanlentIcon");
 }
@@ -213,18 +151,6 @@ engine::Node* MainCtrl::getActBtn(std::string_view atom) const {
 engine::Node* MainCtrl::getActBtn(int activityId) const {
     ActivityPanel* rows = _view->getActivityPanel();
     return rows ? rows->getButton(activityId) : nullptr;
-}
-
-engine::Node* MainCtrl::getJinzhuanBtn() const {
-    return _view->getButton(HudSlot::Fixed, "fun_open_tequan");
-}
-
-engine::Node* MainCtrl::getXunBaoBtn() const {
-    return _view->getButton(HudSlot::Fixed, "fun_open_treasure");
-}
-
-engine::Node* MainCtrl::getRebirthBtn() const {
-    return _view->getButton(HudSlot::NewPanel, "fun_open_rebirth");
 }
 
 }  // namespace game

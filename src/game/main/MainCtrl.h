@@ -18,7 +18,6 @@ class EffectSlot;
 struct FuncButtonRow;
 class GatherBar;
 class MainView;
-class TaskPanel;
 enum class ConcealType;
 enum class PKModelType;
 
@@ -45,8 +44,6 @@ public:
     void setConcealItems(ConcealType type, bool selected, bool fromCtrl);
     /// Shows over the player whether automatic battle or way finding runs.
     void updateHangEff();
-    /// Shows the story panel while the main task belongs to a chapter, and else the task list.
-    void updateTaskPanelShow();
     void setFunOpenButton(std::span<const FuncButtonRow> rows);
     /// With `fly`, the new button stays hidden until the caller shows it.
     engine::Node* addFunOpenButton(const FuncButtonRow& row, bool fly);
@@ -54,25 +51,15 @@ public:
     // These give null while the main screen is not open, or does not show such a thing.
 
     GatherBar* getGatherBar() const;
-    TaskPanel* taskPanel() const;
-    engine::Node* getMainTaskItem() const;
-    engine::Node* getDaliyTaskItem() const;
     engine::Node* getTanlentBtn() const;
     engine::Node* getActBtn(std::string_view atom) const;
     engine::Node* getActBtn(int activityId) const;
-    engine::Node* getJinzhuanBtn() const;
-    engine::Node* getXunBaoBtn() const;
-    engine::Node* getRebirthBtn() const;
 
 private:
     void init() override;
     void clean() override;
 
     void initView();
-    void updateTaskPanelData(int taskId);
-    /// The task list, or the story panel in its place.
-    void switchTaskPanels(bool rebuild);
-    void updateLev();
     void updateExp();
     void playExpEffect();
 

@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "game/GameEvent.h"
 #include "game/base/list/RecyclingList.h"
-#include "game/charge/ChargeCtrl.h"
 #include "game/common/CommonName.h"
 #include "game/common/DropItems.h"
 #include "game/effect/EffectCtl.h"
@@ -19,6 +18,7 @@
 #include "game/main/ExpDisplay.h"
 #include "game/main/GatherBar.h"
 #include "game/main/HpInfoPanel.h"
+#include "game/main/HudRegistration.h"
 #include "game/main/LevelUpNoticeBtnItem.h"
 #include "game/main/MainCtrl.h"
 #include "game/main/MapPanel.h"
@@ -37,9 +37,6 @@
 #include "game/scene/SceneEvent.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/sit/SitPanel.h"
-#include "game/task/GuideTaskPanel.h"
-#include "game/task/TaskPanel.h"
 
 namespace game {
 namespace {
@@ -82,14 +79,14 @@ void MainView::init() {
     setLayer(sys::Layer::MAINUI);
     setNeedPlaySoundEffect(false);
 
-    on("rechargeButtonOnClick", [] { ChargeCtrl::instance->openView(); });
+    on("rechargeButtonOnClick", [] { FuncOpenConfig::open("fun_open_charge"); });
     on("tequanButtonOnClick", [] { FuncOpenConfig::open("fun_open_tequan"); });
     on("ButtonOnClick", [](engine::Widget& button) { FuncOpenConfig::open(button.getName()); });
     on("basicOpenButtonOnClick", [this] { basicOpenButtonOnClick(true); });
     on("skillOpenButtonOnClick", &MainView::showSkillPanel);
     on("closeLevelUpLayer", &MainView::closeLevelUpLayer);
-    for (const NoticeButtons::Handler& handler : NoticeButtons::handlers()) {
-        on(handler.name, [this, run = handler.run] { run(*_noticeButtons); });
+    for (const NoticeButton& button : HudRegistry::noticeButtons()) {
+        on(button.handler, [this, tap = button.onTap] { tap(*_noticeButtons); });
     }
 }
 
@@ -104,7 +101,10 @@ void MainView::openViewCallBack() {
     updateMapInfo(MainRoleVo::instance->map_base_id);
     FuncOpenCtrl::instance->checkAllOpen();
     setIsVisibleMailButton(MailCtrl::instance->getMailNum());
-    MainCtrl::instance->updateTaskPanelShow();  // the tasks may have come while the sheets were loading
+    for (int tag = 0; tag < static_cast<int>(_slotPanels.size()); ++tag) {
+        const HudPanelEntry* panel = HudRegistry::panelOf(HudSlot{tag});
+        if (panel && panel->hooks.opened) panel->hooks.opened();
+    }
 
     const auto updatePortrait = [this] { _panels.role->updateAttr(); };
     listen(RoleInfoEvent::changeOf(&Attributes::role_sex), updatePortrait);
@@ -119,6 +119,7 @@ void MainView::openViewCallBack() {
 
 void MainView::closeViewCallBack() {
     _panels = {};
+    _slotPanels = {};
     _hangEff.reset();
     _hadStrongerButton = false;
     _hasLevelUpRows = false;
@@ -129,26 +130,28 @@ void MainView::onRetire() {
     releaseInstance();
 }
 
-template <class Panel>
-Panel& MainView::mount(HudSlot slot, std::string_view nodeName) {
-    engine::Node& holder = node(nodeName);
-    holder.setTag(static_cast<int>(slot));
-    return addTemplate<Panel>(holder);
+void MainView::fillSlots() {
+    for (int tag = 0; tag < static_cast<int>(_slotPanels.size()); ++tag) {
+        const HudSlot slot{tag};
+        if (slot == HudSlot::Rocker) addRocker();
+        const HudPanelEntry* panel = HudRegistry::panelOf(slot);
+        if (!panel) continue;
+        engine::Node& holder = node(panel->nodeName);
+        holder.setTag(tag);
+        _slotPanels[tag] = panel->mount(holder);
+    }
+    _panels = {.role = getPanel<RolePanel>(HudSlot::RolePanel),
+               .map = getPanel<MapPanel>(HudSlot::MapPanel),
+               .activity = getPanel<ActivityPanel>(HudSlot::ActivityPanel),
+               .preview = getPanel<NewPanel>(HudSlot::NewPanel),
+               .skill = getPanel<SkillPanel>(HudSlot::SkillPanel),
+               .menu = getPanel<BasicPanel>(HudSlot::BasicPanel),
+               .gather = getPanel<GatherBar>(HudSlot::GatherBar)};
 }
 
-void MainView::fillSlots() {
-    _panels.role = mount<RolePanel>(HudSlot::RolePanel, "RolePanelNode");
-    _panels.map = mount<MapPanel>(HudSlot::MapPanel, "MapPanelNode");
-    _panels.activity = mount<ActivityPanel>(HudSlot::ActivityPanel, "ActivityPanelNode");
-    _panels.preview = mount<NewPanel>(HudSlot::NewPanel, "NewPanelNode");
-    _panels.skill = mount<SkillPanel>(HudSlot::SkillPanel, "SkillPanelNode");
-    _panels.menu = mount<BasicPanel>(HudSlot::BasicPanel, "BasicPanelNode");
-    _panels.task = mount<TaskPanel>(HudSlot::TaskPanel, "TaskPanelNode");
-    mount<HpInfoPanel>(HudSlot::HpInfoPanel, "HpInfoPanelNode");
-    addRocker();
-    mount<SitPanel>(HudSlot::SitPanel, "SitPanelNode");
-    _panels.gather = mount<GatherBar>(HudSlot::GatherBar, "GatherBarNode");
-    _panels.story = mount<GuideTaskPanel>(HudSlot::GuideTaskPanel, "GuideTaskPanelNode");
+UITemplate* MainView::panelIn(HudSlot slot) const {
+    const auto tag = static_cast<size_t>(slot);
+    return tag < _slotPanels.size() ? _slotPanels[tag].get() : nullptr;
 }
 
 void MainView::addRocker() {

@@ -5,12 +5,14 @@
 // `GameEvent::MAIN_UI_IS_OPEN`.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <span>
 
 #include "engine/base/Singleton.h"
 #include "game/base/BaseView.h"
+#include "game/base/UITemplate.h"
 #include "game/effect/EffectSlot.h"
 #include "game/main/HudTypes.h"
 
@@ -23,7 +25,6 @@ namespace game {
 class ActivityPanel;
 class BasicPanel;
 class GatherBar;
-class GuideTaskPanel;
 class MapPanel;
 class MenuSwitch;
 class NewPanel;
@@ -31,7 +32,6 @@ class NoticeButtons;
 class RightButtons;
 class RolePanel;
 class SkillPanel;
-class TaskPanel;
 
 class MainView final : public BaseView, public engine::Singleton<MainView> {
 public:
@@ -49,9 +49,12 @@ public:
     RolePanel* getRolePanel() const { return _panels.role.get(); }
     ActivityPanel* getActivityPanel() const { return _panels.activity.get(); }
     SkillPanel* getSkillPanel() const { return _panels.skill.get(); }
-    TaskPanel* getTaskPanel() const { return _panels.task.get(); }
-    GuideTaskPanel* getGuideTaskPanel() const { return _panels.story.get(); }
     GatherBar* getGatherBar() const { return _panels.gather.get(); }
+    /// The panel that a feature registered for the slot; null while the screen is not open, or for another class.
+    template <class Panel>
+    Panel* getPanel(HudSlot slot) const {
+        return dynamic_cast<Panel*>(panelIn(slot));
+    }
 
     // The corner that the skill bar and the function menu share
 
@@ -75,7 +78,8 @@ public:
     void addActivityButton(const ActivityButton& record);
     void removeActivityButton(const ActivityButton& record);
     void setIsVisibleMailButton(int mailCount);
-    void showMarryBuyApplyBtn(bool show);
+    /// Shows the button of the bottom row with this number on its badge, if it has one; 0 hides it.
+    void setNoticeCount(std::string_view button, int count);
 
     // What passes over the screen
 
@@ -96,9 +100,7 @@ private:
         engine::Handle<NewPanel> preview;
         engine::Handle<SkillPanel> skill;
         engine::Handle<BasicPanel> menu;
-        engine::Handle<TaskPanel> task;
         engine::Handle<GatherBar> gather;
-        engine::Handle<GuideTaskPanel> story;
     };
 
     void init() override;
@@ -107,8 +109,7 @@ private:
     void onRetire() override;
 
     void fillSlots();
-    template <class Panel>
-    Panel& mount(HudSlot slot, std::string_view nodeName);
+    UITemplate* panelIn(HudSlot slot) const;
     void addRocker();
     engine::Node* findSlot(HudSlot slot) const;
     void setSlotVisible(HudSlot slot, bool visible);
@@ -117,6 +118,8 @@ private:
     void placeHangEff();
 
     Panels _panels;
+    /// By slot tag.
+    std::array<engine::Handle<UITemplate>, static_cast<int>(HudSlot::GuideTaskPanel) + 1> _slotPanels;
     engine::Handle<MenuSwitch> _menuSwitch;
     engine::Handle<RightButtons> _rightButtons;
     engine::Handle<NoticeButtons> _noticeButtons;

@@ -89,8 +89,8 @@ void MainView::setIsVisibleMailButton(int mailCount) {
     if (isOpen()) _rightButtons->setShown("fun_open_mail", mailCount != 0);
 }
 
-void MainView::showMarryBuyApplyBtn(bool show) {
-    if (isOpen()) _noticeButtons->setCount("marryBuyApply", show ? 1 : 0);
+void MainView::setNoticeCount(std::string_view button, int count) {
+    if (isOpen()) _noticeButtons->setCount(button, count);
 }
 
 }  // namespace game

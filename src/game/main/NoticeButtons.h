@@ -1,7 +1,7 @@
-// The row of buttons near the bottom of the main screen, each of which stands for requests or offers that wait.
+// The row of buttons near the bottom of the main screen, each of which stands for requests or offers that wait. The
+// features register their buttons (`NoticeButtonRegistration`); the row lines up those that show.
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -14,27 +14,26 @@ class LayoutOwner;
 
 class NoticeButtons final : public sys::Module {
 public:
-    /// What a tap does, under the name that the layout calls it by.
-    struct Handler {
-        std::string_view name;
-        void (*run)(NoticeButtons&);
-    };
-    static std::span<const Handler> handlers();
-
     explicit NoticeButtons(LayoutOwner& frame) : _frame(frame) {}
 
     /// Shows the button with this number on its badge, if it has one; 0 hides it.
     void setCount(std::string_view name, int count);
+    /// Shows the button with the count that each firing of the event carries.
+    template <class Count>
+    void countFrom(const sys::Event<Count>& event, std::string_view name) {
+        scope().listen(event, [this, name](Count count) { setCount(name, static_cast<int>(count)); });
+    }
+    /// Shows the button in a halo, with an arrow that points at it where `withArrow` says so; or hides it.
+    void beckon(std::string_view name, bool show, bool (*withArrow)());
+    void stopBeckoning();
 
 private:
     void init() override;
-    void showExpItemButton(bool show);
-    void removeExpItemEffects();
 
     LayoutOwner& _frame;
     std::vector<engine::Handle<engine::Node>> _shown;
-    EffectSlot _expHalo;
-    EffectSlot _expArrow;
+    EffectSlot _halo;
+    EffectSlot _arrow;
 };
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #include "game/marry/MarryCtrl.h"
 
 #include "engine/base/Log.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<MarryCtrl> kModule("marry");
+const FuncOpenRegistration kEntry("fun_open_fuqi", {.button = FuncButton::Fixed});
 
 }  // namespace
 

@@ -1,12 +1,21 @@
 #include "game/openActivity/OpenActivityCtrl.h"
 
 #include "engine/base/Log.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/jump/JumpManager.h"
+#include "game/main/MainCtrl.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<OpenActivityCtrl> kModule("openActivity");
+
+constexpr int ACT_YUANBAO_RETURN = 1200;
+
+// The plan's button is the icon of its event.
+const FuncOpenRegistration kGoldPlan("fun_open_gold_plan", {.getButton = [](bool) {
+                                         return MainCtrl::instance->getActBtn(ACT_YUANBAO_RETURN);
+                                     }});
 
 const sys::JumpRegistration kJumps[] = {
     {800, [] { OpenActivityCtrl::instance->openInvestPlanView(); }},

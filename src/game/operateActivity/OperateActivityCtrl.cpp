@@ -1,11 +1,14 @@
 #include "game/operateActivity/OperateActivityCtrl.h"
 
 #include "engine/base/Log.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<OperateActivityCtrl> kModule("operateActivity");
+const FuncOpenRegistration kEntry("fun_open_operate_activity", {.button = FuncButton::Rows});
+const FuncOpenRegistration kMonsters("fun_open_operate_monster", {.button = FuncButton::Rows});
 
 }  // namespace
 

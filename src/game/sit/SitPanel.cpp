@@ -2,6 +2,7 @@
 
 #include "data/cfg/Lang.h"
 #include "game/effect/EffectCtl.h"
+#include "game/main/HudRegistration.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -12,6 +13,8 @@
 
 namespace game {
 namespace {
+
+const HudPanelRegistration<SitPanel> kPanel(HudSlot::SitPanel, "SitPanelNode");
 
 constexpr double kRefreshMs = 200;
 constexpr int kEffect = 30010;

@@ -19,8 +19,9 @@ namespace {
 using config::SkillData;
 
 const sys::ModuleRegistration<SkillCtrl> kModule("skill");
-const FuncOpenRegistration kEntry("fun_open_skill",
-                                  {.openView = [](const Value&) { SkillCtrl::instance->openView(); }});
+const FuncOpenRegistration kEntry("fun_open_skill", {.button = FuncButton::MenuOrSwitch, .openView = [](const Value&) {
+                                                         SkillCtrl::instance->openView();
+                                                     }});
 
 int levelOrLearned(int skillId, std::optional<int> level) {
     return level ? *level : FightCtrl::instance->getSkillLev(skillId);

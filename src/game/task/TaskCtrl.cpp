@@ -27,6 +27,7 @@
 #include "game/scene/map/MapCtl.h"
 #include "game/task/TaskComplateView.h"
 #include "game/task/TaskEvent.h"
+#include "game/task/TaskHud.h"
 #include "game/task/TaskMainComplateView.h"
 #include "game/task/TaskTexts.h"
 #include "game/task/TaskView.h"
@@ -205,7 +206,7 @@ void TaskCtrl::getTaskListResult(const proto::U15002& list) {
     }
     updateMainTaskIds();
     sys::fire(ExteriorEvent::INIT_DATA);
-    MainCtrl::instance->updateTaskPanelShow();
+    TaskHud::updateTaskPanelShow();
     countFriends();
     countMarriage();
 }
@@ -244,7 +245,7 @@ void TaskCtrl::deletTaskResult(const proto::U15012& removed) {
     const TaskRow* task = config::TaskData.DATA1.find(id);
     if (id == _mainTaskId && task && task->type == TaskType::Main && task->next_id == 0) {
         updateMainTaskIds();
-        MainCtrl::instance->updateTaskPanelShow();
+        TaskHud::updateTaskPanelShow();
     }
 }
 

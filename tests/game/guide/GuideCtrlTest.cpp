@@ -1,6 +1,7 @@
 #include "data/cfg/FunOpenData.h"
 #include "data/proto/proto_120.h"
 #include "game/common/CommonCtrl.h"
+#include "game/common/CommonGuideTargets.h"
 #include "game/funcOpen/FuncOpenEvent.h"
 #include "game/gamestate/GameState.h"
 #include "game/guide/GuideScenario.h"
@@ -15,7 +16,10 @@ namespace {
 
 using namespace game;
 using support::Tutorial;
-using enum GuideTarType;
+// Kinds that no feature registers yet, so that a step on them finds nothing.
+constexpr GuideTarType STRENGTH_BTN{2};
+constexpr GuideTarType AUTO_STEP_BTN{5};
+constexpr GuideTarType BEAUTY_FUBEN_BTN{29};
 
 constexpr int kDown = GuideArrowDir::DOWN;
 constexpr int kLeft = GuideArrowDir::LEFT;
@@ -296,8 +300,8 @@ using namespace game;
 using support::Tutorial;
 
 TEST_F(Tutorial, ARestartEndsTheChainTheTipAndTheTalk) {
-    clickStep(1, GuideTarType::JINZHUAN_MAIN_BTN, GuideArrowDir::DOWN, {2});
-    clickStep(2, GuideTarType::REBIRTH_MAIN_BTN, GuideArrowDir::LEFT);
+    clickStep(1, JINZHUAN_MAIN_BTN, GuideArrowDir::DOWN, {2});
+    clickStep(2, REBIRTH_MAIN_BTN, GuideArrowDir::LEFT);
     guide().startGuide(1);
     tap(privilegeButton());  // the restart comes during the glide
     setAttr("role_lev", 135);

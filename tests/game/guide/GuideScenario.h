@@ -2,9 +2,12 @@
 #pragma once
 
 #include "data/cfg/GuideData.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/guide/GuideArrow.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/main/HudScenario.h"
+#include "game/rebirth/RebirthGuideTargets.h"
+#include "game/tequan/TeQuanGuideTargets.h"
 
 namespace support {
 
@@ -27,7 +30,7 @@ protected:
         auto& step = config::edit(config::GuideData).guide[id];
         step = {.id = id,
                 .operate = static_cast<int>(game::GuideOperateType::CLICK_TAR),
-                .operate_obj = static_cast<int>(target),
+                .operate_obj = target.code,
                 .dir = dir,
                 .next = std::move(next),
                 .stop = 1};
@@ -38,8 +41,8 @@ protected:
         config::edit(config::GuideData).trigger[static_cast<int>(trigger)].push_back({.id = id, .trigger_obj = obj});
     }
 
-    engine::Node& privilegeButton() { return *game::MainCtrl::instance->getJinzhuanBtn(); }
-    engine::Node& rebirthButton() { return *game::MainCtrl::instance->getRebirthBtn(); }
+    engine::Node& privilegeButton() { return *game::FuncOpenConfig::findButton("fun_open_tequan"); }
+    engine::Node& rebirthButton() { return *game::FuncOpenConfig::findButton("fun_open_rebirth"); }
     /// The arrow's touch frame, while it shows.
     static engine::Node* touchFrame() { return arrow().getParent() ? arrow().touchFrame() : nullptr; }
 };

@@ -3,6 +3,8 @@
 #include "data/proto/proto_150.h"
 #include "game/guide/GuideScenario.h"
 #include "game/task/TaskCtrl.h"
+#include "game/task/TaskGuideTargets.h"
+#include "game/task/TaskHud.h"
 
 namespace {
 
@@ -11,12 +13,14 @@ using support::Tutorial;
 
 constexpr int kFirstTask = 10001;
 constexpr int kKillTask = 10003;
+/// The forge registers no target yet, so a step on it finds nothing.
+constexpr GuideTarType kStrengthButton{2};
 
 TEST_F(Tutorial, TheFirstTaskIsPointedAtAndRunsWhenTapped) {
     receive(proto::U15011{.id = kFirstTask});
     ASSERT_EQ(guide().curGuideId(), 101);
     EXPECT_TRUE(guide().isStopTask());
-    engine::Node* item = MainCtrl::instance->getMainTaskItem();
+    engine::Node* item = TaskHud::getMainTaskItem();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(arrow().target(), item);
     advance(0.5);
@@ -52,8 +56,8 @@ using support::Tutorial;
 TEST_F(Tutorial, AnIdleStepWidensTheTaskListWhileItRuns) {
     config::edit(config::GuideData).trigger.clear();
     receive(proto::U15011{.id = 10001});
-    clickStep(1, GuideTarType::MAIN_TASK_PANEL, GuideArrowDir::RIGHT).trigger = 12;
-    clickStep(2, GuideTarType::STRENGTH_BTN, GuideArrowDir::RIGHT).trigger = 12;
+    clickStep(1, MAIN_TASK_PANEL, GuideArrowDir::RIGHT).trigger = 12;
+    clickStep(2, kStrengthButton, GuideArrowDir::RIGHT).trigger = 12;
     const auto& list = find("taskListView");
     guide().startGuide(1);
     EXPECT_EQ(list.getContentSize(), engine::Size(400, 297));
@@ -76,7 +80,7 @@ using support::Tutorial;
 TEST_F(Tutorial, ARewardWindowThatAStepClosesComesBackOnceTheChainEnds) {
     constexpr int kMetKillTask = 10019;  // handed in on its reward window, from level 19
     setAttr("role_lev", 19);
-    clickStep(1, GuideTarType::JINZHUAN_MAIN_BTN, GuideArrowDir::DOWN);
+    clickStep(1, JINZHUAN_MAIN_BTN, GuideArrowDir::DOWN);
     listUnder(GuideTriggerType::ACT_FASHON, 1);
     receive(proto::U15002{.task_list = {{.id = kMetKillTask, .value = 1}}});
     runUntil([] { return isOpen("TaskMainComplateUI"); });

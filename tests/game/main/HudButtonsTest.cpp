@@ -158,7 +158,7 @@ TEST_F(Hud, ThePreviewPanelsIconsRunLeftwardsInTheirOrder) {
     for (const auto& [atom, pos] : {std::pair("fun_open_boss", 5), {"fun_open_rebirth", 2}, {"fun_open_seven", 9}}) {
         ctrl().addFunOpenButton({atom, ButtonPlace::NewPanel, pos}, false);
     }
-    EXPECT_EQ(ctrl().getRebirthBtn()->getPosition().x, 0);
+    EXPECT_EQ(FuncOpenConfig::findButton("fun_open_rebirth")->getPosition().x, 0);
     EXPECT_EQ(placeOf("btnNode/fun_open_boss").x, -70);
     EXPECT_EQ(placeOf("btnNode/fun_open_seven").x, -140);
 

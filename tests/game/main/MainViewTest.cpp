@@ -5,12 +5,14 @@
 #include "game/common/CommonName.h"
 #include "game/common/DropItems.h"
 #include "game/effect/Effect.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/main/ExpDisplay.h"
 #include "game/main/HudScenario.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneConst.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
+#include "game/task/TaskHud.h"
 #include "support/Children.h"
 #include "support/Items.h"
 
@@ -51,11 +53,12 @@ TEST_F(Hud, WhileClosedItAnswersNothingAndShrugsOffRequests) {
     view().showAllUI();
     view().showSkillPanel();
     ctrl().setLockView(true);
-    ctrl().updateTaskPanelShow();
+    TaskHud::updateTaskPanelShow();
     receive(proto::U16099{.items = {{support::kMaterialItem, 0, 1}}});
 
     EXPECT_FALSE(view().getButton(HudSlot::Fixed, "fun_open_bag"));
-    EXPECT_FALSE(ctrl().getGatherBar() || ctrl().getMainTaskItem() || ctrl().getActBtn(1) || ctrl().getRebirthBtn());
+    EXPECT_FALSE(ctrl().getGatherBar() || TaskHud::getMainTaskItem() || ctrl().getActBtn(1) ||
+                 FuncOpenConfig::findButton("fun_open_rebirth"));
 }
 
 TEST_F(FullHud, HiddenPartsComeBackInTheModeThatWasActive) {

@@ -8,6 +8,7 @@
 #include "game/task/TaskDailyItem.h"
 #include "game/task/TaskDescItemView.h"
 #include "game/task/TaskEvent.h"
+#include "game/task/TaskHud.h"
 #include "game/task/TaskPanel.h"
 #include "game/task/TaskScenario.h"
 #include "support/Children.h"
@@ -21,8 +22,8 @@ using testing::HasSubstr;
 
 class TaskList : public support::Tasks {
 protected:
-    static TaskPanel& list() { return *MainView::instance->getTaskPanel(); }
-    static GuideTaskPanel& story() { return *MainView::instance->getGuideTaskPanel(); }
+    static TaskPanel& list() { return *TaskHud::taskPanel(); }
+    static GuideTaskPanel& story() { return *TaskHud::storyPanel(); }
     /// The task ids of the entries, top down; the hang item stands last with no id.
     static std::vector<int> entries() {
         std::vector<int> ids;

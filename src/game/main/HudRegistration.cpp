@@ -1,0 +1,94 @@
+#include "game/main/HudRegistration.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+/// The layout has no slot of this tag.
+constexpr int kUnusedTag = 2;
+
+std::vector<HudPanelEntry>& panels() {
+    static std::vector<HudPanelEntry> registered;
+    return registered;
+}
+
+std::vector<std::pair<const void*, NoticeButton>>& buttons() {
+    static std::vector<std::pair<const void*, NoticeButton>> registered;
+    return registered;
+}
+
+/// Tag 0 names the layout's own buttons, and the joystick is the main screen's own.
+bool holdsPanel(HudSlot slot) {
+    const int tag = static_cast<int>(slot);
+    return tag >= static_cast<int>(HudSlot::RolePanel) && tag <= static_cast<int>(HudSlot::GuideTaskPanel) &&
+           tag != kUnusedTag && slot != HudSlot::Rocker;
+}
+
+void addRepeats(const std::vector<std::string_view>& names, std::string_view what, std::vector<std::string>& found) {
+    std::map<std::string_view, int> counts;
+    for (const std::string_view name : names) ++counts[name];
+    for (const auto& [name, count] : counts) {
+        if (count > 1) found.push_back(fmt::format("{} {} is registered {} times", what, name, count));
+    }
+}
+
+}  // namespace
+
+void registerHudPanel(const HudPanelEntry& entry) {
+    panels().push_back(entry);
+}
+
+void unregisterHudPanel(const void* owner) {
+    std::erase_if(panels(), [owner](const HudPanelEntry& entry) { return entry.owner == owner; });
+}
+
+NoticeButtonRegistration::NoticeButtonRegistration(const NoticeButton& button) {
+    buttons().emplace_back(this, button);
+}
+
+NoticeButtonRegistration::~NoticeButtonRegistration() {
+    std::erase_if(buttons(), [this](const auto& entry) { return entry.first == this; });
+}
+
+const HudPanelEntry* HudRegistry::panelOf(HudSlot slot) {
+    if (!holdsPanel(slot)) return nullptr;
+    const auto found = std::ranges::find(panels(), slot, &HudPanelEntry::slot);
+    return found == panels().end() ? nullptr : &*found;
+}
+
+std::vector<NoticeButton> HudRegistry::noticeButtons() {
+    std::vector<NoticeButton> all;
+    for (const auto& [owner, button] : buttons()) all.push_back(button);
+    return all;
+}
+
+std::vector<std::string> HudRegistry::faults() {
+    std::vector<std::string> found;
+    std::set<HudSlot> taken;
+    std::vector<std::string_view> nodes;
+    for (const HudPanelEntry& panel : panels()) {
+        const int tag = static_cast<int>(panel.slot);
+        if (!holdsPanel(panel.slot)) found.push_back(fmt::format("the slot {} holds no panel", tag));
+        if (!taken.insert(panel.slot).second) found.push_back(fmt::format("the slot {} is registered twice", tag));
+        nodes.push_back(panel.nodeName);
+    }
+    addRepeats(nodes, "the slot node", found);
+
+    std::vector<std::string_view> names;
+    std::vector<std::string_view> handlers;
+    for (const auto& [owner, button] : buttons()) {
+        names.push_back(button.button);
+        handlers.push_back(button.handler);
+        if (!button.onTap) found.push_back(fmt::format("the notice button {} does nothing", button.button));
+    }
+    addRepeats(names, "the notice button", found);
+    addRepeats(handlers, "the notice handler", found);
+    return found;
+}
+
+}  // namespace game

@@ -1,0 +1,92 @@
+// How a feature puts its parts on the main screen from its own folder: a panel into one of the layout's slots, and a
+// button into the bottom row of requests that wait. The main screen mounts the panels in the order of the slots' tags,
+// so adding a feature edits nothing of the main screen's own:
+//
+//     const HudPanelRegistration<SitPanel> kPanel(HudSlot::SitPanel, "SitPanelNode");
+//
+//     const NoticeButtonRegistration kInvite({
+//         .button = "inviteBtn",
+//         .handler = "inviteClick",
+//         .onTap = [](NoticeButtons&) { TeamCtrl::instance->showInviteListView(); },
+//         .watch = [](NoticeButtons& row) { row.countFrom(TeamEvent::SHOW_INVITE_BTN, "inviteBtn"); }});
+//
+// A registration counts for as long as it lives.
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/base/UITemplate.h"
+#include "game/main/HudTypes.h"
+
+namespace sys {
+class Scope;
+}
+
+namespace game {
+
+class NoticeButtons;
+
+struct HudPanelHooks {
+    /// Listens, for as long as the main screen's controller lives, to what changes the panel.
+    void (*follow)(sys::Scope& scope) = nullptr;
+    /// Runs each time the main screen has opened, once its function buttons are made.
+    void (*opened)() = nullptr;
+};
+
+struct HudPanelEntry {
+    HudSlot slot{};
+    /// The layout's node that holds it.
+    std::string_view nodeName;
+    UITemplate& (*mount)(engine::Node& holder) = nullptr;
+    HudPanelHooks hooks;
+    const void* owner = nullptr;
+};
+
+void registerHudPanel(const HudPanelEntry& entry);
+void unregisterHudPanel(const void* owner);
+
+template <std::derived_from<UITemplate> Panel>
+struct HudPanelRegistration {
+    HudPanelRegistration(HudSlot slot, std::string_view nodeName, HudPanelHooks hooks = {}) {
+        registerHudPanel({slot, nodeName, &mount, hooks, this});
+    }
+    ~HudPanelRegistration() { unregisterHudPanel(this); }
+    HudPanelRegistration(const HudPanelRegistration&) = delete;
+    HudPanelRegistration& operator=(const HudPanelRegistration&) = delete;
+
+private:
+    static UITemplate& mount(engine::Node& holder) { return addTemplate<Panel>(holder); }
+};
+
+/// A button of the bottom row. It shows while the count that it was last given is above 0.
+struct NoticeButton {
+    /// Its name in the main layout.
+    std::string_view button;
+    /// The name that the layout calls its tap by.
+    std::string_view handler;
+    void (*onTap)(NoticeButtons& row) = nullptr;
+    /// Listens, in the row's scope, to what shows and hides it.
+    void (*watch)(NoticeButtons& row) = nullptr;
+};
+
+struct NoticeButtonRegistration {
+    explicit NoticeButtonRegistration(const NoticeButton& button);
+    ~NoticeButtonRegistration();
+    NoticeButtonRegistration(const NoticeButtonRegistration&) = delete;
+    NoticeButtonRegistration& operator=(const NoticeButtonRegistration&) = delete;
+};
+
+namespace HudRegistry {
+
+/// The first panel registered for the slot; null for none, and for a slot that holds no panel.
+const HudPanelEntry* panelOf(HudSlot slot);
+std::vector<NoticeButton> noticeButtons();
+/// A panel under a slot that holds none, a slot or node taken twice, a button or handler named twice, a button that
+/// does nothing: one line for each. Empty when every registration is sound.
+std::vector<std::string> faults();
+
+}  // namespace HudRegistry
+}  // namespace game

@@ -1,0 +1,88 @@
+#include "game/marry/MarryNoticeButtons.h"
+
+#include "data/cfg/Lang.h"
+#include "game/fuben/FuBenMainCtrl.h"
+#include "game/main/HudRegistration.h"
+#include "game/main/MainView.h"
+#include "game/main/NoticeButtons.h"
+#include "game/marry/MarryCtrl.h"
+#include "game/marry/MarryEvent.h"
+#include "game/marry/MarryTexts.h"
+#include "game/notice/Notices.h"
+#include "game/tools/Alerts.h"
+#include "util/Markup.h"
+
+namespace game {
+namespace {
+
+constexpr int kCoupleDungeon = 400;
+
+void askAboutDivorce() {
+    const auto request = MarryCtrl::instance->getDivorceRequest();
+    if (!request) return;
+    const auto answer = [from = request->from_id](DivorceAnswer choice) {
+        return [=] {
+            MarryCtrl::instance->answerDivorce(from, choice);
+            MarryCtrl::instance->clearDivorceRequest();
+            sys::fire(MarryEvent::DIVORCE_RECEIVE_INFO);
+        };
+    };
+    util::Tools::showAlert({.str = config::lang.format(MarryTexts::kDivorce, util::escapeMarkup(request->name)),
+                            .callback = answer(DivorceAnswer::Agree),
+                            .cancelCallback = answer(DivorceAnswer::Refuse)});
+}
+
+const NoticeButtonRegistration kExpress({
+    .button = "expressBtn",
+    .handler = "expressClick",
+    .onTap = [](NoticeButtons&) { MarryCtrl::instance->openExpressPromiseView(); },
+    .watch = [](NoticeButtons& row) { row.countFrom(MarryEvent::EXPRESS_RECEIVE_INFO, "expressBtn"); },
+});
+
+const NoticeButtonRegistration kFlower({
+    .button = "flowerBtn",
+    .handler = "onFlowerClick",
+    .onTap = [](NoticeButtons&) { MarryCtrl::instance->openFlowerReceiveView(); },
+    .watch = [](NoticeButtons& row) { row.countFrom(MarryEvent::RECEIVE_GLAMOUR_INFO, "flowerBtn"); },
+});
+
+const NoticeButtonRegistration kProposal({
+    .button = "marryBtn",
+    .handler = "marryClick",
+    .onTap = [](NoticeButtons&) { MarryCtrl::instance->openMarryPromiseView(); },
+    .watch =
+        [](NoticeButtons& row) {
+            row.scope().listen(MarryEvent::MARRY_RECEIVE_INFO,
+                               [&row] { row.setCount("marryBtn", MarryCtrl::instance->hasProposal() ? 1 : 0); });
+        },
+});
+
+const NoticeButtonRegistration kDivorce({
+    .button = "divorceBtn",
+    .handler = "divorceClick",
+    .onTap = [](NoticeButtons&) { askAboutDivorce(); },
+    .watch =
+        [](NoticeButtons& row) {
+            row.scope().listen(MarryEvent::DIVORCE_RECEIVE_INFO, [&row] {
+                row.setCount("divorceBtn", MarryCtrl::instance->getDivorceRequest() ? 1 : 0);
+            });
+        },
+});
+
+const NoticeButtonRegistration kBuyEntries({
+    .button = "marryBuyApply",
+    .handler = "marryApplyClick",
+    .onTap =
+        [](NoticeButtons& row) {
+            askToConfirm(MarryTexts::kBuyCoupleDungeon, [] { FuBenMainCtrl::instance->fubenReset(kCoupleDungeon); });
+            row.setCount("marryBuyApply", 0);
+        },
+});
+
+}  // namespace
+
+void MarryNoticeButtons::showMarryBuyApplyBtn(bool show) {
+    if (MainView::instance) MainView::instance->setNoticeCount("marryBuyApply", show ? 1 : 0);
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "game/task/TaskHud.h"
+
+#include "data/cfg/TaskData.h"
+#include "game/main/HudRegistration.h"
+#include "game/main/MainView.h"
+#include "game/scene/RoleInfoEvent.h"
+#include "game/task/GuideTaskPanel.h"
+#include "game/task/TaskCtrl.h"
+#include "game/task/TaskEvent.h"
+#include "game/task/TaskPanel.h"
+#include "sys/Globals.h"
+
+namespace game {
+namespace {
+
+bool mainTaskIsInChapter() {
+    const config::TaskRow* task = config::TaskData.DATA1.find(TaskCtrl::instance->mainTaskId());
+    return task && task->polt;
+}
+
+/// Null while the task list shows in its place.
+GuideTaskPanel* shownStoryPanel() {
+    GuideTaskPanel* story = TaskHud::storyPanel();
+    return story && story->isShow() ? story : nullptr;
+}
+
+void switchTaskPanels(bool rebuild) {
+    TaskPanel* list = TaskHud::taskPanel();
+    GuideTaskPanel* story = TaskHud::storyPanel();
+    if (!list || !story) return;
+
+    if (mainTaskIsInChapter() && !globals.IS_EXAMINE) {
+        list->hide();
+        story->show();
+        story->updateData();
+    } else {
+        story->hide();
+        // A new full list of tasks is drawn afresh even where the list shows already.
+        rebuild && list->isShow() ? list->updataTaskList() : list->show();
+    }
+}
+
+void followTasks(sys::Scope& scope) {
+    scope.listen(TaskEvent::TASK_ADD, [] { switchTaskPanels(false); });
+    scope.listen(TaskEvent::TASK_COMPLETE, [](int taskId) {
+        if (GuideTaskPanel* story = shownStoryPanel()) story->updatePaintView(taskId);
+    });
+    scope.listen(RoleInfoEvent::changeOf(&Attributes::role_lev), [] {
+        if (GuideTaskPanel* story = shownStoryPanel()) story->updateData();
+    });
+}
+
+// The tasks may have come while the main screen's sheets were loading.
+const HudPanelRegistration<TaskPanel> kList(HudSlot::TaskPanel, "TaskPanelNode",
+                                            {.follow = &followTasks, .opened = &TaskHud::updateTaskPanelShow});
+const HudPanelRegistration<GuideTaskPanel> kStory(HudSlot::GuideTaskPanel, "GuideTaskPanelNode");
+
+}  // namespace
+
+TaskPanel* TaskHud::taskPanel() {
+    return MainView::instance ? MainView::instance->getPanel<TaskPanel>(HudSlot::TaskPanel) : nullptr;
+}
+
+GuideTaskPanel* TaskHud::storyPanel() {
+    return MainView::instance ? MainView::instance->getPanel<GuideTaskPanel>(HudSlot::GuideTaskPanel) : nullptr;
+}
+
+void TaskHud::updateTaskPanelShow() {
+    switchTaskPanels(true);
+}
+
+engine::Node* TaskHud::getMainTaskItem() {
+    if (GuideTaskPanel* story = shownStoryPanel()) return story->getMainTaskItem();
+    return taskPanel() ? taskPanel()->getTaskItemByType(config::TaskType::Main) : nullptr;
+}
+
+engine::Node* TaskHud::getDaliyTaskItem() {
+    return taskPanel() ? taskPanel()->getTaskItemByType(config::TaskType::Daily) : nullptr;
+}
+
+}  // namespace game

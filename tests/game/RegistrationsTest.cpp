@@ -1,0 +1,64 @@
+// The parts that features register from their own folders: a panel of the main screen, a button of its bottom row, a
+// function entry and a target of the tutorial. One made twice, or under a slot, node, atom or code that nothing knows,
+// would otherwise only show as a part that silently goes missing or answers for another.
+#include "game/common/CommonGuideTargets.h"
+#include "game/funcOpen/FuncOpenConfig.h"
+#include "game/guide/GuideTargetCtrl.h"
+#include "game/main/HudRegistration.h"
+#include "game/main/HudScenario.h"
+#include "game/sit/SitPanel.h"
+
+namespace {
+
+using namespace game;
+using support::Hud;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+engine::Node* noTarget(const Value&) {
+    return nullptr;
+}
+
+TEST_F(Hud, EveryFeatureRegistersItsPartsOnceUnderNamesThatAreKnown) {
+    EXPECT_THAT(HudRegistry::faults(), IsEmpty());
+    EXPECT_THAT(FuncOpenConfig::faults(), IsEmpty());
+    EXPECT_THAT(GuideTargetCtrl::registrationFaults(), IsEmpty());
+
+    for (int tag = 0; tag <= static_cast<int>(HudSlot::GuideTaskPanel); ++tag) {
+        if (HudRegistry::panelOf(HudSlot{tag})) EXPECT_TRUE(view().getPanel<UITemplate>(HudSlot{tag})) << tag;
+    }
+    for (const NoticeButton& button : HudRegistry::noticeButtons()) {
+        EXPECT_TRUE(view().getNodeByName(button.button)) << button.button;
+    }
+}
+
+TEST_F(Hud, ARegistrationMadeTwiceOrUnderAnUnknownNameIsReportedWhileItLives) {
+    {
+        const HudPanelRegistration<SitPanel> again(HudSlot::SitPanel, "SitPanelNode");
+        const HudPanelRegistration<SitPanel> joystick(HudSlot::Rocker, "RockerNode");
+        const NoticeButtonRegistration button({.button = "inviteBtn", .handler = "askAgainClick"});
+        const FuncOpenRegistration entry("fun_open_bag", {});
+        const FuncOpenRegistration unknown("fun_open_nothing", {});
+        const GuideTargetRegistration target(INTERFACE_CLOSE, &noTarget);
+        const GuideTargetRegistration uncoded(GuideTarType{}, &noTarget);
+
+        EXPECT_THAT(HudRegistry::faults(),
+                    UnorderedElementsAre("the slot 11 is registered twice", "the slot 10 holds no panel",
+                                         "the slot node SitPanelNode is registered 2 times",
+                                         "the notice button inviteBtn is registered 2 times",
+                                         "the notice button inviteBtn does nothing"));
+        EXPECT_THAT(FuncOpenConfig::faults(), UnorderedElementsAre("fun_open_bag is registered 2 times",
+                                                                   "fun_open_nothing is not a function of the tables"));
+        EXPECT_THAT(
+            GuideTargetCtrl::registrationFaults(),
+            UnorderedElementsAre("the guide target 1 is registered 2 times", "the guide target 0 has no valid code"));
+        // The first registration still answers.
+        EXPECT_NE(HudRegistry::panelOf(HudSlot::SitPanel)->owner, &again);
+    }
+    EXPECT_THAT(HudRegistry::faults(), IsEmpty());
+    EXPECT_THAT(FuncOpenConfig::faults(), IsEmpty());
+    EXPECT_THAT(GuideTargetCtrl::registrationFaults(), IsEmpty());
+    EXPECT_FALSE(FuncOpenConfig::find("fun_open_nothing"));
+}
+
+}  // namespace
