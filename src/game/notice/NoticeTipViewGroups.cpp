@@ -18,6 +18,7 @@
 #include "util/ColorTools.h"
 #include "util/tools/Attributes.h"
 #include "util/tools/RichTextTools.h"
+#include "util/tools/StepNumerals.h"
 
 namespace game {
 namespace {
@@ -78,7 +79,7 @@ NoticeTipView::Group NoticeTipView::fillBoss(PromptBoss boss) {
     setText("bossName", row ? row->boss_name : "");
     setVisible("bossStepImg", row != nullptr);
     setVisible("roleHeadImg", monster != nullptr);
-    if (row) image("bossStepImg").loadCSprite(kItemSheet, fmt::format("dx_2_{}.png", row->step));
+    if (row) util::Tools::setStepBadge(image("bossStepImg"), row->step);
     if (monster) image("roleHeadImg").loadCSprite("res/newui/npcHead.csprite", fmt::format("{}.png", monster->cid));
     return Group::Boss;
 }
