@@ -98,6 +98,7 @@ void RankList::init() {
 void RankList::openViewCallBack() {
     _hasList = false;
     _held = 0;
+    _selectedRank = 0;
     _pages.reset();
     setOwn(RankPlace{});
 }
@@ -155,7 +156,9 @@ void RankList::setBoard(std::span<const RankPlace> places, bool isNew) {
     }
     _rows.setDataList(RankRules::rowsFrom(places, _cards + 1), isNew);
     setVisible("empty", top.empty());
-    if (isNew && !top.empty()) select(top.front());
+    if (!isNew) return;
+    _selectedRank = 0;
+    if (!top.empty()) select(top.front());
 }
 
 void RankList::setOwn(const RankPlace& own) {
@@ -170,6 +173,8 @@ void RankList::onScrolled(int bottomRow) {
 }
 
 void RankList::select(const RankPlace& place) {
+    // The scroll list reports its selected row again each time that row comes back into view.
+    if (std::exchange(_selectedRank, place.rank) == place.rank) return;
     if (_onSelect) _onSelect(place);
 }
 

@@ -85,7 +85,7 @@ public:
     void setOwn(const RankPlace& own);
     /// Hears the page that the list wants next, once each.
     void setPageHandler(std::function<void(int64_t page)> handler) { _onPage = std::move(handler); }
-    /// Hears the place that the player touched, on a card or a row, and the first of a new board.
+    /// Hears the place that the player chose, on a card or a row, and the first of a new board; once for each choice.
     void setSelectHandler(std::function<void(const RankPlace&)> handler) { _onSelect = std::move(handler); }
 
 private:
@@ -101,6 +101,7 @@ private:
     bool _hasList = false;
     RankPages _pages;
     int64_t _held = 0;
+    int64_t _selectedRank = 0;
     std::function<void(int64_t)> _onPage;
     std::function<void(const RankPlace&)> _onSelect;
 };

@@ -88,6 +88,8 @@ TEST_F(ScreenPieces, ARankListShowsCardsRowsAndTheOwnRowAndAsksEachPageOnce) {
     list.setSelectHandler([&](const RankPlace& place) { selected.push_back(place.rank); });
     list.setBoard(board(1, 20), true);
     EXPECT_THAT(selected, ElementsAre(1));
+    for (int taps = 0; taps < 2; ++taps) tap(list.nested<RankCard>("card_2").root());
+    EXPECT_THAT(selected, ElementsAre(1, 2));
     EXPECT_EQ(textOf("card_2/nameText"), "玩家2");
     EXPECT_TRUE(isShown("card_3/medal"));
     EXPECT_EQ(textOf("ownRow"), "未上榜");
