@@ -35,8 +35,6 @@ constexpr std::string_view kSkillAtom = "fun_open_skill";
 
 constexpr int kGapFrames = 4;
 constexpr int kCountdownSeconds = 5;
-constexpr double kCountdownMs = 1000;
-constexpr double kShowMs = kCountdownSeconds * kCountdownMs;
 constexpr int kGlowEffect = 30021;
 
 constexpr float kHeldScale = 1.3f;
@@ -265,17 +263,13 @@ void FuncOpenView::hold(engine::Node& button) {
 }
 
 void FuncOpenView::startCountdown(engine::Node& icon) {
-    _countdown = kCountdownSeconds;
-    setText("clickText", config::lang.format(FuncOpenTexts::kCountdown, _countdown));
+    const auto draw = [this](int64_t left) {
+        if (left > 0) setText("clickText", config::lang.format(FuncOpenTexts::kCountdown, left));
+    };
+    _countdown.fromSeconds(kCountdownSeconds, draw, [this] { closePopUp(); });
     setVisible("rotationBg", false);
     engine::Node& holder = *icon.getParent();
     _centreEffect = EffectCtl::playUiEff(kGlowEffect, holder, icon.getPosition(), icon.getLocalZOrder() - 1);
-    addTimer(kShowMs, &FuncOpenView::closePopUp);
-    addTimer(kCountdownMs, &FuncOpenView::countDown, sys::kRepeat);
-}
-
-void FuncOpenView::countDown() {
-    if (--_countdown > 0) setText("clickText", config::lang.format(FuncOpenTexts::kCountdown, _countdown));
 }
 
 void FuncOpenView::blockTouch(engine::Widget&, engine::TouchPhase phase) {
@@ -285,8 +279,7 @@ void FuncOpenView::blockTouch(engine::Widget&, engine::TouchPhase phase) {
 // The end of a pop-up
 
 void FuncOpenView::closePopUp() {
-    removeTimer(&FuncOpenView::closePopUp);
-    removeTimer(&FuncOpenView::countDown);
+    _countdown.stop();
     if (!_current) return;
     setVisible("block", false);
     for (const engine::Handle<engine::Node>& shown : _shownNodes) {

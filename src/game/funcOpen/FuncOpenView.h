@@ -10,6 +10,7 @@
 #include "data/cfg/FunOpenData.h"
 #include "game/base/BaseView.h"
 #include "game/effect/EffectSlot.h"
+#include "util/tools/Countdown.h"
 
 namespace config {
 struct UiModelRow;
@@ -96,7 +97,6 @@ private:
     bool showActivityIcon();
     void hold(engine::Node& button);
     void startCountdown(engine::Node& holder);
-    void countDown();
     void blockTouch(engine::Widget& sender, engine::TouchPhase phase);
 
     void closePopUp();
@@ -131,7 +131,7 @@ private:
     bool _holdsTasks = false;  ///< This pop-up holds the automatic tasks.
     engine::Owned<AnimBase> _anim;
     engine::Owned<ShowTemplate> _figure;
-    int _countdown = 0;
+    util::Countdown _countdown{scope()};
     engine::Handle<util::RichTextEx> _richText;
     EffectSlot _centreEffect;
     EffectSlot _leftEffect;

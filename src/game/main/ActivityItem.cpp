@@ -22,7 +22,6 @@
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
-#include "sys/Time.h"
 #include "util/tools/RedPoint.h"
 #include "util/tools/TimeText.h"
 
@@ -34,7 +33,6 @@ using namespace OPENACTIVITY;
 using namespace OPENACTIVITY_BTN_KEY;
 
 constexpr std::string_view kLabel = "Text_24_0";
-constexpr double kTickMs = 1000;
 constexpr engine::Color kStartColor{255, 54, 0, 255};
 constexpr int kDefaultEffect = 30034;
 constexpr engine::Vec2 kEffectPosition{35, 38};
@@ -134,27 +132,21 @@ void ActivityItem::showSchedule(const config::ActivityRow& row) {
 }
 
 void ActivityItem::startCountdown() {
-    showTimeLeft();
-    addTimer(kTickMs, &ActivityItem::frame, sys::kRepeat);
+    _countdown.toServerTime(
+        _param.end_time.value_or(0), [this](int64_t left) { showTimeLeft(left); }, [this] { onEnded(); });
 }
 
-int64_t ActivityItem::secondsLeft() const {
-    return _param.end_time.value_or(0) - sys::Time::instance->getServerTime();
-}
-
-void ActivityItem::showTimeLeft() {
+void ActivityItem::showTimeLeft(int64_t left) {
     const bool noShowDay = _param.type == Type::OpenAct && _param.id == ALL_EVERY_KEY;
-    setText(kLabel, util::Tools::formatTime2(secondsLeft(), {.padded = true, .wrap = noShowDay}));
+    setText(kLabel, util::Tools::formatTime2(left, {.padded = true, .wrap = noShowDay}));
+    if (_param.type == Type::OpenAct && left > 0) setRedPoint(hasReward(_param.id));
 }
 
-void ActivityItem::frame() {
-    const bool hasEnded = secondsLeft() <= 0;
-    if (hasEnded && _param.type == Type::ShenShou) return removeTimer(&ActivityItem::frame);
-    showTimeLeft();
-    if (_param.type == Type::OpenAct) {
-        hasEnded ? sys::fire(MainEvent::REMOVE_ITEM_IN_SECOND, this) : setRedPoint(hasReward(_param.id));
-    } else if (hasEnded) {
-        close();
+void ActivityItem::onEnded() {
+    switch (_param.type) {
+        case Type::ShenShou: return;  // it stays until the map's next time report
+        case Type::OpenAct: return sys::fire(MainEvent::REMOVE_ITEM_IN_SECOND, this);
+        default: close();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/base/UITemplate.h"
 #include "game/effect/EffectSlot.h"
+#include "util/tools/Countdown.h"
 
 namespace config {
 struct ActivityRow;
@@ -48,11 +49,11 @@ private:
     void showOpenAct();
     void showSchedule(const config::ActivityRow& row);
     void startCountdown();
-    void showTimeLeft();
-    int64_t secondsLeft() const;
-    void frame();
+    void showTimeLeft(int64_t left);
+    void onEnded();
 
     EffectSlot _effect;
+    util::Countdown _countdown{scope()};
 };
 
 }  // namespace game

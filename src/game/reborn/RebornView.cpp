@@ -42,10 +42,11 @@ void RebornView::openViewCallBack() {
     setUpButtons();
     showDeathLine();
 
-    _times = kCountdownSeconds;
-    _countdown = util::Tools::ConvertTextToRichText(text("timeText"), "", true).richText;
-    showCountdown();
-    addTimer(1000, &RebornView::countDown, sys::kRepeat);
+    const engine::Handle<util::RichTextEx> line =
+        util::Tools::ConvertTextToRichText(text("timeText"), "", true).richText;
+    _countdown.fromSeconds(
+        kCountdownSeconds, [this, line](int64_t left) { line->reset(lang.format(_countdownText, left)); },
+        [this] { onFreeBtnClick(); });
 }
 
 void RebornView::setUpButtons() {
@@ -82,16 +83,6 @@ void RebornView::showDeathLine() {
         node("descText").setPositionY(kRaisedLineY);
     }
     util::Tools::ConvertTextToRichText(text("descText"), line, true);
-}
-
-void RebornView::showCountdown() {
-    _countdown->reset(lang.format(_countdownText, _times));
-}
-
-void RebornView::countDown() {
-    if (--_times > 0) return showCountdown();
-    removeTimer(&RebornView::countDown);
-    onFreeBtnClick();
 }
 
 void RebornView::onFreeBtnClick() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/base/BaseView.h"
+#include "util/tools/Countdown.h"
 
 namespace util {
 class RichTextEx;
@@ -17,16 +18,13 @@ private:
 
     void setUpButtons();
     void showDeathLine();
-    void showCountdown();
-    void countDown();
 
     void onGoldBtnClick();
     void onFreeBtnClick();
 
     bool _paysGold = false;
-    int _times = 0;
     int _countdownText = 0;
-    engine::Handle<util::RichTextEx> _countdown;
+    util::Countdown _countdown{scope()};
 };
 
 }  // namespace game

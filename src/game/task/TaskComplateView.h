@@ -12,9 +12,6 @@ public:
 
 private:
     void openViewCallBack() override;
-    void countTime();
-
-    int64_t _endTs = 0;
 };
 
 }  // namespace game

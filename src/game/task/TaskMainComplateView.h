@@ -13,9 +13,6 @@ public:
 
 private:
     void openViewCallBack() override;
-    void enterFrame();
-
-    int _cdTime = 0;
 };
 
 }  // namespace game

@@ -36,6 +36,16 @@ void TaskRewardWindow::updateItem() {
     showRewards(node("itemNode"), _taskCfg->gains, {.align = RewardRowStyle::Align::Center, .gap = kCellGap});
 }
 
+void TaskRewardWindow::startCountdown(int64_t endTime) {
+    _countdown.toServerTime(
+        endTime, [this](int64_t left) { showLeft(left); }, [this] { btnClickOne(); });
+}
+
+void TaskRewardWindow::startSteps(int steps, int frames) {
+    _countdown.fromSeconds(
+        steps, [this](int64_t left) { showLeft(left); }, [this] { btnClickOne(); }, {.stepFrames = frames});
+}
+
 void TaskRewardWindow::showLeft(int64_t left) {
     setText("title_0_0_0", config::lang.format(TaskTexts::kRewardCountdown, left));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/base/BaseView.h"
+#include "util/tools/Countdown.h"
 
 namespace config {
 struct TaskRow;
@@ -19,8 +20,10 @@ protected:
 
     void init() override;
     void openViewCallBack() override;
-    /// Shows the seconds or steps left.
-    void showLeft(int64_t left);
+    /// Counts down to a server time and then hands the task in.
+    void startCountdown(int64_t endTime);
+    /// Counts down steps of `frames` frames and then hands the task in.
+    void startSteps(int steps, int frames);
     /// Hands the task in and closes.
     void btnClickOne();
 
@@ -28,6 +31,9 @@ protected:
 
 private:
     void updateItem();
+    void showLeft(int64_t left);
+
+    util::Countdown _countdown{scope()};
 };
 
 }  // namespace game
