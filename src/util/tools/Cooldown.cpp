@@ -1,0 +1,53 @@
+#include "util/tools/Cooldown.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/Button.h"
+#include "sys/Time.h"
+
+namespace util {
+
+int64_t ClickTimes::getBtnClickTime(std::string_view key) const {
+    const auto found = _times.find(key);
+    return found == _times.end() ? 0 : found->second;
+}
+
+void ClickTimes::setClickTime(std::string_view key, int64_t time) {
+    _times.insert_or_assign(std::string(key), time);
+}
+
+void ClickTimes::click(std::string_view key) {
+    setClickTime(key, sys::Time::instance->getServerTime());
+}
+
+std::string cooldownTitle(std::string_view title, int64_t left, CooldownForm form) {
+    return form == CooldownForm::Brackets ? fmt::format("{}({})", title, left) : fmt::format("{}{}", title, left);
+}
+
+void CooldownTitle::show(engine::Button& button, std::string title, int64_t lastClick, int64_t seconds,
+                         CooldownForm form, std::function<void()> onReady) {
+    const engine::Handle<engine::Button> handle(button);
+    const auto ready = [handle, title, onReady = std::move(onReady)] {
+        if (!handle) return;
+        handle->setEnabled(true);
+        handle->setTitleText(title);
+        if (onReady) onReady();
+    };
+    const int64_t endTime = lastClick + seconds;
+    // A key never clicked rests not at all, even before the server has told the time.
+    if (lastClick <= 0 || endTime <= sys::Time::instance->getServerTime()) {
+        _countdown.stop();
+        button.setEnabled(true);
+        button.setTitleText(title);
+        return;
+    }
+    button.setEnabled(false);
+    _countdown.toServerTime(
+        endTime,
+        [handle, title, form](int64_t left) {
+            if (handle && left > 0) handle->setTitleText(cooldownTitle(title, left, form));
+        },
+        ready);
+}
+
+}  // namespace util
