@@ -1,0 +1,44 @@
+#include "game/common/RewardCells.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/common/GameItem.h"
+#include "util/tools/Nodes.h"
+
+namespace game {
+
+int showRewardCells(const LayoutOwner& owner, const config::Gains& gains, const RewardCellsStyle& style) {
+    std::vector<engine::Node*> shown;
+    for (size_t i = 0;; ++i) {
+        engine::Node* root = owner.getNodeByName(fmt::format("{}{}", style.prefix, i + 1));
+        if (!root) break;
+        auto& cell = getClass<GameItem>(*root);
+        if (i < gains.size()) {
+            cell.setData(ItemInfo(gains[i]));
+            shown.push_back(root);
+        } else {
+            cell.clearData();
+        }
+        root->setVisible(i < gains.size());
+    }
+    if (shown.empty()) return 0;
+
+    const engine::Node* parent = shown.front()->getParent();
+    const CellBand band = style.band.value_or(
+        CellBand{.width = parent ? parent->getContentSize().width : 0, .scale = shown.front()->getScale().x});
+    util::Tools::gameItemAutoAlign(shown, band.x, band.width, band.gap, band.scale);
+    return static_cast<int>(shown.size());
+}
+
+void GainSum::add(const config::ItemAmount& gain) {
+    const auto same = std::ranges::find(_gains, gain.base_id, &config::ItemAmount::base_id);
+    if (same == _gains.end()) {
+        _gains.push_back(gain);
+    } else {
+        same->num += gain.num;
+    }
+}
+
+}  // namespace game
