@@ -1,0 +1,57 @@
+#include "game/tools/CostLine.h"
+
+#include <fmt/format.h>
+
+#include "data/cfg/AttrData.h"
+#include "data/cfg/ItemData.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/bag/BagCtrl.h"
+#include "game/bag/BagEvent.h"
+#include "game/common/GameItem.h"
+#include "game/scene/RoleInfoEvent.h"
+#include "sys/Scope.h"
+
+namespace game {
+
+void CostLine::show(engine::Text& text, const config::ItemAmount& cost, CostLineStyle style) {
+    _text = text;
+    _cost = cost;
+    if (style.cell) style.cell->setData(ItemInfo(cost.base_id));
+    if (const config::ItemRow* row = config::ItemData.DATA1.find(cost.base_id); row && style.icon) {
+        style.icon->loadCSprite(kItemSheet, getIconFrame(*row));
+        const float drawn = style.icon->getContentSize().width;
+        if (drawn > 0) style.icon->setScale(style.iconSize / drawn);
+    }
+    style.cell = nullptr;
+    style.icon = nullptr;
+    _style = std::move(style);
+    listenToChanges();
+    refresh();
+}
+
+int64_t CostLine::owned() const {
+    return BagCtrl::instance->getItemNum(_cost.base_id);
+}
+
+void CostLine::refresh() {
+    if (!_text) return;
+    const int64_t have = owned();
+    _text->setString(fmt::format(fmt::runtime(_style.format), have, _cost.num));
+    _text->setTextColor(have >= _cost.num ? _style.covered : _style.shortColor);
+}
+
+void CostLine::listenToChanges() {
+    // One identity for all of them, so that showing another cost adds no second listener.
+    const sys::CallbackId id(this);
+    const auto redraw = [this] { refresh(); };
+    _scope->listen(BagEvent::ITEM_INITED, redraw, id);
+    _scope->listen(BagEvent::ADD_ITEM, redraw, id);
+    _scope->listen(BagEvent::UPDATE_ITEM, redraw, id);
+    _scope->listen(BagEvent::REMOVE_ITEM, redraw, id);
+    if (const config::AttrTables::Currency* currency = config::AttrData.DATA3.find(_cost.base_id)) {
+        _scope->listen(RoleInfoEvent::NumberChanged[currency->label], redraw, id);
+    }
+}
+
+}  // namespace game

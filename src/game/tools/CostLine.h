@@ -1,0 +1,61 @@
+// What something costs, as "owned/needed" beside the item's cell or the currency's icon: the owned part white (or
+// green) when it covers the need and red when it does not. While its scope lasts it redraws itself on every change of
+// the bag and of the currency, and at no other time.
+//
+//     game::CostLine _cost{scope()};  // a member of the view
+//     _cost.show(text("costText"), row.loss.at(0), {.cell = &nested<GameItem>("costItem")});
+#pragma once
+
+#include <string>
+
+#include "data/cfg/Records.h"
+#include "engine/base/Color.h"
+#include "engine/base/Object.h"
+
+namespace engine {
+class Sprite;
+class Text;
+}  // namespace engine
+
+namespace sys {
+class Scope;
+}
+
+namespace game {
+
+class GameItem;
+
+inline constexpr engine::Color kCostCoveredWhite{255, 255, 255, 255};
+inline constexpr engine::Color kCostCoveredGreen{151, 255, 105, 255};
+inline constexpr engine::Color kCostShortRed{255, 0, 0, 255};
+
+struct CostLineStyle {
+    engine::Color covered = kCostCoveredWhite;
+    engine::Color shortColor = kCostShortRed;
+    std::string format = "{}/{}";    ///< Of the owned and the needed count.
+    GameItem* cell = nullptr;        ///< Shows the item, without a count.
+    engine::Sprite* icon = nullptr;  ///< Shows the item's or currency's icon, `iconSize` wide.
+    float iconSize = 36;
+};
+
+class CostLine {
+public:
+    explicit CostLine(sys::Scope& scope) : _scope(&scope) {}
+
+    /// A need of 0 or less is always covered.
+    void show(engine::Text& text, const config::ItemAmount& cost, CostLineStyle style = {});
+    void refresh();
+
+    int64_t owned() const;
+    bool isCovered() const { return owned() >= _cost.num; }
+
+private:
+    void listenToChanges();
+
+    sys::Scope* _scope;
+    engine::Handle<engine::Text> _text;
+    config::ItemAmount _cost;
+    CostLineStyle _style;
+};
+
+}  // namespace game
