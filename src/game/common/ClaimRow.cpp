@@ -1,0 +1,44 @@
+#include "game/common/ClaimRow.h"
+
+#include "game/base/LayoutOwner.h"
+#include "util/tools/RedPoint.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kServerClaimable = 0;
+constexpr int kServerClaimed = 2;
+
+}  // namespace
+
+ClaimState claimStateOf(int serverState) {
+    switch (serverState) {
+        case kServerClaimable: return ClaimState::Claimable;
+        case kServerClaimed: return ClaimState::Claimed;
+        default: return ClaimState::Locked;
+    }
+}
+
+int claimRank(ClaimState state) {
+    switch (state) {
+        case ClaimState::Claimable: return 0;
+        case ClaimState::Locked: return 1;
+        case ClaimState::Claimed: return 2;
+    }
+    return 1;
+}
+
+void showClaimState(const LayoutOwner& row, ClaimState state, const ClaimRowParts& parts) {
+    const bool isLocked = state == ClaimState::Locked;
+    const bool hasGoto = !parts.gotoButton.empty();
+    engine::Widget& button = row.widget(parts.button);
+    button.setVisible(state == ClaimState::Claimable ||
+                      (isLocked && !hasGoto && parts.locked == ClaimRowParts::Locked::Disabled));
+    button.setEnabled(state == ClaimState::Claimable);
+    util::Tools::addRedPoint(button, state == ClaimState::Claimable);
+    if (hasGoto) row.setVisible(parts.gotoButton, isLocked);
+    if (!parts.stamp.empty()) row.setVisible(parts.stamp, state == ClaimState::Claimed);
+}
+
+}  // namespace game

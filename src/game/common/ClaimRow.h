@@ -1,0 +1,51 @@
+// A reward row that is claimed once: locked until its goal is met, then claimable, with a red dot on its button, then
+// claimed, with its stamp in place of the button. Lists of such rows share one order: claimable first, then those
+// still locked, then the claimed ones.
+//
+//     std::ranges::stable_sort(rows, claimOrder([](const Tier& tier) { return tier.state; }, &Tier::value));
+//     showClaimState(*this, row.state, {.button = "getChargeBtn", .stamp = "gotImg", .gotoButton = "gotoBtn"});
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace game {
+
+class LayoutOwner;
+
+enum class ClaimState { Locked, Claimable, Claimed };
+
+/// In the numbers that most events send: 0 claimable, 2 claimed, anything else (1 goal not met, -1 no claim at all)
+/// locked.
+ClaimState claimStateOf(int serverState);
+
+/// Smaller first: claimable 0, locked 1, claimed 2.
+int claimRank(ClaimState state);
+
+/// Orders rows by their state, and rows of one state by `keyOf`, smallest first.
+template <class StateOf, class KeyOf>
+auto claimOrder(StateOf stateOf, KeyOf keyOf) {
+    return [stateOf, keyOf](const auto& a, const auto& b) {
+        const int rankA = claimRank(std::invoke(stateOf, a));
+        const int rankB = claimRank(std::invoke(stateOf, b));
+        if (rankA != rankB) return rankA < rankB;
+        return std::invoke(keyOf, a) < std::invoke(keyOf, b);
+    };
+}
+
+struct ClaimRowParts {
+    enum class Locked {
+        Disabled,  ///< The claim button shows, disabled.
+        Hidden,    ///< Nothing shows but the go-to button, if any.
+    };
+
+    std::string_view button = "getBtn";
+    std::string_view stamp = "gotImg";  ///< Empty for a row without one.
+    std::string_view gotoButton;        ///< Shown while locked, in place of the claim button.
+    Locked locked = Locked::Disabled;
+};
+
+/// Draws the row's button, red dot and stamp for the state.
+void showClaimState(const LayoutOwner& row, ClaimState state, const ClaimRowParts& parts = {});
+
+}  // namespace game
