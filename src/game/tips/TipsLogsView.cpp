@@ -9,8 +9,8 @@ void TipsLogsView::init() {
 
 void TipsLogsView::reset(const LogRecords& records) {
     if (_rows) _rows->cleanItems();
-    if (!records.isEmpty) _rows = records.fill(get<engine::ListView>("listView"));
-    setVisible("nothing_img", records.isEmpty);
+    _rows = records.fill(get<engine::ListView>("listView"));
+    _rows->setEmptyHint(node("nothing_img"));
 }
 
 }  // namespace game

@@ -12,15 +12,13 @@ struct LogRecords {
 
     template <class Item>
     static LogRecords of(std::vector<typename util::RecyclingList<Item>::Row> data) {
-        const bool isEmpty = data.empty();
-        return {isEmpty, [data = std::move(data)](engine::ListView& list) -> util::RecyclingListCore& {
-                    auto& rows = util::Tools::listViewOptimize<Item>(list, kRowLimit);
-                    rows.initItems(data);
-                    return rows;
-                }};
+        return {[data = std::move(data)](engine::ListView& list) -> util::RecyclingListCore& {
+            auto& rows = util::Tools::listViewOptimize<Item>(list, kRowLimit);
+            rows.initItems(data);
+            return rows;
+        }};
     }
 
-    bool isEmpty = true;
     std::function<util::RecyclingListCore&(engine::ListView&)> fill;
 };
 

@@ -46,6 +46,7 @@ void GridCore::onNewRecords() {
 }
 
 void GridCore::flush() {
+    showEmptyHint();
     if (_param.count == 0 && _cellCount != getRowCount()) return layOut(getRowCount());
     for (size_t i = 0; i < _cells.size(); ++i) giveRecord(*_cells[i], _cells[i]->getIndex());
     showSelection();

@@ -7,6 +7,7 @@
 
 #include "engine/ui/ScrollView.h"
 #include "game/base/ItemTemplate.h"
+#include "game/base/list/EmptyHint.h"
 
 namespace game {
 class GameItem;
@@ -18,6 +19,17 @@ class ItemList : public engine::Object {
 public:
     /// Closes every item, and forgets them and the selection. Runs by itself when the widget is cleaned up.
     virtual void clean() = 0;
+
+    /// After `createView`: shows the empty picture and `text` over the widget while there are no rows.
+    void setEmptyHint(std::string_view text = {}) {
+        _emptyHint.make(widget(), text);
+        showEmptyHint();
+    }
+    /// Shows a node of the layout instead.
+    void setEmptyHint(engine::Node& hint) {
+        _emptyHint.use(hint);
+        showEmptyHint();
+    }
 
 protected:
     virtual int getRowCount() const = 0;
@@ -34,9 +46,12 @@ protected:
 
     /// Gives the item the row's number and record.
     void showRow(game::ItemTemplate& item, int row);
+    /// For each change of the rows.
+    void showEmptyHint() const { _emptyHint.update(getRowCount() == 0); }
 
 private:
     engine::Handle<engine::ScrollView> _widget;
+    EmptyHint _emptyHint;
 };
 
 template <std::derived_from<ItemList> Core, class Item>

@@ -27,6 +27,7 @@ void ListViewCore::flush() {
         if (isNew && row == _curSelectIndex) item.setSelect(true);
     }
     dropItemsBeyond(getRowCount());
+    showEmptyHint();
     getRoot().forceDoLayout();  // an item may have sized itself to its record
 }
 

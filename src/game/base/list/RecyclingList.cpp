@@ -19,6 +19,7 @@ void RecyclingListCore::cleanItems() {
     std::exchange(_itemList, {});
     _list->removeAllItems();
     _list->setVirtualItems(0, {});
+    showEmptyHint();
 }
 
 void RecyclingListCore::addSlot() {
@@ -42,6 +43,7 @@ void RecyclingListCore::onRowCountChanged(bool force) {
     _list->setVirtualItems(getRowCount(), _itemSize);
     _resizing = false;
     flush(force);
+    showEmptyHint();
 }
 
 void RecyclingListCore::onWidgetEvent(engine::WidgetEvent event) {

@@ -8,6 +8,7 @@
 
 #include "engine/ui/ListView.h"
 #include "game/base/UITemplate.h"
+#include "game/base/list/EmptyHint.h"
 
 namespace util {
 
@@ -20,6 +21,16 @@ public:
     /// `callback` hears each event of the widget before the list does.
     void onScrollEvent(std::function<void(engine::WidgetEvent)> callback) { _onScrollEvent = std::move(callback); }
     engine::ListView& getRoot() const { return *_list; }
+    /// Shows the empty picture and `text` over the list while it has no rows.
+    void setEmptyHint(std::string_view text = {}) {
+        _emptyHint.make(*_list, text);
+        showEmptyHint();
+    }
+    /// Shows a node of the layout instead.
+    void setEmptyHint(engine::Node& hint) {
+        _emptyHint.use(hint);
+        showEmptyHint();
+    }
 
 protected:
     RecyclingListCore(engine::ListView& list, int limit, float offsetX);
@@ -47,6 +58,7 @@ private:
 
     void onWidgetEvent(engine::WidgetEvent event);
     void addSlot();
+    void showEmptyHint() const { _emptyHint.update(getRowCount() == 0); }
 
     engine::Handle<engine::ListView> _list;
     int _limit;
@@ -56,6 +68,7 @@ private:
     std::vector<Slot> _itemList;
     bool _resizing = false;
     std::function<void(engine::WidgetEvent)> _onScrollEvent;
+    EmptyHint _emptyHint;
 };
 
 /// `Item` is a `game::TemplateWith<Row>` that has `reset(row)`.

@@ -31,6 +31,7 @@ void ScrollViewCore::onRowsChanged(bool reset) {
     _firstRow = toTop ? 1 : std::min(_firstRow, getWantedFirstRow());
     for (int row = _firstRow; row <= getItemsMaxTag(); ++row) place(row);
     follow();
+    showEmptyHint();
 }
 
 void ScrollViewCore::addItem() {
