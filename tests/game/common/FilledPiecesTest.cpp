@@ -11,6 +11,7 @@
 #include "game/common/ClaimRow.h"
 #include "game/common/GameItem.h"
 #include "game/common/RewardCells.h"
+#include "game/funcOpen/FuncOpenTexts.h"
 #include "game/tools/CostLine.h"
 #include "support/InGame.h"
 #include "support/Items.h"
@@ -29,7 +30,6 @@ using testing::ElementsAre;
 constexpr int kGold = 1;
 constexpr int kSword = support::kSwordItem;
 constexpr int64_t kApplyRest = 10;
-constexpr int kClosesInText = 276;
 
 template <class T>
 using RecyclingList = util::RecyclingList<T>;
@@ -188,7 +188,7 @@ TEST_F(FilledPieces, ACooldownCountsInTheTitleAndOutlastsItsScreen) {
 
 TEST_F(FilledPieces, ACountdownEndsOnceAndClosingTheScreenStopsIt) {
     int ends = 0;
-    view->countdown.fromSeconds(2, util::Countdown::textInto(view->text("countdownText"), kClosesInText),
+    view->countdown.fromSeconds(2, util::Countdown::textInto(view->text("countdownText"), FuncOpenTexts::kCountdown),
                                 [&] { ++ends; });
     advance(5);
     EXPECT_EQ(ends, 1);
