@@ -1,10 +1,12 @@
-// Any notice text decodes, to a markup whose size is bounded by that of the text.
+// Any notice text decodes, to a markup whose size is bounded by that of the text; one that a player wrote holds no
+// link.
 #include "game/notice/NoticeStrDecode.h"
 
 #include <cstdlib>
 
 #include "engine/base/Log.h"
 #include "support/ShippedTables.h"
+#include "util/Markup.h"
 
 namespace {
 
@@ -16,6 +18,12 @@ void check(std::string_view text) {
     if (Decode::strDecode(text).markup.size() > text.size() * kBytesPerInputByte + kBytesOfTemplatesAndLinks)
         std::abort();
     if (Decode::readComposed(text).channels.size() > Decode::kMaxChannels) std::abort();
+
+    const std::string written = Decode::decodePlayerText(text).markup;
+    if (written.size() > text.size() * kBytesPerInputByte) std::abort();
+    for (const util::MarkupElement& element : util::parseMarkup(written)) {
+        if (!element.style.url.empty()) std::abort();
+    }
 }
 
 }  // namespace
