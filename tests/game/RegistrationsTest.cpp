@@ -24,8 +24,8 @@ TEST_F(Hud, EveryFeatureRegistersItsPartsOnceUnderNamesThatAreKnown) {
     EXPECT_THAT(FuncOpenConfig::faults(), IsEmpty());
     EXPECT_THAT(GuideTargetCtrl::registrationFaults(), IsEmpty());
 
-    for (int tag = 0; tag <= static_cast<int>(HudSlot::GuideTaskPanel); ++tag) {
-        if (HudRegistry::panelOf(HudSlot{tag})) EXPECT_TRUE(view().getPanel<UITemplate>(HudSlot{tag})) << tag;
+    for (const HudPanelEntry* panel : HudRegistry::panels()) {
+        EXPECT_TRUE(view().getPanel<UITemplate>(panel->slot)) << panel->nodeName;
     }
     for (const NoticeButton& button : HudRegistry::noticeButtons()) {
         EXPECT_TRUE(view().getNodeByName(button.button)) << button.button;

@@ -12,7 +12,7 @@ namespace {
 /// The layout has no slot of this tag.
 constexpr int kUnusedTag = 2;
 
-std::vector<HudPanelEntry>& panels() {
+std::vector<HudPanelEntry>& registeredPanels() {
     static std::vector<HudPanelEntry> registered;
     return registered;
 }
@@ -40,11 +40,11 @@ void addRepeats(const std::vector<std::string_view>& names, std::string_view wha
 }  // namespace
 
 void registerHudPanel(const HudPanelEntry& entry) {
-    panels().push_back(entry);
+    registeredPanels().push_back(entry);
 }
 
 void unregisterHudPanel(const void* owner) {
-    std::erase_if(panels(), [owner](const HudPanelEntry& entry) { return entry.owner == owner; });
+    std::erase_if(registeredPanels(), [owner](const HudPanelEntry& entry) { return entry.owner == owner; });
 }
 
 NoticeButtonRegistration::NoticeButtonRegistration(const NoticeButton& button) {
@@ -57,8 +57,16 @@ NoticeButtonRegistration::~NoticeButtonRegistration() {
 
 const HudPanelEntry* HudRegistry::panelOf(HudSlot slot) {
     if (!holdsPanel(slot)) return nullptr;
-    const auto found = std::ranges::find(panels(), slot, &HudPanelEntry::slot);
-    return found == panels().end() ? nullptr : &*found;
+    const auto found = std::ranges::find(registeredPanels(), slot, &HudPanelEntry::slot);
+    return found == registeredPanels().end() ? nullptr : &*found;
+}
+
+std::vector<const HudPanelEntry*> HudRegistry::panels() {
+    std::vector<const HudPanelEntry*> inOrder;
+    for (int tag = 0; tag <= static_cast<int>(HudSlot::GuideTaskPanel); ++tag) {
+        if (const HudPanelEntry* panel = panelOf(HudSlot{tag})) inOrder.push_back(panel);
+    }
+    return inOrder;
 }
 
 std::vector<NoticeButton> HudRegistry::noticeButtons() {
@@ -71,7 +79,7 @@ std::vector<std::string> HudRegistry::faults() {
     std::vector<std::string> found;
     std::set<HudSlot> taken;
     std::vector<std::string_view> nodes;
-    for (const HudPanelEntry& panel : panels()) {
+    for (const HudPanelEntry& panel : registeredPanels()) {
         const int tag = static_cast<int>(panel.slot);
         if (!holdsPanel(panel.slot)) found.push_back(fmt::format("the slot {} holds no panel", tag));
         if (!taken.insert(panel.slot).second) found.push_back(fmt::format("the slot {} is registered twice", tag));

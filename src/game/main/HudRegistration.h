@@ -83,6 +83,8 @@ namespace HudRegistry {
 
 /// The first panel registered for the slot; null for none, and for a slot that holds no panel.
 const HudPanelEntry* panelOf(HudSlot slot);
+/// The panel of each slot that has one, in the order of the tags.
+std::vector<const HudPanelEntry*> panels();
 std::vector<NoticeButton> noticeButtons();
 /// A panel under a slot that holds none, a slot or node taken twice, a button or handler named twice, a button that
 /// does nothing: one line for each. Empty when every registration is sound.

@@ -47,9 +47,8 @@ void MainCtrl::init() {
 
     listen(GameEvent::START_PLAY, &MainCtrl::initView);
     listen(MapEvent::MAP_CHANGE, [this](int mapId) { _view->updateMapInfo(mapId); });
-    for (int tag = 0; tag <= static_cast<int>(HudSlot::GuideTaskPanel); ++tag) {
-        const HudPanelEntry* panel = HudRegistry::panelOf(HudSlot{tag});
-        if (panel && panel->hooks.follow) panel->hooks.follow(scope());
+    for (const HudPanelEntry* panel : HudRegistry::panels()) {
+        if (panel->hooks.follow) panel->hooks.follow(scope());
     }
     listen(RoleInfoEvent::changeOf(&Attributes::assets_exp), &MainCtrl::updateExp);
     listen(RoleInfoEvent::changeOf(&Attributes::role_lev), [] { SDKManager::instance->updateRoleInfo(); });

@@ -101,9 +101,8 @@ void MainView::openViewCallBack() {
     updateMapInfo(MainRoleVo::instance->map_base_id);
     FuncOpenCtrl::instance->checkAllOpen();
     setIsVisibleMailButton(MailCtrl::instance->getMailNum());
-    for (int tag = 0; tag < static_cast<int>(_slotPanels.size()); ++tag) {
-        const HudPanelEntry* panel = HudRegistry::panelOf(HudSlot{tag});
-        if (panel && panel->hooks.opened) panel->hooks.opened();
+    for (const HudPanelEntry* panel : HudRegistry::panels()) {
+        if (panel->hooks.opened) panel->hooks.opened();
     }
 
     const auto updatePortrait = [this] { _panels.role->updateAttr(); };
