@@ -11,6 +11,7 @@ namespace native {
 Bridge::Bridge(Settings settings) : _settings(std::move(settings)), _connection(std::make_unique<Connection>()) {
     _settings.settleKeys({getRootUrl(), getGameConfig("BKRootURL")});
     _store = std::make_unique<UpdateStore>(engine::Files::instance->getShippedRoot(), getFullStorePath());
+    engine::Files::instance->addOverlay(_store->silentFolder());
     engine::Files::instance->addOverlay(_store->folder());
 }
 

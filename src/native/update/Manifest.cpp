@@ -16,8 +16,14 @@ using engine::Json;
 
 namespace {
 
+/// A version out of range would end every later update, since only a higher one is fetched.
 std::optional<int64_t> readVersion(const Json& document) {
-    return engine::parseNumber<int64_t>(document.get("version").toText().value_or(""));
+    const auto version = engine::parseNumber<int64_t>(document.get("version").toText().value_or(""));
+    if (version && (*version < 0 || *version > Manifest::kMaxVersion)) {
+        engine::logWarning("the version {} is refused", *version);
+        return std::nullopt;
+    }
+    return version;
 }
 
 Asset readAsset(const std::string& path, const Json& entry) {
@@ -67,8 +73,13 @@ Manifest Manifest::parse(std::string_view text) try {
     const Json document = Json::parse(text, "manifest");
     Manifest manifest{.version = readVersion(document)};
     if (!manifest.isLoaded()) engine::fail("it has no version");
-    for (const auto& [path, entry] : document.at("files").asObject()) {
-        manifest.files.emplace(path, readAsset(path, entry));
+    const auto& entries = document.at("files").asObject();
+    if (entries.size() > kMaxFiles) engine::fail("it lists {} files", entries.size());
+    size_t totalBytes = 0;
+    for (const auto& [path, entry] : entries) {
+        const Asset& asset = manifest.files.emplace(path, readAsset(path, entry)).first->second;
+        totalBytes += asset.size;
+        if (totalBytes > kMaxTotalBytes) engine::fail("its files come to more than {} bytes", kMaxTotalBytes);
     }
     checkNoFileIsAFolder(manifest);
     return manifest;

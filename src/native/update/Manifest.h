@@ -33,7 +33,7 @@ bool isManifestName(std::string_view name);
 /// that leaves those folders.
 bool isUpdatablePath(std::string_view path);
 
-/// The version in a version file; none when the file is malformed.
+/// The version in a version file; none when the file is malformed or the version out of range.
 std::optional<int64_t> parseVersionFile(std::string_view text);
 
 struct Asset {
@@ -45,7 +45,12 @@ struct Asset {
 };
 
 struct Manifest {
+    // Well above what the game's content needs (some 2,500 files and 230 MB), and below what would fill a disk.
     static constexpr size_t kMaxAssetBytes = 256 << 20;
+    static constexpr size_t kMaxFiles = 20'000;
+    static constexpr size_t kMaxTotalBytes = size_t{2} << 30;
+    /// Room for a date and a count, as 2026122901.
+    static constexpr int64_t kMaxVersion = 9'999'999'999;
 
     std::optional<int64_t> version;  ///< None for a manifest that could not be read.
     std::map<std::string, Asset, std::less<>> files;

@@ -26,6 +26,13 @@ bool hasSize(const fs::path& file, size_t size) {
     return fs::file_size(file, error) == size;
 }
 
+/// Reads the file only when its size is right.
+bool holds(const fs::path& file, const Asset& asset) {
+    if (!hasSize(file, asset.size)) return false;
+    const auto bytes = engine::readFile(file);
+    return bytes && engine::sha256(*bytes) == asset.sha256;
+}
+
 }  // namespace
 
 UpdateStore::UpdateStore(fs::path shippedRoot, fs::path folder)
@@ -58,6 +65,10 @@ void UpdateStore::install(const Package& package, const Manifest& manifest) {
     engine::writeFileAtomically(_folder / kBaseFile, shippedDigest());
     engine::writeFileAtomically(stagingFolder(package) / kJournal, manifest.dump());
     finishInstalling(package);
+}
+
+fs::path UpdateStore::contentFolder(const Package& package) const {
+    return package.manifestFile == kMainPackage.manifestFile ? _folder : _folder / kSilentFolder;
 }
 
 fs::path UpdateStore::stagingFolder(const Package& package) const {
@@ -104,7 +115,7 @@ void UpdateStore::finishInstalling(const Package& package) {
     removeUnlistedFiles();
     for (const auto& [path, asset] : manifest.files) {
         if (!isStaged(package, path, asset)) continue;
-        const fs::path target = _folder / path;
+        const fs::path target = contentFolder(package) / path;
         fs::create_directories(target.parent_path());
         if (fs::is_directory(target)) fs::remove_all(target);
         fs::rename(stagedFile(package, path, asset), target);
@@ -117,7 +128,7 @@ bool UpdateStore::isWhole(const Package& package) const {
     const Manifest installed = installedManifest(package);
     const Manifest shipped = shippedManifest(package);
     return installed.isLoaded() && std::ranges::all_of(installed.files, [&](const auto& file) {
-               return shipped.lists(file.first, file.second) || hasSize(_folder / file.first, file.second.size);
+               return shipped.lists(file.first, file.second) || holds(contentFolder(package) / file.first, file.second);
            });
 }
 
@@ -131,18 +142,19 @@ void UpdateStore::forgetUpdates() {
 }
 
 void UpdateStore::removeUnlistedFiles() {
-    Manifest listed;
-    for (const Package& package : kPackages) listed.files.merge(installedManifest(package).files);
-
-    std::vector<fs::path> unlisted;
-    for (const std::string_view folder : kUpdatableFolders) {
-        std::error_code absent;
-        for (const auto& entry : fs::recursive_directory_iterator(_folder / folder, absent)) {
-            const bool isListed = listed.files.contains(entry.path().lexically_relative(_folder).string());
-            if (!isListed && !entry.is_directory()) unlisted.push_back(entry.path());
+    for (const Package& package : kPackages) {
+        const Manifest listed = installedManifest(package);
+        const fs::path root = contentFolder(package);
+        std::vector<fs::path> unlisted;
+        for (const std::string_view folder : kUpdatableFolders) {
+            std::error_code absent;
+            for (const auto& entry : fs::recursive_directory_iterator(root / folder, absent)) {
+                const bool isListed = listed.files.contains(entry.path().lexically_relative(root).string());
+                if (!isListed && !entry.is_directory()) unlisted.push_back(entry.path());
+            }
         }
+        for (const fs::path& file : unlisted) fs::remove(file);
     }
-    for (const fs::path& file : unlisted) fs::remove(file);
 }
 
 }  // namespace native

@@ -3,6 +3,10 @@
 // An update is all or nothing. Checked files gather in a staging folder, out of the game's sight; writing a journal
 // commits them; then they are moved into place. A kill before the journal leaves the old version, and after it the
 // next start finishes the move before anything is read.
+//
+// The main package's files lie in the folder itself, and the silent package's, which arrive while the game runs, in a
+// folder of their own beneath it, so that neither can overwrite the other's. Each start checks every installed file
+// against the digest that its package's manifest recorded for it when it was installed.
 #pragma once
 
 #include <filesystem>
@@ -18,7 +22,9 @@ public:
     /// content, are dropped, and so are fetched again.
     UpdateStore(std::filesystem::path shippedRoot, std::filesystem::path folder);
 
+    /// Where the main package's files lie; it lies over `silentFolder()`, which lies over the shipped content.
     const std::filesystem::path& folder() const { return _folder; }
+    std::filesystem::path silentFolder() const { return contentFolder(kSilentPackage); }
     /// What the game has now: the installed manifest, or else the shipped one.
     Manifest localManifest(const Package& package) const;
 
@@ -29,6 +35,9 @@ public:
     void install(const Package& package, const Manifest& manifest);
 
 private:
+    static constexpr std::string_view kSilentFolder = "silent";
+
+    std::filesystem::path contentFolder(const Package& package) const;
     std::filesystem::path stagingFolder(const Package& package) const;
     std::filesystem::path stagedFile(const Package& package, std::string_view path, const Asset& asset) const;
     Manifest installedManifest(const Package& package) const;

@@ -154,6 +154,7 @@ TEST_F(Updating, DamagedOrOutdatedUpdatesGiveWayToTheShippedContent) {
         [&] { fs::remove_all(store / "src"); },
         [&] { fs::remove(store / "files.data"); },
         [&] { engine::writeFileAtomically(store / "files.data", "{"); },
+        [&] { engine::writeFileAtomically(store / "res/a", "a9"); },  // as long as the right one
         [&] {
             publish(shipped, 1, {{"res/same", "same"}, {"res/a", "a1"}, {"src/data/b.json", "b1"}, {"res/c", ""}});
         },
@@ -183,6 +184,49 @@ TEST_F(Updating, AnUnsafeOrMalformedManifestIsRefused) {
                     ElementsAre(NEW_VERSION_FOUND, ERROR_PARSE_MANIFEST, ERROR_DOWNLOAD_MANIFEST))
             << manifest;
     }
+}
+
+TEST_F(Updating, AbsurdVersionsAndOversizedManifestsAreRefused) {
+    for (const char* version : {"9223372036854775807", "10000000000", "-1"}) {
+        http.reply("version.data", fmt::format(R"({{"version": {}}})", version));
+        EXPECT_THAT(run(&AssetsManager::update), ElementsAre(ERROR_PARSE_VERSION)) << version;
+    }
+    http.reply("version.data", R"({"version": 9999999999})");
+    EXPECT_THAT(run(&AssetsManager::update), Contains(UPDATE_SIZE_TIP));
+
+    const auto listing = [](int64_t version, size_t files, size_t size) {
+        Manifest manifest{version};
+        for (size_t i = 0; i < files; ++i) manifest.files.emplace(fmt::format("res/{}", i), Asset{size, ""});
+        return manifest.dump();
+    };
+    ASSERT_TRUE(Manifest::parse(listing(3, Manifest::kMaxFiles, 1)).isLoaded());
+    ASSERT_TRUE(Manifest::parse(listing(3, 8, Manifest::kMaxAssetBytes)).isLoaded());
+    for (const std::string& manifest :
+         {listing(3, Manifest::kMaxFiles + 1, 1), listing(3, 9, Manifest::kMaxAssetBytes), listing(INT64_MAX, 1, 1)}) {
+        restart();
+        http.reply("version.data", R"({"version": 3})");
+        http.reply("files.data", manifest);
+        EXPECT_THAT(run(&AssetsManager::update),
+                    ElementsAre(NEW_VERSION_FOUND, ERROR_PARSE_MANIFEST, ERROR_DOWNLOAD_MANIFEST));
+    }
+}
+
+TEST_F(Updating, TheSilentPackageCannotOverwriteTheMainPackagesFiles) {
+    updateFully();
+    // A silent package that also lists one of the main package's files, with other contents.
+    Manifest silent{2};
+    silent.files.emplace("res/a", Asset::of("s2"));
+    http.reply("versionJM.data", silent.dumpVersionFile());
+    http.reply("filesJM.data", silent.dump());
+    http.reply("res/a", "s2");
+    bridge->getSilentlyDownloader().update();
+    settle();
+    ASSERT_THAT(http.requests("res/a"), SizeIs(2));
+    EXPECT_EQ(seen(), "2 a2 b2");
+
+    restart();
+    EXPECT_EQ(seen(), "2 a2 b2");
+    EXPECT_EQ(engine::readFile(store / "silent/res/a"), "s2");
 }
 
 TEST_F(Updating, EachWayOfNotLearningTheVersionHasItsEvent) {
