@@ -36,6 +36,12 @@ void require(int result) {
     if (result != 1) engine::fail("the cryptography library failed");
 }
 
+/// Broken links and files that cannot be read count too.
+bool isOccupied(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
 enum class Mode { Decrypt = 0, Encrypt = 1 };
 
 /// Encrypting fills `tag`; decrypting checks it, and gives none when it does not match.
@@ -78,11 +84,33 @@ bool equalSecrets(std::string_view a, std::string_view b) {
 Cipher::Cipher(const std::filesystem::path& keyFile) : _key(engine::readFile(keyFile).value_or("")) {
     if (_key.size() == kKeyBytes) return;
     _key = randomBytes(kKeyBytes);
+    if (isOccupied(keyFile)) {
+        // What it encrypted is kept, and comes back with this file; a new key must not take its place.
+        if (!setAside(keyFile)) return;
+    }
     try {
         engine::writeFileAtomically(keyFile, _key, kOwnerOnly);
     } catch (const std::exception& error) {
         engine::logWarning("passwords will not be remembered: {}", error.what());
     }
+}
+
+bool Cipher::setAside(const std::filesystem::path& keyFile) {
+    std::filesystem::path aside;
+    for (int number = 1; aside.empty() || isOccupied(aside); ++number) {
+        aside = fmt::format("{}.unreadable-{}", keyFile.string(), number);
+    }
+    std::error_code error;
+    std::filesystem::rename(keyFile, aside, error);
+    if (error) {
+        engine::logWarning(
+            "the key in {} cannot be read, nor moved aside ({}); passwords are remembered for this run only",
+            keyFile.string(), error.message());
+        return false;
+    }
+    engine::logWarning("the key in {} cannot be read; it is kept as {}, and a new key is made", keyFile.string(),
+                       aside.string());
+    return true;
 }
 
 std::string Cipher::encrypt(std::string_view text) const {

@@ -20,7 +20,9 @@ bool equalSecrets(std::string_view a, std::string_view b);
 /// AES-256-GCM under a random key that is kept in an owner-only file.
 class Cipher {
 public:
-    /// Makes the key when the file holds none. When it cannot be written, that is logged and the key lasts this run.
+    /// Makes the key when there is no file. A file that holds no key is moved aside, never overwritten, so that what
+    /// it encrypted can still be read with it. When the new key cannot be written, that is logged and it lasts this
+    /// run.
     explicit Cipher(const std::filesystem::path& keyFile);
 
     /// In Base64, and different every time.
@@ -29,6 +31,9 @@ public:
     std::optional<std::string> decrypt(std::string_view sealed) const;
 
 private:
+    /// Whether it could be moved.
+    static bool setAside(const std::filesystem::path& keyFile);
+
     std::string _key;
 };
 

@@ -107,13 +107,13 @@ TEST_F(Updater, StartsTheGameOnTheFortyFirstFrameOfEnteringAndLeavesTheScene) {
 }
 
 TEST_F(Updater, TriesTheRootAndItsBackupOncePerRetry) {
-    for (const char* setting : {"BKRootURL=http://backup.test/", "RootIp=root", "BKRootIp=backup"})
+    for (const char* setting : {"BKRootURL=https://backup.test/", "RootIp=root", "BKRootIp=backup"})
         settings.assign(setting);
     http().refuse(".test");
     launch();
     EXPECT_THAT(http().requests(),
-                ElementsAre(Field(&engine::HttpRequest::url, "http://root.test/?app=quillet&cid=0&ostype=0&version=1"),
-                            Field(&engine::HttpRequest::url, "http://backup.test/?cid=0&ostype=0&version=1")));
+                ElementsAre(Field(&engine::HttpRequest::url, "https://root.test/?app=quillet&cid=0&ostype=0&version=1"),
+                            Field(&engine::HttpRequest::url, "https://backup.test/?cid=0&ostype=0&version=1")));
     EXPECT_EQ(tip(), lang[9211]);
     EXPECT_EQ(shown<engine::Button>("okButton").getTitleText(), "重试");
 

@@ -1,7 +1,10 @@
 #include <chrono>
 #include <thread>
 
+#include "devserver/store/Accounts.h"
 #include "engine/io/Encoding.h"
+#include "engine/ui/TextField.h"
+#include "game/gamestate/GameState.h"
 #include "game/login/LoginCtrl.h"
 #include "native/net/Connection.h"
 #include "support/LiveScenario.h"
@@ -65,6 +68,33 @@ TEST_F(ProcessLogin, AClientThatOnlyNamesAnotherAccountCannotTakeOverItsRole) {
     std::vector<int> ids;
     for (const proto::AnyMessage& message : arrived) ids.push_back(message.id());
     EXPECT_THAT(ids, testing::ElementsAre(proto::U10002::kName.id, proto::U10003::kName.id));
+}
+
+TEST_F(ProcessLogin, ARememberedPasswordGoesOnlyToTheServerThatTookIt) {
+    // Another server on this machine, which would take the same account and password and so sign the client in.
+    const support::TempDir otherData;
+    devserver::Accounts(otherData.path() / "accounts.json").setPassword(kAccount, kPassword);
+    support::ChildProcess other("quillet-devserver", {"--data-dir", otherData.path()});
+    const std::string firstRoot = settings.get("RootURL");
+    startClient();
+    registerAccount();
+    shutDown();
+
+    settings.set("RootURL", other.readLine().value());
+    startClient();
+    waitFor("AccountUI");
+    advance(3);
+    EXPECT_TRUE(isOpen("AccountUI"));
+    EXPECT_EQ(GameState::instance->getCurStateID(), GameState::State::SDK_LOGIN);
+    EXPECT_EQ(find<engine::TextField>("pwdInput").getString(), "");
+    EXPECT_THAT(LoginCtrl::instance->getData().getAccountList(), testing::IsEmpty());
+    shutDown();
+
+    // Back on the first, it signs in by itself as before.
+    settings.set("RootURL", firstRoot);
+    startClient();
+    EXPECT_TRUE(isShown("LoginUI/enterGameBtn"));
+    EXPECT_FALSE(isOpen("AccountUI"));
 }
 
 }  // namespace

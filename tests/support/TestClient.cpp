@@ -13,6 +13,7 @@
 #include "native/Bridge.h"
 #include "native/net/SocketTransport.h"
 #include "support/Finger.h"
+#include "support/UpdateSite.h"
 #include "sys/ModuleManager.h"
 
 namespace support {
@@ -128,6 +129,8 @@ void TestClient::powerOn() {
 
 void TestClient::boot() {
     powerOn();
+    // As the root reply would have given them.
+    _bridge->setAllUrl({.admin = UpdateSite::kAdminUrl});
     _startup->preload();
     _startup->start();
     settle();

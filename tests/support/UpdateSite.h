@@ -12,9 +12,9 @@ namespace support {
 
 class UpdateSite {
 public:
-    static constexpr const char* kRootUrl = "http://root.test/?app=quillet";
-    static constexpr const char* kAdminUrl = "http://admin.test/";
-    static constexpr const char* kPackageUrl = "http://package.test/";
+    static constexpr const char* kRootUrl = "https://root.test/?app=quillet";
+    static constexpr const char* kAdminUrl = "https://admin.test/";
+    static constexpr const char* kPackageUrl = "https://package.test/";
 
     explicit UpdateSite(FakeHttpClient& http);
 

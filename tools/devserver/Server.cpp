@@ -1,19 +1,33 @@
 #include "devserver/Server.h"
 
+#include "engine/base/Strings.h"
+#include "engine/io/Files.h"
+
 namespace devserver {
 namespace {
+
+/// Where the web port of the last run on this data is kept.
+constexpr std::string_view kWebPortFile = "web-port";
 
 std::vector<void (*)(Server&)>& registeredFeatures() {
     static std::vector<void (*)(Server&)> features;
     return features;
 }
 
+// The client remembers passwords for one address, so the address stays from run to run while the port is free.
+uint16_t lastWebPort(const Options& options) {
+    const auto text = engine::readFile(options.dataDir / kWebPortFile);
+    return engine::parseNumber<uint16_t>(text.value_or("")).value_or(0);
+}
+
 }  // namespace
 
-Server::Server(Options options) : _options(std::move(options)), _web(_options.webPort, _mutex) {
+Server::Server(Options options)
+    : _options(std::move(options)), _web(_options.webPort, _mutex, lastWebPort(_options)) {
     // It listens on loopback only, so the development keys serve unless others are set.
     _options.settings.settleKeys({rootUrl()});
     std::filesystem::create_directories(_options.dataDir);
+    engine::writeFileAtomically(_options.dataDir / kWebPortFile, std::to_string(_web.port()));
     for (const auto make : registeredFeatures()) make(*this);
     for (const auto& feature : _features) feature->start();
     _web.start();

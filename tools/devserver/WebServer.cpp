@@ -36,7 +36,8 @@ struct WebServer::Listener {
     std::atomic<bool> ended = false;
 };
 
-WebServer::WebServer(uint16_t port, std::mutex& mutex) : _mutex(mutex), _listener(std::make_unique<Listener>()) {
+WebServer::WebServer(uint16_t port, std::mutex& mutex, uint16_t preferred)
+    : _mutex(mutex), _listener(std::make_unique<Listener>()) {
     httplib::Server& http = _listener->http;
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         const WebReply reply = answer(readRequest(request));
@@ -48,8 +49,15 @@ WebServer::WebServer(uint16_t port, std::mutex& mutex) : _mutex(mutex), _listene
     http.set_keep_alive_max_count(1);  // an idle connection would hold up `stop`
     http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
 
-    const int bound = port == 0 ? http.bind_to_any_port(kLoopback) : http.bind_to_port(kLoopback, port) ? port : -1;
+    int bound = -1;
+    if (port != 0) {
+        bound = http.bind_to_port(kLoopback, port) ? port : -1;
+    } else {
+        bound =
+            preferred != 0 && http.bind_to_port(kLoopback, preferred) ? preferred : http.bind_to_any_port(kLoopback);
+    }
     if (bound < 0) engine::fail("cannot listen on the web port {}", port);
+    _port = static_cast<uint16_t>(bound);
     _host = fmt::format("{}:{}", kLoopback, bound);
 }
 

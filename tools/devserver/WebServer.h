@@ -32,9 +32,9 @@ public:
     using Page = std::function<WebReply(const WebRequest&)>;
     using Action = std::function<engine::Json(const WebRequest&)>;
 
-    /// Takes `port`, or any free one for 0, and throws when it cannot. Handlers run on the server's own threads while
-    /// holding `mutex`; an exception in one becomes status 500.
-    WebServer(uint16_t port, std::mutex& mutex);
+    /// Takes `port`, or for 0 `preferred` when it is free and else any free one, and throws when it cannot. Handlers
+    /// run on the server's own threads while holding `mutex`; an exception in one becomes status 500.
+    WebServer(uint16_t port, std::mutex& mutex, uint16_t preferred = 0);
     ~WebServer();
 
     /// Answers the paths that begin with `prefix`; the longest prefix wins.
@@ -47,6 +47,7 @@ public:
 
     /// As "127.0.0.1:8470".
     const std::string& host() const { return _host; }
+    uint16_t port() const { return _port; }
     std::string url(std::string_view path) const;
 
 private:
@@ -58,6 +59,7 @@ private:
     std::map<std::string, Page, std::greater<>> _pages;
     std::map<std::string, Action> _actions;
     std::string _host;
+    uint16_t _port = 0;
     std::unique_ptr<Listener> _listener;
 };
 

@@ -6,6 +6,8 @@
 #include <thread>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 
@@ -84,6 +86,23 @@ void HttpSlot::send(HttpRequest request, HttpClient::Callback callback) {
 void HttpSlot::abort() {
     if (isPending() && HttpClient::instance) HttpClient::instance->abort(_id);
     _id = 0;
+}
+
+std::string webOrigin(std::string_view url) {
+    if (!isWebUrl(url)) return {};
+    const std::string lowered = toLower(url);
+    const size_t schemeEnd = lowered.find("://");
+    const std::string_view scheme = std::string_view(lowered).substr(0, schemeEnd);
+    std::string_view authority = std::string_view(lowered).substr(schemeEnd + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    // What stands before an "@" is a user name, not the host.
+    if (const size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    const size_t hostEnd = authority.starts_with('[') ? authority.find(']') + 1 : authority.find(':');
+    const std::string_view host = authority.substr(0, hostEnd);
+    if (hostEnd == 0 || host.empty()) return {};
+    std::string_view port = hostEnd < authority.size() ? authority.substr(hostEnd + 1) : "";
+    if (port.empty()) port = scheme == "https" ? "443" : "80";
+    return fmt::format("{}://{}:{}", scheme, host, port);
 }
 
 }  // namespace engine

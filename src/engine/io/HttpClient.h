@@ -87,4 +87,8 @@ private:
     HttpClient::Id _id = 0;
 };
 
+/// The scheme, host and port of a web address, as "https://host:443", with the port filled in: whom a request to it
+/// reaches. Empty for anything but an http or https address.
+std::string webOrigin(std::string_view url);
+
 }  // namespace engine

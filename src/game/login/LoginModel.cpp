@@ -5,6 +5,7 @@
 
 #include "data/cfg/Lang.h"
 #include "engine/base/Log.h"
+#include "engine/io/HttpClient.h"
 #include "game/login/LoginEvent.h"
 #include "game/login/LoginTexts.h"
 #include "game/servicemgr/WebReply.h"
@@ -49,34 +50,53 @@ void LoginModel::initAccount() {
     makeFirstAccountCurrent();
 }
 
+std::string LoginModel::accountOrigin() {
+    return engine::webOrigin(native::Bridge::instance->getAdminUrl());
+}
+
+bool LoginModel::isShownHere(const StoredAccount& stored) {
+    return stored.origin.empty() || isForThisService(stored);
+}
+
+bool LoginModel::isForThisService(const StoredAccount& stored) {
+    return !stored.origin.empty() && stored.origin == accountOrigin();
+}
+
 void LoginModel::makeFirstAccountCurrent() {
-    _account = _accounts.empty() ? "" : _accounts.front().name;
+    const auto first = std::ranges::find_if(_accounts, &LoginModel::isForThisService);
+    _account = first == _accounts.end() ? "" : first->name;
 }
 
 void LoginModel::setAccountPwd(std::string account, std::string pwd) {
     _account = std::move(account);
     if (!isAccountStorageOn() || globals.accountInfo.isNotRember) return;
 
-    std::erase_if(_accounts, [this](const StoredAccount& stored) { return stored.name == _account; });
-    _accounts.insert(_accounts.begin(), {_account, std::move(pwd)});
+    std::erase_if(_accounts,
+                  [this](const StoredAccount& stored) { return stored.name == _account && isForThisService(stored); });
+    _accounts.insert(_accounts.begin(), {_account, std::move(pwd), accountOrigin()});
     if (_accounts.size() > kMaxAccounts) _accounts.resize(kMaxAccounts);
     saveStoredAccounts(_accounts);
 }
 
 void LoginModel::delAccount(std::string_view account) {
-    std::erase_if(_accounts, [account](const StoredAccount& stored) { return stored.name == account; });
+    std::erase_if(_accounts,
+                  [account](const StoredAccount& stored) { return stored.name == account && isShownHere(stored); });
     makeFirstAccountCurrent();
     if (isAccountStorageOn()) saveStoredAccounts(_accounts);
 }
 
 std::vector<std::string> LoginModel::getAccountList() const {
     std::vector<std::string> names;
-    for (const StoredAccount& stored : _accounts) names.push_back(stored.name);
+    for (const StoredAccount& stored : _accounts) {
+        if (isShownHere(stored) && std::ranges::find(names, stored.name) == names.end()) names.push_back(stored.name);
+    }
     return names;
 }
 
 std::optional<std::string> LoginModel::getPwdByAccount(std::string_view account) const {
-    const auto found = std::ranges::find(_accounts, account, &StoredAccount::name);
+    const auto found = std::ranges::find_if(_accounts, [account](const StoredAccount& stored) {
+        return stored.name == account && isForThisService(stored);
+    });
     return found == _accounts.end() ? std::nullopt : std::optional(found->pwd);
 }
 

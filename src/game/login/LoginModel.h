@@ -30,12 +30,18 @@ public:
 
     LoginModel() { initAccount(); }
 
-    /// Makes the account current, and remembers it unless a channel kit does the login.
+    // Each remembered account belongs to the account service that took its password, and its password goes only
+    // there: the list shows the accounts of this service, which alone become current, fill in and sign in by
+    // themselves, and also the names remembered before services were told apart, which are kept but whose passwords
+    // the player types again.
+
+    /// Makes the account current, and remembers it for this service unless a channel kit does the login.
     void setAccountPwd(std::string account, std::string pwd);
-    /// The first of the remaining accounts becomes current.
+    /// The first of the remaining accounts of this service becomes current.
     void delAccount(std::string_view account);
     /// Most recent first.
     std::vector<std::string> getAccountList() const;
+    /// Remembered for this service.
     std::optional<std::string> getPwdByAccount(std::string_view account) const;
     void setLoginAccount(std::string account) { _account = std::move(account); }
     /// Empty when there is none.
@@ -80,6 +86,11 @@ public:
 private:
     void initAccount();
     void makeFirstAccountCurrent();
+    /// The scheme, host and port of the account service in use.
+    static std::string accountOrigin();
+    static bool isForThisService(const StoredAccount& stored);
+    /// Of this service, or of one not known.
+    static bool isShownHere(const StoredAccount& stored);
     void buildGroups();
 
     std::vector<StoredAccount> _accounts;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/base/Random.h"
 #include "game/chat/SensitiveWordsCtrl.h"
 #include "game/login/LoginTexts.h"
+#include "native/Secrets.h"
 
 namespace game {
 namespace {
@@ -12,6 +12,11 @@ namespace {
 constexpr size_t kLeastBytes = 6;
 constexpr size_t kMostBytes = 35;
 constexpr size_t kRandomNameDigits = 9;
+/// Letters and digits: 62 to the 16th, some 95 bits, where a guess has no better start than chance.
+constexpr size_t kRandomPasswordCharacters = 16;
+constexpr std::string_view kDigits = "0123456789";
+constexpr std::string_view kLettersAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view kCapitals = kLettersAndDigits.substr(0, 26);
 
 bool hasAllowedLength(std::string_view text) {
     return text.size() >= kLeastBytes && text.size() <= kMostBytes;
@@ -25,9 +30,16 @@ bool isNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-std::string randomCharacters(size_t count, char first, char last) {
-    std::string text(count, first);
-    for (char& c : text) c = static_cast<char>(engine::Random::instance->between(first, last));
+/// From the system's secure source, each character equally likely: bytes that would favour the first characters of
+/// `alphabet` are drawn again.
+std::string randomCharacters(size_t count, std::string_view alphabet) {
+    const size_t usable = 256 - 256 % alphabet.size();
+    std::string text;
+    while (text.size() < count) {
+        for (const unsigned char byte : native::randomBytes(count)) {
+            if (byte < usable && text.size() < count) text += alphabet[byte % alphabet.size()];
+        }
+    }
     return text;
 }
 
@@ -56,9 +68,8 @@ std::optional<int> findRoleNameFault(std::string_view name) {
 }
 
 Credentials makeRandomCredentials() {
-    std::string name = randomCharacters(1, 'A', 'Z');
-    name += randomCharacters(kRandomNameDigits, '0', '9');
-    return {.name = name, .password = randomCharacters(kLeastBytes, '0', '9')};
+    const std::string name = randomCharacters(1, kCapitals) + randomCharacters(kRandomNameDigits, kDigits);
+    return {.name = name, .password = randomCharacters(kRandomPasswordCharacters, kLettersAndDigits)};
 }
 
 }  // namespace game

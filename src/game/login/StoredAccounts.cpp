@@ -1,8 +1,10 @@
-// Before it is encrypted the value reads "name,name=password,password".
+// Before it is encrypted the value reads "name,name=password,password=origin,origin". Values stored before the
+// origins were have only the first two parts.
 #include "game/login/StoredAccounts.h"
 
 #include <fmt/format.h>
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/UserDefault.h"
@@ -24,30 +26,58 @@ std::string unescape(std::string_view value) {
     return value.starts_with(kEscapeMark) ? engine::percentDecode(value.substr(1)) : std::string(value);
 }
 
+/// Keeps a value that this installation's key cannot open under a key of its own, where the next save leaves it: it
+/// opens again with the key that made it.
+void setAside(const std::string& stored) {
+    engine::UserDefault& defaults = *engine::UserDefault::instance;
+    std::string aside;
+    for (int number = 1; aside.empty() || !defaults.getStringForKey(aside).empty(); ++number) {
+        aside = fmt::format("{}.unreadable-{}", kKey, number);
+    }
+    defaults.setStringForKey(aside, stored);
+    defaults.setStringForKey(kKey, "");
+    engine::logWarning("the remembered accounts cannot be read with this key; they are kept under {}", aside);
+}
+
 }  // namespace
 
 std::vector<StoredAccount> loadStoredAccounts() {
     const std::string stored = engine::UserDefault::instance->getStringForKey(kKey);
-    const std::string text = stored.empty() ? "" : native::Bridge::instance->decode(stored).value_or("");
-    const auto halves = engine::split(text, "=");
-    if (halves.front().empty()) return {};
+    if (stored.empty()) return {};
+    const std::optional<std::string> decoded = native::Bridge::instance->decode(stored);
+    if (!decoded) {
+        setAside(stored);
+        return {};
+    }
+    const auto parts = engine::split(*decoded, "=");
+    if (parts.front().empty()) return {};
 
-    const auto names = engine::split(halves.front(), ",");
-    auto passwords = engine::split(halves.size() > 1 ? halves[1] : "", ",");
-    passwords.resize(names.size());
+    const auto names = engine::split(parts.front(), ",");
+    const auto column = [&](size_t part) {
+        auto values = engine::split(parts.size() > part ? parts[part] : "", ",");
+        values.resize(names.size());
+        return values;
+    };
+    const auto passwords = column(1);
+    const auto origins = column(2);
     std::vector<StoredAccount> accounts;
-    for (size_t i = 0; i < names.size(); ++i) accounts.push_back({unescape(names[i]), unescape(passwords[i])});
+    for (size_t i = 0; i < names.size(); ++i) {
+        accounts.push_back({unescape(names[i]), unescape(passwords[i]), unescape(origins[i])});
+    }
     return accounts;
 }
 
 void saveStoredAccounts(const std::vector<StoredAccount>& accounts) {
     std::vector<std::string> names;
     std::vector<std::string> passwords;
+    std::vector<std::string> origins;
     for (const StoredAccount& account : accounts) {
         names.push_back(escape(account.name));
         passwords.push_back(escape(account.pwd));
+        origins.push_back(escape(account.origin));
     }
-    const std::string text = fmt::format("{}={}", fmt::join(names, ","), fmt::join(passwords, ","));
+    const std::string text =
+        fmt::format("{}={}={}", fmt::join(names, ","), fmt::join(passwords, ","), fmt::join(origins, ","));
     engine::UserDefault::instance->setStringForKey(kKey,
                                                    accounts.empty() ? "" : native::Bridge::instance->encode(text));
 }

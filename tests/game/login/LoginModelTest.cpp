@@ -56,7 +56,8 @@ TEST_F(LoginData, TwentyAccountsAreRememberedMostRecentFirst) {
 TEST_F(LoginData, PasswordsAreEncryptedUnderThisInstallationsKeyAndMayHoldSeparators) {
     model().setAccountPwd("bob", "100%41");
     model().setAccountPwd("ann", "secret");
-    EXPECT_EQ(native::Bridge::instance->decode(stored()), "ann,bob=secret,100%41");
+    EXPECT_EQ(native::Bridge::instance->decode(stored()),
+              "ann,bob=secret,100%41=https://admin.test:443,https://admin.test:443");
     EXPECT_THAT(stored(), Not(HasSubstr("secret")));
     model().setAccountPwd("a,b", "x=1,+%2C");
 
@@ -70,6 +71,65 @@ TEST_F(LoginData, PasswordsAreEncryptedUnderThisInstallationsKeyAndMayHoldSepara
     std::filesystem::remove(keyFile);
     boot();
     EXPECT_THAT(model().getAccountList(), IsEmpty());
+}
+
+TEST_F(LoginData, AKeyThatCannotBeReadIsSetAsideWithTheAccountsItOpens) {
+    model().setAccountPwd("ann", "secret");
+    const std::string sealed = stored();
+    const auto folder = engine::Files::instance->getWritablePath();
+    const std::string key = engine::readFile(folder / "accounts.key").value();
+    engine::writeFileAtomically(folder / "accounts.key", "cut short");
+
+    boot();
+    EXPECT_THAT(model().getAccountList(), IsEmpty());
+    EXPECT_EQ(engine::readFile(folder / "accounts.key.unreadable-1"), "cut short");
+    EXPECT_EQ(engine::UserDefault::instance->getStringForKey("GACOUNT.unreadable-1"), sealed);
+    model().setAccountPwd("bob", "other");
+    EXPECT_EQ(engine::readFile(folder / "accounts.key").value().size(), key.size());
+    EXPECT_EQ(engine::UserDefault::instance->getStringForKey("GACOUNT.unreadable-1"), sealed);
+
+    // The key put back opens them again.
+    engine::writeFileAtomically(folder / "accounts.key", key);
+    engine::UserDefault::instance->setStringForKey("GACOUNT", sealed);
+    boot();
+    EXPECT_THAT(model().getAccountList(), ElementsAre("ann"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "accounts.key.unreadable-2"));
+}
+
+TEST_F(LoginData, AnAccountsPasswordIsOfferedOnlyToTheServiceThatTookIt) {
+    const auto serveFrom = [](const char* admin) {
+        native::Bridge::instance->setAllUrl({.admin = admin});
+        return LoginModel();
+    };
+    model().setAccountPwd("ann", "for the first");
+    LoginModel other = serveFrom("http://admin.test:8080/");
+    EXPECT_THAT(other.getAccountList(), IsEmpty());
+    EXPECT_EQ(other.getLoginAccount(), "");
+    EXPECT_EQ(other.getPwdByAccount("ann"), std::nullopt);
+    other.setAccountPwd("ann", "for the second");
+    other.setAccountPwd("bob", "only here");
+    other.delAccount("bob");
+
+    LoginModel first = serveFrom("HTTPS://Admin.test:443/other/path");
+    EXPECT_THAT(first.getAccountList(), ElementsAre("ann"));
+    EXPECT_EQ(first.getLoginAccount(), "ann");
+    EXPECT_EQ(first.getPwdByAccount("ann"), "for the first");
+    EXPECT_EQ(serveFrom("http://admin.test:8080/").getPwdByAccount("ann"), "for the second");
+    EXPECT_EQ(serveFrom("http://admin.test/").getPwdByAccount("ann"), std::nullopt);
+}
+
+TEST_F(LoginData, AccountsRememberedWithoutTheirServiceAreListedButTheirPasswordsStayPut) {
+    engine::UserDefault::instance->setStringForKey("GACOUNT", native::Bridge::instance->encode("ann,bob=secret,pwd2"));
+    boot();
+    EXPECT_THAT(model().getAccountList(), ElementsAre("ann", "bob"));
+    EXPECT_EQ(model().getLoginAccount(), "");
+    EXPECT_EQ(model().getPwdByAccount("ann"), std::nullopt);
+
+    model().setAccountPwd("ann", "typed again");
+    model().delAccount("bob");
+    EXPECT_THAT(model().getAccountList(), ElementsAre("ann"));
+    EXPECT_EQ(model().getPwdByAccount("ann"), "typed again");
+    EXPECT_EQ(native::Bridge::instance->decode(stored()), "ann,ann=typed again,secret=https://admin.test:443,");
 }
 
 TEST_F(LoginData, ABuildWithAChannelKitRemembersAccountsOnlyWhenItOffersTheAccountLogin) {

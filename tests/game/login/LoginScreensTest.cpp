@@ -1,7 +1,10 @@
+#include "engine/base/Random.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/TextField.h"
 #include "game/guide/GuideCtrl.h"
+#include "game/login/LoginRules.h"
 #include "game/login/LoginScenario.h"
 #include "native/Bridge.h"
 #include "native/Form.h"
@@ -69,6 +72,38 @@ TEST_F(LoginScreens, EachBadRegistrationGetsItsOwnTextAndAGoodOneSignsIn) {
     runUntil([] { return state() == State::GET_SERVER_INFO; });
     EXPECT_THAT(model().getAccountList(), ElementsAre(name));
     EXPECT_THAT(globals.accountInfo.regPwd, IsEmpty());
+}
+
+TEST_F(LoginScreens, MadeUpPasswordsAreLongAndOweNothingToTheGamesSeed) {
+    tap("registerBtn");
+    std::set<std::string> passwords;
+    for (int i = 0; i < 2; ++i) {
+        engine::Random::instance->seed(7);
+        tap("randomBtn");
+        const std::string password = find<engine::TextField>("pwdInput").getString();
+        EXPECT_GE(password.size(), 12u);
+        EXPECT_TRUE(std::ranges::all_of(password, [](unsigned char c) { return std::isalnum(c); })) << password;
+        EXPECT_EQ(findRegistrationFault({textOf("nameInput"), password}), std::nullopt);
+        passwords.insert(password);
+    }
+    EXPECT_EQ(passwords.size(), 2u);
+}
+
+TEST_F(LoginScreens, EveryPasswordFieldTakesTheLongestPasswordThatRegistrationTakes) {
+    const std::string longest(35, 'p');
+    ASSERT_EQ(findRegistrationFault({"tester", longest}), std::nullopt);
+    ASSERT_NE(findRegistrationFault({"tester", longest + "p"}), std::nullopt);
+    type("pwdInput", longest);
+    EXPECT_EQ(find<engine::TextField>("pwdInput").getString(), longest);
+    tap("passwordLink");
+    for (const char* field : {"pOldPassInput", "pNewPassInput", "pNewPassInput2"}) {
+        type(field, longest);
+        EXPECT_EQ(find<engine::TextField>(field).getString(), longest) << field;
+    }
+    tap("registerBtn_1");
+    tap("registerBtn");
+    type("pwdInput", longest);
+    EXPECT_EQ(find<engine::TextField>("pwdInput").getString(), longest);
 }
 
 TEST_F(LoginScreens, SigningInRefusesABlankNameReportsFailuresAndTrimsTheName) {

@@ -63,7 +63,7 @@ TEST_F(WebService, TheDevelopmentServerAcceptsEveryActionAndOnlyTheLastOfAKindIs
     const support::TempDir folder;
     devserver::Store store(folder.path(), [] { return clock().wallSeconds(); });
     devserver::AccountService accounts(store, {.webKey = "K"});
-    http().route("admin.test", [&](const engine::HttpRequest& request) {
+    http().route("http://admin.test", [&](const engine::HttpRequest& request) {
         const std::string action = request.url.substr(request.url.rfind('=') + 1);
         return engine::HttpResponse{200, accounts.answer(action, native::Form::decode(*request.body)).dump()};
     });
