@@ -37,6 +37,13 @@ std::string osType() {
     }
 }
 
+/// Plain http to another machine would let anyone on the way read the passwords and change the content.
+bool isSafe(const std::string& url) {
+    if (Bridge::instance->isSafeAddress(url)) return true;
+    engine::logError("{} is refused: to another machine only https is used, unless AllowPlainHttp is set", url);
+    return false;
+}
+
 native::WebAddresses addressesOf(const RootReply& reply) {
     const auto inPackage = [&](std::string_view name) { return reply.packageUrl + std::string(name); };
     return {
@@ -96,6 +103,7 @@ void HotUpdater::startRootRequests() {
 void HotUpdater::requestAllUrl(const std::string& url) {
     _screen->setProgressText(lang[UpdateTexts::kConnecting]);
     ++_reqUrlTimes;
+    if (!isSafe(url)) return onRootFailed();
     const native::Form query{{"cid", std::to_string(globals.CID)},
                              {"ostype", osType()},
                              {"version", Bridge::instance->getGameConfig("PlatformVersion")}};
@@ -105,7 +113,7 @@ void HotUpdater::requestAllUrl(const std::string& url) {
 
 void HotUpdater::requestAllUrlCallBack(const engine::HttpResponse& response) {
     const auto reply = response.ok() ? RootReply::parse(response.body) : std::nullopt;
-    if (!reply) return onRootFailed();
+    if (!reply || !isSafe(reply->packageUrl) || !isSafe(reply->adminUrl)) return onRootFailed();
     applyRootReply(*reply);
     _sdkLogoTimeUp = !_screen->playStartScene([this] {
         _sdkLogoTimeUp = true;

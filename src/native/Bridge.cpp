@@ -1,7 +1,9 @@
 #include "native/Bridge.h"
 
+#include "engine/base/Strings.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
+#include "engine/io/HttpClient.h"
 #include "native/Secrets.h"
 #include "native/net/Connection.h"
 #include "native/update/SilentDownloader.h"
@@ -16,6 +18,11 @@ Bridge::Bridge(Settings settings) : _settings(std::move(settings)), _connection(
 }
 
 Bridge::~Bridge() = default;
+
+bool Bridge::isSafeAddress(std::string_view url) const {
+    const bool isPlainHttp = engine::toLower(url).starts_with("http://");
+    return !isPlainHttp || engine::isLoopbackUrl(url) || isGameConfigOn("AllowPlainHttp");
+}
 
 std::string Bridge::getMD5(std::string_view text) {
     return engine::md5(text);

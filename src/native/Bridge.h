@@ -46,6 +46,10 @@ public:
     std::string getWebKey() const { return getGameConfig("WebKey"); }
     std::string getLoginKey() const { return getGameConfig("LoginKey"); }
     bool isOpenHotUpdate() const { return isGameConfigOn("OpenHotUpdate"); }
+    /// False for a plain http address on another machine, unless the setting "AllowPlainHttp" is on: anyone on the
+    /// way could read what goes there, passwords included, and change what comes back, content included. The root,
+    /// the content and the accounts are asked for only where this holds.
+    bool isSafeAddress(std::string_view url) const;
     static std::string getMD5(std::string_view text);
 
     /// Encrypts a text for keeping on this device, under a key of this installation.

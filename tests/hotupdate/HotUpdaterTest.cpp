@@ -139,6 +139,46 @@ TEST_F(Updater, AMalformedRootReplyGetsTheRetryPrompt) {
     EXPECT_EQ(globals.CID, 0);
 }
 
+struct PlainHttp {
+    std::string root;
+    std::string field;  ///< A member of the root reply, and its value.
+    std::string value;
+    bool isAllowed = false;
+    bool isRootAsked = true;
+    bool starts = false;
+};
+
+struct PlainHttpAddresses : Updater, WithParamInterface<PlainHttp> {};
+
+TEST_P(PlainHttpAddresses, AreUsedOnlyOnThisMachineUnlessTheSettingAllowsThem) {
+    const PlainHttp& test = GetParam();
+    settings.set("RootURL", test.root);
+    if (test.isAllowed) settings.set("AllowPlainHttp", "true");
+    if (!test.field.empty()) site.setRootField(test.field, test.value);
+    http().reply(test.root, site.rootReply());
+    if (test.field == "packageUrl") http().reply(test.value, R"({"version": 1})");
+    launch();
+    EXPECT_THAT(http().requests(test.root), SizeIs(test.isRootAsked ? 1 : 0));
+    EXPECT_EQ(gameStarts(), test.starts);
+    if (!test.starts) EXPECT_EQ(tip(), lang[9211]);
+    EXPECT_THAT(http().requests("http://elsewhere.test"), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Updater, PlainHttpAddresses,
+    Values(PlainHttp{.root = "http://root.test/?app=quillet", .isRootAsked = false},
+           PlainHttp{.root = UpdateSite::kRootUrl, .field = "packageUrl", .value = "http://elsewhere.test/"},
+           PlainHttp{.root = UpdateSite::kRootUrl, .field = "adminUrl", .value = "http://elsewhere.test/"},
+           PlainHttp{.root = "http://127.0.0.1:9/?app=quillet",
+                     .field = "packageUrl",
+                     .value = "http://[::1]:9/",
+                     .starts = true},
+           PlainHttp{.root = "http://root.test/?app=quillet",
+                     .field = "adminUrl",
+                     .value = "http://a.test/",
+                     .isAllowed = true,
+                     .starts = true}));
+
 TEST_F(Updater, ReportsAreSignedOnTheServersClockAndLeaveOneAfterTheOther) {
     device().platform = engine::Platform::Ios;
     device().nativeResults = {
