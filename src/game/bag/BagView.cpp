@@ -217,15 +217,8 @@ void BagView::updateCurrencies() {
 
 void BagView::sortButtonOnClick() {
     sys::fire(BagEvent::CLICK_SORT_BTN);
-    showSortWait(kSortWaitSeconds);
+    _sortRest.start(button("sortButton"), config::lang[BagTexts::kSort], kSortWaitSeconds);
     BagCtrl::instance->sortItems();
-}
-
-void BagView::showSortWait(int seconds) {
-    const std::string& title = config::lang[BagTexts::kSort];
-    setText("sortButton", seconds == 0 ? title : fmt::format("{}({})", title, seconds));
-    widget("sortButton").setEnabled(seconds == 0);
-    if (seconds > 0) addTimer(1000, [this, seconds] { showSortWait(seconds - 1); });
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/bag/BagCtrl.h"
 #include "game/base/BaseView.h"
+#include "util/tools/Cooldown.h"
 
 namespace game {
 
@@ -38,7 +39,6 @@ private:
 
     void updateCurrencies();
     void sortButtonOnClick();
-    void showSortWait(int seconds);
 
     const BagModel& _model;
     BagContainer _tag = BagContainer::All;
@@ -48,6 +48,7 @@ private:
     float _maxHeight = 0;
     int _firstRow = 0;  ///< The first that has cells, from 0.
     engine::Handle<BagItem> _selectedItem;
+    util::CooldownTitle _sortRest{scope()};
     ItemPicker _callback;
 };
 

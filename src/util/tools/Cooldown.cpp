@@ -24,15 +24,31 @@ std::string cooldownTitle(std::string_view title, int64_t left, CooldownForm for
     return form == CooldownForm::Brackets ? fmt::format("{}({})", title, left) : fmt::format("{}{}", title, left);
 }
 
+namespace {
+
+struct Rest {
+    Countdown::Draw draw;
+    Countdown::Done done;
+};
+
+Rest restOf(engine::Button& button, const std::string& title, CooldownForm form, std::function<void()> onReady) {
+    const engine::Handle<engine::Button> handle(button);
+    button.setEnabled(false);
+    return {[handle, title, form](int64_t left) {
+                if (handle && left > 0) handle->setTitleText(cooldownTitle(title, left, form));
+            },
+            [handle, title, onReady = std::move(onReady)] {
+                if (!handle) return;
+                handle->setEnabled(true);
+                handle->setTitleText(title);
+                if (onReady) onReady();
+            }};
+}
+
+}  // namespace
+
 void CooldownTitle::show(engine::Button& button, std::string title, int64_t lastClick, int64_t seconds,
                          CooldownForm form, std::function<void()> onReady) {
-    const engine::Handle<engine::Button> handle(button);
-    const auto ready = [handle, title, onReady = std::move(onReady)] {
-        if (!handle) return;
-        handle->setEnabled(true);
-        handle->setTitleText(title);
-        if (onReady) onReady();
-    };
     const int64_t endTime = lastClick + seconds;
     // A key never clicked rests not at all, even before the server has told the time.
     if (lastClick <= 0 || endTime <= sys::Time::instance->getServerTime()) {
@@ -41,13 +57,14 @@ void CooldownTitle::show(engine::Button& button, std::string title, int64_t last
         button.setTitleText(title);
         return;
     }
-    button.setEnabled(false);
-    _countdown.toServerTime(
-        endTime,
-        [handle, title, form](int64_t left) {
-            if (handle && left > 0) handle->setTitleText(cooldownTitle(title, left, form));
-        },
-        ready);
+    Rest rest = restOf(button, title, form, std::move(onReady));
+    _countdown.toServerTime(endTime, std::move(rest.draw), std::move(rest.done));
+}
+
+void CooldownTitle::start(engine::Button& button, std::string title, int64_t seconds, CooldownForm form,
+                          std::function<void()> onReady) {
+    Rest rest = restOf(button, title, form, std::move(onReady));
+    _countdown.fromSeconds(seconds, std::move(rest.draw), std::move(rest.done));
 }
 
 }  // namespace util

@@ -47,6 +47,9 @@ public:
     /// title counts down once a second; then the button is enabled with its plain title and `onReady` runs.
     void show(engine::Button& button, std::string title, int64_t lastClick, int64_t seconds,
               CooldownForm form = CooldownForm::Brackets, std::function<void()> onReady = {});
+    /// The same for a rest that starts now and that nobody keeps.
+    void start(engine::Button& button, std::string title, int64_t seconds, CooldownForm form = CooldownForm::Brackets,
+               std::function<void()> onReady = {});
     bool isResting() const { return _countdown.isRunning(); }
 
 private:
