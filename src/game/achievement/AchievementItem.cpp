@@ -7,6 +7,7 @@
 #include "game/achievement/AchievementCtrl.h"
 #include "game/achievement/AchievementEvent.h"
 #include "game/achievement/AchievementTexts.h"
+#include "game/common/ClaimRow.h"
 
 namespace game {
 namespace {
@@ -39,12 +40,11 @@ void AchievementItem::onFlush() {
     showAchievementRow(*this, row);
     setText("Text_24_1", config::lang.format(AchievementTexts::kPoint, row.point));
 
-    const bool claimed = ctrl.isHasGot(row.id);
-    setVisible("btn_1", !claimed);
-    setVisible("hasGot", claimed);
-    if (claimed) return;
-    setText("btn_1", config::lang[AchievementTexts::kClaim]);
-    widget("btn_1").setEnabled(progressOf(row, ctrl.getModel()).isReached());
+    const ClaimState state = ctrl.isHasGot(row.id)                          ? ClaimState::Claimed
+                             : progressOf(row, ctrl.getModel()).isReached() ? ClaimState::Claimable
+                                                                            : ClaimState::Locked;
+    showClaimState(*this, state, {.button = "btn_1", .stamp = "hasGot", .dot = false});
+    if (state != ClaimState::Claimed) setText("btn_1", config::lang[AchievementTexts::kClaim]);
 }
 
 void AchievementItem::btnClickOne() {

@@ -24,15 +24,16 @@ void GetAchievementView::init() {
 }
 
 void GetAchievementView::openViewCallBack() {
-    _cdTime = kCountdownSeconds;
     initView();
     if (!isOpen()) return;
-    countDown();
-    addFrame(kFramesPerStep, &GetAchievementView::countDown, sys::kRepeat);
+    // Shows one less than the count at once, as the steps began before the banner came up.
+    _countdown.fromSeconds(
+        kCountdownSeconds - 1,
+        [this](int64_t left) { setText("title_0_0_0", config::lang.format(AchievementTexts::kWindowCountdown, left)); },
+        [] { AchievementCtrl::instance->getAchieveMentClose(); }, {.stepFrames = kFramesPerStep});
 }
 
 void GetAchievementView::closeViewCallBack() {
-    removeTimer(&GetAchievementView::countDown);
     _data = nullptr;
 }
 
@@ -60,11 +61,6 @@ void GetAchievementView::initView() {
     setText("btn_1",
             config::lang[reached && claimed ? AchievementTexts::kClaimedReached : AchievementTexts::kClaimReached]);
     widget("btn_1").setEnabled(reached && !claimed);
-}
-
-void GetAchievementView::countDown() {
-    if (--_cdTime > 0) return setText("title_0_0_0", config::lang.format(AchievementTexts::kWindowCountdown, _cdTime));
-    AchievementCtrl::instance->getAchieveMentClose();
 }
 
 void GetAchievementView::btnClickOne() {

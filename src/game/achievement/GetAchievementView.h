@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/base/BaseView.h"
+#include "util/tools/Countdown.h"
 
 namespace config {
 struct AchievementRow;
@@ -24,11 +25,10 @@ private:
     void closeViewCallBack() override;
 
     const config::AchievementRow* getFristId();
-    void countDown();
     void btnClickOne();
 
     const config::AchievementRow* _data = nullptr;
-    int _cdTime = 0;
+    util::Countdown _countdown{scope()};
 };
 
 }  // namespace game

@@ -36,7 +36,7 @@ void showClaimState(const LayoutOwner& row, ClaimState state, const ClaimRowPart
     button.setVisible(state == ClaimState::Claimable ||
                       (isLocked && !hasGoto && parts.locked == ClaimRowParts::Locked::Disabled));
     button.setEnabled(state == ClaimState::Claimable);
-    util::Tools::addRedPoint(button, state == ClaimState::Claimable);
+    util::Tools::addRedPoint(button, parts.dot && state == ClaimState::Claimable);
     if (hasGoto) row.setVisible(parts.gotoButton, isLocked);
     if (!parts.stamp.empty()) row.setVisible(parts.stamp, state == ClaimState::Claimed);
 }

@@ -43,6 +43,7 @@ struct ClaimRowParts {
     std::string_view stamp = "gotImg";  ///< Empty for a row without one.
     std::string_view gotoButton;        ///< Shown while locked, in place of the claim button.
     Locked locked = Locked::Disabled;
+    bool dot = true;  ///< A red dot on the claim button while it can claim.
 };
 
 /// Draws the row's button, red dot and stamp for the state.
