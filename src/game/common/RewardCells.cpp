@@ -15,13 +15,10 @@ int showRewardCells(const LayoutOwner& owner, const config::Gains& gains, const 
         engine::Node* root = owner.getNodeByName(fmt::format("{}{}", style.prefix, i + 1));
         if (!root) break;
         auto& cell = getClass<GameItem>(*root);
-        if (i < gains.size()) {
-            cell.setData(ItemInfo(gains[i]));
-            shown.push_back(root);
-        } else {
-            cell.clearData();
-        }
-        root->setVisible(i < gains.size());
+        i < gains.size() ? cell.setData(ItemInfo(gains[i])) : cell.clearData();
+        const bool isShown = cell.getData().has_value();  // not for an item without a row
+        root->setVisible(isShown);
+        if (isShown) shown.push_back(root);
     }
     if (shown.empty()) return 0;
 

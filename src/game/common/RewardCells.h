@@ -30,7 +30,8 @@ struct RewardCellsStyle {
     std::optional<CellBand> band;
 };
 
-/// Returns the number of cells filled. A layout with no first cell fills none.
+/// Returns the number of cells filled. A layout with no first cell fills none; a gain of an item without a row leaves
+/// its cell hidden.
 int showRewardCells(const LayoutOwner& owner, const config::Gains& gains, const RewardCellsStyle& style = {});
 
 /// Gains added up by item: the first gain of an item is copied, bound mark and all, and later ones add their count to

@@ -16,7 +16,9 @@
 #include "support/InGame.h"
 #include "support/Items.h"
 #include "support/NumberItems.h"
+#include "sys/FrameRunner.h"
 #include "sys/Time.h"
+#include "sys/TimerManager.h"
 #include "util/tools/Cooldown.h"
 #include "util/tools/Countdown.h"
 #include "util/tools/RedPoint.h"
@@ -222,6 +224,11 @@ TEST_F(FilledPieces, RewardCellsShowTheGainsTheyHaveAndHideTheRest) {
     EXPECT_FLOAT_EQ(cell(1).getPosition().x, 140);
     EXPECT_FLOAT_EQ(cell(2).getPosition().x, 220);
     EXPECT_EQ(showRewardCells(*view, kGains, {.prefix = "none_"}), 0);
+
+    // An item that the table lacks takes no cell.
+    EXPECT_EQ(showRewardCells(*view, {{support::kUnknownItem, 0, 1}, kGains[0]}), 1);
+    EXPECT_FALSE(cell(1).isVisible());
+    EXPECT_TRUE(cell(2).isVisible());
 }
 
 TEST(GainSums, AddTheCountsOfOneItemAndKeepItsFirstBoundMark) {
@@ -254,6 +261,25 @@ TEST_F(FilledPieces, ACostLineTurnsRedAndBackAsTheBagAndTheGoldChange) {
     EXPECT_TRUE(view->goldCost.isCovered());
     view->itemCost.show(view->text("costText"), {support::kUnknownItem, 0, -2});
     EXPECT_EQ(view->text("costText").getString(), "0/-2");
+}
+
+TEST_F(FilledPieces, PiecesAtRestAddNothingToAFrameButTheTicksOfTheirCountdowns) {
+    receiveBag(2);
+    const size_t loopers = sys::FrameRunner::instance->getCount();
+    const size_t timers = sys::TimerManager::instance->getLiveCount();
+    view->itemCost.show(view->text("costText"), {kMaterialItem, 0, 5});
+    view->goldCost.show(view->text("goldText"), {kGold, 0, 500});
+    showRewardCells(*view, kGains);
+    view->claims->initItems({{"可领", ClaimState::Claimable, 1}});
+    view->empty->initItems({});
+    EXPECT_EQ(sys::FrameRunner::instance->getCount(), loopers);
+    EXPECT_EQ(sys::TimerManager::instance->getLiveCount(), timers);
+
+    view->countdown.toServerTime(now() + 60, {});
+    clickTimes.click("apply");
+    view->cooldown.show(applyButton(), "申请", clickTimes.getBtnClickTime("apply"), kApplyRest);
+    EXPECT_EQ(sys::TimerManager::instance->getLiveCount(), timers + 2);
+    EXPECT_EQ(sys::FrameRunner::instance->getCount(), loopers);
 }
 
 TEST(ClaimOrders, ClaimableFirstThenLockedThenClaimedEachByItsKey) {
