@@ -16,7 +16,6 @@
 namespace game {
 namespace {
 
-constexpr double kSecondMs = 1000;
 constexpr int kFirstBeauty = 1;
 constexpr engine::Vec2 kSpinePlace{150, 30};
 
@@ -43,9 +42,12 @@ void GuidePaintView::openViewCallBack() {
         _xinList.emplace_back(heart);
     }
 
-    _times = kCountdownSeconds;
-    addTimer(kSecondMs, &GuidePaintView::countDown, sys::kRepeat);
-    countDown();
+    _countdown.fromSeconds(
+        kCountdownSeconds,
+        [this](int64_t left) {
+            setText("timeText", left > 0 ? fmt::format("{}{}", left, config::lang[GuideTexts::kSeconds]) : "");
+        },
+        [this] { onCloseClick(); });
 
     for (const engine::Handle<GuideXinItem>& heart : _xinList) {
         const int index = heart->getIdx();
@@ -62,17 +64,6 @@ void GuidePaintView::closeViewCallBack() {
     _xinList.clear();
     _spine = {};
     sys::fire(View::IS_SHOW_VIEW, false);
-}
-
-void GuidePaintView::countDown() {
-    if (_times > 0) {
-        setText("timeText", fmt::format("{}{}", _times, config::lang[GuideTexts::kSeconds]));
-        --_times;
-        return;
-    }
-    removeTimer(&GuidePaintView::countDown);
-    setText("timeText", "");
-    onCloseClick();
 }
 
 void GuidePaintView::onCloseClick() {

@@ -6,6 +6,7 @@
 
 #include "game/base/BaseView.h"
 #include "game/guide/GuideCtrl.h"
+#include "util/tools/Countdown.h"
 
 namespace game {
 
@@ -20,15 +21,14 @@ private:
     void openViewCallBack() override;
     void closeViewCallBack() override;
 
-    void countDown();
     void onCloseClick();
     void showBeauty();
 
     int _openPart = 0;
     bool _isShow = false;
-    int _times = 0;
     std::vector<engine::Handle<GuideXinItem>> _xinList;
     engine::Handle<engine::Node> _spine;
+    util::Countdown _countdown{scope()};
 };
 
 }  // namespace game

@@ -64,7 +64,7 @@ void NoticeGiftOpenView::onRemoveItem(const ItemInfo& item) {
 
 void NoticeGiftOpenView::withdrawOffer() {
     _offered.reset();
-    removeTimer(&NoticeGiftOpenView::countDown);
+    _countdown.stop();
     removeTimer(&NoticeGiftOpenView::showNextGift);
     setVisible("usePanel", false);
     setVisible("useResult", false);
@@ -132,18 +132,10 @@ void NoticeGiftOpenView::showResult(const config::Gains& result) {
     setVisible("useResult", true);
     showGiftItems(get<engine::ScrollView>("ItemList"), {result.begin(), result.end()}, kCellY);
 
-    _secondsLeft = kResultSeconds;
-    showSecondsLeft();
-    addTimer(1000, &NoticeGiftOpenView::countDown, sys::kRepeat);
-}
-
-void NoticeGiftOpenView::countDown() {
-    if (--_secondsLeft == 0) return showNextGift();
-    showSecondsLeft();
-}
-
-void NoticeGiftOpenView::showSecondsLeft() {
-    setText("timer", util::Tools::formatTime(_secondsLeft, util::Tools::TimeForm::Compact));
+    _countdown.fromSeconds(
+        kResultSeconds,
+        [this](int64_t left) { setText("timer", util::Tools::formatTime(left, util::Tools::TimeForm::Compact)); },
+        [this] { showNextGift(); });
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/base/BaseView.h"
 #include "game/notice/Gift.h"
+#include "util/tools/Countdown.h"
 
 namespace game {
 
@@ -37,12 +38,9 @@ private:
     void maxButtonOnClick(engine::Widget& sender);
     void useGift();
 
-    void countDown();
-    void showSecondsLeft();
-
     std::deque<Gift> _queue;
     std::optional<Gift> _offered;
-    int _secondsLeft = 0;
+    util::Countdown _countdown{scope()};
 };
 
 }  // namespace game

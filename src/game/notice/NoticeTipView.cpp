@@ -107,16 +107,23 @@ void NoticeTipView::show(const NoticeTipCommand& command) {
     showFrame(shown == Group::Rune);
     root().setVisible(true);
 
-    removeTimer(&NoticeTipView::countDown);
+    _runeCountdown.stop();
     if (shown != Group::Rune) return;
-    _runeSeconds = kRuneSeconds;
+    // The plain title for the first second, then the seconds left until the rune is put on by itself.
     setText("fuwenBtn", config::lang[NoticeTexts::kPutOn]);
-    addTimer(1000, &NoticeTipView::countDown, sys::kRepeat);
+    _runeCountdown.fromSeconds(
+        kRuneSeconds + 1,
+        [this](int64_t left) {
+            if (left > 0 && left <= kRuneSeconds) {
+                setText("fuwenBtn", config::lang[NoticeTexts::kPutOn] + std::to_string(left));
+            }
+        },
+        [this] { btnClickOne(); });
 }
 
 void NoticeTipView::hide() {
     _command.reset();
-    removeTimer(&NoticeTipView::countDown);
+    _runeCountdown.stop();
     if (isOpen()) root().setVisible(false);
 }
 
@@ -162,11 +169,6 @@ void NoticeTipView::openFuben(engine::Widget& label) {
     const std::string tab = links->at(static_cast<size_t>(label.getTag() - 1)).tab;
     dismiss(*_command);
     FuBenMainCtrl::instance->openView(tab);
-}
-
-void NoticeTipView::countDown() {
-    if (_runeSeconds == 0) return btnClickOne();
-    setText("fuwenBtn", config::lang[NoticeTexts::kPutOn] + std::to_string(_runeSeconds--));
 }
 
 void NoticeTipView::dismiss(const NoticeTipCommand& command) {

@@ -4,6 +4,7 @@
 
 #include "game/base/BaseView.h"
 #include "game/notice/NoticeTipCommand.h"
+#include "util/tools/Countdown.h"
 
 namespace util {
 class RichTextEx;
@@ -42,7 +43,6 @@ private:
     void btnClickOne();
     void useButtonOnClick();
     void openFuben(engine::Widget& label);
-    void countDown();
     /// Applies the mute boxes, and makes way for the next prompt.
     void dismiss(const NoticeTipCommand& command);
 
@@ -51,7 +51,7 @@ private:
     engine::Vec2 _fullClosePos;
     engine::Handle<util::RichTextEx> _propRichText;
     engine::Handle<util::RichTextEx> _lapseRichText;
-    int _runeSeconds = 0;
+    util::Countdown _runeCountdown{scope()};
 };
 
 }  // namespace game
