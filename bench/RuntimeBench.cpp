@@ -4,7 +4,9 @@
 #include "Allocations.h"
 #include "engine/app/Scheduler.h"
 #include "support/TestClient.h"
+#include "sys/EventManager.h"
 #include "sys/Scope.h"
+#include "sys/TimerManager.h"
 #include "util/layout/Layout.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/Node.h"
+#include "sys/CSpriteConst.h"
 #include "sys/CSpriteManager.h"
 
 namespace engine {

@@ -6,22 +6,9 @@
 #include <vector>
 
 #include "engine/base/Singleton.h"
-#include "sys/Callback.h"
-#include "sys/Event.h"
+#include "sys/Listener.h"
 
 namespace sys {
-
-/// Gets a pointer to the `Arguments` of the event it is added to.
-using Listener = Callback<const void*>;
-
-/// The handle of one listener on one event. An empty one (id 0) stands for nothing.
-struct EventData {
-    EventKey name;
-    CallbackId listener;
-    int id = 0;
-
-    explicit operator bool() const { return id != 0; }
-};
 
 class EventManager : public engine::Singleton<EventManager> {
 public:

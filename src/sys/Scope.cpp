@@ -4,7 +4,9 @@
 
 #include "engine/base/Error.h"
 #include "sys/CSpriteManager.h"
+#include "sys/EventManager.h"
 #include "sys/FrameRunner.h"
+#include "sys/TimerManager.h"
 
 namespace sys {
 
@@ -56,6 +58,14 @@ TimerId Scope::addFrame(int frames, Callback<> callback, TimerOptions options) {
     _hasTimers = true;
     options.owner = this;
     return TimerManager::instance->addFrame(frames, std::move(callback), options);
+}
+
+void Scope::removeTimer(const CallbackId& callback) {
+    TimerManager::instance->removeTimer(callback);
+}
+
+void Scope::removeTimer(TimerId id) {
+    TimerManager::instance->removeTimerById(id);
 }
 
 void Scope::runEveryFrame(Looper& object) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/base/Object.h"
-#include "sys/CSpriteConst.h"
-#include "sys/EventManager.h"
-#include "sys/TimerManager.h"
+#include "sys/Listener.h"
+#include "sys/SheetOptions.h"
+#include "sys/TimerOptions.h"
 
 namespace sys {
 
@@ -50,6 +50,9 @@ public:
 
     TimerId addTimer(double ms, Callback<> callback, TimerOptions options = {});
     TimerId addFrame(int frames, Callback<> callback, TimerOptions options = {});
+    /// Stops a timer, of this scope or another, by its callback or its id.
+    static void removeTimer(const CallbackId& callback);
+    static void removeTimer(TimerId id);
     /// Keeps `object` in the frame runner.
     void runEveryFrame(Looper& object);
 

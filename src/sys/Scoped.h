@@ -31,9 +31,9 @@ protected:
     }
     template <class Method, class C>
     void removeTimer(Method C::*method) {
-        TimerManager::instance->removeTimer(identify(method));
+        Scope::removeTimer(identify(method));
     }
-    void removeTimer(TimerId id) { TimerManager::instance->removeTimerById(id); }
+    void removeTimer(TimerId id) { Scope::removeTimer(id); }
 
     /// Wraps a completion so that it does nothing once the scope has ended.
     template <class F>

@@ -8,21 +8,9 @@
 
 #include "engine/base/Singleton.h"
 #include "sys/Callback.h"
+#include "sys/TimerOptions.h"
 
 namespace sys {
-
-class Scope;
-
-/// Positive; 0 is no timer.
-using TimerId = int;
-
-struct TimerOptions {
-    bool loop = false;
-    std::string_view token;  ///< Groups timers for `removeTimerWithToken`.
-    const Scope* owner = nullptr;
-};
-
-inline constexpr TimerOptions kRepeat{.loop = true};
 
 class TimerManager : public engine::Singleton<TimerManager> {
 public:

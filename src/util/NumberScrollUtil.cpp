@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "sys/Time.h"
+#include "sys/TimerManager.h"
 
 namespace util {
 

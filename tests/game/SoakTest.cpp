@@ -38,6 +38,7 @@
 #include "support/FakeAudio.h"
 #include "support/FakeHttpClient.h"
 #include "support/Scenario.h"
+#include "sys/CSpriteConst.h"
 #include "sys/CSpriteManager.h"
 #include "sys/EventManager.h"
 #include "sys/FrameRunner.h"

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Clock.h"
+#include "sys/EventManager.h"
 #include "sys/FrameRunner.h"
 #include "sys/Globals.h"
 #include "sys/LoopManager.h"
 #include "sys/Scoped.h"
 #include "sys/StateMachine.h"
 #include "sys/Time.h"
+#include "sys/TimerManager.h"
 
 namespace sys {
 namespace {

@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 #include "sys/Runtime.h"
+#include "sys/TimerManager.h"
 #include "util/NumberChangeUtil.h"
 #include "util/NumberScrollUtil.h"
 

@@ -4,11 +4,12 @@
 
 #include "game/doubleSteed/DoubleSteedCtrl.h"
 #include "game/main/HudButtons.h"
+#include "game/main/RockerState.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
-#include "sys/Globals.h"
+#include "sys/TimerManager.h"
 #include "util/MathUtil.h"
 
 namespace game {
@@ -27,8 +28,8 @@ Rocker::Rocker(Vec2 center)
     setName("Rocker");
     setRange(kTouchRange, kTouchRange);
     setStop(false);
-    globals.RockerDir.reset();
-    globals.RockerAngle = 0;
+    rockerState.RockerDir.reset();
+    rockerState.RockerAngle = 0;
 }
 
 void Rocker::onRetire() {
@@ -67,14 +68,14 @@ void Rocker::steer() {
 
     const float bearing = getAngle();
     if (bearing == 0) {
-        if (std::exchange(globals.RockerDir, {})) role.checkRockerState();
-        globals.RockerAngle = 0;
+        if (std::exchange(rockerState.RockerDir, {})) role.checkRockerState();
+        rockerState.RockerAngle = 0;
         return;
     }
     if (role.isOtherDoubleSteed()) return DoubleSteedCtrl::instance->alertDoubleSteed();
 
-    globals.RockerAngle = bearing;
-    globals.RockerDir = getRockerDir(bearing);
+    rockerState.RockerAngle = bearing;
+    rockerState.RockerDir = getRockerDir(bearing);
     OperateCtl::instance->stopHang();
     if (!role.canDoMove()) return;
 

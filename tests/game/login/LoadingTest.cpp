@@ -6,6 +6,7 @@
 #include "game/scene/SceneEvent.h"
 #include "game/scene/livething/MainRole.h"
 #include "support/InGame.h"
+#include "sys/CSpriteConst.h"
 #include "sys/CSpriteManager.h"
 
 namespace game {

@@ -17,6 +17,8 @@
 #include "support/Finger.h"
 #include "support/InGame.h"
 #include "sys/CSpriteManager.h"
+#include "sys/EventManager.h"
+#include "sys/TimerManager.h"
 
 namespace game {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/sheet/Sheet.h"
 #include "game/examine/ExamineCtrl.h"
 #include "game/scene/map/MapCtl.h"
+#include "sys/CSpriteConst.h"
 #include "sys/Globals.h"
 #include "sys/PathDefine.h"
 

@@ -6,6 +6,7 @@
 #include "engine/action/Animate.h"
 #include "engine/base/Log.h"
 #include "engine/sheet/Sheet.h"
+#include "sys/CSpriteConst.h"
 #include "sys/PathDefine.h"
 
 namespace game {
