@@ -63,8 +63,6 @@ void AchievementCtrl::initCfg() {
 }
 
 void AchievementCtrl::clean() {
-    if (_AchievementView) _AchievementView->close();
-    getAchieveMentClose();
     _model.clean();
     _hasShowList.clear();
     _needGetAchievementList.clear();
@@ -91,14 +89,11 @@ int64_t AchievementCtrl::getGroupPoint(int group) const {
 }
 
 void AchievementCtrl::showView() {
-    if (!_AchievementView) _AchievementView = create<AchievementView>();
-    _AchievementView->open();
+    view<AchievementView>().open();
 }
 
 void AchievementCtrl::getAchieveMentClose() {
-    if (!_getAchievementView) return;
-    _getAchievementView->close();
-    _getAchievementView = {};
+    view<GetAchievementView>().close();
 }
 
 // Progress
@@ -161,8 +156,7 @@ void AchievementCtrl::updateAchievementPercent(const AchievementProgressRecord& 
     if (!queued) return;
     sys::fire(Achievement::POP_UPDATE);
     if (_needGetAchievementList.empty()) return;
-    if (!_getAchievementView) _getAchievementView = create<GetAchievementView>();
-    _getAchievementView->open();
+    view<GetAchievementView>().open();
 }
 
 // Claims
@@ -181,7 +175,7 @@ void AchievementCtrl::P16602return(const proto::U16602& claim) {
     showNotice(AchievementTexts::kClaimed);
     _needGetAchievementList.erase(claim.id);
     _popList.erase(claim.id);
-    if (_getAchievementView && _getAchievementView->isOpen()) _getAchievementView->initView();
+    if (GetAchievementView* open = shown<GetAchievementView>()) open->initView();
     sys::fire(Achievement::POP_UPDATE);
 }
 

@@ -13,9 +13,6 @@ struct AchievementRow;
 
 namespace game {
 
-class AchievementView;
-class GetAchievementView;
-
 class AchievementCtrl final : public BaseCtrl<AchievementCtrl> {
 public:
     using RowsById = std::map<int, const config::AchievementRow*>;
@@ -32,8 +29,6 @@ public:
     bool isHaveNeedGetAch() const { return !_popList.empty(); }
     void send16603(int id) { sendGameNetProto(proto::P16603{.id = proto::fit(id)}); }
     void showView();
-    /// Null until the first `showView`.
-    AchievementView* getView() const { return _AchievementView.get(); }
 
     const AchievementModelModel& getModel() const { return _model; }
     std::map<int, GroupTitles> getSortCfgList() const;
@@ -83,8 +78,6 @@ private:
     RowsById _needGetAchievementList;
     RowsById _popList;
     std::set<int> _hasShowList;
-    engine::Owned<AchievementView> _AchievementView;
-    engine::Owned<GetAchievementView> _getAchievementView;
 };
 
 }  // namespace game

@@ -69,8 +69,7 @@ std::string ActiveHallCtrl::getActTimeStr(config::ACT_HALL_TYPE type) {
 
 TabPage& ActiveHallCtrl::getView(std::string_view tab) {
     if (tab != kScheduleTab) throw std::invalid_argument(fmt::format("The schedule has no tab {}", tab));
-    if (!_view) _view = create<ActiveHallView>();
-    return *_view;
+    return view<ActiveHallView>();
 }
 
 }  // namespace game

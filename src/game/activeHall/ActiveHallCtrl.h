@@ -17,8 +17,6 @@ struct ActivityRow;
 
 namespace game {
 
-class ActiveHallView;
-
 class ActiveHallCtrl final : public BaseCtrl<ActiveHallCtrl>, public TabHost {
 public:
     /// Whether it is held today or not. Null, with a line in the log, for an id without a row.
@@ -43,7 +41,6 @@ private:
     void init() override;
 
     std::vector<const config::ActivityRow*> _activeHallCfg;
-    engine::Owned<ActiveHallView> _view;
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "game/GameEvent.h"
 #include "game/bag/BagEvent.h"
 #include "game/bag/BagView.h"
-#include "game/base/Dialogs.h"
+#include "game/common/CommonCtrl.h"
 #include "game/common/DiscardPanel.h"
 #include "game/equip/EquipEvent.h"
 #include "game/exterior/ExteriorCtrl.h"
@@ -49,7 +49,6 @@ BagCtrl::BagCtrl() = default;
 BagCtrl::~BagCtrl() = default;
 
 void BagCtrl::init() {
-    _view = create<BagView>(_model);
     registerGameNetCallback(&BagCtrl::onLoadStorageList);
     registerGameNetCallback(&BagCtrl::onRefreshStorageList);
     registerGameNetCallback(&BagCtrl::onAddStorageList);
@@ -60,23 +59,19 @@ void BagCtrl::init() {
     listen(GameEvent::START_PLAY, &BagCtrl::openView);
 }
 
-void BagCtrl::clean() {
-    _view->clean();
-}
-
 void BagCtrl::openView() {
-    if (!_view->isClose()) return;
+    if (!view<BagView>().isClose()) return;
     sendGameNetProto(proto::P16000{config::STORAGETYPE_EQUIP});
     sendGameNetProto(proto::P16000{config::STORAGETYPE_BAG});
     for (int line = 1; line <= config::kGrownLineCount; ++line) sendGameNetProto(proto::P16018{proto::fit(line)});
 }
 
 void BagCtrl::showView(ItemPicker picker) {
-    _view->showView(std::move(picker));
+    view<BagView>().showView(std::move(picker));
 }
 
 void BagCtrl::closeView() {
-    _view->hideView();
+    view<BagView>().hideView();
 }
 
 // Requests
@@ -116,7 +111,7 @@ void BagCtrl::dropItem(uint32_t id) {
 void BagCtrl::sortItems() {
     _model.resetLateList();
     if (_model.getLateList().empty()) return sendSort();
-    openDialog<DiscardPanel>(DiscardParam::expired(_model.getLateList()));
+    CommonCtrl::instance->addView<DiscardPanel>().open(DiscardParam::expired(_model.getLateList()));
     _isSort = true;
 }
 
@@ -148,8 +143,8 @@ void BagCtrl::onLoadStorageList(const proto::U16001& message) {
         if (grown.contains(item.base_id)) offerUse(item);
     }
     _model.initData(message);
-    _view->open();
-    _view->refreshView();
+    view<BagView>().open();
+    view<BagView>().refreshView();
 }
 
 void BagCtrl::onRefreshStorageList(const proto::U16002& message) {
@@ -159,7 +154,7 @@ void BagCtrl::onRefreshStorageList(const proto::U16002& message) {
         return sys::fire(EquipEvent::EQUIP_CHANGE, pieces);
     }
     const std::vector<ItemInfo> changes = _model.refreshData(message);
-    _view->refreshView();
+    view<BagView>().refreshView();
     for (const ItemInfo& change : changes) {
         if (change.quantity > 0) {
             announceGain(change);
@@ -177,7 +172,7 @@ void BagCtrl::onAddStorageList(const proto::U16003& message) {
         return sys::fire(EquipEvent::EQUIP_ADD, items);
     }
     _model.addData(message);
-    _view->refreshView();
+    view<BagView>().refreshView();
     for (const ItemInfo& item : items) {
         if (!item.findRow()) continue;
         announceGain(item);
@@ -194,7 +189,7 @@ void BagCtrl::onRemoveStorageList(const proto::U16004& message) {
         return sys::fire(EquipEvent::EQUIP_CHANGE, items);
     }
     _model.removeData(message);
-    _view->refreshView();
+    view<BagView>().refreshView();
     if (_isSort) sendSort();
     for (const ItemInfo& item : items) {
         if (initItem(item)) sys::fire(BagEvent::REMOVE_ITEM, item);

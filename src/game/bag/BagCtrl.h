@@ -6,8 +6,6 @@
 
 namespace game {
 
-class BagView;
-
 /// Gets the item that the player picks, and then null when the window hides, whether or not one was picked.
 using ItemPicker = std::function<void(const ItemRecord*)>;
 
@@ -52,7 +50,6 @@ public:
 
 private:
     void init() override;
-    void clean() override;
     void openView();
     void sendSort();
 
@@ -65,7 +62,6 @@ private:
     void onUseItemEffect(const proto::U16098& message);
 
     BagModel _model;
-    engine::Owned<BagView> _view;
     bool _isSort = false;  ///< The next removal is followed by the sort request.
 };
 

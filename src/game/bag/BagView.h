@@ -12,7 +12,7 @@ class BagItem;
 
 class BagView final : public BaseView {
 public:
-    explicit BagView(const BagModel& model) : _model(model) {}
+    BagView() : _model(BagCtrl::instance->model()) {}
 
     // These three do nothing until the window is built.
     void showView(ItemPicker picker);

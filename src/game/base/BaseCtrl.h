@@ -7,15 +7,51 @@
 //     };
 #pragma once
 
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
 #include "data/wire/Message.h"
 #include "engine/base/Singleton.h"
 #include "sys/Module.h"
 
 namespace game {
 
+class LayoutOwner;
+
 /// What a controller has apart from `instance`; the base of a sub-controller that needs none.
 class Controller : public sys::Module {
 public:
+    /// The controller's one view of type `T`: made on first use and kept until the controller ends at a restart. A
+    /// feature opens, refreshes and closes its screens through this alone: `view<SkillView>().open()`. Opening a view
+    /// that is loading or open only replaces its parameter, and a view may close itself from its own callbacks.
+    template <class T>
+    T& view() {
+        if (engine::Object* kept = findView(typeid(T))) return static_cast<T&>(*kept);
+        engine::Owned<T> made = engine::make<T>();
+        T& fresh = *made;
+        initView(fresh);
+        keepView(typeid(T), std::move(made));
+        return fresh;
+    }
+    /// The view of type `T` while it is open, or null: for what only an open view needs, such as a refresh.
+    template <class T>
+    T* shown() const {
+        auto* kept = static_cast<T*>(findView(typeid(T)));
+        return kept && kept->isOpen() ? kept : nullptr;
+    }
+    /// A new view of type `T` for one showing, for a dialog that several callers open with a parameter or that may
+    /// show several times at once (a question, an alert, a tip beside a tip). The controller lets go of it in the
+    /// frame after it has closed, and at the latest when the controller ends.
+    template <class T>
+    T& addView() {
+        engine::Owned<T> made = engine::make<T>();
+        T& fresh = *made;
+        initView(fresh);
+        keepShowing(std::move(made), [](const engine::Object& kept) { return static_cast<const T&>(kept).isClose(); });
+        return fresh;
+    }
+
     /// Dropped without a word while there is no connection.
     template <proto::ClientMessage P>
     static void sendGameNetProto(const P& message) {
@@ -39,8 +75,28 @@ protected:
     }
 
 private:
+    struct KeptView {
+        const std::type_info* type;
+        engine::Handle<engine::Object> view;
+    };
+
     static void send(proto::MessageRef message);
     void addHandler(uint16_t id, std::function<void(proto::MessageRef)> handler);
+    struct ShowingView {
+        engine::Owned<engine::Object> view;
+        bool (*isClosed)(const engine::Object&);
+    };
+
+    static void initView(LayoutOwner& view);
+    engine::Object* findView(const std::type_info& type) const;
+    void keepView(const std::type_info& type, engine::Owned<engine::Object> view);
+    void keepShowing(engine::Owned<engine::Object> view, bool (*isClosed)(const engine::Object&));
+    void letGoOfClosed();
+
+    std::vector<KeptView> _views;
+    std::vector<ShowingView> _showing;
+    sys::TimerId _showingCheck = 0;  ///< Runs every frame while `_showing` has views.
+    bool _endsShowing = false;       ///< The scope lets go of `_showing` when it ends.
 };
 
 template <class Self>

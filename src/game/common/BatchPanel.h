@@ -1,4 +1,4 @@
-// Asks how many of an item to use: `openDialog<BatchPanel>(BatchParam{record})`.
+// Asks how many of an item to use: `CommonCtrl::instance->addView<BatchPanel>().open(BatchParam{record})`.
 #pragma once
 
 #include "game/bag/ItemRecord.h"

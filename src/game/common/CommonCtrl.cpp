@@ -26,10 +26,6 @@ const config::TabRow* findTab(std::string_view tab) {
 
 }  // namespace
 
-void CommonCtrl::init() {
-    _view = scope().own(create<CommonView>());
-}
-
 void CommonCtrl::openContainer(std::string_view tab, const Value& param, bool noticeIfNone) {
     const config::TabRow* row = findTab(tab);
     if (!row) return;
@@ -47,11 +43,11 @@ void CommonCtrl::openContainer(std::string_view tab, const Value& param, bool no
         engine::logInfo("指定打开的切卡并未满足开启条件，打开本界面的第一个页签");
         wanted.tab = wanted.tabs.front().tab;
     }
-    _view->showView(std::move(wanted));
+    view<CommonView>().showView(std::move(wanted));
 }
 
 void CommonCtrl::cleanView() {
-    _view->close();
+    view<CommonView>().close();
 }
 
 bool CommonCtrl::isOpen(std::string_view tab) {
@@ -82,7 +78,8 @@ void CommonCtrl::updatePop(std::string_view atom) {
 }
 
 engine::Node* CommonCtrl::getCommonCloseBtn() const {
-    return _view->isOpen() ? &_view->titleBar().node("returnButton") : nullptr;
+    const CommonView* open = shown<CommonView>();
+    return open ? &open->titleBar().node("returnButton") : nullptr;
 }
 
 }  // namespace game

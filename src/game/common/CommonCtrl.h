@@ -18,8 +18,6 @@ class Node;
 
 namespace game {
 
-class CommonView;
-
 class CommonCtrl final : public BaseCtrl<CommonCtrl> {
 public:
     /// Shows the tab or, while that is locked, the first unlocked one of its function. `param` goes to the next page
@@ -37,11 +35,8 @@ public:
     engine::Node* getCommonCloseBtn() const;
 
 private:
-    void init() override;
-    void clean() override { cleanView(); }
     static std::vector<config::ContainerTab> getUnlockedTabs(std::string_view atom);
 
-    engine::Handle<CommonView> _view;
     std::string _curOpenModules;
     std::map<std::string, std::set<std::string>> _popList;  ///< By atom, the tabs that last had a dot.
 };

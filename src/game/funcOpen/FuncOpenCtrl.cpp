@@ -87,15 +87,13 @@ bool FuncOpenCtrl::checkCondition(int kind, int id) {
 }
 
 void FuncOpenCtrl::init() {
-    _view = scope().own(create<FuncOpenView>());
-
     listen(RoleInfoEvent::changeOf(&Attributes::role_lev), [this](const NumberChange& level) {
         if (level.old > 0 && level.value > level.old) queuePopUps(UnlockType::Level, level.value);
     });
     listen(TaskEvent::TASK_COMPLETE, [this](int taskId) { queuePopUps(UnlockType::Task, taskId); });
     listen(OpenActivityEvent::NEW_ADD_ACTIVITY, [this](int id) { queuePopUps(UnlockType::Activity, id); });
 
-    const auto showcase = [this](int model, int target) { _view->addToList({{.model = model, .target = target}}); };
+    const auto showcase = [this](int model, int target) { getView().addToList({{.model = model, .target = target}}); };
     listen(FashionEvent::ACT_FASHION_SUCCESS, [=](int id) { showcase(FuncOpenRecord::kFashion, id); });
     listen(TitleEvent::GET_THE_TITLE, [=](int id) { showcase(FuncOpenRecord::kTitle, id); });
     listen(MeiRenEvent::ACTIVATE, [=](int id) { showcase(FuncOpenRecord::kBeauty, id); });
@@ -105,23 +103,23 @@ void FuncOpenCtrl::init() {
 
     listen(MainEvent::CHECK_RED_POINT, &FuncOpenCtrl::onRedPoint);
     listen(GameEvent::MAIN_UI_IS_OPEN, [this](bool isFirst) {
-        if (isFirst) _view->showFrame();
+        if (isFirst) getView().showFrame();
     });
 }
 
 void FuncOpenCtrl::initView() {
-    _view->open();
+    getView().open();
 }
 
-FuncOpenView& FuncOpenCtrl::getView() const {
-    return *_view;
+FuncOpenView& FuncOpenCtrl::getView() {
+    return view<FuncOpenView>();
 }
 
 void FuncOpenCtrl::queuePopUps(UnlockType type, int64_t value) {
     const auto* popUps = FunOpenData.DATA2.find(fmt::format("{}_{}", static_cast<int>(type), value));
     if (!popUps) return;
     for (const auto& [id, popUp] : *popUps) {
-        _view->addToList({popUp, type == UnlockType::Activity ? static_cast<int>(value) : id});
+        getView().addToList({popUp, type == UnlockType::Activity ? static_cast<int>(value) : id});
     }
 }
 

@@ -30,7 +30,7 @@ public:
 
     /// Opens the layer of the pop-ups.
     void initView();
-    FuncOpenView& getView() const;
+    FuncOpenView& getView();
 
     /// Makes the buttons of all unlocked functions, and from then on has one function a frame check its red dot.
     void checkAllOpen();
@@ -44,7 +44,6 @@ private:
     void sweep();
     void onRedPoint(const std::string& atom, bool show);
 
-    engine::Handle<FuncOpenView> _view;
     size_t _sweepIndex = 0;
     std::set<std::string> _dottedActivities;
 };

@@ -18,9 +18,7 @@ class Node;
 namespace game {
 
 class GuideArrow;
-class GuideEquipView;
 class GuideFairyView;
-class GuidePaintView;
 class LivethingObj;
 struct ItemInfo;
 struct ItemRecord;
@@ -158,8 +156,6 @@ private:
     /// The step towards whose target the arrow is gliding, 0 for none.
     int _glideStepId = 0;
     engine::Handle<GuideFairyView> _fairy;
-    engine::Handle<GuideEquipView> _equipView;
-    engine::Handle<GuidePaintView> _paintView;
 };
 
 }  // namespace game

@@ -22,22 +22,21 @@ void GuideCtrl::hideFairy() {
 }
 
 void GuideCtrl::openEquipView(const ItemRecord& piece) {
-    if (!_equipView) _equipView = scope().own(create<GuideEquipView>());
-    if (!_equipView->isOpen()) _equipView->open(piece);
+    if (!shown<GuideEquipView>()) view<GuideEquipView>().open(piece);
 }
 
 void GuideCtrl::closeEquipView() {
-    if (_equipView) _equipView->close();
+    view<GuideEquipView>().close();
 }
 
 void GuideCtrl::openPaintView(const PaintViewParam& param) {
-    if (!_paintView) _paintView = scope().own(create<GuidePaintView>());
-    if (!_paintView->isOpen()) _paintView->open(param);
+    if (!shown<GuidePaintView>()) view<GuidePaintView>().open(param);
 }
 
 void GuideCtrl::closePaintView(int part) {
-    if (!_paintView || !_paintView->isOpen()) return;
-    _paintView->close();
+    GuidePaintView* open = shown<GuidePaintView>();
+    if (!open) return;
+    open->close();
     if (part >= BEAUTY_MAX_PART) triggerGuide(GuideTriggerType::BEAUTY_PATINT_COM);
 }
 

@@ -7,6 +7,7 @@
 #include "game/scene/SceneEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
+#include "sys/CSpriteConst.h"
 #include "sys/CSpriteManager.h"
 #include "sys/Globals.h"
 
@@ -31,26 +32,22 @@ std::vector<Preload> preloadsOf(int key) {
 
 }  // namespace
 
-void LoadingCtrl::init() {
-    _view = scope().own(create<LoadingView>());
-}
-
 void LoadingCtrl::openView(bool playEnter) {
-    if (isOpenedView()) return _view->waitForNextLoad();
+    if (LoadingView* open = shown<LoadingView>()) return open->waitForNextLoad();
     SceneCtl::instance->setSceneShow(false);
-    _view->open({.playEnter = playEnter});
+    view<LoadingView>().open({.playEnter = playEnter});
 }
 
 void LoadingCtrl::closeView() {
-    if (isOpenedView()) _view->closeView();
+    if (LoadingView* open = shown<LoadingView>()) open->closeView();
 }
 
 void LoadingCtrl::dismissView() {
-    _view->close();
+    view<LoadingView>().close();
 }
 
 bool LoadingCtrl::isOpenedView() const {
-    return _view->isOpen();
+    return shown<LoadingView>() != nullptr;
 }
 
 void LoadingCtrl::initPermanentCSprite() {

@@ -6,8 +6,6 @@
 
 namespace game {
 
-class LoadingView;
-
 struct LoadState {
     bool finished = false;
     int done = 0;
@@ -17,8 +15,6 @@ struct LoadState {
 
 class LoadingCtrl final : public BaseCtrl<LoadingCtrl> {
 public:
-    void init() override;
-
     /// With `playEnter`, the main role drops into the scene when the screen closes.
     void openView(bool playEnter);
     void closeView();
@@ -42,7 +38,6 @@ private:
     void addPreloads();
     void loadNext();
 
-    engine::Handle<LoadingView> _view;
     LoadList _list;
     LoadState _state;
     sys::Scope _requests;

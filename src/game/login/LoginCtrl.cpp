@@ -42,7 +42,6 @@ std::optional<std::string> closedServerText(const ServerEntry& server) {
 }  // namespace
 
 void LoginCtrl::init() {
-    createViews();
     registerGameNetCallback(&LoginCtrl::onLoginCallback);
     registerGameNetCallback(&LoginCtrl::onRoleListCallback);
     registerGameNetCallback(&LoginCtrl::onRandomNameCallback);

@@ -7,14 +7,6 @@
 
 namespace game {
 
-class AccountView;
-class CreateRoleView;
-class LoginView;
-class LoginNoticeView;
-class RegisterView;
-class ServerListView;
-class WaitingView;
-
 class LoginCtrl final : public BaseCtrl<LoginCtrl> {
 public:
     void init() override;
@@ -62,7 +54,6 @@ public:
 private:
     void clean() override { cancelRoleCheck(); }
 
-    void createViews();
     ServerEntry& loginServer() const;
     bool mayEnterLoginServer() const;
     void onRoleCheckReply(int status, const std::string& text);
@@ -79,13 +70,6 @@ private:
     sys::Scope _roleCheck;
     /// What the role check's reply gave for the game login that follows it; spent by that login.
     std::string _gameLoginTicket;
-    engine::Handle<LoginView> _loginView;
-    engine::Handle<AccountView> _accountView;
-    engine::Handle<RegisterView> _registerView;
-    engine::Handle<ServerListView> _severListView;
-    engine::Handle<LoginNoticeView> _noticeView;
-    engine::Handle<CreateRoleView> _createRoleView;
-    engine::Handle<WaitingView> _waitingView;
 };
 
 }  // namespace game

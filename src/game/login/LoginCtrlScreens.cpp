@@ -11,103 +11,94 @@
 
 namespace game {
 
-void LoginCtrl::createViews() {
-    _loginView = scope().own(create<LoginView>());
-    _accountView = scope().own(create<AccountView>());
-    _registerView = scope().own(create<RegisterView>());
-    _severListView = scope().own(create<ServerListView>());
-    _noticeView = scope().own(create<LoginNoticeView>());
-    _createRoleView = scope().own(create<CreateRoleView>());
-    _waitingView = scope().own(create<WaitingView>());
-}
-
 void LoginCtrl::openLoginView() {
-    _loginView->open();
+    view<LoginView>().open();
 }
 
 bool LoginCtrl::isLoginViewOpen() const {
-    return _loginView->isOpen();
+    return shown<LoginView>() != nullptr;
 }
 
 void LoginCtrl::setSelectServerVisible(bool visible) {
-    _loginView->setSelectServerVisible(visible);
+    view<LoginView>().setSelectServerVisible(visible);
 }
 
 void LoginCtrl::setLoginEnable(bool enabled) {
-    _loginView->setLoginEnable(enabled);
+    view<LoginView>().setLoginEnable(enabled);
 }
 
 void LoginCtrl::setSeletServerEnable(bool enabled) {
     engine::logDebug("LoginCtrl:setSeletServerEnable(val) {}", enabled);
-    _loginView->setSeletServerEnable(enabled);
+    view<LoginView>().setSeletServerEnable(enabled);
 }
 
 void LoginCtrl::openWaiting() {
-    _waitingView->open();
+    view<WaitingView>().open();
 }
 
 void LoginCtrl::closeWaiting() {
-    _waitingView->close();
+    view<WaitingView>().close();
 }
 
 void LoginCtrl::openLoginNotice() {
-    _noticeView->open();
+    view<LoginNoticeView>().open();
 }
 
 void LoginCtrl::showArrivedNotices() {
     // A quick reply finds the login screen still loading; a slow one must not put the notices over the game.
-    if (_loginView->isClose()) return;
-    _noticeView->isOpen() ? _noticeView->showNotices() : _noticeView->open();
+    if (view<LoginView>().isClose()) return;
+    if (LoginNoticeView* open = shown<LoginNoticeView>()) return open->showNotices();
+    view<LoginNoticeView>().open();
 }
 
 void LoginCtrl::openAccountView() {
-    _accountView->open();
+    view<AccountView>().open();
 }
 
 void LoginCtrl::closeAccountView() {
-    _accountView->close();
+    view<AccountView>().close();
 }
 
 void LoginCtrl::setAccountString(const std::string& name) {
-    if (_accountView->isOpen()) _accountView->setAccountString(name);
+    if (AccountView* open = shown<AccountView>()) open->setAccountString(name);
 }
 
 void LoginCtrl::refreshAccountList(const std::string& deleted) {
-    if (_accountView->isOpen()) _accountView->refreshAccountList(deleted);
+    if (AccountView* open = shown<AccountView>()) open->refreshAccountList(deleted);
 }
 
 void LoginCtrl::openRegisterView() {
-    _registerView->open();
+    view<RegisterView>().open();
 }
 
 void LoginCtrl::openServerList() {
-    _severListView->open();
+    view<ServerListView>().open();
 }
 
 void LoginCtrl::closeServerList() {
-    _severListView->close();
+    view<ServerListView>().close();
 }
 
 void LoginCtrl::openCreateRoleView() {
-    _createRoleView->open();
+    view<CreateRoleView>().open();
 }
 
 void LoginCtrl::closeCreateRoleView() {
-    _createRoleView->close();
+    view<CreateRoleView>().close();
 }
 
 void LoginCtrl::onRandomNameCallback(const proto::U10016& proposal) {
     engine::logDebug(":::::::返回随机名 {}", proposal.role_name);
-    if (_createRoleView->isOpen()) _createRoleView->setRoleName(proposal.role_name);
+    if (CreateRoleView* open = shown<CreateRoleView>()) open->setRoleName(proposal.role_name);
 }
 
 void LoginCtrl::closeView() {
-    _loginView->close();
-    _accountView->close();
-    _registerView->close();
-    _severListView->close();
-    _noticeView->close();
-    _createRoleView->close();
+    view<LoginView>().close();
+    view<AccountView>().close();
+    view<RegisterView>().close();
+    view<ServerListView>().close();
+    view<LoginNoticeView>().close();
+    view<CreateRoleView>().close();
 }
 
 }  // namespace game

@@ -14,24 +14,22 @@ constexpr engine::Vec2 kPosition{0, 660};
 
 }  // namespace
 
-void InputPanelCtrl::addPanel() {
-    _panel = scope().own(create<InputPanel>());
-    _panel->open();
-    _panel->root().setPosition(kPosition);
-    _panel->setParent(&sys::LayerManager::instance->getMsgLayer());
-}
-
 void InputPanelCtrl::showPanel(std::string_view placeholder) {
-    if (!_panel) addPanel();
-    _panel->show(placeholder.empty() ? config::lang[MainTexts::kPlaceholder] : placeholder);
+    InputPanel& panel = view<InputPanel>();
+    if (!panel.isOpen()) {
+        panel.open();
+        panel.root().setPosition(kPosition);
+        panel.setParent(&sys::LayerManager::instance->getMsgLayer());
+    }
+    panel.show(placeholder.empty() ? config::lang[MainTexts::kPlaceholder] : placeholder);
 }
 
 void InputPanelCtrl::updateMsg(std::string_view message) {
-    if (_panel) _panel->updateMsg(message);
+    if (InputPanel* panel = shown<InputPanel>()) panel->updateMsg(message);
 }
 
 void InputPanelCtrl::hidePanel() {
-    if (_panel) _panel->hide();
+    if (InputPanel* panel = shown<InputPanel>()) panel->hide();
 }
 
 }  // namespace game

@@ -5,19 +5,12 @@
 
 namespace game {
 
-class InputPanel;
-
 class InputPanelCtrl final : public BaseCtrl<InputPanelCtrl> {
 public:
     /// Without a placeholder, it asks for text in general words.
     void showPanel(std::string_view placeholder = {});
     void updateMsg(std::string_view message);
     void hidePanel();
-
-private:
-    void addPanel();
-
-    engine::Handle<InputPanel> _panel;
 };
 
 }  // namespace game

@@ -27,11 +27,7 @@ constexpr size_t kMaxRecords = 1024;
 
 }  // namespace
 
-NoticeCtrl::NoticeCtrl()
-    : _noticeView(create<NoticeView>()),
-      _popMsgview(create<PopMsgView>()),
-      _barrageView(create<BarrageView>()),
-      _showBarrageView(create<ShowBarrageView>()) {}
+NoticeCtrl::NoticeCtrl() = default;
 
 NoticeCtrl::~NoticeCtrl() = default;
 
@@ -61,21 +57,18 @@ void NoticeCtrl::init() {
 
 void NoticeCtrl::clean() {
     _isRestartDue = false;
-    _noticeView->clean();
-    _popMsgview->clean();
-    _barrageView->clean();
-    _showBarrageView->clean();
     _propertyNotice.reset();
 }
 
 void NoticeCtrl::openView() {
-    _noticeView->open();
+    view<NoticeView>().open();
 }
 
 void NoticeCtrl::closeView() {
-    _noticeView->close();
+    view<NoticeView>().close();
     // A box that is still loading would close without its hook, and so without the restart.
-    if (!_isRestartDue || !_popMsgview->isLoading()) _popMsgview->close();
+    PopMsgView& box = view<PopMsgView>();
+    if (!_isRestartDue || !box.isLoading()) box.close();
 }
 
 void NoticeCtrl::addAtomNotice(const AtomNotice& notice) {
@@ -112,7 +105,7 @@ void NoticeCtrl::showRecord(const Record& record) {
     }
     for (const uint8_t style : row->show_style) {
         const auto channel = static_cast<NoticeChannel>(style);
-        if (channel == NoticeChannel::WINDOWS_NOTICE || _noticeView->isOpen())
+        if (channel == NoticeChannel::WINDOWS_NOTICE || shown<NoticeView>())
             route({channel, row->contens + record.msg});
     }
 }
@@ -120,7 +113,7 @@ void NoticeCtrl::showRecord(const Record& record) {
 void NoticeCtrl::route(const ChannelNotice& notice) {
     if (notice.btnNode) _noticeBtn = notice.btnNode;
     if (notice.show_style == NoticeChannel::WINDOWS_NOTICE) return showPopMsg({.contens = notice.contens});
-    _noticeView->showNotice({notice.show_style, notice.contens, _noticeBtn});
+    view<NoticeView>().showNotice({notice.show_style, notice.contens, _noticeBtn});
 }
 
 void NoticeCtrl::showPopMsg(const PopMsgParam& request) {
@@ -128,8 +121,9 @@ void NoticeCtrl::showPopMsg(const PopMsgParam& request) {
         const bool asks = request.btn_type == PopMsgParam::Buttons::CancelAndConfirm;
         if (const auto& answer = request.btn_callback[asks ? 1 : 0]) answer();
     } else if (!_isRestartDue) {  // a new request would take the restart off the box
-        if (!_popMsgview->isOpen()) _popMsgview->setLayer(sys::Layer::NOTICE);
-        _popMsgview->open(request);
+        PopMsgView& box = view<PopMsgView>();
+        if (!box.isOpen()) box.setLayer(sys::Layer::NOTICE);
+        box.open(request);
     }
 }
 
@@ -145,13 +139,14 @@ void NoticeCtrl::connectLost(int textId) {
     _isRestartDue = true;
     // Nothing else answers any more, so the box goes over every prompt, tip, tutorial and loading screen, and over
     // windows that have hidden the notices; a box that is already shown moves up with it, since closing it restarts.
-    _popMsgview->setLayer(sys::Layer::SCENE_LOCK);
-    _popMsgview->open({.contens = config::lang[textId], .hideCloseBtn = true, .closeCallback = [this] {
-                           const bool isDue = std::exchange(_isRestartDue, false);
-                           if (isDue && !GameState::instance->isIn(GameState::State::RESTART)) {
-                               GameState::instance->changeState(GameState::State::RESTART);
-                           }
-                       }});
+    PopMsgView& box = view<PopMsgView>();
+    box.setLayer(sys::Layer::SCENE_LOCK);
+    box.open({.contens = config::lang[textId], .hideCloseBtn = true, .closeCallback = [this] {
+                  const bool isDue = std::exchange(_isRestartDue, false);
+                  if (isDue && !GameState::instance->isIn(GameState::State::RESTART)) {
+                      GameState::instance->changeState(GameState::State::RESTART);
+                  }
+              }});
 }
 
 void NoticeCtrl::onRoleInfo() {
@@ -164,38 +159,39 @@ void NoticeCtrl::onPowerChanged() {
 }
 
 void NoticeCtrl::runPowerCounter(std::optional<int64_t> oldPower) {
-    if (!_msgVisible || !_noticeView->isOpen() || !MainRoleVo::instance) return;
-    _noticeView->zdlChange(oldPower.value_or(_oldZDL));
+    NoticeView* open = shown<NoticeView>();
+    if (!_msgVisible || !open || !MainRoleVo::instance) return;
+    open->zdlChange(oldPower.value_or(_oldZDL));
     _oldZDL = MainRoleVo::instance->role_fc;
 }
 
 void NoticeCtrl::showCenterEff(std::string_view image, const CenterEffect& effect) {
-    if (_noticeView->isOpen()) _noticeView->showCenterEff(image, effect);
+    if (NoticeView* open = shown<NoticeView>()) open->showCenterEff(image, effect);
 }
 
 void NoticeCtrl::showEff(std::string_view image, const ScreenEffect& effect) {
-    if (_noticeView->isOpen()) _noticeView->showEff(image, effect);
+    if (NoticeView* open = shown<NoticeView>()) open->showEff(image, effect);
 }
 
 void NoticeCtrl::openBarrageView() {
-    _barrageView->open();
+    view<BarrageView>().open();
 }
 
 void NoticeCtrl::closeBarrageView() {
-    _barrageView->close();
+    view<BarrageView>().close();
 }
 
 void NoticeCtrl::openShowBarrageView() {
-    _showBarrageView->open();
+    view<ShowBarrageView>().open();
 }
 
 void NoticeCtrl::addBarrageInfo(std::string_view msg) {
-    if (_barrageView->isOpen()) _barrageView->insertInfo(msg);
+    if (BarrageView* open = shown<BarrageView>()) open->insertInfo(msg);
 }
 
 void NoticeCtrl::setBarrageSwitch(bool isOn) {
     _barrageSwitch = isOn;
-    if (_barrageView->isOpen()) _barrageView->updateShield();
+    if (BarrageView* open = shown<BarrageView>()) open->updateShield();
 }
 
 }  // namespace game

@@ -15,13 +15,9 @@
 namespace game {
 
 struct AtomNotice;
-class BarrageView;
 struct ChannelNotice;
 class NoticeProperty;
-class NoticeView;
 struct PopMsgParam;
-class PopMsgView;
-class ShowBarrageView;
 
 class NoticeCtrl final : public BaseCtrl<NoticeCtrl>, private sys::Looper {
 public:
@@ -77,10 +73,6 @@ private:
     void onPowerChanged();
     void runPowerCounter(std::optional<int64_t> oldPower);
 
-    engine::Owned<NoticeView> _noticeView;
-    engine::Owned<PopMsgView> _popMsgview;
-    engine::Owned<BarrageView> _barrageView;
-    engine::Owned<ShowBarrageView> _showBarrageView;
     engine::Owned<NoticeProperty> _propertyNotice;
 
     std::deque<Record> _addNoticeList;

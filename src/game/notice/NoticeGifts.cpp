@@ -6,6 +6,8 @@
 #include "game/gamestate/GameState.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/notice/NoticeEvent.h"
+#include "game/notice/NoticeGiftOpenView.h"
+#include "game/notice/NoticeGiftPreviewView.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 
 namespace game {
@@ -19,19 +21,19 @@ bool opensAtOnce(GiftType type) {
 }  // namespace
 
 void NoticeGifts::init() {
-    _giftOpenView = scope().own(create<NoticeGiftOpenView>());
-    _giftPrevView = scope().own(create<NoticeGiftPreviewView>());
     listen(NoticeEvent::ADD_GIFT_BAG_PANEL_NOTICE, &NoticeGifts::onGift);
     listen(NoticeEvent::ADD_GIFT_OPEN_PANEL_NOTICE, &NoticeGifts::onOpened);
     listen(GameEvent::MAIN_UI_IS_OPEN, &NoticeGifts::showQueued);
     listen(BagEvent::CLICK_SORT_BTN, [this] {
-        if (_giftOpenView->isOpen()) _giftOpenView->clean();
+        if (NoticeGiftOpenView* open = shown<NoticeGiftOpenView>()) open->clean();
     });
 }
 
 void NoticeGifts::showQueued() {
-    if (_giftOpenView->hasGifts() && _giftOpenView->isClose()) _giftOpenView->open();
-    if (_giftPrevView->hasGifts()) _giftPrevView->open();
+    NoticeGiftOpenView& opening = view<NoticeGiftOpenView>();
+    if (opening.hasGifts() && opening.isClose()) opening.open();
+    NoticeGiftPreviewView& preview = view<NoticeGiftPreviewView>();
+    if (preview.hasGifts()) preview.open();
 }
 
 void NoticeGifts::onGift(const Gift& gift) {
@@ -42,9 +44,9 @@ void NoticeGifts::onGift(const Gift& gift) {
     const auto type = static_cast<GiftType>(item->type);
     const bool isPlaying = GameState::instance->isIn(GameState::State::PLAY);
     if (opensAtOnce(type) || type == GiftType::ChooseOne) {
-        _giftOpenView->addGift(gift);
+        view<NoticeGiftOpenView>().addGift(gift);
     } else if (type == GiftType::Costly || !isPlaying) {
-        _giftPrevView->addGift(gift);
+        view<NoticeGiftPreviewView>().addGift(gift);
     }
     if (isPlaying) showQueued();
 }
@@ -54,12 +56,13 @@ void NoticeGifts::onOpened(const OpenedGift& opened) {
     if (!item || !NoticeCtrl::instance->isMsgVisible() || !opensAtOnce(static_cast<GiftType>(item->type))) return;
 
     const bool showsResult = item->show_notice == 1;
-    if (!_giftOpenView->isOpen()) {
-        _giftOpenView->open(showsResult ? std::optional(opened.items) : std::nullopt);
+    NoticeGiftOpenView& opening = view<NoticeGiftOpenView>();
+    if (!opening.isOpen()) {
+        opening.open(showsResult ? std::optional(opened.items) : std::nullopt);
     } else if (showsResult) {
-        _giftOpenView->showResult(opened.items);
-    } else if (!_giftOpenView->isOffering()) {  // else the panel has moved on already
-        _giftOpenView->showNextGift();
+        opening.showResult(opened.items);
+    } else if (!opening.isOffering()) {  // else the panel has moved on already
+        opening.showNextGift();
     }
 }
 

@@ -1,21 +1,19 @@
 // The notice controller's side for gifts: it hands each one to the panel for its type. Before play they only queue.
 #pragma once
 
-#include "game/notice/NoticeGiftOpenView.h"
-#include "game/notice/NoticeGiftPreviewView.h"
-#include "sys/Module.h"
+#include "game/base/BaseCtrl.h"
 
 namespace game {
 
-class NoticeGifts final : public sys::Module {
+struct Gift;
+struct OpenedGift;
+
+class NoticeGifts final : public Controller {
     void init() override;
 
     void showQueued();
     void onGift(const Gift& gift);
     void onOpened(const OpenedGift& opened);
-
-    engine::Handle<NoticeGiftOpenView> _giftOpenView;
-    engine::Handle<NoticeGiftPreviewView> _giftPrevView;
 };
 
 }  // namespace game

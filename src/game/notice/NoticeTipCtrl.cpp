@@ -24,12 +24,10 @@ int lowestLevelFor(const std::string& key) {
 }  // namespace
 
 void NoticeTipCtrl::init() {
-    _view = scope().own(create<NoticeTipView>());
-    _actTipView = scope().own(create<ActTipView>());
     listen(GameEvent::MAIN_UI_IS_OPEN, [this](bool isFirst) {
         if (isFirst) showNewest();
     });
-    _view->open();
+    view<NoticeTipView>().open();
 }
 
 void NoticeTipCtrl::addCommandQueue(const NoticeTipCommand& command) {
@@ -52,7 +50,7 @@ void NoticeTipCtrl::removeCommandQueue(const NoticeTipCommand& command) {
 
 void NoticeTipCtrl::cleanCommand() {
     _noticeQueue.clear();
-    _view->hide();
+    view<NoticeTipView>().hide();
 }
 
 void NoticeTipCtrl::changeFlag(bool suppressed) {
@@ -66,12 +64,12 @@ void NoticeTipCtrl::timerNotShow(const NoticeTipCommand& command, int minutes) {
 }
 
 void NoticeTipCtrl::showActTipsView(int actId) {
-    if (!_actTipView->isOpen()) _actTipView->open(actId);
+    if (!shown<ActTipView>()) view<ActTipView>().open(actId);
 }
 
 void NoticeTipCtrl::showNewest() {
-    if (_noticeQueue.empty()) return _view->hide();
-    _view->show(_noticeQueue.back());
+    if (_noticeQueue.empty()) return view<NoticeTipView>().hide();
+    view<NoticeTipView>().show(_noticeQueue.back());
 }
 
 }  // namespace game

@@ -9,9 +9,6 @@
 
 namespace game {
 
-class ActTipView;
-class NoticeTipView;
-
 class NoticeTipCtrl final : public BaseCtrl<NoticeTipCtrl> {
 public:
     /// Dropped for good when the role's level is too low or the key is muted.
@@ -34,8 +31,6 @@ private:
     void init() override;
     void showNewest();
 
-    engine::Handle<NoticeTipView> _view;
-    engine::Handle<ActTipView> _actTipView;
     std::vector<NoticeTipCommand> _noticeQueue;  ///< The newest last.
     std::set<std::string> _notShowArr;
     bool _isSuppressed = false;

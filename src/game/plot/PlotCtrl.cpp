@@ -12,14 +12,12 @@ const sys::ModuleRegistration<PlotCtrl> kModule("plot");
 }  // namespace
 
 void PlotCtrl::init() {
-    _view = scope().own(create<PlotView>());
     const auto& stories = config::PlotData.plot;
     for (size_t i = 0; i < stories.size(); ++i) _targgerList[stories[i].targger][stories[i].targger_obj] = i;
 }
 
 void PlotCtrl::clean() {
     removeTimer();
-    if (_view) _view->clean();
 }
 
 void PlotCtrl::checkAddMon(const ObjVo& monster) {
@@ -39,12 +37,13 @@ void PlotCtrl::checkAddMon(const ObjVo& monster) {
 }
 
 void PlotCtrl::openView(int storyId) {
-    if (_view->isOpen() || _view->isLoading()) return;
-    _view->open(storyId);
+    PlotView& talk = view<PlotView>();
+    if (talk.isOpen() || talk.isLoading()) return;
+    talk.open(storyId);
 }
 
 void PlotCtrl::closeView() {
-    if (!_view->isClose()) _view->close();
+    view<PlotView>().close();
 }
 
 void PlotCtrl::removeTimer() {

@@ -10,7 +10,6 @@
 namespace game {
 
 struct ObjVo;
-class PlotView;
 
 class PlotCtrl final : public BaseCtrl<PlotCtrl> {
 public:
@@ -22,8 +21,6 @@ public:
     /// Cancels the talk that waits to open.
     void removeTimer();
 
-    PlotView& view() const { return *_view; }
-
 private:
     void init() override;
     void clean() override;
@@ -31,7 +28,6 @@ private:
     /// By trigger kind, then trigger object, the story's place in its table.
     std::map<int, std::map<int, size_t>> _targgerList;
     sys::TimerId _timerId = 0;
-    engine::Handle<PlotView> _view;
 };
 
 }  // namespace game

@@ -17,17 +17,16 @@ const sys::ModuleRegistration<RebornCtrl> kModule("reborn");
 }  // namespace
 
 void RebornCtrl::init() {
-    _view = scope().own(create<RebornView>());
     registerGameNetCallback(&RebornCtrl::onRoleDie);
     registerGameNetCallback(&RebornCtrl::onRoleReborn);
 }
 
 void RebornCtrl::openView(std::optional<std::string> killerName) {
-    if (!MapCtl::instance->isMapType(SceneType::LADDER)) _view->open(std::move(killerName));
+    if (!MapCtl::instance->isMapType(SceneType::LADDER)) view<RebornView>().open(std::move(killerName));
 }
 
 void RebornCtrl::closeView() {
-    _view->close();
+    view<RebornView>().close();
 }
 
 void RebornCtrl::onRoleDie(const proto::U12020& death) {

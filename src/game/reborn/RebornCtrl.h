@@ -9,8 +9,6 @@
 
 namespace game {
 
-class RebornView;
-
 class RebornCtrl final : public BaseCtrl<RebornCtrl> {
 public:
     /// Shows the revive dialog, except on the ladder's maps.
@@ -23,7 +21,6 @@ private:
     void onRoleDie(const proto::U12020& death);
     void onRoleReborn(const proto::U12022& revival);
 
-    engine::Handle<RebornView> _view;
     bool _isHang = false;  ///< Automatic battle ran when the role died.
 };
 

@@ -35,16 +35,12 @@ std::string describe(const config::Condition& condition) {
 
 }  // namespace
 
-void SkillCtrl::init() {
-    _view = scope().own(create<SkillView>());
-}
-
 void SkillCtrl::openView() {
-    _view->open();
+    view<SkillView>().open();
 }
 
 void SkillCtrl::closeView() {
-    _view->close();
+    view<SkillView>().close();
 }
 
 std::vector<int> SkillCtrl::getSkillListByType(int kind) {

@@ -13,8 +13,6 @@ struct SkillLevel;
 
 namespace game {
 
-class SkillView;
-
 class SkillCtrl final : public BaseCtrl<SkillCtrl> {
 public:
     static constexpr int PASSIVE_WEAK = 1;
@@ -41,11 +39,6 @@ public:
     // What a level needs and what it costs; by default, the learned level.
     static std::string getCondsDesc(int skillId, std::optional<int> level = {});
     static std::string getLossDesc(int skillId, std::optional<int> level = {});
-
-private:
-    void init() override;
-
-    engine::Handle<SkillView> _view;
 };
 
 }  // namespace game

@@ -68,7 +68,6 @@ TaskCtrl::~TaskCtrl() = default;
 
 void TaskCtrl::init() {
     if (globals.IS_EXAMINE) _autoDoMainRoleTime = AUTO_DO_MAINROLE_TIME_EXAMINE;
-    _view = scope().own(create<TaskView>());
 
     registerGameNetCallback(&TaskCtrl::refreshTaskResult);
     registerGameNetCallback(&TaskCtrl::getTaskListResult);
@@ -90,10 +89,8 @@ void TaskCtrl::init() {
 }
 
 void TaskCtrl::clean() {
-    // Every task window closes with the controller, so that no countdown of theirs hands anything in afterwards.
+    // The task windows end with the controller's scope, so that no countdown of theirs hands anything in afterwards.
     if (_standTime != 0) removeTimer(std::exchange(_standTime, 0));
-    _ringViews.clear();
-    _taskMainCompLateView = {};
 }
 
 // What the role holds
@@ -402,27 +399,24 @@ void TaskCtrl::onStandLongEnough() {
 // Windows
 
 void TaskCtrl::openStoryView(int taskId, const std::vector<int>& story) {
-    _view->open({.taskId = taskId, .story = story});
+    view<TaskView>().open({.taskId = taskId, .story = story});
 }
 
 bool TaskCtrl::taskViewIsOpen() const {
-    return _view->isOpen();
+    return shown<TaskView>() != nullptr;
 }
 
 void TaskCtrl::showTaskMainComplateView(const TaskRow& task) {
-    if (!_taskMainCompLateView) _taskMainCompLateView = create<TaskMainComplateView>();
-    _taskMainCompLateView->open(&task);
+    view<TaskMainComplateView>().open(&task);
 }
 
 void TaskCtrl::showTaskComplateView(const TaskRow& task) {
-    std::erase_if(_ringViews, [](const auto& view) { return view->isClose(); });
-    auto& view = _ringViews.emplace_back(create<TaskComplateView>());
-    view->open(&task);
+    addView<TaskComplateView>().open(&task);
 }
 
 engine::Node* TaskCtrl::getComTackViewNode(std::string_view name) const {
-    if (!_taskMainCompLateView || !_taskMainCompLateView->isOpen()) return nullptr;
-    return _taskMainCompLateView->getNodeByName(name);
+    const TaskMainComplateView* open = shown<TaskMainComplateView>();
+    return open ? open->getNodeByName(name) : nullptr;
 }
 
 }  // namespace game

@@ -29,9 +29,6 @@ struct U15022;
 
 namespace game {
 
-class TaskComplateView;
-class TaskMainComplateView;
-class TaskView;
 enum class LtStateType : uint8_t;
 
 class TaskCtrl final : public BaseCtrl<TaskCtrl> {
@@ -139,10 +136,6 @@ private:
     int _autoDoMainRoleTime = AUTO_DO_MAINROLE_TIME;
     sys::TimerId _standTime = 0;  ///< The running stand count.
     mutable std::optional<std::map<int, std::map<int, const config::TaskRow*>>> _npcTaskList;
-
-    engine::Handle<TaskView> _view;
-    engine::Owned<TaskMainComplateView> _taskMainCompLateView;
-    std::vector<engine::Owned<TaskComplateView>> _ringViews;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "game/base/Dialogs.h"
+#include "game/common/CommonCtrl.h"
 #include "game/common/DiscardPanel.h"
 #include "game/common/GameItem.h"
 #include "game/exterior/ExteriorCtrl.h"
@@ -72,7 +73,7 @@ void ItemTipView::closeView() {
 }
 
 void ItemTipView::discardButtonOnClick() {
-    openDialog<DiscardPanel>(DiscardParam::of(item()));
+    CommonCtrl::instance->addView<DiscardPanel>().open(DiscardParam::of(item()));
     closeView();
 }
 

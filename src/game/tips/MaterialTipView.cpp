@@ -4,8 +4,8 @@
 
 #include "engine/base/Clock.h"
 #include "game/bag/BagCtrl.h"
-#include "game/base/Dialogs.h"
 #include "game/common/BatchPanel.h"
+#include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/interface/InterfaceCtrl.h"
@@ -89,7 +89,7 @@ void MaterialTipView::useButtonOnClick() {
     } else if (row.openview == "TREASURE") {
         TreasureMapCtrl::instance->openView();
     } else if (row.isuseall == 1) {
-        openDialog<BatchPanel>(BatchParam{item()});
+        CommonCtrl::instance->addView<BatchPanel>().open(BatchParam{item()});
     } else {
         BagCtrl::instance->useItem(item().id, item().base_id, 1);
     }

@@ -1,7 +1,6 @@
 #include "game/tips/TipCtrl.h"
 
 #include "engine/base/Log.h"
-#include "game/base/Dialogs.h"
 #include "game/common/GameItem.h"
 #include "game/tips/AdvancedTipView.h"
 #include "game/tips/DescTipView.h"
@@ -31,17 +30,6 @@ engine::Owned<ItemTipView> createTip(TipCtrl::Kind kind) {
 
 }  // namespace
 
-void TipCtrl::init() {
-    _descView = scope().own(create<DescTipView>());
-    _logsView = scope().own(create<TipsLogsView>());
-}
-
-void TipCtrl::clean() {
-    for (const auto& [kind, tip] : _bagTips) {
-        if (tip) tip->clean();
-    }
-}
-
 TipCtrl::Kind TipCtrl::getKind(int group) {
     switch (group) {
         case config::ITEMTYPE_EQUIP: return EQUIP_TIP;
@@ -54,14 +42,24 @@ TipCtrl::Kind TipCtrl::getKind(int group) {
 
 void TipCtrl::openView(Kind kind, engine::Node& node, int index, engine::Owned<ItemTipView> compare) {
     const std::optional<ItemRecord>& item = getClass<GameItem>(node).getData();
-    engine::Owned<ItemTipView> tip = item ? createTip(kind) : nullptr;
+    ItemTipView* tip = item ? addTip(kind) : nullptr;
     if (!tip) return;
 
     const BagPlace place{.box = {node.convertToWorldSpace({}), node.getContentSize()},
                          .column = (index - 1) % kBagColumns + 1};
     tip->openInBag(*item, place, std::move(compare));
-    _bagTips[kind] = *tip;
-    keepUntilClosed(std::move(tip));
+}
+
+ItemTipView* TipCtrl::addTip(Kind kind) {
+    // A tip beside the worn piece's may be of the same kind, so each showing has a view of its own.
+    switch (kind) {
+        case PIECE_TIP: return &addView<PieceTipView>();
+        case MATERIAL_TIP: return &addView<MaterialTipView>();
+        case ADVANCED_TIP: return &addView<AdvancedTipView>();
+        case EQUIP_TIP: return &addView<EquipTipView>();
+        case RUNE_TIP: return &addView<RuneTipView>();
+    }
+    return nullptr;
 }
 
 engine::Owned<ItemTipView> TipCtrl::getView(const ItemInfo& item) {
@@ -78,14 +76,14 @@ engine::Owned<ItemTipView> TipCtrl::getView(const ItemInfo& item) {
 }
 
 void TipCtrl::openDesc(std::optional<std::string> title, std::optional<std::string> content) {
-    _descView->open({std::move(title), std::move(content)});
+    view<DescTipView>().open({std::move(title), std::move(content)});
 }
 
 void TipCtrl::openLogsView(LogRecords records) {
-    if (_logsView->isOpen()) {
-        _logsView->reset(records);
+    if (TipsLogsView* open = shown<TipsLogsView>()) {
+        open->reset(records);
     } else {
-        _logsView->open(std::move(records));
+        view<TipsLogsView>().open(std::move(records));
     }
 }
 

@@ -6,8 +6,6 @@
 
 namespace game {
 
-class DescTipView;
-class TipsLogsView;
 struct LogRecords;
 
 class TipCtrl final : public BaseCtrl<TipCtrl> {
@@ -28,12 +26,8 @@ public:
     void openLogsView(LogRecords records);
 
 private:
-    void init() override;
-    void clean() override;
-
-    std::map<Kind, engine::Handle<ItemTipView>> _bagTips;  ///< The last of each kind.
-    engine::Handle<DescTipView> _descView;
-    engine::Handle<TipsLogsView> _logsView;
+    /// Null for a kind that has no tip.
+    ItemTipView* addTip(Kind kind);
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
 #include "engine/io/UserDefault.h"
-#include "game/base/Dialogs.h"
+#include "game/common/CommonCtrl.h"
 #include "game/common/TipsPanel.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "sys/Time.h"
@@ -40,7 +40,7 @@ void showAlert(const game::AlertParam& alert) {
         }
         setAlertSilenced(alert.key, false);
     }
-    game::openDialog<game::TipsPanel>(alert);
+    game::CommonCtrl::instance->addView<game::TipsPanel>().open(alert);
 }
 
 void setAlertSilenced(std::string_view key, bool silenced) {

@@ -87,7 +87,7 @@ TEST_F(AchievementWindow, OpensOnTheFirstDottedSubGroupWithUnclaimedRowsFirst) {
 
 TEST_F(AchievementWindow, TheTreeDotsGroupsAndFoldsWithoutChangingTheList) {
     open();
-    util::BtnTree& tree = *AchievementCtrl::instance->getView()->getBtnTree();
+    util::BtnTree& tree = *AchievementCtrl::instance->view<AchievementView>().getBtnTree();
     const auto hasDot = [](const engine::Node& button) { return util::Tools::hasRedPoint(button); };
     EXPECT_TRUE(hasDot(tree.getBigButton(1)));
     EXPECT_FALSE(hasDot(tree.getBigButton(2)));
@@ -112,7 +112,7 @@ TEST_F(AchievementWindow, TheTreeDotsGroupsAndFoldsWithoutChangingTheList) {
 TEST_F(AchievementWindow, RowsThatCountWornPiecesShowHowManyOfTheTenReachTheirTier) {
     wearPieces();
     open();
-    util::BtnTree& tree = *AchievementCtrl::instance->getView()->getBtnTree();
+    util::BtnTree& tree = *AchievementCtrl::instance->view<AchievementView>().getBtnTree();
     tap(tree.getBigButton(2));
     tap(*tree.getDetailBtnList()[2]);
     EXPECT_THAT(rowTexts("ListView_1", "percent"), ElementsAre("7/10", "7/10"));
@@ -126,7 +126,7 @@ TEST_F(AchievementWindow, TheOverviewShowsTheLevelTheGroupsAndTheLatestClaims) {
     EXPECT_TRUE(isShown("Achievement/Panel_1"));
     EXPECT_FALSE(isShown("ListView_1"));
     EXPECT_FALSE(find<engine::Widget>("Button_31").isEnabled());
-    EXPECT_TRUE(AchievementCtrl::instance->getView()->getBtnTree()->getDetailBtnList().empty());
+    EXPECT_TRUE(AchievementCtrl::instance->view<AchievementView>().getBtnTree()->getDetailBtnList().empty());
 
     // 1, 2, 3 and 101 of the first group, 201 of the second: 50 points, the second level.
     EXPECT_EQ(textOf("text_1"), config::lang.format(2056, 2));
@@ -153,7 +153,7 @@ TEST_F(AchievementWindow, TheTopLevelAndAnEmptyCatalogueDivideByNothing) {
     tap("Button_31");
     EXPECT_EQ(textOf("text_1"), config::lang.format(2056, 5));
     EXPECT_EQ(textOf("levelNode/num"), config::lang[2059]);
-    AchievementCtrl::instance->getView()->close();
+    AchievementCtrl::instance->view<AchievementView>().close();
 
     config::edit(config::AchievementData).DATA1 = {};
     GameState::instance->changeState(GameState::State::RESTART);

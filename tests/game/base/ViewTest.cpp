@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "game/base/BaseCtrl.h"
 #include "game/base/BaseView.h"
 #include "game/base/ItemTemplate.h"
 #include "support/Finger.h"
@@ -173,6 +174,49 @@ TEST_F(Views, ATemplateSurvivesBeingDetachedAndGetsANewSelectionFrameAfterReopen
         badge->close();
     }
     EXPECT_THROW(badge->text("count"), engine::Error);
+}
+
+/// A feature's controller, with no more than the base gives.
+class Host final : public Controller {};
+
+TEST_F(Views, AControllerMakesOneViewOfATypeOnFirstUseAndEndsItWithItself) {
+    engine::Owned<Host> host = sys::makeModule<Host>();
+    Window& window = host->view<Window>();
+    EXPECT_EQ(&host->view<Window>(), &window);
+    window.open({"first"});
+    EXPECT_EQ(host->shown<Window>(), nullptr) << "still loading";
+    host->view<Window>().open({"second"});
+    settle();
+    EXPECT_EQ(host->shown<Window>(), &window);
+    EXPECT_THAT(notes, ElementsAre("opened second"));
+
+    const engine::Handle<Window> kept = window;
+    host.reset();
+    EXPECT_THAT(notes, ElementsAre("opened second", "badge closed", "closed"));
+    tick();
+    EXPECT_FALSE(kept);
+}
+
+TEST_F(Views, AViewForEachShowingIsLetGoOfInTheFrameAfterItClosesOrWithItsController) {
+    engine::Owned<Host> host = sys::makeModule<Host>();
+    const engine::Handle<Window> first = host->addView<Window>();
+    const engine::Handle<Window> second = host->addView<Window>();
+    first->open({"first"});
+    second->open({"second"});
+    settle();
+    EXPECT_THAT(notes, ElementsAre("opened first", "opened second"));
+
+    first->close();
+    EXPECT_TRUE(first) << "whole until the end of the frame in which it closed";
+    tick();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second && second->isOpen());
+
+    host.reset();
+    tick();
+    EXPECT_FALSE(second);
+    EXPECT_THAT(notes,
+                ElementsAre("opened first", "opened second", "badge closed", "closed", "badge closed", "closed"));
 }
 
 }  // namespace

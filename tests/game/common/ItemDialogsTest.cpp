@@ -1,6 +1,6 @@
 #include "../bag/BagScenario.h"
-#include "game/base/Dialogs.h"
 #include "game/common/BatchPanel.h"
+#include "game/common/CommonCtrl.h"
 #include "game/common/DiscardPanel.h"
 #include "game/common/DropItems.h"
 #include "game/common/NumPanel.h"
@@ -20,10 +20,10 @@ using testing::Pair;
 class ItemDialogs : public BagScenario {
 protected:
     NumPanel& openBatch(int64_t most, std::optional<int64_t> showNum = {}) {
-        const auto dialog =
-            openDialog<BatchPanel>(BatchParam{*BagCtrl::initItem(ItemInfo(kMaterialItem, most)), showNum});
+        BatchPanel& dialog = CommonCtrl::instance->addView<BatchPanel>();
+        dialog.open(BatchParam{*BagCtrl::initItem(ItemInfo(kMaterialItem, most)), showNum});
         settle();
-        return dialog->nested<NumPanel>("numberPanel");
+        return dialog.nested<NumPanel>("numberPanel");
     }
     engine::Vec2 press(std::string_view path) {
         const engine::Vec2 point = find(path).getNodeToScreen() * find(path).getContentSize().center();
@@ -107,7 +107,8 @@ TEST_F(ItemDialogs, TheDiscardDialogGrowsWithALongList) {
     for (int slot = 1; slot <= 10; ++slot) {
         for (const int set : {1001000, 1002000, 1003000}) stacks.push_back(*BagCtrl::initItem(ItemInfo(set + slot, 1)));
     }
-    const auto dialog = openDialog<DiscardPanel>(DiscardParam::expired(stacks));
+    const engine::Handle<DiscardPanel> dialog = CommonCtrl::instance->addView<DiscardPanel>();
+    dialog->open(DiscardParam::expired(stacks));
     settle();
     EXPECT_GT(dialog->node("panel").getContentSize().height, 300);
     tap("cancelButton");

@@ -17,7 +17,7 @@ struct Plot : InGame {
         // The main task is not held here, so the first story plays whatever it is.
         config::edit(config::PlotData).plot.at(0).limit.reset();
     }
-    static bool isTalking() { return PlotCtrl::instance->view().isOpen(); }
+    static bool isTalking() { return PlotCtrl::instance->view<PlotView>().isOpen(); }
 };
 
 TEST_F(Plot, AStoryMonsterBringsItsLineAfterTheDelayAndTheLineGoesAgain) {
@@ -90,12 +90,12 @@ TEST_F(InGame, AStoryPlaysOnlyAtItsPointOfTheMainStory) {
     holdMainTask(10002);
     addMonster(10106);
     advance(1.1);
-    EXPECT_FALSE(PlotCtrl::instance->view().isOpen());
+    EXPECT_FALSE(PlotCtrl::instance->view<PlotView>().isOpen());
 
     holdMainTask(10003);
     addMonster(10106, {300, 0});
     advance(1.1);
-    EXPECT_TRUE(PlotCtrl::instance->view().isOpen());
+    EXPECT_TRUE(PlotCtrl::instance->view<PlotView>().isOpen());
 }
 
 }  // namespace
