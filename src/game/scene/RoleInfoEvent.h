@@ -1,6 +1,7 @@
 // Changes of the player's own attributes. Each attribute has an event named after its label:
 //
 //     listen(RoleInfoEvent::changeOf(&Attributes::role_lev), &GrowthView::updateLevel);
+//     listen(RoleInfoEvent::changeOf(assets_honor), &ShopView::updateCosts);   // an `AttributeKey`
 //
 // A listener takes an `AttrChange` of the attribute's kind, or nothing.
 #pragma once
@@ -49,6 +50,10 @@ inline sys::Event<TextChange> changeOf(std::string Attributes::*field) {
 }
 inline sys::Event<IdChange> changeOf(Int64 Attributes::*field) {
     return IdChanged[Attributes::labelOf(field)];
+}
+/// For a feature's own number, which no field holds.
+inline sys::Event<NumberChange> changeOf(AttributeKey key) {
+    return NumberChanged[key.label];
 }
 
 }  // namespace game::RoleInfoEvent

@@ -19,7 +19,7 @@ protected:
     sys::Scope listening;
 };
 
-TEST_F(RoleInfo, EveryAttributeOfTheTableHasAField) {
+TEST_F(RoleInfo, EveryAttributeOfTheTableIsKept) {
     Attributes any;
     for (const auto& [key, row] : config::AttrData.DATA1) {
         EXPECT_TRUE(any.setId(key, {}) || any.setText(key, "")) << row.label;
@@ -42,6 +42,25 @@ TEST_F(RoleInfo, OnlyAChangedValueIsAnnouncedAndAnUnknownKeyIsSkippedAlone) {
     EXPECT_THAT(heard, ElementsAre("50: 0 > 4000000000", "batch", "74:  > 青云门", "batch"));
     EXPECT_EQ(roleVo().role_lev, kRoleLev);
     EXPECT_EQ(roleVo().getNumber("assets_gold"), 4'000'000'000);
+}
+
+TEST_F(RoleInfo, AFeaturesOwnNumberIsReadByKeyLabelAndNumberAndAnnouncedByItsKey) {
+    constexpr AttributeKey kHonor{"assets_honor"};
+    constexpr int kHonorNumber = 82;
+    std::vector<int64_t> heard;
+    listening.listen(changeOf(kHonor), [&](const NumberChange& change) { heard.push_back(change.value); });
+
+    receive(U12001{{{kHonorNumber, 30}}});
+    receive(U12003{{{kHonorNumber, {1, 5}}}});
+    receive(U12003{{{kHonorNumber, {0xFFFF'FFFF, 0xFFFF'FFFF}}}});
+
+    EXPECT_THAT(heard, ElementsAre(30, (int64_t{1} << 32) + 5, uint53::kMax));
+    EXPECT_TRUE(Attributes::isNumber(kHonorNumber));
+    EXPECT_EQ(roleVo().get(kHonor), uint53::kMax);
+    EXPECT_EQ(roleVo().getNumber(kHonorNumber), uint53::kMax);
+    EXPECT_EQ(roleVo().getNumber("assets_honor"), uint53::kMax);
+    EXPECT_EQ(roleVo().getNumber("assets_none"), 0);
+    EXPECT_FALSE(roleVo().setText(kHonorNumber, "30")) << "a number";
 }
 
 TEST_F(RoleInfo, AWideValueIsANumberOrAnIdAndIsAnnouncedEachTime) {

@@ -19,6 +19,12 @@ const data::Field* findField(int key, data::Kind kind) {
     return row ? findField(row->label, kind) : nullptr;
 }
 
+/// The row of an attribute of the table that no field holds, which is then a number.
+const config::AttrRow* findOther(int key) {
+    const config::AttrRow* row = config::AttrData.DATA1.find(key);
+    return row && !data::typeOf<Attributes>().findField(row->label == "union" ? "union_" : row->label) ? row : nullptr;
+}
+
 }  // namespace
 
 int64_t Attributes::getNumber(int key) const {
@@ -27,8 +33,11 @@ int64_t Attributes::getNumber(int key) const {
 }
 
 int64_t Attributes::getNumber(std::string_view label) const {
-    const data::Field* field = findField(label, data::Kind::Integer);
-    return field ? data::ConstRef::to(*this).field(*field).getInteger() : 0;
+    if (const data::Field* field = findField(label, data::Kind::Integer)) {
+        return data::ConstRef::to(*this).field(*field).getInteger();
+    }
+    const auto other = _others.find(label);
+    return other == _others.end() ? 0 : other->second;
 }
 
 std::string Attributes::getText(int key) const {
@@ -42,11 +51,14 @@ Int64 Attributes::getId(int key) const {
 }
 
 bool Attributes::setNumber(int key, int64_t value) {
-    const data::Field* field = findField(key, data::Kind::Integer);
-    if (!field) return false;
-    const int64_t limit = field->type->size == sizeof(int) ? kMaxInt : uint53::kMax;
-    data::Ref::to(*this).field(*field).setInteger(std::clamp(value, -limit, limit));
-    return true;
+    if (const data::Field* field = findField(key, data::Kind::Integer)) {
+        const int64_t limit = field->type->size == sizeof(int) ? kMaxInt : uint53::kMax;
+        data::Ref::to(*this).field(*field).setInteger(std::clamp(value, -limit, limit));
+        return true;
+    }
+    const config::AttrRow* other = findOther(key);
+    if (other) _others[other->label] = std::clamp<int64_t>(value, -uint53::kMax, uint53::kMax);
+    return other != nullptr;
 }
 
 bool Attributes::setText(int key, std::string_view value) {
@@ -63,7 +75,7 @@ bool Attributes::setId(int key, Int64 value) {
 }
 
 bool Attributes::isNumber(int key) {
-    return findField(key, data::Kind::Integer) != nullptr;
+    return findField(key, data::Kind::Integer) != nullptr || findOther(key) != nullptr;
 }
 
 const Attributes& Attributes::blank() {

@@ -1,10 +1,15 @@
-// The attributes that the server keeps for a role or a monster: one field for each label of the attribute table. Code
-// that knows the attribute reads its field; code that is driven by a message or a table names it by number or label.
+// The attributes that the server keeps for a role or a monster. Those that many features read have a field here; any
+// other number of the attribute table (a feature's currency, say) is kept by its label, and its feature reads it
+// through an `AttributeKey` of its own header. Code that is driven by a message or a table names any attribute by
+// number or label.
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "data/fields/Fields.h"
+#include "game/scene/livething/vo/AttributeKey.h"
 
 namespace game {
 
@@ -18,12 +23,9 @@ struct Attributes {
     int64_t anti_jump = 0, anti_poison = 0, anti_speed = 0, speed_per = 0, hp_max_per = 0, hp_per = 0, dmg_per = 0;
     int64_t defence_per = 0, hp_loss = 0, role_fc = 0;
 
-    // Progress and currencies
-    int64_t assets_exp = 0, assets_gold = 0, assets_gold_bind = 0, assets_honor = 0, assets_lilian = 0;
-    int64_t assets_guild = 0, assets_guild_fund = 0, assets_fame = 0, assets_score_ys = 0, assets_item_forge = 0;
-    int64_t assets_jiyuan = 0, assets_rebirth = 0, assets_score_xb = 0, assets_jiban = 0, assets_copper = 0;
-    int64_t assets_love = 0, role_exp_max = 0, vip_exp = 0, charge = 0, charm = 0, pk_value = 0, forge_map = 0;
-    int64_t forge_clothes = 0;
+    // Progress and the common currencies
+    int64_t assets_exp = 0, assets_gold = 0, assets_gold_bind = 0, assets_copper = 0, role_exp_max = 0, vip_exp = 0;
+    int64_t charge = 0, charm = 0, pk_value = 0, forge_map = 0, forge_clothes = 0;
 
     // Who and where
     int role_lev = 0, role_label = 0, vip_lev = 0, tequan = 0, map_base_id = 0, x = 0, y = 0;
@@ -58,10 +60,8 @@ struct Attributes {
 
     FIELDS(hp_max, hp, dmg, defence, critrate, tenacity, hitrate, evasion, dmg_enhance, dmg_reduce, crit_enhance,
            crit_reduce, anti_stun, anti_recover, anti_jump, anti_poison, anti_speed, speed_per, hp_max_per, hp_per,
-           dmg_per, defence_per, hp_loss, role_fc, assets_exp, assets_gold, assets_gold_bind, assets_honor,
-           assets_lilian, assets_guild, assets_guild_fund, assets_fame, assets_score_ys, assets_item_forge,
-           assets_jiyuan, assets_rebirth, assets_score_xb, assets_jiban, assets_copper, assets_love, role_exp_max,
-           vip_exp, charge, charm, pk_value, forge_map, forge_clothes, role_lev)
+           dmg_per, defence_per, hp_loss, role_fc, assets_exp, assets_gold, assets_gold_bind, assets_copper,
+           role_exp_max, vip_exp, charge, charm, pk_value, forge_map, forge_clothes, role_lev)
     MORE_FIELDS(2, role_sex, role_label, vip_lev, tequan, map_base_id, x, y, speed, skin_steed, skin_weapon, skin_wing,
                 skin_dragon_soul, skin_pet, skin_pet_weapon, skin_pet_wing, skin_fashion, skin_fabao, child_skin,
                 toy_skin, faqi_id, title, icon, uicon, assets_icon_id, assets_bubble_id, cstatus, role_event, role_jump,
@@ -73,6 +73,7 @@ struct Attributes {
     /// 0 for an attribute that is unknown or no number.
     int64_t getNumber(int key) const;
     int64_t getNumber(std::string_view label) const;
+    int64_t get(AttributeKey key) const { return getNumber(key.label); }
     /// Empty for an attribute that is unknown or no text.
     std::string getText(int key) const;
     /// None for an attribute that is unknown or no id.
@@ -86,6 +87,7 @@ struct Attributes {
     /// A value of a 64-bit list: an id, or a number as experience is.
     bool setId(int key, Int64 value);
 
+    /// Also true for a number of the table that no field holds.
     static bool isNumber(int key);
     /// The label of a field: `labelOf(&Attributes::role_lev)` is "role_lev".
     template <class T>
@@ -96,6 +98,9 @@ struct Attributes {
 private:
     static const Attributes& blank();
     static std::string_view labelAt(const void* fieldOfBlank);
+
+    /// By label, the numbers of the attribute table that no field holds.
+    std::map<std::string, int64_t, std::less<>> _others;
 };
 
 }  // namespace game
