@@ -28,6 +28,7 @@
 #include "sys/LoopManager.h"
 #include "sys/ModuleManager.h"
 #include "sys/PoolManager.h"
+#include "sys/RunValue.h"
 #include "sys/Runtime.h"
 
 namespace game {
@@ -63,6 +64,7 @@ Startup::Startup()
       _debugLog(engine::Files::instance->getWritablePath() / "quillet_log.txt") {
     const native::Bridge& bridge = *native::Bridge::instance;
     globals = {};
+    sys::resetRunValues();
     globals.DEBUG = bridge.isGameConfigOn("IsDebug");
     globals.IP = bridge.getGameConfig("RootIp");
     globals.CID = engine::parseNumber<int>(bridge.getGameConfig("ReleasePlatformID")).value_or(0);

@@ -1,4 +1,5 @@
-// The few values that belong to the whole run: set by the entry step and the updater, and read everywhere.
+// The few values that belong to the whole run and to no one feature: set by the entry step and the updater, and read
+// everywhere. A value that one feature owns is a `sys::RunValue` in that feature's folder.
 #pragma once
 
 #include <cstdint>
@@ -6,16 +7,14 @@
 #include <string>
 
 #include "sys/AccountInfo.h"
-#include "util/AnimDir.h"
 
 namespace game {
 
 struct Globals {
-    bool isStart = false;      ///< The login flow has begun; gates the background and foreground hooks.
-    bool DEBUG = false;        ///< Shows frame statistics and logs errors to a file.
-    bool TEST = false;         ///< The testers' switch: loads no sheets and draws nothing while in play.
-    bool IS_EXAMINE = false;   ///< Store-review mode.
-    bool ignoreBlood = false;  ///< Developers: shows no damage numbers.
+    bool isStart = false;     ///< The login flow has begun; gates the background and foreground hooks.
+    bool DEBUG = false;       ///< Shows frame statistics and logs errors to a file.
+    bool TEST = false;        ///< The testers' switch: loads no sheets and draws nothing while in play.
+    bool IS_EXAMINE = false;  ///< Store-review mode.
     int languageType = 1;
     std::string IP;  ///< Host of the payment endpoints.
     int CID = 0;     ///< The distribution channel.
@@ -28,19 +27,6 @@ struct Globals {
     std::optional<int64_t> localResVersion;
     std::string SPEECH_UPLOAD_URL;
     std::string SPEECH_DOWNLOAD_URL;
-
-    bool FullViewOpen = false;   ///< A window covers the whole screen.
-    int LimitRoleNum = 7;        ///< With more players than this in the scene, their followers hide.
-    int ConcealLimitFrame = 12;  ///< At or below this many frames a second, less and less is shown.
-
-    int FindWayTool = 2;  ///< 1 searches the walk grid by A*, anything else by jump points.
-    int FindWayMod = 4;   ///< A `FindWayMode`.
-
-    bool showObjPos = false;   ///< Developers: marks the origin of each new figure and effect.
-    bool showObjArea = false;  ///< Developers: outlines the touch area of each new figure.
-
-    std::optional<util::AnimDir> RockerDir;  ///< Where the joystick points; none while it is released.
-    float RockerAngle = 0;                   ///< Its bearing: degrees clockwise from straight up, and 0 while released.
 
     float dt = 0;   ///< Length of the frame runner's last frame, in seconds.
     double ct = 0;  ///< The loop's clock at that frame.

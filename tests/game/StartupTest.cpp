@@ -1,14 +1,18 @@
 #include "engine/io/Files.h"
 #include "game/ModuleOrder.h"
 #include "game/Startup.h"
+#include "game/conceal/ConcealFlags.h"
 #include "game/login/LoginCtrl.h"
+#include "game/main/RockerState.h"
 #include "game/scene/camera/CameraCtl.h"
 #include "support/FakeAudio.h"
 #include "support/FakeDevice.h"
 #include "support/InGame.h"
 #include "support/Scenario.h"
 #include "support/UpdateSite.h"
+#include "sys/CSpriteConst.h"
 #include "sys/CSpriteManager.h"
+#include "sys/EventManager.h"
 #include "sys/Globals.h"
 #include "sys/ModuleManager.h"
 #include "sys/PoolManager.h"
@@ -44,6 +48,17 @@ TEST_F(StartingUp, AnErrorAlwaysReachesTheCrashReporterAndTheLogFileOnlyWhenDebu
     throwInAFrame();
     EXPECT_THAT(engine::readFile(own("quillet_log.txt")).value(),
                 AllOf(testing::StartsWith("\r\nTue Nov 14"), HasSubstr("broken"), HasSubstr("StartupTest.cpp")));
+}
+
+TEST_F(StartingUp, EachStartSetsTheRunsValuesBackWhereverTheyAreDeclared) {
+    boot();
+    globals.IS_EXAMINE = true;
+    concealFlags.LimitRoleNum = 1;
+    rockerState.RockerDir = util::AnimDir::LEFT_UP;
+    boot();
+    EXPECT_FALSE(globals.IS_EXAMINE);
+    EXPECT_EQ(concealFlags.LimitRoleNum, ConcealFlags{}.LimitRoleNum);
+    EXPECT_FALSE(rockerState.RockerDir);
 }
 
 TEST_F(StartingUp, ABrokenTableEndsTheApplicationAndSaysWhere) {

@@ -4,6 +4,7 @@
 #include "engine/app/Scheduler.h"
 #include "game/ViewEvent.h"
 #include "game/conceal/ConcealEvent.h"
+#include "game/conceal/ConcealFlags.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/main/MainCtrl.h"
@@ -13,7 +14,6 @@
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/task/TaskCtrl.h"
-#include "sys/Globals.h"
 #include "sys/LayerManager.h"
 #include "sys/Time.h"
 #include "util/DeviceEx.h"
@@ -37,7 +37,7 @@ bool change(bool& setting, bool value) {
 
 bool isFrameRateLow() {
     const float dt = engine::Scheduler::instance->getDeltaTime();
-    return dt > 0 && std::floor(1 / dt) <= static_cast<float>(globals.ConcealLimitFrame);
+    return dt > 0 && std::floor(1 / dt) <= static_cast<float>(concealFlags.ConcealLimitFrame);
 }
 
 /// Opens the span when it is closed. Returns whether it was open and has lasted long enough.
@@ -70,7 +70,7 @@ void ConcealCtrl::init() {
 void ConcealCtrl::checkMemoryDevice() {
     const std::string model = util::DeviceEx::getSystemModel();
     _isLowMomDevice = model == "iphone 5" || model == "iphone 6";
-    globals.LimitRoleNum = _isLowMomDevice ? kLowMemoryRoleLimit : kRoleLimit;
+    concealFlags.LimitRoleNum = _isLowMomDevice ? kLowMemoryRoleLimit : kRoleLimit;
 }
 
 void ConcealCtrl::conceal(ConcealType type, bool hidden) {
@@ -117,7 +117,7 @@ bool ConcealCtrl::isConcealEffByObj(const Obj* obj) const {
 }
 
 void ConcealCtrl::showFullView(bool isOpen) {
-    globals.FullViewOpen = isOpen;
+    concealFlags.FullViewOpen = isOpen;
     // At a restart, a window may close after the scene has gone.
     if (!SceneCtl::instance) return sys::LayerManager::instance->showMainUI();
     const bool coversWorld = isOpen && !TaskCtrl::instance->taskViewIsOpen();

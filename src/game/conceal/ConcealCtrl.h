@@ -15,7 +15,7 @@ enum class ConcealType { ALL, MONSTER, OTHER_ROLE, OTHER_ROLE_EFF, SCENE_EFF, WE
 
 class ConcealCtrl final : public BaseCtrl<ConcealCtrl> {
 public:
-    /// Seconds that the frame rate must stay on one side of `globals.ConcealLimitFrame` to change the level.
+    /// Seconds that the frame rate must stay on one side of `concealFlags.ConcealLimitFrame` to change the level.
     static constexpr double ConcealLimitTime = 5;
 
     void conceal(ConcealType type, bool hidden);

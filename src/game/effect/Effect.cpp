@@ -4,8 +4,8 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/ShapeNode.h"
 #include "game/scene/SceneConst.h"
+#include "game/scene/livething/FigureMarks.h"
 #include "game/scene/livething/anim/AnimBase.h"
-#include "sys/Globals.h"
 #include "sys/PathDefine.h"
 
 namespace game {
@@ -30,7 +30,7 @@ double secondsOf(int milliseconds) {
 Effect::Effect(bool isUI, bool isMainRole) : _anim(std::make_unique<AnimBase>(isUI)), _isMainRole(isMainRole) {
     _anim->addTo(*this);
     addCleanupListener([this] { dispose(); });
-    if (globals.showObjPos) {
+    if (figureMarks.showObjPos) {
         addChild(engine::make<engine::ShapeNode>(), LTModelIdx::TOP_IDX)
             .drawRect(kOriginMarker, {.outline = kOriginMarkerColor});
     }

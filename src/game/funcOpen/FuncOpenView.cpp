@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "game/common/ShowTemplate.h"
+#include "game/conceal/ConcealFlags.h"
 #include "game/effect/EffectCtl.h"
 #include "game/fight/FightCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -19,7 +20,6 @@
 #include "game/main/MainView.h"
 #include "game/scene/livething/anim/AnimBase.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "sys/Globals.h"
 #include "util/RichTextEx.h"
 #include "util/tools/RedPoint.h"
 #include "util/tools/RichTextTools.h"
@@ -140,7 +140,7 @@ void FuncOpenView::start(FuncOpenRecord record) {
     }
     setVisible("block", true);
     if (isTutorialLevel()) {
-        globals.FullViewOpen = true;
+        concealFlags.FullViewOpen = true;
         _holdsTasks = true;
         GuideCtrl::instance->setStopTask(true);
     }
@@ -370,7 +370,7 @@ void FuncOpenView::flyIcon(engine::Node* target, bool shrinks) {
 }
 
 void FuncOpenView::releaseTasks() {
-    globals.FullViewOpen = false;
+    concealFlags.FullViewOpen = false;
     _holdsTasks = false;
     if (GuideCtrl::instance) GuideCtrl::instance->setStopTask(false);
 }
@@ -379,7 +379,7 @@ void FuncOpenView::complete() {
     if (!_current) return;
     const FuncOpenRecord record = std::move(*_current);
     if (record.atom == kSteedAtom) FightCtrl::instance->rideHorse(RideMode::MOUNT);
-    if (record.model != Model::kButtonAtOnce && globals.FullViewOpen) releaseTasks();
+    if (record.model != Model::kButtonAtOnce && concealFlags.FullViewOpen) releaseTasks();
     _holdsTasks = false;
     _current.reset();
     if (record.id) sys::fire(FuncOpenEvent::FUNC_OPEN, *record.id);

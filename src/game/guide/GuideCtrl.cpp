@@ -10,6 +10,7 @@
 #include "engine/ui/ListView.h"
 #include "game/ViewEvent.h"
 #include "game/bag/ItemRecord.h"
+#include "game/conceal/ConcealFlags.h"
 #include "game/equip/EquipEvent.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
@@ -39,7 +40,6 @@
 #include "game/task/TaskHud.h"
 #include "game/task/TaskPanel.h"
 #include "sys/CSpriteManager.h"
-#include "sys/Globals.h"
 #include "sys/Time.h"
 
 namespace game {
@@ -388,7 +388,7 @@ void GuideCtrl::setStopTask(std::optional<bool> stop, bool noResume, bool force)
         OperateCtl::instance->doKillSpMonster(_waitToKillMonList, from, to);
         return;
     }
-    if (stop == false && !force && roleLevel() <= GuideLev && globals.FullViewOpen) {
+    if (stop == false && !force && roleLevel() <= GuideLev && concealFlags.FullViewOpen) {
         if (_isStopTask) _releaseOnViewClose = noResume;
         return;
     }

@@ -1,12 +1,12 @@
 #include "game/guide/GuideLimitCtrl.h"
 
 #include "data/cfg/GuideTipsData.h"
+#include "game/conceal/ConcealFlags.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/task/TaskCtrl.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -76,7 +76,7 @@ bool GuideLimitCtrl::isLimitByData(const config::GuideLimit& entry) {
         case CHARGE_AT_MOST: return charge() <= value;
         case RETURN_NOT_BOUGHT: return !OpenActivityCtrl::instance->isBuyYuanBaoReturn(value, entry.value2);
         case RETURN_BOUGHT: return OpenActivityCtrl::instance->isBuyYuanBaoReturn(value, entry.value2);
-        case FULL_VIEW: return globals.FullViewOpen == (value != kWhileAbsent);
+        case FULL_VIEW: return concealFlags.FullViewOpen == (value != kWhileAbsent);
         case CHARGE_AT_LEAST: return charge() >= value;
         case INVEST_PLAN: return OpenActivityCtrl::instance->getModel().investPlanIsBuy() == (value != kWhileAbsent);
         default: return false;

@@ -1,10 +1,11 @@
 // The joystick of the main screen. It walks the role a short step ahead for as long as it is held, and publishes its
-// bearing as `globals.RockerAngle` and `globals.RockerDir`.
+// bearing as `rockerState.RockerAngle` and `rockerState.RockerDir`.
 #pragma once
 
 #include <optional>
 
 #include "engine/ui/Joystick.h"
+#include "game/main/RockerState.h"
 #include "sys/Scope.h"
 #include "util/AnimDir.h"
 

@@ -6,6 +6,7 @@
 #include "game/fight/FightCtrl.h"
 #include "game/guild/war/GuildWarCtrl.h"
 #include "game/main/Rocker.h"
+#include "game/main/RockerState.h"
 #include "game/main/SkillPanel.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
@@ -16,7 +17,6 @@
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/scene/map/MapEvent.h"
-#include "sys/Globals.h"
 #include "util/MathUtil.h"
 
 namespace game {
@@ -66,7 +66,7 @@ void jumpButtonOnClick() {
     if (role.isGuildFlags()) return;
 
     OperateCtl::instance->clearOperate();
-    const float bearing = globals.RockerAngle != 0 ? globals.RockerAngle : bearingOf(role.getDir());
+    const float bearing = rockerState.RockerAngle != 0 ? rockerState.RockerAngle : bearingOf(role.getDir());
     if (const auto landing = findLanding(role.getPixelPos(), bearing); landing && landing->x != 0 && landing->y != 0) {
         role.doJump(*landing);
     } else {

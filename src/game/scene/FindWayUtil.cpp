@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "engine/base/Log.h"
+#include "game/scene/FindWayFlags.h"
 #include "game/scene/map/MapCtl.h"
-#include "sys/Globals.h"
 #include "util/MathUtil.h"
 
 namespace game {
@@ -99,9 +99,9 @@ PixelPath FindWayUtil::findWayInSmallMap(Vec2 from, Vec2 to) {
 
 std::optional<GridPath> FindWayUtil::startFindWay(GridPos from, GridPos to, MapId mapId) {
     const config::MapConfig& map = MapCtl::instance->getMapConfig(mapId);
-    const auto mode = static_cast<FindWayMode>(globals.FindWayMod);
-    return globals.FindWayTool == kAStarTool ? _areaFinder.startFindWay(from, to, map, mode)
-                                             : _jumpFinder.startFindWay(from, to, map, mode);
+    const auto mode = static_cast<FindWayMode>(findWayFlags.FindWayMod);
+    return findWayFlags.FindWayTool == kAStarTool ? _areaFinder.startFindWay(from, to, map, mode)
+                                                  : _jumpFinder.startFindWay(from, to, map, mode);
 }
 
 void FindWayUtil::appendSearch(GridPos from, GridPos to, PixelPath& dots) {

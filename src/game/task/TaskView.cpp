@@ -7,6 +7,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/conceal/ConcealFlags.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
@@ -14,7 +15,7 @@
 #include "game/task/TaskCtrl.h"
 #include "game/task/TaskTexts.h"
 #include "game/weather/WeatherCtrl.h"
-#include "sys/Globals.h"
+#include "sys/TimerManager.h"
 #include "util/tools/RichTextTools.h"
 
 namespace game {
@@ -42,7 +43,7 @@ void TaskView::init() {
 }
 
 void TaskView::openViewCallBack() {
-    globals.FullViewOpen = true;
+    concealFlags.FullViewOpen = true;
     GuideCtrl::instance->setStopTask(true);
 
     _task_id = _param.taskId;
@@ -63,7 +64,7 @@ void TaskView::openViewCallBack() {
 void TaskView::closeViewCallBack() {
     // Whichever way the window closes, a restart included, the screen comes back and the tasks run again.
     sys::LayerManager::instance->showAllUI();
-    globals.FullViewOpen = false;
+    concealFlags.FullViewOpen = false;
     if (GuideCtrl::instance) GuideCtrl::instance->setStopTask(false, true);
     _spine = {};
     _story_list.clear();

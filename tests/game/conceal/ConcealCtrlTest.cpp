@@ -1,11 +1,11 @@
 #include "game/ViewEvent.h"
 #include "game/conceal/ConcealCtrl.h"
 #include "game/conceal/ConcealEvent.h"
+#include "game/conceal/ConcealFlags.h"
 #include "game/scene/Scene.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "support/InGame.h"
-#include "sys/Globals.h"
 #include "sys/LayerManager.h"
 
 namespace game {
@@ -56,9 +56,9 @@ TEST_F(Concealment, OnlyTheRoleItsPetAndItsAerobatKeepTheirEffects) {
 }
 
 TEST_F(Concealment, ALowFrameRateCountsOnlyWhenItLastsAndSoDoesTheRecovery) {
-    const int usualLimit = globals.ConcealLimitFrame;
+    const int usualLimit = concealFlags.ConcealLimitFrame;
     const auto run = [&](bool isLow, double seconds) {
-        globals.ConcealLimitFrame = isLow ? 60 : usualLimit;
+        concealFlags.ConcealLimitFrame = isLow ? 60 : usualLimit;
         advance(seconds);
         return settings().isWorningFrame();
     };
@@ -80,7 +80,7 @@ TEST_F(Concealment, ALowFrameRateCountsOnlyWhenItLastsAndSoDoesTheRecovery) {
 TEST_F(Concealment, AFullScreenWindowHidesTheWorldAndTheHud) {
     for (const bool isOpen : {true, false}) {
         sys::fire(View::IS_SHOW_VIEW, isOpen);
-        EXPECT_EQ(globals.FullViewOpen, isOpen);
+        EXPECT_EQ(concealFlags.FullViewOpen, isOpen);
         EXPECT_NE(sceneCtl().getScene().isVisible(), isOpen);
         EXPECT_NE(sys::LayerManager::instance->getMainUILayer().isVisible(), isOpen);
     }

@@ -2,6 +2,7 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/SkillData.h"
 #include "data/proto/proto_110.h"
+#include "game/conceal/ConcealFlags.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/funcOpen/FuncOpenEvent.h"
@@ -9,7 +10,6 @@
 #include "game/gamestate/GameState.h"
 #include "game/main/HudScenario.h"
 #include "support/ShippedTables.h"
-#include "sys/Globals.h"
 #include "util/tools/NameText.h"
 
 namespace {
@@ -133,10 +133,10 @@ TEST_F(PopUps, TasksAreHeldDuringAPopUpOnlyInTheTutorialPeriod) {
         queue({{.atom = "fun_open_rank", .model = Model::kButton}, 8});
         startNext();
         ASSERT_TRUE(showsFrame());
-        EXPECT_EQ(globals.FullViewOpen, level == 20) << level;
+        EXPECT_EQ(concealFlags.FullViewOpen, level == 20) << level;
         tap("block");
         advance(kFlightSeconds);
-        EXPECT_FALSE(globals.FullViewOpen);
+        EXPECT_FALSE(concealFlags.FullViewOpen);
         reopen();
     }
 }
@@ -179,10 +179,10 @@ TEST_F(PopUps, ARestartDuringAPopUpLeavesNoTaskHeld) {
     lockUntil("fun_open_rank", 99);
     queue({{.atom = "fun_open_rank", .model = Model::kButton}, 8});
     startNext();
-    ASSERT_TRUE(globals.FullViewOpen);
+    ASSERT_TRUE(concealFlags.FullViewOpen);
     GameState::instance->changeState(GameState::State::RESTART);
     settle();
-    EXPECT_FALSE(globals.FullViewOpen);
+    EXPECT_FALSE(concealFlags.FullViewOpen);
 }
 
 /// A role that has just reached the level before the beauties.
@@ -200,10 +200,10 @@ TEST_F(EarlyPopUps, TheShippedLevelOfTheBeautiesAnnouncesTheirButton) {
     setAttr("role_lev", 27);
     runUntil([&] { return showsFrame(); });
     EXPECT_TRUE(isShown("functionsNode/fun_open_meiRen"));
-    EXPECT_TRUE(globals.FullViewOpen);
+    EXPECT_TRUE(concealFlags.FullViewOpen);
     advance(5 + kFlightSeconds);
     EXPECT_THAT(opened, ElementsAre(2));
-    EXPECT_FALSE(globals.FullViewOpen);
+    EXPECT_FALSE(concealFlags.FullViewOpen);
     EXPECT_TRUE(isShown("fun_open_meiRen"));
 }
 

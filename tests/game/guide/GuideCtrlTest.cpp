@@ -2,6 +2,7 @@
 #include "data/proto/proto_120.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonGuideTargets.h"
+#include "game/conceal/ConcealFlags.h"
 #include "game/funcOpen/FuncOpenEvent.h"
 #include "game/gamestate/GameState.h"
 #include "game/guide/GuideScenario.h"
@@ -10,7 +11,6 @@
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/task/TaskEvent.h"
-#include "sys/Globals.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ TEST_F(TutorialWindow, AChainThatEndsBehindAFullScreenWindowLetsTheTasksRunOnceI
     listUnder(GuideTriggerType::ACT_FASHON, 1);
     guide().triggerGuide(GuideTriggerType::ACT_FASHON);
     openContainer();
-    ASSERT_TRUE(globals.FullViewOpen);
+    ASSERT_TRUE(concealFlags.FullViewOpen);
 
     guide().oneGuideCom(1);
     EXPECT_EQ(guide().curGuideId(), 0);

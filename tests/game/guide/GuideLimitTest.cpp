@@ -1,6 +1,6 @@
+#include "game/conceal/ConcealFlags.h"
 #include "game/guide/GuideLimitCtrl.h"
 #include "game/guide/GuideScenario.h"
-#include "sys/Globals.h"
 
 namespace {
 
@@ -35,11 +35,11 @@ TEST_F(Tutorial, EachKindOfLimitBlocksOnlyUnderItsCondition) {
     };
     for (const Case& each : cases) {
         setAttrs(each.role);
-        globals.FullViewOpen = each.fullView;
+        concealFlags.FullViewOpen = each.fullView;
         EXPECT_EQ(GuideLimitCtrl::isLimitByData(each.limit), each.blocks)
             << each.limit.kind << ", " << each.limit.value << " full " << each.fullView;
     }
-    globals.FullViewOpen = false;
+    concealFlags.FullViewOpen = false;
 }
 
 TEST_F(Tutorial, ALimitListBlocksWhenAnyEntryDoes) {

@@ -4,11 +4,11 @@
 #include "game/fight/SkillEvent.h"
 #include "game/main/MainEvent.h"
 #include "game/main/Rocker.h"
+#include "game/main/RockerState.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "support/Finger.h"
 #include "support/InGame.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -44,13 +44,13 @@ TEST_F(SkillBar, TheJoystickWalksTheRoleAndStopsAutomaticBattle) {
     advance(0.8);
     EXPECT_EQ(find<Rocker>("Rocker").getDirection(), (Vec2{84, 0}));
     EXPECT_GT(role().getPixelPos().x, start.x + 100);
-    EXPECT_EQ(globals.RockerAngle, 90);
+    EXPECT_EQ(rockerState.RockerAngle, 90);
     EXPECT_TRUE(isShown("autoNButton"));
 
     support::touches().release(kStickCenter);
     advance(0.8);
     EXPECT_TRUE(role().isStand());
-    EXPECT_FALSE(globals.RockerDir);
+    EXPECT_FALSE(rockerState.RockerDir);
 }
 
 TEST_F(SkillBar, TheAttackCyclesOnlyOnAcceptedPresses) {

@@ -1,3 +1,4 @@
+#include "game/conceal/ConcealFlags.h"
 #include "game/gamestate/GameState.h"
 #include "game/hook/HookEvent.h"
 #include "game/notice/NoticeTipCtrl.h"
@@ -7,7 +8,6 @@
 #include "game/scene/livething/MainRole.h"
 #include "game/task/TaskEvent.h"
 #include "game/task/TaskScenario.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -182,7 +182,7 @@ TEST_F(TaskRuns, TheTalkAdvancesByTapOrTimeAndTheSkipHandsIn) {
     tasks().openStoryView(10001, row(10001).story);
     settle();
     EXPECT_FALSE(isUiShown());
-    EXPECT_TRUE(globals.FullViewOpen);
+    EXPECT_TRUE(concealFlags.FullViewOpen);
     EXPECT_THAT(textOf("downBg"), testing::HasSubstr("你总算醒啦"));
     shot("talk");
     tap("Panel_1");
@@ -193,7 +193,7 @@ TEST_F(TaskRuns, TheTalkAdvancesByTapOrTimeAndTheSkipHandsIn) {
     EXPECT_THAT(handIns(), ElementsAre(10001));
     EXPECT_FALSE(tasks().taskViewIsOpen());
     EXPECT_TRUE(isUiShown());
-    EXPECT_FALSE(globals.FullViewOpen);
+    EXPECT_FALSE(concealFlags.FullViewOpen);
 }
 
 TEST_F(TaskRuns, TheLastLineHandsInAndATalkWithoutLinesEndsAtOnce) {
@@ -222,7 +222,7 @@ TEST_F(TaskRuns, ARestartClosesEveryTaskWindowSoThatNothingIsHandedInLater) {
     advance(15);
     EXPECT_FALSE(peer().hasSent<proto::P15007>());
     EXPECT_TRUE(isUiShown());
-    EXPECT_FALSE(globals.FullViewOpen);
+    EXPECT_FALSE(concealFlags.FullViewOpen);
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include "data/cfg/SkillData.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "game/fight/blood/BloodFlags.h"
 #include "game/fight/blood/BloodPath.h"
 #include "game/fight/blood/BloodText.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "sys/CSpriteManager.h"
-#include "sys/Globals.h"
 #include "util/MathUtil.h"
 
 namespace game {
@@ -75,7 +75,7 @@ void BloodCtrl::init() {
 void BloodCtrl::playBloodBySkill(int64_t skillId, Obj& target, const Obj& attacker, int64_t value, int hitType,
                                  std::optional<BloodKind> kind) {
     const config::SkillInjury* injury = config::SkillData.injured.find(skillId);
-    if (!injury || globals.ignoreBlood) return;
+    if (!injury || bloodFlags.ignoreBlood) return;
 
     const Vec2 from = attacker.getPixelPos();
     const Vec2 to = target.getPixelPos();
@@ -94,7 +94,7 @@ void BloodCtrl::playBloodBySkill(int64_t skillId, Obj& target, const Obj& attack
 
 void BloodCtrl::playBlood(const Obj& obj, const Blood& blood) {
     const std::optional<Lettering> lettering = letteringOf(blood);
-    if (!lettering || blood.value <= 0 || globals.ignoreBlood || !obj.isInScene() || !canShow()) return;
+    if (!lettering || blood.value <= 0 || bloodFlags.ignoreBlood || !obj.isInScene() || !canShow()) return;
     if (blood.count <= 0) return engine::logWarning("damage cannot be split into {} numbers", blood.count);
 
     const BloodPath path = BloodPath::from(obj.getPixelPos(), blood);

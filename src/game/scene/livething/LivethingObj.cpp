@@ -8,10 +8,10 @@
 #include "game/huanxing/HuanXingCtrl.h"
 #include "game/scene/Scene.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/livething/FigureMarks.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/ObjAttrEvent.h"
 #include "game/scene/map/MapCtl.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -126,7 +126,7 @@ void LivethingObj::makeTouchLayer(std::optional<engine::Rect> area) {
     _touchLayer = panel;
 
     _rect = panel.getBoundingBox();
-    if (globals.showObjArea) outline(_rect);
+    if (figureMarks.showObjArea) outline(_rect);
 }
 
 void LivethingObj::removeTouchLayer() {

@@ -8,6 +8,7 @@
 #include "game/fight/FightCtrl.h"
 #include "game/main/GatherBar.h"
 #include "game/main/MainCtrl.h"
+#include "game/main/RockerState.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/reborn/RebornCtrl.h"
@@ -133,8 +134,8 @@ bool MainRole::canUseFlyShoes(bool notify) const {
 void MainRole::checkRockerState() {
     if (!isStand()) return;
     // On a mount, `playStateAnim` turns these into the riding animations.
-    if (globals.RockerDir) {
-        setDir(*globals.RockerDir);
+    if (rockerState.RockerDir) {
+        setDir(*rockerState.RockerDir);
         playStateAnim({.stateId = MOVE});
     } else if (_recorded.stateId == MOVE) {
         playStateAnim({.stateId = STAND});

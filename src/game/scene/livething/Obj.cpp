@@ -7,8 +7,8 @@
 #include "engine/scene/ShapeNode.h"
 #include "game/common/CommonName.h"
 #include "game/guide/Bubble.h"
+#include "game/scene/livething/FigureMarks.h"
 #include "game/scene/livething/LivethingCtl.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -40,7 +40,7 @@ Obj::~Obj() = default;
 
 void Obj::init() {
     _dir = defaultDir();
-    if (globals.showObjPos) outline(kOriginMark);
+    if (figureMarks.showObjPos) outline(kOriginMark);
     layout();
     setLayerPos({_vo->x, _vo->y});
 }

@@ -1,5 +1,6 @@
 #include "data/cfg/SkillData.h"
 #include "game/fight/blood/BloodCtrl.h"
+#include "game/fight/blood/BloodFlags.h"
 #include "game/fight/blood/BloodPath.h"
 #include "game/fight/blood/BloodText.h"
 #include "game/scene/SceneCtl.h"
@@ -7,7 +8,6 @@
 #include "game/scene/livething/MainRole.h"
 #include "support/Children.h"
 #include "support/InGame.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -102,7 +102,7 @@ TEST_F(DamageNumbers, ThePlayersLossesAndHealsShowAndALethalLossKills) {
 }
 
 TEST_F(DamageNumbers, SpecialWordsComeNineFramesApartEvenWithNumbersOff) {
-    globals.ignoreBlood = true;
+    bloodFlags.ignoreBlood = true;
     BloodCtrl::playBlood(role(), {BloodKind::HEAL, 5});
     BloodCtrl::instance->playSpWord({.num = 1});
     BloodCtrl::instance->playSpWord({.num = 2});
@@ -110,7 +110,7 @@ TEST_F(DamageNumbers, SpecialWordsComeNineFramesApartEvenWithNumbersOff) {
     EXPECT_THAT(shown(), ElementsAre("10 1001"));
     tick();
     EXPECT_THAT(shown(), ElementsAre("10 1001", "10 1002"));
-    globals.ignoreBlood = false;
+    bloodFlags.ignoreBlood = false;
 }
 
 TEST(BloodPath, NoNumberJumpsOutSteeperThanThirtyDegrees) {

@@ -3,13 +3,13 @@
 #include "engine/ui/Text.h"
 #include "game/common/CommonName.h"
 #include "game/conceal/ConcealCtrl.h"
+#include "game/conceal/ConcealFlags.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/scene/livething/Aerobat.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/Pet.h"
 #include "support/InGame.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -66,7 +66,7 @@ TEST_F(Followers, ComeOneKindAtATimeAndGoWithTheirOwner) {
 TEST_F(Followers, HideInACrowdUnlessTheyAreThePlayersOwn) {
     bringOwnFollowers();
     Role& owner = addOwner();
-    for (int players = 1; players < globals.LimitRoleNum; ++players) addPlayer();
+    for (int players = 1; players < concealFlags.LimitRoleNum; ++players) addPlayer();
     tick(41);
     EXPECT_EQ(countShown(owner), 5);
 

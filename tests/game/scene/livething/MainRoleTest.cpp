@@ -1,6 +1,7 @@
 #include "data/cfg/MapData.h"
 #include "data/proto/proto_130.h"
 #include "game/main/Rocker.h"
+#include "game/main/RockerState.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/RoleStatusEvent.h"
@@ -8,7 +9,6 @@
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/role/AfterimageTrail.h"
 #include "support/InGame.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -24,7 +24,7 @@ protected:
     }
     void TearDown() override {
         _listeners.end();
-        globals.RockerDir.reset();
+        rockerState.RockerDir.reset();
         InGame::TearDown();
     }
 
@@ -110,14 +110,14 @@ TEST_F(OwnFigure, StaysWhenTheMapAsksForAHigherLevel) {
 
 TEST_F(OwnFigure, RunsOnTheSpotUntilTheJoystickIsReleased) {
     find<Rocker>("Rocker").setStop(true);
-    globals.RockerDir = AnimDir::LEFT_UP;
+    rockerState.RockerDir = AnimDir::LEFT_UP;
     role().checkRockerState();
     tick(80);
     EXPECT_EQ(role().getCurStateID(), STAND);
     EXPECT_EQ(role().getCurPalyStateId(), MOVE);
     EXPECT_EQ(role().getDir(), AnimDir::LEFT_UP);
 
-    globals.RockerDir.reset();
+    rockerState.RockerDir.reset();
     role().checkRockerState();
     EXPECT_EQ(role().getCurPalyStateId(), STAND);
 }

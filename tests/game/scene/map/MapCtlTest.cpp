@@ -1,3 +1,4 @@
+#include "game/scene/FindWayFlags.h"
 #include "game/scene/FindWayUtil.h"
 #include "game/scene/map/Map.h"
 #include "game/scene/map/MapCtl.h"
@@ -124,10 +125,10 @@ TEST_F(TestMap, TheSmallMapDrawsALineOrAJumpOrADetour) {
 TEST_F(TestMap, TheSettingsChooseTheFinderAndItsMode) {
     EXPECT_EQ(ways().startFindWay({1, 1}, {4, 4}, kId), (GridPath{{1, 1}, {2, 2}, {3, 3}, {4, 4}}));
     const Globals shipped = globals;
-    globals.FindWayMod = 3;
+    findWayFlags.FindWayMod = 3;
     EXPECT_EQ(ways().startFindWay({1, 1}, {4, 4}, kId), (GridPath{{1, 1}, {4, 4}}));
-    globals.FindWayTool = 1;
-    globals.FindWayMod = 77;
+    findWayFlags.FindWayTool = 1;
+    findWayFlags.FindWayMod = 77;
     EXPECT_EQ(ways().startFindWay({1, 1}, {4, 4}, kId).value().size(), 7u);
     globals = shipped;
 }

@@ -1,9 +1,9 @@
 #include "game/scene/livething/follower/Following.h"
 
 #include "engine/base/Random.h"
+#include "game/conceal/ConcealFlags.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/Role.h"
-#include "sys/Globals.h"
 #include "util/MathUtil.h"
 
 namespace game {
@@ -25,7 +25,7 @@ Role* Following::getOwner() const {
 }
 
 bool Following::isCrowded() {
-    return LivethingCtl::instance->getRoleListLen() > globals.LimitRoleNum;
+    return LivethingCtl::instance->getRoleListLen() > concealFlags.LimitRoleNum;
 }
 
 Following::Gap Following::aim(const Obj& follower, const Obj& leader, double ct) {
