@@ -39,14 +39,15 @@ MainCtrl::MainCtrl() = default;
 MainCtrl::~MainCtrl() = default;
 
 void MainCtrl::init() {
-    _view = scope().own(create<MainView>());
+    // Made at once, as other features reach the main screen through `MainView::instance` from the start.
+    view<MainView>();
 
-    registerGameNetCallback<proto::U16099>([this](const proto::U16099& drop) { _view->dropItems(drop); });
+    registerGameNetCallback<proto::U16099>([this](const proto::U16099& drop) { view<MainView>().dropItems(drop); });
     registerGameNetCallback<proto::U12045>(
         [](const proto::U12045& report) { sys::fire(MainEvent::UPDATE_EXP_TEXT, report.exp); });
 
     listen(GameEvent::START_PLAY, &MainCtrl::initView);
-    listen(MapEvent::MAP_CHANGE, [this](int mapId) { _view->updateMapInfo(mapId); });
+    listen(MapEvent::MAP_CHANGE, [this](int mapId) { view<MainView>().updateMapInfo(mapId); });
     for (const HudPanelEntry* panel : HudRegistry::panels()) {
         if (panel->hooks.follow) panel->hooks.follow(scope());
     }
@@ -58,20 +59,16 @@ void MainCtrl::clean() {
     _expEffects.clear();
 }
 
-MainView& MainCtrl::getView() const {
-    return *_view;
-}
-
 void MainCtrl::openView() {
-    _view->open();
+    view<MainView>().open();
 }
 
 void MainCtrl::closeView() {
-    _view->close();
+    view<MainView>().close();
 }
 
 bool MainCtrl::isMainViewOpen() const {
-    return _view->isOpen();
+    return shown<MainView>() != nullptr;
 }
 
 void MainCtrl::initView() {
@@ -88,27 +85,27 @@ void MainCtrl::sendChangeModel(PKModelType mode) {
 }
 
 void MainCtrl::setLockView(bool visible) {
-    _view->setLockView(visible);
+    view<MainView>().setLockView(visible);
 }
 
 void MainCtrl::setBattleStateButtonClose(bool enabled) {
-    _view->setBattleStateButtonClose(enabled);
+    view<MainView>().setBattleStateButtonClose(enabled);
 }
 
 void MainCtrl::setConcealItems(ConcealType type, bool selected, bool fromCtrl) {
-    if (RolePanel* head = _view->getRolePanel()) head->setConcealItems(type, selected, fromCtrl);
+    if (RolePanel* head = view<MainView>().getRolePanel()) head->setConcealItems(type, selected, fromCtrl);
 }
 
 void MainCtrl::updateHangEff() {
-    _view->updateHangEff();
+    view<MainView>().updateHangEff();
 }
 
 void MainCtrl::setFunOpenButton(std::span<const FuncButtonRow> rows) {
-    _view->createFunOpenButton(rows);
+    view<MainView>().createFunOpenButton(rows);
 }
 
 engine::Node* MainCtrl::addFunOpenButton(const FuncButtonRow& row, bool fly) {
-    return _view->addFunOpenButton(row, fly);
+    return view<MainView>().addFunOpenButton(row, fly);
 }
 
 void MainCtrl::updateExp() {
@@ -135,20 +132,24 @@ void MainCtrl::playExpEffect() {
 }
 
 GatherBar* MainCtrl::getGatherBar() const {
-    return _view->getGatherBar();
+    const MainView* open = shown<MainView>();
+    return open ? open->getGatherBar() : nullptr;
 }
 
 engine::Node* MainCtrl::getTanlentBtn() const {
-    return _view->getButton(HudSlot::SkillPanel, "tanlentIcon");
+    const MainView* open = shown<MainView>();
+    return open ? open->getButton(HudSlot::SkillPanel, "tanlentIcon") : nullptr;
 }
 
 engine::Node* MainCtrl::getActBtn(std::string_view atom) const {
-    ActivityPanel* rows = _view->getActivityPanel();
+    const MainView* open = shown<MainView>();
+    ActivityPanel* rows = open ? open->getActivityPanel() : nullptr;
     return rows ? rows->getButton(atom) : nullptr;
 }
 
 engine::Node* MainCtrl::getActBtn(int activityId) const {
-    ActivityPanel* rows = _view->getActivityPanel();
+    const MainView* open = shown<MainView>();
+    ActivityPanel* rows = open ? open->getActivityPanel() : nullptr;
     return rows ? rows->getButton(activityId) : nullptr;
 }
 

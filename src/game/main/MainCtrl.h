@@ -17,7 +17,6 @@ namespace game {
 class EffectSlot;
 struct FuncButtonRow;
 class GatherBar;
-class MainView;
 enum class ConcealType;
 enum class PKModelType;
 
@@ -26,7 +25,6 @@ public:
     MainCtrl();
     ~MainCtrl() override;
 
-    MainView& getView() const;
     void openView();
     void closeView();
     bool isMainViewOpen() const;
@@ -63,7 +61,6 @@ private:
     void updateExp();
     void playExpEffect();
 
-    engine::Handle<MainView> _view;
     std::vector<EffectSlot> _expEffects;
     double _lastExpEffectTime = 0;
     std::optional<int64_t> _lastDungeonExp;
