@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Clock.h"
+#include "sys/EventManager.h"
 #include "sys/FrameRunner.h"
 #include "sys/LoopManager.h"
 #include "sys/Scope.h"
