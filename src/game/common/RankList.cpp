@@ -131,6 +131,7 @@ void RankList::makeList() {
         list.setPositionY(list.getPosition().y + bottom - list.getBoundingBox().minY());
     }
     _rows.createView(list, {.margin = kRowGap});
+    _emptyHint.make(list, {});
     _rows.setScrollCallBack([this](util::ScrollStep step, int bottomRow) {
         if (step == util::ScrollStep::SCROLLVIEW_DOWN) onScrolled(bottomRow);
     });
@@ -155,7 +156,8 @@ void RankList::setBoard(std::span<const RankPlace> places, bool isNew) {
         card.addClickEventListener([this, place = top[index]] { select(place); });
     }
     _rows.setDataList(RankRules::rowsFrom(places, _cards + 1), isNew);
-    setVisible("empty", top.empty());
+    // The whole board is empty, not only its rows below the cards.
+    _emptyHint.update(top.empty());
     if (!isNew) return;
     _selectedRank = 0;
     if (!top.empty()) select(top.front());

@@ -98,6 +98,7 @@ private:
 
     int _cards = kMostCards;
     util::ScrollView<RankRow> _rows;
+    util::EmptyHint _emptyHint;
     bool _hasList = false;
     RankPages _pages;
     int64_t _held = 0;

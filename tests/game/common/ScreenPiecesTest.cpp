@@ -121,10 +121,10 @@ TEST_F(ScreenPieces, ARankListShowsCardsRowsAndTheOwnRowAndAsksEachPageOnce) {
 TEST_F(ScreenPieces, AnEmptyBoardShowsItsHintAndNoCards) {
     auto& list = add<RankList>({20, 60});
     list.setBoard({}, true);
-    EXPECT_TRUE(isShown("empty"));
+    EXPECT_TRUE(isShown("emptyHint"));
     EXPECT_FALSE(isShown("card_1"));
     list.setBoard(board(1, 2), true);
-    EXPECT_FALSE(isShown("empty"));
+    EXPECT_FALSE(isShown("emptyHint"));
     EXPECT_TRUE(isShown("card_2"));
     EXPECT_FALSE(isShown("card_3"));
 }
