@@ -1,7 +1,10 @@
 #include "engine/io/Encoding.h"
 
 #include <array>
+#include <fstream>
+#include <memory>
 #include <span>
+#include <vector>
 
 #include <openssl/evp.h>
 
@@ -44,6 +47,23 @@ std::string md5(std::string_view bytes) {
 
 std::string sha256(std::string_view bytes) {
     return hexDigest(EVP_sha256(), bytes);
+}
+
+std::optional<std::string> sha256OfFile(const std::filesystem::path& file) {
+    constexpr size_t kPieceBytes = 256 << 10;
+    std::ifstream input(file, std::ios::binary);
+    const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!input || !context || !EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr)) return std::nullopt;
+    std::vector<char> piece(kPieceBytes);
+    while (input) {
+        input.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        if (!EVP_DigestUpdate(context.get(), piece.data(), static_cast<size_t>(input.gcount()))) return std::nullopt;
+    }
+    if (!input.eof()) return std::nullopt;
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned size = 0;
+    if (!EVP_DigestFinal_ex(context.get(), digest.data(), &size)) return std::nullopt;
+    return fmt::format("{:02x}", fmt::join(std::span(digest.data(), size), ""));
 }
 
 std::string encodeBase64(std::string_view bytes) {

@@ -1,6 +1,7 @@
 // Digests and the text forms of bytes that web services expect.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@ namespace engine {
 std::string md5(std::string_view bytes);
 /// In lower-case hexadecimal.
 std::string sha256(std::string_view bytes);
+/// The same of a file's contents, read a piece at a time; none when it cannot be read. Safe on any thread.
+std::optional<std::string> sha256OfFile(const std::filesystem::path& file);
 
 std::string encodeBase64(std::string_view bytes);
 /// None unless `text` is exactly what `encodeBase64` makes of some bytes.

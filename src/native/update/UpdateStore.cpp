@@ -1,6 +1,9 @@
 #include "native/update/UpdateStore.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -26,11 +29,33 @@ bool hasSize(const fs::path& file, size_t size) {
     return fs::file_size(file, error) == size;
 }
 
-/// Reads the file only when its size is right.
-bool holds(const fs::path& file, const Asset& asset) {
-    if (!hasSize(file, asset.size)) return false;
-    const auto bytes = engine::readFile(file);
-    return bytes && engine::sha256(*bytes) == asset.sha256;
+struct InstalledFile {
+    fs::path file;
+    const Asset* asset;
+};
+
+/// Reads a file only when its size is right.
+bool holds(const InstalledFile& installed) {
+    return hasSize(installed.file, installed.asset->size) &&
+           engine::sha256OfFile(installed.file) == installed.asset->sha256;
+}
+
+/// On a few threads, since every start reads all of an update.
+bool allHold(const std::vector<InstalledFile>& files) {
+    constexpr size_t kThreads = 4;
+    std::atomic<size_t> next = 0;
+    std::atomic<bool> isDamaged = false;
+    const auto check = [&] {
+        for (size_t i = next++; i < files.size() && !isDamaged; i = next++) {
+            if (!holds(files[i])) isDamaged = true;
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t i = 1; i < std::min(kThreads, files.size()); ++i) helpers.emplace_back(check);
+        check();
+    }
+    return !isDamaged;
 }
 
 }  // namespace
@@ -127,9 +152,12 @@ bool UpdateStore::isWhole(const Package& package) const {
     if (!fs::exists(_folder / package.manifestFile)) return true;
     const Manifest installed = installedManifest(package);
     const Manifest shipped = shippedManifest(package);
-    return installed.isLoaded() && std::ranges::all_of(installed.files, [&](const auto& file) {
-               return shipped.lists(file.first, file.second) || holds(contentFolder(package) / file.first, file.second);
-           });
+    if (!installed.isLoaded()) return false;
+    std::vector<InstalledFile> files;
+    for (const auto& [path, asset] : installed.files) {
+        if (!shipped.lists(path, asset)) files.push_back({contentFolder(package) / path, &asset});
+    }
+    return allHold(files);
 }
 
 void UpdateStore::forgetUpdates() {

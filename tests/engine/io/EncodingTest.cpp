@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/Encoding.h"
+#include "engine/io/Files.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -8,6 +10,15 @@ namespace {
 TEST(Encoding, DigestsMatchThePublishedVectors) {
     EXPECT_EQ(md5("a"), "0cc175b9c0f1b6a831c399e269772661");
     EXPECT_EQ(sha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+
+    const support::TempDir folder;
+    const std::string large(1 << 20, 'q');  // several pieces
+    for (const std::string& bytes : {std::string("abc"), std::string(), large}) {
+        writeFileAtomically(folder.path() / "file", bytes);
+        EXPECT_EQ(sha256OfFile(folder.path() / "file"), sha256(bytes)) << bytes.size();
+    }
+    EXPECT_EQ(sha256OfFile(folder.path() / "absent"), std::nullopt);
+    EXPECT_EQ(sha256OfFile(folder.path()), std::nullopt);
 }
 
 TEST(Encoding, Base64KeepsEveryByteAndRefusesWhatItDidNotWrite) {
