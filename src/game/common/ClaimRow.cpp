@@ -33,9 +33,9 @@ void showClaimState(const LayoutOwner& row, ClaimState state, const ClaimRowPart
     const bool isLocked = state == ClaimState::Locked;
     const bool hasGoto = !parts.gotoButton.empty();
     engine::Widget& button = row.widget(parts.button);
-    button.setVisible(state == ClaimState::Claimable ||
-                      (isLocked && !hasGoto && parts.locked == ClaimRowParts::Locked::Disabled));
-    button.setEnabled(state == ClaimState::Claimable);
+    const bool showsLocked = !hasGoto && parts.locked != ClaimRowParts::Locked::Hidden;
+    button.setVisible(state == ClaimState::Claimable || (isLocked && showsLocked));
+    button.setEnabled(state == ClaimState::Claimable || (isLocked && parts.locked == ClaimRowParts::Locked::Usable));
     util::Tools::addRedPoint(button, parts.dot && state == ClaimState::Claimable);
     if (hasGoto) row.setVisible(parts.gotoButton, isLocked);
     if (!parts.stamp.empty()) row.setVisible(parts.stamp, state == ClaimState::Claimed);

@@ -37,6 +37,7 @@ struct ClaimRowParts {
     enum class Locked {
         Disabled,  ///< The claim button shows, disabled.
         Hidden,    ///< Nothing shows but the go-to button, if any.
+        Usable,    ///< The claim button shows, enabled, and its handler leads the player on (to the recharge, say).
     };
 
     std::string_view button = "getBtn";

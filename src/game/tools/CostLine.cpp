@@ -17,6 +17,7 @@ namespace game {
 void CostLine::show(engine::Text& text, const config::ItemAmount& cost, CostLineStyle style) {
     _text = text;
     _cost = cost;
+    _draw = {};
     if (style.cell) style.cell->setData(ItemInfo(cost.base_id));
     if (const config::ItemRow* row = config::ItemData.DATA1.find(cost.base_id); row && style.icon) {
         style.icon->loadCSprite(kItemSheet, getIconFrame(*row));
@@ -30,13 +31,23 @@ void CostLine::show(engine::Text& text, const config::ItemAmount& cost, CostLine
     refresh();
 }
 
+void CostLine::show(const config::ItemAmount& cost, Draw draw) {
+    _text = nullptr;
+    _cost = cost;
+    _style = {};
+    _draw = std::move(draw);
+    listenToChanges();
+    refresh();
+}
+
 int64_t CostLine::owned() const {
     return BagCtrl::instance->getItemNum(_cost.base_id);
 }
 
 void CostLine::refresh() {
-    if (!_text) return;
     const int64_t have = owned();
+    if (_draw) return _draw(have, _cost.num, have >= _cost.num);
+    if (!_text) return;
     _text->setString(fmt::format(fmt::runtime(_style.format), have, _cost.num));
     _text->setTextColor(have >= _cost.num ? _style.covered : _style.shortColor);
 }

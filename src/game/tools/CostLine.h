@@ -6,6 +6,7 @@
 //     _cost.show(text("costText"), row.loss.at(0), {.cell = &nested<GameItem>("costItem")});
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "data/cfg/Records.h"
@@ -32,7 +33,7 @@ inline constexpr engine::Color kCostShortRed{255, 0, 0, 255};
 struct CostLineStyle {
     engine::Color covered = kCostCoveredWhite;
     engine::Color shortColor = kCostShortRed;
-    std::string format = "{}/{}";    ///< Of the owned and the needed count.
+    std::string format = "{}/{}";    ///< Of the owned and the needed count; "{}" shows the owned count alone.
     GameItem* cell = nullptr;        ///< Shows the item, without a count.
     engine::Sprite* icon = nullptr;  ///< Shows the item's or currency's icon, `iconSize` wide.
     float iconSize = 36;
@@ -42,8 +43,13 @@ class CostLine {
 public:
     explicit CostLine(sys::Scope& scope) : _scope(&scope) {}
 
+    /// Gets the owned and the needed count, and whether the one covers the other.
+    using Draw = std::function<void(int64_t owned, int64_t needed, bool covered)>;
+
     /// A need of 0 or less is always covered.
     void show(engine::Text& text, const config::ItemAmount& cost, CostLineStyle style = {});
+    /// For a line of another kind, such as rich text with a colour in its markup.
+    void show(const config::ItemAmount& cost, Draw draw);
     void refresh();
 
     int64_t owned() const;
@@ -56,6 +62,7 @@ private:
     engine::Handle<engine::Text> _text;
     config::ItemAmount _cost;
     CostLineStyle _style;
+    Draw _draw;
 };
 
 }  // namespace game

@@ -86,7 +86,7 @@ private:
         empty->setEmptyHint("暂无记录");
         empty->initItems({});
         plain.createView(get<engine::ListView>("plainList"));
-        plain.setEmptyHint(node("plainHint"));
+        plain.setEmptyHint(node("plainHint")).hideWhileEmpty(node("plainHead"));
     }
     void showCooldown() { cooldown.show(button("applyBtn"), "申请", clickTimes->getBtnClickTime("apply"), kApplyRest); }
 };
@@ -116,6 +116,7 @@ protected:
               {"name": "goldText", "style": "label", "anchor": "left", "at": [364, 290]},
               {"name": "plainList", "style": "list", "size": [420, 150], "at": [140, 60]},
               {"style": "heading", "text": "列表", "anchor": "left", "at": [60, 230]},
+              {"name": "plainHead", "style": "small", "text": "名称　数量", "anchor": "left", "at": [140, 200]},
               {"name": "plainHint", "style": "hint", "text": "列表为空", "at": [350, 135]},
               {"style": "heading", "text": "领取", "anchor": "left", "at": [620, 560]},
               {"name": "claims", "style": "list", "size": [500, 260], "at": [620, 280]},
@@ -261,6 +262,14 @@ TEST_F(FilledPieces, ACostLineTurnsRedAndBackAsTheBagAndTheGoldChange) {
     EXPECT_TRUE(view->goldCost.isCovered());
     view->itemCost.show(view->text("costText"), {support::kUnknownItem, 0, -2});
     EXPECT_EQ(view->text("costText").getString(), "0/-2");
+
+    // A line drawn another way is redrawn all the same.
+    std::vector<std::string> drawn;
+    view->goldCost.show({kGold, 0, 200}, [&](int64_t owned, int64_t needed, bool covered) {
+        drawn.push_back(fmt::format("{}/{}{}", owned, needed, covered ? "" : "!"));
+    });
+    setAttr("assets_gold", 250);
+    EXPECT_THAT(drawn, ElementsAre("150/200!", "250/200"));
 }
 
 TEST_F(FilledPieces, PiecesAtRestAddNothingToAFrameButTheTicksOfTheirCountdowns) {
@@ -313,6 +322,12 @@ TEST_F(FilledPieces, AClaimRowShowsTheButtonDotGoToOrStampOfItsState) {
     EXPECT_EQ(parts(*rows[1]), "gotoBtn");
     EXPECT_EQ(parts(*rows[2]), "gotImg");
 
+    // A locked button that leads elsewhere stays usable, without a dot.
+    showClaimState(*rows[1], ClaimState::Locked, {.locked = ClaimRowParts::Locked::Usable});
+    const engine::Widget& leads = rows[1]->widget("getBtn");
+    EXPECT_TRUE(leads.isVisible() && leads.isEnabled());
+    EXPECT_FALSE(util::Tools::hasRedPoint(leads));
+
     // The same row, claimed, loses its dot.
     view->claims->updateItem({"可领", ClaimState::Claimed, 1}, 1);
     EXPECT_EQ(parts(*view->claims->getItems()[0]), "gotImg");
@@ -331,11 +346,14 @@ TEST_F(FilledPieces, TheEmptyHintShowsWhileAListHasNoRows) {
     list.cleanItems();
     EXPECT_TRUE(hintShown());
 
-    EXPECT_TRUE(view->node("plainHint").isVisible());
+    const auto plainShows = [&] {
+        return std::pair{view->node("plainHint").isVisible(), view->node("plainHead").isVisible()};
+    };
+    EXPECT_EQ(plainShows(), std::pair(true, false));
     view->plain.setDataList({1, 2});
-    EXPECT_FALSE(view->node("plainHint").isVisible());
+    EXPECT_EQ(plainShows(), std::pair(false, true));
     view->plain.setDataList({});
-    EXPECT_TRUE(view->node("plainHint").isVisible());
+    EXPECT_EQ(plainShows(), std::pair(true, false));
 }
 
 }  // namespace

@@ -38,8 +38,18 @@ void EmptyHint::make(engine::Node& list, std::string_view text) {
     _hint = hint;
 }
 
-void EmptyHint::update(bool isEmpty) const {
+EmptyHint& EmptyHint::hideWhileEmpty(engine::Node& node) {
+    _withRows.emplace_back(node);
+    node.setVisible(!_isEmpty);
+    return *this;
+}
+
+void EmptyHint::update(bool isEmpty) {
+    _isEmpty = isEmpty;
     if (_hint) _hint->setVisible(isEmpty);
+    for (const engine::Handle<engine::Node>& node : _withRows) {
+        if (node) node->setVisible(!isEmpty);
+    }
 }
 
 }  // namespace util

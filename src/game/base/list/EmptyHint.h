@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -18,12 +19,16 @@ public:
     /// Makes the hint as a sibling of `list`, over its centre.
     void make(engine::Node& list, std::string_view text);
     void use(engine::Node& hint) { _hint = hint; }
-    void update(bool isEmpty) const;
+    /// Such as the column heads, which a list hides while it is empty.
+    EmptyHint& hideWhileEmpty(engine::Node& node);
+    void update(bool isEmpty);
     /// Null until made or given.
     engine::Node* node() const { return _hint.get(); }
 
 private:
     engine::Handle<engine::Node> _hint;
+    std::vector<engine::Handle<engine::Node>> _withRows;
+    bool _isEmpty = false;
 };
 
 }  // namespace util

@@ -21,14 +21,16 @@ public:
     virtual void clean() = 0;
 
     /// After `createView`: shows the empty picture and `text` over the widget while there are no rows.
-    void setEmptyHint(std::string_view text = {}) {
+    EmptyHint& setEmptyHint(std::string_view text = {}) {
         _emptyHint.make(widget(), text);
         showEmptyHint();
+        return _emptyHint;
     }
     /// Shows a node of the layout instead.
-    void setEmptyHint(engine::Node& hint) {
+    EmptyHint& setEmptyHint(engine::Node& hint) {
         _emptyHint.use(hint);
         showEmptyHint();
+        return _emptyHint;
     }
 
 protected:
@@ -47,7 +49,7 @@ protected:
     /// Gives the item the row's number and record.
     void showRow(game::ItemTemplate& item, int row);
     /// For each change of the rows.
-    void showEmptyHint() const { _emptyHint.update(getRowCount() == 0); }
+    void showEmptyHint() { _emptyHint.update(getRowCount() == 0); }
 
 private:
     engine::Handle<engine::ScrollView> _widget;

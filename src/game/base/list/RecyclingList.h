@@ -22,14 +22,16 @@ public:
     void onScrollEvent(std::function<void(engine::WidgetEvent)> callback) { _onScrollEvent = std::move(callback); }
     engine::ListView& getRoot() const { return *_list; }
     /// Shows the empty picture and `text` over the list while it has no rows.
-    void setEmptyHint(std::string_view text = {}) {
+    EmptyHint& setEmptyHint(std::string_view text = {}) {
         _emptyHint.make(*_list, text);
         showEmptyHint();
+        return _emptyHint;
     }
     /// Shows a node of the layout instead.
-    void setEmptyHint(engine::Node& hint) {
+    EmptyHint& setEmptyHint(engine::Node& hint) {
         _emptyHint.use(hint);
         showEmptyHint();
+        return _emptyHint;
     }
 
 protected:
@@ -58,7 +60,7 @@ private:
 
     void onWidgetEvent(engine::WidgetEvent event);
     void addSlot();
-    void showEmptyHint() const { _emptyHint.update(getRowCount() == 0); }
+    void showEmptyHint() { _emptyHint.update(getRowCount() == 0); }
 
     engine::Handle<engine::ListView> _list;
     int _limit;
