@@ -6,8 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "sys/AccountInfo.h"
-
 namespace game {
 
 struct Globals {
@@ -18,9 +16,6 @@ struct Globals {
     int languageType = 1;
     std::string IP;  ///< Host of the payment endpoints.
     int CID = 0;     ///< The distribution channel.
-
-    AccountInfo accountInfo;
-    bool sdkLoginSucc = false;  ///< The last login was a channel's, not the account screen's.
 
     int64_t webServerDifTime = 0;  ///< Seconds that the web server's clock is ahead of the device's.
     std::string versionUrl;        ///< The version file's address; empty before the root reply.

@@ -1,6 +1,7 @@
 // The short way through the login, for scenarios that are about something else. It bypasses the login screens.
 #include "engine/io/Json.h"
 #include "game/gamestate/GameState.h"
+#include "game/login/AccountInfo.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginEvent.h"
 #include "support/FakeHttpClient.h"
@@ -39,7 +40,7 @@ void TestClient::replyWithServers(const Json& all, const Json& moreMembers) {
 
 void TestClient::signIn() {
     runUntil(reaching(State::SDK_LOGIN));
-    game::AccountInfo& info = game::globals.accountInfo;
+    game::AccountInfo& info = game::loginAccount.accountInfo;
     info.account = kAccount;
     info.pwd = kPassword;
     info.isLogin = true;

@@ -1,6 +1,7 @@
 #include "data/cfg/Lang.h"
 #include "game/gamestate/GameStateBase.h"
 #include "game/gamestate/GameStateTexts.h"
+#include "game/login/AccountInfo.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginEvent.h"
 #include "game/network/GameNetWork.h"
@@ -32,7 +33,7 @@ class GameStateStart final : public GameStateBase {
 class GameStateSdkLogin final : public GameStateBase {
     void enter(const SceneTarget&) override {
         sys::ConfigManager::instance->specailForAppleStore();
-        if (globals.accountInfo.isLogin) return proceed();
+        if (loginAccount.accountInfo.isLogin) return proceed();
 
         // The event may come from inside a screen that the next state closes, so it is only noted.
         _isSdkRet = false;
@@ -54,7 +55,7 @@ class GameStateSdkLogin final : public GameStateBase {
     }
 
     static void proceed() {
-        LoginCtrl::instance->getData().setAccountPwd(globals.accountInfo.account, globals.accountInfo.pwd);
+        LoginCtrl::instance->getData().setAccountPwd(loginAccount.accountInfo.account, loginAccount.accountInfo.pwd);
         changeState(Id::GET_SERVER_INFO);
     }
 
@@ -85,7 +86,7 @@ class GameStateGetServerInfo final : public GameStateBase {
         if (!cid || account.empty() || !(all.isArray() || all.isObject())) return false;
 
         globals.CID = *cid;
-        globals.accountInfo.account = account;
+        loginAccount.accountInfo.account = account;
         LoginModel& model = LoginCtrl::instance->getData();
         model.setLoginAccount(account);
         model.setIsWhiteList(reply.get("is_admin"));

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "game/gamestate/GameStateBase.h"
 #include "game/gamestate/GameStateTexts.h"
+#include "game/login/AccountInfo.h"
 #include "game/network/GameNetWork.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/operate/OperateCtl.h"
@@ -36,7 +37,7 @@ class GameStateRestart final : public GameStateBase {
         MyCardPayManager::instance->dispose();
         OndrelManager::instance->dispose();
         GameNetWork::instance->closeConnect();
-        globals.accountInfo.isLogin = false;
+        loginAccount.accountInfo.isLogin = false;
     }
 
     void rebuild() {

@@ -2,6 +2,7 @@
 
 #include "data/cfg/Lang.h"
 #include "engine/ui/TextField.h"
+#include "game/login/AccountInfo.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginEvent.h"
 #include "game/login/LoginTexts.h"
@@ -11,7 +12,6 @@
 #include "game/servicemgr/ServiceManager.h"
 #include "game/servicemgr/WebReply.h"
 #include "native/Bridge.h"
-#include "sys/Globals.h"
 #include "sys/Time.h"
 
 namespace game {
@@ -74,7 +74,7 @@ void AccountView::initAccountView() {
     _savedAccounts.createView(get<engine::ListView>("nameList"), {.interval = 5});
     _savedAccounts.setDataList(model().getAccountList());
 
-    const AccountInfo& info = globals.accountInfo;
+    const AccountInfo& info = loginAccount.accountInfo;
     if (!info.regAccount.empty()) return fillIn({info.regAccount, info.regPwd});
     if (const Credentials last = savedAccount(model().getLoginAccount()); isComplete(last)) fillIn(last);
 }
@@ -136,14 +136,14 @@ void AccountView::onLoginReply(const Credentials& account, int status, const std
     if (!isAccepted(*reply))
         return showMessage(config::lang[LoginTexts::kLoginRefused] + findErrorText(*reply).value_or(""));
 
-    AccountInfo& info = globals.accountInfo;
+    AccountInfo& info = loginAccount.accountInfo;
     info.account = account.name;
     info.pwd = account.password;
     info.proof = webText(*reply, "openkey").value_or("");
     info.isLogin = true;
     info.regAccount.clear();
     info.regPwd.clear();
-    globals.sdkLoginSucc = false;
+    loginAccount.sdkLoginSucc = false;
     sys::fire(LoginEvent::ACCOUNT_LOGIN_STATUS);
     close();
 }

@@ -5,6 +5,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "game/gamestate/GameState.h"
+#include "game/login/AccountInfo.h"
 #include "game/login/LoginTexts.h"
 #include "game/notice/Notices.h"
 #include "game/sdk/SDKManager.h"
@@ -75,7 +76,7 @@ void LoginCtrl::handleClickEnterGameBtn(ServerEntryPtr entry) {
     if (!mayEnterLoginServer()) return;
 
     const std::string& account = _model.getLoginAccount();
-    if (AccountInfo& info = globals.accountInfo; !globals.sdkLoginSucc) {
+    if (AccountInfo& info = loginAccount.accountInfo; !loginAccount.sdkLoginSucc) {
         // A service that gave a proof of the login takes it in place of the password.
         const bool hasProof = !info.proof.empty() && info.account == account;
         info.open_key = hasProof ? info.proof : _model.getPwdByAccount(account).value_or("");
@@ -178,7 +179,7 @@ void LoginCtrl::onCreteRoleCallback(const proto::U10018& created) {
 void LoginCtrl::onRoleLoginGameCallback(const proto::U10020& entered) {
     if (!GameState::instance->isIn(State::SELECT_ROLE)) return;
     engine::logInfo("::::::::登录成功");
-    globals.accountInfo.reg_time = entered.reg_time;
+    loginAccount.accountInfo.reg_time = entered.reg_time;
     GameState::instance->changeState(State::LOGIN_SUCCESS);
 }
 

@@ -6,11 +6,11 @@
 #include "data/cfg/Lang.h"
 #include "engine/base/Log.h"
 #include "engine/io/HttpClient.h"
+#include "game/login/AccountInfo.h"
 #include "game/login/LoginEvent.h"
 #include "game/login/LoginTexts.h"
 #include "game/servicemgr/WebReply.h"
 #include "native/Bridge.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -69,7 +69,7 @@ void LoginModel::makeFirstAccountCurrent() {
 
 void LoginModel::setAccountPwd(std::string account, std::string pwd) {
     _account = std::move(account);
-    if (!isAccountStorageOn() || globals.accountInfo.isNotRember) return;
+    if (!isAccountStorageOn() || loginAccount.accountInfo.isNotRember) return;
 
     std::erase_if(_accounts,
                   [this](const StoredAccount& stored) { return stored.name == _account && isForThisService(stored); });

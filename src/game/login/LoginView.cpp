@@ -6,6 +6,7 @@
 #include "data/cfg/Lang.h"
 #include "engine/base/Log.h"
 #include "game/gamestate/GameState.h"
+#include "game/login/AccountInfo.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginEvent.h"
 #include "game/login/LoginTexts.h"
@@ -93,7 +94,7 @@ void LoginView::onClickAccountBtn() {
     setVisible("noticeBtn", false);
     setVisible("accountBtn", false);
     SDKManager::instance->logout();
-    globals.accountInfo.isLogin = false;
+    loginAccount.accountInfo.isLogin = false;
     LoginCtrl::instance->getData().setIsAutoLogin(false);
     GameState::instance->changeState(GameState::State::SDK_LOGIN);
 }

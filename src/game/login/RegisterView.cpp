@@ -4,12 +4,12 @@
 #include "engine/base/Log.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/TextField.h"
+#include "game/login/AccountInfo.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginTexts.h"
 #include "game/notice/Notices.h"
 #include "game/servicemgr/ServiceManager.h"
 #include "game/servicemgr/WebReply.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -57,8 +57,8 @@ void RegisterView::onRegisterReply(const Credentials& account, int status, const
 
     engine::logInfo("registered the account {}", account.name);
     LoginCtrl::instance->getData().setIsAutoLogin(true);
-    globals.accountInfo.regAccount = account.name;
-    globals.accountInfo.regPwd = account.password;
+    loginAccount.accountInfo.regAccount = account.name;
+    loginAccount.accountInfo.regPwd = account.password;
     onClickReturnBtn();
 }
 

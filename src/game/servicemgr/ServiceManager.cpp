@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/io/HttpClient.h"
+#include "game/login/AccountInfo.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sdk/SDKManager.h"
 #include "native/Bridge.h"
@@ -63,8 +64,8 @@ void postAlone(sys::HttpService::RequestId& pending, std::string_view action, co
 /// What stands in for the password after the login: the service's proof of a login by password, or what the
 /// channel's login gave. Never the password itself.
 const std::string& accountProof() {
-    const AccountInfo& info = globals.accountInfo;
-    return globals.sdkLoginSucc ? info.open_key : info.proof;
+    const AccountInfo& info = loginAccount.accountInfo;
+    return loginAccount.sdkLoginSucc ? info.open_key : info.proof;
 }
 
 /// The purchase reports' address on the game host, which must be https unless the host is this machine.
@@ -80,7 +81,7 @@ Form roleFields(Text account, int srvId, Text rid) {
 
 /// Closes the role fields with their sign and what the login gave.
 Form getRolePostData(Form fields, const Form& signedFields, Text openKey) {
-    AccountInfo& info = globals.accountInfo;
+    AccountInfo& info = loginAccount.accountInfo;
     if (info.app_id.find('&') != std::string::npos) info.app_id = "0";
     return fields.add("sign", signatureOf(signedFields))
         .addUnlessEmpty("session", info.session_id)
@@ -122,9 +123,9 @@ void ServiceManager::requestServerList(Text account, int page, Callback callback
 void ServiceManager::requestLoginRole(Text account, int srvId, Text rid, Callback callback) {
     const Form fields = roleFields(account, srvId, rid);
     Form form = getRolePostData(fields, fields.select({"cid", "account", "os", "device", "srv_id", "rid", "time"}),
-                                globals.accountInfo.open_key);
+                                loginAccount.accountInfo.open_key);
     SDKManager::instance->getIOSDeviceToken();
-    form.addUnlessEmpty("deviceToken", globals.accountInfo.deviceToken);
+    form.addUnlessEmpty("deviceToken", loginAccount.accountInfo.deviceToken);
     postAlone(_reqLoginRoleId, "login_role", form, std::move(callback));
 }
 
@@ -137,7 +138,7 @@ void ServiceManager::requestLoginRoleSDK(Text session, Callback callback) {
 
 void ServiceManager::requestPay(Text account, int srvId, Text rid, Callback callback) {
     if (!MainRoleVo::instance) return;
-    const AccountInfo& info = globals.accountInfo;
+    const AccountInfo& info = loginAccount.accountInfo;
     Text orderId = MainRoleVo::instance->sdk_pay_id;
     Form form = getRolePostData(
         roleFields(account, srvId, rid),
@@ -155,7 +156,7 @@ void ServiceManager::requestPay(Text account, int srvId, Text rid, Callback call
 
 void ServiceManager::facebookRequestPay(Text account, int srvId, Text rid) {
     if (!MainRoleVo::instance) return;
-    const AccountInfo& info = globals.accountInfo;
+    const AccountInfo& info = loginAccount.accountInfo;
     Form form = getRolePostData(roleFields(account, srvId, rid),
                                 {{"orderId", info.orderId}, {"account", account}, {"productId", info.productId}},
                                 accountProof());

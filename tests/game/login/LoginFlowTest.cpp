@@ -3,6 +3,7 @@
 #include "data/proto/proto_120.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
+#include "game/login/AccountInfo.h"
 #include "game/login/LoginEvent.h"
 #include "game/login/LoginScenario.h"
 #include "game/notice/Notices.h"
@@ -77,7 +78,7 @@ TEST_F(LoginFlow, ANewAccountCreatesARoleAndPassesTheStatesInOrder) {
     EXPECT_EQ(sent<P10019>().role_id, kRoleId);
     receive(U10020{.reg_time = 5});
     EXPECT_EQ(state(), State::LOGIN_SUCCESS);
-    EXPECT_EQ(globals.accountInfo.reg_time, 5);
+    EXPECT_EQ(loginAccount.accountInfo.reg_time, 5);
     EXPECT_EQ(successes, 1);
     EXPECT_TRUE(hasSent<P12004>());
 }
@@ -260,7 +261,7 @@ TEST_F(LoginFlow, ARestartRebuildsTheControllersOnceInTheNextFrame) {
     GameState::instance->changeState(State::RESTART);
     EXPECT_FALSE(LoginCtrl::instance);
     EXPECT_FALSE(peer().isOpen());
-    EXPECT_FALSE(globals.accountInfo.isLogin);
+    EXPECT_FALSE(loginAccount.accountInfo.isLogin);
 
     tick();
     EXPECT_TRUE(LoginCtrl::instance);

@@ -1,9 +1,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/UserDefault.h"
+#include "game/login/AccountInfo.h"
 #include "game/login/LoginScenario.h"
 #include "native/Bridge.h"
 #include "native/Secrets.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -47,7 +47,7 @@ TEST_F(LoginData, TwentyAccountsAreRememberedMostRecentFirst) {
     EXPECT_EQ(next.getLoginAccount(), "");
     EXPECT_EQ(stored(), "");
 
-    globals.accountInfo.isNotRember = true;
+    loginAccount.accountInfo.isNotRember = true;
     next.setAccountPwd("channel", "");
     EXPECT_EQ(next.getLoginAccount(), "channel");
     EXPECT_EQ(stored(), "");

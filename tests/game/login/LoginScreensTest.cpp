@@ -4,12 +4,12 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextField.h"
 #include "game/guide/GuideCtrl.h"
+#include "game/login/AccountInfo.h"
 #include "game/login/LoginRules.h"
 #include "game/login/LoginScenario.h"
 #include "native/Bridge.h"
 #include "native/Form.h"
 #include "support/FakeHttpClient.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -71,7 +71,7 @@ TEST_F(LoginScreens, EachBadRegistrationGetsItsOwnTextAndAGoodOneSignsIn) {
     tap("registerBtn");
     runUntil([] { return state() == State::GET_SERVER_INFO; });
     EXPECT_THAT(model().getAccountList(), ElementsAre(name));
-    EXPECT_THAT(globals.accountInfo.regPwd, IsEmpty());
+    EXPECT_THAT(loginAccount.accountInfo.regPwd, IsEmpty());
 }
 
 TEST_F(LoginScreens, MadeUpPasswordsAreLongAndOweNothingToTheGamesSeed) {

@@ -1,5 +1,6 @@
 #include "devserver/account/AccountService.h"
 #include "engine/io/Encoding.h"
+#include "game/login/AccountInfo.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/servicemgr/ServiceManager.h"
 #include "game/servicemgr/WebReply.h"
@@ -72,11 +73,11 @@ TEST_F(WebService, TheDevelopmentServerAcceptsEveryActionAndOnlyTheLastOfAKindIs
     service().requestLoginAccount("ann", "密 码&1", note("aborted"));
     service().requestLoginAccount("ann", "密 码&1", [this](int status, const std::string& text) {
         // As the account screen keeps it.
-        globals.accountInfo.proof = decodeWebReply(status, text).value().get("openkey", "").asString();
+        loginAccount.accountInfo.proof = decodeWebReply(status, text).value().get("openkey", "").asString();
         note("login")(status, text);
     });
     tick();
-    globals.accountInfo.open_key = globals.accountInfo.proof;
+    loginAccount.accountInfo.open_key = loginAccount.accountInfo.proof;
     service().requestServerList("ann", 0, note("srv_list"));
     service().requestLoginRole("ann", 10001, "", note("login_role"));
     service().requestChangePassword("ann", "密 码&1", "second", "second", note("password"));
@@ -86,7 +87,7 @@ TEST_F(WebService, TheDevelopmentServerAcceptsEveryActionAndOnlyTheLastOfAKindIs
 }
 
 TEST_F(WebService, PayReportsNeedARoleCarryNoPasswordAndLeaveOutWhatIsEmpty) {
-    globals.accountInfo = {
+    loginAccount.accountInfo = {
         .app_id = "a&b", .open_key = "the password", .pf_key = "P", .orderId = "O", .productId = "gem", .amount = "6"};
     service().requestPay("ann", 1, "9", note(""));
     service().facebookRequestPay("ann", 1, "9");
@@ -105,9 +106,9 @@ TEST_F(WebService, PayReportsNeedARoleCarryNoPasswordAndLeaveOutWhatIsEmpty) {
 
     // The login's proof stands in for the password, and the channel's own key for the channel's login.
     globals.IP = "127.0.0.1:8000";
-    globals.accountInfo.proof = "proof";
+    loginAccount.accountInfo.proof = "proof";
     service().facebookRequestPay("ann", 1, "9");
-    globals.sdkLoginSucc = true;
+    loginAccount.sdkLoginSucc = true;
     service().facebookRequestPay("ann", 1, "9");
     const auto reports = http().requests("http://127.0.0.1:8000/api/index.php?act_mod=sdk_pay&cid=3");
     ASSERT_THAT(reports, testing::SizeIs(2));

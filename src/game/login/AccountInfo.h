@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "sys/RunValue.h"
+
 namespace game {
 
 struct AccountInfo {
@@ -38,5 +40,13 @@ struct AccountInfo {
     std::string zoneId;
     std::string amount;
 };
+
+/// Set back at each start.
+struct LoginAccount {
+    AccountInfo accountInfo;
+    bool sdkLoginSucc = false;  ///< The last login was a channel's, not the account screen's.
+};
+
+inline sys::RunValue<LoginAccount> loginAccount;
 
 }  // namespace game
