@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "sys/Scope.h"
 #include "sys/Time.h"
+#include "sys/TimerManager.h"
 
 namespace util {
 namespace {

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "engine/base/Object.h"
-#include "sys/TimerManager.h"
+#include "sys/TimerOptions.h"
 #include "util/tools/TimeText.h"
 
 namespace engine {

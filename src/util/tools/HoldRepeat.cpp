@@ -1,6 +1,7 @@
 #include "util/tools/HoldRepeat.h"
 
 #include "sys/Scope.h"
+#include "sys/TimerManager.h"
 
 namespace util {
 

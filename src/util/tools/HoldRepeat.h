@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/input/Touch.h"
-#include "sys/TimerManager.h"
+#include "sys/TimerOptions.h"
 
 namespace sys {
 class Scope;

@@ -8,6 +8,7 @@
 #include "sys/LoopManager.h"
 #include "sys/Scope.h"
 #include "sys/Time.h"
+#include "sys/TimerManager.h"
 #include "util/tools/Countdown.h"
 
 namespace util {

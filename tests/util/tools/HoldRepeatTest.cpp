@@ -6,6 +6,7 @@
 #include "sys/LoopManager.h"
 #include "sys/Scope.h"
 #include "sys/Time.h"
+#include "sys/TimerManager.h"
 #include "util/tools/HoldRepeat.h"
 
 namespace util {
