@@ -45,7 +45,7 @@ void Bag_BuildFull(benchmark::State& state) {
     fillBag(client, kSlots);
     BagCtrl::instance->showView();  // The window that the load built holds the sheets.
     for (auto _ : state) {
-        auto view = game::create<game::BagView>(BagCtrl::instance->model());
+        auto view = game::create<game::BagView>();
         view->open();
         client.tick();
         if (!view->isOpen()) return state.SkipWithError("the window did not open in one frame");
