@@ -55,6 +55,8 @@ void BagView::init() {
     on("addButtonOnClick", [] { ChargeCtrl::instance->openView(); });
     on("tagTouch", &BagView::tagTouch);
     on("scrollEvent", &BagView::scrollEvent);
+    // The dimmer only keeps touches from the world.
+    ignore("blockTouch");
 }
 
 void BagView::openViewCallBack() {

@@ -1,6 +1,7 @@
 #include "game/base/LayoutOwner.h"
 
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -54,11 +55,15 @@ engine::Owned<engine::Node> LayoutOwner::buildLayout() {
         // A widget of an earlier layout can still report until the frame ends.
         if (!instance || !instance->getRoot()) return;
         const auto found = instance->_handlers.find(name);
-        if (found != instance->_handlers.end()) Handler(found->second)(event);
+        if (found != instance->_handlers.end() && found->second) Handler(found->second)(event);
     };
 
     util::Roots roots;
-    engine::Owned<engine::Node> built = util::Layouts::instance->get(_uiPath).create(dispatch, roots);
+    const util::Layout& layout = util::Layouts::instance->get(_uiPath);
+    for (const std::string& name : layout.getHandlerNames()) {
+        if (!_handlers.contains(name)) engine::reportMissing("handler", fmt::format("{} in {}", name, _uiPath));
+    }
+    engine::Owned<engine::Node> built = layout.create(dispatch, roots);
     _roots = std::move(roots);
     built->attach(instance);
     built->addCleanupListener([instance, root = built.get()] {

@@ -61,7 +61,8 @@ public:
 
 protected:
     /// Gives the handler that the layout calls `name`. It takes nothing, or `(Widget& sender)`, or the sender and the
-    /// `TouchPhase` or `WidgetEvent`. A name that the layout uses and nobody gives does nothing.
+    /// `TouchPhase` or `WidgetEvent`. A name that the layout uses and that is neither given nor ignored is reported as
+    /// missing when the layout is built, which fails the tests that show it.
     template <class F>
     void on(std::string_view name, F handler) {
         addHandler(name, [call = bind(std::move(handler))](const util::LayoutEvent& event) mutable {
@@ -74,6 +75,9 @@ protected:
             }
         });
     }
+
+    /// Names a handler that the layout calls and that does nothing on purpose.
+    void ignore(std::string_view name) { addHandler(name, {}); }
 
     /// Runs on every show, with a layout built afresh. Listeners and timers started here end with the close.
     virtual void openViewCallBack() {}

@@ -12,6 +12,8 @@ void BatchPanel::init() {
     _uiOrder = kAboveWindows;
     on("useButtonOnClick", &BatchPanel::useButtonOnClick);
     on("closeButtonOnClick", &BatchPanel::close);
+    // The dimmer only keeps touches from what lies behind.
+    ignore("blockTouch");
 }
 
 void BatchPanel::openViewCallBack() {

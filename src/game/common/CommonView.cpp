@@ -22,6 +22,8 @@ constexpr size_t kScrollingTabs = 7;
 
 void CommonView::init() {
     _uiPath = "src/data/ui/common/InterfaceUI";
+    // The backdrop only keeps touches from the world.
+    ignore("blockTouch");
 }
 
 void CommonView::showView(ContainerParam wanted) {

@@ -26,6 +26,8 @@ void DiscardPanel::init() {
     on("confirmButtonOnClick", &DiscardPanel::confirmButtonOnClick);
     on("cancelButtonOnClick", &DiscardPanel::close);
     on("closeButtonOnClick", &DiscardPanel::close);
+    // The dimmer only keeps touches from what lies behind.
+    ignore("blockTouch");
 }
 
 void DiscardPanel::openViewCallBack() {

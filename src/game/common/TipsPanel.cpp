@@ -12,6 +12,8 @@ void TipsPanel::init() {
     on("confirmButtonOnClick", [this] { answer(_param.callback); });
     on("cancelButtonOnClick", [this] { answer(_param.cancelCallback); });
     on("closeButtonOnClick", [this] { answer({}); });
+    // The dimmer only keeps touches from what lies behind.
+    ignore("blockTouch");
 }
 
 void TipsPanel::openViewCallBack() {

@@ -37,6 +37,8 @@ void HookPanel::init() {
     on("hookCurrectClick", &HookPanel::hookCurrectClick);
     on("flyBtnClick", &HookPanel::flyBtnClick);
     on("hookSetClick", &HookPanel::hookSetClick);
+    // The task items' backdrop starts their task; the hang hint starts nothing from it.
+    ignore("setSelected");
 }
 
 void HookPanel::openViewCallBack() {

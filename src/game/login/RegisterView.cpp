@@ -24,6 +24,8 @@ void RegisterView::init() {
     on("onClickRandomBtn", &RegisterView::onClickRandomBtn);
     on("onClickReturnBtn", &RegisterView::onClickReturnBtn);
     on("onClickRegisterBtn", &RegisterView::onClickRegisterBtn);
+    // The terms line is not a link.
+    ignore("onClickUserServiceTxt");
 }
 
 void RegisterView::onClickRandomBtn() {

@@ -57,6 +57,8 @@ void PopMsgView::init() {
     });
     on("cancelBtnClick", [this] { closeAndRun(kFirstButton); });
     on("closeButtonOnClick", [this] { closeAndRun(kFirstButton); });
+    // The dimmer only keeps touches from what lies behind.
+    ignore("blockTouch");
 }
 
 void PopMsgView::openViewCallBack() {

@@ -13,6 +13,8 @@ void ShowBarrageView::init() {
     _uiPath = "src/data/ui/notice/ShowBarrageUI";
     on("onSendClick", &ShowBarrageView::onSendClick);
     on("closeButtonOnClick", &ShowBarrageView::close);
+    // A touch beside the window neither closes nor sends.
+    ignore("blockTouch");
 }
 
 void ShowBarrageView::onSendClick() {

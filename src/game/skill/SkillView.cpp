@@ -33,6 +33,8 @@ void SkillView::init() {
     _uiPath = "src/data/ui/skill/SkillUI";
     on("onCloseBtnClick", [this] { close(); });
     on("onActClick", &SkillView::onActClick);
+    // The dimmer only keeps touches from the world.
+    ignore("blockTouch");
 }
 
 void SkillView::openViewCallBack() {

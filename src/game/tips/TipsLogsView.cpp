@@ -5,6 +5,8 @@ namespace game {
 void TipsLogsView::init() {
     _uiPath = "src/data/ui/xunBao/XunBaoLogsUI";
     on("onClickClose", &TipsLogsView::close);
+    // Only the close button closes the records.
+    ignore("blockTouch");
 }
 
 void TipsLogsView::reset(const LogRecords& records) {

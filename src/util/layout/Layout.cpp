@@ -197,6 +197,13 @@ private:
     std::vector<Widget*> _selectedTabs;
 };
 
+void collectHandlerNames(const WidgetPlan& plan, std::vector<std::string>& names) {
+    for (const std::string* name : {&plan.click, &plan.touch, &plan.event}) {
+        if (!name->empty()) names.push_back(*name);
+    }
+    for (const WidgetPlan& child : plan.children) collectHandlerNames(child, names);
+}
+
 Json readJson(const std::string& path) {
     const auto text = engine::Files::instance->read(path);
     if (!text) engine::fail("there is no file {}", path);
@@ -209,6 +216,9 @@ Layout::Layout(const Json& description, const LayoutStyles& shared) {
     LayoutStyles styles = shared;
     styles.add(description);
     _root = std::make_unique<WidgetPlan>(readWidget(styles.expand(description), {"common", _textures}));
+    collectHandlerNames(*_root, _handlerNames);
+    std::ranges::sort(_handlerNames);
+    _handlerNames.erase(std::ranges::unique(_handlerNames).begin(), _handlerNames.end());
 }
 
 Layout::~Layout() = default;

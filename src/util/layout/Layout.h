@@ -27,11 +27,14 @@ public:
 
     /// The sheets to load before building, without repeats.
     const std::vector<std::string>& getTextures() const { return _textures; }
+    /// The handler names that its widgets call, sorted and without repeats. A nested template's are the template's.
+    const std::vector<std::string>& getHandlerNames() const { return _handlerNames; }
     /// Builds the widgets, lists them in `roots` and returns the root.
     engine::Owned<engine::Node> create(const Dispatcher& dispatcher, Roots& roots) const;
 
 private:
     std::vector<std::string> _textures;
+    std::vector<std::string> _handlerNames;
     std::unique_ptr<const WidgetPlan> _root;
 };
 

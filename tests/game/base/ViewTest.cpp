@@ -40,6 +40,7 @@ private:
         addResource(std::string(kSheet));
         on("btnCloseOnClick", &Window::close);
         on("onTab", [](engine::Widget& sender) { notes.push_back(sender.getName()); });
+        ignore("blockTouch");
     }
     void openViewCallBack() override {
         notes.push_back("opened " + _param.text);
@@ -143,7 +144,7 @@ TEST_F(Views, ACachingViewKeepsItsSheetsAndShowsAtOnce) {
     EXPECT_EQ(held(), 0);
 }
 
-TEST_F(Views, TabsSwapTheirLooksAndAMissingHandlerStillSwallowsTheTouch) {
+TEST_F(Views, TabsSwapTheirLooksAndAnIgnoredHandlerStillSwallowsTheTouch) {
     show();
     EXPECT_EQ(&view->node("tab_s"), &find("tab2/tab_s"));
     EXPECT_TRUE(isShown("tab1/tab_s"));
@@ -155,6 +156,22 @@ TEST_F(Views, TabsSwapTheirLooksAndAMissingHandlerStillSwallowsTheTouch) {
     EXPECT_TRUE(isShown("tab1/tab_n") && isShown("tab2/tab_s"));
     EXPECT_FALSE(isShown("tab1/tab_s") || isShown("tab2/tab_n"));
     EXPECT_THROW(tap("behind"), engine::Error);
+}
+
+// A handler name that the view neither gives nor ignores is most likely a typing slip on one side.
+TEST_F(Views, AHandlerNameThatTheViewNeitherGivesNorIgnoresIsReported) {
+    struct Partial : BaseView {
+        void init() override {
+            _uiPath = "test/Window";
+            on("onTab", [] {});
+        }
+    };
+    const auto partial = create<Partial>();
+    partial->open();
+    settle();
+    EXPECT_THAT(takeMissing(),
+                ElementsAre("handler blockTouch in test/Window", "handler btnCloseOnClick in test/Window"));
+    partial->close();
 }
 
 TEST_F(Views, ATemplateSurvivesBeingDetachedAndGetsANewSelectionFrameAfterReopening) {

@@ -22,7 +22,12 @@ class Pages final : public TabHost, public engine::Singleton<Pages> {
 public:
     class Page final : public TabPage {
     public:
-        explicit Page(std::string_view tab) : _tab(tab) { _uiPath = "src/data/ui/tips/ActiveTipUI"; }
+        explicit Page(std::string_view tab) : _tab(tab) {
+            // A small layout of the game's, whose buttons the page leaves alone.
+            _uiPath = "src/data/ui/tips/ActiveTipUI";
+            ignore("onClickClose");
+            ignore("btnClickOne");
+        }
 
     private:
         void note(const std::string& what) const { Pages::instance->log.push_back(what + " " + _tab); }
