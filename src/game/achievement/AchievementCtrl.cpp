@@ -172,7 +172,7 @@ void AchievementCtrl::P16601return(const proto::U16601& list) {
 
 void AchievementCtrl::P16602return(const proto::U16602& claim) {
     _model.newGotAchievement(claim.id);
-    showNotice(AchievementTexts::kClaimed);
+    showNotice(AchievementTexts::kClaimSucceeded);
     _needGetAchievementList.erase(claim.id);
     _popList.erase(claim.id);
     if (GetAchievementView* open = shown<GetAchievementView>()) open->initView();

@@ -3,14 +3,14 @@
 
 namespace game::AchievementTexts {
 
-inline constexpr int kClaimReached = 1260;  ///< On the window of a reached achievement.
-inline constexpr int kClaimedReached = 1261;
+inline constexpr int kWindowClaim = 1260;  ///< On the window of a reached achievement.
+inline constexpr int kWindowClaimed = 1261;
 inline constexpr int kDesc = 2051;
 inline constexpr int kPoint = 2053;
 inline constexpr int kClaim = 2054;
 inline constexpr int kLevel = 2056;
 inline constexpr int kFullLevel = 2059;
-inline constexpr int kClaimed = 2065;
+inline constexpr int kClaimSucceeded = 2065;
 inline constexpr int kLevelChanged = 3851;
 inline constexpr int kWindowCountdown = 3852;
 

@@ -59,7 +59,7 @@ void GetAchievementView::initView() {
     const bool reached = progressOf(row, ctrl.getModel()).isReached();
     const bool claimed = ctrl.isHasGot(row.id);
     setText("btn_1",
-            config::lang[reached && claimed ? AchievementTexts::kClaimedReached : AchievementTexts::kClaimReached]);
+            config::lang[reached && claimed ? AchievementTexts::kWindowClaimed : AchievementTexts::kWindowClaim]);
     widget("btn_1").setEnabled(reached && !claimed);
 }
 

@@ -61,7 +61,7 @@ FuncOpenEntry makeEntry(std::string_view atom, const FuncOperations& given) {
         entry.openView = [atom, tab = given.tab](const Value& param) {
             if (!tab.empty()) return CommonCtrl::instance->openContainer(tab, param);
             notBuilt("the FuncOpenRegistration of " + std::string(atom));
-            showNotice(FuncOpenTexts::kNotOpenYet);
+            showNotice(FuncOpenTexts::kComingSoon);
         };
     }
     if (given.hasTabDots && !entry.checkRedPoint)

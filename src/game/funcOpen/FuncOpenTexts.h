@@ -3,7 +3,7 @@
 
 namespace game::FuncOpenTexts {
 
-inline constexpr int kNotOpenYet = 12;
+inline constexpr int kComingSoon = 12;
 inline constexpr int kCountdown = 276;
 
 }  // namespace game::FuncOpenTexts

@@ -89,7 +89,7 @@ public:
     /// The model whose animation rows serve when the figure's own has none.
     int getDefaultName() const;
     /// The state whose animation was asked for last.
-    LtStateType getCurPalyStateId() const { return _curPalyStateId; }
+    LtStateType getCurPlayStateId() const { return _curPalyStateId; }
     /// Its action, without suffix.
     std::string_view getCurAnimName() const { return LTStateTypeName(_curPalyStateId); }
 

@@ -114,12 +114,12 @@ TEST_F(OwnFigure, RunsOnTheSpotUntilTheJoystickIsReleased) {
     role().checkRockerState();
     tick(80);
     EXPECT_EQ(role().getCurStateID(), STAND);
-    EXPECT_EQ(role().getCurPalyStateId(), MOVE);
+    EXPECT_EQ(role().getCurPlayStateId(), MOVE);
     EXPECT_EQ(role().getDir(), AnimDir::LEFT_UP);
 
     rockerState.RockerDir.reset();
     role().checkRockerState();
-    EXPECT_EQ(role().getCurPalyStateId(), STAND);
+    EXPECT_EQ(role().getCurPlayStateId(), STAND);
 }
 
 TEST_F(OwnFigure, KeepsItsTargetUntilItDies) {

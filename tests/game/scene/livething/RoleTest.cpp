@@ -84,11 +84,11 @@ TEST_F(PlayerFigure, WhatItRidesDecidesItsLayersItsPoseAndItsHeight) {
     for (const auto& c : cases) {
         Role& figure = show(dressed(c.steed));
         EXPECT_EQ(shownLayers(figure), c.layers);
-        EXPECT_EQ(figure.getCurPalyStateId(), c.standing);
+        EXPECT_EQ(figure.getCurPlayStateId(), c.standing);
         EXPECT_EQ(bodyPlace(figure), Vec2(0, config::ModelHeightData.heightOf(c.carrier, "idle")));
         EXPECT_EQ(placeOf(figure, WEAPON), bodyPlace(figure));
         figure.doMove({.target = kStartPos});
-        EXPECT_EQ(figure.getCurPalyStateId(), c.moving);
+        EXPECT_EQ(figure.getCurPlayStateId(), c.moving);
     }
 }
 
@@ -127,11 +127,11 @@ TEST_F(PlayerFigure, TheHopPeaksHalfwayAndEndsWithTheLastRequestMadeDuringIt) {
     shot("hop");
 
     role().doMove({.target = kStartPos + Vec2{400, 0}});
-    EXPECT_EQ(role().getCurPalyStateId(), JUMP_UP);
+    EXPECT_EQ(role().getCurPlayStateId(), JUMP_UP);
     tick(19);
     EXPECT_FALSE(role().isPlayingMount());
     EXPECT_EQ(role().getOffY(), 0);
-    EXPECT_EQ(role().getCurPalyStateId(), RIDE_MOVE);
+    EXPECT_EQ(role().getCurPlayStateId(), RIDE_MOVE);
     EXPECT_EQ(role().getExAnim(MOUNT)->getLayer().getColor(), engine::kWhite);
     EXPECT_THAT(shownLayers(role()), ElementsAre(MOUNT, MOUNT_UP, WING, WEAPON));
 }
@@ -149,7 +149,7 @@ TEST_F(PlayerFigure, TheSeatedAndTheDeadAreOnTheGroundAndBare) {
     proto::PlayerInfo fallen = dressed(SteedStatus::MOUNT, {200, 0});
     fallen.hp = 0;
     Role& dead = show(fallen);
-    EXPECT_EQ(dead.getCurPalyStateId(), DIE);
+    EXPECT_EQ(dead.getCurPlayStateId(), DIE);
     EXPECT_EQ(bodyPlace(dead), Vec2{});
     EXPECT_THAT(shownLayers(dead), ElementsAre(SHADOW));
 }

@@ -116,7 +116,7 @@ TEST_F(TwoRiders, AGlideIsFasterWithAPartnerAndIsReportedByTheDriver) {
 TEST_F(TwoRiders, ALoneRiderEndsAFlyShoeTripOnLanding) {
     setAttrs({{"skin_steed", kTwoSeater}, {"status_steed", SteedStatus::MOUNT}});
     advance(1);
-    EXPECT_EQ(role().getCurPalyStateId(), DOUBLE_STAND);
+    EXPECT_EQ(role().getCurPlayStateId(), DOUBLE_STAND);
     role().doJump(kStartPos + Vec2{900, 0}, JumpAction::ToFly, {}, true);
     runUntil([] { return role().isStand(); });
     EXPECT_EQ(countSent<proto::P12026>(), 1);
