@@ -1,0 +1,65 @@
+#include "data/proto/proto_151.h"
+#include "tools/devserver/GameTest.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+using ServerFriends = GameTest;
+
+std::vector<std::string> namesOf(const std::vector<RelationRecord>& list) {
+    std::vector<std::string> names;
+    for (const RelationRecord& record : list) names.push_back(record.name);
+    return names;
+}
+
+TEST_F(ServerFriends, AnApplicationWaitsForItsAnswerAndMakesFriendsOnBothSides) {
+    GameClient ann = play("阿青");
+    GameClient bo = play("阿丘");
+    ann.send(P15102{.rid = bo.session().role().id, .type = 1});
+    EXPECT_EQ(ann.take<U15103>().type, 1);
+    const U15111 applied = bo.take<U15111>();
+    EXPECT_EQ(applied.type, 4);
+    ASSERT_EQ(applied.list.size(), 1u);
+    EXPECT_EQ(applied.list[0].name, "阿青");
+    ann.send(P15102{.rid = bo.session().role().id, .type = 1});
+    EXPECT_TRUE(bo.takeAll<U15111>().empty()) << "one application is enough";
+
+    bo.send(P15105{.rid = ann.session().role().id, .res = 1});
+    EXPECT_EQ(bo.take<U15110>().type, 4);
+    EXPECT_EQ(bo.take<U15111>().type, 1);
+    EXPECT_EQ(ann.take<U15111>().list.at(0).name, "阿丘");
+    bo.send(P15105{.rid = ann.session().role().id, .res = 1});
+    EXPECT_TRUE(bo.takeAll<U15110>().empty()) << "answered already";
+
+    ann.send(P15100{});
+    EXPECT_THAT(namesOf(ann.take<U15101>().friend_), testing::ElementsAre("阿丘"));
+    ann.send(P15109{.type = 1, .rid = bo.session().role().id});
+    EXPECT_EQ(ann.take<U15110>().rid, bo.session().role().id);
+    EXPECT_EQ(bo.take<U15110>().rid, ann.session().role().id);
+}
+
+TEST_F(ServerFriends, MadeUpPlayersApplyOnceAcceptAtOnceAndOneIsOfAnotherServer) {
+    restart(8);
+    GameClient ann = play("阿青");
+    ann.send(P15100{});
+    const U15101 lists = ann.take<U15101>();
+    ASSERT_EQ(lists.apply.size(), 1u);
+
+    ann.send(P15113{.name = "青岚"});
+    const U15114 found = ann.take<U15114>();
+    ann.send(P15102{.rid = found.rid, .type = 1});
+    EXPECT_EQ(ann.take<U15111>().list.at(0).name, "青岚");
+    ann.send(P15116{.rid = found.rid});
+    EXPECT_EQ(ann.take<U15117>().online, 1);
+
+    ann.send(P15113{.name = "远客白露"});
+    ann.send(P15102{.rid = ann.take<U15114>().rid, .type = 1});
+    EXPECT_TRUE(ann.takeAll<U15111>().empty());
+    ann.send(P15113{.name = "无此人"});
+    EXPECT_TRUE(ann.takeAll<U15114>().empty());
+}
+
+}  // namespace
+}  // namespace devserver
