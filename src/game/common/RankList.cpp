@@ -160,7 +160,8 @@ void RankList::setBoard(std::span<const RankPlace> places, bool isNew) {
     _emptyHint.update(top.empty());
     if (!isNew) return;
     _selectedRank = 0;
-    if (!top.empty()) select(top.front());
+    const auto first = std::ranges::find_if(top, [](const RankPlace& place) { return !place.isBlank(); });
+    if (first != top.end()) select(*first);
 }
 
 void RankList::setOwn(const RankPlace& own) {

@@ -118,11 +118,15 @@ TEST_F(ScreenPieces, ARankListShowsCardsRowsAndTheOwnRowAndAsksEachPageOnce) {
     EXPECT_EQ(textOf("ownRow"), "12|我");
 }
 
-TEST_F(ScreenPieces, AnEmptyBoardShowsItsHintAndNoCards) {
+TEST_F(ScreenPieces, AnEmptyBoardShowsItsHintAndABoardWithAGapSelectsItsFirstPlace) {
     auto& list = add<RankList>({20, 60});
     list.setBoard({}, true);
     EXPECT_TRUE(isShown("emptyHint"));
     EXPECT_FALSE(isShown("card_1"));
+    std::vector<int64_t> selected;
+    list.setSelectHandler([&](const RankPlace& place) { selected.push_back(place.rank); });
+    list.setBoard(board(2, 2), true);
+    EXPECT_THAT(selected, ElementsAre(2));
     list.setBoard(board(1, 2), true);
     EXPECT_FALSE(isShown("emptyHint"));
     EXPECT_TRUE(isShown("card_2"));
