@@ -78,7 +78,7 @@ Manifest UpdateStore::localManifest(const Package& package) const {
 }
 
 bool UpdateStore::isStaged(const Package& package, std::string_view path, const Asset& asset) const {
-    return hasSize(stagedFile(package, path, asset), asset.size);
+    return holds({stagedFile(package, path, asset), &asset});
 }
 
 void UpdateStore::stage(const Package& package, std::string_view path, const Asset& asset, std::string_view bytes) {

@@ -28,6 +28,7 @@ public:
     /// What the game has now: the installed manifest, or else the shipped one.
     Manifest localManifest(const Package& package) const;
 
+    /// Whether a download of `asset` is waiting, whole, to be installed.
     bool isStaged(const Package& package, std::string_view path, const Asset& asset) const;
     /// Throws unless `bytes` are the asset and could be written.
     void stage(const Package& package, std::string_view path, const Asset& asset, std::string_view bytes);

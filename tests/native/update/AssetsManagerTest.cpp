@@ -138,6 +138,20 @@ TEST_F(Updating, AKillDuringTheDownloadKeepsTheOldVersionAndWhatWasFetched) {
     EXPECT_THAT(http.requests("res/a"), SizeIs(1));
 }
 
+TEST_F(Updating, AFetchedFileThatWasDamagedBeforeItsInstallationIsFetchedAgain) {
+    http.hold("b.json");
+    run(&AssetsManager::update);
+    run(&AssetsManager::batchDownload);
+    for (const auto& staged : fs::recursive_directory_iterator(store / "staging")) {
+        if (staged.is_regular_file()) engine::writeFileAtomically(staged.path(), "a9");  // as long as the right one
+    }
+    restart();
+    http.reply("b.json", "b2");
+    updateFully();
+    EXPECT_EQ(seen(), "2 a2 b2");
+    EXPECT_THAT(http.requests("res/a"), SizeIs(2));
+}
+
 TEST_F(Updating, AnInstallationThatStoppedHalfwayIsFinishedAtTheNextStart) {
     engine::writeFileAtomically(store / "src", "in the way of the second file");
     run(&AssetsManager::update);
