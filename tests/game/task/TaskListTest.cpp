@@ -183,7 +183,7 @@ TEST_F(TaskList, ARingEntryFollowsTheNextTaskOfItsRing) {
     hold({{.id = kDaily}});
     receive(proto::U15000{.id = kDailyTalk, .value = 0});
     tapEntry(config::TaskType::Daily);
-    EXPECT_FALSE(isOpen("TaskComplateUI"));  // a talk goal never opens the ring window
+    EXPECT_FALSE(isOpen("TaskMainComplateUI"));  // a talk goal never opens the ring window
     EXPECT_EQ(list().getTaskItemByType(config::TaskType::Daily) != nullptr, true);
 }
 
