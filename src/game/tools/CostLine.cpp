@@ -46,7 +46,7 @@ int64_t CostLine::owned() const {
 
 void CostLine::refresh() {
     const int64_t have = owned();
-    if (_draw) return _draw(have, _cost.num, have >= _cost.num);
+    if (const Draw draw = _draw) return draw(have, _cost.num, have >= _cost.num);  // a copy: it may show another
     if (!_text) return;
     _text->setString(fmt::format(fmt::runtime(_style.format), have, _cost.num));
     _text->setTextColor(have >= _cost.num ? _style.covered : _style.shortColor);

@@ -42,6 +42,9 @@ struct CostLineStyle {
 class CostLine {
 public:
     explicit CostLine(sys::Scope& scope) : _scope(&scope) {}
+    /// Its listeners know it by its address.
+    CostLine(const CostLine&) = delete;
+    CostLine& operator=(const CostLine&) = delete;
 
     /// Gets the owned and the needed count, and whether the one covers the other.
     using Draw = std::function<void(int64_t owned, int64_t needed, bool covered)>;

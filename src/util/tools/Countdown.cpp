@@ -47,7 +47,7 @@ void Countdown::start(Clock clock, double target, int64_t cap, Draw draw, Done d
     _draw = std::move(draw);
     _done = std::move(done);
     _shown = left();
-    if (_draw) _draw(_shown);
+    paint(_shown);
     arm();
 }
 
@@ -62,6 +62,11 @@ bool Countdown::isRunning() const {
 
 int64_t Countdown::left() const {
     return std::max(std::min(measure(), _cap), _options.last);
+}
+
+void Countdown::paint(int64_t left) const {
+    // A copy, since drawing may start the count again.
+    if (const Draw draw = _draw) draw(left);
 }
 
 int64_t Countdown::measure() const {
@@ -94,7 +99,7 @@ void Countdown::tick() {
     if (_clock == Clock::Steps) --_target;
     if (measure() <= _options.last) {
         stop();
-        if (_draw) _draw(_options.last);
+        paint(_options.last);
         if (const Done done = _done) done();
         return;
     }
@@ -103,7 +108,7 @@ void Countdown::tick() {
     const int64_t value = left();
     if (_clock != Clock::Frames || value != _shown) {
         _shown = value;
-        if (_draw) _draw(value);
+        paint(value);
     }
     if (_clock == Clock::Frames) arm();
 }

@@ -67,6 +67,7 @@ private:
     void arm();
     void tick();
     int64_t measure() const;
+    void paint(int64_t left) const;
 
     sys::Scope* _scope;
     Clock _clock = Clock::Server;

@@ -82,6 +82,19 @@ TEST_F(Counting, ANewCountReplacesTheRunningOne) {
     EXPECT_THAT(ended, ElementsAre("second"));
 }
 
+TEST_F(Counting, ADrawOrAnEndMayStartItAgain) {
+    // As a screen does that shows its next record when one ends.
+    countdown.fromSeconds(
+        2,
+        [this](int64_t left) {
+            if (left == 1) countdown.fromSeconds(1, record(), finish("second"));
+        },
+        finish("first"));
+    advance(5);
+    EXPECT_THAT(drawn, ElementsAre(Drawn{1, 1}, Drawn{0, 2}));
+    EXPECT_THAT(ended, ElementsAre("second"));
+}
+
 TEST_F(Counting, TheEndOfItsScopeOrItsOwnEndStopsItWithoutTheCallback) {
     countdown.fromSeconds(3, record(), finish("scope"));
     scope.end();
