@@ -31,9 +31,9 @@ void BagItem::doClick() {
     if (!getData()) return;
     const config::ItemRow& row = getData()->row();
     const auto rival = findRival(row);
-    engine::Owned<ItemTipView> compare = rival ? TipCtrl::instance->getView(*rival) : nullptr;
+    ItemTipView* compare = rival ? TipCtrl::instance->getView(*rival) : nullptr;
     if (compare) compare->open({.item = *rival, .tag = true});
-    TipCtrl::instance->openView(tipKindOf(row.group), root(), root().getTag(), std::move(compare));
+    TipCtrl::instance->openView(tipKindOf(row.group), root(), root().getTag(), compare);
 }
 
 void BagItem::itemOnClick() {

@@ -65,7 +65,7 @@ void GameItem::openViewCallBack() {
 }
 
 void GameItem::closeViewCallBack() {
-    _tipView.reset();
+    if (_tipView) _tipView->clean();
     _effect.reset();
     _canOperate.reset();
 }
@@ -297,6 +297,7 @@ void GameItem::pointArrow(bool isBetter) {
 
 void GameItem::itemOnClick() {
     if (!_isShowTips || !_data) return;
+    if (_tipView) _tipView->clean();
     _tipView = TipCtrl::instance->getView(*_data);
     if (_tipView) _tipView->open({.item = *_data, .openCallback = guard(&GameItem::placeTip)});
 }

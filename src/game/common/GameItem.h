@@ -119,7 +119,7 @@ private:
     bool _isShowZero = false;
     bool _isShowArrow = false;
     std::optional<ArrowParam> _arrowParam;
-    engine::Owned<ItemTipView> _tipView;
+    engine::Handle<ItemTipView> _tipView;
 
     // Made when first asked for, since layouts hold hundreds of cells that never need them.
     EffectSlot _effect;

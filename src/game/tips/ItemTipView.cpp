@@ -35,10 +35,16 @@ void ItemTipView::init() {
     on("discardButtonOnClick", &ItemTipView::discardButtonOnClick);
 }
 
-void ItemTipView::openInBag(const ItemInfo& item, const BagPlace& place, engine::Owned<ItemTipView> worn) {
+void ItemTipView::openInBag(const ItemInfo& item, const BagPlace& place, ItemTipView* worn) {
     _bagPlace = place;
-    _tip = std::move(worn);
+    _tip = worn;
     open({.item = item});
+}
+
+void ItemTipView::onRetire() {
+    // The worn piece's tip may still be loading, and so not yet inside this one's layout.
+    if (_tip) _tip->clean();
+    ViewWith<TipParam>::onRetire();
 }
 
 void ItemTipView::openViewCallBack() {
@@ -64,7 +70,7 @@ void ItemTipView::adoptWornTip() {
 
 void ItemTipView::blockTouch(engine::Widget&, engine::TouchPhase phase) {
     if (phase != engine::TouchPhase::BEGAN) return;
-    _tip.reset();
+    if (_tip) _tip->clean();
     closeView();
 }
 

@@ -21,8 +21,9 @@ struct BagPlace {
 
 class ItemTipView : public ViewWith<TipParam> {
 public:
-    /// `open` only displays an item; this also offers its actions. `worn` is a tip that has been opened before.
-    void openInBag(const ItemInfo& item, const BagPlace& place, engine::Owned<ItemTipView> worn);
+    /// `open` only displays an item; this also offers its actions. `worn` is a tip that has been opened before, which
+    /// closes with this one.
+    void openInBag(const ItemInfo& item, const BagPlace& place, ItemTipView* worn);
 
     // For the `openCallback`. Wherever it is sent, the panel stays on the screen.
 
@@ -47,6 +48,7 @@ protected:
 
     ItemTipView(std::string_view layoutName, Placement placement);
     void init() override;
+    void onRetire() override;
 
     /// Fills the widgets from `item()`.
     virtual void initValue() = 0;
@@ -86,7 +88,7 @@ private:
     Placement _placement;
     std::optional<ItemRecord> _data;
     std::optional<BagPlace> _bagPlace;
-    engine::Owned<ItemTipView> _tip;
+    engine::Handle<ItemTipView> _tip;
 };
 
 }  // namespace game

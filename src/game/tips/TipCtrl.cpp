@@ -17,17 +17,6 @@ const sys::ModuleRegistration<TipCtrl> kModule("tip");
 
 constexpr int kBagColumns = 9;
 
-engine::Owned<ItemTipView> createTip(TipCtrl::Kind kind) {
-    switch (kind) {
-        case TipCtrl::PIECE_TIP: return create<PieceTipView>();
-        case TipCtrl::MATERIAL_TIP: return create<MaterialTipView>();
-        case TipCtrl::ADVANCED_TIP: return create<AdvancedTipView>();
-        case TipCtrl::EQUIP_TIP: return create<EquipTipView>();
-        case TipCtrl::RUNE_TIP: return create<RuneTipView>();
-    }
-    return {};
-}
-
 }  // namespace
 
 TipCtrl::Kind TipCtrl::getKind(int group) {
@@ -40,14 +29,17 @@ TipCtrl::Kind TipCtrl::getKind(int group) {
     }
 }
 
-void TipCtrl::openView(Kind kind, engine::Node& node, int index, engine::Owned<ItemTipView> compare) {
+void TipCtrl::openView(Kind kind, engine::Node& node, int index, ItemTipView* compare) {
     const std::optional<ItemRecord>& item = getClass<GameItem>(node).getData();
     ItemTipView* tip = item ? addTip(kind) : nullptr;
-    if (!tip) return;
+    if (!tip) {
+        if (compare) compare->clean();
+        return;
+    }
 
     const BagPlace place{.box = {node.convertToWorldSpace({}), node.getContentSize()},
                          .column = (index - 1) % kBagColumns + 1};
-    tip->openInBag(*item, place, std::move(compare));
+    tip->openInBag(*item, place, compare);
 }
 
 ItemTipView* TipCtrl::addTip(Kind kind) {
@@ -62,17 +54,17 @@ ItemTipView* TipCtrl::addTip(Kind kind) {
     return nullptr;
 }
 
-engine::Owned<ItemTipView> TipCtrl::getView(const ItemInfo& item) {
+ItemTipView* TipCtrl::getView(const ItemInfo& item) {
     const config::ItemRow* row = item.findRow();
     if (!row) {
         engine::logWarning("未找到id为{}的道具", item.base_id);
-        return {};
+        return nullptr;
     }
     if (row->bag == 0) {
         engine::logWarning("道具{} 表中未找到bag属性", item.base_id);
-        return {};
+        return nullptr;
     }
-    return createTip(getKind(row->group));
+    return addTip(getKind(row->group));
 }
 
 void TipCtrl::openDesc(std::optional<std::string> title, std::optional<std::string> content) {

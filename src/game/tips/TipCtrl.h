@@ -13,10 +13,11 @@ public:
     enum Kind { PIECE_TIP = 1, MATERIAL_TIP, ADVANCED_TIP, EQUIP_TIP, RUNE_TIP };
 
     /// For the bag: the tip of the item in the cell whose root is `node`, and whose place in the grid, from 1, is
-    /// `index`. `compare` is an open tip of the worn piece.
-    void openView(Kind kind, engine::Node& node, int index, engine::Owned<ItemTipView> compare = {});
-    /// A new tip of the item's kind, not yet open; null for an item that has none.
-    engine::Owned<ItemTipView> getView(const ItemInfo& item);
+    /// `index`. `compare` is an open tip of the worn piece, which closes with it.
+    void openView(Kind kind, engine::Node& node, int index, ItemTipView* compare = nullptr);
+    /// A new tip of the item's kind, for one showing: open it at once, as the controller lets go of it in the frame
+    /// after it has closed. Null for an item that has none.
+    ItemTipView* getView(const ItemInfo& item);
     /// The kind for an item group outside the bag.
     static Kind getKind(int group);
 

@@ -38,7 +38,7 @@ protected:
         rowOf(kGiftItem).group = config::ITEMTYPE_PLAIN;
     }
     void TearDown() override {
-        _tip.reset();
+        closeTip();
         BagScenario::TearDown();
     }
 
@@ -60,7 +60,12 @@ protected:
         tapOn(cell);
         settle();
     }
+    void closeTip() {
+        if (_tip) _tip->clean();
+        _tip.reset();
+    }
     void display(const ItemInfo& item) {
+        closeTip();
         _tip = TipCtrl::instance->getView(item);
         _tip->open({.item = item, .openCallback = [this] { _tip->setPosition({640, 360}); }});
         settle();
@@ -79,7 +84,7 @@ protected:
     }
 
     Rect _cell;
-    engine::Owned<ItemTipView> _tip;
+    engine::Handle<ItemTipView> _tip;
 };
 
 TEST_F(ItemTips, EachKindOpensFromTheBagOnScreenAndClosesOnATouchOutside) {
@@ -300,7 +305,7 @@ TEST_F(ItemTips, AMaterialsPanelGrowsWithItsTextsAndLosesItsButtonsOnDisplay) {
     rowOf(kGemItem).desc = "一<br>二<br>三";
     rowOf(kGemItem).desc_output = "一<br>二";
     rowOf(kGemItem).condition = {{"grown_step", 1, 10}};
-    _tip.reset();
+    closeTip();
     openInBag(itemEntry(1, kGemItem));
     shot("grown");
     EXPECT_GT(panel().size.height, 387 + 40);
