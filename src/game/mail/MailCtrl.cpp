@@ -1,19 +1,116 @@
 #include "game/mail/MailCtrl.h"
 
-#include "engine/base/Log.h"
+#include "game/GameEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/mail/ItemMsg.h"
+#include "game/mail/MailView.h"
+#include "game/main/MainView.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<MailCtrl> kModule("mail");
-const FuncOpenRegistration kEntry("fun_open_mail", {.button = FuncButton::Fixed});
+const FuncOpenRegistration kEntry("fun_open_mail", {.button = FuncButton::Fixed,
+                                                    .openView = [](const Value&) { MailCtrl::instance->openView(); }});
+
+std::vector<proto::MailId> oneId(Int64 id) {
+    return {proto::MailId{id}};
+}
 
 }  // namespace
 
-int MailCtrl::getMailNum() const {
-    notBuilt("MailCtrl::getMailNum");
-    return 0;
+void MailCtrl::init() {
+    listen(GameEvent::MAIN_UI_IS_OPEN, &MailCtrl::sendMailProto);
+    registerGameNetCallback(&MailCtrl::onMailDataList);
+    registerGameNetCallback(&MailCtrl::onPushMailDataList);
+    registerGameNetCallback(&MailCtrl::onReceMailDel);
+    registerGameNetCallback(&MailCtrl::onViewMailSuccess);
+    registerGameNetCallback(&MailCtrl::onReceMailReward);
+}
+
+void MailCtrl::openView() {
+    view<MailView>().open();
+}
+
+const MailList& MailCtrl::onLoadSuccessUI() {
+    _model.sort();
+    return _model.mails();
+}
+
+void MailCtrl::onViewMailData(Int64 id) {
+    sendGameNetProto(proto::P15205{oneId(id)});
+}
+
+void MailCtrl::onGetMailReward(Int64 id) {
+    sendGameNetProto(proto::P15208{id});
+}
+
+void MailCtrl::sendDelOneMailData(Int64 id) {
+    sendGameNetProto(proto::P15203{oneId(id)});
+}
+
+void MailCtrl::sendAllDelMailData() {
+    sendGameNetProto(proto::P15210{});
+}
+
+void MailCtrl::openMail(const proto::MailRecord& mail) {
+    view<ItemMsg>().open(mail);
+}
+
+void MailCtrl::closeMail() {
+    view<ItemMsg>().close();
+}
+
+void MailCtrl::sendMailProto(bool opened) {
+    if (!opened) return;
+    sendGameNetProto(proto::P15200{});
+}
+
+void MailCtrl::onMailDataList(const proto::U15201& list) {
+    _model.setAll(list.mails);
+    updateMailButton();
+    redrawWindow(true);
+}
+
+void MailCtrl::onPushMailDataList(const proto::U15202& push) {
+    if (push.mails.empty()) return;
+    _model.push(push.mails.front());
+    updateMailButton();
+    redrawWindow(false);
+}
+
+void MailCtrl::onReceMailDel(const proto::U15204& deleted) {
+    MailView* window = shown<MailView>();
+    for (const proto::MailId& mail : deleted.ids) {
+        if (_model.remove(mail.id) && window) window->onDeleteMail(mail.id);
+    }
+    updateMailButton();
+    redrawWindow(true);
+}
+
+void MailCtrl::onViewMailSuccess(const proto::U15206& read) {
+    MailView* window = shown<MailView>();
+    for (const proto::MailId& mail : read.ids) {
+        if (!_model.markRead(mail.id)) continue;
+        if (window) window->onOpenMail(mail.id);
+    }
+    updateMailButton();
+}
+
+void MailCtrl::onReceMailReward(const proto::U15209& claimed) {
+    // The reply names the mail whose claim was done; with two claims on the way, the latest one may have failed.
+    if (_model.has(claimed.id)) sendDelOneMailData(claimed.id);
+}
+
+void MailCtrl::updateMailButton() const {
+    if (MainView::instance) MainView::instance->setIsVisibleMailButton(static_cast<int>(_model.mails().size()));
+}
+
+void MailCtrl::redrawWindow(bool sort) {
+    MailView* window = shown<MailView>();
+    if (!window) return;
+    if (sort) _model.sort();
+    window->receveMailMessage(_model.mails());
 }
 
 }  // namespace game

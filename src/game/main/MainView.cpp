@@ -100,7 +100,7 @@ void MainView::openViewCallBack() {
     _panels.role->updateAttr();
     updateMapInfo(MainRoleVo::instance->map_base_id);
     FuncOpenCtrl::instance->checkAllOpen();
-    setIsVisibleMailButton(MailCtrl::instance->getMailNum());
+    setIsVisibleMailButton(MailCtrl::instance->getMailNum().num);
     for (const HudPanelEntry* panel : HudRegistry::panels()) {
         if (panel->hooks.opened) panel->hooks.opened();
     }

@@ -1,0 +1,69 @@
+#include "game/mail/MailModel.h"
+
+#include <algorithm>
+
+#include "engine/base/Clock.h"
+
+namespace game {
+namespace {
+
+auto byId(Int64 id) {
+    return [id](const proto::MailRecord& mail) { return mail.id == id; };
+}
+
+}  // namespace
+
+void sortMails(MailList& mails) {
+    std::ranges::stable_sort(mails, [](const proto::MailRecord& a, const proto::MailRecord& b) {
+        if (a.status != b.status) return a.status < b.status;
+        return a.send_time > b.send_time;
+    });
+}
+
+bool isSameLocalDay(int64_t time, int64_t now) {
+    const std::tm a = engine::Clock::instance->localDate(time);
+    const std::tm b = engine::Clock::instance->localDate(now);
+    return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday;
+}
+
+void MailModel::setAll(const MailList& mails) {
+    _mails.clear();
+    for (const proto::MailRecord& mail : mails) {
+        if (!has(mail.id)) _mails.push_back(mail);
+    }
+    _lastListCount = static_cast<int>(mails.size());
+    _lastListStatus = hasUnread() ? 1 : 0;
+}
+
+void MailModel::push(const proto::MailRecord& mail) {
+    std::erase_if(_mails, byId(mail.id));
+    _mails.insert(_mails.begin(), mail);
+}
+
+bool MailModel::remove(Int64 id) {
+    return std::erase_if(_mails, byId(id)) > 0;
+}
+
+bool MailModel::markRead(Int64 id) {
+    const auto mail = std::ranges::find_if(_mails, byId(id));
+    if (mail == _mails.end()) return false;
+    mail->status = 1;
+    return true;
+}
+
+void MailModel::clean() {
+    _mails.clear();
+    _lastListCount = 0;
+    _lastListStatus = 0;
+}
+
+const proto::MailRecord* MailModel::find(Int64 id) const {
+    const auto mail = std::ranges::find_if(_mails, byId(id));
+    return mail == _mails.end() ? nullptr : &*mail;
+}
+
+bool MailModel::hasUnread() const {
+    return std::ranges::any_of(_mails, [](const proto::MailRecord& mail) { return mail.status == 0; });
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+// The mailbox as the server last reported it: the mails held, their order, and what the main screen's button needs.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "data/proto/proto_152.h"
+
+namespace game {
+
+using MailList = std::vector<proto::MailRecord>;
+
+/// Unread before read, newer before older.
+void sortMails(MailList& mails);
+
+/// Whether both times fall on the same local date: the date column says "today" for such a mail.
+bool isSameLocalDay(int64_t time, int64_t now);
+
+class MailModel {
+public:
+    /// A full list replaces what is held; a mail that it names twice is kept once.
+    void setAll(const MailList& mails);
+    /// A new mail goes first; one of an id already held takes the place of the old copy.
+    void push(const proto::MailRecord& mail);
+    /// Returns whether it was held.
+    bool remove(Int64 id);
+    /// Returns whether it was held.
+    bool markRead(Int64 id);
+    void clean();
+
+    bool has(Int64 id) const { return find(id) != nullptr; }
+    const proto::MailRecord* find(Int64 id) const;
+    bool hasUnread() const;
+    const MailList& mails() const { return _mails; }
+    void sort() { sortMails(_mails); }
+
+    /// The count of the last full list, and whether it held an unread mail; what the main screen shows before the
+    /// next list arrives.
+    int lastListCount() const { return _lastListCount; }
+    int lastListStatus() const { return _lastListStatus; }
+
+private:
+    MailList _mails;
+    int _lastListCount = 0;
+    int _lastListStatus = 0;
+};
+
+}  // namespace game
