@@ -1,0 +1,91 @@
+#include "GameTest.h"
+#include "data/proto/proto_100.h"
+#include "data/proto/proto_152.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/features/MailFeature.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+using ServerMail = GameTest;
+
+std::vector<MailRecord> listOf(GameClient& client) {
+    client.takeAll<U15202>();
+    client.send(P15200{});
+    return client.take<U15201>().mails;
+}
+
+/// A bag with no cell left.
+void fillBag(Session& player) {
+    auto& bag = player.state<Belongings>().bag;
+    while (bag.size() < BagFeature::kVolume) bag.push_back({.id = 90000u + static_cast<uint32_t>(bag.size())});
+}
+
+TEST_F(ServerMail, ANewRoleFindsAWelcomeGiftThatPaysOnceAndThenGoes) {
+    GameClient ann = play("安");
+    const std::vector<MailRecord> box = listOf(ann);
+    ASSERT_EQ(box.size(), 1u);
+    const MailRecord& welcome = box.front();
+    EXPECT_FALSE(welcome.items.empty());
+    EXPECT_TRUE(welcome.content.starts_with("{mail,2}"));
+
+    ann.send(P15205{{{welcome.id}}});
+    EXPECT_EQ(ann.take<U15206>().ids.size(), 1u);
+    ann.send(P15203{{{welcome.id}}});
+    EXPECT_TRUE(ann.takeAll<U15204>().empty()) << "nothing unclaimed is deleted";
+
+    const int64_t before = server().feature<BagFeature>().count(ann.session(), welcome.items.front().base_id);
+    ann.send(P15208{welcome.id});
+    EXPECT_EQ(ann.take<U15209>().id, welcome.id);
+    ann.send(P15208{welcome.id});
+    EXPECT_EQ(ann.take<U15209>().id, welcome.id);
+    EXPECT_EQ(server().feature<BagFeature>().count(ann.session(), welcome.items.front().base_id),
+              before + welcome.items.front().quantity);
+
+    ann.send(P15203{{{welcome.id}}});
+    EXPECT_EQ(ann.take<U15204>().ids.size(), 1u);
+    restart();
+    GameClient again = play("安");
+    EXPECT_TRUE(listOf(again).empty()) << "the welcome comes once";
+}
+
+TEST_F(ServerMail, AFullBagRefusesAClaimAndOneRoleCannotTouchAnothersMail) {
+    GameClient ann = play("安");
+    GameClient bo = play("博");
+    const Int64 annMail = listOf(ann).front().id;
+    bo.send(P15208{annMail});
+    bo.send(P15203{{{annMail}}});
+    EXPECT_TRUE(bo.takeAll<U15209>().empty());
+    EXPECT_TRUE(bo.takeAll<U15204>().empty());
+
+    fillBag(ann.session());
+    ann.send(P15208{annMail});
+    ann.send(P15210{});
+    EXPECT_TRUE(ann.takeAll<U15209>().empty());
+    EXPECT_TRUE(ann.takeAll<U15204>().empty());
+    EXPECT_EQ(ann.takeAll<U10005>().size(), 2u);
+    EXPECT_EQ(listOf(ann).size(), 1u);
+}
+
+TEST_F(ServerMail, ADeliveryReachesARoleAtOnceOrAtItsNextLogin) {
+    GameClient ann = play("安");
+    const Int64 annId = ann.session().role().id;
+    listOf(ann);
+    server().feature<MailFeature>().deliver(annId, {.from_name = "系统", .subject = "补偿"});
+    EXPECT_EQ(ann.take<U15202>().mails.front().subject, "补偿");
+
+    restart();
+    server().feature<MailFeature>().deliver(annId, {.from_name = "系统", .subject = "又一封"});
+    GameClient again = play("安");
+    const std::vector<MailRecord> box = listOf(again);
+    ASSERT_EQ(box.size(), 3u);
+    EXPECT_NE(box[1].id, box[2].id);
+    again.send(P15210{});
+    EXPECT_EQ(again.take<U15204>().ids.size(), 3u);
+    EXPECT_TRUE(listOf(again).empty());
+}
+
+}  // namespace
+}  // namespace devserver
