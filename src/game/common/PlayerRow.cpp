@@ -38,9 +38,10 @@ void PlayerRow::onFlush() {
     setVisible("player", getData().has_value());
     setText("nameText", shown.name);
     setText("levelText", util::Tools::convertStepLev(shown.lev));
-    // An unknown portrait must not leave the last player's in a recycled row.
-    const bool isKnown = config::RoleChangeData.role_head_list.find(shown.icon) != nullptr;
-    util::Tools::setHeadIcon(shown.sex, isKnown ? shown.icon : 0, image("head"), {.scale = kHeadScale});
+    // An unknown portrait or sex must not leave the last player's portrait in a recycled row.
+    const auto* head = config::RoleChangeData.role_head_list.find(shown.icon);
+    const bool isKnown = head && shown.sex >= 0 && shown.sex < std::ssize(head->img);
+    util::Tools::setHeadIcon(isKnown ? shown.sex : 0, isKnown ? shown.icon : 0, image("head"), {.scale = kHeadScale});
     setVisible("vip", shown.vip > 0);
     setText("vipNumber", std::to_string(shown.vip));
     for (const char* part : {"head", "headBg", "vipMark"}) util::Tools::setGray(node(part), !shown.online);

@@ -161,6 +161,10 @@ TEST_F(ScreenPieces, APlayerRowShowsThePlayerAsWrittenAndActsOnThem) {
     EXPECT_EQ(portrait(), "2008.png");
     EXPECT_FALSE(isShown("vip"));
     EXPECT_TRUE(row.image("head").isGrey());
+    row.setData(player());
+    row.setData(PlayerRowData{.lev = -5, .sex = 7, .icon = 101, .vip = -3});
+    EXPECT_EQ(portrait(), "2008.png");
+    EXPECT_FALSE(isShown("vip"));
     row.setActionEnabled(false);
     row.setData(std::nullopt);
     EXPECT_FALSE(isShown("player"));
