@@ -1,37 +1,114 @@
 #include "game/team/TeamCtrl.h"
 
 #include "engine/base/Log.h"
+#include "game/funcOpen/FuncOpenCtrl.h"
+#include "game/login/LoginEvent.h"
+#include "game/notice/Notices.h"
+#include "game/team/TeamEvent.h"
+#include "game/team/TeamTexts.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<TeamCtrl> kModule("team");
 
+/// The team window's unlock, a row of the jump targets' conditions.
+constexpr int kConditionKind = 2;
+constexpr int kTeamCondition = 2070;
+
 }  // namespace
 
-void TeamCtrl::showMyTeamView() {
-    notBuilt("TeamCtrl::showMyTeamView");
+void TeamCtrl::init() {
+    listen(LoginEvent::LoginSuccess, &TeamCtrl::sendGetBaseTInfo);
+    registerGameNetCallback<proto::U15301>(
+        [this](const proto::U15301& settings) { _model.setAutoSelect(settings.auto_invite, settings.auto_apply); });
+    registerGameNetCallback(&TeamCtrl::teamDetailInfoReturn);
+    registerGameNetCallback(&TeamCtrl::nearTeamInfoReturn);
+    registerGameNetCallback<proto::U15307>([this](const proto::U15307& near) {
+        _model.setNearPlayer(near);
+        sys::fire(TeamEvent::NEAR_PLAYER_RETURN, near);
+    });
+    registerGameNetCallback<proto::U15321>([this] { _model.getApplyList(); });
+    registerGameNetCallback<proto::U15322>([this](const proto::U15322& apply) { _model.addApplyList(apply); });
+    registerGameNetCallback<proto::U15325>(
+        [this](const proto::U15325& invite) { _model.addInviteList(TeamInvite::of(invite)); });
+    registerGameNetCallback<proto::U21012>(
+        [this](const proto::U21012& invite) { _model.addInviteList(TeamInvite::of(invite)); });
+    // The answers to requests carry nothing: the team itself comes as its own report.
+    registerGameNetCallback<proto::U15309>([] {});
+    registerGameNetCallback<proto::U15311>([] {});
+    registerGameNetCallback<proto::U15313>([] {});
+    registerGameNetCallback<proto::U15315>([] {});
+    registerGameNetCallback<proto::U15317>([] {});
+    registerGameNetCallback<proto::U15319>([] {});
+    registerGameNetCallback<proto::U15324>([] {});
+    registerGameNetCallback<proto::U15327>([] {});
+    registerGameNetCallback<proto::U15329>([] {});
+}
+
+void TeamCtrl::clean() {
+    _model.clean();
+    _isFristOpenMyT = false;
+    _isQuickAddClick = false;
+}
+
+void TeamCtrl::showMyTeamView(int tab) {
+    if (!FuncOpenCtrl::checkCondition(kConditionKind, kTeamCondition)) {
+        showNotice(TeamTexts::kLocked, NoticeChannel::SPECIAL_NOTICE);
+        return;
+    }
+    sendGetTInfo();
+    if (!_isFristOpenMyT) {
+        _isFristOpenMyT = true;
+        sendGetBaseTInfo();
+    }
+    notBuilt("MyTeamView");
+    (void)tab;
 }
 
 void TeamCtrl::showInviteListView() {
-    notBuilt("TeamCtrl::showInviteListView");
+    notBuilt("TaPlistView");
 }
 
-TeamData TeamCtrl::getTeamData() const {
-    notBuilt("TeamCtrl::getTeamData");
-    return {};
+void TeamCtrl::showApplyListView() {
+    notBuilt("TaPlistView");
 }
 
-void TeamCtrl::sendCreatTeam() {
-    notBuilt("TeamCtrl::sendCreatTeam");
+void TeamCtrl::showInviteView(bool) {
+    notBuilt("InviteView");
 }
 
-void TeamCtrl::sendInviteJoinT(Int64) {
-    notBuilt("TeamCtrl::sendInviteJoinT");
+void TeamCtrl::quickAddTeam() {
+    _isQuickAddClick = true;
+    sendGetNearTInfo();
 }
 
-void TeamCtrl::sendGetTInfo() {
-    notBuilt("TeamCtrl::sendGetTInfo");
+void TeamCtrl::sendResetApply(int autoInvite) {
+    sendGameNetProto(proto::P15310{.auto_invite = autoInvite != 0 ? uint8_t{1} : uint8_t{0},
+                                   .auto_apply = static_cast<uint32_t>(_model.autoApply().value_or(0))});
+}
+
+void TeamCtrl::sendResetBase(bool autoInvite, bool autoApply) {
+    sendGameNetProto(
+        proto::P15310{.auto_invite = autoInvite ? uint8_t{1} : uint8_t{0}, .auto_apply = autoApply ? 1u : 0u});
+}
+
+void TeamCtrl::teamDetailInfoReturn(const proto::U15303& team) {
+    _model.updateTeamInfo(team);
+    sys::fire(TeamEvent::TEAM_INFO_UPDATE);
+}
+
+void TeamCtrl::nearTeamInfoReturn(const proto::U15305& near) {
+    _model.updateNearT(near);
+    if (_isQuickAddClick) selectNearTQuickAdd();
+    sys::fire(TeamEvent::NEAR_TEAM_INFO);
+}
+
+void TeamCtrl::selectNearTQuickAdd() {
+    _isQuickAddClick = false;
+    const auto open = _model.getAutoAddNearT();
+    if (open.empty()) return sendCreatTeam();
+    sendApplyJoinT(open.front()->team_id);
 }
 
 }  // namespace game

@@ -11,8 +11,8 @@ namespace {
 constexpr uint32_t kServerIdShift = 6;
 /// Real roles leave these low bits of the high half at 0.
 constexpr uint32_t kMadeUpMark = 1;
-constexpr size_t kMostPlayers = 8;
-constexpr std::array kNames{"白露", "青岚", "问心", "墨染", "流萤", "孤城", "清欢", "扶摇"};
+constexpr size_t kMostPlayers = 10;
+constexpr std::array kNames{"白露", "青岚", "问心", "墨染", "流萤", "孤城", "清欢", "扶摇", "星河", "归雁"};
 constexpr uint32_t kStrangerName = 0;
 
 }  // namespace
@@ -29,7 +29,7 @@ std::vector<MadeUpPlayer> madeUpPlayers(const GameServer& server, uint32_t srvId
                            .lev = static_cast<uint16_t>(20 + number * 13 % 60),
                            .sex = static_cast<uint8_t>(number % 2),
                            .fc = 12000 + number * 3700,
-                           .online = number % 3 != 0});
+                           .online = number % 5 != 0});
     }
     return players;
 }

@@ -1,0 +1,79 @@
+#include "data/proto/proto_153.h"
+#include "tools/devserver/GameTest.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+using ServerTeams = GameTest;
+
+TEST_F(ServerTeams, AnInvitationAcceptedMakesATeamOfTwoThatEveryMemberHears) {
+    GameClient ann = play("阿青");
+    GameClient bo = play("阿丘");
+    ann.send(P15314{.rid = bo.session().role().id});
+    EXPECT_TRUE(bo.takeAll<U15325>().empty()) << "no team to invite into";
+    ann.send(P15308{});
+    ann.send(P15314{.rid = bo.session().role().id});
+    const U15325 invite = bo.take<U15325>();
+    EXPECT_EQ(invite.name, "阿青");
+    EXPECT_EQ(invite.num, 1);
+
+    ann.takeAll<U15303>();
+    bo.send(P15326{.team_id = invite.team_id, .rid = invite.rid, .res = 1});
+    const U15303 team = ann.take<U15303>();
+    EXPECT_EQ(team.leader_id, ann.session().role().id);
+    ASSERT_EQ(team.members.size(), 2u);
+    EXPECT_EQ(bo.take<U15303>().members.size(), 2u);
+    bo.send(P15326{.team_id = invite.team_id, .rid = invite.rid, .res = 1});
+    EXPECT_TRUE(ann.takeAll<U15303>().empty()) << "an invitation is answered once";
+
+    bo.send(P15318{.rid = ann.session().role().id});
+    EXPECT_TRUE(ann.takeAll<U15321>().empty()) << "only the leader removes";
+    ann.send(P15320{});
+    EXPECT_EQ(ann.take<U15321>().kName.id, U15321::kName.id);
+    EXPECT_EQ(bo.take<U15303>().leader_id, bo.session().role().id);
+}
+
+TEST_F(ServerTeams, AnApplicationWaitsForTheLeaderUnlessTheTeamTakesAnyone) {
+    GameClient ann = play("阿青");
+    GameClient bo = play("阿丘");
+    ann.send(P15308{});
+    const uint32_t id = ann.take<U15303>().team_id;
+    bo.send(P15312{.team_id = id});
+    EXPECT_EQ(ann.take<U15322>().name, "阿丘");
+    ann.send(P15323{.rid = bo.session().role().id, .res = 1});
+    EXPECT_EQ(bo.take<U15303>().members.size(), 2u);
+
+    GameClient cy = play("阿岚");
+    ann.send(P15310{.auto_invite = 0, .auto_apply = 1});
+    cy.send(P15312{.team_id = id});
+    EXPECT_TRUE(ann.takeAll<U15322>().empty());
+    EXPECT_EQ(cy.take<U15303>().members.size(), 3u);
+    GameClient dan = play("阿丹");
+    dan.send(P15312{.team_id = id});
+    EXPECT_TRUE(dan.takeAll<U15303>().empty()) << "full";
+}
+
+TEST_F(ServerTeams, MadeUpPlayersLeadTeamsNearbyAndJoinWhenInvited) {
+    restart(10);
+    GameClient ann = play("阿青");
+    ann.send(P15304{});
+    const U15305 near = ann.take<U15305>();
+    ASSERT_EQ(near.teams.size(), 3u);
+    EXPECT_EQ(near.teams[0].team_num, 3);
+    EXPECT_EQ(near.teams[1].auto_apply, 0);
+    EXPECT_EQ(near.teams[2].auto_apply, 1);
+
+    ann.send(P15312{.team_id = near.teams[2].team_id});
+    const U15303 joined = ann.take<U15303>();
+    EXPECT_EQ(joined.members.size(), 2u);
+    ann.send(P15306{});
+    const U15307 players = ann.take<U15307>();
+    ASSERT_FALSE(players.roles.empty());
+    ann.send(P15314{.rid = players.roles.front().rid});
+    EXPECT_EQ(ann.take<U15303>().members.size(), 3u);
+}
+
+}  // namespace
+}  // namespace devserver
