@@ -9,6 +9,7 @@
 #include "content/draw/ContactSheet.h"
 #include "data/table/Table.h"
 #include "engine/io/Files.h"
+#include "native/update/Manifest.h"
 
 namespace {
 
@@ -54,7 +55,9 @@ int main(int argc, char** argv) try {
     content::ManifestOptions manifest;
     auto* manifestCommand = app.add_subcommand("manifest", "Describe a folder's res/ and src/data/ as a version");
     manifestCommand->add_option("folder", root, "The content to publish")->required()->check(CLI::ExistingDirectory);
-    manifestCommand->add_option("--version", manifest.version, "Clients update when it is above theirs")->required();
+    manifestCommand->add_option("--version", manifest.version, "Clients update when it is above theirs")
+        ->required()
+        ->check(CLI::Range(int64_t{0}, native::Manifest::kMaxVersion));
     manifestCommand->add_option("--silent", manifest.silentPrefixes, "Paths that begin so are fetched during play");
     manifestCommand->callback([&] { content::writeManifests(root, manifest); });
 
