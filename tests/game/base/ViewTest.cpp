@@ -236,5 +236,16 @@ TEST_F(Views, AViewForEachShowingIsLetGoOfInTheFrameAfterItClosesOrWithItsContro
                 ElementsAre("opened first", "opened second", "badge closed", "closed", "badge closed", "closed"));
 }
 
+TEST_F(Views, AControllerThatEndsWhileItsViewsLoadShowsNoneOfThemAndKeepsNoSheet) {
+    engine::Owned<Host> host = sys::makeModule<Host>();
+    host->view<Window>().open({"one"});
+    host->addView<Window>().open({"each"});
+    host.reset();
+    settle();
+    EXPECT_TRUE(notes.empty());
+    EXPECT_FALSE(isOpen("Window"));
+    EXPECT_EQ(held(), 0);
+}
+
 }  // namespace
 }  // namespace game
