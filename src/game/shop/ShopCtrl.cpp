@@ -8,6 +8,7 @@
 #include "game/shop/QuickPurchasePanel.h"
 #include "game/shop/ShopAttributes.h"
 #include "game/shop/ShopEvent.h"
+#include "game/shop/ShopView.h"
 #include "game/shop/SimplePurchaseView.h"
 #include "game/tools/Costs.h"
 
@@ -15,8 +16,14 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<ShopCtrl> kModule("shop");
-const FuncOpenRegistration kEntry("fun_open_shop", {.button = FuncButton::MenuOrSwitch,
-                                                    .checkRedPoint = [] { ShopCtrl::instance->checkRedPoint(); }});
+const FuncOpenRegistration kEntry("fun_open_shop",
+                                  {.button = FuncButton::MenuOrSwitch,
+                                   .openView =
+                                       [](const Value& type) {
+                                           ShopCtrl::instance->openView(type.isNumber() ? std::optional(type.asInt())
+                                                                                        : std::nullopt);
+                                       },
+                                   .checkRedPoint = [] { ShopCtrl::instance->checkRedPoint(); }});
 
 constexpr std::string_view kFunction = "fun_open_shop";
 constexpr std::string_view kGoldIcon = "icon_sycee.png";
@@ -56,6 +63,10 @@ void ShopCtrl::clean() {
     _quickData.reset();
     _advanceType.reset();
     _isAuto = false;
+}
+
+void ShopCtrl::openView(std::optional<int> type) {
+    view<ShopView>().open(type);
 }
 
 const std::vector<proto::ShopGoodsEntry>* ShopCtrl::getStroageData(int type) const {
@@ -104,6 +115,7 @@ void ShopCtrl::onShopBuyResult(const proto::U12104& message) {
 }
 
 void ShopCtrl::shopRoleAttr() {
+    if (ShopView* open = shown<ShopView>()) open->getRoleAttr();
     checkRedPoint();
 }
 

@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "data/fields/Value.h"
 #include "game/base/BaseCtrl.h"
 #include "game/shop/ShopRules.h"
 
@@ -31,6 +30,8 @@ struct SimplePurchaseRequest {
 
 class ShopCtrl final : public BaseCtrl<ShopCtrl> {
 public:
+    /// Opens the shop window on a shop type, or on the first tab when none is given.
+    void openView(std::optional<int> type = {});
     /// Null until the server has sent that shop's list.
     const std::vector<proto::ShopGoodsEntry>* getStroageData(int type) const;
     const ShopLists& getStroageData() const { return _stroageData; }
