@@ -22,8 +22,7 @@ uint16_t lastWebPort(const Options& options) {
 
 }  // namespace
 
-Server::Server(Options options)
-    : _options(std::move(options)), _web(_options.webPort, _mutex, lastWebPort(_options)) {
+Server::Server(Options options) : _options(std::move(options)), _web(_options.webPort, _mutex, lastWebPort(_options)) {
     // It listens on loopback only, so the development keys serve unless others are set.
     _options.settings.settleKeys({rootUrl()});
     std::filesystem::create_directories(_options.dataDir);
