@@ -1,7 +1,9 @@
 #include "game/friend/FriendCtrl.h"
 
 #include "engine/base/Log.h"
+#include "game/friend/FriendBgView.h"
 #include "game/friend/FriendEvent.h"
+#include "game/friend/FriendMoreView.h"
 #include "game/friend/FriendTexts.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/login/LoginEvent.h"
@@ -55,9 +57,39 @@ void FriendCtrl::clean() {
     _callbacklist.clear();
 }
 
-void FriendCtrl::openView(int) {
+void FriendCtrl::openView(int tab) {
     sendGetRelation();
-    notBuilt("FriendBgView");
+    view<FriendBgView>().open(tab);
+}
+
+void FriendCtrl::selectedTag(int tab) {
+    if (FriendBgView* window = shown<FriendBgView>()) window->selectedTag(tab);
+}
+
+void FriendCtrl::closeView() {
+    view<FriendBgView>().close();
+}
+
+void FriendCtrl::showMoreView(const ActionTarget& role, engine::Node* parent) {
+    FriendMoreView& popup = view<FriendMoreView>();
+    FriendBgView* window = shown<FriendBgView>();
+    if (parent) {
+        popup.setLayer(*parent);
+    } else if (window) {
+        popup.setLayer(window->root());
+    }
+    popup.open(role);
+}
+
+void FriendCtrl::showMoreView(const RelationRecord& role) {
+    showMoreView(ActionTarget{.rid = role.rid,
+                              .name = role.name,
+                              .lev = role.lev,
+                              .guild_name = role.guild_name,
+                              .fc = role.fc,
+                              .vip = role.vip,
+                              .sex = role.sex,
+                              .icon = role.icon});
 }
 
 void FriendCtrl::sendAddRelation(Int64 rid, Relation type) {

@@ -9,6 +9,11 @@
 #include "data/proto/proto_151.h"
 #include "game/base/BaseCtrl.h"
 #include "game/friend/FriendModel.h"
+#include "game/friend/PlayerActions.h"
+
+namespace engine {
+class Node;
+}
 
 namespace game {
 
@@ -21,6 +26,12 @@ public:
     /// Asks for the lists again and opens the friend window on its tab: 1 friends, 2 enemies, 3 the blacklist, 4 the
     /// search and the applications.
     void openView(int tab = 1);
+    /// Switches the open window to that tab.
+    void selectedTag(int tab);
+    void closeView();
+    /// Opens the pop-up of actions on the role over `parent`, or over the friend window when there is none.
+    void showMoreView(const ActionTarget& role, engine::Node* parent = nullptr);
+    void showMoreView(const RelationRecord& role);
 
     void sendGetRelation() { sendGameNetProto(proto::P15100{}); }
     void sendGetBaseInfo() { sendGetRelation(); }

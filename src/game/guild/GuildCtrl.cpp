@@ -29,4 +29,8 @@ bool GuildCtrl::viewIsOpen() const {
     return false;
 }
 
+void GuildCtrl::sendInviteGuild(Int64) {
+    notBuilt("GuildCtrl::sendInviteGuild");
+}
+
 }  // namespace game

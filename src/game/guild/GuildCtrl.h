@@ -11,6 +11,8 @@ public:
     void sendEnterMap();
     /// Whether the guild window is open.
     bool viewIsOpen() const;
+    /// Invites the role into the player's guild.
+    void sendInviteGuild(Int64 rid);
 };
 
 }  // namespace game

@@ -53,4 +53,13 @@ void MarryCtrl::playEff(int) {
     notBuilt("MarryCtrl::playEff");
 }
 
+void MarryCtrl::openFlowerView(Int64) {
+    notBuilt("MarryCtrl::openFlowerView");
+}
+
+MarryOverview MarryCtrl::getOverData() const {
+    notBuilt("MarryCtrl::getOverData");
+    return {};
+}
+
 }  // namespace game

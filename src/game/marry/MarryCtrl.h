@@ -14,6 +14,12 @@ struct DivorceRequest {
 
 enum class DivorceAnswer { Agree = 1, Refuse };
 
+/// The player's bond: `type` 0 for none, and the partner.
+struct MarryOverview {
+    int type = 0;
+    Int64 object_id;
+};
+
 class MarryCtrl final : public BaseCtrl<MarryCtrl> {
 public:
     void removeAllFlower();
@@ -29,6 +35,9 @@ public:
     std::optional<DivorceRequest> getDivorceRequest() const;
     void clearDivorceRequest();
     void answerDivorce(Int64 from, DivorceAnswer answer);
+    /// Opens the window that sends the role flowers.
+    void openFlowerView(Int64 rid);
+    MarryOverview getOverData() const;
 };
 
 }  // namespace game

@@ -1,0 +1,62 @@
+#include "game/friend/FriendBgView.h"
+
+#include "game/friend/AddFriendView.h"
+#include "game/friend/FriendCtrl.h"
+#include "game/friend/FriendEvent.h"
+#include "game/friend/RelationListView.h"
+#include "util/tools/RedPoint.h"
+
+namespace game {
+namespace {
+
+std::string tabName(int tab) {
+    return fmt::format("tab_{}", tab);
+}
+
+}  // namespace
+
+void FriendBgView::init() {
+    _uiPath = "src/data/ui/friend/FriendBgUI";
+    addResource("res/newui/friend.csprite");
+    on("btnCloseOnClick", [this] { close(); });
+    on("blockTouch", [] {});
+    on("tabClick", [this](engine::Widget& tab) { selectedTag(tab.getTag()); });
+}
+
+void FriendBgView::openViewCallBack() {
+    _selected = 0;
+    _pages.clear();
+    listen(FriendEvent::ADD_RELATION_RETURN, &FriendBgView::checkPop);
+    listen(FriendEvent::REMOVE_RELATION_RETURN, &FriendBgView::checkPop);
+    checkPop();
+    selectedTag(std::clamp(_param, 1, kTabs));
+}
+
+void FriendBgView::closeViewCallBack() {
+    _pages.clear();
+    FriendCtrl::instance->updatePop();
+}
+
+void FriendBgView::selectedTag(int tab) {
+    if (tab < 1 || tab > kTabs || tab == _selected) return;
+    selectTab(tabName(tab));
+    if (const auto shown = _pages.find(_selected); shown != _pages.end() && shown->second) {
+        shown->second->setVisible(false);
+    }
+    _selected = tab;
+    if (const auto page = _pages.find(tab); page != _pages.end() && page->second) {
+        page->second->setVisible(true);
+        return;
+    }
+    engine::Node& holder = node("pages");
+    engine::Node& made = tab == kSearchTab ? addTemplate<AddFriendView>(holder, kSearchTab).root()
+                                           : addTemplate<RelationListView>(holder, static_cast<Relation>(tab)).root();
+    _pages[tab] = made;
+}
+
+void FriendBgView::checkPop() {
+    util::Tools::addRedPoint(node(tabName(kSearchTab)),
+                             !FriendCtrl::instance->getRelationList(Relation::Apply).empty());
+}
+
+}  // namespace game

@@ -1,0 +1,125 @@
+#include "data/cfg/Lang.h"
+#include "data/proto/proto_151.h"
+#include "engine/ui/Button.h"
+#include "game/friend/FriendCtrl.h"
+#include "game/friend/FriendWindowTexts.h"
+#include "game/friend/RelationItem.h"
+#include "game/notice/NoticeEvent.h"
+#include "support/InGame.h"
+#include "sys/Time.h"
+#include "util/tools/TimeText.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Int64 roleOf(uint32_t serverId, uint32_t serial) {
+    return {serverId << 6, serial};
+}
+constexpr Int64 kA = roleOf(support::TestClient::kServerId, 11);
+constexpr Int64 kB = roleOf(support::TestClient::kServerId, 12);
+constexpr Int64 kC = roleOf(support::TestClient::kServerId, 13);
+constexpr Int64 kStranger = roleOf(20002, 14);
+constexpr int64_t kHoursOffline = 3;
+
+class FriendWindow : public support::InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL,
+                     [this](const ChannelNotice& notice) { notices.push_back(notice.contens); });
+        scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE,
+                     [this](const AtomNotice& notice) { notices.push_back(notice.atom); });
+        const auto offlineSince = static_cast<uint32_t>(sys::Time::instance->getServerTime() - kHoursOffline * 3600);
+        receive(
+            proto::U15101{.friend_ = {{.rid = kA, .name = "阿青", .lev = 50, .intimacy = 10},
+                                      {.rid = kB, .name = "白<i>", .lev = 60, .logout = offlineSince, .intimacy = 900},
+                                      {.rid = kC, .name = "苍", .lev = 80, .intimacy = 10}},
+                          .enemy = {{.rid = kStranger, .name = "远客", .lev = 40, .event_map = 0}}});
+    }
+    void open(int tab = 1) {
+        FriendCtrl::instance->openView(tab);
+        settle();
+    }
+    std::vector<std::string> names(std::string_view list) {
+        std::vector<std::string> shown;
+        for (int i = 0; engine::Node* part = findNode(fmt::format("{}/{}/bg", list, i)); ++i) {
+            shown.push_back(getClass<RelationItem>(*part->getParent()).getData().name);
+        }
+        return shown;
+    }
+
+    sys::Scope scope;
+    std::vector<std::string> notices;
+};
+
+TEST_F(FriendWindow, FriendsOnlineFirstAndAnOfflineFriendIsGreyWithItsTimeAway) {
+    peer().clearSent();
+    open();
+    EXPECT_TRUE(hasSent<proto::P15100>());
+    EXPECT_THAT(names("ItemlistView"), ElementsAre("苍", "阿青", "白<i>"));
+    EXPECT_TRUE(find<engine::Button>("ItemlistView/0/flowerButton").isEnabled());
+    EXPECT_FALSE(find<engine::Button>("ItemlistView/2/flowerButton").isEnabled());
+    EXPECT_EQ(
+        textOf("ItemlistView/2/outLineTime"),
+        config::lang.format(FriendWindowTexts::kOfflineFor, util::Tools::getOutLineTimeStr(kHoursOffline * 3600)));
+    EXPECT_FALSE(isShown("ItemlistView/0/outLineTime"));
+    EXPECT_EQ(textOf("ItemlistView/2/name").find("<i>"), std::string::npos) << "a name carries no markup";
+    shot("friends");
+
+    // The chat button of an offline friend only says so.
+    tap("ItemlistView/2/chatButton");
+    EXPECT_THAT(notices, ElementsAre("notice_chat_offline"));
+    EXPECT_TRUE(isOpen("FriendBgUI"));
+}
+
+TEST_F(FriendWindow, TheSearchAsksNothingForAnEmptyNameAndPagesKeepTheirState) {
+    open(4);
+    EXPECT_TRUE(isShown("searchLayer"));
+    peer().clearSent();
+    tap("searchBtn");
+    EXPECT_FALSE(hasSent<proto::P15113>());
+    EXPECT_THAT(notices, ElementsAre(config::lang[FriendWindowTexts::kEmptySearch]));
+    type("inputText", "苍");
+    tap("searchBtn");
+    EXPECT_EQ(sent<proto::P15113>().name, "苍");
+    receive(proto::U15114{.rid = kC, .name = "苍", .lev = 80, .fc = 1234});
+    EXPECT_TRUE(isShown("Image_2"));
+    shot("search");
+
+    tap("tab_2");
+    EXPECT_THAT(names("ItemlistView"), ElementsAre("远客"));
+    EXPECT_EQ(textOf("ItemlistView/0/btn_1"), config::lang[FriendWindowTexts::kDelete]);
+    peer().clearSent();
+    tap("ItemlistView/0/btn_1");
+    EXPECT_EQ(sent<proto::P15109>().type, 2);
+    tap("tab_4");
+    EXPECT_TRUE(isShown("Image_2"));
+}
+
+TEST_F(FriendWindow, TheActionPopupOffersWhatTheRelationAllows) {
+    open();
+    tap("ItemlistView/1/btn_1");
+    ASSERT_TRUE(isOpen("FriendMoreUI"));
+    EXPECT_EQ(textOf("FriendMoreUI/Btn_3"), config::lang[FriendWindowTexts::kDelete]);
+    EXPECT_EQ(textOf("FriendMoreUI/Btn_5"), config::lang[FriendWindowTexts::kBlacklist]);
+    EXPECT_FALSE(find<engine::Button>("FriendMoreUI/Btn_4").isEnabled()) << "the player has no guild";
+    shot("popup");
+
+    peer().clearSent();
+    tap("FriendMoreUI/Btn_3");
+    EXPECT_FALSE(isOpen("FriendMoreUI"));
+    EXPECT_FALSE(hasSent<proto::P15109>()) << "only once confirmed";
+
+    FriendCtrl::instance->showMoreView(ActionTarget{.rid = kStranger, .name = "远客", .isChat = true});
+    settle();
+    EXPECT_EQ(textOf("FriendMoreUI/Btn_3"), config::lang[FriendWindowTexts::kOtherServer]);
+    EXPECT_TRUE(find<engine::Button>("FriendMoreUI/Btn_1").isEnabled());
+    for (const char* name : {"FriendMoreUI/Btn_2", "FriendMoreUI/Btn_3", "FriendMoreUI/Btn_5"}) {
+        EXPECT_FALSE(find<engine::Button>(name).isEnabled()) << name;
+    }
+}
+
+}  // namespace
+}  // namespace game
