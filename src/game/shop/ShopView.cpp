@@ -168,7 +168,7 @@ void ShopView::getRoleAttr() {
 
 void ShopView::updateList(bool whole) {
     if (!whole) return _rows->flush(true);
-    if (ShopCtrl::instance->getStroageData(_tabChangeNum) && _tabs.getSelectIndex() >= 1) resetTabMsg(_tabChangeNum);
+    resetTabMsg(_tabChangeNum);
 }
 
 void ShopView::updateRedpoint(int type, bool show) {
