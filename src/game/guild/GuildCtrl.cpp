@@ -24,6 +24,11 @@ void GuildCtrl::sendEnterMap() {
     notBuilt("GuildCtrl::sendEnterMap");
 }
 
+std::vector<GuildMember> GuildCtrl::getOnLineMemberList(bool) const {
+    notBuilt("GuildCtrl::getOnLineMemberList");
+    return {};
+}
+
 bool GuildCtrl::viewIsOpen() const {
     notBuilt("GuildCtrl::viewIsOpen");
     return false;

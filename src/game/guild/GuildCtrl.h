@@ -1,9 +1,22 @@
 // The role's guild.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/base/BaseCtrl.h"
 
 namespace game {
+
+/// One member of the guild's member list.
+struct GuildMember {
+    Int64 rid;
+    std::string name;
+    int lev = 0;
+    int sex = 0;
+    int64_t fc = 0;
+    bool is_online = false;
+};
 
 class GuildCtrl final : public BaseCtrl<GuildCtrl> {
 public:
@@ -13,6 +26,8 @@ public:
     bool viewIsOpen() const;
     /// Invites the role into the player's guild.
     void sendInviteGuild(Int64 rid);
+    /// The members online from the last member list, the player left out with `withoutSelf`; empty before any list.
+    std::vector<GuildMember> getOnLineMemberList(bool withoutSelf) const;
 };
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #include "game/team/TeamCtrl.h"
 
-#include "engine/base/Log.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/login/LoginEvent.h"
 #include "game/notice/Notices.h"
+#include "game/team/InviteView.h"
+#include "game/team/MyTeamView.h"
+#include "game/team/TaPlistView.h"
 #include "game/team/TeamEvent.h"
 #include "game/team/TeamTexts.h"
 
@@ -62,20 +64,19 @@ void TeamCtrl::showMyTeamView(int tab) {
         _isFristOpenMyT = true;
         sendGetBaseTInfo();
     }
-    notBuilt("MyTeamView");
-    (void)tab;
+    view<MyTeamView>().open(tab);
 }
 
 void TeamCtrl::showInviteListView() {
-    notBuilt("TaPlistView");
+    addView<TaPlistView>().open(TaPlistView::kInvitations);
 }
 
 void TeamCtrl::showApplyListView() {
-    notBuilt("TaPlistView");
+    addView<TaPlistView>().open(TaPlistView::kApplications);
 }
 
-void TeamCtrl::showInviteView(bool) {
-    notBuilt("InviteView");
+void TeamCtrl::showInviteView(bool isMultiFuben) {
+    addView<InviteView>().open(isMultiFuben);
 }
 
 void TeamCtrl::quickAddTeam() {

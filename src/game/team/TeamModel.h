@@ -15,6 +15,11 @@
 namespace game {
 
 using TeamData = proto::U15303;
+
+/// The device's setting of the team window's hide-wings box: true hides the members' wings.
+inline constexpr std::string_view kShowWingsKey = "showWings";
+/// Whether the members' figures show their wings.
+bool wingsShown();
 using TeamMember = proto::TeamMember;
 
 /// An invitation into an ordinary team, or into a team of the team dungeon.

@@ -1,4 +1,5 @@
-// A member's row on the team tab of the HUD's task list; the row number counts from 1.
+// A member's row on the team tab of the HUD's task list: portrait, name, level and the leader and offline marks. The
+// row number counts from 1; a row whose place the team does not fill is hidden.
 #pragma once
 
 #include "game/base/UITemplate.h"
@@ -12,6 +13,7 @@ public:
 private:
     void init() override;
     void openViewCallBack() override;
+    void updatePInfo();
 };
 
 }  // namespace game
