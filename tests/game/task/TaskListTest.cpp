@@ -225,7 +225,7 @@ TEST_F(TaskPanels, TheListSlidesAwayForTheChatAndComesBackUnlessThePlayerClosedI
     tap("teamButton");
     EXPECT_TRUE(isShown("teamLayer"));
     EXPECT_FALSE(isShown("taskListView"));
-    EXPECT_THAT(textOf("teamLayer"), HasSubstr("空位|空位|空位"));
+    EXPECT_EQ(textOf("teamLayer"), "点击此处创建或加入队伍") << "members show once the team is reported";
     shot("team");
     tap("taskButton");
     EXPECT_TRUE(isShown("taskListView"));
