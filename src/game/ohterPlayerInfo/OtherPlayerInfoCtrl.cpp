@@ -9,7 +9,7 @@ const sys::ModuleRegistration<OtherPlayerInfoCtrl> kModule("ohterPlayerInfo");
 
 }  // namespace
 
-void OtherPlayerInfoCtrl::openView(Int64) {
+void OtherPlayerInfoCtrl::openView(Int64, int) {
     notBuilt("OtherPlayerInfoCtrl::openView");
 }
 

@@ -7,7 +7,8 @@ namespace game {
 
 class OtherPlayerInfoCtrl final : public BaseCtrl<OtherPlayerInfoCtrl> {
 public:
-    void openView(Int64 rid);
+    /// On the `tab`-th of the tabs that the other player has unlocked, from 1.
+    void openView(Int64 rid, int tab = 1);
 };
 
 }  // namespace game

@@ -13,4 +13,8 @@ void PlayerInfoCtrl::getPlayerInfo(Int64, std::function<void(const proto::U17302
     notBuilt("PlayerInfoCtrl::getPlayerInfo");
 }
 
+void PlayerInfoCtrl::getShortInfo(Int64, std::function<void(const proto::U17302&)>) {
+    notBuilt("PlayerInfoCtrl::getShortInfo");
+}
+
 }  // namespace game

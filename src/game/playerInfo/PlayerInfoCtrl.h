@@ -12,6 +12,8 @@ class PlayerInfoCtrl final : public BaseCtrl<PlayerInfoCtrl> {
 public:
     /// `callback` runs once, when the answer for that role arrives.
     void getPlayerInfo(Int64 rid, std::function<void(const proto::U17302&)> callback);
+    /// The same for the name, level and look alone.
+    void getShortInfo(Int64 rid, std::function<void(const proto::U17302&)> callback);
 };
 
 }  // namespace game
