@@ -29,7 +29,9 @@
 #include "engine/sheet/SheetLoader.h"
 #include "game/HostedServer.h"
 #include "game/base/BaseView.h"
+#include "game/friend/FriendCtrl.h"
 #include "game/gamestate/GameState.h"
+#include "game/mail/MailCtrl.h"
 #include "game/network/GameNetWork.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
@@ -309,6 +311,20 @@ protected:
         OperateCtl::instance->stopHang();
     }
 
+    /// Opens the mailbox and a mail in it, and the friend window on each tab, and closes them again.
+    void browseMailAndFriends() {
+        MailCtrl& mail = *MailCtrl::instance;
+        mail.openView();
+        waitFor("mailListItem/0/tab_n");  // the welcome mail stays
+        mail.openMail(mail.model().mails().front());
+        FriendCtrl& friends = *FriendCtrl::instance;
+        friends.openView();
+        waitFor("FriendBgUI/tab_4");
+        for (int tab = 2; tab <= 4; ++tab) friends.selectedTag(tab);
+        settle();
+        closeWindows();
+    }
+
     /// The server throws the client out, and the player closes the box, which restarts the client.
     void restart() {
         server.game().kick(*server.session());
@@ -416,6 +432,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         enterGame();
         if (round == 0) startLevel = MainRoleVo::instance->role_lev;
         quieten(firstRevive);
+        browseMailAndFriends();
         check(kOnFirstMap, round);
         travel(kFirstMap, kFirstMonsters, false);
         levelUp();
