@@ -3,6 +3,8 @@
 
 namespace game::OPENACTIVITY {
 
+inline constexpr int ACT_FLASH_SCALE = 600;
+inline constexpr int ACT_EVERY_FLASH_SCALE = 601;
 inline constexpr int ACT_INVEST_PLAN = 800;
 inline constexpr int ACT_OPEN_FIRSTCHARGE = 1000;
 inline constexpr int ACT_EVERY_FIRSTCHARGE = 1100;

@@ -33,6 +33,10 @@ void OpenActivityCtrl::openView(OpenActivityPage) {
     notBuilt("OpenActivityCtrl::openView");
 }
 
+void OpenActivityCtrl::sendReceive(int, int) {
+    notBuilt("OpenActivityCtrl::sendReceive");
+}
+
 void OpenActivityCtrl::openInvestPlanView() {
     notBuilt("OpenActivityCtrl::openInvestPlanView");
 }

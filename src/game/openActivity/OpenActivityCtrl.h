@@ -26,6 +26,8 @@ public:
     bool isBuyAllYBReturn() const;
     /// Whether the currency-return offer of this event and grade has been bought.
     bool isBuyYuanBaoReturn(int activityId, int grade) const;
+    /// Claims or buys one reward row of an event.
+    void sendReceive(int lib, int activityId);
 
 private:
     OpenActivityModel _model;

@@ -14,5 +14,7 @@ inline constexpr sys::Event<int> NEW_ADD_ACTIVITY;
 inline constexpr sys::Event<std::vector<EventTerm>, bool> OPEN_CLOSE_EVENT;
 /// The opening first charge may have ended.
 inline constexpr sys::Event<> UPDATE_OPEN_FIRST_CHARGE_CLOSE;
+/// The rows of a flash sale have changed.
+inline constexpr sys::Event<> UPDATE_FLASH_SCALE;
 
 }  // namespace game::OpenActivityEvent

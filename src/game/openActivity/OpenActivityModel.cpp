@@ -44,4 +44,14 @@ bool OpenActivityModel::investPlanIsBuy() const {
     return false;
 }
 
+std::optional<int> OpenActivityModel::getFlashSaleType() const {
+    notBuilt("OpenActivityModel::getFlashSaleType");
+    return {};
+}
+
+std::vector<FlashSaleRow> OpenActivityModel::getFSInfo(int) const {
+    notBuilt("OpenActivityModel::getFSInfo");
+    return {};
+}
+
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "game/common/GameItem.h"
 #include "game/common/NumPanel.h"
 #include "game/notice/Notices.h"
+#include "game/openActivity/OpenActivityConst.h"
+#include "game/openActivity/OpenActivityCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/shop/ShopTexts.h"
@@ -20,6 +22,8 @@ constexpr std::string_view kCommonSheet = "res/newui/common.csprite";
 constexpr std::string_view kBoundIcon = "bindWing.png";
 constexpr std::string_view kGoldIcon = "icon_sycee.png";
 constexpr std::string_view kBoxes[] = {"CheckBox_1", "CheckBox_2"};
+/// How much of the panel's half width stays in place when the flash-sale list stands beside it.
+constexpr float kBesideGap = 30;
 
 std::string_view iconOf(const QuickPurchasePanel::Row& row) {
     return row.bound ? kBoundIcon : kGoldIcon;
@@ -47,10 +51,28 @@ void QuickPurchasePanel::openViewCallBack() {
     nested<NumPanel>("FileNode_2").setEventHandler([this](int64_t value) { setTotalNum(value); });
     initData();
     checkBoxEvent(0);
+    openFlashSale();
     listen(RoleInfoEvent::changeOf(&Attributes::assets_gold), [this] {
         initData();
         selected(_current);
     });
+}
+
+void QuickPurchasePanel::openFlashSale() {
+    const OpenActivityModel& model = OpenActivityCtrl::instance->getModel();
+    const std::optional<int> kind = model.getFlashSaleType();
+    if (!kind || kind != _param.advanceType) return;
+    if (!model.getActOpenState(OPENACTIVITY::ACT_FLASH_SCALE) &&
+        !model.getActOpenState(OPENACTIVITY::ACT_EVERY_FLASH_SCALE)) {
+        return;
+    }
+    engine::Node& panel = node("quick_mc");
+    panel.setPositionX(panel.getPosition().x - (panel.getContentSize().width / 2 - kBesideGap));
+    ShopCtrl::instance->openFlashScaleQuickView(true);
+}
+
+void QuickPurchasePanel::closeViewCallBack() {
+    ShopCtrl::instance->closeFlashScaleQuickView();
 }
 
 void QuickPurchasePanel::initData() {

@@ -20,6 +20,9 @@ public:
 private:
     void init() override;
     void openViewCallBack() override;
+    void closeViewCallBack() override;
+    /// Beside it, when today's flash sale offers the asking line's items.
+    void openFlashSale();
     void initData();
     void selected(size_t row);
     void checkBoxEvent(size_t row);

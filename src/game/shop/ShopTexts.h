@@ -10,5 +10,7 @@ inline constexpr int kLeftOnce = 361;
 inline constexpr int kOfferOver = 362;
 inline constexpr int kSoldOut = 363;
 inline constexpr int kNoDesc = 365;
+inline constexpr int kFlashConfirm = 3003;  ///< The sale price.
+inline constexpr int kFlashBought = 3004;
 
 }  // namespace game::ShopTexts

@@ -1,9 +1,11 @@
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_121.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/common/CommonTexts.h"
 #include "game/main/MainEvent.h"
 #include "game/notice/NoticeEvent.h"
+#include "game/shop/FlashScaleQuickItem.h"
 #include "game/shop/ShopCtrl.h"
 #include "game/shop/ShopEvent.h"
 #include "game/shop/ShopTexts.h"
@@ -217,6 +219,47 @@ TEST_F(QuickPurchase, ASimplePurchaseSendsTheCountThatTheGoldPaysFor) {
     EXPECT_EQ(sent<proto::P12105>().num, 3);
     settle();
     EXPECT_FALSE(isOpen("QuickPurchaseUI"));
+}
+
+TEST_F(QuickPurchase, TheFlashSaleListAndThePanelCloseTogether) {
+    sells(1, {goods(20)});
+    ask(1);
+    ShopCtrl::instance->openFlashScaleQuickView(true);
+    settle();
+    ASSERT_TRUE(isOpen("FlashScaleQuickUI"));
+    shot("FlashScaleQuickUI");
+    for (const auto& part : find("mc").getParent()->getChildren()) {
+        if (part->getName() == "block") EXPECT_FALSE(part->isVisible());  // the panel's own dims the screen
+    }
+    ShopCtrl::instance->closeFlashScaleQuickView();
+    settle();
+    EXPECT_FALSE(isOpen("QuickPurchaseUI"));
+
+    ask(1);
+    ShopCtrl::instance->openFlashScaleQuickView(true);
+    settle();
+    ShopCtrl::instance->closeQuickView();
+    settle();
+    EXPECT_FALSE(isOpen("FlashScaleQuickUI"));
+}
+
+TEST_F(QuickPurchase, AFlashSaleRowShowsItsPricesAndWhetherItWasBought) {
+    FlashSaleRow row{.realid = 6000001,
+                     .base = 600,
+                     .quick_type = 1,
+                     .gain = {{kFlyShoesItem, 1, 5}},
+                     .before_price = {{1, 0, 300}},
+                     .loss = {{1, 0, 120}}};
+    engine::Owned<FlashScaleQuickItem> made = create<FlashScaleQuickItem>();
+    FlashScaleQuickItem& item = *made;
+    item.open(row);
+    EXPECT_EQ(item.text("before_price_txt").getString(), "300");
+    EXPECT_EQ(item.text("now_price_txt").getString(), "120");
+    EXPECT_TRUE(item.button("buy_btn").isEnabled());
+    row.state = 2;
+    item.reset(row);
+    EXPECT_FALSE(item.button("buy_btn").isEnabled());
+    EXPECT_EQ(item.button("buy_btn").getTitleText(), config::lang[ShopTexts::kFlashBought]);
 }
 
 }  // namespace
