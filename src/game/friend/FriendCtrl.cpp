@@ -77,6 +77,8 @@ void FriendCtrl::showMoreView(const ActionTarget& role, engine::Node* parent) {
         popup.setLayer(*parent);
     } else if (window) {
         popup.setLayer(window->root());
+    } else {
+        popup.setLayer(sys::Layer::UI);  // the parent of an earlier showing may be gone
     }
     popup.open(role);
 }

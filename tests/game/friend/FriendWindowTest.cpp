@@ -119,6 +119,14 @@ TEST_F(FriendWindow, TheActionPopupOffersWhatTheRelationAllows) {
     for (const char* name : {"FriendMoreUI/Btn_2", "FriendMoreUI/Btn_3", "FriendMoreUI/Btn_5"}) {
         EXPECT_FALSE(find<engine::Button>(name).isEnabled()) << name;
     }
+
+    // Opened over the window, and later with no window at all.
+    FriendCtrl::instance->closeView();
+    settle();
+    EXPECT_FALSE(isOpen("FriendMoreUI"));
+    FriendCtrl::instance->showMoreView(ActionTarget{.rid = kA, .name = "阿青"});
+    settle();
+    EXPECT_TRUE(isShown("FriendMoreUI/Btn_1"));
 }
 
 }  // namespace
