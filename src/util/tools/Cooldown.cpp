@@ -63,6 +63,8 @@ void CooldownTitle::show(engine::Button& button, std::string title, int64_t last
 
 void CooldownTitle::start(engine::Button& button, std::string title, int64_t seconds, CooldownForm form,
                           std::function<void()> onReady) {
+    // A rest of no seconds leaves the button usable now, not after the count's first tick.
+    if (seconds <= 0) return show(button, std::move(title), 0, 0, form);
     Rest rest = restOf(button, title, form, std::move(onReady));
     _countdown.fromSeconds(seconds, std::move(rest.draw), std::move(rest.done));
 }

@@ -106,11 +106,13 @@ void Countdown::tick() {
     // Timers run before the frame clock moves on, so a timer can fire a frame before its second has passed by that
     // clock; it then waits that frame.
     const int64_t value = left();
+    const sys::TimerId firing = _timer;
     if (_clock != Clock::Frames || value != _shown) {
         _shown = value;
         paint(value);
     }
-    if (_clock == Clock::Frames) arm();
+    // A draw that stopped the count or started another has left its timer as it wants it.
+    if (_clock == Clock::Frames && _timer == firing) arm();
 }
 
 Countdown::Draw Countdown::clockInto(engine::Text& text, Tools::CountdownForm form) {

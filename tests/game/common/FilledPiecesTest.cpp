@@ -187,6 +187,14 @@ TEST_F(FilledPieces, ACooldownCountsInTheTitleAndOutlastsItsScreen) {
     EXPECT_TRUE(applyButton().isEnabled());
     EXPECT_FALSE(view->cooldown.isResting());
     EXPECT_EQ(util::cooldownTitle("刷新", 9, util::CooldownForm::Appended), "刷新9");
+
+    for (const int64_t none : {0, -5}) {
+        view->cooldown.start(applyButton(), "申请", 3);
+        view->cooldown.start(applyButton(), "申请", none);
+        EXPECT_TRUE(applyButton().isEnabled());
+        EXPECT_EQ(applyButton().getTitleText(), "申请");
+        EXPECT_FALSE(view->cooldown.isResting());
+    }
 }
 
 TEST_F(FilledPieces, ACountdownEndsOnceAndClosingTheScreenStopsIt) {

@@ -95,6 +95,29 @@ TEST_F(Counting, ADrawOrAnEndMayStartItAgain) {
     EXPECT_THAT(ended, ElementsAre("second"));
 }
 
+TEST_F(Counting, ADrawThatStopsItOrStartsALongerCountLeavesOneTimer) {
+    countdown.fromSeconds(
+        3,
+        [this](int64_t left) {
+            if (left == 2) countdown.stop();
+        },
+        finish("stopped"));
+    advance(5);
+    EXPECT_THAT(ended, IsEmpty());
+    EXPECT_EQ(timers.getLiveCount(), 0u);
+
+    countdown.fromSeconds(
+        3,
+        [this](int64_t left) {
+            if (left == 2) countdown.fromSeconds(5, record(), finish("longer"));
+        },
+        finish("first"));
+    advance(1.5);
+    EXPECT_EQ(timers.getLiveCount(), 1u);
+    advance(6);
+    EXPECT_THAT(ended, ElementsAre("longer"));
+}
+
 TEST_F(Counting, TheEndOfItsScopeOrItsOwnEndStopsItWithoutTheCallback) {
     countdown.fromSeconds(3, record(), finish("scope"));
     scope.end();
