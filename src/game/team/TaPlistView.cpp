@@ -36,7 +36,9 @@ void TaPlistView::showList() {
             setText("title", config::lang[TeamTexts::kDungeonInvitations]);
         }
     }
-    for (size_t place = 0; place < rows.size(); ++place) rows[place].key = static_cast<int>(place + 1);
+    // Keys unique across windows: an applications and an invitations window may be open together.
+    static int lastKey = 0;
+    for (InfoRow& row : rows) row.key = ++lastKey;
 
     if (_rows) _rows->cleanItems();
     _rows = util::Tools::listViewOptimize<InfoItem>(get<engine::ListView>("listView"), kRowLimit);
@@ -46,12 +48,12 @@ void TaPlistView::showList() {
 }
 
 void TaPlistView::deletItem(int key) {
-    const auto& rows = _rows->getData();
-    if (rows.size() <= 1) return close();
     // The answered row, found by its own key: one inviter may have sent an ordinary and a dungeon invitation.
-    for (size_t place = 0; place < rows.size(); ++place) {
-        if (rows[place].key == key) return _rows->deleteItem(static_cast<int>(place + 1));
-    }
+    const auto& rows = _rows->getData();
+    const auto answered = std::ranges::find(rows, key, &InfoRow::key);
+    if (answered == rows.end()) return;
+    if (rows.size() == 1) return close();
+    _rows->deleteItem(static_cast<int>(answered - rows.begin()) + 1);
 }
 
 void TaPlistView::closeViewByTeamNum() {

@@ -3,10 +3,14 @@
 #include "data/proto/proto_153.h"
 #include "data/proto/proto_210.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "game/base/BaseView.h"
 #include "game/team/TeamCtrl.h"
 #include "game/team/TeamTexts.h"
+#include "support/Finger.h"
 #include "support/InGame.h"
+#include "sys/ModuleManager.h"
 
 namespace game {
 namespace {
@@ -57,6 +61,29 @@ TEST_F(TeamScreens, InvitationsWaitOnTheMainScreenAndAreAcceptedRowByRow) {
     EXPECT_EQ(answer.rid, kOther);
     EXPECT_EQ(answer.res, 1);
     EXPECT_FALSE(isOpen("TaPlistViewUI")) << "the last row answered closes the window";
+}
+
+TEST_F(TeamScreens, AnAnswerInOneRequestsWindowLeavesTheOtherAlone) {
+    receive(proto::U15322{.rid = kOther, .name = "白露"});
+    receive(proto::U15322{.rid = kThird, .name = "青岚"});
+    receive(proto::U15325{.team_id = 5, .rid = kOther, .name = "白露", .num = 1});
+    receive(proto::U15325{.team_id = 6, .rid = kThird, .name = "青岚", .num = 1});
+    TeamCtrl::instance->showApplyListView();
+    TeamCtrl::instance->showInviteListView();
+    settle();
+    // The invitations, in front, over the applications.
+    support::tapOn(*findNode("TaPlistViewUI/listView/0/btn_1"));
+    settle();
+    EXPECT_EQ(sent<proto::P15326>().team_id, 5u);
+    int windows = 0;
+    int rows = 0;
+    for (BaseView* view : sys::ModuleManager::instance->getOpenViews()) {
+        if (view->getUIName() != "TaPlistViewUI") continue;
+        ++windows;
+        rows += dynamic_cast<engine::ListView&>(*view->getNodeByName("listView")).getItemCount();
+    }
+    EXPECT_EQ(windows, 2);
+    EXPECT_EQ(rows, 3);
 }
 
 TEST_F(TeamScreens, ANearbyTeamRestsTenSecondsAfterApplyingEvenAcrossOpenings) {
