@@ -173,6 +173,21 @@ TEST_F(TeamScreens, TheLeaderInvitesAnOnlineFriendFromAnEmptySlot) {
     EXPECT_FALSE(isOpen("InviteViewUI")) << "a full team invites no more";
 }
 
+TEST_F(TeamScreens, TheDungeonsInviteWindowOffersOnlyPlayersOfTheOwnLevelStep) {
+    TeamCtrl::instance->showInviteView(true);
+    settle();
+    tap("InviteViewUI/Button_5_1");
+    EXPECT_TRUE(hasSent<proto::P21018>());
+    EXPECT_FALSE(hasSent<proto::P15306>());
+    receive(proto::U15307{
+        .roles = {{.rid = kOther, .name = "白露", .lev = kTeamLevel}, {.rid = kThird, .name = "青岚", .lev = 900}}});
+    EXPECT_EQ(textOf("InviteViewUI/listView/0/name"), "白露");
+    EXPECT_FALSE(findNode("InviteViewUI/listView/1"));
+    tap("InviteViewUI/listView/0/btn_1");
+    EXPECT_EQ(sent<proto::P21011>().rid, kOther);
+    EXPECT_FALSE(hasSent<proto::P15314>());
+}
+
 TEST_F(TeamScreens, WithoutATeamTheWindowOffersToCreateOrQuickJoin) {
     TeamCtrl::instance->showMyTeamView();
     settle();
