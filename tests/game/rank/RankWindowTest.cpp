@@ -3,6 +3,7 @@
 #include "data/cfg/FunOpenData.h"
 #include "data/proto/proto_167.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "game/common/CommonCtrl.h"
 #include "game/flowerRank/FlowerRankEvent.h"
 #include "game/rank/RankCtrl.h"
@@ -62,6 +63,12 @@ TEST_F(RankWindow, OpensOnTheFirstTabWhenTheAskedLineIsLockedAndAsksItsBoard) {
     EXPECT_EQ(window().getSelectedRank(), 1);
     EXPECT_EQ(textOf("Text_68"), "玩家1");
     EXPECT_EQ(textOf("Text_15"), "7");
+
+    // Scrolling near the end of the first page asks the second, of this board.
+    find<engine::ScrollView>("rankList/list").jumpToBottom();
+    settle();
+    EXPECT_EQ(sent<proto::P16700>().page, 2);
+    EXPECT_EQ(sent<proto::P16700>().type, 1);
 
     tap("Button_20");
     EXPECT_EQ(sent<proto::P16704>().rid, (Int64{1, 101}));

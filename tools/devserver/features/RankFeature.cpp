@@ -1,0 +1,179 @@
+// The rank boards: every role of the player's server and the made-up players, ranked on each board by its value,
+// sent in pages of 20, with the player's own place. A player may worship another once on each board.
+#include <algorithm>
+#include <array>
+
+#include "data/proto/proto_167.h"
+#include "devserver/features/MadeUpPlayers.h"
+#include "devserver/game/GameFeature.h"
+#include "devserver/world/RoleFeature.h"
+
+namespace devserver {
+namespace {
+
+constexpr int kFirstBoard = 1;
+constexpr int kLastBoard = 17;
+constexpr int kPowerBoard = 2;
+constexpr int kFirstGrowthLine = 3;
+constexpr int kLastGrowthLine = 9;
+constexpr int kTowerBoard = 10;
+constexpr int kMenFlowers = 12;
+constexpr int kWomenFlowers = 13;
+constexpr size_t kPageSize = 20;
+constexpr uint32_t kPowerPerLevel = 137;
+constexpr uint32_t kMostStage = 3;  ///< The highest stage that the growth lines' tables hold.
+constexpr uint8_t kMale = 1;
+/// With made-up players, the boards are filled up to this many places by players who exist only on them, so that a
+/// board runs over several pages.
+constexpr uint32_t kFilledPlaces = 45;
+constexpr uint32_t kFirstFillerNumber = 100;
+constexpr uint32_t kMadeUpMark = 1;
+constexpr std::array kFamilyNames{"林", "苏", "顾", "沈", "陆", "萧", "叶", "温", "江"};
+constexpr std::array kGivenNames{"长风", "听雪", "南星", "问渠", "照影"};
+constexpr uint32_t kServerIdShift = 6;
+constexpr uint32_t kServerIdMask = 0x1FFFFFF;
+
+struct Worships {
+    static constexpr std::string_view kKey = "rankWorships";
+
+    std::map<int, std::vector<Int64>> byBoard;  ///< Whom the player has worshipped on each board.
+    FIELDS(byBoard)
+};
+
+struct Ranked {
+    Int64 rid;
+    std::string name;
+    uint32_t level = 1;
+    uint8_t sex = 0;
+};
+
+uint64_t keyOf(Int64 rid) {
+    return uint64_t{rid.high} << 32 | rid.low;
+}
+
+bool isBoard(int type) {
+    return type >= kFirstBoard && type <= kLastBoard;
+}
+
+/// A number of its own for each player and board, so that the boards differ.
+uint32_t spread(Int64 rid, int type, uint32_t range) {
+    return (rid.low * 2654435761u + static_cast<uint32_t>(type) * 40503u) % range;
+}
+
+class RankFeature final : public GameFeature {
+    void init() override {
+        handle(&RankFeature::onPage);
+        handle(&RankFeature::onOwn);
+        handle(&RankFeature::onWorship);
+        handle(&RankFeature::onWorshipped);
+    }
+
+    void onPage(Session& player, const proto::P16700& request) {
+        if (!isBoard(request.type) || request.page < 1) return;
+        const std::vector<proto::RankRecord> board = boardOf(player, request.type);
+        const size_t pages = (board.size() + kPageSize - 1) / kPageSize;
+        proto::U16701 page{.type = request.type, .page = request.page, .tot_page = proto::fit(pages)};
+        const size_t first = (request.page - 1) * kPageSize;
+        for (size_t i = first; i < std::min(board.size(), first + kPageSize); ++i) page.rank_list.push_back(board[i]);
+        player.send(page);
+    }
+
+    void onOwn(Session& player, const proto::P16702& request) {
+        if (!isBoard(request.type)) return;
+        for (const proto::RankRecord& entry : boardOf(player, request.type)) {
+            if (entry.rid != player.role().id) continue;
+            return player.send(proto::U16703{.rid = entry.rid,
+                                             .name = entry.name,
+                                             .g_name = entry.g_name,
+                                             .rank = entry.rank,
+                                             .val1 = entry.val1,
+                                             .val2 = entry.val2,
+                                             .worship = entry.worship});
+        }
+        player.send(proto::U16703{.rid = player.role().id, .name = player.role().name});
+    }
+
+    void onWorship(Session& player, const proto::P16704& request) {
+        if (!isBoard(request.type)) return;
+        if (request.rid == player.role().id) return player.notify("不能膜拜自己");
+        const std::vector<proto::RankRecord> board = boardOf(player, request.type);
+        if (std::ranges::none_of(board, [&](const proto::RankRecord& entry) { return entry.rid == request.rid; })) {
+            return player.notify("该玩家不在榜上");
+        }
+        std::vector<Int64>& done = player.state<Worships>().byBoard[request.type];
+        if (std::ranges::count(done, request.rid) > 0) return player.notify("已经膜拜过该玩家");
+        done.push_back(request.rid);
+        ++_worships[{request.type, keyOf(request.rid)}];
+        player.send(proto::U16705{.rid = request.rid, .type = request.type});
+    }
+
+    void onWorshipped(Session& player, const proto::P16706& request) {
+        if (!isBoard(request.type)) return;
+        proto::U16707 list{.type = request.type};
+        for (const Int64 rid : player.state<Worships>().byBoard[request.type]) list.rank_list.push_back({rid});
+        player.send(list);
+    }
+
+    std::vector<Ranked> playersOf(const Session& player) const {
+        std::vector<Ranked> players;
+        for (const Role* role : server().store().roles.all()) {
+            if (role->srvId != player.role().srvId) continue;
+            const Session* online = server().findPlayer(role->id);
+            const int64_t level = online ? server().feature<RoleFeature>().get(*online, "role_lev") : role->level;
+            players.push_back({role->id, role->name, static_cast<uint32_t>(std::max<int64_t>(level, 1)), role->sex});
+        }
+        for (const MadeUpPlayer& other : madeUpPlayers(server(), player.role().srvId)) {
+            if ((other.rid.high >> kServerIdShift & kServerIdMask) != player.role().srvId) continue;
+            players.push_back({other.rid, other.name, other.lev, other.sex});
+        }
+        if (players.size() <= 1) return players;
+        for (uint32_t number = kFirstFillerNumber; players.size() < kFilledPlaces; ++number) {
+            const uint32_t n = number - kFirstFillerNumber;
+            players.push_back({.rid = {.high = player.role().srvId << kServerIdShift | kMadeUpMark, .low = number},
+                               .name = std::string(kFamilyNames[n % kFamilyNames.size()]) +
+                                       kGivenNames[n / kFamilyNames.size() % kGivenNames.size()],
+                               .level = 30 + n * 7 % 70,
+                               .sex = static_cast<uint8_t>(n % 2)});
+        }
+        return players;
+    }
+
+    /// The value that the board ranks by, and its second value; none for a player who is not on it.
+    static std::optional<std::pair<uint32_t, uint32_t>> valuesOf(const Ranked& ranked, int type) {
+        const uint32_t power = ranked.level * kPowerPerLevel + spread(ranked.rid, kPowerBoard, kPowerPerLevel);
+        if (type == 1) return std::pair(ranked.level, power);
+        if (type == kPowerBoard) return std::pair(power, 0u);
+        if (type >= kFirstGrowthLine && type <= kLastGrowthLine) {
+            return std::pair(1 + spread(ranked.rid, type, kMostStage), power);
+        }
+        if (type == kTowerBoard) return std::pair(1 + ranked.level / 10 + spread(ranked.rid, type, 5), power);
+        if (type == kMenFlowers || type == kWomenFlowers) {
+            if ((ranked.sex == kMale) != (type == kMenFlowers)) return std::nullopt;
+        }
+        return std::pair(10 + spread(ranked.rid, type, 990), 0u);
+    }
+
+    std::vector<proto::RankRecord> boardOf(const Session& player, int type) const {
+        std::vector<proto::RankRecord> board;
+        for (const Ranked& ranked : playersOf(player)) {
+            const auto values = valuesOf(ranked, type);
+            if (!values) continue;
+            const auto worships = _worships.find({type, keyOf(ranked.rid)});
+            board.push_back({.rid = ranked.rid,
+                             .name = ranked.name,
+                             .val1 = values->first,
+                             .val2 = values->second,
+                             .worship = worships != _worships.end() ? worships->second : 0});
+        }
+        std::ranges::stable_sort(board, std::greater{}, &proto::RankRecord::val1);
+        for (size_t i = 0; i < board.size(); ++i) board[i].rank = proto::fit(i + 1);
+        return board;
+    }
+
+    std::map<std::pair<int, uint64_t>, uint32_t> _worships;  ///< How often each player has been worshipped on a board.
+};
+
+const GameFeature::Registration<RankFeature> kRegistration;
+
+}  // namespace
+}  // namespace devserver
