@@ -8,5 +8,11 @@ namespace game::FlowerRank {
 
 /// A page of the men's or the women's flower board, before the rank model merges it.
 inline constexpr sys::Event<proto::U16701> UPDATE_INFO;
+/// A board has been replaced.
+inline constexpr sys::Event<> UPDATE_VIEW;
+/// The player's own count has been set.
+inline constexpr sys::Event<> UPDATE_FLOWEWR_NUM;
+/// The activity has closed while the window was open: no more flowers are sent from it.
+inline constexpr sys::Event<> DISABLED_BTN;
 
 }  // namespace game::FlowerRank
