@@ -37,6 +37,7 @@
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/shop/ShopCtrl.h"
 #include "support/FakeAudio.h"
 #include "support/FakeHttpClient.h"
 #include "support/Scenario.h"
@@ -325,6 +326,18 @@ protected:
         closeWindows();
     }
 
+    /// Opens the shop on two of its tabs and a quick purchase of fly shoes, and closes them again.
+    void browseShop() {
+        constexpr int kFlyShoes = 4000011;
+        ShopCtrl& shop = *ShopCtrl::instance;
+        shop.openView();
+        waitFor("ShopUI/giftlistView/0/ImageBG");
+        tap("ShopUI/tablistView/1/tab_n");
+        shop.quickPurchase({.itemId = kFlyShoes, .num = 1});
+        waitFor("QuickPurchaseUI/buyButton");
+        closeWindows();
+    }
+
     /// The server throws the client out, and the player closes the box, which restarts the client.
     void restart() {
         server.game().kick(*server.session());
@@ -433,6 +446,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         if (round == 0) startLevel = MainRoleVo::instance->role_lev;
         quieten(firstRevive);
         browseMailAndFriends();
+        browseShop();
         check(kOnFirstMap, round);
         travel(kFirstMap, kFirstMonsters, false);
         levelUp();
