@@ -5,6 +5,8 @@ quillet_sources(quillet-tests tests/engine tests/data tests/native tests/sys tes
                 tests/tools tests/process tests/fixture)
 target_include_directories(quillet-tests PRIVATE tests)
 target_link_libraries(quillet-tests PRIVATE support content devserver GTest::gmock PkgConfig::httplib PkgConfig::sdl)
+# The process tests run these programs, which must be as new as the code that the tests were built from.
+add_dependencies(quillet-tests quillet quillet-content quillet-devserver)
 
 if(QUILLET_SANITIZE)
     file(GLOB_RECURSE fuzzers CONFIGURE_DEPENDS tests/*.fuzz.cpp)
