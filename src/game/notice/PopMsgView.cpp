@@ -11,6 +11,7 @@
 #include "game/notice/NoticeTokens.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
+#include "game/sellMarket/SellMarketCtrl.h"
 #include "util/RichTextEx.h"
 
 namespace game {
@@ -157,6 +158,8 @@ void PopMsgView::clickUrl(const std::string& url) {
         const auto x = engine::parseNumber<int>(link[3]);
         const auto y = engine::parseNumber<int>(link[4]);
         if (x && y) OperateCtl::instance->doFindWay(config::GridPos{*x, *y}.center());
+    } else if (link.tag() == "handle" && link[1] == "handle_market") {
+        SellMarketCtrl::instance->openMarketLink(url);
     }
 }
 

@@ -1,0 +1,46 @@
+// The market's buy tab: the category tree on the left and, on the right, the listings of the chosen category under
+// the role's yuanbao and a refresh button that rests for a minute after each press.
+#pragma once
+
+#include "game/base/UITemplate.h"
+#include "game/base/list/ListView.h"
+#include "game/sellMarket/SellItem.h"
+#include "game/sellMarket/SellMarketModel.h"
+#include "util/tools/Cooldown.h"
+
+namespace util {
+class BtnTree;
+}
+
+namespace game {
+
+struct BuyMarketParam {
+    int category = SellMarketModel::kFirstCategory;
+};
+
+class BuyMarketView final : public TemplateWith<BuyMarketParam> {
+public:
+    static constexpr int kFlushCd = 60;
+
+    /// In the order given.
+    void updateItemList(const MarketList& listings);
+    void updateGold();
+    void flushButtonOnClick();
+    void btnTreeClick(int big, int small);
+    void updateFlushBtnState();
+    int index() const { return _index; }
+
+private:
+    void init() override;
+    void openViewCallBack() override;
+    void closeViewCallBack() override;
+
+    void showBtnTree();
+
+    int _index = SellMarketModel::kFirstCategory;
+    engine::Handle<util::BtnTree> _btnTree;
+    util::ListView<SellItem> listReward;
+    util::CooldownTitle _flushCooldown{scope()};
+};
+
+}  // namespace game

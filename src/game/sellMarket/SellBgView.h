@@ -1,0 +1,37 @@
+// The market window: a dimmed full screen with the buy, sell and my-listings tabs. Each opening builds the tab that it
+// shows, and every other tab the first time that it is chosen; afterwards the tabs are only hidden and shown.
+#pragma once
+
+#include "game/base/BaseView.h"
+#include "game/sellMarket/SellMarketModel.h"
+
+namespace game {
+
+class BuyMarketView;
+
+struct SellBgParam {
+    int tab = 1;
+    std::optional<MarketLink> link;
+};
+
+class SellBgView final : public WithParam<BaseView, SellBgParam> {
+public:
+    void selectedTag(int tab, const std::optional<MarketLink>& link = {});
+
+    /// The tabs built during this opening; null otherwise.
+    BuyMarketView* getBuyMarketView() const { return _buyView.get(); }
+    int selectedIndex() const { return _selectedIndex; }
+
+private:
+    void init() override;
+    void openViewCallBack() override;
+    void closeViewCallBack() override;
+
+    void addView(int tab, const std::optional<MarketLink>& link);
+    engine::Node* tabRoot(int tab) const;
+
+    int _selectedIndex = -1;
+    engine::Handle<BuyMarketView> _buyView;
+};
+
+}  // namespace game
