@@ -2,12 +2,13 @@
 
 #include "game/sellMarket/BuyMarketView.h"
 #include "game/sellMarket/SellMarketCtrl.h"
+#include "game/sellMarket/SellMarketView.h"
 
 namespace game {
 namespace {
 
-constexpr int kTabs[] = {SellMarketCtrl::kBuyTab};
-constexpr int kUnbuiltTabs[] = {SellMarketCtrl::kSellTab, SellMarketCtrl::kListingsTab};
+constexpr int kTabs[] = {SellMarketCtrl::kBuyTab, SellMarketCtrl::kSellTab};
+constexpr int kUnbuiltTabs[] = {SellMarketCtrl::kListingsTab};
 
 }  // namespace
 
@@ -23,12 +24,14 @@ void SellBgView::init() {
 void SellBgView::openViewCallBack() {
     _selectedIndex = -1;
     _buyView = {};
+    _sellView = {};
     for (const int tab : kUnbuiltTabs) setVisible(fmt::format("tab_{}", tab), false);
     selectedTag(getParam().tab, getParam().link);
 }
 
 void SellBgView::closeViewCallBack() {
     _buyView = {};
+    _sellView = {};
     _selectedIndex = -1;
 }
 
@@ -45,6 +48,7 @@ void SellBgView::selectedTag(int tab, const std::optional<MarketLink>& link) {
 
 engine::Node* SellBgView::tabRoot(int tab) const {
     if (tab == SellMarketCtrl::kBuyTab && _buyView) return &_buyView->root();
+    if (tab == SellMarketCtrl::kSellTab && _sellView) return &_sellView->root();
     return nullptr;
 }
 
@@ -53,6 +57,11 @@ void SellBgView::addView(int tab, const std::optional<MarketLink>& link) {
     _selectedIndex = tab;
     if (engine::Node* built = tabRoot(tab)) {
         built->setVisible(true);
+        if (tab == SellMarketCtrl::kSellTab) _sellView->updateItemList();
+        return;
+    }
+    if (tab == SellMarketCtrl::kSellTab) {
+        _sellView = engine::Handle<SellMarketView>(&addTemplate<SellMarketView>(root()));
         return;
     }
     SellMarketCtrl& ctrl = *SellMarketCtrl::instance;

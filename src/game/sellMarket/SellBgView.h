@@ -8,6 +8,7 @@
 namespace game {
 
 class BuyMarketView;
+class SellMarketView;
 
 struct SellBgParam {
     int tab = 1;
@@ -20,6 +21,7 @@ public:
 
     /// The tabs built during this opening; null otherwise.
     BuyMarketView* getBuyMarketView() const { return _buyView.get(); }
+    SellMarketView* getSellView() const { return _sellView.get(); }
     int selectedIndex() const { return _selectedIndex; }
 
 private:
@@ -32,6 +34,7 @@ private:
 
     int _selectedIndex = -1;
     engine::Handle<BuyMarketView> _buyView;
+    engine::Handle<SellMarketView> _sellView;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/sellMarket/BuyMarketView.h"
 #include "game/sellMarket/SellBgView.h"
+#include "game/sellMarket/SellMarketView.h"
 
 namespace game {
 namespace {
@@ -84,6 +85,11 @@ void SellMarketCtrl::jumpToSingleGoodsReturn(const proto::U11310& reply) {
     }
 }
 
-void SellMarketCtrl::sellGoodsResult(const proto::U11311&) {}
+void SellMarketCtrl::sellGoodsResult(const proto::U11311& reply) {
+    // The server's own notice says why an operation failed; a success refills the sell grid.
+    if (reply.res != 1) return;
+    if (SellMarketView* sell = shown<SellBgView>() ? shown<SellBgView>()->getSellView() : nullptr)
+        sell->updateItemList();
+}
 
 }  // namespace game

@@ -1,0 +1,88 @@
+#include "GameTest.h"
+#include "data/proto/proto_113.h"
+#include "data/proto/proto_152.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/world/RoleFeature.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+using ServerMarket = GameTest;
+
+constexpr uint32_t kCopy = 91000;
+constexpr uint32_t kRune = 7010201;
+
+void giveCopy(Session& player, uint8_t bind = 0) {
+    BagFeature::putCopy(player, {.id = kCopy, .base_id = kRune, .bind = bind, .quantity = uint53{5}});
+}
+
+std::vector<MarketListing> ownOf(GameClient& client) {
+    client.takeAll<U11303>();
+    client.send(P11302{});
+    return client.take<U11303>().items;
+}
+
+TEST_F(ServerMarket, ASaleChecksTheCopyCountAndPriceAndABuyerPaysTheSellerByMail) {
+    GameClient ann = play("安");
+    GameClient bo = play("博");
+    giveCopy(ann.session());
+    const std::pair<P11304, std::string_view> refused[] = {
+        {{.id = kCopy + 1, .quantity = 1, .price = 10}, "no such copy"},
+        {{.id = kCopy, .quantity = 6, .price = 10}, "more than the copy holds"},
+        {{.id = kCopy, .quantity = 0, .price = 10}, "nothing"},
+        {{.id = kCopy, .quantity = 1, .price = 1}, "below the lowest price"},
+    };
+    for (const auto& [request, why] : refused) {
+        ann.send(request);
+        EXPECT_EQ(ann.take<U11311>().res, 0) << why;
+    }
+    ann.send(P11304{.id = kCopy, .quantity = 5, .price = 20});
+    EXPECT_EQ(ann.take<U11311>().res, 1);
+    const std::vector<MarketListing> own = ownOf(ann);
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0].quantity, 5);
+    EXPECT_FALSE(BagFeature::findCopy(ann.session(), kCopy));
+
+    ann.send(P11308{own[0].rid, own[0].index});
+    EXPECT_EQ(ann.take<U11311>().res, 0) << "not one's own";
+    bo.send(P11305{own[0].index});
+    EXPECT_EQ(bo.take<U11311>().res, 0) << "not another's to withdraw";
+
+    RoleFeature& roles = server().feature<RoleFeature>();
+    roles.add(bo.session(), "assets_gold", 99 - roles.get(bo.session(), "assets_gold"));
+    bo.send(P11308{own[0].rid, own[0].index});
+    EXPECT_EQ(bo.take<U11311>().res, 0) << "99 yuanbao do not pay 100";
+    roles.add(bo.session(), "assets_gold", 1);
+    bo.send(P11308{own[0].rid, own[0].index});
+    EXPECT_EQ(bo.take<U11311>().res, 1);
+    EXPECT_EQ(roles.get(bo.session(), "assets_gold"), 0);
+    EXPECT_EQ(server().feature<BagFeature>().count(bo.session(), kRune), 5);
+    const std::vector<U15202> mails = ann.takeAll<U15202>();
+    ASSERT_FALSE(mails.empty());
+    EXPECT_EQ(mails.back().mails.at(0).items.at(0).quantity, 100) << "the seller is paid by mail";
+    EXPECT_TRUE(ownOf(ann).empty());
+    bo.send(P11308{own[0].rid, own[0].index});
+    EXPECT_EQ(bo.take<U11311>().res, 0) << "sold once";
+}
+
+TEST_F(ServerMarket, ABoundCopyCannotBeSoldAndAWithdrawnListingReturnsToTheBag) {
+    GameClient ann = play("安");
+    giveCopy(ann.session(), 1);
+    ann.send(P11304{.id = kCopy, .quantity = 1, .price = 10});
+    EXPECT_EQ(ann.take<U11311>().res, 0);
+    BagFeature::takeFromCopy(ann.session(), kCopy, 5);
+    giveCopy(ann.session());
+    ann.send(P11304{.id = kCopy, .quantity = 2, .price = 10});
+    EXPECT_EQ(ann.take<U11311>().res, 1);
+    const uint32_t index = ownOf(ann).at(0).index;
+    ann.send(P11305{index});
+    EXPECT_EQ(ann.take<U11311>().res, 1);
+    EXPECT_EQ(server().feature<BagFeature>().count(ann.session(), kRune), 5);
+    ann.send(P11306{index});
+    EXPECT_EQ(ann.take<U11311>().res, 0) << "gone";
+}
+
+}  // namespace
+}  // namespace devserver
