@@ -1,14 +1,14 @@
 #include "game/sellMarket/SellBgView.h"
 
 #include "game/sellMarket/BuyMarketView.h"
+#include "game/sellMarket/SellListView.h"
 #include "game/sellMarket/SellMarketCtrl.h"
 #include "game/sellMarket/SellMarketView.h"
 
 namespace game {
 namespace {
 
-constexpr int kTabs[] = {SellMarketCtrl::kBuyTab, SellMarketCtrl::kSellTab};
-constexpr int kUnbuiltTabs[] = {SellMarketCtrl::kListingsTab};
+constexpr int kTabs[] = {SellMarketCtrl::kBuyTab, SellMarketCtrl::kSellTab, SellMarketCtrl::kListingsTab};
 
 }  // namespace
 
@@ -25,13 +25,13 @@ void SellBgView::openViewCallBack() {
     _selectedIndex = -1;
     _buyView = {};
     _sellView = {};
-    for (const int tab : kUnbuiltTabs) setVisible(fmt::format("tab_{}", tab), false);
     selectedTag(getParam().tab, getParam().link);
 }
 
 void SellBgView::closeViewCallBack() {
     _buyView = {};
     _sellView = {};
+    _listView = {};
     _selectedIndex = -1;
 }
 
@@ -49,6 +49,7 @@ void SellBgView::selectedTag(int tab, const std::optional<MarketLink>& link) {
 engine::Node* SellBgView::tabRoot(int tab) const {
     if (tab == SellMarketCtrl::kBuyTab && _buyView) return &_buyView->root();
     if (tab == SellMarketCtrl::kSellTab && _sellView) return &_sellView->root();
+    if (tab == SellMarketCtrl::kListingsTab && _listView) return &_listView->root();
     return nullptr;
 }
 
@@ -58,6 +59,12 @@ void SellBgView::addView(int tab, const std::optional<MarketLink>& link) {
     if (engine::Node* built = tabRoot(tab)) {
         built->setVisible(true);
         if (tab == SellMarketCtrl::kSellTab) _sellView->updateItemList();
+        if (tab == SellMarketCtrl::kListingsTab) SellMarketCtrl::instance->sendGetSellInfo();
+        return;
+    }
+    if (tab == SellMarketCtrl::kListingsTab) {
+        SellMarketCtrl::instance->sendGetSellInfo();
+        _listView = engine::Handle<SellListView>(&addTemplate<SellListView>(root()));
         return;
     }
     if (tab == SellMarketCtrl::kSellTab) {

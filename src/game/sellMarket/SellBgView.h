@@ -9,6 +9,7 @@ namespace game {
 
 class BuyMarketView;
 class SellMarketView;
+class SellListView;
 
 struct SellBgParam {
     int tab = 1;
@@ -22,6 +23,7 @@ public:
     /// The tabs built during this opening; null otherwise.
     BuyMarketView* getBuyMarketView() const { return _buyView.get(); }
     SellMarketView* getSellView() const { return _sellView.get(); }
+    SellListView* getSelfSellListView() const { return _listView.get(); }
     int selectedIndex() const { return _selectedIndex; }
 
 private:
@@ -35,6 +37,7 @@ private:
     int _selectedIndex = -1;
     engine::Handle<BuyMarketView> _buyView;
     engine::Handle<SellMarketView> _sellView;
+    engine::Handle<SellListView> _listView;
 };
 
 }  // namespace game

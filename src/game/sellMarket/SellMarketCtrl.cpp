@@ -3,6 +3,7 @@
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/sellMarket/BuyMarketView.h"
 #include "game/sellMarket/SellBgView.h"
+#include "game/sellMarket/SellListView.h"
 #include "game/sellMarket/SellMarketView.h"
 
 namespace game {
@@ -77,6 +78,9 @@ void SellMarketCtrl::updateMarketGoodsInfo(const proto::U11301& reply) {
 
 void SellMarketCtrl::updateSellGoodsInfo(const proto::U11303& reply) {
     _model.setSelfSellList(reply.items);
+    if (SellListView* listings = shown<SellBgView>() ? shown<SellBgView>()->getSelfSellListView() : nullptr) {
+        listings->updateItemList();
+    }
 }
 
 void SellMarketCtrl::jumpToSingleGoodsReturn(const proto::U11310& reply) {

@@ -1,0 +1,30 @@
+#include "game/sellMarket/SellListView.h"
+
+#include "engine/ui/ListView.h"
+#include "game/sellMarket/SellMarketCtrl.h"
+
+namespace game {
+namespace {
+
+constexpr float kRowGap = 3;
+
+}  // namespace
+
+void SellListView::init() {
+    _uiPath = "src/data/ui/sellMarket/SellListView";
+}
+
+void SellListView::openViewCallBack() {
+    listReward.createView(get<engine::ListView>("ItemlistView"), {.interval = kRowGap});
+    listReward.setEmptyHint();
+}
+
+void SellListView::closeViewCallBack() {
+    listReward.clean();
+}
+
+void SellListView::updateItemList() {
+    listReward.setDataList(SellMarketCtrl::instance->getSelfSellList());
+}
+
+}  // namespace game
