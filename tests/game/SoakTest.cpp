@@ -38,6 +38,7 @@
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/shop/ShopCtrl.h"
+#include "game/team/TeamCtrl.h"
 #include "support/FakeAudio.h"
 #include "support/FakeHttpClient.h"
 #include "support/Scenario.h"
@@ -312,7 +313,7 @@ protected:
         OperateCtl::instance->stopHang();
     }
 
-    /// Opens the mailbox and a mail in it, and the friend window on each tab, and closes them again.
+    /// Opens the mailbox and a mail in it, the friend window on each tab and the team's lists, and closes them again.
     void browseMailAndFriends() {
         MailCtrl& mail = *MailCtrl::instance;
         mail.openView();
@@ -322,6 +323,14 @@ protected:
         friends.openView();
         waitFor("FriendBgUI/tab_4");
         for (int tab = 2; tab <= 4; ++tab) friends.selectedTag(tab);
+        settle();
+        closeWindows();
+        // The team's lists, which need no team.
+        TeamCtrl& teams = *TeamCtrl::instance;
+        teams.showInviteView();
+        waitFor("InviteViewUI/Button_5_1");
+        teams.showInviteListView();
+        waitFor("TaPlistViewUI/title");
         settle();
         closeWindows();
     }
