@@ -1,6 +1,7 @@
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_113.h"
 #include "engine/ui/Button.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/sellMarket/SellMarketCtrl.h"
 #include "game/sellMarket/SellMarketTexts.h"
 #include "support/InGame.h"
@@ -87,6 +88,26 @@ TEST_F(MarketListings, AShoutRestsFiveMinutesAcrossReopeningAndAnExpiredListingR
     EXPECT_FALSE(peer().hasSent<proto::P11305>());
     tap("confirmButton");
     EXPECT_EQ(sent<proto::P11305>().index, 4u);
+}
+
+TEST_F(MarketListings, TheFunctionEntryOpensTheTabThatItNamesAndAnOpenWindowStaysAsItIs) {
+    tap("btnClose");
+    settle();
+    peer().clearSent();
+    FuncOpenConfig::open("fun_open_market");
+    settle();
+    EXPECT_EQ(sent<proto::P11300>().type, 101);
+    EXPECT_FALSE(hasSent<proto::P11302>());
+    FuncOpenConfig::open("fun_open_market", Value(3));
+    settle();
+    EXPECT_FALSE(hasSent<proto::P11302>()) << "the open window keeps its tab";
+
+    tap("btnClose");
+    settle();
+    FuncOpenConfig::open("fun_open_market", Value(3));
+    settle();
+    EXPECT_EQ(countSent<proto::P11302>(), 1);
+    EXPECT_FALSE(findNode("flushButton")) << "only the chosen tab is built";
 }
 
 }  // namespace
