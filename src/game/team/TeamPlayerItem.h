@@ -10,7 +10,6 @@
 
 namespace game {
 
-
 class TeamPlayerItem final : public TemplateWith<int> {
 public:
     static constexpr float kWidth = 290;
