@@ -1,6 +1,8 @@
 #include "data/cfg/Lang.h"
+#include "data/cfg/NoticeData.h"
 #include "data/proto/proto_113.h"
 #include "engine/ui/Button.h"
+#include "game/notice/NoticeStrDecode.h"
 #include "game/sellMarket/SellMarketCtrl.h"
 #include "game/sellMarket/SellMarketTexts.h"
 #include "support/InGame.h"
@@ -133,6 +135,14 @@ TEST_F(MarketBuy, RefreshRestsAMinuteFromItsPressAcrossReopening) {
     advance(40);
     EXPECT_TRUE(find<engine::Button>("flushButton").isEnabled());
     EXPECT_EQ(find<engine::Button>("flushButton").getTitleText(), config::lang[SellMarketTexts::kRefresh]);
+}
+
+TEST_F(MarketBuy, AShoutNoticeCarriesTheLinkThatOpensTheMarket) {
+    const std::string shout = config::NoticeData.DATA1.at(52).contens +
+                              "{str,青丘}{str,贪狼符文}{num,5}{handle,3}{str,12884901965}{num,7}{num,203}";
+    const DecodedNotice decoded = NoticeStrDecode::strDecode(shout);
+    EXPECT_TRUE(decoded.hasUrl);
+    EXPECT_THAT(decoded.markup, testing::HasSubstr("url=handle,handle_market,12884901965,7,203>"));
 }
 
 TEST_F(MarketBuy, AMarketLinkAsksForItsListingAndSelectsItsCategory) {

@@ -1,4 +1,5 @@
 #include "GameTest.h"
+#include "data/proto/proto_100.h"
 #include "data/proto/proto_113.h"
 #include "data/proto/proto_152.h"
 #include "devserver/bag/BagFeature.h"
@@ -82,6 +83,26 @@ TEST_F(ServerMarket, ABoundCopyCannotBeSoldAndAWithdrawnListingReturnsToTheBag) 
     EXPECT_EQ(server().feature<BagFeature>().count(ann.session(), kRune), 5);
     ann.send(P11306{index});
     EXPECT_EQ(ann.take<U11311>().res, 0) << "gone";
+}
+
+TEST_F(ServerMarket, AShoutTellsEveryPlayerWithALinkToTheListingAtMostEveryFiveMinutes) {
+    GameClient ann = play("安");
+    GameClient bo = play("博");
+    giveCopy(ann.session());
+    ann.send(P11304{.id = kCopy, .quantity = 2, .price = 10});
+    const MarketListing listed = ownOf(ann).at(0);
+    bo.send(P11307{listed.index});
+    EXPECT_EQ(bo.take<U11311>().res, 0) << "only one's own";
+    bo.takeAll<U10005>();
+    ann.send(P11307{listed.index});
+    EXPECT_EQ(ann.takeAll<U11311>().back().res, 1);
+    const U10005 heard = bo.takeAll<U10005>().at(0);
+    EXPECT_EQ(heard.notice_id, 52);
+    EXPECT_NE(heard.msg.find(fmt::format("{{handle,3}}{{str,{}}}{{num,{}}}", listed.rid, listed.index)),
+              std::string::npos)
+        << heard.msg;
+    ann.send(P11307{listed.index});
+    EXPECT_EQ(ann.takeAll<U11311>().back().res, 0) << "too soon";
 }
 
 }  // namespace

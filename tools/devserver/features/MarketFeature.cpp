@@ -8,6 +8,7 @@
 #include "data/cfg/ItemData.h"
 #include "data/cfg/MarketData.h"
 #include "data/cfg/MiscData.h"
+#include "data/proto/proto_100.h"
 #include "data/proto/proto_113.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/MadeUpPlayers.h"
@@ -26,6 +27,8 @@ constexpr int kCategoryBase = 100;
 constexpr int kGoldItem = 1;
 constexpr uint8_t kDone = 1;
 constexpr uint8_t kRefused = 0;
+constexpr uint16_t kShoutNotice = 52;
+constexpr int kMarketHandler = 3;
 
 struct Ware {
     uint32_t base_id;
@@ -137,10 +140,13 @@ class MarketFeature final : public GameFeature {
         const proto::MarketListing& shown = listing->shown;
         const config::ItemRow* row = config::ItemData.DATA1.find(static_cast<int>(shown.base_id));
         const int category = row ? categoryOf(row->type) : kAllCategory;
-        const std::string line =
-            fmt::format("{}正在出售{}×{}，~s{{handle,3}}{{str,{}}}{{num,{}}}{{num,{}}}", player.role().name,
-                        row ? row->name : "宝物", shown.quantity, shown.rid, shown.index, category);
-        for (Session* each : server().players()) each->notify(line);
+        // The notice's last slot becomes the link that opens the market on this listing.
+        const proto::U10005 shout{
+            .notice_id = kShoutNotice,
+            .msg = fmt::format("{{str,{}}}{{str,{}}}{{num,{}}}{{handle,{}}}{{str,{}}}{{num,{}}}{{num,{}}}",
+                               player.role().name, row ? row->name : "宝物", shown.quantity, kMarketHandler, shown.rid,
+                               shown.index, category)};
+        for (Session* each : server().players()) each->send(shout);
         player.send(proto::U11311{kDone});
     }
 
