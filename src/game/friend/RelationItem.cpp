@@ -26,6 +26,11 @@ namespace Texts = FriendWindowTexts;
 
 constexpr std::string_view kSheet = "res/newui/friend.csprite";
 constexpr int64_t kLongAgoSeconds = 3600;
+// The second line of a row; an application splits it in two, its guild under its power.
+constexpr float kLineX = 96;
+constexpr float kSecondLineY = 26;
+constexpr float kApplicationPowerY = 38;
+constexpr float kApplicationGuildY = 14;
 const engine::Color kGrey = engine::Color::rgb(0x7f7f7f);
 const engine::Color kIntimacyGreen = engine::Color::rgb(0x38e13c);
 const engine::Color kEventRed = engine::Color::rgb(0xff6f5c);
@@ -80,7 +85,10 @@ void RelationItem::reset(RelationRow row) {
     setText("fightNumber", std::to_string(role.fc));
     setVisible("vip", false);
 
-    setVisible("intimacy", type == Relation::Friend || type == Relation::Apply);
+    const bool application = type == Relation::Apply;
+    node("power").setPosition({kLineX, application ? kApplicationPowerY : kSecondLineY});
+    node("intimacy").setPosition({kLineX, application ? kApplicationGuildY : kSecondLineY});
+    setVisible("intimacy", type == Relation::Friend || application);
     if (type == Relation::Friend) setText("intimacy", lang.format(Texts::kIntimacy, role.intimacy));
     if (type == Relation::Apply) {
         setText("intimacy",

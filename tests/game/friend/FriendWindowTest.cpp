@@ -74,6 +74,17 @@ TEST_F(FriendWindow, FriendsOnlineFirstAndAnOfflineFriendIsGreyWithItsTimeAway) 
     EXPECT_TRUE(isOpen("FriendBgUI"));
 }
 
+TEST_F(FriendWindow, AnApplicationShowsItsGuildUnderItsPower) {
+    receive(proto::U15101{.apply = {{.rid = kStranger, .name = "远客", .lev = 40, .fc = 5700}}});
+    open(4);
+    ASSERT_TRUE(isShown("applyListView/0/power"));
+    ASSERT_TRUE(isShown("applyListView/0/intimacy"));
+    const engine::Rect power = findNode("applyListView/0/power")->getBoundingBox();
+    const engine::Rect guild = findNode("applyListView/0/intimacy")->getBoundingBox();
+    EXPECT_LE(guild.maxY(), power.minY()) << "the guild line stands below the power, not over it";
+    shot("applications");
+}
+
 TEST_F(FriendWindow, TheSearchAsksNothingForAnEmptyNameAndPagesKeepTheirState) {
     open(4);
     EXPECT_TRUE(isShown("searchLayer"));
