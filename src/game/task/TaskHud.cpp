@@ -40,14 +40,18 @@ void switchTaskPanels(bool rebuild) {
     }
 }
 
+void updateTaskPanelData(int taskId) {
+    if (GuideTaskPanel* story = shownStoryPanel()) story->updatePaintView(taskId);
+}
+
+void updateLev() {
+    if (GuideTaskPanel* story = shownStoryPanel()) story->updateData();
+}
+
 void followTasks(sys::Scope& scope) {
     scope.listen(TaskEvent::TASK_ADD, [] { switchTaskPanels(false); });
-    scope.listen(TaskEvent::TASK_COMPLETE, [](int taskId) {
-        if (GuideTaskPanel* story = shownStoryPanel()) story->updatePaintView(taskId);
-    });
-    scope.listen(RoleInfoEvent::changeOf(&Attributes::role_lev), [] {
-        if (GuideTaskPanel* story = shownStoryPanel()) story->updateData();
-    });
+    scope.listen(TaskEvent::TASK_COMPLETE, &updateTaskPanelData);
+    scope.listen(RoleInfoEvent::changeOf(&Attributes::role_lev), &updateLev);
 }
 
 // The tasks may have come while the main screen's sheets were loading.
