@@ -176,8 +176,9 @@ TEST_F(Relations, HotChatTitlesFollowTheDayThresholds) {
         int64_t days;
         std::string title;
     };
-    for (const auto& [days, title] : {Case{0, "从来没聊过"}, Case{1, "初识"}, Case{2, "初识"}, Case{3, "相熟"},
-                                      Case{10, "莫逆之交"}, Case{500, "莫逆之交"}}) {
+    for (const auto& [days, title] :
+         {Case{0, "从来没聊过"}, Case{1, "点头之交"}, Case{2, "点头之交"}, Case{3, "君子之交"}, Case{9, "情同手足"},
+          Case{10, "亲密无间"}, Case{500, "亲密无间"}}) {
         EXPECT_EQ(FriendCtrl::getFriendCfgInfo(days), title) << days;
     }
 }
