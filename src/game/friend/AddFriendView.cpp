@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/cfg/Lang.h"
-#include "engine/base/Strings.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextField.h"
 #include "game/friend/FriendCtrl.h"
@@ -11,6 +10,7 @@
 #include "game/friend/FriendWindowTexts.h"
 #include "game/notice/Notices.h"
 #include "util/Markup.h"
+#include "util/RichTextEx.h"
 #include "util/tools/HeadIcon.h"
 #include "util/tools/Levels.h"
 #include "util/tools/RedPoint.h"
@@ -57,7 +57,7 @@ void AddFriendView::showSearch(bool search) {
 }
 
 void AddFriendView::btnClickSearch() {
-    const std::string name(engine::trim(get<engine::TextField>("inputText").getString()));
+    const std::string name(get<engine::TextField>("inputText").getString());
     if (_found && name == _found->name) return;
     if (name.empty()) return showNotice(Texts::kEmptySearch, NoticeChannel::SPECIAL_NOTICE);
     FriendCtrl::instance->sendSearchByName(name);
@@ -70,10 +70,13 @@ void AddFriendView::btnClickApply() {
 void AddFriendView::showFound(const proto::U15114& found) {
     _found = found;
     setVisible("Image_2", true);
-    setText("Text_1", "");
-    util::Tools::ConvertTextToRichText(
-        get<engine::Text>("Text_1"),
-        lang.format(Texts::kNameLine, util::escapeMarkup(found.name), util::Tools::convertStepLev(found.lev)), true);
+    const std::string nameLine =
+        lang.format(Texts::kNameLine, util::escapeMarkup(found.name), util::Tools::convertStepLev(found.lev));
+    if (_foundName) {
+        _foundName->reset(nameLine);
+    } else {
+        _foundName = util::Tools::ConvertTextToRichText(get<engine::Text>("Text_1"), nameLine, true).richText;
+    }
     setText("Text_3", lang.format(Texts::kGuild, found.guild_name.empty() ? lang[Texts::kNoGuild] : found.guild_name));
     setText("fightNumber", std::to_string(found.fc));
     util::Tools::setHeadIcon(found.sex, found.icon, image("headIcon"));

@@ -9,6 +9,10 @@
 #include "game/base/list/RecyclingList.h"
 #include "game/friend/RelationItem.h"
 
+namespace util {
+class RichTextEx;
+}
+
 namespace game {
 
 class AddFriendView final : public TemplateWith<int> {
@@ -29,6 +33,7 @@ private:
 
     engine::Handle<util::RecyclingList<RelationItem>> _rows;
     std::optional<proto::U15114> _found;
+    engine::Handle<util::RichTextEx> _foundName;  ///< The found role's name and level.
 };
 
 }  // namespace game

@@ -47,7 +47,8 @@ int64_t secondsSince(int64_t time) {
 }  // namespace
 
 std::string enemyEventAge(int64_t seconds) {
-    std::string text = util::Tools::getOutLineTimeStr(seconds);
+    // The time since a deed in its largest unit: the offline wording ("离线2小时") would say that the enemy is away.
+    std::string text = util::Tools::formatTime3(seconds, true);
     if (seconds > kLongAgoSeconds) text += lang[Texts::kLongAgo];
     return text;
 }

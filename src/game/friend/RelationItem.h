@@ -16,7 +16,7 @@ struct RelationRow {
     RelationRecord playerInfo;
 };
 
-/// What a row says of how long ago something happened, as "3小时" or "1天以上".
+/// What a row says of how long ago something happened, as "30分钟" or "2小时以上".
 std::string enemyEventAge(int64_t seconds);
 
 class RelationItem final : public TemplateWith<RelationRow> {

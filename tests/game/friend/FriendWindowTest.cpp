@@ -7,6 +7,7 @@
 #include "game/notice/NoticeEvent.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
+#include "util/tools/RedPoint.h"
 #include "util/tools/TimeText.h"
 
 namespace game {
@@ -65,7 +66,7 @@ TEST_F(FriendWindow, FriendsOnlineFirstAndAnOfflineFriendIsGreyWithItsTimeAway) 
         textOf("ItemlistView/2/outLineTime"),
         config::lang.format(FriendWindowTexts::kOfflineFor, util::Tools::getOutLineTimeStr(kHoursOffline * 3600)));
     EXPECT_FALSE(isShown("ItemlistView/0/outLineTime"));
-    EXPECT_EQ(textOf("ItemlistView/2/name").find("<i>"), std::string::npos) << "a name carries no markup";
+    EXPECT_THAT(textOf("ItemlistView/2"), testing::HasSubstr("白<i>")) << "a name shows as written, not as markup";
     shot("friends");
 
     // The chat button of an offline friend only says so.
@@ -85,6 +86,49 @@ TEST_F(FriendWindow, AnApplicationShowsItsGuildUnderItsPower) {
     shot("applications");
 }
 
+TEST_F(FriendWindow, ApplicationsArrivingWhileOpenAreAppendedDottedAndAnswered) {
+    receive(proto::U15101{.apply = {{.rid = kA, .name = "阿青", .lev = 50}}});
+    open(4);
+    ASSERT_TRUE(isShown("applyLayer")) << "waiting applications are shown first";
+    EXPECT_TRUE(util::Tools::hasRedPoint(*findNode("tab_4")));
+
+    receive(proto::U15111{.type = 4, .list = {{.rid = kC, .name = "苍", .lev = 80}}});
+    EXPECT_THAT(names("applyListView"), ElementsAre("阿青", "苍")) << "a new application comes last";
+    EXPECT_TRUE(util::Tools::hasRedPoint(*findNode("Button_5")));
+    peer().clearSent();
+    tap("applyListView/1/btn_1");
+    EXPECT_EQ(sent<proto::P15105>().rid, kC);
+    EXPECT_EQ(sent<proto::P15105>().res, 1);
+    tap("applyListView/0/btn_2");
+    EXPECT_EQ(sent<proto::P15105>().res, 0);
+    EXPECT_THAT(names("applyListView"), ElementsAre("阿青", "苍")) << "rows wait for the server";
+
+    receive(proto::U15110{.type = 4, .rid = kA});
+    receive(proto::U15110{.type = 4, .rid = kC});
+    EXPECT_TRUE(names("applyListView").empty());
+    EXPECT_FALSE(util::Tools::hasRedPoint(*findNode("tab_4")));
+    EXPECT_FALSE(util::Tools::hasRedPoint(*findNode("Button_5")));
+}
+
+TEST_F(FriendWindow, AnEnemyShowsItsLastDeedInPlaceOfTheHotChatBadge) {
+    constexpr int64_t kTwoHours = 7200;
+    const auto deedAt = static_cast<uint32_t>(sys::Time::instance->getServerTime() - kTwoHours);
+    receive(proto::U15101{
+        .enemy = {{.rid = kA, .name = "甲", .lev = 60, .hot_chat = 4, .event_map = 1001, .event_time = deedAt},
+                  {.rid = kB, .name = "乙", .lev = 50, .hot_chat = 4}}});
+    open(2);
+    ASSERT_THAT(names("ItemlistView"), ElementsAre("甲", "乙"));
+    EXPECT_EQ(textOf("ItemlistView/0/Text_37"),
+              config::lang.format(FriendWindowTexts::kEnemyEvent, enemyEventAge(kTwoHours), "青丘"));
+    EXPECT_EQ(enemyEventAge(kTwoHours), "2小时" + config::lang[FriendWindowTexts::kLongAgo])
+        << "how long ago, not how long the enemy has been away";
+    EXPECT_EQ(enemyEventAge(kTwoHours / 4), "30分钟");
+    EXPECT_FALSE(isShown("ItemlistView/0/hotChat"));
+    EXPECT_FALSE(isShown("ItemlistView/1/Text_37"));
+    EXPECT_EQ(textOf("ItemlistView/1/relationName"), "君子之交");
+    shot("enemies");
+}
+
 TEST_F(FriendWindow, TheSearchAsksNothingForAnEmptyNameAndPagesKeepTheirState) {
     open(4);
     EXPECT_TRUE(isShown("searchLayer"));
@@ -97,6 +141,17 @@ TEST_F(FriendWindow, TheSearchAsksNothingForAnEmptyNameAndPagesKeepTheirState) {
     EXPECT_EQ(sent<proto::P15113>().name, "苍");
     receive(proto::U15114{.rid = kC, .name = "苍", .lev = 80, .fc = 1234});
     EXPECT_TRUE(isShown("Image_2"));
+    peer().clearSent();
+    tap("searchBtn");
+    EXPECT_FALSE(hasSent<proto::P15113>()) << "the role shown is not asked for again";
+
+    // A later result takes the card's place; the name is sent as typed.
+    type("inputText", " 阿青");
+    tap("searchBtn");
+    EXPECT_EQ(sent<proto::P15113>().name, " 阿青");
+    receive(proto::U15114{.rid = kA, .name = "阿青", .lev = 50, .fc = 99});
+    EXPECT_EQ(textOf("Image_2").find("苍"), std::string::npos) << textOf("Image_2");
+    EXPECT_NE(textOf("Image_2").find("阿青"), std::string::npos);
     shot("search");
 
     tap("tab_2");
