@@ -60,7 +60,12 @@ void MailItem::reset(MailRow row) {
 
     const proto::MailRecord* held = MailCtrl::instance->model().find(mail.id);
     showEnvelope((held ? held->status : mail.status) == 1);
-    setText("sender", config::lang.format(MailTexts::kSender, util::escapeMarkup(mail.from_name)));
+    const std::string sender = config::lang.format(MailTexts::kSender, util::escapeMarkup(mail.from_name));
+    if (_sender) {
+        _sender->reset(sender);
+    } else {
+        _sender = util::Tools::ConvertTextToRichText(get<engine::Text>("sender"), sender, true).richText;
+    }
     setText("time", dateOf(mail.send_time));
     selected(false);
 }

@@ -45,6 +45,7 @@ private:
 
     engine::Handle<MailView> _owner;
     engine::Handle<util::RichTextEx> _preview;
+    engine::Handle<util::RichTextEx> _sender;
 };
 
 }  // namespace game

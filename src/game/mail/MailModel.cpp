@@ -27,43 +27,43 @@ bool isSameLocalDay(int64_t time, int64_t now) {
 }
 
 void MailModel::setAll(const MailList& mails) {
-    _mails.clear();
+    _mailListData.clear();
     for (const proto::MailRecord& mail : mails) {
-        if (!has(mail.id)) _mails.push_back(mail);
+        if (!has(mail.id)) _mailListData.push_back(mail);
     }
-    _lastListCount = static_cast<int>(mails.size());
-    _lastListStatus = hasUnread() ? 1 : 0;
+    _mailNum = static_cast<int>(mails.size());
+    _mailStauts = hasUnread() ? 1 : 0;
 }
 
 void MailModel::push(const proto::MailRecord& mail) {
-    std::erase_if(_mails, byId(mail.id));
-    _mails.insert(_mails.begin(), mail);
+    std::erase_if(_mailListData, byId(mail.id));
+    _mailListData.insert(_mailListData.begin(), mail);
 }
 
 bool MailModel::remove(Int64 id) {
-    return std::erase_if(_mails, byId(id)) > 0;
+    return std::erase_if(_mailListData, byId(id)) > 0;
 }
 
 bool MailModel::markRead(Int64 id) {
-    const auto mail = std::ranges::find_if(_mails, byId(id));
-    if (mail == _mails.end()) return false;
+    const auto mail = std::ranges::find_if(_mailListData, byId(id));
+    if (mail == _mailListData.end()) return false;
     mail->status = 1;
     return true;
 }
 
 void MailModel::clean() {
-    _mails.clear();
-    _lastListCount = 0;
-    _lastListStatus = 0;
+    _mailListData.clear();
+    _mailNum = 0;
+    _mailStauts = 0;
 }
 
 const proto::MailRecord* MailModel::find(Int64 id) const {
-    const auto mail = std::ranges::find_if(_mails, byId(id));
-    return mail == _mails.end() ? nullptr : &*mail;
+    const auto mail = std::ranges::find_if(_mailListData, byId(id));
+    return mail == _mailListData.end() ? nullptr : &*mail;
 }
 
 bool MailModel::hasUnread() const {
-    return std::ranges::any_of(_mails, [](const proto::MailRecord& mail) { return mail.status == 0; });
+    return std::ranges::any_of(_mailListData, [](const proto::MailRecord& mail) { return mail.status == 0; });
 }
 
 }  // namespace game

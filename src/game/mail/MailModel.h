@@ -31,18 +31,18 @@ public:
     bool has(Int64 id) const { return find(id) != nullptr; }
     const proto::MailRecord* find(Int64 id) const;
     bool hasUnread() const;
-    const MailList& mails() const { return _mails; }
-    void sort() { sortMails(_mails); }
+    const MailList& mails() const { return _mailListData; }
+    void sort() { sortMails(_mailListData); }
 
     /// The count of the last full list, and whether it held an unread mail; what the main screen shows before the
     /// next list arrives.
-    int lastListCount() const { return _lastListCount; }
-    int lastListStatus() const { return _lastListStatus; }
+    int lastListCount() const { return _mailNum; }
+    int lastListStatus() const { return _mailStauts; }
 
 private:
-    MailList _mails;
-    int _lastListCount = 0;
-    int _lastListStatus = 0;
+    MailList _mailListData;
+    int _mailNum = 0;
+    int _mailStauts = 0;
 };
 
 }  // namespace game

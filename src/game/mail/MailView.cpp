@@ -1,8 +1,10 @@
 #include "game/mail/MailView.h"
 
 #include "engine/ui/Button.h"
+#include "game/examine/ExamineCtrl.h"
 #include "game/mail/ItemMsg.h"
 #include "game/mail/MailCtrl.h"
+#include "sys/Globals.h"
 
 namespace game {
 
@@ -16,6 +18,7 @@ void MailView::init() {
 void MailView::openViewCallBack() {
     _rows = util::Tools::listViewOptimize<MailItem>(get<engine::ListView>("mailListItem"), kRowLimit, this);
     _rows->setEmptyHint();
+    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("mailPanel"));
     receveMailMessage(MailCtrl::instance->onLoadSuccessUI());
 }
 

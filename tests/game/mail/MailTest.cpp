@@ -21,7 +21,7 @@ constexpr int64_t kDay = 86400;
 proto::MailRecord mail(uint32_t id, int8_t status, int64_t age, std::vector<proto::MailRecord::Item> items = {}) {
     return {.id = Int64{7, id},
             .send_time = static_cast<int32_t>(sys::Time::instance->getServerTime() - age),
-            .from_name = "青丘仙使",
+            .from_name = "青丘<仙使>&",
             .status = status,
             .subject = fmt::format("邮件{}", id),
             .content = "第一行\n第二行",
@@ -71,6 +71,8 @@ TEST_F(Mail, TheMainScreenAsksForTheBoxAndShowsItUnreadAndNewestFirst) {
     openWindow();
     EXPECT_THAT(subjects(), ElementsAre("邮件3", "邮件2", "邮件1"));
     EXPECT_EQ(textOf("mailListItem/0/time"), config::lang[MailTexts::kToday]);
+    EXPECT_THAT(textOf("mailListItem/0"), testing::HasSubstr(config::lang.format(MailTexts::kSender, "青丘<仙使>&")))
+        << "the sender's name shows as written";
     EXPECT_TRUE(find<engine::Button>("btnGetandDel").isEnabled());
     shot("list");
 
