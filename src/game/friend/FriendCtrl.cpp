@@ -42,13 +42,11 @@ int64_t serverNow() {
 void FriendCtrl::init() {
     listen(LoginEvent::LoginSuccess, &FriendCtrl::sendGetRelation);
     registerGameNetCallback(&FriendCtrl::baseInfoReturn);
-    registerGameNetCallback<proto::U15103>([] {});
+    registerGameNetCallback(&FriendCtrl::addRelationSuccess);
     registerGameNetCallback(&FriendCtrl::removeRelationSuccess);
     registerGameNetCallback(&FriendCtrl::updateList);
-    registerGameNetCallback<proto::U15114>(
-        [](const proto::U15114& found) { sys::fire(FriendEvent::SEARCHFRIEND_RETURN, found); });
-    registerGameNetCallback<proto::U15115>(
-        [](const proto::U15115& change) { sys::fire(FriendEvent::SYNC_INTIMACY, change); });
+    registerGameNetCallback(&FriendCtrl::searchFriendReturn);
+    registerGameNetCallback(&FriendCtrl::syncIntimacy);
     registerGameNetCallback(&FriendCtrl::syncRoleOnlineRes);
 }
 
@@ -141,6 +139,18 @@ void FriendCtrl::syncRoleOnlineRes(const proto::U15117& reply) {
 void FriendCtrl::baseInfoReturn(const proto::U15101& lists) {
     _model.setRelationList(lists);
     sys::fire(FriendEvent::GET_RELATION_RETURN);
+}
+
+void FriendCtrl::addRelationSuccess(const proto::U15103&) {
+    // The new relation itself arrives as a change of its list.
+}
+
+void FriendCtrl::searchFriendReturn(const proto::U15114& found) {
+    sys::fire(FriendEvent::SEARCHFRIEND_RETURN, found);
+}
+
+void FriendCtrl::syncIntimacy(const proto::U15115& change) {
+    sys::fire(FriendEvent::SYNC_INTIMACY, change);
 }
 
 void FriendCtrl::removeRelationSuccess(const proto::U15110& removed) {

@@ -68,8 +68,11 @@ private:
     void clean() override;
 
     void baseInfoReturn(const proto::U15101& lists);
+    void addRelationSuccess(const proto::U15103& added);
     void removeRelationSuccess(const proto::U15110& removed);
     void updateList(const proto::U15111& changed);
+    void searchFriendReturn(const proto::U15114& found);
+    void syncIntimacy(const proto::U15115& change);
     void syncRoleOnlineRes(const proto::U15117& reply);
     /// Tells the main screen how many applications wait.
     void updateApplyList() const;

@@ -46,6 +46,9 @@ TEST_F(ServerFriends, MadeUpPlayersApplyOnceAcceptAtOnceAndOneIsOfAnotherServer)
     ann.send(P15100{});
     const U15101 lists = ann.take<U15101>();
     ASSERT_EQ(lists.apply.size(), 1u);
+    ASSERT_EQ(lists.enemy.size(), 1u) << "one made-up player has defeated the newcomer";
+    EXPECT_NE(lists.enemy[0].event_map, 0u);
+    EXPECT_LT(lists.enemy[0].event_time, server().now());
 
     ann.send(P15113{.name = "青岚"});
     const U15114 found = ann.take<U15114>();

@@ -1,5 +1,6 @@
 // Friends, enemies, the blacklist and applications. A friendship is kept on both sides; an application waits on the
-// side that must answer. Made-up players accept at once, and one of them applies to every new role.
+// side that must answer. Made-up players accept at once; one of them applies to every new role, and another has once
+// defeated it, so that its enemies are not empty.
 #include <algorithm>
 
 #include "data/proto/proto_151.h"
@@ -16,11 +17,15 @@ constexpr uint8_t kLastType = kApply;
 constexpr uint32_t kServerIdShift = 6;
 constexpr uint32_t kServerIdMask = 0x1FFFFFF;
 constexpr size_t kMostFriends = 200;
+constexpr uint32_t kEnemyMap = 1001;
+constexpr uint32_t kEnemyDeedAgo = 2 * 3600;
 
 struct Related {
     Int64 rid;
     uint32_t intimacy = 0;
-    FIELDS(rid, intimacy)
+    uint32_t event_map = 0;  ///< Of an enemy: where it last defeated the role.
+    uint32_t event_time = 0;
+    FIELDS(rid, intimacy, event_map, event_time)
 };
 
 struct RelationBook {
@@ -65,6 +70,10 @@ class FriendFeature final : public GameFeature {
         if (others.empty()) return;
         book.greeted = true;
         book.add(kApply, others.front().rid);
+        if (others.size() > 1) {
+            book.lists[kEnemy].push_back(
+                {.rid = others[1].rid, .event_map = kEnemyMap, .event_time = server().now() - kEnemyDeedAgo});
+        }
     }
 
     void onLists(Session& player, const proto::P15100&) {
@@ -174,7 +183,9 @@ class FriendFeature final : public GameFeature {
                                          .sex = other->sex,
                                          .fc = other->fc,
                                          .logout = other->online ? 0 : server().now() - 3600,
-                                         .intimacy = related.intimacy};
+                                         .intimacy = related.intimacy,
+                                         .event_map = related.event_map,
+                                         .event_time = related.event_time};
         }
         Role* other = server().store().roles.find(related.rid);
         if (!other) return std::nullopt;
@@ -186,7 +197,9 @@ class FriendFeature final : public GameFeature {
             .sex = other->sex,
             .icon = proto::fit(other->icon),
             .logout = online ? 0 : std::max(other->lastLoginTime, uint32_t{1}),
-            .intimacy = related.intimacy};
+            .intimacy = related.intimacy,
+            .event_map = related.event_map,
+            .event_time = related.event_time};
     }
 
     const std::vector<MadeUpPlayer>& madeUp(const Session& player) const {
