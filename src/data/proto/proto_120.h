@@ -114,6 +114,14 @@ struct P12026 {
     MESSAGE(P12026)
 };
 
+/// A place on a boss map that a chat link names: the map's id and the centre of the cell in pixels.
+struct P12044 {
+    Int64 map_id;
+    uint32_t x = 0;
+    uint32_t y = 0;
+    MESSAGE(P12044, map_id, x, y)
+};
+
 /// The experience that the player gains in a minute of the present fight.
 struct U12045 {
     uint53 exp;

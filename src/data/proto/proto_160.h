@@ -113,6 +113,23 @@ struct U16013 {
     MESSAGE(U16013, gid, items)
 };
 
+/// Asks for an item that a chat line shows, by the serial that the server gave it.
+struct P16016 {
+    uint32_t sn = 0;
+    MESSAGE(P16016, sn)
+};
+
+struct U16017 {
+    uint32_t sn = 0;
+    uint32_t id = 0;
+    uint32_t base_id = 0;
+    uint8_t bind = 0;
+    uint16_t quantity = 0;
+    uint16_t lev = 0;
+    std::vector<ItemAttr> exattr;
+    MESSAGE(U16017, sn, id, base_id, bind, quantity, lev, exattr)
+};
+
 /// Asks for the exterior equipment of an advancement line.
 struct P16018 {
     int8_t type = 0;

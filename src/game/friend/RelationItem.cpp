@@ -173,8 +173,8 @@ void RelationItem::btnClickTwo() {
 void RelationItem::openChat() {
     const RelationRecord& role = getData();
     if (role.logout != 0) return util::Tools::sendNoticeByKey("notice_chat_offline");
-    ChatCtrl::instance->showOrHeightChat(
-        {.rid = role.rid, .name = role.name, .lev = role.lev, .icon = role.icon, .sex = role.sex});
+    ChatCtrl::instance->showOrHeightChat(ChatShow::privateWith(
+        {.rid = role.rid, .name = role.name, .lev = role.lev, .icon = role.icon, .sex = role.sex}));
     FriendCtrl::instance->closeView();
 }
 

@@ -34,8 +34,8 @@ constexpr int kTicksPerPoll = 5;
 constexpr int kLingerTicks = 15;
 
 void chatWith(const ObjVo& player) {
-    ChatCtrl::instance->showOrHeightChat(ChatPartner{
-        .rid = player.id, .name = player.name, .lev = player.role_lev, .icon = player.icon, .sex = player.role_sex});
+    ChatCtrl::instance->showOrHeightChat(ChatShow::privateWith(
+        {.rid = player.id, .name = player.name, .lev = player.role_lev, .icon = player.icon, .sex = player.role_sex}));
 }
 
 void inviteToTeam(const ObjVo& player) {

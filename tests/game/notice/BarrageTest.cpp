@@ -1,5 +1,6 @@
 #include "data/proto/proto_102.h"
 #include "engine/ui/RichText.h"
+#include "game/chat/ChatCtrl.h"
 #include "game/notice/NoticeScenario.h"
 
 namespace game {
@@ -9,6 +10,13 @@ constexpr auto kChannel = static_cast<uint8_t>(NoticeChannel::BARRAGE_NOTICE);
 
 class Barrage : public NoticeScenario {
 protected:
+    void SetUp() override {
+        NoticeScenario::SetUp();
+        // Chat lines move once the chat has started with the main screen.
+        sys::fire(GameEvent::MAIN_UI_IS_OPEN, true);
+        settle();
+        ChatCtrl::instance->setWindowBuilt();
+    }
     void openInput() {
         sys::fire(NoticeEvent::SHOW_PANTAO_DANMU);
         settle();
