@@ -20,6 +20,10 @@ const sys::JumpRegistration kJump(2055, [] {
 
 }  // namespace
 
+void GuildCtrl::openView() {
+    notBuilt("GuildCtrl::openView");
+}
+
 void GuildCtrl::sendEnterMap() {
     notBuilt("GuildCtrl::sendEnterMap");
 }

@@ -20,6 +20,8 @@ struct GuildMember {
 
 class GuildCtrl final : public BaseCtrl<GuildCtrl> {
 public:
+    /// Opens the guild window.
+    void openView();
     /// Asks to enter the guild's map.
     void sendEnterMap();
     /// Whether the guild window is open.

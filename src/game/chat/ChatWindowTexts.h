@@ -1,0 +1,32 @@
+// The texts of the chat window, its input bar, its bubbles and the private chat, by id.
+#pragma once
+
+namespace game::ChatWindowTexts {
+
+inline constexpr int kNoInputOnSystem = 10;
+inline constexpr int kTypeHere = 11;
+inline constexpr int kVipTooLow = 13;  ///< "%s" the VIP level, "%s" the channel.
+inline constexpr int kNoGuild = 14;
+inline constexpr int kNoTeam = 15;
+inline constexpr int kTooSoon = 18;
+inline constexpr int kSystemChannel = 27;
+inline constexpr int kWorldChannel = 28;
+inline constexpr int kNearbyChannel = 29;
+inline constexpr int kGuildChannel = 30;
+inline constexpr int kPrivateChannel = 32;
+inline constexpr int kChoosePartner = 41;
+inline constexpr int kBackToPartners = 42;
+inline constexpr int kTalkingWith = 45;  ///< "%s" the partner.
+inline constexpr int kJoinTeamHint = 63;
+inline constexpr int kJoinGuildHint = 64;
+inline constexpr int kNoVoice = 82;
+inline constexpr int kCovered = 84;
+inline constexpr int kLook = 85;
+inline constexpr int kBlacklist = 86;
+inline constexpr int kReport = 87;
+inline constexpr int kReported = 88;
+inline constexpr int kNoPositionHere = 138;
+inline constexpr int kNoGuildName = 314;
+inline constexpr int kTeamChannel = 2015;
+
+}  // namespace game::ChatWindowTexts

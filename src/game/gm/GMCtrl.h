@@ -1,0 +1,14 @@
+// The game master's console: the commands that the server offers a trusted account, and sending them.
+#pragma once
+
+#include "game/base/BaseCtrl.h"
+
+namespace game {
+
+class GMCtrl final : public BaseCtrl<GMCtrl> {
+public:
+    /// Asks the server for its commands; the console opens on the answer, which only a trusted account gets.
+    void requestShowAllCommand();
+};
+
+}  // namespace game

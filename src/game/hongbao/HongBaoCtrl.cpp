@@ -1,0 +1,20 @@
+#include "game/hongbao/HongBaoCtrl.h"
+
+#include "engine/base/Log.h"
+
+namespace game {
+namespace {
+
+const sys::ModuleRegistration<HongBaoCtrl> kModule("hongbao");
+
+}  // namespace
+
+void HongBaoCtrl::openView() {
+    notBuilt("HongBaoCtrl::openView");
+}
+
+void HongBaoCtrl::getHongBao(std::string_view, std::string_view) {
+    notBuilt("HongBaoCtrl::getHongBao");
+}
+
+}  // namespace game
