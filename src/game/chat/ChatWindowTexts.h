@@ -4,11 +4,9 @@
 namespace game::ChatWindowTexts {
 
 inline constexpr int kNoInputOnSystem = 10;
-inline constexpr int kTypeHere = 11;
 inline constexpr int kVipTooLow = 13;  ///< "%s" the VIP level, "%s" the channel.
 inline constexpr int kNoGuild = 14;
 inline constexpr int kNoTeam = 15;
-inline constexpr int kTooSoon = 18;
 inline constexpr int kSystemChannel = 27;
 inline constexpr int kWorldChannel = 28;
 inline constexpr int kNearbyChannel = 29;
