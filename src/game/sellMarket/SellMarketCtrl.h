@@ -32,8 +32,8 @@ public:
     const MarketList* getMarketInfo(int type) const { return _model.getMarketInfo(type); }
     const MarketList& getSelfSellList() const { return _model.getSelfSellList(); }
     const MarketTree& getTempBtnList() { return _model.getTempBtnList(); }
-    int64_t getBtnClickTime(int key) const { return _model.getBtnClickTime(key); }
-    void setClickTime(int key, int64_t time) { _model.setClickTime(key, time); }
+    int64_t getBtnClickTime(int64_t key) const { return _model.getBtnClickTime(key); }
+    void setClickTime(int64_t key, int64_t time) { _model.setClickTime(key, time); }
 
 private:
     void init() override;

@@ -47,8 +47,8 @@ class SellMarketModel {
 public:
     static constexpr int kFirstCategory = 101;
     static constexpr int kRefreshKey = 1;
-    /// The shout button of an own listing.
-    static int shoutKey(uint32_t index) { return static_cast<int>(index) * 10; }
+    /// The shout button of an own listing; wide enough for any index that the server sends.
+    static int64_t shoutKey(uint32_t index) { return int64_t{index} * 10; }
 
     /// Sorts the list into market order and keeps it under the reply's type.
     const MarketList& setMarketList(int type, MarketList list);
@@ -58,8 +58,8 @@ public:
     /// Built from the table on first use.
     const MarketTree& getTempBtnList();
 
-    int64_t getBtnClickTime(int key) const { return _clickTimeList.getBtnClickTime(std::to_string(key)); }
-    void setClickTime(int key, int64_t time) { _clickTimeList.setClickTime(std::to_string(key), time); }
+    int64_t getBtnClickTime(int64_t key) const { return _clickTimeList.getBtnClickTime(std::to_string(key)); }
+    void setClickTime(int64_t key, int64_t time) { _clickTimeList.setClickTime(std::to_string(key), time); }
 
     void clean();
 

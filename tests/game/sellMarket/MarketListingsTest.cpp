@@ -90,6 +90,19 @@ TEST_F(MarketListings, AShoutRestsFiveMinutesAcrossReopeningAndAnExpiredListingR
     EXPECT_EQ(sent<proto::P11305>().index, 4u);
 }
 
+TEST_F(MarketListings, ListingsWhoseIndexesAreFarApartRestApart) {
+    // Ten times either index is the same number in 32 bits.
+    constexpr uint32_t kFarIndex = 4 + (1u << 31);
+    const proto::U11303 list{{own(4, 3'600), own(kFarIndex, 3'500)}};
+    receive(list);
+    tap("ItemlistView/0/btnNotice");
+    receive(list);
+    EXPECT_FALSE(shoutOf(0).isEnabled());
+    EXPECT_TRUE(shoutOf(1).isEnabled());
+    tap("ItemlistView/1/btnNotice");
+    EXPECT_EQ(sent<proto::P11307>().index, kFarIndex);
+}
+
 TEST_F(MarketListings, TheFunctionEntryOpensTheTabThatItNamesAndAnOpenWindowStaysAsItIs) {
     tap("btnClose");
     settle();
