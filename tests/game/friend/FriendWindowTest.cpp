@@ -129,6 +129,17 @@ TEST_F(FriendWindow, AnEnemyShowsItsLastDeedInPlaceOfTheHotChatBadge) {
     shot("enemies");
 }
 
+TEST_F(FriendWindow, AnEmptyFriendsPageLeadsToTheSearchAndOtherEmptyPagesStayBlank) {
+    receive(proto::U15101{});
+    open();
+    ASSERT_TRUE(isShown("Text_1"));
+    shot("no friends");
+    tap("Btn_1");
+    EXPECT_TRUE(isShown("searchLayer"));
+    tap("tab_3");
+    EXPECT_FALSE(isShown("Text_1")) << "only the friends page offers to find some";
+}
+
 TEST_F(FriendWindow, TheSearchAsksNothingForAnEmptyNameAndPagesKeepTheirState) {
     open(4);
     EXPECT_TRUE(isShown("searchLayer"));
