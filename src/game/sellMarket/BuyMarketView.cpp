@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kCategoryBase = 100;
 constexpr float kRowGap = 3;
+/// The rows that the list has room for; a category may hold many more.
+constexpr int kRowLimit = 6;
 
 util::BtnTree::ButtonLook categoryLook() {
     return {.tab_n = "three_tab_n.png",
@@ -45,15 +47,17 @@ void BuyMarketView::init() {
 void BuyMarketView::openViewCallBack() {
     listen(RoleInfoEvent::changeOf(&Attributes::assets_gold), &BuyMarketView::updateGold);
     _index = getParam().category;
-    listReward.createView(get<engine::ListView>("ItemlistView"), {.interval = kRowGap});
-    listReward.setEmptyHint();
+    auto& list = get<engine::ListView>("ItemlistView");
+    list.setItemsMargin(kRowGap);
+    listReward = util::Tools::listViewOptimize<SellItem>(list, kRowLimit);
+    listReward->setEmptyHint();
     showBtnTree();
     updateGold();
     updateFlushBtnState();
 }
 
 void BuyMarketView::closeViewCallBack() {
-    listReward.clean();
+    if (listReward) listReward->cleanItems();
     _btnTree = {};
 }
 
@@ -79,7 +83,7 @@ void BuyMarketView::btnTreeClick(int big, int small) {
 }
 
 void BuyMarketView::updateItemList(const MarketList& listings) {
-    listReward.setDataList(listings);
+    listReward->initItems(listings);
     updateFlushBtnState();
 }
 

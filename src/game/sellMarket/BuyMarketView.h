@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/base/UITemplate.h"
-#include "game/base/list/ListView.h"
+#include "game/base/list/RecyclingList.h"
 #include "game/sellMarket/SellItem.h"
 #include "game/sellMarket/SellMarketModel.h"
 #include "util/tools/Cooldown.h"
@@ -39,7 +39,7 @@ private:
 
     int _index = SellMarketModel::kFirstCategory;
     engine::Handle<util::BtnTree> _btnTree;
-    util::ListView<SellItem> listReward;
+    engine::Handle<util::RecyclingList<SellItem>> listReward;
     util::CooldownTitle _flushCooldown{scope()};
 };
 

@@ -28,8 +28,13 @@ void SellItem::init() {
     on("onClickBuy", &SellItem::onClickBuy);
 }
 
-void SellItem::onFlush() {
-    const proto::MarketListing& listing = data();
+void SellItem::openViewCallBack() {
+    reset(getParam());
+}
+
+void SellItem::reset(proto::MarketListing row) {
+    _param = std::move(row);
+    const proto::MarketListing& listing = getParam();
     const std::optional<ItemRecord> record = BagCtrl::initItem(itemOf(listing));
     auto& cell = nested<GameItem>("manItem1");
     cell.setData(record ? std::optional<ItemInfo>(*record) : std::nullopt);
@@ -50,7 +55,7 @@ void SellItem::setItemShowArrow(const proto::MarketListing& listing) {
 }
 
 void SellItem::onClickBuy() {
-    const proto::MarketListing& listing = data();
+    const proto::MarketListing& listing = getParam();
     const int64_t total = totalPrice(listing);
     if (!util::Tools::checkDiamond(total)) return;
     const std::optional<ItemRecord> record = BagCtrl::initItem(itemOf(listing));
@@ -60,7 +65,7 @@ void SellItem::onClickBuy() {
 }
 
 void SellItem::sendBuy() const {
-    const proto::MarketListing& listing = data();
+    const proto::MarketListing& listing = getParam();
     SellMarketCtrl::instance->sendBuyGoods(listing.rid, listing.index);
 }
 
