@@ -98,6 +98,7 @@ void RankList::init() {
 void RankList::openViewCallBack() {
     _hasList = false;
     _held = 0;
+    _lastRank = 0;
     _selectedRank = 0;
     _pages.reset();
     setOwn(RankPlace{});
@@ -144,16 +145,16 @@ void RankList::setBoard(std::span<const RankPlace> places, bool isNew) {
     if (!_hasList) makeList();
     if (isNew) _pages.reset();
     _held = static_cast<int64_t>(std::ranges::count_if(places, [](const RankPlace& place) { return place.rank > 0; }));
+    _lastRank = 0;
+    for (const RankPlace& place : places) _lastRank = std::max(_lastRank, place.rank);
 
-    const std::vector<RankPlace> top = RankRules::rowsFrom(places, 1);
+    std::vector<RankPlace> cardPlaces;
+    std::ranges::copy_if(places, std::back_inserter(cardPlaces),
+                         [](const RankPlace& place) { return place.rank <= kMostCards; });
+    const std::vector<RankPlace> top = RankRules::rowsFrom(cardPlaces, 1);
     for (int i = 1; i <= kMostCards; ++i) {
         const auto index = static_cast<size_t>(i - 1);
-        const bool shown = i <= _cards && index < top.size() && !top[index].isBlank();
-        setVisible(fmt::format("card_{}", i), shown);
-        if (!shown) continue;
-        auto& card = nested<RankCard>(fmt::format("card_{}", i));
-        card.setData(top[index]);
-        card.addClickEventListener([this, place = top[index]] { select(place); });
+        showCard(i, index < top.size() ? &top[index] : nullptr);
     }
     _rows.setDataList(RankRules::rowsFrom(places, _cards + 1), isNew);
     // The whole board is empty, not only its rows below the cards.
@@ -162,6 +163,28 @@ void RankList::setBoard(std::span<const RankPlace> places, bool isNew) {
     _selectedRank = 0;
     const auto first = std::ranges::find_if(top, [](const RankPlace& place) { return !place.isBlank(); });
     if (first != top.end()) select(*first);
+}
+
+void RankList::addPlaces(std::span<const RankPlace> more) {
+    if (more.empty()) return;
+    if (!_hasList) makeList();
+    for (const RankPlace& place : more) {
+        if (place.rank > 0) ++_held;
+        if (place.rank >= 1 && place.rank <= _cards) showCard(static_cast<int>(place.rank), &place);
+    }
+    // Blank rows fill a gap between the places held and the new ones, as a whole binding would.
+    _rows.addDataList(RankRules::rowsFrom(more, std::max<int64_t>(_lastRank, _cards) + 1));
+    for (const RankPlace& place : more) _lastRank = std::max(_lastRank, place.rank);
+    _emptyHint.update(false);
+}
+
+void RankList::showCard(int index, const RankPlace* place) {
+    const bool shown = index <= _cards && place && !place->isBlank();
+    setVisible(fmt::format("card_{}", index), shown);
+    if (!shown) return;
+    auto& card = nested<RankCard>(fmt::format("card_{}", index));
+    card.setData(*place);
+    card.addClickEventListener([this, chosen = *place] { select(chosen); });
 }
 
 void RankList::setOwn(const RankPlace& own) {

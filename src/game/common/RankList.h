@@ -82,6 +82,11 @@ public:
     /// A new board goes back to the top and selects its first place; a further page of the same board only grows the
     /// list where it stands.
     void setBoard(std::span<const RankPlace> places, bool isNew);
+    /// A further page whose places all rank below those given so far: the list grows where it stands, at a cost that
+    /// does not grow with the places held.
+    void addPlaces(std::span<const RankPlace> more);
+    /// The highest rank given so far; 0 for none.
+    int64_t lastRank() const { return _lastRank; }
     void setOwn(const RankPlace& own);
     /// Hears the page that the list wants next, once each.
     void setPageHandler(std::function<void(int64_t page)> handler) { _onPage = std::move(handler); }
@@ -95,6 +100,8 @@ private:
     void makeList();
     void onScrolled(int bottomRow);
     void select(const RankPlace& place);
+    /// Card `index`, from 1, shows the place, or hides for none, a blank or one beyond the cards shown.
+    void showCard(int index, const RankPlace* place);
 
     int _cards = kMostCards;
     util::ScrollView<RankRow> _rows;
@@ -102,6 +109,7 @@ private:
     bool _hasList = false;
     RankPages _pages;
     int64_t _held = 0;
+    int64_t _lastRank = 0;
     int64_t _selectedRank = 0;
     std::function<void(int64_t)> _onPage;
     std::function<void(const RankPlace&)> _onSelect;

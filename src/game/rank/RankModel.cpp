@@ -15,7 +15,7 @@ void RankModelModel::updateRankInfo(const proto::U16701& page) {
         entry.type = page.type;
         board.insert_or_assign(record.rank, std::move(entry));
     }
-    sys::fire(RankEvent::UPDATE_INFO);
+    sys::fire(RankEvent::UPDATE_INFO, page);
 }
 
 void RankModelModel::updateChongbaiInfo(const proto::U16707& list) {

@@ -65,7 +65,7 @@ void RankView::openViewCallBack() {
     _type = RankListType::kLevel;
     setVisible("notRank2", false);
     hideDetail();
-    listen(RankEvent::UPDATE_INFO, &RankView::setData);
+    listen(RankEvent::UPDATE_INFO, &RankView::onPage);
 
     auto& list = nested<RankList>("rankList");
     list.setCards(0);
@@ -131,6 +131,23 @@ void RankView::setData() {
     setVisible("notRank2", places.empty());
     // A new board selects its first place through the list, which calls `selectPlace`.
     nested<RankList>("rankList").setBoard(places, isNew);
+}
+
+void RankView::onPage(const proto::U16701& page) {
+    auto& list = nested<RankList>("rankList");
+    const RankBoard* board = model().getRankDataByType(_type);
+    const int64_t last = list.lastRank();
+    // A further page of the board shown, wholly below what the list holds, only adds its places, so that a long board
+    // pages in at the same cost per page; anything else binds the board anew.
+    const bool extends =
+        !_isNewList && board && page.type == _type && last > 0 &&
+        std::ranges::all_of(page.rank_list, [last](const proto::RankRecord& r) { return r.rank > last; });
+    if (!extends) return setData();
+    std::vector<RankPlace> more;
+    for (auto entry = board->upper_bound(static_cast<int>(last)); entry != board->end(); ++entry) {
+        more.push_back(placeOf(_type, entry->second));
+    }
+    list.addPlaces(more);
 }
 
 void RankView::selectPlace(const RankPlace& place) {

@@ -33,6 +33,7 @@ private:
     void makeTabs();
     void selectedTag(int board);
     void setData();
+    void onPage(const proto::U16701& page);
     void selectPlace(const RankPlace& place);
     void showDetail(const RankEntry& entry);
     void showStage(const RankEntry& entry);

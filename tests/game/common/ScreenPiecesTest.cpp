@@ -118,6 +118,30 @@ TEST_F(ScreenPieces, ARankListShowsCardsRowsAndTheOwnRowAndAsksEachPageOnce) {
     EXPECT_EQ(textOf("ownRow"), "12|我");
 }
 
+TEST_F(ScreenPieces, FurtherPagesAddTheirPlacesAsBindingTheWholeBoardWould) {
+    auto& list = add<RankList>({20, 60});
+    list.setBoard(board(1, 2), true);
+    EXPECT_FALSE(isShown("card_3"));
+    list.addPlaces(board(3, 20));
+    EXPECT_TRUE(isShown("card_3"));
+    list.addPlaces(board(41, 60));  // after a gap, which blank rows fill
+    EXPECT_EQ(list.lastRank(), 60);
+    auto& scroll = list.get<engine::ScrollView>("list");
+    scroll.jumpToBottom();
+    tick(3);
+    const std::string added = textOf("list");
+    const float height = scroll.getInnerContainerSize().height;
+    EXPECT_THAT(added, testing::HasSubstr("玩家60"));
+
+    std::vector<RankPlace> whole = board(1, 20);
+    std::ranges::copy(board(41, 60), std::back_inserter(whole));
+    list.setBoard(whole, false);
+    scroll.jumpToBottom();
+    tick(3);
+    EXPECT_EQ(textOf("list"), added);
+    EXPECT_EQ(scroll.getInnerContainerSize().height, height);
+}
+
 TEST_F(ScreenPieces, AnEmptyBoardShowsItsHintAndABoardWithAGapSelectsItsFirstPlace) {
     auto& list = add<RankList>({20, 60});
     list.setBoard({}, true);

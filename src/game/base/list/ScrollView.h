@@ -70,6 +70,13 @@ public:
         this->_dataList = std::move(rows);
         this->onRowsChanged(reset);
     }
+    /// Appends rows where the list stands, as a further page does.
+    void addDataList(std::vector<Row> rows) {
+        if (rows.empty()) return;
+        auto& held = this->_dataList;
+        held.insert(held.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+        this->onRowsChanged(false);
+    }
     /// Appends, unless `position` is that of a row.
     void insertItem(Row row, int position = 0) {
         auto& rows = this->_dataList;
