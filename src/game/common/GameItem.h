@@ -84,6 +84,8 @@ public:
     // The tip
 
     void setIsShowTips(bool show) { _isShowTips = show; }
+    /// Opens the tip as a tap on the cell does, for a screen that chooses an item by itself.
+    void openTip() { itemOnClick(); }
     /// Centres the tip on a point of the screen, instead of beside the cell.
     void setTipPos(std::optional<engine::Vec2> point) { _tipPos = point; }
     void setFixPos(engine::Vec2 offset) { _fixPos = offset; }

@@ -64,17 +64,24 @@ void SellMarketView::updateItemList() {
     std::vector<ItemInfo> cells(goods.begin(), goods.end());
     const int count = std::max(kMinCells, static_cast<int>(cells.size()));
     _scrollview.clean();
+    // A tap on a cell chooses its item as well as opening its tip.
+    _scrollview.setCreatItemCallBack([this](GameItem& cell) {
+        cell.isShowSelect(true);
+        cell.addClickEventListener([this, &cell] {
+            if (engine::checkedCast<engine::Widget>(cell.root()).getTouch().isTap()) itemClick(&cell);
+        });
+    });
     _scrollview.createView(get<engine::ScrollView>("ScrollView_2"), {.count = count, .line = kCellsInRow});
-    _scrollview.setSelectEventListener([this](GameItem* cell) { itemClick(cell); });
     _scrollview.setDataList(std::move(cells));
     setVisible("detailBg", any);
     if (!any) return;
-    _scrollview.selectToIndex(0);
-    updateItemInfo(goods.front());
+    itemClick(_scrollview.getItem(1));
 }
 
 void SellMarketView::itemClick(GameItem* cell) {
     if (!cell || !cell->getData()) return;
+    cell->openTip();
+    _scrollview.selectToIndex(cell->getIndex());
     updateItemInfo(*cell->getData());
 }
 

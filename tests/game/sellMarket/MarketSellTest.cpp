@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_113.h"
 #include "engine/ui/ScrollView.h"
 #include "game/sellMarket/SellMarketCtrl.h"
 #include "game/sellMarket/SellMarketTexts.h"
+#include "support/Finger.h"
 #include "support/InGame.h"
 #include "support/Items.h"
 
@@ -23,9 +26,47 @@ protected:
         settle();
         peer().clearSent();
     }
+
+    /// The grid's cells in reading order.
+    std::vector<engine::Node*> cells() {
+        std::vector<engine::Node*> shown;
+        for (const auto& cell : find<engine::ScrollView>("ScrollView_2").getContainer().getChildren()) {
+            if (cell->isVisible()) shown.push_back(cell.get());
+        }
+        std::ranges::sort(shown, [](const engine::Node* a, const engine::Node* b) {
+            const engine::Vec2 pa = a->getPosition(), pb = b->getPosition();
+            return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
+        });
+        return shown;
+    }
+    /// The touch that closes a tip goes no further.
+    void closeTip(std::string_view tip) {
+        tap(fmt::format("{}/block", tip));
+        settle();
+    }
 };
 
+TEST_F(MarketSell, ChoosingAnItemOpensItsTipBesideItsCell) {
+    ASSERT_TRUE(isOpen("MaterialTipUI")) << "the first item is chosen with its tip";
+    EXPECT_THAT(textOf("MaterialTipUI"), testing::HasSubstr("精炼石"));
+    closeTip("MaterialTipUI");
+    EXPECT_FALSE(isOpen("MaterialTipUI"));
+
+    support::tapOn(*cells()[1]);
+    settle();
+    EXPECT_TRUE(isOpen("RuneTipUI"));
+    EXPECT_EQ(textOf("Text_1"), "破军符文");
+    EXPECT_EQ(textOf("Text_2"), "1");
+    closeTip("RuneTipUI");
+
+    support::tapOn(*cells()[2]);  // an empty cell
+    settle();
+    EXPECT_FALSE(isOpen("RuneTipUI"));
+    EXPECT_EQ(textOf("Text_1"), "破军符文");
+}
+
 TEST_F(MarketSell, TheFirstUnboundItemIsChosenAtTwoYuanbaoForOne) {
+    closeTip("MaterialTipUI");
     EXPECT_EQ(find<engine::ScrollView>("ScrollView_2").getContainer().getChildrenCount(), 30u);
     EXPECT_EQ(textOf("Text_2"), "5");
     EXPECT_EQ(textOf("sellPrice"), "2");
@@ -59,6 +100,7 @@ TEST_F(MarketSell, TheFirstUnboundItemIsChosenAtTwoYuanbaoForOne) {
 }
 
 TEST_F(MarketSell, TypedCountsAndPricesAreDigitsOnlyAndHeldToWhatCanBeSold) {
+    closeTip("MaterialTipUI");
     const std::pair<std::string_view, std::string_view> badCounts[] = {
         {"-5", "sign"}, {"2.5", "point"}, {"abc", "letters"}, {"9999", "more than held"}, {"0", "none"}};
     for (const auto& [count, why] : badCounts) {
