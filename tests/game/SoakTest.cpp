@@ -29,18 +29,22 @@
 #include "engine/sheet/SheetLoader.h"
 #include "game/HostedServer.h"
 #include "game/base/BaseView.h"
+#include "game/common/CommonCtrl.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/gamestate/GameState.h"
 #include "game/mail/MailCtrl.h"
 #include "game/network/GameNetWork.h"
 #include "game/operate/OperateCtl.h"
+#include "game/rank/RankModel.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/sellMarket/SellMarketCtrl.h"
 #include "game/shop/ShopCtrl.h"
 #include "game/team/TeamCtrl.h"
 #include "support/FakeAudio.h"
 #include "support/FakeHttpClient.h"
+#include "support/Finger.h"
 #include "support/Scenario.h"
 #include "sys/CSpriteConst.h"
 #include "sys/CSpriteManager.h"
@@ -80,6 +84,7 @@ constexpr int64_t kTenPastMidnight = 10 * 60;
 constexpr int64_t kFirstActivityNear = (10 * 60 + 55) * 60;
 /// The counts are the least that these frames show.
 constexpr int kSampledFrames = 45;
+constexpr float kCornerTouch = 8;
 /// How close to its goal a walk may end; the last step lands on the centre of a cell of the grid.
 constexpr float kArrivalSlack = 100;
 
@@ -333,6 +338,42 @@ protected:
         waitFor("TaPlistViewUI/title");
         settle();
         closeWindows();
+        teams.showMyTeamView();
+        waitFor("MyTeamViewUI/creatTeamBtn");
+        closeWindows();
+        // The pop-up of actions on a player, which a touch beside it closes.
+        friends.showMoreView(ActionTarget{.rid = {kServerId << 6, 9001}, .name = "云游客", .lev = 30});
+        waitFor("FriendMoreUI/Btn_1");
+        touchBesidePanels();
+        if (isOpen("FriendMoreUI")) engine::fail("the pop-up of actions stays after a touch beside it");
+    }
+
+    /// Opens the rank window and the market on each of its tabs, and closes them again.
+    void browseRanksAndMarket() {
+        CommonCtrl::instance->openContainer("Rank", RankListType::kLevel);
+        waitFor("rankList/list");
+        tap(*CommonCtrl::instance->getCommonCloseBtn());
+        SellMarketCtrl& market = *SellMarketCtrl::instance;
+        for (const int tab : {SellMarketCtrl::kBuyTab, SellMarketCtrl::kSellTab, SellMarketCtrl::kListingsTab}) {
+            market.openView(tab);
+            waitFor("SellMarketBgUI/btnClose");
+            closeTips();
+            closeWindows();
+        }
+    }
+
+    /// A tip has no close button: a touch on the screen closes it.
+    void closeTips() {
+        const auto& open = sys::ModuleManager::instance->getOpenViews();
+        if (std::ranges::any_of(open, [](const BaseView* view) { return view->getUIName().ends_with("TipUI"); })) {
+            touchBesidePanels();
+        }
+    }
+
+    /// In a corner of the screen, where the pop-ups' panels never reach.
+    void touchBesidePanels() {
+        support::tapAt({kCornerTouch, kCornerTouch});
+        settle();
     }
 
     /// Opens the shop on two of its tabs and a quick purchase of fly shoes, and closes them again.
@@ -456,6 +497,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         quieten(firstRevive);
         browseMailAndFriends();
         browseShop();
+        browseRanksAndMarket();
         check(kOnFirstMap, round);
         travel(kFirstMap, kFirstMonsters, false);
         levelUp();
