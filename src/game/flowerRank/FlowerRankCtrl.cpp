@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "game/flowerRank/FlowerRankAwardView.h"
 #include "game/flowerRank/FlowerRankEvent.h"
 #include "game/flowerRank/FlowerRankTexts.h"
+#include "game/flowerRank/FlowerRankView.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/marry/MarryCtrl.h"
@@ -21,7 +23,9 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<FlowerRankCtrl> kModule("flowerRank");
-const FuncOpenRegistration kEntry("fun_open_flower_rank", {.button = FuncButton::Rows});
+const FuncOpenRegistration kEntry("fun_open_flower_rank", {.button = FuncButton::Rows, .openView = [](const Value&) {
+                                                               FlowerRankCtrl::instance->openView();
+                                                           }});
 
 constexpr double kEndCheckMs = 1000;
 
@@ -122,7 +126,12 @@ void FlowerRankCtrl::sendFlowers(Int64 rid) {
 }
 
 void FlowerRankCtrl::openView() {
-    notBuilt("FlowerRankCtrl::openView");
+    view<FlowerRankView>().open();
+}
+
+void FlowerRankCtrl::openDescView(const std::vector<FlowerTier>& tiers) {
+    auto& popup = view<FlowerRankAwardView>();
+    if (popup.isClose()) popup.open(tiers);
 }
 
 }  // namespace game

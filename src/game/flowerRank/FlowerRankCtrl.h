@@ -81,7 +81,10 @@ public:
     /// offline friend; else the flower window opens for that player. Nothing for the player's own entry.
     void sendFlowers(Int64 rid);
 
+    /// Opens the window unless it is open.
     void openView();
+    /// Opens the rules and rewards pop-up with a board's tiers unless it is open.
+    void openDescView(const std::vector<FlowerTier>& tiers);
 
 private:
     void init() override;

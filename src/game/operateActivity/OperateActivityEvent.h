@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "data/proto/proto_167.h"
+#include "engine/base/Geometry.h"
 #include "game/activity/EventTerm.h"
 #include "sys/Event.h"
 
@@ -14,6 +16,8 @@ inline constexpr sys::Event<int, bool> SYNC_OPERATE_ICON_RED;
 inline constexpr sys::Event<> SYNC_MAP_COUNT_TIME;
 /// A flower ranking has arrived; without one, some ranking has ended.
 inline constexpr sys::Event<std::optional<EventTerm>> FLOWERRANK;
+/// A place of the flower board was tapped: the place, and the screen position of its card's lower-left corner.
+inline constexpr sys::Event<proto::RankRecord, engine::Vec2> FLOWERRANK_OPERATE;
 /// The cross-server consumption ranking has arrived.
 inline constexpr sys::Event<> CROSS_XIAOFEI;
 
