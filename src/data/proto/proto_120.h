@@ -150,4 +150,33 @@ struct U12047 {
     MESSAGE(U12047, srv, list)
 };
 
+// Riding two on one mount.
+
+/// Invites that player onto the sender's two-rider mount.
+struct P12054 {
+    Int64 rid;
+    MESSAGE(P12054, rid)
+};
+
+/// Gets off the two-rider mount.
+struct P12055 {
+    MESSAGE(P12055)
+};
+
+/// An invitation from that player.
+struct U12056 {
+    Int64 rid;
+    std::string name;
+    uint8_t sex = 0;
+    uint16_t icon = 0;  ///< The portrait's id.
+    MESSAGE(U12056, rid, name, sex, icon)
+};
+
+/// Answers the invitation of player `rid`; `res` 1 accepts.
+struct P12057 {
+    Int64 rid;
+    uint8_t res = 0;
+    MESSAGE(P12057, rid, res)
+};
+
 }  // namespace proto

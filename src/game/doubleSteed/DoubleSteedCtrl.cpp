@@ -1,6 +1,11 @@
 #include "game/doubleSteed/DoubleSteedCtrl.h"
 
-#include "engine/base/Log.h"
+#include "game/doubleSteed/DoubleSteedTexts.h"
+#include "game/doubleSteed/DoubleSteedViews.h"
+#include "game/notice/Notices.h"
+#include "game/scene/RoleInfoEvent.h"
+#include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/LivethingObj.h"
 
 namespace game {
 namespace {
@@ -9,33 +14,53 @@ const sys::ModuleRegistration<DoubleSteedCtrl> kModule("DoubleSteed");
 
 }  // namespace
 
+void DoubleSteedCtrl::init() {
+    registerGameNetCallback(&DoubleSteedCtrl::onDoubleSteed);
+}
+
+void DoubleSteedCtrl::onDoubleSteed(const proto::U12056& invitation) {
+    _applyList.push_back(invitation);
+    sys::fire(RoleInfoEvent::REQ_DOUBLE_STEED);
+}
+
 void DoubleSteedCtrl::alertDoubleSteed() {
-    notBuilt("DoubleSteedCtrl::alertDoubleSteed");
+    askToConfirm(DoubleSteedTexts::kEndRide, [] { DoubleSteedCtrl::instance->cencealDoubleSteed(); });
 }
 
-void DoubleSteedCtrl::acceptDoubleSteed(Int64, bool) {
-    notBuilt("DoubleSteedCtrl::acceptDoubleSteed");
-}
-
-void DoubleSteedCtrl::openListView() {
-    notBuilt("DoubleSteedCtrl::openListView");
-}
-
-void DoubleSteedCtrl::openApplyListView() {
-    notBuilt("DoubleSteedCtrl::openApplyListView");
-}
-
-int DoubleSteedCtrl::getApplyCount() const {
-    notBuilt("DoubleSteedCtrl::getApplyCount");
-    return 0;
+void DoubleSteedCtrl::acceptDoubleSteed(Int64 rid, bool accepts) {
+    sendGameNetProto(proto::P12057{.rid = rid, .res = accepts ? uint8_t{1} : uint8_t{0}});
 }
 
 void DoubleSteedCtrl::cencealDoubleSteed() {
-    notBuilt("DoubleSteedCtrl::cencealDoubleSteed");
+    sendGameNetProto(proto::P12055{});
 }
 
-void DoubleSteedCtrl::reqDoubleSteed(Int64) {
-    notBuilt("DoubleSteedCtrl::reqDoubleSteed");
+void DoubleSteedCtrl::reqDoubleSteed(Int64 rid) {
+    sendGameNetProto(proto::P12054{.rid = rid});
+}
+
+std::vector<const ObjVo*> DoubleSteedCtrl::getList() const {
+    std::vector<const ObjVo*> players;
+    for (const LivethingObj* role : LivethingCtl::instance->getRoleList()) {
+        if (!role->isMainRole()) players.push_back(&role->getVo());
+    }
+    return players;
+}
+
+void DoubleSteedCtrl::openListView() {
+    view<DoubleSteedView>().open();
+}
+
+void DoubleSteedCtrl::closeListView() {
+    view<DoubleSteedView>().close();
+}
+
+void DoubleSteedCtrl::openApplyListView() {
+    view<DoubleSteedApplyView>().open();
+}
+
+void DoubleSteedCtrl::closeApplyListView() {
+    view<DoubleSteedApplyView>().close();
 }
 
 }  // namespace game

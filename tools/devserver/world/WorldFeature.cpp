@@ -15,9 +15,9 @@ constexpr Vec2 kSight{1000, 760};
 constexpr float kLingering = 200;
 
 /// The attributes that other players see change.
-constexpr std::string_view kPublicLabels[] = {"hp",         "hp_max",       "speed",       "role_lev", "role_fc",
-                                              "skin_steed", "skin_weapon",  "skin_wing",   "skin_pet", "skin_fabao",
-                                              "title",      "status_steed", "skin_fashion"};
+constexpr std::string_view kPublicLabels[] = {
+    "hp",        "hp_max",   "speed",      "role_lev", "role_fc",      "skin_steed",   "skin_weapon",
+    "skin_wing", "skin_pet", "skin_fabao", "title",    "status_steed", "skin_fashion", "ride_double_status"};
 
 bool isInSight(Vec2 from, Vec2 point, bool isSeenAlready) {
     const float margin = isSeenAlready ? kLingering : 0;
@@ -178,7 +178,9 @@ proto::PlayerInfo WorldFeature::describe(const Session& player) const {
             .skin_pet = value("skin_pet"),
             .skin_fabao = value("skin_fabao"),
             .skin_fashion = value("skin_fashion"),
-            .title = value("title")};
+            .title = value("title"),
+            .ride_double_status = value("ride_double_status"),
+            .ride_double_tid = Int64::of(static_cast<uint64_t>(roles().get(player, "ride_double_tid")))};
 }
 
 const GameFeature::Registration<WorldFeature> kWorldFeature;

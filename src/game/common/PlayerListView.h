@@ -1,0 +1,48 @@
+// A window that lists players, one row each with a portrait, a name, a level and one button: the players nearby to
+// invite, and the invitations received. The rows recycle a handful of templates, so each row keeps its own button
+// state; the window draws its list once at opening and does not follow later changes.
+#pragma once
+
+#include "game/base/BaseView.h"
+#include "game/base/list/RecyclingList.h"
+#include "game/common/PlayerRow.h"
+
+namespace game {
+
+struct PlayerListRow {
+    PlayerRowData player;
+    bool showsLevel = true;
+    bool enabled = true;
+    std::string actionTitle;
+    /// Runs with the row's place in the list, counted from 1.
+    std::function<void(const PlayerListRow&, int position)> onAction;
+};
+
+class PlayerListItem final : public TemplateWith<PlayerListRow> {
+public:
+    void reset(PlayerListRow row);
+
+private:
+    void init() override;
+    void openViewCallBack() override { reset(_param); }
+};
+
+class PlayerListView : public BaseView {
+protected:
+    static constexpr int kRowLimit = 6;
+
+    void openViewCallBack() override;
+    /// The window's title and its rows, at opening.
+    virtual std::string title() const = 0;
+    virtual std::vector<PlayerListRow> rows() = 0;
+    /// Draws that row's button disabled, also after its template has moved to other rows and back.
+    void disableRow(int position);
+
+    /// Sets the layout and the close handler; subclasses call it from their `init`.
+    void initList();
+
+private:
+    engine::Handle<util::RecyclingList<PlayerListItem>> _rows;
+};
+
+}  // namespace game

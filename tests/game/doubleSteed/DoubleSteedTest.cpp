@@ -1,0 +1,136 @@
+#include "data/cfg/Lang.h"
+#include "data/proto/proto_120.h"
+#include "data/proto/proto_130.h"
+#include "engine/ui/Button.h"
+#include "game/doubleSteed/DoubleSteedCtrl.h"
+#include "game/doubleSteed/DoubleSteedTexts.h"
+#include "game/notice/NoticeEvent.h"
+#include "support/InGame.h"
+#include "sys/Scope.h"
+
+namespace game {
+namespace {
+
+constexpr Int64 kNear{support::TestClient::kServerId << 6, 7};
+constexpr Int64 kRiding{support::TestClient::kServerId << 6, 8};
+constexpr Int64 kFar{support::TestClient::kServerId << 6, 9};
+constexpr Int64 kStranger{20002u << 6, 10};
+
+class DoubleSteedWindows : public support::InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL,
+                     [this](const ChannelNotice& notice) { notices.push_back(notice.contens); });
+        scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE,
+                     [this](const AtomNotice& notice) { notices.push_back(notice.atom); });
+        peer().clearSent();
+    }
+
+    void addPlayer(Int64 rid, std::string name, engine::Vec2 offset, uint8_t seat = 0) {
+        proto::PlayerInfo player = playerInfo(offset);
+        player.id = rid;
+        player.name = std::move(name);
+        player.ride_double_status = seat;
+        InGame::addPlayer(player);
+    }
+    void invitedBy(Int64 rid, std::string name) {
+        receive(proto::U12056{.rid = rid, .name = std::move(name), .sex = 1, .icon = 1});
+    }
+    bool rowEnabled(int row) {
+        return find<engine::Button>(fmt::format("PlayerListUI/listView/{}/actionBtn", row)).isEnabled();
+    }
+
+    std::vector<std::string> notices;
+    sys::Scope scope;
+};
+
+TEST_F(DoubleSteedWindows, InvitationsWaitOnTheMainScreenAndAnAbsentInviterDropsThemAll) {
+    invitedBy(kFar, "白露");
+    invitedBy(kFar, "白露");
+    ASSERT_TRUE(isShown("MainUI/doubleSteed"));
+    EXPECT_EQ(textOf("MainUI/doubleSteed"), "2");
+    tap("MainUI/doubleSteed");
+    ASSERT_TRUE(isOpen("PlayerListUI"));
+    EXPECT_FALSE(isShown("MainUI/doubleSteed"));
+    EXPECT_EQ(textOf("PlayerListUI/listView/1/nameText"), "白露");
+    EXPECT_EQ(textOf("PlayerListUI/listView/1/levelText"), "");
+    shot("invitations");
+
+    tap("PlayerListUI/listView/0/actionBtn");
+    EXPECT_EQ(notices, std::vector<std::string>{"notice_ride_double_far"});
+    EXPECT_FALSE(hasSent<proto::P12057>());
+    EXPECT_FALSE(isOpen("PlayerListUI"));
+    EXPECT_EQ(DoubleSteedCtrl::instance->getApplyCount(), 0);
+
+    // A later invitation starts a new list.
+    invitedBy(kFar, "白露");
+    EXPECT_EQ(DoubleSteedCtrl::instance->getApplyCount(), 1);
+}
+
+TEST_F(DoubleSteedWindows, AnInvitationIsAcceptedOnlyOnceTheWalkToTheInviterHasEnded) {
+    addPlayer(kNear, "青岚", {-400, 0});
+    addPlayer(kRiding, "问心", {0, 300}, 1);
+    invitedBy(kRiding, "问心");
+    invitedBy(kNear, "青岚");
+    DoubleSteedCtrl::instance->openApplyListView();
+    settle();
+    tap("PlayerListUI/listView/0/actionBtn");
+    EXPECT_EQ(notices, std::vector<std::string>{"notice_ride_double_tar"});
+    EXPECT_EQ(DoubleSteedCtrl::instance->getApplyCount(), 0) << "answering one row drops the others";
+
+    invitedBy(kNear, "青岚");
+    DoubleSteedCtrl::instance->openApplyListView();
+    settle();
+    tap("PlayerListUI/listView/0/actionBtn");
+    EXPECT_FALSE(hasSent<proto::P12057>()) << "the walk comes first";
+    runUntil([this] { return hasSent<proto::P12057>(); });
+    EXPECT_EQ(sent<proto::P12057>().rid, kNear);
+    EXPECT_EQ(sent<proto::P12057>().res, 1);
+}
+
+TEST_F(DoubleSteedWindows, TheNearbyWindowListsFreePlayersOfTheServerAndDisablesOnlyTheInvitedRow) {
+    DoubleSteedCtrl::instance->openListView();
+    settle();
+    EXPECT_TRUE(isShown("PlayerListUI/zanwuImg"));
+    tap("PlayerListUI/btnClose");
+
+    addPlayer(kNear, "青岚", {-300, 0});
+    addPlayer(kRiding, "问心", {0, 300}, 2);
+    addPlayer(kStranger, "远客", {300, 0});
+    addPlayer(kFar, "白露", {0, -300});
+    DoubleSteedCtrl::instance->openListView();
+    settle();
+    EXPECT_FALSE(isShown("PlayerListUI/zanwuImg"));
+    EXPECT_EQ(textOf("PlayerListUI/listView/0/nameText"), "青岚");
+    EXPECT_EQ(textOf("PlayerListUI/listView/1/nameText"), "白露");
+    EXPECT_EQ(findNode("PlayerListUI/listView/2"), nullptr);
+    shot("nearby");
+
+    tap("PlayerListUI/listView/1/actionBtn");
+    EXPECT_EQ(sent<proto::P12054>().rid, kFar);
+    EXPECT_EQ(notices, std::vector<std::string>{config::lang[DoubleSteedTexts::kInvited]});
+    EXPECT_TRUE(isOpen("PlayerListUI"));
+    EXPECT_TRUE(rowEnabled(0));
+    EXPECT_FALSE(rowEnabled(1));
+
+    tap("PlayerListUI/btnClose");
+    DoubleSteedCtrl::instance->openListView();
+    settle();
+    EXPECT_TRUE(rowEnabled(1));
+}
+
+TEST_F(DoubleSteedWindows, TheLeavePromptGetsOffOnlyWhenConfirmed) {
+    DoubleSteedCtrl::instance->alertDoubleSteed();
+    settle();
+    EXPECT_THAT(textOf("PopMsgUI"), testing::HasSubstr(config::lang[DoubleSteedTexts::kEndRide]));
+    tap("PopMsgUI/cancelBtn");
+    EXPECT_FALSE(hasSent<proto::P12055>());
+    DoubleSteedCtrl::instance->alertDoubleSteed();
+    settle();
+    tap("PopMsgUI/sureBtn");
+    EXPECT_TRUE(hasSent<proto::P12055>());
+}
+
+}  // namespace
+}  // namespace game

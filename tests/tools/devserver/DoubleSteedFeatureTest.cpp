@@ -1,0 +1,85 @@
+#include "WorldTest.h"
+#include "data/proto/proto_120.h"
+#include "data/proto/proto_130.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+constexpr int kTwoSeats = 2020;
+constexpr int kOneSeat = 2001;
+
+class ServerTwoRiders : public WorldTest {
+protected:
+    void mount(GameClient& client, int look) {
+        roles().set(client.session(), "skin_steed", look);
+        roles().set(client.session(), "status_steed", 1);
+    }
+    int64_t seatOf(GameClient& client) { return roles().get(client.session(), "ride_double_status"); }
+    Int64 partnerOf(GameClient& client) {
+        return Int64::of(static_cast<uint64_t>(roles().get(client.session(), "ride_double_tid")));
+    }
+};
+
+TEST_F(ServerTwoRiders, AnAcceptedInvitationSeatsBothAndEitherGetsOff) {
+    GameClient ann = enter("安");
+    GameClient bob = enter("博");
+    mount(ann, kOneSeat);
+    ann.send(P12054{.rid = bob.session().role().id});
+    EXPECT_TRUE(bob.takeAll<U12056>().empty()) << "a mount for one";
+
+    mount(ann, kTwoSeats);
+    ann.send(P12054{.rid = bob.session().role().id});
+    const U12056 invitation = bob.take<U12056>();
+    EXPECT_EQ(invitation.rid, ann.session().role().id);
+    EXPECT_EQ(invitation.name, "安");
+
+    ann.takeAll<U13045>();
+    bob.send(P12057{.rid = invitation.rid, .res = 1});
+    EXPECT_EQ(seatOf(ann), 1);
+    EXPECT_EQ(seatOf(bob), 2);
+    EXPECT_EQ(partnerOf(ann), bob.session().role().id);
+    EXPECT_EQ(partnerOf(bob), ann.session().role().id);
+    EXPECT_EQ(bob.takeAll<U12003>().size(), 1u) << "the partner, before the seat";
+    EXPECT_EQ(ann.takeAll<U13045>().size(), 1u) << "the partner's partner, as its watchers see it";
+
+    bob.takeAll<U12001>();
+    bob.send(P12057{.rid = invitation.rid, .res = 1});
+    EXPECT_TRUE(bob.takeAll<U12001>().empty()) << "an invitation is answered once";
+    ann.send(P12054{.rid = bob.session().role().id});
+    EXPECT_TRUE(bob.takeAll<U12056>().empty()) << "riding already";
+
+    bob.send(P12055{});
+    EXPECT_EQ(seatOf(ann), 0);
+    EXPECT_EQ(seatOf(bob), 0);
+    EXPECT_TRUE(partnerOf(ann).isZero());
+}
+
+TEST_F(ServerTwoRiders, ALeavingRiderSetsThePartnerDown) {
+    GameClient ann = enter("安");
+    GameClient bob = enter("博");
+    mount(ann, kTwoSeats);
+    ann.send(P12054{.rid = bob.session().role().id});
+    bob.send(P12057{.rid = ann.session().role().id, .res = 1});
+    ASSERT_EQ(seatOf(ann), 1);
+    server().close(bob.session());
+    EXPECT_EQ(seatOf(ann), 0);
+}
+
+TEST_F(ServerTwoRiders, AWanderingPlayerInvitesAPlayerNearbyAndDrivesOnceAccepted) {
+    restart(1);
+    GameClient ann = enter("安");
+    advance(60);
+    const U12056 invitation = ann.take<U12056>();
+    Session* bot = server().findPlayer(invitation.rid);
+    ASSERT_NE(bot, nullptr);
+    const engine::Vec2 there = world().positionOf(*bot);
+    ann.send(P13011{static_cast<uint32_t>(there.x), static_cast<uint32_t>(there.y)});
+    ann.send(P12057{.rid = invitation.rid, .res = 1});
+    EXPECT_EQ(seatOf(ann), 2);
+    EXPECT_EQ(roles().get(*bot, "ride_double_status"), 1);
+}
+
+}  // namespace
+}  // namespace devserver

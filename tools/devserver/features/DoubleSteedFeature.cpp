@@ -1,0 +1,147 @@
+// Riding two on one mount: invitations, seating both riders, and getting off. The wandering players of `--bots` accept
+// every invitation at once, and now and then one that comes near a player riding alone invites it along.
+#include <set>
+
+#include "data/cfg/AttrData.h"
+#include "data/cfg/MountData.h"
+#include "data/proto/proto_120.h"
+#include "data/proto/proto_130.h"
+#include "devserver/game/GameFeature.h"
+#include "devserver/world/RoleFeature.h"
+#include "devserver/world/WorldFeature.h"
+
+namespace devserver {
+namespace {
+
+enum Seat : uint8_t { kAlone = 0, kDriver = 1, kPassenger = 2 };
+
+/// How near the two must stand, in map pixels, for an invitation and for getting on.
+constexpr float kReach = 600;
+/// How near a wandering player must come to invite.
+constexpr float kBotSight = 1000;
+/// Seconds between a wandering player's invitations to one player.
+constexpr double kBotInvitePeriod = 45;
+/// The look that a wandering player rides when it invites: one that carries two.
+constexpr int kBotMount = 2020;
+
+struct Invitations {
+    std::set<uint64_t> from;  ///< The inviters' role ids.
+    double botQuietFor = kBotInvitePeriod;
+};
+
+class DoubleSteedFeature final : public GameFeature {
+    void init() override {
+        handle(&DoubleSteedFeature::onInvite);
+        handle(&DoubleSteedFeature::onGetOff);
+        handle(&DoubleSteedFeature::onAnswer);
+    }
+
+    void onInvite(Session& player, const proto::P12054& request) {
+        if (seatOf(player) != kAlone) return player.notify("你正在与他人同骑");
+        if (!carriesTwo(player)) return player.notify("当前坐骑不能同骑");
+        Session* other = server().findPlayer(request.rid);
+        if (!other || other == &player || !areNear(player, *other)) return player.notify("对方不在附近");
+        if (seatOf(*other) != kAlone) return player.notify("对方正在与他人同骑");
+        if (isPlayedHere(*other)) return seat(player, *other);
+        invitationsOf(*other).from.insert(player.role().id.number());
+        other->send(inviteFrom(player));
+    }
+
+    void onAnswer(Session& player, const proto::P12057& answer) {
+        // An invitation is answered once, whatever the answer.
+        if (invitationsOf(player).from.erase(answer.rid.number()) == 0) return player.notify("同骑邀请已失效");
+        if (answer.res != 1) return;
+        Session* driver = server().findPlayer(answer.rid);
+        if (!driver || !areNear(player, *driver)) return player.notify("对方不在附近");
+        if (seatOf(*driver) != kAlone || seatOf(player) != kAlone) return player.notify("对方正在与他人同骑");
+        if (!carriesTwo(*driver)) return player.notify("对方的坐骑不能同骑");
+        seat(*driver, player);
+    }
+
+    void onGetOff(Session& player, const proto::P12055&) {
+        if (seatOf(player) == kAlone) return;
+        if (Session* partner = partnerOf(player)) setSeat(*partner, kAlone, {});
+        setSeat(player, kAlone, {});
+    }
+
+    void onLeavePlay(Session& player) override {
+        if (seatOf(player) != kAlone) onGetOff(player, {});
+        _invitations.erase(player.role().id.number());
+    }
+
+    void tick(double seconds) override {
+        for (Session* player : server().players()) {
+            if (isPlayedHere(*player) || seatOf(*player) != kAlone || !world().isInScene(*player)) continue;
+            Invitations& invitations = invitationsOf(*player);
+            if ((invitations.botQuietFor -= seconds) > 0) continue;
+            invitations.botQuietFor = kBotInvitePeriod;
+            if (Session* bot = botNear(*player)) {
+                roles().set(*bot, "skin_steed", kBotMount);
+                roles().set(*bot, "status_steed", 1);
+                invitations.from.insert(bot->role().id.number());
+                player->send(inviteFrom(*bot));
+            }
+        }
+    }
+
+    Session* botNear(const Session& player) const {
+        for (Session* other : server().players()) {
+            if (isPlayedHere(*other) && seatOf(*other) == kAlone && areNear(player, *other, kBotSight)) return other;
+        }
+        return nullptr;
+    }
+
+    void seat(Session& driver, Session& passenger) {
+        setSeat(driver, kDriver, passenger.role().id);
+        setSeat(passenger, kPassenger, driver.role().id);
+        invitationsOf(passenger).from.clear();
+    }
+
+    /// The partner first, so that a client that sees the seat change finds whom it rides with.
+    void setSeat(Session& player, Seat seat, Int64 partner) {
+        roles().setQuietly(player, "ride_double_tid", static_cast<int64_t>(partner.number()));
+        const proto::Attr64 tid{.key = attributeKey("ride_double_tid"), .val = partner};
+        player.send(proto::U12003{{tid}});
+        world().tellWatchers(player.role().id, proto::U13045{player.role().id, {tid}});
+        roles().set(player, "ride_double_status", seat);
+    }
+
+    proto::U12056 inviteFrom(const Session& inviter) const {
+        return {.rid = inviter.role().id,
+                .name = inviter.role().name,
+                .sex = inviter.role().sex,
+                .icon = proto::fit(roles().get(inviter, "icon"))};
+    }
+
+    Session* partnerOf(const Session& player) const {
+        return server().findPlayer(Int64::of(static_cast<uint64_t>(roles().get(player, "ride_double_tid"))));
+    }
+
+    bool carriesTwo(const Session& player) const {
+        return roles().get(player, "status_steed") != 0 &&
+               config::MountData.findSeats(static_cast<int>(roles().get(player, "skin_steed"))) != nullptr;
+    }
+
+    bool areNear(const Session& one, const Session& other, float reach = kReach) const {
+        return world().isInScene(one) && world().isInScene(other) &&
+               roles().get(one, "map_base_id") == roles().get(other, "map_base_id") &&
+               world().positionOf(one).distance(world().positionOf(other)) <= reach;
+    }
+
+    /// The wandering players of `--bots` play without an account.
+    static bool isPlayedHere(const Session& player) { return player.account().empty(); }
+    static uint8_t attributeKey(std::string_view label) {
+        return proto::fit(config::AttrData.mapping.at(label).number);
+    }
+    Seat seatOf(const Session& player) const { return static_cast<Seat>(roles().get(player, "ride_double_status")); }
+    Invitations& invitationsOf(const Session& player) { return _invitations[player.role().id.number()]; }
+    RoleFeature& roles() const { return server().feature<RoleFeature>(); }
+    WorldFeature& world() const { return server().feature<WorldFeature>(); }
+
+    std::map<uint64_t, Invitations> _invitations;  ///< By the invited player's role id.
+};
+
+const GameFeature::Registration<DoubleSteedFeature> kRegistration;
+
+}  // namespace
+}  // namespace devserver
