@@ -3,7 +3,6 @@
 
 namespace game::AchievementTexts {
 
-inline constexpr int kWindowClaim = 1260;  ///< On the window of a reached achievement.
 inline constexpr int kWindowClaimed = 1261;
 inline constexpr int kDesc = 2051;
 inline constexpr int kPoint = 2053;

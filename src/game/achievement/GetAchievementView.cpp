@@ -5,6 +5,7 @@
 #include "game/achievement/AchievementCtrl.h"
 #include "game/achievement/AchievementItem.h"
 #include "game/achievement/AchievementTexts.h"
+#include "game/common/CommonTexts.h"
 
 namespace game {
 namespace {
@@ -58,8 +59,7 @@ void GetAchievementView::initView() {
     setText("Text_24_1", std::to_string(row.point));
     const bool reached = progressOf(row, ctrl.getModel()).isReached();
     const bool claimed = ctrl.isHasGot(row.id);
-    setText("btn_1",
-            config::lang[reached && claimed ? AchievementTexts::kWindowClaimed : AchievementTexts::kWindowClaim]);
+    setText("btn_1", config::lang[reached && claimed ? AchievementTexts::kWindowClaimed : CommonTexts::kClaim]);
     widget("btn_1").setEnabled(reached && !claimed);
 }
 

@@ -11,6 +11,7 @@ inline constexpr int kTenThousand = 282;
 inline constexpr int kHundredMillion = 283;
 inline constexpr int kGoldIsShort = 289;
 inline constexpr int kNotOpenYet = 380;
+inline constexpr int kClaim = 1260;
 inline constexpr int kTipsTitle = 717;
 inline constexpr int kUnranked = 2208;
 inline constexpr int kRecharge = 3155;

@@ -1,4 +1,5 @@
-// Automatic battle while the player is offline.
+// Automatic battle while the player is offline: the hang time left, the kills of each monster family and their reward
+// steps, the settings window, and the summary of the last offline hang at the first scene after login.
 #pragma once
 
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "engine/base/Geometry.h"
 #include "game/base/BaseCtrl.h"
+#include "game/hook/HookModel.h"
 
 namespace game {
 
@@ -25,6 +27,13 @@ struct HookPlace {
 
 class HookCtrl final : public BaseCtrl<HookCtrl> {
 public:
+    /// The result view's type of the offline hang's summary.
+    static constexpr int kSummaryViewType = 13;
+
+    const HookModelModel& getModel() const { return _model; }
+    /// The role as the reward rows see it now.
+    static HookRole role();
+
     /// Opens the settings window.
     void showSetView();
     /// The minutes of offline battle that the role has left.
@@ -36,6 +45,15 @@ public:
     bool hasAward() const;
     std::string getTypeName(int type) const;
     std::vector<HookPlace> getAvailableKillPos(int type) const;
+    /// Claims that reward row.
+    void send30503(const config::HookRewardRow& row);
+
+private:
+    void init() override;
+    void showHookAward(bool isFirstEntry);
+
+    HookModelModel _model;
+    std::optional<proto::U30506> _summary;  ///< Not shown yet.
 };
 
 }  // namespace game

@@ -36,4 +36,10 @@ void HuanXingCtrl::getOnFashion(int) {
     notBuilt("HuanXingCtrl::getOnFashion");
 }
 
+bool HuanXingCtrl::isTotemActive(int) const {
+    notBuilt("HuanXingCtrl::isTotemActive");
+    // Until the collection reports its totems, none of what they open is held back.
+    return true;
+}
+
 }  // namespace game

@@ -19,6 +19,8 @@ public:
     void activeFashion(int id);
     /// Asks to put the appearance on.
     void getOnFashion(int id);
+    /// Whether that totem is among those the server last reported lit.
+    bool isTotemActive(int skinId) const;
 };
 
 }  // namespace game

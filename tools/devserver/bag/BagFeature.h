@@ -1,6 +1,8 @@
 // What a role owns: its bag, what it wears, and the one way for other features to pay it and to charge it.
 #pragma once
 
+#include <functional>
+
 #include "data/cfg/Records.h"
 #include "data/proto/proto_160.h"
 #include "devserver/game/GameFeature.h"
@@ -37,6 +39,10 @@ public:
     /// Into the first free cell; false when there is none.
     static bool putCopy(Session& player, proto::ItemEntry copy);
     static void takeFromCopy(Session& player, uint32_t id, int64_t quantity);
+
+    /// Items whose use another feature answers, by base id: (player, the copy, the count asked for). The answer takes
+    /// what it uses with `takeFromCopy`.
+    std::map<int, std::function<void(Session&, const proto::ItemEntry&, int64_t)>> uses;
 
 private:
     void init() override;

@@ -54,6 +54,9 @@ class ItemUseFeature final : public GameFeature {
 
         if (row.group == config::ITEMTYPE_EQUIP) return equip(player, copy, row);
         if (row.group == config::ITEMTYPE_EXTERIOR) return equipLine(player, copy, row);
+        if (const auto own = bag().uses.find(row.base_id); own != bag().uses.end()) {
+            return own->second(player, copy, request.quantity);
+        }
         if (const auto use = kUses.find(row.base_id); use != kUses.end()) {
             return consume(player, copy, use->second, request.quantity);
         }
