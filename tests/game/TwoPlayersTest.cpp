@@ -1,0 +1,166 @@
+// Two players on one development server: the client, played through its screens, and a second player who speaks the
+// same protocol through the server's own codec. Each sees what the other does: friend requests and their answers,
+// team invitations, market listings, and the mail that a sale brings the seller.
+#include "data/proto/proto_100.h"
+#include "data/proto/proto_113.h"
+#include "data/proto/proto_151.h"
+#include "data/proto/proto_152.h"
+#include "data/proto/proto_153.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/world/RoleFeature.h"
+#include "engine/base/Error.h"
+#include "engine/io/Encoding.h"
+#include "game/HostedServer.h"
+#include "game/base/BaseView.h"
+#include "game/friend/FriendCtrl.h"
+#include "game/mail/MailCtrl.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/sellMarket/SellMarketCtrl.h"
+#include "support/Items.h"
+#include "support/Scenario.h"
+#include "sys/ModuleManager.h"
+#include "tools/devserver/GameTest.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kOtherName = "白露";
+constexpr int kCategoryBase = 100;
+constexpr int kMostClosings = 10;
+
+class TwoPlayers : public support::Scenario {
+protected:
+    void SetUp() override {
+        boot();
+        server.start();
+        playAsNewcomer();
+        me = MainRoleVo::instance->id;
+        srvId = static_cast<uint32_t>(MainRoleVo::instance->srv_id);
+        other.emplace(server.game());
+        logInOther();
+    }
+
+    void waitFor(std::string_view path) {
+        runUntil([&] { return isShown(path); });
+        settle();
+    }
+
+    /// Through the real screens: a new account and its role.
+    void playAsNewcomer() {
+        waitFor("LoginNoticeUI/closeBtn");
+        tap("LoginNoticeUI/closeBtn");
+        tap("registerBtn");
+        type("nameInput", kAccount);
+        type("pwdInput", kPassword);
+        tap("registerBtn");
+        waitFor("LoginUI/enterGameBtn");
+        if (isShown("LoginNoticeUI/closeBtn")) tap("LoginNoticeUI/closeBtn");
+        tap("LoginUI/enterGameBtn");
+        waitFor("CreateRoleUI/createBtn");
+        type("nameInput", kRoleName);
+        tap("createBtn");
+        finishLoading();
+        closeWindows();
+    }
+
+    /// Closes what the game opens by itself at the first entry: gifts, offers and prompts. A window in front covers
+    /// the close buttons of those behind it.
+    void closeWindows() {
+        for (int tries = 0; tries < kMostClosings; ++tries) {
+            std::vector<std::string> closers;
+            for (const BaseView* view : sys::ModuleManager::instance->getOpenViews()) {
+                if (view->getUIName() == "MainUI") continue;
+                for (const char* name : {"closeBtn", "closeButton", "btnClose"}) {
+                    std::string path = fmt::format("{}/{}", view->getUIName(), name);
+                    if (isShown(path)) closers.push_back(std::move(path));
+                }
+            }
+            const auto reachable = std::ranges::find_if(closers, [this](const std::string& path) {
+                try {
+                    tap(path);
+                    return true;
+                } catch (const engine::Error&) {
+                    return false;
+                }
+            });
+            if (reachable == closers.end()) return;
+        }
+    }
+
+    /// As the client logs in, with the ticket that the account check gives.
+    void logInOther() {
+        const auto now = static_cast<uint32_t>(server.store().now());
+        const std::string ticket = server.store().accounts.issueTicket(kOtherName, now);
+        const std::string sign =
+            engine::md5(fmt::format("{}{}{}{}", now, kOtherName, settings.get("LoginKey"), ticket));
+        other->send(proto::P10011{.timestamp = now, .user_name = kOtherName, .sign = sign});
+        other->take<proto::U10012>();
+        other->send(proto::P10017{.role_name = kOtherName, .srv_id = srvId});
+        other->send(proto::P10013{.srv_id = srvId});
+        otherId = other->take<proto::U10014>().role_list.at(0).id;
+        other->send(proto::P10019{.role_id = otherId});
+        other->take<proto::U10020>();
+        settle();
+    }
+
+    HostedServer server{*this};
+    std::optional<devserver::GameClient> other;
+    Int64 me;
+    Int64 otherId;
+    uint32_t srvId = 0;  ///< The one that the client chose, where the other player plays too.
+};
+
+TEST_F(TwoPlayers, SeeEachOthersFriendRequestsAndAnswers) {
+    other->send(proto::P15102{.rid = me, .type = 1});
+    settle();
+    EXPECT_EQ(textOf("friendApply"), "1");
+    tap("friendApply");
+    settle();
+    ASSERT_THAT(textOf("FriendBgUI"), testing::HasSubstr(kOtherName));
+    tap("applyListView/0/btn_1");
+    settle();
+    const auto answers = other->takeAll<proto::U15111>();
+    ASSERT_FALSE(answers.empty());
+    EXPECT_EQ(answers.back().type, 1) << "the applicant hears that it is a friend now";
+}
+
+TEST_F(TwoPlayers, SeeEachOthersTeamInvitations) {
+    other->send(proto::P15308{});
+    other->send(proto::P15314{.rid = me});
+    settle();
+    EXPECT_TRUE(isShown("MainUI/inviteBtn"));
+    tap("MainUI/inviteBtn");
+    EXPECT_THAT(textOf("TaPlistViewUI"), testing::HasSubstr(kOtherName));
+}
+
+TEST_F(TwoPlayers, SeeEachOthersListingsAndTheSaleArrivesAsMail) {
+    server.game().feature<devserver::BagFeature>().give(*server.session(), {{support::kMaterialItem, 0, 5}});
+    settle();
+    SellMarketCtrl::instance->openView(SellMarketCtrl::kSellTab);
+    settle();
+    type("sellPrice", "10");
+    tap("btnSell");
+    settle();
+    tap("confirmButton");
+    settle();
+
+    // The other player looks through every category of the market.
+    std::vector<proto::MarketListing> listings;
+    for (const auto& [big, category] : SellMarketCtrl::instance->getTempBtnList()) {
+        for (const auto& [small, title] : category.treeList) {
+            other->send(proto::P11300{.type = static_cast<uint16_t>(big * kCategoryBase + small)});
+            std::ranges::copy(other->take<proto::U11301>().items, std::back_inserter(listings));
+        }
+    }
+    const auto mine = std::ranges::find(listings, me, &proto::MarketListing::rid);
+    ASSERT_NE(mine, listings.end()) << "the other player sees the listing";
+    other->send(proto::P11308{.rid = me, .index = mine->index});
+    settle();
+    EXPECT_TRUE(isShown("fun_open_mail"));
+    MailCtrl::instance->openView();
+    settle();
+    EXPECT_THAT(textOf("MailUI"), testing::HasSubstr("物品售出"));
+}
+
+}  // namespace
+}  // namespace game
