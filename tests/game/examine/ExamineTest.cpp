@@ -1,7 +1,10 @@
 #include "data/cfg/TaskData.h"
 #include "data/proto/proto_100.h"
 #include "game/examine/ExamineCtrl.h"
+#include "game/friend/FriendCtrl.h"
 #include "game/login/LoadingCtrl.h"
+#include "game/mail/MailCtrl.h"
+#include "game/shop/ShopCtrl.h"
 #include "support/Scenario.h"
 #include "sys/Globals.h"
 
@@ -61,6 +64,22 @@ TEST_F(Review, RoleCreationIsMirroredAndLoadingShowsNoProgress) {
     LoadingCtrl::instance->openView(true);
     settle();
     EXPECT_THAT(textOf("LoadingUI"), testing::MatchesRegex("切換場景中，等待過程下載量為[1-3][0-9][0-9]KB"));
+}
+
+TEST_F(Review, TheShopFriendAndMailWindowsTintTheirFrames) {
+    const engine::Color tint = bootOnChannel("32").getColorBlend().color;
+    ASSERT_NE(tint, engine::Color::rgb(0xffffff)) << "the channel has a tint of its own";
+    enterWorld();
+    const auto tinted = [this, tint](std::string_view frame) { return find(frame).getColor() == tint; };
+    ShopCtrl::instance->openView();
+    settle();
+    EXPECT_TRUE(tinted("ShopUI/Image_BG"));
+    FriendCtrl::instance->openView();
+    settle();
+    EXPECT_TRUE(tinted("FriendBgUI/Image_BG"));
+    MailCtrl::instance->openView();
+    settle();
+    EXPECT_TRUE(tinted("MailUI/mailPanel"));
 }
 
 }  // namespace
