@@ -207,7 +207,10 @@ TEST_F(FlowerRankWindow, ShowsTheBoardOfItsButtonOnceItsPageArrivesAndStartsOnTh
 }
 
 TEST_F(FlowerRankWindow, BeforeAnyRecordTheBoardHasEndedAndNoFlowersCanBeSent) {
-    open();
+    // Its icon in the main screen's rows is there before the event's own data.
+    tap("fun_open_flower_rank");
+    settle();
+    ASSERT_TRUE(isOpen("FlowerRankUI"));
     receive(page(kWomen, {1, 2}));
     settle();
     EXPECT_EQ(textOf("Text_25"), "活动已结束");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "data/cfg/AttrData.h"
+#include "data/cfg/RoleChangeData.h"
 #include "data/proto/proto_167.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/game/GameFeature.h"
@@ -45,6 +47,7 @@ struct Ranked {
     std::string name;
     uint32_t level = 1;
     uint8_t sex = 0;
+    std::optional<int64_t> portrait;  ///< Of a player online; the others get one of the table's.
 };
 
 uint64_t keyOf(Int64 rid) {
@@ -58,6 +61,19 @@ bool isBoard(int type) {
 /// A number of its own for each player and board, so that the boards differ.
 uint32_t spread(Int64 rid, int type, uint32_t range) {
     return (rid.low * 2654435761u + static_cast<uint32_t>(type) * 40503u) % range;
+}
+
+/// The portrait in the entry's look, which the flower boards show.
+std::vector<proto::RankPlat> lookOf(const Ranked& ranked) {
+    const auto& portraits = config::RoleChangeData.role_head_list;
+    if (portraits.empty()) return {};
+    int64_t portrait = ranked.portrait.value_or(0);
+    if (!ranked.portrait) {
+        auto chosen = portraits.begin();
+        std::advance(chosen, spread(ranked.rid, 0, static_cast<uint32_t>(portraits.size())));
+        portrait = chosen->first;
+    }
+    return {{.plat_type = proto::fit(config::AttrData.mapping.at("icon").number), .plat_value = proto::fit(portrait)}};
 }
 
 class RankFeature final : public GameFeature {
@@ -120,7 +136,10 @@ class RankFeature final : public GameFeature {
             if (role->srvId != player.role().srvId) continue;
             const Session* online = server().findPlayer(role->id);
             const int64_t level = online ? server().feature<RoleFeature>().get(*online, "role_lev") : role->level;
-            players.push_back({role->id, role->name, static_cast<uint32_t>(std::max<int64_t>(level, 1)), role->sex});
+            const std::optional<int64_t> portrait =
+                online ? std::optional(server().feature<RoleFeature>().get(*online, "icon")) : std::nullopt;
+            players.push_back(
+                {role->id, role->name, static_cast<uint32_t>(std::max<int64_t>(level, 1)), role->sex, portrait});
         }
         for (const MadeUpPlayer& other : madeUpPlayers(server(), player.role().srvId)) {
             if ((other.rid.high >> kServerIdShift & kServerIdMask) != player.role().srvId) continue;
@@ -163,7 +182,8 @@ class RankFeature final : public GameFeature {
                              .name = ranked.name,
                              .val1 = values->first,
                              .val2 = values->second,
-                             .worship = worships != _worships.end() ? worships->second : 0});
+                             .worship = worships != _worships.end() ? worships->second : 0,
+                             .plat_list = lookOf(ranked)});
         }
         std::ranges::stable_sort(board, std::greater{}, &proto::RankRecord::val1);
         for (size_t i = 0; i < board.size(); ++i) board[i].rank = proto::fit(i + 1);
