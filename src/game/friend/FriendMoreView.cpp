@@ -50,7 +50,7 @@ void FriendMoreView::showButtons() {
     const ActionTarget& role = _param;
     if (!SceneCtl::instance->checkSameServerByRid(role.rid)) {
         for (const std::string_view name : {"Btn_2", "Btn_4", "Btn_3", "Btn_5"}) button(name).setEnabled(false);
-        setText("Btn_3", lang[Texts::kOtherServer]);
+        setText("Btn_3", lang[Texts::kAddFriend]);
         return;
     }
     button("Btn_4").setEnabled(!MainRoleVo::instance->guild_id.isZero());
@@ -60,7 +60,7 @@ void FriendMoreView::showButtons() {
             if (role.isChat) setText("Btn_5", lang[MainTexts::kIsFriend]);
             break;
         case Relation::Enemy:
-            setText("Btn_3", lang[Texts::kOtherServer]);
+            setText("Btn_3", lang[Texts::kAddFriend]);
             button("Btn_5").setEnabled(FriendCtrl::instance->getOtherRelation(_index, role.rid) != Relation::Blacklist);
             break;
         default: break;

@@ -188,10 +188,24 @@ TEST_F(FriendWindow, TheActionPopupOffersWhatTheRelationAllows) {
     tap("FriendMoreUI/Btn_3");
     EXPECT_FALSE(isOpen("FriendMoreUI"));
     EXPECT_FALSE(hasSent<proto::P15109>()) << "only once confirmed";
+    EXPECT_EQ(textOf("DiscardPanelUI/discardText"), config::lang.format(FriendWindowTexts::kConfirmDelete, "阿青"));
+    tap("DiscardPanelUI/confirmButton");
+    EXPECT_EQ(sent<proto::P15109>().type, 1);
+    EXPECT_EQ(sent<proto::P15109>().rid, kA);
+
+    // An enemy may be asked for friendship, and can be blacklisted only once.
+    receive(proto::U15101{.enemy = {{.rid = kB, .name = "乙"}}, .black = {{.rid = kB, .name = "乙"}}});
+    FriendCtrl::instance->showMoreView(ActionTarget{.rid = kB, .name = "乙"});
+    settle();
+    EXPECT_EQ(textOf("FriendMoreUI/Btn_3"), config::lang[FriendWindowTexts::kAddFriend]);
+    EXPECT_FALSE(find<engine::Button>("FriendMoreUI/Btn_5").isEnabled());
+    peer().clearSent();
+    tap("FriendMoreUI/Btn_3");
+    EXPECT_EQ(sent<proto::P15102>().type, 1);
 
     FriendCtrl::instance->showMoreView(ActionTarget{.rid = kStranger, .name = "远客", .isChat = true});
     settle();
-    EXPECT_EQ(textOf("FriendMoreUI/Btn_3"), config::lang[FriendWindowTexts::kOtherServer]);
+    EXPECT_EQ(textOf("FriendMoreUI/Btn_3"), config::lang[FriendWindowTexts::kAddFriend]);
     EXPECT_TRUE(find<engine::Button>("FriendMoreUI/Btn_1").isEnabled());
     for (const char* name : {"FriendMoreUI/Btn_2", "FriendMoreUI/Btn_3", "FriendMoreUI/Btn_5"}) {
         EXPECT_FALSE(find<engine::Button>(name).isEnabled()) << name;
