@@ -34,6 +34,7 @@ void JumpLink::checkReferences() const {
 void MapTables::checkReferences() const {
     keysAre(scene, "id", &SceneRow::id);
     referKeys(smallMap, scene);
+    keysAre(smallMap, "id", &SmallMapRow::id);
     referKeys(npc, scene);
     referKeys(effect, scene);
     referKeys(jumppos, scene);

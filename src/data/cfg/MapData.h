@@ -69,11 +69,15 @@ struct SmallMapRow {
     };
 
     int lev = 0;  ///< Needed to travel there from the world map.
+    int id = 0;
     std::string name;
+    int resid = 0;  ///< The small picture: that of the map's ground, an eighth of its size.
+    int bwidth = 0;
+    int bheight = 0;
     std::optional<Point> icon_pos;  ///< On the world-map picture; without one the entry is not shown.
     std::vector<Mark> npc;
     std::vector<Mark> monster_point;
-    FIELDS(lev, name, icon_pos, npc, monster_point)
+    FIELDS(lev, id, name, resid, bwidth, bheight, icon_pos, npc, monster_point)
 
     void checkReferences() const;
 };

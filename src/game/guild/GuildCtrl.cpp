@@ -1,5 +1,6 @@
 #include "game/guild/GuildCtrl.h"
 
+#include "data/proto/proto_154.h"
 #include "engine/base/Log.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/guild/GuildTexts.h"
@@ -25,7 +26,7 @@ void GuildCtrl::openView() {
 }
 
 void GuildCtrl::sendEnterMap() {
-    notBuilt("GuildCtrl::sendEnterMap");
+    sendGameNetProto(proto::P15443{});
 }
 
 std::vector<GuildMember> GuildCtrl::getOnLineMemberList(bool) const {
