@@ -3,6 +3,7 @@
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/SceneTexts.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/scene/map/MapEvent.h"
@@ -56,7 +57,7 @@ void WorldMapCtrl::findWay(Target, int targetId, engine::Vec2 pos) {
     _prevSceneId = targetId;
 
     const int mapId = shownMapId();
-    if (MapCtl::instance->isInNoWalkArea(GridPos::ofPixel(pos), mapId)) return showNotice(WorldMapTexts::kNoWay);
+    if (MapCtl::instance->isInNoWalkArea(GridPos::ofPixel(pos), mapId)) return showNotice(SceneTexts::kCannotWalkThere);
     if (!MainRole::instance || MainRole::instance->isJump()) return;
     _targetId = targetId;
     sys::fire(WorldMapEvent::CHANGE_TARGET);

@@ -8,6 +8,7 @@
 #include "game/notice/Notices.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/SceneTexts.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/worldmap/WorldMapCtrl.h"
@@ -217,7 +218,7 @@ void WorldMapSmallMapPanel::onTouchEnded(const engine::Touch& touch) {
     const Vec2 onPicture = at - _parent - node("smallMap").getPosition();
     const Vec2 scenePos{onPicture.x / _scale.x, onPicture.y / _scale.y};
     if (MapCtl::instance->isInNoWalkArea(GridPos::ofPixel(scenePos), _curMapId)) {
-        return showNotice(WorldMapTexts::kNoWay);
+        return showNotice(SceneTexts::kCannotWalkThere);
     }
     node("shoesIcon").setPosition(onPicture);
     setVisible("shoesIcon", true);

@@ -6,7 +6,6 @@ namespace game::WorldMapTexts {
 inline constexpr int kNoSmallMap = 147;
 inline constexpr int kMonsters = 601;
 inline constexpr int kNpcs = 602;
-inline constexpr int kNoWay = 603;
 inline constexpr int kNotAFieldMap = 605;
 
 }  // namespace game::WorldMapTexts

@@ -7,6 +7,7 @@
 #include "game/notice/NoticeEvent.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/FindWayUtil.h"
+#include "game/scene/SceneTexts.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/scene/map/MapEvent.h"
@@ -114,7 +115,7 @@ TEST_F(WorldMap, ATapWalksThereOnceAndANoWalkCellIsRefusedOnce) {
     open();
     const Vec2 blocked = cellNearRole(false);
     tapMap(blocked);
-    EXPECT_EQ(notices, std::vector<std::string>{config::lang[WorldMapTexts::kNoWay]});
+    EXPECT_EQ(notices, std::vector<std::string>{config::lang[SceneTexts::kCannotWalkThere]});
     EXPECT_FALSE(OperateCtl::instance->isFindingWay());
     // A marker or a row on that cell: refused once, then dropped without a word.
     WorldMapCtrl::instance->findWay(WorldMapCtrl::Target::Monster, 10106, blocked);
