@@ -39,9 +39,13 @@
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/scene/map/MapCtl.h"
 #include "game/sellMarket/SellMarketCtrl.h"
 #include "game/shop/ShopCtrl.h"
 #include "game/team/TeamCtrl.h"
+#include "game/worldmap/WorldMapCtrl.h"
+#include "game/worldmap/WorldMapSmallMapPanel.h"
+#include "game/worldmap/WorldMapView.h"
 #include "support/FakeAudio.h"
 #include "support/FakeHttpClient.h"
 #include "support/Finger.h"
@@ -388,6 +392,16 @@ protected:
         closeWindows();
     }
 
+    /// Opens the world map on the small map and on the world, and closes it again.
+    void browseMaps() {
+        if (!config::MapData.smallMap.contains(MapCtl::instance->curId())) return;
+        WorldMapCtrl::instance->openView();
+        waitFor("WorldMapPanel/Button_2");
+        runUntil([] { return WorldMapCtrl::instance->shown<WorldMapView>()->getSmallMapPanel().isLoaded(); });
+        tap("WorldMapPanel/Button_2");
+        tap("WorldMapPanel/Button_1");
+    }
+
     /// The server throws the client out, and the player closes the box, which restarts the client.
     void restart() {
         server.game().kick(*server.session());
@@ -498,6 +512,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseMailAndFriends();
         browseShop();
         browseRanksAndMarket();
+        browseMaps();
         check(kOnFirstMap, round);
         travel(kFirstMap, kFirstMonsters, false);
         levelUp();
