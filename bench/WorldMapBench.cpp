@@ -16,6 +16,9 @@ namespace {
 using game::WorldMapCtrl;
 using support::TestClient;
 
+/// Along the road from the start, so that the route has some forty dots.
+constexpr engine::Vec2 kRouteEnd{4820, 3180};
+
 void WorldMap_Open(benchmark::State& state) {
     TestClient client;
     client.boot();
@@ -31,7 +34,7 @@ void WorldMap_Open(benchmark::State& state) {
                sys::CSpriteManager::instance->hasLoaded(sys::PathDefine::getSmallMapPath(TestClient::kStartMap));
     });
     const engine::Vec2 role = game::MainRole::instance->getPixelPos();
-    sys::fire(game::MapEvent::MAP_FIND_WAY_PATH, std::vector<engine::Vec2>{role, role + engine::Vec2(1200, -400)});
+    sys::fire(game::MapEvent::MAP_FIND_WAY_PATH, std::vector<engine::Vec2>{role, kRouteEnd});
 
     for (auto _ : state) {
         WorldMapCtrl::instance->openView();
@@ -40,6 +43,8 @@ void WorldMap_Open(benchmark::State& state) {
         if (!open) return state.SkipWithError("the window did not open in one frame");
         if (!open->getSmallMapPanel().isLoaded()) client.tick();
         if (!open->getSmallMapPanel().isLoaded()) return state.SkipWithError("the small map did not show");
+        if (open->getSmallMapPanel().getDotPositions().empty()) return state.SkipWithError("the route has no dots");
+        state.counters["dots"] = static_cast<double>(open->getSmallMapPanel().getDotPositions().size());
         WorldMapCtrl::instance->closeView();
         client.tick();
     }
