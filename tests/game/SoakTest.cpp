@@ -31,6 +31,7 @@
 #include "game/base/BaseView.h"
 #include "game/common/CommonCtrl.h"
 #include "game/friend/FriendCtrl.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/gamestate/GameState.h"
 #include "game/mail/MailCtrl.h"
 #include "game/network/GameNetWork.h"
@@ -352,11 +353,17 @@ protected:
         if (isOpen("FriendMoreUI")) engine::fail("the pop-up of actions stays after a touch beside it");
     }
 
-    /// Opens the rank window and the market on each of its tabs, and closes them again.
+    /// Opens the rank window, the flower ranking and the market on each of its tabs, and closes them again.
     void browseRanksAndMarket() {
         CommonCtrl::instance->openContainer("Rank", RankListType::kLevel);
         waitFor("rankList/list");
         tap(*CommonCtrl::instance->getCommonCloseBtn());
+        // The flower ranking, on both of its boards.
+        FuncOpenConfig::open("fun_open_flower_rank");
+        waitFor("FlowerRankUI/Button_15");
+        tap("FlowerRankUI/board/Button_1");
+        settle();
+        tap("FlowerRankUI/Button_14");
         SellMarketCtrl& market = *SellMarketCtrl::instance;
         for (const int tab : {SellMarketCtrl::kBuyTab, SellMarketCtrl::kSellTab, SellMarketCtrl::kListingsTab}) {
             market.openView(tab);
