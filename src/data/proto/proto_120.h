@@ -122,6 +122,80 @@ struct P12044 {
     MESSAGE(P12044, map_id, x, y)
 };
 
+/// A player who could cultivate together with the role.
+struct SitPartner {
+    Int64 rid;
+    std::string name;
+    uint16_t lev = 0;
+    uint8_t sex = 0;
+    uint8_t vip = 0;
+    uint16_t icon_id = 0;
+    FIELDS(rid, name, lev, sex, vip, icon_id)
+};
+
+/// Sits down in meditation, or stands up when seated.
+struct P12027 {
+    MESSAGE(P12027)
+};
+
+/// Starts double cultivation with that player.
+struct P12028 {
+    Int64 id;
+    MESSAGE(P12028, id)
+};
+
+/// Asks for the nearby players who could be partners.
+struct P12029 {
+    MESSAGE(P12029)
+};
+
+struct U12030 {
+    std::vector<SitPartner> list;
+    MESSAGE(U12030, list)
+};
+
+/// A step of experience from meditation.
+struct U12031 {
+    uint53 exp;
+    MESSAGE(U12031, exp)
+};
+
+/// When the present meditation began, in the server's seconds.
+struct U12033 {
+    uint32_t ts = 0;
+    MESSAGE(U12033, ts)
+};
+
+/// Invites that player to double cultivation.
+struct P12036 {
+    Int64 rid;
+    MESSAGE(P12036, rid)
+};
+
+/// An invitation to double cultivation from that player.
+struct U12037 {
+    Int64 rid;
+    std::string name;
+    uint16_t lev = 0;
+    uint8_t sex = 0;
+    uint8_t vip = 0;
+    uint16_t icon_id = 0;
+    MESSAGE(U12037, rid, name, lev, sex, vip, icon_id)
+};
+
+/// Answers the invitation of that player; 1 accepts.
+struct P12038 {
+    Int64 rid;
+    uint8_t res = 0;
+    MESSAGE(P12038, rid, res)
+};
+
+/// An invitation was accepted: walk to that player to sit together.
+struct U12039 {
+    Int64 rid;
+    MESSAGE(U12039, rid)
+};
+
 /// The experience that the player gains in a minute of the present fight.
 struct U12045 {
     uint53 exp;

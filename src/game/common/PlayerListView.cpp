@@ -32,6 +32,10 @@ void PlayerListView::openViewCallBack() {
     _rows->initItems(rows());
 }
 
+void PlayerListView::refresh() {
+    _rows->initItems(rows());
+}
+
 void PlayerListView::disableRow(int position) {
     if (position < 1 || position > std::ssize(_rows->getData())) return;
     PlayerListRow row = _rows->getData()[static_cast<size_t>(position - 1)];

@@ -1,6 +1,6 @@
 // A window that lists players, one row each with a portrait, a name, a level and one button: the players nearby to
 // invite, and the invitations received. The rows recycle a handful of templates, so each row keeps its own button
-// state; the window draws its list once at opening and does not follow later changes.
+// state; the window draws its list at opening, and again only when the subclass calls `refresh`.
 #pragma once
 
 #include "game/base/BaseView.h"
@@ -37,6 +37,8 @@ protected:
     virtual std::vector<PlayerListRow> rows() = 0;
     /// Draws that row's button disabled, also after its template has moved to other rows and back.
     void disableRow(int position);
+    /// Draws the rows anew, from the top.
+    void refresh();
 
     /// Sets the layout and the close handler; subclasses call it from their `init`.
     void initList();

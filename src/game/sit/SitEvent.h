@@ -5,6 +5,12 @@
 
 namespace game::SitEvent {
 
+/// The nearby players who could be partners have been stored.
+inline constexpr sys::Event<> UPDATE_LIST;
+/// The moment the present meditation began has been stored.
+inline constexpr sys::Event<> UPDATE_TIME;
+/// An invitation has come, or one has been answered.
+inline constexpr sys::Event<> UPDATE_ANSWER_DOUBLE_LIST;
 /// The player's figure has sat down with its partner.
 inline constexpr sys::Event<> UPDATE_IS_DOUBLE_STATE;
 

@@ -28,7 +28,9 @@ class BotFeature final : public GameFeature {
         while (_bots.size() < server().options().bots) addBot(static_cast<uint32_t>(_bots.size() + 1));
         for (Bot& bot : _bots) {
             bot.session->takeOutput();
-            if ((bot.restsFor -= seconds) <= 0) stroll(bot);
+            // A wandering player who sits in meditation stays where it sits.
+            const bool isSeated = server().feature<RoleFeature>().get(*bot.session, "sit") != 0;
+            if (!isSeated && (bot.restsFor -= seconds) <= 0) stroll(bot);
         }
     }
 

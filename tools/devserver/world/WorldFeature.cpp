@@ -16,8 +16,8 @@ constexpr float kLingering = 200;
 
 /// The attributes that other players see change.
 constexpr std::string_view kPublicLabels[] = {
-    "hp",        "hp_max",   "speed",      "role_lev", "role_fc",      "skin_steed",   "skin_weapon",
-    "skin_wing", "skin_pet", "skin_fabao", "title",    "status_steed", "skin_fashion", "ride_double_status"};
+    "hp",       "hp_max",     "speed", "role_lev",     "role_fc",      "skin_steed",         "skin_weapon", "skin_wing",
+    "skin_pet", "skin_fabao", "title", "status_steed", "skin_fashion", "ride_double_status", "sit"};
 
 bool isInSight(Vec2 from, Vec2 point, bool isSeenAlready) {
     const float margin = isSeenAlready ? kLingering : 0;
@@ -176,6 +176,8 @@ proto::PlayerInfo WorldFeature::describe(const Session& player) const {
             .skin_weapon = value("skin_weapon"),
             .skin_wing = value("skin_wing"),
             .skin_pet = value("skin_pet"),
+            .sit = value("sit"),
+            .sit_id = Int64::of(static_cast<uint64_t>(roles().get(player, "sit_id"))),
             .skin_fabao = value("skin_fabao"),
             .skin_fashion = value("skin_fashion"),
             .title = value("title"),
