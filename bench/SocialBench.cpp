@@ -68,7 +68,7 @@ void fillShops(TestClient& client) {
     }
 }
 
-/// The argument is a shop type.
+/// The argument is a shop type: those that the game server fills.
 void Shop_OpenOnTab(benchmark::State& state) {
     TestClient client;
     fillShops(client);
@@ -76,7 +76,7 @@ void Shop_OpenOnTab(benchmark::State& state) {
     if (!game::ShopCtrl::instance->getStroageData(type)) return state.SkipWithError("no such shop");
     measureOpening(state, client, "ShopUI", [type] { game::ShopCtrl::instance->openView(type); });
 }
-BENCHMARK(Shop_OpenOnTab)->DenseRange(1, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK(Shop_OpenOnTab)->ArgsProduct({{1, 2, 3, 4, 5, 6, 8, 9}})->Unit(benchmark::kMillisecond);
 
 /// An item that only the bound-gold shop sells, which is looked up last.
 void QuickPurchase_FindPriceRows(benchmark::State& state) {
