@@ -22,30 +22,24 @@ constexpr int kTeamCondition = 2070;
 
 void TeamCtrl::init() {
     listen(LoginEvent::LoginSuccess, &TeamCtrl::sendGetBaseTInfo);
-    registerGameNetCallback<proto::U15301>(
-        [this](const proto::U15301& settings) { _model.setAutoSelect(settings.auto_invite, settings.auto_apply); });
+    registerGameNetCallback(&TeamCtrl::teamBaseInfoReturn);
     registerGameNetCallback(&TeamCtrl::teamDetailInfoReturn);
     registerGameNetCallback(&TeamCtrl::nearTeamInfoReturn);
-    registerGameNetCallback<proto::U15307>([this](const proto::U15307& near) {
-        _model.setNearPlayer(near);
-        sys::fire(TeamEvent::NEAR_PLAYER_RETURN, near);
-    });
-    registerGameNetCallback<proto::U15321>([this] { _model.getApplyList(); });
-    registerGameNetCallback<proto::U15322>([this](const proto::U15322& apply) { _model.addApplyList(apply); });
-    registerGameNetCallback<proto::U15325>(
-        [this](const proto::U15325& invite) { _model.addInviteList(TeamInvite::of(invite)); });
+    registerGameNetCallback(&TeamCtrl::nearPlayerInfoReturn);
+    registerGameNetCallback<proto::U15321>(&TeamCtrl::selftakeOutTReturn);
+    registerGameNetCallback(&TeamCtrl::applyListReturn);
+    registerGameNetCallback(&TeamCtrl::inviteInfoReturn);
     registerGameNetCallback<proto::U21012>(
         [this](const proto::U21012& invite) { _model.addInviteList(TeamInvite::of(invite)); });
-    // The answers to requests carry nothing: the team itself comes as its own report.
-    registerGameNetCallback<proto::U15309>([] {});
-    registerGameNetCallback<proto::U15311>([] {});
-    registerGameNetCallback<proto::U15313>([] {});
-    registerGameNetCallback<proto::U15315>([] {});
-    registerGameNetCallback<proto::U15317>([] {});
-    registerGameNetCallback<proto::U15319>([] {});
-    registerGameNetCallback<proto::U15324>([] {});
-    registerGameNetCallback<proto::U15327>([] {});
-    registerGameNetCallback<proto::U15329>([] {});
+    registerGameNetCallback<proto::U15309>(&TeamCtrl::creatTeamSuccessReturn);
+    registerGameNetCallback<proto::U15311>(&TeamCtrl::resetSuccessReturn);
+    registerGameNetCallback<proto::U15313>(&TeamCtrl::applyTSuccessReturn);
+    registerGameNetCallback<proto::U15315>(&TeamCtrl::inviteTSuccessReturn);
+    registerGameNetCallback<proto::U15317>(&TeamCtrl::giveLeaderSuccessReturn);
+    registerGameNetCallback<proto::U15319>(&TeamCtrl::takeOutTReturn);
+    registerGameNetCallback<proto::U15324>(&TeamCtrl::answerApplySucReturn);
+    registerGameNetCallback<proto::U15327>(&TeamCtrl::answerInviteReturn);
+    registerGameNetCallback<proto::U15329>(&TeamCtrl::getTeamPlayerPosReturn);
 }
 
 void TeamCtrl::clean() {
@@ -97,6 +91,27 @@ void TeamCtrl::sendResetBase(bool autoInvite, bool autoApply) {
 void TeamCtrl::teamDetailInfoReturn(const proto::U15303& team) {
     _model.updateTeamInfo(team);
     sys::fire(TeamEvent::TEAM_INFO_UPDATE);
+}
+
+void TeamCtrl::teamBaseInfoReturn(const proto::U15301& settings) {
+    _model.setAutoSelect(settings.auto_invite, settings.auto_apply);
+}
+
+void TeamCtrl::nearPlayerInfoReturn(const proto::U15307& near) {
+    _model.setNearPlayer(near);
+    sys::fire(TeamEvent::NEAR_PLAYER_RETURN, near);
+}
+
+void TeamCtrl::selftakeOutTReturn() {
+    _model.getApplyList();  // out of the team, so nobody applies to it any more
+}
+
+void TeamCtrl::applyListReturn(const proto::U15322& apply) {
+    _model.addApplyList(apply);
+}
+
+void TeamCtrl::inviteInfoReturn(const proto::U15325& invite) {
+    _model.addInviteList(TeamInvite::of(invite));
 }
 
 void TeamCtrl::nearTeamInfoReturn(const proto::U15305& near) {

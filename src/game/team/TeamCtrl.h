@@ -56,8 +56,23 @@ private:
     void init() override;
     void clean() override;
 
+    void teamBaseInfoReturn(const proto::U15301& settings);
     void teamDetailInfoReturn(const proto::U15303& team);
     void nearTeamInfoReturn(const proto::U15305& near);
+    void nearPlayerInfoReturn(const proto::U15307& near);
+    void selftakeOutTReturn();
+    void applyListReturn(const proto::U15322& apply);
+    void inviteInfoReturn(const proto::U15325& invite);
+    // The answers to requests carry nothing: the team itself comes as its own report.
+    void creatTeamSuccessReturn() {}
+    void resetSuccessReturn() {}
+    void applyTSuccessReturn() {}
+    void inviteTSuccessReturn() {}
+    void giveLeaderSuccessReturn() {}
+    void takeOutTReturn() {}
+    void answerApplySucReturn() {}
+    void answerInviteReturn() {}
+    void getTeamPlayerPosReturn() {}
     void selectNearTQuickAdd();
 
     TeamModel _model;
