@@ -13,6 +13,11 @@ void PlayerListItem::reset(PlayerListRow row) {
     auto& player = nested<PlayerRow>("player");
     player.setData(_param.player);
     if (!_param.showsLevel) player.setText("levelText", "");
+    // Without a level line the name stands in the middle of the row.
+    engine::Node& name = player.node("nameText");
+    if (!_nameAt) _nameAt = name.getPosition();
+    const float middle = player.root().getContentSize().height / 2;
+    name.setPosition({_nameAt->x, _param.showsLevel ? _nameAt->y : middle});
     player.setAction(_param.actionTitle, [this](const PlayerRowData&) {
         if (_param.onAction) _param.onAction(_param, getIndex());
     });

@@ -25,6 +25,8 @@ public:
 private:
     void init() override;
     void openViewCallBack() override { reset(_param); }
+
+    std::optional<engine::Vec2> _nameAt;  ///< Where the layout puts the name.
 };
 
 class PlayerListView : public BaseView {

@@ -133,6 +133,32 @@ TEST_F(WorldMap, ATapWalksThereOnceAndANoWalkCellIsRefusedOnce) {
     EXPECT_EQ(targetChanges, changes + 1) << "only the first request for the NPC starts a walk";
 }
 
+TEST_F(WorldMap, AMarkersFlyShoesShowOnItsTapAndGoWithTheRouteWhileARowsStay) {
+    open();
+    // A marker that the panel shows.
+    const Vec2 corner = find("WorldMapPanel/mapNode").getNodeToScreen() * Vec2{};
+    const engine::Size size = WorldMapSmallMapPanel::kPanelSize;
+    engine::Node* button = nullptr;
+    for (const auto& child : find("WorldMapPanel/smallMap").getChildren()) {
+        engine::Node* inside = child->findChild("Button_1");
+        if (!inside) continue;
+        const Vec2 at = inside->getNodeToScreen() * inside->getContentSize().center() - corner;
+        if (at.x > 20 && at.y > 20 && at.x < size.width - 20 && at.y < size.height - 20) button = inside;
+    }
+    ASSERT_NE(button, nullptr);
+    engine::Node& markerShoes = *LayoutOwner::ownerOf(*button->getParent()).getNodeByName("shoesIcon");
+    tap(*button);
+    EXPECT_TRUE(markerShoes.isVisible());
+    EXPECT_TRUE(WorldMapCtrl::instance->getTargetId());
+    tap("WorldMapPanel/searchBtn");
+    tap("WorldMapPanel/searchList/0/tabN");
+    ASSERT_TRUE(isShown("WorldMapPanel/searchList/1/shoes"));
+
+    sys::fire(MapEvent::MAP_CLEAN_WAY_PATH);
+    EXPECT_FALSE(markerShoes.isVisible());
+    EXPECT_TRUE(isShown("WorldMapPanel/searchList/1/shoes")) << "a row's button has no target to lose";
+}
+
 TEST_F(WorldMap, FlyShoesClearTheRouteAndTargetEvenWhenRefused) {
     config::edit(config::MapData).scene[1002].fly = 0;
     setAttr("tequan", 1);
