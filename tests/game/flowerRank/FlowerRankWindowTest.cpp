@@ -137,7 +137,9 @@ TEST_F(FlowerRankWindow, OpensOnTheWomensBoardWithTheFirstPlaceOnACardAndTheOthe
     receive(proto::U15101{.friend_ = {{.rid = roleOf(2), .name = "花2"}}});
     settle();
     peer().clearSent();
-    open();
+    // The event's own icon on the main screen, which its first record brought.
+    tap("activityNode/4501/button");
+    settle();
     EXPECT_EQ(sent<proto::P16700>().type, kWomen);
     EXPECT_EQ(sent<proto::P16700>().page, 1);
     EXPECT_FALSE(isShown("Top_node"));
