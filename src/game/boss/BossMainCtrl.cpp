@@ -36,4 +36,8 @@ std::optional<BossMainCtrl::RealmBoss> BossMainCtrl::getRealmBossInfo(config::Sc
     return std::nullopt;
 }
 
+void BossMainCtrl::helpShareBoss(Int64, const std::string&, int) {
+    notBuilt("BossMainCtrl::helpShareBoss");
+}
+
 }  // namespace game

@@ -29,6 +29,8 @@ public:
     int getCurBossId() const;
     /// The boss that the server reported last in the secret, demon or illusion realm.
     std::optional<RealmBoss> getRealmBossInfo(config::SceneType realm) const;
+    /// Joins the boss that another player shares: its owner, the share's id and the count that the link carries.
+    void helpShareBoss(Int64 rid, const std::string& gid, int count);
 
 private:
     BossDataModel _model;

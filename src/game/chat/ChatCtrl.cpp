@@ -7,6 +7,8 @@
 #include "engine/base/Log.h"
 #include "game/GameEvent.h"
 #include "game/bag/ItemRecord.h"
+#include "game/chat/ChatMainUIView.h"
+#include "game/chat/ChatSetView.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -62,6 +64,8 @@ std::pair<std::string, std::vector<proto::ShownItem>> cutItems(std::string_view 
 }  // namespace
 
 void ChatCtrl::init() {
+    // The strip follows the stored switches from the first line.
+    view<ChatSetView>();
     _prevLoadList.assign(kPrevLoadList.begin(), kPrevLoadList.end());
     registerGameNetCallback(&ChatCtrl::recevieChatNormal);
     registerGameNetCallback(&ChatCtrl::receviePrivateMsg);
@@ -100,7 +104,9 @@ void ChatCtrl::openView() {
     notBuilt("ChatCtrl::openView");
 }
 
-void ChatCtrl::openStrip() {}
+void ChatCtrl::openStrip() {
+    view<ChatMainUIView>().open();
+}
 
 void ChatCtrl::setWindowBuilt() {
     if (_windowBuilt) return;
@@ -157,7 +163,7 @@ void ChatCtrl::addMsgToChannel() {
 }
 
 void ChatCtrl::addMsgToMainList(const ChatMsgPtr& record, std::optional<NoticeChannel> channel) {
-    if (!record->channel) record->channel = channel;
+    view<ChatMainUIView>().addMsgToMainList(record, channel);
 }
 
 void ChatCtrl::recevieChatNormal(const proto::U10202& line) {
@@ -286,9 +292,11 @@ void ChatCtrl::showOrHeightChat(const ChatShow& arg) {
     if (!_windowBuilt) return;
     if (arg.show) {
         sys::fire(ChatEvent::SHOW_CHAT_PANEL, arg);
+        view<ChatMainUIView>().showChatOnly();
         _view_open_type = 2;
     } else {
         sys::fire(ChatEvent::HIDE_CHAT_PANEL);
+        view<ChatMainUIView>().hideChat();
         _view_open_type = 1;
     }
 }
@@ -299,6 +307,7 @@ void ChatCtrl::viewManager() {
         sys::fire(ChatEvent::SHOW_CHAT_PANEL, ChatShow{.show = true});
         _view_open_type = 2;
     } else {
+        view<ChatMainUIView>().hideChat();
         _view_open_type = 1;
     }
 }
@@ -311,16 +320,12 @@ Int64 ChatCtrl::self() {
     return MainRoleVo::instance ? MainRoleVo::instance->id : Int64{};
 }
 
-void ChatCtrl::decodeChatUrl(std::string_view) {
-    notBuilt("ChatCtrl::decodeChatUrl");
-}
-
 void ChatCtrl::sendMsgByStr(const std::string&) {
     notBuilt("ChatCtrl::sendMsgByStr");
 }
 
 void ChatCtrl::showSetView() {
-    notBuilt("ChatCtrl::showSetView");
+    view<ChatSetView>().open();
 }
 
 void ChatCtrl::openFaceView(std::function<void(int)>) {

@@ -20,4 +20,12 @@ bool ConvoyCtrl::getConvoyStatus() const {
     return false;
 }
 
+void ConvoyCtrl::sendBless(Int64) {
+    notBuilt("ConvoyCtrl::sendBless");
+}
+
+void ConvoyCtrl::finConvoyStartWay() {
+    notBuilt("ConvoyCtrl::finConvoyStartWay");
+}
+
 }  // namespace game

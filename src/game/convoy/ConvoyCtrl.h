@@ -10,6 +10,10 @@ public:
     void openView();
     /// Whether the player is escorting.
     bool getConvoyStatus() const;
+    /// Blesses another player's escort.
+    void sendBless(Int64 rid);
+    /// Walks to where escorts start and opens the escort window there, or says that the player escorts already.
+    void finConvoyStartWay();
 };
 
 }  // namespace game

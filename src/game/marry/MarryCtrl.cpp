@@ -62,4 +62,8 @@ MarryOverview MarryCtrl::getOverData() const {
     return {};
 }
 
+void MarryCtrl::getMarryRedBag(const std::string&, int) {
+    notBuilt("MarryCtrl::getMarryRedBag");
+}
+
 }  // namespace game

@@ -38,6 +38,8 @@ public:
     /// Opens the window that sends the role flowers.
     void openFlowerView(Int64 rid);
     MarryOverview getOverData() const;
+    /// Grabs a red packet of the couples' kind `type`.
+    void getMarryRedBag(const std::string& packetId, int type);
 };
 
 }  // namespace game

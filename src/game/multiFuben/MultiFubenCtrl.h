@@ -13,6 +13,8 @@ public:
     void agreeInvite(uint32_t dunId, uint32_t id) { sendGameNetProto(proto::P21013{.dun_id = dunId, .id = id}); }
     /// The nearby players then arrive as the team's report of them.
     void getNearPlayer() { sendGameNetProto(proto::P21018{}); }
+    /// Joins a dungeon team that a link names.
+    void joinTeam(int teamId);
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/notice/NoticeStrDecode.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "data/cfg/NoticeData.h"
 #include "engine/base/Strings.h"
@@ -71,6 +73,40 @@ std::optional<std::pair<size_t, size_t>> findFace(std::string_view text) {
     return std::nullopt;
 }
 
+/// Where the next token of a player's line begins whose tag is one of `tags`, and its length.
+std::optional<std::pair<size_t, size_t>> findToken(std::string_view text, std::span<const std::string_view> tags) {
+    for (size_t open = text.find('{'); open != npos; open = text.find('{', open + 1)) {
+        const size_t close = text.find_first_of("{}", open + 1);
+        if (close == npos) return std::nullopt;
+        if (text[close] == '{') continue;
+        const std::string_view inside = text.substr(open + 1, close - open - 1);
+        if (std::ranges::count(tags, inside.substr(0, inside.find(','))) > 0) return std::pair{open, close + 1 - open};
+    }
+    return std::nullopt;
+}
+
+/// Each token is filled alone, so that a "~s" that the player wrote stays a part of the words.
+DecodedNotice decodeTokensOnly(std::string_view text, std::span<const std::string_view> tags) {
+    DecodedNotice decoded;
+    size_t tokens = 0;
+    while (const auto found = findToken(text, tags)) {
+        decoded.markup += util::escapeMarkup(text.substr(0, found->first));
+        const std::string_view token = text.substr(found->first, found->second);
+        text.remove_prefix(found->first + found->second);
+        if (++tokens > kMaxTokens) {
+            decoded.markup += util::escapeMarkup(token);
+            continue;
+        }
+        const NoticeToken parsed(token.substr(1, token.size() - 2));
+        DecodedNotice shown = NoticeTokens::fill(NoticeTokens::kSlot, std::span(&parsed, 1));
+        decoded.markup += shown.markup;
+        decoded.hasUrl = decoded.hasUrl || shown.hasUrl;
+        if (decoded.extra.empty()) decoded.extra = std::move(shown.extra);
+    }
+    decoded.markup += util::escapeMarkup(text);
+    return decoded;
+}
+
 }  // namespace
 
 DecodedNotice strDecode(std::string_view text) {
@@ -111,6 +147,11 @@ DecodedNotice decodePlayerText(std::string_view text) {
     }
     decoded.markup += util::escapeMarkup(text);
     return decoded;
+}
+
+DecodedNotice decodeChatText(std::string_view text) {
+    static constexpr std::array<std::string_view, 5> kChatTags{"fi", "mappos", "record", "item_show", "guild_red"};
+    return decodeTokensOnly(text, kChatTags);
 }
 
 ComposedNotice readComposed(std::string_view text) {

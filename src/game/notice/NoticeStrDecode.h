@@ -37,6 +37,9 @@ DecodedNotice strDecode(std::string_view text);
 /// A line that a player wrote, as chat and barrage lines are: every tag, link and token in it shows as written, but
 /// for the faces ("{fi,3}"), so that nobody can plant anything that acts on another player's tap.
 DecodedNotice decodePlayerText(std::string_view text);
+/// A chat line that a player wrote, as the server passes it on: its faces, places and voice, and the shown items and
+/// red packets that the server puts in, are decoded; every other tag, link and token shows as written.
+DecodedNotice decodeChatText(std::string_view text);
 ComposedNotice readComposed(std::string_view text);
 
 }  // namespace NoticeStrDecode

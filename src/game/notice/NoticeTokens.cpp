@@ -156,7 +156,9 @@ private:
         const auto* scene = token.rowAt(2, config::MapData.scene);
         const auto x = engine::parseNumber<float>(token[3]);
         const auto y = engine::parseNumber<float>(token[4]);
-        if (!scene || !x || !y) return {};
+        // The map id and the extra value go into the link as they stand, so nothing there may end or add an attribute.
+        const auto isPlain = [](std::string_view field) { return field.find_first_of("<>'\" =&") == npos; };
+        if (!scene || !x || !y || !isPlain(token[1]) || !isPlain(token[5])) return {};
 
         _result.hasUrl = true;
         _result.extra = {"mappos"};

@@ -44,4 +44,9 @@ void OperateActivityCtrl::openCrossCostView() {
     notBuilt("OperateActivityCtrl::openCrossCostView");
 }
 
+std::optional<int> OperateActivityCtrl::getCurTimeMapActId() const {
+    notBuilt("OperateActivityCtrl::getCurTimeMapActId");
+    return std::nullopt;
+}
+
 }  // namespace game

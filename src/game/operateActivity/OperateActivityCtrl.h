@@ -21,6 +21,8 @@ public:
     /// When each limited-time map closes.
     std::vector<EventTerm> getMapCountTimeData() const;
     void enterTimeMap(int actId);
+    /// The activity of the limited-time map that the player is in; none outside one.
+    std::optional<int> getCurTimeMapActId() const;
     /// The cross-server consumption ranking.
     std::optional<EventTerm> getCrossCostData() const;
     void openCrossCostView();

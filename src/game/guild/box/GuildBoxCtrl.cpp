@@ -13,4 +13,8 @@ void GuildBoxCtrl::cleanSceneView() {
     notBuilt("GuildBoxCtrl::cleanSceneView");
 }
 
+void GuildBoxCtrl::enterSceneMap(int, int) {
+    notBuilt("GuildBoxCtrl::enterSceneMap");
+}
+
 }  // namespace game

@@ -1,0 +1,36 @@
+// The chat strip at the bottom of the main screen: the three latest lines that the chat settings let through. A tap
+// on it opens the chat window, and it slides away while the window shows.
+#pragma once
+
+#include "game/base/BaseView.h"
+#include "game/chat/ChatMsgRecord.h"
+#include "util/tools/SlidingPanel.h"
+
+namespace game {
+
+class ChatMainUIView final : public BaseView {
+public:
+    static constexpr float kLineWidth = 290;
+    static constexpr size_t kMaxLines = 3;
+
+    /// A drained line; `channel` for private lines, which is written into them.
+    void addMsgToMainList(const ChatMsgPtr& record, std::optional<NoticeChannel> channel = {});
+    /// The window has been shown: the strip slides down and out.
+    void showChatOnly();
+    /// The window has been hidden: the strip comes back.
+    void hideChat();
+
+private:
+    void init() override;
+    void openViewCallBack() override;
+
+    void showChatPanel();
+    void showChannelIcon();
+    void changeMacChannel(engine::Widget& sender);
+    static bool isShownOnStrip(NoticeChannel channel);
+
+    util::SlidingPanel _slide;
+    bool _isClose = false;
+};
+
+}  // namespace game
