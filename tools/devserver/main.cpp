@@ -39,6 +39,7 @@ int main(int argc, char** argv) try {
     app.add_option("--bots", options.bots, "Add this many wandering players")->check(CLI::Range(0, 1000));
     app.add_flag("--veteran", options.veteran,
                  "New roles start at a high level, with the main tasks done and a full purse");
+    app.add_flag("--gm", options.gm, "Let every account give the game master's commands (none may without it)");
     app.add_option("--set", assignments, "A setting: WebKey, LoginKey, AppVersion, AppDownloadURL or ReviewMode")
         ->type_name("KEY=VALUE");
     CLI11_PARSE(app, argc, argv);

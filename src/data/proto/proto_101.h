@@ -11,4 +11,28 @@ struct P10100 {
     MESSAGE(P10100, match_str)
 };
 
+struct U10101 {
+    struct Command {
+        std::string type;  ///< Its group.
+        std::string cmd;
+        std::string desc;
+        std::string example;  ///< What its button puts into the input.
+        FIELDS(type, cmd, desc, example)
+    };
+
+    std::vector<Command> cmds;
+    MESSAGE(U10101, cmds)
+};
+
+/// One command line.
+struct P10102 {
+    std::string cmd;
+    MESSAGE(P10102, cmd)
+};
+
+struct U10103 {
+    std::string result;
+    MESSAGE(U10103, result)
+};
+
 }  // namespace proto

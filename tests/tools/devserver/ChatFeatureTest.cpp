@@ -1,19 +1,157 @@
+#include "data/cfg/AttrData.h"
+#include "data/proto/proto_101.h"
 #include "data/proto/proto_102.h"
+#include "data/proto/proto_151.h"
+#include "data/proto/proto_153.h"
+#include "data/proto/proto_160.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/world/RoleFeature.h"
 #include "tools/devserver/GameTest.h"
 
 namespace devserver {
 namespace {
 
+using namespace proto;
+
+constexpr uint8_t kWorld = 4;
+constexpr uint8_t kGuild = 6;
+constexpr uint8_t kTeam = 7;
+constexpr uint8_t kPrivate = 8;
+constexpr uint8_t kBarrage = 16;
+constexpr int kHorn = 10001;
+
 using ServerChat = GameTest;
 
-TEST_F(ServerChat, ALineReachesEveryPlayerWithItsSpeaker) {
+TEST_F(ServerChat, ALineReachesEveryPlayerWithItsSpeakerAndItsTime) {
     GameClient speaker = play("阿青");
     GameClient listener = play("阿丘");
-    speaker.send(proto::P10201{16, "好桃"});
-    EXPECT_EQ(speaker.take<proto::U10202>().msg, "好桃");
-    const auto line = listener.take<proto::U10202>();
+    speaker.send(P10201{kBarrage, "好桃"});
+    EXPECT_EQ(speaker.take<U10202>().msg, "好桃");
+    const auto line = listener.take<U10202>();
     EXPECT_EQ(line.name, "阿青");
-    EXPECT_EQ(line.channel, 16);
+    EXPECT_EQ(line.channel, kBarrage);
+    ASSERT_EQ(line.ext.size(), 1u);
+    EXPECT_EQ(line.ext[0].type, config::AttrData.mapping.at("chat_time").number);
+    EXPECT_EQ(line.ext[0].value, server().now());
+}
+
+TEST_F(ServerChat, PlayersMaySendOnlyFacesPlacesAndVoiceAsTokens) {
+    GameClient speaker = play("阿青");
+    speaker.send(
+        P10201{kWorld, "{fi,3}看{mappos,1001,1001,80,80,0}{record,ab_9}{open,1}{handle,9}{item_show,1,10001}}{"});
+    EXPECT_EQ(speaker.take<U10202>().msg, "{fi,3}看{mappos,1001,1001,80,80,0}{record,ab_9}");
+    advance(10);
+    speaker.send(P10201{kWorld, "{fi,x}{record,a/b}"});
+    EXPECT_TRUE(speaker.takeAll<U10202>().empty()) << "nothing is left to say";
+}
+
+TEST_F(ServerChat, ChannelsAreRefusedWithoutAGroupAndTooSoon) {
+    GameClient speaker = play("阿青");
+    speaker.send(P10201{kGuild, "宗门"});
+    speaker.send(P10201{kTeam, "队伍"});
+    speaker.send(P10201{kPrivate, "私聊频道"});
+    EXPECT_TRUE(speaker.takeAll<U10202>().empty());
+    EXPECT_EQ(speaker.takeAll<U10005>().size(), 2u);
+
+    speaker.send(P10201{kWorld, "一"});
+    speaker.send(P10201{kWorld, "二"});
+    EXPECT_EQ(speaker.takeAll<U10202>().size(), 1u);
+    advance(5);
+    speaker.send(P10201{kWorld, "三"});
+    EXPECT_EQ(speaker.takeAll<U10202>().size(), 1u);
+
+    speaker.send(P15308{});
+    speaker.send(P10201{kTeam, "队伍"});
+    EXPECT_EQ(speaker.takeAll<U10202>().at(0).msg, "队伍");
+}
+
+TEST_F(ServerChat, APrivateLineGoesToThePartnerAndBackAndIsKeptForTheHistory) {
+    GameClient ann = play("阿青");
+    GameClient bo = play("阿丘");
+    const Int64 annId = ann.session().role().id, boId = bo.session().role().id;
+    ann.send(P10203{.id = boId, .name = "阿丘", .msg = "悄悄话"});
+    const auto echo = ann.take<U10204>();
+    EXPECT_EQ(echo.rid, annId);
+    EXPECT_EQ(echo.to_rid, boId);
+    EXPECT_EQ(bo.take<U10204>().msg, "悄悄话");
+
+    bo.send(P10210{.channel = kPrivate, .id = annId});
+    EXPECT_EQ(bo.take<U10204>().msg, "悄悄话");
+    ann.send(P10210{.channel = kWorld});
+    EXPECT_TRUE(ann.takeAll<U10202>().empty());
+
+    ann.send(P10203{.id = Int64{1, 1}, .name = "无人", .msg = "在吗"});
+    EXPECT_TRUE(ann.takeAll<U10204>().empty());
+    EXPECT_EQ(ann.takeAll<U10005>().size(), 1u);
+
+    GameClient again = logIn("阿丘");
+    EXPECT_TRUE(again.takeAll<U10211>().empty()) << "only a role in play hears its partners";
+}
+
+TEST_F(ServerChat, ShownItemsComeBackAsTokensWithSerialsThatAnyoneMayAskAbout) {
+    GameClient ann = play("阿青");
+    GameClient bo = play("阿丘");
+    server().feature<BagFeature>().give(ann.session(), {{kHorn, 0, 3}});
+    const auto& bag = ann.session().state<Belongings>().bag;
+    const auto horn = std::ranges::find(bag, static_cast<uint32_t>(kHorn), &ItemEntry::base_id);
+    ASSERT_NE(horn, bag.end());
+
+    ann.send(P10205{.channel = kWorld, .msg = "看", .pos_list = {{horn->pos, "好"}, {999, "无"}}});
+    const std::string msg = bo.take<U10202>().msg;
+    EXPECT_THAT(msg, testing::MatchesRegex(R"(看\{item_show,[0-9]+,10001\}好无)"));
+    const uint32_t serial = std::stoul(msg.substr(msg.find(',') + 1));
+    bo.send(P16016{.sn = serial});
+    const auto shown = bo.take<U16017>();
+    EXPECT_EQ(shown.base_id, static_cast<uint32_t>(kHorn));
+    EXPECT_EQ(shown.quantity, 3);
+    bo.send(P16016{.sn = serial + 100});
+    EXPECT_TRUE(bo.takeAll<U16017>().empty());
+}
+
+TEST_F(ServerChat, HistoryHoldsTheLastLinesOfAChannel) {
+    GameClient ann = play("阿青");
+    for (int i = 0; i < 25; ++i) {
+        ann.send(P10201{kWorld, std::to_string(i)});
+        advance(5);
+    }
+    GameClient bo = play("阿丘");
+    bo.send(P10210{.channel = kWorld});
+    const auto lines = bo.takeAll<U10202>();
+    ASSERT_EQ(lines.size(), 20u);
+    EXPECT_EQ(lines.front().msg, "5");
+    EXPECT_EQ(lines.back().msg, "24");
+}
+
+TEST_F(ServerChat, MadeUpPlayersAnswerAPrivateLine) {
+    restart(8);
+    GameClient ann = play("阿青");
+    ann.send(P15100{});
+    const Int64 bot = ann.take<U15101>().apply.at(0).rid;
+    ann.send(P10203{.id = bot, .msg = "你好"});
+    const auto lines = ann.takeAll<U10204>();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].rid, bot);
+    ann.send(P10208{.id = bot, .type = 1});
+    EXPECT_THAT(ann.takeAll<U10204>().at(0).msg, testing::MatchesRegex("掷出了 [1-6] 点"));
+}
+
+TEST_F(ServerChat, TheGameMastersCommandsAreForTrustedAccountsOnly) {
+    GameClient plain = play("阿青");
+    plain.send(P10100{});
+    plain.send(P10102{.cmd = "lev 60"});
+    EXPECT_TRUE(plain.takeAll<U10101>().empty());
+    EXPECT_TRUE(plain.takeAll<U10103>().empty());
+    EXPECT_NE(plain.session().role().level, 60u);
+
+    restart(0, false, true);
+    GameClient master = play("阿丘");
+    master.send(P10100{});
+    EXPECT_FALSE(master.take<U10101>().cmds.empty());
+    master.send(P10102{.cmd = "item 10001 2"});
+    EXPECT_EQ(master.take<U10103>().result, "物品已发放");
+    EXPECT_EQ(server().feature<BagFeature>().count(master.session(), kHorn), 2);
+    master.send(P10102{.cmd = "rm -rf"});
+    EXPECT_EQ(master.take<U10103>().result, "未知命令");
 }
 
 }  // namespace

@@ -44,10 +44,10 @@ void GameTest::advance(double seconds) {
     }
 }
 
-void GameTest::restart(size_t bots, bool veteran) {
+void GameTest::restart(size_t bots, bool veteran, bool gm) {
     _server.reset();
     _store.emplace(_folder.path(), [this] { return _now; });
-    _server.emplace(*_store, GameServer::Options{.loginKey = kLoginKey, .bots = bots, .veteran = veteran});
+    _server.emplace(*_store, GameServer::Options{.loginKey = kLoginKey, .bots = bots, .veteran = veteran, .gm = gm});
 }
 
 proto::P10011 GameTest::signedLogin(const std::string& account, std::string_view ticket) {

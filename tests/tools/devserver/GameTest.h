@@ -56,7 +56,7 @@ protected:
     /// Ticks the server until that much time has passed.
     void advance(double seconds);
     /// A new server on the same data folder. Earlier clients are of no more use.
-    void restart(size_t bots = 0, bool veteran = false);
+    void restart(size_t bots = 0, bool veteran = false, bool gm = false);
 
     /// Signed as a client signs it, with the ticket that the role check gave.
     proto::P10011 signedLogin(const std::string& account, std::string_view ticket = {});

@@ -1,24 +1,387 @@
-// Passes what a player says on to everyone in play, the speaker included.
+// Chat: a channel line goes to those who hear that channel, a private line to the partner with an echo to the
+// speaker. The server keeps the last lines of each channel and each talk for the history, puts shown items into the
+// line with a serial that any player may ask about, rolls the dice, takes reports, and gives the game master's
+// commands to the accounts that it trusts. From players it takes only faces, places and voice messages as tokens.
+#include <deque>
+
+#include "data/cfg/AttrData.h"
+#include "data/cfg/ChatData.h"
+#include "data/cfg/ItemData.h"
+#include "data/proto/proto_101.h"
 #include "data/proto/proto_102.h"
+#include "data/proto/proto_160.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/features/MadeUpPlayers.h"
+#include "devserver/features/Teams.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/world/RoleFeature.h"
+#include "engine/base/Strings.h"
 
 namespace devserver {
 namespace {
 
-class ChatFeature final : public GameFeature {
-    void init() override { handle(&ChatFeature::onSay); }
+/// The channels as the client numbers them.
+enum class Channel : uint8_t {
+    WORLD_CHAT = 4,
+    MAP_CHAT = 5,
+    GUILD_CHAT = 6,
+    TEAM_CHAT = 7,
+    PRI_CHAT = 8,
+    BARRAGE_NOTICE = 16
+};
+using enum Channel;
 
-    void onSay(Session& player, const proto::P10201& line) {
-        if (line.msg.empty()) return;
-        const Role& role = player.role();
-        server().broadcast(proto::U10202{.channel = line.channel,
-                                         .msg = line.msg,
-                                         .rid = role.id,
-                                         .name = role.name,
-                                         .sex = role.sex,
-                                         .icon = proto::fit(role.icon),
-                                         .lev = proto::fit(role.level)});
+constexpr size_t kHistoryLines = 20;
+constexpr size_t kMaxBytes = 300;
+constexpr size_t kMaxShownItems = 5;
+constexpr size_t kMaxSpeechId = 64;
+constexpr uint8_t kDice = 1;
+constexpr uint32_t kFirstSerial = 1000;
+constexpr size_t kMaxPartners = 20;
+/// Shown items are answered for so long; older serials are forgotten.
+constexpr size_t kKeptShownItems = 1000;
+
+/// The players whom the role has talked with in private, newest last.
+struct ChatPartners {
+    static constexpr std::string_view kKey = "chatPartners";
+
+    struct Partner {
+        Int64 id;
+        std::string name;
+        FIELDS(id, name)
+    };
+
+    std::vector<Partner> list;
+    FIELDS(list)
+};
+
+bool isDigits(std::string_view text, bool maySign = false) {
+    if (maySign && text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+/// Whether a token that a player wrote is one that players may send: a face, a place or a voice message.
+bool isPlayersToken(std::string_view inside) {
+    const auto fields = engine::split(inside, ",");
+    const std::string_view tag = fields.front();
+    if (tag == "fi") return fields.size() == 2 && isDigits(fields[1]);
+    if (tag == "mappos")
+        return fields.size() == 6 && std::all_of(fields.begin() + 1, fields.end(), [](auto f) { return isDigits(f); });
+    if (tag == "record")
+        return fields.size() == 2 && fields[1].size() <= kMaxSpeechId &&
+               std::ranges::all_of(
+                   fields[1],
+                   [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }) &&
+               !fields[1].empty();
+    return false;
+}
+
+/// Drops every token but those that players may send, and any brace that is left alone.
+std::string cleanLine(std::string_view text) {
+    std::string clean;
+    while (!text.empty()) {
+        const size_t open = text.find_first_of("{}");
+        clean.append(text.substr(0, open));
+        if (open == std::string_view::npos) break;
+        text.remove_prefix(open);
+        const size_t close = text.find_first_of("{}", 1);
+        if (text.front() == '{' && close != std::string_view::npos && text[close] == '}') {
+            const std::string_view inside = text.substr(1, close - 1);
+            if (isPlayersToken(inside)) clean.append(text.substr(0, close + 1));
+            text.remove_prefix(close + 1);
+        } else {
+            text.remove_prefix(1);
+        }
     }
+    return clean;
+}
+
+uint8_t chatTimeKey() {
+    const auto* key = config::AttrData.mapping.find("chat_time");
+    return key ? static_cast<uint8_t>(key->number) : 0;
+}
+
+class ChatFeature final : public GameFeature {
+    void init() override {
+        handle(&ChatFeature::onSay);
+        handle(&ChatFeature::onWhisper);
+        handle(&ChatFeature::onShowItems);
+        handle(&ChatFeature::onWhisperItems);
+        handle(&ChatFeature::onDice);
+        handle(&ChatFeature::onWhisperDice);
+        handle(&ChatFeature::onHistory);
+        handle(&ChatFeature::onReport);
+        handle(&ChatFeature::onShownItem);
+        handle(&ChatFeature::onCommands);
+        handle(&ChatFeature::onCommand);
+    }
+
+    void onEnterPlay(Session& player) override {
+        proto::U10211 partners;
+        for (const auto& partner : player.state<ChatPartners>().list)
+            partners.list.push_back({partner.id, partner.name});
+        if (!partners.list.empty()) player.send(partners);
+    }
+
+    // Channels
+
+    void onSay(Session& player, const proto::P10201& said) {
+        const std::string msg = cleanLine(said.msg);
+        if (!isFit(player, msg) || !mayTalk(player, said.channel)) return;
+        deliver(player, lineOf(player, said.channel, msg));
+    }
+
+    static bool isFit(Session& player, std::string_view msg) {
+        if (msg.size() > kMaxBytes) player.notify("发言内容过长");
+        return !msg.empty() && msg.size() <= kMaxBytes;
+    }
+
+    void onShowItems(Session& player, const proto::P10205& said) {
+        if (!mayTalk(player, said.channel)) return;
+        if (const auto msg = withItems(player, said.msg, said.pos_list))
+            deliver(player, lineOf(player, said.channel, *msg));
+    }
+
+    void onDice(Session& player, const proto::P10207& rolled) {
+        if (rolled.type != kDice || !mayTalk(player, rolled.channel)) return;
+        deliver(player, lineOf(player, rolled.channel, diceLine()));
+    }
+
+    bool mayTalk(Session& player, uint8_t channel) {
+        const auto kind = static_cast<Channel>(channel);
+        if (kind != WORLD_CHAT && kind != MAP_CHAT && kind != GUILD_CHAT && kind != TEAM_CHAT && kind != BARRAGE_NOTICE)
+            return false;
+        const config::ChatChannelRow* row = config::ChatData.DATA2.find(channel);
+        const RoleFeature& roles = server().feature<RoleFeature>();
+        if (row && roles.get(player, "vip_lev") < row->lev) {
+            player.notify("VIP等级不足");
+            return false;
+        }
+        if (kind == GUILD_CHAT && roles.get(player, "guild_id") == 0) {
+            player.notify("你还没有加入宗门");
+            return false;
+        }
+        if (kind == TEAM_CHAT && teamMembersOf(server(), player.role().id).empty()) {
+            player.notify("你还没有队伍");
+            return false;
+        }
+        uint32_t& last = _lastSaid[{player.role().id, channel}];
+        if (row && last != 0 && server().now() < last + static_cast<uint32_t>(row->cd)) {
+            player.notify("发言太频繁了");
+            return false;
+        }
+        last = server().now();
+        return true;
+    }
+
+    proto::U10202 lineOf(Session& player, uint8_t channel, std::string msg) const {
+        const Role& role = player.role();
+        const RoleFeature& roles = server().feature<RoleFeature>();
+        return {.channel = channel,
+                .msg = std::move(msg),
+                .rid = role.id,
+                .name = role.name,
+                .sex = role.sex,
+                .vip = proto::fit(roles.get(player, "vip_lev")),
+                .icon = proto::fit(role.icon),
+                .lev = proto::fit(role.level),
+                .ext = {{chatTimeKey(), server().now()}}};
+    }
+
+    void deliver(Session& speaker, const proto::U10202& line) {
+        const auto kind = static_cast<Channel>(line.channel);
+        const RoleFeature& roles = server().feature<RoleFeature>();
+        std::function<bool(Session&)> hears;
+        int64_t group = 0;
+        if (kind == MAP_CHAT) {
+            const int64_t map = roles.get(speaker, "map_base_id");
+            hears = [&roles, map](Session& other) { return roles.get(other, "map_base_id") == map; };
+        } else if (kind == GUILD_CHAT) {
+            group = roles.get(speaker, "guild_id");
+            hears = [&roles, group](Session& other) { return roles.get(other, "guild_id") == group; };
+        } else if (kind == TEAM_CHAT) {
+            const std::vector<Int64> members = teamMembersOf(server(), speaker.role().id);
+            group = static_cast<int64_t>(members.front().number());
+            hears = [members](Session& other) { return std::ranges::count(members, other.role().id) > 0; };
+        }
+        server().broadcast(line, hears);
+        if (kind != MAP_CHAT) remember(_history[{line.channel, group}], line);
+    }
+
+    // Private talks
+
+    void onWhisper(Session& player, const proto::P10203& said) {
+        const std::string msg = cleanLine(said.msg);
+        if (isFit(player, msg)) whisper(player, said.id, msg);
+    }
+
+    void onWhisperItems(Session& player, const proto::P10206& said) {
+        if (const auto msg = withItems(player, said.msg, said.pos_list)) whisper(player, said.id, *msg);
+    }
+
+    void onWhisperDice(Session& player, const proto::P10208& rolled) {
+        if (rolled.type == kDice) whisper(player, rolled.id, diceLine());
+    }
+
+    void whisper(Session& player, Int64 partnerId, const std::string& msg) {
+        if (partnerId == player.role().id) return;
+        Session* partner = server().findPlayer(partnerId);
+        const std::vector<MadeUpPlayer> bots =
+            partner ? std::vector<MadeUpPlayer>{} : madeUpPlayers(server(), player.role().srvId);
+        const MadeUpPlayer* bot = findMadeUpPlayer(bots, partnerId);
+        if (!partner && !(bot && bot->online)) return player.notify("对方不在线");
+
+        const std::string partnerName = partner ? partner->role().name : bot->name;
+        proto::U10204 line = privateLineOf(player, partnerId, partnerName, msg);
+        player.send(line);
+        remember(_talks[talkKey(player.role().id, partnerId)], line);
+        meet(player, partnerId, partnerName);
+        if (partner) {
+            partner->send(line);
+            meet(*partner, player.role().id, player.role().name);
+            return;
+        }
+        // A made-up player answers at once.
+        proto::U10204 answer{.to_rid = player.role().id,
+                             .to_name = player.role().name,
+                             .msg = "{fi,1}收到，回头细聊",
+                             .rid = bot->rid,
+                             .name = bot->name,
+                             .sex = bot->sex,
+                             .lev = bot->lev,
+                             .fc = bot->fc,
+                             .ext = {{chatTimeKey(), server().now()}}};
+        player.send(answer);
+        remember(_talks[talkKey(player.role().id, partnerId)], answer);
+    }
+
+    proto::U10204 privateLineOf(Session& player, Int64 to, const std::string& toName, std::string msg) const {
+        const Role& role = player.role();
+        return {.to_rid = to,
+                .to_name = toName,
+                .msg = std::move(msg),
+                .rid = role.id,
+                .name = role.name,
+                .sex = role.sex,
+                .icon = proto::fit(role.icon),
+                .lev = proto::fit(role.level),
+                .ext = {{chatTimeKey(), server().now()}}};
+    }
+
+    static void meet(Session& player, Int64 partner, const std::string& name) {
+        auto& list = player.state<ChatPartners>().list;
+        std::erase_if(list, [&](const ChatPartners::Partner& known) { return known.id == partner; });
+        list.push_back({partner, name});
+        if (list.size() > kMaxPartners) list.erase(list.begin());
+    }
+
+    static std::pair<Int64, Int64> talkKey(Int64 a, Int64 b) { return a < b ? std::pair{a, b} : std::pair{b, a}; }
+
+    // History
+
+    void onHistory(Session& player, const proto::P10210& request) {
+        const auto kind = static_cast<Channel>(request.channel);
+        if (kind == PRI_CHAT) {
+            if (const auto talk = _talks.find(talkKey(player.role().id, request.id)); talk != _talks.end())
+                for (const auto& line : talk->second) player.send(line);
+            return;
+        }
+        const RoleFeature& roles = server().feature<RoleFeature>();
+        int64_t group = 0;
+        if (kind == GUILD_CHAT) group = roles.get(player, "guild_id");
+        if (kind == TEAM_CHAT) {
+            const std::vector<Int64> members = teamMembersOf(server(), player.role().id);
+            if (members.empty()) return;
+            group = static_cast<int64_t>(members.front().number());
+        }
+        if ((kind == GUILD_CHAT && group == 0) || kind == MAP_CHAT) return;
+        if (const auto lines = _history.find({request.channel, group}); lines != _history.end())
+            for (const auto& line : lines->second) player.send(line);
+    }
+
+    template <class Line>
+    static void remember(std::deque<Line>& lines, const Line& line) {
+        if (lines.size() == kHistoryLines) lines.pop_front();
+        lines.push_back(line);
+    }
+
+    // Shown items
+
+    /// The words with each shown item put back after them as a token with its serial; none when nothing is left.
+    std::optional<std::string> withItems(Session& player, std::string_view msg,
+                                         const std::vector<proto::ShownItem>& shown) {
+        std::string line = cleanLine(msg);
+        const auto& bag = player.state<Belongings>().bag;
+        for (size_t i = 0; i < shown.size() && i < kMaxShownItems; ++i) {
+            const auto copy = std::ranges::find(bag, shown[i].pos, &proto::ItemEntry::pos);
+            if (copy != bag.end() && config::ItemData.DATA1.find(copy->base_id)) {
+                const uint32_t serial = _nextSerial++;
+                if (_shown.size() == kKeptShownItems) _shown.erase(_shown.begin());
+                _shown[serial] = {.sn = serial,
+                                  .id = copy->id,
+                                  .base_id = copy->base_id,
+                                  .bind = copy->bind,
+                                  .quantity = proto::fit(static_cast<int64_t>(copy->quantity)),
+                                  .lev = copy->lev,
+                                  .exattr = copy->exattr};
+                line += fmt::format("{{item_show,{},{}}}", serial, copy->base_id);
+            }
+            line += cleanLine(shown[i].suffix);
+        }
+        if (!isFit(player, line)) return std::nullopt;
+        return line;
+    }
+
+    void onShownItem(Session& player, const proto::P16016& request) {
+        const auto shown = _shown.find(request.sn);
+        if (shown == _shown.end()) return player.notify("该物品信息已过期");
+        player.send(shown->second);
+    }
+
+    // Reports and dice
+
+    void onReport(Session& player, const proto::P10213& report) {
+        if (report.rid.isZero() || report.rid == player.role().id) return;
+        player.notify("举报已提交，我们会尽快核实");
+    }
+
+    static std::string diceLine() { return fmt::format("掷出了 {} 点", GameServer::roll(1, 6)); }
+
+    // The game master
+
+    void onCommands(Session& player, const proto::P10100&) {
+        if (!server().options().gm) return;
+        player.send(proto::U10101{.cmds = {{"角色", "lev", "设置角色等级", "lev 60"},
+                                           {"角色", "exp", "增加经验", "exp 100000"},
+                                           {"物品", "item", "获得物品", "item 10001 10"}}});
+    }
+
+    void onCommand(Session& player, const proto::P10102& command) {
+        if (!server().options().gm) return;
+        const auto words = engine::split(engine::trim(command.cmd), " ");
+        const auto number = [&](size_t i) {
+            return i < words.size() ? engine::parseNumber<int64_t>(words[i]) : std::nullopt;
+        };
+        std::string result = "未知命令";
+        if (words.front() == "lev" && number(1) && *number(1) > 0) {
+            server().feature<RoleFeature>().setLevel(player, static_cast<int>(std::min<int64_t>(*number(1), 999)));
+            result = "等级已设置";
+        } else if (words.front() == "exp" && number(1) && *number(1) > 0) {
+            server().feature<RoleFeature>().gainExp(player, *number(1));
+            result = "经验已增加";
+        } else if (words.front() == "item" && number(1) && config::ItemData.DATA1.find(*number(1))) {
+            const int64_t count = std::clamp<int64_t>(number(2).value_or(1), 1, 9999);
+            server().feature<BagFeature>().give(player, {{.base_id = static_cast<int>(*number(1)), .num = count}});
+            result = "物品已发放";
+        }
+        player.send(proto::U10103{.result = result});
+    }
+
+    std::map<std::pair<uint8_t, int64_t>, std::deque<proto::U10202>> _history;  ///< By channel and guild or team.
+    std::map<std::pair<Int64, Int64>, std::deque<proto::U10204>> _talks;
+    std::map<std::pair<Int64, uint8_t>, uint32_t> _lastSaid;
+    std::map<uint32_t, proto::U16017> _shown;
+    uint32_t _nextSerial = kFirstSerial;
 };
 
 const GameFeature::Registration<ChatFeature> kRegistration;

@@ -18,7 +18,8 @@ Game::Game(Server& server)
       _gameServer(_store, {.loginKey = server.options().settings.get("LoginKey"),
                            .bots = server.options().bots,
                            .veteran = server.options().veteran,
-                           .review = server.options().settings.get("ReviewMode") == "true"}),
+                           .review = server.options().settings.get("ReviewMode") == "true",
+                           .gm = server.options().gm}),
       _port(_gameServer, server.options().port, server.mutex()),
       _accounts(
           _store,

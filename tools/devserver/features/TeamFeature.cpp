@@ -6,6 +6,7 @@
 
 #include "data/proto/proto_153.h"
 #include "devserver/features/MadeUpPlayers.h"
+#include "devserver/features/Teams.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
@@ -38,6 +39,13 @@ struct Team {
 };
 
 class TeamFeature final : public GameFeature {
+public:
+    std::vector<Int64> membersOf(Int64 rid) {
+        const Team* team = teamOf(rid);
+        return team ? team->members : std::vector<Int64>{};
+    }
+
+private:
     void init() override {
         handle(&TeamFeature::onSettings);
         handle(&TeamFeature::onMyTeam);
@@ -341,4 +349,9 @@ class TeamFeature final : public GameFeature {
 const GameFeature::Registration<TeamFeature> kRegistration;
 
 }  // namespace
+
+std::vector<Int64> teamMembersOf(const GameServer& server, Int64 rid) {
+    return server.feature<TeamFeature>().membersOf(rid);
+}
+
 }  // namespace devserver

@@ -19,6 +19,7 @@ public:
         size_t bots = 0;
         bool veteran = false;  ///< New roles start far into the game.
         bool review = false;   ///< The clients are in store-review mode.
+        bool gm = false;       ///< Every account may give the game master's commands; without it none may.
     };
 
     GameServer(Store& store, Options options);
