@@ -7,7 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Sprite.h"
 #include "game/chat/ChatCtrl.h"
-#include "game/chat/ChatTexts.h"
+#include "game/chat/ChatWindowTexts.h"
 #include "game/chat/SensitiveWordsCtrl.h"
 #include "game/notice/NoticeStrDecode.h"
 #include "util/ColorData.h"
@@ -109,7 +109,7 @@ ChatRichTextItemView::ChatRichTextItemView(const ChatMsgRecord& record, bool cha
     if (!record.name.empty() && channelFlag) markup = fmt::format("[{}]:{}", name, markup);
     if (plain) markup = engine::replaceAll(markup, "url=", "xxx=");
     if (warning && !_isMappos && !_isRecord && !_isHongBao)
-        markup = fmt::format("[{}]:<font color='#ff0000'>{}</font>", name, config::lang[ChatTexts::kWarningLine]);
+        markup = fmt::format("[{}]:<font color='#ff0000'>{}</font>", name, config::lang[ChatWindowTexts::kCovered]);
 
     _richText = &add<util::RichTextEx>(
         markup, util::MarkupStyle{.fontSize = kFontSize, .color = util::ColorTools::ConvertHexToRGB(look.color)});

@@ -8,7 +8,7 @@
 #include "game/chat/ChatCtrl.h"
 #include "game/chat/ChatMainUIView.h"
 #include "game/chat/ChatRichTextItemView.h"
-#include "game/chat/ChatTexts.h"
+#include "game/chat/ChatWindowTexts.h"
 #include "game/gamestate/GameState.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/task/TaskEvent.h"
@@ -96,7 +96,7 @@ TEST_F(ChatStrip, ALineThatInvitesShowsTheWarningInsteadOfItsWords) {
     auto invite = line(GUILD_CHAT, "来我们宗门");
     invite.ext = {{static_cast<uint8_t>(config::AttrData.mapping.at("ban_invite").number), 1}};
     say(invite);
-    EXPECT_EQ(lines().back(), "[甲]:" + config::lang[ChatTexts::kWarningLine]);
+    EXPECT_EQ(lines().back(), "[甲]:" + config::lang[ChatWindowTexts::kCovered]);
 }
 
 TEST_F(ChatStrip, TheSwitchesFilterOnlyTheirOwnChannels) {

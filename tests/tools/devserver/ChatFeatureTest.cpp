@@ -135,6 +135,25 @@ TEST_F(ServerChat, MadeUpPlayersAnswerAPrivateLine) {
     EXPECT_THAT(ann.takeAll<U10204>().at(0).msg, testing::MatchesRegex("掷出了 [1-6] 点"));
 }
 
+TEST_F(ServerChat, MadeUpPlayersTalkOnTheWorldChannelAndOneOfThemInvites) {
+    restart(8);
+    GameClient ann = play("阿青");
+    const auto banInvite = static_cast<uint8_t>(config::AttrData.mapping.at("ban_invite").number);
+    std::vector<U10202> heard;
+    for (int i = 0; i < 4; ++i) {
+        advance(91);
+        for (auto& line : ann.takeAll<U10202>()) heard.push_back(std::move(line));
+    }
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_EQ(std::ranges::count_if(heard,
+                                    [&](const U10202& line) {
+                                        return std::ranges::any_of(line.ext, [&](const auto& entry) {
+                                            return entry.type == banInvite && entry.value == 1;
+                                        });
+                                    }),
+              1);
+}
+
 TEST_F(ServerChat, TheGameMastersCommandsAreForTrustedAccountsOnly) {
     GameClient plain = play("阿青");
     plain.send(P10100{});

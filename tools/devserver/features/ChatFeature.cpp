@@ -3,6 +3,7 @@
 // line with a serial that any player may ask about, rolls the dice, takes reports, and gives the game master's
 // commands to the accounts that it trusts. From players it takes only faces, places and voice messages as tokens.
 #include <deque>
+#include <set>
 
 #include "data/cfg/AttrData.h"
 #include "data/cfg/ChatData.h"
@@ -40,6 +41,15 @@ constexpr uint32_t kFirstSerial = 1000;
 constexpr size_t kMaxPartners = 20;
 /// Shown items are answered for so long; older serials are forgotten.
 constexpr size_t kKeptShownItems = 1000;
+/// How often a made-up player says something on the world channel.
+constexpr double kBotLineSeconds = 90;
+/// What made-up players say; the one that invites is marked so, and the client covers it.
+constexpr std::array<std::pair<std::string_view, bool>, 4> kBotLines{{
+    {"{fi,2}有人一起去打世界首领吗？", false},
+    {"来我们宗门吧，每天发红包，福利多多！", true},
+    {"刚出了一把好剑{fi,5}", false},
+    {"组队刷副本，缺个奶妈", false},
+}};
 
 /// The players whom the role has talked with in private, newest last.
 struct ChatPartners {
@@ -101,6 +111,11 @@ uint8_t chatTimeKey() {
     return key ? static_cast<uint8_t>(key->number) : 0;
 }
 
+uint8_t banInviteKey() {
+    const auto* key = config::AttrData.mapping.find("ban_invite");
+    return key ? static_cast<uint8_t>(key->number) : 0;
+}
+
 class ChatFeature final : public GameFeature {
     void init() override {
         handle(&ChatFeature::onSay);
@@ -114,6 +129,30 @@ class ChatFeature final : public GameFeature {
         handle(&ChatFeature::onShownItem);
         handle(&ChatFeature::onCommands);
         handle(&ChatFeature::onCommand);
+    }
+
+    void tick(double seconds) override {
+        if (server().options().bots == 0 || (_sinceBotLine += seconds) < kBotLineSeconds) return;
+        _sinceBotLine = 0;
+        std::set<uint32_t> servers;
+        for (const Session* player : server().players()) servers.insert(player->role().srvId);
+        const auto& [text, invites] = kBotLines[_botLines++ % kBotLines.size()];
+        for (const uint32_t srvId : servers) {
+            const std::vector<MadeUpPlayer> bots = madeUpPlayers(server(), srvId);
+            if (bots.empty()) continue;
+            const MadeUpPlayer& bot = bots[_botLines % bots.size()];
+            proto::U10202 line{.channel = static_cast<uint8_t>(WORLD_CHAT),
+                               .msg = std::string(text),
+                               .rid = bot.rid,
+                               .name = bot.name,
+                               .sex = bot.sex,
+                               .lev = bot.lev,
+                               .fc = bot.fc,
+                               .ext = {{chatTimeKey(), server().now()}}};
+            if (invites) line.ext.push_back({banInviteKey(), 1});
+            server().broadcast(line, [srvId](Session& other) { return other.role().srvId == srvId; });
+            remember(_history[{line.channel, 0}], line);
+        }
     }
 
     void onEnterPlay(Session& player) override {
@@ -382,6 +421,8 @@ class ChatFeature final : public GameFeature {
     std::map<std::pair<Int64, uint8_t>, uint32_t> _lastSaid;
     std::map<uint32_t, proto::U16017> _shown;
     uint32_t _nextSerial = kFirstSerial;
+    double _sinceBotLine = 0;
+    size_t _botLines = 0;
 };
 
 const GameFeature::Registration<ChatFeature> kRegistration;
