@@ -70,13 +70,18 @@ TEST_F(ServerTwoRiders, ALeavingRiderSetsThePartnerDown) {
 TEST_F(ServerTwoRiders, AWanderingPlayerInvitesAPlayerNearbyAndDrivesOnceAccepted) {
     restart(1);
     GameClient ann = enter("安");
-    advance(60);
+    advance(40);
     const U12056 invitation = ann.take<U12056>();
-    Session* bot = server().findPlayer(invitation.rid);
+    advance(100);
+    EXPECT_TRUE(ann.takeAll<U12056>().empty()) << "a while between invitations";
+    advance(30);
+    const U12056 again = ann.take<U12056>();
+    EXPECT_EQ(again.rid, invitation.rid);
+    Session* bot = server().findPlayer(again.rid);
     ASSERT_NE(bot, nullptr);
     const engine::Vec2 there = world().positionOf(*bot);
     ann.send(P13011{static_cast<uint32_t>(there.x), static_cast<uint32_t>(there.y)});
-    ann.send(P12057{.rid = invitation.rid, .res = 1});
+    ann.send(P12057{.rid = again.rid, .res = 1});
     EXPECT_EQ(seatOf(ann), 2);
     EXPECT_EQ(roles().get(*bot, "ride_double_status"), 1);
 }

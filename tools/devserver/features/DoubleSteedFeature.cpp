@@ -1,5 +1,6 @@
 // Riding two on one mount: invitations, seating both riders, and getting off. The wandering players of `--bots` accept
 // every invitation at once, and now and then one that comes near a player riding alone invites it along.
+#include <optional>
 #include <set>
 
 #include "data/cfg/AttrData.h"
@@ -19,14 +20,16 @@ enum Seat : uint8_t { kAlone = 0, kDriver = 1, kPassenger = 2 };
 constexpr float kReach = 600;
 /// How near a wandering player must come to invite.
 constexpr float kBotSight = 1000;
-/// Seconds between a wandering player's invitations to one player.
-constexpr double kBotInvitePeriod = 45;
+/// Seconds before the first invitation of the wandering players to a player, and between the later ones.
+constexpr double kBotFirstInvite = 30;
+constexpr double kBotInvitePeriod = 120;
 /// The look that a wandering player rides when it invites: one that carries two.
 constexpr int kBotMount = 2020;
 
 struct Invitations {
     std::set<uint64_t> from;  ///< The inviters' role ids.
-    double botQuietFor = kBotInvitePeriod;
+    double botQuietFor = kBotFirstInvite;
+    std::optional<uint64_t> fromBot;  ///< The wandering player's invitation that waits.
 };
 
 class DoubleSteedFeature final : public GameFeature {
@@ -75,10 +78,13 @@ class DoubleSteedFeature final : public GameFeature {
             Invitations& invitations = invitationsOf(*player);
             if ((invitations.botQuietFor -= seconds) > 0) continue;
             invitations.botQuietFor = kBotInvitePeriod;
+            // One invitation of theirs at a time: one left unanswered lapses when the next comes.
+            if (invitations.fromBot) invitations.from.erase(*std::exchange(invitations.fromBot, std::nullopt));
             if (Session* bot = botNear(*player)) {
                 roles().set(*bot, "skin_steed", kBotMount);
                 roles().set(*bot, "status_steed", 1);
-                invitations.from.insert(bot->role().id.number());
+                invitations.fromBot = bot->role().id.number();
+                invitations.from.insert(*invitations.fromBot);
                 player->send(inviteFrom(*bot));
             }
         }
