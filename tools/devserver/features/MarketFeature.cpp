@@ -35,7 +35,7 @@ struct Ware {
     uint16_t quantity;
     uint32_t price;
 };
-/// What each made-up player puts up, some of it already expired so that relisting can be seen.
+/// What each made-up player puts up, for a day less an hour for each ware before it.
 constexpr Ware kWares[] = {{7010101, 1, 88},  {7010201, 1, 260}, {8210101, 1, 120},
                            {8250104, 1, 999}, {3400001, 20, 5},  {4000011, 10, 12}};
 constexpr size_t kSellersSeeded = 4;
