@@ -64,8 +64,6 @@ std::pair<std::string, std::vector<proto::ShownItem>> cutItems(std::string_view 
 }  // namespace
 
 void ChatCtrl::init() {
-    // The strip follows the stored switches from the first line.
-    view<ChatSetView>();
     _prevLoadList.assign(kPrevLoadList.begin(), kPrevLoadList.end());
     registerGameNetCallback(&ChatCtrl::recevieChatNormal);
     registerGameNetCallback(&ChatCtrl::receviePrivateMsg);
