@@ -15,5 +15,7 @@ inline constexpr sys::Event<> START_PLAY;
 inline constexpr sys::Event<bool> MAIN_UI_IS_OPEN;
 /// (tab, whether it has a red dot): for a tab of the container.
 inline constexpr sys::Event<std::string, bool> COMMON_VIEW_POP_UPDATE;
+/// (height in design units; 0 once it has gone): the device's on-screen keyboard covers the bottom of the screen.
+inline constexpr sys::Event<float> IOS_KEYBOARD_SHOW;
 
 }  // namespace game::GameEvent

@@ -7,8 +7,11 @@
 #include "engine/base/Log.h"
 #include "game/GameEvent.h"
 #include "game/bag/ItemRecord.h"
+#include "game/chat/ChatFaceIconView.h"
 #include "game/chat/ChatMainUIView.h"
 #include "game/chat/ChatSetView.h"
+#include "game/chat/ChatSiliaoHead.h"
+#include "game/chat/ChatView.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -99,7 +102,7 @@ void ChatCtrl::loadNextSheet() {
 }
 
 void ChatCtrl::openView() {
-    notBuilt("ChatCtrl::openView");
+    view<ChatView>().open();
 }
 
 void ChatCtrl::openStrip() {
@@ -318,32 +321,32 @@ Int64 ChatCtrl::self() {
     return MainRoleVo::instance ? MainRoleVo::instance->id : Int64{};
 }
 
-void ChatCtrl::sendMsgByStr(const std::string&) {
-    notBuilt("ChatCtrl::sendMsgByStr");
+void ChatCtrl::sendMsgByStr(const std::string& text) {
+    if (ChatView* window = shown<ChatView>()) window->sendMsgByStr(text);
 }
 
 void ChatCtrl::showSetView() {
     view<ChatSetView>().open();
 }
 
-void ChatCtrl::openFaceView(std::function<void(int)>) {
-    notBuilt("ChatCtrl::openFaceView");
+void ChatCtrl::openFaceView(std::function<void(int)> pick) {
+    view<ChatFaceIconView>().open({.callback = std::move(pick)});
 }
 
 void ChatCtrl::closeFaceView() {
-    notBuilt("ChatCtrl::closeFaceView");
+    view<ChatFaceIconView>().close();
 }
 
 void ChatCtrl::openSiliaoAddFriendView() {
-    notBuilt("ChatCtrl::openSiliaoAddFriendView");
+    view<ChatSiliaoFriendAddView>().open();
 }
 
-void ChatCtrl::addSiliaoHead(const ChatPartner&, bool, bool) {
-    notBuilt("ChatCtrl::addSiliaoHead");
+void ChatCtrl::addSiliaoHead(const ChatPartner& partner, bool select, bool quiet) {
+    if (ChatView* window = shown<ChatView>()) window->addSiliaoHead(partner, select, quiet);
 }
 
-void ChatCtrl::deleteSiliaoHead(const ChatPartner&) {
-    notBuilt("ChatCtrl::deleteSiliaoHead");
+void ChatCtrl::deleteSiliaoHead(const ChatPartner& partner) {
+    if (ChatView* window = shown<ChatView>()) window->deleteSiliaoHead(partner);
 }
 
 }  // namespace game

@@ -145,7 +145,7 @@ TEST_F(ChatStrip, ATapOpensTheWindowOnceAndTheStripSlidesAway) {
     scope.listen(TaskEvent::TASK_MAIN_PANEL_HIDE, [&] { ++panelHides; });
     scope.listen(ChatEvent::SHOW_CHAT_PANEL, [&](const ChatShow&) { ++shows; });
     tap("MainMsgList");
-    tap("MainMsgList");
+    EXPECT_ANY_THROW(tap("MainMsgList")) << "the open window covers the strip";
     EXPECT_EQ(shows, 1);
     EXPECT_EQ(panelHides, 1);
     advance(0.3);

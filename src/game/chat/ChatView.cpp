@@ -1,0 +1,650 @@
+#include "game/chat/ChatView.h"
+
+#include <algorithm>
+
+#include "data/cfg/ChatData.h"
+#include "data/cfg/Lang.h"
+#include "data/cfg/MapData.h"
+#include "engine/action/Actions.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextField.h"
+#include "game/GameEvent.h"
+#include "game/bag/BagCtrl.h"
+#include "game/bag/ItemRecord.h"
+#include "game/boss/BossMainCtrl.h"
+#include "game/chat/ChatBubble.h"
+#include "game/chat/ChatFaceIconView.h"
+#include "game/chat/ChatInputRules.h"
+#include "game/chat/ChatSetView.h"
+#include "game/chat/ChatWindowTexts.h"
+#include "game/friend/FriendCtrl.h"
+#include "game/gm/GMCtrl.h"
+#include "game/guild/GuildCtrl.h"
+#include "game/hongbao/HongBaoCtrl.h"
+#include "game/main/InputPanelCtrl.h"
+#include "game/main/MainTexts.h"
+#include "game/notice/NoticeTexts.h"
+#include "game/notice/Notices.h"
+#include "game/operateActivity/OperateActivityCtrl.h"
+#include "game/scene/RoleInfoEvent.h"
+#include "game/scene/livething/MainRole.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/scene/map/MapCtl.h"
+#include "game/task/TaskEvent.h"
+#include "game/team/TeamCtrl.h"
+#include "sys/Globals.h"
+#include "sys/Time.h"
+#include "util/tools/Ids.h"
+
+namespace game {
+namespace {
+
+using config::lang;
+namespace Texts = ChatWindowTexts;
+
+constexpr std::string_view kShowGm = "show-gm";
+constexpr float kListHeight = 615;
+constexpr float kBubbleGap = 10;
+constexpr float kListPadding = 20;
+constexpr float kHeadGap = 5;
+constexpr double kKeyboardSeconds = 0.25;
+constexpr int kDiceRoll = 1;
+
+/// The tabs that have a list of their own, and their widgets.
+constexpr std::array<std::string_view, 5> kListWidgets = {"xitongList", "shijieList", "fujinList", "bangpaiList",
+                                                          "duiwuList"};
+
+int channelNameText(ChatTab tab) {
+    switch (tab) {
+        case ChatTab::xitong: return Texts::kSystemChannel;
+        case ChatTab::shijie: return Texts::kWorldChannel;
+        case ChatTab::fujing: return Texts::kNearbyChannel;
+        case ChatTab::bangpai: return Texts::kGuildChannel;
+        case ChatTab::duiwu: return Texts::kTeamChannel;
+        case ChatTab::siliao: return Texts::kPrivateChannel;
+    }
+    return Texts::kWorldChannel;
+}
+
+bool inGuild() {
+    return !MainRoleVo::instance->guild_id.isZero();
+}
+bool inTeam() {
+    return MainRoleVo::instance->team_id != 0;
+}
+Int64 self() {
+    return MainRoleVo::instance->id;
+}
+
+/// The extra value of a shared position, by the kind of map.
+std::string positionExtra(const config::SceneRow& map) {
+    switch (map.type) {
+        case config::SceneType::WORLD_BOSS: return std::to_string(BossMainCtrl::instance->getCurBossId());
+        case config::SceneType::MIJING_BOSS:
+        case config::SceneType::MOJING_BOSS:
+            if (const auto boss = BossMainCtrl::instance->getRealmBossInfo(map.type))
+                return fmt::format("{}_{}", boss->floor, boss->id);
+            return {};
+        case config::SceneType::LIMIT_TIME_MAP:
+            if (const auto act = OperateActivityCtrl::instance->getCurTimeMapActId()) return std::to_string(*act);
+            return {};
+        default: return {};
+    }
+}
+
+}  // namespace
+
+void ChatView::init() {
+    _uiPath = "src/data/ui/chat/ChatUI";
+    setLayer(sys::Layer::CHAT);
+    setNeedPlaySoundEffect(false);
+    on("hideChat", &ChatView::hideChat);
+    on("showChatPanel", &ChatView::showChatPanel);
+    on("tagTouch", &ChatView::tagTouch);
+    on("showGuild", [this] {
+        GuildCtrl::instance->openView();
+        hideChat();
+    });
+    on("showTeam", [this] {
+        TeamCtrl::instance->showMyTeamView(TeamCtrl::kNearTeamsTab);
+        hideChat();
+    });
+    on("addFriendClick", [] { ChatCtrl::instance->openSiliaoAddFriendView(); });
+    on("backAddFreindClick", &ChatView::backAddFreindClick);
+    on("removeOnClick", &ChatView::removeOnClick);
+    on("OpenGM", &ChatView::OpenGM);
+    on("showMenu", &ChatView::showMenu);
+    on("hideMenu", &ChatView::hideMenu);
+    // The voice button stays disabled, so its panel never opens.
+    ignore("showTalk");
+    ignore("startTalk");
+    on("openFacePanel", &ChatView::openFacePanel);
+    on("sendMsg", &ChatView::sendMsg);
+    on("sendProp", &ChatView::sendProp);
+    on("sendDice", &ChatView::sendDice);
+    on("sendRedBag", &ChatView::sendRedBag);
+    on("openChatSet", &ChatView::openChatSet);
+    on("sendNowPos", &ChatView::sendNowPos);
+    on("inputEvent", &ChatView::inputEvent);
+}
+
+engine::TextField& ChatView::input() const {
+    return get<engine::TextField>("InputText");
+}
+
+// Built once, hidden; from here on it only slides.
+void ChatView::openViewCallBack() {
+    for (size_t i = 0; i < kListWidgets.size(); ++i) _lists[i].widget = kListWidgets[i];
+    setVisible("ShowChatBtn", false);
+    for (const char* dot : {"bpWarIcon", "dwWarIcon", "slWarIcon"}) setVisible(dot, false);
+    setVisible("GMBtn", globals.DEBUG);
+    for (const std::string_view list : kListWidgets) setVisible(list, false);
+    setVisible("siliao_mc", false);
+    setVisible("add_siliao_mc", false);
+    _heads.createView(get<engine::ListView>("siliaoList_2"), {.interval = kHeadGap});
+    redrawHeads();
+    setVisible("talkNode", false);
+    setVisible("OtherMenuFrame", false);
+    setVisible("ChatBlock", false);
+
+    engine::Node& panel = node("LeftMainPanel");
+    _restPosition = panel.getPosition();
+    _slide.attach(panel,
+                  {.seconds = 0.2, .shownAt = _restPosition, .hiddenAt = engine::Vec2{0, 0}, .hideAtRest = true});
+    _slide.placeOut();
+    selectedTag(ChatTab::shijie);
+
+    listen(ChatEvent::CHANNEL_MSG_ADDED, &ChatView::addMsgToChannel);
+    listen(ChatEvent::PRIVATE_MSG_ADDED, &ChatView::addMsgToSiliaoChat);
+    listen(ChatEvent::SHOW_CHAT_PANEL, &ChatView::onShowRequest);
+    listen(ChatEvent::HIDE_CHAT_PANEL, &ChatView::hideChatOnly);
+    listen(ChatEvent::CREATE_SILIAO_HEAD, &ChatView::createSiliaoHead);
+    listen(GameEvent::IOS_KEYBOARD_SHOW, &ChatView::moveView);
+    listen(RoleInfoEvent::changeOf(&Attributes::guild_id), [this] { checkGuildStatus(); });
+    listen(RoleInfoEvent::changeOf(&Attributes::team_id), [this] { checkTeamStatus(); });
+    _isInit = true;
+    ChatCtrl::instance->setWindowBuilt();
+}
+
+void ChatView::closeViewCallBack() {
+    _isInit = false;
+    for (BubbleList& list : _lists) list.bubbles.clear();
+    _siliaoBubbles.clear();
+}
+
+void ChatView::onShowRequest(const ChatShow& request) {
+    if (!_isInit) return;
+    showChatPanel();
+    if (request.channel) {
+        if (const std::optional<ChatTab> tab = tabOf(*request.channel)) selectedTag(*tab);
+        if (request.channel == NoticeChannel::PRI_CHAT && request.partner) addSiliaoHead(*request.partner, true, false);
+    }
+}
+
+void ChatView::showChatPanel() {
+    if (!_isInit) return;
+    _slide.slideIn();
+    setVisible("ChatBlock", true);
+    setVisible("chatBtnNode", true);
+    checkGuildStatus();
+    checkTeamStatus();
+}
+
+void ChatView::hideChat() {
+    if (!_isInit) return;
+    ChatCtrl::instance->viewManager();
+    hideChatOnly();
+    sys::fire(TaskEvent::TASK_MAIN_PANEL_SHOW);
+}
+
+void ChatView::hideChatOnly() {
+    if (!_isInit) return;
+    _slide.slideOut();
+    setVisible("ChatBlock", false);
+    setVisible("OtherMenuFrame", false);
+}
+
+void ChatView::tagTouch(engine::Widget& sender, engine::TouchPhase phase) {
+    if (phase != engine::TouchPhase::BEGAN) return;
+    const std::string_view name = sender.getName();
+    if (const std::optional<ChatTab> tab = tabByName(name.substr(0, name.find("Tag")))) selectedTag(*tab);
+}
+
+void ChatView::selectedTag(ChatTab tab) {
+    for (size_t i = 0; i < kChatTabCount; ++i) {
+        const std::string name(tabName(static_cast<ChatTab>(i)));
+        const bool selected = static_cast<ChatTab>(i) == tab;
+        setVisible(name + "Tag_n", !selected);
+        setVisible(name + "Tag_s", selected);
+    }
+    currentWidget().setVisible(false);
+    _tag = tab;
+    changeTab();
+}
+
+engine::Node& ChatView::currentWidget() const {
+    if (_tag != ChatTab::siliao) return node(kListWidgets[static_cast<size_t>(_tag)]);
+    return node(_curSiliaoData ? "siliao_mc" : "add_siliao_mc");
+}
+
+void ChatView::setPlaceholder(int textId) {
+    input().setPlaceHolder(lang[textId]);
+}
+
+void ChatView::setBtnEnabled(bool enabled) {
+    for (const char* control : {"SendMsgBtn", "FaceIconBtn", "ShowMenuBtn"}) button(control).setEnabled(enabled);
+    input().setEnabled(enabled);
+}
+
+void ChatView::changeTab() {
+    setBtnEnabled(true);
+    button("LocalPosBtn").setEnabled(true);
+    button("MacBtn").setEnabled(false);
+    setPlaceholder(MainTexts::kPlaceholder);
+    setVisible("siliao_mc", false);
+    setVisible("add_siliao_mc", false);
+    setVisible("chatBtnNode", true);
+    switch (_tag) {
+        case ChatTab::xitong:
+            setBtnEnabled(false);
+            button("LocalPosBtn").setEnabled(false);
+            setPlaceholder(Texts::kNoInputOnSystem);
+            break;
+        case ChatTab::bangpai:
+            setVisible("bpWarIcon", false);
+            setVisible("guildListBtn", !inGuild());
+            if (!inGuild()) {
+                setVisible("chatBtnNode", false);
+                return;
+            }
+            break;
+        case ChatTab::duiwu:
+            setVisible("dwWarIcon", false);
+            setVisible("teamListBtn", !inTeam());
+            if (!inTeam()) {
+                setVisible("chatBtnNode", false);
+                return;
+            }
+            break;
+        case ChatTab::siliao:
+            setSiLiaoTabRedPoint();
+            setBtnEnabled(_curSiliaoData.has_value());
+            if (!_curSiliaoData) setPlaceholder(Texts::kChoosePartner);
+            break;
+        default: break;
+    }
+    currentWidget().setVisible(true);
+}
+
+void ChatView::checkGuildStatus() {
+    if (!_isInit) return;
+    const bool selected = _tag == ChatTab::bangpai;
+    setVisible("guildListBtn", !inGuild());
+    if (!inGuild()) {
+        setVisible("bpWarIcon", false);
+        if (selected) {
+            setVisible("bangpaiList", false);
+            setVisible("chatBtnNode", false);
+        }
+    } else if (selected) {
+        setVisible("bangpaiList", true);
+    }
+}
+
+void ChatView::checkTeamStatus() {
+    if (!_isInit) return;
+    const bool selected = _tag == ChatTab::duiwu;
+    setVisible("teamListBtn", !inTeam());
+    if (!inTeam()) {
+        setVisible("dwWarIcon", false);
+        if (selected) {
+            setVisible("duiwuList", false);
+            setVisible("chatBtnNode", false);
+        }
+    } else if (selected) {
+        setVisible("duiwuList", true);
+    }
+}
+
+void ChatView::moveView(float keyboardHeight) {
+    if (!_isInit) return;
+    engine::Node& whole = root();
+    whole.stopAllActions();
+    const auto ease = [&](engine::Vec2 to) {
+        whole.runAction(engine::action::ease(engine::easing::sineIn, engine::action::moveTo(kKeyboardSeconds, to)));
+    };
+    if (keyboardHeight == 0) return ease({0, 0});
+    if (!node("ChatBlock").isVisible()) return;
+    const float fieldBottom = input().convertToWorldSpace({0, 0}).y;
+    ease({whole.getPosition().x, whole.getPosition().y + keyboardHeight - fieldBottom});
+}
+
+// Lines.
+
+void ChatView::addMsgToChannel(const ChatMsgPtr& msg) {
+    if (!msg->channel) return;
+    const std::optional<ChatTab> tab = tabOf(*msg->channel);
+    if (!tab || *tab == ChatTab::siliao) return;
+    const bool blacklisted = msg->hasSender() && FriendCtrl::instance->getModule().isBlackRelation(*msg->rid);
+    const ChatSetView& settings = ChatCtrl::instance->view<ChatSetView>();
+    if (*tab == ChatTab::bangpai && settings.warningGuild() && getCurChannel() != NoticeChannel::GUILD_CHAT &&
+        inGuild() && !blacklisted)
+        setVisible("bpWarIcon", true);
+    if (*tab == ChatTab::duiwu && settings.warningTeam() && getCurChannel() != NoticeChannel::TEAM_CHAT && inTeam() &&
+        !blacklisted)
+        setVisible("dwWarIcon", true);
+    addMsgToList(_lists[static_cast<size_t>(*tab)], msg);
+}
+
+void ChatView::addMsgToList(BubbleList& list, const ChatMsgPtr& msg) {
+    if (msg->hasSender() && FriendCtrl::instance->getModule().isBlackRelation(*msg->rid)) return;
+    auto& view = get<engine::ScrollView>(list.widget);
+    engine::Node& content = view.getContainer();
+    const bool own = msg->hasSender() && util::Tools::isSameId(*msg->rid, self());
+    if (msg->hasSender() && !own) msg->callback = [this](const ChatMsgRecord& line) { showRoleInfo(line); };
+    ChatBubbleItem& bubble = own ? static_cast<ChatBubbleItem&>(addTemplate<ChatSelfTextItemView>(content, msg))
+                                 : addTemplate<ChatOtherTextItemView>(content, msg);
+    if (list.bubbles.size() >= kMaxBubbles) {
+        if (const auto& oldest = list.bubbles.front()) oldest->root().removeFromParent();
+        list.bubbles.pop_front();
+    }
+    const float added = bubble.getHeight();
+    float old = 0;
+    for (const auto& item : list.bubbles) {
+        engine::Node& node = item->root();
+        node.setPosition(node.getPosition() + engine::Vec2{0, added + kBubbleGap});
+        old += item->getHeight() + kBubbleGap;
+    }
+    list.bubbles.emplace_back(bubble);
+    bubble.root().setPosition({0, 0});
+    const float total = old + added;
+    // A short list sits at the bottom of its place and does not scroll.
+    const float shown = total > kListHeight ? kListHeight : total + kListPadding;
+    // The list keeps its bottom edge: a short one shrinks towards it.
+    view.setContentSize({view.getContentSize().width, shown});
+    view.setInnerContainerSize({view.getContentSize().width, std::max(total, shown)});
+    view.jumpToBottom();
+}
+
+void ChatView::addMsgToSiliaoChat(Int64 partner, const ChatMsgPtr& msg) {
+    const bool own = msg->rid && util::Tools::isSameId(*msg->rid, self());
+    const auto known = std::find_if(_siliaoRoleHeadArr.begin(), _siliaoRoleHeadArr.end(), [&](const SiliaoHead& head) {
+        return util::Tools::isSameId(head.partner.rid, partner);
+    });
+    if (known == _siliaoRoleHeadArr.end()) {
+        // The player's own echo names only the receiver's id and name: enough for a head.
+        const ChatPartner added =
+            own ? ChatPartner{.rid = partner, .name = msg->to_name}
+                : ChatPartner{.rid = partner, .name = msg->name, .lev = msg->lev, .icon = msg->icon, .sex = msg->sex};
+        _isFirstSiliao.insert(partner);
+        addSiliaoHead(added, false, false);
+        return;
+    }
+    if (_curSiliaoData && util::Tools::isSameId(_curSiliaoData->rid, partner)) return showSiliaoContentList(msg);
+    known->unread = true;
+    redrawHeads();
+    setSiLiaoTabRedPoint();
+}
+
+void ChatView::updateSiliaoChatListView() {
+    if (!_curSiliaoData) return;
+    setText("name_siliao_txt", lang.format(Texts::kTalkingWith, _curSiliaoData->name));
+    for (const auto& bubble : _siliaoBubbles) {
+        if (bubble) bubble->root().removeFromParent();
+    }
+    _siliaoBubbles.clear();
+    get<engine::ScrollView>("siliaoList_1")
+        .setInnerContainerSize(get<engine::ScrollView>("siliaoList_1").getContentSize());
+    if (const ChatLines* lines = ChatCtrl::instance->model().privateList(_curSiliaoData->rid)) {
+        for (const ChatMsgPtr& line : *lines) showSiliaoContentList(line);
+    }
+}
+
+void ChatView::showSiliaoContentList(const ChatMsgPtr& msg) {
+    auto& view = get<engine::ScrollView>("siliaoList_1");
+    engine::Node& content = view.getContainer();
+    const bool own = msg->rid && util::Tools::isSameId(*msg->rid, self());
+    if (!own) msg->callback = [this](const ChatMsgRecord& line) { showRoleInfo(line); };
+    ChatBubbleItem& bubble = own ? static_cast<ChatBubbleItem&>(addTemplate<ChatSiliaoSelfItemView>(content, msg))
+                                 : addTemplate<ChatSiliaoOtherItemView>(content, msg);
+    const float added = bubble.getHeight();
+    float old = 0;
+    for (const auto& item : _siliaoBubbles) {
+        if (!item) continue;
+        engine::Node& node = item->root();
+        node.setPosition(node.getPosition() + engine::Vec2{0, added + kBubbleGap});
+        old += item->getHeight() + kBubbleGap;
+    }
+    _siliaoBubbles.emplace_back(bubble);
+    bubble.root().setPosition({0, 0});
+    const engine::Size size = view.getContentSize();
+    view.setInnerContainerSize({size.width, std::max(old + added + kBubbleGap, size.height)});
+    view.jumpToBottom();
+}
+
+void ChatView::showRoleInfo(const ChatMsgRecord& msg) {
+    if (!msg.rid) return;
+    FriendCtrl::instance->showMoreView(ActionTarget{.rid = *msg.rid,
+                                                    .name = msg.name,
+                                                    .lev = msg.lev,
+                                                    .guild_name = msg.g_name,
+                                                    .fc = msg.fc,
+                                                    .vip = msg.vip,
+                                                    .sex = msg.sex,
+                                                    .icon = msg.icon,
+                                                    .isChat = true},
+                                       getRoot());
+}
+
+// Sending.
+
+bool ChatView::checkTalkAble() {
+    const MainRoleVo& role = *MainRoleVo::instance;
+    const std::optional<TalkRefusal> refusal = checkTalk({.channel = getCurChannel(),
+                                                          .vipLev = role.vip_lev,
+                                                          .inGuild = inGuild(),
+                                                          .inTeam = inTeam(),
+                                                          .now = sys::Time::instance->getServerTime(),
+                                                          .lastSend = _chatCdTime});
+    if (!refusal) {
+        _chatCdTime = sys::Time::instance->getServerTime();
+        return true;
+    }
+    if (refusal->text == Texts::kVipTooLow) {
+        showNotice(
+            lang.format(Texts::kVipTooLow, fmt::format("VIP{}", refusal->vipNeeded), lang[channelNameText(_tag)]));
+    } else {
+        showNotice(refusal->text);
+    }
+    return false;
+}
+
+void ChatView::sendMsg() {
+    const std::string typed = input().getString();
+    if (typed.empty()) return;
+    if (typed == kShowGm) {
+        OpenGM();
+        input().setString("");
+        return;
+    }
+    sendMsgByStr(typed, /*typed=*/true);
+}
+
+// Typed text loses its braces, which would open tokens; the voice kit's "{record,…}" comes here untyped.
+void ChatView::sendMsgByStr(const std::string& text, bool typed) {
+    if (text.empty() || !checkTalkAble()) return;
+    input().setString("");
+    const std::string cleaned = typed ? stripTokenBraces(text) : text;
+    const std::string msg =
+        convertFaceCodes(cleaned, [](int id) { return ChatCtrl::instance->faceIsLimit(id).locked; });
+    ChatCtrl& chat = *ChatCtrl::instance;
+    const bool onPrivate = _tag == ChatTab::siliao;
+    if (!_showItemList.empty()) {
+        const std::vector<ChatItemLink> links = std::exchange(_showItemList, {});
+        if (!onPrivate) return chat.sendChatShowItem(getCurChannel(), msg, links);
+        if (_curSiliaoData) chat.sendPrivateItemMsg(*_curSiliaoData, msg, links);
+        return;
+    }
+    if (!onPrivate) return chat.sendChatNormal(getCurChannel(), msg);
+    if (_curSiliaoData) chat.sendPrivateMsg(*_curSiliaoData, msg);
+}
+
+void ChatView::sendProp() {
+    const std::string before = input().getString();
+    setVisible("OtherMenuFrame", false);
+    root().setVisible(false);
+    BagCtrl::instance->showView(guard([this, before](const ItemRecord* item) {
+        root().setVisible(true);
+        if (item) onItemPicked(before, item->pos, item->name());
+    }));
+}
+
+void ChatView::onItemPicked(const std::string& typedBefore, int pos, const std::string& name) {
+    const PickedItem picked = appendPickedItem(typedBefore, name, kMaxInput);
+    input().setString(picked.input);
+    if (picked.linked) _showItemList.push_back({.pos = pos, .name = name});
+}
+
+void ChatView::sendNowPos() {
+    if (!checkTalkAble()) return;
+    const config::SceneRow* map = MapCtl::instance->getMapData();
+    if (!map || map->send_pos == 1) return showNotice(Texts::kNoPositionHere);
+    const engine::Vec2 at = MainRole::instance ? MainRole::instance->getPixelPos() : engine::Vec2{};
+    const std::string token =
+        fmt::format("{{mappos,{},{},{},{},{}}}", util::Tools::id2str(MainRoleVo::instance->map_id), map->id,
+                    static_cast<int>(at.x), static_cast<int>(at.y), positionExtra(*map));
+    if (_tag != ChatTab::siliao) {
+        ChatCtrl::instance->sendChatNormal(getCurChannel(), token);
+    } else if (_curSiliaoData) {
+        ChatCtrl::instance->sendPrivateMsg(*_curSiliaoData, token);
+    }
+    hideMenu();
+}
+
+void ChatView::sendDice() {
+    hideMenu();
+    if (_tag != ChatTab::siliao) return ChatCtrl::instance->sendOtherMsg(getCurChannel(), kDiceRoll);
+    if (_curSiliaoData) ChatCtrl::instance->sendPrivateOtherMsg(*_curSiliaoData, kDiceRoll);
+}
+
+void ChatView::sendRedBag() {
+    hideMenu();
+    HongBaoCtrl::instance->openView();
+    ChatCtrl::instance->showOrHeightChat(false);
+}
+
+void ChatView::openChatSet() {
+    hideMenu();
+    ChatCtrl::instance->showSetView();
+}
+
+void ChatView::openFacePanel() {
+    ChatCtrl::instance->openFaceView(guard([this](int faceId) { setFaceMsg(faceId); }));
+}
+
+void ChatView::setFaceMsg(int faceId) {
+    ChatCtrl& chat = *ChatCtrl::instance;
+    if (const FaceLimit limit = chat.faceIsLimit(faceId); limit.locked) {
+        if (!limit.text.empty()) showNotice(limit.text);
+        return;
+    }
+    const std::string code = fmt::format("[{}]", faceId);
+    if (chat.isClickSendFace(faceId)) {
+        input().setString(code);
+        sendMsg();
+        chat.closeFaceView();
+        return;
+    }
+    input().setString(input().getString() + code);
+}
+
+void ChatView::OpenGM() {
+    GMCtrl::instance->requestShowAllCommand();
+}
+
+void ChatView::showMenu() {
+    setVisible("OtherMenuFrame", true);
+}
+
+void ChatView::hideMenu() {
+    setVisible("OtherMenuFrame", false);
+}
+
+void ChatView::inputEvent(engine::Widget&, engine::WidgetEvent event) {
+    InputPanelCtrl& mirror = *InputPanelCtrl::instance;
+    switch (event) {
+        case engine::WidgetEvent::EDITING_BEGAN: return mirror.showPanel();
+        case engine::WidgetEvent::TEXT_CHANGED: return mirror.updateMsg(input().getString());
+        default: return mirror.hidePanel();
+    }
+}
+
+// The private tab's partners.
+
+void ChatView::redrawHeads() {
+    _heads.setDataList(_siliaoRoleHeadArr);
+}
+
+void ChatView::addSiliaoHead(const ChatPartner& partner, bool select, bool silent) {
+    const auto known = std::find_if(_siliaoRoleHeadArr.begin(), _siliaoRoleHeadArr.end(), [&](const SiliaoHead& head) {
+        return util::Tools::isSameId(head.partner.rid, partner.rid);
+    });
+    const bool added = known == _siliaoRoleHeadArr.end();
+    if (added) _siliaoRoleHeadArr.push_back({.partner = partner, .unread = !select && !silent});
+    redrawHeads();
+    if (select) return itemSelect(added ? partner : known->partner);
+    if (added && !silent) setSiLiaoTabRedPoint(true);
+}
+
+void ChatView::createSiliaoHead(const ChatPartner& partner) {
+    addSiliaoHead(partner, false, false);
+}
+
+void ChatView::deleteSiliaoHead(const ChatPartner& partner) {
+    const auto known = std::find_if(_siliaoRoleHeadArr.begin(), _siliaoRoleHeadArr.end(), [&](const SiliaoHead& head) {
+        return util::Tools::isSameId(head.partner.rid, partner.rid);
+    });
+    if (known != _siliaoRoleHeadArr.end()) _siliaoRoleHeadArr.erase(known);
+    redrawHeads();
+    setSiLiaoTabRedPoint();
+}
+
+void ChatView::itemSelect(const ChatPartner& partner) {
+    for (SiliaoHead& head : _siliaoRoleHeadArr) {
+        if (util::Tools::isSameId(head.partner.rid, partner.rid)) head.unread = false;
+    }
+    redrawHeads();
+    if (_isFirstSiliao.insert(partner.rid).second)
+        ChatCtrl::instance->getChatServerHis(NoticeChannel::PRI_CHAT, partner.rid);
+    if (_tag != ChatTab::siliao) selectedTag(ChatTab::siliao);
+    _curSiliaoData = partner;
+    setVisible("siliao_mc", true);
+    setVisible("add_siliao_mc", false);
+    setSiLiaoTabRedPoint();
+    setPlaceholder(MainTexts::kPlaceholder);
+    setBtnEnabled(true);
+    updateSiliaoChatListView();
+}
+
+void ChatView::setSiLiaoTabRedPoint(bool force) {
+    const bool unread = std::any_of(_siliaoRoleHeadArr.begin(), _siliaoRoleHeadArr.end(),
+                                    [](const SiliaoHead& head) { return head.unread; });
+    setVisible("slWarIcon", force || unread);
+}
+
+void ChatView::backAddFreindClick() {
+    _curSiliaoData.reset();
+    setVisible("siliao_mc", false);
+    setVisible("add_siliao_mc", true);
+    setPlaceholder(Texts::kChoosePartner);
+    setBtnEnabled(false);
+}
+
+void ChatView::removeOnClick() {
+    const std::optional<ChatPartner> partner = _curSiliaoData;
+    if (partner) deleteSiliaoHead(*partner);
+    backAddFreindClick();
+}
+
+}  // namespace game

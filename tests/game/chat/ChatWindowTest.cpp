@@ -1,0 +1,263 @@
+#include "data/cfg/AttrData.h"
+#include "data/cfg/ChatData.h"
+#include "data/cfg/Lang.h"
+#include "data/proto/proto_101.h"
+#include "data/proto/proto_102.h"
+#include "data/proto/proto_151.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "game/chat/ChatBubble.h"
+#include "game/chat/ChatCtrl.h"
+#include "game/chat/ChatSiliaoHead.h"
+#include "game/chat/ChatView.h"
+#include "game/chat/ChatWindowTexts.h"
+#include "game/notice/NoticeEvent.h"
+#include "game/notice/NoticeTexts.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "support/Finger.h"
+#include "support/InGame.h"
+#include "support/Items.h"
+#include "sys/Time.h"
+
+namespace game {
+namespace {
+
+using namespace proto;
+using Channel = NoticeChannel;
+namespace Texts = ChatWindowTexts;
+
+constexpr Int64 kOther{support::TestClient::kServerId << 6, 21};
+constexpr Int64 kStranger{support::TestClient::kServerId << 6, 22};
+constexpr int kDrainFrames = ChatCtrl::kDrainFrames;
+
+uint8_t wire(Channel channel) {
+    return static_cast<uint8_t>(channel);
+}
+uint8_t extType(std::string_view label) {
+    return static_cast<uint8_t>(config::AttrData.mapping.at(std::string(label)).number);
+}
+
+class ChatWindow : public support::InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        auto& rules = config::edit(config::ChatData).DATA2;
+        rules[wire(Channel::WORLD_CHAT)].cd = 5;
+        rules[wire(Channel::MAP_CHAT)].lev = 3;
+        scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL,
+                     [this](const ChannelNotice& notice) { notices.push_back(notice.contens); });
+        ASSERT_TRUE(window().isInit()) << "the main screen builds the window";
+    }
+    static ChatView& window() { return ChatCtrl::instance->view<ChatView>(); }
+    void open() {
+        ChatCtrl::instance->viewManager();
+        advance(0.3);
+    }
+    void line(Channel channel, Int64 rid, std::string name, std::string msg, std::vector<U10202::Ext> ext = {}) {
+        receive(U10202{.channel = wire(channel),
+                       .msg = std::move(msg),
+                       .rid = rid,
+                       .name = std::move(name),
+                       .ext = std::move(ext)});
+    }
+    void drain(int lines = 1) { tick(kDrainFrames * lines); }
+    size_t bubbles(std::string_view list) { return find<engine::ScrollView>(list).getContainer().getChildrenCount(); }
+    ChatBubbleItem& bubble(std::string_view list, size_t index) {
+        return getClass<ChatBubbleItem>(*find<engine::ScrollView>(list).getContainer().getChildren().at(index));
+    }
+    void typeAndSend(std::string_view text) {
+        type("InputText", text);
+        tap("SendMsgBtn");
+    }
+    std::string typed() { return find<engine::TextField>("InputText").getString(); }
+
+    sys::Scope scope;
+    std::vector<std::string> notices;
+};
+
+TEST_F(ChatWindow, AListKeeps31BubblesAndGrowsUntilItScrolls) {
+    for (int i = 1; i <= 32; ++i) line(Channel::WORLD_CHAT, kOther, "阿青", fmt::format("第{}句", i));
+    drain(32);
+    EXPECT_EQ(bubbles("shijieList"), 31u);
+    const auto& list = find<engine::ScrollView>("shijieList");
+    EXPECT_EQ(list.getContentSize().height, 615);
+    EXPECT_GT(list.getInnerContainerSize().height, 615);
+    open();
+    EXPECT_TRUE(isShown("shijieList"));
+    shot("world");
+}
+
+TEST_F(ChatWindow, TheTalkCheckPacesSendsAndKeepsARefusedText) {
+    open();
+    typeAndSend("你好");
+    const int64_t sentAt = sys::Time::instance->getServerTime();
+    EXPECT_EQ(sent<P10201>().msg, "你好");
+    EXPECT_EQ(typed(), "");
+    while (sys::Time::instance->getServerTime() < sentAt + 4) tick();
+    peer().clearSent();
+    typeAndSend("再来");
+    EXPECT_FALSE(hasSent<P10201>());
+    EXPECT_EQ(typed(), "再来") << "a refusal keeps the text";
+    EXPECT_EQ(notices.back(), config::lang[NoticeTexts::kTooSoon]);
+    while (sys::Time::instance->getServerTime() < sentAt + 5) tick();
+    tap("SendMsgBtn");
+    EXPECT_EQ(sent<P10201>().msg, "再来");
+
+    tap("fujingTag_n");
+    typeAndSend("附近");
+    EXPECT_EQ(notices.back(), config::lang.format(Texts::kVipTooLow, "VIP3", config::lang[Texts::kNearbyChannel]));
+}
+
+TEST_F(ChatWindow, FacesGoAsTokensBracesAreDroppedAndShowGmAsksTheServer) {
+    open();
+    typeAndSend("[3]{open_escort}");
+    EXPECT_EQ(sent<P10201>().msg, "{fi,3}open_escort");
+    peer().clearSent();
+    typeAndSend("show-gm");
+    EXPECT_TRUE(hasSent<P10100>());
+    EXPECT_FALSE(hasSent<P10201>());
+    EXPECT_EQ(typed(), "");
+    advance(6);
+    typeAndSend(" show-gm");
+    EXPECT_EQ(sent<P10201>().msg, " show-gm");
+}
+
+TEST_F(ChatWindow, APickedItemGoesAsALinkWithTheTextAfterIt) {
+    receive(support::bagOf({support::itemEntry(4, support::kSwordItem)}));
+    open();
+    type("InputText", "看我的");
+    tap("ShowMenuBtn");
+    tap("PropBtn");
+    EXPECT_FALSE(window().getRoot()->isVisible()) << "the window makes way for the bag";
+    support::tapOn(*find<engine::ScrollView>("BagUI/ScrollView").getContainer().findChildByTag(4));
+    settle();
+    EXPECT_TRUE(window().getRoot()->isVisible());
+    const std::string name = typed().substr(std::string("看我的").size());
+    type("InputText", typed() + "好");
+    tap("SendMsgBtn");
+    const P10205 shown = sent<P10205>();
+    EXPECT_EQ(shown.msg, "看我的");
+    ASSERT_EQ(shown.pos_list.size(), 1u);
+    EXPECT_EQ(shown.pos_list[0].pos, 4);
+    EXPECT_EQ(shown.pos_list[0].suffix, "好");
+    EXPECT_FALSE(name.empty());
+}
+
+TEST_F(ChatWindow, AFlaggedLineIsCoveredUntilLookedAtAndOwnLinesNeverAre) {
+    line(Channel::WORLD_CHAT, kOther, "阿青", "来", {{extType("ban_invite"), 1}});
+    line(Channel::WORLD_CHAT, support::TestClient::kRoleId, "我", "好", {{extType("ban_invite"), 1}});
+    drain(2);
+    open();
+    ChatBubbleItem& covered = bubble("shijieList", 0);
+    EXPECT_TRUE(covered.isCovered());
+    const engine::Size frame = covered.getNodeByName("MsgBg")->getContentSize();
+    EXPECT_GE(frame.width, 420);
+    EXPECT_GE(frame.height, 60);
+    EXPECT_FALSE(bubble("shijieList", 1).isCovered());
+    EXPECT_FALSE(covered.getNodeByName("reportText")->isVisible());
+    shot("covered");
+    tap(*covered.getNodeByName("lookText"));
+    EXPECT_FALSE(covered.isCovered());
+    EXPECT_TRUE(covered.getNodeByName("reportText")->isVisible());
+}
+
+TEST_F(ChatWindow, ALabelledPlayerConfirmsAReportWhichCarriesTheLineTime) {
+    setAttr("role_label", 1);
+    line(Channel::WORLD_CHAT, kOther, "阿青", "来", {{extType("chat_time"), 1234}});
+    drain();
+    open();
+    std::vector<PopMsgParam> asked;
+    scope.listen(NoticeEvent::SHOW_POP_PANEL_MSG, [&](const PopMsgParam& pop) { asked.push_back(pop); });
+    tap(*bubble("shijieList", 0).getNodeByName("reportText"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].contens, config::lang[Texts::kReported] + "?");
+    EXPECT_FALSE(hasSent<P10213>());
+    asked[0].btn_callback[1]();
+    EXPECT_EQ(sent<P10213>().stime, 1234u);
+}
+
+TEST_F(ChatWindow, WithoutAGuildTheGuildTabOffersToJoinOne) {
+    open();
+    tap("bangpaiTag_n");
+    EXPECT_TRUE(isShown("guildListBtn"));
+    EXPECT_FALSE(isShown("bangpaiList"));
+    EXPECT_FALSE(isShown("chatBtnNode"));
+    shot("noGuild");
+}
+
+TEST_F(ChatWindow, APrivateShowRequestAddsAndSelectsTheHeadAndAsksItsHistoryOnce) {
+    const ChatPartner partner{.rid = kOther, .name = "阿青", .lev = 30, .icon = 1001, .sex = 1};
+    ChatCtrl::instance->showOrHeightChat(ChatShow::privateWith(partner));
+    advance(0.3);
+    EXPECT_EQ(window().getTag(), ChatTab::siliao);
+    ASSERT_EQ(window().getSiliaoHeads().size(), 1u);
+    EXPECT_TRUE(isShown("siliao_mc"));
+    EXPECT_EQ(sent<P10210>().channel, wire(Channel::PRI_CHAT));
+    EXPECT_EQ(sent<P10210>().id, kOther);
+    peer().clearSent();
+    ChatCtrl::instance->showOrHeightChat(ChatShow::privateWith(partner));
+    EXPECT_FALSE(hasSent<P10210>());
+    EXPECT_EQ(window().getSiliaoHeads().size(), 1u);
+
+    typeAndSend("在吗");
+    EXPECT_EQ(sent<P10203>().id, kOther);
+    shot("talk");
+}
+
+TEST_F(ChatWindow, AStrangersFirstLineAddsAMarkedHeadWhoseTalkNeedsNoHistory) {
+    receive(U10204{.to_rid = support::TestClient::kRoleId, .msg = "你好", .rid = kStranger, .name = "远客"});
+    drain();
+    open();
+    tap("siliaoTag_n");
+    ASSERT_EQ(window().getSiliaoHeads().size(), 1u);
+    EXPECT_TRUE(isShown("slWarIcon"));
+    EXPECT_TRUE(isShown("siliaoList_2/0/red_point"));
+    shot("partners");
+    peer().clearSent();
+    tap("siliaoList_2/0/bg");
+    EXPECT_FALSE(hasSent<P10210>());
+    EXPECT_FALSE(isShown("slWarIcon"));
+    EXPECT_EQ(find<engine::ScrollView>("siliaoList_1").getContainer().getChildrenCount(), 1u);
+    tap("back_siliao_btn");
+    EXPECT_TRUE(isShown("add_siliao_mc"));
+    EXPECT_FALSE(find<engine::TextField>("InputText").isEnabled());
+}
+
+TEST_F(ChatWindow, TheFriendPickerListsFriendsFromTheTopAndAddsOneQuietly) {
+    open();
+    tap("siliaoTag_n");
+    tap("add_friend_btn");
+    EXPECT_TRUE(isShown("zanwu_img"));
+    EXPECT_FALSE(isShown("Text_9_0"));
+    tap("btnClose");
+
+    std::vector<RelationRecord> friends;
+    for (uint32_t i = 1; i <= 5; ++i) {
+        friends.push_back({.rid = {support::TestClient::kServerId << 6, 30 + i},
+                           .name = fmt::format("友{}", i),
+                           .lev = 40,
+                           .guild_name = i == 1 ? "" : "青云"});
+    }
+    receive(U15101{.friend_ = friends});
+    tap("add_friend_btn");
+    EXPECT_FALSE(isShown("zanwu_img"));
+    const auto& rows = find<engine::ScrollView>("list").getContainer().getChildren();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0]->getPosition().y - rows[1]->getPosition().y, ChatSiliaoFriendAddView::kRowHeight);
+    EXPECT_EQ(rows[0]->getPosition().y + ChatSiliaoFriendAddView::kRowHeight,
+              find<engine::ScrollView>("list").getInnerContainerSize().height);
+    shot("picker");
+    for (const auto& row : rows) {
+        const auto& item = getClass<ChatSiliaoFriendItemView>(*row);
+        if (item.getData().guild_name.empty())
+            EXPECT_EQ(item.text("guild_txt").getString(), config::lang[Texts::kNoGuildName]);
+    }
+    tap(getClass<ChatSiliaoFriendItemView>(*rows[0]).node("button_1_0_0"));
+    ASSERT_EQ(window().getSiliaoHeads().size(), 1u);
+    EXPECT_FALSE(window().getSiliaoHeads()[0].unread) << "a friend added from the picker is not marked";
+    EXPECT_FALSE(window().getCurSiliaoData()) << "nor does its talk open";
+}
+
+}  // namespace
+}  // namespace game
