@@ -29,6 +29,7 @@
 #include "engine/sheet/SheetLoader.h"
 #include "game/HostedServer.h"
 #include "game/base/BaseView.h"
+#include "game/chat/ChatCtrl.h"
 #include "game/common/CommonCtrl.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -323,6 +324,24 @@ protected:
         OperateCtl::instance->stopHang();
     }
 
+    /// Slides the chat window in on a private talk, opens the face picker and the friend picker, goes through the
+    /// tabs and slides the window out again.
+    void browseChat() {
+        ChatCtrl& chat = *ChatCtrl::instance;
+        chat.showOrHeightChat(ChatShow::privateWith({.rid = {kServerId << 6, 9001}, .name = "云游客", .lev = 30}));
+        waitFor("back_siliao_btn");
+        tap("FaceIconBtn");
+        waitFor("ChatFaceIconUI/facePanel");
+        chat.closeFaceView();
+        tap("back_siliao_btn");
+        tap("add_friend_btn");
+        waitFor("ChatSiliaoFriendAddPanel/btnClose");
+        tap("ChatSiliaoFriendAddPanel/btnClose");
+        for (const char* tab : {"xitongTag_n", "fujingTag_n", "bangpaiTag_n", "duiwuTag_n", "shijieTag_n"}) tap(tab);
+        chat.showOrHeightChat(false);
+        advance(0.3);
+    }
+
     /// Opens the mailbox and a mail in it, the friend window on each tab and the team's lists, and closes them again.
     void browseMailAndFriends() {
         MailCtrl& mail = *MailCtrl::instance;
@@ -517,6 +536,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         if (round == 0) startLevel = MainRoleVo::instance->role_lev;
         quieten(firstRevive);
         browseMailAndFriends();
+        browseChat();
         browseShop();
         browseRanksAndMarket();
         browseMaps();

@@ -2,6 +2,7 @@
 // same protocol through the server's own codec. Each sees what the other does: friend requests and their answers,
 // team invitations, market listings, and the mail that a sale brings the seller.
 #include "data/proto/proto_100.h"
+#include "data/proto/proto_102.h"
 #include "data/proto/proto_113.h"
 #include "data/proto/proto_151.h"
 #include "data/proto/proto_152.h"
@@ -12,6 +13,7 @@
 #include "engine/io/Encoding.h"
 #include "game/HostedServer.h"
 #include "game/base/BaseView.h"
+#include "game/chat/ChatCtrl.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/mail/MailCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -160,6 +162,24 @@ TEST_F(TwoPlayers, SeeEachOthersListingsAndTheSaleArrivesAsMail) {
     MailCtrl::instance->openView();
     settle();
     EXPECT_THAT(textOf("MailUI"), testing::HasSubstr("物品售出"));
+}
+
+TEST_F(TwoPlayers, TalkToEachOtherOnTheWorldChannel) {
+    const auto world = static_cast<uint8_t>(NoticeChannel::WORLD_CHAT);
+    other->send(proto::P10201{.channel = world, .msg = "有人一起去打首领吗"});
+    runUntil([&] { return textOf("MainMsgList").find("有人一起去打首领吗") != std::string::npos; });
+    tap("MainMsgList");
+    advance(0.3);
+    EXPECT_THAT(textOf("shijieList"), testing::HasSubstr("有人一起去打首领吗"));
+    EXPECT_THAT(textOf("shijieList"), testing::HasSubstr(kOtherName));
+
+    type("InputText", "算我一个");
+    tap("SendMsgBtn");
+    settle();
+    const auto heard = other->takeAll<proto::U10202>();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().msg, "算我一个");
+    EXPECT_EQ(heard.back().rid, me);
 }
 
 }  // namespace

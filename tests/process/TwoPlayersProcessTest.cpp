@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "data/proto/proto_100.h"
+#include "data/proto/proto_102.h"
 #include "data/proto/proto_113.h"
 #include "data/proto/proto_151.h"
 #include "data/proto/proto_152.h"
@@ -15,6 +16,7 @@
 #include "engine/io/Encoding.h"
 #include "engine/io/Json.h"
 #include "game/login/LoginCtrl.h"
+#include "game/notice/NoticeChannel.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sellMarket/SellMarketCtrl.h"
 #include "native/Bridge.h"
@@ -226,6 +228,25 @@ TEST_F(ProcessTwoPlayers, SeeEachOthersFriendRequestsTeamInvitationsListingsAndM
     tap("fun_open_mail");
     waitFor("MailUI");
     EXPECT_THAT(textOf("MailUI"), testing::HasSubstr("物品售出"));
+}
+
+TEST_F(ProcessTwoPlayers, TalkToEachOtherOnTheWorldChannel) {
+    const auto world = static_cast<uint8_t>(NoticeChannel::WORLD_CHAT);
+    other->send(proto::P10201{.channel = world, .msg = "有人一起去打首领吗"});
+    runUntil([&] { return textOf("MainMsgList").find("有人一起去打首领吗") != std::string::npos; });
+    tap("MainMsgList");
+    waitFor("SendMsgBtn");
+    EXPECT_THAT(textOf("shijieList"), testing::HasSubstr("有人一起去打首领吗"));
+
+    type("InputText", "算我一个");
+    tap("SendMsgBtn");
+    std::vector<proto::U10202> heard;
+    runUntil([&] {
+        std::ranges::move(other->takeAll<proto::U10202>(), std::back_inserter(heard));
+        return std::ranges::any_of(heard, [](const proto::U10202& line) { return line.msg == "算我一个"; });
+    });
+    const auto mine = std::ranges::find(heard, std::string("算我一个"), &proto::U10202::msg);
+    EXPECT_EQ(mine->rid, me);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ inline constexpr int kTalkingWith = 45;  ///< "%s" the partner.
 inline constexpr int kJoinTeamHint = 63;
 inline constexpr int kJoinGuildHint = 64;
 inline constexpr int kNoVoice = 82;
+inline constexpr int kCovered = 84;
 inline constexpr int kLook = 85;
 inline constexpr int kBlacklist = 86;
 inline constexpr int kReport = 87;

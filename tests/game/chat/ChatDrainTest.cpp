@@ -57,44 +57,6 @@ protected:
     std::vector<std::string> heads;
 };
 
-TEST_F(ChatDrain, ABurstMovesOneLineOfEachQueueATickAndFasterAfterAMinute) {
-    for (const char* text : {"一", "二"}) receive(line(WORLD_CHAT, text));
-    for (int i = 0; i < 200; ++i) receive(line(WORLD_CHAT, std::to_string(i)));
-    receive(privateLine(kFriend, roleVo().id, "悄悄话"));
-    buildWindow();
-    tick(29);
-    EXPECT_THAT(channel, IsEmpty());
-    tick();
-    EXPECT_THAT(channel, ElementsAre("一"));
-    EXPECT_THAT(talks, ElementsAre(std::pair{kFriend, std::string("悄悄话")}));
-    tick(30);
-    EXPECT_EQ(channel.size(), 2u);
-
-    advance(59);
-    EXPECT_LE(channel.size(), 60 * 45 / 30 + 2u);  // still at the first pace
-    advance(2);
-    const size_t before = channel.size();
-    tick(10);
-    EXPECT_EQ(channel.size(), before + 1);
-}
-
-TEST_F(ChatDrain, BelowLevelFiftyNoHistoryIsAskedFor) {
-    buildWindow(49);
-    EXPECT_FALSE(hasSent<proto::P10210>());
-}
-
-TEST_F(ChatDrain, AtLevelFiftyWorldGuildAndTeamHistoryIsAskedForOnce) {
-    buildWindow(50);
-    chat().setWindowBuilt();
-    chat().requestChatServerHis();
-    std::vector<int> channels;
-    for (const auto& request : peer().allSent<proto::P10210>()) {
-        channels.push_back(request.channel);
-        EXPECT_TRUE(request.id.isZero());
-    }
-    EXPECT_THAT(channels, ElementsAre(int(WORLD_CHAT), int(GUILD_CHAT), int(TEAM_CHAT)));
-}
-
 TEST_F(ChatDrain, StrangersAreDroppedOnlyWhileTheSettingIsOff) {
     buildWindow();
     engine::UserDefault::instance->setBoolForKey("strangerChatStatus", false);
@@ -175,21 +137,84 @@ TEST_F(ChatDrain, EveryFriendOfThePushedPartnersGetsAHead) {
     EXPECT_THAT(heads, ElementsAre("密友", "老友"));
 }
 
-TEST_F(ChatDrain, ShowAndHideWaitForTheWindow) {
+/// From before the role enters the world, so that the window is built in the test.
+class ChatStart : public support::LoggedIn {
+protected:
+    void enterAt(int level) {
+        enterWorld({{"role_lev", level}});
+        runUntil([] { return ChatCtrl::instance->isWindowBuilt(); });
+    }
+    std::vector<int> historyAsked() {
+        std::vector<int> channels;
+        for (const auto& request : peer().allSent<proto::P10210>()) {
+            channels.push_back(request.channel);
+            EXPECT_TRUE(request.id.isZero());
+        }
+        return channels;
+    }
+};
+
+TEST_F(ChatStart, AtLevelFiftyWorldGuildAndTeamHistoryIsAskedForOnce) {
+    enterAt(ChatCtrl::kHistoryLevel);
+    ChatCtrl::instance->requestChatServerHis();
+    EXPECT_THAT(historyAsked(), ElementsAre(int(WORLD_CHAT), int(GUILD_CHAT), int(TEAM_CHAT)));
+}
+
+TEST_F(ChatStart, BelowLevelFiftyNoHistoryIsAskedFor) {
+    enterAt(ChatCtrl::kHistoryLevel - 1);
+    EXPECT_THAT(historyAsked(), IsEmpty());
+}
+
+TEST_F(ChatStart, ShowAndHideWaitForTheWindow) {
     std::vector<bool> shown;
+    sys::Scope scope;
     scope.listen(ChatEvent::SHOW_CHAT_PANEL, [&](const ChatShow&) { shown.push_back(true); });
     scope.listen(ChatEvent::HIDE_CHAT_PANEL, [&] { shown.push_back(false); });
     sys::fire(ChatEvent::SHOW_OR_HEAD_CHAT, ChatShow{.show = true});
     EXPECT_THAT(shown, IsEmpty());
+    EXPECT_EQ(ChatCtrl::instance->viewOpenType(), 1);
 
-    buildWindow();
-    chat().showOrHeightChat(ChatShow::privateWith({.rid = kFriend, .name = "密友"}));
-    EXPECT_EQ(chat().viewOpenType(), 2);
+    enterAt(30);
+    ChatCtrl& chat = *ChatCtrl::instance;
+    chat.showOrHeightChat(ChatShow::privateWith({.rid = kFriend, .name = "密友"}));
+    EXPECT_EQ(chat.viewOpenType(), 2);
     sys::fire(ChatEvent::SHOW_OR_HEAD_CHAT, ChatShow{});
-    EXPECT_EQ(chat().viewOpenType(), 1);
-    chat().viewManager();
+    EXPECT_EQ(chat.viewOpenType(), 1);
+    chat.viewManager();
     EXPECT_THAT(shown, ElementsAre(true, false, true));
-    EXPECT_EQ(chat().viewOpenType(), 2);
+    EXPECT_EQ(chat.viewOpenType(), 2);
+}
+
+// Lines that come before the window is built wait for it.
+TEST_F(ChatStart, ABurstMovesOneLineOfEachQueueATickAndFasterAfterAMinute) {
+    std::vector<std::string> channel;
+    std::vector<std::pair<Int64, std::string>> talks;
+    sys::Scope scope;
+    scope.listen(ChatEvent::CHANNEL_MSG_ADDED, [&](const ChatMsgPtr& record) { channel.push_back(record->msg); });
+    scope.listen(ChatEvent::PRIVATE_MSG_ADDED,
+                 [&](Int64 partner, const ChatMsgPtr& record) { talks.emplace_back(partner, record->msg); });
+    receive(proto::U15101{.friend_ = {{.rid = kFriend, .name = "密友"}}});
+    for (const char* text : {"一", "二"}) receive(line(WORLD_CHAT, text));
+    for (int i = 0; i < 200; ++i) receive(line(WORLD_CHAT, std::to_string(i)));
+    receive(privateLine(kFriend, kRoleId, "悄悄话"));
+    tick(100);
+    EXPECT_THAT(channel, IsEmpty()) << "nothing moves before the window is built";
+    enterAt(30);
+    ASSERT_FALSE(channel.empty());
+    EXPECT_EQ(channel.front(), "一");
+    EXPECT_THAT(talks, ElementsAre(std::pair{kFriend, std::string("悄悄话")}));
+    // Thirty frames a line, counted from the last tick.
+    const size_t first = channel.size();
+    while (channel.size() == first) tick();
+    tick(29);
+    EXPECT_EQ(channel.size(), first + 1);
+    tick();
+    EXPECT_EQ(channel.size(), first + 2);
+
+    advance(61);
+    const size_t before = channel.size();
+    tick(10);
+    EXPECT_EQ(channel.size(), before + 1);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "game/GameEvent.h"
 #include "game/chat/ChatBubble.h"
 #include "game/chat/ChatCtrl.h"
+#include "game/chat/ChatFaceIconView.h"
 #include "game/chat/ChatSiliaoHead.h"
 #include "game/chat/ChatView.h"
 #include "game/chat/ChatWindowTexts.h"
@@ -257,6 +259,55 @@ TEST_F(ChatWindow, TheFriendPickerListsFriendsFromTheTopAndAddsOneQuietly) {
     ASSERT_EQ(window().getSiliaoHeads().size(), 1u);
     EXPECT_FALSE(window().getSiliaoHeads()[0].unread) << "a friend added from the picker is not marked";
     EXPECT_FALSE(window().getCurSiliaoData()) << "nor does its talk open";
+}
+
+TEST_F(ChatWindow, AVoiceLineIsAPlayButtonThatSaysTheDeviceHasNoVoice) {
+    line(Channel::WORLD_CHAT, kOther, "阿青", "{record,abc-123_X}");
+    drain();
+    open();
+    ChatBubbleItem& voice = bubble("shijieList", 0);
+    const config::ChatFrameRow& head = config::ChatData.DATA3.at(config::kDefaultHeadFrame);
+    EXPECT_EQ(voice.getHeight(), 55 + head.marginTop + 10 + head.gap);
+    EXPECT_FALSE(voice.getNodeByName("MsgBg")->isVisible());
+    tap(*voice.getNodeByName("recordBtn"));
+    EXPECT_THAT(textOf("PopMsgUI"), testing::HasSubstr(config::lang[Texts::kNoVoice]));
+}
+
+TEST_F(ChatWindow, APickedFaceJoinsTheInputAndALockedOneSaysWhy) {
+    auto& faces = config::edit(config::ChatData).DATA1;
+    faces[2].c_send = 1;
+    faces[3].limit = config::FaceLimitRow{.type = static_cast<int>(config::FACE_LIMIT_TYPE::VIP), .value = 5};
+    faces[3].limit_desc = "VIP5可用";
+    open();
+    type("InputText", "看");
+    tap("FaceIconBtn");
+    ASSERT_TRUE(isOpen("ChatFaceIconUI"));
+    ChatFaceIconView& picker = ChatCtrl::instance->view<ChatFaceIconView>();
+    const auto pick = [&](int id) { picker.getParam().callback(id); };
+    pick(1);
+    EXPECT_EQ(typed(), "看[1]");
+    pick(3);
+    EXPECT_EQ(typed(), "看[1]") << "a locked face is not put in";
+    EXPECT_EQ(notices.back(), "VIP5可用");
+    pick(2);
+    settle();
+    EXPECT_EQ(sent<P10201>().msg, "{fi,2}") << "a face that sends at once replaces the input";
+    EXPECT_FALSE(isOpen("ChatFaceIconUI"));
+}
+
+TEST_F(ChatWindow, TheKeyboardLiftsTheWindowOnlyWhileItShows) {
+    sys::fire(GameEvent::IOS_KEYBOARD_SHOW, 300.f);
+    advance(0.3);
+    EXPECT_EQ(window().getRoot()->getPosition().y, 0) << "a hidden window stays";
+    open();
+    const float fieldBottom = find<engine::TextField>("InputText").convertToWorldSpace({0, 0}).y;
+    sys::fire(GameEvent::IOS_KEYBOARD_SHOW, 300.f);
+    advance(0.3);
+    EXPECT_NEAR(find<engine::TextField>("InputText").convertToWorldSpace({0, 0}).y, 300, 1);
+    EXPECT_GT(fieldBottom, -1);
+    sys::fire(GameEvent::IOS_KEYBOARD_SHOW, 0.f);
+    advance(0.3);
+    EXPECT_EQ(window().getRoot()->getPosition(), (engine::Vec2{0, 0}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/boss/BossEvent.h"
+#include "game/chat/ChatCtrl.h"
 #include "game/conceal/ConcealCtrl.h"
 #include "game/effect/Effect.h"
 #include "game/main/ConcealItem.h"
@@ -193,6 +194,8 @@ TEST_F(TargetPlate, OnlyAPlayerHasAMenu) {
     shot("playerMenu");
     tap("chatBtn");
     EXPECT_FALSE(isShown("btnList"));
+    EXPECT_EQ(ChatCtrl::instance->viewOpenType(), 2) << "the chat window opens on a talk with the player";
+    ChatCtrl::instance->showOrHeightChat(false);
     tap("closeBtn");
     EXPECT_FALSE(isShown("headImg"));
 }
