@@ -34,6 +34,7 @@
 #include "game/friend/FriendCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/gamestate/GameState.h"
+#include "game/hook/HookCtrl.h"
 #include "game/mail/MailCtrl.h"
 #include "game/network/GameNetWork.h"
 #include "game/operate/OperateCtl.h"
@@ -44,6 +45,7 @@
 #include "game/scene/map/MapCtl.h"
 #include "game/sellMarket/SellMarketCtrl.h"
 #include "game/shop/ShopCtrl.h"
+#include "game/sit/SitCtrl.h"
 #include "game/team/TeamCtrl.h"
 #include "game/worldmap/WorldMapCtrl.h"
 #include "game/worldmap/WorldMapSmallMapPanel.h"
@@ -428,6 +430,16 @@ protected:
         tap("WorldMapPanel/Button_1");
     }
 
+    /// The offline hang's settings and the nearby players to sit with, each opened and closed.
+    void browseSceneExtras() {
+        HookCtrl::instance->showSetView();
+        waitFor("OnHookUI/t_2");
+        closeWindows();
+        SitCtrl::instance->openListView();
+        waitFor("PlayerListUI/titleText");
+        closeWindows();
+    }
+
     /// The server throws the client out, and the player closes the box, which restarts the client.
     void restart() {
         server.game().kick(*server.session());
@@ -540,6 +552,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseShop();
         browseRanksAndMarket();
         browseMaps();
+        browseSceneExtras();
         check(kOnFirstMap, round);
         travel(kFirstMap, kFirstMonsters, false);
         levelUp();
