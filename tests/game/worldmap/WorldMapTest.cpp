@@ -111,6 +111,22 @@ TEST_F(WorldMap, ARouteReportedWhileClosedIsDrawnOnItsLegsEveryThirdPoint) {
     EXPECT_FALSE(WorldMapCtrl::instance->getLastData());
 }
 
+TEST_F(WorldMap, AWalkingRoleTakesUpItsDotsOneATickAsItPassesThem) {
+    open();
+    tapMap(cellNearRole(true, 12));
+    ASSERT_TRUE(OperateCtl::instance->isFindingWay());
+    runUntil([this] { return !smallMap().getDotPositions().empty(); });
+    size_t dots = smallMap().getDotPositions().size();
+    const size_t drawn = dots;
+    for (int tick = 0; tick < 200 && dots > 0; ++tick) {
+        advance(3.0 / 45);
+        const size_t now = smallMap().getDotPositions().size();
+        ASSERT_LE(static_cast<int>(dots) - static_cast<int>(now), 1) << "at most one dot a tick";
+        dots = now;
+    }
+    EXPECT_LT(dots, drawn);
+}
+
 TEST_F(WorldMap, ATapWalksThereOnceAndANoWalkCellIsRefusedOnce) {
     open();
     const Vec2 blocked = cellNearRole(false);
