@@ -2,6 +2,7 @@
 #include "data/cfg/NoticeData.h"
 #include "data/proto/proto_113.h"
 #include "engine/ui/Button.h"
+#include "game/chat/ChatCtrl.h"
 #include "game/notice/NoticeStrDecode.h"
 #include "game/sellMarket/SellMarketCtrl.h"
 #include "game/sellMarket/SellMarketTexts.h"
@@ -164,6 +165,23 @@ TEST_F(MarketBuy, AMarketLinkAsksForItsListingAndSelectsItsCategory) {
     settle();
     EXPECT_FALSE(hasSent<proto::P11309>());
     EXPECT_FALSE(hasSent<proto::P11300>());
+}
+
+TEST_F(MarketBuy, AMarketLinkInChatIsReadAsStrictlyAsOneInANotice) {
+    // A category that the market lacks opens the first one.
+    ChatCtrl::instance->decodeChatUrl("handle,handle_market,12884901965,7,999");
+    settle();
+    EXPECT_EQ(sent<proto::P11309>().index, 7u);
+    EXPECT_THAT(categoriesAsked(), ElementsAre(101));
+    tap("btnClose");
+    settle();
+
+    peer().clearSent();
+    for (const std::string_view url : {"handle,handle_market,12884901965,-7,203", "handle,handle_market,x,7,203"}) {
+        ChatCtrl::instance->decodeChatUrl(url);
+        settle();
+        EXPECT_FALSE(hasSent<proto::P11309>()) << url;
+    }
 }
 
 }  // namespace
