@@ -85,7 +85,8 @@ void SitCtrl::onDoubleList(const proto::U12030& list) {
 
 void SitCtrl::onSitExp(const proto::U12031& step) {
     if (!MainRole::instance) return;
-    _exp += step.exp;
+    // Held to the widest count a step can carry, whatever a server sends.
+    _exp = std::min<int64_t>(_exp + step.exp, uint53::kMax);
     BloodCtrl::playBlood(*MainRole::instance, {.kind = BloodKind::EXPERIENCE, .value = step.exp});
 }
 

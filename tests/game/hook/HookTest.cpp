@@ -7,11 +7,14 @@
 #include "data/proto/proto_305.h"
 #include "data/table/Table.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RichText.h"
 #include "game/achievement/AchievementCtrl.h"
 #include "game/bag/BagCtrl.h"
 #include "game/hook/HookCtrl.h"
 #include "game/hook/HookEvent.h"
 #include "game/hook/HookPanel.h"
+#include "game/operate/OperateCtl.h"
+#include "support/Children.h"
 #include "support/InGame.h"
 #include "util/tools/RedPoint.h"
 
@@ -214,6 +217,18 @@ TEST_F(OfflineHang, TheShoeFliesToAHangPlaceAndClosesTheWindow) {
     openSettings();
     tap("ScrollView/hookType1/i_2");
     EXPECT_FALSE(isOpen("OnHookUI"));
+}
+
+TEST_F(OfflineHang, TheNameStaysALinkThatWalksToAHangPlaceAfterARefresh) {
+    progress({{kFox, 10, {}}});
+    openSettings();
+    receive(proto::U30502{.type = kFox, .num = 11});
+    const auto links = support::childrenOf<engine::RichText>(find("ScrollView/hookType1"));
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links.front()->getPlainText(), "狐族怪物");
+    tap(*links.front());
+    EXPECT_FALSE(isOpen("OnHookUI"));
+    EXPECT_TRUE(OperateCtl::instance->isFindingWay());
 }
 
 TEST_F(OfflineHang, TheHudHangEntryAndTheBagsCardConditionFollowTheModel) {
