@@ -273,6 +273,26 @@ TEST_F(ChatWindow, AVoiceLineIsAPlayButtonThatSaysTheDeviceHasNoVoice) {
     EXPECT_THAT(textOf("PopMsgUI"), testing::HasSubstr(config::lang[Texts::kNoVoice]));
 }
 
+TEST_F(ChatWindow, ARedPacketIsACardOnAChannelAndTextInAPrivateTalk) {
+    line(Channel::GUILD_CHAT, kOther, "阿青", "{guild_red,12,34}", {{extType("ban_invite"), 1}});
+    receive(
+        U10204{.to_rid = support::TestClient::kRoleId, .msg = "{guild_red,12,34}", .rid = kStranger, .name = "远客"});
+    drain();
+    const config::ChatFrameRow& head = config::ChatData.DATA3.at(config::kDefaultHeadFrame);
+    ChatBubbleItem& card = bubble("bangpaiList", 0);
+    EXPECT_TRUE(card.getNodeByName("hongbaoImg")->isVisible());
+    EXPECT_FALSE(card.getNodeByName("MsgBg")->isVisible());
+    EXPECT_FALSE(card.isCovered()) << "a red packet is never covered";
+    EXPECT_EQ(card.getHeight(), 106 + head.marginTop + head.gap);
+
+    ChatCtrl::instance->showOrHeightChat(ChatShow::privateWith({.rid = kStranger, .name = "远客"}));
+    advance(0.3);
+    auto& talk = find<engine::ScrollView>("siliaoList_1").getContainer();
+    ASSERT_EQ(talk.getChildrenCount(), 1u);
+    const auto& text = getClass<ChatBubbleItem>(*talk.getChildren().front());
+    EXPECT_TRUE(text.getNodeByName("MsgBg")->isVisible()) << "a private talk shows the packet as words";
+}
+
 TEST_F(ChatWindow, APickedFaceJoinsTheInputAndALockedOneSaysWhy) {
     auto& faces = config::edit(config::ChatData).DATA1;
     faces[2].c_send = 1;
