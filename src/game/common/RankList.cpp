@@ -97,6 +97,8 @@ void RankList::init() {
 
 void RankList::openViewCallBack() {
     _hasList = false;
+    // No card shows before the first board: the layout's are empty.
+    for (int i = 1; i <= kMostCards; ++i) setVisible(fmt::format("card_{}", i), false);
     _held = 0;
     _lastRank = 0;
     _selectedRank = 0;

@@ -57,6 +57,8 @@ TEST_F(RankWindow, OpensOnTheFirstTabWhenTheAskedLineIsLockedAndAsksItsBoard) {
     EXPECT_EQ(sent<proto::P16700>().page, 1);
     EXPECT_EQ(sent<proto::P16702>().type, 1);
     EXPECT_FALSE(isShown("Button_20"));
+    // Nothing of a board shows before its first page.
+    EXPECT_FALSE(isShown("rankList/card_1"));
 
     receive(page(1, 1, 20));
     settle();
