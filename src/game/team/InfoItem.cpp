@@ -56,7 +56,7 @@ void InfoItem::reset(InfoRow row) {
     setText("lv", util::Tools::convertStepLev(_param.lev));
     setText("fight", std::to_string(_param.fc));
     setVisible("teamNum", _param.size.has_value());
-    if (_param.size) setText("teamNum", fmt::format("{}/{}", *_param.size, TeamModel::kMaxMembers));
+    if (_param.size) setText("teamNum", fmt::format("{}/{}", *_param.size, TEAM_MAX_NUM));
     updateBtnState();
 }
 

@@ -34,6 +34,8 @@ struct InfoRow {
 class InfoItem final : public TemplateWith<InfoRow> {
 public:
     static constexpr int64_t FLUSH_CD = 10;
+    /// The size of a full team, after a team's members in its size column.
+    static constexpr int TEAM_MAX_NUM = TeamModel::kMaxMembers;
 
     void reset(InfoRow row);
 

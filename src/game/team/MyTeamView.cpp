@@ -67,7 +67,7 @@ void MyTeamView::updateTeamInfo() {
     const bool relayout = (_isLeader && !_isOldLeader) || hasMembers != _isShowTeamLayer || !_isInit;
     if (relayout) showTeamDetialView(hasMembers);
 
-    get<engine::CheckBox>("autoAdd").setSelected(model.autoApply().value_or(0) == 1);
+    get<engine::CheckBox>("autoAdd").setSelected(model.getAutoSelect().first.value_or(0) == 1);
     get<engine::CheckBox>("hideWings").setSelected(!wingsShown());
     showBuffLines(_teamData.members.size());
     const engine::Node& slots = node("teamLayer");
@@ -147,7 +147,7 @@ void MyTeamView::btnClickQuickJoin() {
 
 void MyTeamView::autoCheckBoxClick() {
     const TeamModel& model = TeamCtrl::instance->getModule();
-    TeamCtrl::instance->sendResetBase(model.autoInvite().value_or(0) != 0,
+    TeamCtrl::instance->sendResetBase(model.getAutoSelect().second.value_or(0) != 0,
                                       get<engine::CheckBox>("autoAdd").isSelected());
 }
 

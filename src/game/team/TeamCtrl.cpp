@@ -29,8 +29,7 @@ void TeamCtrl::init() {
     registerGameNetCallback<proto::U15321>(&TeamCtrl::selftakeOutTReturn);
     registerGameNetCallback(&TeamCtrl::applyListReturn);
     registerGameNetCallback(&TeamCtrl::inviteInfoReturn);
-    registerGameNetCallback<proto::U21012>(
-        [this](const proto::U21012& invite) { _model.addInviteList(TeamInvite::of(invite)); });
+    registerGameNetCallback(&TeamCtrl::inviteMultiInfoReturn);
     registerGameNetCallback<proto::U15309>(&TeamCtrl::creatTeamSuccessReturn);
     registerGameNetCallback<proto::U15311>(&TeamCtrl::resetSuccessReturn);
     registerGameNetCallback<proto::U15313>(&TeamCtrl::applyTSuccessReturn);
@@ -80,7 +79,7 @@ void TeamCtrl::quickAddTeam() {
 
 void TeamCtrl::sendResetApply(int autoInvite) {
     sendGameNetProto(proto::P15310{.auto_invite = autoInvite != 0 ? uint8_t{1} : uint8_t{0},
-                                   .auto_apply = static_cast<uint32_t>(_model.autoApply().value_or(0))});
+                                   .auto_apply = static_cast<uint32_t>(_model.getAutoSelect().first.value_or(0))});
 }
 
 void TeamCtrl::sendResetBase(bool autoInvite, bool autoApply) {
@@ -111,6 +110,10 @@ void TeamCtrl::applyListReturn(const proto::U15322& apply) {
 }
 
 void TeamCtrl::inviteInfoReturn(const proto::U15325& invite) {
+    _model.addInviteList(TeamInvite::of(invite));
+}
+
+void TeamCtrl::inviteMultiInfoReturn(const proto::U21012& invite) {
     _model.addInviteList(TeamInvite::of(invite));
 }
 

@@ -63,6 +63,8 @@ private:
     void selftakeOutTReturn();
     void applyListReturn(const proto::U15322& apply);
     void inviteInfoReturn(const proto::U15325& invite);
+    /// An invitation into a team of the team dungeon.
+    void inviteMultiInfoReturn(const proto::U21012& invite);
     // The answers to requests carry nothing: the team itself comes as its own report.
     void creatTeamSuccessReturn() {}
     void resetSuccessReturn() {}

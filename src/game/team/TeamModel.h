@@ -56,9 +56,9 @@ public:
     const std::vector<proto::NearPlayer>& getNearPlayer() const { return _nearPlayerList; }
 
     void setAutoSelect(int autoInvite, int autoApply);
-    /// Unset until the server has reported them.
-    std::optional<int> autoApply() const { return _autoApply; }
-    std::optional<int> autoInvite() const { return _autoInvite; }
+    /// The automatic acceptance of applicants and of invitations, in that order; each unset until the server has
+    /// reported it.
+    std::pair<std::optional<int>, std::optional<int>> getAutoSelect() const { return {_autoApply, _autoInvite}; }
 
     /// Keeps one invitation per ordinary team and one of the dungeon; a repeat is dropped. Announces the new count.
     void addInviteList(const TeamInvite& invite);

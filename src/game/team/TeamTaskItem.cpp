@@ -17,7 +17,7 @@ constexpr float kLeaderShift = 38;
 }  // namespace
 
 void TeamTaskItem::init() {
-    _uiPath = "src/data/ui/team/TeamTaskItem";
+    _uiPath = "src/data/ui/team/TeamHeadItem";
 }
 
 void TeamTaskItem::openViewCallBack() {

@@ -121,7 +121,7 @@ TEST_F(Teams, TheAutomaticSettingsGoBackAsTheServerReportedThem) {
     ctrl().sendResetApply(0);
     EXPECT_EQ(sent<proto::P15310>().auto_invite, 0);
     EXPECT_EQ(sent<proto::P15310>().auto_apply, 1u);
-    ctrl().sendResetBase(ctrl().getModule().autoInvite().value_or(0) != 0, true);
+    ctrl().sendResetBase(ctrl().getModule().getAutoSelect().second.value_or(0) != 0, true);
     EXPECT_EQ(sent<proto::P15310>().auto_invite, 0);
     EXPECT_EQ(sent<proto::P15310>().auto_apply, 1u);
 }
