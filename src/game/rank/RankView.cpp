@@ -26,6 +26,10 @@ namespace {
 /// A growth line's model is drawn smaller than a person, so that a mount fits over the pedestal.
 constexpr float kLineFigureScale = 0.7f;
 
+/// Where a growth line's model stands, from where a person stands: a weapon is drawn from its hilt and wings spread
+/// wide, so both stand further right, clear of the stage's name plate.
+constexpr std::array<engine::Vec2, 7> kLineFigureShift = {{{0, 0}, {50, 25}, {50, 10}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+
 /// The parts of the detail side that a chosen entry shows.
 constexpr std::array kDetailParts = {"Panel_1", "Image_131", "Text_68", "bg_28",     "worshipLabel",
                                      "Text_15", "Image_9",   "power",   "Button_20", "btn_1"};
@@ -64,6 +68,7 @@ void RankView::openViewCallBack() {
     _askedTab = _param.isNumber() ? _param.asInt() : RankRules::kFirstTab;
     _type = RankListType::kLevel;
     setVisible("notRank2", false);
+    _figureAt = node("Panel_1").getPosition();
     hideDetail();
     listen(RankEvent::UPDATE_INFO, &RankView::onPage);
 
@@ -168,6 +173,7 @@ void RankView::showDetail(const RankEntry& entry) {
     _styleBin.reset();
     if (RankRules::isGrowthLine(_type)) return showStage(entry);
     setVisible("Panel_9", false);
+    node("Panel_1").setPosition(_figureAt);
     const int board = _type;
     PlayerInfoCtrl::instance->getShortInfo(entry.rid, guard([this, rid = entry.rid, board](const proto::U17302& info) {
                                                // Only the answer for the entry still chosen draws.
@@ -182,6 +188,8 @@ void RankView::showStage(const RankEntry& entry) {
     if (!step) return;
     setText("Text_15_1", RankRules::verticalName(step->name));
     util::Tools::showStepNumerals(node("stageNum"), stage);
+    const auto line = static_cast<size_t>(_type - RankListType::kFirstGrowthLine);
+    node("Panel_1").setPosition(_figureAt + kLineFigureShift.at(line));
     _styleBin = engine::make<ShowTemplate>(node("Panel_1"));
     _styleBin->setData({step->skin});
     _styleBin->getAnim().setScale(kLineFigureScale);

@@ -49,6 +49,7 @@ private:
     Int64 _cRid;
     std::map<int, engine::Handle<CommonItem>> _itemList;
     engine::Owned<ShowTemplate> _styleBin;
+    engine::Vec2 _figureAt;  ///< Where the layout puts a person's figure.
 };
 
 }  // namespace game

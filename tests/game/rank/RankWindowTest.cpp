@@ -169,5 +169,23 @@ TEST_F(RankWindow, WritesStageNamesOneCodePointALineAndFillsTheBoardsColumns) {
     EXPECT_EQ(RankRules::findStage(RankListType::kLevel, 1), nullptr);
 }
 
+TEST_F(RankWindow, EveryGrowthLineShowsItsStageWhereItsTableHasIt) {
+    for (const int screen : {2001, 2002, 2003, 2005, 2006, 2007, 2051}) {
+        static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA3[screen]) = {config::UnlockType::Level, 1};
+    }
+    for (int board = RankListType::kFirstGrowthLine; board <= RankListType::kLastGrowthLine; ++board) {
+        open(board);
+        proto::U16701 one = page(board, 1, 1);
+        one.rank_list[0].val1 = 3;
+        receive(one);
+        settle();
+        // A line whose table lacks the stage shows neither stage nor model.
+        EXPECT_EQ(isShown("Panel_9"), RankRules::findStage(board, 3) != nullptr) << board;
+        shot(fmt::format("line{}", board));
+        CommonCtrl::instance->cleanView();
+        settle();
+    }
+}
+
 }  // namespace
 }  // namespace game
