@@ -23,6 +23,8 @@ namespace game {
 namespace {
 
 constexpr float kModelScale = 0.8f;
+/// A slot whose actions are open stands above the other slots, so that the actions' dark layer dims them too.
+constexpr int kActionsZ = 1;
 
 config::Attrs lookOf(const TeamMember& member) {
     std::vector<TeamMember::Look> known;
@@ -42,14 +44,14 @@ void TeamPlayerItem::init() {
     _uiPath = "src/data/ui/team/TeamPlayerItem";
     on("invitePlayerClick", [] { TeamCtrl::instance->showInviteView(); });
     on("showBtnClick", &TeamPlayerItem::showBtnClick);
-    on("blockTouch", [this] { setVisible("btnLayer", false); });
+    on("blockTouch", [this] { showActions(false); });
     on("btnClickOne", &TeamPlayerItem::btnClickOne);
     on("btnClickTwo", &TeamPlayerItem::btnClickTwo);
 }
 
 void TeamPlayerItem::openViewCallBack() {
     setVisible("playerLayer", false);
-    setVisible("btnLayer", false);
+    showActions(false);
     _richtext = util::Tools::ConvertTextToRichText(get<engine::Text>("Text_2"), "", true).richText;
     listen(TeamEvent::TEAM_INFO_UPDATE, &TeamPlayerItem::updatePInfo);
     listen(TeamEvent::SET_WINGS_SHOW, &TeamPlayerItem::setWingsShow);
@@ -71,7 +73,7 @@ void TeamPlayerItem::updatePInfo() {
     _isLeader = model.isLeader(MainRoleVo::instance->id);
     setVisible("playerLayer", _playerInfo.has_value());
     setVisible("addLayer", !_playerInfo && _isLeader);
-    if (!_playerInfo) return setVisible("btnLayer", false);
+    if (!_playerInfo) return showActions(false);
     showDetailInfo(*_playerInfo);
 }
 
@@ -94,6 +96,11 @@ void TeamPlayerItem::showDetailInfo(const TeamMember& member) {
     setVisible("Image_6", member.is_online == 0);
 }
 
+void TeamPlayerItem::showActions(bool shown) {
+    setVisible("btnLayer", shown);
+    root().setLocalZOrder(shown ? kActionsZ : 0);
+}
+
 void TeamPlayerItem::setWingsShow() {
     if (_styleBin) _styleBin->setwingVisible(wingsShown());
 }
@@ -102,9 +109,9 @@ void TeamPlayerItem::showBtnClick() {
     if (!_playerInfo) return;
     const Int64 rid = _playerInfo->rid;
     if (util::Tools::compareId(rid, MainRoleVo::instance->id)) {
-        setVisible("btnLayer", false);
+        showActions(false);
     } else {
-        setVisible("btnLayer", !node("btnLayer").isVisible());
+        showActions(!node("btnLayer").isVisible());
         button("btn_1").setEnabled(_isLeader);
         button("btn_1").setBright(_isLeader);
         const bool isFriend = FriendCtrl::instance->getRelation(rid) == Relation::Friend;
@@ -118,16 +125,16 @@ void TeamPlayerItem::showBtnClick() {
 
 void TeamPlayerItem::updateBtnLayer(Int64 rid) {
     if (!_playerInfo) return;
-    if (util::Tools::idIsZero(rid) || !util::Tools::compareId(rid, _playerInfo->rid)) setVisible("btnLayer", false);
+    if (util::Tools::idIsZero(rid) || !util::Tools::compareId(rid, _playerInfo->rid)) showActions(false);
 }
 
 void TeamPlayerItem::btnClickOne() {
     if (_playerInfo) TeamCtrl::instance->sendKickOutT(_playerInfo->rid);
-    setVisible("btnLayer", false);
+    showActions(false);
 }
 
 void TeamPlayerItem::btnClickTwo() {
-    setVisible("btnLayer", false);
+    showActions(false);
     if (!_playerInfo) return;
     const Int64 rid = _playerInfo->rid;
     if (!FriendCtrl::instance->getModule().isBlackRelation(rid))

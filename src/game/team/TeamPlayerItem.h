@@ -22,6 +22,8 @@ private:
     void updatePInfo();
     void showDetailInfo(const TeamMember& member);
     void setWingsShow();
+    /// Opens or closes the member's actions.
+    void showActions(bool shown);
     void showBtnClick();
     void updateBtnLayer(Int64 rid);
     void btnClickOne();

@@ -18,6 +18,9 @@ namespace {
 constexpr Int64 kOther{support::TestClient::kServerId << 6, 7};
 constexpr Int64 kThird{support::TestClient::kServerId << 6, 8};
 constexpr int kTeamLevel = 20;
+/// A point of the window clear of the member slots and their actions.
+constexpr float kAsideX = 640;
+constexpr float kAsideY = 640;
 
 proto::TeamMember member(Int64 rid, std::string name, uint8_t online = 1) {
     return {.rid = rid, .name = std::move(name), .lev = 35, .fc = 12345, .is_online = online};
@@ -32,6 +35,26 @@ protected:
     }
 
     std::string title(std::string_view path) { return find<engine::Button>(path).getTitleText(); }
+    /// A part of member slot `slot`, from 0, of the team window.
+    engine::Node& part(size_t slot, std::string_view name) {
+        const std::function<engine::Node*(engine::Node&)> below = [&](engine::Node& from) -> engine::Node* {
+            if (from.getName() == name) return &from;
+            for (const auto& child : from.getChildren()) {
+                if (engine::Node* found = below(*child)) return found;
+            }
+            return nullptr;
+        };
+        // The slots as they were made: one whose actions are open stands above the others.
+        if (_slots.empty()) {
+            for (const auto& child : find<engine::Node>("MyTeamViewUI/slots").getChildren())
+                _slots.push_back(child.get());
+        }
+        engine::Node* found = slot < _slots.size() ? below(*_slots[slot]) : nullptr;
+        if (!found) throw std::runtime_error(fmt::format("slot {} has no {}", slot, name));
+        return *found;
+    }
+    std::vector<engine::Node*> _slots;
+
     void teamOfTwo() {
         receive(proto::U15303{
             .team_id = 9, .leader_id = kRoleId, .members = {member(kRoleId, kRoleName), member(kOther, "白露", 0)}});
@@ -143,6 +166,43 @@ TEST_F(TeamScreens, TheLeaderOfTwoSeesTheSlotsTheBonusAndTheApplications) {
 
     tap("MyTeamViewUI/quickAddBtn");
     EXPECT_TRUE(hasSent<proto::P15320>()) << "leaving asks nothing";
+}
+
+TEST_F(TeamScreens, AMemberWhoDoesNotLeadOpensOneMembersActionsAtATime) {
+    receive(proto::U15101{.friend_ = {{.rid = kThird, .name = "青岚", .lev = 40, .fc = 700}}});
+    receive(proto::U15303{.team_id = 9,
+                          .leader_id = kOther,
+                          .members = {member(kOther, "白露"), member(kRoleId, kRoleName), member(kThird, "青岚")}});
+    TeamCtrl::instance->showMyTeamView();
+    settle();
+    EXPECT_FALSE(isShown("MyTeamViewUI/creatTeamBtn")) << "only the leader opens the applications";
+
+    tap(part(1, "playerLayer"));
+    EXPECT_FALSE(part(1, "btnLayer").isVisibleInTree()) << "no actions on oneself";
+
+    tap(part(0, "playerLayer"));
+    ASSERT_TRUE(part(0, "btnLayer").isVisibleInTree());
+    EXPECT_FALSE(static_cast<engine::Button&>(part(0, "btn_1")).isEnabled()) << "only the leader removes";
+    EXPECT_TRUE(static_cast<engine::Button&>(part(0, "btn_1_0")).isEnabled());
+    shot("actions");
+
+    // The actions' dark layer covers the window: a touch anywhere closes them.
+    support::tapAt({kAsideX, kAsideY});
+    settle();
+    EXPECT_FALSE(part(0, "btnLayer").isVisibleInTree());
+
+    // A friend cannot be added again.
+    tap(part(2, "playerLayer"));
+    ASSERT_TRUE(part(2, "btnLayer").isVisibleInTree());
+    EXPECT_EQ(static_cast<engine::Button&>(part(2, "btn_1_0")).getTitleText(), config::lang[903]);
+    EXPECT_FALSE(static_cast<engine::Button&>(part(2, "btn_1_0")).isEnabled());
+    support::tapAt({kAsideX, kAsideY});
+    settle();
+
+    tap(part(0, "playerLayer"));
+    tap(part(0, "btn_1_0"));
+    EXPECT_EQ(sent<proto::P15102>().rid, kOther);
+    EXPECT_FALSE(part(0, "btnLayer").isVisibleInTree());
 }
 
 TEST_F(TeamScreens, TheLeaderInvitesAnOnlineFriendFromAnEmptySlot) {
