@@ -369,10 +369,8 @@ void ChatView::addMsgToList(BubbleList& list, const ChatMsgPtr& msg) {
 
 void ChatView::addMsgToSiliaoChat(Int64 partner, const ChatMsgPtr& msg) {
     const bool own = msg->rid && util::Tools::isSameId(*msg->rid, self());
-    const auto known = std::find_if(_siliaoRoleHeadArr.begin(), _siliaoRoleHeadArr.end(), [&](const SiliaoHead& head) {
-        return util::Tools::isSameId(head.partner.rid, partner);
-    });
-    if (known == _siliaoRoleHeadArr.end()) {
+    const std::optional<size_t> known = getSiliaoHead(partner);
+    if (!known) {
         // The player's own echo names only the receiver's id and name: enough for a head.
         const ChatPartner added =
             own ? ChatPartner{.rid = partner, .name = msg->to_name}
@@ -382,7 +380,7 @@ void ChatView::addMsgToSiliaoChat(Int64 partner, const ChatMsgPtr& msg) {
         return;
     }
     if (_curSiliaoData && util::Tools::isSameId(_curSiliaoData->rid, partner)) return showSiliaoContentList(msg);
-    known->unread = true;
+    _siliaoRoleHeadArr[*known].unread = true;
     redrawHeads();
     setSiLiaoTabRedPoint();
 }
@@ -472,10 +470,11 @@ void ChatView::sendMsg() {
 }
 
 // Typed text loses its braces, which would open tokens; the voice kit's "{record,…}" comes here untyped.
+// A typed line of nothing but braces is as empty as no line: it is neither checked nor sent.
 void ChatView::sendMsgByStr(const std::string& text, bool typed) {
-    if (text.empty() || !checkTalkAble()) return;
-    input().setString("");
     const std::string cleaned = typed ? stripTokenBraces(text) : text;
+    if (cleaned.empty() || !checkTalkAble()) return;
+    input().setString("");
     const std::string msg =
         convertFaceCodes(cleaned, [](int id) { return ChatCtrl::instance->faceIsLimit(id).locked; });
     ChatCtrl& chat = *ChatCtrl::instance;
@@ -586,15 +585,20 @@ void ChatView::redrawHeads() {
     _heads.setDataList(_siliaoRoleHeadArr);
 }
 
-void ChatView::addSiliaoHead(const ChatPartner& partner, bool select, bool silent) {
+std::optional<size_t> ChatView::getSiliaoHead(Int64 rid) const {
     const auto known = std::find_if(_siliaoRoleHeadArr.begin(), _siliaoRoleHeadArr.end(), [&](const SiliaoHead& head) {
-        return util::Tools::isSameId(head.partner.rid, partner.rid);
+        return util::Tools::isSameId(head.partner.rid, rid);
     });
-    const bool added = known == _siliaoRoleHeadArr.end();
-    if (added) _siliaoRoleHeadArr.push_back({.partner = partner, .unread = !select && !silent});
+    if (known == _siliaoRoleHeadArr.end()) return std::nullopt;
+    return static_cast<size_t>(known - _siliaoRoleHeadArr.begin());
+}
+
+void ChatView::addSiliaoHead(const ChatPartner& partner, bool select, bool silent) {
+    const std::optional<size_t> known = getSiliaoHead(partner.rid);
+    if (!known) _siliaoRoleHeadArr.push_back({.partner = partner, .unread = !select && !silent});
     redrawHeads();
-    if (select) return itemSelect(added ? partner : known->partner);
-    if (added && !silent) setSiLiaoTabRedPoint(true);
+    if (select) return itemSelect(known ? ChatPartner(_siliaoRoleHeadArr[*known].partner) : partner);
+    if (!known && !silent) setSiLiaoTabRedPoint(true);
 }
 
 void ChatView::createSiliaoHead(const ChatPartner& partner) {
@@ -602,10 +606,8 @@ void ChatView::createSiliaoHead(const ChatPartner& partner) {
 }
 
 void ChatView::deleteSiliaoHead(const ChatPartner& partner) {
-    const auto known = std::find_if(_siliaoRoleHeadArr.begin(), _siliaoRoleHeadArr.end(), [&](const SiliaoHead& head) {
-        return util::Tools::isSameId(head.partner.rid, partner.rid);
-    });
-    if (known != _siliaoRoleHeadArr.end()) _siliaoRoleHeadArr.erase(known);
+    if (const std::optional<size_t> known = getSiliaoHead(partner.rid))
+        _siliaoRoleHeadArr.erase(_siliaoRoleHeadArr.begin() + static_cast<std::ptrdiff_t>(*known));
     redrawHeads();
     setSiLiaoTabRedPoint();
 }

@@ -58,6 +58,8 @@ public:
     bool checkTalkAble();
 
     // The private tab's partners.
+    /// Where the partner with this role id stands among the heads, if it has one.
+    std::optional<size_t> getSiliaoHead(Int64 rid) const;
     void addSiliaoHead(const ChatPartner& partner, bool select, bool silent);
     void createSiliaoHead(const ChatPartner& partner);
     void deleteSiliaoHead(const ChatPartner& partner);

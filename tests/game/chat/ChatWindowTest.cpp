@@ -123,6 +123,14 @@ TEST_F(ChatWindow, FacesGoAsTokensBracesAreDroppedAndShowGmAsksTheServer) {
     advance(6);
     typeAndSend(" show-gm");
     EXPECT_EQ(sent<P10201>().msg, " show-gm");
+
+    advance(6);
+    peer().clearSent();
+    typeAndSend("{}");
+    EXPECT_FALSE(hasSent<P10201>()) << "a line of braces alone is empty";
+    advance(1);
+    typeAndSend("又来");
+    EXPECT_EQ(sent<P10201>().msg, "又来") << "and starts no cooldown";
 }
 
 TEST_F(ChatWindow, APickedItemGoesAsALinkWithTheTextAfterIt) {
@@ -271,6 +279,21 @@ TEST_F(ChatWindow, AVoiceLineIsAPlayButtonThatSaysTheDeviceHasNoVoice) {
     EXPECT_FALSE(voice.getNodeByName("MsgBg")->isVisible());
     tap(*voice.getNodeByName("recordBtn"));
     EXPECT_THAT(textOf("PopMsgUI"), testing::HasSubstr(config::lang[Texts::kNoVoice]));
+}
+
+TEST_F(ChatWindow, AVoiceLineWhoseSpeechIdIsNotPlainGetsNoPlayButton) {
+    const std::string tooLong(65, 'a');
+    for (const std::string& id : {std::string("../../x"), std::string("a b"), std::string("a%2F"), tooLong}) {
+        line(Channel::WORLD_CHAT, kOther, "阿青", "{record," + id + "}");
+    }
+    drain(4);
+    open();
+    ASSERT_EQ(bubbles("shijieList"), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        ChatBubbleItem& item = bubble("shijieList", i);
+        EXPECT_FALSE(item.getNodeByName("recordNode")->isVisible()) << "no play button for line " << i;
+        EXPECT_TRUE(item.getNodeByName("MsgBg")->isVisible()) << "line " << i << " shows as words";
+    }
 }
 
 TEST_F(ChatWindow, ARedPacketIsACardOnAChannelAndTextInAPrivateTalk) {
