@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view kSheet = "res/newui/worldMap.csprite";
 constexpr float kMarkerAbove = 10;
 constexpr int kBobTag = 1;
+/// How far a touch may stray, in screen units, and still be a tap on an icon.
+constexpr float kTapSlop = 10;
 
 bool isAboveLevel(const config::SmallMapRow& row) {
     return MainRoleVo::instance->role_lev < row.lev;
@@ -87,6 +89,7 @@ void WorldMapIconPanel::roleLevelChange() {
 }
 
 void WorldMapIconPanel::enterToMap(const config::SmallMapRow& row) {
+    if (_isPanning) return;
     if (isAboveLevel(row) && !globals.IS_EXAMINE) return util::Tools::sendNoticeByKey("notice_lev_less");
     if (_param) _param(row.id);
 }
@@ -94,10 +97,12 @@ void WorldMapIconPanel::enterToMap(const config::SmallMapRow& row) {
 bool WorldMapIconPanel::onTouchBegan(const engine::Touch& touch) {
     _touchStart = touch.location;
     _pictureAtStart = node("smallMap").getPosition();
+    _isPanning = false;
     return true;
 }
 
 void WorldMapIconPanel::onTouchMoved(const engine::Touch& touch) {
+    _isPanning = _isPanning || touch.location.distance(_touchStart) > kTapSlop;
     node("smallMap")
         .setPosition(util::clampInto(_pictureAtStart + (touch.location - _touchStart), _pictureSize, kPanelSize));
 }

@@ -51,6 +51,9 @@ private:
     engine::Size _pictureSize;
     engine::Vec2 _touchStart;
     engine::Vec2 _pictureAtStart;
+    /// Whether the touch in progress pans the picture. The icon under the finger moves with it, and so would take a
+    /// drag that starts on it for a tap.
+    bool _isPanning = false;
 };
 
 }  // namespace game

@@ -216,6 +216,24 @@ TEST_F(WorldMap, TheWorldModeRefusesMapsAboveTheLevelAndMapsThatAreNoFieldMaps) 
     EXPECT_EQ(window().getCurSceneId(), 1002);
 }
 
+TEST_F(WorldMap, ADragThatStartsOnAnIconPansTheWorldAndEntersNoMap) {
+    setAttr("role_lev", 90);
+    open();
+    tap("WorldMapPanel/Button_2");
+    const engine::Node& picture = find("WorldMapPanel/smallMap");
+    const config::Point& at = *config::MapData.smallMap.at(1002).icon_pos;
+    const Vec2 icon = picture.getNodeToScreen() * Vec2(at.x, at.y);
+    const Vec2 before = picture.getPosition();
+    support::drag(icon, icon + Vec2(-30, -20));
+    settle();
+    EXPECT_NE(picture.getPosition(), before);
+    EXPECT_EQ(window().getMode(), WorldMapView::WorldMap) << "the icon moved along under the finger";
+
+    support::tapAt(picture.getNodeToScreen() * Vec2(at.x, at.y));
+    settle();
+    EXPECT_EQ(window().getCurSceneId(), 1002) << "a tap still enters";
+}
+
 TEST_F(WorldMap, TheSearchListUnfoldsOneHeaderAndAfterAMapChangeItsHeaderNeedsTwoTaps) {
     open();
     tap("WorldMapPanel/searchBtn");
