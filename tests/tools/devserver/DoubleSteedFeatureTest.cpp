@@ -1,6 +1,7 @@
 #include "WorldTest.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
+#include "util/tools/Ids.h"
 
 namespace devserver {
 namespace {
@@ -84,6 +85,25 @@ TEST_F(ServerTwoRiders, AWanderingPlayerInvitesAPlayerNearbyAndDrivesOnceAccepte
     ann.send(P12057{.rid = again.rid, .res = 1});
     EXPECT_EQ(seatOf(ann), 2);
     EXPECT_EQ(roles().get(*bot, "ride_double_status"), 1);
+}
+
+TEST_F(ServerTwoRiders, AVeteranDrivesAWanderingPlayerOfItsOwnServer) {
+    restart(1, /*veteran=*/true);
+    GameClient ann = enter("安");
+    const auto& players = server().players();
+    const auto found = std::ranges::find_if(players, [](const Session* each) { return each->account().empty(); });
+    ASSERT_NE(found, players.end());
+    Session& bot = **found;
+    // The client offers to invite only players of its own server, which it reads from the role id.
+    EXPECT_EQ(util::Tools::getSrvIdByRid(bot.role().id), ann.session().role().srvId);
+    EXPECT_NE(bot.role().id, ann.session().role().id) << "a stored role of the same serial";
+
+    roles().set(ann.session(), "status_steed", 1);
+    const engine::Vec2 there = world().positionOf(bot);
+    ann.send(P13011{static_cast<uint32_t>(there.x), static_cast<uint32_t>(there.y)});
+    ann.send(P12054{.rid = bot.role().id});
+    EXPECT_EQ(seatOf(ann), 1) << "a veteran's own look carries two";
+    EXPECT_EQ(roles().get(bot, "ride_double_status"), 2);
 }
 
 }  // namespace

@@ -11,7 +11,11 @@ namespace {
 using engine::Vec2;
 
 constexpr uint32_t kBotServerId = 10001;
-constexpr uint32_t kBotIdHigh = 0xb07;
+/// The client reads a role's server from the id's high half, above these bits; the lowest of them mark a wandering
+/// player, so that its id never meets that of a stored role of the same server.
+constexpr uint32_t kServerIdShift = 6;
+constexpr uint32_t kWandererMark = 2;
+constexpr uint32_t kBotIdHigh = kBotServerId << kServerIdShift | kWandererMark;
 constexpr int kRoaming = 640;
 constexpr size_t kLongestStroll = 10;
 constexpr std::array kNames{"云游客", "采药人", "小道童", "剑痴", "听雨", "踏歌", "闲鹤"};

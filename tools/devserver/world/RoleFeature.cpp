@@ -16,6 +16,8 @@ constexpr int kStartMap = 1001;
 constexpr int kVeteranLevel = 510;
 constexpr std::pair<const char*, int> kVeteranPurse[] = {
     {"assets_gold", 88'888}, {"assets_gold_bind", 50'000}, {"assets_copper", 20'000'000}};
+/// A veteran rides a look with a seat behind the saddle, so that it can take another player along.
+constexpr int kVeteranMount = 2020;
 
 struct Record {
     static constexpr std::string_view kKey = "attributes";
@@ -100,6 +102,7 @@ void RoleFeature::onEnterPlay(Session& player) {
     grow(values, static_cast<int>(player.role().level));
     if (isVeteran) {
         for (const auto& [label, amount] : kVeteranPurse) values[label] = amount;
+        values["skin_steed"] = kVeteranMount;
     }
     values["role_fc"] = powerOf(values);
 }
