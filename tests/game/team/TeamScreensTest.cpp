@@ -26,6 +26,15 @@ proto::TeamMember member(Int64 rid, std::string name, uint8_t online = 1) {
     return {.rid = rid, .name = std::move(name), .lev = 35, .fc = 12345, .is_online = online};
 }
 
+/// The first node of that name at or below `from`.
+engine::Node* partBelow(engine::Node& from, std::string_view name) {
+    if (from.getName() == name) return &from;
+    for (const auto& child : from.getChildren()) {
+        if (engine::Node* found = partBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 class TeamScreens : public support::InGame {
 protected:
     void SetUp() override {
@@ -37,19 +46,12 @@ protected:
     std::string title(std::string_view path) { return find<engine::Button>(path).getTitleText(); }
     /// A part of member slot `slot`, from 0, of the team window.
     engine::Node& part(size_t slot, std::string_view name) {
-        const std::function<engine::Node*(engine::Node&)> below = [&](engine::Node& from) -> engine::Node* {
-            if (from.getName() == name) return &from;
-            for (const auto& child : from.getChildren()) {
-                if (engine::Node* found = below(*child)) return found;
-            }
-            return nullptr;
-        };
         // The slots as they were made: one whose actions are open stands above the others.
         if (_slots.empty()) {
             for (const auto& child : find<engine::Node>("MyTeamViewUI/slots").getChildren())
                 _slots.push_back(child.get());
         }
-        engine::Node* found = slot < _slots.size() ? below(*_slots[slot]) : nullptr;
+        engine::Node* found = slot < _slots.size() ? partBelow(*_slots[slot], name) : nullptr;
         if (!found) throw std::runtime_error(fmt::format("slot {} has no {}", slot, name));
         return *found;
     }
@@ -203,6 +205,31 @@ TEST_F(TeamScreens, AMemberWhoDoesNotLeadOpensOneMembersActionsAtATime) {
     tap(part(0, "btn_1_0"));
     EXPECT_EQ(sent<proto::P15102>().rid, kOther);
     EXPECT_FALSE(part(0, "btnLayer").isVisibleInTree());
+}
+
+TEST_F(TeamScreens, TheTaskPanelListsTheMembersWithTheLeadersMarkBeforeTheLevel) {
+    tap("teamButton");
+    EXPECT_TRUE(hasSent<proto::P15302>()) << "the team is asked when its tab first shows";
+    receive(proto::U15303{
+        .team_id = 9, .leader_id = kOther, .members = {member(kOther, "白露"), member(kRoleId, kRoleName, 0)}});
+    std::vector<engine::Node*> rows;
+    for (const auto& child : find<engine::Node>("teamLayer").getChildren()) {
+        if (child->findChild("playerLayer")) rows.push_back(child.get());
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    const auto partOf = [](engine::Node* row, std::string_view name) -> engine::Node& {
+        engine::Node* found = partBelow(*row->findChild("playerLayer"), name);
+        if (!found) throw std::runtime_error(fmt::format("no {}", name));
+        return *found;
+    };
+    EXPECT_TRUE(partOf(rows[0], "leaderIcon").isVisible());
+    EXPECT_FLOAT_EQ(partOf(rows[0], "levelText").getPosition().x, 88);
+    EXPECT_FALSE(partOf(rows[0], "Image_6").isVisible());
+    EXPECT_FALSE(partOf(rows[1], "leaderIcon").isVisible());
+    EXPECT_FLOAT_EQ(partOf(rows[1], "levelText").getPosition().x, 50);
+    EXPECT_TRUE(partOf(rows[1], "Image_6").isVisible()) << "offline";
+    EXPECT_FALSE(rows[2]->findChild("playerLayer")->isVisible()) << "no third member";
+    shot("taskTeam");
 }
 
 TEST_F(TeamScreens, TheLeaderInvitesAnOnlineFriendFromAnEmptySlot) {
