@@ -41,6 +41,10 @@ TEST_F(ServerChat, PlayersMaySendOnlyFacesPlacesAndVoiceAsTokens) {
         P10201{kWorld, "{fi,3}看{mappos,1001,1001,80,80,0}{record,ab_9}{open,1}{handle,9}{item_show,1,10001}}{"});
     EXPECT_EQ(speaker.take<U10202>().msg, "{fi,3}看{mappos,1001,1001,80,80,0}{record,ab_9}");
     advance(10);
+    speaker.send(P10201{kWorld, "{mappos,1001,1001,80,80,}{mappos,1001,1015,8,8,3_2}{mappos,1,1,1,1,a}"});
+    EXPECT_EQ(speaker.take<U10202>().msg, "{mappos,1001,1001,80,80,}{mappos,1001,1015,8,8,3_2}")
+        << "a place on most maps has no last field";
+    advance(10);
     speaker.send(P10201{kWorld, "{fi,x}{record,a/b}"});
     EXPECT_TRUE(speaker.takeAll<U10202>().empty()) << "nothing is left to say";
 }

@@ -75,8 +75,13 @@ bool isPlayersToken(std::string_view inside) {
     const auto fields = engine::split(inside, ",");
     const std::string_view tag = fields.front();
     if (tag == "fi") return fields.size() == 2 && isDigits(fields[1]);
-    if (tag == "mappos")
-        return fields.size() == 6 && std::all_of(fields.begin() + 1, fields.end(), [](auto f) { return isDigits(f); });
+    if (tag == "mappos") {
+        // The last field says where in a boss or realm map: empty on most maps, else numbers joined by "_".
+        const auto isExtra = [](std::string_view f) { return f.find_first_not_of("0123456789_") == f.npos; };
+        return fields.size() == 6 &&
+               std::all_of(fields.begin() + 1, fields.end() - 1, [](auto f) { return isDigits(f); }) &&
+               isExtra(fields.back());
+    }
     if (tag == "record")
         return fields.size() == 2 && fields[1].size() <= kMaxSpeechId &&
                std::ranges::all_of(
