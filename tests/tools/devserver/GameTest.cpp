@@ -64,10 +64,10 @@ GameClient GameTest::logIn(const std::string& account) {
     return client;
 }
 
-GameClient GameTest::play(const std::string& name, uint8_t sex) {
+GameClient GameTest::play(const std::string& name, uint8_t sex, uint32_t srvId) {
     GameClient client = logIn(name);
-    client.send(proto::P10017{.role_name = name, .sex = sex, .srv_id = kServerId});
-    client.send(proto::P10013{.srv_id = kServerId});
+    client.send(proto::P10017{.role_name = name, .sex = sex, .srv_id = srvId});
+    client.send(proto::P10013{.srv_id = srvId});
     client.send(proto::P10019{.role_id = client.take<proto::U10014>().role_list.at(0).id});
     client.take<proto::U10020>();
     return client;

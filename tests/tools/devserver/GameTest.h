@@ -63,7 +63,7 @@ protected:
     /// A client whose account has passed the web check and the game login.
     GameClient logIn(const std::string& account);
     /// A client in play as the role `name`, which is created on first use.
-    GameClient play(const std::string& name, uint8_t sex = 0);
+    GameClient play(const std::string& name, uint8_t sex = 0, uint32_t srvId = kServerId);
 
 private:
     support::TempDir _folder;

@@ -160,5 +160,20 @@ TEST_F(WorldTest, BotsWanderInSightOfANewRole) {
     EXPECT_GE(ann.takeAll<U13012>().size(), 5u);
 }
 
+TEST_F(WorldTest, WanderingPlayersCountAsOfEveryPlayersServer) {
+    restart(2);
+    constexpr uint32_t kNewerServer = kServerId + 7;
+    GameClient ann = play("安", 0, kNewerServer);
+    ann.send(P13002{});
+    advance(10);
+    const auto inSight = ann.takeAll<U13023>();
+    for (const auto& seen : inSight.at(0).role_list) EXPECT_EQ(seen.id.high >> 6, kServerId);
+    ann.send(P12046{});
+    const auto merged = ann.take<U12047>();
+    EXPECT_EQ(merged.srv, kNewerServer);
+    EXPECT_THAT(merged.list, testing::UnorderedElementsAre(testing::Field(&U12047::Server::id, kNewerServer),
+                                                           testing::Field(&U12047::Server::id, kServerId)));
+}
+
 }  // namespace
 }  // namespace devserver

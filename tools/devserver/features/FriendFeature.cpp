@@ -6,6 +6,7 @@
 #include "data/proto/proto_151.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/store/RoleIds.h"
 #include "devserver/world/RoleFeature.h"
 
 namespace devserver {
@@ -14,8 +15,6 @@ namespace {
 enum RelationType : uint8_t { kFriend = 1, kEnemy = 2, kBlack = 3, kApply = 4 };
 constexpr uint8_t kFirstType = kFriend;
 constexpr uint8_t kLastType = kApply;
-constexpr uint32_t kServerIdShift = 6;
-constexpr uint32_t kServerIdMask = 0x1FFFFFF;
 constexpr size_t kMostFriends = 200;
 constexpr uint32_t kEnemyMap = 1001;
 constexpr uint32_t kEnemyDeedAgo = 2 * 3600;
@@ -48,10 +47,6 @@ struct RelationBook {
         return std::erase_if(lists[type], [&](const Related& r) { return r.rid == rid; }) > 0;
     }
 };
-
-uint32_t serverOf(Int64 rid) {
-    return rid.high >> kServerIdShift & kServerIdMask;
-}
 
 class FriendFeature final : public GameFeature {
     void init() override {

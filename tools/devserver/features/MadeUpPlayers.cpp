@@ -4,13 +4,11 @@
 #include <array>
 
 #include "devserver/game/GameServer.h"
+#include "devserver/store/RoleIds.h"
 
 namespace devserver {
 namespace {
 
-constexpr uint32_t kServerIdShift = 6;
-/// Real roles leave these low bits of the high half at 0.
-constexpr uint32_t kMadeUpMark = 1;
 constexpr size_t kMostPlayers = 10;
 constexpr std::array kNames{"白露", "青岚", "问心", "墨染", "流萤", "孤城", "清欢", "扶摇", "星河", "归雁"};
 constexpr uint32_t kStrangerName = 0;
@@ -23,7 +21,7 @@ std::vector<MadeUpPlayer> madeUpPlayers(const GameServer& server, uint32_t srvId
     for (uint32_t number = 1; number <= count; ++number) {
         const bool isStranger = number == count && count > 1;
         const uint32_t home = isStranger ? srvId + 1 : srvId;
-        players.push_back({.rid = {.high = home << kServerIdShift | kMadeUpMark, .low = number},
+        players.push_back({.rid = madeUpRoleIdOf(home, number),
                            .name = isStranger ? std::string("远客") + kNames[kStrangerName]
                                               : std::string(kNames[(number - 1) % kNames.size()]),
                            .lev = static_cast<uint16_t>(20 + number * 13 % 60),

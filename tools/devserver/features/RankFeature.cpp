@@ -8,6 +8,7 @@
 #include "data/proto/proto_167.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/store/RoleIds.h"
 #include "devserver/world/RoleFeature.h"
 
 namespace devserver {
@@ -29,11 +30,8 @@ constexpr uint8_t kMale = 1;
 /// board runs over several pages.
 constexpr uint32_t kFilledPlaces = 45;
 constexpr uint32_t kFirstFillerNumber = 100;
-constexpr uint32_t kMadeUpMark = 1;
 constexpr std::array kFamilyNames{"林", "苏", "顾", "沈", "陆", "萧", "叶", "温", "江"};
 constexpr std::array kGivenNames{"长风", "听雪", "南星", "问渠", "照影"};
-constexpr uint32_t kServerIdShift = 6;
-constexpr uint32_t kServerIdMask = 0x1FFFFFF;
 
 struct Worships {
     static constexpr std::string_view kKey = "rankWorships";
@@ -142,13 +140,13 @@ class RankFeature final : public GameFeature {
                 {role->id, role->name, static_cast<uint32_t>(std::max<int64_t>(level, 1)), role->sex, portrait});
         }
         for (const MadeUpPlayer& other : madeUpPlayers(server(), player.role().srvId)) {
-            if ((other.rid.high >> kServerIdShift & kServerIdMask) != player.role().srvId) continue;
+            if (serverOf(other.rid) != player.role().srvId) continue;
             players.push_back({other.rid, other.name, other.lev, other.sex});
         }
         if (players.size() <= 1) return players;
         for (uint32_t number = kFirstFillerNumber; players.size() < kFilledPlaces; ++number) {
             const uint32_t n = number - kFirstFillerNumber;
-            players.push_back({.rid = {.high = player.role().srvId << kServerIdShift | kMadeUpMark, .low = number},
+            players.push_back({.rid = madeUpRoleIdOf(player.role().srvId, number),
                                .name = std::string(kFamilyNames[n % kFamilyNames.size()]) +
                                        kGivenNames[n / kFamilyNames.size() % kGivenNames.size()],
                                .level = 30 + n * 7 % 70,

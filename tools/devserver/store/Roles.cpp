@@ -1,16 +1,10 @@
 #include "devserver/store/Roles.h"
 
+#include "devserver/store/RoleIds.h"
 #include "engine/base/Error.h"
 #include "engine/io/Files.h"
 
 namespace devserver {
-namespace {
-
-/// The client reads a role's server from these bits of the id's high half.
-constexpr int kServerIdShift = 6;
-
-}  // namespace
-
 Roles::Roles(std::filesystem::path folder) : _folder(std::move(folder)) {
     if (!std::filesystem::exists(_folder)) return;
     for (const auto& file : std::filesystem::directory_iterator(_folder)) {
@@ -28,7 +22,7 @@ Roles::Roles(std::filesystem::path folder) : _folder(std::move(folder)) {
 
 Role& Roles::create(RoleProfile profile) {
     const uint32_t serial = _bySerial.empty() ? 1 : _bySerial.rbegin()->first + 1;
-    profile.id = {.high = profile.srvId << kServerIdShift, .low = serial};
+    profile.id = roleIdOf(profile.srvId, serial);
     Role& role = _bySerial.emplace(serial, Entry{Role(std::move(profile))}).first->second.role;
     save();
     return role;

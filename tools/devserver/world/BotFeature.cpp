@@ -2,6 +2,7 @@
 #include <list>
 
 #include "data/wire/Codec.h"
+#include "devserver/store/RoleIds.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
 
@@ -10,12 +11,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr uint32_t kBotServerId = 10001;
-/// The client reads a role's server from the id's high half, above these bits; the lowest of them mark a wandering
-/// player, so that its id never meets that of a stored role of the same server.
-constexpr uint32_t kServerIdShift = 6;
-constexpr uint32_t kWandererMark = 2;
-constexpr uint32_t kBotIdHigh = kBotServerId << kServerIdShift | kWandererMark;
 constexpr int kRoaming = 640;
 constexpr size_t kLongestStroll = 10;
 constexpr std::array kNames{"云游客", "采药人", "小道童", "剑痴", "听雨", "踏歌", "闲鹤"};
@@ -39,8 +34,8 @@ class BotFeature final : public GameFeature {
     }
 
     void addBot(uint32_t number) {
-        Bot& bot = _bots.emplace_back(Role({.id = {.high = kBotIdHigh, .low = number},
-                                            .srvId = kBotServerId,
+        Bot& bot = _bots.emplace_back(Role({.id = wandererRoleIdOf(number),
+                                            .srvId = kWanderersServerId,
                                             .name = fmt::format("{}{}", kNames[number % kNames.size()], number),
                                             .sex = static_cast<uint8_t>(number % 2),
                                             .level = 1 + number * 7 % 45}),

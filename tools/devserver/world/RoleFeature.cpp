@@ -6,6 +6,7 @@
 #include "data/cfg/AttrData.h"
 #include "data/cfg/MapData.h"
 #include "data/cfg/RoleLevData.h"
+#include "devserver/store/RoleIds.h"
 
 namespace devserver {
 namespace {
@@ -126,7 +127,10 @@ void RoleFeature::onAttribute(Session& player, const proto::P12000& request) {
 }
 
 void RoleFeature::onMergedServers(Session& player, const proto::P12046&) {
-    player.send(proto::U12047{.srv = player.role().srvId, .list = {{player.role().srvId}}});
+    const uint32_t own = player.role().srvId;
+    proto::U12047 merged{.srv = own, .list = {{own}}};
+    if (own != kWanderersServerId) merged.list.push_back({kWanderersServerId});
+    player.send(merged);
 }
 
 int64_t RoleFeature::get(const Session& player, std::string_view label) const {
