@@ -3,10 +3,12 @@
 #include "data/proto/proto_153.h"
 #include "data/proto/proto_210.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "game/base/BaseView.h"
 #include "game/team/TeamCtrl.h"
+#include "game/team/TeamEvent.h"
 #include "game/team/TeamTexts.h"
 #include "support/Finger.h"
 #include "support/InGame.h"
@@ -205,6 +207,18 @@ TEST_F(TeamScreens, AMemberWhoDoesNotLeadOpensOneMembersActionsAtATime) {
     tap(part(0, "btn_1_0"));
     EXPECT_EQ(sent<proto::P15102>().rid, kOther);
     EXPECT_FALSE(part(0, "btnLayer").isVisibleInTree());
+
+    // The hide-wings box flips the device's setting each time and tells the slots.
+    int told = 0;
+    sys::Scope scope;
+    scope.listen(TeamEvent::SET_WINGS_SHOW, [&] { ++told; });
+    const bool before = wingsShown();
+    tap("MyTeamViewUI/hideWings");
+    EXPECT_EQ(wingsShown(), !before);
+    EXPECT_EQ(find<engine::CheckBox>("MyTeamViewUI/hideWings").isSelected(), before);
+    tap("MyTeamViewUI/hideWings");
+    EXPECT_EQ(wingsShown(), before);
+    EXPECT_EQ(told, 2);
 }
 
 TEST_F(TeamScreens, TheTaskPanelListsTheMembersWithTheLeadersMarkBeforeTheLevel) {
