@@ -26,9 +26,10 @@ namespace {
 /// A growth line's model is drawn smaller than a person, so that a mount fits over the pedestal.
 constexpr float kLineFigureScale = 0.7f;
 
-/// Where a growth line's model stands, from where a person stands: a weapon is drawn from its hilt and wings spread
-/// wide, so both stand further right, clear of the stage's name plate.
-constexpr std::array<engine::Vec2, 7> kLineFigureShift = {{{0, 0}, {50, 25}, {50, 10}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+/// Where a growth line's model stands, from where a person stands: weapons are drawn from the hilt and wings spread
+/// wide, the pet's as the player's, so they stand further right, clear of the stage's name plate.
+constexpr std::array<engine::Vec2, 7> kLineFigureShift = {
+    {{0, 0}, {50, 25}, {50, 10}, {0, 0}, {50, 25}, {50, 10}, {0, 0}}};
 
 /// The parts of the detail side that a chosen entry shows.
 constexpr std::array kDetailParts = {"Panel_1", "Image_131", "Text_68", "bg_28",     "worshipLabel",

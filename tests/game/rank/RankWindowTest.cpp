@@ -176,11 +176,11 @@ TEST_F(RankWindow, EveryGrowthLineShowsItsStageWhereItsTableHasIt) {
     for (int board = RankListType::kFirstGrowthLine; board <= RankListType::kLastGrowthLine; ++board) {
         open(board);
         proto::U16701 one = page(board, 1, 1);
-        one.rank_list[0].val1 = 3;
+        one.rank_list[0].val1 = 1;
         receive(one);
         settle();
         // A line whose table lacks the stage shows neither stage nor model.
-        EXPECT_EQ(isShown("Panel_9"), RankRules::findStage(board, 3) != nullptr) << board;
+        EXPECT_EQ(isShown("Panel_9"), RankRules::findStage(board, 1) != nullptr) << board;
         shot(fmt::format("line{}", board));
         CommonCtrl::instance->cleanView();
         settle();
