@@ -33,7 +33,7 @@ void PlayerListView::initList() {
 void PlayerListView::openViewCallBack() {
     setText("titleText", title());
     _rows = util::Tools::listViewOptimize<PlayerListItem>(get<engine::ListView>("listView"), kRowLimit);
-    _rows->setEmptyHint(node("zanwuImg"));
+    if (hasEmptyHint()) _rows->setEmptyHint(node("zanwuImg"));
     _rows->initItems(rows());
 }
 

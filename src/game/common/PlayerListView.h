@@ -37,6 +37,8 @@ protected:
     /// The window's title and its rows, at opening.
     virtual std::string title() const = 0;
     virtual std::vector<PlayerListRow> rows() = 0;
+    /// Whether an empty list says so; some windows stay plainly empty.
+    virtual bool hasEmptyHint() const { return true; }
     /// Draws that row's button disabled, also after its template has moved to other rows and back.
     void disableRow(int position);
     /// Draws the rows anew, from the top.

@@ -13,6 +13,7 @@ private:
     void openViewCallBack() override;
     std::string title() const override;
     std::vector<PlayerListRow> rows() override;
+    bool hasEmptyHint() const override { return false; }
     static void startDouble(const PlayerListRow& row);
 };
 
@@ -22,6 +23,7 @@ private:
     void init() override { initList(); }
     std::string title() const override;
     std::vector<PlayerListRow> rows() override;
+    bool hasEmptyHint() const override { return false; }
     static void accept(const PlayerListRow& row);
 };
 

@@ -231,6 +231,18 @@ TEST_F(OfflineHang, TheNameStaysALinkThatWalksToAHangPlaceAfterARefresh) {
     EXPECT_TRUE(OperateCtl::instance->isFindingWay());
 }
 
+TEST_F(OfflineHang, AFamilyWithoutAHangPlaceAtTheLevelGoesNowhere) {
+    for (config::HookTierRow& tier : config::edit(config::OnhookData).DATA2[kFox]) tier.pos.clear();
+    progress({{kFox, 10, {}}});
+    openSettings();
+    const auto links = support::childrenOf<engine::RichText>(find("ScrollView/hookType1"));
+    ASSERT_EQ(links.size(), 1u);
+    tap(*links.front());
+    tap("ScrollView/hookType1/i_2");
+    EXPECT_TRUE(isOpen("OnHookUI"));
+    EXPECT_FALSE(OperateCtl::instance->isFindingWay());
+}
+
 TEST_F(OfflineHang, TheHudHangEntryAndTheBagsCardConditionFollowTheModel) {
     const config::Conditions hookUse{{"hook"}};
     progress({}, 719);

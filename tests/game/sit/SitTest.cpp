@@ -95,6 +95,7 @@ TEST_F(Sitting, TheNearbyWindowAsksEachTimeAndWalksUpToThePartner) {
     ASSERT_TRUE(isOpen("PlayerListUI"));
     EXPECT_EQ(textOf("PlayerListUI/titleText"), "邀请双修");
     EXPECT_EQ(countSent<proto::P12029>(), 1);
+    EXPECT_FALSE(isShown("PlayerListUI/zanwuImg")) << "an empty list leaves the window plainly empty";
     sit().openListView();
     EXPECT_EQ(countSent<proto::P12029>(), 1) << "an open window is not asked again";
 
