@@ -57,7 +57,9 @@ TEST_F(ServerSitting, TwoSitTogetherOnlyWhenThePartnerIsSeatedAndNear) {
     bob.send(P12027{});
     EXPECT_EQ(sitOf(bob), 0);
     EXPECT_TRUE(partnerOf(ann).isZero());
-    EXPECT_EQ(sitOf(ann), 1) << "the one left keeps sitting alone";
+    EXPECT_EQ(sitOf(ann), 0) << "the partner's figure stands up with the pair's end, and so does its seat";
+    advance(10.5);
+    EXPECT_TRUE(ann.takeAll<U12031>().empty());
 }
 
 TEST_F(ServerSitting, InvitationsBelongToThePeachGardenAndAreAnsweredOnce) {

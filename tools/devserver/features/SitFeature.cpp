@@ -106,9 +106,13 @@ class SitFeature final : public GameFeature {
         player.send(proto::U12033{.ts = server().now()});
     }
 
-    /// Getting up ends the pair; the partner stays seated, alone.
+    /// Getting up ends the pair, and the partner gets up too: a client stands its figure up when the partner's id
+    /// goes, so a partner kept seated here would stand there while still being paid for sitting.
     void standUp(Session& player) {
-        if (Session* partner = partnerOf(player)) setPartner(*partner, {});
+        if (Session* partner = partnerOf(player)) {
+            setPartner(*partner, {});
+            roles().set(*partner, "sit", 0);
+        }
         setPartner(player, {});
         roles().set(player, "sit", 0);
     }
