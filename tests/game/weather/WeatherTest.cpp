@@ -154,6 +154,21 @@ TEST_F(Weather, RainDropsSplashWhereTheyLandOnOpenGround) {
     EXPECT_LE(rain.getSplashes(), 40u);
 }
 
+TEST_F(Weather, StoppedRainStillSplashesWhereItsFallingDropsLandAndThenGoes) {
+    config::edit(config::WeatherData).rain[2].random_density = {4, 4};
+    weather().ceckWeather({{Kind::Rain, 2, 600}});
+    weather().enterFrame();
+    auto& rain = dynamic_cast<WeatherRainUtils&>(*weather().getRunning(Kind::Rain));
+    for (int frame = 0; frame < 10; ++frame) rain.update();
+    rain.dispose();
+    EXPECT_EQ(rain.getSplashes(), 0u);
+    EXPECT_FALSE(rain.isGone()) << "its drops are still falling";
+    advance(0.32);
+    EXPECT_GT(rain.getSplashes(), 0u) << "a drop that lands after the stop still splashes";
+    advance(0.5);
+    EXPECT_TRUE(rain.isGone()) << "and the splashes go by themselves";
+}
+
 TEST_F(Weather, LightningFlashesInBurstsWithPausesBetween) {
     auto& row = config::edit(config::WeatherData).lightning[2];
     row.random_flash_delay = {8, 8};
