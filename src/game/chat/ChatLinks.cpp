@@ -80,9 +80,12 @@ void openMap(const Fields& fields) {
     }
 }
 
-void runHandler(const Fields& fields) {
+void runHandler(std::string_view url, const Fields& fields) {
     const std::string_view type = field(fields, 1);
-    if (type == "handle_escort") {
+    if (type == "handle_market") {
+        // The market reads its links itself, as strictly as those of a notice.
+        SellMarketCtrl::instance->openMarketLink(url);
+    } else if (type == "handle_escort") {
         if (const auto rid = util::Tools::str2id(field(fields, 2))) ConvoyCtrl::instance->sendBless(*rid);
         return;  // the chat stays open for more blessings
     } else if (type == "handle_dig") {
@@ -132,11 +135,8 @@ void ChatCtrl::decodeChatUrl(std::string_view url) {
         recevieShowItem(item);
     } else if (kind == "map") {
         openMap(fields);
-    } else if (kind == "handle" && field(fields, 1) == "handle_market") {
-        // The market reads its links itself, as strictly as those of a notice.
-        SellMarketCtrl::instance->openMarketLink(url);
     } else if (kind == "handle") {
-        runHandler(fields);
+        runHandler(url, fields);
     } else if (kind == "open") {
         openJump(fields);
     }

@@ -67,6 +67,8 @@ TEST_F(ChatLinks, HandlersCloseTheChatButTheEscortsBlessing) {
     tapLink("handle,handle_unknown");
     tapLink("open,1,1,1");
     EXPECT_EQ(hides, 3);
+    tapLink("handle,handle_market,12884901965,7,203");
+    EXPECT_EQ(hides, 4);
 }
 
 TEST_F(ChatLinks, ItemLinksAskForAShownItemOrShowABaseItemAtOnce) {
