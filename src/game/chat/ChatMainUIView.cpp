@@ -67,6 +67,18 @@ void ChatMainUIView::addMsgToMainList(const ChatMsgPtr& record, std::optional<No
     for (const auto& older : list.getChildren()) older->setPositionY(older->getPosition().y + height);
     line->setPosition(0, 0);
     list.addChild(std::move(line));
+    dropCutLines(list);
+}
+
+// A wrapped line pushes the older ones up; one that no longer fits whole under the strip's clip would show only its
+// lower half, so it goes. The newest line always stays.
+void ChatMainUIView::dropCutLines(engine::Node& list) {
+    const float top = list.getContentSize().height;
+    while (list.getChildrenCount() > 1) {
+        auto& oldest = engine::checkedCast<ChatRichTextItemView>(*list.getChildren().front());
+        if (oldest.getPosition().y + oldest.getHeight() <= top + kTopLeading) break;
+        oldest.removeFromParent();
+    }
 }
 
 void ChatMainUIView::showChatPanel() {

@@ -12,6 +12,8 @@ class ChatMainUIView final : public BaseView {
 public:
     static constexpr float kLineWidth = 290;
     static constexpr size_t kMaxLines = 3;
+    /// The blank above the glyphs of a line of text, which may stand above the strip's clip without cutting a glyph.
+    static constexpr float kTopLeading = 4;
 
     /// A drained line; `channel` for private lines, which is written into them.
     void addMsgToMainList(const ChatMsgPtr& record, std::optional<NoticeChannel> channel = {});
@@ -28,6 +30,7 @@ private:
     void showChannelIcon();
     void changeMacChannel(engine::Widget& sender);
     static bool isShownOnStrip(NoticeChannel channel);
+    static void dropCutLines(engine::Node& list);
 
     util::SlidingPanel _slide;
     bool _isClose = false;

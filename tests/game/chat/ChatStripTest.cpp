@@ -64,6 +64,18 @@ TEST_F(ChatStrip, ShowsTheLastThreeLinesNewestAtTheBottom) {
     EXPECT_THAT(lines(), ElementsAre("[甲]:三", "[甲]:四", "公告"));
 }
 
+TEST_F(ChatStrip, ALineThatWrapsPushesOutOlderLinesThatWouldNoLongerShowWhole) {
+    for (const char* text : {"一", "二"}) say(line(WORLD_CHAT, text));
+    say(line(WORLD_CHAT, "这一行字长得在窄窄的聊天条上要折成两行才放得下"));
+    const auto& list = find("MainMsgList");
+    ASSERT_EQ(list.getChildrenCount(), 2u);
+    EXPECT_EQ(lines().front(), "[甲]:二");
+    for (const auto& child : list.getChildren()) {
+        const auto& item = engine::checkedCast<ChatRichTextItemView>(*child);
+        EXPECT_LE(item.getPosition().y + item.getHeight(), list.getContentSize().height + ChatMainUIView::kTopLeading);
+    }
+}
+
 TEST_F(ChatStrip, PlayersTextShowsAsWrittenAndOnlyTheirFacesPlacesAndItemsAreDecoded) {
     constexpr std::string_view kPlanted = "<font color='#ff0000' url=handle,handle_friends,1>点我</font>{handle,3}";
     ChatMsgRecord record;
