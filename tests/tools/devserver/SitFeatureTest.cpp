@@ -31,6 +31,9 @@ TEST_F(ServerSitting, ARoleSitsGainsStepsAndStandsUp) {
     EXPECT_EQ(sitOf(ann), 0);
     advance(10.5);
     EXPECT_TRUE(ann.takeAll<U12031>().empty());
+    ann.send(P12027{});
+    ann.send(P13010{.move_type = 0, .steps = {{10, 10}}});
+    EXPECT_EQ(sitOf(ann), 0) << "walking away gets up";
 }
 
 TEST_F(ServerSitting, TwoSitTogetherOnlyWhenThePartnerIsSeatedAndNear) {

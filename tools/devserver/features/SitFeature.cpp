@@ -30,6 +30,11 @@ class SitFeature final : public GameFeature {
         handle(&SitFeature::onNearby);
         handle(&SitFeature::onInvite);
         handle(&SitFeature::onAnswer);
+        // Walking away gets the role up; a client walks a seated figure and seats it again on arrival while the
+        // server still says it sits.
+        world().walked.connect([this](Session& player) {
+            if (isSeated(player)) standUp(player);
+        });
     }
 
     void onToggle(Session& player, const proto::P12027&) {

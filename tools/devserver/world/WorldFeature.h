@@ -37,6 +37,8 @@ public:
 
     /// (player, whether it is the first scene since the login)
     Signal<Session&, bool> enteredScene;
+    /// The player has set off on foot or riding.
+    Signal<Session&> walked;
 
 private:
     struct View {
