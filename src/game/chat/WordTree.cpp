@@ -7,6 +7,7 @@ namespace game {
 namespace {
 
 constexpr size_t kBytesPerStar = 3;
+constexpr char kMaskWord = '*';
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 constexpr auto kMarkupWords =
@@ -60,7 +61,7 @@ WordTree::Masked WordTree::mask(std::string_view text) const {
             ++at;
             continue;
         }
-        masked.text.append(text.substr(copied, at - copied)).append(length / kBytesPerStar, '*');
+        masked.text.append(text.substr(copied, at - copied)).append(length / kBytesPerStar, kMaskWord);
         masked.changed = true;
         at += length;
         copied = at;
