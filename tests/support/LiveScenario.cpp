@@ -128,9 +128,9 @@ void LiveScenario::clearTheScreen() {
     runUntil([&] {
         // One at a time, as the next prompt may come up over the one below.
         bool acted = answerShowcase();
-        // A gift's preview opens over the gift's own window.
-        for (const char* close :
-             {"NoticeTipUI/closeButton", "NoticeGiftPreviewUI/closeBtn", "NoticeGiftOpenUI/closeBtn_0"}) {
+        // A gift's preview opens over the gift's own window; an activity's tip comes up when the clock reaches it.
+        for (const char* close : {"NoticeTipUI/closeButton", "NoticeGiftPreviewUI/closeBtn",
+                                  "NoticeGiftOpenUI/closeBtn_0", "ActiveTipUI/closeButton"}) {
             if (!acted && isShown(close)) {
                 tap(close);
                 acted = true;
