@@ -245,41 +245,17 @@ protected:
         finishLoading();
     }
 
-    /// Closes what the game has opened by itself: rewards, prompts, offers. Each waits for its player to close it.
-    void closeWindows() {
-        for (int tries = 0; tries < 10; ++tries) {
-            std::vector<std::string> closers;
-            for (const BaseView* view : sys::ModuleManager::instance->getOpenViews()) {
-                if (view->getUIName() == "MainUI") continue;
-                for (const char* name : {"closeBtn", "closeButton", "btnClose"}) {
-                    std::string path = fmt::format("{}/{}", view->getUIName(), name);
-                    if (isShown(path)) closers.push_back(std::move(path));
-                }
-            }
-            // A window in front covers the close buttons of those behind it.
-            const auto reachable = std::ranges::find_if(closers, [this](const std::string& path) {
-                try {
-                    tap(path);
-                    return true;
-                } catch (const engine::Error&) {
-                    return false;
-                }
-            });
-            if (reachable == closers.end()) return;
-        }
-    }
-
     /// The game takes up its main task by itself, on entering and when a window closes, so the player stops whatever
     /// runs, goes back to `spot`, the centre of a cell, and stands still there for a while.
     void quieten(std::optional<Vec2> spot = {}) {
         const auto hasMoved = [&] { return spot && MainRole::instance->getPixelPos() != *spot; };
         for (int tries = 0; tries < 3; ++tries) {
-            closeWindows();
+            closeOpenedWindows();
             OperateCtl::instance->clearOperate();
             if (hasMoved()) travel(SceneCtl::instance->getSceneId(), *spot, false, 0);
             OperateCtl::instance->clearOperate();
             advance(kQuietSeconds);
-            closeWindows();
+            closeOpenedWindows();
             OperateCtl::instance->clearOperate();
             settle();
             if (!hasMoved()) return;
@@ -309,7 +285,7 @@ protected:
                 },
                 300);
             finishLoading();
-            closeWindows();
+            closeOpenedWindows();
         }
         if (!isThere())
             engine::fail("still on map {} at {},{}", SceneCtl::instance->getSceneId(),
@@ -317,7 +293,7 @@ protected:
     }
 
     void fight(double seconds) {
-        closeWindows();
+        closeOpenedWindows();
         tap("autoNButton");
         for (double left = seconds; left > 0; left -= 1) {
             advance(std::min(left, 1.0));
@@ -355,7 +331,7 @@ protected:
         waitFor("FriendBgUI/tab_4");
         for (int tab = 2; tab <= 4; ++tab) friends.selectedTag(tab);
         settle();
-        closeWindows();
+        closeOpenedWindows();
         // The team's lists, which need no team.
         TeamCtrl& teams = *TeamCtrl::instance;
         teams.showInviteView();
@@ -363,10 +339,10 @@ protected:
         teams.showInviteListView();
         waitFor("TaPlistViewUI/title");
         settle();
-        closeWindows();
+        closeOpenedWindows();
         teams.showMyTeamView();
         waitFor("MyTeamViewUI/creatTeamBtn");
-        closeWindows();
+        closeOpenedWindows();
         // The pop-up of actions on a player, which a touch beside it closes.
         friends.showMoreView(ActionTarget{.rid = {kServerId << 6, 9001}, .name = "云游客", .lev = 30});
         waitFor("FriendMoreUI/Btn_1");
@@ -390,7 +366,7 @@ protected:
             market.openView(tab);
             waitFor("SellMarketBgUI/btnClose");
             closeTips();
-            closeWindows();
+            closeOpenedWindows();
         }
     }
 
@@ -417,7 +393,7 @@ protected:
         tap("ShopUI/tablistView/1/tab_n");
         shop.quickPurchase({.itemId = kFlyShoes, .num = 1});
         waitFor("QuickPurchaseUI/buyButton");
-        closeWindows();
+        closeOpenedWindows();
     }
 
     /// Opens the world map on the small map and on the world, and closes it again.
@@ -434,10 +410,10 @@ protected:
     void browseSceneExtras() {
         HookCtrl::instance->showSetView();
         waitFor("OnHookUI/t_2");
-        closeWindows();
+        closeOpenedWindows();
         SitCtrl::instance->openListView();
         waitFor("PlayerListUI/titleText");
-        closeWindows();
+        closeOpenedWindows();
     }
 
     /// The server throws the client out, and the player closes the box, which restarts the client.

@@ -12,7 +12,6 @@
 #include "engine/base/Error.h"
 #include "engine/io/Encoding.h"
 #include "game/HostedServer.h"
-#include "game/base/BaseView.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/mail/MailCtrl.h"
@@ -20,7 +19,6 @@
 #include "game/sellMarket/SellMarketCtrl.h"
 #include "support/Items.h"
 #include "support/Scenario.h"
-#include "sys/ModuleManager.h"
 #include "tools/devserver/GameTest.h"
 
 namespace game {
@@ -28,7 +26,6 @@ namespace {
 
 constexpr const char* kOtherName = "白露";
 constexpr int kCategoryBase = 100;
-constexpr int kMostClosings = 10;
 
 class TwoPlayers : public support::Scenario {
 protected:
@@ -62,31 +59,7 @@ protected:
         type("nameInput", kRoleName);
         tap("createBtn");
         finishLoading();
-        closeWindows();
-    }
-
-    /// Closes what the game opens by itself at the first entry: gifts, offers and prompts. A window in front covers
-    /// the close buttons of those behind it.
-    void closeWindows() {
-        for (int tries = 0; tries < kMostClosings; ++tries) {
-            std::vector<std::string> closers;
-            for (const BaseView* view : sys::ModuleManager::instance->getOpenViews()) {
-                if (view->getUIName() == "MainUI") continue;
-                for (const char* name : {"closeBtn", "closeButton", "btnClose"}) {
-                    std::string path = fmt::format("{}/{}", view->getUIName(), name);
-                    if (isShown(path)) closers.push_back(std::move(path));
-                }
-            }
-            const auto reachable = std::ranges::find_if(closers, [this](const std::string& path) {
-                try {
-                    tap(path);
-                    return true;
-                } catch (const engine::Error&) {
-                    return false;
-                }
-            });
-            if (reachable == closers.end()) return;
-        }
+        closeOpenedWindows();
     }
 
     /// As the client logs in, with the ticket that the account check gives.

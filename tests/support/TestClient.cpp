@@ -175,6 +175,30 @@ bool TestClient::isShown(std::string_view path) {
     return node && node->isVisibleInTree();
 }
 
+void TestClient::closeOpenedWindows() {
+    constexpr int kMostClosings = 10;
+    for (int tries = 0; tries < kMostClosings; ++tries) {
+        std::vector<std::string> closers;
+        for (const game::BaseView* view : sys::ModuleManager::instance->getOpenViews()) {
+            if (view->getUIName() == "MainUI") continue;
+            for (const char* name : {"closeBtn", "closeButton", "btnClose"}) {
+                std::string path = fmt::format("{}/{}", view->getUIName(), name);
+                if (isShown(path)) closers.push_back(std::move(path));
+            }
+        }
+        // A window in front covers the close buttons of those behind it.
+        const auto reachable = std::ranges::find_if(closers, [this](const std::string& path) {
+            try {
+                tap(path);
+                return true;
+            } catch (const engine::Error&) {
+                return false;
+            }
+        });
+        if (reachable == closers.end()) return;
+    }
+}
+
 bool TestClient::isOpen(std::string_view layoutName) {
     return findView(layoutName) != nullptr;
 }

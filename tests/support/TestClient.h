@@ -164,6 +164,9 @@ public:
     void tap(engine::Node& node);
     /// Taps an input field and replaces its text as the keyboard would.
     void type(std::string_view path, std::string_view text);
+    /// Closes, front first, every open window but the main screen that has a close button: what the game opened by
+    /// itself (rewards, prompts, offers) waits for its player to close it.
+    void closeOpenedWindows();
 
 protected:
     /// The screen is about to change because of a tap.
