@@ -25,24 +25,30 @@ std::vector<ChatMsgRecord::Ext> extOf(const std::vector<Ext>& ext) {
     return entries;
 }
 
+/// What a channel line and a private line both say of their sender.
+template <class Line>
+void copySender(ChatMsgRecord& record, const Line& line) {
+    record.msg = line.msg;
+    record.rid = line.rid;
+    record.name = line.name;
+    record.sex = line.sex;
+    record.vip = line.vip;
+    record.icon = line.icon;
+    record.lev = line.lev;
+    record.g_name = line.g_name;
+    record.fc = line.fc;
+    record.label = line.label;
+    record.title = line.title;
+    record.ext = extOf(line.ext);
+}
+
 }  // namespace
 
 ChatMsgPtr ChatMsgRecord::of(const proto::U10202& line) {
     auto record = std::make_shared<ChatMsgRecord>();
     record->channel = static_cast<NoticeChannel>(line.channel);
-    record->msg = line.msg;
-    record->rid = line.rid;
-    record->name = line.name;
-    record->sex = line.sex;
-    record->vip = line.vip;
-    record->icon = line.icon;
-    record->lev = line.lev;
-    record->g_name = line.g_name;
+    copySender(*record, line);
     record->g_job = line.g_job;
-    record->fc = line.fc;
-    record->label = line.label;
-    record->title = line.title;
-    record->ext = extOf(line.ext);
     return record;
 }
 
@@ -51,18 +57,7 @@ ChatMsgPtr ChatMsgRecord::of(const proto::U10204& line) {
     record->isPrivate = true;
     record->to_rid = line.to_rid;
     record->to_name = line.to_name;
-    record->msg = line.msg;
-    record->rid = line.rid;
-    record->name = line.name;
-    record->sex = line.sex;
-    record->vip = line.vip;
-    record->icon = line.icon;
-    record->lev = line.lev;
-    record->g_name = line.g_name;
-    record->fc = line.fc;
-    record->label = line.label;
-    record->title = line.title;
-    record->ext = extOf(line.ext);
+    copySender(*record, line);
     return record;
 }
 
