@@ -192,11 +192,12 @@ TEST_F(MainLoop, ServerTimeIsZeroUntilReportedAndDaysTurnAtMidnightInTheServersZ
 }
 
 TEST_F(MainLoop, TheDelayIsHowLateAHeartbeatReplyCame) {
+    constexpr int kLateMs = 125;
     time.setLastAckTime();
-    clock.advance(5.125);
+    clock.advance(kHeartbeatSeconds + kLateMs / 1000.0);
     time.setLastAckTime();
-    EXPECT_EQ(time.getDelayTime(), 125);
-    clock.advance(4);
+    EXPECT_EQ(time.getDelayTime(), kLateMs);
+    clock.advance(kHeartbeatSeconds - 1);
     time.setLastAckTime();
     EXPECT_EQ(time.getDelayTime(), 0);
 }
