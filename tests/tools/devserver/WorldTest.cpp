@@ -175,5 +175,38 @@ TEST_F(WorldTest, WanderingPlayersCountAsOfEveryPlayersServer) {
                                                            testing::Field(&U12047::Server::id, kServerId)));
 }
 
+TEST_F(WorldTest, APlaceSharedOnABossMapTakesAPlayerThereFromTheOpenWorld) {
+    constexpr int kWorldBossMap = 1105;
+    const engine::Vec2 gate(config::MapData.scene.at(kWorldBossMap).revive);
+    engine::Vec2 place = gate;
+    while (place == gate || !world().land(kWorldBossMap).isWalkable(place)) place.x += 40;
+    const auto spotOf = [](const auto& at) { return std::pair{at.x, at.y}; };
+    GameClient ann = enter("安");
+    const auto askFor = [&](int mapId, engine::Vec2 point) {
+        ann.takeAll<U13001>();
+        ann.takeAll<U10005>();
+        ann.send(P12044{WorldFeature::sceneIdOf(mapId), toStep(point).x, toStep(point).y});
+        advance(0.1);
+        return ann.takeAll<U13001>();
+    };
+    EXPECT_TRUE(askFor(1103, gate).empty()) << "a dungeon is no boss map";
+    EXPECT_THAT(ann.take<U10005>().msg, testing::HasSubstr("已关闭"));
+
+    auto arrival = askFor(kWorldBossMap, place);
+    ASSERT_EQ(arrival.size(), 1u);
+    EXPECT_EQ(arrival[0].map_base_id, static_cast<uint32_t>(kWorldBossMap));
+    EXPECT_EQ(spotOf(arrival[0]), spotOf(toStep(place)));
+    ann.send(P13002{});
+    EXPECT_TRUE(askFor(kWorldBossMap, place).empty());
+    EXPECT_THAT(ann.take<U10005>().msg, testing::HasSubstr("已在"));
+
+    GameClient bob = enter("博");
+    bob.send(P12044{WorldFeature::sceneIdOf(kWorldBossMap), 0, 0});
+    advance(0.1);
+    arrival = bob.takeAll<U13001>();
+    ASSERT_EQ(arrival.size(), 1u);
+    EXPECT_EQ(spotOf(arrival[0]), spotOf(toStep(gate))) << "at the gate when no one can stand at the place";
+}
+
 }  // namespace
 }  // namespace devserver

@@ -15,6 +15,10 @@ constexpr uint8_t kGatherSeconds = 2;
 constexpr double kRegrowSeconds = 3;
 constexpr int kMountSpeedBonus = 140;
 
+/// The boss maps whose places a chat link can take a player to.
+constexpr config::SceneType kBossMaps[] = {config::SceneType::WORLD_BOSS, config::SceneType::MIJING_BOSS,
+                                           config::SceneType::MOJING_BOSS, config::SceneType::HUANJING_BOSS};
+
 enum TripOrder : uint8_t { kFlyOutAndDropIn = 3, kDropBackIn = 4 };
 
 }  // namespace
@@ -24,6 +28,7 @@ void TravelFeature::init() {
     handle(&TravelFeature::onUse);
     handle(&TravelFeature::onFly);
     handle(&TravelFeature::onFlightDone);
+    handle(&TravelFeature::onBossPlace);
 }
 
 void TravelFeature::onLeavePlay(Session& player) {
@@ -58,16 +63,17 @@ void TravelFeature::passDoor(Session& player, const Creature& door) {
 }
 
 bool TravelFeature::mayEnter(Session& player, int mapId) {
+    const std::optional<std::string> refusal = whyNotEnter(player, mapId);
+    if (refusal) refuseTrip(player, *refusal);
+    return !refusal;
+}
+
+std::optional<std::string> TravelFeature::whyNotEnter(const Session& player, int mapId) const {
     const config::SceneRow* scene = config::MapData.scene.find(mapId);
-    if (!scene || !engine::Files::instance->exists(config::MapConfig::pathOf(mapId))) {
-        refuseTrip(player, "该地图尚未开放");
-        return false;
-    }
-    if (server().feature<RoleFeature>().get(player, "role_lev") < scene->lev) {
-        refuseTrip(player, fmt::format("达到{}级才能进入{}", scene->lev, scene->name));
-        return false;
-    }
-    return true;
+    if (!scene || !engine::Files::instance->exists(config::MapConfig::pathOf(mapId))) return "该地图尚未开放";
+    if (server().feature<RoleFeature>().get(player, "role_lev") < scene->lev)
+        return fmt::format("达到{}级才能进入{}", scene->lev, scene->name);
+    return std::nullopt;
 }
 
 void TravelFeature::refuseTrip(Session& player, std::string_view reason) {
@@ -94,6 +100,22 @@ void TravelFeature::onFlightDone(Session& player, const proto::P12026&) {
     world().forgetView(player);
     const proto::Step place = toStep(landing.mapped());
     world().tellWatchers(player.role().id, proto::U13012{player.role().id, kMoveByFlight, {place}});
+}
+
+// A place that another player shared on a boss map: the player is taken into that map, beside the place when one can
+// stand there. Only from the open world, as a boss map is no way out of a dungeon, and only into a map that exists.
+void TravelFeature::onBossPlace(Session& player, const proto::P12044& request) {
+    const int mapId = static_cast<int>(request.map_id.low);
+    const config::SceneRow* scene = config::MapData.scene.find(mapId);
+    if (!scene || request.map_id != WorldFeature::sceneIdOf(mapId) || std::ranges::count(kBossMaps, scene->type) == 0)
+        return player.notify("该首领地图已关闭");
+    const int here = world().landOf(player).id();
+    if (here == mapId) return player.notify("你已在该地图中");
+    const config::SceneRow* current = config::MapData.scene.find(here);
+    if (!current || current->type != config::SceneType::NORMAL) return player.notify("当前场景无法前往");
+    if (const auto refusal = whyNotEnter(player, mapId)) return player.notify(*refusal);
+    const Vec2 point{static_cast<float>(request.x), static_cast<float>(request.y)};
+    world().changeScene(player, mapId, world().land(mapId).isWalkable(point) ? point : Vec2(scene->revive));
 }
 
 void TravelFeature::tick(double seconds) {

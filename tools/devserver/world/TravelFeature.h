@@ -1,4 +1,5 @@
-// Getting about and picking things up: mounts, doors, fly shoes and gathering.
+// Getting about and picking things up: mounts, doors, fly shoes, places on boss maps that chat links name, and
+// gathering.
 #pragma once
 
 #include <map>
@@ -30,11 +31,13 @@ private:
     void onUse(Session& player, const proto::P13000& request);
     void onFly(Session& player, const proto::P12024& request);
     void onFlightDone(Session& player, const proto::P12026&);
+    void onBossPlace(Session& player, const proto::P12044& request);
 
     void passDoor(Session& player, const Creature& door);
     /// Tells the player why not, and brings a figure that has flown out back down.
     void refuseTrip(Session& player, std::string_view reason);
     bool mayEnter(Session& player, int mapId);
+    std::optional<std::string> whyNotEnter(const Session& player, int mapId) const;
     /// Returns whether it goes on.
     bool advance(Session& player, Gathering& gathering, double seconds);
     WorldFeature& world() const { return server().feature<WorldFeature>(); }

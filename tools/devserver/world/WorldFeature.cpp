@@ -66,7 +66,7 @@ void WorldFeature::changeScene(Session& player, int mapId, Vec2 point) {
 }
 
 void WorldFeature::onSceneStarted(Session& player, const proto::P13002&) {
-    player.send(proto::U13003{.res = 1, .map_id = {.high = 1, .low = proto::fit(landOf(player).id())}});
+    player.send(proto::U13003{.res = 1, .map_id = sceneIdOf(landOf(player).id())});
     _views[&player] = {};
     enteredScene(player, _hasEntered.insert(&player).second);
 }

@@ -19,6 +19,8 @@ public:
     Land& landOf(const Session& player);
     std::map<int, Land>& lands() { return _lands; }
     engine::Vec2 positionOf(const Session& player) const;
+    /// The id by which the client knows the scene of a map; there is one scene of each map.
+    static Int64 sceneIdOf(int mapId) { return {.high = 1, .low = static_cast<uint32_t>(mapId)}; }
     /// Whether its client has finished loading.
     bool isInScene(const Session& player) const { return _views.contains(&player); }
 
