@@ -59,6 +59,7 @@ void WorldMapView::openViewCallBack() {
 
     _findWayPath.clear();
     if (const auto& route = WorldMapCtrl::instance->getLastData()) createPath(*route, true);
+    dropWalkedPoints();
     setMapData();
 
     listen(MapEvent::MAP_CHANGE, &WorldMapView::mapChanged);
@@ -127,6 +128,16 @@ void WorldMapView::removePassPoint() {
     if (MainRole::instance->getPixelPos().distance(_findWayPath.front()) <= kPassedDistance) {
         _findWayPath.erase(_findWayPath.begin());
     }
+}
+
+// A route reported while the window was closed may have been walked a good way since. The check every few frames
+// looks at the first point only, so the stretch behind the role would keep its dots until the walk ends.
+void WorldMapView::dropWalkedPoints() {
+    if (!MainRole::instance) return;
+    const Vec2 role = MainRole::instance->getPixelPos();
+    const auto reached =
+        std::ranges::find_if(_findWayPath, [role](Vec2 point) { return role.distance(point) <= kPassedDistance; });
+    if (reached != _findWayPath.end()) _findWayPath.erase(_findWayPath.begin(), reached);
 }
 
 void WorldMapView::mapChanged() {

@@ -45,6 +45,7 @@ private:
     void closeViewCallBack() override;
     void updateSmallMapPath();
     void removePassPoint();
+    void dropWalkedPoints();
     void mapChanged();
     void openGuild();
     void searchMap();

@@ -127,6 +127,23 @@ TEST_F(WorldMap, AWalkingRoleTakesUpItsDotsOneATickAsItPassesThem) {
     EXPECT_LT(dots, drawn);
 }
 
+TEST_F(WorldMap, AReopeningMidWalkDrawsOnlyTheRouteAheadOfTheRole) {
+    open();
+    tapMap(cellNearRole(true, 14));
+    runUntil([this] { return !window().getFindWayPath().empty(); });
+    const Vec2 start = window().getFindWayPath().front();
+    tap("WorldMapPanel/Button_1");
+    advance(1.5);
+    ASSERT_GT(MainRole::instance->getPixelPos().distance(start), 120) << "the role has walked on";
+    ASSERT_TRUE(OperateCtl::instance->isFindingWay());
+
+    open();
+    ASSERT_FALSE(window().getFindWayPath().empty());
+    // The point that the role stands at, or the one after it once the role has been checked there.
+    constexpr float kNextCellAtMost = 40 + 57;
+    EXPECT_LE(MainRole::instance->getPixelPos().distance(window().getFindWayPath().front()), kNextCellAtMost);
+}
+
 TEST_F(WorldMap, ATapWalksThereOnceAndANoWalkCellIsRefusedOnce) {
     open();
     const Vec2 blocked = cellNearRole(false);
