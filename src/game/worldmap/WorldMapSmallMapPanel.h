@@ -16,7 +16,15 @@ namespace game {
 
 class WorldMapFlyShoes;
 
-class WorldMapSmallMapPanel final : public UITemplate {
+/// The point last tapped on a small map, on its picture. The window keeps it from one opening to the next, so that a
+/// walk to it shows its fly-shoes button again.
+struct TappedPoint {
+    engine::Vec2 onPicture;
+    int mapId = 0;
+};
+
+/// Opened with the window's tapped point.
+class WorldMapSmallMapPanel final : public TemplateWith<std::optional<TappedPoint>*> {
 public:
     static constexpr engine::Size kPanelSize{1007, 567};
 
@@ -56,8 +64,6 @@ private:
     engine::Vec2 _parent;
     std::vector<engine::Handle<engine::Node>> _dots;
     std::vector<engine::Handle<engine::Node>> _markers;
-    std::optional<engine::Vec2> _tapped;  ///< On the picture.
-    int _tagetSceneId = 0;
     std::optional<int> _targetId;
     engine::Vec2 _touchStart;
     engine::Vec2 _pictureAtStart;

@@ -49,7 +49,7 @@ void WorldMapView::init() {
 
 void WorldMapView::openViewCallBack() {
     engine::Node& host = node("mapNode");
-    _smallMap = addTemplate<WorldMapSmallMapPanel>(host);
+    _smallMap = addTemplate<WorldMapSmallMapPanel>(host, &_tapped);
     _worldMap = addTemplate<WorldMapIconPanel>(host, [this](int mapId) { changeMap(mapId); });
     _smallMap->root().setVisible(true);
     _worldMap->root().setVisible(false);

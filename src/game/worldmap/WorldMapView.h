@@ -5,6 +5,7 @@
 
 #include "data/cfg/MapData.h"
 #include "game/base/BaseView.h"
+#include "game/worldmap/WorldMapSmallMapPanel.h"
 
 namespace engine {
 class ListView;
@@ -12,7 +13,6 @@ class ListView;
 
 namespace game {
 
-class WorldMapSmallMapPanel;
 class WorldMapIconPanel;
 
 class WorldMapView final : public BaseView {
@@ -58,6 +58,7 @@ private:
     const config::SceneRow* _sceneRow = nullptr;
     const config::SmallMapRow* _smallMapRow = nullptr;
     std::vector<engine::Vec2> _findWayPath;
+    std::optional<TappedPoint> _tapped;
     engine::Handle<WorldMapSmallMapPanel> _smallMap;
     engine::Handle<WorldMapIconPanel> _worldMap;
 };

@@ -166,6 +166,22 @@ TEST_F(WorldMap, ATapWalksThereOnceAndANoWalkCellIsRefusedOnce) {
     EXPECT_EQ(targetChanges, changes + 1) << "only the first request for the NPC starts a walk";
 }
 
+TEST_F(WorldMap, ATappedPointKeepsItsFlyShoesThroughAReopeningUntilItIsReached) {
+    open();
+    tapMap(cellNearRole(true, 12));
+    ASSERT_TRUE(isShown("WorldMapPanel/shoesIcon/Button_1"));
+    const Vec2 marked = find("WorldMapPanel/shoesIcon").getPosition();
+    tap("WorldMapPanel/Button_1");
+    open();
+    EXPECT_TRUE(isShown("WorldMapPanel/shoesIcon/Button_1"));
+    EXPECT_EQ(find("WorldMapPanel/shoesIcon").getPosition(), marked);
+
+    sys::fire(MapEvent::MAP_CLEAN_WAY_PATH);
+    tap("WorldMapPanel/Button_1");
+    open();
+    EXPECT_FALSE(isShown("WorldMapPanel/shoesIcon/Button_1")) << "the walk there has ended";
+}
+
 TEST_F(WorldMap, AMarkersFlyShoesShowOnItsTapAndGoWithTheRouteWhileARowsStay) {
     open();
     // A marker that the panel shows.
