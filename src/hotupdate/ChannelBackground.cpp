@@ -10,6 +10,7 @@
 #include "engine/ui/ImageView.h"
 #include "hotupdate/Look.h"
 #include "native/Bridge.h"
+#include "native/kit/Kit.h"
 
 namespace hotupdate {
 
@@ -62,7 +63,7 @@ void addAnimation(Node& parent, std::string_view name, std::string_view animatio
 
 void askChannelToLogIn() {
     const bool isIos = Device::instance->getPlatform() == Platform::Ios;
-    Device::instance->callNative({isIos ? "SDKManager" : Device::kMainActivity, "sdkLogin"});
+    native::Kit::instance->call(isIos ? "SDKManager" : Device::kMainActivity, "sdkLogin");
 }
 
 void addAccountButton(Node& parent) {

@@ -1,23 +1,53 @@
 #include "native/Bridge.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "engine/base/Strings.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
+#include "engine/platform/Device.h"
 #include "native/Secrets.h"
+#include "native/kit/Callbacks.h"
+#include "native/kit/DesktopKit.h"
 #include "native/net/Connection.h"
 #include "native/update/SilentDownloader.h"
 
 namespace native {
+namespace {
+
+std::optional<engine::Platform> platformNamed(std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    if (name == "android") return engine::Platform::Android;
+    if (name == "ios") return engine::Platform::Ios;
+    if (name == "windows") return engine::Platform::Windows;
+    if (name == "linux") return engine::Platform::Linux;
+    throw std::runtime_error(fmt::format("no platform is named \"{}\"", engine::escapeControls(name)));
+}
+
+std::unique_ptr<Kit> makeKit(const Settings& settings) {
+    if (settings.get("Kit") == "desktop") return std::make_unique<DesktopKit>(settings);
+    return std::make_unique<DeviceKit>();
+}
+
+}  // namespace
 
 Bridge::Bridge(Settings settings) : _settings(std::move(settings)), _connection(std::make_unique<Connection>()) {
     _settings.settleKeys({getRootUrl(), getGameConfig("BKRootURL")});
+    const std::optional<engine::Platform> platform = platformNamed(getGameConfig("Platform"));
     _store = std::make_unique<UpdateStore>(engine::Files::instance->getShippedRoot(), getFullStorePath());
     engine::Files::instance->addOverlay(_store->silentFolder());
     engine::Files::instance->addOverlay(_store->folder());
+    _callbacks = std::make_unique<Callbacks>();
+    _kit = makeKit(_settings);
+    if (engine::Device::instance) engine::Device::instance->overridePlatform(platform);
 }
 
-Bridge::~Bridge() = default;
+Bridge::~Bridge() {
+    if (engine::Device::instance) engine::Device::instance->overridePlatform(std::nullopt);
+}
 
 bool Bridge::isSafeAddress(std::string_view url) const {
     const bool isPlainHttp = engine::toLower(url).starts_with("http://");

@@ -14,8 +14,10 @@
 namespace native {
 
 class AssetsManager;
+class Callbacks;
 class Cipher;
 class Connection;
+class Kit;
 class SilentDownloader;
 class UpdateStore;
 
@@ -32,7 +34,11 @@ struct WebAddresses {
 class Bridge : public engine::Singleton<Bridge> {
 public:
     /// Needs `engine::Files`, and lays the installed updates over the shipped content. Throws when a key that the root
-    /// address needs is unset.
+    /// address needs is unset, or when "Platform" names none.
+    ///
+    /// Makes the native kit and its callbacks: the device's own kit, or with "Kit" = "desktop" a stand-in that
+    /// answers as a channel's kit would. "Platform" ("android", "ios", "windows", "linux") puts a platform in place of
+    /// the device's, so that a desktop runs a phone's branches of the game.
     explicit Bridge(Settings settings);
     ~Bridge();
 
@@ -85,6 +91,8 @@ private:
     std::unique_ptr<SilentDownloader> _silentDownloader;
     std::unique_ptr<Connection> _connection;
     std::unique_ptr<Cipher> _cipher;
+    std::unique_ptr<Callbacks> _callbacks;
+    std::unique_ptr<Kit> _kit;
 };
 
 }  // namespace native

@@ -1,5 +1,6 @@
 #include "sys/LoopManager.h"
 
+#include "native/kit/Callbacks.h"
 #include "sys/FrameRunner.h"
 #include "sys/Globals.h"
 #include "sys/Time.h"
@@ -32,6 +33,8 @@ void LoopManager::stop() {
 
 void LoopManager::loop(float dt) {
     _clockTime += dt;
+    // What the native side said since the last frame comes first, so that it sees no frame half run.
+    if (native::Callbacks::instance) native::Callbacks::instance->deliver();
     TimerManager::instance->loop(dt);
     FrameRunner::instance->loop(dt, _clockTime);
     Time::instance->loop(dt);

@@ -1,5 +1,5 @@
-// The one callback a frame that drives the client: timers, then the frame runner, then the clocks. An error ends that
-// frame's run where it happened.
+// The one callback a frame that drives the client: the native side's callbacks, timers, then the frame runner, then
+// the clocks. An error ends that frame's run where it happened.
 #pragma once
 
 #include <functional>

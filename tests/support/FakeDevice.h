@@ -17,7 +17,6 @@ public:
     std::vector<std::string> nativeCalls;  ///< As "Class.method".
     std::vector<std::string> openedUrls;
 
-    engine::Platform getPlatform() const override { return platform; }
     engine::Language getCurrentLanguage() const override { return engine::Language::Chinese; }
 
     std::optional<std::string> callNative(const engine::NativeCall& call) override {
@@ -28,6 +27,7 @@ public:
     }
 
 private:
+    engine::Platform nativePlatform() const override { return platform; }
     bool launchBrowser(const std::string& url) override {
         openedUrls.push_back(url);
         return true;

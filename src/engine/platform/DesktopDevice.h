@@ -7,11 +7,11 @@ namespace engine {
 
 class DesktopDevice final : public Device {
 public:
-    Platform getPlatform() const override { return Platform::Linux; }
     Language getCurrentLanguage() const override;
     std::optional<std::string> callNative(const NativeCall&) override { return std::nullopt; }
 
 private:
+    Platform nativePlatform() const override { return Platform::Linux; }
     bool launchBrowser(const std::string& url) override;
 };
 

@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "engine/base/Singleton.h"
 
@@ -12,10 +15,16 @@ namespace engine {
 enum class Platform { Android, Ios, Windows, Linux };
 enum class Language { English, Chinese, Other };
 
+/// A dictionary argument of a native method, its keys in the order they were given.
+using NativeDict = std::vector<std::pair<std::string, std::string>>;
+/// What a native method takes: nothing, one text or one dictionary.
+using NativeArgument = std::variant<std::monostate, std::string, NativeDict>;
+
 /// A static method of the application's native side.
 struct NativeCall {
     std::string_view className;
     std::string_view method;
+    NativeArgument argument = {};
 };
 
 class Device : public Singleton<Device> {
@@ -25,7 +34,10 @@ public:
 
     virtual ~Device() = default;
 
-    virtual Platform getPlatform() const = 0;
+    /// The machine's own platform, unless a setting has put another in its place (`overridePlatform`).
+    Platform getPlatform() const { return _platformOverride.value_or(nativePlatform()); }
+    /// Lets a desktop stand in for a phone, so that a phone's branches of the game can run here.
+    void overridePlatform(std::optional<Platform> platform) { _platformOverride = platform; }
     virtual Language getCurrentLanguage() const = 0;
     /// The method's result as text; none when the platform has no such method.
     virtual std::optional<std::string> callNative(const NativeCall& call) = 0;
@@ -38,9 +50,11 @@ public:
     bool isQuitRequested() const { return _quitRequested; }
 
 protected:
+    virtual Platform nativePlatform() const = 0;
     virtual bool launchBrowser(const std::string& url) = 0;
 
 private:
+    std::optional<Platform> _platformOverride;
     bool _quitRequested = false;
 };
 

@@ -1,0 +1,68 @@
+#include "native/kit/DesktopKit.h"
+
+#include "engine/platform/Device.h"
+#include "native/Settings.h"
+#include "native/kit/Callbacks.h"
+
+namespace native {
+namespace {
+
+constexpr std::string_view kDefaultAccount = "desktop";
+
+/// A session that a kit hands to the game with the account; a desktop has no channel to ask for one.
+std::string sessionOf(std::string_view account) {
+    return "session-" + std::string(account);
+}
+
+std::string addressOf(const KitArg& arg) {
+    if (const auto* text = std::get_if<std::string>(&arg)) return *text;
+    return findInDict(arg, "url").value_or("");
+}
+
+}  // namespace
+
+const std::string& DesktopKit::Call::text() const {
+    static const std::string kNone;
+    const auto* text = std::get_if<std::string>(&arg);
+    return text ? *text : kNone;
+}
+
+DesktopKit::DesktopKit(const Settings& settings) {
+    std::string account = settings.get("KitAccount");
+    if (account.empty()) account = kDefaultAccount;
+
+    answer("sdkLogin", [account](const KitArg&) {
+        Callbacks::instance->post("SDKManagerLoginSuccess", account + "," + sessionOf(account));
+        return std::nullopt;
+    });
+    answer("sdkLogout", [](const KitArg&) {
+        Callbacks::instance->post("SDKManagerLogout");
+        return std::nullopt;
+    });
+    answer("openWebpage", [](const KitArg& arg) {
+        engine::Device::instance->openURL(addressOf(arg));
+        return std::nullopt;
+    });
+}
+
+std::optional<std::string> DesktopKit::call(std::string_view className, std::string_view method, const KitArg& arg) {
+    _calls.push_back({std::string(className), std::string(method), arg});
+    const auto found = _answers.find(method);
+    if (found == _answers.end()) return std::nullopt;
+    const Answer answer = found->second;
+    return answer(arg);
+}
+
+void DesktopKit::answer(std::string method, Answer answer) {
+    _answers.insert_or_assign(std::move(method), std::move(answer));
+}
+
+std::vector<DesktopKit::Call> DesktopKit::callsOf(std::string_view method) const {
+    std::vector<Call> found;
+    for (const Call& call : _calls) {
+        if (call.method == method) found.push_back(call);
+    }
+    return found;
+}
+
+}  // namespace native
