@@ -6,13 +6,18 @@
 
 #include "data/cfg/AttrData.h"
 #include "data/cfg/EqmData.h"
+#include "game/tools/AttrView.h"
 #include "util/tools/Attributes.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view kRangeFields[] = {"prob1", "prob2", "prob3"};
-constexpr std::string_view kPerMilleLabels[] = {"dmg_enhance", "dmg_reduce", "crit_enhance", "crit_reduce"};
+
+/// One end of a range, in which a percentage keeps a blank after it, before the dash or the bracket.
+std::string getRangeEnd(int amount, std::string_view label) {
+    return util::Tools::isPerMille(label) ? util::Tools::getSuffix(amount, label) + " " : std::to_string(amount);
+}
 
 /// The one range that spans all those of a field of the item's row.
 std::optional<config::EqmRange> findSpan(int baseId, std::string_view field) {
@@ -39,7 +44,7 @@ RolledAttrs generateValue(const ItemInfo& item, RolledAttrs::WithoutRanges witho
         const config::AttrRow* attr = config::AttrData.DATA1.find(number);
         if (!attr) return;
         result.power += util::Tools::getPower(number, value.value_or(span.max));
-        const auto range = fmt::format("[{}-{}]", getSuffix(span.min, span.label), getSuffix(span.max, span.label));
+        const auto range = fmt::format("[{}-{}]", getRangeEnd(span.min, span.label), getRangeEnd(span.max, span.label));
         if (attr->sort != 0) bySort.insert({attr->sort, {attr->name, value, range}});
     };
 
@@ -60,10 +65,6 @@ RolledAttrs generateValue(const ItemInfo& item, RolledAttrs::WithoutRanges witho
     }
     for (auto& [sort, line] : bySort) result.lines.push_back(std::move(line));
     return result;
-}
-
-std::string getSuffix(int amount, std::string_view label) {
-    return std::ranges::count(kPerMilleLabels, label) > 0 ? fmt::format("{}% ", amount / 10.0) : std::to_string(amount);
 }
 
 }  // namespace game

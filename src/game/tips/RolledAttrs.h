@@ -19,7 +19,5 @@ struct RolledAttrs {
 };
 
 RolledAttrs generateValue(const ItemInfo& item, RolledAttrs::WithoutRanges withoutRanges);
-/// One end of a range; the per-mille attributes become percentages.
-std::string getSuffix(int amount, std::string_view label);
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/tools/AttrView.h"
 
+#include <algorithm>
+
 #include "engine/ui/Text.h"
 #include "game/common/CommonPower.h"
 #include "util/tools/Attributes.h"
@@ -15,6 +17,8 @@ using engine::Node;
 constexpr int kRows = 10;
 constexpr int kTagsPerRow = 10;
 constexpr int kPowerTag = 501;
+constexpr std::string_view kPerMilleLabels[] = {"dmg_enhance", "dmg_reduce", "crit_enhance", "crit_reduce"};
+constexpr double kTenthsOfAPercent = 10;
 
 /// Without a text, hides the child.
 void showText(Node& panel, int tag, const std::optional<std::string>& text) {
@@ -51,6 +55,15 @@ void showPower(Node& panel, int64_t power, std::optional<int64_t> next) {
 }
 
 }  // namespace
+
+bool isPerMille(std::string_view label) {
+    return std::ranges::count(kPerMilleLabels, label) > 0;
+}
+
+std::string getSuffix(int64_t amount, std::string_view label) {
+    return isPerMille(label) ? fmt::format("{}%", static_cast<double>(amount) / kTenthsOfAPercent)
+                             : std::to_string(amount);
+}
 
 void flushAttrView(Node& panel, const config::Attrs& attrs, const config::Attrs* next) {
     const std::vector<SortedAttr> rows = sortAttr(attrs);

@@ -18,6 +18,7 @@ void CostLine::show(engine::Text& text, const config::ItemAmount& cost, CostLine
     _text = text;
     _cost = cost;
     _draw = {};
+    _watch = {};
     if (style.cell) style.cell->setData(ItemInfo(cost.base_id));
     if (const config::ItemRow* row = config::ItemData.DATA1.find(cost.base_id); row && style.icon) {
         style.icon->loadCSprite(kItemSheet, getIconFrame(*row));
@@ -31,21 +32,31 @@ void CostLine::show(engine::Text& text, const config::ItemAmount& cost, CostLine
     refresh();
 }
 
-void CostLine::show(const config::ItemAmount& cost, Draw draw) {
+void CostLine::show(const config::ItemAmount& cost, Draw draw, CostLineWatch watch) {
     _text = nullptr;
     _cost = cost;
     _style = {};
     _draw = std::move(draw);
+    _watch = watch;
     listenToChanges();
+    const sys::CallbackId pollId(this, &CostLine::poll);
+    sys::Scope::removeTimer(pollId);
+    if (_watch.everyFrames > 0) _scope->addFrame(_watch.everyFrames, {[this] { poll(); }, pollId}, sys::kRepeat);
     refresh();
 }
 
 int64_t CostLine::owned() const {
-    return BagCtrl::instance->getItemNum(_cost.base_id);
+    const BagCtrl& bag = *BagCtrl::instance;
+    return _watch.validOnly ? bag.model().getValidItemNum(_cost.base_id) : bag.getItemNum(_cost.base_id);
+}
+
+void CostLine::poll() {
+    if (owned() != _drawnOwned) refresh();
 }
 
 void CostLine::refresh() {
     const int64_t have = owned();
+    _drawnOwned = have;
     if (const Draw draw = _draw) return draw(have, _cost.num, have >= _cost.num);  // a copy: it may show another
     if (!_text) return;
     _text->setString(fmt::format(fmt::runtime(_style.format), have, _cost.num));

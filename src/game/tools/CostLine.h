@@ -39,6 +39,15 @@ struct CostLineStyle {
     float iconSize = 36;
 };
 
+/// What a line of another kind counts, and how often it looks again besides the bag's and the currency's changes.
+struct CostLineWatch {
+    /// Counts only the pieces whose time has not run out.
+    bool validOnly = false;
+    /// Looks again every so many frames, for pieces that run out without a change of the bag; the line is then drawn
+    /// again only when the count changed. 0 looks on changes only.
+    int everyFrames = 0;
+};
+
 class CostLine {
 public:
     explicit CostLine(sys::Scope& scope) : _scope(&scope) {}
@@ -52,7 +61,7 @@ public:
     /// A need of 0 or less is always covered.
     void show(engine::Text& text, const config::ItemAmount& cost, CostLineStyle style = {});
     /// For a line of another kind, such as rich text with a colour in its markup.
-    void show(const config::ItemAmount& cost, Draw draw);
+    void show(const config::ItemAmount& cost, Draw draw, CostLineWatch watch = {});
     void refresh();
 
     int64_t owned() const;
@@ -60,12 +69,15 @@ public:
 
 private:
     void listenToChanges();
+    void poll();
 
     sys::Scope* _scope;
     engine::Handle<engine::Text> _text;
     config::ItemAmount _cost;
     CostLineStyle _style;
     Draw _draw;
+    CostLineWatch _watch;
+    int64_t _drawnOwned = 0;
 };
 
 }  // namespace game

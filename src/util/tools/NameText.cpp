@@ -21,9 +21,9 @@ std::string getVerticalName(std::string_view name) {
     return spreadOut(name, "\n");
 }
 
-std::string getSpaceName(std::string_view name) {
+std::string getSpaceName(std::string_view name, const NameSpread& spread) {
     const size_t length = engine::countCodePoints(name);
-    return spreadOut(name, length == 2 ? "    " : length == 3 ? "  " : "") + "：";
+    return spreadOut(name, length == 2 ? spread.two : length == 3 ? spread.three : "") + "：";
 }
 
 }  // namespace util::Tools

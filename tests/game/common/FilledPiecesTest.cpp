@@ -280,6 +280,24 @@ TEST_F(FilledPieces, ACostLineTurnsRedAndBackAsTheBagAndTheGoldChange) {
     EXPECT_THAT(drawn, ElementsAre("150/200!", "250/200"));
 }
 
+TEST_F(FilledPieces, AWatchedCostLineCountsOnlyLivePiecesAndNoticesOneRunningOutOnItsOwn) {
+    const auto lasting = [&](int id, int64_t quantity, int64_t until) {
+        return support::itemEntry(id, kMaterialItem, quantity, {{config::EXATTR_LIFT_TIME, 0, proto::fit(until), ""}});
+    };
+    receive(support::bagOf({support::itemEntry(1, kMaterialItem, 2), lasting(2, 3, now() + 2)}));
+    std::vector<int64_t> drawn;
+    view->itemCost.show({kMaterialItem, 0, 4}, [&](int64_t owned, int64_t, bool) { drawn.push_back(owned); },
+                        {.validOnly = true, .everyFrames = 5});
+    advance(1);
+    EXPECT_THAT(drawn, ElementsAre(5)) << "no change, no drawing";
+    advance(2);
+    EXPECT_THAT(drawn, ElementsAre(5, 2)) << "the timed pieces ran out without a word from the bag";
+
+    view->itemCost.show({kMaterialItem, 0, 4}, [&](int64_t owned, int64_t, bool) { drawn.push_back(owned); });
+    advance(1);
+    EXPECT_THAT(drawn, ElementsAre(5, 2, 5)) << "unwatched, it counts every piece and stops looking";
+}
+
 TEST_F(FilledPieces, PiecesAtRestAddNothingToAFrameButTheTicksOfTheirCountdowns) {
     receiveBag(2);
     const size_t loopers = sys::FrameRunner::instance->getCount();

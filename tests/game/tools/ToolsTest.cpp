@@ -1,5 +1,6 @@
 #include "data/cfg/AttrData.h"
 #include "data/cfg/RoleChangeData.h"
+#include "data/cfg/UiModelData.h"
 #include "engine/io/UserDefault.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -139,6 +140,51 @@ TEST_F(Tools, AModelShowsWhileItIsKept) {
     EXPECT_TRUE(model->getCurFrame().texture);
     model.reset();
     EXPECT_EQ(parent.getChildrenCount(), 0u);
+}
+
+TEST_F(Tools, ALineFigureDancesAtOnceAndEveryHalfMinuteAndIsRemadeOnlyForAnotherSkin) {
+    auto& models = config::edit(config::UiModelData).model;
+    config::UiModelRow dance = models.at("2003_stand");
+    dance.delay = {110};
+    models["2003_dance"] = dance;
+    engine::Node& holder = sys::LayerManager::instance->getUILayer().add();
+    UIModel model;
+    model.show(holder, 2003, "mount");
+    EXPECT_TRUE(model.isDancing());
+    settle();
+    ASSERT_TRUE(model.anim());
+    EXPECT_TRUE(model.anim()->getCurFrame().texture);
+    advance(2);
+    EXPECT_FALSE(model.isDancing());
+    const AnimBase* kept = model.anim();
+    model.show(holder, 2003, "mount");
+    EXPECT_EQ(model.anim(), kept);
+    advance(kUIModelDanceSeconds - 1.5);
+    EXPECT_TRUE(model.isDancing()) << "half a minute after the first dance";
+
+    model.show(holder, 2002, "mount");
+    EXPECT_NE(model.anim(), kept);
+    advance(2 * kUIModelDanceSeconds);
+    EXPECT_FALSE(model.isDancing());
+    EXPECT_EQ(model.skin(), 2002);
+    model.show(holder, 7, "mount");
+    EXPECT_EQ(model.skin(), 0);
+    EXPECT_EQ(holder.getChildrenCount(), 0u);
+}
+
+TEST(AttrText, PerMilleAmountsShowAsShortPercentagesAndNamesSpreadToOneWidth) {
+    for (const auto& [amount, label, shown] : {std::tuple{25, "dmg_enhance", "2.5%"},
+                                               {20, "crit_reduce", "2%"},
+                                               {5, "dmg_reduce", "0.5%"},
+                                               {0, "crit_enhance", "0%"},
+                                               {120, "dmg", "120"},
+                                               {-3, "hp_max", "-3"}}) {
+        EXPECT_EQ(getSuffix(amount, label), shown) << label;
+    }
+    EXPECT_EQ(getSpaceName("攻击", kNarrowNameSpread), "攻   击：");
+    EXPECT_EQ(getSpaceName("生命值", kNarrowNameSpread), "生 命 值：");
+    EXPECT_EQ(getSpaceName("暴击伤害", kNarrowNameSpread), "暴击伤害：");
+    EXPECT_EQ(getSpaceName("攻击"), "攻    击：");
 }
 
 TEST_F(Tools, TheTilesAroundACornerStopAtTheEdges) {
