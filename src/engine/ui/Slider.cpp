@@ -42,7 +42,8 @@ void Slider::onTouch(const Touch& touch) {
         setPercent(std::round(fromScreen(touch.location).x * 100 / getContentSize().width));
         if (getPercent() != before) emit(WidgetEvent::PERCENT_CHANGED);
     }
-    if (touch.phase == TouchPhase::ENDED || touch.phase == TouchPhase::CANCELED) emit(WidgetEvent::SLIDE_ENDED);
+    if (touch.phase == TouchPhase::ENDED) emit(WidgetEvent::SLIDE_ENDED);
+    if (touch.phase == TouchPhase::CANCELED) emit(WidgetEvent::SLIDE_CANCELED);
 }
 
 }  // namespace engine

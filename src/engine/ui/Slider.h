@@ -1,5 +1,5 @@
-// A bar with a ball that the player drags along it. It reports `SLIDE_BEGAN`, `PERCENT_CHANGED` and `SLIDE_ENDED` for
-// the player's changes only.
+// A bar with a ball that the player drags along it. It reports `SLIDE_BEGAN`, `PERCENT_CHANGED` and `SLIDE_ENDED`, or
+// `SLIDE_CANCELED` when the touch is taken away, for the player's changes only.
 #pragma once
 
 #include "engine/ui/LoadingBar.h"

@@ -33,6 +33,7 @@ enum class WidgetEvent {
     SLIDE_BEGAN,
     PERCENT_CHANGED,
     SLIDE_ENDED,
+    SLIDE_CANCELED,  ///< The touch was taken away; the ball stays where it was.
     // Text field
     EDITING_BEGAN,
     TEXT_CHANGED,

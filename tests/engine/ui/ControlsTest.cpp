@@ -79,5 +79,17 @@ TEST_F(Controls, ASliderKeepsItsTouchOutsideItselfAndInsideAScrollView) {
     EXPECT_EQ(view.getInnerContainerPosition().y, 0);
 }
 
+TEST_F(Controls, ASliderWhoseTouchIsTakenAwayReportsACancelAndKeepsItsBall) {
+    auto& slider = place<Slider>(scene(), {{100, 100}, {200, 20}});
+    std::vector<WidgetEvent> events;
+    slider.addEventListener([&](Widget&, WidgetEvent event) { events.push_back(event); });
+
+    touches().press({150, 110});
+    touches().move({250, 110});
+    touches().cancelAll();
+    EXPECT_EQ(slider.getPercent(), 75);
+    EXPECT_THAT(events, ElementsAre(SLIDE_BEGAN, PERCENT_CHANGED, PERCENT_CHANGED, SLIDE_CANCELED));
+}
+
 }  // namespace
 }  // namespace engine
