@@ -1,26 +1,41 @@
 #include "game/sysSet/SysSetCtrl.h"
 
-#include "engine/base/Log.h"
-#include "engine/io/UserDefault.h"
+#include "game/GameEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/network/NetworkEvent.h"
+#include "game/sysSet/SysLockView.h"
+#include "game/sysSet/SysSetView.h"
+#include "game/team/TeamCtrl.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<SysSetCtrl> kModule("sysSet");
-const FuncOpenRegistration kEntry("fun_open_setting", {.button = FuncButton::Menu});
-
-constexpr std::string_view kStrangerChatKey = "strangerChatStatus";
+const FuncOpenRegistration kEntry("fun_open_setting", {.button = FuncButton::Menu, .openView = [](const Value&) {
+                                                           SysSetCtrl::instance->openView();
+                                                       }});
 
 }  // namespace
 
-bool SysSetCtrl::getAutoShoesStatus() const {
-    notBuilt("SysSetCtrl::getAutoShoesStatus");
-    return false;
+void SysSetCtrl::init() {
+    listen(GameEvent::INIT_ROLE_INFO, &SysSetCtrl::tellAutoTeam);
+    listen(NetworkEvent::RSP_CONNECT_LOST, &SysSetCtrl::closeLockView);
 }
 
-bool SysSetCtrl::getStrangerChatStatus() const {
-    return engine::UserDefault::instance->getBoolForKey(kStrangerChatKey, true);
+void SysSetCtrl::showLockView() {
+    view<SysLockView>().open();
+}
+
+void SysSetCtrl::closeLockView() {
+    view<SysLockView>().close();
+}
+
+void SysSetCtrl::openView() {
+    view<SysSetView>().open();
+}
+
+void SysSetCtrl::tellAutoTeam() {
+    TeamCtrl::instance->sendResetApply(_model.getAutoTeamStatus() ? 1 : 0);
 }
 
 }  // namespace game

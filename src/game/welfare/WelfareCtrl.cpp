@@ -16,4 +16,8 @@ void WelfareCtrl::initData() {
     notBuilt("WelfareCtrl::initData");
 }
 
+void WelfareCtrl::openView(int) {
+    notBuilt("WelfareCtrl::openView");
+}
+
 }  // namespace game

@@ -10,6 +10,8 @@ class WelfareCtrl final : public BaseCtrl<WelfareCtrl> {
 public:
     /// Asks the server for the state of every reward.
     void initData();
+    /// The welfare hall, on its page `page` (6 is the feedback page).
+    void openView(int page);
     const WelfareModel& getModel() const { return _model; }
 
 private:

@@ -1,9 +1,9 @@
 #include "data/cfg/AttrData.h"
 #include "data/proto/proto_102.h"
 #include "data/proto/proto_151.h"
-#include "engine/io/UserDefault.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/sysSet/SysSetCtrl.h"
 #include "support/InGame.h"
 
 namespace game {
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(ChatDrain, StrangersAreDroppedOnlyWhileTheSettingIsOff) {
     buildWindow();
-    engine::UserDefault::instance->setBoolForKey("strangerChatStatus", false);
+    game::SysSetCtrl::instance->model().setStrangerChatStatus(false);
     receive(privateLine(kStranger, roleVo().id, "陌生人"));
     receive(privateLine(kFriend, roleVo().id, "朋友"));
     receive(privateLine(roleVo().id, kStranger, "我说的"));
@@ -67,7 +67,7 @@ TEST_F(ChatDrain, StrangersAreDroppedOnlyWhileTheSettingIsOff) {
     EXPECT_THAT(talks,
                 ElementsAre(std::pair{kFriend, std::string("朋友")}, std::pair{kStranger, std::string("我说的")}));
 
-    engine::UserDefault::instance->setBoolForKey("strangerChatStatus", true);
+    game::SysSetCtrl::instance->model().setStrangerChatStatus(true);
     receive(privateLine(kStranger, roleVo().id, "又来了"));
     tick(30);
     EXPECT_EQ(talks.back(), (std::pair{kStranger, std::string("又来了")}));
