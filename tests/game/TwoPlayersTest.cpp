@@ -11,12 +11,15 @@
 #include "devserver/world/RoleFeature.h"
 #include "engine/base/Error.h"
 #include "engine/io/Encoding.h"
+#include "engine/ui/CheckBox.h"
 #include "game/HostedServer.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/mail/MailCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sellMarket/SellMarketCtrl.h"
+#include "game/sysSet/SysSetCtrl.h"
+#include "game/team/TeamCtrl.h"
 #include "support/Items.h"
 #include "support/Scenario.h"
 #include "tools/devserver/GameTest.h"
@@ -99,7 +102,21 @@ TEST_F(TwoPlayers, SeeEachOthersFriendRequestsAndAnswers) {
     EXPECT_EQ(answers.back().type, 1) << "the applicant hears that it is a friend now";
 }
 
-TEST_F(TwoPlayers, SeeEachOthersTeamInvitations) {
+TEST_F(TwoPlayers, AnInvitationIsTakenAtOnceWhileAutoTeamIsOn) {
+    other->send(proto::P15308{});
+    other->send(proto::P15314{.rid = me});
+    settle();
+    EXPECT_NE(TeamCtrl::instance->getTeamData().team_id, 0u);
+    EXPECT_FALSE(isShown("MainUI/inviteBtn"));
+}
+
+TEST_F(TwoPlayers, SeeEachOthersTeamInvitationsOnceAutoTeamIsOff) {
+    SysSetCtrl::instance->openView();
+    settle();
+    // The box shows what the server last reported, which may be before the arrival's own report.
+    tap("autoTeamSwitch");
+    if (find<engine::CheckBox>("autoTeamSwitch").isSelected()) tap("autoTeamSwitch");
+    tap("SysSetView/Button_1");
     other->send(proto::P15308{});
     other->send(proto::P15314{.rid = me});
     settle();
