@@ -4,6 +4,7 @@
 #include "data/proto/proto_151.h"
 #include "engine/io/UserDefault.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/RichText.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/chat/ChatMainUIView.h"
@@ -156,6 +157,7 @@ TEST_F(ChatStrip, ATapOpensTheWindowOnceAndTheStripSlidesAway) {
     sys::Scope scope;
     scope.listen(TaskEvent::TASK_MAIN_PANEL_HIDE, [&] { ++panelHides; });
     scope.listen(ChatEvent::SHOW_CHAT_PANEL, [&](const ChatShow&) { ++shows; });
+    tap("Button_2");
     tap("MainMsgList");
     EXPECT_ANY_THROW(tap("MainMsgList")) << "the open window covers the strip";
     EXPECT_EQ(shows, 1);
@@ -166,13 +168,19 @@ TEST_F(ChatStrip, ATapOpensTheWindowOnceAndTheStripSlidesAway) {
     ChatCtrl::instance->showOrHeightChat(false);
     advance(0.3);
     EXPECT_TRUE(isShown("MainChatFrame"));
+    EXPECT_FALSE(isShown("macChannelBox")) << "the box went with the strip";
 }
 
 TEST_F(ChatStrip, TheChannelBoxChangesOnlyTheIcon) {
-    tap("Button_2");
-    EXPECT_TRUE(isShown("macChannelBox"));
-    tap("macBangpai");
-    EXPECT_FALSE(isShown("macChannelBox"));
+    const auto icon = [this] { return find<engine::ImageView>("macChannelIcon").getPicture().getFrameName(); };
+    for (const auto& [choice, frame] : {std::pair{"macBangpai", "chat_12.png"}, std::pair{"macDuiwu", "chat_1.png"},
+                                        std::pair{"macShijie", "chat_11.png"}}) {
+        tap("Button_2");
+        EXPECT_TRUE(isShown("macChannelBox"));
+        tap(choice);
+        EXPECT_FALSE(isShown("macChannelBox"));
+        EXPECT_EQ(icon(), frame) << choice;
+    }
 }
 
 }  // namespace
