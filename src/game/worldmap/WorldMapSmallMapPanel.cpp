@@ -144,9 +144,9 @@ void WorldMapSmallMapPanel::updateMapPath(const std::vector<Vec2>& route) {
     _dots.clear();
     _targetId = WorldMapCtrl::instance->getTargetId();
     const std::optional<TappedPoint>& tapped = *_param;
-    const bool showsTapped = tapped && tapped->mapId == _curMapId && _targetId == 0;
+    const bool showsTapped = tapped && tapped->tagetSceneId == _curMapId && _targetId == 0;
     setVisible("shoesIcon", showsTapped);
-    if (showsTapped) node("shoesIcon").setPosition(tapped->onPicture);
+    if (showsTapped) node("shoesIcon").setPosition(tapped->targetShoesX, tapped->targetShoesY);
     if (!_isLoaded || !isCurrentMap()) return;
 
     const size_t step = _scale.x < kFineScale ? 4 : 3;
@@ -224,7 +224,7 @@ void WorldMapSmallMapPanel::onTouchEnded(const engine::Touch& touch) {
     node("shoesIcon").setPosition(onPicture);
     setVisible("shoesIcon", true);
     ownShoes().setTargetPos(0, scenePos, guard([this] { setVisible("shoesIcon", false); }));
-    *_param = TappedPoint{onPicture, _curMapId};
+    *_param = TappedPoint{onPicture.x, onPicture.y, _curMapId};
     WorldMapCtrl::instance->findWay(WorldMapCtrl::Target::Point, 0, scenePos);
 }
 

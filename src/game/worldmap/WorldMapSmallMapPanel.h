@@ -19,8 +19,9 @@ class WorldMapFlyShoes;
 /// The point last tapped on a small map, on its picture. The window keeps it from one opening to the next, so that a
 /// walk to it shows its fly-shoes button again.
 struct TappedPoint {
-    engine::Vec2 onPicture;
-    int mapId = 0;
+    float targetShoesX = 0;
+    float targetShoesY = 0;
+    int tagetSceneId = 0;  ///< The map shown when it was tapped.
 };
 
 /// Opened with the window's tapped point.
