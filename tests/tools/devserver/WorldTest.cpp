@@ -200,12 +200,21 @@ TEST_F(WorldTest, APlaceSharedOnABossMapTakesAPlayerThereFromTheOpenWorld) {
     EXPECT_TRUE(askFor(kWorldBossMap, place).empty());
     EXPECT_THAT(ann.take<U10005>().msg, testing::HasSubstr("已在"));
 
+    // With no boss and no way out, a visit ends after a while, and with the game.
+    constexpr double kVisitSeconds = 300;
+    advance(kVisitSeconds + 1);
+    arrival = ann.takeAll<U13001>();
+    ASSERT_EQ(arrival.size(), 1u);
+    EXPECT_EQ(arrival[0].map_base_id, 1001u);
+
     GameClient bob = enter("博");
     bob.send(P12044{WorldFeature::sceneIdOf(kWorldBossMap), 0, 0});
     advance(0.1);
     arrival = bob.takeAll<U13001>();
     ASSERT_EQ(arrival.size(), 1u);
     EXPECT_EQ(spotOf(arrival[0]), spotOf(toStep(gate))) << "at the gate when no one can stand at the place";
+    restart();
+    EXPECT_EQ(world().landOf(enter("博").session()).id(), 1001);
 }
 
 }  // namespace

@@ -19,6 +19,13 @@ constexpr int kMountSpeedBonus = 140;
 constexpr config::SceneType kBossMaps[] = {config::SceneType::WORLD_BOSS, config::SceneType::MIJING_BOSS,
                                            config::SceneType::MOJING_BOSS, config::SceneType::HUANJING_BOSS};
 
+/// The boss maps here hold no boss and have no way out of their own, so a visit is this long.
+constexpr double kBossVisitSeconds = 300;
+
+bool isBossMap(const config::SceneRow* scene) {
+    return scene && std::ranges::count(kBossMaps, scene->type) > 0;
+}
+
 enum TripOrder : uint8_t { kFlyOutAndDropIn = 3, kDropBackIn = 4 };
 
 }  // namespace
@@ -34,6 +41,11 @@ void TravelFeature::init() {
 void TravelFeature::onLeavePlay(Session& player) {
     _gatherings.erase(&player);
     _landings.erase(&player);
+    // A boss map is no place to come back to at the next login.
+    if (const auto visit = _bossVisits.extract(&player); visit && isOnBossMap(player)) {
+        server().feature<RoleFeature>().setQuietly(player, "map_base_id", visit.mapped().fromMap);
+        world().place(player, visit.mapped().fromPoint);
+    }
 }
 
 void TravelFeature::onRide(Session& player, const proto::P11009& request) {
@@ -107,18 +119,38 @@ void TravelFeature::onFlightDone(Session& player, const proto::P12026&) {
 void TravelFeature::onBossPlace(Session& player, const proto::P12044& request) {
     const int mapId = static_cast<int>(request.map_id.low);
     const config::SceneRow* scene = config::MapData.scene.find(mapId);
-    if (!scene || request.map_id != WorldFeature::sceneIdOf(mapId) || std::ranges::count(kBossMaps, scene->type) == 0)
-        return player.notify("该首领地图已关闭");
+    if (!isBossMap(scene) || request.map_id != WorldFeature::sceneIdOf(mapId)) return player.notify("该首领地图已关闭");
     const int here = world().landOf(player).id();
     if (here == mapId) return player.notify("你已在该地图中");
     const config::SceneRow* current = config::MapData.scene.find(here);
     if (!current || current->type != config::SceneType::NORMAL) return player.notify("当前场景无法前往");
     if (const auto refusal = whyNotEnter(player, mapId)) return player.notify(*refusal);
     const Vec2 point{static_cast<float>(request.x), static_cast<float>(request.y)};
+    _bossVisits[&player] = {here, world().positionOf(player), kBossVisitSeconds};
     world().changeScene(player, mapId, world().land(mapId).isWalkable(point) ? point : Vec2(scene->revive));
 }
 
+bool TravelFeature::isOnBossMap(const Session& player) const {
+    return isBossMap(config::MapData.scene.find(world().landOf(player).id()));
+}
+
+void TravelFeature::endBossVisit(Session& player, const BossVisit& visit) {
+    if (!isOnBossMap(player)) return;
+    player.notify("首领地图已关闭，你回到了原处");
+    world().changeScene(player, visit.fromMap, visit.fromPoint);
+}
+
 void TravelFeature::tick(double seconds) {
+    for (auto entry = _bossVisits.begin(); entry != _bossVisits.end();) {
+        if ((entry->second.secondsLeft -= seconds) > 0) {
+            ++entry;
+            continue;
+        }
+        const BossVisit visit = entry->second;
+        Session& player = *entry->first;
+        entry = _bossVisits.erase(entry);
+        endBossVisit(player, visit);
+    }
     for (auto entry = _gatherings.begin(); entry != _gatherings.end();) {
         entry = advance(*entry->first, entry->second, seconds) ? std::next(entry) : _gatherings.erase(entry);
     }

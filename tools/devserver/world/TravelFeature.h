@@ -17,6 +17,13 @@ public:
     Signal<Session&> flew;
 
 private:
+    /// Where a player who went to a boss map left the open world, and how long it may stay.
+    struct BossVisit {
+        int fromMap = 0;
+        engine::Vec2 fromPoint;
+        double secondsLeft = 0;
+    };
+
     struct Gathering {
         Int64 target;
         engine::Vec2 standingAt;
@@ -32,6 +39,9 @@ private:
     void onFly(Session& player, const proto::P12024& request);
     void onFlightDone(Session& player, const proto::P12026&);
     void onBossPlace(Session& player, const proto::P12044& request);
+    /// Takes the player back from a boss map to where it left the open world.
+    void endBossVisit(Session& player, const BossVisit& visit);
+    bool isOnBossMap(const Session& player) const;
 
     void passDoor(Session& player, const Creature& door);
     /// Tells the player why not, and brings a figure that has flown out back down.
@@ -44,6 +54,7 @@ private:
 
     std::map<Session*, Gathering> _gatherings;
     std::map<Session*, engine::Vec2> _landings;
+    std::map<Session*, BossVisit> _bossVisits;
 };
 
 }  // namespace devserver
