@@ -6,6 +6,7 @@
 #include "data/proto/proto_160.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/world/RoleFeature.h"
+#include "devserver/world/WorldFeature.h"
 #include "tools/devserver/GameTest.h"
 
 namespace devserver {
@@ -124,6 +125,18 @@ TEST_F(ServerChat, HistoryHoldsTheLastLinesOfAChannel) {
     ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(lines.front().msg, "5");
     EXPECT_EQ(lines.back().msg, "24");
+}
+
+TEST_F(ServerChat, AMadeUpPlayerCallsToTheWorldBossWithAPlaceInItsMap) {
+    constexpr double kEveryLineOnce = 5 * 90 + 1;
+    restart(8);
+    GameClient ann = play("阿青");
+    advance(kEveryLineOnce);
+    const auto lines = ann.takeAll<U10202>();
+    const auto call =
+        std::ranges::find_if(lines, [](const U10202& line) { return line.msg.find("{mappos,") != std::string::npos; });
+    ASSERT_NE(call, lines.end());
+    EXPECT_THAT(call->msg, testing::HasSubstr(fmt::format("{{mappos,{},1105,", WorldFeature::sceneIdOf(1105))));
 }
 
 TEST_F(ServerChat, MadeUpPlayersAnswerAPrivateLine) {

@@ -8,6 +8,7 @@
 #include "data/cfg/AttrData.h"
 #include "data/cfg/ChatData.h"
 #include "data/cfg/ItemData.h"
+#include "data/cfg/MapData.h"
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_102.h"
 #include "data/proto/proto_160.h"
@@ -16,6 +17,7 @@
 #include "devserver/features/Teams.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/world/RoleFeature.h"
+#include "devserver/world/WorldFeature.h"
 #include "engine/base/Strings.h"
 
 namespace devserver {
@@ -43,13 +45,30 @@ constexpr size_t kMaxPartners = 20;
 constexpr size_t kKeptShownItems = 1000;
 /// How often a made-up player says something on the world channel.
 constexpr double kBotLineSeconds = 90;
-/// What made-up players say; the one that invites is marked so, and the client covers it.
-constexpr std::array<std::pair<std::string_view, bool>, 4> kBotLines{{
-    {"{fi,2}有人一起去打世界首领吗？", false},
+/// What made-up players say. The one that invites is marked so, and the client covers it; the one that calls to a
+/// boss is followed by the place of the first world boss's map, which a tap takes the player to.
+struct BotLine {
+    std::string_view text;
+    bool invites = false;
+    bool callsToBoss = false;
+};
+constexpr std::array<BotLine, 5> kBotLines{{
+    {"{fi,2}有人一起去打世界首领吗？"},
     {"来我们宗门吧，每天发红包，福利多多！", true},
-    {"刚出了一把好剑{fi,5}", false},
-    {"组队刷副本，缺个奶妈", false},
+    {"刚出了一把好剑{fi,5}"},
+    {"组队刷副本，缺个奶妈"},
+    {"世界首领现身了，速来讨伐：", false, true},
 }};
+
+/// A place token at the gate of the first world boss's map, or nothing when there is none.
+std::string bossPlace() {
+    for (const auto& [mapId, scene] : config::MapData.scene) {
+        if (scene.type != config::SceneType::WORLD_BOSS) continue;
+        return fmt::format("{{mappos,{},{},{},{},}}", WorldFeature::sceneIdOf(mapId).number(), mapId, scene.revive.x,
+                           scene.revive.y);
+    }
+    return {};
+}
 
 /// The players whom the role has talked with in private, newest last.
 struct ChatPartners {
@@ -141,20 +160,20 @@ class ChatFeature final : public GameFeature {
         _sinceBotLine = 0;
         std::set<uint32_t> servers;
         for (const Session* player : server().players()) servers.insert(player->role().srvId);
-        const auto& [text, invites] = kBotLines[_botLines++ % kBotLines.size()];
+        const BotLine& said = kBotLines[_botLines++ % kBotLines.size()];
         for (const uint32_t srvId : servers) {
             const std::vector<MadeUpPlayer> bots = madeUpPlayers(server(), srvId);
             if (bots.empty()) continue;
             const MadeUpPlayer& bot = bots[_botLines % bots.size()];
             proto::U10202 line{.channel = static_cast<uint8_t>(WORLD_CHAT),
-                               .msg = std::string(text),
+                               .msg = std::string(said.text) + (said.callsToBoss ? bossPlace() : ""),
                                .rid = bot.rid,
                                .name = bot.name,
                                .sex = bot.sex,
                                .lev = bot.lev,
                                .fc = bot.fc,
                                .ext = {{chatTimeKey(), server().now()}}};
-            if (invites) line.ext.push_back({banInviteKey(), 1});
+            if (said.invites) line.ext.push_back({banInviteKey(), 1});
             server().broadcast(line, [srvId](Session& other) { return other.role().srvId == srvId; });
             remember(_history[{line.channel, 0}], line);
         }
