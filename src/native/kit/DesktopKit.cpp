@@ -3,6 +3,7 @@
 #include "engine/platform/Device.h"
 #include "native/Settings.h"
 #include "native/kit/Callbacks.h"
+#include "native/kit/DesktopVoice.h"
 
 namespace native {
 namespace {
@@ -43,6 +44,7 @@ DesktopKit::DesktopKit(const Settings& settings) {
         engine::Device::instance->openURL(addressOf(arg));
         return std::nullopt;
     });
+    addDesktopVoice(*this);
 }
 
 std::optional<std::string> DesktopKit::call(std::string_view className, std::string_view method, const KitArg& arg) {

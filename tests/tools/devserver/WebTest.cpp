@@ -12,7 +12,10 @@
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/io/CurlHttpClient.h"
+#include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
+#include "native/kit/Callbacks.h"
+#include "native/kit/DesktopKit.h"
 #include "support/TempDir.h"
 
 namespace devserver {
@@ -128,6 +131,66 @@ TEST_F(Web, ACallbackMayAbortAnotherRequestOrThrow) {
     EXPECT_TRUE(fetch({server.rootUrl()}).ok());
     EXPECT_EQ(errors, 1);
     setErrorHook(previous);
+}
+
+/// Two players' voice kits, the desktop stand-ins, through the development server's voice host.
+TEST_F(Web, AVoiceClipUploadedSignedByOneKitIsFetchedBackByAnother) {
+    native::Callbacks callbacks;
+    std::vector<std::string> heard;
+    std::vector<native::Callbacks::Registration> registrations;
+    for (const char* name : {"SpeechManagerRecordCom", "SpeechManagerUploadCom", "SpeechManagerDownloadResult",
+                             "SpeechManagerPlayRecordCom"}) {
+        registrations.push_back(callbacks.add(name, [&heard, name](const std::string& payload) {
+            heard.push_back(std::string(name).substr(13) + " " + payload);
+        }));
+    }
+    const auto waitFor = [&](size_t count) {
+        while (heard.size() < count) {
+            client.poll();
+            callbacks.deliver();
+            std::this_thread::yield();
+        }
+    };
+    const std::string key = server.options().settings.get("WebKey");
+    const std::string addresses = R"({"UploadUrl"=")" + url("/voice/up") + R"(","DownloadUrl"=")" +
+                                  url("/voice/down/") + R"(","cid"="7","rid"="0"})";
+    const std::string sign =
+        native::Form{{"cid", "7"}, {"rid", "0"}, {"file_name", "a_1"}, {"time", "100"}}.signature(key);
+
+    {
+        native::DesktopKit speaker(server.options().settings);
+        speaker.call("MainActivity", "setSpeechUrl", addresses);
+        speaker.call("MainActivity", "startSpeech", std::string("a_1"));
+        speaker.call("MainActivity", "endSpeech", std::string("a_1"));
+        waitFor(1);
+        speaker.call("MainActivity", "uploadRecord", std::string("a_1,100,") + sign);
+        waitFor(2);
+    }
+    // The other player's kit, on an iPhone.
+    native::DesktopKit listener(server.options().settings);
+    listener.call("SDKManager", "setSpeechURL",
+                  native::KitDict{{"upUrl", url("/voice/up")}, {"downUrl", url("/voice/down/")}});
+    listener.call("SDKManager", "playRecord", native::KitDict{{"speechId", "a_1"}});
+    waitFor(4);
+    listener.call("SDKManager", "playRecord", native::KitDict{{"speechId", "never_sent"}});
+    waitFor(6);
+    EXPECT_THAT(heard, ElementsAre("RecordCom a_1", "UploadCom a_1,1", "DownloadResult a_1,1", "PlayRecordCom a_1",
+                                   "DownloadResult never_sent,0", "PlayRecordCom never_sent"));
+}
+
+TEST_F(Web, TheVoiceHostKeepsOnlySignedClipsUnderPlainIds) {
+    const std::string key = server.options().settings.get("WebKey");
+    const auto upload = [&](const std::string& id, const std::string& signKey) {
+        native::Form form{{"cid", "7"}, {"rid", "0"}, {"file_name", id}, {"time", "100"}};
+        form.add("sign", form.signature(signKey)).add("data", encodeBase64("clip of " + id));
+        return Json::parse(fetch({url("/voice/up"), form.encode()}).body).at("ref").asInt64();
+    };
+    EXPECT_EQ(upload("b_1", "wrong"), 0);
+    EXPECT_EQ(fetch({url("/voice/down/b_1")}).status, 404);
+    EXPECT_EQ(upload("../b_1", key), 0);
+    EXPECT_EQ(upload("b_1", key), 1);
+    EXPECT_EQ(fetch({url("/voice/down/b_1")}).body, "clip of b_1");
+    EXPECT_EQ(fetch({url("/voice/down/..%2Fb_1")}).status, 404);
 }
 
 }  // namespace
