@@ -17,5 +17,11 @@ inline constexpr sys::Event<bool> MAIN_UI_IS_OPEN;
 inline constexpr sys::Event<std::string, bool> COMMON_VIEW_POP_UPDATE;
 /// (height in design units; 0 once it has gone): the device's on-screen keyboard covers the bottom of the screen.
 inline constexpr sys::Event<float> IOS_KEYBOARD_SHOW;
+/// (the text): what the device's clipboard holds, as the native side read it.
+inline constexpr sys::Event<std::string> ON_CLIPBOARD_STR_RETURN;
+/// (the figure, in the native side's unit): the device's memory.
+inline constexpr sys::Event<double> MAX_MEMORY_RETURN;
+inline constexpr sys::Event<double> CUR_MEMORY_RETURN;
+inline constexpr sys::Event<double> FREE_MEMORY_RETURN;
 
 }  // namespace game::GameEvent

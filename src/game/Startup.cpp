@@ -15,9 +15,11 @@
 #include "game/gamestate/GameState.h"
 #include "game/network/GameNetWork.h"
 #include "game/scene/livething/HpBar.h"
+#include "game/sdk/GooglePlayManager.h"
 #include "game/sdk/MyCardPayManager.h"
 #include "game/sdk/OndrelManager.h"
 #include "game/sdk/SDKManager.h"
+#include "game/sdk/SorelindPayManager.h"
 #include "game/sdk/SpeechManager.h"
 #include "game/servicemgr/ServiceManager.h"
 #include "hotupdate/HotUpdater.h"
@@ -55,7 +57,9 @@ struct Startup::Services {
     SDKManager sdk;
     SpeechManager speech;
     MyCardPayManager myCardPay;
+    SorelindPayManager sorelindPay;
     OndrelManager ondrelPay;
+    GooglePlayManager googlePlay;
     GameState state;
 };
 

@@ -253,4 +253,19 @@ struct P12057 {
     MESSAGE(P12057, rid, res)
 };
 
+/// Asks which recharge tiers the role has bought.
+struct P12040 {
+    MESSAGE(P12040)
+};
+
+struct U12041 {
+    struct Bought {
+        uint16_t id = 0;  ///< A tier's number.
+        FIELDS(id)
+    };
+
+    std::vector<Bought> list;
+    MESSAGE(U12041, list)
+};
+
 }  // namespace proto

@@ -1,7 +1,11 @@
 #include "game/charge/ChargeCtrl.h"
 
-#include "engine/base/Log.h"
+#include "data/cfg/ChargeData.h"
+#include "engine/base/Strings.h"
+#include "game/charge/ChargeView.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/login/LoginEvent.h"
+#include "native/Bridge.h"
 
 namespace game {
 namespace {
@@ -12,10 +16,40 @@ const FuncOpenRegistration kEntry("fun_open_charge", {.button = FuncButton::Fixe
                                                           ChargeCtrl::instance->openView();
                                                       }});
 
+constexpr int kDefaultList = 2;
+
 }  // namespace
 
+int ChargeCtrl::chargeFlag() {
+    return engine::parseNumber<int>(native::Bridge::instance->getGameConfig("chargeFlag")).value_or(kDefaultList);
+}
+
+void ChargeCtrl::init() {
+    if (const auto* list = config::ChargeData.DATA1.find(chargeFlag())) {
+        for (const config::ChargeTier& tier : *list) _tiers.emplace(tier.index, &tier);
+    }
+    listen(LoginEvent::LoginSuccess, [] { sendGameNetProto(proto::P12040{}); });
+    registerGameNetCallback(&ChargeCtrl::onBoughtList);
+}
+
+const config::ChargeTier* ChargeCtrl::findTier(int index) const {
+    const auto found = _tiers.find(index);
+    return found == _tiers.end() ? nullptr : found->second;
+}
+
 void ChargeCtrl::openView() {
-    notBuilt("ChargeCtrl::openView");
+    ChargeView& screen = view<ChargeView>();
+    if (screen.isOpen()) screen.close();
+    screen.open();
+}
+
+void ChargeCtrl::closeView() {
+    view<ChargeView>().close();
+}
+
+void ChargeCtrl::onBoughtList(const proto::U12041& bought) {
+    _bought = bought;
+    if (ChargeView* open = shown<ChargeView>()) open->updateItems();
 }
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/gm/GMCtrl.h"
 
-#include "data/proto/proto_101.h"
-
 namespace game {
 namespace {
 

@@ -35,8 +35,8 @@ bool isComplete(const Credentials& account) {
 
 bool hasFacebookLogin() {
     const std::string android = native::Bridge::instance->getGameConfig("androidPackageName");
-    return android != PackageName::kPartnerAndroid && android != PackageName::kSecondPartnerAndroid &&
-           native::Bridge::instance->getGameConfig("iosPackageName") != PackageName::kPartnerIos;
+    return android != PackageName::brelt && android != PackageName::brelt_vosk &&
+           native::Bridge::instance->getGameConfig("iosPackageName") != PackageName::breltIos;
 }
 
 }  // namespace

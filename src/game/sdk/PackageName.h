@@ -5,9 +5,12 @@
 
 namespace game::PackageName {
 
-// Editions of other publishers, which have no Facebook login.
-inline constexpr std::string_view kPartnerAndroid = "org.quillet.partner";
-inline constexpr std::string_view kPartnerIos = "org.quillet.partner.ios";
-inline constexpr std::string_view kSecondPartnerAndroid = "org.quillet.partner2";
+/// The edition that pays through MyCard.
+inline constexpr std::string_view didazareva = "org.quillet.mycard";
+// The partner's editions, whose kit logs in with a token that the web service exchanges for the account. They offer
+// no Facebook login.
+inline constexpr std::string_view brelt = "org.quillet.partner";
+inline constexpr std::string_view brelt_vosk = "org.quillet.partner2";
+inline constexpr std::string_view breltIos = "org.quillet.partner.ios";
 
 }  // namespace game::PackageName

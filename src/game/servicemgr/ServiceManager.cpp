@@ -68,13 +68,6 @@ const std::string& accountProof() {
     return loginAccount.sdkLoginSucc ? info.open_key : info.proof;
 }
 
-/// The purchase reports' address on the game host, which must be https unless the host is this machine.
-std::string payUrl(std::string_view pathAndQuery) {
-    const std::string onThisMachine = fmt::format("http://{}/{}", globals.IP, pathAndQuery);
-    if (engine::isLoopbackUrl(onThisMachine)) return onThisMachine;
-    return fmt::format("https://{}/{}", globals.IP, pathAndQuery);
-}
-
 Form roleFields(Text account, int srvId, Text rid) {
     return makeForm({{"account", account}}, {{"srv_id", std::to_string(srvId)}, {"rid", rid.empty() ? "0" : rid}});
 }
@@ -90,6 +83,12 @@ Form getRolePostData(Form fields, const Form& signedFields, Text openKey) {
 }
 
 }  // namespace
+
+std::string ServiceManager::payUrl(std::string_view pathAndQuery) {
+    const std::string onThisMachine = fmt::format("http://{}/{}", globals.IP, pathAndQuery);
+    if (engine::isLoopbackUrl(onThisMachine)) return onThisMachine;
+    return fmt::format("https://{}/{}", globals.IP, pathAndQuery);
+}
 
 void ServiceManager::requestServerNotice(Callback callback, int appVer) {
     const std::string url = fmt::format("{}&cid={}&app_ver={}", actionUrl("notice"), cid(), appVer);
@@ -130,10 +129,9 @@ void ServiceManager::requestLoginRole(Text account, int srvId, Text rid, Callbac
 }
 
 void ServiceManager::requestLoginRoleSDK(Text session, Callback callback) {
-    // The exchange takes the web key itself in place of a sign, so a real service should be on https.
-    const Form form{
-        {"cid", cid()}, {"session", session}, {"time", requestTime()}, {"key", Bridge::instance->getWebKey()}};
-    postAlone(_reqLoginRoleSDK, "login_sdk", form, std::move(callback));
+    // Signed like the others: the web key itself never travels.
+    const Form form{{"cid", cid()}, {"session", session}, {"time", requestTime()}};
+    postAlone(_reqLoginRoleSDK, "login_sdk", sign(form, {"cid", "session", "time"}), std::move(callback));
 }
 
 void ServiceManager::requestPay(Text account, int srvId, Text rid, Callback callback) {

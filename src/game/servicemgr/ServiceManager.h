@@ -29,6 +29,8 @@ public:
     // https unless the game host is this machine.
     void requestPay(Text account, int srvId, Text rid, Callback callback);
     void facebookRequestPay(Text account, int srvId, Text rid);
+    /// The address of a payment endpoint on the game host: https, unless the host is this machine.
+    static std::string payUrl(std::string_view pathAndQuery);
 
 private:
     sys::HttpService::RequestId _reqRegisterId = 0;

@@ -20,4 +20,8 @@ void WelfareCtrl::openView(int) {
     notBuilt("WelfareCtrl::openView");
 }
 
+void WelfareCtrl::shareSuccess() {
+    notBuilt("WelfareCtrl::shareSuccess");
+}
+
 }  // namespace game

@@ -13,6 +13,8 @@ public:
     /// The welfare hall, on its page `page` (6 is the feedback page).
     void openView(int page);
     const WelfareModel& getModel() const { return _model; }
+    /// The share sheet has shared: the server is told, and the share tab's state becomes shared.
+    void shareSuccess();
 
 private:
     WelfareModel _model;

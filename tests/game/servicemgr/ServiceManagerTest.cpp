@@ -54,10 +54,12 @@ TEST_F(WebService, ValuesAreSignedRawAndSentEscapedWithTheWebServersTime) {
               fmt::format("account=ann&password=a%26b%3Dc%2Bd&cid=3&device={}&os={}&time={}&sign={}",
                           engine::percentEncode(model), engine::percentEncode(os), time, sign));
 
-    // The channel's exchange is not signed: the service takes the key itself.
+    // The channel's exchange is signed like the rest, and the key never travels.
     service().requestLoginRoleSDK("s=1&t", note(""));
     EXPECT_EQ(http().requests().back().url, "http://admin.test?act_mod=login_sdk");
-    EXPECT_EQ(http().requests().back().body, fmt::format("cid=3&session=s%3D1%26t&time={}&key=K", time));
+    const std::string exchangeSign = engine::md5(fmt::format("cid=3&session=s=1&t&time={}&key=K", time));
+    EXPECT_EQ(http().requests().back().body,
+              fmt::format("cid=3&session=s%3D1%26t&time={}&sign={}", time, exchangeSign));
 }
 
 TEST_F(WebService, TheDevelopmentServerAcceptsEveryActionAndOnlyTheLastOfAKindIsAnswered) {

@@ -1,0 +1,9 @@
+// The texts of the recharge screen.
+#pragma once
+
+namespace game::ChargeTexts {
+
+inline constexpr int kBalance = 9089;
+inline constexpr int kTopVipLevel = 553;
+
+}  // namespace game::ChargeTexts

@@ -1,0 +1,143 @@
+#include "game/charge/ChargeView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/cfg/AttrData.h"
+#include "data/cfg/ChargeData.h"
+#include "data/cfg/Lang.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/ScrollView.h"
+#include "game/charge/ChargeCtrl.h"
+#include "game/charge/ChargeItem.h"
+#include "game/charge/ChargeTexts.h"
+#include "game/common/TitleFrame.h"
+#include "game/scene/RoleInfoEvent.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/sdk/SDKManager.h"
+#include "game/vip/VIPEvent.h"
+#include "game/vip/VipCtrl.h"
+#include "util/tools/RedPoint.h"
+
+namespace game {
+namespace {
+
+constexpr float kColumnPitch = 275;
+constexpr float kRowPitch = 285;
+constexpr float kLeftMargin = 10;
+constexpr float kUpperRowY = 300;
+constexpr int kRows = 2;
+constexpr float kFull = 100;
+
+/// The attributes whose change moves the VIP line, by number.
+constexpr int kVipAttrs[] = {60, 61, 148};
+
+}  // namespace
+
+void ChargeView::init() {
+    _uiPath = "src/data/ui/charge/ChargeUI";
+    ignore("blockTouch");
+    on("onScrollEvent", [this](engine::Widget&, engine::WidgetEvent event) { onScrollEvent(event); });
+    on("onClickVip", [] { VipCtrl::instance->openView(); });
+}
+
+void ChargeView::openViewCallBack() {
+    ChargeCtrl::instance->setScrolling(false);
+    TitleFrame& title = nested<TitleFrame>("titleFrameNode");
+    title.setTitle("res/newui/charge.csprite", "title.png");
+    title.setReturnHandler([this] { returnButtonOnClick(); });
+    for (const int key : kVipAttrs) {
+        if (const auto* attr = config::AttrData.DATA1.find(key)) {
+            listen(RoleInfoEvent::NumberChanged[attr->label], &ChargeView::updateVipLevel);
+        }
+    }
+    listen(VIPEvent::VIP_UPDATE, &ChargeView::updateVipLevel);
+    updateItems();
+    updateVipLevel();
+}
+
+void ChargeView::closeViewCallBack() {
+    ChargeCtrl::instance->setScrolling(false);
+}
+
+void ChargeView::returnButtonOnClick() {
+    VipCtrl::instance->closeView();
+    ChargeCtrl::instance->closeView();
+}
+
+void ChargeView::onScrollEvent(engine::WidgetEvent event) {
+    if (event == engine::WidgetEvent::SCROLLING) ChargeCtrl::instance->setScrolling(true);
+    if (event == engine::WidgetEvent::CONTAINER_MOVED || event == engine::WidgetEvent::AUTOSCROLL_ENDED) {
+        ChargeCtrl::instance->setScrolling(false);
+    }
+}
+
+void ChargeView::updateItems() {
+    updateYue();
+    const std::optional<proto::U12041>& bought = ChargeCtrl::instance->getData();
+    if (!bought) return;
+    std::vector<const config::ChargeTier*> listed;
+    for (const auto& [index, tier] : ChargeCtrl::instance->getChargeData()) {
+        if (tier->type == config::kListedTier) listed.push_back(tier);
+    }
+    const auto isBought = [&](int index) {
+        return std::ranges::any_of(bought->list, [&](const auto& entry) { return entry.id == index; });
+    };
+
+    auto& scroll = get<engine::ScrollView>("scrollList");
+    scroll.getContainer().removeAllChildren();
+    const int cols = (static_cast<int>(listed.size()) + kRows - 1) / kRows;
+    for (size_t k = 0; k < listed.size(); ++k) {
+        const int place = static_cast<int>(k);
+        auto& item = addTemplate<ChargeItem>(
+            scroll.getContainer(),
+            ChargeItemParam{.tierIndex = listed[k]->index, .showBadge = !isBought(listed[k]->index)});
+        item.root().setPosition(static_cast<float>(place % cols) * kColumnPitch + kLeftMargin,
+                                kUpperRowY - static_cast<float>(place / cols) * kRowPitch);
+    }
+    const float width = static_cast<float>(cols) * kColumnPitch + kLeftMargin;
+    scroll.setInnerContainerSize({width, scroll.getContentSize().height});
+}
+
+void ChargeView::updateYue() {
+    const std::optional<int64_t> balance = payState.PayAmount;
+    const bool shown = balance && *balance != 0;
+    setVisible("yueText", shown);
+    if (shown) setText("yueText", config::lang.format(ChargeTexts::kBalance, *balance));
+}
+
+void ChargeView::updateVipLevel() {
+    if (!MainRoleVo::instance) return;
+    const MainRoleVo& role = *MainRoleVo::instance;
+    const VipModel& vip = VipCtrl::instance->getModel();
+    setText("textCurLevel", std::to_string(role.vip_lev));
+    auto& bar = get<engine::LoadingBar>("vip_bar");
+
+    if (const config::VipRow* next = vip.getVipLevelCfg(role.vip_lev + 1)) {
+        const int64_t total = role.charge + role.vip_exp;
+        setText("textNextLevel", std::to_string(next->lev));
+        setVisible("textNextLevel", true);
+        // A row that asks for no gold is full at once rather than a division by nothing.
+        const float percent =
+            next->gold > 0 ? std::floor(static_cast<float>(total) / static_cast<float>(next->gold) * kFull) : kFull;
+        bar.setPercent(std::clamp(percent, 0.0F, kFull));
+        setText("textProgress", std::to_string(total) + "/" + std::to_string(next->gold));
+        setText("need_gold_txt", std::to_string(std::max<int64_t>(next->gold - total, 0)));
+        setVisible("imgRightVip", true);
+        setVisible("need_mc", true);
+        setVisible("max_txt", false);
+    } else {
+        setVisible("need_mc", false);
+        bar.setPercent(kFull);
+        if (const config::VipRow* current = vip.getVipLevelCfg(role.vip_lev)) {
+            setText("textProgress", std::to_string(current->gold) + "/" + std::to_string(current->gold));
+        }
+        setVisible("imgRightVip", false);
+        setVisible("textNextLevel", false);
+        setVisible("max_txt", true);
+        setText("max_txt", config::lang[ChargeTexts::kTopVipLevel]);
+    }
+    util::Tools::addRedPoint(node("btnRecharge"), VipCtrl::instance->checkRedPoint());
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "game/sdk/PayTrade.h"
+
+#include "game/charge/ChargeCtrl.h"
+#include "game/login/AccountInfo.h"
+#include "game/login/ServerEntry.h"
+#include "game/sdk/KitCalls.h"
+#include "game/servicemgr/ServiceManager.h"
+#include "game/servicemgr/WebReply.h"
+#include "sys/Globals.h"
+#include "sys/HttpService.h"
+
+namespace game::PayTrade {
+
+std::string tradeTime() {
+    return std::to_string(sys::webServerTime());
+}
+
+native::Form tradeFields(std::string_view product, std::string_view order, std::string_view time) {
+    const ServerEntry* server = KitCalls::chosenServer();
+    return {{"cid", std::to_string(globals.CID)},
+            {"srv_id", std::to_string(server ? server->srvId : 0)},
+            {"account", loginAccount.accountInfo.account},
+            {"product_id", std::string(product)},
+            {"order_id", std::string(order)},
+            {"time", std::string(time)}};
+}
+
+std::string signatureOf(const native::Form& fields, std::string_view webKey) {
+    return fields.signature(webKey);
+}
+
+std::string getSDKTradeUrl(bool withChannel) {
+    std::string path = "api/index.php?act_mod=sdk_trade";
+    if (withChannel) path += "&cid=" + std::to_string(globals.CID);
+    return ServiceManager::payUrl(path);
+}
+
+std::string getPayUrl() {
+    return ServiceManager::payUrl("api/index.php?act_mod=sdk_pay");
+}
+
+void post(const std::string& url, const native::Form& body, OnAccepted onAccepted) {
+    sys::HttpService::instance->sendPostRequest(
+        url, body.encode(), [onAccepted = std::move(onAccepted)](int status, const std::string& text) {
+            const std::optional<engine::Json> reply = decodeWebReply(status, text);
+            if (reply && isAccepted(*reply) && onAccepted) onAccepted(*reply, text);
+        });
+}
+
+const config::ChargeTier* findTier(std::optional<int> tierIndex) {
+    return tierIndex && ChargeCtrl::instance ? ChargeCtrl::instance->findTier(*tierIndex) : nullptr;
+}
+
+}  // namespace game::PayTrade

@@ -1,0 +1,24 @@
+// Payment through the Sorelind kit of the partner's edition: a click registers the trade at once, and the web
+// service's whole answer goes to the kit. It remembers only the time of the last click.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/base/Singleton.h"
+
+namespace game {
+
+class SorelindPayManager final : public engine::Singleton<SorelindPayManager> {
+public:
+    SorelindPayManager();
+
+    void pay(int tierIndex);
+
+private:
+    std::string _webKey;
+    std::optional<int64_t> _lastClick;
+};
+
+}  // namespace game
