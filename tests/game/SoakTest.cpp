@@ -27,6 +27,7 @@
 #include "engine/base/PackedHeap.h"
 #include "engine/scene/Node.h"
 #include "engine/sheet/SheetLoader.h"
+#include "engine/ui/Slider.h"
 #include "game/HostedServer.h"
 #include "game/base/BaseView.h"
 #include "game/chat/ChatCtrl.h"
@@ -46,6 +47,7 @@
 #include "game/sellMarket/SellMarketCtrl.h"
 #include "game/shop/ShopCtrl.h"
 #include "game/sit/SitCtrl.h"
+#include "game/sysSet/SysSetCtrl.h"
 #include "game/team/TeamCtrl.h"
 #include "game/worldmap/WorldMapCtrl.h"
 #include "game/worldmap/WorldMapSmallMapPanel.h"
@@ -406,7 +408,7 @@ protected:
         tap("WorldMapPanel/Button_1");
     }
 
-    /// The offline hang's settings and the nearby players to sit with, each opened and closed.
+    /// The offline hang's settings, the nearby players to sit with and the system settings, each opened and closed.
     void browseSceneExtras() {
         HookCtrl::instance->showSetView();
         waitFor("OnHookUI/t_2");
@@ -414,6 +416,21 @@ protected:
         SitCtrl::instance->openListView();
         waitFor("PlayerListUI/titleText");
         closeOpenedWindows();
+        // The settings, with the screen locked over them and slid open again. The prompts of gifts in the corner,
+        // which stand over windows, are put aside first.
+        constexpr int kMostGifts = 10;
+        SysSetCtrl::instance->openView();
+        waitFor("SysSetView/Button_20_0");
+        for (int gifts = 0; gifts < kMostGifts && isShown("NoticeGiftOpenUI/closeBtn_0"); ++gifts)
+            tap("NoticeGiftOpenUI/closeBtn_0");
+        tap("SysSetView/Button_20_0");
+        waitFor("SysLockView/unlockBar");
+        const auto& knob = find<engine::Slider>("SysLockView/unlockBar");
+        const engine::Size track = knob.getContentSize();
+        support::drag(knob.getNodeToScreen() * engine::Vec2(0, track.height / 2),
+                      knob.getNodeToScreen() * engine::Vec2(track.width, track.height / 2));
+        settle();
+        tap("SysSetView/Button_1");
     }
 
     /// The server throws the client out, and the player closes the box, which restarts the client.
