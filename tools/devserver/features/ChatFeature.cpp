@@ -436,6 +436,8 @@ class ChatFeature final : public GameFeature {
             const int64_t count = std::clamp<int64_t>(number(2).value_or(1), 1, 9999);
             server().feature<BagFeature>().give(player, {{.base_id = static_cast<int>(*number(1)), .num = count}});
             result = "物品已发放";
+        } else if (const GameServer::GmCommand* other = server().findGmCommand(words.front())) {
+            result = (*other)(player, words);
         }
         player.send(proto::U10103{.result = result});
     }

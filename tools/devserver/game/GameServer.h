@@ -58,6 +58,14 @@ public:
     /// To every player, or to those that `isAudience` picks.
     void broadcast(proto::MessageRef message, const std::function<bool(Session&)>& isAudience = {}) const;
 
+    /// A game master's command of another feature, by its first word: it answers with the console's result line.
+    using GmCommand = std::function<std::string(Session&, const std::vector<std::string_view>& words)>;
+    void addGmCommand(std::string word, GmCommand command) { _gmCommands[std::move(word)] = std::move(command); }
+    const GmCommand* findGmCommand(std::string_view word) const {
+        const auto found = _gmCommands.find(std::string(word));
+        return found == _gmCommands.end() ? nullptr : &found->second;
+    }
+
     /// Kicks an earlier login of the role first.
     void enterPlay(Session& session, Role& role);
     void kick(Session& session, uint8_t reason = 0);
@@ -79,6 +87,7 @@ private:
     std::vector<std::shared_ptr<Session>> _sessions;
     std::map<std::type_index, std::unique_ptr<GameFeature>> _features;
     std::unordered_map<uint16_t, Handler> _handlers;
+    std::map<std::string, GmCommand> _gmCommands;
     double _lastTick;
     double _lastSave;
 };

@@ -122,6 +122,7 @@ void RoleFeature::onRoleInfo(Session& player, const proto::P12004&) {
 }
 
 void RoleFeature::onAttribute(Session& player, const proto::P12000& request) {
+    if (const auto answer = _answers.find(request.key); answer != _answers.end()) return answer->second(player);
     const config::AttrRow* row = config::AttrData.DATA1.find(request.key);
     if (row && player.state<Record>().values.contains(row->label)) sendAttribute(player, row->label);
 }

@@ -1,6 +1,8 @@
 // A role's attributes, by their labels: what it starts with, how it grows, and telling its client of every change.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string_view>
 
 #include "data/cfg/Records.h"
@@ -19,6 +21,9 @@ public:
     /// For what the client knows already, such as where it has walked.
     void setQuietly(Session& player, std::string_view label, int64_t value);
 
+    /// A feature that keeps an attribute of its own answers the client's asking for it again.
+    void answerAttribute(uint8_t key, std::function<void(Session&)> answer) { _answers[key] = std::move(answer); }
+
     /// Raises the level as far as the experience reaches.
     void gainExp(Session& player, int64_t amount);
     void setLevel(Session& player, int level);
@@ -35,6 +40,8 @@ private:
     void onMergedServers(Session& player, const proto::P12046&);
 
     void sendAttribute(Session& player, std::string_view label);
+
+    std::map<uint8_t, std::function<void(Session&)>> _answers;
 };
 
 }  // namespace devserver
