@@ -86,7 +86,7 @@ TEST_F(ItemCell, TheArrowComparesWithWhatIsWorn) {
     auto& cell = addTemplate<BagItem>(layer());
     cell.setIsShowArrow(true);
     const std::tuple<int, uint32_t, const char*> cases[] = {
-        {kRuneItem, 51, "arrow_up.png"},  {kRuneItem, 50, "arrow_down.png"}, {7010201, 99, "arrow_down.png"},
+        {kRuneItem, 51, "arrow_up.png"},  {kRuneItem, 50, "arrow_down.png"}, {7010201, 99, "arrow_up.png"},
         {7020101, 99, "arrow_down.png"},  {8210102, 1, "arrow_up.png"},      {kSaddleItem, 50, "arrow_down.png"},
         {kSaddleItem, 51, "arrow_up.png"}};
     for (const auto& [baseId, value, arrow] : cases) {

@@ -46,13 +46,14 @@ int64_t topUp(ItemEntry& stack, uint32_t baseId, int bind, int64_t quantity) {
     return moved;
 }
 
-/// A little of everything, in no more than half of the bag.
+/// A little of everything, leaving a quarter of the bag free for what play brings.
 config::Gains veteranKit() {
     constexpr int kMostOfOne = 20;
+    constexpr size_t kMostKinds = BagFeature::kVolume * 3 / 4;
     config::Gains kit;
     for (const auto& [id, item] : config::ItemData.DATA1) {
         const bool isCurrency = item.group == 0;
-        if (!isCurrency && kit.size() < BagFeature::kVolume / 2)
+        if (!isCurrency && kit.size() < kMostKinds)
             kit.push_back({id, 0, std::clamp<int64_t>(item.overlap, 1, kMostOfOne)});
     }
     return kit;
