@@ -1,0 +1,67 @@
+#include "game/equip/ForgeTab.h"
+
+#include "engine/ui/ImageView.h"
+#include "game/bag/BagCtrl.h"
+#include "game/common/GameItem.h"
+#include "util/tools/RedPoint.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kSelectedFrame = "res/newui/common.csprite/frame_5.png";
+constexpr std::string_view kFrame = "res/newui/common.csprite/frame_4.png";
+/// The list shows four entries; from the fifth on, a selection scrolls.
+constexpr int kRowsInView = 4;
+
+}  // namespace
+
+const EquipRecord* ForgeEntry::piece() const {
+    return BagCtrl::instance->getEquipByPos(pos());
+}
+
+void ForgeEntry::setPop(bool show) {
+    if (std::exchange(_shownPop, show) == show) return;
+    util::Tools::addRedPoint(root(), show);
+}
+
+void ForgeEntry::openViewCallBack() {
+    // The list hears the tap; the cell would open the item's tip.
+    nested<GameItem>("itemEquip").setTouchEnabled(false);
+    selectChange(isSelect());
+}
+
+void ForgeEntry::selectChange(bool isSelected) {
+    image("imgBg").loadTexture(isSelected ? kSelectedFrame : kFrame);
+}
+
+void ForgeTab::updatePop(const ForgeDots& dots) {
+    for (int row = 1; row <= entryCount(); ++row) {
+        if (ForgeEntry* entry = entryAt(row)) entry->setPop(hasDot(dots, entry->pos()));
+    }
+    reselect(dots);
+}
+
+void ForgeTab::selectRow(int row) {
+    util::ListViewCore& list = entryList();
+    if (row == list.getSelectIndex()) return;
+    if (row > kRowsInView) list.scrollToItem(row - 1);
+    list.selectToIndex(row);
+}
+
+std::optional<int> ForgeTab::rowOf(int pos) const {
+    for (int row = 1; row <= entryCount(); ++row) {
+        if (const ForgeEntry* entry = entryAt(row); entry && entry->pos() == pos) return row;
+    }
+    return {};
+}
+
+std::optional<int> ForgeTab::selectedPos() const {
+    const ForgeEntry* entry = entryAt(const_cast<ForgeTab*>(this)->entryList().getSelectIndex());
+    return entry ? std::optional(entry->pos()) : std::nullopt;
+}
+
+bool ForgeTab::hasDot(const ForgeDots& dots, std::optional<int> pos) {
+    return pos && dots.contains(*pos) && dots.at(*pos) != 0;
+}
+
+}  // namespace game
