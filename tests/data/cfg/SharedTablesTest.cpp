@@ -117,10 +117,11 @@ TEST_F(SharedTables, HeightsAndSeatsFallBackToTheIdleRow) {
 TEST_F(SharedTables, LabelsRunesAndLevelsFindTheirRows) {
     EXPECT_EQ(AttrData.mapping.at("role_lev").number, 47);
 
-    const EqmHole* slot = EqmData.findHole(714);
+    // A rune kind fits three slots; the first that takes it is its own.
+    const EqmHole* slot = EqmData.findHole(706);
     ASSERT_TRUE(slot);
     EXPECT_EQ(slot->hole, 4);
-    EXPECT_EQ(slot->runePosition(714), 2);
+    EXPECT_EQ(slot->runePosition(706), 3);
     EXPECT_EQ(EqmData.findHole(104), slot);
     EXPECT_FALSE(EqmData.findHole(200));
 
