@@ -2,6 +2,7 @@
 
 #include "data/wire/Frames.h"
 #include "engine/base/Error.h"
+#include "native/Bridge.h"
 #include "native/Settings.h"
 #include "native/net/Transport.h"
 #include "support/FakeHttpClient.h"
@@ -108,6 +109,18 @@ void HostedServer::start() {
         const native::Form form = native::Form::decode(request.body.value_or(""));
         return engine::HttpResponse{.status = engine::HttpResponse::kOk,
                                     .body = _accounts->answer(action, form).dump()};
+    });
+
+    _voice.emplace(_folder.path() / "voice", native::Bridge::instance->getWebKey());
+    support::TestClient::http().route("/api/upload.php", [this](const engine::HttpRequest& request) {
+        const bool kept = _voice->upload(native::Form::decode(request.body.value_or("")));
+        return engine::HttpResponse{.status = engine::HttpResponse::kOk,
+                                    .body = kept ? R"({"ref":1})" : R"({"ref":0})"};
+    });
+    support::TestClient::http().route("/load/", [this](const engine::HttpRequest& request) {
+        const std::optional<std::string> clip = _voice->fetch(request.url.substr(request.url.rfind('/') + 1));
+        return clip ? engine::HttpResponse{.status = engine::HttpResponse::kOk, .body = *clip}
+                    : engine::HttpResponse{.status = 404};
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include "data/wire/Message.h"
 #include "devserver/account/AccountService.h"
+#include "devserver/features/VoiceClips.h"
 #include "devserver/game/GameServer.h"
 #include "support/TempDir.h"
 #include "support/TestClient.h"
@@ -25,6 +26,8 @@ public:
 
     devserver::GameServer& game() { return *_game; }
     devserver::Store& store() { return *_store; }
+    /// The voice host, at the client's default voice addresses, since the client passes over the root reply.
+    devserver::VoiceClips& voice() { return *_voice; }
     /// The client's session, or null while it is not connected.
     devserver::Session* session() const;
     /// How often the server has sent the client a message of that kind.
@@ -43,6 +46,7 @@ private:
     std::optional<devserver::Store> _store;
     std::optional<devserver::GameServer> _game;
     std::optional<devserver::AccountService> _accounts;
+    std::optional<devserver::VoiceClips> _voice;
     Peer* _peer = nullptr;
 };
 

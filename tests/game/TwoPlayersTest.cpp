@@ -17,9 +17,13 @@
 #include "game/friend/FriendCtrl.h"
 #include "game/mail/MailCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/sdk/SpeechManager.h"
 #include "game/sellMarket/SellMarketCtrl.h"
 #include "game/sysSet/SysSetCtrl.h"
 #include "game/team/TeamCtrl.h"
+#include "native/Bridge.h"
+#include "native/Form.h"
+#include "support/FakeHttpClient.h"
 #include "support/Items.h"
 #include "support/Scenario.h"
 #include "tools/devserver/GameTest.h"
@@ -170,6 +174,42 @@ TEST_F(TwoPlayers, TalkToEachOtherOnTheWorldChannel) {
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back().msg, "算我一个");
     EXPECT_EQ(heard.back().rid, me);
+}
+
+/// With the desktop's voice kit, on the development server's voice host.
+class TwoPlayersTalking : public TwoPlayers {
+protected:
+    void SetUp() override {
+        settings.set("Kit", "desktop");
+        settings.set("HasSpeech", "true");
+        settings.set("VoiceHost", "http://voice.test");
+        TwoPlayers::SetUp();
+    }
+};
+
+TEST_F(TwoPlayersTalking, HearEachOthersVoiceMessages) {
+    // The other player's message: its clip went up to the voice host, its line into world chat.
+    native::Form upload{{"cid", "0"}, {"rid", "0"}, {"file_name", "bailu_1"}, {"time", "1"}};
+    upload.add("sign", upload.signature(native::Bridge::instance->getWebKey()))
+        .add("data", engine::encodeBase64("白露的声音"));
+    ASSERT_TRUE(server.voice().upload(upload));
+    ASSERT_TRUE(SpeechManager::instance->hasSpeech());
+    other->send(proto::P10201{.channel = static_cast<uint8_t>(NoticeChannel::WORLD_CHAT), .msg = "{record,bailu_1}"});
+    runUntil([&] { return isShown("MainMsgList"); });
+    tap("MainMsgList");
+    advance(0.3);
+    runUntil([&] { return isShown("shijieList/recordBtn"); });
+    tap("shijieList/recordBtn");
+    runUntil([] { return !SpeechManager::instance->getPlayingId(); });
+    EXPECT_TRUE(SysSetCtrl::instance->getMusicStatus()) << "the sound is back once it has played";
+    EXPECT_THAT(http().requests("/load/bailu_1"), testing::SizeIs(1));
+
+    // The player's own: recorded, said in chat on the open channel, and kept on the host for the other to fetch.
+    SpeechManager::instance->startSpeech("qingqiu_1");
+    SpeechManager::instance->endSpeech("qingqiu_1");
+    runUntil([&] { return server.voice().fetch("qingqiu_1").has_value(); });
+    const auto heard = other->takeAll<proto::U10202>();
+    EXPECT_TRUE(std::ranges::any_of(heard, [](const proto::U10202& line) { return line.msg == "{record,qingqiu_1}"; }));
 }
 
 }  // namespace

@@ -36,6 +36,14 @@ std::string roleId() {
     return server && !server->rid.empty() ? server->rid : "0";
 }
 
+/// The root reply's voice addresses; where it names none, those of the development voice host of the setting
+/// "VoiceHost".
+std::pair<std::string, std::string> voiceAddresses() {
+    const std::string host = native::Bridge::instance->getGameConfig("VoiceHost");
+    return {globals.SPEECH_UPLOAD_URL.empty() ? host + "/api/upload.php" : globals.SPEECH_UPLOAD_URL,
+            globals.SPEECH_DOWNLOAD_URL.empty() ? host + "/load/" : globals.SPEECH_DOWNLOAD_URL};
+}
+
 std::string quoted(std::string_view key, std::string_view value) {
     return "\"" + std::string(key) + "\"=\"" + std::string(value) + "\"";
 }
@@ -60,14 +68,14 @@ bool SpeechManager::isSpeechId(std::string_view id) {
 void SpeechManager::setSpeechUrl() {
     _hasSpeech = native::Bridge::instance->isGameConfigOn("HasSpeech");
     if (!_hasSpeech) return;
-    const std::string& up = globals.SPEECH_UPLOAD_URL;
-    const std::string& down = globals.SPEECH_DOWNLOAD_URL;
+    const auto [up, down] = voiceAddresses();
+    _kitRoleId = roleId();
     if (isIos()) {
         native::Kit::instance->call(kIosClass, "setSpeechURL", native::KitDict{{"upUrl", up}, {"downUrl", down}});
         return;
     }
     const std::string addresses = "{" + quoted("UploadUrl", up) + "," + quoted("DownloadUrl", down) + "," +
-                                  quoted("cid", std::to_string(globals.CID)) + "," + quoted("rid", roleId()) + "}";
+                                  quoted("cid", std::to_string(globals.CID)) + "," + quoted("rid", _kitRoleId) + "}";
     native::Kit::instance->call(engine::Device::kMainActivity, "setSpeechUrl", addresses);
 }
 
@@ -111,7 +119,9 @@ void SpeechManager::uploadRecord(std::string_view speechId) {
     if (!mayUse(speechId) || !LoginCtrl::instance->getData().getLoginServerInfo()) return;
     const std::string time = std::to_string(sys::Time::instance->getServerTime());
     const std::string cid = std::to_string(globals.CID);
-    const std::string rid = roleId();
+    // Android's kit uploads as the role it was given with the addresses, which for a role created since is still 0;
+    // the signature must name the same role. An iPhone's is given the role with each upload.
+    const std::string rid = isIos() ? roleId() : _kitRoleId;
     const std::string id(speechId);
     const std::string sign = native::Bridge::getMD5("cid=" + cid + "&rid=" + rid + "&file_name=" + id +
                                                     "&time=" + time + "&key=" + native::Bridge::instance->getWebKey());

@@ -48,6 +48,7 @@ private:
     void onNoPermission();
 
     bool _hasSpeech = false;
+    std::string _kitRoleId = "0";  ///< The role id that Android's kit was given with the addresses.
     std::optional<std::string> _playingId;
     std::vector<native::Callbacks::Registration> _callbacks;
 };

@@ -29,6 +29,7 @@ protected:
         settings.set("Kit", "desktop");
         settings.set("HasSpeech", hasSpeech());
         settings.set("WebKey", kWebKey);
+        settings.set("VoiceHost", "http://voice.test");
         support::InGame::SetUp();
         ChatCtrl::instance->showOrHeightChat(true);
         settle();
@@ -88,6 +89,15 @@ TEST_F(Voice, AndroidGetsTheAddressesAsOneTextAndARecordingGoesToChatThenUpSigne
                                          "&file_name=a_1&time=" + time + "&key=" + kWebKey);
     EXPECT_THAT(textsOf("uploadRecord"), ElementsAre("a_1," + time + "," + sign));
     EXPECT_EQ(kit().callsOf("startSpeech").at(0).className, "MainActivity");
+}
+
+TEST_F(Voice, WithoutAddressesFromTheRootReplyTheDevelopmentVoiceHostsAreUsed) {
+    speech().setSpeechUrl();
+    const std::vector<std::string> texts = textsOf("setSpeechUrl");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_THAT(texts[0],
+                testing::StartsWith(
+                    R"({"UploadUrl"="http://voice.test/api/upload.php","DownloadUrl"="http://voice.test/load/",)"));
 }
 
 TEST_F(Voice, AnIphoneGetsDictionariesWithTheChannelAndRoleOnlyForTheUpload) {

@@ -1,0 +1,34 @@
+// The voice host's clips: a client uploads a recorded clip under its speech id, signed as the game signs its web
+// requests, and any client fetches it back by that id. Each clip is one file of a folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "native/Form.h"
+
+namespace devserver {
+
+class VoiceClips {
+public:
+    VoiceClips(std::filesystem::path folder, std::string webKey)
+        : _folder(std::move(folder)), _webKey(std::move(webKey)) {}
+
+    /// A speech id names a file here, so it may hold nothing that leads out of the folder.
+    static bool isSpeechId(std::string_view id);
+
+    /// Keeps the clip in "data" (Base64) under "file_name", and says whether it did: only a signed upload of a clip
+    /// of sensible size under a plain id is kept.
+    bool upload(const native::Form& form) const;
+    std::optional<std::string> fetch(std::string_view id) const;
+
+private:
+    std::filesystem::path pathOf(std::string_view id) const { return _folder / (std::string(id) + ".clip"); }
+
+    std::filesystem::path _folder;
+    std::string _webKey;
+};
+
+}  // namespace devserver
