@@ -3,6 +3,7 @@
 #include "engine/platform/Device.h"
 #include "native/Settings.h"
 #include "native/kit/Callbacks.h"
+#include "native/kit/DesktopPay.h"
 #include "native/kit/DesktopVoice.h"
 
 namespace native {
@@ -45,6 +46,7 @@ DesktopKit::DesktopKit(const Settings& settings) {
         return std::nullopt;
     });
     addDesktopVoice(*this);
+    addDesktopPay(*this, settings);
 }
 
 std::optional<std::string> DesktopKit::call(std::string_view className, std::string_view method, const KitArg& arg) {

@@ -119,6 +119,24 @@ TEST_F(AndroidPurchase, TheGenericKitBuysWithThePriceInUnitsAndAnUnknownTierBuys
                 ElementsAre(MatchesRegex(fmt::format("{},{},9800,[0-9]+,98,tavotw004,980元宝", kServerId, role))));
 }
 
+TEST_F(AndroidPurchase, TheDesktopKitPaysTellsTheServiceAndAnswersAsTheKitWould) {
+    SDKManager::instance->pay(4);
+    const auto notices = http().requests("act_mod=kit_pay");
+    ASSERT_THAT(notices, SizeIs(1));
+    const native::Form notice = bodyOf(notices[0]);
+    EXPECT_EQ(notice.get("product_id"), "tavotw004");
+    EXPECT_EQ(
+        notice.get("sign"),
+        notice.select({"srv_id", "role", "product_id", "order_id", "time"}).signature(native::kDevelopmentWebKey));
+    EXPECT_THAT(statusQueries(), IsEmpty());
+
+    http().reply("act_mod=kit_pay", R"({"ref":1})");
+    settle();
+    ASSERT_THAT(statusQueries(), SizeIs(1));
+    EXPECT_EQ(statusQueries()[0].get("amount"), "9800");
+    EXPECT_EQ(statusQueries()[0].get("coOrderId"), notice.get("order_id"));
+}
+
 class StorePurchase : public AndroidPurchase {
     std::vector<std::pair<std::string, std::string>> extraSettings() const override {
         return {{"ShowSDKLoginView", "2"}};

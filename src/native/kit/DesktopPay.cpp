@@ -1,0 +1,119 @@
+#include "native/kit/DesktopPay.h"
+
+#include <memory>
+
+#include "engine/base/Strings.h"
+#include "engine/io/HttpClient.h"
+#include "engine/io/Json.h"
+#include "native/Form.h"
+#include "native/Settings.h"
+#include "native/kit/Callbacks.h"
+#include "native/kit/DesktopKit.h"
+
+namespace native {
+namespace {
+
+struct Shop {
+    std::string paidUrl;
+    std::string webKey;
+    bool isStoreEdition = false;
+    int lastOrder = 0;
+};
+
+/// What a purchase call says of itself.
+struct Purchase {
+    std::string srvId;
+    std::string role;
+    std::string money;
+    std::string product;
+    std::string order;  ///< The game's order text, where the edition passes one.
+};
+
+std::string textOf(const KitArg& arg) {
+    const auto* text = std::get_if<std::string>(&arg);
+    return text ? *text : "";
+}
+
+/// Android's "srvId,role,money,time,units,product,name", or the store's "srvId,role,money,time,product,order,name";
+/// iOS's dictionary.
+std::optional<Purchase> readPurchase(const KitArg& arg, bool isStoreEdition) {
+    if (std::get_if<KitDict>(&arg)) {
+        return Purchase{.srvId = findInDict(arg, "serRid").value_or(""),
+                        .role = findInDict(arg, "roleId").value_or(""),
+                        .money = findInDict(arg, "money").value_or(""),
+                        .product = findInDict(arg, "productId").value_or(""),
+                        .order = findInDict(arg, "coOrderId").value_or("")};
+    }
+    const std::string text = textOf(arg);
+    const std::vector<std::string_view> fields = engine::split(text, ",");
+    constexpr size_t kFields = 7;
+    if (fields.size() != kFields) return std::nullopt;
+    Purchase purchase{.srvId = std::string(fields[0]), .role = std::string(fields[1]), .money = std::string(fields[2])};
+    purchase.product = std::string(isStoreEdition ? fields[4] : fields[5]);
+    if (isStoreEdition) purchase.order = std::string(fields[5]);
+    return purchase;
+}
+
+void tellService(const Shop& shop, Form fields, std::function<void()> then) {
+    if (shop.paidUrl.empty()) return;
+    fields.add("time", "0");
+    fields.add("sign", fields.signature(shop.webKey));
+    engine::HttpClient::instance->send({.url = shop.paidUrl, .body = fields.encode()},
+                                       [then = std::move(then)](const engine::HttpResponse& reply) {
+                                           const auto body = engine::Json::tryParse(reply.body);
+                                           if (reply.ok() && body && body->get("ref", 0) == engine::Json(1)) then();
+                                       });
+}
+
+void pay(const std::shared_ptr<Shop>& shop, const KitArg& arg) {
+    const std::optional<Purchase> purchase = readPurchase(arg, shop->isStoreEdition);
+    if (!purchase) return;
+    const std::string kitOrder = "kit-" + std::to_string(++shop->lastOrder);
+    const std::string order = purchase->order.empty() || shop->isStoreEdition ? kitOrder : purchase->order;
+    Form fields{
+        {"srv_id", purchase->srvId}, {"role", purchase->role}, {"product_id", purchase->product}, {"order_id", order}};
+    const bool isStore = shop->isStoreEdition;
+    tellService(*shop, std::move(fields), [isStore, order, money = purchase->money, product = purchase->product] {
+        Callbacks::instance->post("SDKManagerPaySucc",
+                                  isStore ? order + "," + product + ",token-" + order : "1," + money + "," + order);
+    });
+}
+
+/// A partner's kit pays the trade that the service named in its answer.
+void payTrade(const std::shared_ptr<Shop>& shop, const std::string& tradeText) {
+    const auto trade = engine::Json::tryParse(tradeText);
+    if (!trade) return;
+    const auto notify = trade->get("notify_id", "").toText().value_or("");
+    if (!notify.empty())
+        tellService(*shop, Form{{"srv_id", ""}, {"role", ""}, {"product_id", ""}, {"order_id", notify}}, [] {});
+}
+
+}  // namespace
+
+void addDesktopPay(DesktopKit& kit, const Settings& settings) {
+    auto shop = std::make_shared<Shop>();
+    const std::string host = settings.get("RootIp");
+    if (!host.empty()) shop->paidUrl = "http://" + host + "/api/index.php?act_mod=kit_pay";
+    shop->webKey = settings.get("WebKey");
+    shop->isStoreEdition = settings.get("ShowSDKLoginView") == "2";
+
+    kit.answer("sdkPay", [shop](const KitArg& arg) -> std::optional<std::string> {
+        pay(shop, arg);
+        return std::nullopt;
+    });
+    // MyCard's order id is the authorisation that the trade gave; the game reports it to the service itself.
+    kit.answer("myCardPay", [](const KitArg& arg) -> std::optional<std::string> {
+        const std::vector<std::string_view> fields = engine::split(textOf(arg), ",");
+        if (fields.size() == 3)
+            Callbacks::instance->post("MyCardPayManagerPaySucc", std::string(fields[1]) + "," + std::string(fields[2]));
+        return std::nullopt;
+    });
+    for (const char* method : {"trenkPay", "ondrelPay"}) {
+        kit.answer(method, [shop](const KitArg& arg) -> std::optional<std::string> {
+            payTrade(shop, textOf(arg));
+            return std::nullopt;
+        });
+    }
+}
+
+}  // namespace native
