@@ -63,6 +63,14 @@ void CostLine::refresh() {
     _text->setTextColor(have >= _cost.num ? _style.covered : _style.shortColor);
 }
 
+void CostLine::clear() {
+    _text = nullptr;
+    _draw = {};
+    _cost = {};
+    _watch = {};
+    sys::Scope::removeTimer(sys::CallbackId(this, &CostLine::poll));
+}
+
 void CostLine::listenToChanges() {
     // One identity for all of them, so that showing another cost adds no second listener.
     const sys::CallbackId id(this);

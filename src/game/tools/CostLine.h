@@ -63,6 +63,8 @@ public:
     /// For a line of another kind, such as rich text with a colour in its markup.
     void show(const config::ItemAmount& cost, Draw draw, CostLineWatch watch = {});
     void refresh();
+    /// Draws nothing more until the next `show`, for a line that has nothing to cost any more.
+    void clear();
 
     int64_t owned() const;
     bool isCovered() const { return owned() >= _cost.num; }

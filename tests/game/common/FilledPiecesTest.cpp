@@ -270,6 +270,9 @@ TEST_F(FilledPieces, ACostLineTurnsRedAndBackAsTheBagAndTheGoldChange) {
     EXPECT_TRUE(view->goldCost.isCovered());
     view->itemCost.show(view->text("costText"), {support::kUnknownItem, 0, -2});
     EXPECT_EQ(view->text("costText").getString(), "0/-2");
+    view->itemCost.clear();  // a line with nothing to cost any more keeps its text
+    receiveBag(2);
+    EXPECT_EQ(view->text("costText").getString(), "0/-2");
 
     // A line drawn another way is redrawn all the same.
     std::vector<std::string> drawn;
