@@ -131,9 +131,13 @@ TabPage& EquipCtrl::getView(std::string_view tab) {
 }
 
 ForgeTab* EquipCtrl::openTab(std::string_view tab) {
-    const auto made = _tabs.find(tab);
-    ForgeTab* page = made == _tabs.end() ? nullptr : made->second.get();
+    ForgeTab* page = madeTab(tab);
     return page && page->isOpen() ? page : nullptr;
+}
+
+ForgeTab* EquipCtrl::madeTab(std::string_view tab) {
+    const auto made = _tabs.find(tab);
+    return made == _tabs.end() ? nullptr : made->second.get();
 }
 
 std::optional<bool> EquipCtrl::checkPop(std::string_view tab) {
@@ -265,18 +269,18 @@ void EquipCtrl::sendPutFuWen(int pos, int type, uint32_t id) {
     sendGameNetProto(proto::P16118{.pos = proto::fit(pos), .type = proto::fit(type), .id = id});
 }
 
-// Replies: each goes to the tab that asked, while it is open
+// Replies: each goes to the tab that asked; the strengthen and smelt pages hear theirs only while open
 
 void EquipCtrl::onStrengthResult(const proto::U16101& result) {
     if (ForgeTab* page = openTab(kStrengthTab)) page->strengthResult(result);
 }
 
 void EquipCtrl::onQualityResult(const proto::U16103& result) {
-    if (ForgeTab* page = openTab(kQualityTab)) page->qualityResult(result);
+    if (ForgeTab* page = madeTab(kQualityTab)) page->qualityResult(result);
 }
 
 void EquipCtrl::onUpgradeResult(const proto::U16105& result) {
-    if (ForgeTab* page = openTab(kUpgradeTab)) page->upgradeResult(result);
+    if (ForgeTab* page = madeTab(kUpgradeTab)) page->upgradeResult(result);
 }
 
 void EquipCtrl::onSmeltResult(const proto::U16109&) {
@@ -284,19 +288,19 @@ void EquipCtrl::onSmeltResult(const proto::U16109&) {
 }
 
 void EquipCtrl::onStonePutOnResult(const proto::U16111&) {
-    if (ForgeTab* page = openTab(kStoneTab)) page->stonePutOnResult();
+    if (ForgeTab* page = madeTab(kStoneTab)) page->stonePutOnResult();
 }
 
 void EquipCtrl::onStoneUnloadResult(const proto::U16113&) {
-    if (ForgeTab* page = openTab(kStoneTab)) page->stoneUnloadResult();
+    if (ForgeTab* page = madeTab(kStoneTab)) page->stoneUnloadResult();
 }
 
 void EquipCtrl::onStoneUpgradeResult(const proto::U16115&) {
-    if (ForgeTab* page = openTab(kStoneTab)) page->stoneUpgradeResult();
+    if (ForgeTab* page = madeTab(kStoneTab)) page->stoneUpgradeResult();
 }
 
 void EquipCtrl::onJingLianResult(const proto::U16117& result) {
-    if (ForgeTab* page = openTab(kJingLianTab)) page->jingLianResult(result);
+    if (ForgeTab* page = madeTab(kJingLianTab)) page->jingLianResult(result);
 }
 
 void EquipCtrl::putFuWenResult(const proto::U16119& result) {

@@ -81,6 +81,9 @@ private:
 
     /// The tab's page while it is open, or null; it is never made for this.
     ForgeTab* openTab(std::string_view tab);
+    /// The tab's page once it has been made, open or not, or null. Pages that show a result after their window has
+    /// closed hear it so.
+    ForgeTab* madeTab(std::string_view tab);
     engine::Node* nodeOf(std::string_view tab, std::string_view name);
 
     void onStrengthResult(const proto::U16101& result);

@@ -8,8 +8,7 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kSelectedFrame = "res/newui/common.csprite/frame_5.png";
-constexpr std::string_view kFrame = "res/newui/common.csprite/frame_4.png";
+constexpr std::string_view kCommonSheet = "res/newui/common.csprite";
 /// The list shows four entries; from the fifth on, a selection scrolls.
 constexpr int kRowsInView = 4;
 
@@ -31,7 +30,7 @@ void ForgeEntry::openViewCallBack() {
 }
 
 void ForgeEntry::selectChange(bool isSelected) {
-    image("imgBg").loadTexture(isSelected ? kSelectedFrame : kFrame);
+    image("imgBg").loadCSprite(kCommonSheet, isSelected ? "frame_5.png" : "frame_4.png");
 }
 
 void ForgeTab::updatePop(const ForgeDots& dots) {

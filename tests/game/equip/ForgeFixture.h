@@ -22,7 +22,8 @@ struct Worn {
     int strength = 0;
     int color = 0;  ///< 0 sends none, which reads as 3.
     std::array<int, config::kSocketCount> gems{};
-    std::map<int, proto::ItemAttr> runes;  ///< By rune slot: the attribute; the rune's id in `runeIds`.
+    std::array<int, config::kSocketCount> refined{};  ///< How many of each refine item the piece has taken.
+    std::map<int, proto::ItemAttr> runes;             ///< By rune slot: the attribute; the rune's id in `runeIds`.
     std::map<int, int> runeIds;
 };
 
@@ -40,6 +41,11 @@ protected:
         for (int socket = 0; socket < config::kSocketCount; ++socket) {
             if (const int gem = piece.gems[static_cast<size_t>(socket)]) {
                 entry.exattr.push_back({proto::fit(config::EXATTR_STONE_POS_1 + socket), 0, proto::fit(gem), ""});
+            }
+        }
+        for (int kind = 0; kind < config::kSocketCount; ++kind) {
+            if (const int count = piece.refined[static_cast<size_t>(kind)]) {
+                entry.exattr.push_back({proto::fit(config::EXATTR_JL_POS_1 + kind), 0, proto::fit(count), ""});
             }
         }
         for (const auto& [slot, attr] : piece.runes) {

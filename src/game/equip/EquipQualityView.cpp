@@ -1,0 +1,193 @@
+#include "game/equip/EquipQualityView.h"
+
+#include "data/cfg/AttrData.h"
+#include "data/cfg/EqmSmelterData.h"
+#include "data/cfg/ItemData.h"
+#include "data/proto/proto_161.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "game/common/CommonPower.h"
+#include "game/common/GameItem.h"
+#include "game/equip/EquipCtrl.h"
+#include "game/equip/EquipEvent.h"
+#include "game/equip/EquipSuitTips.h"
+#include "game/main/MainEvent.h"
+#include "game/notice/NoticeCtrl.h"
+#include "util/ColorTools.h"
+#include "util/tools/Attributes.h"
+#include "util/tools/NameText.h"
+
+namespace game {
+namespace {
+
+const ForgeTabRegistration<EquipQualityView> kTab("EquipQuality");
+constexpr std::string_view kEquipSheet = "res/newui/equip.csprite";
+constexpr int kOwnJumpKind = 1;
+constexpr int kOwnJumpId = 2;
+/// The badges are drawn up to this tier.
+constexpr int kHighestBadge = 99;
+constexpr float kLeftPlace = 443;
+constexpr float kCentrePlace = 674;
+constexpr float kEntryGap = 6;
+
+/// The attribute that a piece's row gives, with its power; a row without attributes gives nothing.
+struct BaseAttr {
+    std::string key;
+    int64_t value = 0;
+    int64_t power = 0;
+};
+
+BaseAttr baseAttrOf(const config::ItemRow& row) {
+    if (row.attr.empty()) return {};
+    const auto& [key, value] = *row.attr.begin();
+    const auto* number = config::AttrData.mapping.find(key);
+    return {key, value, number ? util::Tools::getPower(number->number, value) : 0};
+}
+
+}  // namespace
+
+void EquipQualityItem::init() {
+    _uiPath = "src/data/ui/equip/EquipQualityItem";
+}
+
+void EquipQualityItem::onFlush() {
+    const EquipRecord* piece = this->piece();
+    nested<GameItem>("itemEquip").setData(piece ? std::optional<ItemInfo>(*piece) : std::nullopt);
+    setText("textEquipName", piece ? piece->name() : "");
+    const int tier = piece ? piece->equip_lev : 0;
+    engine::ImageView& badge = image("imgCurNum1");
+    badge.setVisible(tier > 0);
+    if (tier > 0) badge.loadCSprite(kEquipSheet, fmt::format("upgrade_{}.png", tier));
+}
+
+void EquipQualityView::init() {
+    _uiPath = "src/data/ui/equip/EquipQualityUI";
+    addResource(std::string(kEquipSheet));
+    on("onClickUpgrade", &EquipQualityView::onClickUpgrade);
+    on("onClickSuit", &EquipQualityView::onClickSuit);
+    ignore("onClickExchange");
+}
+
+void EquipQualityView::openViewCallBack() {
+    setVisible("btnExchange", false);
+    listen(EquipEvent::EQUIP_CHANGE, [this] { flush(); });
+    _firstRefresh = true;
+    initEquipList(get<engine::ListView>("listEquip"), EquipModel::getEquipPosList(), kEntryGap);
+    selectRow(_param.isNumber() ? _param.asInt() : 1);
+    sys::fire(MainEvent::OPEN_VIEW, OpenedView{kOwnJumpKind, kOwnJumpId});
+}
+
+void EquipQualityView::closeViewCallBack() {
+    list().clean();
+    _cost.clear();
+    nested<GameItem>("itemConsume").clearData();
+}
+
+void EquipQualityView::onSelect(int) {
+    flushUpgradeInfo();
+}
+
+void EquipQualityView::flush() {
+    if (!isOpen()) return;
+    list().setDataList(EquipModel::getEquipPosList());
+    flushUpgradeInfo();
+}
+
+void EquipQualityView::qualityResult(const proto::U16103&) {
+    _afterResult = true;
+    NoticeCtrl::instance->showCenterEff("effect2");
+    flush();
+}
+
+void EquipQualityView::setZhuanRes(std::string_view prefix, int tier) {
+    engine::ImageView& badge = image(fmt::format("{}Num1", prefix));
+    badge.setVisible(tier > 0);
+    if (tier > 0) badge.loadCSprite(kEquipSheet, fmt::format("upgrade_{}.png", tier));
+}
+
+void EquipQualityView::flushUpgradeInfo() {
+    const EquipRecord* piece = selectedPiece();
+    auto& current = nested<GameItem>("curEquip");
+    auto& next = nested<GameItem>("nextEquip");
+    if (!piece) {
+        // Nothing worn there (any more): the details stay empty.
+        current.clearData();
+        next.clearData();
+        setText("textCurName", "");
+        setVisible("layoutRight", false);
+        setVisible("imgArrow", false);
+        setVisible("Image_1", false);
+        return flushConsume();
+    }
+    current.setData(*piece);
+    setText("textCurName", piece->name());
+    setVisible("Image_1", piece->equip_lev > 0);
+    setZhuanRes("imgCur", piece->equip_lev);
+
+    const BaseAttr now = baseAttrOf(piece->row());
+    setText("textCurAttrName",
+            now.key.empty() ? "" : util::Tools::getSpaceName(util::Tools::convertNameByAttr(now.key)));
+    setText("textCurAttrValue", now.key.empty() ? "" : std::to_string(now.value));
+
+    const config::EqmSmelterTables::Quality* raise = EquipModel::getQualityCfg(piece->base_id);
+    const config::ItemRow* after = raise ? config::ItemData.DATA1.find(raise->eqm_id) : nullptr;
+    isMaxShow(!after);
+    if (after) {
+        ItemInfo preview = *piece;
+        preview.base_id = after->base_id;
+        next.setData(preview);
+        setText("textNextName", after->name);
+        const int nextTier = piece->equip_lev + 1;
+        setZhuanRes("imgNext", nextTier <= kHighestBadge ? nextTier : 0);
+        const BaseAttr then = baseAttrOf(*after);
+        setText("textAttrAdd", std::to_string(then.value - now.value));
+        nested<CommonPower>("power").setNum(now.power, {.added = then.power - now.power});
+    } else {
+        next.clearData();
+    }
+    flushConsume();
+}
+
+void EquipQualityView::isMaxShow(bool isMax) {
+    node("layoutLeft").setPositionX(isMax ? kCentrePlace : kLeftPlace);
+    setVisible("btnUpgrade", !isMax);
+    setVisible("maxFlag", isMax);
+    for (const char* name : {"textAttrAdd", "imgAttrArrow", "imgArrow", "layoutRight"}) setVisible(name, !isMax);
+}
+
+void EquipQualityView::flushConsume() {
+    const EquipRecord* piece = selectedPiece();
+    const config::EqmSmelterTables::Quality* raise = piece ? EquipModel::getQualityCfg(piece->base_id) : nullptr;
+    const bool shown = raise && !raise->loss.empty();
+    for (const char* name : {"Text_32", "itemConsume", "textConsume", "textConsumeNum"}) setVisible(name, shown);
+    auto& cell = nested<GameItem>("itemConsume");
+    if (!shown) {
+        setText("textConsume", "");
+        setText("textConsumeNum", "");
+        _cost.clear();
+        return cell.clearData();
+    }
+    const config::ItemAmount& cost = raise->loss.front();
+    cell.setData(ItemInfo(cost.base_id));
+    engine::Text& name = text("textConsume");
+    const config::ItemRow* item = config::ItemData.DATA1.find(cost.base_id);
+    name.setString(item ? item->name : "");
+    name.setTextColor(util::ColorTools::ConvertHexToRGB(util::ColorTools::GetColorByQuantity(item ? item->color : 1)));
+    _cost.show(cost, guard([this](int64_t owned, int64_t needed, bool covered) {
+                   engine::Text& count = text("textConsumeNum");
+                   count.setString(fmt::format("{}/{}", owned, needed));
+                   count.setTextColor(covered ? kCostCoveredWhite : kCostShortRed);
+                   button("btnUpgrade").setTouchEnabled(covered);
+               }));
+}
+
+void EquipQualityView::onClickUpgrade() {
+    if (const std::optional<int> pos = selectedPos()) EquipCtrl::instance->sendnQualityReq(*pos);
+}
+
+void EquipQualityView::onClickSuit() {
+    EquipSuitTips::show(*this, EquipModel::UPGRADE);
+}
+
+}  // namespace game

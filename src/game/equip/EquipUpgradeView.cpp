@@ -1,0 +1,210 @@
+#include "game/equip/EquipUpgradeView.h"
+
+#include "data/cfg/AttrData.h"
+#include "data/cfg/EqmSmelterData.h"
+#include "data/cfg/ItemData.h"
+#include "data/proto/proto_161.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "game/common/CommonPower.h"
+#include "game/common/GameItem.h"
+#include "game/equip/EquipCtrl.h"
+#include "game/equip/EquipEvent.h"
+#include "game/equip/EquipSuitTips.h"
+#include "game/main/MainEvent.h"
+#include "game/notice/NoticeCtrl.h"
+#include "util/ColorTools.h"
+#include "util/tools/Attributes.h"
+#include "util/tools/NameText.h"
+
+namespace game {
+namespace {
+
+const ForgeTabRegistration<EquipUpgradeView> kTab("EquipUpgrade");
+constexpr std::string_view kEquipSheet = "res/newui/equip.csprite";
+constexpr int kOwnJumpKind = 1;
+constexpr int kOwnJumpId = 3;
+/// Up to this colour level a piece goes by its item's name alone.
+constexpr int kPlainColorLev = 3;
+constexpr float kLeftPlace = 443;
+constexpr float kCentrePlace = 679;
+constexpr float kEntryGap = 6;
+
+std::string colorFrame(int colorLev) {
+    return fmt::format("quality_{}.png", colorLev);
+}
+
+/// The one attribute of a colour row, with its power.
+struct ColorAttr {
+    std::string key;
+    int64_t value = 0;
+    int64_t power = 0;
+};
+
+ColorAttr attrOf(const config::EqmSmelterTables::Upgrade& row) {
+    if (row.attr.empty()) return {};
+    const auto& [key, value] = *row.attr.begin();
+    const auto* number = config::AttrData.mapping.find(key);
+    return {key, value, number ? util::Tools::getPower(number->number, value) : 0};
+}
+
+/// The piece as it will look one colour level up, for the cell of the next panel; the worn record stays as it is.
+ItemInfo previewAt(const EquipRecord& piece, int colorLev) {
+    ItemInfo preview = piece;
+    auto level = std::ranges::find(preview.exattr, config::EXATTR_UPGRADE_LEV, &proto::ItemAttr::type);
+    if (level == preview.exattr.end()) {
+        level = preview.exattr.insert(preview.exattr.end(), {.type = config::EXATTR_UPGRADE_LEV});
+    }
+    level->value = proto::fit(colorLev);
+    return preview;
+}
+
+}  // namespace
+
+void EquipUpgradeItem::init() {
+    _uiPath = "src/data/ui/equip/EquipUpgradeItem";
+}
+
+void EquipUpgradeItem::onFlush() {
+    const EquipRecord* piece = this->piece();
+    nested<GameItem>("itemEquip").setData(piece ? std::optional<ItemInfo>(*piece) : std::nullopt);
+    setText("textEquipName", piece ? piece->name() : "");
+    engine::ImageView& mark = image("imgUpgrade");
+    mark.setVisible(piece != nullptr);
+    if (!piece) return;
+    const auto& drawn = config::EqmSmelterData.maxLev;
+    const int highestDrawn = drawn.empty() ? piece->upGradeLev : drawn.front().maxLev;
+    mark.loadCSprite(kEquipSheet, colorFrame(std::min(piece->upGradeLev, highestDrawn)));
+}
+
+void EquipUpgradeView::init() {
+    _uiPath = "src/data/ui/equip/EquipUpgradeUI";
+    addResource(std::string(kEquipSheet));
+    on("onClickUpgrade", &EquipUpgradeView::onClickUpgrade);
+    on("onClickSuit", &EquipUpgradeView::onClickSuit);
+}
+
+std::string EquipUpgradeView::nameAt(int pos, const EquipRecord& piece, int colorLev) {
+    const config::EqmSmelterTables::Upgrade* row = EquipModel::getUpgradeCfg(pos, colorLev);
+    if (colorLev <= kPlainColorLev || !row) return piece.name();
+    return fmt::format("{}·{}", row->name, piece.name());
+}
+
+void EquipUpgradeView::openViewCallBack() {
+    listen(EquipEvent::EQUIP_CHANGE, [this] { flush(); });
+    _firstRefresh = true;
+    initEquipList(get<engine::ListView>("listEquip"), EquipModel::getEquipPosList(), kEntryGap);
+    selectRow(_param.isNumber() ? _param.asInt() : 1);
+    sys::fire(MainEvent::OPEN_VIEW, OpenedView{kOwnJumpKind, kOwnJumpId});
+}
+
+void EquipUpgradeView::closeViewCallBack() {
+    list().clean();
+    _cost.clear();
+    nested<GameItem>("itemConsume").clearData();
+}
+
+void EquipUpgradeView::flush() {
+    if (!isOpen()) return;
+    list().setDataList(EquipModel::getEquipPosList());
+    showSelected();
+}
+
+void EquipUpgradeView::upgradeResult(const proto::U16105&) {
+    _afterResult = true;
+    NoticeCtrl::instance->showCenterEff("effect1");
+    flush();
+}
+
+void EquipUpgradeView::onSelect(int) {
+    showSelected();
+}
+
+void EquipUpgradeView::showSelected() {
+    const EquipRecord* piece = selectedPiece();
+    auto& current = nested<GameItem>("curEquip");
+    auto& next = nested<GameItem>("nextEquip");
+    if (!piece) {
+        // Nothing worn there (any more): the panels stay empty and nothing can be sent.
+        current.clearData();
+        next.clearData();
+        setText("textCurName", "");
+        for (const char* name : {"btnUpgrade", "layoutRight", "imgArrow", "textAttrAdd", "imgAttrArrow"}) {
+            setVisible(name, false);
+        }
+        return flushConsume(nullptr);
+    }
+    const int lev = piece->upGradeLev;
+    const config::EqmSmelterTables::Upgrade* now = EquipModel::getUpgradeCfg(*selectedPos(), lev);
+    const config::EqmSmelterTables::Upgrade* then = EquipModel::getUpgradeCfg(*selectedPos(), lev + 1);
+
+    setText("textCurName", nameAt(*selectedPos(), *piece, lev));
+    current.setData(*piece);
+    image("imgCurUpgrade").loadCSprite(kEquipSheet, colorFrame(lev));
+
+    // A level without a row of its own gives nothing yet, and is named by the next level's attribute.
+    const ColorAttr was = now ? attrOf(*now) : ColorAttr{then ? attrOf(*then).key : "", 0, 0};
+    setText("textCurAttrName",
+            was.key.empty() ? "" : util::Tools::getSpaceName(util::Tools::convertNameByAttr(was.key)));
+    setText("textCurAttrValue", std::to_string(was.value));
+    setText("textCurPower", std::to_string(was.power));
+
+    node("layoutLeft").setPositionX(then ? kLeftPlace : kCentrePlace);
+    setVisible("btnUpgrade", then != nullptr);
+    setVisible("maxFlag", then == nullptr);
+    for (const char* name : {"textAttrAdd", "imgAttrArrow", "imgArrow", "layoutRight"})
+        setVisible(name, then != nullptr);
+    auto& power = nested<CommonPower>("power");
+    if (then) {
+        next.setData(previewAt(*piece, lev + 1));
+        setText("textNextName", nameAt(*selectedPos(), *piece, lev + 1));
+        engine::ImageView& nextMark = image("imgNextUpgrade");
+        const bool drawn = lev + 1 <= EquipCtrl::instance->getModel().getMaxUpgrade();
+        nextMark.setVisible(drawn);
+        if (drawn) nextMark.loadCSprite(kEquipSheet, colorFrame(lev + 1));
+        const ColorAttr will = attrOf(*then);
+        setText("textAttrAdd", std::to_string(will.value - was.value));
+        power.setNum(was.power, {.added = will.power - was.power});
+    } else {
+        next.clearData();
+        power.setNum(was.power);
+    }
+    flushConsume(piece);
+}
+
+void EquipUpgradeView::flushConsume(const EquipRecord* piece) {
+    const config::EqmSmelterTables::Upgrade* then =
+        piece ? EquipModel::getUpgradeCfg(*selectedPos(), piece->upGradeLev + 1) : nullptr;
+    const bool shown = then && !then->loss.empty();
+    for (const char* name : {"Text_32", "itemConsume", "textConsume", "textConsumeNum"}) setVisible(name, shown);
+    auto& cell = nested<GameItem>("itemConsume");
+    if (!shown) {
+        setText("textConsume", "");
+        setText("textConsumeNum", "");
+        _cost.clear();
+        return cell.clearData();
+    }
+    const config::ItemAmount& cost = then->loss.front();
+    cell.setData(ItemInfo(cost.base_id));
+    engine::Text& name = text("textConsume");
+    const config::ItemRow* item = config::ItemData.DATA1.find(cost.base_id);
+    name.setString(item ? item->name : "");
+    name.setTextColor(util::ColorTools::ConvertHexToRGB(util::ColorTools::GetColorByQuantity(item ? item->color : 1)));
+    _cost.show(cost, guard([this](int64_t owned, int64_t needed, bool covered) {
+                   engine::Text& count = text("textConsumeNum");
+                   count.setString(fmt::format("{}/{}", owned, needed));
+                   count.setTextColor(covered ? kCostCoveredWhite : kCostShortRed);
+                   button("btnUpgrade").setEnabled(covered);
+               }));
+}
+
+void EquipUpgradeView::onClickUpgrade() {
+    if (const std::optional<int> pos = selectedPos()) EquipCtrl::instance->sendUpgradeReq(*pos);
+}
+
+void EquipUpgradeView::onClickSuit() {
+    EquipSuitTips::show(*this, EquipModel::QUALITY);
+}
+
+}  // namespace game
