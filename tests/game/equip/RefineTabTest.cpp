@@ -1,4 +1,3 @@
-#include "data/cfg/EqmSmelterData.h"
 #include "data/proto/proto_161.h"
 #include "engine/ui/Text.h"
 #include "game/equip/EquipCtrl.h"
@@ -10,7 +9,9 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr int kBambooSword = kFirstTierPiece + 1;  // tier 1: three kinds of refining, five of each
+constexpr int kBambooSword = kFirstTierPiece + 1;
+constexpr int kAttackRefiner = 3010011;   // 10 attack each
+constexpr int kDefenceRefiner = 3010012;  // 8 defence each  // tier 1: three kinds of refining, five of each
 
 /// No tab of the forge offers the refine page; these show it in the forge's window in place of the tier page.
 class RefineTab : public ForgeTabs {
@@ -39,12 +40,17 @@ TEST_F(RefineTab, ShowsTheCountsAgainstTheCapsAndRefinesWhileAHeldKindHasRoom) {
     EXPECT_EQ(find<engine::Text>("textConsumeNum1").getTextColor(), (engine::Color{255, 54, 0, 255}));
     EXPECT_TRUE(isShown("btnUpgrade"));
     EXPECT_EQ(textOf("btnUpgrade"), "精  炼");
+    // What the items taken give, and their power.
+    EXPECT_EQ(textOf("textConsume1"), "攻击+50");
+    EXPECT_EQ(textOf("textConsume2"), "防御+16");
+    EXPECT_EQ(textOf("textConsume3"), "气血+0");
+    EXPECT_GT(std::stoi(textOf("power/powerNumber")), 0);
 
     tap("btnUpgrade");
     EXPECT_THAT(centreNotice(), HasSubstr("没有可用的精炼材料"));
     EXPECT_FALSE(hasSent<proto::P16116>());
 
-    holdInBag({{kRefiningStone, 3}});
+    holdInBag({{kDefenceRefiner, 3}});
     tap("btnUpgrade");
     EXPECT_EQ(sent<proto::P16116>().pos, 1);
     receive(proto::U16117{.pos = 1});
@@ -53,7 +59,7 @@ TEST_F(RefineTab, ShowsTheCountsAgainstTheCapsAndRefinesWhileAHeldKindHasRoom) {
 
 TEST_F(RefineTab, WhenEveryKindIsFullTheHintNamesTheNextTierOrTheTop) {
     wear({{.pos = 1, .base_id = kBambooSword, .refined = {5, 5, 5}}});
-    holdInBag({{kRefiningStone, 3}});
+    holdInBag({{kAttackRefiner, 3}});
     openRefine();
     EXPECT_FALSE(isShown("btnUpgrade"));
     EXPECT_EQ(spriteFrameOf("tips"), "jinglian.png");
@@ -64,12 +70,8 @@ TEST_F(RefineTab, WhenEveryKindIsFullTheHintNamesTheNextTierOrTheTop) {
 }
 
 TEST_F(RefineTab, OnlyTheItemsOfFullKindsHeldRefusesTheRequest) {
-    // Each kind with an item of its own, as a table may give them.
-    config::EqmSmelterTables::Refine& row = config::edit(config::EqmSmelterData).DATA5[1];
-    row.def_loss = {{.base_id = 3000001, .num = 1}};
-    row.hp_loss = {{.base_id = 3000002, .num = 1}};
     wear({{.pos = 1, .base_id = kBambooSword, .refined = {5, 0, 0}}});
-    holdInBag({{kRefiningStone, 3}});
+    holdInBag({{kAttackRefiner, 3}});
     openRefine();
     tap("btnUpgrade");
     EXPECT_THAT(centreNotice(), HasSubstr("精炼次数已达上限"));

@@ -88,13 +88,14 @@ TEST_F(ForgePages, GemsGoIntoOpenSocketsOfTheirTypeAndRiseWithTheWorthOfTheBagsL
 }
 
 TEST_F(ForgePages, RefiningFillsTheKindsUpToTheirCapsOneItemAtATime) {
+    constexpr int kRefiners[] = {3010011, 3010012, 3010013};  // attack, defence, life
     GameClient client = enter("甲");
     Session& player = client.session();
-    bag().give(player, {{kStone, 0, 20}});
+    bag().give(player, {{kRefiners[0], 0, 6}, {kRefiners[1], 0, 5}, {kRefiners[2], 0, 5}});
     for (int i = 0; i < 16; ++i) client.send(P16116{kSword});
     EXPECT_EQ(client.takeAll<U16117>().size(), 15u);  // five of each kind at tier 1
     for (int kind = 0; kind < 3; ++kind) EXPECT_EQ(exattrOf(sword(player), config::EXATTR_JL_POS_1 + kind), 5);
-    EXPECT_EQ(bag().count(player, kStone), 5);
+    EXPECT_EQ(bag().count(player, kRefiners[0]), 1);
 }
 
 }  // namespace
