@@ -20,9 +20,12 @@ public:
     /// What to call, at growing intervals, for two minutes after `game::globals.checkPayTime` is set.
     void setPayStatusRequest(std::function<void()> request) { _reqPayStatus = std::move(request); }
 
+    /// The main loop's step of the payment-status polling: it does nothing while no polling runs, and only compares
+    /// the clock between two polls.
+    void pollPayStatus();
+
 private:
     void loop(float dt);
-    void pollPayStatus();
 
     std::optional<engine::Scheduler::Id> _schedule;
     double _clockTime = 0;

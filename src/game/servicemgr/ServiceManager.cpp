@@ -85,8 +85,9 @@ Form getRolePostData(Form fields, const Form& signedFields, Text openKey) {
 }  // namespace
 
 std::string ServiceManager::payUrl(std::string_view pathAndQuery) {
-    const std::string onThisMachine = fmt::format("http://{}/{}", globals.IP, pathAndQuery);
-    if (engine::isLoopbackUrl(onThisMachine)) return onThisMachine;
+    // The forms carry the login's proof and the channel's tokens: plain http only where the setting allows it.
+    const std::string plain = fmt::format("http://{}/{}", globals.IP, pathAndQuery);
+    if (Bridge::instance->isSafeAddress(plain)) return plain;
     return fmt::format("https://{}/{}", globals.IP, pathAndQuery);
 }
 

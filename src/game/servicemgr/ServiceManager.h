@@ -29,7 +29,8 @@ public:
     // https unless the game host is this machine.
     void requestPay(Text account, int srvId, Text rid, Callback callback);
     void facebookRequestPay(Text account, int srvId, Text rid);
-    /// The address of a payment endpoint on the game host: https, unless the host is this machine.
+    /// The address of a payment endpoint on the game host: https, unless the host is this machine or the setting
+    /// "AllowPlainHttp" is on.
     static std::string payUrl(std::string_view pathAndQuery);
 
 private:

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "data/cfg/ChargeData.h"
+#include "data/cfg/VipData.h"
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_120.h"
+#include "data/table/Table.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "game/charge/ChargeCtrl.h"
@@ -80,6 +83,16 @@ TEST_F(ChargeScreen, TheVipLineFollowsTheRechargeTotalUpToTheTopLevel) {
     EXPECT_FALSE(isShown("imgRightVip"));
     EXPECT_EQ(textOf("max_txt"), "已达到最高VIP等级");
     EXPECT_EQ(textOf("textProgress"), "200000/200000");
+    EXPECT_EQ(find<engine::LoadingBar>("vip_bar").getPercent(), 100);
+}
+
+TEST_F(ChargeScreen, ATierWithoutABonusAndALevelThatNeedsNoGoldDrawWithoutFault) {
+    config::edit(config::ChargeData).DATA1[1][2].gain.clear();
+    config::edit(config::VipData).DATA1[1].gold = 0;
+    open();
+    receive(proto::U12041{});
+    EXPECT_FALSE(badgeShown(2));
+    EXPECT_TRUE(badgeShown(3));
     EXPECT_EQ(find<engine::LoadingBar>("vip_bar").getPercent(), 100);
 }
 

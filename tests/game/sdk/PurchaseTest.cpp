@@ -97,6 +97,10 @@ TEST_F(AndroidPurchase, AKitPurchaseIsPolledForUntilTheServiceSaysItHasArrived) 
     advance(30);
     EXPECT_THAT(statusQueries(), SizeIs(4));
     EXPECT_FALSE(payState.PayAmount);
+
+    // An order text's "+" reaches the service as itself, not as a blank.
+    callBack("SDKManagerPaySucc", "1,600,Yj+c=");
+    EXPECT_THAT(*http().requests(kPayStatus).back().body, HasSubstr("coOrderId=Yj%2Bc%3D"));
 }
 
 TEST_F(AndroidPurchase, APollThatNobodyAnswersEndsByItself) {
