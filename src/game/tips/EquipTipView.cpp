@@ -41,8 +41,8 @@ void EquipTipView::initValue() {
 }
 
 int64_t EquipTipView::showBase() {
-    const std::string tier =
-        item().row().tier() == 0 ? config::lang[TipsTexts::kNoTier] : EquipCtrl::instance->getQualityName(item().base_id);
+    const std::string tier = item().row().tier() == 0 ? config::lang[TipsTexts::kNoTier]
+                                                      : EquipCtrl::instance->getQualityName(item().base_id);
     setText("levelText", tier);
     showBracket("value_level", tier);
     return showLine("value_level_text", item().row().attr);
