@@ -56,6 +56,7 @@ TEST_F(StoneTab, AGemOfTheBagGoesIntoAnOpenSocketThroughThePicker) {
 
     tap("itemStone1");
     ASSERT_TRUE(isShown("listItem"));
+    shot("picker");
     tap("listItem/0");
     const auto inlay = sent<proto::P16110>();
     EXPECT_EQ(inlay.pos, 1);
@@ -76,6 +77,7 @@ TEST_F(StoneTab, AnInlaidGemOffersWhatTheBagAllowsAndTheNoticeNamesTheGemOfEachR
     // Two more of its stage make the third that it takes to rise.
     tap("itemStone1");
     EXPECT_EQ(commands(), (std::vector<std::string>{"升级", "替换", "卸下"}));
+    shot("menu");
     choose("升级");
     EXPECT_EQ(sent<proto::P16114>().type, 1);
     receive(proto::U16115{});
