@@ -1,5 +1,7 @@
 #include "game/sdk/MyCardPayManager.h"
 
+#include <limits>
+
 #include "data/cfg/ChargeData.h"
 #include "game/login/AccountInfo.h"
 #include "game/login/ServerEntry.h"
@@ -67,7 +69,8 @@ void MyCardPayManager::onPaySuccess(const std::string& text) {
     if (!server) return;
     const std::string orderId = KitCalls::field(text, 0);
     const std::optional<int64_t> units = engine::parseNumber<int64_t>(KitCalls::field(text, 1));
-    if (!units) return;
+    // An amount that no purchase could have, or that would not fit in cents, reports nothing.
+    if (!units || *units <= 0 || *units > std::numeric_limits<int64_t>::max() / kCentsPerUnit) return;
     const std::string amount = std::to_string(*units * kCentsPerUnit);
     const std::string time = PayTrade::tradeTime();
     const std::string account = loginAccount.accountInfo.account;

@@ -141,6 +141,24 @@ TEST_F(AndroidPurchase, TheDesktopKitPaysTellsTheServiceAndAnswersAsTheKitWould)
     EXPECT_EQ(statusQueries()[0].get("coOrderId"), notice.get("order_id"));
 }
 
+TEST_F(AndroidPurchase, MalformedCallbacksAndRepliesChangeNothingAndLeaveTheScreenUsable) {
+    for (const char* payload : {"", ",,,,,,,,", "1", "\xff\xfe,\x01"}) callBack("SDKManagerPaySucc", payload);
+    for (const char* payload : {"", "x", "MC,abc", "MC,-6", "MC,999999999999999999"}) {
+        callBack("MyCardPayManagerPaySucc", payload);
+    }
+    EXPECT_THAT(http().requests("act_mod=sdk_pay"), IsEmpty());
+    for (const char* reply : {"", "[]", "{", R"({"ref":"1","amount":"lots"})", R"({"amount":-5})",
+                              R"({"amount":99999999999999999999999})"}) {
+        http().reply(kPayStatus, reply);
+        SDKManager::instance->reqPayStatus(SDKManager::PayRequest{.totalFee = 600, .tierIndex = 1});
+        settle();
+    }
+    EXPECT_THAT(kitTexts("sdkPay"), IsEmpty());
+    tap("fun_open_charge");
+    runUntil([] { return isOpen("ChargeUI"); });
+    EXPECT_TRUE(isShown("ChargeUI/titleFrameNode"));
+}
+
 class StorePurchase : public AndroidPurchase {
     std::vector<std::pair<std::string, std::string>> extraSettings() const override {
         return {{"ShowSDKLoginView", "2"}};
