@@ -115,9 +115,8 @@ void EquipQualityView::flushUpgradeInfo() {
         current.clearData();
         next.clearData();
         setText("textCurName", "");
-        setVisible("layoutRight", false);
-        setVisible("imgArrow", false);
-        setVisible("Image_1", false);
+        for (const char* name : {"layoutRight", "imgArrow", "Image_1", "btnUpgrade", "maxFlag"})
+            setVisible(name, false);
         return flushConsume();
     }
     current.setData(*piece);

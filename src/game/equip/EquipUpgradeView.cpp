@@ -130,7 +130,7 @@ void EquipUpgradeView::showSelected() {
         current.clearData();
         next.clearData();
         setText("textCurName", "");
-        for (const char* name : {"btnUpgrade", "layoutRight", "imgArrow", "textAttrAdd", "imgAttrArrow"}) {
+        for (const char* name : {"btnUpgrade", "maxFlag", "layoutRight", "imgArrow", "textAttrAdd", "imgAttrArrow"}) {
             setVisible(name, false);
         }
         return flushConsume(nullptr);

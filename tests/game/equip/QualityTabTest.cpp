@@ -93,5 +93,17 @@ TEST_F(QualityTab, WithNothingWornTheListIsEmptyAndTheButtonSendsNothing) {
     EXPECT_FALSE(hasSent<proto::P16102>());
 }
 
+TEST_F(QualityTab, APieceTakenOffWhileSelectedLeavesNothingToRaise) {
+    wear({{.pos = 1, .base_id = kBambooSword}, {.pos = 2, .base_id = kBambooCrown}});
+    openForge();
+    tap("EquipQualityUI/listEquip/1");
+    EXPECT_EQ(textOf("textCurName"), "青竹冠");
+    wear({{.pos = 1, .base_id = kBambooSword}});
+    settle();
+    EXPECT_EQ(textOf("textCurName"), "");
+    EXPECT_FALSE(isShown("btnUpgrade"));
+    EXPECT_FALSE(isShown("layoutRight"));
+}
+
 }  // namespace
 }  // namespace game
