@@ -22,7 +22,6 @@ namespace game {
 namespace {
 
 const ForgeTabRegistration<EquipJingLianView> kTab("EquipJingLian");
-constexpr std::string_view kEquipSheet = "res/newui/equip.csprite";
 constexpr int kOwnJumpKind = 1;
 constexpr int kOwnJumpId = 7;
 constexpr engine::Color kCappedRed{255, 54, 0, 255};

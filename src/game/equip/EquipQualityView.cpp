@@ -22,7 +22,6 @@ namespace game {
 namespace {
 
 const ForgeTabRegistration<EquipQualityView> kTab("EquipQuality");
-constexpr std::string_view kEquipSheet = "res/newui/equip.csprite";
 constexpr int kOwnJumpKind = 1;
 constexpr int kOwnJumpId = 2;
 /// The badges are drawn up to this tier.

@@ -1,15 +1,36 @@
-// The set bonus of one kind that the worn pieces have reached, and the next one, with their conditions, power and
-// attributes. A forge tab opens one at each tap of its set-bonus image; a touch beside the panel closes it.
+// The set bonus of one kind that the worn pieces have reached, with its condition, power and attributes, and the next
+// bonus of that kind below it. A forge tab opens a new one at each tap of its set-bonus image; a touch outside the
+// panel closes it.
 #pragma once
 
-#include "game/base/LayoutOwner.h"
+#include "game/base/UITemplate.h"
+
+namespace config {
+struct Attrs;
+}
 
 namespace game {
 
-class EquipSuitTips {
+class EquipSuitTips final : public TemplateWith<int> {
 public:
-    /// Opens the tip of a kind of `EquipModel::SuitKind` over the tab, under its root.
-    static void show(LayoutOwner& tab, int kind);
+    static constexpr float Width = 306;
+    static constexpr float Height = 497;
+
+    /// Opens a new tip of a kind of `EquipModel::SuitKind` over the tab, under its root panel `Layer`.
+    static EquipSuitTips& show(LayoutOwner& tab, int kind);
+
+    /// Redraws while open.
+    void flush();
+
+private:
+    void init() override;
+    void openViewCallBack() override;
+    void closeViewCallBack() override;
+
+    void blockTouch();
+    void fillBlock(std::string_view block, const std::string& desc, const config::Attrs& attrs);
+
+    int _curShowType = -1;
 };
 
 }  // namespace game

@@ -3,6 +3,13 @@
 
 namespace game::EquipTexts {
 
+inline constexpr int kTierTooLow = 294;    ///< The tier that the next strengthen level wants.
+inline constexpr int kNameAndLevel = 823;  ///< A piece's name and strengthen level.
+inline constexpr int kRate = 824;          ///< The chance of success, in percent.
+inline constexpr int kCancelOneKey = 828;  ///< The one-key button while it runs.
+inline constexpr int kStrengthFailed = 1257;
+inline constexpr int kOneKey = 1258;
+
 inline constexpr int kRefineTitle = 894;
 inline constexpr int kRefined = 895;
 inline constexpr int kRefineCapped = 896;

@@ -22,7 +22,6 @@ namespace game {
 namespace {
 
 const ForgeTabRegistration<EquipUpgradeView> kTab("EquipUpgrade");
-constexpr std::string_view kEquipSheet = "res/newui/equip.csprite";
 constexpr int kOwnJumpKind = 1;
 constexpr int kOwnJumpId = 3;
 /// Up to this colour level a piece goes by its item's name alone.

@@ -9,6 +9,8 @@ namespace game {
 namespace {
 
 constexpr std::string_view kCommonSheet = "res/newui/common.csprite";
+constexpr std::string_view kSelectedFrame = "frame_5.png";
+constexpr std::string_view kFrame = "frame_4.png";
 /// The list shows four entries; from the fifth on, a selection scrolls.
 constexpr int kRowsInView = 4;
 
@@ -30,7 +32,7 @@ void ForgeEntry::openViewCallBack() {
 }
 
 void ForgeEntry::selectChange(bool isSelected) {
-    image("imgBg").loadCSprite(kCommonSheet, isSelected ? "frame_5.png" : "frame_4.png");
+    image("imgBg").loadCSprite(kCommonSheet, isSelected ? kSelectedFrame : kFrame);
 }
 
 void ForgeTab::updatePop(const ForgeDots& dots) {
@@ -41,10 +43,13 @@ void ForgeTab::updatePop(const ForgeDots& dots) {
 }
 
 void ForgeTab::selectRow(int row) {
+    entryList().selectToIndex(row);
+}
+
+void ForgeTab::entryChosen(const ForgeEntry& entry) {
     util::ListViewCore& list = entryList();
-    if (row == list.getSelectIndex()) return;
-    if (row > kRowsInView) list.scrollToItem(row - 1);
-    list.selectToIndex(row);
+    if (const int row = list.getSelectIndex(); row > kRowsInView) list.scrollToItem(row - 1);
+    onSelect(entry.pos());
 }
 
 std::optional<int> ForgeTab::rowOf(int pos) const {

@@ -18,6 +18,8 @@ namespace game {
 
 struct EquipRecord;
 
+inline constexpr std::string_view kEquipSheet = "res/newui/equip.csprite";
+
 /// A tab's red dots by position (the synthesis tab's by recipe); the gem tab's values are codes 1 to 3, the others' 1.
 using ForgeDots = std::map<int, int>;
 
@@ -43,6 +45,8 @@ public:
     /// From the forge controller, whenever it works the tab's dots out while the tab is open.
     void updatePop(const ForgeDots& dots);
     void showCallback() override { _firstRefresh = true; }
+    /// The position of the chosen entry, or none.
+    std::optional<int> selectedPos() const;
 
     // The replies, each handed by the controller to the tab that sends its request.
     virtual void strengthResult(const proto::U16101& /*result*/) {}
@@ -64,11 +68,12 @@ protected:
     /// Draws the piece at the position, which has just been selected.
     virtual void onSelect(int pos) = 0;
 
-    /// Selects the entry and scrolls a later one than the fourth into view; nothing when it is selected already.
+    /// Selects the entry; nothing when it is selected already.
     void selectRow(int row);
+    /// Scrolls a chosen entry later than the fourth into view, and draws its piece.
+    void entryChosen(const ForgeEntry& entry);
     /// The row of the position, or none.
     std::optional<int> rowOf(int pos) const;
-    std::optional<int> selectedPos() const;
     static bool hasDot(const ForgeDots& dots, std::optional<int> pos);
 
     bool _firstRefresh = false;
@@ -78,22 +83,22 @@ protected:
 /// A forge tab whose entries are of class `Entry`.
 template <std::derived_from<ForgeEntry> Entry>
 class ForgeTabOf : public ForgeTab {
+public:
+    util::ListView<Entry>& list() { return _list; }
+
 protected:
     /// Fills the list over the widget with the worn positions, ascending, and selects nothing yet.
     void initEquipList(engine::ListView& list, const std::vector<int>& positions, float interval = 4) {
         _list.createView(list, {.interval = interval});
-        _list.setSelectEventListener([this](Entry& entry) { entrySelected(entry); });
+        _list.setSelectEventListener([this](Entry& entry) { entryChosen(entry); });
         _list.setDataList(positions);
     }
-    util::ListView<Entry>& list() { return _list; }
 
     ForgeEntry* entryAt(int row) const override { return _list.getItem(row); }
     int entryCount() const override { return _list.getItemCount(); }
     util::ListViewCore& entryList() override { return _list; }
 
 private:
-    void entrySelected(ForgeEntry& entry) { onSelect(entry.pos()); }
-
     util::ListView<Entry> _list;
 };
 

@@ -78,17 +78,19 @@ void flushAttrView(Node& panel, const config::Attrs& attrs, const config::Attrs*
 }
 
 void showAttrRows(const game::LayoutOwner& owner, const config::Attrs& attrs, std::string_view namePrefix,
-                  std::string_view valuePrefix) {
+                  std::string_view valuePrefix, const AttrRowStyle& style) {
     const std::vector<SortedAttr> rows = sortAttr(attrs);
+    const size_t shown = std::min(rows.size(), style.mostRows);
     for (size_t i = 0;; ++i) {
         const std::string name = fmt::format("{}{}", namePrefix, i + 1);
         const std::string value = fmt::format("{}{}", valuePrefix, i + 1);
         if (!owner.getNodeByName(name)) return;
-        owner.setVisible(name, i < rows.size());
-        owner.setVisible(value, i < rows.size());
-        if (i >= rows.size()) continue;
-        owner.setText(name, rows[i].name);
-        owner.setText(value, std::to_string(rows[i].value));
+        owner.setVisible(name, i < shown);
+        owner.setVisible(value, i < shown);
+        if (i >= shown) continue;
+        const SortedAttr& row = rows[i];
+        owner.setText(name, style.spacedNames ? getSpaceName(row.name) : row.name);
+        owner.setText(value, style.suffixes ? getSuffix(row.value, row.key) : std::to_string(row.value));
     }
 }
 

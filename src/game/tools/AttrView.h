@@ -1,6 +1,8 @@
 // Attribute lines, in the three forms that layouts give them.
 #pragma once
 
+#include <cstdint>
+
 #include "data/cfg/Records.h"
 #include "data/table/TextFormat.h"
 #include "game/base/LayoutOwner.h"
@@ -12,9 +14,17 @@ namespace util::Tools {
 /// rows and parts that it needs. `next` is what the attributes will be after the next upgrade, if there is one.
 void flushAttrView(engine::Node& panel, const config::Attrs& attrs, const config::Attrs* next = nullptr);
 
-/// Fills the texts that are named by these prefixes and a row number from 1, and hides the rows that are left over.
+struct AttrRowStyle {
+    bool spacedNames = false;  ///< Names spread out to the width of the longest, as in a column of tips.
+    bool suffixes = false;     ///< Per-mille amounts as percentages.
+    /// Rows beyond this many are hidden with the rest.
+    size_t mostRows = SIZE_MAX;
+};
+
+/// Fills the texts that are named by these prefixes and a row number from 1, in the attributes' order of display, and
+/// hides the rows that are left over.
 void showAttrRows(const game::LayoutOwner& owner, const config::Attrs& attrs, std::string_view namePrefix,
-                  std::string_view valuePrefix);
+                  std::string_view valuePrefix, const AttrRowStyle& style = {});
 
 /// Whether an attribute is held in tenths of a percent: the damage and critical bonuses and reductions.
 bool isPerMille(std::string_view label);
