@@ -89,6 +89,17 @@ extern const GPetWeaponTables& GPetWeaponData;
 extern const GPetWingTables& GPetWingData;
 extern const GDragonSoulTables& GDragonSoulData;
 
+/// The three parts of one line's table.
+struct GrownLineParts {
+    const GrownSteps* steps = nullptr;
+    const GrownBlessings* blessings = nullptr;
+    const GrownSkillGroups* skills = nullptr;
+};
+
+/// The parts of the table that `GGrownData` names `cfgModule`, found under the keys that it names; none for a name
+/// or a key that is none of the seven tables'.
+std::optional<GrownLineParts> findGrownLineParts(std::string_view cfgModule, std::string_view stepsKey,
+                                                 std::string_view skillsKey);
 /// The steps of the line whose table `GGrownData` names so; null for a name that is none of the seven.
 const GrownSteps* findGrownSteps(std::string_view cfgModule);
 

@@ -59,10 +59,10 @@ TEST_F(SkillScreen, PassiveSkillsComeInGroupsAndEveryOpeningStartsOver) {
     open();
     tap("SkillUI/tab3/Panel_1");
     expectText("坐骑达到3阶");
-    receive(proto::U11502{3011, 3});
+    receive(proto::U11502{3011, 12});
     expectText(config::lang[763]);
     for (size_t group : {2u, 1u}) tap(*find("horizonPanel/tabNode").getChildren()[group]->findChild("layerout"));
-    expectText("金钟罩");
+    expectText("踏雪无痕");
     shot("passive");
 
     tap("SkillUI/closeBtn");

@@ -142,6 +142,10 @@ void planModel(FrameRecipe model, std::vector<Job>& jobs) {
         sheet.model.settings.set("window", folder);
         const float centre = std::round(kWindowCentre * kWindowZoom) + (folder == "wing" ? kWindowWingRise : 0);
         addShots(row->steps(), {"stand"}, {0, centre}, sheet.shots);
+        // A window's dance is posed as the figure's flourish.
+        if (const config::UiModelRow* dance = config::UiModelData.model.find(id + "_dance")) {
+            addShots(dance->steps(), {"atk2"}, {0, centre}, sheet.shots);
+        }
         jobs.push_back(makeJob(std::move(sheet)));
     }
 }
