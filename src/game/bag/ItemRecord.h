@@ -44,6 +44,7 @@ struct ItemRecord : ItemInfo {
 
     int color = 0;  ///< The row's, or the copy's upgrade level.
     Tag tag = Tag::None;
+    bool equip = false;  ///< Worn on an advancement line.
 
     /// None, with a line in the log, for an unknown base id.
     static std::optional<ItemRecord> from(const ItemInfo& raw);

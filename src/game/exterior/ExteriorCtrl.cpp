@@ -1,7 +1,16 @@
 #include "game/exterior/ExteriorCtrl.h"
 
-#include "engine/base/Log.h"
+#include <algorithm>
+
+#include "data/cfg/ItemData.h"
+#include "game/achievement/AchievementEvent.h"
+#include "game/bag/BagCtrl.h"
+#include "game/exterior/ExteriorEvent.h"
+#include "game/fight/FightCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/godbook/GodBookCtrl.h"
+#include "game/main/MainEvent.h"
+#include "game/notice/NoticeTipCtrl.h"
 
 namespace game {
 namespace {
@@ -18,21 +27,189 @@ const FuncOpenRegistration kLines[] = {
     {"fun_open_dragon_soul_c", {.button = FuncButton::MenuOrSwitch}},
 };
 
+constexpr std::string_view kGrownStep = "grown_step";
+constexpr std::string_view kStrongType = "ExteriorGrown";
+/// A slot whose worn piece a bag piece beats is told from an empty one by this much.
+constexpr int kBetterPieceCode = 10;
+constexpr int kFirstPieceType = 200;  ///< Slot k takes item type 199 + k.
+constexpr int kSlotCount = 3;
+
+bool isLineStep(const config::Condition& condition, int line, int step) {
+    return condition.label == kGrownStep && condition.target == line && condition.target_value <= step;
+}
+
+bool holds(const std::optional<config::ItemAmount>& cost) {
+    return cost && BagCtrl::instance->getItemNum(cost->base_id) >= cost->num;
+}
+
+int64_t piecePower(const std::vector<proto::ItemAttr>& exattr) {
+    int64_t power = 0;
+    for (const proto::ItemAttr& attr : exattr) {
+        if (attr.type == config::EXATTR_EQUIP_ATTR) power += getAttrPower(attr);
+    }
+    return power;
+}
+
+bool advanceDot(const GrownLine& line, int step) {
+    const config::GrownStep* row = line.step(step);
+    const config::GrownBlessing* blessing = line.blessing(step);
+    return row && blessing && blessing->sec == 0 && holds(firstCost(row->loss));
+}
+
+std::vector<int> skillDots(const GrownLine& line, int step) {
+    std::vector<int> groups;
+    const auto& known = FightCtrl::instance->getSkillList();
+    int index = 0;
+    for (const std::vector<config::GrownSkillLevel>& group : line.skills()) {
+        ++index;
+        if (group.empty()) continue;
+        const auto held = std::ranges::find(known, group.front().id, &FightCtrl::Skill::id);
+        const int lev = held == known.end() ? 0 : held->lev;
+        if (lev <= 0 || lev >= std::ssize(group)) continue;
+        const config::GrownSkillLevel& row = group[static_cast<size_t>(lev) - 1];
+        const bool reached = std::ranges::any_of(
+            row.conds, [&](const config::Condition& condition) { return isLineStep(condition, line.number, step); });
+        if (reached && holds(firstCost(row.loss))) groups.push_back(index);
+    }
+    return groups;
+}
+
+std::vector<int> equipDots(int line, int step) {
+    std::vector<int> codes;
+    const proto::U16019* worn = BagCtrl::instance->model().getExteriorEquipedItem(line);
+    if (!worn || worn->items.empty()) return codes;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const auto piece = std::ranges::find(worn->items, slot, &proto::ItemEntry::pos);
+        const int64_t wornPower = piece == worn->items.end() ? 0 : piecePower(piece->exattr);
+        for (const ItemRecord& candidate : BagCtrl::instance->model().getExteriorEquip(kFirstPieceType - 1 + slot)) {
+            const config::Conditions& needs = candidate.row().condition;
+            const bool fits = std::ranges::all_of(
+                needs, [&](const config::Condition& condition) { return isLineStep(condition, line, step); });
+            if (!fits || piecePower(candidate.exattr) <= wornPower) continue;
+            codes.push_back(wornPower > 0 ? slot + kBetterPieceCode : slot);
+            break;
+        }
+    }
+    return codes;
+}
+
+FeedingDots feedingDots(const GrownLine& line, const GrownInfo& info) {
+    FeedingDots dots;
+    const config::GrownStep* row = line.step(info.step);
+    if (!row) return dots;
+    const int64_t cz = BagCtrl::instance->getItemNum(line.row->cz_id);
+    const int64_t zz = BagCtrl::instance->getItemNum(line.row->zz_id);
+    if (row->cz_num > 0 && info.cz_num < row->cz_num && cz > 0) dots.cz = cz;
+    if (row->zz_num > 0 && info.zz_num < row->zz_num && zz > 0) dots.zz = zz;
+    return dots;
+}
+
 }  // namespace
 
-const GrownInfo* ExteriorCtrl::getGrownInfo(int) const {
-    notBuilt("ExteriorCtrl::getGrownInfo");
-    return nullptr;
+void ExteriorCtrl::init() {
+    registerGameNetCallback(&ExteriorCtrl::onLoadGrownInfo);
+    registerGameNetCallback(&ExteriorCtrl::onLoadBlessingInfo);
 }
+
+// What other features ask
 
 bool ExteriorCtrl::hasReached(const config::Condition& grownStep) const {
     const GrownInfo* info = getGrownInfo(grownStep.target);
     return info && info->step >= grownStep.target_value;
 }
 
-int ExteriorCtrl::getSkin(int, int) const {
-    notBuilt("ExteriorCtrl::getSkin");
-    return 0;
+int ExteriorCtrl::getSkin(int line, int grade) {
+    const auto found = findGrownLine(line);
+    const config::GrownStep* row = found ? found->step(grade) : nullptr;
+    return row ? row->skin : 0;
+}
+
+void ExteriorCtrl::checkRedPoint(int line) {
+    const GrownInfo* info = getGrownInfo(line);
+    const auto grown = findGrownLine(line);
+    if (!info || !grown || !isGrownLineOpen(line)) return;
+
+    const bool advance = advanceDot(*grown, info->step);
+    const std::vector<int> skills = skillDots(*grown, info->step);
+    const std::vector<int> equip = equipDots(line, info->step);
+    const FeedingDots feeding = feedingDots(*grown, *info);
+    const bool godBook = GodBookCtrl::instance->can(line);
+    const bool amber = false;
+    const bool improvable = advance || !skills.empty() || !equip.empty() || feeding.any() || godBook;
+    const bool any = improvable || amber;
+
+    sys::fire(ExteriorEvent::GROWN_BUTTON_RED_POINT, line, advance);
+    sys::fire(ExteriorEvent::SKILL_RED_POINT, line, skills);
+    sys::fire(ExteriorEvent::EQUIP_RED_POINT, line, equip);
+    sys::fire(ExteriorEvent::DAN_RED_POINT, line, feeding);
+    sys::fire(ExteriorEvent::EXTERIOR_RED_POINT, line, any);
+    sys::fire(MainEvent::EXTERIOR_RED_POINT, line, any);
+    sys::fire(ExteriorEvent::GOD_BOOK_RED_POINT, line, godBook);
+    sys::fire(ExteriorEvent::AMBER_RED_POINT, line, amber);
+    sys::fire(MainEvent::SET_STRONG_LIST,
+              StrongEntry{.type = std::string(kStrongType), .value = line, .showBtn = improvable});
+}
+
+void ExteriorCtrl::checkAllRedPoint() {
+    for (const auto& [line, info] : _model.getALLGrownInfo()) checkRedPoint(line);
+}
+
+// Requests
+
+void ExteriorCtrl::sendGetGrownInfo(int line) {
+    sendGameNetProto(proto::P11000{.type = proto::fit(line)});
+}
+
+void ExteriorCtrl::sendGrow() {
+    sendGameNetProto(proto::P11002{.type = proto::fit(_tab)});
+}
+
+void ExteriorCtrl::sendSwitchSkin(int skin) {
+    sendGameNetProto(proto::P11005{.show_type = proto::fit(_tab), .skin_id = proto::fit(skin)});
+}
+
+void ExteriorCtrl::sendSkillUpgrade(int skillId) {
+    sendGameNetProto(proto::P11007{.show_type = proto::fit(_tab), .skill_id = proto::fit(skillId)});
+}
+
+void ExteriorCtrl::sendUnloadEquip(int pos) {
+    sendGameNetProto(proto::P11011{.type = proto::fit(_tab), .pos = proto::fit(pos)});
+}
+
+// Replies
+
+void ExteriorCtrl::onLoadGrownInfo(const proto::U11001& msg) {
+    sys::fire(Achievement::GROWNUP_INFO, GrownUpInfo{.type = msg.type,
+                                                     .step = msg.step,
+                                                     .name = msg.name,
+                                                     .status = msg.status,
+                                                     .zz_num = msg.zz_num,
+                                                     .cz_num = msg.cz_num,
+                                                     .skin_id = msg.skin_id});
+    const GrownInfo* before = getGrownInfo(msg.type);
+    const bool rose = before && before->step < msg.step;
+    _model.initGrownInfo(msg);
+    if (rose) {
+        sys::fire(ExteriorEvent::ADVANCED_UI, msg);
+        offerQuickUse(msg.type);
+    }
+    if (!_model.getData().isBuilt()) sendGameNetProto(proto::P11020{.type = msg.type});
+}
+
+void ExteriorCtrl::onLoadBlessingInfo(const proto::U11021& msg) {
+    _model.initBlessingInfo(msg);
+}
+
+void ExteriorCtrl::offerQuickUse(int line) {
+    const config::GrownLineRow* row = config::GGrownData.DATA1.find(line);
+    if (!row) return;
+    for (const int id : row->zs_id) {
+        const ItemRecord* held = BagCtrl::instance->getItem(id);
+        const config::ItemRow* item = config::ItemData.DATA1.find(id);
+        if (!held || !item || !item->use || BagCtrl::instance->getItemNum(id) <= 0) continue;
+        if (!BagCtrl::checkCondition(*item->use, *held)) continue;
+        NoticeTipCtrl::instance->addCommandQueue({.type = PromptType::ITEM, .value = id, .info = ItemInfo(*held)});
+    }
 }
 
 }  // namespace game
