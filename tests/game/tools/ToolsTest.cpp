@@ -162,11 +162,11 @@ TEST_F(Tools, ALineFigureDancesAtOnceAndEveryHalfMinuteAndIsRemadeOnlyForAnother
     advance(kUIModelDanceSeconds - 1.5);
     EXPECT_TRUE(model.isDancing()) << "half a minute after the first dance";
 
-    model.show(holder, 2002, "mount");
+    model.show(holder, 1501, "dragonsoul");  // a figure without a dance
     EXPECT_NE(model.anim(), kept);
     advance(2 * kUIModelDanceSeconds);
     EXPECT_FALSE(model.isDancing());
-    EXPECT_EQ(model.skin(), 2002);
+    EXPECT_EQ(model.skin(), 1501);
     model.show(holder, 7, "mount");
     EXPECT_EQ(model.skin(), 0);
     EXPECT_EQ(holder.getChildrenCount(), 0u);
