@@ -46,14 +46,15 @@ int64_t topUp(ItemEntry& stack, uint32_t baseId, int bind, int64_t quantity) {
     return moved;
 }
 
-/// A little of everything, leaving a quarter of the bag free for what play brings.
-config::Gains veteranKit() {
+/// A little of everything, leaving a quarter of the bag free for what play brings, but what other features stock.
+config::Gains veteranKit(const config::Gains& stockedElsewhere) {
     constexpr int kMostOfOne = 20;
     constexpr size_t kMostKinds = BagFeature::kVolume * 3 / 4;
     config::Gains kit;
     for (const auto& [id, item] : config::ItemData.DATA1) {
         const bool isCurrency = item.group == 0;
-        if (!isCurrency && kit.size() < kMostKinds)
+        const bool isStocked = std::ranges::count(stockedElsewhere, id, &config::ItemAmount::base_id) > 0;
+        if (!isCurrency && !isStocked && kit.size() < kMostKinds)
             kit.push_back({id, 0, std::clamp<int64_t>(item.overlap, 1, kMostOfOne)});
     }
     return kit;
@@ -78,7 +79,8 @@ void BagFeature::onEnterPlay(Session& player) {
     if (std::exchange(owned.hasStarterKit, true)) return;
     for (const config::ItemAmount& gain : kStarterKit) stow(owned, makeCopy(player, gain));
     if (server().options().veteran) {
-        for (const config::ItemAmount& gain : veteranKit()) stow(owned, makeCopy(player, gain));
+        for (const config::ItemAmount& gain : veteranKit(veteranStock)) stow(owned, makeCopy(player, gain));
+        for (const config::ItemAmount& gain : veteranStock) stow(owned, makeCopy(player, gain));
     }
 
     // A new role's attributes have these counted in already.

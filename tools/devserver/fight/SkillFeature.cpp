@@ -83,6 +83,14 @@ int SkillFeature::levelOf(const Session& player, int64_t skillId) const {
     return 0;
 }
 
+void SkillFeature::setLevel(Session& player, int64_t skillId, int level) {
+    Book& book = player.state<Book>();
+    auto known = std::ranges::find(book.skills, static_cast<uint32_t>(skillId), &proto::SkillInfo::id);
+    if (known == book.skills.end()) known = book.skills.insert(known, proto::SkillInfo{.id = proto::fit(skillId)});
+    known->lev = proto::fit(level);
+    player.send(proto::U11502{known->id, known->lev});
+}
+
 void SkillFeature::onSetShortcut(Session& player, const proto::P11511& request) {
     if (request.id != 0 && levelOf(player, request.id) == 0) return player.notify("尚未学会该技能");
     const proto::Shortcut shortcut{request.pos, request.type, request.id};

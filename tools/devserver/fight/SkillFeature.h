@@ -10,6 +10,8 @@ class SkillFeature final : public GameFeature {
 public:
     /// 0 for a skill that the role has not learned. A stroke has the level of the skill that it belongs to.
     int levelOf(const Session& player, int64_t skillId) const;
+    /// For a skill that another feature grants, such as an advancement line's; the client is told.
+    void setLevel(Session& player, int64_t skillId, int level);
 
 private:
     void init() override;

@@ -1,0 +1,143 @@
+#include "WorldTest.h"
+#include "data/proto/proto_110.h"
+#include "data/proto/proto_115.h"
+#include "data/proto/proto_160.h"
+#include "devserver/bag/BagFeature.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+constexpr uint8_t kWeapon = 2;
+constexpr uint8_t kPetOrnament = 6;  ///< Opens at level 350.
+constexpr int kWeaponPill = 4110301;
+constexpr int kWeaponBook = 4110302;
+constexpr int kWeaponGrowth = 4110304;
+constexpr uint32_t kWeaponSkill = 3021;
+
+class ServerAdvancement : public WorldTest {
+protected:
+    GameClient start() {
+        GameClient ann = play("安");
+        roles().setLevel(ann.session(), 200);
+        ann.takeAll<U11001>();
+        ann.takeAll<U11502>();
+        return ann;
+    }
+    void give(GameClient& player, int baseId, int64_t count) {
+        bag().give(player.session(), {{baseId, 1, count}});
+        player.takeAll<U16003>();
+        player.takeAll<U16002>();
+    }
+    /// Advances until the step rises, and gives the raised record.
+    U11001 advanceOnce(GameClient& player) {
+        for (int tries = 0; tries < 100; ++tries) {
+            player.send(P11002{kWeapon});
+            const std::vector<U11001> raised = player.takeAll<U11001>();
+            player.take<U11021>();
+            if (!raised.empty()) return raised.front();
+        }
+        ADD_FAILURE() << "the step never rose";
+        return {};
+    }
+    BagFeature& bag() { return server().feature<BagFeature>(); }
+};
+
+TEST_F(ServerAdvancement, AdvancesPayTheStepsItemAndFillTheBlessingUntilTheStepRises) {
+    GameClient ann = start();
+    ann.send(P11000{kWeapon});
+    EXPECT_EQ(ann.take<U11001>().step, 1);
+
+    ann.send(P11002{kWeapon});
+    EXPECT_EQ(ann.take<U11021>().lucky, 0u) << "no pills: the blessing stays";
+    EXPECT_EQ(ann.takeAll<U10005>().size() + ann.takeAll<U10004>().size(), 1u);
+
+    give(ann, kWeaponPill, 500);
+    ann.send(P11002{kWeapon});
+    const U11021 blessing = ann.take<U11021>();
+    EXPECT_GT(blessing.lucky, 0u);
+    EXPECT_EQ(blessing.e_sec, 0u) << "step 1 keeps what it collects";
+    EXPECT_EQ(bag().count(ann.session(), kWeaponPill), 495);
+
+    const U11001 raised = advanceOnce(ann);
+    EXPECT_EQ(raised.step, 2);
+    EXPECT_EQ(raised.skin_id, 3002);
+    ann.send(P11020{kWeapon});
+    EXPECT_EQ(ann.take<U11021>().lucky, 0u) << "a new step starts its bar empty";
+    EXPECT_GT(bag().count(ann.session(), 4110303), 0) << "the step's gain";
+}
+
+TEST_F(ServerAdvancement, ABlessingThatExpiresLapsesAtItsTime) {
+    GameClient ann = start();
+    give(ann, kWeaponPill, 5000);
+    while (advanceOnce(ann).step < 6) {
+    }
+    ann.send(P11002{kWeapon});
+    const U11021 blessing = ann.take<U11021>();
+    ASSERT_GT(blessing.lucky, 0u);
+    EXPECT_GT(blessing.e_sec, server().now());
+    advance(blessing.e_sec - server().now() + 1);
+    ann.send(P11020{kWeapon});
+    const U11021 lapsed = ann.take<U11021>();
+    EXPECT_EQ(lapsed.lucky, 0u);
+    EXPECT_EQ(lapsed.e_sec, 0u);
+}
+
+TEST_F(ServerAdvancement, FeedingItemsGoInUpToWhatTheStepAllows) {
+    GameClient ann = start();
+    give(ann, kWeaponGrowth, 30);
+    const uint32_t copy = [&] {
+        for (const ItemEntry& held : ann.session().state<Belongings>().bag) {
+            if (held.base_id == kWeaponGrowth) return held.id;
+        }
+        return 0u;
+    }();
+    ann.send(P16011{copy, 5, kWeaponGrowth});
+    EXPECT_TRUE(ann.takeAll<U11001>().empty()) << "step 1 takes no growth items";
+
+    give(ann, kWeaponPill, 5000);
+    while (advanceOnce(ann).step < 3) {
+    }
+    ann.send(P16011{copy, 25, kWeaponGrowth});
+    EXPECT_EQ(ann.take<U11001>().cz_num, 10) << "step 3 takes ten";
+    EXPECT_EQ(bag().count(ann.session(), kWeaponGrowth), 20);
+}
+
+TEST_F(ServerAdvancement, ALineOpensWithItsFunctionAndItsSkillsWithTheirSteps) {
+    GameClient ann = start();
+    give(ann, 4110701, 10);
+    ann.send(P11002{kPetOrnament});
+    EXPECT_TRUE(ann.takeAll<U11021>().empty()) << "the pet ornament opens at level 350";
+
+    ann.send(P11007{kWeapon, kWeaponSkill});
+    EXPECT_TRUE(ann.takeAll<U11008>().empty()) << "not active before step 3";
+    give(ann, kWeaponPill, 5000);
+    while (advanceOnce(ann).step < 3) {
+    }
+    EXPECT_EQ(ann.take<U11502>().lev, 1) << "step 3 activates it";
+    ann.send(P11007{kWeapon, kWeaponSkill});
+    EXPECT_TRUE(ann.takeAll<U11008>().empty()) << "no skill book";
+    give(ann, kWeaponBook, 1);
+    ann.send(P11007{kWeapon, kWeaponSkill});
+    EXPECT_EQ(ann.take<U11008>().skill_id, kWeaponSkill);
+    EXPECT_EQ(ann.take<U11502>().lev, 2);
+}
+
+TEST_F(ServerAdvancement, TheGodBookNeedsItsStepAndItsPage) {
+    GameClient ann = start();
+    give(ann, 4000801, 3);
+    ann.send(P11024{kWeapon});
+    EXPECT_TRUE(ann.takeAll<U11023>().empty()) << "the god-book waits for step 7";
+    give(ann, kWeaponPill, 20000);
+    while (advanceOnce(ann).step < 7) {
+    }
+    advance(86400);  // its first level waits for the second day
+    ann.send(P11024{kWeapon});
+    EXPECT_EQ(ann.take<U11023>().lev, 1);
+    ann.send(P11022{kWeapon});
+    EXPECT_EQ(ann.take<U11023>().lev, 1);
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,374 @@
+// The seven advancement lines: steps won by filling a blessing bar with advances that each cost the step's item, the
+// feeding items that each step lets a line take, skins, line skills, appearance equipment taken off, and the god-book
+// and amber levels that lean on the lines. A line opens with its function; a veteran's lines start some steps up, with
+// the items to go on.
+#include <algorithm>
+
+#include "data/cfg/BagConst.h"
+#include "data/cfg/FunOpenData.h"
+#include "data/cfg/GGrownData.h"
+#include "data/cfg/GrownGodData.h"
+#include "data/cfg/GrownLineData.h"
+#include "data/cfg/ItemData.h"
+#include "data/proto/proto_110.h"
+#include "data/proto/proto_160.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/fight/SkillFeature.h"
+#include "devserver/game/GameFeature.h"
+#include "devserver/world/RoleFeature.h"
+
+namespace devserver {
+namespace {
+
+constexpr int kLines = 7;
+constexpr int kVeteranStep = 5;
+constexpr int64_t kVeteranPills = 300;
+constexpr int64_t kVeteranFeeding = 30;
+constexpr int64_t kVeteranBooks = 20;
+/// An advance adds a roll between these to the blessing.
+constexpr int kLeastBlessing = 20;
+constexpr int kMostBlessing = 40;
+constexpr uint8_t kDmgNumber = 4;
+constexpr int64_t kSecondsPerDay = 86400;
+
+struct LineState {
+    int step = 1;
+    int zz = 0;
+    int cz = 0;
+    int skin = 0;
+    uint32_t lucky = 0;
+    uint32_t expires = 0;  ///< When the collected blessing lapses; 0 when it does not.
+    int godBook = 0;
+    int amber = 0;
+    FIELDS(step, zz, cz, skin, lucky, expires, godBook, amber)
+};
+
+struct Lines {
+    static constexpr std::string_view kKey = "grown";
+
+    std::map<int, LineState> lines;
+    bool isStocked = false;
+    FIELDS(lines, isStocked)
+};
+
+/// A line's rows, found as the client finds them.
+struct LineTable {
+    const config::GrownLineRow* row = nullptr;
+    config::GrownLineParts parts;
+
+    const config::GrownStep* step(int step) const { return parts.steps->find(step); }
+    const config::GrownBlessing* blessing(int step) const {
+        const auto* entry = parts.blessings->find(step);
+        return entry ? entry->find(step) : nullptr;
+    }
+};
+
+std::optional<LineTable> tableOf(int line) {
+    const config::GrownLineRow* row = config::GGrownData.DATA1.find(line);
+    if (!row) return std::nullopt;
+    const auto parts = config::findGrownLineParts(row->cfg_c_module, row->attr_type, row->skill_grp);
+    if (!parts) return std::nullopt;
+    return LineTable{row, *parts};
+}
+
+/// The role attribute that shows the line's skin in the world.
+std::string_view skinAttribute(int line) {
+    static constexpr std::array<std::string_view, kLines> kSkins{
+        "skin_steed", "skin_weapon", "skin_wing", "skin_pet", "skin_pet_weapon", "skin_pet_wing", "skin_dragon_soul"};
+    return kSkins.at(static_cast<size_t>(line) - 1);
+}
+
+class AdvancementFeature final : public GameFeature {
+    void init() override {
+        const config::Gains kit = veteranKit();
+        bag().veteranStock.insert(bag().veteranStock.end(), kit.begin(), kit.end());
+        handle(&AdvancementFeature::onInfo);
+        handle(&AdvancementFeature::onGrow);
+        handle(&AdvancementFeature::onSkin);
+        handle(&AdvancementFeature::onSkill);
+        handle(&AdvancementFeature::onTakeOff);
+        handle(&AdvancementFeature::onBlessing);
+        handle(&AdvancementFeature::onGodBook);
+        handle(&AdvancementFeature::onGodBookUp);
+        handle(&AdvancementFeature::onAmber);
+        handle(&AdvancementFeature::onAmberUp);
+        for (int line = 1; line <= kLines; ++line) {
+            const auto table = tableOf(line);
+            if (!table) continue;
+            bag().uses[table->row->zz_id] = [this, line](Session& player, const proto::ItemEntry& copy, int64_t n) {
+                feed(player, line, copy, n, false);
+            };
+            bag().uses[table->row->cz_id] = [this, line](Session& player, const proto::ItemEntry& copy, int64_t n) {
+                feed(player, line, copy, n, true);
+            };
+        }
+    }
+
+    /// What a veteran gets to advance with, besides the pills that the common kit holds a few of.
+    config::Gains veteranKit() const {
+        config::Gains kit;
+        const auto add = [&](int id, int64_t count) {
+            if (id != 0) kit.push_back({id, 1, count});
+        };
+        for (int line = 1; line <= kLines; ++line) {
+            const auto table = tableOf(line);
+            if (!table) continue;
+            if (const auto& loss = table->step(1)->loss; !loss.empty()) add(loss.front().base_id, kVeteranPills);
+            add(table->row->zz_id, kVeteranFeeding);
+            add(table->row->cz_id, kVeteranFeeding);
+            for (const int chest : table->row->zs_id) add(chest, 1);
+            for (const auto& group : *table->parts.skills) {
+                if (!group.empty() && !group.front().loss.empty())
+                    add(group.front().loss.front().base_id, kVeteranBooks);
+            }
+        }
+        for (const auto& [id, item] : config::ItemData.DATA1) {
+            if (item.group == config::ITEMTYPE_EXTERIOR && item.line() > 0) add(id, 1);
+        }
+        for (const auto& [key, level] : config::GrownGodData.DATA2) {
+            if (!level.loss.empty()) add(level.loss.front().base_id, kVeteranFeeding);
+        }
+        for (const auto& [key, level] : config::GrownGodData.DATA3) {
+            if (!level.loss.empty()) add(level.loss.front().base_id, kVeteranFeeding);
+        }
+        std::ranges::sort(kit, {}, &config::ItemAmount::base_id);
+        const auto repeats = std::ranges::unique(kit, {}, &config::ItemAmount::base_id);
+        kit.erase(repeats.begin(), repeats.end());
+        return kit;
+    }
+
+    void onEnterPlay(Session& player) override {
+        if (!server().options().veteran || std::exchange(player.state<Lines>().isStocked, true)) return;
+        for (int line = 1; line <= kLines; ++line) {
+            const auto table = tableOf(line);
+            if (!table) continue;
+            LineState& state = stateOf(player, line);
+            state.step = std::min(kVeteranStep, static_cast<int>(table->parts.steps->size()));
+            state.skin = table->step(state.step)->skin;
+        }
+    }
+
+    BagFeature& bag() const { return server().feature<BagFeature>(); }
+    RoleFeature& roles() const { return server().feature<RoleFeature>(); }
+    SkillFeature& skills() const { return server().feature<SkillFeature>(); }
+
+    LineState& stateOf(Session& player, int line) const {
+        auto [state, isNew] = player.state<Lines>().lines.try_emplace(line);
+        if (isNew) {
+            if (const auto table = tableOf(line)) state->second.skin = table->step(1)->skin;
+        }
+        return state->second;
+    }
+
+    /// The line's function has opened: by level, or by a task, which the task feature keeps to itself.
+    bool isOpen(const Session& player, const LineTable& table) const {
+        const std::string atom = "fun_open_" + table.row->attr_type.substr(std::string_view("fc_type_").size()) + "_c";
+        const config::Unlock* unlock = config::FunOpenData.DATA1.find(atom);
+        if (!unlock) return false;
+        return unlock->type != config::UnlockType::Level || roles().get(player, "role_lev") >= unlock->value;
+    }
+
+    /// The line, when the request names one that the role may work on.
+    std::optional<LineTable> usable(Session& player, int line) const {
+        const auto table = tableOf(line);
+        if (!table) return std::nullopt;
+        if (!isOpen(player, *table)) {
+            player.notify("该功能尚未开启");
+            return std::nullopt;
+        }
+        return table;
+    }
+
+    int openDay() const {
+        return static_cast<int>((static_cast<int64_t>(server().now()) - server().store().openTime) / kSecondsPerDay) +
+               1;
+    }
+
+    void sendInfo(Session& player, int line) {
+        const LineState& state = stateOf(player, line);
+        player.send(proto::U11001{.type = proto::fit(line),
+                                  .step = proto::fit(state.step),
+                                  .zz_num = proto::fit(state.zz),
+                                  .cz_num = proto::fit(state.cz),
+                                  .skin_id = proto::fit(state.skin)});
+    }
+
+    void sendBlessing(Session& player, int line) {
+        LineState& state = stateOf(player, line);
+        if (state.expires != 0 && server().now() >= state.expires) state.lucky = state.expires = 0;
+        proto::U11021 blessing{.type = proto::fit(line), .e_sec = state.expires, .lucky = state.lucky};
+        if (state.lucky > 0) blessing.attrs.push_back({kDmgNumber, static_cast<int32_t>(state.lucky)});
+        player.send(blessing);
+    }
+
+    /// Lines whose activation step is reached learn their skills at level 1.
+    void learnSkills(Session& player, int line, const LineTable& table) {
+        const int step = stateOf(player, line).step;
+        for (int reached = 1; reached <= step; ++reached) {
+            const config::GrownStep* row = table.step(reached);
+            if (row && row->skill_id != 0 && skills().levelOf(player, row->skill_id) == 0) {
+                skills().setLevel(player, row->skill_id, 1);
+            }
+        }
+    }
+
+    // Requests
+
+    void onInfo(Session& player, const proto::P11000& request) {
+        const auto table = tableOf(request.type);
+        if (!table) return;
+        if (isOpen(player, *table)) learnSkills(player, request.type, *table);
+        sendInfo(player, request.type);
+    }
+
+    void onBlessing(Session& player, const proto::P11020& request) {
+        if (tableOf(request.type)) sendBlessing(player, request.type);
+    }
+
+    void onGrow(Session& player, const proto::P11002& request) {
+        const auto table = usable(player, request.type);
+        if (!table) return;
+        LineState& state = stateOf(player, request.type);
+        const config::GrownStep* row = table->step(state.step);
+        if (!row || row->loss.empty() || !table->step(state.step + 1)) {
+            player.notify("已达到最高阶");
+            return sendBlessing(player, request.type);
+        }
+        if (!bag().take(player, {row->loss.front()})) {
+            player.notify("进阶材料不足");
+            return sendBlessing(player, request.type);
+        }
+        const config::GrownBlessing* blessing = table->blessing(state.step);
+        const auto top = static_cast<uint32_t>(blessing ? blessing->luck : 0);
+        state.lucky += static_cast<uint32_t>(GameServer::roll(kLeastBlessing, kMostBlessing));
+        if (state.lucky < top) {
+            if (blessing->sec > 0 && state.expires == 0) state.expires = server().now() + blessing->sec;
+            return sendBlessing(player, request.type);
+        }
+        state.lucky = state.expires = 0;
+        ++state.step;
+        state.skin = table->step(state.step)->skin;
+        bag().give(player, row->gain);
+        roles().set(player, skinAttribute(request.type), state.skin);
+        learnSkills(player, request.type, *table);
+        // The raised step goes before the blessing, which releases the client's display of the success.
+        sendInfo(player, request.type);
+        sendBlessing(player, request.type);
+    }
+
+    void onSkin(Session& player, const proto::P11005& request) {
+        const auto table = usable(player, request.show_type);
+        if (!table) return;
+        LineState& state = stateOf(player, request.show_type);
+        for (int step = 1; step <= state.step; ++step) {
+            if (table->step(step)->skin != request.skin_id) continue;
+            state.skin = request.skin_id;
+            roles().set(player, skinAttribute(request.show_type), state.skin);
+            return player.send(proto::U11006{request.show_type, request.skin_id});
+        }
+        player.notify("尚未激活该外观");
+    }
+
+    void onSkill(Session& player, const proto::P11007& request) {
+        const auto table = usable(player, request.show_type);
+        if (!table) return;
+        const auto group = std::ranges::find_if(*table->parts.skills, [&](const auto& levels) {
+            return !levels.empty() && levels.front().id == static_cast<int>(request.skill_id);
+        });
+        if (group == table->parts.skills->end()) return player.notify("没有这个技能");
+        const int level = skills().levelOf(player, request.skill_id);
+        if (level == 0) return player.notify("技能尚未激活");
+        if (level >= std::ssize(*group)) return player.notify("技能已达到最高等级");
+        const config::GrownSkillLevel& row = (*group)[static_cast<size_t>(level) - 1];
+        const int step = stateOf(player, request.show_type).step;
+        const bool reached = std::ranges::all_of(row.conds, [&](const config::Condition& condition) {
+            return condition.label != "grown_step" || step >= condition.target_value;
+        });
+        if (!reached) return player.notify("进阶等级不足");
+        if (!row.loss.empty() && !bag().take(player, {row.loss.front()})) return player.notify("技能书不足");
+        skills().setLevel(player, request.skill_id, level + 1);
+        player.send(proto::U11008{request.show_type, request.skill_id});
+    }
+
+    void onTakeOff(Session& player, const proto::P11011& request) {
+        if (!usable(player, request.type)) return;
+        auto& worn = player.state<Belongings>().worn[request.type];
+        const auto piece = std::ranges::find(worn, request.pos, &proto::ItemEntry::pos);
+        if (piece == worn.end()) return player.notify("该位置没有装备");
+        if (!BagFeature::putCopy(player, *piece)) return player.notify("背包已满");
+        for (const auto& [label, value] : config::ItemData.DATA1.at(piece->base_id).attr)
+            roles().add(player, label, -value);
+        worn.erase(piece);
+        player.send(proto::U16019{static_cast<int8_t>(request.type), worn});
+    }
+
+    void feed(Session& player, int line, const proto::ItemEntry& copy, int64_t quantity, bool isGrowth) {
+        const auto table = usable(player, line);
+        if (!table) return;
+        LineState& state = stateOf(player, line);
+        const config::GrownStep* row = table->step(state.step);
+        int& used = isGrowth ? state.cz : state.zz;
+        const int most = row ? (isGrowth ? row->cz_num : row->zz_num) : 0;
+        const int64_t count = std::min<int64_t>(quantity, most - used);
+        if (count <= 0) return player.notify(most == 0 ? "当前阶数尚不能使用" : "已达到本阶使用上限");
+        BagFeature::takeFromCopy(player, copy.id, count);
+        used += static_cast<int>(count);
+        sendInfo(player, line);
+    }
+
+    // God-book and amber
+
+    void onGodBook(Session& player, const proto::P11022& request) {
+        if (!tableOf(request.type)) return;
+        player.send(proto::U11023{request.type, proto::fit(stateOf(player, request.type).godBook)});
+    }
+
+    void onGodBookUp(Session& player, const proto::P11024& request) {
+        if (!usable(player, request.type)) return;
+        LineState& state = stateOf(player, request.type);
+        const auto* next = config::GrownGodData.DATA2.find(config::grownGodKey(request.type, state.godBook + 1));
+        if (!next) return player.notify("天书已达到最高等级");
+        if (!raise(player, next->condition, next->loss)) return;
+        ++state.godBook;
+        player.send(proto::U11023{request.type, proto::fit(state.godBook)});
+    }
+
+    void onAmber(Session& player, const proto::P11025& request) {
+        if (!tableOf(request.type)) return;
+        player.send(proto::U11026{request.type, proto::fit(stateOf(player, request.type).amber)});
+    }
+
+    void onAmberUp(Session& player, const proto::P11027& request) {
+        if (!usable(player, request.type)) return;
+        LineState& state = stateOf(player, request.type);
+        const auto* next = config::GrownGodData.DATA3.find(config::grownGodKey(request.type, state.amber + 1));
+        if (!next) return player.notify("琥珀已达到最高等级");
+        if (!raise(player, next->condition, next->loss)) return;
+        ++state.amber;
+        player.send(proto::U11026{request.type, proto::fit(state.amber)});
+    }
+
+    /// Checks a level's conditions and takes its cost; tells the player what is missing.
+    bool raise(Session& player, const config::Conditions& conditions, const config::Losses& loss) {
+        for (const config::Condition& condition : conditions) {
+            if (condition.label == "open_day" && openDay() < condition.target_value) {
+                player.notify("开服天数不足");
+                return false;
+            }
+            if (condition.label == "grown_step" && stateOf(player, condition.target).step < condition.target_value) {
+                player.notify("进阶等级不足");
+                return false;
+            }
+        }
+        if (!loss.empty() && !bag().take(player, {loss.front()})) {
+            player.notify("材料不足");
+            return false;
+        }
+        return true;
+    }
+};
+
+const GameFeature::Registration<AdvancementFeature> kRegistration;
+
+}  // namespace
+}  // namespace devserver
