@@ -25,6 +25,7 @@ constexpr int kVeteranStep = 5;
 constexpr int64_t kVeteranPills = 300;
 constexpr int64_t kVeteranFeeding = 30;
 constexpr int64_t kVeteranBooks = 20;
+constexpr int64_t kPillsPerChest = 20;
 /// An advance adds a roll between these to the blessing.
 constexpr int kLeastBlessing = 20;
 constexpr int kMostBlessing = 40;
@@ -101,6 +102,11 @@ class AdvancementFeature final : public GameFeature {
             bag().uses[table->row->cz_id] = [this, line](Session& player, const proto::ItemEntry& copy, int64_t n) {
                 feed(player, line, copy, n, true);
             };
+            for (const int chest : table->row->zs_id) {
+                bag().uses[chest] = [this, line](Session& player, const proto::ItemEntry& copy, int64_t n) {
+                    openChest(player, line, copy, n);
+                };
+            }
         }
     }
 
@@ -116,7 +122,6 @@ class AdvancementFeature final : public GameFeature {
             if (const auto& loss = table->step(1)->loss; !loss.empty()) add(loss.front().base_id, kVeteranPills);
             add(table->row->zz_id, kVeteranFeeding);
             add(table->row->cz_id, kVeteranFeeding);
-            for (const int chest : table->row->zs_id) add(chest, 1);
             for (const auto& group : *table->parts.skills) {
                 if (!group.empty() && !group.front().loss.empty())
                     add(group.front().loss.front().base_id, kVeteranBooks);
@@ -314,6 +319,15 @@ class AdvancementFeature final : public GameFeature {
         BagFeature::takeFromCopy(player, copy.id, count);
         used += static_cast<int>(count);
         sendInfo(player, line);
+    }
+
+    /// A step-up chest holds pills of its line.
+    void openChest(Session& player, int line, const proto::ItemEntry& copy, int64_t quantity) {
+        const auto table = tableOf(line);
+        const config::GrownStep* first = table ? table->step(1) : nullptr;
+        if (!first || first->loss.empty()) return player.notify("这件物品暂时无法使用");
+        BagFeature::takeFromCopy(player, copy.id, quantity);
+        bag().give(player, {{first->loss.front().base_id, 1, quantity * kPillsPerChest}});
     }
 
     // God-book and amber
