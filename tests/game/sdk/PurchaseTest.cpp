@@ -3,6 +3,7 @@
 
 #include "data/proto/proto_120.h"
 #include "engine/io/Encoding.h"
+#include "engine/io/Json.h"
 #include "game/gamestate/GameState.h"
 #include "game/login/AccountInfo.h"
 #include "game/login/LoginEvent.h"
@@ -268,6 +269,59 @@ TEST_F(MyCardPurchase, ThePaymentReportCountsCentsAndARefusalIsShown) {
     http().reply("act_mod=sdk_pay", R"({"ref":0})");
     settle();
     EXPECT_THAT(screenText(), HasSubstr("充值订单提交失败"));
+}
+
+TEST_F(AndroidPurchase, AGooglePlayPurchaseIsReportedAsASignedTradeWithItsToken) {
+    callBack("GooglePlayPaySucc", "GPA.9,tavotw001,tok+1");
+    const auto trades = http().requests("act_mod=sdk_trade");
+    ASSERT_THAT(trades, SizeIs(1));
+    EXPECT_THAT(trades[0].url, Not(HasSubstr("&cid=")));
+    const native::Form trade = bodyOf(trades[0]);
+    EXPECT_EQ(trade.get("order_id"), "GPA.9");
+    EXPECT_EQ(trade.get("token"), "tok+1");
+    EXPECT_EQ(trade.get("sign"), trade.select({"cid", "srv_id", "account", "product_id", "order_id", "time"})
+                                     .signature(native::kDevelopmentWebKey));
+}
+
+class SorelindPurchase : public AndroidPurchase {
+    std::vector<std::pair<std::string, std::string>> extraSettings() const override {
+        return {{"androidPackageName", std::string(PackageName::brelt)}};
+    }
+};
+
+TEST_F(SorelindPurchase, ATradeGoesOutAtOnceNamedByItsTimeAndASecondClickWaitsFiveSeconds) {
+    SDKManager::instance->pay(1);
+    ASSERT_THAT(http().requests("act_mod=sdk_trade&cid="), SizeIs(1));
+    const native::Form trade = bodyOf(http().requests("act_mod=sdk_trade").back());
+    EXPECT_EQ(trade.get("order_id"), trade.get("time") + "000");
+    EXPECT_EQ(trade.get("amount"), "6");
+    advance(3);
+    SDKManager::instance->pay(1);
+    runUntil([&] { return screenText().find("订单正在处理中") != std::string::npos; }, 2);
+    EXPECT_THAT(http().requests("act_mod=sdk_trade"), SizeIs(1));
+    http().reply("act_mod=sdk_trade", R"({"ref":1,"order":"o"})");
+    settle();
+    EXPECT_THAT(kitTexts("trenkPay"), ElementsAre(R"({"ref":1,"order":"o"})"));
+}
+
+class OndrelPurchase : public AndroidPurchase {
+    std::vector<std::pair<std::string, std::string>> extraSettings() const override {
+        return {{"androidPackageName", std::string(PackageName::brelt_vosk)}};
+    }
+};
+
+TEST_F(OndrelPurchase, TheTradeNamesTheTierAndItsPriceAndThePaymentCarriesTheServicesNotice) {
+    SDKManager::instance->pay(1);
+    setAttr("sdk_pay_id", "order-3");
+    const native::Form trade = bodyOf(http().requests("act_mod=sdk_trade&cid=").at(0));
+    EXPECT_EQ(trade.get("product_id"), "60元宝");
+    EXPECT_EQ(trade.get("game_price"), "6.00");
+    http().reply("act_mod=sdk_trade", R"({"ref":1,"notify_id":"n-1","game_sign":"g"})");
+    settle();
+    const engine::Json order = engine::Json::parse(kitTexts("ondrelPay").at(0));
+    EXPECT_EQ(order.at("notify_id").asString(), "n-1");
+    EXPECT_EQ(order.at("orderId").asString(), "order-3");
+    EXPECT_EQ(order.at("game_price").asString(), "6.00");
 }
 
 class KitLogin : public AndroidPurchase {};
