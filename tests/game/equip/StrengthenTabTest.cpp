@@ -5,8 +5,10 @@
 #include "engine/ui/Text.h"
 #include "game/common/CommonCtrl.h"
 #include "game/equip/EquipCtrl.h"
+#include "game/equip/EquipGuideTargets.h"
 #include "game/equip/EquipStrengthView.h"
 #include "game/equip/ForgeFixture.h"
+#include "game/guide/GuideTargetCtrl.h"
 #include "game/main/MainEvent.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/shop/ShopCtrl.h"
@@ -66,6 +68,7 @@ TEST_F(StrengthenTab, ShowsTheNextLevelAndSendsAnAttempt) {
     EXPECT_EQ(shownText("textCurAttrValue"), "20");
     EXPECT_EQ(shownText("textAttrAdd"), "10");
     EXPECT_FALSE(isShown("EquipStrengthUI/maxFlag"));
+    EXPECT_EQ(GuideTargetCtrl::instance->getTar(EQUIP_STRENGTH_BTN.code), &find("EquipStrengthUI/btnStrength"));
     shot("strengthen");
 
     tap("EquipStrengthUI/btnStrength");
