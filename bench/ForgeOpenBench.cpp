@@ -1,0 +1,54 @@
+// The forge. With ten worn pieces, it must open on any of its tabs within 5 ms once its sheets are loaded.
+#include <benchmark/benchmark.h>
+
+#include "data/cfg/BagConst.h"
+#include "data/cfg/FunOpenData.h"
+#include "game/common/CommonCtrl.h"
+#include "support/Items.h"
+#include "support/TestClient.h"
+
+namespace {
+
+constexpr int kFirstTierPiece = 1001000;  // + slot
+
+/// In play with all ten slots worn and every forge tab unlocked; each tab has been shown once, so that its sheets are
+/// held.
+void wearTenAndWarmUp(support::TestClient& client, std::string_view tab) {
+    client.boot();
+    for (const char* each : {"EquipQuality", "EquipUpgrade", "EquipStrength", "EquipStone"}) {
+        static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA4[each]) = {config::UnlockType::Level, 1};
+    }
+    client.enterWorld({{"assets_copper", 1'000'000}});
+    std::vector<proto::ItemEntry> pieces;
+    for (int slot = 1; slot <= config::EQUIP_MAX_COUNT; ++slot) {
+        proto::ItemEntry piece = support::itemEntry(500 + slot, kFirstTierPiece + slot);
+        piece.pos = proto::fit(slot);
+        pieces.push_back(piece);
+    }
+    client.receive(proto::U16001{config::STORAGETYPE_EQUIP, config::EQUIP_MAX_COUNT, pieces});
+    game::CommonCtrl::instance->openContainer(tab);
+    client.settle();
+    game::CommonCtrl::instance->cleanView();
+    client.settle();
+}
+
+/// Opening the container on the tab until the tab's page shows with its ten entries and its first red-dot update, and
+/// closing it again. The held sheets reach the page a frame later, so the time includes the frames that this takes: it
+/// is an upper bound of the opening alone.
+void Forge_OpenWithTenPieces(benchmark::State& state, std::string_view tab, std::string_view layout) {
+    support::TestClient client;
+    wearTenAndWarmUp(client, tab);
+    int64_t frames = 0;
+    for (auto _ : state) {
+        game::CommonCtrl::instance->openContainer(tab);
+        client.runUntil([&] { return ++frames, support::TestClient::isOpen(layout); }, 1);
+        game::CommonCtrl::instance->cleanView();
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(Forge_OpenWithTenPieces, Strength, "EquipStrength", "EquipStrengthUI")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Forge_OpenWithTenPieces, Quality, "EquipQuality", "EquipQualityUI")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Forge_OpenWithTenPieces, Upgrade, "EquipUpgrade", "EquipUpgradeUI")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Forge_OpenWithTenPieces, Stone, "EquipStone", "EquipStoneUI")->Unit(benchmark::kMillisecond);
+
+}  // namespace
