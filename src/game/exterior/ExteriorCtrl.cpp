@@ -3,28 +3,37 @@
 #include <algorithm>
 
 #include "data/cfg/ItemData.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "game/achievement/AchievementEvent.h"
 #include "game/bag/BagCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/fight/FightCtrl.h"
+#include "game/fight/SkillEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/godbook/GodBookCtrl.h"
+#include "game/godbook/GodBookEvent.h"
+#include "game/interface/InterfaceCtrl.h"
 #include "game/main/MainEvent.h"
 #include "game/notice/NoticeTipCtrl.h"
+#include "game/shop/ShopEvent.h"
 
 namespace game {
 namespace {
 
-// The seven advancement lines share the button of "fun_open_grown".
+FuncOperations lineEntry(int line) {
+    return {.button = FuncButton::MenuOrSwitch,
+            .openView = [line](const Value&) { InterfaceCtrl::instance->showView(line + 1); },
+            .checkRedPoint = [line] { ExteriorCtrl::instance->checkRedPoint(line); },
+            .getAllPower = [line](const Value&) { return ExteriorCtrl::instance->getAllPower(line); }};
+}
+
+// The seven advancement lines share the button of "fun_open_grown", which opens the first of them.
 const FuncOpenRegistration kLines[] = {
-    {"fun_open_grown", {.button = FuncButton::MenuOrSwitch}},
-    {"fun_open_steed_c", {.button = FuncButton::MenuOrSwitch}},
-    {"fun_open_weapon_c", {.button = FuncButton::MenuOrSwitch}},
-    {"fun_open_wing_c", {.button = FuncButton::MenuOrSwitch}},
-    {"fun_open_pet_c", {.button = FuncButton::MenuOrSwitch}},
-    {"fun_open_pet_weapon_c", {.button = FuncButton::MenuOrSwitch}},
-    {"fun_open_pet_wing_c", {.button = FuncButton::MenuOrSwitch}},
-    {"fun_open_dragon_soul_c", {.button = FuncButton::MenuOrSwitch}},
+    {"fun_open_grown", lineEntry(1)},      {"fun_open_steed_c", lineEntry(1)},
+    {"fun_open_weapon_c", lineEntry(2)},   {"fun_open_wing_c", lineEntry(3)},
+    {"fun_open_pet_c", lineEntry(4)},      {"fun_open_pet_weapon_c", lineEntry(5)},
+    {"fun_open_pet_wing_c", lineEntry(6)}, {"fun_open_dragon_soul_c", lineEntry(7)},
 };
 
 constexpr std::string_view kGrownStep = "grown_step";
@@ -109,6 +118,128 @@ FeedingDots feedingDots(const GrownLine& line, const GrownInfo& info) {
 void ExteriorCtrl::init() {
     registerGameNetCallback(&ExteriorCtrl::onLoadGrownInfo);
     registerGameNetCallback(&ExteriorCtrl::onLoadBlessingInfo);
+    registerGameNetCallback(&ExteriorCtrl::onSwitchSkin);
+    registerGameNetCallback(&ExteriorCtrl::onSkillUpgrade);
+    listen(ShopEvent::AUTO_BUY_RESULT, &ExteriorCtrl::autoBuySuccess);
+    listen(ShopEvent::BUY_FAIL, &ExteriorCtrl::resetAutoButton);
+    listen(SkillEvent::SKILL_UPDATE, &ExteriorCtrl::updateSkill);
+    listen(ExteriorEvent::EQUIP_LIST, &ExteriorCtrl::updateEquipInfo);
+    listen(GodBookEvent::RES_LEV, &ExteriorCtrl::updateFurnace);
+}
+
+void ExteriorCtrl::clean() {
+    _tab = 0;
+    _model.clean();
+}
+
+// The advancement screen
+
+bool ExteriorCtrl::isScreenOpen() const {
+    const BaseView* screen = _screen.get();
+    return screen && !screen->isClose();
+}
+
+bool ExteriorCtrl::isScreenShown() const {
+    const BaseView* screen = _screen.get();
+    return screen && screen->isOpen() && screen->root().isVisible();
+}
+
+bool ExteriorCtrl::isAutoBuyTicked() const {
+    // The screen's automatic-purchase box, which nothing can tick before the screen exists.
+    return false;
+}
+
+void ExteriorCtrl::openView(int line) {
+    _tab = line;
+    _model.setType(line);
+    notBuilt("ExteriorView");
+}
+
+void ExteriorCtrl::closeView() {
+    stopAutoGrow();
+    _model.close();
+}
+
+void ExteriorCtrl::showExitPanel() {
+    if (_model.getData().e_sec > 0) return notBuilt("ExteriorExitPanel");
+    InterfaceCtrl::instance->hideView();
+}
+
+engine::Node* ExteriorCtrl::getNode(std::string_view name) const {
+    const BaseView* screen = _screen.get();
+    return screen && screen->isOpen() ? screen->getNodeByName(name) : nullptr;
+}
+
+void ExteriorCtrl::grownDan() {
+    const ExteriorStepData& data = _model.getData();
+    if (data.isBuilt() && data.max_cz_num > 0) notBuilt("UseDanPanel");
+}
+
+void ExteriorCtrl::qualifiedDan() {
+    const ExteriorStepData& data = _model.getData();
+    if (data.isBuilt() && data.max_zz_num > 0) notBuilt("UseDanPanel");
+}
+
+void ExteriorCtrl::showSuccess(const AdvanceSuccessData&) {
+    notBuilt("AdvancedSuccessView");
+}
+
+// Advancing
+
+void ExteriorCtrl::grow(bool manual) {
+    if (manual && _autoGrow) return;
+    if (_isGrow) return;
+    _isGrow = true;
+    if (_model.checkGrow()) return sendGrow();
+
+    _buyItem = _model.getGrowItemInfo();
+    // At the top step there is nothing to buy, and nothing more to send until the line's next report.
+    if (!_buyItem) return;
+    if (isAutoBuyTicked()) return ShopCtrl::instance->quickAutoPurchase(*_buyItem);
+    ShopCtrl::instance->quickPurchase(*_buyItem, _tab);
+    resetAutoButton();
+}
+
+bool ExteriorCtrl::autoGrow() {
+    _autoGrow = !_autoGrow;
+    if (!_autoGrow) {
+        // An advance that is on its way still holds the button until its reply.
+        cancelSpacing();
+        return false;
+    }
+    _debugTime = engine::Clock::instance->monotonicSeconds();
+    grow();
+    return _autoGrow;
+}
+
+void ExteriorCtrl::autoBuySuccess() {
+    if (!std::exchange(_buyItem, std::nullopt)) return;
+    sendGrow();
+}
+
+void ExteriorCtrl::resetAutoButton() {
+    if (!std::exchange(_buyItem, std::nullopt)) return;
+    stopAutoGrow();
+    sys::fire(ExteriorEvent::RESET_AUTON_BUTTON);
+}
+
+void ExteriorCtrl::stopAutoGrow() {
+    _autoGrow = false;
+    _isGrow = false;
+    _buyItem.reset();
+    cancelSpacing();
+}
+
+void ExteriorCtrl::cancelSpacing() {
+    _debugTime.reset();
+    if (const sys::TimerId pending = std::exchange(_delayTime, 0)) removeTimer(pending);
+}
+
+void ExteriorCtrl::onGrowDelay() {
+    _delayTime = 0;
+    if (!_autoGrow) return;
+    _debugTime = engine::Clock::instance->monotonicSeconds();
+    grow();
 }
 
 // What other features ask
@@ -179,6 +310,7 @@ void ExteriorCtrl::sendUnloadEquip(int pos) {
 // Replies
 
 void ExteriorCtrl::onLoadGrownInfo(const proto::U11001& msg) {
+    const int64_t oldPower = _model.getAllPower(msg.type);
     sys::fire(Achievement::GROWNUP_INFO, GrownUpInfo{.type = msg.type,
                                                      .step = msg.step,
                                                      .name = msg.name,
@@ -194,10 +326,53 @@ void ExteriorCtrl::onLoadGrownInfo(const proto::U11001& msg) {
         offerQuickUse(msg.type);
     }
     if (!_model.getData().isBuilt()) sendGameNetProto(proto::P11020{.type = msg.type});
+    if (!isScreenOpen()) {
+        if (rose) showSuccess(_model.generateUpgradeData(msg, oldPower));
+        return;
+    }
+    if (!_model.getData().isBuilt()) sendGameNetProto(proto::P16018{.type = proto::fit(_tab)});
+    stopAutoGrow();
+    sys::fire(ExteriorEvent::RESET_AUTON_BUTTON);
+    _model.initData(msg);
+    checkRedPoint(_tab);
 }
 
 void ExteriorCtrl::onLoadBlessingInfo(const proto::U11021& msg) {
     _model.initBlessingInfo(msg);
+    if (!isScreenShown()) return;
+    _isGrow = false;
+    if (_autoGrow) {
+        // Spaced on the monotonic clock, which neither a slow frame nor busy workers bend.
+        const double since = engine::Clock::instance->monotonicSeconds() - _debugTime.value_or(0);
+        const double wait = std::max(kAutoGrowSpacing - since, 0.0);
+        _delayTime = addTimer(wait * 1000, &ExteriorCtrl::onGrowDelay);
+    }
+    _model.initBlessingData(msg);
+    checkRedPoint(_tab);
+}
+
+void ExteriorCtrl::onSwitchSkin(const proto::U11006& msg) {
+    if (isScreenOpen()) _model.setSkin(msg);
+}
+
+void ExteriorCtrl::onSkillUpgrade(const proto::U11008&) {
+    if (!isScreenOpen()) return;
+    sys::fire(ExteriorEvent::RESET_SKILL_UPGRADE_SUCCESS, _model.getData());
+    checkRedPoint(_tab);
+}
+
+void ExteriorCtrl::updateEquipInfo(const proto::U16019& record) {
+    if ((_tab != 0 && record.type != _tab) || !isScreenOpen()) return;
+    _model.initEquipData(record);
+    checkRedPoint(_tab);
+}
+
+void ExteriorCtrl::updateSkill() {
+    _model.updateSkill();
+}
+
+void ExteriorCtrl::updateFurnace() {
+    if (isScreenOpen()) _model.updateFurnace();
 }
 
 void ExteriorCtrl::offerQuickUse(int line) {

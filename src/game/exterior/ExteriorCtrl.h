@@ -5,7 +5,12 @@
 
 #include "data/cfg/Records.h"
 #include "game/base/BaseCtrl.h"
+#include "game/base/BaseView.h"
 #include "game/exterior/ExteriorModel.h"
+
+namespace engine {
+class Node;
+}
 
 namespace game {
 
@@ -25,6 +30,34 @@ public:
     /// line that is not open for the player or has not been reported.
     void checkRedPoint(int line);
     void checkAllRedPoint();
+
+    // The advancement screen, which fills the character window's line tabs
+
+    /// Opens the screen on a line in the character window.
+    void openView(int line);
+    /// The screen calls this when it closes: whatever the advance was doing stops.
+    void closeView();
+    /// Leaving a line's tab: a warning while its blessing expires, else the window hides.
+    void showExitPanel();
+    /// Null while the screen has not been built.
+    engine::Node* getNode(std::string_view name) const;
+
+    // Advancing
+
+    /// `manual` for the advance button, which the automatic advance ignores while it runs.
+    void grow(bool manual = false);
+    /// Switches the automatic advance, which sends one advance at a time spaced by `kAutoGrowSpacing`; gives the new
+    /// state.
+    bool autoGrow();
+    bool isAutoGrow() const { return _autoGrow; }
+    /// Seconds between two advances that the automatic advance sends, on the wall clock.
+    static constexpr double kAutoGrowSpacing = 0.6;
+
+    /// Moves the skin preview by -1, 0 or 1 steps.
+    void switchSkin(int delta) { _model.getSkin(delta); }
+    /// The feeding panels of the growth and the qualification items.
+    void grownDan();
+    void qualifiedDan();
 
     // Requests
 
@@ -48,14 +81,39 @@ public:
 
 private:
     void init() override;
+    void clean() override;
 
     void onLoadGrownInfo(const proto::U11001& msg);
     void onLoadBlessingInfo(const proto::U11021& msg);
+    void onSwitchSkin(const proto::U11006& msg);
+    void onSkillUpgrade(const proto::U11008& msg);
+    void updateEquipInfo(const proto::U16019& record);
+    void updateSkill();
+    void updateFurnace();
     /// Offers the line's quick-use items that the bag holds, after a step-up.
     void offerQuickUse(int line);
+    void showSuccess(const AdvanceSuccessData& success);
+
+    // The automatic advance
+    void autoBuySuccess();
+    void resetAutoButton();
+    /// Every stop: back to idle, and nothing that is pending may advance any more.
+    void stopAutoGrow();
+    void cancelSpacing();
+    void onGrowDelay();
+
+    bool isScreenOpen() const;
+    bool isScreenShown() const;
+    bool isAutoBuyTicked() const;
 
     ExteriorModel _model;
+    engine::Handle<BaseView> _screen;  ///< The advancement screen, once it has been opened.
     int _tab = 0;
+    bool _isGrow = false;  ///< An advance, or the purchase before it, awaits its reply.
+    bool _autoGrow = false;
+    std::optional<QuickPurchaseRequest> _buyItem;  ///< What an automatic purchase is buying.
+    std::optional<double> _debugTime;              ///< When the automatic advance last sent, on the monotonic clock.
+    sys::TimerId _delayTime = 0;                   ///< The pending spacing before the next automatic advance.
 };
 
 }  // namespace game

@@ -1,0 +1,84 @@
+#include "data/proto/proto_110.h"
+#include "engine/ui/ListView.h"
+#include "game/ViewEvent.h"
+#include "game/exterior/ExteriorCtrl.h"
+#include "game/exterior/ExteriorEvent.h"
+#include "game/funcOpen/FuncOpenConfig.h"
+#include "game/interface/InterfaceCtrl.h"
+#include "support/InGame.h"
+#include "util/tools/RedPoint.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+// At level 200 the weapon (from 110), the pet (130) and the wings (160) have opened; the mount waits for a task.
+constexpr int kLevel = 200;
+
+class CharacterWindow : public support::InGame {
+protected:
+    void SetUp() override {
+        boot();
+        enterWorld({{"role_lev", kLevel}});
+        peer().clearSent();
+    }
+    engine::Node& tabs() { return find<engine::ListView>("CharacterUI/tab_list").getContainer(); }
+    size_t tabCount() { return tabs().getChildrenCount(); }
+    engine::Node& tab(size_t index) { return *tabs().getChildren()[index]; }
+};
+
+TEST_F(CharacterWindow, ShowsTheRoleAndEveryOpenLineAndOpensALineOnItsTab) {
+    FuncOpenConfig::open("fun_open_wing_c");
+    settle();
+    ASSERT_TRUE(isOpen("CharacterUI"));
+    EXPECT_EQ(tabCount(), 4u);
+    EXPECT_EQ(ExteriorCtrl::instance->getType(), 3) << "the wings on tab 4";
+    shot("wings");
+
+    tap(tab(1));
+    EXPECT_EQ(ExteriorCtrl::instance->getType(), 2);
+    InterfaceCtrl::instance->showView(6);  // the pet weapon opens at 201
+    EXPECT_EQ(ExteriorCtrl::instance->getType(), 2) << "a line that has not opened shows the role's tab";
+}
+
+TEST_F(CharacterWindow, TheReturnButtonHidesTheWindowWhenNothingExpires) {
+    std::vector<bool> shownViews;
+    sys::Scope scope;
+    scope.listen(View::IS_SHOW_VIEW, [&](bool shows) { shownViews.push_back(shows); });
+    InterfaceCtrl::instance->showView(3);
+    settle();
+    tap("CharacterUI/titleFrameNode/returnButton");
+    EXPECT_FALSE(isOpen("CharacterUI"));
+    InterfaceCtrl::instance->showView();
+    settle();
+    tap("CharacterUI/titleFrameNode/returnButton");
+    EXPECT_FALSE(isOpen("CharacterUI"));
+    EXPECT_THAT(shownViews, ElementsAre(true, false, true, false));
+}
+
+TEST_F(CharacterWindow, ALinesDotShowsOnItsTabAndOutlastsTheWindow) {
+    sys::fire(ExteriorEvent::EXTERIOR_RED_POINT, 2, true);
+    InterfaceCtrl::instance->showView();
+    settle();
+    EXPECT_FALSE(util::Tools::hasRedPoint(tab(0)));
+    EXPECT_TRUE(util::Tools::hasRedPoint(tab(1)));
+    sys::fire(ExteriorEvent::EXTERIOR_RED_POINT, 2, false);
+    EXPECT_FALSE(util::Tools::hasRedPoint(tab(1)));
+}
+
+TEST_F(CharacterWindow, EveryOpenLineIsAskedForAtEachLevelAndAfterTheTasks) {
+    int done = 0;
+    sys::Scope scope;
+    scope.listen(ExteriorEvent::INIT_DATA_COM, [&] { ++done; });
+    setAttr("role_lev", kLevel + 1);  // and the pet weapon opens
+    std::vector<int> lines;
+    for (const proto::P11000& asked : peer().allSent<proto::P11000>()) lines.push_back(asked.type);
+    EXPECT_THAT(lines, ElementsAre(2, 3, 4, 5));
+    sys::fire(ExteriorEvent::INIT_DATA);
+    EXPECT_EQ(peer().allSent<proto::P11000>().size(), 8u);
+    EXPECT_EQ(done, 2);
+}
+
+}  // namespace
+}  // namespace game
