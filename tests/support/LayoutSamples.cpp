@@ -2,8 +2,15 @@
 
 #include <map>
 
+#include "data/cfg/GGrownData.h"
+#include "data/cfg/GrownGodData.h"
+#include "data/cfg/ItemData.h"
+#include "data/cfg/Lang.h"
+#include "engine/ui/ImageView.h"
 #include "game/common/PlayerRow.h"
 #include "game/common/RankList.h"
+#include "game/common/SmallGameItem.h"
+#include "game/godbook/GodBookTexts.h"
 #include "support/TestClient.h"
 
 namespace support {
@@ -54,12 +61,50 @@ engine::Node& playerRow(engine::Node& parent) {
     return row.root();
 }
 
+/// The god book of the mount at level 3, short of the step that level 4 needs: the window that will use this layout
+/// fills it so, and draws the look of the level at "modelSpr".
+class GodBookSample final : public game::UITemplate {
+    static constexpr int kLine = 1;
+    static constexpr int kLevel = 3;
+    static constexpr int kStep = 7;
+    static constexpr int kHeld = 2;
+
+    void init() override {
+        _uiPath = "src/data/ui/godbook/GodBookUI";
+        for (const char* handler : {"onClickClose", "onClickBtn", "blockTouch"}) ignore(handler);
+    }
+    void openViewCallBack() override {
+        using config::lang;
+        namespace Texts = game::GodBookTexts;
+        const config::GodBookLevel& now = config::GrownGodData.DATA2.at(config::grownGodKey(kLine, kLevel));
+        const config::GodBookLevel& next = config::GrownGodData.DATA2.at(config::grownGodKey(kLine, kLevel + 1));
+        const std::string& lineName = config::GGrownData.DATA1.at(kLine).name;
+        image("name").loadCSprite("res/newui/godbook.csprite", fmt::format("name{}.png", kLine));
+        setVisible("no", false);
+        setText("stepNum", std::to_string(kLevel));
+        setText("curTxt", lang.format(Texts::kEffect, lineName, now.attr / 10));
+        setText("nextTxt", lang.format(Texts::kNextEffect, next.attr / 10));
+        setVisible("max", false);
+        const int needed = next.condition.back().target_value;
+        setText("condition", lang.format(Texts::kCondition, lineName, needed));
+        setText("process", fmt::format("（{}/{}）", kStep, needed));
+        const config::ItemAmount& cost = next.loss.front();
+        nested<game::SmallGameItem>("item").setData(game::ItemInfo(cost));
+        setText("itemName", config::ItemData.DATA1.at(cost.base_id).name);
+        setText("itemNum", fmt::format("（{}/{}）", kHeld, cost.num));
+        setText("btn", lang[Texts::kLevelUp]);
+    }
+};
+
+engine::Node& godBook(engine::Node& parent) {
+    return addTemplate<GodBookSample>(parent).root();
+}
+
 const std::map<std::string_view, LayoutSample, std::less<>>& samples() {
     static const std::map<std::string_view, LayoutSample, std::less<>> kSamples{
-        {"src/data/ui/common/RankListUI", rankList},
-        {"src/data/ui/common/RankRowUI", rankRow},
-        {"src/data/ui/common/RankCardUI", rankCard},
-        {"src/data/ui/common/PlayerRowUI", playerRow},
+        {"src/data/ui/common/RankListUI", rankList}, {"src/data/ui/common/RankRowUI", rankRow},
+        {"src/data/ui/common/RankCardUI", rankCard}, {"src/data/ui/common/PlayerRowUI", playerRow},
+        {"src/data/ui/godbook/GodBookUI", godBook},
     };
     return kSamples;
 }
