@@ -47,6 +47,7 @@ void CostLine::show(const config::ItemAmount& cost, Draw draw, CostLineWatch wat
 
 int64_t CostLine::owned() const {
     const BagCtrl& bag = *BagCtrl::instance;
+    if (_watch.permanentOnly) return bag.model().getForeverItemNum(_cost.base_id);
     return _watch.validOnly ? bag.model().getValidItemNum(_cost.base_id) : bag.getItemNum(_cost.base_id);
 }
 
