@@ -202,12 +202,16 @@ std::optional<int> ExteriorEquipView::checkRedPoint() {
 
 void ExteriorEquipView::selected(int tab) {
     tab = std::max(tab, 1);
+    showChosenTab(tab);
+    initList(tab);
+}
+
+void ExteriorEquipView::showChosenTab(int tab) {
     for (int other = 1; other <= kTabs; ++other) {
         button(fmt::format("tabButton_{}", other)).setEnabled(other != tab);
         setVisible(fmt::format("tabButton_s_{}", other), other == tab);
         setVisible(fmt::format("tabButton_n_{}", other), other != tab);
     }
-    initList(tab);
 }
 
 void ExteriorEquipView::initList(std::optional<int> tab) {
@@ -242,11 +246,12 @@ void ExteriorEquipView::unloadEquip(int pos) {
 }
 
 void ExteriorEquipView::tabButtonOnClick(engine::Widget& sender) {
-    // Nothing to list before the line's worn list has arrived.
-    if (!_equip) return;
     const std::string_view name = sender.getName();
     if (name.empty() || !std::isdigit(static_cast<unsigned char>(name.back()))) return;
-    selected(name.back() - '0');
+    const int tab = name.back() - '0';
+    // Before the line's worn list has arrived the tab is chosen, with nothing to list.
+    if (!_equip) return showChosenTab(tab);
+    selected(tab);
 }
 
 }  // namespace game

@@ -72,6 +72,7 @@ private:
     void init() override;
     void openViewCallBack() override;
 
+    void showChosenTab(int tab);
     void changeEquip(const WornPieces& worn);
     /// The piece of that item type in the worn map as the panel found it.
     const ItemRecord* geType(int slotType) const;

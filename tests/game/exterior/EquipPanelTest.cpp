@@ -20,6 +20,7 @@ namespace {
 
 using support::bagOf;
 using support::itemEntry;
+using testing::ElementsAre;
 
 constexpr int kMount = 1;
 constexpr int kAttrEntry = 2;
@@ -73,6 +74,8 @@ TEST_F(EquipPanel, BeforeTheWornListNothingIsChosenOrListed) {
     EXPECT_EQ(find<engine::ListView>("ListView").getItemCount(), 0);
     tap("tabButton_2");
     EXPECT_EQ(find<engine::ListView>("ListView").getItemCount(), 0);
+    EXPECT_TRUE(isShown("tabButton_s_2")) << "the touched tab is chosen all the same";
+    EXPECT_FALSE(isShown("tabButton_s_1"));
     EXPECT_FALSE(util::Tools::hasRedPoint(find<engine::Node>("tabButton_1")));
 }
 
