@@ -81,19 +81,26 @@ bool holdsFirstCost(const config::Losses& loss) {
 
 bool canUpgradeGem(int stage, int64_t consumed, const std::map<int, int64_t>& held) {
     if (stage >= EquipModel::kStoneMaxLev || consumed < 1) return false;
-    // Counted in units of the lowest stage: a gem of stage s is worth consumed^s of them.
-    const auto units = [consumed](int s) {
+    // Counted in gems of no stage: one of stage s is worth consumed^s of them. The table's figures stay far below the
+    // cap; a bag's count comes from the server, so it is compared by division and never multiplied beyond the need.
+    constexpr int64_t kCap = int64_t{1} << 61;
+    const auto times = [](int64_t a, int64_t b) { return a != 0 && b > kCap / a ? kCap : a * b; };
+    const auto units = [&](int s) {
         int64_t unit = 1;
-        for (int i = 0; i < s; ++i) unit *= consumed;
+        for (int i = 0; i < s; ++i) unit = times(unit, consumed);
         return unit;
     };
-    const int64_t need = units(stage) * (consumed - 1);
+    const int64_t need = times(units(stage), consumed - 1);
     int64_t have = 0;
     for (const auto& [heldStage, count] : held) {
-        if (heldStage <= stage) have += units(heldStage) * count;
-        if (have >= need) return true;
+        if (have >= need) break;
+        if (heldStage > stage || heldStage < 0 || count <= 0) continue;
+        const int64_t unit = units(heldStage);
+        const int64_t missing = need - have;
+        if (count >= (missing + unit - 1) / unit) return true;
+        have += unit * count;
     }
-    return false;
+    return have >= need;
 }
 
 void EquipCtrl::addTab(std::string_view tab, TabMaker maker) {

@@ -93,6 +93,9 @@ TEST_F(ForgeRules, AGemRisesWhenTheBagHoldsTheWorthOfOneLessThanARecipeConsumes)
     };
     for (const auto& [stage, held, can] : cases) EXPECT_EQ(canUpgradeGem(stage, 3, held), can) << stage;
     EXPECT_FALSE(canUpgradeGem(2, 0, {{2, 9}}));
+    // A server's count beyond any need, at the stage worth the most, does not wrap round.
+    EXPECT_TRUE(canUpgradeGem(9, 3, {{9, int64_t{1} << 53}}));
+    EXPECT_FALSE(canUpgradeGem(9, 3, {{9, 1}, {1, -5}}));
 
     holdInBag({itemEntry(1, kRedGem + 1000, 1), itemEntry(2, kRedGem, 3), itemEntry(3, kRedGem + 2000, 9)});
     const config::ItemRow& inlaid = config::ItemData.DATA1.at(kRedGem + 1000);
