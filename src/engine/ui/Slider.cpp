@@ -24,11 +24,16 @@ void Slider::draw(DrawList& list, const DrawState& state) {
     drawPicture(list, state, _track, !isBright());
     LoadingBar::draw(list, state);
 
+    drawPicture(list, state, _ball, !isBright(), ballBounds());
+}
+
+Rect Slider::ballBounds() const {
     const Vec2 center = getContentSize().at({getPercent() / 100, 0.5});
-    drawPicture(list, state, _ball, !isBright(), Rect{center - _ball.getSize().center(), _ball.getSize()});
+    return {center - _ball.getSize().center(), _ball.getSize()};
 }
 
 Rect Slider::getTouchBounds() const {
+    if (_ballOnly) return ballBounds();
     // The ball sticks out of the track, and can be picked up wherever it shows.
     const Size track = getContentSize();
     const Size reach{track.width + _ball.getSize().width, std::max(track.height, _ball.getSize().height)};

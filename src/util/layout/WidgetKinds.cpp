@@ -249,6 +249,7 @@ Settings sliderSettings() {
                       frameSetting<Slider>("trackFrame", &Slider::loadBarCSprite),
                       frameSetting<Slider>("ballFrame", &Slider::loadSlidBallCSpriteNormal),
                       setting<Slider>("percent", number, &Slider::setPercent),
+                      setting<Slider>("ballOnly", flag, &Slider::setBallOnly),
                   });
 }
 

@@ -202,12 +202,16 @@ TEST_F(SettingsInPlay, TheLockCoversEverythingUntilTheKnobIsSlidToTheMark) {
     EXPECT_EQ(bar.getPercent(), 0) << "let go short of the mark, the knob goes back";
     EXPECT_TRUE(isOpen("SysLockView"));
 
+    support::tapAt(pointAt(bar, 95));
+    EXPECT_EQ(bar.getPercent(), 0) << "only the knob can be taken, so a tap at the far end does not jump it there";
+    EXPECT_TRUE(isOpen("SysLockView"));
+
     slideTo(bar, 0, 60);
     support::touches().cancelAll();
     EXPECT_EQ(bar.getPercent(), 60) << "a cancelled touch leaves the knob";
     EXPECT_TRUE(isOpen("SysLockView"));
 
-    slideTo(bar, 0, 90);
+    slideTo(bar, 60, 90);
     settle();
     EXPECT_FALSE(isOpen("SysLockView")) << "unlocked before the finger lifts";
     support::touches().release(pointAt(bar, 90));
