@@ -55,6 +55,16 @@ TEST_F(ServerTeams, AnApplicationWaitsForTheLeaderUnlessTheTeamTakesAnyone) {
     EXPECT_TRUE(dan.takeAll<U15303>().empty()) << "full";
 }
 
+TEST_F(ServerTeams, ChangedSettingsAreReportedBackAsTheyNowStand) {
+    GameClient ann = play("阿青");
+    ann.send(P15310{.auto_invite = 1, .auto_apply = 7});
+    const U15301 settings = ann.take<U15301>();
+    EXPECT_EQ(settings.auto_invite, 1);
+    EXPECT_EQ(settings.auto_apply, 1);
+    ann.send(P15310{.auto_invite = 0, .auto_apply = 1});
+    EXPECT_EQ(ann.take<U15301>().auto_invite, 0);
+}
+
 TEST_F(ServerTeams, MadeUpPlayersLeadTeamsNearbyAndJoinWhenInvited) {
     restart(10);
     GameClient ann = play("阿青");

@@ -80,6 +80,8 @@ private:
         player.state<TeamSettings>() = {.auto_invite = request.auto_invite != 0 ? uint8_t{1} : uint8_t{0},
                                         .auto_apply = request.auto_apply != 0 ? uint8_t{1} : uint8_t{0}};
         player.send(proto::U15311{});
+        // The client shows the settings it was last told, so it is told the ones now in force.
+        onSettings(player, {});
     }
 
     void onMyTeam(Session& player, const proto::P15302&) { player.send(describe(teamOf(player.role().id))); }
