@@ -1,0 +1,25 @@
+// The warning shown when the player leaves the character window from a growth line whose blessing runs out at a set
+// time: the blessing on its bar, the time left, and the choice to leave anyway or go back to advancing.
+#pragma once
+
+#include <string>
+
+#include "game/base/BaseView.h"
+#include "game/tools/BlessingBar.h"
+
+namespace game {
+
+class ExteriorExitPanel final : public BaseView {
+private:
+    void init() override;
+    void openViewCallBack() override;
+    void closeViewCallBack() override;
+    void updateTips();
+    void exitButtonOnClick();
+
+    std::string _format;  ///< The countdown's text as the layout builds it.
+    int64_t _expiry = 0;
+    BlessingBar _blessing;
+};
+
+}  // namespace game
