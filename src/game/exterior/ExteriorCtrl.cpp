@@ -7,7 +7,10 @@
 #include "engine/base/Log.h"
 #include "game/achievement/AchievementEvent.h"
 #include "game/bag/BagCtrl.h"
+#include "game/exterior/AdvancedSuccessView.h"
+#include "game/exterior/ExitPanel.h"
 #include "game/exterior/ExteriorEvent.h"
+#include "game/exterior/ExteriorView.h"
 #include "game/fight/FightCtrl.h"
 #include "game/fight/SkillEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -145,14 +148,17 @@ bool ExteriorCtrl::isScreenShown() const {
 }
 
 bool ExteriorCtrl::isAutoBuyTicked() const {
-    // The screen's automatic-purchase box, which nothing can tick before the screen exists.
-    return false;
+    const ExteriorView* screen = shown<ExteriorView>();
+    return screen && screen->getCheckBoxState();
 }
 
 void ExteriorCtrl::openView(int line) {
     _tab = line;
     _model.setType(line);
-    notBuilt("ExteriorView");
+    ExteriorView& screen = view<ExteriorView>();
+    _screen = screen;
+    InterfaceCtrl::instance->showTab(screen);
+    screen.open(line);
 }
 
 void ExteriorCtrl::closeView() {
@@ -161,7 +167,7 @@ void ExteriorCtrl::closeView() {
 }
 
 void ExteriorCtrl::showExitPanel() {
-    if (_model.getData().e_sec > 0) return notBuilt("ExteriorExitPanel");
+    if (_model.getData().e_sec > 0) return addView<ExteriorExitPanel>().open();
     InterfaceCtrl::instance->hideView();
 }
 
@@ -180,8 +186,8 @@ void ExteriorCtrl::qualifiedDan() {
     if (data.isBuilt() && data.max_zz_num > 0) notBuilt("UseDanPanel");
 }
 
-void ExteriorCtrl::showSuccess(const AdvanceSuccessData&) {
-    notBuilt("AdvancedSuccessView");
+void ExteriorCtrl::showSuccess(const AdvanceSuccessData& success) {
+    addView<AdvancedSuccessView>().open(success);
 }
 
 // Advancing

@@ -1,0 +1,13 @@
+// The privilege card: what it grants and the window that sells and renews it.
+#pragma once
+
+#include "game/base/BaseCtrl.h"
+
+namespace game {
+
+class TequanCtrl final : public BaseCtrl<TequanCtrl> {
+public:
+    void openView();
+};
+
+}  // namespace game
