@@ -103,7 +103,8 @@ void addDesktopPay(DesktopKit& kit, const Settings& settings) {
     });
     // MyCard's order id is the authorisation that the trade gave; the game reports it to the service itself.
     kit.answer("myCardPay", [](const KitArg& arg) -> std::optional<std::string> {
-        const std::vector<std::string_view> fields = engine::split(textOf(arg), ",");
+        const std::string text = textOf(arg);
+        const std::vector<std::string_view> fields = engine::split(text, ",");
         if (fields.size() == 3)
             Callbacks::instance->post("MyCardPayManagerPaySucc", std::string(fields[1]) + "," + std::string(fields[2]));
         return std::nullopt;
