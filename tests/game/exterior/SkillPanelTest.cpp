@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/common/CommonCtrl.h"
+#include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/exterior/ExteriorSkillView.h"
 #include "game/skill/SkillCtrl.h"
@@ -68,6 +69,12 @@ TEST_F(SkillPanel, AnActiveSkillComparesTwoLevelsAndCostsItsBook) {
     EXPECT_EQ(find<engine::Text>("itemNumber").getTextColor(), util::ColorTools::ConvertHexToRGB("#97FF69"));
     EXPECT_TRUE(find<engine::Button>("upgradeButton").isEnabled());
     shot("active");
+
+    ExteriorCtrl::instance->openView(1);
+    tap("upgradeButton");
+    const auto upgrade = sent<proto::P11007>();
+    EXPECT_EQ(upgrade.show_type, 1);
+    EXPECT_EQ(upgrade.skill_id, static_cast<uint32_t>(kSkill));
 
     hold(1);
     EXPECT_EQ(textOf("itemNumber"), "(1/2)");
