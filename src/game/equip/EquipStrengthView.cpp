@@ -109,6 +109,9 @@ void EquipStrengthView::openViewCallBack() {
 void EquipStrengthView::closeViewCallBack() {
     removeTimer(std::exchange(_watchdog, 0));
     _selected.reset();
+    list().clean();
+    _cost.clear();
+    for (const char* cell : {"itemCurEquip", "itemNextEquip", "itemConsume"}) nested<GameItem>(cell).clearData();
 }
 
 void EquipStrengthView::flush() {
