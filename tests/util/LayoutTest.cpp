@@ -1,6 +1,8 @@
 #include "engine/sheet/SheetLoader.h"
+#include "engine/ui/Text.h"
 #include "support/Scenario.h"
 #include "util/layout/Layout.h"
+#include "util/layout/Placement.h"
 
 namespace util {
 namespace {
@@ -48,6 +50,21 @@ TEST_F(LayoutFiles, AnchorsSharesAndFlowsBecomePlainPositions) {
     EXPECT_EQ(boundsOf("cell2"), (Rect{{40, 24}, {50, 20}}));
     EXPECT_EQ(boundsOf("cell3"), (Rect{{0, 0}, {20, 20}}));
     EXPECT_EQ(roots.find("dropped"), nullptr);
+}
+
+TEST_F(LayoutFiles, ARowSetsItsChildrenOutAgainAfterATextGrows) {
+    build(R"({"size": [400, 300], "children": [
+        {"name": "line", "flow": "row", "gap": 4, "at": [200, 60], "anchor": "center", "children": [
+          {"name": "before", "kind": "text", "text": "再充值"}, {"name": "amount", "kind": "text", "text": "6"},
+          {"name": "after", "kind": "text", "text": "元宝"}]}]})");
+    const float centre = boundsOf("line").center().x;
+
+    engine::checkedCast<engine::Text>(*roots.find("amount")).setString("24000");
+    reflow(*roots.find("line"));
+
+    EXPECT_FLOAT_EQ(boundsOf("amount").minX(), boundsOf("before").maxX() + 4);
+    EXPECT_FLOAT_EQ(boundsOf("after").minX(), boundsOf("amount").maxX() + 4);
+    EXPECT_FLOAT_EQ(boundsOf("line").center().x, centre);
 }
 
 TEST_F(LayoutFiles, AFaultIsRefusedWithItsPlace) {

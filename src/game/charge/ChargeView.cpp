@@ -17,6 +17,7 @@
 #include "game/sdk/SDKManager.h"
 #include "game/vip/VIPEvent.h"
 #include "game/vip/VipCtrl.h"
+#include "util/layout/Placement.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
@@ -123,6 +124,7 @@ void ChargeView::updateVipLevel() {
         bar.setPercent(std::clamp(percent, 0.0F, kFull));
         setText("textProgress", std::to_string(total) + "/" + std::to_string(next->gold));
         setText("need_gold_txt", std::to_string(std::max<int64_t>(next->gold - total, 0)));
+        util::reflow(node("need_mc"));
         setVisible("imgRightVip", true);
         setVisible("need_mc", true);
         setVisible("max_txt", false);

@@ -183,6 +183,7 @@ private:
                 node.setContentSize(plan.flow->measure(flowing));
             }
             plan.flow->arrange(flowing, container.getContentSize());
+            if (!scroller) node.attach(FlowedChildren{*plan.flow, flowing, plan.size.has_value()});
         }
         for (size_t i = 0; i < children.size(); ++i) place(*children[i], plan.children[i], container.getContentSize());
     }

@@ -1,5 +1,6 @@
 #include "util/layout/Placement.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/base/Error.h"
@@ -93,6 +94,23 @@ void Flow::arrange(std::span<engine::Node* const> nodes, Size container) const {
         nodes[i]->setPosition(nodes[i]->getPosition() + corner + cell.at(align) - box.origin - box.size.at(align));
         corner.x += cell.width + gap.x;
     }
+}
+
+void reflow(engine::Node& widget) {
+    const auto* flowed = widget.findAttachment<FlowedChildren>();
+    if (!flowed) return;
+    // A child taken away since the widget was built no longer flows.
+    std::vector<engine::Node*> nodes;
+    const auto& children = widget.getChildren();
+    for (engine::Node* node : flowed->nodes) {
+        const bool present = std::ranges::any_of(children, [&](const auto& child) { return &*child == node; });
+        if (present) nodes.push_back(node);
+    }
+    if (!flowed->keepsSize) {
+        // Growing about the widget's anchor keeps it where the layout put it.
+        widget.setContentSize(flowed->flow.measure(nodes));
+    }
+    flowed->flow.arrange(nodes, widget.getContentSize());
 }
 
 }  // namespace util

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -54,5 +55,16 @@ struct Flow {
     engine::Size measure(std::span<engine::Node* const> nodes) const;
     void arrange(std::span<engine::Node* const> nodes, engine::Size container) const;
 };
+
+/// What a widget of a layout keeps of its flow, so that its children can be set out again once their sizes change.
+struct FlowedChildren {
+    Flow flow;
+    std::vector<engine::Node*> nodes;
+    bool keepsSize = false;  ///< A widget given a size keeps it; one without grows and shrinks with its children.
+};
+
+/// Sets out again the flowing children of a layout's widget, as after one of their texts changed. A widget that
+/// flows nothing is left as it is.
+void reflow(engine::Node& widget);
 
 }  // namespace util
