@@ -13,9 +13,18 @@ constexpr int kBambooSword = kFirstTierPiece + 1;
 constexpr int kAttackRefiner = 3010011;   // 10 attack each
 constexpr int kDefenceRefiner = 3010012;  // 8 defence each  // tier 1: three kinds of refining, five of each
 
+/// No tab of the forge offers the refine page; these show it in the forge's window in place of the tier page.
 class RefineTab : public ForgeTabs {
 protected:
-    void openRefine() { openForge("EquipJingLian"); }
+    void openRefine() {
+        openForge();
+        TabPage& quality = EquipCtrl::instance->getView("EquipQuality");
+        quality.root().setVisible(false);
+        TabPage& refine = EquipCtrl::instance->getView("EquipJingLian");
+        refine.setLayer(*quality.root().getParent());
+        refine.open();
+        settle();
+    }
     std::string centreNotice() {
         tick(12);
         return textOf("center_notice_box");
