@@ -157,27 +157,8 @@ void EquipQualityView::isMaxShow(bool isMax) {
 void EquipQualityView::flushConsume() {
     const EquipRecord* piece = selectedPiece();
     const config::EqmSmelterTables::Quality* raise = piece ? EquipModel::getQualityCfg(piece->base_id) : nullptr;
-    const bool shown = raise && !raise->loss.empty();
-    for (const char* name : {"Text_32", "itemConsume", "textConsume", "textConsumeNum"}) setVisible(name, shown);
-    auto& cell = nested<GameItem>("itemConsume");
-    if (!shown) {
-        setText("textConsume", "");
-        setText("textConsumeNum", "");
-        _cost.clear();
-        return cell.clearData();
-    }
-    const config::ItemAmount& cost = raise->loss.front();
-    cell.setData(ItemInfo(cost.base_id));
-    engine::Text& name = text("textConsume");
-    const config::ItemRow* item = config::ItemData.DATA1.find(cost.base_id);
-    name.setString(item ? item->name : "");
-    name.setTextColor(util::ColorTools::ConvertHexToRGB(util::ColorTools::GetColorByQuantity(item ? item->color : 1)));
-    _cost.show(cost, guard([this](int64_t owned, int64_t needed, bool covered) {
-                   engine::Text& count = text("textConsumeNum");
-                   count.setString(fmt::format("{}/{}", owned, needed));
-                   count.setTextColor(covered ? kCostCoveredWhite : kCostShortRed);
-                   button("btnUpgrade").setTouchEnabled(covered);
-               }));
+    showRaiseCost(raise && !raise->loss.empty() ? &raise->loss.front() : nullptr,
+                  guard([this](bool covered) { button("btnUpgrade").setTouchEnabled(covered); }));
 }
 
 void EquipQualityView::onClickUpgrade() {

@@ -50,7 +50,6 @@ private:
     bool _autoStrength = false;
     bool _waitingPurchase = false;
     sys::TimerId _watchdog = 0;
-    CostLine _cost{scope()};
     engine::Handle<util::RichTextEx> _curName;
     engine::Handle<util::RichTextEx> _nextName;
 };

@@ -175,27 +175,8 @@ void EquipUpgradeView::showSelected() {
 void EquipUpgradeView::flushConsume(const EquipRecord* piece) {
     const config::EqmSmelterTables::Upgrade* then =
         piece ? EquipModel::getUpgradeCfg(*selectedPos(), piece->upGradeLev + 1) : nullptr;
-    const bool shown = then && !then->loss.empty();
-    for (const char* name : {"Text_32", "itemConsume", "textConsume", "textConsumeNum"}) setVisible(name, shown);
-    auto& cell = nested<GameItem>("itemConsume");
-    if (!shown) {
-        setText("textConsume", "");
-        setText("textConsumeNum", "");
-        _cost.clear();
-        return cell.clearData();
-    }
-    const config::ItemAmount& cost = then->loss.front();
-    cell.setData(ItemInfo(cost.base_id));
-    engine::Text& name = text("textConsume");
-    const config::ItemRow* item = config::ItemData.DATA1.find(cost.base_id);
-    name.setString(item ? item->name : "");
-    name.setTextColor(util::ColorTools::ConvertHexToRGB(util::ColorTools::GetColorByQuantity(item ? item->color : 1)));
-    _cost.show(cost, guard([this](int64_t owned, int64_t needed, bool covered) {
-                   engine::Text& count = text("textConsumeNum");
-                   count.setString(fmt::format("{}/{}", owned, needed));
-                   count.setTextColor(covered ? kCostCoveredWhite : kCostShortRed);
-                   button("btnUpgrade").setEnabled(covered);
-               }));
+    showRaiseCost(then && !then->loss.empty() ? &then->loss.front() : nullptr,
+                  guard([this](bool covered) { button("btnUpgrade").setEnabled(covered); }));
 }
 
 void EquipUpgradeView::onClickUpgrade() {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "game/equip/FirstDottedTab.h"
-#include "game/tools/CostLine.h"
 
 namespace game {
 
@@ -32,8 +31,6 @@ private:
     void flushConsume(const EquipRecord* piece);
     void onClickUpgrade();
     void onClickSuit();
-
-    CostLine _cost{scope()};
 };
 
 }  // namespace game

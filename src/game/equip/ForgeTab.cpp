@@ -1,8 +1,11 @@
 #include "game/equip/ForgeTab.h"
 
+#include "data/cfg/ItemData.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "game/bag/BagCtrl.h"
 #include "game/common/GameItem.h"
+#include "util/ColorTools.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
@@ -66,6 +69,29 @@ std::optional<int> ForgeTab::selectedPos() const {
 
 bool ForgeTab::hasDot(const ForgeDots& dots, std::optional<int> pos) {
     return pos && dots.contains(*pos) && dots.at(*pos) != 0;
+}
+
+void ForgeTab::showRaiseCost(const config::ItemAmount* cost, std::function<void(bool covered)> covered) {
+    for (const char* name : {"Text_32", "itemConsume", "textConsume", "textConsumeNum"})
+        setVisible(name, cost != nullptr);
+    auto& cell = nested<GameItem>("itemConsume");
+    if (!cost) {
+        setText("textConsume", "");
+        setText("textConsumeNum", "");
+        _cost.clear();
+        return cell.clearData();
+    }
+    cell.setData(ItemInfo(cost->base_id));
+    engine::Text& name = text("textConsume");
+    const config::ItemRow* item = config::ItemData.DATA1.find(cost->base_id);
+    name.setString(item ? item->name : "");
+    name.setTextColor(util::ColorTools::ConvertHexToRGB(util::ColorTools::GetColorByQuantity(item ? item->color : 1)));
+    _cost.show(*cost, guard([this, covered = std::move(covered)](int64_t owned, int64_t needed, bool isCovered) {
+        engine::Text& count = text("textConsumeNum");
+        count.setString(fmt::format("{}/{}", owned, needed));
+        count.setTextColor(isCovered ? kCostCoveredWhite : kCostShortRed);
+        covered(isCovered);
+    }));
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 //     const ForgeTabRegistration<EquipStrengthView> kTab("EquipStrength");   // EquipCtrl.h
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -13,6 +14,11 @@
 #include "game/base/ItemTemplate.h"
 #include "game/base/list/ListView.h"
 #include "game/common/TabPage.h"
+#include "game/tools/CostLine.h"
+
+namespace config {
+struct ItemAmount;
+}
 
 namespace game {
 
@@ -75,6 +81,12 @@ protected:
     /// The row of the position, or none.
     std::optional<int> rowOf(int pos) const;
     static bool hasDot(const ForgeDots& dots, std::optional<int> pos);
+    /// Shows what the next raise consumes in the cost row ("Text_32", "itemConsume", "textConsume",
+    /// "textConsumeNum"): the item, its name in its quality's colour and "owned/needed", white when the bag covers it
+    /// and red when not, and hands `covered` whether it does at each change. Without a cost the row hides and empties.
+    void showRaiseCost(const config::ItemAmount* cost, std::function<void(bool covered)> covered);
+
+    CostLine _cost{scope()};
 
     bool _firstRefresh = false;
     bool _afterResult = false;
