@@ -15,10 +15,13 @@
 #include "data/wire/Frames.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Json.h"
+#include "engine/ui/CheckBox.h"
 #include "game/login/LoginCtrl.h"
 #include "game/notice/NoticeChannel.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sellMarket/SellMarketCtrl.h"
+#include "game/sysSet/SysSetCtrl.h"
+#include "game/team/TeamCtrl.h"
 #include "native/Bridge.h"
 #include "native/Form.h"
 #include "support/Finger.h"
@@ -188,7 +191,12 @@ TEST_F(ProcessTwoPlayers, SeeEachOthersFriendRequestsTeamInvitationsListingsAndM
     EXPECT_EQ(answers.back().type, 1) << "the applicant hears that it is a friend now";
     tap("FriendBgUI/btnClose");
 
-    // A team invitation.
+    // A team invitation, once automatic teaming, which is on at first, no longer takes it at once.
+    SysSetCtrl::instance->openView();
+    waitFor("autoTeamSwitch");
+    if (find<engine::CheckBox>("autoTeamSwitch").isSelected()) tap("autoTeamSwitch");
+    tap("SysSetView/Button_1");
+    runUntil([] { return TeamCtrl::instance->getModule().getAutoSelect().second == 0; });
     other->send(proto::P15308{});
     other->send(proto::P15314{.rid = me});
     waitFor("MainUI/inviteBtn");
