@@ -211,10 +211,12 @@ TEST_F(SettingsInPlay, TheLockCoversEverythingUntilTheKnobIsSlidToTheMark) {
     EXPECT_EQ(bar.getPercent(), 60) << "a cancelled touch leaves the knob";
     EXPECT_TRUE(isOpen("SysLockView"));
 
+    // The lock and its bar are gone before the finger lifts.
+    const engine::Vec2 lift = pointAt(bar, 90);
     slideTo(bar, 60, 90);
     settle();
     EXPECT_FALSE(isOpen("SysLockView")) << "unlocked before the finger lifts";
-    support::touches().release(pointAt(bar, 90));
+    support::touches().release(lift);
     EXPECT_TRUE(isOpen("SysSetView"));
 
     sysSet().showLockView();
