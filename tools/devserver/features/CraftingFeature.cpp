@@ -1,0 +1,68 @@
+// Crafting at the forge: makes items by the recipes of the crafting table, and smelts bag items into what their rows
+// yield. A recipe must exist and be open at the role's level, and its materials must be held for every making asked
+// for; every item to smelt must be the role's own, listed once, and smeltable. Nothing changes unless all of it holds.
+#include <algorithm>
+#include <set>
+
+#include "data/cfg/CombineData.h"
+#include "data/cfg/ItemData.h"
+#include "data/proto/proto_161.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/game/GameFeature.h"
+#include "devserver/game/GameServer.h"
+#include "devserver/world/RoleFeature.h"
+
+namespace devserver {
+namespace {
+
+/// The most makings of one request; a larger count is refused rather than multiplied into a huge cost.
+constexpr int kMostMakings = 999;
+
+config::Losses times(const config::Losses& amounts, int count) {
+    config::Losses scaled = amounts;
+    for (config::ItemAmount& amount : scaled) amount.num *= count;
+    return scaled;
+}
+
+class CraftingFeature final : public GameFeature {
+    void init() override {
+        handle(&CraftingFeature::onSynthesise);
+        handle(&CraftingFeature::onSmelt);
+    }
+
+    void onSynthesise(Session& player, const proto::P16106& request) {
+        const config::CombineTables::Recipe* recipe = config::CombineData.synthetic.find(request.id);
+        if (!recipe || recipe->loss.empty()) return player.notify("没有这个配方");
+        if (request.num < 1 || request.num > kMostMakings) return player.notify("合成数量不对");
+        if (server().feature<RoleFeature>().get(player, "role_lev") < recipe->limit_lv) {
+            return player.notify("等级不足，无法合成");
+        }
+        auto& bag = server().feature<BagFeature>();
+        if (!bag.take(player, times(recipe->loss, request.num))) return player.notify("材料不足");
+        bag.give(player, times(recipe->gain, request.num));
+        player.send(proto::U16107{});
+    }
+
+    void onSmelt(Session& player, const proto::P16108& request) {
+        if (request.items.empty()) return player.notify("请选择要熔炼的物品");
+        std::set<uint32_t> seen;
+        config::Gains yield;
+        for (const proto::ItemIdEntry& entry : request.items) {
+            const proto::ItemEntry* copy = BagFeature::findCopy(player, entry.id);
+            const config::ItemRow* row = copy ? config::ItemData.DATA1.find(copy->base_id) : nullptr;
+            if (!row || !row->smelt || !seen.insert(entry.id).second) return player.notify("该物品无法熔炼");
+            yield.push_back({row->smelt->base_id, 0, int64_t{row->smelt->points} * copy->quantity});
+        }
+        for (const uint32_t id : seen) {
+            const proto::ItemEntry* copy = BagFeature::findCopy(player, id);
+            BagFeature::takeFromCopy(player, id, copy->quantity);
+        }
+        server().feature<BagFeature>().give(player, yield);
+        player.send(proto::U16109{});
+    }
+};
+
+const GameFeature::Registration<CraftingFeature> kRegistration;
+
+}  // namespace
+}  // namespace devserver
