@@ -48,7 +48,7 @@ void EquipStoneItem::init() {
 
 void EquipStoneItem::onFlush() {
     const EquipRecord* piece = this->piece();
-    nested<GameItem>("itemEquip").setData(piece ? std::optional<ItemInfo>(*piece) : std::nullopt);
+    nested<GameItem>(cellName()).setData(piece ? std::optional<ItemInfo>(*piece) : std::nullopt);
     setText("textEquipName", piece ? piece->name() : "");
     for (int socket = 1; socket <= EquipStoneView::kSockets; ++socket) {
         const int gem = piece ? piece->stone_pos[static_cast<size_t>(socket - 1)] : 0;

@@ -15,6 +15,7 @@ namespace game {
 class EquipStoneItem final : public ForgeEntry {
     void init() override;
     void onFlush() override;
+    std::string_view cellName() const override { return "item"; }
 
     std::array<engine::Handle<engine::Sprite>, 3> _gemIcons;
 };

@@ -28,6 +28,7 @@ void EquipSuitTips::init() {
 void EquipSuitTips::openViewCallBack() {
     // Touches on the panel stay on it; only those outside reach the backdrop.
     image("imgBg").setTouchEnabled(true);
+    _nextPlace = node("layoutNextInfo").getPosition();
     _curShowType = _param;
     flush();
 }
@@ -46,11 +47,10 @@ void EquipSuitTips::flush() {
     const bool both = info.curAttr && info.nextAttr;
     engine::Node& current = node("layoutCurInfo");
     engine::Node& next = node("layoutNextInfo");
-    // Alone, either block stands at the top of a panel of half the height.
-    const engine::Vec2 top = current.getPosition();
+    // Alone, either block stands at the top of a panel of half the height; together each keeps its place.
     current.setVisible(info.curAttr.has_value());
     next.setVisible(!info.curAttr || info.nextAttr);
-    next.setPosition(info.curAttr ? engine::Vec2{top.x, top.y - Height / 2 + 3} : top);
+    next.setPosition(info.curAttr ? _nextPlace : current.getPosition());
     setVisible("imgLine", both);
     image("imgBg").setContentSize({Width, both ? Height : Height / 2});
 

@@ -31,6 +31,7 @@ private:
     void fillBlock(std::string_view block, const std::string& desc, const config::Attrs& attrs);
 
     int _curShowType = -1;
+    engine::Vec2 _nextPlace;  ///< The next block's place in the layout, below the current one.
 };
 
 }  // namespace game

@@ -30,7 +30,7 @@ void ForgeEntry::setPop(bool show) {
 
 void ForgeEntry::openViewCallBack() {
     // The list hears the tap; the cell would open the item's tip.
-    nested<GameItem>("itemEquip").setTouchEnabled(false);
+    nested<GameItem>(cellName()).setTouchEnabled(false);
     selectChange(isSelect());
 }
 

@@ -41,6 +41,8 @@ public:
 protected:
     void openViewCallBack() override;
     void selectChange(bool isSelected) override;
+    /// The name of the entry's item cell in its layout.
+    virtual std::string_view cellName() const { return "itemEquip"; }
 
 private:
     std::optional<bool> _shownPop;

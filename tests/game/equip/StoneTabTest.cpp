@@ -107,6 +107,8 @@ TEST_F(StoneTab, WithoutGemsOfItsTypeAFilledSocketOffersOnlyRemovalAndAnEmptySoc
     support::tapOn(find("itemStone2"));
     settle();
     EXPECT_FALSE(findNode("listItem"));
+    tap("itemStone2");
+    EXPECT_TRUE(isShown("listItem"));
 }
 
 TEST_F(StoneTab, TheFirstDotsSelectAPieceWithASocketToFillBeforeOneWithABetterGem) {

@@ -197,7 +197,26 @@ TEST_F(StrengthenTab, TheTipShowsBothBonusesBetweenTheFirstAndTheLast) {
     EXPECT_TRUE(isShown("EquipStrengthUI/imgLine"));
     // The next bonus has a per-mille attribute, shown as a percentage.
     EXPECT_THAT(textOf("EquipStrengthUI/layoutNextInfo"), HasSubstr("2%"));
+    // Together, the next block keeps its place in the layout below the current one.
+    EXPECT_LT(find("EquipStrengthUI/layoutNextInfo").getPosition().y, 241);
     shot("suitTipsBoth");
+}
+
+TEST_F(StrengthenTab, TheHighestBonusStandsAloneAtTheTopWithItsAttributesInTheTablesOrder) {
+    wearAll([](Worn& piece) { piece.strength = 10; });
+    openTab();
+    tap("EquipStrengthUI/imgStrengthSuit");
+    EXPECT_TRUE(isShown("EquipStrengthUI/layoutCurInfo"));
+    EXPECT_FALSE(isShown("EquipStrengthUI/layoutNextInfo"));
+    EXPECT_FALSE(isShown("EquipStrengthUI/imgLine"));
+    EXPECT_EQ(find("EquipStrengthUI/layoutContent").findChild("imgBg")->getContentSize().height, 497 / 2.0f);
+    EXPECT_EQ(textOf("EquipStrengthUI/textCurCondition"), "全身装备强化至+10");
+    // The bonus's map holds them by label; the tip shows them by the attribute table's order.
+    EXPECT_EQ(textOf("EquipStrengthUI/textCurAttrName1"), "攻    击：");
+    EXPECT_THAT(textOf("EquipStrengthUI/textCurAttrName2"), HasSubstr("防"));
+    EXPECT_THAT(textOf("EquipStrengthUI/textCurAttrName3"), HasSubstr("气"));
+    EXPECT_THAT(textOf("EquipStrengthUI/textCurAttrName4"), HasSubstr("暴伤加成"));
+    EXPECT_FALSE(isShown("EquipStrengthUI/textCurAttrName5"));
 }
 
 }  // namespace
