@@ -6,8 +6,6 @@
 #include "game/login/AccountInfo.h"
 #include "game/login/ServerEntry.h"
 #include "game/notice/Notices.h"
-#include "game/scene/RoleInfoEvent.h"
-#include "game/scene/SceneCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sdk/KitCalls.h"
 #include "game/sdk/PayTrade.h"
@@ -16,12 +14,10 @@
 #include "native/Bridge.h"
 #include "sys/Globals.h"
 #include "sys/HttpService.h"
-#include "sys/Time.h"
 
 namespace game {
 namespace {
 
-constexpr int kPayOrderAttr = 119;
 constexpr int64_t kCentsPerUnit = 100;
 
 }  // namespace
@@ -32,22 +28,11 @@ MyCardPayManager::MyCardPayManager()
                                                  [this](const std::string& text) { onPaySuccess(text); })) {}
 
 void MyCardPayManager::pay(int tierIndex) {
-    const int64_t now = sys::Time::instance->getServerTime();
-    if (_lastClick && now - *_lastClick < PayTrade::kClickGuardSeconds) {
-        return showNotice(SdkTexts::kPurchaseTooSoon);
-    }
-    _lastClick = now;
-    _pendingTier = tierIndex;
-    if (!_listening) {
-        _listening.emplace();
-        _listening->listen(RoleInfoEvent::changeOf(&Attributes::sdk_pay_id), [this] { startPay(); });
-    }
-    if (SceneCtl::instance) SceneCtl::instance->reqRoleInfo(kPayOrderAttr);
+    _trade.request(tierIndex);
 }
 
 void MyCardPayManager::startPay() {
-    // The tier is taken, so that a later payment order id opens no payment for it.
-    const config::ChargeTier* tier = PayTrade::findTier(std::exchange(_pendingTier, std::nullopt));
+    const config::ChargeTier* tier = PayTrade::findTier(_trade.takeTier());
     const ServerEntry* server = KitCalls::chosenServer();
     if (!tier || !server || !MainRoleVo::instance) return;
 
@@ -88,16 +73,12 @@ void MyCardPayManager::onPaySuccess(const std::string& text) {
     body.add("package_name", KitCalls::androidPackage());
     sys::HttpService::instance->sendPostRequest(PayTrade::getPayUrl(), body.encode(),
                                                 [this](int status, const std::string& reply) {
-                                                    _pendingTier.reset();
+                                                    _trade.dropTier();
                                                     const auto decoded = decodeWebReply(status, reply);
                                                     if (decoded && webNumber<int>(*decoded, "ref") == 0) {
                                                         showNotice(SdkTexts::kPayReportRefused);
                                                     }
                                                 });
-}
-
-void MyCardPayManager::dispose() {
-    _listening.reset();
 }
 
 }  // namespace game

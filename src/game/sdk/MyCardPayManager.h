@@ -3,13 +3,11 @@
 // reported back to the web service, which credits the role through the game server.
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
 #include "engine/base/Singleton.h"
+#include "game/sdk/PayTrade.h"
 #include "native/kit/Callbacks.h"
-#include "sys/Scope.h"
 
 namespace game {
 
@@ -21,16 +19,14 @@ public:
     /// The trade of the tier that waits, once the new payment order id has arrived.
     void startPay();
     /// Stops waiting for a payment id.
-    void dispose();
-    bool isListening() const { return _listening.has_value(); }
+    void dispose() { _trade.dispose(); }
+    bool isListening() const { return _trade.isListening(); }
 
 private:
     void onPaySuccess(const std::string& text);
 
-    std::optional<int> _pendingTier;
+    PayTrade::OrderIdTrade _trade{[this] { startPay(); }};
     std::string _webKey;
-    std::optional<int64_t> _lastClick;
-    std::optional<sys::Scope> _listening;
     native::Callbacks::Registration _callback;
 };
 

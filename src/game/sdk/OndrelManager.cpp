@@ -4,21 +4,15 @@
 
 #include "data/cfg/ChargeData.h"
 #include "game/login/ServerEntry.h"
-#include "game/notice/Notices.h"
-#include "game/scene/RoleInfoEvent.h"
-#include "game/scene/SceneCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sdk/KitCalls.h"
 #include "game/sdk/PayTrade.h"
-#include "game/sdk/SdkTexts.h"
 #include "game/servicemgr/WebReply.h"
 #include "native/Bridge.h"
-#include "sys/Time.h"
 
 namespace game {
 namespace {
 
-constexpr int kPayOrderAttr = 119;
 constexpr double kCentsPerUnit = 100;
 
 }  // namespace
@@ -30,20 +24,11 @@ std::string OndrelManager::getPrice(int64_t money) {
 }
 
 void OndrelManager::pay(int tierIndex) {
-    const int64_t now = sys::Time::instance->getServerTime();
-    if (_lastClick && now - *_lastClick < PayTrade::kClickGuardSeconds) return showNotice(SdkTexts::kPurchaseTooSoon);
-    _lastClick = now;
-    _pendingTier = tierIndex;
-    if (!_listening) {
-        _listening.emplace();
-        _listening->listen(RoleInfoEvent::changeOf(&Attributes::sdk_pay_id), [this] { startPay(); });
-    }
-    if (SceneCtl::instance) SceneCtl::instance->reqRoleInfo(kPayOrderAttr);
+    _trade.request(tierIndex);
 }
 
 void OndrelManager::startPay() {
-    // The tier is taken, so that a later payment order id opens no payment for it.
-    const config::ChargeTier* tier = PayTrade::findTier(std::exchange(_pendingTier, std::nullopt));
+    const config::ChargeTier* tier = PayTrade::findTier(_trade.takeTier());
     const ServerEntry* server = KitCalls::chosenServer();
     if (!tier || !server || !MainRoleVo::instance) return;
     const MainRoleVo& role = *MainRoleVo::instance;
@@ -67,10 +52,6 @@ void OndrelManager::startPay() {
                        order.emplace_back("game_sign", webText(reply, "game_sign").value_or(""));
                        KitCalls::call("ondrelPay", engine::Json(std::move(order)).dump());
                    });
-}
-
-void OndrelManager::dispose() {
-    _listening.reset();
 }
 
 }  // namespace game

@@ -4,11 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "engine/base/Singleton.h"
-#include "sys/Scope.h"
+#include "game/sdk/PayTrade.h"
 
 namespace game {
 
@@ -19,16 +18,14 @@ public:
     void pay(int tierIndex);
     void startPay();
     /// Stops waiting for a payment id.
-    void dispose();
-    bool isListening() const { return _listening.has_value(); }
+    void dispose() { _trade.dispose(); }
+    bool isListening() const { return _trade.isListening(); }
     /// The price in whole units with two decimals: 600 cents is "6.00".
     static std::string getPrice(int64_t money);
 
 private:
-    std::optional<int> _pendingTier;
+    PayTrade::OrderIdTrade _trade{[this] { startPay(); }};
     std::string _webKey;
-    std::optional<int64_t> _lastClick;
-    std::optional<sys::Scope> _listening;
 };
 
 }  // namespace game

@@ -3,13 +3,44 @@
 #include "game/charge/ChargeCtrl.h"
 #include "game/login/AccountInfo.h"
 #include "game/login/ServerEntry.h"
+#include "game/notice/Notices.h"
+#include "game/scene/RoleInfoEvent.h"
+#include "game/scene/SceneCtl.h"
 #include "game/sdk/KitCalls.h"
+#include "game/sdk/SdkTexts.h"
 #include "game/servicemgr/ServiceManager.h"
 #include "game/servicemgr/WebReply.h"
 #include "sys/Globals.h"
 #include "sys/HttpService.h"
+#include "sys/Time.h"
 
 namespace game::PayTrade {
+namespace {
+
+/// The attribute that holds the payment order id, which the server issues afresh when asked.
+constexpr int kPayOrderAttr = 119;
+
+}  // namespace
+
+bool ClickGuard::accept() {
+    const int64_t now = sys::Time::instance->getServerTime();
+    if (_lastClick && now - *_lastClick < kClickGuardSeconds) {
+        showNotice(SdkTexts::kPurchaseTooSoon);
+        return false;
+    }
+    _lastClick = now;
+    return true;
+}
+
+void OrderIdTrade::request(int tierIndex) {
+    if (!_guard.accept()) return;
+    _pendingTier = tierIndex;
+    if (!_listening) {
+        _listening.emplace();
+        _listening->listen(RoleInfoEvent::changeOf(&Attributes::sdk_pay_id), [this] { _startPay(); });
+    }
+    if (SceneCtl::instance) SceneCtl::instance->reqRoleInfo(kPayOrderAttr);
+}
 
 std::string tradeTime() {
     return std::to_string(sys::webServerTime());

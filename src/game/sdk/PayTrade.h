@@ -2,13 +2,16 @@
 // service, and its reply.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/io/Json.h"
 #include "native/Form.h"
+#include "sys/Scope.h"
 
 namespace config {
 struct ChargeTier;
@@ -18,6 +21,38 @@ namespace game::PayTrade {
 
 /// The click guard of the managers, in seconds of the server clock.
 inline constexpr int64_t kClickGuardSeconds = 5;
+
+/// Refuses a purchase started within the guard time of the last one it let through, with the notice that says so.
+class ClickGuard {
+public:
+    /// True, and the click remembered, when it comes late enough.
+    bool accept();
+
+private:
+    std::optional<int64_t> _lastClick;
+};
+
+/// The road of the channels whose trade names a fresh payment order id: a click that the guard lets through keeps
+/// its tier and asks the game server to issue a new id, and every arrival of a new id runs the trade. The trade takes
+/// the tier, so that a later id opens no payment for a tier already traded. The wait for ids lasts until `dispose`.
+class OrderIdTrade {
+public:
+    explicit OrderIdTrade(std::function<void()> startPay) : _startPay(std::move(startPay)) {}
+
+    void request(int tierIndex);
+    /// The tier that waits, which no later trade sees again.
+    std::optional<int> takeTier() { return std::exchange(_pendingTier, std::nullopt); }
+    void dropTier() { _pendingTier.reset(); }
+    /// Stops waiting for payment ids.
+    void dispose() { _listening.reset(); }
+    bool isListening() const { return _listening.has_value(); }
+
+private:
+    std::function<void()> _startPay;
+    ClickGuard _guard;
+    std::optional<int> _pendingTier;
+    std::optional<sys::Scope> _listening;
+};
 
 /// The device clock in whole seconds, moved to the web server's.
 std::string tradeTime();

@@ -3,13 +3,10 @@
 #include "data/cfg/ChargeData.h"
 #include "engine/base/Strings.h"
 #include "game/login/ServerEntry.h"
-#include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sdk/KitCalls.h"
 #include "game/sdk/PayTrade.h"
-#include "game/sdk/SdkTexts.h"
 #include "native/Bridge.h"
-#include "sys/Time.h"
 
 namespace game {
 namespace {
@@ -22,9 +19,7 @@ constexpr int64_t kMillisecondsPerSecond = 1000;
 SorelindPayManager::SorelindPayManager() : _webKey(native::Bridge::instance->getWebKey()) {}
 
 void SorelindPayManager::pay(int tierIndex) {
-    const int64_t now = sys::Time::instance->getServerTime();
-    if (_lastClick && now - *_lastClick < PayTrade::kClickGuardSeconds) return showNotice(SdkTexts::kPurchaseTooSoon);
-    _lastClick = now;
+    if (!_guard.accept()) return;
 
     const config::ChargeTier* tier = PayTrade::findTier(tierIndex);
     if (!tier || !KitCalls::chosenServer() || !MainRoleVo::instance) return;

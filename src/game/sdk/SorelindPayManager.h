@@ -2,11 +2,10 @@
 // service's whole answer goes to the kit. It remembers only the time of the last click.
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
 #include "engine/base/Singleton.h"
+#include "game/sdk/PayTrade.h"
 
 namespace game {
 
@@ -18,7 +17,7 @@ public:
 
 private:
     std::string _webKey;
-    std::optional<int64_t> _lastClick;
+    PayTrade::ClickGuard _guard;
 };
 
 }  // namespace game

@@ -322,6 +322,10 @@ TEST_F(OndrelPurchase, TheTradeNamesTheTierAndItsPriceAndThePaymentCarriesTheSer
     EXPECT_EQ(order.at("notify_id").asString(), "n-1");
     EXPECT_EQ(order.at("orderId").asString(), "order-3");
     EXPECT_EQ(order.at("game_price").asString(), "6.00");
+
+    // The traded tier is gone: a later order id registers no second trade.
+    setAttr("sdk_pay_id", "order-4");
+    EXPECT_THAT(http().requests("act_mod=sdk_trade"), SizeIs(1));
 }
 
 class KitLogin : public AndroidPurchase {};
