@@ -68,7 +68,10 @@ void AmberView::refresh() {
 }
 
 void AmberView::drawCost(const config::AmberLevel* next) {
-    if (next->loss.empty()) return;
+    if (next->loss.empty()) {
+        _cost.clear();  // the level before's cost may not keep redrawing the count and the button
+        return;
+    }
     const config::ItemAmount& cost = next->loss.front();
     nested<SmallGameItem>("item").setData(ItemInfo(cost.base_id, cost.num));
     engine::Text& name = text("itemName");

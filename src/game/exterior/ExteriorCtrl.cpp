@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "data/cfg/GrownGodData.h"
 #include "data/cfg/ItemData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "game/achievement/AchievementEvent.h"
+#include "game/amber/AmberCtrl.h"
+#include "game/amber/AmberEvent.h"
 #include "game/bag/BagCtrl.h"
+#include "game/bag/BagEvent.h"
 #include "game/exterior/AdvancedSuccessView.h"
 #include "game/exterior/ExitPanel.h"
 #include "game/exterior/ExteriorEvent.h"
@@ -106,6 +110,29 @@ std::vector<int> equipDots(int line, int step) {
     return codes;
 }
 
+void addFirstCost(std::unordered_set<int>& ids, const config::Losses& losses) {
+    if (const auto cost = firstCost(losses)) ids.insert(cost->base_id);
+}
+
+/// Every item whose count some red dot of the lines weighs: the advances', the skills', the feeding items and the
+/// add-ons' costs. Appearance pieces are told by their type.
+std::unordered_set<int> dotItems() {
+    std::unordered_set<int> ids;
+    for (const auto& [number, row] : config::GGrownData.DATA1) {
+        const auto line = findGrownLine(number);
+        if (!line) continue;
+        ids.insert(row.zz_id);
+        ids.insert(row.cz_id);
+        for (const auto& [step, stepRow] : *line->parts.steps) addFirstCost(ids, stepRow.loss);
+        for (const auto& group : line->skills()) {
+            for (const config::GrownSkillLevel& level : group) addFirstCost(ids, level.loss);
+        }
+    }
+    for (const auto& [key, level] : config::GrownGodData.DATA2) addFirstCost(ids, level.loss);
+    for (const auto& [key, level] : config::GrownGodData.DATA3) addFirstCost(ids, level.loss);
+    return ids;
+}
+
 FeedingDots feedingDots(const GrownLine& line, const GrownInfo& info) {
     FeedingDots dots;
     const config::GrownStep* row = line.step(info.step);
@@ -129,10 +156,20 @@ void ExteriorCtrl::init() {
     listen(SkillEvent::SKILL_UPDATE, &ExteriorCtrl::updateSkill);
     listen(ExteriorEvent::EQUIP_LIST, &ExteriorCtrl::updateEquipInfo);
     listen(GodBookEvent::RES_LEV, &ExteriorCtrl::updateFurnace);
+    listen(AmberEvent::UPDATE_INFO, [this] {
+        updateFurnace();
+        checkDotsSoon();
+    });
+    _dotItems = dotItems();
+    listen(BagEvent::ITEM_INITED, &ExteriorCtrl::checkDotsSoon);
+    for (const auto* change : {&BagEvent::ADD_ITEM, &BagEvent::UPDATE_ITEM, &BagEvent::REMOVE_ITEM}) {
+        listen(*change, &ExteriorCtrl::onBagChange);
+    }
 }
 
 void ExteriorCtrl::clean() {
     _tab = 0;
+    if (const sys::TimerId pending = std::exchange(_dotsPending, 0)) removeTimer(pending);
     _model.clean();
 }
 
@@ -274,7 +311,7 @@ void ExteriorCtrl::checkRedPoint(int line) {
     const std::vector<int> equip = equipDots(line, info->step);
     const FeedingDots feeding = feedingDots(*grown, *info);
     const bool godBook = GodBookCtrl::instance->can(line);
-    const bool amber = false;
+    const bool amber = AmberCtrl::instance->canAmber(line);
     const bool improvable = advance || !skills.empty() || !equip.empty() || feeding.any() || godBook;
     const bool any = improvable || amber;
 
@@ -292,6 +329,22 @@ void ExteriorCtrl::checkRedPoint(int line) {
 
 void ExteriorCtrl::checkAllRedPoint() {
     for (const auto& [line, info] : _model.getALLGrownInfo()) checkRedPoint(line);
+}
+
+void ExteriorCtrl::onBagChange(const ItemInfo& change) {
+    const config::ItemRow* row = config::ItemData.DATA1.find(change.base_id);
+    const bool isPiece = row && row->group == config::ITEMTYPE_EXTERIOR && row->type >= kFirstPieceType &&
+                         row->type < kFirstPieceType + kSlotCount;
+    if (isPiece || _dotItems.contains(static_cast<int>(change.base_id))) checkDotsSoon();
+}
+
+void ExteriorCtrl::checkDotsSoon() {
+    // A message that moves many stacks fires one event each; the dots are worked out once, in the next frame.
+    if (_dotsPending) return;
+    _dotsPending = addFrame(1, [this] {
+        _dotsPending = 0;
+        checkAllRedPoint();
+    });
 }
 
 // Requests

@@ -3,6 +3,8 @@
 // makes it and shows line n on its tab n + 1.
 #pragma once
 
+#include <unordered_set>
+
 #include "data/cfg/Records.h"
 #include "game/base/BaseCtrl.h"
 #include "game/base/BaseView.h"
@@ -90,6 +92,9 @@ private:
     void updateEquipInfo(const proto::U16019& record);
     void updateSkill();
     void updateFurnace();
+    /// A stack that some dot counts arrived, changed or went.
+    void onBagChange(const ItemInfo& change);
+    void checkDotsSoon();
     /// Offers the line's quick-use items that the bag holds, after a step-up.
     void offerQuickUse(int line);
     void showSuccess(const AdvanceSuccessData& success);
@@ -114,6 +119,8 @@ private:
     std::optional<QuickPurchaseRequest> _buyItem;  ///< What an automatic purchase is buying.
     std::optional<double> _debugTime;              ///< When the automatic advance last sent, on the monotonic clock.
     sys::TimerId _delayTime = 0;                   ///< The pending spacing before the next automatic advance.
+    std::unordered_set<int> _dotItems;             ///< Whose counts the dots weigh, besides appearance pieces.
+    sys::TimerId _dotsPending = 0;                 ///< The red-dot check that bag changes have asked for.
 };
 
 }  // namespace game

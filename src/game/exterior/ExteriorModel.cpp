@@ -9,6 +9,7 @@
 #include "data/cfg/SkillData.h"
 #include "data/cfg/TequanData.h"
 #include "engine/base/Log.h"
+#include "game/amber/AmberCtrl.h"
 #include "game/bag/BagCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/fight/FightCtrl.h"
@@ -255,6 +256,9 @@ void ExteriorModel::addBonuses(GrownAttrs& attrs) const {
     addFeeding(attrs, *_config->row, currentRow(), _data.zz_num, _data.cz_num);
     if (_data.equip) {
         for (const auto& [slot, piece] : *_data.equip) addWorn(attrs, piece.exattr);
+    }
+    if (AmberCtrl::instance && AmberCtrl::instance->isOpen(line)) {
+        if (const config::AmberLevel* amber = AmberCtrl::instance->getCurData(line)) addLabelled(attrs, amber->attr, 1);
     }
 }
 

@@ -121,6 +121,21 @@ TEST_F(AdvancementModel, TheGodBookAddsAnUnflooredShareOfTheReportedStep) {
     EXPECT_EQ(model.getPower(), 1919 + 959 + 1919);
 }
 
+TEST_F(AdvancementModel, OpenAmberAddsItsLevelsAttributesToBothSums) {
+    const config::Attrs& second = config::GrownGodData.DATA3.at("1_2").attr;
+    receive(proto::U11026{.type = kMount, .lev = 2});
+    receive(grown(kMount, 1));
+    build(grown(kMount, 1));
+    EXPECT_EQ(data().attr.at(kDmg), 80) << "amber opens at step 2";
+
+    model.close();
+    receive(grown(kMount, 3));
+    build(grown(kMount, 3));
+    EXPECT_EQ(data().attr.at(kDmg), 240 + second.at("dmg"));
+    EXPECT_EQ(data().attr.at(kHpMax), 2880 + second.at("hp_max"));
+    EXPECT_EQ(data().nextAttr->at(kDmg), 320 + second.at("dmg"));
+}
+
 TEST_F(AdvancementModel, AStepUpWaitsForTheNextBlessingRecord) {
     build(grown(kMount, 3));
     model.initBlessingData({.type = kMount, .lucky = 40});

@@ -1,3 +1,5 @@
+#include "data/cfg/BagConst.h"
+#include "data/cfg/GrownGodData.h"
 #include "data/proto/proto_110.h"
 #include "data/proto/proto_115.h"
 #include "game/exterior/ExteriorCtrl.h"
@@ -47,6 +49,7 @@ protected:
         scope.listen(ExteriorEvent::EQUIP_RED_POINT,
                      [this](int line, const std::vector<int>& codes) { equip[line] = codes; });
         scope.listen(ExteriorEvent::DAN_RED_POINT, [this](int line, const FeedingDots& dots) { feeding[line] = dots; });
+        scope.listen(ExteriorEvent::AMBER_RED_POINT, [this](int line, bool dot) { amber[line] = dot; });
         scope.listen(MainEvent::EXTERIOR_RED_POINT, [this](int line, bool dot) { anyDot[line] = dot; });
         scope.listen(MainEvent::SET_STRONG_LIST, [this](const StrongEntry& entry) { hints.push_back(entry.showBtn); });
     }
@@ -58,7 +61,7 @@ protected:
     }
 
     sys::Scope scope;
-    std::map<int, bool> advance, anyDot;
+    std::map<int, bool> advance, amber, anyDot;
     std::map<int, std::vector<int>> skills, equip;
     std::map<int, FeedingDots> feeding;
     std::vector<bool> hints;
@@ -81,7 +84,8 @@ TEST_F(AdvancementDots, TheAdvanceDotNeedsTheCostAndABlessingThatDoesNotExpire) 
     report(kWeapon, 1);
     EXPECT_TRUE(advance[kWeapon]);
     EXPECT_TRUE(anyDot[kWeapon]);
-    EXPECT_THAT(hints, ElementsAre(false, true));
+    EXPECT_FALSE(hints.front());
+    EXPECT_TRUE(hints.back());
     report(kWeapon, 6);  // its blessing expires
     EXPECT_FALSE(advance[kWeapon]);
 }
@@ -115,6 +119,33 @@ TEST_F(AdvancementDots, SkillAndFeedingDotsNeedTheirItemsBelowTheTop) {
     receive(proto::U11502{kWeaponSkill, 12});
     report(kWeapon, 3);
     EXPECT_THAT(skills[kWeapon], IsEmpty()) << "at its top level";
+}
+
+TEST_F(AdvancementDots, TheAmberDotCountsTowardTheLineButNotTowardItsHint) {
+    const config::ItemAmount cost = config::GrownGodData.DATA3.at("2_1").loss.at(0);
+    receive(bagOf({itemEntry(1, cost.base_id, cost.num)}));
+    report(kWeapon, 1);
+    EXPECT_FALSE(amber[kWeapon]) << "amber opens at a later step";
+    report(kWeapon, 2);
+    EXPECT_TRUE(amber[kWeapon]);
+    EXPECT_TRUE(anyDot[kWeapon]);
+    EXPECT_FALSE(hints.back());
+    receive(proto::U11026{.type = kWeapon, .lev = 1});
+    EXPECT_FALSE(amber[kWeapon]) << "the next level costs more, and the level report checks again";
+}
+
+TEST_F(AdvancementDots, BagChangesOfItemsThatTheDotsCountCheckThemAgain) {
+    report(kWeapon, 1);
+    ASSERT_FALSE(advance[kWeapon]);
+    receive(proto::U16003{config::STORAGETYPE_BAG, {itemEntry(1, kWeaponPill, 20), itemEntry(2, kWeaponPill, 20)}});
+    EXPECT_TRUE(advance[kWeapon]) << "the pills arrived";
+
+    receive(proto::U16019{kWeapon, {worn(101, 8220101, 1, {rolled(kDmg, 10)})}});
+    receive(proto::U16003{config::STORAGETYPE_BAG, {itemEntry(4, 8220101, 1, {rolled(kDmg, 50)})}});
+    EXPECT_THAT(equip[kWeapon], ElementsAre(11)) << "a better piece arrived";
+    receive(proto::U16004{config::STORAGETYPE_BAG, {{4, 8220101}, {1, kWeaponPill}, {2, kWeaponPill}}});
+    EXPECT_THAT(equip[kWeapon], IsEmpty()) << "and went";
+    EXPECT_FALSE(advance[kWeapon]);
 }
 
 TEST_F(AdvancementDots, EveryReportAsksForItsBlessingAndAStepUpIsAnnounced) {
