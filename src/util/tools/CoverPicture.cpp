@@ -1,0 +1,29 @@
+#include "util/tools/CoverPicture.h"
+
+#include <fmt/format.h>
+
+#include "engine/sheet/Sheet.h"
+#include "engine/ui/ImageView.h"
+
+namespace util {
+
+void CoverPicture::show(engine::ImageView& picture, std::string_view folder, std::optional<int> number) {
+    clear();
+    picture.setVisible(false);
+    if (!number) return;
+    _path = fmt::format("{}{}.csprite", folder, *number);
+    // Replacing the request withdraws the callback of the last one, so a late sheet never lands on a newer cover.
+    _request = sys::CSpriteManager::instance->loadAsset(
+        _path, [picture = engine::Handle<engine::ImageView>(picture), path = _path](engine::Sheet* sheet) {
+            if (!sheet || !picture) return;
+            picture->loadCSprite(path, engine::Sheet::kDefaultFrame);
+            picture->setVisible(true);
+        });
+}
+
+void CoverPicture::clear() {
+    _request.unLoad();
+    _path.clear();
+}
+
+}  // namespace util
