@@ -260,6 +260,9 @@ void ExteriorView::showAttr(const GrownAttrs& attrs) {
     if (!hasData()) return;
     setVisible("attrNode", true);
     if (&attrs != &data().attr) data().attr = attrs;
+    // The rows are numbered afresh: a row that a preview gave to the next step's new attribute is hidden again now, and
+    // neither a later preview nor a temporary gain may land beside it.
+    _rows.clear();
     for (int row = 1; row <= kAttrRows; ++row) {
         setVisible(slot("value_text_", row), false);
         setVisible(slot("value_", row), false);

@@ -173,6 +173,29 @@ TEST_F(AdvancementScreen, BrowsingPreviewsOneStepAheadWithItsGainsAndWearsTheSte
     EXPECT_EQ(sent<proto::P11005>().skin_id, 2001);
 }
 
+TEST_F(AdvancementScreen, APreviewedNewAttributeHasItsNamedRowEachTimeTheNextStepIsBrowsed) {
+    open(kMount, 5, 2005);
+    bless(kMount, 0);
+    const auto increasesStandBesideNames = [this] {
+        int increases = 0;
+        for (int row = 1; row <= 8; ++row) {
+            if (!isShown(fmt::format("value_tmp_{}", row))) continue;
+            ++increases;
+            EXPECT_TRUE(isShown(fmt::format("value_text_{}", row))) << "row " << row;
+            EXPECT_TRUE(isShown(fmt::format("value_{}", row))) << "row " << row;
+        }
+        return increases;
+    };
+    // Step 6 adds a critical rate that step 5 lacks: a row of its own after the others.
+    tap("rightArrowButton");
+    const int increases = increasesStandBesideNames();
+    EXPECT_EQ(increases, static_cast<int>(data().attr.size()) + 1);
+    tap("leftArrowButton");
+    EXPECT_EQ(increasesStandBesideNames(), 0);
+    tap("rightArrowButton");
+    EXPECT_EQ(increasesStandBesideNames(), increases) << "browsed again, the new attribute is named again";
+}
+
 TEST_F(AdvancementScreen, AttributesSortWithPercentagesAndTemporaryGainsFollowTheirValues) {
     open(kMount, 5, 2005);
     bless(kMount, 10, 0, {{.key = 4, .val = 120}});
