@@ -15,7 +15,7 @@
 #include "game/exterior/ExitPanel.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/exterior/ExteriorView.h"
-#include "game/exterior/UseDanView.h"
+#include "game/exterior/UseDanPanel.h"
 #include "game/fight/FightCtrl.h"
 #include "game/fight/SkillEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -217,13 +217,15 @@ engine::Node* ExteriorCtrl::getNode(std::string_view name) const {
 void ExteriorCtrl::grownDan() {
     const ExteriorStepData& data = _model.getData();
     if (!data.isBuilt() || data.max_cz_num <= 0) return;
-    addView<UseDanView>().open({.itemId = _model.getCZId(), .type = _tab, .used = data.cz_num, .max = data.max_cz_num});
+    addView<UseDanPanel>().open(
+        {.itemId = _model.getCZId(), .type = _tab, .used = data.cz_num, .max = data.max_cz_num});
 }
 
 void ExteriorCtrl::qualifiedDan() {
     const ExteriorStepData& data = _model.getData();
     if (!data.isBuilt() || data.max_zz_num <= 0) return;
-    addView<UseDanView>().open({.itemId = _model.getZZId(), .type = _tab, .used = data.zz_num, .max = data.max_zz_num});
+    addView<UseDanPanel>().open(
+        {.itemId = _model.getZZId(), .type = _tab, .used = data.zz_num, .max = data.max_zz_num});
 }
 
 void ExteriorCtrl::showSuccess(const AdvanceSuccessData& success) {

@@ -8,7 +8,7 @@
 #include "game/common/CommonCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/exterior/ExteriorTexts.h"
-#include "game/exterior/UseDanView.h"
+#include "game/exterior/UseDanPanel.h"
 #include "support/InGame.h"
 #include "support/Items.h"
 #include "util/tools/NameText.h"
@@ -34,7 +34,8 @@ protected:
         receive(bagOf(count > 0 ? std::vector{itemEntry(kStack, itemId, count)} : std::vector<proto::ItemEntry>{}));
     }
     void open(int itemId, int used) {
-        CommonCtrl::instance->addView<UseDanView>().open({.itemId = itemId, .type = kMount, .used = used, .max = kCap});
+        CommonCtrl::instance->addView<UseDanPanel>().open(
+            {.itemId = itemId, .type = kMount, .used = used, .max = kCap});
         settle();
     }
     std::string row(int k) {

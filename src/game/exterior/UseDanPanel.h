@@ -15,7 +15,7 @@ struct UseDanParam {
     int max = 0;   ///< What the line's step allows.
 };
 
-class UseDanView final : public ViewWith<UseDanParam> {
+class UseDanPanel final : public ViewWith<UseDanParam> {
 private:
     void init() override;
     void openViewCallBack() override;

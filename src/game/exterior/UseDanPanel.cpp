@@ -1,4 +1,4 @@
-#include "game/exterior/UseDanView.h"
+#include "game/exterior/UseDanPanel.h"
 
 #include "data/cfg/GGrownData.h"
 #include "data/cfg/ItemData.h"
@@ -32,16 +32,16 @@ std::string perMilleAsPercent(int64_t perMille) {
 
 }  // namespace
 
-void UseDanView::init() {
+void UseDanPanel::init() {
     _uiPath = "src/data/ui/exterior/UseDanUI";
     _uiOrder = kAboveWindows;
-    on("closeButtonOnClick", &UseDanView::close);
-    on("useButtonOnClick", &UseDanView::useButtonOnClick);
+    on("closeButtonOnClick", &UseDanPanel::close);
+    on("useButtonOnClick", &UseDanPanel::useButtonOnClick);
     // The backdrop only keeps the screen behind from being pressed.
     ignore("blockTouch");
 }
 
-void UseDanView::openViewCallBack() {
+void UseDanPanel::openViewCallBack() {
     const config::ItemRow* row = config::ItemData.DATA1.find(_param.itemId);
     if (!row) return;
     setText("titleText", row->name);
@@ -51,23 +51,23 @@ void UseDanView::openViewCallBack() {
     cell.setData(ItemInfo(_param.itemId));
     _barText = text("barNumber").getString();
     drawUsed(_param.used);
-    listen(ExteriorEvent::DAN_USED, &UseDanView::drawUsed);
+    listen(ExteriorEvent::DAN_USED, &UseDanPanel::drawUsed);
 }
 
-void UseDanView::drawUsed(int used) {
+void UseDanPanel::drawUsed(int used) {
     setText("barNumber", config::formatText(_barText, {used, _param.max}));
     get<engine::LoadingBar>("bar").setPercent(_param.max > 0 ? 100.f * static_cast<float>(used) / _param.max : 0);
     drawRows(used);
     drawHeld(used);
 }
 
-void UseDanView::drawHeld(int used) {
+void UseDanPanel::drawHeld(int used) {
     const int64_t held = BagCtrl::instance->getItemNum(_param.itemId);
     nested<GameItem>("item").setItemNumber(held);
     button("useButton").setEnabled(held > 0 && used < _param.max);
 }
 
-void UseDanView::drawRows(int used) {
+void UseDanPanel::drawRows(int used) {
     const config::GrownLineRow* line = config::GGrownData.DATA1.find(_param.type);
     engine::Text& heading = text("Text_4_0");
     // Filled once: the filled text has no placeholder left.
@@ -94,7 +94,7 @@ void UseDanView::drawRows(int used) {
     }
 }
 
-void UseDanView::useButtonOnClick() {
+void UseDanPanel::useButtonOnClick() {
     // The panel waits for the new count; a refused use changes nothing.
     if (const std::optional<uint32_t> id = BagCtrl::instance->getItemId(_param.itemId)) {
         BagCtrl::instance->useItem(*id, _param.itemId, 1);
