@@ -14,6 +14,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include "data/cfg/GGrownData.h"
 #include "data/cfg/MapData.h"
 #include "data/cfg/MiscData.h"
 #include "data/proto/proto_130.h"
@@ -32,10 +33,15 @@
 #include "game/base/BaseView.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/common/CommonCtrl.h"
+#include "game/exterior/AdvancedSuccessView.h"
+#include "game/exterior/ExitPanel.h"
+#include "game/exterior/ExteriorCtrl.h"
+#include "game/exterior/UseDanPanel.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/gamestate/GameState.h"
 #include "game/hook/HookCtrl.h"
+#include "game/interface/InterfaceCtrl.h"
 #include "game/mail/MailCtrl.h"
 #include "game/network/GameNetWork.h"
 #include "game/operate/OperateCtl.h"
@@ -416,13 +422,10 @@ protected:
         SitCtrl::instance->openListView();
         waitFor("PlayerListUI/titleText");
         closeOpenedWindows();
-        // The settings, with the screen locked over them and slid open again. The prompts of gifts in the corner,
-        // which stand over windows, are put aside first.
-        constexpr int kMostGifts = 10;
+        // The settings, with the screen locked over them and slid open again.
         SysSetCtrl::instance->openView();
         waitFor("SysSetView/Button_20_0");
-        for (int gifts = 0; gifts < kMostGifts && isShown("NoticeGiftOpenUI/closeBtn_0"); ++gifts)
-            tap("NoticeGiftOpenUI/closeBtn_0");
+        putGiftsAside();
         tap("SysSetView/Button_20_0");
         waitFor("SysLockView/unlockBar");
         const auto& knob = find<engine::Slider>("SysLockView/unlockBar");
@@ -431,6 +434,54 @@ protected:
                       knob.getNodeToScreen() * engine::Vec2(track.width, track.height / 2));
         settle();
         tap("SysSetView/Button_1");
+    }
+
+    /// The prompts of gifts in the corner stand over windows.
+    void putGiftsAside() {
+        constexpr int kMostGifts = 10;
+        for (int gifts = 0; gifts < kMostGifts && isShown("NoticeGiftOpenUI/closeBtn_0"); ++gifts)
+            tap("NoticeGiftOpenUI/closeBtn_0");
+    }
+
+    /// The character window on every growth line's advancement screen; on the mount's, the next step browsed, the
+    /// equipment and skill panels, the feeding panel, a step-up's popup and the warning of a blessing that runs out,
+    /// each opened and closed; then the window is left by its return button.
+    void browseAdvancement() {
+        constexpr int kLines = 7;
+        constexpr int kMount = 1;
+        ExteriorCtrl& lines = *ExteriorCtrl::instance;
+        InterfaceCtrl::instance->showView();
+        waitFor("CharacterUI/titleFrameNode/returnButton");
+        putGiftsAside();
+        for (int line = kLines; line >= kMount; --line) {
+            // As a tab of the window does, which closes the page that it shows first.
+            InterfaceCtrl::instance->closeTab();
+            lines.openView(line);
+            // The skills show with the first blessing record.
+            waitFor("ExteriorUI/skillNode");
+        }
+        tap("ExteriorUI/rightArrowButton");
+        tap("ExteriorUI/leftArrowButton");
+        tap("ExteriorUI/equipButton");
+        waitFor("ExteriorEquipUI/closeButton");
+        tap("ExteriorEquipUI/closeButton");
+        tap("ExteriorUI/skill_3_3");
+        waitFor("ExteriorSkillUI/closeButton");
+        tap("ExteriorSkillUI/closeButton");
+        // The mount's first steps take no feeding, so the panels that a later step opens are opened as it would.
+        const config::GrownLineRow& mount = config::GGrownData.DATA1.at(kMount);
+        lines.addView<UseDanPanel>().open({.itemId = mount.cz_id, .type = kMount, .used = 0, .max = 1});
+        waitFor("UseDanUI/closeButton");
+        tap("UseDanUI/closeButton");
+        lines.addView<AdvancedSuccessView>().open(successDataOf(lines.getData()));
+        waitFor("AdvancedSuccess/receiveButton");
+        tap("AdvancedSuccess/receiveButton");
+        lines.addView<ExteriorExitPanel>().open();
+        waitFor("ExteriorExitPanel/backButton");
+        tap("ExteriorExitPanel/backButton");
+        // No blessing runs out on the first step, so the window goes at once.
+        tap("CharacterUI/titleFrameNode/returnButton");
+        if (isOpen("CharacterUI")) engine::fail("the character window stays after its return button");
     }
 
     /// The server throws the client out, and the player closes the box, which restarts the client.
@@ -546,6 +597,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseRanksAndMarket();
         browseMaps();
         browseSceneExtras();
+        browseAdvancement();
         check(kOnFirstMap, round);
         travel(kFirstMap, kFirstMonsters, false);
         levelUp();
