@@ -22,7 +22,7 @@ constexpr int kRewardCells = 2;
 constexpr int kBannerEffect = 30030;
 constexpr int kBurstEffect = 30031;
 constexpr double kSecondMs = 1000;
-/// A lone reward stands in the middle of the reward frame.
+/// The middle of the reward frame, where a lone reward stands.
 constexpr engine::Vec2 kLoneReward{1101, 252};
 
 std::string slot(std::string_view prefix, int n) {
@@ -100,7 +100,11 @@ void AdvancedSuccessView::showRewards() {
         setVisible(slot("item_", k), filled);
         if (filled) nested<GameItem>(slot("item_", k)).setData(ItemInfo(gains[k - 1].base_id, gains[k - 1].num));
     }
-    if (gains.size() == 1) node("item_1").setPosition(kLoneReward);
+    if (gains.size() == 1) {
+        // Its middle on the frame's, whatever corner the cell is placed by.
+        engine::Node& lone = node("item_1");
+        lone.setPosition(lone.getPosition() + (kLoneReward - lone.getBoundingBox().center()));
+    }
 }
 
 void AdvancedSuccessView::updateTimer() {

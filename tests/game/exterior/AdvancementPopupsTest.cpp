@@ -65,7 +65,7 @@ TEST_F(AdvancementPopups, ANewStepShowsItsNameNumeralGainsAndLoneRewardCentred) 
                              util::Tools::getSpaceName("伤害加成") + "0.5%"));
     EXPECT_TRUE(isShown("AdvancedSuccess/item_1"));
     EXPECT_FALSE(isShown("AdvancedSuccess/item_2"));
-    EXPECT_EQ(find("AdvancedSuccess/item_1").getPosition(), (engine::Vec2{1101, 252}));
+    EXPECT_EQ(find("AdvancedSuccess/item_1").getBoundingBox().center(), (engine::Vec2{1101, 252}));
     shot("success");
 }
 

@@ -278,7 +278,7 @@ TEST_F(AdvancementScreen, AStepUpOpensThePopupWhichCountsTenSecondsAndClosesAtTh
     EXPECT_EQ(textOf("nameText"), util::Tools::getVerticalName("逐风骓"));
     EXPECT_TRUE(isShown("item_1"));
     EXPECT_FALSE(isShown("item_2"));
-    EXPECT_EQ(find("item_1").getPosition(), (engine::Vec2{1101, 252})) << "a lone reward is centred";
+    EXPECT_EQ(find("item_1").getBoundingBox().center(), (engine::Vec2{1101, 252})) << "a lone reward is centred";
     shot("success");
     advance(10);
     EXPECT_EQ(textOf("receiveText"), config::lang.format(kClosesIn, 0));
