@@ -5,6 +5,11 @@
 
 namespace proto {
 
+/// Starts the team dungeon with the player's team.
+struct P21009 {
+    MESSAGE(P21009)
+};
+
 /// Invites the role into the player's dungeon team.
 struct P21011 {
     Int64 rid;

@@ -22,6 +22,8 @@ class TabHost {
 public:
     /// The tab's page, which stays the feature's own. The container opens and closes it.
     virtual TabPage& getView(std::string_view tab) = 0;
+    /// Whether `getView` has a page for the tab yet; one whose feature has not come is left out like a missing host.
+    virtual bool hasView(std::string_view /*tab*/) const { return true; }
 
     /// Works the tab's red dot out anew, and shows it.
     std::optional<bool> updatePop(std::string_view tab);

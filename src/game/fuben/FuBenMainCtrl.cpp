@@ -1,29 +1,168 @@
 #include "game/fuben/FuBenMainCtrl.h"
 
-#include "data/proto/proto_135.h"
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "data/cfg/DungeonData.h"
+#include "data/cfg/DungeonTowerData.h"
+#include "data/proto/proto_210.h"
 #include "engine/base/Log.h"
+#include "game/GameEvent.h"
+#include "game/common/CommonCtrl.h"
+#include "game/convoy/ConvoyCtrl.h"
 #include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenTexts.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/marry/MarryCtrl.h"
+#include "game/marry/MarryEvent.h"
+#include "game/marry/MarryNoticeButtons.h"
+#include "game/multiFuben/MultiFubenEvent.h"
+#include "game/notice/Notices.h"
+#include "game/scene/RoleInfoEvent.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/settlement/SettlementEvent.h"
+#include "sys/Time.h"
 
 namespace game {
 namespace {
 
+constexpr std::string_view kAtom = "fun_open_fuben";
+
 const sys::ModuleRegistration<FuBenMainCtrl> kModule("fuben");
-const FuncOpenRegistration kEntry("fun_open_fuben", {.button = FuncButton::Rows, .hasTabDots = true});
+const TabHostRegistration<FuBenMainCtrl> kTabs("FuBenMainCtrl");
+const FuncOpenRegistration kEntry(kAtom, {.button = FuncButton::Rows, .hasTabDots = true, .openView = [](const Value&) {
+                                              FuBenMainCtrl::instance->openView();
+                                          }});
+
+std::map<std::string, FuBenMainCtrl::PageMaker, std::less<>>& pageMakers() {
+    static std::map<std::string, FuBenMainCtrl::PageMaker, std::less<>> makers;
+    return makers;
+}
+
+config::Gains itemsOf(const std::vector<proto::ItemEntry>& list) {
+    config::Gains items;
+    for (const proto::ItemEntry& entry : list) {
+        items.push_back({.base_id = static_cast<int>(entry.base_id), .bind = entry.bind, .num = entry.quantity});
+    }
+    return items;
+}
+
+void openResult(int viewType, config::Gains items, FubenResult result) {
+    sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
+              SettlementRecord{.viewType = viewType, .list = std::move(items), .others = std::move(result)});
+}
 
 }  // namespace
 
-const config::DungeonRow* FuBenMainCtrl::getBaseDataById(int) const {
-    notBuilt("FuBenMainCtrl::getBaseDataById");
-    return nullptr;
+FubenRecord FubenRecord::of(const config::DungeonRow& row) {
+    return {.id = row.id, .type = row.type, .name = row.name};
 }
 
-void FuBenMainCtrl::enterFuben(const config::DungeonRow&, bool) {
-    notBuilt("FuBenMainCtrl::enterFuben");
+void FuBenMainCtrl::addPage(std::string_view tab, PageMaker maker) {
+    pageMakers().insert_or_assign(std::string(tab), maker);
 }
 
 void FuBenMainCtrl::init() {
+    for (const auto& [type, rows] : config::DungeonData.dungeon) {
+        for (const config::DungeonRow& row : rows) _fbBaseData[row.id] = &row;
+    }
+    // Each floor leads to the lowest milestone above it; floors at or above the last milestone lead nowhere.
+    const int floors = static_cast<int>(config::DungeonTowerData.DATA1.size());
+    for (int floor = 1, previous = 0; floor <= floors; ++floor) {
+        if (!config::DungeonTowerData.DATA2.contains(floor)) continue;
+        for (int below = previous; below < floor; ++below) _towerTurnData[below] = floor;
+        previous = floor;
+    }
+
+    listen(GameEvent::INIT_ROLE_INFO, [this] {
+        getTowerData();
+        getMeiRenData();
+    });
+    const auto whenCounted = [this](std::initializer_list<std::string_view> tabs) {
+        return [this, tabs = std::vector<std::string_view>(tabs)] {
+            if (!_enterDataIsInit) return;
+            for (const std::string_view tab : tabs) checkRedPoint(tab);
+            CommonCtrl::instance->updatePop(kAtom);
+        };
+    };
+    listen(RoleInfoEvent::changeOf(&Attributes::vip_lev), whenCounted({FuBenTab::kVip}));
+    listen(RoleInfoEvent::changeOf(&Attributes::role_fc), whenCounted({FuBenTab::kMeiRen}));
+    listen(RoleInfoEvent::changeOf(&Attributes::role_lev),
+           whenCounted({FuBenTab::kJinjie, FuBenTab::kJuqing, FuBenTab::kVip, FuBenTab::kPata, FuBenTab::kMeiRen2}));
+
+    registerGameNetCallback(&FuBenMainCtrl::updataFubenEnterCount);
+    registerGameNetCallback(&FuBenMainCtrl::updataOneFubenEnterCount);
+    registerGameNetCallback(&FuBenMainCtrl::fubenTimeCountDown);
+    registerGameNetCallback(&FuBenMainCtrl::fubenRemainingTime);
+    registerGameNetCallback(&FuBenMainCtrl::jyFubenFightInfo);
+    registerGameNetCallback(&FuBenMainCtrl::fubenFightInfo);
+    registerGameNetCallback(&FuBenMainCtrl::jyFubenSettlementInfo);
+    registerGameNetCallback(&FuBenMainCtrl::fubenSettlementInfo);
+    registerGameNetCallback(&FuBenMainCtrl::showMultiSettlementView);
+    registerGameNetCallback(&FuBenMainCtrl::marryFubenSettlementInfo);
+    registerGameNetCallback(&FuBenMainCtrl::syncMultiFightGrade);
+    registerGameNetCallback(&FuBenMainCtrl::fubenTowerData);
+    registerGameNetCallback(&FuBenMainCtrl::syncMeiRenData);
+    registerGameNetCallback(&FuBenMainCtrl::jyFubenHisExp);
+    registerGameNetCallback(&FuBenMainCtrl::syncFubenCD);
+    registerGameNetCallback(&FuBenMainCtrl::syncMarrySubject);
+    registerGameNetCallback<proto::U13526>(&FuBenMainCtrl::showMarryFubenBuyBtn);
+    registerGameNetCallback(&FuBenMainCtrl::syncPartnerFubenTimes);
+    registerGameNetCallback(&FuBenMainCtrl::fubenEnterRes);
     registerGameNetCallback(&FuBenMainCtrl::fubenHungPos);
+}
+
+// Entering and leaving
+
+void FuBenMainCtrl::enterFuben(const FubenRecord& record, bool showView) {
+    if (ConvoyCtrl::instance->getConvoyStatus()) {
+        showNotice(FuBenTexts::kNoEntryWhileEscorting, NoticeChannel::SPECIAL_NOTICE);
+        return;
+    }
+    // The first floor of a climb leads on to the next, not back to the lobby.
+    if (record.type == config::kTowerDungeon && _towerData && _towerData->cell == 1) showView = false;
+    sys::fire(SettlementEvent::CLOSE_SETTLEMENT_VIEW);
+    FubenRecord entering = record;
+    entering.showView = showView;
+    _curFbData = entering;
+    _lastEntries[entering.id] = entering;
+    sendGameNetProto(proto::P13501{.id = proto::fit(entering.id)});
+}
+
+void FuBenMainCtrl::exitFuben() {
+    _remainingData.reset();
+    _fightData.reset();
+    sendGameNetProto(proto::P13502{});
+}
+
+void FuBenMainCtrl::requestSettlementFuBen() {
+    sendGameNetProto(proto::P13533{});
+}
+
+void FuBenMainCtrl::enterMultiFuben() {
+    _curFbData = FubenRecord{.type = config::kTeamDungeon, .showView = true};
+    sendGameNetProto(proto::P21009{});
+}
+
+void FuBenMainCtrl::joinMultiTeam() {
+    _curFbData = FubenRecord{.type = config::kTeamDungeon, .showView = false};
+}
+
+void FuBenMainCtrl::fubenEnterRes(const proto::U13518& answer) {
+    if (answer.res == 0) {
+        _curFbData.reset();
+    } else if (!_curFbData) {
+        // The server has moved the role into a dungeon unasked: the dungeon keeps what its last entry said.
+        if (const auto last = _lastEntries.find(static_cast<int>(answer.id)); last != _lastEntries.end()) {
+            _curFbData = last->second;
+        } else if (const config::DungeonRow* row = getBaseDataById(static_cast<int>(answer.id))) {
+            _curFbData = FubenRecord::of(*row);
+            _curFbData->showView = false;
+        }
+    }
+    sys::fire(FBEvent::FB_ENTER_RESULT, answer);
 }
 
 void FuBenMainCtrl::fubenGetHungPos() {
@@ -31,25 +170,243 @@ void FuBenMainCtrl::fubenGetHungPos() {
 }
 
 void FuBenMainCtrl::fubenHungPos(const proto::U13513& pos) {
-    _hangPos = {pos.x, pos.y};
-    sys::fire(FBEvent::FB_HANGPOS_UPDATE, _hangPos);
+    _hungPos = {static_cast<float>(pos.x), static_cast<float>(pos.y)};
+    sys::fire(FBEvent::FB_HANGPOS_UPDATE, _hungPos);
 }
 
-void FuBenMainCtrl::openView(std::string_view) {
-    notBuilt("FuBenMainCtrl::openView");
+// What the server has told
+
+const config::DungeonRow* FuBenMainCtrl::getBaseDataById(int id) const {
+    const auto row = _fbBaseData.find(id);
+    return row == _fbBaseData.end() ? nullptr : row->second;
 }
 
-void FuBenMainCtrl::fubenReset(int) {
-    notBuilt("FuBenMainCtrl::fubenReset");
+const proto::FubenEnterCount* FuBenMainCtrl::getEnterDataById(int id) const {
+    const auto record = _fubenEnterCountList.find(id);
+    return record == _fubenEnterCountList.end() ? nullptr : &record->second;
+}
+
+int FuBenMainCtrl::getCond(const config::Conditions& conds, std::string_view label) {
+    const auto cond = std::ranges::find(conds, label, &config::Condition::label);
+    return cond == conds.end() ? 0 : cond->target_value;
+}
+
+const config::DungeonResetPrice* FuBenMainCtrl::getResetLossData(int id, int n) {
+    const auto* prices = config::DungeonData.resetLoss.find(id);
+    if (!prices) return nullptr;
+    const auto price = std::ranges::find(*prices, n, &config::DungeonResetPrice::count);
+    return price == prices->end() ? nullptr : &*price;
+}
+
+std::optional<int> FuBenMainCtrl::getTowerTurnDataByCell(int cell) const {
+    if (cell == static_cast<int>(config::DungeonTowerData.DATA1.size())) return cell;
+    const auto next = _towerTurnData.find(cell);
+    return next == _towerTurnData.end() ? std::nullopt : std::optional(next->second);
+}
+
+int FuBenMainCtrl::resultSeconds(int dungeonId) const {
+    // A phase named for another dungeon, or one that has already ended, says nothing about this result.
+    if (_countDownData && static_cast<int>(_countDownData->id) == dungeonId) {
+        const int64_t left = int64_t{_countDownData->end_ts} - sys::Time::instance->getServerTime() - 1;
+        if (left >= 0) return static_cast<int>(left);
+    }
+    const auto* own = config::DungeonData.sec.find(fmt::format("{}_3", dungeonId));
+    return own ? own->sec : 0;
+}
+
+void FuBenMainCtrl::updataFubenEnterCount(const proto::U13500& all) {
+    for (const proto::FubenEnterCount& record : all.list) _fubenEnterCountList[static_cast<int>(record.id)] = record;
+    _enterDataIsInit = true;
+    countsChanged();
+}
+
+void FuBenMainCtrl::updataOneFubenEnterCount(const proto::U13529& one) {
+    _fubenEnterCountList[static_cast<int>(one.id)] = {
+        .id = one.id, .count = one.count, .count_day = one.count_day, .count_his = one.count_his, .reset = one.reset};
+    countsChanged();
+}
+
+void FuBenMainCtrl::countsChanged() {
+    checkRedPoints({FuBenTab::kJinjie, FuBenTab::kJingyan, FuBenTab::kJuqing, FuBenTab::kVip, FuBenTab::kMeiRen2});
+    sys::fire(FBEvent::FB_COUNT_UPDATE);
+}
+
+void FuBenMainCtrl::fubenTimeCountDown(const proto::U13503& record) {
+    _countDownData = record;
+    sys::fire(FBEvent::FB_COUNT_DOWN_TIME, record);
+}
+
+void FuBenMainCtrl::fubenRemainingTime(const proto::U13504& record) {
+    _remainingData = record;
+    sys::fire(FBEvent::FB_REMAINING_TIME, record);
+}
+
+void FuBenMainCtrl::jyFubenFightInfo(const proto::U13505& record) {
+    _fightData = FubenFightInfo{.id = kExpDungeonId,
+                                .total = record.total,
+                                .born = record.born,
+                                .kill = record.kill,
+                                .exp = static_cast<int64_t>(record.exp)};
+    sys::fire(FBEvent::FB_UPDATE_FIGHT_INFO, *_fightData);
+}
+
+void FuBenMainCtrl::fubenFightInfo(const proto::U13510& record) {
+    _fightData = FubenFightInfo{.id = record.id, .cell = record.cell, .mon = record.mon};
+    sys::fire(FBEvent::FB_UPDATE_FIGHT_INFO, *_fightData);
+}
+
+void FuBenMainCtrl::jyFubenSettlementInfo(const proto::U13506& result) {
+    openResult(kExpResultView, {},
+               {.id = kExpDungeonId,
+                .res = 1,
+                .grade = result.grade,
+                .kill = result.kill,
+                .exp = static_cast<int64_t>(result.exp)});
+}
+
+void FuBenMainCtrl::fubenSettlementInfo(const proto::U13511& result) {
+    const int id = static_cast<int>(result.id);
+    int viewType = kFailResultView;
+    if (result.res == 1) {
+        const config::DungeonRow* row = getBaseDataById(id);
+        switch (row ? row->type : 0) {
+            case config::kAdvanceDungeon:
+            case config::kStoryDungeon:
+            case config::kVipDungeon:
+            case config::kBeauty2Dungeon: viewType = kAdvanceResultView; break;
+            case config::kTowerDungeon: viewType = kTowerResultView; break;
+            case config::kBeautyTowerDungeon: viewType = kMeiRenResultView; break;
+            default: return engine::logInfo("No result screen for dungeon {}", id);
+        }
+    }
+    openResult(viewType, itemsOf(result.list), {.id = id, .res = result.res});
+}
+
+void FuBenMainCtrl::showMultiSettlementView(const proto::U13519& result) {
+    openResult(kMultiResultView, itemsOf(result.list), {.res = 1, .grade = result.grade});
+}
+
+void FuBenMainCtrl::marryFubenSettlementInfo(const proto::U13530& result) {
+    _marryFubenIsSettlement = true;
+    openResult(result.res == 1 ? kCoupleResultView : kFailResultView, itemsOf(result.list),
+               {.id = static_cast<int>(result.id), .res = result.res, .ques_res = result.ques_res});
+}
+
+void FuBenMainCtrl::syncMultiFightGrade(const proto::U13520& record) {
+    _multiGrade = record;
+    sys::fire(MultiFubenEvent::SYNC_GRADE_INFO);
+}
+
+void FuBenMainCtrl::fubenTowerData(const proto::U13517& record) {
+    _towerData = record;
+    checkRedPoints({FuBenTab::kPata});
+    sys::fire(FBEvent::FB_TOWER_DATA_UPDATE);
+}
+
+void FuBenMainCtrl::syncMeiRenData(const proto::U13522& record) {
+    _dataModel._meirenData = record;
+    checkRedPoints({FuBenTab::kMeiRen});
+    sys::fire(FBEvent::FB_SYNC_MEIREN_INFO);
+}
+
+void FuBenMainCtrl::jyFubenHisExp(const proto::U13508& record) {
+    _jyFbHisExpData = record;
+    sys::fire(FBEvent::FB_JY_UPDATE_HIS_EXP);
+}
+
+void FuBenMainCtrl::syncFubenCD(const proto::U13532& record) {
+    sys::fire(FBEvent::FB_SYNC_CD, record);
+}
+
+void FuBenMainCtrl::syncMarrySubject(const proto::U13523& record) {
+    MarryCtrl::instance->openMarrySubjectView(record);
+}
+
+void FuBenMainCtrl::closeMarrySubjectView() {
+    MarryCtrl::instance->closeMarrySubjectView();
+}
+
+void FuBenMainCtrl::showMarryFubenBuyBtn() {
+    MarryNoticeButtons::showMarryBuyApplyBtn(true);
+}
+
+void FuBenMainCtrl::syncPartnerFubenTimes(const proto::U13528& record) {
+    _partenerFubenTimes = record.num;
+    sys::fire(MarryEvent::SYNC_PARTNER_FUBEN_TIMES);
+}
+
+// Requests
+
+void FuBenMainCtrl::fubenReset(int dungeonId) {
+    sendGameNetProto(proto::P13514{.id = proto::fit(dungeonId)});
+}
+
+void FuBenMainCtrl::fubenHarvest(int dungeonId) {
+    sendGameNetProto(proto::P13515{.id = proto::fit(dungeonId)});
+}
+
+void FuBenMainCtrl::getTowerData() {
+    sendGameNetProto(proto::P13516{});
+}
+
+void FuBenMainCtrl::getMeiRenData() {
+    sendGameNetProto(proto::P13521{});
+}
+
+void FuBenMainCtrl::getFubenHisExp() {
+    sendGameNetProto(proto::P13507{});
+}
+
+void FuBenMainCtrl::getFubenCD(int dungeonId) {
+    sendGameNetProto(proto::P13531{.id = proto::fit(dungeonId)});
+}
+
+void FuBenMainCtrl::ansterMarrySubject(int id) {
+    sendGameNetProto(proto::P13524{.id = proto::fit(id)});
+}
+
+void FuBenMainCtrl::requestMarryFuBenBuy() {
+    sendGameNetProto(proto::P13525{});
+}
+
+void FuBenMainCtrl::getPartnerFubenTimes() {
+    sendGameNetProto(proto::P13527{});
+}
+
+// Lobbies
+
+TabPage& FuBenMainCtrl::getView(std::string_view tab) {
+    const auto maker = pageMakers().find(tab);
+    if (maker == pageMakers().end()) throw std::invalid_argument(fmt::format("No dungeon lobby {}", tab));
+    return maker->second(*this);
+}
+
+bool FuBenMainCtrl::hasView(std::string_view tab) const {
+    return pageMakers().contains(tab);
+}
+
+std::optional<bool> FuBenMainCtrl::checkPop(std::string_view tab) {
+    return isComplate(tab);
+}
+
+std::optional<bool> FuBenMainCtrl::isComplate(std::string_view tab) const {
+    const auto flag = popList.find(tab);
+    return flag == popList.end() ? std::nullopt : std::optional(flag->second);
+}
+
+void FuBenMainCtrl::checkRedPoint(std::string_view tab) {
+    if (!MainRoleVo::instance) return;
+    const bool show = computePop(tab);
+    popList.insert_or_assign(std::string(tab), show);
+    setPop(tab, show);
+}
+
+void FuBenMainCtrl::checkRedPoints(std::initializer_list<std::string_view> tabs) {
+    for (const std::string_view tab : tabs) checkRedPoint(tab);
 }
 
 void FuBenMainCtrl::showJingYanItemView() {
     notBuilt("FuBenMainCtrl::showJingYanItemView");
-}
-
-int FuBenMainCtrl::getTowerCell() const {
-    notBuilt("FuBenMainCtrl::getTowerCell");
-    return 0;
 }
 
 }  // namespace game

@@ -1,42 +1,199 @@
-// The dungeons and their lobbies.
+// The one way into and out of every dungeon, and what the server tells of them: the entry counts, the phases' times,
+// the fight, the tower's and the beauty tower's progress, and the results. It owns the dungeon lobbies, which are pages
+// of the container; each lobby registers its page from its own folder:
+//
+//     const FuBenPageRegistration<FuBenPataView> kPage("PataFuben");
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string>
+
+#include "data/cfg/Records.h"
+#include "data/proto/proto_135.h"
 #include "engine/base/Geometry.h"
 #include "game/base/BaseCtrl.h"
+#include "game/common/TabHost.h"
+#include "game/fuben/FuBenRecords.h"
 
 namespace config {
 struct DungeonRow;
-}
-
-namespace proto {
-struct U13513;
-}
+struct DungeonResetPrice;
+}  // namespace config
 
 namespace game {
 
-class FuBenMainCtrl final : public BaseCtrl<FuBenMainCtrl> {
+/// What the controller keeps of the beauty tower.
+struct FuBenDataModel {
+    std::optional<proto::U13522> _meirenData;  ///< The last chapters that came; none before.
+};
+
+/// The lobby tabs of the container.
+namespace FuBenTab {
+inline constexpr std::string_view kJingyan = "JingyanFuben";
+inline constexpr std::string_view kJinjie = "JinjieFuben";
+inline constexpr std::string_view kVip = "VIPFuben";
+inline constexpr std::string_view kJuqing = "JuqingFuben";
+inline constexpr std::string_view kPata = "PataFuben";
+inline constexpr std::string_view kMeiRen = "MeiRenFuben";
+inline constexpr std::string_view kMeiRen2 = "MeiRenFuben2";
+}  // namespace FuBenTab
+
+class FuBenMainCtrl final : public BaseCtrl<FuBenMainCtrl>, public TabHost {
 public:
-    /// Without a tab, opens the first lobby that has something to do.
-    void openView(std::string_view tab = {});
-    /// Null for an id that no dungeon has.
-    const config::DungeonRow* getBaseDataById(int id) const;
-    void enterFuben(const config::DungeonRow& dungeon, bool showView = true);
+    static constexpr int kExpDungeonId = 3;
+    static constexpr int kCoupleDungeonId = 400;
+
+    // Entering and leaving
+
+    /// Enters the dungeon; with `showView` its lobby opens again once the role is back. Refused while escorting.
+    void enterFuben(const FubenRecord& record, bool showView = true);
+    void enterFuben(const config::DungeonRow& row, bool showView = true) { enterFuben(FubenRecord::of(row), showView); }
+    /// Leaves the dungeon that the role is in; the server moves it.
+    void exitFuben();
+    /// Ends the experience dungeon now, which brings its result.
+    void requestSettlementFuBen();
+    /// Starts the team dungeon with the player's team.
+    void enterMultiFuben();
+    /// The player's team is in the team dungeon.
+    void joinMultiTeam();
+    /// Null outside a dungeon.
+    const FubenRecord* getCurFbData() const { return _curFbData ? &*_curFbData : nullptr; }
 
     /// Asks where to wait for monsters; `FBEvent::FB_HANGPOS_UPDATE` follows.
     void fubenGetHungPos();
-    engine::Vec2 getHangPos() const { return _hangPos; }
-    /// Buys another entry.
+    engine::Vec2 getHangPos() const { return _hungPos; }
+
+    // What the server has told
+
+    /// Null for an id that no dungeon has.
+    const config::DungeonRow* getBaseDataById(int id) const;
+    /// Null before the server has sent the dungeon's counters.
+    const proto::FubenEnterCount* getEnterDataById(int id) const;
+    bool enterDataIsInit() const { return _enterDataIsInit; }
+    /// The `target_value` of the condition with that label; 0 without one.
+    static int getCond(const config::Conditions& conds, std::string_view label);
+    /// The price of the day's n-th purchase or reset of the dungeon; null past the last.
+    static const config::DungeonResetPrice* getResetLossData(int id, int n);
+    /// The next milestone floor above `cell`: `cell` itself at the top floor, none past the last milestone.
+    std::optional<int> getTowerTurnDataByCell(int cell) const;
+    /// Null before the tower's floors have come.
+    const proto::U13517* getTowerData() const { return _towerData ? &*_towerData : nullptr; }
+    /// The last floor cleared in the tower's climb; 0 before the tower's floors have come.
+    int getTowerCell() const { return _towerData ? _towerData->cell : 0; }
+    const FuBenDataModel& model() const { return _dataModel; }
+    /// Null outside a phase's count; kept after the dungeon.
+    const proto::U13503* getCountDownData() const { return _countDownData ? &*_countDownData : nullptr; }
+    const proto::U13504* getRemainingData() const { return _remainingData ? &*_remainingData : nullptr; }
+    const FubenFightInfo* getFightData() const { return _fightData ? &*_fightData : nullptr; }
+    const proto::U13520* getMultiGrade() const { return _multiGrade ? &*_multiGrade : nullptr; }
+    const proto::U13508* getJyFbHisExpData() const { return _jyFbHisExpData ? &*_jyFbHisExpData : nullptr; }
+    int getPartenerFubenTimes() const { return _partenerFubenTimes; }
+    /// The seconds that a result screen of the dungeon counts before it closes: to the end of the phase that the
+    /// server has named for that dungeon, else the dungeon's own.
+    int resultSeconds(int dungeonId) const;
+
+    // Requests; the answers come as counters, floors and results.
+
+    /// Buys another entry, or resets the day's count.
     void fubenReset(int dungeonId);
+    /// Collects a dungeon's rewards without fighting.
+    void fubenHarvest(int dungeonId);
+    void getTowerData();
+    void getMeiRenData();
+    void getFubenHisExp();
+    void getFubenCD(int dungeonId);
+    void ansterMarrySubject(int id);
+    void requestMarryFuBenBuy();
+    void getPartnerFubenTimes();
+
+    // Lobbies
+
+    /// Without a tab, opens the first lobby that has something to do; a tab that is no lobby opens the advancement
+    /// dungeons.
+    void openView(std::string_view tab = {});
+    TabPage& getView(std::string_view tab) override;
+    bool hasView(std::string_view tab) const override;
+    /// Works the tab's red dot out anew.
+    void checkRedPoint(std::string_view tab);
+    /// None before it was worked out.
+    std::optional<bool> isComplate(std::string_view tab) const;
     /// The panel of experience potions.
     void showJingYanItemView();
-    /// The floor of the tower dungeon that the role has reached; 0 before the tower's data has come.
-    int getTowerCell() const;
+    void closeMarrySubjectView();
+
+    /// Each lobby's page, by its tab.
+    using PageMaker = TabPage& (*)(FuBenMainCtrl&);
+    static void addPage(std::string_view tab, PageMaker maker);
 
 private:
     void init() override;
+    std::optional<bool> checkPop(std::string_view tab) override;
+
+    void mainUIopen();
+    void enterDungeonScene();
+    void returnToField();
+    void reopenLobby(const FubenRecord& record);
+
+    void updataFubenEnterCount(const proto::U13500& all);
+    void updataOneFubenEnterCount(const proto::U13529& one);
+    void fubenTimeCountDown(const proto::U13503& record);
+    void fubenRemainingTime(const proto::U13504& record);
+    void jyFubenFightInfo(const proto::U13505& record);
+    void fubenFightInfo(const proto::U13510& record);
+    void jyFubenSettlementInfo(const proto::U13506& result);
+    void fubenSettlementInfo(const proto::U13511& result);
+    void showMultiSettlementView(const proto::U13519& result);
+    void marryFubenSettlementInfo(const proto::U13530& result);
+    void syncMultiFightGrade(const proto::U13520& record);
+    void fubenTowerData(const proto::U13517& record);
+    void syncMeiRenData(const proto::U13522& record);
+    void jyFubenHisExp(const proto::U13508& record);
+    void syncFubenCD(const proto::U13532& record);
+    void syncMarrySubject(const proto::U13523& record);
+    void showMarryFubenBuyBtn();
+    void syncPartnerFubenTimes(const proto::U13528& record);
+    void fubenEnterRes(const proto::U13518& answer);
     void fubenHungPos(const proto::U13513& pos);
 
-    engine::Vec2 _hangPos;
+    void countsChanged();
+    void checkRedPoints(std::initializer_list<std::string_view> tabs);
+    bool computePop(std::string_view tab) const;
+    std::optional<int> firstOpenDungeon(int type, std::string_view condition, int have) const;
+    bool towerFloorReachable() const;
+    std::optional<int> storyStageToDo() const;
+    bool meirenChapterToDo(bool withSweepAndPower) const;
+    bool taskDone(const config::DungeonRow& row) const;
+
+    std::map<int, const config::DungeonRow*> _fbBaseData;
+    std::map<int, proto::FubenEnterCount> _fubenEnterCountList;
+    bool _enterDataIsInit = false;
+    std::map<int, int> _towerTurnData;
+    /// What `enterFuben` last wrote into each dungeon's record, for an entry that the server makes unasked.
+    std::map<int, FubenRecord> _lastEntries;
+
+    std::optional<FubenRecord> _curFbData;
+    std::optional<int> _prevMapType;
+    bool _marryFubenIsSettlement = false;
+    engine::Vec2 _hungPos;
+
+    std::optional<proto::U13503> _countDownData;
+    std::optional<proto::U13504> _remainingData;
+    std::optional<FubenFightInfo> _fightData;
+    std::optional<proto::U13517> _towerData;
+    std::optional<proto::U13508> _jyFbHisExpData;
+    std::optional<proto::U13520> _multiGrade;
+    int _partenerFubenTimes = 0;
+    std::map<std::string, bool, std::less<>> popList;
+    FuBenDataModel _dataModel;
+};
+
+/// Makes a view a dungeon lobby's page: `const FuBenPageRegistration<FuBenPataView> kPage("PataFuben");`
+template <class View>
+struct FuBenPageRegistration {
+    explicit FuBenPageRegistration(std::string_view tab) {
+        FuBenMainCtrl::addPage(tab, [](FuBenMainCtrl& ctrl) -> TabPage& { return ctrl.view<View>(); });
+    }
 };
 
 }  // namespace game

@@ -261,10 +261,8 @@ void GuideCtrl::doOperate(const config::GuideStep& step, const Value& param) {
         case GuideOperateType::CLICK_TAR: return clickTarget(step);
         case GuideOperateType::OPEN_VIEW: return openView(step, param);
         case GuideOperateType::ENTER_DUG:
-            if (const auto* dungeon =
-                    obj.isNumber() ? FuBenMainCtrl::instance->getBaseDataById(obj.asInt()) : nullptr) {
-                FuBenMainCtrl::instance->enterFuben(*dungeon);
-            }
+            // The tutorial names the dungeon alone, so no lobby opens after it.
+            if (obj.isNumber()) FuBenMainCtrl::instance->enterFuben(FubenRecord{.id = obj.asInt()});
             return;
         case GuideOperateType::FLY:
             SceneCtl::instance->sendFlyShoes(numberAt(obj, 1), {numberAt(obj, 2), numberAt(obj, 3)},

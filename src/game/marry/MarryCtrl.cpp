@@ -66,4 +66,12 @@ void MarryCtrl::getMarryRedBag(const std::string&, int) {
     notBuilt("MarryCtrl::getMarryRedBag");
 }
 
+void MarryCtrl::openMarrySubjectView(const proto::U13523&) {
+    notBuilt("MarryCtrl::openMarrySubjectView");
+}
+
+void MarryCtrl::closeMarrySubjectView() {
+    notBuilt("MarryCtrl::closeMarrySubjectView");
+}
+
 }  // namespace game

@@ -5,6 +5,10 @@
 
 #include "game/base/BaseCtrl.h"
 
+namespace proto {
+struct U13523;
+}
+
 namespace game {
 
 struct DivorceRequest {
@@ -38,6 +42,9 @@ public:
     /// Opens the window that sends the role flowers.
     void openFlowerView(Int64 rid);
     MarryOverview getOverData() const;
+    /// The couple dungeon's question, with one choice for each of the record's answers.
+    void openMarrySubjectView(const proto::U13523& subject);
+    void closeMarrySubjectView();
     /// Grabs a red packet of the couples' kind `type`.
     void getMarryRedBag(const std::string& packetId, int type);
 };

@@ -13,5 +13,7 @@ inline constexpr sys::Event<int> RECEIVE_GLAMOUR_INFO;
 inline constexpr sys::Event<> MARRY_RECEIVE_INFO;
 /// The same for a request for divorce.
 inline constexpr sys::Event<> DIVORCE_RECEIVE_INFO;
+/// The partner's count of couple dungeon entries has come; the dungeon controller holds it.
+inline constexpr sys::Event<> SYNC_PARTNER_FUBEN_TIMES;
 
 }  // namespace game::MarryEvent

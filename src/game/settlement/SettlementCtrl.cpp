@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "game/settlement/SettlementEvent.h"
 
 namespace game {
 namespace {
@@ -18,6 +19,10 @@ std::map<int, SettlementViewRegistration::Opener>& openers() {
 
 SettlementViewRegistration::SettlementViewRegistration(int viewType, Opener open) {
     openers().emplace(viewType, std::move(open));
+}
+
+void SettlementCtrl::init() {
+    listen(SettlementEvent::OPEN_SETTLEMENT_VIEW, [this](const SettlementRecord& record) { openView({}, record); });
 }
 
 void SettlementCtrl::openView(const std::string&, SettlementRecord record) {

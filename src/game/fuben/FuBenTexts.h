@@ -1,0 +1,17 @@
+// The texts of the dungeons, by id.
+#pragma once
+
+namespace game::FuBenTexts {
+
+inline constexpr int kNoEntryWhileEscorting = 2115;
+inline constexpr int kLeaveDungeon = 1094;
+inline constexpr int kExpTitle = 1061;
+inline constexpr int kAdvanceTitle = 1105;
+inline constexpr int kTowerTitle = 1078;
+inline constexpr int kStoryTitle = 1091;
+inline constexpr int kVipTitle = 1106;
+inline constexpr int kRebirthTitle = 1124;
+inline constexpr int kCoupleTitle = 3526;
+inline constexpr int kBeauty2Title = 3113;
+
+}  // namespace game::FuBenTexts

@@ -1,0 +1,14 @@
+// The result screens' events.
+#pragma once
+
+#include "game/settlement/SettlementCtrl.h"
+#include "sys/Event.h"
+
+namespace game::SettlementEvent {
+
+/// Opens the result screen of the record's type.
+inline constexpr sys::Event<SettlementRecord> OPEN_SETTLEMENT_VIEW;
+/// Closes every result screen that is open.
+inline constexpr sys::Event<> CLOSE_SETTLEMENT_VIEW;
+
+}  // namespace game::SettlementEvent

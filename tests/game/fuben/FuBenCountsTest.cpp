@@ -1,0 +1,254 @@
+#include "data/cfg/DungeonData.h"
+#include "data/cfg/DungeonTowerData.h"
+#include "data/cfg/FunOpenData.h"
+#include "data/proto/proto_135.h"
+#include "game/GameEvent.h"
+#include "game/common/CommonCtrl.h"
+#include "game/common/TabPage.h"
+#include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenMainCtrl.h"
+#include "game/settlement/SettlementEvent.h"
+#include "support/InGame.h"
+#include "sys/Time.h"
+
+namespace game {
+namespace {
+
+using proto::FubenEnterCount;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Stands in for the lobbies, and writes down which one opens with what.
+class Lobbies final : public TabHost, public engine::Singleton<Lobbies> {
+public:
+    class Page final : public TabPage {
+    public:
+        explicit Page(std::string_view tab) : _tab(tab) {
+            _uiPath = "src/data/ui/tips/ActiveTipUI";
+            ignore("onClickClose");
+            ignore("btnClickOne");
+        }
+
+    private:
+        void openViewCallBack() override {
+            Lobbies::instance->opened.push_back(_tab + _param.toLiteral().value_or(""));
+        }
+
+        std::string _tab;
+    };
+
+    TabPage& getView(std::string_view tab) override {
+        engine::Owned<Page>& page = _pages[std::string(tab)];
+        if (!page) page = create<Page>(tab);
+        return *page;
+    }
+
+    std::vector<std::string> opened;
+
+private:
+    std::map<std::string, engine::Owned<Page>> _pages;
+};
+
+const TabHostRegistration<Lobbies> kLobbies("TestLobbies");
+
+class DungeonCounts : public support::InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        auto& tables = config::edit(config::FunOpenData);
+        for (config::ContainerTab& row : tables.DATA5["fun_open_fuben"]) {
+            row.ctrl = "TestLobbies";
+            static_cast<config::Unlock&>(tables.DATA4[row.tab]) = {config::UnlockType::Level, 1};
+        }
+        scope.listen(SettlementEvent::OPEN_SETTLEMENT_VIEW, [this](const SettlementRecord& record) {
+            results.push_back(record.viewType);
+            if (const auto* result = std::any_cast<FubenResult>(&record.others)) resultIds.push_back(result->id);
+        });
+        scope.listen(FBEvent::FB_COUNT_UPDATE, [this] { ++countUpdates; });
+    }
+    void TearDown() override {
+        scope.end();
+        InGame::TearDown();
+        lobbies.reset();
+    }
+
+    static FuBenMainCtrl& ctrl() { return *FuBenMainCtrl::instance; }
+    static FubenEnterCount entry(int id, int count, int countDay = 0, int countHis = 0) {
+        return {.id = proto::fit(id),
+                .count = proto::fit(count),
+                .count_day = proto::fit(countDay),
+                .count_his = proto::fit(countHis)};
+    }
+    void counts(std::vector<FubenEnterCount> all) {
+        receive(proto::U13500{.list = std::move(all)});
+        settle();
+    }
+    /// Every dungeon entered today, with no entries left.
+    void nothingLeft() {
+        std::vector<FubenEnterCount> all;
+        for (const auto& [type, rows] : config::DungeonData.dungeon) {
+            for (const auto& row : rows) all.push_back(entry(row.id, 0, 1, 1));
+        }
+        counts(all);
+    }
+    std::vector<std::string> openLobby(std::string_view tab = {}) {
+        lobbies->opened.clear();
+        CommonCtrl::instance->cleanView();
+        settle();
+        ctrl().openView(tab);
+        settle();
+        return lobbies->opened;
+    }
+
+    std::optional<Lobbies> lobbies{std::in_place};
+    sys::Scope scope;
+    std::vector<int> results;
+    std::vector<int> resultIds;
+    int countUpdates = 0;
+};
+
+TEST_F(DungeonCounts, KeepsEachDungeonsLastCountersAndSaysSo) {
+    EXPECT_EQ(ctrl().getEnterDataById(1), nullptr);
+    counts({entry(1, 1), entry(3, 2)});
+    counts({entry(3, 1, 1, 4)});
+    receive(proto::U13529{.id = 1, .count = 0, .count_day = 1, .count_his = 9, .reset = 2});
+    settle();
+
+    ASSERT_NE(ctrl().getEnterDataById(1), nullptr);
+    EXPECT_EQ(*ctrl().getEnterDataById(1), (FubenEnterCount{.id = 1, .count_day = 1, .count_his = 9, .reset = 2}));
+    EXPECT_EQ(*ctrl().getEnterDataById(3), entry(3, 1, 1, 4));
+    EXPECT_TRUE(ctrl().enterDataIsInit());
+    EXPECT_EQ(countUpdates, 3);
+}
+
+TEST_F(DungeonCounts, ReadsConditionsPricesAndTheTowersMilestones) {
+    const config::DungeonRow& mount = *ctrl().getBaseDataById(1);
+    EXPECT_EQ(FuBenMainCtrl::getCond(mount.conds, "lev"), 105);
+    EXPECT_EQ(FuBenMainCtrl::getCond(mount.conds, "vip"), 0);
+    EXPECT_EQ(ctrl().getBaseDataById(99999), nullptr);
+    ASSERT_NE(FuBenMainCtrl::getResetLossData(1, 2), nullptr);
+    EXPECT_EQ(FuBenMainCtrl::getResetLossData(1, 2)->loss.at(0).num, 50);
+    EXPECT_EQ(FuBenMainCtrl::getResetLossData(1, 4), nullptr);
+
+    // The shipped tower has milestones at floors 10, 20, 30 and 40 of 40.
+    ASSERT_EQ(config::DungeonTowerData.DATA1.size(), 40u);
+    const std::vector<std::pair<int, std::optional<int>>> cases{{0, 10},  {9, 10},  {10, 20}, {19, 20},
+                                                                {39, 40}, {40, 40}, {41, {}}, {-1, {}}};
+    for (const auto& [cell, next] : cases) EXPECT_EQ(ctrl().getTowerTurnDataByCell(cell), next) << cell;
+
+    EXPECT_EQ(ctrl().getTowerCell(), 0);
+    receive(proto::U13517{.cell = 5, .cell_his = 12});
+    settle();
+    EXPECT_EQ(ctrl().getTowerCell(), 5);
+}
+
+TEST_F(DungeonCounts, TurnsEachResultIntoTheScreenOfItsKind) {
+    // Won: advancement, story, VIP and beauty-2 share a screen; the tower and the beauty tower have their own; the
+    // couple dungeon's single result and an unknown dungeon open nothing.
+    for (const int id : {1, 5, 20, 501, 4, 301, 400, 99999}) receive(proto::U13511{.id = proto::fit(id), .res = 1});
+    receive(proto::U13511{.id = 1, .res = 0});
+    receive(proto::U13506{.grade = 0, .kill = 20});
+    receive(proto::U13530{.id = 400, .res = 1});
+    receive(proto::U13519{.grade = 2});
+    settle();
+    EXPECT_THAT(results, ElementsAre(2, 2, 2, 2, 3, 12, 0, 1, 14, 8));
+    EXPECT_THAT(resultIds, ElementsAre(1, 5, 20, 501, 4, 301, 1, 3, 400, 0));
+}
+
+TEST_F(DungeonCounts, CountsAResultDownOnlyFromItsOwnDungeonsPhaseThatHasNotEnded) {
+    sys::Time::instance->setServerTime(10'000);
+    const int own = config::DungeonData.sec.at("1_3").sec;
+    EXPECT_EQ(ctrl().resultSeconds(1), own);
+
+    receive(proto::U13503{.id = 1, .type = 3, .end_ts = 10'011});
+    settle();
+    EXPECT_EQ(ctrl().resultSeconds(1), 10);
+    EXPECT_EQ(ctrl().resultSeconds(2), config::DungeonData.sec.at("2_3").sec);
+
+    receive(proto::U13503{.id = 1, .type = 3, .end_ts = 9'000});  // a phase of a run long past
+    settle();
+    EXPECT_EQ(ctrl().resultSeconds(1), own);
+    EXPECT_EQ(ctrl().resultSeconds(99999), 0);
+}
+
+TEST_F(DungeonCounts, EntersWithItsOwnRecordAndKeepsItForAnEntryTheServerMakesUnasked) {
+    ctrl().enterFuben(*ctrl().getBaseDataById(5), false);
+    EXPECT_EQ(sent<proto::P13501>().id, 5u);
+    ASSERT_NE(ctrl().getCurFbData(), nullptr);
+    EXPECT_FALSE(ctrl().getCurFbData()->showView);
+    EXPECT_EQ(ctrl().getCurFbData()->type, config::kStoryDungeon);
+
+    receive(proto::U13518{.id = 5, .res = 0});
+    settle();
+    EXPECT_EQ(ctrl().getCurFbData(), nullptr);
+
+    // The server moves the role in unasked: the record is the dungeon's, with what its last entry said.
+    receive(proto::U13518{.id = 5, .res = 1});
+    settle();
+    ASSERT_NE(ctrl().getCurFbData(), nullptr);
+    EXPECT_EQ(ctrl().getCurFbData()->name, "琴姬·其一");
+    EXPECT_FALSE(ctrl().getCurFbData()->showView);
+
+    receive(proto::U13518{.id = 0, .res = 0});
+    receive(proto::U13518{.id = 77777, .res = 1});
+    settle();
+    EXPECT_EQ(ctrl().getCurFbData(), nullptr);
+}
+
+TEST_F(DungeonCounts, LightsTheStoryDotForTheFirstStageUntilDoneAndThenForTheNextOne) {
+    setAttr("role_lev", 40);
+    counts({entry(5, 1, 0, 0), entry(6, 1)});
+    EXPECT_EQ(ctrl().isComplate(FuBenTab::kJuqing), true);
+    counts({entry(5, 0, 1, 1), entry(6, 1)});
+    EXPECT_EQ(ctrl().isComplate(FuBenTab::kJuqing), true);  // stage 6 needs level 15 and stage 5 done
+    setAttr("role_lev", 10);
+    EXPECT_EQ(ctrl().isComplate(FuBenTab::kJuqing), false);
+}
+
+TEST_F(DungeonCounts, LightsTheBeautyTowerForAClimbedChapterOnlyBelowTheRolesStep) {
+    setAttrs({{"role_lev", 201}, {"role_fc", 1'000'000}});  // step 2
+    counts({entry(301, 1), entry(302, 1), entry(303, 1)});
+    const auto chapters = [&](std::vector<proto::MeiRenChapter> list) {
+        receive(proto::U13522{.list = std::move(list)});
+        settle();
+        return ctrl().isComplate(FuBenTab::kMeiRen);
+    };
+    EXPECT_EQ(chapters({{301, 30, 30}}), true);                               // climbed, below step 2
+    EXPECT_EQ(chapters({{301, 30, 20}, {302, 30, 30}}), false);               // climbed, at step 2
+    EXPECT_EQ(chapters({{301, 30, 20}, {302, 30, 30}, {303, 0, 0}}), false);  // open, past step 2
+    EXPECT_EQ(chapters({{301, 30, 20}, {302, 4, 30}}), true);                 // open, at step 2
+    setAttr("role_fc", 10);
+    EXPECT_EQ(chapters({{301, 30, 20}, {302, 4, 30}}), false);
+}
+
+TEST_F(DungeonCounts, OpensTheFirstLobbyWithSomethingToDoAndTheNamedOneOtherwise) {
+    nothingLeft();
+    EXPECT_THAT(openLobby(), ElementsAre("MeiRenFuben2"));
+    EXPECT_THAT(openLobby("Nope"), ElementsAre("JinjieFuben"));
+    EXPECT_THAT(openLobby(FuBenTab::kVip), ElementsAre("VIPFuben"));
+
+    setAttrs({{"role_lev", 160}, {"vip_lev", 4}});
+    counts({entry(16, 1, 0)});
+    EXPECT_THAT(openLobby(), ElementsAre("JinjieFuben16"));
+    counts({entry(16, 0, 1), entry(3, 1, 1)});
+    EXPECT_THAT(openLobby(), ElementsAre("JingyanFuben"));
+    counts({entry(3, 0, 2), entry(21, 1, 0)});
+    EXPECT_THAT(openLobby(), ElementsAre("VIPFuben21"));
+    EXPECT_THAT(openLobby(FuBenTab::kPata), ElementsAre("PataFuben"));
+}
+
+TEST_F(DungeonCounts, SendsEachRequestAsAsked) {
+    ctrl().fubenReset(3);
+    ctrl().fubenHarvest(301);
+    ctrl().getFubenCD(3);
+    EXPECT_EQ(sent<proto::P13514>().id, 3u);
+    EXPECT_EQ(sent<proto::P13515>().id, 301u);
+    EXPECT_EQ(sent<proto::P13531>().id, 3u);
+    peer().clearSent();
+    sys::fire(GameEvent::INIT_ROLE_INFO);
+    EXPECT_TRUE(hasSent<proto::P13516>());
+    EXPECT_TRUE(hasSent<proto::P13521>());
+}
+
+}  // namespace
+}  // namespace game
