@@ -90,6 +90,19 @@ TEST_F(StoneTab, AnInlaidGemOffersWhatTheBagAllowsAndTheNoticeNamesTheGemOfEachR
     EXPECT_THAT(centreNotice(), HasSubstr("一级红玛瑙已卸下"));
 }
 
+TEST_F(StoneTab, AReplacedGemsNoticeNamesTheGemThatWentIn) {
+    wear({{.pos = 1, .base_id = kCloudSword, .gems = {kRedGem + 1000}}});
+    holdInBag({{kRedGem, 1}});
+    openForge("EquipStone");
+    tap("itemStone1");
+    choose("替换");
+    ASSERT_TRUE(isShown("listItem"));
+    tap("listItem/0");
+    EXPECT_EQ(sent<proto::P16110>().type, 1);
+    receive(proto::U16111{});
+    EXPECT_THAT(centreNotice(), HasSubstr("一级红玛瑙已镶嵌到装备上"));
+}
+
 TEST_F(StoneTab, WithoutGemsOfItsTypeAFilledSocketOffersOnlyRemovalAndAnEmptySocketTogglesItsPicker) {
     wear({{.pos = 1, .base_id = kCloudSword, .gems = {kRedGem}}});
     holdInBag({{kBlueGem, 1}});
