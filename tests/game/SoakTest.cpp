@@ -14,6 +14,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include "data/cfg/FunOpenData.h"
 #include "data/cfg/GGrownData.h"
 #include "data/cfg/MapData.h"
 #include "data/cfg/MiscData.h"
@@ -484,6 +485,28 @@ protected:
         if (isOpen("CharacterUI")) engine::fail("the character window stays after its return button");
     }
 
+    /// Opens the forge on each of its pages, with the set-bonus tip of the gem page, and closes it again. The forge
+    /// opens with a task that this role has not done, so its pages are opened for it here.
+    void browseForge() {
+        constexpr const char* kPages[] = {"EquipQuality", "EquipUpgrade", "EquipStrength", "EquipStone"};
+        for (const char* page : kPages) {
+            static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA4[page]) = {config::UnlockType::Level,
+                                                                                           1};
+        }
+        for (const char* page : kPages) {
+            CommonCtrl::instance->openContainer(page);
+            // Each page but the gem page opens its set-bonus tip from the same image.
+            waitFor(std::string(page) + (page == kPages[3] ? "UI/imgStoneSuit" : "UI/imgStrengthSuit"));
+        }
+        putGiftsAside();
+        tap("EquipStoneUI/imgStoneSuit");
+        waitFor("EquipStoneUI/layoutContent");
+        touchBesidePanels();
+        if (isShown("EquipStoneUI/layoutContent")) engine::fail("the set-bonus tip stays after a touch beside it");
+        tap(*CommonCtrl::instance->getCommonCloseBtn());
+        settle();
+    }
+
     /// The server throws the client out, and the player closes the box, which restarts the client.
     void restart() {
         server.game().kick(*server.session());
@@ -598,6 +621,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseMaps();
         browseSceneExtras();
         browseAdvancement();
+        browseForge();
         check(kOnFirstMap, round);
         travel(kFirstMap, kFirstMonsters, false);
         levelUp();
