@@ -142,7 +142,9 @@ void EquipQualityView::flushUpgradeInfo() {
         setText("textAttrAdd", std::to_string(then.value - now.value));
         nested<CommonPower>("power").setNum(now.power, {.added = then.power - now.power});
     } else {
+        // At the top tier the power is the piece's own; what another piece showed must not stay.
         next.clearData();
+        nested<CommonPower>("power").setNum(now.power);
     }
     flushConsume();
 }

@@ -72,6 +72,11 @@ TEST_F(QualityTab, TheTopTierShowsTheMarkInTheMiddleAndACostShortOfOneBlocksTheB
     settle();
     EXPECT_EQ(textOf("textConsumeNum"), "20/20");
     EXPECT_TRUE(find<engine::Button>("btnUpgrade").isTouchEnabled());
+
+    // Back at the top tier, the power is the sword's own (320 attack), not the crown's left over, and gains nothing.
+    tap("EquipQualityUI/listEquip/0");
+    EXPECT_EQ(textOf("power/powerNumber"), "1920");
+    EXPECT_FALSE(isShown("power/addPanel"));
 }
 
 TEST_F(QualityTab, AReplyAfterTheForgeClosedStillShowsTheEffect) {
