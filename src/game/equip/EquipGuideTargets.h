@@ -6,5 +6,9 @@
 namespace game {
 
 inline constexpr GuideTarType EQUIP_STRENGTH_BTN{2};
+/// The tier page's raise button.
+inline constexpr GuideTarType EQUIP_QUALITY_BTN{3};
+/// The colour page's raise button.
+inline constexpr GuideTarType EQUIP_UPGRADE_BTN{4};
 
 }  // namespace game

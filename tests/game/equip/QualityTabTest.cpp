@@ -1,8 +1,10 @@
 #include "data/proto/proto_161.h"
 #include "engine/ui/Button.h"
 #include "game/equip/EquipCtrl.h"
+#include "game/equip/EquipGuideTargets.h"
 #include "game/equip/ForgeTabs.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/guide/GuideTargetCtrl.h"
 #include "game/main/MainEvent.h"
 #include "sys/Scope.h"
 
@@ -39,6 +41,7 @@ TEST_F(QualityTab, OpensByDefaultMovesToTheFirstRaisablePieceAndSendsTheRaise) {
     EXPECT_EQ(frameOf("imgNextNum1"), "upgrade_2.png");
     EXPECT_EQ(textOf("textConsumeNum"), "10/10");
     EXPECT_TRUE(isShown("btnUpgrade"));
+    EXPECT_EQ(GuideTargetCtrl::instance->getTar(EQUIP_QUALITY_BTN.code), &find("EquipQualityUI/btnUpgrade"));
 
     tap("btnUpgrade");
     EXPECT_EQ(sent<proto::P16102>().pos, 2);

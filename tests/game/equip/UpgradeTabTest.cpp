@@ -4,7 +4,9 @@
 #include "engine/ui/Text.h"
 #include "game/common/CommonPower.h"
 #include "game/equip/EquipCtrl.h"
+#include "game/equip/EquipGuideTargets.h"
 #include "game/equip/ForgeTabs.h"
+#include "game/guide/GuideTargetCtrl.h"
 #include "game/tools/CostLine.h"
 
 namespace game {
@@ -28,6 +30,7 @@ TEST_F(UpgradeTab, ACostShortOfOneDisablesTheButtonUntilTheBagCoversIt) {
     EXPECT_EQ(textOf("textNextName"), "卓越·青竹剑");
     EXPECT_EQ(frameOf("imgCurUpgrade"), "quality_4.png");
     EXPECT_EQ(frameOf("imgNextUpgrade"), "quality_5.png");
+    EXPECT_EQ(GuideTargetCtrl::instance->getTar(EQUIP_UPGRADE_BTN.code), &find("EquipUpgradeUI/btnUpgrade"));
     EXPECT_EQ(textOf("textCurAttrValue"), "50");
     EXPECT_EQ(textOf("textAttrAdd"), "50");
     EXPECT_EQ(textOf("textConsumeNum"), "9/10");
