@@ -89,6 +89,7 @@ public:
     /// Centres the tip on a point of the screen, instead of beside the cell.
     void setTipPos(std::optional<engine::Vec2> point) { _tipPos = point; }
     void setFixPos(engine::Vec2 offset) { _fixPos = offset; }
+    engine::Vec2 getFixPos() const { return _fixPos; }
     /// Whether the touch that closes the tip also reaches what lies under it.
     void setAllowSwallow(bool allow) { _allowSwallow = allow; }
 

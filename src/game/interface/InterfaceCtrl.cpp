@@ -1,21 +1,26 @@
 #include "game/interface/InterfaceCtrl.h"
 
+#include "game/common/TitleFrame.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/exterior/GrownLines.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/interface/InterfaceView.h"
+#include "game/role/RoleCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<InterfaceCtrl> kModule("interface");
-const FuncOpenRegistration kEntry("fun_open_role", {});
+const FuncOpenRegistration kEntry("fun_open_role", {.openView = [](const Value&) {
+                                      InterfaceCtrl::instance->showView(InterfaceCtrl::kRoleTab);
+                                  }});
 
 }  // namespace
 
 void InterfaceCtrl::init() {
+    _roleCtrl = &scope().own(sys::makeModule<RoleCtrl>());
     scope().own(sys::makeModule<ExteriorCtrl>());
     listen(RoleInfoEvent::changeOf(&Attributes::role_lev), &InterfaceCtrl::requestLines);
     listen(ExteriorEvent::INIT_DATA, &InterfaceCtrl::requestLines);
@@ -33,10 +38,21 @@ bool InterfaceCtrl::isTabOpen(int tab) {
     return tab == kRoleTab || isGrownLineOpen(tab - 1);
 }
 
+std::vector<CharacterTab> InterfaceCtrl::characterTabs(std::optional<int> featuredLine) {
+    std::vector<CharacterTab> tabs{{.tab = kRoleTab}};
+    for (const auto& [line, row] : config::GGrownData.DATA1) {
+        if (isGrownLineOpen(line)) tabs.push_back({.tab = line + 1, .featured = featuredLine == line});
+    }
+    return tabs;
+}
+
 void InterfaceCtrl::showView(int tab) {
     InterfaceView& window = view<InterfaceView>();
-    if (window.isOpen()) return window.selectTab(isTabOpen(tab) ? tab : kRoleTab);
-    window.open(tab);
+    if (!window.isOpen()) return window.open(tab);
+    // Above whatever opened on the layer since.
+    engine::Node* layer = window.root().getParent();
+    if (layer) layer->addChild(window.root().detach());
+    window.showView(tab);
 }
 
 void InterfaceCtrl::initView() {
@@ -55,6 +71,12 @@ void InterfaceCtrl::hideView() {
     window->close();
 }
 
+void InterfaceCtrl::changeTab(int tab) {
+    closeTab();
+    if (tab == kRoleTab) return _roleCtrl->openView();
+    ExteriorCtrl::instance->openView(tab - 1);
+}
+
 void InterfaceCtrl::showTab(BaseView& page) {
     if (_tabView.get() != &page) closeTab();
     _tabView = page;
@@ -64,6 +86,11 @@ void InterfaceCtrl::showTab(BaseView& page) {
 
 void InterfaceCtrl::closeTab() {
     if (BaseView* page = std::exchange(_tabView, {}).get()) page->close();
+}
+
+engine::Node* InterfaceCtrl::getCloseBtn() const {
+    const InterfaceView* window = shown<InterfaceView>();
+    return window ? &window->nested<TitleFrame>("titleFrameNode").node("returnButton") : nullptr;
 }
 
 }  // namespace game

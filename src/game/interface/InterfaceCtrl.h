@@ -1,20 +1,36 @@
-// The character window: tab 1 is the role's, and tab n + 1 that of advancement line n. The controller makes the
-// advancement lines' controller, asks the server for every open line's state, and keeps the page that fills the
-// window so that it closes at the next tab change and when the window hides.
+// The character window: tab 1 is the role's page, and tab n + 1 the advancement screen on line n. The controller makes
+// the role page's and the advancement lines' controllers, asks the server for every open line's state, and keeps the
+// page that fills the window so that it closes at the next tab change and when the window hides.
 #pragma once
 
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "game/base/BaseCtrl.h"
 #include "game/base/BaseView.h"
 
+namespace engine {
+class Node;
+}
+
 namespace game {
+
+class RoleCtrl;
+
+/// A tab of the strip.
+struct CharacterTab {
+    int tab = 0;
+    bool featured = false;  ///< The line of today's advancement race.
+    bool operator==(const CharacterTab&) const = default;
+};
 
 class InterfaceCtrl final : public BaseCtrl<InterfaceCtrl> {
 public:
     static constexpr int kRoleTab = 1;
 
-    /// Opens the window on a tab, or moves an open one there; a tab of a line that has not opened shows the role.
+    /// Opens the window on a tab, or brings the open one to the front there. A tab that the strip lacks shows the
+    /// first open line's.
     void showView(int tab = kRoleTab);
     /// Makes the window, so that later requests only show it.
     void initView();
@@ -22,13 +38,22 @@ public:
     void hideView();
     bool isShown() const;
 
+    /// Closes the page that fills the window and opens the tab's.
+    void changeTab(int tab);
     /// The page now fills the window: it is laid into the window and closed at the next tab change.
     void showTab(BaseView& page);
     /// Closes the page that fills the window, if any.
     void closeTab();
+    bool hasTab() const { return static_cast<bool>(_tabView); }
+    /// The title bar's return button; null while the window is not shown.
+    engine::Node* getCloseBtn() const;
+
+    RoleCtrl& roleCtrl() const { return *_roleCtrl; }
 
     /// Whether the tab's function has opened for the role.
     static bool isTabOpen(int tab);
+    /// The role's tab, then every open line's in line order.
+    static std::vector<CharacterTab> characterTabs(std::optional<int> featuredLine);
     /// The last dot that the line's checks gave its tab.
     bool hasLinePop(int line) const { return _linePops.contains(line) && _linePops.at(line); }
 
@@ -37,6 +62,7 @@ private:
     /// Asks for the grown information of every open line.
     void requestLines();
 
+    RoleCtrl* _roleCtrl = nullptr;
     engine::Handle<BaseView> _tabView;
     std::map<int, bool> _linePops;
 };

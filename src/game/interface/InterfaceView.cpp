@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/ListView.h"
 #include "game/ViewEvent.h"
 #include "game/common/CommonItem.h"
@@ -10,11 +10,14 @@
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/interface/InterfaceCtrl.h"
+#include "game/openActivity/OpenActivityCtrl.h"
+#include "util/tools/RedPoint.h"
 
 namespace game {
 namespace {
 
-constexpr int kLastTab = 8;  ///< Line 7's.
+constexpr std::string_view kCommonSheet = "res/newui/common.csprite";
+constexpr std::string_view kFeaturedTag = "activity_tag.png";
 
 std::string tabKey(int tab) {
     return tab == InterfaceCtrl::kRoleTab ? "role_tab" : fmt::format("line_tab_{}", tab - 1);
@@ -24,6 +27,8 @@ std::string tabKey(int tab) {
 
 void InterfaceView::init() {
     _uiPath = "src/data/ui/interface/CharacterUI";
+    addResource("res/newui/exterior.csprite");
+    addResource("res/newui/ditai/ditai_4.csprite");
     // The backdrop only keeps touches from the world.
     ignore("blockTouch");
 }
@@ -31,11 +36,9 @@ void InterfaceView::init() {
 void InterfaceView::openViewCallBack() {
     listen(ExteriorEvent::EXTERIOR_RED_POINT, &InterfaceView::updatePop);
     listen(View::CLOSE_VIEW, [] { InterfaceCtrl::instance->hideView(); });
-    sys::fire(View::IS_SHOW_VIEW, true);
     nested<TitleFrame>("titleFrameNode").setReturnHandler([this] { onReturn(); });
     _shownTab = 0;
-    initTabs();
-    selectTab(InterfaceCtrl::isTabOpen(getParam()) ? getParam() : InterfaceCtrl::kRoleTab);
+    showView(getParam());
 }
 
 void InterfaceView::closeViewCallBack() {
@@ -45,33 +48,50 @@ void InterfaceView::closeViewCallBack() {
     sys::fire(View::IS_SHOW_VIEW, false);
 }
 
+void InterfaceView::showView(int tab) {
+    initTabs();
+    if (!_tabs.contains(tab)) {
+        const auto firstLine =
+            std::ranges::find_if(_tabs, [](const auto& item) { return item.first != InterfaceCtrl::kRoleTab; });
+        tab = firstLine == _tabs.end() ? 0 : firstLine->first;
+    }
+    if (tab != 0) selectTab(tab);
+    sys::fire(View::IS_SHOW_VIEW, true);
+}
+
 void InterfaceView::initTabs() {
     auto& list = get<engine::ListView>("tab_list");
     list.removeAllItems();
     _tabs.clear();
-    for (int tab = InterfaceCtrl::kRoleTab; tab <= kLastTab; ++tab) {
-        if (!InterfaceCtrl::isTabOpen(tab)) continue;
+    const std::optional<int> featured = OpenActivityCtrl::instance->getModel().getAdvancedType();
+    for (const CharacterTab& entry : InterfaceCtrl::characterTabs(featured)) {
         auto& item = addTemplate<CommonItem>(list.getContainer());
+        const int tab = entry.tab;
         item.setTab(tabKey(tab), [this, tab] { selectTab(tab); });
         item.setPop(tab != InterfaceCtrl::kRoleTab && InterfaceCtrl::instance->hasLinePop(tab - 1));
+        item.setSelected(tab == _shownTab);
+        if (entry.featured) {
+            engine::Node& mark = item.root().addChild(engine::make<engine::Sprite>(kCommonSheet, kFeaturedTag), 1);
+            mark.setAnchorPoint({0, 1});
+            mark.setPosition(0, item.root().getContentSize().height);
+        }
         _tabs[tab] = item;
     }
     list.forceDoLayout();
 }
 
 void InterfaceView::selectTab(int tab) {
-    if (tab == _shownTab) return;
     for (const auto& [key, item] : _tabs) item->setSelected(key == tab);
     InterfaceCtrl::instance->closeTab();
     _shownTab = tab;
     const bool isRole = tab == InterfaceCtrl::kRoleTab;
     nested<TitleFrame>("titleFrameNode")
         .setTitle(kInterfaceSheet, isRole ? "title_text_role.png" : "title_text_exterior.png");
-    if (isRole) return notBuilt("RolePanelView");
-    ExteriorCtrl::instance->openView(tab - 1);
+    InterfaceCtrl::instance->changeTab(tab);
 }
 
 void InterfaceView::onReturn() {
+    if (!InterfaceCtrl::instance->hasTab()) return;
     if (_shownTab == InterfaceCtrl::kRoleTab) return InterfaceCtrl::instance->hideView();
     ExteriorCtrl::instance->showExitPanel();
 }

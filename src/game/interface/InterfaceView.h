@@ -1,5 +1,6 @@
-// The character window's frame: the title, the tab strip with each line's red dot, and the return button, which on a
-// line's tab first asks the advancement screen whether the player means to leave.
+// The character window's frame: the title, the tab strip with each line's red dot and the mark of the line that
+// today's race features, and the return button, which on a line's tab first asks the advancement screen whether the
+// player means to leave.
 #pragma once
 
 #include <map>
@@ -12,7 +13,9 @@ class CommonItem;
 
 class InterfaceView final : public ViewWith<int> {
 public:
-    /// Shows the tab's page; does nothing for the tab that is shown.
+    /// Builds the strip afresh and shows the tab, or the first open line's when the strip lacks it.
+    void showView(int tab);
+    /// Shows the tab's page; choosing the tab that is shown opens its page anew.
     void selectTab(int tab);
     int shownTab() const { return _shownTab; }
 

@@ -44,6 +44,11 @@ bool OpenActivityModel::investPlanIsBuy() const {
     return false;
 }
 
+std::optional<int> OpenActivityModel::getAdvancedType() const {
+    notBuilt("OpenActivityModel::getAdvancedType");
+    return {};
+}
+
 std::optional<int> OpenActivityModel::getFlashSaleType() const {
     notBuilt("OpenActivityModel::getFlashSaleType");
     return {};

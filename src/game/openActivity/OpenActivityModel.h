@@ -32,6 +32,8 @@ public:
     bool checkPlanPop() const;
     bool checkEveryFirstChargeRedPoint() const;
     bool investPlanIsBuy() const;
+    /// The advancement line that today's advancement race features, or none while no race runs.
+    std::optional<int> getAdvancedType() const;
     /// The advancement line whose items today's flash sale offers in quick purchase.
     std::optional<int> getFlashSaleType() const;
     std::vector<FlashSaleRow> getFSInfo(int activityId) const;

@@ -11,6 +11,7 @@
 #include "game/notice/Notices.h"
 #include "game/ohterPlayerInfo/OtherPlayerInfoCtrl.h"
 #include "game/playerInfo/PlayerInfoCtrl.h"
+#include "game/playerInfo/PlayerLook.h"
 #include "game/rank/RankCtrl.h"
 #include "game/rank/RankEvent.h"
 #include "game/rank/RankRules.h"
@@ -41,20 +42,6 @@ RankModelModel& model() {
 
 RankPlace placeOf(int board, const proto::RankRecord& entry) {
     return {.rank = entry.rank, .rid = entry.rid, .name = entry.name, .values = RankRules::columnsOf(board, entry)};
-}
-
-/// The look in the answer; parts of attribute numbers that the table lacks are left out.
-config::Attrs lookOf(const proto::U17302& info) {
-    std::vector<proto::ShowArg> known;
-    for (const proto::ShowArg& arg : info.show_arg) {
-        try {
-            util::Tools::getAttrKey(arg.key);
-            known.push_back(arg);
-        } catch (const std::exception&) {
-            continue;
-        }
-    }
-    return util::Tools::translateAttrList(known);
 }
 
 }  // namespace
@@ -176,7 +163,7 @@ void RankView::showDetail(const RankEntry& entry) {
     setVisible("Panel_9", false);
     node("Panel_1").setPosition(_figureAt);
     const int board = _type;
-    PlayerInfoCtrl::instance->getShortInfo(entry.rid, guard([this, rid = entry.rid, board](const proto::U17302& info) {
+    PlayerInfoCtrl::instance->getShortInfo(entry.rid, guard([this, rid = entry.rid, board](const proto::U17304& info) {
                                                // Only the answer for the entry still chosen draws.
                                                if (rid == _cRid && board == _type) showLook(info);
                                            }));
@@ -196,9 +183,9 @@ void RankView::showStage(const RankEntry& entry) {
     _styleBin->getAnim().setScale(kLineFigureScale);
 }
 
-void RankView::showLook(const proto::U17302& info) {
+void RankView::showLook(const proto::U17304& info) {
     _styleBin = engine::make<ShowTemplate>(node("Panel_1"));
-    _styleBin->setData(Look::of(lookOf(info)));
+    _styleBin->setData(lookOf(info.show_arg));
     _styleBin->setmountVisible(false);
 }
 

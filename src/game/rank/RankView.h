@@ -37,7 +37,7 @@ private:
     void selectPlace(const RankPlace& place);
     void showDetail(const RankEntry& entry);
     void showStage(const RankEntry& entry);
-    void showLook(const proto::U17302& info);
+    void showLook(const proto::U17304& info);
     void hideDetail();
     void mobaiClick();
     void btnClickOne();

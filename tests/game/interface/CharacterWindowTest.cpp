@@ -1,6 +1,7 @@
 #include "data/proto/proto_110.h"
 #include "engine/ui/ListView.h"
 #include "game/ViewEvent.h"
+#include "game/common/CommonItem.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -38,8 +39,50 @@ TEST_F(CharacterWindow, ShowsTheRoleAndEveryOpenLineAndOpensALineOnItsTab) {
 
     tap(tab(1));
     EXPECT_EQ(ExteriorCtrl::instance->getType(), 2);
+    tap(tab(2));
     InterfaceCtrl::instance->showView(6);  // the pet weapon opens at 201
-    EXPECT_EQ(ExteriorCtrl::instance->getType(), 2) << "a line that has not opened shows the role's tab";
+    EXPECT_EQ(ExteriorCtrl::instance->getType(), 2) << "a tab that the strip lacks shows the first open line's";
+    EXPECT_TRUE(dynamic_cast<CommonItem&>(LayoutOwner::ownerOf(tab(1))).isSelected());
+}
+
+TEST_F(CharacterWindow, TheStripHoldsTheRoleAndTheOpenLinesAndMarksTheFeaturedOne) {
+    const auto tabs = InterfaceCtrl::characterTabs(4);
+    EXPECT_THAT(tabs, ElementsAre(CharacterTab{1}, CharacterTab{3}, CharacterTab{4}, CharacterTab{5, true}));
+    EXPECT_THAT(InterfaceCtrl::characterTabs(std::nullopt),
+                ElementsAre(CharacterTab{1}, CharacterTab{3}, CharacterTab{4}, CharacterTab{5}));
+}
+
+TEST_F(CharacterWindow, EachShowingRebuildsTheStripAndAnnouncesItselfWhileHidingTwiceDoesNothing) {
+    std::vector<bool> shownViews;
+    sys::Scope scope;
+    scope.listen(View::IS_SHOW_VIEW, [&](bool shows) { shownViews.push_back(shows); });
+    InterfaceCtrl::instance->showView();
+    settle();
+    EXPECT_EQ(tabCount(), 4u);
+    setAttr("role_lev", kLevel + 1);  // the pet weapon opens
+    InterfaceCtrl::instance->showView(6);
+    EXPECT_EQ(tabCount(), 5u);
+    EXPECT_EQ(ExteriorCtrl::instance->getType(), 5);
+    InterfaceCtrl::instance->hideView();
+    InterfaceCtrl::instance->hideView();
+    EXPECT_THAT(shownViews, ElementsAre(true, true, false));
+}
+
+TEST_F(CharacterWindow, ShowsAboveTheWindowsOpenedSinceAndOffersItsReturnButton) {
+    EXPECT_EQ(InterfaceCtrl::instance->getCloseBtn(), nullptr);
+    InterfaceCtrl::instance->showView();
+    settle();
+    engine::Node& window = *findNode("CharacterUI");
+    engine::Node& layer = *window.getParent();
+    engine::Node& later = layer.addChild(engine::make<engine::Node>(), window.getLocalZOrder());
+    const auto place = [&](const engine::Node& child) {
+        return std::ranges::find(layer.getChildren(), &child, &engine::Owned<engine::Node>::get) -
+               layer.getChildren().begin();
+    };
+    ASSERT_LT(place(window), place(later));
+    InterfaceCtrl::instance->showView();
+    EXPECT_GT(place(window), place(later));
+    EXPECT_EQ(InterfaceCtrl::instance->getCloseBtn(), findNode("CharacterUI/titleFrameNode/returnButton"));
 }
 
 TEST_F(CharacterWindow, TheReturnButtonHidesTheWindowWhenNothingExpires) {

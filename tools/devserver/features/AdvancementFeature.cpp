@@ -13,6 +13,7 @@
 #include "data/proto/proto_110.h"
 #include "data/proto/proto_160.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/GrownLines.h"
 #include "devserver/fight/SkillFeature.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/world/RoleFeature.h"
@@ -31,26 +32,6 @@ constexpr int kLeastBlessing = 20;
 constexpr int kMostBlessing = 40;
 constexpr uint8_t kDmgNumber = 4;
 constexpr int64_t kSecondsPerDay = 86400;
-
-struct LineState {
-    int step = 1;
-    int zz = 0;
-    int cz = 0;
-    int skin = 0;
-    uint32_t lucky = 0;
-    uint32_t expires = 0;  ///< When the collected blessing lapses; 0 when it does not.
-    int godBook = 0;
-    int amber = 0;
-    FIELDS(step, zz, cz, skin, lucky, expires, godBook, amber)
-};
-
-struct Lines {
-    static constexpr std::string_view kKey = "grown";
-
-    std::map<int, LineState> lines;
-    bool isStocked = false;
-    FIELDS(lines, isStocked)
-};
 
 /// A line's rows, found as the client finds them.
 struct LineTable {

@@ -1,0 +1,79 @@
+#include "game/ohterPlayerInfo/OtherRolePanel.h"
+
+#include <fmt/format.h>
+
+#include "data/cfg/Lang.h"
+#include "game/common/CommonPower.h"
+#include "game/common/GameItem.h"
+#include "game/ohterPlayerInfo/OtherPlayerInfoCtrl.h"
+#include "game/playerInfo/PlayerInfoCtrl.h"
+#include "game/playerInfo/PlayerLook.h"
+#include "game/role/RoleTexts.h"
+#include "game/role/RoleView.h"
+#include "game/tools/AttrView.h"
+#include "util/tools/Ids.h"
+#include "util/tools/Levels.h"
+
+namespace game {
+
+void OtherRolePanel::init() {
+    _uiPath = "src/data/ui/role/RoleUI";
+    ignore("btnRoleChangeOnClick");
+    ignore("btnAchievementOnClick");
+}
+
+void OtherRolePanel::openViewCallBack() {
+    setVisible("handlerNode", false);
+    for (int cell = 1; cell <= kEquipCells; ++cell) nested<GameItem>(fmt::format("manItem{}", cell)).clearData();
+    const Int64 rid = OtherPlayerInfoCtrl::instance->rid();
+    PlayerInfoCtrl::instance->getPlayerInfo(
+        rid, guard([this](const proto::U17302& info) {
+            if (util::Tools::compareId(info.rid, OtherPlayerInfoCtrl::instance->rid())) initUI(info);
+        }));
+}
+
+void OtherRolePanel::closeViewCallBack() {
+    _figure.reset();
+}
+
+void OtherRolePanel::initUI(const proto::U17302& info) {
+    const auto number = [](uint32_t value) { return std::to_string(value); };
+    setText("textNumber1", number(info.dmg));
+    setText("textNumber2", number(info.defence));
+    setText("textNumber3", number(info.hp_max));  // the record carries no current life
+    setText("textNumber4", number(info.critrate));
+    setText("textNumber5", number(info.tenacity));
+    setText("textNumber6", number(info.hitrate));
+    setText("textNumber7", number(info.evasion));
+    setText("textTeshuNember1", util::Tools::getSuffix(info.dmg_enhance, "dmg_enhance"));
+    setText("textTeshuNember2", util::Tools::getSuffix(info.dmg_reduce, "dmg_reduce"));
+    setText("textTeshuNember3", util::Tools::getSuffix(info.crit_enhance, "crit_enhance"));
+    setText("textTeshuNember4", util::Tools::getSuffix(info.crit_reduce, "crit_reduce"));
+    setText("textTeshuNember5", number(info.pk));
+    setText("textTeshuNember6", number(info.charm));
+    setText("textName", info.name);  // a plain text: a player's name is never markup
+    setText("Level", util::Tools::convertStepLev(info.lev));
+    nested<CommonPower>("powPanel").setNum(info.fc);
+    if (!_figure) {
+        _figure = engine::make<ShowTemplate>(node("RoleManNode"));
+        _figure->setData(lookOf(info.show_arg));
+        _figure->setmountVisible(false);
+    }
+    const std::string& none = config::lang[RoleTexts::kNone];
+    setText("spouseName", info.partner_name.empty() ? none : info.partner_name);
+    setText("guildName", info.guild_name.empty() ? none : info.guild_name);
+
+    // In slot order, closed up over the empty slots.
+    std::vector<proto::ItemEntry> worn = info.eqm_list;
+    std::ranges::stable_sort(worn, {}, &proto::ItemEntry::pos);
+    for (int cell = 1; cell <= kEquipCells; ++cell) {
+        auto& item = nested<GameItem>(fmt::format("manItem{}", cell));
+        if (static_cast<size_t>(cell) <= worn.size()) {
+            item.setData(worn[static_cast<size_t>(cell) - 1]);
+        } else {
+            item.clearData();
+        }
+    }
+}
+
+}  // namespace game

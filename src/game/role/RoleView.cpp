@@ -1,0 +1,112 @@
+#include "game/role/RoleView.h"
+
+#include <fmt/format.h>
+
+#include "data/cfg/Lang.h"
+#include "game/achievement/AchievementCtrl.h"
+#include "game/achievement/AchievementEvent.h"
+#include "game/bag/BagCtrl.h"
+#include "game/common/CommonPower.h"
+#include "game/common/GameItem.h"
+#include "game/exterior/ExteriorCtrl.h"
+#include "game/main/MainEvent.h"
+#include "game/role/RoleTexts.h"
+#include "game/roleChange/RoleChangeCtrl.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/tools/AttrView.h"
+#include "util/tools/Levels.h"
+#include "util/tools/RedPoint.h"
+
+namespace game {
+namespace {
+
+/// The jump pair that tutorial steps wait for when the page opens.
+const OpenedView kOpened{.kind = 2, .id = Value(1001)};
+constexpr int kMarried = 2;
+
+const MainRoleVo& role() {
+    return *MainRoleVo::instance;
+}
+
+}  // namespace
+
+void RoleView::init() {
+    _uiPath = "src/data/ui/role/RoleUI";
+    setNeedPlaySoundEffect(false);
+    on("btnRoleChangeOnClick", [] { RoleChangeCtrl::instance->openView(); });
+    on("btnAchievementOnClick", [] { AchievementCtrl::instance->showView(); });
+}
+
+void RoleView::openViewCallBack() {
+    updateRoleAttr();
+    if (!_figure) showShowTemplate();
+    showRelations();
+    showEquips();
+    sys::fire(MainEvent::OPEN_VIEW, kOpened);
+    ExteriorCtrl::instance->checkAllRedPoint();
+    listen(Achievement::POP_UPDATE, &RoleView::updateAchievement);
+    updateAchievement();
+}
+
+void RoleView::closeViewCallBack() {
+    _figure.reset();
+}
+
+void RoleView::updateRoleAttr() {
+    const MainRoleVo& vo = role();
+    const auto number = [](int64_t value) { return std::to_string(value); };
+    setText("textNumber1", number(vo.dmg));
+    setText("textNumber2", number(vo.defence));
+    setText("textNumber3", number(vo.hp));  // the life now, which damage outside the page lowers
+    setText("textNumber4", number(vo.critrate));
+    setText("textNumber5", number(vo.tenacity));
+    setText("textNumber6", number(vo.hitrate));
+    setText("textNumber7", number(vo.evasion));
+    setText("textTeshuNember1", util::Tools::getSuffix(vo.dmg_enhance, "dmg_enhance"));
+    setText("textTeshuNember2", util::Tools::getSuffix(vo.dmg_reduce, "dmg_reduce"));
+    setText("textTeshuNember3", util::Tools::getSuffix(vo.crit_enhance, "crit_enhance"));
+    setText("textTeshuNember4", util::Tools::getSuffix(vo.crit_reduce, "crit_reduce"));
+    setText("textTeshuNember5", number(vo.pk_value));
+    setText("textTeshuNember6", number(vo.charm));
+    setText("textName", vo.name);
+    setText("Level", util::Tools::convertStepLev(vo.role_lev));
+    nested<CommonPower>("powPanel").setNum(vo.role_fc);
+}
+
+void RoleView::updateShowTemplate() {
+    _figure.reset();
+    showShowTemplate();
+}
+
+void RoleView::showShowTemplate() {
+    _figure = engine::make<ShowTemplate>(node("RoleManNode"));
+    _figure->setData(Look::of(role()));
+    _figure->setmountVisible(false);
+}
+
+void RoleView::showRelations() {
+    const MainRoleVo& vo = role();
+    const std::string& none = config::lang[RoleTexts::kNone];
+    setText("guildName", vo.guild_name.empty() ? none : vo.guild_name);
+    setText("spouseName", vo.marry_type == kMarried && !vo.marry_name.empty() ? vo.marry_name : none);
+}
+
+void RoleView::showEquips() {
+    const std::map<int, EquipRecord>& worn = BagCtrl::instance->getEquipList();
+    for (int slot = 1; slot <= kEquipCells; ++slot) {
+        auto& cell = nested<GameItem>(fmt::format("manItem{}", slot));
+        const auto piece = worn.find(slot);
+        if (piece == worn.end()) {
+            cell.clearData();
+        } else {
+            cell.setData(piece->second);
+        }
+        cell.setFixPos(slot <= kEquipCells / 2 ? kLeftColumnTipOffset : kRightColumnTipOffset);
+    }
+}
+
+void RoleView::updateAchievement() {
+    util::Tools::addRedPoint(node("btnRoleChange_0"), AchievementCtrl::instance->isHaveNeedGetAch());
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "data/proto/proto_173.h"
+#include "devserver/features/MadeUpPlayers.h"
+#include "tools/devserver/GameTest.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+using ServerPlayerInfo = GameTest;
+
+TEST_F(ServerPlayerInfo, AnswersForRolesInPlayAndMadeUpPlayersAndNobodyElse) {
+    restart(5, true);
+    GameClient ann = play("阿青");
+    GameClient bo = play("阿博");
+    const Int64 boId = bo.session().role().id;
+
+    ann.send(P17300{.rid = boId, .type = 2});
+    const U17302 record = ann.take<U17302>();
+    EXPECT_EQ(record.name, "阿博");
+    EXPECT_EQ(record.eqm_list.size(), 10u) << "the starter pieces";
+    EXPECT_GT(record.hp_max, 0u);
+    ann.send(P17300{.rid = boId, .type = 1});
+    const U17301 tabs = ann.take<U17301>();
+    ASSERT_FALSE(tabs.type_list.empty());
+    EXPECT_EQ(tabs.type_list[0].id, 2);
+    ASSERT_GT(tabs.type_list.size(), 1u) << "a veteran's lines";
+    ann.send(P17300{.rid = boId, .type = tabs.type_list[1].id});
+    const U17303 line = ann.take<U17303>();
+    EXPECT_EQ(line.type + 2, tabs.type_list[1].id);
+    EXPECT_GT(line.step, 0);
+
+    const auto made = madeUpPlayers(server(), ann.session().role().srvId);
+    ASSERT_FALSE(made.empty());
+    ann.send(P17300{.rid = made[0].rid, .type = 2});
+    const U17302 bot = ann.take<U17302>();
+    EXPECT_EQ(bot.name, made[0].name);
+    EXPECT_EQ(bot.eqm_list.size(), 9u) << "one slot bare";
+    ann.send(P17300{.rid = made[0].rid, .type = 3});
+    EXPECT_EQ(ann.take<U17303>().type, 1) << "every made-up player has the mount";
+    ann.send(P17300{.rid = made[0].rid, .type = 0});
+    EXPECT_EQ(ann.take<U17304>().name, made[0].name);
+
+    ann.send(P17300{.rid = {77, 77}, .type = 2});
+    ann.send(P17300{.rid = boId, .type = 40});
+    EXPECT_TRUE(ann.takeAll<U17302>().empty());
+    EXPECT_TRUE(ann.takeAll<U17303>().empty());
+}
+
+}  // namespace
+}  // namespace devserver
