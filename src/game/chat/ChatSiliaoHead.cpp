@@ -8,6 +8,7 @@
 #include "game/chat/ChatCtrl.h"
 #include "game/chat/ChatView.h"
 #include "game/chat/ChatWindowTexts.h"
+#include "game/common/CommonTexts.h"
 #include "game/friend/FriendCtrl.h"
 #include "util/tools/HeadIcon.h"
 #include "util/tools/Levels.h"
@@ -63,7 +64,7 @@ void ChatSiliaoFriendItemView::openViewCallBack() {
     const RelationRecord& role = getParam();
     util::Tools::setHeadIcon(role.sex, role.icon, image("HeadPic"), {.scale = kHeadScale});
     setText("name_txt", role.name);
-    setText("guild_txt", role.guild_name.empty() ? config::lang[ChatWindowTexts::kNoGuildName] : role.guild_name);
+    setText("guild_txt", role.guild_name.empty() ? config::lang[CommonTexts::kNone] : role.guild_name);
     setText("lvl_txt", util::Tools::convertStepLev(role.lev));
 }
 

@@ -24,7 +24,6 @@ inline constexpr int kBlacklist = 86;
 inline constexpr int kReport = 87;
 inline constexpr int kReported = 88;
 inline constexpr int kNoPositionHere = 138;
-inline constexpr int kNoGuildName = 314;
 inline constexpr int kTeamChannel = 2015;
 
 }  // namespace game::ChatWindowTexts

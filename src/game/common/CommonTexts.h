@@ -8,6 +8,7 @@ namespace game::CommonTexts {
 inline constexpr int kGiftNeedsLevel = 21;
 inline constexpr int kStranger = 245;  ///< In place of a name that is hidden.
 inline constexpr int kTenThousand = 282;
+inline constexpr int kNone = 314;  ///< In place of an empty guild or spouse.
 inline constexpr int kHundredMillion = 283;
 inline constexpr int kGoldIsShort = 289;
 inline constexpr int kNotOpenYet = 380;

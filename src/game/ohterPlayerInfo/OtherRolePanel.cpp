@@ -4,11 +4,11 @@
 
 #include "data/cfg/Lang.h"
 #include "game/common/CommonPower.h"
+#include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
 #include "game/ohterPlayerInfo/OtherPlayerInfoCtrl.h"
 #include "game/playerInfo/PlayerInfoCtrl.h"
 #include "game/playerInfo/PlayerLook.h"
-#include "game/role/RoleTexts.h"
 #include "game/role/RoleView.h"
 #include "game/tools/AttrView.h"
 #include "util/tools/Ids.h"
@@ -59,7 +59,7 @@ void OtherRolePanel::initUI(const proto::U17302& info) {
         _figure->setData(lookOf(info.show_arg));
         _figure->setmountVisible(false);
     }
-    const std::string& none = config::lang[RoleTexts::kNone];
+    const std::string& none = config::lang[CommonTexts::kNone];
     setText("spouseName", info.partner_name.empty() ? none : info.partner_name);
     setText("guildName", info.guild_name.empty() ? none : info.guild_name);
 

@@ -7,10 +7,10 @@
 #include "game/achievement/AchievementEvent.h"
 #include "game/bag/BagCtrl.h"
 #include "game/common/CommonPower.h"
+#include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/main/MainEvent.h"
-#include "game/role/RoleTexts.h"
 #include "game/roleChange/RoleChangeCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tools/AttrView.h"
@@ -86,7 +86,7 @@ void RoleView::showShowTemplate() {
 
 void RoleView::showRelations() {
     const MainRoleVo& vo = role();
-    const std::string& none = config::lang[RoleTexts::kNone];
+    const std::string& none = config::lang[CommonTexts::kNone];
     setText("guildName", vo.guild_name.empty() ? none : vo.guild_name);
     setText("spouseName", vo.marry_type == kMarried && !vo.marry_name.empty() ? vo.marry_name : none);
 }

@@ -14,6 +14,7 @@
 #include "game/chat/ChatSiliaoHead.h"
 #include "game/chat/ChatView.h"
 #include "game/chat/ChatWindowTexts.h"
+#include "game/common/CommonTexts.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -261,7 +262,7 @@ TEST_F(ChatWindow, TheFriendPickerListsFriendsFromTheTopAndAddsOneQuietly) {
     for (const auto& row : rows) {
         const auto& item = getClass<ChatSiliaoFriendItemView>(*row);
         if (item.getData().guild_name.empty())
-            EXPECT_EQ(item.text("guild_txt").getString(), config::lang[Texts::kNoGuildName]);
+            EXPECT_EQ(item.text("guild_txt").getString(), config::lang[CommonTexts::kNone]);
     }
     tap(getClass<ChatSiliaoFriendItemView>(*rows[0]).node("button_1_0_0"));
     ASSERT_EQ(window().getSiliaoHeads().size(), 1u);
