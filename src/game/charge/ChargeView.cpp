@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/cfg/AttrData.h"
 #include "data/cfg/ChargeData.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/LoadingBar.h"
@@ -30,9 +29,6 @@ constexpr float kUpperRowY = 300;
 constexpr int kRows = 2;
 constexpr float kFull = 100;
 
-/// The attributes whose change moves the VIP line, by number.
-constexpr int kVipAttrs[] = {60, 61, 148};
-
 }  // namespace
 
 void ChargeView::init() {
@@ -47,11 +43,10 @@ void ChargeView::openViewCallBack() {
     TitleFrame& title = nested<TitleFrame>("titleFrameNode");
     title.setTitle("res/newui/charge.csprite", "title.png");
     title.setReturnHandler([this] { returnButtonOnClick(); });
-    for (const int key : kVipAttrs) {
-        if (const auto* attr = config::AttrData.DATA1.find(key)) {
-            listen(RoleInfoEvent::NumberChanged[attr->label], &ChargeView::updateVipLevel);
-        }
-    }
+    // The VIP line follows the level and both parts of the recharge total that it reads.
+    listen(RoleInfoEvent::changeOf(&Attributes::vip_lev), &ChargeView::updateVipLevel);
+    listen(RoleInfoEvent::changeOf(&Attributes::charge), &ChargeView::updateVipLevel);
+    listen(RoleInfoEvent::changeOf(&Attributes::vip_exp), &ChargeView::updateVipLevel);
     listen(VIPEvent::VIP_UPDATE, &ChargeView::updateVipLevel);
     updateItems();
     updateVipLevel();

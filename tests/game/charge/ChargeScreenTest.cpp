@@ -77,6 +77,9 @@ TEST_F(ChargeScreen, TheVipLineFollowsTheRechargeTotalUpToTheTopLevel) {
     EXPECT_EQ(find<engine::LoadingBar>("vip_bar").getPercent(), 40);
     EXPECT_EQ(textOf("need_gold_txt"), "180");
     EXPECT_TRUE(isShown("need_mc"));
+    // The recharge total counts too, not only the experience.
+    setAttr("charge", 60);
+    EXPECT_EQ(textOf("textProgress"), "180/300");
 
     setAttr("vip_lev", 10);
     EXPECT_FALSE(isShown("need_mc"));
