@@ -145,6 +145,25 @@ TEST_F(PayWeb, AStoreReportCountsOnlyForAPurchaseThatTheChannelPaid) {
     EXPECT_EQ(refOf(report("GPA-1")), 1);
     EXPECT_EQ(refOf(report("GPA-1")), 1);
     EXPECT_THAT(record().orders, ElementsAre("GPA-1"));
+
+    // The iOS store names the role in place of the order: each paid order counts once, and no more than were paid.
+    const std::string rid = fmt::to_string(role->id);
+    const auto iosReport = [&] {
+        return post("/api/index.php?act_mod=sdk_pay&cid=0",
+                    {{"account", "ann"},
+                     {"srv_id", std::to_string(kSrvId)},
+                     {"rid", rid},
+                     {"orderId", rid},
+                     {"productId", "tavoios001"}},
+                    {"orderId", "account", "productId"});
+    };
+    EXPECT_EQ(refOf(iosReport()), 0);
+    kitPaid("kit-1", "tavoios001");
+    kitPaid("kit-2", "tavoios001");
+    EXPECT_EQ(refOf(iosReport()), 1);
+    EXPECT_EQ(refOf(iosReport()), 1);
+    EXPECT_EQ(refOf(iosReport()), 0);
+    EXPECT_THAT(record().orders, ElementsAre("GPA-1", "kit-1", "kit-2"));
 }
 
 TEST_F(PayWeb, TheLoginExchangeTakesOnlyASignedPlainToken) {

@@ -116,15 +116,31 @@ private:
         }
         // A store purchase names the product; it counts once the channel has said that it was paid.
         if (_server.isSigned(form, {"orderId", "account", "productId"})) {
-            const auto paid = _paid.find(order);
             const config::ChargeTier* tier = ChargeFeature::tierByProduct(form.get("productId"));
-            if (paid == _paid.end() || paid->second.role != role->id || !tier || tier->index != paid->second.tier) {
+            if (!tier) return refused();
+            // The iOS store reports under the role's id in place of the order: a paid order of the product that is
+            // not credited yet stands for it.
+            const std::string paidOrder = order == form.get("rid") ? uncreditedOrder(*role, *tier) : order;
+            const auto paid = _paid.find(paidOrder);
+            if (paid == _paid.end() || paid->second.role != role->id || tier->index != paid->second.tier) {
                 return refused();
             }
-            charge().credit(*role, *tier, order);
+            charge().credit(*role, *tier, paidOrder);
             return Json::Members{{"ref", 1}};
         }
         return refused();
+    }
+
+    /// A paid order of the role for the tier that has not been credited; empty when there is none.
+    std::string uncreditedOrder(Role& role, const config::ChargeTier& tier) {
+        const std::vector<std::string>& credited = role.state<ChargeFeature::Record>().orders;
+        for (const auto& [order, trade] : _paid) {
+            if (trade.role == role.id && trade.tier == tier.index &&
+                std::ranges::find(credited, order) == credited.end()) {
+                return order;
+            }
+        }
+        return {};
     }
 
     /// The channel's word that a purchase was paid, under the kit's own order id.
