@@ -122,6 +122,18 @@ TEST_F(Amber, TheWindowShowsTheLevelItsGainsAndTheCostOfTheNext) {
     EXPECT_EQ(textOf("lvText"), "Lv:4") << "the report alone redraws the window";
 }
 
+TEST_F(Amber, AtLevelZeroTheRowsShowWhatTheFirstLevelWillAdd) {
+    holdStones(stonesFor(1));
+    openWindow();
+    EXPECT_EQ(textOf("lvText"), "Lv:0");
+    const config::Attrs& first = config::GrownGodData.DATA3.at("1_1").attr;
+    EXPECT_THAT(rows("attrText"),
+                ElementsAre(util::Tools::getSpaceName("攻击") + "0", util::Tools::getSpaceName("防御") + "0",
+                            util::Tools::getSpaceName("气血") + "0"));
+    EXPECT_EQ(textOf("addText3"),
+              fmt::format("（{} + {}）", config::lang[AmberTexts::kNextLevel], first.valueOf("hp_max")));
+}
+
 TEST_F(Amber, CopiesThatExpireDoNotPay) {
     holdStones(stonesFor(1) - 1, 10);
     openWindow();

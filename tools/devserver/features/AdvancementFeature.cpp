@@ -322,7 +322,7 @@ class AdvancementFeature final : public GameFeature {
         if (!usable(player, request.type)) return;
         LineState& state = stateOf(player, request.type);
         const auto* next = config::GrownGodData.DATA2.find(config::grownGodKey(request.type, state.godBook + 1));
-        if (!next) return player.notify("天书已达到最高等级");
+        if (!next) return player.notify("神典已达到最高等级");
         if (!raise(player, next->condition, next->loss)) return;
         ++state.godBook;
         player.send(proto::U11023{request.type, proto::fit(state.godBook)});
@@ -337,7 +337,7 @@ class AdvancementFeature final : public GameFeature {
         if (!usable(player, request.type)) return;
         LineState& state = stateOf(player, request.type);
         const auto* next = config::GrownGodData.DATA3.find(config::grownGodKey(request.type, state.amber + 1));
-        if (!next) return player.notify("琥珀已达到最高等级");
+        if (!next) return player.notify("精魄已达到最高等级");
         if (!raise(player, next->condition, next->loss)) return;
         ++state.amber;
         player.send(proto::U11026{request.type, proto::fit(state.amber)});
