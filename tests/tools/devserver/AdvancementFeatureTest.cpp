@@ -124,6 +124,25 @@ TEST_F(ServerAdvancement, ALineOpensWithItsFunctionAndItsSkillsWithTheirSteps) {
     EXPECT_EQ(ann.take<U11502>().lev, 2);
 }
 
+TEST_F(ServerAdvancement, APieceIsWornOnlyOnceItsLineHasReachedItsStep) {
+    constexpr int kFromStepFive = 8220501;
+    GameClient ann = start();
+    give(ann, kFromStepFive, 1);
+    const auto copyOf = [&](int baseId) {
+        const auto& held = ann.session().state<Belongings>().bag;
+        return std::ranges::find(held, static_cast<uint32_t>(baseId), &ItemEntry::base_id)->id;
+    };
+    ann.send(P16011{copyOf(kFromStepFive), 1, kFromStepFive});
+    EXPECT_TRUE(ann.takeAll<U16019>().empty());
+    EXPECT_EQ(bag().count(ann.session(), kFromStepFive), 1);
+
+    give(ann, kWeaponPill, 5000);
+    while (advanceOnce(ann).step < 5) {
+    }
+    ann.send(P16011{copyOf(kFromStepFive), 1, kFromStepFive});
+    EXPECT_EQ(ann.take<U16019>().items.at(0).base_id, static_cast<uint32_t>(kFromStepFive));
+}
+
 TEST_F(ServerAdvancement, TheGodBookNeedsItsStepAndItsPage) {
     GameClient ann = start();
     give(ann, 4000801, 3);

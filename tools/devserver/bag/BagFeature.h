@@ -43,6 +43,9 @@ public:
     /// Items whose use another feature answers, by base id: (player, the copy, the count asked for). The answer takes
     /// what it uses with `takeFromCopy`.
     std::map<int, std::function<void(Session&, const proto::ItemEntry&, int64_t)>> uses;
+    /// Whether the role's advancement line has reached a step, for the pieces that a line wears; none until the lines'
+    /// feature says.
+    std::function<bool(const Session&, int line, int step)> lineReached;
     /// What features stock a veteran with, put in quietly after the common kit, which leaves these items out.
     config::Gains veteranStock;
 

@@ -125,6 +125,12 @@ class ItemUseFeature final : public GameFeature {
 
     void equipLine(Session& player, ItemEntry piece, const config::ItemRow& row) {
         if (row.line() == 0) return;
+        for (const config::Condition& condition : row.condition) {
+            const bool reached = condition.label == "grown_step" && condition.target == row.line() &&
+                                 bag().lineReached &&
+                                 bag().lineReached(player, condition.target, condition.target_value);
+            if (!reached) return player.notify("进阶等级不足，无法装备");
+        }
         piece.pos = proto::fit(row.linePosition());
         piece.bind = 1;
         wear(player, row.line(), piece);

@@ -64,6 +64,11 @@ class AdvancementFeature final : public GameFeature {
     void init() override {
         const config::Gains kit = veteranKit();
         bag().veteranStock.insert(bag().veteranStock.end(), kit.begin(), kit.end());
+        bag().lineReached = [](const Session& player, int line, int step) {
+            const auto& lines = player.state<Lines>().lines;
+            const auto state = lines.find(line);
+            return (state == lines.end() ? LineState{}.step : state->second.step) >= step;
+        };
         handle(&AdvancementFeature::onInfo);
         handle(&AdvancementFeature::onGrow);
         handle(&AdvancementFeature::onSkin);
