@@ -1,3 +1,4 @@
+#include "data/proto/proto_102.h"
 #include "data/proto/proto_173.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "tools/devserver/GameTest.h"
@@ -38,6 +39,10 @@ TEST_F(ServerPlayerInfo, AnswersForRolesInPlayAndMadeUpPlayersAndNobodyElse) {
     EXPECT_EQ(bot.eqm_list.size(), 9u) << "one slot bare";
     ann.send(P17300{.rid = made[0].rid, .type = 3});
     EXPECT_EQ(ann.take<U17303>().type, 1) << "every made-up player has the mount";
+    ann.send(P17300{.rid = made[1].rid, .type = 1});
+    const U17301 botTabs = ann.take<U17301>();
+    EXPECT_EQ(botTabs.rid, made[1].rid);
+    EXPECT_GE(botTabs.type_list.size(), 2u);
     ann.send(P17300{.rid = made[0].rid, .type = 0});
     EXPECT_EQ(ann.take<U17304>().name, made[0].name);
 
@@ -45,6 +50,24 @@ TEST_F(ServerPlayerInfo, AnswersForRolesInPlayAndMadeUpPlayersAndNobodyElse) {
     ann.send(P17300{.rid = boId, .type = 40});
     EXPECT_TRUE(ann.takeAll<U17302>().empty());
     EXPECT_TRUE(ann.takeAll<U17303>().empty());
+}
+
+}  // namespace
+}  // namespace devserver
+
+namespace devserver {
+namespace {
+
+TEST_F(ServerPlayerInfo, EveryMadeUpSpeakerInTheWorldChannelCanBeLookedAt) {
+    restart(5, true);
+    GameClient ann = play("阿青");
+    advance(300);
+    const auto lines = ann.takeAll<proto::U10202>();
+    ASSERT_FALSE(lines.empty());
+    for (const proto::U10202& line : lines) {
+        ann.send(proto::P17300{.rid = line.rid, .type = 1});
+        EXPECT_EQ(ann.takeAll<proto::U17301>().size(), 1u) << line.name;
+    }
 }
 
 }  // namespace
