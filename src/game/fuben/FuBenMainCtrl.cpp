@@ -14,6 +14,7 @@
 #include "game/convoy/ConvoyCtrl.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenTexts.h"
+#include "game/fuben/jingyan/FuBenJingyanItemView.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
@@ -406,7 +407,7 @@ void FuBenMainCtrl::checkRedPoints(std::initializer_list<std::string_view> tabs)
 }
 
 void FuBenMainCtrl::showJingYanItemView() {
-    notBuilt("FuBenMainCtrl::showJingYanItemView");
+    view<FuBenJingyanItemView>().open();
 }
 
 }  // namespace game

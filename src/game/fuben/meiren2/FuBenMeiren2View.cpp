@@ -1,0 +1,93 @@
+#include "game/fuben/meiren2/FuBenMeiren2View.h"
+
+#include <fmt/format.h>
+
+#include "data/cfg/DungeonData.h"
+#include "data/cfg/Lang.h"
+#include "engine/ui/ImageView.h"
+#include "game/common/RewardCells.h"
+#include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenLobbyTexts.h"
+#include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/meiren2/FuBenBuyView.h"
+#include "game/main/MainEvent.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/tips/TipCtrl.h"
+#include "util/tools/Levels.h"
+#include "util/tools/StepNumerals.h"
+
+namespace game {
+namespace {
+
+const FuBenPageRegistration<FuBenMeiren2View> kPage(FuBenTab::kMeiRen2);
+
+/// The jump that leads to this page; the tutorial waits for it.
+const OpenedView kOwnJump{.kind = 1, .id = Value(56)};
+constexpr int kRewardCells = 3;
+
+}  // namespace
+
+void FuBenMeiren2View::init() {
+    _uiPath = "src/data/ui/fuben/meiren2/MeiRenViewUI";
+    on("startChallenge", &FuBenMeiren2View::startChallenge);
+    on("addBtnClick", &FuBenMeiren2View::addBtnClick);
+    on("showRule", &FuBenMeiren2View::showRule);
+}
+
+const config::DungeonRow* FuBenMeiren2View::getDungeonData(int step) {
+    const auto* rows = config::DungeonData.dungeon.find(config::kBeauty2Dungeon);
+    if (!rows) return nullptr;
+    for (const config::DungeonRow& row : *rows) {
+        if (util::Tools::convertStep(util::Tools::getCondValueByTag(row.conds, "lev")) == step) return &row;
+    }
+    return nullptr;
+}
+
+void FuBenMeiren2View::openViewCallBack() {
+    listen(FBEvent::FB_COUNT_UPDATE, &FuBenMeiren2View::setEnterData);
+    setData();
+    sys::fire(MainEvent::OPEN_VIEW, kOwnJump);
+}
+
+void FuBenMeiren2View::closeViewCallBack() {
+    _cover.clear();
+    _row = nullptr;
+}
+
+void FuBenMeiren2View::setData() {
+    const int step = util::Tools::convertStep(MainRoleVo::instance ? MainRoleVo::instance->role_lev : 0);
+    _row = getDungeonData(step);
+    if (!_row) return;
+    util::Tools::setStepBadge(node("gradeImg"), step);
+    _cover.show(image("fbImg"), util::CoverPicture::kBeautyCovers, _row->cover_image);
+    config::Gains shown(_row->fixation.begin(),
+                        _row->fixation.begin() + std::min<ptrdiff_t>(std::ssize(_row->fixation), kRewardCells));
+    showRewardCells(*this, shown);
+    setEnterData();
+}
+
+void FuBenMeiren2View::setEnterData() {
+    if (!_row) return;
+    const proto::FubenEnterCount* entry = FuBenMainCtrl::instance->getEnterDataById(_row->id);
+    const int left = entry ? entry->count : 0;
+    const int ofDay = util::Tools::getCondValueByTag(_row->conds, "dun_count") + (entry ? entry->reset : 0);
+    setText("tzNumText", fmt::format("{}/{}", left, ofDay));
+}
+
+void FuBenMeiren2View::startChallenge() {
+    if (_row) FuBenMainCtrl::instance->enterFuben(*_row);
+}
+
+void FuBenMeiren2View::addBtnClick() {
+    if (!_row) return;
+    if (_buyView && !_buyView->isClose()) return;
+    FuBenBuyView& popup = FuBenMainCtrl::instance->addView<FuBenBuyView>();
+    popup.open({.id = _row->id});
+    _buyView = popup;
+}
+
+void FuBenMeiren2View::showRule() {
+    TipCtrl::instance->openDesc(config::lang[FuBenLobbyTexts::kRuleTitle], config::lang[FuBenLobbyTexts::kBeautyRules]);
+}
+
+}  // namespace game
