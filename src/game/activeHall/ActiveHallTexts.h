@@ -3,7 +3,6 @@
 
 namespace game::ActiveHallTexts {
 
-inline constexpr int kRuleTitle = 1702;
 inline constexpr int kOpenDays = 1806;
 inline constexpr int kMergeDays = 1807;
 inline constexpr int kWeekdays = 1902;

@@ -9,6 +9,7 @@
 #include "game/activeHall/ActiveHallTexts.h"
 #include "game/activity/ActivityCtrl.h"
 #include "game/common/CommonCtrl.h"
+#include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
 #include "game/jump/JumpManager.h"
 #include "game/main/MainEvent.h"
@@ -107,7 +108,7 @@ void ActiveHallView::joinBtnOnClick() {
 }
 
 void ActiveHallView::openDescClick() {
-    if (_selected) TipCtrl::instance->openDesc(config::lang[ActiveHallTexts::kRuleTitle], _selected->des);
+    if (_selected) TipCtrl::instance->openDesc(config::lang[CommonTexts::kRuleTitle], _selected->des);
 }
 
 }  // namespace game

@@ -5,7 +5,6 @@ namespace game::FuBenLobbyTexts {
 
 inline constexpr int kBuy = 230;
 inline constexpr int kReset = 281;
-inline constexpr int kExpDungeonName = 1061;
 inline constexpr int kPassRewards = 1062;
 inline constexpr int kNoEntryLeft = 1066;
 inline constexpr int kSweep = 1080;
@@ -13,7 +12,6 @@ inline constexpr int kEntriesLeft = 1093;
 inline constexpr int kFirstRewards = 1132;
 inline constexpr int kChanceRewards = 1133;
 inline constexpr int kExpRules = 1136;
-inline constexpr int kRuleTitle = 1702;
 inline constexpr int kPotionTitle = 2305;
 inline constexpr int kBuyEntryTitle = 3516;
 inline constexpr int kBeautyRules = 3701;

@@ -5,6 +5,7 @@
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/Text.h"
+#include "game/common/CommonTexts.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenLobbyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
@@ -95,7 +96,7 @@ void FuBenJingyanView::addBtnClick() {
 }
 
 void FuBenJingyanView::showRule() {
-    TipCtrl::instance->openDesc(config::lang[FuBenLobbyTexts::kRuleTitle], config::lang[FuBenLobbyTexts::kExpRules]);
+    TipCtrl::instance->openDesc(config::lang[CommonTexts::kRuleTitle], config::lang[FuBenLobbyTexts::kExpRules]);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/ImageView.h"
+#include "game/common/CommonTexts.h"
 #include "game/common/RewardCells.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenLobbyTexts.h"
@@ -87,7 +88,7 @@ void FuBenMeiren2View::addBtnClick() {
 }
 
 void FuBenMeiren2View::showRule() {
-    TipCtrl::instance->openDesc(config::lang[FuBenLobbyTexts::kRuleTitle], config::lang[FuBenLobbyTexts::kBeautyRules]);
+    TipCtrl::instance->openDesc(config::lang[CommonTexts::kRuleTitle], config::lang[FuBenLobbyTexts::kBeautyRules]);
 }
 
 }  // namespace game
