@@ -8,8 +8,10 @@
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
+#include "game/fuben/FuBenLobbyGuideTargets.h"
 #include "game/fuben/FuBenLobbyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/guide/GuideTargetCtrl.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/shop/ShopCtrl.h"
 #include "support/Finger.h"
@@ -170,6 +172,7 @@ TEST_F(Lobbies, TheBeautyLobbyShowsTheDungeonOfTheRolesStepAndSellsEntriesByVipL
     setAttrs({{"role_lev", 201}, {"vip_lev", 2}});
     counts({entry(502, 2, 0, 0, 1)});
     open("MeiRenFuben2");
+    EXPECT_EQ(GuideTargetCtrl::instance->getTar(BEAUTY_FUBEN_BTN.code), findNode("challeng_btn"));
     EXPECT_EQ(textOf("tzNumText"), "2/2");  // one entry of the day and one bought
 
     // VIP 2 allows one purchase a day, VIP 3 two.
@@ -208,7 +211,9 @@ TEST_F(Lobbies, TheBeautyLobbyShowsTheDungeonOfTheRolesStepAndSellsEntriesByVipL
 }
 
 TEST_F(Lobbies, TheExperienceLobbyCountsEntriesAndTheWaitAndRefusesAChallengeWithNoneLeft) {
+    EXPECT_EQ(GuideTargetCtrl::instance->getTar(DUG_JINYAN_BTM.code), nullptr);
     open("JingyanFuben");
+    EXPECT_EQ(GuideTargetCtrl::instance->getTar(DUG_JINYAN_BTM.code), findNode("buy1_0"));
     EXPECT_EQ(textOf("enterCountText"), "2/2");  // the daily number, before the server has counted
     EXPECT_EQ(textOf("cdText"), "");
 

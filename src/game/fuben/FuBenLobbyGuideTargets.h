@@ -1,0 +1,13 @@
+// The lobbies' controls at which the tutorial points, by the code of the tutorial's tables.
+#pragma once
+
+#include "game/guide/GuideConst.h"
+
+namespace game {
+
+/// The experience dungeon's challenge button.
+inline constexpr GuideTarType DUG_JINYAN_BTM{14};
+/// The beauty-2 dungeon's challenge button.
+inline constexpr GuideTarType BEAUTY_FUBEN_BTN{29};
+
+}  // namespace game
