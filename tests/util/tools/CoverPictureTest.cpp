@@ -21,6 +21,8 @@ protected:
                        support::plainSheet({{.name = "default", .size = {40.f * number, 30}}}));
         }
         runtime.start();
+        // Made once the runtime has started, since starting it empties the screen.
+        picture = &scene().add<engine::ImageView>();
     }
 
     int held(int number) const {
@@ -28,31 +30,31 @@ protected:
     }
 
     sys::Runtime runtime;
-    engine::ImageView& picture = scene().add<engine::ImageView>();
+    engine::ImageView* picture = nullptr;
     CoverPicture cover;
 };
 
 TEST_F(Cover, ShowsOnceLoadedAndHoldsOnlyTheLastSheet) {
-    cover.show(picture, kFolder, 1);
-    EXPECT_FALSE(picture.isVisible());
+    cover.show(*picture, kFolder, 1);
+    EXPECT_FALSE(picture->isVisible());
     tick(3);
-    EXPECT_TRUE(picture.isVisible());
-    EXPECT_EQ(picture.getContentSize(), (engine::Size{40, 30}));
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(picture->getContentSize(), (engine::Size{40, 30}));
     EXPECT_EQ(held(1), 1);
 
     // A cover asked for and replaced before it lands never shows.
-    cover.show(picture, kFolder, 2);
-    cover.show(picture, kFolder, std::nullopt);
+    cover.show(*picture, kFolder, 2);
+    cover.show(*picture, kFolder, std::nullopt);
     tick(3);
-    EXPECT_FALSE(picture.isVisible());
+    EXPECT_FALSE(picture->isVisible());
     EXPECT_EQ(held(1), 0);
     EXPECT_EQ(held(2), 0);
     EXPECT_EQ(cover.path(), "");
 
-    cover.show(picture, kFolder, 2);
+    cover.show(*picture, kFolder, 2);
     cover.clear();
     tick(3);
-    EXPECT_FALSE(picture.isVisible());
+    EXPECT_FALSE(picture->isVisible());
 }
 
 }  // namespace
