@@ -286,7 +286,14 @@ void ExteriorCtrl::cancelSpacing() {
 void ExteriorCtrl::onGrowDelay() {
     _delayTime = 0;
     if (!_autoGrow) return;
-    _debugTime = engine::Clock::instance->monotonicSeconds();
+    // A frame that stalled before the timer was armed may have counted towards it: the clock has the last word.
+    const double now = engine::Clock::instance->monotonicSeconds();
+    const double left = kAutoGrowSpacing - (now - _debugTime.value_or(now - kAutoGrowSpacing));
+    if (left > kSpacingTolerance) {
+        _delayTime = addTimer(left * 1000, &ExteriorCtrl::onGrowDelay);
+        return;
+    }
+    _debugTime = now;
     grow();
 }
 

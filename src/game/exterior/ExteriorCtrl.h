@@ -54,6 +54,8 @@ public:
     bool isAutoGrow() const { return _autoGrow; }
     /// Seconds between two advances that the automatic advance sends, on the wall clock.
     static constexpr double kAutoGrowSpacing = 0.6;
+    /// What the spacing may fall short by, for the rounding of frame lengths.
+    static constexpr double kSpacingTolerance = 1e-4;
 
     /// Moves the skin preview by -1, 0 or 1 steps.
     void switchSkin(int delta) { _model.getSkin(delta); }
