@@ -1,8 +1,11 @@
 #include "WorldTest.h"
+#include "data/cfg/GrownLineData.h"
 #include "data/proto/proto_110.h"
 #include "data/proto/proto_115.h"
 #include "data/proto/proto_160.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/TaskBook.h"
+#include "devserver/world/RoleFeature.h"
 
 namespace devserver {
 namespace {
@@ -15,6 +18,10 @@ constexpr int kWeaponPill = 4110301;
 constexpr int kWeaponBook = 4110302;
 constexpr int kWeaponGrowth = 4110304;
 constexpr uint32_t kWeaponSkill = 3021;
+constexpr uint8_t kMount = 1;
+constexpr int kMountPill = 4110101;
+constexpr int kMountTask = 10029;
+constexpr int kWeaponTassel = 8220101;  ///< Worn from step 1; rolls its attack.
 
 class ServerAdvancement : public WorldTest {
 protected:
@@ -42,6 +49,18 @@ protected:
         return {};
     }
     BagFeature& bag() { return server().feature<BagFeature>(); }
+    uint32_t copyOf(GameClient& player, int baseId) {
+        for (const ItemEntry& held : player.session().state<Belongings>().bag) {
+            if (std::cmp_equal(held.base_id, baseId)) return held.id;
+        }
+        return 0;
+    }
+    int64_t attack(GameClient& player) { return roles().get(player.session(), "dmg"); }
+    static int64_t weaponStepAttack(int step) {
+        return config::findGrownLineParts("GWeaponData", "fc_type_weapon", "skill_grp_weapon")
+            ->steps->at(step)
+            .attr.valueOf("dmg");
+    }
 };
 
 TEST_F(ServerAdvancement, AdvancesPayTheStepsItemAndFillTheBlessingUntilTheStepRises) {
@@ -73,11 +92,15 @@ TEST_F(ServerAdvancement, ABlessingThatExpiresLapsesAtItsTime) {
     give(ann, kWeaponPill, 5000);
     while (advanceOnce(ann).step < 6) {
     }
+    const int64_t unblessed = attack(ann);
     ann.send(P11002{kWeapon});
     const U11021 blessing = ann.take<U11021>();
     ASSERT_GT(blessing.lucky, 0u);
     EXPECT_GT(blessing.e_sec, server().now());
-    advance(blessing.e_sec - server().now() + 1);
+    ASSERT_EQ(blessing.attrs.size(), 1u);
+    EXPECT_EQ(attack(ann), unblessed + blessing.attrs[0].val) << "the blessing's attack counts while it lasts";
+    skip(blessing.e_sec - server().now() + 1);
+    EXPECT_EQ(attack(ann), unblessed) << "and goes at its time, unasked";
     ann.send(P11020{kWeapon});
     const U11021 lapsed = ann.take<U11021>();
     EXPECT_EQ(lapsed.lucky, 0u);
@@ -151,11 +174,49 @@ TEST_F(ServerAdvancement, TheGodBookNeedsItsStepAndItsPage) {
     give(ann, kWeaponPill, 20000);
     while (advanceOnce(ann).step < 7) {
     }
-    advance(86400);  // its first level waits for the second day
+    skip(86400);  // its first level waits for the second day
     ann.send(P11024{kWeapon});
     EXPECT_EQ(ann.take<U11023>().lev, 1);
     ann.send(P11022{kWeapon});
     EXPECT_EQ(ann.take<U11023>().lev, 1);
+}
+
+TEST_F(ServerAdvancement, TheMountLineWaitsForItsTask) {
+    GameClient ann = start();
+    give(ann, kMountPill, 10);
+    ann.send(P11002{kMount});
+    EXPECT_TRUE(ann.takeAll<U11021>().empty()) << "its task is not done";
+    ann.session().state<TaskBook>().finished.push_back(kMountTask);
+    ann.send(P11002{kMount});
+    EXPECT_EQ(ann.takeAll<U11021>().size(), 1u);
+}
+
+TEST_F(ServerAdvancement, ALinesStepAndWornPiecesAddToTheRolesAttributes) {
+    GameClient ann = start();
+    const int64_t atStepOne = attack(ann);
+    give(ann, kWeaponPill, 5000);
+    advanceOnce(ann);
+    EXPECT_EQ(attack(ann) - atStepOne, weaponStepAttack(2) - weaponStepAttack(1));
+    const int64_t atStepTwo = attack(ann);
+
+    give(ann, kWeaponTassel, 1);
+    ann.send(P16011{copyOf(ann, kWeaponTassel), 1, kWeaponTassel});
+    const U16019 worn = ann.take<U16019>();
+    ASSERT_EQ(worn.items.size(), 1u);
+    ASSERT_FALSE(worn.items[0].exattr.empty());
+    EXPECT_EQ(attack(ann) - atStepTwo, worn.items[0].exattr[0].value) << "what the piece rolled, not its base";
+
+    ann.send(P11011{kWeapon, proto::fit(worn.items[0].pos)});
+    EXPECT_TRUE(ann.take<U16019>().items.empty());
+    EXPECT_EQ(attack(ann), atStepTwo);
+}
+
+TEST_F(ServerAdvancement, ALineAddsNothingBeforeItOpens) {
+    GameClient ann = start();
+    const int64_t before = attack(ann);
+    ann.send(P11000{kPetOrnament});
+    ann.take<U11001>();
+    EXPECT_EQ(attack(ann), before);
 }
 
 }  // namespace

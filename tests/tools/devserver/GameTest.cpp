@@ -44,6 +44,11 @@ void GameTest::advance(double seconds) {
     }
 }
 
+void GameTest::skip(double seconds) {
+    _now += seconds;
+    _server->tick();
+}
+
 void GameTest::restart(size_t bots, bool veteran, bool gm) {
     _server.reset();
     _store.emplace(_folder.path(), [this] { return _now; });

@@ -55,6 +55,8 @@ protected:
     Store& store() { return *_store; }
     /// Ticks the server until that much time has passed.
     void advance(double seconds);
+    /// Lets that much time pass in a single tick, for a wait of hours in which nothing needs the steps between.
+    void skip(double seconds);
     /// A new server on the same data folder. Earlier clients are of no more use.
     void restart(size_t bots = 0, bool veteran = false, bool gm = false);
 

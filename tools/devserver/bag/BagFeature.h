@@ -46,6 +46,8 @@ public:
     /// Whether the role's advancement line has reached a step, for the pieces that a line wears; none until the lines'
     /// feature says.
     std::function<bool(const Session&, int line, int step)> lineReached;
+    /// Told once a piece has gone on an advancement line, whose feature adds the line's pieces to the role.
+    std::function<void(Session&, int line)> lineWorn;
     /// What features stock a veteran with, put in quietly after the common kit, which leaves these items out.
     config::Gains veteranStock;
 

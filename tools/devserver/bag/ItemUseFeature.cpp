@@ -134,12 +134,15 @@ class ItemUseFeature final : public GameFeature {
         piece.pos = proto::fit(row.linePosition());
         piece.bind = 1;
         wear(player, row.line(), piece);
+        if (bag().lineWorn) bag().lineWorn(player, row.line());
         player.send(proto::U16019{proto::fit(row.line()), player.state<Belongings>().worn[row.line()]});
     }
 
-    /// Swaps the piece with the one in its place, which it returns.
-    std::optional<ItemEntry> wear(Session& player, int line, const ItemEntry& piece) {
+    /// Swaps the piece with the one in its place, which it returns. The role's own equipment changes the role's
+    /// attributes here; a line's pieces count among what their line adds.
+    std::optional<ItemEntry> wear(Session& player, int line, ItemEntry piece) {
         BagFeature::takeFromCopy(player, piece.id, 1);
+        piece.quantity = 1;
         config::Attrs change = config::ItemData.DATA1.at(piece.base_id).attr;
 
         std::optional<ItemEntry> old;
@@ -151,6 +154,7 @@ class ItemUseFeature final : public GameFeature {
             BagFeature::putCopy(player, *old);
             for (const auto& [label, value] : config::ItemData.DATA1.at(old->base_id).attr) change[label] -= value;
         }
+        if (line != 0) return old;
         for (const auto& [label, value] : change) roles().add(player, label, value);
         return old;
     }

@@ -1,9 +1,10 @@
 // The seven advancement lines: steps won by filling a blessing bar with advances that each cost the step's item, the
 // feeding items that each step lets a line take, skins, line skills, appearance equipment taken off, and the god-book
-// and amber levels that lean on the lines. A line opens with its function; a veteran's lines start some steps up, with
-// the items to go on.
+// and amber levels that lean on the lines. A line opens with its function, by level or by task, and from then on adds
+// its attributes to the role's; a veteran's lines start some steps up, with the items to go on.
 #include <algorithm>
 
+#include "data/cfg/AttrData.h"
 #include "data/cfg/BagConst.h"
 #include "data/cfg/FunOpenData.h"
 #include "data/cfg/GGrownData.h"
@@ -14,6 +15,7 @@
 #include "data/proto/proto_160.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/GrownLines.h"
+#include "devserver/features/TaskBook.h"
 #include "devserver/fight/SkillFeature.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/world/RoleFeature.h"
@@ -32,6 +34,11 @@ constexpr int kLeastBlessing = 20;
 constexpr int kMostBlessing = 40;
 constexpr uint8_t kDmgNumber = 4;
 constexpr int64_t kSecondsPerDay = 86400;
+constexpr int64_t kPerMille = 1000;
+/// How often the blessings of the players in play are checked for lapsing.
+constexpr double kLapseCheckSeconds = 1;
+/// The one step attribute that the growth items' share leaves out.
+constexpr std::string_view kUnsharedLabel = "dmg_enhance";
 
 /// A line's rows, found as the client finds them.
 struct LineTable {
@@ -79,6 +86,11 @@ class AdvancementFeature final : public GameFeature {
         handle(&AdvancementFeature::onGodBookUp);
         handle(&AdvancementFeature::onAmber);
         handle(&AdvancementFeature::onAmberUp);
+        bag().lineWorn = [this](Session& player, int line) { credit(player, line); };
+        // A line that opens with the level adds its attributes at once; one that a task opens, at its next request.
+        roles().levelledUp.connect([this](Session& player) {
+            for (int line = 1; line <= kLines; ++line) credit(player, line);
+        });
         for (int line = 1; line <= kLines; ++line) {
             const auto table = tableOf(line);
             if (!table) continue;
@@ -151,12 +163,16 @@ class AdvancementFeature final : public GameFeature {
         return state->second;
     }
 
-    /// The line's function has opened: by level, or by a task, which the task feature keeps to itself.
+    /// The line's function has opened: by level, or once its task is finished.
     bool isOpen(const Session& player, const LineTable& table) const {
         const std::string atom = "fun_open_" + table.row->attr_type.substr(std::string_view("fc_type_").size()) + "_c";
         const config::Unlock* unlock = config::FunOpenData.DATA1.find(atom);
         if (!unlock) return false;
-        return unlock->type != config::UnlockType::Level || roles().get(player, "role_lev") >= unlock->value;
+        switch (unlock->type) {
+            case config::UnlockType::Level: return roles().get(player, "role_lev") >= unlock->value;
+            case config::UnlockType::Task: return player.state<TaskBook>().isFinished(unlock->value);
+            default: return false;
+        }
     }
 
     /// The line, when the request names one that the role may work on.
@@ -184,12 +200,33 @@ class AdvancementFeature final : public GameFeature {
                                   .skin_id = proto::fit(state.skin)});
     }
 
-    void sendBlessing(Session& player, int line) {
+    /// The attributes that the collected blessing grants while it lasts.
+    static std::vector<proto::BlessingAttr> blessingAttrs(const LineState& state) {
+        if (state.lucky == 0) return {};
+        return {{kDmgNumber, static_cast<int32_t>(state.lucky)}};
+    }
+
+    /// A blessing whose time has come goes, and with it what it added to the role.
+    void lapse(Session& player, int line) {
         LineState& state = stateOf(player, line);
-        if (state.expires != 0 && server().now() >= state.expires) state.lucky = state.expires = 0;
-        proto::U11021 blessing{.type = proto::fit(line), .e_sec = state.expires, .lucky = state.lucky};
-        if (state.lucky > 0) blessing.attrs.push_back({kDmgNumber, static_cast<int32_t>(state.lucky)});
-        player.send(blessing);
+        if (state.expires == 0 || server().now() < state.expires) return;
+        state.lucky = state.expires = 0;
+        credit(player, line);
+    }
+
+    void tick(double seconds) override {
+        if ((_untilLapseCheck -= seconds) > 0) return;
+        _untilLapseCheck = kLapseCheckSeconds;
+        for (Session* player : server().players()) {
+            for (int line = 1; line <= kLines; ++line) lapse(*player, line);
+        }
+    }
+
+    void sendBlessing(Session& player, int line) {
+        lapse(player, line);
+        const LineState& state = stateOf(player, line);
+        player.send(proto::U11021{
+            .type = proto::fit(line), .e_sec = state.expires, .lucky = state.lucky, .attrs = blessingAttrs(state)});
     }
 
     /// Lines whose activation step is reached learn their skills at level 1.
@@ -209,6 +246,7 @@ class AdvancementFeature final : public GameFeature {
         const auto table = tableOf(request.type);
         if (!table) return;
         if (isOpen(player, *table)) learnSkills(player, request.type, *table);
+        credit(player, request.type);
         sendInfo(player, request.type);
     }
 
@@ -234,6 +272,7 @@ class AdvancementFeature final : public GameFeature {
         state.lucky += static_cast<uint32_t>(GameServer::roll(kLeastBlessing, kMostBlessing));
         if (state.lucky < top) {
             if (blessing->sec > 0 && state.expires == 0) state.expires = server().now() + blessing->sec;
+            credit(player, request.type);
             return sendBlessing(player, request.type);
         }
         state.lucky = state.expires = 0;
@@ -242,6 +281,7 @@ class AdvancementFeature final : public GameFeature {
         bag().give(player, row->gain);
         roles().set(player, skinAttribute(request.type), state.skin);
         learnSkills(player, request.type, *table);
+        credit(player, request.type);
         // The raised step goes before the blessing, which releases the client's display of the success.
         sendInfo(player, request.type);
         sendBlessing(player, request.type);
@@ -287,9 +327,8 @@ class AdvancementFeature final : public GameFeature {
         const auto piece = std::ranges::find(worn, request.pos, &proto::ItemEntry::pos);
         if (piece == worn.end()) return player.notify("该位置没有装备");
         if (!BagFeature::putCopy(player, *piece)) return player.notify("背包已满");
-        for (const auto& [label, value] : config::ItemData.DATA1.at(piece->base_id).attr)
-            roles().add(player, label, -value);
         worn.erase(piece);
+        credit(player, request.type);
         player.send(proto::U16019{static_cast<int8_t>(request.type), worn});
     }
 
@@ -304,6 +343,7 @@ class AdvancementFeature final : public GameFeature {
         if (count <= 0) return player.notify(most == 0 ? "当前阶数尚不能使用" : "已达到本阶使用上限");
         BagFeature::takeFromCopy(player, copy.id, count);
         used += static_cast<int>(count);
+        credit(player, line);
         sendInfo(player, line);
     }
 
@@ -330,6 +370,7 @@ class AdvancementFeature final : public GameFeature {
         if (!next) return player.notify("神典已达到最高等级");
         if (!raise(player, next->condition, next->loss)) return;
         ++state.godBook;
+        credit(player, request.type);
         player.send(proto::U11023{request.type, proto::fit(state.godBook)});
     }
 
@@ -345,7 +386,62 @@ class AdvancementFeature final : public GameFeature {
         if (!next) return player.notify("精魄已达到最高等级");
         if (!raise(player, next->condition, next->loss)) return;
         ++state.amber;
+        credit(player, request.type);
         player.send(proto::U11026{request.type, proto::fit(state.amber)});
+    }
+
+    // What the lines add to the role
+
+    /// By label: the step's attributes, each feeding item's own and the growth items' share of the step, the god-book's
+    /// share of the step, the amber level's, the worn pieces' rolled ones and the blessing's while it lasts. Nothing
+    /// while the line is shut.
+    config::Attrs lineAttrs(Session& player, int line, const LineTable& table) const {
+        config::Attrs sum;
+        const LineState& state = stateOf(player, line);
+        const config::GrownStep* row = table.step(state.step);
+        if (!row || !isOpen(player, table)) return sum;
+        const auto add = [&](const config::Attrs& values, int64_t times, int64_t perMille) {
+            for (const auto& [label, value] : values) sum[label] += value * times * perMille / kPerMille;
+        };
+        add(row->attr, 1, kPerMille);
+        if (const auto* item = config::ItemData.DATA1.find(table.row->zz_id)) add(item->attr, state.zz, kPerMille);
+        if (const auto* item = config::ItemData.DATA1.find(table.row->cz_id)) add(item->attr, state.cz, kPerMille);
+        for (const auto& [label, value] : row->attr) {
+            if (label != kUnsharedLabel) sum[label] += value * state.cz * table.row->cz_rate / kPerMille;
+        }
+        if (const auto* book = config::GrownGodData.DATA2.find(config::grownGodKey(line, state.godBook))) {
+            add(row->attr, 1, book->attr);
+        }
+        if (const auto* amber = config::GrownGodData.DATA3.find(config::grownGodKey(line, state.amber))) {
+            add(amber->attr, 1, kPerMille);
+        }
+        const auto addNumbered = [&](int number, int64_t value) {
+            if (const auto* attribute = config::AttrData.DATA1.find(number)) sum[attribute->label] += value;
+        };
+        for (const proto::BlessingAttr& attr : blessingAttrs(state)) addNumbered(attr.key, attr.val);
+        const auto& worn = player.state<Belongings>().worn;
+        if (const auto pieces = worn.find(line); pieces != worn.end()) {
+            for (const proto::ItemEntry& piece : pieces->second) {
+                for (const proto::ItemAttr& attr : piece.exattr) {
+                    if (attr.type == config::EXATTR_EQUIP_ATTR) addNumbered(static_cast<int>(attr.target), attr.value);
+                }
+            }
+        }
+        return sum;
+    }
+
+    /// Brings the role's attributes up to what the line adds now.
+    void credit(Session& player, int line) {
+        const auto table = tableOf(line);
+        if (!table) return;
+        config::Attrs now = lineAttrs(player, line, *table);
+        LineState& state = stateOf(player, line);
+        config::Attrs change = now;
+        for (const auto& [label, value] : state.credited) change[label] -= value;
+        state.credited = std::move(now);
+        for (const auto& [label, value] : change) {
+            if (value != 0 && config::AttrData.mapping.find(label)) roles().add(player, label, value);
+        }
     }
 
     /// Checks a level's conditions and takes its cost; tells the player what is missing.
@@ -366,6 +462,8 @@ class AdvancementFeature final : public GameFeature {
         }
         return true;
     }
+
+    double _untilLapseCheck = kLapseCheckSeconds;
 };
 
 const GameFeature::Registration<AdvancementFeature> kRegistration;

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "data/cfg/Records.h"
 #include "data/fields/Type.h"
 
 namespace devserver {
@@ -17,7 +18,8 @@ struct LineState {
     uint32_t expires = 0;  ///< When the collected blessing lapses; 0 when it does not.
     int godBook = 0;
     int amber = 0;
-    FIELDS(step, zz, cz, skin, lucky, expires, godBook, amber)
+    config::Attrs credited;  ///< What the line has added to the role's attributes.
+    FIELDS(step, zz, cz, skin, lucky, expires, godBook, amber, credited)
 };
 
 struct Lines {

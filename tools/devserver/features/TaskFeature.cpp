@@ -6,6 +6,7 @@
 #include "data/cfg/TaskData.h"
 #include "data/proto/proto_150.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/TaskBook.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/TravelFeature.h"
@@ -19,23 +20,6 @@ using config::TaskType;
 
 constexpr int kFirstMainTask = 10001;
 constexpr uint32_t kSecondsADay = 86400;
-
-struct TaskBook {
-    static constexpr std::string_view kKey = "tasks";
-
-    std::vector<proto::TaskProgress> held;
-    std::vector<int> finished;
-    std::map<int, int> ringsToday;  ///< By ring type.
-    uint32_t ringDay = 0;           ///< The day that `ringsToday` counts.
-    bool started = false;
-    FIELDS(held, finished, ringsToday, ringDay, started)
-
-    proto::TaskProgress* find(int id) {
-        const auto entry = std::ranges::find(held, static_cast<uint32_t>(id), &proto::TaskProgress::id);
-        return entry == held.end() ? nullptr : &*entry;
-    }
-    bool isFinished(int id) const { return std::ranges::count(finished, id) > 0; }
-};
 
 bool isRing(TaskType type) {
     return type == TaskType::Daily || type == TaskType::Guild;
