@@ -27,7 +27,6 @@ void BlessingBar::show(engine::LoadingBar& bar, int64_t value, int64_t maximum) 
         _glint->setPosition(head);
     } else {
         _glint = EffectCtl::playUiEff(kBlessingGlintEffect, bar, head, kBlessingGlintZ);
-        if (_glint) _glint->setScale(kBlessingGlintScale);
     }
 }
 

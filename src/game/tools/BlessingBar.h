@@ -19,8 +19,6 @@ inline constexpr int kBlessingGlintZ = 999;
 /// How far the glint stands back from the fill's end, and above the bar's middle.
 inline constexpr float kBlessingGlintBack = 18;
 inline constexpr float kBlessingGlintRise = 2;
-/// The glint's art is drawn for an item cell; on a bar it stands at half that size.
-inline constexpr float kBlessingGlintScale = 0.5f;
 
 class BlessingBar {
 public:
