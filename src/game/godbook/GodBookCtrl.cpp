@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "game/GameEvent.h"
 #include "game/bag/BagCtrl.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/GrownLines.h"
+#include "game/gamestate/GameState.h"
 #include "game/godbook/GodBookEvent.h"
+#include "game/godbook/GodBookView.h"
 #include "sys/Time.h"
 
 namespace game {
@@ -29,20 +32,33 @@ const config::Condition* conditionOf(const config::GodBookLevel& row, std::strin
 
 void GodBookCtrl::init() {
     registerGameNetCallback(&GodBookCtrl::onLevel);
+    listen(GameEvent::MAIN_UI_IS_OPEN, &GodBookCtrl::gameStart);
 }
 
-void GodBookCtrl::sendGetLevel(int line) {
-    sendGameNetProto(proto::P11022{.type = proto::fit(line)});
+void GodBookCtrl::gameStart(bool opened) {
+    // Only the main screen's opening in play asks; setting it up again does not.
+    if (!opened || !GameState::instance->isIn(GameState::State::PLAY)) return;
+    _levels.clear();
+    for (const auto& [key, row] : config::GrownGodData.DATA2) {
+        if (row.lev != 0) continue;
+        _levels[row.type] = 0;
+        sendGameNetProto(proto::P11022{.type = proto::fit(row.type)});
+    }
 }
 
-void GodBookCtrl::sendLevelUp(int line) {
-    _raising[line] = true;
+void GodBookCtrl::reqLev(int line) {
+    _isLev = true;
     sendGameNetProto(proto::P11024{.type = proto::fit(line)});
 }
 
 void GodBookCtrl::onLevel(const proto::U11023& report) {
     _levels[report.type] = report.lev;
-    if (std::exchange(_raising[report.type], false)) sys::fire(GodBookEvent::RES_LEV);
+    if (std::exchange(_isLev, false)) sys::fire(GodBookEvent::RES_LEV);
+}
+
+int GodBookCtrl::getCurLev(int line) const {
+    const auto known = _levels.find(line);
+    return known == _levels.end() ? 0 : known->second;
 }
 
 bool GodBookCtrl::getBtnVisible(int line) const {
@@ -61,21 +77,36 @@ const config::GodBookLevel* GodBookCtrl::getCurData(int line) const {
     return known == _levels.end() ? nullptr : levelRow(line, known->second);
 }
 
+const config::GodBookLevel* GodBookCtrl::getNextData(int line) const {
+    return levelRow(line, getCurLev(line) + 1);
+}
+
+int GodBookCtrl::getStepLimit(int line) const {
+    const config::GodBookLevel* next = getNextData(line);
+    const config::Condition* step = next ? conditionOf(*next, kGrownStep) : nullptr;
+    return step ? step->target_value : 0;
+}
+
 bool GodBookCtrl::can(int line) const {
     if (!getBtnVisible(line)) return false;
-    const auto known = _levels.find(line);
-    const config::GodBookLevel* next = levelRow(line, known == _levels.end() ? 1 : known->second + 1);
+    const config::GodBookLevel* next = getNextData(line);
     if (!next) return false;
-    if (const config::Condition* step = conditionOf(*next, kGrownStep)) {
+    if (const int limit = getStepLimit(line); limit > 0) {
         const GrownInfo* info = ExteriorCtrl::instance->getGrownInfo(line);
-        if (!info || info->step < step->target_value) return false;
+        if (!info || info->step < limit) return false;
     }
     const auto cost = firstCost(next->loss);
     return !cost || BagCtrl::instance->getItemNum(cost->base_id) >= cost->num;
 }
 
-void GodBookCtrl::openView(int) {
-    notBuilt("GodBookCtrl::openView");
+void GodBookCtrl::openView(int line) {
+    GodBookView& window = view<GodBookView>();
+    window.close();
+    window.open(line);
+}
+
+void GodBookCtrl::closeView() {
+    view<GodBookView>().close();
 }
 
 }  // namespace game
