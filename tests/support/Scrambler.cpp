@@ -47,7 +47,11 @@ int64_t Scrambler::numberFor(std::string_view name, const data::Type& type) {
             return oneIn(2) ? pick({1, 2, 3, 4, 10101, 10107, 10109}) : keyOf(config::ItemData.DATA1);
         if (name == "skill_id") return keyOf(config::SkillData.skill);
         if (name == "id" && oneIn(2)) return oneIn(2) ? keyOf(config::TaskData.DATA1) : keyOf(config::SkillData.skill);
-        if (name == "map_base_id") return pick({1001, 1114, 1119, 1120, 1200, 1250});
+        if (name == "map_base_id") return pick({1001, 1114, 1119, 1120, 1200, 1250, 1101, 1116});
+        // Dungeons of every kind and none, floors about and past the tables' ends, and times about now.
+        if (name == "id" && oneIn(3)) return pick({1, 3, 4, 5, 8, 20, 200, 301, 306, 400, 501, 99999});
+        if (name == "cell" || name == "cell_his") return pick({0, 1, 2, 29, 30, 31, 39, 40, 41, 65535});
+        if (name == "end_ts" || name == "time") return TestClient::kServerOpenTime + between(-30, 30);
         if (name == "key") {
             return oneIn(2) ? pick({1, 3, 57, 58, 62, 64, 68, 72, 79, 80, 90, 94, 103, 145, 146}) : between(0, 150);
         }

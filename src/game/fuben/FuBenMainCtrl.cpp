@@ -13,6 +13,7 @@
 #include "game/common/CommonCtrl.h"
 #include "game/convoy/ConvoyCtrl.h"
 #include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenSceneView.h"
 #include "game/fuben/FuBenTexts.h"
 #include "game/fuben/jingyan/FuBenJingyanItemView.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -77,6 +78,7 @@ void FuBenMainCtrl::init() {
         previous = floor;
     }
 
+    listen(GameEvent::MAIN_UI_IS_OPEN, [this] { mainUIopen(); });
     listen(GameEvent::INIT_ROLE_INFO, [this] {
         getTowerData();
         getMeiRenData();
@@ -122,8 +124,11 @@ void FuBenMainCtrl::enterFuben(const FubenRecord& record, bool showView) {
         showNotice(FuBenTexts::kNoEntryWhileEscorting, NoticeChannel::SPECIAL_NOTICE);
         return;
     }
-    // The first floor of a climb leads on to the next, not back to the lobby.
-    if (record.type == config::kTowerDungeon && _towerData && _towerData->cell == 1) showView = false;
+    if (record.type == config::kTowerDungeon) {
+        if (FuBenSceneView* bar = shown<FuBenSceneView>()) bar->resetPataInfoView();
+        // The first floor of a climb leads on to the next, not back to the lobby.
+        if (_towerData && _towerData->cell == 1) showView = false;
+    }
     sys::fire(SettlementEvent::CLOSE_SETTLEMENT_VIEW);
     FubenRecord entering = record;
     entering.showView = showView;

@@ -59,6 +59,8 @@ public:
     void joinMultiTeam();
     /// Null outside a dungeon.
     const FubenRecord* getCurFbData() const { return _curFbData ? &*_curFbData : nullptr; }
+    /// The name of the team dungeon of the role's step, as the bar shows it.
+    std::string teamDungeonName() const;
 
     /// Asks where to wait for monsters; `FBEvent::FB_HANGPOS_UPDATE` follows.
     void fubenGetHungPos();

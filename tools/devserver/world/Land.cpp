@@ -27,7 +27,14 @@ bool Creature::isFighter() const {
 }
 
 void Creature::vanish(double seconds) {
-    *this = {.id = id, .row = row, .home = home, .position = home, .hp = row->hp_max, .respawnIn = seconds};
+    constexpr double kNever = 1e18;
+    *this = {.id = id,
+             .row = row,
+             .home = home,
+             .position = home,
+             .hp = row->hp_max,
+             .respawnIn = once ? kNever : seconds,
+             .once = once};
 }
 
 proto::MonsterInfo Creature::info() const {
@@ -116,6 +123,18 @@ void Land::placeGatherables(int gatherableId, Vec2 point, int wanted) {
 void Land::place(const config::MonsterRow& row, Vec2 point) {
     const Int64 creatureId{.high = static_cast<uint32_t>(id()), .low = static_cast<uint32_t>(_creatures.size() + 1)};
     _creatures.push_back({.id = creatureId, .row = &row, .home = point, .position = point, .hp = row.hp_max});
+}
+
+Creature& Land::spawn(const config::MonsterRow& row, Vec2 point, bool once) {
+    place(row, point);
+    _creatures.back().once = once;
+    return _creatures.back();
+}
+
+void Land::revive(Creature& creature, Vec2 point) {
+    creature.vanish(0);
+    creature.home = creature.position = point;
+    creature.respawnIn = 0;
 }
 
 Creature* Land::find(Int64 creatureId) {

@@ -22,6 +22,7 @@ struct Creature {
     double respawnIn = 0;  ///< Seconds; it is off the map while this is above 0.
     Int64 enemy;           ///< The role that it is fighting.
     double busyFor = 0;    ///< Seconds until it next steps or strikes.
+    bool once = false;     ///< It does not come back once killed, as a dungeon's monsters.
 
     bool isPresent() const { return respawnIn <= 0; }
     bool isFighter() const;
@@ -43,6 +44,10 @@ public:
     std::vector<Creature>& creatures() { return _creatures; }
     /// Null when there is none, or it is off the map.
     Creature* find(Int64 id);
+    /// A monster that a run brings; `once` keeps it away when killed.
+    Creature& spawn(const config::MonsterRow& row, engine::Vec2 point, bool once);
+    /// Brings a monster back whole at `point`.
+    static void revive(Creature& creature, engine::Vec2 point);
 
 private:
     void placeDoors();

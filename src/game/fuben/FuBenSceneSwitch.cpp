@@ -1,0 +1,99 @@
+// The switch of the screens as the role goes into a dungeon and comes back to the field.
+#include "data/cfg/DungeonData.h"
+#include "data/cfg/DungeonMultiData.h"
+#include "data/cfg/MapData.h"
+#include "game/common/CommonCtrl.h"
+#include "game/common/TabHost.h"
+#include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/FuBenSceneView.h"
+#include "game/gamestate/GameState.h"
+#include "game/main/MainView.h"
+#include "game/operate/OperateCtl.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/scene/map/MapCtl.h"
+#include "game/settlement/SettlementEvent.h"
+#include "util/tools/Levels.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kRebirthTab = "RebirthRole";
+constexpr std::string_view kMultiTab = "MultiFuben";
+constexpr std::string_view kMultiHost = "MultiFubenCtrl";
+constexpr int kLastTeamStep = 11;
+constexpr int kStepsPerRow = 100;
+
+}  // namespace
+
+void FuBenMainCtrl::mainUIopen() {
+    if (!GameState::instance->isIn(GameState::State::PLAY)) return;
+    const config::SceneRow* scene = config::MapData.scene.find(MapCtl::instance->curId());
+    if (!scene) return;
+    sys::fire(FBEvent::FB_SHOW_EXP_BTN, false);
+    if (scene->type == config::SceneType::DUNGEON) return enterDungeonScene();
+    if (scene->type == config::SceneType::NORMAL) returnToField();
+}
+
+void FuBenMainCtrl::enterDungeonScene() {
+    _prevMapType = static_cast<int>(config::SceneType::DUNGEON);
+    CommonCtrl::instance->cleanView();
+    OperateCtl::instance->clearOperate();
+    // A new dungeon scene, as the tower's next floor, gets a bar filled afresh.
+    FuBenSceneView& bar = view<FuBenSceneView>();
+    bar.close();
+    bar.open();
+    MainView::instance->hideUI({HudSlot::Fixed, HudSlot::MapPanel, HudSlot::ActivityPanel, HudSlot::NewPanel,
+                                HudSlot::BasicPanel, HudSlot::TaskPanel, HudSlot::GuideTaskPanel});
+    MainView::instance->showSkillPanel();
+}
+
+void FuBenMainCtrl::returnToField() {
+    if (_prevMapType != static_cast<int>(config::SceneType::DUNGEON)) return;
+    _prevMapType = static_cast<int>(config::SceneType::NORMAL);
+    // Whatever the server did, the role is out: the bar goes and the main screen comes back whole, with or without
+    // a record of the dungeon to reopen the lobby by.
+    view<FuBenSceneView>().clean();
+    if (_curFbData) {
+        closeMarrySubjectView();
+        sys::fire(SettlementEvent::CLOSE_SETTLEMENT_VIEW);
+        if (_curFbData->showView) reopenLobby(*_curFbData);
+    }
+    _multiGrade.reset();
+    _curFbData.reset();
+    MainView::instance->showAllUI();
+}
+
+void FuBenMainCtrl::reopenLobby(const FubenRecord& record) {
+    switch (record.type) {
+        case config::kExpDungeon: openView(FuBenTab::kJingyan); return getFubenHisExp();
+        case config::kAdvanceDungeon: return openView(FuBenTab::kJinjie);
+        case config::kTowerDungeon: return openView(FuBenTab::kPata);
+        case config::kStoryDungeon: return openView(FuBenTab::kJuqing);
+        case config::kVipDungeon: return openView(FuBenTab::kVip);
+        case config::kBeautyTowerDungeon: return openView(FuBenTab::kMeiRen);
+        case config::kBeauty2Dungeon: return openView(FuBenTab::kMeiRen2);
+        case config::kRebirthDungeon: return CommonCtrl::instance->openContainer(kRebirthTab);
+        case config::kTeamDungeon:
+            if (const TabHost* host = TabHost::find(kMultiHost); host && host->hasPop(kMultiTab))
+                CommonCtrl::instance->openContainer(kMultiTab);
+            return;
+        case config::kCoupleDungeon:
+            if (!_marryFubenIsSettlement) {
+                sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
+                          SettlementRecord{.viewType = kFailResultView, .others = FubenResult{.isself = true}});
+            }
+            _marryFubenIsSettlement = false;
+            return;
+        default: return;
+    }
+}
+
+std::string FuBenMainCtrl::teamDungeonName() const {
+    const int step = std::max(util::Tools::convertStep(MainRoleVo::instance ? MainRoleVo::instance->role_lev : 0), 1);
+    const auto* row = config::DungeonMultiData.DATA1.find(std::min(step + 1, kLastTeamStep) * kStepsPerRow);
+    const config::DungeonRow* dungeon = row ? getBaseDataById(row->dun_id) : nullptr;
+    return dungeon ? dungeon->name : std::string();
+}
+
+}  // namespace game

@@ -1,0 +1,190 @@
+#include "game/fuben/FuBenSceneView.h"
+
+#include <map>
+
+#include "data/cfg/DungeonData.h"
+#include "data/cfg/Lang.h"
+#include "engine/ui/Text.h"
+#include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenInfoPanel.h"
+#include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/FuBenTexts.h"
+#include "game/multiFuben/MultiFubenEvent.h"
+#include "game/notice/Notices.h"
+#include "game/operate/OperateCtl.h"
+#include "game/scene/SceneEvent.h"
+#include "sys/LayerManager.h"
+#include "sys/Time.h"
+#include "util/tools/StepNumerals.h"
+
+namespace game {
+namespace {
+
+/// The stages of the first story chapter that the player may not leave.
+constexpr std::array kUnleavableStages{5, 6, 7};
+/// The step row stays centred on the bar whatever the name's width.
+constexpr float kStepRowX = 640;
+constexpr float kStepRowY = 700;
+constexpr float kStepNameWidth = 91;
+
+std::map<int, FuBenInfoPanelRegistration::Opener>& panels() {
+    static std::map<int, FuBenInfoPanelRegistration::Opener> registered;
+    return registered;
+}
+
+int titleOf(int type) {
+    switch (type) {
+        case config::kExpDungeon: return FuBenTexts::kExpTitle;
+        case config::kAdvanceDungeon: return FuBenTexts::kAdvanceTitle;
+        case config::kTowerDungeon: return FuBenTexts::kTowerTitle;
+        case config::kStoryDungeon: return FuBenTexts::kStoryTitle;
+        case config::kVipDungeon: return FuBenTexts::kVipTitle;
+        case config::kRebirthDungeon: return FuBenTexts::kRebirthTitle;
+        case config::kCoupleDungeon: return FuBenTexts::kCoupleTitle;
+        case config::kBeauty2Dungeon: return FuBenTexts::kBeauty2Title;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+FuBenInfoPanelRegistration::FuBenInfoPanelRegistration(int dungeonType, Opener open) {
+    panels().insert_or_assign(dungeonType, std::move(open));
+}
+
+const FuBenInfoPanelRegistration::Opener* FuBenInfoPanelRegistration::find(int dungeonType) {
+    const auto found = panels().find(dungeonType);
+    return found == panels().end() ? nullptr : &found->second;
+}
+
+void FuBenSceneView::init() {
+    _uiPath = "src/data/ui/fuben/FubenSceneView";
+    setLayer(sys::LayerManager::instance->getMainUILayer());
+    _uiOrder = 1;
+    on("exitView", &FuBenSceneView::exitView);
+}
+
+void FuBenSceneView::openViewCallBack() {
+    listen(FBEvent::FB_UPDATE_FIGHT_INFO, [this](const FubenFightInfo&) { applyFightInfo(); });
+    listen(FBEvent::FB_COUNT_DOWN_TIME, [this](const proto::U13503&) { applyCountDown(); });
+    listen(FBEvent::FB_REMAINING_TIME, [this](const proto::U13504&) { applyRemainingTime(); });
+    listen(SceneEvent::ENTER_SCENE, [] { OperateCtl::instance->doHang(); });
+    listen(MultiFubenEvent::SYNC_GRADE_INFO, &FuBenSceneView::applyGrade);
+    fill();
+    if (_fbData && _fbData->id != 0) sys::fire(FBEvent::FB_ENTER, _fbData->id);
+}
+
+void FuBenSceneView::closeViewCallBack() {
+    _downTime.stop();
+    _remainTime.stop();
+    _fbData.reset();
+    _infoView = nullptr;
+}
+
+void FuBenSceneView::fill() {
+    const FubenRecord* record = FuBenMainCtrl::instance->getCurFbData();
+    if (!record) return;
+    _fbData = *record;
+    setVisible("stepPanel", false);
+    setVisible("fbNameText", true);
+    setVisible("Button_1", true);
+    setText("fbNameText", "");
+    fillTitle(*record);
+
+    if (const auto* open = FuBenInfoPanelRegistration::find(record->type)) _infoView = &(*open)(node("infoNode"));
+    applyFightInfo();
+    applyCountDown();
+    applyRemainingTime();
+    applyGrade();
+}
+
+void FuBenSceneView::fillTitle(const FubenRecord& record) {
+    if (const int title = titleOf(record.type)) setText("fbNameText", config::lang[title]);
+    switch (record.type) {
+        case config::kExpDungeon: sys::fire(FBEvent::FB_SHOW_EXP_BTN, true); break;
+        case config::kStoryDungeon:
+            if (std::ranges::count(kUnleavableStages, record.id) != 0) setVisible("Button_1", false);
+            break;
+        case config::kTeamDungeon: setText("fbNameText", FuBenMainCtrl::instance->teamDungeonName()); break;
+        case config::kBeautyTowerDungeon: {
+            setVisible("stepPanel", true);
+            setVisible("fbNameText", false);
+            util::Tools::setStepBadge(node("stepImg"), record.step);
+            setText("stepNameText", record.name);
+            const float width = text("stepNameText").getContentSize().width;
+            node("stepPanel").setPosition({kStepRowX + (kStepNameWidth - width) / 2, kStepRowY});
+            break;
+        }
+        default: break;
+    }
+}
+
+void FuBenSceneView::applyFightInfo() {
+    const FubenFightInfo* info = FuBenMainCtrl::instance->getFightData();
+    if (info && _infoView && _infoView->isPanelOpen()) _infoView->setData(*info);
+}
+
+void FuBenSceneView::applyGrade() {
+    if (_fbData && _fbData->type == config::kTeamDungeon && _infoView && _infoView->isPanelOpen())
+        _infoView->setGradeInfo(FuBenMainCtrl::instance->getMultiGrade());
+}
+
+void FuBenSceneView::showTime(int64_t left) {
+    setText("fbTimeText", util::Tools::formatTime2(std::max<int64_t>(left, 0)));
+}
+
+void FuBenSceneView::applyCountDown() {
+    const proto::U13503* record = FuBenMainCtrl::instance->getCountDownData();
+    if (!record) return;
+    if (_prevType == proto::U13503::kQuiz) FuBenMainCtrl::instance->closeMarrySubjectView();
+    _prevType = record->type;
+    _downTime.stop();
+    _remainTime.stop();
+    OperateCtl::instance->stopHang();
+
+    const bool beforeFight = record->type == proto::U13503::kBeforeFight;
+    const int64_t left = int64_t{record->end_ts} - sys::Time::instance->getServerTime();
+    setVisible("fbBeginImg", beforeFight && left > 0);
+    showTime(left);
+    // At the end the time stays at its last second.
+    _downTime.toServerTime(
+        record->end_ts,
+        [this, beforeFight](int64_t now) {
+            if (now <= 0) return;
+            if (beforeFight) setVisible("fbBeginImg", true);
+            showTime(now);
+        },
+        [this, beforeFight] {
+            if (beforeFight) setVisible("fbBeginImg", false);
+        });
+}
+
+void FuBenSceneView::applyRemainingTime() {
+    const proto::U13504* record = FuBenMainCtrl::instance->getRemainingData();
+    if (!record) return;
+    _downTime.stop();
+    _remainTime.stop();
+    OperateCtl::instance->doHang();
+    setVisible("fbBeginImg", false);
+    showTime(int64_t{record->end_ts} - sys::Time::instance->getServerTime());
+    _remainTime.toServerTime(record->end_ts, [this](int64_t now) {
+        if (now > 0) showTime(now);
+    });
+}
+
+void FuBenSceneView::resetPataInfoView() {
+    if (!_infoView || !_infoView->isPanelOpen()) return;
+    _infoView->_isSetData = false;
+    _infoView->hideInfo();
+}
+
+void FuBenSceneView::exitView() {
+    askToConfirm(FuBenTexts::kLeaveDungeon, guard([this] {
+                     if (_fbData && _fbData->type == config::kExpDungeon)
+                         return FuBenMainCtrl::instance->requestSettlementFuBen();
+                     FuBenMainCtrl::instance->exitFuben();
+                     close();
+                 }));
+}
+
+}  // namespace game

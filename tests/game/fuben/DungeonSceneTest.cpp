@@ -1,0 +1,168 @@
+#include "data/cfg/DungeonData.h"
+#include "data/cfg/Lang.h"
+#include "data/proto/proto_135.h"
+#include "game/common/CommonCtrl.h"
+#include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/FuBenTexts.h"
+#include "game/main/ActivityPanel.h"
+#include "game/main/MainView.h"
+#include "game/operate/OperateCtl.h"
+#include "game/settlement/SettlementEvent.h"
+#include "support/InGame.h"
+#include "sys/Time.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kFieldMap = 1001;
+
+class DungeonScene : public support::InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        scope.listen(FBEvent::FB_ENTER, [this](int id) { entered.push_back(id); });
+    }
+    void TearDown() override {
+        scope.end();
+        InGame::TearDown();
+    }
+
+    static FuBenMainCtrl& ctrl() { return *FuBenMainCtrl::instance; }
+    static uint32_t now() { return static_cast<uint32_t>(sys::Time::instance->getServerTime()); }
+    static bool hudShown() { return MainView::instance->getActivityPanel()->root().isVisibleInTree(); }
+
+    /// Enters as a lobby does, and has the server move the role in.
+    void enter(int id, bool showView = true) {
+        ctrl().enterFuben(*ctrl().getBaseDataById(id), showView);
+        EXPECT_EQ(sent<proto::P13501>().id, static_cast<uint32_t>(id));
+        receive(proto::U13518{.id = proto::fit(id), .res = 1});
+        const auto& row = *ctrl().getBaseDataById(id);
+        changeScene(row.maps, engine::Vec2(row.enter_point.x, row.enter_point.y));
+        settle();
+    }
+    void backToField() {
+        changeScene(kFieldMap);
+        settle();
+    }
+
+    sys::Scope scope;
+    std::vector<int> entered;
+};
+
+TEST_F(DungeonScene, OpensTheBarOfTheDungeonsKindAndHidesTheMainScreensMenus) {
+    CommonCtrl::instance->openContainer("Rank");
+    settle();
+    enter(1);
+    EXPECT_FALSE(isOpen("InterfaceUI"));
+    EXPECT_TRUE(isOpen("FubenSceneView"));
+    EXPECT_EQ(textOf("fbNameText"), config::lang[FuBenTexts::kAdvanceTitle]);
+    EXPECT_TRUE(isShown("FubenSceneView/Button_1"));
+    EXPECT_FALSE(isShown("stepPanel"));
+    EXPECT_FALSE(hudShown());
+    EXPECT_THAT(entered, ElementsAre(1));
+
+    // The first story stages cannot be left; the beauty tower shows its chapter's step and name.
+    backToField();
+    enter(5);
+    EXPECT_FALSE(isShown("FubenSceneView/Button_1"));
+    backToField();
+    FubenRecord chapter = FubenRecord::of(*ctrl().getBaseDataById(302));
+    chapter.step = 3;
+    ctrl().enterFuben(chapter);
+    receive(proto::U13518{.id = 302, .res = 1});
+    changeScene(ctrl().getBaseDataById(302)->maps);
+    settle();
+    EXPECT_TRUE(isShown("stepPanel"));
+    EXPECT_FALSE(isShown("fbNameText"));
+    EXPECT_EQ(textOf("stepNameText"), "美人塔·第二章");
+    EXPECT_THAT(entered, ElementsAre(1, 5, 302));
+}
+
+TEST_F(DungeonScene, CountsTheStartDownToItsLastSecondAndThenTheFight) {
+    enter(1);
+    receive(proto::U13503{.id = 1, .type = proto::U13503::kBeforeFight, .end_ts = now() + 5});
+    settle();
+    EXPECT_TRUE(isShown("fbBeginImg"));
+    EXPECT_EQ(textOf("fbTimeText"), "00:05");
+    advance(4);
+    EXPECT_EQ(textOf("fbTimeText"), "00:01");
+    EXPECT_TRUE(isShown("fbBeginImg"));
+    advance(2);
+    EXPECT_EQ(textOf("fbTimeText"), "00:01");
+    EXPECT_FALSE(isShown("fbBeginImg"));
+    EXPECT_FALSE(OperateCtl::instance->isHang());
+
+    receive(proto::U13504{.id = 1, .end_ts = now() + 3725});
+    settle();
+    EXPECT_EQ(textOf("fbTimeText"), "01:02:05");
+    EXPECT_TRUE(OperateCtl::instance->isHang());
+    advance(1);
+    EXPECT_EQ(textOf("fbTimeText"), "01:02:04");
+}
+
+TEST_F(DungeonScene, LeavesByTheExitButtonOrSettlesTheExperienceDungeonFirst) {
+    enter(2);
+    tap("FubenSceneView/Button_1");
+    EXPECT_THAT(screenText(), testing::HasSubstr(config::lang[FuBenTexts::kLeaveDungeon]));
+    tap("sureBtn");
+    EXPECT_TRUE(hasSent<proto::P13502>());
+    EXPECT_FALSE(isOpen("FubenSceneView"));
+
+    backToField();
+    peer().clearSent();
+    enter(3);
+    tap("FubenSceneView/Button_1");
+    tap("sureBtn");
+    EXPECT_TRUE(hasSent<proto::P13533>());
+    EXPECT_FALSE(hasSent<proto::P13502>());
+    EXPECT_TRUE(isOpen("FubenSceneView"));
+}
+
+TEST_F(DungeonScene, ComesBackToTheLobbyItCameFromWithTheMainScreenWhole) {
+    enter(3);
+    receive(proto::U13506{.grade = 2, .kill = 150, .exp = 90000});
+    settle();
+    EXPECT_TRUE(isOpen("FubenSettlementUI"));
+    EXPECT_TRUE(isShown("gradeImg"));
+    tap("exitBtn");
+    EXPECT_TRUE(hasSent<proto::P13502>());
+    peer().clearSent();
+    backToField();
+    EXPECT_FALSE(isOpen("FubenSceneView"));
+    EXPECT_TRUE(hudShown());
+    EXPECT_TRUE(hasSent<proto::P13507>());  // the experience lobby asks for its record
+    EXPECT_EQ(ctrl().getCurFbData(), nullptr);
+
+    // Without its lobby, or from a dungeon that the server moved the role into unasked, nothing reopens.
+    enter(1, false);
+    peer().clearSent();
+    backToField();
+    EXPECT_FALSE(hasSent<proto::P13507>());
+    receive(proto::U13518{.id = 77777, .res = 1});
+    changeScene(ctrl().getBaseDataById(16)->maps);
+    settle();
+    EXPECT_TRUE(isOpen("FubenSceneView"));
+    backToField();
+    EXPECT_TRUE(hudShown());
+    EXPECT_FALSE(isOpen("FubenSceneView"));
+}
+
+TEST_F(DungeonScene, AResultCountsToTheWayOutFromItsOwnPhaseAndLeaves) {
+    enter(1);
+    receive(proto::U13511{.id = 1, .res = 1, .list = {{.base_id = 4110101, .bind = 1, .quantity = 2}}});
+    // A count of another dungeon's past run says nothing; the table's seconds hold.
+    receive(proto::U13503{.id = 2, .type = proto::U13503::kEnd, .end_ts = now() + 100});
+    settle();
+    EXPECT_TRUE(isOpen("FubenSettlementUI"));
+    EXPECT_TRUE(isShown("item_1"));
+    EXPECT_FALSE(isShown("item_2"));
+    advance(config::DungeonData.sec.at("1_3").sec + 1);
+    EXPECT_FALSE(isOpen("FubenSettlementUI"));
+    EXPECT_TRUE(hasSent<proto::P13502>());
+}
+
+}  // namespace
+}  // namespace game

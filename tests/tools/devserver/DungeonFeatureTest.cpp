@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "WorldTest.h"
+#include "data/cfg/DungeonData.h"
+#include "data/cfg/MonData.h"
+#include "data/proto/proto_135.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/fight/FightFeature.h"
+#include "devserver/world/RoleFeature.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+constexpr int kMount = 1;  // advancement, one entry a day, from level 105
+constexpr int kExp = 3;    // waves of monsters, paid by kills
+constexpr int kTower = 4;
+constexpr int kVipCave = 21;  // VIP 4
+constexpr int kGold = 1;
+
+class Dungeons : public WorldTest {
+protected:
+    BagFeature& bag() { return server().feature<BagFeature>(); }
+
+    static const config::DungeonRow& row(int id) {
+        for (const auto& [type, rows] : config::DungeonData.dungeon) {
+            for (const auto& each : rows) {
+                if (each.id == id) return each;
+            }
+        }
+        throw std::out_of_range("no dungeon");
+    }
+    /// Enters and waits out the start.
+    void start(GameClient& client, int id) {
+        client.send(P13501{.id = fit(id)});
+        ASSERT_EQ(client.take<U13518>().res, 1);
+        client.send(P13002{});
+        advance(4);
+    }
+    void kill(GameClient& client, int id, int times) {
+        const config::MonsterRow& monster = config::MonData.monster.at(row(id).mon_show.id);
+        for (int i = 0; i < times; ++i) server().feature<FightFeature>().killed(client.session(), monster);
+    }
+    int mapOf(GameClient& client) { return world().landOf(client.session()).id(); }
+};
+
+TEST_F(Dungeons, RefusesWhatTheRoleMayNotEnterAndCountsAWinOnce) {
+    GameClient client = enter("甲");
+    client.takeAll<U13500>();
+    client.send(P13501{.id = kMount});  // level 1
+    client.send(P13501{.id = 99999});
+    client.send(P13501{.id = kVipCave});
+    for (const U13518& answer : client.takeAll<U13518>()) EXPECT_EQ(answer.res, 0);
+    EXPECT_EQ(mapOf(client), 1001);
+
+    roles().setLevel(client.session(), 120);
+    start(client, kMount);
+    EXPECT_EQ(mapOf(client), row(kMount).maps);
+    EXPECT_EQ(client.take<U13504>().id, static_cast<uint32_t>(kMount));
+    client.send(P13501{.id = kMount});
+    EXPECT_EQ(client.take<U13518>().res, 0);  // already in
+
+    kill(client, kMount, 6);
+    const U13511 result = client.take<U13511>();
+    EXPECT_EQ(result.res, 1);
+    EXPECT_FALSE(result.list.empty());
+    const U13529 counted = client.take<U13529>();
+    EXPECT_EQ(counted.count, 0);
+    EXPECT_EQ(counted.count_day, 1);
+    EXPECT_EQ(counted.count_his, 1u);
+    EXPECT_EQ(client.takeAll<U13503>().back().type, U13503::kEnd);
+
+    client.send(P13502{});
+    advance(0.1);
+    EXPECT_EQ(mapOf(client), 1001);
+    client.send(P13501{.id = kMount});
+    EXPECT_EQ(client.take<U13518>().res, 0);  // none left today
+}
+
+TEST_F(Dungeons, ATimeOutLosesAndTheResultsTimeSendsTheRoleOut) {
+    GameClient client = enter("甲");
+    roles().setLevel(client.session(), 120);
+    start(client, kMount);
+    kill(client, kMount, 2);
+    advance(row(kMount).total_time + 1);
+    EXPECT_EQ(client.take<U13511>().res, 0);
+    EXPECT_TRUE(client.takeAll<U13529>().empty());
+    advance(config::DungeonData.sec.at("1_3").sec + 5);
+    EXPECT_EQ(mapOf(client), 1001);
+}
+
+TEST_F(Dungeons, TheExperienceDungeonSendsWavesAndSettlesWhenAsked) {
+    GameClient client = enter("甲");
+    roles().setLevel(client.session(), 40);
+    start(client, kExp);
+    kill(client, kExp, 6);
+    EXPECT_EQ(client.takeAll<U13505>().back().born, 12);
+    client.send(P13533{});
+    advance(0.1);
+    const U13506 result = client.take<U13506>();
+    EXPECT_EQ(result.kill, 6);
+    EXPECT_EQ(result.grade, 1);
+    EXPECT_EQ(client.take<U13529>().count_day, 1);
+}
+
+TEST_F(Dungeons, ResetsArePricedAndLimitedAndTheTowerClimbsAndSweeps) {
+    GameClient client = enter("甲");
+    Session& player = client.session();
+    roles().setLevel(player, 120);
+    client.send(P13514{.id = kMount});  // not entered today: nothing to reset
+    EXPECT_TRUE(client.takeAll<U13529>().empty());
+    start(client, kMount);
+    kill(client, kMount, 6);
+    client.send(P13502{});
+    advance(0.1);
+    client.takeAll<U13529>();
+
+    bag().give(player, {{kGold, 0, 25}});
+    const int64_t gold = bag().count(player, kGold);
+    client.send(P13514{.id = kMount});
+    EXPECT_EQ(client.take<U13529>().count, 1);
+    EXPECT_EQ(bag().count(player, kGold), gold - 20);
+    start(client, kMount);
+    kill(client, kMount, 6);
+    client.send(P13502{});
+    advance(0.1);
+    client.takeAll<U13529>();
+    client.send(P13514{.id = kMount});  // the second needs VIP 2
+    EXPECT_TRUE(client.takeAll<U13529>().empty());
+
+    start(client, kTower);
+    kill(client, kTower, 6);
+    EXPECT_EQ(client.take<U13517>().cell, 1);
+    start(client, kTower);  // on to the next floor from the result
+    kill(client, kTower, 6);
+    EXPECT_EQ(client.take<U13517>().cell_his, 2);
+    client.send(P13502{});
+    advance(0.1);
+    client.send(P13515{.id = kTower});  // nothing above the climb to sweep
+    EXPECT_TRUE(client.takeAll<U13517>().empty());
+}
+
+TEST_F(Dungeons, ARoleThatComesBackInsideADungeonIsSentOut) {
+    GameClient client = enter("甲");
+    roles().setLevel(client.session(), 120);
+    start(client, kMount);
+    GameClient again = play("甲");
+    again.send(P13002{});
+    advance(0.1);
+    EXPECT_EQ(mapOf(again), 1001);
+}
+
+}  // namespace
+}  // namespace devserver

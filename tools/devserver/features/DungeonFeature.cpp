@@ -1,0 +1,527 @@
+// The dungeons that are played alone: their counters, entering (checked against the counters, the level, the VIP
+// level, the floors left), the fight with its phases, kills and results, the way out, and the purchases, resets,
+// sweeps and queries of the lobbies. A run ends when its monsters are dead or its time is up; what it won is paid at
+// once, and the role goes back to where it came from when it leaves or when the result's time is up.
+#include <algorithm>
+
+#include "data/cfg/DungeonBeautyData.h"
+#include "data/cfg/DungeonData.h"
+#include "data/cfg/DungeonExpData.h"
+#include "data/cfg/DungeonStoryData.h"
+#include "data/cfg/DungeonTowerData.h"
+#include "data/cfg/MapData.h"
+#include "data/proto/proto_135.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/fight/FightFeature.h"
+#include "devserver/game/GameFeature.h"
+#include "devserver/world/RoleFeature.h"
+#include "devserver/world/WorldFeature.h"
+
+namespace devserver {
+namespace {
+
+using engine::Vec2;
+
+constexpr int kExpDungeon = 3;
+constexpr int kStartSeconds = 3;
+constexpr int kGraceSeconds = 3;  ///< After the result's time, before the role is sent out.
+constexpr int kPack = 6;
+constexpr int kExpTotal = 18;
+constexpr int kMeiRenFloors = 30;
+constexpr int64_t kExpPerKill = 5000;
+constexpr int64_t kSecondsPerDay = 86400;
+constexpr int kFieldMap = 1001;
+/// The monsters wait a little way into the dungeon from where the role comes in.
+constexpr Vec2 kLair{420, 120};
+constexpr Vec2 kPackPlaces[kPack] = {{0, 0}, {120, 60}, {-120, -60}, {120, -80}, {-100, 90}, {220, 0}};
+
+struct Counter {
+    int count_day = 0;
+    int count_his = 0;
+    int reset = 0;
+    FIELDS(count_day, count_his, reset)
+};
+
+struct Climb {
+    int cell = 0;
+    int cell_his = 0;
+    FIELDS(cell, cell_his)
+};
+
+struct Dungeons {
+    static constexpr std::string_view kKey = "dungeons";
+
+    int64_t day = 0;  ///< The counters' day.
+    std::map<int, Counter> counters;
+    Climb tower;
+    std::map<int, Climb> meiren;  ///< By chapter.
+    int64_t bestExp = 0;
+    int returnMap = 0;  ///< Where the role came into the dungeon from.
+    int returnX = 0;
+    int returnY = 0;
+    FIELDS(day, counters, tower, meiren, bestExp, returnMap, returnX, returnY)
+};
+
+enum class Phase { Starting, Fighting, Ended };
+
+struct Run {
+    const config::DungeonRow* row = nullptr;
+    Phase phase = Phase::Starting;
+    uint32_t phaseEnds = 0;
+    int total = 0;  ///< Monsters to kill.
+    int born = 0;
+    int kills = 0;
+    int64_t exp = 0;
+    int floor = 0;  ///< Of the tower or the beauty tower chapter.
+};
+
+const config::DungeonRow* dungeonRow(int id) {
+    for (const auto& [type, rows] : config::DungeonData.dungeon) {
+        const auto row = std::ranges::find(rows, id, &config::DungeonRow::id);
+        if (row != rows.end()) return &*row;
+    }
+    return nullptr;
+}
+
+int condOf(const config::DungeonRow& row, std::string_view label) {
+    const auto cond = std::ranges::find(row.conds, label, &config::Condition::label);
+    return cond == row.conds.end() ? 0 : cond->target_value;
+}
+
+Vec2 entranceOf(const config::DungeonRow& row) {
+    return {static_cast<float>(row.enter_point.x), static_cast<float>(row.enter_point.y)};
+}
+
+/// A level condition that names a step reads as step x 100 + level.
+int levelNeeded(const config::DungeonRow& row) {
+    const auto cond = std::ranges::find(row.conds, "lev", &config::Condition::label);
+    return cond == row.conds.end() ? 0 : cond->target * 100 + cond->target_value;
+}
+
+class DungeonFeature final : public GameFeature {
+    void init() override {
+        handle(&DungeonFeature::onEnter);
+        handle(&DungeonFeature::onLeave);
+        handle(&DungeonFeature::onSettleNow);
+        handle(&DungeonFeature::onHangPos);
+        handle(&DungeonFeature::onReset);
+        handle(&DungeonFeature::onSweep);
+        handle(&DungeonFeature::onTower);
+        handle(&DungeonFeature::onMeiRen);
+        handle(&DungeonFeature::onExpRecord);
+        handle(&DungeonFeature::onCoolDown);
+        server().feature<FightFeature>().killed.connect(
+            [this](Session& player, const config::MonsterRow& monster) { onKill(player, monster); });
+        world().enteredScene.connect([this](Session& player, bool first) {
+            // A role that logs in inside a dungeon it is no longer running is sent out.
+            if (first && !_runs.contains(&player) && isDungeonMap(world().landOf(player).id())) sendOut(player);
+        });
+    }
+
+    void onEnterPlay(Session& player) override {
+        Dungeons& state = stateOf(player);
+        std::vector<proto::FubenEnterCount> all;
+        for (const auto& [type, rows] : config::DungeonData.dungeon) {
+            for (const auto& row : rows) all.push_back(entryOf(state, row));
+        }
+        player.send(proto::U13500{.list = std::move(all)});
+    }
+
+    void onLeavePlay(Session& player) override { _runs.erase(&player); }
+
+    void tick(double) override {
+        const uint32_t now = server().now();
+        for (auto it = _runs.begin(); it != _runs.end();) {
+            Session& player = *it->first;
+            Run& run = (it++)->second;
+            if (now < run.phaseEnds) continue;
+            if (run.phase == Phase::Starting) {
+                startFight(player, run);
+            } else if (run.phase == Phase::Fighting) {
+                finish(player, run, false);
+            } else if (now >= run.phaseEnds + kGraceSeconds) {
+                leave(player);
+            }
+        }
+    }
+
+    // Counters
+
+    Dungeons& stateOf(Session& player) {
+        Dungeons& state = player.state<Dungeons>();
+        const int64_t today = (int64_t{server().now()} + 8 * 3600) / kSecondsPerDay;
+        if (state.day != today) {
+            state.day = today;
+            for (auto& [id, counter] : state.counters) counter.count_day = counter.reset = 0;
+        }
+        return state;
+    }
+
+    /// Entries a day, and those bought; an advancement dungeon's reset clears the day's count instead.
+    static int entriesLeft(const Dungeons& state, const config::DungeonRow& row) {
+        const auto counter = state.counters.find(row.id);
+        const Counter now = counter == state.counters.end() ? Counter{} : counter->second;
+        const int allowed = condOf(row, "dun_count") + (row.type == config::kAdvanceDungeon ? 0 : now.reset);
+        return std::max(allowed - now.count_day, 0);
+    }
+
+    static proto::FubenEnterCount entryOf(const Dungeons& state, const config::DungeonRow& row) {
+        const auto counter = state.counters.find(row.id);
+        const Counter now = counter == state.counters.end() ? Counter{} : counter->second;
+        return {.id = proto::fit(row.id),
+                .count = proto::fit(std::min(entriesLeft(state, row), 255)),
+                .count_day = proto::fit(std::min(now.count_day, 255)),
+                .count_his = proto::fit(now.count_his),
+                .reset = proto::fit(std::min(now.reset, 255))};
+    }
+
+    void sendEntry(Session& player, const config::DungeonRow& row) {
+        const proto::FubenEnterCount entry = entryOf(stateOf(player), row);
+        player.send(proto::U13529{entry.id, entry.count, entry.count_day, entry.count_his, entry.reset});
+    }
+
+    // Entering
+
+    /// Why the role may not enter, or empty.
+    std::string refusal(Session& player, const config::DungeonRow& row) {
+        Dungeons& state = stateOf(player);
+        const auto run = _runs.find(&player);
+        const bool chained = run != _runs.end() && run->second.phase == Phase::Ended;
+        if (run != _runs.end() && !chained) return "已在副本中";
+        // The couple dungeon is entered with the partner, and the team dungeon with the team.
+        if (row.type == config::kCoupleDungeon) return "情缘副本需与伴侣一同进入";
+        if (row.type == config::kTeamDungeon || row.type == config::kRebirthDungeon) return "请从对应的界面进入";
+        // From a run's result one goes on to the next floor or stage; otherwise one leaves first.
+        if (isDungeonMap(world().landOf(player).id()) && !chained) return "请先离开当前副本";
+        if (roles().get(player, "role_lev") < levelNeeded(row)) return "等级不足";
+        if (roles().get(player, "vip_lev") < condOf(row, "vip")) return "VIP等级不足";
+        if (row.type == config::kTowerDungeon) {
+            const auto& floors = config::DungeonTowerData.DATA1;
+            if (state.tower.cell >= std::ssize(floors)) return "已通关全部塔层";
+            if (roles().get(player, "role_lev") < floors[static_cast<size_t>(state.tower.cell)].need_lev)
+                return "等级不足";
+            return {};
+        }
+        if (row.type == config::kBeautyTowerDungeon && state.meiren[row.id].cell >= kMeiRenFloors) return "本章已通关";
+        if (entriesLeft(state, row) == 0) return "今日挑战次数已用完";
+        return {};
+    }
+
+    void onEnter(Session& player, const proto::P13501& request) {
+        const config::DungeonRow* row = dungeonRow(static_cast<int>(request.id));
+        const std::string why = row ? refusal(player, *row) : "副本不存在";
+        if (!why.empty()) {
+            player.notify(why);
+            return player.send(proto::U13518{.id = request.id, .res = 0});
+        }
+        Dungeons& state = stateOf(player);
+        if (!isDungeonMap(world().landOf(player).id())) {
+            const Vec2 at = world().positionOf(player);
+            state.returnMap = world().landOf(player).id();
+            state.returnX = static_cast<int>(at.x);
+            state.returnY = static_cast<int>(at.y);
+        }
+
+        Run run{.row = row, .phaseEnds = server().now() + kStartSeconds};
+        if (row->type == config::kTowerDungeon) run.floor = state.tower.cell + 1;
+        if (row->type == config::kBeautyTowerDungeon) run.floor = state.meiren[row->id].cell + 1;
+        run.total = row->id == kExpDungeon ? kExpTotal : kPack;
+        player.send(proto::U13518{.id = request.id, .res = 1});
+        world().changeScene(player, row->maps, entranceOf(*row));
+        spawn(run, std::min(run.total, kPack));
+        player.send(proto::U13503{.id = request.id, .type = proto::U13503::kBeforeFight, .end_ts = run.phaseEnds});
+        _runs[&player] = run;
+    }
+
+    /// Brings `count` of the dungeon's monsters to its lair, whole.
+    void spawn(Run& run, int count) {
+        const config::MonsterRow* monster = config::MonData.monster.find(run.row->mon_show.id);
+        if (!monster) return;
+        Land& land = world().land(run.row->maps);
+        const Vec2 lair = entranceOf(*run.row) + kLair;
+        std::vector<Creature*> idle;
+        for (Creature& creature : land.creatures()) {
+            if (creature.row == monster && !creature.isPresent()) idle.push_back(&creature);
+        }
+        for (int i = 0; i < count; ++i) {
+            Vec2 place = lair + kPackPlaces[i % kPack];
+            if (!land.isWalkable(place)) place = lair;
+            if (i < std::ssize(idle)) {
+                land.revive(*idle[static_cast<size_t>(i)], place);
+            } else {
+                land.spawn(*monster, place, true);
+            }
+        }
+        run.born += count;
+    }
+
+    void startFight(Session& player, Run& run) {
+        run.phase = Phase::Fighting;
+        run.phaseEnds = server().now() + static_cast<uint32_t>(run.row->total_time);
+        player.send(proto::U13504{.id = proto::fit(run.row->id), .end_ts = run.phaseEnds});
+        sendFight(player, run);
+    }
+
+    void sendFight(Session& player, const Run& run) {
+        if (run.row->id == kExpDungeon) {
+            return player.send(proto::U13505{.total = proto::fit(run.total),
+                                             .born = proto::fit(run.born),
+                                             .kill = proto::fit(run.kills),
+                                             .exp = run.exp});
+        }
+        player.send(proto::U13510{.id = proto::fit(run.row->id),
+                                  .cell = proto::fit(run.floor),
+                                  .mon = {{.base_id = proto::fit(run.row->mon_show.id),
+                                           .num = proto::fit(run.total),
+                                           .kill = proto::fit(run.kills)}}});
+    }
+
+    void onKill(Session& player, const config::MonsterRow& monster) {
+        const auto found = _runs.find(&player);
+        if (found == _runs.end()) return;
+        Run& run = found->second;
+        if (run.phase != Phase::Fighting || monster.id != run.row->mon_show.id) return;
+        ++run.kills;
+        if (run.row->id == kExpDungeon) {
+            run.exp += kExpPerKill;
+            roles().gainExp(player, kExpPerKill);
+            const bool waveCleared = run.kills == run.born && run.born < run.total;
+            if (waveCleared) spawn(run, std::min(kPack, run.total - run.born));
+        }
+        sendFight(player, run);
+        if (run.kills >= run.total) finish(player, run, true);
+    }
+
+    // The end
+
+    void finish(Session& player, Run& run, bool won) {
+        run.phase = Phase::Ended;
+        const config::DungeonRow& row = *run.row;
+        Dungeons& state = stateOf(player);
+        if (row.id == kExpDungeon) {
+            // The experience dungeon pays whatever was killed.
+            won = run.kills > 0;
+            player.send(
+                proto::U13506{.grade = proto::fit(gradeOf(run.kills)), .kill = proto::fit(run.kills), .exp = run.exp});
+            state.bestExp = std::max(state.bestExp, run.exp);
+        }
+        config::Gains won_items;
+        if (won) {
+            Counter& counter = state.counters[row.id];
+            won_items = rewardsOf(state, run, counter);
+            // A climb's floors take no entry; the beauty tower's chapter takes one once climbed to its top.
+            const bool climbing = row.type == config::kTowerDungeon || row.type == config::kBeautyTowerDungeon;
+            if (!climbing || (row.type == config::kBeautyTowerDungeon && run.floor >= kMeiRenFloors))
+                ++counter.count_day;
+            ++counter.count_his;
+            bag().give(player, won_items);
+        }
+        if (row.id != kExpDungeon) {
+            std::vector<proto::ItemEntry> list;
+            for (const auto& gain : won_items) {
+                list.push_back(
+                    {.base_id = proto::fit(gain.base_id), .bind = proto::fit(gain.bind), .quantity = gain.num});
+            }
+            player.send(
+                proto::U13511{.id = proto::fit(row.id), .res = proto::fit(won ? 1 : 0), .list = std::move(list)});
+        }
+        if (won) sendEntry(player, row);
+        if (row.type == config::kTowerDungeon) sendTower(player);
+        if (row.type == config::kBeautyTowerDungeon) sendMeiRen(player);
+        const auto* seconds = config::DungeonData.sec.find(fmt::format("{}_3", row.id));
+        run.phaseEnds = server().now() + static_cast<uint32_t>(seconds ? seconds->sec : 10);
+        player.send(proto::U13503{.id = proto::fit(row.id), .type = proto::U13503::kEnd, .end_ts = run.phaseEnds});
+    }
+
+    config::Gains rewardsOf(Dungeons& state, const Run& run, const Counter& counter) {
+        const config::DungeonRow& row = *run.row;
+        if (row.type == config::kTowerDungeon) {
+            const auto& floor = config::DungeonTowerData.DATA1[static_cast<size_t>(run.floor - 1)];
+            const bool first = run.floor > state.tower.cell_his;
+            state.tower.cell = run.floor;
+            state.tower.cell_his = std::max(state.tower.cell_his, run.floor);
+            return first ? floor.first : floor.pass;
+        }
+        if (row.type == config::kBeautyTowerDungeon) {
+            Climb& climb = state.meiren[row.id];
+            climb.cell = run.floor;
+            climb.cell_his = std::max(climb.cell_his, run.floor);
+            const auto* floor = config::DungeonBeautyData.DATA1.find(fmt::format("{}_{}", row.id, run.floor));
+            if (!floor) return {};
+            config::Gains all = floor->pass;
+            all.insert(all.end(), floor->extra.begin(), floor->extra.end());
+            return all;
+        }
+        return counter.count_his == 0 && !row.first.empty() ? row.first : row.pass;
+    }
+
+    static int gradeOf(int kills) {
+        for (const auto& band : config::DungeonExpData.score) {
+            if (kills >= band.low && kills < band.high) return band.no;
+        }
+        return config::DungeonExpData.score.empty() ? 0 : config::DungeonExpData.score.back().no;
+    }
+
+    void onSettleNow(Session& player, const proto::P13533&) {
+        const auto found = _runs.find(&player);
+        if (found == _runs.end() || found->second.row->id != kExpDungeon || found->second.phase == Phase::Ended) return;
+        finish(player, found->second, true);
+    }
+
+    // Leaving
+
+    void onLeave(Session& player, const proto::P13502&) {
+        const auto found = _runs.find(&player);
+        if (found != _runs.end() || isDungeonMap(world().landOf(player).id())) leave(player);
+    }
+
+    void leave(Session& player) {
+        _runs.erase(&player);
+        sendOut(player);
+    }
+
+    void sendOut(Session& player) {
+        const Dungeons& state = stateOf(player);
+        const config::SceneRow* back = config::MapData.scene.find(state.returnMap);
+        if (back && back->type == config::SceneType::NORMAL) {
+            return world().changeScene(player, back->id,
+                                       {static_cast<float>(state.returnX), static_cast<float>(state.returnY)});
+        }
+        const config::SceneRow& field = config::MapData.scene.at(kFieldMap);
+        world().changeScene(player, kFieldMap, field.revive);
+    }
+
+    static bool isDungeonMap(int mapId) {
+        const config::SceneRow* scene = config::MapData.scene.find(mapId);
+        return scene && scene->type == config::SceneType::DUNGEON;
+    }
+
+    void onHangPos(Session& player, const proto::P13512&) {
+        const auto found = _runs.find(&player);
+        Vec2 point = world().positionOf(player);
+        if (found != _runs.end()) {
+            const config::DungeonRow& row = *found->second.row;
+            point = entranceOf(row) + kLair;
+        }
+        player.send(proto::U13513{.x = toStep(point).x, .y = toStep(point).y});
+    }
+
+    // Purchases, resets and sweeps
+
+    void onReset(Session& player, const proto::P13514& request) {
+        const config::DungeonRow* row = dungeonRow(static_cast<int>(request.id));
+        if (!row) return player.notify("副本不存在");
+        Dungeons& state = stateOf(player);
+        Counter& counter = state.counters[row->id];
+        const auto* prices = config::DungeonData.resetLoss.find(row->id);
+        const auto* limit = config::DungeonData.resetTime.find(row->id);
+        const int vip = static_cast<int>(roles().get(player, "vip_lev"));
+        if (!prices || !limit || counter.reset >= limit->count || counter.reset >= std::ssize(*prices))
+            return player.notify("今日购买次数已用完");
+        if (row->type == config::kAdvanceDungeon && counter.count_day == 0) return player.notify("今日尚未挑战");
+        if (const auto* most = config::DungeonData.buyCount.find(vip); most && row->type != config::kAdvanceDungeon) {
+            const int allowed = row->id == kExpDungeon ? most->jingyan_count : most->beauty_count;
+            if (counter.reset >= allowed) return player.notify("提升VIP等级可购买更多次数");
+        }
+        const config::DungeonResetPrice& price = (*prices)[static_cast<size_t>(counter.reset)];
+        if (!price.conds.empty() && vip < price.conds.front().target_value) return player.notify("VIP等级不足");
+        if (!bag().take(player, price.loss)) return player.notify("元宝不足");
+        ++counter.reset;
+        if (row->type == config::kAdvanceDungeon) counter.count_day = 0;
+        sendEntry(player, *row);
+    }
+
+    void onSweep(Session& player, const proto::P13515& request) {
+        const config::DungeonRow* row = dungeonRow(static_cast<int>(request.id));
+        if (!row) return player.notify("副本不存在");
+        Dungeons& state = stateOf(player);
+        config::Gains gains;
+        if (row->type == config::kStoryDungeon) {
+            // Every stage done before, with entries left.
+            for (const auto& chapter : config::DungeonStoryData.DATA1) {
+                for (const int id : chapter.dungeon_id) {
+                    const config::DungeonRow* stage = dungeonRow(id);
+                    Counter& counter = state.counters[id];
+                    if (!stage || counter.count_his == 0 || entriesLeft(state, *stage) == 0) continue;
+                    ++counter.count_day;
+                    gains.insert(gains.end(), stage->pass.begin(), stage->pass.end());
+                    sendEntry(player, *stage);
+                }
+            }
+        } else if (row->type == config::kTowerDungeon) {
+            for (int floor = state.tower.cell + 1; floor <= state.tower.cell_his; ++floor) {
+                const auto& pass = config::DungeonTowerData.DATA1[static_cast<size_t>(floor - 1)].pass;
+                gains.insert(gains.end(), pass.begin(), pass.end());
+            }
+            if (!gains.empty()) {
+                state.tower.cell = state.tower.cell_his;
+                sendTower(player);
+            }
+        } else if (row->type == config::kBeautyTowerDungeon) {
+            for (auto& [chapter, climb] : state.meiren) {
+                for (int floor = climb.cell + 1; floor <= climb.cell_his; ++floor) {
+                    if (const auto* f = config::DungeonBeautyData.DATA1.find(fmt::format("{}_{}", chapter, floor)))
+                        gains.insert(gains.end(), f->pass.begin(), f->pass.end());
+                }
+                climb.cell = std::max(climb.cell, climb.cell_his);
+            }
+            if (!gains.empty()) sendMeiRen(player);
+        } else if (row->type == config::kVipDungeon) {
+            Counter& counter = state.counters[row->id];
+            if (roles().get(player, "vip_lev") < condOf(*row, "vip")) return player.notify("VIP等级不足");
+            if (counter.count_his > 0 && entriesLeft(state, *row) > 0) {
+                ++counter.count_day;
+                gains = row->pass;
+                sendEntry(player, *row);
+            }
+        }
+        if (gains.empty()) return player.notify("没有可扫荡的关卡");
+        bag().give(player, gains);
+        player.notify("扫荡完成");
+    }
+
+    // Queries
+
+    void sendTower(Session& player) {
+        const Climb& tower = stateOf(player).tower;
+        player.send(proto::U13517{.cell = proto::fit(tower.cell), .cell_his = proto::fit(tower.cell_his)});
+    }
+
+    void sendMeiRen(Session& player) {
+        Dungeons& state = stateOf(player);
+        proto::U13522 chapters;
+        for (const auto* rows = config::DungeonData.dungeon.find(config::kBeautyTowerDungeon); rows != nullptr;) {
+            for (const auto& row : *rows) {
+                const Climb& climb = state.meiren[row.id];
+                chapters.list.push_back(
+                    {.id = proto::fit(row.id), .cell = proto::fit(climb.cell), .cell_his = proto::fit(climb.cell_his)});
+            }
+            break;
+        }
+        player.send(chapters);
+    }
+
+    void onTower(Session& player, const proto::P13516&) { sendTower(player); }
+    void onMeiRen(Session& player, const proto::P13521&) { sendMeiRen(player); }
+
+    void onExpRecord(Session& player, const proto::P13507&) {
+        const Counter& counter = stateOf(player).counters[kExpDungeon];
+        player.send(proto::U13508{.exp = stateOf(player).bestExp, .buy = proto::fit(counter.reset)});
+    }
+
+    void onCoolDown(Session& player, const proto::P13531& request) {
+        // Nothing cools down here: a dungeon may be challenged again at once.
+        player.send(proto::U13532{.id = request.id, .time = server().now()});
+    }
+
+    WorldFeature& world() const { return server().feature<WorldFeature>(); }
+    RoleFeature& roles() const { return server().feature<RoleFeature>(); }
+    BagFeature& bag() const { return server().feature<BagFeature>(); }
+
+    std::map<Session*, Run> _runs;
+};
+
+const GameFeature::Registration<DungeonFeature> kRegistration;
+
+}  // namespace
+}  // namespace devserver
