@@ -216,8 +216,10 @@ int FuBenMainCtrl::resultSeconds(int dungeonId) const {
         const int64_t left = int64_t{_countDownData->end_ts} - sys::Time::instance->getServerTime() - 1;
         if (left >= 0) return static_cast<int>(left);
     }
+    // A result with no seconds of its own still stays long enough to be read.
+    constexpr int kUsualSeconds = 10;
     const auto* own = config::DungeonData.sec.find(fmt::format("{}_3", dungeonId));
-    return own ? own->sec : 0;
+    return own ? own->sec : kUsualSeconds;
 }
 
 void FuBenMainCtrl::updataFubenEnterCount(const proto::U13500& all) {

@@ -81,7 +81,8 @@ void FuBenMainCtrl::reopenLobby(const FubenRecord& record) {
         case config::kCoupleDungeon:
             if (!_marryFubenIsSettlement) {
                 sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
-                          SettlementRecord{.viewType = kFailResultView, .others = FubenResult{.isself = true}});
+                          SettlementRecord{.viewType = kFailResultView,
+                                           .others = FubenResult{.id = record.id, .isself = true}});
             }
             _marryFubenIsSettlement = false;
             return;

@@ -9,6 +9,7 @@
 #include "game/main/MainView.h"
 #include "game/operate/OperateCtl.h"
 #include "game/settlement/SettlementEvent.h"
+#include "game/settlement/SettlementTexts.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
 
@@ -148,6 +149,22 @@ TEST_F(DungeonScene, ComesBackToTheLobbyItCameFromWithTheMainScreenWhole) {
     backToField();
     EXPECT_TRUE(hudShown());
     EXPECT_FALSE(isOpen("FubenSceneView"));
+}
+
+TEST_F(DungeonScene, ACoupleRunLeftBeforeItsResultShowsTheLossOnce) {
+    enter(400);
+    backToField();
+    EXPECT_TRUE(isOpen("FubenSettlementUI"));
+    EXPECT_EQ(textOf("titleText"), config::lang[SettlementTexts::kLost]);
+    tap("exitBtn");
+    settle();
+
+    enter(400);
+    receive(proto::U13530{.id = 400, .res = 1});
+    settle();
+    tap("exitBtn");
+    backToField();
+    EXPECT_FALSE(isOpen("FubenSettlementUI"));
 }
 
 TEST_F(DungeonScene, AResultCountsToTheWayOutFromItsOwnPhaseAndLeaves) {

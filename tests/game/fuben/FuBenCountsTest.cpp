@@ -168,7 +168,7 @@ TEST_F(DungeonCounts, CountsAResultDownOnlyFromItsOwnDungeonsPhaseThatHasNotEnde
     receive(proto::U13503{.id = 1, .type = 3, .end_ts = 9'000});  // a phase of a run long past
     settle();
     EXPECT_EQ(ctrl().resultSeconds(1), own);
-    EXPECT_EQ(ctrl().resultSeconds(99999), 0);
+    EXPECT_EQ(ctrl().resultSeconds(99999), 10);
 }
 
 TEST_F(DungeonCounts, EntersWithItsOwnRecordAndKeepsItForAnEntryTheServerMakesUnasked) {

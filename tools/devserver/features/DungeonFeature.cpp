@@ -228,7 +228,6 @@ class DungeonFeature final : public GameFeature {
         run.total = row->id == kExpDungeon ? kExpTotal : kPack;
         player.send(proto::U13518{.id = request.id, .res = 1});
         world().changeScene(player, row->maps, entranceOf(*row));
-        spawn(run, std::min(run.total, kPack));
         player.send(proto::U13503{.id = request.id, .type = proto::U13503::kBeforeFight, .end_ts = run.phaseEnds});
         _runs[&player] = run;
     }
@@ -258,6 +257,8 @@ class DungeonFeature final : public GameFeature {
     void startFight(Session& player, Run& run) {
         run.phase = Phase::Fighting;
         run.phaseEnds = server().now() + static_cast<uint32_t>(run.row->total_time);
+        // The monsters come once the fight starts, so that none falls before it counts.
+        spawn(run, std::min(run.total, kPack));
         player.send(proto::U13504{.id = proto::fit(run.row->id), .end_ts = run.phaseEnds});
         sendFight(player, run);
     }

@@ -1,0 +1,99 @@
+// Every kind of dungeon played through against the development server, held in this process on the same clock: the
+// entry a lobby makes, the scene change, the automatic battle that the bar starts, the kills, the result, the way
+// out, and the counters that come back changed.
+#include "data/cfg/DungeonData.h"
+#include "data/cfg/MapData.h"
+#include "devserver/world/RoleFeature.h"
+#include "game/HostedServer.h"
+#include "game/fuben/FuBenMainCtrl.h"
+#include "game/scene/livething/MainRole.h"
+#include "game/scene/map/MapCtl.h"
+#include "support/Scenario.h"
+
+namespace game {
+namespace {
+
+constexpr int kLevel = 260;
+constexpr int kVip = 1;
+constexpr int64_t kStrength = 200'000;
+/// A run ends within its fighting time, and its result leads out within the result's.
+constexpr double kLongestRun = 420;
+
+/// One dungeon of each kind: experience, advancement, story, tower, VIP, beauty tower, beauty-2.
+constexpr std::array kKinds{3, 1, 5, 4, 20, 301, 501};
+
+class DungeonPlay : public support::Scenario {
+protected:
+    void SetUp() override {
+        boot();
+        server.start();
+        playAsNewcomer();
+        devserver::Session& player = *server.session();
+        auto& roles = server.game().feature<devserver::RoleFeature>();
+        roles.setLevel(player, kLevel);
+        roles.set(player, "vip_lev", kVip);
+        roles.set(player, "dmg", kStrength);
+        settle();
+    }
+
+    void waitFor(std::string_view path) {
+        runUntil([&] { return isShown(path); });
+        settle();
+    }
+    void playAsNewcomer() {
+        waitFor("LoginNoticeUI/closeBtn");
+        tap("LoginNoticeUI/closeBtn");
+        tap("registerBtn");
+        type("nameInput", kAccount);
+        type("pwdInput", kPassword);
+        tap("registerBtn");
+        waitFor("LoginUI/enterGameBtn");
+        if (isShown("LoginNoticeUI/closeBtn")) tap("LoginNoticeUI/closeBtn");
+        tap("LoginUI/enterGameBtn");
+        waitFor("CreateRoleUI/createBtn");
+        type("nameInput", kRoleName);
+        tap("createBtn");
+        finishLoading();
+        closeOpenedWindows();
+    }
+
+    static config::SceneType sceneType() { return config::MapData.scene.at(MapCtl::instance->curId()).type; }
+
+    HostedServer server{*this};
+};
+
+TEST_F(DungeonPlay, EveryKindIsFoughtToItsResultAndLeftWithItsCountersChanged) {
+    for (const int id : kKinds) {
+        SCOPED_TRACE(id);
+        FuBenMainCtrl& dungeons = *FuBenMainCtrl::instance;
+        const config::DungeonRow& row = *dungeons.getBaseDataById(id);
+        const proto::FubenEnterCount before =
+            dungeons.getEnterDataById(id) ? *dungeons.getEnterDataById(id) : proto::FubenEnterCount{};
+        const int towerBefore = dungeons.getTowerCell();
+
+        dungeons.enterFuben(row);
+        runUntil([&] { return MapCtl::instance->curId() == row.maps && isOpen("FubenSceneView"); });
+        finishLoading();
+        EXPECT_EQ(sceneType(), config::SceneType::DUNGEON);
+
+        runUntil([&] { return isOpen("FubenSettlementUI"); }, kLongestRun);
+        EXPECT_NE(textOf("titleText"), "");
+        tap("exitBtn");
+        runUntil([&] { return sceneType() == config::SceneType::NORMAL && !isOpen("FubenSceneView"); });
+        finishLoading();
+        closeOpenedWindows();
+
+        const proto::FubenEnterCount* after = dungeons.getEnterDataById(id);
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after->count_his, before.count_his + 1);
+        if (row.type == config::kTowerDungeon) {
+            EXPECT_EQ(dungeons.getTowerCell(), towerBefore + 1);
+        } else if (row.type != config::kBeautyTowerDungeon) {
+            EXPECT_EQ(after->count_day, before.count_day + 1);
+            EXPECT_EQ(after->count + 1, before.count);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
