@@ -13,7 +13,6 @@
 #include "game/common/CommonCtrl.h"
 #include "game/convoy/ConvoyCtrl.h"
 #include "game/fuben/FBEvent.h"
-#include "game/fuben/FuBenSceneView.h"
 #include "game/fuben/FuBenTexts.h"
 #include "game/fuben/jingyan/FuBenJingyanItemView.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -125,7 +124,7 @@ void FuBenMainCtrl::enterFuben(const FubenRecord& record, bool showView) {
         return;
     }
     if (record.type == config::kTowerDungeon) {
-        if (FuBenSceneView* bar = shown<FuBenSceneView>()) bar->resetPataInfoView();
+        resetTowerPanel();
         // The first floor of a climb leads on to the next, not back to the lobby.
         if (_towerData && _towerData->cell == 1) showView = false;
     }

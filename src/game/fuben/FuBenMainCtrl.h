@@ -136,6 +136,8 @@ private:
     void enterDungeonScene();
     void returnToField();
     void reopenLobby(const FubenRecord& record);
+    /// The bar's tower panel forgets the floor before the next one.
+    void resetTowerPanel();
 
     void updataFubenEnterCount(const proto::U13500& all);
     void updataOneFubenEnterCount(const proto::U13529& one);

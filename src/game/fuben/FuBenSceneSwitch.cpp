@@ -64,6 +64,10 @@ void FuBenMainCtrl::returnToField() {
     MainView::instance->showAllUI();
 }
 
+void FuBenMainCtrl::resetTowerPanel() {
+    if (FuBenSceneView* bar = shown<FuBenSceneView>()) bar->resetPataInfoView();
+}
+
 void FuBenMainCtrl::reopenLobby(const FubenRecord& record) {
     switch (record.type) {
         case config::kExpDungeon: openView(FuBenTab::kJingyan); return getFubenHisExp();

@@ -3,9 +3,9 @@
 
 namespace game::SettlementTexts {
 
-inline constexpr int kWon = 1167;
-inline constexpr int kLost = 1168;
-inline constexpr int kExpGained = 1169;
-inline constexpr int kLeavesIn = 1174;
+inline constexpr int kWon = 4001;
+inline constexpr int kLost = 4002;
+inline constexpr int kExpGained = 4003;
+inline constexpr int kLeavesIn = 4004;
 
 }  // namespace game::SettlementTexts
