@@ -37,23 +37,22 @@ void OtherRolePanel::closeViewCallBack() {
 }
 
 void OtherRolePanel::initUI(const proto::U17302& info) {
-    const auto number = [](uint32_t value) { return std::to_string(value); };
-    setText("textNumber1", number(info.dmg));
-    setText("textNumber2", number(info.defence));
-    setText("textNumber3", number(info.hp_max));  // the record carries no current life
-    setText("textNumber4", number(info.critrate));
-    setText("textNumber5", number(info.tenacity));
-    setText("textNumber6", number(info.hitrate));
-    setText("textNumber7", number(info.evasion));
-    setText("textTeshuNember1", util::Tools::getSuffix(info.dmg_enhance, "dmg_enhance"));
-    setText("textTeshuNember2", util::Tools::getSuffix(info.dmg_reduce, "dmg_reduce"));
-    setText("textTeshuNember3", util::Tools::getSuffix(info.crit_enhance, "crit_enhance"));
-    setText("textTeshuNember4", util::Tools::getSuffix(info.crit_reduce, "crit_reduce"));
-    setText("textTeshuNember5", number(info.pk));
-    setText("textTeshuNember6", number(info.charm));
-    setText("textName", info.name);  // a plain text: a player's name is never markup
-    setText("Level", util::Tools::convertStepLev(info.lev));
-    nested<CommonPower>("powPanel").setNum(info.fc);
+    showRoleFigures(*this, {.dmg = info.dmg,
+                            .defence = info.defence,
+                            .life = info.hp_max,  // the record carries no current life
+                            .critrate = info.critrate,
+                            .tenacity = info.tenacity,
+                            .hitrate = info.hitrate,
+                            .evasion = info.evasion,
+                            .dmgEnhance = info.dmg_enhance,
+                            .dmgReduce = info.dmg_reduce,
+                            .critEnhance = info.crit_enhance,
+                            .critReduce = info.crit_reduce,
+                            .pk = info.pk,
+                            .charm = info.charm,
+                            .name = info.name,
+                            .level = info.lev,
+                            .power = info.fc});
     if (!_figure) {
         _figure = engine::make<ShowTemplate>(node("RoleManNode"));
         _figure->setData(lookOf(info.show_arg));

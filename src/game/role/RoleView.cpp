@@ -30,6 +30,26 @@ const MainRoleVo& role() {
 
 }  // namespace
 
+void showRoleFigures(const LayoutOwner& page, const RoleFigures& figures) {
+    const auto number = [](int64_t value) { return std::to_string(value); };
+    page.setText("textNumber1", number(figures.dmg));
+    page.setText("textNumber2", number(figures.defence));
+    page.setText("textNumber3", number(figures.life));
+    page.setText("textNumber4", number(figures.critrate));
+    page.setText("textNumber5", number(figures.tenacity));
+    page.setText("textNumber6", number(figures.hitrate));
+    page.setText("textNumber7", number(figures.evasion));
+    page.setText("textTeshuNember1", util::Tools::getSuffix(figures.dmgEnhance, "dmg_enhance"));
+    page.setText("textTeshuNember2", util::Tools::getSuffix(figures.dmgReduce, "dmg_reduce"));
+    page.setText("textTeshuNember3", util::Tools::getSuffix(figures.critEnhance, "crit_enhance"));
+    page.setText("textTeshuNember4", util::Tools::getSuffix(figures.critReduce, "crit_reduce"));
+    page.setText("textTeshuNember5", number(figures.pk));
+    page.setText("textTeshuNember6", number(figures.charm));
+    page.setText("textName", figures.name);
+    page.setText("Level", util::Tools::convertStepLev(figures.level));
+    page.nested<CommonPower>("powPanel").setNum(figures.power);
+}
+
 void RoleView::init() {
     _uiPath = "src/data/ui/role/RoleUI";
     setNeedPlaySoundEffect(false);
@@ -54,23 +74,22 @@ void RoleView::closeViewCallBack() {
 
 void RoleView::updateRoleAttr() {
     const MainRoleVo& vo = role();
-    const auto number = [](int64_t value) { return std::to_string(value); };
-    setText("textNumber1", number(vo.dmg));
-    setText("textNumber2", number(vo.defence));
-    setText("textNumber3", number(vo.hp));  // the life now, which damage outside the page lowers
-    setText("textNumber4", number(vo.critrate));
-    setText("textNumber5", number(vo.tenacity));
-    setText("textNumber6", number(vo.hitrate));
-    setText("textNumber7", number(vo.evasion));
-    setText("textTeshuNember1", util::Tools::getSuffix(vo.dmg_enhance, "dmg_enhance"));
-    setText("textTeshuNember2", util::Tools::getSuffix(vo.dmg_reduce, "dmg_reduce"));
-    setText("textTeshuNember3", util::Tools::getSuffix(vo.crit_enhance, "crit_enhance"));
-    setText("textTeshuNember4", util::Tools::getSuffix(vo.crit_reduce, "crit_reduce"));
-    setText("textTeshuNember5", number(vo.pk_value));
-    setText("textTeshuNember6", number(vo.charm));
-    setText("textName", vo.name);
-    setText("Level", util::Tools::convertStepLev(vo.role_lev));
-    nested<CommonPower>("powPanel").setNum(vo.role_fc);
+    showRoleFigures(*this, {.dmg = vo.dmg,
+                            .defence = vo.defence,
+                            .life = vo.hp,  // the life now, which damage outside the page lowers
+                            .critrate = vo.critrate,
+                            .tenacity = vo.tenacity,
+                            .hitrate = vo.hitrate,
+                            .evasion = vo.evasion,
+                            .dmgEnhance = vo.dmg_enhance,
+                            .dmgReduce = vo.dmg_reduce,
+                            .critEnhance = vo.crit_enhance,
+                            .critReduce = vo.crit_reduce,
+                            .pk = vo.pk_value,
+                            .charm = vo.charm,
+                            .name = vo.name,
+                            .level = vo.role_lev,
+                            .power = vo.role_fc});
 }
 
 void RoleView::updateShowTemplate() {
