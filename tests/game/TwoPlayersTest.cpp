@@ -12,7 +12,7 @@
 #include "engine/base/Error.h"
 #include "engine/io/Encoding.h"
 #include "engine/ui/CheckBox.h"
-#include "game/HostedServer.h"
+#include "game/HostedNewcomer.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/mail/MailCtrl.h"
@@ -25,7 +25,6 @@
 #include "native/Form.h"
 #include "support/FakeHttpClient.h"
 #include "support/Items.h"
-#include "support/Scenario.h"
 #include "tools/devserver/GameTest.h"
 
 namespace game {
@@ -34,39 +33,14 @@ namespace {
 constexpr const char* kOtherName = "白露";
 constexpr int kCategoryBase = 100;
 
-class TwoPlayers : public support::Scenario {
+class TwoPlayers : public HostedNewcomer {
 protected:
     void SetUp() override {
-        boot();
-        server.start();
-        playAsNewcomer();
+        HostedNewcomer::SetUp();
         me = MainRoleVo::instance->id;
         srvId = static_cast<uint32_t>(MainRoleVo::instance->srv_id);
         other.emplace(server.game());
         logInOther();
-    }
-
-    void waitFor(std::string_view path) {
-        runUntil([&] { return isShown(path); });
-        settle();
-    }
-
-    /// Through the real screens: a new account and its role.
-    void playAsNewcomer() {
-        waitFor("LoginNoticeUI/closeBtn");
-        tap("LoginNoticeUI/closeBtn");
-        tap("registerBtn");
-        type("nameInput", kAccount);
-        type("pwdInput", kPassword);
-        tap("registerBtn");
-        waitFor("LoginUI/enterGameBtn");
-        if (isShown("LoginNoticeUI/closeBtn")) tap("LoginNoticeUI/closeBtn");
-        tap("LoginUI/enterGameBtn");
-        waitFor("CreateRoleUI/createBtn");
-        type("nameInput", kRoleName);
-        tap("createBtn");
-        finishLoading();
-        closeOpenedWindows();
     }
 
     /// As the client logs in, with the ticket that the account check gives.
@@ -85,7 +59,6 @@ protected:
         settle();
     }
 
-    HostedServer server{*this};
     std::optional<devserver::GameClient> other;
     Int64 me;
     Int64 otherId;

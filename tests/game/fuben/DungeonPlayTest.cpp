@@ -4,11 +4,10 @@
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/MapData.h"
 #include "devserver/world/RoleFeature.h"
-#include "game/HostedServer.h"
+#include "game/HostedNewcomer.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
-#include "support/Scenario.h"
 
 namespace game {
 namespace {
@@ -22,12 +21,10 @@ constexpr double kLongestRun = 420;
 /// One dungeon of each kind: experience, advancement, story, tower, VIP, beauty tower, beauty-2.
 constexpr std::array kKinds{3, 1, 5, 4, 20, 301, 501};
 
-class DungeonPlay : public support::Scenario {
+class DungeonPlay : public HostedNewcomer {
 protected:
     void SetUp() override {
-        boot();
-        server.start();
-        playAsNewcomer();
+        HostedNewcomer::SetUp();
         devserver::Session& player = *server.session();
         auto& roles = server.game().feature<devserver::RoleFeature>();
         roles.setLevel(player, kLevel);
@@ -36,30 +33,7 @@ protected:
         settle();
     }
 
-    void waitFor(std::string_view path) {
-        runUntil([&] { return isShown(path); });
-        settle();
-    }
-    void playAsNewcomer() {
-        waitFor("LoginNoticeUI/closeBtn");
-        tap("LoginNoticeUI/closeBtn");
-        tap("registerBtn");
-        type("nameInput", kAccount);
-        type("pwdInput", kPassword);
-        tap("registerBtn");
-        waitFor("LoginUI/enterGameBtn");
-        if (isShown("LoginNoticeUI/closeBtn")) tap("LoginNoticeUI/closeBtn");
-        tap("LoginUI/enterGameBtn");
-        waitFor("CreateRoleUI/createBtn");
-        type("nameInput", kRoleName);
-        tap("createBtn");
-        finishLoading();
-        closeOpenedWindows();
-    }
-
     static config::SceneType sceneType() { return config::MapData.scene.at(MapCtl::instance->curId()).type; }
-
-    HostedServer server{*this};
 };
 
 TEST_F(DungeonPlay, EveryKindIsFoughtToItsResultAndLeftWithItsCountersChanged) {
