@@ -39,6 +39,7 @@
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/UseDanPanel.h"
 #include "game/friend/FriendCtrl.h"
+#include "game/fuben/FuBenMainCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/gamestate/GameState.h"
 #include "game/hook/HookCtrl.h"
@@ -489,10 +490,7 @@ protected:
     /// opens with a task that this role has not done, so its pages are opened for it here.
     void browseForge() {
         constexpr const char* kPages[] = {"EquipQuality", "EquipUpgrade", "EquipStrength", "EquipStone"};
-        for (const char* page : kPages) {
-            static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA4[page]) = {config::UnlockType::Level,
-                                                                                           1};
-        }
+        openForThisRole(kPages);
         for (const char* page : kPages) {
             CommonCtrl::instance->openContainer(page);
             // Each page but the gem page opens its set-bonus tip from the same image.
@@ -505,6 +503,34 @@ protected:
         if (isShown("EquipStoneUI/layoutContent")) engine::fail("the set-bonus tip stays after a touch beside it");
         tap(*CommonCtrl::instance->getCommonCloseBtn());
         settle();
+    }
+
+    /// Opens the dungeon window on each lobby that it holds, and closes it again. The lobbies open with a task that
+    /// this role has not done, so they are opened for it here.
+    void browseDungeons() {
+        constexpr const char* kLobbies[] = {"JinjieFuben", "JingyanFuben", "JuqingFuben", "PataFuben",
+                                            "VIPFuben",    "MeiRenFuben",  "MeiRenFuben2"};
+        openForThisRole(kLobbies);
+        for (const char* lobby : kLobbies) {
+            if (!FuBenMainCtrl::instance->hasView(lobby)) continue;
+            FuBenMainCtrl::instance->openView(lobby);
+            runUntil([] {
+                const engine::Node* close = CommonCtrl::instance->getCommonCloseBtn();
+                return close && close->isVisible();
+            });
+            putGiftsAside();
+            settle();
+            tap(*CommonCtrl::instance->getCommonCloseBtn());
+            settle();
+        }
+    }
+
+    template <size_t N>
+    static void openForThisRole(const char* const (&pages)[N]) {
+        for (const char* page : pages) {
+            static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA4[page]) = {config::UnlockType::Level,
+                                                                                           1};
+        }
     }
 
     /// The server throws the client out, and the player closes the box, which restarts the client.
@@ -622,6 +648,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseSceneExtras();
         browseAdvancement();
         browseForge();
+        browseDungeons();
         check(kOnFirstMap, round);
         travel(kFirstMap, kFirstMonsters, false);
         levelUp();
