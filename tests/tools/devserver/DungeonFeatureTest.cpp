@@ -16,7 +16,9 @@ using namespace proto;
 constexpr int kMount = 1;  // advancement, one entry a day, from level 105
 constexpr int kExp = 3;    // waves of monsters, paid by kills
 constexpr int kTower = 4;
-constexpr int kVipCave = 21;  // VIP 4
+constexpr int kVipCave = 21;    // VIP 4
+constexpr int kFirstStage = 5;  // of the story
+constexpr int kSecondStage = 6;
 constexpr int kGold = 1;
 
 class Dungeons : public WorldTest {
@@ -139,6 +141,20 @@ TEST_F(Dungeons, ResetsArePricedAndLimitedAndTheTowerClimbsAndSweeps) {
     advance(0.1);
     client.send(P13515{.id = kTower});  // nothing above the climb to sweep
     EXPECT_TRUE(client.takeAll<U13517>().empty());
+}
+
+TEST_F(Dungeons, TheStoryOpensStageByStage) {
+    GameClient client = enter("甲");
+    roles().setLevel(client.session(), 40);
+    client.send(P13501{.id = kSecondStage});
+    EXPECT_EQ(client.take<U13518>().res, 0);  // the first stage is not cleared yet
+    start(client, kFirstStage);
+    kill(client, kFirstStage, 6);
+    EXPECT_EQ(client.take<U13511>().res, 1);
+    client.send(P13502{});
+    advance(0.1);
+    start(client, kSecondStage);
+    EXPECT_EQ(mapOf(client), row(kSecondStage).maps);
 }
 
 TEST_F(Dungeons, ARoleThatComesBackInsideADungeonIsSentOut) {

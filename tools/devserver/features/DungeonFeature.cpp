@@ -92,6 +92,18 @@ Vec2 entranceOf(const config::DungeonRow& row) {
     return {static_cast<float>(row.enter_point.x), static_cast<float>(row.enter_point.y)};
 }
 
+/// The story stage before `id` in the story's order, or 0 for the first stage and for a dungeon that is no stage.
+int storyStageBefore(int id) {
+    int previous = 0;
+    for (const auto& chapter : config::DungeonStoryData.DATA1) {
+        for (const int stage : chapter.dungeon_id) {
+            if (stage == id) return previous;
+            previous = stage;
+        }
+    }
+    return 0;
+}
+
 /// A level condition that names a step reads as step x 100 + level.
 int levelNeeded(const config::DungeonRow& row) {
     const auto cond = std::ranges::find(row.conds, "lev", &config::Condition::label);
@@ -203,6 +215,10 @@ class DungeonFeature final : public GameFeature {
             return {};
         }
         if (row.type == config::kBeautyTowerDungeon && state.meiren[row.id].cell >= kMeiRenFloors) return "本章已通关";
+        // The story opens stage by stage: each needs the one before it cleared.
+        if (const int before = row.type == config::kStoryDungeon ? storyStageBefore(row.id) : 0;
+            before != 0 && state.counters[before].count_his == 0)
+            return "请先通关上一关";
         if (entriesLeft(state, row) == 0) return "今日挑战次数已用完";
         return {};
     }
@@ -470,6 +486,7 @@ class DungeonFeature final : public GameFeature {
         } else if (row->type == config::kVipDungeon) {
             Counter& counter = state.counters[row->id];
             if (roles().get(player, "vip_lev") < condOf(*row, "vip")) return player.notify("VIP等级不足");
+            if (roles().get(player, "role_lev") < levelNeeded(*row)) return player.notify("等级不足");
             if (counter.count_his > 0 && entriesLeft(state, *row) > 0) {
                 ++counter.count_day;
                 gains = row->pass;
