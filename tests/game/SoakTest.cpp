@@ -453,7 +453,7 @@ protected:
         constexpr int kMount = 1;
         ExteriorCtrl& lines = *ExteriorCtrl::instance;
         InterfaceCtrl::instance->showView();
-        waitFor("CharacterUI/titleFrameNode/returnButton");
+        waitFor("InterfaceUI/titleFrameNode/returnButton");
         putGiftsAside();
         for (int line = kLines; line >= kMount; --line) {
             // As a tab of the window does, which closes the page that it shows first.
@@ -482,8 +482,8 @@ protected:
         waitFor("ExteriorExitPanel/backButton");
         tap("ExteriorExitPanel/backButton");
         // No blessing runs out on the first step, so the window goes at once.
-        tap("CharacterUI/titleFrameNode/returnButton");
-        if (isOpen("CharacterUI")) engine::fail("the character window stays after its return button");
+        tap("InterfaceUI/titleFrameNode/returnButton");
+        if (isOpen("InterfaceUI")) engine::fail("the character window stays after its return button");
     }
 
     /// Opens the forge on each of its pages, with the set-bonus tip of the gem page, and closes it again. The forge

@@ -3,6 +3,7 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "game/chat/ChatCtrl.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/friend/FriendWindowTexts.h"
 #include "game/guild/GuildCtrl.h"
@@ -68,6 +69,8 @@ void FriendMoreView::showButtons() {
 }
 
 void FriendMoreView::showRoleInfo() {
+    // The chat panel stands above windows; left out, it would hide the window it opened.
+    if (_param.isChat) ChatCtrl::instance->showOrHeightChat(false);
     OtherPlayerInfoCtrl::instance->openView(_param.rid);
     close();
 }

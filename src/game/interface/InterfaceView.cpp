@@ -28,7 +28,7 @@ std::string tabKey(int tab) {
 }  // namespace
 
 void InterfaceView::init() {
-    _uiPath = "src/data/ui/interface/CharacterUI";
+    _uiPath = "src/data/ui/common/InterfaceUI";
     addResource("res/newui/exterior.csprite");
     addResource("res/newui/ditai/ditai_4.csprite");
     // The backdrop only keeps touches from the world.

@@ -54,8 +54,9 @@ std::string slot(std::string_view prefix, int n) {
     return fmt::format("{}{}", prefix, n);
 }
 
+/// A share worked out in reals, with at most 14 significant digits, so that 5 x 14 / 1000 x 100 reads 7.
 std::string quotient(double value) {
-    return fmt::format("{}", value);
+    return fmt::format("{:.14g}", value);
 }
 
 }  // namespace

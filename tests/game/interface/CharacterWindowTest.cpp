@@ -24,7 +24,7 @@ protected:
         enterWorld({{"role_lev", kLevel}});
         peer().clearSent();
     }
-    engine::Node& tabs() { return find<engine::ListView>("CharacterUI/tab_list").getContainer(); }
+    engine::Node& tabs() { return find<engine::ListView>("InterfaceUI/tab_list").getContainer(); }
     size_t tabCount() { return tabs().getChildrenCount(); }
     engine::Node& tab(size_t index) { return *tabs().getChildren()[index]; }
 };
@@ -32,7 +32,7 @@ protected:
 TEST_F(CharacterWindow, ShowsTheRoleAndEveryOpenLineAndOpensALineOnItsTab) {
     FuncOpenConfig::open("fun_open_wing_c");
     settle();
-    ASSERT_TRUE(isOpen("CharacterUI"));
+    ASSERT_TRUE(isOpen("InterfaceUI"));
     EXPECT_EQ(tabCount(), 4u);
     EXPECT_EQ(ExteriorCtrl::instance->getType(), 3) << "the wings on tab 4";
     shot("wings");
@@ -72,7 +72,7 @@ TEST_F(CharacterWindow, ShowsAboveTheWindowsOpenedSinceAndOffersItsReturnButton)
     EXPECT_EQ(InterfaceCtrl::instance->getCloseBtn(), nullptr);
     InterfaceCtrl::instance->showView();
     settle();
-    engine::Node& window = *findNode("CharacterUI");
+    engine::Node& window = *findNode("InterfaceUI");
     engine::Node& layer = *window.getParent();
     engine::Node& later = layer.addChild(engine::make<engine::Node>(), window.getLocalZOrder());
     const auto place = [&](const engine::Node& child) {
@@ -82,7 +82,7 @@ TEST_F(CharacterWindow, ShowsAboveTheWindowsOpenedSinceAndOffersItsReturnButton)
     ASSERT_LT(place(window), place(later));
     InterfaceCtrl::instance->showView();
     EXPECT_GT(place(window), place(later));
-    EXPECT_EQ(InterfaceCtrl::instance->getCloseBtn(), findNode("CharacterUI/titleFrameNode/returnButton"));
+    EXPECT_EQ(InterfaceCtrl::instance->getCloseBtn(), findNode("InterfaceUI/titleFrameNode/returnButton"));
 }
 
 TEST_F(CharacterWindow, TheReturnButtonHidesTheWindowWhenNothingExpires) {
@@ -91,12 +91,12 @@ TEST_F(CharacterWindow, TheReturnButtonHidesTheWindowWhenNothingExpires) {
     scope.listen(View::IS_SHOW_VIEW, [&](bool shows) { shownViews.push_back(shows); });
     InterfaceCtrl::instance->showView(3);
     settle();
-    tap("CharacterUI/titleFrameNode/returnButton");
-    EXPECT_FALSE(isOpen("CharacterUI"));
+    tap("InterfaceUI/titleFrameNode/returnButton");
+    EXPECT_FALSE(isOpen("InterfaceUI"));
     InterfaceCtrl::instance->showView();
     settle();
-    tap("CharacterUI/titleFrameNode/returnButton");
-    EXPECT_FALSE(isOpen("CharacterUI"));
+    tap("InterfaceUI/titleFrameNode/returnButton");
+    EXPECT_FALSE(isOpen("InterfaceUI"));
     EXPECT_THAT(shownViews, ElementsAre(true, false, true, false));
 }
 

@@ -4,9 +4,11 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "game/chat/ChatEvent.h"
 #include "game/common/CommonItem.h"
 #include "game/common/GameItem.h"
 #include "game/exterior/ExteriorCtrl.h"
+#include "game/friend/FriendCtrl.h"
 #include "game/interface/InterfaceCtrl.h"
 #include "game/ohterPlayerInfo/OtherExteriorPanel.h"
 #include "game/ohterPlayerInfo/OtherLine.h"
@@ -63,6 +65,22 @@ TEST_F(OtherPlayerWindow, TheOwnIdShowsTheCharacterWindowAndAsksNothing) {
     EXPECT_TRUE(InterfaceCtrl::instance->isShown());
     EXPECT_EQ(ExteriorCtrl::instance->getType(), 2);
     EXPECT_FALSE(peer().hasSent<proto::P17300>());
+}
+
+TEST_F(OtherPlayerWindow, FromAChatLineTheChatPanelMakesWayForTheWindow) {
+    int chatHidden = 0;
+    sys::Scope scope;
+    scope.listen(ChatEvent::HIDE_CHAT_PANEL, [&] { ++chatHidden; });
+    for (const bool fromChat : {false, true}) {
+        FriendCtrl::instance->showMoreView(ActionTarget{.rid = kAnn, .name = "安", .isChat = fromChat});
+        settle();
+        tap("FriendMoreUI/Btn_1");
+        receive(tabsOf(kAnn, {2}));
+        settle();
+        EXPECT_TRUE(isOpen("InterfaceUI"));
+        EXPECT_EQ(chatHidden, fromChat ? 1 : 0);
+        tap("InterfaceUI/titleFrameNode/returnButton");
+    }
 }
 
 TEST_F(OtherPlayerWindow, TheStripFollowsTheServersListAndOpensTheTabAskedFor) {
@@ -137,7 +155,7 @@ TEST_F(OtherPlayerWindow, ALinePageShowsTheStageOfTheSkinTheStepsAttributesAndTh
                        .step = 6,
                        .skin_id = static_cast<uint16_t>(step3.skin),
                        .skills = {{3011, 0}, {3012, 2}},
-                       .cz_num = 4,
+                       .cz_num = 14,
                        .zz_num = 0};
     receive(line);
     const auto& panel = dynamic_cast<OtherExteriorPanel&>(LayoutOwner::ownerOf(*findNode("ExteriorUI")));
@@ -166,7 +184,7 @@ TEST_F(OtherPlayerWindow, ALinePageShowsTheStageOfTheSkinTheStepsAttributesAndTh
     settle();
     ASSERT_TRUE(isOpen("UseDanUI"));
     EXPECT_FALSE(isShown("UseDanUI/useButton"));
-    EXPECT_EQ(textOf("UseDanUI/value_1"), "2%") << "rate 5 for 4 items";
+    EXPECT_EQ(textOf("UseDanUI/value_1"), "7%") << "rate 5 for 14 items, without the error of the division";
     shot("growth");
 }
 

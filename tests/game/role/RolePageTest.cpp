@@ -51,7 +51,7 @@ TEST_F(RolePage, OpensOnTheRoleTabWithItsValuesInTheirFormsAndAnnouncesItself) {
     InterfaceCtrl::instance->showView();
     settle();
     ASSERT_TRUE(isOpen("RoleUI"));
-    EXPECT_EQ(find<engine::ImageView>("CharacterUI/titleFrameNode/tilte_text").getPicture().getFrameName(),
+    EXPECT_EQ(find<engine::ImageView>("InterfaceUI/titleFrameNode/tilte_text").getPicture().getFrameName(),
               "title_text_role.png");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].kind, 2);
