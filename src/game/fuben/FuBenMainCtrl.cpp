@@ -253,7 +253,8 @@ void FuBenMainCtrl::jyFubenFightInfo(const proto::U13505& record) {
                                 .total = record.total,
                                 .born = record.born,
                                 .kill = record.kill,
-                                .exp = static_cast<int64_t>(record.exp)};
+                                .exp = static_cast<int64_t>(record.exp),
+                                .hasTotal = true};
     sys::fire(FBEvent::FB_UPDATE_FIGHT_INFO, *_fightData);
 }
 

@@ -33,6 +33,7 @@ struct FubenFightInfo {
     uint16_t born = 0;
     uint16_t kill = 0;
     int64_t exp = 0;
+    bool hasTotal = false;  ///< The experience dungeon's count, which has no targets.
 };
 
 /// The result screens that the dungeons open, by `SettlementRecord::viewType`.

@@ -33,6 +33,16 @@ protected:
         settle();
     }
 
+    /// The side panel of each kind played here.
+    static std::string_view panelOf(int type) {
+        switch (type) {
+            case config::kExpDungeon: return "JingyanInfoView";
+            case config::kTowerDungeon: return "PataInfoView";
+            case config::kBeautyTowerDungeon: return "MeirenInfoView";
+            default: return "JuqingInfoView";
+        }
+    }
+
     static config::SceneType sceneType() { return config::MapData.scene.at(MapCtl::instance->curId()).type; }
 };
 
@@ -49,6 +59,8 @@ TEST_F(DungeonPlay, EveryKindIsFoughtToItsResultAndLeftWithItsCountersChanged) {
         runUntil([&] { return MapCtl::instance->curId() == row.maps && isOpen("FubenSceneView"); });
         finishLoading();
         EXPECT_EQ(sceneType(), config::SceneType::DUNGEON);
+        // The side panel comes in with the fight's first count.
+        runUntil([&] { return isShown(fmt::format("{}/hideBtn", panelOf(row.type))); });
 
         runUntil([&] { return isOpen("FubenSettlementUI"); }, kLongestRun);
         EXPECT_NE(textOf("titleText"), "");

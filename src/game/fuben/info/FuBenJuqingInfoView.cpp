@@ -1,0 +1,48 @@
+#include "game/fuben/info/FuBenJuqingInfoView.h"
+
+#include "data/cfg/DungeonData.h"
+#include "game/fuben/FuBenMainCtrl.h"
+#include "util/layout/Placement.h"
+
+namespace game {
+namespace {
+
+FuBenInfoPanel& openIn(engine::Node& holder) {
+    return addTemplate<FuBenJuqingInfoView>(holder);
+}
+
+const FuBenInfoPanelRegistration kAdvance(config::kAdvanceDungeon, openIn);
+const FuBenInfoPanelRegistration kStory(config::kStoryDungeon, openIn);
+const FuBenInfoPanelRegistration kVip(config::kVipDungeon, openIn);
+const FuBenInfoPanelRegistration kBeauty2(config::kBeauty2Dungeon, openIn);
+
+}  // namespace
+
+void FuBenJuqingInfoView::init() {
+    _uiPath = "src/data/ui/fuben/info/JuqingInfoView";
+    FuBenInfoFrame::init();
+}
+
+void FuBenJuqingInfoView::setData(const FubenFightInfo& info) {
+    if (info.hasTotal) return;
+    fuben_info::showKillCount(*this, info);
+    fuben_info::showTargetName(*this, info);
+    util::reflow(node("targetRow"));
+    if (_isSetData) return;
+    _isSetData = true;
+    showInfo();
+    showRewards(info.id);
+}
+
+void FuBenJuqingInfoView::showRewards(uint32_t dungeonId) const {
+    const auto& ctrl = *FuBenMainCtrl::instance;
+    const config::DungeonRow* row = ctrl.getBaseDataById(static_cast<int>(dungeonId));
+    // A dungeon that the tables lack promises nothing.
+    static const config::Gains kNone;
+    const proto::FubenEnterCount* entries = row ? ctrl.getEnterDataById(row->id) : nullptr;
+    const bool clearedBefore = entries && entries->count_his > 0;
+    fuben_info::showRewardRow(*this, "passItem_", !row ? kNone : clearedBefore ? row->pass : row->first);
+    fuben_info::showRewardRow(*this, "odds_item_", row ? row->odds : kNone);
+}
+
+}  // namespace game

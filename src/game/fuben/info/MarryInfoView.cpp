@@ -1,0 +1,34 @@
+#include "game/fuben/info/MarryInfoView.h"
+
+#include "data/cfg/DungeonData.h"
+#include "data/cfg/DungeonMarryData.h"
+#include "util/layout/Placement.h"
+
+namespace game {
+namespace {
+
+const FuBenInfoPanelRegistration kPanel(config::kCoupleDungeon, [](engine::Node& holder) -> FuBenInfoPanel& {
+    return addTemplate<MarryInfoView>(holder);
+});
+
+}  // namespace
+
+void MarryInfoView::init() {
+    _uiPath = "src/data/ui/fuben/info/MarryInfoView";
+    FuBenInfoFrame::init();
+}
+
+void MarryInfoView::setData(const FubenFightInfo& info) {
+    if (info.hasTotal) return;
+    fuben_info::showKillCount(*this, info);
+    fuben_info::showTargetName(*this, info);
+    util::reflow(node("targetRow"));
+    if (_isSetData) return;
+    _isSetData = true;
+    showInfo();
+    const auto& settings = config::DungeonMarryData.DATA3;
+    fuben_info::showRewardRow(*this, "passItem_", settings.right_gain.value);
+    fuben_info::showRewardRow(*this, "odds_item_", settings.wrong_gain.value);
+}
+
+}  // namespace game
