@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "data/cfg/DungeonTowerData.h"
 #include "data/cfg/EffectData.h"
 #include "data/cfg/ModelData.h"
 #include "data/cfg/ModelHeightData.h"
@@ -75,6 +76,14 @@ TEST_F(FigureArt, EveryModelThatATableNamesCanPlayItsActions) {
                 break;
             default: expectModel(path, monster.cid, kMonster);
         }
+    }
+}
+
+TEST_F(FigureArt, EveryTowerGuardianStandsOnARowOfItsOwn) {
+    for (const auto& floor : DungeonTowerData.DATA1) {
+        const ModelRow* row = ModelData.model.find(fmt::format("{}_stand_2", floor.model_id));
+        ASSERT_NE(row, nullptr) << "floor " << floor.cell;
+        expectFrames(paths::getMonsterPath(floor.model_id), row->steps());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "WorldTest.h"
 #include "data/cfg/DungeonData.h"
+#include "data/cfg/DungeonTowerData.h"
 #include "data/cfg/MonData.h"
 #include "data/proto/proto_135.h"
 #include "devserver/bag/BagFeature.h"
@@ -155,6 +156,42 @@ TEST_F(Dungeons, TheStoryOpensStageByStage) {
     advance(0.1);
     start(client, kSecondStage);
     EXPECT_EQ(mapOf(client), row(kSecondStage).maps);
+}
+
+TEST_F(Dungeons, EachDayTheTowerIsClimbedAgainAndItsFloorsClearedBeforeAreSwept) {
+    GameClient client = enter("甲");
+    Session& player = client.session();
+    roles().setLevel(player, 120);
+    for (int floor = 1; floor <= 2; ++floor) {
+        start(client, kTower);
+        kill(client, kTower, 6);
+    }
+    client.send(P13502{});
+    advance(0.1);
+    client.takeAll<U13517>();
+
+    skip(86400);
+    client.send(P13516{});
+    const U13517 climb = client.take<U13517>();
+    EXPECT_EQ(climb.cell, 0);
+    EXPECT_EQ(climb.cell_his, 2);
+
+    const config::Gains& pass = config::DungeonTowerData.DATA1[0].pass;
+    const int64_t before = bag().count(player, pass.front().base_id);
+    client.send(P13515{.id = kTower});
+    EXPECT_EQ(client.take<U13517>().cell, 2);
+    EXPECT_EQ(bag().count(player, pass.front().base_id), before + 2 * pass.front().num);
+    client.send(P13515{.id = kTower});  // swept already
+    EXPECT_TRUE(client.takeAll<U13517>().empty());
+}
+
+TEST_F(Dungeons, AVeteranHasClimbedTheTowerOnEarlierDays) {
+    restart(0, /*veteran=*/true);
+    GameClient client = enter("甲");
+    client.send(P13516{});
+    const U13517 climb = client.take<U13517>();
+    EXPECT_EQ(climb.cell, 0);
+    EXPECT_GT(climb.cell_his, 0);
 }
 
 TEST_F(Dungeons, ARoleThatComesBackInsideADungeonIsSentOut) {

@@ -31,6 +31,8 @@ constexpr int kMeiRenFloors = 30;
 constexpr int64_t kExpPerKill = 5000;
 constexpr int64_t kSecondsPerDay = 86400;
 constexpr int kFieldMap = 1001;
+/// A veteran has climbed the tower this far on earlier days, so that its lobby has floors to sweep.
+constexpr int kVeteranTowerFloors = 12;
 /// The monsters wait a little way into the dungeon from where the role comes in.
 constexpr Vec2 kLair{420, 120};
 constexpr Vec2 kPackPlaces[kPack] = {{0, 0}, {120, 60}, {-120, -60}, {120, -80}, {-100, 90}, {220, 0}};
@@ -59,7 +61,8 @@ struct Dungeons {
     int returnMap = 0;  ///< Where the role came into the dungeon from.
     int returnX = 0;
     int returnY = 0;
-    FIELDS(day, counters, tower, meiren, bestExp, returnMap, returnX, returnY)
+    bool isStocked = false;  ///< A veteran's tower has been given its floors.
+    FIELDS(day, counters, tower, meiren, bestExp, returnMap, returnX, returnY, isStocked)
 };
 
 enum class Phase { Starting, Fighting, Ended };
@@ -132,6 +135,10 @@ class DungeonFeature final : public GameFeature {
 
     void onEnterPlay(Session& player) override {
         Dungeons& state = stateOf(player);
+        if (server().options().veteran && !std::exchange(state.isStocked, true)) {
+            const int floors = static_cast<int>(config::DungeonTowerData.DATA1.size());
+            state.tower.cell_his = std::max(state.tower.cell_his, std::min(kVeteranTowerFloors, floors));
+        }
         std::vector<proto::FubenEnterCount> all;
         for (const auto& [type, rows] : config::DungeonData.dungeon) {
             for (const auto& row : rows) all.push_back(entryOf(state, row));
@@ -165,6 +172,8 @@ class DungeonFeature final : public GameFeature {
         if (state.day != today) {
             state.day = today;
             for (auto& [id, counter] : state.counters) counter.count_day = counter.reset = 0;
+            // Each day the tower is climbed from its foot again; the floors cleared before can be swept.
+            state.tower.cell = 0;
         }
         return state;
     }

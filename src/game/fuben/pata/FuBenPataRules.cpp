@@ -1,0 +1,25 @@
+#include "game/fuben/pata/FuBenPataRules.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/cfg/DungeonTowerData.h"
+#include "game/fuben/FuBenMainCtrl.h"
+
+namespace game::pata {
+
+proto::U13517 towerRecord() {
+    // The const overload reads the record; the other asks the server for it.
+    const proto::U13517* held = std::as_const(*FuBenMainCtrl::instance).getTowerData();
+    return held ? *held : proto::U13517{};
+}
+
+int pageCount() {
+    return static_cast<int>(config::DungeonTowerData.DATA1.size()) / kFloorsAPage;
+}
+
+int pageOfNextFloor(int cell) {
+    return std::clamp(std::max(cell, 0) / kFloorsAPage + 1, 1, std::max(pageCount(), 1));
+}
+
+}  // namespace game::pata
