@@ -50,25 +50,39 @@ struct AchievementLevel {
     FIELDS(lev, point, attr)
 };
 
-/// A task of token awakening.
+/// A goal of token awakening, or a group's award, which counts the group's goals instead.
 struct TokenTaskRow {
     int group = 0;
-    int s_id = 0;
-    int type = 0;
+    int s_id = 0;  ///< Its place within the group.
+    int type = 0;  ///< The achievement progress that it counts.
     std::vector<AchievementRow::Requirement> require;
+    /// The progress needed; for an award, the number of the group's goals.
     int req_val = 0;
     std::string req_desc;
-    int icon = 0;
+    std::string icon;  ///< A frame of the common sheet without ".png"; empty or "0" for none.
     Gains show_item;
     std::string show_desc;
     FIELDS(group, s_id, type, require, req_val, req_desc, icon, show_item, show_desc)
+
+    bool hasIcon() const { return !icon.empty() && icon != "0"; }
+    /// The slot and the value that the progress lookup takes; 0 and 0 without a requirement.
+    int target() const { return require.empty() ? 0 : require.front().target; }
+    int targetValue() const { return require.empty() ? 0 : require.front().target_value; }
 };
 
+/// A group of token awakening: a tab of goals and the award that they lead to.
 struct TokenGroupRow {
     int group = 0;
+    int lgroup = 0;  ///< The group whose award must be within reach first; one without a row means none.
+    std::string gName;
     int index = 0;  ///< Its tab's place.
-    int id = 0;     ///< The group's last task.
-    FIELDS(group, index, id)
+    int id = 0;     ///< Its award, a row of `token`.
+    int64_t fc = 0;
+    std::string desc;
+    std::string exdesc;
+    /// The showcase: its kind, then its ids, place and scale (see `game/tools/Showcase.h`).
+    std::vector<int> model;
+    FIELDS(group, lgroup, gName, index, id, fc, desc, exdesc, model)
 };
 
 struct AchievementTables {
@@ -78,6 +92,8 @@ struct AchievementTables {
     Rows<int, TokenTaskRow> token;
     Rows<int, TokenGroupRow> group;
     FIELDS(DATA1, DATA2, DATA3, token, group)
+
+    void checkReferences() const;
 };
 
 extern const AchievementTables& AchievementData;

@@ -113,4 +113,9 @@ void reflow(engine::Node& widget) {
     flowed->flow.arrange(nodes, widget.getContentSize());
 }
 
+void placeAfter(engine::Node& next, const engine::Node& before, float gap) {
+    const float left = next.getBoundingBox().minX() - next.getPosition().x;
+    next.setPositionX(before.getBoundingBox().maxX() + gap - left);
+}
+
 }  // namespace util

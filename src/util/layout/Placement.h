@@ -67,4 +67,8 @@ struct FlowedChildren {
 /// flows nothing is left as it is.
 void reflow(engine::Node& widget);
 
+/// Moves `next` along its row so that its left edge stands `gap` after the right edge of `before`, a sibling, as a
+/// text that follows another of changing length.
+void placeAfter(engine::Node& next, const engine::Node& before, float gap = 0);
+
 }  // namespace util

@@ -1,0 +1,103 @@
+#include "game/tools/Showcase.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "data/cfg/LevStepData.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "game/effect/EffectCtl.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "util/Sex.h"
+
+namespace game {
+namespace {
+
+constexpr float kPercent = 100;
+constexpr int kShowcaseZ = 1;
+
+/// Kinds 1 to 3 have five numbers, kind 4 six.
+constexpr size_t kPlainLength = 5;
+constexpr size_t kBySexLength = 6;
+
+float scaleOf(int percent) {
+    return static_cast<float>(percent == 0 ? kPercent : percent) / kPercent;
+}
+
+const config::BeautyRow* findBeauty(int id) {
+    for (const auto& [key, row] : config::LevStepData.DATA7) {
+        if (row.id == id) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<int> Showcase::resolve(std::span<const int> record) {
+    std::vector<int> resolved(record.begin(), record.end());
+    if (record.empty() || record[0] != kFigureBySex) {
+        resolved.resize(std::max(resolved.size(), kPlainLength));
+        return resolved;
+    }
+    resolved.resize(std::max(resolved.size(), kBySexLength));
+    const bool isMan = MainRoleVo::instance && MainRoleVo::instance->role_sex == MAN;
+    return {kFigure, isMan ? resolved[1] : resolved[2], resolved[3], resolved[4], resolved[5]};
+}
+
+void Showcase::show(engine::Node& holder, std::span<const int> record) {
+    if (record.empty()) return;
+    std::vector<int> wanted = resolve(record);
+    if (wanted == _shown && _holder == &holder) return;
+    clear();
+    _holder = holder;
+    _homePosition = holder.getPosition();
+    _homeScale = holder.getScale();
+    _shown = std::move(wanted);
+    _shownId = _shown[1];
+    if (_shownId == 0) return;
+
+    const engine::Vec2 at{static_cast<float>(_shown[2]), static_cast<float>(_shown[3])};
+    switch (_shown[0]) {
+        case kBeauty: return showBeauty(holder, _shownId, at, scaleOf(_shown[4]));
+        case kFigure: return showFigure(holder, _shownId, at, scaleOf(_shown[4]));
+        case kEffect:
+            _effect =
+                EffectCtl::playNormalEff(_shownId, {.position = at, .parent = &holder, .z = kShowcaseZ, .isUI = true});
+            return;
+        default: return;
+    }
+}
+
+void Showcase::showBeauty(engine::Node& holder, int id, engine::Vec2 at, float scale) {
+    const config::BeautyRow* beauty = findBeauty(id);
+    if (!beauty) return;
+    const std::string path = fmt::format("res/spine/{0}/{0}", beauty->model_id);
+    auto& skeleton =
+        holder.addChild(engine::make<engine::SkeletonAnimation>(path + ".json", path + ".atlas"), kShowcaseZ);
+    skeleton.setTimeScale(1);
+    skeleton.setAnimation("animation");
+    skeleton.setPosition(at);
+    skeleton.setScale(scale);
+}
+
+void Showcase::showFigure(engine::Node& holder, int id, engine::Vec2 at, float scale) {
+    _figure = engine::make<ShowTemplate>(holder, kShowcaseZ);
+    _figure->setData({id});
+    holder.setPosition(at);
+    holder.setScale(scale);
+}
+
+void Showcase::clear() {
+    _figure.reset();
+    _effect.reset();
+    if (engine::Node* holder = _holder.get()) {
+        holder->removeAllChildren();
+        holder->setPosition(_homePosition);
+        holder->setScale(_homeScale);
+    }
+    _holder = {};
+    _shown.clear();
+    _shownId = 0;
+}
+
+}  // namespace game
