@@ -193,6 +193,15 @@ TEST_F(DungeonCounts, EntersWithItsOwnRecordAndKeepsItForAnEntryTheServerMakesUn
     receive(proto::U13518{.id = 77777, .res = 1});
     settle();
     EXPECT_EQ(ctrl().getCurFbData(), nullptr);
+
+    // From the tower's first floor the climb goes on to the next, not back to the lobby.
+    const config::DungeonRow& tower = *ctrl().getBaseDataById(4);
+    ctrl().enterFuben(tower);
+    EXPECT_TRUE(ctrl().getCurFbData()->showView);
+    receive(proto::U13517{.cell = 1, .cell_his = 3});
+    settle();
+    ctrl().enterFuben(tower);
+    EXPECT_FALSE(ctrl().getCurFbData()->showView);
 }
 
 TEST_F(DungeonCounts, LightsTheStoryDotForTheFirstStageUntilDoneAndThenForTheNextOne) {
