@@ -203,6 +203,8 @@ TEST_F(StoryLobby, OneSweepSumsTheRewardsOfEveryStageClearedBefore) {
     setAttr("role_lev", 700);
     counts({{5, clearedBefore()}, {10, clearedBefore()}, {6, {.count = 0, .count_day = 1, .count_his = 1}}});
     open();
+    // The second stage, entered today behind a first that was not, shows its mark in place of the lock.
+    EXPECT_EQ(rows(), (std::vector<std::string>{"C", "-*", "L", "L"}));
     EXPECT_TRUE(isShown("sweepBar/item_1"));
     EXPECT_FALSE(isShown("sweepBar/item_2"));  // both bring the same item: one cell
     const auto& gain = getClass<GameItem>(find("sweepBar/item_1")).getData();

@@ -73,8 +73,9 @@ void FuBenJuqingChapterItem::setStage(int index, juqing::Frontier frontier) {
     const bool challengeShown = state.button == juqing::StageButton::Challenge;
     challenge.setVisible(challengeShown);
     util::Tools::addRedPoint(challenge, challengeShown);
+    // The mark of today's entry stands where the lock would, so a stage entered today shows the mark alone.
     setVisible(rowNode("pass", index), state.enteredToday);
-    setVisible(rowNode("lock", index), state.button == juqing::StageButton::Lock);
+    setVisible(rowNode("lock", index), state.button == juqing::StageButton::Lock && !state.enteredToday);
 }
 
 engine::Button& FuBenJuqingChapterItem::getChallengBtn(int index) const {
