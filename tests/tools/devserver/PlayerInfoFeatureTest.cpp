@@ -1,4 +1,5 @@
 #include "data/proto/proto_102.h"
+#include "data/proto/proto_167.h"
 #include "data/proto/proto_173.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "tools/devserver/GameTest.h"
@@ -67,6 +68,35 @@ TEST_F(ServerPlayerInfo, EveryMadeUpSpeakerInTheWorldChannelCanBeLookedAt) {
     for (const proto::U10202& line : lines) {
         ann.send(proto::P17300{.rid = line.rid, .type = 1});
         EXPECT_EQ(ann.takeAll<proto::U17301>().size(), 1u) << line.name;
+    }
+}
+
+}  // namespace
+}  // namespace devserver
+
+namespace devserver {
+namespace {
+
+TEST_F(ServerPlayerInfo, EveryRowOfAGrowthBoardCanBeLookedAtWithTheStepAndPowerThatItShows) {
+    constexpr uint8_t kPetBoard = 6;  // the line's board is its line + 2, as its details are asked for
+    constexpr uint8_t kPet = kPetBoard - 2;
+    restart(5, true);
+    GameClient ann = play("阿青");
+    const Int64 own = ann.session().role().id;
+    ann.send(proto::P16700{.type = kPetBoard, .page = 1});
+    const proto::U16701 board = ann.take<proto::U16701>();
+    ASSERT_GT(board.rank_list.size(), 10u) << "made-up players and the board's fillers";
+    for (const proto::RankRecord& row : board.rank_list) {
+        if (row.rid == own) continue;
+        ann.send(proto::P17300{.rid = row.rid, .type = kPetBoard});
+        const auto lines = ann.takeAll<proto::U17303>();
+        ASSERT_EQ(lines.size(), 1u) << row.name;
+        EXPECT_EQ(lines[0].type, kPet) << row.name;
+        EXPECT_EQ(lines[0].step, row.val1) << row.name;
+        ann.send(proto::P17300{.rid = row.rid, .type = 2});
+        const auto records = ann.takeAll<proto::U17302>();
+        ASSERT_EQ(records.size(), 1u) << row.name;
+        EXPECT_EQ(records[0].fc, row.val2) << row.name;
     }
 }
 

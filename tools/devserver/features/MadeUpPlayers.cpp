@@ -12,6 +12,13 @@ namespace {
 constexpr size_t kMostPlayers = 10;
 constexpr std::array kNames{"白露", "青岚", "问心", "墨染", "流萤", "孤城", "清欢", "扶摇", "星河", "归雁"};
 constexpr uint32_t kStrangerName = 0;
+constexpr uint32_t kFirstFillerNumber = 100;
+constexpr uint32_t kFillerPowerPerLevel = 137;
+constexpr int kPowerPurpose = 2;
+constexpr int kLines = 7;
+constexpr int kFirstLinePurpose = 3;  ///< Line n's is n + 2, as the boards number them.
+constexpr std::array kFamilyNames{"林", "苏", "顾", "沈", "陆", "萧", "叶", "温", "江"};
+constexpr std::array kGivenNames{"长风", "听雪", "南星", "问渠", "照影"};
 
 }  // namespace
 
@@ -35,6 +42,35 @@ std::vector<MadeUpPlayer> madeUpPlayers(const GameServer& server, uint32_t srvId
 const MadeUpPlayer* findMadeUpPlayer(const std::vector<MadeUpPlayer>& players, Int64 rid) {
     const auto found = std::ranges::find(players, rid, &MadeUpPlayer::rid);
     return found == players.end() ? nullptr : &*found;
+}
+
+MadeUpPlayer boardFiller(uint32_t srvId, uint32_t index) {
+    const Int64 rid = madeUpRoleIdOf(srvId, kFirstFillerNumber + index);
+    const auto level = static_cast<uint16_t>(30 + index * 7 % 70);
+    return {.rid = rid,
+            .name = std::string(kFamilyNames[index % kFamilyNames.size()]) +
+                    kGivenNames[index / kFamilyNames.size() % kGivenNames.size()],
+            .lev = level,
+            .sex = static_cast<uint8_t>(index % 2),
+            .fc = level * kFillerPowerPerLevel + madeUpSpread(rid, kPowerPurpose, kFillerPowerPerLevel)};
+}
+
+std::optional<MadeUpPlayer> findBoardFiller(uint32_t srvId, Int64 rid) {
+    if (rid != madeUpRoleIdOf(srvId, rid.low)) return std::nullopt;
+    if (rid.low < kFirstFillerNumber || rid.low >= kFirstFillerNumber + kBoardFillers) return std::nullopt;
+    return boardFiller(srvId, rid.low - kFirstFillerNumber);
+}
+
+uint32_t madeUpSpread(Int64 rid, int purpose, uint32_t range) {
+    return (rid.low * 2654435761u + static_cast<uint32_t>(purpose) * 40503u) % range;
+}
+
+int madeUpOpenLines(Int64 rid) {
+    return 1 + static_cast<int>(rid.low % kLines);
+}
+
+int madeUpLineStep(Int64 rid, int line) {
+    return 1 + static_cast<int>(madeUpSpread(rid, kFirstLinePurpose + line - 1, kMadeUpLineSteps));
 }
 
 }  // namespace devserver

@@ -63,7 +63,13 @@ class PlayerInfoFeature final : public GameFeature {
     void onAsk(Session& asker, const proto::P17300& request) {
         if (Session* other = server().findPlayer(request.rid)) return answerFor(asker, *other, request.type);
         const auto players = madeUpPlayers(server(), asker.role().srvId);
-        if (const MadeUpPlayer* made = findMadeUpPlayer(players, request.rid)) answerFor(asker, *made, request.type);
+        if (const MadeUpPlayer* made = findMadeUpPlayer(players, request.rid)) {
+            return answerFor(asker, *made, request.type);
+        }
+        if (players.empty()) return;
+        if (const auto filler = findBoardFiller(asker.role().srvId, request.rid)) {
+            answerFor(asker, *filler, request.type);
+        }
     }
 
     // A role in play
@@ -168,8 +174,7 @@ class PlayerInfoFeature final : public GameFeature {
         if (line >= 1 && line <= linesOf(player)) asker.send(lineOf(player, line));
     }
 
-    /// Lines 1 to this many are open: at least the mount, so that every made-up player has a line to look at.
-    static int linesOf(const MadeUpPlayer& player) { return 1 + static_cast<int>(player.rid.low % kLines); }
+    static int linesOf(const MadeUpPlayer& player) { return madeUpOpenLines(player.rid); }
     static uint32_t numberOf(const MadeUpPlayer& player) { return player.rid.low; }
 
     static std::vector<proto::ShowArg> looksOf(const MadeUpPlayer& player) {
@@ -222,9 +227,9 @@ class PlayerInfoFeature final : public GameFeature {
 
     static proto::U17303 lineOf(const MadeUpPlayer& player, int line) {
         const auto rows = rowsOf(line);
-        const uint32_t number = numberOf(player);
         const int top = rows ? static_cast<int>(rows->parts.steps->size()) : 1;
-        const int step = 1 + static_cast<int>((number * 3 + static_cast<uint32_t>(line)) % static_cast<uint32_t>(top));
+        // The step that the boards rank the player by.
+        const int step = std::min(madeUpLineStep(player.rid, line), top);
         const config::GrownStep* row = rows ? rows->parts.steps->find(step) : nullptr;
         proto::U17303 answer{.rid = player.rid,
                              .type = proto::fit(line),

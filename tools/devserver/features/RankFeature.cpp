@@ -24,14 +24,10 @@ constexpr int kMenFlowers = 12;
 constexpr int kWomenFlowers = 13;
 constexpr size_t kPageSize = 20;
 constexpr uint32_t kPowerPerLevel = 137;
-constexpr uint32_t kMostStage = 3;  ///< The highest stage that the growth lines' tables hold.
 constexpr uint8_t kMale = 1;
 /// With made-up players, the boards are filled up to this many places by players who exist only on them, so that a
 /// board runs over several pages.
-constexpr uint32_t kFilledPlaces = 45;
-constexpr uint32_t kFirstFillerNumber = 100;
-constexpr std::array kFamilyNames{"林", "苏", "顾", "沈", "陆", "萧", "叶", "温", "江"};
-constexpr std::array kGivenNames{"长风", "听雪", "南星", "问渠", "照影"};
+constexpr uint32_t kFilledPlaces = kBoardFillers;
 
 struct Worships {
     static constexpr std::string_view kKey = "rankWorships";
@@ -46,6 +42,8 @@ struct Ranked {
     uint32_t level = 1;
     uint8_t sex = 0;
     std::optional<int64_t> portrait;  ///< Of a player online; the others get one of the table's.
+    std::optional<uint32_t> power;    ///< Of a made-up player, as its details give it.
+    bool madeUp = false;              ///< Ranked on the growth boards of the lines that it has open only.
 };
 
 uint64_t keyOf(Int64 rid) {
@@ -58,7 +56,7 @@ bool isBoard(int type) {
 
 /// A number of its own for each player and board, so that the boards differ.
 uint32_t spread(Int64 rid, int type, uint32_t range) {
-    return (rid.low * 2654435761u + static_cast<uint32_t>(type) * 40503u) % range;
+    return madeUpSpread(rid, type, range);
 }
 
 /// The portrait in the entry's look, which the flower boards show.
@@ -141,27 +139,26 @@ class RankFeature final : public GameFeature {
         }
         for (const MadeUpPlayer& other : madeUpPlayers(server(), player.role().srvId)) {
             if (serverOf(other.rid) != player.role().srvId) continue;
-            players.push_back({other.rid, other.name, other.lev, other.sex});
+            players.push_back({other.rid, other.name, other.lev, other.sex, std::nullopt, other.fc, true});
         }
         if (players.size() <= 1) return players;
-        for (uint32_t number = kFirstFillerNumber; players.size() < kFilledPlaces; ++number) {
-            const uint32_t n = number - kFirstFillerNumber;
-            players.push_back({.rid = madeUpRoleIdOf(player.role().srvId, number),
-                               .name = std::string(kFamilyNames[n % kFamilyNames.size()]) +
-                                       kGivenNames[n / kFamilyNames.size() % kGivenNames.size()],
-                               .level = 30 + n * 7 % 70,
-                               .sex = static_cast<uint8_t>(n % 2)});
+        for (uint32_t index = 0; players.size() < kFilledPlaces; ++index) {
+            const MadeUpPlayer filler = boardFiller(player.role().srvId, index);
+            players.push_back({filler.rid, filler.name, filler.lev, filler.sex, std::nullopt, filler.fc, true});
         }
         return players;
     }
 
     /// The value that the board ranks by, and its second value; none for a player who is not on it.
     static std::optional<std::pair<uint32_t, uint32_t>> valuesOf(const Ranked& ranked, int type) {
-        const uint32_t power = ranked.level * kPowerPerLevel + spread(ranked.rid, kPowerBoard, kPowerPerLevel);
+        const uint32_t power =
+            ranked.power.value_or(ranked.level * kPowerPerLevel + spread(ranked.rid, kPowerBoard, kPowerPerLevel));
         if (type == 1) return std::pair(ranked.level, power);
         if (type == kPowerBoard) return std::pair(power, 0u);
         if (type >= kFirstGrowthLine && type <= kLastGrowthLine) {
-            return std::pair(1 + spread(ranked.rid, type, kMostStage), power);
+            const int line = type - kFirstGrowthLine + 1;
+            if (ranked.madeUp && line > madeUpOpenLines(ranked.rid)) return std::nullopt;
+            return std::pair(static_cast<uint32_t>(madeUpLineStep(ranked.rid, line)), power);
         }
         if (type == kTowerBoard) return std::pair(1 + ranked.level / 10 + spread(ranked.rid, type, 5), power);
         if (type == kMenFlowers || type == kWomenFlowers) {
