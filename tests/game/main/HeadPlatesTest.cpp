@@ -1,4 +1,5 @@
 #include "data/proto/proto_104.h"
+#include "data/proto/proto_173.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/boss/BossEvent.h"
@@ -196,6 +197,10 @@ TEST_F(TargetPlate, OnlyAPlayerHasAMenu) {
     EXPECT_FALSE(isShown("btnList"));
     EXPECT_EQ(ChatCtrl::instance->viewOpenType(), 2) << "the chat window opens on a talk with the player";
     ChatCtrl::instance->showOrHeightChat(false);
+    tap("headBtn");
+    tap("btnList/msgBtn");
+    EXPECT_EQ(sent<proto::P17300>().rid, player.getVo().id) << "the player's details are asked for";
+    EXPECT_EQ(sent<proto::P17300>().type, 1);
     tap("closeBtn");
     EXPECT_FALSE(isShown("headImg"));
 }
