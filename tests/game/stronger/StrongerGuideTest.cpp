@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/achievement/AchievementCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/interface/InterfaceCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/stronger/StrongerCtrl.h"
 #include "game/stronger/StrongerRules.h"
@@ -138,7 +139,7 @@ TEST_F(StrongerGuide, EachShareIsStagedAgainstWhatItsFeatureIsRecommended) {
     shot("shares");
 
     tap("listItem/0/btn_1");
-    EXPECT_TRUE(isOpen("CharacterUI"));
+    EXPECT_TRUE(InterfaceCtrl::instance->isShown());  // on the weapon line
     EXPECT_FALSE(isOpen("StrongerUI"));
 }
 
