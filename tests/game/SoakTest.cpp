@@ -486,6 +486,18 @@ protected:
         if (isOpen("InterfaceUI")) engine::fail("the character window stays after its return button");
     }
 
+    /// The role change from the role page's button, on each of its pages, closed by its own button.
+    void browseRoleChange() {
+        InterfaceCtrl::instance->showView();
+        waitFor("RoleUI/btnRoleChange");
+        putGiftsAside();
+        tap("RoleUI/btnRoleChange");
+        waitFor("RoleChangeUI/btnClose");
+        for (const char* tab : {"nameTag_n", "sexTag_n", "headTag_n"}) tap(std::string("RoleChangeUI/") + tab);
+        tap("RoleChangeUI/btnClose");
+        if (isOpen("RoleChangeUI")) engine::fail("the role change stays after its close button");
+    }
+
     /// Opens the forge on each of its pages, with the set-bonus tip of the gem page, and closes it again. The forge
     /// opens with a task that this role has not done, so its pages are opened for it here.
     void browseForge() {
@@ -647,6 +659,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseMaps();
         browseSceneExtras();
         browseAdvancement();
+        browseRoleChange();
         browseForge();
         browseDungeons();
         check(kOnFirstMap, round);

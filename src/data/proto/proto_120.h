@@ -166,6 +166,35 @@ struct U12033 {
     MESSAGE(U12033, ts)
 };
 
+/// Changes the role's portrait, name or sex, by the attribute's key: 92 `value` the portrait, 55 `str` the name, 46
+/// `value` the sex. The change comes back as an ordinary change of that attribute.
+struct P12032 {
+    uint8_t key = 0;
+    uint16_t value = 0;
+    std::string str;
+    MESSAGE(P12032, key, value, str)
+};
+
+/// Asks which portraits the role has unlocked.
+struct P12034 {
+    MESSAGE(P12034)
+};
+
+struct U12035 {
+    struct Owned {
+        uint16_t own_id = 0;
+        FIELDS(own_id)
+    };
+    struct Locked {
+        uint16_t id = 0;
+        FIELDS(id)
+    };
+
+    std::vector<Owned> owns;
+    std::vector<Locked> list;
+    MESSAGE(U12035, owns, list)
+};
+
 /// Invites that player to double cultivation.
 struct P12036 {
     Int64 rid;

@@ -138,7 +138,8 @@ void MainRoleSync::init() {
     listen(changeOf(&A::status_steed), updateMount);
     listen(changeOf(&A::cstatus), updateFightState);
     listen(changeOf(&A::role_lev), &MainRoleSync::updateLv);
-    listen(changeOf(&A::skin_fashion), updateMainRoleFashion);
+    // A new sex changes the body, as a new fashion does.
+    for (const auto body : {&A::skin_fashion, &A::role_sex}) listen(changeOf(body), updateMainRoleFashion);
     listen(changeOf(&A::skin_fabao), updateArbLooks);
     for (const auto axis : {&A::x, &A::y}) listen(changeOf(axis), updateMainRolePos);
     listen(changeOf(&A::battle_status), updateFlag);

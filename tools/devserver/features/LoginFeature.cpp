@@ -4,6 +4,7 @@
 #include "data/proto/proto_100.h"
 #include "devserver/account/ServerList.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/store/RoleNames.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Encoding.h"
 #include "native/Secrets.h"
@@ -14,8 +15,6 @@ namespace {
 constexpr int64_t kMaxClockSkew = 300;
 constexpr size_t kMaxNameLength = 12;
 constexpr uint8_t kMale = 1;
-/// These would be read as markup wherever the name is shown.
-constexpr std::string_view kForbiddenInNames = " \t\r\n<>{}[],.&'\"%~";
 
 constexpr std::array kSurnames{"慕容", "上官", "南宫", "司徒", "沈", "叶", "苏", "顾", "陆", "楚", "云", "洛", "白"};
 constexpr std::array kFemaleNames{"清瑶", "若雪", "灵溪", "晚晴", "芷兰", "月华",
@@ -79,10 +78,7 @@ class LoginFeature final : public GameFeature {
         if (name.empty() || engine::countCodePoints(name) > kMaxNameLength) {
             return session.notify(fmt::format("角色名须为1至{}个字", kMaxNameLength));
         }
-        if (name.find_first_of(kForbiddenInNames) != std::string::npos ||
-            engine::toUtf8(engine::toCodePoints(name)) != name) {
-            return session.notify("角色名含有不能使用的字符");
-        }
+        if (!hasOnlyNameCharacters(name)) return session.notify("角色名含有不能使用的字符");
         if (roles().findByName(name)) return session.notify("该角色名已被使用");
 
         const Role& role = roles().create({.account = session.account(),
