@@ -140,9 +140,9 @@ void FuBenPataView::slideTo(int page, Slide direction) {
     FuBenPataListView& coming = shownPage();
     const bool fromLeft = direction == Slide::FromLeft;
     using namespace engine::action;
-    const auto move = [](engine::Node& page, engine::Vec2 to) {
-        page.stopActionByTag(kSlideAction);
-        page.runAction(moveTo(kSlideSeconds, to), kSlideAction);
+    const auto move = [](engine::Node& moving, engine::Vec2 to) {
+        moving.stopActionByTag(kSlideAction);
+        moving.runAction(moveTo(kSlideSeconds, to), kSlideAction);
     };
     coming.root().stopActionByTag(kSlideAction);
     coming.root().setPosition(fromLeft ? _parkedLeft : _parkedRight);
