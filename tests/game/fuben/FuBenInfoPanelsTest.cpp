@@ -8,6 +8,7 @@
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/info/FuBenInfoTexts.h"
 #include "game/notice/NoticeEvent.h"
+#include "support/Finger.h"
 #include "support/InGame.h"
 
 namespace game {
@@ -160,6 +161,10 @@ TEST_F(InfoPanels, APanelWithoutContentStaysOutAndSaysSoThenSlidesInWithItsFirst
     fight(kMountDungeon, 0, 3, 20);
     EXPECT_TRUE(panelIn("JuqingInfoView"));
     EXPECT_EQ(textOf("targetValueText"), "(3/20)");
+    // A tap on the panel stays there and does not reach the scene below.
+    const auto targets = support::touches().findTargetsAt({15, 440});
+    ASSERT_FALSE(targets.empty());
+    EXPECT_EQ(targets.back(), &find<engine::Widget>("JuqingInfoView"));
     tap("JuqingInfoView/hideBtn");
     advance(kSlideDone);
     EXPECT_TRUE(panelOut("JuqingInfoView"));
