@@ -7,6 +7,7 @@
 #include "engine/ui/ImageView.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/info/FuBenInfoTexts.h"
+#include "util/layout/Placement.h"
 #include "util/tools/Levels.h"
 
 namespace game {
@@ -69,6 +70,7 @@ void FuBenJingyanInfoView::showGrade(int kills) const {
     setText("killTargetText", fmt::format("{}", band->high));
     const std::string next = util::Tools::changeGradeToString(band->no + 1);
     setText("gradeText", next.empty() ? std::string(kTopGrade) : next);
+    util::reflow(node("gradeRow"));
 }
 
 }  // namespace game
