@@ -57,6 +57,7 @@
 #include "game/sit/SitCtrl.h"
 #include "game/sysSet/SysSetCtrl.h"
 #include "game/team/TeamCtrl.h"
+#include "game/tokenAwaken/TokenAwakenCtrl.h"
 #include "game/worldmap/WorldMapCtrl.h"
 #include "game/worldmap/WorldMapSmallMapPanel.h"
 #include "game/worldmap/WorldMapView.h"
@@ -517,6 +518,14 @@ protected:
         settle();
     }
 
+    /// Opens token awakening on the group that it chooses, with its showcase, and closes it again.
+    void browseTokenAwakening() {
+        TokenAwakenCtrl::instance->openView();
+        waitFor("TokenAwakenUI/closeButton");
+        tap("TokenAwakenUI/closeButton");
+        settle();
+    }
+
     /// Opens the dungeon window on each lobby that it holds, and closes it again. The lobbies open with a task that
     /// this role has not done, so they are opened for it here.
     void browseDungeons() {
@@ -662,6 +671,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseRoleChange();
         browseForge();
         browseDungeons();
+        browseTokenAwakening();
         check(kOnFirstMap, round);
         travel(kFirstMap, kFirstMonsters, false);
         levelUp();
