@@ -1,5 +1,5 @@
-// The dungeon lobbies of the ring carousel and of the entry purchase. Each must open within 5 ms once its sheets are
-// loaded, and a move of the carousel must cost at most 1 ms a frame.
+// The dungeon lobbies of the ring carousel, of the entry purchase and of the story chapters. Each must open within 5 ms
+// once its sheets are loaded, and a move of the carousel or a turn of the story's page must cost at most 1 ms a frame.
 #include <benchmark/benchmark.h>
 
 #include "data/cfg/FunOpenData.h"
@@ -45,6 +45,7 @@ BENCHMARK_CAPTURE(DungeonLobby_Open, Advancement, "JinjieFuben", "JinjieView")->
 BENCHMARK_CAPTURE(DungeonLobby_Open, Vip, "VIPFuben", "VipView")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DungeonLobby_Open, Beauty2, "MeiRenFuben2", "MeiRenViewUI")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DungeonLobby_Open, Experience, "JingyanFuben", "JingyanView")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DungeonLobby_Open, Story, "JuqingFuben", "JuqingView")->Unit(benchmark::kMillisecond);
 
 /// One frame of the VIP carousel while it moves: the tap on an arrow with its three fills, then each frame of the
 /// glide. The arrows alternate so that the carousel never stops at an end.
@@ -85,5 +86,27 @@ void DungeonLobby_CarouselMove(benchmark::State& state) {
     }
 }
 BENCHMARK(DungeonLobby_CarouselMove)->Unit(benchmark::kMicrosecond);
+
+/// One frame of the story lobby while its page turns: the tap on an arrow, each frame of the wipe, and the filling of
+/// the new chapter at its midpoint. No stage has entries left, so the lobby opens on the last chapter and the arrows
+/// alternate between it and the one before.
+void DungeonLobby_PageWipeFrame(benchmark::State& state) {
+    support::TestClient client;
+    warmUp(client, "JuqingFuben");
+    game::CommonCtrl::instance->openContainer("JuqingFuben");
+    client.settle();
+    constexpr int kFramesATurn = 47;  // the wipe's second at 45 frames a second, and one more
+    int64_t frame = 0;
+    bool back = true;
+    for (auto _ : state) {
+        if (frame % kFramesATurn == 0) {
+            client.tap(back ? "prevBtn" : "nextBtn");
+            back = !back;
+        }
+        client.tick();
+        ++frame;
+    }
+}
+BENCHMARK(DungeonLobby_PageWipeFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
