@@ -17,7 +17,15 @@ namespace {
 using namespace proto;
 
 /// The attributes whose change in another figure needs more than the record.
-enum AttrKey { kX = 57, kY = 58, kBattleStatus = 90, kHpLoss = 103, kRideDoubleStatus = 145 };
+enum AttrKey {
+    kRoleSex = 46,
+    kName = 55,
+    kX = 57,
+    kY = 58,
+    kBattleStatus = 90,
+    kHpLoss = 103,
+    kRideDoubleStatus = 145
+};
 
 /// A figure that takes no steps, as one concealed in mid-jump, keeps only this many of the latest.
 constexpr size_t kMostQueuedSteps = 256;
@@ -167,6 +175,11 @@ void followAttribute(Obj& obj, const Attr32& attr) {
     if (attr.key == kBattleStatus && role) SceneCtl::addFlag(*role);
     if (attr.key == kHpLoss && living) BloodCtrl::dectHp(*living, attr.val);
     if (attr.key == kRideDoubleStatus && role) role->doStand();
+    // Another sex wears another body, unless a fashion covers it.
+    if (attr.key == kRoleSex && role) {
+        SceneCtl::initRoleRes(role->getVo());
+        role->updateBody();
+    }
 }
 
 void onObjInChange32Cb(const U13043& message) {
@@ -181,7 +194,9 @@ void onObjInChange32Cb(const U13043& message) {
 
 void onObjInChangeStrCb(const U13044& message) {
     if (Obj* obj = findFigure(message.id)) {
-        for (const auto& [key, val] : message.elems) obj->getVo().setText(key, val);
+        for (const auto& [key, val] : message.elems) {
+            if (obj->getVo().setText(key, val) && key == kName) obj->updateName();
+        }
     }
 }
 

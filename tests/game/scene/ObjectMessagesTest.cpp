@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "data/fields/Ref.h"
 #include "data/proto/proto_130.h"
+#include "engine/ui/Text.h"
+#include "game/common/CommonName.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/Door.h"
 #include "game/scene/livething/Gather.h"
@@ -134,6 +138,17 @@ TEST_F(Objects, AMessageThatDoesNotSuitItsObjectIsIgnored) {
 
     EXPECT_TRUE(monster.isStand());
     EXPECT_TRUE(player.isStand());
+}
+
+TEST_F(Objects, AnotherPlayersNewNameAndSexShowOnItsFigure) {
+    Role& player = addPlayer();
+    receive(U13044{player.getRid(), {{55, "云中鹤"}}});
+    ASSERT_TRUE(player.getNameText());
+    EXPECT_THAT(player.getNameText()->getNameText().getString(), testing::HasSubstr("云中鹤"));
+
+    const int body = player.getVo().resId;
+    setAttrs(player.getRid(), {{"role_sex", player.getVo().role_sex == 0 ? 1 : 0}});
+    EXPECT_NE(player.getVo().resId, body) << "the other sex's body";
 }
 
 class AnyMessages : public support::InGame, public testing::WithParamInterface<int> {};

@@ -43,9 +43,11 @@ class RoleChangeFeature final : public GameFeature {
     void init() override {
         handle(&RoleChangeFeature::onList);
         handle(&RoleChangeFeature::onChange);
+        // First in the stock, so that a bag filled by the other features' stock still has room for them.
         const auto& costs = config::RoleChangeData.role_consume;
+        auto& stock = bag().veteranStock;
         for (const config::ItemAmount& card : {costs.name_loss.value, costs.sex_loss.value}) {
-            bag().veteranStock.push_back({card.base_id, card.bind, kVeteranCards});
+            stock.insert(stock.begin(), {card.base_id, card.bind, kVeteranCards});
         }
     }
 
