@@ -15,6 +15,7 @@
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenTexts.h"
 #include "game/fuben/jingyan/FuBenJingyanItemView.h"
+#include "game/fuben/meiren/MeiRenBossRewardView.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
@@ -415,6 +416,10 @@ void FuBenMainCtrl::checkRedPoints(std::initializer_list<std::string_view> tabs)
 
 void FuBenMainCtrl::showJingYanItemView() {
     view<FuBenJingyanItemView>().open();
+}
+
+void FuBenMainCtrl::showMeirenBossReward(const MeiRenBossRecord& record) {
+    view<MeiRenBossRewardView>().open(record);
 }
 
 }  // namespace game

@@ -122,6 +122,8 @@ public:
     std::optional<bool> isComplate(std::string_view tab) const;
     /// The panel of experience potions.
     void showJingYanItemView();
+    /// The rewards of a beauty tower chapter's boss floor.
+    void showMeirenBossReward(const MeiRenBossRecord& record);
     void closeMarrySubjectView();
 
     /// Each lobby's page, by its tab.

@@ -24,6 +24,12 @@ struct FubenRecord {
     static FubenRecord of(const config::DungeonRow& row);
 };
 
+/// A beauty tower chapter's boss floor, whose rewards are shown.
+struct MeiRenBossRecord {
+    int dunId = 0;  ///< The chapter's dungeon.
+    int cell = 0;   ///< The floor.
+};
+
 /// How the fight goes: the kill targets of a wave or floor, or the experience dungeon's count (its `id` then 3).
 struct FubenFightInfo {
     uint32_t id = 0;
