@@ -4,7 +4,9 @@
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/MapData.h"
 #include "devserver/world/RoleFeature.h"
+#include "engine/ui/Button.h"
 #include "game/HostedNewcomer.h"
+#include "game/common/CommonCtrl.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
@@ -79,6 +81,29 @@ TEST_F(DungeonPlay, EveryKindIsFoughtToItsResultAndLeftWithItsCountersChanged) {
             EXPECT_EQ(after->count + 1, before.count);
         }
     }
+}
+
+TEST_F(DungeonPlay, TheBeautyTowersSweepClimbsTheChaptersBelowTheStepAtOnceForTheirEntries) {
+    // A veteran has climbed the chapters below its step to the top before.
+    FuBenMainCtrl& dungeons = *FuBenMainCtrl::instance;
+    CommonCtrl::instance->openContainer(FuBenTab::kMeiRen);
+    waitFor("pageRoot");
+    ASSERT_TRUE(isShown("Image_83"));
+    const std::string depth = textOf("cellText");
+    tap("Button_23");
+    runUntil([&] { return !isShown("Image_83"); });
+    const auto& chapters = dungeons.model()._meirenData->list;
+    int swept = 0;
+    for (const proto::MeiRenChapter& chapter : chapters) {
+        if (chapter.cell_his < 30) continue;
+        SCOPED_TRACE(chapter.id);
+        EXPECT_EQ(chapter.cell, 30);
+        EXPECT_EQ(dungeons.getEnterDataById(static_cast<int>(chapter.id))->count, 0);
+        ++swept;
+    }
+    EXPECT_GT(swept, 0);
+    EXPECT_EQ(depth, fmt::format("第{}关", swept));
+    EXPECT_FALSE(find<engine::Button>("Button_23").isEnabled());
 }
 
 }  // namespace

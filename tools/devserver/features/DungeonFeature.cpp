@@ -28,6 +28,9 @@ constexpr int kGraceSeconds = 3;  ///< After the result's time, before the role 
 constexpr int kPack = 6;
 constexpr int kExpTotal = 18;
 constexpr int kMeiRenFloors = 30;
+constexpr int kMeiRenBossEvery = 10;
+/// How far a veteran has climbed the chapter of its step.
+constexpr int kVeteranClimb = 12;
 constexpr int64_t kExpPerKill = 5000;
 constexpr int64_t kSecondsPerDay = 86400;
 constexpr int kFieldMap = 1001;
@@ -146,6 +149,22 @@ class DungeonFeature final : public GameFeature {
         player.send(proto::U13500{.list = std::move(all)});
     }
 
+    /// A veteran has climbed the beauty tower's chapters below its step to the top before, and the next one partway.
+    void seedVeteranClimbs(Session& player, Dungeons& state) {
+        const auto* chapters = config::DungeonData.dungeon.find(config::kBeautyTowerDungeon);
+        if (!chapters) return;
+        const auto level = roles().get(player, "role_lev");
+        for (size_t place = 0; place < chapters->size(); ++place) {
+            const config::DungeonRow& chapter = (*chapters)[place];
+            const bool nextReached = place + 1 < chapters->size() && level >= levelNeeded((*chapters)[place + 1]);
+            if (nextReached) {
+                state.meiren[chapter.id].cell_his = kMeiRenFloors;
+            } else if (level >= levelNeeded(chapter)) {
+                state.meiren[chapter.id].cell_his = kVeteranClimb;
+            }
+        }
+    }
+
     void onLeavePlay(Session& player) override { _runs.erase(&player); }
 
     void tick(double) override {
@@ -174,7 +193,11 @@ class DungeonFeature final : public GameFeature {
             for (auto& [id, counter] : state.counters) counter.count_day = counter.reset = 0;
             // Each day the tower is climbed from its foot again; the floors cleared before can be swept.
             state.tower.cell = 0;
+            // Each day the beauty tower's chapters are climbed from the first floor again.
+            for (auto& [chapter, climb] : state.meiren) climb.cell = 0;
         }
+        // Once the role has its level, which may come after this feature first sees it.
+        if (server().options().veteran && state.meiren.empty()) seedVeteranClimbs(player, state);
         return state;
     }
 
@@ -484,14 +507,7 @@ class DungeonFeature final : public GameFeature {
                 sendTower(player);
             }
         } else if (row->type == config::kBeautyTowerDungeon) {
-            for (auto& [chapter, climb] : state.meiren) {
-                for (int floor = climb.cell + 1; floor <= climb.cell_his; ++floor) {
-                    if (const auto* f = config::DungeonBeautyData.DATA1.find(fmt::format("{}_{}", chapter, floor)))
-                        gains.insert(gains.end(), f->pass.begin(), f->pass.end());
-                }
-                climb.cell = std::max(climb.cell, climb.cell_his);
-            }
-            if (!gains.empty()) sendMeiRen(player);
+            gains = sweepMeiRen(player);
         } else if (row->type == config::kVipDungeon) {
             Counter& counter = state.counters[row->id];
             if (roles().get(player, "vip_lev") < condOf(*row, "vip")) return player.notify("VIP等级不足");
@@ -505,6 +521,32 @@ class DungeonFeature final : public GameFeature {
         if (gains.empty()) return player.notify("没有可扫荡的关卡");
         bag().give(player, gains);
         player.notify("扫荡完成");
+    }
+
+    /// Climbs at once every chapter of the role's step or below that was climbed to its top before and has its
+    /// entry left, taking the entry: each floor's rewards, a boss floor's own in place of them.
+    config::Gains sweepMeiRen(Session& player) {
+        Dungeons& state = stateOf(player);
+        const auto* chapters = config::DungeonData.dungeon.find(config::kBeautyTowerDungeon);
+        if (!chapters) return {};
+        config::Gains gains;
+        for (const config::DungeonRow& chapter : *chapters) {
+            Climb& climb = state.meiren[chapter.id];
+            if (roles().get(player, "role_lev") < levelNeeded(chapter) || climb.cell_his < kMeiRenFloors ||
+                entriesLeft(state, chapter) == 0)
+                continue;
+            for (int floor = 1; floor <= kMeiRenFloors; ++floor) {
+                const auto* row = config::DungeonBeautyData.DATA1.find(fmt::format("{}_{}", chapter.id, floor));
+                if (!row) continue;
+                const config::Gains& brought = floor % kMeiRenBossEvery == 0 ? row->extra : row->pass;
+                gains.insert(gains.end(), brought.begin(), brought.end());
+            }
+            climb.cell = kMeiRenFloors;
+            ++state.counters[chapter.id].count_day;
+            sendEntry(player, chapter);
+        }
+        if (!gains.empty()) sendMeiRen(player);
+        return gains;
     }
 
     // Queries
