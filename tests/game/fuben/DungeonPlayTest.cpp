@@ -2,6 +2,7 @@
 // entry a lobby makes, the scene change, the automatic battle that the bar starts, the kills, the result, the way
 // out, and the counters that come back changed.
 #include "data/cfg/DungeonData.h"
+#include "data/cfg/Lang.h"
 #include "data/cfg/MapData.h"
 #include "devserver/world/RoleFeature.h"
 #include "engine/ui/Button.h"
@@ -102,7 +103,7 @@ TEST_F(DungeonPlay, TheBeautyTowersSweepClimbsTheChaptersBelowTheStepAtOnceForTh
         ++swept;
     }
     EXPECT_GT(swept, 0);
-    EXPECT_EQ(depth, fmt::format("第{}关", swept));
+    EXPECT_EQ(depth, config::lang.format(1075, swept));  // the last chapter swept
     EXPECT_FALSE(find<engine::Button>("Button_23").isEnabled());
 }
 

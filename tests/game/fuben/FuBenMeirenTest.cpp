@@ -96,17 +96,17 @@ TEST_F(BeautyTower, ThePointsTheNextFloorAndTheChallengeFollowTheClimb) {
     struct Case {
         uint16_t cell;
         std::vector<int> lit;
-        const char* next;
+        int next;  ///< The floor that the progress names.
         bool challenge;
         int powerFloor;  ///< Whose recommended power the challenge's dot compares with.
     };
     const Case cases[] = {
-        {0, {}, "第1关", true, 1},
-        {2, {}, "第3关", true, 2},
-        {3, {1}, "第4关", true, 3},
-        {10, {1, 2, 3, 4}, "第11关", true, 10},
-        {29, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "第30关", true, 29},
-        {30, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "第30关", false, 0},
+        {0, {}, 1, true, 1},
+        {2, {}, 3, true, 2},
+        {3, {1}, 4, true, 3},
+        {10, {1, 2, 3, 4}, 11, true, 10},
+        {29, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 30, true, 29},
+        {30, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 30, false, 0},
     };
     open(Value(301));
     for (const Case& c : cases) {
@@ -116,7 +116,7 @@ TEST_F(BeautyTower, ThePointsTheNextFloorAndTheChallengeFollowTheClimb) {
         EXPECT_EQ(isShown("chapterNode/node_4/getImg"), c.cell >= 10);  // the boss point's mark
         EXPECT_TRUE(isShown("node_4/btn_2"));
         EXPECT_FALSE(isShown("node_3/btn_2"));
-        EXPECT_EQ(textOf("progressText"), c.next);
+        EXPECT_EQ(textOf("progressText"), config::lang.format(FuBenMeirenTexts::kFloor, c.next));
         EXPECT_EQ(isShown("challeng_btn"), c.challenge);
         EXPECT_EQ(isShown("passImg"), !c.challenge);
         EXPECT_FALSE(isShown("notActImg"));
@@ -271,10 +271,10 @@ TEST_F(BeautyTower, TheSweepSumsTheChaptersClimbedToTheTopWithinTheStepThatHaveE
 TEST_F(BeautyTower, ABossPointShowsItsFloorsOwnRewardsClearedOrNot) {
     open();
     climbs({{0, 0}});
-    EXPECT_EQ(textOf("node_8/name"), "第20关奖励");
+    EXPECT_EQ(textOf("node_8/name"), config::lang.format(FuBenMeirenTexts::kFloorRewards, 20));
     tap("chapterNode/node_4/btn_2");
     ASSERT_TRUE(isOpen("MeiRenBossRewardUI"));
-    EXPECT_EQ(textOf("killTargetText"), "击杀第10波可获得奖励");
+    EXPECT_EQ(textOf("killTargetText"), config::lang.format(FuBenMeirenTexts::kKillForReward, 10));
     EXPECT_TRUE(isShown("MeiRenBossRewardUI/item_1"));
     EXPECT_FALSE(isShown("MeiRenBossRewardUI/item_2"));
     shot("bossRewards");
