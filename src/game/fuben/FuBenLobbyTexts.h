@@ -1,4 +1,5 @@
-// The texts of the experience, advancement, VIP and beauty-2 dungeons' lobbies and of the entry purchase, by id.
+// The texts that the dungeon lobbies share, and those of the experience, advancement, VIP and beauty-2 dungeons'
+// lobbies and of the entry purchase, by id.
 #pragma once
 
 namespace game::FuBenLobbyTexts {
@@ -6,8 +7,10 @@ namespace game::FuBenLobbyTexts {
 inline constexpr int kBuy = 230;
 inline constexpr int kReset = 281;
 inline constexpr int kPassRewards = 1062;
+inline constexpr int kFloorTitle = 1075;  ///< (floor)
 inline constexpr int kNoEntryLeft = 1066;
 inline constexpr int kSweep = 1080;
+inline constexpr int kNoSweepReach = 1122;  ///< The sweep bar with nothing to sweep.
 inline constexpr int kEntriesLeft = 1093;
 inline constexpr int kFirstRewards = 1132;
 inline constexpr int kChanceRewards = 1133;

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/HostedNewcomer.h"
 #include "game/common/CommonCtrl.h"
+#include "game/fuben/FuBenLobbyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
@@ -103,7 +104,7 @@ TEST_F(DungeonPlay, TheBeautyTowersSweepClimbsTheChaptersBelowTheStepAtOnceForTh
         ++swept;
     }
     EXPECT_GT(swept, 0);
-    EXPECT_EQ(depth, config::lang.format(1075, swept));  // the last chapter swept
+    EXPECT_EQ(depth, config::lang.format(FuBenLobbyTexts::kFloorTitle, swept));  // the last chapter swept
     EXPECT_FALSE(find<engine::Button>("Button_23").isEnabled());
 }
 

@@ -98,7 +98,7 @@ TEST_F(StoryLobby, AFreshRoleHasOnlyTheFirstStagesChallengeAndNothingToSweep) {
     EXPECT_TRUE(isShown("item_1_2"));
     EXPECT_FALSE(isShown("item_1_3"));  // the first clear brings two rewards
 
-    EXPECT_EQ(textOf("cellText"), config::lang[FuBenJuqingTexts::kNoSweepReach]);
+    EXPECT_EQ(textOf("cellText"), config::lang[FuBenLobbyTexts::kNoSweepReach]);
     EXPECT_FALSE(isShown("sweepBar/item_1"));
     EXPECT_FALSE(isShown("Image_22"));
     EXPECT_FALSE(find<engine::Button>("Button_23").isEnabled());

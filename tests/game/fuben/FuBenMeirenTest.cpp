@@ -7,7 +7,9 @@
 #include "game/common/CommonCtrl.h"
 #include "game/common/GameItem.h"
 #include "game/common/SmallGameItem.h"
+#include "game/fuben/FuBenLobbyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/info/FuBenInfoTexts.h"
 #include "game/fuben/meiren/FuBenMeirenRules.h"
 #include "game/fuben/meiren/FuBenMeirenTexts.h"
 #include "game/fuben/meiren/FuBenMeirenView.h"
@@ -116,7 +118,7 @@ TEST_F(BeautyTower, ThePointsTheNextFloorAndTheChallengeFollowTheClimb) {
         EXPECT_EQ(isShown("chapterNode/node_4/getImg"), c.cell >= 10);  // the boss point's mark
         EXPECT_TRUE(isShown("node_4/btn_2"));
         EXPECT_FALSE(isShown("node_3/btn_2"));
-        EXPECT_EQ(textOf("progressText"), config::lang.format(FuBenMeirenTexts::kFloor, c.next));
+        EXPECT_EQ(textOf("progressText"), config::lang.format(FuBenLobbyTexts::kFloorTitle, c.next));
         EXPECT_EQ(isShown("challeng_btn"), c.challenge);
         EXPECT_EQ(isShown("passImg"), !c.challenge);
         EXPECT_FALSE(isShown("notActImg"));
@@ -250,10 +252,10 @@ TEST_F(BeautyTower, TheSweepSumsTheChaptersClimbedToTheTopWithinTheStepThatHaveE
         EXPECT_EQ(isShown("Image_83"), c.item17 > 0);
         EXPECT_EQ(find<engine::Button>("Button_23").isEnabled(), c.item17 > 0);
         if (c.item17 == 0) {
-            EXPECT_EQ(textOf("cellText"), config::lang[FuBenMeirenTexts::kNoSweepReach]);
+            EXPECT_EQ(textOf("cellText"), config::lang[FuBenLobbyTexts::kNoSweepReach]);
             continue;
         }
-        EXPECT_EQ(textOf("cellText"), config::lang.format(FuBenMeirenTexts::kFloor, c.depth));
+        EXPECT_EQ(textOf("cellText"), config::lang.format(FuBenLobbyTexts::kFloorTitle, c.depth));
         std::map<int, int64_t> listed;
         for (const auto& row : lobby().sweepRows()) listed[row->base_id] += row->quantity;
         EXPECT_EQ(lobby().sweepRows().size(), listed.size());  // one row an item
@@ -274,7 +276,7 @@ TEST_F(BeautyTower, ABossPointShowsItsFloorsOwnRewardsClearedOrNot) {
     EXPECT_EQ(textOf("node_8/name"), config::lang.format(FuBenMeirenTexts::kFloorRewards, 20));
     tap("chapterNode/node_4/btn_2");
     ASSERT_TRUE(isOpen("MeiRenBossRewardUI"));
-    EXPECT_EQ(textOf("killTargetText"), config::lang.format(FuBenMeirenTexts::kKillForReward, 10));
+    EXPECT_EQ(textOf("killTargetText"), config::lang.format(FuBenInfoTexts::kBossFloor, 10));
     EXPECT_TRUE(isShown("MeiRenBossRewardUI/item_1"));
     EXPECT_FALSE(isShown("MeiRenBossRewardUI/item_2"));
     shot("bossRewards");

@@ -101,7 +101,7 @@ TEST_F(TowerLobby, AFreshClimbOffersTheFirstFloorAndNothingToSweep) {
     EXPECT_EQ(lobby().getCurPage(), 1);
     EXPECT_THAT(floorsShown(), ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(cards(), ElementsAre("C*f", "-f", "-f", "-f"));
-    EXPECT_EQ(card(1).text("level_text").getString(), config::lang.format(FuBenPataTexts::kFloorTitle, 1));
+    EXPECT_EQ(card(1).text("level_text").getString(), config::lang.format(FuBenLobbyTexts::kFloorTitle, 1));
     // Floor 2 asks for more power than the role has.
     EXPECT_EQ(card(2).text("zdl_recommend").getTextColor(), util::ColorTools::getC4bColor(util::ColorData::RED_COLOR));
     EXPECT_EQ(card(1).text("zdl_recommend").getTextColor(),

@@ -8,7 +8,6 @@ namespace game::FuBenJuqingTexts {
 /// The names of a chapter's four stages, from the first.
 inline constexpr config::TextRange kStageNames{285, 4};
 inline constexpr int kNothingToSweep = 1096;
-inline constexpr int kNoSweepReach = 1122;
 inline constexpr int kSweepReach = 1146;  ///< (chapter numeral, stage name)
 
 }  // namespace game::FuBenJuqingTexts

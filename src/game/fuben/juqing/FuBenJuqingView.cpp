@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/common/RewardCells.h"
 #include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenLobbyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/juqing/FuBenJuqingChapterItem.h"
 #include "game/fuben/juqing/FuBenJuqingTexts.h"
@@ -90,7 +91,7 @@ void FuBenJuqingView::showSweep() {
                 config::lang.format(FuBenJuqingTexts::kSweepReach, util::Tools::ConvertNumberToText(reach.chapter),
                                     config::lang[FuBenJuqingTexts::kStageNames[place]]));
     } else {
-        setText("cellText", config::lang[FuBenJuqingTexts::kNoSweepReach]);
+        setText("cellText", config::lang[FuBenLobbyTexts::kNoSweepReach]);
     }
     util::reflow(node("reachRow"));
 }

@@ -5,9 +5,9 @@
 #include "game/base/list/RecyclingList.h"
 #include "game/common/SmallGameItem.h"
 #include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenLobbyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/meiren/FuBenMeirenRules.h"
-#include "game/fuben/meiren/FuBenMeirenTexts.h"
 #include "game/fuben/meiren/MeiRenChapterView.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/layout/Placement.h"
@@ -115,14 +115,14 @@ void FuBenMeirenView::showGainItem() {
     util::Tools::addRedPoint(sweep, any);
     setVisible("Image_83", any);
     if (!any) {
-        setText("cellText", config::lang[FuBenMeirenTexts::kNoSweepReach]);
+        setText("cellText", config::lang[FuBenLobbyTexts::kNoSweepReach]);
         if (_rows) _rows->initItems({});
         return;
     }
     std::vector<std::optional<ItemInfo>> rows;
     for (const config::ItemAmount& gain : reach.gains) rows.emplace_back(ItemInfo(gain));
     if (_rows) _rows->initItems(std::move(rows));
-    setText("cellText", config::lang.format(FuBenMeirenTexts::kFloor, reach.depth));
+    setText("cellText", config::lang.format(FuBenLobbyTexts::kFloorTitle, reach.depth));
     util::reflow(node("reachRow"));
 }
 

@@ -2,8 +2,8 @@
 
 #include "data/cfg/Lang.h"
 #include "game/common/RewardCells.h"
+#include "game/fuben/info/FuBenInfoTexts.h"
 #include "game/fuben/meiren/FuBenMeirenRules.h"
-#include "game/fuben/meiren/FuBenMeirenTexts.h"
 
 namespace game {
 namespace {
@@ -20,7 +20,7 @@ void MeiRenBossRewardView::init() {
 }
 
 void MeiRenBossRewardView::openViewCallBack() {
-    setText("killTargetText", config::lang.format(FuBenMeirenTexts::kKillForReward, _param.cell));
+    setText("killTargetText", config::lang.format(FuBenInfoTexts::kBossFloor, _param.cell));
     static const config::Gains kNone;
     const config::DungeonBeautyTables::Floor* row = meiren::floorRow(_param.dunId, _param.cell);
     showRewardCells(*this, row ? row->extra : kNone, {.band = kRewardBand});

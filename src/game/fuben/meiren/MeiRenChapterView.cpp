@@ -5,9 +5,9 @@
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
+#include "game/fuben/FuBenLobbyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/meiren/FuBenMeirenRules.h"
-#include "game/fuben/meiren/FuBenMeirenTexts.h"
 #include "game/fuben/meiren/MeiRenPoint.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/layout/Placement.h"
@@ -69,7 +69,7 @@ void MeiRenChapterView::setData(const proto::MeiRenChapter& chapter, int step) {
         challenge.setVisible(true);
         util::Tools::addRedPoint(challenge, power && rolePower >= power->zdl);
     }
-    setText("progressText", config::lang.format(FuBenMeirenTexts::kFloor, std::min(cell + 1, meiren::kFloors)));
+    setText("progressText", config::lang.format(FuBenLobbyTexts::kFloorTitle, std::min(cell + 1, meiren::kFloors)));
     util::reflow(node("progressRow"));
     util::Tools::setStepBadge(node("gradeImg"), step);
     showCover(id);

@@ -68,7 +68,7 @@ void FuBenPataBossItem::setCell(int floor) {
     const bool boss = row->boss_fc.has_value();
     setVisible("bossBg", boss);
     setVisible("monsterBg", !boss);
-    setText("level_text", config::lang.format(FuBenPataTexts::kFloorTitle, floor));
+    setText("level_text", config::lang.format(FuBenLobbyTexts::kFloorTitle, floor));
 
     engine::Text& power = text("zdl_recommend");
     power.setString(std::to_string(row->fc));

@@ -5,7 +5,6 @@
 namespace game::FuBenPataTexts {
 
 inline constexpr int kBestAndMilestone = 1055;  ///< (best floor, milestone floor)
-inline constexpr int kFloorTitle = 1075;        ///< (floor)
 inline constexpr int kNothingToSweep = 1085;
 
 }  // namespace game::FuBenPataTexts
