@@ -55,6 +55,8 @@
 #include "game/sellMarket/SellMarketCtrl.h"
 #include "game/shop/ShopCtrl.h"
 #include "game/sit/SitCtrl.h"
+#include "game/stronger/StrongerCtrl.h"
+#include "game/stronger/StrongerView.h"
 #include "game/sysSet/SysSetCtrl.h"
 #include "game/team/TeamCtrl.h"
 #include "game/tokenAwaken/TokenAwakenCtrl.h"
@@ -72,6 +74,7 @@
 #include "sys/ModuleManager.h"
 #include "sys/PathDefine.h"
 #include "sys/TimerManager.h"
+#include "util/BtnTree.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -546,6 +549,19 @@ protected:
         }
     }
 
+    /// Opens the become-stronger guide, goes through its groups' tabs and closes it again.
+    void browseStrongerGuide() {
+        StrongerCtrl::instance->showView();
+        waitFor("StrongerUI/btnClose");
+        putGiftsAside();
+        util::BtnTree& groups = *StrongerCtrl::instance->view<StrongerView>().getBtnTree();
+        for (auto tab = static_cast<int>(StrongerCtrl::instance->getNameList().size()); tab >= 1; --tab) {
+            tap(groups.getBigButton(tab));
+        }
+        tap("StrongerUI/btnClose");
+        settle();
+    }
+
     template <size_t N>
     static void openForThisRole(const char* const (&pages)[N]) {
         for (const char* page : pages) {
@@ -672,6 +688,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseForge();
         browseDungeons();
         browseTokenAwakening();
+        browseStrongerGuide();
         check(kOnFirstMap, round);
         travel(kFirstMap, kFirstMonsters, false);
         levelUp();
