@@ -1,6 +1,7 @@
 #include "data/cfg/ActivityConst.h"
 #include "data/cfg/FunOpenData.h"
 #include "data/cfg/StrongerData.h"
+#include "data/proto/proto_135.h"
 #include "data/proto/proto_168.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
@@ -190,6 +191,24 @@ TEST_F(StrongerGuide, ActivitiesShowHowTheyStandTodayAndRunningOnesLeadToThemsel
     tap("listItem/0/btn_1");  // the feast has no place to walk to
     EXPECT_FALSE(isOpen("StrongerUI"));
     EXPECT_FALSE(OperateCtl::instance->isFindingWay());
+}
+
+TEST_F(StrongerGuide, ADungeonLeadsOnWhileItsLobbyHasSomethingLeftToDo) {
+    auto& unlocks = config::edit(config::FunOpenData);
+    static_cast<config::Unlock&>(unlocks.DATA6[51]) = {config::UnlockType::Level, 1};
+    static_cast<config::Unlock&>(unlocks.DATA4["JingyanFuben"]) = {config::UnlockType::Level, 1};
+    open(2);
+    ASSERT_EQ(rowNames(), (std::vector<std::string>{"经验副本", "蟠桃宴"}));
+    EXPECT_FALSE(isShown("listItem/0/btn_1"));  // before the counts come, nothing is known to be left
+    EXPECT_EQ(textOf("listItem/0/timeLabel"), "今日已完成");
+    tap("btnClose");
+
+    constexpr int kExpDungeon = 3;
+    receive(proto::U13500{.list = {{.id = kExpDungeon, .count = 1}}});
+    open(2);
+    tap("listItem/0/btn_1");
+    EXPECT_FALSE(isOpen("StrongerUI"));
+    EXPECT_TRUE(isOpen("JingyanView"));
 }
 
 TEST_F(StrongerGuide, AnActivityWithAPlaceIsWalkedToAndItsJumpWaitsForTheArrival) {
