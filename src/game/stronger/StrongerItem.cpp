@@ -68,8 +68,14 @@ void StrongerItem::init() {
     on("btnClickOne", &StrongerItem::btnClickOne);
 }
 
+void StrongerItem::openViewCallBack() {
+    _idleStatus = text("timeLabel").getString();
+}
+
 void StrongerItem::onFlush() {
     const config::StrongerRow& row = *data();
+    // A cell that showed another row keeps none of its status.
+    setText("timeLabel", _idleStatus);
     text("timeLabel").setTextColor(kStatusWhite);
     setText("Text_24", row.name);
     image("icon").loadCSprite(kIconSheet, row.icon + ".png");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/base/ItemTemplate.h"
@@ -22,12 +23,15 @@ public:
     static std::optional<bool> completionOf(std::string_view ctrl, std::string_view tab);
 
 private:
+    void openViewCallBack() override;
     void onFlush() override;
     void showPower(const config::StrongerRow& row);
     void showActivity(const config::StrongerRow& row);
     void showFunction(const config::StrongerRow& row);
     void setStatus(int textId, engine::Color color);
     void btnClickOne();
+
+    std::string _idleStatus;  ///< What the layout says until a row has a status of its own.
 };
 
 }  // namespace game

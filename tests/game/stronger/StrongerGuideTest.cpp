@@ -179,10 +179,9 @@ TEST_F(StrongerGuide, ActivitiesShowHowTheyStandTodayAndRunningOnesLeadToThemsel
     EXPECT_EQ(frameOf("listItem/1/imgCurStar3"), "star_3.png");
     EXPECT_EQ(frameOf("listItem/1/imgCurStar4"), "star_0.png");
     shot("activities");
-    tap("btnClose");
 
-    // Until the server says that the feast runs, the text stays as the layout has it.
-    open(2);
+    // Until the server says that the feast runs, the text is the layout's, whatever the cell showed before.
+    tapGroup(2);
     EXPECT_FALSE(isShown("listItem/0/btn_1"));
     EXPECT_EQ(textOf("listItem/0/timeLabel"), "已結束");
     tap("btnClose");
