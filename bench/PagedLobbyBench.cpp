@@ -1,6 +1,6 @@
-// The dungeon lobbies that turn pages: the story dungeons' scroll, whose wipe hides the chapter and shows the next,
-// and the tower's floors, whose pages slide past each other. Each must open within 5 ms once its sheets are loaded,
-// and a frame of a turning page must cost at most 1 ms.
+// The dungeon lobbies that turn pages: the tower's floors, whose pages slide past each other, and the frame in which
+// the story dungeons' wipe fills its chapter anew (its opening and the wipe's frames are in DungeonLobbyBench.cpp).
+// Each lobby must open within 5 ms once its sheets are loaded, and a frame of a turning page must cost at most 1 ms.
 #include <benchmark/benchmark.h>
 
 #include "data/cfg/DungeonData.h"
@@ -46,7 +46,6 @@ void PagedLobby_Open(benchmark::State& state, std::string_view tab, std::string_
     }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK_CAPTURE(PagedLobby_Open, Story, "JuqingFuben", "JuqingView")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PagedLobby_Open, Tower, "PataFuben", "PataView")->Unit(benchmark::kMillisecond);
 
 /// One frame of a page that turns: the tap on an arrow, then each frame of the turn, one of which fills the page
@@ -68,9 +67,7 @@ void PagedLobby_TurnFrame(benchmark::State& state, std::string_view tab, int fra
         ++frame;
     }
 }
-// The wipe narrows for 0.5 s and widens for 0.5 s; the slide takes 0.3 s. One frame more settles each, at 45 a second.
-BENCHMARK_CAPTURE(PagedLobby_TurnFrame, StoryWipe, "JuqingFuben", 46, "nextBtn", "prevBtn")
-    ->Unit(benchmark::kMicrosecond);
+// The slide takes 0.3 s; one frame more settles it, at 45 a second.
 BENCHMARK_CAPTURE(PagedLobby_TurnFrame, TowerSlide, "PataFuben", 15, "nextGrade", "prevGrade")
     ->Unit(benchmark::kMicrosecond);
 
