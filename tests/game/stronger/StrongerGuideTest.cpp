@@ -91,8 +91,9 @@ protected:
     void tapGroup(int tab) { tap(window().getBtnTree()->getBigButton(tab)); }
 };
 
-TEST_F(StrongerGuide, TheMainScreenButtonOpensItOnTheFirstGroup) {
-    tap("fun_open_stronger");
+TEST_F(StrongerGuide, ItsEntryOpensItOnTheFirstGroupThoughTheShippedUnlockHidesTheMainScreenButton) {
+    EXPECT_FALSE(isShown("fun_open_stronger"));
+    FuncOpenConfig::open("fun_open_stronger");
     settle();
     EXPECT_TRUE(isOpen("StrongerUI"));
     EXPECT_THAT(rowNames(), ElementsAre("神兵进阶", "灵宠进阶", "装备符文"));
