@@ -25,7 +25,6 @@
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/settlement/SettlementEvent.h"
-#include "sys/Time.h"
 
 namespace game {
 namespace {
@@ -208,18 +207,6 @@ std::optional<int> FuBenMainCtrl::getTowerTurnDataByCell(int cell) const {
     if (cell == static_cast<int>(config::DungeonTowerData.DATA1.size())) return cell;
     const auto next = _towerTurnData.find(cell);
     return next == _towerTurnData.end() ? std::nullopt : std::optional(next->second);
-}
-
-int FuBenMainCtrl::resultSeconds(int dungeonId) const {
-    // A phase named for another dungeon, or one that has already ended, says nothing about this result.
-    if (_countDownData && static_cast<int>(_countDownData->id) == dungeonId) {
-        const int64_t left = int64_t{_countDownData->end_ts} - sys::Time::instance->getServerTime() - 1;
-        if (left >= 0) return static_cast<int>(left);
-    }
-    // A result with no seconds of its own still stays long enough to be read.
-    constexpr int kUsualSeconds = 10;
-    const auto* own = config::DungeonData.sec.find(fmt::format("{}_3", dungeonId));
-    return own ? own->sec : kUsualSeconds;
 }
 
 void FuBenMainCtrl::updataFubenEnterCount(const proto::U13500& all) {

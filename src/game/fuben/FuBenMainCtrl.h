@@ -91,9 +91,6 @@ public:
     const proto::U13520* getMultiGrade() const { return _multiGrade ? &*_multiGrade : nullptr; }
     const proto::U13508* getJyFbHisExpData() const { return _jyFbHisExpData ? &*_jyFbHisExpData : nullptr; }
     int getPartenerFubenTimes() const { return _partenerFubenTimes; }
-    /// The seconds that a result screen of the dungeon counts before it closes: to the end of the phase that the
-    /// server has named for that dungeon, else the dungeon's own.
-    int resultSeconds(int dungeonId) const;
 
     // Requests; the answers come as counters, floors and results.
 

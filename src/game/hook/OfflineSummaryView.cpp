@@ -17,9 +17,7 @@ std::string minutesText(int64_t minutes) {
     return fmt::format("{}小时{}分钟", minutes / kMinutesPerHour, minutes % kMinutesPerHour);
 }
 
-const SettlementViewRegistration kView(HookCtrl::kSummaryViewType, [](SettlementRecord record) {
-    HookCtrl::instance->view<OfflineSummaryView>().open(std::move(record));
-});
+const SettlementViewRegistration<OfflineSummaryView> kView(HookCtrl::kSummaryViewType);
 
 }  // namespace
 

@@ -1,37 +1,61 @@
 #include "game/settlement/SettlementCtrl.h"
 
-#include <map>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "game/base/BaseView.h"
 #include "game/settlement/SettlementEvent.h"
+#include "game/settlement/SettlementPataView.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<SettlementCtrl> kModule("settlement");
 
-std::map<int, SettlementViewRegistration::Opener>& openers() {
-    static std::map<int, SettlementViewRegistration::Opener> registered;
-    return registered;
+struct Registered {
+    SettlementCtrl::Maker make;
+    SettlementCtrl::Opener open;
+};
+
+std::map<int, Registered>& registered() {
+    static std::map<int, Registered> views;
+    return views;
 }
 
 }  // namespace
 
-SettlementViewRegistration::SettlementViewRegistration(int viewType, Opener open) {
-    openers().emplace(viewType, std::move(open));
+void SettlementCtrl::addView(int viewType, Maker make, Opener open) {
+    registered().insert_or_assign(viewType, Registered{make, open});
 }
 
 void SettlementCtrl::init() {
-    listen(SettlementEvent::OPEN_SETTLEMENT_VIEW, [this](const SettlementRecord& record) { openView({}, record); });
+    for (const auto& [type, screen] : registered()) _views.emplace(type, Entry{&screen.make(*this), screen.open});
+    listen(SettlementEvent::OPEN_SETTLEMENT_VIEW,
+           [this](const SettlementRecord& record) { openView("OPEN_SETTLEMENT_VIEW", record); });
+    listen(SettlementEvent::CLOSE_SETTLEMENT_VIEW, [this] { closeView("CLOSE_SETTLEMENT_VIEW"); });
 }
 
 void SettlementCtrl::openView(const std::string&, SettlementRecord record) {
-    const auto found = openers().find(record.viewType);
-    if (found == openers().end()) {
-        engine::logWarning("No result view of type {}", record.viewType);
+    const auto found = _views.find(record.viewType);
+    if (found == _views.end()) {
+        engine::logWarning("{}的界面面板为空", record.viewType);
         return;
     }
-    found->second(std::move(record));
+    // An open screen goes on with the record that it shows and acts on.
+    if (found->second.screen->isOpen()) return;
+    found->second.open(*this, std::move(record));
+}
+
+void SettlementCtrl::closeView(const std::string&) {
+    // A screen still loading its sheets is dropped too, or it would show after its mode has ended.
+    for (const auto& [type, entry] : _views) {
+        if (!entry.screen->isClose()) entry.screen->close();
+    }
+}
+
+engine::Node* SettlementCtrl::getPataBtn(std::string_view name) const {
+    const auto* screen = shown<SettlementPataView>();
+    return screen ? screen->getBtn(name) : nullptr;
 }
 
 }  // namespace game

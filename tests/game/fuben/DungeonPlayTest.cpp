@@ -47,6 +47,25 @@ protected:
         }
     }
 
+    /// The result screen of each kind played here.
+    static std::string_view resultOf(int type) {
+        switch (type) {
+            case config::kExpDungeon: return "SettlementJingyanView";
+            case config::kTowerDungeon: return "SettlementPataView";
+            case config::kBeautyTowerDungeon: return "SettlementMeirenFubenView";
+            default: return "SettlementJinjieView";
+        }
+    }
+
+    /// The tower's screen leaves by one of two buttons, as its floor says; the others have one.
+    void tapShownExit(std::string_view screen) {
+        for (const std::string_view name : {"Button_1", "exitBtn", "sureBtn"}) {
+            const std::string path = fmt::format("{}/{}", screen, name);
+            if (isShown(path)) return tap(path);
+        }
+        ADD_FAILURE() << "no way out on " << screen;
+    }
+
     static config::SceneType sceneType() { return config::MapData.scene.at(MapCtl::instance->curId()).type; }
 };
 
@@ -66,9 +85,10 @@ TEST_F(DungeonPlay, EveryKindIsFoughtToItsResultAndLeftWithItsCountersChanged) {
         // The side panel comes in with the fight's first count.
         runUntil([&] { return isShown(fmt::format("{}/hideBtn", panelOf(row.type))); });
 
-        runUntil([&] { return isOpen("FubenSettlementUI"); }, kLongestRun);
-        EXPECT_NE(textOf("titleText"), "");
-        tap("exitBtn");
+        const std::string_view screen = resultOf(row.type);
+        runUntil([&] { return isOpen(screen); }, kLongestRun);
+        EXPECT_NE(textOf(fmt::format("{}/timeText", screen)), "");
+        tapShownExit(screen);
         runUntil([&] { return sceneType() == config::SceneType::NORMAL && !isOpen("FubenSceneView"); });
         finishLoading();
         closeOpenedWindows();

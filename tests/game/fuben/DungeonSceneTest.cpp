@@ -9,7 +9,6 @@
 #include "game/main/MainView.h"
 #include "game/operate/OperateCtl.h"
 #include "game/settlement/SettlementEvent.h"
-#include "game/settlement/SettlementTexts.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
 
@@ -126,9 +125,8 @@ TEST_F(DungeonScene, ComesBackToTheLobbyItCameFromWithTheMainScreenWhole) {
     enter(3);
     receive(proto::U13506{.grade = 2, .kill = 150, .exp = 90000});
     settle();
-    EXPECT_TRUE(isOpen("FubenSettlementUI"));
-    EXPECT_TRUE(isShown("gradeImg"));
-    tap("exitBtn");
+    EXPECT_TRUE(isOpen("SettlementJingyanView"));
+    tap("SettlementJingyanView/Button_1");
     EXPECT_TRUE(hasSent<proto::P13502>());
     peer().clearSent();
     backToField();
@@ -154,31 +152,32 @@ TEST_F(DungeonScene, ComesBackToTheLobbyItCameFromWithTheMainScreenWhole) {
 TEST_F(DungeonScene, ACoupleRunLeftBeforeItsResultShowsTheLossOnce) {
     enter(400);
     backToField();
-    EXPECT_TRUE(isOpen("FubenSettlementUI"));
-    EXPECT_EQ(textOf("titleText"), config::lang[SettlementTexts::kLost]);
-    tap("exitBtn");
+    EXPECT_TRUE(isOpen("SettlementFailView"));
+    EXPECT_TRUE(isShown("selfLevelImg"));
+    tap("SettlementFailView/Button_1");
     settle();
 
     enter(400);
     receive(proto::U13530{.id = 400, .res = 1});
     settle();
-    tap("exitBtn");
+    tap("SettlementMarryView/Button_1");
     backToField();
-    EXPECT_FALSE(isOpen("FubenSettlementUI"));
+    EXPECT_FALSE(isOpen("SettlementFailView"));
 }
 
-TEST_F(DungeonScene, AResultCountsToTheWayOutFromItsOwnPhaseAndLeaves) {
+TEST_F(DungeonScene, AResultCountsDownFromItsOwnPhaseAndClosesWithoutLeaving) {
     enter(1);
     receive(proto::U13511{.id = 1, .res = 1, .list = {{.base_id = 4110101, .bind = 1, .quantity = 2}}});
     // A count of another dungeon's past run says nothing; the table's seconds hold.
     receive(proto::U13503{.id = 2, .type = proto::U13503::kEnd, .end_ts = now() + 100});
     settle();
-    EXPECT_TRUE(isOpen("FubenSettlementUI"));
+    EXPECT_TRUE(isOpen("SettlementJinjieView"));
     EXPECT_TRUE(isShown("item_1"));
     EXPECT_FALSE(isShown("item_2"));
     advance(config::DungeonData.sec.at("1_3").sec + 1);
-    EXPECT_FALSE(isOpen("FubenSettlementUI"));
-    EXPECT_TRUE(hasSent<proto::P13502>());
+    EXPECT_FALSE(isOpen("SettlementJinjieView"));
+    // The server moves the role out when the result's time is up.
+    EXPECT_FALSE(hasSent<proto::P13502>());
 }
 
 }  // namespace

@@ -155,22 +155,6 @@ TEST_F(DungeonCounts, TurnsEachResultIntoTheScreenOfItsKind) {
     EXPECT_THAT(resultIds, ElementsAre(1, 5, 20, 501, 4, 301, 1, 3, 400, 0));
 }
 
-TEST_F(DungeonCounts, CountsAResultDownOnlyFromItsOwnDungeonsPhaseThatHasNotEnded) {
-    sys::Time::instance->setServerTime(10'000);
-    const int own = config::DungeonData.sec.at("1_3").sec;
-    EXPECT_EQ(ctrl().resultSeconds(1), own);
-
-    receive(proto::U13503{.id = 1, .type = 3, .end_ts = 10'011});
-    settle();
-    EXPECT_EQ(ctrl().resultSeconds(1), 10);
-    EXPECT_EQ(ctrl().resultSeconds(2), config::DungeonData.sec.at("2_3").sec);
-
-    receive(proto::U13503{.id = 1, .type = 3, .end_ts = 9'000});  // a phase of a run long past
-    settle();
-    EXPECT_EQ(ctrl().resultSeconds(1), own);
-    EXPECT_EQ(ctrl().resultSeconds(99999), 10);
-}
-
 TEST_F(DungeonCounts, EntersWithItsOwnRecordAndKeepsItForAnEntryTheServerMakesUnasked) {
     ctrl().enterFuben(*ctrl().getBaseDataById(5), false);
     EXPECT_EQ(sent<proto::P13501>().id, 5u);

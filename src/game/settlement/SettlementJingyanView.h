@@ -1,0 +1,31 @@
+// The end of an experience-dungeon run: its grade stamped in with a flash of light, the monsters killed and the
+// experience gained, counted down with the dungeon; its button leaves the dungeon.
+#pragma once
+
+#include "game/base/BaseView.h"
+#include "game/effect/EffectSlot.h"
+#include "game/settlement/CloseCountdown.h"
+#include "game/settlement/SettlementCtrl.h"
+
+namespace game {
+
+class SettlementJingyanView final : public ViewWith<SettlementRecord> {
+public:
+    static constexpr int kStampEffect = 30021;
+
+private:
+    void init() override;
+    void openViewCallBack() override;
+    void closeViewCallBack() override;
+
+    void showGrade(int grade);
+    void stampIn();
+    void countDown();
+    void leave();
+
+    int _dungeonId = 0;
+    EffectSlot _effect;
+    CloseCountdown _countdown{scope()};
+};
+
+}  // namespace game

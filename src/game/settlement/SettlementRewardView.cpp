@@ -1,0 +1,102 @@
+#include "game/settlement/SettlementRewardView.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "data/cfg/Lang.h"
+#include "data/cfg/MapData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenMainCtrl.h"
+#include "game/scene/map/MapCtl.h"
+#include "game/settlement/SettlementTexts.h"
+#include "util/tools/Levels.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kSheet = "res/newui/settlement.csprite";
+/// The team's grades run from C to SSS; none shows C.
+constexpr int kLowestGrade = 1;
+constexpr int kHighestGrade = 6;
+/// The quiz of the couple dungeon was answered right.
+constexpr int kQuizRight = 1;
+
+const SettlementViewRegistration<SettlementJinjieView> kJinjie(SettlementType::jinjie);
+const SettlementViewRegistration<SettlementMeirenFubenView> kMeiren(SettlementType::meirenFuben);
+const SettlementViewRegistration<SettlementMarryView> kMarry(SettlementType::marry);
+const SettlementViewRegistration<SettlementMultiFubenView> kMulti(SettlementType::multiFuben);
+
+}  // namespace
+
+void SettlementRewardView::init() {
+    _uiPath = fmt::format("src/data/ui/settlement/{}", _style.layout);
+    on("closeView", &SettlementRewardView::leave);
+    ignore("blockTouch");
+}
+
+void SettlementRewardView::openViewCallBack() {
+    const auto* result = std::any_cast<FubenResult>(&_param.others);
+    _result = result ? *result : FubenResult{};
+    showRewardCells(*this, _param.list, {.band = _style.band});
+    fill();
+    listen(FBEvent::FB_COUNT_DOWN_TIME, [this](const proto::U13503&) { countDown(); });
+    countDown();
+}
+
+void SettlementRewardView::countDown() {
+    const bool inDungeon = MapCtl::instance->isMapType(config::SceneType::DUNGEON);
+    int64_t start = 0;
+    if (!_style.bySceneType) {
+        // The team's result names no dungeon; the count belongs to it when it is the dungeon being played.
+        const FubenRecord* playing = FuBenMainCtrl::instance->getCurFbData();
+        start = syncedStart(playing && playing->id != 0 ? std::optional(playing->id) : std::nullopt,
+                            kResultSecondsWithoutRow);
+    } else {
+        const int64_t own = defaultSeconds(_result.id);
+        start = inDungeon ? syncedStart(_result.id, own) : own;
+    }
+    countDownStarted(inDungeon);
+    _countdown.start(text("timeText"), start, guard(&SettlementRewardView::close));
+}
+
+void SettlementRewardView::leave() {
+    FuBenMainCtrl::instance->exitFuben();
+    close();
+}
+
+SettlementJinjieView::SettlementJinjieView()
+    : SettlementRewardView({.layout = "SettlementJinjieView", .band = {.x = 497, .width = 300, .gap = 23}}) {}
+
+void SettlementJinjieView::countDownStarted(bool inDungeon) {
+    button("Button_1")
+        .setTitleText(config::lang[inDungeon ? SettlementTexts::kLeaveDungeon : SettlementTexts::kConfirm]);
+}
+
+SettlementMeirenFubenView::SettlementMeirenFubenView()
+    : SettlementRewardView(
+          {.layout = "SettlementMeirenFubenView", .band = {.x = 506, .width = 270, .gap = 14, .scale = 0.7F}}) {}
+
+SettlementMarryView::SettlementMarryView()
+    : SettlementRewardView({.layout = "SettlementMarryView", .band = {.x = 497, .width = 300, .gap = 23}}) {}
+
+void SettlementMarryView::fill() {
+    setText("crossTypeText",
+            config::lang[result().ques_res == kQuizRight ? SettlementTexts::kQuizRight : SettlementTexts::kQuizWrong]);
+}
+
+SettlementMultiFubenView::SettlementMultiFubenView()
+    : SettlementRewardView({.layout = "SettlementMultiFuben",
+                            .band = {.x = 538, .width = 200, .gap = 14, .scale = 0.7F},
+                            .bySceneType = false}) {}
+
+void SettlementMultiFubenView::fill() {
+    const int grade = std::clamp(result().grade, kLowestGrade, kHighestGrade);
+    image("scoreImg")
+        .loadCSprite(kSheet, fmt::format("settlement_{}.png", util::Tools::changeGradeToString(grade, true)));
+    setVisible("Text_4_0", getParam().list.empty());
+}
+
+}  // namespace game

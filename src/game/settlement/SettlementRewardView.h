@@ -1,0 +1,80 @@
+// The screens of a won dungeon run that show its rewards: the advancement screen (also the story, VIP and beauty-2
+// dungeons'), the beauty tower's, the couple dungeon's and the team dungeon's. Each counts down with the dungeon's own
+// count and closes at its end, leaving the player where they are; its one button leaves the dungeon.
+#pragma once
+
+#include <string_view>
+
+#include "game/base/BaseView.h"
+#include "game/common/RewardCells.h"
+#include "game/fuben/FuBenRecords.h"
+#include "game/settlement/CloseCountdown.h"
+#include "game/settlement/SettlementCtrl.h"
+
+namespace game {
+
+class SettlementRewardView : public ViewWith<SettlementRecord> {
+protected:
+    struct Style {
+        std::string_view layout;
+        CellBand band;
+        /// In a dungeon scene the count follows the dungeon's, elsewhere it takes the dungeon's own seconds; without
+        /// this, it follows the dungeon's count anywhere and falls back to a few seconds.
+        bool bySceneType = true;
+    };
+
+    explicit SettlementRewardView(Style style) : _style(style) {}
+
+    const FubenResult& result() const { return _result; }
+    /// What the screen shows besides the rewards, at opening.
+    virtual void fill() {}
+    /// Runs each time the count starts, at opening and at each new count of the dungeon.
+    virtual void countDownStarted(bool inDungeon) { static_cast<void>(inDungeon); }
+
+private:
+    void init() override;
+    void openViewCallBack() override;
+
+    void countDown();
+    void leave();
+
+    Style _style;
+    FubenResult _result;
+    CloseCountdown _countdown{scope()};
+};
+
+/// The advancement, story, VIP and beauty-2 dungeons' screen, whose button reads "leave the dungeon" in a dungeon
+/// scene and "confirm" elsewhere.
+class SettlementJinjieView final : public SettlementRewardView {
+public:
+    SettlementJinjieView();
+
+private:
+    void countDownStarted(bool inDungeon) override;
+};
+
+/// A beauty-tower floor: four smaller cells under a line that the rewards are in the bag.
+class SettlementMeirenFubenView final : public SettlementRewardView {
+public:
+    SettlementMeirenFubenView();
+};
+
+/// The couple dungeon: the quiz's outcome as its caption.
+class SettlementMarryView final : public SettlementRewardView {
+public:
+    SettlementMarryView();
+
+private:
+    void fill() override;
+};
+
+/// The team dungeon: the team's grade stamp, and a line in place of the cells when nothing was won.
+class SettlementMultiFubenView final : public SettlementRewardView {
+public:
+    SettlementMultiFubenView();
+
+private:
+    void fill() override;
+};
+
+}  // namespace game
