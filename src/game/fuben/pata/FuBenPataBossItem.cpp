@@ -13,7 +13,6 @@
 #include "game/fuben/FuBenLobbyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/pata/FuBenPataRules.h"
-#include "game/fuben/pata/FuBenPataTexts.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "sys/PathDefine.h"
 #include "util/ColorData.h"
