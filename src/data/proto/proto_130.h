@@ -155,6 +155,11 @@ struct U13013 {
     MESSAGE(U13013, x, y)
 };
 
+/// Leaves the boss or activity scene that the player is in.
+struct P13014 {
+    MESSAGE(P13014)
+};
+
 /// A player comes into view. A single record travels as its bare fields.
 struct U13021 {
     PlayerInfo player;
@@ -282,6 +287,38 @@ struct U13045 {
     MESSAGE(U13045, id, elems)
 };
 
+/// A scene boss's health and shield; the shield shows while `absorb` is above 0.
+struct U13046 {
+    uint32_t boss_id = 0;
+    Int64 mon_id;  ///< The scene object's server id.
+    uint32_t hp = 0;
+    uint32_t hp_max = 0;
+    uint32_t absorb = 0;
+    uint32_t absorb_max = 0;
+    MESSAGE(U13046, boss_id, mon_id, hp, hp_max, absorb, absorb_max)
+};
+
+struct BossHurt {
+    Int64 id;
+    std::string name;
+    uint32_t hurt = 0;
+    FIELDS(id, name, hurt)
+};
+
+/// The damage ranking of boss `f_id` (a rank-boss or world-boss row), in place order.
+struct U13047 {
+    uint32_t f_id = 0;
+    std::vector<BossHurt> list;
+    MESSAGE(U13047, f_id, list)
+};
+
+/// The player's own place and damage.
+struct U13048 {
+    uint8_t rank = 0;
+    uint32_t hurt = 0;
+    MESSAGE(U13048, rank, hurt)
+};
+
 /// Not handled.
 struct U13049 {
     struct Item {
@@ -293,6 +330,18 @@ struct U13049 {
 
     std::vector<Item> list;
     MESSAGE(U13049, list)
+};
+
+/// A scene countdown to the server time `sec`.
+struct U13050 {
+    static constexpr int kSilent = 1;  ///< Shows no text.
+    static constexpr int kBeforeFight = 2;
+    static constexpr int kSceneCloses = 3;  ///< Automatic battle stops with it.
+
+    uint32_t id = 0;  ///< Not used.
+    uint8_t type = 0;
+    uint32_t sec = 0;
+    MESSAGE(U13050, id, type, sec)
 };
 
 /// The driver of a shared mount moves the player.
