@@ -1,39 +1,178 @@
-// The boss challenges, and the tokens that they cost.
+// The one owner of every boss message: it sends the challenges and requests of all seven boss kinds, keeps what the
+// server reports in its model, follows the role into and out of the boss scenes, works out the boss tabs' red dots
+// and reminds the player of rank bosses about to return. Each lobby registers its page from its own folder:
+//
+//     const BossPageRegistration<RankBossView> kPage("RankBoss");
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 
+#include "data/proto/proto_130.h"
+#include "data/proto/proto_203.h"
+#include "data/proto/proto_206.h"
 #include "game/base/BaseCtrl.h"
 #include "game/boss/BossDataModel.h"
+#include "game/common/TabHost.h"
 
 namespace config {
 enum class SceneType;
 }
 
+namespace engine {
+class Node;
+}
+
 namespace game {
 
-class BossMainCtrl final : public BaseCtrl<BossMainCtrl> {
+/// The kinds of boss scene.
+enum class BossType { Share = 1, Rank, World, Mijing, Mojing, Jindi, Huanjing };
+
+/// The boss tabs of the container.
+namespace BossTab {
+inline constexpr std::string_view kShare = "ShareBoss";
+inline constexpr std::string_view kRank = "RankBoss";
+inline constexpr std::string_view kWorld = "WorldBoss";
+inline constexpr std::string_view kMijing = "MiJing";
+inline constexpr std::string_view kMojing = "MoJing";
+inline constexpr std::string_view kJindi = "JinDi";
+/// Its page belongs to the cross-server controller.
+inline constexpr std::string_view kHuanjing = "HuanJing";
+}  // namespace BossTab
+
+class BossMainCtrl final : public BaseCtrl<BossMainCtrl>, public TabHost {
 public:
     struct RealmBoss {
         int floor = 0;
         int id = 0;
     };
+    /// The seconds before a watched rank boss returns at which the player is reminded.
+    static constexpr int kRespawnNoticeSeconds = 15;
 
-    BossDataModel& getModel() { return _model; }
+    BossDataModel& getModel() { return _dataModel; }
+    const BossDataModel& getModel() const { return _dataModel; }
 
-    int getMijingToken() const;
-    int getHuanjingToken() const;
+    // Requests. A challenge of the player's own closes the boss window; the server decides every entry.
+
+    /// Only while the share-boss tab is open for the role.
+    void getShareBossInfo();
+    void challengeShareBoss();
+    /// Joins the boss that another player shares, with the role, share and count that its link carries.
+    void helpShareBoss(Int64 rid, const std::string& gid, int count);
+    void callShareBoss();
+    void shareBossGetHelp();
+    void getShareBossOnlineInfo();
+    void getRankBossList();
+    /// Refused while the player escorts.
+    void challengeRankBoss(int bossId);
+    void getRankBossItem();
+    void getWorldBossList();
+    void challengeWorldBoss(int bossId);
+    void requestWorldBossToken();
+    void getMijingBossList();
+    void challengeMijingBoss(int floor, int id);
+    void getMijingBossInfo();
+    /// Serves the demon and illusion realms too.
+    void getMijingBossHP();
+    /// 1 the secret realm, 3 the illusion realm.
+    void requestMijingToken(int type);
+    void getMojingBossList();
+    void challengeMojingBoss(int floor, int id);
+    void getMojingBossInfo();
+    void getHuanjingBossList();
+    void challengeHuanjingBoss(int floor, int id);
+    void getHuanjingBossInfo();
+    void getJinDiBossList();
+    void challengeJinDiBoss(int floor);
+    void getJinDiBossRage();
+    void getJinDiBossEnterData();
+    void requestRestJinDiBoss();
+    /// Leaves the boss or activity scene that the role is in.
+    static void exitScene();
+
+    // What the server has told
+
+    int getMijingToken() const { return _dataModel._mijingToken; }
+    int getHuanjingToken() const { return _dataModel._huanjingToken; }
     /// None until the server has sent it.
-    std::optional<int> getWorldBossToken() const;
+    std::optional<int> getWorldBossToken() const { return _dataModel._worldBossToken; }
     /// The rank boss or world boss whose damage ranking came last; 0 before.
-    int getCurBossId() const;
+    int getCurBossId() const { return static_cast<int>(_curBossId); }
     /// The boss that the server reported last in the secret, demon or illusion realm.
     std::optional<RealmBoss> getRealmBossInfo(config::SceneType realm) const;
-    /// Joins the boss that another player shares: its owner, the share's id and the count that the link carries.
-    void helpShareBoss(Int64 rid, const std::string& gid, int count);
+    /// The player's own share boss; null before the server has told.
+    const proto::U20301* getShareBossData() const { return _shareBossData ? &*_shareBossData : nullptr; }
+    /// The kind of the boss scene that the role is in; none outside one.
+    std::optional<BossType> getBossType() const { return _bossType; }
+    /// The kind of boss scene of a scene type; none for any other scene.
+    static std::optional<BossType> bossTypeOf(config::SceneType type);
+
+    // Lobbies
+
+    TabPage& getView(std::string_view tab) override;
+    bool hasView(std::string_view tab) const override;
+    /// Works the tab's red dot out anew; a tab that is no boss tab keeps none.
+    void checkRedPoint(std::string_view tab);
+    /// The red dot last worked out for the tab; none for one never worked out.
+    std::optional<bool> getPop(std::string_view tab) const;
+    /// A widget of the share-boss or rank-boss lobby, for the tutorial; null while that page is not open.
+    engine::Node* getShareNode(std::string_view name);
+    engine::Node* getRankNode(std::string_view name);
+
+    /// Each lobby's page, by its tab.
+    using PageMaker = TabPage& (*)(BossMainCtrl&);
+    static void addPage(std::string_view tab, PageMaker maker);
 
 private:
-    BossDataModel _model;
+    void init() override;
+    void clean() override;
+    std::optional<bool> checkPop(std::string_view tab) override;
+
+    void onRoleInfo();
+    void onLevelChange(int64_t level);
+    void checkTimeNotice();
+    bool computePop(std::string_view tab) const;
+    void markOwnChallenge();
+    engine::Node* pageNode(std::string_view tab, std::string_view name);
+
+    // Following the role into and out of boss scenes
+    void mainUIopen();
+    void enterBossScene(BossType kind);
+    void returnToField();
+    void openSceneView();
+    bool sceneViewIsOpen() const;
+    void cleanSceneView();
+
+    void syncShareBossData(const proto::U20301& record);
+    void shareBossResult(const proto::U20305& result);
+    void syncShareBossFightInfo(const proto::U20310& record);
+    void syncRankBossList(const proto::U20401& record);
+    void syncWorldBossToken(const proto::U20606& record);
+    void syncBossHp(const proto::U13046& record);
+    void syncBossHurtList(const proto::U13047& record);
+    void syncRealmToken(const proto::U31008& record);
+    void syncJindiBossList(const proto::U31601& record);
+    void syncJindiBossInfo(const proto::U31603& record);
+
+    BossDataModel _dataModel;
+    std::map<std::string, bool, std::less<>> popList;
+    uint32_t _curBossId = 0;
+    std::optional<proto::U20301> _shareBossData;
+    std::optional<BossType> _bossType;
+    /// The last boss scene was entered through the player's own challenge; true at start, so that the first return
+    /// after a start is taken as from an own fight.
+    bool _selfChallenge = true;
+    /// A boss scene was entered and the return from it is still to be handled.
+    bool _prevMapType = false;
+};
+
+/// Makes a view a boss lobby's page: `const BossPageRegistration<RankBossView> kPage("RankBoss");`
+template <class View>
+struct BossPageRegistration {
+    explicit BossPageRegistration(std::string_view tab) {
+        BossMainCtrl::addPage(tab, [](BossMainCtrl& ctrl) -> TabPage& { return ctrl.view<View>(); });
+    }
 };
 
 }  // namespace game

@@ -1,0 +1,101 @@
+// Following the role into a boss scene and back to the field: the boss kind, the boss HUD, the main screen's parts
+// and, after a fight of the player's own, the result screens and the lobby.
+#include "data/cfg/MapData.h"
+#include "engine/base/Log.h"
+#include "game/boss/BossEvent.h"
+#include "game/boss/BossMainCtrl.h"
+#include "game/common/CommonCtrl.h"
+#include "game/gamestate/GameState.h"
+#include "game/main/MainView.h"
+#include "game/operate/OperateCtl.h"
+#include "game/scene/map/MapCtl.h"
+#include "game/settlement/SettlementEvent.h"
+
+namespace game {
+
+std::optional<BossType> BossMainCtrl::bossTypeOf(config::SceneType type) {
+    using enum config::SceneType;
+    switch (type) {
+        case SHARE_BOSS: return BossType::Share;
+        case RANK_BOSS:
+        case GUIDE_RANK_BOSS: return BossType::Rank;
+        case WORLD_BOSS: return BossType::World;
+        case MIJING_BOSS: return BossType::Mijing;
+        case MOJING_BOSS: return BossType::Mojing;
+        case JINDI_BOSS: return BossType::Jindi;
+        case HUANJING_BOSS: return BossType::Huanjing;
+        default: return std::nullopt;
+    }
+}
+
+void BossMainCtrl::mainUIopen() {
+    if (!GameState::instance->isIn(GameState::State::PLAY)) return;
+    const config::SceneRow* scene = config::MapData.scene.find(MapCtl::instance->curId());
+    if (!scene) return;
+    if (const std::optional<BossType> kind = bossTypeOf(scene->type)) return enterBossScene(*kind);
+    if (scene->type == config::SceneType::NORMAL) returnToField();
+}
+
+void BossMainCtrl::enterBossScene(BossType kind) {
+    _prevMapType = true;
+    // A second boss scene reached without the field between keeps the first kind.
+    if (!_bossType) {
+        _bossType = kind;
+        if (kind >= BossType::Mijing) sys::fire(BossEvent::SHOW_MAIN_TEAM_BTN, true);
+    }
+    OperateCtl::instance->clearOperate();
+    openSceneView();
+    // The main screen's slot 2 is no part that this client has.
+    MainView::instance->hideUI({HudSlot::Fixed, HudSlot::MapPanel, HudSlot::ActivityPanel, HudSlot::NewPanel,
+                                HudSlot::BasicPanel, HudSlot::TaskPanel, HudSlot::GuideTaskPanel});
+    MainView::instance->showSkillPanel();
+}
+
+void BossMainCtrl::returnToField() {
+    if (!_prevMapType) return;
+    sys::fire(BossEvent::SHOW_MAIN_TEAM_BTN, false);
+    const bool ownFight = _bossType && _selfChallenge;
+    if (!ownFight) {
+        // Drawn in by someone else's link: the role leaves quietly, and the return is handled again next time.
+        if (sceneViewIsOpen()) {
+            OperateCtl::instance->stopHang();
+            cleanSceneView();
+        }
+        _bossType.reset();
+        _dataModel._shareBossFightInfo.reset();
+        return;
+    }
+    sys::fire(SettlementEvent::CLOSE_SETTLEMENT_VIEW);
+    if (sceneViewIsOpen()) {
+        OperateCtl::instance->stopHang();
+        cleanSceneView();
+    }
+    switch (*_bossType) {
+        case BossType::World: CommonCtrl::instance->openContainer(BossTab::kWorld); break;
+        case BossType::Mijing: CommonCtrl::instance->openContainer(BossTab::kMijing); break;
+        case BossType::Mojing: CommonCtrl::instance->openContainer(BossTab::kMojing); break;
+        case BossType::Huanjing: CommonCtrl::instance->openContainer(BossTab::kHuanjing); break;
+        default: break;
+    }
+    _prevMapType = false;
+    _bossType.reset();
+    _selfChallenge = false;
+    _dataModel._shareBossFightInfo.reset();
+    MainView::instance->showAllUI();
+}
+
+// The boss scene's HUD, which shows the scene's title, countdowns and the panel of its kind.
+
+void BossMainCtrl::openSceneView() {
+    notBuilt("BossSceneView::open");
+}
+
+bool BossMainCtrl::sceneViewIsOpen() const {
+    return false;
+}
+
+void BossMainCtrl::cleanSceneView() {
+    notBuilt("BossSceneView::clean");
+}
+
+}  // namespace game

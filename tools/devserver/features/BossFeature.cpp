@@ -1,0 +1,353 @@
+// The bosses, as far as the lobbies ask for them: the share boss a role summons with its item, the rank bosses and
+// their daily token, the world bosses and their seal tokens, the three realms' bosses and tokens, and the forbidden
+// land's floors and entries. A challenge is checked here as a real server checks it (tokens, level, entries, gold,
+// the VIP allowance) and moves the role onto the boss's map; leaving brings it back to the field map it came from.
+// Every boss stands alive; the fight itself is not played here.
+#include <algorithm>
+#include <cstdio>
+
+#include "data/cfg/BelongBossData.h"
+#include "data/cfg/JindiBossData.h"
+#include "data/cfg/LevBossData.h"
+#include "data/cfg/MapData.h"
+#include "data/cfg/MonData.h"
+#include "data/cfg/RoleLevData.h"
+#include "data/cfg/ShareBossData.h"
+#include "data/cfg/WorldBossData.h"
+#include "data/proto/proto_130.h"
+#include "data/proto/proto_203.h"
+#include "data/proto/proto_204.h"
+#include "data/proto/proto_206.h"
+#include "data/proto/proto_310.h"
+#include "data/proto/proto_316.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/game/GameFeature.h"
+#include "devserver/world/RoleFeature.h"
+#include "devserver/world/WorldFeature.h"
+
+namespace devserver {
+namespace {
+
+constexpr int kFieldMap = 1001;
+constexpr int kRankBossMap = 1104;
+constexpr int kWorldBossMap = 1105;
+constexpr int kMijingMap = 1107;
+constexpr int kHuanjingMap = 1109;
+constexpr int kMaxShareStep = 10;
+constexpr int kWorldTokens = 3;
+constexpr uint16_t kJindiEntries = 3;
+
+struct BossState {
+    static constexpr std::string_view kKey = "boss";
+
+    proto::U20301 share{.status = proto::U20301::kEscaped};
+    uint32_t helpCount = 0;  ///< What the last call for help minted into its link; 0 for none.
+    bool rankTokenClaimed = false;
+    int worldTokens = kWorldTokens;
+    int mijingTokens = 0;
+    int huanjingTokens = 0;
+    bool tokensGiven = false;
+    uint16_t jindiCount = kJindiEntries;
+    uint16_t jindiResets = 0;
+    int returnMap = 0;
+    int returnX = 0, returnY = 0;
+    FIELDS(share, helpCount, rankTokenClaimed, worldTokens, mijingTokens, huanjingTokens, tokensGiven, jindiCount,
+           jindiResets, returnMap, returnX, returnY)
+};
+
+/// The rebirth step of a level: that of the highest step row that the level reaches.
+int stepOf(int64_t level) {
+    int step = 0;
+    for (const auto& row : config::RoleLevData.step) {
+        if (row.lev <= level) step = std::max(step, row.step);
+    }
+    return step;
+}
+
+/// A "lev" condition names the step and the level within it; none asks for no level.
+int64_t levelNeeded(const config::Conditions& conditions) {
+    const auto lev = std::ranges::find(conditions, "lev", &config::Condition::label);
+    return lev == conditions.end() ? 0 : lev->target * 100 + lev->target_value;
+}
+
+uint32_t hpOf(int monId) {
+    const config::MonsterRow* monster = config::MonData.monster.find(monId);
+    return monster ? static_cast<uint32_t>(std::clamp<int64_t>(monster->hp_max, 0, UINT32_MAX)) : 0;
+}
+
+std::vector<proto::RealmBossEntry> realmList(const config::BelongBossTables::Realm& rows) {
+    std::vector<proto::RealmBossEntry> list;
+    for (const auto& [key, row] : rows) {
+        int floor = 0, id = 0;
+        if (std::sscanf(key.c_str(), "%d_%d", &floor, &id) != 2) continue;
+        list.push_back({.floor = proto::fit(floor), .id = proto::fit(id)});
+    }
+    return list;
+}
+
+class BossFeature final : public GameFeature {
+    void init() override {
+        handle(&BossFeature::onShareInfo);
+        handle(&BossFeature::onShareChallenge);
+        handle(&BossFeature::onShareHelp);
+        handle(&BossFeature::onShareSummon);
+        handle(&BossFeature::onShareCallHelp);
+        handle(&BossFeature::onShareOnline);
+        handle(&BossFeature::onRankList);
+        handle(&BossFeature::onRankChallenge);
+        handle(&BossFeature::onRankToken);
+        handle(&BossFeature::onWorldList);
+        handle(&BossFeature::onWorldChallenge);
+        handle(&BossFeature::onWorldTokens);
+        handle(&BossFeature::onMijingList);
+        handle(&BossFeature::onMijingChallenge);
+        handle(&BossFeature::onRealmTokens);
+        handle(&BossFeature::onMojingList);
+        handle(&BossFeature::onMojingChallenge);
+        handle(&BossFeature::onHuanjingList);
+        handle(&BossFeature::onHuanjingChallenge);
+        handle(&BossFeature::onJindiList);
+        handle(&BossFeature::onJindiEnter);
+        handle(&BossFeature::onJindiRage);
+        handle(&BossFeature::onJindiEntries);
+        handle(&BossFeature::onJindiReset);
+        handle(&BossFeature::onLeave);
+    }
+
+    void onEnterPlay(Session& player) override {
+        BossState& state = player.state<BossState>();
+        if (std::exchange(state.tokensGiven, true)) return;
+        state.mijingTokens = config::BelongBossData.DATA0.init_energy.value;
+        state.huanjingTokens = config::BelongBossData.DATA0.huanjing_token.value;
+    }
+
+    // The share boss
+
+    void onShareInfo(Session& player, const proto::P20300&) {
+        BossState& state = player.state<BossState>();
+        if (state.share.status == proto::U20301::kPresent && state.share.ts <= server().now()) {
+            state.share.status = proto::U20301::kEscaped;
+        }
+        player.send(state.share);
+    }
+
+    void onShareSummon(Session& player, const proto::P20304&) {
+        BossState& state = player.state<BossState>();
+        if (state.share.status == proto::U20301::kPresent) return player.notify("已有首领，无法再次召唤");
+        const auto& cost = config::ShareBossData.DATA1.summon_loss.value;
+        if (!bag().take(player, {{cost.base_id, 0, cost.need}})) return player.notify("召唤道具不足");
+        const int step = std::clamp(stepOf(roles().get(player, "role_lev")), 1, kMaxShareStep);
+        const int monId = 30000 + step;
+        state.share = {.status = proto::U20301::kPresent,
+                       .ts = proto::fit(int64_t{server().now()} + config::ShareBossData.DATA1.escape.value),
+                       .base_id = proto::fit(monId),
+                       .hp = hpOf(monId),
+                       .hp_max = hpOf(monId),
+                       .step = proto::fit(step),
+                       .quality = 1};
+        state.helpCount = 0;
+        player.send(state.share);
+    }
+
+    void onShareChallenge(Session& player, const proto::P20302&) {
+        const BossState& state = player.state<BossState>();
+        if (state.share.status != proto::U20301::kPresent || state.share.ts <= server().now())
+            return player.notify("没有可挑战的首领");
+        player.notify("共享首领场景尚未开放");
+    }
+
+    void onShareCallHelp(Session& player, const proto::P20306&) {
+        if (player.state<BossState>().share.status != proto::U20301::kPresent) return player.notify("没有可求助的首领");
+        // No role on this server belongs to a guild, so there is nobody to call.
+        player.notify("你还没有加入宗门");
+    }
+
+    /// The link's fields are typed text: each is checked against what the server itself minted.
+    void onShareHelp(Session& player, const proto::P20303& request) {
+        if (!guildOf(player) || *guildOf(player) != request.gid) return player.notify("你不在该宗门中");
+        Session* owner = findPlayer(request.rid);
+        if (!owner) return player.notify("首领已不存在");
+        const BossState& theirs = owner->state<BossState>();
+        if (theirs.share.status != proto::U20301::kPresent || theirs.share.ts <= server().now())
+            return player.notify("首领已不存在");
+        if (theirs.helpCount == 0 || theirs.helpCount != request.count) return player.notify("求助链接已失效");
+        player.notify("共享首领场景尚未开放");
+    }
+
+    void onShareOnline(Session& player, const proto::P20307&) { player.send(proto::U20308{.ts = server().now()}); }
+
+    // The rank bosses
+
+    void onRankList(Session& player, const proto::P20400&) {
+        proto::U20401 list{.token = proto::fit(player.state<BossState>().rankTokenClaimed ? 1 : 0)};
+        for (const auto& [id, row] : config::LevBossData.DATA1) {
+            list.boss_list.push_back(
+                {.boss_id = proto::fit(id), .hp = hpOf(row.mon_id), .max_hp = hpOf(row.mon_id), .fire_num = 0});
+        }
+        player.send(list);
+    }
+
+    void onRankToken(Session& player, const proto::P20408&) {
+        BossState& state = player.state<BossState>();
+        if (state.rankTokenClaimed) return player.notify("今日已领取");
+        state.rankTokenClaimed = true;
+        bag().give(player, {{config::LevBossData.DATA0.token_id.value, 1, 1}});
+        onRankList(player, {});
+    }
+
+    void onRankChallenge(Session& player, const proto::P20402& request) {
+        const config::LevBossRow* row = config::LevBossData.DATA1.find(static_cast<int>(request.base_id));
+        if (!row) return player.notify("首领不存在");
+        if (stepOf(roles().get(player, "role_lev")) < row->step) return player.notify("等级不足");
+        if (!row->loss.empty() && !bag().take(player, {row->loss.front()})) return player.notify("妖王令不足");
+        enter(player, kRankBossMap, row->pos);
+    }
+
+    // The world bosses
+
+    void onWorldList(Session& player, const proto::P20600&) {
+        proto::U20601 list;
+        for (const auto& [id, row] : config::WorldBossData.DATA1) {
+            list.boss_list.push_back({.boss_id = proto::fit(id), .hp = hpOf(row.mon_id), .max_hp = hpOf(row.mon_id)});
+        }
+        player.send(list);
+    }
+
+    void onWorldTokens(Session& player, const proto::P20605&) {
+        player.send(proto::U20606{.num = proto::fit(player.state<BossState>().worldTokens)});
+    }
+
+    void onWorldChallenge(Session& player, const proto::P20602& request) {
+        const config::WorldBossRow* row = config::WorldBossData.DATA1.find(static_cast<int>(request.base_id));
+        if (!row) return player.notify("首领不存在");
+        if (roles().get(player, "role_lev") < levelNeeded(row->cond))
+            return player.notify("等级不足");
+        BossState& state = player.state<BossState>();
+        if (state.worldTokens <= 0) return player.notify("封印次数不足");
+        --state.worldTokens;
+        onWorldTokens(player, {});
+        enter(player, kWorldBossMap, row->pos);
+    }
+
+    // The realms
+
+    void onMijingList(Session& player, const proto::P31001&) {
+        player.send(proto::U31002{.list = realmList(config::BelongBossData.DATA1)});
+    }
+    void onMojingList(Session& player, const proto::P31051&) {
+        player.send(proto::U31052{.list = realmList(config::BelongBossData.DATA2)});
+    }
+    void onHuanjingList(Session& player, const proto::P31061&) {
+        player.send(proto::U31062{.list = realmList(config::BelongBossData.DATA3)});
+    }
+
+    void onRealmTokens(Session& player, const proto::P31009& request) {
+        const BossState& state = player.state<BossState>();
+        if (request.type == proto::U31008::kMijing)
+            player.send(proto::U31008{.type = request.type, .token = proto::fit(state.mijingTokens)});
+        if (request.type == proto::U31008::kHuanjing)
+            player.send(proto::U31008{.type = request.type, .token = proto::fit(state.huanjingTokens)});
+    }
+
+    void onMijingChallenge(Session& player, const proto::P31003& request) {
+        challengeRealm(player, config::BelongBossData.DATA1, request.floor, request.id, kMijingMap);
+    }
+    void onMojingChallenge(Session& player, const proto::P31053& request) {
+        // The demon realm is for holders of the privilege card, which nobody here holds.
+        if (!config::BelongBossData.DATA2.contains(config::realmKey(request.floor, request.id)))
+            return player.notify("首领不存在");
+        player.notify("需要开通特权卡");
+    }
+    void onHuanjingChallenge(Session& player, const proto::P31063& request) {
+        challengeRealm(player, config::BelongBossData.DATA3, request.floor, request.id, kHuanjingMap);
+    }
+
+    void challengeRealm(Session& player, const config::BelongBossTables::Realm& realm, int floor, int id, int map) {
+        const config::BelongBossRow* row = realm.find(config::realmKey(floor, id));
+        if (!row) return player.notify("首领不存在");
+        if (roles().get(player, "role_lev") < levelNeeded(row->cond))
+            return player.notify("等级不足");
+        enter(player, map, row->pos);
+    }
+
+    // The forbidden land
+
+    void onJindiList(Session& player, const proto::P31600&) {
+        proto::U31601 list;
+        for (const auto& [key, row] : config::JindiBossData.DATA3) {
+            int floor = 0, id = 0;
+            if (std::sscanf(key.c_str(), "%d_%d", &floor, &id) == 2)
+                list.list.push_back({.floor = proto::fit(floor), .id = proto::fit(id)});
+        }
+        player.send(list);
+    }
+
+    void onJindiEntries(Session& player, const proto::P31607&) {
+        const BossState& state = player.state<BossState>();
+        player.send(proto::U31608{.total = kJindiEntries, .count = state.jindiCount, .reset = state.jindiResets});
+    }
+
+    void onJindiRage(Session& player, const proto::P31604&) { player.send(proto::U31605{.rage = 0}); }
+
+    void onJindiEnter(Session& player, const proto::P31602& request) {
+        const auto* floor = config::JindiBossData.floorRow(request.floor);
+        if (!floor) return player.notify("禁地不存在");
+        if (roles().get(player, "role_lev") < levelNeeded(floor->cond))
+            return player.notify("等级不足");
+        if (player.state<BossState>().jindiCount == 0) return player.notify("今日进入次数已用完");
+        player.notify("禁地场景尚未开放");
+    }
+
+    void onJindiReset(Session& player, const proto::P31609&) {
+        BossState& state = player.state<BossState>();
+        const auto* allowance = config::JindiBossData.DATA5.find(static_cast<int>(roles().get(player, "vip_lev")));
+        if (!allowance || state.jindiResets >= allowance->count) return player.notify("重置次数已用完");
+        const auto* price = config::JindiBossData.resetRow(state.jindiResets + 1);
+        if (!price || !bag().take(player, price->loss)) return player.notify("元宝不足");
+        ++state.jindiResets;
+        state.jindiCount = kJindiEntries;
+        onJindiEntries(player, {});
+    }
+
+    // Into a boss map and back
+
+    void enter(Session& player, int mapId, engine::Vec2 at) {
+        BossState& state = player.state<BossState>();
+        const int from = world().landOf(player).id();
+        if (const auto* scene = config::MapData.scene.find(from); scene && scene->type == config::SceneType::NORMAL) {
+            const engine::Vec2 here = world().positionOf(player);
+            state.returnMap = from;
+            state.returnX = static_cast<int>(here.x);
+            state.returnY = static_cast<int>(here.y);
+        }
+        world().changeScene(player, mapId, at);
+    }
+
+    void onLeave(Session& player, const proto::P13014&) {
+        const BossState& state = player.state<BossState>();
+        const config::SceneRow* back = config::MapData.scene.find(state.returnMap);
+        if (back && back->type == config::SceneType::NORMAL) {
+            return world().changeScene(player, back->id,
+                                       {static_cast<float>(state.returnX), static_cast<float>(state.returnY)});
+        }
+        world().changeScene(player, kFieldMap, config::MapData.scene.at(kFieldMap).revive);
+    }
+
+    static std::optional<Int64> guildOf(const Session&) { return std::nullopt; }
+
+    Session* findPlayer(Int64 rid) const {
+        for (Session* other : server().players()) {
+            if (other->role().id == rid) return other;
+        }
+        return nullptr;
+    }
+
+    WorldFeature& world() const { return server().feature<WorldFeature>(); }
+    RoleFeature& roles() const { return server().feature<RoleFeature>(); }
+    BagFeature& bag() const { return server().feature<BagFeature>(); }
+};
+
+const GameFeature::Registration<BossFeature> kRegistration;
+
+}  // namespace
+}  // namespace devserver
