@@ -40,8 +40,6 @@ const FuncOpenRegistration kEntry("fun_open_boss",
                                   {.button = FuncButton::Preview, .tab = "RankBoss", .hasTabDots = true});
 
 constexpr double kNoticeTickMs = 1000;
-/// The result screen of a share-boss fight.
-constexpr int kShareBossResultView = 4;
 constexpr int kRespawnPromptValue = 2;
 
 std::map<std::string, BossMainCtrl::PageMaker, std::less<>>& pageMakers() {
@@ -311,7 +309,7 @@ void BossMainCtrl::syncShareBossData(const proto::U20301& record) {
 
 void BossMainCtrl::shareBossResult(const proto::U20305& result) {
     sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
-              SettlementRecord{.viewType = kShareBossResultView, .list = itemsOf(result.list), .others = result});
+              SettlementRecord{.viewType = SettlementType::shareBoss, .list = itemsOf(result.list), .others = result});
 }
 
 void BossMainCtrl::syncShareBossFightInfo(const proto::U20310& record) {

@@ -220,8 +220,7 @@ class BossFeature final : public GameFeature {
     void onWorldChallenge(Session& player, const proto::P20602& request) {
         const config::WorldBossRow* row = config::WorldBossData.DATA1.find(static_cast<int>(request.base_id));
         if (!row) return player.notify("首领不存在");
-        if (roles().get(player, "role_lev") < levelNeeded(row->cond))
-            return player.notify("等级不足");
+        if (roles().get(player, "role_lev") < levelNeeded(row->cond)) return player.notify("等级不足");
         BossState& state = player.state<BossState>();
         if (state.worldTokens <= 0) return player.notify("封印次数不足");
         --state.worldTokens;
@@ -265,8 +264,7 @@ class BossFeature final : public GameFeature {
     void challengeRealm(Session& player, const config::BelongBossTables::Realm& realm, int floor, int id, int map) {
         const config::BelongBossRow* row = realm.find(config::realmKey(floor, id));
         if (!row) return player.notify("首领不存在");
-        if (roles().get(player, "role_lev") < levelNeeded(row->cond))
-            return player.notify("等级不足");
+        if (roles().get(player, "role_lev") < levelNeeded(row->cond)) return player.notify("等级不足");
         enter(player, map, row->pos);
     }
 
@@ -292,8 +290,7 @@ class BossFeature final : public GameFeature {
     void onJindiEnter(Session& player, const proto::P31602& request) {
         const auto* floor = config::JindiBossData.floorRow(request.floor);
         if (!floor) return player.notify("禁地不存在");
-        if (roles().get(player, "role_lev") < levelNeeded(floor->cond))
-            return player.notify("等级不足");
+        if (roles().get(player, "role_lev") < levelNeeded(floor->cond)) return player.notify("等级不足");
         if (player.state<BossState>().jindiCount == 0) return player.notify("今日进入次数已用完");
         player.notify("禁地场景尚未开放");
     }
