@@ -61,8 +61,8 @@ TEST_F(NoticeDecoding, APlaceIsNamedAfterItsBossWhereItHasOne) {
     auto& scene = config::edit(config::MapData).scene[1001];
     scene.name = "某地";
     const std::tuple<int, std::string, std::string> cases[] = {
-        {1, "1_1", "某地"},           {7, "1", "世界首领·赤焰狰"},  {15, "1_1", "秘境·幽篁狼王"},
-        {16, "1_1", "魔境·噬魂魔将"}, {19, "1_1", "幻境·蜃楼妖姬"}, {15, "9_9", "某地"}};
+        {1, "1_1", "某地"},           {7, "1", "世界首领·腾蛇（三转）"}, {15, "1_1", "秘境·一转黑煞"},
+        {16, "1_1", "魔境·一转血魔"}, {19, "1_1", "幻境·一转蜃妖"},      {15, "9_9", "某地"}};
     for (const auto& [type, boss, place] : cases) {
         scene.type = static_cast<config::SceneType>(type);
         EXPECT_THAT(strDecode("{mappos,s,1001,80,81," + boss + "}").markup,

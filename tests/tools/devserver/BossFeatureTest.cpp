@@ -1,0 +1,138 @@
+#include "WorldTest.h"
+#include "data/cfg/JindiBossData.h"
+#include "data/cfg/LevBossData.h"
+#include "data/proto/proto_130.h"
+#include "data/proto/proto_203.h"
+#include "data/proto/proto_204.h"
+#include "data/proto/proto_206.h"
+#include "data/proto/proto_310.h"
+#include "data/proto/proto_316.h"
+#include "devserver/bag/BagFeature.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+constexpr int kRankToken = 4000101;
+constexpr int kSummon = 4000102;
+constexpr int kGold = 1;
+constexpr int kFieldMap = 1001;
+constexpr int kRankBossMap = 1104;
+constexpr int kWorldBossMap = 1105;
+
+class ServerBosses : public WorldTest {
+protected:
+    BagFeature& bag() { return server().feature<BagFeature>(); }
+    int mapOf(GameClient& client) { return world().landOf(client.session()).id(); }
+};
+
+TEST_F(ServerBosses, AnswersWhatTheClientAsksForAtRoleStart) {
+    GameClient ann = enter("安");
+    ann.send(P20400{});
+    ann.send(P20300{});
+    ann.send(P20307{});
+    ann.send(P31009{.type = 1});
+    ann.send(P31009{.type = 3});
+    ann.send(P31009{.type = 2});
+    ann.send(P20605{});
+    const U20401 rank = ann.take<U20401>();
+    EXPECT_EQ(rank.token, 0);
+    EXPECT_EQ(rank.boss_list.size(), config::LevBossData.DATA1.size());
+    EXPECT_GT(rank.boss_list[0].max_hp, 0u);
+    EXPECT_EQ(ann.take<U20301>().base_id, 0u);
+    ann.take<U20308>();
+    const auto tokens = ann.takeAll<U31008>();
+    ASSERT_EQ(tokens.size(), 2u);
+    EXPECT_EQ(tokens[0].type, 1);
+    EXPECT_EQ(tokens[1].type, 3);
+    EXPECT_GT(ann.take<U20606>().num, 0);
+}
+
+TEST_F(ServerBosses, ARankChallengeTakesATokenAndLevelAndLeavingComesBack) {
+    GameClient ann = enter("安");
+    ann.send(P20402{.base_id = 1});
+    advance(0.1);
+    EXPECT_EQ(mapOf(ann), kFieldMap) << "no token";
+
+    ann.send(P20408{});
+    EXPECT_EQ(ann.take<U20401>().token, U20401::kClaimed);
+    EXPECT_EQ(bag().count(ann.session(), kRankToken), 1);
+    ann.send(P20408{});
+    EXPECT_TRUE(ann.takeAll<U20401>().empty()) << "once a day";
+
+    ann.send(P20402{.base_id = 4});  // step 2, above the role
+    advance(0.1);
+    EXPECT_EQ(mapOf(ann), kFieldMap);
+    roles().setLevel(ann.session(), 150);
+    ann.send(P20402{.base_id = 1});
+    advance(0.1);
+    EXPECT_EQ(mapOf(ann), kRankBossMap);
+    EXPECT_EQ(bag().count(ann.session(), kRankToken), 0);
+
+    ann.send(P13014{});
+    advance(0.1);
+    EXPECT_EQ(mapOf(ann), kFieldMap);
+}
+
+TEST_F(ServerBosses, AWorldChallengeSpendsASealTokenUntilNoneIsLeft) {
+    GameClient ann = enter("安");
+    ann.send(P20602{.base_id = 1});
+    advance(0.1);
+    EXPECT_EQ(mapOf(ann), kFieldMap) << "level 301 needed";
+    roles().setLevel(ann.session(), 350);
+    int left = 0;
+    do {
+        ann.send(P20602{.base_id = 1});
+        advance(0.1);
+        left = ann.take<U20606>().num;
+        EXPECT_EQ(mapOf(ann), kWorldBossMap);
+        ann.send(P13014{});
+        advance(0.1);
+    } while (left > 0);
+    ann.send(P20602{.base_id = 1});
+    advance(0.1);
+    EXPECT_TRUE(ann.takeAll<U20606>().empty());
+    EXPECT_EQ(mapOf(ann), kFieldMap);
+}
+
+TEST_F(ServerBosses, ASummonTakesItsItemAndAHelpLinkIsCheckedAgainstTheServersOwn) {
+    GameClient ann = enter("安");
+    GameClient bo = enter("波");
+    ann.send(P20304{});
+    EXPECT_TRUE(ann.takeAll<U20301>().empty()) << "nothing to summon with";
+    bag().give(ann.session(), {{kSummon, 1, 1}});
+    ann.send(P20304{});
+    const U20301 boss = ann.take<U20301>();
+    EXPECT_EQ(boss.status, U20301::kPresent);
+    EXPECT_GT(boss.hp_max, 0u);
+    EXPECT_EQ(boss.hp, boss.hp_max);
+    EXPECT_EQ(bag().count(ann.session(), kSummon), 0);
+
+    // A forged link: a guild the helper is not in, for a living boss.
+    bo.send(P20303{.rid = ann.session().role().id, .gid = Int64::of(1), .count = 0});
+    advance(0.1);
+    EXPECT_EQ(mapOf(bo), kFieldMap);
+}
+
+TEST_F(ServerBosses, ForbiddenLandResetsAreBoundByTheVipAllowanceAndPaidInGold) {
+    GameClient ann = enter("安");
+    ann.send(P31607{});
+    const U31608 entries = ann.take<U31608>();
+    EXPECT_EQ(entries.reset, 0);
+    const int allowed = config::JindiBossData.DATA5.at(0).count;
+    const int64_t price = config::JindiBossData.resetRow(1)->loss.front().num;
+    bag().give(ann.session(), {{kGold, 1, price - 1}});
+    ann.send(P31609{});
+    EXPECT_TRUE(ann.takeAll<U31608>().empty()) << "not enough gold";
+    bag().give(ann.session(), {{kGold, 1, 100000}});
+    for (int reset = 1; reset <= allowed; ++reset) {
+        ann.send(P31609{});
+        EXPECT_EQ(ann.take<U31608>().reset, reset);
+    }
+    ann.send(P31609{});
+    EXPECT_TRUE(ann.takeAll<U31608>().empty()) << "beyond the allowance of VIP 0";
+}
+
+}  // namespace
+}  // namespace devserver
