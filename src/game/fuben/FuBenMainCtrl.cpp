@@ -129,6 +129,7 @@ void FuBenMainCtrl::enterFuben(const FubenRecord& record, bool showView) {
         if (_towerData && _towerData->cell == 1) showView = false;
     }
     sys::fire(SettlementEvent::CLOSE_SETTLEMENT_VIEW);
+    forgetFight();
     FubenRecord entering = record;
     entering.showView = showView;
     _curFbData = entering;
@@ -137,9 +138,13 @@ void FuBenMainCtrl::enterFuben(const FubenRecord& record, bool showView) {
 }
 
 void FuBenMainCtrl::exitFuben() {
+    forgetFight();
+    sendGameNetProto(proto::P13502{});
+}
+
+void FuBenMainCtrl::forgetFight() {
     _remainingData.reset();
     _fightData.reset();
-    sendGameNetProto(proto::P13502{});
 }
 
 void FuBenMainCtrl::requestSettlementFuBen() {

@@ -137,6 +137,8 @@ private:
     void reopenLobby(const FubenRecord& record);
     /// The bar's tower panel forgets the floor before the next one.
     void resetTowerPanel();
+    /// Drops the phase's time and the fight, which belong to one stay, so that the next bar and panel start afresh.
+    void forgetFight();
 
     void updataFubenEnterCount(const proto::U13500& all);
     void updataOneFubenEnterCount(const proto::U13529& one);

@@ -59,6 +59,8 @@ void FuBenMainCtrl::returnToField() {
         sys::fire(SettlementEvent::CLOSE_SETTLEMENT_VIEW);
         if (_curFbData->showView) reopenLobby(*_curFbData);
     }
+    // A stay that the server ended without the way out leaves no time or count for the next one.
+    forgetFight();
     _multiGrade.reset();
     _curFbData.reset();
     MainView::instance->showAllUI();

@@ -65,7 +65,7 @@ void FuBenSceneView::init() {
 }
 
 void FuBenSceneView::openViewCallBack() {
-    listen(FBEvent::FB_UPDATE_FIGHT_INFO, [this](const FubenFightInfo&) { applyFightInfo(); });
+    listen(FBEvent::FB_UPDATE_FIGHT_INFO, [this](const FubenFightInfo&) { updateFightInfo(); });
     listen(FBEvent::FB_COUNT_DOWN_TIME, [this](const proto::U13503&) { applyCountDown(); });
     listen(FBEvent::FB_REMAINING_TIME, [this](const proto::U13504&) { applyRemainingTime(); });
     listen(SceneEvent::ENTER_SCENE, [] { OperateCtl::instance->doHang(); });
@@ -92,7 +92,7 @@ void FuBenSceneView::fill() {
     fillTitle(*record);
 
     if (const auto* open = FuBenInfoPanelRegistration::find(record->type)) _infoView = &(*open)(node("infoNode"));
-    applyFightInfo();
+    updateFightInfo();
     applyCountDown();
     applyRemainingTime();
     applyGrade();
@@ -119,7 +119,7 @@ void FuBenSceneView::fillTitle(const FubenRecord& record) {
     }
 }
 
-void FuBenSceneView::applyFightInfo() {
+void FuBenSceneView::updateFightInfo() {
     const FubenFightInfo* info = FuBenMainCtrl::instance->getFightData();
     if (info && _infoView && _infoView->isPanelOpen()) _infoView->setData(*info);
 }

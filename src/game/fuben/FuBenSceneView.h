@@ -23,7 +23,7 @@ private:
 
     void fill();
     void fillTitle(const FubenRecord& record);
-    void applyFightInfo();
+    void updateFightInfo();
     void applyCountDown();
     void applyRemainingTime();
     void applyGrade();

@@ -180,6 +180,30 @@ TEST_F(InfoPanels, APanelWithoutContentStaysOutAndSaysSoThenSlidesInWithItsFirst
     EXPECT_TRUE(panelOut("JuqingInfoView"));
 }
 
+TEST_F(InfoPanels, ANewStayStartsEmptyHoweverTheLastOneEnded) {
+    constexpr int kWeaponDungeon = 2;
+    const auto startsEmpty = [this] {
+        advance(kSlideDone);
+        EXPECT_TRUE(panelOut("JuqingInfoView"));
+        tap("JuqingInfoView/showBtn");
+        EXPECT_EQ(notices.size(), 1U);
+        notices.clear();
+    };
+    // The server takes the role out without the way out being asked for.
+    enter(kMountDungeon);
+    fight(kMountDungeon, 0, 20, 20);
+    backToField();
+    enter(kMountDungeon);
+    startsEmpty();
+
+    // From one dungeon straight into the next, the last one's target and rewards stay behind.
+    fight(kMountDungeon, 0, 20, 20);
+    enter(kWeaponDungeon);
+    startsEmpty();
+    fight(kWeaponDungeon, 0, 1, 20);
+    EXPECT_THAT(cells("passItem_"), ElementsAre(Cell{4110301, 2}, Cell{3, 30000}));
+}
+
 TEST_F(InfoPanels, TheTargetPanelShowsTheFirstClearsRewardsUntilTheDungeonWasClearedOnce) {
     const auto& row = *ctrl().getBaseDataById(kMountDungeon);
     enter(kMountDungeon);
@@ -224,12 +248,17 @@ TEST_F(InfoPanels, TheBeautyTowerRebuildsItsRewardsAtTheFirstFloorOfEachTen) {
     EXPECT_EQ(textOf("targetValueText"), "(7/30)");
     EXPECT_EQ(textOf("passText"), config::lang.format(FuBenInfoTexts::kBossFloor, 10));
 
-    // Every record on floor 11 brings the panel in again, however often the player sends it out.
-    for (const int kills : {0, 5}) {
-        fight(kBeautyChapter, 11, kills);
+    // Every record on the first floor of a block brings the panel in again, however often the player sends it out.
+    struct Case {
+        int cell, kills, boss;
+        int64_t bossReward;
+    };
+    for (const Case& c : {Case{11, 0, 20, 2}, Case{11, 5, 20, 2}, Case{21, 0, 30, 3}}) {
+        SCOPED_TRACE(c.cell);
+        fight(kBeautyChapter, c.cell, c.kills);
         EXPECT_TRUE(panelIn("MeirenInfoView"));
-        EXPECT_EQ(textOf("passText"), config::lang.format(FuBenInfoTexts::kBossFloor, 20));
-        EXPECT_THAT(cells("boss_item_"), ElementsAre(Cell{4010102, 2}));
+        EXPECT_EQ(textOf("passText"), config::lang.format(FuBenInfoTexts::kBossFloor, c.boss));
+        EXPECT_THAT(cells("boss_item_"), ElementsAre(Cell{4010102, c.bossReward}));
         tap("MeirenInfoView/hideBtn");
         advance(kSlideDone);
     }
@@ -237,7 +266,7 @@ TEST_F(InfoPanels, TheBeautyTowerRebuildsItsRewardsAtTheFirstFloorOfEachTen) {
     // A floor that the tables lack leaves the rows and the place as they were.
     fight(kBeautyChapter, 41, 0);
     EXPECT_TRUE(panelOut("MeirenInfoView"));
-    EXPECT_THAT(cells("boss_item_"), ElementsAre(Cell{4010102, 2}));
+    EXPECT_THAT(cells("boss_item_"), ElementsAre(Cell{4010102, 3}));
     tap("MeirenInfoView/showBtn");
     advance(kSlideDone);
     EXPECT_TRUE(panelIn("MeirenInfoView"));
