@@ -98,8 +98,9 @@ std::optional<TokenGroupProgress> TokenAwakenCtrl::getGroupProgress(int group) c
 
 bool TokenAwakenCtrl::isGroupOpen(const config::TokenGroupRow& row) const {
     if (!getGroupData(row.lgroup)) return true;
+    // A group without any goals holds nothing back, as it holds back neither the dots nor the window's choice.
     const std::optional<TokenGroupProgress> before = getGroupProgress(row.lgroup);
-    return before && before->award != AwardState::Open;
+    return !before || before->award != AwardState::Open;
 }
 
 void TokenAwakenCtrl::updatePop() {

@@ -47,7 +47,8 @@ void TokenAwakenView::openViewCallBack() {
     _tabs->initItems(ctrl.tabs());
     _goals = &util::Tools::listViewOptimize<TokenAwkenItem>(get<engine::ListView>("itemList"), kGoalLimit);
 
-    if (const std::optional<int> group = _param) {
+    // A group asked for that has no goals would leave the window blank, so the window chooses instead.
+    if (const std::optional<int> group = _param; group && TokenAwakenCtrl::instance->goalsOf(*group)) {
         // The tab of a group asked for looks selected and the dots show, as when the window chooses the group.
         updateRedPos(false);
         _selectedTab = *group;

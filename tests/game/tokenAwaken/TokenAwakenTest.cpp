@@ -257,6 +257,26 @@ TEST_F(TokenAwakening, AGroupAskedForShowsWithItsTabSelected) {
     EXPECT_EQ(window().curGroup(), 2);
     open();
     EXPECT_EQ(window().curGroup(), 2);
+
+    // A group without goals would show nothing, so the window chooses as if none had been asked for.
+    tap("closeButton");
+    open(99);
+    EXPECT_EQ(window().selectedTab(), 2);
+    EXPECT_THAT(goalTexts(), ElementsAre("目标201", "目标202", "目标203"));
+}
+
+TEST_F(TokenAwakening, AGroupWithoutAnyRowsHoldsNoTabBack) {
+    play();
+    auto& tables = config::edit(config::AchievementData);
+    for (int i = 0; i <= 3; ++i) tables.token.erase(goal(2, i));
+    startOver();
+    claimed({award(1)});
+    reach({goal(3, 1)});
+    open();
+    // Group 2 has nothing to reach, so group 3 behind it is open: its name shows, as its dot and its goals do.
+    EXPECT_EQ(textOf("titleList/2"), "第3组");
+    EXPECT_EQ(window().curGroup(), 3);
+    EXPECT_THAT(dottedTabs(), ElementsAre(3));
 }
 
 TEST_F(TokenAwakening, ManyGroupsAndGoalsShareAFewWidgets) {
