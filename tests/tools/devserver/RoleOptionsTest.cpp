@@ -1,4 +1,5 @@
 #include "WorldTest.h"
+#include "data/cfg/ItemData.h"
 #include "devserver/bag/BagFeature.h"
 
 namespace devserver {
@@ -22,6 +23,29 @@ TEST_F(WorldTest, AVeteranStartsHighRichAndWellStocked) {
     EXPECT_GT(roles().get(client.session(), "role_lev"), 500);
     EXPECT_GT(roles().get(client.session(), "assets_gold"), 0);
     EXPECT_GT(client.session().state<Belongings>().bag.size(), 50);
+}
+
+TEST_F(WorldTest, AVeteransBagHoldsOnlyAFewOfTheKindsOfferedOnArrival) {
+    // The client offers each of these in a prompt of its own as the bag arrives, so a full set would bury the screen.
+    restart(0, true);
+    const GameClient client = enter("青丘");
+    std::map<std::string, std::set<uint32_t>> offered;
+    for (const proto::ItemEntry& copy : client.session().state<Belongings>().bag) {
+        const config::ItemRow& item = config::ItemData.DATA1.at(copy.base_id);
+        const char* kind = item.group == config::ITEMTYPE_FUWEN  ? "rune"
+                           : item.group == config::ITEMTYPE_GIFT ? "gift"
+                           : item.use                            ? "use"
+                                                                 : nullptr;
+        if (kind) offered[kind].insert(copy.base_id);
+    }
+    size_t total = 0;
+    for (const auto& [kind, ids] : offered) {
+        EXPECT_LE(ids.size(), 4u) << kind;
+        total += ids.size();
+    }
+    EXPECT_LE(total, 10u);
+    // Each still has some, so that their prompts and screens can be reached.
+    EXPECT_EQ(offered.size(), 3u);
 }
 
 }  // namespace

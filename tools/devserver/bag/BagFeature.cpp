@@ -1,6 +1,7 @@
 #include "devserver/bag/BagFeature.h"
 
 #include <algorithm>
+#include <map>
 
 #include "data/cfg/AttrData.h"
 #include "data/cfg/BagConst.h"
@@ -46,16 +47,31 @@ int64_t topUp(ItemEntry& stack, uint32_t baseId, int bind, int64_t quantity) {
     return moved;
 }
 
+/// The kinds of item that the client offers to the player the moment they arrive: one to use at once, a gift pack to
+/// open, a rune to set.
+enum class Offer { None, Use, Gift, Rune };
+
+Offer offerOf(const config::ItemRow& item) {
+    if (item.group == config::ITEMTYPE_FUWEN) return Offer::Rune;
+    if (item.group == config::ITEMTYPE_GIFT) return Offer::Gift;
+    return item.use ? Offer::Use : Offer::None;
+}
+
 /// A little of everything, leaving a quarter of the bag free for what play brings, but what other features stock.
+/// Of each kind that is offered on arrival it holds only a few, since every one would stand as a prompt at the first
+/// entry.
 config::Gains veteranKit(const config::Gains& stockedElsewhere) {
     constexpr int kMostOfOne = 20;
     constexpr size_t kMostKinds = BagFeature::kVolume * 3 / 4;
+    constexpr int kMostOffered = 2;
     config::Gains kit;
+    std::map<Offer, int> offered;
     for (const auto& [id, item] : config::ItemData.DATA1) {
         const bool isCurrency = item.group == 0;
         const bool isStocked = std::ranges::count(stockedElsewhere, id, &config::ItemAmount::base_id) > 0;
-        if (!isCurrency && !isStocked && kit.size() < kMostKinds)
-            kit.push_back({id, 0, std::clamp<int64_t>(item.overlap, 1, kMostOfOne)});
+        if (isCurrency || isStocked || kit.size() >= kMostKinds) continue;
+        if (const Offer offer = offerOf(item); offer != Offer::None && ++offered[offer] > kMostOffered) continue;
+        kit.push_back({id, 0, std::clamp<int64_t>(item.overlap, 1, kMostOfOne)});
     }
     return kit;
 }
