@@ -176,7 +176,7 @@ bool TestClient::isShown(std::string_view path) {
 }
 
 void TestClient::closeOpenedWindows() {
-    constexpr int kMostClosings = 30;  // a veteran is offered a rune for every rune slot
+    constexpr int kMostClosings = 30;  // a veteran is offered a few items, gifts and runes as it enters
     for (int tries = 0; tries < kMostClosings; ++tries) {
         std::vector<std::string> closers;
         for (const game::BaseView* view : sys::ModuleManager::instance->getOpenViews()) {
