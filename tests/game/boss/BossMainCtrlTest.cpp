@@ -183,6 +183,10 @@ TEST_F(BossCtrl, TheAttentionListIsStoredAsDataAndReadBackAsData) {
     EXPECT_EQ(engine::UserDefault::instance->getStringForKey(BossDataModel::kCareKey), R"({["4"]=true,})");
     EXPECT_EQ(model.getRankBossCareStatus(4), true);
     EXPECT_EQ(model.getRankBossCareStatus(1), std::nullopt);
+    // What the next start reads.
+    EXPECT_EQ(BossDataModel().getRankBossCareStatus(4), true);
+    engine::UserDefault::instance->setStringForKey(BossDataModel::kCareKey, "{[\"2\"]=true,} junk");
+    EXPECT_TRUE(BossDataModel()._rankBossCareList.empty());
 
     const std::pair<const char*, std::vector<std::string>> stored[] = {
         {R"({["3"]=true,["4"]=true,})", {"3", "4"}},
