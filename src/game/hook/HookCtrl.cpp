@@ -75,7 +75,7 @@ void HookCtrl::send30503(const config::HookRewardRow& row) {
 void HookCtrl::showHookAward(bool isFirstEntry) {
     // A summary that comes after the first scene of the login is kept, never shown.
     if (!isFirstEntry || !_summary) return;
-    SettlementRecord record{.viewType = kSummaryViewType, .others = *_summary};
+    SettlementRecord record{.viewType = SettlementType::hook, .others = *_summary};
     for (const proto::U30506::Reward& reward : _summary->reward)
         record.list.push_back({static_cast<int>(reward.base_id), reward.bind, reward.num});
     _summary.reset();

@@ -27,9 +27,6 @@ struct HookPlace {
 
 class HookCtrl final : public BaseCtrl<HookCtrl> {
 public:
-    /// The result view's type of the offline hang's summary.
-    static constexpr int kSummaryViewType = 13;
-
     const HookModelModel& getModel() const { return _model; }
     /// The role as the reward rows see it now.
     static HookRole role();

@@ -1,4 +1,5 @@
 #include "data/cfg/BagConst.h"
+#include "data/cfg/Lang.h"
 #include "data/cfg/MiscData.h"
 #include "data/cfg/OnhookData.h"
 #include "data/proto/proto_120.h"
@@ -14,9 +15,12 @@
 #include "game/hook/HookEvent.h"
 #include "game/hook/HookPanel.h"
 #include "game/operate/OperateCtl.h"
+#include "game/settlement/SettlementTexts.h"
 #include "support/Children.h"
 #include "support/InGame.h"
+#include "util/tools/Levels.h"
 #include "util/tools/RedPoint.h"
+#include "util/tools/TimeText.h"
 
 namespace game {
 namespace {
@@ -265,21 +269,47 @@ protected:
 TEST_F(OfflineSummary, ShowsOnceAtTheFirstSceneAndNeverLater) {
     logIn();
     receive(proto::U30506{.time = 30, .lev = 500, .exp = 9000, .reward = {{3400001, 1, 2}}});
-    receive(proto::U30506{.time = 95, .lev = 505, .exp = 12000, .reward = {{3400001, 1, 3}, {2, 1, 50}}});
+    receive(proto::U30506{.time = 1500, .lev = 505, .exp = 12000, .reward = {{3400001, 1, 3}, {2, 1, 50}}});
     enterWorld({{"role_lev", kLevel}});
     settle();
-    ASSERT_TRUE(isOpen("OfflineSummaryUI")) << describeScreen();
-    EXPECT_EQ(textOf("OfflineSummaryUI/expGain"), "12000");
-    EXPECT_TRUE(isShown("OfflineSummaryUI/item_2"));
-    EXPECT_FALSE(isShown("OfflineSummaryUI/item_3"));
+    ASSERT_TRUE(isOpen("SettlementHookView")) << describeScreen();
+    // 1500 minutes are a day and one hour; the time left is not known yet.
+    EXPECT_EQ(textOf("SettlementHookView/timeLine"),
+              config::lang.format(SettlementTexts::kHookTimes, util::Tools::formatTime2(1500 * 60), "00:00:00"));
+    EXPECT_THAT(textOf("SettlementHookView/timeLine"), testing::HasSubstr("1天1时"));
+    EXPECT_EQ(textOf("SettlementHookView/levelLine"),
+              config::lang.format(SettlementTexts::kHookLevels, util::Tools::convertStepLev(505),
+                                  util::Tools::convertStepLev(kLevel)));
+    EXPECT_EQ(textOf("SettlementHookView/expLine"), config::lang.format(SettlementTexts::kHookExp, 12000));
+    EXPECT_TRUE(isShown("SettlementHookView/item_2"));
+    EXPECT_FALSE(isShown("SettlementHookView/item_3"));
+    // The row is fixed: two items stand where the layout puts the first two cells.
+    EXPECT_FLOAT_EQ(findNode("SettlementHookView/item_1")->getPosition().x, 130);
     shot("summary");
-    tap("OfflineSummaryUI/okBtn");
-    EXPECT_FALSE(isOpen("OfflineSummaryUI"));
+    advance(60);
+    ASSERT_TRUE(isOpen("SettlementHookView"));
+    tap("SettlementHookView/Button_1");
+    EXPECT_FALSE(isOpen("SettlementHookView"));
 
     receive(proto::U30506{.time = 10, .lev = 510, .exp = 100});
     changeScene(1002);
     settle();
-    EXPECT_FALSE(isOpen("OfflineSummaryUI"));
+    EXPECT_FALSE(isOpen("SettlementHookView"));
+}
+
+TEST_F(OfflineSummary, ShowsTheFirstFourItemsInAFixedRow) {
+    logIn();
+    std::vector<proto::U30506::Reward> rewards(5, {3400001, 1, 1});
+    receive(proto::U30506{.time = 20, .lev = 100, .exp = 10, .reward = rewards});
+    receive(proto::U30508{.time = 90});
+    enterWorld({{"role_lev", kLevel}});
+    settle();
+    ASSERT_TRUE(isOpen("SettlementHookView"));
+    EXPECT_TRUE(isShown("SettlementHookView/item_4"));
+    EXPECT_THAT(textOf("SettlementHookView/timeLine"), testing::HasSubstr("01:30:00"));
+    shot("summary-four");
+    tap("SettlementHookView/Button_1");
+    EXPECT_FALSE(isOpen("SettlementHookView"));
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+// The summary of the last offline hang, shown once at the first scene after login: the time it ran beside the time
+// left, the level it started from beside the level now, the experience and the first four items. It stays until the
+// player closes it.
+#pragma once
+
+#include "game/base/BaseView.h"
+#include "game/settlement/SettlementCtrl.h"
+
+namespace game {
+
+class SettlementHookView final : public ViewWith<SettlementRecord> {
+public:
+    static constexpr int kCells = 4;
+
+private:
+    void init() override;
+    void openViewCallBack() override;
+};
+
+}  // namespace game
