@@ -198,6 +198,7 @@ TEST_F(ProcessTwoPlayers, SeeEachOthersFriendRequestsTeamInvitationsListingsAndM
     tap("SysSetView/Button_1");
     runUntil([] { return TeamCtrl::instance->getModule().getAutoSelect().second == 0; });
     other->send(proto::P15308{});
+    waitForOther<proto::U15303>();  // its team of one, which a slow server may tell after the invitation went out
     other->send(proto::P15314{.rid = me});
     waitFor("MainUI/inviteBtn");
     tap("MainUI/inviteBtn");
