@@ -1,3 +1,5 @@
+#include "data/cfg/DungeonTowerData.h"
+#include "data/proto/proto_135.h"
 #include "data/proto/proto_167.h"
 #include "tools/devserver/GameTest.h"
 
@@ -41,6 +43,27 @@ TEST_F(ServerRanks, PagesTheBoardsOfRolesAndMadeUpPlayersAndLetsEachBeWorshipped
     EXPECT_EQ(worshipped.rank_list[0].rid, other);
     ann.send(P16700{.type = 99, .page = 1});
     EXPECT_TRUE(ann.takeAll<U16701>().empty());
+}
+
+TEST_F(ServerRanks, TheTowerBoardRanksARoleByItsOwnBestFloorAndNoOneAboveTheTop) {
+    constexpr int kTowerBoard = 10;
+    const auto top = static_cast<uint32_t>(config::DungeonTowerData.DATA1.size());
+    restart(30, /*veteran=*/true);
+    GameClient ann = play("阿青");
+    ann.send(P13516{});
+    const uint32_t best = ann.take<U13517>().cell_his;
+    ASSERT_GT(best, 0u);
+    ann.send(P16702{.type = kTowerBoard});
+    const U16703 own = ann.take<U16703>();
+    EXPECT_GT(own.rank, 0);
+    EXPECT_EQ(own.val1, best);
+    ann.send(P16700{.type = kTowerBoard, .page = 1});
+    for (const RankRecord& entry : ann.take<U16701>().rank_list) EXPECT_LE(entry.val1, top) << entry.name;
+
+    restart(30);
+    GameClient bo = play("阿博");
+    bo.send(P16702{.type = kTowerBoard});
+    EXPECT_EQ(bo.take<U16703>().rank, 0) << "not on the board before climbing a floor";
 }
 
 }  // namespace

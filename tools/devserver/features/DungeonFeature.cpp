@@ -2,6 +2,8 @@
 // level, the floors left), the fight with its phases, kills and results, the way out, and the purchases, resets,
 // sweeps and queries of the lobbies. A run ends when its monsters are dead or its time is up; what it won is paid at
 // once, and the role goes back to where it came from when it leaves or when the result's time is up.
+#include "devserver/features/DungeonFeature.h"
+
 #include <algorithm>
 
 #include "data/cfg/DungeonBeautyData.h"
@@ -593,4 +595,9 @@ class DungeonFeature final : public GameFeature {
 const GameFeature::Registration<DungeonFeature> kRegistration;
 
 }  // namespace
+
+int towerBestFloor(Role& role) {
+    return role.state<Dungeons>().tower.cell_his;
+}
+
 }  // namespace devserver

@@ -4,8 +4,10 @@
 #include <array>
 
 #include "data/cfg/AttrData.h"
+#include "data/cfg/DungeonTowerData.h"
 #include "data/cfg/RoleChangeData.h"
 #include "data/proto/proto_167.h"
+#include "devserver/features/DungeonFeature.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/store/RoleIds.h"
@@ -44,6 +46,7 @@ struct Ranked {
     std::optional<int64_t> portrait;  ///< Of a player online; the others get one of the table's.
     std::optional<uint32_t> power;    ///< Of a made-up player, as its details give it.
     bool madeUp = false;              ///< Ranked on the growth boards of the lines that it has open only.
+    uint32_t towerFloors = 0;         ///< Of a role of the server: the best floor of its own climb.
 };
 
 uint64_t keyOf(Int64 rid) {
@@ -128,14 +131,18 @@ class RankFeature final : public GameFeature {
 
     std::vector<Ranked> playersOf(const Session& player) const {
         std::vector<Ranked> players;
-        for (const Role* role : server().store().roles.all()) {
+        for (Role* role : server().store().roles.all()) {
             if (role->srvId != player.role().srvId) continue;
             const Session* online = server().findPlayer(role->id);
             const int64_t level = online ? server().feature<RoleFeature>().get(*online, "role_lev") : role->level;
             const std::optional<int64_t> portrait =
                 online ? std::optional(server().feature<RoleFeature>().get(*online, "icon")) : std::nullopt;
-            players.push_back(
-                {role->id, role->name, static_cast<uint32_t>(std::max<int64_t>(level, 1)), role->sex, portrait});
+            players.push_back({.rid = role->id,
+                               .name = role->name,
+                               .level = static_cast<uint32_t>(std::max<int64_t>(level, 1)),
+                               .sex = role->sex,
+                               .portrait = portrait,
+                               .towerFloors = static_cast<uint32_t>(towerBestFloor(*role))});
         }
         for (const MadeUpPlayer& other : madeUpPlayers(server(), player.role().srvId)) {
             if (serverOf(other.rid) != player.role().srvId) continue;
@@ -160,7 +167,16 @@ class RankFeature final : public GameFeature {
             if (ranked.madeUp && line > madeUpOpenLines(ranked.rid)) return std::nullopt;
             return std::pair(static_cast<uint32_t>(madeUpLineStep(ranked.rid, line)), power);
         }
-        if (type == kTowerBoard) return std::pair(1 + ranked.level / 10 + spread(ranked.rid, type, 5), power);
+        if (type == kTowerBoard) {
+            // A role of the server is ranked by the floors it has climbed, and only once it has climbed one; a made-up
+            // player has climbed about a floor for every ten levels, never past the top.
+            if (!ranked.madeUp) {
+                if (ranked.towerFloors == 0) return std::nullopt;
+                return std::pair(ranked.towerFloors, power);
+            }
+            const auto top = static_cast<uint32_t>(config::DungeonTowerData.DATA1.size());
+            return std::pair(std::min(1 + ranked.level / 10 + spread(ranked.rid, type, 5), top), power);
+        }
         if (type == kMenFlowers || type == kWomenFlowers) {
             if ((ranked.sex == kMale) != (type == kMenFlowers)) return std::nullopt;
         }
