@@ -14,5 +14,7 @@ std::string_view GetColorByQuantity(int64_t quality);
 /// Reads "#rrggbb"; anything else is white.
 engine::Color ConvertHexToRGB(std::string_view text);
 engine::Color getC4bColor(std::string_view text, uint8_t alpha = 255);
+/// The colour of an "owned/needed" count: green once what is owned covers the need, red while it falls short.
+engine::Color coveredColor(bool covered);
 
 }  // namespace util::ColorTools

@@ -83,8 +83,7 @@ void AmberView::drawCost(const config::AmberLevel* next) {
                [this](int64_t held, int64_t needed, bool covered) {
                    engine::Text& count = text("itemNum");
                    count.setString(fmt::format("({}/{})", held, needed));
-                   count.setTextColor(util::ColorTools::getC4bColor(covered ? util::ColorData::GREEN_COLOR
-                                                                            : util::ColorData::RED_COLOR));
+                   count.setTextColor(util::ColorTools::coveredColor(covered));
                    button("lvBtn").setEnabled(covered && AmberCtrl::instance->canLvUp(_param).first);
                },
                {.permanentOnly = true});

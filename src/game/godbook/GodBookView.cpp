@@ -16,7 +16,6 @@
 #include "game/godbook/GodBookEvent.h"
 #include "game/godbook/GodBookTexts.h"
 #include "game/notice/Notices.h"
-#include "util/ColorData.h"
 #include "util/ColorTools.h"
 
 namespace game {
@@ -32,10 +31,6 @@ constexpr engine::Vec2 kBannerAt{-230, -70};
 /// A level's share of the line's step attributes in percent: 550 per mille is 55, 125 is 12.5.
 double percentOf(const config::GodBookLevel* row) {
     return row ? row->attr / 10.0 : 0;
-}
-
-engine::Color shortOrCovered(bool covered) {
-    return util::ColorTools::getC4bColor(covered ? util::ColorData::GREEN_COLOR : util::ColorData::RED_COLOR);
 }
 
 }  // namespace
@@ -114,7 +109,7 @@ void GodBookView::drawCondition() {
     setText("condition", config::lang.format(GodBookTexts::kCondition, _name, limit));
     engine::Text& progress = text("process");
     progress.setString(fmt::format("（{}/{}）", _step, limit));
-    progress.setTextColor(shortOrCovered(_step >= limit));
+    progress.setTextColor(util::ColorTools::coveredColor(_step >= limit));
 }
 
 void GodBookView::drawCost() {
@@ -133,7 +128,7 @@ void GodBookView::drawCost() {
     _cost.show(cost, [this](int64_t held, int64_t needed, bool covered) {
         engine::Text& count = text("itemNum");
         count.setString(fmt::format("（{}/{}）", held, needed));
-        count.setTextColor(shortOrCovered(covered));
+        count.setTextColor(util::ColorTools::coveredColor(covered));
     });
 }
 

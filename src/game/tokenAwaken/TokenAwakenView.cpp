@@ -17,7 +17,7 @@
 #include "game/tokenAwaken/TokenAwakenTabBtn.h"
 #include "game/tokenAwaken/TokenAwakenTexts.h"
 #include "game/tokenAwaken/TokenAwkenItem.h"
-#include "game/tools/CostLine.h"
+#include "util/ColorTools.h"
 #include "util/layout/Placement.h"
 
 namespace game {
@@ -121,7 +121,7 @@ void TokenAwakenView::updateInfo(bool leaveTabs) {
     setText("desc", group->desc);
     engine::Text& count = text("reqText");
     count.setString(fmt::format("({}/{})", progress.done, award->req_val));
-    count.setTextColor(progress.done >= award->req_val ? kCostCoveredGreen : kCostShortRed);
+    count.setTextColor(util::ColorTools::coveredColor(progress.done >= award->req_val));
     util::placeAfter(node("reqText"), node("desc"), kProgressGap);
     setText("reqDesc", group->exdesc);
     updateBtn(progress.claimed, award->req_val);

@@ -11,7 +11,7 @@
 #include "game/achievement/AchievementTexts.h"
 #include "game/common/ClaimRow.h"
 #include "game/common/RewardRow.h"
-#include "game/tools/CostLine.h"
+#include "util/ColorTools.h"
 #include "util/layout/Placement.h"
 
 namespace game {
@@ -49,7 +49,7 @@ void TokenAwkenItem::updateInfo() {
     updateIcon(*_row);
     engine::Text& count = text("numText");
     count.setString(fmt::format("({}/{})", current, _row->req_val));
-    count.setTextColor(current >= _row->req_val ? kCostCoveredGreen : kCostShortRed);
+    count.setTextColor(util::ColorTools::coveredColor(current >= _row->req_val));
     util::placeAfter(node("numText"), node(_row->hasIcon() ? "icon" : "desc"), kTextGap);
     updateBtn(current, _row->req_val);
     updateItem(*_row);

@@ -3,6 +3,7 @@
 #include "data/proto/proto_166.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 #include "game/achievement/AchievementCtrl.h"
 #include "game/gamestate/GameState.h"
 #include "game/main/MainEvent.h"
@@ -10,6 +11,7 @@
 #include "game/tokenAwaken/TokenAwakenTexts.h"
 #include "game/tokenAwaken/TokenAwakenView.h"
 #include "support/InGame.h"
+#include "util/ColorTools.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
@@ -137,6 +139,9 @@ TEST_F(TokenAwakening, GoalsStandWithinReachFirstThenOpenThenClaimed) {
     EXPECT_THAT(goalTexts(), ElementsAre("目标103", "目标102", "目标101"));
     EXPECT_EQ(textOf("itemList/0/numText"), "(12/10)");
     EXPECT_EQ(textOf("itemList/1/numText"), "(3/10)");
+    // A count that covers its need shows green, one that falls short red.
+    EXPECT_EQ(find<engine::Text>("itemList/0/numText").getTextColor(), util::ColorTools::coveredColor(true));
+    EXPECT_EQ(find<engine::Text>("itemList/1/numText").getTextColor(), util::ColorTools::coveredColor(false));
     EXPECT_FALSE(isEnabled("itemList/1/getBtn"));
     EXPECT_TRUE(isShown("itemList/2/isGetImg"));
     EXPECT_FALSE(isShown("itemList/2/getBtn"));
