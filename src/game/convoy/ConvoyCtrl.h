@@ -14,6 +14,13 @@ public:
     void sendBless(Int64 rid);
     /// Walks to where escorts start and opens the escort window there, or says that the player escorts already.
     void finConvoyStartWay();
+    /// Takes on another escort; the escort window opens at the next opening of the main screen.
+    void acceptConvoy();
+    /// Escorts done today.
+    int getPlayTimes() const;
+
+private:
+    void init() override;
 };
 
 }  // namespace game

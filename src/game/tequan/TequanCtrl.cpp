@@ -13,4 +13,9 @@ void TequanCtrl::openView() {
     notBuilt("TequanCtrl::openView");
 }
 
+bool TequanCtrl::getTequanStatus() const {
+    notBuilt("TequanCtrl::getTequanStatus");
+    return false;
+}
+
 }  // namespace game

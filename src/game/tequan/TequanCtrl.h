@@ -8,6 +8,8 @@ namespace game {
 class TequanCtrl final : public BaseCtrl<TequanCtrl> {
 public:
     void openView();
+    /// Whether the player's privilege card is active.
+    bool getTequanStatus() const;
 };
 
 }  // namespace game

@@ -1,10 +1,15 @@
 // The result screens of the modes other than the dungeons, driven as their modes' replies would drive them: what each
 // shows, when its count closes it, and what its buttons and its count's end send.
+#include "data/cfg/ItemData.h"
 #include "data/cfg/Lang.h"
+#include "data/proto/proto_130.h"
+#include "data/proto/proto_169.h"
+#include "data/proto/proto_303.h"
 #include "data/proto/proto_325.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "game/common/GameItem.h"
+#include "game/settlement/SettlementActivityViews.h"
 #include "game/settlement/SettlementCtrl.h"
 #include "game/settlement/SettlementEvent.h"
 #include "game/settlement/SettlementLadderView.h"
@@ -102,6 +107,132 @@ TEST_F(ModeResultScreens, TheLadderButtonLeavesTheFightAndTheFirstThreeRewardsSh
     settle();
     EXPECT_EQ(countSent<proto::P32507>(), 1);
     EXPECT_FALSE(isOpen("SettlementLadderView"));
+}
+
+// Daily plays -------------------------------------------------------------------------------------------------------
+
+TEST(EscortExperience, ShowsTheSumOrTheSumWithTheCardsFifthKeepingItsFraction) {
+    struct Case {
+        int64_t exp;
+        int64_t extra;
+        bool card;
+        std::string shown;
+    };
+    for (const Case& c : {Case{100, 3, false, "103"}, Case{100, 3, true, config::lang.format(2125, 103, "20.6")},
+                          Case{100, 0, true, config::lang.format(2125, 100, "20")},
+                          Case{1, 0, true, config::lang.format(2125, 1, "0.2")}}) {
+        EXPECT_EQ(escortExpValue(c.exp, c.extra, c.card), c.shown) << c.exp << "+" << c.extra;
+    }
+}
+
+TEST_F(ModeResultScreens, AnEscortResultShowsItsExperienceAndContinuingTakesAnotherEscort) {
+    receive(proto::U16909{.escort_result = proto::U16909::kAbandoned, .exp = 100});
+    settle();
+    EXPECT_FALSE(isOpen("SettlementConvoyView"));
+
+    receive(proto::U16909{.escort_result = 2, .exp = 100, .exp_ex = 3});
+    settle();
+    ASSERT_TRUE(isOpen("SettlementConvoyView"));
+    EXPECT_FALSE(isShown("SettlementConvoyView/successImg"));
+    EXPECT_EQ(textOf("SettlementConvoyView/expText"), config::lang.format(SettlementTexts::kEscortExp, "103"));
+    EXPECT_EQ(countUntilClosed("SettlementConvoyView"), countFrom(SettlementActivityView::kCloseSeconds));
+    EXPECT_FALSE(hasSent<proto::P16900>());
+
+    receive(proto::U16909{.escort_result = proto::U16909::kSucceeded, .exp = 100, .exp_ex = 3});
+    settle();
+    EXPECT_TRUE(isShown("SettlementConvoyView/successImg"));
+    shot("escort");
+    tap("SettlementConvoyView/continueBtn");
+    EXPECT_EQ(countSent<proto::P16900>(), 1);
+    EXPECT_FALSE(isOpen("SettlementConvoyView"));
+}
+
+TEST_F(ModeResultScreens, ThePeachGardenShowsTheEventsExperienceAndLeavesOnlyFromItsScene) {
+    sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
+              SettlementRecord{.viewType = SettlementType::pantao, .others = PeachResult{.exp = 5200}});
+    settle();
+    ASSERT_TRUE(isOpen("SettlementPantaoView"));
+    EXPECT_EQ(textOf("SettlementPantaoView/expText"), config::lang.format(SettlementTexts::kPeachExp, 5200));
+    shot("peach");
+    // On a field map the end of the count leaves nothing.
+    EXPECT_EQ(countUntilClosed("SettlementPantaoView"), countFrom(SettlementActivityView::kCloseSeconds));
+    EXPECT_FALSE(hasSent<proto::P13014>());
+}
+
+TEST_F(ModeResultScreens, TheTreasureRowShowsTheFirstFourWithTheirNamesAndHidesWhenEmpty) {
+    const auto open = [this](int count) {
+        config::Gains gains(count, {kReward, 1, 2});
+        sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
+                  SettlementRecord{.viewType = SettlementType::treasure, .list = gains});
+        settle();
+    };
+    open(6);
+    ASSERT_TRUE(isOpen("SettlementTreasuremapView"));
+    EXPECT_TRUE(isShown("SettlementTreasuremapView/Panel_1/item_4"));
+    EXPECT_EQ(textOf("SettlementTreasuremapView/Panel_1/name_txt_4"), config::ItemData.DATA1.at(kReward).name);
+    shot("treasure");
+    tap("SettlementTreasuremapView/continueBtn");
+    EXPECT_FALSE(isOpen("SettlementTreasuremapView"));
+
+    open(1);
+    EXPECT_FALSE(isShown("SettlementTreasuremapView/Panel_1/item_2"));
+    EXPECT_FALSE(isShown("SettlementTreasuremapView/Panel_1/name_txt_2"));
+    EXPECT_FLOAT_EQ(xOf("SettlementTreasuremapView/Panel_1/item_1") + (GameItem::kSize + 28) / 2, 440 / 2.0);
+    EXPECT_FLOAT_EQ(xOf("SettlementTreasuremapView/Panel_1/name_txt_1"),
+                    xOf("SettlementTreasuremapView/Panel_1/item_1"));
+    sys::fire(SettlementEvent::CLOSE_SETTLEMENT_VIEW);
+    settle();
+
+    open(0);
+    EXPECT_FALSE(isShown("SettlementTreasuremapView/Panel_1"));
+}
+
+TEST_F(ModeResultScreens, TheGodOfWealthLeavesHisSceneAtTheEndOfTheCountButNotOnTheCloseAll) {
+    const auto open = [this](std::vector<proto::U30309::Gain> list) {
+        sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
+                  SettlementRecord{.viewType = SettlementType::mammon, .others = proto::U30309{.list = list}});
+        settle();
+    };
+    open({});
+    ASSERT_TRUE(isOpen("SettlementMammonView"));
+    EXPECT_FALSE(isShown("SettlementMammonView/Panel_1"));
+    advance(10);
+    EXPECT_FALSE(hasSent<proto::P30301>());
+    advance(1);
+    EXPECT_FALSE(isOpen("SettlementMammonView"));
+    EXPECT_EQ(sent<proto::P30301>().type, proto::P30301::kLeave);
+
+    peer().clearSent();
+    open({{kReward, 1, 3}, {kReward, 0, 1}});
+    EXPECT_TRUE(isShown("SettlementMammonView/Panel_1/item_2"));
+    EXPECT_FALSE(isShown("SettlementMammonView/Panel_1/item_3"));
+    shot("mammon");
+    sys::fire(SettlementEvent::CLOSE_SETTLEMENT_VIEW);
+    advance(12);
+    EXPECT_FALSE(hasSent<proto::P30301>());
+
+    open({});
+    tap("SettlementMammonView/continueBtn");
+    EXPECT_EQ(countSent<proto::P30301>(), 1);
+}
+
+TEST_F(ModeResultScreens, TheBoardGameCountsFromFiveAndTakesTheOfflineCaptionUnderItsOtherType) {
+    const config::Gains gains{{kReward, 1, 1}};
+    sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
+              SettlementRecord{.viewType = SettlementType::monopoly, .list = gains});
+    settle();
+    ASSERT_TRUE(isOpen("SettlementMonopolyView"));
+    // The layout's own caption, the reward of a cleared run.
+    EXPECT_EQ(textOf("SettlementMonopolyView/titleBar/Text_4"), config::lang[1062]);
+    EXPECT_EQ(countUntilClosed("SettlementMonopolyView"), countFrom(SettlementMonopolyView::kCloseSeconds));
+
+    sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
+              SettlementRecord{.viewType = SettlementType::outLineHook, .list = gains});
+    settle();
+    EXPECT_EQ(textOf("SettlementMonopolyView/titleBar/Text_4"), config::lang[SettlementTexts::kOfflineCaption]);
+    shot("board");
+    tap("SettlementMonopolyView/Button_1");
+    EXPECT_FALSE(isOpen("SettlementMonopolyView"));
 }
 
 }  // namespace

@@ -1,0 +1,177 @@
+#include "game/settlement/SettlementActivityViews.h"
+
+#include <fmt/format.h>
+
+#include "data/cfg/DigData.h"
+#include "data/cfg/Lang.h"
+#include "data/cfg/MapData.h"
+#include "data/proto/proto_169.h"
+#include "data/proto/proto_303.h"
+#include "engine/ui/Text.h"
+#include "game/bag/BagCtrl.h"
+#include "game/common/RewardCells.h"
+#include "game/convoy/ConvoyCtrl.h"
+#include "game/mammon/MammonCtrl.h"
+#include "game/notice/Notices.h"
+#include "game/pantao/PantaoCtrl.h"
+#include "game/scene/map/MapCtl.h"
+#include "game/settlement/SettlementTexts.h"
+#include "game/tequan/TequanCtrl.h"
+#include "game/treasuremap/TreasureMapCtrl.h"
+#include "util/ColorTools.h"
+
+namespace game {
+namespace {
+
+// The shown cells stand centred in a band that starts at the item panel's left edge.
+constexpr CellBand kItemBand{.x = 0, .width = 440, .gap = 28};
+/// The privilege card adds a fifth of the escort's experience.
+constexpr int64_t kCardShareDivisor = 5;
+
+const SettlementViewRegistration<SettlementConvoyView> kConvoy(SettlementType::convoy);
+const SettlementViewRegistration<SettlementPantaoView> kPantao(SettlementType::pantao);
+const SettlementViewRegistration<SettlementTreasureView> kTreasure(SettlementType::treasure);
+const SettlementViewRegistration<SettlementMammonView> kMammon(SettlementType::mammon);
+const SettlementViewRegistration<SettlementMonopolyView> kMonopoly(SettlementType::monopoly);
+const SettlementViewRegistration<SettlementMonopolyView> kOfflineMonopoly(SettlementType::outLineHook);
+
+}  // namespace
+
+std::string escortExpValue(int64_t exp, int64_t extra, bool hasCard) {
+    const int64_t sum = exp + extra;
+    if (!hasCard) return std::to_string(sum);
+    // A fifth has at most one decimal: a whole number of tenths, two for each unit left over.
+    const int64_t whole = sum / kCardShareDivisor;
+    const int64_t tenths = sum % kCardShareDivisor * 2;
+    const std::string share = tenths == 0 ? std::to_string(whole) : fmt::format("{}.{}", whole, tenths);
+    return config::lang.format(SettlementTexts::kEscortExpWithCard, sum, share);
+}
+
+// The common build ----------------------------------------------------------------------------------------------------
+
+void SettlementActivityView::initLayout(std::string path, std::string_view handler) {
+    _uiPath = std::move(path);
+    on(std::string(handler), [this] {
+        onButton();
+        close();
+    });
+}
+
+void SettlementActivityView::openViewCallBack() {
+    fill();
+    _countdown.start(text("timeText"), closeSeconds(), guard([this] {
+                         onCountEnd();
+                         close();
+                     }));
+}
+
+int SettlementActivityView::showItemRow(const config::Gains& gains, bool hideWhenEmpty) {
+    const bool hidden = hideWhenEmpty && gains.empty();
+    setVisible("Panel_1", !hidden);
+    if (hidden) return 0;
+    return showRewardCells(*this, gains, {.band = kItemBand});
+}
+
+// The escort
+// ------------------------------------------------------------------------------------------------------------
+
+void SettlementConvoyView::init() {
+    initLayout("src/data/ui/settlement/SettlementConvoyView", "continueConvy");
+}
+
+void SettlementConvoyView::fill() {
+    const auto* held = std::any_cast<proto::U16909>(&_param.others);
+    const proto::U16909 result = held ? *held : proto::U16909{};
+    setVisible("successImg", result.escort_result == proto::U16909::kSucceeded);
+    setText("expText",
+            config::lang.format(SettlementTexts::kEscortExp,
+                                escortExpValue(result.exp, result.exp_ex, TequanCtrl::instance->getTequanStatus())));
+}
+
+void SettlementConvoyView::onButton() {
+    if (ConvoyCtrl::instance->getPlayTimes() == kEscortsADay) {
+        showNotice(SettlementTexts::kEscortsUsedUp);
+        return;
+    }
+    ConvoyCtrl::instance->acceptConvoy();
+}
+
+// The peach garden
+// -----------------------------------------------------------------------------------------------------
+
+void SettlementPantaoView::init() {
+    initLayout("src/data/ui/settlement/SettlementPantaoView", "exitHandler");
+}
+
+void SettlementPantaoView::fill() {
+    const auto* held = std::any_cast<PeachResult>(&_param.others);
+    setText("expText", config::lang.format(SettlementTexts::kPeachExp, held ? held->exp : 0));
+}
+
+void SettlementPantaoView::leaveScene() {
+    // Out of the garden already, there is nothing to leave.
+    if (MapCtl::instance->isMapType(config::SceneType::PANTAO)) PantaoCtrl::instance->exitScene();
+}
+
+// Treasure-map digging
+// --------------------------------------------------------------------------------------------------
+
+void SettlementTreasureView::init() {
+    initLayout("src/data/ui/settlement/SettlementTreasuremapView", "continueConvy");
+}
+
+void SettlementTreasureView::fill() {
+    const int shown = showItemRow(_param.list, true);
+    for (int cell = 1; cell <= kCells; ++cell) {
+        const std::string name = fmt::format("name_txt_{}", cell);
+        const auto record = cell <= shown ? BagCtrl::initItem(ItemInfo(_param.list[cell - 1])) : std::nullopt;
+        setVisible(name, record.has_value());
+        if (!record) continue;
+        engine::Text& label = text(name);
+        label.setString(record->findRow()->name);
+        label.setTextColor(util::ColorTools::ConvertHexToRGB(util::ColorTools::GetColorByQuantity(record->color)));
+        label.setPositionX(node(fmt::format("item_{}", cell)).getPosition().x);
+    }
+}
+
+void SettlementTreasureView::onButton() {
+    const auto& loss = config::DigData.treasure.dig_loss.value;
+    if (loss.empty() || BagCtrl::instance->getItemNum(loss.front().base_id) < 1) return;
+    TreasureMapCtrl::instance->openView();
+}
+
+// The god of wealth
+// ------------------------------------------------------------------------------------------------------
+
+void SettlementMammonView::init() {
+    initLayout("src/data/ui/settlement/SettlementMammonView", "exitHandler");
+}
+
+void SettlementMammonView::fill() {
+    const auto* held = std::any_cast<proto::U30309>(&_param.others);
+    config::Gains gains;
+    if (held) {
+        for (const proto::U30309::Gain& gain : held->list)
+            gains.push_back({static_cast<int>(gain.id), gain.bind, gain.num});
+    }
+    showItemRow(gains, true);
+}
+
+void SettlementMammonView::leaveScene() {
+    MammonCtrl::instance->sendEnterMammonScene(proto::P30301::kLeave);
+}
+
+// The board game
+// ---------------------------------------------------------------------------------------------------------
+
+void SettlementMonopolyView::init() {
+    initLayout("src/data/ui/settlement/SettlementMonopolyView", "closeView");
+}
+
+void SettlementMonopolyView::fill() {
+    if (_param.viewType == SettlementType::outLineHook)
+        setText("Text_4", config::lang[SettlementTexts::kOfflineCaption]);
+    showItemRow(_param.list, false);
+}
+
+}  // namespace game
