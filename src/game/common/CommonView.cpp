@@ -97,7 +97,7 @@ void CommonView::selectedTag(const std::string& tab) {
     TabPage* page = findPage(tab);
     if (!page) return openPage(tab);
     if (page->isOpen()) {
-        page->root().setVisible(true);
+        page->root().setVisible(!page->waitsForData());
         page->showCallback();
     }
 }
@@ -117,7 +117,8 @@ void CommonView::openPage(const std::string& tab) {
 }
 
 void CommonView::onPageLoaded(BaseView& page) {
-    if (page.isOpen()) page.root().setVisible(&page == findPage(_shownTab));
+    const TabPage* shown = findPage(_shownTab);
+    if (page.isOpen()) page.root().setVisible(&page == shown && !shown->waitsForData());
     const config::ContainerTab* row = findRow(_shownTab);
     if (TabHost* host = row ? TabHost::find(row->ctrl) : nullptr) host->updatePop(row->tab);
 }

@@ -13,6 +13,8 @@ public:
     virtual void showCallback() {}
     /// Another tab has been chosen.
     virtual void hideCallback() {}
+    /// A page that shows nothing until its first data has come keeps the container from showing it meanwhile.
+    virtual bool waitsForData() const { return false; }
 };
 
 }  // namespace game
