@@ -257,7 +257,7 @@ void FuBenMainCtrl::fubenFightInfo(const proto::U13510& record) {
 }
 
 void FuBenMainCtrl::jyFubenSettlementInfo(const proto::U13506& result) {
-    openResult(kExpResultView, {},
+    openResult(SettlementType::jingyan, {},
                {.id = kExpDungeonId,
                 .res = 1,
                 .grade = result.grade,
@@ -267,16 +267,16 @@ void FuBenMainCtrl::jyFubenSettlementInfo(const proto::U13506& result) {
 
 void FuBenMainCtrl::fubenSettlementInfo(const proto::U13511& result) {
     const int id = static_cast<int>(result.id);
-    int viewType = kFailResultView;
+    int viewType = SettlementType::fail;
     if (result.res == 1) {
         const config::DungeonRow* row = getBaseDataById(id);
         switch (row ? row->type : 0) {
             case config::kAdvanceDungeon:
             case config::kStoryDungeon:
             case config::kVipDungeon:
-            case config::kBeauty2Dungeon: viewType = kAdvanceResultView; break;
-            case config::kTowerDungeon: viewType = kTowerResultView; break;
-            case config::kBeautyTowerDungeon: viewType = kMeiRenResultView; break;
+            case config::kBeauty2Dungeon: viewType = SettlementType::jinjie; break;
+            case config::kTowerDungeon: viewType = SettlementType::pata; break;
+            case config::kBeautyTowerDungeon: viewType = SettlementType::meirenFuben; break;
             default: return engine::logInfo("No result screen for dungeon {}", id);
         }
     }
@@ -284,12 +284,12 @@ void FuBenMainCtrl::fubenSettlementInfo(const proto::U13511& result) {
 }
 
 void FuBenMainCtrl::showMultiSettlementView(const proto::U13519& result) {
-    openResult(kMultiResultView, itemsOf(result.list), {.res = 1, .grade = result.grade});
+    openResult(SettlementType::multiFuben, itemsOf(result.list), {.res = 1, .grade = result.grade});
 }
 
 void FuBenMainCtrl::marryFubenSettlementInfo(const proto::U13530& result) {
     _marryFubenIsSettlement = true;
-    openResult(result.res == 1 ? kCoupleResultView : kFailResultView, itemsOf(result.list),
+    openResult(result.res == 1 ? SettlementType::marry : SettlementType::fail, itemsOf(result.list),
                {.id = static_cast<int>(result.id), .res = result.res, .ques_res = result.ques_res});
 }
 

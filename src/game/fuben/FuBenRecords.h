@@ -42,17 +42,6 @@ struct FubenFightInfo {
     bool hasTotal = false;  ///< The experience dungeon's count, which has no targets.
 };
 
-/// The result screens that the dungeons open, by `SettlementRecord::viewType`.
-enum FubenResultView {
-    kFailResultView = 0,
-    kExpResultView = 1,
-    kAdvanceResultView = 2,  ///< Also the story, VIP and beauty-2 dungeons'.
-    kTowerResultView = 3,
-    kMultiResultView = 8,
-    kMeiRenResultView = 12,
-    kCoupleResultView = 14,
-};
-
 /// What a dungeon's result screen reads besides the items won (`SettlementRecord::others`).
 struct FubenResult {
     int id = 0;     ///< The dungeon.

@@ -87,7 +87,7 @@ void FuBenMainCtrl::reopenLobby(const FubenRecord& record) {
         case config::kCoupleDungeon:
             if (!_marryFubenIsSettlement) {
                 sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
-                          SettlementRecord{.viewType = kFailResultView,
+                          SettlementRecord{.viewType = SettlementType::fail,
                                            .others = FubenResult{.id = record.id, .isself = true}});
             }
             _marryFubenIsSettlement = false;
