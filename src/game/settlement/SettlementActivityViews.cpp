@@ -108,7 +108,7 @@ void SettlementPantaoView::fill() {
     setText("expText", config::lang.format(SettlementTexts::kPeachExp, held ? held->exp : 0));
 }
 
-void SettlementPantaoView::leaveScene() {
+void SettlementPantaoView::cleanAll() {
     // Out of the garden already, there is nothing to leave.
     if (MapCtl::instance->isMapType(config::SceneType::PANTAO)) PantaoCtrl::instance->exitScene();
 }
@@ -157,7 +157,7 @@ void SettlementMammonView::fill() {
     showItemRow(gains, true);
 }
 
-void SettlementMammonView::leaveScene() {
+void SettlementMammonView::cleanAll() {
     MammonCtrl::instance->sendEnterMammonScene(proto::P30301::kLeave);
 }
 

@@ -61,9 +61,9 @@ public:
 private:
     void init() override;
     void fill() override;
-    void onButton() override { leaveScene(); }
-    void onCountEnd() override { leaveScene(); }
-    static void leaveScene();
+    void onButton() override { cleanAll(); }
+    void onCountEnd() override { cleanAll(); }
+    static void cleanAll();
 };
 
 class SettlementTreasureView final : public SettlementActivityView {
@@ -79,9 +79,9 @@ public:
 private:
     void init() override;
     void fill() override;
-    void onButton() override { leaveScene(); }
-    void onCountEnd() override { leaveScene(); }
-    static void leaveScene();
+    void onButton() override { cleanAll(); }
+    void onCountEnd() override { cleanAll(); }
+    static void cleanAll();
 };
 
 class SettlementMonopolyView final : public SettlementActivityView {
