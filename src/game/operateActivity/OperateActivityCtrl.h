@@ -1,9 +1,11 @@
 // The events that the operator schedules.
 #pragma once
 
+#include "data/proto/proto_308.h"
 #include "engine/base/Geometry.h"
 #include "game/activity/EventTerm.h"
 #include "game/base/BaseCtrl.h"
+#include "game/operateActivity/OperateActivityModel.h"
 
 namespace config {
 struct ActivityGroup;
@@ -26,6 +28,21 @@ public:
     /// The cross-server consumption ranking.
     std::optional<EventTerm> getCrossCostData() const;
     void openCrossCostView();
+
+    /// Draws once (`kind` 1) or ten times (2) in a draw event, or on the turntable: at once when the key item is held,
+    /// else after asking whether to pay the gold, which the player can silence for the day; the recharge screen is
+    /// offered when the gold is short, and nothing goes without the event's description.
+    void requestTreasure(uint32_t actId, int kind, bool isTurntable = false);
+
+    const OperateActivityModel& model() const { return _model; }
+
+private:
+    void init() override;
+    void syncTreasureReward(const proto::U30819& result);
+    void syncTreasureConfig(const proto::U30853& config);
+    void syncTurnTableCfgData(const proto::U30861& config);
+
+    OperateActivityModel _model;
 };
 
 }  // namespace game

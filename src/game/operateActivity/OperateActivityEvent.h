@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/proto/proto_167.h"
+#include "data/proto/proto_308.h"
 #include "engine/base/Geometry.h"
 #include "game/activity/EventTerm.h"
 #include "sys/Event.h"
@@ -20,5 +21,7 @@ inline constexpr sys::Event<std::optional<EventTerm>> FLOWERRANK;
 inline constexpr sys::Event<proto::RankRecord, engine::Vec2> FLOWERRANK_OPERATE;
 /// The cross-server consumption ranking has arrived.
 inline constexpr sys::Event<> CROSS_XIAOFEI;
+/// A single turn of the turntable: its wheel stops at the slot `jifen`.
+inline constexpr sys::Event<proto::U30819> TURN_TABLE_PLAY;
 
 }  // namespace game::OperateActivityEvent

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/cfg/Records.h"
 #include "game/base/BaseCtrl.h"
@@ -78,6 +79,16 @@ struct SettlementRecord {
     config::Gains list;  ///< The items won.
     std::any others;     ///< What the screen of that type reads besides the items, as its own struct.
 };
+
+/// The items of a mode's reply as the screens show them; any entry with a base id, a bound mark and a quantity.
+template <class Entry>
+config::Gains settlementGains(const std::vector<Entry>& entries) {
+    config::Gains gains;
+    gains.reserve(entries.size());
+    for (const Entry& entry : entries)
+        gains.push_back({static_cast<int>(entry.base_id), entry.bind, static_cast<int64_t>(entry.quantity)});
+    return gains;
+}
 
 class SettlementCtrl final : public BaseCtrl<SettlementCtrl> {
 public:
