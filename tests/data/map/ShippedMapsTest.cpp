@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "data/cfg/BelongBossData.h"
 #include "data/cfg/ExTaskData.h"
+#include "data/cfg/JindiBossData.h"
+#include "data/cfg/LevBossData.h"
 #include "data/cfg/MapData.h"
+#include "data/cfg/ShareBossData.h"
 #include "data/cfg/TaskData.h"
+#include "data/cfg/WorldBossData.h"
 #include "data/map/MapConfig.h"
 #include "engine/io/Files.h"
 #include "support/EngineTest.h"
@@ -38,6 +43,8 @@ std::vector<Row> rowsOf(const Rows<int, std::vector<Row>>& table, int mapId) {
     return table.contains(mapId) ? table.at(mapId) : std::vector<Row>{};
 }
 
+void addBossPlaces(int mapId, std::vector<Vec2>& points);
+
 std::vector<Vec2> positionsOn(int mapId) {
     std::vector<Vec2> points{MapData.scene.at(mapId).revive};
     const auto addAll = [&](const auto& rows) {
@@ -61,7 +68,33 @@ std::vector<Vec2> positionsOn(int mapId) {
     for (const auto& [id, task] : ExTaskData.task) {
         if (task.map == mapId) points.push_back(task.tpos);
     }
+    addBossPlaces(mapId, points);
     return points;
+}
+
+/// Where the bosses of the map's kind stand, and the forbidden land's floors their monsters.
+void addBossPlaces(int mapId, std::vector<Vec2>& points) {
+    const auto addRows = [&](const auto& rows) {
+        for (const auto& [key, row] : rows) points.push_back(row.pos);
+    };
+    switch (MapData.scene.at(mapId).type) {
+        case SceneType::SHARE_BOSS: points.push_back(ShareBossData.DATA1.pos.value); break;
+        case SceneType::RANK_BOSS: addRows(LevBossData.DATA1); break;
+        case SceneType::WORLD_BOSS: addRows(WorldBossData.DATA1); break;
+        case SceneType::MIJING_BOSS: addRows(BelongBossData.DATA1); break;
+        case SceneType::MOJING_BOSS: addRows(BelongBossData.DATA2); break;
+        case SceneType::HUANJING_BOSS: addRows(BelongBossData.DATA3); break;
+        case SceneType::JINDI_BOSS:
+            for (const auto& floor : JindiBossData.DATA2) {
+                if (floor.map_id != mapId) continue;
+                points.insert(points.end(), floor.mon.begin(), floor.mon.end());
+                for (const auto& [key, boss] : JindiBossData.DATA3) {
+                    if (key.starts_with(std::to_string(floor.floor) + "_")) points.push_back(boss.boss);
+                }
+            }
+            break;
+        default: break;
+    }
 }
 
 /// The blocks that walking and jumping lead to.

@@ -1,15 +1,13 @@
 // The bosses, as far as the lobbies ask for them: the share boss a role summons with its item, the rank bosses and
 // their daily token, the world bosses and their seal tokens, the three realms' bosses and tokens, and the forbidden
 // land's floors and entries. A challenge is checked here as a real server checks it (tokens, level, entries, gold,
-// the VIP allowance) and moves the role onto the boss's map; leaving brings it back to the field map it came from.
-// Every boss stands alive; the fight itself is not played here.
+// the VIP allowance) and moves the role onto the boss's map; the fight itself is played by `BossFights`.
 #include <algorithm>
 #include <cstdio>
 
 #include "data/cfg/BelongBossData.h"
 #include "data/cfg/JindiBossData.h"
 #include "data/cfg/LevBossData.h"
-#include "data/cfg/MapData.h"
 #include "data/cfg/MonData.h"
 #include "data/cfg/RoleLevData.h"
 #include "data/cfg/ShareBossData.h"
@@ -21,6 +19,7 @@
 #include "data/proto/proto_310.h"
 #include "data/proto/proto_316.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/fight/BossFights.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
@@ -28,7 +27,6 @@
 namespace devserver {
 namespace {
 
-constexpr int kFieldMap = 1001;
 constexpr int kRankBossMap = 1104;
 constexpr int kWorldBossMap = 1105;
 constexpr int kMijingMap = 1107;
@@ -36,6 +34,8 @@ constexpr int kHuanjingMap = 1109;
 constexpr int kMaxShareStep = 10;
 constexpr int kWorldTokens = 3;
 constexpr uint16_t kJindiEntries = 3;
+/// The world bosses come back with their activity; here they come back soon after.
+constexpr double kWorldRespawnSeconds = 60;
 
 struct BossState {
     static constexpr std::string_view kKey = "boss";
@@ -49,10 +49,8 @@ struct BossState {
     bool tokensGiven = false;
     uint16_t jindiCount = kJindiEntries;
     uint16_t jindiResets = 0;
-    int returnMap = 0;
-    int returnX = 0, returnY = 0;
     FIELDS(share, helpCount, rankTokenClaimed, worldTokens, mijingTokens, huanjingTokens, tokensGiven, jindiCount,
-           jindiResets, returnMap, returnX, returnY)
+           jindiResets)
 };
 
 /// The rebirth step of a level: that of the highest step row that the level reaches.
@@ -111,7 +109,6 @@ class BossFeature final : public GameFeature {
         handle(&BossFeature::onJindiRage);
         handle(&BossFeature::onJindiEntries);
         handle(&BossFeature::onJindiReset);
-        handle(&BossFeature::onLeave);
     }
 
     void onEnterPlay(Session& player) override {
@@ -199,7 +196,21 @@ class BossFeature final : public GameFeature {
         const config::LevBossRow* row = config::LevBossData.DATA1.find(static_cast<int>(request.base_id));
         if (!row) return player.notify("首领不存在");
         if (stepOf(roles().get(player, "role_lev")) < row->step) return player.notify("等级不足");
+        if (const BossFight* standing = fights().find(kRankBossMap, request.base_id); standing && !standing->isAlive())
+            return player.notify("首领尚未复活");
         if (!row->loss.empty() && !bag().take(player, {row->loss.front()})) return player.notify("妖王令不足");
+        // The scene closes a little after the boss falls, and takes everyone in it back to the field.
+        fights().spawn({.fid = request.base_id,
+                        .monsterId = row->mon_id,
+                        .mapId = kRankBossMap,
+                        .at = row->pos,
+                        .respawnSeconds = static_cast<double>(row->reborn),
+                        .drops = row->total_gain,
+                        .onDeath = [this](const BossDeath&) {
+                            fights().countDownMap(kRankBossMap, proto::U13050::kSceneCloses,
+                                                  config::LevBossData.DATA0.delay_clear.value,
+                                                  [this](Session& each) { fights().leave(each); });
+                        }});
         enter(player, kRankBossMap, row->pos);
     }
 
@@ -225,6 +236,13 @@ class BossFeature final : public GameFeature {
         if (state.worldTokens <= 0) return player.notify("封印次数不足");
         --state.worldTokens;
         onWorldTokens(player, {});
+        // Its top damage dealer owns it and takes the top damage reward.
+        fights().spawn({.fid = request.base_id,
+                        .monsterId = row->mon_id,
+                        .mapId = kWorldBossMap,
+                        .at = row->pos,
+                        .respawnSeconds = kWorldRespawnSeconds,
+                        .drops = row->max_hurt_gain});
         enter(player, kWorldBossMap, row->pos);
     }
 
@@ -308,27 +326,7 @@ class BossFeature final : public GameFeature {
 
     // Into a boss map and back
 
-    void enter(Session& player, int mapId, engine::Vec2 at) {
-        BossState& state = player.state<BossState>();
-        const int from = world().landOf(player).id();
-        if (const auto* scene = config::MapData.scene.find(from); scene && scene->type == config::SceneType::NORMAL) {
-            const engine::Vec2 here = world().positionOf(player);
-            state.returnMap = from;
-            state.returnX = static_cast<int>(here.x);
-            state.returnY = static_cast<int>(here.y);
-        }
-        world().changeScene(player, mapId, at);
-    }
-
-    void onLeave(Session& player, const proto::P13014&) {
-        const BossState& state = player.state<BossState>();
-        const config::SceneRow* back = config::MapData.scene.find(state.returnMap);
-        if (back && back->type == config::SceneType::NORMAL) {
-            return world().changeScene(player, back->id,
-                                       {static_cast<float>(state.returnX), static_cast<float>(state.returnY)});
-        }
-        world().changeScene(player, kFieldMap, config::MapData.scene.at(kFieldMap).revive);
-    }
+    void enter(Session& player, int mapId, engine::Vec2 at) { fights().enter(player, mapId, at); }
 
     static std::optional<Int64> guildOf(const Session&) { return std::nullopt; }
 
@@ -342,6 +340,7 @@ class BossFeature final : public GameFeature {
     WorldFeature& world() const { return server().feature<WorldFeature>(); }
     RoleFeature& roles() const { return server().feature<RoleFeature>(); }
     BagFeature& bag() const { return server().feature<BagFeature>(); }
+    BossFights& fights() const { return server().feature<BossFights>(); }
 };
 
 const GameFeature::Registration<BossFeature> kRegistration;

@@ -109,9 +109,11 @@ std::vector<FightFeature::Hit> FightFeature::strike(Session& player, const std::
         }
         const bool isCritical = server().roll(1, 100) <= kCriticalChance;
         const int64_t damage = inFight(player, "dmg") * percent * server().roll(90, 110) / 10000;
+        const int64_t before = target->hp;
         target->hp = std::max<int64_t>(target->hp - damage * (isCritical ? 2 : 1), 0);
         if (target->enemy == Int64{}) target->enemy = player.role().id;
         hits.push_back({target, isCritical ? kCriticalHit : kPlainHit});
+        struck(player, *target, before - target->hp);
     }
     return hits;
 }
@@ -121,7 +123,9 @@ void FightFeature::buryTheDead(Session& player, const std::vector<Hit>& hits) {
         Creature& monster = *hit.target;
         if (monster.hp > 0) continue;
         world().announceDeath(monster);
-        monster.vanish(isBoss(monster) ? kBossRespawnSeconds : kRespawnSeconds);
+        slain(player, monster);
+        const double away = isBoss(monster) ? kBossRespawnSeconds : kRespawnSeconds;
+        monster.vanish(monster.ownRespawn > 0 ? monster.ownRespawn : away);
         roles().gainExp(player, expFor(monster));
         killed(player, *monster.row);
     }

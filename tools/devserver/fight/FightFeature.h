@@ -13,6 +13,10 @@ public:
     /// (the killer, the monster's row)
     Signal<Session&, const config::MonsterRow&> killed;
     Signal<Session&> revived;
+    /// (the striker, the creature, the hit points it lost) after every hit.
+    Signal<Session&, Creature&, int64_t> struck;
+    /// (the killer, the creature) as it dies, before it leaves the map.
+    Signal<Session&, Creature&> slain;
 
     /// Takes one of an item from the player, if it has one. Whoever keeps the bags replaces it.
     std::function<bool(Session&, int baseId)> takeItem = [](Session&, int) { return false; };

@@ -34,7 +34,8 @@ void Creature::vanish(double seconds) {
              .position = home,
              .hp = row->hp_max,
              .respawnIn = once ? kNever : seconds,
-             .once = once};
+             .once = once,
+             .ownRespawn = ownRespawn};
 }
 
 proto::MonsterInfo Creature::info() const {

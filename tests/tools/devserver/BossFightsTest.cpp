@@ -1,0 +1,150 @@
+#include "WorldTest.h"
+#include "data/proto/proto_130.h"
+#include "data/proto/proto_140.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/fight/BossFights.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+constexpr int kFieldMap = 1001;
+constexpr int kBossMap = 1104;
+constexpr int kBossMonster = 40001;
+constexpr uint32_t kFid = 7;
+constexpr uint32_t kFirstStroke = 2;
+constexpr int kDrop = 3000501;
+constexpr double kRespawn = 15;
+const engine::Vec2 kLair{1740, 980};
+
+class BossFightsTest : public WorldTest {
+protected:
+    BossFights& fights() { return server().feature<BossFights>(); }
+    BagFeature& bag() { return server().feature<BagFeature>(); }
+
+    BossFight& standBoss(std::function<void(const BossDeath&)> onDeath = {}) {
+        return fights().spawn({.fid = kFid,
+                               .monsterId = kBossMonster,
+                               .mapId = kBossMap,
+                               .at = kLair,
+                               .respawnSeconds = kRespawn,
+                               .drops = {{kDrop, 1, 1}},
+                               .onDeath = std::move(onDeath)});
+    }
+    /// A fighter of some level on the boss's map, its scene started.
+    GameClient fighter(const std::string& name) {
+        GameClient client = enter(name);
+        roles().setLevel(client.session(), 60);
+        fights().enter(client.session(), kBossMap, kLair);
+        client.send(P13002{});
+        advance(0.1);
+        return client;
+    }
+    Creature& boss(const BossFight& fight) {
+        auto& creatures = world().land(kBossMap).creatures();
+        return *std::ranges::find(creatures, fight.creatureId, &Creature::id);
+    }
+    static void hit(GameClient& client, const BossFight& fight) {
+        client.send(P14000{.skill_id = kFirstStroke, .targets = {{fight.creatureId}}});
+    }
+    int mapOf(GameClient& client) { return world().landOf(client.session()).id(); }
+};
+
+TEST_F(BossFightsTest, TwoPlayersSeeOneBossWhoseDamageIsRankedOnceASecondWhileItChanges) {
+    BossFight& fight = standBoss();
+    EXPECT_EQ(&standBoss(), &fight) << "one boss of a key on a map";
+    GameClient ann = fighter("安");
+    GameClient bo = fighter("波");
+    EXPECT_EQ(ann.take<U13046>().hp, boss(fight).row->hp_max) << "told as it comes onto the map";
+    EXPECT_EQ(ann.take<U13047>().f_id, kFid) << "which names the boss to fight";
+    bo.takeAll<U13046>();
+    bo.takeAll<U13047>();
+
+    roles().set(ann.session(), "dmg", 5000);
+    roles().set(bo.session(), "dmg", 1000);
+    hit(ann, fight);
+    hit(bo, fight);
+    hit(ann, fight);
+    advance(1.1);
+    const U13046 seenByAnn = ann.take<U13046>();
+    const U13046 seenByBo = bo.take<U13046>();
+    EXPECT_EQ(seenByAnn.mon_id, fight.creatureId);
+    EXPECT_EQ(seenByAnn.boss_id, kFid);
+    EXPECT_EQ(seenByAnn.hp, seenByBo.hp);
+    EXPECT_EQ(seenByAnn.hp, boss(fight).hp);
+    EXPECT_LT(seenByAnn.hp, seenByAnn.hp_max);
+
+    const U13047 ranking = bo.take<U13047>();
+    EXPECT_EQ(ann.take<U13047>().list.size(), 2u) << "both see one ranking";
+    EXPECT_EQ(ranking.f_id, kFid);
+    ASSERT_EQ(ranking.list.size(), 2u);
+    EXPECT_EQ(ranking.list[0].name, "安");
+    EXPECT_EQ(ranking.list[1].name, "波");
+    EXPECT_EQ(ranking.list[0].hurt + ranking.list[1].hurt, seenByAnn.hp_max - seenByAnn.hp);
+    EXPECT_EQ(ann.take<U13048>().rank, 1);
+    const U13048 bosPlace = bo.take<U13048>();
+    EXPECT_EQ(bosPlace.rank, 2);
+    EXPECT_EQ(bosPlace.hurt, ranking.list[1].hurt);
+
+    advance(3);
+    EXPECT_TRUE(ann.takeAll<U13047>().empty()) << "nothing changed";
+    EXPECT_TRUE(ann.takeAll<U13046>().empty());
+}
+
+TEST_F(BossFightsTest, TheTopDamageDealerOwnsTheBossWhoeverKillsItAndItComesBackOnItsTimer) {
+    std::optional<BossDeath> death;
+    BossFight& fight = standBoss([&](const BossDeath& each) { death.emplace(each); });
+    GameClient ann = fighter("安");
+    GameClient bo = fighter("波");
+    roles().set(ann.session(), "dmg", 5000);
+    roles().set(bo.session(), "dmg", 1000);
+    hit(ann, fight);
+    advance(1.1);
+    boss(fight).hp = 1;
+    hit(bo, fight);
+    advance(0.1);
+
+    EXPECT_FALSE(fight.isAlive());
+    EXPECT_EQ(bag().count(ann.session(), kDrop), 1);
+    EXPECT_EQ(bag().count(bo.session(), kDrop), 0);
+    ASSERT_TRUE(death);
+    EXPECT_EQ(death->owner, ann.session().role().id);
+    EXPECT_EQ(death->killer, bo.session().role().id);
+    EXPECT_EQ(death->ranking.at(0).name, "安");
+    EXPECT_EQ(fight.lastKiller, "波");
+    EXPECT_EQ(ann.takeAll<U13046>().back().hp, 0u) << "the death is told at once";
+    EXPECT_EQ(fight.respawnsAt, server().now() + static_cast<uint32_t>(kRespawn));
+
+    hit(ann, fight);
+    advance(kRespawn - 1);
+    EXPECT_FALSE(fight.isAlive()) << "a dead boss cannot be hit";
+    advance(2);
+    EXPECT_TRUE(fight.isAlive());
+    const U13046 back = ann.takeAll<U13046>().back();
+    EXPECT_EQ(back.hp, back.hp_max);
+    EXPECT_TRUE(fight.damage.empty()) << "a new fight";
+}
+
+TEST_F(BossFightsTest, TheSceneCountsDownAndLeavingGoesBackToTheFieldPlaceOnlyFromABossMap) {
+    GameClient ann = enter("安");
+    const engine::Vec2 from = world().positionOf(ann.session());
+    ann.send(P13014{});
+    advance(0.1);
+    EXPECT_EQ(mapOf(ann), kFieldMap);
+    EXPECT_TRUE(ann.takeAll<U13001>().empty()) << "no boss scene to leave";
+
+    fights().enter(ann.session(), kBossMap, kLair);
+    ann.send(P13002{});
+    advance(0.1);
+    fights().countDownMap(kBossMap, U13050::kSceneCloses, 10, [&](Session& each) { fights().leave(each); });
+    EXPECT_EQ(ann.take<U13050>().sec, server().now() + 10);
+    advance(9);
+    EXPECT_EQ(mapOf(ann), kBossMap);
+    advance(1.5);
+    EXPECT_EQ(mapOf(ann), kFieldMap);
+    EXPECT_EQ(world().positionOf(ann.session()), from);
+}
+
+}  // namespace
+}  // namespace devserver
