@@ -1,4 +1,5 @@
 #include "data/cfg/ActivityConst.h"
+#include "data/proto/proto_101.h"
 #include "data/proto/proto_168.h"
 #include "tools/devserver/GameTest.h"
 
@@ -39,6 +40,25 @@ TEST_F(ServerActivities, ReportsTheScheduleByTheClockAndTellsOfEachChange) {
     EXPECT_EQ(changes[0].activity.act_status, A::ACT_STATUS_IDEL);
     EXPECT_EQ(changes[1].activity.act_id, kMammon);
     EXPECT_EQ(changes[1].activity.act_status, A::ACT_STATUS_PREPARE);
+}
+
+TEST_F(ServerActivities, TheGameMasterStartsAnActivityAtOnceForTheLengthOfItsHours) {
+    restart(0, false, true);
+    GameClient player = play("阿青");
+    advance(1);
+    player.send(proto::P10102{.cmd = "act 2"});
+    EXPECT_EQ(player.take<proto::U10103>().result, "活动已开启");
+    advance(1);
+    const std::vector<proto::U16800> started = player.takeAll<proto::U16800>();
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].activity.act_id, kMammon);
+    EXPECT_EQ(started[0].activity.act_status, A::ACT_STATUS_ACTIVE);
+    EXPECT_EQ(started[0].activity.end_ts, server().now() - 1 + 30 * 60);
+
+    for (const char* unknown : {"act 999", "act"}) {
+        player.send(proto::P10102{.cmd = unknown});
+        EXPECT_EQ(player.take<proto::U10103>().result, "没有这个活动") << unknown;
+    }
 }
 
 }  // namespace

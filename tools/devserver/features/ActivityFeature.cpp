@@ -1,12 +1,14 @@
 // Runs the daily schedule by the clock: an activity prepares in the minutes before its start, runs until its end and
 // settles for a minute after, on the days that its row names. Players hear of every change. This server is never
-// merged, so rows held only on merged servers never run.
+// merged, so rows held only on merged servers never run. A game master may start an activity at once, for as long as
+// its hours last.
+#include "devserver/features/ActivityFeature.h"
+
 #include <algorithm>
 
 #include "data/cfg/ActiveHallData.h"
 #include "data/cfg/ActivityConst.h"
-#include "data/proto/proto_168.h"
-#include "devserver/game/GameFeature.h"
+#include "engine/base/Strings.h"
 
 namespace devserver {
 namespace {
@@ -20,18 +22,12 @@ constexpr int kPrepareSeconds = 300;
 constexpr int kSettleSeconds = 60;
 constexpr int kThursday = 4;  ///< 1970-01-01
 
-struct Day {
-    int64_t midnight = 0;  ///< In seconds since 1970.
-    int number = 1;        ///< 1 on the day the server opened.
-    int weekday = 1;       ///< 1 Monday to 7 Sunday.
-};
-
 bool isListed(const Value& days, int day) {
     const std::vector<Value> listed = days.elements();
     return std::ranges::any_of(listed, [day](const Value& each) { return each.isNumber() && each.asInt() == day; });
 }
 
-bool isHeld(const config::ActivityRow& row, const Day& day) {
+bool isHeld(const config::ActivityRow& row, const ActivityFeature::Day& day) {
     const bool onThisDay = row.open_day.isMap() ? isListed(row.open_day, day.number)
                                                 : row.open_day.isNumber() && row.open_day.asInt() != 0 &&
                                                       row.open_day.asInt() <= day.number;
@@ -40,59 +36,83 @@ bool isHeld(const config::ActivityRow& row, const Day& day) {
     return onThisDay && onThisWeekday;
 }
 
-class ActivityFeature final : public GameFeature {
-    void init() override { handle(&ActivityFeature::onList); }
-
-    void onList(Session& player, const proto::P16801&) {
-        proto::U16802 reply;
-        for (const auto& [id, status] : _statuses) reply.list.push_back(status);
-        player.send(reply);
-    }
-
-    void tick(double) override {
-        const uint32_t now = server().now();
-        if (now == _lastTick) return;
-        _lastTick = now;
-        const bool isFirst = _statuses.empty();
-        for (const config::ActivityRow& row : config::ActiveHallData.DATA1) {
-            const ActivityStatus status = statusOf(row, now);
-            ActivityStatus& known = _statuses[row.id];
-            const bool changed = known.act_status != status.act_status || known.end_ts != status.end_ts;
-            known = status;
-            if (changed && !isFirst) server().broadcast(proto::U16800{status});
-        }
-    }
-
-    Day dayOf(int64_t time) const {
-        const int64_t local = time + kUtcOffset;
-        const int64_t days = local / kDay;
-        const int64_t opened = (server().store().openTime + kUtcOffset) / kDay;
-        return {.midnight = days * kDay - kUtcOffset,
-                .number = static_cast<int>(days - opened + 1),
-                .weekday = static_cast<int>((days + kThursday - 1) % 7 + 1)};
-    }
-
-    ActivityStatus statusOf(const config::ActivityRow& row, int64_t now) const {
-        ActivityStatus status{.act_id = proto::fit(row.id), .act_status = A::ACT_STATUS_IDEL};
-        const Day day = dayOf(now);
-        if (row.time.size() != 2 || !isHeld(row, day)) return status;
-        const int64_t start = day.midnight + row.time[0].sinceMidnight();
-        const int64_t end = day.midnight + row.time[1].sinceMidnight();
-        if (now >= start - kPrepareSeconds && now < start) {
-            status = {status.act_id, A::ACT_STATUS_PREPARE, proto::fit(start)};
-        } else if (now >= start && now < end) {
-            status = {status.act_id, A::ACT_STATUS_ACTIVE, proto::fit(end)};
-        } else if (now >= end && now < end + kSettleSeconds) {
-            status = {status.act_id, A::ACT_STATUS_SETTLEMENT, proto::fit(end + kSettleSeconds)};
-        }
-        return status;
-    }
-
-    std::map<int, ActivityStatus> _statuses;
-    uint32_t _lastTick = 0;
-};
-
 const GameFeature::Registration<ActivityFeature> kRegistration;
 
 }  // namespace
+
+void ActivityFeature::init() {
+    handle(&ActivityFeature::onList);
+    server().addGmCommand("act",
+                          [this](Session&, const std::vector<std::string_view>& words) { return startNow(words); });
+}
+
+void ActivityFeature::onList(Session& player, const proto::P16801&) {
+    proto::U16802 reply;
+    for (const auto& [id, status] : _statuses) reply.list.push_back(status);
+    player.send(reply);
+}
+
+const proto::ActivityStatus* ActivityFeature::runningOfType(int type) const {
+    for (const config::ActivityRow& row : config::ActiveHallData.DATA1) {
+        if (row.type != type) continue;
+        const auto known = _statuses.find(row.id);
+        if (known != _statuses.end() && known->second.act_status == A::ACT_STATUS_ACTIVE) return &known->second;
+    }
+    return nullptr;
+}
+
+/// "act 4" runs activity 4 from now for the length of its hours.
+std::string ActivityFeature::startNow(const std::vector<std::string_view>& words) {
+    const auto id = words.size() > 1 ? engine::parseNumber<int>(words[1]) : std::nullopt;
+    const auto row = std::ranges::find(config::ActiveHallData.DATA1, id.value_or(0), &config::ActivityRow::id);
+    if (row == config::ActiveHallData.DATA1.end() || row->time.size() != 2) return "没有这个活动";
+    const int64_t length = row->time[1].sinceMidnight() - row->time[0].sinceMidnight();
+    if (length <= 0) return "没有这个活动";
+    _startedUntil[row->id] = proto::fit(int64_t{server().now()} + length);
+    _lastTick = 0;
+    return "活动已开启";
+}
+
+void ActivityFeature::tick(double) {
+    const uint32_t now = server().now();
+    if (now == _lastTick) return;
+    _lastTick = now;
+    const bool isFirst = _statuses.empty();
+    for (const config::ActivityRow& row : config::ActiveHallData.DATA1) {
+        const ActivityStatus status = statusOf(row, now);
+        ActivityStatus& known = _statuses[row.id];
+        const bool changed = known.act_status != status.act_status || known.end_ts != status.end_ts;
+        known = status;
+        if (changed && !isFirst) server().broadcast(proto::U16800{status});
+    }
+}
+
+ActivityFeature::Day ActivityFeature::dayOf(int64_t time) const {
+    const int64_t local = time + kUtcOffset;
+    const int64_t days = local / kDay;
+    const int64_t opened = (server().store().openTime + kUtcOffset) / kDay;
+    return {.midnight = days * kDay - kUtcOffset,
+            .number = static_cast<int>(days - opened + 1),
+            .weekday = static_cast<int>((days + kThursday - 1) % 7 + 1)};
+}
+
+ActivityStatus ActivityFeature::statusOf(const config::ActivityRow& row, int64_t now) const {
+    ActivityStatus status{.act_id = proto::fit(row.id), .act_status = A::ACT_STATUS_IDEL};
+    if (const auto started = _startedUntil.find(row.id); started != _startedUntil.end() && now < started->second) {
+        return {status.act_id, A::ACT_STATUS_ACTIVE, proto::fit(started->second)};
+    }
+    const Day day = dayOf(now);
+    if (row.time.size() != 2 || !isHeld(row, day)) return status;
+    const int64_t start = day.midnight + row.time[0].sinceMidnight();
+    const int64_t end = day.midnight + row.time[1].sinceMidnight();
+    if (now >= start - kPrepareSeconds && now < start) {
+        status = {status.act_id, A::ACT_STATUS_PREPARE, proto::fit(start)};
+    } else if (now >= start && now < end) {
+        status = {status.act_id, A::ACT_STATUS_ACTIVE, proto::fit(end)};
+    } else if (now >= end && now < end + kSettleSeconds) {
+        status = {status.act_id, A::ACT_STATUS_SETTLEMENT, proto::fit(end + kSettleSeconds)};
+    }
+    return status;
+}
+
 }  // namespace devserver

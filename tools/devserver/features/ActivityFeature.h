@@ -1,0 +1,41 @@
+// The daily schedule, run by the clock: what other features ask of it is whether an activity of a kind runs now.
+#pragma once
+
+#include <map>
+
+#include "data/proto/proto_168.h"
+#include "devserver/game/GameFeature.h"
+
+namespace config {
+struct ActivityRow;
+}
+
+namespace devserver {
+
+class ActivityFeature final : public GameFeature {
+public:
+    struct Day {
+        int64_t midnight = 0;  ///< In seconds since 1970.
+        int number = 1;        ///< 1 on the day the server opened.
+        int weekday = 1;       ///< 1 Monday to 7 Sunday.
+    };
+
+    /// The status of the running activity of that `ACTIVITY::Type`; null while none of that kind runs.
+    const proto::ActivityStatus* runningOfType(int type) const;
+
+private:
+    void init() override;
+    void tick(double) override;
+    void onList(Session& player, const proto::P16801&);
+    std::string startNow(const std::vector<std::string_view>& words);
+
+    Day dayOf(int64_t time) const;
+    proto::ActivityStatus statusOf(const config::ActivityRow& row, int64_t now) const;
+
+    std::map<int, proto::ActivityStatus> _statuses;
+    /// Activities that the game master has started out of their hours, until the server time given.
+    std::map<int, uint32_t> _startedUntil;
+    uint32_t _lastTick = 0;
+};
+
+}  // namespace devserver
