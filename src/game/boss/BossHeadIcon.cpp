@@ -34,7 +34,7 @@ void BossHeadIcon::show(int monId, int64_t rebornTs, std::function<void()> onRet
                            [this] {
                                drawAlive();
                                // A copy: the holder may bind the head again from here.
-                               if (const std::function<void()> onReturn = _onReturn) onReturn();
+                               if (const std::function<void()> returned = _onReturn) returned();
                            },
                            {.holdsStart = true});
 }
