@@ -107,6 +107,7 @@ std::vector<FightFeature::Hit> FightFeature::strike(Session& player, const std::
             std::ranges::count(hits, target, &Hit::target) > 0) {
             continue;
         }
+        if (std::ranges::any_of(spares, [&](const auto& rule) { return rule(player, *target); })) continue;
         const bool isCritical = server().roll(1, 100) <= kCriticalChance;
         const int64_t damage = inFight(player, "dmg") * percent * server().roll(90, 110) / 10000;
         const int64_t before = target->hp;

@@ -22,6 +22,9 @@ public:
     std::function<bool(Session&, int baseId)> takeItem = [](Session&, int) { return false; };
     /// What the player's buffs add to an attribute. Whoever keeps the buffs replaces it.
     std::function<int64_t(Session&, std::string_view label)> bonusTo = [](Session&, std::string_view) { return 0; };
+    /// Rules under which a player's hits leave a creature unharmed, such as a boss kind's token that has run out. Each
+    /// feature that guards its creatures adds one.
+    std::vector<std::function<bool(Session&, const Creature&)>> spares;
 
 private:
     struct Hit {
