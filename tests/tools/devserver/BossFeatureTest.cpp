@@ -19,7 +19,6 @@ constexpr int kSummon = 4000102;
 constexpr int kGold = 1;
 constexpr int kFieldMap = 1001;
 constexpr int kRankBossMap = 1104;
-constexpr int kWorldBossMap = 1105;
 
 class ServerBosses : public WorldTest {
 protected:
@@ -72,27 +71,6 @@ TEST_F(ServerBosses, ARankChallengeTakesATokenAndLevelAndLeavingComesBack) {
 
     ann.send(P13014{});
     advance(0.1);
-    EXPECT_EQ(mapOf(ann), kFieldMap);
-}
-
-TEST_F(ServerBosses, AWorldChallengeSpendsASealTokenUntilNoneIsLeft) {
-    GameClient ann = enter("安");
-    ann.send(P20602{.base_id = 1});
-    advance(0.1);
-    EXPECT_EQ(mapOf(ann), kFieldMap) << "level 301 needed";
-    roles().setLevel(ann.session(), 350);
-    int left = 0;
-    do {
-        ann.send(P20602{.base_id = 1});
-        advance(0.1);
-        left = ann.take<U20606>().num;
-        EXPECT_EQ(mapOf(ann), kWorldBossMap);
-        ann.send(P13014{});
-        advance(0.1);
-    } while (left > 0);
-    ann.send(P20602{.base_id = 1});
-    advance(0.1);
-    EXPECT_TRUE(ann.takeAll<U20606>().empty());
     EXPECT_EQ(mapOf(ann), kFieldMap);
 }
 

@@ -1,7 +1,7 @@
 // The bosses, as far as the lobbies ask for them: the share boss a role summons with its item, the rank bosses and
-// their daily token, the world bosses and their seal tokens, the three realms' bosses and tokens, and the forbidden
-// land's floors and entries. A challenge is checked here as a real server checks it (tokens, level, entries, gold,
-// the VIP allowance) and moves the role onto the boss's map; the fight itself is played by `BossFights`.
+// their daily token, the three realms' bosses and tokens, and the forbidden land's floors and entries. A challenge is
+// checked here as a real server checks it (tokens, level, entries, gold, the VIP allowance) and moves the role onto
+// the boss's map; the fight itself is played by `BossFights`.
 #include <algorithm>
 #include <cstdio>
 
@@ -11,11 +11,9 @@
 #include "data/cfg/MonData.h"
 #include "data/cfg/RoleLevData.h"
 #include "data/cfg/ShareBossData.h"
-#include "data/cfg/WorldBossData.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_203.h"
 #include "data/proto/proto_204.h"
-#include "data/proto/proto_206.h"
 #include "data/proto/proto_310.h"
 #include "data/proto/proto_316.h"
 #include "devserver/bag/BagFeature.h"
@@ -28,14 +26,10 @@ namespace devserver {
 namespace {
 
 constexpr int kRankBossMap = 1104;
-constexpr int kWorldBossMap = 1105;
 constexpr int kMijingMap = 1107;
 constexpr int kHuanjingMap = 1109;
 constexpr int kMaxShareStep = 10;
-constexpr int kWorldTokens = 3;
 constexpr uint16_t kJindiEntries = 3;
-/// The world bosses come back with their activity; here they come back soon after.
-constexpr double kWorldRespawnSeconds = 60;
 
 struct BossState {
     static constexpr std::string_view kKey = "boss";
@@ -43,14 +37,12 @@ struct BossState {
     proto::U20301 share{.status = proto::U20301::kEscaped};
     uint32_t helpCount = 0;  ///< What the last call for help minted into its link; 0 for none.
     bool rankTokenClaimed = false;
-    int worldTokens = kWorldTokens;
     int mijingTokens = 0;
     int huanjingTokens = 0;
     bool tokensGiven = false;
     uint16_t jindiCount = kJindiEntries;
     uint16_t jindiResets = 0;
-    FIELDS(share, helpCount, rankTokenClaimed, worldTokens, mijingTokens, huanjingTokens, tokensGiven, jindiCount,
-           jindiResets)
+    FIELDS(share, helpCount, rankTokenClaimed, mijingTokens, huanjingTokens, tokensGiven, jindiCount, jindiResets)
 };
 
 /// The rebirth step of a level: that of the highest step row that the level reaches.
@@ -94,9 +86,6 @@ class BossFeature final : public GameFeature {
         handle(&BossFeature::onRankList);
         handle(&BossFeature::onRankChallenge);
         handle(&BossFeature::onRankToken);
-        handle(&BossFeature::onWorldList);
-        handle(&BossFeature::onWorldChallenge);
-        handle(&BossFeature::onWorldTokens);
         handle(&BossFeature::onMijingList);
         handle(&BossFeature::onMijingChallenge);
         handle(&BossFeature::onRealmTokens);
@@ -212,38 +201,6 @@ class BossFeature final : public GameFeature {
                                                   [this](Session& each) { fights().leave(each); });
                         }});
         enter(player, kRankBossMap, row->pos);
-    }
-
-    // The world bosses
-
-    void onWorldList(Session& player, const proto::P20600&) {
-        proto::U20601 list;
-        for (const auto& [id, row] : config::WorldBossData.DATA1) {
-            list.boss_list.push_back({.boss_id = proto::fit(id), .hp = hpOf(row.mon_id), .max_hp = hpOf(row.mon_id)});
-        }
-        player.send(list);
-    }
-
-    void onWorldTokens(Session& player, const proto::P20605&) {
-        player.send(proto::U20606{.num = proto::fit(player.state<BossState>().worldTokens)});
-    }
-
-    void onWorldChallenge(Session& player, const proto::P20602& request) {
-        const config::WorldBossRow* row = config::WorldBossData.DATA1.find(static_cast<int>(request.base_id));
-        if (!row) return player.notify("首领不存在");
-        if (roles().get(player, "role_lev") < levelNeeded(row->cond)) return player.notify("等级不足");
-        BossState& state = player.state<BossState>();
-        if (state.worldTokens <= 0) return player.notify("封印次数不足");
-        --state.worldTokens;
-        onWorldTokens(player, {});
-        // Its top damage dealer owns it and takes the top damage reward.
-        fights().spawn({.fid = request.base_id,
-                        .monsterId = row->mon_id,
-                        .mapId = kWorldBossMap,
-                        .at = row->pos,
-                        .respawnSeconds = kWorldRespawnSeconds,
-                        .drops = row->max_hurt_gain});
-        enter(player, kWorldBossMap, row->pos);
     }
 
     // The realms

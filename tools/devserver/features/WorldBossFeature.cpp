@@ -1,0 +1,143 @@
+// The world bosses of the timed activity. While the activity runs, a role whose level meets a boss's condition may
+// challenge it and is taken onto the world-boss map, where the boss stands for everyone there; the boss-fight core
+// ranks the damage, and each ranking names its top damage dealer to the map. At a boss's death everyone who fought it
+// and still holds a seal point takes its rewards for one point, the top three their places' rewards, and the top
+// damage dealer owns it and takes its drop. With no seal point left a role does the bosses no harm.
+#include <algorithm>
+
+#include "data/cfg/ActivityConst.h"
+#include "data/cfg/MonData.h"
+#include "data/cfg/WorldBossData.h"
+#include "data/proto/proto_206.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/features/ActivityFeature.h"
+#include "devserver/fight/BossFights.h"
+#include "devserver/fight/FightFeature.h"
+#include "devserver/game/GameFeature.h"
+#include "devserver/world/RoleFeature.h"
+
+namespace devserver {
+namespace {
+
+constexpr int kWorldBossMap = 1105;
+/// The table gives no respawn: a boss comes back ten minutes after its death, so that one activity sees it again.
+constexpr double kRespawnSeconds = 600;
+
+struct WorldBossTokens {
+    static constexpr std::string_view kKey = "worldBoss";
+
+    int tokens = 0;
+    bool tokensGiven = false;
+    FIELDS(tokens, tokensGiven)
+};
+
+/// A "lev" condition names the step and the level within it; none asks for no level.
+int64_t levelNeeded(const config::Conditions& conditions) {
+    const auto lev = std::ranges::find(conditions, "lev", &config::Condition::label);
+    return lev == conditions.end() ? 0 : lev->target * 100 + lev->target_value;
+}
+
+uint32_t fullHpOf(int monId) {
+    const config::MonsterRow* monster = config::MonData.monster.find(monId);
+    return monster ? static_cast<uint32_t>(std::clamp<int64_t>(monster->hp_max, 0, UINT32_MAX)) : 0;
+}
+
+class WorldBossFeature final : public GameFeature {
+    void init() override {
+        handle(&WorldBossFeature::onList);
+        handle(&WorldBossFeature::onTokens);
+        handle(&WorldBossFeature::onChallenge);
+        fights().ranked.connect([this](const BossFight& fight) { onRanked(fight); });
+        // Without a seal point nothing on the world-boss map takes harm from the role.
+        server().feature<FightFeature>().spares.push_back([this](Session& player, const Creature&) {
+            return world().landOf(player).id() == kWorldBossMap && player.state<WorldBossTokens>().tokens <= 0;
+        });
+    }
+
+    void onEnterPlay(Session& player) override {
+        WorldBossTokens& state = player.state<WorldBossTokens>();
+        if (std::exchange(state.tokensGiven, true)) return;
+        state.tokens = config::WorldBossData.DATA3.default_num.value;
+    }
+
+    void onList(Session& player, const proto::P20600&) {
+        proto::U20601 list{.sec = server().now()};
+        const auto onMap =
+            static_cast<uint16_t>(std::min<size_t>(fights().playersOn(kWorldBossMap).size(), UINT16_MAX));
+        for (const auto& [id, row] : config::WorldBossData.DATA1) {
+            proto::WorldBossState boss{
+                .boss_id = proto::fit(id), .hp = fullHpOf(row.mon_id), .max_hp = fullHpOf(row.mon_id)};
+            if (BossFight* fight = fights().find(kWorldBossMap, boss.boss_id)) {
+                boss.hp = static_cast<uint32_t>(std::clamp<int64_t>(fights().hpOf(*fight), 0, boss.max_hp));
+                boss.fire_num = onMap;
+                boss.killer = fight->lastKiller;
+            }
+            list.boss_list.push_back(std::move(boss));
+        }
+        player.send(list);
+    }
+
+    void onTokens(Session& player, const proto::P20605&) {
+        player.send(proto::U20606{.num = proto::fit(player.state<WorldBossTokens>().tokens)});
+    }
+
+    void onChallenge(Session& player, const proto::P20602& request) {
+        const config::WorldBossRow* row = config::WorldBossData.DATA1.find(static_cast<int>(request.base_id));
+        if (!row) return player.notify("妖王不存在");
+        if (!activities().runningOfType(config::ACTIVITY::ACT_TYPE_WORLD_BOSS)) return player.notify("妖王尚未现身");
+        if (roles().get(player, "role_lev") < levelNeeded(row->cond)) return player.notify("等级不足");
+        const BossFight& fight = fights().spawn(specOf(*row));
+        if (!fight.isAlive()) return player.notify("妖王已被击杀，请等待下次现身");
+        fights().enter(player, kWorldBossMap, row->pos);
+    }
+
+    BossSpec specOf(const config::WorldBossRow& row) {
+        return {.fid = proto::fit(row.boss_id),
+                .monsterId = row.mon_id,
+                .mapId = kWorldBossMap,
+                .at = row.pos,
+                .respawnSeconds = kRespawnSeconds,
+                .ownership = BossOwnership::TopDamage,
+                .drops = row.max_hurt_gain,
+                .onDeath = [this](const BossDeath& death) { onDeath(death); }};
+    }
+
+    /// The top damage dealer, to everyone on the map, each time the ranking goes out.
+    void onRanked(const BossFight& fight) {
+        if (fight.spec.mapId != kWorldBossMap) return;
+        const std::vector<proto::BossHurt> ranking = fight.ranking();
+        if (ranking.empty()) return;
+        const proto::U20604 top{.f_id = fight.spec.fid,
+                                .id = ranking.front().id,
+                                .name = ranking.front().name,
+                                .hurt = ranking.front().hurt};
+        for (Session* player : fights().playersOn(kWorldBossMap)) player->send(top);
+    }
+
+    void onDeath(const BossDeath& death) {
+        const config::WorldBossRow* row = config::WorldBossData.DATA1.find(static_cast<int>(death.fight.spec.fid));
+        if (!row) return;
+        for (size_t place = 0; place < death.ranking.size(); ++place) {
+            Session* player = server().findPlayer(death.ranking[place].id);
+            if (!player) continue;
+            WorldBossTokens& state = player->state<WorldBossTokens>();
+            if (state.tokens <= 0) continue;
+            --state.tokens;
+            config::Gains gains = row->total_gain;
+            if (place < row->rank_gain.size()) gains.push_back(row->rank_gain[place]);
+            bag().give(*player, gains);
+            onTokens(*player, {});
+        }
+    }
+
+    BossFights& fights() const { return server().feature<BossFights>(); }
+    ActivityFeature& activities() const { return server().feature<ActivityFeature>(); }
+    RoleFeature& roles() const { return server().feature<RoleFeature>(); }
+    BagFeature& bag() const { return server().feature<BagFeature>(); }
+    WorldFeature& world() const { return server().feature<WorldFeature>(); }
+};
+
+const GameFeature::Registration<WorldBossFeature> kRegistration;
+
+}  // namespace
+}  // namespace devserver
