@@ -96,12 +96,30 @@ void BtnTree::addChildButton() {
     button.addClickEventListener([this, number = static_cast<int>(_detailBtnList.size())] { selectChild(number); });
 }
 
+void BtnTree::addChildItem() {
+    const int number = static_cast<int>(_childItems.size() + 1);
+    ChildItem made = _param.childItem([this, number] { selectChild(number); });
+    made.root->setAnchorPoint({0, 0});
+    engine::Node& root = addChild(std::move(made.root));
+    _childItems.push_back({.root = root, .fill = std::move(made.fill), .select = std::move(made.select)});
+}
+
+int BtnTree::childCount() const {
+    return static_cast<int>(_param.childItem ? _childItems.size() : _detailBtnList.size());
+}
+
+std::vector<engine::Node*> BtnTree::getChildItems() const {
+    std::vector<engine::Node*> roots;
+    for (const PlacedItem& item : _childItems) roots.push_back(item.root.get());
+    return roots;
+}
+
 void BtnTree::clickEntry(int entry, std::optional<int> child) {
     if (entry < 1 || entry > std::ssize(_btnList)) return;
     if (entry != _bigSelectIndex) {
         expand(entry);
         selectChild(child.value_or(firstDottedChild(entry)));
-    } else if (!_detailBtnList.empty()) {
+    } else if (childCount() > 0) {
         relocaled();
     }
 }
@@ -109,19 +127,31 @@ void BtnTree::clickEntry(int entry, std::optional<int> child) {
 void BtnTree::expand(int entry) {
     _bigSelectIndex = entry;
     const auto& titles = expandedTitles();
-    for (; _detailBtnList.size() > titles.size(); _detailBtnList.pop_back()) _detailBtnList.back()->removeFromParent();
-    while (_detailBtnList.size() < titles.size()) addChildButton();
-    for (size_t i = 0; i < titles.size(); ++i) _detailBtnList[i]->setTitleText(titles[i]);
+    if (_param.childItem) {
+        for (; _childItems.size() > titles.size(); _childItems.pop_back()) _childItems.back().root->removeFromParent();
+        while (_childItems.size() < titles.size()) addChildItem();
+        for (size_t i = 0; i < titles.size(); ++i) _childItems[i].fill(entry, static_cast<int>(i + 1));
+    } else {
+        for (; _detailBtnList.size() > titles.size(); _detailBtnList.pop_back())
+            _detailBtnList.back()->removeFromParent();
+        while (_detailBtnList.size() < titles.size()) addChildButton();
+        for (size_t i = 0; i < titles.size(); ++i) _detailBtnList[i]->setTitleText(titles[i]);
+    }
 
     layOut();
     showSelection(nullptr);
+    showItemSelection(0);
     showRedPoints();
     showFlag();
 }
 
 void BtnTree::selectChild(int child) {
-    if (!_detailBtnList.empty() && !findChildButton(child)) child = 1;
-    showSelection(findChildButton(child));
+    if (childCount() > 0 && (child < 1 || child > childCount())) child = 1;
+    if (_param.childItem) {
+        showItemSelection(child);
+    } else {
+        showSelection(findChildButton(child));
+    }
     if (_param.callback) _param.callback(_bigSelectIndex, child);
 }
 
@@ -147,8 +177,7 @@ engine::Button* BtnTree::findChildButton(int child) const {
 void BtnTree::layOut() {
     const ButtonLook& big = _param.bigBtnParam;
     const ButtonLook& small = _param.smallBtnParam;
-    float y =
-        pitchOf(big) * static_cast<float>(_entries.size()) + pitchOf(small) * static_cast<float>(_detailBtnList.size());
+    float y = pitchOf(big) * static_cast<float>(_entries.size()) + pitchOf(small) * static_cast<float>(childCount());
     setContentSize({big.size.width, y});
 
     for (int entry = 1; entry <= std::ssize(_btnList); ++entry) {
@@ -161,6 +190,7 @@ void BtnTree::layOut() {
         for (const auto& child : _detailBtnList) {
             child->setPosition(small.size.width / 2 + small.offSet_X, y -= pitchOf(small));
         }
+        for (const PlacedItem& item : _childItems) item.root->setPosition(small.offSet_X, y -= pitchOf(small));
     }
 
     if (auto* host = dynamic_cast<engine::ListView*>(getParent() ? getParent()->getParent() : nullptr)) {
@@ -182,6 +212,13 @@ void BtnTree::showSelection(engine::Button* selected) {
     }
     _marker->setVisible(selected != nullptr);
     if (selected) _marker->setPosition(selected->getPosition());
+}
+
+void BtnTree::showItemSelection(int child) {
+    for (int number = 1; number <= std::ssize(_childItems); ++number) {
+        if (number != child) _childItems[static_cast<size_t>(number - 1)].select(false);
+    }
+    if (child >= 1 && child <= std::ssize(_childItems)) _childItems[static_cast<size_t>(child - 1)].select(true);
 }
 
 void BtnTree::showRedPoints() {

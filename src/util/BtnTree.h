@@ -1,5 +1,6 @@
 // A two-level tab menu: a column of big buttons, of which at most one is expanded into a column of child buttons. It
 // belongs in a list view, which then scrolls it: `list.getContainer().add<BtnTree>(param, entries).open();`
+// The children can be widgets of the caller's instead, such as cards with a picture and a countdown (`childItem`).
 //
 // Entries and children are counted from 1. An index names both, as entry x 100 + child.
 #pragma once
@@ -40,9 +41,22 @@ public:
         std::string flagImage;
     };
 
+    /// A child drawn by a widget of the caller's in place of a button. Its root is laid out from its bottom left, at
+    /// the child buttons' size and gap, `offSet_X` from the tree's left edge.
+    struct ChildItem {
+        engine::Owned<engine::Node> root;
+        /// Draws that child of that entry; an expanded entry reuses the items that the last one left.
+        std::function<void(int entry, int child)> fill;
+        std::function<void(bool selected)> select;
+    };
+    /// Makes a child item; `onClick` selects the child that it draws.
+    using ChildItemMaker = std::function<ChildItem(std::function<void()> onClick)>;
+
     struct Param {
         /// Hears every selection of a child, also that of an entry that has none.
         std::function<void(int entry, int child)> callback;
+        /// With one, children are items of this kind; red dots and flags are then the items' own business.
+        ChildItemMaker childItem;
         bool triangle = false;  ///< Whether entries with children show an arrow.
         ButtonLook bigBtnParam;
         ButtonLook smallBtnParam;
@@ -68,11 +82,15 @@ public:
     engine::Button& getBigButton(int entry) const { return *_btnList.at(static_cast<size_t>(entry - 1)); }
     /// The child buttons of the expanded entry.
     const std::vector<engine::Handle<engine::Button>>& getDetailBtnList() const { return _detailBtnList; }
+    /// The roots of the child items of the expanded entry.
+    std::vector<engine::Node*> getChildItems() const;
 
 private:
     engine::Button& addButton(const ButtonLook& look, const engine::Rect& defaultCapInset);
     void addBigButton(const Entry& entry);
     void addChildButton();
+    void addChildItem();
+    int childCount() const;
 
     void clickEntry(int entry, std::optional<int> child);
     void expand(int entry);
@@ -83,6 +101,8 @@ private:
     engine::Button* findChildButton(int child) const;
     void layOut();
     void showSelection(engine::Button* selected);
+    /// None for 0.
+    void showItemSelection(int child);
     void showRedPoints();
     void showFlag();
 
@@ -95,6 +115,12 @@ private:
 
     std::vector<engine::Handle<engine::Button>> _btnList;
     std::vector<engine::Handle<engine::Button>> _detailBtnList;
+    struct PlacedItem {
+        engine::Handle<engine::Node> root;
+        std::function<void(int, int)> fill;
+        std::function<void(bool)> select;
+    };
+    std::vector<PlacedItem> _childItems;
     engine::Handle<engine::ImageView> _marker;
     engine::Handle<engine::ImageView> _flag;
 };
