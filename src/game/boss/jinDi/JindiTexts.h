@@ -1,0 +1,21 @@
+// The texts of the forbidden land's lobby, its reset popup and its scene panel, by id.
+#pragma once
+
+namespace game::JindiTexts {
+
+inline constexpr int kRewardTitle = 1142;
+inline constexpr int kMonsterTab = 1162;
+inline constexpr int kRuleTitle = 1702;
+inline constexpr int kKillHistoryTitle = 3456;
+inline constexpr int kLobbyRules = 3717;
+inline constexpr int kBossDesc = 3718;
+inline constexpr int kFloorTitle = 3719;    ///< (floor as a numeral word)
+inline constexpr int kRespawnIn = 3720;     ///< (time left)
+inline constexpr int kEntriesLabel = 3722;  ///< The label before "(count/total)".
+inline constexpr int kPunishmentIn = 3723;  ///< (time left)
+inline constexpr int kBossUp = 3724;
+inline constexpr int kResetPrice = 3725;  ///< (gold)
+inline constexpr int kSceneRules = 3726;
+inline constexpr int kResetsLeft = 3705;  ///< (left, allowed)
+
+}  // namespace game::JindiTexts
