@@ -18,8 +18,10 @@
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
+#include "game/fuben/FuBenLobbyTexts.h"
 #include "game/operate/OperateCtl.h"
 #include "support/InGame.h"
+#include "support/ShippedTables.h"
 #include "sys/Time.h"
 #include "util/BtnTree.h"
 #include "util/ColorData.h"
@@ -174,7 +176,12 @@ TEST_F(Jindi, AnEmptyListShowsThePageWithNothingToChallenge) {
     EXPECT_FALSE(hasSent<proto::P31602>());
 }
 
-TEST(JindiReset, TheOfferFollowsTheVipLevelAndTheResetsMade) {
+class JindiReset : public testing::Test {
+protected:
+    void SetUp() override { support::loadShippedTables(); }
+};
+
+TEST_F(JindiReset, TheOfferFollowsTheVipLevelAndTheResetsMade) {
     const auto& tables = config::JindiBossData;
     const int64_t second = tables.resetRow(2)->loss.front().num;
     struct Case {
@@ -220,7 +227,7 @@ TEST_F(Jindi, TheResetPopupChecksTheGoldBeforeItAsks) {
     ASSERT_TRUE(isOpen("MeiRenVIPBuyUI"));
     const int64_t price = config::JindiBossData.resetRow(2)->loss.front().num;
     EXPECT_EQ(textOf("MeiRenVIPBuyUI/lossText"), config::lang.format(JindiTexts::kResetPrice, price));
-    EXPECT_EQ(textOf("MeiRenVIPBuyUI/curNumText"), config::lang.format(JindiTexts::kResetsLeft, 1, 2));
+    EXPECT_EQ(textOf("MeiRenVIPBuyUI/curNumText"), config::lang.format(FuBenLobbyTexts::kPurchasesLeft, 1, 2));
     EXPECT_EQ(textOf("MeiRenVIPBuyUI/nextVIPNum"), "4");
 
     // 35 gold in all is short of the second reset's price.

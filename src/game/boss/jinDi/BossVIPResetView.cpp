@@ -5,6 +5,7 @@
 #include "game/boss/BossMainCtrl.h"
 #include "game/boss/jinDi/JindiResetRules.h"
 #include "game/boss/jinDi/JindiTexts.h"
+#include "game/fuben/FuBenLobbyTexts.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tools/Costs.h"
 #include "util/layout/Placement.h"
@@ -39,7 +40,7 @@ void BossVIPResetView::setData() {
 
     setText("curVIPNum", std::to_string(vipLevel()));
     util::reflow(node("curRow"));
-    setText("curNumText", config::lang.format(JindiTexts::kResetsLeft, offer.left, offer.allowance));
+    setText("curNumText", config::lang.format(FuBenLobbyTexts::kPurchasesLeft, offer.left, offer.allowance));
 
     setVisible("nextImg", offer.nextVip.has_value());
     setVisible("arrImg", offer.nextVip.has_value());
@@ -47,7 +48,7 @@ void BossVIPResetView::setData() {
     if (!offer.nextVip) return node("curImg").setPositionX(node("Image_25").getContentSize().width / 2);
     setText("nextVIPNum", std::to_string(*offer.nextVip));
     util::reflow(node("nextRow"));
-    setText("nextNumText", config::lang.format(JindiTexts::kResetsLeft, offer.nextLeft, offer.nextAllowance));
+    setText("nextNumText", config::lang.format(FuBenLobbyTexts::kPurchasesLeft, offer.nextLeft, offer.nextAllowance));
 }
 
 void BossVIPResetView::onBuyClick() {

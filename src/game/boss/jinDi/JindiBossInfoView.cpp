@@ -10,6 +10,7 @@
 #include "game/boss/BossMainCtrl.h"
 #include "game/boss/jinDi/JindiBossInfoTextItem.h"
 #include "game/boss/jinDi/JindiTexts.h"
+#include "game/common/CommonTexts.h"
 #include "game/tips/TipCtrl.h"
 #include "sys/Time.h"
 #include "util/tools/TimeText.h"
@@ -116,7 +117,7 @@ void JindiBossInfoView::onShowBtnClick() {
 }
 
 void JindiBossInfoView::showTipsView() {
-    TipCtrl::instance->openDesc(config::lang[JindiTexts::kRuleTitle], config::lang[JindiTexts::kSceneRules]);
+    TipCtrl::instance->openDesc(config::lang[CommonTexts::kRuleTitle], config::lang[JindiTexts::kSceneRules]);
 }
 
 }  // namespace game

@@ -5,7 +5,6 @@ namespace game::JindiTexts {
 
 inline constexpr int kRewardTitle = 1142;
 inline constexpr int kMonsterTab = 1162;
-inline constexpr int kRuleTitle = 1702;
 inline constexpr int kKillHistoryTitle = 3456;
 inline constexpr int kLobbyRules = 3717;
 inline constexpr int kBossDesc = 3718;
@@ -16,6 +15,5 @@ inline constexpr int kPunishmentIn = 3723;  ///< (time left)
 inline constexpr int kBossUp = 3724;
 inline constexpr int kResetPrice = 3725;  ///< (gold)
 inline constexpr int kSceneRules = 3726;
-inline constexpr int kResetsLeft = 3705;  ///< (left, allowed)
 
 }  // namespace game::JindiTexts

@@ -18,6 +18,7 @@
 #include "game/boss/jinDi/JindiBossItem.h"
 #include "game/boss/jinDi/JindiTexts.h"
 #include "game/boss/miJing/MijingBossHisTextItem.h"
+#include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
 #include "game/common/ShowTemplate.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -270,7 +271,7 @@ void JindiView::closeTip() {
 }
 
 void JindiView::showRule() {
-    TipCtrl::instance->openDesc(config::lang[JindiTexts::kRuleTitle], config::lang[JindiTexts::kLobbyRules]);
+    TipCtrl::instance->openDesc(config::lang[CommonTexts::kRuleTitle], config::lang[JindiTexts::kLobbyRules]);
 }
 
 }  // namespace game
