@@ -211,6 +211,7 @@ TEST_F(DrawResultScreens, ATurntableTenOfSevenHidesTheLastCellsAndThePointsAndIs
     EXPECT_EQ(buyTitle(), config::lang[SettlementTexts::kTurnAgain]);
     EXPECT_EQ(textOf(at("lblXiaoHao")), cost(SettlementTexts::kDrawCost, kGold, 450));
     EXPECT_FALSE(buyEnabled());
+    shot("turntable-short");
     closeAll();
     EXPECT_FALSE(isOpen(kScreen));
 
