@@ -1,9 +1,16 @@
-// The result screens of the dungeons. Opening one, once its sheets are loaded, must take at most 5 ms with its rewards,
-// grade and count drawn.
+// The result screens. Opening one, once its sheets are loaded, must take at most 5 ms with its rewards, grade, points,
+// prices and count drawn.
 #include <benchmark/benchmark.h>
 
+#include "data/proto/proto_169.h"
+#include "data/proto/proto_203.h"
+#include "data/proto/proto_303.h"
+#include "data/proto/proto_305.h"
+#include "data/proto/proto_308.h"
+#include "data/proto/proto_325.h"
 #include "game/base/BaseView.h"
 #include "game/fuben/FuBenRecords.h"
+#include "game/settlement/SettlementActivityViews.h"
 #include "game/settlement/SettlementCtrl.h"
 #include "support/TestClient.h"
 #include "sys/Scope.h"
@@ -12,28 +19,70 @@ namespace {
 
 using game::SettlementCtrl;
 using game::SettlementRecord;
+namespace Type = game::SettlementType;
 using support::TestClient;
 
 constexpr int kTower = 4;
+constexpr int kReward = 4110101;
+
+/// Ten prizes, more than any screen shows, so that every screen fills all its cells.
+config::Gains prizes() {
+    config::Gains gains;
+    for (int i = 1; i <= 10; ++i) gains.push_back({.base_id = kReward, .bind = i % 2, .num = i});
+    return gains;
+}
 
 SettlementRecord recordOf(int viewType) {
-    return {.viewType = viewType,
-            .list = {{.base_id = 4110101, .bind = 1, .num = 1}, {.base_id = 4110101, .num = 5}},
-            .others = game::FubenResult{.id = viewType == game::SettlementType::pata ? kTower : 1,
-                                        .res = 1,
-                                        .grade = 4,
-                                        .kill = 120,
-                                        .exp = 90000}};
+    SettlementRecord record{.viewType = viewType, .list = prizes()};
+    switch (viewType) {
+        case Type::shareBoss: record.others = proto::U20305{.type = 3, .dmg_per = 42, .help_count = 4}; break;
+        case Type::convoy:
+            record.others = proto::U16909{.escort_result = proto::U16909::kSucceeded, .exp = 52000, .exp_ex = 3};
+            break;
+        case Type::pantao: record.others = game::PeachResult{.exp = 90000}; break;
+        case Type::mammon:
+            record.others = proto::U30309{.list = {{kReward, 1, 3}, {kReward, 0, 5}, {kReward, 1, 1}, {kReward, 0, 2}}};
+            break;
+        case Type::hook: record.others = proto::U30506{.time = 1500, .lev = 180, .exp = 4000000}; break;
+        case Type::operateActXunBao:
+        case Type::turnTable: {
+            proto::U30819 draw{.act_id = viewType == Type::turnTable ? 102401U : 100301U, .jifen = 80};
+            for (const config::ItemAmount& prize : record.list)
+                draw.gain.push_back({static_cast<uint32_t>(prize.base_id), static_cast<uint8_t>(prize.bind),
+                                     static_cast<uint32_t>(prize.num)});
+            record.others = draw;
+            break;
+        }
+        case Type::ladder:
+            record.others = proto::U32513{.res = 1, .state = 1, .jifen = 12, .gain_list = {{.base_id = kReward}}};
+            break;
+        default:
+            record.others = game::FubenResult{
+                .id = viewType == Type::pata ? kTower : 1, .res = 1, .grade = 4, .kill = 120, .exp = 90000};
+    }
+    return record;
 }
 
 std::string_view layoutOf(int viewType) {
     switch (viewType) {
-        case game::SettlementType::fail: return "SettlementFailView";
-        case game::SettlementType::jingyan: return "SettlementJingyanView";
-        case game::SettlementType::pata: return "SettlementPataView";
-        case game::SettlementType::multiFuben: return "SettlementMultiFuben";
-        case game::SettlementType::meirenFuben: return "SettlementMeirenFubenView";
-        case game::SettlementType::marry: return "SettlementMarryView";
+        case Type::fail: return "SettlementFailView";
+        case Type::jingyan: return "SettlementJingyanView";
+        case Type::pata: return "SettlementPataView";
+        case Type::shareBoss: return "SettlementShareBossView";
+        case Type::convoy: return "SettlementConvoyView";
+        case Type::pantao: return "SettlementPantaoView";
+        case Type::treasure: return "SettlementTreasuremapView";
+        case Type::multiFuben: return "SettlementMultiFuben";
+        case Type::mammon: return "SettlementMammonView";
+        case Type::monopoly:
+        case Type::outLineHook: return "SettlementMonopolyView";
+        case Type::meirenFuben: return "SettlementMeirenFubenView";
+        case Type::hook: return "SettlementHookView";
+        case Type::marry: return "SettlementMarryView";
+        case Type::xunBao:
+        case Type::operateActXunBao:
+        case Type::turnTable: return "SettlementXunBaoView";
+        case Type::ladder: return "SettlementLadderView";
         default: return "SettlementJinjieView";
     }
 }
@@ -58,14 +107,6 @@ void Settlement_OpenScreen(benchmark::State& state) {
         client.tick();
     }
 }
-BENCHMARK(Settlement_OpenScreen)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
-    ->Arg(8)
-    ->Arg(12)
-    ->Arg(14)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Settlement_OpenScreen)->DenseRange(0, 18)->Unit(benchmark::kMillisecond);
 
 }  // namespace
