@@ -3,13 +3,10 @@
 
 namespace game::RankBossTexts {
 
-inline constexpr int kTokenLine = 259;  ///< The token's item name
-inline constexpr int kNoKiller = 1034;
+inline constexpr int kTokenLine = 259;      ///< The token's item name
 inline constexpr int kTooFewTokens = 1148;  ///< Offers the quick purchase
 inline constexpr int kRespawnEvery = 1461;  ///< The row's respawn interval
-inline constexpr int kCondition = 1470;     ///< The step as a numeral word
 inline constexpr int kPlayersInScene = 1471;
-inline constexpr int kRuleTitle = 1702;
 inline constexpr int kRule = 1489;
 
 }  // namespace game::RankBossTexts

@@ -14,7 +14,9 @@
 #include "game/bag/BagCtrl.h"
 #include "game/boss/BossEvent.h"
 #include "game/boss/BossMainCtrl.h"
+#include "game/boss/BossTexts.h"
 #include "game/boss/rankBoss/RankBossTexts.h"
+#include "game/common/CommonTexts.h"
 #include "game/common/RewardCells.h"
 #include "game/guide/GuideTargetCtrl.h"
 #include "game/main/MainEvent.h"
@@ -193,9 +195,9 @@ void RankBossView::showBossInfo() {
     if (_anim && _prevMonId == row->mon_id) return;
     _prevMonId = row->mon_id;
     setText("bossName", util::Tools::getVerticalName(row->boss_name));
-    setText("conditionText", config::lang.format(RankBossTexts::kCondition,
+    setText("conditionText", config::lang.format(BossTexts::kStepCondition,
                                                  util::Tools::ConvertNumberToText(rank_boss::shownStep(*row))));
-    setText("prevRoleNameText", boss.killer.empty() ? config::lang[RankBossTexts::kNoKiller] : boss.killer);
+    setText("prevRoleNameText", boss.killer.empty() ? config::lang[BossTexts::kNoKiller] : boss.killer);
     setText("sceneRoleNumText", config::lang.format(RankBossTexts::kPlayersInScene, boss.fire_num));
     const config::Gains rewards(row->total_gain.begin(),
                                 row->total_gain.begin() + std::min<ptrdiff_t>(kRewardCells, ssize(row->total_gain)));
@@ -248,7 +250,7 @@ void RankBossView::buyProp() {
 }
 
 void RankBossView::showRule() {
-    TipCtrl::instance->openDesc(config::lang[RankBossTexts::kRuleTitle], config::lang[RankBossTexts::kRule]);
+    TipCtrl::instance->openDesc(config::lang[CommonTexts::kRuleTitle], config::lang[RankBossTexts::kRule]);
 }
 
 void RankBossView::getJiangling() {
