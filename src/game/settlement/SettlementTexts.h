@@ -35,5 +35,9 @@ inline constexpr int kDrawPoints = 3805;
 inline constexpr int kDrawAgain = 3806;
 inline constexpr int kEventDrawAgain = 3813;
 inline constexpr int kTurnAgain = 3675;
+/// The share boss's reward captions: the owner's damage reward, a helper's reward; and the assists left.
+inline constexpr int kShareBossHurtReward = 1502;
+inline constexpr int kShareBossHelpReward = 1503;
+inline constexpr int kShareBossHelpsLeft = 1501;
 
 }  // namespace game::SettlementTexts
