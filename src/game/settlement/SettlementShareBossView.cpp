@@ -50,8 +50,7 @@ void SettlementShareBossView::countDown() {
     // The scene's count is the share boss's only while the role is still in its scene; a count held from an earlier
     // dungeon, or one that has run out, gives way to the screen's own seconds.
     const bool inScene = MapCtl::instance->isMapType(config::SceneType::SHARE_BOSS);
-    const int64_t start =
-        inScene ? syncedStart(std::nullopt, kResultSecondsWithoutRow) : kResultSecondsWithoutRow;
+    const int64_t start = inScene ? syncedStart(std::nullopt, kResultSecondsWithoutRow) : kResultSecondsWithoutRow;
     _countdown.start(text("timeText"), start, guard(&SettlementShareBossView::close));
 }
 

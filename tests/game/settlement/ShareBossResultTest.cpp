@@ -49,10 +49,11 @@ TEST_F(ShareBossResult, EachKindShowsItsBannerCaptionAndAssistLine) {
 }
 
 TEST_F(ShareBossResult, AHelpersResultWithoutASceneCountClosesAfterSixSecondsSendingNothing) {
-    receive(proto::U20305{.type = 3,
-                          .dmg_per = 0,
-                          .help_count = 4,
-                          .list = {{.base_id = 3010001, .bind = 1, .quantity = 2}, {.base_id = 9000013, .quantity = 1}}});
+    receive(
+        proto::U20305{.type = 3,
+                      .dmg_per = 0,
+                      .help_count = 4,
+                      .list = {{.base_id = 3010001, .bind = 1, .quantity = 2}, {.base_id = 9000013, .quantity = 1}}});
     settle();
     ASSERT_TRUE(isOpen(kScreen));
     EXPECT_EQ(find<engine::ImageView>(at("Panel_1/settlementImg")).getPicture().getFrameName(), "settlement_4.png");
@@ -67,8 +68,8 @@ TEST_F(ShareBossResult, AHelpersResultWithoutASceneCountClosesAfterSixSecondsSen
         advance(1);
     }
     const auto closesIn = [](int n) { return config::lang.format(SettlementTexts::kClosesIn, n); };
-    EXPECT_THAT(shown, testing::ElementsAre(closesIn(5), closesIn(5), closesIn(4), closesIn(3), closesIn(2),
-                                            closesIn(1)));
+    EXPECT_THAT(shown,
+                testing::ElementsAre(closesIn(5), closesIn(5), closesIn(4), closesIn(3), closesIn(2), closesIn(1)));
     EXPECT_FALSE(isOpen(kScreen));
     EXPECT_FALSE(hasSent<proto::P13502>());
 }
