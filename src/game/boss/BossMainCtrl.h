@@ -141,7 +141,7 @@ private:
     void enterBossScene(BossType kind);
     void returnToField();
     void openSceneView();
-    bool sceneViewIsOpen() const;
+    bool sceneViewIsOpen();
     void cleanSceneView();
 
     void syncShareBossData(const proto::U20301& record);

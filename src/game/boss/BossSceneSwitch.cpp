@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "game/boss/BossEvent.h"
 #include "game/boss/BossMainCtrl.h"
+#include "game/boss/BossSceneView.h"
 #include "game/common/CommonCtrl.h"
 #include "game/gamestate/GameState.h"
 #include "game/main/MainView.h"
@@ -87,15 +88,17 @@ void BossMainCtrl::returnToField() {
 // The boss scene's HUD, which shows the scene's title, countdowns and the panel of its kind.
 
 void BossMainCtrl::openSceneView() {
-    notBuilt("BossSceneView::open");
+    view<BossSceneView>().open();
 }
 
-bool BossMainCtrl::sceneViewIsOpen() const {
-    return false;
+// A bar still loading counts too, so that the return to the field stops it before it shows there.
+bool BossMainCtrl::sceneViewIsOpen() {
+    const BossSceneView& bar = view<BossSceneView>();
+    return bar.isOpen() || bar.isLoading();
 }
 
 void BossMainCtrl::cleanSceneView() {
-    notBuilt("BossSceneView::clean");
+    view<BossSceneView>().clean();
 }
 
 }  // namespace game

@@ -1,0 +1,55 @@
+// The thin bar over a boss scene: the scene's title, a timer box with the countdown that applies, the start
+// announcement, the way out, and the panels of the boss kind (left, and in world-boss scenes a second one on the
+// right). It starts automatic battle when the fight asks for it and stops it while the scene closes, and in the
+// forbidden land walks the player to the first boss that is up. The boss controller opens it on entering a boss scene
+// and cleans it back on the field.
+#pragma once
+
+#include <optional>
+
+#include "game/base/BaseView.h"
+#include "game/boss/BossInfoPanel.h"
+#include "util/tools/Countdown.h"
+
+namespace proto {
+struct U13047;
+struct U13050;
+}  // namespace proto
+
+namespace game {
+
+class BossSceneView final : public BaseView {
+private:
+    void init() override;
+    void openViewCallBack() override;
+    void closeViewCallBack() override;
+
+    void listenToTheScene();
+    void setUpByKind();
+    /// Makes the kind's panel of the slot and opens it at the slot's holder; none for a kind without one.
+    engine::Owned<BossInfoPanel> attachPanel(BossType kind, BossPanelSlot slot);
+
+    void applyCountDown();
+    void applyRemainingTime();
+    void applySceneCountdown(const proto::U13050& record);
+    void startActivityCountdown();
+    void stopTimers();
+    void showTime(int64_t left);
+
+    void onHurtList(const proto::U13047& record);
+    /// The realm's boss has been reported: its map's name becomes the title, and the fight starts.
+    void onRealmBossInfo(int floor, int id, BossType realm);
+    void walkToFirstLivingBoss();
+    void exitView();
+
+    std::optional<BossType> _kind;  ///< As it was at the opening.
+    /// Made afresh at each opening, and let go of at its close.
+    engine::Owned<BossInfoPanel> _infoView;
+    engine::Owned<BossInfoPanel> _worldBossMaxHurtInfo;
+    bool _isHang = false;                  ///< Automatic battle was started here on a damage ranking.
+    util::Countdown _downTime{scope()};    ///< The dungeon's countdown.
+    util::Countdown _remainTime{scope()};  ///< The dungeon's remaining time.
+    util::Countdown _exitTime{scope()};    ///< The scene's or the activity's countdown.
+};
+
+}  // namespace game
