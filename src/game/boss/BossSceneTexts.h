@@ -9,7 +9,5 @@ inline constexpr int kWorldTitle = 1125;
 inline constexpr int kJindiTitle = 3727;
 inline constexpr int kLeaveShare = 1513;
 inline constexpr int kLeaveRank = 1514;
-/// Any other boss scene is left as a dungeon is.
-inline constexpr int kLeaveScene = 1094;
 
 }  // namespace game::BossSceneTexts

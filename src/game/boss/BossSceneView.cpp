@@ -10,6 +10,7 @@
 #include "game/boss/BossSceneTexts.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/FuBenTexts.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
@@ -208,9 +209,9 @@ void BossSceneView::walkToFirstLivingBoss() {
 // Countdowns. A new one stops those running, so only one writes the time.
 
 void BossSceneView::stopTimers() {
-    _downTime.stop();
-    _remainTime.stop();
-    _exitTime.stop();
+    _downTimeId.stop();
+    _remainTimeId.stop();
+    _exitTimeId.stop();
 }
 
 void BossSceneView::showTime(int64_t left) {
@@ -226,7 +227,7 @@ void BossSceneView::applyCountDown() {
     const int64_t left = secondsTo(record->end_ts);
     setVisible("fbBeginImg", beforeFight && left > 0);
     showTime(left);
-    _downTime.toServerTime(
+    _downTimeId.toServerTime(
         record->end_ts,
         [this, beforeFight](int64_t now) {
             if (now <= 0) return;
@@ -246,7 +247,7 @@ void BossSceneView::applyRemainingTime() {
     stopTimers();
     setVisible("fbBeginImg", false);
     showTime(secondsTo(record->end_ts));
-    _remainTime.toServerTime(
+    _remainTimeId.toServerTime(
         record->end_ts,
         [this](int64_t now) {
             if (now > 0) showTime(now);
@@ -265,7 +266,7 @@ void BossSceneView::applySceneCountdown(const proto::U13050& record) {
     if (type == proto::U13050::kBeforeFight || type == proto::U13050::kSceneCloses) showTime(left);
     // The countdown draws once at the start, which the lines above have done; the ticks follow.
     auto started = std::make_shared<bool>(false);
-    _exitTime.toServerTime(
+    _exitTimeId.toServerTime(
         record.sec,
         [this, type, started](int64_t now) {
             if (!std::exchange(*started, true) || now <= 0) return;
@@ -291,7 +292,7 @@ void BossSceneView::startActivityCountdown() {
     if (!activity) return setVisible("timeImg", false);
     setVisible("timeImg", true);
     showTime(secondsTo(activity->end_ts));
-    _exitTime.toServerTime(activity->end_ts, [this](int64_t now) {
+    _exitTimeId.toServerTime(activity->end_ts, [this](int64_t now) {
         showTime(now);
         if (now <= 0) setVisible("timeImg", false);
     });
@@ -302,7 +303,7 @@ void BossSceneView::exitView() {
     const std::optional<BossType> kind = BossMainCtrl::instance->getBossType();
     const int question = kind == BossType::Share  ? BossSceneTexts::kLeaveShare
                          : kind == BossType::Rank ? BossSceneTexts::kLeaveRank
-                                                  : BossSceneTexts::kLeaveScene;
+                                                  : FuBenTexts::kLeaveDungeon;
     askToConfirm(question, guard([this, kind] {
                      if (kind == BossType::Share) {
                          FuBenMainCtrl::instance->exitFuben();

@@ -46,10 +46,10 @@ private:
     /// Made afresh at each opening, and let go of at its close.
     engine::Owned<BossInfoPanel> _infoView;
     engine::Owned<BossInfoPanel> _worldBossMaxHurtInfo;
-    bool _isHang = false;                  ///< Automatic battle was started here on a damage ranking.
-    util::Countdown _downTime{scope()};    ///< The dungeon's countdown.
-    util::Countdown _remainTime{scope()};  ///< The dungeon's remaining time.
-    util::Countdown _exitTime{scope()};    ///< The scene's or the activity's countdown.
+    bool _isHang = false;                    ///< Automatic battle was started here on a damage ranking.
+    util::Countdown _downTimeId{scope()};    ///< The dungeon's countdown.
+    util::Countdown _remainTimeId{scope()};  ///< The dungeon's remaining time.
+    util::Countdown _exitTimeId{scope()};    ///< The scene's or the activity's countdown.
 };
 
 }  // namespace game
