@@ -1,12 +1,10 @@
 #include "WorldTest.h"
-#include "data/cfg/JindiBossData.h"
 #include "data/cfg/LevBossData.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_203.h"
 #include "data/proto/proto_204.h"
 #include "data/proto/proto_206.h"
 #include "data/proto/proto_310.h"
-#include "data/proto/proto_316.h"
 #include "devserver/bag/BagFeature.h"
 
 namespace devserver {
@@ -16,7 +14,6 @@ using namespace proto;
 
 constexpr int kRankToken = 4000101;
 constexpr int kSummon = 4000102;
-constexpr int kGold = 1;
 constexpr int kFieldMap = 1001;
 constexpr int kRankBossMap = 1104;
 
@@ -91,25 +88,6 @@ TEST_F(ServerBosses, ASummonTakesItsItemAndAHelpLinkIsCheckedAgainstTheServersOw
     bo.send(P20303{.rid = ann.session().role().id, .gid = Int64::of(1), .count = 0});
     advance(0.1);
     EXPECT_EQ(mapOf(bo), kFieldMap);
-}
-
-TEST_F(ServerBosses, ForbiddenLandResetsAreBoundByTheVipAllowanceAndPaidInGold) {
-    GameClient ann = enter("安");
-    ann.send(P31607{});
-    const U31608 entries = ann.take<U31608>();
-    EXPECT_EQ(entries.reset, 0);
-    const int allowed = config::JindiBossData.DATA5.at(0).count;
-    const int64_t price = config::JindiBossData.resetRow(1)->loss.front().num;
-    bag().give(ann.session(), {{kGold, 1, price - 1}});
-    ann.send(P31609{});
-    EXPECT_TRUE(ann.takeAll<U31608>().empty()) << "not enough gold";
-    bag().give(ann.session(), {{kGold, 1, 100000}});
-    for (int reset = 1; reset <= allowed; ++reset) {
-        ann.send(P31609{});
-        EXPECT_EQ(ann.take<U31608>().reset, reset);
-    }
-    ann.send(P31609{});
-    EXPECT_TRUE(ann.takeAll<U31608>().empty()) << "beyond the allowance of VIP 0";
 }
 
 }  // namespace

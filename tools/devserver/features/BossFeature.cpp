@@ -1,12 +1,11 @@
 // The bosses, as far as the lobbies ask for them: the share boss a role summons with its item, the rank bosses and
-// their daily token, the three realms' bosses and tokens, and the forbidden land's floors and entries. A challenge is
-// checked here as a real server checks it (tokens, level, entries, gold, the VIP allowance) and moves the role onto
-// the boss's map; the fight itself is played by `BossFights`.
+// their daily token, and the three realms' bosses and tokens. A challenge is checked here as a real server checks it
+// (tokens, level) and moves the role onto the boss's map; the fight itself is played by `BossFights`. The forbidden
+// land has a feature of its own.
 #include <algorithm>
 #include <cstdio>
 
 #include "data/cfg/BelongBossData.h"
-#include "data/cfg/JindiBossData.h"
 #include "data/cfg/LevBossData.h"
 #include "data/cfg/MonData.h"
 #include "data/cfg/RoleLevData.h"
@@ -15,7 +14,6 @@
 #include "data/proto/proto_203.h"
 #include "data/proto/proto_204.h"
 #include "data/proto/proto_310.h"
-#include "data/proto/proto_316.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/fight/BossFights.h"
 #include "devserver/game/GameFeature.h"
@@ -29,7 +27,6 @@ constexpr int kRankBossMap = 1104;
 constexpr int kMijingMap = 1107;
 constexpr int kHuanjingMap = 1109;
 constexpr int kMaxShareStep = 10;
-constexpr uint16_t kJindiEntries = 3;
 
 struct BossState {
     static constexpr std::string_view kKey = "boss";
@@ -40,9 +37,7 @@ struct BossState {
     int mijingTokens = 0;
     int huanjingTokens = 0;
     bool tokensGiven = false;
-    uint16_t jindiCount = kJindiEntries;
-    uint16_t jindiResets = 0;
-    FIELDS(share, helpCount, rankTokenClaimed, mijingTokens, huanjingTokens, tokensGiven, jindiCount, jindiResets)
+    FIELDS(share, helpCount, rankTokenClaimed, mijingTokens, huanjingTokens, tokensGiven)
 };
 
 /// The rebirth step of a level: that of the highest step row that the level reaches.
@@ -93,11 +88,6 @@ class BossFeature final : public GameFeature {
         handle(&BossFeature::onMojingChallenge);
         handle(&BossFeature::onHuanjingList);
         handle(&BossFeature::onHuanjingChallenge);
-        handle(&BossFeature::onJindiList);
-        handle(&BossFeature::onJindiEnter);
-        handle(&BossFeature::onJindiRage);
-        handle(&BossFeature::onJindiEntries);
-        handle(&BossFeature::onJindiReset);
     }
 
     void onEnterPlay(Session& player) override {
@@ -241,44 +231,6 @@ class BossFeature final : public GameFeature {
         if (!row) return player.notify("首领不存在");
         if (roles().get(player, "role_lev") < levelNeeded(row->cond)) return player.notify("等级不足");
         enter(player, map, row->pos);
-    }
-
-    // The forbidden land
-
-    void onJindiList(Session& player, const proto::P31600&) {
-        proto::U31601 list;
-        for (const auto& [key, row] : config::JindiBossData.DATA3) {
-            int floor = 0, id = 0;
-            if (std::sscanf(key.c_str(), "%d_%d", &floor, &id) == 2)
-                list.list.push_back({.floor = proto::fit(floor), .id = proto::fit(id)});
-        }
-        player.send(list);
-    }
-
-    void onJindiEntries(Session& player, const proto::P31607&) {
-        const BossState& state = player.state<BossState>();
-        player.send(proto::U31608{.total = kJindiEntries, .count = state.jindiCount, .reset = state.jindiResets});
-    }
-
-    void onJindiRage(Session& player, const proto::P31604&) { player.send(proto::U31605{.rage = 0}); }
-
-    void onJindiEnter(Session& player, const proto::P31602& request) {
-        const auto* floor = config::JindiBossData.floorRow(request.floor);
-        if (!floor) return player.notify("禁地不存在");
-        if (roles().get(player, "role_lev") < levelNeeded(floor->cond)) return player.notify("等级不足");
-        if (player.state<BossState>().jindiCount == 0) return player.notify("今日进入次数已用完");
-        player.notify("禁地场景尚未开放");
-    }
-
-    void onJindiReset(Session& player, const proto::P31609&) {
-        BossState& state = player.state<BossState>();
-        const auto* allowance = config::JindiBossData.DATA5.find(static_cast<int>(roles().get(player, "vip_lev")));
-        if (!allowance || state.jindiResets >= allowance->count) return player.notify("重置次数已用完");
-        const auto* price = config::JindiBossData.resetRow(state.jindiResets + 1);
-        if (!price || !bag().take(player, price->loss)) return player.notify("元宝不足");
-        ++state.jindiResets;
-        state.jindiCount = kJindiEntries;
-        onJindiEntries(player, {});
     }
 
     // Into a boss map and back
