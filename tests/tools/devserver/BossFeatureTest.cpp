@@ -13,7 +13,6 @@ namespace {
 using namespace proto;
 
 constexpr int kRankToken = 4000101;
-constexpr int kSummon = 4000102;
 constexpr int kFieldMap = 1001;
 constexpr int kRankBossMap = 1104;
 
@@ -69,25 +68,6 @@ TEST_F(ServerBosses, ARankChallengeTakesATokenAndLevelAndLeavingComesBack) {
     ann.send(P13014{});
     advance(0.1);
     EXPECT_EQ(mapOf(ann), kFieldMap);
-}
-
-TEST_F(ServerBosses, ASummonTakesItsItemAndAHelpLinkIsCheckedAgainstTheServersOwn) {
-    GameClient ann = enter("安");
-    GameClient bo = enter("波");
-    ann.send(P20304{});
-    EXPECT_TRUE(ann.takeAll<U20301>().empty()) << "nothing to summon with";
-    bag().give(ann.session(), {{kSummon, 1, 1}});
-    ann.send(P20304{});
-    const U20301 boss = ann.take<U20301>();
-    EXPECT_EQ(boss.status, U20301::kPresent);
-    EXPECT_GT(boss.hp_max, 0u);
-    EXPECT_EQ(boss.hp, boss.hp_max);
-    EXPECT_EQ(bag().count(ann.session(), kSummon), 0);
-
-    // A forged link: a guild the helper is not in, for a living boss.
-    bo.send(P20303{.rid = ann.session().role().id, .gid = Int64::of(1), .count = 0});
-    advance(0.1);
-    EXPECT_EQ(mapOf(bo), kFieldMap);
 }
 
 }  // namespace

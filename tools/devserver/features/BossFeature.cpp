@@ -1,7 +1,6 @@
-// The bosses, as far as the lobbies ask for them: the share boss a role summons with its item, the rank bosses and
-// their daily token, and the three realms' bosses and tokens. A challenge is checked here as a real server checks it
-// (tokens, level) and moves the role onto the boss's map; the fight itself is played by `BossFights`. The forbidden
-// land has a feature of its own.
+// The bosses, as far as the lobbies ask for them: the rank bosses and their daily token, and the three realms' bosses
+// and tokens. A challenge is checked here as a real server checks it (tokens, level) and moves the role onto the boss's
+// map; the fight itself is played by `BossFights`. The share boss and the forbidden land have features of their own.
 #include <algorithm>
 #include <cstdio>
 
@@ -9,9 +8,7 @@
 #include "data/cfg/LevBossData.h"
 #include "data/cfg/MonData.h"
 #include "data/cfg/RoleLevData.h"
-#include "data/cfg/ShareBossData.h"
 #include "data/proto/proto_130.h"
-#include "data/proto/proto_203.h"
 #include "data/proto/proto_204.h"
 #include "data/proto/proto_310.h"
 #include "devserver/bag/BagFeature.h"
@@ -26,18 +23,15 @@ namespace {
 constexpr int kRankBossMap = 1104;
 constexpr int kMijingMap = 1107;
 constexpr int kHuanjingMap = 1109;
-constexpr int kMaxShareStep = 10;
 
 struct BossState {
     static constexpr std::string_view kKey = "boss";
 
-    proto::U20301 share{.status = proto::U20301::kEscaped};
-    uint32_t helpCount = 0;  ///< What the last call for help minted into its link; 0 for none.
     bool rankTokenClaimed = false;
     int mijingTokens = 0;
     int huanjingTokens = 0;
     bool tokensGiven = false;
-    FIELDS(share, helpCount, rankTokenClaimed, mijingTokens, huanjingTokens, tokensGiven)
+    FIELDS(rankTokenClaimed, mijingTokens, huanjingTokens, tokensGiven)
 };
 
 /// The rebirth step of a level: that of the highest step row that the level reaches.
@@ -72,12 +66,6 @@ std::vector<proto::RealmBossEntry> realmList(const config::BelongBossTables::Rea
 
 class BossFeature final : public GameFeature {
     void init() override {
-        handle(&BossFeature::onShareInfo);
-        handle(&BossFeature::onShareChallenge);
-        handle(&BossFeature::onShareHelp);
-        handle(&BossFeature::onShareSummon);
-        handle(&BossFeature::onShareCallHelp);
-        handle(&BossFeature::onShareOnline);
         handle(&BossFeature::onRankList);
         handle(&BossFeature::onRankChallenge);
         handle(&BossFeature::onRankToken);
@@ -96,61 +84,6 @@ class BossFeature final : public GameFeature {
         state.mijingTokens = config::BelongBossData.DATA0.init_energy.value;
         state.huanjingTokens = config::BelongBossData.DATA0.huanjing_token.value;
     }
-
-    // The share boss
-
-    void onShareInfo(Session& player, const proto::P20300&) {
-        BossState& state = player.state<BossState>();
-        if (state.share.status == proto::U20301::kPresent && state.share.ts <= server().now()) {
-            state.share.status = proto::U20301::kEscaped;
-        }
-        player.send(state.share);
-    }
-
-    void onShareSummon(Session& player, const proto::P20304&) {
-        BossState& state = player.state<BossState>();
-        if (state.share.status == proto::U20301::kPresent) return player.notify("已有首领，无法再次召唤");
-        const auto& cost = config::ShareBossData.DATA1.summon_loss.value;
-        if (!bag().take(player, {{cost.base_id, 0, cost.need}})) return player.notify("召唤道具不足");
-        const int step = std::clamp(stepOf(roles().get(player, "role_lev")), 1, kMaxShareStep);
-        const int monId = 30000 + step;
-        state.share = {.status = proto::U20301::kPresent,
-                       .ts = proto::fit(int64_t{server().now()} + config::ShareBossData.DATA1.escape.value),
-                       .base_id = proto::fit(monId),
-                       .hp = hpOf(monId),
-                       .hp_max = hpOf(monId),
-                       .step = proto::fit(step),
-                       .quality = 1};
-        state.helpCount = 0;
-        player.send(state.share);
-    }
-
-    void onShareChallenge(Session& player, const proto::P20302&) {
-        const BossState& state = player.state<BossState>();
-        if (state.share.status != proto::U20301::kPresent || state.share.ts <= server().now())
-            return player.notify("没有可挑战的首领");
-        player.notify("共享首领场景尚未开放");
-    }
-
-    void onShareCallHelp(Session& player, const proto::P20306&) {
-        if (player.state<BossState>().share.status != proto::U20301::kPresent) return player.notify("没有可求助的首领");
-        // No role on this server belongs to a guild, so there is nobody to call.
-        player.notify("你还没有加入宗门");
-    }
-
-    /// The link's fields are typed text: each is checked against what the server itself minted.
-    void onShareHelp(Session& player, const proto::P20303& request) {
-        if (!guildOf(player) || *guildOf(player) != request.gid) return player.notify("你不在该宗门中");
-        Session* owner = findPlayer(request.rid);
-        if (!owner) return player.notify("首领已不存在");
-        const BossState& theirs = owner->state<BossState>();
-        if (theirs.share.status != proto::U20301::kPresent || theirs.share.ts <= server().now())
-            return player.notify("首领已不存在");
-        if (theirs.helpCount == 0 || theirs.helpCount != request.count) return player.notify("求助链接已失效");
-        player.notify("共享首领场景尚未开放");
-    }
-
-    void onShareOnline(Session& player, const proto::P20307&) { player.send(proto::U20308{.ts = server().now()}); }
 
     // The rank bosses
 
@@ -236,15 +169,6 @@ class BossFeature final : public GameFeature {
     // Into a boss map and back
 
     void enter(Session& player, int mapId, engine::Vec2 at) { fights().enter(player, mapId, at); }
-
-    static std::optional<Int64> guildOf(const Session&) { return std::nullopt; }
-
-    Session* findPlayer(Int64 rid) const {
-        for (Session* other : server().players()) {
-            if (other->role().id == rid) return other;
-        }
-        return nullptr;
-    }
 
     WorldFeature& world() const { return server().feature<WorldFeature>(); }
     RoleFeature& roles() const { return server().feature<RoleFeature>(); }

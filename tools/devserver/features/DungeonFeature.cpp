@@ -14,6 +14,7 @@
 #include "data/cfg/MapData.h"
 #include "data/proto/proto_135.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/fight/BossFights.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/world/RoleFeature.h"
@@ -423,7 +424,10 @@ class DungeonFeature final : public GameFeature {
 
     void onLeave(Session& player, const proto::P13502&) {
         const auto found = _runs.find(&player);
-        if (found != _runs.end() || isDungeonMap(world().landOf(player).id())) leave(player);
+        if (found != _runs.end() || isDungeonMap(world().landOf(player).id())) return leave(player);
+        // The share boss's result screen leaves its scene the way a dungeon's result leaves the dungeon.
+        const config::SceneRow* scene = config::MapData.scene.find(world().landOf(player).id());
+        if (scene && scene->type == config::SceneType::SHARE_BOSS) server().feature<BossFights>().leave(player);
     }
 
     void leave(Session& player) {
