@@ -53,6 +53,7 @@ const config::BelongBossTables::Realm& realmRows(BossType realm) {
 void BossSceneView::init() {
     _uiPath = "src/data/ui/fuben/FubenSceneView";
     addResource("res/newui/settlement.csprite");
+    addResource("res/newui/fuben/jindi.csprite");
     setLayer(sys::LayerManager::instance->getMainUILayer());
     _uiOrder = 1;
     on("exitView", &BossSceneView::exitView);
