@@ -1,16 +1,13 @@
-// The bosses, as far as the lobbies ask for them: the rank bosses and their daily token, and the three realms' bosses
-// and tokens. A challenge is checked here as a real server checks it (tokens, level) and moves the role onto the boss's
-// map; the fight itself is played by `BossFights`. The share boss and the forbidden land have features of their own.
+// The rank bosses and their daily token. A challenge is checked here as a real server checks it (tokens, level) and
+// moves the role onto the boss's map; the fight itself is played by `BossFights`. The share boss, the forbidden land
+// and the realms have features of their own.
 #include <algorithm>
-#include <cstdio>
 
-#include "data/cfg/BelongBossData.h"
 #include "data/cfg/LevBossData.h"
 #include "data/cfg/MonData.h"
 #include "data/cfg/RoleLevData.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_204.h"
-#include "data/proto/proto_310.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/fight/BossFights.h"
 #include "devserver/game/GameFeature.h"
@@ -21,17 +18,12 @@ namespace devserver {
 namespace {
 
 constexpr int kRankBossMap = 1104;
-constexpr int kMijingMap = 1107;
-constexpr int kHuanjingMap = 1109;
 
 struct BossState {
     static constexpr std::string_view kKey = "boss";
 
     bool rankTokenClaimed = false;
-    int mijingTokens = 0;
-    int huanjingTokens = 0;
-    bool tokensGiven = false;
-    FIELDS(rankTokenClaimed, mijingTokens, huanjingTokens, tokensGiven)
+    FIELDS(rankTokenClaimed)
 };
 
 /// The rebirth step of a level: that of the highest step row that the level reaches.
@@ -43,25 +35,9 @@ int stepOf(int64_t level) {
     return step;
 }
 
-/// A "lev" condition names the step and the level within it; none asks for no level.
-int64_t levelNeeded(const config::Conditions& conditions) {
-    const auto lev = std::ranges::find(conditions, "lev", &config::Condition::label);
-    return lev == conditions.end() ? 0 : lev->target * 100 + lev->target_value;
-}
-
 uint32_t hpOf(int monId) {
     const config::MonsterRow* monster = config::MonData.monster.find(monId);
     return monster ? static_cast<uint32_t>(std::clamp<int64_t>(monster->hp_max, 0, UINT32_MAX)) : 0;
-}
-
-std::vector<proto::RealmBossEntry> realmList(const config::BelongBossTables::Realm& rows) {
-    std::vector<proto::RealmBossEntry> list;
-    for (const auto& [key, row] : rows) {
-        int floor = 0, id = 0;
-        if (std::sscanf(key.c_str(), "%d_%d", &floor, &id) != 2) continue;
-        list.push_back({.floor = proto::fit(floor), .id = proto::fit(id)});
-    }
-    return list;
 }
 
 class BossFeature final : public GameFeature {
@@ -69,20 +45,6 @@ class BossFeature final : public GameFeature {
         handle(&BossFeature::onRankList);
         handle(&BossFeature::onRankChallenge);
         handle(&BossFeature::onRankToken);
-        handle(&BossFeature::onMijingList);
-        handle(&BossFeature::onMijingChallenge);
-        handle(&BossFeature::onRealmTokens);
-        handle(&BossFeature::onMojingList);
-        handle(&BossFeature::onMojingChallenge);
-        handle(&BossFeature::onHuanjingList);
-        handle(&BossFeature::onHuanjingChallenge);
-    }
-
-    void onEnterPlay(Session& player) override {
-        BossState& state = player.state<BossState>();
-        if (std::exchange(state.tokensGiven, true)) return;
-        state.mijingTokens = config::BelongBossData.DATA0.init_energy.value;
-        state.huanjingTokens = config::BelongBossData.DATA0.huanjing_token.value;
     }
 
     // The rank bosses
@@ -124,46 +86,6 @@ class BossFeature final : public GameFeature {
                                                   [this](Session& each) { fights().leave(each); });
                         }});
         enter(player, kRankBossMap, row->pos);
-    }
-
-    // The realms
-
-    void onMijingList(Session& player, const proto::P31001&) {
-        player.send(proto::U31002{.list = realmList(config::BelongBossData.DATA1)});
-    }
-    void onMojingList(Session& player, const proto::P31051&) {
-        player.send(proto::U31052{.list = realmList(config::BelongBossData.DATA2)});
-    }
-    void onHuanjingList(Session& player, const proto::P31061&) {
-        player.send(proto::U31062{.list = realmList(config::BelongBossData.DATA3)});
-    }
-
-    void onRealmTokens(Session& player, const proto::P31009& request) {
-        const BossState& state = player.state<BossState>();
-        if (request.type == proto::U31008::kMijing)
-            player.send(proto::U31008{.type = request.type, .token = proto::fit(state.mijingTokens)});
-        if (request.type == proto::U31008::kHuanjing)
-            player.send(proto::U31008{.type = request.type, .token = proto::fit(state.huanjingTokens)});
-    }
-
-    void onMijingChallenge(Session& player, const proto::P31003& request) {
-        challengeRealm(player, config::BelongBossData.DATA1, request.floor, request.id, kMijingMap);
-    }
-    void onMojingChallenge(Session& player, const proto::P31053& request) {
-        // The demon realm is for holders of the privilege card, which nobody here holds.
-        if (!config::BelongBossData.DATA2.contains(config::realmKey(request.floor, request.id)))
-            return player.notify("首领不存在");
-        player.notify("需要开通特权卡");
-    }
-    void onHuanjingChallenge(Session& player, const proto::P31063& request) {
-        challengeRealm(player, config::BelongBossData.DATA3, request.floor, request.id, kHuanjingMap);
-    }
-
-    void challengeRealm(Session& player, const config::BelongBossTables::Realm& realm, int floor, int id, int map) {
-        const config::BelongBossRow* row = realm.find(config::realmKey(floor, id));
-        if (!row) return player.notify("首领不存在");
-        if (roles().get(player, "role_lev") < levelNeeded(row->cond)) return player.notify("等级不足");
-        enter(player, map, row->pos);
     }
 
     // Into a boss map and back
