@@ -77,6 +77,7 @@ TEST_F(Jindi, TheLobbyGroupsTheBossesByFloorAndSelectsTheFirstBossOfTheLowestFlo
 
     // A boss that the table does not know is left out.
     list({boss(3, 1), boss(1, 1), boss(2, 1), boss(1, 2), boss(1, 9)});
+    shot("three floors");
     util::BtnTree& tree = *lobby().getBtnTree();
     for (int floor = 1; floor <= 3; ++floor) {
         EXPECT_EQ(tree.getBigButton(floor).getTitleText(),
@@ -94,6 +95,13 @@ TEST_F(Jindi, TheLobbyGroupsTheBossesByFloorAndSelectsTheFirstBossOfTheLowestFlo
     // Five rewards: cells 6 to 8 stay hidden.
     EXPECT_TRUE(isShown("JindiUI/item_5"));
     EXPECT_FALSE(isShown("JindiUI/item_6"));
+
+    // The question button shows what the page is about; any touch hides it again.
+    tap("JindiUI/Button_1");
+    EXPECT_TRUE(isShown("JindiUI/tipLayer"));
+    shot("tip");
+    tap("JindiUI/tipLayer");
+    EXPECT_FALSE(isShown("JindiUI/tipLayer"));
 
     // The floor's header folds it; another floor opens on its first boss.
     tap(tree.getBigButton(1));
@@ -116,6 +124,7 @@ TEST_F(Jindi, ADeadBossCountsDownToItsRespawnAndThenAsksForTheList) {
     EXPECT_EQ(textOf("JindiUI/flushTime"), config::lang.format(JindiTexts::kRespawnIn, "00:03"));
     EXPECT_FALSE(isShown("JindiUI/emptyHisImg"));
     EXPECT_THAT(textOf("JindiUI/challengeHisList"), HasSubstr("青丘"));
+    shot("dead boss");
     const auto card = [](int place) -> engine::Text& {
         return getClass<JindiBossItem>(*lobby().getBtnTree()->getChildItems().at(place)).text("time");
     };
@@ -261,6 +270,23 @@ TEST_F(Jindi, WithNoResetLeftThePopupOffersNone) {
     EXPECT_EQ(textOf("MeiRenVIPBuyUI/lossText"), "");
     EXPECT_FALSE(isShown("MeiRenVIPBuyUI/fristLossText"));
     EXPECT_FALSE(find<engine::Button>("MeiRenVIPBuyUI/button_1_2").isEnabled());
+}
+
+TEST_F(Jindi, AtTheTopVipLevelThePopupShowsNoNextLevel) {
+    setAttrs({{"vip_lev", 10}, {"assets_gold", 1000}});
+    openLobby();
+    list({boss(1, 1)});
+    receive(proto::U31608{.total = 3, .count = 0, .reset = 2});
+    settle();
+    tap("JindiUI/Button_1_0");
+    settle();
+    ASSERT_TRUE(isOpen("MeiRenVIPBuyUI"));
+    EXPECT_FALSE(isShown("MeiRenVIPBuyUI/nextImg"));
+    EXPECT_FALSE(isShown("MeiRenVIPBuyUI/arrImg"));
+    const int allowed = config::JindiBossData.DATA5.at(10).count;
+    EXPECT_EQ(textOf("MeiRenVIPBuyUI/curNumText"),
+              config::lang.format(FuBenLobbyTexts::kPurchasesLeft, allowed - 2, allowed));
+    EXPECT_TRUE(find<engine::Button>("MeiRenVIPBuyUI/button_1_2").isEnabled());
 }
 
 class JindiPanel : public Jindi {
