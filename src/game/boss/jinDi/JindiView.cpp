@@ -67,7 +67,7 @@ void JindiView::init() {
     on("showRule", &JindiView::showRule);
 }
 
-std::vector<JindiView::FloorGroup> JindiView::groupByFloor(const std::vector<proto::RealmBossEntry>& list) {
+std::vector<JindiView::FloorGroup> JindiView::initPassiveTabList(const std::vector<proto::RealmBossEntry>& list) {
     std::map<int, std::vector<proto::RealmBossEntry>> floors;
     for (const proto::RealmBossEntry& boss : list) {
         // A boss that the table does not know cannot be drawn: it stays out of the tree.
@@ -127,7 +127,7 @@ void JindiView::setData() {
     // The tree is built from the first list of an opening; later ones leave it, its cards and the boss shown.
     if (!isListBuilt()) {
         const auto& list = BossMainCtrl::instance->getModel()._jindiBossList;
-        _passiveTabList = groupByFloor(list ? *list : std::vector<proto::RealmBossEntry>{});
+        _passiveTabList = initPassiveTabList(list ? *list : std::vector<proto::RealmBossEntry>{});
         showBtnTree();
         markListBuilt();
     }

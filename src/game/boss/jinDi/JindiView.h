@@ -35,7 +35,7 @@ public:
     void init() override;
 
     /// The floor groups of a boss list: one a floor present, floors ascending; bosses without a row are left out.
-    static std::vector<FloorGroup> groupByFloor(const std::vector<proto::RealmBossEntry>& list);
+    static std::vector<FloorGroup> initPassiveTabList(const std::vector<proto::RealmBossEntry>& list);
     /// The role level that a floor asks for, as `role_lev` counts; 0 for a floor without a level condition.
     static int64_t floorLevel(int floor);
 
