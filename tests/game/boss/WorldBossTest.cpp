@@ -1,12 +1,15 @@
 #include "data/cfg/ActivityConst.h"
 #include "data/cfg/FunOpenData.h"
 #include "data/cfg/Lang.h"
+#include "data/cfg/LevBossData.h"
+#include "data/cfg/MonData.h"
 #include "data/cfg/WorldBossData.h"
 #include "data/proto/proto_168.h"
 #include "data/proto/proto_206.h"
 #include "engine/ui/Text.h"
 #include "game/boss/BossMainCtrl.h"
 #include "game/boss/BossTexts.h"
+#include "game/boss/info/WorldBossInfoView.h"
 #include "game/boss/info/WorldBossMaxHurtInfoView.h"
 #include "game/boss/worldBoss/WorldBossTexts.h"
 #include "game/common/CommonCtrl.h"
@@ -15,6 +18,7 @@
 #include "game/notice/NoticeEvent.h"
 #include "support/InGame.h"
 #include "support/Items.h"
+#include "sys/LayerManager.h"
 
 namespace game {
 namespace {
@@ -96,8 +100,12 @@ TEST_F(WorldBossLobby, ListsTheBossesOfTheRolesStepAndTheNextSortedWithTheFirstO
     open();
     list({alive(1), alive(4)});
     EXPECT_EQ(heads(), (std::vector{nameOf(1)}));
-    EXPECT_EQ(textOf("WorldBossUI/mon_name_text"), "妖王");
     EXPECT_FALSE(isShown("mon_list_view/0/select_img"));
+    EXPECT_EQ(textOf("WorldBossUI/mon_name_text"), "");
+    EXPECT_FALSE(isShown("item_1"));
+    EXPECT_FALSE(isShown("challenge_btn"));
+    EXPECT_FALSE(isShown("levelTipImg"));
+    EXPECT_FALSE(isShown("killed_text"));
 }
 
 TEST_F(WorldBossLobby, OffersTheChallengeOnlyWhileTheActivityRunsToALivingBossThatTheRoleMayFight) {
@@ -228,6 +236,25 @@ TEST_F(WorldBossTopDamage, NamesEachNewHolderAndKeepsTheFirstRewardUntilItCloses
         EXPECT_EQ(reward(), rewardOf(1));
         panel->close();
     }
+}
+
+// The damage ranking of the world-boss scene
+
+class WorldBossRanking : public support::InGame {};
+
+TEST_F(WorldBossRanking, SharesAndRewardsComeFromTheWorldBossesTable) {
+    const auto& boss = config::WorldBossData.DATA1.at(1);
+    const int64_t hpMax = config::MonData.monster.at(boss.mon_id).hp_max;
+    ASSERT_NE(hpMax, config::MonData.monster.at(config::LevBossData.DATA1.at(1).mon_id).hp_max);
+    WorldBossInfoView& panel = addTemplate<WorldBossInfoView>(sys::LayerManager::instance->getUILayer());
+
+    panel.setHurtList({.f_id = 999, .list = {{.name = "无名", .hurt = 10}}});
+    EXPECT_FALSE(panel.nested<GameItem>("item1").getData());
+    panel.setHurtList({.f_id = 1, .list = {{.name = "青丘", .hurt = static_cast<uint32_t>(hpMax / 100)}}});
+    EXPECT_EQ(panel.text("name1").getString(), "青丘");
+    EXPECT_EQ(panel.text("hurt1").getString(), "1.00%");
+    EXPECT_EQ(panel.nested<GameItem>("item1").getData()->base_id, boss.rank_gain.at(0).base_id);
+    EXPECT_EQ(panel.nested<GameItem>("item3").getData()->quantity, boss.rank_gain.at(2).num);
 }
 
 }  // namespace

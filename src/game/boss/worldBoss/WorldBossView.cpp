@@ -70,6 +70,7 @@ void WorldBossView::openViewCallBack() {
     _mon_list_view.setSelectEventListener([this](WorldBossHeadItem& item) { selectedTag(item); });
     showTips(false);
     _curBossData.reset();
+    showNothingChosen();
     _anim = engine::make<ShowTemplate>(node("mon_node"));
     _animMonId = 0;
 
@@ -135,6 +136,13 @@ void WorldBossView::setToken() {
 void WorldBossView::selectedTag(const WorldBossHeadItem& item) {
     _curBossData = item.getData();
     showBossInfo();
+}
+
+void WorldBossView::showNothingChosen() {
+    // Until a head is chosen (and for a role whose step has no boss) the details stand empty, with nothing to tap.
+    for (std::string_view name : {"mon_name_text", "cond_text", "role_name_text"}) setText(name, "");
+    showRewardCells(*this, {}, {.band = kRewardBand});
+    for (std::string_view name : {"bar_bg", "killed_text", "challenge_btn", "levelTipImg"}) setVisible(name, false);
 }
 
 void WorldBossView::showBossInfo() {

@@ -35,6 +35,7 @@ private:
     void rebindList(const proto::U20601& msg);
     void setToken();
     void selectedTag(const WorldBossHeadItem& item);
+    void showNothingChosen();
     void showBossInfo();
     void showChallenge(const proto::WorldBossState& boss, const config::WorldBossRow& row);
     void showBossModel(int monId);
