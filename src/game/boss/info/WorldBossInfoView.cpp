@@ -1,0 +1,14 @@
+#include "game/boss/info/WorldBossInfoView.h"
+
+#include "data/cfg/WorldBossData.h"
+
+namespace game {
+namespace {
+
+const BossInfoPanelRegistration<WorldBossInfoView> kPanel(BossType::World);
+
+}  // namespace
+
+WorldBossInfoView::WorldBossInfoView() : BossHurtRankView(BossRankTable::of(config::WorldBossData)) {}
+
+}  // namespace game
