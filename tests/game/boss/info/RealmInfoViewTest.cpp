@@ -241,5 +241,20 @@ TEST_F(RealmPanel, ABossThatTheTablesLackIsLeftOutAndTheButtonStartsTheFight) {
     EXPECT_TRUE(OperateCtl::instance->isHang());
 }
 
+TEST_F(RealmPanel, InAFloorTheScenesHudFillsItFromEachRecord) {
+    constexpr int kMijingMap = 1107;
+    changeScene(kMijingMap);
+    settle();
+    EXPECT_TRUE(hasSent<proto::P31004>());
+    EXPECT_TRUE(hasSent<proto::P31006>());
+    receive(proto::U31005{.floor = 2, .id = 1, .list = owners({"青丘", "白泽", "玄武"})});
+    receive(proto::U31007{.hp_max = 4000, .hp = 1000});
+    settle();
+    EXPECT_EQ(textOf("MijingSceneUI/roleNameText"), "青丘\n白泽\n玄武\n");
+    EXPECT_EQ(textOf("MijingSceneUI/bossName"),
+              config::MonData.monster.at(config::BelongBossData.DATA1.at("2_1").mon_id).name);
+    EXPECT_EQ(textOf("MijingSceneUI/Text_18"), "25%");
+}
+
 }  // namespace
 }  // namespace game
