@@ -85,6 +85,7 @@ void BossFight_LogicAndDrawList(benchmark::State& state) {
 
     std::vector<double> milliseconds;
     int frame = 0;
+    int64_t blows = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         for (size_t i = 0; i < players.size(); ++i) {
@@ -94,6 +95,7 @@ void BossFight_LogicAndDrawList(benchmark::State& state) {
             player.doAttack({.skillId = skillId, .target = boss});
             boss.doInjured({.skillId = skillId, .attacker = player, .hitHp = kBlow});
             tally.hit(i);
+            ++blows;
         }
         if (!game::MainRole::instance->isAttack()) {
             const int skillId = engine::Random::instance->between(kFirstSkill, kLastSkill);
@@ -107,11 +109,16 @@ void BossFight_LogicAndDrawList(benchmark::State& state) {
         state.SetIterationTime(took.count());
         milliseconds.push_back(took.count() * 1000);
     }
-    if (!client.takeErrors().empty() || !boss.isInScene() || !game::BossMainCtrl::instance->getBossType())
+    // The ranking panel shows the last ranking's first place.
+    const auto top = std::ranges::max_element(tally.players, {}, &proto::BossHurt::hurt);
+    if (!client.takeErrors().empty() || !boss.isInScene() || !game::BossMainCtrl::instance->getBossType() ||
+        client.textOf("RankBossSceneInfoUI/name1") != top->name)
         state.SkipWithError("the fight broke down");
     std::ranges::sort(milliseconds);
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    // The blows begun in an average frame, which shows that the players do fight.
+    state.counters["blows"] = static_cast<double>(blows) / static_cast<double>(milliseconds.size());
 }
 BENCHMARK(BossFight_LogicAndDrawList)
     ->ArgNames({"players"})
