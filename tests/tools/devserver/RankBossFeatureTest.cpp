@@ -1,0 +1,121 @@
+#include "WorldTest.h"
+#include "data/cfg/LevBossData.h"
+#include "data/proto/proto_130.h"
+#include "data/proto/proto_140.h"
+#include "data/proto/proto_204.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/fight/BossFights.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+constexpr int kRankToken = 4000101;
+constexpr int kFieldMap = 1001;
+constexpr int kRankBossMap = 1104;
+constexpr int kStepOneLevel = 150;
+constexpr uint32_t kFirstStroke = 2;
+
+class RankBosses : public WorldTest {
+protected:
+    BagFeature& bag() { return server().feature<BagFeature>(); }
+    BossFights& fights() { return server().feature<BossFights>(); }
+    int mapOf(GameClient& client) { return world().landOf(client.session()).id(); }
+    /// A role of the first step with a token, in the lair of the boss it challenged, its scene started.
+    GameClient challenger(const std::string& name, uint32_t boss) {
+        GameClient client = enter(name);
+        roles().setLevel(client.session(), kStepOneLevel);
+        bag().give(client.session(), {{kRankToken, 1, 1}});
+        client.send(P20402{.base_id = boss});
+        advance(0.1);
+        client.send(P13002{});
+        advance(0.1);
+        return client;
+    }
+    RankBossState stateOf(GameClient& client, uint32_t boss) {
+        client.takeAll<U20401>();
+        client.send(P20400{});
+        const U20401 list = client.take<U20401>();
+        return *std::ranges::find(list.boss_list, boss, &RankBossState::boss_id);
+    }
+};
+
+TEST_F(RankBosses, AChallengeTakesTheStepAndATokenAndTheTokenComesOnceADay) {
+    GameClient ann = enter("安");
+    ann.send(P20402{.base_id = 1});
+    advance(0.1);
+    EXPECT_EQ(mapOf(ann), kFieldMap) << "no token";
+
+    ann.send(P20408{});
+    EXPECT_EQ(ann.take<U20401>().token, U20401::kClaimed);
+    EXPECT_EQ(bag().count(ann.session(), kRankToken), 1);
+    ann.send(P20408{});
+    EXPECT_TRUE(ann.takeAll<U20401>().empty()) << "once a day";
+
+    ann.send(P20402{.base_id = 4});  // step 2, above the role
+    ann.send(P20402{.base_id = 99});
+    advance(0.1);
+    EXPECT_EQ(mapOf(ann), kFieldMap);
+    EXPECT_EQ(bag().count(ann.session(), kRankToken), 1);
+    roles().setLevel(ann.session(), kStepOneLevel);
+    ann.send(P20402{.base_id = 1});
+    advance(0.1);
+    EXPECT_EQ(mapOf(ann), kRankBossMap);
+    EXPECT_EQ(bag().count(ann.session(), kRankToken), 0);
+    ann.send(P13014{});
+    advance(0.1);
+    EXPECT_EQ(mapOf(ann), kFieldMap);
+
+    // The next server day brings another.
+    skip(24 * 3600);
+    ann.send(P20400{});
+    EXPECT_EQ(ann.takeAll<U20401>().back().token, 0);
+    ann.send(P20408{});
+    EXPECT_EQ(ann.takeAll<U20401>().back().token, U20401::kClaimed);
+    EXPECT_EQ(bag().count(ann.session(), kRankToken), 1);
+}
+
+TEST_F(RankBosses, TheListTellsEachBossesFightAndItsFallClosesTheSceneOfThoseWhoCameForIt) {
+    GameClient ann = challenger("安", 1);
+    const RankBossState standing = stateOf(ann, 1);
+    EXPECT_EQ(standing.reborn_ts, 0u);
+    EXPECT_EQ(standing.fire_num, 1);
+    EXPECT_GT(standing.hp, 0u);
+    EXPECT_EQ(standing.hp, standing.max_hp);
+    EXPECT_EQ(standing.killer, "");
+    EXPECT_EQ(stateOf(ann, 2).fire_num, 0) << "no one came for the other bosses";
+
+    // Someone who is on the lair for another boss stays when this one falls.
+    GameClient bo = challenger("波", 2);
+    BossFight& fight = *fights().find(kRankBossMap, 1);
+    auto& creatures = world().land(kRankBossMap).creatures();
+    std::ranges::find(creatures, fight.creatureId, &Creature::id)->hp = 1;
+    ann.send(P14000{.skill_id = kFirstStroke, .targets = {{fight.creatureId}}});
+    advance(0.5);
+    ASSERT_FALSE(fight.isAlive());
+    const U13050 closing = ann.takeAll<U13050>().back();
+    EXPECT_EQ(closing.type, U13050::kSceneCloses);
+    // Counted from the fall, which was within the last half second.
+    EXPECT_NEAR(closing.sec, server().now() + config::LevBossData.DATA0.delay_clear.value, 1);
+    EXPECT_TRUE(bo.takeAll<U13050>().empty());
+
+    const RankBossState fallen = stateOf(ann, 1);
+    EXPECT_EQ(fallen.reborn_ts, fight.respawnsAt);
+    EXPECT_GT(fallen.reborn_ts, server().now());
+    EXPECT_EQ(fallen.hp, 0u);
+    EXPECT_EQ(fallen.killer, "安");
+    ann.send(P20402{.base_id = 1});
+    advance(config::LevBossData.DATA0.delay_clear.value + 0.5);
+    EXPECT_EQ(mapOf(ann), kFieldMap);
+    EXPECT_EQ(mapOf(bo), kRankBossMap);
+
+    advance(config::LevBossData.DATA1.at(1).reborn);
+    const RankBossState back = stateOf(ann, 1);
+    EXPECT_EQ(back.reborn_ts, 0u);
+    EXPECT_EQ(back.hp, back.max_hp);
+    EXPECT_EQ(back.killer, "安");
+}
+
+}  // namespace
+}  // namespace devserver
