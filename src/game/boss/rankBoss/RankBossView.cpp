@@ -1,5 +1,7 @@
 #include "game/boss/rankBoss/RankBossView.h"
 
+#include <cstdint>
+
 #include <fmt/format.h>
 
 #include "data/cfg/ItemData.h"
@@ -90,7 +92,10 @@ void RankBossView::init() {
 void RankBossView::openViewCallBack() {
     const Value& param = getParam();
     _selectedBossId.reset();
-    if (param.isNumber() && param.asNumber() >= 0) _selectedBossId = static_cast<uint32_t>(param.asNumber());
+    // Only an id that a boss could have; anything else chooses the first boss.
+    if (param.isNumber() && param.asNumber() >= 0 && param.asNumber() <= UINT32_MAX) {
+        _selectedBossId = static_cast<uint32_t>(param.asNumber());
+    }
     _headList = &util::Tools::listViewOptimize<RankBossHeadItem>(get<engine::ListView>("headList"), kHeadLimit, this);
     get<engine::CheckBox>("careBox_0").setSelected(false);
     setVisible("curePanel", false);
