@@ -1,0 +1,64 @@
+// A secret-realm boss fought through against the development server, held in this process on the same clock: the
+// token that the challenge spends, the floor's panel that the scene's bar fills, its owner line while the role leads
+// the ranking, and the killed mark with the time of the boss's return.
+#include "data/cfg/BelongBossData.h"
+#include "data/cfg/MonData.h"
+#include "devserver/fight/BossFights.h"
+#include "devserver/world/RoleFeature.h"
+#include "game/HostedNewcomer.h"
+#include "game/boss/BossMainCtrl.h"
+#include "game/operate/OperateCtl.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/scene/map/MapCtl.h"
+
+namespace game {
+namespace {
+
+/// Level 1 of step 4, whose floors are 3 to 5.
+constexpr int kLevel = 401;
+constexpr int64_t kStrength = 200'000;
+constexpr int kMijingMap = 1107;
+constexpr int kFloor = 4;
+constexpr int kBoss = 1;
+
+class RealmFightPlay : public HostedNewcomer {
+protected:
+    void SetUp() override {
+        HostedNewcomer::SetUp();
+        auto& roles = server.game().feature<devserver::RoleFeature>();
+        roles.setLevel(*server.session(), kLevel);
+        roles.set(*server.session(), "dmg", kStrength);
+        settle();
+    }
+    static int mapId() { return MapCtl::instance->curId(); }
+};
+
+TEST_F(RealmFightPlay, ASecretRealmBossIsFoughtOwnedAndShownKilledWithItsReturn) {
+    BossMainCtrl& ctrl = *BossMainCtrl::instance;
+    ctrl.requestMijingToken(proto::U31008::kMijing);
+    settle();
+    const int tokens = ctrl.getMijingToken();
+    ASSERT_GT(tokens, 0);
+
+    ctrl.challengeMijingBoss(kFloor, kBoss);
+    runUntil([] { return mapId() == kMijingMap; });
+    runUntil([this] { return isShown("MijingSceneUI/bar_6"); });
+    EXPECT_EQ(ctrl.getMijingToken(), tokens - 1) << "the entry spent a token";
+    const config::BelongBossRow& row = config::BelongBossData.DATA1.at(config::realmKey(kFloor, kBoss));
+    EXPECT_EQ(textOf("MijingSceneUI/bossName"), config::MonData.monster.at(row.mon_id).name);
+    EXPECT_TRUE(OperateCtl::instance->isHang()) << "the boss's record starts the fight";
+
+    const std::string ownLine = MainRoleVo::instance->name + "\n";
+    runUntil([&] { return textOf("MijingSceneUI/roleNameText") == ownLine; }, 60);
+    const devserver::BossFight& fight =
+        *server.game().feature<devserver::BossFights>().find(kMijingMap, kFloor * 100 + kBoss);
+    runUntil([&] { return !fight.isAlive(); }, 120);
+    runUntil([this] { return isShown("MijingSceneUI/killedImg"); });
+    EXPECT_TRUE(isShown("MijingSceneUI/flushTime"));
+    EXPECT_FALSE(isShown("MijingSceneUI/bar_6"));
+    EXPECT_EQ(textOf("MijingSceneUI/roleNameText"), "") << "a dead boss is nobody's";
+    shot("MijingSceneUI-killed");
+}
+
+}  // namespace
+}  // namespace game
