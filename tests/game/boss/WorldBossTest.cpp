@@ -39,6 +39,7 @@ protected:
         scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL,
                      [this](const ChannelNotice& notice) { notices.push_back(notice.contens); });
         setAttr("role_lev", kStep3Level);
+        advance(11);  // the level's achievement pop-up closes by itself
     }
     void TearDown() override {
         scope.end();
@@ -122,6 +123,7 @@ TEST_F(WorldBossLobby, OffersTheChallengeOnlyWhileTheActivityRunsToALivingBossTh
     EXPECT_FALSE(isShown("challenge_btn"));
     select(1);
     EXPECT_EQ(textOf("killed_text"), config::lang.format(WorldBossTexts::kKilled, nameOf(2)));
+    shot("WorldBossUI-killed");
     EXPECT_FALSE(isShown("bar_bg"));
     EXPECT_FALSE(isShown("challenge_btn"));
     EXPECT_FALSE(isShown("levelTipImg"));
@@ -191,6 +193,7 @@ TEST_F(WorldBossLobby, ShowsTheSealCountAsTheServerTellsItAndItsRewardsAndRules)
 
     tap("Button_1");
     EXPECT_EQ(textOf("bossDescText"), config::lang[WorldBossTexts::kSealTip]);
+    shot("WorldBossUI-tip");
     tap("tipLayer");
     EXPECT_FALSE(isShown("tipLayer"));
 }
@@ -234,6 +237,12 @@ TEST_F(WorldBossTopDamage, NamesEachNewHolderAndKeepsTheFirstRewardUntilItCloses
         panel->setMaxHurt({.f_id = 4, .name = "白泽"});
         EXPECT_EQ(holder(), "白泽");
         EXPECT_EQ(reward(), rewardOf(1));
+        if (round == 0) {
+            panel->setParent(&sys::LayerManager::instance->getUILayer());
+            panel->root().setPosition({1000, 300});
+            shot("WorldBossMaxHurtInfoUI");
+            panel->setParent(nullptr);
+        }
         panel->close();
     }
 }
@@ -255,6 +264,8 @@ TEST_F(WorldBossRanking, SharesAndRewardsComeFromTheWorldBossesTable) {
     EXPECT_EQ(panel.text("hurt1").getString(), "1.00%");
     EXPECT_EQ(panel.nested<GameItem>("item1").getData()->base_id, boss.rank_gain.at(0).base_id);
     EXPECT_EQ(panel.nested<GameItem>("item3").getData()->quantity, boss.rank_gain.at(2).num);
+    panel.root().setPosition({0, 200});
+    shot("WorldBossRanking");
 }
 
 }  // namespace
