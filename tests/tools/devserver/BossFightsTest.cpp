@@ -56,7 +56,8 @@ TEST_F(BossFightsTest, TwoPlayersSeeOneBossWhoseDamageIsRankedOnceASecondWhileIt
     EXPECT_EQ(&standBoss(), &fight) << "one boss of a key on a map";
     GameClient ann = fighter("安");
     GameClient bo = fighter("波");
-    EXPECT_EQ(ann.take<U13046>().hp, boss(fight).row->hp_max) << "told as it comes onto the map";
+    advance(1);
+    EXPECT_EQ(ann.take<U13046>().hp, boss(fight).row->hp_max) << "told once it has come onto the map";
     EXPECT_EQ(ann.take<U13047>().f_id, kFid) << "which names the boss to fight";
     bo.takeAll<U13046>();
     bo.takeAll<U13047>();

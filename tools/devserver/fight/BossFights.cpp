@@ -175,8 +175,9 @@ void BossFights::sendFightTo(Session& player, BossFight& each) {
     }
 }
 
+// A newcomer is told at the next report, by when its client has put up the scene's panels to show it.
 void BossFights::onEnteredScene(Session& player) {
-    for (BossFight* fight : fightsOn(world().landOf(player).id())) sendFightTo(player, *fight);
+    _arrivals.insert(player.role().id);
 }
 
 void BossFights::tick(double seconds) {
@@ -206,6 +207,11 @@ void BossFights::tick(double seconds) {
     _sinceSent = 0;
     for (BossFight& fight : _fights) {
         if (fight.changed) sendFight(fight);
+    }
+    for (const Int64 roleId : std::exchange(_arrivals, {})) {
+        Session* player = server().findPlayer(roleId);
+        if (!player || !world().isInScene(*player)) continue;
+        for (BossFight* fight : fightsOn(world().landOf(*player).id())) sendFightTo(*player, *fight);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "data/cfg/Records.h"
 #include "data/proto/proto_130.h"
@@ -113,6 +114,7 @@ private:
     std::map<Int64, BossFight*> _byCreature;
     std::vector<Countdown> _countdowns;
     std::vector<BossDeath> _deaths;  ///< Waiting for their kind's handler.
+    std::set<Int64> _arrivals;       ///< Roles that came onto a map since the last report.
     double _sinceSent = 0;
 };
 
