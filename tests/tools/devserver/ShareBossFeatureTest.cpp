@@ -91,6 +91,7 @@ TEST_F(ServerShareBoss, ASummonTakesItsItemAndTheSummonerFightsItOnItsMap) {
     EXPECT_EQ(fight.type, U20310::kOwn);
     EXPECT_EQ(fight.base_id, boss.base_id);
     EXPECT_EQ(fight.name, "安");
+    advance(1);  // a newcomer is told at the next report
     EXPECT_EQ(ann.takeAll<U13047>().size(), 1u) << "the fight names its boss";
 }
 
