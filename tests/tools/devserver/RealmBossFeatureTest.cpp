@@ -3,6 +3,7 @@
 #include "data/cfg/MonData.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_140.h"
+#include "data/proto/proto_160.h"
 #include "data/proto/proto_310.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/fight/BossFights.h"
@@ -112,6 +113,14 @@ TEST_F(ServerRealms, AChallengeIsCheckedAndASecretRealmEntrySpendsAToken) {
     EXPECT_TRUE(refused(P31003{.floor = 3, .id = 2})) << "no token left";
     ann.send(P31009{.type = U31008::kMijing});
     EXPECT_EQ(ann.take<U31008>().token, 0);
+
+    // The realm's item gives tokens back, one for each used.
+    const auto item = static_cast<uint32_t>(config::BelongBossData.DATA0.mijing_item.value);
+    bag().give(ann.session(), {{static_cast<int>(item), 1, 3}});
+    const auto& held = ann.session().state<Belongings>().bag;
+    ann.send(P16011{std::ranges::find(held, item, &ItemEntry::base_id)->id, 2, item});
+    EXPECT_EQ(ann.take<U31008>().token, 2);
+    EXPECT_EQ(bag().count(ann.session(), static_cast<int>(item)), 1);
 }
 
 TEST_F(ServerRealms, TheDemonRealmTakesOnlyHoldersOfThePrivilegeCard) {

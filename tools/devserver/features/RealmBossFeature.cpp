@@ -1,9 +1,10 @@
 // The bosses of the three realms: the secret realm, the demon realm that only holders of the privilege card enter,
 // and the illusion realm. Each lists the floors of the role's step with their bosses, respawn times and kill history,
 // checks a challenge as a real server does (the boss, the level, the floor, the privilege card, a token of the
-// secret and illusion realms, spent on entry) and stands the boss on its realm's map, where `BossFights` plays the
-// fight. While a boss stands, its drop belongs to the top damage dealer and the team around them; the players
-// fighting it are told who that is and how its health goes, and at its death the owner takes the drop.
+// secret and illusion realms, spent on entry, which their items give back) and stands the boss on its realm's map,
+// where `BossFights` plays the fight. While a boss stands, its drop belongs to the top damage dealer and the team
+// around them; the players fighting it are told who that is and how its health goes, and at its death the owner takes
+// the drop.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "data/cfg/MonData.h"
 #include "data/cfg/RoleLevData.h"
 #include "data/proto/proto_310.h"
+#include "devserver/bag/BagFeature.h"
 #include "devserver/features/Teams.h"
 #include "devserver/fight/BossFights.h"
 #include "devserver/game/GameFeature.h"
@@ -102,6 +104,22 @@ class RealmBossFeature final : public GameFeature {
         handle(&RealmBossFeature::onHealth);
         handle(&RealmBossFeature::onTokens);
         fights().ranked.connect([this](const BossFight& fight) { onRanked(fight); });
+        // The realms' token items each add a token as they are used.
+        for (const uint8_t type : {proto::U31008::kMijing, proto::U31008::kHuanjing}) {
+            const int item = type == proto::U31008::kMijing ? config::BelongBossData.DATA0.mijing_item.value
+                                                            : config::BelongBossData.DATA0.huanjing_item.value;
+            server().feature<BagFeature>().uses[item] = [this, type](Session& player, const proto::ItemEntry& copy,
+                                                                     int64_t count) {
+                BagFeature::takeFromCopy(player, copy.id, count);
+                tokensOf(player, type) += static_cast<int>(count);
+                onTokens(player, {.type = type});
+            };
+        }
+    }
+
+    static int& tokensOf(Session& player, uint8_t type) {
+        RealmTokens& tokens = player.state<RealmTokens>();
+        return type == proto::U31008::kMijing ? tokens.mijing : tokens.huanjing;
     }
 
     void onEnterPlay(Session& player) override {
@@ -195,8 +213,7 @@ class RealmBossFeature final : public GameFeature {
     }
 
     bool spendToken(Session& player, uint8_t type) {
-        RealmTokens& tokens = player.state<RealmTokens>();
-        int& count = type == proto::U31008::kMijing ? tokens.mijing : tokens.huanjing;
+        int& count = tokensOf(player, type);
         if (count <= 0) return false;
         --count;
         player.send(proto::U31008{.type = type, .token = proto::fit(count)});
