@@ -133,11 +133,15 @@ TEST_F(Jindi, ADeadBossCountsDownToItsRespawnAndThenAsksForTheList) {
 
     peer().clearSent();
     advance(1);
+    // The page reads the clock again; the card counts on its own and shows its first value once more.
     EXPECT_EQ(textOf("JindiUI/flushTime"), config::lang.format(JindiTexts::kRespawnIn, "00:02"));
+    EXPECT_EQ(card(0).getString(), config::lang.format(JindiTexts::kRespawnIn, "00:03"));
     advance(2.1);
     EXPECT_FALSE(isShown("JindiUI/killedImg"));
     EXPECT_FALSE(isShown("JindiUI/flushTime"));
     EXPECT_EQ(countSent<proto::P31600>(), 1);
+    EXPECT_EQ(card(0).getString(), config::lang.format(JindiTexts::kRespawnIn, "00:01"));
+    advance(1);
     EXPECT_EQ(card(0).getString(), "");  // the card's own count has run out too
 
     // A boss whose respawn is now is up; showing it ends nothing but its own line.
@@ -309,7 +313,8 @@ protected:
 };
 
 TEST_F(JindiPanel, ListsOnlyTheEnteredFloorsBossesWithTheirRespawn) {
-    receive(proto::U31601{.list = {boss(1, 1), boss(2, 1, now() + 75), boss(2, 2, now()), boss(3, 1)}});
+    // A boss that the table does not know is left out.
+    receive(proto::U31601{.list = {boss(1, 1), boss(2, 1, now() + 75), boss(2, 9), boss(2, 2, now()), boss(3, 1)}});
     receive(proto::U31606{.floor = 2});
     settle();
     JindiBossInfoView& panel = openPanel();
@@ -320,9 +325,14 @@ TEST_F(JindiPanel, ListsOnlyTheEnteredFloorsBossesWithTheirRespawn) {
     EXPECT_EQ(find<engine::Text>("JindiSceneInfoUI/bossList/1/timeText").getTextColor(),
               util::ColorTools::getC4bColor(util::ColorData::GREEN_COLOR));
     EXPECT_FALSE(findNode("JindiSceneInfoUI/bossList/2"));
+    // The line counts locally, its first value shown for two seconds.
+    advance(1);
+    EXPECT_EQ(textOf("JindiSceneInfoUI/bossList/0/timeText"), "01:15");
     advance(1);
     EXPECT_EQ(textOf("JindiSceneInfoUI/bossList/0/timeText"), "01:14");
-    advance(75);
+    advance(73.5);
+    EXPECT_EQ(textOf("JindiSceneInfoUI/bossList/0/timeText"), "00:01");
+    advance(1);
     EXPECT_EQ(textOf("JindiSceneInfoUI/bossList/0/timeText"), config::lang[JindiTexts::kBossUp]);
 
     // The monster tab lists the floor's ordinary monsters, and a touch walks to one.
@@ -364,7 +374,10 @@ TEST_F(JindiPanel, ShowsTheRageAndCountsThePunishmentDown) {
     panel.setRageTime();
     advance(5);
     EXPECT_TRUE(isShown("JindiSceneInfoUI/timeImg"));
-    advance(6);
+    // Counted locally with its first value held a second, ten seconds end a second later.
+    advance(5.5);
+    EXPECT_TRUE(isShown("JindiSceneInfoUI/timeImg"));
+    advance(0.6);
     EXPECT_FALSE(isShown("JindiSceneInfoUI/timeImg"));
 
     // A time already past hides the strip at once.

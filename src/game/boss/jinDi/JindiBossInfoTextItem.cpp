@@ -55,12 +55,14 @@ void JindiBossInfoTextItem::reset(JindiSceneLine line) {
     _countdown.stop();
     const int64_t left = static_cast<int64_t>(_param.record.end_time) - sys::Time::instance->getServerTime();
     if (left <= 0) return showUp(time);
-    // The line counts on from what it was filled with.
+    // The line counts on from what it was filled with; its first tick shows that value once more.
     time.setTextColor(util::ColorTools::getC4bColor(util::ColorData::RED_COLOR));
-    _countdown.fromSeconds(left, [line = engine::Handle<engine::Text>(time)](int64_t seconds) {
-        if (!line) return;
-        seconds > 0 ? line->setString(util::Tools::formatTime2(seconds)) : showUp(*line);
-    });
+    _countdown.fromSeconds(left,
+                           [line = engine::Handle<engine::Text>(time)](int64_t seconds) {
+                               if (!line) return;
+                               seconds > 0 ? line->setString(util::Tools::formatTime2(seconds)) : showUp(*line);
+                           },
+                           {}, {.holdsStart = true});
 }
 
 void JindiBossInfoTextItem::startFindWay() {

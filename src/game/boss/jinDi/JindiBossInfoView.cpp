@@ -1,5 +1,6 @@
 #include "game/boss/jinDi/JindiBossInfoView.h"
 
+#include "data/cfg/BelongBossData.h"
 #include "data/cfg/JindiBossData.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
@@ -64,7 +65,9 @@ void JindiBossInfoView::setData() {
 
     std::vector<JindiSceneLine> bosses;
     for (const proto::RealmBossEntry& record : *model._jindiBossList) {
-        if (record.floor == floor) bosses.push_back({.boss = true, .record = record});
+        // A boss that the table does not know has no name or place to lead to: it stays out of the list.
+        if (record.floor == floor && config::JindiBossData.DATA3.find(config::realmKey(record.floor, record.id)))
+            bosses.push_back({.boss = true, .record = record});
     }
     _bossList->initItems(std::move(bosses));
 
@@ -88,14 +91,14 @@ void JindiBossInfoView::setRageTime() {
     const int64_t left = static_cast<int64_t>(*end) - sys::Time::instance->getServerTime();
     setVisible("timeImg", left > 0);
     if (left <= 0) return;
-    // A local count from the time left at filling.
+    // A local count from the time left at filling, whose first tick shows that value once more.
     _countdown.fromSeconds(
         left,
         [line = engine::Handle<engine::Text>(text("timeText"))](int64_t seconds) {
             if (line)
                 line->setString(config::lang.format(JindiTexts::kPunishmentIn, util::Tools::formatTime2(seconds)));
         },
-        guard([this] { setVisible("timeImg", false); }));
+        guard([this] { setVisible("timeImg", false); }), {.holdsStart = true});
 }
 
 void JindiBossInfoView::showBoss() {

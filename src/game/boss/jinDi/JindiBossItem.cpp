@@ -37,14 +37,18 @@ void JindiBossItem::setBossData(const proto::RealmBossEntry& record) {
     setVisible("bgImg", row != nullptr);
     if (row) get<engine::Sprite>("bgImg").loadCSprite(kSheet, row->boss_img + ".png");
 
-    // The card counts on from what it was filled with, without asking the clock again.
+    // The card counts on from what it was filled with, without asking the clock again; its first tick shows the
+    // value it was filled with once more.
     const int64_t left = static_cast<int64_t>(record.end_time) - sys::Time::instance->getServerTime();
     if (left <= 0) return;
-    _countdown.fromSeconds(left, [line = engine::Handle<engine::Text>(time)](int64_t seconds) {
-        if (line)
-            line->setString(seconds > 0 ? config::lang.format(JindiTexts::kRespawnIn, util::Tools::formatTime2(seconds))
-                                        : "");
-    });
+    _countdown.fromSeconds(
+        left,
+        [line = engine::Handle<engine::Text>(time)](int64_t seconds) {
+            if (line)
+                line->setString(
+                    seconds > 0 ? config::lang.format(JindiTexts::kRespawnIn, util::Tools::formatTime2(seconds)) : "");
+        },
+        {}, {.holdsStart = true});
 }
 
 void JindiBossItem::detailBtnClick() {
