@@ -156,11 +156,19 @@ TEST_F(ServerJindi, ResetsAreBoundByTheVipAllowanceAndPaidInGold) {
     EXPECT_EQ(entries.reset, 0);
     const int allowed = config::JindiBossData.DATA5.at(0).count;
     const int64_t price = config::JindiBossData.resetRow(1)->loss.front().num;
-    bag().give(ann.session(), {{kGold, 1, price - 1}});
+    // Bound gold counts towards the price, and goes first.
+    roles().set(ann.session(), "assets_gold_bind", price / 2);
+    roles().set(ann.session(), "assets_gold", price - price / 2 - 1);
     ann.send(P31609{});
     EXPECT_TRUE(ann.takeAll<U31608>().empty()) << "not enough gold";
+    roles().add(ann.session(), "assets_gold", 1);
+    ann.send(P31609{});
+    EXPECT_EQ(ann.take<U31608>().reset, 1);
+    EXPECT_EQ(roles().get(ann.session(), "assets_gold_bind"), 0);
+    EXPECT_EQ(roles().get(ann.session(), "assets_gold"), 0);
+
     bag().give(ann.session(), {{kGold, 1, 100000}});
-    for (int reset = 1; reset <= allowed; ++reset) {
+    for (int reset = 2; reset <= allowed; ++reset) {
         ann.send(P31609{});
         EXPECT_EQ(ann.take<U31608>().reset, reset);
     }
