@@ -145,7 +145,10 @@ TEST_F(Jindi, ADeadBossCountsDownToItsRespawnAndThenAsksForTheList) {
     EXPECT_EQ(card(0).getString(), "");  // the card's own count has run out too
 
     // A boss whose respawn is now is up; showing it ends nothing but its own line.
-    lobby().btnTreeClick(1, 2);
+    tap(getClass<JindiBossItem>(*lobby().getBtnTree()->getChildItems().at(1)).node("Panel_1"));
+    settle();
+    ASSERT_EQ(lobby().getCurBossData()->id, 2);
+    shot("second boss");
     EXPECT_FALSE(isShown("JindiUI/killedImg"));
     EXPECT_FALSE(isShown("JindiUI/flushTime"));
 }
@@ -367,6 +370,7 @@ TEST_F(JindiPanel, ShowsTheRageAndCountsThePunishmentDown) {
     EXPECT_EQ(
         textOf("JindiSceneInfoUI/timeText"),
         config::lang.format(JindiTexts::kPunishmentIn, util::Tools::formatTime2(*model()._jindiBossTime - now())));
+    shot("rage and punishment");
     // A new time replaces the count; only its own end hides the strip.
     advance(2);
     receive(proto::U31610{.time = now() + 10});
