@@ -81,8 +81,10 @@ void BossMainCtrl::init() {
     listen(BagEvent::UPDATE_ITEM, bagChanged);
     listen(BagEvent::ADD_ITEM, bagChanged);
     listen(BagEvent::REMOVE_ITEM, bagChanged);
-    listen(RoleInfoEvent::changeOf(&Attributes::role_lev),
-           [this](const NumberChange& change) { onLevelChange(change.value); });
+    listen(RoleInfoEvent::changeOf(&Attributes::role_lev), [this](const NumberChange& change) {
+        // The role's record arriving at the start of play is no change of level: the list kept on the device stands.
+        if (change.old != 0) onLevelChange(change.value);
+    });
 
     registerGameNetCallback(&BossMainCtrl::syncShareBossData);
     registerGameNetCallback(&BossMainCtrl::shareBossResult);

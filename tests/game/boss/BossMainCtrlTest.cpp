@@ -222,6 +222,18 @@ TEST_F(BossCtrl, ALevelChangeSetsTheAttentionListToTheBossesOfTheRolesStep) {
               model._rankBossCareList);
 }
 
+TEST_F(BossCtrl, TheRolesRecordAtTheStartOfPlayKeepsTheStoredAttentionList) {
+    BossDataModel& model = ctrl().getModel();
+    setAttr("role_lev", 150);
+    model.removeRankBossCare(2);
+    // The next start: the role's record comes in with its level, which is no change of level.
+    enterWorld({{"role_lev", 150}});
+    std::vector<std::string> watched;
+    for (const auto& [key, on] : model._rankBossCareList) watched.push_back(key);
+    EXPECT_THAT(watched, ElementsAre("1", "3"));
+    EXPECT_EQ(engine::UserDefault::instance->getStringForKey(BossDataModel::kCareKey), R"({["1"]=true,["3"]=true,})");
+}
+
 TEST_F(BossCtrl, PromptsAWatchedRankBossFifteenSecondsBeforeItReturns) {
     setAttr("role_lev", 150);
     receive(support::bagOf({support::itemEntry(1, kRankToken, 1)}));
