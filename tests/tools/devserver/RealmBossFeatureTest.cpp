@@ -169,8 +169,10 @@ TEST_F(ServerRealms, TheTopDamageDealerHoldsTheDropAndTakesItAtTheDeath) {
 
     // The killing blow is the other's, but the top of the ranking owns the boss.
     const int64_t held = bag().count(ann.session(), row.show_gain.front().base_id);
-    hit(ann, kHuanjingMap, 400'000);
+    // Blows are rolled and may strike twice as hard: the big one cannot fell the boss, and the last is made to.
+    hit(ann, kHuanjingMap, 200'000);
     ASSERT_GT(ann.takeAll<U31007>().back().hp, 0u) << "still standing";
+    bossOn(kHuanjingMap).hp = 1;
     hit(bo, kHuanjingMap, 300'000);
     const U31065 dead = ann.takeAll<U31065>().back();
     EXPECT_GT(dead.time, server().now());
