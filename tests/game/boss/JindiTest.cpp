@@ -20,6 +20,7 @@
 #include "game/common/GameItem.h"
 #include "game/fuben/FuBenLobbyTexts.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/livething/MainRole.h"
 #include "support/InGame.h"
 #include "support/ShippedTables.h"
 #include "sys/Time.h"
@@ -294,6 +295,31 @@ TEST_F(Jindi, AtTheTopVipLevelThePopupShowsNoNextLevel) {
     EXPECT_EQ(textOf("MeiRenVIPBuyUI/curNumText"),
               config::lang.format(FuBenLobbyTexts::kPurchasesLeft, allowed - 2, allowed));
     EXPECT_TRUE(find<engine::Button>("MeiRenVIPBuyUI/button_1_2").isEnabled());
+}
+
+TEST_F(Jindi, ALineOfTheScenePanelWalksToItsBossOrMonsterAndFights) {
+    constexpr int kFloorOneMap = 2501;
+    // Both bosses are dead, so that the scene itself walks nowhere.
+    receive(proto::U31606{.floor = 1});
+    receive(proto::U31601{.list = {boss(1, 1, now() + 500), boss(1, 2, now() + 500)}});
+    changeScene(kFloorOneMap);
+    settle();
+    OperateCtl& operate = *OperateCtl::instance;
+    ASSERT_FALSE(operate.isHang());
+
+    const config::PlacedMonster& guard = config::JindiBossData.DATA3.at(config::realmKey(1, 1)).boss;
+    ASSERT_GT(role().getPixelPos().distance(guard), 200);
+    tap("JindiSceneInfoUI/bossList/0/touchPanel");
+    runUntil([&] { return operate.isHang(); }, 120);
+    EXPECT_LT(role().getPixelPos().distance(guard), 80) << "a dead boss's place is walked to all the same";
+
+    operate.stopHang();
+    const config::PlacedMonster& mon = config::JindiBossData.floorRow(1)->mon.at(0);
+    ASSERT_GT(role().getPixelPos().distance(mon), 200);
+    tap("JindiSceneInfoUI/boss_2_touch");
+    tap("JindiSceneInfoUI/normalList/0/touchPanel");
+    runUntil([&] { return operate.isHang(); }, 120);
+    EXPECT_LT(role().getPixelPos().distance(mon), 80);
 }
 
 class JindiPanel : public Jindi {
