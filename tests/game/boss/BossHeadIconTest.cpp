@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-constexpr int kMonsterWithHead = 40001;  // its portrait is frame 9104
+constexpr int kMonsterWithHead = 40001;  // its portrait is frame 9101
 
 /// A head as the lobbies lay theirs out: the time and its caption beside the portrait, an hp bar under it.
 class HeadCell : public UITemplate {
@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         InGame::SetUp();
         addContent("test/BossHead.json", R"({"kind": "node", "size": [120, 130], "children": [
-            {"name": "roleHeadImg", "kind": "image", "frame": "npcHead/9101.png", "at": [60, 75]},
+            {"name": "roleHeadImg", "kind": "image", "frame": "npcHead/9122.png", "at": [60, 75]},
             {"name": "flushTimeText", "style": "value", "text": "00:00", "at": [50, 20]},
             {"name": "caption", "style": "label", "text": "后刷新", "at": [95, 20]},
             {"name": "bar", "kind": "node", "size": [100, 12], "at": [10, 4]}]})");
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(BossHead, CountsDownFromTheSecondsLeftAtBindingAndReturnsOneTickAfterZero) {
     bind(now() + 3);
-    EXPECT_EQ(cell->image("roleHeadImg").getPicture().getFrameName(), "9104.png");
+    EXPECT_EQ(cell->image("roleHeadImg").getPicture().getFrameName(), "9101.png");
     EXPECT_TRUE(portraitGrey());
     EXPECT_TRUE(dead());
     EXPECT_FALSE(cell->node("bar").isVisible());
