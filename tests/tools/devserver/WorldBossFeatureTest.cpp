@@ -3,6 +3,7 @@
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_140.h"
+#include "data/proto/proto_160.h"
 #include "data/proto/proto_206.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/fight/BossFights.h"
@@ -156,6 +157,19 @@ TEST_F(ServerWorldBosses, WithoutASealPointTheRoleDoesTheBossNoHarm) {
     hit(ann);
     advance(0.2);
     EXPECT_EQ(boss().hp, hp);
+
+    // The seal reset item gives a point back for each copy used, and the role harms the boss again.
+    const int resetItem = config::WorldBossData.DATA3.reset_item.value;
+    bag().give(ann.session(), {{resetItem, 1, 3}});
+    const auto& held = ann.session().state<Belongings>().bag;
+    const auto copy = std::ranges::find(held, static_cast<uint32_t>(resetItem), &ItemEntry::base_id);
+    ASSERT_NE(copy, held.end());
+    ann.send(P16011{.id = copy->id, .quantity = 2, .base_id = static_cast<uint32_t>(resetItem)});
+    EXPECT_EQ(ann.takeAll<U20606>().back().num, 2);
+    EXPECT_EQ(bag().count(ann.session(), resetItem), 1);
+    hit(ann);
+    advance(0.2);
+    EXPECT_LT(boss().hp, hp);
 }
 
 }  // namespace

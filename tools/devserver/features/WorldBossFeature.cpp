@@ -4,6 +4,7 @@
 // and still holds a seal point takes its rewards for one point, the top three their places' rewards, and the top
 // damage dealer owns it and takes its drop. With no seal point left a role does the bosses no harm.
 #include <algorithm>
+#include <cstdint>
 
 #include "data/cfg/ActivityConst.h"
 #include "data/cfg/MonData.h"
@@ -52,6 +53,14 @@ class WorldBossFeature final : public GameFeature {
         server().feature<FightFeature>().spares.push_back([this](Session& player, const Creature&) {
             return world().landOf(player).id() == kWorldBossMap && player.state<WorldBossTokens>().tokens <= 0;
         });
+        // The seal reset item gives back a seal point for each copy used.
+        bag().uses[config::WorldBossData.DATA3.reset_item.value] = [this](Session& player, const proto::ItemEntry& copy,
+                                                                          int64_t quantity) {
+            BagFeature::takeFromCopy(player, copy.id, quantity);
+            WorldBossTokens& state = player.state<WorldBossTokens>();
+            state.tokens = static_cast<int>(std::min<int64_t>(int64_t{state.tokens} + quantity, INT32_MAX));
+            onTokens(player, {});
+        };
     }
 
     void onEnterPlay(Session& player) override {
