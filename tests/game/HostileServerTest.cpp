@@ -10,21 +10,30 @@
 #include <set>
 
 #include "data/cfg/FunOpenData.h"
+#include "data/cfg/MapData.h"
 #include "data/cfg/RoleLevData.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
+#include "data/proto/proto_135.h"
 #include "data/proto/proto_150.h"
+#include "data/proto/proto_308.h"
+#include "data/proto/proto_311.h"
+#include "data/proto/proto_325.h"
 #include "data/wire/BigEndian.h"
 #include "data/wire/Registry.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Widget.h"
+#include "game/boss/BossMainCtrl.h"
+#include "game/common/CommonCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/gamestate/GameState.h"
 #include "game/jump/JumpManager.h"
 #include "game/main/MainView.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/livething/MainRole.h"
+#include "game/scene/map/MapCtl.h"
 #include "support/Finger.h"
 #include "support/InGame.h"
 #include "support/Scrambler.h"
@@ -46,6 +55,31 @@ bool isDisruptive(uint16_t id) {
     using namespace proto;
     return id == U10002::kName.id || id == U10003::kName.id || id == U12011::kName.id || id == U13001::kName.id ||
            (id >= U10012::kName.id && id <= U10020::kName.id);
+}
+
+/// The bosses' lists, fights and scenes, and the results that end a fight or a draw.
+bool isBossOrResult(uint16_t id) {
+    const int block = id / 100;
+    return block == 203 || block == 204 || block == 206 || block == 310 || block == 316 ||
+           (id >= proto::U13046::kName.id && id <= proto::U13050::kName.id) || id == proto::U13503::kName.id ||
+           id == proto::U13506::kName.id || id == proto::U13510::kName.id || id == proto::U13511::kName.id ||
+           id == proto::U13519::kName.id || id == proto::U13530::kName.id || id == proto::U31103::kName.id ||
+           id == proto::U30819::kName.id || id == proto::U32513::kName.id;
+}
+
+/// One map of each kind of boss scene.
+std::vector<int> bossMaps() {
+    std::map<game::BossType, int> byKind;
+    for (const auto& [id, row] : config::MapData.scene) {
+        if (const auto kind = game::BossMainCtrl::bossTypeOf(row.type)) byKind.try_emplace(*kind, id);
+    }
+    std::vector<int> maps;
+    for (const auto& [kind, id] : byKind) maps.push_back(id);
+    return maps;
+}
+
+bool isResultOrBossHud(const game::BaseView& view) {
+    return view.getUIName().starts_with("Settlement") || view.getUIName() == "FubenSceneView";
 }
 
 void collectControls(engine::Node& node, std::vector<engine::Node*>& controls) {
@@ -130,7 +164,7 @@ protected:
 
     /// Half the time as a newcomer, for whom most windows are still locked, and half as a veteran. A few messages may
     /// come before the role's information, as pushes of a session that is starting do.
-    void restart(Scrambler& chance) {
+    void restart(Scrambler& chance, bool veteran = false) {
         GameState::instance->changeState(GameState::State::RESTART);
         settle();
         noteErrors();
@@ -139,7 +173,7 @@ protected:
             const proto::MessageType& type = *chance.pick(types);
             if (!isDisruptive(type.name.id)) send(chance, type);
         }
-        if (chance.oneIn(2)) return enterWorld();
+        if (!veteran && chance.oneIn(2)) return enterWorld();
         enterWorld({{"role_lev", config::RoleLevData.max_lev}});
         receive(everyUnlockingTask());
     }
@@ -177,6 +211,66 @@ TEST_P(HostileServer, CannotBringTheClientDown) {
     for (const auto& [error, times] : errors) fmt::print("{:6} {}\n", times, error);
     for (const auto& [name, times] : disruptions) fmt::print("{:6} sent of {}\n", times, name);
     fmt::print("Windows open after an opening: {}\n", fmt::join(windows, " "));
+}
+
+// The boss and result messages alone, as a veteran, with the boss window open on each of its lobbies and the role
+// taken into each kind of boss scene and back to the field, so that empty maxima, unknown bosses and stale results meet
+// the lobbies, the boss scene's panels and the result screens. No scene's HUD and no result screen outlives its scene.
+TEST_P(HostileServer, CannotBringTheBossScreensDown) {
+    const char* asked = std::getenv("QUILLET_HOSTILE_MESSAGES");
+    const int messages = asked ? engine::parseNumber<int>(asked).value() : kUsualMessages;
+    const char* seed = std::getenv("QUILLET_HOSTILE_SEED");
+    Scrambler chance(seed ? engine::parseNumber<uint64_t>(seed).value() : static_cast<uint64_t>(GetParam()));
+    std::vector<const proto::MessageType*> bossTypes = types;
+    std::erase_if(bossTypes, [](const auto* type) { return !isBossOrResult(type->name.id); });
+    const std::vector<int> maps = bossMaps();
+    ASSERT_GE(maps.size(), 7u) << "a map of each kind of boss scene";
+    constexpr std::string_view kTabs[] = {BossTab::kShare,  BossTab::kRank,  BossTab::kWorld,   BossTab::kMijing,
+                                          BossTab::kMojing, BossTab::kJindi, BossTab::kHuanjing};
+    constexpr int kFieldMap = 1001;
+    std::set<std::string, std::less<>> seen;
+    const auto noteViews = [&] {
+        for (const BaseView* view : sys::ModuleManager::instance->getOpenViews()) seen.emplace(view->getUIName());
+    };
+    // Only between scenes: a load under way is left to finish.
+    const auto canTravel = [] { return MainRole::instance && !sceneCtl().isLock(); };
+
+    restart(chance, true);
+    for (int count = 1; count <= messages; ++count) {
+        if (!peer().isOpen() || count % kMessagesBetweenRestarts == 0) {
+            restart(chance, true);
+            for (const BaseView* view : sys::ModuleManager::instance->getOpenViews())
+                EXPECT_FALSE(isResultOrBossHud(*view)) << view->getUIName() << " outlived its session";
+        }
+        if (chance.oneIn(40) && canTravel()) {
+            const int map = chance.oneIn(3) ? kFieldMap : chance.pick(maps);
+            engine::guarded([&] { changeScene(map); });
+            settle();
+            noteViews();
+            if (map == kFieldMap && MapCtl::instance->curId() == kFieldMap) {
+                EXPECT_FALSE(isOpen("FubenSceneView")) << "the boss scene's HUD outlived its scene";
+            }
+        }
+        if (chance.oneIn(30) && MainView::instance) {
+            const std::string_view tab =
+                kTabs[static_cast<size_t>(chance.between(0, static_cast<int>(std::size(kTabs)) - 1))];
+            engine::guarded([&] { CommonCtrl::instance->openContainer(tab); });
+            settle();
+            noteViews();
+        }
+        send(chance, *chance.pick(bossTypes));
+        if (chance.oneIn(5)) tapSomething(chance);
+        if (chance.oneIn(3)) advance(chance.oneIn(20) ? 0.5 : 0.02);
+        peer().clearSent();
+    }
+
+    restart(chance, true);
+    EXPECT_FALSE(sceneCtl().isLock());
+    takeMissing();
+    if (!asked) return;
+    noteErrors();
+    for (const auto& [error, times] : errors) fmt::print("{:6} {}\n", times, error);
+    fmt::print("Windows seen: {}\n", fmt::join(seen, " "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HostileServer, testing::Range(1, 5));
