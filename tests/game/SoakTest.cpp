@@ -21,10 +21,12 @@
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_140.h"
 #include "data/proto/proto_160.h"
+#include "data/proto/proto_203.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/TravelFeature.h"
+#include "devserver/world/WorldFeature.h"
 #include "engine/base/Log.h"
 #include "engine/base/PackedHeap.h"
 #include "engine/scene/Node.h"
@@ -32,6 +34,7 @@
 #include "engine/ui/Slider.h"
 #include "game/HostedServer.h"
 #include "game/base/BaseView.h"
+#include "game/boss/BossMainCtrl.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/common/CommonCtrl.h"
 #include "game/exterior/AdvancedSuccessView.h"
@@ -549,6 +552,51 @@ protected:
         }
     }
 
+    /// Opens the boss window on each of its lobbies and closes it again; then the server puts the role on a map of
+    /// each kind of boss scene, whose HUD opens with that kind's panels, shows the share boss's result screen there,
+    /// and brings the role back to where it stood. The lobbies open with a level that this role has not reached, so
+    /// they are opened for it here.
+    void browseBosses() {
+        constexpr const char* kLobbies[] = {"ShareBoss", "RankBoss", "WorldBoss", "MiJing",
+                                            "MoJing",    "JinDi",    "HuanJing"};
+        openForThisRole(kLobbies);
+        for (const char* lobby : kLobbies) {
+            CommonCtrl::instance->openContainer(lobby);
+            runUntil([] {
+                const engine::Node* close = CommonCtrl::instance->getCommonCloseBtn();
+                return close && close->isVisible();
+            });
+            putGiftsAside();
+            settle();
+            tap(*CommonCtrl::instance->getCommonCloseBtn());
+            settle();
+        }
+
+        constexpr int kShareBossMap = 1121;
+        constexpr int kBossMaps[] = {kShareBossMap, 1104, 1105, 1107, 2501};
+        auto& world = server.game().feature<devserver::WorldFeature>();
+        const Vec2 back = MainRole::instance->getPixelPos();
+        for (const int map : kBossMaps) {
+            world.changeScene(*server.session(), map, config::MapData.scene.at(map).revive);
+            finishLoading();
+            runUntil([] { return isOpen("FubenSceneView"); });
+            if (map == kShareBossMap) {
+                server.session()->send(
+                    proto::U20305{.type = 1,
+                                  .dmg_per = 100,
+                                  .list = {{.base_id = static_cast<uint32_t>(config::MiscData.DATA1.fly_shoes_id.value),
+                                            .quantity = 1}}});
+                runUntil([] { return isOpen("SettlementShareBossView"); });
+            }
+            settle();
+            world.changeScene(*server.session(), kFirstMap, back);
+            finishLoading();
+            runUntil([] { return !isOpen("FubenSceneView"); });
+            closeOpenedWindows();
+            settle();
+        }
+    }
+
     /// Opens the become-stronger guide, goes through its groups' tabs and closes it again.
     void browseStrongerGuide() {
         StrongerCtrl::instance->showView();
@@ -687,6 +735,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseRoleChange();
         browseForge();
         browseDungeons();
+        browseBosses();
         browseTokenAwakening();
         browseStrongerGuide();
         check(kOnFirstMap, round);
