@@ -1,10 +1,13 @@
 // Building a screen: every shipped layout, with its sheets loaded and, where a scenario gives it sample data
 // (`support/LayoutSamples.h`), filled, up to its first draw list. The slowest must stay within 5 ms and the median
-// within 1 ms. New layouts join by being shipped.
+// within 1 ms. New layouts join by being shipped. QUILLET_LAYOUT_TIMES="FOLDER" lists the time of each layout whose
+// path begins with it, as "src/data/ui/boss".
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "engine/base/Object.h"
 #include "engine/render/DrawList.h"
@@ -60,6 +63,11 @@ void Layouts_BuildEveryScreen(benchmark::State& state) {
         state.counters["median_ms"] = built.empty() ? 0 : built[built.size() / 2].ms;
         state.counters["slowest_ms"] = built.empty() ? 0 : built.back().ms;
         if (!built.empty()) state.SetLabel("slowest " + built.back().path);
+        if (const char* folder = std::getenv("QUILLET_LAYOUT_TIMES")) {
+            for (const Built& one : built) {
+                if (one.path.starts_with(folder)) fmt::print("{:8.3f} ms {}\n", one.ms, one.path);
+            }
+        }
     }
 }
 BENCHMARK(Layouts_BuildEveryScreen)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,8 @@
 #include "data/cfg/ItemData.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/ImageView.h"
+#include "game/boss/info/RankBossInfoView.h"
+#include "game/boss/info/WorldBossMaxHurtInfoView.h"
 #include "game/common/PlayerRow.h"
 #include "game/common/RankList.h"
 #include "game/common/SmallGameItem.h"
@@ -61,6 +63,24 @@ engine::Node& playerRow(engine::Node& parent) {
     return row.root();
 }
 
+/// The damage ranking beside a boss fight, its three places taken and the player's own further down.
+engine::Node& bossHurtRank(engine::Node& parent) {
+    auto& panel = addTemplate<game::RankBossInfoView>(parent);
+    proto::U13047 ranking{.f_id = 1};
+    for (const auto& [name, hurt] : {std::pair{"云中君", 96'200u}, {"逍遥子", 40'100u}, {"青丘狐", 18'700u}})
+        ranking.list.push_back({.name = name, .hurt = hurt});
+    panel.setHurtList(ranking);
+    panel.setMyHurt({.rank = 7, .hurt = 5'000});
+    return panel.root();
+}
+
+/// The world boss's top damage dealer.
+engine::Node& worldBossTopHurt(engine::Node& parent) {
+    auto& panel = addTemplate<game::WorldBossMaxHurtInfoView>(parent);
+    panel.setMaxHurt({.f_id = 1, .id = Int64::of(11), .name = "云中君", .hurt = 182'400});
+    return panel.root();
+}
+
 /// The god book of the mount at level 3, short of the step that level 4 needs: the window that will use this layout
 /// fills it so, and draws the look of the level at "modelSpr".
 class GodBookSample final : public game::UITemplate {
@@ -102,9 +122,13 @@ engine::Node& godBook(engine::Node& parent) {
 
 const std::map<std::string_view, LayoutSample, std::less<>>& samples() {
     static const std::map<std::string_view, LayoutSample, std::less<>> kSamples{
-        {"src/data/ui/common/RankListUI", rankList}, {"src/data/ui/common/RankRowUI", rankRow},
-        {"src/data/ui/common/RankCardUI", rankCard}, {"src/data/ui/common/PlayerRowUI", playerRow},
+        {"src/data/ui/common/RankListUI", rankList},
+        {"src/data/ui/common/RankRowUI", rankRow},
+        {"src/data/ui/common/RankCardUI", rankCard},
+        {"src/data/ui/common/PlayerRowUI", playerRow},
         {"src/data/ui/godbook/GodBookUI", godBook},
+        {"src/data/ui/boss/RankBossSceneInfoUI", bossHurtRank},
+        {"src/data/ui/boss/WorldBossMaxHurtInfoUI", worldBossTopHurt},
     };
     return kSamples;
 }
