@@ -11,6 +11,8 @@
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenTexts.h"
+#include "game/main/HpInfoPanel.h"
+#include "game/main/MainView.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
@@ -27,6 +29,13 @@ int64_t secondsTo(int64_t serverTime) {
 
 BossDataModel& model() {
     return BossMainCtrl::instance->getModel();
+}
+
+/// The main screen's plate of the chosen boss moves under the bar while it shows, clear of its time and way out.
+void makeRoomForTheBar(bool room) {
+    if (!MainView::instance) return;
+    if (auto* target = MainView::instance->getPanel<HpInfoPanel>(HudSlot::HpInfoPanel))
+        target->makeRoomForSceneBar(room);
 }
 
 /// The title of the kinds that have one of their own; the realms take their map's name once their boss is told.
@@ -61,11 +70,13 @@ void BossSceneView::init() {
 
 void BossSceneView::openViewCallBack() {
     setVisible("stepPanel", false);
+    makeRoomForTheBar(true);
     listenToTheScene();
     setUpByKind();
 }
 
 void BossSceneView::closeViewCallBack() {
+    makeRoomForTheBar(false);
     _isHang = false;
     if (_infoView) _infoView->close();
     if (_worldBossMaxHurtInfo) _worldBossMaxHurtInfo->close();

@@ -29,6 +29,8 @@ namespace game {
 namespace {
 
 constexpr Vec2 kOffsetInSlot{220, 50};
+/// How far the plate moves down to clear the bar of a dungeon or boss scene.
+constexpr float kSceneBarDrop = 40;
 constexpr double kTickMs = 100;
 constexpr int kTicksPerPoll = 5;
 constexpr int kLingerTicks = 15;
@@ -70,8 +72,13 @@ void HpInfoPanel::onAction(std::string_view handler, void (*action)(const ObjVo&
     });
 }
 
+void HpInfoPanel::makeRoomForSceneBar(bool room) {
+    _underSceneBar = room;
+    if (getRoot()) root().setPosition(kOffsetInSlot - Vec2(0, room ? kSceneBarDrop : 0));
+}
+
 void HpInfoPanel::openViewCallBack() {
-    root().setPosition(kOffsetInSlot);
+    makeRoomForSceneBar(_underSceneBar);
     hide();
     listen(SelectedEvent::SELECT_TARGET, &HpInfoPanel::updateTarInfo);
     listen(ObjAttrEvent::HP_CHANGE, &HpInfoPanel::hpChange);

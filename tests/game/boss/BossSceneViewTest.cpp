@@ -275,6 +275,21 @@ protected:
                                        {.id = Int64::of(13), .name = "踏雪", .hurt = 40100}}});
         receive(proto::U13048{.rank = 2, .hurt = 96200});
     }
+    engine::Rect worldBox(std::string_view name) {
+        const auto& widget = find<engine::Node>(name);
+        return widget.getNodeToWorld().bounds({{}, widget.getContentSize()});
+    }
+    /// The kind's side panel lies on the left edge below the main screen's row of buttons under the portrait, which
+    /// would cover its top; the main screen's plate of a chosen boss leaves the bar's title, time, start announcement
+    /// and way out clear.
+    void expectClearOfTheMainScreen(std::string_view panel) {
+        EXPECT_LE(worldBox(panel).maxY(), worldBox("fun_open_charge").minY()) << panel << " under the button row";
+        const engine::Rect plate = worldBox("HpInfoPanelNode/barBg");
+        for (const std::string_view part : {"Button_1", "timeImg", "Image_2", "fbBeginImg"}) {
+            const engine::Size overlap = plate.intersection(worldBox(fmt::format("{}/{}", kHud, part))).size;
+            EXPECT_EQ(overlap.width * overlap.height, 0) << part << " under the target's plate";
+        }
+    }
 };
 
 TEST_F(BossSceneLooks, EveryKindsSceneShowsItsBar) {
@@ -282,6 +297,7 @@ TEST_F(BossSceneLooks, EveryKindsSceneShowsItsBar) {
     receive(proto::U13503{.id = 1, .type = proto::U13503::kBeforeFight, .end_ts = now() + 8});
     settle();
     shot("share");
+    expectClearOfTheMainScreen("ShareBossSceneInfoUI");
     goTo(kFieldMap);
 
     goTo(kRankBossMap);
@@ -289,6 +305,7 @@ TEST_F(BossSceneLooks, EveryKindsSceneShowsItsBar) {
     receive(proto::U13050{.type = proto::U13050::kSceneCloses, .sec = now() + 10});
     settle();
     shot("rank");
+    expectClearOfTheMainScreen("RankBossSceneInfoUI");
     goTo(kFieldMap);
 
     goTo(kWorldBossMap);
@@ -302,6 +319,7 @@ TEST_F(BossSceneLooks, EveryKindsSceneShowsItsBar) {
     receive(proto::U31005{.floor = 1, .id = 1, .time = now() + 600});
     settle();
     shot("mijing");
+    expectClearOfTheMainScreen("MijingSceneUI");
     goTo(kFieldMap);
 
     goTo(kJindiMap);
@@ -309,6 +327,7 @@ TEST_F(BossSceneLooks, EveryKindsSceneShowsItsBar) {
     receive(proto::U31601{.list = {{.floor = 1, .id = 1}, {.floor = 1, .id = 2, .end_time = now() + 300}}});
     settle();
     shot("jindi");
+    expectClearOfTheMainScreen("JindiSceneInfoUI");
 }
 
 }  // namespace
