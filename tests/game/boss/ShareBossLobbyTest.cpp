@@ -144,9 +144,17 @@ TEST_F(ShareBossLobby, WithoutALivingBossTheSummonsShowsWithItsCountLine) {
     EXPECT_THAT(textOf(kPage), testing::HasSubstr(itemName() + "：0/1"));
     EXPECT_FALSE(util::Tools::hasRedPoint(find<engine::Node>(at("callBtn"))));
 
-    receive(U20301{.status = U20301::kEscaped});
+    receive(U20301{.status = U20301::kEscaped, .base_id = kBoss});
     EXPECT_TRUE(shown("runAway"));
     EXPECT_FALSE(shown("killedImg"));
+
+    // A role that has never summoned is told of no boss (id 0): the summons shows without a stamp.
+    for (const int status : {U20301::kKilled, U20301::kEscaped}) {
+        receive(U20301{.status = static_cast<uint8_t>(status)});
+        EXPECT_FALSE(shown("runAway"));
+        EXPECT_FALSE(shown("killedImg"));
+        EXPECT_TRUE(shown("callBtn"));
+    }
     shot("share-boss-none");
     receive(living(1000));
     receive(proto::U16003{.storagetype = config::STORAGETYPE_BAG, .items = {support::itemEntry(2, kSummonItem, 3)}});

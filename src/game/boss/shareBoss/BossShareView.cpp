@@ -134,12 +134,13 @@ void BossShareView::setData() {
             setVisible("callHelpBtn", !whole);
             break;
         }
+        // The stamps tell what became of a boss; a role that never summoned one is told of boss 0, and sees none.
         case proto::U20301::kKilled:
-            setVisible("killedImg", true);
+            setVisible("killedImg", record->base_id != 0);
             showEmpty();
             break;
         case proto::U20301::kEscaped:
-            setVisible("runAway", true);
+            setVisible("runAway", record->base_id != 0);
             showEmpty();
             break;
         default: break;  // an unknown status keeps what the last record showed
