@@ -91,6 +91,9 @@ TEST_F(ServerShareBoss, ASummonTakesItsItemAndTheSummonerFightsItOnItsMap) {
     EXPECT_EQ(fight.type, U20310::kOwn);
     EXPECT_EQ(fight.base_id, boss.base_id);
     EXPECT_EQ(fight.name, "安");
+    const std::vector<U13504> left = ann.takeAll<U13504>();
+    ASSERT_EQ(left.size(), 1u) << "the bar is told how long the fight lasts";
+    EXPECT_EQ(left.front().end_ts, boss.ts) << "until the boss runs away";
     advance(1);  // a newcomer is told at the next report
     EXPECT_EQ(ann.takeAll<U13047>().size(), 1u) << "the fight names its boss";
 }

@@ -8,6 +8,7 @@
 #include "data/cfg/RoleLevData.h"
 #include "data/cfg/ShareBossData.h"
 #include "data/proto/proto_100.h"
+#include "data/proto/proto_135.h"
 #include "data/proto/proto_203.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/fight/BossFights.h"
@@ -170,6 +171,8 @@ class ShareBossFeature final : public GameFeature {
                                   .quality = state.share.quality,
                                   .type = type,
                                   .name = owner.role().name});
+        // The fight lasts until the boss runs away: the scene's bar shows that time, and its start announcement goes.
+        player.send(proto::U13504{.id = state.share.base_id, .end_ts = state.share.ts});
     }
 
     // The fight
