@@ -30,20 +30,22 @@ std::optional<RealmBossInfo> infoOf(const std::optional<Record>& record) {
     return info;
 }
 
+const config::BelongBossTables::Realm& mijingRows() {
+    return config::BelongBossData.DATA1;
+}
+const config::BelongBossTables::Realm& mojingRows() {
+    return config::BelongBossData.DATA2;
+}
+const config::BelongBossTables::Realm& huanjingRows() {
+    return config::BelongBossData.DATA3;
+}
+
 const RealmSource kMijing{.info = [](const BossDataModel& model) { return infoOf(model._mijingBossInfo); },
-                          .rows = []() -> const auto& {return config::BelongBossData.DATA1;
-}  // namespace
-};  // namespace game
+                          .rows = &mijingRows};
 const RealmSource kMojing{.info = [](const BossDataModel& model) { return infoOf(model._mojingBossInfo); },
-                          .rows = []() -> const auto& {return config::BelongBossData.DATA2;
-}
-}
-;
+                          .rows = &mojingRows};
 const RealmSource kHuanjing{.info = [](const BossDataModel& model) { return infoOf(model._huanjingBossInfo); },
-                            .rows = []() -> const auto& {return config::BelongBossData.DATA3;
-}
-}
-;
+                            .rows = &huanjingRows};
 
 const BossInfoPanelRegistration<MijingInfoView> kMijingPanel(BossType::Mijing);
 const BossInfoPanelRegistration<MojingInfoView> kMojingPanel(BossType::Mojing);
