@@ -1,8 +1,9 @@
 // A secret-realm boss fought through against the development server, held in this process on the same clock: the
-// token that the challenge spends, the floor's panel that the scene's bar fills, its owner line while the role leads
+// token that its drop costs, the floor's panel that the scene's bar fills, its owner line while the role leads
 // the ranking, and the killed mark with the time of the boss's return.
 #include "data/cfg/BelongBossData.h"
 #include "data/cfg/MonData.h"
+#include "devserver/features/RealmTokens.h"
 #include "devserver/fight/BossFights.h"
 #include "devserver/world/RoleFeature.h"
 #include "game/HostedNewcomer.h"
@@ -34,16 +35,17 @@ protected:
 };
 
 TEST_F(RealmFightPlay, ASecretRealmBossIsFoughtOwnedAndShownKilledWithItsReturn) {
+    // The last token: the role can still harm the boss it enters for, and pays the token for its drop.
+    server.session()->state<devserver::RealmTokens>().mijing = 1;
     BossMainCtrl& ctrl = *BossMainCtrl::instance;
     ctrl.requestMijingToken(proto::U31008::kMijing);
     settle();
-    const int tokens = ctrl.getMijingToken();
-    ASSERT_GT(tokens, 0);
+    ASSERT_EQ(ctrl.getMijingToken(), 1);
 
     ctrl.challengeMijingBoss(kFloor, kBoss);
     runUntil([] { return mapId() == kMijingMap; });
     runUntil([this] { return isShown("MijingSceneUI/bar_6"); });
-    EXPECT_EQ(ctrl.getMijingToken(), tokens - 1) << "the entry spent a token";
+    EXPECT_EQ(ctrl.getMijingToken(), 1) << "the entry spends nothing";
     const config::BelongBossRow& row = config::BelongBossData.DATA1.at(config::realmKey(kFloor, kBoss));
     EXPECT_EQ(textOf("MijingSceneUI/bossName"), config::MonData.monster.at(row.mon_id).name);
     EXPECT_TRUE(OperateCtl::instance->isHang()) << "the boss's record starts the fight";
@@ -57,6 +59,7 @@ TEST_F(RealmFightPlay, ASecretRealmBossIsFoughtOwnedAndShownKilledWithItsReturn)
     EXPECT_TRUE(isShown("MijingSceneUI/flushTime"));
     EXPECT_FALSE(isShown("MijingSceneUI/bar_6"));
     EXPECT_EQ(textOf("MijingSceneUI/roleNameText"), "") << "a dead boss is nobody's";
+    EXPECT_EQ(ctrl.getMijingToken(), 0) << "the drop cost the token";
     shot("MijingSceneUI-killed");
 }
 

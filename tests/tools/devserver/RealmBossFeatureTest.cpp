@@ -6,6 +6,7 @@
 #include "data/proto/proto_160.h"
 #include "data/proto/proto_310.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/RealmTokens.h"
 #include "devserver/fight/BossFights.h"
 
 namespace devserver {
@@ -88,7 +89,7 @@ TEST_F(ServerRealms, ListsTheFloorsOfTheRolesStepWithTheirBosses) {
     }
 }
 
-TEST_F(ServerRealms, AChallengeIsCheckedAndASecretRealmEntrySpendsAToken) {
+TEST_F(ServerRealms, AChallengeIsCheckedAndEachSecretRealmBossOwnedCostsAToken) {
     GameClient ann = at("安", 350);
     const auto refused = [&](MessageRef request) {
         challenge(ann, request);
@@ -97,20 +98,22 @@ TEST_F(ServerRealms, AChallengeIsCheckedAndASecretRealmEntrySpendsAToken) {
     EXPECT_TRUE(refused(P31003{.floor = 9, .id = 1})) << "no such boss";
     EXPECT_TRUE(refused(P31003{.floor = 4, .id = 1})) << "level 401 needed";
     EXPECT_TRUE(refused(P31003{.floor = 1, .id = 1})) << "a floor of another step";
-    EXPECT_TRUE(ann.takeAll<U31008>().empty()) << "a refusal spends nothing";
 
-    const int tokens = config::BelongBossData.DATA0.init_energy.value;
-    for (int left = tokens - 1; left >= 0; --left) {
-        challenge(ann, P31003{.floor = 3, .id = 2});
-        EXPECT_EQ(mapOf(ann), kMijingMap);
-        const U31008 spent = ann.take<U31008>();
-        EXPECT_EQ(spent.type, U31008::kMijing);
-        EXPECT_EQ(spent.token, left);
-        ann.send(P13014{});
-        advance(0.1);
-        EXPECT_EQ(mapOf(ann), kFieldMap);
-    }
+    // Entering with the last token spends nothing, so that the role can still harm the boss; owning it costs the token.
+    ann.session().state<RealmTokens>().mijing = 1;
+    challenge(ann, P31003{.floor = 3, .id = 2});
+    ASSERT_EQ(mapOf(ann), kMijingMap);
+    EXPECT_TRUE(ann.takeAll<U31008>().empty()) << "nothing is spent before the boss falls";
+    const int64_t hpMax = config::MonData.monster.at(config::BelongBossData.DATA1.at("3_2").mon_id).hp_max;
+    hit(ann, kMijingMap, 2 * hpMax);
+    const U31008 spent = ann.take<U31008>();
+    EXPECT_EQ(spent.type, U31008::kMijing);
+    EXPECT_EQ(spent.token, 0);
+    ann.send(P13014{});
+    advance(0.1);
+    ASSERT_EQ(mapOf(ann), kFieldMap);
     EXPECT_TRUE(refused(P31003{.floor = 3, .id = 2})) << "no token left";
+    EXPECT_TRUE(ann.takeAll<U31008>().empty()) << "a refusal spends nothing";
     ann.send(P31009{.type = U31008::kMijing});
     EXPECT_EQ(ann.take<U31008>().token, 0);
 
@@ -121,6 +124,7 @@ TEST_F(ServerRealms, AChallengeIsCheckedAndASecretRealmEntrySpendsAToken) {
     ann.send(P16011{std::ranges::find(held, item, &ItemEntry::base_id)->id, 2, item});
     EXPECT_EQ(ann.take<U31008>().token, 2);
     EXPECT_EQ(bag().count(ann.session(), static_cast<int>(item)), 1);
+    EXPECT_FALSE(refused(P31003{.floor = 3, .id = 2}));
 }
 
 TEST_F(ServerRealms, TheDemonRealmTakesOnlyHoldersOfThePrivilegeCard) {
@@ -179,6 +183,11 @@ TEST_F(ServerRealms, TheTopDamageDealerHoldsTheDropAndTakesItAtTheDeath) {
     EXPECT_TRUE(dead.list.empty());
     EXPECT_EQ(ann.takeAll<U31007>().back().hp, 0u);
     EXPECT_GT(bag().count(ann.session(), row.show_gain.front().base_id), held) << "the top damage dealer owns it";
+    const std::vector<U31008> charged = ann.takeAll<U31008>();
+    ASSERT_EQ(charged.size(), 1u) << "the owner pays a token for the drop";
+    EXPECT_EQ(charged.front().type, U31008::kHuanjing);
+    EXPECT_EQ(charged.front().token, config::BelongBossData.DATA0.huanjing_token.value - 1);
+    EXPECT_TRUE(bo.takeAll<U31008>().empty());
 
     ann.send(P31061{});
     const U31062 list = ann.take<U31062>();

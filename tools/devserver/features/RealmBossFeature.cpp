@@ -1,10 +1,10 @@
 // The bosses of the three realms: the secret realm, the demon realm that only holders of the privilege card enter,
 // and the illusion realm. Each lists the floors of the role's step with their bosses, respawn times and kill history,
-// checks a challenge as a real server does (the boss, the level, the floor, the privilege card, a token of the
-// secret and illusion realms, spent on entry, which their items give back) and stands the boss on its realm's map,
-// where `BossFights` plays the fight. While a boss stands, its drop belongs to the top damage dealer and the team
-// around them; the players fighting it are told who that is and how its health goes, and at its death the owner takes
-// the drop.
+// checks a challenge as a real server does (the boss, the level, the floor, the privilege card, a token held in the
+// secret and illusion realms, which their items give back) and stands the boss on its realm's map, where `BossFights`
+// plays the fight. While a boss stands, its drop belongs to the top damage dealer and the team around them; the
+// players fighting it are told who that is and how its health goes, and at its death the owner takes the drop, which
+// in the secret and illusion realms costs a token.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "data/cfg/RoleLevData.h"
 #include "data/proto/proto_310.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/RealmTokens.h"
 #include "devserver/features/Teams.h"
 #include "devserver/fight/BossFights.h"
 #include "devserver/game/GameFeature.h"
@@ -50,15 +51,6 @@ RealmRules rulesOf(Realm realm) {
     }
     return {tables.DATA3, 1109, proto::U31008::kHuanjing, 5};
 }
-
-struct RealmTokens {
-    static constexpr std::string_view kKey = "realmTokens";
-
-    int mijing = 0;
-    int huanjing = 0;
-    bool given = false;
-    FIELDS(mijing, huanjing, given)
-};
 
 /// A realm's boss; also the one that a player challenged last, whose floor it is in while it stays on the realm's map.
 struct RealmBoss {
@@ -195,7 +187,8 @@ class RealmBossFeature final : public GameFeature {
         if (!isFloorOfStep(wanted.realm, wanted.floor, config::RoleLevData.stepOf(level)))
             return player.notify("不能进入这一层");
         if (wanted.realm == Realm::Mojing && roles().get(player, "tequan") != 1) return player.notify("需要开通特权卡");
-        if (rules.tokenType != 0 && !spendToken(player, rules.tokenType)) return player.notify("探索值不足");
+        // The token is spent when the boss's drop is taken: entering with the last one leaves the role able to fight.
+        if (rules.tokenType != 0 && tokensOf(player, rules.tokenType) <= 0) return player.notify("探索值不足");
 
         const engine::Vec2 at = placeOf(*row, wanted.floor, wanted.id);
         BossFight& fight =
@@ -212,12 +205,10 @@ class RealmBossFeature final : public GameFeature {
         fights().enter(player, rules.mapId, {at.x - kArrivalDistance, at.y});
     }
 
-    bool spendToken(Session& player, uint8_t type) {
+    static void spendToken(Session& player, uint8_t type) {
         int& count = tokensOf(player, type);
-        if (count <= 0) return false;
-        --count;
+        count = std::max(count - 1, 0);
         player.send(proto::U31008{.type = type, .token = proto::fit(count)});
-        return true;
     }
 
     void onTokens(Session& player, const proto::P31009& request) {
@@ -319,6 +310,8 @@ class RealmBossFeature final : public GameFeature {
         if (kills.size() > kHistoryLength) kills.resize(kHistoryLength);
         _alive[key] = false;
         _shownOwners.erase(key);
+        const uint8_t tokenType = rulesOf(key.realm).tokenType;
+        if (Session* owner = server().findPlayer(death.owner); owner && tokenType != 0) spendToken(*owner, tokenType);
         tellFighters(key);
     }
 
