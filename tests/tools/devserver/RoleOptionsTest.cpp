@@ -22,6 +22,7 @@ TEST_F(WorldTest, AVeteranStartsHighRichAndWellStocked) {
     const GameClient client = enter("青丘");
     EXPECT_GT(roles().get(client.session(), "role_lev"), 500);
     EXPECT_GT(roles().get(client.session(), "assets_gold"), 0);
+    EXPECT_EQ(roles().get(client.session(), "tequan"), 1);
     EXPECT_GT(client.session().state<Belongings>().bag.size(), 50);
 }
 

@@ -104,6 +104,8 @@ void RoleFeature::onEnterPlay(Session& player) {
     if (isVeteran) {
         for (const auto& [label, amount] : kVeteranPurse) values[label] = amount;
         values["skin_steed"] = kVeteranMount;
+        // The privilege card opens the demon realm and the other holders' privileges.
+        values["tequan"] = 1;
     }
     values["role_fc"] = powerOf(values);
 }
