@@ -26,6 +26,7 @@ struct Options {
     size_t bots = 0;                   ///< How many made-up players wander through the world.
     bool veteran = false;              ///< New roles start far into the game.
     bool gm = false;                   ///< Every local account may give the game master's commands.
+    std::vector<int> activities;       ///< Activities run from the start, for the length of their hours.
     std::filesystem::path dataDir;     ///< Accounts, roles and reports are kept here.
     std::filesystem::path packageDir;  ///< The content that is offered as the newest version.
     native::Settings settings;         ///< Its keys must be the client's.

@@ -40,6 +40,10 @@ int main(int argc, char** argv) try {
     app.add_flag("--veteran", options.veteran,
                  "New roles start at a high level, with the main tasks done and a full purse");
     app.add_flag("--gm", options.gm, "Let every account give the game master's commands (none may without it)");
+    app.add_option("--activity", options.activities,
+                   "Run this activity from the start for the length of its hours, as the game master's \"act\" does "
+                   "(4 is the world bosses' hunt); may be repeated")
+        ->type_name("ID");
     app.add_option("--set", assignments, "A setting: WebKey, LoginKey, AppVersion, AppDownloadURL or ReviewMode")
         ->type_name("KEY=VALUE");
     CLI11_PARSE(app, argc, argv);

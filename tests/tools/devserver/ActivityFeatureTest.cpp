@@ -61,5 +61,16 @@ TEST_F(ServerActivities, TheGameMasterStartsAnActivityAtOnceForTheLengthOfItsHou
     }
 }
 
+TEST_F(ServerActivities, AnActivityNamedAtTheStartRunsOutOfItsHours) {
+    // 999 is no activity: the server starts all the same, with the others.
+    restart(GameServer::Options{.activities = {kMammon, 999}});
+    GameClient player = play("阿青");
+    advance(1);
+    player.send(proto::P16801{});
+    const proto::U16802 list = player.take<proto::U16802>();
+    EXPECT_EQ(statusOf(list, kMammon).act_status, A::ACT_STATUS_ACTIVE);
+    EXPECT_EQ(statusOf(list, kMammon).end_ts, server().now() - 1 + 30 * 60);
+}
+
 }  // namespace
 }  // namespace devserver

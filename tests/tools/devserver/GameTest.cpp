@@ -50,9 +50,14 @@ void GameTest::skip(double seconds) {
 }
 
 void GameTest::restart(size_t bots, bool veteran, bool gm) {
+    restart(GameServer::Options{.bots = bots, .veteran = veteran, .gm = gm});
+}
+
+void GameTest::restart(GameServer::Options options) {
     _server.reset();
     _store.emplace(_folder.path(), [this] { return _now; });
-    _server.emplace(*_store, GameServer::Options{.loginKey = kLoginKey, .bots = bots, .veteran = veteran, .gm = gm});
+    options.loginKey = kLoginKey;
+    _server.emplace(*_store, std::move(options));
 }
 
 proto::P10011 GameTest::signedLogin(const std::string& account, std::string_view ticket) {

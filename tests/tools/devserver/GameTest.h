@@ -59,6 +59,8 @@ protected:
     void skip(double seconds);
     /// A new server on the same data folder. Earlier clients are of no more use.
     void restart(size_t bots = 0, bool veteran = false, bool gm = false);
+    /// The same with the server's other options; the login key is the tests' own.
+    void restart(GameServer::Options options);
 
     /// Signed as a client signs it, with the ticket that the role check gave.
     proto::P10011 signedLogin(const std::string& account, std::string_view ticket = {});

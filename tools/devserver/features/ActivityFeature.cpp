@@ -8,6 +8,7 @@
 
 #include "data/cfg/ActiveHallData.h"
 #include "data/cfg/ActivityConst.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
 namespace devserver {
@@ -44,6 +45,9 @@ void ActivityFeature::init() {
     handle(&ActivityFeature::onList);
     server().addGmCommand("act",
                           [this](Session&, const std::vector<std::string_view>& words) { return startNow(words); });
+    for (const int id : server().options().activities) {
+        if (!start(id)) engine::logWarning("no activity {} to start", id);
+    }
 }
 
 void ActivityFeature::onList(Session& player, const proto::P16801&) {
@@ -64,13 +68,17 @@ const proto::ActivityStatus* ActivityFeature::runningOfType(int type) const {
 /// "act 4" runs activity 4 from now for the length of its hours.
 std::string ActivityFeature::startNow(const std::vector<std::string_view>& words) {
     const auto id = words.size() > 1 ? engine::parseNumber<int>(words[1]) : std::nullopt;
-    const auto row = std::ranges::find(config::ActiveHallData.DATA1, id.value_or(0), &config::ActivityRow::id);
-    if (row == config::ActiveHallData.DATA1.end() || row->time.size() != 2) return "没有这个活动";
+    return start(id.value_or(0)) ? "活动已开启" : "没有这个活动";
+}
+
+bool ActivityFeature::start(int id) {
+    const auto row = std::ranges::find(config::ActiveHallData.DATA1, id, &config::ActivityRow::id);
+    if (row == config::ActiveHallData.DATA1.end() || row->time.size() != 2) return false;
     const int64_t length = row->time[1].sinceMidnight() - row->time[0].sinceMidnight();
-    if (length <= 0) return "没有这个活动";
+    if (length <= 0) return false;
     _startedUntil[row->id] = proto::fit(int64_t{server().now()} + length);
     _lastTick = 0;
-    return "活动已开启";
+    return true;
 }
 
 void ActivityFeature::tick(double) {

@@ -28,6 +28,8 @@ private:
     void tick(double) override;
     void onList(Session& player, const proto::P16801&);
     std::string startNow(const std::vector<std::string_view>& words);
+    /// Runs the activity from now for the length of its hours; false for an id that the schedule lacks.
+    bool start(int id);
 
     Day dayOf(int64_t time) const;
     proto::ActivityStatus statusOf(const config::ActivityRow& row, int64_t now) const;

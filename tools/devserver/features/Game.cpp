@@ -19,7 +19,8 @@ Game::Game(Server& server)
                            .bots = server.options().bots,
                            .veteran = server.options().veteran,
                            .review = server.options().settings.get("ReviewMode") == "true",
-                           .gm = server.options().gm}),
+                           .gm = server.options().gm,
+                           .activities = server.options().activities}),
       _port(_gameServer, server.options().port, server.mutex()),
       _accounts(
           _store,

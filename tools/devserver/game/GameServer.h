@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <typeindex>
+#include <vector>
 
 #include "devserver/game/Session.h"
 #include "devserver/store/Store.h"
@@ -17,9 +18,10 @@ public:
     struct Options {
         std::string loginKey;
         size_t bots = 0;
-        bool veteran = false;  ///< New roles start far into the game.
-        bool review = false;   ///< The clients are in store-review mode.
-        bool gm = false;       ///< Every account may give the game master's commands; without it none may.
+        bool veteran = false;         ///< New roles start far into the game.
+        bool review = false;          ///< The clients are in store-review mode.
+        bool gm = false;              ///< Every account may give the game master's commands; without it none may.
+        std::vector<int> activities;  ///< Run from the start, out of their hours, as the game master's "act" does.
     };
 
     GameServer(Store& store, Options options);
