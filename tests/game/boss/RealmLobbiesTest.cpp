@@ -315,7 +315,7 @@ TEST_F(RealmLobbies, EachLobbyFilledWithLiveAndDeadBosses) {
     open("HuanJing");
     receive(proto::U31008{.type = 3, .token = 2});
     receive(proto::U31062{.list = fill(floors(table.DATA3, {2, 3, 4}))});
-    settle();
+    advance(12);  // until the new level's achievement has gone
     shot("illusion");
 }
 
