@@ -167,6 +167,10 @@ protected:
     void restart(Scrambler& chance, bool veteran = false) {
         GameState::instance->changeState(GameState::State::RESTART);
         settle();
+        if (judgesLeftovers) {
+            for (const BaseView* view : sys::ModuleManager::instance->getOpenViews())
+                EXPECT_FALSE(isResultOrBossHud(*view)) << view->getUIName() << " outlived its session";
+        }
         noteErrors();
         logIn();
         for (int early = chance.between(0, 3); early > 0; --early) {
@@ -186,6 +190,8 @@ protected:
     std::map<std::string, int> errors;
     std::map<std::string_view, int> disruptions;
     std::set<std::string, std::less<>> windows;
+    /// Whether a restart looks for a boss scene's HUD or a result screen left from the session that it ends.
+    bool judgesLeftovers = false;
 };
 
 TEST_P(HostileServer, CannotBringTheClientDown) {
@@ -235,12 +241,11 @@ TEST_P(HostileServer, CannotBringTheBossScreensDown) {
     // Only between scenes: a load under way is left to finish.
     const auto canTravel = [] { return MainRole::instance && !sceneCtl().isLock(); };
 
+    judgesLeftovers = true;
     restart(chance, true);
     for (int count = 1; count <= messages; ++count) {
         if (!peer().isOpen() || count % kMessagesBetweenRestarts == 0) {
             restart(chance, true);
-            for (const BaseView* view : sys::ModuleManager::instance->getOpenViews())
-                EXPECT_FALSE(isResultOrBossHud(*view)) << view->getUIName() << " outlived its session";
         }
         if (chance.oneIn(40) && canTravel()) {
             const int map = chance.oneIn(3) ? kFieldMap : chance.pick(maps);
