@@ -78,6 +78,7 @@ void BossSceneView::openViewCallBack() {
 void BossSceneView::closeViewCallBack() {
     makeRoomForTheBar(false);
     _isHang = false;
+    _walkingToBoss = false;
     if (_infoView) _infoView->close();
     if (_worldBossMaxHurtInfo) _worldBossMaxHurtInfo->close();
     _infoView.reset();
@@ -188,7 +189,9 @@ void BossSceneView::onHurtList(const proto::U13047& record) {
     if (record.f_id == 0) return;
     // Automatic battle starts on the first ranking of an opening, unless the player runs it already; the battle finds
     // the boss by the ranking's id, which the controller keeps.
-    if (!OperateCtl::instance->isHang() && !_isHang && OperateCtl::instance->doHang()) _isHang = true;
+    // A walk to the boss that the bar started ends in the fight, and is not cut short here.
+    if (!_walkingToBoss && !OperateCtl::instance->isHang() && !_isHang && OperateCtl::instance->doHang())
+        _isHang = true;
     if (_infoView) _infoView->setHurtList(record);
 }
 
@@ -204,15 +207,17 @@ void BossSceneView::onRealmBossInfo(int floor, int id, BossType realm) {
 void BossSceneView::walkToFirstLivingBoss() {
     const int floor = model()._jindiBossEnterFloor;
     if (floor == 0 || !model()._jindiBossList) return;
-    addTimer(0, [floor] {
+    addTimer(0, [this, floor] {
         if (!model()._jindiBossList) return;
         const int64_t now = sys::Time::instance->getServerTime();
         for (const proto::RealmBossEntry& boss : *model()._jindiBossList) {
             if (boss.floor != floor || int64_t{boss.end_time} >= now) continue;
             const auto* row = config::JindiBossData.DATA3.find(config::realmKey(boss.floor, boss.id));
             if (!row) return;
-            OperateCtl::instance->doFindWay(engine::Vec2(row->boss.x, row->boss.y),
-                                            [] { OperateCtl::instance->doHang(); });
+            _walkingToBoss = OperateCtl::instance->doFindWay(engine::Vec2(row->boss.x, row->boss.y), guard([this] {
+                                                                 _walkingToBoss = false;
+                                                                 OperateCtl::instance->doHang();
+                                                             }));
             return;
         }
     });

@@ -242,6 +242,10 @@ TEST_F(BossScene, TheForbiddenLandWalksToTheFirstBossOfTheFloorThatIsUp) {
     receive(proto::U31606{.floor = 1});
     receive(proto::U31601{
         .list = {{.floor = 2, .id = 1}, {.floor = 1, .id = 1, .end_time = now() + 100}, {.floor = 1, .id = 2}}});
+    // The floor's ranking, told to a newcomer, leaves the walk to end in the fight.
+    advance(0.5);
+    receive(proto::U13047{.f_id = 7});
+    EXPECT_FALSE(operate().isHang()) << "still walking";
     runUntil([&] { return operate().isHang(); }, 120);
     EXPECT_LT(role().getPixelPos().distance(engine::Vec2(up.x, up.y)), 80);
 }
