@@ -16,12 +16,16 @@
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
+#include "game/scene/livething/MainRole.h"
 #include "sys/LayerManager.h"
 #include "sys/Time.h"
 #include "util/tools/TimeText.h"
 
 namespace game {
 namespace {
+
+/// The frames for which the walk to the forbidden land's boss waits for the role to be able to move.
+constexpr int kWalkWaitFrames = 600;
 
 int64_t secondsTo(int64_t serverTime) {
     return serverTime - sys::Time::instance->getServerTime();
@@ -79,6 +83,7 @@ void BossSceneView::closeViewCallBack() {
     makeRoomForTheBar(false);
     _isHang = false;
     _walkingToBoss = false;
+    _walkWaits = 0;
     if (_infoView) _infoView->close();
     if (_worldBossMaxHurtInfo) _worldBossMaxHurtInfo->close();
     _infoView.reset();
@@ -209,6 +214,12 @@ void BossSceneView::walkToFirstLivingBoss() {
     if (floor == 0 || !model()._jindiBossList) return;
     addTimer(0, [this, floor] {
         if (!model()._jindiBossList) return;
+        // A role still stepping onto the floor cannot walk yet: the walk waits for it, frame by frame.
+        if (!MainRole::instance || !MainRole::instance->canDoMove()) {
+            if (++_walkWaits < kWalkWaitFrames) walkToFirstLivingBoss();
+            return;
+        }
+        _walkWaits = 0;
         const int64_t now = sys::Time::instance->getServerTime();
         for (const proto::RealmBossEntry& boss : *model()._jindiBossList) {
             if (boss.floor != floor || int64_t{boss.end_time} >= now) continue;
