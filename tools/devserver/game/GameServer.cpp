@@ -13,10 +13,17 @@ namespace {
 
 constexpr double kSaveInterval = 2;
 
+std::minstd_rand& dice() {
+    static std::minstd_rand generator;
+    return generator;
+}
+
 }  // namespace
 
 GameServer::GameServer(Store& store, Options options)
     : _store(store), _options(std::move(options)), _lastTick(store.clock()), _lastSave(_lastTick) {
+    // Each server rolls the same dice from its start, so that what a run of it does hangs on nothing run before.
+    dice().seed(std::minstd_rand::default_seed);
     for (const auto& [type, create] : GameFeature::factories()) {
         _features[type] = create();
         _features[type]->_server = this;
@@ -25,8 +32,7 @@ GameServer::GameServer(Store& store, Options options)
 }
 
 int GameServer::roll(int low, int high) {
-    static std::minstd_rand generator;
-    return std::uniform_int_distribution(low, high)(generator);
+    return std::uniform_int_distribution(low, high)(dice());
 }
 
 GameServer::~GameServer() {
