@@ -103,8 +103,11 @@ public:
     std::optional<RealmBoss> getRealmBossInfo(config::SceneType realm) const;
     /// The player's own share boss; null before the server has told.
     const proto::U20301* getShareBossData() const { return _shareBossData ? &*_shareBossData : nullptr; }
-    /// The kind of the boss scene that the role is in; none outside one.
+    /// The kind of the first boss scene entered since the last field map, by which the return to the field reopens its
+    /// lobby; none on the field.
     std::optional<BossType> getBossType() const { return _bossType; }
+    /// The kind of the boss scene that the role is in now; none outside one.
+    std::optional<BossType> getSceneKind() const { return _sceneKind; }
     /// The kind of boss scene of a scene type; none for any other scene.
     static std::optional<BossType> bossTypeOf(config::SceneType type);
 
@@ -160,6 +163,7 @@ private:
     uint32_t _curBossId = 0;
     std::optional<proto::U20301> _shareBossData;
     std::optional<BossType> _bossType;
+    std::optional<BossType> _sceneKind;
     /// The last boss scene was entered through the player's own challenge; true at start, so that the first return
     /// after a start is taken as from an own fight.
     bool _selfChallenge = true;

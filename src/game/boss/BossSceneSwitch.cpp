@@ -34,12 +34,15 @@ void BossMainCtrl::mainUIopen() {
     const config::SceneRow* scene = config::MapData.scene.find(MapCtl::instance->curId());
     if (!scene) return;
     if (const std::optional<BossType> kind = bossTypeOf(scene->type)) return enterBossScene(*kind);
+    _sceneKind.reset();
     if (scene->type == config::SceneType::NORMAL) returnToField();
 }
 
 void BossMainCtrl::enterBossScene(BossType kind) {
     _prevMapType = true;
-    // A second boss scene reached without the field between keeps the first kind.
+    _sceneKind = kind;
+    // A second boss scene reached without the field between keeps the first kind for the return, though its bar is
+    // the new scene's own.
     if (!_bossType) {
         _bossType = kind;
         if (kind >= BossType::Mijing) sys::fire(BossEvent::SHOW_MAIN_TEAM_BTN, true);
@@ -87,8 +90,12 @@ void BossMainCtrl::returnToField() {
 
 // The boss scene's HUD, which shows the scene's title, countdowns and the panel of its kind.
 
+// Each boss scene gets a bar made afresh for its kind, also one reached straight from another, whose title, time and
+// panels would be wrong there.
 void BossMainCtrl::openSceneView() {
-    view<BossSceneView>().open();
+    BossSceneView& bar = view<BossSceneView>();
+    bar.close();
+    bar.open();
 }
 
 // A bar still loading counts too, so that the return to the field stops it before it shows there.

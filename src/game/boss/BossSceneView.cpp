@@ -11,8 +11,6 @@
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenTexts.h"
-#include "game/main/HpInfoPanel.h"
-#include "game/main/MainView.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
@@ -33,13 +31,6 @@ int64_t secondsTo(int64_t serverTime) {
 
 BossDataModel& model() {
     return BossMainCtrl::instance->getModel();
-}
-
-/// The main screen's plate of the chosen boss moves under the bar while it shows, clear of its time and way out.
-void makeRoomForTheBar(bool room) {
-    if (!MainView::instance) return;
-    if (auto* target = MainView::instance->getPanel<HpInfoPanel>(HudSlot::HpInfoPanel))
-        target->makeRoomForSceneBar(room);
 }
 
 /// The title of the kinds that have one of their own; the realms take their map's name once their boss is told.
@@ -74,13 +65,15 @@ void BossSceneView::init() {
 
 void BossSceneView::openViewCallBack() {
     setVisible("stepPanel", false);
-    makeRoomForTheBar(true);
+    // The timer box stays empty until a count is told: the layout's sample time is no time.
+    setText("fbTimeText", "");
+    _room.take();
     listenToTheScene();
     setUpByKind();
 }
 
 void BossSceneView::closeViewCallBack() {
-    makeRoomForTheBar(false);
+    _room.give();
     _isHang = false;
     _walkingToBoss = false;
     _walkWaits = 0;
@@ -93,7 +86,7 @@ void BossSceneView::closeViewCallBack() {
 }
 
 void BossSceneView::setUpByKind() {
-    _kind = BossMainCtrl::instance->getBossType();
+    _kind = BossMainCtrl::instance->getSceneKind();
     if (!_kind) {
         for (const std::string_view name : {"Image_2", "fbBeginImg", "timeImg", "fbNameText"}) setVisible(name, false);
         return;
@@ -328,7 +321,7 @@ void BossSceneView::startActivityCountdown() {
 
 // The way out, asked first: the share boss is left as a dungeon is, every other boss scene through the controller.
 void BossSceneView::exitView() {
-    const std::optional<BossType> kind = BossMainCtrl::instance->getBossType();
+    const std::optional<BossType> kind = BossMainCtrl::instance->getSceneKind();
     const int question = kind == BossType::Share  ? BossSceneTexts::kLeaveShare
                          : kind == BossType::Rank ? BossSceneTexts::kLeaveRank
                                                   : FuBenTexts::kLeaveDungeon;

@@ -9,6 +9,7 @@
 
 #include "game/base/BaseView.h"
 #include "game/boss/BossInfoPanel.h"
+#include "game/main/SceneBarRoom.h"
 #include "util/tools/Countdown.h"
 
 namespace proto {
@@ -52,6 +53,7 @@ private:
     util::Countdown _downTimeId{scope()};    ///< The dungeon's countdown.
     util::Countdown _remainTimeId{scope()};  ///< The dungeon's remaining time.
     util::Countdown _exitTimeId{scope()};    ///< The scene's or the activity's countdown.
+    SceneBarRoom _room;                      ///< The target's plate sits under the bar while it shows.
 };
 
 }  // namespace game

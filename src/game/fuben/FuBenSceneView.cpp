@@ -65,6 +65,7 @@ void FuBenSceneView::init() {
 }
 
 void FuBenSceneView::openViewCallBack() {
+    _room.take();
     listen(FBEvent::FB_UPDATE_FIGHT_INFO, [this](const FubenFightInfo&) { updateFightInfo(); });
     listen(FBEvent::FB_COUNT_DOWN_TIME, [this](const proto::U13503&) { applyCountDown(); });
     listen(FBEvent::FB_REMAINING_TIME, [this](const proto::U13504&) { applyRemainingTime(); });
@@ -75,6 +76,7 @@ void FuBenSceneView::openViewCallBack() {
 }
 
 void FuBenSceneView::closeViewCallBack() {
+    _room.give();
     _downTime.stop();
     _remainTime.stop();
     _fbData.reset();
@@ -89,6 +91,8 @@ void FuBenSceneView::fill() {
     setVisible("fbNameText", true);
     setVisible("Button_1", true);
     setText("fbNameText", "");
+    // The timer box stays empty until the dungeon tells a count: the layout's sample time is no time.
+    setText("fbTimeText", "");
     fillTitle(*record);
 
     if (const auto* open = FuBenInfoPanelRegistration::find(record->type)) _infoView = &(*open)(node("infoNode"));

@@ -5,6 +5,7 @@
 
 #include "game/base/BaseView.h"
 #include "game/fuben/FuBenRecords.h"
+#include "game/main/SceneBarRoom.h"
 #include "util/tools/Countdown.h"
 
 namespace game {
@@ -35,6 +36,7 @@ private:
     int _prevType = 0;                    ///< Of the last countdown applied; kept across openings.
     util::Countdown _downTime{scope()};
     util::Countdown _remainTime{scope()};
+    SceneBarRoom _room;  ///< The target's plate sits under the bar while it shows.
 };
 
 }  // namespace game

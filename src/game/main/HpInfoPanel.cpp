@@ -12,6 +12,7 @@
 #include "game/friend/FriendCtrl.h"
 #include "game/main/HpTweenBar.h"
 #include "game/main/MainTexts.h"
+#include "game/main/SceneBarRoom.h"
 #include "game/ohterPlayerInfo/OtherPlayerInfoCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
@@ -72,13 +73,12 @@ void HpInfoPanel::onAction(std::string_view handler, void (*action)(const ObjVo&
     });
 }
 
-void HpInfoPanel::makeRoomForSceneBar(bool room) {
-    _underSceneBar = room;
-    if (getRoot()) root().setPosition(kOffsetInSlot - Vec2(0, room ? kSceneBarDrop : 0));
+void HpInfoPanel::makeRoomForSceneBar() {
+    if (getRoot()) root().setPosition(kOffsetInSlot - Vec2(0, SceneBarRoom::isTaken() ? kSceneBarDrop : 0));
 }
 
 void HpInfoPanel::openViewCallBack() {
-    makeRoomForSceneBar(_underSceneBar);
+    makeRoomForSceneBar();
     hide();
     listen(SelectedEvent::SELECT_TARGET, &HpInfoPanel::updateTarInfo);
     listen(ObjAttrEvent::HP_CHANGE, &HpInfoPanel::hpChange);

@@ -12,8 +12,9 @@ class LivethingObj;
 
 class HpInfoPanel final : public UITemplate {
 public:
-    /// While a scene's bar holds the top of the screen (its title, time and way out), the plate sits under it.
-    void makeRoomForSceneBar(bool room);
+    /// While a scene's bar holds the top of the screen (its title, time and way out), the plate sits under it
+    /// (`SceneBarRoom`).
+    void makeRoomForSceneBar();
 
 private:
     void init() override;
@@ -41,7 +42,6 @@ private:
     int _ticks = 0;
     std::optional<int> _hideTime;  ///< The ticks for which the panel outstays a dead target.
     bool _btnListVis = false;
-    bool _underSceneBar = false;
 };
 
 }  // namespace game

@@ -115,6 +115,31 @@ TEST_F(BossScene, TheWorldBossTitleAndTheFirstRankingStartAutomaticBattleOnce) {
     EXPECT_TRUE(operate().isHang());
 }
 
+TEST_F(BossScene, ABossSceneReachedStraightFromAnotherGetsTheBarOfItsOwnKind) {
+    BossMainCtrl::instance->challengeWorldBoss(1);
+    goTo(kWorldBossMap);
+    receive(proto::U13047{.f_id = 1});
+    goTo(kRankBossMap);
+    EXPECT_EQ(textOf("fbNameText"), config::lang[BossSceneTexts::kRankTitle]);
+    EXPECT_THAT(RecordingPanel::calls, ElementsAre("open", "open", "hurt 1", "close", "close", "open"))
+        << "the world boss's two panels go and the rank boss's comes";
+    receive(proto::U20604{.f_id = 1, .name = "乙"});
+    EXPECT_EQ(RecordingPanel::calls.back(), "open") << "no top damage dealer in a rank-boss scene";
+    receive(proto::U13047{.f_id = 2});
+    EXPECT_TRUE(operate().isHang()) << "the new scene's first ranking starts the fight again";
+
+    goTo(kMijingMap);
+    EXPECT_EQ(textOf("fbNameText"), "BOSS");
+    EXPECT_FALSE(isShown("timeImg"));
+    EXPECT_TRUE(hasSent<proto::P31004>());
+    tap("FubenSceneView/Button_1");
+    EXPECT_THAT(screenText(), testing::HasSubstr(config::lang[FuBenTexts::kLeaveDungeon]));
+    // The return to the field still belongs to the fight that led here.
+    goTo(kFieldMap);
+    EXPECT_FALSE(isOpen(kHud));
+    EXPECT_EQ(BossMainCtrl::instance->getBossType(), std::nullopt);
+}
+
 TEST_F(BossScene, TheWorldBossActivityCountsDownInTheTimerBox) {
     const auto row = std::ranges::find(config::ActiveHallData.DATA1, config::ACTIVITY::ACT_TYPE_WORLD_BOSS,
                                        &config::ActivityRow::type);
@@ -188,6 +213,7 @@ TEST_F(BossScene, TheShareBossIsLeftAsADungeonAndOtherScenesWithTheDungeonsQuest
     goTo(kShareBossMap);
     EXPECT_EQ(textOf("fbNameText"), config::lang[BossSceneTexts::kShareTitle]);
     EXPECT_TRUE(isShown("timeImg"));
+    EXPECT_EQ(textOf("fbTimeText"), "") << "no sample time before the dungeon's count";
     EXPECT_TRUE(operate().isHang()) << "the share boss's fight runs from the start";
     tap("FubenSceneView/Button_1");
     EXPECT_THAT(screenText(), testing::HasSubstr(config::lang[BossSceneTexts::kLeaveShare]));

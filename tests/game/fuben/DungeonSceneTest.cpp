@@ -81,6 +81,23 @@ TEST_F(DungeonScene, OpensTheBarOfTheDungeonsKindAndHidesTheMainScreensMenus) {
     EXPECT_THAT(entered, ElementsAre(1, 5, 302));
 }
 
+TEST_F(DungeonScene, TheBarShowsNoSampleTimeAndTheTargetsPlateSitsUnderIt) {
+    const auto box = [this](std::string_view name) {
+        const auto& widget = find<engine::Node>(name);
+        return widget.getNodeToWorld().bounds({{}, widget.getContentSize()});
+    };
+    const float onTheField = box("HpInfoPanelNode/barBg").minY();
+    enter(1);
+    EXPECT_EQ(textOf("fbTimeText"), "") << "no sample time before the dungeon's count";
+    const engine::Rect plate = box("HpInfoPanelNode/barBg");
+    for (const std::string_view part : {"Button_1", "timeImg", "Image_2", "fbBeginImg"}) {
+        const engine::Size overlap = plate.intersection(box(fmt::format("FubenSceneView/{}", part))).size;
+        EXPECT_EQ(overlap.width * overlap.height, 0) << part << " under the target's plate";
+    }
+    backToField();
+    EXPECT_EQ(box("HpInfoPanelNode/barBg").minY(), onTheField);
+}
+
 TEST_F(DungeonScene, CountsTheStartDownToItsLastSecondAndThenTheFight) {
     enter(1);
     receive(proto::U13503{.id = 1, .type = proto::U13503::kBeforeFight, .end_ts = now() + 5});
