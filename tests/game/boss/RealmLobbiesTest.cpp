@@ -288,6 +288,35 @@ TEST_F(RealmLobbies, TheIllusionRealmIsTheCrossServerControllersTabAndLiesFiveSt
     EXPECT_EQ(sent<proto::P31063>().floor, 3);
 }
 
+TEST_F(RealmLobbies, ARealmWithNoFloorNearTheRoleShowsNoBossAndNoWayIn) {
+    // A boss shown at one opening leaves nothing behind at the next, whose list has no floor for the role.
+    setAttr("role_lev", 850);
+    open("HuanJing");
+    receive(proto::U31062{.list = floors(config::BelongBossData.DATA3, {1, 2, 3, 4, 5, 6})});
+    settle();
+    ASSERT_TRUE(isShown("MijingUI/challengeBtn"));
+    setAttr("role_lev", 350);
+    open("HuanJing");
+    receive(proto::U31062{.list = floors(config::BelongBossData.DATA3, {1, 2, 3, 4, 5, 6})});
+    settle();
+
+    const auto& page = CrossSrvCtrl::instance->view<HuanJingView>();
+    EXPECT_TRUE(heads(page).empty());
+    EXPECT_FALSE(page.getCurBossData());
+    for (const std::string_view gone : {"namePlate", "item_1", "challengeBtn", "timeNode"})
+        EXPECT_FALSE(page.node(gone).isVisible()) << gone;
+    EXPECT_TRUE(isShown("MijingUI/levelTipImg"));
+    EXPECT_TRUE(isShown("MijingUI/emptyHisImg"));
+    shot("illusion-beyond-reach");
+
+    // An empty list is no matter of level.
+    open("HuanJing");
+    receive(proto::U31062{});
+    settle();
+    EXPECT_FALSE(isShown("MijingUI/levelTipImg"));
+    EXPECT_FALSE(isShown("MijingUI/challengeBtn"));
+}
+
 TEST_F(RealmLobbies, EachLobbyFilledWithLiveAndDeadBosses) {
     setAttrs({{"role_lev", 550}, {"tequan", 0}});
     receive(support::bagOf({support::itemEntry(1, kMijingItem, 5)}));

@@ -86,6 +86,11 @@ void RealmInfoView::openViewCallBack() {
     setVisible("bar_6", false);
     setVisible("flushTime", false);
     setVisible("killedImg", false);
+    // Nothing of the layout's sample boss shows before the floor's own is told: a death told first shows the
+    // killed mark over an empty line until the count's first second.
+    setVisible("bossHead", false);
+    for (const std::string_view blank : {"bossName", "flushTime", "roleNameText", "Text_18"}) setText(blank, "");
+    showRewards({});
 }
 
 void RealmInfoView::closeViewCallBack() {

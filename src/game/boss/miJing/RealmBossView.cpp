@@ -95,8 +95,10 @@ void RealmBossView::openViewCallBack() {
     _curBossData.reset();
     if (_realm.token) {
         setVisible("tipLayer", false);
+        setText("mijingDescText", config::lang[_realm.token->descText]);
         listen(*_realm.token->changed, &RealmBossView::setToken);
     }
+    showNoBoss(false);
     if (_realm.needsPrivilege) showPrivilegeLink();
     _realm.listenToList(scope(), bind(&RealmBossView::setData));
 
@@ -168,6 +170,23 @@ void RealmBossView::initPassiveTabList(const RealmBossList& list) {
                      {.size = kStripSize, .gap = kTabGap});
     const int opened = defaultTab(_realm, step, count);
     if (opened > 1) strip().onTabClick(opened);
+    // Floors that are all beyond the role's step leave the realm out of its reach for now.
+    if (!_curBossData) showNoBoss(!list.empty());
+}
+
+// Before a boss is shown, and when no floor of the list suits the role, the boss area stands empty: no sample name,
+// no reward frames, no model and no way in.
+void RealmBossView::showNoBoss(bool outOfReach) {
+    _flushTime.stop();
+    setVisible("namePlate", false);
+    setVisible("emptyHisImg", true);
+    _killHis->initItems({});
+    showRewardCells(*this, {}, {.band = kRewardBand});
+    setVisible("challengeBtn", false);
+    setVisible("timeNode", false);
+    setVisible("levelTipImg", outOfReach);
+    _anim = {};
+    _prevMonId = 0;
 }
 
 void RealmBossView::onIconClick(TabItem& icon) {
@@ -183,6 +202,7 @@ void RealmBossView::showBossInfo() {
     const config::BelongBossRow* row = _realm.findRow(_curBossData->floor, _curBossData->id);
     const config::MonsterRow* monster = monsterOf(row);
     if (!monster) return;
+    setVisible("namePlate", true);
     setText("bossName", monster->name);
 
     const auto& kills = _curBossData->kill_his;

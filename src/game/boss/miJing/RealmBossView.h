@@ -52,6 +52,7 @@ private:
     void showBossInfo();
     void showRespawn(const config::BelongBossRow& row);
     void showBossModel(const config::MonsterRow& monster);
+    void showNoBoss(bool outOfReach);
     void showPrivilegeLink();
 
     void toChallenge();

@@ -129,6 +129,9 @@ TEST_F(RealmPanel, EachRealmShowsItsOwnBossTheOwnersInOrderAndTheHealthThatAllRe
         EXPECT_FALSE(isShown("MijingSceneUI/bar_6"));
         EXPECT_FALSE(isShown("MijingSceneUI/killedImg"));
         EXPECT_FALSE(isShown("MijingSceneUI/flushTime"));
+        EXPECT_EQ(textOf("MijingSceneUI/bossName"), "");
+        EXPECT_EQ(textOf("MijingSceneUI/roleNameText"), "");
+        EXPECT_TRUE(shownCells().empty());
 
         info(1, 2, 0, owners({"青丘", "白泽", "玄武"}));
         const config::BelongBossRow& row = realm->rows().at("1_2");
@@ -182,9 +185,11 @@ TEST_F(RealmPanel, TheHealthStaysAPercentWhateverTheServerSends) {
 TEST_F(RealmPanel, TheRespawnLineCountsByTheServerClockFromTheSecondAfterTheRecord) {
     open(kMijing);
     health(0, 1000);
-    const std::string layoutLine = textOf("MijingSceneUI/flushTime");
+    // The death told before the boss shows no sample time of the layout's, nor does the record before its count's
+    // first second.
+    EXPECT_EQ(textOf("MijingSceneUI/flushTime"), "");
     info(1, 1, 90);
-    EXPECT_EQ(textOf("MijingSceneUI/flushTime"), layoutLine);
+    EXPECT_EQ(textOf("MijingSceneUI/flushTime"), "");
     advance(1 - kSlideDone);
     EXPECT_EQ(textOf("MijingSceneUI/flushTime"), respawnLine(89));
     advance(1);
