@@ -1,17 +1,21 @@
 // The tables name models and effects by number; these tests hold them to the sheets that the content build made.
 
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "data/cfg/BelongBossData.h"
 #include "data/cfg/DungeonTowerData.h"
 #include "data/cfg/EffectData.h"
+#include "data/cfg/JindiBossData.h"
 #include "data/cfg/ModelData.h"
 #include "data/cfg/ModelHeightData.h"
 #include "data/cfg/MonData.h"
 #include "data/cfg/MountData.h"
 #include "data/cfg/NpcData.h"
+#include "data/cfg/ShareBossData.h"
 #include "data/cfg/UiModelData.h"
 #include "engine/io/Files.h"
 #include "engine/sheet/SheetFile.h"
@@ -84,6 +88,46 @@ TEST_F(FigureArt, EveryTowerGuardianStandsOnARowOfItsOwn) {
         const ModelRow* row = ModelData.model.find(fmt::format("{}_stand_2", floor.model_id));
         ASSERT_NE(row, nullptr) << "floor " << floor.cell;
         expectFrames(paths::getMonsterPath(floor.model_id), row->steps());
+    }
+}
+
+/// A boss's family: its name without the step or floor before it, so that "一转黑煞" and "三转黑煞" are one.
+std::string familyOf(std::string_view name) {
+    for (const std::string_view mark : {"转", "层"}) {
+        const size_t at = name.find(mark);
+        if (at != std::string_view::npos && at <= 6) return std::string(name.substr(at + mark.size()));
+    }
+    return std::string(name);
+}
+
+TEST_F(FigureArt, EachBossFamilyStandsAsAFigureOfItsOwnWithItsPortrait) {
+    std::vector<int> bosses;
+    for (const auto* realm : {&BelongBossData.DATA1, &BelongBossData.DATA2, &BelongBossData.DATA3}) {
+        for (const auto& [key, row] : *realm) bosses.push_back(row.mon_id);
+    }
+    for (const auto& [key, row] : JindiBossData.DATA3) bosses.push_back(row.boss.mon_id);
+    for (const auto& [id, row] : ShareBossData.DATA3) bosses.push_back(row.base_id);
+
+    const auto portraits = engine::readFile(engine::findShippedRoot() / "res/newui/npcHead.csprite");
+    ASSERT_TRUE(portraits);
+    std::set<std::string> faces;
+    for (const auto& frame : engine::SheetFile::decode(*portraits).frames) faces.insert(frame.name);
+
+    std::map<std::string, int> figureOf;
+    std::map<int, std::string> familyDrawnBy;
+    for (const int id : bosses) {
+        const MonsterRow& monster = MonData.monster.at(id);
+        const std::string family = familyOf(monster.name);
+        SCOPED_TRACE(monster.name);
+        // Every step of a family is the same creature, and no other family is drawn as it.
+        const auto [figure, isFirst] = figureOf.try_emplace(family, monster.cid);
+        EXPECT_EQ(figure->second, monster.cid) << "another figure than its family's";
+        const auto [drawn, isNew] = familyDrawnBy.try_emplace(monster.cid, family);
+        EXPECT_EQ(drawn->second, family) << "drawn as another family";
+        EXPECT_TRUE(faces.contains(fmt::format("{}.png", monster.cid))) << "no portrait";
+        const ModelRow* stand = ModelData.model.find(fmt::format("{}_stand_2", monster.cid));
+        ASSERT_NE(stand, nullptr) << "no stand of its own in the lobbies";
+        expectFrames(paths::getMonsterPath(monster.cid), stand->steps());
     }
 }
 
