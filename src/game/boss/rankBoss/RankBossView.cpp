@@ -100,8 +100,8 @@ void RankBossView::openViewCallBack() {
     get<engine::CheckBox>("careBox_0").setSelected(false);
     setVisible("curePanel", false);
     setVisible("levelTipImg", false);
-    setVisible("kiledImg", false);
     _curBossData.reset();
+    showNothingChosen();
     listen(BossEvent::SYNC_RANK_BOSS_LIST, &RankBossView::setData);
     sys::fire(MainEvent::OPEN_VIEW, kOwnJump);
     beginOpening();
@@ -164,6 +164,17 @@ void RankBossView::refreshList(const std::vector<RankBossEntry>& list) {
     }
 }
 
+// Until a boss is chosen (and for a list without a boss the tables know) the page shows none of the layout's sample
+// boss, and nothing to challenge.
+void RankBossView::showNothingChosen() {
+    for (std::string_view name : {"bossName", "conditionText", "flushTimeText", "prevRoleNameText", "sceneRoleNumText",
+                                  "propNameText", "propNumText", "bossBloodText"})
+        setText(name, "");
+    showRewardCells(*this, {}, {.band = kRewardBand});
+    for (std::string_view name : {"namePlate", "barImg", "kiledImg", "careBox", "challengeBtn", "levelTipImg"})
+        setVisible(name, false);
+}
+
 void RankBossView::selectedTag(const RankBossEntry& entry) {
     _curBossData = entry;
     for (RankBossHeadItem* head : _headList->getItems()) {
@@ -178,6 +189,7 @@ void RankBossView::showBossInfo() {
     const config::LevBossRow* row = config::LevBossData.DATA1.find(static_cast<int>(boss.boss_id));
     if (!row) return;
     const int step = roleStep();
+    setVisible("namePlate", true);
 
     engine::CheckBox& care = get<engine::CheckBox>("careBox");
     care.setSelected(BossMainCtrl::instance->getModel().getRankBossCareStatus(row->boss_id).value_or(false));

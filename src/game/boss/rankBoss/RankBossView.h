@@ -31,6 +31,7 @@ private:
 
     void buildList(std::vector<RankBossEntry> list);
     void refreshList(const std::vector<RankBossEntry>& list);
+    void showNothingChosen();
     void showBossInfo();
     void showBossModel(int monId);
     void setItemNum();

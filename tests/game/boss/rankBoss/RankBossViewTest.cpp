@@ -99,6 +99,17 @@ TEST_F(RankLobby, ADeadBossCountsDownOnItsHeadAndAsksForTheListOneTickAfterZero)
     EXPECT_TRUE(isShown("RankBossUI/kiledImg"));
 }
 
+TEST_F(RankLobby, AListOfNoKnownBossShowsNoSampleBossAndNothingToChallenge) {
+    open();
+    receive(U20401{.boss_list = {alive(999)}});
+    settle();
+    ASSERT_TRUE(isShown("RankBossUI/headList"));
+    for (const std::string_view part : {"bossName", "bossBloodText", "propNameText", "propNumText", "conditionText"})
+        EXPECT_EQ(textOf(fmt::format("RankBossUI/{}", part)), "") << part;
+    for (const std::string_view part : {"namePlate", "barImg", "challengeBtn", "careBox", "item_1"})
+        EXPECT_FALSE(isShown(fmt::format("RankBossUI/{}", part))) << part;
+}
+
 TEST_F(RankLobby, WithoutTokensTheLineIsRedAndTheChallengeOffersToBuyOne) {
     open();
     receive(listOf({}, 0));
