@@ -20,7 +20,6 @@ constexpr int kTower = 4;
 constexpr int kVipCave = 21;    // VIP 4
 constexpr int kFirstStage = 5;  // of the story
 constexpr int kSecondStage = 6;
-constexpr int kGold = 1;
 
 class Dungeons : public WorldTest {
 protected:
@@ -119,11 +118,16 @@ TEST_F(Dungeons, ResetsArePricedAndLimitedAndTheTowerClimbsAndSweeps) {
     advance(0.1);
     client.takeAll<U13529>();
 
-    bag().give(player, {{kGold, 0, 25}});
-    const int64_t gold = bag().count(player, kGold);
+    // Bound gold pays first and gold the rest, as the client's check counts the two together.
+    roles().set(player, "assets_gold_bind", 5);
+    roles().set(player, "assets_gold", 14);
+    client.send(P13514{.id = kMount});
+    EXPECT_TRUE(client.takeAll<U13529>().empty()) << "19 of 20";
+    roles().set(player, "assets_gold", 25);
     client.send(P13514{.id = kMount});
     EXPECT_EQ(client.take<U13529>().count, 1);
-    EXPECT_EQ(bag().count(player, kGold), gold - 20);
+    EXPECT_EQ(roles().get(player, "assets_gold_bind"), 0);
+    EXPECT_EQ(roles().get(player, "assets_gold"), 10);
     start(client, kMount);
     kill(client, kMount, 6);
     client.send(P13502{});

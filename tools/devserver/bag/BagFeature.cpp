@@ -21,6 +21,8 @@ using proto::ItemEntry;
 constexpr int kStarterEquipment = 1001000;  ///< Plus the slot.
 constexpr int kTimedCake = 3400004;
 constexpr uint32_t kCakeSeconds = 600;
+/// The item that stands for gold in a price.
+constexpr int kGoldItem = 1;
 constexpr config::ItemAmount kStarterKit[] = {
     {4000011, 1, 50}, {3400001, 1, 5}, {3400002, 1, 3}, {kTimedCake, 1, 2}, {1002001, 1, 1},
 };
@@ -172,6 +174,25 @@ bool BagFeature::take(Session& player, const config::Losses& losses) {
         }
     }
     return true;
+}
+
+bool BagFeature::pay(Session& player, const config::Losses& price) {
+    int64_t gold = 0;
+    config::Losses others;
+    for (const config::ItemAmount& loss : price) {
+        if (loss.base_id == kGoldItem) {
+            gold += loss.num;
+        } else {
+            others.push_back(loss);
+        }
+    }
+    RoleFeature& roles = server().feature<RoleFeature>();
+    const int64_t bound = roles.get(player, "assets_gold_bind");
+    if (gold < 0 || bound + roles.get(player, "assets_gold") < gold || !has(player, others)) return false;
+    const int64_t fromBound = std::min(bound, gold);
+    roles.add(player, "assets_gold_bind", -fromBound);
+    roles.add(player, "assets_gold", fromBound - gold);
+    return take(player, others);
 }
 
 // Single copies

@@ -480,7 +480,7 @@ class DungeonFeature final : public GameFeature {
         }
         const config::DungeonResetPrice& price = (*prices)[static_cast<size_t>(counter.reset)];
         if (!price.conds.empty() && vip < price.conds.front().target_value) return player.notify("VIP等级不足");
-        if (!bag().take(player, price.loss)) return player.notify("元宝不足");
+        if (!bag().pay(player, price.loss)) return player.notify("元宝不足");
         ++counter.reset;
         if (row->type == config::kAdvanceDungeon) counter.count_day = 0;
         sendEntry(player, *row);

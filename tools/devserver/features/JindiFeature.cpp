@@ -28,8 +28,6 @@ constexpr uint16_t kDailyEntries = 3;
 constexpr int kFullRage = 100;
 constexpr int64_t kSecondsPerDay = 86400;
 constexpr int64_t kTimeZone = 8 * 3600;
-/// The item that stands for gold in a price.
-constexpr int kGoldItem = 1;
 /// The tables give the respawn in minutes; the development server counts seconds so that a respawn can be watched.
 constexpr double kRespawnSeconds = 120;
 
@@ -225,30 +223,10 @@ class JindiFeature final : public GameFeature {
         if (!allowance || state.resets >= allowance->count) return player.notify("今日重置次数已用完");
         const auto* price = config::JindiBossData.resetRow(state.resets + 1);
         if (!price) return player.notify("今日重置次数已用完");
-        if (!payGold(player, price->loss)) return player.notify("元宝不足");
+        if (!bag().pay(player, price->loss)) return player.notify("元宝不足");
         ++state.resets;
         state.count = kDailyEntries;
         onEntries(player, {});
-    }
-
-    /// Pays a price in gold, bound gold first and then gold, as the reset popup counts the two together; anything
-    /// else in the price is taken from the bag.
-    bool payGold(Session& player, const config::Losses& losses) {
-        int64_t gold = 0;
-        config::Losses others;
-        for (const config::ItemAmount& loss : losses) {
-            if (loss.base_id == kGoldItem) {
-                gold += loss.num;
-            } else {
-                others.push_back(loss);
-            }
-        }
-        const int64_t bound = roles().get(player, "assets_gold_bind");
-        if (gold < 0 || bound + roles().get(player, "assets_gold") < gold || !bag().has(player, others)) return false;
-        const int64_t fromBound = std::min(bound, gold);
-        roles().add(player, "assets_gold_bind", -fromBound);
-        roles().add(player, "assets_gold", fromBound - gold);
-        return bag().take(player, others);
     }
 
     JindiState& stateOf(Session& player) {
