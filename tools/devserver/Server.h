@@ -27,6 +27,7 @@ struct Options {
     bool veteran = false;              ///< New roles start far into the game.
     bool gm = false;                   ///< Every local account may give the game master's commands.
     std::vector<int> activities;       ///< Activities run from the start, for the length of their hours.
+    uint32_t bossRespawnSeconds = 0;   ///< Every boss comes back this long after its death; 0 keeps each one's own.
     std::filesystem::path dataDir;     ///< Accounts, roles and reports are kept here.
     std::filesystem::path packageDir;  ///< The content that is offered as the newest version.
     native::Settings settings;         ///< Its keys must be the client's.

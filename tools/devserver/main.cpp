@@ -44,6 +44,10 @@ int main(int argc, char** argv) try {
                    "Run this activity from the start for the length of its hours, as the game master's \"act\" does "
                    "(4 is the world bosses' hunt); may be repeated")
         ->type_name("ID");
+    app.add_option("--boss-respawn", options.bossRespawnSeconds,
+                   "Bring every boss back this many seconds after its death, in place of the minutes of its table, "
+                   "so that a respawn can be watched")
+        ->type_name("SECONDS");
     app.add_option("--set", assignments, "A setting: WebKey, LoginKey, AppVersion, AppDownloadURL or ReviewMode")
         ->type_name("KEY=VALUE");
     CLI11_PARSE(app, argc, argv);

@@ -1,28 +1,19 @@
-#include "WorldTest.h"
-#include "data/proto/proto_130.h"
-#include "data/proto/proto_140.h"
-#include "devserver/bag/BagFeature.h"
-#include "devserver/fight/BossFights.h"
+#include "BossTest.h"
 
 namespace devserver {
 namespace {
 
 using namespace proto;
 
-constexpr int kFieldMap = 1001;
 constexpr int kBossMap = 1104;
 constexpr int kBossMonster = 40001;
 constexpr uint32_t kFid = 7;
-constexpr uint32_t kFirstStroke = 2;
 constexpr int kDrop = 3000501;
 constexpr double kRespawn = 15;
 const engine::Vec2 kLair{1740, 980};
 
-class BossFightsTest : public WorldTest {
+class BossFightsTest : public BossTest {
 protected:
-    BossFights& fights() { return server().feature<BossFights>(); }
-    BagFeature& bag() { return server().feature<BagFeature>(); }
-
     BossFight& standBoss(std::function<void(const BossDeath&)> onDeath = {}) {
         return fights().spawn({.fid = kFid,
                                .monsterId = kBossMonster,
@@ -145,6 +136,51 @@ TEST_F(BossFightsTest, TheSceneCountsDownAndLeavingGoesBackToTheFieldPlaceOnlyFr
     advance(1.5);
     EXPECT_EQ(mapOf(ann), kFieldMap);
     EXPECT_EQ(world().positionOf(ann.session()), from);
+}
+
+TEST_F(BossFightsTest, TheServersBossRespawnOverridesEachBosssOwn) {
+    restart(GameServer::Options{.bossRespawnSeconds = 4});
+    BossFight& fight = standBoss();
+    GameClient ann = fighter("安");
+    boss(fight).hp = 1;
+    hit(ann, fight);
+    advance(0.1);
+    ASSERT_FALSE(fight.isAlive());
+    EXPECT_EQ(fight.respawnsAt, server().now() + 4);
+    advance(4.5);
+    EXPECT_TRUE(fight.isAlive());
+}
+
+// A boss's strength is set against a role of its own level: one of its step, or the veteran's, fells it alone in
+// about a minute of plain strokes with health to spare, and one a step below falls first.
+TEST_F(BossFightsTest, ARoleOfTheBosssStepFellsItAloneAndOneAStepBelowFallsFirst) {
+    struct Case {
+        int level;
+        int monster;
+        bool wins;
+    };
+    uint32_t fid = 100;
+    for (const auto& [level, monster, wins] : {
+             Case{510, 43107, true},   // the veteran, and the forbidden land's first guard, of level 550
+             Case{510, 60051, true},   // the same, and a secret-realm boss of level 580
+             Case{301, 32000, true},   // the world boss's first challenger, and its boss of level 360
+             Case{450, 43107, false},  // a step below the guard
+             Case{480, 60051, false},
+         }) {
+        const BossFight& fight = fights().spawn({.fid = ++fid, .monsterId = monster, .mapId = kBossMap, .at = kLair});
+        GameClient ann = at(fmt::format("第{}", fid), level);
+        fights().enter(ann.session(), kBossMap, kLair);
+        ann.send(P13002{});
+        double seconds = 0;
+        for (; seconds < 600 && fight.isAlive() && roles().get(ann.session(), "hp") > 0; ++seconds) {
+            hit(ann, fight);
+            advance(1);
+        }
+        EXPECT_EQ(!fight.isAlive(), wins) << level << " against " << monster << " after " << seconds << " s, "
+                                          << roles().get(ann.session(), "hp") << " hp left";
+        EXPECT_EQ(roles().get(ann.session(), "hp") > 0, wins) << level << " against " << monster;
+        if (wins) EXPECT_LT(seconds, 120) << level << " against " << monster;
+    }
 }
 
 }  // namespace

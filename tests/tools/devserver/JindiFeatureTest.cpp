@@ -1,10 +1,6 @@
-#include "WorldTest.h"
+#include "BossTest.h"
 #include "data/cfg/JindiBossData.h"
-#include "data/proto/proto_130.h"
-#include "data/proto/proto_140.h"
 #include "data/proto/proto_316.h"
-#include "devserver/bag/BagFeature.h"
-#include "devserver/fight/BossFights.h"
 
 namespace devserver {
 namespace {
@@ -12,24 +8,15 @@ namespace {
 using namespace proto;
 
 constexpr int kGold = 1;
-constexpr int kFieldMap = 1001;
 constexpr int kFloorTwoMap = 2502;
 constexpr int kFloorTwoLevel = 601;
-constexpr uint32_t kFirstStroke = 2;
 
-class ServerJindi : public WorldTest {
+class ServerJindi : public BossTest {
 protected:
-    BagFeature& bag() { return server().feature<BagFeature>(); }
-    BossFights& fights() { return server().feature<BossFights>(); }
-    int mapOf(GameClient& client) { return world().landOf(client.session()).id(); }
     /// On floor 2, its scene started.
     GameClient onFloorTwo(const std::string& name) {
-        GameClient client = enter(name);
-        roles().setLevel(client.session(), kFloorTwoLevel);
-        client.send(P31602{.floor = 2});
-        advance(0.1);
-        client.send(P13002{});
-        advance(0.1);
+        GameClient client = at(name, kFloorTwoLevel);
+        into(client, P31602{.floor = 2});
         return client;
     }
     /// Puts the player beside a point of the floor, as if it had walked there.
@@ -87,8 +74,7 @@ TEST_F(ServerJindi, TwoPlayersFightOneBossWhoseDeathIsToldAndKeptInItsHistory) {
     walkTo(ann, fight->spec.at);
     bo.takeAll<U31603>();
     creature(fight->creatureId).hp = 1;
-    roles().set(ann.session(), "dmg", 5000);
-    ann.send(P14000{.skill_id = kFirstStroke, .targets = {{fight->creatureId}}});
+    strike(ann, fight->creatureId, 5000);
     advance(1.1);
 
     ASSERT_FALSE(fight->isAlive());

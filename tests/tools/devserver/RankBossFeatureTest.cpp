@@ -1,10 +1,7 @@
-#include "WorldTest.h"
+#include "BossTest.h"
 #include "data/cfg/LevBossData.h"
-#include "data/proto/proto_130.h"
-#include "data/proto/proto_140.h"
 #include "data/proto/proto_204.h"
-#include "devserver/bag/BagFeature.h"
-#include "devserver/fight/BossFights.h"
+#include "devserver/world/Land.h"
 
 namespace devserver {
 namespace {
@@ -12,25 +9,16 @@ namespace {
 using namespace proto;
 
 constexpr int kRankToken = 4000101;
-constexpr int kFieldMap = 1001;
 constexpr int kRankBossMap = 1104;
 constexpr int kStepOneLevel = 150;
-constexpr uint32_t kFirstStroke = 2;
 
-class RankBosses : public WorldTest {
+class RankBosses : public BossTest {
 protected:
-    BagFeature& bag() { return server().feature<BagFeature>(); }
-    BossFights& fights() { return server().feature<BossFights>(); }
-    int mapOf(GameClient& client) { return world().landOf(client.session()).id(); }
     /// A role of the first step with a token, in the lair of the boss it challenged, its scene started.
     GameClient challenger(const std::string& name, uint32_t boss) {
-        GameClient client = enter(name);
-        roles().setLevel(client.session(), kStepOneLevel);
+        GameClient client = at(name, kStepOneLevel);
         bag().give(client.session(), {{kRankToken, 1, 1}});
-        client.send(P20402{.base_id = boss});
-        advance(0.1);
-        client.send(P13002{});
-        advance(0.1);
+        into(client, P20402{.base_id = boss});
         return client;
     }
     RankBossState stateOf(GameClient& client, uint32_t boss) {
@@ -86,9 +74,16 @@ TEST_F(RankBosses, TheListTellsEachBossesFightAndItsFallClosesTheSceneOfThoseWho
     EXPECT_EQ(standing.killer, "");
     EXPECT_EQ(stateOf(ann, 2).fire_num, 0) << "no one came for the other bosses";
 
-    // Someone who is on the lair for another boss stays when this one falls.
+    // Each boss has a lair of its own on the map, and its challenger comes down beside it.
     GameClient bo = challenger("波", 2);
     BossFight& fight = *fights().find(kRankBossMap, 1);
+    const BossFight& other = *fights().find(kRankBossMap, 2);
+    const Land& lair = world().land(kRankBossMap);
+    EXPECT_TRUE(lair.isWalkable(fight.spec.at) && lair.isWalkable(other.spec.at));
+    EXPECT_GT(fight.spec.at.distance(other.spec.at), 100) << "apart";
+    EXPECT_LT(world().positionOf(bo.session()).distance(other.spec.at), 200);
+
+    // Someone who is on the lair for another boss stays when this one falls.
     auto& creatures = world().land(kRankBossMap).creatures();
     std::ranges::find(creatures, fight.creatureId, &Creature::id)->hp = 1;
     ann.send(P14000{.skill_id = kFirstStroke, .targets = {{fight.creatureId}}});
@@ -102,7 +97,9 @@ TEST_F(RankBosses, TheListTellsEachBossesFightAndItsFallClosesTheSceneOfThoseWho
 
     const RankBossState fallen = stateOf(ann, 1);
     EXPECT_EQ(fallen.reborn_ts, fight.respawnsAt);
-    EXPECT_GT(fallen.reborn_ts, server().now());
+    // The table's interval is in minutes, as the lobby shows it.
+    const int reborn = config::LevBossData.DATA1.at(1).reborn;
+    EXPECT_NEAR(fallen.reborn_ts, server().now() + reborn * 60, 1);
     EXPECT_EQ(fallen.hp, 0u);
     EXPECT_EQ(fallen.killer, "安");
     ann.send(P20402{.base_id = 1});
@@ -110,7 +107,9 @@ TEST_F(RankBosses, TheListTellsEachBossesFightAndItsFallClosesTheSceneOfThoseWho
     EXPECT_EQ(mapOf(ann), kFieldMap);
     EXPECT_EQ(mapOf(bo), kRankBossMap);
 
-    advance(config::LevBossData.DATA1.at(1).reborn);
+    advance(reborn * 60 - 5);
+    EXPECT_GT(stateOf(ann, 1).reborn_ts, 0u) << "still away";
+    advance(5);
     const RankBossState back = stateOf(ann, 1);
     EXPECT_EQ(back.reborn_ts, 0u);
     EXPECT_EQ(back.hp, back.max_hp);

@@ -1,13 +1,9 @@
-#include "WorldTest.h"
+#include "BossTest.h"
 #include "data/cfg/BelongBossData.h"
 #include "data/cfg/MonData.h"
-#include "data/proto/proto_130.h"
-#include "data/proto/proto_140.h"
 #include "data/proto/proto_160.h"
 #include "data/proto/proto_310.h"
-#include "devserver/bag/BagFeature.h"
 #include "devserver/features/RealmTokens.h"
-#include "devserver/fight/BossFights.h"
 
 namespace devserver {
 namespace {
@@ -15,32 +11,14 @@ namespace {
 using namespace proto;
 using testing::ElementsAre;
 
-constexpr int kFieldMap = 1001;
 constexpr int kMijingMap = 1107;
 constexpr int kMojingMap = 1108;
 constexpr int kHuanjingMap = 1109;
-constexpr uint32_t kFirstStroke = 2;
 /// Level 1 of step 4.
 constexpr int kStep4 = 401;
 
-class ServerRealms : public WorldTest {
+class ServerRealms : public BossTest {
 protected:
-    BossFights& fights() { return server().feature<BossFights>(); }
-    BagFeature& bag() { return server().feature<BagFeature>(); }
-    int mapOf(GameClient& client) { return world().landOf(client.session()).id(); }
-
-    GameClient at(const std::string& name, int level) {
-        GameClient client = enter(name);
-        roles().setLevel(client.session(), level);
-        return client;
-    }
-    /// Challenges and starts the scene, as the client does once the map has loaded.
-    void challenge(GameClient& client, MessageRef request) {
-        client.send(request);
-        advance(0.1);
-        client.send(P13002{});
-        advance(0.1);
-    }
     static std::vector<std::pair<int, int>> bossesOf(const std::vector<RealmBossEntry>& list) {
         std::vector<std::pair<int, int>> bosses;
         for (const RealmBossEntry& entry : list) bosses.emplace_back(entry.floor, entry.id);
@@ -65,8 +43,7 @@ protected:
         return *boss;
     }
     void hit(GameClient& client, int mapId, int64_t damage) {
-        roles().set(client.session(), "dmg", damage);
-        client.send(P14000{.skill_id = kFirstStroke, .targets = {{bossOn(mapId).id}}});
+        strike(client, bossOn(mapId).id, damage);
         advance(1.1);
     }
 };
@@ -92,7 +69,7 @@ TEST_F(ServerRealms, ListsTheFloorsOfTheRolesStepWithTheirBosses) {
 TEST_F(ServerRealms, AChallengeIsCheckedAndEachSecretRealmBossOwnedCostsAToken) {
     GameClient ann = at("安", 350);
     const auto refused = [&](MessageRef request) {
-        challenge(ann, request);
+        into(ann, request);
         return mapOf(ann) == kFieldMap;
     };
     EXPECT_TRUE(refused(P31003{.floor = 9, .id = 1})) << "no such boss";
@@ -101,7 +78,7 @@ TEST_F(ServerRealms, AChallengeIsCheckedAndEachSecretRealmBossOwnedCostsAToken) 
 
     // Entering with the last token spends nothing, so that the role can still harm the boss; owning it costs the token.
     ann.session().state<RealmTokens>().mijing = 1;
-    challenge(ann, P31003{.floor = 3, .id = 2});
+    into(ann, P31003{.floor = 3, .id = 2});
     ASSERT_EQ(mapOf(ann), kMijingMap);
     EXPECT_TRUE(ann.takeAll<U31008>().empty()) << "nothing is spent before the boss falls";
     const int64_t hpMax = config::MonData.monster.at(config::BelongBossData.DATA1.at("3_2").mon_id).hp_max;
@@ -129,10 +106,10 @@ TEST_F(ServerRealms, AChallengeIsCheckedAndEachSecretRealmBossOwnedCostsAToken) 
 
 TEST_F(ServerRealms, TheDemonRealmTakesOnlyHoldersOfThePrivilegeCard) {
     GameClient ann = at("安", kStep4);
-    challenge(ann, P31053{.floor = 4, .id = 1});
+    into(ann, P31053{.floor = 4, .id = 1});
     EXPECT_EQ(mapOf(ann), kFieldMap);
     roles().set(ann.session(), "tequan", 1);
-    challenge(ann, P31053{.floor = 4, .id = 1});
+    into(ann, P31053{.floor = 4, .id = 1});
     EXPECT_EQ(mapOf(ann), kMojingMap);
     EXPECT_TRUE(ann.takeAll<U31008>().empty()) << "the demon realm has no tokens";
     ann.send(P31054{});
@@ -150,12 +127,12 @@ TEST_F(ServerRealms, TheDemonRealmTakesOnlyHoldersOfThePrivilegeCard) {
 TEST_F(ServerRealms, TheTopDamageDealerHoldsTheDropAndTakesItAtTheDeath) {
     GameClient ann = at("安", kStep4);
     GameClient bo = at("波", kStep4);
-    challenge(ann, P31063{.floor = 1, .id = 1});
+    into(ann, P31063{.floor = 1, .id = 1});
     EXPECT_EQ(mapOf(ann), kFieldMap) << "step 4 is below the illusion realm";
     roles().setLevel(ann.session(), 601);
     roles().setLevel(bo.session(), 601);
-    challenge(ann, P31063{.floor = 1, .id = 1});
-    challenge(bo, P31063{.floor = 1, .id = 1});
+    into(ann, P31063{.floor = 1, .id = 1});
+    into(bo, P31063{.floor = 1, .id = 1});
     ASSERT_EQ(mapOf(bo), kHuanjingMap);
     ann.send(P31064{});
     const U31065 before = ann.take<U31065>();
@@ -174,7 +151,7 @@ TEST_F(ServerRealms, TheTopDamageDealerHoldsTheDropAndTakesItAtTheDeath) {
     // The killing blow is the other's, but the top of the ranking owns the boss.
     const int64_t held = bag().count(ann.session(), row.show_gain.front().base_id);
     // Blows are rolled and may strike twice as hard: the big one cannot fell the boss, and the last is made to.
-    hit(ann, kHuanjingMap, 200'000);
+    hit(ann, kHuanjingMap, 20'000);
     ASSERT_GT(ann.takeAll<U31007>().back().hp, 0u) << "still standing";
     bossOn(kHuanjingMap).hp = 1;
     hit(bo, kHuanjingMap, 300'000);

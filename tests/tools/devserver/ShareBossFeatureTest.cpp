@@ -1,12 +1,8 @@
-#include "WorldTest.h"
+#include "BossTest.h"
 #include "data/cfg/ShareBossData.h"
 #include "data/proto/proto_100.h"
-#include "data/proto/proto_130.h"
 #include "data/proto/proto_135.h"
-#include "data/proto/proto_140.h"
 #include "data/proto/proto_203.h"
-#include "devserver/bag/BagFeature.h"
-#include "devserver/fight/BossFights.h"
 
 namespace devserver {
 namespace {
@@ -14,18 +10,12 @@ namespace {
 using namespace proto;
 
 constexpr int kSummon = 4000102;
-constexpr int kFieldMap = 1001;
 constexpr int kShareBossMap = 1121;
-constexpr uint32_t kFirstStroke = 2;
 constexpr int64_t kGuild = 12;
 constexpr uint16_t kHelpNotice = 53;
 
-class ServerShareBoss : public WorldTest {
+class ServerShareBoss : public BossTest {
 protected:
-    BagFeature& bag() { return server().feature<BagFeature>(); }
-    BossFights& fights() { return server().feature<BossFights>(); }
-    int mapOf(GameClient& client) { return world().landOf(client.session()).id(); }
-
     /// A member of the guild who has summoned a boss.
     GameClient summoner(const std::string& name) {
         GameClient client = member(name);
@@ -35,16 +25,9 @@ protected:
         return client;
     }
     GameClient member(const std::string& name) {
-        GameClient client = enter(name);
-        roles().setLevel(client.session(), 150);
+        GameClient client = at(name, 150);
         roles().set(client.session(), "guild_id", kGuild);
         return client;
-    }
-    void into(GameClient& client, MessageRef request) {
-        client.send(request);
-        advance(0.1);
-        client.send(P13002{});
-        advance(0.1);
     }
     /// The guild's help notice among what the client was told.
     static U10005 helpNotice(GameClient& client) {
@@ -60,8 +43,7 @@ protected:
     }
     BossFight& theFight() { return *fights().fightsOn(kShareBossMap).back(); }
     void strike(GameClient& client, int64_t damage) {
-        roles().set(client.session(), "dmg", damage);
-        client.send(P14000{.skill_id = kFirstStroke, .targets = {{theFight().creatureId}}});
+        BossTest::strike(client, theFight().creatureId, damage);
         advance(0.1);
     }
 };

@@ -1,30 +1,21 @@
-#include "WorldTest.h"
+#include "BossTest.h"
 #include "data/cfg/WorldBossData.h"
 #include "data/proto/proto_101.h"
-#include "data/proto/proto_130.h"
-#include "data/proto/proto_140.h"
 #include "data/proto/proto_160.h"
 #include "data/proto/proto_206.h"
-#include "devserver/bag/BagFeature.h"
-#include "devserver/fight/BossFights.h"
 
 namespace devserver {
 namespace {
 
 using namespace proto;
 
-constexpr int kFieldMap = 1001;
 constexpr int kWorldBossMap = 1105;
 constexpr uint32_t kBoss = 1;  // level 301
-constexpr uint32_t kFirstStroke = 2;
 
-class ServerWorldBosses : public WorldTest {
+class ServerWorldBosses : public BossTest {
 protected:
     void SetUp() override { restart(0, false, true); }
 
-    BossFights& fights() { return server().feature<BossFights>(); }
-    BagFeature& bag() { return server().feature<BagFeature>(); }
-    int mapOf(GameClient& client) { return world().landOf(client.session()).id(); }
     static const config::WorldBossRow& row() { return config::WorldBossData.DATA1.at(kBoss); }
 
     static void startActivity(GameClient& client) {
@@ -33,11 +24,8 @@ protected:
     }
     /// A role of the boss's level that has challenged it and stands in its scene.
     GameClient fighter(const std::string& name) {
-        GameClient client = enter(name);
-        roles().setLevel(client.session(), 350);
-        client.send(P20602{.base_id = kBoss});
-        client.send(P13002{});
-        advance(0.1);
+        GameClient client = at(name, 350);
+        into(client, P20602{.base_id = kBoss});
         return client;
     }
     BossFight& fight() { return *fights().find(kWorldBossMap, kBoss); }
@@ -46,6 +34,7 @@ protected:
         return *std::ranges::find(creatures, fight().creatureId, &Creature::id);
     }
     void hit(GameClient& client) { client.send(P14000{.skill_id = kFirstStroke, .targets = {{fight().creatureId}}}); }
+    void hit(GameClient& client, int64_t damage) { strike(client, fight().creatureId, damage); }
     WorldBossState listed(GameClient& client) {
         client.takeAll<U20601>();
         client.send(P20600{});
@@ -94,10 +83,8 @@ TEST_F(ServerWorldBosses, TheTopDamageDealerIsNamedOwnsTheBossAndEveryFighterPay
     const int64_t annHeld = bag().count(ann.session(), rewardItem);
     const int64_t boHeld = bag().count(bo.session(), rewardItem);
 
-    roles().set(ann.session(), "dmg", 5000);
-    roles().set(bo.session(), "dmg", 1000);
-    hit(ann);
-    hit(bo);
+    hit(ann, 5000);
+    hit(bo, 1000);
     advance(1.1);
     for (GameClient* each : {&ann, &bo}) {
         const U20604 top = each->takeAll<U20604>().back();
@@ -128,8 +115,7 @@ TEST_F(ServerWorldBosses, TheTopDamageDealerIsNamedOwnsTheBossAndEveryFighterPay
     const WorldBossState killed = listed(ann);
     EXPECT_EQ(killed.hp, 0u);
     EXPECT_EQ(killed.killer, "波");
-    GameClient late = enter("迟");
-    roles().setLevel(late.session(), 350);
+    GameClient late = at("迟", 350);
     late.send(P20602{.base_id = kBoss});
     advance(0.1);
     EXPECT_EQ(mapOf(late), kFieldMap) << "a dead boss cannot be challenged";

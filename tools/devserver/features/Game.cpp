@@ -20,7 +20,8 @@ Game::Game(Server& server)
                            .veteran = server.options().veteran,
                            .review = server.options().settings.get("ReviewMode") == "true",
                            .gm = server.options().gm,
-                           .activities = server.options().activities}),
+                           .activities = server.options().activities,
+                           .bossRespawnSeconds = server.options().bossRespawnSeconds}),
       _port(_gameServer, server.options().port, server.mutex()),
       _accounts(
           _store,

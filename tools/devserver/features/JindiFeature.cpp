@@ -28,8 +28,8 @@ constexpr uint16_t kDailyEntries = 3;
 constexpr int kFullRage = 100;
 constexpr int64_t kSecondsPerDay = 86400;
 constexpr int64_t kTimeZone = 8 * 3600;
-/// The tables give the respawn in minutes; the development server counts seconds so that a respawn can be watched.
-constexpr double kRespawnSeconds = 120;
+/// The tables give the forbidden land's bosses no respawn: each comes back ten minutes after its death.
+constexpr double kRespawnSeconds = 10 * kSecondsPerMinute;
 
 struct JindiState {
     static constexpr std::string_view kKey = "jindi";

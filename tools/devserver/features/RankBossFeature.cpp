@@ -22,6 +22,7 @@ constexpr int kRankBossMap = 1104;
 constexpr int64_t kSecondsPerDay = 24 * 3600;
 /// Server days begin at midnight UTC+8.
 constexpr int64_t kServerUtcOffset = 8 * 3600;
+constexpr int kVeteranTokens = 3;
 
 struct RankBossRecord {
     static constexpr std::string_view kKey = "rankBoss";
@@ -41,6 +42,8 @@ class RankBossFeature final : public GameFeature {
         handle(&RankBossFeature::onList);
         handle(&RankBossFeature::onChallenge);
         handle(&RankBossFeature::onToken);
+        // A veteran comes with the tokens of a few challenges.
+        bag().veteranStock.push_back({config::LevBossData.DATA0.token_id.value, 1, kVeteranTokens});
     }
 
     int64_t today() const { return (int64_t{server().now()} + kServerUtcOffset) / kSecondsPerDay; }
@@ -80,15 +83,18 @@ class RankBossFeature final : public GameFeature {
             return player.notify("首领尚未复活");
         if (!row->loss.empty() && !bag().take(player, {row->loss.front()})) return player.notify("妖王令不足");
         const uint32_t bossId = request.base_id;
-        fights().spawn({.fid = bossId,
-                        .monsterId = row->mon_id,
-                        .mapId = kRankBossMap,
-                        .at = row->pos,
-                        .respawnSeconds = static_cast<double>(row->reborn),
-                        .drops = row->total_gain,
-                        .onDeath = [this, bossId](const BossDeath& death) { closeScene(bossId, death); }});
+        // The table puts the bosses at one point, the hang point of automatic battle; each has its lair about it.
+        const engine::Vec2 lair = fights().lairOf(kRankBossMap, row->pos, static_cast<int>(bossId) - 1);
+        const BossFight& fight =
+            fights().spawn({.fid = bossId,
+                            .monsterId = row->mon_id,
+                            .mapId = kRankBossMap,
+                            .at = lair,
+                            .respawnSeconds = row->reborn * kSecondsPerMinute,
+                            .drops = row->total_gain,
+                            .onDeath = [this, bossId](const BossDeath& death) { closeScene(bossId, death); }});
         player.state<RankBossRecord>().challenged = bossId;
-        fights().enter(player, kRankBossMap, row->pos);
+        fights().enter(player, kRankBossMap, fights().arrivalAt(kRankBossMap, row->pos, fight.spec.at));
     }
 
     /// Those who came for the boss, or fought it, leave a little after its fall.

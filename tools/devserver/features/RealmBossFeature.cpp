@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
 #include "data/cfg/BelongBossData.h"
 #include "data/cfg/MonData.h"
@@ -26,11 +25,6 @@ namespace {
 
 /// How many killings of a boss its history keeps.
 constexpr size_t kHistoryLength = 10;
-/// Where the bosses of a realm stand: in a ring about the table's place, so that no two stand on each other.
-constexpr float kRingRadius = 260;
-constexpr int kRingPlaces = 9;
-/// How far from its boss a challenger comes down.
-constexpr float kArrivalDistance = 180;
 
 enum class Realm : uint8_t { Mijing, Mojing, Huanjing };
 
@@ -75,11 +69,9 @@ uint32_t fightKey(int floor, int id) {
     return static_cast<uint32_t>(floor * 100 + id);
 }
 
-engine::Vec2 placeOf(const config::BelongBossRow& row, int floor, int id) {
-    const int place = ((floor - 1) * 3 + (id - 1)) % kRingPlaces;
-    const double angle = 2 * std::numbers::pi * place / kRingPlaces;
-    return {static_cast<float>(row.pos.x + kRingRadius * std::cos(angle)),
-            static_cast<float>(row.pos.y + kRingRadius * 0.72 * std::sin(angle))};
+/// The bosses of a realm stand about the table's one place, three to a floor.
+int placeOf(int floor, int id) {
+    return (floor - 1) * 3 + (id - 1);
 }
 
 class RealmBossFeature final : public GameFeature {
@@ -190,19 +182,19 @@ class RealmBossFeature final : public GameFeature {
         // The token is spent when the boss's drop is taken: entering with the last one leaves the role able to fight.
         if (rules.tokenType != 0 && tokensOf(player, rules.tokenType) <= 0) return player.notify("探索值不足");
 
-        const engine::Vec2 at = placeOf(*row, wanted.floor, wanted.id);
+        const engine::Vec2 at = fights().lairOf(rules.mapId, row->pos, placeOf(wanted.floor, wanted.id));
         BossFight& fight =
             fights().spawn({.fid = fightKey(wanted.floor, wanted.id),
                             .monsterId = row->mon_id,
                             .mapId = rules.mapId,
                             .at = at,
-                            .respawnSeconds = static_cast<double>(row->reborn),
+                            .respawnSeconds = row->reborn * kSecondsPerMinute,
                             .ownership = BossOwnership::TopDamage,
                             .drops = row->show_gain,
                             .onDeath = [this, wanted](const BossDeath& death) { onDeath(wanted, death); }});
         _alive.try_emplace(wanted, fight.isAlive());
         _challenges[player.role().id] = wanted;
-        fights().enter(player, rules.mapId, {at.x - kArrivalDistance, at.y});
+        fights().enter(player, rules.mapId, fights().arrivalAt(rules.mapId, row->pos, at));
     }
 
     static void spendToken(Session& player, uint8_t type) {

@@ -20,8 +20,6 @@ namespace devserver {
 namespace {
 
 constexpr int kShareBossMap = 1121;
-constexpr int kMaxShareStep = 10;
-constexpr int kFirstShareBoss = 30000;
 /// The guild channel's notice that carries the link to the fight.
 constexpr uint32_t kHelpNotice = 53;
 /// The row of the notice table's links that joins a share boss.
@@ -35,6 +33,7 @@ constexpr int64_t kShareScale = 10000;
 constexpr uint8_t kResultKilled = 1;
 constexpr uint8_t kResultEnded = 2;
 constexpr uint8_t kResultHelped = 3;
+constexpr int kVeteranSummons = 3;
 
 struct ShareBossState {
     static constexpr std::string_view kKey = "shareBoss";
@@ -54,6 +53,16 @@ int stepOf(int64_t level) {
         if (row.lev <= level) step = std::max(step, row.step);
     }
     return step;
+}
+
+/// The share boss that a role of the level summons: the last of the table's whose level it has reached, or the first.
+int shareBossFor(int64_t level) {
+    int chosen = 0;
+    for (const auto& [monId, row] : config::ShareBossData.DATA3) {
+        const config::MonsterRow* monster = config::MonData.monster.find(monId);
+        if (chosen == 0 || (monster && monster->lev <= level)) chosen = monId;
+    }
+    return chosen;
 }
 
 uint32_t hpOf(int monId) {
@@ -78,6 +87,9 @@ class ShareBossFeature final : public GameFeature {
         handle(&ShareBossFeature::onCallHelp);
         handle(&ShareBossFeature::onOnline);
         fights().ranked.connect([this](const BossFight& fight) { onRanked(fight); });
+        // A veteran comes with a few summons.
+        const auto& summon = config::ShareBossData.DATA1.summon_loss.value;
+        bag().veteranStock.push_back({summon.base_id, 1, kVeteranSummons * summon.need});
     }
 
     void tick(double) override {
@@ -103,8 +115,9 @@ class ShareBossFeature final : public GameFeature {
         if (state.share.status == proto::U20301::kPresent) return player.notify("已有首领，无法再次召唤");
         const auto& cost = config::ShareBossData.DATA1.summon_loss.value;
         if (!bag().take(player, {{cost.base_id, 0, cost.need}})) return player.notify("召唤道具不足");
-        const int step = std::clamp(stepOf(roles().get(player, "role_lev")), 1, kMaxShareStep);
-        const int monId = kFirstShareBoss + step;
+        const int64_t level = roles().get(player, "role_lev");
+        const int step = std::max(stepOf(level), 1);
+        const int monId = shareBossFor(level);
         const BossFight& fight = fights().spawn({.fid = ++_lastFid,
                                                  .monsterId = monId,
                                                  .mapId = kShareBossMap,

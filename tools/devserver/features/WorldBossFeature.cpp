@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kWorldBossMap = 1105;
 /// The table gives no respawn: a boss comes back ten minutes after its death, so that one activity sees it again.
-constexpr double kRespawnSeconds = 600;
+constexpr double kRespawnSeconds = 10 * kSecondsPerMinute;
 
 struct WorldBossTokens {
     static constexpr std::string_view kKey = "worldBoss";
@@ -97,18 +97,20 @@ class WorldBossFeature final : public GameFeature {
         if (roles().get(player, "role_lev") < levelNeeded(row->cond)) return player.notify("等级不足");
         const BossFight& fight = fights().spawn(specOf(*row));
         if (!fight.isAlive()) return player.notify("妖王已被击杀，请等待下次现身");
-        fights().enter(player, kWorldBossMap, row->pos);
+        fights().enter(player, kWorldBossMap, fights().arrivalAt(kWorldBossMap, row->pos, fight.spec.at));
     }
 
     BossSpec specOf(const config::WorldBossRow& row) {
-        return {.fid = proto::fit(row.boss_id),
-                .monsterId = row.mon_id,
-                .mapId = kWorldBossMap,
-                .at = row.pos,
-                .respawnSeconds = kRespawnSeconds,
-                .ownership = BossOwnership::TopDamage,
-                .drops = row.max_hurt_gain,
-                .onDeath = [this](const BossDeath& death) { onDeath(death); }};
+        return {
+            .fid = proto::fit(row.boss_id),
+            .monsterId = row.mon_id,
+            .mapId = kWorldBossMap,
+            // The table puts the bosses at one point, the hang point of automatic battle; each has its lair about it.
+            .at = fights().lairOf(kWorldBossMap, row.pos, row.boss_id - 1),
+            .respawnSeconds = kRespawnSeconds,
+            .ownership = BossOwnership::TopDamage,
+            .drops = row.max_hurt_gain,
+            .onDeath = [this](const BossDeath& death) { onDeath(death); }};
     }
 
     /// The top damage dealer, to everyone on the map, each time the ranking goes out.

@@ -1,6 +1,8 @@
 #include "devserver/fight/BossFights.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "data/cfg/MapData.h"
 #include "devserver/bag/BagFeature.h"
@@ -15,6 +17,12 @@ constexpr double kSecondsBetweenReports = 1;
 /// The places that the ranking shows.
 constexpr size_t kRankingLength = 10;
 constexpr int kFirstFieldMap = 1001;
+/// The ring of the lairs about their table's point, seen at the slant of the ground, and the places on it.
+constexpr float kLairRadius = 260;
+constexpr float kGroundSlant = 0.72F;
+constexpr int kLairPlaces = 9;
+/// How far short of its boss a challenger comes down.
+constexpr float kArrivalDistance = 180;
 
 uint32_t clampTo32(int64_t value) {
     return static_cast<uint32_t>(std::clamp<int64_t>(value, 0, UINT32_MAX));
@@ -64,8 +72,11 @@ BossFight& BossFights::spawn(const BossSpec& spec) {
     if (BossFight* standing = find(spec.mapId, spec.fid)) return *standing;
     const config::MonsterRow& row = config::MonData.monster.at(spec.monsterId);
     Creature& creature = world().land(spec.mapId).spawn(row, spec.at, false);
-    creature.ownRespawn = spec.respawnSeconds;
-    BossFight& fight = _fights.emplace_back(BossFight{.spec = spec, .creatureId = creature.id});
+    BossSpec own = spec;
+    if (const uint32_t quick = server().options().bossRespawnSeconds; quick > 0) own.respawnSeconds = quick;
+    creature.ownRespawn = own.respawnSeconds;
+    creature.isMeasured = true;
+    BossFight& fight = _fights.emplace_back(BossFight{.spec = std::move(own), .creatureId = creature.id});
     _byCreature[creature.id] = &fight;
     return fight;
 }
@@ -227,6 +238,19 @@ std::vector<Session*> BossFights::playersOn(int mapId) const {
         if (isOn(*player, mapId)) found.push_back(player);
     }
     return found;
+}
+
+engine::Vec2 BossFights::lairOf(int mapId, engine::Vec2 point, int place) {
+    const double angle = 2 * std::numbers::pi * (place % kLairPlaces) / kLairPlaces;
+    const engine::Vec2 lair{point.x + kLairRadius * static_cast<float>(std::cos(angle)),
+                            point.y + kLairRadius * kGroundSlant * static_cast<float>(std::sin(angle))};
+    return world().land(mapId).isWalkable(lair) ? lair : point;
+}
+
+engine::Vec2 BossFights::arrivalAt(int mapId, engine::Vec2 point, engine::Vec2 lair) {
+    const engine::Vec2 towards = point == lair ? engine::Vec2{-1, 0} : (point - lair).normalized();
+    const engine::Vec2 arrival = lair + towards * kArrivalDistance;
+    return world().land(mapId).isWalkable(arrival) ? arrival : point;
 }
 
 void BossFights::countDown(Session& player, uint8_t type, uint32_t seconds, std::function<void(Session&)> then) {

@@ -24,6 +24,9 @@ enum class BossOwnership {
 
 struct BossFight;
 
+/// The tables give respawn intervals in minutes, as the lobbies show them.
+constexpr double kSecondsPerMinute = 60;
+
 struct BossDeath {
     const BossFight& fight;
     std::vector<proto::BossHurt> ranking;  ///< As it stood at the death.
@@ -36,8 +39,7 @@ struct BossSpec {
     int monsterId = 0;
     int mapId = 0;
     engine::Vec2 at;
-    /// The tables give the respawn interval in minutes; the development server counts them as seconds, so that a
-    /// respawn can be watched in play.
+    /// From the boss's death to its return; the server's option of a boss respawn overrides it.
     double respawnSeconds = 0;
     BossOwnership ownership = BossOwnership::TopDamage;
     config::Gains drops;  ///< Given to the owner.
@@ -72,6 +74,13 @@ public:
     int64_t hpOf(const BossFight& fight);
     /// Players whose scene is the map.
     std::vector<Session*> playersOn(int mapId) const;
+
+    /// Where the `place`th of the bosses that a table puts at one point of a map stands: on a ring about the point,
+    /// within the court of their lair, so that no two stand on each other; the point itself where the ring's place is
+    /// not walkable.
+    engine::Vec2 lairOf(int mapId, engine::Vec2 point, int place);
+    /// Where a challenger comes down: short of its boss's lair, on the side of the table's point.
+    engine::Vec2 arrivalAt(int mapId, engine::Vec2 point, engine::Vec2 lair);
 
     /// A scene countdown to now + `seconds` for the player; `then` runs for it at the end, if it is still on the map.
     void countDown(Session& player, uint8_t type, uint32_t seconds, std::function<void(Session&)> then = {});

@@ -6,6 +6,7 @@
 #include "data/cfg/MiscData.h"
 #include "data/cfg/RoleLevData.h"
 #include "data/cfg/SkillData.h"
+#include "devserver/fight/BossStrength.h"
 #include "devserver/fight/SkillFeature.h"
 #include "devserver/world/RoleFeature.h"
 
@@ -109,9 +110,10 @@ std::vector<FightFeature::Hit> FightFeature::strike(Session& player, const std::
         }
         if (std::ranges::any_of(spares, [&](const auto& rule) { return rule(player, *target); })) continue;
         const bool isCritical = server().roll(1, 100) <= kCriticalChance;
-        const int64_t damage = inFight(player, "dmg") * percent * server().roll(90, 110) / 10000;
+        int64_t damage = inFight(player, "dmg") * percent * server().roll(90, 110) / 10000 * (isCritical ? 2 : 1);
+        if (target->isMeasured) damage = boss_strength::hitOn(*target->row, damage);
         const int64_t before = target->hp;
-        target->hp = std::max<int64_t>(target->hp - damage * (isCritical ? 2 : 1), 0);
+        target->hp = std::max<int64_t>(target->hp - damage, 0);
         if (target->enemy == Int64{}) target->enemy = player.role().id;
         hits.push_back({target, isCritical ? kCriticalHit : kPlainHit});
         struck(player, *target, before - target->hp);
@@ -201,8 +203,10 @@ void FightFeature::strikeBack(Creature& monster, Session& victim) {
     monster.busyFor = kSecondsBetweenStrikes;
     _lastStruck[&victim] = _time;
 
-    const int64_t force =
-        (20 + 8 * monster.row->lev) * (isBoss(monster) ? kBossFactor : 1) * server().roll(90, 110) / 100;
+    const int64_t roll = server().roll(90, 110);
+    const int64_t force = monster.isMeasured
+                              ? boss_strength::strikeOn(*monster.row, roles().get(victim, "role_lev"), roll)
+                              : (20 + 8 * monster.row->lev) * (isBoss(monster) ? kBossFactor : 1) * roll / 100;
     int64_t loss = std::max<int64_t>(force - inFight(victim, "defence"), 1);
     // The client shows a loss when the attribute changes, and judges it against the hit points from before.
     if (loss == roles().get(victim, "hp_loss")) ++loss;

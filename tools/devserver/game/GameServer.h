@@ -22,6 +22,8 @@ public:
         bool review = false;          ///< The clients are in store-review mode.
         bool gm = false;              ///< Every account may give the game master's commands; without it none may.
         std::vector<int> activities;  ///< Run from the start, out of their hours, as the game master's "act" does.
+        uint32_t bossRespawnSeconds =
+            0;  ///< Overrides every boss's respawn interval, so that a respawn can be watched.
     };
 
     GameServer(Store& store, Options options);

@@ -19,11 +19,12 @@ struct Creature {
     engine::Vec2 home;
     engine::Vec2 position;
     int64_t hp = 0;
-    double respawnIn = 0;   ///< Seconds; it is off the map while this is above 0.
-    Int64 enemy;            ///< The role that it is fighting.
-    double busyFor = 0;     ///< Seconds until it next steps or strikes.
-    bool once = false;      ///< It does not come back once killed, as a dungeon's monsters.
-    double ownRespawn = 0;  ///< Seconds it stays away once killed, where its table sets them; 0 for the usual.
+    double respawnIn = 0;     ///< Seconds; it is off the map while this is above 0.
+    Int64 enemy;              ///< The role that it is fighting.
+    double busyFor = 0;       ///< Seconds until it next steps or strikes.
+    bool once = false;        ///< It does not come back once killed, as a dungeon's monsters.
+    double ownRespawn = 0;    ///< Seconds it stays away once killed, where its table sets them; 0 for the usual.
+    bool isMeasured = false;  ///< A boss of a boss kind, whose strength is set against its fighters' levels.
 
     bool isPresent() const { return respawnIn <= 0; }
     bool isFighter() const;

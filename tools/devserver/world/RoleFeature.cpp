@@ -186,6 +186,12 @@ void RoleFeature::setLevel(Session& player, int level) {
     levelledUp(player);
 }
 
+int64_t RoleFeature::grownAt(std::string_view label, int64_t level) {
+    const auto* growth = std::ranges::find(kGrowth, label, &Growth::label);
+    if (growth == std::end(kGrowth) || level < 1) return 0;
+    return growth->first + growth->perLevel * (level - 1);
+}
+
 const GameFeature::Registration<RoleFeature> kRoleFeature;
 
 }  // namespace devserver

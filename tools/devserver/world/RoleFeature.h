@@ -27,6 +27,8 @@ public:
     /// Raises the level as far as the experience reaches.
     void gainExp(Session& player, int64_t amount);
     void setLevel(Session& player, int level);
+    /// What the level alone gives of "hp_max", "dmg" or "defence", without equipment or buffs; 0 for another label.
+    static int64_t grownAt(std::string_view label, int64_t level);
 
     /// (player, label, the attribute as messages carry it)
     Signal<Session&, std::string_view, const proto::Attr32&> changed;
