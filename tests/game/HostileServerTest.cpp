@@ -12,14 +12,7 @@
 #include "data/cfg/FunOpenData.h"
 #include "data/cfg/MapData.h"
 #include "data/cfg/RoleLevData.h"
-#include "data/proto/proto_100.h"
-#include "data/proto/proto_120.h"
-#include "data/proto/proto_130.h"
-#include "data/proto/proto_135.h"
 #include "data/proto/proto_150.h"
-#include "data/proto/proto_308.h"
-#include "data/proto/proto_311.h"
-#include "data/proto/proto_325.h"
 #include "data/wire/BigEndian.h"
 #include "data/wire/Registry.h"
 #include "engine/base/Error.h"
@@ -27,10 +20,12 @@
 #include "engine/ui/Widget.h"
 #include "game/boss/BossMainCtrl.h"
 #include "game/common/CommonCtrl.h"
+#include "game/fuben/FuBenMainCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/gamestate/GameState.h"
 #include "game/jump/JumpManager.h"
 #include "game/main/MainView.h"
+#include "game/network/GameNetWork.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
@@ -50,21 +45,25 @@ constexpr int kMessagesBetweenRestarts = 500;
 /// Of the disruptive messages that come up, the share that is sent.
 constexpr int kDisruptionsKept = 12;
 
-/// These end the scene or the session, and most messages should meet a client that has had time to fill up.
-bool isDisruptive(uint16_t id) {
-    using namespace proto;
-    return id == U10002::kName.id || id == U10003::kName.id || id == U12011::kName.id || id == U13001::kName.id ||
-           (id >= U10012::kName.id && id <= U10020::kName.id);
+/// The ids whose handlers, as they declared when they registered, pass the test.
+std::set<uint16_t> handledIds(bool (*passes)(MessageReach reach, const Controller* owner)) {
+    std::set<uint16_t> ids;
+    for (const uint16_t id : GameNetWork::instance->getProtoCallbackIds()) {
+        if (passes(*GameNetWork::instance->getProtoCallbackReach(id), GameNetWork::instance->getProtoCallbackOwner(id)))
+            ids.insert(id);
+    }
+    return ids;
 }
 
-/// The bosses' lists, fights and scenes, and the results that end a fight or a draw.
-bool isBossOrResult(uint16_t id) {
-    const int block = id / 100;
-    return block == 203 || block == 204 || block == 206 || block == 310 || block == 316 ||
-           (id >= proto::U13046::kName.id && id <= proto::U13050::kName.id) || id == proto::U13503::kName.id ||
-           id == proto::U13506::kName.id || id == proto::U13510::kName.id || id == proto::U13511::kName.id ||
-           id == proto::U13519::kName.id || id == proto::U13530::kName.id || id == proto::U31103::kName.id ||
-           id == proto::U30819::kName.id || id == proto::U32513::kName.id;
+/// What ends the scene or the session.
+bool isDisruptive(MessageReach reach, const Controller*) {
+    return reach == MessageReach::Scene || reach == MessageReach::Session;
+}
+
+/// The bosses' lists, fights and scenes, the dungeon's panels that a boss scene shares, and whatever opens a result.
+bool isBossOrResult(MessageReach reach, const Controller* owner) {
+    return reach == MessageReach::Result || dynamic_cast<const BossMainCtrl*>(owner) ||
+           dynamic_cast<const FuBenMainCtrl*>(owner);
 }
 
 /// One map of each kind of boss scene.
@@ -116,12 +115,19 @@ proto::U15004 everyUnlockingTask() {
 
 class HostileServer : public support::InGame, public testing::WithParamInterface<int> {
 protected:
+    void SetUp() override {
+        InGame::SetUp();
+        disruptive = handledIds(isDisruptive);
+        bossOrResult = handledIds(isBossOrResult);
+    }
+
     void send(Scrambler& chance, const proto::MessageType& type) {
-        if (isDisruptive(type.name.id) && !chance.oneIn(kDisruptionsKept)) return;
+        const bool disrupts = disruptive.contains(type.name.id);
+        if (disrupts && !chance.oneIn(kDisruptionsKept)) return;
         proto::AnyMessage message(type);
         chance.fill(message.fields());
         peer().receive(message.ref());
-        if (isDisruptive(type.name.id)) ++disruptions[type.name.text];
+        if (disrupts) ++disruptions[type.name.text];
     }
 
     /// A whole frame of an id that no message to the client has: the client skips it.
@@ -175,7 +181,7 @@ protected:
         logIn();
         for (int early = chance.between(0, 3); early > 0; --early) {
             const proto::MessageType& type = *chance.pick(types);
-            if (!isDisruptive(type.name.id)) send(chance, type);
+            if (!disruptive.contains(type.name.id)) send(chance, type);
         }
         if (!veteran && chance.oneIn(2)) return enterWorld();
         enterWorld({{"role_lev", config::RoleLevData.max_lev}});
@@ -187,6 +193,8 @@ protected:
     }
 
     const std::vector<const proto::MessageType*> types = typesToClient();
+    std::set<uint16_t> disruptive;
+    std::set<uint16_t> bossOrResult;
     std::map<std::string, int> errors;
     std::map<std::string_view, int> disruptions;
     std::set<std::string, std::less<>> windows;
@@ -228,7 +236,7 @@ TEST_P(HostileServer, CannotBringTheBossScreensDown) {
     const char* seed = std::getenv("QUILLET_HOSTILE_SEED");
     Scrambler chance(seed ? engine::parseNumber<uint64_t>(seed).value() : static_cast<uint64_t>(GetParam()));
     std::vector<const proto::MessageType*> bossTypes = types;
-    std::erase_if(bossTypes, [](const auto* type) { return !isBossOrResult(type->name.id); });
+    std::erase_if(bossTypes, [&](const auto* type) { return !bossOrResult.contains(type->name.id); });
     const std::vector<int> maps = bossMaps();
     ASSERT_GE(maps.size(), 7u) << "a map of each kind of boss scene";
     constexpr std::string_view kTabs[] = {BossTab::kShare,  BossTab::kRank,  BossTab::kWorld,   BossTab::kMijing,
@@ -279,6 +287,21 @@ TEST_P(HostileServer, CannotBringTheBossScreensDown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HostileServer, testing::Range(1, 5));
+
+class HostileServerDraws : public support::InGame {};
+
+// The server draws from the declared messages, so a handler of an id that none declares is never reached; and it holds
+// back or gathers messages by what their handlers declared.
+TEST_F(HostileServerDraws, FromEveryHandledMessageAndByTheReachOfItsHandler) {
+    for (const uint16_t id : GameNetWork::instance->getProtoCallbackIds()) {
+        const proto::MessageType* type = proto::findMessageType(id);
+        EXPECT_TRUE(type && type->name.direction == proto::Direction::ToClient) << id << " is handled but not declared";
+    }
+    std::set<MessageReach> reaches;
+    for (const uint16_t id : GameNetWork::instance->getProtoCallbackIds())
+        reaches.insert(*GameNetWork::instance->getProtoCallbackReach(id));
+    EXPECT_EQ(reaches.size(), 4u) << "some handler of each reach";
+}
 
 }  // namespace
 }  // namespace game

@@ -12,8 +12,8 @@ void Controller::send(proto::MessageRef message) {
     GameNetWork::instance->send(message);
 }
 
-void Controller::addHandler(uint16_t id, std::function<void(proto::MessageRef)> handler) {
-    GameNetWork::instance->registerProtoCallback(id, std::move(handler));
+void Controller::addHandler(uint16_t id, std::function<void(proto::MessageRef)> handler, MessageReach reach) {
+    GameNetWork::instance->registerProtoCallback(id, std::move(handler), reach, this);
     scope().onEnd([id] {
         if (GameNetWork::instance) GameNetWork::instance->removeProtoCallback(id);
     });

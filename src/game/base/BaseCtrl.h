@@ -13,6 +13,7 @@
 
 #include "data/wire/Message.h"
 #include "engine/base/Singleton.h"
+#include "game/network/MessageReach.h"
 #include "sys/Module.h"
 
 namespace game {
@@ -60,18 +61,22 @@ public:
 
 protected:
     /// The message's id comes from the method's parameter. The handler ends with the controller. Throws when any
-    /// controller handles that id already.
+    /// controller handles that id already. A handler that does more than change its feature says so with its reach:
+    /// `registerGameNetCallback(&SceneCtl::onChangeSceneCb, MessageReach::Scene)`.
     template <class Self, proto::ServerMessage U>
-    void registerGameNetCallback(void (Self::*method)(const U&)) {
-        registerGameNetCallback<U>(method);
+    void registerGameNetCallback(void (Self::*method)(const U&), MessageReach reach = MessageReach::Feature) {
+        registerGameNetCallback<U>(method, reach);
     }
     /// For a lambda, or a method that serves several messages or ignores its message:
     /// `registerGameNetCallback<proto::U10012>(&LoginCtrl::sendRoleListRequest)`.
     template <proto::ServerMessage U, class F>
-    void registerGameNetCallback(F handler) {
-        addHandler(U::kName.id, [handler = bind(handler)](proto::MessageRef message) mutable {
-            sys::callWithOrWithout(handler, message.as<U>());
-        });
+    void registerGameNetCallback(F handler, MessageReach reach = MessageReach::Feature) {
+        addHandler(
+            U::kName.id,
+            [handler = bind(handler)](proto::MessageRef message) mutable {
+                sys::callWithOrWithout(handler, message.as<U>());
+            },
+            reach);
     }
 
 private:
@@ -81,7 +86,7 @@ private:
     };
 
     static void send(proto::MessageRef message);
-    void addHandler(uint16_t id, std::function<void(proto::MessageRef)> handler);
+    void addHandler(uint16_t id, std::function<void(proto::MessageRef)> handler, MessageReach reach);
     struct ShowingView {
         engine::Owned<engine::Object> view;
         bool (*isClosed)(const engine::Object&);

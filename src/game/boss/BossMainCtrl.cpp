@@ -87,7 +87,7 @@ void BossMainCtrl::init() {
     });
 
     registerGameNetCallback(&BossMainCtrl::syncShareBossData);
-    registerGameNetCallback(&BossMainCtrl::shareBossResult);
+    registerGameNetCallback(&BossMainCtrl::shareBossResult, MessageReach::Result);
     registerGameNetCallback<proto::U20308>([] {});
     registerGameNetCallback(&BossMainCtrl::syncShareBossFightInfo);
     registerGameNetCallback(&BossMainCtrl::syncRankBossList);

@@ -14,11 +14,13 @@ const sys::JumpRegistration kJump(2241, [] { ConvoyCtrl::instance->openView(); }
 }  // namespace
 
 void ConvoyCtrl::init() {
-    registerGameNetCallback<proto::U16909>([](const proto::U16909& result) {
-        if (result.escort_result == proto::U16909::kAbandoned) return;
-        sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
-                  SettlementRecord{.viewType = SettlementType::convoy, .others = result});
-    });
+    registerGameNetCallback<proto::U16909>(
+        [](const proto::U16909& result) {
+            if (result.escort_result == proto::U16909::kAbandoned) return;
+            sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
+                      SettlementRecord{.viewType = SettlementType::convoy, .others = result});
+        },
+        MessageReach::Result);
 }
 
 void ConvoyCtrl::openView() {

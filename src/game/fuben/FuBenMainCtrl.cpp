@@ -100,10 +100,10 @@ void FuBenMainCtrl::init() {
     registerGameNetCallback(&FuBenMainCtrl::fubenRemainingTime);
     registerGameNetCallback(&FuBenMainCtrl::jyFubenFightInfo);
     registerGameNetCallback(&FuBenMainCtrl::fubenFightInfo);
-    registerGameNetCallback(&FuBenMainCtrl::jyFubenSettlementInfo);
-    registerGameNetCallback(&FuBenMainCtrl::fubenSettlementInfo);
-    registerGameNetCallback(&FuBenMainCtrl::showMultiSettlementView);
-    registerGameNetCallback(&FuBenMainCtrl::marryFubenSettlementInfo);
+    registerGameNetCallback(&FuBenMainCtrl::jyFubenSettlementInfo, MessageReach::Result);
+    registerGameNetCallback(&FuBenMainCtrl::fubenSettlementInfo, MessageReach::Result);
+    registerGameNetCallback(&FuBenMainCtrl::showMultiSettlementView, MessageReach::Result);
+    registerGameNetCallback(&FuBenMainCtrl::marryFubenSettlementInfo, MessageReach::Result);
     registerGameNetCallback(&FuBenMainCtrl::syncMultiFightGrade);
     registerGameNetCallback(&FuBenMainCtrl::fubenTowerData);
     registerGameNetCallback(&FuBenMainCtrl::syncMeiRenData);

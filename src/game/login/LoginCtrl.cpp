@@ -43,11 +43,11 @@ std::optional<std::string> closedServerText(const ServerEntry& server) {
 }  // namespace
 
 void LoginCtrl::init() {
-    registerGameNetCallback(&LoginCtrl::onLoginCallback);
-    registerGameNetCallback(&LoginCtrl::onRoleListCallback);
+    registerGameNetCallback(&LoginCtrl::onLoginCallback, MessageReach::Session);
+    registerGameNetCallback(&LoginCtrl::onRoleListCallback, MessageReach::Session);
     registerGameNetCallback(&LoginCtrl::onRandomNameCallback);
-    registerGameNetCallback(&LoginCtrl::onCreteRoleCallback);
-    registerGameNetCallback(&LoginCtrl::onRoleLoginGameCallback);
+    registerGameNetCallback(&LoginCtrl::onCreteRoleCallback, MessageReach::Session);
+    registerGameNetCallback(&LoginCtrl::onRoleLoginGameCallback, MessageReach::Session);
 }
 
 ServerEntry& LoginCtrl::loginServer() const {

@@ -1,5 +1,7 @@
 #include "game/network/GameNetWork.h"
 
+#include <algorithm>
+
 #include "data/proto/proto_100.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -21,8 +23,8 @@ native::Connection& connection() {
 
 GameNetWork::GameNetWork() {
     registerProtoCallback<proto::U10001>(std::bind_front(&GameNetWork::onHeartBeat, this));
-    registerProtoCallback<proto::U10002>(std::bind_front(&GameNetWork::onBaseTime, this));
-    registerProtoCallback<proto::U10003>(std::bind_front(&GameNetWork::onKick, this));
+    registerProtoCallback<proto::U10002>(std::bind_front(&GameNetWork::onBaseTime, this), MessageReach::Session);
+    registerProtoCallback<proto::U10003>(std::bind_front(&GameNetWork::onKick, this), MessageReach::Session);
 }
 
 GameNetWork::~GameNetWork() {
@@ -54,9 +56,27 @@ void GameNetWork::sendEnterBackground() {
     sendProto(proto::P10006{});
 }
 
-void GameNetWork::registerProtoCallback(uint16_t id, Handler handler) {
+void GameNetWork::registerProtoCallback(uint16_t id, Handler handler, MessageReach reach, const Controller* owner) {
     if (hasProtoCallback(id)) engine::fail("Protocal Callback has already register: {}", id);
-    _msgCallbackMap.emplace(id, std::move(handler));
+    _msgCallbackMap.emplace(id, Registered{std::move(handler), reach, owner});
+}
+
+std::vector<uint16_t> GameNetWork::getProtoCallbackIds() const {
+    std::vector<uint16_t> ids;
+    for (const auto& [id, registered] : _msgCallbackMap) ids.push_back(id);
+    std::ranges::sort(ids);
+    return ids;
+}
+
+std::optional<MessageReach> GameNetWork::getProtoCallbackReach(uint16_t id) const {
+    const auto registered = _msgCallbackMap.find(id);
+    if (registered == _msgCallbackMap.end()) return std::nullopt;
+    return registered->second.reach;
+}
+
+const Controller* GameNetWork::getProtoCallbackOwner(uint16_t id) const {
+    const auto registered = _msgCallbackMap.find(id);
+    return registered == _msgCallbackMap.end() ? nullptr : registered->second.owner;
 }
 
 void GameNetWork::loop(float, double) {
@@ -73,7 +93,7 @@ void GameNetWork::loopMsg() {
         const proto::AnyMessage message = std::move(_msgList.front());
         _msgList.pop_front();
         const auto handler = _msgCallbackMap.find(message.id());
-        if (handler != _msgCallbackMap.end()) engine::guarded([&] { handler->second(message.ref()); });
+        if (handler != _msgCallbackMap.end()) engine::guarded([&] { handler->second.handler(message.ref()); });
     }
 }
 

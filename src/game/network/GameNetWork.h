@@ -3,10 +3,13 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "data/wire/Registry.h"
 #include "engine/base/Singleton.h"
+#include "game/network/MessageReach.h"
 #include "sys/Callback.h"
 #include "sys/FrameRunner.h"
 
@@ -21,6 +24,8 @@ struct U10003;
 }  // namespace proto
 
 namespace game {
+
+class Controller;
 
 class GameNetWork final : public engine::Singleton<GameNetWork>, private sys::Looper {
 public:
@@ -46,15 +51,23 @@ public:
     }
     void sendEnterBackground();
 
-    /// Both throw when the id has a handler already.
+    /// Both throw when the id has a handler already. `owner` is the controller whose scope ends the handler.
     template <proto::ServerMessage U, class F>
-    void registerProtoCallback(F handler) {
-        registerProtoCallback(U::kName.id, [handler](proto::MessageRef message) mutable { handler(message.as<U>()); });
+    void registerProtoCallback(F handler, MessageReach reach = MessageReach::Feature) {
+        registerProtoCallback(
+            U::kName.id, [handler](proto::MessageRef message) mutable { handler(message.as<U>()); }, reach);
     }
-    void registerProtoCallback(uint16_t id, Handler handler);
+    void registerProtoCallback(uint16_t id, Handler handler, MessageReach reach = MessageReach::Feature,
+                               const Controller* owner = nullptr);
     void removeProtoCallback(uint16_t id) { _msgCallbackMap.erase(id); }
     bool hasProtoCallback(uint16_t id) const { return _msgCallbackMap.contains(id); }
     size_t getProtoCallbackCount() const { return _msgCallbackMap.size(); }
+    /// The ids that have a handler, in order.
+    std::vector<uint16_t> getProtoCallbackIds() const;
+    /// What the handler of `id` declared; empty without a handler.
+    std::optional<MessageReach> getProtoCallbackReach(uint16_t id) const;
+    /// Null without a handler, or for one of the connection's own.
+    const Controller* getProtoCallbackOwner(uint16_t id) const;
 
     /// Queues a message for the next `loopMsg`.
     void onReceiveProto(proto::AnyMessage message) { _msgList.push_back(std::move(message)); }
@@ -75,8 +88,14 @@ private:
     void onConnect();
     void onDisConnect();
 
+    struct Registered {
+        Handler handler;
+        MessageReach reach;
+        const Controller* owner;
+    };
+
     std::deque<proto::AnyMessage> _msgList;
-    std::unordered_map<uint16_t, Handler> _msgCallbackMap;
+    std::unordered_map<uint16_t, Registered> _msgCallbackMap;
     bool _isConnected = false;
     double _nextHeartBeatTime = 0;
     int _lostText = 0;  ///< What the player is told when this connection ends.

@@ -25,7 +25,7 @@ constexpr std::string_view kGoldQuestionKey = "xunBao";
 }  // namespace
 
 void OperateActivityCtrl::init() {
-    registerGameNetCallback(&OperateActivityCtrl::syncTreasureReward);
+    registerGameNetCallback(&OperateActivityCtrl::syncTreasureReward, MessageReach::Result);
     registerGameNetCallback(&OperateActivityCtrl::syncTreasureConfig);
     registerGameNetCallback(&OperateActivityCtrl::syncTurnTableCfgData);
 }

@@ -80,7 +80,7 @@ SceneTarget firstSceneOf(const proto::U12011& info) {
 }  // namespace
 
 void RoleInfoMessages::init() {
-    registerGameNetCallback(&RoleInfoMessages::onRoInCallback);
+    registerGameNetCallback(&RoleInfoMessages::onRoInCallback, MessageReach::Scene);
     registerGameNetCallback(&RoleInfoMessages::onRoInChange32Cb);
     registerGameNetCallback(&RoleInfoMessages::onRoInChangeStrCb);
     registerGameNetCallback(&RoleInfoMessages::onRoInChange64Cb);

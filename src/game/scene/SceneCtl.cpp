@@ -37,7 +37,7 @@ void SceneCtl::init() {
     scope().own(sys::makeModule<MainRoleSync>());
     scope().own(sys::makeModule<RoleInfoMessages>());
     scope().own(sys::makeModule<ObjectMessages>());
-    registerGameNetCallback(&SceneCtl::onChangeSceneCb);
+    registerGameNetCallback(&SceneCtl::onChangeSceneCb, MessageReach::Scene);
     registerGameNetCallback(&SceneCtl::onEntSceneCb);
     registerGameNetCallback(&SceneCtl::onSyncMergeServerList);
     registerGameNetCallback(&SceneCtl::onFlyShoes);

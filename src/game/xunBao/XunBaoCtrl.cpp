@@ -20,7 +20,7 @@ constexpr std::string_view kGoldQuestionKey = "xunBao";
 }  // namespace
 
 void XunBaoCtrl::init() {
-    registerGameNetCallback(&XunBaoCtrl::onExtractResult);
+    registerGameNetCallback(&XunBaoCtrl::onExtractResult, MessageReach::Result);
 }
 
 void XunBaoCtrl::send31102(const DrawRequest& request) {

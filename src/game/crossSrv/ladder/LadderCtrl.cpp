@@ -11,7 +11,7 @@ const sys::ModuleRegistration<LadderCtrl> kModule("ladder");
 }
 
 void LadderCtrl::init() {
-    registerGameNetCallback(&LadderCtrl::onFightResult);
+    registerGameNetCallback(&LadderCtrl::onFightResult, MessageReach::Result);
 }
 
 bool LadderCtrl::getSenceLockStatus() const {
