@@ -10,6 +10,7 @@
 #include "data/cfg/DungeonTowerData.h"
 #include "data/cfg/EffectData.h"
 #include "data/cfg/JindiBossData.h"
+#include "data/cfg/LevBossData.h"
 #include "data/cfg/ModelData.h"
 #include "data/cfg/ModelHeightData.h"
 #include "data/cfg/MonData.h"
@@ -17,6 +18,7 @@
 #include "data/cfg/NpcData.h"
 #include "data/cfg/ShareBossData.h"
 #include "data/cfg/UiModelData.h"
+#include "data/cfg/WorldBossData.h"
 #include "engine/io/Files.h"
 #include "engine/sheet/SheetFile.h"
 #include "support/ShippedTables.h"
@@ -107,6 +109,8 @@ TEST_F(FigureArt, EachBossFamilyStandsAsAFigureOfItsOwnWithItsPortrait) {
     }
     for (const auto& [key, row] : JindiBossData.DATA3) bosses.push_back(row.boss.mon_id);
     for (const auto& [id, row] : ShareBossData.DATA3) bosses.push_back(row.base_id);
+    for (const auto& [id, row] : LevBossData.DATA1) bosses.push_back(row.mon_id);
+    for (const auto& [id, row] : WorldBossData.DATA1) bosses.push_back(row.mon_id);
 
     const auto portraits = engine::readFile(engine::findShippedRoot() / "res/newui/npcHead.csprite");
     ASSERT_TRUE(portraits);
