@@ -25,6 +25,10 @@ void keepGraphicsDriverLoaded() {
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    // The software renderer would draw in a thread for each core, and those threads would live on to the end, where
+    // the leak checker has to stop each of them; drawn in the calling thread, the pictures come out the same. The
+    // programs that the tests start inherit the setting.
+    setenv("LP_NUM_THREADS", "0", 0);
     if (!std::getenv("QUILLET_TEST_LOG")) engine::setLogLevel(engine::LogLevel::Off);
     keepGraphicsDriverLoaded();
     return RUN_ALL_TESTS();
