@@ -22,6 +22,7 @@
 #include "game/notice/NoticeTipCtrl.h"
 #include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
+#include "game/scene/SceneEvent.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/Monster.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -70,6 +71,7 @@ void BossMainCtrl::addPage(std::string_view tab, PageMaker maker) {
 void BossMainCtrl::init() {
     listen(GameEvent::INIT_ROLE_INFO, [this] { onRoleInfo(); });
     listen(GameEvent::MAIN_UI_IS_OPEN, [this] { mainUIopen(); });
+    listen(SceneEvent::CHANGE_SCENE, [this](int, int) { _sceneHurtList.reset(); });
     listen(FBEvent::FB_ENTER_RESULT, [this](const proto::U13518& answer) {
         if (answer.res == 0) _bossType.reset();
     });
@@ -339,6 +341,7 @@ void BossMainCtrl::syncBossHp(const proto::U13046& record) {
 
 void BossMainCtrl::syncBossHurtList(const proto::U13047& record) {
     _curBossId = record.f_id;
+    _sceneHurtList = record;
     sys::fire(BossEvent::SYNC_BOSS_HURT_LIST, record);
 }
 

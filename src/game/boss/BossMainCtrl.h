@@ -99,6 +99,8 @@ public:
     std::optional<int> getWorldBossToken() const { return _dataModel._worldBossToken; }
     /// The rank boss or world boss whose damage ranking came last; 0 before.
     int getCurBossId() const { return static_cast<int>(_curBossId); }
+    /// The last damage ranking since the player last changed scene, which may come before the scene's bar is up.
+    const proto::U13047* getSceneHurtList() const { return _sceneHurtList ? &*_sceneHurtList : nullptr; }
     /// The boss that the server reported last in the secret, demon or illusion realm.
     std::optional<RealmBoss> getRealmBossInfo(config::SceneType realm) const;
     /// The player's own share boss; null before the server has told.
@@ -161,6 +163,7 @@ private:
     BossDataModel _dataModel;
     std::map<std::string, bool, std::less<>> popList;
     uint32_t _curBossId = 0;
+    std::optional<proto::U13047> _sceneHurtList;
     std::optional<proto::U20301> _shareBossData;
     std::optional<BossType> _bossType;
     std::optional<BossType> _sceneKind;

@@ -14,6 +14,8 @@
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
+#include "game/scene/SceneCtl.h"
+#include "game/scene/SceneEvent.h"
 #include "game/scene/livething/MainRole.h"
 #include "sys/LayerManager.h"
 #include "sys/Time.h"
@@ -70,11 +72,14 @@ void BossSceneView::openViewCallBack() {
     _room.take();
     listenToTheScene();
     setUpByKind();
+    // The scene's first ranking can come before the bar is up, as the main screen still loads after a login.
+    if (const proto::U13047* ranking = BossMainCtrl::instance->getSceneHurtList()) onHurtList(*ranking);
 }
 
 void BossSceneView::closeViewCallBack() {
     _room.give();
     _isHang = false;
+    _hangOnLanding = false;
     _walkingToBoss = false;
     _walkWaits = 0;
     if (_infoView) _infoView->close();
@@ -155,6 +160,9 @@ void BossSceneView::listenToTheScene() {
             _infoView->setShareFightInfo(*model()._shareBossFightInfo);
     });
     // Its payload says whether automatic battle ran before the death.
+    listen(SceneEvent::ENTER_SCENE, [this](bool) {
+        if (std::exchange(_hangOnLanding, false) && !OperateCtl::instance->isHang()) OperateCtl::instance->doHang();
+    });
     listen(RoleStatusEvent::RoleReborn, [](bool wasHanging) {
         if (wasHanging) OperateCtl::instance->doHang();
     });
@@ -188,16 +196,24 @@ void BossSceneView::onHurtList(const proto::U13047& record) {
     // Automatic battle starts on the first ranking of an opening, unless the player runs it already; the battle finds
     // the boss by the ranking's id, which the controller keeps.
     // A walk to the boss that the bar started ends in the fight, and is not cut short here.
-    if (!_walkingToBoss && !OperateCtl::instance->isHang() && !_isHang && OperateCtl::instance->doHang())
-        _isHang = true;
+    if (!_walkingToBoss && !OperateCtl::instance->isHang() && !_isHang && startHang()) _isHang = true;
     if (_infoView) _infoView->setHurtList(record);
+}
+
+// The server tells a newcomer its fight at once, while the role still drops onto the map, which locks the scene and
+// refuses automatic battle until it has landed.
+bool BossSceneView::startHang() {
+    if (OperateCtl::instance->doHang()) return true;
+    if (!SceneCtl::instance->isLock()) return false;
+    _hangOnLanding = true;
+    return true;
 }
 
 void BossSceneView::onRealmBossInfo(int floor, int id, BossType realm) {
     if (_infoView) _infoView->setBossInfo();
     if (const config::BelongBossRow* row = realmRows(realm).find(config::realmKey(floor, id)))
         setText("fbNameText", row->map_name);
-    OperateCtl::instance->doHang();
+    startHang();
 }
 
 // The forbidden land's first living boss of the entered floor, looked for on the next frame, as the list has only
@@ -262,7 +278,7 @@ void BossSceneView::applyCountDown() {
 }
 
 void BossSceneView::applyRemainingTime() {
-    OperateCtl::instance->doHang();
+    startHang();
     const proto::U13504* record = FuBenMainCtrl::instance->getRemainingData();
     if (!record) return;
     stopTimers();

@@ -38,6 +38,9 @@ private:
     void showTime(int64_t left);
 
     void onHurtList(const proto::U13047& record);
+    /// Starts automatic battle, or, while the role still steps onto the map and the scene is locked, once it has
+    /// landed; false when it neither starts nor waits.
+    bool startHang();
     /// The realm's boss has been reported: its map's name becomes the title, and the fight starts.
     void onRealmBossInfo(int floor, int id, BossType realm);
     void walkToFirstLivingBoss();
@@ -48,6 +51,7 @@ private:
     engine::Owned<BossInfoPanel> _infoView;
     engine::Owned<BossInfoPanel> _worldBossMaxHurtInfo;
     bool _isHang = false;                    ///< Automatic battle was started here on a damage ranking.
+    bool _hangOnLanding = false;             ///< Automatic battle waits for the role to land on the map.
     bool _walkingToBoss = false;             ///< The walk to the forbidden land's boss, which ends in the fight.
     int _walkWaits = 0;                      ///< Frames the walk has waited for the role to be able to move.
     util::Countdown _downTimeId{scope()};    ///< The dungeon's countdown.

@@ -140,6 +140,16 @@ TEST_F(BossScene, ABossSceneReachedStraightFromAnotherGetsTheBarOfItsOwnKind) {
     EXPECT_EQ(BossMainCtrl::instance->getBossType(), std::nullopt);
 }
 
+// The server tells a newcomer its boss at once, while the role still drops onto the map and the scene is locked.
+TEST_F(BossScene, ARankingThatComesWhileTheRoleLandsStartsAutomaticBattleOnceItHasLanded) {
+    receive(proto::U13001{kRankBossMap, 1740, 980});
+    runUntil([&] { return MainRole::instance && role().isIn(LtStateType::ENTER) && hasSent<proto::P13002>(); });
+    receive(proto::U13047{.f_id = 1});
+    EXPECT_FALSE(operate().isHang());
+    finishLoading();
+    EXPECT_TRUE(operate().isHang());
+}
+
 TEST_F(BossScene, TheWorldBossActivityCountsDownInTheTimerBox) {
     const auto row = std::ranges::find(config::ActiveHallData.DATA1, config::ACTIVITY::ACT_TYPE_WORLD_BOSS,
                                        &config::ActivityRow::type);
@@ -358,6 +368,25 @@ TEST_F(BossSceneLooks, EveryKindsSceneShowsItsBar) {
     settle();
     shot("jindi");
     expectClearOfTheMainScreen("JindiSceneInfoUI");
+}
+
+// After a login straight into a boss scene the main screen, and the bar with it, are up only once their sheets have
+// loaded, and the server may have told the scene's ranking by then.
+class BossSceneAtLogin : public support::Scenario {};
+
+TEST_F(BossSceneAtLogin, ARankingThatCameBeforeTheHudWasUpStartsAutomaticBattleWhenItOpens) {
+    boot();
+    logIn();
+    receive(proto::U13047{.f_id = 2});
+    receive(roleInfo({{"map_base_id", kRankBossMap}, {"x", 1740}, {"y", 980}}));
+    runUntil([&] { return hasSent<proto::P13002>(); });
+    const bool hudWasUp = isOpen(kHud);
+    receive(proto::U13047{.f_id = 1});
+    finishLoading();
+    settle();
+    ASSERT_TRUE(isOpen(kHud));
+    EXPECT_TRUE(OperateCtl::instance->isHang()) << (hudWasUp ? "the bar was up" : "the bar came later");
+    EXPECT_EQ(BossMainCtrl::instance->getCurBossId(), 1);
 }
 
 }  // namespace
