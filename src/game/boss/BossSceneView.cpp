@@ -24,9 +24,6 @@
 namespace game {
 namespace {
 
-/// The frames for which the walk to the forbidden land's boss waits for the role to be able to move.
-constexpr int kWalkWaitFrames = 600;
-
 int64_t secondsTo(int64_t serverTime) {
     return serverTime - sys::Time::instance->getServerTime();
 }
@@ -81,7 +78,7 @@ void BossSceneView::closeViewCallBack() {
     _isHang = false;
     _hangOnLanding = false;
     _walkingToBoss = false;
-    _walkWaits = 0;
+    _walkOnLanding = false;
     if (_infoView) _infoView->close();
     if (_worldBossMaxHurtInfo) _worldBossMaxHurtInfo->close();
     _infoView.reset();
@@ -161,7 +158,10 @@ void BossSceneView::listenToTheScene() {
     });
     // Its payload says whether automatic battle ran before the death.
     listen(SceneEvent::ENTER_SCENE, [this](bool) {
-        if (std::exchange(_hangOnLanding, false) && !OperateCtl::instance->isHang()) OperateCtl::instance->doHang();
+        const bool hangs = std::exchange(_hangOnLanding, false);
+        // The walk to the forbidden land's boss ends in the fight of its own.
+        if (std::exchange(_walkOnLanding, false)) return walkToFirstLivingBoss();
+        if (hangs && !OperateCtl::instance->isHang()) OperateCtl::instance->doHang();
     });
     listen(RoleStatusEvent::RoleReborn, [](bool wasHanging) {
         if (wasHanging) OperateCtl::instance->doHang();
@@ -196,7 +196,8 @@ void BossSceneView::onHurtList(const proto::U13047& record) {
     // Automatic battle starts on the first ranking of an opening, unless the player runs it already; the battle finds
     // the boss by the ranking's id, which the controller keeps.
     // A walk to the boss that the bar started ends in the fight, and is not cut short here.
-    if (!_walkingToBoss && !OperateCtl::instance->isHang() && !_isHang && startHang()) _isHang = true;
+    if (!_walkingToBoss && !_walkOnLanding && !OperateCtl::instance->isHang() && !_isHang && startHang())
+        _isHang = true;
     if (_infoView) _infoView->setHurtList(record);
 }
 
@@ -223,12 +224,11 @@ void BossSceneView::walkToFirstLivingBoss() {
     if (floor == 0 || !model()._jindiBossList) return;
     addTimer(0, [this, floor] {
         if (!model()._jindiBossList) return;
-        // A role still stepping onto the floor cannot walk yet: the walk waits for it, frame by frame.
+        // A role still dropping onto the floor cannot walk yet: the walk waits for it to land.
         if (!MainRole::instance || !MainRole::instance->canDoMove()) {
-            if (++_walkWaits < kWalkWaitFrames) walkToFirstLivingBoss();
+            _walkOnLanding = true;
             return;
         }
-        _walkWaits = 0;
         const int64_t now = sys::Time::instance->getServerTime();
         for (const proto::RealmBossEntry& boss : *model()._jindiBossList) {
             if (boss.floor != floor || int64_t{boss.end_time} >= now) continue;

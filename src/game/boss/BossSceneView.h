@@ -53,7 +53,7 @@ private:
     bool _isHang = false;                    ///< Automatic battle was started here on a damage ranking.
     bool _hangOnLanding = false;             ///< Automatic battle waits for the role to land on the map.
     bool _walkingToBoss = false;             ///< The walk to the forbidden land's boss, which ends in the fight.
-    int _walkWaits = 0;                      ///< Frames the walk has waited for the role to be able to move.
+    bool _walkOnLanding = false;             ///< The walk to the forbidden land's boss waits for the role to land.
     util::Countdown _downTimeId{scope()};    ///< The dungeon's countdown.
     util::Countdown _remainTimeId{scope()};  ///< The dungeon's remaining time.
     util::Countdown _exitTimeId{scope()};    ///< The scene's or the activity's countdown.

@@ -286,6 +286,19 @@ TEST_F(BossScene, TheForbiddenLandWalksToTheFirstBossOfTheFloorThatIsUp) {
     EXPECT_LT(role().getPixelPos().distance(engine::Vec2(up.x, up.y)), 80);
 }
 
+// The floor's list comes back while the role still drops onto the floor, where it cannot walk yet.
+TEST_F(BossScene, TheForbiddenLandsWalkWaitsForTheRoleToLand) {
+    const auto& up = config::JindiBossData.DATA3.at("1_1").boss;
+    receive(proto::U13001{kJindiMap, 1200, 1300});
+    receive(proto::U31606{.floor = 1});
+    runUntil([&] { return hasSent<proto::P31600>() && MainRole::instance && role().isIn(LtStateType::ENTER); });
+    receive(proto::U31601{.list = {{.floor = 1, .id = 1}, {.floor = 1, .id = 2}}});
+    receive(proto::U13047{.f_id = 101});
+    finishLoading();
+    runUntil([&] { return operate().isHang(); }, 120);
+    EXPECT_LT(role().getPixelPos().distance(engine::Vec2(up.x, up.y)), 80) << "it walked there first";
+}
+
 TEST_F(BossScene, ARevivalRestartsAutomaticBattleOnlyWhenItRanBefore) {
     goTo(kRankBossMap);
     sys::fire(RoleStatusEvent::RoleReborn, false);

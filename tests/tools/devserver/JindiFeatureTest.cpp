@@ -51,6 +51,10 @@ TEST_F(ServerJindi, AFloorTakesTheLevelAndAnEntryOfTheDay) {
     EXPECT_EQ(bosses[0].floor, 2);
     EXPECT_EQ(bosses[0].end_time, 0U) << "standing";
     EXPECT_EQ(ann.takeAll<U31608>().back().count, 2);
+    // Its scene starting again, as after a login on the floor, tells it the floor again.
+    ann.send(P13002{});
+    advance(0.1);
+    EXPECT_EQ(ann.takeAll<U31606>().back().floor, 2);
 
     // Two more entries use up the day.
     for (int entry = 0; entry < 2; ++entry) {

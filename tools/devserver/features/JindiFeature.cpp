@@ -72,6 +72,10 @@ class JindiFeature final : public GameFeature {
         handle(&JindiFeature::onRage);
         handle(&JindiFeature::onEntries);
         handle(&JindiFeature::onReset);
+        // A role that comes back to its floor, as after a login, is told the floor again as its scene starts.
+        world().enteredScene.connect([this](Session& player, bool) {
+            if (const int floor = floorOf(player); floor != 0) player.send(proto::U31606{.floor = proto::fit(floor)});
+        });
         server().feature<FightFeature>().killed.connect([this](Session& player, const config::MonsterRow& monster) {
             if (floorOf(player) != 0 && !isBoss(monster.id)) addRage(player, settings().mon_rage.value);
         });
