@@ -52,8 +52,20 @@ public:
         return _itemList.size();
     }
     size_t getFreeNum() const { return _freeList.size(); }
+    /// The nodes that the free items hold, themselves and what hangs under them.
+    size_t getFreeNodeCount() const requires std::derived_from<T, engine::Node> {
+        size_t count = 0;
+        for (const engine::Owned<T>& item : _freeList) count += countTree(*item);
+        return count;
+    }
 
 private:
+    static size_t countTree(const engine::Node& node) {
+        size_t count = 1;
+        for (const auto& child : node.getChildren()) count += countTree(*child);
+        return count;
+    }
+
     engine::Owned<T> makeItem() {
         engine::Owned<T> item = _createFun();
         if (_itemList.size() == _itemList.capacity()) std::erase(_itemList, nullptr);

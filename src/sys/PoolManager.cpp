@@ -52,6 +52,11 @@ void PoolManager::start() {
     hpBarPool.fill();
 }
 
+size_t PoolManager::getFreeNodeCount() const {
+    return spritePool.getFreeNodeCount() + nodePool.getFreeNodeCount() + imagePool.getFreeNodeCount() +
+           textPool.getFreeNodeCount() + hpBarPool.getFreeNodeCount();
+}
+
 void PoolManager::clear() {
     spritePool.clear();
     nodePool.clear();

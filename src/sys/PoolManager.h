@@ -18,6 +18,9 @@ public:
 
     void start();
     void clear();
+    /// The nodes that the pools keep ready for their next users. A pool keeps as many as were out at once, up to its
+    /// limit, so this grows with the busiest moment seen so far and not with time.
+    size_t getFreeNodeCount() const;
 
     Pool<engine::Sprite> spritePool;
     Pool<engine::Node> nodePool;

@@ -90,5 +90,21 @@ TEST_F(Caches, APoolHandsOutTheLastFreedAndKeepsNoMoreThanItsLimit) {
     EXPECT_EQ(pool.create().get(), last);
 }
 
+TEST_F(Caches, APoolCountsTheNodesThatItKeepsReadyWithWhatHangsUnderThem) {
+    Pool<engine::Node> pool(
+        [] {
+            auto node = engine::make<engine::Node>();
+            node->add();
+            return node;
+        },
+        [](engine::Node&) {}, 3);
+    std::vector<engine::Owned<engine::Node>> items;
+    for (int i = 0; i < 4; ++i) items.push_back(pool.create());
+    EXPECT_EQ(pool.getFreeNodeCount(), 0u);
+
+    for (auto& item : items) pool.free(std::move(item));
+    EXPECT_EQ(pool.getFreeNodeCount(), 6u);
+}
+
 }  // namespace
 }  // namespace sys
