@@ -96,6 +96,9 @@ void NoticeView::init() {
 void NoticeView::openViewCallBack() {
     addFrame(1, &NoticeView::stepQueuedBar, {.loop = true, .token = "notice_enter_frame"});
     addFrame(kCenterFrames, &NoticeView::stepCenter, {.loop = true, .token = "notice_enter_frame2"});
+    // The centre's lines are all made at once, so that what the view holds does not hang on how many texts have come
+    // close together so far.
+    while (_centerMsgItemPool.size() < kCenterItems) _centerMsgItemPool.emplace_back(create<NoticeCenterItemView>());
 }
 
 void NoticeView::closeViewCallBack() {
@@ -190,8 +193,7 @@ NoticeCenterItemView* NoticeView::findFreeCenterItem() {
     for (const auto& item : _centerMsgItemPool) {
         if (!item->isOpen()) return item.get();
     }
-    if (_centerMsgItemPool.size() == kCenterItems) return nullptr;
-    return _centerMsgItemPool.emplace_back(create<NoticeCenterItemView>()).get();
+    return nullptr;
 }
 
 }  // namespace game

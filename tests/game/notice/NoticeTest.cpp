@@ -1,5 +1,6 @@
 #include "data/cfg/AttrData.h"
 #include "data/proto/proto_100.h"
+#include "engine/base/Object.h"
 #include "game/chat/ChatEvent.h"
 #include "game/notice/NoticeScenario.h"
 #include "game/scene/RoleInfoEvent.h"
@@ -107,6 +108,16 @@ TEST_F(Notices, CentreTextsStartTenFramesApartAndReuseTheirItems) {
     showNotice(std::string(40, 'w'));
     centerTexts();
     EXPECT_EQ(find("msgBg").getContentSize().width, lineOn("msgBox").size.width + 66);
+}
+
+TEST_F(Notices, TheCentreHoldsAsMuchAfterOneTextAsAfterABurst) {
+    showNotice("1");
+    advance(2);
+    const size_t afterOne = engine::Object::getLiveCount();
+    for (int i = 1; i <= 9; ++i) showNotice(std::to_string(i));
+    advance(4);
+    EXPECT_EQ(centerTexts(), "");
+    EXPECT_EQ(engine::Object::getLiveCount(), afterOne);
 }
 
 TEST_F(Notices, ButtonTextsRiseOverTheLatestButtonWhileItLasts) {
