@@ -1,9 +1,11 @@
 // Hours of automatic battle in a few seconds. The client plays against the development server, held in this process on
 // the same virtual clock, so that monsters fight back, die, come again and drop loot by the server's own rules. Each
-// round enters the first map, fights there, walks through the door to the second map and fights there, flies back, and
-// is thrown out by the server, which restarts the client. After a warm-up round, what the client holds at each point of
-// a round must be what it held at that point of the first measured round. With the sheet cache emptied of what nobody
-// holds, the heap at the server choice of a late round and that of the last round must be the same but for a little.
+// round enters the first map, opens and closes the windows (every container tab, function and result screen that a
+// feature has registered among them, so that a new one joins by itself), fights there, walks through the door to the
+// second map and fights there, flies back, and is thrown out by the server, which restarts the client. After a warm-up
+// round, what the client holds at each point of a round must be what it held at that point of the first measured round.
+// With the sheet cache emptied of what nobody holds, the heap at the server choice of a late round and that of the last
+// round must be the same but for a little.
 //
 // QUILLET_SOAK="MINUTES/RESTARTS" sets the minutes of battle and the number of restarts; "full" is 120 and 100.
 
@@ -34,15 +36,14 @@
 #include "engine/ui/Slider.h"
 #include "game/HostedServer.h"
 #include "game/base/BaseView.h"
-#include "game/boss/BossMainCtrl.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/common/CommonCtrl.h"
+#include "game/common/TabHost.h"
 #include "game/exterior/AdvancedSuccessView.h"
 #include "game/exterior/ExitPanel.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/UseDanPanel.h"
 #include "game/friend/FriendCtrl.h"
-#include "game/fuben/FuBenMainCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/gamestate/GameState.h"
 #include "game/hook/HookCtrl.h"
@@ -50,12 +51,12 @@
 #include "game/mail/MailCtrl.h"
 #include "game/network/GameNetWork.h"
 #include "game/operate/OperateCtl.h"
-#include "game/rank/RankModel.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/sellMarket/SellMarketCtrl.h"
+#include "game/settlement/SettlementCtrl.h"
 #include "game/shop/ShopCtrl.h"
 #include "game/sit/SitCtrl.h"
 #include "game/stronger/StrongerCtrl.h"
@@ -76,6 +77,7 @@
 #include "sys/FrameRunner.h"
 #include "sys/ModuleManager.h"
 #include "sys/PathDefine.h"
+#include "sys/PoolManager.h"
 #include "sys/TimerManager.h"
 #include "util/BtnTree.h"
 
@@ -169,10 +171,11 @@ size_t standInRequests() {
 }
 
 /// What the client holds, each counted by its owner. Sheets are objects too, but a cache keeps them for a while after
-/// their last request ends, so they are counted apart.
+/// their last request ends, so they are counted apart. So are the nodes that the pools keep ready: a pool keeps as many
+/// as were out at its busiest moment so far, up to its limit, and a longer fight on a crowded spot raises that.
 struct Holdings {
-    size_t objects = 0;  ///< Besides sheets.
-    size_t nodes = 0;
+    size_t objects = 0;  ///< Besides sheets and pooled nodes.
+    size_t nodes = 0;    ///< Besides pooled nodes.
     size_t timers = 0;
     size_t listeners = 0;
     size_t loops = 0;
@@ -193,8 +196,9 @@ struct Holdings {
     }
 
     static Holdings now() {
-        return {.objects = engine::Object::getLiveCount() - engine::SheetLoader::instance->getSheetCount(),
-                .nodes = engine::Node::getLiveCount(),
+        const size_t pooled = sys::PoolManager::instance->getFreeNodeCount();
+        return {.objects = engine::Object::getLiveCount() - engine::SheetLoader::instance->getSheetCount() - pooled,
+                .nodes = engine::Node::getLiveCount() - pooled,
                 .timers = sys::TimerManager::instance->getLiveCount(),
                 .listeners = sys::EventManager::instance->getListenerCount(),
                 .loops = sys::FrameRunner::instance->getCount(),
@@ -203,8 +207,8 @@ struct Holdings {
     }
     std::string text() const {
         return fmt::format(
-            "{} objects besides sheets, {} nodes, {} timers, {} listeners, {} frame loops, {} message handlers, "
-            "{} sheet requests",
+            "{} objects besides sheets and pooled nodes, {} other nodes, {} timers, {} listeners, {} frame loops, "
+            "{} message handlers, {} sheet requests",
             objects, nodes, timers, listeners, loops, messageHandlers, sheetRequests);
     }
 };
@@ -266,6 +270,7 @@ protected:
     /// runs, goes back to `spot`, the centre of a cell, and stands still there for a while.
     void quieten(std::optional<Vec2> spot = {}) {
         const auto hasMoved = [&] { return spot && MainRole::instance->getPixelPos() != *spot; };
+        claimHangRewards();
         for (int tries = 0; tries < 3; ++tries) {
             closeOpenedWindows();
             OperateCtl::instance->clearOperate();
@@ -276,6 +281,21 @@ protected:
             OperateCtl::instance->clearOperate();
             settle();
             if (!hasMoved()) return;
+        }
+    }
+
+    /// The kills of the fights reach a step of the hang's rewards now and then, and the task list then shows a dot
+    /// until the player claims it as the hang's settings offer.
+    void claimHangRewards() {
+        constexpr int kMostSteps = 5;
+        HookCtrl& hang = *HookCtrl::instance;
+        const HookModelModel& model = hang.getModel();
+        for (int steps = 0; steps < kMostSteps && hang.hasAward(); ++steps) {
+            for (const config::HookRewardRow* row : model.getHookTempInfo(HookCtrl::role())) {
+                if (row->step <= model.killsOf(row->type) && !model.getIsGot(row->type, row->step))
+                    hang.send30503(*row);
+            }
+            settle();
         }
     }
 
@@ -367,11 +387,8 @@ protected:
         if (isOpen("FriendMoreUI")) engine::fail("the pop-up of actions stays after a touch beside it");
     }
 
-    /// Opens the rank window, the flower ranking and the market on each of its tabs, and closes them again.
+    /// Opens the flower ranking and the market on each of its tabs, and closes them again.
     void browseRanksAndMarket() {
-        CommonCtrl::instance->openContainer("Rank", RankListType::kLevel);
-        waitFor("rankList/list");
-        tap(*CommonCtrl::instance->getCommonCloseBtn());
         // The flower ranking, on both of its boards.
         FuncOpenConfig::open("fun_open_flower_rank");
         waitFor("FlowerRankUI/Button_15");
@@ -505,16 +522,12 @@ protected:
         if (isOpen("RoleChangeUI")) engine::fail("the role change stays after its close button");
     }
 
-    /// Opens the forge on each of its pages, with the set-bonus tip of the gem page, and closes it again. The forge
-    /// opens with a task that this role has not done, so its pages are opened for it here.
-    void browseForge() {
-        constexpr const char* kPages[] = {"EquipQuality", "EquipUpgrade", "EquipStrength", "EquipStone"};
-        openForThisRole(kPages);
-        for (const char* page : kPages) {
-            CommonCtrl::instance->openContainer(page);
-            // Each page but the gem page opens its set-bonus tip from the same image.
-            waitFor(std::string(page) + (page == kPages[3] ? "UI/imgStoneSuit" : "UI/imgStrengthSuit"));
-        }
+    /// The set-bonus tip of the forge's gem page, opened and closed by a touch beside it. The forge opens with a task
+    /// that this role has not done, so the page is opened for it here.
+    void browseForgeTip() {
+        openForThisRole("EquipStone");
+        CommonCtrl::instance->openContainer("EquipStone");
+        waitFor("EquipStoneUI/imgStoneSuit");
         putGiftsAside();
         tap("EquipStoneUI/imgStoneSuit");
         waitFor("EquipStoneUI/layoutContent");
@@ -532,46 +545,9 @@ protected:
         settle();
     }
 
-    /// Opens the dungeon window on each lobby that it holds, and closes it again. The lobbies open with a task that
-    /// this role has not done, so they are opened for it here.
-    void browseDungeons() {
-        constexpr const char* kLobbies[] = {"JinjieFuben", "JingyanFuben", "JuqingFuben", "PataFuben",
-                                            "VIPFuben",    "MeiRenFuben",  "MeiRenFuben2"};
-        openForThisRole(kLobbies);
-        for (const char* lobby : kLobbies) {
-            if (!FuBenMainCtrl::instance->hasView(lobby)) continue;
-            FuBenMainCtrl::instance->openView(lobby);
-            runUntil([] {
-                const engine::Node* close = CommonCtrl::instance->getCommonCloseBtn();
-                return close && close->isVisible();
-            });
-            putGiftsAside();
-            settle();
-            tap(*CommonCtrl::instance->getCommonCloseBtn());
-            settle();
-        }
-    }
-
-    /// Opens the boss window on each of its lobbies and closes it again; then the server puts the role on a map of
-    /// each kind of boss scene, whose HUD opens with that kind's panels, shows the share boss's result screen there,
-    /// and brings the role back to where it stood. The lobbies open with a level that this role has not reached, so
-    /// they are opened for it here.
-    void browseBosses() {
-        constexpr const char* kLobbies[] = {"ShareBoss", "RankBoss", "WorldBoss", "MiJing",
-                                            "MoJing",    "JinDi",    "HuanJing"};
-        openForThisRole(kLobbies);
-        for (const char* lobby : kLobbies) {
-            CommonCtrl::instance->openContainer(lobby);
-            runUntil([] {
-                const engine::Node* close = CommonCtrl::instance->getCommonCloseBtn();
-                return close && close->isVisible();
-            });
-            putGiftsAside();
-            settle();
-            tap(*CommonCtrl::instance->getCommonCloseBtn());
-            settle();
-        }
-
+    /// The server puts the role on a map of each kind of boss scene, whose HUD opens with that kind's panels, shows the
+    /// share boss's result screen there, and brings the role back to where it stood.
+    void browseBossScenes() {
         constexpr int kShareBossMap = 1121;
         constexpr int kBossMaps[] = {kShareBossMap, 1104, 1105, 1107, 2501};
         auto& world = server.game().feature<devserver::WorldFeature>();
@@ -597,6 +573,64 @@ protected:
         }
     }
 
+    /// Every tab of every container whose page a feature supplies, each opened as a link of the tables opens it and
+    /// closed again by the container's button. The tabs open with a task or a level that this role has not reached, so
+    /// they are opened for it here.
+    void browseContainerTabs() {
+        for (const auto& [atom, tabs] : config::FunOpenData.DATA5) {
+            for (const config::ContainerTab& row : tabs) {
+                const TabHost* host = TabHost::find(row.ctrl);
+                if (!host || !host->hasView(row.tab) || !config::FunOpenData.DATA4.find(row.tab)) continue;
+                openForThisRole(row.tab);
+                CommonCtrl::instance->openContainer(row.tab);
+                runUntil([] {
+                    const engine::Node* close = CommonCtrl::instance->getCommonCloseBtn();
+                    return close && close->isVisible();
+                });
+                putGiftsAside();
+                settle();
+                tap(*CommonCtrl::instance->getCommonCloseBtn());
+                settle();
+            }
+        }
+    }
+
+    /// Every function through its entry, as its button on the main screen opens it, and whatever that opened closed
+    /// again, front first.
+    void browseFunctions() {
+        const auto& open = sys::ModuleManager::instance->getOpenViews();
+        for (const FuncOpenEntry& entry : FuncOpenConfig::entries()) {
+            const std::vector<BaseView*> before = open;
+            entry.openView({});
+            runUntil([&] { return std::ranges::none_of(open, &BaseView::isLoading); });
+            settle();
+            const std::vector<BaseView*> after = open;
+            for (auto view = after.rbegin(); view != after.rend(); ++view) {
+                if (std::ranges::find(before, *view) == before.end()) (*view)->close();
+            }
+            OperateCtl::instance->clearOperate();
+            settle();
+        }
+    }
+
+    /// Every result screen that a mode can name, opened with a reward as the mode's end opens it, and closed by the
+    /// dispatcher as the next scene closes it.
+    void browseResultScreens() {
+        SettlementCtrl& results = *SettlementCtrl::instance;
+        const auto& open = sys::ModuleManager::instance->getOpenViews();
+        const config::Gains gains{{.base_id = config::MiscData.DATA1.fly_shoes_id.value, .bind = 1, .num = 1}};
+        for (const SettlementType::Named& type : SettlementType::kAll) {
+            if (!results.hasView(type.type)) continue;
+            const size_t before = open.size();
+            results.openView({}, {.viewType = type.type, .list = gains});
+            runUntil([&] { return open.size() > before && std::ranges::none_of(open, &BaseView::isLoading); });
+            settle();
+            results.closeView();
+            settle();
+            if (open.size() != before) engine::fail("the result screen \"{}\" stays after the close", type.name);
+        }
+    }
+
     /// Opens the become-stronger guide, goes through its groups' tabs and closes it again.
     void browseStrongerGuide() {
         StrongerCtrl::instance->showView();
@@ -610,12 +644,8 @@ protected:
         settle();
     }
 
-    template <size_t N>
-    static void openForThisRole(const char* const (&pages)[N]) {
-        for (const char* page : pages) {
-            static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA4[page]) = {config::UnlockType::Level,
-                                                                                           1};
-        }
+    static void openForThisRole(const std::string& page) {
+        static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA4[page]) = {config::UnlockType::Level, 1};
     }
 
     /// The server throws the client out, and the player closes the box, which restarts the client.
@@ -640,16 +670,20 @@ protected:
                                                     MainRole::instance->getPixelPos().y)
                                       : "out of the world";
         const std::string text = fmt::format("{}, {}", held.text(), place);
-        fmt::print("round {} {}: {}; {} sheets held, {} textures\n", round, kPointNames[point], text,
-                   sys::CSpriteManager::instance->getSheetCount(), engine::SheetLoader::instance->getSheetCount());
+        fmt::print("round {} {}: {}; {} sheets held, {} textures, {} nodes pooled\n", round, kPointNames[point], text,
+                   sys::CSpriteManager::instance->getSheetCount(), engine::SheetLoader::instance->getSheetCount(),
+                   sys::PoolManager::instance->getFreeNodeCount());
         if (round == 1) _baseline[point] = text;
         if (round > 1) EXPECT_EQ(text, _baseline[point]) << "round " << round << " " << kPointNames[point];
     }
 
     /// The sheets held once the cache has let go of all that nobody asks for; then the heap holds only what the client
-    /// keeps, and not what it happened to have looked at lately.
+    /// keeps, and not what it happened to have looked at lately. A picture that was drawn at once, without a request,
+    /// stays until the next login lets go of the unused textures, so that is done here as the login would.
     std::string sheetsAfterPurge() {
         advance(kLongestCacheSeconds);
+        engine::SheetLoader::instance->removeUnusedTextures();
+        settle();
         return fmt::format("{} sheets held, {} textures", sys::CSpriteManager::instance->getSheetCount(),
                            engine::SheetLoader::instance->getSheetCount());
     }
@@ -733,11 +767,14 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseSceneExtras();
         browseAdvancement();
         browseRoleChange();
-        browseForge();
-        browseDungeons();
-        browseBosses();
+        browseForgeTip();
+        browseBossScenes();
         browseTokenAwakening();
         browseStrongerGuide();
+        browseContainerTabs();
+        browseFunctions();
+        browseResultScreens();
+        quieten(firstRevive);
         check(kOnFirstMap, round);
         travel(kFirstMap, kFirstMonsters, false);
         levelUp();

@@ -102,6 +102,8 @@ public:
     void openView(const std::string& event, SettlementRecord record);
     /// Closes every result screen that is open or still loading.
     void closeView(const std::string& event = {});
+    /// Whether a screen has registered for the view type.
+    bool hasView(int viewType) const { return _views.contains(viewType); }
     /// A control of the tower's result screen while it is open, for the tutorial; null otherwise.
     engine::Node* getPataBtn(std::string_view name) const;
 
