@@ -39,6 +39,15 @@ TEST_F(DevBag, TheStarterKitIsGivenOnceAndFlightsUseItsShoes) {
     EXPECT_EQ(client.take<U16001>().items.size(), 10u);
 }
 
+TEST_F(DevBag, AVeteransKitAndWhatTheOtherFeaturesStockLeaveAQuarterOfTheBagFree) {
+    restart(0, /*veteran=*/true);
+    GameClient client = enter("甲");
+    client.send(P16000{2});
+    const size_t cells = client.take<U16001>().items.size();
+    EXPECT_LE(cells, BagFeature::kVolume * 3 / 4);
+    EXPECT_GT(cells, BagFeature::kVolume / 2) << "a little of everything";
+}
+
 TEST_F(DevBag, GainsStackAndLossesAreAllOrNothing) {
     GameClient client = enter("甲");
     Session& player = client.session();

@@ -59,20 +59,30 @@ Offer offerOf(const config::ItemRow& item) {
     return item.use ? Offer::Use : Offer::None;
 }
 
-/// A little of everything, leaving a quarter of the bag free for what play brings, but what other features stock.
-/// Of each kind that is offered on arrival it holds only a few, since every one would stand as a prompt at the first
-/// entry.
+/// A little of everything but what other features stock, which it leaves room for, so that the starter kit, their
+/// stock and it together leave a quarter of the bag free for what play brings. Of each kind that is offered on arrival
+/// it holds only a few, since every one would stand as a prompt at the first entry, and those few are always there.
 config::Gains veteranKit(const config::Gains& stockedElsewhere) {
     constexpr int kMostOfOne = 20;
-    constexpr size_t kMostKinds = BagFeature::kVolume * 3 / 4;
+    constexpr size_t kFilled = BagFeature::kVolume * 3 / 4;
     constexpr int kMostOffered = 2;
+    constexpr size_t kOfferedKinds = 3;
+    // Each of the others takes one cell.
+    const size_t taken = std::size(kStarterKit) + stockedElsewhere.size() + kOfferedKinds * kMostOffered;
+    const size_t mostPlain = kFilled > taken ? kFilled - taken : 0;
     config::Gains kit;
     std::map<Offer, int> offered;
+    size_t plain = 0;
     for (const auto& [id, item] : config::ItemData.DATA1) {
         const bool isCurrency = item.group == 0;
         const bool isStocked = std::ranges::count(stockedElsewhere, id, &config::ItemAmount::base_id) > 0;
-        if (isCurrency || isStocked || kit.size() >= kMostKinds) continue;
-        if (const Offer offer = offerOf(item); offer != Offer::None && ++offered[offer] > kMostOffered) continue;
+        if (isCurrency || isStocked) continue;
+        if (const Offer offer = offerOf(item); offer == Offer::None) {
+            if (plain >= mostPlain) continue;
+            ++plain;
+        } else if (++offered[offer] > kMostOffered) {
+            continue;
+        }
         kit.push_back({id, 0, std::clamp<int64_t>(item.overlap, 1, kMostOfOne)});
     }
     return kit;
