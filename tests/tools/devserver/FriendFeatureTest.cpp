@@ -1,4 +1,6 @@
+#include "data/proto/proto_102.h"
 #include "data/proto/proto_151.h"
+#include "devserver/world/RoleFeature.h"
 #include "tools/devserver/GameTest.h"
 
 namespace devserver {
@@ -38,6 +40,23 @@ TEST_F(ServerFriends, AnApplicationWaitsForItsAnswerAndMakesFriendsOnBothSides) 
     ann.send(P15109{.type = 1, .rid = bo.session().role().id});
     EXPECT_EQ(ann.take<U15110>().rid, bo.session().role().id);
     EXPECT_EQ(bo.take<U15110>().rid, ann.session().role().id);
+}
+
+TEST_F(ServerFriends, ARealPlayersPowerIsToldWhereverOthersSeeIt) {
+    GameClient ann = play("阿青");
+    GameClient bo = play("阿丘");
+    const uint32_t power = static_cast<uint32_t>(server().feature<RoleFeature>().get(ann.session(), "role_fc"));
+    ASSERT_GT(power, 0u);
+    ann.send(P15102{.rid = bo.session().role().id, .type = 1});
+    EXPECT_EQ(bo.take<U15111>().list.at(0).fc, power);
+    bo.send(P15113{.name = "阿青"});
+    EXPECT_EQ(bo.take<U15114>().fc, power);
+    ann.send(P10203{.id = bo.session().role().id, .name = "阿丘", .msg = "在吗"});
+    EXPECT_EQ(bo.take<U10204>().fc, power);
+
+    server().close(ann.session());
+    bo.send(P15100{});
+    EXPECT_EQ(bo.take<U15101>().apply.at(0).fc, power) << "as last seen, while offline";
 }
 
 TEST_F(ServerFriends, MadeUpPlayersApplyOnceAcceptAtOnceAndOneIsOfAnotherServer) {

@@ -238,7 +238,7 @@ class ChatFeature final : public GameFeature {
     }
 
     proto::U10202 lineOf(Session& player, uint8_t channel, std::string msg) const {
-        const Role& role = player.role();
+        Role& role = player.role();
         const RoleFeature& roles = server().feature<RoleFeature>();
         return {.channel = channel,
                 .msg = std::move(msg),
@@ -248,6 +248,7 @@ class ChatFeature final : public GameFeature {
                 .vip = proto::fit(roles.get(player, "vip_lev")),
                 .icon = proto::fit(role.icon),
                 .lev = proto::fit(role.level),
+                .fc = roles.shownPower(role),
                 .ext = {{chatTimeKey(), server().now()}}};
     }
 
@@ -319,7 +320,7 @@ class ChatFeature final : public GameFeature {
     }
 
     proto::U10204 privateLineOf(Session& player, Int64 to, const std::string& toName, std::string msg) const {
-        const Role& role = player.role();
+        Role& role = player.role();
         return {.to_rid = to,
                 .to_name = toName,
                 .msg = std::move(msg),
@@ -328,6 +329,7 @@ class ChatFeature final : public GameFeature {
                 .sex = role.sex,
                 .icon = proto::fit(role.icon),
                 .lev = proto::fit(role.level),
+                .fc = server().feature<RoleFeature>().shownPower(role),
                 .ext = {{chatTimeKey(), server().now()}}};
     }
 

@@ -134,11 +134,12 @@ class FriendFeature final : public GameFeature {
                     .rid = other.rid, .name = other.name, .lev = other.lev, .fc = other.fc, .sex = other.sex});
             }
         }
-        const Role* other = server().store().roles.findByName(request.name);
+        Role* other = server().store().roles.findByName(request.name);
         if (!other || other->id == player.role().id) return player.notify("找不到该玩家");
         player.send(proto::U15114{.rid = other->id,
                                   .name = other->name,
                                   .lev = proto::fit(other->level),
+                                  .fc = server().feature<RoleFeature>().shownPower(*other),
                                   .sex = other->sex,
                                   .icon = proto::fit(other->icon)});
     }
@@ -190,6 +191,7 @@ class FriendFeature final : public GameFeature {
             .name = other->name,
             .lev = proto::fit(online ? server().feature<RoleFeature>().get(*online, "role_lev") : other->level),
             .sex = other->sex,
+            .fc = server().feature<RoleFeature>().shownPower(*other),
             .icon = proto::fit(other->icon),
             .logout = online ? 0 : std::max(other->lastLoginTime, uint32_t{1}),
             .intimacy = related.intimacy,

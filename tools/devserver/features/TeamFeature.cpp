@@ -289,7 +289,7 @@ private:
                 .name = role->name,
                 .lev = proto::fit(online ? roles.get(*online, "role_lev") : role->level),
                 .sex = role->sex,
-                .fc = online ? static_cast<uint32_t>(roles.get(*online, "role_fc")) : 0u,
+                .fc = roles.shownPower(*role),
                 .is_online = online ? uint8_t{1} : uint8_t{0},
                 .show_arg = {{kPortraitKey, role->icon}}};
     }

@@ -140,6 +140,14 @@ int64_t RoleFeature::get(const Session& player, std::string_view label) const {
     return player.state<Record>().values.valueOf(label);
 }
 
+int64_t RoleFeature::get(Role& role, std::string_view label) const {
+    return role.state<Record>().values.valueOf(label);
+}
+
+uint32_t RoleFeature::shownPower(Role& role) const {
+    return static_cast<uint32_t>(std::clamp<int64_t>(get(role, "role_fc"), 0, std::numeric_limits<uint32_t>::max()));
+}
+
 void RoleFeature::setQuietly(Session& player, std::string_view label, int64_t value) {
     player.state<Record>().values[std::string(label)] = value;
 }

@@ -15,6 +15,10 @@ namespace devserver {
 class RoleFeature final : public GameFeature {
 public:
     int64_t get(const Session& player, std::string_view label) const;
+    /// As the role last had it, online or not: what other players are told of it.
+    int64_t get(Role& role, std::string_view label) const;
+    /// The role's power as other players see it, in the width that messages carry it.
+    uint32_t shownPower(Role& role) const;
     void set(Session& player, std::string_view label, int64_t value);
     /// Never goes below 0.
     void add(Session& player, std::string_view label, int64_t amount);
