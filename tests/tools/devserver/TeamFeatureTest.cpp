@@ -1,4 +1,5 @@
 #include "data/proto/proto_153.h"
+#include "devserver/world/RoleFeature.h"
 #include "tools/devserver/GameTest.h"
 
 namespace devserver {
@@ -33,6 +34,30 @@ TEST_F(ServerTeams, AnInvitationAcceptedMakesATeamOfTwoThatEveryMemberHears) {
     ann.send(P15320{});
     EXPECT_EQ(ann.take<U15321>().kName.id, U15321::kName.id);
     EXPECT_EQ(bo.take<U15303>().leader_id, bo.session().role().id);
+}
+
+// The client opens its team channel by the role's own attribute, not by the team report.
+TEST_F(ServerTeams, EveryMemberCarriesTheTeamAsAnAttributeUntilItLeaves) {
+    GameClient ann = play("阿青");
+    GameClient bo = play("阿丘");
+    const auto teamOf = [&](GameClient& player) {
+        return server().feature<RoleFeature>().get(player.session(), "team_id");
+    };
+    ann.send(P15308{});
+    const int64_t id = ann.take<U15303>().team_id;
+    EXPECT_EQ(teamOf(ann), id);
+    EXPECT_EQ(teamOf(bo), 0);
+
+    ann.send(P15314{.rid = bo.session().role().id});
+    const U15325 invite = bo.take<U15325>();
+    bo.send(P15326{.team_id = invite.team_id, .rid = invite.rid, .res = 1});
+    EXPECT_EQ(teamOf(bo), id);
+
+    bo.send(P15320{});
+    EXPECT_EQ(teamOf(bo), 0);
+    EXPECT_EQ(teamOf(ann), id);
+    ann.send(P15320{});
+    EXPECT_EQ(teamOf(ann), 0);
 }
 
 TEST_F(ServerTeams, AnApplicationWaitsForTheLeaderUnlessTheTeamTakesAnyone) {

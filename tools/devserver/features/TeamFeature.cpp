@@ -65,7 +65,9 @@ private:
 
     void onEnterPlay(Session& player) override {
         seedMadeUpTeams(player.role().srvId);
-        if (Team* team = teamOf(player.role().id)) tellMembers(*team);
+        if (Team* team = teamOf(player.role().id)) return tellMembers(*team);
+        // Teams live in memory only: one that a role kept when the server last stopped is gone.
+        markTeam(player, 0);
     }
     void onLeavePlay(Session& player) override {
         if (Team* team = teamOf(player.role().id)) tellMembers(*team, &player);
@@ -239,6 +241,7 @@ private:
         if (Session* gone = server().findPlayer(rid)) {
             gone->send(proto::U15321{});
             gone->send(proto::U15303{});
+            markTeam(*gone, 0);
         }
         const bool hasPlayers = std::ranges::any_of(team.members, [&](Int64 other) { return isRealRole(other); });
         if (!hasPlayers && !team.takesAnyone) return dissolve(team);
@@ -254,9 +257,14 @@ private:
         const proto::U15303 report = describe(&team, leaving);
         for (const Int64 rid : team.members) {
             Session* other = server().findPlayer(rid);
-            if (other && other != leaving && !isMadeUpSession(*other)) other->send(report);
+            if (!other || other == leaving || isMadeUpSession(*other)) continue;
+            other->send(report);
+            markTeam(*other, team.id);
         }
     }
+
+    /// The role's own attribute, by which its client knows that it is in a team (the team channel opens with it).
+    void markTeam(Session& player, uint32_t teamId) { server().feature<RoleFeature>().set(player, "team_id", teamId); }
 
     proto::U15303 describe(const Team* team, const Session* leaving = nullptr) const {
         if (!team) return {};
