@@ -1,4 +1,5 @@
 #include "WorldTest.h"
+#include "data/cfg/MapData.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
 #include "util/tools/Ids.h"
@@ -66,6 +67,26 @@ TEST_F(ServerTwoRiders, ALeavingRiderSetsThePartnerDown) {
     ASSERT_EQ(seatOf(ann), 1);
     server().close(bob.session());
     EXPECT_EQ(seatOf(ann), 0);
+}
+
+// A driver that stays seated in a dungeon cannot walk or fight there.
+TEST_F(ServerTwoRiders, ARiderTakenToAnotherMapRidesAloneButNotOneMovedOnItsPartnersMap) {
+    GameClient ann = enter("安");
+    GameClient bob = enter("博");
+    mount(ann, kTwoSeats);
+    ann.send(P12054{.rid = bob.session().role().id});
+    bob.send(P12057{.rid = ann.session().role().id, .res = 1});
+    ASSERT_EQ(seatOf(ann), 1);
+    const int home = static_cast<int>(roles().get(ann.session(), "map_base_id"));
+    world().changeScene(ann.session(), home, config::MapData.scene.at(home).revive);
+    EXPECT_EQ(seatOf(ann), 1);
+
+    const auto away = std::ranges::find_if(config::MapData.scene, [&](const auto& map) { return map.first != home; });
+    ASSERT_NE(away, config::MapData.scene.end());
+    world().changeScene(ann.session(), away->first, away->second.revive);
+    EXPECT_EQ(seatOf(ann), 0);
+    EXPECT_EQ(seatOf(bob), 0);
+    EXPECT_TRUE(partnerOf(bob).isZero());
 }
 
 TEST_F(ServerTwoRiders, AWanderingPlayerInvitesAPlayerNearbyAndDrivesOnceAccepted) {

@@ -37,6 +37,16 @@ class DoubleSteedFeature final : public GameFeature {
         handle(&DoubleSteedFeature::onInvite);
         handle(&DoubleSteedFeature::onGetOff);
         handle(&DoubleSteedFeature::onAnswer);
+        world().changingScene.connect([this](Session& player, int mapId) { onChangingScene(player, mapId); });
+    }
+
+    /// A rider taken to another map than its partner's (a dungeon, a boss scene) rides alone from then on, both told
+    /// before the new map loads: the partner does not come along, and a client still seated would stand frozen there.
+    void onChangingScene(Session& player, int mapId) {
+        if (seatOf(player) == kAlone) return;
+        const Session* partner = partnerOf(player);
+        if (partner && roles().get(*partner, "map_base_id") == mapId) return;
+        onGetOff(player, {});
     }
 
     void onInvite(Session& player, const proto::P12054& request) {

@@ -59,6 +59,7 @@ void WorldFeature::place(Session& player, Vec2 point) {
 
 void WorldFeature::changeScene(Session& player, int mapId, Vec2 point) {
     const Land& target = land(mapId);
+    changingScene(player, target.id());
     leaveScene(player);
     roles().setQuietly(player, "map_base_id", target.id());
     place(player, point);

@@ -37,6 +37,8 @@ public:
     /// Shows the creature's death. Its watchers take the body away by themselves.
     void announceDeath(const Creature& creature);
 
+    /// (player, the map it is about to be taken to), before the client hears of it.
+    Signal<Session&, int> changingScene;
     /// (player, whether it is the first scene since the login)
     Signal<Session&, bool> enteredScene;
     /// The player has set off on foot or riding.
