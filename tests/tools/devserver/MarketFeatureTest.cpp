@@ -85,6 +85,35 @@ TEST_F(ServerMarket, ABoundCopyCannotBeSoldAndAWithdrawnListingReturnsToTheBag) 
     EXPECT_EQ(ann.take<U11311>().res, 0) << "gone";
 }
 
+TEST_F(ServerMarket, AFullBagRefusesABuyAndAWithdrawalAndLeavesTheListing) {
+    GameClient ann = play("安");
+    GameClient bo = play("博");
+    giveCopy(ann.session());
+    ann.send(P11304{.id = kCopy, .quantity = 5, .price = 20});
+    ASSERT_EQ(ann.take<U11311>().res, 1);
+    const MarketListing listing = ownOf(ann).at(0);
+    RoleFeature& roles = server().feature<RoleFeature>();
+    roles.set(bo.session(), "assets_gold", 1000);
+    for (GameClient* client : {&ann, &bo}) {
+        auto& bag = client->session().state<Belongings>().bag;
+        while (bag.size() < BagFeature::kVolume) bag.push_back({.id = 90000u + static_cast<uint32_t>(bag.size())});
+        client->takeAll<U10005>();
+    }
+
+    bo.send(P11308{listing.rid, listing.index});
+    EXPECT_EQ(bo.take<U11311>().res, 0) << "a buy";
+    ann.send(P11305{listing.index});
+    EXPECT_EQ(ann.take<U11311>().res, 0) << "a withdrawal";
+    for (GameClient* client : {&ann, &bo}) {
+        const std::vector<U10005> notices = client->takeAll<U10005>();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_NE(notices[0].msg.find("背包空间不足"), std::string::npos);
+        EXPECT_EQ(server().feature<BagFeature>().count(client->session(), kRune), 0);
+    }
+    EXPECT_EQ(roles.get(bo.session(), "assets_gold"), 1000);
+    EXPECT_EQ(ownOf(ann).size(), 1u) << "the listing stays";
+}
+
 TEST_F(ServerMarket, AShoutTellsEveryPlayerWithALinkToTheListingAtMostEveryFiveMinutes) {
     GameClient ann = play("安");
     GameClient bo = play("博");

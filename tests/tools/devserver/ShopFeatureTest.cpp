@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "WorldTest.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_121.h"
@@ -8,6 +10,7 @@ namespace {
 
 using namespace proto;
 
+constexpr uint8_t kGoldShop = 1;
 constexpr uint8_t kBoundShop = 2;
 
 using ServerShop = WorldTest;
@@ -50,6 +53,65 @@ TEST_F(ServerShop, APurchaseIsCheckedForStockAndCurrencyChargedAndRemembered) {
     restart();
     GameClient again = play("安");
     EXPECT_EQ(firstLimited(again.takeAll<U12101>(), kBoundShop).left_num, 0);
+}
+
+TEST_F(ServerShop, AFullBagRefusesAPurchaseBeforeAnythingIsCharged) {
+    GameClient ann = play("安");
+    const std::vector<U12101> lists = ann.takeAll<U12101>();
+    const ShopGoodsEntry bound = firstLimited(lists, kBoundShop);
+    const ShopGoodsEntry gold = firstLimited(lists, kGoldShop);
+    ASSERT_NE(bound.base_id, 0u);
+    ASSERT_NE(gold.base_id, 0u);
+    auto& bag = ann.session().state<Belongings>().bag;
+    while (bag.size() < BagFeature::kVolume) bag.push_back({.id = 90000u + static_cast<uint32_t>(bag.size())});
+
+    struct Case {
+        std::string_view what;
+        std::function<void()> buy;
+        uint32_t goods;
+        std::string_view currency;
+        bool answered;
+    };
+    const Case cases[] = {
+        {"the bound shop",
+         [&] {
+             ann.send(P12103{kBoundShop, bound.base_id, 1});
+         },
+         bound.base_id, "assets_gold_bind", true},
+        {"the gold shop",
+         [&] {
+             ann.send(P12103{kGoldShop, gold.base_id, 1});
+         },
+         gold.base_id, "assets_gold", true},
+        {"a quick purchase",
+         [&] {
+             ann.send(P12105{gold.base_id, 1});
+         },
+         gold.base_id, "assets_gold", false},
+    };
+    for (const Case& each : cases) {
+        roles().set(ann.session(), each.currency, 1'000'000);
+        const int64_t held = server().feature<BagFeature>().count(ann.session(), int(each.goods));
+        each.buy();
+        EXPECT_EQ(roles().get(ann.session(), each.currency), 1'000'000) << each.what;
+        EXPECT_EQ(server().feature<BagFeature>().count(ann.session(), int(each.goods)), held) << each.what;
+        EXPECT_EQ(bag.size(), BagFeature::kVolume) << each.what;
+        EXPECT_TRUE(ann.takeAll<U12102>().empty()) << each.what << ": the limit is not used up";
+        const std::vector<U12104> answers = ann.takeAll<U12104>();
+        if (each.answered) {
+            ASSERT_EQ(answers.size(), 1u) << each.what;
+            EXPECT_EQ(answers[0].res, 0) << each.what;
+        } else {
+            EXPECT_TRUE(answers.empty()) << each.what;
+        }
+        const std::vector<U10005> notices = ann.takeAll<U10005>();
+        ASSERT_EQ(notices.size(), 1u) << each.what;
+        EXPECT_NE(notices[0].msg.find("背包空间不足，请先整理背包"), std::string::npos) << each.what;
+    }
+
+    bag.pop_back();
+    ann.send(P12105{gold.base_id, 1});
+    EXPECT_EQ(server().feature<BagFeature>().count(ann.session(), int(gold.base_id)), 1) << "a free cell takes it";
 }
 
 }  // namespace

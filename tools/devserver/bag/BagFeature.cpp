@@ -137,6 +137,17 @@ void BagFeature::give(Session& player, const config::Gains& gains) {
     if (!allFit) player.notify("背包已满，部分物品未能获得");
 }
 
+bool BagFeature::hasRoom(const Session& player, const config::Gains& gains) {
+    size_t cells = 0;
+    for (const config::ItemAmount& gain : gains) {
+        if (config::AttrData.DATA3.find(gain.base_id) || gain.num <= 0) continue;
+        const auto* row = config::ItemData.DATA1.find(gain.base_id);
+        const int64_t overlap = row ? std::max<int64_t>(row->overlap, 1) : 1;
+        cells += static_cast<size_t>((gain.num + overlap - 1) / overlap);
+    }
+    return player.state<Belongings>().bag.size() + cells <= kVolume;
+}
+
 bool BagFeature::giveItem(Session& player, config::ItemAmount gain) {
     for (ItemEntry& stack : player.state<Belongings>().bag) {
         const int64_t moved = topUp(stack, proto::fit(gain.base_id), gain.bind, gain.num);

@@ -23,11 +23,16 @@ struct Belongings {
 class BagFeature final : public GameFeature {
 public:
     static constexpr uint16_t kVolume = 200;
+    /// The notice for what is refused because the bag cannot hold it.
+    static constexpr std::string_view kNoRoom = "背包空间不足，请先整理背包";
 
     // Currencies and experience count as items in all four.
 
     /// What does not fit into the bag is lost, and the player is told.
     void give(Session& player, const config::Gains& gains);
+    /// Whether the bag has a free cell for every stack the gains could need, counted as if none stacked with what is
+    /// there. A feature that charges for its gains asks first, so that nothing is paid for and then lost.
+    static bool hasRoom(const Session& player, const config::Gains& gains);
     /// All or nothing; bound copies go first.
     bool take(Session& player, const config::Losses& losses);
     bool has(const Session& player, const config::Losses& losses) const;

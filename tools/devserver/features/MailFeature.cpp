@@ -25,18 +25,6 @@ proto::MailRecord* findMail(Mailbox& box, Int64 id) {
     return mail == box.mails.end() ? nullptr : &*mail;
 }
 
-/// Bag cells that the items need at most, whether or not they would stack with what is there.
-size_t cellsFor(const std::vector<proto::MailRecord::Item>& items) {
-    size_t cells = 0;
-    for (const proto::MailRecord::Item& item : items) {
-        if (config::AttrData.DATA3.find(item.base_id) || item.quantity <= 0) continue;
-        const auto* row = config::ItemData.DATA1.find(item.base_id);
-        const int64_t overlap = row ? std::max<int64_t>(row->overlap, 1) : 1;
-        cells += static_cast<size_t>((item.quantity + overlap - 1) / overlap);
-    }
-    return cells;
-}
-
 }  // namespace
 
 void MailFeature::init() {
@@ -92,7 +80,7 @@ void MailFeature::onRead(Session& player, const proto::P15205& request) {
 void MailFeature::onClaim(Session& player, const proto::P15208& request) {
     proto::MailRecord* mail = findMail(player.state<Mailbox>(), request.id);
     if (!mail) return;
-    if (!payOut(player, *mail)) return player.notify("背包空间不足，请先整理背包");
+    if (!payOut(player, *mail)) return player.notify(BagFeature::kNoRoom);
     player.send(proto::U15209{request.id});
 }
 
@@ -127,13 +115,12 @@ void MailFeature::onClaimAll(Session& player, const proto::P15210&) {
 
 bool MailFeature::payOut(Session& player, proto::MailRecord& mail) {
     if (mail.attach_status == kClaimed) return true;
-    const size_t used = player.state<Belongings>().bag.size();
-    if (used + cellsFor(mail.items) > BagFeature::kVolume) return false;
     config::Gains gains;
     for (const proto::MailRecord::Item& item : mail.items) {
         const bool known = config::AttrData.DATA3.find(item.base_id) || config::ItemData.DATA1.find(item.base_id);
         if (known && item.quantity > 0) gains.push_back({item.base_id, item.bind, item.quantity});
     }
+    if (!BagFeature::hasRoom(player, gains)) return false;
     server().feature<BagFeature>().give(player, gains);
     mail.attach_status = kClaimed;
     return true;

@@ -1,7 +1,8 @@
 // The player market: one market for the whole server, seeded with the wares of the made-up players. A purchase checks
-// that the listing is still there and unexpired, that it is not the buyer's own and that the buyer has the yuanbao;
-// the seller is paid by mail. A sale checks the bag copy, its binding and count, the price and the seller's number of
-// listings; withdrawing, relisting and shouting check that the listing is the player's own.
+// that the listing is still there and unexpired, that it is not the buyer's own and that the buyer has the room and the
+// yuanbao; the seller is paid by mail. A sale checks the bag copy, its binding and count, the price and the seller's
+// number of listings; withdrawing, relisting and shouting check that the listing is the player's own, and a withdrawal
+// that the bag has room.
 #include <algorithm>
 #include <set>
 
@@ -116,7 +117,9 @@ class MarketFeature final : public GameFeature {
         Listing* listing = ownListing(player, request.index);
         if (!listing) return refuse(player, "该物品已不在市场");
         const proto::MarketListing& shown = listing->shown;
-        server().feature<BagFeature>().give(player, {{static_cast<int>(shown.base_id), shown.bind, shown.quantity}});
+        const config::Gains goods{{static_cast<int>(shown.base_id), shown.bind, shown.quantity}};
+        if (!BagFeature::hasRoom(player, goods)) return refuse(player, BagFeature::kNoRoom);
+        server().feature<BagFeature>().give(player, goods);
         std::erase_if(_listings, [&](const Listing& l) { return &l == listing; });
         player.send(proto::U11311{kDone});
         sendOwn(player);
@@ -157,12 +160,14 @@ class MarketFeature final : public GameFeature {
         if (found == _listings.end() || found->shown.end_ts <= now) return refuse(buyer, "该物品已被买走");
         const proto::MarketListing shown = found->shown;
         if (shown.rid == buyer.role().id) return refuse(buyer, "不能购买自己上架的物品");
+        const config::Gains goods{{static_cast<int>(shown.base_id), shown.bind, shown.quantity}};
+        if (!BagFeature::hasRoom(buyer, goods)) return refuse(buyer, BagFeature::kNoRoom);
         const int64_t total = int64_t{shown.price} * shown.quantity;
         RoleFeature& roles = server().feature<RoleFeature>();
         if (roles.get(buyer, "assets_gold") < total) return refuse(buyer, "元宝不足");
         roles.add(buyer, "assets_gold", -total);
         _listings.erase(found);
-        server().feature<BagFeature>().give(buyer, {{static_cast<int>(shown.base_id), shown.bind, shown.quantity}});
+        server().feature<BagFeature>().give(buyer, goods);
         buyer.send(proto::U11311{kDone});
         if (server().store().roles.find(shown.rid)) {
             server().feature<MailFeature>().deliver(

@@ -1,5 +1,6 @@
 // The shops: pushes every shop's goods list as play begins, and sells from them. A purchase is checked against the
-// goods' stock and the shop's currency, charged, and paid out into the bag; limited goods keep what each role bought.
+// goods' stock, the bag's room and the shop's currency, charged, and paid out into the bag; limited goods keep what
+// each role bought.
 #include <algorithm>
 
 #include "data/cfg/ItemData.h"
@@ -93,11 +94,14 @@ class ShopFeature final : public GameFeature {
         if (entry->limit != 0 && request.num > entry->left_num) return refuse(player, "剩余可购数量不足");
         if (entry->item_type == kTimedBadge && entry->time <= server().now()) return refuse(player, "该商品已过期");
 
+        const config::Gains goods{{int(entry->base_id), entry->bind, request.num}};
+        if (!BagFeature::hasRoom(player, goods)) return refuse(player, BagFeature::kNoRoom);
+
         RoleFeature& roles = server().feature<RoleFeature>();
         const int64_t cost = int64_t{entry->price} * request.num;
         if (roles.get(player, shop->attr) < cost) return refuse(player, shop->desc);
         roles.add(player, shop->attr, -cost);
-        server().feature<BagFeature>().give(player, {{int(entry->base_id), entry->bind, request.num}});
+        server().feature<BagFeature>().give(player, goods);
         if (entry->limit != 0) {
             player.state<Purchases>().add(request.type, int(entry->base_id), request.num);
             player.send(proto::U12102{request.type, entry->base_id, proto::fit(entry->left_num - request.num)});
@@ -110,11 +114,13 @@ class ShopFeature final : public GameFeature {
         const std::vector<proto::ShopGoodsEntry> list = stockOf(kGoldShop, server().now());
         const auto entry = std::ranges::find(list, request.base_id, &proto::ShopGoodsEntry::base_id);
         if (entry == list.end() || request.num == 0) return player.notify("该商品已下架");
+        const config::Gains goods{{int(entry->base_id), 0, request.num}};
+        if (!BagFeature::hasRoom(player, goods)) return player.notify(BagFeature::kNoRoom);
         RoleFeature& roles = server().feature<RoleFeature>();
         const int64_t cost = int64_t{entry->price} * request.num;
         if (roles.get(player, "assets_gold") < cost) return player.notify("元宝不足");
         roles.add(player, "assets_gold", -cost);
-        server().feature<BagFeature>().give(player, {{int(entry->base_id), 0, request.num}});
+        server().feature<BagFeature>().give(player, goods);
     }
 
     static void refuse(Session& player, std::string_view why) {
