@@ -10,16 +10,33 @@ struct P16900 {
     MESSAGE(P16900)
 };
 
+/// The escort record; a new one replaces the old whole.
+struct U16902 {
+    uint8_t escort_type = 0;
+    uint8_t escort_color = 0;
+    uint8_t play_times = 0;  ///< Escorts used today.
+    uint8_t bless_times = 0;
+    uint8_t blessed_times = 0;
+    uint8_t bless_cnt = 0;
+    uint32_t timeout = 0;  ///< Server time at which the running escort ends; 0 while none runs.
+    MESSAGE(U16902, escort_type, escort_color, play_times, bless_times, blessed_times, bless_cnt, timeout)
+};
+
 /// How an escort ended.
 struct U16909 {
     static constexpr uint8_t kSucceeded = 1;
     /// An escort given up; it has no result screen.
     static constexpr uint8_t kAbandoned = 3;
 
+    uint8_t escort_type = 0;
+    uint8_t escort_color = 0;
     uint8_t escort_result = 0;
+    std::string robber_name;
+    uint16_t exp_rate = 0;
     uint53 exp;
     uint53 exp_ex;  ///< Beyond the escort's own.
-    MESSAGE(U16909, escort_result, exp, exp_ex)
+    uint8_t left_times = 0;
+    MESSAGE(U16909, escort_type, escort_color, escort_result, robber_name, exp_rate, exp, exp_ex, left_times)
 };
 
 }  // namespace proto

@@ -14,6 +14,7 @@ const sys::JumpRegistration kJump(2241, [] { ConvoyCtrl::instance->openView(); }
 }  // namespace
 
 void ConvoyCtrl::init() {
+    registerGameNetCallback<proto::U16902>([this](const proto::U16902& record) { _convoyData = record; });
     registerGameNetCallback<proto::U16909>(
         [](const proto::U16909& result) {
             if (result.escort_result == proto::U16909::kAbandoned) return;
@@ -28,8 +29,7 @@ void ConvoyCtrl::openView() {
 }
 
 bool ConvoyCtrl::getConvoyStatus() const {
-    notBuilt("ConvoyCtrl::getConvoyStatus");
-    return false;
+    return _convoyData && _convoyData->timeout != 0;
 }
 
 void ConvoyCtrl::sendBless(Int64) {
@@ -42,12 +42,10 @@ void ConvoyCtrl::finConvoyStartWay() {
 
 void ConvoyCtrl::acceptConvoy() {
     sendGameNetProto(proto::P16900{});
-    notBuilt("ConvoyCtrl::acceptConvoy");
 }
 
 int ConvoyCtrl::getPlayTimes() const {
-    notBuilt("ConvoyCtrl::getPlayTimes");
-    return 0;
+    return _convoyData ? _convoyData->play_times : 0;
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "game/common/GameItem.h"
+#include "game/notice/NoticeEvent.h"
 #include "game/settlement/SettlementActivityViews.h"
 #include "game/settlement/SettlementCtrl.h"
 #include "game/settlement/SettlementEvent.h"
@@ -145,6 +146,20 @@ TEST_F(ModeResultScreens, AnEscortResultShowsItsExperienceAndContinuingTakesAnot
     tap("SettlementConvoyView/continueBtn");
     EXPECT_EQ(countSent<proto::P16900>(), 1);
     EXPECT_FALSE(isOpen("SettlementConvoyView"));
+
+    // With the day's escorts used up, the server's record stops a continue.
+    std::vector<std::string> notices;
+    sys::Scope scope;
+    scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL,
+                 [&](const ChannelNotice& notice) { notices.push_back(notice.contens); });
+    receive(proto::U16902{.play_times = 3});
+    receive(proto::U16909{.escort_result = proto::U16909::kSucceeded, .exp = 100});
+    settle();
+    tap("SettlementConvoyView/continueBtn");
+    EXPECT_THAT(notices, testing::ElementsAre(config::lang[SettlementTexts::kEscortsUsedUp]));
+    EXPECT_EQ(countSent<proto::P16900>(), 1);
+    EXPECT_FALSE(isOpen("SettlementConvoyView"));
+    scope.end();
 }
 
 TEST_F(ModeResultScreens, ThePeachGardenShowsTheEventsExperienceAndLeavesOnlyFromItsScene) {
