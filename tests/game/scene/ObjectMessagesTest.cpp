@@ -4,6 +4,9 @@
 #include "data/proto/proto_130.h"
 #include "engine/ui/Text.h"
 #include "game/common/CommonName.h"
+#include "game/network/GameNetWork.h"
+#include "game/scene/ObjectMessages.h"
+#include "game/scene/RoleInfoMessages.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/Door.h"
 #include "game/scene/livething/Gather.h"
@@ -151,21 +154,30 @@ TEST_F(Objects, AnotherPlayersNewNameAndSexShowOnItsFigure) {
     EXPECT_NE(player.getVo().resId, body) << "the other sex's body";
 }
 
+/// The scene's messages: those that its controllers handle, as they registered them.
+std::vector<const MessageType*> sceneMessageTypes() {
+    std::vector<const MessageType*> types;
+    for (const uint16_t id : GameNetWork::instance->getProtoCallbackIds()) {
+        const Controller* owner = GameNetWork::instance->getProtoCallbackOwner(id);
+        if (dynamic_cast<const SceneCtl*>(owner) || dynamic_cast<const ObjectMessages*>(owner) ||
+            dynamic_cast<const RoleInfoMessages*>(owner))
+            types.push_back(findMessageType(id));
+    }
+    return types;
+}
+
 class AnyMessages : public support::InGame, public testing::WithParamInterface<int> {};
 
 TEST_P(AnyMessages, InAnyOrderLeaveTheClientRunning) {
-    std::vector<const MessageType*> types = allMessageTypes();
-    std::erase_if(types, [](const MessageType* type) {
-        const int id = type->name.id;
-        const bool isOfScene = (id >= 12001 && id <= 12012) || id == 12025 || id == 12047 || id / 100 == 130;
-        return !isOfScene || type->name.direction != Direction::ToClient;
-    });
+    const std::vector<const MessageType*> types = sceneMessageTypes();
+    ASSERT_THAT(types, testing::Contains(findMessageType(U13027::kName.id))) << "the scene's controllers were found";
 
     support::Scrambler scrambler(static_cast<uint64_t>(GetParam()));
     for (int i = 0; i < 1200; ++i) {
         AnyMessage message(*scrambler.pick(types));
         // Most messages should meet a scene that has had time to fill.
-        if (message.id() == 13001 && !scrambler.oneIn(8)) continue;
+        if (GameNetWork::instance->getProtoCallbackReach(message.id()) == MessageReach::Scene && !scrambler.oneIn(8))
+            continue;
         scrambler.fill(message.fields());
         peer().receive(message.ref());
         if (scrambler.oneIn(3)) advance(scrambler.oneIn(10) ? 0.5 : 0.02);
