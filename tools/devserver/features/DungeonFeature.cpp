@@ -17,6 +17,7 @@
 #include "devserver/fight/BossFights.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/world/Conditions.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
 
@@ -92,11 +93,6 @@ const config::DungeonRow* dungeonRow(int id) {
     return nullptr;
 }
 
-int condOf(const config::DungeonRow& row, std::string_view label) {
-    const auto cond = std::ranges::find(row.conds, label, &config::Condition::label);
-    return cond == row.conds.end() ? 0 : cond->target_value;
-}
-
 Vec2 entranceOf(const config::DungeonRow& row) {
     return {static_cast<float>(row.enter_point.x), static_cast<float>(row.enter_point.y)};
 }
@@ -111,12 +107,6 @@ int storyStageBefore(int id) {
         }
     }
     return 0;
-}
-
-/// A level condition that names a step reads as step x 100 + level.
-int levelNeeded(const config::DungeonRow& row) {
-    const auto cond = std::ranges::find(row.conds, "lev", &config::Condition::label);
-    return cond == row.conds.end() ? 0 : cond->target * 100 + cond->target_value;
 }
 
 class DungeonFeature final : public GameFeature {
@@ -159,10 +149,10 @@ class DungeonFeature final : public GameFeature {
         const auto level = roles().get(player, "role_lev");
         for (size_t place = 0; place < chapters->size(); ++place) {
             const config::DungeonRow& chapter = (*chapters)[place];
-            const bool nextReached = place + 1 < chapters->size() && level >= levelNeeded((*chapters)[place + 1]);
+            const bool nextReached = place + 1 < chapters->size() && level >= levelNeeded((*chapters)[place + 1].conds);
             if (nextReached) {
                 state.meiren[chapter.id].cell_his = kMeiRenFloors;
-            } else if (level >= levelNeeded(chapter)) {
+            } else if (level >= levelNeeded(chapter.conds)) {
                 state.meiren[chapter.id].cell_his = kVeteranClimb;
             }
         }
@@ -208,7 +198,8 @@ class DungeonFeature final : public GameFeature {
     static int entriesLeft(const Dungeons& state, const config::DungeonRow& row) {
         const auto counter = state.counters.find(row.id);
         const Counter now = counter == state.counters.end() ? Counter{} : counter->second;
-        const int allowed = condOf(row, "dun_count") + (row.type == config::kAdvanceDungeon ? 0 : now.reset);
+        const int allowed =
+            conditionValue(row.conds, "dun_count") + (row.type == config::kAdvanceDungeon ? 0 : now.reset);
         return std::max(allowed - now.count_day, 0);
     }
 
@@ -240,8 +231,8 @@ class DungeonFeature final : public GameFeature {
         if (row.type == config::kTeamDungeon || row.type == config::kRebirthDungeon) return "请从对应的界面进入";
         // From a run's result one goes on to the next floor or stage; otherwise one leaves first.
         if (isDungeonMap(world().landOf(player).id()) && !chained) return "请先离开当前副本";
-        if (roles().get(player, "role_lev") < levelNeeded(row)) return "等级不足";
-        if (roles().get(player, "vip_lev") < condOf(row, "vip")) return "VIP等级不足";
+        if (roles().get(player, "role_lev") < levelNeeded(row.conds)) return "等级不足";
+        if (roles().get(player, "vip_lev") < conditionValue(row.conds, "vip")) return "VIP等级不足";
         if (row.type == config::kTowerDungeon) {
             const auto& floors = config::DungeonTowerData.DATA1;
             if (state.tower.cell >= std::ssize(floors)) return "已通关全部塔层";
@@ -516,8 +507,8 @@ class DungeonFeature final : public GameFeature {
             gains = sweepMeiRen(player);
         } else if (row->type == config::kVipDungeon) {
             Counter& counter = state.counters[row->id];
-            if (roles().get(player, "vip_lev") < condOf(*row, "vip")) return player.notify("VIP等级不足");
-            if (roles().get(player, "role_lev") < levelNeeded(*row)) return player.notify("等级不足");
+            if (roles().get(player, "vip_lev") < conditionValue(row->conds, "vip")) return player.notify("VIP等级不足");
+            if (roles().get(player, "role_lev") < levelNeeded(row->conds)) return player.notify("等级不足");
             if (counter.count_his > 0 && entriesLeft(state, *row) > 0) {
                 ++counter.count_day;
                 gains = row->pass;
@@ -538,7 +529,7 @@ class DungeonFeature final : public GameFeature {
         config::Gains gains;
         for (const config::DungeonRow& chapter : *chapters) {
             Climb& climb = state.meiren[chapter.id];
-            if (roles().get(player, "role_lev") < levelNeeded(chapter) || climb.cell_his < kMeiRenFloors ||
+            if (roles().get(player, "role_lev") < levelNeeded(chapter.conds) || climb.cell_his < kMeiRenFloors ||
                 entriesLeft(state, chapter) == 0)
                 continue;
             for (int floor = 1; floor <= kMeiRenFloors; ++floor) {

@@ -17,6 +17,7 @@
 #include "devserver/fight/BossFights.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/world/Conditions.h"
 #include "devserver/world/Land.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
@@ -41,12 +42,6 @@ struct JindiState {
     uint32_t punishAt = 0;  ///< When the running punishment ends; 0 for none.
     FIELDS(day, count, resets, rage, punishAt)
 };
-
-/// A "lev" condition names the step and the level within it; none asks for no level.
-int64_t levelNeeded(const config::Conditions& conditions) {
-    const auto lev = std::ranges::find(conditions, "lev", &config::Condition::label);
-    return lev == conditions.end() ? 0 : int64_t{lev->target} * 100 + lev->target_value;
-}
 
 struct BossKey {
     int floor = 0;

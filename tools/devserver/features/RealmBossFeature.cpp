@@ -18,6 +18,7 @@
 #include "devserver/features/Teams.h"
 #include "devserver/fight/BossFights.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/world/Conditions.h"
 #include "devserver/world/RoleFeature.h"
 
 namespace devserver {
@@ -53,12 +54,6 @@ struct RealmBoss {
     int id = 0;
     auto operator<=>(const RealmBoss&) const = default;
 };
-
-/// A "lev" condition names the step and the level within it; none asks for no level.
-int64_t levelNeeded(const config::Conditions& conditions) {
-    const auto lev = std::ranges::find(conditions, "lev", &config::Condition::label);
-    return lev == conditions.end() ? 0 : lev->target * 100 + lev->target_value;
-}
 
 bool parseKey(const std::string& key, int& floor, int& id) {
     return std::sscanf(key.c_str(), "%d_%d", &floor, &id) == 2;

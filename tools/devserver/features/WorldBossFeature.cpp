@@ -15,6 +15,7 @@
 #include "devserver/fight/BossFights.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/world/Conditions.h"
 #include "devserver/world/RoleFeature.h"
 
 namespace devserver {
@@ -31,12 +32,6 @@ struct WorldBossTokens {
     bool tokensGiven = false;
     FIELDS(tokens, tokensGiven)
 };
-
-/// A "lev" condition names the step and the level within it; none asks for no level.
-int64_t levelNeeded(const config::Conditions& conditions) {
-    const auto lev = std::ranges::find(conditions, "lev", &config::Condition::label);
-    return lev == conditions.end() ? 0 : lev->target * 100 + lev->target_value;
-}
 
 uint32_t fullHpOf(int monId) {
     const config::MonsterRow* monster = config::MonData.monster.find(monId);
