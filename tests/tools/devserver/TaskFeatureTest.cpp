@@ -98,6 +98,12 @@ TEST_F(ServerTasks, RingsComeWithTheLevelCountTheirRoundAndSellQuickCompletion) 
     EXPECT_EQ(ann.take<U15022>().num, 2);
     EXPECT_EQ(ann.take<U15011>().id, 30012u);
     EXPECT_EQ(roles().get(ann.session(), "assets_gold"), 1);
+
+    // The rings of the day count again from the server's midnight, which is 16:00 in UTC.
+    roles().set(ann.session(), "assets_gold", 100);
+    skip(12 * 3600 + 60);
+    ann.send(P15021{.type = 3, .num = 0});
+    EXPECT_EQ(ann.take<U15022>().num, 1);
 }
 
 }  // namespace

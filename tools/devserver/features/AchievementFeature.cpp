@@ -12,9 +12,6 @@ namespace {
 
 enum Progress { kPower = 16, kLevel = 17, kCharm = 39, kKills = 40, kLoginDays = 41 };
 
-constexpr int64_t kDay = 86400;
-constexpr int64_t kUtcOffset = 8 * 3600;
-
 struct Achievements {
     static constexpr std::string_view kKey = "achievement";
 
@@ -41,7 +38,7 @@ void AchievementFeature::init() {
 
 void AchievementFeature::onEnterPlay(Session& player) {
     Achievements& state = player.state<Achievements>();
-    const int64_t today = (server().now() + kUtcOffset) / kDay;
+    const int64_t today = server().today();
     if (state.lastLoginDay == today) return;
     state.lastLoginDay = today;
     ++state.loginDays;

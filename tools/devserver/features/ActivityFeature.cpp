@@ -17,8 +17,8 @@ namespace {
 namespace A = config::ACTIVITY;
 using proto::ActivityStatus;
 
-constexpr int64_t kDay = 86400;
-constexpr int64_t kUtcOffset = 8 * 3600;  ///< The server's days and hours.
+constexpr int64_t kDay = GameServer::kSecondsPerDay;
+constexpr int64_t kUtcOffset = GameServer::kUtcOffset;  ///< The server's days and hours.
 constexpr int kPrepareSeconds = 300;
 constexpr int kSettleSeconds = 60;
 constexpr int kThursday = 4;  ///< 1970-01-01

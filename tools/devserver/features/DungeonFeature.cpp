@@ -36,7 +36,6 @@ constexpr int kMeiRenBossEvery = 10;
 /// How far a veteran has climbed the chapter of its step.
 constexpr int kVeteranClimb = 12;
 constexpr int64_t kExpPerKill = 5000;
-constexpr int64_t kSecondsPerDay = 86400;
 constexpr int kFieldMap = 1001;
 /// A veteran has climbed the tower this far on earlier days, so that its lobby has floors to sweep.
 constexpr int kVeteranTowerFloors = 12;
@@ -180,7 +179,7 @@ class DungeonFeature final : public GameFeature {
 
     Dungeons& stateOf(Session& player) {
         Dungeons& state = player.state<Dungeons>();
-        const int64_t today = (int64_t{server().now()} + 8 * 3600) / kSecondsPerDay;
+        const int64_t today = server().today();
         if (state.day != today) {
             state.day = today;
             for (auto& [id, counter] : state.counters) counter.count_day = counter.reset = 0;

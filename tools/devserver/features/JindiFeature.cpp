@@ -27,8 +27,6 @@ namespace {
 
 constexpr uint16_t kDailyEntries = 3;
 constexpr int kFullRage = 100;
-constexpr int64_t kSecondsPerDay = 86400;
-constexpr int64_t kTimeZone = 8 * 3600;
 /// The tables give the forbidden land's bosses no respawn: each comes back ten minutes after its death.
 constexpr double kRespawnSeconds = 10 * kSecondsPerMinute;
 
@@ -230,7 +228,7 @@ class JindiFeature final : public GameFeature {
 
     JindiState& stateOf(Session& player) {
         JindiState& state = player.state<JindiState>();
-        const int64_t today = (int64_t{server().now()} + kTimeZone) / kSecondsPerDay;
+        const int64_t today = server().today();
         if (state.day != today) {
             state.day = today;
             state.count = kDailyEntries;

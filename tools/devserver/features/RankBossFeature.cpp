@@ -19,9 +19,6 @@ namespace devserver {
 namespace {
 
 constexpr int kRankBossMap = 1104;
-constexpr int64_t kSecondsPerDay = 24 * 3600;
-/// Server days begin at midnight UTC+8.
-constexpr int64_t kServerUtcOffset = 8 * 3600;
 constexpr int kVeteranTokens = 3;
 
 struct RankBossRecord {
@@ -46,7 +43,7 @@ class RankBossFeature final : public GameFeature {
         bag().veteranStock.push_back({config::LevBossData.DATA0.token_id.value, 1, kVeteranTokens});
     }
 
-    int64_t today() const { return (int64_t{server().now()} + kServerUtcOffset) / kSecondsPerDay; }
+    int64_t today() const { return server().today(); }
 
     void onList(Session& player, const proto::P20400&) {
         const bool claimed = player.state<RankBossRecord>().tokenDay == today();

@@ -23,9 +23,6 @@ constexpr uint8_t kNameKey = 55;
 constexpr uint8_t kSexKey = 46;
 constexpr size_t kShortestName = 2;
 constexpr size_t kLongestName = 6;
-constexpr uint32_t kDay = 86'400;
-/// The server's days begin at midnight in UTC+8.
-constexpr uint32_t kDayOffset = 8 * 3600;
 /// A veteran has logged in on more days than any portrait asks for.
 constexpr int kVeteranLoginDays = 30;
 constexpr int kVeteranCards = 5;
@@ -53,7 +50,7 @@ class RoleChangeFeature final : public GameFeature {
 
     void onEnterPlay(Session& player) override {
         Changes& changes = player.state<Changes>();
-        const uint32_t today = (server().now() + kDayOffset) / kDay;
+        const auto today = static_cast<uint32_t>(server().today());
         if (changes.lastLoginDay != today) ++changes.loginDays;
         changes.lastLoginDay = today;
         if (server().options().veteran) changes.loginDays = std::max(changes.loginDays, kVeteranLoginDays);

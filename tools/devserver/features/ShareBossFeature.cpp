@@ -288,7 +288,7 @@ class ShareBossFeature final : public GameFeature {
         return static_cast<uint32_t>(std::min<int64_t>(int64_t{hurt} * kShareScale / hpMax, kShareScale));
     }
 
-    uint32_t today() const { return server().now() / 86400; }
+    uint32_t today() const { return static_cast<uint32_t>(server().today()); }
 
     static constexpr uint8_t kHelper = 2;
 

@@ -19,7 +19,6 @@ using config::TaskRow;
 using config::TaskType;
 
 constexpr int kFirstMainTask = 10001;
-constexpr uint32_t kSecondsADay = 86400;
 
 bool isRing(TaskType type) {
     return type == TaskType::Daily || type == TaskType::Guild;
@@ -196,7 +195,7 @@ class TaskFeature final : public GameFeature {
 
     std::map<int, int>& ringsToday(Session& player) {
         TaskBook& book = player.state<TaskBook>();
-        if (const uint32_t today = server().now() / kSecondsADay; book.ringDay != today) {
+        if (const auto today = static_cast<uint32_t>(server().today()); book.ringDay != today) {
             book.ringDay = today;
             book.ringsToday.clear();
         }

@@ -46,6 +46,11 @@ public:
     Store& store() const { return _store; }
     /// Seconds since 1970, as messages carry them.
     uint32_t now() const { return _store.now(); }
+    /// The server's days begin at midnight in its own time zone, eight hours ahead of UTC.
+    static constexpr int64_t kUtcOffset = 8 * 3600;
+    static constexpr int64_t kSecondsPerDay = 86400;
+    /// The number of the server's day, counted from 1970: what a daily count or limit is kept by.
+    int64_t today() const { return (int64_t{now()} + kUtcOffset) / kSecondsPerDay; }
 
     /// A whole number from `low` to `high`, both included.
     static int roll(int low, int high);
