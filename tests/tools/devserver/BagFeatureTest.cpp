@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "WorldTest.h"
+#include "data/proto/proto_152.h"
+#include "data/proto/proto_161.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/world/TravelFeature.h"
@@ -13,6 +15,9 @@ using namespace proto;
 constexpr int kCopper = 20;
 constexpr int kStone = 3010003;
 constexpr int kShoes = 4000011;
+constexpr int kTimedCake = 3400004;
+constexpr int kRedAgate = 3020101;  // three make one of the next stage, by recipe 101
+constexpr int kAgateRecipe = 101;
 
 class DevBag : public WorldTest {
 protected:
@@ -27,6 +32,18 @@ protected:
     }
     static void use(GameClient& client, uint32_t baseId, uint16_t quantity = 1) {
         client.send(P16011{copiesOf(client, baseId).at(0).id, quantity, baseId});
+    }
+
+    /// Empties the bag, gives it these and fills every other cell with something that stacks with nothing.
+    void fillAround(Session& player, const config::Gains& held) {
+        auto& owned = player.state<Belongings>().bag;
+        owned.clear();
+        bag().give(player, held);
+        while (owned.size() < BagFeature::kVolume) {
+            owned.push_back({.id = 90000u + static_cast<uint32_t>(owned.size()),
+                             .quantity = 1,
+                             .pos = static_cast<uint16_t>(owned.size() + 1)});
+        }
     }
 };
 
@@ -70,6 +87,80 @@ TEST_F(DevBag, GainsStackAndLossesAreAllOrNothing) {
 
     bag().give(player, {{1001001, 0, 500}});
     EXPECT_EQ(player.state<Belongings>().bag.size(), BagFeature::kVolume);
+}
+
+TEST_F(DevBag, RoomCountsWhatTopsUpThePilesAndWhatLeavesFirst) {
+    GameClient client = enter("甲");
+    Session& player = client.session();
+    fillAround(player, {{kStone, 0, 990}, {kTimedCake, 0, 2}});
+    struct Case {
+        std::string_view what;
+        config::Gains gains;
+        config::Losses spent;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"the pile takes nine", {{kStone, 0, 9}}, {}, true},
+        {"a tenth wants a cell", {{kStone, 0, 10}}, {}, false},
+        {"gains of one item count together", {{kStone, 0, 5}, {kStone, 0, 5}}, {}, false},
+        {"a bound copy keeps off an unbound pile", {{kStone, 1, 1}}, {}, false},
+        {"a timed copy keeps off every pile", {{kTimedCake, 0, 1}}, {}, false},
+        {"currencies take no cell", {{kCopper, 0, 100}, {3, 0, 1'000'000}}, {}, true},
+        {"a pile spent whole leaves its cell", {{kShoes, 0, 1}}, {{kStone, 0, 990}}, true},
+        {"a pile spent in part keeps it", {{kShoes, 0, 1}}, {{kStone, 0, 989}}, false},
+        {"an unknown item", {{999, 0, 1}}, {{kStone, 0, 990}}, false},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(BagFeature::hasRoom(player, each.gains, each.spent), each.fits) << each.what;
+}
+
+TEST_F(DevBag, WhatAFullBagCannotHoldComesInAMail) {
+    GameClient client = enter("甲");
+    Session& player = client.session();
+    fillAround(player, {{kStone, 0, 990}});
+    client.takeAll<U10005>();
+    client.takeAll<U15202>();
+    bag().give(player, {{kStone, 0, 20}, {kCopper, 0, 7}, {kShoes, 1, 3}});
+    EXPECT_EQ(bag().count(player, kStone), 999);
+    EXPECT_EQ(roles().get(player, "assets_copper"), 7);
+
+    const MailRecord mail = client.take<U15202>().mails.at(0);
+    EXPECT_EQ(mail.content, "{mail,1}{item,[3010003,0,11][4000011,1,3]}");
+    ASSERT_EQ(mail.items.size(), 2u);
+    EXPECT_EQ(mail.items[0].base_id, kStone);
+    EXPECT_EQ(mail.items[0].quantity, 11);
+    EXPECT_EQ(mail.items[1].bind, 1);
+    EXPECT_EQ(client.takeAll<U10005>().size(), 1u);
+
+    player.state<Belongings>().bag.resize(10);
+    client.send(P15208{mail.id});
+    EXPECT_EQ(client.take<U15209>().id, mail.id);
+    EXPECT_EQ(bag().count(player, kStone), 1010);
+    EXPECT_EQ(bag().count(player, kShoes), 3);
+}
+
+TEST_F(DevBag, AFullBagRefusesAnOpeningOrAMakingBeforeAnythingIsTaken) {
+    GameClient client = enter("甲");
+    Session& player = client.session();
+    fillAround(player, {{5000001, 1, 2}, {5000003, 1, 2}, {kRedAgate, 0, 6}});
+    client.takeAll<U10005>();
+    client.takeAll<U15202>();
+    use(client, 5000001);
+    client.send(P16020{copiesOf(client, 5000003).at(0).id, 2});
+    client.send(P16106{kAgateRecipe, 1});
+    EXPECT_EQ(bag().count(player, 5000001), 2);
+    EXPECT_EQ(bag().count(player, 5000003), 2);
+    EXPECT_EQ(bag().count(player, kRedAgate), 6);
+    const std::vector<U10005> notices = client.takeAll<U10005>();
+    ASSERT_EQ(notices.size(), 3u);
+    for (const U10005& notice : notices) EXPECT_NE(notice.msg.find(BagFeature::kNoRoom), std::string::npos);
+    EXPECT_TRUE(client.takeAll<U15202>().empty()) << "nothing went by mail";
+
+    // What the making takes leaves a cell for what it makes.
+    client.send(P16106{kAgateRecipe, 2});
+    client.take<U16107>();
+    EXPECT_EQ(bag().count(player, kRedAgate), 0);
+    EXPECT_EQ(bag().count(player, 3021101), 2);
 }
 
 TEST_F(DevBag, APieceIsSwappedWithTheWornOneOnceTheLevelAllows) {

@@ -17,9 +17,10 @@ std::vector<MailRecord> listOf(GameClient& client) {
     return client.take<U15201>().mails;
 }
 
-/// A bag with no cell left.
+/// A bag with no cell left and no pile that a gift could top up.
 void fillBag(Session& player) {
     auto& bag = player.state<Belongings>().bag;
+    bag.clear();
     while (bag.size() < BagFeature::kVolume) bag.push_back({.id = 90000u + static_cast<uint32_t>(bag.size())});
 }
 

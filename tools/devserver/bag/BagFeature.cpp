@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "data/cfg/AttrData.h"
 #include "data/cfg/BagConst.h"
 #include "data/cfg/EqmData.h"
 #include "data/cfg/ItemData.h"
 #include "data/cfg/MiscData.h"
+#include "devserver/features/MailFeature.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/TravelFeature.h"
@@ -33,6 +35,7 @@ const config::ItemRow& rowOf(const ItemEntry& copy) {
 
 /// Returns false when no cell is free.
 bool stow(Belongings& owned, ItemEntry copy) {
+    if (owned.bag.size() >= BagFeature::kVolume) return false;
     for (copy.pos = 1; copy.pos <= BagFeature::kVolume; ++copy.pos) {
         if (std::ranges::count(owned.bag, copy.pos, &ItemEntry::pos) > 0) continue;
         owned.bag.push_back(std::move(copy));
@@ -47,6 +50,33 @@ int64_t topUp(ItemEntry& stack, uint32_t baseId, int bind, int64_t quantity) {
     const int64_t moved = std::clamp<int64_t>(rowOf(stack).overlap - stack.quantity, 0, quantity);
     stack.quantity = stack.quantity + moved;
     return moved;
+}
+
+/// Whether a new copy of the item carries values of its own (a time, rolled attributes), which keep it off every pile.
+bool isSingular(const config::ItemRow& row) {
+    if (row.base_id == kTimedCake) return true;
+    const config::EqmRow* rolls = config::EqmData.DATA1.find(row.base_id);
+    return rolls && !(rolls->prob1.empty() && rolls->prob2.empty() && rolls->prob3.empty());
+}
+
+/// Takes the losses out of a bag as `take` does, bound copies first, and clears the cells left empty.
+void drain(std::vector<ItemEntry>& bag, const config::Losses& losses) {
+    std::set<uint32_t> emptied;
+    for (config::ItemAmount loss : losses) {
+        if (config::AttrData.DATA3.find(loss.base_id)) continue;
+        std::vector<ItemEntry*> copies;
+        for (ItemEntry& copy : bag) {
+            if (std::cmp_equal(copy.base_id, loss.base_id)) copies.push_back(&copy);
+        }
+        std::ranges::stable_sort(copies, std::greater(), [](const ItemEntry* copy) { return copy->bind; });
+        for (ItemEntry* copy : copies) {
+            const int64_t taken = std::clamp<int64_t>(loss.num, 0, copy->quantity);
+            copy->quantity = copy->quantity - taken;
+            loss.num -= taken;
+            if (taken > 0 && copy->quantity == 0) emptied.insert(copy->id);
+        }
+    }
+    std::erase_if(bag, [&](const ItemEntry& copy) { return emptied.contains(copy.id); });
 }
 
 /// The kinds of item that the client offers to the player the moment they arrive: one to use at once, a gift pack to
@@ -123,42 +153,74 @@ void BagFeature::onEnterPlay(Session& player) {
 
 void BagFeature::give(Session& player, const config::Gains& gains) {
     auto& roles = server().feature<RoleFeature>();
-    bool allFit = true;
+    config::Gains rest;
     for (const config::ItemAmount& gain : gains) {
         const auto* currency = config::AttrData.DATA3.find(gain.base_id);
         if (!currency) {
-            allFit &= giveItem(player, gain);
+            if (const int64_t left = giveItem(player, gain); left > 0) rest.push_back({gain.base_id, gain.bind, left});
         } else if (currency->label == "assets_exp") {
             roles.gainExp(player, gain.num);
         } else {
             roles.add(player, currency->label, gain.num);
         }
     }
-    if (!allFit) player.notify("背包已满，部分物品未能获得");
+    if (!rest.empty()) mailRest(player, rest);
 }
 
-bool BagFeature::hasRoom(const Session& player, const config::Gains& gains) {
-    size_t cells = 0;
+bool BagFeature::hasRoom(const Session& player, const config::Gains& gains, const config::Losses& spent) {
+    // Tried on a copy of the bag, the way `giveItem` fills it.
+    std::vector<ItemEntry> bag = player.state<Belongings>().bag;
+    drain(bag, spent);
     for (const config::ItemAmount& gain : gains) {
         if (config::AttrData.DATA3.find(gain.base_id) || gain.num <= 0) continue;
-        const auto* row = config::ItemData.DATA1.find(gain.base_id);
-        const int64_t overlap = row ? std::max<int64_t>(row->overlap, 1) : 1;
-        cells += static_cast<size_t>((gain.num + overlap - 1) / overlap);
+        const config::ItemRow* row = config::ItemData.DATA1.find(gain.base_id);
+        if (!row) return false;
+        int64_t left = gain.num;
+        for (ItemEntry& stack : bag) left -= topUp(stack, proto::fit(gain.base_id), gain.bind, left);
+        const int64_t overlap = std::max<int64_t>(row->overlap, 1);
+        while (left > 0) {
+            if (bag.size() >= kVolume) return false;
+            ItemEntry& pile = bag.emplace_back(ItemEntry{.base_id = proto::fit(gain.base_id),
+                                                         .bind = proto::fit(gain.bind),
+                                                         .quantity = std::min(left, overlap)});
+            if (isSingular(*row)) pile.exattr.emplace_back();
+            left -= pile.quantity;
+        }
     }
-    return player.state<Belongings>().bag.size() + cells <= kVolume;
+    return true;
 }
 
-bool BagFeature::giveItem(Session& player, config::ItemAmount gain) {
+int64_t BagFeature::giveItem(Session& player, config::ItemAmount gain) {
     for (ItemEntry& stack : player.state<Belongings>().bag) {
         const int64_t moved = topUp(stack, proto::fit(gain.base_id), gain.bind, gain.num);
         if (moved > 0) player.send(proto::U16002{STORAGETYPE_BAG, {stack}});
         gain.num -= moved;
     }
-    const int64_t overlap = config::ItemData.DATA1.at(gain.base_id).overlap;
+    const int64_t overlap = std::max<int64_t>(config::ItemData.DATA1.at(gain.base_id).overlap, 1);
     for (; gain.num > 0; gain.num -= overlap) {
-        if (!putCopy(player, makeCopy(player, {gain.base_id, gain.bind, std::min(gain.num, overlap)}))) return false;
+        if (!putCopy(player, makeCopy(player, {gain.base_id, gain.bind, std::min(gain.num, overlap)}))) {
+            return gain.num;
+        }
     }
-    return true;
+    return 0;
+}
+
+void BagFeature::mailRest(Session& player, const config::Gains& rest) {
+    constexpr int kBagFullTemplate = 1;
+    proto::MailRecord mail{.from_name = "系统", .subject = "背包已满"};
+    std::string items;
+    for (const config::ItemAmount& gain : rest) {
+        items += fmt::format("[{},{},{}]", gain.base_id, gain.bind, gain.num);
+        // A mail counts each attachment in 32 bits.
+        for (int64_t left = gain.num; left > 0; left -= INT32_MAX) {
+            mail.items.push_back({.base_id = gain.base_id,
+                                  .bind = proto::fit(gain.bind),
+                                  .quantity = static_cast<int32_t>(std::min<int64_t>(left, INT32_MAX))});
+        }
+    }
+    mail.content = fmt::format("{{mail,{}}}{{item,{}}}", kBagFullTemplate, items);
+    server().feature<MailFeature>().deliver(player.role().id, std::move(mail));
+    player.notify("背包已满，其余物品已通过邮件发放");
 }
 
 int64_t BagFeature::count(const Session& player, int baseId) const {

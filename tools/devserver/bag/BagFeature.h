@@ -28,11 +28,13 @@ public:
 
     // Currencies and experience count as items in all four.
 
-    /// What does not fit into the bag is lost, and the player is told.
+    /// Tops up the piles in the bag and fills free cells; what does not fit comes in a mail, and the player is told.
+    /// For what the player cannot turn down: drops, rewards of a fight or a task, the offline summary.
     void give(Session& player, const config::Gains& gains);
-    /// Whether the bag has a free cell for every stack the gains could need, counted as if none stacked with what is
-    /// there. A feature that charges for its gains asks first, so that nothing is paid for and then lost.
-    static bool hasRoom(const Session& player, const config::Gains& gains);
+    /// Whether the bag holds the gains once `spent` has left it (as `take` would take it), counting what tops up the
+    /// piles there. A request that pays, claims or uses something for its gains asks first, and is refused with
+    /// `kNoRoom` before anything changes.
+    static bool hasRoom(const Session& player, const config::Gains& gains, const config::Losses& spent = {});
     /// All or nothing; bound copies go first.
     bool take(Session& player, const config::Losses& losses);
     bool has(const Session& player, const config::Losses& losses) const;
@@ -70,7 +72,9 @@ private:
 
     /// With its id and whatever its kind rolls, but no cell yet.
     proto::ItemEntry makeCopy(Session& player, const config::ItemAmount& amount) const;
-    bool giveItem(Session& player, config::ItemAmount gain);
+    /// Returns how much of the gain found no cell.
+    int64_t giveItem(Session& player, config::ItemAmount gain);
+    void mailRest(Session& player, const config::Gains& rest);
 };
 
 }  // namespace devserver

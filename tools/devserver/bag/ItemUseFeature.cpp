@@ -83,13 +83,17 @@ class ItemUseFeature final : public GameFeature {
         if (times == 0) return player.notify("物品不足");
         config::Losses price = use.price;
         for (config::ItemAmount& part : price) part.num *= times;
-        if (!bag().take(player, price)) return player.notify("开启所需的花费不足");
+        if (!bag().has(player, price)) return player.notify("开启所需的花费不足");
 
         config::Gains gains = use.gains;
         for (config::ItemAmount& gain : gains) gain.num *= times;
         if (use.givesOneAtRandom) {
             gains = {gains[static_cast<size_t>(GameServer::roll(0, static_cast<int>(gains.size()) - 1))]};
         }
+        config::Losses spent = price;
+        spent.push_back({static_cast<int>(copy.base_id), copy.bind, times * use.pieces});
+        if (!BagFeature::hasRoom(player, gains, spent)) return player.notify(BagFeature::kNoRoom);
+        bag().take(player, price);
         BagFeature::takeFromCopy(player, copy.id, times * use.pieces);
         bag().give(player, gains);
 
@@ -106,6 +110,10 @@ class ItemUseFeature final : public GameFeature {
         const ItemEntry* copy = BagFeature::findCopy(player, request.id);
         const auto* choice = copy ? config::ItemData.DATA3.find(copy->base_id) : nullptr;
         if (!choice || request.index < 1 || request.index > choice->gain.size()) return player.notify("没有这样的礼包");
+        if (!BagFeature::hasRoom(player, {choice->gain[request.index - 1u]},
+                                 {{static_cast<int>(copy->base_id), copy->bind, 1}})) {
+            return player.notify(BagFeature::kNoRoom);
+        }
         BagFeature::takeFromCopy(player, request.id, 1);
         bag().give(player, {choice->gain[request.index - 1u]});
         player.send(proto::U16021{request.id, request.index});

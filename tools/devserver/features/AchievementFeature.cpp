@@ -79,6 +79,7 @@ void AchievementFeature::onClaim(Session& player, const proto::P16603& claim) {
     const std::optional<Claim> known = claimOf(player, claim.id);
     if (!known) return;
     if (!known->reached) return player.notify("该成就尚未达成");
+    if (!BagFeature::hasRoom(player, known->gains)) return player.notify(BagFeature::kNoRoom);
 
     player.state<Achievements>().claimed.push_back(claim.id);
     server().feature<BagFeature>().give(player, known->gains);

@@ -326,7 +326,7 @@ class AdvancementFeature final : public GameFeature {
         auto& worn = player.state<Belongings>().worn[request.type];
         const auto piece = std::ranges::find(worn, request.pos, &proto::ItemEntry::pos);
         if (piece == worn.end()) return player.notify("该位置没有装备");
-        if (!BagFeature::putCopy(player, *piece)) return player.notify("背包已满");
+        if (!BagFeature::putCopy(player, *piece)) return player.notify(BagFeature::kNoRoom);
         worn.erase(piece);
         credit(player, request.type);
         player.send(proto::U16019{static_cast<int8_t>(request.type), worn});
@@ -352,8 +352,12 @@ class AdvancementFeature final : public GameFeature {
         const auto table = tableOf(line);
         const config::GrownStep* first = table ? table->step(1) : nullptr;
         if (!first || first->loss.empty()) return player.notify("这件物品暂时无法使用");
+        const config::Gains pills{{first->loss.front().base_id, 1, quantity * kPillsPerChest}};
+        if (!BagFeature::hasRoom(player, pills, {{static_cast<int>(copy.base_id), copy.bind, quantity}})) {
+            return player.notify(BagFeature::kNoRoom);
+        }
         BagFeature::takeFromCopy(player, copy.id, quantity);
-        bag().give(player, {{first->loss.front().base_id, 1, quantity * kPillsPerChest}});
+        bag().give(player, pills);
     }
 
     // God-book and amber

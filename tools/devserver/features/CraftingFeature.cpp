@@ -38,8 +38,12 @@ class CraftingFeature final : public GameFeature {
             return player.notify("等级不足，无法合成");
         }
         auto& bag = server().feature<BagFeature>();
-        if (!bag.take(player, times(recipe->loss, request.num))) return player.notify("材料不足");
-        bag.give(player, times(recipe->gain, request.num));
+        const config::Losses materials = times(recipe->loss, request.num);
+        const config::Gains made = times(recipe->gain, request.num);
+        if (!bag.has(player, materials)) return player.notify("材料不足");
+        if (!BagFeature::hasRoom(player, made, materials)) return player.notify(BagFeature::kNoRoom);
+        bag.take(player, materials);
+        bag.give(player, made);
         player.send(proto::U16107{});
     }
 
@@ -47,12 +51,15 @@ class CraftingFeature final : public GameFeature {
         if (request.items.empty()) return player.notify("请选择要熔炼的物品");
         std::set<uint32_t> seen;
         config::Gains yield;
+        config::Losses melted;
         for (const proto::ItemIdEntry& entry : request.items) {
             const proto::ItemEntry* copy = BagFeature::findCopy(player, entry.id);
             const config::ItemRow* row = copy ? config::ItemData.DATA1.find(copy->base_id) : nullptr;
             if (!row || !row->smelt || !seen.insert(entry.id).second) return player.notify("该物品无法熔炼");
             yield.push_back({row->smelt->base_id, 0, int64_t{row->smelt->points} * copy->quantity});
+            melted.push_back({row->base_id, copy->bind, copy->quantity});
         }
+        if (!BagFeature::hasRoom(player, yield, melted)) return player.notify(BagFeature::kNoRoom);
         for (const uint32_t id : seen) {
             const proto::ItemEntry* copy = BagFeature::findCopy(player, id);
             BagFeature::takeFromCopy(player, id, copy->quantity);

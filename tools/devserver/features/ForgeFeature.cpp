@@ -116,6 +116,9 @@ class ForgeFeature final : public GameFeature {
         const int offset = request.type - 1;
         const auto oldId = static_cast<uint32_t>(exattrOf(*piece, config::EXATTR_FW_ID_1 + offset));
         const auto oldAttr = std::ranges::find(piece->exattr, config::EXATTR_FW_POS_1 + offset, &ItemAttr::type);
+        if (oldId != 0 && !BagFeature::hasRoom(player, {{static_cast<int>(oldId), 0, 1}}, {{baseId, rune->bind, 1}})) {
+            return player.notify(BagFeature::kNoRoom);
+        }
         BagFeature::takeFromCopy(player, request.id, 1);
         // The rune taken out keeps its roll, in the cell that the new one has left.
         if (oldId != 0 && oldAttr != piece->exattr.end()) {
@@ -178,9 +181,13 @@ class ForgeFeature final : public GameFeature {
         const config::ItemRow* gem = copy ? config::ItemData.DATA1.find(copy->base_id) : nullptr;
         if (!piece || !gem || gem->type != kFirstGemType + request.type) return player.notify("无法镶嵌该宝石");
         const int gemId = gem->base_id;
+        const int old = gemIn(*piece, request.type);
+        if (old != 0 && !BagFeature::hasRoom(player, {{old, 0, 1}}, {{gemId, copy->bind, 1}})) {
+            return player.notify(BagFeature::kNoRoom);
+        }
         BagFeature::takeFromCopy(player, request.id, 1);
         // A gem that was in the socket goes back into the bag.
-        if (const int old = gemIn(*piece, request.type)) server().feature<BagFeature>().give(player, {{old, 0, 1}});
+        if (old != 0) server().feature<BagFeature>().give(player, {{old, 0, 1}});
         setGem(player, *piece, request.type, gemId);
         player.send(proto::U16111{});
     }
@@ -189,6 +196,7 @@ class ForgeFeature final : public GameFeature {
         ItemEntry* piece = findWorn(player, request.pos);
         const int gem = piece && request.type >= 1 && request.type <= kSockets ? gemIn(*piece, request.type) : 0;
         if (gem == 0) return player.notify("该孔没有宝石");
+        if (!BagFeature::hasRoom(player, {{gem, 0, 1}})) return player.notify(BagFeature::kNoRoom);
         server().feature<BagFeature>().give(player, {{gem, 0, 1}});
         setGem(player, *piece, request.type, 0);
         player.send(proto::U16113{});

@@ -111,6 +111,7 @@ class HookFeature final : public GameFeature {
         if (static_cast<int64_t>(progress.num) < row->step) return player.notify("击杀数量不足");
         if (std::ranges::count(progress.his, claim.step, &proto::HookStep::step) > 0)
             return player.notify("奖励已领取");
+        if (!BagFeature::hasRoom(player, row->gain)) return player.notify(BagFeature::kNoRoom);
         progress.his.push_back({claim.step});
         server().feature<BagFeature>().give(player, row->gain);
         player.send(proto::U30504{.type = progress.type, .num = progress.num, .his = progress.his});

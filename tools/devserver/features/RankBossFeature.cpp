@@ -67,8 +67,10 @@ class RankBossFeature final : public GameFeature {
     void onToken(Session& player, const proto::P20408&) {
         RankBossRecord& record = player.state<RankBossRecord>();
         if (record.tokenDay == today()) return player.notify("今日已领取");
+        const config::Gains token{{config::LevBossData.DATA0.token_id.value, 1, 1}};
+        if (!BagFeature::hasRoom(player, token)) return player.notify(BagFeature::kNoRoom);
         record.tokenDay = today();
-        bag().give(player, {{config::LevBossData.DATA0.token_id.value, 1, 1}});
+        bag().give(player, token);
         onList(player, {});
     }
 
