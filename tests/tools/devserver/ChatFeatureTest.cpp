@@ -182,7 +182,13 @@ TEST_F(ServerChat, TheGameMastersCommandsAreForTrustedAccountsOnly) {
     restart(0, false, true);
     GameClient master = play("阿丘");
     master.send(P10100{});
-    EXPECT_FALSE(master.take<U10101>().cmds.empty());
+    std::vector<std::string> listed;
+    for (const U10101::Command& command : master.take<U10101>().cmds) listed.push_back(command.cmd);
+    EXPECT_THAT(listed, testing::IsSupersetOf({"lev", "exp", "item"}));
+    EXPECT_THAT(listed, testing::Not(testing::Contains("充值"))) << "the charge screen's own command is not listed";
+    master.send(P10102{.cmd = "lev 60"});
+    EXPECT_EQ(master.take<U10103>().result, "等级已设置");
+    EXPECT_EQ(master.session().role().level, 60u);
     master.send(P10102{.cmd = "item 10001 2"});
     EXPECT_EQ(master.take<U10103>().result, "物品已发放");
     EXPECT_EQ(server().feature<BagFeature>().count(master.session(), kHorn), 2);

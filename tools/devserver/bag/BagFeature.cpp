@@ -125,6 +125,16 @@ void BagFeature::init() {
     handle(&BagFeature::onLine);
     handle(&BagFeature::onSort);
     handle(&BagFeature::onDiscard);
+    server().addGmCommand("item",
+                          [this](Session& player, const std::vector<std::string_view>& words) -> std::string {
+                              const auto baseId = GameServer::gmNumber(words, 1);
+                              if (!baseId || !config::ItemData.DATA1.find(*baseId)) return "未知命令";
+                              const int64_t count =
+                                  std::clamp<int64_t>(GameServer::gmNumber(words, 2).value_or(1), 1, 9999);
+                              give(player, {{.base_id = static_cast<int>(*baseId), .num = count}});
+                              return "物品已发放";
+                          },
+                          {"物品", "获得物品", "item 10001 10"});
     server().feature<FightFeature>().takeItem = [this](Session& player, int baseId) {
         return take(player, {{.base_id = baseId, .num = 1}});
     };

@@ -67,8 +67,8 @@ const proto::ActivityStatus* ActivityFeature::runningOfType(int type) const {
 
 /// "act 4" runs activity 4 from now for the length of its hours.
 std::string ActivityFeature::startNow(const std::vector<std::string_view>& words) {
-    const auto id = words.size() > 1 ? engine::parseNumber<int>(words[1]) : std::nullopt;
-    return start(id.value_or(0)) ? "活动已开启" : "没有这个活动";
+    const auto id = GameServer::gmNumber(words, 1);
+    return id && start(static_cast<int>(*id)) ? "活动已开启" : "没有这个活动";
 }
 
 bool ActivityFeature::start(int id) {

@@ -81,11 +81,9 @@ void ChargeFeature::sendBought(Session& player) {
 }
 
 std::string ChargeFeature::onRecharge(Session& player, const std::vector<std::string_view>& words) {
-    const auto number = [&](size_t i) {
-        return i < words.size() ? engine::parseNumber<int64_t>(words[i]) : std::nullopt;
-    };
-    const config::ChargeTier* tier =
-        number(1) && number(2) ? tierByMoney(*number(2), static_cast<int>(*number(1))) : nullptr;
+    const auto channel = GameServer::gmNumber(words, 1);
+    const auto money = GameServer::gmNumber(words, 2);
+    const config::ChargeTier* tier = channel && money ? tierByMoney(*money, static_cast<int>(*channel)) : nullptr;
     if (!tier) return "没有这一档充值";
     Record& record = player.state<Record>();
     credit(player.role(), *tier, fmt::format("gm-{}", record.orders.size() + 1));

@@ -1,7 +1,7 @@
 // Chat: a channel line goes to those who hear that channel, a private line to the partner with an echo to the
 // speaker. The server keeps the last lines of each channel and each talk for the history, puts shown items into the
-// line with a serial that any player may ask about, rolls the dice, takes reports, and gives the game master's
-// commands to the accounts that it trusts. From players it takes only faces, places and voice messages as tokens.
+// line with a serial that any player may ask about, rolls the dice and takes reports. From players it takes only faces,
+// places and voice messages as tokens.
 #include <deque>
 #include <set>
 
@@ -9,7 +9,6 @@
 #include "data/cfg/ChatData.h"
 #include "data/cfg/ItemData.h"
 #include "data/cfg/MapData.h"
-#include "data/proto/proto_101.h"
 #include "data/proto/proto_102.h"
 #include "data/proto/proto_160.h"
 #include "devserver/bag/BagFeature.h"
@@ -151,8 +150,6 @@ class ChatFeature final : public GameFeature {
         handle(&ChatFeature::onHistory);
         handle(&ChatFeature::onReport);
         handle(&ChatFeature::onShownItem);
-        handle(&ChatFeature::onCommands);
-        handle(&ChatFeature::onCommand);
     }
 
     void tick(double seconds) override {
@@ -411,38 +408,6 @@ class ChatFeature final : public GameFeature {
     }
 
     static std::string diceLine() { return fmt::format("掷出了 {} 点", GameServer::roll(1, 6)); }
-
-    // The game master
-
-    void onCommands(Session& player, const proto::P10100&) {
-        if (!server().options().gm) return;
-        player.send(proto::U10101{.cmds = {{"角色", "lev", "设置角色等级", "lev 60"},
-                                           {"角色", "exp", "增加经验", "exp 100000"},
-                                           {"物品", "item", "获得物品", "item 10001 10"}}});
-    }
-
-    void onCommand(Session& player, const proto::P10102& command) {
-        if (!server().options().gm) return;
-        const auto words = engine::split(engine::trim(command.cmd), " ");
-        const auto number = [&](size_t i) {
-            return i < words.size() ? engine::parseNumber<int64_t>(words[i]) : std::nullopt;
-        };
-        std::string result = "未知命令";
-        if (words.front() == "lev" && number(1) && *number(1) > 0) {
-            server().feature<RoleFeature>().setLevel(player, static_cast<int>(std::min<int64_t>(*number(1), 999)));
-            result = "等级已设置";
-        } else if (words.front() == "exp" && number(1) && *number(1) > 0) {
-            server().feature<RoleFeature>().gainExp(player, *number(1));
-            result = "经验已增加";
-        } else if (words.front() == "item" && number(1) && config::ItemData.DATA1.find(*number(1))) {
-            const int64_t count = std::clamp<int64_t>(number(2).value_or(1), 1, 9999);
-            server().feature<BagFeature>().give(player, {{.base_id = static_cast<int>(*number(1)), .num = count}});
-            result = "物品已发放";
-        } else if (const GameServer::GmCommand* other = server().findGmCommand(words.front())) {
-            result = (*other)(player, words);
-        }
-        player.send(proto::U10103{.result = result});
-    }
 
     std::map<std::pair<uint8_t, int64_t>, std::deque<proto::U10202>> _history;  ///< By channel and guild or team.
     std::map<std::pair<Int64, Int64>, std::deque<proto::U10204>> _talks;

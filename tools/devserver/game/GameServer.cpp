@@ -7,6 +7,7 @@
 #include "devserver/game/GameFeature.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 
 namespace devserver {
 namespace {
@@ -82,6 +83,18 @@ void GameServer::tick() {
     if (std::abs(time - _lastSave) < kSaveInterval) return;
     _lastSave = time;
     engine::guarded([this] { _store.roles.save(); });
+}
+
+std::vector<std::pair<std::string, GameServer::GmListing>> GameServer::gmListings() const {
+    std::vector<std::pair<std::string, GmListing>> listed;
+    for (const auto& [word, entry] : _gmCommands) {
+        if (!entry.listing.desc.empty()) listed.emplace_back(word, entry.listing);
+    }
+    return listed;
+}
+
+std::optional<int64_t> GameServer::gmNumber(const std::vector<std::string_view>& words, size_t index) {
+    return index < words.size() ? engine::parseNumber<int64_t>(words[index]) : std::nullopt;
 }
 
 std::vector<Session*> GameServer::players() const {

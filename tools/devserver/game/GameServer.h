@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -67,13 +68,25 @@ public:
     /// To every player, or to those that `isAudience` picks.
     void broadcast(proto::MessageRef message, const std::function<bool(Session&)>& isAudience = {}) const;
 
-    /// A game master's command of another feature, by its first word: it answers with the console's result line.
+    /// A game master's command of a feature, by its first word: it answers with the console's result line.
     using GmCommand = std::function<std::string(Session&, const std::vector<std::string_view>& words)>;
-    void addGmCommand(std::string word, GmCommand command) { _gmCommands[std::move(word)] = std::move(command); }
-    const GmCommand* findGmCommand(std::string_view word) const {
-        const auto found = _gmCommands.find(std::string(word));
-        return found == _gmCommands.end() ? nullptr : &found->second;
+    /// How the console lists a command; one without a description is left off the list.
+    struct GmListing {
+        std::string group;
+        std::string desc;
+        std::string example;  ///< What its button puts into the input.
+    };
+    void addGmCommand(std::string word, GmCommand command, GmListing listing = {}) {
+        _gmCommands[std::move(word)] = {std::move(command), std::move(listing)};
     }
+    const GmCommand* findGmCommand(std::string_view word) const {
+        const auto found = _gmCommands.find(word);
+        return found == _gmCommands.end() ? nullptr : &found->second.run;
+    }
+    /// The listed commands by their words.
+    std::vector<std::pair<std::string, GmListing>> gmListings() const;
+    /// The command's word at `index` as a number, if it is one.
+    static std::optional<int64_t> gmNumber(const std::vector<std::string_view>& words, size_t index);
 
     /// Kicks an earlier login of the role first.
     void enterPlay(Session& session, Role& role);
@@ -96,7 +109,11 @@ private:
     std::vector<std::shared_ptr<Session>> _sessions;
     std::map<std::type_index, std::unique_ptr<GameFeature>> _features;
     std::unordered_map<uint16_t, Handler> _handlers;
-    std::map<std::string, GmCommand> _gmCommands;
+    struct GmEntry {
+        GmCommand run;
+        GmListing listing;
+    };
+    std::map<std::string, GmEntry, std::less<>> _gmCommands;
     double _lastTick;
     double _lastSave;
 };

@@ -88,6 +88,22 @@ void RoleFeature::init() {
     handle(&RoleFeature::onRoleInfo);
     handle(&RoleFeature::onAttribute);
     handle(&RoleFeature::onMergedServers);
+    server().addGmCommand("lev",
+                          [this](Session& player, const std::vector<std::string_view>& words) -> std::string {
+                              const auto level = GameServer::gmNumber(words, 1);
+                              if (!level || *level <= 0) return "未知命令";
+                              setLevel(player, static_cast<int>(std::min<int64_t>(*level, 999)));
+                              return "等级已设置";
+                          },
+                          {"角色", "设置角色等级", "lev 60"});
+    server().addGmCommand("exp",
+                          [this](Session& player, const std::vector<std::string_view>& words) -> std::string {
+                              const auto amount = GameServer::gmNumber(words, 1);
+                              if (!amount || *amount <= 0) return "未知命令";
+                              gainExp(player, *amount);
+                              return "经验已增加";
+                          },
+                          {"角色", "增加经验", "exp 100000"});
 }
 
 void RoleFeature::onEnterPlay(Session& player) {
