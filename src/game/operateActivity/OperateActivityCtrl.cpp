@@ -7,7 +7,6 @@
 #include "game/operateActivity/OperateActivityTexts.h"
 #include "game/operateActivity/OperateActivityTypes.h"
 #include "game/settlement/SettlementEvent.h"
-#include "game/tools/Alerts.h"
 #include "game/tools/Costs.h"
 #include "game/turnEgg/TurnEggCtrl.h"
 #include "game/xunBao/XunBaoTexts.h"
@@ -83,11 +82,11 @@ void OperateActivityCtrl::requestTreasure(uint32_t actId, int kind, bool isTurnt
     if (const proto::ActItem* key = firstOf(keys); key && heldOf(*key, isTurntable) >= key->quantity)
         return sendGameNetProto(draw);
     const proto::ActItem* gold = firstOf(losses);
-    if (!gold || !util::Tools::checkDiamond(gold->quantity)) return;
+    if (!gold) return;
     const int question = isTurntable ? OperateActivityTexts::kConfirmGoldTurn : XunBaoTexts::kConfirmGoldDraw;
-    util::Tools::showAlert({.str = config::lang.format(question, gold->quantity, once ? 1 : 10),
-                            .key = std::string(kGoldQuestionKey),
-                            .callback = [draw] { sendGameNetProto(draw); }});
+    util::Tools::spendDiamond(
+        gold->quantity, config::lang.format(question, gold->quantity, once ? 1 : 10),
+        [draw] { sendGameNetProto(draw); }, std::string(kGoldQuestionKey));
 }
 
 void OperateActivityCtrl::syncTreasureReward(const proto::U30819& result) {

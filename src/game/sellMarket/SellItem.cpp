@@ -5,7 +5,6 @@
 #include "game/common/GameItem.h"
 #include "game/sellMarket/SellMarketCtrl.h"
 #include "game/sellMarket/SellMarketTexts.h"
-#include "game/tools/Alerts.h"
 #include "game/tools/Costs.h"
 #include "util/tools/QualityPlate.h"
 
@@ -57,11 +56,10 @@ void SellItem::setItemShowArrow(const proto::MarketListing& listing) {
 void SellItem::onClickBuy() {
     const proto::MarketListing& listing = getParam();
     const int64_t total = totalPrice(listing);
-    if (!util::Tools::checkDiamond(total)) return;
     const std::optional<ItemRecord> record = BagCtrl::initItem(itemOf(listing));
     const std::string name = record ? record->name() : std::string();
-    util::Tools::showAlert({.str = lang.format(SellMarketTexts::kConfirmBuy, total, name, listing.quantity),
-                            .callback = guard([this] { sendBuy(); })});
+    util::Tools::spendDiamond(total, lang.format(SellMarketTexts::kConfirmBuy, total, name, listing.quantity),
+                              guard([this] { sendBuy(); }));
 }
 
 void SellItem::sendBuy() const {

@@ -6,7 +6,6 @@
 #include "game/common/GameItem.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/shop/ShopTexts.h"
-#include "game/tools/Alerts.h"
 #include "game/tools/Costs.h"
 #include "util/tools/QualityPlate.h"
 
@@ -49,10 +48,9 @@ void FlashScaleQuickItem::reset(const FlashSaleRow& row) {
 
 void FlashScaleQuickItem::buyBtnClick() {
     const int64_t price = firstCount(_row.loss);
-    if (!util::Tools::checkDiamond(price)) return;
     const FlashSaleRow row = _row;
-    util::Tools::showAlert({.str = config::lang.format(ShopTexts::kFlashConfirm, price),
-                            .callback = [row] { OpenActivityCtrl::instance->sendReceive(row.realid, row.base); }});
+    util::Tools::spendDiamond(price, config::lang.format(ShopTexts::kFlashConfirm, price),
+                              [row] { OpenActivityCtrl::instance->sendReceive(row.realid, row.base); });
 }
 
 }  // namespace game

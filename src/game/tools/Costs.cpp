@@ -34,6 +34,11 @@ bool checkGold(int64_t amount) {
                                 amount);
 }
 
+void spendDiamond(int64_t amount, std::string question, std::function<void()> spend, std::string key) {
+    if (!checkDiamond(amount)) return;
+    showAlert({.str = std::move(question), .key = std::move(key), .callback = std::move(spend)});
+}
+
 bool isEnough(const config::ItemAmount& cost) {
     return game::BagCtrl::instance->getItemNum(cost.base_id) >= cost.num;
 }

@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "game/bag/BagCtrl.h"
 #include "game/settlement/SettlementEvent.h"
-#include "game/tools/Alerts.h"
 #include "game/tools/Costs.h"
 #include "game/xunBao/XunBaoTexts.h"
 
@@ -33,10 +32,10 @@ void XunBaoCtrl::send31102(const DrawRequest& request) {
         BagCtrl::instance->getItemNum(row->one_item.front().base_id) >= row->one_item.front().num)
         return sendGameNetProto(draw);
     const config::Losses& gold = once ? row->one_gold : row->ten_gold;
-    if (gold.empty() || !util::Tools::checkDiamond(gold.front().num)) return;
-    util::Tools::showAlert({.str = config::lang.format(XunBaoTexts::kConfirmGoldDraw, gold.front().num, once ? 1 : 10),
-                            .key = std::string(kGoldQuestionKey),
-                            .callback = [draw] { sendGameNetProto(draw); }});
+    if (gold.empty()) return;
+    util::Tools::spendDiamond(
+        gold.front().num, config::lang.format(XunBaoTexts::kConfirmGoldDraw, gold.front().num, once ? 1 : 10),
+        [draw] { sendGameNetProto(draw); }, std::string(kGoldQuestionKey));
 }
 
 void XunBaoCtrl::onExtractResult(const proto::U31103& result) {
