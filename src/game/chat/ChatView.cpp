@@ -4,33 +4,23 @@
 
 #include "data/cfg/ChatData.h"
 #include "data/cfg/Lang.h"
-#include "data/cfg/MapData.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "game/GameEvent.h"
-#include "game/bag/BagCtrl.h"
-#include "game/bag/ItemRecord.h"
-#include "game/boss/BossMainCtrl.h"
 #include "game/chat/ChatBubble.h"
 #include "game/chat/ChatFaceIconView.h"
 #include "game/chat/ChatInputRules.h"
 #include "game/chat/ChatSetView.h"
 #include "game/chat/ChatWindowTexts.h"
 #include "game/friend/FriendCtrl.h"
-#include "game/gm/GMCtrl.h"
 #include "game/guild/GuildCtrl.h"
-#include "game/hongbao/HongBaoCtrl.h"
-#include "game/main/InputPanelCtrl.h"
 #include "game/main/MainTexts.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/Notices.h"
-#include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
-#include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/scene/map/MapCtl.h"
 #include "game/task/TaskEvent.h"
 #include "game/team/TeamCtrl.h"
 #include "sys/Globals.h"
@@ -43,13 +33,11 @@ namespace {
 using config::lang;
 namespace Texts = ChatWindowTexts;
 
-constexpr std::string_view kShowGm = "show-gm";
 constexpr float kListHeight = 615;
 constexpr float kBubbleGap = 10;
 constexpr float kListPadding = 20;
 constexpr float kHeadGap = 5;
 constexpr double kKeyboardSeconds = 0.25;
-constexpr int kDiceRoll = 1;
 
 /// The tabs that have a list of their own, and their widgets.
 constexpr std::array<std::string_view, 5> kListWidgets = {"xitongList", "shijieList", "fujinList", "bangpaiList",
@@ -75,22 +63,6 @@ bool inTeam() {
 }
 Int64 self() {
     return MainRoleVo::instance->id;
-}
-
-/// The extra value of a shared position, by the kind of map.
-std::string positionExtra(const config::SceneRow& map) {
-    switch (map.type) {
-        case config::SceneType::WORLD_BOSS: return std::to_string(BossMainCtrl::instance->getCurBossId());
-        case config::SceneType::MIJING_BOSS:
-        case config::SceneType::MOJING_BOSS:
-            if (const auto boss = BossMainCtrl::instance->getRealmBossInfo(map.type))
-                return fmt::format("{}_{}", boss->floor, boss->id);
-            return {};
-        case config::SceneType::LIMIT_TIME_MAP:
-            if (const auto act = OperateActivityCtrl::instance->getCurTimeMapActId()) return std::to_string(*act);
-            return {};
-        default: return {};
-    }
 }
 
 }  // namespace
@@ -456,197 +428,6 @@ bool ChatView::checkTalkAble() {
         showNotice(refusal->text);
     }
     return false;
-}
-
-void ChatView::sendMsg() {
-    const std::string typed = input().getString();
-    if (typed.empty()) return;
-    if (typed == kShowGm) {
-        OpenGM();
-        input().setString("");
-        return;
-    }
-    sendMsgByStr(typed, /*typed=*/true);
-}
-
-// Typed text loses its braces, which would open tokens; the voice kit's "{record,…}" comes here untyped.
-// A typed line of nothing but braces is as empty as no line: it is neither checked nor sent.
-void ChatView::sendMsgByStr(const std::string& text, bool typed) {
-    const std::string cleaned = typed ? stripTokenBraces(text) : text;
-    if (cleaned.empty() || !checkTalkAble()) return;
-    input().setString("");
-    const std::string msg =
-        convertFaceCodes(cleaned, [](int id) { return ChatCtrl::instance->faceIsLimit(id).locked; });
-    ChatCtrl& chat = *ChatCtrl::instance;
-    const bool onPrivate = _tag == ChatTab::siliao;
-    if (!_showItemList.empty()) {
-        const std::vector<ChatItemLink> links = std::exchange(_showItemList, {});
-        if (!onPrivate) return chat.sendChatShowItem(getCurChannel(), msg, links);
-        if (_curSiliaoData) chat.sendPrivateItemMsg(*_curSiliaoData, msg, links);
-        return;
-    }
-    if (!onPrivate) return chat.sendChatNormal(getCurChannel(), msg);
-    if (_curSiliaoData) chat.sendPrivateMsg(*_curSiliaoData, msg);
-}
-
-void ChatView::sendProp() {
-    const std::string before = input().getString();
-    setVisible("OtherMenuFrame", false);
-    root().setVisible(false);
-    BagCtrl::instance->showView(guard([this, before](const ItemRecord* item) {
-        root().setVisible(true);
-        if (item) onItemPicked(before, item->pos, item->name());
-    }));
-}
-
-void ChatView::onItemPicked(const std::string& typedBefore, int pos, const std::string& name) {
-    const PickedItem picked = appendPickedItem(typedBefore, name, kMaxInput);
-    input().setString(picked.input);
-    if (picked.linked) _showItemList.push_back({.pos = pos, .name = name});
-}
-
-void ChatView::sendNowPos() {
-    if (!checkTalkAble()) return;
-    const config::SceneRow* map = MapCtl::instance->getMapData();
-    if (!map || map->send_pos == 1) return showNotice(Texts::kNoPositionHere);
-    const engine::Vec2 at = MainRole::instance ? MainRole::instance->getPixelPos() : engine::Vec2{};
-    const std::string token =
-        fmt::format("{{mappos,{},{},{},{},{}}}", util::Tools::id2str(MainRoleVo::instance->map_id), map->id,
-                    static_cast<int>(at.x), static_cast<int>(at.y), positionExtra(*map));
-    if (_tag != ChatTab::siliao) {
-        ChatCtrl::instance->sendChatNormal(getCurChannel(), token);
-    } else if (_curSiliaoData) {
-        ChatCtrl::instance->sendPrivateMsg(*_curSiliaoData, token);
-    }
-    hideMenu();
-}
-
-void ChatView::sendDice() {
-    hideMenu();
-    if (_tag != ChatTab::siliao) return ChatCtrl::instance->sendOtherMsg(getCurChannel(), kDiceRoll);
-    if (_curSiliaoData) ChatCtrl::instance->sendPrivateOtherMsg(*_curSiliaoData, kDiceRoll);
-}
-
-void ChatView::sendRedBag() {
-    hideMenu();
-    HongBaoCtrl::instance->openView();
-    ChatCtrl::instance->showOrHeightChat(false);
-}
-
-void ChatView::openChatSet() {
-    hideMenu();
-    ChatCtrl::instance->showSetView();
-}
-
-void ChatView::openFacePanel() {
-    ChatCtrl::instance->openFaceView(guard([this](int faceId) { setFaceMsg(faceId); }));
-}
-
-void ChatView::setFaceMsg(int faceId) {
-    ChatCtrl& chat = *ChatCtrl::instance;
-    if (const FaceLimit limit = chat.faceIsLimit(faceId); limit.locked) {
-        if (!limit.text.empty()) showNotice(limit.text);
-        return;
-    }
-    const std::string code = fmt::format("[{}]", faceId);
-    if (chat.isClickSendFace(faceId)) {
-        input().setString(code);
-        sendMsg();
-        chat.closeFaceView();
-        return;
-    }
-    input().setString(input().getString() + code);
-}
-
-void ChatView::OpenGM() {
-    GMCtrl::instance->requestShowAllCommand();
-}
-
-void ChatView::showMenu() {
-    setVisible("OtherMenuFrame", true);
-}
-
-void ChatView::hideMenu() {
-    setVisible("OtherMenuFrame", false);
-}
-
-void ChatView::inputEvent(engine::Widget&, engine::WidgetEvent event) {
-    InputPanelCtrl& mirror = *InputPanelCtrl::instance;
-    switch (event) {
-        case engine::WidgetEvent::EDITING_BEGAN: return mirror.showPanel();
-        case engine::WidgetEvent::TEXT_CHANGED: return mirror.updateMsg(input().getString());
-        default: return mirror.hidePanel();
-    }
-}
-
-// The private tab's partners.
-
-void ChatView::redrawHeads() {
-    _heads.setDataList(_siliaoRoleHeadArr);
-}
-
-std::optional<size_t> ChatView::getSiliaoHead(Int64 rid) const {
-    const auto known = std::find_if(_siliaoRoleHeadArr.begin(), _siliaoRoleHeadArr.end(), [&](const SiliaoHead& head) {
-        return util::Tools::isSameId(head.partner.rid, rid);
-    });
-    if (known == _siliaoRoleHeadArr.end()) return std::nullopt;
-    return static_cast<size_t>(known - _siliaoRoleHeadArr.begin());
-}
-
-void ChatView::addSiliaoHead(const ChatPartner& partner, bool select, bool silent) {
-    const std::optional<size_t> known = getSiliaoHead(partner.rid);
-    if (!known) _siliaoRoleHeadArr.push_back({.partner = partner, .unread = !select && !silent});
-    redrawHeads();
-    if (select) return itemSelect(known ? ChatPartner(_siliaoRoleHeadArr[*known].partner) : partner);
-    if (!known && !silent) setSiLiaoTabRedPoint(true);
-}
-
-void ChatView::createSiliaoHead(const ChatPartner& partner) {
-    addSiliaoHead(partner, false, false);
-}
-
-void ChatView::deleteSiliaoHead(const ChatPartner& partner) {
-    if (const std::optional<size_t> known = getSiliaoHead(partner.rid))
-        _siliaoRoleHeadArr.erase(_siliaoRoleHeadArr.begin() + static_cast<std::ptrdiff_t>(*known));
-    redrawHeads();
-    setSiLiaoTabRedPoint();
-}
-
-void ChatView::itemSelect(const ChatPartner& partner) {
-    for (SiliaoHead& head : _siliaoRoleHeadArr) {
-        if (util::Tools::isSameId(head.partner.rid, partner.rid)) head.unread = false;
-    }
-    redrawHeads();
-    if (_isFirstSiliao.insert(partner.rid).second)
-        ChatCtrl::instance->getChatServerHis(NoticeChannel::PRI_CHAT, partner.rid);
-    if (_tag != ChatTab::siliao) selectedTag(ChatTab::siliao);
-    _curSiliaoData = partner;
-    setVisible("siliao_mc", true);
-    setVisible("add_siliao_mc", false);
-    setSiLiaoTabRedPoint();
-    setPlaceholder(MainTexts::kPlaceholder);
-    setBtnEnabled(true);
-    updateSiliaoChatListView();
-}
-
-void ChatView::setSiLiaoTabRedPoint(bool force) {
-    const bool unread = std::any_of(_siliaoRoleHeadArr.begin(), _siliaoRoleHeadArr.end(),
-                                    [](const SiliaoHead& head) { return head.unread; });
-    setVisible("slWarIcon", force || unread);
-}
-
-void ChatView::backAddFreindClick() {
-    _curSiliaoData.reset();
-    setVisible("siliao_mc", false);
-    setVisible("add_siliao_mc", true);
-    setPlaceholder(Texts::kChoosePartner);
-    setBtnEnabled(false);
-}
-
-void ChatView::removeOnClick() {
-    const std::optional<ChatPartner> partner = _curSiliaoData;
-    if (partner) deleteSiliaoHead(*partner);
-    backAddFreindClick();
 }
 
 }  // namespace game
