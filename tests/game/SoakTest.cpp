@@ -1,8 +1,9 @@
 // Hours of automatic battle in a few seconds. The client plays against the development server, held in this process on
 // the same virtual clock, so that monsters fight back, die, come again and drop loot by the server's own rules. Each
-// round enters the first map, opens and closes the windows (every container tab, function and result screen that a
-// feature has registered among them, so that a new one joins by itself), fights there, walks through the door to the
-// second map and fights there, flies back, and is thrown out by the server, which restarts the client. After a warm-up
+// round enters the first map, opens the windows (every container tab, function and result screen that a feature has
+// registered among them, so that a new one joins by itself) and closes them through their own buttons, fights there,
+// walks through the door to the second map and fights there, plays a dungeon to its result and out, flies back, and is
+// thrown out by the server, which restarts the client. After a warm-up
 // round, what the client holds at each point of a round must be what it held at that point of the first measured round.
 // With the sheet cache emptied of what nobody holds, the heap at the server choice of a late round and that of the last
 // round must be the same but for a little.
@@ -12,10 +13,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <optional>
 
 #include <malloc.h>
 #include <unistd.h>
 
+#include "data/cfg/DungeonData.h"
 #include "data/cfg/FunOpenData.h"
 #include "data/cfg/GGrownData.h"
 #include "data/cfg/MapData.h"
@@ -44,6 +48,7 @@
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/UseDanPanel.h"
 #include "game/friend/FriendCtrl.h"
+#include "game/fuben/FuBenMainCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/gamestate/GameState.h"
 #include "game/hook/HookCtrl.h"
@@ -573,6 +578,33 @@ protected:
         }
     }
 
+    /// An advancement dungeon, entered from its lobby, fought by automatic battle to its result, and left through the
+    /// result's button for the field again, where the lobby opens once more and is closed by its button. The day's
+    /// entries are raised so that every round can go in.
+    void playDungeon() {
+        constexpr int kEntriesADay = 1000;
+        for (config::DungeonRow& row : config::edit(config::DungeonData).dungeon[config::kAdvanceDungeon]) {
+            for (config::Condition& condition : row.conds) {
+                if (condition.label == "dun_count") condition.target_value = kEntriesADay;
+            }
+        }
+        const int field = MapCtl::instance->curId();
+        FuBenMainCtrl::instance->openView(FuBenTab::kJinjie);
+        waitFor("JinjieView/enterBtn");
+        putGiftsAside();
+        tap("JinjieView/enterBtn");
+        runUntil([&] { return MapCtl::instance->curId() != field && isOpen("FubenSceneView"); });
+        finishLoading();
+        waitFor("SettlementJinjieView/Button_1", 300);
+        tap("SettlementJinjieView/Button_1");
+        runUntil([&] { return MapCtl::instance->curId() == field && !isOpen("FubenSceneView"); });
+        finishLoading();
+        waitFor("JinjieView/enterBtn");
+        tap(*CommonCtrl::instance->getCommonCloseBtn());
+        settle();
+        if (isOpen("SettlementJinjieView")) engine::fail("the dungeon's result outlived the dungeon");
+    }
+
     /// Every tab of every container whose page a feature supplies, each opened as a link of the tables opens it and
     /// closed again by the container's button. The tabs open with a task or a level that this role has not reached, so
     /// they are opened for it here.
@@ -596,7 +628,7 @@ protected:
     }
 
     /// Every function through its entry, as its button on the main screen opens it, and whatever that opened closed
-    /// again, front first.
+    /// again through its own buttons.
     void browseFunctions() {
         const auto& open = sys::ModuleManager::instance->getOpenViews();
         for (const FuncOpenEntry& entry : FuncOpenConfig::entries()) {
@@ -604,12 +636,49 @@ protected:
             entry.openView({});
             runUntil([&] { return std::ranges::none_of(open, &BaseView::isLoading); });
             settle();
-            const std::vector<BaseView*> after = open;
-            for (auto view = after.rbegin(); view != after.rend(); ++view) {
-                if (std::ranges::find(before, *view) == before.end()) (*view)->close();
-            }
+            closeThroughButtons(before, entry.atom);
             OperateCtl::instance->clearOperate();
             settle();
+        }
+    }
+
+    /// The close button of a window, or its container's return button, where it shows one.
+    std::optional<std::string> closeButtonOf(const BaseView& view) {
+        // Two windows name their close button as their layout does.
+        static const std::map<std::string_view, std::string_view> kOwnNames{{"FlowerRankUI", "Button_14"},
+                                                                            {"SysSetView", "Button_1"}};
+        std::vector<std::string_view> names{"closeBtn", "closeButton", "btnClose", "returnButton"};
+        if (const auto own = kOwnNames.find(view.getUIName()); own != kOwnNames.end()) names.push_back(own->second);
+        for (const std::string_view name : names) {
+            std::string path = fmt::format("{}/{}", view.getUIName(), name);
+            if (isShown(path)) return path;
+        }
+        return std::nullopt;
+    }
+
+    /// Closes the windows opened since `before` as the player would: the front one that shows a close button through
+    /// it, which closes the pages that its container holds too, and a pop-up without one by a touch beside it.
+    void closeThroughButtons(const std::vector<BaseView*>& before, std::string_view opener) {
+        constexpr int kMostClosings = 10;
+        const auto& open = sys::ModuleManager::instance->getOpenViews();
+        const auto opened = [&] {
+            std::vector<BaseView*> views;
+            for (BaseView* view : open) {
+                if (std::ranges::find(before, view) == before.end()) views.push_back(view);
+            }
+            return views;
+        };
+        putGiftsAside();
+        for (int closings = 0; closings < kMostClosings && !opened().empty(); ++closings) {
+            const std::vector<BaseView*> left = opened();
+            std::optional<std::string> button;
+            for (auto view = left.rbegin(); view != left.rend() && !button; ++view) button = closeButtonOf(**view);
+            button ? tap(*button) : touchBesidePanels();
+            settle();
+            if (opened().size() >= left.size()) {
+                engine::fail("{} stays open after {} of {}", left.back()->getUIName(),
+                             button ? "a tap on " + *button : std::string("a touch beside it"), opener);
+            }
         }
     }
 
@@ -785,6 +854,8 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         check(kOnSecondMap, round);
         travel(kSecondMap, kSecondMonsters, false);
         fight(fightSeconds);
+        // Its rewards, which fall by chance, show in the chat's system lines, which are full by the last point.
+        playDungeon();
 
         buyFlyShoes();
         travel(kFirstMap, firstRevive, true);
