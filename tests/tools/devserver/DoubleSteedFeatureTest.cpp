@@ -69,6 +69,38 @@ TEST_F(ServerTwoRiders, ALeavingRiderSetsThePartnerDown) {
     EXPECT_EQ(seatOf(ann), 0);
 }
 
+// The passenger's client walks its own figure only as the driver's walks reach it.
+TEST_F(ServerTwoRiders, TheDriversWalksCarryThePassenger) {
+    GameClient ann = enter("安");
+    GameClient bob = enter("博");
+    GameClient cai = enter("蔡");
+    mount(ann, kTwoSeats);
+    mount(cai, kTwoSeats);
+    ann.send(P12054{.rid = bob.session().role().id});
+    bob.send(P12057{.rid = ann.session().role().id, .res = 1});
+    ASSERT_EQ(seatOf(bob), 2);
+
+    const engine::Vec2 from = world().positionOf(ann.session());
+    const Step there = toStep(from + engine::Vec2{80, 40});
+    ASSERT_TRUE(world().landOf(bob.session()).isWalkable(toPoint(there)));
+    bob.takeAll<U13052>();
+    ann.send(P13010{.move_type = 1, .steps = {toStep(from), there}});
+    const U13052 carried = bob.take<U13052>();
+    EXPECT_EQ(carried.move_type, 1);
+    ASSERT_EQ(carried.steps.size(), 2u);
+    EXPECT_EQ(carried.steps[1].x, there.x);
+    EXPECT_EQ(carried.steps[1].y, there.y);
+    EXPECT_EQ(toStep(world().positionOf(bob.session())).x, there.x) << "where its watchers and its next login find it";
+
+    bob.send(P13010{.move_type = 1, .steps = {there}});
+    EXPECT_TRUE(ann.takeAll<U13052>().empty()) << "a passenger drives nobody";
+    cai.send(P13010{.move_type = 1, .steps = {there}});
+    EXPECT_TRUE(bob.takeAll<U13052>().empty()) << "a driver alone";
+    bob.send(P12055{});
+    ann.send(P13010{.move_type = 1, .steps = {toStep(from)}});
+    EXPECT_TRUE(bob.takeAll<U13052>().empty()) << "off the mount";
+}
+
 // A driver that stays seated in a dungeon cannot walk or fight there.
 TEST_F(ServerTwoRiders, ARiderTakenToAnotherMapRidesAloneButNotOneMovedOnItsPartnersMap) {
     GameClient ann = enter("安");

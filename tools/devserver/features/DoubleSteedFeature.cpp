@@ -38,6 +38,18 @@ class DoubleSteedFeature final : public GameFeature {
         handle(&DoubleSteedFeature::onGetOff);
         handle(&DoubleSteedFeature::onAnswer);
         world().changingScene.connect([this](Session& player, int mapId) { onChangingScene(player, mapId); });
+        world().walked.connect([this](Session& player, const proto::P13010& walk) { carryPassenger(player, walk); });
+    }
+
+    /// The passenger's client moves its own figure only when told to, and it tells nobody where it is: it goes
+    /// where the driver goes.
+    void carryPassenger(Session& driver, const proto::P13010& walk) {
+        if (seatOf(driver) != kDriver || walk.steps.empty()) return;
+        Session* passenger = partnerOf(driver);
+        if (!passenger || !world().isInScene(*passenger)) return;
+        passenger->send(proto::U13052{.move_type = walk.move_type, .steps = walk.steps});
+        const engine::Vec2 end = toPoint(walk.steps.back());
+        if (world().landOf(*passenger).isWalkable(end)) world().place(*passenger, end);
     }
 
     /// A rider taken to another map than its partner's (a dungeon, a boss scene) rides alone from then on, both told

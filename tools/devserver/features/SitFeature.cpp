@@ -32,7 +32,7 @@ class SitFeature final : public GameFeature {
         handle(&SitFeature::onAnswer);
         // Walking away gets the role up; a client walks a seated figure and seats it again on arrival while the
         // server still says it sits.
-        world().walked.connect([this](Session& player) {
+        world().walked.connect([this](Session& player, const proto::P13010&) {
             if (isSeated(player)) standUp(player);
         });
     }

@@ -89,7 +89,7 @@ void WorldFeature::leaveScene(Session& player) {
 
 void WorldFeature::onWalk(Session& player, const proto::P13010& walk) {
     tellWatchers(player.role().id, proto::U13012{player.role().id, walk.move_type, walk.steps});
-    walked(player);
+    walked(player, walk);
 }
 
 void WorldFeature::onPosition(Session& player, const proto::P13011& position) {

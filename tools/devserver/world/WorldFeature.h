@@ -41,8 +41,8 @@ public:
     Signal<Session&, int> changingScene;
     /// (player, whether it is the first scene since the login)
     Signal<Session&, bool> enteredScene;
-    /// The player has set off on foot or riding.
-    Signal<Session&> walked;
+    /// The player has set off on foot or riding, along these steps.
+    Signal<Session&, const proto::P13010&> walked;
 
 private:
     struct View {
