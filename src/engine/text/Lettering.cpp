@@ -33,14 +33,6 @@ const std::string& Lettering::getFontName() const {
     return Fonts::instance->of(_style).getName();
 }
 
-void Lettering::disableEffect() {
-    TextStyle style = _style;
-    style.outline.reset();
-    style.shadow.reset();
-    style.glow.reset();
-    setStyle(style);
-}
-
 void Lettering::setTextHorizontalAlignment(TextHAlignment alignment) {
     change(_flow.alignment, alignment);
 }

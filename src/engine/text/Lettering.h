@@ -26,8 +26,6 @@ public:
     void enableOutline(Color color, float size = 1) { restyle(&TextStyle::outline, TextOutline{color, size}); }
     void enableShadow(const TextShadow& shadow = {}) { restyle(&TextStyle::shadow, shadow); }
     void enableGlow(Color color) { restyle(&TextStyle::glow, color); }
-    /// Takes away outline, shadow and glow.
-    void disableEffect();
 
     void setTextHorizontalAlignment(TextHAlignment alignment);
     void setTextVerticalAlignment(TextVAlignment alignment) { _verticalAlignment = alignment; }

@@ -16,11 +16,6 @@ PageView::PageView() {
     setBounceEnabled(true);
 }
 
-void PageView::setCurrentPageIndex(int index) {
-    _page = limited(index);
-    jumpToItem(_page, kAnchorCenter, kAnchorCenter);
-}
-
 void PageView::scrollToPage(int index) {
     scrollToItem(limited(index), kAnchorCenter, kAnchorCenter, kTurnSeconds);
 }

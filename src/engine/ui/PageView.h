@@ -16,8 +16,6 @@ public:
 
     /// 0 when there are no pages.
     int getCurrentPageIndex() const { return limited(_page); }
-    /// Shows that page at once and reports no turn.
-    void setCurrentPageIndex(int index);
     void scrollToPage(int index);
 
     void forceDoLayout() override;

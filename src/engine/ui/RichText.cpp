@@ -51,11 +51,6 @@ void RichText::setWrapWidth(float width) {
     formatText();
 }
 
-void RichText::setHorizontalAlignment(TextHAlignment alignment) {
-    _flow.alignment = alignment;
-    formatText();
-}
-
 std::string RichText::getPlainText() const {
     std::string text;
     for (const TextLayout::Item& item : _layout.getItems()) {

@@ -28,7 +28,6 @@ public:
     void setContentSize(Size size) override;
     /// Wraps the lines while the size goes on following them; 0 for no wrapping.
     void setWrapWidth(float width);
-    void setHorizontalAlignment(TextHAlignment alignment);
     /// The room that the lines take, whatever size the widget was given.
     Size getVirtualRendererSize() const { return _layout.getSize(); }
     /// The text that is shown, without the nodes.

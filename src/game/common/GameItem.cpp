@@ -248,10 +248,6 @@ void GameItem::setGray(bool gray) {
     util::Tools::setGray(node("bg"), gray);
 }
 
-void GameItem::setAllGray(bool gray) {
-    for (const auto& part : root().getChildren()) util::Tools::setGray(*part, gray);
-}
-
 // The compare arrow
 
 void GameItem::setIsShowArrow(bool show, std::optional<ArrowParam> param) {

@@ -69,8 +69,6 @@ public:
     /// The icon and the quality frame.
     void setGray(bool gray = true);
     void delGray() { setGray(false); }
-    /// Every part of the cell.
-    void setAllGray(bool gray);
 
     // The arrow that says whether a rune or exterior equipment beats what is worn
 

@@ -11,11 +11,6 @@ void TabButton::setLabels(std::string_view sheet, std::string_view normal, std::
     get<engine::Sprite>("text_s").loadCSprite(sheet, selected);
 }
 
-void TabButton::setBackgrounds(std::string_view sheet, std::string_view normal, std::string_view selected) {
-    image("tab_n").loadCSprite(sheet, normal);
-    image("tab_s").loadCSprite(sheet, selected);
-}
-
 void TabButton::setPop(bool show) {
     util::Tools::addRedPoint(root(), show);
 }

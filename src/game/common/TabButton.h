@@ -8,7 +8,6 @@ namespace game {
 class TabButton : public TabItem {
 public:
     void setLabels(std::string_view sheet, std::string_view normal, std::string_view selected);
-    void setBackgrounds(std::string_view sheet, std::string_view normal, std::string_view selected);
     /// The red dot.
     void setPop(bool show);
 

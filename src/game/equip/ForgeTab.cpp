@@ -55,13 +55,6 @@ void ForgeTab::entryChosen(const ForgeEntry& entry) {
     onSelect(entry.pos());
 }
 
-std::optional<int> ForgeTab::rowOf(int pos) const {
-    for (int row = 1; row <= entryCount(); ++row) {
-        if (const ForgeEntry* entry = entryAt(row); entry && entry->pos() == pos) return row;
-    }
-    return {};
-}
-
 std::optional<int> ForgeTab::selectedPos() const {
     const ForgeEntry* entry = entryAt(const_cast<ForgeTab*>(this)->entryList().getSelectIndex());
     return entry ? std::optional(entry->pos()) : std::nullopt;

@@ -80,8 +80,6 @@ protected:
     void selectRow(int row);
     /// Scrolls a chosen entry later than the fourth into view, and draws its piece.
     void entryChosen(const ForgeEntry& entry);
-    /// The row of the position, or none.
-    std::optional<int> rowOf(int pos) const;
     static bool hasDot(const ForgeDots& dots, std::optional<int> pos);
     /// Shows what the next raise consumes in the cost row ("Text_32", "itemConsume", "textConsume",
     /// "textConsumeNum"): the item, its name in its quality's colour and "owned/needed", white when the bag covers it

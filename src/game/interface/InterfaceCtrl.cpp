@@ -34,10 +34,6 @@ void InterfaceCtrl::requestLines() {
     sys::fire(ExteriorEvent::INIT_DATA_COM);
 }
 
-bool InterfaceCtrl::isTabOpen(int tab) {
-    return tab == kRoleTab || isGrownLineOpen(tab - 1);
-}
-
 std::vector<CharacterTab> InterfaceCtrl::characterTabs(std::optional<int> featuredLine) {
     std::vector<CharacterTab> tabs{{.tab = kRoleTab}};
     for (const auto& [line, row] : config::GGrownData.DATA1) {

@@ -50,8 +50,6 @@ public:
 
     RoleCtrl& roleCtrl() const { return *_roleCtrl; }
 
-    /// Whether the tab's function has opened for the role.
-    static bool isTabOpen(int tab);
     /// The role's tab, then every open line's in line order.
     static std::vector<CharacterTab> characterTabs(std::optional<int> featuredLine);
     /// The last dot that the line's checks gave its tab.

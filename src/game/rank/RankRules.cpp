@@ -44,10 +44,6 @@ std::string guildOf(const proto::RankRecord& entry) {
 
 }  // namespace
 
-std::span<const RankTab> RankRules::getTabs() {
-    return kTabs;
-}
-
 const RankTab* RankRules::findTab(int board) {
     const auto* tab = std::ranges::find(kTabs, board, &RankTab::board);
     return tab != kTabs.end() ? tab : nullptr;

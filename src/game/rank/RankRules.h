@@ -29,8 +29,6 @@ namespace RankRules {
 
 inline constexpr int kFirstTab = 1;
 
-/// The boards 1 to 11, in the order of their tabs.
-std::span<const RankTab> getTabs();
 /// Null for a board that has no tab.
 const RankTab* findTab(int board);
 /// The tabs whose condition holds now.
