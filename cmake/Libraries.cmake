@@ -5,6 +5,7 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(OpenSSL REQUIRED)
+find_package(PNG REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(GTest REQUIRED)
 # The header works this definition out by itself, and has done so in the precompiled header.

@@ -3,7 +3,7 @@
 
 BUILD_PACKAGES=(
     g++ cmake ninja-build ccache mold pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libgl1 libegl1 libgl1-mesa-dri
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev libfreetype-dev libgl1 libegl1 libgl1-mesa-dri
     libboost1.81-dev libboost-json1.81-dev libboost-stacktrace1.81-dev
     libcurl4-openssl-dev ca-certificates libssl-dev libfmt-dev libspdlog-dev libcli11-dev
     librsvg2-dev libpango1.0-dev libmp3lame-dev libcpp-httplib-dev libbenchmark-dev libgtest-dev libgmock-dev

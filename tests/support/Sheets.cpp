@@ -1,9 +1,7 @@
 #include "support/Sheets.h"
 
-#include "engine/io/Files.h"
-#include "engine/render/Image.h"
+#include "engine/render/Png.h"
 #include "engine/sheet/SheetFile.h"
-#include "support/TempDir.h"
 
 namespace support {
 
@@ -24,9 +22,7 @@ std::string plainSheet(const std::vector<PlainFrame>& frames) {
 
     Image image{sheet.width, sheet.height};
     for (int y = 0; y < sheet.height; ++y) image.pixels.insert(image.pixels.end(), row.begin(), row.end());
-    const TempDir folder;
-    image.savePng(folder.path() / "picture.png");
-    sheet.picture = readFile(folder.path() / "picture.png").value();
+    sheet.picture = encodePng(image);
     return sheet.encode();
 }
 

@@ -1,8 +1,11 @@
 #include "engine/render/Image.h"
 
+#include <fstream>
+
 #include <SDL_image.h>
 
 #include "engine/base/Error.h"
+#include "engine/render/Png.h"
 #include "engine/render/Sdl.h"
 
 namespace engine {
@@ -38,14 +41,17 @@ Image jpegSize(std::string_view bytes) {
 
 std::optional<Image> Image::decodeSize(std::string_view bytes) {
     Image image;
-    if (bytes.starts_with("\x89PNG")) image = pngSize(bytes);
+    if (isPng(bytes)) image = pngSize(bytes);
     if (bytes.starts_with("\xFF\xD8")) image = jpegSize(bytes);
     return image.width > 0 && image.height > 0 ? std::optional(image) : std::nullopt;
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
+    // Into the image itself, where SDL's decoder makes a surface first.
+    if (isPng(bytes)) return decodePng(bytes);
+
     // The decoders set themselves up on first use, which two threads must not do at once.
-    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_JPG);
 
     Sdl<SDL_Surface> file(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (!file) return std::nullopt;
@@ -65,11 +71,11 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 }
 
 void Image::savePng(const std::filesystem::path& path) const {
-    const Sdl<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width, height,
-                                                                      32, pitchOf(width), SDL_PIXELFORMAT_RGBA32));
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        fail("cannot write {}: {}", path.string(), SDL_GetError());
-    }
+    const std::string bytes = encodePng(*this);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) fail("cannot write {}", path.string());
 }
 
 }  // namespace engine

@@ -7,13 +7,13 @@
 
 #include "content/draw/Cairo.h"
 #include "engine/base/Error.h"
+#include "engine/render/Png.h"
 
 namespace content {
 namespace {
 
 constexpr int kChannels = 4;
 constexpr const char* kJpegQuality = "90";
-constexpr const char* kPngCompression = "2";  // Higher levels take several times as long to save a tenth.
 
 [[noreturn]] void failWith(GError* raw) {
     const Owned<GError> error(raw);
@@ -119,18 +119,18 @@ PixelRect Canvas::inkBounds() const {
 }
 
 std::string Canvas::encode(PictureFormat format) const {
+    engine::Image straight{_width, _height, std::vector<engine::Color>(_pixels.size())};
+    std::ranges::transform(_pixels, straight.pixels.begin(), unpremultiply);
+    if (format == PictureFormat::Png) return engine::encodePng(straight);
+
     static_assert(sizeof(engine::Color) == kChannels);
-    std::vector<engine::Color> straight(_pixels.size());
-    std::ranges::transform(_pixels, straight.begin(), unpremultiply);
-    const Owned<GdkPixbuf> picture(gdk_pixbuf_new_from_data(reinterpret_cast<const guchar*>(straight.data()),
+    const Owned<GdkPixbuf> picture(gdk_pixbuf_new_from_data(reinterpret_cast<const guchar*>(straight.pixels.data()),
                                                             GDK_COLORSPACE_RGB, true, 8, _width, _height,
                                                             _width * kChannels, nullptr, nullptr));
-    const bool png = format == PictureFormat::Png;
     gchar* bytes = nullptr;
     gsize size = 0;
     GError* error = nullptr;
-    if (!gdk_pixbuf_save_to_buffer(picture.get(), &bytes, &size, png ? "png" : "jpeg", &error,
-                                   png ? "compression" : "quality", png ? kPngCompression : kJpegQuality, nullptr)) {
+    if (!gdk_pixbuf_save_to_buffer(picture.get(), &bytes, &size, "jpeg", &error, "quality", kJpegQuality, nullptr)) {
         failWith(error);
     }
     return {Owned<gchar>(bytes).get(), size};

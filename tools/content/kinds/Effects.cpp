@@ -47,7 +47,7 @@ std::vector<Job> planEffects(Workspace& sources) {
     return jobs;
 }
 
-[[maybe_unused]] const bool registered = registerRecipeKind({.name = "effect", .version = 1, .plan = planEffects});
+[[maybe_unused]] const bool registered = registerRecipeKind({.name = "effect", .version = 2, .plan = planEffects});
 
 }  // namespace
 }  // namespace content

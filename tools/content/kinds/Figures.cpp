@@ -160,7 +160,7 @@ std::vector<Job> planFigures(Workspace& sources) {
     return jobs;
 }
 
-[[maybe_unused]] const bool registered = registerRecipeKind({.name = "figure", .version = 1, .plan = planFigures});
+[[maybe_unused]] const bool registered = registerRecipeKind({.name = "figure", .version = 2, .plan = planFigures});
 
 }  // namespace
 }  // namespace content

@@ -39,7 +39,7 @@ std::vector<Job> planSkeletons(Workspace& sources) {
     return jobs;
 }
 
-[[maybe_unused]] const bool registered = registerRecipeKind({.name = "skeleton", .version = 1, .plan = planSkeletons});
+[[maybe_unused]] const bool registered = registerRecipeKind({.name = "skeleton", .version = 2, .plan = planSkeletons});
 
 }  // namespace
 }  // namespace content
