@@ -13,6 +13,7 @@
 #include "engine/platform/Device.h"
 #include "game/ModuleOrder.h"
 #include "game/gamestate/GameState.h"
+#include "game/login/LoginView.h"
 #include "game/network/GameNetWork.h"
 #include "game/scene/livething/HpBar.h"
 #include "game/sdk/GooglePlayManager.h"
@@ -102,8 +103,9 @@ void Startup::onError(const engine::ErrorReport& error) {
 }
 
 void Startup::runUpdater() {
-    hotupdate::HotUpdater::start(
-        {.preload = [this] { runStep(&Startup::preload); }, .start = [this] { runStep(&Startup::start); }});
+    hotupdate::HotUpdater::start({.preload = [this] { runStep(&Startup::preload); },
+                                  .start = [this] { runStep(&Startup::start); },
+                                  .firstSheets = {LoginView::kSheets.begin(), LoginView::kSheets.end()}});
 }
 
 void Startup::runStep(void (Startup::*step)()) {

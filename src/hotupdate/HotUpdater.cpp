@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kUrlTimesMax = 2;  // the root address and its backup
 constexpr int kSheetPriority = 10;
+constexpr int kFirstSheetPriority = kSheetPriority - 1;
 constexpr int kFramesBeforeStart = 40;
 
 /// They stay loaded for the whole run, so templates use their frames without asking for them.
@@ -84,7 +85,9 @@ HotUpdater::HotUpdater(MainGame mainGame)
     _screen = add<UpdaterScreen>();
 }
 
-HotUpdater::~HotUpdater() = default;
+HotUpdater::~HotUpdater() {
+    releaseFirstSheets();
+}
 
 void HotUpdater::onScreenLoaded() {
     _screen->buildControls();
@@ -219,6 +222,9 @@ void HotUpdater::preLoadCSprite() {
     for (const std::string_view name : kResidentSheets) {
         SheetLoader::instance->asyncLoad(fmt::format("res/newui/{}.csprite", name), onLoaded, kSheetPriority);
     }
+    for (const std::string& path : _mainGame.firstSheets) {
+        _firstSheets.push_back(SheetLoader::instance->asyncLoad(path, {}, kFirstSheetPriority));
+    }
     _screen->setProgressText(lang[UpdateTexts::kLoadingSheets]);
     setUpdateEnabled(true);
 }
@@ -234,6 +240,13 @@ void HotUpdater::handOver() {
     engine::logInfo("进入游戏");
     removeFromParent();
     _mainGame.start();
+    releaseFirstSheets();
+}
+
+void HotUpdater::releaseFirstSheets() {
+    // When the engine ends, its loader goes before the scene, and the requests with it.
+    if (!SheetLoader::instance) return _firstSheets.clear();
+    for (const SheetLoader::RequestId id : std::exchange(_firstSheets, {})) SheetLoader::instance->unLoad(id);
 }
 
 }  // namespace hotupdate

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/io/HttpClient.h"
 #include "engine/scene/Node.h"
@@ -25,6 +26,10 @@ struct RootReply;
 struct MainGame {
     std::function<void()> preload;
     std::function<void()> start;
+    /// What the game's first screen shows. They are asked for after the resident sheets, so that they decode while
+    /// the frames before the start are counted, and held until `start` has asked for them itself. The start does not
+    /// wait for them.
+    std::vector<std::string> firstSheets;
 };
 
 class HotUpdater : public engine::Node {
@@ -55,6 +60,7 @@ private:
     void preLoadCSprite();
     void update(float dt) override;
     void handOver();
+    void releaseFirstSheets();
 
     MainGame _mainGame;
     engine::Handle<UpdaterScreen> _screen;
@@ -73,6 +79,7 @@ private:
 
     bool _isEnter = false;
     size_t _sheetsLoading = 0;
+    std::vector<engine::SheetLoader::RequestId> _firstSheets;  ///< Held for the game's first screen.
     int _framesCounted = 0;
 };
 

@@ -241,6 +241,34 @@ TEST_F(Updater, AnUpdatedCommonSheetIsTheOneThatStaysLoaded) {
     EXPECT_TRUE(engine::SheetLoader::instance->requireFrame(kCommonSheet, "new.png"));
 }
 
+TEST_F(Updater, TheFirstScreensSheetsDecodeBeforeTheStartAndStayOnlyIfTheGameAsksForThem) {
+    constexpr std::string_view kKept = "res/test/kept.csprite";
+    constexpr std::string_view kDropped = "res/test/dropped.csprite";
+    addContent(kKept, support::plainSheet({{"old.png", {4, 4}}}));
+    // Asked for after the update, so that it is the updated one that decodes.
+    site.publish(2, {{std::string(kKept), support::plainSheet({{"new.png", {4, 4}}})}});
+    addContent(kDropped, support::plainSheet({{"a.png", {4, 4}}}));
+    bridge.emplace(settings);
+
+    auto& loader = *engine::SheetLoader::instance;
+    std::vector<bool> decodedBeforeThePreload;
+    const auto preload = [&] {
+        for (const auto path : {kKept, kDropped}) {
+            const engine::Sheet* sheet = loader.getCsprite(path);
+            decodedBeforeThePreload.push_back(sheet && sheet->isDone());
+        }
+    };
+    const auto start = [&] { loader.asyncLoad(kKept, {}); };
+    HotUpdater::start({preload, start, {std::string(kKept), std::string(kDropped)}});
+    tick(kSettle);
+    ASSERT_THAT(decodedBeforeThePreload, IsEmpty());
+    tick(60);
+
+    EXPECT_THAT(decodedBeforeThePreload, ElementsAre(true, true));
+    EXPECT_TRUE(loader.requireFrame(kKept, "new.png"));
+    EXPECT_FALSE(loader.getCsprite(kDropped));
+}
+
 struct Failure {
     std::string file;
     int status;

@@ -28,7 +28,7 @@ constexpr std::array kChannelsWithLicence{11, 14};
 }  // namespace
 
 void LoginView::init() {
-    _uiPath = "src/data/ui/login/LoginUI";
+    _uiPath = kLayout;
     setNeedPlaySoundEffect(false);
     on("onClickEnterGameBtn", &LoginView::onClickEnterGameBtn);
     on("onClickSelectNode", &LoginView::onClickSelectNode);

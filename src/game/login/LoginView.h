@@ -2,12 +2,19 @@
 // button enters.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "game/base/BaseView.h"
 
 namespace game {
 
 class LoginView final : public BaseView {
 public:
+    static constexpr std::string_view kLayout = "src/data/ui/login/LoginUI";
+    /// Those of its layout, which the start has decoded by the time the screen opens.
+    static constexpr std::array<std::string_view, 2> kSheets{"res/newui/login.csprite", "res/newui/common.csprite"};
+
     void init() override;
 
     void setSelectServerVisible(bool visible);

@@ -7,9 +7,11 @@
 #include "game/login/AccountInfo.h"
 #include "game/login/LoginRules.h"
 #include "game/login/LoginScenario.h"
+#include "game/login/LoginView.h"
 #include "native/Bridge.h"
 #include "native/Form.h"
 #include "support/FakeHttpClient.h"
+#include "util/layout/Layout.h"
 
 namespace game {
 namespace {
@@ -337,6 +339,14 @@ TEST_F(LoginScreens, ClearingDownloadsDeletesNothingOutsideTheStore) {
     EXPECT_EQ(closeBox(), lang[77]);
     EXPECT_FALSE(fs::exists(store / "src") || fs::exists(store / "filesJM.data"));
     EXPECT_TRUE(fs::exists(elsewhere.path() / "kept") && fs::exists(store / "chat"));
+}
+
+using LoginLayout = support::Booted;
+
+TEST_F(LoginLayout, EverySheetOfTheTitleScreenIsDecodedAheadByTheStart) {
+    for (const std::string& sheet : util::Layouts::instance->get(LoginView::kLayout).getTextures()) {
+        EXPECT_THAT(LoginView::kSheets, testing::Contains(sheet));
+    }
 }
 
 }  // namespace
