@@ -16,6 +16,8 @@
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/NoticeTipCtrl.h"
+#include "game/settlement/SettlementCtrl.h"
+#include "game/settlement/SettlementEvent.h"
 #include "game/treasuremap/TreasureMapCtrl.h"
 
 namespace game {
@@ -94,6 +96,7 @@ void NoticeTipView::openViewCallBack() {
     _fullClosePos = node("closeButton").getPosition();
     listen(ConvoyEvent::SYNC_CONCOY_INFO, &NoticeTipView::checkShowView);
     listen(GameEvent::MAIN_UI_IS_OPEN, &NoticeTipView::checkShowView);
+    listen(SettlementEvent::SHOWING_CHANGE, &NoticeTipView::checkShowView);
     if (const auto waiting = _command) show(*waiting);
 }
 
@@ -105,7 +108,8 @@ void NoticeTipView::show(const NoticeTipCommand& command) {
         setVisible("type_" + std::to_string(group), group == static_cast<int>(shown));
     }
     showFrame(shown == Group::Rune);
-    root().setVisible(true);
+    // A result screen holds the prompt back until it closes, as it would stand over the result's buttons.
+    root().setVisible(!SettlementCtrl::isShowing());
 
     _runeCountdown.stop();
     if (shown != Group::Rune) return;
@@ -128,7 +132,9 @@ void NoticeTipView::hide() {
 }
 
 void NoticeTipView::checkShowView() {
-    root().setVisible(_command && !ConvoyCtrl::instance->getConvoyStatus());
+    // A result screen that a restart closes tells of it while the escort's controller may be gone already.
+    const bool escorting = ConvoyCtrl::instance && ConvoyCtrl::instance->getConvoyStatus();
+    root().setVisible(_command && !escorting && !SettlementCtrl::isShowing());
 }
 
 void NoticeTipView::showFrame(bool isSmall) {

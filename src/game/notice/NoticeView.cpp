@@ -6,6 +6,7 @@
 #include "game/gamestate/GameState.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/settlement/SettlementCtrl.h"
 #include "util/ColorTools.h"
 #include "util/RichTextEx.h"
 
@@ -176,7 +177,8 @@ void NoticeView::scroll(const DecodedNotice& notice) {
 }
 
 void NoticeView::stepCenter() {
-    if (_centerNoticeList.empty()) return;
+    // A result screen stands where the centre's texts rise; they wait for it to close.
+    if (_centerNoticeList.empty() || SettlementCtrl::isShowing()) return;
     DecodedNotice notice = dequeue(_centerNoticeList);
     NoticeCenterItemView* item = findFreeCenterItem();
     if (!item) return;

@@ -1,5 +1,6 @@
 #include "game/settlement/SettlementCtrl.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -43,7 +44,13 @@ void SettlementCtrl::openView(const std::string&, SettlementRecord record) {
     }
     // An open screen goes on with the record that it shows and acts on.
     if (found->second.screen->isOpen()) return;
+    record.openCallback = record.closeCallback = [] { sys::fire(SettlementEvent::SHOWING_CHANGE); };
     found->second.open(*this, std::move(record));
+}
+
+bool SettlementCtrl::isShowing() {
+    return instance &&
+           std::ranges::any_of(instance->_views, [](const auto& entry) { return entry.second.screen->isOpen(); });
 }
 
 void SettlementCtrl::closeView(const std::string&) {

@@ -8,6 +8,7 @@
 
 #include <any>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -78,6 +79,10 @@ struct SettlementRecord {
     int viewType = -1;   ///< Which screen; a type without one opens nothing.
     config::Gains list;  ///< The items won.
     std::any others;     ///< What the screen of that type reads besides the items, as its own struct.
+
+    // Set by the dispatcher, which tells through them when a screen has shown and when it has gone.
+    std::function<void()> openCallback;
+    std::function<void()> closeCallback;
 };
 
 /// The items of a mode's reply as the screens show them; any entry with a base id, a bound mark and a quantity.
@@ -104,6 +109,9 @@ public:
     void closeView(const std::string& event = {});
     /// Whether a screen has registered for the view type.
     bool hasView(int viewType) const { return _views.contains(viewType); }
+    /// Whether a result screen shows. Meanwhile the centre's notices and the quick-action prompt wait, which would
+    /// stand over its buttons: `SettlementEvent::SHOWING_CHANGE` tells when this changes.
+    static bool isShowing();
     /// A control of the tower's result screen while it is open, for the tutorial; null otherwise.
     engine::Node* getPataBtn(std::string_view name) const;
 

@@ -3,6 +3,8 @@
 #include "game/bag/BagScenario.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeTipCtrl.h"
+#include "game/notice/Notices.h"
+#include "game/settlement/SettlementEvent.h"
 
 namespace game {
 namespace {
@@ -100,6 +102,27 @@ TEST_F(Prompts, ATickedBoxMutesOnlyItsOwnKey) {
     offer({ExteriorGrown, 1});
     offer({ShouLing, 1});
     EXPECT_THAT(shown(), HasSubstr("坐骑"));
+}
+
+TEST_F(Prompts, AResultScreenHoldsBackThePromptAndTheCentresTextsUntilItCloses) {
+    offer({ShouLing, 1});
+    settle();
+    ASSERT_NE(shown(), "");
+    sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW, SettlementRecord{.viewType = SettlementType::fail});
+    settle();
+    ASSERT_TRUE(isShown("SettlementFailView"));
+    EXPECT_EQ(shown(), "") << "the prompt that showed makes way";
+    offer({ITEM, 4020101, ItemInfo(4020101, 1)});
+    showNotice("背包已满，部分物品未能获得");
+    advance(2);
+    EXPECT_EQ(shown(), "") << "nor does a new one show";
+    EXPECT_EQ(textOf("center_notice_box"), "");
+    shot("held-under-result");
+
+    sys::fire(SettlementEvent::CLOSE_SETTLEMENT_VIEW);
+    tick(12);
+    EXPECT_THAT(shown(), HasSubstr("青玉葫芦"));
+    EXPECT_THAT(textOf("center_notice_box"), HasSubstr("背包已满"));
 }
 
 TEST_F(Prompts, ARuneCountsDownAnewWheneverItComesOnTop) {
