@@ -333,26 +333,47 @@ std::string EquipCtrl::getQualityName(int64_t baseId) const {
     return name == _eqmQualityName.end() ? std::string() : name->second;
 }
 
-void EquipCtrl::onItemUpdateCallback(const ItemRecord& item) {
+namespace {
+
+struct RunePlace {
+    int pos;
+    int slot;
+};
+
+/// Where a rune of the bag goes, when it is worth more there than what the slot holds.
+std::optional<RunePlace> betterPlaceOf(const ItemRecord& item) {
     const config::ItemRow* row = config::ItemData.DATA1.find(item.base_id);
-    if (!row || row->group != config::ITEMTYPE_FUWEN || item.exattr.empty()) return;
+    if (!row || row->group != config::ITEMTYPE_FUWEN || item.exattr.empty()) return {};
     const int pos = BagModel::getEquipPosByType(row->type).value_or(0);
     const EquipRecord* piece = pos > 0 ? bag().getEquipByPos(pos) : nullptr;
-    if (!piece) return;
+    if (!piece) return {};
     const int slot = BagModel::getFuwenIdxByType(row->type);
     const std::optional<int> opensAt = EquipModel::getFuWenOpenLev(pos, slot);
     const int step = MainRoleVo::instance ? util::Tools::convertStep(MainRoleVo::instance->role_lev) : 0;
-    if (!opensAt || *opensAt > step) return;
+    if (!opensAt || *opensAt > step) return {};
 
     const int64_t power = getAttrPower(item.exattr.front());
     if (const auto inlaid = piece->fwList.find(slot);
         inlaid != piece->fwList.end() && getAttrPower(inlaid->second.attr) >= power) {
-        return;
+        return {};
     }
+    return RunePlace{pos, slot};
+}
+
+}  // namespace
+
+void EquipCtrl::onItemUpdateCallback(const ItemRecord& item) {
+    const std::optional<RunePlace> place = betterPlaceOf(item);
+    if (!place) return;
     NoticeTipCtrl::instance->addCommandQueue(
         {.type = PromptType::FUWEN,
          .value = item.base_id,
-         .info = PromptRune{.base_id = item.base_id, .pos = pos, .type = slot, .id = item.id}});
+         .info = PromptRune{.base_id = item.base_id, .pos = place->pos, .type = place->slot, .id = item.id}});
+}
+
+bool EquipCtrl::isRuneStillBetter(uint32_t copyId) const {
+    const ItemRecord* copy = bag().getItemById(copyId);
+    return copy && betterPlaceOf(*copy).has_value();
 }
 
 void EquipCtrl::initCfg(bool firstEntry) {

@@ -60,6 +60,8 @@ public:
 
     /// Hears of each record that comes into the bag or changes its count, and offers a rune that is an improvement.
     void onItemUpdateCallback(const ItemRecord& item);
+    /// Whether the bag's copy of a rune would improve what its slot holds now, as when it was offered.
+    bool isRuneStillBetter(uint32_t copyId) const;
     /// Lists the exchange shop's rows for the role's level; only on the first scene of a login, or when forced.
     void initCfg(bool firstEntry);
     /// The exchange shop of forge points: the drawings' for their item group, the other's for any other.

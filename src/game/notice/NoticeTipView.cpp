@@ -10,6 +10,7 @@
 #include "game/convoy/ConvoyCtrl.h"
 #include "game/convoy/ConvoyEvent.h"
 #include "game/equip/EquipCtrl.h"
+#include "game/equip/EquipEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/interface/InterfaceCtrl.h"
 #include "game/jump/JumpManager.h"
@@ -97,6 +98,7 @@ void NoticeTipView::openViewCallBack() {
     listen(ConvoyEvent::SYNC_CONCOY_INFO, &NoticeTipView::checkShowView);
     listen(GameEvent::MAIN_UI_IS_OPEN, &NoticeTipView::checkShowView);
     listen(SettlementEvent::SHOWING_CHANGE, &NoticeTipView::checkShowView);
+    listen(EquipEvent::EQUIP_CHANGE, &NoticeTipView::dropStaleRune);
     if (const auto waiting = _command) show(*waiting);
 }
 
@@ -150,8 +152,19 @@ bool NoticeTipView::isTicked(std::string_view box) const {
     return checkBox.isSelected() && checkBox.isVisibleInTree();
 }
 
+void NoticeTipView::dropStaleRune() {
+    if (isStaleRune()) dismiss(*_command);
+}
+
+bool NoticeTipView::isStaleRune() const {
+    const PromptRune* rune = _command ? std::get_if<PromptRune>(&_command->info) : nullptr;
+    return rune && !EquipCtrl::instance->isRuneStillBetter(rune->id);
+}
+
 void NoticeTipView::btnClickOne() {
     if (!_command) return;
+    // Another rune may have gone into the slot since this one was offered: it is not swapped back for a worse one.
+    if (isStaleRune()) return dismiss(*_command);
     const NoticeTipCommand command = *_command;
     const bool forgetsBoss = isTicked("bossSelectBox");
     dismiss(command);

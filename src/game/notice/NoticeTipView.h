@@ -41,6 +41,9 @@ private:
     void showItem(std::string_view cell, std::string_view label, const ItemInfo& item);
 
     void btnClickOne();
+    /// A rune offered that no longer improves its slot, as after another rune went in, goes.
+    void dropStaleRune();
+    bool isStaleRune() const;
     void useButtonOnClick();
     void openFuben(engine::Widget& label);
     /// Applies the mute boxes, and makes way for the next prompt.

@@ -117,5 +117,26 @@ TEST_F(ForgeDots, ABetterRuneForAnOpenSlotIsOffered) {
     EXPECT_EQ(put.id, 3u);
 }
 
+TEST_F(ForgeDots, ARuneOfferedBeforeABetterOneWentInIsNotPutOnInItsPlace) {
+    const Worn sword{.pos = 1, .runes = {{1, attack(50)}}, .runeIds = {{1, support::kRuneItem}}};
+    wear({sword});
+    holdInBag(
+        {itemEntry(3, support::kRuneItem, 1, {attack(60)}), itemEntry(4, support::kRuneItem + 100, 1, {attack(70)})});
+    settle();
+    ASSERT_THAT(promptShown(), testing::HasSubstr("贪狼符文"));
+    tap("fuwenBtn");
+    EXPECT_EQ(sent<proto::P16118>().id, 4u);
+    ASSERT_THAT(promptShown(), testing::HasSubstr("破军符文")) << "the older offer comes up";
+
+    // The better rune is in: the older one would take its place for less.
+    Worn better = sword;
+    better.runes = {{1, attack(70)}};
+    receive(proto::U16002{config::STORAGETYPE_EQUIP, {worn(better)}});
+    settle();
+    EXPECT_EQ(promptShown(), "");
+    advance(12);
+    EXPECT_EQ(peer().allSent<proto::P16118>().size(), 1u);
+}
+
 }  // namespace
 }  // namespace game
