@@ -81,6 +81,12 @@ TEST_F(Mail, TheMainScreenAsksForTheBoxAndShowsItUnreadAndNewestFirst) {
     tap("mailListItem/1/tab_n");
     EXPECT_THAT(numbersOf(sent<proto::P15205>().ids), ElementsAre(2));
     EXPECT_TRUE(isOpen("ItemMsg"));
+    const auto plateY = [this](std::string_view plate, float edge) {
+        const engine::Node& node = find(plate);
+        return node.convertToWorldSpace({0, node.getContentSize().height * edge}).y;
+    };
+    EXPECT_LT(plateY("ItemMsg/titlePlate", 1), plateY("MailUI/titlePlate", 0))
+        << "the mail's title stands under the mailbox's, not over it";
     EXPECT_EQ(textOf("ItemMsg/list"), "第一行\n第二行");
     EXPECT_EQ(textOf("ItemMsg/btngetANDdel"), config::lang[MailTexts::kDeleteNoItems]);
     EXPECT_FALSE(isShown("ItemMsg/Image_1"));
