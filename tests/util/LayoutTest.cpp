@@ -1,4 +1,5 @@
 #include "engine/sheet/SheetLoader.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "support/Scenario.h"
 #include "util/layout/Layout.h"
@@ -31,6 +32,28 @@ TEST_F(LayoutFiles, EveryShippedLayoutBuildsWithAllItsFramesTextsAndTemplates) {
             layout.create([](std::string_view, const LayoutEvent&) {}, roots);
         });
         EXPECT_THAT(takeMissing(), testing::IsEmpty());
+    }
+}
+
+TEST_F(LayoutFiles, NoShippedDividerIsSqueezedAcrossItsLength) {
+    // The line fades out towards its ends, so one made narrower than it is tall shows as a stray mark; a line that
+    // stands up is turned instead.
+    const auto squeezed = [](const engine::Node& node) {
+        const auto* image = dynamic_cast<const engine::ImageView*>(&node);
+        const engine::Size size = node.getContentSize();
+        return image && image->getPicture().getFrameName() == "line.png" && size.width < size.height &&
+               node.getRotation() == 0;
+    };
+    for (const std::string& path : Layouts::listAll()) {
+        const engine::Owned<engine::Node> root =
+            Layouts::instance->get(path).create([](std::string_view, const LayoutEvent&) {}, roots);
+        std::vector<const engine::Node*> waiting{root.get()};
+        while (!waiting.empty()) {
+            const engine::Node& node = *waiting.back();
+            waiting.pop_back();
+            EXPECT_FALSE(squeezed(node)) << path << ": " << node.getName();
+            for (const auto& child : node.getChildren()) waiting.push_back(child.get());
+        }
     }
 }
 

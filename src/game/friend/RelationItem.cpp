@@ -122,8 +122,8 @@ void RelationItem::reset(RelationRow row) {
 void RelationItem::titleButtons() {
     const Relation type = getParam().viewIndex;
     const bool friendRow = type == Relation::Friend;
-    setVisible("chatButton", friendRow);
-    setVisible("flowerButton", friendRow);
+    // The lines stand either side of the chat and flower buttons, and go with them.
+    for (const char* shown : {"chatButton", "flowerButton", "Image_1", "Image_1_0"}) setVisible(shown, friendRow);
     setVisible("btn_2", type == Relation::Apply);
     switch (type) {
         case Relation::Friend: setText("btn_1", lang[Texts::kMore]); break;

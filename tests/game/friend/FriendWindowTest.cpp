@@ -83,6 +83,7 @@ TEST_F(FriendWindow, AnApplicationShowsItsGuildUnderItsPower) {
     const engine::Rect power = findNode("applyListView/0/power")->getBoundingBox();
     const engine::Rect guild = findNode("applyListView/0/intimacy")->getBoundingBox();
     EXPECT_LE(guild.maxY(), power.minY()) << "the guild line stands below the power, not over it";
+    EXPECT_FALSE(isShown("applyListView/0/Image_1")) << "no lines around the chat and flower buttons it lacks";
     shot("applications");
 }
 

@@ -68,6 +68,7 @@ TEST_F(ShopWindow, OpensOnTheFirstShopInOrderWithItsFirstRow) {
     EXPECT_EQ(textOf("totalPrice"), "20");
     EXPECT_TRUE(isShown("addButton_Have"));
     EXPECT_TRUE(isShown("giftlistView/0/itemSelect"));
+    shot("rows");
 
     tap("giftlistView/1/ImageBG");
     EXPECT_EQ(textOf("desname"), "飞行靴");
