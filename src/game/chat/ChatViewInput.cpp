@@ -4,6 +4,7 @@
 #include "game/bag/BagCtrl.h"
 #include "game/bag/ItemRecord.h"
 #include "game/boss/BossMainCtrl.h"
+#include "game/chat/ChatFaceIconView.h"
 #include "game/chat/ChatInputRules.h"
 #include "game/chat/ChatView.h"
 #include "game/chat/ChatWindowTexts.h"
@@ -52,6 +53,7 @@ void ChatView::sendMsg() {
         return;
     }
     sendMsgByStr(typed, /*typed=*/true);
+    ChatCtrl::instance->closeFaceView();
 }
 
 // Typed text loses its braces, which would open tokens; the voice kit's "{record,…}" comes here untyped.
@@ -124,6 +126,8 @@ void ChatView::openChatSet() {
 }
 
 void ChatView::openFacePanel() {
+    // The picker leaves the input bar free, so that its button closes it again.
+    if (ChatCtrl::instance->shown<ChatFaceIconView>()) return ChatCtrl::instance->closeFaceView();
     ChatCtrl::instance->openFaceView(guard([this](int faceId) { setFaceMsg(faceId); }));
 }
 
@@ -136,9 +140,7 @@ void ChatView::setFaceMsg(int faceId) {
     const std::string code = fmt::format("[{}]", faceId);
     if (chat.isClickSendFace(faceId)) {
         input().setString(code);
-        sendMsg();
-        chat.closeFaceView();
-        return;
+        return sendMsg();
     }
     input().setString(input().getString() + code);
 }

@@ -339,6 +339,21 @@ TEST_F(ChatWindow, APickedFaceJoinsTheInputAndALockedOneSaysWhy) {
     EXPECT_FALSE(isOpen("ChatFaceIconUI"));
 }
 
+TEST_F(ChatWindow, TheInputBarStaysLiveUnderTheFacePicker) {
+    open();
+    tap("FaceIconBtn");
+    ASSERT_TRUE(isOpen("ChatFaceIconUI"));
+    tap("FaceIconBtn");
+    EXPECT_FALSE(isOpen("ChatFaceIconUI")) << "its button closes it again";
+
+    tap("FaceIconBtn");
+    ChatCtrl::instance->view<ChatFaceIconView>().getParam().callback(1);
+    tap("SendMsgBtn");
+    settle();
+    EXPECT_EQ(sent<P10201>().msg, "{fi,1}") << "one tap sends";
+    EXPECT_FALSE(isOpen("ChatFaceIconUI"));
+}
+
 TEST_F(ChatWindow, TheKeyboardLiftsTheWindowOnlyWhileItShows) {
     sys::fire(GameEvent::IOS_KEYBOARD_SHOW, 300.f);
     advance(0.3);
