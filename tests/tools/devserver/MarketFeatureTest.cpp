@@ -68,6 +68,30 @@ TEST_F(ServerMarket, ASaleChecksTheCopyCountAndPriceAndABuyerPaysTheSellerByMail
     EXPECT_EQ(bo.take<U11311>().res, 0) << "sold once";
 }
 
+TEST_F(ServerMarket, ABuyerIsSentTheCategoryItLooksAtAgainWithoutWhatItBought) {
+    GameClient ann = play("安");
+    GameClient bo = play("博");
+    giveCopy(ann.session());
+    ann.send(P11304{.id = kCopy, .quantity = 5, .price = 20});
+    const MarketListing listed = ownOf(ann).at(0);
+    const auto holds = [&](const U11301& list) {
+        return std::ranges::any_of(list.items, [&](const MarketListing& l) { return l.index == listed.index; });
+    };
+    bo.send(P11300{.type = 101});
+    ASSERT_TRUE(holds(bo.take<U11301>()));
+    server().feature<RoleFeature>().set(bo.session(), "assets_gold", 1000);
+
+    bo.send(P11308{listed.rid, listed.index});
+    EXPECT_EQ(bo.take<U11311>().res, 1);
+    const U11301 after = bo.take<U11301>();
+    EXPECT_EQ(after.type, 101);
+    EXPECT_FALSE(holds(after));
+
+    bo.send(P11308{listed.rid, listed.index});
+    EXPECT_EQ(bo.take<U11311>().res, 0);
+    EXPECT_TRUE(bo.takeAll<U11301>().empty()) << "a refused buy changes nothing to show";
+}
+
 TEST_F(ServerMarket, ABoundCopyCannotBeSoldAndAWithdrawnListingReturnsToTheBag) {
     GameClient ann = play("安");
     giveCopy(ann.session(), 1);

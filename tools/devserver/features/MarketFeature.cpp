@@ -1,9 +1,10 @@
 // The player market: one market for the whole server, seeded with the wares of the made-up players. A purchase checks
 // that the listing is still there and unexpired, that it is not the buyer's own and that the buyer has the room and the
-// yuanbao; the seller is paid by mail. A sale checks the bag copy, its binding and count, the price and the seller's
-// number of listings; withdrawing, relisting and shouting check that the listing is the player's own, and a withdrawal
-// that the bag has room.
+// yuanbao; the seller is paid by mail, and the buyer is sent the category it looks at again, without what it bought. A
+// sale checks the bag copy, its binding and count, the price and the seller's number of listings; withdrawing,
+// relisting and shouting check that the listing is the player's own, and a withdrawal that the bag has room.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "data/cfg/ItemData.h"
@@ -76,12 +77,17 @@ class MarketFeature final : public GameFeature {
 
     void onCategory(Session& player, const proto::P11300& request) {
         seed(player);
+        _looksAt[player.role().id] = request.type;
+        sendCategory(player, request.type);
+    }
+
+    void sendCategory(Session& player, uint16_t category) {
         // The reply's type is one byte: a key above 255 does not fit, which the client tolerates.
-        proto::U11301 reply{.type = static_cast<uint8_t>(request.type)};
+        proto::U11301 reply{.type = static_cast<uint8_t>(category)};
         const uint32_t now = static_cast<uint32_t>(server().now());
         for (const Listing& listing : _listings) {
             const config::ItemRow* row = config::ItemData.DATA1.find(static_cast<int>(listing.shown.base_id));
-            if (listing.shown.end_ts > now && row && inCategory(request.type, row->type)) {
+            if (listing.shown.end_ts > now && row && inCategory(category, row->type)) {
                 reply.items.push_back(listing.shown);
             }
         }
@@ -169,6 +175,9 @@ class MarketFeature final : public GameFeature {
         _listings.erase(found);
         server().feature<BagFeature>().give(buyer, goods);
         buyer.send(proto::U11311{kDone});
+        if (const auto looked = _looksAt.find(buyer.role().id); looked != _looksAt.end()) {
+            sendCategory(buyer, looked->second);
+        }
         if (server().store().roles.find(shown.rid)) {
             server().feature<MailFeature>().deliver(
                 shown.rid, {.from_name = "市场",
@@ -236,6 +245,7 @@ class MarketFeature final : public GameFeature {
     }
 
     std::vector<Listing> _listings;
+    std::map<Int64, uint16_t> _looksAt;  ///< The category that each role asked for last.
     std::set<uint32_t> _seeded;
     uint32_t _lastIndex = 0;
 };
