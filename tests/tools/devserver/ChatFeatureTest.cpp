@@ -128,7 +128,7 @@ TEST_F(ServerChat, HistoryHoldsTheLastLinesOfAChannel) {
 }
 
 TEST_F(ServerChat, AMadeUpPlayerCallsToTheWorldBossWithAPlaceInItsMap) {
-    constexpr double kEveryLineOnce = 5 * 90 + 1;
+    constexpr double kEveryLineOnce = 10 * 90 + 1;
     restart(8);
     GameClient ann = play("阿青");
     advance(kEveryLineOnce);
@@ -152,23 +152,21 @@ TEST_F(ServerChat, MadeUpPlayersAnswerAPrivateLine) {
     EXPECT_THAT(ann.takeAll<U10204>().at(0).msg, testing::MatchesRegex("掷出了 [1-6] 点"));
 }
 
-TEST_F(ServerChat, MadeUpPlayersTalkOnTheWorldChannelAndOneOfThemInvites) {
+TEST_F(ServerChat, MadeUpPlayersTalkOnTheWorldChannelAndOnceARoundOneOfThemInvites) {
     restart(8);
     GameClient ann = play("阿青");
     const auto banInvite = static_cast<uint8_t>(config::AttrData.mapping.at("ban_invite").number);
-    std::vector<U10202> heard;
-    for (int i = 0; i < 4; ++i) {
+    std::vector<bool> invites;
+    for (int i = 0; i < 20; ++i) {
         advance(91);
-        for (auto& line : ann.takeAll<U10202>()) heard.push_back(std::move(line));
+        for (const U10202& line : ann.takeAll<U10202>()) {
+            invites.push_back(std::ranges::any_of(
+                line.ext, [&](const auto& entry) { return entry.type == banInvite && entry.value == 1; }));
+        }
     }
-    ASSERT_EQ(heard.size(), 4u);
-    EXPECT_EQ(std::ranges::count_if(heard,
-                                    [&](const U10202& line) {
-                                        return std::ranges::any_of(line.ext, [&](const auto& entry) {
-                                            return entry.type == banInvite && entry.value == 1;
-                                        });
-                                    }),
-              1);
+    ASSERT_EQ(invites.size(), 20u);
+    EXPECT_EQ(std::ranges::count(invites, true), 2) << "one line in ten";
+    EXPECT_EQ(std::ranges::find(invites, true) - invites.begin(), 9) << "and not in a newcomer's first minutes";
 }
 
 TEST_F(ServerChat, TheGameMastersCommandsAreForTrustedAccountsOnly) {

@@ -44,19 +44,25 @@ constexpr size_t kMaxPartners = 20;
 constexpr size_t kKeptShownItems = 1000;
 /// How often a made-up player says something on the world channel.
 constexpr double kBotLineSeconds = 90;
-/// What made-up players say. The one that invites is marked so, and the client covers it; the one that calls to a
-/// boss is followed by the place of the first world boss's map, which a tap takes the player to.
+/// What made-up players say, in turn. The one that invites is marked so, and the client covers it under a warning; as
+/// on a real server, where such lines are rare, it comes once a round, last. The one that calls to a boss is followed
+/// by the place of the first world boss's map, which a tap takes the player to.
 struct BotLine {
     std::string_view text;
     bool invites = false;
     bool callsToBoss = false;
 };
-constexpr std::array<BotLine, 5> kBotLines{{
+constexpr std::array<BotLine, 10> kBotLines{{
     {"{fi,2}有人一起去打世界首领吗？"},
-    {"来我们宗门吧，每天发红包，福利多多！", true},
     {"刚出了一把好剑{fi,5}"},
     {"组队刷副本，缺个奶妈"},
+    {"画苑的桃花开得真好"},
     {"世界首领现身了，速来讨伐：", false, true},
+    {"新人刚到青丘，求带{fi,1}"},
+    {"蟠桃园几点开？"},
+    {"今晚八点帮派活动，记得来"},
+    {"爬塔卡在这一层好久了"},
+    {"来我们宗门吧，每天发红包，福利多多！", true},
 }};
 
 /// A place token at the gate of the first world boss's map, or nothing when there is none.
