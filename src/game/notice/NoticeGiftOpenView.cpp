@@ -11,6 +11,7 @@
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/Notices.h"
 #include "game/selectGift/SelectGiftCtrl.h"
+#include "game/settlement/SettlementCtrl.h"
 #include "util/tools/TimeText.h"
 
 namespace game {
@@ -37,6 +38,7 @@ void NoticeGiftOpenView::init() {
 
 void NoticeGiftOpenView::openViewCallBack() {
     listen(BagEvent::REMOVE_ITEM, &NoticeGiftOpenView::onRemoveItem);
+    hideWhileResultShows(*this);
     if (_param) return showResult(*_param);
     showNextGift();
 }

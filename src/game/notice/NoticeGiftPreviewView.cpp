@@ -9,6 +9,7 @@
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/settlement/SettlementCtrl.h"
 #include "util/ColorTools.h"
 #include "util/RichTextEx.h"
 
@@ -46,6 +47,11 @@ void NoticeGiftPreviewView::init() {
     setLayer(sys::Layer::NOTICE);
     on("setGiftData", &NoticeGiftPreviewView::setGiftData);
     on("useGift", &NoticeGiftPreviewView::useGift);
+}
+
+void NoticeGiftPreviewView::openViewCallBack() {
+    hideWhileResultShows(*this);
+    setGiftData();
 }
 
 void NoticeGiftPreviewView::addGift(const Gift& gift) {

@@ -16,7 +16,7 @@ public:
 
 private:
     void init() override;
-    void openViewCallBack() override { setGiftData(); }
+    void openViewCallBack() override;
     void closeViewCallBack() override { _queue.clear(); }
 
     /// Shows the next queued gift, or closes.

@@ -8,6 +8,7 @@
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeTipCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/settlement/SettlementEvent.h"
 #include "support/Finger.h"
 
 namespace game {
@@ -57,6 +58,19 @@ TEST_F(GiftPanels, OpensAStackAndShowsWhatItGaveForFifteenSeconds) {
     EXPECT_EQ(offered(), "百宝囊");
     tap("closeBtn_0");
     EXPECT_FALSE(isOpen("NoticeGiftOpenUI"));
+}
+
+TEST_F(GiftPanels, BothWaitHiddenWhileAResultScreenShows) {
+    sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW, SettlementRecord{.viewType = SettlementType::fail});
+    settle();
+    gain({itemEntry(1, kFixed, 5), itemEntry(2, kCostly, 1)});
+    settle();
+    EXPECT_EQ(offered(), "");
+    EXPECT_FALSE(isShown("NoticeGiftPreviewUI/openBag"));
+    sys::fire(SettlementEvent::CLOSE_SETTLEMENT_VIEW);
+    settle();
+    EXPECT_NE(offered(), "");
+    EXPECT_TRUE(isShown("NoticeGiftPreviewUI/openBag"));
 }
 
 TEST_F(GiftPanels, KeepsTheCountWithinTheStack) {
