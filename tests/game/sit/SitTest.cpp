@@ -74,6 +74,38 @@ TEST_F(Sitting, AnIdWithAZeroHalfCountsAsNoPartner) {
     EXPECT_FALSE(role().isSit());
 }
 
+// Alone on a mount for two, and just off one, a figure stands in the states of two riders.
+TEST_F(Sitting, AFigureOnAMountForTwoOrJustOffOneSitsDown) {
+    constexpr int kTwoSeater = 2021;
+    setAttrs({{"skin_steed", kTwoSeater}, {"status_steed", SteedStatus::MOUNT}});
+    advance(1);
+    role().doMove({.target = role().getPixelPos() + Vec2{80, 0}});
+    runUntil([&] { return !role().isMove() && !role().isIn(LtStateType::DOUBLE_MOVE); });
+    ASSERT_TRUE(role().isIn(LtStateType::DOUBLE_STAND)) << static_cast<int>(role().getCurStateID());
+    setAttr("sit", 1);
+    EXPECT_TRUE(role().isSit());
+    setAttr("sit", 0);
+    advance(1);
+    ASSERT_TRUE(role().isIn(LtStateType::DOUBLE_STAND)) << static_cast<int>(role().getCurStateID());
+    setAttrs({{"status_steed", SteedStatus::ON_FOOT}});
+    advance(1);
+    ASSERT_TRUE(role().isIn(LtStateType::DOUBLE_STAND)) << static_cast<int>(role().getCurStateID());
+    addPartner(kPartner, "青岚", {-100, 0});
+    setAttr("sit_id", kPartner);
+    EXPECT_TRUE(role().isDouble());
+
+    proto::PlayerInfo rider = playerInfo({200, 0});
+    rider.id = kOther;
+    rider.skin_steed = kTwoSeater;
+    rider.status_steed = SteedStatus::MOUNT;
+    Role& other = addPlayer(rider);
+    advance(1);
+    ASSERT_TRUE(other.isIn(LtStateType::DOUBLE_STAND));
+    setAttrs(kOther, {{"sit", 1}});
+    advance(1);
+    EXPECT_TRUE(other.isSit()) << "as the server has it, which pays it for sitting";
+}
+
 TEST_F(Sitting, InvitationsAreKeptOncePerPlayerInArrivalOrder) {
     receive(invitationFrom(kPartner, "青岚"));
     receive(invitationFrom(kPartner, "青岚"));

@@ -164,12 +164,18 @@ void Role::clickCallBack() {
     if (!OperateCtl::instance->isHang()) OperateCtl::instance->doAttackMonster(getObjId());
 }
 
+// Alone on a mount that seats two, and after getting off one until the next walk, a figure stands and walks in the
+// states of two riders; it sits down from those as from any other stand or walk. Two riders stay in their seats.
+bool Role::standsAlone() const {
+    return isIn(DOUBLE_STAND, DOUBLE_MOVE) && !isDoubleSteed();
+}
+
 bool Role::canDoSit() const {
-    return isIn(IDLE, STAND, MOVE, RIDE_STAND, RIDE_MOVE, DOUBLE);
+    return isIn(IDLE, STAND, MOVE, RIDE_STAND, RIDE_MOVE, DOUBLE) || standsAlone();
 }
 
 bool Role::canDoDouble() const {
-    return isIn(IDLE, STAND, MOVE, RIDE_STAND, RIDE_MOVE, SIT);
+    return isIn(IDLE, STAND, MOVE, RIDE_STAND, RIDE_MOVE, SIT) || standsAlone();
 }
 
 void Role::doSit() {

@@ -154,6 +154,7 @@ protected:
     int _nextSkillId = kFirstSkillId;
 
 private:
+    bool standsAlone() const;
     void runPeriodicJobs();
     void updateFollowers();
     bool isDue(int period) const { return _times % period == 0; }
