@@ -1,9 +1,5 @@
 #include "game/boss/BossMainCtrl.h"
 
-#include <stdexcept>
-
-#include <fmt/format.h>
-
 #include "data/cfg/LevBossData.h"
 #include "data/cfg/MapData.h"
 #include "data/cfg/ShareBossData.h"
@@ -43,19 +39,6 @@ const FuncOpenRegistration kEntry("fun_open_boss",
 constexpr double kNoticeTickMs = 1000;
 constexpr int kRespawnPromptValue = 2;
 
-std::map<std::string, BossMainCtrl::PageMaker, std::less<>>& pageMakers() {
-    static std::map<std::string, BossMainCtrl::PageMaker, std::less<>> makers;
-    return makers;
-}
-
-config::Gains itemsOf(const std::vector<proto::ItemEntry>& list) {
-    config::Gains items;
-    for (const proto::ItemEntry& entry : list) {
-        items.push_back({.base_id = static_cast<int>(entry.base_id), .bind = entry.bind, .num = entry.quantity});
-    }
-    return items;
-}
-
 template <class Record>
 std::optional<BossMainCtrl::RealmBoss> realmOf(const std::optional<Record>& info) {
     if (!info) return std::nullopt;
@@ -63,10 +46,6 @@ std::optional<BossMainCtrl::RealmBoss> realmOf(const std::optional<Record>& info
 }
 
 }  // namespace
-
-void BossMainCtrl::addPage(std::string_view tab, PageMaker maker) {
-    pageMakers().insert_or_assign(std::string(tab), maker);
-}
 
 void BossMainCtrl::init() {
     listen(GameEvent::INIT_ROLE_INFO, [this] { onRoleInfo(); });
@@ -313,7 +292,8 @@ void BossMainCtrl::syncShareBossData(const proto::U20301& record) {
 
 void BossMainCtrl::shareBossResult(const proto::U20305& result) {
     sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
-              SettlementRecord{.viewType = SettlementType::shareBoss, .list = itemsOf(result.list), .others = result});
+              SettlementRecord{
+                  .viewType = SettlementType::shareBoss, .list = settlementGains(result.list), .others = result});
 }
 
 void BossMainCtrl::syncShareBossFightInfo(const proto::U20310& record) {
@@ -400,13 +380,11 @@ void BossMainCtrl::checkTimeNotice() {
 // Lobbies and their red dots
 
 TabPage& BossMainCtrl::getView(std::string_view tab) {
-    const auto maker = pageMakers().find(tab);
-    if (maker == pageMakers().end()) throw std::invalid_argument(fmt::format("No boss lobby {}", tab));
-    return maker->second(*this);
+    return TabPages<BossMainCtrl>::get(*this, tab);
 }
 
 bool BossMainCtrl::hasView(std::string_view tab) const {
-    return pageMakers().contains(tab);
+    return TabPages<BossMainCtrl>::has(tab);
 }
 
 std::optional<bool> BossMainCtrl::checkPop(std::string_view tab) {

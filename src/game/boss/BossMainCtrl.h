@@ -15,6 +15,7 @@
 #include "game/base/BaseCtrl.h"
 #include "game/boss/BossDataModel.h"
 #include "game/common/TabHost.h"
+#include "game/common/TabPages.h"
 
 namespace config {
 enum class SceneType;
@@ -125,10 +126,6 @@ public:
     engine::Node* getShareNode(std::string_view name);
     engine::Node* getRankNode(std::string_view name);
 
-    /// Each lobby's page, by its tab.
-    using PageMaker = TabPage& (*)(BossMainCtrl&);
-    static void addPage(std::string_view tab, PageMaker maker);
-
 private:
     void init() override;
     void clean() override;
@@ -176,10 +173,6 @@ private:
 
 /// Makes a view a boss lobby's page: `const BossPageRegistration<RankBossView> kPage("RankBoss");`
 template <class View>
-struct BossPageRegistration {
-    explicit BossPageRegistration(std::string_view tab) {
-        BossMainCtrl::addPage(tab, [](BossMainCtrl& ctrl) -> TabPage& { return ctrl.view<View>(); });
-    }
-};
+using BossPageRegistration = TabPageRegistration<BossMainCtrl, View>;
 
 }  // namespace game

@@ -1,9 +1,6 @@
 #include "game/fuben/FuBenMainCtrl.h"
 
 #include <algorithm>
-#include <stdexcept>
-
-#include <fmt/format.h>
 
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/DungeonTowerData.h"
@@ -37,19 +34,6 @@ const FuncOpenRegistration kEntry(kAtom, {.button = FuncButton::Rows, .hasTabDot
                                               FuBenMainCtrl::instance->openView();
                                           }});
 
-std::map<std::string, FuBenMainCtrl::PageMaker, std::less<>>& pageMakers() {
-    static std::map<std::string, FuBenMainCtrl::PageMaker, std::less<>> makers;
-    return makers;
-}
-
-config::Gains itemsOf(const std::vector<proto::ItemEntry>& list) {
-    config::Gains items;
-    for (const proto::ItemEntry& entry : list) {
-        items.push_back({.base_id = static_cast<int>(entry.base_id), .bind = entry.bind, .num = entry.quantity});
-    }
-    return items;
-}
-
 void openResult(int viewType, config::Gains items, FubenResult result) {
     sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
               SettlementRecord{.viewType = viewType, .list = std::move(items), .others = std::move(result)});
@@ -59,10 +43,6 @@ void openResult(int viewType, config::Gains items, FubenResult result) {
 
 FubenRecord FubenRecord::of(const config::DungeonRow& row) {
     return {.id = row.id, .type = row.type, .name = row.name};
-}
-
-void FuBenMainCtrl::addPage(std::string_view tab, PageMaker maker) {
-    pageMakers().insert_or_assign(std::string(tab), maker);
 }
 
 void FuBenMainCtrl::init() {
@@ -280,16 +260,16 @@ void FuBenMainCtrl::fubenSettlementInfo(const proto::U13511& result) {
             default: return engine::logInfo("No result screen for dungeon {}", id);
         }
     }
-    openResult(viewType, itemsOf(result.list), {.id = id, .res = result.res});
+    openResult(viewType, settlementGains(result.list), {.id = id, .res = result.res});
 }
 
 void FuBenMainCtrl::showMultiSettlementView(const proto::U13519& result) {
-    openResult(SettlementType::multiFuben, itemsOf(result.list), {.res = 1, .grade = result.grade});
+    openResult(SettlementType::multiFuben, settlementGains(result.list), {.res = 1, .grade = result.grade});
 }
 
 void FuBenMainCtrl::marryFubenSettlementInfo(const proto::U13530& result) {
     _marryFubenIsSettlement = true;
-    openResult(result.res == 1 ? SettlementType::marry : SettlementType::fail, itemsOf(result.list),
+    openResult(result.res == 1 ? SettlementType::marry : SettlementType::fail, settlementGains(result.list),
                {.id = static_cast<int>(result.id), .res = result.res, .ques_res = result.ques_res});
 }
 
@@ -377,13 +357,11 @@ void FuBenMainCtrl::getPartnerFubenTimes() {
 // Lobbies
 
 TabPage& FuBenMainCtrl::getView(std::string_view tab) {
-    const auto maker = pageMakers().find(tab);
-    if (maker == pageMakers().end()) throw std::invalid_argument(fmt::format("No dungeon lobby {}", tab));
-    return maker->second(*this);
+    return TabPages<FuBenMainCtrl>::get(*this, tab);
 }
 
 bool FuBenMainCtrl::hasView(std::string_view tab) const {
-    return pageMakers().contains(tab);
+    return TabPages<FuBenMainCtrl>::has(tab);
 }
 
 std::optional<bool> FuBenMainCtrl::checkPop(std::string_view tab) {

@@ -14,6 +14,7 @@
 #include "engine/base/Geometry.h"
 #include "game/base/BaseCtrl.h"
 #include "game/common/TabHost.h"
+#include "game/common/TabPages.h"
 #include "game/fuben/FuBenRecords.h"
 
 namespace config {
@@ -123,10 +124,6 @@ public:
     void showMeirenBossReward(const MeiRenBossRecord& record);
     void closeMarrySubjectView();
 
-    /// Each lobby's page, by its tab.
-    using PageMaker = TabPage& (*)(FuBenMainCtrl&);
-    static void addPage(std::string_view tab, PageMaker maker);
-
 private:
     void init() override;
     std::optional<bool> checkPop(std::string_view tab) override;
@@ -195,10 +192,6 @@ private:
 
 /// Makes a view a dungeon lobby's page: `const FuBenPageRegistration<FuBenPataView> kPage("PataFuben");`
 template <class View>
-struct FuBenPageRegistration {
-    explicit FuBenPageRegistration(std::string_view tab) {
-        FuBenMainCtrl::addPage(tab, [](FuBenMainCtrl& ctrl) -> TabPage& { return ctrl.view<View>(); });
-    }
-};
+using FuBenPageRegistration = TabPageRegistration<FuBenMainCtrl, View>;
 
 }  // namespace game
