@@ -10,6 +10,7 @@
 #include "engine/io/CurlHttpClient.h"
 #include "engine/io/Files.h"
 #include "engine/platform/DesktopDevice.h"
+#include "engine/sheet/SheetLoader.h"
 
 namespace engine {
 
@@ -47,7 +48,10 @@ Application::Application(const std::string& title, const fs::path& writablePath)
     : _shippedRoot(findShippedRoot()), _title(title), _engine(realHost(_shippedRoot, writablePath)) {}
 
 void Application::run(std::optional<int> frameLimit) {
-    if (!_renderer) _events.emplace(_renderer.emplace(Window::Options{.title = _title}).getWindow());
+    if (!_renderer) {
+        _events.emplace(_renderer.emplace(Window::Options{.title = _title}).getWindow());
+        SheetLoader::instance->setMostPixelsPerUnit(_renderer->getWindow().getMostPixelsPerUnit());
+    }
     FramePacer pacer(now());
     double lastTrim = now();
     for (int64_t frame = 0; (!frameLimit || frame < *frameLimit) && !Device::instance->isQuitRequested(); ++frame) {

@@ -1,5 +1,8 @@
 #include "engine/render/Window.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sdl.h"
@@ -104,6 +107,17 @@ Size Window::getPointerSize() const {
     int height = 0;
     SDL_GetWindowSize(_state->window.get(), &width, &height);
     return {width, height};
+}
+
+float Window::getMostPixelsPerUnit() const {
+    SDL_DisplayMode display;
+    const int index = SDL_GetWindowDisplayIndex(_state->window.get());
+    if (!hasDisplay() || index < 0 || SDL_GetDesktopDisplayMode(index, &display) != 0) {
+        return std::numeric_limits<float>::infinity();
+    }
+    // On a HiDPI display the window has more pixels to draw than the display has points.
+    const float pixelsPerPoint = getOutputBox().area.size.width / std::max(getPointerBox().area.size.width, 1.f);
+    return Letterbox::fit(Size(display.w, display.h) * std::max(pixelsPerPoint, 1.f)).pixelsPerUnit;
 }
 
 SDL_Renderer* Window::getDevice() const {

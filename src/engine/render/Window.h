@@ -39,6 +39,9 @@ public:
     /// In the coordinates that the mouse reports, which are coarser on a HiDPI display.
     Letterbox getPointerBox() const;
     Size getPointerSize() const;
+    /// The most pixels per design unit that the window can reach on its display, were it to fill it; a window without
+    /// a display has no such limit.
+    float getMostPixelsPerUnit() const;
 
     SDL_Renderer* getDevice() const;
 

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/sheet/SheetFile.h"
+#include "engine/sheet/SheetReduction.h"
 
 namespace engine {
 
@@ -17,7 +18,8 @@ Image decodePicture(std::string_view bytes, bool withPixels) {
 
 }  // namespace
 
-Sheet::Contents Sheet::Contents::decode(std::string_view path, std::string_view bytes, bool withPixels) {
+Sheet::Contents Sheet::Contents::decode(std::string_view path, std::string_view bytes, bool withPixels,
+                                        float mostPixelsPerUnit) {
     Contents contents;
     if (path.ends_with(".png") || path.ends_with(".jpg")) {
         contents.texture = std::make_shared<Texture>(decodePicture(bytes, withPixels));
@@ -28,7 +30,9 @@ Sheet::Contents Sheet::Contents::decode(std::string_view path, std::string_view 
     SheetFile file = SheetFile::decode(bytes);
     Image image = decodePicture(file.picture, withPixels);
     if (image.width != file.width || image.height != file.height) fail("the picture is not the size the index gives");
+    reduceSheet(file, image, reductionFor(file.density, mostPixelsPerUnit));
     contents.texture = std::make_shared<Texture>(std::move(image));
+    contents.density = file.density;
     contents.frames.reserve(file.frames.size());
     for (SheetFrame& frame : file.frames) {
         const Rect source{{frame.rect.x, frame.rect.y}, {frame.rect.width, frame.rect.height}};

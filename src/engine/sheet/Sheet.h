@@ -1,6 +1,7 @@
 // A picture with named frames, as the sheet loader holds it.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -12,15 +13,20 @@ namespace engine {
 
 class Sheet final : public Object {
 public:
+    /// No limit to the density of a sheet's pixels.
+    static constexpr float kAnyDensity = std::numeric_limits<float>::infinity();
     /// The name of the frame of a one-picture sheet.
     static constexpr std::string_view kDefaultFrame = "default";
 
     struct Contents {
         TexturePtr texture;
         StringMap<SpriteFrame> frames;
+        float density = 1;  ///< The texture's pixels per design unit.
 
-        /// Reads a ".csprite" file, or a plain picture file as a one-picture sheet. Throws when it is corrupt.
-        static Contents decode(std::string_view path, std::string_view bytes, bool withPixels);
+        /// Reads a ".csprite" file, or a plain picture file as a one-picture sheet. Throws when it is corrupt. A sheet
+        /// of a higher density than the display can show, `mostPixelsPerUnit`, is brought down towards it.
+        static Contents decode(std::string_view path, std::string_view bytes, bool withPixels,
+                               float mostPixelsPerUnit = kAnyDensity);
     };
 
     explicit Sheet(std::string path) : _path(std::move(path)) {}

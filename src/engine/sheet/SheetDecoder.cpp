@@ -36,7 +36,8 @@ SheetDecoder::Result SheetDecoder::run(const Job& job) const {
     const std::optional<std::string> bytes = job.file ? readFile(*job.file) : std::nullopt;
     if (!bytes) return {.path = job.path};
     try {
-        return {job.path, Sheet::Contents::decode(job.path, *bytes, _decoding != SheetDecoding::IndexOnly)};
+        return {job.path,
+                Sheet::Contents::decode(job.path, *bytes, _decoding != SheetDecoding::IndexOnly, _mostPixelsPerUnit)};
     } catch (const std::exception& error) {
         return {.path = job.path, .problem = error.what()};
     }

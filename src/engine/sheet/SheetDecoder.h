@@ -1,6 +1,7 @@
 // Reads and decodes sheet files, the most urgent first, on worker threads or, for exact tests, when asked for results.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -34,12 +35,15 @@ public:
     std::vector<Result> takeResults();
     /// Does a job on the calling thread.
     Result run(const Job& job) const;
+    /// For the sheets decoded from now on.
+    void setMostPixelsPerUnit(float most) { _mostPixelsPerUnit = most; }
 
 private:
     Job takeMostUrgent();
     void work(const std::stop_token& stop);
 
     const SheetDecoding _decoding;
+    std::atomic<float> _mostPixelsPerUnit = Sheet::kAnyDensity;
     std::mutex _mutex;
     std::condition_variable_any _jobAdded;
     std::vector<Job> _jobs;

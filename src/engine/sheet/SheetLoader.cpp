@@ -1,9 +1,12 @@
 #include "engine/sheet/SheetLoader.h"
 
+#include <algorithm>
+
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/sheet/SheetDecoder.h"
+#include "engine/sheet/SheetReduction.h"
 
 namespace engine {
 
@@ -11,6 +14,16 @@ namespace {
 
 SheetDecoder::Job jobFor(std::string_view path, int priority = 0) {
     return {std::string(path), Files::instance->resolve(path), priority};
+}
+
+/// Frames are looked up once and kept by pointer, so each takes its new value in its place. A file that no longer has
+/// the same frames, as after an update, is left as it was.
+void replaceFrames(Sheet::Contents& held, Sheet::Contents fresh) {
+    const auto inFresh = [&](const auto& item) { return fresh.frames.contains(item.first); };
+    if (!std::ranges::all_of(held.frames, inFresh)) return;
+    for (auto& [name, frame] : held.frames) frame = fresh.frames.find(name)->second;
+    held.texture = std::move(fresh.texture);
+    held.density = fresh.density;
 }
 
 void report(const SheetDecoder::Result& result) {
@@ -41,6 +54,7 @@ void SheetLoader::unLoad(RequestId id) {
     const std::string& path = request.mapped().path;
     if (--_entries.at(path).requestCount > 0) return;
     _decoder->cancel(path);
+    std::erase(_decodingAgain, path);
     _entries.erase(path);
 }
 
@@ -71,6 +85,15 @@ const SpriteFrame* SheetLoader::requireFrame(std::string_view path, std::string_
     return frame;
 }
 
+void SheetLoader::setMostPixelsPerUnit(float most) {
+    _decoder->setMostPixelsPerUnit(most);
+    for (const auto& [path, entry] : _entries) {
+        if (!entry.sheet->isDone() || reductionFor(entry.sheet->_contents.density, most) == 1) continue;
+        _decoder->add(jobFor(path));
+        _decodingAgain.push_back(path);
+    }
+}
+
 void SheetLoader::removeUnusedTextures() {
     purge();
     _purgeAtFrameEnd = true;
@@ -90,6 +113,10 @@ void SheetLoader::endFrame() {
 void SheetLoader::update() {
     for (SheetDecoder::Result& result : _decoder->takeResults()) {
         Sheet* sheet = getCsprite(result.path);
+        if (sheet && sheet->isDone() && std::erase(_decodingAgain, result.path) > 0 && result.contents) {
+            replaceFrames(sheet->_contents, std::move(*result.contents));
+            continue;
+        }
         if (!sheet || sheet->isDone()) continue;
         if (result.contents) {
             sheet->_contents = std::move(*result.contents);

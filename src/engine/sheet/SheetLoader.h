@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/base/Singleton.h"
 #include "engine/sheet/Sheet.h"
@@ -39,6 +40,11 @@ public:
     /// Lets go of the sheets that no request holds and nothing shows, now and again at `endFrame`.
     void removeUnusedTextures();
 
+    /// The most pixels per design unit that the display can show. Sheets that are denser keep no more pixels than that
+    /// needs: those decoded from then on, and those already held, which decode again and take the place of the old
+    /// frames. What already shows an old frame keeps it.
+    void setMostPixelsPerUnit(float most);
+
     /// Takes in finished loads and runs their callbacks.
     void update();
     /// Once what was let go of in the frame is destroyed: repeats a purge of the frame, which could not yet let go of
@@ -69,6 +75,7 @@ private:
     std::map<RequestId, Callback> _waiting;  ///< The requests that have not been answered.
     RequestId _lastId = 0;
     bool _purgeAtFrameEnd = false;
+    std::vector<std::string> _decodingAgain;  ///< Held sheets that decode again at a lower density.
 };
 
 }  // namespace engine

@@ -138,6 +138,34 @@ TEST_F(SheetLoaderTest, WhatStopsShowingInTheFrameOfAPurgeGoesAfterTheFrame) {
     EXPECT_NE(loader.getCsprite(kPath), nullptr);
 }
 
+TEST_F(SheetLoaderTest, HeldSheetsDenserThanTheDisplayDecodeAgainWhereTheirFramesStand) {
+    SheetFile dense = SheetFile::decode(bytes);
+    dense.density = 2;
+    addContent("res/dense.csprite", dense.encode());
+    request("res/dense.csprite", "dense");
+    request(kPath, "plain");
+    tick();
+    const SpriteFrame* frame = loader.getCsprite("res/dense.csprite")->getSpriteFrame("4.png");
+    const Size plainSize = loader.getCsprite(kPath)->getSpriteFrame("4.png")->texture->getSize();
+    const std::weak_ptr<Texture> old = frame->texture;
+    Sprite& shown = scene().add<Sprite>("res/dense.csprite", "4.png");
+    ASSERT_EQ(old.lock()->getSize(), Size(76, 4));
+
+    loader.setMostPixelsPerUnit(1);
+    tick();
+    EXPECT_EQ(loader.getCsprite("res/dense.csprite")->getSpriteFrame("4.png"), frame);
+    EXPECT_EQ(frame->texture->getSize(), Size(38, 2));
+    EXPECT_EQ(frame->source, Rect({17, 0}, {20, 2}));
+    EXPECT_EQ(frame->size, Size(40, 4));
+    EXPECT_EQ(loader.getCsprite(kPath)->getSpriteFrame("4.png")->texture->getSize(), plainSize);
+    EXPECT_FALSE(old.expired()) << "what shows the old frame keeps it";
+
+    shown.removeFromParent();
+    tick();
+    EXPECT_TRUE(old.expired());
+    EXPECT_EQ(scene().add<Sprite>("res/dense.csprite", "4.png").getContentSize(), Size(40, 4));
+}
+
 TEST_F(SheetLoaderTest, AnAnimationSkipsAbsentFramesAndKeepsEachStepsTime) {
     Animation animation = loader.require(kPath)->createAnimate("walk", 1, 4, 0.044f);
     animation.steps.insert(animation.steps.begin() + 2, {{}, 0.022f});
