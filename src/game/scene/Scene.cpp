@@ -4,6 +4,7 @@
 #include "game/conceal/ConcealCtrl.h"
 #include "game/effect/EffectCtl.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/SceneEvent.h"
 #include "game/scene/SceneLogic.h"
 #include "game/scene/SceneTouch.h"
 #include "game/scene/StatueCtrl.h"
@@ -74,6 +75,7 @@ void Scene::leaveScene() {
     // The figures go first, so that nothing that their states leave behind outlasts the scene.
     LivethingCtl::instance->clearAll();
     setSelectedObj(nullptr);
+    sys::fire(SceneEvent::LEAVE_SCENE);
     removeAllSceneEff();
     for (Node* layer : {&_downEff, &_objLayer, &_upEff, &_bloodLayer}) layer->removeAllChildren();
     if (MapCtl::instance) MapCtl::instance->leaveMap();

@@ -9,6 +9,8 @@ namespace game::SceneEvent {
 inline constexpr sys::Event<int, int> CHANGE_SCENE;
 /// (whether it is the first time since the login): the role has landed, after loading or after a flight.
 inline constexpr sys::Event<bool> ENTER_SCENE;
+/// The scene is being left, and its layers are emptied next: whatever hangs on them goes now, at once.
+inline constexpr sys::Event<> LEAVE_SCENE;
 /// (whether it runs now): automatic battle has started or ended.
 inline constexpr sys::Event<bool> HANG_CHANGE;
 

@@ -6,6 +6,7 @@
 #include "engine/base/Clock.h"
 #include "game/conceal/ConcealCtrl.h"
 #include "game/conceal/ConcealEvent.h"
+#include "game/scene/SceneEvent.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/scene/map/MapEvent.h"
 #include "game/weather/WeatherEffects.h"
@@ -52,6 +53,8 @@ int64_t serverNow() {
 
 void WeatherCtrl::init() {
     listen(MapEvent::MAP_CHANGE, [this] { mapChange(); });
+    // The sprites hang on the scene's layers and go with them, falling or not, so their effects go too.
+    listen(SceneEvent::LEAVE_SCENE, [this] { dropAllWeather(); });
     listen(ConcealEvent::WEATHER_EFF, [this] { concealEff(); });
     addTimer();
 }
@@ -169,6 +172,11 @@ void WeatherCtrl::stopWeather(WeatherKind kind) {
 void WeatherCtrl::removeAllWeather() {
     for (int code = 1; code <= kKinds; ++code) stopWeather(static_cast<WeatherKind>(code));
     dropFinished();
+}
+
+void WeatherCtrl::dropAllWeather() {
+    for (engine::Owned<WeatherEffect>& running : _running) running = {};
+    _stopped.clear();
 }
 
 void WeatherCtrl::removeWeatherById(WeatherKind kind, int id) {

@@ -58,6 +58,8 @@ private:
     void stopWeather(WeatherKind kind);
     /// Lets go of stopped effects whose last sprites have ended.
     void dropFinished();
+    /// Lets go of every effect at once, with its sprites; the schedule stays for the map that loads next.
+    void dropAllWeather();
 
     std::vector<Entry> _schedule;
     std::array<engine::Owned<WeatherEffect>, kKinds> _running;

@@ -1,6 +1,8 @@
+#include "data/cfg/MapData.h"
 #include "data/cfg/WeatherData.h"
 #include "data/table/Table.h"
 #include "game/conceal/ConcealCtrl.h"
+#include "game/scene/SceneCtl.h"
 #include "game/weather/WeatherCtrl.h"
 #include "game/weather/WeatherEffects.h"
 #include "support/InGame.h"
@@ -140,6 +142,29 @@ TEST_F(Weather, SnowStopsAtAHundredFlakesAndReusesTheFinishedOnes) {
     EXPECT_EQ(snow.getLive(), 6u) << "the idle ones go at once";
     advance(3);
     EXPECT_TRUE(snow.isGone()) << "the falling ones go as they land";
+}
+
+// Leaving a scene empties its layers, and the flakes with them: the snow goes with the scene at once, and nothing of it
+// touches its flakes afterwards, whether they were still waiting for their sheet or falling.
+TEST_F(Weather, SnowGoesWithTheSceneThatItFellOn) {
+    config::edit(config::WeatherData).snow[2].random_density = {6, 6};
+    for (const double falling : {0.0, 0.5}) {
+        SCOPED_TRACE(falling > 0 ? "falling" : "waiting for their sheet");
+        sys::Time::instance->setServerTime(at(10, 0, 0));
+        weather().ceckWeather({{Kind::Snow, 2, 600}});
+        check(at(10, 0, 0));
+        ASSERT_TRUE(weather().getRunning(Kind::Snow));
+        const engine::Handle<WeatherEffect> fell = *weather().getRunning(Kind::Snow);
+        advance(falling);
+
+        // As the server's word of the next scene does, within the frame that made the flakes.
+        const int map = falling > 0 ? 1001 : 1002;
+        SceneCtl::instance->enterScene(map, config::MapData.scene.at(map).revive);
+        finishLoading();
+        EXPECT_FALSE(fell) << "let go with the scene, not kept for flakes that went with it";
+        advance(3);
+        EXPECT_THAT(takeErrors(), IsEmpty());
+    }
 }
 
 TEST_F(Weather, RainDropsSplashWhereTheyLandOnOpenGround) {
