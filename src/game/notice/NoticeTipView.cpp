@@ -97,7 +97,7 @@ void NoticeTipView::openViewCallBack() {
     _fullClosePos = node("closeButton").getPosition();
     listen(ConvoyEvent::SYNC_CONCOY_INFO, &NoticeTipView::checkShowView);
     listen(GameEvent::MAIN_UI_IS_OPEN, &NoticeTipView::checkShowView);
-    listen(SettlementEvent::SHOWING_CHANGE, &NoticeTipView::checkShowView);
+    listen(SettlementEvent::SHOWING_CHANGE, &NoticeTipView::onResultShowing);
     listen(EquipEvent::EQUIP_CHANGE, &NoticeTipView::dropStaleRune);
     if (const auto waiting = _command) show(*waiting);
 }
@@ -114,7 +114,7 @@ void NoticeTipView::show(const NoticeTipCommand& command) {
     root().setVisible(!SettlementCtrl::isShowing());
 
     _runeCountdown.stop();
-    if (shown != Group::Rune) return;
+    if (shown != Group::Rune || SettlementCtrl::isShowing()) return;
     // The plain title for the first second, then the seconds left until the rune is put on by itself.
     setText("fuwenBtn", config::lang[NoticeTexts::kPutOn]);
     _runeCountdown.fromSeconds(
@@ -131,6 +131,14 @@ void NoticeTipView::hide() {
     _command.reset();
     _runeCountdown.stop();
     if (isOpen()) root().setVisible(false);
+}
+
+void NoticeTipView::onResultShowing() {
+    if (!_command) return;
+    // A rune held back is not put on unseen: its count starts again once the result has closed.
+    if (!SettlementCtrl::isShowing()) return show(*_command);
+    _runeCountdown.stop();
+    root().setVisible(false);
 }
 
 void NoticeTipView::checkShowView() {

@@ -3,6 +3,7 @@
 #include "game/equip/ForgeFixture.h"
 #include "game/main/MainEvent.h"
 #include "game/notice/NoticeTipCtrl.h"
+#include "game/settlement/SettlementEvent.h"
 #include "util/tools/Attributes.h"
 
 namespace game {
@@ -115,6 +116,18 @@ TEST_F(ForgeDots, ABetterRuneForAnOpenSlotIsOffered) {
     EXPECT_EQ(put.pos, 1);
     EXPECT_EQ(put.type, 1);
     EXPECT_EQ(put.id, 3u);
+}
+
+TEST_F(ForgeDots, ARuneHeldBackBehindAResultCountsAgainOnlyOnceItHasClosed) {
+    wear({{.pos = 1}});
+    holdInBag({itemEntry(3, support::kRuneItem, 1, {attack(60)})});
+    sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW, SettlementRecord{.viewType = SettlementType::fail});
+    // The result closes by its own count after eleven seconds; the rune's count begins again from there.
+    advance(15);
+    EXPECT_FALSE(isOpen("SettlementFailView"));
+    EXPECT_FALSE(hasSent<proto::P16118>()) << "not put on unseen, nor before its ten seconds in sight";
+    EXPECT_THAT(promptShown(), testing::HasSubstr("破军符文"));
+    runUntil([this] { return hasSent<proto::P16118>(); }, 12);
 }
 
 TEST_F(ForgeDots, ARuneOfferedBeforeABetterOneWentInIsNotPutOnInItsPlace) {
