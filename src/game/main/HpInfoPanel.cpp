@@ -23,7 +23,6 @@
 #include "game/scene/map/MapCtl.h"
 #include "game/team/TeamCtrl.h"
 #include "game/tools/Alerts.h"
-#include "util/Markup.h"
 #include "util/tools/HeadIcon.h"
 
 namespace game {
@@ -184,8 +183,7 @@ void HpInfoPanel::onBlackListClick() {
         setBtnListVis(false);
     };
     util::Tools::showAlert(
-        {.str = config::lang.format(MainTexts::kBlacklistQuestion, util::escapeMarkup(_tar->getVo().name)),
-         .callback = guard(blacklist)});
+        {.str = config::lang.format(MainTexts::kBlacklistQuestion, _tar->getVo().name), .callback = guard(blacklist)});
 }
 
 void HpInfoPanel::onCloseBtnClick() {
