@@ -198,6 +198,20 @@ TEST_F(Dungeons, AVeteranHasClimbedTheTowerOnEarlierDays) {
     EXPECT_GT(climb.cell_his, 0);
 }
 
+// The lobbies' red dots are worked out as the counts come, from the role's record, which the client holds only by then.
+TEST_F(Dungeons, TheCountsComeAgainOnceTheFirstSceneOfTheLoginHasStarted) {
+    GameClient client = play("甲");
+    EXPECT_EQ(client.takeAll<U13500>().size(), 1u);
+    client.send(P13002{});
+    advance(0.1);
+    const std::vector<U13500> counts = client.takeAll<U13500>();
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_THAT(counts[0].list, testing::Contains(testing::Field(&FubenEnterCount::id, kExp)));
+    client.send(P13002{});
+    advance(0.1);
+    EXPECT_TRUE(client.takeAll<U13500>().empty()) << "not at every scene";
+}
+
 TEST_F(Dungeons, ARoleThatComesBackInsideADungeonIsSentOut) {
     GameClient client = enter("甲");
     roles().setLevel(client.session(), 120);

@@ -123,8 +123,10 @@ class DungeonFeature final : public GameFeature {
         server().feature<FightFeature>().killed.connect(
             [this](Session& player, const config::MonsterRow& monster) { onKill(player, monster); });
         world().enteredScene.connect([this](Session& player, bool first) {
+            if (!first) return;
+            sendCounts(player);
             // A role that logs in inside a dungeon it is no longer running is sent out.
-            if (first && !_runs.contains(&player) && isDungeonMap(world().landOf(player).id())) sendOut(player);
+            if (!_runs.contains(&player) && isDungeonMap(world().landOf(player).id())) sendOut(player);
         });
     }
 
@@ -134,6 +136,14 @@ class DungeonFeature final : public GameFeature {
             const int floors = static_cast<int>(config::DungeonTowerData.DATA1.size());
             state.tower.cell_his = std::max(state.tower.cell_his, std::min(kVeteranTowerFloors, floors));
         }
+        sendCounts(player);
+    }
+
+    /// At the login, for the beauty tower's progress that the client asks for next, and again once the first scene
+    /// has started, when the client holds the role's record: most lobbies' red dots are worked out as the counts
+    /// come, from the role's level, VIP and power.
+    void sendCounts(Session& player) {
+        const Dungeons& state = stateOf(player);
         std::vector<proto::FubenEnterCount> all;
         for (const auto& [type, rows] : config::DungeonData.dungeon) {
             for (const auto& row : rows) all.push_back(entryOf(state, row));
