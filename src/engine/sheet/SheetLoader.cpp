@@ -1,6 +1,7 @@
 #include "engine/sheet/SheetLoader.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -89,7 +90,8 @@ void SheetLoader::setMostPixelsPerUnit(float most) {
     _decoder->setMostPixelsPerUnit(most);
     for (const auto& [path, entry] : _entries) {
         if (!entry.sheet->isDone() || reductionFor(entry.sheet->_contents.density, most) == 1) continue;
-        _decoder->add(jobFor(path));
+        // Last of all, so that the sheets that a screen waits for come first.
+        _decoder->add(jobFor(path, std::numeric_limits<int>::min()));
         _decodingAgain.push_back(path);
     }
 }
