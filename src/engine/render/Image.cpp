@@ -24,6 +24,10 @@ Image pngSize(std::string_view bytes) {
     return {numberAt(bytes, kWidthLowHalf), numberAt(bytes, kHeightLowHalf)};
 }
 
+bool isJpeg(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xD8");
+}
+
 /// Each segment is a marker and its length; the frame's goes on with the precision, the height and the width.
 Image jpegSize(std::string_view bytes) {
     constexpr int kBaselineFrame = 0xFFC0;
@@ -42,18 +46,24 @@ Image jpegSize(std::string_view bytes) {
 std::optional<Image> Image::decodeSize(std::string_view bytes) {
     Image image;
     if (isPng(bytes)) image = pngSize(bytes);
-    if (bytes.starts_with("\xFF\xD8")) image = jpegSize(bytes);
+    if (isJpeg(bytes)) image = jpegSize(bytes);
     return image.width > 0 && image.height > 0 ? std::optional(image) : std::nullopt;
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     // Into the image itself, where SDL's decoder makes a surface first.
     if (isPng(bytes)) return decodePng(bytes);
+    // Pictures come as PNG or JPEG; SDL's decoders of other kinds, which would guess at any bytes, are not asked.
+    if (!isJpeg(bytes)) return std::nullopt;
 
     // The decoders set themselves up on first use, which two threads must not do at once.
     [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_JPG);
 
-    Sdl<SDL_Surface> file(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    // The JPEG decoder by name: the typed load still guesses the kind from the bytes.
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return std::nullopt;
+    Sdl<SDL_Surface> file(IMG_LoadJPG_RW(source));
+    SDL_RWclose(source);
     if (!file) return std::nullopt;
     // Straight into the image, so that a big sheet is held twice at most while it decodes, not three times.
     Image image{file->w, file->h, std::vector<Color>(static_cast<size_t>(file->w) * static_cast<size_t>(file->h))};

@@ -12,6 +12,14 @@ void require(bool condition) {
 
 }  // namespace
 
+// SDL keeps its last error in storage of the thread's, made at its first error and kept to the process's end, and its
+// image decoders set themselves up at their first use: both done here, before the first input, neither is taken for a
+// leak of the input that first reaches them.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    require(!engine::Image::decode("\xFF\xD8 spoilt"));
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     if (const auto image = engine::Image::decode(bytes)) {
