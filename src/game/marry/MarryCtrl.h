@@ -18,10 +18,13 @@ struct DivorceRequest {
 
 enum class DivorceAnswer { Agree = 1, Refuse };
 
-/// The player's bond: `type` 0 for none, and the partner.
+/// The player's bond: `type` 0 for none, 1 in love, 2 married; the partner, when the bond began (server seconds) and
+/// the couple's intimacy. Empty until the server has told it.
 struct MarryOverview {
     int type = 0;
     Int64 object_id;
+    int64_t begin_time = 0;
+    int64_t intimacy = 0;
 };
 
 class MarryCtrl final : public BaseCtrl<MarryCtrl> {

@@ -15,5 +15,7 @@ inline constexpr sys::Event<> MARRY_RECEIVE_INFO;
 inline constexpr sys::Event<> DIVORCE_RECEIVE_INFO;
 /// The partner's count of couple dungeon entries has come; the dungeon controller holds it.
 inline constexpr sys::Event<> SYNC_PARTNER_FUBEN_TIMES;
+/// The bond's overview has come, or its intimacy has changed: `MarryCtrl::getOverData`.
+inline constexpr sys::Event<> GET_OVER_INFO;
 
 }  // namespace game::MarryEvent

@@ -38,6 +38,10 @@ void XunBaoCtrl::send31102(const DrawRequest& request) {
         [draw] { sendGameNetProto(draw); }, std::string(kGoldQuestionKey));
 }
 
+void XunBaoCtrl::openView(int) {
+    notBuilt("XunBaoCtrl::openView");
+}
+
 void XunBaoCtrl::onExtractResult(const proto::U31103& result) {
     _model.setJiFen(result.jifen);
     sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,

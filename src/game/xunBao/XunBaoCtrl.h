@@ -20,6 +20,8 @@ public:
     /// A single draw with the group's key item in the bag goes at once; any other asks first whether to pay the gold,
     /// which the player can silence for the day, and offers the recharge screen when the gold is short.
     void send31102(const DrawRequest& request);
+    /// Opens the treasure-hunt window on a group's page.
+    void openView(int group);
     /// The group that the treasure-hunt window shows; none before it has opened.
     std::optional<int> getCurTag() const { return _curTag; }
     void setCurTag(int group) { _curTag = group; }
