@@ -34,6 +34,31 @@ std::vector<GuildMember> GuildCtrl::getOnLineMemberList(bool) const {
     return {};
 }
 
+std::vector<GuildMember> GuildCtrl::getMemberList() const {
+    notBuilt("GuildCtrl::getMemberList");
+    return {};
+}
+
+bool GuildCtrl::checkSelfIsChief() const {
+    notBuilt("GuildCtrl::checkSelfIsChief");
+    return false;
+}
+
+bool GuildCtrl::checkIsSelfCreate() const {
+    notBuilt("GuildCtrl::checkIsSelfCreate");
+    return false;
+}
+
+int GuildCtrl::getGuildJobNum(int) const {
+    notBuilt("GuildCtrl::getGuildJobNum");
+    return 0;
+}
+
+int GuildCtrl::getGuildLevel() const {
+    notBuilt("GuildCtrl::getGuildLevel");
+    return 0;
+}
+
 bool GuildCtrl::viewIsOpen() const {
     notBuilt("GuildCtrl::viewIsOpen");
     return false;

@@ -30,6 +30,16 @@ public:
     void sendInviteGuild(Int64 rid);
     /// The members online from the last member list, the player left out with `withoutSelf`; empty before any list.
     std::vector<GuildMember> getOnLineMemberList(bool withoutSelf) const;
+    /// The last member list; empty before any.
+    std::vector<GuildMember> getMemberList() const;
+    /// Whether the player leads the own guild; false without its record.
+    bool checkSelfIsChief() const;
+    /// Whether the player founded the own guild.
+    bool checkIsSelfCreate() const;
+    /// How many members hold the post.
+    int getGuildJobNum(int job) const;
+    /// 0 without the guild's record.
+    int getGuildLevel() const;
 };
 
 }  // namespace game

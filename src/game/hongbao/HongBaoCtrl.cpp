@@ -17,4 +17,13 @@ void HongBaoCtrl::getHongBao(std::string_view, std::string_view) {
     notBuilt("HongBaoCtrl::getHongBao");
 }
 
+void HongBaoCtrl::getMyHongBao(uint32_t) {
+    notBuilt("HongBaoCtrl::getMyHongBao");
+}
+
+const std::vector<HongBaoPacket>* HongBaoDataModel::getMyList(uint32_t) const {
+    notBuilt("HongBaoDataModel::getMyList");
+    return nullptr;
+}
+
 }  // namespace game

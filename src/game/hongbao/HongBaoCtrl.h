@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/base/BaseCtrl.h"
+#include "game/hongbao/HongBaoDataModel.h"
 
 namespace game {
 
@@ -13,6 +14,12 @@ public:
     void openView();
     /// Grabs the packet that a chat line offers: its giver's role id and the packet's id, as the line carries them.
     void getHongBao(std::string_view roleId, std::string_view packetId);
+    /// Asks the player's packets of a kind: 0 the general ones, or a red-packet event's id.
+    void getMyHongBao(uint32_t type = 0);
+    const HongBaoDataModel& dataModel() const { return _dataModel; }
+
+private:
+    HongBaoDataModel _dataModel;
 };
 
 }  // namespace game

@@ -13,4 +13,9 @@ void TitleCtrl::sendPutOnReq(int) {
     notBuilt("TitleCtrl::sendPutOnReq");
 }
 
+const TitleInfo* TitleCtrl::GetTitleInfoById(int) const {
+    notBuilt("TitleCtrl::GetTitleInfoById");
+    return nullptr;
+}
+
 }  // namespace game

@@ -7,5 +7,7 @@ namespace game::TitleEvent {
 
 /// (title id)
 inline constexpr sys::Event<int> GET_THE_TITLE;
+/// The list of owned titles has come.
+inline constexpr sys::Event<> SYNC_TITLE_LIST;
 
 }  // namespace game::TitleEvent
