@@ -1,69 +1,247 @@
 #include "game/operateActivity/OperateActivityCtrl.h"
 
+#include <algorithm>
+#include <set>
+
+#include "data/cfg/ActSrvYunData.h"
 #include "data/cfg/Lang.h"
+#include "data/cfg/MapData.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "game/GameEvent.h"
+#include "game/bag/BagEvent.h"
+#include "game/common/CommonCtrl.h"
+#include "game/flowerRank/FlowerRankCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/gamestate/GameState.h"
+#include "game/hongbao/HongBaoCtrl.h"
+#include "game/hongbao/HongBaoEvent.h"
+#include "game/login/LoginEvent.h"
+#include "game/main/HudTypes.h"
+#include "game/main/MainView.h"
+#include "game/openActivity/OpenActivityCtrl.h"
+#include "game/operate/OperateCtl.h"
+#include "game/operateActivity/OperateActivityEffectControl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperateActivityTexts.h"
 #include "game/operateActivity/OperateActivityTypes.h"
+#include "game/operateActivity/play/OperatePlayWindows.h"
+#include "game/scene/map/MapCtl.h"
 #include "game/settlement/SettlementEvent.h"
+#include "game/title/TitleEvent.h"
 #include "game/tools/Costs.h"
 #include "game/turnEgg/TurnEggCtrl.h"
 #include "game/xunBao/XunBaoTexts.h"
+#include "sys/Time.h"
 
 namespace game {
 namespace {
 
+using namespace OperateActivityType;
+
 const sys::ModuleRegistration<OperateActivityCtrl> kModule("operateActivity");
-const FuncOpenRegistration kEntry("fun_open_operate_activity", {.button = FuncButton::Rows});
-const FuncOpenRegistration kMonsters("fun_open_operate_monster", {.button = FuncButton::Rows});
+const FuncOpenRegistration kEntry("fun_open_operate_activity",
+                                  {.button = FuncButton::Rows,
+                                   .openView = [](const Value&) { OperateActivityCtrl::instance->openView(); }});
+const FuncOpenRegistration kMonsters("fun_open_operate_monster",
+                                     {.button = FuncButton::Rows,
+                                      .openView = [](const Value&) { OperateActivityCtrl::instance->openView(); }});
 
 /// The treasure hunt's key: one "not again today" silences the gold question of every draw.
 constexpr std::string_view kGoldQuestionKey = "xunBao";
+constexpr double kRedPointMs = 1000;
+constexpr int kSecondsPerDay = 86400;
+/// A button's place: its group, then ten for each row of the HUD.
+constexpr int kPosPerRow = 10;
+
+std::optional<OperateActivityCtrl::Hall>& hall() {
+    static std::optional<OperateActivityCtrl::Hall> registered;
+    return registered;
+}
+
+int64_t now() {
+    return sys::Time::instance->getServerTime();
+}
+
+bool isRunning(const proto::ActTerm& entry) {
+    return entry.end_time > now();
+}
+
+FlowerActRecord flowerRecordOf(const proto::ActTerm& entry) {
+    return {.id = static_cast<int>(entry.id), .start_time = entry.start_time, .end_time = entry.end_time};
+}
+
+FlowerAwardConfig flowerAwardsOf(const proto::U30856& config) {
+    FlowerAwardConfig awards{.showday = config.showday};
+    for (const auto& figure : config.model) {
+        awards.model.push_back({.type = figure.type,
+                                .model_id = figure.model_id,
+                                .pos_x = figure.pos_x,
+                                .pos_y = figure.pos_y,
+                                .scale = figure.scale});
+    }
+    for (const auto& tier : config.reword)
+        awards.reword.push_back({.type = tier.type, .sr = tier.sr, .er = tier.er, .gain = gainsOf(tier.gain)});
+    return awards;
+}
 
 }  // namespace
 
+void OperateActivityCtrl::registerHall(Hall registered) {
+    hall() = std::move(registered);
+}
+
+OperateActivityCtrl::OperateActivityCtrl() = default;
+OperateActivityCtrl::~OperateActivityCtrl() = default;
+
 void OperateActivityCtrl::init() {
+    _effectCtrl = std::make_unique<OperateActivityEffectControl>(scope());
+
+    registerGameNetCallback(&OperateActivityCtrl::syncMapCountTime);
+    registerGameNetCallback(&OperateActivityCtrl::syncMapViewInfo);
+    registerGameNetCallback(&OperateActivityCtrl::syncTreasureHis);
+    registerGameNetCallback(&OperateActivityCtrl::syncTurnTableRecordData1);
     registerGameNetCallback(&OperateActivityCtrl::syncTreasureReward, MessageReach::Result);
+    registerGameNetCallback(&OperateActivityCtrl::syncIntegralResult);
+    registerGameNetCallback(&OperateActivityCtrl::syncGuildData);
+    registerGameNetCallback(&OperateActivityCtrl::syncXianGongData);
+    registerGameNetCallback(&OperateActivityCtrl::getTimedBagData);
+    registerGameNetCallback(&OperateActivityCtrl::syncTurnTableRecordData);
+    registerGameNetCallback(&OperateActivityCtrl::syncActivityConfig);
+    registerGameNetCallback(&OperateActivityCtrl::syncTimedBagConfig);
+    registerGameNetCallback(&OperateActivityCtrl::syncMapConfig);
     registerGameNetCallback(&OperateActivityCtrl::syncTreasureConfig);
+    registerGameNetCallback(&OperateActivityCtrl::syncIntegralConfig);
+    registerGameNetCallback(&OperateActivityCtrl::syncFlowerRankConfig);
+    registerGameNetCallback(&OperateActivityCtrl::syncSnowBossConfig);
+    registerGameNetCallback(&OperateActivityCtrl::syncTurnEggConfig);
+    registerGameNetCallback(&OperateActivityCtrl::syncCrossCostData);
+    registerGameNetCallback(&OperateActivityCtrl::syncHongBaoData);
     registerGameNetCallback(&OperateActivityCtrl::syncTurnTableCfgData);
+    registerGameNetCallback(&OperateActivityCtrl::syncConfig);
+
+    listen(GameEvent::MAIN_UI_IS_OPEN, &OperateActivityCtrl::onMainUiOpen);
+    listen(LoginEvent::LoginSuccess, &OperateActivityCtrl::sendActivityIsOpen);
+    listen(BagEvent::UPDATE_ITEM, &OperateActivityCtrl::onBagChanged);
+    listen(BagEvent::ADD_ITEM, &OperateActivityCtrl::onBagChanged);
+    listen(BagEvent::REMOVE_ITEM, &OperateActivityCtrl::onBagChanged);
+    listen(BagEvent::ITEM_INITED, &OperateActivityCtrl::onBagChanged);
+    listen(OperateActivityEvent::GUILD_DATA_UPDATE, &OperateActivityCtrl::onGuildChanged);
+    listen(TitleEvent::SYNC_TITLE_LIST, [this] {
+        for (const proto::ActTerm& entry : _model.getOpenUpData()) {
+            if (typeOf(entry.id) == ACT_MARRY_TASK) _model.setMarryRedStatus(entry.id, true);
+        }
+    });
+    listen(HongBaoEvent::SYNC_HONGBAO_LIST, [this] { _model.checkHongBaoRedPoint(); });
 }
 
-std::optional<engine::Vec2> OperateActivityCtrl::getMapMonsterPos() const {
-    notBuilt("OperateActivityCtrl::getMapMonsterPos");
-    return std::nullopt;
+// Open lists and event data -----------------------------------------------------------------------------------------
+
+void OperateActivityCtrl::onLoadActivityIsOpenInfo(const proto::U30802& list) {
+    _model.setOpenUpData(list.list);
+    _model.cleanCfgData();
+    for (const proto::ActTerm& entry : list.list) {
+        if (typeOf(entry.id) == ACT_FLOWER_RANK) FlowerRankCtrl::instance->setActData({flowerRecordOf(entry)});
+        if (typeOf(entry.id) == ACT_CROSS_XIAOFEI)
+            _model.setCrossCostData({.id = entry.id, .end_time = entry.end_time});
+        sendGameNetProto(proto::P30803{.id = entry.id});
+        getConfig(entry.id);
+    }
+    // The descriptions have just been dropped, so every group button goes until they come back.
+    updateButtons();
 }
 
-void OperateActivityCtrl::openView(int) {
-    notBuilt("OperateActivityCtrl::openView");
+void OperateActivityCtrl::onLoadAddActivityIsOpen(const proto::U30807& list) {
+    _model.addOpenUpData(list.list);
+    for (const proto::ActTerm& entry : list.list) {
+        sendGameNetProto(proto::P30803{.id = entry.id});
+        getConfig(entry.id);
+    }
 }
 
-const config::ActivityGroup* OperateActivityCtrl::getCurActivityFunOpenCfg(int) const {
-    notBuilt("OperateActivityCtrl::getCurActivityFunOpenCfg");
-    return nullptr;
+void OperateActivityCtrl::onLoadActivityInfo(const proto::U30804& record) {
+    _model.setServerData(record);
+    switch (typeOf(record.id)) {
+        case ACT_SHENSHOU_VALLEY:
+        case ACT_SHENSHOU_VALLEY_2: getMapCountTime(record.id); return _model.setShenShouValleyData(record);
+        case ACT_LOGIN_GIFT: return _model.setLoginGiftData(record);
+        case ACT_ITEM_EXCHANGE: return _model.setItemExchangeData(record);
+        case ACT_INTEGRAL_TASK: return _model.setIntegralData(record);
+        case ACT_TOTALCHARGE: return _model.setTotalChargeData(record);
+        case ACT_RECHARGE: return _model.setRechargeData(record);
+        case ACT_TASKGIFT: return _model.setTaskGiftServerData(record.id, record);
+        case ACT_YUANBAO_JIFEN: return _model.setJifenData(record);
+        case ACT_CROSS_XIAOFEI: return _model.setCrossCostData(record);
+        case ACT_CROSS_TUANGOU: return _model.checkCrossTuanGouRed(record.id);
+        case ACT_HONG_BAO: return _model.setHongBaoServerData(record);
+        case ACT_LOVER: _model.setLoverServerData(record); return sys::fire(OperateActivityEvent::LOVER_BUY_ITEM);
+        case ACT_RECHARGE_GIFT:
+        case ACT_CONSUME_GIFT: return _model.setRechargeGiftServerData(record);
+        case ACT_TURN_TABLE: return _model.setTurnTableServerData(record);
+        case ACT_FLOWER_RANK: {
+            FlowerMyRecord mine{.id = static_cast<int>(record.id), .end_time = record.end_time};
+            for (const proto::ActProgress& entry : record.list) mine.values.push_back(entry.value);
+            return FlowerRankCtrl::instance->setMyData(mine);
+        }
+        case ACT_TURN_EGG: return TurnEggCtrl::instance->setData(record);
+        default: return;
+    }
 }
 
-std::vector<EventTerm> OperateActivityCtrl::getMapCountTimeData() const {
-    notBuilt("OperateActivityCtrl::getMapCountTimeData");
-    return {};
+void OperateActivityCtrl::onLoadActivityResultCallBack(uint32_t actId, const proto::U30806& claim) {
+    switch (typeOf(actId)) {
+        case ACT_LOGIN_GIFT: return _model.setLoginGiftStatus(actId, claim);
+        case ACT_ITEM_EXCHANGE: return _model.setItemExchangeStatus(actId, claim);
+        case ACT_GUILD_TASK: return _model.setGuildHis(actId, claim);
+        case ACT_XIANGONG: return _model.setXianGongHis(actId, claim);
+        case ACT_TIMEDBAG: return _model.getTimeBagAwardResult(actId, claim);
+        case ACT_TOTALCHARGE: return _model.getTotalChargeAwardResult(actId, claim);
+        case ACT_RECHARGE: return _model.getRechargeAwardResult(actId, claim);
+        case ACT_TASKGIFT: return _model.getTaskGiftAwardResult(actId, claim);
+        case ACT_YUANBAO_JIFEN: return _model.getJifenAwardResult(actId, claim);
+        case ACT_CROSS_TUANGOU: return _model.setCrossTuanGouStatus(actId, claim);
+        case ACT_RECHARGE_GIFT: return _model.getResultAwardCallback(claim.id, claim.lib);
+        default: return;  // The server's next data of the event brings its new state.
+    }
 }
 
-void OperateActivityCtrl::enterTimeMap(int) {
-    notBuilt("OperateActivityCtrl::enterTimeMap");
+// Requests ----------------------------------------------------------------------------------------------------------
+
+void OperateActivityCtrl::sendActivityIsOpen() {
+    sendGameNetProto(proto::P30801{.type = proto::P30801::kOperated});
 }
 
-std::optional<EventTerm> OperateActivityCtrl::getCrossCostData() const {
-    notBuilt("OperateActivityCtrl::getCrossCostData");
-    return {};
+void OperateActivityCtrl::getConfig(uint32_t actId) {
+    sendGameNetProto(proto::P30890{.act_id = actId});
 }
 
-void OperateActivityCtrl::openCrossCostView() {
-    notBuilt("OperateActivityCtrl::openCrossCostView");
+void OperateActivityCtrl::getActivityConfig(uint32_t actId) {
+    sendGameNetProto(proto::P30850{.act_id = actId});
 }
 
-std::optional<int> OperateActivityCtrl::getCurTimeMapActId() const {
-    notBuilt("OperateActivityCtrl::getCurTimeMapActId");
-    return std::nullopt;
+void OperateActivityCtrl::getMapCountTime(uint32_t actId) {
+    sendGameNetProto(proto::P30811{.act_id = actId});
+}
+
+void OperateActivityCtrl::getMapViewInfo() {
+    sendGameNetProto(proto::P30812{});
+}
+
+void OperateActivityCtrl::enterTimeMap(int actId) {
+    if (actId <= 0) return;
+    sendGameNetProto(proto::P30815{.act_id = static_cast<uint32_t>(actId)});
+}
+
+void OperateActivityCtrl::getTreasureHis(uint32_t actId) {
+    sendGameNetProto(proto::P30816{.act_id = actId});
+}
+
+void OperateActivityCtrl::getIntegralReward(uint32_t actId, uint32_t id) {
+    sendGameNetProto(proto::P30820{.act_id = actId, .id = id});
+}
+
+void OperateActivityCtrl::getCollectAward(uint32_t lib) {
+    sendGameNetProto(proto::P30805{.lib = lib});
 }
 
 // Draws ---------------------------------------------------------------------------------------------------------------
@@ -90,9 +268,9 @@ void OperateActivityCtrl::requestTreasure(uint32_t actId, int kind, bool isTurnt
 }
 
 void OperateActivityCtrl::syncTreasureReward(const proto::U30819& result) {
-    switch (OperateActivityType::typeOf(result.act_id)) {
-        case OperateActivityType::ACT_TURN_EGG: return TurnEggCtrl::instance->openSuccessView(true, result);
-        case OperateActivityType::ACT_TURN_TABLE:
+    switch (typeOf(result.act_id)) {
+        case ACT_TURN_EGG: return TurnEggCtrl::instance->openSuccessView(true, result);
+        case ACT_TURN_TABLE:
             // A single prize turns the wheel; more show on the result screen.
             if (result.gain.size() <= 1) return sys::fire(OperateActivityEvent::TURN_TABLE_PLAY, result);
             return sys::fire(
@@ -107,12 +285,257 @@ void OperateActivityCtrl::syncTreasureReward(const proto::U30819& result) {
     }
 }
 
+// Server messages -----------------------------------------------------------------------------------------------------
+
+void OperateActivityCtrl::syncMapCountTime(const proto::U30810& countdown) {
+    _model.setShenShouCountDownData(countdown);
+    sys::fire(OperateActivityEvent::SYNC_MAP_COUNT_TIME);
+}
+
+void OperateActivityCtrl::syncMapViewInfo(const proto::U30813& state) {
+    _model.setMapViewInfoData(state);
+    sys::fire(OperateActivityEvent::SYNC_MAP_VIEW_INFO);
+}
+
+void OperateActivityCtrl::syncTreasureHis(const proto::U30817& history) {
+    _model.setTreasureHis(history);
+    sys::fire(OperateActivityEvent::SYNC_TREASURE_HIS, history.act_id);
+}
+
+void OperateActivityCtrl::syncTurnTableRecordData1(const proto::U30826& history) {
+    proto::U30817 lines{.act_id = history.act_id};
+    for (const auto& line : history.list)
+        lines.list.push_back({.time = line.time, .name = line.name, .gain = line.gain});
+    _model.setTreasureHis(lines);
+    _model.setTurnTableHis(history);
+    sys::fire(OperateActivityEvent::SYNC_TREASURE_HIS, history.act_id);
+}
+
+void OperateActivityCtrl::syncIntegralResult(const proto::U30821& claim) {
+    if (typeOf(claim.act_id) == ACT_TURN_EGG) return TurnEggCtrl::instance->setList(claim);
+    _model.setIntegralResult(claim);
+}
+
+void OperateActivityCtrl::syncGuildData(const proto::U30822& targets) {
+    _model.setGuildData(targets);
+}
+
+void OperateActivityCtrl::syncXianGongData(const proto::U30823& targets) {
+    _model.setXianGongData(targets);
+}
+
+void OperateActivityCtrl::getTimedBagData(const proto::U30824& bought) {
+    _model.setTimedBagData(bought);
+}
+
+void OperateActivityCtrl::syncTurnTableRecordData(const proto::U30825& rain) {
+    _effectCtrl->playEff(rain.eff);
+}
+
+void OperateActivityCtrl::syncActivityConfig(const proto::U30851& config) {
+    _model.setActCfgData(config.act_id, config);
+}
+
+void OperateActivityCtrl::syncTimedBagConfig(const proto::U30855& config) {
+    _model.setActCfgData(config.act_id, config);
+}
+
+void OperateActivityCtrl::syncMapConfig(const proto::U30852& config) {
+    _model.setShenShouCfgData(config);
+}
+
 void OperateActivityCtrl::syncTreasureConfig(const proto::U30853& config) {
     _model.setTreasureCfg(config);
 }
 
+void OperateActivityCtrl::syncIntegralConfig(const proto::U30854& config) {
+    _model.setIntegralCfg(config);
+}
+
+void OperateActivityCtrl::syncFlowerRankConfig(const proto::U30856& config) {
+    FlowerRankCtrl::instance->setAwardData(flowerAwardsOf(config));
+    updateButtons();
+}
+
+void OperateActivityCtrl::syncSnowBossConfig(const proto::U30857& config) {
+    _model.setSnowBossCfgData(config);
+}
+
+void OperateActivityCtrl::syncTurnEggConfig(const proto::U30858& config) {
+    TurnEggCtrl::instance->setCfg(config);
+    updateButtons();
+}
+
+void OperateActivityCtrl::syncCrossCostData(const proto::U30859& rewards) {
+    _model.setCrossCostReward(rewards);
+}
+
+void OperateActivityCtrl::syncHongBaoData(const proto::U30860& config) {
+    _model.setHongBaoCfgData(config);
+    HongBaoCtrl::instance->getMyHongBao(config.act_id);
+}
+
 void OperateActivityCtrl::syncTurnTableCfgData(const proto::U30861& config) {
     _model.setTurnTableCfgData(config);
+}
+
+void OperateActivityCtrl::syncConfig(const proto::U30891& config) {
+    _model.setCfgData(config);
+    getActivityConfig(config.act_id);
+    if (typeOf(config.act_id) == ACT_FLOWER_RANK)
+        sys::fire(OperateActivityEvent::FLOWERRANK, std::optional<EventTerm>{});
+    if (typeOf(config.act_id) == ACT_CROSS_XIAOFEI) sys::fire(OperateActivityEvent::CROSS_XIAOFEI);
+    updateButtons();
+}
+
+// Group buttons -----------------------------------------------------------------------------------------------------
+
+void OperateActivityCtrl::updateButtons() {
+    const auto& configs = _model.getAllCfgData();
+    if (configs.empty() && _btnGroup.empty()) return;
+    std::set<int> shown;
+    for (const auto& [actId, config] : configs) {
+        const config::OperatedEventRow* row = config::ActSrvYunData.DATA1.find(static_cast<int>(actId));
+        const int panel = row ? row->is_open_panel : config::OperatedEventRow::kTabAndButton;
+        bool makesButton = panel == config::OperatedEventRow::kTabAndButton;
+        if (typeOf(actId) == ACT_FLOWER_RANK) {
+            // A flower ranking counts while its boards run.
+            const FlowerRankCtrl& flowers = *FlowerRankCtrl::instance;
+            if (flowers.getEndTime() - int64_t{flowers.getShowEndDay()} * kSecondsPerDay <= now()) continue;
+        } else {
+            makesButton = makesButton || panel == config::OperatedEventRow::kButtonOnly;
+        }
+        shown.insert(config.group);
+        if (_btnGroup.contains(config.group) || !makesButton) continue;
+        if (const config::ActivityGroup* group = getCurActivityFunOpenCfg(config.group))
+            _btnGroup.emplace(config.group, *group);
+    }
+    MainView* main = MainView::instance.get();
+    for (const auto& [group, row] : _btnGroup) {
+        const ActivityButton button{.index = row.index, .atom = atomOfActivityGroup(group), .group = group};
+        if (!main) continue;
+        if (shown.contains(group)) {
+            ActivityButton placed = button;
+            placed.pos = group + row.index * kPosPerRow;
+            main->addActivityButton(placed);
+        } else {
+            main->removeActivityButton(button);
+        }
+    }
+    if (shown.empty()) closeView();
+}
+
+const config::ActivityGroup* OperateActivityCtrl::getCurActivityFunOpenCfg(int group) const {
+    return config::FunOpenData.DATA9.find(group);
+}
+
+// Windows -----------------------------------------------------------------------------------------------------------
+
+void OperateActivityCtrl::openView(std::optional<int> group) {
+    const config::ActivityGroup* row = group ? getCurActivityFunOpenCfg(*group) : nullptr;
+    if (row && row->act_type == ACT_TURN_EGG) return TurnEggCtrl::instance->openView(true);
+    if (row && row->act_type == ACT_TURN_TABLE) {
+        if (!OperatePlayWindows::turnTableIsOpen()) OperatePlayWindows::openTurnTable(*group);
+        return;
+    }
+    if (!hall()) return notBuilt("OperateActivityHallView");
+    if (!hall()->isOpen(*this)) hall()->open(*this, group.value_or(0));
+}
+
+void OperateActivityCtrl::closeView() {
+    if (hall() && hall()->isOpen(*this)) hall()->close(*this);
+}
+
+void OperateActivityCtrl::openCrossCostView() {
+    if (!OperatePlayWindows::crossCostIsOpen()) OperatePlayWindows::openCrossCost();
+}
+
+// The limited-time maps ---------------------------------------------------------------------------------------------
+
+std::optional<engine::Vec2> OperateActivityCtrl::getMapMonsterPos() const {
+    const auto& state = _model.getMapViewInfoData();
+    if (!state) return std::nullopt;
+    const proto::U30852* config = _model.getShenShouCfgData(state->act_id);
+    if (!config) return std::nullopt;
+    const auto wave = std::ranges::find(config->pos_lis, state->wave, &proto::U30852::Wave::wave);
+    // A wave without places gives none, rather than a pick from nothing.
+    if (wave == config->pos_lis.end() || wave->pos.empty()) return std::nullopt;
+    const auto& place = wave->pos[engine::Random::instance->between(0, static_cast<int>(wave->pos.size()) - 1)];
+    return engine::Vec2{place.x, place.y};
+}
+
+std::vector<EventTerm> OperateActivityCtrl::getMapCountTimeData() const {
+    std::vector<EventTerm> countdowns;
+    for (const auto& [actId, countdown] : _model.getMapCountTimeData())
+        countdowns.push_back({static_cast<int>(actId), countdown.time});
+    return countdowns;
+}
+
+std::optional<int> OperateActivityCtrl::getCurTimeMapActId() const {
+    const auto& state = _model.getMapViewInfoData();
+    if (!state) return std::nullopt;
+    return static_cast<int>(state->act_id);
+}
+
+std::optional<EventTerm> OperateActivityCtrl::getCrossCostData() const {
+    const auto& record = _model.getCrossCostData();
+    if (!record) return std::nullopt;
+    return EventTerm{static_cast<int>(record->id), record->end_time};
+}
+
+void OperateActivityCtrl::onMainUiOpen() {
+    if (!GameState::instance->isIn(GameState::State::PLAY)) return;
+    updateButtons();
+    checkRedPoint();
+    const config::SceneRow* map = MapCtl::instance->curMapInfo();
+    if (!map) return;
+    if (map->type == config::SceneType::NORMAL) {
+        if (OperatePlayWindows::mapOverlayIsOpen()) OperatePlayWindows::closeMapOverlay();
+        _model.setMapViewInfoData(std::nullopt);
+        if (MainView::instance) MainView::instance->showAllUI();
+    } else if (map->type == config::SceneType::LIMIT_TIME_MAP) {
+        CommonCtrl::instance->cleanView();
+        OperateCtl::instance->clearOperate();
+        closeView();
+        if (OperatePlayWindows::mapOverlayIsOpen()) OperatePlayWindows::closeMapOverlay();
+        OperatePlayWindows::openMapOverlay();
+        if (MainView::instance) {
+            // The main screen's part 2 is none that this client has.
+            MainView::instance->hideUI({HudSlot::Fixed, HudSlot::MapPanel, HudSlot::ActivityPanel, HudSlot::NewPanel,
+                                        HudSlot::BasicPanel, HudSlot::TaskPanel, HudSlot::GuideTaskPanel});
+            MainView::instance->showSkillPanel();
+        }
+    }
+}
+
+// Red dots and what changes them ------------------------------------------------------------------------------------
+
+void OperateActivityCtrl::checkRedPoint() {
+    if (_checkTimeId) removeTimer(*_checkTimeId);
+    _checkTimeId = addTimer(
+        kRedPointMs, [this] { _model.checkOpenAcPanelRedPoint(); }, sys::kRepeat);
+}
+
+void OperateActivityCtrl::onBagChanged() {
+    _model.checkTreasureRed();
+    for (const proto::ActTerm& entry : _model.getOpenUpData()) {
+        if (typeOf(entry.id) == ACT_ITEM_EXCHANGE && isRunning(entry)) _model.checkAllItemCanExchange(entry.id);
+    }
+    _model.checkTurnTableRedPoint();
+}
+
+void OperateActivityCtrl::onGuildChanged() {
+    const auto& list = _model.getOpenUpData();
+    const bool running = std::ranges::any_of(
+        list, [](const proto::ActTerm& entry) { return typeOf(entry.id) == ACT_GUILD_TASK && isRunning(entry); });
+    if (!running) return;
+    for (const proto::ActTerm& entry : list) {
+        if (typeOf(entry.id) == ACT_GUILD_TASK) getActivityConfig(entry.id);
+    }
+}
+
+void OperateActivityCtrl::removeAllEffect() {
+    _effectCtrl->dispose();
 }
 
 }  // namespace game
