@@ -1,0 +1,90 @@
+#include "WorldTest.h"
+#include "data/proto/proto_100.h"
+#include "data/proto/proto_308.h"
+#include "devserver/bag/BagFeature.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+constexpr uint32_t kTreasure = 100300;
+constexpr uint32_t kTurnTable = 102400;
+constexpr uint32_t kPoints = 100800;
+constexpr int kTreasureKey = 4000603;
+
+class ServerOperatedEvents : public WorldTest {
+protected:
+    BagFeature& bag() { return server().feature<BagFeature>(); }
+    std::string gm(GameClient& client, std::vector<std::string_view> words) {
+        return (*server().findGmCommand(words.front()))(client.session(), words);
+    }
+};
+
+TEST_F(ServerOperatedEvents, AnOfferedEventShowsAndIsDescribedByItsKind) {
+    GameClient ann = play("安");
+    ann.send(P30890{.act_id = kTreasure});
+    EXPECT_EQ(ann.take<U30891>().group, 1);
+    ann.send(P30850{.act_id = kTreasure});
+    EXPECT_EQ(ann.take<U30853>().libs.size(), 10u);
+    ann.send(P30850{.act_id = kTurnTable});
+    EXPECT_EQ(ann.take<U30861>().show_gain.size(), 10u);
+    for (const uint32_t unknown : {100399u, 0u}) {
+        ann.send(P30890{.act_id = unknown});
+        ann.send(P30850{.act_id = unknown});
+    }
+    EXPECT_TRUE(ann.takeAll<U30891>().empty());
+}
+
+TEST_F(ServerOperatedEvents, ADrawTakesTheKeysOrElseTheGoldAndIsRefusedWithNeither) {
+    GameClient ann = play("安");
+    roles().set(ann.session(), "assets_gold", 0);
+    ann.send(P30818{.act_id = kTreasure, .type = P30818::kOnce});
+    EXPECT_TRUE(ann.takeAll<U30819>().empty());
+    EXPECT_EQ(ann.takeAll<U10005>().size(), 1u);
+
+    roles().set(ann.session(), "assets_gold", 25);
+    ann.send(P30818{.act_id = kTreasure, .type = P30818::kOnce});
+    EXPECT_EQ(ann.take<U30819>().gain.size(), 1u);
+    EXPECT_EQ(roles().get(ann.session(), "assets_gold"), 5);
+
+    bag().give(ann.session(), {{kTreasureKey, 0, 10}});
+    ann.send(P30818{.act_id = kTreasure, .type = P30818::kTen});
+    const U30819 ten = ann.take<U30819>();
+    EXPECT_EQ(ten.gain.size(), 10u);
+    EXPECT_EQ(ten.jifen, 100u);
+    EXPECT_EQ(bag().count(ann.session(), kTreasureKey), 0);
+    EXPECT_EQ(roles().get(ann.session(), "assets_gold"), 5);
+
+    ann.send(P30816{.act_id = kTreasure});
+    EXPECT_EQ(ann.take<U30817>().list.size(), 11u);
+    ann.send(P30818{.act_id = kTreasure, .type = 3});
+    EXPECT_TRUE(ann.takeAll<U30819>().empty());
+}
+
+TEST_F(ServerOperatedEvents, APointsTierIsPaidOnceAndOnlyWithItsPoints) {
+    GameClient ann = play("安");
+    ann.send(P30820{.act_id = kPoints, .id = 1});
+    EXPECT_TRUE(ann.takeAll<U30821>().empty());
+    gm(ann, {"jifen", "100"});
+    ann.send(P30820{.act_id = kPoints, .id = 1});
+    ann.send(P30820{.act_id = kPoints, .id = 1});
+    ann.send(P30820{.act_id = kPoints, .id = 2});
+    EXPECT_EQ(ann.take<U30821>().id, 1u);
+    EXPECT_EQ(ann.takeAll<U10005>().size(), 3u);
+}
+
+TEST_F(ServerOperatedEvents, AGameMasterPushesAShowerToEveryoneAndOpensAnEvent) {
+    GameClient ann = play("安");
+    GameClient bo = play("博");
+    gm(ann, {"rain", "4000304"});
+    EXPECT_EQ(ann.take<U30825>().eff, 4000304u);
+    EXPECT_EQ(bo.take<U30825>().eff, 4000304u);
+    gm(ann, {"opact", "100300"});
+    EXPECT_EQ(ann.take<U30807>().list.at(0).id, kTreasure);
+    gm(ann, {"opact", "555"});
+    EXPECT_TRUE(ann.takeAll<U30807>().empty());
+}
+
+}  // namespace
+}  // namespace devserver

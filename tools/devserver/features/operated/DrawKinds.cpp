@@ -1,0 +1,104 @@
+// The find-treasure event 100300 and the turntable 102400: ten prizes each, a key item for a draw and gold without.
+#include "devserver/features/operated/DrawKinds.h"
+
+#include "devserver/features/operated/OperatedKinds.h"
+#include "devserver/game/Session.h"
+
+namespace devserver {
+namespace {
+
+constexpr uint32_t kTreasureEvent = 100300;
+constexpr uint32_t kTurnTableEvent = 102400;
+constexpr uint32_t kGold = 1;
+
+struct Draw {
+    DrawPrices prices;
+    std::vector<proto::ActItem> prizes;
+};
+
+const std::map<uint32_t, Draw>& draws() {
+    static const std::map<uint32_t, Draw> all{
+        {kTreasureEvent,
+         {.prices = {.one_item = {{.base_id = 4000603, .bind = 0, .quantity = 1}},
+                     .ten_item = {{.base_id = 4000603, .bind = 0, .quantity = 10}},
+                     .one_loss = {{.base_id = kGold, .quantity = 20}},
+                     .ten_loss = {{.base_id = kGold, .quantity = 180}}},
+          .prizes = {{.base_id = 4110101, .quantity = 1},
+                     {.base_id = 3010003, .quantity = 5},
+                     {.base_id = 4000011, .quantity = 2},
+                     {.base_id = 4000008, .quantity = 1},
+                     {.base_id = 26, .quantity = 50},
+                     {.base_id = 4000101, .quantity = 1},
+                     {.base_id = 3010001, .quantity = 5},
+                     {.base_id = 4020201, .quantity = 1},
+                     {.base_id = 9000012, .quantity = 1},
+                     {.base_id = 4000002, .quantity = 2}}}},
+        {kTurnTableEvent,
+         {.prices = {.one_item = {{.base_id = 4000604, .quantity = 1}},
+                     .ten_item = {{.base_id = 4000604, .quantity = 10}},
+                     .one_loss = {{.base_id = kGold, .quantity = 30}},
+                     .ten_loss = {{.base_id = kGold, .quantity = 270}}},
+          .prizes = {{.base_id = 3010003, .quantity = 3},
+                     {.base_id = 4000011, .quantity = 1},
+                     {.base_id = 26, .quantity = 20},
+                     {.base_id = 4000101, .quantity = 1},
+                     {.base_id = 3010001, .quantity = 3},
+                     {.base_id = 4000002, .quantity = 1},
+                     {.base_id = 4000008, .quantity = 1},
+                     {.base_id = 26, .quantity = 88},
+                     {.base_id = 4020201, .quantity = 1},
+                     {.base_id = 4110101, .quantity = 1}}}},
+    };
+    return all;
+}
+
+const Draw* drawOf(uint32_t actId) {
+    const auto found = draws().find(actId);
+    return found == draws().end() ? nullptr : &found->second;
+}
+
+const OperatedKindRegistration kTreasure({
+    .type = 1003,
+    .events = {{.act_id = kTreasureEvent, .group = 1, .name = "七夕寻宝", .res_id = "2"}},
+    .describe =
+        [](GameServer&, Session& player, uint32_t actId) {
+            const Draw& draw = *drawOf(actId);
+            proto::U30853 config{.act_id = actId,
+                                 .one_item = draw.prices.one_item,
+                                 .ten_item = draw.prices.ten_item,
+                                 .one_loss = draw.prices.one_loss,
+                                 .ten_loss = draw.prices.ten_loss};
+            for (uint32_t slot = 1; slot <= draw.prizes.size(); ++slot)
+                config.libs.push_back({.lib_id = slot, .gain = {draw.prizes[slot - 1]}});
+            player.send(config);
+        },
+});
+
+const OperatedKindRegistration kTurnTable({
+    .type = 1024,
+    .events = {{.act_id = kTurnTableEvent, .group = 7, .name = "幸运转盘", .res_id = "7"}},
+    .describe =
+        [](GameServer&, Session& player, uint32_t actId) {
+            const Draw& draw = *drawOf(actId);
+            player.send(proto::U30861{.act_id = actId,
+                                      .show_gain = draw.prizes,
+                                      .one_item = draw.prices.one_item,
+                                      .ten_item = draw.prices.ten_item,
+                                      .one_loss = draw.prices.one_loss,
+                                      .ten_loss = draw.prices.ten_loss});
+        },
+});
+
+}  // namespace
+
+const DrawPrices* drawPricesOf(uint32_t actId) {
+    const Draw* draw = drawOf(actId);
+    return draw ? &draw->prices : nullptr;
+}
+
+const std::vector<proto::ActItem>* drawPrizesOf(uint32_t actId) {
+    const Draw* draw = drawOf(actId);
+    return draw ? &draw->prizes : nullptr;
+}
+
+}  // namespace devserver

@@ -1,0 +1,153 @@
+// The operated events' own requests: how an event shows and its kind's description, the draws of the find-treasure
+// events and the turntable with their histories, and the limited-time maps' countdowns. A draw takes the key items,
+// or else the gold, before it pays. A game master can push a shower of effects to every player, and open an event
+// during play.
+#include <algorithm>
+#include <deque>
+
+#include "data/cfg/ItemData.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/features/operated/DrawKinds.h"
+#include "devserver/features/operated/OperatedKinds.h"
+#include "devserver/game/GameFeature.h"
+#include "engine/base/Log.h"
+
+namespace devserver {
+namespace {
+
+constexpr int kTurnTable = 1024;
+constexpr size_t kHistoryLines = 20;
+constexpr uint32_t kPointsPerDraw = 10;
+/// The limited-time maps open every half hour, on the half hour.
+constexpr uint32_t kMapEvery = 1800;
+
+class OperateActivityFeature final : public GameFeature {
+    void init() override {
+        handle(&OperateActivityFeature::onDisplay);
+        handle(&OperateActivityFeature::onDescribe);
+        handle(&OperateActivityFeature::onHistory);
+        handle(&OperateActivityFeature::onDraw);
+        handle(&OperateActivityFeature::onMapCountdown);
+        handle(&OperateActivityFeature::onMapState);
+        handle(&OperateActivityFeature::onEnterMap);
+        server().addGmCommand("rain",
+                              [this](Session&, const std::vector<std::string_view>& words) { return rain(words); },
+                              {"活动", "全服特效雨", "rain 4000304"});
+        server().addGmCommand(
+            "opact",
+            [this](Session& player, const std::vector<std::string_view>& words) { return open(player, words); },
+            {"活动", "开启运营活动一天", "opact 100300"});
+    }
+
+    void onDisplay(Session& player, const proto::P30890& ask) {
+        const proto::U30891* display = OperatedKinds::findEvent(ask.act_id);
+        if (!display) return engine::logWarning("operated event {} is not offered", ask.act_id);
+        player.send(*display);
+    }
+
+    void onDescribe(Session& player, const proto::P30850& ask) {
+        const OperatedKind* kind = OperatedKinds::find(typeOfEvent(ask.act_id));
+        if (!kind || !OperatedKinds::findEvent(ask.act_id) || !kind->describe) return;
+        kind->describe(server(), player, ask.act_id);
+    }
+
+    void onHistory(Session& player, const proto::P30816& ask) {
+        if (typeOfEvent(ask.act_id) == kTurnTable) {
+            proto::U30826 lines{.act_id = ask.act_id};
+            for (const Line& line : _history[ask.act_id])
+                lines.list.push_back({.time = line.time, .name = line.name, .gain = line.gain, .rank = line.rank});
+            return player.send(lines);
+        }
+        proto::U30817 lines{.act_id = ask.act_id};
+        for (const Line& line : _history[ask.act_id])
+            lines.list.push_back({.time = line.time, .name = line.name, .gain = line.gain});
+        player.send(lines);
+    }
+
+    void onDraw(Session& player, const proto::P30818& ask) {
+        const bool once = ask.type == proto::P30818::kOnce;
+        if (!once && ask.type != proto::P30818::kTen) return;
+        const DrawPrices* prices = drawPricesOf(ask.act_id);
+        const std::vector<proto::ActItem>* prizes = drawPrizesOf(ask.act_id);
+        if (!prices || !prizes || prizes->empty() || !OperatedKinds::findEvent(ask.act_id))
+            return player.notify("活动未开启");
+        const int draws = once ? 1 : 10;
+        proto::U30819 result{.act_id = ask.act_id};
+        uint32_t slot = 0;
+        for (int i = 0; i < draws; ++i) {
+            const int pick = GameServer::roll(0, static_cast<int>(prizes->size()) - 1);
+            result.gain.push_back((*prizes)[pick]);
+            slot = static_cast<uint32_t>(pick + 1);
+        }
+        const config::Gains gains = gainsOf(result.gain);
+        const std::vector<proto::ActItem>& keys = once ? prices->one_item : prices->ten_item;
+        const std::vector<proto::ActItem>& gold = once ? prices->one_loss : prices->ten_loss;
+        BagFeature& bag = server().feature<BagFeature>();
+        const config::Losses key = gainsOf(keys);
+        const config::Losses cost = gainsOf(gold);
+        const bool byKey = !key.empty() && bag.has(player, key);
+        if (!byKey && cost.empty()) return player.notify("道具不足");
+        if (!BagFeature::hasRoom(player, gains, byKey ? key : config::Losses{}))
+            return player.notify(BagFeature::kNoRoom);
+        if (!(byKey ? bag.take(player, key) : bag.take(player, cost))) return player.notify("元宝不足");
+        bag.give(player, gains);
+        // The turntable's pointer stops at the slot of the last prize; a find-treasure draw earns points.
+        result.jifen = typeOfEvent(ask.act_id) == kTurnTable ? slot : kPointsPerDraw * draws;
+        remember(player, ask.act_id, result.gain);
+        player.send(result);
+    }
+
+    void onMapCountdown(Session& player, const proto::P30811& ask) {
+        if (!OperatedKinds::findEvent(ask.act_id)) return;
+        player.send(proto::U30810{.act_id = ask.act_id, .time = (server().now() / kMapEvery + 1) * kMapEvery});
+    }
+
+    /// No limited-time map is built on this server, so nobody is ever in one.
+    void onMapState(Session&, const proto::P30812&) {}
+
+    void onEnterMap(Session& player, const proto::P30815& ask) {
+        if (!OperatedKinds::findEvent(ask.act_id)) return player.notify("活动未开启");
+        player.notify("活动地图尚未开放");
+    }
+
+    std::string rain(const std::vector<std::string_view>& words) {
+        const auto eff = GameServer::gmNumber(words, 1);
+        if (!eff || *eff <= 0 || *eff > UINT32_MAX) return "用法: rain 特效编号";
+        server().broadcast(proto::U30825{.eff = static_cast<uint32_t>(*eff)});
+        return "特效雨已发送";
+    }
+
+    std::string open(Session& player, const std::vector<std::string_view>& words) {
+        const auto id = GameServer::gmNumber(words, 1);
+        if (!id || *id <= 0 || *id > UINT32_MAX || !OperatedKinds::findEvent(static_cast<uint32_t>(*id)))
+            return "没有这个运营活动";
+        const uint32_t now = server().now();
+        player.send(proto::U30807{.type = proto::P30801::kOperated,
+                                  .list = {{.id = static_cast<uint32_t>(*id),
+                                            .start_time = now,
+                                            .end_time = now + static_cast<uint32_t>(GameServer::kSecondsPerDay)}}});
+        return "运营活动已开启";
+    }
+
+    struct Line {
+        uint32_t time = 0;
+        std::string name;
+        std::vector<proto::ActItem> gain;
+        uint16_t rank = 0;
+    };
+
+    void remember(Session& player, uint32_t actId, const std::vector<proto::ActItem>& gains) {
+        std::deque<Line>& lines = _history[actId];
+        for (const proto::ActItem& gain : gains) {
+            lines.push_front({.time = server().now(), .name = player.role().name, .gain = {gain}, .rank = 1});
+            if (lines.size() > kHistoryLines) lines.pop_back();
+        }
+    }
+
+    std::map<uint32_t, std::deque<Line>> _history;
+};
+
+const GameFeature::Registration<OperateActivityFeature> kRegistration;
+
+}  // namespace
+}  // namespace devserver
