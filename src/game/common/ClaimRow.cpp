@@ -20,6 +20,11 @@ ClaimState claimStateOf(int serverState) {
     }
 }
 
+ClaimState claimStateOf(bool claimed, bool claimable) {
+    if (claimed) return ClaimState::Claimed;
+    return claimable ? ClaimState::Claimable : ClaimState::Locked;
+}
+
 int claimRank(ClaimState state) {
     switch (state) {
         case ClaimState::Claimable: return 0;

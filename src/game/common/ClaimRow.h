@@ -3,6 +3,9 @@
 // still locked, then the claimed ones.
 //
 //     std::ranges::stable_sort(rows, claimOrder([](const Tier& tier) { return tier.state; }, &Tier::value));
+//
+// A key may differ by state, since only rows of one state are compared by it: claimable and claimed rows by their
+// goal, locked ones by their lib, say.
 //     showClaimState(*this, row.state, {.button = "getChargeBtn", .stamp = "gotImg", .gotoButton = "gotoBtn"});
 #pragma once
 
@@ -18,6 +21,8 @@ enum class ClaimState { Locked, Claimable, Claimed };
 /// In the numbers that most events send: 0 claimable, 2 claimed, anything else (1 goal not met, -1 no claim at all)
 /// locked.
 ClaimState claimStateOf(int serverState);
+/// From the two flags that a model keeps on a row (`his`, `canGet`); a claimed row is claimed whatever else it says.
+ClaimState claimStateOf(bool claimed, bool claimable);
 
 /// Smaller first: claimable 0, locked 1, claimed 2.
 int claimRank(ClaimState state);

@@ -10,17 +10,22 @@
 namespace game {
 
 int showRewardCells(const LayoutOwner& owner, const config::Gains& gains, const RewardCellsStyle& style) {
+    const std::vector<ItemInfo> items(gains.begin(), gains.end());
+    return showItemCells(owner, items, style);
+}
+
+int showItemCells(const LayoutOwner& owner, std::span<const ItemInfo> gains, const RewardCellsStyle& style) {
     std::vector<engine::Node*> shown;
     for (size_t i = 0;; ++i) {
         engine::Node* root = owner.getNodeByName(fmt::format("{}{}", style.prefix, i + 1));
         if (!root) break;
         auto& cell = getClass<GameItem>(*root);
-        i < gains.size() ? cell.setData(ItemInfo(gains[i])) : cell.clearData();
+        i < gains.size() ? cell.setData(gains[i]) : cell.clearData();
         const bool isShown = cell.getData().has_value();  // not for an item without a row
         root->setVisible(isShown);
         if (isShown) shown.push_back(root);
     }
-    if (shown.empty()) return 0;
+    if (shown.empty() || style.keepPlaces) return static_cast<int>(shown.size());
 
     const engine::Node* parent = shown.front()->getParent();
     const CellBand band = style.band.value_or(

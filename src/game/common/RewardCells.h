@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "data/cfg/Records.h"
@@ -14,6 +15,7 @@
 namespace game {
 
 class LayoutOwner;
+struct ItemInfo;
 
 /// The band in which the shown cells are centred, in their parent's coordinates: each counts as its width times
 /// `scale` and a gap after it, the last one too (`util::Tools::gameItemAutoAlign`).
@@ -28,11 +30,15 @@ struct RewardCellsStyle {
     std::string_view prefix = "item_";  ///< Cell i is named the prefix and i.
     /// Without one, the cells' parent is the band, and they stand as close as their own scale puts them.
     std::optional<CellBand> band;
+    /// The cells stay where the layout puts them, for a row whose cells have fixed places beside its other parts.
+    bool keepPlaces = false;
 };
 
 /// Returns the number of cells filled. A layout with no first cell fills none; a gain of an item without a row leaves
 /// its cell hidden.
 int showRewardCells(const LayoutOwner& owner, const config::Gains& gains, const RewardCellsStyle& style = {});
+/// The same for items in any other shape, such as a server's entries.
+int showItemCells(const LayoutOwner& owner, std::span<const ItemInfo> items, const RewardCellsStyle& style = {});
 
 /// Gains added up by item: the first gain of an item is copied, bound mark and all, and later ones add their count to
 /// it. Items keep the order in which they first came.

@@ -6,7 +6,5 @@ namespace game::FlowerRankTexts {
 inline constexpr int kOnlyOwnServer = 5206;
 inline constexpr int kFriendOffline = 5207;
 inline constexpr int kNotAFriend = 5208;
-/// The time left until the board closes, in its one placeholder.
-inline constexpr int kTimeLeft = 3625;
 
 }  // namespace game::FlowerRankTexts

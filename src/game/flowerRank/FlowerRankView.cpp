@@ -15,6 +15,7 @@
 #include "game/flowerRank/FlowerRankTexts.h"
 #include "game/rank/RankCtrl.h"
 #include "util/tools/TimeText.h"
+#include "util/tools/ToolTexts.h"
 
 namespace game {
 namespace {
@@ -89,18 +90,11 @@ void FlowerRankView::updateNum() {
 void FlowerRankView::setActTime() {
     if (!ctrl().isOpen()) return showEnded();
     const int64_t closeTime = ctrl().getEndTime() - int64_t{ctrl().getShowEndDay()} * FlowerRankCtrl::kSecondsPerDay;
-    _countdown.toServerTime(
-        closeTime,
-        [label = engine::Handle<engine::Text>(text("Text_25"))](int64_t left) {
-            if (label) {
-                label->setString(config::lang.format(FlowerRankTexts::kTimeLeft,
-                                                     util::Tools::formatTime(left, util::Tools::TimeForm::Compact)));
-            }
-        },
-        [this] {
-            sys::fire(FlowerRank::DISABLED_BTN);
-            showEnded();
-        });
+    _countdown.toServerTime(closeTime, util::Countdown::timeLeftInto(text("Text_25"), util::ToolTexts::kEventTimeLeft),
+                            [this] {
+                                sys::fire(FlowerRank::DISABLED_BTN);
+                                showEnded();
+                            });
 }
 
 void FlowerRankView::showEnded() {

@@ -45,6 +45,12 @@ void CostLine::show(const config::ItemAmount& cost, Draw draw, CostLineWatch wat
     refresh();
 }
 
+CostLine::Draw CostLine::countOn(GameItem& cell) {
+    return [cell = engine::Handle<GameItem>(cell)](int64_t owned, int64_t needed, bool) {
+        if (cell) cell->setItemNumberString(fmt::format("{}/{}", owned, needed));
+    };
+}
+
 int64_t CostLine::owned() const {
     const BagCtrl& bag = *BagCtrl::instance;
     if (_watch.permanentOnly) return bag.model().getForeverItemNum(_cost.base_id);

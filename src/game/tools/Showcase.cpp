@@ -44,12 +44,13 @@ std::vector<int> Showcase::resolve(std::span<const int> record) {
     return {kFigure, isMan ? resolved[1] : resolved[2], resolved[3], resolved[4], resolved[5]};
 }
 
-void Showcase::show(engine::Node& holder, std::span<const int> record) {
+void Showcase::show(engine::Node& holder, std::span<const int> record, ShowTemplate::Mode figureArt) {
     if (record.empty()) return;
     std::vector<int> wanted = resolve(record);
-    if (wanted == _shown && _holder == &holder) return;
+    if (wanted == _shown && _holder == &holder && figureArt == _figureArt) return;
     clear();
     _holder = holder;
+    _figureArt = figureArt;
     _homePosition = holder.getPosition();
     _homeScale = holder.getScale();
     _shown = std::move(wanted);
@@ -59,7 +60,7 @@ void Showcase::show(engine::Node& holder, std::span<const int> record) {
     const engine::Vec2 at{static_cast<float>(_shown[2]), static_cast<float>(_shown[3])};
     switch (_shown[0]) {
         case kBeauty: return showBeauty(holder, _shownId, at, scaleOf(_shown[4]));
-        case kFigure: return showFigure(holder, _shownId, at, scaleOf(_shown[4]));
+        case kFigure: return showFigure(holder, _shownId, at, scaleOf(_shown[4]), figureArt);
         case kEffect:
             _effect =
                 EffectCtl::playNormalEff(_shownId, {.position = at, .parent = &holder, .z = kShowcaseZ, .isUI = true});
@@ -80,9 +81,9 @@ void Showcase::showBeauty(engine::Node& holder, int id, engine::Vec2 at, float s
     skeleton.setScale(scale);
 }
 
-void Showcase::showFigure(engine::Node& holder, int id, engine::Vec2 at, float scale) {
+void Showcase::showFigure(engine::Node& holder, int id, engine::Vec2 at, float scale, ShowTemplate::Mode art) {
     _figure = engine::make<ShowTemplate>(holder, kShowcaseZ);
-    _figure->setData({id});
+    _figure->setData({id}, art);
     holder.setPosition(at);
     holder.setScale(scale);
 }

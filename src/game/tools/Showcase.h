@@ -32,8 +32,10 @@ public:
     ~Showcase() { clear(); }
 
     /// Shows `record` in `holder`. The record shown already changes nothing, so that a figure keeps its animation
-    /// through a redraw; an empty record does nothing either. An unknown kind, or an id of 0, shows nothing.
-    void show(engine::Node& holder, std::span<const int> record);
+    /// through a redraw; an empty record does nothing either. An unknown kind, or an id of 0, shows nothing. A figure
+    /// of kinds 2 and 4 takes its art from `figureArt`, the children's art for a child's look.
+    void show(engine::Node& holder, std::span<const int> record,
+              ShowTemplate::Mode figureArt = ShowTemplate::Mode::Window);
     /// Takes away what shows, every child of the holder with it, and puts the holder back in its place.
     void clear();
 
@@ -44,12 +46,13 @@ private:
     /// The record with kind 4 turned into kind 2 for the role's sex.
     static std::vector<int> resolve(std::span<const int> record);
     void showBeauty(engine::Node& holder, int id, engine::Vec2 at, float scale);
-    void showFigure(engine::Node& holder, int id, engine::Vec2 at, float scale);
+    void showFigure(engine::Node& holder, int id, engine::Vec2 at, float scale, ShowTemplate::Mode art);
 
     engine::Handle<engine::Node> _holder;
     engine::Vec2 _homePosition;
     engine::Vec2 _homeScale{1, 1};
     std::vector<int> _shown;  ///< Resolved; empty while nothing shows.
+    ShowTemplate::Mode _figureArt = ShowTemplate::Mode::Window;
     int _shownId = 0;
     engine::Owned<ShowTemplate> _figure;
     EffectSlot _effect;

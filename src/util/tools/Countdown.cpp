@@ -127,4 +127,10 @@ Countdown::Draw Countdown::textInto(engine::Text& text, int textId) {
     };
 }
 
+Countdown::Draw Countdown::timeLeftInto(engine::Text& text, int textId) {
+    return [text = engine::Handle<engine::Text>(text), textId](int64_t left) {
+        if (text) text->setString(config::lang.format(textId, Tools::formatTime(left, Tools::TimeForm::Compact)));
+    };
+}
+
 }  // namespace util

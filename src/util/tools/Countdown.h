@@ -5,6 +5,7 @@
 //     util::Countdown _countdown{scope()};  // a member of the view
 //     _countdown.toServerTime(row.end_time, util::Countdown::clockInto(text("timeText")), [this] { close(); });
 //     _countdown.fromSeconds(30, util::Countdown::textInto(text("timeText"), kCloseText), guard(&MyView::close));
+//     _countdown.toServerTime(endTime, util::Countdown::timeLeftInto(text("actTimeText"), kTimeLeft));
 #pragma once
 
 #include <cstdint>
@@ -59,6 +60,9 @@ public:
     static Draw clockInto(engine::Text& text, Tools::CountdownForm form = {});
     /// A text of the table with the seconds in its one placeholder.
     static Draw textInto(engine::Text& text, int textId);
+    /// A text of the table with the time left in its one placeholder, from its first unit that is not 0 down to the
+    /// seconds: "活动剩余时间：2天0时0分5秒", and "0秒" once nothing is left.
+    static Draw timeLeftInto(engine::Text& text, int textId);
 
 private:
     enum class Clock { Server, Frames, Steps };

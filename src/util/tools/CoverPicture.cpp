@@ -11,7 +11,19 @@ void CoverPicture::show(engine::ImageView& picture, std::string_view folder, std
     clear();
     picture.setVisible(false);
     if (!number) return;
-    _path = fmt::format("{}{}.csprite", folder, *number);
+    load(picture, fmt::format("{}{}.csprite", folder, *number));
+}
+
+void CoverPicture::show(engine::ImageView& picture, std::string_view folder, std::string_view name) {
+    const std::string path = fmt::format("{}{}.csprite", folder, name);
+    if (path == _path && _request) return;
+    clear();
+    picture.setVisible(false);
+    load(picture, path);
+}
+
+void CoverPicture::load(engine::ImageView& picture, std::string path) {
+    _path = std::move(path);
     // Replacing the request withdraws the callback of the last one, so a late sheet never lands on a newer cover.
     _request = sys::CSpriteManager::instance->loadAsset(
         _path, [picture = engine::Handle<engine::ImageView>(picture), path = _path](engine::Sheet* sheet) {

@@ -25,12 +25,17 @@ public:
 
     /// Shows cover `number` of the folder in `picture`, which stays hidden until it has loaded; none hides it.
     void show(engine::ImageView& picture, std::string_view folder, std::optional<int> number);
+    /// The same for a cover with a name, which must be a plain one: a sheet of the folder and no other file. The
+    /// cover that it holds already is kept as it stands.
+    void show(engine::ImageView& picture, std::string_view folder, std::string_view name);
     void clear();
 
     /// The sheet held; empty for none.
     const std::string& path() const { return _path; }
 
 private:
+    void load(engine::ImageView& picture, std::string path);
+
     sys::SheetRequest _request;
     std::string _path;
 };

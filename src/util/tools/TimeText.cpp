@@ -12,6 +12,7 @@ namespace {
 // The first of four texts each: day, hour, minute, second.
 
 enum Unit { kDays, kHours, kMinutes, kSeconds };
+constexpr int kTmYearBase = 1900;
 using Duration = std::array<int64_t, 4>;
 
 Duration splitDuration(int64_t seconds) {
@@ -63,6 +64,15 @@ std::string getOutLineTimeStr(int64_t seconds) {
     if (duration[kDays] > 0) return config::lang.format(ToolTexts::kDaysOffline, duration[kDays]);
     if (duration[kHours] > 0) return config::lang.format(ToolTexts::kHoursOffline, duration[kHours]);
     return config::lang[ToolTexts::kJustOffline];
+}
+
+std::string formatDate(int64_t time) {
+    const std::tm date = engine::Clock::instance->localDate(time);
+    return config::lang.format(ToolTexts::kDate, date.tm_year + kTmYearBase, date.tm_mon + 1, date.tm_mday);
+}
+
+std::string formatPeriod(int textId, int64_t start, int64_t end) {
+    return config::lang.format(textId, formatDate(start), formatDate(end));
 }
 
 int getTodayPassedTime() {

@@ -32,6 +32,12 @@ std::string formatTime3(int64_t seconds, bool largestOnly = false);
 /// How long someone has been offline.
 std::string getOutLineTimeStr(int64_t seconds);
 
+/// The calendar day of a time of the server's clock in the device's time zone: "2026年8月15日".
+std::string formatDate(int64_t time);
+
+/// An event's period: its own text, whose two placeholders take the dates of its start and of its end.
+std::string formatPeriod(int textId, int64_t start, int64_t end);
+
 /// Seconds since midnight, by the server's time in the device's time zone.
 int getTodayPassedTime();
 

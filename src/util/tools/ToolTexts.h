@@ -17,6 +17,10 @@ inline constexpr int kHoursOffline = 238;
 inline constexpr int kDaysOffline = 239;
 inline constexpr int kStepLevel = 240;
 inline constexpr int kPlainLevel = 241;
+/// (time left) The countdown of an event to its end.
+inline constexpr int kEventTimeLeft = 3625;
+/// (year, month, day) A day of the calendar.
+inline constexpr int kDate = 3612;
 /// Of the qualities 1 to 6.
 inline constexpr std::array kQualities{284, 253, 254, 255, 256, 257};
 

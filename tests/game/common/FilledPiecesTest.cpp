@@ -22,6 +22,7 @@
 #include "util/tools/Cooldown.h"
 #include "util/tools/Countdown.h"
 #include "util/tools/RedPoint.h"
+#include "util/tools/ToolTexts.h"
 
 namespace game {
 namespace {
@@ -211,6 +212,26 @@ TEST_F(FilledPieces, ACountdownEndsOnceAndClosingTheScreenStopsIt) {
     EXPECT_FALSE(view->countdown.isRunning());
 }
 
+TEST_F(FilledPieces, AnEventsCountdownSpellsTheTimeLeftAndStopsAtNothing) {
+    constexpr int kTimeLeft = util::ToolTexts::kEventTimeLeft;
+    engine::Text& label = view->text("countdownText");
+    view->countdown.toServerTime(now() + 2 * sys::kSecondsPerDay + 2, util::Countdown::timeLeftInto(label, kTimeLeft));
+    EXPECT_EQ(label.getString(), "活动剩余时间：2天0时0分2秒");
+    advance(1);
+    EXPECT_EQ(label.getString(), "活动剩余时间：2天0时0分1秒");
+    view->countdown.toServerTime(now() + 2, util::Countdown::timeLeftInto(label, kTimeLeft));
+    EXPECT_EQ(label.getString(), "活动剩余时间：2秒");
+    advance(2.5);
+    EXPECT_EQ(label.getString(), "活动剩余时间：0秒");
+    EXPECT_FALSE(view->countdown.isRunning());
+
+    // An event that has ended draws nothing left and stops at its first tick.
+    view->countdown.toServerTime(now() - 50, util::Countdown::timeLeftInto(label, kTimeLeft));
+    EXPECT_EQ(label.getString(), "活动剩余时间：0秒");
+    advance(1.1);
+    EXPECT_FALSE(view->countdown.isRunning());
+}
+
 TEST_F(FilledPieces, RewardCellsShowTheGainsTheyHaveAndHideTheRest) {
     const CellBand band{.x = 20, .width = 400, .gap = 16, .scale = 0.8f};
     const struct {
@@ -233,6 +254,13 @@ TEST_F(FilledPieces, RewardCellsShowTheGainsTheyHaveAndHideTheRest) {
     EXPECT_FLOAT_EQ(cell(1).getPosition().x, 140);
     EXPECT_FLOAT_EQ(cell(2).getPosition().x, 220);
     EXPECT_EQ(showRewardCells(*view, kGains, {.prefix = "none_"}), 0);
+
+    // Cells with places of their own keep them.
+    const float third = cell(3).getPosition().x;
+    EXPECT_EQ(showRewardCells(*view, {kGains[0], kGains[1], kGains[2]}, {.keepPlaces = true}), 3);
+    EXPECT_FLOAT_EQ(cell(1).getPosition().x, 140);
+    EXPECT_FLOAT_EQ(cell(3).getPosition().x, third);
+    EXPECT_FALSE(cell(4).isVisible());
 
     // An item that the table lacks takes no cell.
     EXPECT_EQ(showRewardCells(*view, {{support::kUnknownItem, 0, 1}, kGains[0]}), 1);
@@ -273,6 +301,13 @@ TEST_F(FilledPieces, ACostLineTurnsRedAndBackAsTheBagAndTheGoldChange) {
     view->itemCost.clear();  // a line with nothing to cost any more keeps its text
     receiveBag(2);
     EXPECT_EQ(view->text("costText").getString(), "0/-2");
+
+    // The count of an exchange's cost on its own cell.
+    auto& costCell = view->nested<GameItem>("costItem");
+    costCell.setData(ItemInfo(kMaterialItem));
+    view->itemCost.show({kMaterialItem, 0, 3}, CostLine::countOn(costCell));
+    receiveBag(5);
+    EXPECT_EQ(costCell.text("number").getString(), "5/3");
 
     // A line drawn another way is redrawn all the same.
     std::vector<std::string> drawn;
@@ -332,6 +367,9 @@ TEST(ClaimOrders, ClaimableFirstThenLockedThenClaimedEachByItsKey) {
     EXPECT_EQ(claimStateOf(2), ClaimState::Claimed);
     EXPECT_EQ(claimStateOf(1), ClaimState::Locked);
     EXPECT_EQ(claimStateOf(-1), ClaimState::Locked);
+    EXPECT_EQ(claimStateOf(true, true), ClaimState::Claimed);
+    EXPECT_EQ(claimStateOf(false, true), ClaimState::Claimable);
+    EXPECT_EQ(claimStateOf(false, false), ClaimState::Locked);
 }
 
 TEST_F(FilledPieces, AClaimRowShowsTheButtonDotGoToOrStampOfItsState) {

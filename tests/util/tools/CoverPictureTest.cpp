@@ -57,5 +57,20 @@ TEST_F(Cover, ShowsOnceLoadedAndHoldsOnlyTheLastSheet) {
     EXPECT_FALSE(picture->isVisible());
 }
 
+TEST_F(Cover, ANamedCoverShownAgainKeepsItsPictureAndItsOneSheet) {
+    cover.show(*picture, kFolder, "1");
+    tick(3);
+    cover.show(*picture, kFolder, "1");
+    EXPECT_TRUE(picture->isVisible()) << "not hidden again while it reloads";
+    EXPECT_EQ(held(1), 1);
+    cover.show(*picture, kFolder, "2");
+    EXPECT_FALSE(picture->isVisible());
+    tick(3);
+    EXPECT_EQ(picture->getContentSize(), (engine::Size{80, 30}));
+    EXPECT_EQ(held(1), 0);
+    cover.clear();
+    EXPECT_EQ(held(2), 0);
+}
+
 }  // namespace
 }  // namespace util

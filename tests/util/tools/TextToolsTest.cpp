@@ -49,6 +49,18 @@ TEST_F(TextTools, Countdowns) {
     });
 }
 
+TEST_F(TextTools, DatesAndPeriodsInTheDevicesTimeZone) {
+    // At UTC+8: a start half an hour into 15 August, and an end a second before 18 August.
+    constexpr int64_t kStart = 1'786'725'000;
+    constexpr int64_t kEnd = 1'786'982'399;
+    constexpr int kPeriodText = 3601;
+    expectTexts({
+        {formatDate(kStart), "2026年8月15日"},
+        {formatDate(kStart - 1801), "2026年8月14日"},
+        {formatPeriod(kPeriodText, kStart, kEnd), "活动时间：2026年8月15日至2026年8月17日"},
+    });
+}
+
 TEST_F(TextTools, NumeralsAndNames) {
     expectTexts({
         {ConvertNumberToText(0), "零"},
