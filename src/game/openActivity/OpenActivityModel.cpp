@@ -1,62 +1,722 @@
 #include "game/openActivity/OpenActivityModel.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
+#include "game/bag/BagCtrl.h"
+#include "game/exterior/ExteriorCtrl.h"
+#include "game/main/MainEvent.h"
+#include "game/openActivity/OpenActivityConst.h"
+#include "game/openActivity/OpenActivityEvent.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "sys/Time.h"
 
 namespace game {
+namespace {
 
-bool OpenActivityModel::getActOpenState(int) const {
-    notBuilt("OpenActivityModel::getActOpenState");
-    return false;
+using namespace OPENACTIVITY;
+namespace State = OpeningRowState;
+
+constexpr int kFirstLineType = 2001;  ///< Advancement lines 1 to 7 are the row types 2001 to 2007.
+constexpr int kLastLineType = 2007;
+constexpr int kEquipTier = 2201;     ///< The worn piece's tier reaches the target.
+constexpr int kEquipQuality = 2202;  ///< Its quality level does.
+constexpr std::string_view kFirstChargeAtom = "fun_open_firstCharge";
+
+/// The number at 1-based `place` of a row's list, 0 where the list is short.
+int64_t nth(const std::vector<int64_t>& values, size_t place) {
+    return place >= 1 && place <= values.size() ? values[place - 1] : 0;
 }
 
-std::optional<EventTerm> OpenActivityModel::getOpenAcTimeData(int) const {
-    notBuilt("OpenActivityModel::getOpenAcTimeData");
-    return {};
+/// The advancement line of a row type, none for the rank rows and the others.
+std::optional<int> lineOf(int64_t type) {
+    if (type < kFirstLineType || type > kLastLineType) return std::nullopt;
+    return static_cast<int>(type - kFirstLineType + 1);
 }
 
-bool OpenActivityModel::isBuyAllOpenFirst() const {
-    notBuilt("OpenActivityModel::isBuyAllOpenFirst");
-    return false;
+std::set<int64_t> libsOf(const proto::U30804& msg) {
+    std::set<int64_t> libs;
+    for (const proto::ActLib& each : msg.his) libs.insert(each.lib);
+    return libs;
 }
 
-bool OpenActivityModel::isBuyAllEveryFirst() const {
-    notBuilt("OpenActivityModel::isBuyAllEveryFirst");
-    return false;
+bool contains(const std::set<int64_t>& set, int64_t lib) {
+    return set.contains(lib);
 }
 
-bool OpenActivityModel::checkOpenAcPanelRedPoint() const {
-    notBuilt("OpenActivityModel::checkOpenAcPanelRedPoint");
-    return false;
+/// 0 when the line has reached the row's step, 1 when it has not or has sent nothing yet.
+int advanceStateOf(const config::OpeningTargetRow& row, int line) {
+    const GrownInfo* grown = ExteriorCtrl::instance->getGrownInfo(line);
+    return grown && nth(row.value, 1) <= grown->step ? State::kClaimable : State::kShort;
 }
 
-bool OpenActivityModel::checkPlanPop() const {
-    notBuilt("OpenActivityModel::checkPlanPop");
-    return false;
+bool anyClaimable(const std::vector<OpeningPageRow>& rows) {
+    return std::ranges::any_of(rows, [](const OpeningPageRow& row) { return row.state == State::kClaimable; });
 }
 
-bool OpenActivityModel::checkEveryFirstChargeRedPoint() const {
-    notBuilt("OpenActivityModel::checkEveryFirstChargeRedPoint");
-    return false;
+template <class Row>
+Row* findLib(std::vector<Row>& rows, int64_t lib) {
+    const auto found = std::ranges::find(rows, lib, &Row::realid);
+    return found == rows.end() ? nullptr : &*found;
 }
 
-bool OpenActivityModel::investPlanIsBuy() const {
-    notBuilt("OpenActivityModel::investPlanIsBuy");
-    return false;
+/// The worn piece in the row's slot meets its target.
+bool equipMeets(const config::OpeningTargetRow& row) {
+    const EquipRecord* piece = BagCtrl::instance->getEquipByPos(nth(row.value, 1));
+    if (!piece) return false;
+    const int64_t target = nth(row.value, 2);
+    return (row.type == kEquipTier && piece->equip_lev >= target) ||
+           (row.type == kEquipQuality && piece->upGradeLev >= target);
 }
+
+/// The amount that a first-charge record has counted: its first progress entry's value. A record without one counts
+/// nothing yet.
+int64_t chargedOf(const proto::U30804& msg) {
+    return msg.list.empty() ? 0 : int64_t{msg.list.front().value};
+}
+
+void rateTier(FirstChargeTier& tier, const proto::U30804& msg, const std::set<int64_t>& claimed) {
+    tier.leftNum.reset();
+    const int64_t target = nth(tier.row.value, 1);
+    if (claimed.contains(tier.realid)) {
+        tier.state = State::kClaimed;
+    } else if (chargedOf(msg) >= target) {
+        tier.state = State::kClaimable;
+    } else {
+        tier.state = State::kShort;
+        tier.leftNum = target - chargedOf(msg);
+    }
+}
+
+bool tellDot(int id, bool show) {
+    sys::fire(show ? OpenActivityEvent::SHOW_RED_POINT : OpenActivityEvent::HIDE_RED_POINT, id);
+    return show;
+}
+
+bool flagOf(const std::map<int, bool>& flags, int id) {
+    const auto found = flags.find(id);
+    return found != flags.end() && found->second;
+}
+
+}  // namespace
+
+// The open list and the records ---------------------------------------------------------------------------------------
+
+namespace {
+
+EventTerm termOf(const proto::ActTerm& entry) {
+    return {.id = static_cast<int>(entry.id), .end_time = entry.end_time, .start_time = entry.start_time};
+}
+
+}  // namespace
+
+void OpenActivityModel::setOpenUpData(const proto::U30802& msg) {
+    _openUpList.clear();
+    for (const proto::ActTerm& entry : msg.list) _openUpList.push_back(termOf(entry));
+}
+
+void OpenActivityModel::addOpenUpData(const proto::U30807& msg) {
+    for (const proto::ActTerm& entry : msg.list) _openUpList.push_back(termOf(entry));
+}
+
+std::optional<EventTerm> OpenActivityModel::getOpenAcTimeData(int64_t activityId) const {
+    const auto found = std::ranges::find(_openUpList, activityId, &EventTerm::id);
+    if (found == _openUpList.end()) return std::nullopt;
+    return *found;
+}
+
+bool OpenActivityModel::getActOpenState(int64_t activityId) const {
+    const std::optional<EventTerm> term = getOpenAcTimeData(activityId);
+    return term && term->end_time - sys::Time::instance->getServerTime() > 0;
+}
+
+bool OpenActivityModel::setServerData(const proto::U30804& msg) {
+    return _serverData.insert_or_assign(msg.id, msg).second;
+}
+
+const proto::U30804* OpenActivityModel::getServerData(int64_t activityId) const {
+    const auto found = _serverData.find(activityId);
+    return found == _serverData.end() ? nullptr : &found->second;
+}
+
+std::optional<int> OpenActivityModel::getNowDay(int64_t activityId) const {
+    const proto::U30804* record = getServerData(activityId);
+    if (!record) return std::nullopt;
+    return record->now;
+}
+
+const std::vector<OpeningPageRow>* OpenActivityModel::dayRows(const OpeningDayRows& rows, int id) const {
+    const std::optional<int> day = getNowDay(id);
+    if (!day) return nullptr;
+    const auto found = rows.find(*day);
+    return found == rows.end() ? nullptr : &found->second;
+}
+
+std::vector<OpeningPageRow>* OpenActivityModel::dayRows(OpeningDayRows& rows, int id) {
+    return const_cast<std::vector<OpeningPageRow>*>(std::as_const(*this).dayRows(rows, id));
+}
+
+// Advancement ---------------------------------------------------------------------------------------------------------
+
+void OpenActivityModel::setAdvanceActivityData(const proto::U30804& msg) {
+    _advanceRewardList = libsOf(msg);
+    std::vector<OpeningPageRow>& rows = _advanceInfo[msg.now];
+    const int id = static_cast<int>(msg.id);
+    bool& flag = _advanceRedPointState[id] = false;
+    // A day's rows are taken from its first record; a later one leaves them as they stand.
+    if (!rows.empty()) return;
+    for (const config::OpeningTargetRow& row : config::ActSrvData.advance) {
+        if (row.day != msg.now || row.base != id) continue;
+        OpeningPageRow& added = rows.emplace_back(OpeningPageRow{.row = row, .realid = libOf(row.base, row.id)});
+        const std::optional<int> line = lineOf(row.type);
+        added.state = contains(_advanceRewardList, added.realid) ? State::kClaimed
+                      : line                                     ? advanceStateOf(row, *line)
+                                                                 : State::kShort;
+        if (added.state == State::kClaimable) flag = true;
+    }
+}
+
+const std::vector<OpeningPageRow>* OpenActivityModel::getAdvanceActivityData(int id) const {
+    return dayRows(_advanceInfo, id);
+}
+
+void OpenActivityModel::changeAdvanceState(int id) {
+    std::vector<OpeningPageRow>* rows = dayRows(_advanceInfo, id);
+    if (!rows) return;
+    bool& flag = _advanceRedPointState[id] = false;
+    for (OpeningPageRow& row : *rows) {
+        if (row.state == State::kClaimed) continue;
+        const std::optional<int> line = lineOf(row.row.type);
+        row.state = line ? advanceStateOf(row.row, *line) : State::kNever;
+        if (row.state == State::kClaimable) flag = true;
+    }
+}
+
+void OpenActivityModel::changeAdvanceRewardState(int64_t lib, int id) {
+    bool& flag = _advanceRedPointState[id] = false;
+    std::vector<OpeningPageRow>* rows = dayRows(_advanceInfo, id);
+    if (!rows) return;
+    if (OpeningPageRow* row = findLib(*rows, lib)) {
+        _advanceRewardList.insert(lib);
+        row->state = State::kClaimed;
+    }
+    flag = anyClaimable(*rows);
+    sys::fire(OpenActivityEvent::UPDATE_ADVANCE_INFO);
+    checkAdvanceRedPoint(id);
+}
+
+// Sprint --------------------------------------------------------------------------------------------------------------
+
+namespace {
+
+/// A step row is 0 or 1 by its line; a rank row is never claimed.
+int sprintStateOf(const config::OpeningTargetRow& row) {
+    const std::optional<int> line = lineOf(row.type);
+    return line ? advanceStateOf(row, *line) : State::kNever;
+}
+
+}  // namespace
+
+void OpenActivityModel::setSurfaceSprintData(const proto::U30804& msg) {
+    _surfaceSprintRedPoint = false;
+    _surfaceRewardList = libsOf(msg);
+    std::vector<OpeningPageRow>& rows = _surfaceSprintInfo[msg.now];
+    if (!rows.empty()) return;
+    for (const config::OpeningTargetRow& row : config::ActSrvData.sprint) {
+        if (row.day != msg.now) continue;
+        OpeningPageRow& added = rows.emplace_back(OpeningPageRow{.row = row, .realid = libOf(row.base, row.id)});
+        added.state = contains(_surfaceRewardList, added.realid) ? State::kClaimed : sprintStateOf(row);
+        if (added.state == State::kClaimable) _surfaceSprintRedPoint = true;
+    }
+}
+
+const std::vector<OpeningPageRow>* OpenActivityModel::getSurfaceSprintData() const {
+    return dayRows(_surfaceSprintInfo, ACT_SURFACE_SPRINT);
+}
+
+void OpenActivityModel::changeSurfaceSprintState() {
+    std::vector<OpeningPageRow>* rows = dayRows(_surfaceSprintInfo, ACT_SURFACE_SPRINT);
+    if (!rows) return;
+    _surfaceSprintRedPoint = false;
+    for (OpeningPageRow& row : *rows) {
+        if (row.state == State::kClaimed || row.state == State::kNever) continue;
+        const std::optional<int> line = lineOf(row.row.type);
+        row.state = line ? advanceStateOf(row.row, *line) : State::kShort;
+        if (row.state == State::kClaimable) _surfaceSprintRedPoint = true;
+    }
+}
+
+void OpenActivityModel::changeSurfaceRewardState(int64_t lib) {
+    _surfaceSprintRedPoint = false;
+    if (std::vector<OpeningPageRow>* rows = dayRows(_surfaceSprintInfo, ACT_SURFACE_SPRINT)) {
+        if (OpeningPageRow* row = findLib(*rows, lib); row && row->state != State::kNever) {
+            _surfaceRewardList.insert(lib);
+            row->state = State::kClaimed;
+        }
+        _surfaceSprintRedPoint = anyClaimable(*rows);
+    }
+    sys::fire(OpenActivityEvent::UPDATE_SURFACE_SPRINT_INFO);
+    checkSurfaceSprintRedPoint();
+}
+
+// Everybody advances --------------------------------------------------------------------------------------------------
+
+void OpenActivityModel::setSurfacePeopleData(const proto::U30804& msg) {
+    _sfPeRewardList = libsOf(msg);
+    std::vector<OpeningPageRow>& rows = _surfacePeopleInfo[msg.now];
+    _surfacePeopleRedPoint = false;
+    if (rows.empty()) {
+        for (const config::OpeningTargetRow& row : config::ActSrvData.people) {
+            if (row.day == msg.now) rows.push_back({.row = row, .realid = libOf(row.base, row.id)});
+        }
+    }
+    const std::optional<int> day = getNowDay(ACT_SURFACE_PEOPLE);
+    for (OpeningPageRow& row : rows) {
+        const int64_t target = nth(row.row.value, 1);
+        const auto sameTarget = [&](const proto::ActProgress& entry) {
+            return day && entry.day == static_cast<uint32_t>(*day) && entry.type == target;
+        };
+        const auto first = std::ranges::find_if(msg.list, sameTarget);
+        row.curPeople = first == msg.list.end() ? 0 : first->value;
+        const bool reached = std::ranges::any_of(msg.list, [&](const proto::ActProgress& entry) {
+            return sameTarget(entry) && entry.value >= nth(row.row.value, 2);
+        });
+        row.state = contains(_sfPeRewardList, row.realid) ? State::kClaimed
+                    : reached                             ? State::kClaimable
+                                                          : State::kShort;
+        if (row.state == State::kClaimable) _surfacePeopleRedPoint = true;
+    }
+    sys::fire(OpenActivityEvent::UPDATE_SURFACE_PEOPLE_INFO);
+    checkSurfacePeopleRedPoint();
+}
+
+const std::vector<OpeningPageRow>* OpenActivityModel::getSurfacePeopleData() const {
+    return dayRows(_surfacePeopleInfo, ACT_SURFACE_PEOPLE);
+}
+
+void OpenActivityModel::changeSurfacePeopleRewardState(int64_t lib) {
+    if (std::vector<OpeningPageRow>* rows = dayRows(_surfacePeopleInfo, ACT_SURFACE_PEOPLE)) {
+        if (OpeningPageRow* row = findLib(*rows, lib)) {
+            _sfPeRewardList.insert(lib);
+            row->state = State::kClaimed;
+        }
+        _surfacePeopleRedPoint = anyClaimable(*rows);
+    }
+    sys::fire(OpenActivityEvent::UPDATE_SURFACE_PEOPLE_INFO);
+    checkSurfacePeopleRedPoint();
+}
+
+// Total recharge ------------------------------------------------------------------------------------------------------
+
+void OpenActivityModel::setTotalRechargeData(const proto::U30804& msg) {
+    const int id = static_cast<int>(msg.id);
+    _toReRewardList = libsOf(msg);
+    std::vector<OpeningPageRow>& rows = _totalRechargeInfo[msg.now];
+    bool& flag = _totalChargeRedPoint[id] = false;
+    if (rows.empty()) {
+        for (const auto& [key, row] : config::ActSrvData.totalRecharge) {
+            if (row.day == msg.now && row.base == id) rows.push_back({.row = row, .realid = libOf(row.base, row.id)});
+        }
+    }
+    const std::optional<int> day = getNowDay(id);
+    const auto ofToday = [&](const proto::ActProgress& entry) {
+        return day && entry.day == static_cast<uint32_t>(*day);
+    };
+    const auto today = std::ranges::find_if(msg.list, ofToday);
+    for (OpeningPageRow& row : rows) {
+        const bool reached = std::ranges::any_of(msg.list, [&](const proto::ActProgress& entry) {
+            return ofToday(entry) && entry.value >= nth(row.row.value, 1);
+        });
+        row.state = contains(_toReRewardList, row.realid) ? State::kClaimed
+                    : reached                             ? State::kClaimable
+                                                          : State::kShort;
+        row.curCharge = today == msg.list.end() ? 0 : today->value;
+        if (row.state == State::kClaimable) flag = true;
+    }
+    sys::fire(OpenActivityEvent::UPDATE_TOTAL_CHARGE_INFO);
+    checkTotalChargeRedPoint(id);
+}
+
+const std::vector<OpeningPageRow>* OpenActivityModel::getTotalRechargeData(int id) const {
+    return dayRows(_totalRechargeInfo, id);
+}
+
+void OpenActivityModel::changeTotalChargeRewardState(int64_t lib, int id) {
+    bool& flag = _totalChargeRedPoint[id] = false;
+    std::vector<OpeningPageRow>* rows = dayRows(_totalRechargeInfo, id);
+    if (!rows) return;
+    if (OpeningPageRow* row = findLib(*rows, lib)) row->state = State::kClaimed;
+    flag = anyClaimable(*rows);
+    sys::fire(OpenActivityEvent::UPDATE_TOTAL_CHARGE_INFO);
+    checkTotalChargeRedPoint(id);
+}
+
+// Group first charge --------------------------------------------------------------------------------------------------
+
+void OpenActivityModel::setPeopleRechargeData(const proto::U30804& msg) {
+    _peReRewardList = libsOf(msg);
+    std::vector<OpeningPageRow>& rows = _peopleRechargeInfo[msg.now];
+    _peopleChargeRedPoint = false;
+    if (rows.empty()) {
+        for (const config::OpeningTargetRow& row : config::ActSrvData.peopleRecharge) {
+            if (row.day != msg.now) continue;
+            rows.push_back({.row = row, .realid = libOf(row.base, row.id), .serverData = msg});
+        }
+    }
+    const std::optional<int> day = getNowDay(ACT_PEOPLE_RECHARGE);
+    const auto ofToday = [&](const proto::ActProgress& entry) {
+        return day && entry.day == static_cast<uint32_t>(*day);
+    };
+    const auto today = std::ranges::find_if(msg.list, ofToday);
+    for (OpeningPageRow& row : rows) {
+        const bool reached = std::ranges::any_of(msg.list, [&](const proto::ActProgress& entry) {
+            return ofToday(entry) && int64_t{entry.type} >= row.row.type && entry.value >= nth(row.row.value, 1);
+        });
+        row.state = contains(_peReRewardList, row.realid) ? State::kClaimed
+                    : reached                             ? State::kClaimable
+                                                          : State::kShort;
+        row.curPeople = today == msg.list.end() ? 0 : today->type;
+        if (row.state == State::kClaimable) _peopleChargeRedPoint = true;
+    }
+    sys::fire(OpenActivityEvent::UPDATE_PEOPLE_CHARGE_INFO);
+    checkPeopleChargeRedPoint();
+}
+
+const std::vector<OpeningPageRow>* OpenActivityModel::getPeopleRechargeData() const {
+    return dayRows(_peopleRechargeInfo, ACT_PEOPLE_RECHARGE);
+}
+
+void OpenActivityModel::changePeopleChargeRewardState(int64_t lib) {
+    if (std::vector<OpeningPageRow>* rows = dayRows(_peopleRechargeInfo, ACT_PEOPLE_RECHARGE)) {
+        if (OpeningPageRow* row = findLib(*rows, lib)) {
+            _peReRewardList.insert(lib);
+            row->state = State::kClaimed;
+        }
+        _peopleChargeRedPoint = anyClaimable(*rows);
+    }
+    sys::fire(OpenActivityEvent::UPDATE_PEOPLE_CHARGE_INFO);
+    checkPeopleChargeRedPoint();
+}
+
+// Flash sale ----------------------------------------------------------------------------------------------------------
+
+void OpenActivityModel::setFlashScaleData(const proto::U30804& msg) {
+    std::vector<FlashSaleRow>& rows = _fsInfo[msg.now];
+    const std::set<int64_t> bought = libsOf(msg);
+    for (const config::FlashSaleOfferRow& offer : config::ActSrvData.flashScale) {
+        if (offer.day != msg.now || offer.base != static_cast<int64_t>(msg.id)) continue;
+        const int realid = static_cast<int>(libOf(offer.base, offer.id));
+        const int state = bought.contains(realid) ? State::kClaimed : State::kClaimable;
+        // Each row stands in its day's list once; a later record only rates it again.
+        if (FlashSaleRow* held = findLib(rows, realid)) {
+            held->state = state;
+            continue;
+        }
+        rows.push_back({.id = offer.id,
+                        .realid = realid,
+                        .base = offer.base,
+                        .quick_type = offer.quick_type,
+                        .gain = offer.gain,
+                        .sale_img = offer.sale_img,
+                        .before_price = offer.before_price,
+                        .loss = offer.loss,
+                        .state = state});
+    }
+    checkFlashScaleRedPoint();
+    std::ranges::stable_sort(rows, {}, &FlashSaleRow::id);
+}
+
+std::vector<FlashSaleRow> OpenActivityModel::getFSInfo(int activityId) const {
+    const std::optional<int> day = getNowDay(activityId);
+    if (!day) return {};
+    const auto found = _fsInfo.find(*day);
+    return found == _fsInfo.end() ? std::vector<FlashSaleRow>{} : found->second;
+}
+
+void OpenActivityModel::changeFlashScaleRewardState(int64_t lib, int id) {
+    if (const std::optional<int> day = getNowDay(id)) {
+        if (const auto found = _fsInfo.find(*day); found != _fsInfo.end()) {
+            if (FlashSaleRow* row = findLib(found->second, lib)) {
+                row->state = State::kClaimed;
+                sys::fire(OpenActivityEvent::UPDATE_FLASH_SCALE);
+            }
+        }
+    }
+    checkFlashScaleRedPoint();
+}
+
+// Equipment target ----------------------------------------------------------------------------------------------------
+
+void OpenActivityModel::setEquipUpgradeData(const proto::U30804& msg) {
+    _euqipRewardList = libsOf(msg);
+    _equipUpgradeInfo.clear();
+    _equipRedPoint = false;
+    for (const config::OpeningTargetRow& row : config::ActSrvData.equip) {
+        if (row.day > msg.now) continue;
+        OpeningPageRow& added =
+            _equipUpgradeInfo.emplace_back(OpeningPageRow{.row = row, .realid = libOf(row.base, row.id)});
+        added.state = contains(_euqipRewardList, added.realid) ? State::kClaimed
+                      : equipMeets(row)                        ? State::kClaimable
+                                                               : State::kShort;
+        if (added.state == State::kClaimable) _equipRedPoint = true;
+    }
+}
+
+void OpenActivityModel::changeEquipUpgrade() {
+    _equipRedPoint = false;
+    // A row that no longer meets its target keeps its state until the next record.
+    for (OpeningPageRow& row : _equipUpgradeInfo) {
+        if (row.state == State::kClaimed || !equipMeets(row.row)) continue;
+        row.state = State::kClaimable;
+        _equipRedPoint = true;
+    }
+}
+
+void OpenActivityModel::changeEquipUpgradeRewardState(int64_t lib) {
+    _euqipRewardList.insert(lib);
+    if (OpeningPageRow* row = findLib(_equipUpgradeInfo, lib)) row->state = State::kClaimed;
+    _equipRedPoint = anyClaimable(_equipUpgradeInfo);
+    sys::fire(OpenActivityEvent::UPDATE_EQUIP_UPGRADE);
+    checkEquipRedPoint();
+}
+
+// Advancement kinds ---------------------------------------------------------------------------------------------------
 
 std::optional<int> OpenActivityModel::getAdvancedType() const {
-    notBuilt("OpenActivityModel::getAdvancedType");
-    return {};
+    std::optional<int> kind;
+    for (const int id : {ACT_ADVANCE, ACT_EVERY_ADVANCE}) {
+        const std::optional<int> day = getNowDay(id);
+        if (!day || !getActOpenState(id)) continue;
+        const auto& rows = config::ActSrvData.advance;
+        const auto first = std::ranges::find(rows, *day, &config::OpeningTargetRow::day);
+        if (first != rows.end()) kind = lineOf(first->type);
+    }
+    return kind;
 }
 
 std::optional<int> OpenActivityModel::getFlashSaleType() const {
-    notBuilt("OpenActivityModel::getFlashSaleType");
-    return {};
+    std::optional<int> kind;
+    for (const int id : {ACT_FLASH_SCALE, ACT_EVERY_FLASH_SCALE}) {
+        const std::optional<int> day = getNowDay(id);
+        if (!day || !getActOpenState(id)) continue;
+        const auto& rows = config::ActSrvData.flashScale;
+        const auto first = std::ranges::find_if(
+            rows, [&](const config::FlashSaleOfferRow& row) { return row.day == *day && row.quick_type != 0; });
+        if (first != rows.end()) kind = lineOf(first->quick_type);
+    }
+    return kind;
 }
 
-std::vector<FlashSaleRow> OpenActivityModel::getFSInfo(int) const {
-    notBuilt("OpenActivityModel::getFSInfo");
-    return {};
+// Red dots ------------------------------------------------------------------------------------------------------------
+
+bool OpenActivityModel::checkAdvanceRedPoint(int id) const {
+    return tellDot(id, flagOf(_advanceRedPointState, id));
+}
+
+bool OpenActivityModel::checkSurfaceSprintRedPoint() const {
+    return tellDot(ACT_SURFACE_SPRINT, _surfaceSprintRedPoint);
+}
+
+bool OpenActivityModel::checkSurfacePeopleRedPoint() const {
+    return tellDot(ACT_SURFACE_PEOPLE, _surfacePeopleRedPoint);
+}
+
+bool OpenActivityModel::checkTotalChargeRedPoint(int id) const {
+    return tellDot(id, flagOf(_totalChargeRedPoint, id));
+}
+
+bool OpenActivityModel::checkPeopleChargeRedPoint() const {
+    return tellDot(ACT_PEOPLE_RECHARGE, _peopleChargeRedPoint);
+}
+
+bool OpenActivityModel::checkEquipRedPoint() const {
+    return tellDot(ACT_EQUIP_UPGRADE, _equipRedPoint);
+}
+
+bool OpenActivityModel::checkFlashScaleRedPoint() const {
+    const int id = getActOpenState(ACT_FLASH_SCALE) ? ACT_FLASH_SCALE : ACT_EVERY_FLASH_SCALE;
+    bool show = false;
+    if (const std::optional<int> day = getNowDay(id)) {
+        if (const auto found = _fsInfo.find(*day); found != _fsInfo.end()) {
+            show = std::ranges::any_of(found->second, [id](const FlashSaleRow& row) {
+                return row.base == id && row.state == State::kClaimable && !row.loss.empty() &&
+                       row.loss.front().num == 0;
+            });
+        }
+    }
+    return tellDot(id, show);
+}
+
+bool OpenActivityModel::checkDailyWelfareRedPoint() const {
+    const bool show = !getDailyWelfareStatus();
+    tellDot(ACT_DAILY_CHARGE_RETURN, show);
+    return tellDot(ACT_DAILY_CHARGE_RETURN_TWO, show);
+}
+
+bool OpenActivityModel::checkOpenAcPanelRedPoint() const {
+    return checkAdvanceRedPoint(ACT_ADVANCE) || checkAdvanceRedPoint(ACT_EVERY_ADVANCE) ||
+           checkSurfaceSprintRedPoint() || checkSurfacePeopleRedPoint() ||
+           checkTotalChargeRedPoint(ACT_TOTAL_RECHARGE) || checkTotalChargeRedPoint(ACT_EVERY_TOTAL_RECHARGE_1) ||
+           checkTotalChargeRedPoint(ACT_EVERY_TOTAL_RECHARGE_2) || checkPeopleChargeRedPoint() ||
+           checkEquipRedPoint() || checkDailyWelfareRedPoint() || checkFlashScaleRedPoint();
+}
+
+// First charges -------------------------------------------------------------------------------------------------------
+
+void OpenActivityModel::setOpenFirstRechargeData(const proto::U30804& msg) {
+    const std::set<int64_t> claimed = libsOf(msg);
+    _openFirstChargeInfo.clear();
+    for (const config::FirstChargeRow& row : config::ActSrvData.openFirstCharge) {
+        FirstChargeTier& tier =
+            _openFirstChargeInfo.emplace_back(FirstChargeTier{.row = row, .realid = libOf(row.base, row.id)});
+        rateTier(tier, msg, claimed);
+    }
+    sys::fire(OpenActivityEvent::UPDATE_OPEN_FIRST_CHARGE_INFO);
+    sys::fire(OpenActivityEvent::UPDATE_OPEN_FIRST_CHARGE_CLOSE);
+}
+
+void OpenActivityModel::changeOpenFirstRechargeState(int64_t lib) {
+    if (FirstChargeTier* tier = findLib(_openFirstChargeInfo, lib)) tier->state = State::kClaimed;
+    sys::fire(OpenActivityEvent::UPDATE_OPEN_FIRST_CHARGE_INFO);
+}
+
+bool OpenActivityModel::checkOpenFirstChargeRedPoint() const {
+    const bool show = std::ranges::any_of(_openFirstChargeInfo,
+                                          [](const FirstChargeTier& tier) { return tier.state == State::kClaimable; });
+    sys::fire(MainEvent::MAIN_BUTTON_RED_POINT, std::string(kFirstChargeAtom), show);
+    return show;
+}
+
+bool OpenActivityModel::isBuyAllOpenFirst() const {
+    return std::ranges::all_of(_openFirstChargeInfo,
+                               [](const FirstChargeTier& tier) { return tier.state == State::kClaimed; });
+}
+
+void OpenActivityModel::setEveryFirstRechargeData(const proto::U30804& msg) {
+    _everyFirstReChargeDay = msg.now;
+    std::vector<FirstChargeTier>& tiers = _everyFirstChargeInfo[msg.now];
+    if (tiers.empty()) {
+        for (const config::FirstChargeRow& row : config::ActSrvData.everydayFirstCharge) {
+            if (row.day == msg.now && row.base == static_cast<int64_t>(msg.id))
+                tiers.push_back({.row = row, .realid = libOf(row.base, row.id)});
+        }
+    }
+    const std::set<int64_t> claimed = libsOf(msg);
+    for (FirstChargeTier& tier : tiers) rateTier(tier, msg, claimed);
+    sys::fire(OpenActivityEvent::UPDATE_EVERY_FIRST_CHARGE_INFO);
+}
+
+const std::vector<FirstChargeTier>* OpenActivityModel::getEveryFirstRechargeData() const {
+    if (!_everyFirstReChargeDay) return nullptr;
+    const auto found = _everyFirstChargeInfo.find(*_everyFirstReChargeDay);
+    return found == _everyFirstChargeInfo.end() ? nullptr : &found->second;
+}
+
+void OpenActivityModel::changeEveryFirstRechargeState(int64_t lib, int) {
+    if (!_everyFirstReChargeDay) return;
+    const auto found = _everyFirstChargeInfo.find(*_everyFirstReChargeDay);
+    if (found == _everyFirstChargeInfo.end()) return;
+    if (FirstChargeTier* tier = findLib(found->second, lib)) tier->state = State::kClaimed;
+    sys::fire(OpenActivityEvent::UPDATE_EVERY_FIRST_CHARGE_INFO);
+}
+
+bool OpenActivityModel::checkEveryFirstChargeRedPoint() const {
+    const std::vector<FirstChargeTier>* tiers = getEveryFirstRechargeData();
+    return tiers &&
+           std::ranges::any_of(*tiers, [](const FirstChargeTier& tier) { return tier.state == State::kClaimable; });
+}
+
+bool OpenActivityModel::isBuyAllEveryFirst() const {
+    const std::vector<FirstChargeTier>* tiers = getEveryFirstRechargeData();
+    return !tiers ||
+           std::ranges::all_of(*tiers, [](const FirstChargeTier& tier) { return tier.state == State::kClaimed; });
+}
+
+// The invest plan, the hundred-fold and the currency return -----------------------------------------------------------
+
+void OpenActivityModel::setInvestPlanData(const proto::U30804& msg) {
+    for (const proto::ActLib& each : msg.his) {
+        if (each.lib == kInvestPlanPurchase) {
+            _investPlanList.isBuy = true;
+        } else {
+            _investPlanList.claimed.insert(each.lib);
+        }
+    }
+    _investPlanList.now = msg.now;
+    sys::fire(PlanEvent::INFO_UPDATE);
+}
+
+void OpenActivityModel::InvestPlanDataUpdate(const proto::U30806& msg) {
+    if (msg.lib == kInvestPlanPurchase) {
+        _investPlanList.isBuy = true;
+    } else {
+        _investPlanList.claimed.insert(msg.lib);
+    }
+    sys::fire(PlanEvent::INFO_UPDATE);
+    if (isAllGetInvest()) {
+        sys::fire(OpenActivityEvent::OPEN_CLOSE_EVENT, {EventTerm{.id = ACT_INVEST_PLAN, .end_time = 0}}, false);
+    }
+}
+
+bool OpenActivityModel::isAllGetInvest() const {
+    return std::ranges::all_of(config::ActSrvData.investPlan, [this](const auto& entry) {
+        const auto& [key, row] = entry;
+        return row.day == 0 || _investPlanList.claimed.contains(libOf(row.base, key));
+    });
+}
+
+bool OpenActivityModel::checkPlanPop() const {
+    if (!_investPlanList.isBuy || !_investPlanList.now) return false;
+    const bool isVip = MainRoleVo::instance->vip_lev >= kInvestVipLevel;
+    for (int day = 1; day <= *_investPlanList.now; ++day) {
+        if (!_investPlanList.claimed.contains(investRewardOf(day))) return true;
+        if (isVip && !_investPlanList.claimed.contains(investVipRewardOf(day))) return true;
+    }
+    return false;
+}
+
+void OpenActivityModel::setYuanBaoReturnData(const proto::U30804& msg) {
+    for (const proto::ActLib& each : msg.his) _yuanbaoReturnInfo.bought.insert(each.lib);
+    _yuanbaoReturnInfo.now = msg.now;
+    sys::fire(YuanBaoReturnEvent::INFO_UPDATE);
+}
+
+void OpenActivityModel::YuanBaoReturnDataUpdate(const proto::U30806& msg) {
+    _yuanbaoReturnInfo.bought.insert(msg.lib);
+    sys::fire(YuanBaoReturnEvent::INFO_UPDATE);
+}
+
+// The daily special ---------------------------------------------------------------------------------------------------
+
+void OpenActivityModel::setMeiRiTehuiData(const proto::U30804& msg) {
+    _meiriTehuiGiftList.clear();
+    for (const config::DailySpecialRow& row : config::ActSrvData.meiritehui) {
+        if (row.day == msg.now && row.base == static_cast<int64_t>(msg.id)) _meiriTehuiGiftList.push_back(row);
+    }
+    _dailyChargeInfo.insert_or_assign(static_cast<int>(msg.id), msg);
+}
+
+std::optional<int64_t> OpenActivityModel::getMeiRiTehuiLibId(int type) const {
+    const auto found = std::ranges::find(_meiriTehuiGiftList, type, &config::DailySpecialRow::type);
+    if (found == _meiriTehuiGiftList.end()) return std::nullopt;
+    return libOf(found->base, found->id);
+}
+
+bool OpenActivityModel::getMeiRiTehuiLibStatus(int id, int64_t lib) const {
+    const auto found = _dailyChargeInfo.find(id);
+    return found != _dailyChargeInfo.end() &&
+           std::ranges::any_of(found->second.his, [lib](const proto::ActLib& each) { return each.lib == lib; });
+}
+
+void OpenActivityModel::setDailyWelfareData(int64_t lib, int id) {
+    const auto found = _dailyChargeInfo.find(id);
+    if (found == _dailyChargeInfo.end()) return;
+    found->second.his.push_back({.lib = static_cast<uint32_t>(lib)});
+    checkDailyWelfareRedPoint();
+}
+
+bool OpenActivityModel::getDailyWelfareStatus() const {
+    return std::ranges::none_of(_dailyChargeInfo, [](const auto& entry) { return entry.second.his.empty(); });
 }
 
 }  // namespace game
