@@ -28,6 +28,7 @@ struct Options {
     bool gm = false;                   ///< Every local account may give the game master's commands.
     std::vector<int> activities;       ///< Activities run from the start, for the length of their hours.
     uint32_t bossRespawnSeconds = 0;   ///< Every boss comes back this long after its death; 0 keeps each one's own.
+    int shiftDays = 0;                 ///< The server's clock runs so many days ahead.
     std::filesystem::path dataDir;     ///< Accounts, roles and reports are kept here.
     std::filesystem::path packageDir;  ///< The content that is offered as the newest version.
     native::Settings settings;         ///< Its keys must be the client's.

@@ -48,6 +48,11 @@ int main(int argc, char** argv) try {
                    "Bring every boss back this many seconds after its death, in place of the minutes of its table, "
                    "so that a respawn can be watched")
         ->type_name("SECONDS");
+    app.add_option("--shift-days", options.shiftDays,
+                   "Run the server's clock this many days ahead of the real one, so that a later day of the server's "
+                   "events can be played now; the day on which the server first opened stays as it was")
+        ->type_name("DAYS")
+        ->check(CLI::Range(0, 3650));
     app.add_option("--set", assignments, "A setting: WebKey, LoginKey, AppVersion, AppDownloadURL or ReviewMode")
         ->type_name("KEY=VALUE");
     CLI11_PARSE(app, argc, argv);

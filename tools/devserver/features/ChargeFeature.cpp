@@ -128,6 +128,7 @@ void ChargeFeature::give(Session& player, const config::ChargeTier& tier) {
         if (row.gold <= total) level = std::max(level, lev);
     }
     roles.set(player, "vip_lev", level);
+    charged(player, tier);
 }
 
 const GameFeature::Registration<ChargeFeature> kRegistration;

@@ -9,6 +9,7 @@
 #include "data/cfg/ChargeData.h"
 #include "data/proto/proto_120.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/game/Signal.h"
 
 namespace devserver {
 
@@ -35,6 +36,9 @@ public:
     /// Gives the role the tier's gold, VIP experience and, on its first purchase, its bonus; false when the order
     /// was credited before. The role need not be online: what it is owed waits for its next login.
     bool credit(Role& role, const config::ChargeTier& tier, const std::string& order);
+
+    /// (player, tier) once the tier's gold has been given, as the events that count recharges want to hear.
+    Signal<Session&, const config::ChargeTier&> charged;
 
 private:
     void init() override;

@@ -14,7 +14,7 @@ double systemTime() {
 }  // namespace
 
 Game::Game(Server& server)
-    : _store(server.options().dataDir, systemTime),
+    : _store(server.options().dataDir, systemTime, server.options().shiftDays),
       _gameServer(_store, {.loginKey = server.options().settings.get("LoginKey"),
                            .bots = server.options().bots,
                            .veteran = server.options().veteran,

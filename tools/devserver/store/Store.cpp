@@ -14,9 +14,9 @@ int64_t loadOpenTime(const std::filesystem::path& file, int64_t now) {
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& folder, Clock clock)
-    : clock(std::move(clock)),
-      openTime(loadOpenTime(folder / "world.json", now())),
+Store::Store(const std::filesystem::path& folder, Clock clock, int shiftDays)
+    : clock([clock = std::move(clock), shift = shiftDays * 86400.0] { return clock() + shift; }),
+      openTime(loadOpenTime(folder / "world.json", now() - int64_t{shiftDays} * 86400)),
       accounts(folder / "accounts.json"),
       roles(folder / "roles") {}
 

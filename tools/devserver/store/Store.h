@@ -12,7 +12,9 @@ struct Store {
     /// Seconds since 1970. Not the engine's clock, which is the client's when a test runs both in one process.
     using Clock = std::function<double()>;
 
-    Store(const std::filesystem::path& folder, Clock clock);
+    /// `shiftDays` moves the server's time forward by so many days, so that the days of an event can be played now;
+    /// the day on which the folder was first used stays as it was.
+    Store(const std::filesystem::path& folder, Clock clock, int shiftDays = 0);
 
     /// Whole seconds, as messages carry them.
     uint32_t now() const { return static_cast<uint32_t>(clock()); }

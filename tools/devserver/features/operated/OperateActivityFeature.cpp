@@ -7,6 +7,7 @@
 
 #include "data/cfg/ItemData.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/OpenActivityFeature.h"
 #include "devserver/features/operated/DrawKinds.h"
 #include "devserver/features/operated/OperatedKinds.h"
 #include "devserver/game/GameFeature.h"
@@ -121,11 +122,8 @@ class OperateActivityFeature final : public GameFeature {
         const auto id = GameServer::gmNumber(words, 1);
         if (!id || *id <= 0 || *id > UINT32_MAX || !OperatedKinds::findEvent(static_cast<uint32_t>(*id)))
             return "没有这个运营活动";
-        const uint32_t now = server().now();
-        player.send(proto::U30807{.type = proto::P30801::kOperated,
-                                  .list = {{.id = static_cast<uint32_t>(*id),
-                                            .start_time = now,
-                                            .end_time = now + static_cast<uint32_t>(GameServer::kSecondsPerDay)}}});
+        server().feature<OpenActivityFeature>().openOperatedNow(player, static_cast<uint32_t>(*id),
+                                                                GameServer::kSecondsPerDay);
         return "运营活动已开启";
     }
 

@@ -1,0 +1,140 @@
+#include "WorldTest.h"
+#include "data/proto/proto_101.h"
+#include "data/proto/proto_308.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/features/OpenActivityFeature.h"
+#include "devserver/store/Store.h"
+#include "support/TempDir.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int64_t kDay = GameServer::kSecondsPerDay;
+
+class ServerOpenActivities : public WorldTest {
+protected:
+    void SetUp() override { restart(0, false, true); }
+
+    static std::vector<uint32_t> idsOf(const std::vector<ActTerm>& list) {
+        std::vector<uint32_t> ids;
+        for (const ActTerm& each : list) ids.push_back(each.id);
+        return ids;
+    }
+    static std::vector<uint32_t> libsOf(const U30804& data) {
+        std::vector<uint32_t> libs;
+        for (const ActLib& each : data.his) libs.push_back(each.lib);
+        return libs;
+    }
+    void recharge(GameClient& client, int cents) {
+        client.send(P10102{.cmd = fmt::format("充值 1 {}", cents)});
+        client.take<U10103>();
+    }
+    int64_t held(GameClient& client, int baseId) {
+        return server().feature<BagFeature>().count(client.session(), baseId);
+    }
+};
+
+TEST_F(ServerOpenActivities, EachFamilyListsWhatRunsTodayAndANewDayAnnouncesWhatOpens) {
+    GameClient ann = play("安");
+    ann.send(P30801{.type = P30801::kOpening});
+    const U30802 opening = ann.take<U30802>();
+    EXPECT_EQ(opening.type, P30801::kOpening);
+    EXPECT_THAT(idsOf(opening.list), Contains(100));
+    EXPECT_THAT(idsOf(opening.list), testing::Not(Contains(101)));
+    const ActTerm first = opening.list.front();
+    EXPECT_EQ(first.end_time - first.start_time, 7 * kDay);
+    EXPECT_GT(first.end_time, store().now());
+    ann.send(P30801{.type = P30801::kOperated});
+    EXPECT_EQ(ann.take<U30802>().type, P30801::kOperated);
+
+    skip(7 * kDay);
+    advance(1);
+    EXPECT_THAT(idsOf(ann.take<U30807>().list), ElementsAre(101, 401, 601, 1101, 1301));
+    ann.send(P30801{.type = P30801::kOpening});
+    EXPECT_THAT(idsOf(ann.take<U30802>().list), ElementsAre(1000, 101, 401, 601, 1101, 1301));
+    ann.send(P30803{.id = 101});
+    EXPECT_EQ(ann.take<U30804>().now, 1);
+    ann.send(P30803{.id = 100});  // over
+    EXPECT_THAT(ann.takeAll<U30804>(), IsEmpty());
+}
+
+TEST_F(ServerOpenActivities, ARechargeRaisesTheCountsAndAClaimIsCheckedPaidAndAnsweredOnce) {
+    GameClient ann = play("安");
+    ann.send(P30805{.lib = 4000001});  // 100 gold recharged today
+    EXPECT_THAT(ann.takeAll<U30806>(), IsEmpty());
+
+    recharge(ann, 3000);
+    const std::vector<U30804> pushed = ann.takeAll<U30804>();
+    const auto total = std::ranges::find(pushed, 400u, &U30804::id);
+    ASSERT_NE(total, pushed.end());
+    ASSERT_EQ(total->list.size(), 1);
+    EXPECT_EQ(total->list[0].value, 300);
+    EXPECT_EQ(total->list[0].day, 1);
+    EXPECT_EQ(OpenActivityFeature::countersOf(ann.session()).daysCharged(), 1);
+
+    const int64_t bound = held(ann, 2);
+    ann.send(P30805{.lib = 4000001});
+    const U30806 claimed = ann.take<U30806>();
+    EXPECT_EQ(claimed.id, 400);
+    EXPECT_EQ(claimed.lib, 4000001);
+    EXPECT_THAT(libsOf(ann.take<U30804>()), ElementsAre(4000001));
+    EXPECT_EQ(held(ann, 2), bound + 50);
+
+    ann.send(P30805{.lib = 4000001});
+    ann.send(P30805{.lib = 4000003});  // 500
+    ann.send(P30805{.lib = 99990001});
+    EXPECT_THAT(ann.takeAll<U30806>(), IsEmpty());
+    EXPECT_EQ(held(ann, 2), bound + 50);
+
+    // The next day counts afresh.
+    skip(kDay);
+    ann.send(P30803{.id = 400});
+    const U30804 nextDay = ann.take<U30804>();
+    EXPECT_EQ(nextDay.now, 2);
+    ASSERT_EQ(nextDay.list.size(), 2);
+    EXPECT_EQ(nextDay.list[1].value, 0);
+}
+
+TEST_F(ServerOpenActivities, AFlashSaleTakesItsPriceAndTheInvestPlansRewardsWaitForItsPurchase) {
+    GameClient ann = play("安");
+    ann.send(P30805{.lib = 6000002});  // 88 gold, which a new role lacks
+    EXPECT_THAT(ann.takeAll<U30806>(), IsEmpty());
+    ann.send(P30805{.lib = 8000003});
+    EXPECT_THAT(ann.takeAll<U30806>(), IsEmpty());
+
+    recharge(ann, 19800);
+    const int64_t gold = held(ann, 1);
+    ann.send(P30805{.lib = 6000002});
+    EXPECT_EQ(ann.take<U30806>().lib, 6000002);
+    EXPECT_EQ(held(ann, 1), gold - 88);
+    ann.send(P30805{.lib = 8000001});
+    ann.send(P30805{.lib = 8000003});
+    ann.send(P30805{.lib = 8000002});  // for VIP level 6
+    std::vector<uint32_t> libs;
+    for (const U30806& each : ann.takeAll<U30806>()) libs.push_back(each.lib);
+    EXPECT_THAT(libs, ElementsAre(8000001, 8000003));
+}
+
+TEST(ServerClock, ShiftedDaysMoveTheTimeButNotTheDayTheServerOpened) {
+    const support::TempDir folder;
+    const double now = 1'699'934'400;
+    const int64_t opened = Store(folder.path(), [&] { return now; }).openTime;
+    const Store later(
+        folder.path(), [&] { return now; }, 3);
+    EXPECT_EQ(later.now(), now + 3 * kDay);
+    EXPECT_EQ(later.openTime, opened);
+
+    const support::TempDir fresh;
+    const Store shifted(
+        fresh.path(), [&] { return now; }, 2);
+    EXPECT_EQ(shifted.openTime, static_cast<int64_t>(now));
+    EXPECT_EQ(shifted.now(), now + 2 * kDay);
+}
+
+}  // namespace
+}  // namespace devserver
