@@ -1,3 +1,4 @@
+#include "data/proto/proto_308.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -7,6 +8,7 @@
 #include "game/reborn/ReincarnationEvent.h"
 #include "game/task/TaskEvent.h"
 #include "support/Children.h"
+#include "sys/Time.h"
 
 namespace {
 
@@ -17,6 +19,19 @@ constexpr int kFirstChargeLevel = 118;
 constexpr double kTick = GuideTips::kTickMs / 1000;
 
 struct Tips : Tutorial {
+    /// The first charge's button stands while its event is listed with a tier to claim, which the list says before
+    /// the main screen opens.
+    void SetUp() override {
+        boot();
+        support::unlockEveryFunction();
+        logIn();
+        const auto end = static_cast<uint32_t>(sys::Time::instance->getServerTime() + 7 * sys::kSecondsPerDay);
+        receive(proto::U30802{.type = proto::P30801::kOpening, .list = {{.id = 1000, .end_time = end}}});
+        receive(proto::U30804{.id = 1000, .now = 1, .end_time = end});
+        enterWorld({{"role_lev", kLevel}});
+        peer().clearSent();
+    }
+
     static GuideTipsCtrl& ctrl() { return *GuideTipsCtrl::instance; }
     static GuideTips* tip() { return ctrl().tips(); }
     static engine::Node& firstCharge() { return *MainCtrl::instance->getActBtn("fun_open_firstCharge"); }
