@@ -45,6 +45,9 @@ TEST_F(OperateActivityCtrlTest, AGroupButtonComesWithTheEventsDescriptionAndGoes
         {.type = proto::P30801::kOperated, .list = {{.id = kTotalCharge, .end_time = later()}}});
     receive(proto::U30891{.act_id = kTotalCharge, .group = 3});
     EXPECT_EQ(ctrl().model().getOpenUpData().size(), 2u);
+    receive(proto::U30891{.act_id = kValley, .group = 6});
+    EXPECT_TRUE(hasButton("fun_open_operate_activity_6")) << "on the new-function panel";
+    shot("group-buttons");
 
     openList({{.id = kValley, .end_time = later()}});
     settle();
@@ -123,6 +126,7 @@ TEST_F(EffectRainTest, AShowerSpawnsOverThreeStepsOnTheBarrageLayerAndEachPartic
         const int64_t spawned = rain().spawned();
         tick(1);
         if (rain().spawned() > spawned) spawningFrames.push_back(frame);
+        if (frame == 120) shot("effect-rain");
     }
     EXPECT_EQ(rain().spawned() - before, 138);
     ASSERT_FALSE(spawningFrames.empty());
