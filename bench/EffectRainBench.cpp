@@ -17,6 +17,7 @@ using game::OperateActivityCtrl;
 using support::TestClient;
 
 constexpr uint32_t kShower = 4000304;
+constexpr size_t kNearlyAll = 130;
 
 size_t particles() {
     return sys::LayerManager::instance->getBarrageLayer().getChildrenCount();
@@ -30,16 +31,22 @@ void EffectRain_Frame(benchmark::State& state) {
     game::OperateActivityEffectControl& rain = OperateActivityCtrl::instance->effects();
     size_t live = 0;
     size_t most = 0;
+    // The frames with nearly the whole shower out, apart.
+    double fullSeconds = 0;
+    int fullFrames = 0;
     for (auto _ : state) {
         if (!rain.isPlaying() && particles() == 0) rain.playEff(kShower);
         const auto start = std::chrono::steady_clock::now();
         client.tick();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
         live += particles();
         most = std::max(most, particles());
+        if (particles() >= kNearlyAll) fullSeconds += seconds, ++fullFrames;
     }
     state.counters["particles"] = static_cast<double>(live) / static_cast<double>(state.iterations());
     state.counters["most"] = static_cast<double>(most);
+    state.counters["fullFrameUs"] = fullFrames == 0 ? 0 : fullSeconds / fullFrames * 1e6;
 }
 BENCHMARK(EffectRain_Frame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
