@@ -144,7 +144,7 @@ void OperateActivityCtrl::onLoadActivityIsOpenInfo(const proto::U30802& list) {
         if (typeOf(entry.id) == ACT_FLOWER_RANK) FlowerRankCtrl::instance->setActData({flowerRecordOf(entry)});
         if (typeOf(entry.id) == ACT_CROSS_XIAOFEI)
             _model.setCrossCostData({.id = entry.id, .end_time = entry.end_time});
-        sendGameNetProto(proto::P30803{.id = entry.id});
+        OpenActivityCtrl::sendActivityByID(entry.id);
         getConfig(entry.id);
     }
     // The descriptions have just been dropped, so every group button goes until they come back.
@@ -154,7 +154,7 @@ void OperateActivityCtrl::onLoadActivityIsOpenInfo(const proto::U30802& list) {
 void OperateActivityCtrl::onLoadAddActivityIsOpen(const proto::U30807& list) {
     _model.addOpenUpData(list.list);
     for (const proto::ActTerm& entry : list.list) {
-        sendGameNetProto(proto::P30803{.id = entry.id});
+        OpenActivityCtrl::sendActivityByID(entry.id);
         getConfig(entry.id);
     }
 }

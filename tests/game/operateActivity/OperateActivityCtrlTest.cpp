@@ -22,10 +22,8 @@ protected:
     static OperateActivityCtrl& ctrl() { return *OperateActivityCtrl::instance; }
     static uint32_t later() { return static_cast<uint32_t>(sys::Time::instance->getServerTime()) + 86400; }
 
-    /// As the activity dispatcher hands the operated share of the lists on.
     void openList(std::vector<proto::ActTerm> list) {
-        ctrl().onLoadActivityIsOpenInfo({.type = proto::P30801::kOperated, .list = std::move(list)});
-        settle();
+        receive(proto::U30802{.type = proto::P30801::kOperated, .list = std::move(list)});
     }
     bool hasButton(std::string_view atom) { return findNode(atom) != nullptr; }
 };
@@ -66,14 +64,14 @@ TEST_F(OperateActivityCtrlTest, ClaimResultsReachTheirKindsRows) {
     receive(proto::U30851{
         .act_id = kTotalCharge,
         .libs = {{.lib_id = 1, .type = "0", .value = "100"}, {.lib_id = 2, .type = "0", .value = "500"}}});
-    ctrl().onLoadActivityInfo({.id = kTotalCharge, .list = {{.value = 300}}});
+    receive(proto::U30804{.id = kTotalCharge, .list = {{.value = 300}}});
     const std::vector<OperateRow>* rows = ctrl().model().getTotalChargeDatas(kTotalCharge);
     ASSERT_NE(rows, nullptr);
     EXPECT_TRUE((*rows)[0].canGet);
     EXPECT_FALSE((*rows)[1].canGet);
     ctrl().getCollectAward(1);
     EXPECT_EQ(sent<proto::P30805>().lib, 1u);
-    ctrl().onLoadActivityResultCallBack(kTotalCharge, {.id = kTotalCharge, .lib = 1});
+    receive(proto::U30806{.id = kTotalCharge, .lib = 1});
     EXPECT_TRUE((*ctrl().model().getTotalChargeDatas(kTotalCharge))[0].his);
     EXPECT_FALSE(ctrl().model().getRedPointData(kTotalCharge));
 }
