@@ -9,6 +9,7 @@
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperateActivityTypes.h"
+#include "game/operateActivity/play/OperatePlayPages.h"
 
 namespace game {
 namespace {
@@ -53,8 +54,11 @@ void OperateActivityHallView::openViewCallBack() {
 
     _tabs = hallTabsOf(ctrl.model(), _group);
     for (const HallTab& tab : _tabs) {
-        if (engine::Owned<OperatePage> page = OperatePage::make(OperateActivityType::typeOf(tab.term.id))) {
+        const int type = OperateActivityType::typeOf(tab.term.id);
+        if (engine::Owned<OperatePage> page = OperatePage::make(type)) {
             _panelArr.insert_or_assign(tab.term.id, std::move(page));
+        } else {
+            OperatePlayPages::noteLaterPage(type);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "data/cfg/ActSrvYunData.h"
 #include "data/cfg/FunOpenData.h"
+#include "data/proto/proto_308.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
@@ -177,6 +178,30 @@ TEST_F(EventHall, TabDotsFollowTheFlagsAtEveryTickWhateverItsGroup) {
     OperateActivityCtrl::instance->getModel().setRedPointData(second, false);
     sys::fire(OperateActivityEvent::SYNC_OPERATE_ICON_RED, kGroup, false);
     EXPECT_FALSE(isShown("OperateActivityHall/ListView/1/red_point"));
+}
+
+TEST_F(EventHall, TheGroupButtonOpensTheHallOnTheEventsThatTheServerListed) {
+    const uint32_t first = idOf(kPageType, 1), second = idOf(kOtherPageType, 1), buttonOnly = idOf(kPageType, 2);
+    auto& rows = config::edit(config::ActSrvYunData).DATA1;
+    const auto now = static_cast<uint32_t>(sys::Time::instance->getServerTime());
+    proto::U30802 list{.type = proto::P30801::kOperated};
+    for (const auto& [id, sort, panel] : {std::tuple{second, 3, config::OperatedEventRow::kTabAndButton},
+                                          std::tuple{buttonOnly, 2, config::OperatedEventRow::kButtonOnly},
+                                          std::tuple{first, 1, config::OperatedEventRow::kTabAndButton}}) {
+        rows[static_cast<int>(id)] = {.id = static_cast<int>(id), .sort = sort, .is_open_panel = panel};
+        list.list.push_back({.id = id, .start_time = now, .end_time = now + 7200});
+    }
+    receive(list);
+    for (const proto::ActTerm& term : list.list) {
+        receive(proto::U30891{.act_id = term.id, .group = kGroup, .name = "累计充值", .res_id = "4"});
+    }
+    settle();
+    tap(fmt::format("fun_open_operate_activity_{}", kGroup));
+    ASSERT_TRUE(isOpen("OperateActivityHall"));
+    EXPECT_EQ(textOf("OperateActivityHall/ListView"), "累计充值|累计充值") << "no tab for the button's own event";
+    EXPECT_EQ(CountdownPage::opened, 1);
+    EXPECT_EQ(textOf("nameText"), std::to_string(first));
+    EXPECT_EQ(timeLeft(), "活动剩余时间：2时0分0秒");
 }
 
 TEST_F(EventHall, TheGroupsRowTitlesTheHall) {

@@ -1,0 +1,25 @@
+#include "game/operateActivity/play/OperatePlayPages.h"
+
+#include "engine/base/Log.h"
+#include "game/operateActivity/OperateActivityTypes.h"
+
+namespace game::OperatePlayPages {
+
+using namespace OperateActivityType;
+
+void noteLaterPage(int type) {
+    switch (type) {
+        case ACT_SHENSHOU_VALLEY: return notBuilt("ShenShouValleyView");
+        case ACT_TREASURE: return notBuilt("FindTreasureView");
+        case ACT_INTEGRAL_TASK: return notBuilt("OperateActivityIntegralView");
+        case ACT_GUILD_TASK: return notBuilt("OperateGuildView");
+        case ACT_MARRY_TASK: return notBuilt("OperateMarryView");
+        case ACT_XIANGONG: return notBuilt("OperateXianGongView");
+        case ACT_ALL_VIEW: return notBuilt("SnowBossView");
+        case ACT_CROSS_TUANGOU: return notBuilt("CrossTuanGouView");
+        case ACT_HONG_BAO: return notBuilt("OperateHongBaoView");
+        default: return;
+    }
+}
+
+}  // namespace game::OperatePlayPages
