@@ -20,6 +20,12 @@ bool OperatePage::hasPage(int type) {
     return makers().contains(type);
 }
 
+std::vector<int> OperatePage::registeredTypes() {
+    std::vector<int> types;
+    for (const auto& [type, maker] : makers()) types.push_back(type);
+    return types;
+}
+
 void OperatePage::add(int type, Maker maker) {
     makers().insert_or_assign(type, maker);
 }

@@ -39,6 +39,8 @@ public:
     /// The page that the kind of event registered, made; none for a kind without one.
     static engine::Owned<OperatePage> make(int type);
     static bool hasPage(int type);
+    /// The kinds whose pages have registered, smallest first.
+    static std::vector<int> registeredTypes();
     static void add(int type, Maker maker);
 
     const OperateShowcase& showcase() const { return _showcase; }
