@@ -5,5 +5,7 @@ namespace game::OperateActivityTexts {
 
 /// (gold, turns) The question before a turn of the turntable that costs gold.
 inline constexpr int kConfirmGoldTurn = 3676;
+/// The claim button of a gift that several event pages show.
+inline constexpr int kClaimGift = 2402;
 
 }  // namespace game::OperateActivityTexts
