@@ -326,16 +326,15 @@ void OpenActivityFeature::onClaim(Session& player, const proto::P30805& request)
     const uint32_t eventId = request.lib / kLibsPerEvent;
     const std::optional<ScheduledEvent> event = scheduled(eventId);
     if (!event || !Calendar::isRunning(server(), *event)) return player.notify("活动已结束");
-    const std::vector<uint32_t> claimed = claimedOf(player, eventId, isDailySpecial(eventId), today());
-    if (std::ranges::find(claimed, request.lib) != claimed.end()) return player.notify("该奖励已领取");
-
     if (Calendar::familyOf(eventId) != proto::P30801::kOpening) {
-        // An operated kind checks and pays its own rows.
+        // An operated kind checks and pays its own rows, some of which are bought or exchanged many times.
         const OperatedKind* kind = OperatedKinds::find(typeOfEvent(eventId));
         if (!kind || !kind->claim) return player.notify("该奖励不可领取");
         if (kind->claim(server(), player, eventId, request.lib)) grant(player, *event, request.lib, {});
         return;
     }
+    const std::vector<uint32_t> claimed = claimedOf(player, eventId, isDailySpecial(eventId), today());
+    if (std::ranges::find(claimed, request.lib) != claimed.end()) return player.notify("该奖励已领取");
     const Verdict verdict = judgeOpening(player, *event, request.lib);
     if (const auto* refusal = std::get_if<std::string>(&verdict)) return player.notify(*refusal);
     const Payment& payment = std::get<Payment>(verdict);
