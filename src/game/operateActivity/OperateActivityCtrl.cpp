@@ -438,8 +438,7 @@ void OperateActivityCtrl::openView(std::optional<int> group) {
         if (!OperatePlayWindows::turnTableIsOpen()) OperatePlayWindows::openTurnTable(*group);
         return;
     }
-    if (!hall()) return notBuilt("OperateActivityHallView");
-    if (!hall()->isOpen(*this)) hall()->open(*this, group.value_or(0));
+    if (hall() && !hall()->isOpen(*this)) hall()->open(*this, group.value_or(0));
 }
 
 void OperateActivityCtrl::closeView() {
