@@ -56,6 +56,13 @@ TEST_F(Web, TheRootReplyLeadsToThePackageAndToNothingBesideIt) {
     }
 }
 
+TEST_F(Web, TheRootsTimeRunsAsFarAheadAsTheGameServersClock) {
+    const support::TempDir shiftedData;
+    const Server shifted{{.shiftDays = 3, .dataDir = shiftedData.path(), .packageDir = package.path()}};
+    const int64_t time = Json::parse(fetch({shifted.rootUrl()}).body).at("time").asInt64();
+    EXPECT_NEAR(time - std::time(nullptr), 3 * 86400, 5);
+}
+
 TEST_F(Web, OnlyASignedReportIsKept) {
     for (const std::string& key : {std::string("wrong"), server.options().settings.get("WebKey")}) {
         native::Form form{{"cid", "0"}, {"device", "a&b"}, {"os", key.substr(0, 1)}, {"mac", ""}, {"time", "1"}};

@@ -13,6 +13,7 @@ namespace {
 using engine::Json;
 
 constexpr const char* kPackagePath = "/package/";
+constexpr int64_t kSecondsPerDay = 86400;
 
 class Updates : public Feature {
 public:
@@ -26,14 +27,21 @@ public:
     }
 
 private:
+    /// The web side's clock, which runs as many days ahead as the game server's.
+    int64_t now() const { return std::time(nullptr) + int64_t{_server.options().shiftDays} * kSecondsPerDay; }
+
     WebReply root() const {
         const WebServer& web = _server.web();
         const native::Settings& settings = _server.options().settings;
         const Json reply = Json::Members{
-            {"adminUrl", web.url("/admin")},        {"packageUrl", web.url(kPackagePath)},
-            {"appVer", settings.get("AppVersion")}, {"appDown", settings.get("AppDownloadURL")},
-            {"time", std::time(nullptr)},           {"is_test", settings.get("ReviewMode") == "true"},
-            {"voice_up", web.url("/voice/up")},     {"voice_down", web.url("/voice/down/")},
+            {"adminUrl", web.url("/admin")},
+            {"packageUrl", web.url(kPackagePath)},
+            {"appVer", settings.get("AppVersion")},
+            {"appDown", settings.get("AppDownloadURL")},
+            {"time", now()},
+            {"is_test", settings.get("ReviewMode") == "true"},
+            {"voice_up", web.url("/voice/up")},
+            {"voice_down", web.url("/voice/down/")},
         };
         return {reply.dump()};
     }
