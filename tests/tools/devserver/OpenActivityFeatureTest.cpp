@@ -2,6 +2,7 @@
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_308.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/ChargeFeature.h"
 #include "devserver/features/OpenActivityFeature.h"
 #include "devserver/store/Store.h"
 #include "support/TempDir.h"
@@ -107,7 +108,10 @@ TEST_F(ServerOpenActivities, AFlashSaleTakesItsPriceAndTheInvestPlansRewardsWait
     ann.send(P30805{.lib = 8000003});
     EXPECT_THAT(ann.takeAll<U30806>(), IsEmpty());
 
-    recharge(ann, 19800);
+    // As the payment endpoints credit what the desktop kit pays.
+    server().feature<ChargeFeature>().credit(ann.session().role(), *ChargeFeature::tierByMoney(19800, 1), "kit-1");
+    EXPECT_EQ(OpenActivityFeature::countersOf(ann.session()).rechargeTotal, 1980);
+    EXPECT_FALSE(ann.takeAll<U30804>().empty());
     const int64_t gold = held(ann, 1);
     ann.send(P30805{.lib = 6000002});
     EXPECT_EQ(ann.take<U30806>().lib, 6000002);
