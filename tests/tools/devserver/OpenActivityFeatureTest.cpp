@@ -3,6 +3,7 @@
 #include "data/proto/proto_308.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/ChargeFeature.h"
+#include "devserver/features/GrownLines.h"
 #include "devserver/features/OpenActivityFeature.h"
 #include "devserver/store/Store.h"
 #include "support/TempDir.h"
@@ -122,6 +123,18 @@ TEST_F(ServerOpenActivities, AFlashSaleTakesItsPriceAndTheInvestPlansRewardsWait
     std::vector<uint32_t> libs;
     for (const U30806& each : ann.takeAll<U30806>()) libs.push_back(each.lib);
     EXPECT_THAT(libs, ElementsAre(8000001, 8000003));
+}
+
+TEST_F(ServerOpenActivities, TheSprintsBoardHeadsWithTheHighestStepOfItsLine) {
+    GameClient ann = play("安");
+    GameClient bo = play("博");
+    bo.session().state<Lines>().lines[2].step = 9;
+    ann.send(P30808{.type = 4, .start = 1, .len = 1});
+    const U30809 board = ann.take<U30809>();
+    ASSERT_EQ(board.list.size(), 1);
+    EXPECT_EQ(board.list[0].id, bo.session().role().id);
+    ann.send(P30808{.type = 4, .start = 3, .len = 1});
+    EXPECT_THAT(ann.take<U30809>().list, IsEmpty());
 }
 
 TEST(ServerClock, ShiftedDaysMoveTheTimeButNotTheDayTheServerOpened) {

@@ -152,6 +152,7 @@ void OpenActivityFeature::init() {
     handle(&OpenActivityFeature::onOpenList);
     handle(&OpenActivityFeature::onData);
     handle(&OpenActivityFeature::onClaim);
+    handle(&OpenActivityFeature::onRank);
     server().feature<ChargeFeature>().charged.connect(
         [this](Session& player, const config::ChargeTier& tier) { onCharged(player, tier); });
     server().feature<RoleFeature>().changed.connect([this](Session& player, std::string_view label, const auto&) {
@@ -341,6 +342,20 @@ void OpenActivityFeature::onClaim(Session& player, const proto::P30805& request)
     if (!BagFeature::hasRoom(player, payment.gains, payment.price)) return player.notify(BagFeature::kNoRoom);
     if (!server().feature<BagFeature>().take(player, payment.price)) return player.notify("元宝不足");
     grant(player, *event, request.lib, payment);
+}
+
+void OpenActivityFeature::onRank(Session& player, const proto::P30808& request) {
+    // The sprint's boards 3 to 9 rank the advancement lines 1 to 7 by their steps, among the players in play.
+    constexpr int kFirstLineBoard = 3;
+    const int line = request.type - kFirstLineBoard + 1;
+    std::vector<Session*> ranked = server().players();
+    std::ranges::stable_sort(ranked, std::greater{}, [line](const Session* each) { return lineStep(*each, line); });
+    proto::U30809 places;
+    for (size_t place = request.start; place >= 1 && place <= ranked.size() && places.list.size() < request.len;
+         ++place) {
+        places.list.push_back({.id = ranked[place - 1]->role().id});
+    }
+    player.send(places);
 }
 
 void OpenActivityFeature::grant(Session& player, const ScheduledEvent& event, uint32_t lib, const Payment& payment) {

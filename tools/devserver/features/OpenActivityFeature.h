@@ -82,6 +82,7 @@ private:
     void onOpenList(Session& player, const proto::P30801& request);
     void onData(Session& player, const proto::P30803& request);
     void onClaim(Session& player, const proto::P30805& request);
+    void onRank(Session& player, const proto::P30808& request);
 
     proto::U30804 dataOf(Session& player, const ScheduledEvent& event);
     /// The operated events that run now.
