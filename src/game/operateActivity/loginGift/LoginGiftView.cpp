@@ -60,21 +60,21 @@ void LoginGiftView::setData() {
         const std::optional<int64_t> kind = row.typeNumber();
         if (kind == kLoginReward) {
             showItemCells(*this, itemsOf(row.gain), {.prefix = "login_item_", .keepPlaces = true});
-            _loginLibId = row.lib_id;
+            _login_lib_id = row.lib_id;
             const bool claimed = events.checkLoginGiftGetStatus(event, row.lib_id);
             setVisible("getImg1", claimed);
             setVisible("getLoginBtn", !claimed);
             util::Tools::addRedPoint(button("getLoginBtn"), !claimed);
         } else if (kind == kChargeReward) {
             showItemCells(*this, itemsOf(row.gain), {.prefix = "charge_item_", .keepPlaces = true});
-            _chargeLibId = row.lib_id;
+            _charge_lib_id = row.lib_id;
             setText("chargeText", config::lang.format(LoginGiftTexts::kChargeNeeded, literalText(row.value)));
             const bool claimed = events.checkLoginGiftGetStatus(event, row.lib_id);
             setVisible("getImg2", claimed);
             setVisible("getChargeBtn", !claimed);
             if (claimed) continue;
             const bool reached = events.checkLoginGiftCharge(event, row.value);
-            _btnStatus = reached ? ChargeButton::Claim : ChargeButton::Recharge;
+            _btn_status = reached ? ChargeButton::Claim : ChargeButton::Recharge;
             engine::Button& claim = button("getChargeBtn");
             claim.setTitleText(config::lang[reached ? OperateActivityTexts::kClaimGift : LoginGiftTexts::kGoRecharge]);
             util::Tools::addRedPoint(claim, reached);
@@ -83,14 +83,15 @@ void LoginGiftView::setData() {
 }
 
 void LoginGiftView::getLoginGift() {
-    if (_loginLibId) OpenActivityCtrl::instance->sendReceive(static_cast<int>(*_loginLibId), static_cast<int>(actId()));
+    if (_login_lib_id)
+        OpenActivityCtrl::instance->sendReceive(static_cast<int>(*_login_lib_id), static_cast<int>(actId()));
 }
 
 void LoginGiftView::getChargeGift() {
-    if (!_chargeLibId || !_btnStatus) return;
+    if (!_charge_lib_id || !_btn_status) return;
     // The hall stays open under the recharge screen.
-    if (*_btnStatus == ChargeButton::Recharge) return ChargeCtrl::instance->openView();
-    OpenActivityCtrl::instance->sendReceive(static_cast<int>(*_chargeLibId), static_cast<int>(actId()));
+    if (*_btn_status == ChargeButton::Recharge) return ChargeCtrl::instance->openView();
+    OpenActivityCtrl::instance->sendReceive(static_cast<int>(*_charge_lib_id), static_cast<int>(actId()));
 }
 
 }  // namespace game

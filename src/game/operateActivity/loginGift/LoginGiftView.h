@@ -24,9 +24,9 @@ private:
     void getLoginGift();
     void getChargeGift();
 
-    std::optional<uint32_t> _loginLibId;
-    std::optional<uint32_t> _chargeLibId;
-    std::optional<ChargeButton> _btnStatus;  ///< Unset until the recharge reward has been drawn unclaimed.
+    std::optional<uint32_t> _login_lib_id;
+    std::optional<uint32_t> _charge_lib_id;
+    std::optional<ChargeButton> _btn_status;  ///< Unset until the recharge reward has been drawn unclaimed.
 };
 
 }  // namespace game

@@ -61,13 +61,10 @@ void LoverRoleView::setHead(Int64 rid) {
 
 void LoverRoleView::setHeadData(const proto::U17304& info) {
     if (!getRoot()) return;
-    // A portrait of the first of its pair unless the partner is known to be a woman, and the default head frame
-    // without one.
+    // Without the looks it needs, the first picture of the default portrait, and the default head frame.
     const int64_t sex = lookOf(info, "role_sex").value_or(0) == kSexFemale ? kSexFemale : 0;
     engine::ImageView& portrait = image("HeadImg");
-    if (const std::optional<int64_t> icon = lookOf(info, "icon")) {
-        util::Tools::setHeadIcon(sex, *icon, portrait, {.large = true});
-    }
+    util::Tools::setHeadIcon(sex, lookOf(info, "icon").value_or(0), portrait, {.large = true});
     _headFrame.show(image("HeadPicBg"), lookOf(info, "assets_icon_id").value_or(0), portrait.getPosition());
     // A plain text, which reads no markup: the name shows as the player wrote it.
     LayoutOwner::setText("Text_name", config::lang.format(LoverTexts::kPartner, info.name));
