@@ -47,7 +47,10 @@ void CostLine::show(const config::ItemAmount& cost, Draw draw, CostLineWatch wat
 
 CostLine::Draw CostLine::countOn(GameItem& cell) {
     return [cell = engine::Handle<GameItem>(cell)](int64_t owned, int64_t needed, bool) {
-        if (cell) cell->setItemNumberString(fmt::format("{}/{}", owned, needed));
+        // Large counts in ten-thousands, as a cell writes them, so that they stay within the cell.
+        if (cell)
+            cell->setItemNumberString(
+                fmt::format("{}/{}", GameItem::formatCount(owned), GameItem::formatCount(needed)));
     };
 }
 

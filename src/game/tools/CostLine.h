@@ -65,8 +65,9 @@ public:
     /// For a line of another kind, such as rich text with a colour in its markup.
     void show(const config::ItemAmount& cost, Draw draw, CostLineWatch watch = {});
     void refresh();
-    /// Draws "owned/needed" as the count of the cost's own item cell, as a list of exchanges shows what each takes:
-    /// `show(cost, CostLine::countOn(nested<GameItem>("item_1")))` after the cell has been given the item.
+    /// Draws "owned/needed" as the count of the cost's own item cell, as a list of exchanges shows what each takes,
+    /// large counts in ten-thousands as the cell writes them: `show(cost,
+    /// CostLine::countOn(nested<GameItem>("item_1")))` after the cell has been given the item.
     static Draw countOn(GameItem& cell);
     /// Draws nothing more until the next `show`, for a line that has nothing to cost any more.
     void clear();
