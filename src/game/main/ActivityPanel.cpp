@@ -126,6 +126,7 @@ void ActivityPanel::showToggle(bool isFolded) {
 void ActivityPanel::activityOpenButtonOnClick() {
     showToggle(false);
     setVisible("smallPanel", false);
+    setVisible("moveNode", true);
     node("moveNode").runAction(engine::action::moveTo(kSlideSeconds, {}));
 
     const auto& settings = config::MiscData.DATA1;
@@ -137,7 +138,10 @@ void ActivityPanel::activityOpenButtonOnClick() {
 void ActivityPanel::activityCloseButtonOnClick() {
     using namespace engine::action;
     showToggle(true);
+    // A long row reaches past the panel's left edge, so that sliding it by the panel's width leaves its far end in
+    // view: once folded, the rows are hidden.
     node("moveNode").runAction(sequence(moveTo(kSlideSeconds, {node("panel").getContentSize().width, 0}), call([this] {
+                                            setVisible("moveNode", false);
                                             setVisible("smallPanel", true);
                                         })));
 }

@@ -46,6 +46,8 @@ TEST_F(ActivityIcons, FoldingKeepsTheChosenIconsAndComesByItselfAtHighLevels) {
     advance(0.3);
     EXPECT_EQ(panel().getButton("fun_open_welfare")->getParent(), &find("smallPanel"));
     EXPECT_FALSE(panel().getButton("fun_open_seven"));
+    // The far end of a long row, slid by the panel's width, would stand beside the folded icons.
+    EXPECT_FALSE(find("moveNode").isVisible());
 
     setAttr("role_lev", 151);
     panel().activityOpenButtonOnClick();
