@@ -3,18 +3,12 @@
 
 namespace game::ChargePageTexts {
 
-/// The claim button of a reward row.
-inline constexpr int kClaim = 557;
 /// (price) The question before a gift bag is bought.
 inline constexpr int kConfirmBag = 725;
 /// The buy button of a gift bag.
 inline constexpr int kBuy = 1135;
-/// The claim button of a recharge or consume gift.
-inline constexpr int kClaimGift = 2402;
 /// (amount) How much has been recharged, on a daily recharge row.
 inline constexpr int kRecharged = 3031;
-/// (time left) The page's countdown.
-inline constexpr int kTimeLeft = 3625;
 /// Followed by a price: a bag's list price, and its sale price.
 inline constexpr int kListPrice = 3629;
 inline constexpr int kSalePrice = 3630;

@@ -7,5 +7,7 @@ namespace game::OperateActivityTexts {
 inline constexpr int kConfirmGoldTurn = 3676;
 /// The claim button of a gift that several event pages show.
 inline constexpr int kClaimGift = 2402;
+/// The claim button of a reward row, which several event pages show.
+inline constexpr int kClaim = 557;
 
 }  // namespace game::OperateActivityTexts
