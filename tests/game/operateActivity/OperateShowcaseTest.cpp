@@ -89,6 +89,7 @@ TEST_F(EventShowcase, APlainValueNamesTheAdvertisementAndListsAShowcase) {
     EXPECT_FLOAT_EQ(skeleton.getScale().x, 0.5f);
     EXPECT_FLOAT_EQ(container().getScale().x, 0.5f);
     EXPECT_EQ(container().getPosition(), kContainerAt);
+    shot("showcase");
     page->showcase.fill(fmt::format("{{1, {}}}", kBeauty), "{0, 0, 0}");
     EXPECT_EQ(childrenOf<engine::SkeletonAnimation>(), 1) << "a fill replaces what showed";
     EXPECT_FLOAT_EQ(container().getScale().x, 1);
