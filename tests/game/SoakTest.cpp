@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -37,6 +38,7 @@
 #include "engine/base/PackedHeap.h"
 #include "engine/scene/Node.h"
 #include "engine/sheet/SheetLoader.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Slider.h"
 #include "game/HostedServer.h"
 #include "game/base/BaseView.h"
@@ -56,6 +58,7 @@
 #include "game/mail/MailCtrl.h"
 #include "game/network/GameNetWork.h"
 #include "game/operate/OperateCtl.h"
+#include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -550,6 +553,24 @@ protected:
         settle();
     }
 
+    /// Opens the hall of each group of the server's events whose button opens one, chooses each of its tabs, whose
+    /// pages open with their lists, countdowns and showcases, and closes it again.
+    void browseEventHalls() {
+        OperateActivityCtrl& events = *OperateActivityCtrl::instance;
+        std::set<int> groups;
+        for (const auto& [id, look] : events.model().getAllCfgData()) groups.insert(look.group);
+        for (const int group : groups) {
+            const config::ActivityGroup* row = events.getCurActivityFunOpenCfg(group);
+            if (row && row->act_type != 0) continue;  // the group's own window, not a hall
+            events.openView(group);
+            waitFor("OperateActivityHall/closeButton");
+            const int tabs = find<engine::ListView>("OperateActivityHall/ListView").getItemCount();
+            for (int tab = 1; tab < tabs; ++tab) tap(fmt::format("OperateActivityHall/ListView/{}", tab));
+            tap("OperateActivityHall/closeButton");
+            settle();
+        }
+    }
+
     /// The server puts the role on a map of each kind of boss scene, whose HUD opens with that kind's panels, shows the
     /// share boss's result screen there, and brings the role back to where it stood.
     void browseBossScenes() {
@@ -839,6 +860,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseForgeTip();
         browseBossScenes();
         browseTokenAwakening();
+        browseEventHalls();
         browseStrongerGuide();
         browseContainerTabs();
         browseFunctions();
