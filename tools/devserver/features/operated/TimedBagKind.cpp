@@ -19,16 +19,14 @@ proto::ActItem gold(uint32_t amount) {
 /// Bag `n`: bought at most `limit` times (0 for no limit).
 proto::TimedBagRow bag(uint32_t n, std::string title, int limit, uint32_t price, uint32_t listPrice, uint16_t tag,
                        std::vector<proto::ActItem> contents) {
-    proto::TimedBagRow row;
-    row.lib_id = kEvent * 10000 + n;
-    row.type = "1";
-    row.value = std::to_string(limit);
-    row.loss = {gold(price)};
-    row.gain = std::move(contents);
-    row.desc = std::move(title);
-    row.sale_img = tag;
-    row.before_price = {gold(listPrice)};
-    return row;
+    return {.lib_id = kEvent * 10000 + n,
+            .type = std::string(1, '1'),
+            .value = std::to_string(limit),
+            .loss = {gold(price)},
+            .gain = std::move(contents),
+            .desc = std::move(title),
+            .sale_img = tag,
+            .before_price = {gold(listPrice)}};
 }
 
 const std::vector<proto::TimedBagRow>& bags() {
