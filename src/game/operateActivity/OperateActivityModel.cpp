@@ -84,6 +84,32 @@ int64_t firstValueOf(const proto::U30804* record) {
     return record && !record->list.empty() ? record->list.front().value : 0;
 }
 
+/// The state of one row of a palace-lord event. The members' row reads the state of the event's first chief's row,
+/// which reads no other, so that rows that share a lib cannot chase each other.
+int palaceStatusOf(const proto::U30823& targets, const proto::U30823::Target& entry) {
+    constexpr int kChief = 1, kMembers = 2, kOthers = 3;
+    const Int64 first = targets.guild_id;
+    const Int64 own = MainRoleVo::instance->guild_id;
+    const bool firstIsOwn = !util::Tools::idIsZero(first) && util::Tools::isSameId(first, own);
+    switch (entry.type) {
+        case kChief:
+            if (!GuildCtrl::instance->checkSelfIsChief() || !firstIsOwn || entry.is_already == 1) return 1;
+            break;
+        case kMembers: {
+            // The members' row waits while their chief's is still to claim, or when the event names no chief.
+            const auto chief = std::ranges::find(targets.list, kChief, &proto::U30823::Target::type);
+            if (chief == targets.list.end() || palaceStatusOf(targets, *chief) == 0 || !firstIsOwn) return 1;
+            break;
+        }
+        case kOthers:
+            if (util::Tools::isSameId(first, own) || entry.is_attend == 0) return 1;
+            break;
+        default: return 1;  // A kind that the event does not know is never claimable.
+    }
+    if (hasLib(targets.his, entry.lib)) return 2;
+    return targets.his.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 std::optional<int64_t> wholeNumberOf(const Value& value) {
@@ -814,41 +840,19 @@ int OperateActivityModel::getXianGongTypeStatus(uint32_t actId, int type) const 
     const proto::U30823* targets = getXianGongData(actId);
     if (!targets) return 1;
     const auto found = std::ranges::find(targets->list, type, &proto::U30823::Target::type);
-    return found == targets->list.end() ? 1 : checkXianGongStatus(actId, found->lib);
+    return found == targets->list.end() ? 1 : palaceStatusOf(*targets, *found);
 }
 
 int OperateActivityModel::checkXianGongStatus(uint32_t actId, uint32_t lib) const {
-    constexpr int kChief = 1, kMembers = 2, kOthers = 3;
     const proto::U30823* targets = getXianGongData(actId);
     const proto::U30823::Target* entry = getXianGongTargetData(actId, lib);
-    if (!targets || !entry) return 1;
-    const Int64 first = targets->guild_id;
-    const Int64 own = MainRoleVo::instance->guild_id;
-    const bool firstIsOwn = !util::Tools::idIsZero(first) && util::Tools::isSameId(first, own);
-    switch (entry->type) {
-        case kChief:
-            if (!GuildCtrl::instance->checkSelfIsChief() || !firstIsOwn || entry->is_already == 1) return 1;
-            break;
-        case kMembers: {
-            // The members' row waits while their chief's is still to claim.
-            const bool hasChiefRow =
-                std::ranges::find(targets->list, kChief, &proto::U30823::Target::type) != targets->list.end();
-            if (!hasChiefRow || getXianGongTypeStatus(actId, kChief) == 0 || !firstIsOwn) return 1;
-            break;
-        }
-        case kOthers:
-            if (util::Tools::isSameId(first, own) || entry->is_attend == 0) return 1;
-            break;
-        default: return 1;  // A kind that the event does not know is never claimable.
-    }
-    if (hasLib(targets->his, lib)) return 2;
-    return targets->his.empty() ? 0 : 1;
+    return targets && entry ? palaceStatusOf(*targets, *entry) : 1;
 }
 
 void OperateActivityModel::checkXianGongRed() {
     for (const auto& [actId, targets] : _xianGongData) {
         setRedPointData(actId, std::ranges::any_of(targets.list, [&](const proto::U30823::Target& entry) {
-                            return checkXianGongStatus(actId, entry.lib) == 0;
+                            return palaceStatusOf(targets, entry) == 0;
                         }));
     }
 }

@@ -154,6 +154,15 @@ TEST_F(OperateActivityModelTest, OneClaimOfAPalaceLordEventClosesItsOtherRows) {
     EXPECT_FALSE(model().getRedPointData(kPalace));
 }
 
+TEST_F(OperateActivityModelTest, APalaceMembersRowThatSharesItsLibWithTheChiefsRowIsJudgedOnce) {
+    setAttr("guild_id", Int64{1, 9});
+    model().setXianGongData(
+        {.id = kPalace, .guild_id = {1, 9}, .list = {{.lib = 1, .type = 2}, {.lib = 1, .type = 1, .is_already = 1}}});
+    EXPECT_EQ(model().checkXianGongStatus(kPalace, 1), 0) << "its chief's row is closed, so the members' is open";
+    EXPECT_EQ(model().getXianGongTypeStatus(kPalace, 1), 1);
+    EXPECT_TRUE(model().getRedPointData(kPalace));
+}
+
 TEST_F(OperateActivityModelTest, AGuildTargetCountingNothingIsClosedEvenWhenClaimed) {
     setAttr("guild_id", Int64{1, 5});
     model().setActCfgData(kGuildTargets, proto::U30851{.act_id = kGuildTargets, .libs = {row(1, "3", "{10}")}});
