@@ -56,13 +56,14 @@ protected:
     static uint32_t now() { return static_cast<uint32_t>(sys::Time::instance->getServerTime()); }
     static OperateActivityCtrl& ctrl() { return *OperateActivityCtrl::instance; }
 
-    /// Lists the events from yesterday to three days on, as `group` shows them.
-    void run(std::initializer_list<uint32_t> events, uint8_t group) {
+    /// Lists the events from yesterday to three days on, as `group` shows them, with the picture or showcase given.
+    void run(std::initializer_list<uint32_t> events, uint8_t group, std::string res = "3", std::string res2 = {}) {
         proto::U30802 list{.type = proto::P30801::kOperated};
         for (const uint32_t event : events) list.list.push_back({event, now() - kDay, now() + 3 * kDay});
         receive(list);
         for (const uint32_t event : events) {
-            receive(proto::U30891{.act_id = event, .group = group, .name = "活动", .res_id = "3", .lang = 3601});
+            receive(proto::U30891{
+                .act_id = event, .group = group, .name = "活动", .res_id = res, .res_id2 = res2, .lang = 3601});
         }
     }
     void data(const proto::U30804& record) { receive(record); }
@@ -170,7 +171,7 @@ TEST_F(ChargePages, TheConsumeGiftWritesTheGoldSpent) {
 }
 
 TEST_F(ChargePages, DailyRechargeRowsGoByLibAndOnlyTheRowsDueShowTodaysAmount) {
-    run({kDailyRecharge}, 2);
+    run({kDailyRecharge}, 2, "{1, 2}", "{-270, -300, 85}");
     receive(proto::U30851{
         .act_id = kDailyRecharge,
         .libs = {row(kDailyRecharge, 3, "3", "100", "第3天"), row(kDailyRecharge, 1, "1", "100", "第1天"),
@@ -198,7 +199,7 @@ TEST_F(ChargePages, DailyRechargeRowsGoByLibAndOnlyTheRowsDueShowTodaysAmount) {
 }
 
 TEST_F(ChargePages, TotalChargeRowsGoClaimableByTargetThenAheadByLibThenClaimed) {
-    run({kTotalCharge}, 2);
+    run({kTotalCharge}, 2, "{2, 2005}", "{30, 80, 70}");
     receive(proto::U30851{.act_id = kTotalCharge,
                           .libs = {row(kTotalCharge, 1, "1", "100", "100"), row(kTotalCharge, 2, "1", "300", "300"),
                                    row(kTotalCharge, 3, "1", "200", "200"), row(kTotalCharge, 4, "1", "500", "500"),
@@ -206,6 +207,8 @@ TEST_F(ChargePages, TotalChargeRowsGoClaimableByTargetThenAheadByLibThenClaimed)
     data({.id = kTotalCharge, .list = {{.value = 350}}, .his = {{lib(kTotalCharge, 1)}}});
     openHall(2);
     EXPECT_THAT(rows("Text_18"), ElementsAre("200", "300", "500", "400", "100"));
+    EXPECT_TRUE(isShown("panelModel")) << "the figure in place of the picture";
+    EXPECT_FALSE(isShown("adImg"));
     EXPECT_EQ(textOf(part(0, "Text_10")), "(350/200)");
     EXPECT_EQ(colourOf(part(0, "Text_10")), util::ColorTools::coveredColor(true));
     EXPECT_TRUE(enabled(part(0, "getChargeBtn")));

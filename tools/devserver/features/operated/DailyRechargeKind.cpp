@@ -57,7 +57,7 @@ bool claim(GameServer& server, Session& player, uint32_t actId, uint32_t lib) {
 
 const OperatedKindRegistration kDailyRecharge({
     .type = kType,
-    .events = {{.act_id = kEvent, .group = 2, .name = "每日充值", .res_id = "4"}},
+    .events = {{.act_id = kEvent, .group = 2, .name = "每日充值", .res_id = "{1, 2}", .res_id2 = "{-270, -300, 85}"}},
     .describe = [](GameServer&, Session& player,
                    uint32_t actId) { player.send(proto::U30851{.act_id = actId, .libs = rewards()}); },
     .data = dataOf,

@@ -38,7 +38,7 @@ bool claim(GameServer& server, Session& player, uint32_t actId, uint32_t lib) {
 
 const OperatedKindRegistration kTotalCharge({
     .type = kType,
-    .events = {{.act_id = kEvent, .group = 2, .name = "累计充值", .res_id = "9"}},
+    .events = {{.act_id = kEvent, .group = 2, .name = "累计充值", .res_id = "{2, 2005}", .res_id2 = "{30, 80, 70}"}},
     .describe = [](GameServer&, Session& player,
                    uint32_t actId) { player.send(proto::U30851{.act_id = actId, .libs = rewards()}); },
     .claim = claim,
