@@ -48,10 +48,11 @@ const sys::JumpRegistration kJumps[] = {
     {ALL_EVERY_KEY, [] { OpenActivityCtrl::instance->openView({.panelType = 2, .tab = 1}); }},
 };
 
-/// An opening event that the table lacks is shown by its own id, and told of once.
+/// An opening event that the table lacks is shown by its own id, and told of once; past the first 256 such ids, which
+/// only a server gone wrong sends, no longer told of.
 void warnOnce(uint32_t id) {
     static std::set<uint32_t> told;
-    if (told.insert(id).second) engine::logWarning("No opening event {} in ActSrvData", id);
+    if (told.size() < 256 && told.insert(id).second) engine::logWarning("No opening event {} in ActSrvData", id);
 }
 
 /// The main screen's list of an open list: an event of a hall comes under the hall's key, and the opening first
