@@ -57,12 +57,31 @@ TEST_F(ServerOpenActivities, EachFamilyListsWhatRunsTodayAndANewDayAnnouncesWhat
     skip(7 * kDay);
     advance(1);
     EXPECT_THAT(idsOf(ann.take<U30807>().list), ElementsAre(101, 401, 601, 1101, 1301));
+    ann.takeAll<U30804>();  // the running events' data of the new day
     ann.send(P30801{.type = P30801::kOpening});
     EXPECT_THAT(idsOf(ann.take<U30802>().list), ElementsAre(1000, 101, 401, 601, 1101, 1301));
     ann.send(P30803{.id = 101});
     EXPECT_EQ(ann.take<U30804>().now, 1);
     ann.send(P30803{.id = 100});  // over
     EXPECT_THAT(ann.takeAll<U30804>(), IsEmpty());
+}
+
+TEST_F(ServerOpenActivities, SpendingGoldAndANewDaySendTheRunningEventsDataAgain) {
+    GameClient ann = play("安");
+    ann.takeAll<U30804>();
+    const int64_t gold = roles().get(ann.session(), "assets_gold");
+    roles().set(ann.session(), "assets_gold", gold + 100);
+    EXPECT_THAT(ann.takeAll<U30804>(), IsEmpty()) << "gold gained is not spending";
+    roles().set(ann.session(), "assets_gold", gold + 90);
+    EXPECT_THAT(ann.takeAll<U30804>(), Contains(testing::Field(&U30804::id, 101500u))) << "the points count it";
+    EXPECT_EQ(OpenActivityFeature::countersOf(ann.session()).consumedTotal, 10);
+
+    skip(kDay);
+    advance(1);
+    const std::vector<U30804> nextDay = ann.takeAll<U30804>();
+    const auto total = std::ranges::find(nextDay, 400u, &U30804::id);
+    ASSERT_NE(total, nextDay.end());
+    EXPECT_EQ(total->now, 2);
 }
 
 TEST_F(ServerOpenActivities, ARechargeRaisesTheCountsAndAClaimIsCheckedPaidAndAnsweredOnce) {
@@ -95,6 +114,7 @@ TEST_F(ServerOpenActivities, ARechargeRaisesTheCountsAndAClaimIsCheckedPaidAndAn
 
     // The next day counts afresh.
     skip(kDay);
+    ann.takeAll<U30804>();  // the running events' data of the new day
     ann.send(P30803{.id = 400});
     const U30804 nextDay = ann.take<U30804>();
     EXPECT_EQ(nextDay.now, 2);

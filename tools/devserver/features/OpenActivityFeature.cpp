@@ -181,6 +181,8 @@ void OpenActivityFeature::tick(double) {
     for (const proto::U30807* added : {&opening, &operated}) {
         if (!added->list.empty()) server().broadcast(*added);
     }
+    // The counts of a day start again, and a real server tells the players in play of them.
+    for (Session* player : server().players()) sendRunningData(*player);
 }
 
 std::optional<ScheduledEvent> OpenActivityFeature::scheduled(uint32_t event) const {
@@ -471,7 +473,10 @@ void OpenActivityFeature::onCharged(Session& player, const config::ChargeTier& t
     counters.rechargeByDay[today()] += tier.gold;
     counters.rechargeTotal += tier.gold;
     buyDailySpecial(player, tier);
-    // Every running event may count it; their data goes out again.
+    sendRunningData(player);
+}
+
+void OpenActivityFeature::sendRunningData(Session& player) {
     for (const ScheduledEvent& event : Calendar::eventsOf(proto::P30801::kOpening)) sendData(player, event.id);
     for (const ScheduledEvent& event : runningOperated()) sendData(player, event.id);
 }
@@ -498,11 +503,17 @@ void OpenActivityFeature::buyDailySpecial(Session& player, const config::ChargeT
 
 void OpenActivityFeature::onGold(Session& player, int64_t gold) {
     Counters& counters = countersOf(player);
-    if (counters.lastGold >= 0 && gold < counters.lastGold) {
+    const bool spent = counters.lastGold >= 0 && gold < counters.lastGold;
+    if (spent) {
         counters.consumedByDay[today()] += counters.lastGold - gold;
         counters.consumedTotal += counters.lastGold - gold;
     }
     counters.lastGold = gold;
+    if (!spent) return;
+    for (const ScheduledEvent& event : runningOperated()) {
+        const OperatedKind* kind = OperatedKinds::find(typeOfEvent(event.id));
+        if (kind && kind->countsSpending) sendData(player, event.id);
+    }
 }
 
 }  // namespace devserver

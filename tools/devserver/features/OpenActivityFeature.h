@@ -67,6 +67,8 @@ public:
     int today() const;
     /// Sends the event's data again, as after a change of what it counts.
     void sendData(Session& player, uint32_t event);
+    /// Every running event may count a recharge or a new day: their data goes out again.
+    void sendRunningData(Session& player);
     /// An event by its days: an opening event of the calendar, or an operated one that a kind offers, for the days
     /// that the calendar gives it (the first week where it gives none) or since a game master opened it.
     std::optional<ScheduledEvent> scheduled(uint32_t event) const;

@@ -33,6 +33,8 @@ struct OperatedKind {
     /// Checks and pays a claim or purchase of a row (P30805), telling the player why not; none leaves it to the
     /// shared claims. True once it is paid, after which the claim is answered with U30806 and the fresh data.
     std::function<bool(GameServer&, Session&, uint32_t actId, uint32_t lib)> claim;
+    /// The kind's data counts the gold that the role spends, and goes out again after each spending.
+    bool countsSpending = false;
 };
 
 class OperatedKinds {

@@ -60,6 +60,7 @@ const OperatedKindRegistration kPoints({
                    uint32_t actId) { player.send(proto::U30851{.act_id = actId, .libs = rewards()}); },
     .data = dataOf,
     .claim = claim,
+    .countsSpending = true,
 });
 
 }  // namespace

@@ -85,6 +85,7 @@ const OperatedKindRegistration kConsumeGift({
     .describe = [](GameServer&, Session& player, uint32_t actId) { player.send(describeGift(actId)); },
     .data = dataOf,
     .claim = claim,
+    .countsSpending = true,
 });
 
 }  // namespace
