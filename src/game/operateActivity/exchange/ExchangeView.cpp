@@ -9,7 +9,7 @@ namespace {
 const OperatePageRegistration<ExchangeView> kPage(OperateActivityType::ACT_ITEM_EXCHANGE);
 
 /// Seven rows show at once; one more scrolls in.
-constexpr int kTemplates = 7 + 1;
+constexpr int kVisibleRows = 7;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ void ExchangeView::init() {
 }
 
 void ExchangeView::openViewCallBack() {
-    _rows = util::Tools::listViewOptimize<ExchangeItem>(get<engine::ListView>("listView"), kTemplates);
+    _rows = util::Tools::listViewOptimize<ExchangeItem>(get<engine::ListView>("listView"), kVisibleRows);
     setData();
     setActTime();
 }

@@ -1,6 +1,7 @@
 #include "game/operateActivity/lover/LoverRules.h"
 
 #include <algorithm>
+#include <map>
 
 namespace game::LoverRules {
 namespace {
@@ -10,14 +11,16 @@ constexpr int64_t kDaySeconds = 86400;
 }  // namespace
 
 std::vector<LoverGoods> groupGoods(const std::vector<OperateRow>& rows) {
+    // One pass over the rows, however many the server sends.
+    std::map<int64_t, LoverGoods> byType;
+    for (const OperateRow& row : rows) {
+        if (const std::optional<int64_t> type = row.typeNumber()) byType[*type].push_back(row);
+    }
     std::vector<LoverGoods> goods;
     for (int64_t type = 1;; ++type) {
-        LoverGoods rowsOfType;
-        for (const OperateRow& row : rows) {
-            if (row.typeNumber() == type) rowsOfType.push_back(row);
-        }
-        if (rowsOfType.empty()) return goods;
-        goods.push_back(std::move(rowsOfType));
+        const auto found = byType.find(type);
+        if (found == byType.end()) return goods;
+        goods.push_back(std::move(found->second));
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 const OperatePageRegistration<OperateLoverView> kPage(OperateActivityType::ACT_LOVER);
 
 /// Seven cells show at once; one more scrolls in.
-constexpr int kTemplates = 7 + 1;
+constexpr int kVisibleRows = 7;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void OperateLoverView::init() {
 }
 
 void OperateLoverView::openViewCallBack() {
-    _goods = util::Tools::listViewOptimize<LoverBuyItemView>(get<engine::ListView>("listView"), kTemplates);
+    _goods = util::Tools::listViewOptimize<LoverBuyItemView>(get<engine::ListView>("listView"), kVisibleRows);
     registerEventListener();
     setData();
     setActTime();

@@ -10,7 +10,7 @@ namespace {
 const OperatePageRegistration<TaskGitfView> kPage(OperateActivityType::ACT_TASKGIFT);
 
 /// Seven rows show at once; one more scrolls in.
-constexpr int kTemplates = 7 + 1;
+constexpr int kVisibleRows = 7;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void TaskGitfView::init() {
 }
 
 void TaskGitfView::openViewCallBack() {
-    _rows = util::Tools::listViewOptimize<TaskGiftItem>(get<engine::ListView>("listView"), kTemplates);
+    _rows = util::Tools::listViewOptimize<TaskGiftItem>(get<engine::ListView>("listView"), kVisibleRows);
     listen(OperateActivityEvent::TASTGIFT_UPDATE, &TaskGitfView::updateData);
     setData();
     setActTime();
