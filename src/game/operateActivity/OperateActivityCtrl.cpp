@@ -395,6 +395,8 @@ void OperateActivityCtrl::updateButtons() {
     if (configs.empty() && _btnGroup.empty()) return;
     std::set<int> shown;
     for (const auto& [actId, config] : configs) {
+        // A description that crossed a list which no longer names its event brings no button back.
+        if (!_model.getOpenAcTimeData(actId)) continue;
         const config::OperatedEventRow* row = config::ActSrvYunData.DATA1.find(static_cast<int>(actId));
         const int panel = row ? row->is_open_panel : config::OperatedEventRow::kTabAndButton;
         bool makesButton = panel == config::OperatedEventRow::kTabAndButton;

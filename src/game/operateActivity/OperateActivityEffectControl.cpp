@@ -24,6 +24,13 @@ std::optional<std::pair<int, int>> rangeOf(const std::vector<int>& pair) {
 
 }  // namespace
 
+int particlesAt(const config::EffectRainRow& row, int frame) {
+    // An interval of 0 or less spawns nothing rather than dividing by it.
+    const std::vector<int>& pink = row.pink_num;
+    if (pink.size() < 2 || pink[0] <= 0 || pink[1] < 0 || frame % pink[0] != 0) return 0;
+    return pink[1] + 1;
+}
+
 void OperateActivityEffectControl::playEff(std::optional<uint32_t> eff) {
     if (eff && _queue.size() < kMostWaiting) _queue.push_back(*eff);
     if (isPlaying()) return;
@@ -60,11 +67,7 @@ void OperateActivityEffectControl::enterFrame() {
         _msNum = 0;
         --_continueTime;
     }
-    // An interval of 0 or less spawns nothing rather than dividing by it.
-    const std::vector<int>& pink = _row->pink_num;
-    if (pink.size() >= 2 && pink[0] > 0 && _msNum % pink[0] == 0) {
-        for (int i = 0; i <= pink[1]; ++i) spawn();
-    }
+    for (int i = particlesAt(*_row, _msNum); i > 0; --i) spawn();
     ++_msNum;
 }
 

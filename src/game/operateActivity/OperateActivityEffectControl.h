@@ -14,6 +14,10 @@ struct EffectRainRow;
 
 namespace game {
 
+/// The particles that a shower of the row spawns on the frame of its step's counter: `pink_num` {interval, extra}
+/// spawns extra + 1 every interval frames, and an interval of 0 or less, or a pair that lacks a number, none.
+int particlesAt(const config::EffectRainRow& row, int frame);
+
 class OperateActivityEffectControl {
 public:
     static constexpr size_t kMostWaiting = 5;

@@ -2,6 +2,7 @@
 // events' descriptions, the claims handed to the model, the limited-time map's places and the effect rain.
 #include <gmock/gmock.h>
 
+#include "data/cfg/ActSrvEffectData.h"
 #include "data/proto/proto_308.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEffectControl.h"
@@ -39,10 +40,10 @@ TEST_F(OperateActivityCtrlTest, AGroupButtonComesWithTheEventsDescriptionAndGoes
     EXPECT_EQ(sent<proto::P30850>().act_id, kLoginGift);
     EXPECT_TRUE(hasButton(kGroupThree));
     // A second event of the group keeps the one button while either shows.
-    ctrl().onLoadAddActivityIsOpen(
-        {.type = proto::P30801::kOperated, .list = {{.id = kTotalCharge, .end_time = later()}}});
+    receive(proto::U30807{.type = proto::P30801::kOperated,
+                          .list = {{.id = kTotalCharge, .end_time = later()}, {.id = kValley, .end_time = later()}}});
     receive(proto::U30891{.act_id = kTotalCharge, .group = 3});
-    EXPECT_EQ(ctrl().model().getOpenUpData().size(), 2u);
+    EXPECT_EQ(ctrl().model().getOpenUpData().size(), 3u);
     receive(proto::U30891{.act_id = kValley, .group = 6});
     EXPECT_TRUE(hasButton("fun_open_operate_activity_6")) << "on the new-function panel";
     shot("group-buttons");
@@ -52,11 +53,15 @@ TEST_F(OperateActivityCtrlTest, AGroupButtonComesWithTheEventsDescriptionAndGoes
     EXPECT_FALSE(hasButton(kGroupThree));
 }
 
-TEST_F(OperateActivityCtrlTest, AFullListWithoutDescriptionsLeavesNoGroupButton) {
+TEST_F(OperateActivityCtrlTest, ADescriptionOfAnEventThatNoListNamesBringsNoButton) {
+    openList({{.id = kLoginGift, .end_time = later()}});
     receive(proto::U30891{.act_id = kLoginGift, .group = 3});
     EXPECT_TRUE(hasButton(kGroupThree));
-    openList({{.id = kLoginGift, .end_time = later()}});
-    settle();
+    // The answer to a question of the last list crosses a list that leaves the event out.
+    openList({{.id = kValley, .end_time = later()}});
+    receive(proto::U30891{.act_id = kLoginGift, .group = 3});
+    EXPECT_FALSE(hasButton(kGroupThree));
+    receive(proto::U30891{.act_id = 109999, .group = 3});
     EXPECT_FALSE(hasButton(kGroupThree));
 }
 
@@ -131,6 +136,19 @@ TEST_F(EffectRainTest, AShowerSpawnsOverThreeStepsOnTheBarrageLayerAndEachPartic
     EXPECT_EQ(spawningFrames.back() - spawningFrames.front(), 134) << "135 frames of particles";
     EXPECT_GT(onBarrage(), 0u);
     runUntil([] { return onBarrage() == 0; }, 8);
+}
+
+TEST(EffectRainParticles, AnIntervalOfNoneOrLessSpawnsNothingAndAShippedRowSpawnsTwoOnEverySecondFrame) {
+    struct Case {
+        std::vector<int> pink;
+        int frame;
+        int particles;
+    };
+    for (const Case& c : {Case{{2, 1}, 0, 2}, Case{{2, 1}, 1, 0}, Case{{2, 1}, 44, 2}, Case{{0, 1}, 0, 0},
+                          Case{{-3, 1}, 3, 0}, Case{{}, 0, 0}, Case{{2}, 0, 0}, Case{{1, -1}, 0, 0}}) {
+        const config::EffectRainRow row{.play_eff = 1, .play_time = 3, .pink_num = c.pink};
+        EXPECT_EQ(particlesAt(row, c.frame), c.particles) << testing::PrintToString(c.pink) << " at " << c.frame;
+    }
 }
 
 TEST_F(EffectRainTest, QueuedShowersPlayInTurnAnUnplayableOneIsSkippedAndASixthIsDropped) {

@@ -11,6 +11,7 @@
 #include "game/settlement/SettlementEvent.h"
 #include "game/settlement/SettlementTexts.h"
 #include "game/xunBao/XunBaoCtrl.h"
+#include "game/xunBao/XunBaoTexts.h"
 #include "support/InGame.h"
 #include "support/Items.h"
 #include "sys/Scope.h"
@@ -169,7 +170,10 @@ TEST_F(DrawResultScreens, AnEventsKeyOfUnboundPriceCountsEveryCopyAndOfBoundPric
         settle();
         EXPECT_FALSE(isOpen(kScreen));
         EXPECT_EQ(hasSent<proto::P30818>(), c.keyNamed);
-        if (!c.keyNamed) tap("DiscardPanelUI/closeButton");
+        if (c.keyNamed) continue;
+        // One key short: the gold check passes, and the draw waits on the question of the shared key.
+        EXPECT_EQ(textOf("DiscardPanelUI/discardText"), config::lang.format(XunBaoTexts::kConfirmGoldDraw, 100, 1));
+        tap("DiscardPanelUI/closeButton");
     }
 }
 

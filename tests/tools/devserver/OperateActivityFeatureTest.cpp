@@ -62,6 +62,20 @@ TEST_F(ServerOperatedEvents, ADrawTakesTheKeysOrElseTheGoldAndIsRefusedWithNeith
     EXPECT_TRUE(ann.takeAll<U30819>().empty());
 }
 
+TEST_F(ServerOperatedEvents, AnEventPastItsDaysNeitherDrawsNorPays) {
+    GameClient ann = play("安");
+    roles().set(ann.session(), "assets_gold", 1000);
+    gm(ann, {"jifen", "1000"});
+    skip(8 * 86400.0);  // the draw runs days 1 to 3, the points days 1 to 7
+    ann.takeAll<U10005>();
+    ann.send(P30818{.act_id = kTreasure, .type = P30818::kOnce});
+    ann.send(P30820{.act_id = kPoints, .id = 1});
+    EXPECT_TRUE(ann.takeAll<U30819>().empty());
+    EXPECT_TRUE(ann.takeAll<U30821>().empty());
+    EXPECT_EQ(ann.takeAll<U10005>().size(), 2u);
+    EXPECT_EQ(roles().get(ann.session(), "assets_gold"), 1000);
+}
+
 TEST_F(ServerOperatedEvents, APointsTierIsPaidOnceAndOnlyWithItsPoints) {
     GameClient ann = play("安");
     ann.send(P30820{.act_id = kPoints, .id = 1});

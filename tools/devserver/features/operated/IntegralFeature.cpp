@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/OpenActivityFeature.h"
 #include "devserver/features/operated/OperatedKinds.h"
 #include "devserver/game/GameFeature.h"
 
@@ -63,7 +64,8 @@ class IntegralFeature final : public GameFeature {
     }
 
     void onClaim(Session& player, const proto::P30820& ask) {
-        if (ask.act_id != kPointsEvent) return player.notify("活动未开启");
+        if (ask.act_id != kPointsEvent || !server().feature<OpenActivityFeature>().isRunning(ask.act_id))
+            return player.notify("活动已结束");
         const auto& tiers = pointsConfig().gain_list;
         const auto tier = std::ranges::find(tiers, ask.id, &proto::U30854::Tier::id);
         if (tier == tiers.end()) return player.notify("没有这个奖励");

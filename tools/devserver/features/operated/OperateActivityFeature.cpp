@@ -70,8 +70,7 @@ class OperateActivityFeature final : public GameFeature {
         if (!once && ask.type != proto::P30818::kTen) return;
         const DrawPrices* prices = drawPricesOf(ask.act_id);
         const std::vector<proto::ActItem>* prizes = drawPrizesOf(ask.act_id);
-        if (!prices || !prizes || prizes->empty() || !OperatedKinds::findEvent(ask.act_id))
-            return player.notify("活动未开启");
+        if (!prices || !prizes || prizes->empty() || !isRunning(ask.act_id)) return player.notify("活动已结束");
         const int draws = once ? 1 : 10;
         proto::U30819 result{.act_id = ask.act_id};
         uint32_t slot = 0;
@@ -99,7 +98,7 @@ class OperateActivityFeature final : public GameFeature {
     }
 
     void onMapCountdown(Session& player, const proto::P30811& ask) {
-        if (!OperatedKinds::findEvent(ask.act_id)) return;
+        if (!isRunning(ask.act_id)) return;
         player.send(proto::U30810{.act_id = ask.act_id, .time = (server().now() / kMapEvery + 1) * kMapEvery});
     }
 
@@ -107,8 +106,13 @@ class OperateActivityFeature final : public GameFeature {
     void onMapState(Session&, const proto::P30812&) {}
 
     void onEnterMap(Session& player, const proto::P30815& ask) {
-        if (!OperatedKinds::findEvent(ask.act_id)) return player.notify("活动未开启");
+        if (!isRunning(ask.act_id)) return player.notify("活动已结束");
         player.notify("活动地图尚未开放");
+    }
+
+    /// Offered by a kind, and on its days or opened by a game master.
+    bool isRunning(uint32_t actId) const {
+        return OperatedKinds::findEvent(actId) && server().feature<OpenActivityFeature>().isRunning(actId);
     }
 
     std::string rain(const std::vector<std::string_view>& words) {
