@@ -154,7 +154,14 @@ TEST_F(ChargePages, AGiftTouchClaimsTheFirstClaimableLibAndTheButtonWaitsForTheN
     claimed(kRechargeGift, 1);
     EXPECT_TRUE(enabled("getLoginBtn"));
 
-    // None left: a touch sends nothing and the button stays off.
+    // A touch that finds the list emptied since the button came on sends nothing and leaves the button off.
+    ctrl().getModel().getRechargeAwardData(kRechargeGift)->clear();
+    peer().clearSent();
+    tap("getLoginBtn");
+    EXPECT_FALSE(hasSent<proto::P30805>());
+    EXPECT_FALSE(enabled("getLoginBtn"));
+
+    // With the day's claims used up the next count leaves it off.
     data({.id = kRechargeGift, .list = {{.value = 250, .day = 1}, {.type = 3, .value = 3, .day = 0}}});
     EXPECT_FALSE(enabled("getLoginBtn"));
     EXPECT_EQ(textOf("Text_2"), "今日已领取：3/3");
