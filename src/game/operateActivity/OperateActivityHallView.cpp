@@ -24,6 +24,7 @@ const OperateHallRegistration<OperateActivityHallView> kHall;
 
 std::vector<HallTab> hallTabsOf(const OperateActivityModel& model, int group) {
     std::vector<HallTab> tabs;
+    if (group <= 0) return tabs;  // opened without a group: an event of group 0 belongs to no hall
     for (const proto::ActTerm& term : model.getOpenUpData()) {
         const config::OperatedEventRow* row = config::ActSrvYunData.DATA1.find(static_cast<int>(term.id));
         const proto::U30891* cfg = model.getCfgData(term.id);

@@ -18,7 +18,7 @@ class OperateActivityModel;
 
 /// The events of `group` that get a tab, smallest `sort` first: those in the open list whose display has come with
 /// that group and whose row of the table shows them in the hall. An event that has ended keeps its tab while it is in
-/// the list.
+/// the list. A group of 0 or less stands for none, and has no tabs.
 std::vector<HallTab> hallTabsOf(const OperateActivityModel& model, int group);
 
 class OperateActivityHallView final : public ViewWith<int> {

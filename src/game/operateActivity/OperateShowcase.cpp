@@ -15,6 +15,9 @@ namespace game {
 namespace {
 
 constexpr float kPercent = 100;
+/// What the picture shows in place of a refused name: nothing to see, as before an advertisement has loaded.
+constexpr std::string_view kPlaceholderSheet = "res/newui/common.csprite";
+constexpr std::string_view kPlaceholder = "pixel.png";
 
 float scaleOf(int percent) {
     return static_cast<float>(percent == 0 ? kPercent : percent) / kPercent;
@@ -74,7 +77,8 @@ void OperateShowcase::showAd(std::string_view name) {
         return _ad.show(*picture, kAdFolder, *plain);
     }
     _ad.clear();
-    picture->setVisible(false);
+    picture->loadCSprite(kPlaceholderSheet, kPlaceholder);
+    picture->setVisible(true);
 }
 
 void OperateShowcase::fill(std::string_view resId, std::string_view resId2, FillOptions options) {

@@ -4,10 +4,9 @@
 // `res_id2` as literals, and when both are lists it shows a showcase instead:
 //
 //     res_id  {kind, id, third}    res_id2 {dx, dy, scale}
-//     kind 1  the skeleton of beauty `id` (its `LevStepData.DATA7` row), looping "animation", at (x, y) in the
-//     container kind 2  the window figure of model `id`; the container moves to (x, y); a `third` of `OUTLOOK::CHILD`
-//     takes the
-//             children's art where the page allows it
+//     kind 1  beauty `id`'s skeleton (its `LevStepData.DATA7` row), looping, at (x, y) in the container
+//     kind 2  the window figure of model `id`, the container moved to (x, y); the children's art where the page
+//             allows it and `third` is `OUTLOOK::CHILD`
 //     kind 3  the interface effect `id` at (x, y) in the container
 //     kind 4  a window figure as kind 2: model `id` for a man, `third` for a woman
 //
@@ -68,7 +67,7 @@ public:
     /// Finds the widgets of the page's layout and notes the container's place, before the first fill of each layout
     /// (the page's helpers do so); the layout that it holds already changes nothing.
     void attach(const LayoutOwner& page);
-    /// The advertisement named `name`, which must be a plain picture name; any other keeps the placeholder.
+    /// The advertisement named `name`, which must be a plain picture name; any other shows the placeholder.
     void showAd(std::string_view name);
     /// The full form: a showcase when both texts hold lists, else the advertisement named by `resId` as it stands.
     /// Every fill draws anew, so that a showcase starts its animation again.

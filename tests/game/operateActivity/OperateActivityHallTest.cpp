@@ -110,6 +110,7 @@ TEST_F(EventHall, ListsTheGroupsEventsThatShowInTheHallBySortAndOpensTheFirst) {
          {.id = idOf(kPageType, 3), .sort = 0, .hasDisplay = false},
          {.id = idOf(kPageType, 4), .group = kGroup + 1, .sort = 0},
          {.id = idOf(kPageType, 5), .sort = 0, .hasRow = false},
+         {.id = idOf(kPageType, 6), .group = 0, .sort = 0},
          {.id = first, .sort = 1}});
     OperateActivityHallView& hall = openHall();
     EXPECT_THAT(tabIds(hall), ElementsAre(first, second));

@@ -126,11 +126,11 @@ TEST_F(EventShowcase, OnlyAPlainPictureNameLoadsAndThePageHoldsOneSheetUntilItCl
     EXPECT_EQ(held("5"), 1);
     EXPECT_TRUE(adShown());
 
-    // A name that would leave the folder, or name anything but a sheet of it, loads nothing.
+    // A name that would leave the folder, or name anything but a sheet of it, loads nothing: the placeholder shows.
     for (const char* unsafe : {"../login/LoginUI", "5.csprite", "a/b", "", "%s%s"}) {
         page->showcase.showAd(unsafe);
         settle();
-        EXPECT_FALSE(adShown()) << unsafe;
+        EXPECT_EQ(page->image("adImg").getPicture().getFrameName(), "pixel.png") << unsafe;
         EXPECT_EQ(page->showcase.adPath(), "") << unsafe;
     }
     EXPECT_EQ(held("5"), 0);
