@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "game/bag/BagCtrl.h"
 #include "game/guild/GuildCtrl.h"
@@ -108,6 +109,13 @@ int palaceStatusOf(const proto::U30823& targets, const proto::U30823::Target& en
     }
     if (hasLib(targets.his, entry.lib)) return 2;
     return targets.his.empty() ? 0 : 1;
+}
+
+/// Whether the bag holds every cost of an exchange.
+bool holdsCostsOf(const OperateRow& row) {
+    return std::ranges::all_of(row.loss, [](const proto::ActItem& cost) {
+        return BagCtrl::instance->getItemNum(cost.base_id) >= cost.quantity;
+    });
 }
 
 }  // namespace
@@ -334,17 +342,20 @@ int64_t OperateActivityModel::getItemExchangeNum(uint32_t actId, uint32_t lib) c
 
 bool OperateActivityModel::checkItemCanExchange(uint32_t actId, uint32_t lib) const {
     const OperateRow* row = rowOf(actId, lib);
-    if (!row || getItemExchangeNum(actId, lib) <= 0) return false;
-    return std::ranges::all_of(row->loss, [](const proto::ActItem& cost) {
-        return BagCtrl::instance->getItemNum(cost.base_id) >= cost.quantity;
-    });
+    return row && getItemExchangeNum(actId, lib) > 0 && holdsCostsOf(*row);
 }
 
 void OperateActivityModel::checkAllItemCanExchange(uint32_t actId) {
     const std::vector<OperateRow>* rows = rowsOf(actId);
-    if (!rows || !getServerData(actId)) return;
-    setRedPointData(actId, std::ranges::any_of(
-                               *rows, [&](const OperateRow& row) { return checkItemCanExchange(actId, row.lib_id); }));
+    const proto::U30804* record = getServerData(actId);
+    if (!rows || !record) return;
+    // The exchanges left by row, read once: this runs at every change of the bag, however many rows the server sends.
+    std::unordered_map<uint32_t, uint32_t> left;
+    for (const proto::ActProgress& entry : record->list) left.try_emplace(entry.type, entry.value);
+    setRedPointData(actId, std::ranges::any_of(*rows, [&](const OperateRow& row) {
+                        const auto found = left.find(row.lib_id);
+                        return found != left.end() && found->second > 0 && holdsCostsOf(row);
+                    }));
 }
 
 // Timed gift bags ---------------------------------------------------------------------------------------------------
@@ -359,13 +370,15 @@ void OperateActivityModel::mergeTimedBag(uint32_t actId) {
     const proto::U30824* bought = findIn(_timedBagData, actId);
     const OperateConfig* config = getActCfgData(actId);
     if (!bought || !config) return;
+    std::unordered_map<uint32_t, const proto::U30824::Bought*> boughtByLib;
+    for (const proto::U30824::Bought& each : bought->his) boughtByLib.try_emplace(each.lib, &each);
     for (OperateRow& row : _serverCfgData.at(actId).libs) {
         row.his = false;
         row.num.reset();
         const auto limit = row.valueNumber();
-        const auto entry = std::ranges::find(bought->his, row.lib_id, &proto::U30824::Bought::lib);
-        if (limit && *limit > 0 && entry != bought->his.end()) {
-            row.num = *limit - entry->count;
+        const auto entry = boughtByLib.find(row.lib_id);
+        if (limit && *limit > 0 && entry != boughtByLib.end()) {
+            row.num = *limit - entry->second->count;
             row.his = *row.num <= 0;
         }
         const proto::ActItem* price = firstOf(row.loss);
