@@ -1,6 +1,7 @@
 // A bar that shows a share of its picture.
 #pragma once
 
+#include "engine/action/Action.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Widget.h"
 
@@ -8,8 +9,8 @@ namespace engine {
 
 class LoadingBar : public Widget {
 public:
-    /// The end that the bar fills from.
-    enum class Direction { LEFT, RIGHT };
+    /// The end that the bar fills from: as its share falls, a bar that fills from the bottom empties from the top.
+    enum class Direction { LEFT, RIGHT, BOTTOM, TOP };
 
     void loadCSprite(std::string_view sheet, std::string_view frame);
     /// A nine-sliced bar keeps both its ends as it shrinks; a plain one is cut off.
@@ -31,4 +32,10 @@ private:
     float _percent = 100;
 };
 
+namespace action {
+
+/// Brings a `LoadingBar`'s share from wherever it stands to `percent`; on any other node it fails as it starts.
+ActionPtr percentTo(double seconds, float percent);
+
+}  // namespace action
 }  // namespace engine

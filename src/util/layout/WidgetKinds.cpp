@@ -235,12 +235,12 @@ Settings checkBoxSettings() {
 }
 
 Settings barSettings() {
-    return joined(
-        widgetSettings(), pictureSettings<LoadingBar>(&LoadingBar::loadCSprite),
-        Settings{
-            setting<LoadingBar>("from", oneOf<LoadingBar::Direction>({"left", "right"}), &LoadingBar::setDirection),
-            setting<LoadingBar>("percent", number, &LoadingBar::setPercent),
-        });
+    return joined(widgetSettings(), pictureSettings<LoadingBar>(&LoadingBar::loadCSprite),
+                  Settings{
+                      setting<LoadingBar>("from", oneOf<LoadingBar::Direction>({"left", "right", "bottom", "top"}),
+                                          &LoadingBar::setDirection),
+                      setting<LoadingBar>("percent", number, &LoadingBar::setPercent),
+                  });
 }
 
 Settings sliderSettings() {

@@ -5,6 +5,7 @@
 #include "engine/scene/RadialProgress.h"
 #include "engine/scene/ShapeNode.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/LoadingBar.h"
 #include "support/EngineTest.h"
 #include "support/Sheets.h"
 
@@ -200,6 +201,38 @@ TEST_F(Drawing, ARadialProgressSweepsFromTheTopEitherWay) {
                   {{103, 12}, kBlue},
                   {{112, 3}, kBlack},
                   {{135, 35}, kBlack}});
+}
+
+TEST_F(Drawing, ABarShowsItsShareFromTheEndItFillsFromAndTweensToAnother) {
+    addContent(kSheet, support::plainSheet({{"bar.png", {40, 40}, kRed}}));
+    using enum LoadingBar::Direction;
+    std::vector<LoadingBar*> bars;
+    for (const auto from : {LEFT, RIGHT, BOTTOM, TOP}) {
+        auto& bar = scene().add<LoadingBar>();
+        bar.loadCSprite(kSheet, "bar.png");
+        bar.setAnchorPoint({});
+        bar.setPosition(static_cast<float>(bars.size()) * 100, 0);
+        bar.setDirection(from);
+        bar.setPercent(25);
+        bars.push_back(&bar);
+    }
+    expectPixels({{{5, 20}, kRed},
+                  {{15, 20}, kBlack},
+                  {{135, 20}, kRed},
+                  {{125, 20}, kBlack},
+                  {{220, 5}, kRed},
+                  {{220, 15}, kBlack},
+                  {{320, 35}, kRed},
+                  {{320, 25}, kBlack}});
+
+    // Emptying from the top: the picture that fills from the bottom loses its upper rows first.
+    bars[2]->setPercent(100);
+    bars[2]->runAction(action::percentTo(1, 0));
+    advance(0.5);
+    EXPECT_NEAR(bars[2]->getPercent(), 50, 3);
+    expectPixels({{{220, 15}, kRed}, {{220, 25}, kBlack}});
+    advance(0.6);
+    EXPECT_EQ(bars[2]->getPercent(), 0);
 }
 
 TEST_F(Drawing, ShapesAreFilledAndOutlinedToTheirCorners) {
