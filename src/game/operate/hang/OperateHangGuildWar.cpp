@@ -22,8 +22,7 @@ const GuildWarModel& war() {
 
 /// The base id that the table gives under this key; 0 without one.
 int monsterAt(const std::string& key) {
-    const auto* const setting = config::GuildFwarData.guildwar.find(key);
-    return setting ? setting->value : 0;
+    return config::GuildFwarData.number(key);
 }
 
 int guardOf(int base) {
