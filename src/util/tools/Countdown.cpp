@@ -99,7 +99,7 @@ void Countdown::tick() {
     if (_clock == Clock::Steps) --_target;
     if (measure() <= _options.last) {
         stop();
-        paint(_options.last);
+        if (!_options.keepsLastDrawn) paint(_options.last);
         if (const Done done = _done) done();
         return;
     }

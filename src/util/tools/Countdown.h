@@ -30,6 +30,9 @@ struct CountdownOptions {
     /// A count from a number shows its start for the first two seconds, as the result screens count.
     bool holdsStart = false;
     int stepFrames = 0;  ///< A count from a number steps every so many frames instead of every second.
+    /// The end leaves the label with the last second drawn ("00:01") instead of drawing the last value, as the guild
+    /// activities' clocks stop.
+    bool keepsLastDrawn = false;
 };
 
 class Countdown {

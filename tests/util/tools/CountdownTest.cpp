@@ -188,5 +188,16 @@ TEST_F(Counting, ToAServerTimeItFollowsTheServersClock) {
     EXPECT_THAT(ended, ElementsAre("passed"));
 }
 
+TEST_F(Counting, KeepingTheLastDrawnSecondItEndsWithoutDrawingZero) {
+    time.setServerTime(1000);
+    countdown.toServerTime(1002, record(), finish("done"), {.keepsLastDrawn = true});
+    time.setServerTime(1001);
+    advance(1);
+    time.setServerTime(1002);
+    advance(1);
+    EXPECT_THAT(drawn, ElementsAre(Drawn{2, 0}, Drawn{1, 1}));
+    EXPECT_THAT(ended, ElementsAre("done"));
+}
+
 }  // namespace
 }  // namespace util

@@ -1,0 +1,53 @@
+#include "game/guild/scene/GuildScenePanel.h"
+
+#include "engine/ui/Text.h"
+#include "game/activity/ActivityCtrl.h"
+#include "game/boss/BossMainCtrl.h"
+#include "game/fuben/FuBenTexts.h"
+#include "game/notice/Notices.h"
+#include "sys/LayerManager.h"
+
+namespace game {
+
+void GuildScenePanel::init() {
+    setLayer(sys::LayerManager::instance->getMainUILayer());
+    _uiOrder = 1;
+}
+
+void GuildScenePanel::openViewCallBack() {
+    engine::Node& panel = node(_parts.panel);
+    const auto optional = [this](std::string_view name) {
+        return name.empty() ? engine::Handle<engine::Node>{} : engine::Handle<engine::Node>(node(name));
+    };
+    _slide.attach(panel, {.seconds = _parts.seconds,
+                          .shownAt = panel.getPosition(),
+                          .showButton = optional(_parts.showButton),
+                          .hideButton = optional(_parts.hideButton),
+                          .showButtonAtRest = true,
+                          .hideAtRest = _parts.hidesAtRest});
+    _room.take();
+    startClock();
+}
+
+void GuildScenePanel::closeViewCallBack() {
+    _room.give();
+    _clock.stop();
+}
+
+void GuildScenePanel::leaveScene() {
+    if (!_parts.asksBeforeLeaving) return BossMainCtrl::exitScene();
+    askToConfirm(FuBenTexts::kLeaveDungeon, [] { BossMainCtrl::exitScene(); });
+}
+
+// The activity record is read once: an activity that starts during the stay gets its clock at the next opening.
+void GuildScenePanel::startClock() {
+    if (_parts.clock.empty()) return;
+    const proto::ActivityStatus* activity = ActivityCtrl::instance->getActivityDataByType(_parts.activity);
+    if (!activity) {
+        if (_parts.hidesClockWithoutActivity) setVisible(_parts.clock, false);
+        return;
+    }
+    _clock.toServerTime(activity->end_ts, util::Countdown::clockInto(text(_parts.clock)), {}, kClockOptions);
+}
+
+}  // namespace game
