@@ -11,6 +11,12 @@
 
 namespace game {
 
+bool showMonsterHead(engine::ImageView& image, int monId) {
+    const config::MonsterRow* monster = config::MonData.monster.find(monId);
+    if (monster) image.loadCSprite(BossHeadIcon::kHeadSheet, fmt::format("{}.png", monster->cid));
+    return monster != nullptr;
+}
+
 BossHeadIcon::BossHeadIcon(LayoutOwner& owner, BossHeadParts parts)
     : _owner(&owner), _parts(std::move(parts)), _countdown(owner.scope()) {}
 
@@ -18,9 +24,7 @@ void BossHeadIcon::show(int monId, int64_t rebornTs, std::function<void()> onRet
     engine::ImageView& portrait = _owner->image(_parts.portrait);
     if (monId != _monId || !portrait.isVisible()) {
         _monId = monId;
-        const config::MonsterRow* monster = config::MonData.monster.find(monId);
-        portrait.setVisible(monster != nullptr);
-        if (monster) portrait.loadCSprite(kHeadSheet, fmt::format("{}.png", monster->cid));
+        portrait.setVisible(showMonsterHead(portrait, monId));
     }
     _onReturn = std::move(onReturn);
 

@@ -15,9 +15,17 @@
 
 #include "util/tools/Countdown.h"
 
+namespace engine {
+class ImageView;
+}
+
 namespace game {
 
 class LayoutOwner;
+
+/// Puts the portrait of the monster, the frame of its `cid` in the head sheet, on the image. A monster without a row
+/// leaves the image as it was and gives false.
+bool showMonsterHead(engine::ImageView& image, int monId);
 
 /// The widgets of the head's layout that it draws.
 struct BossHeadParts {
