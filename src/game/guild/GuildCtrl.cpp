@@ -1,71 +1,403 @@
 #include "game/guild/GuildCtrl.h"
 
-#include "data/proto/proto_154.h"
+#include <fmt/format.h>
+
+#include "data/cfg/GuildData.h"
+#include "data/cfg/Lang.h"
+#include "data/cfg/TaskData.h"
 #include "engine/base/Log.h"
+#include "game/GameEvent.h"
+#include "game/bag/BagCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/funcOpen/FuncOpenCtrl.h"
+#include "game/guide/GuideCtrl.h"
+#include "game/guild/GuildEvent.h"
+#include "game/guild/GuildPages.h"
 #include "game/guild/GuildTexts.h"
 #include "game/jump/JumpManager.h"
+#include "game/login/LoginEvent.h"
+#include "game/main/MainEvent.h"
 #include "game/notice/Notices.h"
+#include "game/operateActivity/OperateActivityCtrl.h"
+#include "game/operateActivity/OperateActivityEvent.h"
+#include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/tools/Alerts.h"
+#include "util/tools/Ids.h"
+#include "util/tools/Levels.h"
 
 namespace game {
 namespace {
 
+constexpr std::string_view kFunction = "fun_open_guild";
+
 const sys::ModuleRegistration<GuildCtrl> kModule("guild");
-const FuncOpenRegistration kEntry("fun_open_guild", {.button = FuncButton::Fixed});
+const FuncOpenRegistration kEntry(kFunction, {.button = FuncButton::Fixed,
+                                              .openView = [](const Value&) { GuildCtrl::instance->openView(); },
+                                              .checkRedPoint = [] { GuildCtrl::instance->checkRedPoint(); }});
 
 const sys::JumpRegistration kJump(2055, [] {
     if (MainRoleVo::instance->guild_id.isZero()) return showNotice(GuildTexts::kNoGuild);
     GuildCtrl::instance->sendEnterMap();
 });
 
+// The results that the controller acts on.
+constexpr uint16_t kCreated = 15404, kApplied = 15405, kLeft = 15409, kQuickJoined = 15420, kHolyConfirmed = 15430;
+
+bool inGuild() {
+    return !MainRoleVo::instance->guild_id.isZero();
+}
+
+bool judgesApplicants(int job) {
+    return job == GuildJob::Chief || job == GuildJob::Deputy || job == GuildJob::Elder;
+}
+
+/// The level at which a locked function opens: its own for a level, that of its task for a task.
+int64_t levelToOpen(const config::Unlock* condition) {
+    if (!condition) return 0;
+    if (condition->type == config::UnlockType::Level) return condition->value;
+    if (condition->type != config::UnlockType::Task) return 0;
+    const auto* task = config::TaskData.DATA1.find(condition->value);
+    return task ? task->level : 0;
+}
+
 }  // namespace
 
+void GuildCtrl::init() {
+    registerGameNetCallback(&GuildCtrl::onLoadGuildList);
+    registerGameNetCallback(&GuildCtrl::onLoadGuildInfo);
+    registerGameNetCallback(&GuildCtrl::onLoadApplyList);
+    registerGameNetCallback(&GuildCtrl::onLoadMemberList);
+    registerGameNetCallback(&GuildCtrl::onUpdateMemberList);
+    registerGameNetCallback(&GuildCtrl::onLoadselfInfo);
+    registerGameNetCallback(&GuildCtrl::onLoadFeedback);
+    registerGameNetCallback(&GuildCtrl::onRemoveMember);
+    registerGameNetCallback(&GuildCtrl::onPracticeInfo);
+    registerGameNetCallback(&GuildCtrl::onHolyInfo);
+    registerGameNetCallback(&GuildCtrl::onHoly);
+    registerGameNetCallback<proto::U15432>(
+        [](const proto::U15432& list) { sys::fire(GuildEvent::GUILD_TREASURY_ITEM_LIST, list); });
+    registerGameNetCallback<proto::U15433>(
+        [](const proto::U15433& gone) { sys::fire(GuildEvent::GUILD_DELETE_TREASURY_ITEM, gone); });
+    registerGameNetCallback<proto::U15436>(
+        [](const proto::U15436& list) { sys::fire(GuildEvent::GUILD_TREASURY_ITEM_APPLY_LIST, list); });
+    registerGameNetCallback<proto::U15439>(
+        [](const proto::U15439& log) { sys::fire(GuildEvent::GUILD_TREASURY_ITEM_LOG, log); });
+    registerGameNetCallback(&GuildCtrl::onInviteInfo);
+
+    // At login the member list is asked for before the information.
+    listen(GameEvent::MAIN_UI_IS_OPEN, [this] { sendApplyList(); });
+    listen(LoginEvent::LoginSuccess, [this] { sendMemberList(); });
+    listen(RoleInfoEvent::changeOf(&Attributes::guild_id), &GuildCtrl::onGuildIdChanged);
+    listen(LoginEvent::LoginSuccess, [this] { sendGuildInfo(); });
+}
+
+// The window and its pages ------------------------------------------------------------------------------------------
+
+GuildWindow* GuildCtrl::window() {
+    const auto& views = detail::GuildViews::registered();
+    if (!views.window) {
+        notBuilt("GuildView");
+        return nullptr;
+    }
+    return &views.window(*this);
+}
+
+GuildWindow* GuildCtrl::shownWindow() const {
+    const auto& views = detail::GuildViews::registered();
+    return views.shownWindow ? views.shownWindow(*this) : nullptr;
+}
+
 void GuildCtrl::openView() {
-    notBuilt("GuildCtrl::openView");
+    if (!FuncOpenCtrl::isOpen(kFunction)) {
+        const int64_t level = levelToOpen(FuncOpenCtrl::getCondition(kFunction));
+        return showNotice(config::lang.format(GuildTexts::kLockedLevel, util::Tools::convertStepLev(level)));
+    }
+    const bool member = inGuild();
+    if (member) sendMemberList();
+    if (GuildWindow* guildWindow = window()) guildWindow->openWindow(member);
 }
 
-void GuildCtrl::sendEnterMap() {
-    sendGameNetProto(proto::P15443{});
-}
-
-std::vector<GuildMember> GuildCtrl::getOnLineMemberList(bool) const {
-    notBuilt("GuildCtrl::getOnLineMemberList");
-    return {};
-}
-
-std::vector<GuildMember> GuildCtrl::getMemberList() const {
-    notBuilt("GuildCtrl::getMemberList");
-    return {};
-}
-
-bool GuildCtrl::checkSelfIsChief() const {
-    notBuilt("GuildCtrl::checkSelfIsChief");
-    return false;
-}
-
-bool GuildCtrl::checkIsSelfCreate() const {
-    notBuilt("GuildCtrl::checkIsSelfCreate");
-    return false;
-}
-
-int GuildCtrl::getGuildJobNum(int) const {
-    notBuilt("GuildCtrl::getGuildJobNum");
-    return 0;
-}
-
-int GuildCtrl::getGuildLevel() const {
-    notBuilt("GuildCtrl::getGuildLevel");
-    return 0;
+void GuildCtrl::closeView() {
+    // Also one that is still loading.
+    if (detail::GuildViews::registered().window) window()->closeWindow();
 }
 
 bool GuildCtrl::viewIsOpen() const {
-    notBuilt("GuildCtrl::viewIsOpen");
-    return false;
+    return shownWindow() != nullptr;
 }
 
-void GuildCtrl::sendInviteGuild(Int64) {
-    notBuilt("GuildCtrl::sendInviteGuild");
+engine::Node* GuildCtrl::getNode(std::string_view name) {
+    GuildWindow* shown = shownWindow();
+    return shown ? shown->findNode(name) : nullptr;
+}
+
+engine::Node* GuildCtrl::getReturnBtn() {
+    GuildWindow* shown = shownWindow();
+    return shown ? shown->getReturnBtn() : nullptr;
+}
+
+void GuildCtrl::showPage(GuildPage page) {
+    GuildWindow* shown = shownWindow();
+    if (!shown) return;
+    const auto& pages = detail::GuildViews::registered().pages;
+    const auto maker = pages.find(page);
+    if (maker == pages.end()) return notBuilt(fmt::format("the guild window's page {}", static_cast<int>(page)));
+    shown->showPage(page, maker->second(*this));
+}
+
+bool GuildCtrl::showsPage(GuildPage page) const {
+    GuildWindow* shown = shownWindow();
+    return shown && shown->currentPage() == page;
+}
+
+void GuildCtrl::changeTab(int tab) {
+    _openMember = false;
+    // A member page that waited for its applicants would otherwise come over the page chosen now.
+    _isFirst = false;
+    if (!inGuild()) return sendGuildList();
+    switch (static_cast<GuildPage>(tab)) {
+        case GuildPage::Info: _openMain = true; return sendGuildInfo();
+        case GuildPage::Members: _openMember = true; return sendMemberList();
+        case GuildPage::List: return sendGuildList();
+        case GuildPage::Practice: return sendPracticeInfo();
+        case GuildPage::Holy: return sendHolyInfo();
+        case GuildPage::Treasury: return showPage(GuildPage::Treasury);
+    }
+}
+
+// Requests ------------------------------------------------------------------------------------------------------------
+
+void GuildCtrl::sendCreateGuild(const std::string& name, int type) {
+    sendGameNetProto(proto::P15404{
+        .type = proto::fit(type), .name = name, .desc = std::string(config::lang[GuildTexts::kFirstNotice])});
+}
+
+void GuildCtrl::sendVerifyList(std::vector<proto::P15408::Verdict> list) {
+    sendGameNetProto(proto::P15408{.list = std::move(list)});
+}
+
+void GuildCtrl::sendAppoint(Int64 rid, int job) {
+    sendGameNetProto(proto::P15411{.rid = rid, .job = proto::fit(job)});
+}
+
+void GuildCtrl::sendDonation(int type, int64_t value) {
+    sendGameNetProto(proto::P15412{.type = proto::fit(type), .value = proto::fit(value)});
+}
+
+void GuildCtrl::sendSetting(int setAuto, int64_t setFc) {
+    const proto::P15414 setting{.set_auto = proto::fit(setAuto), .set_fc = proto::fit(setFc)};
+    sendGameNetProto(setting);
+    _model.setSetting(setting.set_auto, setting.set_fc);
+}
+
+void GuildCtrl::sendHoly(int type, int act) {
+    sendGameNetProto(proto::P15426{.type = proto::fit(type), .act = proto::fit(act)});
+}
+
+void GuildCtrl::sendConfirmHolyAttr(int type, int res) {
+    _holyType = type;
+    sendGameNetProto(proto::P15430{.type = proto::fit(type), .res = proto::fit(res)});
+}
+
+// Queries -------------------------------------------------------------------------------------------------------------
+
+std::vector<GuildMember> GuildCtrl::getOnLineMemberList(bool excludeSelf) const {
+    std::vector<GuildMember> online;
+    const Int64 self = MainRoleVo::instance->id;
+    for (const GuildMember& member : _model.getMemberList()) {
+        if (member.is_online != 1 || (excludeSelf && util::Tools::compareId(member.rid, self))) continue;
+        online.push_back(member);
+    }
+    return online;
+}
+
+int GuildCtrl::getGuildLevel() const {
+    const GuildInfo* info = _model.getData();
+    return info ? info->lev : 0;
+}
+
+bool GuildCtrl::checkSelfIsChief() const {
+    const GuildInfo* info = _model.getData();
+    return info && util::Tools::isSameId(info->chief_id, MainRoleVo::instance->id);
+}
+
+bool GuildCtrl::checkIsSelfCreate() const {
+    const GuildInfo* info = _model.getData();
+    return info && util::Tools::isSameId(info->create_id, MainRoleVo::instance->id);
+}
+
+// Replies -------------------------------------------------------------------------------------------------------------
+
+void GuildCtrl::onLoadGuildList(const proto::U15401& list) {
+    _model.setGuildList(list);
+    showPage(GuildPage::List);
+}
+
+void GuildCtrl::onLoadGuildInfo(const proto::U15403& info) {
+    if (_model.setGuildInfo(info)) {
+        sendApplyList();
+        sendHolyInfo();
+    } else {
+        sys::fire(GuildEvent::GUILD_UPDATE_INFO, *_model.getData());
+    }
+    sys::fire(OperateActivityEvent::GUILD_DATA_UPDATE);
+    OperateActivityCtrl::instance->getModel().checkXianGongRed();
+}
+
+void GuildCtrl::onLoadselfInfo(const proto::U15419& self) {
+    if (!_model.setSelfInfo(self)) return;
+    if (!_openMain) return sys::fire(GuildEvent::GUILD_UPDATE_POWERS, *_model.getData());
+    _openMain = false;
+    showPage(GuildPage::Info);
+}
+
+void GuildCtrl::onLoadMemberList(const proto::U15416& list) {
+    if (!_model.hasMemberList()) sys::fire(GuildEvent::GUILD_MEMBER_LIST, list);
+    _model.setMemberList(list);
+    GuildWindow* shown = shownWindow();
+    if (!shown || !_openMember || !shown->currentPage()) return;
+    const GuildInfo* info = _model.getData();
+    if (!showsPage(GuildPage::Members) && info && judgesApplicants(info->job)) {
+        _isFirst = true;
+        return sendApplyList();
+    }
+    showPage(GuildPage::Members);
+}
+
+void GuildCtrl::onLoadApplyList(const proto::U15407& list) {
+    _model.setApplyData(list);
+    sys::fire(GuildEvent::GUILD_UPDATE_RED_POINT, !list.list.empty(), 2, 0);
+    if (!shownWindow() || (!_isFirst && !showsPage(GuildPage::Members))) return;
+    _isFirst = false;
+    showPage(GuildPage::Members);
+}
+
+void GuildCtrl::onUpdateMemberList(const proto::U15417& changes) {
+    sys::fire(GuildEvent::GUILD_UPDATE_MEMBER, changes);
+    // Members new to the list join it here, whether or not a member page is open to see them.
+    _model.updateMembers(changes);
+    sys::fire(GuildEvent::GUILD_UPDATE_JOBS);
+}
+
+void GuildCtrl::onRemoveMember(const proto::U15422& removed) {
+    sys::fire(GuildEvent::GUILD_REMOVE_MEMBER, removed);
+    _model.removeMember(removed.rid);
+    sys::fire(GuildEvent::GUILD_UPDATE_JOBS);
+}
+
+void GuildCtrl::onPracticeInfo(const proto::U15429& practice) {
+    _model.setPracticeData(practice);
+    showPage(GuildPage::Practice);
+    checkRedPoint();
+}
+
+void GuildCtrl::onHolyInfo(const proto::U15424& holy) {
+    const bool answersTab = _model.getHolyData() != nullptr;
+    _model.setHolyData(holy);
+    if (answersTab) showPage(GuildPage::Holy);
+}
+
+void GuildCtrl::onHoly(const proto::U15427& result) {
+    if (_model.setHolyResult(result)) sys::fire(GuildEvent::GUILD_HOLY, result);
+}
+
+void GuildCtrl::onLoadFeedback(const proto::U15421& result) {
+    if (result.res == 0) return;
+    switch (result.cmd) {
+        case kCreated: return openView();
+        case kApplied:
+        case kQuickJoined:
+            if (inGuild()) openView();
+            return;
+        case kLeft: return _model.forgetGuild();
+        case kHolyConfirmed:
+            if (_holyType) _model.confirmHoly(*_holyType);
+            _holyType.reset();
+            if (const GuildInfo* info = _model.getData()) sys::fire(GuildEvent::GUILD_HOLY_CONFIRM, *info);
+            return checkRedPoint();
+        default: return;
+    }
+}
+
+void GuildCtrl::onGuildIdChanged() {
+    if (inGuild()) return;
+    _model.forgetMembership();
+    closeView();
+    GuideCtrl::instance->setStopTask(false, true);
+    checkRedPoint();
+}
+
+// Invitations ---------------------------------------------------------------------------------------------------------
+
+void GuildCtrl::onInviteInfo(const proto::U15445& invite) {
+    if (inGuild()) return _model.clearInvites();
+    if (_model.addInvite(invite)) showInvite(invite);
+}
+
+void GuildCtrl::showInvite(const proto::U15445& invite) {
+    const Int64 gid = invite.guild_id;
+    util::Tools::showAlert({
+        // The dialog shows plain text, so the names stand as their players wrote them.
+        .str = config::lang.format(GuildTexts::kInvite, invite.name, invite.guild_name),
+        .callback = guard([this, gid] {
+            sendApplyGuild(gid);
+            _model.clearInvites();
+        }),
+        .cancelCallback = guard([this] {
+            if (const proto::U15445* next = _model.nextInvite()) showInvite(*next);
+        }),
+    });
+}
+
+// Red dots ------------------------------------------------------------------------------------------------------------
+
+void GuildCtrl::checkRedPoint() {
+    const auto dot = [](bool show, int tab, int sub = 0) {
+        sys::fire(GuildEvent::GUILD_UPDATE_RED_POINT, show, tab, sub);
+    };
+    if (!inGuild()) return sys::fire(MainEvent::MAIN_BUTTON_RED_POINT, std::string(kFunction), false);
+
+    const auto& guild = config::GuildData;
+    const BagCtrl& bag = *BagCtrl::instance;
+    bool marked = false;
+    dot(false, 1, 1);
+    dot(false, 1, 2);
+    bool information = false;
+    if (const GuildInfo* info = _model.getData(); info && info->gift == 0) {
+        dot(true, 1, 1);
+        information = true;
+    }
+    const proto::U15407* applicants = _model.getApplyData();
+    const bool waiting = applicants && !applicants->list.empty();
+    dot(waiting, 2);
+    marked |= waiting;
+    for (const int kind : {2, 3}) {
+        const config::GuildDonationRow* row = guild.DATA3.find(kind);
+        if (!row || row->loss.empty()) continue;
+        const config::ItemAmount& price = row->loss.front();
+        if (bag.getItemNum(price.base_id, price.bind) < price.num) continue;
+        dot(true, 1, 2);
+        information = true;
+    }
+    dot(information, 1);
+    marked |= information;
+    const bool practice = bag.getItemNum(guild.DATA5.item.value) > 0;
+    dot(practice, 4);
+    marked |= practice;
+    if (const GuildHoly* holy = _model.getHolyData()) {
+        const bool affordable = MainRoleVo::instance->get(assets_guild) >= guild.DATA5.holy_one.value;
+        bool holyMarked = false;
+        for (size_t position = 0; position < 3; ++position) {
+            const bool open =
+                affordable && position < holy->list.size() && holy->list[position].value < holy->list[position].max;
+            dot(open, 5, static_cast<int>(position) + 1);
+            holyMarked |= open;
+        }
+        dot(holyMarked, 5);
+        marked |= holyMarked;
+    }
+    sys::fire(MainEvent::MAIN_BUTTON_RED_POINT, std::string(kFunction), marked);
 }
 
 }  // namespace game

@@ -1,45 +1,126 @@
-// The role's guild.
+// The player's guild: the one object that holds what the server last said of it, sends every guild request, handles
+// every guild reply, hands the guild window the page that each reply builds, queues invitations and works out the
+// guild's red dots. Other features reach the guild through it.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/proto/proto_154.h"
 #include "game/base/BaseCtrl.h"
+#include "game/guild/GuildModel.h"
+
+namespace engine {
+class Node;
+}
 
 namespace game {
 
-/// One member of the guild's member list.
-struct GuildMember {
-    Int64 rid;
-    std::string name;
-    int lev = 0;
-    int sex = 0;
-    int64_t fc = 0;
-    bool is_online = false;
-};
+class GuildWindow;
+
+/// The pages of the guild window, by the number of the tab that shows each.
+enum class GuildPage { Info = 1, Members, List, Practice, Holy, Treasury };
 
 class GuildCtrl final : public BaseCtrl<GuildCtrl> {
 public:
-    /// Opens the guild window.
+    /// Opens the guild window, or builds its tabs again while it is open; while the function is locked, says what it
+    /// needs instead.
     void openView();
-    /// Asks to enter the guild's map.
-    void sendEnterMap();
-    /// Whether the guild window is open.
+    void closeView();
     bool viewIsOpen() const;
-    /// Invites the role into the player's guild.
-    void sendInviteGuild(Int64 rid);
-    /// The members online from the last member list, the player left out with `withoutSelf`; empty before any list.
-    std::vector<GuildMember> getOnLineMemberList(bool withoutSelf) const;
-    /// The last member list; empty before any.
-    std::vector<GuildMember> getMemberList() const;
-    /// Whether the player leads the own guild; false without its record.
-    bool checkSelfIsChief() const;
-    /// Whether the player founded the own guild.
-    bool checkIsSelfCreate() const;
-    /// How many members hold the post.
-    int getGuildJobNum(int job) const;
-    /// 0 without the guild's record.
+    /// Works every guild dot out anew: the window's tabs and the main screen's guild button.
+    void checkRedPoint();
+    /// A widget of the window's current page, or null.
+    engine::Node* getNode(std::string_view name);
+    /// The window's return button, or null while it is closed.
+    engine::Node* getReturnBtn();
+    /// The window's tab `tab` has been chosen: asks for what its page shows, which the reply then opens.
+    void changeTab(int tab);
+
+    const GuildModel& model() const { return _model; }
+    /// For a page that sorts the held member list in place.
+    GuildModel& model() { return _model; }
+    /// Null before the first information.
+    const GuildInfo* getData() const { return _model.getData(); }
+    const proto::U15407* getApplyData() const { return _model.getApplyData(); }
+    /// The members online, in held order, the player left out with `excludeSelf`.
+    std::vector<GuildMember> getOnLineMemberList(bool excludeSelf) const;
+    /// Empty while none is held.
+    const std::vector<GuildMember>& getMemberList() const { return _model.getMemberList(); }
+    int getGuildJobNum(int job) const { return _model.getGuildJobNum(job); }
+    /// 0 before any information. After the role has lost its guild other than by leaving, the old guild's level, as
+    /// the two checks below keep answering from the old guild: callers look at the role's guild id first.
     int getGuildLevel() const;
+    bool checkSelfIsChief() const;
+    bool checkIsSelfCreate() const;
+
+    void sendGuildList() { sendGameNetProto(proto::P15400{}); }
+    void sendGuildInfo() { sendGameNetProto(proto::P15402{}); }
+    /// `type` is the founding option, 1 or 2.
+    void sendCreateGuild(const std::string& name, int type);
+    void sendApplyGuild(Int64 gid) { sendGameNetProto(proto::P15405{.gid = gid}); }
+    void sendApplyList() { sendGameNetProto(proto::P15406{}); }
+    void sendVerifyList(std::vector<proto::P15408::Verdict> list);
+    void sendLeaveGuild() { sendGameNetProto(proto::P15409{}); }
+    void sendKillGUild(Int64 rid) { sendGameNetProto(proto::P15410{.rid = rid}); }
+    void sendAppoint(Int64 rid, int job);
+    void sendDonation(int type, int64_t value);
+    void sendModifyNotice(const std::string& desc) { sendGameNetProto(proto::P15413{.desc = desc}); }
+    /// Also holds both in the guild's information at once.
+    void sendSetting(int setAuto, int64_t setFc);
+    void sendMemberList() { sendGameNetProto(proto::P15415{}); }
+    void sendReceiveWelfare() { sendGameNetProto(proto::P15418{}); }
+    void quickApplyGuild() { sendGameNetProto(proto::P15420{}); }
+    void sendHolyInfo() { sendGameNetProto(proto::P15423{}); }
+    void sendPractice() { sendGameNetProto(proto::P15425{}); }
+    void sendHoly(int type, int act);
+    void sendPracticeInfo() { sendGameNetProto(proto::P15428{}); }
+    /// Remembers the type for the result.
+    void sendConfirmHolyAttr(int type, int res);
+    void sendTreasuryItem() { sendGameNetProto(proto::P15431{}); }
+    void sendApplyTreasuryItem(uint32_t id) { sendGameNetProto(proto::P15434{.id = id}); }
+    void sendTreasuryItemApplyList(uint32_t id) { sendGameNetProto(proto::P15435{.id = id}); }
+    void sendDistributionTreasuryItem(uint32_t id, Int64 rid) { sendGameNetProto(proto::P15437{.id = id, .rid = rid}); }
+    void sendTreasuryItemLog() { sendGameNetProto(proto::P15438{}); }
+    void sendImpeach() { sendGameNetProto(proto::P15440{}); }
+    void sendModifyName(const std::string& name) { sendGameNetProto(proto::P15441{.name = name}); }
+    void sendStepAside(Int64 rid) { sendGameNetProto(proto::P15442{.rid = rid}); }
+    /// The server takes the player into the guild's own map; callers check first that the player has a guild.
+    void sendEnterMap() { sendGameNetProto(proto::P15443{}); }
+    void sendInviteGuild(Int64 rid) { sendGameNetProto(proto::P15444{.rid = rid}); }
+
+private:
+    void init() override;
+
+    void onLoadGuildList(const proto::U15401& list);
+    void onLoadGuildInfo(const proto::U15403& info);
+    void onLoadApplyList(const proto::U15407& list);
+    void onLoadMemberList(const proto::U15416& list);
+    void onUpdateMemberList(const proto::U15417& changes);
+    void onLoadselfInfo(const proto::U15419& self);
+    void onLoadFeedback(const proto::U15421& result);
+    void onRemoveMember(const proto::U15422& removed);
+    void onHolyInfo(const proto::U15424& holy);
+    void onHoly(const proto::U15427& result);
+    void onPracticeInfo(const proto::U15429& practice);
+    void onInviteInfo(const proto::U15445& invite);
+    void onGuildIdChanged();
+
+    /// The window, once it has registered.
+    GuildWindow* window();
+    /// The window while it is open.
+    GuildWindow* shownWindow() const;
+    /// Hands the window the page; nothing while it is closed or the page has not registered.
+    void showPage(GuildPage page);
+    bool showsPage(GuildPage page) const;
+    void showInvite(const proto::U15445& invite);
+
+    GuildModel _model;
+    bool _openMain = false;        ///< The information page opens with the next standing.
+    bool _openMember = false;      ///< The member page was asked for.
+    bool _isFirst = false;         ///< The member page waits for the applicants.
+    std::optional<int> _holyType;  ///< Of the last confirmation sent.
 };
 
 }  // namespace game

@@ -38,7 +38,10 @@ int GameServer::roll(int low, int high) {
 
 GameServer::~GameServer() {
     for (const auto& session : std::vector(_sessions)) close(*session);
-    engine::guarded([this] { _store.roles.save(); });
+    engine::guarded([this] {
+        _store.roles.save();
+        _store.guilds.save();
+    });
 }
 
 std::shared_ptr<Session> GameServer::open() {
@@ -82,7 +85,10 @@ void GameServer::tick() {
 
     if (std::abs(time - _lastSave) < kSaveInterval) return;
     _lastSave = time;
-    engine::guarded([this] { _store.roles.save(); });
+    engine::guarded([this] {
+        _store.roles.save();
+        _store.guilds.save();
+    });
 }
 
 std::vector<std::pair<std::string, GameServer::GmListing>> GameServer::gmListings() const {

@@ -18,6 +18,7 @@ Store::Store(const std::filesystem::path& folder, Clock clock, int shiftDays)
     : clock([clock = std::move(clock), shift = shiftDays * 86400.0] { return clock() + shift; }),
       openTime(loadOpenTime(folder / "world.json", now() - int64_t{shiftDays} * 86400)),
       accounts(folder / "accounts.json"),
-      roles(folder / "roles") {}
+      roles(folder / "roles"),
+      guilds(folder / "guilds") {}
 
 }  // namespace devserver

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "devserver/features/guild/Guilds.h"
 #include "devserver/store/Accounts.h"
 #include "devserver/store/Roles.h"
 
@@ -24,6 +25,7 @@ struct Store {
     const int64_t openTime;
     Accounts accounts;
     Roles roles;
+    Guilds guilds;
 };
 
 }  // namespace devserver

@@ -54,7 +54,7 @@ uint8_t keyOf(std::string_view label) {
 }
 
 bool isWide(std::string_view label) {
-    return label == "assets_exp" || label == "role_exp_max";
+    return label == "assets_exp" || label == "role_exp_max" || label == "guild_id";
 }
 
 proto::Attr32 narrow(std::string_view label, int64_t value) {

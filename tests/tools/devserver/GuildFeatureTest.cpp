@@ -1,0 +1,161 @@
+#include "data/proto/proto_154.h"
+#include "devserver/features/guild/Guilds.h"
+#include "devserver/world/RoleFeature.h"
+#include "tools/devserver/GameTest.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+class ServerGuilds : public GameTest {
+protected:
+    ServerGuilds() : chief(play("宗主甲")), deputy(play("副手乙")), plain(play("成员丙", 1)), girl(play("成员丁")) {
+        give(chief, "assets_gold", 10'000);
+        chief.send(P15404{.type = 1, .name = "青丘宗", .desc = "公告"});
+        guild = store().guilds.ofMember(id(chief));
+        for (GameClient* player : {&deputy, &plain, &girl}) {
+            player->send(P15405{.gid = guild->gid});
+            chief.send(P15408{.list = {{.rid = id(*player), .res = 1}}});
+        }
+        chief.send(P15411{.rid = id(deputy), .job = 2});
+    }
+
+    static Int64 id(const GameClient& player) { return player.session().role().id; }
+    int64_t attr(GameClient& player, std::string_view label) {
+        return server().feature<RoleFeature>().get(player.session(), label);
+    }
+    void give(GameClient& player, std::string_view label, int64_t value) {
+        server().feature<RoleFeature>().set(player.session(), label, value);
+    }
+    int jobOf(const GameClient& player) const { return guild->member(id(player))->job; }
+
+    GameClient chief, deputy, plain, girl;
+    Guild* guild = nullptr;
+};
+
+TEST_F(ServerGuilds, FoundingChargesGoldAndSetsTheGuildIdBeforeTheResult) {
+    ASSERT_NE(guild, nullptr);
+    EXPECT_EQ(guild->lev, 2);
+    EXPECT_EQ(attr(chief, "assets_gold"), 7'000);
+    EXPECT_EQ(attr(chief, "guild_id"), static_cast<int64_t>(guild->gid.number()));
+    EXPECT_EQ(attr(plain, "guild_id"), static_cast<int64_t>(guild->gid.number()));
+    EXPECT_EQ(guild->members.size(), 4u);
+    EXPECT_EQ(jobOf(deputy), 2);
+
+    GameClient poor = play("穷人");
+    struct Case {
+        P15404 request;
+        const char* why;
+    };
+    const Case refusals[] = {
+        {{.type = 0, .name = "无门"}, "no founding option 0"},
+        {{.type = 1, .name = "穷人宗"}, "no gold"},
+        {{.type = 2, .name = "低级宗"}, "below level 101"},
+        {{.type = 2, .name = "宗"}, "a name of one character"},
+        {{.type = 2, .name = "名字太长的宗门"}, "a name of seven"},
+        {{.type = 2, .name = "<a>宗"}, "markup in the name"},
+    };
+    for (const Case& refusal : refusals) {
+        poor.send(refusal.request);
+        EXPECT_EQ(poor.take<U15421>().res, 0) << refusal.why;
+    }
+    EXPECT_EQ(store().guilds.ofMember(id(poor)), nullptr);
+}
+
+TEST_F(ServerGuilds, APostWithoutThePowerIsRefusedEveryManagement) {
+    const std::string notice = guild->desc;
+    plain.send(P15410{.rid = id(girl)});
+    plain.send(P15411{.rid = id(girl), .job = 3});
+    plain.send(P15413{.desc = "夺权"});
+    plain.send(P15414{.set_auto = 1, .set_fc = 1});
+    plain.send(P15441{.name = "夺宗"});
+    plain.send(P15442{.rid = id(plain)});
+    GameClient outsider = play("外人");
+    outsider.send(P15405{.gid = guild->gid});
+    plain.send(P15408{.list = {{.rid = id(outsider), .res = 1}}});
+
+    EXPECT_NE(guild->member(id(girl)), nullptr);
+    EXPECT_EQ(jobOf(girl), 5);
+    EXPECT_EQ(guild->desc, notice);
+    EXPECT_EQ(guild->set_auto, 0);
+    EXPECT_EQ(guild->name, "青丘宗");
+    EXPECT_EQ(jobOf(chief), 1);
+    EXPECT_EQ(guild->member(id(outsider)), nullptr);
+    EXPECT_NE(guild->applicant(id(outsider)), nullptr);
+}
+
+TEST_F(ServerGuilds, AppointmentsKeepToTheCapsTheRanksAndTheSexOfPostSix) {
+    chief.send(P15411{.rid = id(plain), .job = 2});
+    EXPECT_EQ(jobOf(plain), 5) << "one deputy at this level";
+    chief.send(P15411{.rid = id(plain), .job = 6});
+    EXPECT_EQ(jobOf(plain), 5) << "post 6 is for a member of sex 0";
+    chief.send(P15411{.rid = id(girl), .job = 6});
+    EXPECT_EQ(jobOf(girl), 6);
+    chief.send(P15411{.rid = id(plain), .job = 1});
+    EXPECT_EQ(jobOf(plain), 5) << "the chief's post is handed over, never appointed";
+
+    deputy.send(P15410{.rid = id(chief)});
+    EXPECT_NE(guild->member(id(chief)), nullptr);
+    deputy.send(P15411{.rid = id(plain), .job = 3});
+    EXPECT_EQ(jobOf(plain), 3);
+    deputy.send(P15410{.rid = id(plain)});
+    EXPECT_EQ(guild->member(id(plain)), nullptr);
+    EXPECT_EQ(attr(plain, "guild_id"), 0);
+    EXPECT_FALSE(deputy.takeAll<U15422>().empty());
+}
+
+TEST_F(ServerGuilds, AnAbsentChiefIsImpeachedOnlyAfterThreeDaysAndANameChangesOnceInSixtyHours) {
+    give(deputy, "assets_gold", 10'000);
+    deputy.send(P15440{});
+    EXPECT_EQ(jobOf(chief), 1) << "the chief is online";
+
+    chief.send(P15441{.name = "天音阁"});
+    EXPECT_EQ(guild->name, "天音阁");
+    chief.send(P15441{.name = "万剑宗"});
+    EXPECT_EQ(guild->name, "天音阁");
+
+    // Every player leaves with the old server; the deputy alone comes back.
+    const Int64 deputyId = id(deputy);
+    restart();
+    guild = store().guilds.ofMember(deputyId);
+    GameClient back = play("副手乙");
+    give(back, "assets_gold", 10'000);
+    const uint32_t gone = guild->member(guild->chief_id)->logout_ts;
+    ASSERT_NE(gone, 0u);
+    skip(gone + 3 * 86400 - server().now());
+    back.send(P15440{});
+    EXPECT_EQ(guild->member(guild->chief_id)->name, "宗主甲") << "three days to the second are not enough";
+    skip(1);
+    back.send(P15440{});
+    EXPECT_EQ(guild->member(id(back))->job, 1);
+    EXPECT_EQ(guild->chief_id, id(back));
+}
+
+TEST_F(ServerGuilds, AnInvitationNamesItsRealSenderAndItsAcceptanceIsAnApplication) {
+    GameClient guest = play("访客");
+    plain.send(P15444{.rid = id(guest)});
+    const U15445 invite = guest.take<U15445>();
+    EXPECT_EQ(invite.rid, id(plain));
+    EXPECT_EQ(invite.name, "成员丙");
+    EXPECT_EQ(invite.guild_id, guild->gid);
+
+    guest.send(P15405{.gid = invite.guild_id});
+    EXPECT_EQ(guild->member(id(guest)), nullptr);
+    EXPECT_NE(guild->applicant(id(guest)), nullptr);
+}
+
+TEST_F(ServerGuilds, LeavingTakesTheGuildIdAwayAndTheChiefMustHandOverFirst) {
+    chief.send(P15409{});
+    EXPECT_EQ(chief.takeAll<U15421>().back().res, 0);
+    chief.send(P15442{.rid = id(plain)});
+    EXPECT_EQ(jobOf(plain), 1);
+    EXPECT_EQ(jobOf(chief), 5);
+    chief.send(P15409{});
+    EXPECT_EQ(chief.takeAll<U15421>().back().res, 1);
+    EXPECT_EQ(attr(chief, "guild_id"), 0);
+    EXPECT_EQ(guild->member(id(chief)), nullptr);
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,292 @@
+#include "devserver/features/guild/Guilds.h"
+
+#include <algorithm>
+
+#include "data/table/TableReader.h"
+#include "devserver/features/MadeUpPlayers.h"
+#include "devserver/game/GameServer.h"
+#include "devserver/store/ToJson.h"
+#include "devserver/world/RoleFeature.h"
+#include "engine/base/Error.h"
+#include "engine/io/Files.h"
+
+namespace devserver {
+namespace {
+
+/// A guild's id carries this in its high half, so that neither half is 0 and no role's id is the same.
+constexpr uint32_t kGuildIdHigh = 0x47;
+
+bool sameRole(Int64 a, Int64 b) {
+    return a == b && !a.isZero();
+}
+
+}  // namespace
+
+// One guild
+// ------------------------------------------------------------------------------------------------------------
+
+GuildMemberEntry* Guild::member(Int64 rid) {
+    const auto found =
+        std::ranges::find_if(members, [&](const GuildMemberEntry& entry) { return sameRole(entry.rid, rid); });
+    return found == members.end() ? nullptr : &*found;
+}
+
+const GuildMemberEntry* Guild::member(Int64 rid) const {
+    return const_cast<Guild&>(*this).member(rid);
+}
+
+int Guild::countOf(int job) const {
+    return static_cast<int>(std::ranges::count(members, job, &GuildMemberEntry::job));
+}
+
+const config::GuildLevelRow& Guild::levelRow() const {
+    const auto& levels = config::GuildData.DATA2;
+    if (const auto* row = levels.find(lev)) return *row;
+    return lev < 1 ? levels.begin()->second : std::prev(levels.end())->second;
+}
+
+bool Guild::isFull() const {
+    return static_cast<int>(members.size()) >= levelRow().member;
+}
+
+std::optional<int> Guild::capOf(int job) const {
+    switch (job) {
+        case 1:
+        case 6: return 1;
+        case 2: return levelRow().deputy;
+        case 3: return levelRow().elder;
+        case 4: return levelRow().elite;
+        default: return std::nullopt;
+    }
+}
+
+const config::GuildJobRow* Guild::powersOf(Int64 rid) const {
+    const GuildMemberEntry* entry = member(rid);
+    return entry ? config::GuildData.DATA4.find(entry->job) : nullptr;
+}
+
+GuildApplicantEntry* Guild::applicant(Int64 rid) {
+    const auto found =
+        std::ranges::find_if(applicants, [&](const GuildApplicantEntry& entry) { return sameRole(entry.rid, rid); });
+    return found == applicants.end() ? nullptr : &*found;
+}
+
+void Guild::gainExp(uint32_t amount) {
+    exp = static_cast<uint32_t>(std::min<int64_t>(int64_t{exp} + amount, UINT32_MAX));
+    while (const auto* next = config::GuildData.DATA2.find(lev + 1)) {
+        if (exp < next->exp) break;
+        ++lev;
+    }
+}
+
+proto::U15403 Guild::info() const {
+    return {.gid = gid,
+            .name = name,
+            .chief_id = chief_id,
+            .exp = exp,
+            .lev = lev,
+            .num = static_cast<uint16_t>(members.size()),
+            .max_num = static_cast<uint16_t>(levelRow().member),
+            .desc = desc,
+            .set_auto = set_auto,
+            .set_fc = set_fc,
+            .create_id = create_id};
+}
+
+proto::GuildMember Guild::recordOf(const GuildMemberEntry& entry, bool online) const {
+    return {.rid = entry.rid,
+            .name = entry.name,
+            .lev = entry.lev,
+            .sex = entry.sex,
+            .fc = entry.fc,
+            .total_fund = entry.total_fund,
+            .job = entry.job,
+            .is_online = static_cast<uint8_t>(online ? 1 : 0),
+            .logout_ts = online ? 0 : entry.logout_ts};
+}
+
+// The store
+// ------------------------------------------------------------------------------------------------------------
+
+Guilds::Guilds(std::filesystem::path folder) : _folder(std::move(folder)) {
+    if (!std::filesystem::exists(_folder)) return;
+    for (const auto& file : std::filesystem::directory_iterator(_folder)) {
+        if (file.path().extension() != ".json") continue;
+        try {
+            std::string text = engine::readFile(file).value_or("");
+            Guild guild;
+            config::readTable(engine::Json::parse(text), data::Ref::to<Guild>(guild), "guild");
+            const uint32_t serial = guild.serial;
+            _bySerial.emplace(serial, Entry{std::move(guild), std::move(text)});
+        } catch (const engine::Error& error) {
+            engine::fail("cannot read {}: {}", file.path().string(), error.what());
+        }
+    }
+}
+
+Guild& Guilds::create(std::string name, GuildMemberEntry founder, uint8_t lev, uint32_t now) {
+    const uint32_t serial = _bySerial.empty() ? 1 : _bySerial.rbegin()->first + 1;
+    Guild guild{.serial = serial,
+                .gid = {.high = kGuildIdHigh, .low = serial},
+                .name = std::move(name),
+                .lev = lev,
+                .chief_id = founder.rid,
+                .create_id = founder.rid,
+                .created = now};
+    guild.exp = config::GuildData.DATA2.at(lev).exp;
+    founder.job = 1;
+    founder.joined = now;
+    guild.members.push_back(std::move(founder));
+    Guild& made = _bySerial.emplace(serial, Entry{std::move(guild)}).first->second.guild;
+    save();
+    return made;
+}
+
+void Guilds::dissolve(Int64 gid) {
+    const auto found = _bySerial.find(gid.low);
+    if (found == _bySerial.end() || found->second.guild.gid != gid) return;
+    std::filesystem::remove(_folder / fmt::format("{}.json", found->first));
+    _bySerial.erase(found);
+}
+
+Guild* Guilds::find(Int64 gid) {
+    const auto found = _bySerial.find(gid.low);
+    return found != _bySerial.end() && found->second.guild.gid == gid ? &found->second.guild : nullptr;
+}
+
+Guild* Guilds::ofMember(Int64 rid) {
+    for (auto& [serial, entry] : _bySerial) {
+        if (entry.guild.member(rid)) return &entry.guild;
+    }
+    return nullptr;
+}
+
+Guild* Guilds::findByName(std::string_view name) {
+    for (auto& [serial, entry] : _bySerial) {
+        if (entry.guild.name == name) return &entry.guild;
+    }
+    return nullptr;
+}
+
+std::vector<Guild*> Guilds::all() {
+    std::vector<Guild*> guilds;
+    for (auto& [serial, entry] : _bySerial) guilds.push_back(&entry.guild);
+    return guilds;
+}
+
+void Guilds::save() {
+    for (auto& [serial, entry] : _bySerial) {
+        std::string text = toJson(data::ConstRef::to<Guild>(entry.guild)).dump();
+        if (text == entry.savedText) continue;
+        std::filesystem::create_directories(_folder);
+        engine::writeFileAtomically(_folder / fmt::format("{}.json", serial), text);
+        entry.savedText = std::move(text);
+    }
+}
+
+// For the features
+// -----------------------------------------------------------------------------------------------------
+
+Guild* guildOf(const GameServer& server, Int64 rid) {
+    return server.store().guilds.ofMember(rid);
+}
+
+int postOf(const GameServer& server, Int64 rid) {
+    const Guild* guild = guildOf(server, rid);
+    const GuildMemberEntry* entry = guild ? guild->member(rid) : nullptr;
+    return entry ? entry->job : 0;
+}
+
+void sendToMembers(const GameServer& server, const Guild& guild, proto::MessageRef message,
+                   const std::function<bool(const GuildMemberEntry&)>& isAudience) {
+    for (const GuildMemberEntry& entry : guild.members) {
+        if (isAudience && !isAudience(entry)) continue;
+        if (Session* player = server.findPlayer(entry.rid)) player->send(message);
+    }
+}
+
+std::vector<Session*> onlineMembers(const GameServer& server, const Guild& guild) {
+    std::vector<Session*> online;
+    for (const GuildMemberEntry& entry : guild.members) {
+        if (Session* player = server.findPlayer(entry.rid)) online.push_back(player);
+    }
+    return online;
+}
+
+proto::U15419 standingOf(const GameServer& server, const Guild&, const GuildMemberEntry& member) {
+    return {.job = member.job,
+            .gift = static_cast<uint8_t>(member.welfareDay == server.today() ? 1 : 0),
+            .total_fund = member.total_fund};
+}
+
+void pushInfo(const GameServer& server, const Guild& guild) {
+    const proto::U15403 info = guild.info();
+    for (const GuildMemberEntry& entry : guild.members) {
+        Session* player = server.findPlayer(entry.rid);
+        if (!player) continue;
+        player->send(info);
+        player->send(standingOf(server, guild, entry));
+    }
+}
+
+void pushMembers(const GameServer& server, const Guild& guild, const std::vector<Int64>& rids) {
+    proto::U15417 changed;
+    for (const Int64 rid : rids) {
+        if (const GuildMemberEntry* entry = guild.member(rid))
+            changed.list.push_back(guild.recordOf(*entry, entry->madeUp || server.findPlayer(rid)));
+    }
+    if (!changed.list.empty()) sendToMembers(server, guild, changed);
+}
+
+void pushApplicants(const GameServer& server, const Guild& guild) {
+    proto::U15407 list;
+    for (const GuildApplicantEntry& entry : guild.applicants)
+        list.list.push_back({.rid = entry.rid, .name = entry.name, .lev = entry.lev, .fc = entry.fc});
+    sendToMembers(server, guild, list, [](const GuildMemberEntry& entry) {
+        const auto* powers = config::GuildData.DATA4.find(entry.job);
+        return powers && powers->apply == 1;
+    });
+}
+
+void syncGuildId(GameServer& server, Session& player) {
+    const Guild* guild = guildOf(server, player.role().id);
+    server.feature<RoleFeature>().set(player, "guild_id", guild ? static_cast<int64_t>(guild->gid.number()) : 0);
+}
+
+bool joinGuild(GameServer& server, Guild& guild, GuildMemberEntry member) {
+    if (guild.isFull() || guildOf(server, member.rid)) return false;
+    const Int64 rid = member.rid;
+    member.job = 5;
+    member.joined = server.now();
+    member.total_fund = 0;
+    guild.members.push_back(std::move(member));
+    // An application elsewhere ends with joining.
+    for (Guild* other : server.store().guilds.all())
+        std::erase_if(other->applicants, [&](const auto& entry) { return sameRole(entry.rid, rid); });
+    pushMembers(server, guild, {rid});
+    // The joiner's client reads the new id before the guild's information.
+    if (Session* player = server.findPlayer(rid)) syncGuildId(server, *player);
+    pushInfo(server, guild);
+    return true;
+}
+
+void leaveGuild(GameServer& server, Guild& guild, Int64 rid) {
+    const GuildMemberEntry* leaving = guild.member(rid);
+    if (!leaving) return;
+    const bool wasChief = leaving->job == 1;
+    std::erase_if(guild.members, [&](const GuildMemberEntry& entry) { return sameRole(entry.rid, rid); });
+    sendToMembers(server, guild, proto::U15422{.rid = rid});
+    if (Session* player = server.findPlayer(rid)) syncGuildId(server, *player);
+    if (guild.members.empty()) return server.store().guilds.dissolve(guild.gid);
+    if (wasChief) {
+        GuildMemberEntry& heir = *std::ranges::min_element(guild.members, {}, [](const GuildMemberEntry& entry) {
+            return std::pair{entry.job, entry.joined};
+        });
+        heir.job = 1;
+        guild.chief_id = heir.rid;
+        pushMembers(server, guild, {heir.rid});
+    }
+    pushInfo(server, guild);
+}
+
+}  // namespace devserver
