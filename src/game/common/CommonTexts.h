@@ -15,7 +15,8 @@ inline constexpr int kNotOpenYet = 380;
 inline constexpr int kClaim = 1260;
 inline constexpr int kTipsTitle = 717;
 inline constexpr int kUnranked = 2208;
-inline constexpr int kRuleTitle = 1702;  ///< Over the rules of a play.
+inline constexpr int kRuleTitle = 1702;           ///< Over the rules of a play.
+inline constexpr int kActivityNotRunning = 1801;  ///< An activity's entry pressed outside its hours.
 inline constexpr int kRecharge = 3155;
 /// Wife and beloved wife, husband and beloved husband.
 inline constexpr config::TextRange kMarriageTitles{3391, 4};

@@ -8,6 +8,7 @@
 #include "data/table/Table.h"
 #include "game/guild/war/GuildWarCtrl.h"
 #include "game/operate/OperateScenario.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 
 namespace game {
@@ -164,6 +165,8 @@ TEST_F(Hang, AMarchOnAFallenBaseTurnsToTheNextAndFightsOnlyItsDefenders) {
     enter(kGuildWar);
     receive(U21208{1, {{4, 2020, 1220}, {1, 700, 1140}, {3, 3300, 1140}}});
     addMonster(kMonster, {-100, 0});
+    // The war's own automatic battle, begun on arrival, has the monster in hand: a march starts by letting it go.
+    figures().cleanSelectTar();
     queue().doHang({}, GuildWarHang{GuildWarHang::Type::SPECIAL, 2});
     EXPECT_EQ(nextSent<P21212>().type, 3);
     EXPECT_TRUE(GuildWarCtrl::instance->isSpecialHang());
