@@ -1,4 +1,6 @@
+#include "data/proto/proto_130.h"
 #include "data/proto/proto_154.h"
+#include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/guild/Guilds.h"
 #include "devserver/world/RoleFeature.h"
 #include "tools/devserver/GameTest.h"
@@ -155,6 +157,46 @@ TEST_F(ServerGuilds, LeavingTakesTheGuildIdAwayAndTheChiefMustHandOverFirst) {
     EXPECT_EQ(chief.takeAll<U15421>().back().res, 1);
     EXPECT_EQ(attr(chief, "guild_id"), 0);
     EXPECT_EQ(guild->member(id(chief)), nullptr);
+}
+
+TEST_F(ServerGuilds, TheGuildMapIsForMembersAndLeavingItLeadsBackToTheField) {
+    GameClient guest = play("访客");
+    guest.send(P15443{});
+    EXPECT_TRUE(guest.takeAll<U13001>().empty());
+
+    plain.takeAll<U13001>();
+    plain.send(P15443{});
+    EXPECT_EQ(plain.take<U13001>().map_base_id, 1300u);
+    plain.send(P13014{});
+    EXPECT_EQ(plain.take<U13001>().map_base_id, 1001u);
+}
+
+using ServerGuildBots = GameTest;
+
+TEST_F(ServerGuildBots, MadeUpPlayersFoundGuildsAcceptInvitationsAndApplyOnTheirOwn) {
+    restart(3);
+    GameClient chief = play("宗主甲");
+    server().feature<RoleFeature>().set(chief.session(), "assets_gold", 5'000);
+    chief.send(P15404{.type = 1, .name = "青丘宗"});
+    const Guild& guild = *store().guilds.ofMember(chief.session().role().id);
+    chief.send(P15400{});
+    EXPECT_EQ(chief.take<U15401>().list.size(), 4u) << "three guilds of made-up founders and the player's";
+
+    const std::vector<MadeUpPlayer> made = madeUpPlayers(server(), kServerId);
+    chief.send(P15444{.rid = made[0].rid});
+    ASSERT_EQ(guild.applicants.size(), 1u);
+    EXPECT_EQ(guild.applicants[0].rid, made[0].rid);
+    EXPECT_EQ(chief.takeAll<U15407>().back().list.size(), 1u);
+
+    advance(45);
+    ASSERT_EQ(guild.applicants.size(), 2u) << "another made-up player has applied";
+    chief.send(P15408{.list = {{.rid = made[0].rid, .res = 1}, {.rid = guild.applicants[1].rid, .res = 0}}});
+    EXPECT_TRUE(guild.applicants.empty());
+    chief.send(P15415{});
+    const U15416 members = chief.take<U15416>();
+    ASSERT_EQ(members.list.size(), 2u);
+    EXPECT_EQ(members.list[1].rid, made[0].rid);
+    EXPECT_EQ(members.list[1].is_online, 1);
 }
 
 }  // namespace

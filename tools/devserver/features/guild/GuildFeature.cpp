@@ -159,6 +159,7 @@ class GuildFeature final : public GameFeature {
         if (!guild) return;
         player.send(guild->info());
         player.send(standingOf(server(), *guild, *guild->member(player.role().id)));
+        syncGuildTitle(server(), player);
     }
 
     void onCreate(Session& player, const proto::P15404& request) {
@@ -305,8 +306,10 @@ class GuildFeature final : public GameFeature {
         if (job == Baby && target->sex != 0) return player.notify("该职位只能由女性成员担任");
         target->job = static_cast<uint8_t>(job);
         pushMembers(server(), *guild, {target->rid});
-        if (Session* appointed = server().findPlayer(target->rid))
+        if (Session* appointed = server().findPlayer(target->rid)) {
             appointed->send(standingOf(server(), *guild, *target));
+            syncGuildTitle(server(), *appointed);
+        }
     }
 
     void onStepAside(Session& player, const proto::P15442& request) {
@@ -368,6 +371,7 @@ class GuildFeature final : public GameFeature {
         guild->name = request.name;
         guild->renamed = server().now();
         pushInfo(server(), *guild);
+        for (Session* member : onlineMembers(server(), *guild)) syncGuildTitle(server(), *member);
         player.notify("改名成功");
     }
 
@@ -467,6 +471,9 @@ class GuildFeature final : public GameFeature {
     void handedOver(const Guild& guild, const GuildMemberEntry& from, const GuildMemberEntry& to) {
         pushMembers(server(), guild, {from.rid, to.rid});
         pushInfo(server(), guild);
+        for (const Int64 rid : {from.rid, to.rid}) {
+            if (Session* player = server().findPlayer(rid)) syncGuildTitle(server(), *player);
+        }
     }
 
     proto::U15424 holyOf(const Guild& guild, const GuildMemberEntry& member) {

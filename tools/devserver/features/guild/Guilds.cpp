@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/cfg/AttrData.h"
+#include "data/proto/proto_120.h"
 #include "data/table/TableReader.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/game/GameServer.h"
@@ -250,7 +252,18 @@ void pushApplicants(const GameServer& server, const Guild& guild) {
 
 void syncGuildId(GameServer& server, Session& player) {
     const Guild* guild = guildOf(server, player.role().id);
-    server.feature<RoleFeature>().set(player, "guild_id", guild ? static_cast<int64_t>(guild->gid.number()) : 0);
+    RoleFeature& roles = server.feature<RoleFeature>();
+    roles.set(player, "guild_id", guild ? static_cast<int64_t>(guild->gid.number()) : 0);
+    syncGuildTitle(server, player);
+}
+
+void syncGuildTitle(GameServer& server, Session& player) {
+    const Guild* guild = guildOf(server, player.role().id);
+    const GuildMemberEntry* self = guild ? guild->member(player.role().id) : nullptr;
+    // The name plate shows the guild's name with the post.
+    server.feature<RoleFeature>().set(player, "guild_job", self ? self->job : 0);
+    const uint8_t nameKey = proto::fit(config::AttrData.mapping.at("guild_name").number);
+    player.send(proto::U12002{{{nameKey, guild ? guild->name : std::string()}}});
 }
 
 bool joinGuild(GameServer& server, Guild& guild, GuildMemberEntry member) {

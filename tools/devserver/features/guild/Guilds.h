@@ -164,7 +164,9 @@ bool joinGuild(GameServer& server, Guild& guild, GuildMemberEntry member);
 /// Takes the member out, tells everyone and sets its `guild_id` to 0 if it is online; the last member's leaving
 /// dissolves the guild, and a chief's hands the post to the member who has been there longest.
 void leaveGuild(GameServer& server, Guild& guild, Int64 rid);
-/// Sets the online player's `guild_id` to that of its guild, or to 0.
+/// Sets the online player's `guild_id` to that of its guild, or to 0, and its guild title.
 void syncGuildId(GameServer& server, Session& player);
+/// Tells the online player the name of its guild and its post there, which its name plate shows.
+void syncGuildTitle(GameServer& server, Session& player);
 
 }  // namespace devserver
