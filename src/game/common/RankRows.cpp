@@ -8,7 +8,7 @@
 
 namespace game {
 
-int showRankRows(const LayoutOwner& owner, const RankRowNames& names, size_t entries,
+int fillRankRows(const LayoutOwner& owner, const RankRowNames& names, size_t entries,
                  const std::function<RankCells(size_t index)>& cellsOf) {
     const int shownRows = static_cast<int>(std::min<size_t>(entries, static_cast<size_t>(std::max(names.rows, 0))));
     for (int row = 1; row <= names.rows; ++row) {

@@ -26,12 +26,13 @@ struct RankRowNames {
 using RankCells = std::vector<std::string>;
 
 /// Row i (from 0) gets the cells of the entry at i; returns how many rows are shown.
-int showRankRows(const LayoutOwner& owner, const RankRowNames& names, size_t entries,
+int fillRankRows(const LayoutOwner& owner, const RankRowNames& names, size_t entries,
                  const std::function<RankCells(size_t index)>& cellsOf);
 
+/// The same for a list, each entry giving its cells through `cellsOf`.
 template <class Entries, class CellsOf>
 int showRankRows(const LayoutOwner& owner, const RankRowNames& names, const Entries& entries, CellsOf cellsOf) {
-    return showRankRows(owner, names, std::size(entries),
+    return fillRankRows(owner, names, std::size(entries),
                         [&](size_t index) -> RankCells { return cellsOf(entries[index]); });
 }
 

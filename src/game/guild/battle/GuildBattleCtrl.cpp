@@ -1,6 +1,8 @@
 #include "game/guild/battle/GuildBattleCtrl.h"
 
-#include "engine/base/Log.h"
+#include "game/guild/battle/GuildBattleEvent.h"
+#include "game/guild/battle/GuildBattleSceneInfo.h"
+#include "game/guild/battle/GuildBattleView.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/tools/Ids.h"
@@ -9,6 +11,7 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<GuildBattleCtrl> kModule("guildBattle");
+const TabHostRegistration<GuildBattleCtrl> kTabs("GuildBattleCtrl");
 
 }  // namespace
 
@@ -22,17 +25,124 @@ int GuildBattleCtrl::getBattleWing(int64_t battleStatus) {
 }
 
 void GuildBattleCtrl::openTowerScene() {
-    notBuilt("GuildBattleCtrl::openTowerScene");
+    view<GuildBattleSceneInfo>().open();
 }
 
 void GuildBattleCtrl::closeTowerScene() {
-    notBuilt("GuildBattleCtrl::closeTowerScene");
+    view<GuildBattleSceneInfo>().close();
+}
+
+TabPage& GuildBattleCtrl::getView(std::string_view) {
+    return view<GuildBattleView>();
 }
 
 void GuildBattleCtrl::init() {
+    registerGameNetCallback(&GuildBattleCtrl::onFirstChief);
+    registerGameNetCallback(&GuildBattleCtrl::onMainScoreRank);
     registerGameNetCallback(&GuildBattleCtrl::onBossInfo);
+    registerGameNetCallback(&GuildBattleCtrl::onBossHurt);
+    registerGameNetCallback(&GuildBattleCtrl::onAreaNum);
+    registerGameNetCallback(&GuildBattleCtrl::onMyScore);
+    registerGameNetCallback(&GuildBattleCtrl::onGuildScore);
+    registerGameNetCallback(&GuildBattleCtrl::onAreaScoreRank);
+    registerGameNetCallback(&GuildBattleCtrl::onAllScoreRank);
+    registerGameNetCallback(&GuildBattleCtrl::onAreaFirstGuild);
+    registerGameNetCallback(&GuildBattleCtrl::onAllFirstGuild);
     registerGameNetCallback(&GuildBattleCtrl::onFlagInfo);
     registerGameNetCallback(&GuildBattleCtrl::onPosInfo);
+    registerGameNetCallback(&GuildBattleCtrl::onAreaInfo);
+    registerGameNetCallback(&GuildBattleCtrl::onRefreshTime);
+}
+
+void GuildBattleCtrl::sendEnterReq() {
+    sendGameNetProto(proto::P20900{});
+}
+
+void GuildBattleCtrl::sendFirstChief() {
+    sendGameNetProto(proto::P20901{});
+}
+
+void GuildBattleCtrl::sendMainScoreRank() {
+    sendGameNetProto(proto::P20903{});
+}
+
+void GuildBattleCtrl::sendBossHurt() {
+    sendGameNetProto(proto::P20906{});
+}
+
+void GuildBattleCtrl::sendAreaScoreRank() {
+    sendGameNetProto(proto::P20911{});
+}
+
+void GuildBattleCtrl::sendSwitchArea(int areaNo) {
+    sendGameNetProto(proto::P20920{.area_no = proto::fit(areaNo)});
+}
+
+void GuildBattleCtrl::onFirstChief(const proto::U20902& chief) {
+    sys::fire(GuildBattleEvent::FIRST_CHIEF, chief);
+}
+
+void GuildBattleCtrl::onMainScoreRank(const proto::U20904& rank) {
+    sys::fire(GuildBattleEvent::Main_RANK, rank);
+}
+
+void GuildBattleCtrl::onBossInfo(const proto::U20905& boss) {
+    _bossData = boss;
+    sys::fire(GuildBattleEvent::BOSS_INFO, boss);
+}
+
+void GuildBattleCtrl::onBossHurt(const proto::U20907& hurt) {
+    sys::fire(GuildBattleEvent::BOSS_HURT_RANK, hurt);
+}
+
+void GuildBattleCtrl::onAreaNum(const proto::U20908& area) {
+    _areaData = area;
+    sys::fire(GuildBattleEvent::AREA_NUM, area);
+}
+
+void GuildBattleCtrl::onMyScore(const proto::U20909& score) {
+    sys::fire(GuildBattleEvent::MY_SCORE, score);
+}
+
+void GuildBattleCtrl::onGuildScore(const proto::U20910& score) {
+    sys::fire(GuildBattleEvent::GUILD_SCORE, score);
+}
+
+void GuildBattleCtrl::onAreaScoreRank(const proto::U20912& rank) {
+    _scoreRank = rank;
+    fireRankInfo();
+}
+
+void GuildBattleCtrl::onAllScoreRank(const proto::U20913& rank) {
+    _totalRank = rank;
+    fireRankInfo();
+}
+
+// A half that comes again before its partner replaces the one held.
+void GuildBattleCtrl::fireRankInfo() {
+    if (!_scoreRank || !_totalRank) return;
+    const proto::U20912 zone = *std::exchange(_scoreRank, std::nullopt);
+    const proto::U20913 all = *std::exchange(_totalRank, std::nullopt);
+    sys::fire(GuildBattleEvent::RANK_INFO, zone, all);
+}
+
+void GuildBattleCtrl::onAreaFirstGuild(const proto::U20914& first) {
+    _zoneNumberOneData = first;
+    sys::fire(GuildBattleEvent::ZONE_NUMBER_ONE, first);
+}
+
+void GuildBattleCtrl::onAllFirstGuild(const proto::U20915& first) {
+    _allNumberOneData = first;
+    sys::fire(GuildBattleEvent::ALL_NUMBER_ONE, first);
+}
+
+void GuildBattleCtrl::onFlagInfo(const proto::U20916& flags) {
+    _flagData = flags.list;
+    sys::fire(GuildBattleEvent::FLAG_INFO, flags);
+}
+
+void GuildBattleCtrl::onRefreshTime(const proto::U20922& refresh) {
+    sys::fire(GuildBattleEvent::REFRESH_TIME, refresh);
 }
 
 std::optional<GuildBattleCtrl::FlagGoal> GuildBattleCtrl::getFlagInfo() const {
@@ -68,8 +178,11 @@ void GuildBattleCtrl::onPosInfo(const proto::U20918& pos) {
     WantedEnemy target;
     if (request) {
         params.type = request->goal;
-        if (request->kind == kBossPos && _bossData) target.baseId = static_cast<int>(_bossData->base_id);
-        if (const auto* const flag = findFlag(request->kind)) target.rid = flag->rid;
+        if (request->kind == kBossPos) {
+            if (_bossData) target.baseId = static_cast<int>(_bossData->base_id);
+        } else if (request->kind != kMonsterPos) {
+            if (const auto* const flag = findFlag(request->kind)) target.rid = flag->rid;
+        }
     }
     OperateCtl::instance->doHang(target, params);
 }
