@@ -299,7 +299,9 @@ void GuildCtrl::onHolyInfo(const proto::U15424& holy) {
 }
 
 void GuildCtrl::onHoly(const proto::U15427& result) {
-    if (_model.setHolyResult(result)) sys::fire(GuildEvent::GUILD_HOLY, result);
+    if (!_model.setHolyResult(result)) return;
+    sys::fire(GuildEvent::GUILD_HOLY, result);
+    checkRedPoint();
 }
 
 void GuildCtrl::onLoadFeedback(const proto::U15421& result) {

@@ -249,6 +249,18 @@ TEST_F(GuildCtrlRules, HolyGainsAreHeldOnlyFromZeroUpAndAConfirmationAddsThem) {
     EXPECT_EQ(ctrl().model().getHolyData()->list[0].value, 9u);
 }
 
+TEST_F(GuildCtrlRules, AHolyGainIsHeldAtOnceSoThatAFullAttributeLosesItsDots) {
+    joinGuild();
+    setAttr("assets_guild", config::GuildData.DATA5.holy_one.value);
+    receive(proto::U15424{.list = {{.type = 1, .value = 8, .max = 10}}});
+    ctrl().checkRedPoint();
+    ASSERT_TRUE(dots.at({5, 1}));
+    receive(proto::U15427{.act = 1, .type = 1, .value = 2});
+    EXPECT_EQ(ctrl().model().getHolyData()->list[0].value, 10u);
+    EXPECT_FALSE(dots.at({5, 1}));
+    EXPECT_FALSE(dots.at({5, 0}));
+}
+
 TEST_F(GuildCtrlRules, APlayerWithoutAGuildAsksForTheListWhateverTheTab) {
     for (const int tab : {1, 2, 4, 5, 6}) ctrl().changeTab(tab);
     EXPECT_EQ(countSent<proto::P15400>(), 5);
