@@ -1,0 +1,22 @@
+#include "game/guild/box/GuildSeatSceneView.h"
+
+#include "game/boss/BossMainCtrl.h"
+#include "game/fuben/FuBenTexts.h"
+#include "game/notice/Notices.h"
+
+namespace game {
+
+void GuildSeatSceneView::init() {
+    _uiPath = "src/data/ui/guild/box/GuildSeatSceneUI";
+    _uiOrder = 9;  // below the windows
+    on("exitScene", &GuildSeatSceneView::exitScene);
+}
+
+void GuildSeatSceneView::exitScene() {
+    askToConfirm(FuBenTexts::kLeaveDungeon, guard([this] {
+                     BossMainCtrl::exitScene();
+                     close();
+                 }));
+}
+
+}  // namespace game
