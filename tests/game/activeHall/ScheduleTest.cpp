@@ -24,6 +24,7 @@ constexpr int kPeachFeast = 3;  // 12:00 to 12:30
 constexpr int kBeastHunt = 4;   // 16:00 to 16:30
 constexpr int kMammon = 2;      // 15:00 to 15:30
 constexpr int kEscort = 5;      // from the second day
+constexpr int kGuildBox = 10;   // 20:30 to 21:00
 constexpr int64_t kDay = 86400;
 
 /// The virtual clock starts on a Tuesday at noon, the server's first day.
@@ -63,7 +64,7 @@ protected:
 };
 
 TEST_F(Schedule, KeepsTodaysRowsAndRebuildsThemOnANewDay) {
-    EXPECT_THAT(todayIds(), ElementsAre(3, 4, 2, 1));
+    EXPECT_THAT(todayIds(), ElementsAre(3, 4, 2, 1, kGuildBox));
     EXPECT_EQ(ctrl().getCFGlistByType(3).size(), 1u);
     EXPECT_TRUE(ctrl().getCFGlistByType(99).empty());
     EXPECT_EQ(ctrl().getActState(3).code, ActiveHallRules::ActState::Running);
@@ -76,9 +77,9 @@ TEST_F(Schedule, KeepsTodaysRowsAndRebuildsThemOnANewDay) {
     // The clock notices the new date at the sync after the one that brought it.
     const int64_t tomorrow = sys::Time::instance->getServerTime() + kDay;
     sys::Time::instance->setServerTime(tomorrow);
-    EXPECT_THAT(todayIds(), ElementsAre(3, 4, 2, 1));
+    EXPECT_THAT(todayIds(), ElementsAre(3, 4, 2, 1, kGuildBox));
     sys::Time::instance->setServerTime(tomorrow + 1);
-    EXPECT_THAT(todayIds(), ElementsAre(3, 4, 2, 1, kEscort, 6));  // a Wednesday
+    EXPECT_THAT(todayIds(), ElementsAre(3, 4, 2, 1, kEscort, 6, kGuildBox));  // a Wednesday
 }
 
 TEST_F(Schedule, NextActivitiesAreThoseOfTheNearestStartStillAhead) {
@@ -97,6 +98,8 @@ TEST_F(Schedule, NextActivitiesAreThoseOfTheNearestStartStillAhead) {
     sys::Time::instance->setServerTime(midnight + 15 * 3600);
     EXPECT_THAT(nextIds(), ElementsAre(kBeastHunt));
     sys::Time::instance->setServerTime(midnight + 20 * 3600 + 1);
+    EXPECT_THAT(nextIds(), ElementsAre(kGuildBox));
+    sys::Time::instance->setServerTime(midnight + 20 * 3600 + 30 * 60 + 1);
     EXPECT_THAT(nextIds(), testing::IsEmpty());
 }
 
@@ -108,7 +111,7 @@ TEST_F(Schedule, OpensOnTheRunningRowAndLetsThePlayerJoinOnlyWhileItIsOpen) {
     open();
 
     EXPECT_THAT(opened, ElementsAre(61));
-    EXPECT_THAT(listedNames(), ElementsAre("蟠桃宴", "财神到", "狩猎凶兽", "镇妖塔"));
+    EXPECT_THAT(listedNames(), ElementsAre("蟠桃宴", "财神到", "狩猎凶兽", "镇妖塔", "宗门宝箱"));
     EXPECT_EQ(textOf("ListView/0/timeLabel"), "12:00 - 12:30");
     EXPECT_EQ(textOf("ListView/0/timeLabel_0"), "每天");
     EXPECT_TRUE(isShown("ListView/0/flag"));
