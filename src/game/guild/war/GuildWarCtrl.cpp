@@ -3,9 +3,11 @@
 #include "data/proto/proto_130.h"
 #include "game/GameEvent.h"
 #include "game/guild/box/GuildBoxCtrl.h"
+#include "game/guild/scene/GuildSceneHud.h"
 #include "game/guild/war/GuildLookoutView.h"
 #include "game/guild/war/GuildWarEvent.h"
 #include "game/guild/war/GuildWarExchangeView.h"
+#include "game/guild/war/GuildWarSceneView.h"
 #include "game/guild/war/GuildWarView.h"
 #include "game/jump/JumpManager.h"
 #include "game/login/LoginEvent.h"
@@ -137,11 +139,14 @@ void GuildWarCtrl::onGetAttackTargetInfo(const proto::U21213& answer) {
 void GuildWarCtrl::onMainUiOpen() {
     MainView* main = MainView::instance.get();
     if (MapCtl::instance->isMapType(SceneType::NORMAL)) {
+        view<GuildWarSceneView>().close();
         view<GuildWarExchangeView>().close();
         if (main) main->showAllUI();
     } else if (MapCtl::instance->isMapType(SceneType::GUILD_WAR)) {
         GuildBoxCtrl::instance->cleanSceneView();
         OperateCtl::instance->clearOperate();
+        guild_scene::fitHud(SceneType::GUILD_WAR);
+        view<GuildWarSceneView>().open();
     }
 }
 

@@ -31,6 +31,7 @@ TEST_F(GuildWarWindows, TheExchangeSendsEitherCarAtOnceAndClosesOnlyWhenTheGoods
     EXPECT_EQ(colourOf("num_txt_1"), util::ColorTools::coveredColor(false));
 
     receive(U21206{.score = 10, .goods = 399});
+    shot("short");
     EXPECT_EQ(textOf("num_txt_1"), "399/400");
     EXPECT_EQ(textOf("num_txt_2"), "399/400");
     EXPECT_EQ(colourOf("num_txt_2"), util::ColorTools::coveredColor(false));
@@ -55,6 +56,7 @@ TEST_F(GuildWarWindows, TheLookoutRanksTheGuildsByHealthInTheSharedListWithEmble
     EXPECT_EQ(textOf("item1"), "乙|" + config::lang[GuildWarTexts::kLookoutPlace] + "1");
     EXPECT_EQ(textOf("item2/name"), "甲");
     EXPECT_FALSE(isShown("item3/Layer"));
+    shot("ranked");
     EXPECT_EQ(emblemOf(2), "guild_1.png") << "rank 4";
     EXPECT_EQ(emblemOf(1), "guild_3.png") << "not placed in the tiers";
     EXPECT_EQ(ctrl().getModel().getGuildInfo()->list.front().name, "乙") << "the model's own list is ordered";
