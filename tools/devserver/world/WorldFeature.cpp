@@ -16,8 +16,9 @@ constexpr float kLingering = 200;
 
 /// The attributes that other players see change.
 constexpr std::string_view kPublicLabels[] = {
-    "hp",       "hp_max",     "speed", "role_lev",     "role_fc",      "skin_steed",         "skin_weapon", "skin_wing",
-    "skin_pet", "skin_fabao", "title", "status_steed", "skin_fashion", "ride_double_status", "sit"};
+    "hp",        "hp_max",       "speed",      "role_lev", "role_fc",      "skin_steed",   "skin_weapon",
+    "skin_wing", "skin_pet",     "skin_fabao", "title",    "status_steed", "skin_fashion", "ride_double_status",
+    "sit",       "battle_status"};
 
 bool isInSight(Vec2 from, Vec2 point, bool isSeenAlready) {
     const float margin = isSeenAlready ? kLingering : 0;
@@ -182,6 +183,8 @@ proto::PlayerInfo WorldFeature::describe(const Session& player) const {
             .sit_id = Int64::of(static_cast<uint64_t>(roles().get(player, "sit_id"))),
             .skin_fabao = value("skin_fabao"),
             .skin_fashion = value("skin_fashion"),
+            .battle_status = value("battle_status"),
+            .guild_id = Int64::of(static_cast<uint64_t>(roles().get(player, "guild_id"))),
             .title = value("title"),
             .ride_double_status = value("ride_double_status"),
             .ride_double_tid = Int64::of(static_cast<uint64_t>(roles().get(player, "ride_double_tid")))};

@@ -2,6 +2,7 @@
 #include "data/proto/proto_209.h"
 #include "game/guild/battle/GuildBattleCtrl.h"
 #include "game/guild/battle/GuildBattleEvent.h"
+#include "game/guild/battle/GuildBattleSceneInfo.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/InGame.h"
@@ -99,6 +100,15 @@ TEST(GuildBattleTables, WingsAndTheNextScoreReward) {
         EXPECT_EQ(table.nextScoreGain(score)->first, key) << score;
     }
     EXPECT_EQ(config::GuildWarTables{}.nextScoreGain(5), nullptr);
+}
+
+TEST(GuildBattleTables, SharesOfTheBossTakeNoneForAFullHpOfZero) {
+    EXPECT_EQ(GuildBattleSceneInfo::hurtShare(125, 1000), "12.50%");
+    EXPECT_EQ(GuildBattleSceneInfo::hurtShare(125, 0), "0.00%");
+    EXPECT_EQ(GuildBattleSceneInfo::hpPercent(9, 1000), 0);
+    EXPECT_EQ(GuildBattleSceneInfo::hpPercent(999, 1000), 99);
+    EXPECT_EQ(GuildBattleSceneInfo::hpPercent(5, 0), 0);
+    EXPECT_EQ(GuildBattleSceneInfo::hpPercent(UINT32_MAX, UINT32_MAX), 100);
 }
 
 }  // namespace

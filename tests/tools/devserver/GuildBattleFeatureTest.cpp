@@ -1,0 +1,130 @@
+#include "BossTest.h"
+#include "data/proto/proto_154.h"
+#include "data/proto/proto_209.h"
+#include "devserver/features/guild/Guilds.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+using engine::Vec2;
+
+constexpr int kBattleMap = 1200;
+constexpr int kBattleActivity = 6;
+constexpr Vec2 kOwnCamp{700, 1140};
+
+class ServerGuildBattle : public BossTest {
+protected:
+    void SetUp() override { restart(GameServer::Options{.activities = {kBattleActivity}}); }
+
+    /// A member of a guild of its own, in play.
+    GameClient member(const std::string& name, const std::string& guildName) {
+        GameClient client = at(name, 60);
+        roles().set(client.session(), "assets_gold", 10'000);
+        client.send(P15404{.type = 1, .name = guildName});
+        return client;
+    }
+    void enterBattle(GameClient& client) { into(client, P20900{}); }
+    static Int64 id(const GameClient& client) { return client.session().role().id; }
+    Creature* creatureOf(int rowId) {
+        for (Creature& each : world().land(kBattleMap).creatures()) {
+            if (each.row->id == rowId && each.isPresent()) return &each;
+        }
+        return nullptr;
+    }
+    void killTheBoss(GameClient& client) {
+        Creature& boss = *creatureOf(37201);
+        world().place(client.session(), boss.position + Vec2(60, 0));
+        boss.hp = 1;
+        strike(client, boss.id, 100);
+        advance(1.1);
+    }
+};
+
+TEST_F(ServerGuildBattle, OnlyAMemberEntersAndIsToldTheZoneAndItsBoss) {
+    GameClient loner = at("独行", 60);
+    loner.send(P20900{});
+    advance(0.1);
+    EXPECT_NE(mapOf(loner), kBattleMap);
+
+    GameClient chief = member("宗主", "青丘宗");
+    enterBattle(chief);
+    EXPECT_EQ(mapOf(chief), kBattleMap);
+    EXPECT_EQ(chief.take<U20908>().area_no, 1);
+    const U20905 boss = chief.take<U20905>();
+    EXPECT_EQ(boss.base_id, 37201u);
+    EXPECT_EQ(boss.hp, boss.hp_max);
+
+    chief.send(P20917{.type = 1});
+    advance(0.1);
+    const U20918 where = chief.take<U20918>();
+    EXPECT_LT(Vec2(where.x, where.y).distance(Vec2(2020, 1220)), 80);
+
+    chief.send(P13014{});
+    advance(0.1);
+    EXPECT_NE(mapOf(chief), kBattleMap);
+}
+
+TEST_F(ServerGuildBattle, TheBossBringsThreeFlagsAndACarriedFlagScoresAtTheOwnCamp) {
+    GameClient chief = member("宗主", "青丘宗");
+    enterBattle(chief);
+    killTheBoss(chief);
+    std::vector<U20916> lists = chief.takeAll<U20916>();
+    ASSERT_FALSE(lists.empty());
+    const auto flags = lists.back().list;
+    ASSERT_EQ(flags.size(), 3u);
+    EXPECT_TRUE(flags[0].rid.isZero());
+
+    // The gathering takes its seconds standing by the flag; the carrier then wears its mark.
+    world().place(chief.session(), Vec2(flags[1].x, flags[1].y) + Vec2(40, 0));
+    chief.send(P13000{flags[1].mon_id});
+    advance(3);
+    lists = chief.takeAll<U20916>();
+    ASSERT_FALSE(lists.empty());
+    EXPECT_EQ(lists.back().list.at(1).rid, id(chief));
+    EXPECT_EQ(roles().get(chief.session(), "battle_status"), int64_t{1} << (flags[1].flag - 1));
+
+    world().place(chief.session(), kOwnCamp);
+    advance(1.1);
+    EXPECT_EQ(chief.takeAll<U20909>().back().score, 300u + 1000u) << "the kill, then the flag";
+    EXPECT_GT(chief.takeAll<U20910>().back().score, 0u);
+    EXPECT_EQ(roles().get(chief.session(), "battle_status"), 0);
+    EXPECT_EQ(chief.takeAll<U20916>().back().list.size(), 2u);
+
+    chief.send(P20911{});
+    advance(0.1);
+    EXPECT_EQ(chief.take<U20913>().rank.at(0).name, "青丘宗");
+    EXPECT_EQ(chief.take<U20912>().rank.at(0).name, "青丘宗");
+}
+
+TEST_F(ServerGuildBattle, AnEnemyCloseToTheCarrierTakesTheFlagOffIt) {
+    GameClient chief = member("宗主", "青丘宗");
+    GameClient rival = member("敌首", "天剑宗");
+    enterBattle(chief);
+    enterBattle(rival);
+    killTheBoss(chief);
+    const auto flags = chief.takeAll<U20916>().back().list;
+    world().place(chief.session(), Vec2(flags[0].x, flags[0].y) + Vec2(40, 0));
+    chief.send(P13000{flags[0].mon_id});
+    advance(3);
+    world().place(rival.session(), world().positionOf(chief.session()) + Vec2(60, 0));
+    advance(3.2);
+    const auto after = rival.takeAll<U20916>().back().list;
+    EXPECT_TRUE(after.at(0).rid.isZero()) << "dropped where the carrier stood";
+    EXPECT_EQ(roles().get(chief.session(), "battle_status"), 0);
+}
+
+TEST_F(ServerGuildBattle, MadeUpFightersOfBothGuildsComeWithTheBotsAndWearDownTheBoss) {
+    restart(GameServer::Options{.bots = 3, .activities = {kBattleActivity}});
+    GameClient chief = member("宗主", "青丘宗");
+    enterBattle(chief);
+    const size_t onMap = fights().playersOn(kBattleMap).size();
+    EXPECT_EQ(onMap, 7u) << "three of the guild, three of a rival and the player";
+    advance(60);
+    const std::vector<U20905> reports = chief.takeAll<U20905>();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_LT(reports.back().hp, reports.back().hp_max);
+}
+
+}  // namespace
+}  // namespace devserver
