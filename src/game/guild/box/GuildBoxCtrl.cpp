@@ -2,6 +2,7 @@
 
 #include "data/cfg/ActivityConst.h"
 #include "data/cfg/MapData.h"
+#include "data/map/MapConfig.h"
 #include "data/proto/proto_304.h"
 #include "game/GameEvent.h"
 #include "game/activity/ActivityCtrl.h"
@@ -35,10 +36,9 @@ bool inGuildMap() {
     return map && map->type == config::SceneType::GUILD_MAP;
 }
 
-/// A point of another player's link that lies off the map is no place to walk to.
-bool isOnMap(const config::SceneRow& map, int x, int y) {
-    if (x < 0 || y < 0) return false;
-    return (map.bwidth <= 0 || x <= map.bwidth) && (map.bheight <= 0 || y <= map.bheight);
+/// A point of another player's link that lies off the current map's grid is no place to walk to.
+bool isOnMap(engine::Vec2 point) {
+    return point.x >= 0 && point.y >= 0 && MapCtl::instance->getMapConfig().contains(config::GridPos::ofPixel(point));
 }
 
 }  // namespace
@@ -87,10 +87,10 @@ void GuildBoxCtrl::openFeedView() {
 void GuildBoxCtrl::enterSceneMap(int x, int y) {
     const config::SceneRow* map = currentMap();
     if (!map || map->type != config::SceneType::GUILD_MAP) return GuildCtrl::instance->sendEnterMap();
-    if (!isOnMap(*map, x, y)) return;
+    const engine::Vec2 point{static_cast<float>(x), static_cast<float>(y)};
+    if (!isOnMap(point)) return;
     OperateCtl::instance->doFindWayToScenePos(
-        map->id, {static_cast<float>(x), static_cast<float>(y)},
-        {.useFlyShoes = false, .callback = [] { OperateCtl::instance->doHang(); }});
+        map->id, point, {.useFlyShoes = false, .callback = [] { OperateCtl::instance->doHang(); }});
 }
 
 // Arriving ------------------------------------------------------------------------------------------------------------
