@@ -1,0 +1,104 @@
+#include "data/proto/proto_154.h"
+#include "data/proto/proto_212.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/features/guild/Guilds.h"
+#include "devserver/world/RoleFeature.h"
+#include "devserver/world/WorldFeature.h"
+#include "tools/devserver/GameTest.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+constexpr int kGuildWar = 11;
+constexpr int kWarMap = 1250;
+constexpr int kWarSeconds = 30 * 60;
+
+class ServerGuildWar : public GameTest {
+protected:
+    void found(GameClient& chief, std::string name) {
+        server().feature<RoleFeature>().set(chief.session(), "assets_gold", 10'000);
+        chief.send(P15404{.type = 1, .name = std::move(name), .desc = "公告"});
+        guild = store().guilds.ofMember(chief.session().role().id);
+    }
+    U21202 info(GameClient& player) {
+        player.takeAll<U21202>();
+        player.send(P21201{});
+        return player.take<U21202>();
+    }
+    int mapOf(GameClient& player) { return server().feature<WorldFeature>().landOf(player.session()).id(); }
+
+    Guild* guild = nullptr;
+};
+
+TEST_F(ServerGuildWar, ThePlayersGuildLeadsTheFirstTierAndEachPlayerSupportsOneGuildOnce) {
+    GameClient chief = play("宗主甲");
+    found(chief, "青丘宗");
+    advance(1);
+    const U21202 placed = info(chief);
+    EXPECT_EQ(placed.state, 1);
+    ASSERT_EQ(placed.guilds.size(), 9u);
+    EXPECT_EQ(placed.guilds[0].gid, guild->gid);
+    EXPECT_EQ(placed.guilds[0].type, 1);
+    const U21202::Guild& rival = placed.guilds[4];
+
+    chief.send(P21209{.type = 1, .gid = rival.gid});
+    EXPECT_TRUE(chief.takeAll<U21202>().empty()) << "that guild is of another tier";
+    chief.send(P21209{.type = rival.type, .gid = rival.gid});
+    EXPECT_EQ(chief.take<U21202>().supprot_gid, rival.gid);
+    chief.send(P21209{.type = 1, .gid = guild->gid});
+    EXPECT_TRUE(chief.takeAll<U21202>().empty()) << "once only";
+    EXPECT_EQ(info(chief).supprot_gid, rival.gid);
+}
+
+TEST_F(ServerGuildWar, OnlyMembersEnterTheRunningWarWhereGoodsBuyACarAndTheAwardIsClaimedOnce) {
+    GameClient chief = play("宗主甲");
+    GameClient loner = play("散人乙");
+    found(chief, "青丘宗");
+    advance(1);
+    chief.send(P21209{.type = 1, .gid = guild->gid});
+    chief.send(P21200{});
+    EXPECT_NE(mapOf(chief), kWarMap) << "the war has not begun";
+
+    restart(GameServer::Options{.activities = {kGuildWar}});
+    chief = play("宗主甲");
+    loner = play("散人乙");
+    advance(1);
+    EXPECT_EQ(info(chief).state, 3);
+    loner.send(P21200{});
+    EXPECT_NE(mapOf(loner), kWarMap);
+    chief.send(P21200{});
+    ASSERT_EQ(mapOf(chief), kWarMap);
+    const U21208 positions = chief.takeAll<U21208>().back();
+    EXPECT_EQ(positions.guild_no, 1);
+    EXPECT_EQ(positions.list.size(), 4u) << "three bases and the totem";
+
+    chief.takeAll<U21206>();
+    advance(4.5);
+    const uint32_t goods = chief.takeAll<U21206>().back().goods;
+    EXPECT_GT(goods, 0u);
+    chief.send(P21211{.type = 1});
+    EXPECT_EQ(server().feature<RoleFeature>().get(chief.session(), "battle_status"), 0) << "400 goods are needed";
+    advance(4 * 40);
+    chief.send(P21211{.type = 2});
+    EXPECT_EQ(server().feature<RoleFeature>().get(chief.session(), "battle_status"), 32);
+    chief.send(P21214{});
+    EXPECT_EQ(server().feature<RoleFeature>().get(chief.session(), "battle_status"), 0);
+
+    skip(kWarSeconds);
+    advance(1);
+    const U21202 after = info(chief);
+    EXPECT_EQ(after.state, 2);
+    EXPECT_EQ(after.award_gid, guild->gid) << "beside the supported guild's place";
+    EXPECT_NE(mapOf(chief), kWarMap) << "the war's end sends everyone home";
+    chief.send(P21210{});
+    EXPECT_EQ(chief.take<U21202>().award_gid, Int64{});
+    const int64_t held = server().feature<BagFeature>().count(chief.session(), 3010002);
+    EXPECT_GT(held, 0);
+    chief.send(P21210{});
+    EXPECT_EQ(server().feature<BagFeature>().count(chief.session(), 3010002), held) << "once only";
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,554 @@
+// The war between guilds. Guilds are placed in three tiers by combat power, the real ones of this server first and
+// made-up rivals after them; before the war a player may support one guild of any tier. While the war's activity runs,
+// the guilds of the first tier fight on the war's map: each has a base of guards and a commander, and a totem stands
+// at the centre. Players earn score and goods as they stay and kill, spend goods on a war car, and the guild that
+// keeps the most of its bases' health wins its tier. Afterwards a player who supported a guild claims an award once.
+// Made-up players of the rival guilds (`--bots`) march on the other bases and fight there.
+#include <algorithm>
+#include <array>
+#include <list>
+#include <map>
+
+#include "data/cfg/ActivityConst.h"
+#include "data/cfg/GuildFwarData.h"
+#include "data/cfg/MonData.h"
+#include "data/proto/proto_140.h"
+#include "data/proto/proto_212.h"
+#include "data/wire/Codec.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/features/ActivityFeature.h"
+#include "devserver/features/guild/Guilds.h"
+#include "devserver/fight/BossFights.h"
+#include "devserver/fight/FightFeature.h"
+#include "devserver/fight/SkillFeature.h"
+#include "devserver/game/GameFeature.h"
+#include "devserver/store/RoleIds.h"
+#include "devserver/world/Land.h"
+#include "devserver/world/RoleFeature.h"
+#include "devserver/world/WorldFeature.h"
+
+namespace devserver {
+namespace {
+
+using engine::Vec2;
+using proto::U21202;
+using proto::WarPos;
+
+constexpr int kWarMap = 1250;
+constexpr int kTiers = 3;
+constexpr int kGuildsPerTier = 3;
+constexpr int kGuards = 2;
+/// The war cars' battle statuses, by kind.
+constexpr std::array<int64_t, 2> kCarStatus{16, 32};
+constexpr std::array<int64_t, 2> kCarSkills{20000, 20001};
+constexpr int64_t kNoCar = 0;
+/// The bases stand in the battlefield's three camps, the totem in its court.
+constexpr std::array<Vec2, kGuildsPerTier> kBaseAt{{{700, 1140}, {3300, 1140}, {2020, 420}}};
+constexpr Vec2 kTotemAt{2020, 1220};
+constexpr int kTotemId = 35800;
+/// How far short of a base its attackers are sent, towards the centre.
+constexpr float kAttackShort = 260;
+constexpr std::string_view kWarState = "战况";
+
+enum class Phase : uint8_t { Unplaced = 0, Support = 1, Award = 2, Closed = 3 };
+
+/// What a role keeps of the war: its support and its claim in one round.
+struct WarRecord {
+    static constexpr std::string_view kKey = "guildWar";
+
+    uint32_t round = 0;  ///< The war that the rest belongs to.
+    Int64 supported;
+    bool claimed = false;
+    FIELDS(round, supported, claimed)
+};
+
+/// A player's standing on the war's map, for one war.
+struct Standing {
+    uint32_t score = 0;
+    uint32_t goods = 0;
+    uint32_t streak = 0;
+    double untilPay = 0;  ///< Seconds until the next pay of score and goods for being there.
+};
+
+struct Base {
+    int number = 0;
+    Int64 gid;
+    std::vector<Int64> creatures;  ///< Its guards, then its commander.
+};
+
+struct WarBot {
+    Role role;
+    std::shared_ptr<Session> session;
+    Int64 gid;
+    int base = 0;
+    double busyFor = 0;
+};
+
+const Value& settingValue(std::string_view key) {
+    static const Value kNone;
+    const auto* setting = config::GuildFwarData.guildwar.find(std::string(key));
+    return setting ? setting->value : kNone;
+}
+
+int setting(std::string_view key) {
+    return config::GuildFwarData.number(std::string(key));
+}
+
+int setting(std::string_view name, int number) {
+    return setting(fmt::format("{{{},{}}}", name, number));
+}
+
+/// The table's item lists carry a record name after each item's three numbers.
+config::Gains gainsOf(const Value& list) {
+    config::Gains gains;
+    for (const Value& entry : list.elements()) {
+        const std::vector<Value> parts = entry.elements();
+        if (parts.size() < 3 || !parts[0].isNumber() || !parts[1].isNumber() || !parts[2].isNumber()) continue;
+        gains.push_back({.base_id = parts[0].asInt(), .bind = parts[1].asInt(), .num = parts[2].asInt64()});
+    }
+    return gains;
+}
+
+/// The made-up rivals that fill the tiers after this server's own guilds; their ids carry a high half of their own.
+constexpr uint32_t kRivalIdHigh = 0x7A0;
+struct Rival {
+    const char* name;
+    uint32_t fc;
+};
+constexpr std::array kRivals{Rival{"青云宗", 4'800'000}, Rival{"天剑阁", 4'200'000}, Rival{"玄冥教", 3'900'000},
+                             Rival{"落霞谷", 3'300'000}, Rival{"紫霄宫", 2'900'000}, Rival{"万法门", 2'400'000},
+                             Rival{"焚天殿", 1'900'000}, Rival{"星河派", 1'500'000}, Rival{"听涛阁", 1'100'000}};
+/// The rivals' fighters take wanderers' ids beyond those of the wandering players.
+constexpr uint32_t kFirstWarrior = 1'000'000;
+
+struct WarGuild {
+    Int64 gid;
+    std::string name;
+    uint32_t fc = 0;
+};
+
+/// The players' own guilds strongest first, then the made-up players' guilds, then the rivals.
+std::vector<WarGuild> warGuilds(GameServer& server) {
+    std::vector<WarGuild> own, madeUp;
+    for (const Guild* guild : server.store().guilds.all()) {
+        uint64_t fc = 0;
+        for (const GuildMemberEntry& member : guild->members) fc += member.fc;
+        (guild->madeUp ? madeUp : own)
+            .push_back({guild->gid, guild->name, proto::fit(std::min<uint64_t>(fc, UINT32_MAX))});
+    }
+    for (auto* list : {&own, &madeUp}) std::ranges::stable_sort(*list, std::ranges::greater{}, &WarGuild::fc);
+    std::vector<WarGuild> guilds = std::move(own);
+    guilds.insert(guilds.end(), madeUp.begin(), madeUp.end());
+    for (uint32_t i = 0; i < kRivals.size(); ++i) {
+        guilds.push_back({.gid = {.high = kRivalIdHigh, .low = i + 1}, .name = kRivals[i].name, .fc = kRivals[i].fc});
+    }
+    return guilds;
+}
+
+class GuildWarFeature final : public GameFeature {
+    void init() override {
+        handle(&GuildWarFeature::onEnter);
+        handle(&GuildWarFeature::onInfo);
+        handle(&GuildWarFeature::onSupport);
+        handle(&GuildWarFeature::onClaim);
+        handle(&GuildWarFeature::onExchange);
+        handle(&GuildWarFeature::onAttackPos);
+        handle(&GuildWarFeature::onLeaveCar);
+        combat().slain.connect([this](Session& killer, Creature& creature) { onSlain(killer, creature); });
+        combat().struck.connect([this](Session&, Creature& creature, int64_t) {
+            if (isWarCreature(creature.id)) _changed = true;
+        });
+        combat().revived.connect([this](Session& player) {
+            if (Standing* standing = standingOf(player)) standing->streak = 0;
+        });
+        server().addGmCommand(
+            "war", [this](Session& player, const std::vector<std::string_view>& words) { return gm(player, words); },
+            {.group = "宗门",
+             .desc = "宗门争霸：war state 0-3 设置阶段，war goods N 设置物资",
+             .example = "war state 2"});
+    }
+
+    void onLeavePlay(Session& player) override { _standings.erase(player.role().id); }
+
+    void tick(double seconds) override {
+        const bool running = isRunning();
+        if (running && _phase != Phase::Closed) startWar();
+        if (!running && _phase == Phase::Closed) endWar();
+        if (_phase == Phase::Unplaced && placeGuilds()) _phase = Phase::Support;
+        if (_phase != Phase::Closed) return;
+
+        for (Session* player : playersOnMap()) pay(*player, seconds);
+        moveBots(seconds);
+        if (std::exchange(_changed, false)) tellMap();
+    }
+
+    // Before the war
+
+    /// Places the guilds anew.
+    bool placeGuilds() {
+        const std::vector<WarGuild> guilds = warGuilds(server());
+        _guilds.clear();
+        for (size_t i = 0; i < guilds.size() && i < size_t{kTiers * kGuildsPerTier}; ++i) {
+            const int tier = static_cast<int>(i) / kGuildsPerTier + 1;
+            const int rank = static_cast<int>(i) % kGuildsPerTier + 1;
+            _guilds.push_back({.type = proto::fit(tier),
+                               .gid = guilds[i].gid,
+                               .name = guilds[i].name,
+                               .fc = guilds[i].fc,
+                               .rank = proto::fit(rank),
+                               .area_rank = proto::fit(rank)});
+        }
+        ++_round;
+        return true;
+    }
+
+    void onInfo(Session& player, const proto::P21201&) { player.send(infoFor(player)); }
+
+    U21202 infoFor(Session& player) {
+        U21202 info{.state = static_cast<uint8_t>(_phase)};
+        if (_phase == Phase::Unplaced) return info;
+        info.guilds = _guilds;
+        const WarRecord& record = recordOf(player);
+        info.supprot_gid = record.supported;
+        if (_phase == Phase::Award && !record.claimed) info.award_gid = record.supported;
+        return info;
+    }
+
+    WarRecord& recordOf(Session& player) {
+        WarRecord& record = player.state<WarRecord>();
+        if (record.round != _round) record = {.round = _round};
+        return record;
+    }
+
+    void onSupport(Session& player, const proto::P21209& request) {
+        if (_phase != Phase::Support) return player.notify("现在不能支持宗门");
+        WarRecord& record = recordOf(player);
+        if (!record.supported.isZero()) return player.notify("你已经支持过宗门了");
+        const auto guild = std::ranges::find(_guilds, request.gid, &U21202::Guild::gid);
+        if (guild == _guilds.end() || guild->type != request.type) return player.notify("没有这个宗门");
+        record.supported = guild->gid;
+        player.send(infoFor(player));
+    }
+
+    /// Once a war: the award of the guild that the player supported, the larger when it won its tier.
+    void onClaim(Session& player, const proto::P21210&) {
+        if (_phase != Phase::Award) return player.notify("现在不能领取奖励");
+        WarRecord& record = recordOf(player);
+        if (record.supported.isZero()) return player.notify("你没有支持任何宗门");
+        if (record.claimed) return player.notify("奖励已经领取过了");
+        const auto guild = std::ranges::find(_guilds, record.supported, &U21202::Guild::gid);
+        const bool won = guild != _guilds.end() && guild->area_rank == 1;
+        const config::Gains gains = gainsOf(settingValue(won ? "{guess,1}" : "{guess,0}"));
+        BagFeature& bag = server().feature<BagFeature>();
+        if (!BagFeature::hasRoom(player, gains)) return player.notify("背包空间不足");
+        record.claimed = true;
+        bag.give(player, gains);
+        player.send(infoFor(player));
+    }
+
+    // The war
+
+    bool isRunning() const {
+        return server().feature<ActivityFeature>().runningOfType(config::ACTIVITY::ACT_TYP_GUILD_WAR) != nullptr;
+    }
+
+    void startWar() {
+        if (_phase == Phase::Unplaced) placeGuilds();
+        _phase = Phase::Closed;
+        _standings.clear();
+        _holder = {};
+        Land& land = map();
+        _bases.clear();
+        for (const U21202::Guild& guild : _guilds) {
+            if (guild.type != 1) continue;
+            Base& base = _bases.emplace_back(Base{.number = guild.rank, .gid = guild.gid});
+            const Vec2 at = kBaseAt[static_cast<size_t>(base.number - 1)];
+            for (int guard = 0; guard < kGuards; ++guard) {
+                base.creatures.push_back(
+                    spawn(land, setting("base_mon", base.number), at + Vec2(guard * 120 - 60, -80)));
+            }
+            base.creatures.push_back(spawn(land, setting("base_boss", base.number), at));
+        }
+        _totem = spawn(land, kTotemId, kTotemAt);
+        _totemGuard = spawn(land, setting("center_mon"), kTotemAt + Vec2(140, 60));
+        _changed = true;
+    }
+
+    Int64 spawn(Land& land, int monsterId, Vec2 at) {
+        const config::MonsterRow* row = config::MonData.monster.find(monsterId);
+        if (!row) return {};
+        return land.spawn(*row, land.isWalkable(at) ? at : kTotemAt, true).id;
+    }
+
+    void endWar() {
+        _phase = Phase::Award;
+        // The tier's places follow the health that each guild kept in its bases.
+        std::vector<std::pair<int64_t, Int64>> kept;
+        for (const Base& base : _bases) kept.emplace_back(healthOf(base), base.gid);
+        std::ranges::stable_sort(kept, std::ranges::greater{}, &std::pair<int64_t, Int64>::first);
+        for (size_t place = 0; place < kept.size(); ++place) {
+            const auto guild = std::ranges::find(_guilds, kept[place].second, &U21202::Guild::gid);
+            if (guild != _guilds.end()) guild->area_rank = proto::fit(place + 1);
+        }
+        for (Creature& creature : map().creatures()) {
+            if (isWarCreature(creature.id)) creature.vanish(std::numeric_limits<double>::infinity());
+        }
+        for (Session* player : playersOnMap()) {
+            server().feature<RoleFeature>().set(*player, "battle_status", kNoCar);
+            fights().leave(*player);
+        }
+        _bases.clear();
+        _bots.clear();
+    }
+
+    void onEnter(Session& player, const proto::P21200&) {
+        if (_phase != Phase::Closed) return player.notify("宗门争霸尚未开始");
+        const Int64 gid = guildIdOf(player);
+        if (gid.isZero()) return player.notify("加入宗门后才能参加宗门争霸");
+        const Base* base = baseOf(gid);
+        if (!base) return player.notify("你的宗门未能参加本场争霸");
+        fights().enter(player, kWarMap, kBaseAt[static_cast<size_t>(base->number - 1)] + Vec2(0, 120));
+        _standings[player.role().id] = {};
+        tell(player);
+    }
+
+    /// Score and goods for each interval spent on the map.
+    void pay(Session& player, double seconds) {
+        Standing& standing = _standings[player.role().id];
+        if ((standing.untilPay -= seconds) > 0) return;
+        standing.untilPay = setting("score_intv");
+        standing.score += static_cast<uint32_t>(setting("score"));
+        standing.goods += static_cast<uint32_t>(setting("goods"));
+        player.send(proto::U21206{standing.score, standing.goods});
+    }
+
+    void onSlain(Session& killer, Creature& creature) {
+        if (!isWarCreature(creature.id)) return;
+        _changed = true;
+        if (Standing* standing = standingOf(killer)) {
+            standing->score += static_cast<uint32_t>(setting("score_kill"));
+            killer.send(proto::U21206{standing->score, standing->goods});
+            killer.send(proto::U21207{++standing->streak});
+        }
+        if (creature.id == _totem) {
+            // The totem changes hands, and stands again whole for its new holder.
+            _holder = guildIdOf(killer);
+            Land::revive(creature, creature.home);
+            creature.respawnIn = 0;
+        }
+    }
+
+    void onExchange(Session& player, const proto::P21211& request) {
+        Standing* standing = standingOf(player);
+        if (!standing || request.type < 1 || request.type > kCarStatus.size()) return;
+        const int price = setting("car", request.type);
+        if (price <= 0 || standing->goods < static_cast<uint32_t>(price)) return player.notify("个人物资不足");
+        standing->goods -= static_cast<uint32_t>(price);
+        const size_t kind = request.type - size_t{1};
+        server().feature<SkillFeature>().setLevel(player, kCarSkills[kind], 1);
+        server().feature<RoleFeature>().set(player, "battle_status", kCarStatus[kind]);
+        player.send(proto::U21206{standing->score, standing->goods});
+    }
+
+    void onLeaveCar(Session& player, const proto::P21214&) {
+        if (std::ranges::count(kCarStatus, server().feature<RoleFeature>().get(player, "battle_status")) == 0) return;
+        server().feature<RoleFeature>().set(player, "battle_status", kNoCar);
+    }
+
+    void onAttackPos(Session& player, const proto::P21212& request) {
+        if (!standingOf(player) || request.type < 1 || request.type > kGuildsPerTier) return;
+        const Vec2 point = attackPointOf(request.type);
+        player.send(proto::U21213{request.type, static_cast<uint32_t>(point.x), static_cast<uint32_t>(point.y)});
+    }
+
+    Vec2 attackPointOf(int base) const {
+        const Vec2 at = kBaseAt[static_cast<size_t>(base - 1)];
+        const Vec2 toCentre = kTotemAt - at;
+        return at + toCentre.normalized() * std::min(kAttackShort, toCentre.length());
+    }
+
+    // What the map is told
+
+    void tellMap() {
+        for (Session* player : playersOnMap()) tell(*player);
+    }
+
+    void tell(Session& player) {
+        if (const Creature* totem = map().find(_totem)) {
+            player.send(proto::U21203{.base_id = proto::fit(totem->row->id),
+                                      .name = totem->row->name,
+                                      .hp = proto::fit(totem->hp),
+                                      .hp_max = proto::fit(totem->row->hp_max)});
+        }
+        player.send(proto::U21204{_holder, nameOf(_holder)});
+        proto::U21205 guilds;
+        proto::U21208 positions;
+        const Base* own = baseOf(guildIdOf(player));
+        positions.guild_no = own ? proto::fit(own->number) : 0;
+        for (const Base& base : _bases) {
+            const int64_t health = healthOf(base);
+            guilds.list.push_back({.gid = base.gid,
+                                   .name = nameOf(base.gid),
+                                   .tower = proto::fit(standingGuards(base)),
+                                   .total_hp = proto::fit(health)});
+            if (health > 0) {
+                const Vec2 at = kBaseAt[static_cast<size_t>(base.number - 1)];
+                positions.list.push_back(
+                    {proto::fit(base.number), static_cast<uint32_t>(at.x), static_cast<uint32_t>(at.y)});
+            }
+        }
+        positions.list.push_back(
+            {WarPos::kTotem, static_cast<uint32_t>(kTotemAt.x), static_cast<uint32_t>(kTotemAt.y)});
+        player.send(guilds);
+        player.send(positions);
+        const Standing& standing = _standings[player.role().id];
+        player.send(proto::U21206{standing.score, standing.goods});
+    }
+
+    int64_t healthOf(const Base& base) {
+        int64_t health = 0;
+        for (const Int64 id : base.creatures) {
+            if (const Creature* creature = map().find(id)) health += creature->hp;
+        }
+        return health;
+    }
+
+    int standingGuards(const Base& base) {
+        return static_cast<int>(std::ranges::count_if(base.creatures.begin(), base.creatures.end() - 1,
+                                                      [this](Int64 id) { return map().find(id) != nullptr; }));
+    }
+
+    // The rivals' fighters
+
+    void moveBots(double seconds) {
+        const size_t wanted = std::min<size_t>(server().options().bots, 2 * kGuildsPerTier);
+        for (size_t i = _bots.size(); i < wanted; ++i) addBot(static_cast<uint32_t>(i + 1));
+        for (WarBot& bot : _bots) {
+            bot.session->takeOutput();
+            if ((bot.busyFor -= seconds) > 0) continue;
+            bot.busyFor = 1.2;
+            fight(bot);
+        }
+    }
+
+    void addBot(uint32_t number) {
+        // The fighters take the side of the bases that no player of this server defends.
+        std::vector<const Base*> made;
+        for (const Base& base : _bases) {
+            const Guild* guild = server().store().guilds.find(base.gid);
+            if (!guild || guild->madeUp) made.push_back(&base);
+        }
+        if (made.empty()) return;
+        const Base& home = *made[number % made.size()];
+        WarBot& bot = _bots.emplace_back(WarBot{.role = Role({.id = wandererRoleIdOf(kFirstWarrior + number),
+                                                              .srvId = kWanderersServerId,
+                                                              .name = fmt::format("{}弟子{}", nameOf(home.gid), number),
+                                                              .sex = static_cast<uint8_t>(number % 2),
+                                                              .level = 80}),
+                                                .gid = home.gid,
+                                                .base = home.number});
+        bot.session = server().open();
+        server().enterPlay(*bot.session, bot.role);
+        server().feature<SkillFeature>().setLevel(*bot.session, 1, 1);
+        fights().enter(*bot.session, kWarMap, kBaseAt[static_cast<size_t>(home.number - 1)]);
+        say(bot, proto::P13002{});
+    }
+
+    /// Walks towards the next enemy base that stands, and strikes what stands there once in reach.
+    void fight(WarBot& bot) {
+        const Base* target = nullptr;
+        for (const Base& base : _bases) {
+            if (base.gid != bot.gid && healthOf(base) > 0) target = &base;
+        }
+        if (!target) return;
+        Land& land = map();
+        const Vec2 here = world().positionOf(*bot.session);
+        for (const Int64 id : target->creatures) {
+            const Creature* creature = land.find(id);
+            if (!creature || creature->position.distance(here) > 300) continue;
+            const proto::Step at = toStep(creature->position);
+            return say(bot, proto::P14000{.skill_id = 2, .x = at.x, .y = at.y, .targets = {{.id = creature->id}}});
+        }
+        const auto steps = land.stepsTowards(here, kBaseAt[static_cast<size_t>(target->number - 1)], 8);
+        if (steps.empty()) return;
+        say(bot, proto::P13010{kMoveOnFoot, steps});
+        say(bot, proto::P13011{steps.back().x, steps.back().y});
+    }
+
+    void say(WarBot& bot, proto::MessageRef message) { server().receive(*bot.session, proto::encode(message)); }
+
+    // Game master
+
+    std::string gm(Session& player, const std::vector<std::string_view>& words) {
+        const auto value = GameServer::gmNumber(words, 2);
+        if (words.size() > 1 && words[1] == "state" && value && *value >= 0 && *value <= 3) {
+            _phase = static_cast<Phase>(*value);
+            if (_phase == Phase::Support) placeGuilds();
+            player.send(infoFor(player));
+            return fmt::format("{}：{}", kWarState, *value);
+        }
+        if (words.size() > 1 && words[1] == "goods" && value && *value >= 0) {
+            Standing* standing = standingOf(player);
+            if (!standing) return "不在争霸战场";
+            standing->goods = proto::fit(*value);
+            player.send(proto::U21206{standing->score, standing->goods});
+            return "物资已设置";
+        }
+        return "war state 0-3 | war goods N";
+    }
+
+    // Helpers
+
+    /// The player's guild for the war: its own, or the rival that a made-up fighter fights for.
+    Int64 guildIdOf(const Session& player) const {
+        if (const Guild* guild = guildOf(server(), player.role().id)) return guild->gid;
+        const auto fighter = std::ranges::find(_bots, player.role().id, [](const WarBot& bot) { return bot.role.id; });
+        return fighter == _bots.end() ? Int64{} : fighter->gid;
+    }
+
+    Standing* standingOf(Session& player) {
+        if (_phase != Phase::Closed || world().landOf(player).id() != kWarMap) return nullptr;
+        return &_standings[player.role().id];
+    }
+
+    const Base* baseOf(Int64 gid) const {
+        if (gid.isZero()) return nullptr;
+        const auto base = std::ranges::find(_bases, gid, &Base::gid);
+        return base == _bases.end() ? nullptr : &*base;
+    }
+
+    std::string nameOf(Int64 gid) const {
+        const auto guild = std::ranges::find(_guilds, gid, &U21202::Guild::gid);
+        return guild == _guilds.end() || gid.isZero() ? "" : guild->name;
+    }
+
+    bool isWarCreature(Int64 id) const {
+        if (id == _totem || id == _totemGuard) return true;
+        return std::ranges::any_of(_bases,
+                                   [&](const Base& base) { return std::ranges::count(base.creatures, id) > 0; });
+    }
+
+    std::vector<Session*> playersOnMap() const {
+        std::vector<Session*> on = server().players();
+        std::erase_if(on, [this](Session* player) { return world().landOf(*player).id() != kWarMap; });
+        return on;
+    }
+    Land& map() const { return world().land(kWarMap); }
+    BossFights& fights() const { return server().feature<BossFights>(); }
+    FightFeature& combat() const { return server().feature<FightFeature>(); }
+    WorldFeature& world() const { return server().feature<WorldFeature>(); }
+
+    Phase _phase = Phase::Unplaced;
+    uint32_t _round = 0;
+    std::vector<U21202::Guild> _guilds;
+    std::vector<Base> _bases;
+    Int64 _totem, _totemGuard, _holder;
+    std::map<Int64, Standing> _standings;
+    std::list<WarBot> _bots;
+    bool _changed = false;
+};
+
+const GameFeature::Registration<GuildWarFeature> kRegistration;
+
+}  // namespace
+}  // namespace devserver
