@@ -10,6 +10,7 @@
 #include "game/notice/NoticeEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/InGame.h"
+#include "support/Unlocks.h"
 #include "util/tools/Levels.h"
 
 namespace game {
@@ -276,6 +277,81 @@ TEST_F(GuildCtrlRules, SettingsAreHeldAsTheyAreSent) {
     ctrl().sendCreateGuild("青丘", 2);
     EXPECT_EQ(sent<proto::P15404>().desc, config::lang[GuildTexts::kFirstNotice]);
     EXPECT_EQ(sent<proto::P15404>().type, 2);
+}
+
+/// With the guild's function open and the real window and pages.
+class GuildCtrlWindow : public GuildCtrlRules {
+protected:
+    void SetUp() override {
+        boot();
+        support::unlockEveryFunction();
+        enterWorld({{"role_lev", 120}});
+        scope.listen(MainEvent::MAIN_BUTTON_RED_POINT, [this](const std::string& function, bool show) {
+            if (function == "fun_open_guild") hudDot = show;
+        });
+    }
+
+    /// The window open on the information page of the player, who holds `job`.
+    void openAs(uint8_t job) {
+        setAttr("guild_id", kGuild);
+        receive(proto::U15403{.gid = kGuild, .name = "青丘宗", .chief_id = kA, .lev = 6});
+        receive(proto::U15416{.list = {member(roleVo().id, job), member(kA, 1)}});
+        ctrl().openView();
+        settle();
+        receive(proto::U15419{.job = job, .gift = 0});
+        settle();
+        peer().clearSent();
+    }
+};
+
+TEST_F(GuildCtrlWindow, AJudgeOfApplicantsSeesTheMemberPageOnlyOnceTheApplicantsHaveCome) {
+    openAs(3);
+    ASSERT_TRUE(isOpen("GuildMainUI"));
+    ctrl().changeTab(2);
+    EXPECT_EQ(countSent<proto::P15415>(), 1);
+    receive(proto::U15416{.list = {member(roleVo().id, 3), member(kA, 1), member(kB, 5)}});
+    settle();
+    EXPECT_EQ(countSent<proto::P15406>(), 1);
+    EXPECT_FALSE(isOpen("GuildMemberListUI"));
+    receive(proto::U15407{.list = {{.rid = Int64{support::TestClient::kServerId << 6, 30}, .name = "申请者"}}});
+    settle();
+    EXPECT_TRUE(isOpen("GuildMemberListUI"));
+    EXPECT_FALSE(isOpen("GuildMainUI"));
+
+    // A member list that comes while the member page shows rebuilds it at once.
+    peer().clearSent();
+    receive(proto::U15416{.list = {member(roleVo().id, 3), member(kA, 1)}});
+    settle();
+    EXPECT_TRUE(isOpen("GuildMemberListUI"));
+    EXPECT_FALSE(hasSent<proto::P15406>());
+}
+
+TEST_F(GuildCtrlWindow, ChoosingAnotherTabWhileTheMemberPageWaitsKeepsThatTab) {
+    openAs(1);
+    ctrl().changeTab(2);
+    receive(proto::U15416{.list = {member(roleVo().id, 1)}});
+    ctrl().changeTab(3);
+    receive(proto::U15401{.list = {{.rank = 1, .gid = kOtherGuild, .name = "天音阁", .lev = 1}}});
+    settle();
+    receive(proto::U15407{});
+    settle();
+    EXPECT_TRUE(isOpen("GuildListUI"));
+    EXPECT_FALSE(isOpen("GuildMemberListUI"));
+}
+
+TEST_F(GuildCtrlWindow, AnExpelledPlayersWindowClosesAndItsGuildButtonLosesItsDot) {
+    openAs(5);
+    ctrl().checkRedPoint();
+    ASSERT_EQ(hudDot, true);
+    ASSERT_TRUE(ctrl().viewIsOpen());
+
+    setAttr("guild_id", Int64{});
+    settle();
+    EXPECT_FALSE(ctrl().viewIsOpen());
+    EXPECT_FALSE(isOpen("InterfaceUI"));
+    EXPECT_EQ(hudDot, false);
+    EXPECT_THAT(ctrl().getMemberList(), IsEmpty());
+    EXPECT_EQ(ctrl().getGuildLevel(), 6);
 }
 
 }  // namespace
