@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(GuildTablesTest, PracticeNodesArePlacedOnlyFromTwoWholeNumbers) {
-    EXPECT_EQ(practiceNodePosition(1, 1), (Point{130, 170}));
+    EXPECT_EQ(practiceNodePosition(1, 1), (Point{80, 110}));
     EXPECT_EQ(practiceNodePosition(1, 9), std::nullopt);
     EXPECT_EQ(practiceNodePosition(1, 0), std::nullopt);
     EXPECT_EQ(practiceNodePosition(99, 1), std::nullopt);
@@ -32,8 +32,8 @@ TEST_F(GuildTablesTest, ABrokenGuildTableIsRefusedAtItsPlace) {
     const struct {
         std::string from, to, error;
     } cases[] = {
-        {R"("pos8": "830,330"},)", R"("pos8": "830;330"},)", R"(DATA8.1.pos8 is "830;330")"},
-        {R"("pos1": "130,170")", R"("pos9": "130,170")", R"(a key "pos9")"},
+        {R"("pos8": "660,400"},)", R"("pos8": "660;400"},)", R"(DATA8.1.pos8 is "660;400")"},
+        {R"("pos1": "80,110")", R"("pos9": "80,110")", R"(a key "pos9")"},
         {R"("item", "value": 4000209)", R"("item", "value": 4999999)", R"("item" is 4999999)"},
         {R"("label": "dmg", "max": 60})", R"("label": "nothing", "max": 60})", R"(DATA7.1.2: "label" is nothing)"},
         {R"("6": {"name": "宝贝")", R"("7": {"name": "宝贝")", "a post 7"},
