@@ -12,6 +12,7 @@
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/GuildEvent.h"
 #include "game/guild/hall/GuildHallTexts.h"
+#include "game/guild/view/GuildMainView.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tools/Alerts.h"
@@ -19,6 +20,8 @@
 
 namespace game {
 namespace {
+
+const GuildDonationRegistration kOpening([] { GuildCtrl::instance->view<GuildDonationPanel>().open(); });
 
 const config::GuildDonationRow* rowOf(int kind) {
     const config::GuildDonationRow* row = config::GuildData.DATA3.find(kind);

@@ -8,7 +8,6 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "game/guild/GuildCtrl.h"
-#include "game/guild/hall/GuildDonationPanel.h"
 #include "game/guild/hall/GuildHallTexts.h"
 #include "game/notice/NoticeEvent.h"
 #include "support/InGame.h"
@@ -70,8 +69,7 @@ TEST_F(GuildHallScreens, DonationColumnsRunTokensThenGoldAndOnlyGoldAsksFirst) {
     receive(support::bagOf({support::itemEntry(1, kSecondToken, 7)}));
     setAttr("assets_gold", 50);
     setAttr("assets_guild", 1234);
-    GuildCtrl::instance->view<GuildDonationPanel>().open();
-    settle();
+    tap("GuildMainUI/donationButton");
     ASSERT_TRUE(isOpen("DonationPanel"));
     const auto x = [this](std::string_view cell) {
         return find(fmt::format("DonationPanel/{}", cell)).convertToWorldSpace({}).x;
