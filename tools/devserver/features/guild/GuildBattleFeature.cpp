@@ -56,6 +56,10 @@ constexpr std::string_view kRivalName = "天剑宗";
 /// Seconds that a creature stays away when only the battle brings it back.
 constexpr double kNeverBack = 1e9;
 constexpr float kCell = 40;
+/// A made-up fighter's pace, in cells, and its gathering, as slow as a player's.
+constexpr size_t kStepsASecond = 4;
+constexpr float kGatherReach = 100;
+constexpr double kGatherSeconds = 2;
 /// Attribute numbers of the looks that the first chief's figure shows.
 constexpr uint8_t kSexKey = 46;
 constexpr std::pair<uint8_t, std::string_view> kLookKeys[] = {
@@ -82,6 +86,7 @@ struct Fighter {
     std::shared_ptr<Session> session;
     Int64 gid;
     double restsFor = 0;
+    double gathering = 0;  ///< Seconds spent by a lying flag.
 };
 
 class GuildBattleFeature final : public GameFeature {
@@ -101,7 +106,7 @@ class GuildBattleFeature final : public GameFeature {
         });
         travel().gathered.connect([this](Session& player, const config::MonsterRow& row) { onGathered(player, row); });
         world().enteredScene.connect([this](Session& player, bool) {
-            if (world().landOf(player).id() == kBattleMap) tellAll(player);
+            if (world().landOf(player).id() == kBattleMap) onArrival(player);
         });
         world().changingScene.connect([this](Session& player, int mapId) {
             if (mapId != kBattleMap) dropCarried(player);
@@ -109,6 +114,17 @@ class GuildBattleFeature final : public GameFeature {
     }
 
     void onLeavePlay(Session& player) override { dropCarried(player); }
+
+    /// A role that logs in on the battlefield outside the battle, or out of a guild, goes back to the field.
+    void onArrival(Session& player) {
+        if (isFighter(player.role().id)) return;
+        if (!activities().runningOfType(config::ACTIVITY::ACT_TYPE_GUILD_BATTLE) ||
+            !guildOf(server(), player.role().id)) {
+            return fights().leave(player);
+        }
+        standTheZone();
+        tellAll(player);
+    }
 
     // Requests -------------------------------------------------------------------------------------------------------
 
@@ -233,7 +249,10 @@ class GuildBattleFeature final : public GameFeature {
         }
     }
 
+    /// Everyone sees the boss at 0 before its flags, which the wait for the next boss still names it by.
     void onBossDeath() {
+        for (Session* player : fights().playersOn(kBattleMap)) player->send(bossInfo());
+        _reportedBossHp = 0;
         // The top damage dealer's guild takes a share for the kill.
         if (const auto top = std::ranges::max_element(_damage, {}, [](const auto& entry) { return entry.second.hurt; });
             top != _damage.end()) {
@@ -365,7 +384,10 @@ class GuildBattleFeature final : public GameFeature {
         } else if (Flag* lying = nearestLying(here)) {
             // A fighter gathers as it arrives; a player gathers through the usual gathering.
             goal = lying->at;
-            if (here.distance(goal) <= 100) {
+            // As long as a player's gathering takes.
+            fighter.gathering = here.distance(goal) <= kGatherReach ? fighter.gathering + seconds : 0;
+            if (fighter.gathering >= kGatherSeconds) {
+                fighter.gathering = 0;
                 hideObject(*lying);
                 carry(*lying, self);
             }
@@ -383,7 +405,7 @@ class GuildBattleFeature final : public GameFeature {
 
     void walk(Fighter& fighter, Vec2 goal) {
         Session& self = *fighter.session;
-        const auto steps = world().landOf(self).stepsTowards(world().positionOf(self), goal, 6);
+        const auto steps = world().landOf(self).stepsTowards(world().positionOf(self), goal, kStepsASecond);
         if (steps.empty()) return;
         say(fighter, proto::P13010{kMoveOnFoot, steps});
         say(fighter, proto::P13011{steps.back().x, steps.back().y});
