@@ -44,6 +44,8 @@ TEST_F(ServerGuilds, FoundingChargesGoldAndSetsTheGuildIdBeforeTheResult) {
     EXPECT_EQ(attr(plain, "guild_id"), static_cast<int64_t>(guild->gid.number()));
     EXPECT_EQ(guild->members.size(), 4u);
     EXPECT_EQ(jobOf(deputy), 2);
+    chief.send(P15402{});
+    EXPECT_EQ(chief.takeAll<U15403>().back().rank, 1);
 
     GameClient poor = play("穷人");
     struct Case {

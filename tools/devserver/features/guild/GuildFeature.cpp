@@ -133,10 +133,7 @@ class GuildFeature final : public GameFeature {
     // The list and joining ------------------------------------------------------------------------------------------
 
     void onList(Session& player, const proto::P15400&) {
-        std::vector<Guild*> guilds = server().store().guilds.all();
-        std::ranges::stable_sort(guilds, [](const Guild* a, const Guild* b) {
-            return std::pair{a->lev, a->exp} > std::pair{b->lev, b->exp};
-        });
+        const std::vector<Guild*> guilds = server().store().guilds.ranked();
         proto::U15401 list;
         for (const Guild* guild : guilds) {
             int64_t power = 0;
@@ -157,7 +154,7 @@ class GuildFeature final : public GameFeature {
     void onInfo(Session& player, const proto::P15402&) {
         Guild* guild = guildOf(server(), player.role().id);
         if (!guild) return;
-        player.send(guild->info());
+        player.send(infoOf(server(), *guild));
         player.send(standingOf(server(), *guild, *guild->member(player.role().id)));
         syncGuildTitle(server(), player);
     }

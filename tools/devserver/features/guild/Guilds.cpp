@@ -176,6 +176,20 @@ std::vector<Guild*> Guilds::all() {
     return guilds;
 }
 
+std::vector<Guild*> Guilds::ranked() {
+    std::vector<Guild*> guilds = all();
+    std::ranges::stable_sort(guilds, std::greater(), [](const Guild* guild) {
+        return std::pair{guild->lev, guild->exp};
+    });
+    return guilds;
+}
+
+uint16_t Guilds::rankOf(const Guild& guild) {
+    const std::vector<Guild*> guilds = ranked();
+    const auto found = std::ranges::find(guilds, &guild);
+    return found == guilds.end() ? 0 : static_cast<uint16_t>(found - guilds.begin() + 1);
+}
+
 void Guilds::save() {
     for (auto& [serial, entry] : _bySerial) {
         std::string text = toJson(data::ConstRef::to<Guild>(entry.guild)).dump();
@@ -215,6 +229,12 @@ std::vector<Session*> onlineMembers(const GameServer& server, const Guild& guild
     return online;
 }
 
+proto::U15403 infoOf(const GameServer& server, const Guild& guild) {
+    proto::U15403 info = guild.info();
+    info.rank = server.store().guilds.rankOf(guild);
+    return info;
+}
+
 proto::U15419 standingOf(const GameServer& server, const Guild&, const GuildMemberEntry& member) {
     return {.job = member.job,
             .gift = static_cast<uint8_t>(member.welfareDay == server.today() ? 1 : 0),
@@ -222,7 +242,7 @@ proto::U15419 standingOf(const GameServer& server, const Guild&, const GuildMemb
 }
 
 void pushInfo(const GameServer& server, const Guild& guild) {
-    const proto::U15403 info = guild.info();
+    const proto::U15403 info = infoOf(server, guild);
     for (const GuildMemberEntry& entry : guild.members) {
         Session* player = server.findPlayer(entry.rid);
         if (!player) continue;

@@ -103,7 +103,7 @@ struct Guild {
     /// Adds experience and raises the level as far as it reaches.
     void gainExp(uint32_t amount);
 
-    /// The guild's information, as a member is told it.
+    /// The guild's information, as a member is told it, without its rank.
     proto::U15403 info() const;
     proto::GuildMember recordOf(const GuildMemberEntry& member, bool online) const;
 };
@@ -124,6 +124,10 @@ public:
     Guild* findByName(std::string_view name);
     /// Oldest first.
     std::vector<Guild*> all();
+    /// By rank: the highest level first, and within a level the most experience.
+    std::vector<Guild*> ranked();
+    /// 1 for the first; 0 for a guild that is not kept here.
+    uint16_t rankOf(const Guild& guild);
 
     /// Writes the guilds that have changed.
     void save();
@@ -144,6 +148,8 @@ private:
 Guild* guildOf(const GameServer& server, Int64 rid);
 /// The player's post, 0 when in no guild.
 int postOf(const GameServer& server, Int64 rid);
+/// The guild's information with its rank.
+proto::U15403 infoOf(const GameServer& server, const Guild& guild);
 /// Sends the message to every member online, or to those that `isAudience` picks.
 void sendToMembers(const GameServer& server, const Guild& guild, proto::MessageRef message,
                    const std::function<bool(const GuildMemberEntry&)>& isAudience = {});
