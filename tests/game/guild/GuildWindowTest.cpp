@@ -185,6 +185,15 @@ TEST_F(GuildWindow, FoundingChecksInOrderAndAlwaysSendsATickedOption) {
     EXPECT_FALSE(hasSent<proto::P15404>());
     closeOpenedWindows();
 
+    setAttrs({{"role_lev", 101}});
+    openCreate();
+    tap("CreatePanel/CheckBox_3");
+    type("CreatePanel/InputText_1", "青云宗");
+    tap("CreatePanel/confirmButton");
+    EXPECT_TRUE(noticeShows(GuildViewTexts::kBoundGoldShort));
+    EXPECT_FALSE(hasSent<proto::P15404>());
+    closeOpenedWindows();
+
     setAttrs({{"role_lev", 120}, {"assets_gold_bind", 7000}});
     openCreate();
     shot("create");

@@ -48,7 +48,9 @@ void GuildCreatePanel::openViewCallBack() {
     showCost("Text_3_1", "Text_3_1_0", role.assets_gold_bind, bound.cost);
     auto& level = text("Text_4");
     level.setString(config::formatText(level.getString(), {bound.level}));
-    level.setTextColor(util::ColorTools::coveredColor(role.role_lev >= bound.level));
+    const bool reached = role.role_lev >= bound.level;
+    level.setTextColor(
+        util::ColorTools::getC4bColor(reached ? util::ColorData::EXP_COLOR : util::ColorData::RED_COLOR));
 }
 
 void GuildCreatePanel::showCost(std::string_view enough, std::string_view shortOf, int64_t owned, int64_t cost) {

@@ -37,6 +37,7 @@ void GuildListView::openViewCallBack() {
     std::ranges::stable_sort(guilds, {}, &proto::GuildEntry::rank);
     _rows = util::Tools::listViewOptimize<GuildListItem>(get<engine::ListView>("ListView"), kRowsInView, this);
     _rows->initItems(std::move(guilds));
+    _rows->setEmptyHint();
 }
 
 void GuildListView::markApplied(const Int64& gid) {
