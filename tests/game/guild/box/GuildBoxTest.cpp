@@ -96,6 +96,7 @@ TEST_F(GuildBox, ArrivingWhileTheBoxWaitsArrangesTheHudAndOffersTheCall) {
     EXPECT_EQ(textOf("boss_name_txt"), "青铜宝箱");
     EXPECT_TRUE(isShown("state1_goods_3"));
     EXPECT_FALSE(isShown("state1_goods_4")) << "three rewards";
+    shot("waiting");
 
     tap("call_btn");
     EXPECT_EQ(sent<proto::P30406>().type, 1);
@@ -157,6 +158,7 @@ TEST_F(GuildBox, TheWholeStateOpensThePanelOnceAndTheEndGivesWayToTheSeat) {
         EXPECT_EQ(textOf("state2_precent_txt"), shown);
         EXPECT_EQ(barOf("state2_bar"), hp / 100);
     }
+    shot("box up");
     receive(proto::U30402{.state = 8});
     EXPECT_TRUE(isOpen(kPanel)) << "a state beyond the end hides every section and nothing else";
     for (int n = 1; n <= 7; ++n) EXPECT_FALSE(shownSection(n));
@@ -178,6 +180,7 @@ TEST_F(GuildBox, TheHigherBoxIsCalledForItsPriceAfterTheQuestion) {
     EXPECT_EQ(textOf("boss_name_txt"), "白银秘匣");
     EXPECT_TRUE(isShown("state4_goods_2"));
     EXPECT_FALSE(isShown("state4_goods_3")) << "two call rewards";
+    shot("higher box callable");
 
     tap("super_call_btn");
     EXPECT_THAT(screenText(), HasSubstr(config::lang.format(GuildBoxTexts::kConfirmHigherCall, 300)));
@@ -192,6 +195,7 @@ TEST_F(GuildBox, TheHigherBoxIsCalledForItsPriceAfterTheQuestion) {
     receive(proto::U30405{.call = "<font color='#ff0000'>甲</font>", .called = "青云"});
     receive(proto::U30402{.state = 4});
     EXPECT_THAT(textOf("state5_call_name_txt"), HasSubstr("<font color='#ff0000'>甲</font>"));
+    shot("higher box up");
     receive(proto::U30404{.mon_num = 9});
     receive(proto::U30402{.state = 5});
     EXPECT_EQ(textOf("state6_left_txt"), "9");
@@ -200,6 +204,7 @@ TEST_F(GuildBox, TheHigherBoxIsCalledForItsPriceAfterTheQuestion) {
     receive(proto::U30405{.call = "乙", .called = ""});
     EXPECT_EQ(textOf("state6_left_txt"), "8");
     EXPECT_THAT(textOf("state6_call_name_txt"), HasSubstr("甲")) << "the caller line waits for a full draw";
+    shot("higher wave");
 }
 
 TEST_F(GuildBox, TheMonsterWaveCountsDownToItsEndAndStopsOnTheLastSecond) {
@@ -212,6 +217,7 @@ TEST_F(GuildBox, TheMonsterWaveCountsDownToItsEndAndStopsOnTheLastSecond) {
     EXPECT_EQ(textOf("state3_left_time_txt"), "00:03");
     advance(5);
     EXPECT_EQ(textOf("state3_left_time_txt"), "00:01");
+    shot("wave");
 
     receive(proto::U30411{.time = proto::fit(now() + 60)});
     EXPECT_EQ(textOf("state3_left_time_txt"), "01:00");
@@ -246,6 +252,7 @@ TEST_F(GuildBox, TheFeedScreenDrawsTheLevelThatTheServerTells) {
     EXPECT_EQ(textOf("num_txt"), "拥有帮贡袋：0");
     receive(proto::U30408{.lv = 1, .exp = 8});
     EXPECT_EQ(textOf("num_txt"), "拥有帮贡袋：3");
+    shot("two levels");
     receive(proto::U16004{config::STORAGETYPE_BAG, {{1, kFeedItem}}});
     EXPECT_FALSE(hasRedPoint("GuildBoxUI/juanbao_btn"));
 

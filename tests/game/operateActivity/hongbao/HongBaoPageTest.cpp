@@ -57,6 +57,7 @@ TEST_F(HongBaoPage, AsksForTheEventsPacketsAndListsThemThreeToARowTheUnsentFirst
     EXPECT_FALSE(isShown(cell(1, 1, "Image_1")));
     EXPECT_FALSE(isShown(cell(1, 2)));
     EXPECT_FALSE(isShown(cell(1, 3)));
+    shot("packets");
 
     std::vector<ChatShow> shown;
     sys::Scope scope;
