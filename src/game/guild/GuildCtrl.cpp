@@ -1,5 +1,7 @@
 #include "game/guild/GuildCtrl.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "data/cfg/GuildData.h"
@@ -339,6 +341,10 @@ void GuildCtrl::onInviteInfo(const proto::U15445& invite) {
 
 void GuildCtrl::showInvite(const proto::U15445& invite) {
     const Int64 gid = invite.guild_id;
+    // Closing the dialog declines as its cancel button does, so that the invitations behind it still come.
+    const auto decline = guard([this] {
+        if (const proto::U15445* next = _model.nextInvite()) showInvite(*next);
+    });
     util::Tools::showAlert({
         // The dialog shows plain text, so the names stand as their players wrote them.
         .str = config::lang.format(GuildTexts::kInvite, invite.name, invite.guild_name),
@@ -346,9 +352,8 @@ void GuildCtrl::showInvite(const proto::U15445& invite) {
             sendApplyGuild(gid);
             _model.clearInvites();
         }),
-        .cancelCallback = guard([this] {
-            if (const proto::U15445* next = _model.nextInvite()) showInvite(*next);
-        }),
+        .cancelCallback = decline,
+        .closeCallback = decline,
     });
 }
 
@@ -390,10 +395,11 @@ void GuildCtrl::checkRedPoint() {
     if (const GuildHoly* holy = _model.getHolyData()) {
         const bool affordable = MainRoleVo::instance->get(assets_guild) >= guild.DATA5.holy_one.value;
         bool holyMarked = false;
-        for (size_t position = 0; position < 3; ++position) {
-            const bool open =
-                affordable && position < holy->list.size() && holy->list[position].value < holy->list[position].max;
-            dot(open, 5, static_cast<int>(position) + 1);
+        // Each holy type's dot goes on the tab of that type, whatever the order of the server's list.
+        for (uint8_t type = 1; type <= 3; ++type) {
+            const auto entry = std::ranges::find(holy->list, type, &proto::HolyEntry::type);
+            const bool open = affordable && entry != holy->list.end() && entry->value < entry->max;
+            dot(open, 5, type);
             holyMarked |= open;
         }
         dot(holyMarked, 5);

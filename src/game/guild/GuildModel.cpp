@@ -89,6 +89,8 @@ void GuildModel::confirmHoly(int type) {
     // A gain that would leave the value below 0 or past the wire's range leaves it at the edge.
     const int64_t value = std::clamp<int64_t>(int64_t{entry->value} + entry->confirm, 0, UINT32_MAX);
     entry->value = static_cast<uint32_t>(value);
+    // Confirmed, the gain no longer waits: a later confirmation does not add it again.
+    entry->confirm = 0;
 }
 
 void GuildModel::setPracticeData(const proto::U15429& practice) {

@@ -16,6 +16,8 @@ struct AlertParam {
     std::string key;  ///< A key here offers "not again today".
     std::function<void()> callback;
     std::function<void()> cancelCallback;
+    /// What the dialog's close button answers; nothing without it.
+    std::function<void()> closeCallback;
 };
 
 }  // namespace game

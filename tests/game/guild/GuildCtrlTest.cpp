@@ -131,6 +131,17 @@ TEST_F(GuildCtrlRules, InvitationsWaitOneAGuildAndConfirmingOneDropsTheRest) {
     EXPECT_FALSE(isOpen("DiscardPanelUI"));
 }
 
+TEST_F(GuildCtrlRules, ClosingAnInvitationDeclinesItAndTheNextComes) {
+    receive(invitation(kA, kGuild, "青丘宗"));
+    receive(invitation(kB, kOtherGuild, "天音阁"));
+    tap("DiscardPanelUI/closeButton");
+    EXPECT_THAT(textOf("DiscardPanelUI"), testing::HasSubstr("天音阁"));
+    tap("DiscardPanelUI/closeButton");
+    EXPECT_THAT(ctrl().model().getInviteList(), IsEmpty());
+    receive(invitation(kA, kGuild, "青丘宗"));
+    EXPECT_TRUE(isOpen("DiscardPanelUI"));
+}
+
 TEST_F(GuildCtrlRules, AnInvitationWhileInAGuildShowsNothingAndEmptiesTheQueue) {
     receive(invitation(kA, kGuild, "青丘宗"));
     tap("DiscardPanelUI/cancelButton");
@@ -231,23 +242,36 @@ TEST_F(GuildCtrlRules, DotsFollowTheWelfareTheApplicantsAndWhatAHolyTryCosts) {
     EXPECT_FALSE(dots.at({5, 3}));
     EXPECT_TRUE(dots.at({5, 0}));
     EXPECT_EQ(hudDot, true);
+
+    // Each dot is its type's, in whatever order the types come.
+    receive(proto::U15424{.list = {{.type = 3, .value = 10, .max = 10},
+                                   {.type = 1, .value = 10, .max = 10},
+                                   {.type = 2, .value = 1, .max = 10}}});
+    ctrl().checkRedPoint();
+    EXPECT_FALSE(dots.at({5, 1}));
+    EXPECT_TRUE(dots.at({5, 2}));
+    EXPECT_FALSE(dots.at({5, 3}));
 }
 
-TEST_F(GuildCtrlRules, HolyGainsAreHeldOnlyFromZeroUpAndAConfirmationAddsThem) {
+TEST_F(GuildCtrlRules, HolyGainsAreHeldOnlyFromZeroUpAndAConfirmationAddsThemOnce) {
     joinGuild();
-    receive(proto::U15424{.list = {{.type = 2, .value = 5, .max = 10}}});
+    receive(proto::U15424{.list = {{.type = 2, .value = 5, .max = 20, .confirm = 3}}});
     std::vector<int32_t> results;
     scope.listen(GuildEvent::GUILD_HOLY, [&](const proto::U15427& result) { results.push_back(result.value); });
     receive(proto::U15427{.type = 2, .value = -3});
     receive(proto::U15427{.type = 2, .value = 4});
     EXPECT_THAT(results, ElementsAre(4));
+    const auto value = [] { return GuildCtrl::instance->model().getHolyData()->list[0].value; };
+    EXPECT_EQ(value(), 9u);
 
     ctrl().sendConfirmHolyAttr(2, 1);
     receive(proto::U15421{.cmd = 15430, .res = 1});
-    EXPECT_EQ(ctrl().model().getHolyData()->list[0].value, 9u);
-    // Without a type asked for, another result adds nothing again.
+    EXPECT_EQ(value(), 12u);
+    // Without a type asked for, another result adds nothing, and the confirmed gain is not added twice.
     receive(proto::U15421{.cmd = 15430, .res = 1});
-    EXPECT_EQ(ctrl().model().getHolyData()->list[0].value, 9u);
+    ctrl().sendConfirmHolyAttr(2, 1);
+    receive(proto::U15421{.cmd = 15430, .res = 1});
+    EXPECT_EQ(value(), 12u);
 }
 
 TEST_F(GuildCtrlRules, AHolyGainIsHeldAtOnceSoThatAFullAttributeLosesItsDots) {

@@ -1,3 +1,4 @@
+#include "data/cfg/GuildData.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_154.h"
 #include "devserver/features/MadeUpPlayers.h"
@@ -134,6 +135,16 @@ TEST_F(ServerGuilds, AnAbsentChiefIsImpeachedOnlyAfterThreeDaysAndANameChangesOn
     back.send(P15440{});
     EXPECT_EQ(guild->member(id(back))->job, 1);
     EXPECT_EQ(guild->chief_id, id(back));
+}
+
+TEST_F(ServerGuilds, AnApplicantAdmittedIntoAFullGuildKeepsWaiting) {
+    GameClient outsider = play("外人");
+    outsider.send(P15405{.gid = guild->gid});
+    config::edit(config::GuildData).DATA2[guild->lev].member = static_cast<int>(guild->members.size());
+    chief.send(P15408{.list = {{.rid = id(outsider), .res = 1}}});
+    EXPECT_EQ(guild->member(id(outsider)), nullptr);
+    EXPECT_NE(guild->applicant(id(outsider)), nullptr);
+    EXPECT_EQ(attr(outsider, "guild_id"), 0);
 }
 
 TEST_F(ServerGuilds, AnInvitationNamesItsRealSenderAndItsAcceptanceIsAnApplication) {

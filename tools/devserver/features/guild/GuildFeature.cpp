@@ -218,14 +218,14 @@ class GuildFeature final : public GameFeature {
         for (const proto::P15408::Verdict& verdict : request.list) {
             const GuildApplicantEntry* applicant = guild->applicant(verdict.rid);
             if (!applicant) continue;
-            GuildMemberEntry entry = entryOfApplicant(*applicant);
-            std::erase_if(guild->applicants, [&](const auto& each) { return each.rid == verdict.rid; });
-            if (verdict.res != 1) continue;
-            if (guild->isFull()) {
+            // One admitted into a full guild keeps waiting.
+            if (verdict.res == 1 && guild->isFull()) {
                 player.notify("宗门人数已满");
                 break;
             }
-            joinGuild(server(), *guild, std::move(entry));
+            GuildMemberEntry entry = entryOfApplicant(*applicant);
+            std::erase_if(guild->applicants, [&](const auto& each) { return each.rid == verdict.rid; });
+            if (verdict.res == 1) joinGuild(server(), *guild, std::move(entry));
         }
         pushApplicants(server(), *guild);
     }
@@ -302,11 +302,12 @@ class GuildFeature final : public GameFeature {
             return player.notify("该职位人数已满");
         if (job == Baby && target->sex != 0) return player.notify("该职位只能由女性成员担任");
         target->job = static_cast<uint8_t>(job);
-        pushMembers(server(), *guild, {target->rid});
+        // The appointed hears of its new powers before the member list changes, which its pages redraw by.
         if (Session* appointed = server().findPlayer(target->rid)) {
             appointed->send(standingOf(server(), *guild, *target));
             syncGuildTitle(server(), *appointed);
         }
+        pushMembers(server(), *guild, {target->rid});
     }
 
     void onStepAside(Session& player, const proto::P15442& request) {
@@ -466,8 +467,9 @@ class GuildFeature final : public GameFeature {
     }
 
     void handedOver(const Guild& guild, const GuildMemberEntry& from, const GuildMemberEntry& to) {
-        pushMembers(server(), guild, {from.rid, to.rid});
+        // The standings first, as for an appointment.
         pushInfo(server(), guild);
+        pushMembers(server(), guild, {from.rid, to.rid});
         for (const Int64 rid : {from.rid, to.rid}) {
             if (Session* player = server().findPlayer(rid)) syncGuildTitle(server(), *player);
         }
