@@ -282,6 +282,12 @@ TEST_F(GuildWindow, AMemberWithoutPowersSeesNeitherPenNorAChiefsImpeachButton) {
     EXPECT_TRUE(isShown("GuildMainUI/impeachButton"));
     EXPECT_EQ(textOf("GuildMainUI/Text_value_4"), "720000/87000");
 
+    // Appointed deputy while the page shows: the pens come with the new post.
+    receive(proto::U15417{.list = {member(kRoleId, kRoleName, 2)}});
+    receive(proto::U15419{.job = 2, .gift = 1, .total_fund = 1000});
+    EXPECT_TRUE(isShown("GuildMainUI/modifyButton"));
+    EXPECT_TRUE(isShown("GuildMainUI/modifynameButton"));
+
     // The chief himself never may.
     tap("InterfaceUI/tab_list/0/tab_n");
     receive(proto::U15419{.job = 1, .gift = 1, .total_fund = 1000});

@@ -34,6 +34,8 @@ constexpr float kTapDistance = 30;
 constexpr double kRequestDelay = 100;
 constexpr int64_t kDay = 86400;
 constexpr std::string_view kLogToken = "GuildTreasuryPanelListView";
+/// A treasury holds fewer; a list beyond this is cut rather than built cell by cell in one frame.
+constexpr size_t kMostItems = 400;
 
 }  // namespace
 
@@ -80,6 +82,7 @@ GuildTreasuryItem* GuildTreasuryPanel::cellAt(size_t index) const {
 void GuildTreasuryPanel::onItemList(const proto::U15432& list) {
     _items.clear();
     for (const proto::ItemEntry& entry : list.list) {
+        if (_items.size() == kMostItems) break;
         const bool applied = std::ranges::find(list.list1, entry.id, &proto::U15432::Applied::id) != list.list1.end();
         _items.push_back({.item = ItemInfo(entry), .apply = applied});
     }

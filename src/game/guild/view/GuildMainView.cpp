@@ -66,6 +66,8 @@ void GuildMainView::openViewCallBack() {
     listen(GuildEvent::GUILD_UPDATE_RED_POINT, &GuildMainView::updateRedPoint);
     listen(GuildEvent::GUILD_MEMBER_LIST, [this] { showJobs(); });
     listen(GuildEvent::GUILD_UPDATE_JOBS, [this] { showJobs(); });
+    // The player's own post may change after the posts' holders have been redrawn.
+    listen(GuildEvent::GUILD_UPDATE_POWERS, [this] { showJobs(); });
     listen(GuildEvent::GUILD_UPDATE_INFO, [this] { updateInfo(); });
     GuildCtrl::instance->checkRedPoint();
 }
