@@ -23,7 +23,6 @@
 #include "game/tips/TipCtrl.h"
 #include "game/tools/Alerts.h"
 #include "sys/Time.h"
-#include "util/Markup.h"
 #include "util/tools/Ids.h"
 #include "util/tools/RichTextTools.h"
 
@@ -195,8 +194,9 @@ void GuildWarView::onClickBtn(const engine::Widget& sender) {
     const std::optional<Guild>& guild =
         _rows[static_cast<size_t>((tag - 1) / kRowsPerTier)][static_cast<size_t>((tag - 1) % kRowsPerTier)];
     if (!guild) return;
+    // The question is plain text, so the guild's name goes in as it stands.
     util::Tools::showAlert(
-        {.str = config::lang.format(Texts::kConfirmSupport, util::escapeMarkup(guild->name)),
+        {.str = config::lang.format(Texts::kConfirmSupport, guild->name),
          .callback = [type = guild->type, gid = guild->gid] { GuildWarCtrl::instance->sendSupport(type, gid); }});
 }
 

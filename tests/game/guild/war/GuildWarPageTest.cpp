@@ -113,7 +113,7 @@ TEST_F(GuildWarPage, SupportsOneListedGuildOnlyWhileSupportIsOpenAndTheWarIsNotR
 
     // The guild's own name goes into the question as it stands, never as markup.
     tap("support_btn_2_3");
-    EXPECT_THAT(screenText(), HasSubstr("<b>万法门</b>"));
+    EXPECT_THAT(textOf("DiscardPanelUI"), HasSubstr("<b>万法门</b>"));
     tap("cancelButton");
     EXPECT_FALSE(hasSent<P21209>());
     tap("support_btn_2_2");
