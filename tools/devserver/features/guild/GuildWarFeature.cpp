@@ -49,6 +49,7 @@ constexpr int kTotemId = 35800;
 /// How far short of a base its attackers are sent, towards the centre.
 constexpr float kAttackShort = 260;
 constexpr std::string_view kWarState = "战况";
+constexpr double kPlacingSeconds = 10;
 
 enum class Phase : uint8_t { Unplaced = 0, Support = 1, Award = 2, Closed = 3 };
 
@@ -174,7 +175,10 @@ class GuildWarFeature final : public GameFeature {
         const bool running = isRunning();
         if (running && _phase != Phase::Closed) startWar();
         if (!running && _phase == Phase::Closed) endWar();
-        if (_phase == Phase::Unplaced && placeGuilds()) _phase = Phase::Support;
+        // A new round of support begins at the start, and on the day after a war.
+        if (_phase == Phase::Unplaced || (_phase == Phase::Award && server().today() != _warDay)) beginRound();
+        // Before the war the tiers follow the guilds as they are founded and grow.
+        if (_phase == Phase::Support && (_untilPlacing -= seconds) <= 0) placeGuilds();
         if (_phase != Phase::Closed) return;
 
         for (Session* player : playersOnMap()) pay(*player, seconds);
@@ -184,8 +188,15 @@ class GuildWarFeature final : public GameFeature {
 
     // Before the war
 
-    /// Places the guilds anew.
-    bool placeGuilds() {
+    void beginRound() {
+        ++_round;
+        _phase = Phase::Support;
+        placeGuilds();
+    }
+
+    /// Places the guilds anew; a player's support stays with its guild.
+    void placeGuilds() {
+        _untilPlacing = kPlacingSeconds;
         const std::vector<WarGuild> guilds = warGuilds(server());
         _guilds.clear();
         for (size_t i = 0; i < guilds.size() && i < size_t{kTiers * kGuildsPerTier}; ++i) {
@@ -198,8 +209,6 @@ class GuildWarFeature final : public GameFeature {
                                .rank = proto::fit(rank),
                                .area_rank = proto::fit(rank)});
         }
-        ++_round;
-        return true;
     }
 
     void onInfo(Session& player, const proto::P21201&) { player.send(infoFor(player)); }
@@ -253,7 +262,7 @@ class GuildWarFeature final : public GameFeature {
     }
 
     void startWar() {
-        if (_phase == Phase::Unplaced) placeGuilds();
+        if (_phase == Phase::Unplaced) beginRound();
         _phase = Phase::Closed;
         _standings.clear();
         _holder = {};
@@ -282,6 +291,7 @@ class GuildWarFeature final : public GameFeature {
 
     void endWar() {
         _phase = Phase::Award;
+        _warDay = server().today();
         // The tier's places follow the health that each guild kept in its bases.
         std::vector<std::pair<int64_t, Int64>> kept;
         for (const Base& base : _bases) kept.emplace_back(healthOf(base), base.gid);
@@ -293,12 +303,14 @@ class GuildWarFeature final : public GameFeature {
         for (Creature& creature : map().creatures()) {
             if (isWarCreature(creature.id)) creature.vanish(std::numeric_limits<double>::infinity());
         }
+        // The rivals' fighters leave play; everyone else goes home.
+        for (WarBot& bot : _bots) server().close(*bot.session);
+        _bots.clear();
         for (Session* player : playersOnMap()) {
             server().feature<RoleFeature>().set(*player, "battle_status", kNoCar);
             fights().leave(*player);
         }
         _bases.clear();
-        _bots.clear();
     }
 
     void onEnter(Session& player, const proto::P21200&) {
@@ -483,7 +495,7 @@ class GuildWarFeature final : public GameFeature {
         const auto value = GameServer::gmNumber(words, 2);
         if (words.size() > 1 && words[1] == "state" && value && *value >= 0 && *value <= 3) {
             _phase = static_cast<Phase>(*value);
-            if (_phase == Phase::Support) placeGuilds();
+            if (_phase == Phase::Support) beginRound();
             player.send(infoFor(player));
             return fmt::format("{}：{}", kWarState, *value);
         }
@@ -540,6 +552,8 @@ class GuildWarFeature final : public GameFeature {
 
     Phase _phase = Phase::Unplaced;
     uint32_t _round = 0;
+    int64_t _warDay = 0;       ///< The server's day on which the last war ended.
+    double _untilPlacing = 0;  ///< Seconds until the tiers are placed again.
     std::vector<U21202::Guild> _guilds;
     std::vector<Base> _bases;
     Int64 _totem, _totemGuard, _holder;
