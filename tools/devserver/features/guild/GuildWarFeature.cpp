@@ -50,6 +50,8 @@ constexpr int kTotemId = 35800;
 constexpr float kAttackShort = 260;
 constexpr std::string_view kWarState = "战况";
 constexpr double kPlacingSeconds = 10;
+/// Seconds between a made-up fighter's steps or strikes: slow enough that a war lasts its half hour.
+constexpr double kBotPace = 3;
 
 enum class Phase : uint8_t { Unplaced = 0, Support = 1, Award = 2, Closed = 3 };
 
@@ -181,6 +183,7 @@ class GuildWarFeature final : public GameFeature {
         if (_phase == Phase::Support && (_untilPlacing -= seconds) <= 0) placeGuilds();
         if (_phase != Phase::Closed) return;
 
+        if (std::exchange(_totemFell, false)) raiseTotem();
         for (Session* player : playersOnMap()) pay(*player, seconds);
         moveBots(seconds);
         if (std::exchange(_changed, false)) tellMap();
@@ -283,6 +286,12 @@ class GuildWarFeature final : public GameFeature {
         _changed = true;
     }
 
+    void raiseTotem() {
+        const auto totem = std::ranges::find(map().creatures(), _totem, &Creature::id);
+        if (totem != map().creatures().end()) Land::revive(*totem, kTotemAt);
+        _changed = true;
+    }
+
     Int64 spawn(Land& land, int monsterId, Vec2 at) {
         const config::MonsterRow* row = config::MonData.monster.find(monsterId);
         if (!row) return {};
@@ -342,11 +351,11 @@ class GuildWarFeature final : public GameFeature {
             killer.send(proto::U21206{standing->score, standing->goods});
             killer.send(proto::U21207{++standing->streak});
         }
+        // The totem changes hands, and stands again whole for its new holder at the next tick, once the fight has
+        // taken it off the map.
         if (creature.id == _totem) {
-            // The totem changes hands, and stands again whole for its new holder.
             _holder = guildIdOf(killer);
-            Land::revive(creature, creature.home);
-            creature.respawnIn = 0;
+            _totemFell = true;
         }
     }
 
@@ -433,12 +442,12 @@ class GuildWarFeature final : public GameFeature {
     // The rivals' fighters
 
     void moveBots(double seconds) {
-        const size_t wanted = std::min<size_t>(server().options().bots, 2 * kGuildsPerTier);
+        const size_t wanted = std::min<size_t>(server().options().bots, kGuildsPerTier);
         for (size_t i = _bots.size(); i < wanted; ++i) addBot(static_cast<uint32_t>(i + 1));
         for (WarBot& bot : _bots) {
             bot.session->takeOutput();
             if ((bot.busyFor -= seconds) > 0) continue;
-            bot.busyFor = 1.2;
+            bot.busyFor = kBotPace;
             fight(bot);
         }
     }
@@ -560,6 +569,7 @@ class GuildWarFeature final : public GameFeature {
     std::map<Int64, Standing> _standings;
     std::list<WarBot> _bots;
     bool _changed = false;
+    bool _totemFell = false;
 };
 
 const GameFeature::Registration<GuildWarFeature> kRegistration;
