@@ -84,8 +84,10 @@ TEST_F(ServerGuildBattle, TheBossBringsThreeFlagsAndACarriedFlagScoresAtTheOwnCa
     EXPECT_EQ(lists.back().list.at(1).rid, id(chief));
     EXPECT_EQ(roles().get(chief.session(), "battle_status"), int64_t{1} << (flags[1].flag - 1));
 
+    const int64_t keysBefore = bag().count(chief.session(), 4000204);
     world().place(chief.session(), kOwnCamp);
     advance(1.1);
+    EXPECT_EQ(bag().count(chief.session(), 4000204), keysBefore + 2) << "the 1000 row, passed once";
     EXPECT_EQ(chief.takeAll<U20909>().back().score, 300u + 1000u) << "the kill, then the flag";
     EXPECT_GT(chief.takeAll<U20910>().back().score, 0u);
     EXPECT_EQ(roles().get(chief.session(), "battle_status"), 0);
@@ -95,6 +97,16 @@ TEST_F(ServerGuildBattle, TheBossBringsThreeFlagsAndACarriedFlagScoresAtTheOwnCa
     advance(0.1);
     EXPECT_EQ(chief.take<U20913>().rank.at(0).name, "青丘宗");
     EXPECT_EQ(chief.take<U20912>().rank.at(0).name, "青丘宗");
+
+    // At the end the leading guild's members take the first place's rewards, and its chief leads the next page.
+    const int64_t stonesBefore = bag().count(chief.session(), 3010002);
+    skip(31 * 60);
+    advance(1.1);
+    EXPECT_NE(mapOf(chief), kBattleMap);
+    EXPECT_EQ(bag().count(chief.session(), 3010002), stonesBefore + 75);
+    chief.send(P20901{});
+    advance(0.1);
+    EXPECT_EQ(chief.take<U20902>().name, "宗主");
 }
 
 TEST_F(ServerGuildBattle, AnEnemyCloseToTheCarrierTakesTheFlagOffIt) {

@@ -11,9 +11,11 @@
 #include <map>
 
 #include "data/cfg/ActivityConst.h"
+#include "data/cfg/GuildWarData.h"
 #include "data/cfg/MonData.h"
 #include "data/proto/proto_209.h"
 #include "data/wire/Codec.h"
+#include "devserver/bag/BagFeature.h"
 #include "devserver/features/ActivityFeature.h"
 #include "devserver/features/guild/Guilds.h"
 #include "devserver/fight/BossFights.h"
@@ -228,6 +230,7 @@ class GuildBattleFeature final : public GameFeature {
     void endBattle() {
         _standing = false;
         if (const Guild* winner = topGuild()) _lastWinner = winner->gid;
+        payPlaces();
         for (Session* player : fights().playersOn(kBattleMap)) {
             if (!isFighter(player->role().id)) fights().leave(*player);
         }
@@ -499,9 +502,35 @@ class GuildBattleFeature final : public GameFeature {
     }
 
     void score(Int64 rid, uint32_t own, uint32_t forGuild) {
+        const uint32_t before = _scores[rid];
         _scores[rid] += own;
+        payThresholds(rid, before, _scores[rid]);
         if (const Int64 gid = guildIdOf(rid); gid != Int64{}) _guildScores[gid] += forGuild + own / 10;
         _scoresChanged = true;
+    }
+
+    /// Each score threshold that the player passes pays its row once in a battle.
+    void payThresholds(Int64 rid, uint32_t before, uint32_t after) {
+        Session* player = server().findPlayer(rid);
+        if (!player || isFighter(rid)) return;
+        for (const auto& [threshold, row] : config::GuildWarData.DATA1) {
+            if (std::cmp_less_equal(threshold, before) || std::cmp_greater(threshold, after)) continue;
+            bag().give(*player, row.gain);
+        }
+    }
+
+    /// The guilds' places 1 to 9 pay each member who is online as the battle ends.
+    void payPlaces() {
+        std::vector<std::pair<Int64, uint32_t>> ranked(_guildScores.begin(), _guildScores.end());
+        std::ranges::stable_sort(ranked, std::greater{}, &std::pair<Int64, uint32_t>::second);
+        const size_t places = std::min(ranked.size(), config::GuildWarData.DATA2.size());
+        for (size_t place = 0; place < places; ++place) {
+            const Guild* guild = server().store().guilds.find(ranked[place].first);
+            if (!guild) continue;
+            for (Session* member : onlineMembers(server(), *guild)) {
+                bag().give(*member, config::GuildWarData.DATA2[place].gain_mem);
+            }
+        }
     }
 
     uint32_t guildScoreOf(Int64 gid) const {
@@ -654,6 +683,7 @@ class GuildBattleFeature final : public GameFeature {
     FightFeature& fight() const { return server().feature<FightFeature>(); }
     TravelFeature& travel() const { return server().feature<TravelFeature>(); }
     RoleFeature& roles() const { return server().feature<RoleFeature>(); }
+    BagFeature& bag() const { return server().feature<BagFeature>(); }
     WorldFeature& world() const { return server().feature<WorldFeature>(); }
 
     bool _standing = false;
