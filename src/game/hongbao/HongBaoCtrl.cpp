@@ -2,8 +2,10 @@
 
 #include "data/proto/proto_154.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "game/chat/ChatEvent.h"
 #include "game/hongbao/HongBaoEvent.h"
+#include "util/tools/Ids.h"
 
 namespace game {
 namespace {
@@ -20,8 +22,12 @@ void HongBaoCtrl::openView() {
     notBuilt("HongBaoCtrl::openView");
 }
 
-void HongBaoCtrl::getHongBao(std::string_view, std::string_view) {
-    notBuilt("HongBaoCtrl::getHongBao");
+// The line is another player's: a role id or a packet id that is not wholly a number in range sends nothing.
+void HongBaoCtrl::getHongBao(std::string_view roleId, std::string_view packetId) {
+    const std::optional<Int64> rid = util::Tools::str2id(roleId);
+    const std::optional<uint32_t> id = engine::parseNumber<uint32_t>(packetId);
+    if (!rid || !id) return;
+    sendGameNetProto(proto::P15450{.rid = *rid, .id = *id});
 }
 
 void HongBaoCtrl::getMyHongBao(uint32_t type) {

@@ -3,6 +3,7 @@
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_154.h"
 #include "game/chat/ChatEvent.h"
+#include "game/hongbao/HongBaoCtrl.h"
 #include "game/operateActivity/OperateHongBaoTexts.h"
 #include "game/operateActivity/PageScenario.h"
 
@@ -88,6 +89,26 @@ TEST_F(HongBaoPage, WithoutPacketsItShowsTheEmptyPictureAndTheAmountByItsKind) {
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(textOf("Text_3"), config::lang.format(OperateHongBaoTexts::kPacketCount, 0, 10));
     EXPECT_EQ(textOf("Text_4"), config::lang.format(OperateHongBaoTexts::kGoldRecharged, 900));
+}
+
+// Another player's chat line names the packet to grab.
+TEST_F(HongBaoPage, AGrabSendsOnlyWhollyNumericIdsInRange) {
+    struct Case {
+        std::string_view rid, id;
+        bool sent;
+    };
+    for (const Case& c : {Case{"4294967298", "7", true}, Case{"12a", "7", false}, Case{"5", "-1", false},
+                          Case{"5", "4294967296", false}, Case{"", "7", false}, Case{"5", " 7", false}}) {
+        peer().clearSent();
+        HongBaoCtrl::instance->getHongBao(c.rid, c.id);
+        EXPECT_EQ(hasSent<proto::P15450>(), c.sent) << c.rid << "," << c.id;
+    }
+    const proto::P15450 grab = [&] {
+        HongBaoCtrl::instance->getHongBao("4294967298", "7");
+        return sent<proto::P15450>();
+    }();
+    EXPECT_EQ(grab.rid, (Int64{.high = 1, .low = 2}));
+    EXPECT_EQ(grab.id, 7u);
 }
 
 }  // namespace
