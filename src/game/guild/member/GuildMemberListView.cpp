@@ -13,7 +13,6 @@
 #include "game/ohterPlayerInfo/OtherPlayerInfoCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tools/Alerts.h"
-#include "util/Markup.h"
 #include "util/tools/Ids.h"
 #include "util/tools/RedPoint.h"
 
@@ -77,7 +76,11 @@ void GuildMemberListView::refreshVerifyButton() {
     engine::Button& verify = button("verifyButton");
     verify.setEnabled(mayVerify);
     const proto::U15407* applicants = GuildCtrl::instance->model().getMemberApplyData();
-    if (mayVerify && applicants && !applicants->list.empty()) util::Tools::addRedPoint(verify, true);
+    if (!mayVerify) {
+        util::Tools::addRedPoint(verify, false);
+    } else if (applicants && !applicants->list.empty()) {
+        util::Tools::addRedPoint(verify, true);
+    }
 }
 
 void GuildMemberListView::recount() {
@@ -134,15 +137,14 @@ void GuildMemberListView::appointButtonOnClick(engine::Widget& button) {
     switch (action.kind) {
         case member::MenuAction::Info: OtherPlayerInfoCtrl::instance->openView(member.rid); break;
         case member::MenuAction::Friend: FriendCtrl::instance->sendAddRelation(member.rid, Relation::Friend); break;
+        // The question is plain text, so the name stands as its player wrote it.
         case member::MenuAction::StepAside:
-            util::Tools::showAlert(
-                {.str = config::lang.format(GuildMemberTexts::kStepAsideAsk, util::escapeMarkup(member.name)),
-                 .callback = [rid = member.rid] { GuildCtrl::instance->sendStepAside(rid); }});
+            util::Tools::showAlert({.str = config::lang.format(GuildMemberTexts::kStepAsideAsk, member.name),
+                                    .callback = [rid = member.rid] { GuildCtrl::instance->sendStepAside(rid); }});
             break;
         case member::MenuAction::Expel:
-            util::Tools::showAlert(
-                {.str = config::lang.format(GuildMemberTexts::kExpelAsk, util::escapeMarkup(member.name)),
-                 .callback = [rid = member.rid] { GuildCtrl::instance->sendKillGUild(rid); }});
+            util::Tools::showAlert({.str = config::lang.format(GuildMemberTexts::kExpelAsk, member.name),
+                                    .callback = [rid = member.rid] { GuildCtrl::instance->sendKillGUild(rid); }});
             break;
         case member::MenuAction::Appoint: guild.sendAppoint(member.rid, action.job); break;
     }

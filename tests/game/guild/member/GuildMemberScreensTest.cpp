@@ -93,7 +93,7 @@ protected:
 };
 
 TEST_F(GuildMemberScreens, EachPostGetsItsMenuAndTheFullMenuKeepsToTheCaps) {
-    proto::GuildMember away = member(kGirl, "小蝶", 5, 1);
+    proto::GuildMember away = member(kGirl, "<小蝶>", 5, 1);
     away.is_online = 0;
     away.logout_ts = static_cast<uint32_t>(sys::Time::instance->getServerTime() - 90);
     openMembers(2, {member(kChief, "宗主", 1), member(kRoleId, kRoleName, 2), member(kElder, "长老", 3), away});
@@ -127,7 +127,7 @@ TEST_F(GuildMemberScreens, EachPostGetsItsMenuAndTheFullMenuKeepsToTheCaps) {
     EXPECT_FALSE(enabled("appointButton_3")) << "the baby's post wants sex 0";
     tap("GuildMemberListUI/appointButton_6");
     EXPECT_FALSE(hasSent<proto::P15410>());
-    EXPECT_EQ(textOf("DiscardPanelUI/discardText"), config::lang.format(GuildMemberTexts::kExpelAsk, "小蝶"));
+    EXPECT_EQ(textOf("DiscardPanelUI/discardText"), config::lang.format(GuildMemberTexts::kExpelAsk, "<小蝶>"));
     tap("DiscardPanelUI/confirmButton");
     EXPECT_EQ(sent<proto::P15410>().rid, kGirl);
 }
@@ -202,6 +202,23 @@ TEST_F(GuildMemberScreens, ApplicantsAreJudgedByTheirTicksAndEveryCloseSendsTheS
     EXPECT_EQ(sent<proto::P15414>().set_fc, 0u);
     EXPECT_EQ(sent<proto::P15414>().set_auto, 1);
     EXPECT_EQ(GuildCtrl::instance->getData()->set_auto, 1);
+
+    // Set back to a plain member, the player may verify no more.
+    receive(proto::U15419{.job = 5, .gift = 1});
+    EXPECT_FALSE(enabled("verifyButton"));
+    EXPECT_FALSE(util::Tools::hasRedPoint(find("GuildMemberListUI/verifyButton")));
+}
+
+TEST_F(GuildMemberScreens, TheApplicantsWindowGoesWithTheGuild) {
+    openMembers(2, {member(kChief, "宗主", 1), member(kRoleId, kRoleName, 2)}, {applicant(1)});
+    tap("GuildMemberListUI/verifyButton");
+    ASSERT_TRUE(isOpen("VerifyPanel"));
+    peer().clearSent();
+    setAttr("guild_id", Int64{});
+    settle();
+    EXPECT_FALSE(isOpen("VerifyPanel"));
+    EXPECT_FALSE(isOpen("GuildMemberListUI"));
+    EXPECT_FALSE(hasSent<proto::P15414>()) << "no settings for a guild that is gone";
 }
 
 TEST_F(GuildMemberScreens, APostThatCannotJudgeApplicantsHasNoVerifyButtonToPress) {
