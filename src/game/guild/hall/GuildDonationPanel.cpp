@@ -14,6 +14,7 @@
 #include "game/guild/hall/GuildHallTexts.h"
 #include "game/guild/view/GuildMainView.h"
 #include "game/notice/Notices.h"
+#include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tools/Alerts.h"
 #include "util/tools/RedPoint.h"
@@ -45,6 +46,9 @@ void GuildDonationPanel::init() {
 
 void GuildDonationPanel::openViewCallBack() {
     fill();
+    listen(RoleInfoEvent::changeOf(&Attributes::guild_id), [this](const IdChange&) {
+        if (MainRoleVo::instance->guild_id.isZero()) close();
+    });
     listen(GuildEvent::GUILD_UPDATE_INFO, [this](const GuildInfo&) { fill(); });
 }
 

@@ -6,6 +6,8 @@
 #include "game/common/NumPanel.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/member/GuildVerifyItem.h"
+#include "game/scene/RoleInfoEvent.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
 
 namespace game {
 namespace {
@@ -27,6 +29,10 @@ void GuildVerifyPanel::init() {
 }
 
 void GuildVerifyPanel::openViewCallBack() {
+    // The settings are the guild's: once the player has none, there is nothing to send.
+    listen(RoleInfoEvent::changeOf(&Attributes::guild_id), [this](const IdChange&) {
+        if (MainRoleVo::instance->guild_id.isZero()) close();
+    });
     const GuildInfo* info = GuildCtrl::instance->getData();
     const uint8_t setAuto = info ? info->set_auto : 0;
     const int64_t setFc = info ? info->set_fc : 0;

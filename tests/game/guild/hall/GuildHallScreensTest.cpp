@@ -116,6 +116,11 @@ TEST_F(GuildHallScreens, DonationColumnsRunTokensThenGoldAndOnlyGoldAsksFirst) {
     setAttr("assets_gold", 0);
     tap("DonationPanel/donationButton_1");
     EXPECT_EQ(buttonNotices.back(), config::lang[GuildHallTexts::kGoldShort]);
+
+    // Expelled, the player has no guild left to give to.
+    setAttr("guild_id", Int64{});
+    settle();
+    EXPECT_FALSE(isOpen("DonationPanel"));
 }
 
 TEST_F(GuildHallScreens, PracticeAtItsStartShowsZerosAndAWholeMultipleFlashesOverTheBar) {
