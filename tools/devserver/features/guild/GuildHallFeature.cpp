@@ -14,6 +14,7 @@ namespace devserver {
 namespace {
 
 constexpr std::string_view kContribution = "assets_guild";
+constexpr int kFirstToken = 4000201, kSecondToken = 4000202;
 /// The most pieces of one donation: more than anyone holds, and far below what the counts can carry.
 constexpr int64_t kMostPieces = 1'000'000;
 
@@ -59,6 +60,11 @@ class GuildHallFeature final : public GameFeature {
         handle(&GuildHallFeature::onPracticeInfo);
         handle(&GuildHallFeature::onPractise);
         handle(&GuildHallFeature::onHolyTry);
+        // A seasoned role brings what the hall spends.
+        const int practiceItem = config::GuildData.DATA5.item.value;
+        bag().veteranStock.insert(bag().veteranStock.end(), {{.base_id = practiceItem, .num = 30},
+                                                             {.base_id = kFirstToken, .num = 20},
+                                                             {.base_id = kSecondToken, .num = 5}});
     }
 
     RoleFeature& roles() const { return server().feature<RoleFeature>(); }
