@@ -46,18 +46,22 @@ void openMemberPage(TestClient& client) {
     client.receive(memberList());
 }
 
+/// The work from the list's arrival to the page drawn anew with it, over however many frames that takes.
 void Guild_ShowMemberPageOf100(benchmark::State& state) {
     TestClient client;
     openMemberPage(client);
     if (!TestClient::isOpen("GuildMemberListUI")) return state.SkipWithError("the member page did not open");
     const proto::U15416 list = memberList();
+    int frames = 0;
     for (auto _ : state) {
         client.peer().receive(list);
         client.tick();
-        state.PauseTiming();
-        if (!TestClient::isOpen("GuildMemberListUI")) return state.SkipWithError("the page was not shown in a frame");
-        state.ResumeTiming();
+        ++frames;
+        // The page is made anew: the old one closes in the first frame and the new one shows once its layout stands.
+        for (int more = 0; more < 10 && !TestClient::isOpen("GuildMemberListUI"); ++more, ++frames) client.tick();
+        if (!TestClient::isOpen("GuildMemberListUI")) return state.SkipWithError("the page was not shown again");
     }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(Guild_ShowMemberPageOf100)->Unit(benchmark::kMillisecond);
 

@@ -77,14 +77,10 @@ void GuildCtrl::init() {
     registerGameNetCallback(&GuildCtrl::onPracticeInfo);
     registerGameNetCallback(&GuildCtrl::onHolyInfo);
     registerGameNetCallback(&GuildCtrl::onHoly);
-    registerGameNetCallback<proto::U15432>(
-        [](const proto::U15432& list) { sys::fire(GuildEvent::GUILD_TREASURY_ITEM_LIST, list); });
-    registerGameNetCallback<proto::U15433>(
-        [](const proto::U15433& gone) { sys::fire(GuildEvent::GUILD_DELETE_TREASURY_ITEM, gone); });
-    registerGameNetCallback<proto::U15436>(
-        [](const proto::U15436& list) { sys::fire(GuildEvent::GUILD_TREASURY_ITEM_APPLY_LIST, list); });
-    registerGameNetCallback<proto::U15439>(
-        [](const proto::U15439& log) { sys::fire(GuildEvent::GUILD_TREASURY_ITEM_LOG, log); });
+    registerGameNetCallback(&GuildCtrl::onLoadTreasuryItemList);
+    registerGameNetCallback(&GuildCtrl::onLoadDeleteTreasuryItem);
+    registerGameNetCallback(&GuildCtrl::onLoadTreasuryItemApplyList);
+    registerGameNetCallback(&GuildCtrl::onLoadTreasuryItemLog);
     registerGameNetCallback(&GuildCtrl::onInviteInfo);
 
     // At login the member list is asked for before the information.
@@ -330,6 +326,24 @@ void GuildCtrl::onGuildIdChanged() {
     closeView();
     GuideCtrl::instance->setStopTask(false, true);
     checkRedPoint();
+}
+
+// The treasury's replies go to its page unchanged.
+
+void GuildCtrl::onLoadTreasuryItemList(const proto::U15432& list) {
+    sys::fire(GuildEvent::GUILD_TREASURY_ITEM_LIST, list);
+}
+
+void GuildCtrl::onLoadDeleteTreasuryItem(const proto::U15433& gone) {
+    sys::fire(GuildEvent::GUILD_DELETE_TREASURY_ITEM, gone);
+}
+
+void GuildCtrl::onLoadTreasuryItemApplyList(const proto::U15436& list) {
+    sys::fire(GuildEvent::GUILD_TREASURY_ITEM_APPLY_LIST, list);
+}
+
+void GuildCtrl::onLoadTreasuryItemLog(const proto::U15439& log) {
+    sys::fire(GuildEvent::GUILD_TREASURY_ITEM_LOG, log);
 }
 
 // Invitations ---------------------------------------------------------------------------------------------------------

@@ -104,6 +104,10 @@ private:
     void onHolyInfo(const proto::U15424& holy);
     void onHoly(const proto::U15427& result);
     void onPracticeInfo(const proto::U15429& practice);
+    void onLoadTreasuryItemList(const proto::U15432& list);
+    void onLoadDeleteTreasuryItem(const proto::U15433& gone);
+    void onLoadTreasuryItemApplyList(const proto::U15436& list);
+    void onLoadTreasuryItemLog(const proto::U15439& log);
     void onInviteInfo(const proto::U15445& invite);
     void onGuildIdChanged();
 
