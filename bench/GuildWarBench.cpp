@@ -1,0 +1,114 @@
+// The guild war on its map: 60 players of three guilds about the totem, every one of them striking it, while the
+// server sends the totem's health and holder, the guilds' bases, the player's standing, a kill streak and the bases'
+// places once a second, which the war's panel draws (the streak's picture emptying as it goes). Logic and draw list
+// must take at most 3 ms a frame at the median, the crowd's limit for fighting.
+#include <algorithm>
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "data/proto/proto_130.h"
+#include "data/proto/proto_212.h"
+#include "engine/base/Random.h"
+#include "game/conceal/ConcealCtrl.h"
+#include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/MainRole.h"
+#include "support/TestClient.h"
+
+namespace {
+
+using engine::Vec2;
+using support::TestClient;
+
+constexpr int kWarMap = 1250;
+constexpr int kTotem = 35800;
+constexpr int kFirstSkill = 2;
+constexpr int kLastSkill = 7;
+constexpr int kFrames = 2000;
+constexpr int kFramesASecond = 45;
+constexpr uint32_t kTotemHp = 50'000'000;
+constexpr uint32_t kBlow = 12'345;
+constexpr Int64 kGuilds[] = {{7, 1}, {7, 2}, {7, 3}};
+
+Vec2 aroundTheTotem() {
+    return {engine::Random::instance->between(-400, 400), engine::Random::instance->between(-220, 220)};
+}
+
+void GuildWar_LogicAndDrawList(benchmark::State& state) {
+    TestClient client;
+    client.boot();
+    client.enterWorld();
+    client.setAttr("guild_id", kGuilds[0]);
+    client.changeScene(kWarMap);
+    game::LivethingObj& totem = client.addMonster(kTotem, {0, 160});
+
+    std::vector<game::Role*> players;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        proto::PlayerInfo player = client.playerInfo(aroundTheTotem());
+        player.sex = i % 2 == 0;
+        player.skin_wing = 4001;
+        player.skin_weapon = 3001;
+        player.guild_id = kGuilds[i % 3];
+        players.push_back(&client.addPlayer(player));
+    }
+    game::ConcealCtrl::instance->conceal(game::ConcealType::OTHER_ROLE_EFF, false);
+    client.advance(2);
+
+    uint32_t totemHp = kTotemHp;
+    uint32_t score = 0;
+    uint32_t second = 0;
+    const auto report = [&] {
+        ++second;
+        client.peer().receive(proto::U21203{.base_id = kTotem, .name = "复活图腾", .hp = totemHp, .hp_max = kTotemHp});
+        client.peer().receive(proto::U21204{kGuilds[second % 3], "青丘宗"});
+        proto::U21205 guilds;
+        for (uint32_t guild = 0; guild < 3; ++guild) {
+            guilds.list.push_back({.gid = kGuilds[guild],
+                                   .name = "青丘宗",
+                                   .tower = static_cast<uint8_t>(guild),
+                                   .total_hp = (second * (guild + 7)) % 1000});
+        }
+        client.peer().receive(guilds);
+        score += 15;
+        client.peer().receive(proto::U21206{score, score / 2});
+        client.peer().receive(proto::U21207{second % 6});
+        client.peer().receive(proto::U21208{1, {{2, 3300, 1140}, {3, 2020, 420}, {4, 2020, 1220}}});
+    };
+    report();
+
+    std::vector<double> milliseconds;
+    int frame = 0;
+    int64_t blows = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (game::Role* player : players) {
+            if (player->isAttack()) continue;
+            const int skillId = engine::Random::instance->between(kFirstSkill, kLastSkill);
+            player->doAttack({.skillId = skillId, .target = totem});
+            totem.doInjured({.skillId = skillId, .attacker = *player, .hitHp = kBlow});
+            totemHp = totemHp > kBlow ? totemHp - kBlow : kTotemHp;
+            ++blows;
+        }
+        if (++frame % kFramesASecond == 0) report();
+        client.tick();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        milliseconds.push_back(took.count() * 1000);
+    }
+    if (!client.takeErrors().empty() || !totem.isInScene() || !TestClient::isOpen("GuildWarSceneUI") ||
+        client.textOf("GuildWarSceneUI/score_txt") != std::to_string(score)) {
+        state.SkipWithError("the war broke down");
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["blows"] = static_cast<double>(blows) / static_cast<double>(milliseconds.size());
+}
+BENCHMARK(GuildWar_LogicAndDrawList)
+    ->ArgNames({"players"})
+    ->Arg(60)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
