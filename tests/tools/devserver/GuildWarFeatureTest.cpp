@@ -14,6 +14,7 @@ using namespace proto;
 constexpr int kGuildWar = 11;
 constexpr int kWarMap = 1250;
 constexpr int kWarSeconds = 30 * 60;
+constexpr int kScoreToken = 4000204;
 
 class ServerGuildWar : public GameTest {
 protected:
@@ -86,6 +87,15 @@ TEST_F(ServerGuildWar, OnlyMembersEnterTheRunningWarWhereGoodsBuyACarAndTheAward
     chief.send(P21214{});
     EXPECT_EQ(server().feature<RoleFeature>().get(chief.session(), "battle_status"), 0);
 
+    // The first score reward comes once, as the score reaches 1000.
+    BagFeature& bag = server().feature<BagFeature>();
+    EXPECT_EQ(bag.count(chief.session(), kScoreToken), 0);
+    advance(4 * 30);
+    EXPECT_GE(chief.takeAll<U21206>().back().score, 1000u);
+    EXPECT_EQ(bag.count(chief.session(), kScoreToken), 2);
+    advance(4 * 10);
+    EXPECT_EQ(bag.count(chief.session(), kScoreToken), 2);
+
     skip(kWarSeconds);
     advance(1);
     const U21202 after = info(chief);
@@ -94,10 +104,10 @@ TEST_F(ServerGuildWar, OnlyMembersEnterTheRunningWarWhereGoodsBuyACarAndTheAward
     EXPECT_NE(mapOf(chief), kWarMap) << "the war's end sends everyone home";
     chief.send(P21210{});
     EXPECT_EQ(chief.take<U21202>().award_gid, Int64{});
-    const int64_t held = server().feature<BagFeature>().count(chief.session(), 3010002);
+    const int64_t held = bag.count(chief.session(), 3010002);
     EXPECT_GT(held, 0);
     chief.send(P21210{});
-    EXPECT_EQ(server().feature<BagFeature>().count(chief.session(), 3010002), held) << "once only";
+    EXPECT_EQ(bag.count(chief.session(), 3010002), held) << "once only";
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ struct Standing {
     uint32_t goods = 0;
     uint32_t streak = 0;
     double untilPay = 0;  ///< Seconds until the next pay of score and goods for being there.
+    size_t rewarded = 0;  ///< The score rewards given so far, from the first.
 };
 
 struct Base {
@@ -167,7 +168,7 @@ class GuildWarFeature final : public GameFeature {
         server().addGmCommand(
             "war", [this](Session& player, const std::vector<std::string_view>& words) { return gm(player, words); },
             {.group = "宗门",
-             .desc = "宗门争霸：war state 0-3 设置阶段，war goods N 设置物资",
+             .desc = "宗门争霸：war state 0-3 设置阶段，war start 以现有宗门重开进行中的争霸，war goods N 设置物资",
              .example = "war state 2"});
     }
 
@@ -309,16 +310,20 @@ class GuildWarFeature final : public GameFeature {
             const auto guild = std::ranges::find(_guilds, kept[place].second, &U21202::Guild::gid);
             if (guild != _guilds.end()) guild->area_rank = proto::fit(place + 1);
         }
-        for (Creature& creature : map().creatures()) {
-            if (isWarCreature(creature.id)) creature.vanish(std::numeric_limits<double>::infinity());
-        }
-        // The rivals' fighters leave play; everyone else goes home.
-        for (WarBot& bot : _bots) server().close(*bot.session);
-        _bots.clear();
+        clearMap();
         for (Session* player : playersOnMap()) {
             server().feature<RoleFeature>().set(*player, "battle_status", kNoCar);
             fights().leave(*player);
         }
+    }
+
+    /// Takes the war's creatures off its map, and its made-up fighters out of play.
+    void clearMap() {
+        for (Creature& creature : map().creatures()) {
+            if (isWarCreature(creature.id)) creature.vanish(std::numeric_limits<double>::infinity());
+        }
+        for (WarBot& bot : _bots) server().close(*bot.session);
+        _bots.clear();
         _bases.clear();
     }
 
@@ -340,6 +345,16 @@ class GuildWarFeature final : public GameFeature {
         standing.untilPay = setting("score_intv");
         standing.score += static_cast<uint32_t>(setting("score"));
         standing.goods += static_cast<uint32_t>(setting("goods"));
+        scored(player, standing);
+    }
+
+    /// Tells the player its standing, and gives each score reward once as the score first reaches it.
+    void scored(Session& player, Standing& standing) {
+        const auto& rewards = config::GuildFwarData.guildscore;
+        while (standing.rewarded < rewards.size() &&
+               standing.score >= static_cast<uint32_t>(rewards[standing.rewarded].score)) {
+            server().feature<BagFeature>().give(player, rewards[standing.rewarded++].gain);
+        }
         player.send(proto::U21206{standing.score, standing.goods});
     }
 
@@ -348,7 +363,7 @@ class GuildWarFeature final : public GameFeature {
         _changed = true;
         if (Standing* standing = standingOf(killer)) {
             standing->score += static_cast<uint32_t>(setting("score_kill"));
-            killer.send(proto::U21206{standing->score, standing->goods});
+            scored(killer, *standing);
             killer.send(proto::U21207{++standing->streak});
         }
         // The totem changes hands, and stands again whole for its new holder at the next tick, once the fight has
@@ -508,6 +523,15 @@ class GuildWarFeature final : public GameFeature {
             player.send(infoFor(player));
             return fmt::format("{}：{}", kWarState, *value);
         }
+        if (words.size() > 1 && words[1] == "start") {
+            if (_phase != Phase::Closed) return "宗门争霸尚未开始";
+            // Begins the running war afresh, with the guilds as they stand now.
+            clearMap();
+            placeGuilds();
+            _phase = Phase::Support;
+            startWar();
+            return "宗门争霸已重新开始";
+        }
         if (words.size() > 1 && words[1] == "goods" && value && *value >= 0) {
             Standing* standing = standingOf(player);
             if (!standing) return "不在争霸战场";
@@ -515,7 +539,7 @@ class GuildWarFeature final : public GameFeature {
             player.send(proto::U21206{standing->score, standing->goods});
             return "物资已设置";
         }
-        return "war state 0-3 | war goods N";
+        return "war state 0-3 | war start | war goods N";
     }
 
     // Helpers
