@@ -74,6 +74,8 @@ TEST_F(ServerGuildBox, ABoxIsCalledFoughtAndFollowedByItsWaveAndTheHigherBoxForI
     startActivity();
     enterGuildMap(member);
     EXPECT_EQ(member.take<U30401>().state, 0);
+    skip(config::GuildBoxData.guildkey.exp_gap.value + 1);
+    EXPECT_GT(member.takeAll<U30410>().back().exp, 0u) << "the scene's experience while the play runs";
     member.send(P30406{.type = 2});
     advance(0.1);
     EXPECT_FALSE(lastState(member)) << "the higher box waits for the first one's wave";

@@ -35,8 +35,6 @@ enum BoxState : uint8_t { kWaiting, kBoxUp, kBoxWave, kHigherCallable, kHigherUp
 
 constexpr std::string_view kLevelKey = "box_lev";
 constexpr std::string_view kExpKey = "box_exp";
-/// The base id of experience among the items.
-constexpr int kExpItem = 3;
 /// The name shown as the caller of a box that called itself.
 constexpr std::string_view kNobody = "宗门";
 
@@ -338,7 +336,7 @@ class GuildBoxFeature final : public GameFeature {
         for (Session* player : server().players()) {
             if (world().landOf(*player).id() != mapId || !guildOf(server(), player->role().id)) continue;
             const int64_t amount = 10 * std::max<int64_t>(1, roles().get(*player, "role_lev"));
-            bag().give(*player, {{.base_id = kExpItem, .num = amount}});
+            roles().gainExp(*player, amount);
             GuildBoxGains& gains = gainsOf(*player);
             gains.exp = static_cast<uint32_t>(std::min<int64_t>(int64_t{gains.exp} + amount, UINT32_MAX));
             player->send(proto::U30410{.exp = gains.exp});
