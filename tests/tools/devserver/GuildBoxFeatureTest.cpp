@@ -71,7 +71,10 @@ TEST_F(ServerGuildBox, ABoxIsCalledFoughtAndFollowedByItsWaveAndTheHigherBoxForI
     advance(0.1);
     EXPECT_FALSE(lastState(chief));
 
+    chief.takeAll<U30401>();
     startActivity();
+    advance(1);
+    EXPECT_EQ(chief.take<U30401>().state, 0) << "a run that starts finds the chief in the map";
     enterGuildMap(member);
     EXPECT_EQ(member.take<U30401>().state, 0);
     skip(config::GuildBoxData.guildkey.exp_gap.value + 1);

@@ -101,7 +101,10 @@ class GuildBoxFeature final : public GameFeature {
             if (!_plays.empty()) endAll();
             return;
         }
-        _activityEnd = activity->end_ts;
+        if (_activityEnd != activity->end_ts) {
+            _activityEnd = activity->end_ts;
+            announceRun();
+        }
         const uint32_t now = server().now();
         for (auto& [gid, play] : _plays) {
             Guild* guild = server().store().guilds.find(gid);
@@ -329,6 +332,15 @@ class GuildBoxFeature final : public GameFeature {
             player.send(proto::U30401{.state = kOver, .lv = levelOf(*guild).lv});
         }
         player.send(levelOf(*guild));
+    }
+
+    /// A run that starts while members stand in the guild's map brings them their box at once.
+    void announceRun() {
+        const int mapId = guildMapId();
+        for (Session* player : server().players()) {
+            if (world().landOf(*player).id() != mapId) continue;
+            if (Guild* guild = guildOf(server(), player->role().id)) player->send(stateOf(playOf(*guild)));
+        }
     }
 
     void giveSceneExp() {
