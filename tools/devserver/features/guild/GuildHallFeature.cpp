@@ -60,11 +60,11 @@ class GuildHallFeature final : public GameFeature {
         handle(&GuildHallFeature::onPracticeInfo);
         handle(&GuildHallFeature::onPractise);
         handle(&GuildHallFeature::onHolyTry);
-        // A seasoned role brings what the hall spends.
+        // A seasoned role brings what the hall spends, bound, as the pages count the bound copies.
         const int practiceItem = config::GuildData.DATA5.item.value;
-        bag().veteranStock.insert(bag().veteranStock.end(), {{.base_id = practiceItem, .num = 30},
-                                                             {.base_id = kFirstToken, .num = 20},
-                                                             {.base_id = kSecondToken, .num = 5}});
+        bag().veteranStock.insert(bag().veteranStock.end(), {{.base_id = practiceItem, .bind = 1, .num = 30},
+                                                             {.base_id = kFirstToken, .bind = 1, .num = 20},
+                                                             {.base_id = kSecondToken, .bind = 1, .num = 5}});
     }
 
     RoleFeature& roles() const { return server().feature<RoleFeature>(); }
