@@ -11,7 +11,7 @@ void TipsPanel::init() {
     setLayer(sys::Layer::NOTICE);
     on("confirmButtonOnClick", [this] { answer(_param.callback); });
     on("cancelButtonOnClick", [this] { answer(_param.cancelCallback); });
-    on("closeButtonOnClick", [this] { answer(_param.closeCallback); });
+    on("closeButtonOnClick", [this] { answer(_param.dismissCallback); });
     // The dimmer only keeps touches from what lies behind.
     ignore("blockTouch");
 }

@@ -367,7 +367,7 @@ void GuildCtrl::showInvite(const proto::U15445& invite) {
             _model.clearInvites();
         }),
         .cancelCallback = decline,
-        .closeCallback = decline,
+        .dismissCallback = decline,
     });
 }
 

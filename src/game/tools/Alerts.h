@@ -17,7 +17,7 @@ struct AlertParam {
     std::function<void()> callback;
     std::function<void()> cancelCallback;
     /// What the dialog's close button answers; nothing without it.
-    std::function<void()> closeCallback;
+    std::function<void()> dismissCallback;
 };
 
 }  // namespace game

@@ -116,16 +116,20 @@ TEST_F(GuildCtrlRules, ALockedGuildSaysTheLevelOfItsTaskAndOpensNothing) {
 }
 
 TEST_F(GuildCtrlRules, InvitationsWaitOneAGuildAndConfirmingOneDropsTheRest) {
+    constexpr Int64 kThirdGuild{0x47, 3};
     receive(invitation(kA, kGuild, "青丘宗"));
     receive(invitation(kA, kGuild, "青丘宗"));
     receive(invitation(kB, kOtherGuild, "<img src=x>宗"));
-    ASSERT_EQ(ctrl().model().getInviteList().size(), 2u);
+    receive(invitation(kB, kThirdGuild, "万剑宗"));
+    ASSERT_EQ(ctrl().model().getInviteList().size(), 3u);
     EXPECT_THAT(textOf("DiscardPanelUI"), testing::HasSubstr("青丘宗"));
 
     tap("DiscardPanelUI/cancelButton");
+    EXPECT_EQ(ctrl().model().getInviteList().size(), 2u);
     // The second guild's name is shown as it was written, never as markup.
     EXPECT_THAT(textOf("DiscardPanelUI"), testing::HasSubstr("<img src=x>宗"));
     tap("DiscardPanelUI/confirmButton");
+    EXPECT_EQ(countSent<proto::P15405>(), 1);
     EXPECT_EQ(sent<proto::P15405>().gid, kOtherGuild);
     EXPECT_THAT(ctrl().model().getInviteList(), IsEmpty());
     EXPECT_FALSE(isOpen("DiscardPanelUI"));

@@ -160,6 +160,28 @@ TEST_F(ServerGuilds, AnInvitationNamesItsRealSenderAndItsAcceptanceIsAnApplicati
     EXPECT_NE(guild->applicant(id(guest)), nullptr);
 }
 
+TEST_F(ServerGuilds, AChiefWhoHandsOverToPostSixTakesItOnlyAsAWoman) {
+    store().guilds.ofMember(id(chief))->member(id(chief))->sex = 1;
+    chief.send(P15411{.rid = id(girl), .job = 6});
+    chief.send(P15442{.rid = id(girl)});
+    EXPECT_EQ(jobOf(girl), 1);
+    EXPECT_EQ(jobOf(chief), 5);
+}
+
+TEST_F(ServerGuilds, ADissolvedGuildsIdIsNeverGivenAgain) {
+    GameClient founder = play("独行者");
+    give(founder, "assets_gold", 10'000);
+    founder.send(P15404{.type = 1, .name = "孤云宗"});
+    const Int64 first = store().guilds.ofMember(id(founder))->gid;
+    founder.send(P15409{});
+    ASSERT_EQ(store().guilds.find(first), nullptr);
+    restart();
+    GameClient again = play("独行者");
+    again.send(P15404{.type = 1, .name = "孤云宗"});
+    ASSERT_NE(store().guilds.ofMember(id(again)), nullptr);
+    EXPECT_NE(store().guilds.ofMember(id(again))->gid, first);
+}
+
 TEST_F(ServerGuilds, LeavingTakesTheGuildIdAwayAndTheChiefMustHandOverFirst) {
     chief.send(P15409{});
     EXPECT_EQ(chief.takeAll<U15421>().back().res, 0);

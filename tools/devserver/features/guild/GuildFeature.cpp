@@ -48,6 +48,11 @@ struct MadeUpGuild {
 };
 constexpr MadeUpGuild kMadeUpGuilds[] = {{"青云门", 4, 14, false}, {"天音阁", 2, 9, false}, {"万剑宗", 1, 5, true}};
 
+/// The post that a chief who gives way takes: the other's, but post 6 only for a member of sex 0.
+uint8_t postInExchange(uint8_t post, const GuildMemberEntry& oldChief) {
+    return post == 6 && oldChief.sex != 0 ? 5 : post;
+}
+
 size_t lengthOf(std::string_view text) {
     return engine::toCodePoints(text).size();
 }
@@ -317,7 +322,7 @@ class GuildFeature final : public GameFeature {
         GuildMemberEntry* heir = guild->member(request.rid);
         if (!heir || heir == self) return player.notify("对方不是本宗门成员");
         // The old chief takes the heir's post, so that no post goes past its cap.
-        self->job = heir->job;
+        self->job = postInExchange(heir->job, *self);
         heir->job = Chief;
         guild->chief_id = heir->rid;
         handedOver(*guild, *self, *heir);
@@ -334,7 +339,7 @@ class GuildFeature final : public GameFeature {
         if (!away) return player.notify("宗主离线未满三天，不能弹劾");
         const config::Losses price{{.base_id = 1, .bind = 1, .num = config::GuildData.DATA5.impeach_cost.value}};
         if (!bag().take(player, price)) return player.notify("元宝不足");
-        chief->job = self->job;
+        chief->job = postInExchange(self->job, *chief);
         self->job = Chief;
         guild->chief_id = self->rid;
         handedOver(*guild, *chief, *self);

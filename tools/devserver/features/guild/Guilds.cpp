@@ -17,6 +17,8 @@ namespace {
 
 /// A guild's id carries this in its high half, so that neither half is 0 and no role's id is the same.
 constexpr uint32_t kGuildIdHigh = 0x47;
+/// Beside the guilds' files, which all end in ".json".
+constexpr std::string_view kSerialFile = "last-serial.txt";
 
 bool sameRole(Int64 a, Int64 b) {
     return a == b && !a.isZero();
@@ -111,6 +113,8 @@ proto::GuildMember Guild::recordOf(const GuildMemberEntry& entry, bool online) c
 // ------------------------------------------------------------------------------------------------------------
 
 Guilds::Guilds(std::filesystem::path folder) : _folder(std::move(folder)) {
+    if (const auto text = engine::readFile(_folder / kSerialFile))
+        _lastSerial = static_cast<uint32_t>(engine::Json::parse(*text, kSerialFile).at("last").asInt64());
     if (!std::filesystem::exists(_folder)) return;
     for (const auto& file : std::filesystem::directory_iterator(_folder)) {
         if (file.path().extension() != ".json") continue;
@@ -119,6 +123,7 @@ Guilds::Guilds(std::filesystem::path folder) : _folder(std::move(folder)) {
             Guild guild;
             config::readTable(engine::Json::parse(text), data::Ref::to<Guild>(guild), "guild");
             const uint32_t serial = guild.serial;
+            _lastSerial = std::max(_lastSerial, serial);
             _bySerial.emplace(serial, Entry{std::move(guild), std::move(text)});
         } catch (const engine::Error& error) {
             engine::fail("cannot read {}: {}", file.path().string(), error.what());
@@ -127,7 +132,9 @@ Guilds::Guilds(std::filesystem::path folder) : _folder(std::move(folder)) {
 }
 
 Guild& Guilds::create(std::string name, GuildMemberEntry founder, uint8_t lev, uint32_t now) {
-    const uint32_t serial = _bySerial.empty() ? 1 : _bySerial.rbegin()->first + 1;
+    const uint32_t serial = ++_lastSerial;
+    std::filesystem::create_directories(_folder);
+    engine::writeFileAtomically(_folder / kSerialFile, engine::Json(engine::Json::Members{{"last", serial}}).dump());
     Guild guild{.serial = serial,
                 .gid = {.high = kGuildIdHigh, .low = serial},
                 .name = std::move(name),

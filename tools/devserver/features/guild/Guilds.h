@@ -140,6 +140,8 @@ private:
 
     std::filesystem::path _folder;
     std::map<uint32_t, Entry> _bySerial;
+    /// The highest serial ever given, dissolved guilds' too, so that no id names two guilds.
+    uint32_t _lastSerial = 0;
 };
 
 // ---- For the guild features ----
