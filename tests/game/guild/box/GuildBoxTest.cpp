@@ -82,6 +82,7 @@ TEST_F(GuildBox, ArrivingWhileTheBoxWaitsArrangesTheHudAndOffersTheCall) {
     EXPECT_TRUE(isShown("SkillPanelNode"));
     EXPECT_TRUE(isShown("RolePanelNode"));
     EXPECT_TRUE(operate().isHang()) << "automatic battle starts on landing";
+    EXPECT_TRUE(role().isOnChassis());
 
     EXPECT_TRUE(shownSection(1));
     for (int n = 2; n <= 7; ++n) EXPECT_FALSE(shownSection(n)) << n;
