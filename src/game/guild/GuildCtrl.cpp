@@ -7,7 +7,7 @@
 #include "data/cfg/GuildData.h"
 #include "data/cfg/Lang.h"
 #include "data/cfg/TaskData.h"
-#include "engine/base/Log.h"
+#include "engine/base/Error.h"
 #include "game/GameEvent.h"
 #include "game/bag/BagCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -92,13 +92,10 @@ void GuildCtrl::init() {
 
 // The window and its pages ------------------------------------------------------------------------------------------
 
-GuildWindow* GuildCtrl::window() {
+GuildWindow& GuildCtrl::window() {
     const auto& views = detail::GuildViews::registered();
-    if (!views.window) {
-        notBuilt("GuildView");
-        return nullptr;
-    }
-    return &views.window(*this);
+    if (!views.window) engine::fail("No guild window has registered");
+    return views.window(*this);
 }
 
 GuildWindow* GuildCtrl::shownWindow() const {
@@ -113,12 +110,12 @@ void GuildCtrl::openView() {
     }
     const bool member = inGuild();
     if (member) sendMemberList();
-    if (GuildWindow* guildWindow = window()) guildWindow->openWindow(member);
+    window().openWindow(member);
 }
 
 void GuildCtrl::closeView() {
     // Also one that is still loading.
-    if (detail::GuildViews::registered().window) window()->closeWindow();
+    window().closeWindow();
 }
 
 bool GuildCtrl::viewIsOpen() const {
@@ -140,7 +137,8 @@ void GuildCtrl::showPage(GuildPage page) {
     if (!shown) return;
     const auto& pages = detail::GuildViews::registered().pages;
     const auto maker = pages.find(page);
-    if (maker == pages.end()) return notBuilt(fmt::format("the guild window's page {}", static_cast<int>(page)));
+    if (maker == pages.end())
+        engine::fail("No page has registered for the guild window's tab {}", static_cast<int>(page));
     shown->showPage(page, maker->second(*this));
 }
 

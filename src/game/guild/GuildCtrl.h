@@ -111,8 +111,8 @@ private:
     void onInviteInfo(const proto::U15445& invite);
     void onGuildIdChanged();
 
-    /// The window, once it has registered.
-    GuildWindow* window();
+    /// Throws while no window has registered.
+    GuildWindow& window();
     /// The window while it is open.
     GuildWindow* shownWindow() const;
     /// Hands the window the page; nothing while it is closed or the page has not registered.
