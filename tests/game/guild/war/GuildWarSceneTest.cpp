@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "data/cfg/ActiveHallData.h"
 #include "data/cfg/ActivityConst.h"
 #include "data/cfg/Lang.h"
@@ -159,7 +161,8 @@ TEST_F(GuildWarScene, TheTotemTheRankingAndTheNextScoreRewardFollowTheirReports)
     for (const Case& each : {Case{0, 1000}, Case{1000, 1000}, Case{1001, 2000}, Case{9000, 8000}}) {
         receive(U21206{.score = each.score, .goods = 7});
         EXPECT_EQ(textOf("score_txt"), std::to_string(each.score));
-        EXPECT_THAT(textOf("left_mc"), HasSubstr(std::to_string(each.row))) << each.score;
+        const std::string line = config::lang.format(GuildWarTexts::kNextReward, each.row);
+        EXPECT_THAT(textOf("left_mc"), HasSubstr(std::regex_replace(line, std::regex("<[^>]*>"), ""))) << each.score;
     }
     EXPECT_EQ(textOf("material_txt"), "7");
     EXPECT_EQ(getClass<GameItem>(find<engine::Node>("itemReward_1")).getData()->base_id, 4000204);
