@@ -1,6 +1,7 @@
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_151.h"
+#include "data/proto/proto_154.h"
 #include "data/proto/proto_160.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/chat/ChatTexts.h"
@@ -69,6 +70,17 @@ TEST_F(ChatLinks, HandlersCloseTheChatButTheEscortsBlessing) {
     EXPECT_EQ(hides, 3);
     tapLink("handle,handle_market,12884901965,7,203");
     EXPECT_EQ(hides, 4);
+}
+
+// Another player wrote the place; outside the guild's map any good one asks to enter it.
+TEST_F(ChatLinks, AGuildBoxLinkWithoutTwoWholeNumbersIsIgnored) {
+    for (const char* url : {"handle,handle_guild_box,abc,5", "handle,handle_guild_box,1e9,5",
+                            "handle,handle_guild_box,99999999999,5", "handle,handle_guild_box,7"}) {
+        tapLink(url);
+        EXPECT_FALSE(hasSent<proto::P15443>()) << url;
+    }
+    tapLink("handle,handle_guild_box,900,700");
+    EXPECT_TRUE(hasSent<proto::P15443>());
 }
 
 TEST_F(ChatLinks, ItemLinksAskForAShownItemOrShowABaseItemAtOnce) {

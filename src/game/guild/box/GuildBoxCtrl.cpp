@@ -98,15 +98,16 @@ void GuildBoxCtrl::enterSceneMap(int x, int y) {
 void GuildBoxCtrl::mainUIopen() {
     const config::SceneRow* map = currentMap();
     if (!map) return;
-    if (map->type == config::SceneType::NORMAL) {
-        cleanSceneView();
-        if (MainView::instance) MainView::instance->showAllUI();
-    } else if (map->type == config::SceneType::GUILD_MAP) {
+    if (map->type == config::SceneType::GUILD_MAP) {
         OperateCtl::instance->clearOperate();
         guild_scene::fitHud(map->type);
         cleanSceneView();
-        openSceneView();
+        return openSceneView();
     }
+    // Whatever scene follows the guild's map, such as a dungeon that a team's call leads into, the box's panels and
+    // their way out have no business over it.
+    cleanSceneView();
+    if (map->type == config::SceneType::NORMAL && MainView::instance) MainView::instance->showAllUI();
 }
 
 void GuildBoxCtrl::onEnterScene() {

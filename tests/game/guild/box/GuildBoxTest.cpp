@@ -30,6 +30,7 @@ using testing::HasSubstr;
 constexpr int kFieldMap = 1001;
 /// A field map of the shipped table, made the guild's map for these tests.
 constexpr int kGuildMap = 1002;
+constexpr int kBossMap = 1104;
 constexpr std::string_view kPanel = "GuildBoxSceneUI";
 constexpr std::string_view kSeat = "GuildSeatSceneUI";
 constexpr std::string_view kFeed = "GuildBoxUI";
@@ -105,6 +106,12 @@ TEST_F(GuildBox, ArrivingWhileTheBoxWaitsArrangesTheHudAndOffersTheCall) {
     goTo(kFieldMap);
     EXPECT_FALSE(isOpen(kPanel) || isOpen(kSeat));
     EXPECT_TRUE(isShown("TaskPanelNode"));
+
+    // Nor do they stay over another kind of scene reached straight from the guild's map.
+    goTo(kGuildMap);
+    ASSERT_TRUE(isOpen(kPanel));
+    goTo(kBossMap);
+    EXPECT_FALSE(isOpen(kPanel) || isOpen(kSeat));
 }
 
 TEST_F(GuildBox, WithoutAPlayTheGuildMapShowsTheSeatPanelAndStartsNoFight) {
