@@ -33,8 +33,10 @@ void TipsPanel::openViewCallBack() {
 void TipsPanel::answer(const std::function<void()>& callback) {
     // The callback comes last: it may restart the client, and this dialog with it.
     if (!_param.key.empty()) util::Tools::setAlertSilenced(_param.key, get<engine::CheckBox>("CheckBox").isSelected());
+    // A copy, since the answer may open this dialog again with another parameter that replaces its own.
+    const std::function<void()> run = callback;
     close();
-    if (callback) callback();
+    if (run) run();
 }
 
 }  // namespace game
