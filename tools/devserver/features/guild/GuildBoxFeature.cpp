@@ -83,6 +83,8 @@ class GuildBoxFeature final : public GameFeature {
         handle(&GuildBoxFeature::onCall);
         handle(&GuildBoxFeature::onLevel);
         handle(&GuildBoxFeature::onFeed);
+        // A seasoned role brings enough feed to raise the box a level or two.
+        bag().veteranStock.push_back({.base_id = keys().lv_cost.value, .bind = 1, .num = 30});
         world().enteredScene.connect([this](Session& player, bool) { onEnteredScene(player); });
         fight().struck.connect([this](Session& player, Creature& creature, int64_t) { onStruck(player, creature); });
         fight().slain.connect([this](Session& player, Creature& creature) { onSlain(player, creature); });
