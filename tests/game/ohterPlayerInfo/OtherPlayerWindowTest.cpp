@@ -16,6 +16,7 @@
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/Finger.h"
 #include "support/InGame.h"
+#include "support/ShippedTables.h"
 
 namespace game {
 namespace {
@@ -200,6 +201,7 @@ TEST_F(OtherPlayerWindow, AnAnswerForAnEarlierLineFillsThePageThatStands) {
 }
 
 TEST(OtherLineAttributes, AddFeedingItemsGrowthSharesAndWornPieces) {
+    support::loadShippedTables();
     const GrownLine line = *findGrownLine(1);  // growth item: attack 10, life 120; rate 5; qualification 20/10/240
     const config::GrownStep step{.attr = {{"dmg", 1000}, {"dmg_enhance", 100}}};
     proto::U17303 record{.type = 1, .cz_num = 4};
