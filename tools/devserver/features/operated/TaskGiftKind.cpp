@@ -33,7 +33,7 @@ const std::vector<Target>& targets() {
         {8, 0, 1, "完成护送1次", {{.base_id = 4000002, .quantity = 2}}},
         {10, 0, 2, "通关经验副本2次", {{.base_id = 4000001, .quantity = 5}}},
         {11, 0, 3, "完成日常任务3次", {{.base_id = 20, .quantity = 50000}}},
-        {15, 0, 1, "参加仙盟答题1次", {{.base_id = 3010003, .quantity = 3}}},
+        {15, 0, 1, "参加宗门答题1次", {{.base_id = 3010003, .quantity = 3}}},
         {kRecharge,
          0,
          1000,
