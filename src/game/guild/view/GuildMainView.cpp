@@ -5,6 +5,7 @@
 #include "data/cfg/GuildData.h"
 #include "data/cfg/Lang.h"
 #include "data/table/TextFormat.h"
+#include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -174,7 +175,7 @@ void GuildMainView::chatButtonOnClick() {
 }
 
 void GuildMainView::donationButtonOnClick() {
-    if (!openDonation) return notBuilt("GuildDonationPanel");
+    if (!openDonation) engine::fail("No donation window has registered");
     openDonation();
 }
 

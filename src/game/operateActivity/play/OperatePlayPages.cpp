@@ -17,7 +17,6 @@ void noteLaterPage(int type) {
         case ACT_XIANGONG: return notBuilt("OperateXianGongView");
         case ACT_ALL_VIEW: return notBuilt("SnowBossView");
         case ACT_CROSS_TUANGOU: return notBuilt("CrossTuanGouView");
-        case ACT_HONG_BAO: return notBuilt("OperateHongBaoView");
         default: return;
     }
 }

@@ -218,7 +218,7 @@ class GuildFeature final : public GameFeature {
     }
 
     void onVerdicts(Session& player, const proto::P15408& request) {
-        Guild* guild = powered(player, &config::GuildJobRow::apply);
+        Guild* guild = poweredGuildOf(server(), player, &config::GuildJobRow::apply);
         if (!guild) return;
         for (const proto::P15408::Verdict& verdict : request.list) {
             const GuildApplicantEntry* applicant = guild->applicant(verdict.rid);
@@ -284,7 +284,7 @@ class GuildFeature final : public GameFeature {
     }
 
     void onExpel(Session& player, const proto::P15410& request) {
-        Guild* guild = powered(player, &config::GuildJobRow::kick);
+        Guild* guild = poweredGuildOf(server(), player, &config::GuildJobRow::kick);
         if (!guild) return;
         const GuildMemberEntry* target = guild->member(request.rid);
         if (!target) return player.notify("对方不是本宗门成员");
@@ -294,7 +294,7 @@ class GuildFeature final : public GameFeature {
     }
 
     void onAppoint(Session& player, const proto::P15411& request) {
-        Guild* guild = powered(player, &config::GuildJobRow::appoint);
+        Guild* guild = poweredGuildOf(server(), player, &config::GuildJobRow::appoint);
         if (!guild) return;
         const int own = guild->member(player.role().id)->job;
         GuildMemberEntry* target = guild->member(request.rid);
@@ -348,7 +348,7 @@ class GuildFeature final : public GameFeature {
     // The guild -------------------------------------------------------------------------------------------------------
 
     void onNotice(Session& player, const proto::P15413& request) {
-        Guild* guild = powered(player, &config::GuildJobRow::desc);
+        Guild* guild = poweredGuildOf(server(), player, &config::GuildJobRow::desc);
         if (!guild) return;
         if (!isFitNotice(request.desc)) return player.notify("公告最多120个字");
         guild->desc = request.desc;
@@ -356,7 +356,7 @@ class GuildFeature final : public GameFeature {
     }
 
     void onSetting(Session& player, const proto::P15414& request) {
-        Guild* guild = powered(player, &config::GuildJobRow::set);
+        Guild* guild = poweredGuildOf(server(), player, &config::GuildJobRow::set);
         if (!guild) return;
         guild->set_auto = request.set_auto == 1 ? 1 : 0;
         guild->set_fc = std::min(request.set_fc, kMostSettingFc);
@@ -364,7 +364,7 @@ class GuildFeature final : public GameFeature {
     }
 
     void onRename(Session& player, const proto::P15441& request) {
-        Guild* guild = powered(player, &config::GuildJobRow::alter_name);
+        Guild* guild = poweredGuildOf(server(), player, &config::GuildJobRow::alter_name);
         if (!guild) return;
         if (guild->renamed != 0 && server().now() - guild->renamed < kRenameEvery)
             return player.notify("宗门60小时内只能改名一次");
@@ -411,21 +411,6 @@ class GuildFeature final : public GameFeature {
     void refuse(Session& player, uint16_t cmd, std::string_view why) {
         player.notify(why);
         player.send(proto::U15421{.cmd = cmd, .res = 0});
-    }
-
-    /// The player's guild when its post has the power; else the player is told, and none.
-    Guild* powered(Session& player, int config::GuildJobRow::*power) {
-        Guild* guild = guildOf(server(), player.role().id);
-        if (!guild) {
-            player.notify("你还没有加入宗门");
-            return nullptr;
-        }
-        const config::GuildJobRow* powers = guild->powersOf(player.role().id);
-        if (!powers || powers->*power != 1) {
-            player.notify("你的职位没有此权限");
-            return nullptr;
-        }
-        return guild;
     }
 
     std::optional<std::string_view> nameFault(const std::string& name) {

@@ -42,7 +42,7 @@ class GuildStoreFeature final : public GameFeature {
     }
 
     void onApply(Session& player, const proto::P15434& request) {
-        Guild* guild = powered(player, &config::GuildJobRow::store_apply);
+        Guild* guild = poweredGuildOf(server(), player, &config::GuildJobRow::store_apply);
         if (!guild) return;
         TreasuryEntry* entry = itemOf(*guild, request.id);
         if (!entry) return player.notify("该宝物已不在宝库中");
@@ -56,7 +56,7 @@ class GuildStoreFeature final : public GameFeature {
     }
 
     void onApplicants(Session& player, const proto::P15435& request) {
-        Guild* guild = powered(player, &config::GuildJobRow::store_alloc);
+        Guild* guild = poweredGuildOf(server(), player, &config::GuildJobRow::store_alloc);
         if (!guild) return;
         const TreasuryEntry* entry = itemOf(*guild, request.id);
         if (!entry) return player.notify("该宝物已不在宝库中");
@@ -72,7 +72,7 @@ class GuildStoreFeature final : public GameFeature {
     }
 
     void onHandOut(Session& player, const proto::P15437& request) {
-        Guild* guild = powered(player, &config::GuildJobRow::store_alloc);
+        Guild* guild = poweredGuildOf(server(), player, &config::GuildJobRow::store_alloc);
         if (!guild) return;
         const auto entry =
             std::ranges::find(guild->treasury, request.id, [](const TreasuryEntry& e) { return e.item.id; });
@@ -145,21 +145,6 @@ class GuildStoreFeature final : public GameFeature {
     static TreasuryEntry* itemOf(Guild& guild, uint32_t id) {
         const auto entry = std::ranges::find(guild.treasury, id, [](const TreasuryEntry& e) { return e.item.id; });
         return entry == guild.treasury.end() ? nullptr : &*entry;
-    }
-
-    /// The player's guild, where the player's post has the power; else it says why not.
-    Guild* powered(Session& player, int config::GuildJobRow::*power) {
-        Guild* guild = guildOf(server(), player.role().id);
-        if (!guild) {
-            player.notify("你还没有加入宗门");
-            return nullptr;
-        }
-        const config::GuildJobRow* powers = guild->powersOf(player.role().id);
-        if (!powers || powers->*power != 1) {
-            player.notify("你的职位没有此权限");
-            return nullptr;
-        }
-        return guild;
     }
 };
 

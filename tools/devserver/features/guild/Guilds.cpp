@@ -7,6 +7,7 @@
 #include "data/table/TableReader.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/game/GameServer.h"
+#include "devserver/game/Session.h"
 #include "devserver/store/ToJson.h"
 #include "devserver/world/RoleFeature.h"
 #include "engine/base/Error.h"
@@ -212,6 +213,20 @@ void Guilds::save() {
 
 Guild* guildOf(const GameServer& server, Int64 rid) {
     return server.store().guilds.ofMember(rid);
+}
+
+Guild* poweredGuildOf(const GameServer& server, Session& player, int config::GuildJobRow::*power) {
+    Guild* guild = guildOf(server, player.role().id);
+    if (!guild) {
+        player.notify("你还没有加入宗门");
+        return nullptr;
+    }
+    const config::GuildJobRow* powers = guild->powersOf(player.role().id);
+    if (!powers || powers->*power != 1) {
+        player.notify("你的职位没有此权限");
+        return nullptr;
+    }
+    return guild;
 }
 
 int postOf(const GameServer& server, Int64 rid) {

@@ -148,6 +148,9 @@ private:
 
 /// The player's guild; none when the player is in none.
 Guild* guildOf(const GameServer& server, Int64 rid);
+/// The player's guild when its post has the power (a field of its `DATA4` row); else the player is told why not, and
+/// none.
+Guild* poweredGuildOf(const GameServer& server, Session& player, int config::GuildJobRow::*power);
 /// The player's post, 0 when in no guild.
 int postOf(const GameServer& server, Int64 rid);
 /// The guild's information with its rank.
