@@ -65,6 +65,7 @@ TEST_F(ServerGuildWar, OnlyMembersEnterTheRunningWarWhereGoodsBuyACarAndTheAward
     restart(GameServer::Options{.activities = {kGuildWar}});
     chief = play("宗主甲");
     loner = play("散人乙");
+    guild = store().guilds.ofMember(chief.session().role().id);  // the store was read anew
     advance(1);
     EXPECT_EQ(info(chief).state, 3);
     loner.send(P21200{});
