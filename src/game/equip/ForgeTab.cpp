@@ -38,33 +38,33 @@ void ForgeEntry::selectChange(bool isSelected) {
     image("imgBg").loadCSprite(kCommonSheet, isSelected ? kSelectedFrame : kFrame);
 }
 
-void ForgeTab::updatePop(const ForgeDots& dots) {
+void ForgePieceTab::updatePop(const ForgeDots& dots) {
     for (int row = 1; row <= entryCount(); ++row) {
         if (ForgeEntry* entry = entryAt(row)) entry->setPop(hasDot(dots, entry->pos()));
     }
     reselect(dots);
 }
 
-void ForgeTab::selectRow(int row) {
+void ForgePieceTab::selectRow(int row) {
     entryList().selectToIndex(row);
 }
 
-void ForgeTab::entryChosen(const ForgeEntry& entry) {
+void ForgePieceTab::entryChosen(const ForgeEntry& entry) {
     util::ListViewCore& list = entryList();
     if (const int row = list.getSelectIndex(); row > kRowsInView) list.scrollToItem(row - 1);
     onSelect(entry.pos());
 }
 
-std::optional<int> ForgeTab::selectedPos() const {
-    const ForgeEntry* entry = entryAt(const_cast<ForgeTab*>(this)->entryList().getSelectIndex());
+std::optional<int> ForgePieceTab::selectedPos() const {
+    const ForgeEntry* entry = entryAt(const_cast<ForgePieceTab*>(this)->entryList().getSelectIndex());
     return entry ? std::optional(entry->pos()) : std::nullopt;
 }
 
-bool ForgeTab::hasDot(const ForgeDots& dots, std::optional<int> pos) {
+bool ForgePieceTab::hasDot(const ForgeDots& dots, std::optional<int> pos) {
     return pos && dots.contains(*pos) && dots.at(*pos) != 0;
 }
 
-void ForgeTab::showRaiseCost(const config::ItemAmount* cost, std::function<void(bool covered)> covered) {
+void ForgePieceTab::showRaiseCost(const config::ItemAmount* cost, std::function<void(bool covered)> covered) {
     for (const char* name : {"Text_32", "itemConsume", "textConsume", "textConsumeNum"})
         setVisible(name, cost != nullptr);
     auto& cell = nested<GameItem>("itemConsume");

@@ -1,6 +1,8 @@
-// What the forge's tabs share: a list with one entry for each worn piece, its red dots by position, the selection, and
-// the two flags that let the next red-dot update move the selection to a piece that can be raised, after the tab
-// shows (`_firstRefresh`) or after a reply (`_afterResult`). Each tab chooses the piece in its own way, in `reselect`.
+// What the forge's tabs share: the red dots that the forge controller hands them and the replies to their requests.
+// Most tabs work on the worn pieces (`ForgePieceTab`): a list with one entry for each worn piece, its red dots by
+// position, the selection, and the two flags that let the next red-dot update move the selection to a piece that can
+// be raised, after the tab shows (`_firstRefresh`) or after a reply (`_afterResult`). Each such tab chooses the piece
+// in its own way, in `reselect`.
 //
 //     class EquipStrengthView final : public ForgeTabOf<EquipStrengthItem> { ... };
 //     const ForgeTabRegistration<EquipStrengthView> kTab("EquipStrength");   // EquipCtrl.h
@@ -51,10 +53,7 @@ private:
 class ForgeTab : public TabPage {
 public:
     /// From the forge controller, whenever it works the tab's dots out while the tab is open.
-    void updatePop(const ForgeDots& dots);
-    void showCallback() override { _firstRefresh = true; }
-    /// The position of the chosen entry, or none.
-    std::optional<int> selectedPos() const;
+    virtual void updatePop(const ForgeDots& dots) = 0;
 
     // The replies, each handed by the controller to the tab that sends its request.
     virtual void strengthResult(const proto::U16101& /*result*/) {}
@@ -65,6 +64,15 @@ public:
     virtual void stoneUpgradeResult() {}
     virtual void jingLianResult(const proto::U16117& /*result*/) {}
     virtual void smeltResult() {}
+};
+
+/// A forge tab over the worn pieces.
+class ForgePieceTab : public ForgeTab {
+public:
+    void updatePop(const ForgeDots& dots) override;
+    void showCallback() override { _firstRefresh = true; }
+    /// The position of the chosen entry, or none.
+    std::optional<int> selectedPos() const;
 
 protected:
     /// The entry at that row (from 1), or null.
@@ -94,7 +102,7 @@ protected:
 
 /// A forge tab whose entries are of class `Entry`.
 template <std::derived_from<ForgeEntry> Entry>
-class ForgeTabOf : public ForgeTab {
+class ForgeTabOf : public ForgePieceTab {
 public:
     util::ListView<Entry>& list() { return _list; }
 
