@@ -25,4 +25,14 @@ inline constexpr int kGemRemoved = 871;
 /// (the opening tier, as a numeral)
 inline constexpr int kGemSocketOpensAt = 872;
 
+/// (the forge level)
+inline constexpr int kForgeLevel = 841;
+inline constexpr int kForgeAtTop = 847;
+inline constexpr int kChooseStuff = 1253;
+inline constexpr int kChooseDrawings = 1254;
+inline constexpr int kChooseFirst = 1256;
+inline constexpr int kChosenGone = 845;
+inline constexpr int kSmeltPreciousStuff = 2406;
+inline constexpr int kSmeltPreciousDrawings = 2407;
+
 }  // namespace game::EquipTexts
