@@ -8,7 +8,6 @@ namespace util {
 namespace {
 
 constexpr int kIndexBase = 100;
-constexpr engine::Rect kBigCapInset{{15, 11}, {20, 28}};
 constexpr engine::Rect kChildCapInset{{15, 10}, {23, 28}};
 constexpr engine::Vec2 kBigTitleOffset{0, -2};
 constexpr engine::Vec2 kChildAnchor{0.4, 0};
@@ -56,8 +55,9 @@ void BtnTree::updateFlagState(std::optional<int> index) {
     showFlag();
 }
 
-engine::Button& BtnTree::addButton(const ButtonLook& look, const engine::Rect& defaultCapInset) {
-    auto& button = add<engine::Button>();
+engine::Owned<engine::Button> BtnTree::makeButton(const ButtonLook& look, const engine::Rect& defaultCapInset) {
+    auto made = engine::make<engine::Button>();
+    engine::Button& button = *made;
     button.loadCSpriteNormal(look.res, look.tab_n);
     button.loadCSpritePressed(look.res, look.tab_s);
     button.setContentSize(look.size);
@@ -70,7 +70,7 @@ engine::Button& BtnTree::addButton(const ButtonLook& look, const engine::Rect& d
         button.setCapInsets(
             {inner.minX(), inner.minY(), frame.size.width - inner.maxX(), frame.size.height - inner.maxY()});
     }
-    return button;
+    return made;
 }
 
 void BtnTree::addBigButton(const Entry& entry) {

@@ -66,6 +66,11 @@ public:
     using PopMap = std::map<int, std::map<int, bool>>;
 
     static constexpr int kFirstIndex = 101;
+    /// The frame insets of a big button whose look gives none.
+    static constexpr engine::Rect kBigCapInset{{15, 11}, {20, 28}};
+
+    /// A button in that look, nine-sliced by the look's insets where its frame has none of its own.
+    static engine::Owned<engine::Button> makeButton(const ButtonLook& look, const engine::Rect& defaultCapInset);
 
     BtnTree(Param param, std::vector<Entry> entries, std::optional<int> openIndex = {});
 
@@ -86,7 +91,9 @@ public:
     std::vector<engine::Node*> getChildItems() const;
 
 private:
-    engine::Button& addButton(const ButtonLook& look, const engine::Rect& defaultCapInset);
+    engine::Button& addButton(const ButtonLook& look, const engine::Rect& defaultCapInset) {
+        return addChild(makeButton(look, defaultCapInset));
+    }
     void addBigButton(const Entry& entry);
     void addChildButton();
     void addChildItem();

@@ -71,6 +71,31 @@ std::string formatDate(int64_t time) {
     return config::lang.format(ToolTexts::kDate, date.tm_year + kTmYearBase, date.tm_mon + 1, date.tm_mday);
 }
 
+std::string formatDate(std::string_view pattern, int64_t time) {
+    const std::tm date = engine::Clock::instance->localDate(time);
+    std::string text;
+    text.reserve(pattern.size() + 8);
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char conversion = pattern[i] == '%' && i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        switch (conversion) {
+            case 'Y': text += std::to_string(date.tm_year + kTmYearBase); break;
+            case 'm': text += fmt::format("{:02}", date.tm_mon + 1); break;
+            case 'd': text += fmt::format("{:02}", date.tm_mday); break;
+            case 'H': text += fmt::format("{:02}", date.tm_hour); break;
+            case 'M': text += fmt::format("{:02}", date.tm_min); break;
+            case 'S': text += fmt::format("{:02}", date.tm_sec); break;
+            case '%': text += '%'; break;
+            default: text += pattern[i]; continue;
+        }
+        ++i;
+    }
+    return text;
+}
+
+std::string formatExpiry(int64_t time) {
+    return config::lang[ToolTexts::kExpiryLine] + formatDate(config::lang[ToolTexts::kExpiryDate], time);
+}
+
 std::string formatPeriod(int textId, int64_t start, int64_t end) {
     return config::lang.format(textId, formatDate(start), formatDate(end));
 }

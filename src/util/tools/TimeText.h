@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "data/cfg/TimeOfDay.h"
 
@@ -34,6 +35,14 @@ std::string getOutLineTimeStr(int64_t seconds);
 
 /// The calendar day of a time of the server's clock in the device's time zone: "2026年8月15日".
 std::string formatDate(int64_t time);
+
+/// A time of the server's clock in the device's time zone, written into a date template of the text table. The
+/// template's `%Y`, `%m`, `%d`, `%H`, `%M` and `%S` take the year, month, day, hour, minute and second, all but the
+/// year as two digits, and `%%` a percent sign; anything else stands as written.
+std::string formatDate(std::string_view pattern, int64_t time);
+
+/// The expiry line of an appearance or a title: "有效时间：截止" and the date and time of its end.
+std::string formatExpiry(int64_t time);
 
 /// An event's period: its own text, whose two placeholders take the dates of its start and of its end.
 std::string formatPeriod(int textId, int64_t start, int64_t end);

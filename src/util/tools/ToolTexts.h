@@ -21,6 +21,9 @@ inline constexpr int kPlainLevel = 241;
 inline constexpr int kEventTimeLeft = 3625;
 /// (year, month, day) A day of the calendar.
 inline constexpr int kDate = 3612;
+/// The expiry line of an appearance or a title, before its date, and the template of that date (see `formatDate`).
+inline constexpr int kExpiryLine = 1355;
+inline constexpr int kExpiryDate = 1356;
 /// Of the qualities 1 to 6.
 inline constexpr std::array kQualities{284, 253, 254, 255, 256, 257};
 

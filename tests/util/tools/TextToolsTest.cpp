@@ -58,6 +58,9 @@ TEST_F(TextTools, DatesAndPeriodsInTheDevicesTimeZone) {
         {formatDate(kStart), "2026年8月15日"},
         {formatDate(kStart - 1801), "2026年8月14日"},
         {formatPeriod(kPeriodText, kStart, kEnd), "活动时间：2026年8月15日至2026年8月17日"},
+        {formatDate("%Y年%m月%d日%H:%M:%S", kEnd), "2026年08月17日23:59:59"},
+        {formatDate("%m月%d日 %H:%M 100%% %q %", kStart), "08月15日 00:30 100% %q %"},
+        {formatExpiry(kStart), "有效时间：截止2026年08月15日00:30:00"},
     });
 }
 
