@@ -24,8 +24,15 @@ config::Losses times(const config::Losses& amounts, int count) {
     return scaled;
 }
 
+/// A seasoned role brings spare pieces of the advancement lines to the smelting tab: bound ones, which it offers at
+/// once, and an unbound golden one, which it asks about.
+constexpr config::ItemAmount kVeteranSpares[] = {{8210101, 1, 1}, {8210102, 1, 1}, {8220101, 1, 1}, {8220102, 1, 1},
+                                                 {8230101, 1, 1}, {8240101, 1, 1}, {8220501, 0, 1}};
+
 class CraftingFeature final : public GameFeature {
     void init() override {
+        auto& spares = server().feature<BagFeature>().veteranStock;
+        spares.insert(spares.end(), std::begin(kVeteranSpares), std::end(kVeteranSpares));
         handle(&CraftingFeature::onSynthesise);
         handle(&CraftingFeature::onSmelt);
     }
