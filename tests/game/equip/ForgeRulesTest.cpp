@@ -128,11 +128,13 @@ TEST_F(ForgeRules, MissingRowsReadAsNeverOrNone) {
 TEST_F(ForgeRules, TheSynthesisTreeLeavesOutRecipesAboveTheRolesLevel) {
     enterWorld({{"role_lev", 29}});
     const SyntheticTree& tree = model().getSyntheticTitle();
-    ASSERT_EQ(tree.size(), 3u);
-    EXPECT_EQ(tree.at(1).titleName, "红玛瑙");
-    EXPECT_THAT(tree.at(1).treeList, ElementsAre("二级红玛瑙", "三级红玛瑙", "四级红玛瑙"));
-    EXPECT_EQ(tree.at(2).lossList.at(0).at(0).base_id, kBlueGem);
-    EXPECT_EQ(tree.at(3).gainList.at(2).at(0).base_id, kGreenGem + 3000);
+    ASSERT_EQ(tree.size(), 4u);
+    EXPECT_EQ(tree.at(1).titleName, "气  泡");
+    EXPECT_EQ(tree.at(1).treeList.size(), 8u);
+    EXPECT_EQ(tree.at(2).titleName, "红玛瑙");
+    EXPECT_THAT(tree.at(2).treeList, ElementsAre("二级红玛瑙", "三级红玛瑙", "四级红玛瑙"));
+    EXPECT_EQ(tree.at(3).lossList.at(0).at(0).base_id, kBlueGem);
+    EXPECT_EQ(tree.at(4).gainList.at(2).at(0).base_id, kGreenGem + 3000);
 }
 
 TEST_F(ForgeRules, GemsSortByIdAndRunesByTheirPower) {

@@ -17,7 +17,7 @@ constexpr int kStone = 3010003;
 constexpr int kShoes = 4000011;
 constexpr int kTimedCake = 3400004;
 constexpr int kRedAgate = 3020101;  // three make one of the next stage, by recipe 101
-constexpr int kAgateRecipe = 101;
+constexpr int kAgateRecipe = 201;
 
 class DevBag : public WorldTest {
 protected:

@@ -10,10 +10,10 @@ namespace {
 
 using namespace proto;
 
-constexpr int kRedAgate = 3020101;  // three make one of the next stage, by recipe 101
+constexpr int kRedAgate = 3020101;  // three make one of the next stage, by recipe 201
 constexpr int kNextAgate = 3021101;
-constexpr int kFirstLevelRecipe = 101;
-constexpr int kThirtiethLevelRecipe = 106;  // sixth stage to seventh, from level 30
+constexpr int kFirstLevelRecipe = 201;
+constexpr int kThirtiethLevelRecipe = 206;  // sixth stage to seventh, from level 30
 constexpr int kSixthAgate = 3025101;
 constexpr int kCloudSword = 1002001;  // smelts into 30 forge points
 constexpr int kForgePoints = 8;
