@@ -1,0 +1,44 @@
+// The appearance collection: what each role has activated, wears and has starred, and each group's collection level.
+#pragma once
+
+#include <cstdint>
+
+#include "data/cfg/OutlookData.h"
+#include "data/proto/proto_164.h"
+#include "devserver/game/GameFeature.h"
+
+namespace devserver {
+
+class BagFeature;
+class RoleFeature;
+
+class HuanXingFeature final : public GameFeature {
+public:
+    /// Whether the item is the first cost of a shown appearance of a group that this feature keeps.
+    static bool isCollectionCost(int baseId);
+    /// Whether the item is the first cost of a shown appearance that the role can no longer use it for: every
+    /// appearance that it activates is activated, and at the top star or without stars.
+    bool isSpareCost(const Session& player, int baseId) const;
+    /// Adds what `count` spares of the item yield to their group's collection, raises its level as far as the
+    /// experience reaches and tells the client. False, with nothing changed, for an item that is not spare.
+    bool addCollectionExp(Session& player, int baseId, int64_t count);
+
+private:
+    void init() override;
+    void onEnterPlay(Session& player) override;
+
+    void onList(Session& player, const proto::P16400&);
+    void onActivate(Session& player, const proto::P16402& request);
+    void onWear(Session& player, const proto::P16404& request);
+    void onStar(Session& player, const proto::P16407& request);
+    void onLevel(Session& player, const proto::P16410& request);
+    void onTotalAttr(Session& player, const proto::P16411& request);
+
+    /// Adds the appearance at star 0 and tells the client; false when the role has it already.
+    bool activate(Session& player, const config::OutlookRow& row);
+
+    BagFeature& bag() const;
+    RoleFeature& roles() const;
+};
+
+}  // namespace devserver
