@@ -1,10 +1,12 @@
 #include "data/cfg/BagConst.h"
+#include "data/cfg/FabaoData.h"
 #include "data/cfg/Lang.h"
 #include "data/cfg/MiscData.h"
 #include "data/cfg/OnhookData.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_121.h"
 #include "data/proto/proto_160.h"
+#include "data/proto/proto_202.h"
 #include "data/proto/proto_305.h"
 #include "data/table/Table.h"
 #include "engine/ui/Button.h"
@@ -53,6 +55,11 @@ protected:
     void SetUp() override {
         boot();
         enterWorld({{"role_lev", kLevel}});
+        // Every totem is lit, so that no family waits for one.
+        proto::U20201 totems;
+        for (const config::TotemRow& totem : config::FabaoData.DATA2)
+            totems.list.push_back({proto::fit(totem.skin_id)});
+        receive(totems);
         AchievementCtrl::instance->getAchieveMentClose();
         peer().clearSent();
     }
