@@ -13,6 +13,8 @@ inline constexpr int kPurseItem = 3400001;
 inline constexpr int kFlyShoesItem = 4000011;
 /// For the first rune slot of the weapon.
 inline constexpr int kRuneItem = 7010101;
+/// The role level from which the first rune slot of every piece is open.
+inline constexpr int kRunesOpen = 140;
 /// Exterior equipment for the first position of the mount.
 inline constexpr int kSaddleItem = 8210101;
 inline constexpr int kUnknownItem = 777;

@@ -42,7 +42,7 @@ public:
     static constexpr int kStoneMaxLev = 10;
     static constexpr int kFirstGemType = 600;  ///< Gem socket k takes the gems of item type 600 + k.
     static constexpr int kFirstRuneType = 701;
-    static constexpr int kLastRuneType = 710;
+    static constexpr int kLastRuneType = 730;
 
     // Over the worn pieces.
 

@@ -195,6 +195,7 @@ TEST_F(Bag, AReloadOffersAgainOnlyWhatHasGrown) {
 }
 
 TEST_F(Bag, SmeltingHoldsBackWhatCouldStillImproveTheRole) {
+    setAttr("role_lev", kRunesOpen);
     wearRuneAndSaddle();
     receive(bagOf({itemEntry(1, kRuneItem, 1, {attack(51)}), bound(itemEntry(2, kRuneItem, 1, {attack(50)})),
                    itemEntry(3, kSaddleItem, 1, {attack(51)}), itemEntry(4, kSaddleItem, 1, {attack(50)}),

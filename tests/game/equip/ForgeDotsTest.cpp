@@ -97,11 +97,12 @@ TEST_F(ForgeDots, PowerSumsCountEachWornPiece) {
 }
 
 TEST_F(ForgeDots, ABetterRuneForAnOpenSlotIsOffered) {
+    enterWorld({{"role_lev", support::kRunesOpen}});
     wear({{.pos = 1, .runes = {{1, attack(50)}}, .runeIds = {{1, support::kRuneItem}}}});
     holdInBag({itemEntry(1, support::kRuneItem, 1, {attack(50)})});
     settle();
     EXPECT_EQ(promptShown(), "");
-    // 玄武 goes into the second slot, which opens at the first step.
+    // 玄武 goes into the second piece, which is not worn.
     receive(proto::U16003{config::STORAGETYPE_BAG, {itemEntry(2, 7020101, 1, {attack(99)})}});
     settle();
     EXPECT_EQ(promptShown(), "");
@@ -119,6 +120,7 @@ TEST_F(ForgeDots, ABetterRuneForAnOpenSlotIsOffered) {
 }
 
 TEST_F(ForgeDots, ARuneHeldBackBehindAResultCountsAgainOnlyOnceItHasClosed) {
+    enterWorld({{"role_lev", support::kRunesOpen}});
     wear({{.pos = 1}});
     holdInBag({itemEntry(3, support::kRuneItem, 1, {attack(60)})});
     sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW, SettlementRecord{.viewType = SettlementType::fail});
@@ -131,6 +133,7 @@ TEST_F(ForgeDots, ARuneHeldBackBehindAResultCountsAgainOnlyOnceItHasClosed) {
 }
 
 TEST_F(ForgeDots, ARuneOfferedBeforeABetterOneWentInIsNotPutOnInItsPlace) {
+    enterWorld({{"role_lev", support::kRunesOpen}});
     const Worn sword{.pos = 1, .runes = {{1, attack(50)}}, .runeIds = {{1, support::kRuneItem}}};
     wear({sword});
     holdInBag(

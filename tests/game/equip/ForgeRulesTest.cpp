@@ -110,9 +110,9 @@ TEST_F(ForgeRules, MissingRowsReadAsNeverOrNone) {
     EXPECT_EQ(EquipModel::getStoneOpenNeedLev(601, 1), 1);
     EXPECT_FALSE(EquipModel::getFuWenOpenLev(11, 1));
     EXPECT_FALSE(EquipModel::getFuWenType(1, 4));
-    EXPECT_EQ(EquipModel::getFuWenType(1, 2), 702);
-    EXPECT_EQ(EquipModel::getEquipInfoByFuWenType(701), 1);
-    EXPECT_FALSE(EquipModel::getEquipInfoByFuWenType(711));
+    EXPECT_EQ(EquipModel::getFuWenType(1, 2), 711);
+    EXPECT_EQ(EquipModel::getEquipInfoByFuWenType(721), 1);
+    EXPECT_FALSE(EquipModel::getEquipInfoByFuWenType(731));
     EXPECT_FALSE(EquipModel::getQualityCfg(kRedGem));
     EXPECT_EQ(EquipModel::getUpgradeCfg(3, 3)->lev, 3);
     EXPECT_EQ(model().getMaxUpgrade(), 6);
