@@ -1,0 +1,79 @@
+#include "game/fuwenOver/FuwenOverCtrl.h"
+
+#include "game/common/TabPage.h"
+#include "game/fuwenOver/FuwenOverEvent.h"
+#include "game/main/MainEvent.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "sys/EventManager.h"
+#include "util/tools/Levels.h"
+
+namespace game {
+namespace {
+
+const sys::ModuleRegistration<FuwenOverCtrl> kModule("fuwenOver");
+const TabHostRegistration<FuwenOverCtrl> kTabs("FuwenOverCtrl");
+
+int roleStep() {
+    return MainRoleVo::instance ? util::Tools::convertStep(MainRoleVo::instance->role_lev) : 0;
+}
+
+}  // namespace
+
+void FuwenOverCtrl::init() {
+    listen(FuwenOverEvent::UPDATE_FUWEN_DATA, &FuwenOverCtrl::putFuWenResult);
+    registerGameNetCallback(&FuwenOverCtrl::fuwenMakeResult);
+}
+
+TabPage& FuwenOverCtrl::getView(std::string_view tab) {
+    TabPage& page = TabPages<FuwenOverCtrl>::get(*this, tab);
+    _view[std::string(tab)] = page;
+    return page;
+}
+
+std::string FuwenOverCtrl::tabToOpen() const {
+    return FuncOpenConfig::firstRedTab(_popList).value_or(std::string(FuwenTab::kOverview));
+}
+
+std::optional<bool> FuwenOverCtrl::checkPop(std::string_view tab) {
+    if (tab == FuwenTab::kOverview) {
+        _popList[std::string(tab)] = false;
+        return false;
+    }
+    if (tab == FuwenTab::kInlay) {
+        FuwenInlayDots codes = FuwenOverModel::inlayCodes(roleStep());
+        const bool any = !codes.empty();
+        _popList[std::string(tab)] = any;
+        sys::fire(MainEvent::SET_STRONG_LIST, StrongEntry{.type = std::string(tab), .value = "", .showBtn = any});
+        sys::fire(FuwenOverEvent::XIANGQIAN_POP, std::move(codes));
+        return any;
+    }
+    if (tab == FuwenTab::kMake) {
+        FuwenMakeChoice choice = _fuwenModel.makeChoice();
+        const bool any = choice.first.has_value();
+        _popList[std::string(tab)] = any;
+        _btnTreeIndex = choice.first;
+        sys::fire(FuwenOverEvent::MAKE_POPLIST, std::move(choice.flags));
+        sys::fire(MainEvent::SET_STRONG_LIST,
+                  StrongEntry{.type = std::string(tab), .value = std::string(tab), .showBtn = any});
+        return any;
+    }
+    return std::nullopt;
+}
+
+void FuwenOverCtrl::makeFuwen(int recipeId) {
+    sendGameNetProto(proto::P16120{.id = proto::fit(recipeId)});
+}
+
+void FuwenOverCtrl::fuwenMakeResult(const proto::U16121& reply) {
+    sys::fire(FuwenOverEvent::MAKE_RESULT, static_cast<int>(reply.res));
+}
+
+void FuwenOverCtrl::putFuWenResult(const proto::U16119& reply) {
+    for (const auto& [tab, made] : _view) {
+        TabPage* page = made.get();
+        auto* listener = dynamic_cast<FuwenPutOnListener*>(page);
+        if (page && listener && page->isOpen()) listener->fuWenPutOnResult(reply);
+    }
+}
+
+}  // namespace game
