@@ -1,0 +1,164 @@
+#include "data/cfg/FunOpenData.h"
+#include "data/proto/proto_161.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/common/CommonCtrl.h"
+#include "game/common/GameItem.h"
+#include "game/equip/ForgeFixture.h"
+#include "game/funcOpen/FuncOpenConfig.h"
+#include "game/fuwenOver/FuwenOverCtrl.h"
+#include "game/main/MainEvent.h"
+#include "game/notice/NoticeEvent.h"
+#include "support/Finger.h"
+#include "util/tools/RedPoint.h"
+
+namespace game {
+namespace {
+
+using support::itemEntry;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kPoJun = 7010101;    // type 701: the first slot of the first piece
+constexpr int kTanLang = 7010201;  // type 701 too
+
+class RuneInlayTab : public ForgeScenario {
+protected:
+    void SetUp() override {
+        boot();
+        enterWorld({{"role_lev", 145}});
+        // The level's achievement shows for a while over the window.
+        advance(10);
+        peer().clearSent();
+        _scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL,
+                      [this](const ChannelNotice& notice) { _notices.push_back(notice.contens); });
+    }
+
+private:
+    sys::Scope _scope;
+    std::vector<std::string> _notices;
+
+protected:
+    GameItem& cell(std::string_view name) { return dynamic_cast<GameItem&>(LayoutOwner::ownerOf(find(name))); }
+    GameItem& slotCell(int slot) { return cell(fmt::format("EquipFuWenUI/itemStone{}", slot)); }
+    bool rowHasDot(int row) { return util::Tools::hasRedPoint(find(fmt::format("listEquip/{}", row - 1))); }
+    std::string rowName(int row) { return textOf(fmt::format("listEquip/{}/textEquipName", row - 1)); }
+    /// The runes of the picker, by base id, in its order.
+    std::vector<int> candidates() {
+        std::vector<int> ids;
+        for (int index = 0; engine::Node* node = findNode(fmt::format("listItem/{}", index)); ++index) {
+            ids.push_back(dynamic_cast<GameItem&>(LayoutOwner::ownerOf(*node)).getData()->base_id);
+        }
+        return ids;
+    }
+    void choose(std::string_view command) {
+        for (const auto& child : find("fuwenMenu").getChildren()) {
+            auto* button = dynamic_cast<engine::Button*>(child.get());
+            if (button && button->isVisible() && button->getTitleText() == command) return tap(*button);
+        }
+        FAIL() << "no command " << command;
+    }
+    std::vector<std::string> commands() {
+        std::vector<std::string> titles;
+        for (const auto& child : find("fuwenMenu").getChildren()) {
+            auto* button = dynamic_cast<engine::Button*>(child.get());
+            if (button && button->isVisible()) titles.push_back(button->getTitleText());
+        }
+        return titles;
+    }
+    /// The notices told since the last call.
+    std::vector<std::string> notices() { return std::exchange(_notices, {}); }
+    /// The prompts that offer each better rune as it comes into the bag.
+    void dismissRunePrompt() {
+        for (int shown = 0; shown < 5 && isShown("NoticeTipUI/closeButton"); ++shown) tap("NoticeTipUI/closeButton");
+    }
+    /// As the function's button: the dots first, then the window at the tab that they choose.
+    void openRunes(const Value& param = {}) {
+        CommonCtrl::instance->updatePop("fun_open_fuwen");
+        FuncOpenConfig::open("fun_open_fuwen", param);
+        settle();
+    }
+};
+
+TEST_F(RuneInlayTab, ARuneOfTheBagGoesIntoAnEmptySlotThroughThePickerAndItsReplyIsTold) {
+    std::vector<OpenedView> opened;
+    sys::Scope scope;
+    scope.listen(MainEvent::OPEN_VIEW, [&](const OpenedView& view) { opened.push_back(view); });
+    wear({{.pos = 1}, {.pos = 2}});
+    holdInBag({itemEntry(11, kPoJun, 1, {attack(30)}), itemEntry(12, kTanLang, 1, {attack(90)})});
+    dismissRunePrompt();
+
+    openRunes();
+    ASSERT_TRUE(isShown("EquipFuWenUI/listEquip"));
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back().kind, 1);
+    EXPECT_EQ(opened.back().id.asInt(), 6);
+    EXPECT_TRUE(rowHasDot(1));
+    EXPECT_FALSE(rowHasDot(2));
+    EXPECT_EQ(textOf("textCurName"), rowName(1));
+    EXPECT_TRUE(slotCell(1).isCanOperate());
+    // The second slot opens at the second step, the third at the third.
+    for (int slot : {2, 3}) {
+        EXPECT_TRUE(slotCell(slot).isLock());
+        EXPECT_EQ(textOf(fmt::format("textDesc{}", slot)), "该符文孔尚未开启");
+        EXPECT_EQ(find<engine::Text>(fmt::format("textDesc{}", slot)).getTextColor(), (engine::Color{255, 54, 0, 255}));
+    }
+    support::tapOn(find("EquipFuWenUI/itemStone2"));
+    settle();
+    EXPECT_FALSE(isShown("listItem"));
+
+    tap("EquipFuWenUI/itemStone1");
+    ASSERT_TRUE(isShown("listItem"));
+    EXPECT_EQ(candidates(), (std::vector<int>{kTanLang, kPoJun}));
+    EXPECT_TRUE(isShown("listItem/0/arrow"));
+    shot("picker");
+    tap("listItem/0");
+    const auto inlay = sent<proto::P16118>();
+    EXPECT_EQ(inlay.pos, 1);
+    EXPECT_EQ(inlay.type, 1);
+    EXPECT_EQ(inlay.id, 12u);
+    tick(1);
+    EXPECT_FALSE(isShown("listItem"));
+
+    wear({{.pos = 1, .runes = {{1, attack(90)}}, .runeIds = {{1, kTanLang}}}, {.pos = 2}});
+    receive(proto::U16119{.pos = 1});
+    EXPECT_THAT(notices(), ElementsAre("贪狼符文已镶嵌到装备上"));
+    EXPECT_FALSE(find("listEquip/0/imgSlot1").getChildren().empty()) << "the row shows the rune's icon";
+    EXPECT_EQ(textOf("textDesc1"), "攻击+90");
+    EXPECT_FALSE(slotCell(1).isCanOperate());
+}
+
+TEST_F(RuneInlayTab, AnInlaidSlotOffersOnlyAReplacementAndAReplyNamesOnlyTheRuneAskedForThere) {
+    wear({{.pos = 1, .runes = {{1, attack(30)}}, .runeIds = {{1, kPoJun}}}, {.pos = 2}});
+    holdInBag({itemEntry(12, kTanLang, 1, {attack(90)})});
+    dismissRunePrompt();
+    CommonCtrl::instance->openContainer(FuwenTab::kInlay);
+    settle();
+    EXPECT_EQ(textOf("textDesc1"), "攻击+30");
+    EXPECT_TRUE(util::Tools::hasRedPoint(slotCell(1).root())) << "the bag has a better rune";
+
+    tap("EquipFuWenUI/itemStone1");
+    EXPECT_EQ(commands(), (std::vector<std::string>{"替换"}));
+    shot("menu");
+    // Left without a choice, the menu records nothing: a reply from elsewhere tells nothing.
+    support::tapOn(find("EquipFuWenUI/listEquip"));
+    settle();
+    receive(proto::U16119{.pos = 1});
+    EXPECT_THAT(notices(), IsEmpty());
+
+    tap("EquipFuWenUI/itemStone1");
+    choose("替换");
+    ASSERT_TRUE(isShown("listItem"));
+    tap("listItem/0");
+    EXPECT_EQ(sent<proto::P16118>().id, 12u);
+    // The other piece's reply, as the rune prompt's would be, names nothing; the asked piece's names the rune once.
+    receive(proto::U16119{.pos = 2});
+    EXPECT_THAT(notices(), IsEmpty());
+    receive(proto::U16119{.pos = 1});
+    EXPECT_THAT(notices(), ElementsAre("贪狼符文已镶嵌到装备上"));
+    receive(proto::U16119{.pos = 1});
+    EXPECT_THAT(notices(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace game
