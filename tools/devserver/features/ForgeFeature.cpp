@@ -1,6 +1,6 @@
-// The forge: strengthens a worn piece by the forge table's rate, and sets runes from the bag into a piece's rune slots.
-// Every request is checked as the game server would: the piece must be worn, the level must have a row that the
-// piece's tier allows, the cost must be held, and a rune must be the role's own, of the slot's type, in an open slot.
+// The forge: strengthens a worn piece by the forge table's rate, raises its tier and colour, sets and raises its gems
+// and refines it. Every request is checked as the game server would: the piece must be worn, the level must have a
+// row that the piece's tier allows, and the cost must be held.
 // A changed piece goes out as the bag's update of the worn equipment, and the reply follows.
 #include <algorithm>
 #include <array>
@@ -9,12 +9,11 @@
 #include "data/cfg/CombineData.h"
 #include "data/cfg/EqmSmelterData.h"
 #include "data/cfg/ItemData.h"
-#include "data/cfg/RoleLevData.h"
 #include "data/proto/proto_161.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/bag/WornPieces.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/game/GameServer.h"
-#include "devserver/world/RoleFeature.h"
 
 namespace devserver {
 namespace {
@@ -34,23 +33,6 @@ constexpr int kTopGemStage = 10;
 constexpr int kNextGemStep = 1000;
 constexpr int kRefineKinds = 3;
 
-ItemEntry* findWorn(Session& player, int pos) {
-    auto& worn = player.state<Belongings>().worn[0];
-    const auto piece = std::ranges::find(worn, pos, &ItemEntry::pos);
-    return piece == worn.end() ? nullptr : &*piece;
-}
-
-int64_t exattrOf(const ItemEntry& piece, int type) {
-    const auto attr = std::ranges::find(piece.exattr, type, &ItemAttr::type);
-    return attr == piece.exattr.end() ? 0 : attr->value;
-}
-
-void setExattr(ItemEntry& piece, ItemAttr value) {
-    const auto attr = std::ranges::find(piece.exattr, value.type, &ItemAttr::type);
-    if (attr == piece.exattr.end()) return piece.exattr.push_back(std::move(value));
-    *attr = std::move(value);
-}
-
 /// The first entry of a cost list, which is all that a forge step costs.
 config::Losses firstOf(const config::Losses& losses) {
     return {losses.begin(), losses.begin() + std::min<size_t>(1, losses.size())};
@@ -64,17 +46,12 @@ int tierOf(const ItemEntry& piece) {
 class ForgeFeature final : public GameFeature {
     void init() override {
         handle(&ForgeFeature::onStrengthen);
-        handle(&ForgeFeature::onPutRune);
         handle(&ForgeFeature::onRaiseTier);
         handle(&ForgeFeature::onRaiseColor);
         handle(&ForgeFeature::onPutGem);
         handle(&ForgeFeature::onTakeGem);
         handle(&ForgeFeature::onRaiseGem);
         handle(&ForgeFeature::onRefine);
-    }
-
-    void sendWorn(Session& player, const ItemEntry& piece) {
-        player.send(proto::U16002{config::STORAGETYPE_EQUIP, {piece}});
     }
 
     void onStrengthen(Session& player, const proto::P16100& request) {
@@ -96,43 +73,6 @@ class ForgeFeature final : public GameFeature {
         player.send(proto::U16101{.pos = request.pos, .code = rose ? kRose : kFailed});
     }
 
-    void onPutRune(Session& player, const proto::P16118& request) {
-        ItemEntry* piece = findWorn(player, request.pos);
-        const ItemEntry* rune = BagFeature::findCopy(player, request.id);
-        const config::ItemRow* row = rune ? config::ItemData.DATA1.find(rune->base_id) : nullptr;
-        const auto* slots = config::EqmSmelterData.DATA6.find(request.pos);
-        if (!piece || !row || row->group != config::ITEMTYPE_FUWEN || !slots || request.type < 1 ||
-            request.type > std::ssize(slots->item_type)) {
-            return player.notify("无法镶嵌该符文");
-        }
-        const auto slot = static_cast<size_t>(request.type - 1);
-        const int step = config::RoleLevData.stepOf(server().feature<RoleFeature>().get(player, "role_lev"));
-        if (slots->item_type[slot] != row->type) return player.notify("符文类型不符");
-        if (slot >= slots->step.size() || slots->step[slot] > step) return player.notify("该符文孔尚未开启");
-        if (rune->exattr.empty()) return player.notify("无法镶嵌该符文");
-
-        const ItemAttr attr = rune->exattr.front();
-        const int baseId = rune->base_id;
-        const int offset = request.type - 1;
-        const auto oldId = static_cast<uint32_t>(exattrOf(*piece, config::EXATTR_FW_ID_1 + offset));
-        const auto oldAttr = std::ranges::find(piece->exattr, config::EXATTR_FW_POS_1 + offset, &ItemAttr::type);
-        if (oldId != 0 && !BagFeature::hasRoom(player, {{static_cast<int>(oldId), 0, 1}}, {{baseId, rune->bind, 1}})) {
-            return player.notify(BagFeature::kNoRoom);
-        }
-        BagFeature::takeFromCopy(player, request.id, 1);
-        // The rune taken out keeps its roll, in the cell that the new one has left.
-        if (oldId != 0 && oldAttr != piece->exattr.end()) {
-            BagFeature::putCopy(player, {.id = ++player.state<Belongings>().lastId,
-                                         .base_id = oldId,
-                                         .quantity = 1,
-                                         .exattr = {{config::EXATTR_EQUIP_ATTR, oldAttr->target, oldAttr->value}}});
-        }
-        setExattr(*piece,
-                  {.type = proto::fit(config::EXATTR_FW_POS_1 + offset), .target = attr.target, .value = attr.value});
-        setExattr(*piece, {.type = proto::fit(config::EXATTR_FW_ID_1 + offset), .value = proto::fit(baseId)});
-        sendWorn(player, *piece);
-        player.send(proto::U16119{.pos = request.pos});
-    }
     void onRaiseTier(Session& player, const proto::P16102& request) {
         ItemEntry* piece = findWorn(player, request.pos);
         if (!piece) return player.notify("该部位没有装备");
