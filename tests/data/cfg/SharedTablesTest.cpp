@@ -117,12 +117,13 @@ TEST_F(SharedTables, HeightsAndSeatsFallBackToTheIdleRow) {
 TEST_F(SharedTables, LabelsRunesAndLevelsFindTheirRows) {
     EXPECT_EQ(AttrData.mapping.at("role_lev").number, 47);
 
-    // A rune kind fits three slots; the first that takes it is its own.
-    const EqmHole* slot = EqmData.findHole(706);
+    // A rune kind belongs to one slot of one hole: hole k takes 700 + k, 710 + k and 720 + k.
+    const EqmHole* slot = EqmData.findHole(716);
     ASSERT_TRUE(slot);
-    EXPECT_EQ(slot->hole, 4);
-    EXPECT_EQ(slot->runePosition(706), 3);
-    EXPECT_EQ(EqmData.findHole(104), slot);
+    EXPECT_EQ(slot->hole, 6);
+    EXPECT_EQ(slot->runePosition(716), 2);
+    EXPECT_EQ(slot->runePosition(706), 1);
+    EXPECT_EQ(EqmData.findHole(106), slot);
     EXPECT_FALSE(EqmData.findHole(200));
 
     for (const auto& [level, step] : {std::pair{100, 0}, {101, 1}, {200, 1}, {1100, 10}}) {

@@ -82,6 +82,7 @@ TEST_F(ItemCell, ARecycledCellKeepsNothingOfTheLastItem) {
 }
 
 TEST_F(ItemCell, TheArrowComparesWithWhatIsWorn) {
+    enterWorld({{"role_lev", support::kRunesOpen}});
     wearRuneAndSaddle();
     auto& cell = addTemplate<BagItem>(layer());
     cell.setIsShowArrow(true);
