@@ -1,6 +1,6 @@
 // Rune inlay: sets a rune from the bag into a rune slot of a worn piece, the rune that was there going back to the bag
 // with its roll. The rune must be the role's own, of the type that the slot takes, with a roll to give, and the slot
-// must be open at the role's step; the bag must hold the rune that comes out. A veteran starts with a few runes.
+// must be open at the role's step; the bag must hold the rune that comes out.
 #include "data/cfg/BagConst.h"
 #include "data/cfg/EqmSmelterData.h"
 #include "data/cfg/ItemData.h"
@@ -20,15 +20,9 @@ using proto::ItemEntry;
 
 constexpr std::string_view kRefused = "无法镶嵌该符文";
 
-/// A better rune for the first piece's first slot than the common kit's, and one for its second slot. Every rune
-/// that an open slot could take is offered in a prompt as the bag arrives, so a veteran holds only a few.
-constexpr config::ItemAmount kVeteranRunes[] = {{7010201, 0, 1}, {7110101, 0, 1}};
-
 class RuneInlayFeature final : public GameFeature {
     void init() override {
         handle(&RuneInlayFeature::onPutRune);
-        auto& stock = server().feature<BagFeature>().veteranStock;
-        stock.insert(stock.end(), std::begin(kVeteranRunes), std::end(kVeteranRunes));
     }
 
     void onPutRune(Session& player, const proto::P16118& request) {
