@@ -32,6 +32,8 @@ public:
     Size getVirtualRendererSize() const { return _layout.getSize(); }
     /// The text that is shown, without the nodes.
     std::string getPlainText() const;
+    /// The runs of text and nodes in the order added, each with its style.
+    std::span<const TextLayout::Run> getRuns() const { return _layout.getRuns(); }
 
     /// From now on the links take touches, and the rest of the text lets them through.
     void setOpenUrlHandler(UrlHandler handler);

@@ -1,6 +1,7 @@
 #include "game/common/RoundBtn.h"
 
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -13,6 +14,13 @@ void RoundBtn::openViewCallBack() {
     resetItem();
     if (!_param.tab_n.empty()) image("tab_n").loadCSprite(_param.res, _param.tab_n + ".png");
     if (!_param.tab_s.empty()) image("tab_s").loadCSprite(_param.res, _param.tab_s + ".png");
+    engine::Text& label = text("tabText");
+    label.setVisible(!_param.name.empty());
+    if (!_param.name.empty()) {
+        label.setString(_param.name);
+        label.setFontSize(_param.fontSize);
+        return;
+    }
     setLabels(_param.picres, _param.pic_n + ".png", _param.pic_s + ".png");
 }
 

@@ -15,6 +15,9 @@ struct RoundBtnParam {
     std::string picres;  ///< The sheet of the labels.
     std::string pic_n;
     std::string pic_s;
+    /// A label written in place of the pictured ones, when the tabs' names come from a table.
+    std::string name;
+    float fontSize = 22;
 };
 
 class RoundBtn final : public WithParam<TabButton, RoundBtnParam> {

@@ -57,6 +57,7 @@ CostLine::Draw CostLine::countOn(GameItem& cell) {
 int64_t CostLine::owned() const {
     const BagCtrl& bag = *BagCtrl::instance;
     if (_watch.permanentOnly) return bag.model().getForeverItemNum(_cost.base_id);
+    if (_watch.boundOnly) return bag.getItemNum(_cost.base_id, 1);
     return _watch.validOnly ? bag.model().getValidItemNum(_cost.base_id) : bag.getItemNum(_cost.base_id);
 }
 

@@ -43,6 +43,8 @@ struct CostLineStyle {
 struct CostLineWatch {
     /// Counts only the pieces whose time has not run out.
     bool validOnly = false;
+    /// Counts only the bound copies.
+    bool boundOnly = false;
     /// Counts only the copies that never run out, leaving out every copy with a time on it.
     bool permanentOnly = false;
     /// Looks again every so many frames, for pieces that run out without a change of the bag; the line is then drawn
