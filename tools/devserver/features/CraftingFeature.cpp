@@ -15,8 +15,10 @@
 namespace devserver {
 namespace {
 
-/// The most makings of one request; a larger count is refused rather than multiplied into a huge cost.
-constexpr int kMostMakings = 999;
+/// A seasoned role brings bubble fragments for the synthesis tab, bound and unbound, so that its bound-only switch
+/// changes what can be made.
+constexpr int kBubbleFragment = 4060201;
+constexpr config::ItemAmount kVeteranFragments[] = {{kBubbleFragment, 1, 40}, {kBubbleFragment, 0, 60}};
 
 config::Losses times(const config::Losses& amounts, int count) {
     config::Losses scaled = amounts;
@@ -35,12 +37,14 @@ class CraftingFeature final : public GameFeature {
         spares.insert(spares.end(), std::begin(kVeteranSpares), std::end(kVeteranSpares));
         handle(&CraftingFeature::onSynthesise);
         handle(&CraftingFeature::onSmelt);
+        auto& stock = server().feature<BagFeature>().veteranStock;
+        stock.insert(stock.end(), std::begin(kVeteranFragments), std::end(kVeteranFragments));
     }
 
     void onSynthesise(Session& player, const proto::P16106& request) {
         const config::CombineTables::Recipe* recipe = config::CombineData.synthetic.find(request.id);
         if (!recipe || recipe->loss.empty()) return player.notify("没有这个配方");
-        if (request.num < 1 || request.num > kMostMakings) return player.notify("合成数量不对");
+        if (request.num < 1) return player.notify("合成数量不对");
         if (server().feature<RoleFeature>().get(player, "role_lev") < recipe->limit_lv) {
             return player.notify("等级不足，无法合成");
         }
