@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "game/bag/BagCtrl.h"
 #include "game/common/CommonCtrl.h"
+#include "game/equip/EquipExchangeView.h"
 #include "game/equip/ForgeTab.h"
 #include "game/fuwenOver/FuwenOverEvent.h"
 #include "game/main/MainEvent.h"
@@ -49,8 +50,6 @@ const FuncOpenRegistration kEntry("fun_open_equip",
 constexpr int kSmeltDotCount = 5;
 constexpr int kSmeltKeptColor = 5;
 constexpr int kGemGroup = 7;
-constexpr int kDrawingShop = 101;
-constexpr int kOtherShop = 102;
 
 enum GemCode { kCanInlay = 1, kHasBetter = 2, kCanRaise = 3 };
 
@@ -389,8 +388,7 @@ void EquipCtrl::initCfg(bool firstEntry) {
 }
 
 void EquipCtrl::showExchangeView(int itemGroup) {
-    const int shop = itemGroup == config::ITEMTYPE_DRAWING ? kDrawingShop : kOtherShop;
-    notBuilt(fmt::format("EquipExchangeView::open({})", shop));
+    view<EquipExchangeView>().open(itemGroup);
 }
 
 // The guide's targets

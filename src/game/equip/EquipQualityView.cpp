@@ -65,7 +65,8 @@ void EquipQualityView::init() {
     addResource(std::string(kEquipSheet));
     on("onClickUpgrade", &EquipQualityView::onClickUpgrade);
     on("onClickSuit", &EquipQualityView::onClickSuit);
-    ignore("onClickExchange");
+    // The button stays hidden, as the shop it opens has no other way in.
+    on("onClickExchange", [] { EquipCtrl::instance->showExchangeView(config::ITEMTYPE_DRAWING); });
 }
 
 void EquipQualityView::openViewCallBack() {

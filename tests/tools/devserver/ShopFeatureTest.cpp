@@ -1,8 +1,10 @@
 #include <functional>
 
 #include "WorldTest.h"
+#include "data/cfg/ShopData.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_121.h"
+#include "data/table/Table.h"
 #include "devserver/bag/BagFeature.h"
 
 namespace devserver {
@@ -112,6 +114,42 @@ TEST_F(ServerShop, AFullBagRefusesAPurchaseBeforeAnythingIsCharged) {
     bag.pop_back();
     ann.send(P12105{gold.base_id, 1});
     EXPECT_EQ(server().feature<BagFeature>().count(ann.session(), int(gold.base_id)), 1) << "a free cell takes it";
+}
+
+TEST_F(ServerShop, TheForgeExchangeSellsOneRowOfItsKindForItsPointsFromTheRowsLevel) {
+    constexpr uint8_t kDrawings = 101;
+    constexpr uint8_t kClothes = 102;
+    constexpr uint32_t kCapDrawing = 3030103;  // 100 drawing points
+    constexpr uint32_t kFragment = 4060201;    // 20 clothes points
+    GameClient ann = play("安");
+    Session& player = ann.session();
+    roles().set(player, "forge_map", 150);
+    roles().set(player, "forge_clothes", 20);
+    auto& bag = server().feature<BagFeature>();
+
+    ann.send(P12103{kDrawings, kCapDrawing, 2});  // one at a time
+    ann.send(P12103{kDrawings, kFragment, 1});    // of the other kind
+    ann.send(P12103{kClothes, kCapDrawing, 1});
+    for (const U12104& refused : ann.takeAll<U12104>()) EXPECT_EQ(refused.res, 0);
+
+    ann.send(P12103{kDrawings, kCapDrawing, 1});
+    EXPECT_EQ(ann.take<U12104>().res, 1);
+    EXPECT_EQ(roles().get(player, "forge_map"), 50);
+    EXPECT_EQ(bag.count(player, int(kCapDrawing)), 1);
+    ann.send(P12103{kDrawings, kCapDrawing, 1});  // 50 left
+    EXPECT_EQ(ann.take<U12104>().res, 0);
+    EXPECT_EQ(roles().get(player, "forge_map"), 50);
+
+    ann.send(P12103{kClothes, kFragment, 1});
+    EXPECT_EQ(ann.take<U12104>().res, 1);
+    EXPECT_EQ(roles().get(player, "forge_clothes"), 0);
+
+    // A row above the role's level is not sold.
+    for (auto& row : config::edit(config::ShopData).special[kClothes]) row.limit_lev = 999;
+    roles().set(player, "forge_clothes", 20);
+    ann.send(P12103{kClothes, kFragment, 1});
+    EXPECT_EQ(ann.take<U12104>().res, 0);
+    EXPECT_EQ(roles().get(player, "forge_clothes"), 20);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The shops: pushes every shop's goods list as play begins, and sells from them. A purchase is checked against the
 // goods' stock, the bag's room and the shop's currency, charged, and paid out into the bag; limited goods keep what
-// each role bought.
+// each role bought. The forge exchange shop sells its special rows one at a time for forge points, from the row's
+// level on.
 #include <algorithm>
 
 #include "data/cfg/ItemData.h"
@@ -16,6 +17,9 @@ namespace {
 /// The shops whose lists go out as play begins.
 constexpr int kPushedShops[] = {1, 2, 3, 4, 5, 6, 8, 9};
 constexpr int kGoldShop = 1;
+/// The forge exchange shop's kinds, priced in drawing points and in clothes points.
+constexpr int kDrawingExchange = 101;
+constexpr int kClothesExchange = 102;
 /// Goods that carry this badge are sold for a day from the start of play.
 constexpr uint8_t kTimedBadge = 3;
 constexpr uint32_t kDay = 86400;
@@ -87,6 +91,7 @@ class ShopFeature final : public GameFeature {
     }
 
     void onBuy(Session& player, const proto::P12103& request) {
+        if (config::ShopData.special.contains(request.type)) return onExchange(player, request);
         const std::vector<proto::ShopGoodsEntry> list = listOf(player, request.type);
         const auto entry = std::ranges::find(list, request.base_id, &proto::ShopGoodsEntry::base_id);
         const config::ShopTabRow* shop = config::ShopData.tab.find(request.type);
@@ -107,6 +112,33 @@ class ShopFeature final : public GameFeature {
             player.send(proto::U12102{request.type, entry->base_id, proto::fit(entry->left_num - request.num)});
         }
         player.send(proto::U12104{.res = 1});
+    }
+
+    /// The forge exchange shop: one unit of a row of its kind that the role's level reaches, for the kind's points.
+    void onExchange(Session& player, const proto::P12103& request) {
+        const std::string_view points = forgePointsOf(request.type);
+        const config::ShopExchangeRow* row = nullptr;
+        for (const config::ShopExchangeRow& each : config::ShopData.special.at(request.type)) {
+            if (each.base_id == static_cast<int>(request.base_id)) row = &each;
+            if (row) break;
+        }
+        if (!row || points.empty()) return refuse(player, "该商品已下架");
+        if (request.num != 1) return refuse(player, "每次只能兑换一件");
+        RoleFeature& roles = server().feature<RoleFeature>();
+        if (roles.get(player, "role_lev") < row->limit_lev) return refuse(player, "等级不足，无法兑换");
+        const config::Gains goods{{row->base_id, row->bind, 1}};
+        if (!BagFeature::hasRoom(player, goods)) return refuse(player, BagFeature::kNoRoom);
+        if (roles.get(player, points) < row->price) return refuse(player, "积分不足，无法兑换");
+        roles.add(player, points, -row->price);
+        server().feature<BagFeature>().give(player, goods);
+        player.send(proto::U12104{.res = 1});
+    }
+
+    /// The points in which an exchange kind is priced; none for another kind.
+    static std::string_view forgePointsOf(int kind) {
+        if (kind == kDrawingExchange) return "forge_map";
+        if (kind == kClothesExchange) return "forge_clothes";
+        return {};
     }
 
     /// Sold at the gold shop's price; the client names none.

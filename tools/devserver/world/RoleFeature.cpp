@@ -15,8 +15,12 @@ constexpr int kStartMap = 1001;
 
 /// Past every unlock by level.
 constexpr int kVeteranLevel = 510;
-constexpr std::pair<const char*, int> kVeteranPurse[] = {
-    {"assets_gold", 88'888}, {"assets_gold_bind", 50'000}, {"assets_copper", 20'000'000}};
+constexpr std::pair<const char*, int> kVeteranPurse[] = {{"assets_gold", 88'888},
+                                                         {"assets_gold_bind", 50'000},
+                                                         {"assets_copper", 20'000'000},
+                                                         // The forge exchange shop's drawing points and clothes points.
+                                                         {"forge_map", 600},
+                                                         {"forge_clothes", 400}};
 /// A veteran rides a look with a seat behind the saddle, so that it can take another player along.
 constexpr int kVeteranMount = 2020;
 
