@@ -27,6 +27,8 @@ constexpr int kDrawingPointsRow = 95;
 constexpr int kClothesPointsRow = 96;
 constexpr int kCellsInRow = 2;
 constexpr int kTabFontSize = 22;
+/// While the role's level reaches no goods of the kind.
+constexpr std::string_view kNothingToExchange = "暂无可兑换的物品";
 
 int64_t pointsOf(int kind) {
     return MainRoleVo::instance ? MainRoleVo::instance->getNumber(exchangePointsLabel(kind)) : 0;
@@ -116,6 +118,7 @@ void EquipExchangeView::openViewCallBack() {
     // Before the grid makes its first cell, which measures the others.
     _grid.setOpenParam(_kind);
     _grid.createView(get<engine::ScrollView>("scrollview"), {.line = kCellsInRow});
+    _grid.setEmptyHint(kNothingToExchange);
 
     EquipCtrl& forge = *EquipCtrl::instance;
     forge.initCfg(true);

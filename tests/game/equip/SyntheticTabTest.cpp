@@ -150,6 +150,17 @@ TEST_F(SyntheticTab, TheFirstPassOpensTheFirstMarkedRecipeAndTheFrameFollowsTheC
     EXPECT_EQ(textOf("nextName"), "竹影气泡");
 }
 
+TEST_F(SyntheticTab, AMarkOfARecipeAboveTheLevelLightsItsGroupWhichOpensAtItsFirstRecipe) {
+    // The ninth recipe of the second group opens at level 60, far above the role's.
+    config::edit(config::CombineData).synthetic[209].loss = {{kRefiningStone, 0, 5}};
+    holdInBag({{kRefiningStone, 5}});
+    openSynthesis();
+    EXPECT_TRUE(dotted(1));
+    EXPECT_TRUE(framed(2));
+    for (int row = 2; row < rowCount() - 2; ++row) EXPECT_FALSE(dotted(row)) << row;
+    EXPECT_EQ(textOf("currentName"), "一级红玛瑙");
+}
+
 TEST_F(SyntheticTab, WithoutMarksTheFirstGroupOpensAndAReopenedWindowStartsAgainWithTheSwitchOn) {
     openSynthesis();
     EXPECT_TRUE(framed(1));

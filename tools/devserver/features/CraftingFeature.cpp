@@ -15,11 +15,6 @@
 namespace devserver {
 namespace {
 
-/// A seasoned role brings bubble fragments for the synthesis tab, bound and unbound, so that its bound-only switch
-/// changes what can be made.
-constexpr int kBubbleFragment = 4060201;
-constexpr config::ItemAmount kVeteranFragments[] = {{kBubbleFragment, 1, 40}, {kBubbleFragment, 0, 60}};
-
 config::Losses times(const config::Losses& amounts, int count) {
     config::Losses scaled = amounts;
     for (config::ItemAmount& amount : scaled) amount.num *= count;
@@ -37,8 +32,6 @@ class CraftingFeature final : public GameFeature {
         spares.insert(spares.end(), std::begin(kVeteranSpares), std::end(kVeteranSpares));
         handle(&CraftingFeature::onSynthesise);
         handle(&CraftingFeature::onSmelt);
-        auto& stock = server().feature<BagFeature>().veteranStock;
-        stock.insert(stock.end(), std::begin(kVeteranFragments), std::end(kVeteranFragments));
     }
 
     void onSynthesise(Session& player, const proto::P16106& request) {
