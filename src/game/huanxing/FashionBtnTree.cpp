@@ -4,6 +4,7 @@
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "game/huanxing/FashionBtnTreeItem.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
@@ -26,7 +27,10 @@ float pitchOf(const util::BtnTree::ButtonLook& look) {
 }  // namespace
 
 FashionBtnTree::FashionBtnTree(Param param, std::vector<Entry> entries, std::optional<int> openIndex, EntryMaker maker)
-    : _param(std::move(param)), _list(std::move(entries)), _openIndex(openIndex), _maker(std::move(maker)) {
+    : _param(std::move(param)),
+      _list(std::move(entries)),
+      _openIndex(openIndex),
+      _maker(maker ? std::move(maker) : entriesOf<FashionBtnTreeItem>()) {
     setAnchorPoint({0.5, 1});
     layOut();
 }

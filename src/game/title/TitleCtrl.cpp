@@ -1,21 +1,119 @@
 #include "game/title/TitleCtrl.h"
 
+#include <algorithm>
+
+#include "data/cfg/Lang.h"
+#include "data/cfg/TitleData.h"
 #include "engine/base/Log.h"
+#include "game/huanxing/HuanXingCtrl.h"
+#include "game/login/LoginEvent.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/title/TitleEvent.h"
+#include "game/title/TitleTexts.h"
+#include "game/title/TitleTips.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<TitleCtrl> kModule("title");
 
-}  // namespace
+/// The star's entry of an appearance's `extra` list.
+constexpr int8_t kStarExtra = 17;
 
-void TitleCtrl::sendPutOnReq(int) {
-    notBuilt("TitleCtrl::sendPutOnReq");
+proto::OutlookExtras starExtra(int star) {
+    return {{.type = kStarExtra, .value = star}};
 }
 
-const TitleInfo* TitleCtrl::GetTitleInfoById(int) const {
-    notBuilt("TitleCtrl::GetTitleInfoById");
-    return nullptr;
+}  // namespace
+
+void TitleCtrl::init() {
+    listen(LoginEvent::LoginSuccess, &TitleCtrl::sendTitleListReq);
+    registerGameNetCallback(&TitleCtrl::onTitleList);
+    registerGameNetCallback(&TitleCtrl::onPutOn);
+    registerGameNetCallback(&TitleCtrl::onGained);
+    registerGameNetCallback(&TitleCtrl::onLost);
+    // The answer to a taking off, and the server's list of ids, change nothing here.
+    registerGameNetCallback<proto::U16305>([] {});
+    registerGameNetCallback<proto::U16308>([] {});
+}
+
+void TitleCtrl::openView() {
+    if (!std::exchange(_firstOpen, false)) return;
+    sendTitleListReq();
+}
+
+void TitleCtrl::sendPutOnReq(int titleId) {
+    sendGameNetProto(proto::P16302{.id = proto::fit(titleId)});
+}
+
+void TitleCtrl::sendUnloadReq(int titleId) {
+    sendGameNetProto(proto::P16304{.id = proto::fit(titleId)});
+}
+
+const config::TitleRow* TitleCtrl::GetTitleCfgById(int titleId) {
+    return config::TitleData.DATA1.find(titleId);
+}
+
+std::optional<int> TitleCtrl::GetTitleEffectById(int titleId) {
+    const config::TitleRow* row = GetTitleCfgById(titleId);
+    if (!row || row->effect_id == 0) return std::nullopt;
+    return row->effect_id;
+}
+
+std::string TitleCtrl::getTypeName(int type) {
+    if (type < 1 || type > TitleTexts::kTypeNames.count) return "";
+    const std::string* name = config::lang.find(TitleTexts::kTypeNames[type - 1]);
+    return name ? *name : "";
+}
+
+std::vector<TitleState> TitleCtrl::getTitleDataList(int type) const {
+    const int worn = MainRoleVo::instance ? MainRoleVo::instance->title : 0;
+    std::vector<TitleState> list;
+    for (const auto& [id, row] : config::TitleData.DATA1) {
+        if (type != 0 && row.type != type) continue;
+        const TitleState::State state = id == worn && worn != 0 ? TitleState::Worn
+                                        : _model.find(id)       ? TitleState::Owned
+                                                                : TitleState::NotOwned;
+        list.push_back({.row = &row, .state = state});
+    }
+    std::ranges::stable_sort(list, [](const TitleState& a, const TitleState& b) {
+        return std::pair(a.state, a.row->sort) < std::pair(b.state, b.row->sort);
+    });
+    return list;
+}
+
+void TitleCtrl::openGetTips(std::vector<int> titleIds) {
+    view<TitleTips>().open(std::move(titleIds));
+}
+
+void TitleCtrl::onTitleList(const proto::U16301& message) {
+    for (const proto::TitleOwned& title : message.list) _model.store(title);
+    HuanXingCtrl& collection = *HuanXingCtrl::instance;
+    if (MainRoleVo::instance) collection.getOnFashionReturn(config::OUTLOOK::TITLE, MainRoleVo::instance->title, true);
+    for (const proto::TitleOwned& title : message.list) {
+        if (!HuanXingCtrl::getCfgById(title.id)) continue;
+        collection.newActiveFashionReturn({.id = title.id, .extra = starExtra(title.star)}, true);
+    }
+    sys::fire(TitleEvent::SYNC_TITLE_LIST);
+}
+
+void TitleCtrl::onPutOn(const proto::U16303& message) {
+    if (message.res != 1) return;
+    HuanXingCtrl::instance->getOnFashionReturn(config::OUTLOOK::TITLE, message.id, false);
+}
+
+void TitleCtrl::onGained(const proto::U16306& message) {
+    _model.store({.id = message.id, .type = message.type, .ts = message.ts});
+    // The gain carries no star. A title already in the collection is a renewal and keeps the star it has; its price
+    // and its bonus would otherwise read star 0 until the next list.
+    HuanXingCtrl& collection = *HuanXingCtrl::instance;
+    const int star = collection.isActFashion(message.id) ? collection.getStarNumById(message.id) : 0;
+    collection.newActiveTitleReturn({.id = message.id, .extra = starExtra(star)});
+    sys::fire(TitleEvent::GET_THE_TITLE, static_cast<int>(message.id));
+}
+
+void TitleCtrl::onLost(const proto::U16307& message) {
+    _model.remove(message.id);
 }
 
 }  // namespace game

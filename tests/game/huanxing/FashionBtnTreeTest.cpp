@@ -1,6 +1,10 @@
+#include "data/proto/proto_163.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "game/common/GameItem.h"
 #include "game/huanxing/FashionBtnTree.h"
+#include "game/huanxing/FashionBtnTreeItem.h"
+#include "game/huanxing/HuanXingCtrl.h"
 #include "game/tools/StarRow.h"
 #include "support/InGame.h"
 #include "sys/LayerManager.h"
@@ -132,6 +136,50 @@ TEST_F(TreeMenu, AnOpenCategoryPushesTheRestDownAndReusesTheChildren) {
     tree.selectBtn(301);
     EXPECT_TRUE(tree.getDetailBtnList().empty());
     EXPECT_EQ(heard.back(), 301);
+}
+
+TEST_F(TreeMenu, AnAppearanceShowsItsCostNameStarsAndWornMark) {
+    constexpr int kStarred = 21001, kPlain = 21002;
+    receive(proto::U16301{.list = {{.id = kStarred, .type = 1, .star = 7}, {.id = kPlain, .type = 1}}});
+    receive(proto::U16303{.id = kStarred, .res = 1});
+    const auto* tree = HuanXingCtrl::instance->getTreeList(config::OUTLOOK::TITLE);
+    ASSERT_NE(tree, nullptr);
+    std::vector<FashionBtnTree::Entry> entries;
+    for (const OutlookTreeEntry& entry : *tree) entries.push_back({entry.titleName, entry.treeList});
+    auto& list = sys::LayerManager::instance->getUILayer().add<engine::ListView>();
+    list.setContentSize({190, 640});
+    list.setPosition(100, 40);
+    FashionBtnTree::Param param{
+        .triangle = true,
+        .bigBtnParam = {.tab_n = "three_tab_n.png",
+                        .tab_s = "three_tab_s.png",
+                        .size = {184, kBigHeight},
+                        .space_y = kBigGap,
+                        .tabN_capInset = engine::Rect{{67, 25}, {4, 4}}},
+        .smallBtnParam = {.size = {170, kChildHeight}, .space_y = kChildGap, .offSet_X = 4},
+    };
+    auto& shown = list.getContainer().add<FashionBtnTree>(param, entries, 201);
+    shown.open();
+    settle();
+
+    auto& starred = dynamic_cast<FashionBtnTreeItem&>(*shown.getDetailBtnList().at(0));
+    ASSERT_EQ(starred.getId(), kStarred);
+    EXPECT_EQ(starred.text("nameText").getString(), "初出茅庐");
+    EXPECT_EQ(starred.nested<GameItem>("itemIcon").getData()->base_id, 6020101);
+    EXPECT_TRUE(starred.node("flag").isVisible());
+    EXPECT_TRUE(starred.node("bg2").isVisible());
+    for (int slot = 1; slot <= kStarSlots; ++slot) {
+        EXPECT_TRUE(starred.node(fmt::format("star{}", slot)).isVisible());
+    }
+    auto& plain = dynamic_cast<FashionBtnTreeItem&>(*shown.getDetailBtnList().at(1));
+    EXPECT_FALSE(plain.node("flag").isVisible());
+    EXPECT_FALSE(plain.node("star1").isVisible()) << "no star yet";
+    plain.setActive(false);
+    shot("titles");
+
+    receive(proto::U16303{.id = kPlain, .res = 1});
+    EXPECT_FALSE(starred.node("flag").isVisible());
+    EXPECT_TRUE(plain.node("flag").isVisible());
 }
 
 TEST(StarRow, EveryFiveStarsAreATierOverTheSameFiveSlots) {

@@ -33,7 +33,7 @@ const std::map<int, Use> kUses{
 };
 
 /// The attribute that shows an item's `effect`.
-const std::map<std::string, std::string_view> kLooks{{"fabao", "skin_fabao"}, {"title", "title"}};
+const std::map<std::string, std::string_view> kLooks{{"fabao", "skin_fabao"}};
 
 class ItemUseFeature final : public GameFeature {
     void init() override {

@@ -1,0 +1,77 @@
+#include "WorldTest.h"
+#include "data/proto/proto_160.h"
+#include "data/proto/proto_163.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/features/huanxing/TitleFeature.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+constexpr int kDeedItem = 6020101;  // grants 21001
+constexpr int16_t kDeed = 21001;
+constexpr int16_t kEmperor = 20000;
+
+class ServerTitles : public WorldTest {
+protected:
+    TitleFeature& titles() { return server().feature<TitleFeature>(); }
+
+    static void use(GameClient& client, uint32_t baseId) {
+        client.takeAll<U16001>();
+        client.send(P16000{2});
+        for (const ItemEntry& copy : client.take<U16001>().items) {
+            if (copy.base_id == baseId) return client.send(P16011{copy.id, 1, baseId});
+        }
+        FAIL() << "no copy of " << baseId;
+    }
+};
+
+TEST_F(ServerTitles, AnItemGrantsItsTitleWhichOnlyItsOwnerMayWear) {
+    GameClient ann = play("安");
+    ann.send(P16302{kDeed});
+    EXPECT_EQ(ann.take<U16303>().res, 0);
+    EXPECT_EQ(roles().get(ann.session(), "title"), 0);
+
+    server().feature<BagFeature>().give(ann.session(), {{kDeedItem, 1, 1}});
+    use(ann, kDeedItem);
+    const U16306 gained = ann.take<U16306>();
+    EXPECT_EQ(gained.id, kDeed);
+    EXPECT_EQ(gained.type, 1);
+    EXPECT_EQ(roles().get(ann.session(), "title"), 0) << "gaining a title does not put it on";
+
+    ann.send(P16302{kDeed});
+    EXPECT_EQ(ann.take<U16303>().res, 1);
+    EXPECT_EQ(roles().get(ann.session(), "title"), kDeed);
+    ann.send(P16304{kEmperor});
+    EXPECT_EQ(ann.take<U16305>().res, 0);
+    ann.send(P16304{kDeed});
+    EXPECT_EQ(ann.take<U16305>().res, 1);
+    EXPECT_EQ(roles().get(ann.session(), "title"), 0);
+
+    titles().setStar(ann.session(), kDeed, 4);
+    ann.send(P16300{});
+    const U16301 list = ann.take<U16301>();
+    ASSERT_EQ(list.list.size(), 1u);
+    EXPECT_EQ(list.list[0].star, 4);
+    EXPECT_EQ(list.list[0].ts, 0);
+}
+
+TEST_F(ServerTitles, ATitleWhoseTimeIsOverIsTakenBackAndTakenOff) {
+    GameClient ann = play("安");
+    titles().grant(ann.session(), kEmperor, 60);
+    ann.takeAll<U16306>();
+    ann.send(P16302{kEmperor});
+    EXPECT_EQ(ann.take<U16303>().res, 1);
+
+    skip(61);
+    ann.send(P16300{});
+    EXPECT_EQ(ann.take<U16307>().id, kEmperor);
+    EXPECT_TRUE(ann.take<U16301>().list.empty());
+    EXPECT_EQ(roles().get(ann.session(), "title"), 0);
+    ann.send(P16302{kEmperor});
+    EXPECT_EQ(ann.take<U16303>().res, 0);
+}
+
+}  // namespace
+}  // namespace devserver

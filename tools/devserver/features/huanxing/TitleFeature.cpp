@@ -1,0 +1,139 @@
+#include "devserver/features/huanxing/TitleFeature.h"
+
+#include <algorithm>
+
+#include "data/cfg/ItemData.h"
+#include "data/cfg/TitleData.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/world/RoleFeature.h"
+
+namespace devserver {
+namespace {
+
+struct Titles {
+    static constexpr std::string_view kKey = "title";
+
+    struct Owned {
+        int id = 0;
+        int64_t ends = 0;  ///< 0 for one that lasts.
+        int star = 0;
+        FIELDS(id, ends, star)
+    };
+
+    std::vector<Owned> owned;
+    bool seeded = false;
+    FIELDS(owned, seeded)
+};
+
+/// What a veteran holds: a lasting title with stars, a timed one, and the items of two more.
+constexpr int kVeteranStarred = 21001;
+constexpr int kVeteranStars = 3;
+constexpr int kVeteranTimed = 20005;
+constexpr int64_t kVeteranTimedSeconds = 7 * 24 * 3600;
+const config::Gains kVeteranItems{{6020103, 1, 1}, {6020110, 1, 2}};
+
+const GameFeature::Registration<TitleFeature> kRegistration;
+
+Titles::Owned* find(Session& player, int titleId) {
+    auto& owned = player.state<Titles>().owned;
+    const auto found = std::ranges::find(owned, titleId, &Titles::Owned::id);
+    return found == owned.end() ? nullptr : &*found;
+}
+
+const Titles::Owned* find(const Session& player, int titleId) {
+    const auto& owned = player.state<Titles>().owned;
+    const auto found = std::ranges::find(owned, titleId, &Titles::Owned::id);
+    return found == owned.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void TitleFeature::init() {
+    handle(&TitleFeature::onList);
+    handle(&TitleFeature::onWear);
+    handle(&TitleFeature::onTakeOff);
+
+    BagFeature& bag = server().feature<BagFeature>();
+    for (const auto& [id, item] : config::ItemData.DATA1) {
+        const auto title = item.effect.find("title");
+        if (title == item.effect.end()) continue;
+        bag.uses[id] = [this, titleId = title->second](Session& player, const proto::ItemEntry& copy, int64_t) {
+            BagFeature::takeFromCopy(player, copy.id, 1);
+            grant(player, titleId);
+        };
+    }
+    if (server().options().veteran)
+        bag.veteranStock.insert(bag.veteranStock.end(), kVeteranItems.begin(), kVeteranItems.end());
+}
+
+void TitleFeature::onEnterPlay(Session& player) {
+    Titles& titles = player.state<Titles>();
+    if (std::exchange(titles.seeded, true) || !server().options().veteran) return;
+    titles.owned.push_back({.id = kVeteranStarred, .star = kVeteranStars});
+    titles.owned.push_back({.id = kVeteranTimed, .ends = server().now() + kVeteranTimedSeconds});
+    server().feature<RoleFeature>().setQuietly(player, "title", kVeteranStarred);
+}
+
+bool TitleFeature::owns(const Session& player, int titleId) const {
+    const Titles::Owned* title = find(player, titleId);
+    return title && (title->ends == 0 || title->ends > server().now());
+}
+
+std::optional<int> TitleFeature::starOf(const Session& player, int titleId) const {
+    const Titles::Owned* title = find(player, titleId);
+    return title ? std::optional(title->star) : std::nullopt;
+}
+
+void TitleFeature::setStar(Session& player, int titleId, int star) {
+    if (Titles::Owned* title = find(player, titleId)) title->star = star;
+}
+
+void TitleFeature::grant(Session& player, int titleId, int64_t seconds) {
+    const config::TitleRow* row = config::TitleData.DATA1.find(titleId);
+    if (!row) return player.notify("没有这个称号");
+    const int64_t ends = seconds == 0 ? 0 : server().now() + seconds;
+    if (Titles::Owned* title = find(player, titleId)) {
+        title->ends = ends;
+    } else {
+        player.state<Titles>().owned.push_back({.id = titleId, .ends = ends});
+    }
+    player.send(proto::U16306{.id = proto::fit(titleId), .type = proto::fit(row->type), .ts = proto::fit(ends)});
+}
+
+void TitleFeature::onList(Session& player, const proto::P16300&) {
+    dropExpired(player);
+    proto::U16301 list;
+    for (const Titles::Owned& title : player.state<Titles>().owned) {
+        const config::TitleRow* row = config::TitleData.DATA1.find(title.id);
+        list.list.push_back({.id = proto::fit(title.id),
+                             .type = proto::fit(row ? row->type : 0),
+                             .ts = proto::fit(title.ends),
+                             .star = proto::fit(title.star)});
+    }
+    player.send(list);
+}
+
+void TitleFeature::dropExpired(Session& player) {
+    RoleFeature& roles = server().feature<RoleFeature>();
+    std::erase_if(player.state<Titles>().owned, [&](const Titles::Owned& title) {
+        if (title.ends == 0 || title.ends > server().now()) return false;
+        if (roles.get(player, "title") == title.id) roles.set(player, "title", 0);
+        player.send(proto::U16307{.id = proto::fit(title.id)});
+        return true;
+    });
+}
+
+void TitleFeature::onWear(Session& player, const proto::P16302& request) {
+    if (!owns(player, request.id)) return player.send(proto::U16303{.id = request.id, .res = 0});
+    server().feature<RoleFeature>().set(player, "title", request.id);
+    player.send(proto::U16303{.id = request.id, .res = 1});
+}
+
+void TitleFeature::onTakeOff(Session& player, const proto::P16304& request) {
+    RoleFeature& roles = server().feature<RoleFeature>();
+    if (request.id == 0 || roles.get(player, "title") != request.id) return player.send(proto::U16305{.res = 0});
+    roles.set(player, "title", 0);
+    player.send(proto::U16305{.res = 1});
+}
+
+}  // namespace devserver
