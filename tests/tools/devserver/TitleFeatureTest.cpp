@@ -1,6 +1,8 @@
 #include "WorldTest.h"
 #include "data/proto/proto_160.h"
+#include "data/cfg/OutlookData.h"
 #include "data/proto/proto_163.h"
+#include "data/proto/proto_164.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/huanxing/TitleFeature.h"
 
@@ -71,6 +73,22 @@ TEST_F(ServerTitles, ATitleWhoseTimeIsOverIsTakenBackAndTakenOff) {
     EXPECT_EQ(roles().get(ann.session(), "title"), 0);
     ann.send(P16302{kEmperor});
     EXPECT_EQ(ann.take<U16303>().res, 0);
+}
+
+TEST_F(ServerTitles, AStarIsPaidForAndKeptWithTheTitle) {
+    GameClient ann = play("安");
+    ann.send(P16407{.group = 1, .id = kDeed});
+    EXPECT_TRUE(ann.takeAll<U16408>().empty()) << "not owned";
+
+    titles().grant(ann.session(), kDeed);
+    const config::ItemAmount cost = config::OutlookData.starStep.at(kDeed).front().cost.front();
+    ann.send(P16407{.group = 1, .id = kDeed});
+    EXPECT_TRUE(ann.takeAll<U16408>().empty()) << "nothing to pay with";
+    server().feature<BagFeature>().give(ann.session(), {cost});
+    ann.send(P16407{.group = 1, .id = kDeed});
+    EXPECT_EQ(ann.take<U16408>().lev, 1);
+    EXPECT_EQ(titles().starOf(ann.session(), kDeed), 1);
+    EXPECT_FALSE(server().feature<BagFeature>().has(ann.session(), {cost}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/cfg/ItemData.h"
+#include "data/cfg/OutlookData.h"
 #include "data/cfg/TitleData.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/world/RoleFeature.h"
@@ -86,6 +87,25 @@ std::optional<int> TitleFeature::starOf(const Session& player, int titleId) cons
 
 void TitleFeature::setStar(Session& player, int titleId, int star) {
     if (Titles::Owned* title = find(player, titleId)) title->star = star;
+}
+
+void TitleFeature::raiseStar(Session& player, const proto::P16407& request) {
+    Titles::Owned* title = owns(player, request.id) ? find(player, request.id) : nullptr;
+    if (!title) return player.notify("尚未拥有该称号");
+    const config::OutlookStarStep* step = nullptr;
+    bool hasNext = false;
+    if (const auto* steps = config::OutlookData.starStep.find(request.id)) {
+        for (const config::OutlookStarStep& each : *steps) {
+            if (each.lev == title->star) step = &each;
+            hasNext = hasNext || each.lev == title->star + 1;
+        }
+    }
+    if (!step || !hasNext || step->cost.empty() || title->star >= config::OUTLOOK_MAX_STAR) {
+        return player.notify("已达到最高星级");
+    }
+    if (!server().feature<BagFeature>().take(player, {step->cost.front()})) return player.notify("升星道具不足");
+    ++title->star;
+    player.send(proto::U16408{.group = request.group, .id = request.id, .lev = proto::fit(title->star)});
 }
 
 void TitleFeature::grant(Session& player, int titleId, int64_t seconds) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "data/proto/proto_163.h"
+#include "data/proto/proto_164.h"
 #include "devserver/game/GameFeature.h"
 
 namespace devserver {
@@ -18,6 +19,9 @@ public:
     std::optional<int> starOf(const Session& player, int titleId) const;
     /// Does nothing for a title that the role does not own.
     void setStar(Session& player, int titleId, int star);
+    /// A title's star request of the collection (group `TITLE` of `P16407`): checked against the title's star steps
+    /// and paid for with the step's cost, then told with `U16408`.
+    void raiseStar(Session& player, const proto::P16407& request);
     /// Gives the title, or renews it, and tells the client. `seconds` 0 for one that lasts.
     void grant(Session& player, int titleId, int64_t seconds = 0);
 
