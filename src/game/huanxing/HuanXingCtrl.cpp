@@ -16,6 +16,7 @@
 #include "game/huanxing/TotemEvent.h"
 #include "game/login/LoginEvent.h"
 #include "game/notice/Notices.h"
+#include "game/title/TitleCtrl.h"
 #include "game/tools/Costs.h"
 #include "sys/EventManager.h"
 
@@ -243,6 +244,8 @@ void HuanXingCtrl::getOnFashionReturn(int group, int id, bool silent) {
 void HuanXingCtrl::onCollection(const proto::U16401& message) {
     for (const proto::OutlookWorn& worn : message.use_list) _model.setWorn(worn.type, worn.value);
     for (const proto::OutlookOwned& owned : message.list) _model.addActive(owned.id, owned.extra);
+    // The titles push themselves into the collection, so their list follows each collection.
+    TitleCtrl::instance->sendTitleListReq();
 }
 
 void HuanXingCtrl::onActivated(const proto::U16403& message) {
