@@ -26,12 +26,11 @@ struct Titles {
     FIELDS(owned, seeded)
 };
 
-/// What a veteran holds: a lasting title with stars, a timed one, and the items of two more.
+/// What a veteran holds: a lasting title with stars and a timed one. The kit of every item brings the others' items.
 constexpr int kVeteranStarred = 21001;
 constexpr int kVeteranStars = 3;
 constexpr int kVeteranTimed = 20005;
 constexpr int64_t kVeteranTimedSeconds = 7 * 24 * 3600;
-const config::Gains kVeteranItems{{6020103, 1, 1}, {6020110, 1, 2}};
 
 const GameFeature::Registration<TitleFeature> kRegistration;
 
@@ -63,8 +62,6 @@ void TitleFeature::init() {
             grant(player, titleId);
         };
     }
-    if (server().options().veteran)
-        bag.veteranStock.insert(bag.veteranStock.end(), kVeteranItems.begin(), kVeteranItems.end());
 }
 
 void TitleFeature::onEnterPlay(Session& player) {
