@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
+
 namespace game {
 namespace {
 
@@ -12,17 +14,18 @@ constexpr int8_t kStarType = 17;
 HuanXingModel::HuanXingModel(const std::string& overviewName) {
     for (const auto& [id, row] : config::OutlookData.DATA1) {
         if (row.show != 1) continue;
+        if (row.type < 1) {
+            engine::logWarning("外观{}的分类{}不在目录中", id, row.type);
+            continue;
+        }
         const bool fresh = !_groups.contains(row.group);
         OutlookGroup& group = _groups[row.group];
         if (fresh) {
             group.tree.push_back({.titleName = overviewName});
             group.categories[1];
         }
-        if (row.type >= 1) {
-            if (std::ssize(group.tree) < row.type) group.tree.resize(row.type);
-            // Category 1 keeps the overview's caption.
-            if (row.type > 1) group.tree[row.type - 1].titleName = row.big_name;
-        }
+        if (std::ssize(group.tree) < row.type) group.tree.resize(row.type);
+        group.tree[row.type - 1].titleName = row.big_name;
         group.categories[row.type].push_back(&row);
         if (!row.loss.empty() && row.loss.front().base_id != 0) group.costs[row.loss.front().base_id].push_back(&row);
         ++group.count;
@@ -31,10 +34,8 @@ HuanXingModel::HuanXingModel(const std::string& overviewName) {
     for (auto& [number, group] : _groups) {
         for (auto& [category, rows] : group.categories) {
             std::ranges::sort(rows, {}, bySort);
-            if (category >= 1 && category <= std::ssize(group.tree)) {
-                std::vector<int>& ids = group.tree[category - 1].treeList;
-                for (const config::OutlookRow* row : rows) ids.push_back(row->id);
-            }
+            std::vector<int>& ids = group.tree[category - 1].treeList;
+            for (const config::OutlookRow* row : rows) ids.push_back(row->id);
         }
     }
 }

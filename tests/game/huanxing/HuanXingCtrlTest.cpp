@@ -122,6 +122,23 @@ TEST_F(Collection, AsksForTotemsThenTheCollectionAtLoginAndStoresWhatComesQuietl
     EXPECT_THAT(events, IsEmpty());
 }
 
+TEST_F(Collection, TheCatalogueIsArrangedByCategoryInSortOrder) {
+    auto& rows = config::edit(config::OutlookData).DATA1;
+    rows[kStarred].sortId = 0;
+    rows[kStarless].type = 0;  // in no category: left out
+    restart();
+    const std::vector<OutlookTreeEntry>& tree = *ctrl().getTreeList(FASHION);
+    ASSERT_EQ(tree.size(), 3u);
+    EXPECT_EQ(tree[0].titleName, config::lang[HuanXingTexts::kOverview]);
+    EXPECT_THAT(tree[0].treeList, IsEmpty());
+    EXPECT_EQ(tree[1].titleName, rows[1].big_name);
+    EXPECT_THAT(tree[1].treeList, ElementsAre(kStarred, 1, 2));
+    EXPECT_THAT(tree[2].treeList, ElementsAre(4, 5));
+    EXPECT_EQ(ctrl().getCfgList(FASHION)->at(2).front()->id, kStarred);
+    EXPECT_THAT(ctrl().getCfgList(FASHION)->at(1), IsEmpty());
+    EXPECT_EQ(ctrl().getTreeList(config::OUTLOOK::MEIREN), nullptr);
+}
+
 TEST_F(Collection, AnActivationTellsThePlayerAndAnnouncesItEvenWithoutARow) {
     receive(proto::U16403{.id = kStarred, .extra = stars(0)});
     receive(proto::U16403{.id = 30000, .extra = stars(0)});
