@@ -26,6 +26,8 @@ enum Group {
 
 /// The top star of appearances and titles.
 inline constexpr int OUTLOOK_MAX_STAR = 10;
+/// The top star of the beauties, whose star steps are kept here too.
+inline constexpr int MEIREN_MAX_STAR = 10;
 
 struct OutlookRow {
     /// What a group adds of its own.

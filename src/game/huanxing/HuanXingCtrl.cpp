@@ -117,7 +117,7 @@ const std::vector<OutlookTreeEntry>* HuanXingCtrl::getTreeList(int group) const 
 const config::OutlookRow* HuanXingCtrl::hasOnIdData(int group) const {
     const std::optional<int> worn = hasOnId(group);
     if (worn && *worn != 0) return getCfgById(*worn);
-    for (const int id : _model.activeIds()) {
+    for (const int id : _model.activeOutLookList()) {
         const config::OutlookRow* row = getCfgById(id);
         if (row && row->group == group) return row;
     }
@@ -148,17 +148,17 @@ const proto::OutlookExtras* HuanXingCtrl::getExtralInfoById(int id) const {
 }
 
 std::pair<int, std::optional<int>> HuanXingCtrl::getOutlookNum(int group) const {
-    const int owned = static_cast<int>(std::ranges::count_if(_model.activeIds(), [group](int id) {
+    const int owned = static_cast<int>(std::ranges::count_if(_model.activeOutLookList(), [group](int id) {
         const config::OutlookRow* row = getCfgById(id);
         return row && row->group == group;
     }));
     const OutlookGroup* shown = _model.group(group);
-    return {owned, shown ? std::optional(shown->count) : std::nullopt};
+    return {owned, shown ? std::optional(shown->otNumList) : std::nullopt};
 }
 
 bool HuanXingCtrl::isSpare(const OutlookGroup& group, int baseId) const {
-    const auto rows = group.costs.find(baseId);
-    if (rows == group.costs.end()) return false;
+    const auto rows = group.costList.find(baseId);
+    if (rows == group.costList.end()) return false;
     // An item that any row still needs, to activate or to raise its stars, is not spare.
     return std::ranges::all_of(rows->second, [this](const config::OutlookRow* row) {
         if (!_model.isActive(row->id)) return false;
@@ -180,7 +180,7 @@ std::vector<ItemRecord> HuanXingCtrl::getCanPieceList(int group) const {
 
 bool HuanXingCtrl::hasCanPiece(int group) const {
     const OutlookGroup* shown = _model.group(group);
-    if (!shown || shown->costs.empty()) return false;
+    if (!shown || shown->costList.empty()) return false;
     return std::ranges::any_of(BagCtrl::instance->model().getItems(), [&](const auto& cell) {
         return isSpare(*shown, static_cast<int>(cell.second->base_id));
     });

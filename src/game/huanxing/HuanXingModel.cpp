@@ -27,8 +27,9 @@ HuanXingModel::HuanXingModel(const std::string& overviewName) {
         if (std::ssize(group.tree) < row.type) group.tree.resize(row.type);
         group.tree[row.type - 1].titleName = row.big_name;
         group.categories[row.type].push_back(&row);
-        if (!row.loss.empty() && row.loss.front().base_id != 0) group.costs[row.loss.front().base_id].push_back(&row);
-        ++group.count;
+        if (!row.loss.empty() && row.loss.front().base_id != 0)
+            group.costList[row.loss.front().base_id].push_back(&row);
+        ++group.otNumList;
     }
     const auto bySort = [](const config::OutlookRow* row) { return std::pair(row->sortId, row->id); };
     for (auto& [number, group] : _groups) {
@@ -48,13 +49,13 @@ const OutlookGroup* HuanXingModel::group(int group) const {
 bool HuanXingModel::addActive(int id, const proto::OutlookExtras& extra) {
     if (!config::OutlookData.DATA1.contains(id)) return false;
     _extra[id] = extra;
-    if (_activeSet.insert(id).second) _active.push_back(id);
+    if (_activeSet.insert(id).second) _activeOutLookList.push_back(id);
     return true;
 }
 
 void HuanXingModel::removeActive(int id) {
     if (_activeSet.erase(id) == 0) return;
-    std::erase(_active, id);
+    std::erase(_activeOutLookList, id);
 }
 
 const proto::OutlookExtras* HuanXingModel::extraOf(int id) const {

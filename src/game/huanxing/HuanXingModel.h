@@ -29,8 +29,8 @@ struct OutlookGroup {
     /// Element i is category i + 1. Categories that no row uses have an empty entry.
     std::vector<OutlookTreeEntry> tree;
     /// By the first cost's item, every row that it activates.
-    std::map<int, std::vector<const config::OutlookRow*>> costs;
-    int count = 0;  ///< Shown rows.
+    std::map<int, std::vector<const config::OutlookRow*>> costList;
+    int otNumList = 0;  ///< Shown rows.
 };
 
 class HuanXingModel {
@@ -52,7 +52,7 @@ public:
     void removeActive(int id);
     bool isActive(int id) const { return _activeSet.contains(id); }
     /// In order of arrival.
-    const std::vector<int>& activeIds() const { return _active; }
+    const std::vector<int>& activeOutLookList() const { return _activeOutLookList; }
     /// Null while the server has sent no list for the id.
     const proto::OutlookExtras* extraOf(int id) const;
     /// The type-17 entry's value; 0 without one.
@@ -82,7 +82,7 @@ public:
 
 private:
     std::map<int, OutlookGroup> _groups;
-    std::vector<int> _active;
+    std::vector<int> _activeOutLookList;
     std::unordered_set<int> _activeSet;
     std::unordered_map<int, proto::OutlookExtras> _extra;
     std::map<int, int> _hasOnList;
