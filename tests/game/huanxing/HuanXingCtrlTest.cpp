@@ -3,6 +3,7 @@
 #include "data/cfg/FabaoData.h"
 #include "data/cfg/Lang.h"
 #include "data/cfg/OutlookData.h"
+#include "data/proto/proto_163.h"
 #include "data/proto/proto_164.h"
 #include "data/proto/proto_202.h"
 #include "game/gamestate/GameState.h"
@@ -120,6 +121,7 @@ TEST_F(Collection, AsksForTotemsThenTheCollectionAtLoginAndStoresWhatComesQuietl
     EXPECT_EQ(ctrl().hasOnId(MOUNT), 201);
     EXPECT_EQ(ctrl().hasOnId(FASHION), std::nullopt);
     EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(countSent<proto::P16300>(), 1) << "the titles are asked for again";
 }
 
 TEST_F(Collection, TheCatalogueIsArrangedByCategoryInSortOrder) {
