@@ -1,0 +1,64 @@
+// Rune making: a request names the ordinary or the better recipe of a making entry. The recipe must be one that an
+// entry names, and all of its materials must be held; they are consumed whether the making succeeds or not, by the
+// recipe's rate, and a success gives the entry's rune, which must find room in the bag first.
+#include "data/cfg/CombineData.h"
+#include "data/cfg/ItemData.h"
+#include "data/proto/proto_161.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/game/GameFeature.h"
+#include "devserver/game/GameServer.h"
+
+namespace devserver {
+namespace {
+
+constexpr uint8_t kMade = 1;
+constexpr uint8_t kFailed = 0;
+constexpr int kCertain = 1000;  ///< A rate, per mille.
+constexpr int kRuneFragment = 4080001;
+constexpr int kRuneEssence = 4080002;
+/// Enough for several ordinary makings and a few better ones.
+constexpr int64_t kVeteranFragments = 60;
+constexpr int64_t kVeteranEssence = 2;
+
+/// The rune that a recipe makes: that of the entry whose ordinary or better recipe it is, or none.
+const config::CombineTables::RuneEntry* entryOf(int recipe) {
+    for (const auto& entry : config::CombineData.fuwenTab) {
+        if (entry.low == recipe || entry.high == recipe) return &entry;
+    }
+    return nullptr;
+}
+
+class RuneMakeFeature final : public GameFeature {
+    void init() override {
+        handle(&RuneMakeFeature::onMake);
+        bag().veteranStock.insert(bag().veteranStock.end(),
+                                  {{kRuneFragment, 1, kVeteranFragments}, {kRuneEssence, 1, kVeteranEssence}});
+    }
+
+    void onMake(Session& player, const proto::P16120& request) {
+        const int id = static_cast<int>(request.id);
+        const config::CombineTables::RuneRecipe* recipe = config::CombineData.fuwen.find(id);
+        const config::CombineTables::RuneEntry* entry = entryOf(id);
+        if (!recipe || !entry || recipe->loss.empty() || !config::ItemData.DATA1.contains(entry->icon)) {
+            return player.notify("没有这个符文配方");
+        }
+        const config::Gains made{{entry->icon, 1, 1}};
+        if (!bag().has(player, recipe->loss)) return player.notify("材料不足");
+        if (!BagFeature::hasRoom(player, made, recipe->loss)) return player.notify(BagFeature::kNoRoom);
+        bag().take(player, recipe->loss);
+        if (recipe->ratio < kCertain && GameServer::roll(1, kCertain) > recipe->ratio) {
+            return player.send(proto::U16121{.res = kFailed});
+        }
+        bag().give(player, made);
+        player.send(proto::U16121{
+            .res = kMade,
+            .list = {{.base_id = proto::fit(entry->icon), .bind = 1, .quantity = 1, .pos = 0, .lev = 1}}});
+    }
+
+    BagFeature& bag() const { return server().feature<BagFeature>(); }
+};
+
+const GameFeature::Registration<RuneMakeFeature> kRegistration;
+
+}  // namespace
+}  // namespace devserver
