@@ -226,6 +226,10 @@ void FuwenMakeView::updateInfoById(int recipe, bool rebuild) {
     bool held = false;
     if (!shown->loss.empty()) held = rebuild ? addItemList(shown->loss) : updateItemList();
     setText("descText", config::lang[FuwenOverTexts::kSuccessRate] + percentOf(shown->ratio) + "%");
+    updateSBtnColor(held);
+}
+
+void FuwenMakeView::updateSBtnColor(bool held) {
     button("makeBtn").setEnabled(held);
 }
 

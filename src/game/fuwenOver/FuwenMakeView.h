@@ -67,6 +67,8 @@ public:
     void updateInfoById(int recipe, bool rebuild);
     bool addItemList(const config::Losses& loss);
     bool updateItemList();
+    /// The make button is enabled exactly while the chosen recipe's costs are all held.
+    void updateSBtnColor(bool held);
 
     void onMakeClick();
     void onChooseLow(bool silent = false);
