@@ -2,12 +2,9 @@
 
 #include "data/cfg/ItemData.h"
 #include "game/common/GameItem.h"
-#include "game/fuwenOver/FuwenOverCtrl.h"
 
 namespace game {
 namespace {
-
-const FuwenGainRegistration<FuwenMakeGainView> kGain;
 
 /// The button stands at the middle of the screen, not of its old place beside the draw-again button.
 constexpr float kScreenCentreX = 640;
