@@ -141,7 +141,7 @@ void FuwenMakeView::init() {
 }
 
 void FuwenMakeView::openViewCallBack() {
-    _cfgData = FuwenOverCtrl::instance->makeTabList();
+    _cfgData = making().groups();
     auto& list = get<engine::ListView>("listEquip");
     list.removeAllItems();
     listen(FuwenOverEvent::MAKE_POPLIST, &FuwenMakeView::updatePop);

@@ -1,6 +1,7 @@
 #include "game/fuwenOver/FuwenOverCtrl.h"
 
 #include "game/common/TabPage.h"
+#include "game/fuwenOver/FuwenMakeGainView.h"
 #include "game/fuwenOver/FuwenOverEvent.h"
 #include "game/main/MainEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -12,6 +13,8 @@ namespace {
 
 const sys::ModuleRegistration<FuwenOverCtrl> kModule("fuwenOver");
 const TabHostRegistration<FuwenOverCtrl> kTabs("FuwenOverCtrl");
+/// The making reply's result of a rune made.
+constexpr uint8_t kMade = 1;
 
 int roleStep() {
     return MainRoleVo::instance ? util::Tools::convertStep(MainRoleVo::instance->role_lev) : 0;
@@ -65,6 +68,7 @@ void FuwenOverCtrl::makeFuwen(int recipeId) {
 }
 
 void FuwenOverCtrl::fuwenMakeResult(const proto::U16121& reply) {
+    if (reply.res == kMade) view<FuwenMakeGainView>().open(reply);
     sys::fire(FuwenOverEvent::MAKE_RESULT, static_cast<int>(reply.res));
 }
 
