@@ -14,11 +14,6 @@ namespace {
 constexpr uint8_t kMade = 1;
 constexpr uint8_t kFailed = 0;
 constexpr int kCertain = 1000;  ///< A rate, per mille.
-constexpr int kRuneFragment = 4080001;
-constexpr int kRuneEssence = 4080002;
-/// Enough for several ordinary makings and a few better ones.
-constexpr int64_t kVeteranFragments = 60;
-constexpr int64_t kVeteranEssence = 2;
 
 /// The rune that a recipe makes: that of the entry whose ordinary or better recipe it is, or none.
 const config::CombineTables::RuneEntry* entryOf(int recipe) {
@@ -31,8 +26,6 @@ const config::CombineTables::RuneEntry* entryOf(int recipe) {
 class RuneMakeFeature final : public GameFeature {
     void init() override {
         handle(&RuneMakeFeature::onMake);
-        bag().veteranStock.insert(bag().veteranStock.end(),
-                                  {{kRuneFragment, 1, kVeteranFragments}, {kRuneEssence, 1, kVeteranEssence}});
     }
 
     void onMake(Session& player, const proto::P16120& request) {
