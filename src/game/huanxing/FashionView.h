@@ -43,8 +43,8 @@ public:
     /// Whether category 1 is the group's overview and is selected.
     bool isOverview() const;
     FashionBtnTree* getBtnTree() const { return _btnTree.get(); }
-    /// The bag items listed in the decomposition panel.
-    const std::vector<ItemRecord>& pieceList() const { return _stuff.items(); }
+    /// The decomposition panel's grid.
+    const SmeltGrid& stuff() const { return _stuff; }
 
     /// The selection key of an appearance of this group; none for none, and for an id that the group lacks.
     std::optional<int> keyOf(std::optional<int> id) const;
