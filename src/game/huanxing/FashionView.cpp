@@ -342,8 +342,8 @@ void FashionView::drawWear(const config::OutlookRow& row) {
 void FashionView::drawExpiry(const config::OutlookRow& row) {
     std::optional<int64_t> expiry;
     if (_group == OUTLOOK::TITLE) {
-        const TitleInfo* title = TitleCtrl::instance->GetTitleInfoById(row.id);
-        if (title && title->expire_ts > sys::Time::instance->getServerTime()) expiry = title->expire_ts;
+        const proto::TitleOwned* title = TitleCtrl::instance->GetTitleInfoById(row.id);
+        if (title && title->ts > sys::Time::instance->getServerTime()) expiry = title->ts;
     } else if (const proto::OutlookExtras* extra = HuanXingCtrl::instance->getExtralInfoById(row.id)) {
         // The clock is not asked: the server takes an appearance away when its time is up.
         if (!extra->empty() && extra->front().value != 0) expiry = extra->front().value;

@@ -6,6 +6,7 @@
 #include "data/cfg/OutlookData.h"
 #include "data/proto/proto_160.h"
 #include "data/proto/proto_161.h"
+#include "data/proto/proto_163.h"
 #include "data/proto/proto_164.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -333,6 +334,20 @@ TEST_F(FashionPage, ATitleIsActivatedByUsingOneOfItsItemsAndWornThroughTheTitles
     EXPECT_EQ(sent<proto::P16011>().quantity, 1);
     EXPECT_FALSE(hasSent<proto::P16402>());
     EXPECT_TRUE(isShown("FashionUI/Image_23")) << "titles keep the pedestal";
+
+    // An owned title shows its end only while that lies ahead, and is worn through the titles.
+    const int32_t now = static_cast<int32_t>(sys::Time::instance->getServerTime());
+    for (const auto& [ts, shown] : {std::pair{now - 60, false}, std::pair{now + 3600, true}}) {
+        receive(proto::U16306{.id = proto::fit(id), .type = 2, .ts = ts});
+        settle();
+        tap("FuncOpenUI/noUseButton");  // the new title is shown off first
+        settle();
+        EXPECT_EQ(textOf("FashionUI/titleText"), config::lang[FashionPageTexts::kActivated]);
+        EXPECT_EQ(isShown("FashionUI/Image_1"), shown) << ts;
+    }
+    tap("FashionUI/wearBtn");
+    EXPECT_EQ(sent<proto::P16302>().id, id);
+    EXPECT_FALSE(hasSent<proto::P16404>());
 }
 
 }  // namespace
