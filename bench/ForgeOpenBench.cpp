@@ -1,4 +1,5 @@
-// The forge. With ten worn pieces, it must open on any of its tabs within 5 ms once its sheets are loaded.
+// The forge. With ten worn pieces, it must open on any of its tabs within 5 ms once its sheets are loaded; the smelting
+// tab with a bag of 60 spare pieces to choose from.
 #include <benchmark/benchmark.h>
 
 #include "data/cfg/BagConst.h"
@@ -10,12 +11,14 @@
 namespace {
 
 constexpr int kFirstTierPiece = 1001000;  // + slot
+constexpr int kSpareSaddle = 8210101;
+constexpr int kSpares = 60;
 
 /// In play with all ten slots worn and every forge tab unlocked; each tab has been shown once, so that its sheets are
 /// held.
 void wearTenAndWarmUp(support::TestClient& client, std::string_view tab) {
     client.boot();
-    for (const char* each : {"EquipQuality", "EquipUpgrade", "EquipStrength", "EquipStone"}) {
+    for (const char* each : {"EquipQuality", "EquipUpgrade", "EquipStrength", "EquipStone", "EquipSmelt"}) {
         static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA4[each]) = {config::UnlockType::Level, 1};
     }
     client.enterWorld({{"assets_copper", 1'000'000}});
@@ -26,6 +29,11 @@ void wearTenAndWarmUp(support::TestClient& client, std::string_view tab) {
         pieces.push_back(piece);
     }
     client.receive(proto::U16001{config::STORAGETYPE_EQUIP, config::EQUIP_MAX_COUNT, pieces});
+    if (tab == "EquipSmelt") {
+        std::vector<proto::ItemEntry> spares;
+        for (int i = 1; i <= kSpares; ++i) spares.push_back(support::itemEntry(i, kSpareSaddle));
+        client.receive(support::bagOf(spares));
+    }
     game::CommonCtrl::instance->openContainer(tab);
     client.settle();
     game::CommonCtrl::instance->cleanView();
@@ -50,5 +58,6 @@ BENCHMARK_CAPTURE(Forge_OpenWithTenPieces, Strength, "EquipStrength", "EquipStre
 BENCHMARK_CAPTURE(Forge_OpenWithTenPieces, Quality, "EquipQuality", "EquipQualityUI")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Forge_OpenWithTenPieces, Upgrade, "EquipUpgrade", "EquipUpgradeUI")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Forge_OpenWithTenPieces, Stone, "EquipStone", "EquipStoneUI")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Forge_OpenWithTenPieces, Smelt, "EquipSmelt", "EquipSmeltUI")->Unit(benchmark::kMillisecond);
 
 }  // namespace
