@@ -27,7 +27,10 @@ engine::Node& EquipSmeltItem::createSelectBox() {
 
 int64_t smeltYield(const ItemInfo& item) {
     const config::ItemRow* row = item.findRow();
-    return row && row->smelt ? int64_t{row->smelt->points} * item.quantity : 0;
+    if (!row || !row->smelt || row->smelt->points <= 0 || item.quantity <= 0) return 0;
+    // A server's count may be as large as it likes; the yield stops at the largest number rather than wrap.
+    const int64_t points = row->smelt->points;
+    return item.quantity > kMostYield / points ? kMostYield : points * item.quantity;
 }
 
 void SmeltGrid::createView(engine::ScrollView& scroll, engine::Node& emptyHint, std::function<void()> onToggle) {
@@ -75,7 +78,7 @@ std::vector<uint32_t> SmeltGrid::chosenIds() const {
 
 int64_t SmeltGrid::gain() const {
     int64_t sum = 0;
-    for (const ItemRecord* item : chosen()) sum += smeltYield(*item);
+    for (const ItemRecord* item : chosen()) sum = addYields(sum, smeltYield(*item));
     return sum;
 }
 

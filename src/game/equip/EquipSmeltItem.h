@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -24,8 +25,14 @@ protected:
     engine::Node& createSelectBox() override;
 };
 
+/// Yields stop at this, so that sums of them never wrap.
+inline constexpr int64_t kMostYield = std::numeric_limits<int64_t>::max();
 /// What one copy yields when it is smelted or broken up, the whole stack counted; 0 for an item that yields nothing.
 int64_t smeltYield(const ItemInfo& item);
+/// Two yields or totals added, stopping at `kMostYield`; both at least 0.
+constexpr int64_t addYields(int64_t a, int64_t b) {
+    return a > kMostYield - b ? kMostYield : a + b;
+}
 
 /// A grid of bag items, four a row, that a tap checks and unchecks, with the "zanwu.png" hint while it has none.
 /// The checked items are known by position; `show` keeps none of the last list's choice.

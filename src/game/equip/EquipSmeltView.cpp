@@ -45,7 +45,7 @@ bool isPrecious(const ItemRecord& item) {
 }
 
 int64_t forgeExp() {
-    return MainRoleVo::instance ? MainRoleVo::instance->getNumber("assets_item_forge") : 0;
+    return MainRoleVo::instance ? std::max<int64_t>(MainRoleVo::instance->getNumber("assets_item_forge"), 0) : 0;
 }
 
 double percentOf(int64_t value, int64_t total) {
@@ -97,7 +97,7 @@ void EquipSmeltView::closeViewCallBack() {
 }
 
 void EquipSmeltView::showCallback() {
-    showPreselected();
+    btnOneClick();
 }
 
 void EquipSmeltView::updatePop(const ForgeDots& dots) {
@@ -143,7 +143,7 @@ void EquipSmeltView::flush() {
     if (!next) level += config::lang[EquipTexts::kForgeAtTop];
     setText("textSmeltLev", level);
 
-    const config::CombineTables::SmeltLevel reached = EquipModel::getCurSmeltCfg(have + gain);
+    const config::CombineTables::SmeltLevel reached = EquipModel::getCurSmeltCfg(addYields(have, gain));
     if (reached.lev > current.lev) {
         const config::Attrs rise = util::Tools::attrSub(current.attr, reached.attr);
         util::Tools::flushAttrView(node("layoutAttr"), current.attr, &rise);
@@ -164,7 +164,7 @@ void EquipSmeltView::flush() {
     button("btnSmelt").setEnabled(next != nullptr);
     button("btnSmelt").setBright(next != nullptr);
     const bool showsGain = next && gain > 0;
-    preview.setPercent(showsGain ? percentOf(have + gain, next->exp) : 0);
+    preview.setPercent(showsGain ? percentOf(addYields(have, gain), next->exp) : 0);
     setVisible("textAddExp", showsGain);
     if (showsGain) setText("textAddExp", fmt::format("+{}", gain));
 }

@@ -158,5 +158,54 @@ TEST_F(SmeltTab, TheChoiceFollowsTheItemsThroughBagChanges) {
     EXPECT_FALSE(hasSent<proto::P16108>());
 }
 
+TEST_F(SmeltTab, TheReplyRedrawsTheFurnaceAndComingBackChoosesAfresh) {
+    ForgeScenario::holdInBag({piece(1, kGreenSaddle, 1), piece(2, kGreenSaddle, 1)});
+    openForge("EquipSmelt");
+    tap("btnSmelt");
+    receive(proto::U16004{config::STORAGETYPE_BAG, {{1, kGreenSaddle}, {2, kGreenSaddle}}});
+    setAttr("assets_item_forge", 540);
+    receive(proto::U16109{});
+    EXPECT_EQ(textOf("textSmeltLev"), "熔炉等级：1级");
+    EXPECT_EQ(textOf("textExpProgress"), "540/2000");
+    EXPECT_FALSE(isShown("textAddExp"));
+    EXPECT_TRUE(isShown("Text_1_0"));
+
+    // A newcomer starts unchecked, until the player comes back to the page.
+    receive(proto::U16003{config::STORAGETYPE_BAG, {piece(3, kGreenSaddle, 1)}});
+    EXPECT_TRUE(page().stuff().chosenIds().empty());
+    page().showCallback();
+    EXPECT_THAT(page().stuff().chosenIds(), ElementsAre(3));
+}
+
+TEST_F(SmeltTab, AFirstDotOfDrawingsAloneOpensTheDrawingMode) {
+    constexpr int kDrawing = 3030102;
+    ForgeScenario::holdInBag({piece(1, kDrawing, 0), piece(2, kGreenSaddle, 1)});
+    setAttr("forge_map", 35);
+    // The forge hands the furnace's dot alone, and the container hands it as the page loads; so the page stands here
+    // in the forge's window in place of the tier page, and takes its first dots from the test.
+    openForge();
+    TabPage& quality = EquipCtrl::instance->getView("EquipQuality");
+    quality.root().setVisible(false);
+    page().setLayer(*quality.root().getParent());
+    page().open();
+    settle();
+    page().updatePop({{2, 1}});
+    EXPECT_EQ(page().mode(), config::ITEMTYPE_DRAWING);
+    EXPECT_EQ(textOf("Text_1"), "选择要熔炼的图纸");
+    EXPECT_TRUE(isShown("Panel_10"));
+    EXPECT_FALSE(isShown("layoutAttr"));
+    EXPECT_EQ(textOf("totalPrice"), "35");
+    EXPECT_EQ(frameOf("imageWing_1"), "ronglianIcon1.png");
+    EXPECT_TRUE(find<engine::Button>("Button_5_0").isEnabled());
+    EXPECT_EQ(page().stuff().items().size(), page().stuff().chosenIds().size());
+    // Drawings and everything else that smelts, all checked.
+    tap("btnSmelt");
+    EXPECT_THAT(smelted(), UnorderedElementsAre(1, 2));
+
+    tap("Button_5_0");
+    EXPECT_EQ(page().mode(), config::ITEMTYPE_EXTERIOR);
+    EXPECT_TRUE(isShown("layoutAttr"));
+}
+
 }  // namespace
 }  // namespace game
