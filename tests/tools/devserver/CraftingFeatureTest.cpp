@@ -2,6 +2,7 @@
 
 #include "WorldTest.h"
 #include "data/proto/proto_161.h"
+#include "data/proto/proto_164.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/world/RoleFeature.h"
 
@@ -72,6 +73,34 @@ TEST_F(Crafting, SmeltingTakesTheListedCopiesForTheirYieldOrNothingAtAll) {
     client.send(P16108{{{sword}}});
     client.take<U16109>();
     EXPECT_EQ(BagFeature::findCopy(player, sword), nullptr);
+    EXPECT_EQ(bag().count(player, kForgePoints), points + 30);
+}
+
+TEST_F(Crafting, ASpareCostOfTheCollectionRaisesItsGroupAndOneStillNeededIsKept) {
+    constexpr int kStarless = 6;  // a fashion without stars, costing one 4080006 of 50 collection points
+    constexpr int kStarlessCost = 4080006;
+    GameClient client = enter("甲");
+    Session& player = client.session();
+    bag().give(player, {{kCloudSword, 0, 1}});
+    const uint32_t sword = player.state<Belongings>().lastId;
+    bag().give(player, {{kStarlessCost, 1, 3}});
+    const uint32_t costs = player.state<Belongings>().lastId;
+    const int64_t points = bag().count(player, kForgePoints);
+
+    // Before the fashion is lit its cost is still wanted, so nothing of the request is smelted.
+    client.send(P16108{{{sword}, {costs}}});
+    EXPECT_TRUE(client.takeAll<U16109>().empty());
+    EXPECT_NE(BagFeature::findCopy(player, sword), nullptr);
+
+    client.send(P16402{kStarless});
+    client.takeAll<U16403>();
+    client.send(P16108{{{sword}, {costs}}});
+    client.take<U16109>();
+    const U16409 level = client.take<U16409>();
+    EXPECT_EQ(level.lev, 1u);  // two of 50 reach the first level at 100
+    EXPECT_EQ(level.exp, 0u);
+    EXPECT_EQ(bag().count(player, kStarlessCost), 0);
+    // The fashion's cost goes to the collection, not into forge points.
     EXPECT_EQ(bag().count(player, kForgePoints), points + 30);
 }
 

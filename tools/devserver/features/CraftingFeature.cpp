@@ -1,6 +1,8 @@
 // Crafting at the forge: makes items by the recipes of the crafting table, and smelts bag items into what their rows
-// yield. A recipe must exist and be open at the role's level, and its materials must be held for every making asked
-// for; every item to smelt must be the role's own, listed once, and smeltable. Nothing changes unless all of it holds.
+// yield; the cost items of the appearance collection go instead into their group's collection, and only once no
+// appearance can use them any more. A recipe must exist and be open at the role's level, and its materials must be
+// held for every making asked for; every item to smelt must be the role's own, listed once, and smeltable. Nothing
+// changes unless all of it holds.
 #include <algorithm>
 #include <set>
 
@@ -8,6 +10,7 @@
 #include "data/cfg/ItemData.h"
 #include "data/proto/proto_161.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/huanxing/HuanXingFeature.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/game/GameServer.h"
 #include "devserver/world/RoleFeature.h"
@@ -53,14 +56,22 @@ class CraftingFeature final : public GameFeature {
 
     void onSmelt(Session& player, const proto::P16108& request) {
         if (request.items.empty()) return player.notify("请选择要熔炼的物品");
+        auto& collection = server().feature<HuanXingFeature>();
         std::set<uint32_t> seen;
         config::Gains yield;
         config::Losses melted;
+        std::vector<std::pair<int, int64_t>> spares;  ///< Cost items of the collection, which raise their group.
         for (const proto::ItemIdEntry& entry : request.items) {
             const proto::ItemEntry* copy = BagFeature::findCopy(player, entry.id);
             const config::ItemRow* row = copy ? config::ItemData.DATA1.find(copy->base_id) : nullptr;
             if (!row || !row->smelt || !seen.insert(entry.id).second) return player.notify("该物品无法熔炼");
-            yield.push_back({row->smelt->base_id, 0, int64_t{row->smelt->points} * copy->quantity});
+            if (HuanXingFeature::isCollectionCost(row->base_id)) {
+                // Breaking up what could still light or star an appearance is refused.
+                if (!collection.isSpareCost(player, row->base_id)) return player.notify("该物品仍可用于激活外观");
+                spares.emplace_back(row->base_id, copy->quantity);
+            } else {
+                yield.push_back({row->smelt->base_id, 0, int64_t{row->smelt->points} * copy->quantity});
+            }
             melted.push_back({row->base_id, copy->bind, copy->quantity});
         }
         if (!BagFeature::hasRoom(player, yield, melted)) return player.notify(BagFeature::kNoRoom);
@@ -69,6 +80,7 @@ class CraftingFeature final : public GameFeature {
             BagFeature::takeFromCopy(player, id, copy->quantity);
         }
         server().feature<BagFeature>().give(player, yield);
+        for (const auto& [baseId, count] : spares) collection.addCollectionExp(player, baseId, count);
         player.send(proto::U16109{});
     }
 };
