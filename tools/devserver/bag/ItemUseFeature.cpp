@@ -32,9 +32,6 @@ const std::map<int, Use> kUses{
      {.gains = {{7010201, 0, 1}, {7020101, 0, 1}, {8250104, 0, 1}, {4030201, 0, 3}}, .givesOneAtRandom = true}},
 };
 
-/// The attribute that shows an item's `effect`.
-const std::map<std::string, std::string_view> kLooks{{"fabao", "skin_fabao"}};
-
 class ItemUseFeature final : public GameFeature {
     void init() override {
         handle(&ItemUseFeature::onUse);
@@ -63,11 +60,6 @@ class ItemUseFeature final : public GameFeature {
         if (const auto* costly = config::DropData.DATA4.find(row.base_id)) {
             const Use use{.gains = costly->show, .givesOneAtRandom = true, .price = costly->loss};
             return consume(player, copy, use, request.quantity);
-        }
-        for (const auto& [kind, look] : row.effect) {
-            if (!kLooks.contains(kind)) continue;
-            BagFeature::takeFromCopy(player, copy.id, 1);
-            return roles().set(player, kLooks.at(kind), look);
         }
         player.notify("这件物品暂时无法使用");
     }
