@@ -52,8 +52,7 @@ const std::vector<config::TotemLevel>* levelsOf(int skinId) {
     return config::FabaoData.DATA1.find(skinId);
 }
 
-/// The attribute that the levels from 1 add, and how much they add up to L; the
-/// label of row L + 1 at level 0.
+/// The attribute that the levels from 1 add, and how much they add up to L; the label of row L + 1 at level 0.
 std::pair<std::string, int64_t> bonusOf(const std::vector<config::TotemLevel>& levels, int level) {
     std::string label;
     int64_t sum = 0;
@@ -75,8 +74,7 @@ int64_t valueIn(const config::Attrs& attrs, std::string_view label) {
     return value == attrs.end() ? 0 : value->second;
 }
 
-/// The name shown for an attribute; empty for none or for a label that the
-/// attribute table lacks.
+/// The name shown for an attribute; empty for none or for a label that the attribute table lacks.
 std::string nameOf(std::string_view label) {
     return label.empty() || !config::AttrData.mapping.find(label) ? std::string()
                                                                   : util::Tools::convertNameByAttr(label);

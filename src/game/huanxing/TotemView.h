@@ -1,13 +1,10 @@
-// The totems: every totem of the table in a list, and for the chosen one its
-// model, base attributes and power, its exclusive skill, and either where it is
-// obtained or its level, what its levels add, what the next one costs and the
-// button that raises it. The server lights totems through play; the page only
-// raises and wears them, and redraws on the totem list and on the change of the
-// worn totem.
+// The totems: every totem of the table in a list, and for the chosen one its model, base attributes and power, its
+// exclusive skill, and either where it is obtained or its level, what its levels add, what the next one costs and the
+// button that raises it. The server lights totems through play; the page only raises and wears them, and redraws on the
+// totem list and on the change of the worn totem.
 //
-// `TotemView` is the collection window's tab "FaBao". `TotemWholeView` shows
-// the same on a page of its own, which nothing opens: it waits for a totem list
-// of its own before it shows.
+// `TotemView` is the collection window's tab "FaBao". `TotemWholeView` shows the same on a page of its own, which
+// nothing opens: it waits for a totem list of its own before it shows.
 #pragma once
 
 #include <functional>
@@ -25,8 +22,7 @@ namespace game {
 
 class TotemSections;
 
-/// A row of the list: a totem's picture and name, and whether it is worn. The
-/// page knows it by its position.
+/// A row of the list: a totem's picture and name, and whether it is worn. The page knows it by its position.
 class TotemItem final : public TemplateWith<config::TotemRow> {
 public:
     void init() override;
@@ -47,16 +43,13 @@ private:
     std::function<void(int)> _choose;
 };
 
-/// What the two totem pages share: the list, the chosen totem and the sections
-/// drawn for it.
+/// What the two totem pages share: the list, the chosen totem and the sections drawn for it.
 class TotemSections : public TabPage {
 public:
-    /// Chooses the totem at that place of the table's list (from 1), as a tap on
-    /// its row does.
+    /// Chooses the totem at that place of the table's list (from 1), as a tap on its row does.
     void select(int position);
     int selected() const { return _selected; }
-    /// The chosen totem's row of the table's list; null before anything is
-    /// chosen.
+    /// The chosen totem's row of the table's list; null before anything is chosen.
     const config::TotemRow* selectedRow() const;
     /// 0 for a totem that is not lit.
     int levelOf(int skinId) const;
@@ -68,8 +61,8 @@ protected:
     void init() override;
     void closeViewCallBack() override;
 
-    /// Makes one row for each totem of the table, lights those of the level map
-    /// and chooses the totem of `skinId`, or the first when it names none.
+    /// Makes one row for each totem of the table, lights those of the level map and chooses the totem of `skinId`, or
+    /// the first when it names none.
     void buildRows(std::optional<int> skinId);
     void takeList(const proto::U20201& list);
     void redrawSelected();

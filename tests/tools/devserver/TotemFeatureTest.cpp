@@ -76,7 +76,7 @@ TEST_F(Totems, OnlyALitTotemIsWornAndTheWornOneCountsAsLit) {
     EXPECT_THAT(listOf(client), ElementsAre(TotemEntry{kFox, 1}, TotemEntry{6001, 1}));
 }
 
-TEST_F(Totems, AVeteranHasTwoLitAndWhatRaisesAndLightsMore) {
+TEST_F(Totems, AVeteranHasTwoLitAndTheStonesToRaiseThem) {
     restart(0, /*veteran=*/true);
     GameClient client = enter("甲");
     client.send(P20200{});
@@ -84,7 +84,6 @@ TEST_F(Totems, AVeteranHasTwoLitAndWhatRaisesAndLightsMore) {
     EXPECT_TRUE(std::ranges::count(lit, TotemEntry{6003, 3}) == 1 &&
                 std::ranges::count(lit, TotemEntry{kFox, 10}) == 1);
     EXPECT_GE(bag().count(client.session(), kSpiritStone), 1);
-    EXPECT_EQ(bag().count(client.session(), 4020104), 1);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
-// The totems. Play lights a totem at level 1, here through the totem items; a
-// lit totem rises a level for the first cost of its level's row, up to its
-// table's last row, and the role wears one lit totem, the look of its flying
-// follower. Each request answers with the whole list. A veteran starts with two
-// totems lit, one at the top, the stones to raise the other and the items of
-// two more.
+// The totems. Play lights a totem at level 1, here through the totem items; a lit totem rises a level for the first
+// cost of its level's row, up to its table's last row, and the role wears one lit totem, the look of its flying
+// follower. Each request answers with the whole list. A veteran starts with two totems lit, one at the top, and the
+// stones to raise the other.
 #include <algorithm>
 
 #include "data/cfg/FabaoData.h"
@@ -38,12 +36,10 @@ struct Totems {
     }
 };
 
-/// What a veteran starts with: a totem half raised, one at the top, and what
-/// raises and lights more.
+/// What a veteran starts with: a totem half raised and one at the top, and the stones to raise the other. No totem
+/// item: it would stand as a prompt at the first entry.
 constexpr Lit kVeteranTotems[] = {{6003, 3}, {6002, 10}};
-constexpr int kSpiritStone = 4020110;
-constexpr int kVeteranStones = 12;
-constexpr int kVeteranItems[] = {4020104, 4020105};
+constexpr config::ItemAmount kVeteranStock[] = {{4020110, 1, 12}};
 
 const std::vector<config::TotemLevel>* levelsOf(int64_t skinId) {
     return config::FabaoData.DATA1.find(static_cast<int>(skinId));
@@ -61,10 +57,9 @@ class TotemFeature final : public GameFeature {
                 light(player, copy, skinId);
             };
         }
-        if (server().options().veteran) {
-            bag().veteranStock.push_back({kSpiritStone, 1, kVeteranStones});
-            for (const int item : kVeteranItems) bag().veteranStock.push_back({item, 1, 1});
-        }
+        if (!server().options().veteran) return;
+        auto& stock = bag().veteranStock;
+        stock.insert(stock.end(), std::begin(kVeteranStock), std::end(kVeteranStock));
     }
 
     void onEnterPlay(Session& player) override {
@@ -76,8 +71,7 @@ class TotemFeature final : public GameFeature {
     BagFeature& bag() const { return server().feature<BagFeature>(); }
     RoleFeature& roles() const { return server().feature<RoleFeature>(); }
 
-    /// A totem that the role wears without having lit it, as the level gift gives
-    /// one, counts as lit.
+    /// A totem that the role wears without having lit it, as the level gift gives one, counts as lit.
     Totems& totemsOf(Session& player) const {
         Totems& totems = player.state<Totems>();
         const int64_t worn = roles().get(player, kWorn);
