@@ -47,6 +47,8 @@ public:
     TabPage& getView(std::string_view tab) override;
     bool hasView(std::string_view tab) const override { return TabPages<FuwenOverCtrl>::has(tab); }
 
+    /// The making tree: a group for each title, with the `gid`s of its entries.
+    const std::vector<RuneMakeGroup>& makeTabList() const { return _fuwenModel.making().groups(); }
     /// The last dot of each tab that has been worked out; a tab never worked out has no entry.
     const PopList& popList() const { return _popList; }
     /// The first entry that the last making pass found affordable, as group x 100 + entry; none when it found none.

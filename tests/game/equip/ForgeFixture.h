@@ -4,6 +4,7 @@
 #include "data/cfg/BagConst.h"
 #include "data/proto/proto_160.h"
 #include "data/proto/proto_161.h"
+#include "engine/ui/Button.h"
 #include "game/bag/BagScenario.h"
 
 namespace game {
@@ -77,6 +78,23 @@ protected:
         wear(pieces);
     }
     void holdInBag(std::vector<proto::ItemEntry> items) { receive(support::bagOf(std::move(items))); }
+
+    /// The titles of the visible commands of a tab's pop-up menu, in their order.
+    std::vector<std::string> menuCommands(std::string_view menu) {
+        std::vector<std::string> titles;
+        for (const auto& child : find(menu).getChildren()) {
+            auto* button = dynamic_cast<engine::Button*>(child.get());
+            if (button && button->isVisible()) titles.push_back(button->getTitleText());
+        }
+        return titles;
+    }
+    void chooseIn(std::string_view menu, std::string_view command) {
+        for (const auto& child : find(menu).getChildren()) {
+            auto* button = dynamic_cast<engine::Button*>(child.get());
+            if (button && button->isVisible() && button->getTitleText() == command) return tap(*button);
+        }
+        FAIL() << "no command " << command;
+    }
 
 private:
     std::vector<proto::ItemEntry> _worn;

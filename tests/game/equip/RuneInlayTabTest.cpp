@@ -1,4 +1,5 @@
 #include "data/cfg/FunOpenData.h"
+#include "data/cfg/ItemData.h"
 #include "data/proto/proto_161.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@ using testing::IsEmpty;
 
 constexpr int kPoJun = 7010101;    // type 701: the first slot of the first piece
 constexpr int kTanLang = 7010201;  // type 701 too
+constexpr int kXuanWu = 7020101;   // type 702: the first slot of the second piece
 
 class RuneInlayTab : public ForgeScenario {
 protected:
@@ -51,21 +53,8 @@ protected:
         }
         return ids;
     }
-    void choose(std::string_view command) {
-        for (const auto& child : find("fuwenMenu").getChildren()) {
-            auto* button = dynamic_cast<engine::Button*>(child.get());
-            if (button && button->isVisible() && button->getTitleText() == command) return tap(*button);
-        }
-        FAIL() << "no command " << command;
-    }
-    std::vector<std::string> commands() {
-        std::vector<std::string> titles;
-        for (const auto& child : find("fuwenMenu").getChildren()) {
-            auto* button = dynamic_cast<engine::Button*>(child.get());
-            if (button && button->isVisible()) titles.push_back(button->getTitleText());
-        }
-        return titles;
-    }
+    void choose(std::string_view command) { chooseIn("fuwenMenu", command); }
+    std::vector<std::string> commands() { return menuCommands("fuwenMenu"); }
     /// The notices told since the last call.
     std::vector<std::string> notices() { return std::exchange(_notices, {}); }
     /// The prompts that offer each better rune as it comes into the bag.
@@ -156,6 +145,34 @@ TEST_F(RuneInlayTab, AnInlaidSlotOffersOnlyAReplacementAndAReplyNamesOnlyTheRune
     EXPECT_THAT(notices(), IsEmpty());
     receive(proto::U16119{.pos = 1});
     EXPECT_THAT(notices(), ElementsAre("贪狼符文已镶嵌到装备上"));
+    receive(proto::U16119{.pos = 1});
+    EXPECT_THAT(notices(), IsEmpty());
+}
+
+TEST_F(RuneInlayTab, TheFirstDotsChooseTheOpeningPositionElseAPieceToFillElseOneWithABetterRune) {
+    // The sword holds a rune that the bag beats (code 2); the cap's slot is empty with a rune for it (code 1).
+    wear({{.pos = 1, .runes = {{1, attack(30)}}, .runeIds = {{1, kPoJun}}},
+          {.pos = 2, .base_id = kFirstTierPiece + 2},
+          {.pos = 4, .base_id = kFirstTierPiece + 4},
+          {.pos = 6, .base_id = kFirstTierPiece + 6}});
+    holdInBag({itemEntry(12, kTanLang, 1, {attack(90)}), itemEntry(13, kXuanWu, 1, {attack(20)})});
+    dismissRunePrompt();
+    openRunes();
+    EXPECT_EQ(cell("EquipFuWenUI/itemEquip").getData()->base_id, kFirstTierPiece + 2);
+    EXPECT_TRUE(rowHasDot(1));
+    EXPECT_TRUE(rowHasDot(2));
+    // Nothing is worn at the third position: the third row is the fourth's, without a dot.
+    EXPECT_EQ(rowName(3), config::ItemData.DATA1.at(kFirstTierPiece + 4).name);
+    EXPECT_FALSE(rowHasDot(3));
+
+    CommonCtrl::instance->cleanView();
+    settle();
+    openRunes(Value(6));
+    EXPECT_EQ(cell("EquipFuWenUI/itemEquip").getData()->base_id, kFirstTierPiece + 6);
+
+    // With the window closed, a reply reaches no page and tells nothing.
+    CommonCtrl::instance->cleanView();
+    settle();
     receive(proto::U16119{.pos = 1});
     EXPECT_THAT(notices(), IsEmpty());
 }

@@ -18,26 +18,13 @@ class StoneTab : public ForgeTabs {
 protected:
     GameItem& cell(std::string_view name) { return dynamic_cast<GameItem&>(LayoutOwner::ownerOf(find(name))); }
     GameItem& socketCell(int socket) { return cell(fmt::format("itemStone{}", socket)); }
-    void choose(std::string_view command) {
-        for (const auto& child : find("stoneMenu").getChildren()) {
-            auto* button = dynamic_cast<engine::Button*>(child.get());
-            if (button && button->isVisible() && button->getTitleText() == command) return tap(*button);
-        }
-        FAIL() << "no command " << command;
-    }
+    void choose(std::string_view command) { chooseIn("stoneMenu", command); }
     /// Lets the next centre text start.
     std::string centreNotice() {
         tick(12);
         return textOf("center_notice_box");
     }
-    std::vector<std::string> commands() {
-        std::vector<std::string> titles;
-        for (const auto& child : find("stoneMenu").getChildren()) {
-            auto* button = dynamic_cast<engine::Button*>(child.get());
-            if (button && button->isVisible()) titles.push_back(button->getTitleText());
-        }
-        return titles;
-    }
+    std::vector<std::string> commands() { return menuCommands("stoneMenu"); }
 };
 
 TEST_F(StoneTab, AGemOfTheBagGoesIntoAnOpenSocketThroughThePicker) {
