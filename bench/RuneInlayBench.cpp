@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Allocations.h"
+#include "data/cfg/AttrData.h"
 #include "data/cfg/BagConst.h"
 #include "game/common/CommonCtrl.h"
 #include "game/equip/EquipFuWenView.h"
