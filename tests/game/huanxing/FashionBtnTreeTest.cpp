@@ -39,10 +39,12 @@ class TreeMenu : public support::InGame {
 protected:
     static constexpr float kBigHeight = 51, kBigGap = 13, kChildHeight = 90, kChildGap = 5;
 
-    FashionBtnTree& addTree(std::vector<FashionBtnTree::Entry> entries, std::optional<int> openIndex = {}) {
+    /// A tree as the collection's pages make one, with the rows of `maker` (appearances without one).
+    FashionBtnTree& addTree(std::vector<FashionBtnTree::Entry> entries, std::optional<int> openIndex = {},
+                            FashionBtnTree::EntryMaker maker = FashionBtnTree::entriesOf<Leaf>()) {
         auto& list = sys::LayerManager::instance->getUILayer().add<engine::ListView>();
-        list.setContentSize({200, 600});
-        list.setPosition(100, 60);
+        list.setContentSize({190, 640});
+        list.setPosition(100, 40);
         FashionBtnTree::Param param{
             .callback = [this](int category, int child) { heard.push_back(category * 100 + child); },
             .triangle = true,
@@ -54,8 +56,7 @@ protected:
             .smallBtnParam = {.size = {170, kChildHeight}, .space_y = kChildGap, .offSet_X = 4},
         };
         host = list;
-        auto& tree = list.getContainer().add<FashionBtnTree>(param, std::move(entries), openIndex,
-                                                             FashionBtnTree::entriesOf<Leaf>());
+        auto& tree = list.getContainer().add<FashionBtnTree>(param, std::move(entries), openIndex, std::move(maker));
         tree.open();
         return tree;
     }
@@ -146,20 +147,7 @@ TEST_F(TreeMenu, AnAppearanceShowsItsCostNameStarsAndWornMark) {
     ASSERT_NE(tree, nullptr);
     std::vector<FashionBtnTree::Entry> entries;
     for (const OutlookTreeEntry& entry : *tree) entries.push_back({entry.titleName, entry.treeList});
-    auto& list = sys::LayerManager::instance->getUILayer().add<engine::ListView>();
-    list.setContentSize({190, 640});
-    list.setPosition(100, 40);
-    FashionBtnTree::Param param{
-        .triangle = true,
-        .bigBtnParam = {.tab_n = "three_tab_n.png",
-                        .tab_s = "three_tab_s.png",
-                        .size = {184, kBigHeight},
-                        .space_y = kBigGap,
-                        .tabN_capInset = engine::Rect{{67, 25}, {4, 4}}},
-        .smallBtnParam = {.size = {170, kChildHeight}, .space_y = kChildGap, .offSet_X = 4},
-    };
-    auto& shown = list.getContainer().add<FashionBtnTree>(param, entries, 201);
-    shown.open();
+    FashionBtnTree& shown = addTree(entries, 201, {});
     settle();
 
     auto& starred = dynamic_cast<FashionBtnTreeItem&>(*shown.getDetailBtnList().at(0));

@@ -4,6 +4,7 @@
 #include "data/proto/proto_163.h"
 #include "data/proto/proto_164.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/MailFeature.h"
 #include "devserver/features/huanxing/TitleFeature.h"
 
 namespace devserver {
@@ -89,6 +90,21 @@ TEST_F(ServerTitles, AStarIsPaidForAndKeptWithTheTitle) {
     EXPECT_EQ(ann.take<U16408>().lev, 1);
     EXPECT_EQ(titles().starOf(ann.session(), kDeed), 1);
     EXPECT_FALSE(server().feature<BagFeature>().has(ann.session(), {cost}));
+}
+
+TEST_F(ServerTitles, AVeteranWearsAStarredTitleAndIsMailedTheItemsOfMore) {
+    restart(0, /*veteran=*/true);
+    GameClient ann = play("安");
+    EXPECT_EQ(roles().get(ann.session(), "title"), kDeed);
+    ann.send(P16300{});
+    const U16301 list = ann.take<U16301>();
+    ASSERT_EQ(list.list.size(), 2u);
+    EXPECT_EQ(list.list[0].star, 3);
+    EXPECT_GT(list.list[1].ts, 0) << "the second for a while";
+    const auto& mails = ann.session().state<Mailbox>().mails;
+    const auto titles = std::ranges::find(mails, std::string("称号奖励"), &MailRecord::subject);
+    ASSERT_NE(titles, mails.end());
+    EXPECT_EQ(titles->items.at(0).base_id, 6020103);
 }
 
 }  // namespace

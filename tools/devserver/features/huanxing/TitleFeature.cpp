@@ -6,6 +6,7 @@
 #include "data/cfg/OutlookData.h"
 #include "data/cfg/TitleData.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/MailFeature.h"
 #include "devserver/world/RoleFeature.h"
 
 namespace devserver {
@@ -26,11 +27,13 @@ struct Titles {
     FIELDS(owned, seeded)
 };
 
-/// What a veteran holds: a lasting title with stars and a timed one. The kit of every item brings the others' items.
+/// What a veteran holds: a lasting title with stars and a timed one, and by mail, since the bag has no room left for
+/// them, the items of two more and the stones that raise titles' stars.
 constexpr int kVeteranStarred = 21001;
 constexpr int kVeteranStars = 3;
 constexpr int kVeteranTimed = 20005;
 constexpr int64_t kVeteranTimedSeconds = 7 * 24 * 3600;
+const config::Gains kVeteranMail{{6020103, 1, 1}, {6020110, 1, 2}, {4089001, 1, 30}};
 
 const GameFeature::Registration<TitleFeature> kRegistration;
 
@@ -70,6 +73,14 @@ void TitleFeature::onEnterPlay(Session& player) {
     titles.owned.push_back({.id = kVeteranStarred, .star = kVeteranStars});
     titles.owned.push_back({.id = kVeteranTimed, .ends = server().now() + kVeteranTimedSeconds});
     server().feature<RoleFeature>().setQuietly(player, "title", kVeteranStarred);
+
+    proto::MailRecord mail{
+        .from_name = "系统", .subject = "称号奖励", .content = "少侠声名渐起，另有两枚称号相赠，请查收。"};
+    for (const config::ItemAmount& gain : kVeteranMail) {
+        mail.items.push_back(
+            {.base_id = gain.base_id, .bind = proto::fit(gain.bind), .quantity = proto::fit(gain.num)});
+    }
+    server().feature<MailFeature>().deliver(player.role().id, std::move(mail));
 }
 
 bool TitleFeature::owns(const Session& player, int titleId) const {
