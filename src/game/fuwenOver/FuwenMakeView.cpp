@@ -141,7 +141,7 @@ void FuwenMakeView::init() {
 }
 
 void FuwenMakeView::openViewCallBack() {
-    _cfgData = making().groups();
+    _cfgData = FuwenOverCtrl::instance->makeTabList();
     auto& list = get<engine::ListView>("listEquip");
     list.removeAllItems();
     listen(FuwenOverEvent::MAKE_POPLIST, &FuwenMakeView::updatePop);
