@@ -7,6 +7,7 @@
 #include "Allocations.h"
 #include "data/cfg/FabaoData.h"
 #include "data/cfg/OutlookData.h"
+#include "data/proto/proto_150.h"
 #include "data/proto/proto_164.h"
 #include "data/proto/proto_202.h"
 #include "game/common/CommonCtrl.h"
@@ -22,9 +23,13 @@ using support::TestClient;
 constexpr std::string_view kTabs[] = {"FaBao",  "HuanHua", "Fashion", "Title", "Headbg", "Bubble",    "Mount",
                                       "Weapon", "Wing",    "PetWing", "Child", "Toy",    "Dragonsoul"};
 
+/// The task that opens the collection window.
+constexpr uint32_t kUnlockingTask = 10044;
+
 void fill(TestClient& client) {
     client.boot();
     client.enterWorld({{"role_lev", 300}});
+    client.receive(proto::U15004{.task = {{.id = kUnlockingTask}}});
     proto::U16401 collection;
     std::vector<proto::ItemEntry> bag;
     int cell = 1;
@@ -60,6 +65,9 @@ void Collection_FunctionDotFrame(benchmark::State& state) {
     TestClient client;
     fill(client);
     if (!HuanXingCtrl::instance->isActFashion(1)) return state.SkipWithError("the collection did not arrive");
+    for (const std::string_view tab : kTabs) {
+        if (!game::CommonCtrl::isOpen(tab)) return state.SkipWithError("the collection's tabs are not open");
+    }
     bench::runCountingAllocations(state, [] { game::CommonCtrl::instance->updatePop("fun_open_huanxing"); });
 }
 BENCHMARK(Collection_FunctionDotFrame)->Unit(benchmark::kMicrosecond);

@@ -66,15 +66,19 @@ std::vector<config::ContainerTab> CommonCtrl::getUnlockedTabs(std::string_view a
 }
 
 void CommonCtrl::updatePop(std::string_view atom) {
-    const std::string function(atom);
-    std::set<std::string>& dotted = _popList[function];
-    for (const config::ContainerTab& row : getUnlockedTabs(atom)) {
-        TabHost* host = TabHost::find(row.ctrl);
-        const std::optional<bool> result = host ? host->updatePop(row.tab) : std::nullopt;
-        if (result == true) dotted.insert(row.tab);
-        if (result == false) dotted.erase(row.tab);
+    // Polled for one function every frame: it walks the table in place and keeps its keys, so as to allocate nothing.
+    auto dotted = _popList.find(atom);
+    if (dotted == _popList.end()) dotted = _popList.emplace(std::string(atom), std::set<std::string>()).first;
+    if (const auto* all = config::FunOpenData.DATA5.find(atom)) {
+        for (const config::ContainerTab& row : *all) {
+            if (!isOpen(row.tab)) continue;
+            TabHost* host = TabHost::find(row.ctrl);
+            const std::optional<bool> result = host ? host->updatePop(row.tab) : std::nullopt;
+            if (result == true) dotted->second.insert(row.tab);
+            if (result == false) dotted->second.erase(row.tab);
+        }
     }
-    sys::fire(MainEvent::MAIN_BUTTON_RED_POINT, function, !dotted.empty());
+    sys::fire(MainEvent::MAIN_BUTTON_RED_POINT, dotted->first, !dotted->second.empty());
 }
 
 engine::Node* CommonCtrl::getCommonCloseBtn() const {

@@ -38,7 +38,7 @@ private:
     static std::vector<config::ContainerTab> getUnlockedTabs(std::string_view atom);
 
     std::string _curOpenModules;
-    std::map<std::string, std::set<std::string>> _popList;  ///< By atom, the tabs that last had a dot.
+    std::map<std::string, std::set<std::string>, std::less<>> _popList;  ///< By atom, the tabs that last had a dot.
 };
 
 }  // namespace game
