@@ -167,7 +167,7 @@ void TotemSections::buildRows(std::optional<int> skinId) {
         const int position = static_cast<int>(i) + 1;
         TotemItem& row = addTemplate<TotemItem>(list.getContainer(), totems[i]);
         row.setTag(position);
-        row.setChooser(guard([this](int chosen) { select(chosen); }));
+        row.setChooser(guard([this](int picked) { select(picked); }));
         row.root().setTag(position);
         rowHeight = row.root().getContentSize().height;
         if (skinId && *skinId == totems[i].skin_id) chosen = position;
