@@ -1,6 +1,7 @@
 #include "WorldTest.h"
-#include "data/proto/proto_160.h"
+#include "data/cfg/AttrData.h"
 #include "data/cfg/OutlookData.h"
+#include "data/proto/proto_160.h"
 #include "data/proto/proto_163.h"
 #include "data/proto/proto_164.h"
 #include "devserver/bag/BagFeature.h"
@@ -90,6 +91,16 @@ TEST_F(ServerTitles, AStarIsPaidForAndKeptWithTheTitle) {
     EXPECT_EQ(ann.take<U16408>().lev, 1);
     EXPECT_EQ(titles().starOf(ann.session(), kDeed), 1);
     EXPECT_FALSE(server().feature<BagFeature>().has(ann.session(), {cost}));
+
+    // The title group's total counts the owned titles with their stars.
+    ann.send(P16411{.group = 1});
+    const U16412 total = ann.take<U16412>();
+    const int64_t dmg = config::OutlookData.DATA1.at(kDeed).attr.at("dmg") +
+                        config::OutlookData.starStep.at(kDeed).at(1).attr.at("dmg");
+    const auto dmgNumber = config::AttrData.mapping.at("dmg").number;
+    const auto entry = std::ranges::find(total.attr, dmgNumber, &OutlookAttr::type);
+    ASSERT_NE(entry, total.attr.end());
+    EXPECT_EQ(entry->value, dmg);
 }
 
 TEST_F(ServerTitles, AVeteranWearsAStarredTitleAndIsMailedTheItemsOfMore) {

@@ -266,13 +266,20 @@ void HuanXingFeature::onLevel(Session& player, const proto::P16410& request) {
 }
 
 void HuanXingFeature::onTotalAttr(Session& player, const proto::P16411& request) {
+    // Titles are owned, and starred, with the titles.
+    std::vector<std::pair<int, int>> stars;
+    if (request.group == config::OUTLOOK::TITLE) {
+        stars = server().feature<TitleFeature>().ownedStars(player);
+    } else {
+        for (const OwnedLook& look : player.state<Collection>().owned) stars.emplace_back(look.id, starOf(look));
+    }
     std::map<std::string, int64_t, std::less<>> sums;
-    for (const OwnedLook& look : player.state<Collection>().owned) {
-        const config::OutlookRow* row = shownRow(look.id);
+    for (const auto& [id, star] : stars) {
+        const config::OutlookRow* row = shownRow(id);
         if (!row || row->group != request.group) continue;
         for (const auto& [label, value] : row->attr) sums[label] += value;
-        if (const auto* steps = config::OutlookData.starStep.find(look.id)) {
-            const auto step = std::ranges::find(*steps, starOf(look), &config::OutlookStarStep::lev);
+        if (const auto* steps = config::OutlookData.starStep.find(id)) {
+            const auto step = std::ranges::find(*steps, star, &config::OutlookStarStep::lev);
             if (step != steps->end()) {
                 for (const auto& [label, value] : step->attr) sums[label] += value;
             }
