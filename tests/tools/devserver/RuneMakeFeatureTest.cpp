@@ -4,6 +4,7 @@
 #include "data/cfg/CombineData.h"
 #include "data/proto/proto_161.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/MailFeature.h"
 
 namespace devserver {
 namespace {
@@ -58,6 +59,16 @@ TEST_F(RuneMaking, AFailedMakingStillConsumesTheMaterialsAndGivesNothing) {
     EXPECT_TRUE(failed.list.empty());
     EXPECT_EQ(bag().count(player, kFragment), 5);
     EXPECT_EQ(bag().count(player, kFirstRune), 0);
+}
+
+TEST_F(RuneMaking, AVeteranIsMailedTheMaterialsOfAFewMakingsOnce) {
+    restart(0, /*veteran=*/true);
+    GameClient client = enter("甲");
+    const auto& mails = client.session().state<Mailbox>().mails;
+    const auto materials = std::ranges::find(mails, std::string("符文材料"), &MailRecord::subject);
+    ASSERT_NE(materials, mails.end());
+    EXPECT_EQ(materials->items.at(0).base_id, kFragment);
+    EXPECT_EQ(materials->items.at(1).base_id, kEssence);
 }
 
 }  // namespace

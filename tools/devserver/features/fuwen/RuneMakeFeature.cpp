@@ -1,10 +1,12 @@
 // Rune making: a request names the ordinary or the better recipe of a making entry. The recipe must be one that an
 // entry names, and all of its materials must be held; they are consumed whether the making succeeds or not, by the
-// recipe's rate, and a success gives the entry's rune, which must find room in the bag first.
+// recipe's rate, and a success gives the entry's rune, which must find room in the bag first. A seasoned role is
+// mailed materials for a few makings, since its bag has no room left for them.
 #include "data/cfg/CombineData.h"
 #include "data/cfg/ItemData.h"
 #include "data/proto/proto_161.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/MailFeature.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/game/GameServer.h"
 
@@ -14,6 +16,14 @@ namespace {
 constexpr uint8_t kMade = 1;
 constexpr uint8_t kFailed = 0;
 constexpr int kCertain = 1000;  ///< A rate, per mille.
+/// Fragments for several ordinary makings and essence for two better ones.
+const config::Gains kVeteranMaterials{{4080001, 1, 60}, {4080002, 1, 2}};
+
+struct RuneMakings {
+    static constexpr std::string_view kKey = "runeMaking";
+    bool seeded = false;
+    FIELDS(seeded)
+};
 
 /// The rune that a recipe makes: that of the entry whose ordinary or better recipe it is, or none.
 const config::CombineTables::RuneEntry* entryOf(int recipe) {
@@ -24,8 +34,16 @@ const config::CombineTables::RuneEntry* entryOf(int recipe) {
 }
 
 class RuneMakeFeature final : public GameFeature {
-    void init() override {
-        handle(&RuneMakeFeature::onMake);
+    void init() override { handle(&RuneMakeFeature::onMake); }
+
+    void onEnterPlay(Session& player) override {
+        if (std::exchange(player.state<RuneMakings>().seeded, true) || !server().options().veteran) return;
+        proto::MailRecord mail{.from_name = "系统", .subject = "符文材料", .content = "打造符文的材料已备好，请查收。"};
+        for (const config::ItemAmount& gain : kVeteranMaterials) {
+            mail.items.push_back(
+                {.base_id = gain.base_id, .bind = proto::fit(gain.bind), .quantity = proto::fit(gain.num)});
+        }
+        server().feature<MailFeature>().deliver(player.role().id, std::move(mail));
     }
 
     void onMake(Session& player, const proto::P16120& request) {
