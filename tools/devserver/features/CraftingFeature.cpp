@@ -24,10 +24,10 @@ config::Losses times(const config::Losses& amounts, int count) {
     return scaled;
 }
 
-/// A seasoned role brings spare pieces of the advancement lines to the smelting tab, beside the unbound ones of the
-/// common kit: bound ones, which it offers at once, and an unbound golden one, which it asks about.
-constexpr config::ItemAmount kVeteranSpares[] = {{8210101, 1, 1}, {8210102, 1, 1}, {8220101, 1, 1},
-                                                 {8220102, 1, 1}, {8230101, 1, 1}, {8220501, 0, 1}};
+/// A seasoned role brings spare pieces to the smelting tab: bound pieces of the first tier, as it wears them, which the
+/// tab checks at once. (The line pieces of its kit beat what its lines wear, so the tab holds those back.)
+constexpr config::ItemAmount kVeteranSpares[] = {{1001001, 1, 1}, {1001002, 1, 1}, {1001003, 1, 1},
+                                                 {1001004, 1, 1}, {1001005, 1, 1}, {1001006, 1, 1}};
 
 class CraftingFeature final : public GameFeature {
     void init() override {
