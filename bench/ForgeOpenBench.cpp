@@ -1,10 +1,13 @@
-// The forge. With ten worn pieces, it must open on any of its tabs within 5 ms once its sheets are loaded; the smelting
-// tab with a bag of 60 spare pieces to choose from.
+// The forge. With ten worn pieces, it must open on any of its tabs, and its exchange shop, within 5 ms once its sheets
+// are loaded; the smelting tab with a bag of 60 spare pieces to choose from.
 #include <benchmark/benchmark.h>
 
 #include "data/cfg/BagConst.h"
 #include "data/cfg/FunOpenData.h"
+#include "data/cfg/ItemData.h"
 #include "game/common/CommonCtrl.h"
+#include "game/equip/EquipCtrl.h"
+#include "game/equip/EquipExchangeView.h"
 #include "support/Items.h"
 #include "support/TestClient.h"
 
@@ -18,7 +21,8 @@ constexpr int kSpares = 60;
 /// held.
 void wearTenAndWarmUp(support::TestClient& client, std::string_view tab) {
     client.boot();
-    for (const char* each : {"EquipQuality", "EquipUpgrade", "EquipStrength", "EquipStone", "EquipSmelt"}) {
+    for (const char* each :
+         {"EquipQuality", "EquipUpgrade", "EquipStrength", "EquipStone", "EquipSynthetic", "EquipSmelt"}) {
         static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA4[each]) = {config::UnlockType::Level, 1};
     }
     client.enterWorld({{"assets_copper", 1'000'000}});
@@ -59,5 +63,26 @@ BENCHMARK_CAPTURE(Forge_OpenWithTenPieces, Quality, "EquipQuality", "EquipQualit
 BENCHMARK_CAPTURE(Forge_OpenWithTenPieces, Upgrade, "EquipUpgrade", "EquipUpgradeUI")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Forge_OpenWithTenPieces, Stone, "EquipStone", "EquipStoneUI")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Forge_OpenWithTenPieces, Smelt, "EquipSmelt", "EquipSmeltUI")->Unit(benchmark::kMillisecond);
+// The synthesis tab builds its groups and the first group's recipes at its first red-dot update.
+BENCHMARK_CAPTURE(Forge_OpenWithTenPieces, Synthetic, "EquipSynthetic", "EquipSyntheticUI")
+    ->Unit(benchmark::kMillisecond);
+
+/// The exchange shop on its drawings, opened over the forge and closed again: its tabs and a grid of its first tab's
+/// goods, whose sheets the first opening has loaded.
+void Forge_OpenExchangeShop(benchmark::State& state) {
+    support::TestClient client;
+    wearTenAndWarmUp(client, "EquipQuality");
+    client.setAttrs({{"forge_map", 500}});
+    game::EquipCtrl::instance->showExchangeView(config::ITEMTYPE_DRAWING);
+    client.settle();
+    int64_t frames = 0;
+    for (auto _ : state) {
+        game::EquipCtrl::instance->showExchangeView(config::ITEMTYPE_DRAWING);
+        client.runUntil([&] { return ++frames, support::TestClient::isOpen("SmeltExchangeUI"); }, 1);
+        game::EquipCtrl::instance->view<game::EquipExchangeView>().close();
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(Forge_OpenExchangeShop)->Unit(benchmark::kMillisecond);
 
 }  // namespace
