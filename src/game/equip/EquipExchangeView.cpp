@@ -92,8 +92,7 @@ void EquipSmeltExchangeItem::updataScore() {
     engine::Button& exchange = button("btnExchange");
     exchange.setVisible(!had);
     setVisible("hasGotIcon", had);
-    // Short of the price the button greys, and a tap says why.
-    exchange.setBright(_points >= data().price);
+    exchange.setEnabled(_points >= data().price);
 }
 
 void EquipSmeltExchangeItem::btnOnClick() {

@@ -1,18 +1,15 @@
-#include "data/cfg/Lang.h"
 #include "data/cfg/ShopData.h"
 #include "data/proto/proto_121.h"
+#include "engine/base/Error.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/base/BaseView.h"
-#include "game/equip/CraftingTexts.h"
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/EquipExchangeView.h"
 #include "game/equip/ForgeTabs.h"
-#include "game/notice/NoticeEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "sys/Scope.h"
 
 namespace game {
 namespace {
@@ -23,11 +20,6 @@ constexpr int kCloudShoes = 1002006;   // stage 2, which the shoes drawing raise
 
 class ExchangeShop : public ForgeTabs {
 protected:
-    void SetUp() override {
-        ForgeTabs::SetUp();
-        scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL,
-                     [this](const ChannelNotice& notice) { notices.push_back(notice.contens); });
-    }
     void open(int itemGroup) {
         EquipCtrl::instance->showExchangeView(itemGroup);
         settle();
@@ -54,9 +46,6 @@ protected:
         return engine::checkedCast<engine::Text>(*good(place).findChild("name")).getString();
     }
     int tabCount() { return find<engine::ListView>("TablistView_0").getItemCount(); }
-
-    sys::Scope scope;
-    std::vector<std::string> notices;
 };
 
 TEST_F(ExchangeShop, DrawingPointsBuyOneDrawingATimeAndADrawingThePieceHasReachedShowsAsHad) {
@@ -73,17 +62,16 @@ TEST_F(ExchangeShop, DrawingPointsBuyOneDrawingATimeAndADrawingThePieceHasReache
     ASSERT_EQ(goods().size(), 5u);
     EXPECT_EQ(nameOf(0), "玄霜冠图纸");
 
-    // Exactly the price is enough; short of it the button greys and a tap says so.
-    EXPECT_TRUE(buttonOf(0).isBright());
-    EXPECT_FALSE(buttonOf(1).isBright());
+    // Exactly the price is enough; short of it the button is disabled.
+    EXPECT_TRUE(buttonOf(0).isEnabled());
+    EXPECT_FALSE(buttonOf(1).isEnabled());
     tap(buttonOf(0));
     EXPECT_EQ(sent<proto::P12103>().type, 101);
     EXPECT_EQ(sent<proto::P12103>().base_id, static_cast<uint32_t>(kCapDrawing));
     EXPECT_EQ(sent<proto::P12103>().num, 1);
     peer().clearSent();
-    tap(buttonOf(1));
+    EXPECT_THROW(tap(buttonOf(1)), engine::Error);
     EXPECT_FALSE(hasSent<proto::P12103>());
-    EXPECT_THAT(notices, testing::ElementsAre(config::lang[CraftingTexts::kTooFewPoints]));
 
     // The shoes worn are of the drawing's stage: no button, whatever the points; a held drawing shows so too.
     EXPECT_EQ(nameOf(4), "流云履图纸");
@@ -104,14 +92,14 @@ TEST_F(ExchangeShop, DrawingPointsBuyOneDrawingATimeAndADrawingThePieceHasReache
 TEST_F(ExchangeShop, DrawingRowsReadThePointsAgainOnlyWhenTheBagGainsWhileTheWindowFollowsAtOnce) {
     setAttrs({{"forge_map", 90}});
     open(config::ITEMTYPE_DRAWING);
-    EXPECT_FALSE(buttonOf(0).isBright());
+    EXPECT_FALSE(buttonOf(0).isEnabled());
 
     setAttrs({{"forge_map", 100}});
     EXPECT_EQ(textOf("pointsBg/number_1"), "100");
-    EXPECT_FALSE(buttonOf(0).isBright());
+    EXPECT_FALSE(buttonOf(0).isEnabled());
     addToBag(300, kRefiningStone, 1);
     settle();
-    EXPECT_TRUE(buttonOf(0).isBright());
+    EXPECT_TRUE(buttonOf(0).isEnabled());
 }
 
 TEST_F(ExchangeShop, AnyOtherGroupOpensTheClothesKindWithItsOwnTabsAndRowsAboveTheLevelStayOut) {
@@ -141,10 +129,10 @@ TEST_F(ExchangeShop, ClothesRowsFollowTheClothesPointsAndBuyTheirGoods) {
     open(config::ITEMTYPE_EXTERIOR);
     tap("TablistView_0/1");
     EXPECT_EQ(nameOf(0), "云纹气泡碎片");
-    EXPECT_TRUE(buttonOf(0).isBright());
-    EXPECT_FALSE(buttonOf(4).isBright());  // 30 points
+    EXPECT_TRUE(buttonOf(0).isEnabled());
+    EXPECT_FALSE(buttonOf(4).isEnabled());  // 30 points
     setAttrs({{"forge_clothes", 30}});
-    EXPECT_TRUE(buttonOf(4).isBright());
+    EXPECT_TRUE(buttonOf(4).isEnabled());
     tap(buttonOf(4));
     EXPECT_EQ(sent<proto::P12103>().type, 102);
     EXPECT_EQ(sent<proto::P12103>().base_id, 4060205u);

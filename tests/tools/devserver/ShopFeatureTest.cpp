@@ -49,7 +49,9 @@ TEST_F(ServerShop, APurchaseIsCheckedForStockAndCurrencyChargedAndRemembered) {
     roles().set(ann.session(), "assets_gold_bind", 0);
     const ShopGoodsEntry other = lists[1].list.front();
     ann.send(P12103{kBoundShop, other.base_id, 1});
-    for (const U12104& refused : ann.takeAll<U12104>()) EXPECT_EQ(refused.res, 0);
+    const std::vector<U12104> refusals = ann.takeAll<U12104>();
+    EXPECT_EQ(refusals.size(), 4u);
+    for (const U12104& refused : refusals) EXPECT_EQ(refused.res, 0);
     EXPECT_EQ(ann.takeAll<U10005>().size(), 4u);
 
     restart();
@@ -130,7 +132,9 @@ TEST_F(ServerShop, TheForgeExchangeSellsOneRowOfItsKindForItsPointsFromTheRowsLe
     ann.send(P12103{kDrawings, kCapDrawing, 2});  // one at a time
     ann.send(P12103{kDrawings, kFragment, 1});    // of the other kind
     ann.send(P12103{kClothes, kCapDrawing, 1});
-    for (const U12104& refused : ann.takeAll<U12104>()) EXPECT_EQ(refused.res, 0);
+    const std::vector<U12104> refusals = ann.takeAll<U12104>();
+    ASSERT_EQ(refusals.size(), 3u);
+    for (const U12104& refused : refusals) EXPECT_EQ(refused.res, 0);
 
     ann.send(P12103{kDrawings, kCapDrawing, 1});
     EXPECT_EQ(ann.take<U12104>().res, 1);
@@ -144,12 +148,17 @@ TEST_F(ServerShop, TheForgeExchangeSellsOneRowOfItsKindForItsPointsFromTheRowsLe
     EXPECT_EQ(ann.take<U12104>().res, 1);
     EXPECT_EQ(roles().get(player, "forge_clothes"), 0);
 
-    // A row above the role's level is not sold.
-    for (auto& row : config::edit(config::ShopData).special[kClothes]) row.limit_lev = 999;
+    // A row above the role's level is not sold; the same item listed again within reach is, at that row's price.
+    auto& rows = config::edit(config::ShopData).special[kClothes];
+    for (auto& row : rows) row.limit_lev = 999;
     roles().set(player, "forge_clothes", 20);
     ann.send(P12103{kClothes, kFragment, 1});
     EXPECT_EQ(ann.take<U12104>().res, 0);
     EXPECT_EQ(roles().get(player, "forge_clothes"), 20);
+    rows.push_back({.index = 3, .limit_lev = 1, .name = "特惠", .base_id = int(kFragment), .bind = 1, .price = 5});
+    ann.send(P12103{kClothes, kFragment, 1});
+    EXPECT_EQ(ann.take<U12104>().res, 1);
+    EXPECT_EQ(roles().get(player, "forge_clothes"), 15);
 }
 
 }  // namespace

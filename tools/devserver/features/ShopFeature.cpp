@@ -117,15 +117,22 @@ class ShopFeature final : public GameFeature {
     /// The forge exchange shop: one unit of a row of its kind that the role's level reaches, for the kind's points.
     void onExchange(Session& player, const proto::P12103& request) {
         const std::string_view points = forgePointsOf(request.type);
-        const config::ShopExchangeRow* row = nullptr;
-        for (const config::ShopExchangeRow& each : config::ShopData.special.at(request.type)) {
-            if (each.base_id == static_cast<int>(request.base_id)) row = &each;
-            if (row) break;
-        }
-        if (!row || points.empty()) return refuse(player, "该商品已下架");
-        if (request.num != 1) return refuse(player, "每次只能兑换一件");
         RoleFeature& roles = server().feature<RoleFeature>();
-        if (roles.get(player, "role_lev") < row->limit_lev) return refuse(player, "等级不足，无法兑换");
+        const int64_t level = roles.get(player, "role_lev");
+        // The request names no row: an item listed twice is sold by its first row that the role's level reaches.
+        const config::ShopExchangeRow* row = nullptr;
+        bool listed = false;
+        for (const config::ShopExchangeRow& each : config::ShopData.special.at(request.type)) {
+            if (each.base_id != static_cast<int>(request.base_id)) continue;
+            listed = true;
+            if (each.limit_lev <= level) {
+                row = &each;
+                break;
+            }
+        }
+        if (!listed || points.empty()) return refuse(player, "该商品已下架");
+        if (request.num != 1) return refuse(player, "每次只能兑换一件");
+        if (!row) return refuse(player, "等级不足，无法兑换");
         const config::Gains goods{{row->base_id, row->bind, 1}};
         if (!BagFeature::hasRoom(player, goods)) return refuse(player, BagFeature::kNoRoom);
         if (roles.get(player, points) < row->price) return refuse(player, "积分不足，无法兑换");
