@@ -14,8 +14,8 @@ struct CombineTables {
         int ntype = 0;     ///< The group.
         std::string type;  ///< The group's title.
         std::string desc;
-        Losses loss;  ///< The first entry is the material and how many one making consumes.
-        Gains gain;   ///< The first entry is the product.
+        Losses loss;       ///< The first entry is the material and how many one making consumes.
+        Gains gain;        ///< The first entry is the product.
         int limit_lv = 0;  ///< The lowest role level; it never falls within a group as the ids rise.
         FIELDS(id, ntype, type, desc, loss, gain, limit_lv)
     };
