@@ -297,18 +297,23 @@ TEST_F(Collection, AnAppearanceObtainedElsewhereNeverDots) {
 }
 
 TEST_F(Collection, AnItemIsSpareOnlyWhenEveryAppearanceItActivatesIsDoneWithIt) {
-    // Two rows that share a cost: one at the top star, the other still to be activated.
+    // Two rows that share a cost: the starless one, met last in the table, and the starred one.
     config::edit(config::OutlookData).DATA1[kStarless].loss = {{.base_id = kStarredCost, .bind = 1, .num = 1}};
-    restart();
-    own({{.id = kStarred, .extra = stars(config::OUTLOOK_MAX_STAR)}});
-    hold({{kStarredCost, 3}});
-    EXPECT_THAT(ctrl().getCanPieceList(FASHION), IsEmpty());
-    poll("Fashion");
-    EXPECT_FALSE(dots.has(1));
-
-    own({{.id = kStarred, .extra = stars(config::OUTLOOK_MAX_STAR)}, {.id = kStarless, .extra = stars(0)}});
-    ASSERT_EQ(ctrl().getCanPieceList(FASHION).size(), 1u);
-    EXPECT_EQ(ctrl().getCanPieceList(FASHION).front().quantity, 3);
+    const auto sparesWith = [this](std::vector<proto::OutlookOwned> owned) {
+        restart();
+        hold({{kStarredCost, 3}});
+        own(std::move(owned));
+        poll("Fashion");
+        EXPECT_EQ(dots.has(1), !ctrl().getCanPieceList(FASHION).empty());
+        return ctrl().getCanPieceList(FASHION);
+    };
+    EXPECT_THAT(sparesWith({{.id = kStarless, .extra = stars(0)}}), IsEmpty()) << "the starred one still wants it";
+    EXPECT_THAT(sparesWith({{.id = kStarless, .extra = stars(0)}, {.id = kStarred, .extra = stars(4)}}), IsEmpty());
+    EXPECT_THAT(sparesWith({{.id = kStarred, .extra = stars(config::OUTLOOK_MAX_STAR)}}), IsEmpty());
+    const std::vector<ItemRecord> spares =
+        sparesWith({{.id = kStarred, .extra = stars(config::OUTLOOK_MAX_STAR)}, {.id = kStarless, .extra = stars(0)}});
+    ASSERT_EQ(spares.size(), 1u);
+    EXPECT_EQ(spares.front().quantity, 3);
 }
 
 // Totems

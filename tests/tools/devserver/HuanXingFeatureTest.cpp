@@ -5,6 +5,7 @@
 #include "data/proto/proto_164.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/huanxing/HuanXingFeature.h"
+#include "devserver/features/huanxing/TitleFeature.h"
 #include "devserver/world/RoleFeature.h"
 
 namespace devserver {
@@ -142,6 +143,32 @@ TEST_F(ServerCollection, OnlySpareCostsRaiseTheCollection) {
     const U16409 asked = client.take<U16409>();
     EXPECT_EQ(asked.lev, 1u);
     EXPECT_EQ(asked.exp, 50u);
+}
+
+TEST_F(ServerCollection, TitlesCountForTheirGroupThroughTheirOwnFeature) {
+    GameClient client = enter("甲");
+    Session& player = client.session();
+    const int titleCost = config::OutlookData.DATA1.at(kTitle).loss.at(0).base_id;
+    EXPECT_TRUE(HuanXingFeature::isCollectionCost(titleCost));
+    EXPECT_FALSE(collection().isSpareCost(player, titleCost)) << "not owned";
+
+    auto& titles = server().feature<TitleFeature>();
+    titles.grant(player, kTitle);
+    EXPECT_FALSE(collection().isSpareCost(player, titleCost)) << "its stars still want it";
+    titles.setStar(player, kTitle, config::OUTLOOK_MAX_STAR);
+    EXPECT_TRUE(collection().addCollectionExp(player, titleCost, 1));
+    EXPECT_EQ(client.take<U16409>().group, config::OUTLOOK::TITLE);
+
+    client.send(P16411{config::OUTLOOK::TITLE});
+    EXPECT_FALSE(client.take<U16412>().attr.empty());
+}
+
+TEST_F(ServerCollection, GroupsWithoutRowsAreRefused) {
+    GameClient client = enter("甲");
+    client.send(P16410{config::OUTLOOK::MEIREN});
+    client.send(P16411{200});
+    EXPECT_FALSE(answered<U16409>(client));
+    EXPECT_FALSE(answered<U16412>(client));
 }
 
 }  // namespace

@@ -28,6 +28,13 @@ constexpr int8_t kStarType = 17;
 constexpr int16_t kVeteranStarred = 1;
 constexpr int kVeteranStar = 3;
 constexpr int16_t kVeteranStarless = 6;
+/// The items that a veteran brings for the collection.
+const config::Gains kVeteranStock{
+    {.base_id = 4080003, .bind = 1, .num = 1},   // the cost of fashion 3
+    {.base_id = 4080201, .bind = 1, .num = 1},   // the cost of mount skin 201
+    {.base_id = 4089000, .bind = 1, .num = 30},  // fashion star stones
+    {.base_id = 4080006, .bind = 1, .num = 4},   // spares of fashion 6, which has no stars
+};
 
 struct OwnedLook {
     int16_t id = 0;
@@ -65,6 +72,17 @@ bool isOwnGroup(int group) {
     return kLookAttributes.contains(group);
 }
 
+/// The groups with a collection level: these and the titles, which their own feature keeps.
+bool isCollectionGroup(int group) {
+    return isOwnGroup(group) || group == config::OUTLOOK::TITLE;
+}
+
+bool hasShownRows(int group) {
+    return std::ranges::any_of(config::OutlookData.DATA1, [group](const auto& entry) {
+        return entry.second.show == 1 && entry.second.group == group;
+    });
+}
+
 const config::OutlookRow* shownRow(int64_t id) {
     const config::OutlookRow* row = config::OutlookData.DATA1.find(id);
     return row && row->show == 1 ? row : nullptr;
@@ -85,31 +103,33 @@ OwnedLook* findOwned(Collection& collection, int id) {
     return look == collection.owned.end() ? nullptr : &*look;
 }
 
-const OwnedLook* findOwned(const Collection& collection, int id) {
-    const auto look = std::ranges::find(collection.owned, id, &OwnedLook::id);
-    return look == collection.owned.end() ? nullptr : &*look;
-}
-
 }  // namespace
 
 bool HuanXingFeature::isCollectionCost(int baseId) {
     return std::ranges::any_of(config::OutlookData.DATA1, [baseId](const auto& entry) {
         const config::OutlookRow& row = entry.second;
-        return row.show == 1 && isOwnGroup(row.group) && !row.loss.empty() && row.loss.front().base_id == baseId;
+        return row.show == 1 && isCollectionGroup(row.group) && !row.loss.empty() && row.loss.front().base_id == baseId;
     });
 }
 
 bool HuanXingFeature::isSpareCost(const Session& player, int baseId) const {
-    const Collection& collection = player.state<Collection>();
     bool costs = false;
     for (const auto& [id, row] : config::OutlookData.DATA1) {
-        if (!shownRow(id) || row.loss.empty() || row.loss.front().base_id != baseId) continue;
+        if (!shownRow(id) || !isCollectionGroup(row.group) || row.loss.empty() || row.loss.front().base_id != baseId) {
+            continue;
+        }
         costs = true;
-        const OwnedLook* look = findOwned(collection, id);
-        if (!look) return false;
-        if (config::OutlookData.starStep.contains(id) && starOf(*look) < config::OUTLOOK_MAX_STAR) return false;
+        const std::optional<int> star = starOwned(player, row);
+        if (!star) return false;
+        if (config::OutlookData.starStep.contains(id) && *star < config::OUTLOOK_MAX_STAR) return false;
     }
     return costs;
+}
+
+std::optional<int> HuanXingFeature::starOwned(const Session& player, const config::OutlookRow& row) const {
+    if (row.group == config::OUTLOOK::TITLE) return server().feature<TitleFeature>().starOf(player, row.id);
+    const OwnedLook* look = findOwned(player.state<Collection>(), row.id);
+    return look ? std::optional(starOf(*look)) : std::nullopt;
 }
 
 bool HuanXingFeature::addCollectionExp(Session& player, int baseId, int64_t count) {
@@ -118,7 +138,9 @@ bool HuanXingFeature::addCollectionExp(Session& player, int baseId, int64_t coun
     const int64_t each = item && item->smelt ? item->smelt->points : 0;
     int group = 0;
     for (const auto& [id, row] : config::OutlookData.DATA1) {
-        if (shownRow(id) && !row.loss.empty() && row.loss.front().base_id == baseId) group = row.group;
+        if (shownRow(id) && isCollectionGroup(row.group) && !row.loss.empty() && row.loss.front().base_id == baseId) {
+            group = row.group;
+        }
     }
     GroupLevel& level = player.state<Collection>().levels[group];
     level.exp = static_cast<uint32_t>(std::min<int64_t>(int64_t{level.exp} + each * count, UINT32_MAX));
@@ -151,26 +173,16 @@ void HuanXingFeature::init() {
         bag().uses[item->base_id] = [this, id](Session& player, const proto::ItemEntry& copy, int64_t) {
             const config::OutlookRow& look = config::OutlookData.DATA1.at(id);
             if (findOwned(player.state<Collection>(), id)) return player.notify("该外观已激活");
-            BagFeature::takeFromCopy(player, copy.id, 1);
+            const int64_t need = std::max<int64_t>(look.loss.front().num, 1);
+            if (copy.quantity < need) return player.notify("激活道具不足");
+            BagFeature::takeFromCopy(player, copy.id, need);
             activate(player, look);
         };
     }
 
-    // A seasoned role brings the cost of every appearance that is activated by its cost, a few spares of those that
-    // take no stars, and the stones that raise the stars of each group.
-    std::set<int> stones;
-    for (const auto& [id, row] : config::OutlookData.DATA1) {
-        if (!shownRow(id) || !isOwnGroup(row.group) || row.loss.empty() || !row.desc.empty()) continue;
-        const config::ItemAmount& cost = row.loss.front();
-        const bool starless = !config::OutlookData.starStep.contains(id);
-        bag().veteranStock.push_back({.base_id = cost.base_id, .bind = 1, .num = cost.num * (starless ? 4 : 1)});
-        if (const auto* steps = config::OutlookData.starStep.find(id)) {
-            for (const config::OutlookStarStep& step : *steps) {
-                if (!step.cost.empty()) stones.insert(step.cost.front().base_id);
-            }
-        }
-    }
-    for (const int stone : stones) bag().veteranStock.push_back({.base_id = stone, .bind = 1, .num = 60});
+    // A seasoned role brings what the collection's rules need to be seen: the costs of a fashion to activate and of a
+    // mount skin to ride, the stones of its starred fashion, and spares of its starless one to decompose.
+    bag().veteranStock.insert(bag().veteranStock.end(), kVeteranStock.begin(), kVeteranStock.end());
 }
 
 BagFeature& HuanXingFeature::bag() const {
@@ -261,25 +273,23 @@ void HuanXingFeature::onStar(Session& player, const proto::P16407& request) {
 }
 
 void HuanXingFeature::onLevel(Session& player, const proto::P16410& request) {
-    const GroupLevel level = player.state<Collection>().levels[request.group];
+    if (!isCollectionGroup(request.group) || !hasShownRows(request.group)) return player.notify("没有这个外观系列");
+    const auto& levels = player.state<Collection>().levels;
+    const auto held = levels.find(request.group);
+    const GroupLevel level = held == levels.end() ? GroupLevel{} : held->second;
     player.send(proto::U16409{.group = request.group, .lev = level.lev, .exp = level.exp});
 }
 
 void HuanXingFeature::onTotalAttr(Session& player, const proto::P16411& request) {
-    // Titles are owned, and starred, with the titles.
-    std::vector<std::pair<int, int>> stars;
-    if (request.group == config::OUTLOOK::TITLE) {
-        stars = server().feature<TitleFeature>().ownedStars(player);
-    } else {
-        for (const OwnedLook& look : player.state<Collection>().owned) stars.emplace_back(look.id, starOf(look));
-    }
+    if (!isCollectionGroup(request.group) || !hasShownRows(request.group)) return player.notify("没有这个外观系列");
     std::map<std::string, int64_t, std::less<>> sums;
-    for (const auto& [id, star] : stars) {
-        const config::OutlookRow* row = shownRow(id);
-        if (!row || row->group != request.group) continue;
-        for (const auto& [label, value] : row->attr) sums[label] += value;
+    for (const auto& [id, row] : config::OutlookData.DATA1) {
+        if (row.show != 1 || row.group != request.group) continue;
+        const std::optional<int> star = starOwned(player, row);
+        if (!star) continue;
+        for (const auto& [label, value] : row.attr) sums[label] += value;
         if (const auto* steps = config::OutlookData.starStep.find(id)) {
-            const auto step = std::ranges::find(*steps, star, &config::OutlookStarStep::lev);
+            const auto step = std::ranges::find(*steps, *star, &config::OutlookStarStep::lev);
             if (step != steps->end()) {
                 for (const auto& [label, value] : step->attr) sums[label] += value;
             }

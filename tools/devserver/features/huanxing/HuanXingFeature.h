@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "data/cfg/OutlookData.h"
 #include "data/proto/proto_164.h"
@@ -14,7 +15,7 @@ class RoleFeature;
 
 class HuanXingFeature final : public GameFeature {
 public:
-    /// Whether the item is the first cost of a shown appearance of a group that this feature keeps.
+    /// Whether the item is the first cost of a shown appearance of a group with a collection level.
     static bool isCollectionCost(int baseId);
     /// Whether the item is the first cost of a shown appearance that the role can no longer use it for: every
     /// appearance that it activates is activated, and at the top star or without stars.
@@ -34,6 +35,8 @@ private:
     void onLevel(Session& player, const proto::P16410& request);
     void onTotalAttr(Session& player, const proto::P16411& request);
 
+    /// The star of an appearance or title that the role has; none when it has not.
+    std::optional<int> starOwned(const Session& player, const config::OutlookRow& row) const;
     /// Adds the appearance at star 0 and tells the client; false when the role has it already.
     bool activate(Session& player, const config::OutlookRow& row);
 
