@@ -149,9 +149,13 @@ TEST_F(RuneOverview, TheWindowOfItsOwnShowsTheOverviewAndTheInlayOnTwoTabs) {
     settle();
     EXPECT_TRUE(isOpen("FuwenOverUI"));
     shot("window");
-    FuwenOverCtrl::instance->view<FuwenOverView>().selectTab(2);
+    // Two buttons: the making page has none.
+    EXPECT_TRUE(findNode("InterfaceUI/tab_list/1"));
+    EXPECT_FALSE(findNode("InterfaceUI/tab_list/2"));
+    tap("InterfaceUI/tab_list/1");
     settle();
     EXPECT_FALSE(isOpen("FuwenOverUI"));
+    EXPECT_TRUE(isOpen("EquipFuWenUI"));
     EXPECT_EQ(FuwenOverCtrl::instance->view<FuwenOverView>().getCurTab(), 2);
     tap(FuwenOverCtrl::instance->view<FuwenOverView>().getReturnBtn());
     settle();
