@@ -160,4 +160,11 @@ void ShowTemplate::dispose() {
     _animList.clear();
 }
 
+void ShowTemplate::drop(engine::Owned<ShowTemplate>& figure) {
+    if (!figure) return;
+    const engine::Handle<engine::Node> node = figure->_node;
+    figure.reset();
+    if (node) node->removeFromParent();
+}
+
 }  // namespace game

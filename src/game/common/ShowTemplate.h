@@ -60,6 +60,8 @@ public:
 
     /// Releases the parts, and leaves the empty node. Letting go of the figure does the same.
     void dispose();
+    /// Lets go of the figure and takes its node away too, for an owner that puts another in its place.
+    static void drop(engine::Owned<ShowTemplate>& figure);
 
 private:
     struct Model;

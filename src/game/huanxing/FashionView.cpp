@@ -1,5 +1,7 @@
 #include "game/huanxing/FashionView.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "data/cfg/ItemData.h"
@@ -187,7 +189,7 @@ void FashionView::buildTree() {
                                 .bigBtnParam = categoryLook(),
                                 .smallBtnParam = {.size = {170, 90}, .space_y = 5, .offSet_X = 4}};
     _btnTree = list.getContainer().add<FashionBtnTree>(std::move(param), std::move(entries), keyOf(_openId),
-                                                        FashionBtnTree::entriesOf<FashionBtnTreeItem>());
+                                                       FashionBtnTree::entriesOf<FashionBtnTreeItem>());
     _btnTree->open();
 }
 
@@ -228,7 +230,7 @@ void FashionView::recolour() {
 
 void FashionView::disposeModel() {
     _titleEff.reset();
-    _styleBin.reset();
+    ShowTemplate::drop(_styleBin);
 }
 
 void FashionView::drawModel(const config::OutlookRow& row) {
@@ -241,7 +243,7 @@ void FashionView::drawModel(const config::OutlookRow& row) {
             EffectCtl::playNormalEff(id, {.position = kTitleEffectAt, .rotation = 0, .parent = &area, .isUI = true});
         return;
     }
-    _styleBin.reset();
+    ShowTemplate::drop(_styleBin);
     _styleBin = engine::make<ShowTemplate>(area);
     _styleBin->setData(Look{.skin_fashion = id},
                        _group == OUTLOOK::CHILD ? ShowTemplate::Mode::Child : ShowTemplate::Mode::Window);
@@ -257,9 +259,11 @@ void FashionView::redraw() {
     } else if (_selectCfgData) {
         drawDetails(*_selectCfgData);
     } else {
-        // A position without a row draws nothing.
-        setVisible("totalNode", false);
-        setVisible("actNode", false);
+        // A position without a row draws nothing, not even what the layout holds in its place.
+        for (const std::string_view hidden :
+             {"totalNode", "actNode", "Image_11", "Image_17", "wearBtn", "Image_1", "starNodeSv"}) {
+            setVisible(hidden, false);
+        }
     }
     drawNameAndAttrs();
     const bool pedestal = _group != OUTLOOK::BUBBLE && _group != OUTLOOK::HEADBG;
@@ -357,7 +361,11 @@ void FashionView::drawActivation(const config::OutlookRow& row) {
     setVisible("stateImg", false);
     setVisible("starPanel", false);
     if (row.loss.empty()) {
+        // Nothing to pay with: no cell, no line and no button left from the appearance shown before.
         _activeCost.clear();
+        nested<GameItem>("needItem").clearData();
+        if (_richLabel) _richLabel->reset("");
+        button("btnActive").setEnabled(false);
         return;
     }
     drawCost(row.loss.front(), _activeCost, "needItem", "Text_73", _richLabel, "btnActive");
@@ -367,17 +375,19 @@ void FashionView::drawStarPanel(const config::OutlookRow& row) {
     setVisible("starPanel", true);
     setVisible("stateImg", false);
     const int star = HuanXingCtrl::instance->getStarNum(row);
-    const config::OutlookStarStep* step = HuanXingCtrl::getStepData(row.id, star);
-    if (!step) return;
     if (star >= config::OUTLOOK_MAX_STAR) {
+        // Also for a star past the tables.
         _starCost.clear();
         setVisible("starPanel", false);
         setVisible("stateImg", true);
         image("stateImg").loadCSprite(kStarSheet, kTopStarFrame);
-    } else if (!step->cost.empty()) {
-        drawCost(step->cost.front(), _starCost, "starIcon", "starCost", _starCostRt, "starBtn");
+    } else {
+        const config::OutlookStarStep* step = HuanXingCtrl::getStepData(row.id, star);
+        if (!step) return;
+        if (!step->cost.empty())
+            drawCost(step->cost.front(), _starCost, "starIcon", "starCost", _starCostRt, "starBtn");
     }
-    drawStars(star);
+    drawStars(std::min(star, config::OUTLOOK_MAX_STAR));
     setVisible("starNodeSv", true);
 }
 
@@ -386,8 +396,8 @@ void FashionView::drawStars(int stars) {
     showStarRow(*this, "starSv", stars, {.hideUnlit = true});
 }
 
-void FashionView::drawCost(const config::ItemAmount& cost, CostLine& line, std::string_view cell,
-                           std::string_view text, engine::Handle<util::RichTextEx>& richText, std::string_view button) {
+void FashionView::drawCost(const config::ItemAmount& cost, CostLine& line, std::string_view cell, std::string_view text,
+                           engine::Handle<util::RichTextEx>& richText, std::string_view button) {
     GameItem& item = nested<GameItem>(cell);
     item.setData(ItemInfo(cost));
     item.setItemNumber(0);
@@ -435,7 +445,8 @@ void FashionView::updatePop(const TreeDots& dots) {
 }
 
 void FashionView::showDots() {
-    for (const std::string_view name : {"pieceBtn", "btnActive", "starBtn"}) util::Tools::addRedPoint(node(name), false);
+    for (const std::string_view name : {"pieceBtn", "btnActive", "starBtn"})
+        util::Tools::addRedPoint(node(name), false);
     if (!_dots) return;
     if (_bigIndex == 1) {
         if (_dots->has(1)) util::Tools::addRedPoint(node("pieceBtn"), true);

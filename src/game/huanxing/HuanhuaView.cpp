@@ -108,7 +108,7 @@ void HuanhuaView::openViewCallBack() {
 }
 
 void HuanhuaView::closeViewCallBack() {
-    _model.reset();
+    ShowTemplate::drop(_model);
     _cost.clear();
     _costText = {};
     _skillText = {};
@@ -168,10 +168,9 @@ void HuanhuaView::buildTree() {
 }
 
 void HuanhuaView::onSelect(int category, int position) {
-    if (category != _openCategory) {
-        _openCategory = category;
-        setState();
-    }
+    // Unfolding makes the entry buttons anew, also for the category that was open: they are recoloured each time.
+    _openCategory = category;
+    setState();
     const int key = category * kKeyBase + position;
     if (_key == key) return;
     const auto* rows = categoryRows(category);
@@ -184,7 +183,7 @@ void HuanhuaView::onSelect(int category, int position) {
 }
 
 void HuanhuaView::showModel(const config::OutlookRow& row) {
-    _model.reset();
+    ShowTemplate::drop(_model);
     engine::Node& area = node("Panel_1");
     _model = engine::make<ShowTemplate>(area);
     // The mount alone, without its rider.
@@ -240,7 +239,8 @@ void HuanhuaView::setState() {
         const auto* rows = categoryRows(_openCategory);
         const auto& buttons = _tree->getDetailBtnList();
         for (size_t place = 0; place < buttons.size(); ++place) {
-            const bool active = rows && place < rows->size() && HuanXingCtrl::instance->isActFashion((*rows)[place]->id);
+            const bool active =
+                rows && place < rows->size() && HuanXingCtrl::instance->isActFashion((*rows)[place]->id);
             buttons[place]->setTitleColor(active ? kActiveCaption : kInactiveCaption);
             buttons[place]->setPressedTitleColor(active ? kActiveCaption : kInactiveCaption);
         }

@@ -25,6 +25,7 @@
 #include "support/Items.h"
 #include "sys/Time.h"
 #include "util/tools/NameText.h"
+#include "util/tools/RedPoint.h"
 #include "util/tools/TimeText.h"
 
 namespace game {
@@ -145,11 +146,14 @@ TEST_F(FashionPage, AnAppearanceIsActivatedWithItsCostAndThenWorn) {
     EXPECT_TRUE(entry(3).node("flag").isVisible());
     shot("worn");
 
-    // The same entry again draws nothing and asks nothing.
-    peer().clearSent();
-    page().getBtnTree()->selectBtn(203);
+    // The same entry again draws nothing: the figure is not made anew.
+    const engine::Handle<engine::Node> figure(*find("FashionUI/Panel_1").getChildren().at(0));
+    tap(entry(3).node("panel"));
     settle();
-    EXPECT_TRUE(peer().sentIds().empty());
+    EXPECT_TRUE(figure);
+    tap(entry(1).node("panel"));
+    settle();
+    EXPECT_FALSE(figure) << "another entry's figure replaces it";
 }
 
 TEST_F(FashionPage, TheActivationButtonFollowsTheBag) {
@@ -193,15 +197,17 @@ TEST_F(FashionPage, StarsFillFiveSlotsATierEveryFiveAndTheTopOrNoStepsReplaceThe
     EXPECT_EQ(sent<proto::P16407>().group, FASHION);
     EXPECT_EQ(sent<proto::P16407>().id, kStarred);
 
-    // Another appearance's star leaves the page; its own redraws it.
+    // Another appearance's star leaves the page, which would otherwise show the nine stars that a later list gave.
+    receive(proto::U16401{.list = {{.id = kStarred, .extra = extraOf(9)}}});
     receive(proto::U16408{.group = FASHION, .id = 2, .lev = 9});
     settle();
-    EXPECT_EQ(stars().first.at(2), one);
+    EXPECT_EQ(stars().first, (std::vector{two, two, one, one, one}));
     receive(proto::U16408{.group = FASHION, .id = kStarred, .lev = 8});
     settle();
     EXPECT_EQ(stars().first, (std::vector{two, two, two, one, one}));
 
-    receive(proto::U16408{.group = FASHION, .id = kStarred, .lev = config::OUTLOOK_MAX_STAR});
+    // At the top, and past the tables, the seal stands in the panel's place.
+    receive(proto::U16408{.group = FASHION, .id = kStarred, .lev = config::OUTLOOK_MAX_STAR + 3});
     settle();
     EXPECT_FALSE(isShown("FashionUI/starPanel"));
     EXPECT_TRUE(isShown("FashionUI/stateImg"));
@@ -216,8 +222,58 @@ TEST_F(FashionPage, StarsFillFiveSlotsATierEveryFiveAndTheTopOrNoStepsReplaceThe
     EXPECT_FALSE(isShown("FashionUI/starNodeSv"));
 }
 
+TEST_F(FashionPage, TheDotsOfTheCollectionReachTheTreeAndTheButtonsOfWhatIsShown) {
+    own({{.id = kStarless, .extra = extraOf(0)}});
+    hold({{costOf(kStarless).base_id, 2}, {costOf(kThird).base_id, costOf(kThird).num}});
+    open("Fashion");
+    const auto dotted = [](engine::Node& node) { return util::Tools::hasRedPoint(node); };
+    HuanXingCtrl::instance->updatePop("Fashion");
+    settle();
+    // Spares mark the overview, where they are broken up; the third fashion can be activated.
+    EXPECT_TRUE(dotted(page().getBtnTree()->getBigButton(1)));
+    EXPECT_TRUE(dotted(page().getBtnTree()->getBigButton(2)));
+    EXPECT_FALSE(dotted(page().getBtnTree()->getBigButton(3)));
+    EXPECT_TRUE(dotted(find("FashionUI/pieceBtn")));
+
+    page().getBtnTree()->selectBtn(203);
+    settle();
+    EXPECT_TRUE(entry(3).node("redPoint").isVisible());
+    EXPECT_FALSE(entry(1).node("redPoint").isVisible());
+    EXPECT_TRUE(dotted(find("FashionUI/btnActive")));
+    EXPECT_FALSE(dotted(find("FashionUI/pieceBtn")));
+    tap(entry(1).node("panel"));
+    settle();
+    EXPECT_FALSE(dotted(find("FashionUI/btnActive")));
+}
+
+TEST_F(FashionPage, APlaceWithoutAnAppearanceOrACostShowsNothingOfAnother) {
+    // The mount skins have no overview and no rows of category 1.
+    config::edit(config::OutlookData).showTotal.erase(config::OUTLOOK::MOUNT);
+    open("Mount");
+    EXPECT_EQ(page("Mount").selectionKey(), 101);
+    EXPECT_EQ(page("Mount").selectedRow(), nullptr);
+    for (const char* hidden : {"actNode", "totalNode", "Image_11", "Image_17", "wearBtn", "Image_1", "starNodeSv"}) {
+        EXPECT_FALSE(isShown(fmt::format("FashionUI/{}", hidden))) << hidden;
+    }
+
+    // One bought with an item, then one obtained elsewhere: no cost of the first stays behind.
+    const int bought = 204;
+    const int obtained = 205;
+    ASSERT_TRUE(row(obtained).loss.empty());
+    hold({{costOf(bought).base_id, costOf(bought).num}});
+    page("Mount").getBtnTree()->selectBtn(204);
+    settle();
+    EXPECT_TRUE(find<engine::Button>("FashionUI/btnActive").isEnabled());
+    page("Mount").getBtnTree()->selectBtn(301);
+    settle();
+    EXPECT_EQ(page("Mount").selectedRow()->id, obtained);
+    EXPECT_FALSE(find<engine::Button>("FashionUI/btnActive").isEnabled());
+    EXPECT_THAT(textOf("FashionUI/actPanel"), testing::Not(HasSubstr("(1/1)")));
+}
+
 TEST_F(FashionPage, TheOverviewShowsTheCollectionAndItsLevel) {
-    own({{.id = kStarred, .extra = extraOf(2)}, {.id = kStarless, .extra = extraOf(0)}}, {{.type = FASHION, .value = 0}});
+    own({{.id = kStarred, .extra = extraOf(2)}, {.id = kStarless, .extra = extraOf(0)}},
+        {{.type = FASHION, .value = 0}});
     open("Fashion");
     EXPECT_EQ(page().selectionKey(), 101);
     EXPECT_TRUE(page().isOverview());
@@ -307,8 +363,8 @@ TEST_F(FashionPage, AnExpiryIsShownAsTheServerGaveIt) {
         bool shown;
     };
     // A time that has passed still shows: the server takes the appearance away.
-    for (const Case& one : {Case{0, false}, Case{static_cast<int32_t>(now + 3600), true},
-                            Case{static_cast<int32_t>(now - 3600), true}}) {
+    for (const Case& one :
+         {Case{0, false}, Case{static_cast<int32_t>(now + 3600), true}, Case{static_cast<int32_t>(now - 3600), true}}) {
         own({{.id = kStarred, .extra = extraOf(0, one.expiry)}});
         open("Fashion", Value(kStarred));
         EXPECT_EQ(isShown("FashionUI/Image_1"), one.shown) << one.expiry;

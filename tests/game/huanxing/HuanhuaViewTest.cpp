@@ -113,7 +113,7 @@ TEST_F(Transformation, OpensOnThePreselectedMountOrTheFirstAndAnnouncesItself) {
         CommonCtrl::instance->cleanView();
         settle();
         open(param);
-        EXPECT_EQ(page().selectionKey(), 201) ;
+        EXPECT_EQ(page().selectionKey(), 201);
     }
 }
 
@@ -145,7 +145,8 @@ TEST_F(Transformation, AMountObtainedElsewhereShowsHowAndNoCost) {
     // The skill is described at its first level.
     const int skill = row(kObtained).ext->skill;
     EXPECT_EQ(frameOf("HuanHuaUI/skillIcon"), fmt::format("skill_{}.png", skill));
-    EXPECT_THAT(textOf("HuanHuaUI/skillPanel"), HasSubstr(config::SkillData.skillpassive.at(fmt::format("{}_1", skill)).desc));
+    EXPECT_THAT(textOf("HuanHuaUI/skillPanel"),
+                HasSubstr(config::SkillData.skillpassive.at(fmt::format("{}_1", skill)).desc));
 
     receive(proto::U16403{.id = kObtained, .extra = {}});
     settle();
@@ -204,6 +205,12 @@ TEST_F(Transformation, AnActivatedMountIsRiddenAndTheFlagFollowsTheWornOne) {
     EXPECT_EQ(page().selectionKey(), 201);
     EXPECT_TRUE(isShown("HuanHuaUI/Image_1"));
     EXPECT_EQ(textOf("HuanHuaUI/textRemain"), util::Tools::formatExpiry(expiry));
+
+    // Folded and unfolded, the category's buttons are made anew in the same colours.
+    tap(page().getBtnTree()->getBigButton(2));
+    tap(page().getBtnTree()->getBigButton(2));
+    EXPECT_EQ(captionOf(1), engine::Color::rgb(0xfef9e2));
+    EXPECT_EQ(captionOf(2), engine::Color::rgb(0xa3a3a3));
 
     // With the worn mount's category closed, no entry carries the flag.
     tap(page().getBtnTree()->getBigButton(3));
