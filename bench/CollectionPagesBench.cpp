@@ -19,15 +19,17 @@ void collectAllAndWarmUp(support::TestClient& client, std::string_view tab, cons
     client.boot();
     for (const auto& each : config::FunOpenData.DATA5.at("fun_open_huanxing")) {
         static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA4[each.tab]) = {config::UnlockType::Level,
-                                                                                             1};
+                                                                                           1};
     }
     client.enterWorld();
     proto::U16401 collection;
     std::vector<proto::ItemEntry> bag;
     for (const auto& [id, row] : config::OutlookData.DATA1) {
         if (row.show != 1) continue;
-        collection.list.push_back({.id = proto::fit(id), .extra = {{.type = 1, .value = 0}, {.type = kStar, .value = 3}}});
-        if (!row.loss.empty()) bag.push_back(support::itemEntry(static_cast<int>(bag.size()) + 1, row.loss[0].base_id, 5));
+        collection.list.push_back(
+            {.id = proto::fit(id), .extra = {{.type = 1, .value = 0}, {.type = kStar, .value = 3}}});
+        if (!row.loss.empty())
+            bag.push_back(support::itemEntry(static_cast<int>(bag.size()) + 1, row.loss[0].base_id, 5));
     }
     client.receive(collection);
     client.receive(support::bagOf(std::move(bag)));
