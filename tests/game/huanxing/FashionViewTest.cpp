@@ -271,6 +271,38 @@ TEST_F(FashionPage, APlaceWithoutAnAppearanceOrACostShowsNothingOfAnother) {
     EXPECT_THAT(textOf("FashionUI/actPanel"), testing::Not(HasSubstr("(1/1)")));
 }
 
+TEST_F(FashionPage, EachGroupStandsItsFirstAppearanceInTheMiddle) {
+    struct Case {
+        std::string_view tab;
+        int group;
+        bool pedestal;
+    };
+    for (const Case& one : {Case{"Mount", config::OUTLOOK::MOUNT, true}, Case{"Weapon", config::OUTLOOK::WEAPON, true},
+                            Case{"Wing", config::OUTLOOK::WING, true}, Case{"PetWing", config::OUTLOOK::PETWING, true},
+                            Case{"Child", config::OUTLOOK::CHILD, true}, Case{"Toy", config::OUTLOOK::TOY, true},
+                            Case{"Dragonsoul", config::OUTLOOK::DRAGONSOUL, true}}) {
+        const int first = HuanXingCtrl::instance->getCfgList(one.group)->at(2).at(0)->id;
+        open(one.tab, Value(first));
+        EXPECT_EQ(page(one.tab).selectedRow()->id, first) << one.tab;
+        const engine::Node& figure = *find("FashionUI/Panel_1").getChildren().at(0);
+        runUntil([&] { return figure.isVisible(); });
+        EXPECT_EQ(isShown("FashionUI/Image_23"), one.pedestal) << one.tab;
+        shot(one.tab);
+        CommonCtrl::instance->cleanView();
+        settle();
+    }
+    // Head frames and bubbles stand without the pedestal.
+    for (const std::string_view tab : {"Headbg", "Bubble"}) {
+        open(tab);
+        page(tab).getBtnTree()->selectBtn(201);
+        settle();
+        EXPECT_FALSE(isShown("FashionUI/Image_23")) << tab;
+        EXPECT_FALSE(isShown("FashionUI/Image_23_0")) << tab;
+        CommonCtrl::instance->cleanView();
+        settle();
+    }
+}
+
 TEST_F(FashionPage, TheOverviewShowsTheCollectionAndItsLevel) {
     own({{.id = kStarred, .extra = extraOf(2)}, {.id = kStarless, .extra = extraOf(0)}},
         {{.type = FASHION, .value = 0}});
