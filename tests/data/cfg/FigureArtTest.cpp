@@ -137,7 +137,9 @@ TEST_F(FigureArt, EachBossFamilyStandsAsAFigureOfItsOwnWithItsPortrait) {
 
 TEST_F(FigureArt, EveryWindowModelHasItsFrames) {
     for (const auto& [key, row] : UiModelData.model) {
-        expectFrames(paths::getUiAnimPath(std::stoi(key)).value(), row.steps());
+        // The children's ids fall in no kind of the window list: their window models have a folder of their own.
+        const int id = std::stoi(key);
+        expectFrames(paths::getUiAnimPath(id).value_or(paths::getChildUIPath(id)), row.steps());
     }
 }
 
