@@ -4,6 +4,7 @@
 #include "data/proto/proto_161.h"
 #include "data/proto/proto_164.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/MailFeature.h"
 #include "devserver/world/RoleFeature.h"
 
 namespace devserver {
@@ -102,6 +103,26 @@ TEST_F(Crafting, ASpareCostOfTheCollectionRaisesItsGroupAndOneStillNeededIsKept)
     EXPECT_EQ(bag().count(player, kStarlessCost), 0);
     // The fashion's cost goes to the collection, not into forge points.
     EXPECT_EQ(bag().count(player, kForgePoints), points + 30);
+}
+
+TEST_F(Crafting, AVeteranIsMailedBubbleFragmentsBoundAndUnboundOnce) {
+    restart(0, /*veteran=*/true);
+    const auto fragmentsMailed = [](Session& player) {
+        const auto& mails = player.state<Mailbox>().mails;
+        return std::ranges::count(mails, std::string("熔炉材料"), &MailRecord::subject);
+    };
+    {
+        GameClient ann = play("安");
+        const auto& mails = ann.session().state<Mailbox>().mails;
+        const auto mail = std::ranges::find(mails, std::string("熔炉材料"), &MailRecord::subject);
+        ASSERT_NE(mail, mails.end());
+        ASSERT_EQ(mail->items.size(), 2u);
+        EXPECT_EQ(mail->items[0].bind, 1);
+        EXPECT_EQ(mail->items[1].bind, 0);
+    }
+    restart(0, /*veteran=*/true);
+    GameClient again = play("安");
+    EXPECT_EQ(fragmentsMailed(again.session()), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "data/cfg/ItemData.h"
 #include "data/proto/proto_161.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/MailFeature.h"
 #include "devserver/features/huanxing/HuanXingFeature.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/game/GameServer.h"
@@ -29,7 +30,29 @@ config::Losses times(const config::Losses& amounts, int count) {
 constexpr config::ItemAmount kVeteranSpares[] = {{1001001, 1, 1}, {1001002, 1, 1}, {1001003, 1, 1},
                                                  {1001004, 1, 1}, {1001005, 1, 1}, {1001006, 1, 1}};
 
+/// And, by mail since its bag has no room left, bubble fragments for the synthesis tab, bound and unbound, so that the
+/// tab's bound-only switch changes what can be made.
+constexpr int kBubbleFragment = 4060201;
+constexpr config::ItemAmount kVeteranFragments[] = {{kBubbleFragment, 1, 40}, {kBubbleFragment, 0, 60}};
+
+struct Crafting {
+    static constexpr std::string_view kKey = "crafting";
+    bool mailed = false;
+    FIELDS(mailed)
+};
+
 class CraftingFeature final : public GameFeature {
+    void onEnterPlay(Session& player) override {
+        if (!server().options().veteran || std::exchange(player.state<Crafting>().mailed, true)) return;
+        proto::MailRecord mail{
+            .from_name = "系统", .subject = "熔炉材料", .content = "熔炉可将气泡碎片合成聊天气泡，请查收。"};
+        for (const config::ItemAmount& gain : kVeteranFragments) {
+            mail.items.push_back(
+                {.base_id = gain.base_id, .bind = proto::fit(gain.bind), .quantity = proto::fit(gain.num)});
+        }
+        server().feature<MailFeature>().deliver(player.role().id, std::move(mail));
+    }
+
     void init() override {
         auto& spares = server().feature<BagFeature>().veteranStock;
         spares.insert(spares.end(), std::begin(kVeteranSpares), std::end(kVeteranSpares));
