@@ -37,7 +37,8 @@ protected:
 TEST_F(RuneInlay, ARuneGoesIntoAnOpenSlotOfItsKindAndTheOneItReplacesComesBackWithItsRoll) {
     GameClient client = enter("甲");
     Session& player = client.session();
-    bag().give(player, {{kStrikeRune, 0, 1}, {kWolfRune, 0, 1}, {kTortoiseRune, 0, 1}, {kHornRune, 0, 1}});
+    // The first rune is bound, as made runes are: it must come out of the slot bound, with its level and rolls.
+    bag().give(player, {{kStrikeRune, 1, 1}, {kWolfRune, 0, 1}, {kTortoiseRune, 0, 1}, {kHornRune, 0, 1}});
     const ItemEntry strike = *copyOf(player, kStrikeRune);
 
     setLevel(player, 100);
@@ -62,8 +63,15 @@ TEST_F(RuneInlay, ARuneGoesIntoAnOpenSlotOfItsKindAndTheOneItReplacesComesBackWi
     EXPECT_EQ(exattrOf(*findWorn(player, kSword), config::EXATTR_FW_ID_1), kWolfRune);
     const ItemEntry* back = copyOf(player, kStrikeRune);
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->exattr.at(0).target, strike.exattr.at(0).target);
-    EXPECT_EQ(back->exattr.at(0).value, strike.exattr.at(0).value);
+    EXPECT_NE(back->id, strike.id);
+    EXPECT_EQ(back->bind, 1);
+    EXPECT_EQ(back->lev, strike.lev);
+    ASSERT_EQ(back->exattr.size(), strike.exattr.size());
+    for (size_t i = 0; i < strike.exattr.size(); ++i) {
+        EXPECT_EQ(back->exattr[i].target, strike.exattr[i].target);
+        EXPECT_EQ(back->exattr[i].value, strike.exattr[i].value);
+        EXPECT_EQ(back->exattr[i].desc, strike.exattr[i].desc);
+    }
 }
 
 }  // namespace

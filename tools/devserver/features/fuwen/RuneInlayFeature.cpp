@@ -1,6 +1,8 @@
 // Rune inlay: sets a rune from the bag into a rune slot of a worn piece, the rune that was there going back to the bag
-// with its roll. The rune must be the role's own, of the type that the slot takes, with a roll to give, and the slot
-// must be open at the role's step; the bag must hold the rune that comes out.
+// as the copy it was, with its binding, level and rolls. The rune must be the role's own, of the type that the slot
+// takes, with a roll to give, and the slot must be open at the role's step; the bag must hold the rune that comes out.
+#include <optional>
+
 #include "data/cfg/BagConst.h"
 #include "data/cfg/EqmSmelterData.h"
 #include "data/cfg/ItemData.h"
@@ -20,10 +22,30 @@ using proto::ItemEntry;
 
 constexpr std::string_view kRefused = "无法镶嵌该符文";
 
-class RuneInlayFeature final : public GameFeature {
-    void init() override {
-        handle(&RuneInlayFeature::onPutRune);
+/// The copy that went into a slot, kept whole: the piece shows only the rune's kind and first roll, and the copy must
+/// come out as it went in (a bound rune stays bound).
+struct InlaidRune {
+    int pos = 0;
+    int slot = 0;
+    ItemEntry copy;
+    FIELDS(pos, slot, copy)
+};
+
+struct InlaidRunes {
+    static constexpr std::string_view kKey = "runeSlots";
+
+    std::vector<InlaidRune> runes;
+    FIELDS(runes)
+
+    InlaidRune* find(int pos, int slot) {
+        const auto found =
+            std::ranges::find_if(runes, [&](const InlaidRune& r) { return r.pos == pos && r.slot == slot; });
+        return found == runes.end() ? nullptr : &*found;
     }
+};
+
+class RuneInlayFeature final : public GameFeature {
+    void init() override { handle(&RuneInlayFeature::onPutRune); }
 
     void onPutRune(Session& player, const proto::P16118& request) {
         ItemEntry* piece = findWorn(player, request.pos);
@@ -41,26 +63,48 @@ class RuneInlayFeature final : public GameFeature {
         if (rune->exattr.empty()) return player.notify(kRefused);
 
         const ItemAttr attr = rune->exattr.front();
-        const int baseId = rune->base_id;
+        ItemEntry inlaid = *rune;
+        inlaid.quantity = 1;
         const int offset = request.type - 1;
         const auto oldId = static_cast<uint32_t>(exattrOf(*piece, config::EXATTR_FW_ID_1 + offset));
-        const auto oldAttr = std::ranges::find(piece->exattr, config::EXATTR_FW_POS_1 + offset, &ItemAttr::type);
-        if (oldId != 0 && !BagFeature::hasRoom(player, {{static_cast<int>(oldId), 0, 1}}, {{baseId, rune->bind, 1}})) {
+        InlaidRune* kept = player.state<InlaidRunes>().find(request.pos, request.type);
+        std::optional<ItemEntry> out;
+        if (oldId != 0) out = takenOut(*piece, offset, oldId, kept);
+        if (out && !BagFeature::hasRoom(player, {{static_cast<int>(oldId), out->bind, 1}},
+                                        {{static_cast<int>(inlaid.base_id), inlaid.bind, 1}})) {
             return player.notify(BagFeature::kNoRoom);
         }
         BagFeature::takeFromCopy(player, request.id, 1);
-        // The rune taken out keeps its roll, in the cell that the new one has left.
-        if (oldId != 0 && oldAttr != piece->exattr.end()) {
-            BagFeature::putCopy(player, {.id = ++player.state<Belongings>().lastId,
-                                         .base_id = oldId,
-                                         .quantity = 1,
-                                         .exattr = {{config::EXATTR_EQUIP_ATTR, oldAttr->target, oldAttr->value}}});
+        // The rune taken out goes into the cell that the new one has left.
+        if (out) {
+            out->id = ++player.state<Belongings>().lastId;
+            BagFeature::putCopy(player, std::move(*out));
+        }
+        if (kept) {
+            kept->copy = inlaid;
+        } else {
+            player.state<InlaidRunes>().runes.push_back({request.pos, request.type, inlaid});
         }
         setExattr(*piece,
                   {.type = proto::fit(config::EXATTR_FW_POS_1 + offset), .target = attr.target, .value = attr.value});
-        setExattr(*piece, {.type = proto::fit(config::EXATTR_FW_ID_1 + offset), .value = proto::fit(baseId)});
+        setExattr(*piece, {.type = proto::fit(config::EXATTR_FW_ID_1 + offset), .value = inlaid.base_id});
         sendWorn(player, *piece);
         player.send(proto::U16119{.pos = request.pos});
+    }
+
+    /// The copy that comes out of the slot: the one kept when it went in, or, for a rune set before copies were kept,
+    /// one made from the piece's record of it, bound since nothing says it was not.
+    static std::optional<ItemEntry> takenOut(const ItemEntry& piece, int offset, uint32_t baseId,
+                                             const InlaidRune* kept) {
+        if (kept && kept->copy.base_id == baseId) return kept->copy;
+        const auto roll = std::ranges::find(piece.exattr, config::EXATTR_FW_POS_1 + offset, &ItemAttr::type);
+        if (roll == piece.exattr.end()) return std::nullopt;
+        const config::ItemRow* row = config::ItemData.DATA1.find(static_cast<int>(baseId));
+        return ItemEntry{.base_id = baseId,
+                         .bind = 1,
+                         .quantity = 1,
+                         .lev = row ? proto::fit(row->lev) : uint16_t{0},
+                         .exattr = {{config::EXATTR_EQUIP_ATTR, roll->target, roll->value}}};
     }
 };
 
