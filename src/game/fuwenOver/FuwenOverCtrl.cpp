@@ -39,8 +39,10 @@ std::string FuwenOverCtrl::tabToOpen() const {
 
 std::optional<bool> FuwenOverCtrl::checkPop(std::string_view tab) {
     if (tab == FuwenTab::kOverview) {
+        // The overview has no dot of its own. It answers nothing rather than false, so that its button is not told
+        // to clear a dot at every poll; for the function's button the two come to the same.
         _popList[std::string(tab)] = false;
-        return false;
+        return std::nullopt;
     }
     if (tab == FuwenTab::kInlay) {
         FuwenInlayDots codes = FuwenOverModel::inlayCodes(roleStep());

@@ -105,9 +105,10 @@ TEST_F(FuwenOverRules, TheInlayPassStoresItsFlagAndTellsTheHintsThePageAndTheTab
     EXPECT_EQ(runes().tabToOpen(), FuwenTab::kInlay);
 
     heard.clear();
-    EXPECT_EQ(runes().updatePop(FuwenTab::kOverview), false);
+    // The overview has no dot and tells nothing; an unknown tab neither.
+    EXPECT_FALSE(runes().updatePop(FuwenTab::kOverview).value_or(false));
     EXPECT_FALSE(runes().updatePop("FuwenNothing").value_or(false));
-    EXPECT_THAT(heard, ElementsAre("tab FuwenOverItem false"));
+    EXPECT_THAT(heard, IsEmpty());
 
     holdInBag({});
     heard.clear();
