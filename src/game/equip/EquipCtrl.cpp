@@ -273,6 +273,7 @@ void EquipCtrl::sendnJingLian(int pos) {
 
 void EquipCtrl::sendPutFuWen(int pos, int type, uint32_t id) {
     sendGameNetProto(proto::P16118{.pos = proto::fit(pos), .type = proto::fit(type), .id = id});
+    sys::fire(FuwenOverEvent::PUT_FUWEN_SENT, pos);
 }
 
 // Replies: each goes to the tab that asked; the strengthen and smelt pages hear theirs only while open

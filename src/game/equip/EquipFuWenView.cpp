@@ -139,6 +139,7 @@ void EquipFuWenView::openViewCallBack() {
     selectRow(_openParam ? rowOf(*_openParam).value_or(1) : 1);
     flush();
     listen(FuwenOverEvent::XIANGQIAN_POP, &EquipFuWenView::updatePop);
+    listen(FuwenOverEvent::PUT_FUWEN_SENT, &EquipFuWenView::onPutFuWenSent);
     sys::fire(MainEvent::OPEN_VIEW, OpenedView{kOwnJumpKind, kOwnJumpId});
 }
 
@@ -320,6 +321,12 @@ void EquipFuWenView::selectStoneCallback(GameItem& picked) {
     addFrame(1, [this] { closeSelect(); }, {.token = kCloseSelect});
     EquipCtrl::instance->sendPutFuWen(*_curEquipPos, _curOperaterType, rune->id);
     _recordOperaterStoneId = PendingInlay{.pos = *_curEquipPos, .runeId = rune->base_id};
+}
+
+void EquipFuWenView::onPutFuWenSent(int pos) {
+    // A refused request is never answered: a later one for the same piece, such as the rune prompt's, takes its
+    // place, and its reply is not this page's to tell. The page's own request records itself after this.
+    if (_recordOperaterStoneId && _recordOperaterStoneId->pos == pos) _recordOperaterStoneId.reset();
 }
 
 void EquipFuWenView::fuWenPutOnResult(const proto::U16119& reply) {

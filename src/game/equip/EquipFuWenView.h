@@ -77,6 +77,7 @@ private:
     void closeViewCallBack() override;
 
     void updatePop(const FuwenInlayDots& codes);
+    void onPutFuWenSent(int pos);
     void selectRow(int row);
     void onSelect(EquipFuWenItem& entry);
     std::optional<int> rowOf(int pos) const;

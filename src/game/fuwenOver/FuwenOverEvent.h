@@ -19,6 +19,8 @@ namespace FuwenOverEvent {
 
 /// A rune has been set into the piece at the reply's position.
 inline constexpr sys::Event<proto::U16119> UPDATE_FUWEN_DATA;
+/// An inlay request has gone out for the piece at that position, from whichever screen.
+inline constexpr sys::Event<int> PUT_FUWEN_SENT;
 /// The inlay tab's dots, at each red-dot pass of the tab.
 inline constexpr sys::Event<FuwenInlayDots> XIANGQIAN_POP;
 /// The making entries that the bag can pay for, by group and entry, at each red-dot pass of the making tab.

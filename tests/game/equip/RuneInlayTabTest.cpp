@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/GameItem.h"
+#include "game/common/TabPage.h"
 #include "game/equip/ForgeFixture.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/fuwenOver/FuwenOverCtrl.h"
@@ -18,11 +19,30 @@ namespace {
 
 using support::itemEntry;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int kPoJun = 7010101;    // type 701: the first slot of the first piece
 constexpr int kTanLang = 7010201;  // type 701 too
 constexpr int kXuanWu = 7020101;   // type 702: the first slot of the second piece
+
+/// A page that counts the inlay replies that it hears.
+class RuneEar final : public TabPage, public FuwenPutOnListener {
+public:
+    static constexpr std::string_view kTab = "RuneEar";
+    int heard = 0;
+
+private:
+    void init() override {
+        // A small layout of the game's, whose buttons the page leaves alone.
+        _uiPath = "src/data/ui/tips/ActiveTipUI";
+        ignore("onClickClose");
+        ignore("btnClickOne");
+    }
+    void fuWenPutOnResult(const proto::U16119&) override { ++heard; }
+};
+
+const FuwenPageRegistration<RuneEar> kEar(RuneEar::kTab);
 
 class RuneInlayTab : public ForgeScenario {
 protected:
@@ -169,12 +189,65 @@ TEST_F(RuneInlayTab, TheFirstDotsChooseTheOpeningPositionElseAPieceToFillElseOne
     settle();
     openRunes(Value(6));
     EXPECT_EQ(cell("EquipFuWenUI/itemEquip").getData()->base_id, kFirstTierPiece + 6);
+}
 
-    // With the window closed, a reply reaches no page and tells nothing.
+TEST_F(RuneInlayTab, EveryPageOfTheWindowHearsAReplyShownOrHiddenAndNoneOnceTheWindowCloses) {
+    // A page of a tab that no shipped window has, which counts the replies that it hears.
+    auto& tables = config::edit(config::FunOpenData);
+    tables.DATA5["fun_open_fuwen"].push_back({std::string(RuneEar::kTab), "FuwenOverCtrl"});
+    tables.DATA4[std::string(RuneEar::kTab)] = tables.DATA4.at(std::string(FuwenTab::kMake));
+    wear({{.pos = 1}});
+    holdInBag({itemEntry(12, kTanLang, 1, {attack(90)})});
+    dismissRunePrompt();
+    CommonCtrl::instance->openContainer(RuneEar::kTab);
+    settle();
+    for (const std::string& missing : takeMissing()) EXPECT_THAT(missing, HasSubstr("RuneEar")) << "its tab's art";
+    RuneEar& ear = FuwenOverCtrl::instance->view<RuneEar>();
+    ASSERT_TRUE(ear.isOpen());
+
+    CommonCtrl::instance->openContainer(FuwenTab::kInlay);
+    settle();
+    tap("EquipFuWenUI/itemStone1");
+    tap("listItem/0");
+    EXPECT_EQ(sent<proto::P16118>().id, 12u);
+    CommonCtrl::instance->openContainer(FuwenTab::kOverview);
+    settle();
+    auto holeOne = [this] { return getClass<GameItem>(find("FuwenOverUI/item1")).getData(); };
+    EXPECT_FALSE(holeOne());
+
+    // The reply comes while the overview is shown and the other two are hidden behind it: all three hear it.
+    wear({{.pos = 1, .runes = {{1, attack(90)}}, .runeIds = {{1, kTanLang}}}});
+    receive(proto::U16119{.pos = 1});
+    ASSERT_TRUE(holeOne()) << "the overview redraws";
+    EXPECT_EQ(holeOne()->base_id, kTanLang);
+    EXPECT_THAT(notices(), ElementsAre("贪狼符文已镶嵌到装备上"));
+    EXPECT_EQ(ear.heard, 1);
+
     CommonCtrl::instance->cleanView();
     settle();
     receive(proto::U16119{.pos = 1});
+    EXPECT_EQ(ear.heard, 1) << "a closed page hears nothing";
+}
+
+TEST_F(RuneInlayTab, ARequestThatTheServerRefusedIsNotNamedByTheReplyToTheRunePromptsLaterOne) {
+    wear({{.pos = 1, .runes = {{1, attack(30)}}, .runeIds = {{1, kPoJun}}}});
+    holdInBag({itemEntry(12, kTanLang, 1, {attack(90)})});
+    dismissRunePrompt();
+    CommonCtrl::instance->openContainer(FuwenTab::kInlay);
+    settle();
+    tap("EquipFuWenUI/itemStone1");
+    choose("替换");
+    tap("listItem/0");
+    EXPECT_EQ(sent<proto::P16118>().id, 12u);
+    // No reply: the server refused. A better rune comes, and the player inlays it from its prompt.
+    holdInBag({itemEntry(12, kTanLang, 1, {attack(90)}), itemEntry(14, kPoJun, 1, {attack(120)})});
+    ASSERT_TRUE(isShown("NoticeTipUI/fuwenBtn"));
+    tap("NoticeTipUI/fuwenBtn");
+    EXPECT_EQ(sent<proto::P16118>().id, 14u);
+    wear({{.pos = 1, .runes = {{1, attack(120)}}, .runeIds = {{1, kPoJun}}}});
+    receive(proto::U16119{.pos = 1});
     EXPECT_THAT(notices(), IsEmpty());
+    EXPECT_EQ(textOf("textDesc1"), "攻击+120");
 }
 
 }  // namespace
