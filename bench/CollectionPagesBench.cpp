@@ -8,6 +8,7 @@
 #include "game/common/CommonCtrl.h"
 #include "support/Items.h"
 #include "support/TestClient.h"
+#include "support/Unlocks.h"
 
 namespace {
 
@@ -17,10 +18,7 @@ constexpr int8_t kStar = 17;
 /// unlocked; the tab has been shown once, so that its sheets are held.
 void collectAllAndWarmUp(support::TestClient& client, std::string_view tab, const Value& param) {
     client.boot();
-    for (const auto& each : config::FunOpenData.DATA5.at("fun_open_huanxing")) {
-        static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA4[each.tab]) = {config::UnlockType::Level,
-                                                                                           1};
-    }
+    support::unlockEveryTabOf("fun_open_huanxing");
     client.enterWorld();
     proto::U16401 collection;
     std::vector<proto::ItemEntry> bag;

@@ -18,6 +18,7 @@
 #include "game/common/GameItem.h"
 #include "game/effect/EffectCtl.h"
 #include "game/equip/EquipCtrl.h"
+#include "game/huanxing/CollectionPageLook.h"
 #include "game/huanxing/FashionBtnTree.h"
 #include "game/huanxing/FashionBtnTreeItem.h"
 #include "game/huanxing/FashionEvent.h"
@@ -42,6 +43,7 @@ namespace game {
 namespace {
 
 namespace OUTLOOK = config::OUTLOOK;
+using namespace collection_page;
 
 /// Each tab of a group has a page object of its own, made and kept by the collection.
 template <int Group>
@@ -68,29 +70,13 @@ constexpr int kOpenedFashion = 12;
 
 constexpr int kKeyBase = 100;
 constexpr int kAttrRows = 3;
-/// The model's place on the page, from which a row's `x` and `y` move it.
-constexpr engine::Vec2 kModelBase{591, 277};
 /// A title's effect within the model area.
 constexpr engine::Vec2 kTitleEffectAt{50, 100};
 /// A level's bonus is kept in tenths.
 constexpr double kBonusScale = 10;
 
-constexpr std::string_view kCommonSheet = "res/newui/common.csprite";
-constexpr std::string_view kWorn = "illusion.png";
-constexpr std::string_view kNotActive = "notActive.png";
-
 constexpr std::string_view kCovered = "#97ff69";
 constexpr std::string_view kShort = "#ff0000";
-
-util::BtnTree::ButtonLook categoryLook() {
-    return {.tab_n = "three_tab_n.png",
-            .tab_s = "three_tab_s.png",
-            .size = {184, 51},
-            .color = engine::Color::rgb(0xfff9e2),
-            .space_y = 13,
-            .fontSize = 22,
-            .tabN_capInset = engine::Rect{{67, 25}, {4, 4}}};
-}
 
 std::string bonusText(int attr) {
     return fmt::format("{}", attr / kBonusScale);
@@ -331,14 +317,14 @@ void FashionView::drawDetails(const config::OutlookRow& row) {
         setVisible("stateImg", false);
         setVisible("wearBtn", false);
         setVisible("Image_1", false);
-        image("Image_17").loadCSprite(kCommonSheet, kNotActive);
+        image("Image_17").loadCSprite(kStampSheet, kNotActiveStamp);
         _starCost.clear();
         drawActivation(row);
     }
 }
 
 void FashionView::drawWear(const config::OutlookRow& row) {
-    image("Image_17").loadCSprite(kCommonSheet, kWorn);
+    image("Image_17").loadCSprite(kStampSheet, kWornStamp);
     // There is no taking off: a worn appearance stays until another of its group is worn.
     setVisible("wearBtn", HuanXingCtrl::instance->hasOnId(_group) != row.id);
 }

@@ -13,6 +13,7 @@
 #include "game/common/CommonPower.h"
 #include "game/common/GameItem.h"
 #include "game/guide/GuideTargetCtrl.h"
+#include "game/huanxing/CollectionPageLook.h"
 #include "game/huanxing/FashionEvent.h"
 #include "game/huanxing/FashionPageTexts.h"
 #include "game/huanxing/HuanXingCtrl.h"
@@ -33,6 +34,8 @@
 namespace game {
 namespace {
 
+using namespace collection_page;
+
 const HuanXingPageRegistration<HuanhuaView> kPage("HuanHua");
 
 /// The transformation page's wear button.
@@ -46,27 +49,16 @@ constexpr int kOpenedHuanhua = 13;
 
 constexpr int kKeyBase = 100;
 constexpr int kAttrRows = 3;
-/// The mount's place on the page, from which a row's `x` and `y` move it.
-constexpr engine::Vec2 kModelBase{591, 277};
 
 constexpr engine::Color kActiveCaption = engine::Color::rgb(0xfef9e2);
 constexpr engine::Color kInactiveCaption = engine::Color::rgb(0xa3a3a3);
 
-constexpr std::string_view kCommonSheet = "res/newui/common.csprite";
 constexpr std::string_view kSkillSheet = "res/newui/skill.csprite";
 constexpr std::string_view kSheet = "res/newui/huanxing.csprite";
-constexpr std::string_view kWorn = "illusion.png";
-constexpr std::string_view kNotActive = "notActive.png";
 
 util::BtnTree::Param treeLook() {
     return {.triangle = true,
-            .bigBtnParam = {.tab_n = "three_tab_n.png",
-                            .tab_s = "three_tab_s.png",
-                            .size = {184, 51},
-                            .color = engine::Color::rgb(0xfff9e2),
-                            .space_y = 13,
-                            .fontSize = 22,
-                            .tabN_capInset = engine::Rect{{67, 25}, {4, 4}}},
+            .bigBtnParam = categoryLook(),
             .smallBtnParam = {.tab_n = "frame_4.png",
                               .tab_s = "frame_5.png",
                               .size = {170, 56},
@@ -260,11 +252,11 @@ void HuanhuaView::setState() {
         const bool worn = wornId() == _selected->id;
         setVisible("wearBtn", !worn);
         setVisible("Image_17", worn);
-        if (worn) image("Image_17").loadCSprite(kCommonSheet, kWorn);
+        if (worn) image("Image_17").loadCSprite(kStampSheet, kWornStamp);
     } else {
         for (const std::string_view hidden : {"wearBtn", "textRemain", "Image_1"}) setVisible(hidden, false);
         setVisible("Image_17", true);
-        image("Image_17").loadCSprite(kCommonSheet, kNotActive);
+        image("Image_17").loadCSprite(kStampSheet, kNotActiveStamp);
     }
     setVisible("hasActIcon", active);
     setVisible("Panel_2", _selected->desc.empty());

@@ -23,6 +23,7 @@
 #include "game/notice/NoticeEvent.h"
 #include "support/InGame.h"
 #include "support/Items.h"
+#include "support/Unlocks.h"
 #include "sys/Time.h"
 #include "util/tools/NameText.h"
 #include "util/tools/RedPoint.h"
@@ -55,10 +56,7 @@ class FashionPage : public support::InGame {
 protected:
     void SetUp() override {
         InGame::SetUp();
-        for (const auto& tab : config::FunOpenData.DATA5.at("fun_open_huanxing")) {
-            static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA4[tab.tab]) = {config::UnlockType::Level,
-                                                                                              1};
-        }
+        support::unlockEveryTabOf("fun_open_huanxing");
         scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL,
                      [this](const ChannelNotice& notice) { notices.push_back(notice.contens); });
         scope.listen(MainEvent::OPEN_VIEW,

@@ -17,6 +17,7 @@
 #include "game/scene/livething/anim/AnimBase.h"
 #include "support/InGame.h"
 #include "support/Items.h"
+#include "support/Unlocks.h"
 #include "sys/CSpriteManager.h"
 #include "sys/Time.h"
 #include "util/BtnTree.h"
@@ -39,10 +40,7 @@ class Transformation : public support::InGame {
 protected:
     void SetUp() override {
         InGame::SetUp();
-        for (const auto& tab : config::FunOpenData.DATA5.at("fun_open_huanxing")) {
-            static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA4[tab.tab]) = {config::UnlockType::Level,
-                                                                                              1};
-        }
+        support::unlockEveryTabOf("fun_open_huanxing");
         scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL, [this](const ChannelNotice& notice) {
             notices.push_back(notice.contens);
             if (notice.btnNode) risenOver = notice.btnNode->getName();
