@@ -9,6 +9,7 @@
 #include "game/equip/ForgeFixture.h"
 #include "game/fuwenOver/FuwenOverCtrl.h"
 #include "game/fuwenOver/FuwenOverItem.h"
+#include "game/fuwenOver/FuwenOverJumpMenu.h"
 #include "game/fuwenOver/FuwenOverView.h"
 #include "support/Finger.h"
 #include "util/tools/Attributes.h"
@@ -43,12 +44,24 @@ protected:
     }
     GameItem& cell(int hole) { return getClass<GameItem>(find(fmt::format("FuwenOverUI/item{}", hole))); }
 
+    /// The acquisition link that stands in place of a hole's label.
+    engine::RichText* linkOf(int hole) {
+        for (const auto& child : find(fmt::format("FuwenOverUI/panelItem{}", hole)).getChildren()) {
+            if (auto* rich = dynamic_cast<engine::RichText*>(child.get())) return rich;
+        }
+        return nullptr;
+    }
+    /// The holes whose acquisition link shows.
+    std::vector<int> holesWithLinksShown() {
+        std::vector<int> holes;
+        for (int hole = 1; hole <= FuwenOverItem::kHoles; ++hole) {
+            if (const engine::RichText* link = linkOf(hole); link && link->isVisibleInTree()) holes.push_back(hole);
+        }
+        return holes;
+    }
     /// Taps the acquisition link of a hole and gives the menu's buttons from the top down.
     std::vector<std::string> menuOf(int hole) {
-        engine::RichText* link = nullptr;
-        for (const auto& child : find(fmt::format("FuwenOverUI/panelItem{}", hole)).getChildren()) {
-            if (auto* rich = dynamic_cast<engine::RichText*>(child.get())) link = rich;
-        }
+        engine::RichText* link = linkOf(hole);
         if (!link) return {"no link"};
         support::tapAt(link->convertToWorldSpace(link->findLink(std::to_string(hole)).value()));
         settle();
@@ -84,13 +97,21 @@ TEST_F(RuneOverview, EachHolesMenuOffersThePlacesOfItsRunesThatTheLevelAllowsFro
     EXPECT_LT(find("MenuUI/panelMenu").getPosition().x, find("FuwenOverUI/panelItem8").getPosition().x);
 }
 
-TEST_F(RuneOverview, BelowTheLevelOfTheThirdPlaceHoleOnesMenuHasTwoAndBelowAllItIsAnEmptyFrame) {
+TEST_F(RuneOverview, AtOneFortyHoleOnesMenuHasTwoOfItsThreePlacesAndHoleThreeItsOne) {
     enterAt(140);
     openOverview();
     EXPECT_THAT(menuOf(1), ElementsAre("秘境", "魔境"));
     closeMenu();
     // Holes 3, 4 and 8 offer their one place from level 130.
     EXPECT_THAT(menuOf(3), ElementsAre("符文寻宝"));
+}
+
+TEST_F(RuneOverview, BelowTheLevelOfEveryPlaceOfHoleOneItsMenuIsAnEmptyFrame) {
+    enterAt(139);
+    openOverview();
+    EXPECT_THAT(menuOf(1), testing::IsEmpty());
+    ASSERT_TRUE(isOpen("MenuUI"));
+    EXPECT_EQ(find("MenuUI/panelMenu").getContentSize().height, FuwenOverJumpMenu::kPadding);
 }
 
 TEST_F(RuneOverview, ALayerShowsTheRunesOfItsSlotInTheirHolesWithTheirPowerAndALockedLayerRefuses) {
@@ -104,6 +125,8 @@ TEST_F(RuneOverview, ALayerShowsTheRunesOfItsSlotInTheirHolesWithTheirPowerAndAL
     ASSERT_TRUE(cell(3).getData());
     EXPECT_EQ(cell(3).getData()->base_id, kHoleThreeRune);
     EXPECT_FALSE(cell(1).getData());
+    const std::vector<int> linkedHoles = holesWithLinksShown();
+    EXPECT_THAT(linkedHoles, testing::Contains(1));
 
     tap("FuwenOverUI/panelTag3");
     EXPECT_EQ(page().curTag(), 3);
@@ -111,14 +134,22 @@ TEST_F(RuneOverview, ALayerShowsTheRunesOfItsSlotInTheirHolesWithTheirPowerAndAL
     EXPECT_EQ(cell(3).getData()->base_id, kHoleThreeThirdRune);
     const int64_t power = util::Tools::getPower(config::AttrData.mapping.at("dmg").number, 90);
     EXPECT_GT(power, 0);
-    EXPECT_THAT(textOf("FuwenOverUI/powPanel"), HasSubstr(std::to_string(power)));
+    EXPECT_EQ(textOf("FuwenOverUI/powPanel/powerNumber"), std::to_string(power));
     // The links are the first layer's.
-    EXPECT_FALSE(isShown("FuwenOverUI/panelItem1/Text1"));
+    EXPECT_THAT(holesWithLinksShown(), testing::IsEmpty());
     shot("third layer");
 
     tap("FuwenOverUI/panelTag2");
     EXPECT_FALSE(cell(3).getData());
-    EXPECT_THAT(textOf("FuwenOverUI/powPanel"), HasSubstr("0"));
+    EXPECT_EQ(textOf("FuwenOverUI/powPanel/powerNumber"), "0");
+    EXPECT_THAT(holesWithLinksShown(), testing::IsEmpty());
+
+    tap("FuwenOverUI/panelTag1");
+    ASSERT_TRUE(cell(3).getData());
+    EXPECT_EQ(cell(3).getData()->base_id, kHoleThreeRune);
+    EXPECT_EQ(textOf("FuwenOverUI/powPanel/powerNumber"),
+              std::to_string(util::Tools::getPower(config::AttrData.mapping.at("dmg").number, 40)));
+    EXPECT_EQ(holesWithLinksShown(), linkedHoles);
 }
 
 TEST_F(RuneOverview, TheLayersOpenByTheRawLevelSoThatTheFirstOpensAtOneHundredAndNoneBelow) {
