@@ -280,7 +280,8 @@ void TotemSections::showLevels(const std::vector<config::TotemLevel>& levels, in
          {"upgradeNeedTitle", "upgradeNeedItem", "upgradeNeedText", "upgradeHasText", "upgradeButton"})
         setVisible(name, cost != nullptr);
     if (!cost) {
-        // The template stays for the next fill.
+        // Kept first, so that a totem below the top still finds the layout's template.
+        templateOf("upgradeNextText");
         setText("upgradeNextText", config::lang[TotemTexts::kAtTop]);
         nested<GameItem>("upgradeNeedItem").clearData();
         return;
@@ -321,11 +322,15 @@ void TotemSections::upgradeButtonOnClick() {
     if (const config::TotemRow* totem = selectedRow()) HuanXingCtrl::instance->sendUpgradeTotem(totem->skin_id);
 }
 
-template <class... Args>
-void TotemSections::fill(std::string_view name, const Args&... args) {
+const std::string& TotemSections::templateOf(std::string_view name) {
     auto kept = _templates.find(name);
     if (kept == _templates.end()) kept = _templates.emplace(std::string(name), text(name).getString()).first;
-    setText(name, config::formatText(kept->second, {config::TextArg(args)...}));
+    return kept->second;
+}
+
+template <class... Args>
+void TotemSections::fill(std::string_view name, const Args&... args) {
+    setText(name, config::formatText(templateOf(name), {config::TextArg(args)...}));
 }
 
 // The collection's tab
@@ -396,7 +401,8 @@ void TotemWholeView::showLevels(const std::vector<config::TotemLevel>& levels, i
     const auto [label, bonus] = bonusOf(levels, level);
     const bool hasLevel = level >= 0 && level < std::ssize(levels);
     fill("upgradeAttrText", hasLevel ? valueIn(levels[static_cast<size_t>(level)].attr, label) : 0, nameOf(label));
-    if (!hasLevel || level + 1 >= std::ssize(levels)) return;
+    // A level with no cost stands as the top, as the server raises it no further.
+    if (!hasLevel || level + 1 >= std::ssize(levels) || levels[static_cast<size_t>(level)].loss.empty()) return;
     fill("upgradeNextText", valueIn(levels[static_cast<size_t>(level + 1)].attr, label), nameOf(label));
     button("upgradeButton").setEnabled(true);
 }

@@ -77,7 +77,9 @@ protected:
     virtual void showLevels(const std::vector<config::TotemLevel>& levels, int level);
     virtual int modelSkin(const config::TotemRow& totem) const { return totem.skin_id; }
 
-    /// Fills a text with its layout's template, kept at its first fill.
+    /// The layout's text of `name`, kept before anything is written into it.
+    const std::string& templateOf(std::string_view name);
+    /// Fills a text with its layout's template.
     template <class... Args>
     void fill(std::string_view name, const Args&... args);
     void showSkill(const config::TotemRow& totem);

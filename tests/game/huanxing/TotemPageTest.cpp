@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "data/cfg/FabaoData.h"
 #include "data/cfg/FunOpenData.h"
 #include "data/proto/proto_202.h"
 #include "engine/ui/Button.h"
@@ -91,6 +94,47 @@ TEST_F(TotemPage, ALitTotemShowsItsLevelsWhatTheNextCostsAndRaisesOnItsSkinId) {
     tapRow(1);
     EXPECT_EQ(textOf("upgradeNextText"), "下一级：40点防御");
     EXPECT_TRUE(isShown("upgradeButton"));
+}
+
+TEST_F(TotemPage, ATopTotemDrawnFirstLeavesTheTemplatesToTheTotemsBelow) {
+    receive(U20201{{{6002, 10}, {6003, 1}}});
+    openTotems(Value(6002));
+    EXPECT_EQ(textOf("upgradeNextText"), "已达到最高等级");
+    tapRow(1);
+    EXPECT_EQ(textOf("upgradeNextText"), "下一级：40点防御");
+    closeOpenedWindows();
+    sys::fire(View::CLOSE_VIEW);
+    settle();
+
+    auto& page = HuanXingCtrl::instance->view<TotemWholeView>();
+    page.open();
+    settle();
+    receive(U20201{{{6002, 10}, {6003, 1}}});
+    tapRow(kFoxRow);
+    EXPECT_EQ(textOf("upgradeNextText"), "已达到最高等级");
+    tapRow(1);
+    EXPECT_THAT(textOf("upgradeNextText"), testing::StartsWith("下一级："));
+    page.close();
+}
+
+TEST_F(TotemPage, ALevelWithNoCostStandsAsTheTop) {
+    auto& levels = config::edit(config::FabaoData).DATA1[6002];
+    levels[3].loss.clear();
+    receive(U20201{{{6002, 3}}});
+    openTotems(Value(6002));
+    EXPECT_EQ(textOf("upgradeNextText"), "已达到最高等级");
+    EXPECT_FALSE(isShown("upgradeButton"));
+    closeOpenedWindows();
+    sys::fire(View::CLOSE_VIEW);
+    settle();
+
+    auto& page = HuanXingCtrl::instance->view<TotemWholeView>();
+    page.open();
+    settle();
+    receive(U20201{{{6002, 3}}});
+    tapRow(kFoxRow);
+    EXPECT_EQ(textOf("upgradeNextText"), "已达到最高等级");
+    page.close();
 }
 
 TEST_F(TotemPage, TheParameterChoosesItsTotemAndOneOfNoTotemTheFirst) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "WorldTest.h"
+#include "data/cfg/FabaoData.h"
 #include "data/proto/proto_160.h"
 #include "data/proto/proto_202.h"
 #include "devserver/bag/BagFeature.h"
@@ -70,10 +71,29 @@ TEST_F(Totems, OnlyALitTotemIsWornAndTheWornOneCountsAsLit) {
     listOf(client);
     EXPECT_EQ(roles().get(player, "skin_fabao"), kFox);
 
-    // The level gift puts a totem on without lighting it.
-    roles().set(player, "skin_fabao", 6001);
-    client.send(P20200{});
+    // The level gift puts a totem on: it is lit with it, and the client hears so at once.
+    roles().setLevel(player, 40);
+    EXPECT_EQ(roles().get(player, "skin_fabao"), 6001);
     EXPECT_THAT(listOf(client), ElementsAre(TotemEntry{kFox, 1}, TotemEntry{6001, 1}));
+    // Wearing a lit one again lights nothing more.
+    client.send(P20203{kFox});
+    EXPECT_THAT(listOf(client), ElementsAre(TotemEntry{kFox, 1}, TotemEntry{6001, 1}));
+    EXPECT_TRUE(client.takeAll<U20201>().empty());
+}
+
+TEST_F(Totems, ALevelWithNoCostIsNotRaised) {
+    config::edit(config::FabaoData).DATA1[kFox][2].loss.clear();
+    GameClient client = enter("甲");
+    Session& player = client.session();
+    client.send(P16011{giveOne(player, kFoxTotemItem), 1, kFoxTotemItem});
+    EXPECT_THAT(listOf(client), ElementsAre(TotemEntry{kFox, 1}));
+    bag().give(player, {{kSpiritStone, 1, 3}});
+    client.send(P20202{kFox});
+    EXPECT_THAT(listOf(client), ElementsAre(TotemEntry{kFox, 2}));
+    // Level 2's row has no cost: the page shows it as the top, and the server agrees.
+    client.send(P20202{kFox});
+    EXPECT_TRUE(client.takeAll<U20201>().empty());
+    EXPECT_EQ(bag().count(player, kSpiritStone), 2);
 }
 
 TEST_F(Totems, AVeteranHasTwoLitAndTheStonesToRaiseThem) {

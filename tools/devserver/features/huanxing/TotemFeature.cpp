@@ -57,6 +57,15 @@ class TotemFeature final : public GameFeature {
                 light(player, copy, skinId);
             };
         }
+        // The level gift puts a totem on: it is lit then, and the client told, as by its item.
+        roles().changed.connect([this](Session& player, std::string_view label, const proto::Attr32&) {
+            if (label != kWorn) return;
+            Totems& totems = player.state<Totems>();
+            const int64_t worn = roles().get(player, kWorn);
+            if (worn == 0 || !levelsOf(worn) || totems.find(worn)) return;
+            totems.lit.push_back({static_cast<int>(worn), 1});
+            sendList(player);
+        });
         if (!server().options().veteran) return;
         auto& stock = bag().veteranStock;
         stock.insert(stock.end(), std::begin(kVeteranStock), std::end(kVeteranStock));
@@ -71,7 +80,8 @@ class TotemFeature final : public GameFeature {
     BagFeature& bag() const { return server().feature<BagFeature>(); }
     RoleFeature& roles() const { return server().feature<RoleFeature>(); }
 
-    /// A totem that the role wears without having lit it, as the level gift gives one, counts as lit.
+    /// A totem that the role wears without having lit it, as a role that took the level gift before it lit one, counts
+    /// as lit.
     Totems& totemsOf(Session& player) const {
         Totems& totems = player.state<Totems>();
         const int64_t worn = roles().get(player, kWorn);
@@ -95,9 +105,10 @@ class TotemFeature final : public GameFeature {
         const std::vector<config::TotemLevel>* levels = levelsOf(request.skin_id);
         if (!levels || totem->lev < 0 || totem->lev + 1 >= std::ssize(*levels))
             return player.notify("图腾已达最高等级");
+        // A level with no cost is as far as the totem goes: the page shows it as the top.
         const config::Losses& loss = (*levels)[static_cast<size_t>(totem->lev)].loss;
-        const config::Losses cost = loss.empty() ? config::Losses{} : config::Losses{loss.front()};
-        if (!bag().take(player, cost)) return player.notify("升级材料不足");
+        if (loss.empty()) return player.notify("图腾已达最高等级");
+        if (!bag().take(player, config::Losses{loss.front()})) return player.notify("升级材料不足");
         ++totem->lev;
         sendList(player);
     }
