@@ -35,6 +35,19 @@ protected:
         CommonCtrl::instance->openContainer("FaBao", param);
         settle();
     }
+    void closeTotems() {
+        closeOpenedWindows();
+        sys::fire(View::CLOSE_VIEW);
+        settle();
+    }
+    /// The second page, once the list it waits for has come.
+    TotemWholeView& openWholePage(const U20201& list) {
+        auto& page = HuanXingCtrl::instance->view<TotemWholeView>();
+        page.open();
+        settle();
+        receive(list);
+        return page;
+    }
     void holdStones(int64_t count) { receive(support::bagOf({support::itemEntry(1, kSpiritStone, count)})); }
     engine::Node& row(int position) {
         return *find<engine::ScrollView>("TotemUI/ScrollView").getContainer().findChildByTag(position);
@@ -102,14 +115,8 @@ TEST_F(TotemPage, ATopTotemDrawnFirstLeavesTheTemplatesToTheTotemsBelow) {
     EXPECT_EQ(textOf("upgradeNextText"), "已达到最高等级");
     tapRow(1);
     EXPECT_EQ(textOf("upgradeNextText"), "下一级：40点防御");
-    closeOpenedWindows();
-    sys::fire(View::CLOSE_VIEW);
-    settle();
-
-    auto& page = HuanXingCtrl::instance->view<TotemWholeView>();
-    page.open();
-    settle();
-    receive(U20201{{{6002, 10}, {6003, 1}}});
+    closeTotems();
+    TotemWholeView& page = openWholePage(U20201{{{6002, 10}, {6003, 1}}});
     tapRow(kFoxRow);
     EXPECT_EQ(textOf("upgradeNextText"), "已达到最高等级");
     tapRow(1);
@@ -124,14 +131,8 @@ TEST_F(TotemPage, ALevelWithNoCostStandsAsTheTop) {
     openTotems(Value(6002));
     EXPECT_EQ(textOf("upgradeNextText"), "已达到最高等级");
     EXPECT_FALSE(isShown("upgradeButton"));
-    closeOpenedWindows();
-    sys::fire(View::CLOSE_VIEW);
-    settle();
-
-    auto& page = HuanXingCtrl::instance->view<TotemWholeView>();
-    page.open();
-    settle();
-    receive(U20201{{{6002, 3}}});
+    closeTotems();
+    TotemWholeView& page = openWholePage(U20201{{{6002, 3}}});
     tapRow(kFoxRow);
     EXPECT_EQ(textOf("upgradeNextText"), "已达到最高等级");
     page.close();
@@ -142,9 +143,7 @@ TEST_F(TotemPage, TheParameterChoosesItsTotemAndOneOfNoTotemTheFirst) {
     openTotems(Value(6001));
     EXPECT_FALSE(rowButton(3).isEnabled());
     EXPECT_EQ(textOf("nameText"), "木\n图\n腾");
-    closeOpenedWindows();
-    sys::fire(View::CLOSE_VIEW);
-    settle();
+    closeTotems();
     openTotems(Value(9999));
     EXPECT_FALSE(rowButton(1).isEnabled());
     // A later list redraws the chosen totem.
