@@ -35,12 +35,22 @@ void FashionBtnTreeItem::updateData(int id) {
 }
 
 void FashionBtnTreeItem::setState() {
+    // An entry is reused for another appearance, so whatever this one lacks is cleared rather than left from the
+    // last: an appearance obtained elsewhere has no cost to show, and an id without a row shows nothing at all.
     const config::OutlookRow* row = HuanXingCtrl::getCfgById(_id);
-    if (!row || row->loss.empty()) return;
-    GameItem& cost = nested<GameItem>("itemIcon");
-    cost.setData(ItemInfo(row->loss.front()));
-    cost.setItemNumber(0);
-    setText("nameText", row->samll_name);
+    const bool hasCost = row && !row->loss.empty();
+    setVisible("itemIcon", hasCost);
+    if (hasCost) {
+        GameItem& cost = nested<GameItem>("itemIcon");
+        cost.setData(ItemInfo(row->loss.front()));
+        cost.setItemNumber(0);
+    }
+    setText("nameText", row ? row->samll_name : std::string());
+    if (!row) {
+        setVisible("starNode", false);
+        setVisible("flag", false);
+        return;
+    }
 
     const bool hasStars = config::OutlookData.starStep.contains(_id);
     setVisible("starNode", hasStars);

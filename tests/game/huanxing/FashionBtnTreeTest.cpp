@@ -170,6 +170,26 @@ TEST_F(TreeMenu, AnAppearanceShowsItsCostNameStarsAndWornMark) {
     EXPECT_TRUE(plain.node("flag").isVisible());
 }
 
+TEST_F(TreeMenu, AnEntryReusedForAnAppearanceWithoutACostOrRowKeepsNothingOfTheLast) {
+    constexpr int kBought = 201, kElsewhere = 205, kUnknown = 299;
+    const config::OutlookRow* elsewhere = HuanXingCtrl::getCfgById(kElsewhere);
+    ASSERT_NE(elsewhere, nullptr);
+    ASSERT_TRUE(elsewhere->loss.empty()) << "the fixture needs a mount skin obtained elsewhere";
+    FashionBtnTree& shown = addTree({{"坐骑", {kBought, kElsewhere}}}, 101, {});
+    settle();
+
+    auto& entry = dynamic_cast<FashionBtnTreeItem&>(*shown.getDetailBtnList().at(0));
+    ASSERT_TRUE(entry.node("itemIcon").isVisible());
+    entry.updateData(kElsewhere);
+    EXPECT_EQ(entry.text("nameText").getString(), elsewhere->samll_name);
+    EXPECT_FALSE(entry.node("itemIcon").isVisible()) << "no cost to show";
+
+    entry.updateData(kUnknown);
+    EXPECT_EQ(entry.text("nameText").getString(), "");
+    EXPECT_FALSE(entry.node("starNode").isVisible());
+    EXPECT_FALSE(entry.node("flag").isVisible());
+}
+
 TEST(StarRow, EveryFiveStarsAreATierOverTheSameFiveSlots) {
     const struct {
         int stars;
