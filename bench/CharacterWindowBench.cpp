@@ -2,6 +2,7 @@
 // its figure and ten cells, or the advancement screen on a line.
 #include <benchmark/benchmark.h>
 
+#include "Openings.h"
 #include "data/cfg/GGrownData.h"
 #include "data/proto/proto_110.h"
 #include "game/exterior/ExteriorCtrl.h"
@@ -42,13 +43,9 @@ void CharacterWindow_Show(benchmark::State& state) {
     client.settle();
     InterfaceCtrl::instance->hideView();
     client.settle();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        InterfaceCtrl::instance->showView(tab);
-        client.runUntil([&] { return ++frames, support::TestClient::isOpen(pageOf(tab)); }, 1);
-        InterfaceCtrl::instance->hideView();
-    }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    bench::runOpenings(
+        state, client, pageOf(tab), [&] { InterfaceCtrl::instance->showView(tab); },
+        [] { InterfaceCtrl::instance->hideView(); });
 }
 BENCHMARK(CharacterWindow_Show)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 

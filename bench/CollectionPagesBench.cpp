@@ -2,6 +2,7 @@
 // once its sheets are loaded.
 #include <benchmark/benchmark.h>
 
+#include "Openings.h"
 #include "data/cfg/FunOpenData.h"
 #include "data/cfg/OutlookData.h"
 #include "data/proto/proto_164.h"
@@ -44,13 +45,7 @@ void Collection_OpenPage(benchmark::State& state, std::string_view tab, std::str
     support::TestClient client;
     const Value param = id != 0 ? Value(id) : Value();
     collectAllAndWarmUp(client, tab, param);
-    int64_t frames = 0;
-    for (auto _ : state) {
-        game::CommonCtrl::instance->openContainer(tab, param);
-        client.runUntil([&] { return ++frames, support::TestClient::isOpen(layout); }, 1);
-        game::CommonCtrl::instance->cleanView();
-    }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    bench::runTabOpenings(state, client, tab, layout, param);
 }
 BENCHMARK_CAPTURE(Collection_OpenPage, FashionOverview, "Fashion", "FashionUI", 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Collection_OpenPage, FashionStars, "Fashion", "FashionUI", 1)->Unit(benchmark::kMillisecond);

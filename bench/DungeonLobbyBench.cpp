@@ -2,6 +2,7 @@
 // once its sheets are loaded, and a move of the carousel or a turn of the story's page must cost at most 1 ms a frame.
 #include <benchmark/benchmark.h>
 
+#include "Openings.h"
 #include "data/cfg/FunOpenData.h"
 #include "data/proto/proto_135.h"
 #include "game/common/CommonCtrl.h"
@@ -33,13 +34,7 @@ void warmUp(support::TestClient& client, std::string_view tab) {
 void DungeonLobby_Open(benchmark::State& state, std::string_view tab, std::string_view layout) {
     support::TestClient client;
     warmUp(client, tab);
-    int64_t frames = 0;
-    for (auto _ : state) {
-        game::CommonCtrl::instance->openContainer(tab);
-        client.runUntil([&] { return ++frames, support::TestClient::isOpen(layout); }, 1);
-        game::CommonCtrl::instance->cleanView();
-    }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    bench::runTabOpenings(state, client, tab, layout);
 }
 BENCHMARK_CAPTURE(DungeonLobby_Open, Advancement, "JinjieFuben", "JinjieView")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DungeonLobby_Open, Vip, "VIPFuben", "VipView")->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // are loaded; the smelting tab with a bag of 60 spare pieces to choose from.
 #include <benchmark/benchmark.h>
 
+#include "Openings.h"
 #include "data/cfg/BagConst.h"
 #include "data/cfg/FunOpenData.h"
 #include "data/cfg/ItemData.h"
@@ -50,13 +51,7 @@ void wearTenAndWarmUp(support::TestClient& client, std::string_view tab) {
 void Forge_OpenWithTenPieces(benchmark::State& state, std::string_view tab, std::string_view layout) {
     support::TestClient client;
     wearTenAndWarmUp(client, tab);
-    int64_t frames = 0;
-    for (auto _ : state) {
-        game::CommonCtrl::instance->openContainer(tab);
-        client.runUntil([&] { return ++frames, support::TestClient::isOpen(layout); }, 1);
-        game::CommonCtrl::instance->cleanView();
-    }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    bench::runTabOpenings(state, client, tab, layout);
 }
 BENCHMARK_CAPTURE(Forge_OpenWithTenPieces, Strength, "EquipStrength", "EquipStrengthUI")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Forge_OpenWithTenPieces, Quality, "EquipQuality", "EquipQualityUI")->Unit(benchmark::kMillisecond);
@@ -75,13 +70,9 @@ void Forge_OpenExchangeShop(benchmark::State& state) {
     client.setAttrs({{"forge_map", 500}});
     game::EquipCtrl::instance->showExchangeView(config::ITEMTYPE_DRAWING);
     client.settle();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        game::EquipCtrl::instance->showExchangeView(config::ITEMTYPE_DRAWING);
-        client.runUntil([&] { return ++frames, support::TestClient::isOpen("SmeltExchangeUI"); }, 1);
-        game::EquipCtrl::instance->view<game::EquipExchangeView>().close();
-    }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    bench::runOpenings(
+        state, client, "SmeltExchangeUI", [] { game::EquipCtrl::instance->showExchangeView(config::ITEMTYPE_DRAWING); },
+        [] { game::EquipCtrl::instance->view<game::EquipExchangeView>().close(); });
 }
 BENCHMARK(Forge_OpenExchangeShop)->Unit(benchmark::kMillisecond);
 

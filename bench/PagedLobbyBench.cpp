@@ -3,6 +3,7 @@
 // Each lobby must open within 5 ms once its sheets are loaded, and a frame of a turning page must cost at most 1 ms.
 #include <benchmark/benchmark.h>
 
+#include "Openings.h"
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/FunOpenData.h"
 #include "data/proto/proto_135.h"
@@ -38,13 +39,7 @@ void warmUp(support::TestClient& client, std::string_view tab) {
 void PagedLobby_Open(benchmark::State& state, std::string_view tab, std::string_view layout) {
     support::TestClient client;
     warmUp(client, tab);
-    int64_t frames = 0;
-    for (auto _ : state) {
-        game::CommonCtrl::instance->openContainer(tab);
-        client.runUntil([&] { return ++frames, support::TestClient::isOpen(layout); }, 1);
-        game::CommonCtrl::instance->cleanView();
-    }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    bench::runTabOpenings(state, client, tab, layout);
 }
 BENCHMARK_CAPTURE(PagedLobby_Open, Tower, "PataFuben", "PataView")->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 // recipes, each must open within 5 ms once its sheets are loaded.
 #include <benchmark/benchmark.h>
 
+#include "Openings.h"
 #include "data/cfg/AttrData.h"
 #include "data/cfg/BagConst.h"
 #include "data/cfg/FunOpenData.h"
@@ -53,13 +54,7 @@ void wearRunesAndWarmUp(support::TestClient& client, std::string_view tab) {
 void Rune_OpenTab(benchmark::State& state, std::string_view tab, std::string_view layout) {
     support::TestClient client;
     wearRunesAndWarmUp(client, tab);
-    int64_t frames = 0;
-    for (auto _ : state) {
-        game::CommonCtrl::instance->openContainer(tab);
-        client.runUntil([&] { return ++frames, support::TestClient::isOpen(layout); }, 1);
-        game::CommonCtrl::instance->cleanView();
-    }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    bench::runTabOpenings(state, client, tab, layout);
 }
 BENCHMARK_CAPTURE(Rune_OpenTab, Overview, "FuwenOverItem", "FuwenOverUI")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Rune_OpenTab, Making, "FuwenMakeView", "FuwenMakeUI")->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // its sheets are loaded.
 #include <benchmark/benchmark.h>
 
+#include "Openings.h"
 #include "data/cfg/FunOpenData.h"
 #include "data/proto/proto_202.h"
 #include "game/common/CommonCtrl.h"
@@ -27,13 +28,7 @@ void Totems_OpenWithEveryTotemLit(benchmark::State& state) {
     game::CommonCtrl::instance->cleanView();
     client.settle();
 
-    int64_t frames = 0;
-    for (auto _ : state) {
-        game::CommonCtrl::instance->openContainer("FaBao");
-        client.runUntil([&] { return ++frames, support::TestClient::isOpen("TotemUI"); }, 1);
-        game::CommonCtrl::instance->cleanView();
-    }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    bench::runTabOpenings(state, client, "FaBao", "TotemUI");
 }
 BENCHMARK(Totems_OpenWithEveryTotemLit)->Unit(benchmark::kMillisecond);
 
