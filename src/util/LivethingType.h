@@ -26,6 +26,10 @@ enum class LivethingType : uint8_t {
     MAIN_CHILD,
     TOY,
     MAIN_TOY,
+    COMPANION,
+    MAIN_COMPANION,
+    FAQI,
+    MAIN_FAQI,
 };
 
 enum class AnimType : uint8_t { BODY, MOUNT, EFFECT, SHADOW, WING, WEAPON, CHASSIS, MOUNT_UP, DRAGONSOUL, TITLE };

@@ -13,6 +13,8 @@
 #include "game/common/RankList.h"
 #include "game/common/SmallGameItem.h"
 #include "game/godbook/GodBookTexts.h"
+#include "game/multiFuben/MultiFubenTeamListView.h"
+#include "game/multiFuben/MultiFubenTeamView.h"
 #include "support/TestClient.h"
 
 namespace support {
@@ -120,6 +122,33 @@ engine::Node& godBook(engine::Node& parent) {
     return addTemplate<GodBookSample>(parent).root();
 }
 
+/// Ten open teams of one to three members, some above the player's power.
+engine::Node& multiTeamList(engine::Node& parent) {
+    proto::U21002 list;
+    for (uint32_t id = 1; id <= 10; ++id) {
+        proto::MultiTeamEntry& team = list.list.emplace_back(
+            proto::MultiTeamEntry{.id = id, .name = fmt::format("青岚{}", id), .fc = id % 3 == 0 ? 90'000u : 0u});
+        for (uint32_t i = 0; i <= id % 3; ++i) team.mems.push_back({.icon = 1001, .sex = static_cast<uint8_t>(i % 2)});
+    }
+    auto& view = addTemplate<game::MultiFubenTeamListView>(parent);
+    view.setTeamList(list);
+    return view.root();
+}
+
+/// A full team seen by its captain, every member with a figure.
+engine::Node& multiTeam(engine::Node& parent) {
+    proto::U21006 team{.rid = TestClient::kRoleId, .fc = 1500};
+    const std::vector<proto::ShowArg> looks{{46, 1}, {65, 3002}, {66, 4001}};
+    for (uint32_t n = 1; n <= 3; ++n) {
+        const Int64 rid = n == 1 ? TestClient::kRoleId : Int64{TestClient::kServerId << 6, n + 6};
+        team.mems.push_back(
+            {.rid = rid, .name = fmt::format("队员{}", n), .fc = 4321 * n, .ready = 1, .show_arg = looks});
+    }
+    auto& view = addTemplate<game::MultiFubenTeamView>(parent);
+    view.setData(team);
+    return view.root();
+}
+
 const std::map<std::string_view, LayoutSample, std::less<>>& samples() {
     static const std::map<std::string_view, LayoutSample, std::less<>> kSamples{
         {"src/data/ui/common/RankListUI", rankList},
@@ -127,6 +156,8 @@ const std::map<std::string_view, LayoutSample, std::less<>>& samples() {
         {"src/data/ui/common/RankCardUI", rankCard},
         {"src/data/ui/common/PlayerRowUI", playerRow},
         {"src/data/ui/godbook/GodBookUI", godBook},
+        {"src/data/ui/multiFuben/MultiFubenTeamListView", multiTeamList},
+        {"src/data/ui/multiFuben/MultiFubenTeamView", multiTeam},
         {"src/data/ui/boss/RankBossSceneInfoUI", bossHurtRank},
         {"src/data/ui/boss/WorldBossMaxHurtInfoUI", worldBossTopHurt},
     };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "data/cfg/DungeonData.h"
 #include "data/table/Table.h"
 
@@ -15,6 +17,10 @@ void DungeonMultiTables::checkReferences() const {
         if (!team || std::ranges::find(*team, step.dun_id, &DungeonRow::id) == team->end())
             detail::throwBadKey(DATA1.name(), key, "names no team dungeon");
     }
+}
+
+const DungeonMultiTables::GradeReward* DungeonMultiTables::gradeReward(int dunId, int grade) const {
+    return DATA3.find(fmt::format("{}_{}", dunId, grade));
 }
 
 }  // namespace config

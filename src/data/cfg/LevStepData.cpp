@@ -1,5 +1,6 @@
 #include "data/cfg/LevStepData.h"
 
+#include "data/cfg/SkillData.h"
 #include "data/cfg/TitleData.h"
 #include "data/table/Table.h"
 
@@ -13,6 +14,7 @@ void RebirthStep::checkReferences() const {
 
 void BeautyRow::checkReferences() const {
     refer("step", LevStepData.DATA8, step);
+    referIfSet("skill_id", SkillData.skill, skill_id);
 }
 
 }  // namespace config

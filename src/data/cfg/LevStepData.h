@@ -16,9 +16,13 @@ struct RebirthSource {
 struct GrowthLevel {
     Conditions conds;
     Losses loss;
-    Attrs attr;  ///< The totals at this level.
-    FIELDS(conds, loss, attr)
+    Attrs attr;     ///< The totals at this level.
+    int ratio = 0;  ///< A beauty's chance, in thousandths, of breaking through into the stage that this row opens.
+    FIELDS(conds, loss, attr, ratio)
 };
+
+/// A beauty's growth: her rows by stage and level, "1_0" to "1_10", then "2_0" and on.
+using GrowthLine = Rows<std::string, GrowthLevel>;
 
 struct RebirthStep {
     int dun_id = 0;  ///< The dungeon that leads to the next step.
@@ -36,10 +40,11 @@ struct BeautyRow {
     std::string name;
     std::string model_id;  ///< The folder and file name of her skeleton under "res/spine/".
     int step = 0;          ///< The key of her growth in `DATA8`.
-    Losses loss;           ///< The cost of activation.
-    Point offset;
-    int scale = 100;
-    FIELDS(id, index, name, model_id, step, loss, offset, scale)
+    Losses loss;           ///< The first entry is the token that activates her.
+    int skill_id = 0;
+    Point offset;     ///< Of her skeleton in the beauty window.
+    int scale = 100;  ///< Per cent.
+    FIELDS(id, index, name, model_id, step, loss, skill_id, offset, scale)
 
     void checkReferences() const;
 };
@@ -62,7 +67,7 @@ struct LevStepTables {
     Constants DATA4;
     Rows<int, Milestone> DATA5;  ///< By the points to reach.
     Rows<int, BeautyRow> DATA7;
-    Rows<int, Rows<std::string, GrowthLevel>> DATA8;  ///< By growth key, then by stage and level: "1_0".
+    Rows<int, GrowthLine> DATA8;  ///< By growth key.
     FIELDS(DATA1, DATA2, DATA3, DATA4, DATA5, DATA7, DATA8)
 };
 

@@ -5,6 +5,6 @@
 namespace config {
 
 const TowerTables& TowerData = declareTable<TowerTables>("TowerData");
-const TowerTables& CrossTowerData = declareTable<TowerTables>("CrossTowerData");
+const CrossTowerTables& CrossTowerData = declareTable<CrossTowerTables>("CrossTowerData");
 
 }  // namespace config

@@ -64,7 +64,7 @@ void SkeletonAnimation::draw(DrawList& list, const DrawState& state) {
         const SpriteFrame& frame = _slotFrames[i];
         const DrawState& bone = _boneStates[slot.bone];
         list.frame(frame, {-frame.size.at(slot.anchor), frame.size}, bone.transform,
-                   {bone.color, slot.additive ? kAdditive : BlendFunc{}});
+                   {bone.color, slot.additive ? kAdditive : BlendFunc{}, _grey});
     }
 }
 

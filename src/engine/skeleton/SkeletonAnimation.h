@@ -20,6 +20,11 @@ public:
     /// Also stops the animation.
     void setToSetupPose() { play(nullptr); }
     void setTimeScale(float scale) { _timeScale = scale; }
+    /// Draws every slot in shades of grey.
+    void setGrey(bool grey) { _grey = grey; }
+    bool isGrey() const { return _grey; }
+    /// Whether an animation runs.
+    bool isPlaying() const { return _animation != nullptr; }
 
 protected:
     void update(float dt) override;
@@ -33,6 +38,7 @@ private:
     const SkeletonFile::Animation* _animation = nullptr;
     float _time = 0;
     float _timeScale = 1;
+    bool _grey = false;
 
     // Kept between frames for their capacity only.
     std::vector<SkeletonFile::Pose> _poses;

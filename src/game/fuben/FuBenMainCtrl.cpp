@@ -4,6 +4,7 @@
 
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/DungeonTowerData.h"
+#include "data/cfg/MapData.h"
 #include "data/proto/proto_210.h"
 #include "engine/base/Log.h"
 #include "game/GameEvent.h"
@@ -58,6 +59,10 @@ void FuBenMainCtrl::init() {
     }
 
     listen(GameEvent::MAIN_UI_IS_OPEN, [this] { mainUIopen(); });
+    // A team that breaks up before its run takes the mark of the coming run with it.
+    listen(MultiFubenEvent::LEAVE_TEAM, [this] {
+        if (_curFbData && _curFbData->type == config::kTeamDungeon && _curFbData->id == 0) _curFbData.reset();
+    });
     listen(GameEvent::INIT_ROLE_INFO, [this] {
         getTowerData();
         getMeiRenData();
@@ -137,18 +142,32 @@ void FuBenMainCtrl::enterMultiFuben() {
 }
 
 void FuBenMainCtrl::joinMultiTeam() {
+    // The mark is of a coming run: a team record that comes during a run leaves the run's own record alone.
+    const bool inRun = _curFbData && _curFbData->type == config::kTeamDungeon && _curFbData->id != 0;
+    if (inRun || _prevMapType == static_cast<int>(config::SceneType::DUNGEON)) return;
     _curFbData = FubenRecord{.type = config::kTeamDungeon, .showView = false};
 }
 
 void FuBenMainCtrl::fubenEnterRes(const proto::U13518& answer) {
+    const config::DungeonRow* entered = getBaseDataById(static_cast<int>(answer.id));
     if (answer.res == 0) {
         _curFbData.reset();
+    } else if (_curFbData && _curFbData->id == 0 && _curFbData->type == config::kTeamDungeon) {
+        // The team dungeon is started without naming it: the server's answer says which one of the step it is.
+        if (entered && entered->type == config::kTeamDungeon) {
+            _curFbData->id = entered->id;
+            _curFbData->name = entered->name;
+        } else {
+            // The team dungeon's mark does not belong to a dungeon of another kind.
+            _curFbData = entered ? FubenRecord::of(*entered) : FubenRecord{.id = static_cast<int>(answer.id)};
+            _curFbData->showView = false;
+        }
     } else if (!_curFbData) {
         // The server has moved the role into a dungeon unasked: the dungeon keeps what its last entry said.
         if (const auto last = _lastEntries.find(static_cast<int>(answer.id)); last != _lastEntries.end()) {
             _curFbData = last->second;
-        } else if (const config::DungeonRow* row = getBaseDataById(static_cast<int>(answer.id))) {
-            _curFbData = FubenRecord::of(*row);
+        } else if (entered) {
+            _curFbData = FubenRecord::of(*entered);
             _curFbData->showView = false;
         }
     }

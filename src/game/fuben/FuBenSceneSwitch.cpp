@@ -1,6 +1,5 @@
 // The switch of the screens as the role goes into a dungeon and comes back to the field.
 #include "data/cfg/DungeonData.h"
-#include "data/cfg/DungeonMultiData.h"
 #include "data/cfg/MapData.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/TabHost.h"
@@ -9,6 +8,7 @@
 #include "game/fuben/FuBenSceneView.h"
 #include "game/gamestate/GameState.h"
 #include "game/main/MainView.h"
+#include "game/multiFuben/MultiFubenStep.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
@@ -21,8 +21,6 @@ namespace {
 constexpr std::string_view kRebirthTab = "RebirthRole";
 constexpr std::string_view kMultiTab = "MultiFuben";
 constexpr std::string_view kMultiHost = "MultiFubenCtrl";
-constexpr int kLastTeamStep = 11;
-constexpr int kStepsPerRow = 100;
 
 }  // namespace
 
@@ -97,8 +95,7 @@ void FuBenMainCtrl::reopenLobby(const FubenRecord& record) {
 }
 
 std::string FuBenMainCtrl::teamDungeonName() const {
-    const int step = std::max(util::Tools::convertStep(MainRoleVo::instance ? MainRoleVo::instance->role_lev : 0), 1);
-    const auto* row = config::DungeonMultiData.DATA1.find(std::min(step + 1, kLastTeamStep) * kStepsPerRow);
+    const auto* row = multi_fuben::stepRow(MainRoleVo::instance ? MainRoleVo::instance->role_lev : 0);
     const config::DungeonRow* dungeon = row ? getBaseDataById(row->dun_id) : nullptr;
     return dungeon ? dungeon->name : std::string();
 }

@@ -26,7 +26,7 @@
 #include "game/main/MainEvent.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/operate/OperateCtl.h"
-#include "game/reborn/ReincarnationEvent.h"
+#include "game/rebirth/ReincarnationEvent.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"

@@ -59,6 +59,10 @@ void updateArbLooks() {
     updateFollower<Follower>(&Role::aerobat, &SceneCtl::addAerobat);
 }
 
+void updateFaqi() {
+    updateFollower<Follower>(&Role::faqi, &SceneCtl::addFaqi);
+}
+
 void updateChildSkin() {
     updateFollower<Follower>(&Role::myChild, &SceneCtl::addChildSkin);
 }
@@ -141,6 +145,7 @@ void MainRoleSync::init() {
     // A new sex changes the body, as a new fashion does.
     for (const auto body : {&A::skin_fashion, &A::role_sex}) listen(changeOf(body), updateMainRoleFashion);
     listen(changeOf(&A::skin_fabao), updateArbLooks);
+    listen(changeOf(&A::faqi_id), updateFaqi);
     for (const auto axis : {&A::x, &A::y}) listen(changeOf(axis), updateMainRolePos);
     listen(changeOf(&A::battle_status), updateFlag);
     listen(changeOf(&A::pk_mod), updatePKModel);

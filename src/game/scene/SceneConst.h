@@ -72,6 +72,7 @@ inline constexpr int PET = MONSTER;
 inline constexpr int AEROBAT = MONSTER;
 inline constexpr int CHILD = MONSTER;
 inline constexpr int TOY = MONSTER;
+inline constexpr int FAQI = MONSTER;
 }  // namespace ModelAnimName
 
 constexpr int AnimDefaultKey(AnimType layer) {

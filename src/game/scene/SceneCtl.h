@@ -89,7 +89,11 @@ public:
     LivethingObj* addAerobat(Role& owner);
     LivethingObj* addChildSkin(Role& owner);
     LivethingObj* addToy(Role& owner);
+    /// The magic artefact that the owner wears; none for none, or for an artefact without a model.
+    LivethingObj* addFaqi(Role& owner);
     LivethingObj* addBeauty(Role& owner);
+    /// The player's own beauty, for the player's figure only.
+    LivethingObj* addCompanion(Role& owner);
     void removeBeauty(Role& owner);
     /// Shows or removes the battle flag, as the figure's record says.
     static void addFlag(Role& figure);

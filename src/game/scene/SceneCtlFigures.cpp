@@ -11,7 +11,9 @@
 #include "game/scene/livething/Aerobat.h"
 #include "game/scene/livething/Beauty.h"
 #include "game/scene/livething/Child.h"
+#include "game/scene/livething/Companion.h"
 #include "game/scene/livething/Door.h"
+#include "game/scene/livething/Faqi.h"
 #include "game/scene/livething/Gather.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
@@ -108,6 +110,8 @@ void SceneCtl::createMainRole() {
     addAerobat(role);
     addChildSkin(role);
     addToy(role);
+    addCompanion(role);
+    addFaqi(role);
     addFlag(role);
 }
 
@@ -167,10 +171,21 @@ LivethingObj* SceneCtl::addToy(Role& owner) {
     return addFollower<Toy>(owner, owner.myToy, followerVo(owner, owner.getVo().toy_skin), LivethingType::MAIN_TOY);
 }
 
+LivethingObj* SceneCtl::addFaqi(Role& owner) {
+    return addFollower<Faqi>(owner, owner.faqi, followerVo(owner, Faqi::skinOf(owner.getVo())),
+                             LivethingType::MAIN_FAQI);
+}
+
 LivethingObj* SceneCtl::addBeauty(Role& owner) {
     const config::EscortRow* escort = config::EscortData.DATA1.find(owner.getVo().escort_status);
     return addFollower<Beauty>(owner, owner.beauty, followerVo(owner, escort ? escort->model_id : 0),
                                LivethingType::MAIN_BEAUTY);
+}
+
+LivethingObj* SceneCtl::addCompanion(Role& owner) {
+    if (!owner.isMainRole()) return nullptr;
+    return addFollower<Companion>(owner, owner.companion, followerVo(owner, companionLook.model),
+                                  LivethingType::MAIN_COMPANION);
 }
 
 void SceneCtl::removeBeauty(Role& owner) {

@@ -34,12 +34,18 @@ void StatueCtrl::Record::hide() {
 }
 
 void StatueCtrl::addStatue(STATUE_TYPE type, Int64 rid) {
-    if (const auto known = _statueList.find(type); known != _statueList.end()) known->second.hide();
+    if (const auto known = _statueList.find(type); known != _statueList.end()) {
+        known->second.hide();
+        _statueList.erase(known);
+    }
+    _awaited[type] = rid;
     if (rid == Int64{} || !findRow(type)) return;
 
     if (!AsuraCtrl::instance->isNewProto()) {
-        PlayerInfoCtrl::instance->getPlayerInfo(
-            rid, guard([this, type](const proto::U17302& player) { setChampion(type, player); }));
+        PlayerInfoCtrl::instance->getPlayerInfo(rid, guard([this, type, rid](const proto::U17302& player) {
+                                                    // a later champion, or none, may have been named meanwhile
+                                                    if (_awaited[type] == rid) setChampion(type, player);
+                                                }));
     } else if (const proto::U17302* player = AsuraCtrl::instance->getLastFirstRole()) {
         setChampion(type, *player);
     }

@@ -20,7 +20,8 @@ enum class STATUE_TYPE { CROSS_TOWER = 1 };
 
 class StatueCtrl final : public BaseCtrl<StatueCtrl> {
 public:
-    /// Takes the statue down, and finds the record of the player `rid` for it. For an id of zero the old one stays.
+    /// Takes the statue down and forgets it, then finds the record of the player `rid` for it; an id of zero leaves
+    /// none.
     void addStatue(STATUE_TYPE type, Int64 rid);
     /// Gives the statue its player. The next look at the view shows it.
     void setChampion(STATUE_TYPE type, const proto::U17302& player);
@@ -37,6 +38,7 @@ private:
     };
 
     std::map<STATUE_TYPE, Record> _statueList;
+    std::map<STATUE_TYPE, Int64> _awaited;  ///< The player whose record each statue waits for.
 };
 
 }  // namespace game

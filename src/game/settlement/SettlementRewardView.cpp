@@ -94,8 +94,7 @@ SettlementMultiFubenView::SettlementMultiFubenView()
 
 void SettlementMultiFubenView::fill() {
     const int grade = std::clamp(result().grade, kLowestGrade, kHighestGrade);
-    image("scoreImg")
-        .loadCSprite(kSheet, fmt::format("settlement_{}.png", util::Tools::changeGradeToString(grade, true)));
+    image("scoreImg").loadCSprite(kSheet, util::Tools::gradeFrame(grade));
     setVisible("Text_4_0", getParam().list.empty());
 }
 

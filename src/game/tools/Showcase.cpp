@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
-#include "data/cfg/LevStepData.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "game/effect/EffectCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/Sex.h"
@@ -22,13 +18,6 @@ constexpr size_t kBySexLength = 6;
 
 float scaleOf(int percent) {
     return static_cast<float>(percent == 0 ? kPercent : percent) / kPercent;
-}
-
-const config::BeautyRow* findBeauty(int id) {
-    for (const auto& [key, row] : config::LevStepData.DATA7) {
-        if (row.id == id) return &row;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -70,15 +59,7 @@ void Showcase::show(engine::Node& holder, std::span<const int> record, ShowTempl
 }
 
 void Showcase::showBeauty(engine::Node& holder, int id, engine::Vec2 at, float scale) {
-    const config::BeautyRow* beauty = findBeauty(id);
-    if (!beauty) return;
-    const std::string path = fmt::format("res/spine/{0}/{0}", beauty->model_id);
-    auto& skeleton =
-        holder.addChild(engine::make<engine::SkeletonAnimation>(path + ".json", path + ".atlas"), kShowcaseZ);
-    skeleton.setTimeScale(1);
-    skeleton.setAnimation("animation");
-    skeleton.setPosition(at);
-    skeleton.setScale(scale);
+    if (const config::BeautyRow* beauty = findBeautyRow(id)) _beauty.show(holder, *beauty, {.at = at, .scale = scale});
 }
 
 void Showcase::showFigure(engine::Node& holder, int id, engine::Vec2 at, float scale, ShowTemplate::Mode art) {
@@ -91,6 +72,7 @@ void Showcase::showFigure(engine::Node& holder, int id, engine::Vec2 at, float s
 void Showcase::clear() {
     _figure.reset();
     _effect.reset();
+    _beauty.clear();
     if (engine::Node* holder = _holder.get()) {
         holder->removeAllChildren();
         holder->setPosition(_homePosition);

@@ -19,6 +19,7 @@
 #include "engine/scene/Node.h"
 #include "game/common/ShowTemplate.h"
 #include "game/effect/EffectSlot.h"
+#include "game/tools/BeautyFigure.h"
 
 namespace game {
 
@@ -56,6 +57,7 @@ private:
     int _shownId = 0;
     engine::Owned<ShowTemplate> _figure;
     EffectSlot _effect;
+    BeautyFigure _beauty;
 };
 
 }  // namespace game

@@ -1,32 +1,30 @@
 #include "game/tower/TowerCtrl.h"
 
-#include "data/proto/proto_205.h"
-#include "engine/base/Log.h"
+#include "data/cfg/ActivityConst.h"
+#include "game/activity/ActivityCtrl.h"
+#include "game/tower/TowerCtrlOfImpl.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<TowerCtrl> kModule("tower");
+const TabHostRegistration<TowerCtrl> kTabs("TowerCtrl");
 
 }  // namespace
 
-bool TowerCtrl::getIsFall() const {
-    notBuilt("TowerCtrl::getIsFall");
-    return false;
-}
-
-void TowerCtrl::openTowerScene() {
-    notBuilt("TowerCtrl::openTowerScene");
-}
-
-void TowerCtrl::closeTowerScene() {
-    notBuilt("TowerCtrl::closeTowerScene");
-}
+template class TowerCtrlOf<TowerCtrl, TowerWire>;
 
 void TowerCtrl::init() {
-    registerGameNetCallback<proto::U20503>([this](const proto::U20503& info) {
-        _model.setTowerInfo({info.cell, info.cell_max});
-    });
+    registerTowerCallbacks();
+    registerGameNetCallback(&TowerCtrl::onLastFirstRole);
+}
+
+bool TowerCtrl::isRunning() const {
+    return ActivityCtrl::instance->checkIsOpen(config::ACTIVITY::ACT_ID_TOWER);
+}
+
+void TowerCtrl::onLastFirstRole(const proto::U20501& record) {
+    takeLastFirstRole({record.rid, record.name, record.lev, record.fc, record.show_arg});
 }
 
 }  // namespace game

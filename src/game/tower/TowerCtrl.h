@@ -1,23 +1,36 @@
-// The tower of the player's own server.
+// The tower of the player's own server: a timed activity whose nine layers the player climbs by kills, falling a
+// layer on some of them at a death, for score, first-arrival rewards and two honours.
 #pragma once
 
-#include "game/base/BaseCtrl.h"
-#include "game/tower/TowerModel.h"
+#include "data/cfg/TowerData.h"
+#include "data/proto/proto_205.h"
+#include "game/tower/TowerCtrlOf.h"
+#include "game/tower/TowerEvent.h"
 
 namespace game {
 
-class TowerCtrl final : public BaseCtrl<TowerCtrl> {
+struct TowerWire {
+    using AskChampion = proto::P20500;
+    using Enter = proto::P20502;
+    using AskRank = proto::P20504;
+    using Layer = proto::U20503;
+    using Rank = proto::U20505;
+    using Honours = proto::U20506;
+    static const config::TowerTables& table() { return config::TowerData; }
+    static constexpr const sys::Event<>& kChampionUpdate = TowerEvent::LAST_FIRST_ROLE_UPDATE;
+    static constexpr const sys::Event<>& kLayerUpdate = TowerEvent::TOWER_INFO_UPDATE;
+    static constexpr const sys::Event<>& kHonoursUpdate = TowerEvent::HONOR_INFO_UPDATE;
+    static constexpr const sys::Event<>& kRankUpdate = TowerEvent::SCORE_RANK_UPDATE;
+};
+
+class TowerCtrl final : public TowerCtrlOf<TowerCtrl, TowerWire> {
 public:
-    /// Whether a death in the present layer drops the player a layer.
-    bool getIsFall() const;
-    void openTowerScene();
-    void closeTowerScene();
-    const TowerModel& getModel() const { return _model; }
+    /// Whether the tower's activity runs now.
+    bool isRunning() const;
 
 private:
     void init() override;
-
-    TowerModel _model{config::TowerData};
+    void onLastFirstRole(const proto::U20501& record);
 };
 
 }  // namespace game

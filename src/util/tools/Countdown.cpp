@@ -47,7 +47,7 @@ void Countdown::start(Clock clock, double target, int64_t cap, Draw draw, Done d
     _draw = std::move(draw);
     _done = std::move(done);
     _shown = left();
-    paint(_shown);
+    if (!_options.waitsFirstTick) paint(_shown);
     arm();
 }
 

@@ -6,6 +6,9 @@
 //     _countdown.toServerTime(row.end_time, util::Countdown::clockInto(text("timeText")), [this] { close(); });
 //     _countdown.fromSeconds(30, util::Countdown::textInto(text("timeText"), kCloseText), guard(&MyView::close));
 //     _countdown.toServerTime(endTime, util::Countdown::timeLeftInto(text("actTimeText"), kTimeLeft));
+//
+// How it ends: by default it draws its last value once (0); `keepsLastDrawn` stops it on the last second drawn and
+// keeps that text; the done callback removes or hides what it counted.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +36,9 @@ struct CountdownOptions {
     /// The end leaves the label with the last second drawn ("00:01") instead of drawing the last value, as the guild
     /// activities' clocks stop.
     bool keepsLastDrawn = false;
+    /// Nothing is drawn at the start: the label keeps what it shows until the first tick, a second later, as the
+    /// team dungeon's grade line counts. With `keepsLastDrawn` an end that has passed leaves the label untouched.
+    bool waitsFirstTick = false;
 };
 
 class Countdown {

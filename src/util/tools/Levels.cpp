@@ -47,6 +47,11 @@ std::string changeGradeToString(int64_t grade, bool lowerCase) {
     return lowerCase ? engine::toLower(letters) : letters;
 }
 
+std::string gradeFrame(int64_t grade) {
+    const std::string letters = changeGradeToString(grade, true);
+    return letters.empty() ? letters : "settlement_" + letters + ".png";
+}
+
 std::string changeQualityName(int64_t quality) {
     if (quality < 1 || quality > std::ssize(ToolTexts::kQualities)) return {};
     return config::lang[ToolTexts::kQualities[static_cast<size_t>(quality - 1)]];

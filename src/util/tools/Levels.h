@@ -16,6 +16,9 @@ int getCondValueByTag(const config::Conditions& conditions, std::string_view tag
 
 /// "C" to "SSS" for the grades 1 to 6; empty for any other.
 std::string changeGradeToString(int64_t grade, bool lowerCase = false);
+/// The grade's picture in "res/newui/settlement.csprite", "settlement_c.png" to "settlement_sss.png"; empty outside
+/// 1 to 6.
+std::string gradeFrame(int64_t grade);
 /// Empty outside 1 to 6.
 std::string changeQualityName(int64_t quality);
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Widget.h"
 
 namespace util::Tools {
@@ -9,6 +10,7 @@ namespace util::Tools {
 void setGray(engine::Node& node, bool gray) {
     if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) sprite->setGrey(gray);
     if (auto* widget = dynamic_cast<engine::Widget*>(&node)) widget->setGrey(gray);
+    if (auto* skeleton = dynamic_cast<engine::SkeletonAnimation*>(&node)) skeleton->setGrey(gray);
 }
 
 void gameItemAutoAlign(std::span<engine::Node* const> nodes, float left, float width, float gap, float scale) {

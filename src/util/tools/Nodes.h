@@ -7,7 +7,7 @@
 
 namespace util::Tools {
 
-/// Draws a sprite or a widget in shades of grey. Its children keep their colours.
+/// Draws a sprite, a widget or a skeleton in shades of grey. Its children keep their colours.
 void setGray(engine::Node& node, bool gray = true);
 inline void delGray(engine::Node& node) {
     setGray(node, false);

@@ -11,6 +11,7 @@
 #include "data/cfg/MapData.h"
 #include "data/cfg/ShareBossData.h"
 #include "data/cfg/TaskData.h"
+#include "data/cfg/TowerData.h"
 #include "data/cfg/WorldBossData.h"
 #include "data/map/MapConfig.h"
 #include "engine/io/Files.h"
@@ -84,6 +85,12 @@ void addBossPlaces(int mapId, std::vector<Vec2>& points) {
         case SceneType::MIJING_BOSS: addRows(BelongBossData.DATA1); break;
         case SceneType::MOJING_BOSS: addRows(BelongBossData.DATA2); break;
         case SceneType::HUANJING_BOSS: addRows(BelongBossData.DATA3); break;
+        case SceneType::TOWER:
+            for (const auto& layer : TowerData.layer_cfg) points.push_back(layer.way_finding_pos);
+            break;
+        case SceneType::CROSS_TOWER:
+            for (const auto& layer : CrossTowerData.layer_cfg) points.push_back(layer.way_finding_pos);
+            break;
         case SceneType::JINDI_BOSS:
             for (const auto& floor : JindiBossData.DATA2) {
                 if (floor.map_id != mapId) continue;

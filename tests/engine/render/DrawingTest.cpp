@@ -261,6 +261,13 @@ TEST_F(Drawing, ASkeletonLoopsWithChildBonesFollowingTheirParent) {
     advance(1.1);
     expectPixels({{{300, 200}, kRed}});
 
+    // A grey skeleton turns red into the grey of a grey sprite.
+    auto& still = scene().add<SkeletonAnimation>("res/test/arm.json", kSheet);
+    still.setPosition({600, 0});
+    still.setGrey(true);
+    tick();
+    expectPixels({{{900, 200}, {54, 54, 54}}, {{300, 200}, kRed}});
+
     addContent("res/test/bad.json", "{");
     scene().add<SkeletonAnimation>("res/test/bad.json", kSheet).setAnimation("wave");
     tick();

@@ -3,6 +3,7 @@
 #include "data/proto/proto_151.h"
 #include "data/proto/proto_154.h"
 #include "data/proto/proto_160.h"
+#include "data/proto/proto_210.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/chat/ChatTexts.h"
 #include "game/notice/NoticeEvent.h"
@@ -81,6 +82,17 @@ TEST_F(ChatLinks, AGuildBoxLinkWithoutTwoWholeNumbersIsIgnored) {
     }
     tapLink("handle,handle_guild_box,900,700");
     EXPECT_TRUE(hasSent<proto::P15443>());
+}
+
+TEST_F(ChatLinks, ATeamDungeonCallJoinsItsTeamByAWholeTeamNumberOnly) {
+    for (const char* url : {"handle,handle_dun_hall,abc", "handle,handle_dun_hall,-1",
+                            "handle,handle_dun_hall,99999999999", "handle,handle_dun_hall"}) {
+        tapLink(url);
+        EXPECT_FALSE(hasSent<proto::P21005>()) << url;
+    }
+    tapLink("handle,handle_dun_hall,17");
+    EXPECT_EQ(sent<proto::P21005>().id, 17u);
+    EXPECT_EQ(sent<proto::P21005>().ready, 1);
 }
 
 TEST_F(ChatLinks, ItemLinksAskForAShownItemOrShowABaseItemAtOnce) {

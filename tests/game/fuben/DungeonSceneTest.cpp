@@ -1,6 +1,7 @@
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_135.h"
+#include "data/proto/proto_210.h"
 #include "game/common/CommonCtrl.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
@@ -8,6 +9,7 @@
 #include "game/main/ActivityPanel.h"
 #include "game/main/MainView.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/settlement/SettlementEvent.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
@@ -164,6 +166,39 @@ TEST_F(DungeonScene, ComesBackToTheLobbyItCameFromWithTheMainScreenWhole) {
     backToField();
     EXPECT_TRUE(hudShown());
     EXPECT_FALSE(isOpen("FubenSceneView"));
+}
+
+TEST_F(DungeonScene, TheTeamDungeonIsNamedByTheServersAnswerAndItsGradeGoesWithTheRun) {
+    ctrl().enterMultiFuben();
+    EXPECT_TRUE(hasSent<proto::P21009>());
+    receive(proto::U13518{.id = 201, .res = 1});
+    receive(proto::U13520{.end_ts = 1000, .grade = 5});
+    changeScene(ctrl().getBaseDataById(201)->maps);
+    settle();
+    ASSERT_NE(ctrl().getCurFbData(), nullptr);
+    EXPECT_EQ(ctrl().getCurFbData()->id, 201);
+    EXPECT_EQ(ctrl().getCurFbData()->type, config::kTeamDungeon);
+    ASSERT_NE(ctrl().getMultiGrade(), nullptr);
+    // A team record during the run, as a team-mate's, leaves the run's record and its way back to the lobby.
+    receive(proto::U21006{.rid = roleVo().id, .mems = {{.rid = roleVo().id, .name = roleVo().name}}});
+    settle();
+    EXPECT_EQ(ctrl().getCurFbData()->id, 201);
+    EXPECT_TRUE(ctrl().getCurFbData()->showView);
+    backToField();
+    EXPECT_EQ(ctrl().getMultiGrade(), nullptr);
+    EXPECT_EQ(ctrl().getCurFbData(), nullptr);
+
+    // A team that breaks up before its run leaves no mark of it.
+    ctrl().joinMultiTeam();
+    receive(proto::U21014{});
+    EXPECT_EQ(ctrl().getCurFbData(), nullptr);
+
+    // A team's mark does not make a dungeon of another kind the team's.
+    ctrl().joinMultiTeam();
+    receive(proto::U13518{.id = 1, .res = 1});
+    ASSERT_NE(ctrl().getCurFbData(), nullptr);
+    EXPECT_EQ(ctrl().getCurFbData()->id, 1);
+    EXPECT_EQ(ctrl().getCurFbData()->type, ctrl().getBaseDataById(1)->type);
 }
 
 TEST_F(DungeonScene, ACoupleRunLeftBeforeItsResultShowsTheLossOnce) {

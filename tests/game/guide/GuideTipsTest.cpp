@@ -5,7 +5,7 @@
 #include "game/guide/GuideScenario.h"
 #include "game/guide/GuideTips.h"
 #include "game/guide/GuideTipsCtrl.h"
-#include "game/reborn/ReincarnationEvent.h"
+#include "game/rebirth/ReincarnationEvent.h"
 #include "game/task/TaskEvent.h"
 #include "support/Children.h"
 #include "sys/Time.h"

@@ -1,6 +1,8 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/MiscData.h"
 #include "data/proto/proto_120.h"
+#include "data/proto/proto_205.h"
+#include "data/proto/proto_324.h"
 #include "engine/ui/Widget.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
@@ -78,6 +80,23 @@ TEST_F(Revival, TheKindOfMapDecidesWhatIsOffered) {
     receive(U12020{"狼王"});
     EXPECT_TRUE(role().isDead());
     EXPECT_FALSE(isOpen("RebornUI"));
+}
+
+TEST_F(Revival, InATowerItSaysWhetherTheDeathDropsALayer) {
+    for (const int mapId : {1114, 1115}) {
+        SCOPED_TRACE(mapId);
+        changeScene(mapId);
+        std::vector<int> lines;  // 1 where the death drops a layer, 0 where it keeps it
+        for (int cell = 1; cell <= 9; ++cell) {
+            if (mapId == 1114) receive(U20503{.cell = proto::fit(cell), .cell_max = 9});
+            if (mapId == 1115) receive(U32403{.cell = proto::fit(cell), .cell_max = 9});
+            receive(U12020{"狼王"});
+            const std::string line = textOf("RebornUI/descText2");
+            lines.push_back(line == config::lang[461] ? 1 : line == config::lang[460] ? 0 : -1);
+            receive(U12022{1000, 1000, 77});
+        }
+        EXPECT_EQ(lines, (std::vector{0, 1, 1, 0, 1, 1, 0, 0, 1}));
+    }
 }
 
 TEST_F(Revival, TheRolePetAndCameraMoveAndListenersHearThatAutomaticBattleRan) {

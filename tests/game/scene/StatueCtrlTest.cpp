@@ -71,7 +71,6 @@ TEST_F(Statues, ThereIsOneWhileItsPlaceIsInView) {
     StatueCtrl::instance->checkStatueShow({{kPlace.x, 0}, {9000, 9000}});
     EXPECT_THAT(statues(), testing::IsEmpty());
 
-    StatueCtrl::instance->addStatue(STATUE_TYPE::CROSS_TOWER, {});
     tick(17);
     EXPECT_EQ(statues().size(), 1);
 
@@ -80,6 +79,10 @@ TEST_F(Statues, ThereIsOneWhileItsPlaceIsInView) {
     EXPECT_THAT(statues(), testing::IsEmpty());
     visit();
     EXPECT_EQ(statues().size(), 1);
+
+    StatueCtrl::instance->addStatue(STATUE_TYPE::CROSS_TOWER, {});
+    tick(17);
+    EXPECT_THAT(statues(), testing::IsEmpty());
 }
 
 }  // namespace

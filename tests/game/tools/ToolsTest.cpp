@@ -60,6 +60,7 @@ TEST_F(Tools, LevelsCarryTheirStep) {
     EXPECT_EQ(getCondValueByTag({{"lev", 1, 5}, {"dun_count", 0, 1}}, "dun_count"), 105);
     EXPECT_EQ(changeGradeToString(6, true) + changeGradeToString(7) + changeQualityName(0) + changeQualityName(6),
               "sss红色");
+    EXPECT_EQ(gradeFrame(1) + gradeFrame(5) + gradeFrame(0) + gradeFrame(7), "settlement_c.pngsettlement_ss.png");
 }
 
 TEST_F(Tools, PowerIsRoundedDownForEachAttribute) {

@@ -199,5 +199,21 @@ TEST_F(Counting, KeepingTheLastDrawnSecondItEndsWithoutDrawingZero) {
     EXPECT_THAT(ended, ElementsAre("done"));
 }
 
+TEST_F(Counting, WaitingForTheFirstTickItDrawsNothingAtTheStart) {
+    time.setServerTime(1000);
+    countdown.toServerTime(1180, record(), finish("done"), {.keepsLastDrawn = true, .waitsFirstTick = true});
+    EXPECT_THAT(drawn, IsEmpty());
+    time.setServerTime(1001);
+    advance(1);
+    EXPECT_THAT(drawn, ElementsAre(Drawn{179, 1}));
+
+    // An end already past draws nothing at all: the label keeps what it had.
+    drawn.clear();
+    countdown.toServerTime(900, record(), finish("passed"), {.keepsLastDrawn = true, .waitsFirstTick = true});
+    advance(1.1);
+    EXPECT_THAT(drawn, IsEmpty());
+    EXPECT_THAT(ended, ElementsAre("passed"));
+}
+
 }  // namespace
 }  // namespace util

@@ -109,6 +109,63 @@ int storyStageBefore(int id) {
 }
 
 class DungeonFeature final : public GameFeature {
+public:
+    /// Brings `count` of the dungeon's monsters to its lair, whole, those of an earlier run first; how many came.
+    int bringMonsters(const config::DungeonRow& row, int count) {
+        const config::MonsterRow* monster = config::MonData.monster.find(row.mon_show.id);
+        if (!monster) return 0;
+        Land& land = world().land(row.maps);
+        const Vec2 lair = entranceOf(row) + kLair;
+        std::vector<Creature*> idle;
+        for (Creature& creature : land.creatures()) {
+            if (creature.row == monster && !creature.isPresent()) idle.push_back(&creature);
+        }
+        for (int i = 0; i < count; ++i) {
+            Vec2 place = lair + kPackPlaces[i % kPack];
+            if (!land.isWalkable(place)) place = lair;
+            if (i < std::ssize(idle)) {
+                land.revive(*idle[static_cast<size_t>(i)], place);
+            } else {
+                land.spawn(*monster, place, true);
+            }
+        }
+        return count;
+    }
+
+    int entriesUsed(Session& player, int dungeonId) {
+        const auto counter = stateOf(player).counters.find(dungeonId);
+        return counter == stateOf(player).counters.end() ? 0 : counter->second.count_day;
+    }
+
+    void count(Session& player, int dungeonId, bool cleared) {
+        const config::DungeonRow* row = dungeonRow(dungeonId);
+        if (!row) return;
+        Counter& counter = stateOf(player).counters[dungeonId];
+        ++(cleared ? counter.count_his : counter.count_day);
+        sendEntry(player, *row);
+    }
+
+    void rememberWayBack(Session& player) {
+        if (isDungeonMap(world().landOf(player).id())) return;
+        Dungeons& state = stateOf(player);
+        const Vec2 at = world().positionOf(player);
+        state.returnMap = world().landOf(player).id();
+        state.returnX = static_cast<int>(at.x);
+        state.returnY = static_cast<int>(at.y);
+    }
+
+    void sendOut(Session& player) {
+        const Dungeons& state = stateOf(player);
+        const config::SceneRow* back = config::MapData.scene.find(state.returnMap);
+        if (back && back->type == config::SceneType::NORMAL) {
+            return world().changeScene(player, back->id,
+                                       {static_cast<float>(state.returnX), static_cast<float>(state.returnY)});
+        }
+        const config::SceneRow& field = config::MapData.scene.at(kFieldMap);
+        world().changeScene(player, kFieldMap, field.revive);
+    }
+
+private:
     void init() override {
         handle(&DungeonFeature::onEnter);
         handle(&DungeonFeature::onLeave);
@@ -237,11 +294,13 @@ class DungeonFeature final : public GameFeature {
         if (run != _runs.end() && !chained) return "已在副本中";
         // The couple dungeon is entered with the partner, and the team dungeon with the team.
         if (row.type == config::kCoupleDungeon) return "情缘副本需与伴侣一同进入";
-        if (row.type == config::kTeamDungeon || row.type == config::kRebirthDungeon) return "请从对应的界面进入";
+        if (row.type == config::kTeamDungeon) return "请从对应的界面进入";
         // From a run's result one goes on to the next floor or stage; otherwise one leaves first.
         if (isDungeonMap(world().landOf(player).id()) && !chained) return "请先离开当前副本";
         if (roles().get(player, "role_lev") < levelNeeded(row.conds)) return "等级不足";
         if (roles().get(player, "vip_lev") < conditionValue(row.conds, "vip")) return "VIP等级不足";
+        if (const auto ruled = _kindRules.find(row.type); ruled != _kindRules.end()) return ruled->second(player, row);
+        if (row.type == config::kRebirthDungeon) return "请从对应的界面进入";
         if (row.type == config::kTowerDungeon) {
             const auto& floors = config::DungeonTowerData.DATA1;
             if (state.tower.cell >= std::ssize(floors)) return "已通关全部塔层";
@@ -266,12 +325,7 @@ class DungeonFeature final : public GameFeature {
             return player.send(proto::U13518{.id = request.id, .res = 0});
         }
         Dungeons& state = stateOf(player);
-        if (!isDungeonMap(world().landOf(player).id())) {
-            const Vec2 at = world().positionOf(player);
-            state.returnMap = world().landOf(player).id();
-            state.returnX = static_cast<int>(at.x);
-            state.returnY = static_cast<int>(at.y);
-        }
+        rememberWayBack(player);
 
         Run run{.row = row, .phaseEnds = server().now() + kStartSeconds};
         if (row->type == config::kTowerDungeon) run.floor = state.tower.cell + 1;
@@ -283,27 +337,7 @@ class DungeonFeature final : public GameFeature {
         _runs[&player] = run;
     }
 
-    /// Brings `count` of the dungeon's monsters to its lair, whole.
-    void spawn(Run& run, int count) {
-        const config::MonsterRow* monster = config::MonData.monster.find(run.row->mon_show.id);
-        if (!monster) return;
-        Land& land = world().land(run.row->maps);
-        const Vec2 lair = entranceOf(*run.row) + kLair;
-        std::vector<Creature*> idle;
-        for (Creature& creature : land.creatures()) {
-            if (creature.row == monster && !creature.isPresent()) idle.push_back(&creature);
-        }
-        for (int i = 0; i < count; ++i) {
-            Vec2 place = lair + kPackPlaces[i % kPack];
-            if (!land.isWalkable(place)) place = lair;
-            if (i < std::ssize(idle)) {
-                land.revive(*idle[static_cast<size_t>(i)], place);
-            } else {
-                land.spawn(*monster, place, true);
-            }
-        }
-        run.born += count;
-    }
+    void spawn(Run& run, int count) { run.born += bringMonsters(*run.row, count); }
 
     void startFight(Session& player, Run& run) {
         run.phase = Phase::Fighting;
@@ -367,6 +401,7 @@ class DungeonFeature final : public GameFeature {
                 ++counter.count_day;
             ++counter.count_his;
             bag().give(player, won_items);
+            for (const DungeonCleared& cleared : _cleared) cleared(player, row);
         }
         if (row.id != kExpDungeon) {
             std::vector<proto::ItemEntry> list;
@@ -433,17 +468,6 @@ class DungeonFeature final : public GameFeature {
     void leave(Session& player) {
         _runs.erase(&player);
         sendOut(player);
-    }
-
-    void sendOut(Session& player) {
-        const Dungeons& state = stateOf(player);
-        const config::SceneRow* back = config::MapData.scene.find(state.returnMap);
-        if (back && back->type == config::SceneType::NORMAL) {
-            return world().changeScene(player, back->id,
-                                       {static_cast<float>(state.returnX), static_cast<float>(state.returnY)});
-        }
-        const config::SceneRow& field = config::MapData.scene.at(kFieldMap);
-        world().changeScene(player, kFieldMap, field.revive);
     }
 
     static bool isDungeonMap(int mapId) {
@@ -594,6 +618,12 @@ class DungeonFeature final : public GameFeature {
     BagFeature& bag() const { return server().feature<BagFeature>(); }
 
     std::map<Session*, Run> _runs;
+    std::map<int, DungeonRefusal> _kindRules;
+    std::vector<DungeonCleared> _cleared;
+
+public:
+    void ruleKind(int type, DungeonRefusal refusal) { _kindRules[type] = std::move(refusal); }
+    void hearClears(DungeonCleared cleared) { _cleared.push_back(std::move(cleared)); }
 };
 
 const GameFeature::Registration<DungeonFeature> kRegistration;
@@ -602,6 +632,46 @@ const GameFeature::Registration<DungeonFeature> kRegistration;
 
 int towerBestFloor(Role& role) {
     return role.state<Dungeons>().tower.cell_his;
+}
+
+void ruleDungeonKind(const GameServer& server, int type, DungeonRefusal refusal) {
+    server.feature<DungeonFeature>().ruleKind(type, std::move(refusal));
+}
+
+void onDungeonCleared(const GameServer& server, DungeonCleared cleared) {
+    server.feature<DungeonFeature>().hearClears(std::move(cleared));
+}
+
+const config::DungeonRow* findDungeonRow(int id) {
+    return dungeonRow(id);
+}
+
+engine::Vec2 dungeonEntrance(const config::DungeonRow& row) {
+    return entranceOf(row);
+}
+
+int bringDungeonMonsters(const GameServer& server, const config::DungeonRow& row, int count) {
+    return server.feature<DungeonFeature>().bringMonsters(row, count);
+}
+
+int entriesUsedToday(const GameServer& server, Session& player, int dungeonId) {
+    return server.feature<DungeonFeature>().entriesUsed(player, dungeonId);
+}
+
+void countEntry(const GameServer& server, Session& player, int dungeonId) {
+    server.feature<DungeonFeature>().count(player, dungeonId, false);
+}
+
+void countClear(const GameServer& server, Session& player, int dungeonId) {
+    server.feature<DungeonFeature>().count(player, dungeonId, true);
+}
+
+void rememberWayBack(const GameServer& server, Session& player) {
+    server.feature<DungeonFeature>().rememberWayBack(player);
+}
+
+void sendOutOfDungeon(const GameServer& server, Session& player) {
+    server.feature<DungeonFeature>().sendOut(player);
 }
 
 }  // namespace devserver

@@ -1,12 +1,51 @@
 // What the dungeons keep of a role that other features show: the tower's best floor, by which the tower's rank board
-// ranks the role.
+// ranks the role; what another feature says of the dungeons that it rules, as the rebirth of its own; and what a
+// dungeon that another feature runs, as the team dungeon, shares with the others: the day's entries and the way back
+// out.
 #pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+namespace config {
+struct DungeonRow;
+}
 
 namespace devserver {
 
+class GameServer;
 class Role;
+class Session;
+
+using DungeonRefusal = std::function<std::string(Session& player, const config::DungeonRow& row)>;
+using DungeonCleared = std::function<void(Session& player, const config::DungeonRow& row)>;
+
+/// Who may enter a dungeon of that kind, past the level that its row asks: why not, or empty. A kind that no feature
+/// rules so has its entries counted by its row.
+void ruleDungeonKind(const GameServer& server, int type, DungeonRefusal refusal);
+/// Runs after every won run of a dungeon that is played alone.
+void onDungeonCleared(const GameServer& server, DungeonCleared cleared);
 
 /// The highest floor of the tower that the role has ever cleared; 0 before it has climbed. The role need not be online.
 int towerBestFloor(Role& role);
+
+/// Null for an id that no dungeon has.
+const config::DungeonRow* findDungeonRow(int id);
+/// Where the role comes into the dungeon.
+engine::Vec2 dungeonEntrance(const config::DungeonRow& row);
+/// Brings `count` of the dungeon's monsters, whole, to its lair a little way in from its entrance, those that an
+/// earlier run left gone first; gives how many came.
+int bringDungeonMonsters(const GameServer& server, const config::DungeonRow& row, int count);
+/// The entries of the dungeon that the role has used today.
+int entriesUsedToday(const GameServer& server, Session& player, int dungeonId);
+/// Counts an entry of the dungeon, or a clear of it, and tells the client the dungeon's counters.
+void countEntry(const GameServer& server, Session& player, int dungeonId);
+void countClear(const GameServer& server, Session& player, int dungeonId);
+/// Notes where the role stands, outside any dungeon, as the place that leaving the next dungeon brings it back to.
+void rememberWayBack(const GameServer& server, Session& player);
+/// Brings the role back to where it came into the dungeon from.
+void sendOutOfDungeon(const GameServer& server, Session& player);
 
 }  // namespace devserver

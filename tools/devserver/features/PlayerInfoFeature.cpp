@@ -11,6 +11,7 @@
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/GrownLines.h"
 #include "devserver/features/MadeUpPlayers.h"
+#include "devserver/features/PlayerLooks.h"
 #include "devserver/fight/SkillFeature.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/world/RoleFeature.h"
@@ -55,6 +56,14 @@ std::optional<LineRows> rowsOf(int line) {
 }
 
 class PlayerInfoFeature final : public GameFeature {
+public:
+    std::vector<proto::ShowArg> looksOfRole(Int64 rid, uint32_t srvId) const {
+        if (const Session* online = server().findPlayer(rid)) return looksOf(*online);
+        const auto players = madeUpPlayers(server(), srvId);
+        if (const MadeUpPlayer* made = findMadeUpPlayer(players, rid)) return looksOf(*made);
+        return {};
+    }
+
     void init() override { handle(&PlayerInfoFeature::onAsk); }
 
     RoleFeature& roles() const { return server().feature<RoleFeature>(); }
@@ -252,4 +261,8 @@ class PlayerInfoFeature final : public GameFeature {
 const GameFeature::Registration<PlayerInfoFeature> kRegistration;
 
 }  // namespace
+
+std::vector<proto::ShowArg> looksOfPlayer(const GameServer& server, Int64 rid, uint32_t srvId) {
+    return server.feature<PlayerInfoFeature>().looksOfRole(rid, srvId);
+}
 }  // namespace devserver

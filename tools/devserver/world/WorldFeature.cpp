@@ -16,9 +16,9 @@ constexpr float kLingering = 200;
 
 /// The attributes that other players see change.
 constexpr std::string_view kPublicLabels[] = {
-    "hp",        "hp_max",       "speed",      "role_lev", "role_fc",      "skin_steed",   "skin_weapon",
-    "skin_wing", "skin_pet",     "skin_fabao", "title",    "status_steed", "skin_fashion", "ride_double_status",
-    "sit",       "battle_status"};
+    "hp",        "hp_max",        "speed",      "role_lev", "role_fc",      "skin_steed",   "skin_weapon",
+    "skin_wing", "skin_pet",      "skin_fabao", "title",    "status_steed", "skin_fashion", "ride_double_status",
+    "sit",       "battle_status", "faqi_id"};
 
 bool isInSight(Vec2 from, Vec2 point, bool isSeenAlready) {
     const float margin = isSeenAlready ? kLingering : 0;

@@ -20,9 +20,14 @@ constexpr int kPrizeBaseId = 31004;
 constexpr float kGatherRange = 120;
 constexpr float kStrayRange = 100;
 
-Vec2 findHangPos() {
+/// The model of the tower that the role is in.
+const TowerModel& towerHere() {
     const bool isCross = MapCtl::instance->isMapType(SceneType::CROSS_TOWER);
-    const TowerModel& tower = isCross ? AsuraCtrl::instance->getModel() : TowerCtrl::instance->getModel();
+    return isCross ? AsuraCtrl::instance->getModel() : TowerCtrl::instance->getModel();
+}
+
+Vec2 findHangPos() {
+    const TowerModel& tower = towerHere();
     const config::TowerLayer* const layer =
         tower.getTowerInfo() ? tower.getLayerCfg(tower.getTowerInfo()->cell) : nullptr;
     return layer ? Vec2(layer->way_finding_pos) : kDefaultHangPos;
@@ -54,7 +59,7 @@ private:
             _curOperate.run<OperateKillMonster>();
             return true;
         }
-        if (!TowerCtrl::instance->getModel().isInMaxLayer() || distanceToHangPos() > kGatherRange) return false;
+        if (!towerHere().isInMaxLayer() || distanceToHangPos() > kGatherRange) return false;
         const int prize = LivethingCtl::instance->searchGather(kPrizeBaseId);
         if (prize == 0 || hasJustGathered()) return false;
         _curOperate.run<OperateGatherBase>(prize);

@@ -31,7 +31,7 @@ bool isIndexed(Kind kind) {
 
 bool isPlayersOwn(Kind kind) {
     return isAnyOf(kind, {Kind::MAIN_ROLE, Kind::MAIN_PET, Kind::MAIN_AEROBAT, Kind::MAIN_BEAUTY, Kind::MAIN_CHILD,
-                          Kind::MAIN_TOY});
+                          Kind::MAIN_TOY, Kind::MAIN_COMPANION, Kind::MAIN_FAQI});
 }
 
 }  // namespace
@@ -153,7 +153,8 @@ void LivethingCtl::unfile(const Obj& obj) {
 void LivethingCtl::removeFollowersOf(Obj& obj) {
     auto* owner = dynamic_cast<Role*>(&obj);
     if (!owner) return;
-    for (auto* follower : {&owner->pet, &owner->aerobat, &owner->beauty, &owner->myChild, &owner->myToy}) {
+    for (auto* follower :
+         {&owner->pet, &owner->aerobat, &owner->beauty, &owner->myChild, &owner->myToy, &owner->faqi}) {
         removeObj(follower->get());
         follower->reset();
     }
@@ -240,6 +241,10 @@ bool LivethingCtl::isChild(Kind kind) {
 
 bool LivethingCtl::isToy(Kind kind) {
     return isAnyOf(kind, {Kind::TOY, Kind::MAIN_TOY});
+}
+
+bool LivethingCtl::isFaqi(Kind kind) {
+    return isAnyOf(kind, {Kind::FAQI, Kind::MAIN_FAQI});
 }
 
 bool LivethingCtl::isBeauty(Kind kind) {

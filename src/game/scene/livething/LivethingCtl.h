@@ -131,6 +131,7 @@ public:
     static bool isAerobat(util::LivethingType kind);
     static bool isChild(util::LivethingType kind);
     static bool isToy(util::LivethingType kind);
+    static bool isFaqi(util::LivethingType kind);
     static bool isBeauty(util::LivethingType kind);
 
 private:

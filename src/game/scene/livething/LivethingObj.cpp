@@ -99,6 +99,7 @@ int LivethingObj::getDefaultName() const {
     if (LivethingCtl::isAerobat(type)) return ModelAnimName::AEROBAT;
     if (LivethingCtl::isChild(type)) return ModelAnimName::CHILD;
     if (LivethingCtl::isToy(type)) return ModelAnimName::TOY;
+    if (LivethingCtl::isFaqi(type)) return ModelAnimName::FAQI;
     return ModelAnimName::BODY;
 }
 

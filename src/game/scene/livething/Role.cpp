@@ -38,7 +38,9 @@ constexpr int kChildPeriod = 59;
 constexpr int kBodyPeriod = 63;
 constexpr int kToyPeriod = 66;
 constexpr int kBeautyPeriod = 77;
+constexpr int kFaqiPeriod = 71;
 constexpr int kBeautyRemovalPeriod = 81;
+constexpr int kCompanionPeriod = 87;
 constexpr int kDragonSoulPeriod = 501;
 constexpr int kLastCount = 100000;
 
@@ -128,7 +130,10 @@ void Role::updateFollowers() {
         if (isDue(kAerobatPeriod) && !aerobat) scene.addAerobat(*this);
         if (isDue(kChildPeriod) && !myChild) scene.addChildSkin(*this);
         if (isDue(kToyPeriod) && !myToy) scene.addToy(*this);
+        if (isDue(kFaqiPeriod) && !faqi) scene.addFaqi(*this);
     }
+    // The player's beauty comes as soon as one is chosen; she hides while there is none.
+    if (isMainRole() && isDue(kCompanionPeriod) && !companion) scene.addCompanion(*this);
     if (isDue(kBeautyPeriod) && !beauty) scene.addBeauty(*this);
     if (isDue(kBeautyRemovalPeriod) && beauty && _vo->escort_status == 0) {
         scene.removeBeauty(*this);
@@ -228,7 +233,7 @@ void Role::setGatherTime(double seconds) {
 void Role::setConceal(bool concealed) {
     if (concealed == isConceal()) return;
     LivethingObj::setConceal(concealed);
-    for (const FigureHandle* follower : {&pet, &aerobat, &myChild, &myToy, &beauty}) {
+    for (const FigureHandle* follower : {&pet, &aerobat, &myChild, &myToy, &faqi, &beauty}) {
         if (*follower) (*follower)->setConceal(concealed);
     }
     if (concealed) {

@@ -117,7 +117,9 @@ public:
     FigureHandle aerobat;
     FigureHandle myChild;
     FigureHandle myToy;
+    FigureHandle faqi;  ///< The magic artefact worn.
     FigureHandle beauty;
+    FigureHandle companion;  ///< The player's own only: the beauty that goes along.
 
 protected:
     /// What the current main task lends the figure.

@@ -14,6 +14,7 @@
 #include "data/proto/proto_164.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/huanxing/TitleFeature.h"
+#include "devserver/features/meiren/MeiRenFeature.h"
 #include "devserver/game/GameServer.h"
 #include "devserver/world/RoleFeature.h"
 
@@ -246,6 +247,7 @@ void HuanXingFeature::onWear(Session& player, const proto::P16404& request) {
 
 void HuanXingFeature::onStar(Session& player, const proto::P16407& request) {
     if (request.group == config::OUTLOOK::TITLE) return server().feature<TitleFeature>().raiseStar(player, request);
+    if (request.group == config::OUTLOOK::MEIREN) return server().feature<MeiRenFeature>().raiseStar(player, request);
     const config::OutlookRow* row = ownRow(request.id);
     if (!row || row->group != request.group) return player.notify("没有这个外观");
     OwnedLook* look = findOwned(player.state<Collection>(), row->id);

@@ -1,0 +1,313 @@
+// The climb of a tower while its activity runs, shared by the tower of the player's own server and the one across
+// servers. A player enters while an activity of the tower's kind runs and is taken onto the tower's map at layer 1;
+// the monsters of the map count for the layer that each player is on, and the table's kills of a layer lift the player
+// to the next. A death on a layer that the table marks drops the player a layer. Each kill scores by its layer; the
+// server gives the first-arrival reward of each layer and the reward of each score threshold once a run. The first to
+// reach the top layer takes the first honour; the gold honour is whoever stands on the top layer, and is settled to
+// the one standing there as the run ends. At the end each honour's holder is sent its prize by mail, and the best score
+// becomes the champion that the lobby and the statue show until the next run ends.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/cfg/AttrData.h"
+#include "data/cfg/MapData.h"
+#include "data/cfg/MonData.h"
+#include "data/cfg/TowerData.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/features/ActivityFeature.h"
+#include "devserver/features/MadeUpPlayers.h"
+#include "devserver/features/MailFeature.h"
+#include "devserver/fight/BossFights.h"
+#include "devserver/fight/FightFeature.h"
+#include "devserver/game/GameFeature.h"
+#include "devserver/world/RoleFeature.h"
+#include "devserver/world/WorldFeature.h"
+
+namespace devserver {
+
+/// What a tower's climb needs to know of its tower. `Wire` names its messages, as the client's twins do.
+struct TowerSpec {
+    int mapId = 0;
+    int activityType = 0;  ///< The `ACTIVITY::Type` whose run opens the tower.
+    const config::TowerTables* table = nullptr;
+};
+
+/// The climb itself, over the messages of one tower.
+template <class Wire>
+class TowerClimb : public GameFeature {
+public:
+    /// Points for a kill on layer n: n times this.
+    static constexpr int64_t kScorePerKill = 20;
+    static constexpr int kMonster = 10101;
+    static constexpr int kPack = 4;
+    /// About a waiting point, within its terrace.
+    static constexpr std::array<engine::Vec2, kPack> kPackPlaces{{{-120, -60}, {120, -60}, {-90, 80}, {90, 80}}};
+    static constexpr size_t kRankRows = 20;
+
+protected:
+    struct Climber {
+        Int64 rid;
+        std::string name;
+        int cell = 1;
+        int cellMax = 1;
+        int64_t score = 0;
+        int kill = 0;
+        uint32_t enteredAt = 0;
+        int scoreRowsGiven = 0;  ///< Thresholds whose reward it has had.
+    };
+
+    struct Champion {
+        Int64 rid;
+        std::string name;
+        uint16_t lev = 0;
+        uint32_t fc = 0;
+        std::vector<proto::ShowArg> looks;
+    };
+
+    explicit TowerClimb(TowerSpec spec) : _spec(spec) {}
+
+    /// Sends the tower's champion in its own message.
+    virtual void sendChampion(Session& player, const Champion& champion) = 0;
+
+    void init() override {
+        handle(&TowerClimb::onAskChampion);
+        handle(&TowerClimb::onEnter);
+        handle(&TowerClimb::onAskRank);
+        fights().killed.connect([this](Session& player, const config::MonsterRow&) { onKill(player); });
+        fights().revived.connect([this](Session& player) { onRevive(player); });
+    }
+
+    void tick(double) override {
+        const proto::ActivityStatus* running = activities().runningOfType(_spec.activityType);
+        const uint32_t run = running ? static_cast<uint32_t>(running->end_ts) : 0;
+        if (run == _run) return;
+        if (_run != 0) endRun();
+        _run = run;
+    }
+
+    void onAskChampion(Session& player, const typename Wire::AskChampion&) {
+        if (_champion) return sendChampion(player, *_champion);
+        // Before any run has ended here, the first of the made-up players stands as the last one's winner.
+        const std::vector<MadeUpPlayer> made = madeUpPlayers(server(), player.role().srvId);
+        if (made.empty()) return sendChampion(player, {});
+        sendChampion(player, {made.front().rid, made.front().name, made.front().lev, made.front().fc,
+                              madeUpLooks(made.front())});
+    }
+
+    void onEnter(Session& player, const typename Wire::Enter&) {
+        if (_run == 0) return player.notify("活动尚未开始，请在活动时间内进入");
+        const int64_t needed = config::MapData.scene.at(_spec.mapId).lev;
+        if (roles().get(player, "role_lev") < needed) return player.notify("等级不足");
+        auto [climber, isNew] = _climbers.try_emplace(player.role().id);
+        if (isNew) {
+            climber->second = {.rid = player.role().id, .name = player.role().name, .enteredAt = server().now()};
+        }
+        standMonsters();
+        if (world().landOf(player).id() != _spec.mapId) {
+            bossFights().enter(player, _spec.mapId, config::MapData.scene.at(_spec.mapId).revive);
+        }
+        sendLayer(player, climber->second);
+        player.send(honours());
+    }
+
+    void onAskRank(Session& player, const typename Wire::AskRank&) {
+        typename Wire::Rank rank;
+        const std::vector<const Climber*> order = ranked();
+        for (size_t place = 0; place < order.size(); ++place) {
+            const Climber& each = *order[place];
+            if (each.rid == player.role().id) {
+                rank.rank_self = proto::fit(place + 1);
+                rank.score_self = proto::fit(each.score);
+            }
+            if (place < kRankRows)
+                rank.list.push_back({proto::fit(place + 1), each.rid, each.name, proto::fit(each.score)});
+        }
+        player.send(rank);
+    }
+
+private:
+    void onKill(Session& player) {
+        Climber* climber = climberOnMap(player);
+        if (!climber) return;
+        climber->score += kScorePerKill * climber->cell;
+        const config::TowerLayer& layer = layerOf(climber->cell);
+        if (layer.kill > 0 && ++climber->kill >= layer.kill) climbTo(player, *climber, climber->cell + 1);
+        giveScoreRewards(player, *climber);
+        sendLayer(player, *climber);
+        tellHonours();
+    }
+
+    void onRevive(Session& player) {
+        Climber* climber = climberOnMap(player);
+        if (!climber) return;
+        if (layerOf(climber->cell).is_fall == 1 && climber->cell > 1) {
+            --climber->cell;
+            climber->kill = 0;
+            player.notify("你从本层跌落了一层");
+        }
+        sendLayer(player, *climber);
+        tellHonours();
+    }
+
+    void climbTo(Session& player, Climber& climber, int cell) {
+        const int top = static_cast<int>(_spec.table->layer_cfg.size());
+        climber.cell = std::min(cell, top);
+        climber.kill = 0;
+        if (climber.cell <= climber.cellMax) return;
+        climber.cellMax = climber.cell;
+        bag().give(player, layerOf(climber.cell).first_gain);
+        if (climber.cell == top && _firstRid == Int64{}) {
+            _firstRid = climber.rid;
+            _firstName = climber.name;
+            _firstTime = server().now() - climber.enteredAt;
+        }
+    }
+
+    void giveScoreRewards(Session& player, Climber& climber) {
+        const auto& rows = _spec.table->score_reward;
+        while (climber.scoreRowsGiven < std::ssize(rows) &&
+               climber.score >= rows[static_cast<size_t>(climber.scoreRowsGiven)].score) {
+            bag().give(player, rows[static_cast<size_t>(climber.scoreRowsGiven++)].gain);
+        }
+    }
+
+    void sendLayer(Session& player, const Climber& climber) {
+        player.send(typename Wire::Layer{.cell = proto::fit(climber.cell),
+                                         .cell_max = proto::fit(climber.cellMax),
+                                         .score = proto::fit(climber.score),
+                                         .kill = proto::fit(climber.kill)});
+    }
+
+    /// The gold honour is held by a climber who stands on the top layer inside the tower; of several, the best score.
+    typename Wire::Honours honours() const {
+        const int top = static_cast<int>(_spec.table->layer_cfg.size());
+        typename Wire::Honours record{.first_rid = _firstRid, .first_name = _firstName, .first_time = _firstTime};
+        for (const Climber* each : ranked()) {
+            const Session* player = server().findPlayer(each->rid);
+            if (each->cell != top || !player || world().landOf(*player).id() != _spec.mapId) continue;
+            record.gold_rid = each->rid;
+            record.gold_name = each->name;
+            record.gold_time = _run;
+            break;
+        }
+        return record;
+    }
+
+    void tellHonours() {
+        const auto record = honours();
+        for (Session* each : bossFights().playersOn(_spec.mapId)) each->send(record);
+    }
+
+    /// The best score first; of equal scores, the one who reached higher, then the earlier to enter.
+    std::vector<const Climber*> ranked() const {
+        std::vector<const Climber*> order;
+        for (const auto& [rid, climber] : _climbers) order.push_back(&climber);
+        std::ranges::stable_sort(order, [](const Climber* a, const Climber* b) {
+            if (a->score != b->score) return a->score > b->score;
+            if (a->cellMax != b->cellMax) return a->cellMax > b->cellMax;
+            return a->enteredAt < b->enteredAt;
+        });
+        return order;
+    }
+
+    /// The run has ended: the honours are settled and their prizes sent, its best becomes the champion, and whoever
+    /// is still inside is sent back.
+    void endRun() {
+        const auto settled = honours();
+        const config::TowerShowCfg& prizes = _spec.table->show_cfg;
+        sendPrize(settled.first_rid, prizes.first_top_reward.value, "首位登顶奖励");
+        sendPrize(settled.gold_rid, prizes.gem_reward.value, "黄金称号奖励");
+        const std::vector<const Climber*> order = ranked();
+        if (!order.empty() && order.front()->score > 0) {
+            const Climber& best = *order.front();
+            Champion champion{best.rid, best.name};
+            if (Session* player = server().findPlayer(best.rid)) {
+                champion.lev = proto::fit(roles().get(*player, "role_lev"));
+                champion.fc = proto::fit(std::clamp<int64_t>(roles().get(*player, "fc"), 0, UINT32_MAX));
+                for (std::string_view label : {"role_sex", "skin_fashion", "skin_weapon", "skin_wing", "skin_steed"}) {
+                    champion.looks.push_back(
+                        {proto::fit(config::AttrData.mapping.at(label).number),
+                         static_cast<uint32_t>(std::clamp<int64_t>(roles().get(*player, label), 0, UINT32_MAX))});
+                }
+            }
+            _champion = champion;
+        }
+        for (Session* each : bossFights().playersOn(_spec.mapId)) bossFights().leave(*each);
+        _climbers.clear();
+        _firstRid = {};
+        _firstName.clear();
+        _firstTime = 0;
+    }
+
+    /// By mail, so that a holder who has gone offline still has it.
+    void sendPrize(Int64 rid, const config::Gains& prize, std::string_view subject) {
+        if (rid == Int64{} || prize.empty()) return;
+        proto::MailRecord mail{.from_name = "系统",
+                               .subject = std::string(subject),
+                               .content = "恭喜您在本次活动中获得荣誉，请查收奖励。"};
+        for (const config::ItemAmount& gain : prize) {
+            mail.items.push_back(
+                {.base_id = gain.base_id, .bind = proto::fit(gain.bind), .quantity = proto::fit(gain.num)});
+        }
+        server().template feature<MailFeature>().deliver(rid, std::move(mail));
+    }
+
+    /// The tower's monsters: a pack about each point where automatic battle waits, which come back when killed.
+    void standMonsters() {
+        const config::MonsterRow* row = config::MonData.monster.find(kMonster);
+        if (!row) return;
+        Land& land = world().land(_spec.mapId);
+        std::vector<engine::Vec2> points;
+        for (const config::TowerLayer& layer : _spec.table->layer_cfg) {
+            const engine::Vec2 point = layer.way_finding_pos;
+            if (std::ranges::find(points, point) == points.end()) points.push_back(point);
+        }
+        const auto standing =
+            std::ranges::count_if(land.creatures(), [row](const Creature& c) { return c.row == row; });
+        if (standing >= std::ssize(points) * kPack) return;
+        for (const engine::Vec2 point : points) {
+            for (int i = 0; i < kPack; ++i) {
+                const engine::Vec2 place = point + kPackPlaces[static_cast<size_t>(i)];
+                land.spawn(*row, land.isWalkable(place) ? place : point, false);
+            }
+        }
+    }
+
+    Climber* climberOnMap(Session& player) {
+        if (_run == 0 || world().landOf(player).id() != _spec.mapId) return nullptr;
+        const auto found = _climbers.find(player.role().id);
+        return found != _climbers.end() ? &found->second : nullptr;
+    }
+
+    const config::TowerLayer& layerOf(int cell) const {
+        const auto& layers = _spec.table->layer_cfg;
+        return layers.at(static_cast<size_t>(std::clamp(cell, 1, static_cast<int>(layers.size())) - 1));
+    }
+
+    static std::vector<proto::ShowArg> madeUpLooks(const MadeUpPlayer& player) {
+        const auto key = [](std::string_view label) { return proto::fit(config::AttrData.mapping.at(label).number); };
+        return {{key("role_sex"), player.sex}, {key("skin_weapon"), 3002}, {key("skin_steed"), 2001}};
+    }
+
+    FightFeature& fights() const { return server().template feature<FightFeature>(); }
+    BossFights& bossFights() const { return server().template feature<BossFights>(); }
+    ActivityFeature& activities() const { return server().template feature<ActivityFeature>(); }
+    RoleFeature& roles() const { return server().template feature<RoleFeature>(); }
+    BagFeature& bag() const { return server().template feature<BagFeature>(); }
+    WorldFeature& world() const { return server().template feature<WorldFeature>(); }
+
+    TowerSpec _spec;
+    uint32_t _run = 0;  ///< The end of the running activity; 0 while none runs.
+    std::map<Int64, Climber> _climbers;
+    std::optional<Champion> _champion;
+    Int64 _firstRid;
+    std::string _firstName;
+    uint32_t _firstTime = 0;
+};
+
+}  // namespace devserver
