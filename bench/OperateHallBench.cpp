@@ -49,7 +49,7 @@ void runEvents(support::TestClient& client) {
     const auto now = static_cast<uint32_t>(sys::Time::instance->getServerTime());
     proto::U30802 list{.type = proto::P30801::kOperated};
     int sort = 0;
-    for (const int type : game::OperatePage::registeredTypes()) {
+    for (const int type : game::OperatePages::kinds()) {
         const uint32_t id = eventOf(type);
         rows[static_cast<int>(id)] = {.id = static_cast<int>(id), .type = type, .sort = ++sort};
         list.list.push_back({.id = id, .start_time = now - 3600, .end_time = now + 5 * 86400});

@@ -26,6 +26,10 @@ inline constexpr int ACT_YUANBAO_RETURN = 1200;
 inline constexpr int ACT_DAILY_CHARGE_RETURN = 1300;
 inline constexpr int ACT_DAILY_CHARGE_RETURN_TWO = 1301;
 
+/// The equipment targets: the worn piece's tier reaches the target, or its quality level does.
+inline constexpr int kEquipTierType = 2201;
+inline constexpr int kEquipQualityType = 2202;
+
 constexpr bool isDailyFirstCharge(int64_t id) {
     return id == ACT_EVERY_FIRSTCHARGE || id == ACT_EVERY_FIRSTCHARGE_TWO;
 }

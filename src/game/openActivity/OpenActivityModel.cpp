@@ -19,8 +19,6 @@ namespace State = OpeningRowState;
 
 constexpr int kFirstLineType = 2001;  ///< Advancement lines 1 to 7 are the row types 2001 to 2007.
 constexpr int kLastLineType = 2007;
-constexpr int kEquipTier = 2201;     ///< The worn piece's tier reaches the target.
-constexpr int kEquipQuality = 2202;  ///< Its quality level does.
 constexpr std::string_view kFirstChargeAtom = "fun_open_firstCharge";
 
 /// The number at 1-based `place` of a row's list, 0 where the list is short.
@@ -65,8 +63,8 @@ bool equipMeets(const config::OpeningTargetRow& row) {
     const EquipRecord* piece = BagCtrl::instance->getEquipByPos(nth(row.value, 1));
     if (!piece) return false;
     const int64_t target = nth(row.value, 2);
-    return (row.type == kEquipTier && piece->equip_lev >= target) ||
-           (row.type == kEquipQuality && piece->upGradeLev >= target);
+    return (row.type == kEquipTierType && piece->equip_lev >= target) ||
+           (row.type == kEquipQualityType && piece->upGradeLev >= target);
 }
 
 /// The amount that a first-charge record has counted: its first progress entry's value. A record without one counts

@@ -1,11 +1,12 @@
 #include "game/openActivity/OpeningWindows.h"
 
 #include "engine/base/Log.h"
+#include "game/openActivity/OpenActivityHallView.h"
 
 namespace game::OpeningWindows {
 
-void openHall(const OpenActivityPage&) {
-    notBuilt("OpenActivityHallView");
+void openHall(const OpenActivityPage& page) {
+    OpenActivityCtrl::instance->view<OpenActivityHallView>().open(page);
 }
 
 void openInvestPlan() {

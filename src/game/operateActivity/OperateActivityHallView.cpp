@@ -56,7 +56,7 @@ void OperateActivityHallView::openViewCallBack() {
     _tabs = hallTabsOf(ctrl.model(), _group);
     for (const HallTab& tab : _tabs) {
         const int type = OperateActivityType::typeOf(tab.term.id);
-        if (engine::Owned<OperatePage> page = OperatePage::make(type)) {
+        if (engine::Owned<OperatePage> page = OperatePages::make(type)) {
             _panelArr.insert_or_assign(tab.term.id, std::move(page));
         } else {
             OperatePlayPages::noteLaterPage(type);

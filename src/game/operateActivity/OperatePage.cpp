@@ -11,30 +11,6 @@ void OperatePage::close() {
     UITemplate::close();
 }
 
-engine::Owned<OperatePage> OperatePage::make(int type) {
-    const auto maker = makers().find(type);
-    return maker == makers().end() ? nullptr : maker->second();
-}
-
-bool OperatePage::hasPage(int type) {
-    return makers().contains(type);
-}
-
-std::vector<int> OperatePage::registeredTypes() {
-    std::vector<int> types;
-    for (const auto& [type, maker] : makers()) types.push_back(type);
-    return types;
-}
-
-void OperatePage::add(int type, Maker maker) {
-    makers().insert_or_assign(type, maker);
-}
-
-std::map<int, OperatePage::Maker>& OperatePage::makers() {
-    static std::map<int, Maker> registered;
-    return registered;
-}
-
 OperateActivityCtrl& OperatePage::ctrl() {
     return *OperateActivityCtrl::instance;
 }

@@ -12,13 +12,13 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <span>
 #include <vector>
 
 #include "data/proto/proto_308.h"
 #include "game/bag/ItemRecord.h"
 #include "game/base/UITemplate.h"
+#include "game/common/KindPages.h"
 #include "game/operateActivity/OperateShowcase.h"
 #include "util/tools/Countdown.h"
 
@@ -29,19 +29,10 @@ class OperateActivityModel;
 
 class OperatePage : public TemplateWith<uint32_t> {
 public:
-    using Maker = engine::Owned<OperatePage> (*)();
-
     /// The event shown, from the opening on.
     uint32_t actId() const { return getParam(); }
 
     void close() override;
-
-    /// The page that the kind of event registered, made; none for a kind without one.
-    static engine::Owned<OperatePage> make(int type);
-    static bool hasPage(int type);
-    /// The kinds whose pages have registered, smallest first.
-    static std::vector<int> registeredTypes();
-    static void add(int type, Maker maker);
 
     const OperateShowcase& showcase() const { return _showcase; }
 
@@ -61,18 +52,14 @@ protected:
     OperateShowcase& showcase() { return _showcase; }
 
 private:
-    static std::map<int, Maker>& makers();
-
     OperateShowcase _showcase;
     util::Countdown _countdown{scope()};
 };
 
+/// The pages by kind of event: `OperatePages::make(type)` in the hall.
+using OperatePages = KindPages<OperatePage>;
 template <std::derived_from<OperatePage> Page>
-struct OperatePageRegistration {
-    explicit OperatePageRegistration(int type) {
-        OperatePage::add(type, [] { return engine::Owned<OperatePage>(create<Page>()); });
-    }
-};
+using OperatePageRegistration = KindPageRegistration<OperatePage, Page>;
 
 /// An event's items, for the item cells: `showItemCells(*this, itemsOf(row.gain))`.
 std::vector<ItemInfo> itemsOf(std::span<const proto::ActItem> items);

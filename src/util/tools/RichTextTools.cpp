@@ -1,5 +1,9 @@
 #include "util/tools/RichTextTools.h"
 
+#include <fmt/format.h>
+
+#include "util/ColorData.h"
+
 namespace util::Tools {
 
 ConvertedText ConvertTextToRichText(engine::Handle<engine::Text> text, std::optional<std::string_view> markup,
@@ -21,6 +25,15 @@ ConvertedText ConvertTextToRichText(engine::Handle<engine::Text> text, std::opti
     richText.setAnchorPoint({});
     richText.setPosition(text->getPosition() + size.at({-anchor.x, 1 - anchor.y}));
     return {richText.autoSizeWithWidth(size.width) - size.height, richText};
+}
+
+std::string progressText(int64_t owned, int64_t needed) {
+    return fmt::format("({}/{})", owned, needed);
+}
+
+std::string coveredProgress(int64_t owned, int64_t needed) {
+    const std::string_view color = owned >= needed ? ColorData::GREEN_COLOR : ColorData::RED_COLOR;
+    return fmt::format("<font color='{}'>{}</font>", color, progressText(owned, needed));
 }
 
 }  // namespace util::Tools

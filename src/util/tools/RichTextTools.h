@@ -1,5 +1,8 @@
-// Puts a rich text in the place of a layout's plain text widget.
+// Puts a rich text in the place of a layout's plain text widget, and the progress of a count in markup.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "engine/ui/Text.h"
 #include "util/RichTextEx.h"
@@ -16,5 +19,11 @@ struct ConvertedText {
 /// when `text` is gone or has no parent.
 ConvertedText ConvertTextToRichText(engine::Handle<engine::Text> text, std::optional<std::string_view> markup = {},
                                     bool keepAnchor = false);
+
+/// "(owned/needed)", as a count's progress reads: "(480/501)".
+std::string progressText(int64_t owned, int64_t needed);
+/// The same in markup, green once `owned` covers `needed` and red while it falls short (the colours of
+/// `ColorTools::coveredColor`): `<font color='#ff3600'>(480/501)</font>`.
+std::string coveredProgress(int64_t owned, int64_t needed);
 
 }  // namespace util::Tools

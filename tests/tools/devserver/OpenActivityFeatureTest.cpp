@@ -157,6 +157,20 @@ TEST_F(ServerOpenActivities, TheSprintsBoardHeadsWithTheHighestStepOfItsLine) {
     EXPECT_THAT(ann.take<U30809>().list, IsEmpty());
 }
 
+TEST_F(ServerOpenActivities, MadeUpPlayersRaceTheSprintAndABoardBeyondTheLinesHasNoPlaces) {
+    restart(3, false, true);
+    GameClient ann = play("安");
+    ann.session().state<Lines>().lines[1].step = 0;
+    ann.send(P30808{.type = 3, .start = 1, .len = 10});
+    const U30809 board = ann.take<U30809>();
+    ASSERT_GT(board.list.size(), 1U) << "the made-up players of the server stand on the mount's board";
+    EXPECT_NE(board.list[0].id, ann.session().role().id) << "a made-up player stands at step 1 at least";
+    for (const auto type : {2, 10}) {
+        ann.send(P30808{.type = static_cast<uint8_t>(type), .start = 1, .len = 1});
+        EXPECT_THAT(ann.take<U30809>().list, IsEmpty()) << type;
+    }
+}
+
 TEST(ServerClock, ShiftedDaysMoveTheTimeButNotTheDayTheServerOpened) {
     const support::TempDir folder;
     const double now = 1'699'934'400;

@@ -5,6 +5,7 @@
 #include "sys/Time.h"
 #include "util/tools/NameText.h"
 #include "util/tools/NumberText.h"
+#include "util/tools/RichTextTools.h"
 #include "util/tools/TimeText.h"
 
 namespace util::Tools {
@@ -77,6 +78,15 @@ TEST_F(TextTools, NumeralsAndNames) {
         {getSpaceName("攻击"), "攻    击："},
         {getSpaceName("暴击率"), "暴  击  率："},
         {getSpaceName("移动速度"), "移动速度："},
+    });
+}
+
+TEST_F(TextTools, ProgressIsGreenFromTheNeedOnAndRedBelowIt) {
+    expectTexts({
+        {progressText(480, 501), "(480/501)"},
+        {coveredProgress(480, 501), "<font color='#ff3600'>(480/501)</font>"},
+        {coveredProgress(501, 501), "<font color='#72df42'>(501/501)</font>"},
+        {coveredProgress(1000, 980), "<font color='#72df42'>(1000/980)</font>"},
     });
 }
 

@@ -9,7 +9,9 @@
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/ChargeFeature.h"
 #include "devserver/features/GrownLines.h"
+#include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/operated/OperatedKinds.h"
+#include "devserver/store/RoleIds.h"
 #include "devserver/world/RoleFeature.h"
 #include "engine/base/Log.h"
 
@@ -347,15 +349,27 @@ void OpenActivityFeature::onClaim(Session& player, const proto::P30805& request)
 }
 
 void OpenActivityFeature::onRank(Session& player, const proto::P30808& request) {
-    // The sprint's boards 3 to 9 rank the advancement lines 1 to 7 by their steps, among the players in play.
+    // The sprint's boards 3 to 9 rank the advancement lines 1 to 7 by their steps, among the players in play and the
+    // made-up players of the player's server who have opened that line.
     constexpr int kFirstLineBoard = 3;
-    const int line = request.type - kFirstLineBoard + 1;
-    std::vector<Session*> ranked = server().players();
-    std::ranges::stable_sort(ranked, std::greater{}, [line](const Session* each) { return lineStep(*each, line); });
+    constexpr int kLastLineBoard = 9;
     proto::U30809 places;
-    for (size_t place = request.start; place >= 1 && place <= ranked.size() && places.list.size() < request.len;
-         ++place) {
-        places.list.push_back({.id = ranked[place - 1]->role().id});
+    if (request.type < kFirstLineBoard || request.type > kLastLineBoard || request.start < 1)
+        return player.send(places);
+    const int line = request.type - kFirstLineBoard + 1;
+    struct Ranked {
+        Int64 rid;
+        int step = 0;
+    };
+    std::vector<Ranked> ranked;
+    for (const Session* each : server().players()) ranked.push_back({each->role().id, lineStep(*each, line)});
+    for (const MadeUpPlayer& other : madeUpPlayers(server(), player.role().srvId)) {
+        if (serverOf(other.rid) == player.role().srvId && line <= madeUpOpenLines(other.rid))
+            ranked.push_back({other.rid, madeUpLineStep(other.rid, line)});
+    }
+    std::ranges::stable_sort(ranked, std::greater{}, &Ranked::step);
+    for (size_t place = request.start; place <= ranked.size() && places.list.size() < request.len; ++place) {
+        places.list.push_back({.id = ranked[place - 1].rid});
     }
     player.send(places);
 }
