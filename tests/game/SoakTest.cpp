@@ -57,6 +57,7 @@
 #include "game/interface/InterfaceCtrl.h"
 #include "game/mail/MailCtrl.h"
 #include "game/network/GameNetWork.h"
+#include "game/openActivity/OpenActivityCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/scene/SceneCtl.h"
@@ -571,6 +572,20 @@ protected:
         }
     }
 
+    /// Opens the hall of the opening events, chooses each of its tabs, whose pages open with their rows, sub-tabs and
+    /// countdowns, and closes it again.
+    void browseOpeningHall() {
+        OpenActivityCtrl::instance->openView({});
+        waitFor("OpenActivityHall/closeButton");
+        const int tabs = find<engine::ListView>("OpenActivityHall/ListView").getItemCount();
+        for (int tab = 0; tab < tabs; ++tab) {
+            const std::string plain = fmt::format("OpenActivityHall/ListView/{}/tab_n", tab);
+            if (isShown(plain)) tap(plain);  // the chosen tab shows its other face
+        }
+        tap("OpenActivityHall/closeButton");
+        settle();
+    }
+
     /// The server puts the role on a map of each kind of boss scene, whose HUD opens with that kind's panels, shows the
     /// share boss's result screen there, and brings the role back to where it stood.
     void browseBossScenes() {
@@ -861,6 +876,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseBossScenes();
         browseTokenAwakening();
         browseEventHalls();
+        browseOpeningHall();
         browseStrongerGuide();
         browseContainerTabs();
         browseFunctions();
