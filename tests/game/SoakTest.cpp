@@ -41,6 +41,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Slider.h"
 #include "game/HostedServer.h"
+#include "game/arena/ArenaCtrl.h"
 #include "game/base/BaseView.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/common/CommonCtrl.h"
@@ -411,6 +412,19 @@ protected:
             closeTips();
             closeOpenedWindows();
         }
+    }
+
+    /// Opens the arena's records and its rank rewards, and closes them again.
+    void browseArena() {
+        ArenaCtrl& arena = *ArenaCtrl::instance;
+        arena.sendArenaRecordReq();
+        arena.openRecordView();
+        waitFor("ArenaRecordUI/btnClose");
+        closeOpenedWindows();
+        arena.openAwardView();
+        waitFor("ArenaAwardUI/closeBtn");
+        settle();
+        closeOpenedWindows();
     }
 
     /// A tip has no close button: a touch on the screen closes it.
@@ -868,6 +882,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseChat();
         browseShop();
         browseRanksAndMarket();
+        browseArena();
         browseMaps();
         browseSceneExtras();
         browseAdvancement();

@@ -16,8 +16,8 @@ struct U20101 {
     uint32_t rank = 0;       ///< From 1, the best.
     uint8_t left_count = 0;  ///< Challenges left today.
     uint8_t clg_count = 0;
-    uint8_t buy_count = 0;  ///< Extra challenges bought today, at most 10.
-    uint8_t daily = 0;      ///< 0 while the daily rank reward waits, 1 once claimed.
+    uint8_t buy_count = 0;   ///< Extra challenges bought today, at most 10.
+    uint8_t daily = 0;       ///< 0 while the daily rank reward waits, 1 once claimed.
     uint32_t rank_last = 0;  ///< The rank that the waiting reward pays for.
     uint8_t is_first = 0;
     MESSAGE(U20101, rank, left_count, clg_count, buy_count, daily, rank_last, is_first)
@@ -73,9 +73,9 @@ struct ArenaFighter {
 
 /// The server's decision of a challenge.
 struct U20107 {
-    uint8_t result = 0;  ///< 1 won, 0 lost.
-    uint32_t id = 0;     ///< The row of the fight's rewards.
-    uint32_t rank = 0;   ///< The player's rank after a won fight.
+    uint8_t result = 0;              ///< 1 won, 0 lost.
+    uint32_t id = 0;                 ///< The row of the fight's rewards.
+    uint32_t rank = 0;               ///< The player's rank after a won fight.
     std::vector<ArenaFighter> self;  ///< The player first, then the opponent.
     MESSAGE(U20107, result, id, rank, self)
 };

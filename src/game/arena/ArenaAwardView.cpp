@@ -76,7 +76,7 @@ void ArenaAwardItem::reset(ArenaAward row) {
     amount.setString(std::to_string(row.num));
     // The icon stands just left of the centred amount.
     engine::Node& icon = node("icon");
-    icon.setPosition(_amountX - amount.getContentSize().width * 0.5f - 4, icon.getPosition().y);
+    icon.setPosition(_amountX - amount.getContentSize().width * 0.5f, icon.getPosition().y);
 }
 
 // The window

@@ -89,7 +89,7 @@ private:
 
     ArenaModel _model;
     std::optional<int> _hasAward;  ///< `daily` of the last state.
-    bool _isNoEnterScene = false;   ///< The last challenge is decided without the arena's scene.
+    bool _isNoEnterScene = false;  ///< The last challenge is decided without the arena's scene.
 };
 
 template <class View>

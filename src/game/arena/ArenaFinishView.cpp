@@ -21,6 +21,7 @@ constexpr int kCellGap = 3;
 
 void ArenaFinishView::init() {
     _uiPath = "src/data/ui/arena/ArenaFinishUI";
+    ignore("blockTouch");
     on("onClickOk", &ArenaFinishView::onClickOk);
 }
 
@@ -39,8 +40,8 @@ void ArenaFinishView::openViewCallBack() {
     const int verdict = result ? result->result : -1;
     setVisible("imgLose", verdict == 0);
     setVisible("imgWin", verdict == 1);
-    const std::string line = verdict == 1 ? config::lang.format(ArenaTexts::kWonRank, result->rank)
-                                          : config::lang[ArenaTexts::kLost];
+    const std::string line =
+        verdict == 1 ? config::lang.format(ArenaTexts::kWonRank, result->rank) : config::lang[ArenaTexts::kLost];
     util::Tools::ConvertTextToRichText(text("textResultDesc"), line, true);
     exitCountDown(kCloseSeconds);
 }

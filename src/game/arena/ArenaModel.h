@@ -12,8 +12,8 @@
 namespace game {
 
 namespace ArenaRivalType {
-inline constexpr int kDefault = 1;   ///< The player's own rivals.
-inline constexpr int kTopThree = 2;  ///< The arena's top three.
+inline constexpr int default_ = 1;  ///< The player's own rivals.
+inline constexpr int topThree = 2;  ///< The arena's top three.
 }  // namespace ArenaRivalType
 
 /// One tier of the daily reward by rank.

@@ -76,9 +76,8 @@ void ArenaView::init() {
     });
     on("onClickRank", [] { ctrl().openAwardView(); });
     on("onClickHonorShop", [] { ShopCtrl::instance->openView(kHonourShop); });
-    on("onDescClick", [] {
-        TipCtrl::instance->openDesc(config::lang[CommonTexts::kRuleTitle], config::lang[ArenaTexts::kRules]);
-    });
+    on("onDescClick",
+       [] { TipCtrl::instance->openDesc(config::lang[CommonTexts::kRuleTitle], config::lang[ArenaTexts::kRules]); });
     on("onClickHideWing", &ArenaView::onClickHideWing);
     on("onClickHideAnim", &ArenaView::onClickHideAnim);
 }
@@ -91,9 +90,9 @@ void ArenaView::openViewCallBack() {
     change.setTitleText(config::lang[ArenaTexts::kRefresh]);
     change.setEnabled(true);
     _isShowWing = !get<engine::CheckBox>("checkBoxHideWing").isSelected();
-    _curShowRivalType = ArenaRivalType::kDefault;
-    ctrl().sendRivalInfoReq(ArenaRivalType::kDefault);
-    ctrl().sendRivalInfoReq(ArenaRivalType::kTopThree);
+    _curShowRivalType = ArenaRivalType::default_;
+    ctrl().sendRivalInfoReq(ArenaRivalType::default_);
+    ctrl().sendRivalInfoReq(ArenaRivalType::topThree);
     flushListButtons();
 
     _richChallengeNum = util::Tools::ConvertTextToRichText(text("textChallengeNum"), "", true).richText;
@@ -189,7 +188,7 @@ void ArenaView::showWings() {
 bool ArenaView::mayChallenge() const {
     const proto::U20101& info = ctrl().getModel().getArenaInfo();
     if (info.left_count == 0) return false;
-    return _curShowRivalType == ArenaRivalType::kDefault || info.rank <= kTopThreeReach;
+    return _curShowRivalType == ArenaRivalType::default_ || info.rank <= kTopThreeReach;
 }
 
 void ArenaView::flushDots() {
@@ -204,8 +203,8 @@ void ArenaView::flushDots() {
 }
 
 void ArenaView::flushListButtons() {
-    setVisible("btnLookTopThree", _curShowRivalType == ArenaRivalType::kDefault);
-    setVisible("btnReturn", _curShowRivalType == ArenaRivalType::kTopThree);
+    setVisible("btnLookTopThree", _curShowRivalType == ArenaRivalType::default_);
+    setVisible("btnReturn", _curShowRivalType == ArenaRivalType::topThree);
 }
 
 void ArenaView::startChallenge(int slot) {
@@ -214,7 +213,7 @@ void ArenaView::startChallenge(int slot) {
     if (model.getRemainChallengeCount() <= 0) {
         return showNotice(ArenaTexts::kNoChallenges, NoticeChannel::SPECIAL_NOTICE);
     }
-    if (_curShowRivalType == ArenaRivalType::kTopThree && info.rank > kTopThreeReach) {
+    if (_curShowRivalType == ArenaRivalType::topThree && info.rank > kTopThreeReach) {
         return util::Tools::sendNoticeByKey("notice_area_rank");
     }
     const proto::ArenaRival* rival = rivalIn(slot);
@@ -229,11 +228,11 @@ void ArenaView::startChallenge(int slot) {
 }
 
 void ArenaView::onReturn() {
-    showList(ArenaRivalType::kDefault);
+    showList(ArenaRivalType::default_);
 }
 
 void ArenaView::onLookTopThree() {
-    showList(ArenaRivalType::kTopThree);
+    showList(ArenaRivalType::topThree);
 }
 
 void ArenaView::showList(int type) {

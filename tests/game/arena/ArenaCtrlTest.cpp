@@ -66,13 +66,12 @@ TEST_F(Arena, TheRequestsCarryWhatTheyName) {
     EXPECT_EQ(sent<P20102>().type, 2);
     arena().sendStartArenaReq(7, true);
     EXPECT_EQ(sent<P20106>().rank, 7);
-    for (auto send : {&ArenaCtrl::sendBuyChallengeNumReq, &ArenaCtrl::sendArenaRecordReq,
-                      &ArenaCtrl::sendGetRewardReq, &ArenaCtrl::sendLeaveArenaReq, &ArenaCtrl::sendRefreshRivalReq,
-                      &ArenaCtrl::sendRankList}) {
+    for (auto send : {&ArenaCtrl::sendBuyChallengeNumReq, &ArenaCtrl::sendArenaRecordReq, &ArenaCtrl::sendGetRewardReq,
+                      &ArenaCtrl::sendLeaveArenaReq, &ArenaCtrl::sendRefreshRivalReq, &ArenaCtrl::sendRankList}) {
         (arena().*send)();
     }
-    EXPECT_TRUE(hasSent<P20104>() && hasSent<P20110>() && hasSent<P20112>() && hasSent<P20113>() &&
-                hasSent<P20114>() && hasSent<P20115>());
+    EXPECT_TRUE(hasSent<P20104>() && hasSent<P20110>() && hasSent<P20112>() && hasSent<P20113>() && hasSent<P20114>() &&
+                hasSent<P20115>());
 }
 
 // A fight decided without the scene asks for the new state and rivals at once; one in the scene waits for its replay.

@@ -23,7 +23,13 @@ protected:
     }
 
     static ArenaFighter fighter(uint8_t sex, std::vector<ShowArg> looks = {}) {
-        return {.rank = 7, .rid = {3, 9}, .name = "敌手", .lev = 88, .sex = sex, .fc = 1500, .hp_max = 4000,
+        return {.rank = 7,
+                .rid = {3, 9},
+                .name = "敌手",
+                .lev = 88,
+                .sex = sex,
+                .fc = 1500,
+                .hp_max = 4000,
                 .show_arg = std::move(looks)};
     }
 };
@@ -58,14 +64,14 @@ TEST_F(ArenaRules, TheDailyRewardTiersCoverEveryRankUpToTheLast) {
 
 TEST_F(ArenaRules, RivalListsAreKeptByTypeWithTheLargestRankFirst) {
     ArenaModel model;
-    EXPECT_EQ(model.getRivalInfo(ArenaRivalType::kTopThree), nullptr);
+    EXPECT_EQ(model.getRivalInfo(ArenaRivalType::topThree), nullptr);
     model.setRivalInfo({.type = 2, .list = {{.rank = 1}, {.rank = 2}, {.rank = 3}}});
     model.setRivalInfo({.type = 1, .list = {{.rank = 40}, {.rank = 52}}});
 
     std::vector<uint32_t> ranks;
-    for (const ArenaRival& rival : *model.getRivalInfo(ArenaRivalType::kTopThree)) ranks.push_back(rival.rank);
+    for (const ArenaRival& rival : *model.getRivalInfo(ArenaRivalType::topThree)) ranks.push_back(rival.rank);
     EXPECT_EQ(ranks, (std::vector<uint32_t>{3, 2, 1}));
-    EXPECT_EQ(model.getRivalInfo(ArenaRivalType::kDefault)->front().rank, 52);
+    EXPECT_EQ(model.getRivalInfo(ArenaRivalType::default_)->front().rank, 52);
 }
 
 TEST_F(ArenaRules, TheOpponentsRecordComesFromTheSecondFighter) {

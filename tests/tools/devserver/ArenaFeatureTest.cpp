@@ -9,7 +9,6 @@ namespace {
 using namespace proto;
 
 constexpr int kArenaMap = 1119;
-constexpr int kGold = 1;
 
 class ServerArena : public WorldTest {
 protected:
@@ -35,16 +34,18 @@ TEST_F(ServerArena, PurchasesArePaidAtTheTablesPricesUpToTen) {
     EXPECT_EQ(first.left_count, 5);
     EXPECT_EQ(first.buy_count, 0);
 
+    roles().set(ann.session(), "assets_gold", 0);
+    roles().set(ann.session(), "assets_gold_bind", 0);
     ann.send(P20104{});
     EXPECT_TRUE(wasRefused(ann)) << "no gold";
     EXPECT_TRUE(ann.takeAll<U20101>().empty());
 
-    bag().give(ann.session(), {{kGold, 0, 1000}});
+    roles().set(ann.session(), "assets_gold_bind", 1000);
     for (int i = 0; i < 10; ++i) {
         ann.send(P20104{});
         ASSERT_EQ(ann.take<U20101>().buy_count, i + 1);
     }
-    EXPECT_EQ(bag().count(ann.session(), kGold), 1000 - (20 + 40 + 60 + 80 + 6 * 100));
+    EXPECT_EQ(roles().get(ann.session(), "assets_gold_bind"), 1000 - (20 + 40 + 60 + 80 + 6 * 100));
     ann.send(P20104{});
     EXPECT_TRUE(wasRefused(ann));
     EXPECT_EQ(info(ann).left_count, 15);

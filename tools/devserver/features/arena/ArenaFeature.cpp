@@ -1,9 +1,10 @@
 // The arena of the player's own server: one ladder of ranks for each server, held by its stored roles and the made-up
 // players, the best ranks going to the made-up players with the most power, and a role joining at the foot. Each day a
 // role has five challenges, may buy ten more at the table's prices, and may claim the reward of the rank that it held
-// as the day began. The server decides each fight by the fighters' power (nine tenths of the rival's is enough), swaps the ranks when the challenger wins
-// against a better rank, pays the fight's reward, and keeps the fighters' records; a fight that is not decided at once
-// is replayed by the client in the arena's scene, from which the player asks to leave.
+// as the day began. The server decides each fight by the fighters' power (nine tenths of the rival's is enough), swaps
+// the ranks when the challenger wins against a better rank, pays the fight's reward, and keeps the fighters' records; a
+// fight that is not decided at once is replayed by the client in the arena's scene, from which the player asks to
+// leave.
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -36,7 +37,6 @@ constexpr uint32_t kRivalReach = 10;
 constexpr uint32_t kRefreshSeconds = 5;
 constexpr size_t kKeptRecords = 20;
 constexpr size_t kRankListLength = 50;
-constexpr int kGold = 1;
 /// Fight rewards: the rows from here on pay a won fight, those after `kLostRows` a lost one, better for a better rank.
 constexpr int kWonRows = 1;
 constexpr int kLostRows = 11;
@@ -100,7 +100,9 @@ class ArenaFeature final : public GameFeature {
     }
 
     void onChallenge(Session& player, const proto::P20106& request) {
-        if (world().landOf(player).id() == kArenaMap) return player.notify("正在挑战中");
+        // From a field map only, which is where leaving the arena brings the player back.
+        const config::SceneRow* here = config::MapData.scene.find(world().landOf(player).id());
+        if (!here || here->type != config::SceneType::NORMAL) return player.notify("当前场景不能挑战");
         ArenaRecord& record = today(player);
         if (record.left == 0) return player.notify("今日挑战次数已用完");
         std::vector<Entrant>& ladder = ladderOf(player);
@@ -288,11 +290,11 @@ class ArenaFeature final : public GameFeature {
         Role* other = server().store().roles.find(rival.rid);
         if (!other) return;
         keep(other->state<ArenaRecord>().lines, {.rid = player.role().id,
-                                                  .name = player.role().name,
-                                                  .result = won ? uint8_t{0} : uint8_t{1},
-                                                  .rank = rivalNewRank,
-                                                  .ut = server().now(),
-                                                  .type = kLostAsDefender});
+                                                 .name = player.role().name,
+                                                 .result = won ? uint8_t{0} : uint8_t{1},
+                                                 .rank = rivalNewRank,
+                                                 .ut = server().now(),
+                                                 .type = kLostAsDefender});
     }
 
     static void keep(std::vector<proto::ArenaRecordLine>& lines, proto::ArenaRecordLine line) {
