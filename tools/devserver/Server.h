@@ -29,6 +29,7 @@ struct Options {
     std::vector<int> activities;       ///< Activities run from the start, for the length of their hours.
     uint32_t bossRespawnSeconds = 0;   ///< Every boss comes back this long after its death; 0 keeps each one's own.
     int shiftDays = 0;                 ///< The server's clock runs so many days ahead.
+    uint32_t ladderSeasonSeconds = 0;  ///< A ladder season lasts so long; 0 keeps the table's days.
     std::filesystem::path dataDir;     ///< Accounts, roles and reports are kept here.
     std::filesystem::path packageDir;  ///< The content that is offered as the newest version.
     native::Settings settings;         ///< Its keys must be the client's.

@@ -53,6 +53,11 @@ int main(int argc, char** argv) try {
                    "events can be played now; the day on which the server first opened stays as it was")
         ->type_name("DAYS")
         ->check(CLI::Range(0, 3650));
+    app.add_option("--ladder-season", options.ladderSeasonSeconds,
+                   "End a ladder season every this many seconds, in place of the table's days, so that a season's "
+                   "close, its ranking and the next season can be played; the game master's \"ladder\" ends one now")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(60, 31'536'000));
     app.add_option("--set", assignments, "A setting: WebKey, LoginKey, AppVersion, AppDownloadURL or ReviewMode")
         ->type_name("KEY=VALUE");
     CLI11_PARSE(app, argc, argv);

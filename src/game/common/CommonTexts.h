@@ -12,6 +12,7 @@ inline constexpr int kNone = 314;  ///< In place of an empty guild or spouse.
 inline constexpr int kHundredMillion = 283;
 inline constexpr int kGoldIsShort = 289;
 inline constexpr int kNotOpenYet = 380;
+inline constexpr int kNotOpened = 1156;  ///< What a rune slot or a season that has not opened yet reads.
 inline constexpr int kClaim = 1260;
 inline constexpr int kTipsTitle = 717;
 inline constexpr int kUnranked = 2208;

@@ -7,6 +7,7 @@
 #include "game/bag/BagCtrl.h"
 #include "game/base/UITemplate.h"
 #include "game/common/CommonPower.h"
+#include "game/common/CommonTexts.h"
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/EquipTexts.h"
 #include "game/fuwenOver/FuwenOverEvent.h"
@@ -245,7 +246,7 @@ void EquipFuWenView::showSlot(const EquipRecord& piece, int slot, config::Attrs&
         cell.setStoneLock(true);
         cell.setCanOperate(false);
         cell.setRedPoint(false);
-        desc.setString(config::lang[EquipTexts::kRuneSlotClosed]);
+        desc.setString(config::lang[CommonTexts::kNotOpened]);
         desc.setTextColor(kClosedRed);
         return descBg.setVisible(true);
     }

@@ -35,7 +35,4 @@ inline constexpr int kChosenGone = 845;
 inline constexpr int kSmeltPreciousStuff = 2406;
 inline constexpr int kSmeltPreciousDrawings = 2407;
 
-/// A rune slot that the role's step has not opened yet.
-inline constexpr int kRuneSlotClosed = 1156;
-
 }  // namespace game::EquipTexts

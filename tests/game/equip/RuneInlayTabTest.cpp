@@ -109,7 +109,7 @@ TEST_F(RuneInlayTab, ARuneOfTheBagGoesIntoAnEmptySlotThroughThePickerAndItsReply
     // The second slot opens at the second step, the third at the third.
     for (int slot : {2, 3}) {
         EXPECT_TRUE(slotCell(slot).isLock());
-        EXPECT_EQ(textOf(fmt::format("textDesc{}", slot)), "该符文孔尚未开启");
+        EXPECT_EQ(textOf(fmt::format("textDesc{}", slot)), "尚未开启");
         EXPECT_EQ(find<engine::Text>(fmt::format("textDesc{}", slot)).getTextColor(), (engine::Color{255, 54, 0, 255}));
     }
     support::tapOn(find("EquipFuWenUI/itemStone2"));

@@ -21,7 +21,8 @@ Game::Game(Server& server)
                            .review = server.options().settings.get("ReviewMode") == "true",
                            .gm = server.options().gm,
                            .activities = server.options().activities,
-                           .bossRespawnSeconds = server.options().bossRespawnSeconds}),
+                           .bossRespawnSeconds = server.options().bossRespawnSeconds,
+                           .ladderSeasonSeconds = server.options().ladderSeasonSeconds}),
       _port(_gameServer, server.options().port, server.mutex()),
       _accounts(
           _store,

@@ -25,6 +25,7 @@ public:
         std::vector<int> activities;  ///< Run from the start, out of their hours, as the game master's "act" does.
         uint32_t bossRespawnSeconds =
             0;  ///< Overrides every boss's respawn interval, so that a respawn can be watched.
+        uint32_t ladderSeasonSeconds = 0;  ///< A ladder season lasts so long; 0 keeps the table's days.
     };
 
     GameServer(Store& store, Options options);

@@ -1,0 +1,76 @@
+// A ladder fight on its map: the player and the opponent striking each other with the HUD open, its count running and
+// both HP bars following every blow, and the server's end time moved now and then. Logic and draw list must take at
+// most 3 ms a frame at the median, the crowd's limit for fighting.
+#include <algorithm>
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "data/proto/proto_325.h"
+#include "engine/base/Random.h"
+#include "game/scene/livething/MainRole.h"
+#include "game/scene/livething/Role.h"
+#include "support/TestClient.h"
+#include "sys/Time.h"
+
+namespace {
+
+using support::TestClient;
+
+constexpr int kLadderMap = 1120;
+constexpr int kFirstSkill = 2;
+constexpr int kLastSkill = 7;
+constexpr int kFrames = 2000;
+constexpr int kFramesASecond = 45;
+constexpr uint32_t kBlow = 1'234;
+
+void LadderFight_LogicAndDrawList(benchmark::State& state) {
+    TestClient client;
+    client.boot();
+    client.enterWorld({{"role_lev", 900}});
+    client.receive(proto::U32501{.jifen = 900, .zone = 1});
+    client.changeScene(kLadderMap);
+    client.settle();
+    game::Role& rival = client.addPlayer({300, 0});
+    game::Role& self = *game::MainRole::instance;
+    const auto now = [] { return static_cast<uint32_t>(sys::Time::instance->getServerTime()); };
+    client.receive(proto::U32504{.end_time = now() + 62});
+    client.receive(proto::U32505{.rid = rival.getRid(),
+                                 .name = "s2.对手",
+                                 .sex = 1,
+                                 .jifen = 1200,
+                                 .show_arg = {{.key = 2, .value = 10'000'000}, {.key = 45, .value = 99'999}},
+                                 .buff = {{.id = 1, .lev = 1}}});
+    client.advance(3);
+
+    std::vector<double> milliseconds;
+    int frame = 0;
+    int64_t blows = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (auto [striker, target] : {std::pair{&self, &rival}, std::pair{&rival, &self}}) {
+            if (striker->isAttack()) continue;
+            const int skillId = engine::Random::instance->between(kFirstSkill, kLastSkill);
+            striker->doAttack({.skillId = skillId, .target = *target});
+            target->doInjured({.skillId = skillId, .attacker = *striker, .hitHp = kBlow});
+            ++blows;
+        }
+        // The fight's end is told again every 20 s, as a server that corrects the clock.
+        if (++frame % (kFramesASecond * 20) == 0) client.peer().receive(proto::U32504{.end_time = now() + 55});
+        client.tick();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        milliseconds.push_back(took.count() * 1000);
+    }
+    if (!client.takeErrors().empty() || !TestClient::isOpen("LadderSceneUI") ||
+        client.textOf("LadderSceneUI/rightName") != "s2.对手") {
+        state.SkipWithError("the run broke down");
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["blows"] = static_cast<double>(blows) / static_cast<double>(milliseconds.size());
+}
+BENCHMARK(LadderFight_LogicAndDrawList)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "game/crossSrv/ladder/LadderModel.h"
+
+#include "data/cfg/FaqiData.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kLevelCondition = "lev";
+constexpr std::string_view kLadderCondition = "ladder";
+
+}  // namespace
+
+const config::LadderZone* LadderModel::selfZone() const {
+    return _selfInfo ? config::LadderData.findZone(_selfInfo->zone) : nullptr;
+}
+
+const std::vector<config::LadderRankReward>* LadderModel::getZoneRewardList(int type) const {
+    if (!_zoneRewardData) {
+        _zoneRewardData.emplace();
+        for (const config::LadderRankReward& row : config::LadderData.DATA5) (*_zoneRewardData)[row.type].push_back(row);
+    }
+    const auto group = _zoneRewardData->find(type);
+    return group == _zoneRewardData->end() ? nullptr : &group->second;
+}
+
+const config::LadderGrade& LadderModel::getLevelGradeByScore(int64_t score) {
+    // The table's check keeps the grades from being empty.
+    const config::LadderGrade* reached = &config::LadderData.DATA3.begin()->second;
+    for (const auto& [idx, grade] : config::LadderData.DATA3) {
+        if (grade.jifen > score) break;
+        reached = &grade;
+    }
+    return *reached;
+}
+
+const config::LadderGrade* LadderModel::nextGrade(const config::LadderGrade& grade) {
+    return config::LadderData.DATA3.find(grade.idx + 1);
+}
+
+LadderModel::RedPoint LadderModel::checkRedPoint(int roleLevel, const std::function<bool(int)>& isActivated) const {
+    RedPoint result;
+    if (_selfInfo && _selfInfo->is_reward == proto::U32501::kRewardOpen) result.pop = true;
+    for (const auto& [id, artefact] : config::FaqiData.DATA2) {
+        if (isActivated(id)) continue;
+        const config::FaqiStar* first = config::FaqiData.findStar(id, 1, 0);
+        if (!first) continue;
+        // A condition with nothing to count is met.
+        const config::Condition condition = first->condition.empty() ? config::Condition{} : first->condition.front();
+        int64_t have = 0;
+        int64_t need = 0;
+        if (condition.label == kLevelCondition) {
+            have = roleLevel;
+            need = condition.target_value;
+        } else if (condition.label == kLadderCondition) {
+            // The ladder's counts come with the own record; the next record runs the pass again.
+            if (!_selfInfo) break;
+            if (condition.target != 0) {
+                have = _selfInfo->succ;
+                need = condition.target;
+            } else if (condition.target_value != 0) {
+                have = _selfInfo->totle;
+                need = condition.target_value;
+            }
+        }
+        if (need <= have) {
+            result.pop = true;
+            result.canUnlock = true;
+            break;
+        }
+    }
+    return result;
+}
+
+void LadderModel::clean() {
+    _selfInfo.reset();
+    _lineUpTime.reset();
+    _endTime.reset();
+    _otherInfo.reset();
+    _rankInfo.reset();
+    _zoneRewardData.reset();
+}
+
+}  // namespace game

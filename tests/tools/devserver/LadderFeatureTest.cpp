@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "WorldTest.h"
+#include "data/proto/proto_100.h"
+#include "data/proto/proto_325.h"
+#include "devserver/features/ladder/LadderState.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+constexpr int kLadderMap = 1120;
+
+class ServerLadder : public WorldTest {
+protected:
+    LadderFeature& ladder() { return server().feature<LadderFeature>(); }
+    static bool wasRefused(GameClient& client) { return !client.takeAll<U10005>().empty(); }
+    /// A client of a zone's level, standing on a field map.
+    GameClient contender(const std::string& name, int level = 900) {
+        GameClient client = enter(name);
+        roles().setLevel(client.session(), level);
+        client.takeAll<U10005>();
+        return client;
+    }
+    int mapOf(GameClient& client) { return world().landOf(client.session()).id(); }
+    /// Queues and waits out the match time alone.
+    void matchAlone(GameClient& client) {
+        client.send(P32502{});
+        ASSERT_EQ(client.take<U32503>().st, 1u);
+        advance(config::LadderData.DATA1.match_time.value + 0.5);
+    }
+};
+
+TEST_F(ServerLadder, TheQueueRefusesALowLevelASecondJoinAndAClosedSeason) {
+    GameClient low = contender("甲", 480);
+    low.send(P32502{});
+    EXPECT_TRUE(wasRefused(low));
+    EXPECT_TRUE(low.takeAll<U32503>().empty());
+
+    GameClient client = contender("乙");
+    client.send(P32502{});
+    EXPECT_EQ(client.take<U32503>().st, 1u);
+    client.send(P32502{});
+    EXPECT_TRUE(wasRefused(client)) << "already waiting";
+    client.send(P32508{});
+    EXPECT_EQ(client.take<U32503>().st, 0u);
+
+    // The last part of a season settles it.
+    const LadderSeason season = ladder().season();
+    skip(static_cast<double>(season.closes - server().now()) + 1);
+    client.send(P32502{});
+    EXPECT_TRUE(wasRefused(client));
+    skip(static_cast<double>(season.end - server().now()) + 1);
+    client.send(P32502{});
+    EXPECT_EQ(client.take<U32503>().st, 1u);
+}
+
+TEST_F(ServerLadder, ALonePlayerMeetsAStandInOnTheLadderMapAndWinsByFellingIt) {
+    GameClient client = contender("甲");
+    client.send(P32500{});
+    const U32501 before = client.take<U32501>();
+    EXPECT_EQ(before.zone, 1);
+    EXPECT_EQ(before.is_reward, 1);
+    EXPECT_GT(before.s_time, 0u);
+    EXPECT_GT(before.e_time, before.s_time);
+
+    matchAlone(client);
+    EXPECT_EQ(mapOf(client), kLadderMap);
+    const uint32_t start = server().now();
+    const U32504 end = client.take<U32504>();
+    EXPECT_NEAR(end.end_time, start + 70, 1);
+    const U32505 rival = client.take<U32505>();
+    Creature* phantom = world().land(kLadderMap).find(rival.rid);
+    ASSERT_NE(phantom, nullptr);
+    EXPECT_EQ(phantom->row->id, LadderFeature::kPhantom);
+    EXPECT_THAT(rival.show_arg, testing::Contains(ShowArg{.key = 2, .value = static_cast<uint32_t>(phantom->hp)}));
+
+    advance(5);
+    EXPECT_EQ(phantom->enemy, Int64{}) << "it waits out the ready seconds";
+    EXPECT_TRUE(client.takeAll<U32513>().empty());
+    advance(6);
+    EXPECT_EQ(phantom->enemy, client.session().role().id);
+    phantom->hp = 0;
+    advance(0.5);
+    const U32513 result = client.take<U32513>();
+    EXPECT_EQ(result.res, U32513::kWon);
+    EXPECT_EQ(result.state, U32513::kGained);
+    EXPECT_EQ(result.jifen, LadderFeature::kWinPoints);
+    EXPECT_FALSE(result.gain_list.empty());
+    const U32501 after = client.take<U32501>();
+    EXPECT_EQ(after.jifen, LadderFeature::kWinPoints);
+    EXPECT_EQ(after.succ, 1u);
+    EXPECT_EQ(after.totle, 1u);
+    EXPECT_EQ(after.count, 1u);
+
+    client.send(P32507{});
+    advance(0.5);
+    EXPECT_NE(mapOf(client), kLadderMap);
+    EXPECT_EQ(roles().get(client.session(), "hp"), roles().get(client.session(), "hp_max"));
+}
+
+TEST_F(ServerLadder, ALossTakesPointsDownToZeroAndOnlyTheDaysFirstFightsCount) {
+    GameClient client = contender("甲");
+    LadderRecord& record = ladder().recordOf(client.session());
+    record.jifen = 5;
+    matchAlone(client);
+    client.send(P32507{});  // giving up before the end is a loss
+    const U32513 lost = client.take<U32513>();
+    EXPECT_EQ(lost.res, 0);
+    EXPECT_EQ(lost.jifen, 5u);
+    EXPECT_EQ(ladder().recordOf(client.session()).jifen, 0u);
+
+    record.count = static_cast<uint32_t>(config::LadderData.DATA1.fight_max.value);
+    matchAlone(client);
+    advance(71);
+    const U32513 late = client.take<U32513>();
+    EXPECT_EQ(late.jifen, 0u) << "beyond the day's counted fights";
+    EXPECT_EQ(ladder().recordOf(client.session()).totle, 2u);
+    advance(LadderFeature::kStayAfterResult + 1);
+    EXPECT_NE(mapOf(client), kLadderMap) << "the server takes the player back";
+}
+
+TEST_F(ServerLadder, TwoWhoWaitMeetEachOtherAndTheFirstVisitIsToldOnce) {
+    GameClient first = contender("甲");
+    GameClient second = contender("乙");
+    first.send(P32502{});
+    second.send(P32502{});
+    advance(1);
+    EXPECT_EQ(mapOf(first), kLadderMap);
+    EXPECT_EQ(mapOf(second), kLadderMap);
+    EXPECT_EQ(first.take<U32505>().rid, second.session().role().id);
+    EXPECT_EQ(second.take<U32505>().name, "甲");
+
+    first.send(P32507{});
+    EXPECT_EQ(first.take<U32513>().res, 0);
+    EXPECT_EQ(second.take<U32513>().res, U32513::kWon);
+
+    first.send(P32511{});
+    EXPECT_EQ(first.take<U32512>().is_first_opn, U32512::kFirst);
+    first.send(P32511{});
+    EXPECT_EQ(first.take<U32512>().is_first_opn, 0);
+}
+
+TEST_F(ServerLadder, ASeasonOfTheSetLengthEndsAndTheNextStartsFromZero) {
+    restart(GameServer::Options{.ladderSeasonSeconds = 600});
+    GameClient client = contender("甲");
+    const LadderSeason season = ladder().season();
+    EXPECT_EQ(season.end - season.start, 600);
+    ladder().recordOf(client.session()).jifen = 300;
+    skip(static_cast<double>(season.end - server().now()) + 1);
+    client.send(P32500{});
+    const U32501 next = client.take<U32501>();
+    EXPECT_EQ(next.season, season.number + 1);
+    EXPECT_EQ(next.jifen, 0u);
+    EXPECT_EQ(ladder().recordOf(client.session()).lastSeasonJifen, 300u);
+}
+
+}  // namespace
+}  // namespace devserver
