@@ -63,8 +63,8 @@ struct LadderTables {
     };
 
     Constants DATA1;
-    Rows<int, LadderZone> DATA2;         ///< By zone number, from 1.
-    Rows<int, LadderGrade> DATA3;        ///< By `idx`.
+    Rows<int, LadderZone> DATA2;   ///< By zone number, from 1.
+    Rows<int, LadderGrade> DATA3;  ///< By `idx`.
     std::vector<LadderRankReward> DATA5;
     Rows<std::string, LadderBox> DATA6;  ///< By `boxKey`.
     FIELDS(DATA1, DATA2, DATA3, DATA5, DATA6)

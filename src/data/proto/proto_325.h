@@ -20,9 +20,9 @@ struct P32500 {
 struct U32501 {
     static constexpr uint8_t kRewardOpen = 1;
 
-    uint8_t count = 0;     ///< Challenges today.
-    uint32_t jifen = 0;    ///< The season's score, which gives the grade.
-    uint8_t zone = 0;      ///< By the role's level, a row of the zones' table; 0 below every zone.
+    uint8_t count = 0;   ///< Challenges today.
+    uint32_t jifen = 0;  ///< The season's score, which gives the grade.
+    uint8_t zone = 0;    ///< By the role's level, a row of the zones' table; 0 below every zone.
     uint8_t last_zone = 0;
     uint8_t is_reward = 0;  ///< `kRewardOpen` while the daily box may be claimed.
     uint32_t season = 0;

@@ -74,7 +74,8 @@ TEST_F(ServerLadder, ALonePlayerMeetsAStandInOnTheLadderMapAndWinsByFellingIt) {
     Creature* phantom = world().land(kLadderMap).find(rival.rid);
     ASSERT_NE(phantom, nullptr);
     EXPECT_EQ(phantom->row->id, LadderFeature::kPhantom);
-    EXPECT_THAT(rival.show_arg, testing::Contains(ShowArg{.key = 2, .value = static_cast<uint32_t>(phantom->hp)}));
+    EXPECT_TRUE(std::ranges::any_of(rival.show_arg,
+                                    [&](const ShowArg& arg) { return arg.key == 2 && arg.value == phantom->hp; }));
 
     advance(5);
     EXPECT_EQ(phantom->enemy, Int64{}) << "it waits out the ready seconds";

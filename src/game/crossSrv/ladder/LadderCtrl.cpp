@@ -41,10 +41,7 @@ void LadderCtrl::init() {
 
     listen(GameEvent::INIT_ROLE_INFO, &LadderCtrl::getSelfInfo);
     listen(GameEvent::MAIN_UI_IS_OPEN, &LadderCtrl::mainUIopen);
-    // Only the list and a new claim can meet an artefact's condition; a feed cannot.
-    listen(FabaoEvent::RES_DO, [this](bool listOrClaim) {
-        if (listOrClaim) checkRedPoint();
-    });
+    listen(FabaoEvent::RES_DO, &LadderCtrl::fabaoActive);
 }
 
 // Requests
@@ -106,6 +103,11 @@ void LadderCtrl::checkRedPoint() {
     _pop = found.pop;
     updatePop(LadderTab::kLadder);
     if (LadderView* lobby = shown<LadderView>()) lobby->setFaqiBtnStatus();
+}
+
+void LadderCtrl::fabaoActive(bool listOrClaim) {
+    // Only the list and a new claim change which artefacts are claimed; a feed does not.
+    if (listOrClaim) checkRedPoint();
 }
 
 void LadderCtrl::closeMatchView() {
@@ -187,8 +189,8 @@ void LadderCtrl::enterLadderMap() {
     hud.close();
     hud.open();
     if (MainView* main = MainView::instance.get()) {
-        main->hideUI({HudSlot::Fixed, HudSlot::RolePanel, HudSlot::MapPanel, HudSlot::ActivityPanel,
-                      HudSlot::NewPanel, HudSlot::BasicPanel, HudSlot::TaskPanel, HudSlot::GuideTaskPanel});
+        main->hideUI({HudSlot::Fixed, HudSlot::RolePanel, HudSlot::MapPanel, HudSlot::ActivityPanel, HudSlot::NewPanel,
+                      HudSlot::BasicPanel, HudSlot::TaskPanel, HudSlot::GuideTaskPanel});
         main->showSkillPanel();
     }
 }

@@ -73,6 +73,7 @@ private:
     void syncFirstOpen(const proto::U32512& first);
     void showSettlement(const proto::U32513& result);
 
+    void fabaoActive(bool listOrClaim);
     void mainUIopen();
     void enterLadderMap();
     void returnToField();

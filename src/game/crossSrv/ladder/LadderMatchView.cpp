@@ -21,10 +21,9 @@ void LadderMatchView::openViewCallBack() {
     SceneCtl::instance->setLock();
     auto& seconds = get<engine::TextAtlas>("timeNum");
     // It shows the full wait down to 1 and gives up as the last second runs out; it never shows 0.
-    _countdown.fromSeconds(
-        config::LadderData.DATA1.max_match_time.value,
-        [&seconds](int64_t left) { seconds.setString(std::to_string(left)); }, guard(&LadderMatchView::timeOut),
-        {.keepsLastDrawn = true});
+    _countdown.fromSeconds(config::LadderData.DATA1.max_match_time.value,
+                           [&seconds](int64_t left) { seconds.setString(std::to_string(left)); },
+                           guard(&LadderMatchView::timeOut), {.keepsLastDrawn = true});
 }
 
 void LadderMatchView::timeOut() {

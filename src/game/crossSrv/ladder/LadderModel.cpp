@@ -17,7 +17,8 @@ const config::LadderZone* LadderModel::selfZone() const {
 const std::vector<config::LadderRankReward>* LadderModel::getZoneRewardList(int type) const {
     if (!_zoneRewardData) {
         _zoneRewardData.emplace();
-        for (const config::LadderRankReward& row : config::LadderData.DATA5) (*_zoneRewardData)[row.type].push_back(row);
+        for (const config::LadderRankReward& row : config::LadderData.DATA5)
+            (*_zoneRewardData)[row.type].push_back(row);
     }
     const auto group = _zoneRewardData->find(type);
     return group == _zoneRewardData->end() ? nullptr : &group->second;

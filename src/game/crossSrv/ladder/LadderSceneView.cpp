@@ -28,6 +28,7 @@
 namespace game {
 namespace {
 
+constexpr int kOverMainScreen = 9;
 constexpr int kLastArtefact = 7;  ///< The artefacts whose steps give ladder bonuses.
 constexpr float kLevelGap = 5;
 constexpr std::string_view kBonusSeparator = "、";
@@ -62,7 +63,8 @@ std::string LadderSceneView::bonusText(const std::string& name, int64_t value) {
 void LadderSceneView::init() {
     _uiPath = "src/data/ui/ladder/LadderSceneUI";
     setLayer(sys::LayerManager::instance->getMainUILayer());
-    _uiOrder = 1;
+    // Over the main screen, whose lock layer covers it through the ready seconds: the way out stays open.
+    _uiOrder = kOverMainScreen;
     addResource("res/newui/main.csprite");
     addResource("res/newui/roleHead.csprite");
     on("exitScene", &LadderSceneView::exitScene);

@@ -83,11 +83,12 @@ void LadderView::setSelfInfo() {
     const config::LadderZone* zone = LadderCtrl::instance->model().selfZone();
     setVisible("myAreaName", zone != nullptr);
     if (zone) {
-        setText("myAreaName", config::lang.format(LadderTexts::kZoneLine, self->zone,
-                                                  util::Tools::convertStep(zone->lev_s),
-                                                  util::Tools::convertStep(zone->lev_e)));
+        setText("myAreaName",
+                config::lang.format(LadderTexts::kZoneLine, self->zone, util::Tools::convertStep(zone->lev_s),
+                                    util::Tools::convertStep(zone->lev_e)));
     }
-    setText("timeText", self->s_time == 0 ? config::lang[CommonTexts::kNotOpened] : seasonDates(self->s_time, self->e_time));
+    setText("timeText",
+            self->s_time == 0 ? config::lang[CommonTexts::kNotOpened] : seasonDates(self->s_time, self->e_time));
     if (zone) RankCtrl::send16700(zone->rank_id, 1);
     setText("gainDescText", config::lang.format(LadderTexts::kCountedFights, config::LadderData.DATA1.fight_max.value));
     setText("dailyNumText", config::lang.format(LadderTexts::kTodayChallenges, self->count));
@@ -120,12 +121,12 @@ void LadderView::setRankData() {
     disposeModel();
     setText("nameText", rows.front().name);
     PlayerInfoCtrl::instance->getPlayerInfo(rows.front().rid, guard([this](const proto::U17302& player) {
-        disposeModel();
-        _model = engine::make<ShowTemplate>(node("roleNode"));
-        _model->setData(lookOf(player.show_arg));
-        _model->setmountVisible(false);
-        setVisible("noRole", false);
-    }));
+                                                disposeModel();
+                                                _model = engine::make<ShowTemplate>(node("roleNode"));
+                                                _model->setData(lookOf(player.show_arg));
+                                                _model->setmountVisible(false);
+                                                setVisible("noRole", false);
+                                            }));
 }
 
 void LadderView::disposeModel() {
@@ -143,11 +144,15 @@ void LadderView::showBuffView() {
 }
 
 void LadderView::showPrevRank() {
-    ladder_windows::openRank(kLastSeason);
+    showRankView(kLastSeason);
 }
 
 void LadderView::showCurRank() {
-    ladder_windows::openRank(kThisSeason);
+    showRankView(kThisSeason);
+}
+
+void LadderView::showRankView(int mode) {
+    ladder_windows::openRank(mode);
 }
 
 void LadderView::showRule() {

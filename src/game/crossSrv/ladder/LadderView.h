@@ -22,6 +22,8 @@ public:
     void showBuffView();
     void showPrevRank();
     void showCurRank();
+    /// 1 last season's ranking, 2 this season's of the zone.
+    void showRankView(int mode);
     void showRule();
     void rewardClick();
     void fabaoClick();

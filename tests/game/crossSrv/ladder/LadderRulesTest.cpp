@@ -30,9 +30,8 @@ TEST_F(LadderRules, AScoreTakesTheLastGradeWhoseThresholdItReaches) {
     const struct {
         int64_t score;
         const char* grade;
-    } kCases[] = {{0, "青铜一阶"},      {39, "青铜四阶"},   {40, "青铜五阶"},   {59, "青铜五阶"},
-                  {60, "白银一阶"},     {4339, "王者四阶"}, {4340, "王者五阶"}, {100000, "王者五阶"},
-                  {-5, "青铜一阶"}};
+    } kCases[] = {{0, "青铜一阶"},    {39, "青铜四阶"},   {40, "青铜五阶"},     {59, "青铜五阶"}, {60, "白银一阶"},
+                  {4339, "王者四阶"}, {4340, "王者五阶"}, {100000, "王者五阶"}, {-5, "青铜一阶"}};
     for (const auto& c : kCases) EXPECT_EQ(LadderModel::getLevelGradeByScore(c.score).name, c.grade) << c.score;
     EXPECT_EQ(LadderModel::nextGrade(LadderModel::getLevelGradeByScore(50))->jifen, 60);
     EXPECT_EQ(LadderModel::nextGrade(LadderModel::getLevelGradeByScore(5000)), nullptr);
@@ -96,7 +95,8 @@ TEST_F(LadderRules, HpBarsTakeAZeroFullHpAsOneAndStayWithinTheBar) {
         int64_t hp, hpMax;
         double percent;
     } kCases[] = {{50, 100, 50}, {999, 1000, 99}, {5, 0, 100}, {0, 0, 0}, {300, 100, 100}, {-4, 100, 0}};
-    for (const auto& c : kCases) EXPECT_EQ(LadderSceneView::hpPercent(c.hp, c.hpMax), c.percent) << c.hp << "/" << c.hpMax;
+    for (const auto& c : kCases)
+        EXPECT_EQ(LadderSceneView::hpPercent(c.hp, c.hpMax), c.percent) << c.hp << "/" << c.hpMax;
 }
 
 TEST_F(LadderRules, ABonusReadsItsValueInTenthsOfAPercent) {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "data/cfg/Lang.h"
 #include "data/cfg/LadderData.h"
+#include "data/cfg/Lang.h"
 #include "data/proto/proto_167.h"
 #include "data/proto/proto_173.h"
 #include "data/proto/proto_325.h"
@@ -65,7 +65,9 @@ protected:
         settle();
     }
     static RankRecord place(int rank, std::string name, uint32_t score) {
-        return {.rid = {1, static_cast<uint32_t>(100 + rank)}, .name = std::move(name), .rank = proto::fit(rank),
+        return {.rid = {1, static_cast<uint32_t>(100 + rank)},
+                .name = std::move(name),
+                .rank = proto::fit(rank),
                 .val1 = score};
     }
 
@@ -89,7 +91,7 @@ TEST_F(LadderScreens, TheLobbyAsksForItsRecordAndDrawsGradeZoneSeasonAndTheZones
     EXPECT_EQ(textOf("LadderUI/timeText"), config::lang[CommonTexts::kNotOpened]);
     EXPECT_EQ(textOf("LadderUI/dailyNumText"), config::lang.format(LadderTexts::kTodayChallenges, 4));
     EXPECT_EQ(textOf("LadderUI/gainDescText"), config::lang.format(LadderTexts::kCountedFights, 20));
-    EXPECT_EQ(textOf("LadderUI/myAreaName"), config::lang.format(LadderTexts::kZoneLine, 1, 8, 11));
+    EXPECT_EQ(textOf("LadderUI/myAreaName"), config::lang.format(LadderTexts::kZoneLine, 1, 8, 10));
     EXPECT_TRUE(dotted("LadderUI/rewardBtn"));
     EXPECT_EQ(sent<P16700>().type, kZoneOneBoard);
     EXPECT_EQ(sent<P16700>().page, 1);
@@ -99,7 +101,7 @@ TEST_F(LadderScreens, TheLobbyAsksForItsRecordAndDrawsGradeZoneSeasonAndTheZones
     settle();
     ASSERT_TRUE(isOpen("LadderJoinUI"));
     EXPECT_EQ(textOf("LadderJoinUI/zoneName"), config::lang.format(LadderTexts::kZoneNumber, 1));
-    EXPECT_EQ(textOf("LadderJoinUI/zoneLevel"), config::lang.format(LadderTexts::kZoneSteps, 8, 11));
+    EXPECT_EQ(textOf("LadderJoinUI/zoneLevel"), config::lang.format(LadderTexts::kZoneSteps, 8, 10));
     shot("first-visit");
     tap("LadderJoinUI/button_1_2");
     settle();
@@ -139,7 +141,7 @@ TEST_F(LadderScreens, TheBoardRunsFromFirstToTheFirstGapAndStandsTheFirstOnce) {
     EXPECT_FALSE(isShown("LadderUI/noRole"));
     EXPECT_EQ(textOf("LadderUI/nameText"), "s1.天下第一");
     EXPECT_THAT(textOf("LadderUI/ListView_5"), testing::HasSubstr("s2.乙"));
-    EXPECT_THAT(textOf("LadderUI/ListView_5"), testing::HasSubstr("白银五阶"));
+    EXPECT_THAT(textOf("LadderUI/ListView_5"), testing::HasSubstr("钻石一阶"));
     EXPECT_THAT(textOf("LadderUI/ListView_5"), testing::Not(testing::HasSubstr("s1.丁")));
     EXPECT_EQ(sent<P17300>().rid, (Int64{1, 101}));
     receive(U17302{.rid = {1, 101}, .name = "s1.天下第一", .sex = 1});

@@ -4,14 +4,14 @@
 // seconds and then the fight's, and ends early when either side falls; otherwise the larger share of hit points left
 // wins. The first challenges of a day move the score, up on a win and down on a loss; a new season starts every role
 // from 0 and keeps the last season's score for its ranking.
-#include "devserver/features/ladder/LadderState.h"
-
 #include <algorithm>
 #include <chrono>
 
+#include "data/cfg/MapData.h"
 #include "data/cfg/MonData.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/MadeUpPlayers.h"
+#include "devserver/features/ladder/LadderState.h"
 #include "devserver/fight/BossFights.h"
 #include "devserver/game/GameServer.h"
 #include "devserver/world/RoleFeature.h"
@@ -58,14 +58,13 @@ void LadderFeature::init() {
     handle(&LadderFeature::onLeaveFight);
     handle(&LadderFeature::onLeaveLine);
     handle(&LadderFeature::onFirstOpen);
-    server().addGmCommand(
-        "ladder",
-        [this](Session& player, const std::vector<std::string_view>&) {
-            ++_seasonShift;
-            sendSelfInfo(player);
-            return fmt::format("天梯进入第{}赛季", season().number);
-        },
-        {.group = "天梯", .desc = "结束本赛季，进入下一赛季", .example = "ladder"});
+    server().addGmCommand("ladder",
+                          [this](Session& player, const std::vector<std::string_view>&) {
+                              ++_seasonShift;
+                              sendSelfInfo(player);
+                              return fmt::format("天梯进入第{}赛季", season().number);
+                          },
+                          {.group = "天梯", .desc = "结束本赛季，进入下一赛季", .example = "ladder"});
 }
 
 // Seasons and records
@@ -175,7 +174,8 @@ void LadderFeature::tick(double seconds) {
             if ((*fight.leavesIn -= seconds) <= 0) leaving.push_back(rid);
             continue;
         }
-        if (Creature* phantom = phantomOf(fight); phantom && server().now() + settings().fight_time.value >= fight.endsAt) {
+        if (Creature* phantom = phantomOf(fight);
+            phantom && server().now() + settings().fight_time.value >= fight.endsAt) {
             phantom->enemy = fight.rid;
         }
         const std::optional<bool> fallen = decided(fight);
@@ -213,7 +213,8 @@ void LadderFeature::matchWaiting() {
 // The fight
 
 void LadderFeature::startFight(Session& player, Session* rival) {
-    const uint32_t endsAt = server().now() + proto::fit(settings().ready_time.value + settings().fight_time.value);
+    const uint32_t endsAt =
+        server().now() + static_cast<uint32_t>(settings().ready_time.value + settings().fight_time.value);
     BossFights& maps = server().feature<BossFights>();
     maps.enter(player, kLadderMap, startPoint(0));
     player.send(proto::U32504{.end_time = endsAt});
@@ -307,8 +308,9 @@ void LadderFeature::settle(Fight& fight, bool won) {
     if (won) {
         server().feature<BagFeature>().give(*player, kWinGain);
         for (const config::ItemAmount& gain : kWinGain) {
-            result.gain_list.push_back(
-                {.base_id = proto::fit(gain.base_id), .bind = proto::fit(gain.bind), .quantity = proto::fit(gain.num)});
+            result.gain_list.push_back({.base_id = static_cast<uint32_t>(gain.base_id),
+                                        .bind = static_cast<uint8_t>(gain.bind),
+                                        .quantity = uint53(gain.num)});
         }
     }
     player->send(result);

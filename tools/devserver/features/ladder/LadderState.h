@@ -60,8 +60,8 @@ public:
 
 private:
     struct Fight {
-        Int64 rid;      ///< The player.
-        Int64 rival;    ///< The other player, or the stand-in creature.
+        Int64 rid;    ///< The player.
+        Int64 rival;  ///< The other player, or the stand-in creature.
         bool isPhantom = false;
         uint32_t endsAt = 0;
         std::optional<double> leavesIn;  ///< Once the result is out.
