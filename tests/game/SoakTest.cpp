@@ -490,6 +490,8 @@ protected:
         constexpr int kMostGifts = 10;
         for (int gifts = 0; gifts < kMostGifts && isShown("NoticeGiftOpenUI/closeBtn_0"); ++gifts)
             tap("NoticeGiftOpenUI/closeBtn_0");
+        // The ladder greets a first visit with a notice over everything.
+        if (isShown("LadderJoinUI/button_1_2")) tap("LadderJoinUI/button_1_2");
     }
 
     /// The character window on every growth line's advancement screen; on the mount's, the next step browsed, the
@@ -669,8 +671,8 @@ protected:
                     const engine::Node* close = CommonCtrl::instance->getCommonCloseBtn();
                     return close && close->isVisible();
                 });
-                putGiftsAside();
                 settle();
+                putGiftsAside();
                 tap(*CommonCtrl::instance->getCommonCloseBtn());
                 settle();
             }

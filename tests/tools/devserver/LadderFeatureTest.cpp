@@ -141,6 +141,13 @@ TEST_F(ServerLadder, TwoWhoWaitMeetEachOtherAndTheFirstVisitIsToldOnce) {
     EXPECT_EQ(first.take<U32512>().is_first_opn, U32512::kFirst);
     first.send(P32511{});
     EXPECT_EQ(first.take<U32512>().is_first_opn, 0);
+
+    GameClient low = contender("丙", 300);
+    low.send(P32511{});
+    EXPECT_EQ(low.take<U32512>().is_first_opn, 0) << "no zone to name yet";
+    roles().setLevel(low.session(), 600);
+    low.send(P32511{});
+    EXPECT_EQ(low.take<U32512>().is_first_opn, U32512::kFirst);
 }
 
 TEST_F(ServerLadder, ASeasonOfTheSetLengthEndsAndTheNextStartsFromZero) {

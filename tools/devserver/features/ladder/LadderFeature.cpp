@@ -128,10 +128,12 @@ void LadderFeature::onSelfInfo(Session& player, const proto::P32500&) {
     sendSelfInfo(player);
 }
 
+// The first visit that counts is the first of a role that a zone takes in, whose notice can name it.
 void LadderFeature::onFirstOpen(Session& player, const proto::P32511&) {
     LadderRecord& record = recordOf(player);
-    player.send(proto::U32512{.is_first_opn = record.hasVisited ? uint8_t{0} : proto::U32512::kFirst});
-    record.hasVisited = true;
+    const bool isFirst = !record.hasVisited && zoneOf(server().feature<RoleFeature>().get(player, "role_lev")) != 0;
+    player.send(proto::U32512{.is_first_opn = isFirst ? proto::U32512::kFirst : uint8_t{0}});
+    record.hasVisited = record.hasVisited || isFirst;
 }
 
 // The queue
