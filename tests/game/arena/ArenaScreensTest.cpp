@@ -115,6 +115,17 @@ TEST_F(ArenaScreens, TheBestRankStandsInTheMiddleAndWeakerRivalsAreDotted) {
     EXPECT_EQ(textOf(page("textRank3")), "2");
 }
 
+TEST_F(ArenaScreens, ASlotWithoutARivalIsEmptyAndItsButtonDoesNothing) {
+    open();
+    receive(U20103{.type = 1, .list = {rival(9, 1500, "甲"), rival(8, 1500, "乙")}});
+    EXPECT_EQ(textOf(page("textRank3")), "");
+    EXPECT_THAT(textOf(page("textRank2")), "8");
+    EXPECT_THAT(textOf("ArenaUI"), testing::Not(HasSubstr("丙")));
+    tap(page("btnChallenge3"));
+    EXPECT_FALSE(hasSent<P20106>());
+    EXPECT_TRUE(notices.empty() && atoms.empty());
+}
+
 TEST_F(ArenaScreens, BeyondRankOneHundredTheTopThreeCannotBeChallenged) {
     open({.rank = 101, .left_count = 3});
     tap(page("btnLookTopThree"));
