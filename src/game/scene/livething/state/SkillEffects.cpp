@@ -29,21 +29,20 @@ int getSkillEffVal(int skillId) {
     }
 }
 
-/// Of a field that holds no value, one, or one for each facing.
-int valueFor(const std::vector<int>& values, AnimDir facing) {
+}  // namespace
+
+int effectGroupValue(const std::vector<int>& values, AnimDir facing) {
     if (values.size() == 1) return values.front();
     const size_t index = static_cast<size_t>(facing) - 1;
     return index < values.size() ? values[index] : 0;
 }
 
-std::optional<int> variantOf(int effId, const LivethingObj& caster) {
+std::optional<int> skillEffectVariant(int effId, const LivethingObj& caster) {
     const config::EffectRow* info = config::EffectData.effect.find(effId);
     if (!info || std::ranges::count(kSheetsForBothSexes, info->src) > 0) return std::nullopt;
     // There is art for two sexes, whatever the server has sent.
     return caster.getVo().role_sex == 0 ? 0 : 1;
 }
-
-}  // namespace
 
 void SkillEffects::playEff(const config::SkillRow& skill, SkillAim aim, std::span<const FigureHandle> injuredList) {
     if (!admit(skill.id) || !_caster.getLayer().isVisible()) return;
@@ -63,7 +62,7 @@ bool SkillEffects::admit(int skillId) {
 
 void SkillEffects::queueGroup(const config::EffectGroup& group, SkillAim& aim,
                               std::span<const FigureHandle> injuredList) {
-    const int id = valueFor(group.eff, aim.facing);
+    const int id = effectGroupValue(group.eff, aim.facing);
     const Vec2 start = aim.getEffStartPos(group);
     const SkillAim::Angles atHitPos = aim.getEffAngle(group, start, aim.hitPos);
     const auto kind = static_cast<Kind>(group.gtype);
@@ -72,9 +71,9 @@ void SkillEffects::queueGroup(const config::EffectGroup& group, SkillAim& aim,
 
     for (const FigureHandle& injured : injuredList) {
         if (!injured) continue;
-        const SkillAim::Angles angles = kind == Kind::Homing
-                                            ? SkillAim::Angles{static_cast<float>(valueFor(group.angle, aim.facing))}
-                                            : aim.getEffAngle(group, start, injured->getPixelPos());
+        const SkillAim::Angles angles =
+            kind == Kind::Homing ? SkillAim::Angles{static_cast<float>(effectGroupValue(group.angle, aim.facing))}
+                                 : aim.getEffAngle(group, start, injured->getPixelPos());
         _effList.push_back({&group, id, start, angles, injured});
     }
 }
@@ -91,10 +90,10 @@ void SkillEffects::stepPlayEff() {
         case Kind::Moving: EffectCtl::playMoveEff(id, distance, angles.travel, flight, options); break;
         case Kind::Homing: EffectCtl::instance->playMoveTarEff(id, flight, options); break;
         case Kind::Stretched:
-            options.variant = variantOf(id, _caster);
+            options.variant = skillEffectVariant(id, _caster);
             EffectCtl::playScaleEff(id, distance, options);
             break;
-        default: options.variant = variantOf(id, _caster); EffectCtl::playNormalEff(id, options);
+        default: options.variant = skillEffectVariant(id, _caster); EffectCtl::playNormalEff(id, options);
     }
 }
 

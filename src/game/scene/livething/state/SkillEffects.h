@@ -13,6 +13,11 @@ struct SkillRow;
 
 namespace game {
 
+/// Of a group's field that holds no value, one, or one for each facing of the caster.
+int effectGroupValue(const std::vector<int>& values, util::AnimDir facing);
+/// The sheet of an effect that `caster` casts: one for each sex, unless the art serves both.
+std::optional<int> skillEffectVariant(int effId, const LivethingObj& caster);
+
 class SkillEffects {
 public:
     explicit SkillEffects(LivethingObj& caster) : _caster(caster) {}
