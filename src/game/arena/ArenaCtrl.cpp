@@ -7,6 +7,7 @@
 #include "game/arena/ArenaFinishView.h"
 #include "game/arena/ArenaRecordView.h"
 #include "game/arena/ArenaView.h"
+#include "game/arena/fight/ArenaFightView.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/TabPage.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -63,11 +64,17 @@ void ArenaCtrl::openFinishView(std::function<void()> onClose) {
 }
 
 void ArenaCtrl::openFightView() {
-    notBuilt("ArenaCtrl::openFightView");
+    ArenaFightSetup setup;
+    if (const ObjVoPtr main = ArenaModel::getArenaMainRoleInfo()) {
+        setup.main = *main;
+        if (const ObjVoPtr& rival = _model.getChallengeRivalInfo()) setup.rival = *rival;
+    }
+    if (const proto::U20107* result = _model.getArenaResult()) setup.isWin = result->result == 1;
+    view<ArenaFightView>().open(std::move(setup));
 }
 
 void ArenaCtrl::closeFightView() {
-    notBuilt("ArenaCtrl::closeFightView");
+    view<ArenaFightView>().close();
 }
 
 void ArenaCtrl::openAwardView() {
