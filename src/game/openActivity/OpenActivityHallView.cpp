@@ -93,6 +93,7 @@ int OpenActivityHallView::checkRedPoint() const {
 void OpenActivityHallView::selecteTab(int index) {
     if (index == _curTab || index < 1 || static_cast<size_t>(index) > _tabs.size()) return;
     _curTab = index;
+    _list.selectToIndex(index);  // the tab's face, when the hall chose it
     if (_curPanel) _curPanel->close();
     const int id = _tabs[index - 1].baseID;
     _curPanel = OpeningPages::make(id);

@@ -73,9 +73,7 @@ void SurfaceAdvanceActivityView::init() {
 }
 
 void SurfaceAdvanceActivityView::openViewCallBack() {
-    prepareTimeLine();
     prepareRows();
-    root().setVisible(false);
     listen(OpenActivityEvent::UPDATE_ADVANCE_INFO, &SurfaceAdvanceActivityView::updateList);
 }
 
@@ -96,9 +94,7 @@ void SurfacePeopleActivityView::init() {
 }
 
 void SurfacePeopleActivityView::openViewCallBack() {
-    prepareTimeLine();
     prepareRows();
-    root().setVisible(false);
     listen(OpenActivityEvent::UPDATE_SURFACE_PEOPLE_INFO, &SurfacePeopleActivityView::updateList);
 }
 
@@ -155,11 +151,9 @@ void TotalRechargeActivityView::updateList() {
 
 template <class Item>
 void SubTabRowsPage<Item>::prepareSubTabs() {
-    this->prepareTimeLine();
     this->prepareRows();
     _tabView.createView(this->template get<engine::ListView>("ListView_tab"), {.interval = kSubTabGap});
     _tabView.setSelectEventListener([this](const OpenSubActivityBtn& tab) { selecteTab(tab.getIndex()); });
-    this->root().setVisible(false);
 }
 
 template <class Item>

@@ -36,8 +36,11 @@ public:
     const OpeningRows& listedRows() const { return _listView->getData(); }
 
 protected:
+    /// At opening: the time line, the row list, and the root hidden until the page shows.
     void prepareRows() {
-        _listView = &util::Tools::listViewOptimize<Item>(get<engine::ListView>("ListView"), kKeptRows);
+        this->prepareTimeLine();
+        _listView = &util::Tools::listViewOptimize<Item>(this->template get<engine::ListView>("ListView"), kKeptRows);
+        this->root().setVisible(false);
     }
     void listRows(OpeningRows rows) {
         _listView->initItems(std::move(rows));

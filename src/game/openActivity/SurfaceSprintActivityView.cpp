@@ -70,10 +70,8 @@ void SurfaceSprintActivityView::init() {
 }
 
 void SurfaceSprintActivityView::openViewCallBack() {
-    prepareTimeLine();
     setText("name_txt", "");
     prepareRows();
-    root().setVisible(false);
     listen(OpenActivityEvent::UPDATE_SPRINT_RANK_INFO, &SurfaceSprintActivityView::showRankInfo);
     listen(OpenActivityEvent::UPDATE_SURFACE_SPRINT_INFO, &SurfaceSprintActivityView::updateList);
 }

@@ -357,6 +357,28 @@ TEST_F(OpeningHall, TheSprintShowsTheFirstPlaceAndAsksForItsLeader) {
     EXPECT_TRUE(hasSent<proto::P16700>()) << "the ranking window asks for its board";
 }
 
+TEST_F(OpeningHall, EveryPageShowsItsShippedRowsOfTheFirstDay) {
+    list({ACT_ADVANCE, ACT_SURFACE_SPRINT, ACT_SURFACE_PEOPLE, ACT_TOTAL_RECHARGE, ACT_PEOPLE_RECHARGE,
+          ACT_EQUIP_UPGRADE},
+         5 * 86400 + 7000);
+    receive(U30804{.id = ACT_ADVANCE, .now = 1});
+    receive(U30804{.id = ACT_SURFACE_SPRINT, .now = 1});
+    receive(U30804{.id = ACT_SURFACE_PEOPLE, .now = 1, .list = {{.type = 200103, .value = 12, .day = 1}}});
+    receive(U30804{.id = ACT_TOTAL_RECHARGE, .now = 1, .list = {{.value = 350, .day = 1}}, .his = {{.lib = 4000001}}});
+    receive(U30804{.id = ACT_PEOPLE_RECHARGE, .now = 1, .list = {{.type = 8, .value = 60, .day = 1}}});
+    receive(U30804{.id = ACT_EQUIP_UPGRADE, .now = 1});
+    OpenActivityHallView& hall = openHall();
+    ASSERT_EQ(hall.tabs().size(), 6U);
+    for (int index = 1; index <= 6; ++index) {
+        hall.selecteTab(index);
+        settle();
+        ASSERT_NE(hall.shownPage(), nullptr);
+        EXPECT_TRUE(isShown(row(1, "Image_1"))) << hall.shownPage()->actId() << " lists its rows";
+        EXPECT_THAT(hall.shownPage()->timeLine(), testing::HasSubstr("活动剩余时间：1时56分"));
+        shot(fmt::format("shipped-{}", hall.shownPage()->actId()));
+    }
+}
+
 TEST(OpeningSprint, RankRowsNameTheGrowthLinesBoards) {
     EXPECT_EQ(sprintRankType(2501), 3);
     EXPECT_EQ(sprintRankType(2504), 6);
