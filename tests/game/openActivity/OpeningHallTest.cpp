@@ -1,5 +1,7 @@
 #include "data/cfg/ActSrvData.h"
+#include "data/cfg/BagConst.h"
 #include "data/cfg/FunOpenData.h"
+#include "data/proto/proto_160.h"
 #include "data/proto/proto_167.h"
 #include "data/proto/proto_173.h"
 #include "data/proto/proto_308.h"
@@ -13,6 +15,7 @@
 #include "game/openActivity/RewardRowPages.h"
 #include "game/openActivity/SurfaceSprintActivityView.h"
 #include "support/InGame.h"
+#include "support/Items.h"
 #include "sys/LayerManager.h"
 #include "sys/Time.h"
 
@@ -64,31 +67,35 @@ protected:
 };
 
 TEST_F(OpeningHall, OpensOnTheFirstTabWithAClaimSetsEveryDotAndHidesTheMainScreen) {
+    constexpr int kCap = 1001002;
+    receive(proto::U16001{config::STORAGETYPE_EQUIP, 10, {support::itemEntry(2, kCap)}});
     auto& tables = config::edit(config::ActSrvData);
     tables.advance = {{.base = ACT_ADVANCE, .id = 1, .day = 1, .type = 2001, .value = {99}, .desc = "坐骑达到99阶"}};
     tables.totalRecharge.clear();
     tables.totalRecharge[1] = {.base = ACT_TOTAL_RECHARGE, .id = 1, .day = 1, .value = {100}, .desc = "累计充值100"};
-    list({ACT_EQUIP_UPGRADE, ACT_TOTAL_RECHARGE, ACT_SURFACE_PEOPLE, ACT_ADVANCE, ACT_SURFACE_SPRINT});
+    tables.equip = {
+        {.base = ACT_EQUIP_UPGRADE, .id = 1, .day = 1, .type = kEquipTierType, .value = {2, 1}, .desc = "穿戴1阶头盔"}};
     list({ACT_EQUIP_UPGRADE, ACT_TOTAL_RECHARGE, ACT_SURFACE_PEOPLE, ACT_ADVANCE});
     receive(U30804{.id = ACT_ADVANCE, .now = 1});
-    receive(U30804{.id = ACT_TOTAL_RECHARGE, .now = 1, .list = {{.value = 500, .day = 1}}});
+    receive(U30804{.id = ACT_TOTAL_RECHARGE, .now = 1, .list = {{.value = 50, .day = 1}}});
+    receive(U30804{.id = ACT_EQUIP_UPGRADE, .now = 1});
     ASSERT_TRUE(mainScreenShown());
 
     OpenActivityHallView& hall = openHall();
     EXPECT_THAT(tabIds(hall), ElementsAre(ACT_ADVANCE, ACT_SURFACE_PEOPLE, ACT_TOTAL_RECHARGE, ACT_EQUIP_UPGRADE));
-    EXPECT_EQ(hall.curTab(), 3);
+    EXPECT_EQ(hall.curTab(), 4);
     ASSERT_NE(hall.shownPage(), nullptr);
-    EXPECT_EQ(hall.shownPage()->actId(), ACT_TOTAL_RECHARGE);
-    EXPECT_TRUE(isShown(tab(3, "tab_s")));
-    EXPECT_TRUE(isShown(tab(3, "red_point")));
-    for (const int other : {1, 2, 4}) EXPECT_FALSE(isShown(tab(other, "red_point"))) << other;
+    EXPECT_EQ(hall.shownPage()->actId(), ACT_EQUIP_UPGRADE);
+    EXPECT_TRUE(isShown(tab(4, "tab_s")));
+    EXPECT_TRUE(isShown(tab(4, "red_point")));
+    for (const int other : {1, 2, 3}) EXPECT_FALSE(isShown(tab(other, "red_point"))) << other;
     EXPECT_FALSE(mainScreenShown());
     shot("hall");
 
     // The model's word moves a dot; an id without a tab changes nothing.
-    sys::fire(OpenActivityEvent::SHOW_RED_POINT, ACT_EQUIP_UPGRADE);
+    sys::fire(OpenActivityEvent::SHOW_RED_POINT, ACT_TOTAL_RECHARGE);
     sys::fire(OpenActivityEvent::SHOW_RED_POINT, ACT_FLASH_SCALE);
-    EXPECT_TRUE(isShown(tab(4, "red_point")));
+    EXPECT_TRUE(isShown(tab(3, "red_point")));
 
     tap(fmt::format("{}/closeButton", kHall));
     EXPECT_TRUE(mainScreenShown());
