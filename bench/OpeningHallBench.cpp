@@ -32,6 +32,7 @@ void OpeningHall_Open(benchmark::State& state) {
     // Once, so that the sheets are held from then on.
     ctrl.openView({});
     client.settle();
+    if (!ctrl.view<game::OpenActivityHallView>().shownPage()) return state.SkipWithError("the hall showed no page");
     ctrl.view<game::OpenActivityHallView>().close();
     client.settle();
 
