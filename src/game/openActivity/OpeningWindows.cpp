@@ -1,6 +1,8 @@
 #include "game/openActivity/OpeningWindows.h"
 
 #include "engine/base/Log.h"
+#include "game/openActivity/FirstChargeView.h"
+#include "game/openActivity/OpenActivityCtrl.h"
 #include "game/openActivity/OpenActivityHallView.h"
 
 namespace game::OpeningWindows {
@@ -22,11 +24,11 @@ void openYuanBaoReturn() {
 }
 
 void openOpenFirstCharge() {
-    notBuilt("OpenFirstChargeView");
+    OpenActivityCtrl::instance->view<OpenFirstChargeView>().open();
 }
 
 void openEveryFirstCharge() {
-    notBuilt("EveryFirstChargeView");
+    OpenActivityCtrl::instance->view<EveryFirstChargeView>().open();
 }
 
 }  // namespace game::OpeningWindows

@@ -34,7 +34,8 @@ TEST_F(ServerCharge, TheGameMastersRechargeCreditsGoldVipAndTheBoughtListOnce) {
     ann.take<U10103>();
     EXPECT_EQ(roles().get(ann.session(), "assets_gold_bind"), bound + 60);
     EXPECT_THAT(ann.takeAll<U12041>(), IsEmpty());
-    for (const char* unknown : {"充值 1 3001", "充值 9 600", "充值"}) {
+    // A tier named by its number must have the price given.
+    for (const char* unknown : {"充值 1 3001", "充值 9 600", "充值", "充值 1 3000 12", "充值 1 600 99"}) {
         ann.send(P10102{.cmd = unknown});
         EXPECT_EQ(ann.take<U10103>().result, "没有这一档充值") << unknown;
     }
