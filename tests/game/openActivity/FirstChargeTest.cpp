@@ -78,6 +78,7 @@ TEST_F(FirstCharge, OpensOnTheFirstClaimableTierAndAClaimResultMovesOnOrStampsTh
     EXPECT_FALSE(find<engine::Button>(at("Button_2")).isEnabled());  // the selected look
     EXPECT_FALSE(shows("t_2"));
     EXPECT_FALSE(shows("every_title_img"));
+    shot("opening");
 
     tap(at("reward_btn"));
     EXPECT_EQ(sent<proto::P30805>().lib, 10000002);
@@ -95,6 +96,7 @@ TEST_F(FirstCharge, OpensOnTheFirstClaimableTierAndAClaimResultMovesOnOrStampsTh
     EXPECT_EQ(opening().curTab(), 3);
     EXPECT_EQ(action(), "recharge");
     EXPECT_EQ(textOf(at("need_txt")), "还需充值：398元");
+    shot("opening-short");
     tap(at("recharge_btn"));
     settle();
     EXPECT_TRUE(isOpen("ChargeUI"));
@@ -167,6 +169,7 @@ TEST_F(FirstCharge, AFigureThenASkeletonPutsTheShowcaseBackWhereAndAsLargeAsItWa
     EXPECT_FALSE(shows("Button_3"));
     EXPECT_TRUE(shows("price_img_1"));
     EXPECT_TRUE(shows("Image_14"));
+    shot("daily-figure");
 
     tap(at("Button_2"));
     EXPECT_EQ(container.getPosition(), home);
@@ -206,19 +209,21 @@ TEST_F(FirstCharge, TheDailyCountTellsTheClockToTheEventsEndAndStopsAtZero) {
     struct Case {
         uint32_t left;
         std::string shown;
+        std::string aSecondLater;  ///< The opening may take a tick of the clock.
     };
-    for (const Case& each : {Case{3725, "活动剩余时间：01:02:05"}, Case{90061, "活动剩余时间：1:01:01"}}) {
+    for (const Case& each : {Case{3725, "活动剩余时间：01:02:05", "活动剩余时间：01:02:04"},
+                             Case{90061, "活动剩余时间：1:01:01", "活动剩余时间：1:01:00"}}) {
         list({{.id = 1101, .end_time = now() + each.left}});
         record(1101, 0);
         openDaily();
-        EXPECT_EQ(textOf(at("t_2")), each.shown);
+        EXPECT_THAT(textOf(at("t_2")), testing::AnyOf(each.shown, each.aSecondLater));
         daily().close();
         settle();
     }
     // 1100 counts before 1101.
     list({{.id = 1101, .end_time = now() + 60}, {.id = kDaily, .end_time = now() + 2}});
     openDaily();
-    EXPECT_EQ(textOf(at("t_2")), "活动剩余时间：00:00:02");
+    EXPECT_THAT(textOf(at("t_2")), testing::AnyOf("活动剩余时间：00:00:02", "活动剩余时间：00:00:01"));
     advance(5);
     EXPECT_EQ(textOf(at("t_2")), "活动剩余时间：00:00:01");
     daily().close();

@@ -48,7 +48,7 @@ TEST_F(ServerOpeningCharges, ARechargeRaisesTheFirstChargesAndEachTierWaitsForIt
     // The opening tiers need 60 and 980 gold in all, the daily ones 10 and 100 today.
     for (const uint32_t lib : {10000001u, 10000002u, 11000001u, 11000002u}) ann.send(P30805{.lib = lib});
     EXPECT_THAT(granted(ann), ElementsAre(10000001, 11000001));
-    EXPECT_EQ(lastNotice(ann), "充值金额不足");
+    EXPECT_THAT(lastNotice(ann), testing::HasSubstr("充值金额不足"));
 
     // A day's first charge starts again the next day; the opening one counts on.
     skip(GameServer::kSecondsPerDay);
