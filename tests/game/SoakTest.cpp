@@ -602,6 +602,14 @@ protected:
         settle();
     }
 
+    /// Opens the daily first charge, which no function opens, and closes it through its own button.
+    void browseDailyFirstCharge() {
+        OpenActivityCtrl::instance->openEveryFirstView();
+        waitFor("FirstChargeUI/closeButton");
+        tap("FirstChargeUI/closeButton");
+        settle();
+    }
+
     /// The server puts the role on a map of each kind of boss scene, whose HUD opens with that kind's panels, shows the
     /// share boss's result screen there, and brings the role back to where it stood.
     void browseBossScenes() {
@@ -894,6 +902,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseTokenAwakening();
         browseEventHalls();
         browseOpeningHall();
+        browseDailyFirstCharge();
         browseStrongerGuide();
         browseContainerTabs();
         browseFunctions();

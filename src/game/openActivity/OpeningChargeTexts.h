@@ -5,7 +5,6 @@ namespace game::OpeningChargeTexts {
 
 inline constexpr int kDailyTimeLeft = 1802;   ///< (clock) The daily first charge's time left.
 inline constexpr int kStillToCharge = 3007;   ///< (yuan) What a tier still needs.
-inline constexpr int kPageTimeLeft = 3001;    ///< (time) A hall page's time left.
 inline constexpr int kConfirmFlashBuy = 3003;  ///< (price)
 inline constexpr int kFlashBought = 3004;
 inline constexpr int kPackContents = 3010;
