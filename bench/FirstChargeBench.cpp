@@ -15,9 +15,11 @@ void prepare(support::TestClient& client) {
     client.boot();
     client.enterWorld();
     const auto now = static_cast<uint32_t>(sys::Time::instance->getServerTime());
-    client.receive(proto::U30802{.type = proto::P30801::kOpening,
-                                 .list = {{.id = 1000, .end_time = now + 86400}, {.id = 1100, .end_time = now + 3725}}});
-    client.receive(proto::U30804{.id = 1000, .now = 1, .list = {{.value = 1000, .day = 1}}, .his = {{.lib = 10000001}}});
+    client.receive(
+        proto::U30802{.type = proto::P30801::kOpening,
+                      .list = {{.id = 1000, .end_time = now + 86400}, {.id = 1100, .end_time = now + 3725}}});
+    client.receive(
+        proto::U30804{.id = 1000, .now = 1, .list = {{.value = 1000, .day = 1}}, .his = {{.lib = 10000001}}});
     client.receive(proto::U30804{.id = 1100, .now = 1, .list = {{.value = 100, .day = 1}}});
 }
 

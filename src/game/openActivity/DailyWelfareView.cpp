@@ -51,7 +51,7 @@ void DailyWelfareView::openViewCallBack() {
 void DailyWelfareView::show() {
     // The opening event counts for both tabs while it is listed.
     updateTimeTxt(model().getOpenAcTimeData(ACT_DAILY_CHARGE_RETURN) ? ACT_DAILY_CHARGE_RETURN
-                                                                      : ACT_DAILY_CHARGE_RETURN_TWO);
+                                                                     : ACT_DAILY_CHARGE_RETURN_TWO);
     root().setVisible(true);
     setData();
 }

@@ -88,8 +88,9 @@ void FirstChargeView::openViewCallBack() {
     _containerScale = container.getScale();
 
     gotoRewardTab();
-    listen(isDaily ? OpenActivityEvent::UPDATE_EVERY_FIRST_CHARGE_INFO : OpenActivityEvent::UPDATE_OPEN_FIRST_CHARGE_INFO,
-           &FirstChargeView::gotoRewardTab);
+    listen(
+        isDaily ? OpenActivityEvent::UPDATE_EVERY_FIRST_CHARGE_INFO : OpenActivityEvent::UPDATE_OPEN_FIRST_CHARGE_INFO,
+        &FirstChargeView::gotoRewardTab);
     if (isDaily) updateTimeTxt();
 }
 

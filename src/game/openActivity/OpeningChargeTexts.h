@@ -3,8 +3,8 @@
 
 namespace game::OpeningChargeTexts {
 
-inline constexpr int kDailyTimeLeft = 1802;   ///< (clock) The daily first charge's time left.
-inline constexpr int kStillToCharge = 3007;   ///< (yuan) What a tier still needs.
+inline constexpr int kDailyTimeLeft = 1802;    ///< (clock) The daily first charge's time left.
+inline constexpr int kStillToCharge = 3007;    ///< (yuan) What a tier still needs.
 inline constexpr int kConfirmFlashBuy = 3003;  ///< (price)
 inline constexpr int kFlashBought = 3004;
 inline constexpr int kPackContents = 3010;

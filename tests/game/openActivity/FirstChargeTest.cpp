@@ -156,8 +156,15 @@ TEST_F(FirstCharge, TheNamePlatePowerAndCellsFollowTheTierRow) {
 TEST_F(FirstCharge, AFigureThenASkeletonPutsTheShowcaseBackWhereAndAsLargeAsItWas) {
     auto& rows = config::edit(config::ActSrvData).everydayFirstCharge;
     rows.clear();
-    rows.push_back({.base = 1100, .id = 1, .day = 1, .value = {10}, .tab_name = "充值1元", .model_id = 2001,
-                    .pos_x = 30, .pos_y = -20, .scale = 150});
+    rows.push_back({.base = 1100,
+                    .id = 1,
+                    .day = 1,
+                    .value = {10},
+                    .tab_name = "充值1元",
+                    .model_id = 2001,
+                    .pos_x = 30,
+                    .pos_y = -20,
+                    .scale = 150});
     rows.push_back({.base = 1100, .id = 2, .day = 1, .value = {100}, .tab_name = "充值10元", .model_id = 1});
     list({{.id = kDaily, .end_time = now() + 3600}});
     record(kDaily, 0);

@@ -14,8 +14,8 @@
 #include "game/openActivity/FlashScaleActivityView.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/openActivity/OpeningPage.h"
-#include "sys/LayerManager.h"
 #include "support/InGame.h"
+#include "sys/LayerManager.h"
 #include "sys/Time.h"
 #include "util/tools/RedPoint.h"
 

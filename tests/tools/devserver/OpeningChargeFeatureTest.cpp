@@ -1,6 +1,6 @@
 #include "WorldTest.h"
-#include "data/proto/proto_101.h"
 #include "data/proto/proto_100.h"
+#include "data/proto/proto_101.h"
 #include "data/proto/proto_308.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/OpenActivityFeature.h"
