@@ -224,6 +224,7 @@ TEST_F(FirstCharge, TheDailyCountTellsTheClockToTheEventsEndAndStopsAtZero) {
         record(1101, 0);
         openDaily();
         EXPECT_THAT(textOf(at("t_2")), testing::AnyOf(each.shown, each.aSecondLater));
+        shot("daily");
         daily().close();
         settle();
     }
