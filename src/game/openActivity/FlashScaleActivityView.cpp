@@ -10,7 +10,7 @@
 #include "game/openActivity/OpenActivityConst.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/openActivity/OpenActivityEvent.h"
-#include "game/openActivity/OpeningChargeTexts.h"
+#include "game/shop/ShopTexts.h"
 #include "game/tools/Costs.h"
 #include "util/tools/QualityPlate.h"
 
@@ -48,7 +48,7 @@ void FlashScaleActivityItem::setData(const FlashSaleRow& row) {
     cell.setSwallowTouches(false);
     if (row.state == OpeningRowState::kClaimed) {
         engine::Button& buy = button("buy_btn");
-        buy.setTitleText(config::lang[OpeningChargeTexts::kFlashBought]);
+        buy.setTitleText(config::lang[ShopTexts::kFlashBought]);
         buy.setEnabled(false);
     }
     const config::ItemRow* item = row.gain.empty() ? nullptr : config::ItemData.DATA1.find(row.gain.front().base_id);
@@ -61,7 +61,7 @@ void FlashScaleActivityItem::setData(const FlashSaleRow& row) {
 void FlashScaleActivityItem::buyBtnClick() {
     // The gold is checked before the question, and not again on its answer.
     const int64_t price = firstNum(_param.loss);
-    util::Tools::spendDiamond(price, config::lang.format(OpeningChargeTexts::kConfirmFlashBuy, price),
+    util::Tools::spendDiamond(price, config::lang.format(ShopTexts::kFlashConfirm, price),
                               guard(&FlashScaleActivityItem::okCallBack));
 }
 
