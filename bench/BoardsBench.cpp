@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ScrollSteps.h"
 #include "data/cfg/FunOpenData.h"
 #include "data/cfg/ItemData.h"
 #include "data/proto/proto_113.h"
@@ -17,40 +18,14 @@
 
 namespace {
 
+using bench::scrollSteps;
+using bench::step;
+using bench::StepTimes;
+using bench::threadMs;
 using support::TestClient;
 
 constexpr int kEntries = 1000;
 constexpr int kPageSize = 20;
-constexpr float kRowStep = 60;
-
-/// Milliseconds of this thread's processor time, which the other programs of a busy machine do not stretch.
-double threadMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-struct StepTimes {
-    std::vector<double> wallMs;
-    std::vector<double> cpuMs;
-
-    void report(benchmark::State& state) {
-        std::ranges::sort(wallMs);
-        std::ranges::sort(cpuMs);
-        state.counters["steps"] = static_cast<double>(wallMs.size());
-        if (wallMs.empty()) return;
-        state.counters["median_ms"] = wallMs[wallMs.size() / 2];
-        state.counters["slowest_ms"] = wallMs.back();
-        state.counters["median_cpu_ms"] = cpuMs[cpuMs.size() / 2];
-        state.counters["slowest_cpu_ms"] = cpuMs.back();
-    }
-};
-
-/// One step: the content moves by about a row, and a frame runs.
-void step(TestClient& client, engine::ScrollView& view, float by) {
-    view.scrollTo(view.getInnerContainerPosition() + engine::Vec2{0, by}, 0);
-    client.tick();
-}
 
 /// Scrolls down a row at a time until the content's end is in view and `answer`, run after each step, has nothing
 /// more to deliver; what it delivers arrives in the next step's frame.
@@ -59,7 +34,7 @@ StepTimes walkDown(TestClient& client, engine::ScrollView& view, const std::func
     for (int guard = 0; guard < 100 * kEntries; ++guard) {
         const double cpuStart = threadMs();
         const auto start = std::chrono::steady_clock::now();
-        step(client, view, kRowStep);
+        step(client, view, bench::kRowStep);
         times.wallMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         times.cpuMs.push_back(threadMs() - cpuStart);
@@ -67,17 +42,6 @@ StepTimes walkDown(TestClient& client, engine::ScrollView& view, const std::func
         if (!delivered && view.getInnerContainerPosition().y >= 0) break;
     }
     return times;
-}
-
-/// Back and forth over the whole content, a row a step.
-void scrollSteps(benchmark::State& state, TestClient& client, engine::ScrollView& view) {
-    const float range = view.getInnerContainerSize().height - view.getContentSize().height;
-    float by = kRowStep;
-    for (auto _ : state) {
-        const float y = view.getInnerContainerPosition().y;
-        if (y + by > 0 || y + by < -range) by = -by;
-        step(client, view, by);
-    }
 }
 
 // The rank board

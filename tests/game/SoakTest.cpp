@@ -46,6 +46,7 @@
 #include "game/chat/ChatCtrl.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/TabHost.h"
+#include "game/crossSrv/ladder/LadderWindows.h"
 #include "game/exterior/AdvancedSuccessView.h"
 #include "game/exterior/ExitPanel.h"
 #include "game/exterior/ExteriorCtrl.h"
@@ -570,6 +571,21 @@ protected:
         settle();
     }
 
+    /// Opens each window that the ladder lobby opens over itself, and closes it through its close button.
+    void browseLadderWindows() {
+        const auto& open = sys::ModuleManager::instance->getOpenViews();
+        const std::function<void()> windows[] = {ladder_windows::openFabao, ladder_windows::openBuff,
+                                                 [] { ladder_windows::openRank(1); },
+                                                 [] { ladder_windows::openRank(2); }, ladder_windows::openReward};
+        for (const std::function<void()>& show : windows) {
+            const std::vector<BaseView*> before = open;
+            show();
+            runUntil([&] { return std::ranges::none_of(open, &BaseView::isLoading); });
+            settle();
+            closeThroughButtons(before, "the ladder lobby");
+        }
+    }
+
     /// Opens the hall of each group of the server's events whose button opens one, chooses each of its tabs, whose
     /// pages open with their lists, countdowns and showcases, and closes it again.
     void browseEventHalls() {
@@ -900,6 +916,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseForgeTip();
         browseBossScenes();
         browseTokenAwakening();
+        browseLadderWindows();
         browseEventHalls();
         browseOpeningHall();
         browseDailyFirstCharge();

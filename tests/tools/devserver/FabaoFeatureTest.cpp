@@ -5,6 +5,7 @@
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_213.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/ladder/LadderState.h"
 
 namespace devserver {
 namespace {
@@ -47,13 +48,35 @@ TEST_F(ServerFabao, AClaimNeedsItsConditionAndAKnownArtefact) {
     EXPECT_TRUE(wasRefused(client));
     roles().setLevel(player, 510);
     client.send(P21303{kBell});
-    EXPECT_TRUE(wasRefused(client)) << "no ladder record here";
+    EXPECT_TRUE(wasRefused(client)) << "ten ladder fights needed";
     EXPECT_TRUE(client.takeAll<U21304>().empty());
 
     client.send(P21303{kGourd});
     EXPECT_EQ(recordOf(client.take<U21304>()), (FaqiRecord{kGourd, 1, 0, 0}));
     client.send(P21301{});
     EXPECT_THAT(client.take<U21302>().list, ElementsAre(FaqiRecord{kGourd, 1, 0, 0}));
+}
+
+TEST_F(ServerFabao, ALadderConditionCountsTheLaddersFightsOrItsWins) {
+    constexpr uint8_t kFan = 4;  // ten ladder wins
+    GameClient client = enter("甲");
+    Session& player = client.session();
+    roles().setLevel(player, 510);
+    LadderRecord& ladder = server().feature<LadderFeature>().recordOf(player);
+    ladder.totle = 9;
+    ladder.succ = 9;
+    for (const uint8_t id : {kBell, kFan}) {
+        client.send(P21303{id});
+        EXPECT_TRUE(wasRefused(client)) << int{id};
+    }
+    ladder.totle = 10;
+    client.send(P21303{kBell});
+    EXPECT_EQ(client.take<U21304>().id, kBell);
+    client.send(P21303{kFan});
+    EXPECT_TRUE(wasRefused(client)) << "fights do not count as wins";
+    ladder.succ = 10;
+    client.send(P21303{kFan});
+    EXPECT_EQ(client.take<U21304>().id, kFan);
 }
 
 TEST_F(ServerFabao, AFeedTakesItsCostAndCarriesOnlyWhatIsLeftToTheNextStarAndStep) {

@@ -9,6 +9,7 @@
 #include "data/proto/proto_167.h"
 #include "devserver/features/DungeonFeature.h"
 #include "devserver/features/MadeUpPlayers.h"
+#include "devserver/features/RankBoards.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/store/RoleIds.h"
 #include "devserver/world/RoleFeature.h"
@@ -48,6 +49,11 @@ struct Ranked {
     bool madeUp = false;              ///< Ranked on the growth boards of the lines that it has open only.
     uint32_t towerFloors = 0;         ///< Of a role of the server: the best floor of its own climb.
 };
+
+std::map<int, RankBoardSource>& rankedElsewhere() {
+    static std::map<int, RankBoardSource> boards;
+    return boards;
+}
 
 uint64_t keyOf(Int64 rid) {
     return uint64_t{rid.high} << 32 | rid.low;
@@ -185,16 +191,22 @@ class RankFeature final : public GameFeature {
 
     std::vector<proto::RankRecord> boardOf(const Session& player, int type) const {
         std::vector<proto::RankRecord> board;
-        for (const Ranked& ranked : playersOf(player)) {
-            const auto values = valuesOf(ranked, type);
-            if (!values) continue;
-            const auto worships = _worships.find({type, keyOf(ranked.rid)});
-            board.push_back({.rid = ranked.rid,
-                             .name = ranked.name,
-                             .val1 = values->first,
-                             .val2 = values->second,
-                             .worship = worships != _worships.end() ? worships->second : 0,
-                             .plat_list = lookOf(ranked)});
+        if (const RankBoardSource* source = findRankBoard(type)) {
+            board = (*source)(server(), player);
+        } else {
+            for (const Ranked& ranked : playersOf(player)) {
+                const auto values = valuesOf(ranked, type);
+                if (!values) continue;
+                board.push_back({.rid = ranked.rid,
+                                 .name = ranked.name,
+                                 .val1 = values->first,
+                                 .val2 = values->second,
+                                 .plat_list = lookOf(ranked)});
+            }
+        }
+        for (proto::RankRecord& entry : board) {
+            const auto worships = _worships.find({type, keyOf(entry.rid)});
+            entry.worship = worships != _worships.end() ? worships->second : 0;
         }
         std::ranges::stable_sort(board, std::greater{}, &proto::RankRecord::val1);
         for (size_t i = 0; i < board.size(); ++i) board[i].rank = proto::fit(i + 1);
@@ -207,4 +219,14 @@ class RankFeature final : public GameFeature {
 const GameFeature::Registration<RankFeature> kRegistration;
 
 }  // namespace
+
+RankBoardRegistration::RankBoardRegistration(int type, RankBoardSource source) {
+    rankedElsewhere()[type] = std::move(source);
+}
+
+const RankBoardSource* findRankBoard(int type) {
+    const auto found = rankedElsewhere().find(type);
+    return found != rankedElsewhere().end() ? &found->second : nullptr;
+}
+
 }  // namespace devserver

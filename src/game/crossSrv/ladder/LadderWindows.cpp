@@ -1,31 +1,51 @@
 #include "game/crossSrv/ladder/LadderWindows.h"
 
-#include "engine/base/Log.h"
+#include "game/crossSrv/ladder/LadderBuffView.h"
+#include "game/crossSrv/ladder/LadderCtrl.h"
+#include "game/crossSrv/ladder/LadderFabaoView.h"
+#include "game/crossSrv/ladder/LadderRankView.h"
+#include "game/crossSrv/ladder/LadderRewardView.h"
 
 namespace game::ladder_windows {
+namespace {
 
-void openBuff() {
-    notBuilt("ladder_windows::openBuff");
+LadderCtrl& ladderCtrl() {
+    return *LadderCtrl::instance;
 }
+
+}  // namespace
 
 void openFabao() {
-    notBuilt("ladder_windows::openFabao");
+    ladderCtrl().view<LadderFabaoView>().open();
 }
 
-void openRank(int) {
-    notBuilt("ladder_windows::openRank");
+void openBuff() {
+    ladderCtrl().view<LadderBuffView>().open();
+}
+
+void openRank(int mode) {
+    auto& window = ladderCtrl().view<LadderRankView>();
+    if (window.isOpen()) return window.setData(mode);
+    window.open(mode);
 }
 
 void openReward() {
-    notBuilt("ladder_windows::openReward");
+    ladderCtrl().view<LadderRewardView>().open();
+}
+
+void refreshReward() {
+    if (auto* window = ladderCtrl().shown<LadderRewardView>()) window->setRewardStatus();
 }
 
 bool isRankOpen() {
-    return false;
+    return ladderCtrl().shown<LadderRankView>() != nullptr;
 }
 
-void refreshReward() {}
-
-void closeAll() {}
+void closeAll() {
+    ladderCtrl().view<LadderFabaoView>().close();
+    ladderCtrl().view<LadderBuffView>().close();
+    ladderCtrl().view<LadderRankView>().close();
+    ladderCtrl().view<LadderRewardView>().close();
+}
 
 }  // namespace game::ladder_windows

@@ -8,6 +8,7 @@
 #include "data/cfg/FaqiData.h"
 #include "data/proto/proto_213.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/ladder/LadderState.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/game/GameServer.h"
 #include "devserver/world/Conditions.h"
@@ -88,10 +89,17 @@ class FabaoFeature final : public GameFeature {
         player.send(proto::U21304{request.id, 1, 0, 0});
     }
 
-    /// The ladder keeps no record here, so a ladder condition is never met.
-    bool meets(const Session& player, const config::Conditions& conditions) const {
+    /// A ladder condition counts the ladder's wins against `target`, or with `target` 0 its fights against
+    /// `target_value`; a condition of any other kind is never met.
+    bool meets(Session& player, const config::Conditions& conditions) const {
         for (const config::Condition& condition : conditions) {
-            if (condition.label != "lev") return false;
+            if (condition.label == "lev") continue;
+            if (condition.label != "ladder") return false;
+            const LadderRecord& ladder = server().feature<LadderFeature>().recordOf(player);
+            if (condition.target != 0 ? ladder.succ < static_cast<uint32_t>(condition.target)
+                                      : ladder.totle < static_cast<uint32_t>(condition.target_value)) {
+                return false;
+            }
         }
         return roles().get(player, "role_lev") >= levelNeeded(conditions);
     }

@@ -1,0 +1,112 @@
+#include "game/crossSrv/ladder/LadderRewardView.h"
+
+#include <fmt/format.h>
+
+#include "data/cfg/Lang.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ImageView.h"
+#include "game/base/list/RecyclingList.h"
+#include "game/common/CommonTexts.h"
+#include "game/common/GameItem.h"
+#include "game/common/RewardCells.h"
+#include "game/crossSrv/ladder/LadderCtrl.h"
+#include "game/crossSrv/ladder/LadderWindowTexts.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kLadderSheet = "res/newui/ladder.csprite";
+/// The list holds this many brackets in view, and keeps one more template.
+constexpr int kRowLimit = 6;
+
+/// The season's start and end as calendar days in the device's time zone.
+std::string seasonLine(const proto::U32501& self) {
+    if (self.s_time == 0) return config::lang[CommonTexts::kNotOpened];
+    const std::tm start = engine::Clock::instance->localDate(self.s_time);
+    const std::tm end = engine::Clock::instance->localDate(self.e_time);
+    return config::lang.format(LadderWindowTexts::kSeasonDates, start.tm_year + 1900, start.tm_mon + 1, start.tm_mday,
+                               end.tm_year + 1900, end.tm_mon + 1, end.tm_mday);
+}
+
+}  // namespace
+
+// A bracket
+
+void LadderRewardItem::init() {
+    _uiPath = "src/data/ui/ladder/LadderRewardItem";
+}
+
+void LadderRewardItem::openViewCallBack() {
+    // A drag that starts on a reward still scrolls the list.
+    for (int cell = 1; cell <= kCells; ++cell) nested<GameItem>(fmt::format("item_{}", cell)).setSwallowTouches(false);
+    reset(_param);
+}
+
+void LadderRewardItem::reset(config::LadderRankReward bracket) {
+    _param = std::move(bracket);
+    setText("idxText", _param.s_rank == _param.e_rank ? std::to_string(_param.s_rank)
+                                                      : fmt::format("{}-{}", _param.s_rank, _param.e_rank));
+    showRewardCells(*this, _param.gain, {.keepPlaces = true});
+}
+
+// The window
+
+void LadderRewardView::init() {
+    _uiPath = "src/data/ui/ladder/LadderRewardUI";
+    addResource(std::string(kLadderSheet));
+    ignore("blockTouch");
+    on("onClickClose", [this] { close(); });
+    on("getReward", &LadderRewardView::getReward);
+}
+
+void LadderRewardView::openViewCallBack() {
+    _brackets = util::Tools::listViewOptimize<LadderRewardItem>(get<engine::ListView>("listView"), kRowLimit);
+    setVisible("isGot", false);
+    setData();
+    setRewardStatus();
+}
+
+void LadderRewardView::closeViewCallBack() {
+    _brackets = {};
+}
+
+void LadderRewardView::setData() {
+    const proto::U32501* self = LadderCtrl::instance->selfInfo();
+    if (!self) return;
+    const config::LadderGrade& grade = LadderCtrl::getLevelGradeByScore(self->jifen);
+    setText("myLevelName", grade.name);
+    setText("titleText_0", seasonLine(*self));
+
+    // A zone without a row (a role below the ladder's levels) has no brackets and no box.
+    const config::LadderZone* zone = config::LadderData.findZone(self->zone);
+    const std::vector<config::LadderRankReward>* brackets =
+        zone ? LadderCtrl::instance->getZoneRewardList(zone->rank_id) : nullptr;
+    _brackets->initItems(brackets ? *brackets : std::vector<config::LadderRankReward>{});
+    showBox(*self, grade);
+}
+
+void LadderRewardView::showBox(const proto::U32501& self, const config::LadderGrade& grade) {
+    const config::LadderBox* box =
+        config::LadderData.findZone(self.zone) ? config::LadderData.findBox(self.zone, grade.lev) : nullptr;
+    setVisible("box", box != nullptr);
+    if (!box) return;
+    get<engine::Sprite>("boxImg").loadCSprite(kLadderSheet, box->box_res + ".png");
+    get<engine::Sprite>("boxNameImg").loadCSprite(kLadderSheet, box->box_name_res + ".png");
+    showRewardCells(*this, box->gain, {.keepPlaces = true});
+}
+
+void LadderRewardView::setRewardStatus() {
+    if (!isOpen()) return;
+    const proto::U32501* self = LadderCtrl::instance->selfInfo();
+    // Nothing is known to wait before the record arrives.
+    const bool waits = self && self->is_reward == 1;
+    setVisible("getBtn", waits);
+    setVisible("isGot", self && !waits);
+}
+
+void LadderRewardView::getReward() {
+    LadderCtrl::instance->getDailyReward();
+}
+
+}  // namespace game
