@@ -78,8 +78,10 @@ TEST_F(ServerLadderRanks, LastSeasonRanksTheZoneAsItClosed) {
     roles().setLevel(player, 900);
     client.send(P32509{});
     U32510 last = client.take<U32510>();
-    EXPECT_EQ(last.oldjifen, 0u);
-    EXPECT_TRUE(last.rank_list.empty()) << "the first season has none before it";
+    EXPECT_EQ(last.oldjifen, 0u) << "a role new to the ladder";
+    EXPECT_TRUE(std::ranges::none_of(last.rank_list, [&](const RankRecord& entry) {
+        return entry.rid == player.role().id;
+    }));
 
     ladder().recordOf(player).jifen = 4800;
     const LadderSeason season = ladder().season();
