@@ -12,6 +12,7 @@
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/ColorTools.h"
 #include "util/tools/Attributes.h"
+#include "util/tools/RichTextTools.h"
 
 namespace game {
 namespace {
@@ -93,7 +94,7 @@ void LadderFabaoView::showModel() {
 void LadderFabaoView::showProgress(int id) {
     const ladder::UnlockProgress progress = ladder::unlockProgress(id, roleLevel(), LadderCtrl::instance->selfInfo());
     auto& line = text("progressText");
-    line.setString(fmt::format("({}/{})", progress.current, progress.target));
+    line.setString(util::Tools::progressText(progress.current, progress.target));
     line.setTextColor(util::ColorTools::coveredColor(progress.met()));
 }
 
