@@ -4,7 +4,7 @@
 
 #include "ScrollSteps.h"
 #include "data/proto/proto_325.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/ListView.h"
 #include "game/crossSrv/ladder/LadderWindows.h"
 #include "support/TestClient.h"
 
@@ -32,7 +32,9 @@ void LadderRank_ScrollStep(benchmark::State& state) {
     client.settle();
     client.receive(lastSeason());
     client.settle();
-    bench::scrollSteps(state, client, client.find<engine::ScrollView>("ListView_5"));
+    auto& list = client.find<engine::ListView>("ListView_5");
+    if (list.getItemCount() != kEntries) return state.SkipWithError("the ranking did not fill");
+    bench::scrollSteps(state, client, list);
 }
 BENCHMARK(LadderRank_ScrollStep)->Unit(benchmark::kMicrosecond);
 
