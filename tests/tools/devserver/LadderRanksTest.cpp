@@ -26,7 +26,7 @@ protected:
 TEST_F(ServerLadderRanks, TheDailyBoxOfTheZoneAndGradeIsPaidOnceADay) {
     GameClient client = enter("甲");
     Session& player = client.session();
-    roles().setLevel(player, 900);  // the first zone
+    roles().setLevel(player, 900);          // the first zone
     ladder().recordOf(player).jifen = 250;  // a grade of the third tier
     const int64_t coins = bag().count(player, kCoins);
     client.send(P32506{});
@@ -79,9 +79,8 @@ TEST_F(ServerLadderRanks, LastSeasonRanksTheZoneAsItClosed) {
     client.send(P32509{});
     U32510 last = client.take<U32510>();
     EXPECT_EQ(last.oldjifen, 0u) << "a role new to the ladder";
-    EXPECT_TRUE(std::ranges::none_of(last.rank_list, [&](const RankRecord& entry) {
-        return entry.rid == player.role().id;
-    }));
+    EXPECT_TRUE(
+        std::ranges::none_of(last.rank_list, [&](const RankRecord& entry) { return entry.rid == player.role().id; }));
 
     ladder().recordOf(player).jifen = 4800;
     const LadderSeason season = ladder().season();
