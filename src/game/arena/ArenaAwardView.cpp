@@ -9,6 +9,7 @@
 #include "game/arena/ArenaCtrl.h"
 #include "game/arena/ArenaEvent.h"
 #include "game/arena/ArenaTexts.h"
+#include "game/common/CommonTexts.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/ColorData.h"
 #include "util/ColorTools.h"
@@ -36,7 +37,7 @@ void ArenaRankItem::init() {
 }
 
 std::string ArenaRankItem::rankText(uint32_t rank) {
-    return rank <= kShownRanks ? std::to_string(rank) : config::lang[ArenaTexts::kUnranked];
+    return rank <= kShownRanks ? std::to_string(rank) : config::lang[CommonTexts::kOffTheList];
 }
 
 void ArenaRankItem::reset(proto::ArenaRankLine row) {

@@ -17,7 +17,6 @@ inline constexpr int kRules = 1320;
 inline constexpr int kWonKept = 1321;        ///< Record: the other's name.
 inline constexpr int kLostDefending = 1322;  ///< Record: the other's name.
 inline constexpr int kRewardClaimed = 1323;
-inline constexpr int kUnranked = 1325;  ///< A rank beyond the shown hundred.
 inline constexpr int kNoGuild = 1326;
 inline constexpr int kRewardOfRank = 1328;     ///< Followed by the rank that the reward pays for.
 inline constexpr int kLostChallenging = 1329;  ///< Record: the other's name.

@@ -16,7 +16,8 @@ inline constexpr int kNotOpened = 1156;  ///< What a rune slot or a season that 
 inline constexpr int kClaim = 1260;
 inline constexpr int kTipsTitle = 717;
 inline constexpr int kUnranked = 2208;
-inline constexpr int kRuleTitle = 1702;           ///< Over the rules of a play.
+inline constexpr int kOffTheList = 1325;  ///< A place that a ranking does not show: beyond its last row, or none.
+inline constexpr int kRuleTitle = 1702;   ///< Over the rules of a play.
 inline constexpr int kActivityNotRunning = 1801;  ///< An activity's entry pressed outside its hours.
 inline constexpr int kRecharge = 3155;
 /// Wife and beloved wife, husband and beloved husband.

@@ -8,6 +8,7 @@
 #include "game/arena/ArenaRecordView.h"
 #include "game/arena/ArenaTexts.h"
 #include "game/common/CommonCtrl.h"
+#include "game/common/CommonTexts.h"
 #include "game/main/MainEvent.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/PopMsgParam.h"
@@ -297,7 +298,7 @@ TEST_F(ArenaScreens, TheRewardWindowShowsTheWaitingRewardAndTheTiers) {
     const std::string shown = textOf("ArenaAwardUI");
     EXPECT_THAT(shown, HasSubstr("冠军"));
     EXPECT_THAT(shown, HasSubstr(config::lang[ArenaTexts::kNoGuild]));
-    EXPECT_THAT(shown, HasSubstr(config::lang[ArenaTexts::kUnranked]));
+    EXPECT_THAT(shown, HasSubstr(config::lang[CommonTexts::kOffTheList]));
     EXPECT_THAT(shown, HasSubstr("4~ 5"));
     shot("rewards");
 

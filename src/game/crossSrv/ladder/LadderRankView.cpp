@@ -2,6 +2,7 @@
 
 #include "data/cfg/Lang.h"
 #include "game/base/list/RecyclingList.h"
+#include "game/common/CommonTexts.h"
 #include "game/crossSrv/ladder/LadderCtrl.h"
 #include "game/crossSrv/ladder/LadderEvent.h"
 #include "game/crossSrv/ladder/LadderRankItem.h"
@@ -94,7 +95,7 @@ void LadderRankView::setRankData() {
 
     const Int64 me = MainRoleVo::instance ? MainRoleVo::instance->id : Int64{};
     const auto mine = std::ranges::find(list, me, &proto::RankRecord::rid);
-    setText("myIdx", mine != list.end() ? std::to_string(mine->rank) : config::lang[LadderWindowTexts::kNotRanked]);
+    setText("myIdx", mine != list.end() ? std::to_string(mine->rank) : config::lang[CommonTexts::kOffTheList]);
 
     // An empty ranking empties the list too, so that the other mode's rows never stand under the empty mark.
     setVisible("noRank", list.empty());

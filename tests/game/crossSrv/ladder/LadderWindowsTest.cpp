@@ -147,7 +147,7 @@ TEST_F(LadderWindows, LastSeasonShowsThePlayersPlaceOrThatItIsNotRanked) {
     EXPECT_EQ(find<engine::ListView>("ListView_5").getItemCount(), 9);
 
     receive(U32510{.oldjifen = 0});
-    EXPECT_EQ(textOf("myIdx"), config::lang[LadderWindowTexts::kNotRanked]);
+    EXPECT_EQ(textOf("myIdx"), config::lang[CommonTexts::kOffTheList]);
     EXPECT_EQ(textOf("myLevel"), "青铜一阶");
     EXPECT_TRUE(isShown("noRank"));
     EXPECT_EQ(find<engine::ListView>("ListView_5").getItemCount(), 0);
@@ -179,7 +179,7 @@ TEST_F(LadderWindows, AZoneWithoutARowAsksForNoBoard) {
     EXPECT_FALSE(hasSent<proto::P16700>());
     receive(proto::U16701{.type = 17, .page = 1, .tot_page = 1, .rank_list = {entry(1, {1, 1}, "甲", 900)}});
     EXPECT_TRUE(isShown("noRank"));
-    EXPECT_EQ(textOf("myIdx"), config::lang[LadderWindowTexts::kNotRanked]);
+    EXPECT_EQ(textOf("myIdx"), config::lang[CommonTexts::kOffTheList]);
 }
 
 // The rewards
