@@ -14,6 +14,7 @@
 #include "game/rank/RankCtrl.h"
 #include "game/rank/RankEvent.h"
 #include "game/tips/TipCtrl.h"
+#include "util/layout/Placement.h"
 #include "util/tools/Levels.h"
 #include "util/tools/RedPoint.h"
 
@@ -69,6 +70,7 @@ void LadderView::setSelfInfo() {
 
     const config::LadderGrade& grade = LadderCtrl::getLevelGradeByScore(self->jifen);
     setText("levelName", grade.name);
+    util::reflow(node("gradeLine"));
     auto& bar = get<engine::LoadingBar>("Image_3");
     // The bar runs from 0, not from the grade's own threshold.
     if (const config::LadderGrade* next = LadderModel::nextGrade(grade); next && next->jifen > 0) {

@@ -7,6 +7,7 @@
 #include "data/proto/proto_325.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextAtlas.h"
+#include "game/achievement/AchievementCtrl.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
 #include "game/crossSrv/ladder/LadderCtrl.h"
@@ -43,6 +44,7 @@ protected:
         support::unlockEveryTabOf("fun_open_battle");
         enterWorld({{"role_lev", 900}});
         settle();
+        AchievementCtrl::instance->getAchieveMentClose();  // the level's greeting, which covers the screens' tops
         peer().clearSent();
         scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL,
                      [this](const ChannelNotice& notice) { notices.push_back(notice.contens); });
@@ -144,8 +146,8 @@ TEST_F(LadderScreens, TheBoardRunsFromFirstToTheFirstGapAndStandsTheFirstOnce) {
     EXPECT_THAT(textOf("LadderUI/ListView_5"), testing::HasSubstr("钻石一阶"));
     EXPECT_THAT(textOf("LadderUI/ListView_5"), testing::Not(testing::HasSubstr("s1.丁")));
     EXPECT_EQ(sent<P17300>().rid, (Int64{1, 101}));
-    receive(U17302{.rid = {1, 101}, .name = "s1.天下第一", .sex = 1});
-    settle();
+    receive(U17302{.rid = {1, 101}, .name = "s1.天下第一", .sex = 1, .show_arg = {{.key = 46, .value = 1}}});
+    advance(1);
     EXPECT_EQ(find<engine::Node>("LadderUI/roleNode").getChildrenCount(), 1u);
     shot("lobby");
 
