@@ -2,6 +2,7 @@
 
 #include "WorldTest.h"
 #include "data/proto/proto_100.h"
+#include "data/proto/proto_130.h"
 #include "data/proto/proto_325.h"
 #include "devserver/features/ladder/LadderState.h"
 
@@ -29,6 +30,7 @@ protected:
         client.send(P32502{});
         ASSERT_EQ(client.take<U32503>().st, 1u);
         advance(config::LadderData.DATA1.match_time.value + 0.5);
+        client.send(P13002{});  // the scene of the ladder's map has loaded
     }
 };
 
@@ -77,11 +79,17 @@ TEST_F(ServerLadder, ALonePlayerMeetsAStandInOnTheLadderMapAndWinsByFellingIt) {
     EXPECT_TRUE(std::ranges::any_of(rival.show_arg,
                                     [&](const ShowArg& arg) { return arg.key == 2 && arg.value == phantom->hp; }));
 
+    EXPECT_TRUE(world().land(kLadderMap).isWalkable(phantom->position));
+    const float apart = phantom->position.distance(world().positionOf(client.session()));
     advance(5);
     EXPECT_EQ(phantom->enemy, Int64{}) << "it waits out the ready seconds";
     EXPECT_TRUE(client.takeAll<U32513>().empty());
     advance(6);
     EXPECT_EQ(phantom->enemy, client.session().role().id);
+    EXPECT_GT(apart, 100) << "the two start apart";
+
+    advance(3);
+    EXPECT_LT(roles().get(client.session(), "hp"), roles().get(client.session(), "hp_max")) << "it comes to fight";
     phantom->hp = 0;
     advance(0.5);
     const U32513 result = client.take<U32513>();

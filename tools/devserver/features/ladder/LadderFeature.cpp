@@ -21,6 +21,7 @@ namespace devserver {
 namespace {
 
 constexpr int kLadderMap = 1120;
+constexpr float kRivalsApart = 360;
 constexpr uint8_t kHpMaxKey = proto::U32505::kHpMaxKey;
 constexpr uint8_t kPowerKey = proto::U32505::kPowerKey;
 /// A season's last part, this share of it but an hour at most, settles it and takes no challenges.
@@ -44,10 +45,19 @@ int64_t firstSeasonStart() {
     return day.time_since_epoch().count() * GameServer::kSecondsPerDay - GameServer::kUtcOffset;
 }
 
-engine::Vec2 startPoint(size_t side) {
+/// The table's start point of a side where the map lets one stand there; else the revive point, with the second
+/// side the first place some steps beside it where one can stand.
+engine::Vec2 startPoint(const Land& land, size_t side) {
     const auto& points = settings().enter_pos.value;
-    if (side < points.size()) return points[side];
-    return config::MapData.scene.at(kLadderMap).revive;
+    if (side < points.size() && land.isWalkable(points[side])) return points[side];
+    const engine::Vec2 revive = config::MapData.scene.at(kLadderMap).revive;
+    if (side == 0) return revive;
+    for (const engine::Vec2 step : {engine::Vec2(1, 0), engine::Vec2(-1, 0), engine::Vec2(0, 1), engine::Vec2(0, -1)}) {
+        for (const float apart : {kRivalsApart, kRivalsApart / 2}) {
+            if (land.isWalkable(revive + step * apart)) return revive + step * apart;
+        }
+    }
+    return revive;
 }
 
 }  // namespace
@@ -218,10 +228,11 @@ void LadderFeature::startFight(Session& player, Session* rival) {
     const uint32_t endsAt =
         server().now() + static_cast<uint32_t>(settings().ready_time.value + settings().fight_time.value);
     BossFights& maps = server().feature<BossFights>();
-    maps.enter(player, kLadderMap, startPoint(0));
+    const Land& land = server().feature<WorldFeature>().land(kLadderMap);
+    maps.enter(player, kLadderMap, startPoint(land, 0));
     player.send(proto::U32504{.end_time = endsAt});
     if (rival) {
-        maps.enter(*rival, kLadderMap, startPoint(1));
+        maps.enter(*rival, kLadderMap, startPoint(land, 1));
         rival->send(proto::U32504{.end_time = endsAt});
         _fights[player.role().id] = {.rid = player.role().id, .rival = rival->role().id, .endsAt = endsAt};
         _fights[rival->role().id] = {.rid = rival->role().id, .rival = player.role().id, .endsAt = endsAt};
@@ -231,7 +242,7 @@ void LadderFeature::startFight(Session& player, Session* rival) {
     }
     const config::MonsterRow& row = config::MonData.monster.at(kPhantom);
     // It stands still through the ready seconds, and takes the player on as the fight begins.
-    const Creature& phantom = server().feature<WorldFeature>().land(kLadderMap).spawn(row, startPoint(1), true);
+    const Creature& phantom = server().feature<WorldFeature>().land(kLadderMap).spawn(row, startPoint(land, 1), true);
     _fights[player.role().id] = {.rid = player.role().id, .rival = phantom.id, .isPhantom = true, .endsAt = endsAt};
 
     // The stand-in wears a made-up player's name, or a name of its own without them.
@@ -245,7 +256,7 @@ void LadderFeature::startFight(Session& player, Session* rival) {
         opponent.jifen = own.jifen + madeUpSpread(who.rid, kPhantom, 2 * kWinPoints + 1);
         opponent.jifen = opponent.jifen > kWinPoints ? opponent.jifen - kWinPoints : 0;
     }
-    const int64_t power = server().feature<RoleFeature>().get(player, "fc");
+    const int64_t power = server().feature<RoleFeature>().get(player, "role_fc");
     opponent.show_arg = {{kHpMaxKey, proto::fit(std::clamp<int64_t>(phantom.hp, 0, UINT32_MAX))},
                          {kPowerKey, proto::fit(std::clamp<int64_t>(power, 0, UINT32_MAX))}};
     player.send(opponent);
@@ -260,7 +271,7 @@ proto::U32505 LadderFeature::describe(Session& player) const {
             .name = player.role().name,
             .sex = player.role().sex,
             .jifen = player.state<LadderRecord>().jifen,
-            .show_arg = {{kHpMaxKey, attr("hp_max")}, {kPowerKey, attr("fc")}}};
+            .show_arg = {{kHpMaxKey, attr("hp_max")}, {kPowerKey, attr("role_fc")}}};
 }
 
 std::optional<bool> LadderFeature::decided(const Fight& fight) const {
