@@ -102,6 +102,31 @@ TEST_F(OpeningHall, OpensOnTheFirstTabWithAClaimSetsEveryDotAndHidesTheMainScree
     EXPECT_FALSE(isOpen(kHall));
 }
 
+TEST_F(OpeningHall, AFlashSaleWithAFreeRowIsNeverTheTabItOpensOnAndItsDotWaitsForTheModel) {
+    constexpr int kCap = 1001002;
+    receive(proto::U16001{config::STORAGETYPE_EQUIP, 10, {support::itemEntry(2, kCap)}});
+    auto& tables = config::edit(config::ActSrvData);
+    tables.flashScale = {{.base = ACT_FLASH_SCALE,
+                          .id = 1,
+                          .day = 1,
+                          .gain = {{.base_id = 2, .num = 10}},
+                          .loss = {{.base_id = 1, .num = 0}},
+                          .before_price = {{.base_id = 1, .num = 100}}}};
+    tables.equip = {
+        {.base = ACT_EQUIP_UPGRADE, .id = 1, .day = 1, .type = kEquipTierType, .value = {2, 1}, .desc = "穿戴1阶头盔"}};
+    list({ACT_FLASH_SCALE, ACT_EQUIP_UPGRADE});
+    receive(U30804{.id = ACT_FLASH_SCALE, .now = 1});
+    receive(U30804{.id = ACT_EQUIP_UPGRADE, .now = 1});
+    ASSERT_TRUE(OpenActivityCtrl::instance->getModel().checkFlashScaleRedPoint()) << "a free row to take";
+
+    OpenActivityHallView& hall = openHall();
+    ASSERT_THAT(tabIds(hall), ElementsAre(ACT_FLASH_SCALE, ACT_EQUIP_UPGRADE));
+    EXPECT_EQ(hall.curTab(), 2);
+    EXPECT_FALSE(isShown(tab(1, "red_point")));
+    sys::fire(OpenActivityEvent::SHOW_RED_POINT, ACT_FLASH_SCALE);
+    EXPECT_TRUE(isShown(tab(1, "red_point")));
+}
+
 TEST_F(OpeningHall, WithoutAClaimItOpensOnTheFirstTabAndAnEndedEventHasNone) {
     list({ACT_EVERY_TOTAL_RECHARGE_1, ACT_SURFACE_PEOPLE});
     proto::U30807 ended{.type = proto::P30801::kOpening, .list = {{.id = ACT_ADVANCE, .end_time = now() - 60}}};
