@@ -34,6 +34,24 @@ TEST(StepNumerals, StepsReadAsTheyAreSpoken) {
     EXPECT_EQ(getStepBadge(-1), std::nullopt);
 }
 
+TEST(StepNumerals, TheTwoStageBadgesPutALoneGlyphInTheirOwnSpriteAndDifferAtTen) {
+    using Glyphs = std::pair<std::optional<std::string>, std::optional<std::string>>;
+    const std::string ten = "dx_1_10.png";
+    const std::tuple<int64_t, Glyphs, Glyphs> cases[] = {
+        // step, {upper, lower} below, {upper, lower} above
+        {7, {std::nullopt, "dx_1_7.png"}, {"dx_1_7.png", std::nullopt}},
+        {10, {std::nullopt, ten}, {ten, std::nullopt}},
+        {12, {ten, "dx_1_2.png"}, {ten, "dx_1_2.png"}},
+        {20, {ten, std::nullopt}, {ten, std::nullopt}},
+        {0, {}, {}},
+        {-3, {}, {}},
+    };
+    for (const auto& [step, below, above] : cases) {
+        EXPECT_EQ(getStageGlyphs(step, StageGlyphs::LoneBelow), below) << step;
+        EXPECT_EQ(getStageGlyphs(step, StageGlyphs::LoneAbove), above) << step;
+    }
+}
+
 TEST(QualityPlate, QualitiesOutsideThePlatesTakeTheNearest) {
     const std::pair<int64_t, const char*> cases[] = {
         {1, "bg_quantity_1.png"}, {4, "bg_quantity_4.png"}, {6, "bg_quantity_6.png"},
