@@ -80,10 +80,10 @@ struct HundredReturnRow {
     FIELDS(base, id, loss, gain)
 };
 
-/// A label and a number, as the showcases print them.
+/// A label and a number, as the showcases print them; a showcase tells a list without its number from one with 0.
 struct ShowName {
     std::string text;
-    int64_t number = 0;
+    std::optional<int64_t> number;
     FIELDS(text, number)
 };
 
@@ -95,8 +95,8 @@ struct CurrencyReturnRow {
     int value = 0;  ///< The key of the row of this tier's return, whose first gain is the amount returned.
     Losses loss;    ///< The first one's count is the price.
     Gains gain;
-    ShowName show_name;
-    int model_id = 0;  ///< 0 for none, 1 to 10 a skeleton of the showcases, else a look or model.
+    ShowName show_name;  ///< The showcase's name, and the stage that its badge shows when there is one.
+    int model_id = 0;    ///< 0 for none; an appearance of the collection, else a model.
     int effect_id = 0;
     int scale = 100;
     int pos_x = 0;
