@@ -4,6 +4,9 @@
 #include "game/openActivity/FirstChargeView.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/openActivity/OpenActivityHallView.h"
+#include "game/openActivity/returns/HundredReturnView.h"
+#include "game/openActivity/returns/InvestPlanView.h"
+#include "game/openActivity/returns/YuanBaoReturnView.h"
 
 namespace game::OpeningWindows {
 
@@ -12,15 +15,15 @@ void openHall(const OpenActivityPage& page) {
 }
 
 void openInvestPlan() {
-    notBuilt("InvestPlanView");
+    OpenActivityCtrl::instance->view<InvestPlanView>().open();
 }
 
 void openHundredReturn() {
-    notBuilt("HundredReturnView");
+    OpenActivityCtrl::instance->view<HundredReturnView>().open();
 }
 
 void openYuanBaoReturn() {
-    notBuilt("YuanBaoReturnView");
+    OpenActivityCtrl::instance->view<YuanBaoReturnView>().open();
 }
 
 void openOpenFirstCharge() {
