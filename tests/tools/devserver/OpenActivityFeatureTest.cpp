@@ -145,6 +145,35 @@ TEST_F(ServerOpenActivities, AFlashSaleTakesItsPriceAndTheInvestPlansRewardsWait
     EXPECT_THAT(libs, ElementsAre(8000001, 8000003));
 }
 
+TEST_F(ServerOpenActivities, TheHundredFoldReturnAndEachYuanbaoTierSellOnceAndThePlansDaysWaitForTheirDay) {
+    GameClient ann = play("安");
+    ann.send(P30805{.lib = 9000001});  // 98 gold, which a new role lacks
+    EXPECT_THAT(ann.takeAll<U30806>(), IsEmpty());
+
+    server().feature<ChargeFeature>().credit(ann.session().role(), *ChargeFeature::tierByMoney(19800, 1), "kit-1");
+    ann.takeAll<U30804>();
+    const int64_t gold = held(ann, 1);
+    ann.send(P30805{.lib = 9000001});
+    ann.send(P30805{.lib = 9000001});
+    ann.send(P30805{.lib = 12000001});  // 288 gold, paying back 576
+    ann.send(P30805{.lib = 12000001});
+    ann.send(P30805{.lib = 8000001});
+    ann.send(P30805{.lib = 8000005});  // day 2's reward on day 1
+    std::vector<uint32_t> libs;
+    for (const U30806& each : ann.takeAll<U30806>()) libs.push_back(each.lib);
+    EXPECT_THAT(libs, ElementsAre(9000001, 12000001, 8000001));
+    EXPECT_EQ(held(ann, 1), gold - 98 - 288 + 576 - 1000);
+    EXPECT_EQ(held(ann, 6020113), 1) << "the title card";
+
+    // The yuanbao return's data names each bought tier with the time of its payout.
+    ann.takeAll<U30804>();
+    ann.send(P30803{.id = 1200});
+    const U30804 data = ann.take<U30804>();
+    ASSERT_EQ(data.list.size(), 1);
+    EXPECT_EQ(data.list[0].type, 12000001);
+    EXPECT_GT(data.list[0].value, 0);
+}
+
 TEST_F(ServerOpenActivities, TheSprintsBoardHeadsWithTheHighestStepOfItsLine) {
     GameClient ann = play("安");
     GameClient bo = play("博");
