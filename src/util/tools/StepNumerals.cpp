@@ -42,19 +42,15 @@ void showStepNumerals(engine::Node& column, int64_t step) {
     }
 }
 
-std::pair<std::optional<std::string>, std::optional<std::string>> getStageGlyphs(int64_t step, StageGlyphs form) {
+std::pair<std::optional<std::string>, std::optional<std::string>> getStageGlyphs(int64_t step) {
     if (step < 1) return {};
-    const bool lone = form == StageGlyphs::LoneBelow ? step <= kTen : step < kTen;
-    if (lone) {
-        if (form == StageGlyphs::LoneBelow) return {std::nullopt, glyph(step)};
-        return {glyph(step), std::nullopt};
-    }
+    if (step < kTen) return {glyph(step), std::nullopt};
     const int64_t units = step % kTen;
     return {glyph(kTen), units == 0 ? std::nullopt : std::optional(glyph(units))};
 }
 
-void showStageGlyphs(engine::Node& upper, engine::Node& lower, int64_t step, StageGlyphs form) {
-    const auto [high, low] = getStageGlyphs(step, form);
+void showStageGlyphs(engine::Node& upper, engine::Node& lower, int64_t step) {
+    const auto [high, low] = getStageGlyphs(step);
     for (const auto& [node, frame] : {std::pair{&upper, &high}, std::pair{&lower, &low}}) {
         node->setVisible(frame->has_value());
         if (!*frame) continue;

@@ -30,17 +30,12 @@ void showStepNumerals(engine::Node& column, int64_t step);
 inline constexpr float kSingleHeight = 30;
 inline constexpr float kStackedHeight = 24;
 
-/// Where a stage badge of two glyph sprites puts a step that one glyph writes.
-enum class StageGlyphs {
-    LoneBelow,  ///< Up to 10 alone in the lower sprite; above 10, ten over the units.
-    LoneAbove,  ///< 1 to 9 alone in the upper sprite; from 10, ten over the units.
-};
-
-/// The frames of a two-sprite stage badge, upper and lower; none for a sprite left empty. Units of 0 leave the lower
-/// one empty, as there is no glyph of nought; a step below 1 leaves both empty.
-std::pair<std::optional<std::string>, std::optional<std::string>> getStageGlyphs(int64_t step, StageGlyphs form);
+/// The frames of a stage badge of two glyph sprites, upper and lower; none for a sprite left empty. 1 to 9 stand alone
+/// in the upper sprite, 10 and above as ten over the units; units of 0 leave the lower one empty, as there is no glyph
+/// of nought, and a step below 1 leaves both empty.
+std::pair<std::optional<std::string>, std::optional<std::string>> getStageGlyphs(int64_t step);
 /// Shows those frames on the two sprites or images, and hides an empty one.
-void showStageGlyphs(engine::Node& upper, engine::Node& lower, int64_t step, StageGlyphs form);
+void showStageGlyphs(engine::Node& upper, engine::Node& lower, int64_t step);
 
 /// "dx_2_N.png"; none beyond the badges that are drawn.
 std::optional<std::string> getStepBadge(int64_t step);

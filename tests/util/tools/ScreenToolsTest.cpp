@@ -34,22 +34,18 @@ TEST(StepNumerals, StepsReadAsTheyAreSpoken) {
     EXPECT_EQ(getStepBadge(-1), std::nullopt);
 }
 
-TEST(StepNumerals, TheTwoStageBadgesPutALoneGlyphInTheirOwnSpriteAndDifferAtTen) {
+TEST(StepNumerals, AStageBadgeOfTwoSpritesPutsALoneGlyphAboveAndTenOverTheUnits) {
     using Glyphs = std::pair<std::optional<std::string>, std::optional<std::string>>;
     const std::string ten = "dx_1_10.png";
-    const std::tuple<int64_t, Glyphs, Glyphs> cases[] = {
-        // step, {upper, lower} below, {upper, lower} above
-        {7, {std::nullopt, "dx_1_7.png"}, {"dx_1_7.png", std::nullopt}},
-        {10, {std::nullopt, ten}, {ten, std::nullopt}},
-        {12, {ten, "dx_1_2.png"}, {ten, "dx_1_2.png"}},
-        {20, {ten, std::nullopt}, {ten, std::nullopt}},
-        {0, {}, {}},
-        {-3, {}, {}},
+    const std::pair<int64_t, Glyphs> cases[] = {
+        {7, {"dx_1_7.png", std::nullopt}},
+        {10, {ten, std::nullopt}},
+        {12, {ten, "dx_1_2.png"}},
+        {20, {ten, std::nullopt}},
+        {0, {}},
+        {-3, {}},
     };
-    for (const auto& [step, below, above] : cases) {
-        EXPECT_EQ(getStageGlyphs(step, StageGlyphs::LoneBelow), below) << step;
-        EXPECT_EQ(getStageGlyphs(step, StageGlyphs::LoneAbove), above) << step;
-    }
+    for (const auto& [step, glyphs] : cases) EXPECT_EQ(getStageGlyphs(step), glyphs) << step;
 }
 
 TEST(QualityPlate, QualitiesOutsideThePlatesTakeTheNearest) {

@@ -118,7 +118,7 @@ void YuanBaoReturnView::showShowcase(const CurrencyReturnTier* tier) {
     const std::optional<int64_t> stage = row.show_name.number;
     setVisible("steps_mc", stage.has_value());
     if (stage) {
-        util::Tools::showStageGlyphs(node("num_2"), node("num_1"), *stage, util::Tools::StageGlyphs::LoneAbove);
+        util::Tools::showStageGlyphs(node("num_2"), node("num_1"), *stage);
     }
     if (row.effect_id != 0) {
         _effect = EffectCtl::playNormalEff(row.effect_id, {.parent = &holder, .z = 1, .isUI = true, .force = true});
