@@ -48,7 +48,8 @@ protected:
         receive(proto::U30802{.type = 1, .list = {{.id = id, .end_time = now() + left}}});
     }
     void open(std::string_view layout, void (OpenActivityCtrl::*opener)()) {
-        (OpenActivityCtrl::instance->*opener)();
+        OpenActivityCtrl& events = *OpenActivityCtrl::instance;
+        (events.*opener)();
         runUntil([layout] { return isOpen(layout); });
     }
     /// The plan's data of day `day` (0 for none yet), with what has been bought and claimed.
@@ -135,13 +136,14 @@ TEST_F(ReturnWindows, ThePlanShowsTheEarliestDayWithSomethingLeftAndKeepsTheDayS
         std::vector<uint32_t> libs;
         int day;
         bool claimable;
+        bool normalStamped;
         std::string vipTitle;
     };
     const Case cases[] = {
         // Each case adds to the claims of the one before.
-        {"bought before its day is known", 0, 0, {kPlanPurchase}, 1, false, "提升VIP"},
-        {"VIP 6 and day 1's VIP reward left", 6, 3, {normalOf(1)}, 1, true, "领取奖励"},
-        {"days 1 to 4 claimed: a day to come", 6, 4, firstFour, 5, false, "提升VIP"},
+        {"bought before its day is known", 0, 0, {kPlanPurchase}, 1, false, false, "提升VIP"},
+        {"VIP 6 and day 1's VIP reward left", 6, 3, {normalOf(1)}, 1, true, true, "领取奖励"},
+        {"days 1 to 4 claimed: a day to come", 6, 4, firstFour, 5, false, false, "提升VIP"},
     };
     run(800);
     for (const Case& c : cases) {
@@ -150,13 +152,12 @@ TEST_F(ReturnWindows, ThePlanShowsTheEarliestDayWithSomethingLeftAndKeepsTheDayS
         plan(c.now, c.libs);
         openPlan();
         EXPECT_EQ(selectedDay(), c.day);
-        EXPECT_TRUE(isShown("btn_1"));
+        EXPECT_EQ(isShown("btn_1"), !c.normalStamped);
+        EXPECT_EQ(isShown("hasGot_1"), c.normalStamped);
         EXPECT_TRUE(isShown("btn_2"));
-        EXPECT_EQ(button("btn_1").isEnabled(), c.claimable);
+        EXPECT_FALSE(isShown("hasGot_2"));
         EXPECT_EQ(button("btn_2").isEnabled(), c.claimable);
         EXPECT_EQ(button("btn_2").getTitleText(), c.vipTitle);
-        EXPECT_FALSE(isShown("hasGot_1"));
-        EXPECT_FALSE(isShown("hasGot_2"));
         tap("btnClose");
     }
 
