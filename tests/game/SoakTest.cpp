@@ -626,6 +626,27 @@ protected:
         settle();
     }
 
+    /// Opens the windows of the opening events that sell for yuanbao, each on what the role holds of it, looks at the
+    /// yuanbao return's other tiers, and closes them again.
+    void browseReturnWindows() {
+        OpenActivityCtrl& events = *OpenActivityCtrl::instance;
+        const std::pair<std::string_view, void (OpenActivityCtrl::*)()> windows[] = {
+            {"InvestPlanView", &OpenActivityCtrl::openInvestPlanView},
+            {"HundredReturnUI", &OpenActivityCtrl::openHundredReturnView},
+            {"YuanbaoReturnUI", &OpenActivityCtrl::openYuanBaoReturnView},
+        };
+        for (const auto& [layout, opener] : windows) {
+            (events.*opener)();
+            waitFor(fmt::format("{}/btnClose", layout));
+            if (layout == "YuanbaoReturnUI") {
+                tap("YuanbaoReturnUI/Button_3");
+                tap("YuanbaoReturnUI/Button_2");
+            }
+            tap(fmt::format("{}/btnClose", layout));
+            settle();
+        }
+    }
+
     /// The server puts the role on a map of each kind of boss scene, whose HUD opens with that kind's panels, shows the
     /// share boss's result screen there, and brings the role back to where it stood.
     void browseBossScenes() {
@@ -920,6 +941,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseEventHalls();
         browseOpeningHall();
         browseDailyFirstCharge();
+        browseReturnWindows();
         browseStrongerGuide();
         browseContainerTabs();
         browseFunctions();
