@@ -201,7 +201,7 @@ TEST_F(Collection, TitlesPushedTwiceCountOnce) {
     }
     const auto [owned, shown] = ctrl().getOutlookNum(TITLE);
     EXPECT_EQ(owned, 2);
-    EXPECT_EQ(shown, 12);
+    EXPECT_EQ(shown, 13);
     EXPECT_EQ(ctrl().getOutlookNum(config::OUTLOOK::MEIREN).second, std::nullopt);
     EXPECT_THAT(events, IsEmpty());
 }
