@@ -206,14 +206,15 @@ void FirstChargeView::updatePanel() {
 
 void FirstChargeView::showNamePlate(const config::FirstChargeRow& row) {
     if (row.show_name.text.empty()) return;
-    // A step of 0 is a plate without steps; one that the glyphs cannot write shows the name alone.
-    if (row.show_name.number == 0 || util::Tools::getStepNumerals(row.show_name.number).empty()) {
+    // No step, or a step of 0, is a plate without steps; one that the glyphs cannot write shows the name alone.
+    const int64_t step = row.show_name.number.value_or(0);
+    if (step == 0 || util::Tools::getStepNumerals(step).empty()) {
         setVisible("name_mc_1", true);
         return setText("show_name_txt_1", row.show_name.text);
     }
     setVisible("name_mc_2", true);
     setText("show_name_txt_2", row.show_name.text);
-    util::Tools::showStepNumerals(node("steps_num"), row.show_name.number);
+    util::Tools::showStepNumerals(node("steps_num"), step);
 }
 
 void FirstChargeView::showFigure(const config::FirstChargeRow& row) {
