@@ -5,7 +5,6 @@
 #include "engine/ui/ListView.h"
 #include "game/arena/ArenaCtrl.h"
 #include "game/arena/ArenaTexts.h"
-#include "game/settlement/SettlementTexts.h"
 #include "util/tools/RichTextTools.h"
 
 namespace game {
@@ -47,8 +46,7 @@ void ArenaFinishView::openViewCallBack() {
 }
 
 void ArenaFinishView::exitCountDown(int seconds) {
-    _countdown.fromSeconds(seconds, util::Countdown::textInto(text("closeCount"), SettlementTexts::kClosesIn),
-                           guard(&ArenaFinishView::onClickOk), {.holdsStart = true});
+    _countdown.start(text("closeCount"), seconds, guard(&ArenaFinishView::onClickOk));
 }
 
 void ArenaFinishView::onClickOk() {

@@ -8,7 +8,7 @@
 #include "game/base/BaseView.h"
 #include "game/base/list/ListView.h"
 #include "game/common/GameItem.h"
-#include "util/tools/Countdown.h"
+#include "game/settlement/CloseCountdown.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ private:
     void openViewCallBack() override;
 
     util::ListView<GameItem> _cells;
-    util::Countdown _countdown{scope()};
+    CloseCountdown _countdown{scope()};
 };
 
 }  // namespace game

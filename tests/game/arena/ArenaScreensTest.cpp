@@ -184,11 +184,58 @@ TEST_F(ArenaScreens, AnOutrankedWeakerRivalIsBeatenBeneathTheWindow) {
     EXPECT_FALSE(hasSent<P20113>()) << "nothing to leave";
 }
 
+TEST_F(ArenaScreens, TheResultWindowShowsTheVerdictAndHandsOnItsLeavingOnceHowEverItCloses) {
+    struct Case {
+        const char* name;
+        U20107 result;
+        bool win;
+        bool lose;
+        std::string line;
+        int cells;
+        bool byOk;  ///< Else it is left to close itself.
+    };
+    const std::vector<Case> cases = {
+        {"won", {.result = 1, .id = 3, .rank = 5}, true, false, "挑战成功，排名升至第5名", 2, true},
+        {"lost", {.result = 0, .id = 12, .rank = 7}, false, true, config::lang[ArenaTexts::kLost], 2, false},
+        {"odd verdict", {.result = 7, .id = 3, .rank = 7}, false, false, config::lang[ArenaTexts::kLost], 2, true},
+        {"no reward row", {.result = 0, .id = 999, .rank = 7}, false, true, config::lang[ArenaTexts::kLost], 0, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        ArenaCtrl::instance->getModel().setArenaResult(each.result);
+        int left = 0;
+        ArenaCtrl::instance->openFinishView([&left] { ++left; });
+        settle();
+        ASSERT_TRUE(isOpen("ArenaFinishUI"));
+        EXPECT_EQ(isShown("ArenaFinishUI/imgWin"), each.win);
+        EXPECT_EQ(isShown("ArenaFinishUI/imgLose"), each.lose);
+        EXPECT_THAT(textOf("ArenaFinishUI"), HasSubstr(each.line));
+        EXPECT_EQ(find<engine::ListView>("ArenaFinishUI/listItem").getItemCount(), each.cells);
+        if (each.cells == 0) EXPECT_EQ(find("ArenaFinishUI/listItem").getPosition().x, 640);
+        if (each.byOk) {
+            tap("ArenaFinishUI/btn");
+        } else {
+            advance(10.5);
+            EXPECT_TRUE(isOpen("ArenaFinishUI")) << "it closes 11 s after opening";
+            EXPECT_EQ(left, 0);
+            advance(1);
+        }
+        settle();
+        EXPECT_FALSE(isOpen("ArenaFinishUI"));
+        EXPECT_EQ(left, 1);
+        advance(12);
+        EXPECT_EQ(left, 1) << "a closed window counts no more";
+    }
+}
+
 TEST_F(ArenaScreens, AnyOtherChallengeStopsTheActionAndClosesTheContainer) {
     open();
     receive(U20103{.type = 1, .list = {rival(7, 2000), rival(6, 2100), rival(3, 1500)}});
+    OperateCtl::instance->doFindWayBase(role().getPixelPos() + engine::Vec2(200, 0));
+    ASSERT_FALSE(OperateCtl::instance->isIdle());
     tap(page("btnChallenge1"));  // rank 7 but equal power: the scene
     EXPECT_EQ(sent<P20106>().rank, 7);
+    EXPECT_TRUE(OperateCtl::instance->isIdle()) << "the walk is stopped";
     settle();
     EXPECT_FALSE(isOpen("InterfaceUI"));
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "WorldTest.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_201.h"
@@ -9,6 +11,8 @@ namespace {
 using namespace proto;
 
 constexpr int kArenaMap = 1119;
+/// The level at which the arena opens.
+constexpr int kArenaLevel = 125;
 
 class ServerArena : public WorldTest {
 protected:
@@ -25,11 +29,17 @@ protected:
     static bool wasRefused(GameClient& client) { return !client.takeAll<U10005>().empty(); }
     int mapOf(GameClient& client) { return world().landOf(client.session()).id(); }
     void power(GameClient& client, int64_t fc) { roles().set(client.session(), "role_fc", fc); }
+    /// A client in the world at the arena's level.
+    GameClient fighter(const std::string& name) {
+        GameClient client = enter(name);
+        roles().set(client.session(), "role_lev", kArenaLevel);
+        return client;
+    }
 };
 
 TEST_F(ServerArena, PurchasesArePaidAtTheTablesPricesUpToTen) {
     restart(3);
-    GameClient ann = enter("安");
+    GameClient ann = fighter("安");
     const U20101 first = info(ann);
     EXPECT_EQ(first.left_count, 5);
     EXPECT_EQ(first.buy_count, 0);
@@ -52,8 +62,8 @@ TEST_F(ServerArena, PurchasesArePaidAtTheTablesPricesUpToTen) {
 }
 
 TEST_F(ServerArena, AFightAgainstABetterRankTakesTheSceneAndAWinSwapsTheRanks) {
-    GameClient ann = enter("安");
-    GameClient bo = enter("博");
+    GameClient ann = fighter("安");
+    GameClient bo = fighter("博");
     power(ann, 1000);
     power(bo, 2000);
     EXPECT_EQ(info(ann).rank, 1);
@@ -90,8 +100,8 @@ TEST_F(ServerArena, AFightAgainstABetterRankTakesTheSceneAndAWinSwapsTheRanks) {
 }
 
 TEST_F(ServerArena, AStrongerChallengerOfALowerRankFightsWithoutTheScene) {
-    GameClient ann = enter("安");
-    GameClient bo = enter("博");
+    GameClient ann = fighter("安");
+    GameClient bo = fighter("博");
     power(ann, 3000);
     power(bo, 2000);
     info(ann);
@@ -111,7 +121,7 @@ TEST_F(ServerArena, AStrongerChallengerOfALowerRankFightsWithoutTheScene) {
 
 TEST_F(ServerArena, ChallengesAreRefusedOutsideTheOfferAndOnceUsedUp) {
     restart(3);
-    GameClient ann = enter("安");
+    GameClient ann = fighter("安");
     power(ann, 100'000'000);
     const uint32_t own = info(ann).rank;
     ASSERT_GT(own, 3);
@@ -139,7 +149,7 @@ TEST_F(ServerArena, ChallengesAreRefusedOutsideTheOfferAndOnceUsedUp) {
 
 TEST_F(ServerArena, TheTopThreeMayBeChallengedFromRankOneHundredOnly) {
     restart(3);
-    GameClient ann = enter("安");
+    GameClient ann = fighter("安");
     const U20103 top = rivals(ann, 2);
     ASSERT_EQ(top.list.size(), 3);
     EXPECT_EQ(top.list[0].rank, 1);
@@ -148,8 +158,69 @@ TEST_F(ServerArena, TheTopThreeMayBeChallengedFromRankOneHundredOnly) {
     EXPECT_EQ(ann.takeAll<U20107>().size(), 1);
 }
 
-TEST_F(ServerArena, TheDailyRewardIsClaimedOnceADay) {
+TEST_F(ServerArena, TheTopThreeAreRefusedBeyondRankOneHundred) {
+    restart(10);
+    for (int i = 0; i < 50; ++i) {
+        GameClient other = fighter(fmt::format("候补{}", i));
+        info(other);
+    }
+    GameClient ann = fighter("安");
+    ASSERT_GT(info(ann).rank, 100);
+    ann.send(P20106{.rank = 1});
+    EXPECT_TRUE(wasRefused(ann));
+    EXPECT_TRUE(ann.takeAll<U20107>().empty());
+    EXPECT_EQ(info(ann).left_count, 5);
+}
+
+TEST_F(ServerArena, EveryRequestIsRefusedBelowTheArenasLevel) {
     GameClient ann = enter("安");
+    roles().set(ann.session(), "role_lev", kArenaLevel - 1);
+    const auto refused = [&](const auto& request) {
+        ann.send(request);
+        return wasRefused(ann);
+    };
+    EXPECT_TRUE(refused(P20100{}));
+    EXPECT_TRUE(refused(P20102{.type = 1}));
+    EXPECT_TRUE(refused(P20104{}));
+    EXPECT_TRUE(refused(P20106{.rank = 1}));
+    EXPECT_TRUE(refused(P20110{}));
+    EXPECT_TRUE(refused(P20112{}));
+    EXPECT_TRUE(refused(P20114{}));
+    EXPECT_TRUE(refused(P20115{}));
+    EXPECT_TRUE(ann.takeAll<U20101>().empty());
+    EXPECT_TRUE(ann.takeAll<U20103>().empty());
+    EXPECT_TRUE(ann.takeAll<U20111>().empty());
+    EXPECT_TRUE(ann.takeAll<U20116>().empty());
+
+    roles().set(ann.session(), "role_lev", kArenaLevel);
+    EXPECT_EQ(info(ann).left_count, 5);
+}
+
+TEST_F(ServerArena, AStayInTheSceneEndsByItselfEvenAfterTheClientDrops) {
+    GameClient ann = fighter("安");
+    GameClient bo = fighter("博");
+    power(ann, 1000);
+    power(bo, 2000);
+    info(ann);
+    info(bo);
+    bo.send(P20106{.rank = 1});
+    bo.take<U20107>();
+    ASSERT_EQ(mapOf(bo), kArenaMap);
+    advance(85);
+    EXPECT_EQ(mapOf(bo), kArenaMap) << "the replay may still run";
+    advance(6);
+    EXPECT_NE(mapOf(bo), kArenaMap);
+
+    ann.send(P20106{.rank = 1});
+    ann.take<U20107>();
+    ASSERT_EQ(mapOf(ann), kArenaMap);
+    restart();
+    GameClient back = enter("安");
+    EXPECT_NE(mapOf(back), kArenaMap) << "the server started again meanwhile";
+}
+
+TEST_F(ServerArena, TheDailyRewardIsClaimedOnceADay) {
+    GameClient ann = fighter("安");
     const U20101 first = info(ann);
     EXPECT_EQ(first.daily, 0);
     EXPECT_EQ(first.rank_last, 1);
@@ -167,7 +238,7 @@ TEST_F(ServerArena, TheDailyRewardIsClaimedOnceADay) {
 
 TEST_F(ServerArena, RefreshesComeNoOftenerThanEveryFiveSeconds) {
     restart(3);
-    GameClient ann = enter("安");
+    GameClient ann = fighter("安");
     info(ann);
     ann.send(P20114{});
     EXPECT_EQ(ann.take<U20103>().type, 1);
@@ -175,6 +246,23 @@ TEST_F(ServerArena, RefreshesComeNoOftenerThanEveryFiveSeconds) {
     EXPECT_TRUE(wasRefused(ann));
     advance(5);
     ann.send(P20114{});
+    EXPECT_EQ(ann.takeAll<U20103>().size(), 1);
+}
+
+TEST_F(ServerArena, AFightEarnsAFreshDrawAtOnce) {
+    GameClient ann = fighter("安");
+    GameClient bo = fighter("博");
+    power(ann, 3000);
+    power(bo, 2000);
+    info(bo);
+    ann.send(P20114{});
+    ASSERT_EQ(ann.takeAll<U20103>().size(), 1);
+    ann.send(P20106{.rank = 2});
+    ASSERT_EQ(ann.takeAll<U20107>().size(), 1);
+    ASSERT_NE(mapOf(ann), kArenaMap) << "decided at once";
+    ann.send(P20100{});
+    ann.send(P20114{});
+    EXPECT_FALSE(wasRefused(ann));
     EXPECT_EQ(ann.takeAll<U20103>().size(), 1);
 }
 

@@ -4,14 +4,18 @@
 // as the day began. The server decides each fight by the fighters' power (nine tenths of the rival's is enough), swaps
 // the ranks when the challenger wins against a better rank, pays the fight's reward, and keeps the fighters' records; a
 // fight that is not decided at once is replayed by the client in the arena's scene, from which the player asks to
-// leave.
+// leave; a stay that outlasts any replay ends by itself, so that a client that drops is not held there. The arena
+// opens at the level of its tab, and every request of a role below it is refused.
 #include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "data/cfg/ArenaData.h"
 #include "data/cfg/AttrData.h"
+#include "data/cfg/FunOpenData.h"
 #include "data/cfg/MapData.h"
 #include "data/proto/proto_201.h"
 #include "devserver/bag/BagFeature.h"
@@ -37,6 +41,8 @@ constexpr uint32_t kRivalReach = 10;
 constexpr uint32_t kRefreshSeconds = 5;
 constexpr size_t kKeptRecords = 20;
 constexpr size_t kRankListLength = 50;
+/// The longest stay in the arena's scene: the longest replay, its result window and some time to spare.
+constexpr uint32_t kStaySeconds = 90;
 /// Fight rewards: the rows from here on pay a won fight, those after `kLostRows` a lost one, better for a better rank.
 constexpr int kWonRows = 1;
 constexpr int kLostRows = 11;
@@ -81,14 +87,18 @@ class ArenaFeature final : public GameFeature {
         handle(&ArenaFeature::onRankList);
     }
 
-    void onInfo(Session& player, const proto::P20100&) { sendInfo(player); }
+    void onInfo(Session& player, const proto::P20100&) {
+        if (unlocked(player)) sendInfo(player);
+    }
 
     void onRivals(Session& player, const proto::P20102& request) {
+        if (!unlocked(player)) return;
         if (request.type != 1 && request.type != 2) return;
         sendRivals(player, request.type);
     }
 
     void onBuy(Session& player, const proto::P20104&) {
+        if (!unlocked(player)) return;
         ArenaRecord& record = today(player);
         if (record.bought >= kMaxBought) return player.notify("今日购买次数已达上限");
         const config::ArenaBuyCountRow* row = config::ArenaData.buy_count.find(record.bought + 1);
@@ -100,6 +110,7 @@ class ArenaFeature final : public GameFeature {
     }
 
     void onChallenge(Session& player, const proto::P20106& request) {
+        if (!unlocked(player)) return;
         // From a field map only, which is where leaving the arena brings the player back.
         const config::SceneRow* here = config::MapData.scene.find(world().landOf(player).id());
         if (!here || here->type != config::SceneType::NORMAL) return player.notify("当前场景不能挑战");
@@ -136,17 +147,22 @@ class ArenaFeature final : public GameFeature {
                              .rank = record.rank,
                              .self = {fighterOf(player, self, own), fighterOf(player, rivalBefore, request.rank)}};
         player.send(result);
+        // The fight has changed the ranks about the player, so the refresh that follows it draws anew at once.
+        _refreshedAt.erase(player.role().id);
         // A challenger who outranks its rival with more power needs no replay.
         if (own < request.rank && self.fc > rivalBefore.fc) return;
         bossFights().enter(player, kArenaMap, config::MapData.scene.at(kArenaMap).revive);
+        _staysUntil[player.role().id] = server().now() + kStaySeconds;
     }
 
     void onRecords(Session& player, const proto::P20110&) {
+        if (!unlocked(player)) return;
         const ArenaRecord& record = today(player);
         player.send(proto::U20111{.list = record.lines});
     }
 
     void onClaim(Session& player, const proto::P20112&) {
+        if (!unlocked(player)) return;
         ArenaRecord& record = today(player);
         if (record.claimed != 0) return player.notify("今日排名奖励已领取");
         const config::ArenaRankRewardRow* row = rewardOfRank(record.rankLast);
@@ -158,10 +174,32 @@ class ArenaFeature final : public GameFeature {
     }
 
     void onLeave(Session& player, const proto::P20113&) {
+        if (!unlocked(player)) return;
+        _staysUntil.erase(player.role().id);
         if (world().landOf(player).id() == kArenaMap) bossFights().leave(player);
     }
 
+    /// A role that comes back into the arena's scene with no stay kept (the server has started since) leaves it.
+    void onEnterPlay(Session& player) override {
+        if (world().landOf(player).id() == kArenaMap) _staysUntil.try_emplace(player.role().id, server().now());
+    }
+
+    /// Ends the stays that have run out, each as its role is next online.
+    void tick(double) override {
+        const uint32_t now = server().now();
+        for (auto each = _staysUntil.begin(); each != _staysUntil.end();) {
+            Session* player = now >= each->second ? server().findPlayer(each->first) : nullptr;
+            if (!player) {
+                ++each;
+                continue;
+            }
+            if (world().landOf(*player).id() == kArenaMap) bossFights().leave(*player);
+            each = _staysUntil.erase(each);
+        }
+    }
+
     void onRefresh(Session& player, const proto::P20114&) {
+        if (!unlocked(player)) return;
         uint32_t& last = _refreshedAt[player.role().id];
         if (last != 0 && server().now() < last + kRefreshSeconds) return player.notify("刷新太频繁，请稍后再试");
         last = server().now();
@@ -170,6 +208,7 @@ class ArenaFeature final : public GameFeature {
     }
 
     void onRankList(Session& player, const proto::P20115&) {
+        if (!unlocked(player)) return;
         const std::vector<Entrant>& ladder = ladderOf(player);
         proto::U20116 list{.self_rank = today(player).rank, .self_fc = power(player)};
         for (size_t i = 0; i < std::min(ladder.size(), kRankListLength); ++i) {
@@ -335,6 +374,15 @@ class ArenaFeature final : public GameFeature {
         return std::string(kGuilds[madeUpSpread(entrant.rid, 201, std::size(kGuilds))]);
     }
 
+    /// The arena opens at its tab's level; below it, the player is told so.
+    bool unlocked(Session& player) {
+        const config::TabRow* tab = config::FunOpenData.DATA4.find("BattleArena");
+        if (!tab || tab->type != config::UnlockType::Level || roles().get(player, "role_lev") >= tab->value)
+            return true;
+        player.notify(fmt::format("{}级开启", tab->value));
+        return false;
+    }
+
     // The player's counts
 
     /// The player's record, its counts begun anew on a new day of the server.
@@ -377,6 +425,8 @@ class ArenaFeature final : public GameFeature {
     std::map<uint32_t, std::vector<Entrant>> _ladders;
     std::map<Int64, uint32_t> _refreshedAt;
     std::map<Int64, uint32_t> _draws;
+    /// The time by which each role in the arena's scene leaves it.
+    std::map<Int64, uint32_t> _staysUntil;
 };
 
 const GameFeature::Registration<ArenaFeature> kRegistration;
