@@ -13,6 +13,7 @@
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/PopMsgParam.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/livething/MainRole.h"
 #include "support/InGame.h"
 #include "sys/Scope.h"
 #include "util/tools/RedPoint.h"

@@ -254,6 +254,7 @@ TEST_F(ServerArena, AFightEarnsAFreshDrawAtOnce) {
     GameClient bo = fighter("博");
     power(ann, 3000);
     power(bo, 2000);
+    info(ann);
     info(bo);
     ann.send(P20114{});
     ASSERT_EQ(ann.takeAll<U20103>().size(), 1);
