@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
-#include "data/cfg/ItemData.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/common/GameItem.h"
+#include "game/openActivity/FlashOffer.h"
 #include "game/openActivity/OpenActivityConst.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/openActivity/OpenActivityEvent.h"
 #include "game/shop/ShopTexts.h"
-#include "game/tools/Costs.h"
-#include "util/tools/QualityPlate.h"
 
 namespace game {
 namespace {
@@ -26,10 +24,6 @@ constexpr float kLeastHeight = 382;
 
 const OpeningPageRegistration<FlashScaleActivityView> kPage({ACT_FLASH_SCALE, ACT_EVERY_FLASH_SCALE});
 
-int64_t firstNum(const config::Losses& costs) {
-    return costs.empty() ? 0 : costs.front().num;
-}
-
 }  // namespace
 
 // The cell ----------------------------------------------------------------------------------------------------------
@@ -41,8 +35,8 @@ void FlashScaleActivityItem::init() {
 
 void FlashScaleActivityItem::setData(const FlashSaleRow& row) {
     _param = row;
-    GameItem& cell = nested<GameItem>("item");
-    cell.setData(row.gain.empty() ? std::nullopt : std::optional<ItemInfo>(row.gain.front()));
+    GameItem& cell = fillFlashOffer(*this, row);
+    // The page always marks its offers: a row without a mark of its own shows the sale's.
     cell.setSaleFlag(true, row.sale_img == 0 ? 4 : row.sale_img);
     // The grid scrolls when dragged from the item.
     cell.setSwallowTouches(false);
@@ -51,22 +45,10 @@ void FlashScaleActivityItem::setData(const FlashSaleRow& row) {
         buy.setTitleText(config::lang[ShopTexts::kFlashBought]);
         buy.setEnabled(false);
     }
-    const config::ItemRow* item = row.gain.empty() ? nullptr : config::ItemData.DATA1.find(row.gain.front().base_id);
-    setText("name_txt", item ? item->name : std::string());
-    util::Tools::setQualityPlate(node("color_img"), item ? item->color : 1);
-    setText("before_price_txt", std::to_string(firstNum(row.before_price)));
-    setText("now_price_txt", std::to_string(firstNum(row.loss)));
 }
 
 void FlashScaleActivityItem::buyBtnClick() {
-    // The gold is checked before the question, and not again on its answer.
-    const int64_t price = firstNum(_param.loss);
-    util::Tools::spendDiamond(price, config::lang.format(ShopTexts::kFlashConfirm, price),
-                              guard(&FlashScaleActivityItem::okCallBack));
-}
-
-void FlashScaleActivityItem::okCallBack() {
-    OpenActivityCtrl::sendReceive(_param.realid, _param.base);
+    buyFlashOffer(_param);
 }
 
 // The page ----------------------------------------------------------------------------------------------------------

@@ -29,7 +29,6 @@ private:
     void init() override;
     void openViewCallBack() override { setData(getParam()); }
     void buyBtnClick();
-    void okCallBack();
 
     FlashSaleRow _param;
 };

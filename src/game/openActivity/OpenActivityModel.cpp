@@ -591,8 +591,9 @@ bool OpenActivityModel::isBuyAllOpenFirst() const {
 }
 
 void OpenActivityModel::setEveryFirstRechargeData(const proto::U30804& msg) {
-    _everyFirstReChargeDay = msg.now;
-    std::vector<FirstChargeTier>& tiers = _everyFirstChargeInfo[msg.now];
+    const std::pair<uint32_t, int> key{msg.id, msg.now};
+    _everyFirstReChargeDay = key;
+    std::vector<FirstChargeTier>& tiers = _everyFirstChargeInfo[key];
     if (tiers.empty()) {
         for (const config::FirstChargeRow& row : config::ActSrvData.everydayFirstCharge) {
             if (row.day == msg.now && row.base == static_cast<int64_t>(msg.id))

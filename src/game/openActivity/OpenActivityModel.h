@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "data/cfg/ActSrvData.h"
@@ -204,8 +205,9 @@ private:
     bool _equipRedPoint = false;
 
     std::vector<FirstChargeTier> _openFirstChargeInfo;
-    std::map<int, std::vector<FirstChargeTier>> _everyFirstChargeInfo;
-    std::optional<int> _everyFirstReChargeDay;
+    /// The daily tiers, by event id and day of that event: 1100 and 1101 share day numbers but not rows.
+    std::map<std::pair<uint32_t, int>, std::vector<FirstChargeTier>> _everyFirstChargeInfo;
+    std::optional<std::pair<uint32_t, int>> _everyFirstReChargeDay;
     InvestPlanState _investPlanList;
     bool _hundredComplate = false;
     CurrencyReturnState _yuanbaoReturnInfo;

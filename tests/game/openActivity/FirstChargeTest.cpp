@@ -212,6 +212,36 @@ TEST_F(FirstCharge, WithoutTiersTheWindowShowsNoTabsShowcaseOrActionsAndANewDayN
     EXPECT_THAT(dots(), ElementsAre());
 }
 
+TEST_F(FirstCharge, TheDailyTiersAreTheRowsOfTheEventOnItsDayEvenWhereTwoEventsShareADayNumber) {
+    list({{.id = kDaily, .end_time = now() + 3600}, {.id = 1101, .end_time = now() + 7200}});
+    record(kDaily, 1000);
+    openDaily();
+    EXPECT_EQ(daily().curTab(), 1);
+    tap(at("reward_btn"));
+    EXPECT_EQ(sent<proto::P30805>().lib, 11000001);
+    daily().close();
+    settle();
+
+    // The second week's day 1: its own rows, rated by its own claims.
+    record(1101, 1000, {11010001});
+    openDaily();
+    EXPECT_EQ(daily().curTab(), 2);
+    EXPECT_EQ(action(), "claim");
+    tap(at("reward_btn"));
+    EXPECT_EQ(sent<proto::P30805>().lib, 11010002);
+    receive(U30806{.id = 1101, .lib = 11010002});
+    EXPECT_EQ(action(), "stamp");
+    daily().close();
+    settle();
+
+    // Back to the first week's record: its tiers were not touched by the second's claim.
+    record(kDaily, 1000);
+    openDaily();
+    EXPECT_EQ(daily().curTab(), 1);
+    tap(at("Button_2"));
+    EXPECT_EQ(action(), "claim");
+}
+
 TEST_F(FirstCharge, TheDailyCountTellsTheClockToTheEventsEndAndStopsAtZero) {
     struct Case {
         uint32_t left;

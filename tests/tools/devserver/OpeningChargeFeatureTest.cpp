@@ -88,5 +88,23 @@ TEST_F(ServerOpeningCharges, TheDailySpecialsFreePackIsClaimedOnceAndItsPaidPack
     EXPECT_THAT(taken, ElementsAre(13000001, 13000002));
 }
 
+TEST_F(ServerOpeningCharges, AFlashRowSellsOnceOnItsDayAndOnlyUnderItsOwnEvent) {
+    GameClient ann = play("安");
+    ann.takeAll<U30804>();
+    ann.send(P30805{.lib = 6000001});  // day 1's free row
+    EXPECT_THAT(granted(ann), ElementsAre(6000001));
+    struct Case {
+        uint32_t lib;
+        const char* refusal;
+    };
+    for (const Case& each : {Case{6000001, "该奖励已领取"},     // bought already
+                             Case{6000006, "该商品已下架"},     // day 2's row
+                             Case{6000036, "该商品已下架"}}) {  // a row of the second week's sale
+        ann.send(P30805{.lib = each.lib});
+        EXPECT_THAT(granted(ann), IsEmpty()) << each.lib;
+        EXPECT_EQ(lastNotice(ann), each.refusal) << each.lib;
+    }
+}
+
 }  // namespace
 }  // namespace devserver
