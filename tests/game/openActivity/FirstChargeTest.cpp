@@ -230,6 +230,7 @@ TEST_F(FirstCharge, TheDailyTiersAreTheRowsOfTheEventOnItsDayEvenWhereTwoEventsS
     tap(at("reward_btn"));
     EXPECT_EQ(sent<proto::P30805>().lib, 11010002);
     receive(U30806{.id = 1101, .lib = 11010002});
+    tap(at("Button_2"));
     EXPECT_EQ(action(), "stamp");
     daily().close();
     settle();

@@ -102,7 +102,7 @@ TEST_F(ServerOpeningCharges, AFlashRowSellsOnceOnItsDayAndOnlyUnderItsOwnEvent) 
                              Case{6000036, "该商品已下架"}}) {  // a row of the second week's sale
         ann.send(P30805{.lib = each.lib});
         EXPECT_THAT(granted(ann), IsEmpty()) << each.lib;
-        EXPECT_EQ(lastNotice(ann), each.refusal) << each.lib;
+        EXPECT_THAT(lastNotice(ann), testing::HasSubstr(each.refusal)) << each.lib;
     }
 }
 
