@@ -35,10 +35,16 @@ public:
         keepView(typeid(T), std::move(made));
         return fresh;
     }
+    /// The view of type `T` once it has been made, open or not; null before its first use. For closing a view
+    /// without making it.
+    template <class T>
+    T* madeView() const {
+        return static_cast<T*>(findView(typeid(T)));
+    }
     /// The view of type `T` while it is open, or null: for what only an open view needs, such as a refresh.
     template <class T>
     T* shown() const {
-        auto* kept = static_cast<T*>(findView(typeid(T)));
+        T* kept = madeView<T>();
         return kept && kept->isOpen() ? kept : nullptr;
     }
     /// A new view of type `T` for one showing, for a dialog that several callers open with a parameter or that may

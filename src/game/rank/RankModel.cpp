@@ -7,6 +7,16 @@
 
 namespace game {
 
+std::vector<proto::RankRecord> heldFromTop(const RankBoard* board) {
+    std::vector<proto::RankRecord> entries;
+    for (int rank = 1; board; ++rank) {
+        const auto entry = board->find(rank);
+        if (entry == board->end()) break;
+        entries.push_back(entry->second);
+    }
+    return entries;
+}
+
 void RankModelModel::updateRankInfo(const proto::U16701& page) {
     RankBoard& board = rankList[page.type];
     for (const proto::RankRecord& record : page.rank_list) {

@@ -30,6 +30,9 @@ struct RankEntry : proto::RankRecord {
 /// Rank -> entry.
 using RankBoard = std::map<int, RankEntry>;
 
+/// The board's entries from rank 1 up to the first rank not held; none without a board.
+std::vector<proto::RankRecord> heldFromTop(const RankBoard* board);
+
 class RankModelModel {
 public:
     /// Merges a page by rank: a rank held already is replaced, the others stay. Fires `RankEvent::UPDATE_INFO`.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "WorldTest.h"
+#include "data/cfg/MapData.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_325.h"
@@ -56,6 +57,25 @@ TEST_F(ServerLadder, TheQueueRefusesALowLevelASecondJoinAndAClosedSeason) {
     skip(static_cast<double>(season.end - server().now()) + 1);
     client.send(P32502{});
     EXPECT_EQ(client.take<U32503>().st, 1u);
+}
+
+TEST_F(ServerLadder, OnlyAFieldMapJoinsTheQueueAndLeavingForAnotherLeavesIt) {
+    constexpr int kBossCave = 1121;
+    const engine::Vec2 away = config::MapData.scene.at(kBossCave).revive;
+    GameClient client = contender("甲");
+    world().changeScene(client.session(), kBossCave, away);
+    client.send(P32502{});
+    EXPECT_TRUE(wasRefused(client)) << "not from a dungeon";
+    EXPECT_TRUE(client.takeAll<U32503>().empty());
+
+    GameClient waiter = contender("乙");
+    waiter.send(P32502{});
+    ASSERT_EQ(waiter.take<U32503>().st, 1u);
+    world().changeScene(waiter.session(), kBossCave, away);
+    advance(0.5);
+    EXPECT_EQ(waiter.take<U32503>().st, 0u);
+    advance(config::LadderData.DATA1.match_time.value + 0.5);
+    EXPECT_TRUE(waiter.takeAll<U32504>().empty()) << "no fight after it left";
 }
 
 TEST_F(ServerLadder, ALonePlayerMeetsAStandInOnTheLadderMapAndWinsByFellingIt) {

@@ -50,6 +50,17 @@ TEST_F(ServerLadderRanks, ARoleBelowEveryZoneHasNoBoxToClaim) {
     EXPECT_NE(ladder().recordOf(player).claimedDay, server().today());
 }
 
+TEST_F(ServerLadderRanks, TheBoxIsOfferedOnlyWhereTheZoneAndGradeHaveOne) {
+    GameClient client = enter("甲");
+    Session& player = client.session();
+    for (const auto& [level, offered] : {std::pair{400, false}, std::pair{900, true}, std::pair{1200, false}}) {
+        roles().setLevel(player, level);
+        client.takeAll<U32501>();
+        client.send(P32500{});
+        EXPECT_EQ(client.take<U32501>().is_reward, offered ? U32501::kRewardOpen : 0) << "level " << level;
+    }
+}
+
 TEST_F(ServerLadderRanks, EachZonesBoardRanksItsPlayersByLadderScore) {
     restart(30);
     GameClient client = enter("甲");

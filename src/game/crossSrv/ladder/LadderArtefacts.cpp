@@ -50,12 +50,15 @@ std::vector<int> artefactOrder(const std::function<bool(int)>& owned) {
     return ids;
 }
 
+std::optional<int64_t> buffBonus(const config::BuffRow* buff) {
+    if (!buff || buff->attr.empty()) return std::nullopt;
+    return buff->attr.begin()->second;
+}
+
 int64_t stepBonus(int artefactId, int step) {
     const config::FaqiStepBuff* row = config::FaqiData.findStep(artefactId, step);
     if (!row) return 0;
-    const config::BuffRow* buff = config::BuffData.find(row->buff.id, row->buff.lev);
-    if (!buff || buff->attr.empty()) return 0;
-    return buff->attr.begin()->second;
+    return buffBonus(config::BuffData.find(row->buff.id, row->buff.lev)).value_or(0);
 }
 
 std::string bonusText(int64_t tenthsOfPercent) {

@@ -3,10 +3,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/cfg/Records.h"
+
+namespace config {
+struct BuffRow;
+}
 
 namespace proto {
 struct U32501;
@@ -35,6 +40,9 @@ const config::Condition* unlockCondition(int artefactId);
 /// Every artefact of the table: those not owned by ascending id, then the owned ones by ascending id.
 std::vector<int> artefactOrder(const std::function<bool(int)>& owned);
 
+/// The ladder bonus that a buff gives, in tenths of a percent: its first attribute's value; none without a buff or an
+/// attribute.
+std::optional<int64_t> buffBonus(const config::BuffRow* buff);
 /// The ladder bonus of the artefact at that step, in tenths of a percent; 0 when the tables lack it.
 int64_t stepBonus(int artefactId, int step);
 /// "+5%" for 50, "+2.5%" for 25.

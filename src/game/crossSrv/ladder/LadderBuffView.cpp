@@ -3,7 +3,7 @@
 #include "data/cfg/FaqiData.h"
 #include "data/cfg/Lang.h"
 #include "game/crossSrv/ladder/LadderArtefacts.h"
-#include "game/crossSrv/ladder/LadderWindowTexts.h"
+#include "game/crossSrv/ladder/LadderTexts.h"
 #include "game/fabao/FabaoCtrl.h"
 
 namespace game {
@@ -19,7 +19,7 @@ void LadderBuffView::openViewCallBack() {
 }
 
 void LadderBuffView::setData() {
-    using namespace LadderWindowTexts;
+    using namespace LadderTexts;
     auto artefact = config::FaqiData.DATA2.begin();
     for (int row = 1; row <= kRows; ++row) {
         const bool hasArtefact = artefact != config::FaqiData.DATA2.end();

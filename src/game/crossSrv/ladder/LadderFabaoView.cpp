@@ -6,7 +6,7 @@
 #include "game/common/CommonPower.h"
 #include "game/crossSrv/ladder/LadderArtefacts.h"
 #include "game/crossSrv/ladder/LadderCtrl.h"
-#include "game/crossSrv/ladder/LadderWindowTexts.h"
+#include "game/crossSrv/ladder/LadderTexts.h"
 #include "game/fabao/FabaoCtrl.h"
 #include "game/fabao/FabaoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -79,7 +79,7 @@ void LadderFabaoView::showModel() {
     const int id = _faqiList[_curShowIdx - 1];
     const config::FaqiRow& artefact = config::FaqiData.DATA2.at(id);
     const config::FaqiStar* first = config::FaqiData.findStar(id, 1, 0);
-    setText("effDesc", config::lang.format(LadderWindowTexts::kArtefactEffect, artefact.attr_desc));
+    setText("effDesc", config::lang.format(LadderTexts::kArtefactEffect, artefact.attr_desc));
     setText("getDesc", first ? first->cond_desc : std::string());
     showProgress(id);
 
@@ -99,7 +99,7 @@ void LadderFabaoView::showProgress(int id) {
 }
 
 void LadderFabaoView::showAttributes(const config::Attrs& attrs) {
-    using namespace LadderWindowTexts;
+    using namespace LadderTexts;
     setText("property_1", config::lang[kAttackLine] + std::to_string(attrs.valueOf("dmg")));
     setText("property_2", config::lang[kDefenceLine] + std::to_string(attrs.valueOf("defence")));
     setText("property_3", config::lang[kHpLine] + std::to_string(attrs.valueOf("hp_max")));

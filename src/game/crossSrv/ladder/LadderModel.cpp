@@ -1,14 +1,9 @@
 #include "game/crossSrv/ladder/LadderModel.h"
 
 #include "data/cfg/FaqiData.h"
+#include "game/crossSrv/ladder/LadderArtefacts.h"
 
 namespace game {
-namespace {
-
-constexpr std::string_view kLevelCondition = "lev";
-constexpr std::string_view kLadderCondition = "ladder";
-
-}  // namespace
 
 const config::LadderZone* LadderModel::selfZone() const {
     return _selfInfo ? config::LadderData.findZone(_selfInfo->zone) : nullptr;
@@ -45,25 +40,11 @@ LadderModel::RedPoint LadderModel::checkRedPoint(int roleLevel, const std::funct
         if (isActivated(id)) continue;
         const config::FaqiStar* first = config::FaqiData.findStar(id, 1, 0);
         if (!first) continue;
-        // A condition with nothing to count is met.
-        const config::Condition condition = first->condition.empty() ? config::Condition{} : first->condition.front();
-        int64_t have = 0;
-        int64_t need = 0;
-        if (condition.label == kLevelCondition) {
-            have = roleLevel;
-            need = condition.target_value;
-        } else if (condition.label == kLadderCondition) {
-            // The ladder's counts come with the own record; the next record runs the pass again.
-            if (!_selfInfo) break;
-            if (condition.target != 0) {
-                have = _selfInfo->succ;
-                need = condition.target;
-            } else if (condition.target_value != 0) {
-                have = _selfInfo->totle;
-                need = condition.target_value;
-            }
-        }
-        if (need <= have) {
+        const ladder::UnlockProgress progress = ladder::unlockProgress(
+            first->condition.empty() ? nullptr : &first->condition.front(), roleLevel, selfInfo());
+        // The ladder's counts come with the own record; the next record runs the pass again.
+        if (progress.waitsForRecord) break;
+        if (progress.met()) {
             result.pop = true;
             result.canUnlock = true;
             break;

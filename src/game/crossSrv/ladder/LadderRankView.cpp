@@ -6,7 +6,7 @@
 #include "game/crossSrv/ladder/LadderCtrl.h"
 #include "game/crossSrv/ladder/LadderEvent.h"
 #include "game/crossSrv/ladder/LadderRankItem.h"
-#include "game/crossSrv/ladder/LadderWindowTexts.h"
+#include "game/crossSrv/ladder/LadderTexts.h"
 #include "game/rank/RankCtrl.h"
 #include "game/rank/RankEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -21,22 +21,6 @@ LadderCtrl& ladderCtrl() {
     return *LadderCtrl::instance;
 }
 
-/// None for a zone without a row.
-const config::LadderZone* zoneOf(const proto::U32501& self) {
-    return config::LadderData.findZone(self.zone);
-}
-
-/// The board's entries from rank 1 up to the first rank not held.
-std::vector<proto::RankRecord> heldFromTop(const RankBoard& board) {
-    std::vector<proto::RankRecord> entries;
-    for (int rank = 1;; ++rank) {
-        const auto entry = board.find(rank);
-        if (entry == board.end()) break;
-        entries.push_back(entry->second);
-    }
-    return entries;
-}
-
 }  // namespace
 
 void LadderRankView::init() {
@@ -47,8 +31,8 @@ void LadderRankView::init() {
 
 void LadderRankView::openViewCallBack() {
     _rows = util::Tools::listViewOptimize<LadderRankItem>(get<engine::ListView>("ListView_5"), kRowLimit);
+    _rows->setEmptyHint(node("noRank"));
     for (const char* name : {"myIdx", "myName", "myLevel", "myScore"}) setText(name, "");
-    setVisible("noRank", true);
     listen(RankEvent::UPDATE_INFO, [this](const proto::U16701&) { setRankData(); });
     listen(LadderEvent::SYNC_RANK_INFO, &LadderRankView::setRankData);
     setData(_param);
@@ -61,15 +45,13 @@ void LadderRankView::closeViewCallBack() {
 void LadderRankView::setData(int mode) {
     _rankType = mode == LadderRankMode::kZone ? LadderRankMode::kZone : LadderRankMode::kLastSeason;
     if (_rankType == LadderRankMode::kLastSeason) {
-        setText("titleText", config::lang[LadderWindowTexts::kLastSeasonTitle]);
+        setText("titleText", config::lang[LadderTexts::kLastSeasonTitle]);
         ladderCtrl().getPrevRankInfo();
         return;
     }
-    setText("titleText", config::lang[LadderWindowTexts::kZoneRankTitle]);
-    const proto::U32501* self = ladderCtrl().selfInfo();
-    if (!self) return;
+    setText("titleText", config::lang[LadderTexts::kZoneRankTitle]);
     // A zone without a row (a role below the ladder's levels) has no board to ask for.
-    if (const config::LadderZone* zone = zoneOf(*self)) RankCtrl::send16700(zone->rank_id, 1);
+    if (const config::LadderZone* zone = ladderCtrl().model().selfZone()) RankCtrl::send16700(zone->rank_id, 1);
 }
 
 void LadderRankView::setRankData() {
@@ -85,9 +67,8 @@ void LadderRankView::setRankData() {
         score = last->oldjifen;
     } else {
         score = self->jifen;
-        const config::LadderZone* zone = zoneOf(*self);
-        const RankBoard* board = zone ? RankCtrl::instance->getModel().getRankDataByType(zone->rank_id) : nullptr;
-        if (board) list = heldFromTop(*board);
+        const config::LadderZone* zone = ladderCtrl().model().selfZone();
+        list = heldFromTop(zone ? RankCtrl::instance->getModel().getRankDataByType(zone->rank_id) : nullptr);
     }
     setText("myName", MainRoleVo::instance ? MainRoleVo::instance->name : std::string());
     setText("myLevel", LadderCtrl::getLevelGradeByScore(score).name);
@@ -98,7 +79,6 @@ void LadderRankView::setRankData() {
     setText("myIdx", mine != list.end() ? std::to_string(mine->rank) : config::lang[CommonTexts::kOffTheList]);
 
     // An empty ranking empties the list too, so that the other mode's rows never stand under the empty mark.
-    setVisible("noRank", list.empty());
     _rows->initItems(std::move(list));
 }
 

@@ -2,16 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "data/cfg/Lang.h"
-#include "engine/base/Clock.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "game/base/list/RecyclingList.h"
-#include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
 #include "game/common/RewardCells.h"
 #include "game/crossSrv/ladder/LadderCtrl.h"
-#include "game/crossSrv/ladder/LadderWindowTexts.h"
+#include "game/crossSrv/ladder/LadderTexts.h"
 
 namespace game {
 namespace {
@@ -19,15 +16,6 @@ namespace {
 constexpr std::string_view kLadderSheet = "res/newui/ladder.csprite";
 /// The list holds this many brackets in view, and keeps one more template.
 constexpr int kRowLimit = 6;
-
-/// The season's start and end as calendar days in the device's time zone.
-std::string seasonLine(const proto::U32501& self) {
-    if (self.s_time == 0) return config::lang[CommonTexts::kNotOpened];
-    const std::tm start = engine::Clock::instance->localDate(self.s_time);
-    const std::tm end = engine::Clock::instance->localDate(self.e_time);
-    return config::lang.format(LadderWindowTexts::kSeasonDates, start.tm_year + 1900, start.tm_mon + 1, start.tm_mday,
-                               end.tm_year + 1900, end.tm_mon + 1, end.tm_mday);
-}
 
 }  // namespace
 
@@ -76,10 +64,10 @@ void LadderRewardView::setData() {
     if (!self) return;
     const config::LadderGrade& grade = LadderCtrl::getLevelGradeByScore(self->jifen);
     setText("myLevelName", grade.name);
-    setText("titleText_0", seasonLine(*self));
+    setText("titleText_0", LadderTexts::seasonLine(LadderTexts::kRewardSeasonDates, *self));
 
     // A zone without a row (a role below the ladder's levels) has no brackets and no box.
-    const config::LadderZone* zone = config::LadderData.findZone(self->zone);
+    const config::LadderZone* zone = LadderCtrl::instance->model().selfZone();
     const std::vector<config::LadderRankReward>* brackets =
         zone ? LadderCtrl::instance->getZoneRewardList(zone->rank_id) : nullptr;
     _brackets->initItems(brackets ? *brackets : std::vector<config::LadderRankReward>{});
@@ -88,7 +76,7 @@ void LadderRewardView::setData() {
 
 void LadderRewardView::showBox(const proto::U32501& self, const config::LadderGrade& grade) {
     const config::LadderBox* box =
-        config::LadderData.findZone(self.zone) ? config::LadderData.findBox(self.zone, grade.lev) : nullptr;
+        LadderCtrl::instance->model().selfZone() ? config::LadderData.findBox(self.zone, grade.lev) : nullptr;
     setVisible("box", box != nullptr);
     if (!box) return;
     get<engine::Sprite>("boxImg").loadCSprite(kLadderSheet, box->box_res + ".png");

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "data/cfg/BuffData.h"
 #include "data/cfg/FaqiData.h"
 #include "data/cfg/LadderData.h"
@@ -12,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "game/common/CommonPower.h"
+#include "game/crossSrv/ladder/LadderArtefacts.h"
 #include "game/crossSrv/ladder/LadderCtrl.h"
 #include "game/crossSrv/ladder/LadderEvent.h"
 #include "game/fabao/FabaoCtrl.h"
@@ -37,12 +36,6 @@ int64_t fightSeconds() {
     return config::LadderData.DATA1.fight_time.value;
 }
 
-/// The value of a buff's attribute, or none for a buff that the table lacks.
-std::optional<int64_t> buffValue(const config::BuffRow* buff) {
-    if (!buff || buff->attr.empty()) return std::nullopt;
-    return buff->attr.begin()->second;
-}
-
 void joinInto(std::string& text, const std::string& part) {
     if (!text.empty()) text += kBonusSeparator;
     text += part;
@@ -56,8 +49,7 @@ double LadderSceneView::hpPercent(int64_t hp, int64_t hpMax) {
 }
 
 std::string LadderSceneView::bonusText(const std::string& name, int64_t value) {
-    const std::string amount = value % 10 == 0 ? fmt::format("{}", value / 10) : fmt::format("{:.1f}", value / 10.0);
-    return fmt::format("{}+{}%", name, amount);
+    return name + ladder::bonusText(value);
 }
 
 void LadderSceneView::init() {
@@ -173,7 +165,7 @@ void LadderSceneView::showSelfData() {
         if (!record) continue;
         const config::FaqiStepBuff* step = config::FaqiData.findStep(id, record->step);
         if (!step) continue;
-        const std::optional<int64_t> value = buffValue(config::BuffData.find(step->buff.id, step->buff.lev));
+        const std::optional<int64_t> value = ladder::buffBonus(config::BuffData.find(step->buff.id, step->buff.lev));
         if (value) joinInto(bonuses, bonusText(artefact.attr_desc, *value));
     }
     setText("leftProText", bonuses);
@@ -198,7 +190,8 @@ void LadderSceneView::showOtherData() {
     std::string bonuses;
     for (const proto::LadderBuff& entry : other->buff) {
         const config::BuffRow* buff = config::BuffData.find(entry.id, static_cast<int>(entry.lev));
-        if (const std::optional<int64_t> value = buffValue(buff)) joinInto(bonuses, bonusText(buff->name, *value));
+        if (const std::optional<int64_t> value = ladder::buffBonus(buff))
+            joinInto(bonuses, bonusText(buff->name, *value));
     }
     setText("rightProText", bonuses);
 }

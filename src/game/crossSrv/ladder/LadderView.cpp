@@ -1,12 +1,12 @@
 #include "game/crossSrv/ladder/LadderView.h"
 
 #include "data/cfg/Lang.h"
-#include "engine/base/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/common/CommonTexts.h"
 #include "game/crossSrv/ladder/LadderCtrl.h"
 #include "game/crossSrv/ladder/LadderEvent.h"
+#include "game/crossSrv/ladder/LadderRankView.h"
 #include "game/crossSrv/ladder/LadderTexts.h"
 #include "game/crossSrv/ladder/LadderWindows.h"
 #include "game/playerInfo/PlayerInfoCtrl.h"
@@ -22,15 +22,6 @@ namespace game {
 namespace {
 
 constexpr int kRankRows = 15;
-constexpr int kLastSeason = 1;
-constexpr int kThisSeason = 2;
-
-std::string seasonDates(int64_t start, int64_t end) {
-    const std::tm from = engine::Clock::instance->localDate(start);
-    const std::tm to = engine::Clock::instance->localDate(end);
-    return config::lang.format(LadderTexts::kSeasonDates, from.tm_year + 1900, from.tm_mon + 1, from.tm_mday,
-                               to.tm_year + 1900, to.tm_mon + 1, to.tm_mday);
-}
 
 }  // namespace
 
@@ -89,8 +80,7 @@ void LadderView::setSelfInfo() {
                 config::lang.format(LadderTexts::kZoneLine, self->zone, util::Tools::convertStep(zone->lev_s),
                                     util::Tools::convertStep(zone->lev_e)));
     }
-    setText("timeText",
-            self->s_time == 0 ? config::lang[CommonTexts::kNotOpened] : seasonDates(self->s_time, self->e_time));
+    setText("timeText", LadderTexts::seasonLine(LadderTexts::kSeasonDates, *self));
     if (zone) RankCtrl::send16700(zone->rank_id, 1);
     setText("gainDescText", config::lang.format(LadderTexts::kCountedFights, config::LadderData.DATA1.fight_max.value));
     setText("dailyNumText", config::lang.format(LadderTexts::kTodayChallenges, self->count));
@@ -105,14 +95,7 @@ void LadderView::setRankData() {
     if (ladder_windows::isRankOpen()) return;
     const config::LadderZone* zone = LadderCtrl::instance->model().selfZone();
     if (!zone) return;
-    const RankBoard* board = RankCtrl::instance->getModel().getRankDataByType(zone->rank_id);
-    std::vector<proto::RankRecord> rows;
-    // From the first place up to the first gap.
-    for (int rank = 1; board; ++rank) {
-        const auto entry = board->find(rank);
-        if (entry == board->end()) break;
-        rows.push_back(entry->second);
-    }
+    std::vector<proto::RankRecord> rows = heldFromTop(RankCtrl::instance->getModel().getRankDataByType(zone->rank_id));
     const bool empty = rows.empty();
     setVisible("nameBg", !empty);
     setVisible("noRole", empty);
@@ -146,11 +129,11 @@ void LadderView::showBuffView() {
 }
 
 void LadderView::showPrevRank() {
-    showRankView(kLastSeason);
+    showRankView(LadderRankMode::kLastSeason);
 }
 
 void LadderView::showCurRank() {
-    showRankView(kThisSeason);
+    showRankView(LadderRankMode::kZone);
 }
 
 void LadderView::showRankView(int mode) {

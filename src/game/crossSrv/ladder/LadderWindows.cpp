@@ -13,6 +13,11 @@ LadderCtrl& ladderCtrl() {
     return *LadderCtrl::instance;
 }
 
+template <class T>
+void closeIfMade() {
+    if (T* window = ladderCtrl().madeView<T>()) window->close();
+}
+
 }  // namespace
 
 void openFabao() {
@@ -42,10 +47,11 @@ bool isRankOpen() {
 }
 
 void closeAll() {
-    ladderCtrl().view<LadderFabaoView>().close();
-    ladderCtrl().view<LadderBuffView>().close();
-    ladderCtrl().view<LadderRankView>().close();
-    ladderCtrl().view<LadderRewardView>().close();
+    // A window never opened is not made for this.
+    closeIfMade<LadderFabaoView>();
+    closeIfMade<LadderBuffView>();
+    closeIfMade<LadderRankView>();
+    closeIfMade<LadderRewardView>();
 }
 
 }  // namespace game::ladder_windows

@@ -103,6 +103,7 @@ TEST_F(LadderRules, ABonusReadsItsValueInTenthsOfAPercent) {
     EXPECT_EQ(LadderSceneView::bonusText("攻击", 50), "攻击+5%");
     EXPECT_EQ(LadderSceneView::bonusText("攻击", 55), "攻击+5.5%");
     EXPECT_EQ(LadderSceneView::bonusText("生命", 0), "生命+0%");
+    EXPECT_EQ(LadderSceneView::bonusText("防御", -25), "防御-2.5%");
 }
 
 }  // namespace

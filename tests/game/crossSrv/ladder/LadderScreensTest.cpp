@@ -10,8 +10,13 @@
 #include "game/achievement/AchievementCtrl.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
+#include "game/crossSrv/ladder/LadderBuffView.h"
 #include "game/crossSrv/ladder/LadderCtrl.h"
+#include "game/crossSrv/ladder/LadderFabaoView.h"
+#include "game/crossSrv/ladder/LadderRankView.h"
+#include "game/crossSrv/ladder/LadderRewardView.h"
 #include "game/crossSrv/ladder/LadderTexts.h"
+#include "game/crossSrv/ladder/LadderWindows.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
@@ -158,6 +163,59 @@ TEST_F(LadderScreens, TheBoardRunsFromFirstToTheFirstGapAndStandsTheFirstOnce) {
     EXPECT_EQ(find<engine::Node>("LadderUI/roleNode").getChildrenCount(), 1u);
 }
 
+TEST_F(LadderScreens, TheLobbysButtonsOpenItsWindowsAndClosingTheLobbyClosesThem) {
+    openLobby();
+    receive(U32501{.jifen = 250, .zone = 1, .is_reward = 1, .s_time = 1'700'000'000, .e_time = 1'700'600'000});
+    peer().clearSent();
+    const auto opens = [&](std::string_view button, std::string_view layout) {
+        tap(button);
+        EXPECT_TRUE(isOpen(layout)) << button;
+    };
+    opens("LadderUI/buffBtn", "LadderBuffUI");
+    tap("LadderBuffUI/closeButton");
+    opens("LadderUI/fqBtn", "LadderFabaoUI");
+    tap("LadderFabaoUI/closeButton");
+    opens("LadderUI/button_1_2", "LadderRankUI");
+    EXPECT_TRUE(hasSent<P32509>()) << "last season's ranking";
+    tap("LadderRankUI/closeButton");
+    opens("LadderUI/button_1_2_0", "LadderRankUI");
+    EXPECT_EQ(sent<P16700>().type, kZoneOneBoard) << "the zone's ranking";
+    tap("LadderRankUI/closeButton");
+
+    // The claim state follows the record that the claim brings, with nothing else asked of the window.
+    opens("LadderUI/rewardBtn", "LadderRewardUI");
+    EXPECT_TRUE(isShown("LadderRewardUI/getBtn"));
+    tap("LadderRewardUI/getBtn");
+    EXPECT_TRUE(hasSent<P32506>());
+    receive(U32501{.jifen = 250, .zone = 1, .is_reward = 0, .s_time = 1'700'000'000, .e_time = 1'700'600'000});
+    settle();
+    EXPECT_FALSE(isShown("LadderRewardUI/getBtn"));
+    EXPECT_TRUE(isShown("LadderRewardUI/isGot"));
+    EXPECT_FALSE(dotted("LadderUI/rewardBtn"));
+
+    // Each window takes every touch, so the others open beside it from the code.
+    ladder_windows::openBuff();
+    ladder_windows::openFabao();
+    ladder_windows::openRank(LadderRankMode::kZone);
+    settle();
+    CommonCtrl::instance->cleanView();
+    settle();
+    for (const std::string_view layout :
+         {"LadderUI", "LadderBuffUI", "LadderFabaoUI", "LadderRankUI", "LadderRewardUI"})
+        EXPECT_FALSE(isOpen(layout)) << layout;
+}
+
+TEST_F(LadderScreens, ClosingTheLobbyMakesNoWindowThatWasNeverOpened) {
+    openLobby();
+    CommonCtrl::instance->cleanView();
+    settle();
+    EXPECT_FALSE(isOpen("LadderUI"));
+    EXPECT_EQ(LadderCtrl::instance->madeView<LadderBuffView>(), nullptr);
+    EXPECT_EQ(LadderCtrl::instance->madeView<LadderFabaoView>(), nullptr);
+    EXPECT_EQ(LadderCtrl::instance->madeView<LadderRankView>(), nullptr);
+    EXPECT_EQ(LadderCtrl::instance->madeView<LadderRewardView>(), nullptr);
+}
+
 // Matching ---------------------------------------------------------------------------------------------------------
 
 TEST_F(LadderScreens, MatchingLocksTheSceneCountsDownAndGivesUpOnceAtTheEnd) {
@@ -288,11 +346,14 @@ TEST_F(LadderScreens, TheHudsExitLeavesInEitherPhaseAndAFieldMapWithoutAFightOpe
     EXPECT_FALSE(isShown("LadderSceneUI/textPrepareTime"));
 
     // No opponent yet: the player's own HP events are ignored.
-    roleVo().hp_max = 0;
+    roleVo().hp_max = 100;
     roleVo().hp = 50;
     sys::fire(ObjAttrEvent::HP_CHANGE, 0, int64_t{50}, roleVo().id);
     EXPECT_FLOAT_EQ(percent("LadderSceneUI/leftHP"), 100);
     receive(U32505{.rid = {7, 8}, .name = "无血"});
+    sys::fire(ObjAttrEvent::HP_CHANGE, 0, int64_t{50}, roleVo().id);
+    EXPECT_FLOAT_EQ(percent("LadderSceneUI/leftHP"), 50);
+    roleVo().hp_max = 0;
     sys::fire(ObjAttrEvent::HP_CHANGE, 0, int64_t{50}, roleVo().id);
     EXPECT_FLOAT_EQ(percent("LadderSceneUI/leftHP"), 100) << "a full HP of 0 counts as 1";
     sys::fire(ObjAttrEvent::HP_CHANGE, 0, int64_t{0}, Int64{7, 8});

@@ -10,7 +10,7 @@
 #include "game/common/CommonTexts.h"
 #include "game/crossSrv/ladder/LadderCtrl.h"
 #include "game/crossSrv/ladder/LadderFabaoView.h"
-#include "game/crossSrv/ladder/LadderWindowTexts.h"
+#include "game/crossSrv/ladder/LadderTexts.h"
 #include "game/crossSrv/ladder/LadderWindows.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/Scenario.h"
@@ -131,7 +131,7 @@ TEST_F(LadderWindows, LastSeasonShowsThePlayersPlaceOrThatItIsNotRanked) {
     ladder_windows::openRank(1);
     settle();
     EXPECT_TRUE(hasSent<proto::P32509>());
-    EXPECT_EQ(textOf("titleText"), config::lang[LadderWindowTexts::kLastSeasonTitle]);
+    EXPECT_EQ(textOf("titleText"), config::lang[LadderTexts::kLastSeasonTitle]);
     EXPECT_TRUE(isShown("noRank"));
     EXPECT_EQ(textOf("myIdx"), "");  // it waits for the answer
 
@@ -160,7 +160,7 @@ TEST_F(LadderWindows, TheZonesRankingAsksItsBoardAndShowsTheRanksHeldFromTheTop)
     ladder_windows::openRank(2);  // the open window changes its mode
     EXPECT_EQ(sent<proto::P16700>().type, 16);
     EXPECT_EQ(sent<proto::P16700>().page, 1);
-    EXPECT_EQ(textOf("titleText"), config::lang[LadderWindowTexts::kZoneRankTitle]);
+    EXPECT_EQ(textOf("titleText"), config::lang[LadderTexts::kZoneRankTitle]);
     receive(proto::U16701{
         .type = 16,
         .page = 1,
@@ -191,7 +191,7 @@ TEST_F(LadderWindows, RewardsShowTheZonesBracketsAndTheBoxOfTheGrade) {
     EXPECT_EQ(textOf("myLevelName"), "黄金二阶");
     EXPECT_EQ(find<engine::Sprite>("boxImg").getPicture().getFrameName(), "box_3.png");
     EXPECT_EQ(find<engine::Sprite>("boxNameImg").getPicture().getFrameName(), "box_name_3.png");
-    EXPECT_THAT(textOf("titleText_0"), testing::StartsWith("赛季时间：2023年11月"));
+    EXPECT_EQ(textOf("titleText_0"), config::lang.format(LadderTexts::kRewardSeasonDates, 2023, 11, 15, 2023, 11, 22));
     auto& brackets = find<engine::ListView>("listView");
     EXPECT_EQ(brackets.getItemCount(), 7);
     EXPECT_EQ(textOf("listView/0/idxText"), "1");

@@ -11,6 +11,7 @@
 #include "data/cfg/MonData.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/MadeUpPlayers.h"
+#include "devserver/features/ladder/LadderRanks.h"
 #include "devserver/features/ladder/LadderState.h"
 #include "devserver/fight/BossFights.h"
 #include "devserver/game/GameServer.h"
@@ -61,6 +62,12 @@ engine::Vec2 startPoint(const Land& land, size_t side) {
 }
 
 }  // namespace
+
+// A fight takes the player from a field map, and leaving it brings the player back there.
+bool LadderFeature::isOnFieldMap(const Session& player) const {
+    const config::SceneRow* here = config::MapData.scene.find(server().feature<WorldFeature>().landOf(player).id());
+    return here && here->type == config::SceneType::NORMAL;
+}
 
 void LadderFeature::init() {
     handle(&LadderFeature::onSelfInfo);
@@ -120,12 +127,15 @@ LadderRecord& LadderFeature::recordOf(Session& player) {
 void LadderFeature::sendSelfInfo(Session& player) {
     const LadderRecord& record = recordOf(player);
     const LadderSeason current = season();
+    const uint8_t zone = zoneOf(server().feature<RoleFeature>().get(player, "role_lev"));
+    // The box is offered only while the day's is unclaimed and the role's zone and grade have one.
+    const bool canClaim = record.claimedDay != server().today() && dailyLadderBox(zone, record.jifen) != nullptr;
     player.send(proto::U32501{
         .count = proto::fit(std::min<uint32_t>(record.count, UINT8_MAX)),
         .jifen = record.jifen,
-        .zone = zoneOf(server().feature<RoleFeature>().get(player, "role_lev")),
+        .zone = zone,
         .last_zone = record.lastZone,
-        .is_reward = record.claimedDay == server().today() ? uint8_t{0} : proto::U32501::kRewardOpen,
+        .is_reward = canClaim ? proto::U32501::kRewardOpen : uint8_t{0},
         .season = current.number,
         .s_time = proto::fit(current.start),
         .e_time = proto::fit(current.end),
@@ -154,6 +164,7 @@ void LadderFeature::onLineUp(Session& player, const proto::P32502&) {
         return player.notify("等级不足，无法参加天梯");
     if (_waiting.contains(rid)) return player.notify("正在匹配中");
     if (_fights.contains(rid)) return player.notify("正在天梯战斗中");
+    if (!isOnFieldMap(player)) return player.notify("当前场景不能匹配");
     if (!season().isOpen(server().now())) return player.notify("赛季结算中，请等待下一赛季");
     _waiting.emplace(rid, 0);
     player.send(proto::U32503{.st = 1});
@@ -202,10 +213,20 @@ void LadderFeature::tick(double seconds) {
 
 void LadderFeature::matchWaiting() {
     std::vector<Int64> ready;
+    std::vector<Int64> gone;
     for (const auto& [rid, waited] : _waiting) {
-        if (server().findPlayer(rid)) ready.push_back(rid);
+        Session* player = server().findPlayer(rid);
+        if (player && isOnFieldMap(*player)) {
+            ready.push_back(rid);
+        } else {
+            gone.push_back(rid);
+        }
     }
-    std::erase_if(_waiting, [&](const auto& entry) { return !server().findPlayer(entry.first); });
+    // One who has left the field maps, for a dungeon say, leaves the queue.
+    for (const Int64 rid : gone) {
+        _waiting.erase(rid);
+        if (Session* player = server().findPlayer(rid)) player->send(proto::U32503{.st = 0});
+    }
     // Two who wait meet each other; one who has waited long enough alone meets a stand-in.
     while (ready.size() >= 2) {
         Session& first = *server().findPlayer(ready[0]);

@@ -15,21 +15,22 @@
 #include "devserver/world/RoleFeature.h"
 
 namespace devserver {
+
+const config::LadderBox* dailyLadderBox(uint8_t zone, int64_t score) {
+    const config::LadderGrade* reached = &config::LadderData.DATA3.begin()->second;
+    for (const auto& [idx, grade] : config::LadderData.DATA3) {
+        if (grade.jifen > score) break;
+        reached = &grade;
+    }
+    return config::LadderData.findBox(zone, reached->lev);
+}
+
 namespace {
 
 constexpr int kScorePurpose = 3250;
 constexpr int kZonePurpose = 3251;
 /// Made-up scores run up to the top grade and a little past it.
 constexpr uint32_t kMadeUpScores = 4600;
-
-const config::LadderGrade& gradeOf(int64_t score) {
-    const config::LadderGrade* reached = &config::LadderData.DATA3.begin()->second;
-    for (const auto& [idx, grade] : config::LadderData.DATA3) {
-        if (grade.jifen > score) break;
-        reached = &grade;
-    }
-    return *reached;
-}
 
 /// The zone whose board has that rank type; 0 for none.
 uint8_t zoneOfBoard(int type) {
@@ -105,7 +106,7 @@ class LadderRanks final : public GameFeature {
         LadderRecord& record = ladder().recordOf(player);
         if (record.claimedDay == server().today()) return player.notify("今日的段位宝箱已经领取");
         const uint8_t zone = LadderFeature::zoneOf(levelOf(server(), player));
-        const config::LadderBox* box = config::LadderData.findBox(zone, gradeOf(record.jifen).lev);
+        const config::LadderBox* box = dailyLadderBox(zone, record.jifen);
         if (!box) return player.notify("当前战区没有段位宝箱");
         if (!BagFeature::hasRoom(player, box->gain)) return player.notify("背包空间不足");
         record.claimedDay = server().today();

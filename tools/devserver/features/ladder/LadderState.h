@@ -77,6 +77,7 @@ private:
     void onLeaveLine(Session& player, const proto::P32508&);
     void onFirstOpen(Session& player, const proto::P32511&);
 
+    bool isOnFieldMap(const Session& player) const;
     void matchWaiting();
     void startFight(Session& player, Session* rival);
     proto::U32505 describe(Session& player) const;
