@@ -41,6 +41,7 @@ void LadderView::init() {
 
 void LadderView::openViewCallBack() {
     _rows = util::Tools::listViewOptimize<LadderRankItem>(get<engine::ListView>("ListView_5"), kRankRows);
+    _rows->setEmptyHint(node("noRank"));
     listen(LadderEvent::SYNC_SELF_INFO, &LadderView::setSelfInfo);
     listen(RankEvent::UPDATE_INFO, [this](const proto::U16701&) { setRankData(); });
     // The page shows the layout until the record that it asks for comes.
@@ -99,7 +100,6 @@ void LadderView::setRankData() {
     const bool empty = rows.empty();
     setVisible("nameBg", !empty);
     setVisible("noRole", empty);
-    setVisible("noRank", empty);
     _rows->initItems(rows);
     if (empty) return disposeModel();
 
