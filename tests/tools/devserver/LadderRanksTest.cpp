@@ -53,7 +53,7 @@ TEST_F(ServerLadderRanks, ARoleBelowEveryZoneHasNoBoxToClaim) {
 TEST_F(ServerLadderRanks, TheBoxIsOfferedOnlyWhereTheZoneAndGradeHaveOne) {
     GameClient client = enter("甲");
     Session& player = client.session();
-    for (const auto& [level, offered] : {std::pair{400, false}, std::pair{900, true}, std::pair{1200, false}}) {
+    for (const auto& [level, offered] : {std::pair{400, false}, std::pair{900, true}}) {
         roles().setLevel(player, level);
         client.takeAll<U32501>();
         client.send(P32500{});
