@@ -1,6 +1,9 @@
 #include "game/crossSrv/ladder/LadderModel.h"
 
 #include "data/cfg/FaqiData.h"
+#include "data/cfg/Lang.h"
+#include "engine/base/Clock.h"
+#include "game/common/CommonTexts.h"
 #include "game/crossSrv/ladder/LadderArtefacts.h"
 
 namespace game {
@@ -27,6 +30,14 @@ const config::LadderGrade& LadderModel::getLevelGradeByScore(int64_t score) {
         reached = &grade;
     }
     return *reached;
+}
+
+std::string LadderModel::seasonLine(int textId, const proto::U32501& self) {
+    if (self.s_time == 0) return config::lang[CommonTexts::kNotOpened];
+    const std::tm start = engine::Clock::instance->localDate(self.s_time);
+    const std::tm end = engine::Clock::instance->localDate(self.e_time);
+    return config::lang.format(textId, start.tm_year + 1900, start.tm_mon + 1, start.tm_mday, end.tm_year + 1900,
+                               end.tm_mon + 1, end.tm_mday);
 }
 
 const config::LadderGrade* LadderModel::nextGrade(const config::LadderGrade& grade) {

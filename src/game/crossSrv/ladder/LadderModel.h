@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/cfg/LadderData.h"
@@ -34,6 +35,9 @@ public:
 
     /// The grade that the score reaches: the last whose threshold it reaches, the first below them all.
     static const config::LadderGrade& getLevelGradeByScore(int64_t score);
+    /// The season's start and end of the own record as calendar days in the device's time zone, in the text `textId`
+    /// (`LadderTexts::kSeasonDates` or `kRewardSeasonDates`); "not opened" while the record has no season.
+    static std::string seasonLine(int textId, const proto::U32501& self);
     /// The grade after it; null at the last.
     static const config::LadderGrade* nextGrade(const config::LadderGrade& grade);
 

@@ -64,7 +64,7 @@ void LadderRewardView::setData() {
     if (!self) return;
     const config::LadderGrade& grade = LadderCtrl::getLevelGradeByScore(self->jifen);
     setText("myLevelName", grade.name);
-    setText("titleText_0", LadderTexts::seasonLine(LadderTexts::kRewardSeasonDates, *self));
+    setText("titleText_0", LadderModel::seasonLine(LadderTexts::kRewardSeasonDates, *self));
 
     // A zone without a row (a role below the ladder's levels) has no brackets and no box.
     const config::LadderZone* zone = LadderCtrl::instance->model().selfZone();

@@ -1,12 +1,6 @@
 // The ladder's texts, of the lobby and of its windows.
 #pragma once
 
-#include <string>
-
-namespace proto {
-struct U32501;
-}
-
 namespace game::LadderTexts {
 
 inline constexpr int kHpLine = 860;       ///< Followed by the value.
@@ -28,9 +22,5 @@ inline constexpr int kBuffArtefact = 5426;    ///< With the artefact's name and 
 inline constexpr int kArtefactEffect = 5429;  ///< With the attribute's name.
 inline constexpr int kNoOpponent = 5431;
 inline constexpr int kTopGrade = 5432;
-
-/// The season's start and end of the own record as calendar days in the device's time zone, in the text `textId`
-/// (`kSeasonDates` or `kRewardSeasonDates`); "not opened" while the record has no season.
-std::string seasonLine(int textId, const proto::U32501& self);
 
 }  // namespace game::LadderTexts

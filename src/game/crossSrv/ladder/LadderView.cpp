@@ -81,7 +81,7 @@ void LadderView::setSelfInfo() {
                 config::lang.format(LadderTexts::kZoneLine, self->zone, util::Tools::convertStep(zone->lev_s),
                                     util::Tools::convertStep(zone->lev_e)));
     }
-    setText("timeText", LadderTexts::seasonLine(LadderTexts::kSeasonDates, *self));
+    setText("timeText", LadderModel::seasonLine(LadderTexts::kSeasonDates, *self));
     if (zone) RankCtrl::send16700(zone->rank_id, 1);
     setText("gainDescText", config::lang.format(LadderTexts::kCountedFights, config::LadderData.DATA1.fight_max.value));
     setText("dailyNumText", config::lang.format(LadderTexts::kTodayChallenges, self->count));
