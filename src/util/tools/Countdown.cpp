@@ -9,6 +9,7 @@
 #include "sys/Scope.h"
 #include "sys/Time.h"
 #include "sys/TimerManager.h"
+#include "util/RichTextEx.h"
 
 namespace util {
 namespace {
@@ -130,6 +131,12 @@ Countdown::Draw Countdown::textInto(engine::Text& text, int textId) {
 Countdown::Draw Countdown::timeLeftInto(engine::Text& text, int textId) {
     return [text = engine::Handle<engine::Text>(text), textId](int64_t left) {
         if (text) text->setString(config::lang.format(textId, Tools::formatTime(left, Tools::TimeForm::Compact)));
+    };
+}
+
+Countdown::Draw Countdown::richTimeInto(RichTextEx* text) {
+    return [text = engine::Handle<RichTextEx>(text)](int64_t left) {
+        if (text) text->reset(Tools::formatTime(left, Tools::TimeForm::Compact));
     };
 }
 

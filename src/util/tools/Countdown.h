@@ -28,6 +28,8 @@ class Scope;
 
 namespace util {
 
+class RichTextEx;
+
 struct CountdownOptions {
     int64_t last = 0;  ///< The value that ends the count, drawn before its callback.
     /// A count from a number shows its start for the first two seconds, as the result screens count.
@@ -72,6 +74,8 @@ public:
     /// A text of the table with the time left in its one placeholder, from its first unit that is not 0 down to the
     /// seconds: "活动剩余时间：2天0时0分5秒", and "0秒" once nothing is left.
     static Draw timeLeftInto(engine::Text& text, int textId);
+    /// The time left alone in the compact form ("2天0时0分5秒") as the markup of a rich text; none draws nothing.
+    static Draw richTimeInto(RichTextEx* text);
 
 private:
     enum class Clock { Server, Frames, Steps };

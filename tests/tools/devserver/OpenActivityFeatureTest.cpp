@@ -155,23 +155,57 @@ TEST_F(ServerOpenActivities, TheHundredFoldReturnAndEachYuanbaoTierSellOnceAndTh
     const int64_t gold = held(ann, 1);
     ann.send(P30805{.lib = 9000001});
     ann.send(P30805{.lib = 9000001});
-    ann.send(P30805{.lib = 12000001});  // 288 gold, paying back 576
+    ann.send(P30805{.lib = 12000001});  // 288 gold
     ann.send(P30805{.lib = 12000001});
     ann.send(P30805{.lib = 8000001});
     ann.send(P30805{.lib = 8000005});  // day 2's reward on day 1
     std::vector<uint32_t> libs;
     for (const U30806& each : ann.takeAll<U30806>()) libs.push_back(each.lib);
     EXPECT_THAT(libs, ElementsAre(9000001, 12000001, 8000001));
-    EXPECT_EQ(held(ann, 1), gold - 98 - 288 + 576 - 1000);
+    EXPECT_EQ(held(ann, 1), gold - 98 - 288 - 1000);
     EXPECT_EQ(held(ann, 6020113), 1) << "the title card";
+}
 
-    // The yuanbao return's data names each bought tier with the time of its payout.
-    ann.takeAll<U30804>();
-    ann.send(P30803{.id = 1200});
-    const U30804 data = ann.take<U30804>();
+TEST_F(ServerOpenActivities, AYuanbaoTierPaysItsYuanbaoBackOnceAtThePayoutTimeThatItsDataNames) {
+    const auto yuanbaoData = [](GameClient& client) {
+        client.takeAll<U30804>();
+        client.send(P30803{.id = 1200});
+        return client.take<U30804>();
+    };
+    GameClient ann = play("安");
+    server().feature<ChargeFeature>().credit(ann.session().role(), *ChargeFeature::tierByMoney(19800, 1), "kit-1");
+    const int64_t gold = held(ann, 1);
+    const int64_t bought = store().now();
+    ann.send(P30805{.lib = 12000001});  // 288 gold, paying back 576
+    EXPECT_EQ(ann.take<U30806>().lib, 12000001);
+    EXPECT_EQ(held(ann, 1), gold - 288) << "the purchase alone pays nothing back";
+    const U30804 data = yuanbaoData(ann);
     ASSERT_EQ(data.list.size(), 1);
     EXPECT_EQ(data.list[0].type, 12000001);
-    EXPECT_GT(data.list[0].value, 0);
+    EXPECT_EQ(data.list[0].value, bought + kDay);
+
+    skip(kDay - 5);
+    advance(1);
+    EXPECT_EQ(held(ann, 1), gold - 288) << "not before its time";
+    ann.takeAll<U30804>();
+    skip(5);
+    advance(1);
+    EXPECT_EQ(held(ann, 1), gold - 288 + 576) << "while in play, as the time comes";
+    EXPECT_THAT(ann.takeAll<U30804>(), Contains(testing::Field(&U30804::id, 1200)));
+    EXPECT_EQ(yuanbaoData(ann).list[0].value, bought + kDay) << "the payout time stays";
+    skip(kDay);
+    advance(1);
+    EXPECT_EQ(held(ann, 1), gold - 288 + 576) << "once only";
+
+    // A purchase whose time comes while its buyer is away is paid when he next comes in.
+    ann.send(P30805{.lib = 12000002});
+    ASSERT_EQ(ann.take<U30806>().lib, 12000002);
+    const int64_t before = held(ann, 1);
+    restart(0, false, true);
+    skip(2 * kDay);
+    GameClient back = play("安");
+    EXPECT_EQ(held(back, 1), before + 1176);
+    EXPECT_EQ(OpenActivityFeature::countersOf(back.session()).his.back().paidBack, true);
 }
 
 TEST_F(ServerOpenActivities, TheSprintsBoardHeadsWithTheHighestStepOfItsLine) {

@@ -28,6 +28,8 @@ constexpr int kPlainQuality = 3;  ///< A piece that has never been raised.
 constexpr uint32_t kInvestPurchase = 8000001;
 constexpr int kInvestVipLevel = 6;
 constexpr int kFreeOffer = 1;
+/// A yuanbao return tier pays its yuanbao back this long after its purchase.
+constexpr auto kPayBackDelay = static_cast<uint32_t>(GameServer::kSecondsPerDay);
 /// Made-up players join the counts of everybody's targets, so that a server with one player sees them move.
 constexpr int64_t kMadeUpPerDay = 6;
 /// The days of an operated event that the calendar does not list.
@@ -165,9 +167,14 @@ void OpenActivityFeature::init() {
 
 void OpenActivityFeature::onEnterPlay(Session& player) {
     countersOf(player).lastGold = server().feature<RoleFeature>().get(player, "assets_gold");
+    payBackDue(player);
 }
 
 void OpenActivityFeature::tick(double) {
+    if (server().now() != _lastPayBackCheck) {
+        _lastPayBackCheck = server().now();
+        for (Session* player : server().players()) payBackDue(*player);
+    }
     const int day = today();
     if (day == _lastDay) return;
     _lastDay = day;
@@ -233,6 +240,7 @@ void OpenActivityFeature::onOpenList(Session& player, const proto::P30801& reque
 
 void OpenActivityFeature::onData(Session& player, const proto::P30803& request) {
     // A client asks only for what its lists name; an event that is over or unknown has no data to give.
+    payBackDue(player);
     sendData(player, request.id);
 }
 
@@ -299,7 +307,9 @@ void OpenActivityFeature::describeOpening(Session& player, const ScheduledEvent&
         case kEveryFirstCharge2: return entry(0, counters.rechargedOn(serverDay));
         case kCurrencyReturn:
             for (const Claim& claim : counters.his) {
-                if (claim.event == event.id) data.list.push_back({.type = claim.lib, .value = claim.time});
+                // A purchase recorded before payouts waited for their time was paid back at once.
+                if (claim.event == event.id)
+                    data.list.push_back({.type = claim.lib, .value = claim.payAt != 0 ? claim.payAt : claim.time});
             }
             return;
         default: return;
@@ -376,7 +386,9 @@ void OpenActivityFeature::onRank(Session& player, const proto::P30808& request) 
 
 void OpenActivityFeature::grant(Session& player, const ScheduledEvent& event, uint32_t lib, const Payment& payment) {
     server().feature<BagFeature>().give(player, payment.gains);
-    countersOf(player).his.push_back({.event = event.id, .lib = lib, .day = today(), .time = server().now()});
+    const uint32_t payAt = event.id == kCurrencyReturn ? server().now() + kPayBackDelay : 0;
+    countersOf(player).his.push_back(
+        {.event = event.id, .lib = lib, .day = today(), .time = server().now(), .payAt = payAt});
     player.send(proto::U30806{.id = event.id, .lib = lib});
     sendData(player, event.id);
 }
@@ -461,11 +473,9 @@ OpenActivityFeature::Verdict OpenActivityFeature::judgeOpening(Session& player, 
         }
         case kCurrencyReturn: {
             const config::CurrencyReturnRow* tier = tables.yuanbaoReturn.find(row);
+            // The payout row's yuanbao come back later (`payBackDue`), not with the purchase.
             if (!tier || tier->type == 0) return notYet;
-            config::Gains gains = tier->gain;
-            if (const config::CurrencyReturnRow* back = tables.yuanbaoReturn.find(tier->value))
-                gains.insert(gains.end(), back->gain.begin(), back->gain.end());
-            return gainsOf(gains, tier->loss);
+            return gainsOf(tier->gain, tier->loss);
         }
         case kDailySpecial:
         case kDailySpecial2: {
@@ -478,6 +488,21 @@ OpenActivityFeature::Verdict OpenActivityFeature::judgeOpening(Session& player, 
         }
         default: return notYet;
     }
+}
+
+void OpenActivityFeature::payBackDue(Session& player) {
+    bool paid = false;
+    for (Claim& claim : countersOf(player).his) {
+        if (claim.event != kCurrencyReturn || claim.payAt == 0 || claim.paidBack || claim.payAt > server().now())
+            continue;
+        // Paid even after the event has ended: the yuanbao are the player's.
+        claim.paidBack = true;
+        paid = true;
+        const config::CurrencyReturnRow* tier = config::ActSrvData.yuanbaoReturn.find(rowOf(claim.lib));
+        const config::CurrencyReturnRow* back = tier ? config::ActSrvData.yuanbaoReturn.find(tier->value) : nullptr;
+        if (back) server().feature<BagFeature>().give(player, back->gain);
+    }
+    if (paid) sendData(player, kCurrencyReturn);
 }
 
 // Recharge and spending -----------------------------------------------------------------------------------------------

@@ -28,7 +28,10 @@ public:
         uint32_t lib = 0;
         int day = 0;        ///< Of the server.
         uint32_t time = 0;  ///< When.
-        FIELDS(event, lib, day, time)
+        /// When a purchase pays its yuanbao back, and whether it has; 0 for a row that pays nothing back later.
+        uint32_t payAt = 0;
+        bool paidBack = false;
+        FIELDS(event, lib, day, time, payAt, paidBack)
     };
 
     /// What the events count of a role.
@@ -95,6 +98,9 @@ private:
     /// Pays, records and answers a claim that has passed.
     void grant(Session& player, const ScheduledEvent& event, uint32_t lib, const Payment& payment);
 
+    /// Pays back the yuanbao of the role's purchases whose time has come.
+    void payBackDue(Session& player);
+
     void onCharged(Session& player, const config::ChargeTier& tier);
     void onGold(Session& player, int64_t gold);
     /// The daily special's paid offers are the recharge tiers that they name.
@@ -106,6 +112,7 @@ private:
     /// Operated events that a game master has opened, by the days that he has given them.
     std::map<uint32_t, ScheduledEvent> _openedNow;
     int _lastDay = 0;
+    uint32_t _lastPayBackCheck = 0;
 };
 
 }  // namespace devserver

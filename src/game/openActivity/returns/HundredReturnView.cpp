@@ -100,11 +100,7 @@ void HundredReturnView::showTitle(int titleId) {
 void HundredReturnView::updateTimeTxt() {
     const std::optional<EventTerm> term = OpenActivityCtrl::instance->getModel().getOpenAcTimeData(ACT_HUNDRED_RETURN);
     _downTime.toServerTime(
-        term ? term->end_time : 0,
-        [this](int64_t left) {
-            if (_richTxt) _richTxt->reset(util::Tools::formatTime(left, util::Tools::TimeForm::Compact));
-        },
-        guard(&HundredReturnView::close));
+        term ? term->end_time : 0, util::Countdown::richTimeInto(_richTxt.get()), guard(&HundredReturnView::close));
 }
 
 void HundredReturnView::showBought() {

@@ -244,6 +244,7 @@ TEST_F(ReturnWindows, ATitleWithoutAnEffectShowsItsPictureAndTheCountdownClosesT
 TEST_F(ReturnWindows, TheYuanbaoReturnOpensOnItsFirstTierAndShowsEachTiersGoodsShowcaseAndStage) {
     config::Gains& nine = config::edit(config::ActSrvData).yuanbaoReturn[2].gain;
     nine.resize(9, nine.front());
+    config::edit(config::ActSrvData).yuanbaoReturn[2].show_name.number = 10;
     run(1200);
     receive(U30806{.id = 1200, .lib = 12000001});
     open(kYuanbao, &OpenActivityCtrl::openYuanBaoReturnView);
@@ -269,6 +270,8 @@ TEST_F(ReturnWindows, TheYuanbaoReturnOpensOnItsFirstTierAndShowsEachTiersGoodsS
 
     tap("Button_2");
     EXPECT_TRUE(isShown("n_item_8")) << "eight of nine";
+    EXPECT_TRUE(showsFrame(find<engine::Sprite>("num_2"), "dx_1_10.png")) << "stage 10";
+    EXPECT_FALSE(isShown("num_1")) << "no glyph of nought under the ten";
 }
 
 TEST_F(ReturnWindows, AYuanbaoTierIsToldSentAtOnceAndStampedWithItsPayoutOnlyOnceTheServerAnswers) {
