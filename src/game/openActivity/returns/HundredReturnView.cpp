@@ -99,8 +99,8 @@ void HundredReturnView::showTitle(int titleId) {
 
 void HundredReturnView::updateTimeTxt() {
     const std::optional<EventTerm> term = OpenActivityCtrl::instance->getModel().getOpenAcTimeData(ACT_HUNDRED_RETURN);
-    _downTime.toServerTime(
-        term ? term->end_time : 0, util::Countdown::richTimeInto(_richTxt.get()), guard(&HundredReturnView::close));
+    _downTime.toServerTime(term ? term->end_time : 0, util::Countdown::richTimeInto(_richTxt.get()),
+                           guard(&HundredReturnView::close));
 }
 
 void HundredReturnView::showBought() {

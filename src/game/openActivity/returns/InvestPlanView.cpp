@@ -89,8 +89,8 @@ void InvestPlanView::closeViewCallBack() {
 void InvestPlanView::updateTimeTxt() {
     const std::optional<EventTerm> term = model().getOpenAcTimeData(ACT_INVEST_PLAN);
     // It counts in both layers, though only the offer shows it, and closes the window at the end.
-    _downTime.toServerTime(
-        term ? term->end_time : 0, util::Countdown::richTimeInto(_richTxt.get()), guard(&InvestPlanView::close));
+    _downTime.toServerTime(term ? term->end_time : 0, util::Countdown::richTimeInto(_richTxt.get()),
+                           guard(&InvestPlanView::close));
 }
 
 bool InvestPlanView::isVip() {
