@@ -297,4 +297,41 @@ struct U12041 {
     MESSAGE(U12041, list)
 };
 
+// Feedback, and the rewards for rating the game, following its fan page and sharing it.
+
+/// A feedback text, as the player wrote it.
+struct P12043 {
+    std::string msg;
+    MESSAGE(P12043, msg)
+};
+
+/// The rating reward's state (`state1`) and the fan-page reward's (`state2`).
+struct U12050 {
+    uint8_t state1 = 0;
+    uint8_t state2 = 0;
+    MESSAGE(U12050, state1, state2)
+};
+
+/// Claims the rating reward (1) or the fan-page reward (2).
+struct P12051 {
+    uint8_t id = 0;
+    MESSAGE(P12051, id)
+};
+
+/// `state` 1: the share reward has been claimed.
+struct U12052 {
+    uint8_t state = 0;
+    MESSAGE(U12052, state)
+};
+
+/// Claims the share reward.
+struct P12053 {
+    MESSAGE(P12053)
+};
+
+/// The player has shared the game.
+struct P12058 {
+    MESSAGE(P12058)
+};
+
 }  // namespace proto

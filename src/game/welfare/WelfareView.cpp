@@ -1,0 +1,152 @@
+#include "game/welfare/WelfareView.h"
+
+#include <algorithm>
+
+#include "engine/base/Strings.h"
+#include "engine/ui/Widget.h"
+#include "game/welfare/WelfareCtrl.h"
+#include "game/welfare/WelfareEvent.h"
+#include "native/Bridge.h"
+#include "sys/Globals.h"
+#include "sys/LayerManager.h"
+#include "util/layout/Placement.h"
+#include "util/tools/RedPoint.h"
+
+namespace game {
+namespace {
+
+/// The tabs that stand only for the allowed channels.
+constexpr std::array kChannelTabs{WelfareTab::kFanHuan, WelfareTab::kAssess, WelfareTab::kFb, WelfareTab::kFbShare};
+/// Over the window's frame and under its tab column and close button.
+constexpr int kPageZ = 5;
+constexpr std::string_view kTabList = "tabList";
+
+std::string buttonName(int tab) {
+    return "Button_" + std::to_string(tab);
+}
+
+}  // namespace
+
+WelfareCtrl& WelfarePage::ctrl() {
+    return *WelfareCtrl::instance;
+}
+
+WelfareModel& WelfarePage::model() {
+    return ctrl().getModel();
+}
+
+void WelfareView::init() {
+    _uiPath = "src/data/ui/welfare/WelfareHall";
+    on("ButtonOnClick", &WelfareView::ButtonOnClick);
+    on("closeButtonOnClick", &WelfareView::closeButtonOnClick);
+    ignore("blockTouch");
+}
+
+void WelfareView::openViewCallBack() {
+    _tab = nullptr;
+    _tabNum = 0;
+    _ignoreList.clear();
+    _removedTabs.clear();
+    listen(WelfareEvent::SHOW_RED_POINT, &WelfareView::showRedPoint);
+    listen(WelfareEvent::HIDE_RED_POINT, &WelfareView::hideRedPoint);
+    listen(WelfareEvent::HIDE_LEV_BUTTON, &WelfareView::hideLevButton);
+    listen(WelfareEvent::WELFARE_ASSESS_UPDATE, &WelfareView::updateFbAssess);
+    if (globals.IS_EXAMINE || !isAllowedChannel()) {
+        for (const int tab : kChannelTabs) {
+            removeTab(tab);
+            _ignoreList.insert(tab);
+        }
+    }
+    show(getParam());
+}
+
+void WelfareView::closeViewCallBack() {
+    sys::LayerManager::instance->showMainUI();
+    for (auto& [tab, page] : _pages) page->close();
+    _pages.clear();
+    _tab = nullptr;
+    _tabNum = 0;
+}
+
+bool WelfareView::isAllowedChannel() const {
+    const std::string allowed = native::Bridge::instance->getGameConfig("WelfareChannels");
+    for (const std::string_view channel : engine::split(allowed, ",")) {
+        if (engine::parseNumber<int>(engine::trim(channel)) == globals.CID) return true;
+    }
+    return false;
+}
+
+void WelfareView::show(int tab) {
+    sys::LayerManager::instance->hideMainUI();
+    root().setVisible(true);
+    const bool stands = std::ranges::find(kTabOrder, tab) != kTabOrder.end();
+    selecteTab(!stands || _ignoreList.contains(tab) ? WelfareTab::kLevel : tab);
+
+    // The dots that the hall itself puts on; the model's tests take them off.
+    WelfareModel& model = WelfareCtrl::instance->getModel();
+    const WelfareData& data = model.getData();
+    if (!data.lev) return;
+    const auto hasState = [](const WelfareRows& rows, int state) {
+        return std::ranges::any_of(rows, [state](const WelfareRow& row) { return row.state == state; });
+    };
+    if (hasState(*data.lev, WelfareRow::kClaimable)) showRedPoint(WelfareTab::kLevel);
+    if (!hasState(*data.lev, WelfareRow::kClaimable) && !hasState(*data.lev, WelfareRow::kLocked)) hideLevButton();
+    if (!data.online) return;
+    if (hasState(*data.online, WelfareRow::kClaimable)) showRedPoint(WelfareTab::kOnline);
+    if (model.updateSignRedPoint()) showRedPoint(WelfareTab::kSign);
+    if (model.checkResourceRedPoint()) showRedPoint(WelfareTab::kResourceFind);
+}
+
+void WelfareView::selecteTab(int tab) {
+    if (engine::Widget* before = tabButton(_tabNum)) before->setEnabled(true);
+    if (engine::Widget* button = tabButton(tab)) button->setEnabled(false);
+    _tabNum = tab;
+    if (_tab) _tab->root().setVisible(false);
+    _tab = nullptr;
+
+    engine::Owned<WelfarePage>& page = _pages[tab];
+    if (!page) page = WelfarePages::make(tab);
+    if (!page) return;
+    _tab = page.get();
+    _tab->open();
+    _tab->setParent(&root(), kPageZ);
+    _tab->show(WelfareCtrl::instance->getModel().getData());
+}
+
+void WelfareView::ButtonOnClick(engine::Widget& button) {
+    selecteTab(button.getTag());
+}
+
+void WelfareView::closeButtonOnClick() {
+    if (engine::Widget* button = tabButton(_tabNum)) button->setEnabled(true);
+    close();
+}
+
+void WelfareView::hideLevButton() {
+    removeTab(WelfareTab::kLevel);
+}
+
+void WelfareView::removeTab(int tab) {
+    engine::Widget* button = tabButton(tab);
+    if (!button) return;
+    _removedTabs.insert(tab);
+    button->removeFromParent();
+    util::reflow(node(kTabList));
+}
+
+engine::Widget* WelfareView::tabButton(int tab) const {
+    if (_removedTabs.contains(tab)) return nullptr;
+    return dynamic_cast<engine::Widget*>(getNodeByName(buttonName(tab)));
+}
+
+void WelfareView::setRedPoint(int tab, bool show) {
+    if (engine::Widget* button = tabButton(tab)) util::Tools::addRedPoint(button, show);
+}
+
+void WelfareView::updateFbAssess() {
+    for (const int tab : {WelfareTab::kAssess, WelfareTab::kFb}) {
+        if (const auto page = _pages.find(tab); page != _pages.end() && page->second) page->second->updateBtnStatus();
+    }
+}
+
+}  // namespace game
