@@ -75,6 +75,8 @@
 #include "game/sysSet/SysSetCtrl.h"
 #include "game/team/TeamCtrl.h"
 #include "game/tokenAwaken/TokenAwakenCtrl.h"
+#include "game/welfare/WelfareCtrl.h"
+#include "game/welfare/WelfareView.h"
 #include "game/worldmap/WorldMapCtrl.h"
 #include "game/worldmap/WorldMapSmallMapPanel.h"
 #include "game/worldmap/WorldMapView.h"
@@ -618,6 +620,19 @@ protected:
         settle();
     }
 
+    /// Opens the welfare hall, chooses each tab that stands, whose pages open with their lists and counts, and closes
+    /// it.
+    void browseWelfareHall() {
+        WelfareCtrl::instance->openView(WelfareTab::kSign);
+        waitFor("WelfareHall/closeButton");
+        for (const int tab : WelfareView::kTabOrder) {
+            const std::string button = fmt::format("WelfareHall/Button_{}", tab);
+            if (isShown(button) && find<engine::Widget>(button).isEnabled()) tap(button);
+        }
+        tap("WelfareHall/closeButton");
+        settle();
+    }
+
     /// Opens the daily first charge, which no function opens, and closes it through its own button.
     void browseDailyFirstCharge() {
         OpenActivityCtrl::instance->openEveryFirstView();
@@ -940,6 +955,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseLadderWindows();
         browseEventHalls();
         browseOpeningHall();
+        browseWelfareHall();
         browseDailyFirstCharge();
         browseReturnWindows();
         browseStrongerGuide();

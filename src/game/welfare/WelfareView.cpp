@@ -104,10 +104,13 @@ void WelfareView::selecteTab(int tab) {
     if (_tab) _tab->root().setVisible(false);
     _tab = nullptr;
 
-    engine::Owned<WelfarePage>& page = _pages[tab];
-    if (!page) page = WelfarePages::make(tab);
-    if (!page) return;
-    _tab = page.get();
+    auto page = _pages.find(tab);
+    if (page == _pages.end()) {
+        engine::Owned<WelfarePage> made = WelfarePages::make(tab);
+        if (!made) return;  // a tab whose page has not come
+        page = _pages.emplace(tab, std::move(made)).first;
+    }
+    _tab = page->second.get();
     _tab->open();
     _tab->setParent(&root(), kPageZ);
     _tab->show(WelfareCtrl::instance->getModel().getData());
@@ -145,7 +148,7 @@ void WelfareView::setRedPoint(int tab, bool show) {
 
 void WelfareView::updateFbAssess() {
     for (const int tab : {WelfareTab::kAssess, WelfareTab::kFb}) {
-        if (const auto page = _pages.find(tab); page != _pages.end() && page->second) page->second->updateBtnStatus();
+        if (const auto page = _pages.find(tab); page != _pages.end()) page->second->updateBtnStatus();
     }
 }
 
