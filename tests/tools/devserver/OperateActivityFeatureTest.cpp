@@ -78,13 +78,20 @@ TEST_F(ServerOperatedEvents, AnEventPastItsDaysNeitherDrawsNorPays) {
 
 TEST_F(ServerOperatedEvents, APointsTierIsPaidOnceAndOnlyWithItsPoints) {
     GameClient ann = play("安");
-    ann.send(P30820{.act_id = kPoints, .id = 1});
+    ann.takeAll<U30804>();
+    ann.send(P30803{.id = kPoints});
+    // The tasks done so far earn the points, entry 0 of the data, short of tier 3's 600.
+    const U30804 data = ann.take<U30804>();
+    ASSERT_FALSE(data.list.empty());
+    const uint32_t points = data.list.front().value;
+    ASSERT_LT(points, 600u);
+    ann.send(P30820{.act_id = kPoints, .id = 3});
     EXPECT_TRUE(ann.takeAll<U30821>().empty());
-    gm(ann, {"jifen", "100"});
-    ann.send(P30820{.act_id = kPoints, .id = 1});
-    ann.send(P30820{.act_id = kPoints, .id = 1});
-    ann.send(P30820{.act_id = kPoints, .id = 2});
-    EXPECT_EQ(ann.take<U30821>().id, 1u);
+    gm(ann, {"jifen", std::to_string(600 - points)});
+    ann.send(P30820{.act_id = kPoints, .id = 3});
+    ann.send(P30820{.act_id = kPoints, .id = 3});
+    ann.send(P30820{.act_id = kPoints, .id = 4});
+    EXPECT_EQ(ann.take<U30821>().id, 3u);
     EXPECT_EQ(ann.takeAll<U10005>().size(), 3u);
 }
 

@@ -11,12 +11,8 @@ void noteLaterPage(int type) {
     switch (type) {
         case ACT_SHENSHOU_VALLEY: return notBuilt("ShenShouValleyView");
         case ACT_TREASURE: return notBuilt("FindTreasureView");
-        case ACT_INTEGRAL_TASK: return notBuilt("OperateActivityIntegralView");
-        case ACT_GUILD_TASK: return notBuilt("OperateGuildView");
         case ACT_MARRY_TASK: return notBuilt("OperateMarryView");
-        case ACT_XIANGONG: return notBuilt("OperateXianGongView");
         case ACT_ALL_VIEW: return notBuilt("SnowBossView");
-        case ACT_CROSS_TUANGOU: return notBuilt("CrossTuanGouView");
         default: return;
     }
 }

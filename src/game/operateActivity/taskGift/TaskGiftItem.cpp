@@ -2,23 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "data/cfg/FunOpenData.h"
-#include "data/cfg/Lang.h"
 #include "engine/ui/Text.h"
-#include "game/charge/ChargeCtrl.h"
 #include "game/common/ClaimRow.h"
-#include "game/common/CommonCtrl.h"
 #include "game/common/RewardCells.h"
-#include "game/convoy/ConvoyCtrl.h"
-#include "game/friend/FriendCtrl.h"
-#include "game/fuben/FuBenMainCtrl.h"
-#include "game/jump/JumpManager.h"
-#include "game/marry/MarryCtrl.h"
-#include "game/notice/Notices.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperatePage.h"
-#include "game/task/TaskCtrl.h"
-#include "game/xunBao/XunBaoCtrl.h"
+#include "game/operateActivity/TaskJump.h"
 #include "util/ColorTools.h"
 #include "util/layout/Placement.h"
 
@@ -27,16 +16,6 @@ namespace {
 
 constexpr float kTextGap = 8;
 constexpr uint32_t kLibsPerEvent = 10000;
-
-/// Whether the go-to may go on: a target without an unlock row goes; one with a row goes when its condition holds,
-/// else the check has told the player why not.
-bool unlocked(std::optional<int> cfgId) {
-    if (!cfgId) return true;
-    const config::Unlock* row = config::FunOpenData.DATA6.find(*cfgId);
-    if (!row) row = config::FunOpenData.DATA3.find(*cfgId);
-    if (!row) return true;
-    return sys::JumpManager::checkCondition(row, *cfgId);
-}
 
 }  // namespace
 
@@ -78,25 +57,8 @@ void TaskGiftItem::onBtnClick() {
 }
 
 void TaskGiftItem::onBtnGotoClick() {
-    if (!unlocked(_param.cfgId)) return;
-    const TaskGiftRules::Goto target = TaskGiftRules::gotoOf(_param.row.type);
-    using enum TaskGiftRules::GotoAction;
-    switch (target.action) {
-        case Container: CommonCtrl::instance->openContainer(target.tab); break;
-        case Recharge: ChargeCtrl::instance->openView(); break;
-        case Friends: FriendCtrl::instance->openView(); break;
-        case Escort: ConvoyCtrl::instance->finConvoyStartWay(); break;
-        case DungeonLobby: FuBenMainCtrl::instance->openView(target.tab); break;
-        case AutoTask: TaskCtrl::instance->autoStartByType(static_cast<int>(target.number)); break;
-        case Notice:
-            util::Tools::sendNoticeByChannel(NoticeChannel::SPECIAL_NOTICE,
-                                             config::lang[static_cast<int>(target.number)]);
-            break;
-        case MarryHall: MarryCtrl::instance->openView(static_cast<int>(target.number), target.tab); break;
-        case TreasureHunt: XunBaoCtrl::instance->openView(static_cast<int>(target.number)); break;
-        case Nothing: break;
-    }
-    if (target.closesHall) OperateActivityCtrl::instance->closeView();
+    if (!TaskJump::unlocked(_param.cfgId)) return;
+    TaskJump::run(TaskGiftRules::gotoOf(_param.row.type));
 }
 
 }  // namespace game

@@ -1,9 +1,11 @@
 // The points event 100800: tasks earn points, and each tier of points is paid once when claimed (P30820). This server
-// runs no tasks for it, so a game master gives the points.
+// counts no tasks for it: each task is done a little more on each day of the event, and a game master may add points.
 #include <algorithm>
+#include <map>
 
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/OpenActivityFeature.h"
+#include "devserver/features/operated/KindRecords.h"
 #include "devserver/features/operated/OperatedKinds.h"
 #include "devserver/game/GameFeature.h"
 
@@ -25,18 +27,51 @@ const proto::U30854& pointsConfig() {
     static const proto::U30854 config{
         .act_id = kPointsEvent,
         .gain_list = {{.id = 1, .jifen = 100, .gain = {{.base_id = 3010003, .quantity = 5}}},
-                      {.id = 2, .jifen = 300, .gain = {{.base_id = 4000011, .quantity = 2}}},
-                      {.id = 3, .jifen = 600, .gain = {{.base_id = 4110101, .quantity = 1}}}},
-        .act_list = {{.id = 11, .type = 1, .count = 5, .jifen = 20, .icon = "task_icon_1"},
-                     {.id = 12, .type = 2, .count = 3, .jifen = 50, .icon = "task_icon_2"}},
+                      {.id = 2, .jifen = 300, .gain = {{.base_id = 4000011, .quantity = 2}, {.base_id = 4000001, .quantity = 5}}},
+                      {.id = 3, .jifen = 600, .gain = {{.base_id = 4110101, .quantity = 1}, {.base_id = 3010002, .quantity = 10}}},
+                      {.id = 4, .jifen = 1000,
+                       .gain = {{.base_id = 4000304, .quantity = 1}, {.base_id = 4110101, .quantity = 2},
+                                {.base_id = 3010003, .quantity = 10}, {.base_id = 4000011, .quantity = 3}}},
+                      {.id = 5, .jifen = 1600, .gain = {{.base_id = 5000002, .quantity = 1}, {.base_id = 4110101, .quantity = 3}}}},
+        .act_list = {{.id = 11, .type = 1, .count = 5, .jifen = 20, .icon = "integral_task_1"},
+                     {.id = 12, .type = 3, .count = 3, .jifen = 50, .icon = "integral_task_3"},
+                     {.id = 13, .type = 6, .count = 1, .jifen = 200, .icon = "integral_task_6"},
+                     {.id = 14, .type = 9, .count = 3, .jifen = 40, .icon = "integral_task_9"},
+                     {.id = 15, .type = 11, .count = 10, .jifen = 10, .icon = "integral_task_11"},
+                     {.id = 16, .type = 13, .count = 5, .jifen = 30, .icon = "integral_task_13"},
+                     {.id = 17, .type = 8, .count = 3, .jifen = 30, .icon = "integral_task_8"},
+                     {.id = 18, .type = 15, .count = 1, .jifen = 100, .icon = "integral_task_15"}},
     };
     return config;
 }
 
-proto::U30804 dataOf(const Session& player) {
+/// Completions of each task on each day of the event, by task id; the days add up to the task's count.
+const std::map<uint32_t, uint32_t> kDonePerDay{{11, 2}, {12, 1}, {14, 1}, {15, 4}, {16, 2}, {17, 1}};
+
+uint32_t doneOf(const proto::U30854::Task& task, uint32_t day) {
+    const auto perDay = kDonePerDay.find(task.id);
+    return perDay == kDonePerDay.end() ? 0 : std::min(task.count, perDay->second * day);
+}
+
+/// The points: each completion's, and what a game master added.
+uint32_t pointsOf(const PointsRecord& record, uint32_t day) {
+    uint32_t points = record.points;
+    for (const auto& task : pointsConfig().act_list) points += doneOf(task, day) * task.jifen;
+    return points;
+}
+
+uint32_t eventDay(GameServer& server) {
+    const std::optional<ScheduledEvent> event = server.feature<OpenActivityFeature>().scheduled(kPointsEvent);
+    return event ? static_cast<uint32_t>(std::max(ActivityCalendar::eventDay(server, *event), 0)) : 0;
+}
+
+proto::U30804 dataOf(GameServer& server, Session& player) {
     const PointsRecord& record = player.state<PointsRecord>();
-    proto::U30804 data{.id = kPointsEvent, .now = 1, .list = {{.type = kPointsEntry, .value = record.points}}};
-    for (const auto& task : pointsConfig().act_list) data.list.push_back({.type = task.id, .value = 0});
+    const uint32_t day = eventDay(server);
+    proto::U30804 data = kindRecordOf(server, player, kPointsEvent);
+    data.his.clear();
+    data.list.push_back({.type = kPointsEntry, .value = pointsOf(record, day)});
+    for (const auto& task : pointsConfig().act_list) data.list.push_back({.type = task.id, .value = doneOf(task, day)});
     for (const uint32_t id : record.claimed) data.his.push_back({.lib = id});
     return data;
 }
@@ -45,19 +80,19 @@ const OperatedKindRegistration kPoints({
     .type = 1008,
     .events = {{.act_id = kPointsEvent, .group = 1, .name = "积分豪礼", .res_id = "8"}},
     .describe = [](GameServer&, Session& player, uint32_t) { player.send(pointsConfig()); },
-    .data = [](GameServer&, Session& player, uint32_t) { return std::optional(dataOf(player)); },
+    .data = [](GameServer& server, Session& player, uint32_t) { return std::optional(dataOf(server, player)); },
 });
 
 class IntegralFeature final : public GameFeature {
     void init() override {
         handle(&IntegralFeature::onClaim);
         server().addGmCommand("jifen",
-                              [](Session& player, const std::vector<std::string_view>& words) {
+                              [this](Session& player, const std::vector<std::string_view>& words) {
                                   const auto points = GameServer::gmNumber(words, 1);
                                   if (!points || *points < 0 || *points > 1'000'000)
                                       return std::string("用法: jifen 积分");
                                   player.state<PointsRecord>().points += static_cast<uint32_t>(*points);
-                                  player.send(dataOf(player));
+                                  player.send(dataOf(server(), player));
                                   return std::string("积分已增加");
                               },
                               {"活动", "积分活动加积分", "jifen 100"});
@@ -71,7 +106,7 @@ class IntegralFeature final : public GameFeature {
         if (tier == tiers.end()) return player.notify("没有这个奖励");
         PointsRecord& record = player.state<PointsRecord>();
         if (std::ranges::find(record.claimed, ask.id) != record.claimed.end()) return player.notify("奖励已领取");
-        if (record.points < tier->jifen) return player.notify("积分不足");
+        if (pointsOf(record, eventDay(server())) < tier->jifen) return player.notify("积分不足");
         const config::Gains gains = gainsOf(tier->gain);
         if (!BagFeature::hasRoom(player, gains)) return player.notify(BagFeature::kNoRoom);
         server().feature<BagFeature>().give(player, gains);

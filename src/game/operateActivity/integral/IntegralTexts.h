@@ -1,0 +1,14 @@
+// The texts of the points event's page, by id.
+#pragma once
+
+namespace game::IntegralTexts {
+
+/// Before a tier's progress: "积分进度：".
+inline constexpr int kTierLabel = 3818;
+/// A task: its points, the completions so far and the count asked, "200积分（0/5次）".
+inline constexpr int kTaskLine = 3814;
+/// The claim button's and the task button's titles.
+inline constexpr int kClaim = 557;
+inline constexpr int kGo = 2903;
+
+}  // namespace game::IntegralTexts

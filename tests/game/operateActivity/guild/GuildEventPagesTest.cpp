@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include "data/cfg/Lang.h"
+#include "data/proto/proto_154.h"
+#include "engine/ui/Button.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/operateActivity/PageScenario.h"
+#include "game/operateActivity/guild/GuildTargetTexts.h"
+#include "game/operateActivity/xianGong/XianGongTexts.h"
+#include "util/tools/TimeText.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr uint32_t kTargets = 100501;
+constexpr uint32_t kPalace = 100701;
+constexpr int kGroup = 4;
+const Int64 kGuild{1, 5};
+const Int64 kOtherGuild{1, 6};
+const Int64 kSomeoneElse{1, 77};
+
+uint32_t lib(uint32_t event, uint32_t n) {
+    return event * 10000 + n;
+}
+
+proto::ActRow line(uint32_t event, uint32_t n, std::string type, std::string value, int rewards = 1) {
+    proto::ActRow row{.lib_id = lib(event, n), .type = std::move(type), .value = std::move(value)};
+    for (int i = 0; i < rewards; ++i) row.gain.push_back({.base_id = 3010003, .bind = 1, .quantity = n});
+    return row;
+}
+
+class GuildEventPages : public PageScenario {
+protected:
+    /// The player in guild `gid` (none for zeros) with `members` members, as its chief and founder or not.
+    void joinGuild(Int64 gid, bool chief, bool founder, int members = 3) {
+        setAttr("guild_id", gid);
+        if (gid == Int64{}) return;
+        const Int64 self = MainRoleVo::instance->id;
+        receive(proto::U15403{.gid = gid,
+                              .name = "青丘宗",
+                              .chief_id = chief ? self : kSomeoneElse,
+                              .lev = 3,
+                              .num = static_cast<uint16_t>(members),
+                              .create_id = founder ? self : kSomeoneElse});
+        proto::U15416 list;
+        for (int i = 0; i < members; ++i) list.list.push_back({.rid = Int64{1, static_cast<uint32_t>(100 + i)}, .job = 5});
+        receive(list);
+    }
+
+    void runTargets(proto::U30822 targets) {
+        runEvent({.act_id = kTargets, .group = kGroup, .name = "宗门目标", .res_id = "4", .lang = kPeriodText},
+                 {.act_id = kTargets,
+                  .libs = {line(kTargets, 1, "1", "{0}"), line(kTargets, 2, "3", "{5}", 4),
+                           line(kTargets, 3, "4", "{3}"), line(kTargets, 4, "2", "{2}")}});
+        targets.act_id = kTargets;
+        receive(targets);
+        openHall(kGroup);
+    }
+
+    void runPalace(proto::U30823 palace) {
+        runEvent({.act_id = kPalace, .group = kGroup, .name = "仙宫之主", .res_id = "6", .lang = kPeriodText},
+                 {.act_id = kPalace,
+                  .libs = {line(kPalace, 1, "1", "0", 5), line(kPalace, 2, "2", "0"), line(kPalace, 3, "3", "0")}});
+        palace.id = kPalace;
+        receive(palace);
+        openHall(kGroup);
+    }
+
+    std::vector<std::string> listed(std::string_view widget) {
+        std::vector<std::string> shown;
+        for (int i = 0; findNode(fmt::format("listView/{}", i)); ++i)
+            shown.push_back(textOf(fmt::format("listView/{}/{}", i, widget)));
+        return shown;
+    }
+    /// Each line's state as it shows: "claim", "closed" or "stamp".
+    std::vector<std::string> states() {
+        std::vector<std::string> shown;
+        for (int i = 0; findNode(fmt::format("listView/{}", i)); ++i) {
+            const std::string button = fmt::format("listView/{}/getBtn", i);
+            if (isShown(fmt::format("listView/{}/gotImg", i))) {
+                shown.push_back(isShown(button) ? "both" : "stamp");
+            } else {
+                shown.push_back(find<engine::Button>(button).isEnabled() ? "claim" : "closed");
+            }
+        }
+        return shown;
+    }
+    static proto::U30822 standing(std::vector<proto::ActLib> his = {}, uint32_t officers = 0) {
+        return {.list = {{.id = lib(kTargets, 1), .type = 1, .num = 1, .is_alredy = 1},
+                         {.id = lib(kTargets, 2), .type = 3, .num = 6, .is_alredy = 1},
+                         {.id = lib(kTargets, 3), .type = 4, .num = 3, .is_alredy = 1},
+                         {.id = lib(kTargets, 4), .type = 2, .num = officers, .is_alredy = 1}},
+                .his = std::move(his)};
+    }
+};
+
+TEST_F(GuildEventPages, TheFoundingChiefClaimsTheGuildsTargetsAndAClaimMovesItsLineBehind) {
+    joinGuild(kGuild, true, true, 6);
+    runTargets(standing());
+    const int64_t start = OperateActivityCtrl::instance->model().getActStartTime(kTargets);
+    const int64_t end = OperateActivityCtrl::instance->model().getActEndTime(kTargets);
+    EXPECT_EQ(textOf("ruleText"), util::Tools::formatPeriod(kPeriodText, start, end));
+    EXPECT_THAT(listed("targetText"),
+                ElementsAre(config::lang[GuildTargetTexts::kFounded], config::lang.format(GuildTargetTexts::kMembers, 5),
+                            config::lang.format(GuildTargetTexts::kLevel, 3),
+                            config::lang.format(GuildTargetTexts::kElders, 2)));
+    EXPECT_THAT(listed("numText"), ElementsAre("1", "6", "3", "0"));
+    // Counting nothing, the elders' line stays closed.
+    EXPECT_THAT(states(), ElementsAre("claim", "claim", "claim", "closed"));
+    EXPECT_TRUE(isShown("listView/1/item_3"));
+
+    tap("listView/0/getBtn");
+    EXPECT_EQ(sent<proto::P30805>().lib, lib(kTargets, 1));
+    EXPECT_THAT(states(), ElementsAre("claim", "claim", "claim", "closed"));
+    claimed(kTargets, lib(kTargets, 1));
+    EXPECT_THAT(listed("numText"), ElementsAre("6", "3", "0", "1"));
+    EXPECT_THAT(states(), ElementsAre("claim", "claim", "closed", "stamp"));
+}
+
+TEST_F(GuildEventPages, TheFoundingLineIsTheFoundingChiefsAloneAndOtherMembersSeeOnlyStamps) {
+    joinGuild(kGuild, true, false, 6);
+    runTargets(standing({{.lib = lib(kTargets, 1)}, {.lib = lib(kTargets, 3)}}));
+    // The founding line, claimed by its founder, shows closed to the chief who followed him.
+    EXPECT_THAT(listed("numText"), ElementsAre("6", "1", "0", "3"));
+    EXPECT_THAT(states(), ElementsAre("claim", "closed", "closed", "stamp"));
+
+    joinGuild(kGuild, false, false, 6);
+    runUntil([&] { return states() == std::vector<std::string>{"closed", "closed", "closed", "stamp"}; }, 2);
+    joinGuild({}, false, false);
+    runUntil([&] { return states() == std::vector<std::string>{"closed", "closed", "closed", "closed"}; }, 2);
+}
+
+TEST_F(GuildEventPages, AMemberTargetOpensForTheChiefWithinASecondOfTheGuildReachingIt) {
+    joinGuild(kGuild, true, true, 4);
+    runTargets(standing({{.lib = lib(kTargets, 1)}}));
+    EXPECT_THAT(listed("numText"), ElementsAre("3", "6", "0", "1"));
+    EXPECT_THAT(states(), ElementsAre("claim", "closed", "closed", "stamp"));
+    receive(proto::U15417{.list = {{.rid = Int64{1, 200}, .job = 5}}});
+    runUntil([&] { return states() == std::vector<std::string>{"claim", "claim", "closed", "stamp"}; }, 2);
+}
+
+struct Palace {
+    std::string_view name;
+    Int64 own;
+    bool chief = false;
+    uint8_t chiefClosed = 0;  ///< The chief line's `is_already`.
+    uint8_t attended = 1;
+    Int64 first = kGuild;
+    std::vector<std::string> states;  ///< Of the chief's, the members' and the participants' lines, in that order.
+};
+
+class PalaceLines : public GuildEventPages, public testing::WithParamInterface<Palace> {};
+
+TEST_P(PalaceLines, OpenToWhoMayClaimThem) {
+    const Palace& c = GetParam();
+    joinGuild(c.own, c.chief, false);
+    runPalace({.guild_id = c.first,
+               .list = {{.lib = lib(kPalace, 1), .type = 1, .is_already = c.chiefClosed, .is_attend = c.attended},
+                        {.lib = lib(kPalace, 2), .type = 2, .is_attend = c.attended},
+                        {.lib = lib(kPalace, 3), .type = 3, .is_attend = c.attended}}});
+    // Read in the order of the configuration, whatever the order of the states.
+    std::map<std::string, std::string> byWho;
+    const std::vector<std::string> who = listed("whoText");
+    const std::vector<std::string> shown = states();
+    for (size_t i = 0; i < who.size(); ++i) byWho[who[i]] = shown[i];
+    EXPECT_EQ((std::vector<std::string>{byWho[config::lang[XianGongTexts::kChief]],
+                                        byWho[config::lang[XianGongTexts::kMembers]],
+                                        byWho[config::lang[XianGongTexts::kOthers]]}),
+              c.states);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Players, PalaceLines,
+    testing::Values(Palace{"TheFirstGuildsChief", kGuild, true, 0, 1, kGuild, {"claim", "closed", "closed"}},
+                    Palace{"ItsChiefWhoseLineIsTaken", kGuild, true, 1, 1, kGuild, {"closed", "claim", "closed"}},
+                    Palace{"ItsMember", kGuild, false, 0, 1, kGuild, {"closed", "claim", "closed"}},
+                    Palace{"AnotherGuildWhoTookPart", kOtherGuild, false, 0, 1, kGuild, {"closed", "closed", "claim"}},
+                    Palace{"AnotherGuildWhoDidNot", kOtherGuild, true, 0, 0, kGuild, {"closed", "closed", "closed"}},
+                    Palace{"AChiefWhenNoGuildHoldsIt", kGuild, true, 0, 1, Int64{}, {"closed", "closed", "claim"}},
+                    Palace{"NoGuildWhenNoneHoldsIt", Int64{}, false, 0, 1, Int64{}, {"closed", "closed", "closed"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GuildEventPages, OnePalaceClaimClosesTheOtherLinesAndPutsItsOwnLast) {
+    joinGuild(kGuild, true, false);
+    runPalace({.guild_id = kGuild,
+               .list = {{.lib = lib(kPalace, 1), .type = 1, .is_attend = 1},
+                        {.lib = lib(kPalace, 2), .type = 2, .is_attend = 1},
+                        {.lib = lib(kPalace, 3), .type = 3, .is_attend = 1}}});
+    EXPECT_EQ(listed("whoText").front(), config::lang[XianGongTexts::kChief]);
+    // Five rewards: four show.
+    EXPECT_TRUE(isShown("listView/0/item_4"));
+    tap("listView/0/getBtn");
+    EXPECT_EQ(sent<proto::P30805>().lib, lib(kPalace, 1));
+    claimed(kPalace, lib(kPalace, 1));
+    EXPECT_EQ(listed("whoText").back(), config::lang[XianGongTexts::kChief]);
+    EXPECT_THAT(states(), ElementsAre("closed", "closed", "stamp"));
+}
+
+}  // namespace
+}  // namespace game

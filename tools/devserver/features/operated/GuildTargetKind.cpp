@@ -1,0 +1,112 @@
+// The guild targets 100500: rewards for a guild that has been founded, has elders, members or a level, each claimed by
+// the guild's chief (the founding one only by the chief who founded it), once for each role. The event's data comes
+// with the guild's standing on each target, and goes out again with the description, which the client asks for
+// whenever its guild changes.
+#include <algorithm>
+
+#include "devserver/features/guild/Guilds.h"
+#include "devserver/features/operated/ChargeKinds.h"
+#include "devserver/features/operated/KindRecords.h"
+#include "devserver/features/operated/OperatedKinds.h"
+#include "devserver/game/GameServer.h"
+#include "devserver/game/Session.h"
+
+namespace devserver {
+namespace {
+
+constexpr int kType = 1005;
+constexpr uint32_t kEvent = 100500;
+constexpr int kChiefPost = 1;
+constexpr int kElderPost = 3;
+
+enum Kind : uint8_t { kFounded = 1, kElders = 2, kMembers = 3, kLevel = 4 };
+
+struct Target {
+    Kind kind;
+    int64_t threshold;
+    proto::ActItem gain;
+};
+
+const std::vector<Target>& targets() {
+    static const std::vector<Target> all{
+        {kFounded, 1, {3010003, 1, 10}},  {kElders, 2, {4000011, 1, 2}},  {kMembers, 5, {4000001, 1, 5}},
+        {kMembers, 10, {3010002, 1, 20}}, {kMembers, 20, {4110101, 1, 2}}, {kLevel, 2, {4000304, 1, 1}},
+        {kLevel, 3, {5000002, 1, 1}},
+    };
+    return all;
+}
+
+uint32_t libOf(size_t index) {
+    return kEvent * 10000 + static_cast<uint32_t>(index) + 1;
+}
+
+proto::U30851 description() {
+    proto::U30851 rows{.act_id = kEvent};
+    for (size_t i = 0; i < targets().size(); ++i) {
+        const Target& target = targets()[i];
+        rows.libs.push_back(rewardRow(kEvent, static_cast<uint32_t>(i + 1), fmt::format("{}", int{target.kind}),
+                                      fmt::format("{{{}}}", target.threshold), "", {target.gain}));
+    }
+    return rows;
+}
+
+/// What the guild has of the target's kind: 1 for a guild that stands, its elders, its members or its level.
+int64_t standingOf(const Guild& guild, Kind kind) {
+    switch (kind) {
+        case kFounded: return 1;
+        case kElders: return guild.countOf(kElderPost);
+        case kMembers: return static_cast<int64_t>(guild.members.size());
+        case kLevel: return guild.lev;
+    }
+    return 0;
+}
+
+/// The guild's standing on every target: the count shown, and whether it reaches the target. A role without a guild
+/// stands nowhere.
+proto::U30822 standings(GameServer& server, Session& player) {
+    proto::U30822 data{.act_id = kEvent};
+    const Guild* guild = guildOf(server, player.role().id);
+    for (size_t i = 0; i < targets().size(); ++i) {
+        const Target& target = targets()[i];
+        const int64_t has = guild ? standingOf(*guild, target.kind) : 0;
+        data.list.push_back({.id = libOf(i),
+                             .type = target.kind,
+                             .num = proto::fit(has),
+                             .is_alredy = static_cast<uint8_t>(guild && has >= target.threshold ? 1 : 0)});
+    }
+    for (const uint32_t lib : OpenActivityFeature::claimedOf(player, kEvent, false, 0)) data.his.push_back({.lib = lib});
+    return data;
+}
+
+bool claim(GameServer& server, Session& player, uint32_t, uint32_t lib) {
+    if (lib <= kEvent * 10000 || lib > libOf(targets().size() - 1)) return refuse(player, "奖励不存在");
+    const Target& target = targets()[lib - libOf(0)];
+    const std::vector<uint32_t> claimed = OpenActivityFeature::claimedOf(player, kEvent, false, 0);
+    if (std::ranges::find(claimed, lib) != claimed.end()) return refuse(player, "奖励已领取");
+    const Guild* guild = guildOf(server, player.role().id);
+    if (!guild) return refuse(player, "你还没有加入宗门");
+    const GuildMemberEntry* self = guild->member(player.role().id);
+    if (!self || self->job != kChiefPost) return refuse(player, "只有宗主可以领取");
+    if (target.kind == kFounded && guild->create_id != player.role().id) return refuse(player, "只有创建宗门的宗主可以领取");
+    if (standingOf(*guild, target.kind) < target.threshold) return refuse(player, "宗门尚未达成该目标");
+    return pay(server, player, {}, gainsOf({target.gain}));
+}
+
+const OperatedKindRegistration kGuildTargets({
+    .type = kType,
+    .events = {{.act_id = kEvent, .group = 4, .name = "宗门目标", .res_id = "4", .lang = 3601}},
+    .describe =
+        [](GameServer& server, Session& player, uint32_t) {
+            player.send(description());
+            player.send(standings(server, player));
+        },
+    .data =
+        [](GameServer& server, Session& player, uint32_t actId) {
+            player.send(standings(server, player));
+            return std::optional(kindRecordOf(server, player, actId));
+        },
+    .claim = claim,
+});
+
+}  // namespace
+}  // namespace devserver
