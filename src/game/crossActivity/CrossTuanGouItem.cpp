@@ -16,6 +16,7 @@
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperatePage.h"
 #include "game/tools/Costs.h"
+#include "util/layout/Placement.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
@@ -24,6 +25,7 @@ namespace {
 constexpr uint32_t kYuanbao = 1;
 constexpr uint32_t kBoundYuanbao = 2;
 constexpr int64_t kNoDiscount = 10;
+constexpr float kIconGap = 4;
 
 enum MilestoneState { kNotYet = 0, kClaimable = 1, kClaimed = 2 };
 
@@ -78,6 +80,8 @@ void CrossTuanGouItem::draw() {
     setText("fullPriceText", config::lang[CrossTuanGouTexts::kFullPrice] +
                                  fmt::format("{}", TuanGouRules::fullPrice(price, _param.discount)));
     setText("priceText", config::lang[CrossTuanGouTexts::kPrice] + fmt::format("{}", price));
+    util::placeAfter(node("fullIcon"), node("fullPriceText"), kIconGap);
+    util::placeAfter(node("priceIcon"), node("priceText"), kIconGap);
 
     const int64_t buyers = events.getCrossTuanGouSrvData(_param.act_id, _param.type);
     setText("totalText", config::lang.format(CrossTuanGouTexts::kTotal, buyers));
@@ -123,7 +127,8 @@ void CrossTuanGouItem::getChargeGift() {
                               guard([this] { sendBuy(); }));
 }
 
-void CrossTuanGouItem::sendBuy() const {
+void CrossTuanGouItem::sendBuy() {
+    if (!_taps.pass(_param.lib_id)) return;
     OpenActivityCtrl::sendReceive(_param.lib_id, _param.act_id);
 }
 
@@ -131,7 +136,9 @@ void CrossTuanGouItem::getLibClick(engine::Widget& sender) {
     const std::span<const TuanGouGroup::Milestone> milestones = shown();
     const int index = sender.getTag() - (TuanGouRules::kSlots - static_cast<int>(milestones.size())) - 1;
     if (index < 0 || index >= static_cast<int>(milestones.size())) return;
-    OpenActivityCtrl::sendReceive(milestones[static_cast<size_t>(index)].lib_id, _param.act_id);
+    const uint32_t lib = milestones[static_cast<size_t>(index)].lib_id;
+    if (!_taps.pass(lib)) return;
+    OpenActivityCtrl::sendReceive(lib, _param.act_id);
 }
 
 }  // namespace game

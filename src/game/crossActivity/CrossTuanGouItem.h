@@ -5,6 +5,7 @@
 
 #include "game/base/UITemplate.h"
 #include "game/operateActivity/OperateActivityModel.h"
+#include "util/tools/TapGuard.h"
 
 namespace game {
 
@@ -19,9 +20,11 @@ private:
     void drawMilestones(int64_t buyers);
     void getChargeGift();
     void getLibClick(engine::Widget& sender);
-    void sendBuy() const;
+    void sendBuy();
     /// The milestones that the row shows: the first six.
     std::span<const TuanGouGroup::Milestone> shown() const;
+
+    util::TapGuard _taps;
 };
 
 }  // namespace game

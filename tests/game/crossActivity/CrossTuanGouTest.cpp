@@ -15,8 +15,8 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr uint32_t kEvent = 101801;
-constexpr int kGroup = 6;
+constexpr uint32_t kEvent = 101800;
+constexpr int kGroup = 5;
 constexpr uint32_t kYuanbao = 1;
 constexpr uint32_t kBound = 2;
 

@@ -67,6 +67,7 @@ void OperateGuildItem::checkRedPoint() {
 }
 
 void OperateGuildItem::onBtnClick() {
+    if (!_taps.pass(_param.row.lib_id)) return;
     OpenActivityCtrl::sendReceive(_param.row.lib_id, _param.act_id);
 }
 

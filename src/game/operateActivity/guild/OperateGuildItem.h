@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/base/UITemplate.h"
+#include "util/tools/TapGuard.h"
 #include "game/operateActivity/guild/GuildEventLines.h"
 
 namespace game {
@@ -21,6 +22,8 @@ private:
     void openViewCallBack() override;
     void draw();
     void onBtnClick();
+
+    util::TapGuard _taps;
 };
 
 }  // namespace game

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/Text.h"
 #include "game/common/ClaimRow.h"
 #include "game/common/RewardCells.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperatePage.h"
 #include "util/layout/Placement.h"
+#include "util/tools/TapGuard.h"
 
 namespace game {
 namespace {
@@ -49,6 +51,7 @@ void OperateIntegralRewardItem::checkRedPoint() {
 }
 
 void OperateIntegralRewardItem::onBtnClick() {
+    if (!_taps.pass(_param.tier.id)) return;
     OperateActivityCtrl::instance->getIntegralReward(_param.act_id, _param.tier.id);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/base/UITemplate.h"
+#include "util/tools/TapGuard.h"
 #include "game/operateActivity/integral/IntegralRules.h"
 
 namespace game {
@@ -17,6 +18,8 @@ private:
     void openViewCallBack() override;
     void draw();
     void onBtnClick();
+
+    util::TapGuard _taps;
 };
 
 }  // namespace game

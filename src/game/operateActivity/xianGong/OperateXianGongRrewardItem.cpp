@@ -9,6 +9,7 @@
 #include "game/operateActivity/OperatePage.h"
 #include "game/operateActivity/xianGong/XianGongTexts.h"
 #include "util/layout/Placement.h"
+#include "util/tools/TapGuard.h"
 
 namespace game {
 namespace {
@@ -58,6 +59,7 @@ void OperateXianGongRrewardItem::checkRedPoint() {
 }
 
 void OperateXianGongRrewardItem::onBtnClick() {
+    if (!_taps.pass(_param.row.lib_id)) return;
     OpenActivityCtrl::sendReceive(_param.row.lib_id, _param.act_id);
 }
 

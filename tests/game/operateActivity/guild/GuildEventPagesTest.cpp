@@ -14,9 +14,9 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr uint32_t kTargets = 100501;
-constexpr uint32_t kPalace = 100701;
-constexpr int kGroup = 4;
+constexpr uint32_t kTargets = 100500;
+constexpr uint32_t kPalace = 100700;
+constexpr int kGroup = 3;
 const Int64 kGuild{1, 5};
 const Int64 kOtherGuild{1, 6};
 const Int64 kSomeoneElse{1, 77};

@@ -13,9 +13,10 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr uint32_t kEvent = 100801;
+constexpr uint32_t kEvent = 100800;
 constexpr int kGroup = 1;
 constexpr int kArenaJump = 21;
+constexpr int kRechargeJump = 2065;
 
 proto::U30854::Tier tier(uint32_t id, uint32_t points, int rewards = 1) {
     proto::U30854::Tier made{.id = id, .jifen = points};
@@ -24,7 +25,9 @@ proto::U30854::Tier tier(uint32_t id, uint32_t points, int rewards = 1) {
 }
 
 proto::U30854::Task task(uint32_t id, uint16_t type, uint32_t count) {
-    return {.id = id, .type = type, .count = count, .jifen = 20, .icon = fmt::format("integral_task_{}", type)};
+    // The sheet has an icon for each kind of task that leads somewhere.
+    const int icon = type >= 1 && type <= 16 ? type : 1;
+    return {.id = id, .type = type, .count = count, .jifen = 20, .icon = fmt::format("integral_task_{}", icon)};
 }
 
 class IntegralPage : public PageScenario {
@@ -62,6 +65,8 @@ TEST_F(IntegralPage, TiersGoClaimableThenShortThenClaimedAndAClaimMovesItsTierBe
     EXPECT_TRUE(isShown(tierRow(4, "gotImg")));
 
     tap(tierRow(1, "getBtn"));
+    tap(tierRow(1, "getBtn"));
+    EXPECT_EQ(countSent<proto::P30820>(), 1) << "a double tap claims once";
     const auto claim = sent<proto::P30820>();
     EXPECT_EQ(claim.act_id, kEvent);
     EXPECT_EQ(claim.id, 4u);
@@ -99,20 +104,21 @@ TEST_F(IntegralPage, ANoticeTaskKeepsTheHallAndAnUnknownKindDoesNothing) {
     run({.act_list = {task(1, 15, 3), task(2, 17, 3)}}, {.list = {{.type = 0, .value = 0}}});
     tap(taskRow(2, "goBtn"));
     settle();
-    EXPECT_TRUE(isOpen("OperateActivityIntegral"));
+    EXPECT_TRUE(findNode("taskList"));
     tap(taskRow(1, "goBtn"));
     runUntil([&] { return screenText().find(config::lang[TaskGiftTexts::kGoto15]) != std::string::npos; }, 2);
-    EXPECT_TRUE(isOpen("OperateActivityIntegral"));
+    EXPECT_TRUE(findNode("taskList"));
 }
 
 TEST_F(IntegralPage, ALockedJumpTellsWhyAndAnOpenOneLeadsOnAndClosesTheHall) {
     const int level = config::FunOpenData.DATA6.at(kArenaJump).value;
     setAttr("role_lev", level - 1);
+    static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA3[kRechargeJump]) = {config::UnlockType::Level, 1};
     run({.act_list = {task(1, 13, 3), task(2, 6, 3)}}, {.list = {{.type = 0, .value = 0}}});
     tap(taskRow(1, "goBtn"));
     settle();
     EXPECT_FALSE(isOpen("InterfaceUI"));
-    EXPECT_TRUE(isOpen("OperateActivityIntegral"));
+    EXPECT_TRUE(findNode("taskList"));
 
     tap(taskRow(2, "goBtn"));
     settle();

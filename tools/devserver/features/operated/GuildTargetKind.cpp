@@ -94,7 +94,7 @@ bool claim(GameServer& server, Session& player, uint32_t, uint32_t lib) {
 
 const OperatedKindRegistration kGuildTargets({
     .type = kType,
-    .events = {{.act_id = kEvent, .group = 4, .name = "宗门目标", .res_id = "4", .lang = 3601}},
+    .events = {{.act_id = kEvent, .group = 3, .name = "宗门目标", .res_id = "4", .lang = 3601}},
     .describe =
         [](GameServer& server, Session& player, uint32_t) {
             player.send(description());

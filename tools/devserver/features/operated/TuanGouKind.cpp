@@ -115,7 +115,7 @@ bool claim(GameServer& server, Session& player, uint32_t, uint32_t lib) {
 
 const OperatedKindRegistration kTuanGou({
     .type = kType,
-    .events = {{.act_id = kEvent, .group = 6, .name = "跨服团购", .res_id = "9"}},
+    .events = {{.act_id = kEvent, .group = 5, .name = "跨服团购", .res_id = "9"}},
     .describe = [](GameServer&, Session& player, uint32_t) { player.send(description()); },
     .data = dataOf,
     .claim = claim,

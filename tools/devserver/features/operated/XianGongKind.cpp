@@ -93,7 +93,7 @@ bool claim(GameServer& server, Session& player, uint32_t, uint32_t lib) {
 
 const OperatedKindRegistration kXianGong({
     .type = kType,
-    .events = {{.act_id = kEvent, .group = 4, .name = "仙宫之主", .res_id = "6", .lang = 3601}},
+    .events = {{.act_id = kEvent, .group = 3, .name = "仙宫之主", .res_id = "6", .lang = 3601}},
     .describe =
         [](GameServer& server, Session& player, uint32_t) {
             player.send(description());
