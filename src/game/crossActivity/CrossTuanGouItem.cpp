@@ -75,7 +75,8 @@ void CrossTuanGouItem::draw() {
     const int64_t price = _param.loss ? _param.loss->quantity : 0;
     if (_param.loss && (_param.loss->base_id == kYuanbao || _param.loss->base_id == kBoundYuanbao)) {
         const std::string_view frame = _param.loss->base_id == kYuanbao ? "icon_sycee.png" : "bindWing.png";
-        for (const std::string_view icon : {"fullIcon", "priceIcon"}) image(icon).loadCSprite("res/newui/common.csprite", frame);
+        for (const std::string_view icon : {"fullIcon", "priceIcon"})
+            image(icon).loadCSprite("res/newui/common.csprite", frame);
     }
     setText("fullPriceText", config::lang[CrossTuanGouTexts::kFullPrice] +
                                  fmt::format("{}", TuanGouRules::fullPrice(price, _param.discount)));

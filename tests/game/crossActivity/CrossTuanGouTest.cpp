@@ -35,7 +35,9 @@ std::vector<proto::ActRow> group(uint32_t g, proto::ActItem price, std::string d
                                      .desc = std::move(discount)}};
     uint32_t n = 10 * g;
     for (const int count : counts) {
-        rows.push_back({.lib_id = lib(++n), .type = number, .value = fmt::format("{}", count),
+        rows.push_back({.lib_id = lib(++n),
+                        .type = number,
+                        .value = fmt::format("{}", count),
                         .gain = {{.base_id = 3010003, .bind = 1, .quantity = 5}}});
     }
     return rows;
@@ -146,9 +148,9 @@ TEST(TuanGouRules, TheBarRunsToEachMilestonesStopAndEightPastItOnceReached) {
         int64_t buyers;
         double percent;
     };
-    for (const Case& c : {Case{&six, 0, 0}, Case{&six, 5, 3}, Case{&six, 10, 14}, Case{&six, 15, 18},
-                          Case{&six, 59, 85.2}, Case{&six, 60, 100}, Case{&six, 900, 100}, Case{&four, 5, 19},
-                          Case{&four, 10, 46}, Case{&four, 0, 0}}) {
+    for (const Case& c :
+         {Case{&six, 0, 0}, Case{&six, 5, 3}, Case{&six, 10, 14}, Case{&six, 15, 18}, Case{&six, 59, 85.2},
+          Case{&six, 60, 100}, Case{&six, 900, 100}, Case{&four, 5, 19}, Case{&four, 10, 46}, Case{&four, 0, 0}}) {
         EXPECT_NEAR(TuanGouRules::barPercent(c.buyers, *c.milestones), c.percent, 1e-9)
             << c.milestones->size() << " milestones, " << c.buyers << " buyers";
     }

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/base/UITemplate.h"
-#include "util/tools/TapGuard.h"
 #include "game/operateActivity/guild/GuildEventLines.h"
+#include "util/tools/TapGuard.h"
 
 namespace game {
 

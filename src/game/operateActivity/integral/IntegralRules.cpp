@@ -10,8 +10,8 @@ namespace game::IntegralRules {
 namespace {
 
 /// The kinds whose go-to checks an unlock condition, and its jump id.
-const std::map<int, int> kJumpIds{{1, 32}, {2, 31}, {3, 33},   {4, 34},    {5, 35},  {6, 2065}, {7, 1002},
-                                  {8, 2241}, {9, 41}, {10, 51}, {13, 21}, {14, 45}};
+const std::map<int, int> kJumpIds{{1, 32},   {2, 31},   {3, 33}, {4, 34},  {5, 35},  {6, 2065},
+                                  {7, 1002}, {8, 2241}, {9, 41}, {10, 51}, {13, 21}, {14, 45}};
 
 constexpr int kFirstKind = 1;
 constexpr int kLastKind = 16;

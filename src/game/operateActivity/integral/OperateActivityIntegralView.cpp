@@ -20,10 +20,9 @@ void OperateActivityIntegralView::init() {
 }
 
 void OperateActivityIntegralView::openViewCallBack() {
-    _tiers = util::Tools::listViewOptimize<OperateIntegralRewardItem>(get<engine::ListView>("rewardList"),
-                                                                        kVisibleTiers);
-    _tasks = util::Tools::listViewOptimize<OperateIntegralTargetItem>(get<engine::ListView>("taskList"),
-                                                                        kVisibleTasks);
+    _tiers =
+        util::Tools::listViewOptimize<OperateIntegralRewardItem>(get<engine::ListView>("rewardList"), kVisibleTiers);
+    _tasks = util::Tools::listViewOptimize<OperateIntegralTargetItem>(get<engine::ListView>("taskList"), kVisibleTasks);
     // Until the event's description has come the page has nothing to list.
     _tiers->setEmptyHint();
     _tasks->setEmptyHint();
@@ -40,8 +39,8 @@ void OperateActivityIntegralView::setRewardList() {
     const proto::U30854* config = model().getIntegralCfg(actId());
     if (!config) return _tiers->initItems({});
     const OperateActivityModel& events = model();
-    _tiers->initItems(IntegralRules::sortedTiers(
-        actId(), config->gain_list, [&](uint32_t id) { return events.checkIntegralStatus(actId(), id); }));
+    _tiers->initItems(IntegralRules::sortedTiers(actId(), config->gain_list,
+                                                 [&](uint32_t id) { return events.checkIntegralStatus(actId(), id); }));
 }
 
 void OperateActivityIntegralView::setTaskList() {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/base/UITemplate.h"
-#include "util/tools/TapGuard.h"
 #include "game/operateActivity/integral/IntegralRules.h"
+#include "util/tools/TapGuard.h"
 
 namespace game {
 

@@ -33,8 +33,8 @@ void OperateIntegralTargetItem::draw() {
     const proto::U30854::Task& task = _param.task;
     const proto::ActProgress* progress =
         OperateActivityCtrl::instance->model().getIntegralTargetProgress(_param.act_id, task.id);
-    setText("descText", config::lang.format(IntegralTexts::kTaskLine, task.jifen, progress ? progress->value : 0,
-                                            task.count));
+    setText("descText",
+            config::lang.format(IntegralTexts::kTaskLine, task.jifen, progress ? progress->value : 0, task.count));
     button("goBtn").setEnabled(!_param.his);
     const std::optional<std::string> icon = util::Tools::plainPictureName(task.icon);
     setVisible("iconImg", icon.has_value());

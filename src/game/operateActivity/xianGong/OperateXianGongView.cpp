@@ -19,8 +19,8 @@ void OperateXianGongView::init() {
 }
 
 void OperateXianGongView::openViewCallBack() {
-    _lines = util::Tools::listViewOptimize<OperateXianGongRrewardItem>(get<engine::ListView>("listView"),
-                                                                         kVisibleLines);
+    _lines =
+        util::Tools::listViewOptimize<OperateXianGongRrewardItem>(get<engine::ListView>("listView"), kVisibleLines);
     // Until the event's lines have come there is nothing to list.
     _lines->setEmptyHint();
     listen(OperateActivityEvent::SYNC_XIANGONG_HIS, [this](uint32_t event) {
@@ -35,8 +35,8 @@ void OperateXianGongView::setList() {
     const OperateActivityModel& events = model();
     // The state is the only key: lines of one state keep no set order.
     _lines->initItems(linesByStatus(
-        actId(), events.getActCfgData(actId()),
-        [&](uint32_t lib) { return events.checkXianGongStatus(actId(), lib); }, false));
+        actId(), events.getActCfgData(actId()), [&](uint32_t lib) { return events.checkXianGongStatus(actId(), lib); },
+        false));
 }
 
 }  // namespace game

@@ -3,10 +3,10 @@
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_154.h"
 #include "engine/ui/Button.h"
-#include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/operateActivity/PageScenario.h"
 #include "game/operateActivity/guild/GuildTargetTexts.h"
 #include "game/operateActivity/xianGong/XianGongTexts.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/tools/TimeText.h"
 
 namespace game {
@@ -45,7 +45,8 @@ protected:
                               .num = static_cast<uint16_t>(members),
                               .create_id = founder ? self : kSomeoneElse});
         proto::U15416 list;
-        for (int i = 0; i < members; ++i) list.list.push_back({.rid = Int64{1, static_cast<uint32_t>(100 + i)}, .job = 5});
+        for (int i = 0; i < members; ++i)
+            list.list.push_back({.rid = Int64{1, static_cast<uint32_t>(100 + i)}, .job = 5});
         receive(list);
     }
 
@@ -102,10 +103,10 @@ TEST_F(GuildEventPages, TheFoundingChiefClaimsTheGuildsTargetsAndAClaimMovesItsL
     const int64_t start = OperateActivityCtrl::instance->model().getActStartTime(kTargets);
     const int64_t end = OperateActivityCtrl::instance->model().getActEndTime(kTargets);
     EXPECT_EQ(textOf("ruleText"), util::Tools::formatPeriod(kPeriodText, start, end));
-    EXPECT_THAT(listed("targetText"),
-                ElementsAre(config::lang[GuildTargetTexts::kFounded], config::lang.format(GuildTargetTexts::kMembers, 5),
-                            config::lang.format(GuildTargetTexts::kLevel, 3),
-                            config::lang.format(GuildTargetTexts::kElders, 2)));
+    EXPECT_THAT(listed("targetText"), ElementsAre(config::lang[GuildTargetTexts::kFounded],
+                                                  config::lang.format(GuildTargetTexts::kMembers, 5),
+                                                  config::lang.format(GuildTargetTexts::kLevel, 3),
+                                                  config::lang.format(GuildTargetTexts::kElders, 2)));
     EXPECT_THAT(listed("numText"), ElementsAre("1", "6", "3", "0"));
     // Counting nothing, the elders' line stays closed.
     EXPECT_THAT(states(), ElementsAre("claim", "claim", "claim", "closed"));

@@ -48,7 +48,9 @@ protected:
             shown.push_back(textOf(fmt::format("{}/{}/{}", list, i, widget)));
         return shown;
     }
-    static std::string tierRow(int n, std::string_view widget) { return fmt::format("rewardList/{}/{}", n - 1, widget); }
+    static std::string tierRow(int n, std::string_view widget) {
+        return fmt::format("rewardList/{}/{}", n - 1, widget);
+    }
     static std::string taskRow(int n, std::string_view widget) { return fmt::format("taskList/{}/{}", n - 1, widget); }
 };
 
@@ -90,11 +92,10 @@ TEST_F(IntegralPage, TasksToDoComeFirstWithTheirProgressAndDoneOnesAreDisabled) 
     // Task 13 asks nothing and so is done; task 11 is done; task 30 has no progress entry.
     run({.act_list = {task(11, 6, 5), task(13, 13, 0), task(12, 15, 3), task(30, 20, 2)}},
         {.list = {{.type = 0, .value = 0}, {.type = 11, .value = 5}, {.type = 12, .value = 1}}});
-    EXPECT_THAT(listed("taskList", "descText"),
-                ElementsAre(config::lang.format(IntegralTexts::kTaskLine, 20, 1, 3),
-                            config::lang.format(IntegralTexts::kTaskLine, 20, 0, 2),
-                            config::lang.format(IntegralTexts::kTaskLine, 20, 5, 5),
-                            config::lang.format(IntegralTexts::kTaskLine, 20, 0, 0)));
+    EXPECT_THAT(listed("taskList", "descText"), ElementsAre(config::lang.format(IntegralTexts::kTaskLine, 20, 1, 3),
+                                                            config::lang.format(IntegralTexts::kTaskLine, 20, 0, 2),
+                                                            config::lang.format(IntegralTexts::kTaskLine, 20, 5, 5),
+                                                            config::lang.format(IntegralTexts::kTaskLine, 20, 0, 0)));
     EXPECT_TRUE(find<engine::Button>(taskRow(1, "goBtn")).isEnabled());
     EXPECT_FALSE(find<engine::Button>(taskRow(3, "goBtn")).isEnabled());
     EXPECT_FALSE(find<engine::Button>(taskRow(4, "goBtn")).isEnabled());
@@ -113,7 +114,8 @@ TEST_F(IntegralPage, ANoticeTaskKeepsTheHallAndAnUnknownKindDoesNothing) {
 TEST_F(IntegralPage, ALockedJumpTellsWhyAndAnOpenOneLeadsOnAndClosesTheHall) {
     const int level = config::FunOpenData.DATA6.at(kArenaJump).value;
     setAttr("role_lev", level - 1);
-    static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA3[kRechargeJump]) = {config::UnlockType::Level, 1};
+    static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA3[kRechargeJump]) = {config::UnlockType::Level,
+                                                                                            1};
     run({.act_list = {task(1, 13, 3), task(2, 6, 3)}}, {.list = {{.type = 0, .value = 0}}});
     tap(taskRow(1, "goBtn"));
     settle();

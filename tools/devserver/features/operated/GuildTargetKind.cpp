@@ -29,7 +29,7 @@ struct Target {
 
 const std::vector<Target>& targets() {
     static const std::vector<Target> all{
-        {kFounded, 1, {3010003, 1, 10}},  {kElders, 2, {4000011, 1, 2}},  {kMembers, 5, {4000001, 1, 5}},
+        {kFounded, 1, {3010003, 1, 10}},  {kElders, 2, {4000011, 1, 2}},   {kMembers, 5, {4000001, 1, 5}},
         {kMembers, 10, {3010002, 1, 20}}, {kMembers, 20, {4110101, 1, 2}}, {kLevel, 2, {4000304, 1, 1}},
         {kLevel, 3, {5000002, 1, 1}},
     };
@@ -74,7 +74,8 @@ proto::U30822 standings(GameServer& server, Session& player) {
                              .num = proto::fit(has),
                              .is_alredy = static_cast<uint8_t>(guild && has >= target.threshold ? 1 : 0)});
     }
-    for (const uint32_t lib : OpenActivityFeature::claimedOf(player, kEvent, false, 0)) data.his.push_back({.lib = lib});
+    for (const uint32_t lib : OpenActivityFeature::claimedOf(player, kEvent, false, 0))
+        data.his.push_back({.lib = lib});
     return data;
 }
 
@@ -87,7 +88,8 @@ bool claim(GameServer& server, Session& player, uint32_t, uint32_t lib) {
     if (!guild) return refuse(player, "你还没有加入宗门");
     const GuildMemberEntry* self = guild->member(player.role().id);
     if (!self || self->job != kChiefPost) return refuse(player, "只有宗主可以领取");
-    if (target.kind == kFounded && guild->create_id != player.role().id) return refuse(player, "只有创建宗门的宗主可以领取");
+    if (target.kind == kFounded && guild->create_id != player.role().id)
+        return refuse(player, "只有创建宗门的宗主可以领取");
     if (standingOf(*guild, target.kind) < target.threshold) return refuse(player, "宗门尚未达成该目标");
     return pay(server, player, {}, gainsOf({target.gain}));
 }

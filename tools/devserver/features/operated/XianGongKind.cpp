@@ -53,7 +53,8 @@ proto::U30823 standings(GameServer& server, Session& player) {
                              .is_already = 0,
                              .is_attend = static_cast<uint8_t>(attended ? 1 : 0)});
     }
-    for (const uint32_t lib : OpenActivityFeature::claimedOf(player, kEvent, false, 0)) data.his.push_back({.lib = lib});
+    for (const uint32_t lib : OpenActivityFeature::claimedOf(player, kEvent, false, 0))
+        data.his.push_back({.lib = lib});
     return data;
 }
 
@@ -68,7 +69,8 @@ proto::U30851 description() {
 
 bool claim(GameServer& server, Session& player, uint32_t, uint32_t lib) {
     if (lib <= kEvent * 10000 || lib > libOf(lines().size() - 1)) return refuse(player, "奖励不存在");
-    if (!OpenActivityFeature::claimedOf(player, kEvent, false, 0).empty()) return refuse(player, "本活动的奖励只能领取一份");
+    if (!OpenActivityFeature::claimedOf(player, kEvent, false, 0).empty())
+        return refuse(player, "本活动的奖励只能领取一份");
     const Guild* own = guildOf(server, player.role().id);
     if (!own) return refuse(player, "你还没有加入宗门");
     const Guild* palace = palaceGuild(server);
