@@ -94,21 +94,11 @@ bool claim(GameServer& server, Session& player, uint32_t, uint32_t lib) {
     return pay(server, player, {}, gainsOf({target.gain}));
 }
 
-const OperatedKindRegistration kGuildTargets({
-    .type = kType,
-    .events = {{.act_id = kEvent, .group = 3, .name = "宗门目标", .res_id = "4", .lang = 3601}},
-    .describe =
-        [](GameServer& server, Session& player, uint32_t) {
-            player.send(description());
-            player.send(standings(server, player));
-        },
-    .data =
-        [](GameServer& server, Session& player, uint32_t actId) {
-            player.send(standings(server, player));
-            return std::optional(kindRecordOf(server, player, actId));
-        },
-    .claim = claim,
-});
+const OperatedKindRegistration kGuildTargets(
+    withStandings({.type = kType,
+                   .events = {{.act_id = kEvent, .group = 3, .name = "宗门目标", .res_id = "4", .lang = 3601}},
+                   .claim = claim},
+                  description, standings));
 
 }  // namespace
 }  // namespace devserver

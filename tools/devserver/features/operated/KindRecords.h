@@ -5,7 +5,9 @@
 #include "data/proto/proto_308.h"
 #include "devserver/features/ActivityCalendar.h"
 #include "devserver/features/OpenActivityFeature.h"
+#include "devserver/features/operated/OperatedKinds.h"
 #include "devserver/game/GameServer.h"
+#include "devserver/game/Session.h"
 
 namespace devserver {
 
@@ -19,6 +21,21 @@ inline proto::U30804 kindRecordOf(GameServer& server, Session& player, uint32_t 
     for (const uint32_t lib : OpenActivityFeature::claimedOf(player, actId, false, events.today()))
         data.his.push_back({.lib = lib});
     return data;
+}
+
+/// A kind whose rows come with a record of where the role stands on each (`standings(server, player)`), sent after
+/// the description, which the client asks for again when that standing changes, and before the event's data.
+template <class Description, class Standings>
+OperatedKind withStandings(OperatedKind kind, Description description, Standings standings) {
+    kind.describe = [=](GameServer& server, Session& player, uint32_t) {
+        player.send(description());
+        player.send(standings(server, player));
+    };
+    kind.data = [=](GameServer& server, Session& player, uint32_t actId) {
+        player.send(standings(server, player));
+        return std::optional(kindRecordOf(server, player, actId));
+    };
+    return kind;
 }
 
 /// The gold that the role recharged on each of the event's days so far.

@@ -93,21 +93,11 @@ bool claim(GameServer& server, Session& player, uint32_t, uint32_t lib) {
     return pay(server, player, {}, gainsOf(row.gain));
 }
 
-const OperatedKindRegistration kXianGong({
-    .type = kType,
-    .events = {{.act_id = kEvent, .group = 3, .name = "仙宫之主", .res_id = "6", .lang = 3601}},
-    .describe =
-        [](GameServer& server, Session& player, uint32_t) {
-            player.send(description());
-            player.send(standings(server, player));
-        },
-    .data =
-        [](GameServer& server, Session& player, uint32_t actId) {
-            player.send(standings(server, player));
-            return std::optional(kindRecordOf(server, player, actId));
-        },
-    .claim = claim,
-});
+const OperatedKindRegistration kXianGong(
+    withStandings({.type = kType,
+                   .events = {{.act_id = kEvent, .group = 3, .name = "仙宫之主", .res_id = "6", .lang = 3601}},
+                   .claim = claim},
+                  description, standings));
 
 }  // namespace
 }  // namespace devserver
