@@ -12,9 +12,12 @@
 #include "game/crossActivity/CrossTuanGouTexts.h"
 #include "game/crossActivity/TuanGouRules.h"
 #include "game/openActivity/OpenActivityCtrl.h"
+#include "game/openActivity/OpenActivityTexts.h"
+#include "game/operateActivity/ChargePageTexts.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperatePage.h"
+#include "game/shop/ShopTexts.h"
 #include "game/tools/Costs.h"
 #include "util/layout/Placement.h"
 #include "util/tools/RedPoint.h"
@@ -78,9 +81,9 @@ void CrossTuanGouItem::draw() {
         for (const std::string_view icon : {"fullIcon", "priceIcon"})
             image(icon).loadCSprite("res/newui/common.csprite", frame);
     }
-    setText("fullPriceText", config::lang[CrossTuanGouTexts::kFullPrice] +
+    setText("fullPriceText", config::lang[ChargePageTexts::kListPrice] +
                                  fmt::format("{}", TuanGouRules::fullPrice(price, _param.discount)));
-    setText("priceText", config::lang[CrossTuanGouTexts::kPrice] + fmt::format("{}", price));
+    setText("priceText", config::lang[ChargePageTexts::kSalePrice] + fmt::format("{}", price));
     util::placeAfter(node("fullIcon"), node("fullPriceText"), kIconGap);
     util::placeAfter(node("priceIcon"), node("priceText"), kIconGap);
 
@@ -111,7 +114,7 @@ void CrossTuanGouItem::drawMilestones(int64_t buyers) {
         needs.push_back(milestone.buyers);
         cell.root().setVisible(true);
         cell.setData(milestone.gain ? std::optional(infoOf(*milestone.gain)) : std::nullopt);
-        setText(slotName("count_", slot), config::lang.format(CrossTuanGouTexts::kBuyers, milestone.buyers));
+        setText(slotName("count_", slot), config::lang.format(OpenActivityTexts::kPlayersTab, milestone.buyers));
         const int state = events.checkCrossTuanGouState(_param.act_id, milestone.lib_id, _param.type, _param.lib_id);
         setVisible(slotName("got_", slot), state == kClaimed);
         touch.setVisible(state == kClaimable);
@@ -124,7 +127,7 @@ void CrossTuanGouItem::getChargeGift() {
     if (!_param.loss || _param.loss->quantity == 0) return;
     const int64_t price = _param.loss->quantity;
     if (_param.loss->base_id != kYuanbao) return sendBuy();
-    util::Tools::spendDiamond(price, config::lang.format(CrossTuanGouTexts::kConfirmBuy, price),
+    util::Tools::spendDiamond(price, config::lang.format(ShopTexts::kFlashConfirm, price),
                               guard([this] { sendBuy(); }));
 }
 

@@ -1,15 +1,10 @@
-// The texts of the cross-server group buy, by id.
+// The texts of the cross-server group buy, by id. It shares the prices' heads with the gift bags
+// (`ChargePageTexts`), the buyers of a milestone with the group first charge (`OpenActivityTexts::kPlayersTab`) and
+// the question before a purchase with the flash sale (`ShopTexts::kFlashConfirm`).
 #pragma once
 
 namespace game::CrossTuanGouTexts {
 
-/// Before the full price and the price paid.
-inline constexpr int kFullPrice = 3629;
-inline constexpr int kPrice = 3630;
-/// Beneath a milestone: the buyers it needs.
-inline constexpr int kBuyers = 3002;
-/// Asks before a purchase for yuanbao, with the price.
-inline constexpr int kConfirmBuy = 3003;
 /// The purchases of the group on all servers.
 inline constexpr int kTotal = 5301;
 

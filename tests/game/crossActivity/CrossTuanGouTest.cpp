@@ -7,7 +7,9 @@
 #include "game/common/CommonTexts.h"
 #include "game/crossActivity/CrossTuanGouTexts.h"
 #include "game/crossActivity/TuanGouRules.h"
+#include "game/openActivity/OpenActivityTexts.h"
 #include "game/operateActivity/PageScenario.h"
+#include "game/shop/ShopTexts.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
@@ -74,7 +76,7 @@ TEST_F(CrossTuanGouPage, AGroupShowsItsDiscountPricesAndBuyersAndTheListStopsAtA
     EXPECT_TRUE(isShown(part(0, "discountImg")));
     EXPECT_EQ(find<engine::TextAtlas>(part(0, "discountNum")).getString(), "5");
     EXPECT_EQ(textOf(part(0, "totalText")), config::lang.format(CrossTuanGouTexts::kTotal, 15));
-    EXPECT_EQ(textOf(part(0, "count_1")), config::lang.format(CrossTuanGouTexts::kBuyers, 10));
+    EXPECT_EQ(textOf(part(0, "count_1")), config::lang.format(OpenActivityTexts::kPlayersTab, 10));
     EXPECT_NEAR(bar(0), 18, 1e-4);
     EXPECT_EQ(textOf(part(1, "fullPriceText")), "原价：1100");
     // One milestone stands in the last slot.
@@ -97,7 +99,7 @@ TEST_F(CrossTuanGouPage, AYuanbaoPriceIsConfirmedOrRefusedForShortGoldAndABoundO
 
     setAttr("assets_gold", 300);
     tap(part(0, "buyBtn"));
-    EXPECT_THAT(screenText(), HasSubstr(config::lang.format(CrossTuanGouTexts::kConfirmBuy, 300)));
+    EXPECT_THAT(screenText(), HasSubstr(config::lang.format(ShopTexts::kFlashConfirm, 300)));
     EXPECT_FALSE(hasSent<proto::P30805>());
     tap("confirmButton");
     EXPECT_EQ(sent<proto::P30805>().lib, lib(10));

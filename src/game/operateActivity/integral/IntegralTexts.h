@@ -7,8 +7,5 @@ namespace game::IntegralTexts {
 inline constexpr int kTierLabel = 3818;
 /// A task: its points, the completions so far and the count asked, "200积分（0/5次）".
 inline constexpr int kTaskLine = 3814;
-/// The claim button's and the task button's titles.
-inline constexpr int kClaim = 557;
-inline constexpr int kGo = 2903;
 
 }  // namespace game::IntegralTexts
