@@ -62,6 +62,7 @@
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
+#include "game/operateActivity/OperateActivityTypes.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -589,14 +590,25 @@ protected:
     }
 
     /// Opens the hall of each group of the server's events whose button opens one, chooses each of its tabs, whose
-    /// pages open with their lists, countdowns and showcases, and closes it again.
+    /// pages open with their lists, countdowns and showcases, and closes it again; a group with a window of its own
+    /// opens that and closes it.
     void browseEventHalls() {
         OperateActivityCtrl& events = *OperateActivityCtrl::instance;
         std::set<int> groups;
         for (const auto& [id, look] : events.model().getAllCfgData()) groups.insert(look.group);
         for (const int group : groups) {
             const config::ActivityGroup* row = events.getCurActivityFunOpenCfg(group);
-            if (row && row->act_type != 0) continue;  // the group's own window, not a hall
+            if (row && row->act_type != 0) {
+                // The group's own window, not a hall: the egg smash's or the turntable's.
+                const std::string_view close = row->act_type == OperateActivityType::ACT_TURN_EGG
+                                                   ? "TurnEggUI/window/btnClose"
+                                                   : "OperateActivityTurnTableUI/window/btnClose";
+                events.openView(group);
+                waitFor(close);
+                tap(close);
+                settle();
+                continue;
+            }
             events.openView(group);
             waitFor("OperateActivityHall/closeButton");
             const int tabs = find<engine::ListView>("OperateActivityHall/ListView").getItemCount();

@@ -246,7 +246,7 @@ void OperateActivityCtrl::getCollectAward(uint32_t lib) {
 
 // Draws ---------------------------------------------------------------------------------------------------------------
 
-void OperateActivityCtrl::requestTreasure(uint32_t actId, int kind, bool isTurntable) {
+void OperateActivityCtrl::requestTreasure(uint32_t actId, int kind, bool isTurntable, std::function<void()> onSent) {
     const proto::U30853* treasure = isTurntable ? nullptr : _model.getTreasureCfg(actId);
     const proto::U30861& turntable = _model.getTurnTableCfgData();
     if (!isTurntable && !treasure) return engine::logWarning("No draw description for event {}", actId);
@@ -256,15 +256,17 @@ void OperateActivityCtrl::requestTreasure(uint32_t actId, int kind, bool isTurnt
                                    : (once ? treasure->one_item : treasure->ten_item);
     const auto& losses = isTurntable ? (once ? turntable.one_loss : turntable.ten_loss)
                                      : (once ? treasure->one_loss : treasure->ten_loss);
-    const proto::P30818 draw{.act_id = actId, .type = static_cast<uint8_t>(kind)};
-    if (const proto::ActItem* key = firstOf(keys); key && heldOf(*key, isTurntable) >= key->quantity)
-        return sendGameNetProto(draw);
+    const auto send = [draw = proto::P30818{.act_id = actId, .type = static_cast<uint8_t>(kind)},
+                       onSent = std::move(onSent)] {
+        sendGameNetProto(draw);
+        if (onSent) onSent();
+    };
+    if (const proto::ActItem* key = firstOf(keys); key && heldOf(*key) >= key->quantity) return send();
     const proto::ActItem* gold = firstOf(losses);
     if (!gold) return;
     const int question = isTurntable ? OperateActivityTexts::kConfirmGoldTurn : XunBaoTexts::kConfirmGoldDraw;
-    util::Tools::spendDiamond(
-        gold->quantity, config::lang.format(question, gold->quantity, once ? 1 : 10),
-        [draw] { sendGameNetProto(draw); }, std::string(kGoldQuestionKey));
+    util::Tools::spendDiamond(gold->quantity, config::lang.format(question, gold->quantity, once ? 1 : 10), send,
+                              std::string(kGoldQuestionKey));
 }
 
 void OperateActivityCtrl::syncTreasureReward(const proto::U30819& result) {

@@ -51,10 +51,11 @@ public:
     void getMapViewInfo();
     void enterTimeMap(int actId);
     void getTreasureHis(uint32_t actId);
-    /// Draws once (`kind` 1) or ten times (2) in a draw event, or on the turntable: at once when the key item is held,
-    /// else after asking whether to pay the gold, which the player can silence for the day; the recharge screen is
-    /// offered when the gold is short, and nothing goes without the event's description.
-    void requestTreasure(uint32_t actId, int kind, bool isTurntable = false);
+    /// Draws once (`kind` 1) or ten times (2) in a draw event, or on the turntable: at once when the key item is held
+    /// (a price marked bound counts the bound copies only), else after asking whether to pay the gold, which the
+    /// player can silence for the day; the recharge screen is offered when the gold is short, and nothing goes without
+    /// the event's description. `onSent` runs right after the draw has gone, and never when nothing goes.
+    void requestTreasure(uint32_t actId, int kind, bool isTurntable = false, std::function<void()> onSent = {});
     void getIntegralReward(uint32_t actId, uint32_t id);
     /// Claims or buys a row of an event's description.
     void getCollectAward(uint32_t lib);

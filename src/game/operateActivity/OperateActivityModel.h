@@ -331,8 +331,8 @@ private:
 };
 
 /// How many of a price's item the role holds: a currency from its record, else the bag's copies, of which a draw
-/// event's price marked bound counts the bound ones only and an unbound one every copy. The turntable's prices carry
-/// no such mark: `anyCopy` counts every copy.
+/// event's price marked bound counts the bound ones only and an unbound one every copy. `anyCopy` counts every copy,
+/// as the turntable's price lines and red dots do.
 int64_t heldOf(const proto::ActItem& price, bool anyCopy = false);
 
 /// An event's items as the item cells and the reward rows take them.

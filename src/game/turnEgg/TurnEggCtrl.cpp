@@ -1,32 +1,169 @@
 #include "game/turnEgg/TurnEggCtrl.h"
 
+#include <algorithm>
+
+#include "data/cfg/Lang.h"
 #include "engine/base/Log.h"
+#include "game/GameEvent.h"
+#include "game/bag/BagCtrl.h"
+#include "game/bag/BagEvent.h"
+#include "game/gamestate/GameState.h"
+#include "game/notice/Notices.h"
+#include "game/operateActivity/OperateActivityCtrl.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/settlement/SettlementCtrl.h"
+#include "game/tools/Costs.h"
+#include "game/turnEgg/TurnEggSuccessView.h"
+#include "game/turnEgg/TurnEggTexts.h"
+#include "game/turnEgg/TurnEggView.h"
+#include "sys/Time.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<TurnEggCtrl> kModule("turnEgg");
 
+/// The key under which the player silences the yuanbao question for the day.
+constexpr std::string_view kQuestionKey = "turnEgg";
+/// Two requests of one kind closer than this are one double tap.
+constexpr double kDoubleTapSeconds = 0.5;
+/// The guard's keys: the twists by their kind, the milestones above them.
+constexpr int64_t kGiftKeys = 10;
+
+/// The item price while the bag covers it, every copy counted, else the currency price.
+std::optional<proto::ActItem> costFrom(const std::vector<proto::ActItem>& items,
+                                       const std::vector<proto::ActItem>& losses) {
+    if (const proto::ActItem* item = firstOf(items);
+        item && BagCtrl::instance->getItemNum(item->base_id) >= item->quantity)
+        return *item;
+    if (const proto::ActItem* loss = firstOf(losses)) return *loss;
+    return std::nullopt;
+}
+
 }  // namespace
 
-void TurnEggCtrl::openSuccessView(bool, const proto::U30819&) {
-    notBuilt("TurnEggCtrl::openSuccessView");
+void TurnEggCtrl::init() {
+    listen(BagEvent::UPDATE_ITEM, &TurnEggCtrl::checkRedPoint);
+    listen(BagEvent::ADD_ITEM, &TurnEggCtrl::checkRedPoint);
+    listen(BagEvent::REMOVE_ITEM, &TurnEggCtrl::checkRedPoint);
+    listen(BagEvent::ITEM_INITED, &TurnEggCtrl::checkRedPoint);
+    // Only a fresh main screen in play: the repeat for one that is open already changes nothing.
+    listen(GameEvent::MAIN_UI_IS_OPEN, [this](bool opened) {
+        if (opened && GameState::instance->isIn(GameState::State::PLAY)) checkRedPoint();
+    });
 }
 
-void TurnEggCtrl::openView(bool) {
-    notBuilt("TurnEggCtrl::openView");
+// Records ------------------------------------------------------------------------------------------------------------
+
+void TurnEggCtrl::setCfg(const proto::U30858& config) {
+    _cfg = config;
+    checkRedPoint();
 }
 
-void TurnEggCtrl::setCfg(const proto::U30858&) {
-    notBuilt("TurnEggCtrl::setCfg");
+void TurnEggCtrl::setData(const proto::U30804& record) {
+    _data = record;
+    if (TurnEggView* open = shown<TurnEggView>()) open->setData();
+    checkRedPoint();
 }
 
-void TurnEggCtrl::setData(const proto::U30804&) {
-    notBuilt("TurnEggCtrl::setData");
+void TurnEggCtrl::setList(const proto::U30821& claim) {
+    if (!_data) return engine::logWarning("A milestone claim of the egg event {} came before its data", claim.act_id);
+    _data->his.push_back({.lib = claim.id});
+    setData(*_data);
 }
 
-void TurnEggCtrl::setList(const proto::U30821&) {
-    notBuilt("TurnEggCtrl::setList");
+// Windows ------------------------------------------------------------------------------------------------------------
+
+void TurnEggCtrl::openView(bool show) {
+    auto& window = view<TurnEggView>();
+    if (!show) return window.close();
+    // The button comes with the event's general description, a moment before this one's.
+    if (!_cfg) return engine::logWarning("The egg event's window waits for its description");
+    if (!window.isOpen()) window.open();
+}
+
+void TurnEggCtrl::openSuccessView(bool show, const proto::U30819& result) {
+    auto& success = view<TurnEggSuccessView>();
+    if (!show) return success.close();
+    if (success.isOpen() || success.isLoading()) return;
+    success.open(SettlementRecord{.list = settlementGains(result.gain), .others = result});
+}
+
+// Requests -----------------------------------------------------------------------------------------------------------
+
+bool TurnEggCtrl::isFirstTap(int64_t key) {
+    const double now = sys::Time::instance->getNowTime();
+    const auto last = _lastSent.find(key);
+    if (last != _lastSent.end() && now - last->second < kDoubleTapSeconds) return false;
+    _lastSent[key] = now;
+    return true;
+}
+
+void TurnEggCtrl::reqTurn(int type) {
+    if (!_data) return engine::logWarning("No egg event to twist in");
+    if (type != kOnce && type != kTen) return;
+    if (!isFirstTap(type)) return;
+    sendGameNetProto(proto::P30818{.act_id = _data->id, .type = static_cast<uint8_t>(type)});
+}
+
+void TurnEggCtrl::reqGift(uint32_t id) {
+    if (!_data) return engine::logWarning("No egg event to claim from");
+    if (!isFirstTap(kGiftKeys + id)) return;
+    sendGameNetProto(proto::P30820{.act_id = _data->id, .id = id});
+}
+
+void TurnEggCtrl::turn(int type) {
+    const std::optional<proto::ActItem> cost = costOf(type);
+    if (!cost) return;
+    if (cost->base_id != kYuanbao) return reqTurn(type);
+    if (MainRoleVo::instance->assets_gold < cost->quantity) showNotice(TurnEggTexts::kTooFewYuanbao);
+    util::Tools::spendDiamond(
+        cost->quantity, config::lang.format(TurnEggTexts::kConfirmTwist, cost->quantity),
+        [type] { TurnEggCtrl::instance->reqTurn(type); }, std::string(kQuestionKey));
+}
+
+// What the screens read ----------------------------------------------------------------------------------------------
+
+int64_t TurnEggCtrl::getTurnNum() const {
+    if (!_data || _data->list.empty()) return 0;
+    return _data->list.front().value;
+}
+
+std::optional<proto::ActItem> TurnEggCtrl::getOneCost() const {
+    if (!_cfg) return std::nullopt;
+    return costFrom(_cfg->one_item, _cfg->one_loss);
+}
+
+std::optional<proto::ActItem> TurnEggCtrl::getTenCost() const {
+    if (!_cfg) return std::nullopt;
+    return costFrom(_cfg->ten_item, _cfg->ten_loss);
+}
+
+bool TurnEggCtrl::has(uint32_t id) const {
+    return _data && std::ranges::any_of(_data->his, [id](const proto::ActLib& claimed) { return claimed.lib == id; });
+}
+
+int64_t TurnEggCtrl::getEndTime() const {
+    if (_data) return _data->end_time;
+    return _cfg ? OperateActivityCtrl::instance->model().getActEndTime(_cfg->act_id) : 0;
+}
+
+bool TurnEggCtrl::can() const {
+    if (!_cfg) return false;
+    const int64_t twists = getTurnNum();
+    for (const auto& milestone : _cfg->gain) {
+        if (twists >= milestone.num && !has(milestone.id)) return true;
+    }
+    // A price other than yuanbao is the bag's items, which it covers.
+    const auto paidByItems = [](const std::optional<proto::ActItem>& cost) {
+        return cost && cost->base_id != kYuanbao;
+    };
+    return paidByItems(getOneCost()) || paidByItems(getTenCost());
+}
+
+void TurnEggCtrl::checkRedPoint() {
+    if (!_data && !_cfg) return;
+    OperateActivityCtrl::instance->getModel().setRedPointData(_data ? _data->id : _cfg->act_id, can());
 }
 
 }  // namespace game

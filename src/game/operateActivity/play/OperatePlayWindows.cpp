@@ -1,15 +1,19 @@
 #include "game/operateActivity/play/OperatePlayWindows.h"
 
 #include "engine/base/Log.h"
+#include "game/operateActivity/OperateActivityCtrl.h"
+#include "game/operateActivity/play/OperateActivityTurnTableView.h"
 
 namespace game::OperatePlayWindows {
 
 void openTurnTable(int) {
-    notBuilt("OperateActivityTurnTableView::open");
+    OperateActivityCtrl::instance->view<OperateActivityTurnTableView>().open();
 }
 
 bool turnTableIsOpen() {
-    return false;
+    const auto& ctrl = *OperateActivityCtrl::instance;
+    const auto* made = ctrl.madeView<OperateActivityTurnTableView>();
+    return made && (made->isOpen() || made->isLoading());
 }
 
 void openMapOverlay() {

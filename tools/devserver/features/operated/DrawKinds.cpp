@@ -1,7 +1,13 @@
 // The find-treasure event 100300 and the turntable 102400: ten prizes each, a key item for a draw and gold without.
+// The turntable's first slots are the rarest, and pay a share of its prize pool besides their prize.
 #include "devserver/features/operated/DrawKinds.h"
 
+#include <array>
+
+#include "devserver/bag/BagFeature.h"
+#include "devserver/features/operated/KindRecords.h"
 #include "devserver/features/operated/OperatedKinds.h"
+#include "devserver/game/GameFeature.h"
 #include "devserver/game/Session.h"
 
 namespace devserver {
@@ -14,7 +20,15 @@ constexpr uint32_t kGold = 1;
 struct Draw {
     DrawPrices prices;
     std::vector<proto::ActItem> prizes;
+    std::vector<int> weights;  ///< Empty for prizes alike.
 };
+
+/// What the pool holds when the server starts, and what a turn adds to it.
+constexpr int64_t kPoolStart = 8888;
+constexpr int64_t kPoolStake = 10;
+/// The shares of the pool, in per cent, that the first three slots take.
+constexpr std::array<int64_t, 3> kPoolShares{50, 20, 10};
+constexpr int kPercent = 100;
 
 const std::map<uint32_t, Draw>& draws() {
     static const std::map<uint32_t, Draw> all{
@@ -47,7 +61,8 @@ const std::map<uint32_t, Draw>& draws() {
                      {.base_id = 4000008, .quantity = 1},
                      {.base_id = 26, .quantity = 88},
                      {.base_id = 4020201, .quantity = 1},
-                     {.base_id = 4110101, .quantity = 1}}}},
+                     {.base_id = 4110101, .quantity = 1}},
+          .weights = {1, 3, 6, 14, 14, 14, 14, 12, 11, 11}}},
     };
     return all;
 }
@@ -74,6 +89,14 @@ const OperatedKindRegistration kTreasure({
         },
 });
 
+/// The turntable's pool, one for the whole server.
+class TurnTablePool final : public GameFeature {
+public:
+    int64_t pool = kPoolStart;
+};
+
+const GameFeature::Registration<TurnTablePool> kPool;
+
 const OperatedKindRegistration kTurnTable({
     .type = 1024,
     .events = {{.act_id = kTurnTableEvent, .group = 7, .name = "幸运转盘", .res_id = "7"}},
@@ -87,9 +110,31 @@ const OperatedKindRegistration kTurnTable({
                                       .one_loss = draw.prices.one_loss,
                                       .ten_loss = draw.prices.ten_loss});
         },
+    // The pool stands in the first entry of the data, as the turntable's window reads it.
+    .data =
+        [](GameServer& server, Session& player, uint32_t actId) {
+            proto::U30804 data = kindRecordOf(server, player, actId);
+            data.list = {{.type = 1, .value = proto::fit(server.feature<TurnTablePool>().pool)}};
+            return std::optional(data);
+        },
 });
 
 }  // namespace
+
+const std::vector<int>* drawWeightsOf(uint32_t actId) {
+    const Draw* draw = drawOf(actId);
+    return draw && !draw->weights.empty() ? &draw->weights : nullptr;
+}
+
+int64_t settleTurnTablePool(GameServer& server, Session& player, uint32_t slot) {
+    int64_t& pool = server.feature<TurnTablePool>().pool;
+    pool += kPoolStake;
+    if (slot < 1 || slot > kPoolShares.size()) return 0;
+    const int64_t won = pool * kPoolShares[slot - 1] / kPercent;
+    pool -= won;
+    server.feature<BagFeature>().give(player, {{.base_id = 1, .num = won}});
+    return won;
+}
 
 const DrawPrices* drawPricesOf(uint32_t actId) {
     const Draw* draw = drawOf(actId);

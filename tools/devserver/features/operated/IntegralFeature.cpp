@@ -108,8 +108,12 @@ class IntegralFeature final : public GameFeature {
     }
 
     void onClaim(Session& player, const proto::P30820& ask) {
-        if (ask.act_id != kPointsEvent || !server().feature<OpenActivityFeature>().isRunning(ask.act_id))
+        if (!OperatedKinds::findEvent(ask.act_id) || !server().feature<OpenActivityFeature>().isRunning(ask.act_id))
             return player.notify("活动已结束");
+        // Another kind's milestones, which it keeps itself.
+        if (const OperatedKind* kind = OperatedKinds::find(typeOfEvent(ask.act_id)); kind && kind->claimMilestone)
+            return kind->claimMilestone(server(), player, ask);
+        if (ask.act_id != kPointsEvent) return player.notify("活动已结束");
         const auto& tiers = pointsConfig().gain_list;
         const auto tier = std::ranges::find(tiers, ask.id, &proto::U30854::Tier::id);
         if (tier == tiers.end()) return player.notify("没有这个奖励");

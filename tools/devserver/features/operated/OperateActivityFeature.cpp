@@ -1,9 +1,11 @@
 // The operated events' own requests: how an event shows and its kind's description, the draws of the find-treasure
-// events and the turntable with their histories, and the limited-time maps' countdowns. A draw takes the key items,
-// or else the gold, before it pays. A game master can push a shower of effects to every player, and open an event
-// during play.
+// events and the turntable with their histories (a kind with draws of its own answers its own), and the limited-time
+// maps' countdowns. A draw takes the key items, or else the gold, before it pays; every turn of the turntable goes
+// into its record, which every player is sent. A game master can push a shower of effects to every player, and open an
+// event during play.
 #include <algorithm>
 #include <deque>
+#include <numeric>
 
 #include "data/cfg/ItemData.h"
 #include "devserver/bag/BagFeature.h"
@@ -53,12 +55,7 @@ class OperateActivityFeature final : public GameFeature {
     }
 
     void onHistory(Session& player, const proto::P30816& ask) {
-        if (typeOfEvent(ask.act_id) == kTurnTable) {
-            proto::U30826 lines{.act_id = ask.act_id};
-            for (const Line& line : _history[ask.act_id])
-                lines.list.push_back({.time = line.time, .name = line.name, .gain = line.gain, .rank = line.rank});
-            return player.send(lines);
-        }
+        if (typeOfEvent(ask.act_id) == kTurnTable) return player.send(turnTableHistory(ask.act_id));
         proto::U30817 lines{.act_id = ask.act_id};
         for (const Line& line : _history[ask.act_id])
             lines.list.push_back({.time = line.time, .name = line.name, .gain = line.gain});
@@ -66,6 +63,10 @@ class OperateActivityFeature final : public GameFeature {
     }
 
     void onDraw(Session& player, const proto::P30818& ask) {
+        if (const OperatedKind* kind = OperatedKinds::find(typeOfEvent(ask.act_id)); kind && kind->draw) {
+            if (!isRunning(ask.act_id)) return player.notify("活动已结束");
+            return kind->draw(server(), player, ask);
+        }
         const bool once = ask.type == proto::P30818::kOnce;
         if (!once && ask.type != proto::P30818::kTen) return;
         const DrawPrices* prices = drawPricesOf(ask.act_id);
@@ -73,11 +74,11 @@ class OperateActivityFeature final : public GameFeature {
         if (!prices || !prizes || prizes->empty() || !isRunning(ask.act_id)) return player.notify("活动已结束");
         const int draws = once ? 1 : 10;
         proto::U30819 result{.act_id = ask.act_id};
-        uint32_t slot = 0;
+        std::vector<uint32_t> slots;
         for (int i = 0; i < draws; ++i) {
-            const int pick = GameServer::roll(0, static_cast<int>(prizes->size()) - 1);
+            const int pick = rollSlot(*prizes, drawWeightsOf(ask.act_id));
             result.gain.push_back((*prizes)[pick]);
-            slot = static_cast<uint32_t>(pick + 1);
+            slots.push_back(static_cast<uint32_t>(pick + 1));
         }
         const config::Gains gains = gainsOf(result.gain);
         const std::vector<proto::ActItem>& keys = once ? prices->one_item : prices->ten_item;
@@ -91,10 +92,34 @@ class OperateActivityFeature final : public GameFeature {
             return player.notify(BagFeature::kNoRoom);
         if (!(byKey ? bag.take(player, key) : bag.take(player, cost))) return player.notify("元宝不足");
         bag.give(player, gains);
+        const bool turntable = typeOfEvent(ask.act_id) == kTurnTable;
         // The turntable's pointer stops at the slot of the last prize; a find-treasure draw earns points.
-        result.jifen = typeOfEvent(ask.act_id) == kTurnTable ? slot : kPointsPerDraw * draws;
-        remember(player, ask.act_id, result.gain);
+        result.jifen = turntable ? slots.back() : kPointsPerDraw * draws;
+        remember(player, ask.act_id, result.gain, slots);
         player.send(result);
+        if (!turntable) return;
+        for (const uint32_t slot : slots) settleTurnTablePool(server(), player, slot);
+        // Every player's window shows the new line of the record.
+        server().broadcast(turnTableHistory(ask.act_id));
+    }
+
+    /// A prize's index, by the weights where the draw has them.
+    static int rollSlot(const std::vector<proto::ActItem>& prizes, const std::vector<int>* weights) {
+        if (!weights || weights->size() != prizes.size())
+            return GameServer::roll(0, static_cast<int>(prizes.size()) - 1);
+        int pick = GameServer::roll(1, std::accumulate(weights->begin(), weights->end(), 0));
+        for (size_t i = 0; i < weights->size(); ++i) {
+            pick -= (*weights)[i];
+            if (pick <= 0) return static_cast<int>(i);
+        }
+        return static_cast<int>(weights->size()) - 1;
+    }
+
+    proto::U30826 turnTableHistory(uint32_t actId) {
+        proto::U30826 lines{.act_id = actId};
+        for (const Line& line : _history[actId])
+            lines.list.push_back({.time = line.time, .name = line.name, .gain = line.gain, .rank = line.rank});
+        return lines;
     }
 
     void onMapCountdown(Session& player, const proto::P30811& ask) {
@@ -138,10 +163,13 @@ class OperateActivityFeature final : public GameFeature {
         uint16_t rank = 0;
     };
 
-    void remember(Session& player, uint32_t actId, const std::vector<proto::ActItem>& gains) {
+    /// Each prize with the slot that it came from, newest first.
+    void remember(Session& player, uint32_t actId, const std::vector<proto::ActItem>& gains,
+                  const std::vector<uint32_t>& slots) {
         std::deque<Line>& lines = _history[actId];
-        for (const proto::ActItem& gain : gains) {
-            lines.push_front({.time = server().now(), .name = player.role().name, .gain = {gain}, .rank = 1});
+        for (size_t i = 0; i < gains.size(); ++i) {
+            lines.push_front(
+                {.time = server().now(), .name = player.role().name, .gain = {gains[i]}, .rank = proto::fit(slots[i])});
             if (lines.size() > kHistoryLines) lines.pop_back();
         }
     }

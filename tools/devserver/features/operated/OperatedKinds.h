@@ -35,6 +35,11 @@ struct OperatedKind {
     std::function<bool(GameServer&, Session&, uint32_t actId, uint32_t lib)> claim;
     /// The kind's data counts the gold that the role spends, and goes out again after each spending.
     bool countsSpending = false;
+    /// Checks, pays and answers a draw (P30818) of a running event of a kind that draws by rules of its own; none
+    /// leaves it to the shared draws.
+    std::function<void(GameServer&, Session&, const proto::P30818&)> draw;
+    /// Checks and pays a milestone's claim (P30820) of a running event of a kind that keeps its own milestones.
+    std::function<void(GameServer&, Session&, const proto::P30820&)> claimMilestone;
 };
 
 class OperatedKinds {

@@ -1,0 +1,112 @@
+// The draws of the egg smash and the turntable. A frame must stay within 22 ms while a ten-draw's result arrives and
+// its result view opens, and while the turntable's pointer spins and names its prize: each iteration times the worst
+// frame of one result, from the message to the view or notice shown, with the window under it open.
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "data/proto/proto_308.h"
+#include "game/operateActivity/OperateActivityCtrl.h"
+#include "game/operateActivity/play/OperateActivityTurnTableView.h"
+#include "game/settlement/SettlementCtrl.h"
+#include "game/turnEgg/TurnEggCtrl.h"
+#include "support/TestClient.h"
+#include "sys/Time.h"
+
+namespace {
+
+using game::OperateActivityCtrl;
+using game::TurnEggCtrl;
+using support::TestClient;
+
+constexpr uint32_t kEgg = 101700;
+constexpr uint32_t kTurntable = 102400;
+constexpr int kEggGroup = 8;
+constexpr int kTurntableGroup = 7;
+constexpr std::array<uint32_t, 10> kPrizes{4110101, 3010003, 4000011, 4000008, 26,
+                                           4000101, 3010001, 4020201, 9000012, 4000002};
+
+std::vector<proto::ActItem> prizes(size_t count) {
+    std::vector<proto::ActItem> gains;
+    for (size_t i = 0; i < count; ++i) gains.push_back({kPrizes[i % kPrizes.size()], 0, static_cast<uint32_t>(i + 1)});
+    return gains;
+}
+
+uint32_t now() {
+    return static_cast<uint32_t>(sys::Time::instance->getServerTime());
+}
+
+void runEvent(TestClient& client, uint32_t actId) {
+    client.receive(proto::U30807{.type = proto::P30801::kOperated,
+                                 .list = {{.id = actId, .start_time = now() - 60, .end_time = now() + 86400}}});
+    client.settle();
+}
+
+/// Ticks until `done`, and gives the longest frame on the way.
+double worstFrameUntil(TestClient& client, const std::function<bool()>& done) {
+    double worst = 0;
+    for (int frame = 0; frame < 400 && !done(); ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        client.tick();
+        worst = std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return worst;
+}
+
+void DrawEvents_EggTenResultFrame(benchmark::State& state) {
+    TestClient client;
+    client.boot();
+    client.enterWorld();
+    runEvent(client, kEgg);
+    client.receive(
+        proto::U30858{.act_id = kEgg,
+                      .gain = {{.id = 1, .num = 10, .gain = prizes(3)}, {.id = 2, .num = 30, .gain = prizes(4)}},
+                      .show_gain = prizes(10),
+                      .one_loss = {{1, 0, 20}},
+                      .ten_loss = {{1, 0, 180}}});
+    client.receive(proto::U30804{.id = kEgg, .end_time = now() + 3600, .list = {{.type = 1, .value = 12}}});
+    client.settle();
+    OperateActivityCtrl::instance->openView(kEggGroup);
+    client.settle();
+    if (!TestClient::isOpen("TurnEggUI")) return state.SkipWithError("the egg's window did not open");
+    for (auto _ : state) {
+        client.receive(proto::U30819{.act_id = kEgg, .gain = prizes(10)});
+        state.SetIterationTime(worstFrameUntil(client, [] { return TestClient::isOpen("SettlementXunBaoView"); }));
+        TurnEggCtrl::instance->openSuccessView(false, {});
+        client.tick();
+    }
+}
+BENCHMARK(DrawEvents_EggTenResultFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void DrawEvents_TurntableFrames(benchmark::State& state) {
+    TestClient client;
+    client.boot();
+    client.enterWorld();
+    runEvent(client, kTurntable);
+    client.receive(proto::U30861{
+        .act_id = kTurntable, .show_gain = prizes(10), .one_loss = {{1, 0, 30}}, .ten_loss = {{1, 0, 270}}});
+    client.receive(proto::U30804{.id = kTurntable, .list = {{.type = 1, .value = 8888}}});
+    client.settle();
+    OperateActivityCtrl::instance->openView(kTurntableGroup);
+    client.settle();
+    auto& window = OperateActivityCtrl::instance->view<game::OperateActivityTurnTableView>();
+    if (!window.isOpen()) return state.SkipWithError("the turntable did not open");
+    const bool ten = state.range(0) == 1;
+    uint32_t slot = 1;
+    for (auto _ : state) {
+        if (ten) {
+            client.receive(proto::U30819{.act_id = kTurntable, .gain = prizes(10), .jifen = slot});
+            state.SetIterationTime(worstFrameUntil(client, [] { return TestClient::isOpen("SettlementXunBaoView"); }));
+            game::SettlementCtrl::instance->closeView();
+            client.tick();
+        } else {
+            client.receive(proto::U30819{.act_id = kTurntable, .gain = prizes(1), .jifen = slot});
+            client.tick();
+            state.SetIterationTime(worstFrameUntil(client, [&window] { return !window.isSpinning(); }));
+        }
+        slot = slot % 10 + 1;
+    }
+}
+BENCHMARK(DrawEvents_TurntableFrames)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+}  // namespace
