@@ -30,6 +30,7 @@ namespace game {
 namespace {
 
 constexpr int kShownLines = 10;
+constexpr std::string_view kNoTurns = "暂无转盘记录";
 constexpr double kPoolMs = 5000;
 constexpr float kFullTurn = 360;
 constexpr float kFullTurns = 3 * kFullTurn;
@@ -91,6 +92,7 @@ void OperateActivityTurnTableView::openViewCallBack() {
     _spinning = false;
     _answerWait.reset();
     _lines = util::Tools::listViewOptimize<TurnTableRecordItemView>(get<engine::ListView>("recordList"), kShownLines);
+    _lines->setEmptyHint(kNoTurns);
     setData();
     listen(OperateActivityEvent::SYNC_TREASURE_HIS, &OperateActivityTurnTableView::onHisRecord);
     listen(OperateActivityEvent::TURN_TABLE_PLAY, &OperateActivityTurnTableView::runTurnTable);
