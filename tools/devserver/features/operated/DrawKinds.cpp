@@ -2,7 +2,9 @@
 // The turntable's first slots are the rarest, and pay a share of its prize pool besides their prize.
 #include "devserver/features/operated/DrawKinds.h"
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/operated/KindRecords.h"
@@ -124,6 +126,15 @@ const OperatedKindRegistration kTurnTable({
 const std::vector<int>* drawWeightsOf(uint32_t actId) {
     const Draw* draw = drawOf(actId);
     return draw && !draw->weights.empty() ? &draw->weights : nullptr;
+}
+
+size_t rollByWeight(std::span<const int> weights) {
+    int pick = GameServer::roll(1, std::max(1, std::accumulate(weights.begin(), weights.end(), 0)));
+    for (size_t i = 0; i < weights.size(); ++i) {
+        pick -= weights[i];
+        if (pick <= 0) return i;
+    }
+    return weights.empty() ? 0 : weights.size() - 1;
 }
 
 int64_t settleTurnTablePool(GameServer& server, Session& player, uint32_t slot) {

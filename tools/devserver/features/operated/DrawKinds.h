@@ -2,6 +2,7 @@
 // and the turntable's prize pool.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "data/proto/proto_308.h"
@@ -25,6 +26,8 @@ const DrawPrices* drawPricesOf(uint32_t actId);
 const std::vector<proto::ActItem>* drawPrizesOf(uint32_t actId);
 /// How likely each prize is, in slot order, as weights out of their sum; null draws every prize alike.
 const std::vector<int>* drawWeightsOf(uint32_t actId);
+/// An index drawn by the weights, each index as likely as its share of their sum; none of them may be below 0.
+size_t rollByWeight(std::span<const int> weights);
 
 /// The turntable's prize pool, in yuanbao: every turn adds its stake to it, and a turn that stops on one of the first
 /// three slots takes that slot's share of it. Returns what the turn won of the pool.

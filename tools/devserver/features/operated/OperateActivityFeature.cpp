@@ -5,7 +5,6 @@
 // event during play.
 #include <algorithm>
 #include <deque>
-#include <numeric>
 
 #include "data/cfg/ItemData.h"
 #include "devserver/bag/BagFeature.h"
@@ -107,12 +106,7 @@ class OperateActivityFeature final : public GameFeature {
     static int rollSlot(const std::vector<proto::ActItem>& prizes, const std::vector<int>* weights) {
         if (!weights || weights->size() != prizes.size())
             return GameServer::roll(0, static_cast<int>(prizes.size()) - 1);
-        int pick = GameServer::roll(1, std::accumulate(weights->begin(), weights->end(), 0));
-        for (size_t i = 0; i < weights->size(); ++i) {
-            pick -= (*weights)[i];
-            if (pick <= 0) return static_cast<int>(i);
-        }
-        return static_cast<int>(weights->size()) - 1;
+        return static_cast<int>(rollByWeight(*weights));
     }
 
     proto::U30826 turnTableHistory(uint32_t actId) {

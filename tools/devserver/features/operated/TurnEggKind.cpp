@@ -2,9 +2,9 @@
 // drawn by the weights below; ten twists give ten. The twists add up over the event, and each milestone of twists is
 // paid once when claimed (P30820).
 #include <algorithm>
-#include <numeric>
 
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/operated/DrawKinds.h"
 #include "devserver/features/operated/KindRecords.h"
 #include "devserver/features/operated/OperatedKinds.h"
 #include "devserver/game/Session.h"
@@ -84,14 +84,12 @@ proto::U30804 dataOf(GameServer& server, Session& player, uint32_t actId) {
 }
 
 const proto::ActItem& rollPrize() {
-    const int total =
-        std::accumulate(prizes().begin(), prizes().end(), 0, [](int sum, const Prize& p) { return sum + p.weight; });
-    int pick = GameServer::roll(1, total);
-    for (const Prize& prize : prizes()) {
-        pick -= prize.weight;
-        if (pick <= 0) return prize.item;
-    }
-    return prizes().back().item;
+    static const std::vector<int> weights = [] {
+        std::vector<int> all;
+        for (const Prize& prize : prizes()) all.push_back(prize.weight);
+        return all;
+    }();
+    return prizes()[rollByWeight(weights)].item;
 }
 
 void twist(GameServer& server, Session& player, const proto::P30818& ask) {
