@@ -231,7 +231,8 @@ struct DrawLine {
     uint32_t time = 0;
     std::string name;
     std::vector<ActItem> gain;
-    FIELDS(time, name, gain)
+    uint16_t rank = 0;  ///< On the turntable, the slot that the turn stopped on.
+    FIELDS(time, name, gain, rank)
 };
 
 /// A draw event's history.

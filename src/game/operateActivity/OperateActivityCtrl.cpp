@@ -51,6 +51,8 @@ const FuncOpenRegistration kMonsters("fun_open_operate_monster",
 constexpr std::string_view kGoldQuestionKey = "xunBao";
 constexpr double kRedPointMs = 1000;
 constexpr int kSecondsPerDay = 86400;
+/// A draw's key for the double-tap guard: its event, then its kind.
+constexpr int64_t kDrawKinds = 10;
 /// A button's place: its group, then ten for each row of the HUD.
 constexpr int kPosPerRow = 10;
 
@@ -251,6 +253,7 @@ void OperateActivityCtrl::requestTreasure(uint32_t actId, int kind, bool isTurnt
     const proto::U30861& turntable = _model.getTurnTableCfgData();
     if (!isTurntable && !treasure) return engine::logWarning("No draw description for event {}", actId);
     if (isTurntable && turntable.act_id == 0) return engine::logWarning("No turntable description");
+    if (!_drawTaps.pass(int64_t{actId} * kDrawKinds + kind)) return;
     const bool once = kind == proto::P30818::kOnce;
     const auto& keys = isTurntable ? (once ? turntable.one_item : turntable.ten_item)
                                    : (once ? treasure->one_item : treasure->ten_item);
@@ -307,7 +310,7 @@ void OperateActivityCtrl::syncTreasureHis(const proto::U30817& history) {
 void OperateActivityCtrl::syncTurnTableRecordData1(const proto::U30826& history) {
     proto::U30817 lines{.act_id = history.act_id};
     for (const auto& line : history.list)
-        lines.list.push_back({.time = line.time, .name = line.name, .gain = line.gain});
+        lines.list.push_back({.time = line.time, .name = line.name, .gain = line.gain, .rank = line.rank});
     _model.setTreasureHis(lines);
     _model.setTurnTableHis(history);
     sys::fire(OperateActivityEvent::SYNC_TREASURE_HIS, history.act_id);

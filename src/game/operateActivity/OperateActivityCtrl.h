@@ -13,6 +13,7 @@
 #include "game/activity/EventTerm.h"
 #include "game/base/BaseCtrl.h"
 #include "game/operateActivity/OperateActivityModel.h"
+#include "util/tools/TapGuard.h"
 
 namespace game {
 
@@ -54,7 +55,8 @@ public:
     /// Draws once (`kind` 1) or ten times (2) in a draw event, or on the turntable: at once when the key item is held
     /// (a price marked bound counts the bound copies only), else after asking whether to pay the gold, which the
     /// player can silence for the day; the recharge screen is offered when the gold is short, and nothing goes without
-    /// the event's description. `onSent` runs right after the draw has gone, and never when nothing goes.
+    /// the event's description. `onSent` runs right after the draw has gone, and never when nothing goes. A second
+    /// request of the same draw within half a second is the rest of a double tap, and is dropped.
     void requestTreasure(uint32_t actId, int kind, bool isTurntable = false, std::function<void()> onSent = {});
     void getIntegralReward(uint32_t actId, uint32_t id);
     /// Claims or buys a row of an event's description.
@@ -126,6 +128,7 @@ private:
     /// The group buttons' rows, by group, from the first time that an event of the group made one.
     std::map<int, config::ActivityGroup> _btnGroup;
     std::optional<sys::TimerId> _checkTimeId;
+    util::TapGuard _drawTaps;
 };
 
 /// Registers the hall: `const OperateHallRegistration<OperateActivityHallView> kHall;` in its source.

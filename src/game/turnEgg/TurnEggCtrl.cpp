@@ -16,7 +16,6 @@
 #include "game/turnEgg/TurnEggSuccessView.h"
 #include "game/turnEgg/TurnEggTexts.h"
 #include "game/turnEgg/TurnEggView.h"
-#include "sys/Time.h"
 
 namespace game {
 namespace {
@@ -25,8 +24,6 @@ const sys::ModuleRegistration<TurnEggCtrl> kModule("turnEgg");
 
 /// The key under which the player silences the yuanbao question for the day.
 constexpr std::string_view kQuestionKey = "turnEgg";
-/// Two requests of one kind closer than this are one double tap.
-constexpr double kDoubleTapSeconds = 0.5;
 /// The guard's keys: the twists by their kind, the milestones above them.
 constexpr int64_t kGiftKeys = 10;
 
@@ -91,24 +88,16 @@ void TurnEggCtrl::openSuccessView(bool show, const proto::U30819& result) {
 
 // Requests -----------------------------------------------------------------------------------------------------------
 
-bool TurnEggCtrl::isFirstTap(int64_t key) {
-    const double now = sys::Time::instance->getNowTime();
-    const auto last = _lastSent.find(key);
-    if (last != _lastSent.end() && now - last->second < kDoubleTapSeconds) return false;
-    _lastSent[key] = now;
-    return true;
-}
-
 void TurnEggCtrl::reqTurn(int type) {
     if (!_data) return engine::logWarning("No egg event to twist in");
     if (type != kOnce && type != kTen) return;
-    if (!isFirstTap(type)) return;
+    if (!_taps.pass(type)) return;
     sendGameNetProto(proto::P30818{.act_id = _data->id, .type = static_cast<uint8_t>(type)});
 }
 
 void TurnEggCtrl::reqGift(uint32_t id) {
     if (!_data) return engine::logWarning("No egg event to claim from");
-    if (!isFirstTap(kGiftKeys + id)) return;
+    if (!_taps.pass(kGiftKeys + id)) return;
     sendGameNetProto(proto::P30820{.act_id = _data->id, .id = id});
 }
 

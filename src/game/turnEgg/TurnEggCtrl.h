@@ -3,11 +3,11 @@
 // event; this one keeps the latest of each, sends the twists and the claims, and decides the event's red dot.
 #pragma once
 
-#include <map>
 #include <optional>
 
 #include "data/proto/proto_308.h"
 #include "game/base/BaseCtrl.h"
+#include "util/tools/TapGuard.h"
 
 namespace game {
 
@@ -61,13 +61,11 @@ public:
 
 private:
     void init() override;
-    /// False for the repeat of a request made within a moment.
-    bool isFirstTap(int64_t key);
 
     std::optional<proto::U30858> _cfg;
     std::optional<proto::U30804> _data;
-    /// When each request was last sent, by the client's clock.
-    std::map<int64_t, double> _lastSent;
+    /// The twists by their kind, the milestones' claims above them.
+    util::TapGuard _taps;
 };
 
 }  // namespace game

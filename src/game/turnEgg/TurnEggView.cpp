@@ -1,5 +1,7 @@
 #include "game/turnEgg/TurnEggView.h"
 
+#include <algorithm>
+
 #include "data/cfg/ItemData.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
@@ -109,10 +111,15 @@ void TurnEggView::openViewCallBack() {
     setGift();
     setCost();
     setBtn();
+    // It counts down to 0 and stops once the end has passed, leaving the label as it last drew it.
     engine::Text& time = text("time");
-    _countdown.toServerTime(ctrl().getEndTime(), [&time](int64_t left) {
-        time.setString(config::lang.format(TurnEggTexts::kTimeLeft, util::Tools::formatTime2(left, {.padded = true})));
-    });
+    _countdown.toServerTime(
+        ctrl().getEndTime(),
+        [&time](int64_t left) {
+            time.setString(config::lang.format(TurnEggTexts::kTimeLeft,
+                                               util::Tools::formatTime2(std::max<int64_t>(left, 0), {.padded = true})));
+        },
+        {}, {.last = -1, .keepsLastDrawn = true});
 }
 
 void TurnEggView::setData() {

@@ -15,6 +15,7 @@
 #include "support/InGame.h"
 #include "support/Items.h"
 #include "sys/Scope.h"
+#include "util/tools/TapGuard.h"
 
 namespace game {
 namespace {
@@ -155,6 +156,7 @@ TEST_F(DrawResultScreens, AnEventsKeyOfUnboundPriceCountsEveryCopyAndOfBoundPric
     setAttr("assets_gold", 1000);
     for (const Case& c : {Case{0, 0, true}, Case{0, 1, true}, Case{1, 1, true}, Case{1, 0, false}}) {
         SCOPED_TRACE(fmt::format("price bound {}, copies bound {}", c.keyBind, c.heldBind));
+        advance(util::TapGuard::kSeconds);  // each draw apart from the last, which a double tap would not be
         drawEvent(c.keyBind);
         proto::ItemEntry key = support::itemEntry(1, kEventKey, 1);
         key.bind = c.heldBind;

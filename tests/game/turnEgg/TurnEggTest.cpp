@@ -7,6 +7,7 @@
 #include "data/proto/proto_308.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/GameEvent.h"
 #include "game/common/CommonTexts.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
@@ -122,6 +123,13 @@ TEST_F(TurnEgg, TheDotFollowsTheMilestonesAndTheTicketsThatPayForATwist) {
         EXPECT_EQ(OperateActivityCtrl::instance->model().getRedPointData(kEgg), c.dot);
     }
 
+    // The main screen opening again outside a fresh showing in play leaves the flag as it was.
+    OperateActivityCtrl::instance->getModel().setRedPointData(kEgg, true);
+    sys::fire(GameEvent::MAIN_UI_IS_OPEN, false);
+    EXPECT_TRUE(OperateActivityCtrl::instance->model().getRedPointData(kEgg));
+    sys::fire(GameEvent::MAIN_UI_IS_OPEN, true);
+    EXPECT_FALSE(OperateActivityCtrl::instance->model().getRedPointData(kEgg));
+
     // Only yuanbao prices: the bag counts for nothing.
     proto::U30858 goldOnly = config();
     goldOnly.one_item.clear();
@@ -226,9 +234,9 @@ TEST_F(TurnEgg, TheCountdownStopsAtOnceOnceTheEventHasEnded) {
     record.end_time = now() - 5;
     receive(record);
     openWindow();
-    const std::string ended = textOf(time);
+    find<engine::Text>(time).setString("-");
     advance(2);
-    EXPECT_EQ(textOf(time), ended);
+    EXPECT_EQ(textOf(time), "-") << "the count ended at its first tick";
 }
 
 // The result view --------------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_308.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/operated/DrawKinds.h"
 
 namespace devserver {
 namespace {
@@ -115,9 +116,29 @@ TEST_F(ServerDraws, EveryTurnFillsThePoolAndGoesIntoTheRecordThatEveryoneIsSent)
     ASSERT_EQ(record.list.size(), 10u);
     EXPECT_EQ(record.list.front().rank, ten.jifen) << "the newest line is the last turn's, with its slot";
     EXPECT_EQ(record.list.front().name, "安");
-    // The pool took each turn's stake and paid the shares of the first slots.
-    ann.send(P30803{.id = kTurnTable});
-    EXPECT_NE(lastData(ann, kTurnTable).list.at(0).value, pool);
+    ann.send(P30816{.act_id = kTurnTable});
+    EXPECT_EQ(ann.take<U30817>().list.front().rank, ten.jifen) << "the asked record carries the slots too";
+}
+
+TEST_F(ServerDraws, ATurnAddsItsStakeToThePoolAndTheFirstSlotsTakeTheirShares) {
+    GameClient ann = play("安");
+    const auto pool = [&] {
+        ann.send(P30803{.id = kTurnTable});
+        return lastData(ann, kTurnTable).list.at(0).value;
+    };
+    roles().set(ann.session(), "assets_gold", 0);
+    const int64_t start = pool();
+    for (const auto& [slot, share] : {std::pair{4u, 0}, std::pair{11u, 0}, std::pair{1u, 50}, std::pair{3u, 10}}) {
+        SCOPED_TRACE(slot);
+        const int64_t before = pool();
+        const int64_t gold = roles().get(ann.session(), "assets_gold");
+        const int64_t staked = before + 10;
+        const int64_t won = settleTurnTablePool(server(), ann.session(), slot);
+        EXPECT_EQ(won, staked * share / 100);
+        EXPECT_EQ(pool(), staked - won);
+        EXPECT_EQ(roles().get(ann.session(), "assets_gold"), gold + won);
+    }
+    EXPECT_NE(pool(), start);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ void OperateActivityTurnTableView::openViewCallBack() {
     setData();
     listen(OperateActivityEvent::SYNC_TREASURE_HIS, &OperateActivityTurnTableView::onHisRecord);
     listen(OperateActivityEvent::TURN_TABLE_PLAY, &OperateActivityTurnTableView::runTurnTable);
-    listen(SettlementEvent::OPEN_SETTLEMENT_VIEW, &OperateActivityTurnTableView::changeLanguage);
+    listen(SettlementEvent::OPEN_SETTLEMENT_VIEW, &OperateActivityTurnTableView::onResultScreen);
     listen(OperateActivityEvent::TURN_TABLE_NUM, &OperateActivityTurnTableView::updateNum);
     updateNum();
     setActTime();
@@ -139,6 +139,12 @@ void OperateActivityTurnTableView::changeLanguage() {
     };
     draw("oneCost", "btnOne", priceOf(config.one_item, config.one_loss));
     draw("tenCost", "btnTen", priceOf(config.ten_item, config.ten_loss));
+}
+
+void OperateActivityTurnTableView::onResultScreen(const SettlementRecord& record) {
+    changeLanguage();
+    // A single turn that brought more than one prize shows them there, and never spins.
+    if (_answerWait && record.viewType == SettlementType::turnTable) stopWaiting();
 }
 
 // A single turn ----------------------------------------------------------------------------------------------------
@@ -210,23 +216,15 @@ void OperateActivityTurnTableView::endSpin(const proto::U30819& result) {
 // The record, the pool and the time left ---------------------------------------------------------------------------
 
 void OperateActivityTurnTableView::onHisRecord() {
+    // The last record of this event, asked or pushed; another event's leaves the list as it is.
+    const proto::U30817* history = model().getTreasureHis(_act_id);
+    if (!history) return;
     std::vector<TurnTableLine> lines;
-    // The pushed history carries each turn's slot; the asked one only the turns.
-    if (const auto& pushed = model().getTurnTableHis(); pushed && pushed->act_id == _act_id) {
-        for (const auto& line : pushed->list) {
-            lines.push_back({.time = line.time,
-                             .name = line.name,
-                             .rank = line.rank,
-                             .gain = line.gain.empty() ? std::nullopt : std::optional(line.gain.front())});
-        }
-    } else if (const proto::U30817* asked = model().getTreasureHis(_act_id)) {
-        for (const auto& line : asked->list) {
-            lines.push_back({.time = line.time,
-                             .name = line.name,
-                             .gain = line.gain.empty() ? std::nullopt : std::optional(line.gain.front())});
-        }
-    } else {
-        return;
+    for (const auto& line : history->list) {
+        lines.push_back({.time = line.time,
+                         .name = line.name,
+                         .rank = line.rank,
+                         .gain = line.gain.empty() ? std::nullopt : std::optional(line.gain.front())});
     }
     _lines->initItems(std::move(lines));
 }

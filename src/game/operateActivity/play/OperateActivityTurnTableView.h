@@ -11,6 +11,7 @@
 #include "game/base/BaseView.h"
 #include "game/base/UITemplate.h"
 #include "game/base/list/RecyclingList.h"
+#include "game/settlement/SettlementCtrl.h"
 #include "util/tools/Countdown.h"
 
 namespace game {
@@ -53,6 +54,7 @@ private:
     void setData();
     /// The prices and the buttons' red dots.
     void changeLanguage();
+    void onResultScreen(const SettlementRecord& record);
     void onSendOne();
     /// The single turn has gone: the button waits and the notices hold off until the pointer stops.
     void onOneSent();

@@ -88,6 +88,7 @@ protected:
     }
     /// Sends a single turn with a key held.
     void turnOnce() {
+        advance(0.6);  // apart from the last turn, which a double tap would not be
         peer().clearSent();
         tap(at("btnOne"));
         ASSERT_TRUE(hasSent<proto::P30818>());
@@ -167,6 +168,7 @@ TEST_F(TurnTable, ATurnWithoutASpinGivesTheButtonAndTheNoticesBack) {
     EXPECT_TRUE(noticesOn());
 
     // Sent, and refused with no answer: back after five seconds.
+    advance(0.6);
     tap(at("btnOne"));
     tap("confirmButton");
     EXPECT_TRUE(hasSent<proto::P30818>());
@@ -190,11 +192,46 @@ TEST_F(TurnTable, ATurnWithoutASpinGivesTheButtonAndTheNoticesBack) {
         EXPECT_EQ(notices.size(), 1u);
     }
 
-    // Ten gains go to the result screen and never spin.
+    // A single turn that brings ten gains shows them on the ten turns' result screen, never spins, and gives the
+    // button back at once.
+    turnOnce();
     receive(result(3, 10));
     settle();
-    EXPECT_TRUE(isOpen("SettlementXunBaoView"));
+    ASSERT_TRUE(isOpen("SettlementXunBaoView"));
+    EXPECT_EQ(find<engine::Button>("SettlementXunBaoView/btnBuy").getTitleText(),
+              config::lang[SettlementTexts::kTurnAgain]);
     EXPECT_FALSE(window().isSpinning());
+    EXPECT_TRUE(oneEnabled());
+    EXPECT_TRUE(noticesOn());
+}
+
+TEST_F(TurnTable, TheDotCountsEveryCopyWhileABoundPriceIsPaidOnlyWithBoundCopies) {
+    run();
+    proto::U30861 config = OperateActivityCtrl::instance->model().getTurnTableCfgData();
+    config.one_item = {{kKey, 1, 1}};
+    receive(config);
+    holdKeys(3);  // unbound copies
+    setAttr("assets_gold", 1000);
+    openWindow();
+    EXPECT_TRUE(util::Tools::hasRedPoint(find<engine::Node>(at("btnOne"))));
+    EXPECT_EQ(textOf(at("oneCost")),
+              config::lang.format(SettlementTexts::kDrawCost, config::ItemData.DATA1.at(kKey).name, 1));
+    tap(at("btnOne"));
+    EXPECT_EQ(textOf("DiscardPanelUI/discardText"),
+              config::lang.format(OperateActivityTexts::kConfirmGoldTurn, kOnceGold, 1));
+    EXPECT_FALSE(hasSent<proto::P30818>());
+}
+
+TEST_F(TurnTable, ADoubleTapTurnsTenOnce) {
+    run();
+    holdKeys(30);
+    openWindow();
+    tap(at("btnTen"));
+    tap(at("btnTen"));
+    EXPECT_EQ(countSent<proto::P30818>(), 1);
+    advance(0.6);
+    tap(at("btnTen"));
+    EXPECT_EQ(countSent<proto::P30818>(), 2);
 }
 
 TEST_F(TurnTable, ClosingMidSpinNamesNoPrizeAndTheNextOpeningStartsUpright) {

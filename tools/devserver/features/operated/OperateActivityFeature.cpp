@@ -54,10 +54,9 @@ class OperateActivityFeature final : public GameFeature {
     }
 
     void onHistory(Session& player, const proto::P30816& ask) {
-        if (typeOfEvent(ask.act_id) == kTurnTable) return player.send(turnTableHistory(ask.act_id));
         proto::U30817 lines{.act_id = ask.act_id};
         for (const Line& line : _history[ask.act_id])
-            lines.list.push_back({.time = line.time, .name = line.name, .gain = line.gain});
+            lines.list.push_back({.time = line.time, .name = line.name, .gain = line.gain, .rank = line.rank});
         player.send(lines);
     }
 
