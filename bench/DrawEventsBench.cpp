@@ -1,6 +1,7 @@
 // The draws of the egg smash and the turntable. A frame must stay within 22 ms while a ten-draw's result arrives and
 // its result view opens, and while the turntable's pointer spins and names its prize: each iteration times the worst
-// frame of one result, from the message to the view or notice shown, with the window under it open.
+// frame of one result, from the message's arrival to the view shown or the pointer stopped on its prize, with the
+// window under it open.
 #include <chrono>
 
 #include <benchmark/benchmark.h>
@@ -42,6 +43,12 @@ void runEvent(TestClient& client, uint32_t actId) {
     client.settle();
 }
 
+/// The longest frame of the whole run, in milliseconds, besides each iteration's.
+void reportWorst(benchmark::State& state, double seconds) {
+    state.SetIterationTime(seconds);
+    state.counters["worstMs"] = std::max(state.counters["worstMs"].value, seconds * 1e3);
+}
+
 /// Ticks until `done`, and gives the longest frame on the way.
 double worstFrameUntil(TestClient& client, const std::function<bool()>& done) {
     double worst = 0;
@@ -70,10 +77,11 @@ void DrawEvents_EggTenResultFrame(benchmark::State& state) {
     client.settle();
     if (!TestClient::isOpen("TurnEggUI")) return state.SkipWithError("the egg's window did not open");
     for (auto _ : state) {
-        client.receive(proto::U30819{.act_id = kEgg, .gain = prizes(10)});
-        state.SetIterationTime(worstFrameUntil(client, [] { return TestClient::isOpen("SettlementXunBaoView"); }));
+        client.peer().receive(proto::U30819{.act_id = kEgg, .gain = prizes(10)});
+        reportWorst(state, worstFrameUntil(client, [] { return TestClient::isOpen("SettlementXunBaoView"); }));
+        if (!TestClient::isOpen("SettlementXunBaoView")) return state.SkipWithError("the result did not show");
         TurnEggCtrl::instance->openSuccessView(false, {});
-        client.tick();
+        worstFrameUntil(client, [] { return !TestClient::isOpen("SettlementXunBaoView"); });
     }
 }
 BENCHMARK(DrawEvents_EggTenResultFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
@@ -95,14 +103,16 @@ void DrawEvents_TurntableFrames(benchmark::State& state) {
     uint32_t slot = 1;
     for (auto _ : state) {
         if (ten) {
-            client.receive(proto::U30819{.act_id = kTurntable, .gain = prizes(10), .jifen = slot});
-            state.SetIterationTime(worstFrameUntil(client, [] { return TestClient::isOpen("SettlementXunBaoView"); }));
+            client.peer().receive(proto::U30819{.act_id = kTurntable, .gain = prizes(10), .jifen = slot});
+            reportWorst(state, worstFrameUntil(client, [] { return TestClient::isOpen("SettlementXunBaoView"); }));
+            if (!TestClient::isOpen("SettlementXunBaoView")) return state.SkipWithError("the result did not show");
             game::SettlementCtrl::instance->closeView();
-            client.tick();
+            worstFrameUntil(client, [] { return !TestClient::isOpen("SettlementXunBaoView"); });
         } else {
-            client.receive(proto::U30819{.act_id = kTurntable, .gain = prizes(1), .jifen = slot});
-            client.tick();
-            state.SetIterationTime(worstFrameUntil(client, [&window] { return !window.isSpinning(); }));
+            client.peer().receive(proto::U30819{.act_id = kTurntable, .gain = prizes(1), .jifen = slot});
+            // From the result's frame to the one that names the prize.
+            reportWorst(state, std::max(worstFrameUntil(client, [&window] { return window.isSpinning(); }),
+                                        worstFrameUntil(client, [&window] { return !window.isSpinning(); })));
         }
         slot = slot % 10 + 1;
     }
