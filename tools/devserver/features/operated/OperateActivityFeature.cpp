@@ -94,9 +94,12 @@ class OperateActivityFeature final : public GameFeature {
         // The turntable's pointer stops at the slot of the last prize; a find-treasure draw earns points.
         result.jifen = turntable ? slots.back() : kPointsPerDraw * draws;
         remember(player, ask.act_id, result.gain, slots);
+        // The pool's share is paid before the result, while the turntable holds its notices back until it has spun.
+        if (turntable) {
+            for (const uint32_t slot : slots) settleTurnTablePool(server(), player, slot);
+        }
         player.send(result);
         if (!turntable) return;
-        for (const uint32_t slot : slots) settleTurnTablePool(server(), player, slot);
         // Every player's window shows the new line of the record.
         server().broadcast(turnTableHistory(ask.act_id));
     }
