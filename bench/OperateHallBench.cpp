@@ -43,6 +43,42 @@ uint32_t eventOf(int type) {
     return static_cast<uint32_t>(type * 100 + 1);
 }
 
+/// What the kinds whose pages take a record of their own are sent besides their rows: the points event's tiers and
+/// tasks, and where the role's guild stands on the guild targets and the palace's lines.
+void describeOwnRecords(support::TestClient& client, uint32_t id) {
+    using namespace game::OperateActivityType;
+    switch (typeOf(id)) {
+        case ACT_INTEGRAL_TASK: {
+            proto::U30854 points{.act_id = id};
+            for (uint32_t n = 1; n <= kRows; ++n) {
+                points.gain_list.push_back(
+                    {.id = n, .jifen = 100 * n, .gain = std::vector(4, proto::ActItem{kReward, 1, n})});
+                points.act_list.push_back({.id = 100 + n,
+                                           .type = static_cast<uint16_t>(n),
+                                           .count = 5,
+                                           .jifen = 20,
+                                           .icon = fmt::format("integral_task_{}", n)});
+            }
+            return client.receive(points);
+        }
+        case ACT_GUILD_TASK: {
+            proto::U30822 targets{.act_id = id};
+            for (uint32_t n = 1; n <= kRows; ++n)
+                targets.list.push_back(
+                    {.id = id * 10000 + n, .type = static_cast<uint8_t>(n % 4 + 1), .num = n, .is_alredy = 1});
+            return client.receive(targets);
+        }
+        case ACT_XIANGONG: {
+            proto::U30823 palace{.id = id, .guild_id = {1, 5}};
+            for (uint32_t n = 1; n <= kRows; ++n)
+                palace.list.push_back(
+                    {.lib = id * 10000 + n, .type = static_cast<uint8_t>((n - 1) % 3 + 1), .is_attend = 1});
+            return client.receive(palace);
+        }
+        default: return;
+    }
+}
+
 /// One running event of each kind that has a page, in the order of their kinds, with rows, data and a display.
 void runEvents(support::TestClient& client) {
     auto& rows = config::edit(config::ActSrvYunData).DATA1;
@@ -80,6 +116,7 @@ void runEvents(support::TestClient& client) {
         }
         client.receive(config);
         if (game::OperateActivityType::typeOf(id) == game::OperateActivityType::ACT_TIMEDBAG) client.receive(bags);
+        describeOwnRecords(client, id);
         client.receive(
             proto::U30804{.id = id, .now = 2, .end_time = term.end_time, .list = {{1, 350, 2}, {2, 150, 0}}});
     }

@@ -9,8 +9,11 @@
 //     showClaimState(*this, row.state, {.button = "getChargeBtn", .stamp = "gotImg", .gotoButton = "gotoBtn"});
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -36,6 +39,27 @@ auto claimOrder(StateOf stateOf, KeyOf keyOf) {
         if (rankA != rankB) return rankA < rankB;
         return std::invoke(keyOf, a) < std::invoke(keyOf, b);
     };
+}
+
+/// The rows in that order, for a state that is dear to work out, such as a model's rule over a guild: `stateOf` runs
+/// once for each row, and rows of one state keep their order among themselves where `keyOf` ties.
+template <class Row, class StateOf, class KeyOf>
+std::vector<Row> sortedByClaim(std::vector<Row> rows, StateOf stateOf, KeyOf keyOf) {
+    struct Ranked {
+        ClaimState state;
+        Row row;
+    };
+    std::vector<Ranked> ranked;
+    ranked.reserve(rows.size());
+    for (Row& row : rows) {
+        const ClaimState state = std::invoke(stateOf, std::as_const(row));
+        ranked.push_back({state, std::move(row)});
+    }
+    std::ranges::stable_sort(
+        ranked, claimOrder(&Ranked::state, [&keyOf](const Ranked& one) { return std::invoke(keyOf, one.row); }));
+    rows.clear();
+    for (Ranked& one : ranked) rows.push_back(std::move(one.row));
+    return rows;
 }
 
 struct ClaimRowParts {

@@ -4,7 +4,7 @@
 //
 //     template <std::derived_from<OperatePage> Page>
 //     using OperatePageRegistration = KindPageRegistration<OperatePage, Page>;
-//     const OperatePageRegistration<LoginGiftView> kPage(OPERATEACTIVITY::ACT_LOGIN_GIFT);   // in the page's source
+//     const OperatePageRegistration<LoginGiftView> kPage(OperateActivityType::ACT_LOGIN_GIFT);  // in the page's source
 //
 //     engine::Owned<OperatePage> page = KindPages<OperatePage>::make(kind);                  // in the hall
 #pragma once

@@ -1,7 +1,7 @@
 // A page of the events' hall: what the hall shows below its tabs for one event. Each kind of event has its page, which
 // registers from its own source, so that the hall names none of them:
 //
-//     const OperatePageRegistration<LoginGiftView> kPage(OPERATEACTIVITY::ACT_LOGIN_GIFT);
+//     const OperatePageRegistration<LoginGiftView> kPage(OperateActivityType::ACT_LOGIN_GIFT);
 //
 // The hall makes a page of each tab as it opens, which builds nothing; opens it with the event's id when its tab is
 // chosen and puts its root over the hall's; and closes it when another tab is chosen, or with the hall, whose next

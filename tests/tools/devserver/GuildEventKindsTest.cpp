@@ -79,13 +79,17 @@ TEST_F(ServerGuildEvents, OnlyTheChiefClaimsAGuildTargetAndTheFoundingOneOnlyThe
     EXPECT_FALSE(claim(founder, lib(kGuildTargets, 1)));
     EXPECT_EQ(targets(founder).his.size(), 1u);
 
-    // The heir who did not found the guild leads it now.
+    // The heir who did not found the guild leads it now; what the guild has had, it has had, whoever claimed it.
     guild->member(id(founder))->job = 5;
     guild->member(id(heir))->job = 1;
     EXPECT_FALSE(claim(heir, lib(kGuildTargets, 1)));
     EXPECT_FALSE(claim(founder, lib(kGuildTargets, 6)));
     EXPECT_TRUE(claim(heir, lib(kGuildTargets, 6)));  // level 2
-    EXPECT_FALSE(claim(heir, lib(kGuildTargets, 99)));
+    guild->member(id(heir))->job = 5;
+    guild->member(id(founder))->job = 1;
+    EXPECT_FALSE(claim(founder, lib(kGuildTargets, 6)));
+    EXPECT_FALSE(claim(founder, lib(kGuildTargets, 99)));
+    EXPECT_EQ(targets(plain).his.size(), 2u) << "every member sees the guild's claims";
 }
 
 TEST_F(ServerGuildEvents, ThePalaceLinesGoByGuildAndPostAndEachRoleClaimsOne) {

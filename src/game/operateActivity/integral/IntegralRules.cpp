@@ -32,19 +32,12 @@ TaskGiftRules::Goto gotoOf(int type) {
 
 std::vector<IntegralTier> sortedTiers(uint32_t actId, const std::vector<proto::U30854::Tier>& tiers,
                                       const std::function<int(uint32_t id)>& statusOf) {
-    struct Ranked {
-        ClaimState state;
-        IntegralTier row;
-    };
-    std::vector<Ranked> ranked;
-    ranked.reserve(tiers.size());
-    for (const proto::U30854::Tier& tier : tiers)
-        ranked.push_back({claimStateOf(statusOf(tier.id)), {.act_id = actId, .tier = tier}});
-    std::ranges::stable_sort(ranked, claimOrder(&Ranked::state, [](const Ranked& one) { return one.row.tier.jifen; }));
     std::vector<IntegralTier> rows;
-    rows.reserve(ranked.size());
-    for (Ranked& one : ranked) rows.push_back(std::move(one.row));
-    return rows;
+    rows.reserve(tiers.size());
+    for (const proto::U30854::Tier& tier : tiers) rows.push_back({.act_id = actId, .tier = tier});
+    return sortedByClaim(
+        std::move(rows), [&](const IntegralTier& row) { return claimStateOf(statusOf(row.tier.id)); },
+        [](const IntegralTier& row) { return row.tier.jifen; });
 }
 
 std::vector<IntegralTask> preparedTasks(uint32_t actId, const std::vector<proto::U30854::Task>& tasks,

@@ -33,8 +33,9 @@ proto::ActRow line(uint32_t event, uint32_t n, std::string type, std::string val
 
 class GuildEventPages : public PageScenario {
 protected:
-    /// The player in guild `gid` (none for zeros) with `members` members, as its chief and founder or not.
-    void joinGuild(Int64 gid, bool chief, bool founder, int members = 3) {
+    /// The player in guild `gid` (none for zeros) with `members` members, the first `elders` of them elders, as its
+    /// chief and founder or not.
+    void joinGuild(Int64 gid, bool chief, bool founder, int members = 3, int elders = 0) {
         setAttr("guild_id", gid);
         if (gid == Int64{}) return;
         const Int64 self = MainRoleVo::instance->id;
@@ -45,8 +46,10 @@ protected:
                               .num = static_cast<uint16_t>(members),
                               .create_id = founder ? self : kSomeoneElse});
         proto::U15416 list;
-        for (int i = 0; i < members; ++i)
-            list.list.push_back({.rid = Int64{1, static_cast<uint32_t>(100 + i)}, .job = 5});
+        for (int i = 0; i < members; ++i) {
+            list.list.push_back(
+                {.rid = Int64{1, static_cast<uint32_t>(100 + i)}, .job = static_cast<uint8_t>(i < elders ? 3 : 5)});
+        }
         receive(list);
     }
 
@@ -108,7 +111,7 @@ TEST_F(GuildEventPages, TheFoundingChiefClaimsTheGuildsTargetsAndAClaimMovesItsL
                                                   config::lang.format(GuildTargetTexts::kLevel, 3),
                                                   config::lang.format(GuildTargetTexts::kElders, 2)));
     EXPECT_THAT(listed("numText"), ElementsAre("1", "6", "3", "0"));
-    // Counting nothing, the elders' line stays closed.
+    // No elder yet: the elders' line stays closed.
     EXPECT_THAT(states(), ElementsAre("claim", "claim", "claim", "closed"));
     EXPECT_TRUE(isShown("listView/1/item_3"));
 
@@ -141,6 +144,33 @@ TEST_F(GuildEventPages, AMemberTargetOpensForTheChiefWithinASecondOfTheGuildReac
     receive(proto::U15417{.list = {{.rid = Int64{1, 200}, .job = 5}}});
     runUntil([&] { return states() == std::vector<std::string>{"claim", "claim", "closed", "stamp"}; }, 2);
 }
+
+struct ElderLine {
+    std::string_view name;
+    int elders;
+    uint32_t num;
+    uint8_t flag;  ///< The server's `is_alredy`.
+    std::string_view state;
+};
+
+class ElderTarget : public GuildEventPages, public testing::WithParamInterface<ElderLine> {};
+
+TEST_P(ElderTarget, OpensForTheChiefWithTheEldersTheServersCountAndItsFlag) {
+    const ElderLine& c = GetParam();
+    joinGuild(kGuild, true, true, 6, c.elders);
+    runTargets({.list = {{.id = lib(kTargets, 4), .type = 2, .num = c.num, .is_alredy = c.flag}}});
+    const std::vector<std::string> targets = listed("targetText");
+    const auto elders = std::ranges::find(targets, config::lang.format(GuildTargetTexts::kElders, 2));
+    ASSERT_NE(elders, targets.end());
+    EXPECT_EQ(states().at(static_cast<size_t>(elders - targets.begin())), c.state);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ElderTarget,
+                         testing::Values(ElderLine{"TwoEldersReachIt", 2, 2, 1, "claim"},
+                                         ElderLine{"OneElderDoesNot", 1, 1, 1, "closed"},
+                                         ElderLine{"NotWhileTheServerCountsNothing", 2, 0, 1, "closed"},
+                                         ElderLine{"NotWhileTheServerHoldsItBack", 2, 2, 0, "closed"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Palace {
     std::string_view name;

@@ -3,15 +3,18 @@
 #include "data/cfg/FunOpenData.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
+#include "game/jump/JumpTexts.h"
 #include "game/operateActivity/PageScenario.h"
 #include "game/operateActivity/integral/IntegralRules.h"
 #include "game/operateActivity/integral/IntegralTexts.h"
 #include "game/operateActivity/taskGift/TaskGiftTexts.h"
+#include "util/tools/Levels.h"
 
 namespace game {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr uint32_t kEvent = 100800;
 constexpr int kGroup = 1;
@@ -119,6 +122,8 @@ TEST_F(IntegralPage, ALockedJumpTellsWhyAndAnOpenOneLeadsOnAndClosesTheHall) {
     run({.act_list = {task(1, 13, 3), task(2, 6, 3)}}, {.list = {{.type = 0, .value = 0}}});
     tap(taskRow(1, "goBtn"));
     settle();
+    EXPECT_THAT(screenText(),
+                HasSubstr(config::lang.format(JumpTexts::kNeedsLevel, util::Tools::convertStepLev(level))));
     EXPECT_FALSE(isOpen("InterfaceUI"));
     EXPECT_TRUE(findNode("taskList"));
 

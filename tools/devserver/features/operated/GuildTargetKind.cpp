@@ -1,7 +1,7 @@
 // The guild targets 100500: rewards for a guild that has been founded, has elders, members or a level, each claimed by
-// the guild's chief (the founding one only by the chief who founded it), once for each role. The event's data comes
-// with the guild's standing on each target, and goes out again with the description, which the client asks for
-// whenever its guild changes.
+// the guild's chief (the founding one only by the chief who founded it), once for each guild, whoever leads it. The
+// event's data comes with the guild's standing on each target, and goes out again with the description, which the
+// client asks for whenever its guild changes.
 #include <algorithm>
 
 #include "devserver/features/guild/Guilds.h"
@@ -40,6 +40,15 @@ uint32_t libOf(size_t index) {
     return kEvent * 10000 + static_cast<uint32_t>(index) + 1;
 }
 
+/// The guild's own record that it has had the target.
+std::string claimKey(uint32_t lib) {
+    return fmt::format("guildTarget{}", lib);
+}
+
+bool hadBy(const Guild& guild, uint32_t lib) {
+    return guild.numbers.contains(claimKey(lib));
+}
+
 proto::U30851 description() {
     proto::U30851 rows{.act_id = kEvent};
     for (size_t i = 0; i < targets().size(); ++i) {
@@ -61,8 +70,8 @@ int64_t standingOf(const Guild& guild, Kind kind) {
     return 0;
 }
 
-/// The guild's standing on every target: the count shown, and whether it reaches the target. A role without a guild
-/// stands nowhere.
+/// The guild's standing on every target: the count shown, whether it reaches the target, and the targets that it has
+/// had. A role without a guild stands nowhere.
 proto::U30822 standings(GameServer& server, Session& player) {
     proto::U30822 data{.act_id = kEvent};
     const Guild* guild = guildOf(server, player.role().id);
@@ -74,24 +83,26 @@ proto::U30822 standings(GameServer& server, Session& player) {
                              .num = proto::fit(has),
                              .is_alredy = static_cast<uint8_t>(guild && has >= target.threshold ? 1 : 0)});
     }
-    for (const uint32_t lib : OpenActivityFeature::claimedOf(player, kEvent, false, 0))
-        data.his.push_back({.lib = lib});
+    for (size_t i = 0; guild && i < targets().size(); ++i) {
+        if (hadBy(*guild, libOf(i))) data.his.push_back({.lib = libOf(i)});
+    }
     return data;
 }
 
 bool claim(GameServer& server, Session& player, uint32_t, uint32_t lib) {
     if (lib <= kEvent * 10000 || lib > libOf(targets().size() - 1)) return refuse(player, "奖励不存在");
     const Target& target = targets()[lib - libOf(0)];
-    const std::vector<uint32_t> claimed = OpenActivityFeature::claimedOf(player, kEvent, false, 0);
-    if (std::ranges::find(claimed, lib) != claimed.end()) return refuse(player, "奖励已领取");
-    const Guild* guild = guildOf(server, player.role().id);
+    Guild* guild = guildOf(server, player.role().id);
     if (!guild) return refuse(player, "你还没有加入宗门");
+    if (hadBy(*guild, lib)) return refuse(player, "本宗门已领取该奖励");
     const GuildMemberEntry* self = guild->member(player.role().id);
     if (!self || self->job != kChiefPost) return refuse(player, "只有宗主可以领取");
     if (target.kind == kFounded && guild->create_id != player.role().id)
         return refuse(player, "只有创建宗门的宗主可以领取");
     if (standingOf(*guild, target.kind) < target.threshold) return refuse(player, "宗门尚未达成该目标");
-    return pay(server, player, {}, gainsOf({target.gain}));
+    if (!pay(server, player, {}, gainsOf({target.gain}))) return false;
+    guild->numbers[claimKey(lib)] = 1;
+    return true;
 }
 
 const OperatedKindRegistration kGuildTargets(
