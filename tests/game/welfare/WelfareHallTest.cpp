@@ -244,6 +244,7 @@ TEST_F(WelfareHall, FindBackAndShareStatesMoveTheirDots) {
 
 TEST_F(WelfareHall, AGiftCodeIsSentAsTypedAndTheFieldEmptiesAtOnce) {
     open(3);
+    EXPECT_FALSE(isShown(fmt::format("{}/pasteBtn", kHall))) << "no package version";
     type(fmt::format("{}/input_txt", kHall), "VIP-2026 码");
     tap(fmt::format("{}/sureBtn", kHall));
     EXPECT_EQ(sent<proto::P30105>().id, "VIP-2026 码");
@@ -310,6 +311,27 @@ TEST_F(WelfareHall, AClaimOfARowThatIsNotThereStillSortsAnnouncesAndChecks) {
     ASSERT_TRUE(announced);
     EXPECT_EQ(announced->front().state, WelfareRow::kClaimable);
     EXPECT_EQ(welfareDot, true);
+}
+
+/// A package that can paste, on a channel whose rebate, rating, fan-page and share tabs stand.
+class WelfareChannelHall : public WelfareHall {
+protected:
+    void SetUp() override {
+        settings.set("PackageVersion", "2");
+        settings.set("WelfareChannels", "7, 0");
+        WelfareHall::SetUp();
+    }
+};
+
+TEST_F(WelfareChannelHall, ShowsTheChannelsTabsAndThePasteButton) {
+    WelfareView& hall = open(7);
+    EXPECT_THAT(tabTitles(), testing::SizeIs(10));
+    EXPECT_EQ(hall.curTab(), WelfareTab::kFanHuan);
+    ASSERT_NE(hall.shownPage(), nullptr);
+    shot("rebate");
+    tap(tabButton(3));
+    EXPECT_TRUE(isShown(fmt::format("{}/pasteBtn", kHall)));
+    shot("paste");
 }
 
 }  // namespace
