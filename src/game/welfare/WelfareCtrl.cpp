@@ -19,7 +19,10 @@ const sys::ModuleRegistration<WelfareCtrl> kModule("welfare");
 
 /// A tab from a function's parameter: a number, or a number written as text; none for anything else.
 std::optional<int> tabOf(const Value& param) {
-    if (param.isNumber()) return static_cast<int>(param.asNumber());
+    if (param.isNumber()) {
+        const double tab = param.asNumber();
+        return tab >= 0 && tab <= WelfareTab::kFbShare ? std::optional(static_cast<int>(tab)) : std::nullopt;
+    }
     if (param.isText()) return engine::parseNumber<int>(param.asText());
     return std::nullopt;
 }
