@@ -32,7 +32,7 @@ void WelfareActivationPanel::openViewCallBack() {
     setVisible("pasteBtn", version.value_or(0) >= kPasteVersion);
 }
 
-void WelfareActivationPanel::closeViewCallBack() {
+void WelfareActivationPanel::hideCallback() {
     InputPanelCtrl::instance->hidePanel();
 }
 

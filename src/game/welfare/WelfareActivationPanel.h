@@ -16,11 +16,12 @@ public:
     static constexpr size_t kLongestPaste = 50;
 
     void show(const WelfareData& data) override;
+    /// Hides the input bar.
+    void hideCallback() override;
 
 private:
     void init() override;
     void openViewCallBack() override;
-    void closeViewCallBack() override;
 
     void onInput(engine::Widget& field, engine::WidgetEvent event);
     void onPaste();

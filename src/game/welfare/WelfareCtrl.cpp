@@ -23,7 +23,10 @@ std::optional<int> tabOf(const Value& param) {
         const double tab = param.asNumber();
         return tab >= 0 && tab <= WelfareTab::kFbShare ? std::optional(static_cast<int>(tab)) : std::nullopt;
     }
-    if (param.isText()) return engine::parseNumber<int>(param.asText());
+    if (param.isText()) {
+        const std::optional<int> tab = engine::parseNumber<int>(param.asText());
+        return tab && *tab >= 0 && *tab <= WelfareTab::kFbShare ? tab : std::nullopt;
+    }
     return std::nullopt;
 }
 

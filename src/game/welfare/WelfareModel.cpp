@@ -67,14 +67,16 @@ void WelfareModel::setData(int type, std::span<const proto::U30102::Claimed> his
 
 void WelfareModel::resetData(int type, int id) {
     if (type == WelfareLine::kLevel || type == WelfareLine::kOnline) {
+        // A line that has not been reported yet stays so.
         std::optional<WelfareRows>& rows = type == WelfareLine::kLevel ? _data.lev : _data.online;
-        if (!rows) rows.emplace();
-        for (WelfareRow& row : *rows) {
-            if (row.id == id) row.state = WelfareRow::kClaimed;
+        if (rows) {
+            for (WelfareRow& row : *rows) {
+                if (row.id == id) row.state = WelfareRow::kClaimed;
+            }
+            sortRows(*rows);
         }
-        sortRows(*rows);
         sys::fire(type == WelfareLine::kLevel ? WelfareEvent::UPDATE_LEV_BUTTON : WelfareEvent::UPDATE_ONLINE_BUTTON,
-                  *rows);
+                  rows.value_or(WelfareRows{}));
     }
     checkAllRed();
 }

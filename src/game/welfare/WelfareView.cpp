@@ -9,6 +9,7 @@
 #include "native/Bridge.h"
 #include "sys/Globals.h"
 #include "sys/LayerManager.h"
+#include "util/layout/LayoutHelper.h"
 #include "util/layout/Placement.h"
 #include "util/tools/RedPoint.h"
 
@@ -60,10 +61,15 @@ void WelfareView::openViewCallBack() {
     show(getParam());
 }
 
+void WelfareView::close() {
+    // The pages outlive the hall's layout, so that what the player typed and chose is there at the next showing.
+    if (_tab) _tab->hideCallback();
+    for (auto& [tab, page] : _pages) page->setParent(nullptr);
+    ViewWith<int>::close();
+}
+
 void WelfareView::closeViewCallBack() {
     sys::LayerManager::instance->showMainUI();
-    for (auto& [tab, page] : _pages) page->close();
-    _pages.clear();
     _tab = nullptr;
     _tabNum = 0;
 }
@@ -82,26 +88,28 @@ void WelfareView::show(int tab) {
     const bool stands = std::ranges::find(kTabOrder, tab) != kTabOrder.end();
     selecteTab(!stands || _ignoreList.contains(tab) ? WelfareTab::kLevel : tab);
 
-    // The dots that the hall itself puts on; the model's tests take them off.
+    // The hall's layout is new at each opening, so each showing draws every dot that the model holds.
     WelfareModel& model = WelfareCtrl::instance->getModel();
     const WelfareData& data = model.getData();
-    if (!data.lev) return;
-    const auto hasState = [](const WelfareRows& rows, int state) {
-        return std::ranges::any_of(rows, [state](const WelfareRow& row) { return row.state == state; });
+    const auto hasState = [](const std::optional<WelfareRows>& rows, int state) {
+        return rows && std::ranges::any_of(*rows, [state](const WelfareRow& row) { return row.state == state; });
     };
-    if (hasState(*data.lev, WelfareRow::kClaimable)) showRedPoint(WelfareTab::kLevel);
-    if (!hasState(*data.lev, WelfareRow::kClaimable) && !hasState(*data.lev, WelfareRow::kLocked)) hideLevButton();
-    if (!data.online) return;
-    if (hasState(*data.online, WelfareRow::kClaimable)) showRedPoint(WelfareTab::kOnline);
-    if (model.updateSignRedPoint()) showRedPoint(WelfareTab::kSign);
-    if (model.checkResourceRedPoint()) showRedPoint(WelfareTab::kResourceFind);
+    setRedPoint(WelfareTab::kLevel, hasState(data.lev, WelfareRow::kClaimable));
+    if (data.lev && !hasState(data.lev, WelfareRow::kClaimable) && !hasState(data.lev, WelfareRow::kLocked)) {
+        hideLevButton();
+    }
+    setRedPoint(WelfareTab::kOnline, hasState(data.online, WelfareRow::kClaimable));
+    setRedPoint(WelfareTab::kSign, model.updateSignRedPoint());
+    setRedPoint(WelfareTab::kResourceFind, model.checkResourceRedPoint());
 }
 
 void WelfareView::selecteTab(int tab) {
-    if (engine::Widget* before = tabButton(_tabNum)) before->setEnabled(true);
-    if (engine::Widget* button = tabButton(tab)) button->setEnabled(false);
+    if (engine::Widget* button = tabButton(tab)) util::LayoutHelper::selectTab(*button);
     _tabNum = tab;
-    if (_tab) _tab->root().setVisible(false);
+    if (_tab) {
+        _tab->hideCallback();
+        _tab->root().setVisible(false);
+    }
     _tab = nullptr;
 
     auto page = _pages.find(tab);

@@ -1,5 +1,7 @@
 // The welfare hall: a column of tabs at the left and the chosen tab's page beside it. It opens on a tab, keeps each
-// tab's page from its first choice until it closes, and keeps the tabs' red dots in step with the model. The tabs of
+// tab's page from its first choice until the controller ends (out of the scene while the hall is closed, so that a
+// typed text is there again at the next showing), and draws the tabs' red dots from the model at each showing and in
+// step with it while shown. The tabs of
 // the rebate, rating, fan-page and share pages stand only for the channels of the setting "WelfareChannels" (a list of
 // channel ids, empty by default) and never in store-review mode; the level tab goes once every level reward is
 // claimed. The main screen is hidden while the hall shows.
@@ -24,6 +26,8 @@ public:
     static constexpr std::array kTabOrder{4, 2, 1, 3, 5, 6, 7, 8, 9, 10};
 
     void init() override;
+    /// Keeps the pages, out of the scene, for the next showing.
+    void close() override;
 
     /// Shows the hall on the tab; a tab that does not stand shows the level tab's page.
     void show(int tab);

@@ -16,7 +16,9 @@
 #include "game/welfare/WelfareView.h"
 #include "support/InGame.h"
 #include "support/Unlocks.h"
+#include "sys/EventManager.h"
 #include "sys/LayerManager.h"
+#include "util/tools/RedPoint.h"
 
 namespace game {
 namespace {
@@ -73,6 +75,7 @@ protected:
         for (const WelfareRow& row : rows) ids.push_back(row.id);
         return ids;
     }
+    bool tabDot(int tab) { return util::Tools::hasRedPoint(find<engine::Widget>(tabButton(tab))); }
     static bool mainScreenShown() { return sys::LayerManager::instance->getMainUILayer().isVisible(); }
 
     sys::Scope scope;
@@ -167,10 +170,63 @@ TEST_F(WelfareHall, ShowsSixTabsOpensWhereTheDotsAreAndHidesTheMainScreen) {
     tap(fmt::format("{}/closeButton", kHall));
     EXPECT_FALSE(isOpen(kHall));
     EXPECT_TRUE(mainScreenShown());
+    EXPECT_EQ(open().curTab(), WelfareTab::kSign);
+    EXPECT_FALSE(find<engine::Widget>(tabButton(4)).isEnabled()) << "only the chosen tab is disabled";
+    EXPECT_TRUE(find<engine::Widget>(tabButton(3)).isEnabled());
+    tap(fmt::format("{}/closeButton", kHall));
 
     // A channel's tab that does not stand shows the level page.
     EXPECT_EQ(open(8).curTab(), WelfareTab::kLevel);
     EXPECT_EQ(open(6).curTab(), WelfareTab::kFanKui) << "an open hall changes its tab";
+}
+
+TEST_F(WelfareHall, TheTabsCarryTheModelsDotsAtEachShowingAndFollowIt) {
+    setAttr("role_lev", 60);
+    receive(U30102{.type = 1});
+    receive(U30102{.type = 2, .condition = 290});
+    receive(U30102{.type = 3, .condition = 2, .his = claimed({1})});
+    receive(U30102{.type = 4, .condition = 1});
+    open(2);
+    EXPECT_TRUE(tabDot(WelfareTab::kLevel)) << "level 50 reached";
+    EXPECT_FALSE(tabDot(WelfareTab::kOnline));
+    EXPECT_FALSE(tabDot(WelfareTab::kSign));
+    EXPECT_FALSE(tabDot(WelfareTab::kResourceFind));
+
+    advance(10);
+    EXPECT_TRUE(tabDot(WelfareTab::kOnline)) << "five minutes online, with no reply";
+    receive(proto::U21101{.list = {{.group = 3, .gold = 10}}});
+    EXPECT_TRUE(tabDot(WelfareTab::kResourceFind));
+    tap(fmt::format("{}/closeButton", kHall));
+
+    // Dots that change while the hall is closed are there at the next showing.
+    receive(proto::U21101{});
+    receive(U30102{.type = 3, .condition = 3, .his = claimed({1})});
+    open(1);
+    EXPECT_FALSE(tabDot(WelfareTab::kResourceFind));
+    EXPECT_TRUE(tabDot(WelfareTab::kSign)) << "the paid claim waits";
+    EXPECT_TRUE(tabDot(WelfareTab::kOnline));
+}
+
+TEST_F(WelfareHall, ALevelUpMakesARowClaimable) {
+    setAttr("role_lev", 60);
+    receive(U30102{.type = 1, .his = claimed({1})});
+    dots.clear();
+    std::optional<WelfareRows> announced;
+    scope.listen(WelfareEvent::UPDATE_LEV_BUTTON, [&](const WelfareRows& rows) { announced = rows; });
+    setAttr("role_lev", 70);
+    ASSERT_TRUE(announced);
+    EXPECT_EQ(announced->front().id, 2);
+    EXPECT_EQ(announced->front().state, WelfareRow::kClaimable);
+    EXPECT_TRUE(dots[WelfareTab::kLevel]);
+}
+
+TEST_F(WelfareHall, ATypedTextIsThereAgainAfterTheHallCloses) {
+    open(3);
+    type(fmt::format("{}/input_txt", kHall), "ABC");
+    tap(fmt::format("{}/closeButton", kHall));
+    open(6);
+    tap(tabButton(3));
+    EXPECT_EQ(find<engine::TextField>(fmt::format("{}/input_txt", kHall)).getString(), "ABC");
 }
 
 TEST_F(WelfareHall, TheLevelTabGoesOnceEveryLevelRewardIsClaimed) {
@@ -231,6 +287,7 @@ TEST_F(WelfareHall, FindBackAndShareStatesMoveTheirDots) {
     receive(proto::U21101{});
     EXPECT_FALSE(dots[WelfareTab::kResourceFind]);
     receive(proto::U12052{.state = 0});
+    ASSERT_TRUE(dots.contains(WelfareTab::kFbShare));
     EXPECT_FALSE(dots[WelfareTab::kFbShare]) << "the share tab never has a dot";
     EXPECT_NE(model().checkTab(), WelfareTab::kFbShare);
 
@@ -254,6 +311,7 @@ TEST_F(WelfareHall, AGiftCodeIsSentAsTypedAndTheFieldEmptiesAtOnce) {
     EXPECT_EQ(sent<proto::P30105>().id, "") << "an empty code is sent too";
     shot("giftCode");
 
+    receive(proto::U30106{.res = 0});
     receive(proto::U30106{.res = 2});
     EXPECT_THAT(notices, IsEmpty());
     receive(proto::U30106{.res = 1});
@@ -262,10 +320,13 @@ TEST_F(WelfareHall, AGiftCodeIsSentAsTypedAndTheFieldEmptiesAtOnce) {
 
 TEST_F(WelfareHall, APasteTakesAClipboardTextShorterThanFiftyBytesOnce) {
     open(3);
+    const size_t listeners = sys::EventManager::instance->getListenerCount();
     for (int i = 0; i < 3; ++i) {
         tap(tabButton(6));
         tap(tabButton(3));
     }
+    EXPECT_EQ(sys::EventManager::instance->getListenerCount(), listeners)
+        << "one clipboard listener however often shown";
     const std::string field = fmt::format("{}/input_txt", kHall);
     const std::string fortyNine = "一二三四五六七八九十一二三四五六A";
     ASSERT_EQ(fortyNine.size(), 49u);
@@ -300,6 +361,16 @@ TEST_F(WelfareHall, WhileTheFunctionIsLockedTheWelfareButtonHasNoDot) {
     EXPECT_FALSE(model().checkAllRed());
     EXPECT_EQ(welfareDot, false);
     EXPECT_FALSE(dots.contains(WelfareTab::kSign)) << "no test runs";
+}
+
+TEST_F(WelfareHall, AClaimBeforeItsLineIsReportedLeavesTheLineUnreported) {
+    std::optional<WelfareRows> announced;
+    scope.listen(WelfareEvent::UPDATE_LEV_BUTTON, [&](const WelfareRows& rows) { announced = rows; });
+    receive(U30104{.type = 1, .id = 1, .res = 1});
+    ASSERT_TRUE(announced);
+    EXPECT_THAT(*announced, IsEmpty());
+    EXPECT_FALSE(model().getData().lev);
+    EXPECT_TRUE(open(1).hasTabButton(WelfareTab::kLevel)) << "nothing was claimed that the hall knows of";
 }
 
 TEST_F(WelfareHall, AClaimOfARowThatIsNotThereStillSortsAnnouncesAndChecks) {

@@ -2,6 +2,7 @@
 #include "data/cfg/WelfareSigninData.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_301.h"
+#include "devserver/bag/BagFeature.h"
 
 namespace devserver {
 namespace {
@@ -146,6 +147,29 @@ TEST_F(ServerWelfare, FeedbackIsKeptAsTextUpToItsLength) {
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].at("text").asString(), "../../etc/passwd; rm -rf / \"'");
     EXPECT_EQ(kept[1].at("text").asString(), longest);
+}
+
+TEST_F(ServerWelfare, AFullBagRefusesAClaimAndAGiftCodeBeforeAnythingChanges) {
+    GameClient ann = play("安");
+    auto& owned = ann.session().state<Belongings>().bag;
+    while (owned.size() < BagFeature::kVolume) {
+        owned.push_back({.id = 90000u + static_cast<uint32_t>(owned.size()),
+                         .quantity = 1,
+                         .pos = static_cast<uint16_t>(owned.size() + 1)});
+    }
+    ann.takeAll<U10005>();
+    EXPECT_EQ(claim(ann, kDaySign, 1), 0);
+    ann.send(P30105{.id = "XINSHOU888"});
+    EXPECT_EQ(ann.take<U30106>().res, 0);
+    const std::vector<U10005> notices = ann.takeAll<U10005>();
+    ASSERT_EQ(notices.size(), 2u);
+    for (const U10005& notice : notices) EXPECT_NE(notice.msg.find(BagFeature::kNoRoom), std::string::npos);
+    EXPECT_EQ(line(ann, kDaySign).condition, 0u) << "not signed";
+
+    owned.resize(10);
+    EXPECT_EQ(claim(ann, kDaySign, 1), 1);
+    ann.send(P30105{.id = "XINSHOU888"});
+    EXPECT_EQ(ann.take<U30106>().res, 1) << "the code was not spent by the refusal";
 }
 
 }  // namespace
