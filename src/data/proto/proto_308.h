@@ -207,6 +207,10 @@ struct P30812 {
 /// The state of the limited-time map: `type` 1 a wave's monsters alive (`mon` of them; 0 announces a new wave), 2
 /// waiting for the next wave at `time`, 3 finished.
 struct U30813 {
+    static constexpr uint8_t kWaveOn = 1;
+    static constexpr uint8_t kWaiting = 2;
+    static constexpr uint8_t kFinished = 3;
+
     uint32_t act_id = 0;
     uint8_t type = 0;
     uint16_t mon = 0;

@@ -69,6 +69,8 @@ void openMap(const Fields& fields) {
         case LIMIT_TIME_MAP: {
             const int actId = number(fields, 5).value_or(0);
             if (OperateActivityCtrl::instance->getCurTimeMapActId() == actId) return walkTo(*mapId, pos);
+            // The id comes from another player: only a beast valley that runs now may take the role in.
+            if (!OperateActivityCtrl::instance->isOpenTimeMap(actId)) return refuse();
             return OperateActivityCtrl::instance->enterTimeMap(actId);
         }
         case CROSS_FEAST:

@@ -477,6 +477,13 @@ std::vector<EventTerm> OperateActivityCtrl::getMapCountTimeData() const {
     return countdowns;
 }
 
+bool OperateActivityCtrl::isOpenTimeMap(int actId) const {
+    if (actId <= 0) return false;
+    const int type = typeOf(static_cast<uint32_t>(actId));
+    return (type == ACT_SHENSHOU_VALLEY || type == ACT_SHENSHOU_VALLEY_2) &&
+           _model.getOpenAcTimeData(static_cast<uint32_t>(actId)).has_value();
+}
+
 std::optional<int> OperateActivityCtrl::getCurTimeMapActId() const {
     const auto& state = _model.getMapViewInfoData();
     if (!state) return std::nullopt;

@@ -79,6 +79,9 @@ public:
     std::optional<engine::Vec2> getMapMonsterPos() const;
     /// When each limited-time map opens; 0 for none.
     std::vector<EventTerm> getMapCountTimeData() const;
+    /// Whether the event is a beast valley's, either kind, that the open list names: the only events whose maps a link
+    /// from another player may send the role to.
+    bool isOpenTimeMap(int actId) const;
     /// The activity of the limited-time map that the player is in; none outside one.
     std::optional<int> getCurTimeMapActId() const;
     /// The cross-server consumption ranking.

@@ -4,11 +4,13 @@
 #include "data/proto/proto_154.h"
 #include "data/proto/proto_160.h"
 #include "data/proto/proto_210.h"
+#include "data/proto/proto_308.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/chat/ChatTexts.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/operate/OperateCtl.h"
 #include "support/InGame.h"
+#include "sys/Time.h"
 
 namespace game {
 namespace {
@@ -54,6 +56,27 @@ TEST_F(ChatLinks, AFieldPlaceIsWalkedToFromAFieldMapOnly) {
 
     tapLink("map,1,999999,10,10,0");
     EXPECT_EQ(notices.size(), 1u);
+}
+
+// The event of a limited-time map's place comes from another player: only a beast valley that runs takes the role in.
+TEST_F(ChatLinks, ALimitedTimeMapPlaceTakesTheRoleOnlyIntoARunningBeastValley) {
+    constexpr int kValleyMap = 1400;
+    constexpr uint32_t kValley = 100000;
+    constexpr uint32_t kTreasure = 100300;
+    const auto now = static_cast<uint32_t>(sys::Time::instance->getServerTime());
+    receive(
+        proto::U30802{.type = proto::P30801::kOperated,
+                      .list = {{.id = kValley, .end_time = now + 3600}, {.id = kTreasure, .end_time = now + 3600}}});
+    peer().clearSent();
+    for (const uint32_t actId : {kTreasure, kValley + 1, 0u}) {
+        tapLink(fmt::format("map,1,{},10,10,{}", kValleyMap, actId));
+        EXPECT_FALSE(hasSent<proto::P30815>()) << actId;
+    }
+    tapLink(fmt::format("map,1,{},10,10,abc", kValleyMap));
+    EXPECT_FALSE(hasSent<proto::P30815>());
+    EXPECT_EQ(notices.size(), 4u);
+    tapLink(fmt::format("map,1,{},10,10,{}", kValleyMap, kValley));
+    EXPECT_EQ(sent<proto::P30815>().act_id, kValley);
 }
 
 TEST_F(ChatLinks, HandlersCloseTheChatButTheEscortsBlessing) {

@@ -26,7 +26,7 @@ TEST_F(ServerOperatedEvents, AnOfferedEventShowsAndIsDescribedByItsKind) {
     ann.send(P30890{.act_id = kTreasure});
     EXPECT_EQ(ann.take<U30891>().group, 1);
     ann.send(P30850{.act_id = kTreasure});
-    EXPECT_EQ(ann.take<U30853>().libs.size(), 10u);
+    EXPECT_EQ(ann.take<U30853>().libs.size(), 16u);
     ann.send(P30850{.act_id = kTurnTable});
     EXPECT_EQ(ann.take<U30861>().show_gain.size(), 10u);
     for (const uint32_t unknown : {100399u, 0u}) {

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/play/OperateActivityTurnTableView.h"
+#include "game/operateActivity/timeMap/OperateSceneView.h"
 
 namespace game::OperatePlayWindows {
 
@@ -17,15 +18,16 @@ bool turnTableIsOpen() {
 }
 
 void openMapOverlay() {
-    notBuilt("OperateSceneView::open");
+    OperateActivityCtrl::instance->view<OperateSceneView>().open();
 }
 
 void closeMapOverlay() {
-    notBuilt("OperateSceneView::close");
+    OperateActivityCtrl::instance->view<OperateSceneView>().close();
 }
 
 bool mapOverlayIsOpen() {
-    return false;
+    OperateActivityCtrl& ctrl = *OperateActivityCtrl::instance;
+    return ctrl.shown<OperateSceneView>() != nullptr || ctrl.view<OperateSceneView>().isLoading();
 }
 
 void openCrossCost() {

@@ -1,5 +1,6 @@
-// The find-treasure event 100300 and the turntable 102400: ten prizes each, a key item for a draw and gold without.
-// The turntable's first slots are the rarest, and pay a share of its prize pool besides their prize.
+// The find-treasure event 100300, with sixteen prizes (the last two its great ones), and the turntable 102400, with
+// ten: a key item for a draw and gold without. The turntable's first slots are the rarest, and pay a share of its
+// prize pool besides their prize.
 #include "devserver/features/operated/DrawKinds.h"
 
 #include <algorithm>
@@ -48,7 +49,13 @@ const std::map<uint32_t, Draw>& draws() {
                      {.base_id = 3010001, .quantity = 5},
                      {.base_id = 4020201, .quantity = 1},
                      {.base_id = 9000012, .quantity = 1},
-                     {.base_id = 4000002, .quantity = 2}}}},
+                     {.base_id = 4000002, .quantity = 2},
+                     {.base_id = 4000011, .quantity = 5},
+                     {.base_id = 3010003, .quantity = 10},
+                     {.base_id = 26, .quantity = 200},
+                     {.base_id = 4000008, .quantity = 3},
+                     {.base_id = 4110101, .quantity = 5},
+                     {.base_id = 4020201, .quantity = 3}}}},
         {kTurnTableEvent,
          {.prices = {.one_item = {{.base_id = 4000604, .quantity = 1}},
                      .ten_item = {{.base_id = 4000604, .quantity = 10}},
@@ -76,7 +83,7 @@ const Draw* drawOf(uint32_t actId) {
 
 const OperatedKindRegistration kTreasure({
     .type = 1003,
-    .events = {{.act_id = kTreasureEvent, .group = 1, .name = "七夕寻宝", .res_id = "2"}},
+    .events = {{.act_id = kTreasureEvent, .group = 1, .name = "七夕寻宝", .res_id = "1007"}},
     .describe =
         [](GameServer&, Session& player, uint32_t actId) {
             const Draw& draw = *drawOf(actId);

@@ -1,8 +1,8 @@
 // The operated events' own requests: how an event shows and its kind's description, the draws of the find-treasure
 // events and the turntable with their histories (a kind with draws of its own answers its own), and the limited-time
-// maps' countdowns. A draw takes the key items, or else the gold, before it pays; every turn of the turntable goes
-// into its record, which every player is sent. A game master can push a shower of effects to every player, and open an
-// event during play.
+// maps' countdowns (their maps are in TimeMapKinds.cpp). A draw takes the key items, or else the gold, before it pays;
+// every turn of the turntable goes into its record, which every player is sent. A game master can push a shower of
+// effects to every player, and open an event during play.
 #include <algorithm>
 #include <deque>
 
@@ -30,8 +30,6 @@ class OperateActivityFeature final : public GameFeature {
         handle(&OperateActivityFeature::onHistory);
         handle(&OperateActivityFeature::onDraw);
         handle(&OperateActivityFeature::onMapCountdown);
-        handle(&OperateActivityFeature::onMapState);
-        handle(&OperateActivityFeature::onEnterMap);
         server().addGmCommand("rain",
                               [this](Session&, const std::vector<std::string_view>& words) { return rain(words); },
                               {"活动", "全服特效雨", "rain 4000304"});
@@ -121,14 +119,6 @@ class OperateActivityFeature final : public GameFeature {
     void onMapCountdown(Session& player, const proto::P30811& ask) {
         if (!isRunning(ask.act_id)) return;
         player.send(proto::U30810{.act_id = ask.act_id, .time = (server().now() / kMapEvery + 1) * kMapEvery});
-    }
-
-    /// No limited-time map is built on this server, so nobody is ever in one.
-    void onMapState(Session&, const proto::P30812&) {}
-
-    void onEnterMap(Session& player, const proto::P30815& ask) {
-        if (!isRunning(ask.act_id)) return player.notify("活动已结束");
-        player.notify("活动地图尚未开放");
     }
 
     /// Offered by a kind, and on its days or opened by a game master.

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/ImageView.h"
+#include "game/operateActivity/PageScenario.h"
+#include "util/tools/TimeText.h"
+
+namespace game {
+namespace {
+
+constexpr uint32_t kValley = 100000;
+constexpr uint32_t kSnowBoss = 101400;
+constexpr uint32_t kSecondValley = 100400;
+constexpr int kGroup = 1;
+
+std::vector<proto::ActItem> gains(int count) {
+    std::vector<proto::ActItem> list;
+    for (int i = 1; i <= count; ++i) list.push_back({.base_id = 3010003, .quantity = proto::fit(i)});
+    return list;
+}
+
+class LimitTimeMapPages : public PageScenario {
+protected:
+    void runValley(std::optional<int> rewards) {
+        runEvent({.act_id = kValley, .group = kGroup, .name = "神兽山谷", .res_id = "1003", .lang = kPeriodText}, {});
+        if (rewards) receive(proto::U30852{.act_id = kValley, .show_gain = gains(*rewards)});
+    }
+    void runSnowBoss(std::string banner) {
+        runEvent({.act_id = kSnowBoss,
+                  .group = kGroup,
+                  .name = "雪域魔王",
+                  .res_id = "1008",
+                  .res_id2 = std::move(banner),
+                  .lang = kPeriodText},
+                 {});
+        receive(proto::U30857{.act_id = kSnowBoss, .show_gain = gains(2)});
+    }
+    int cellsShown() {
+        int shown = 0;
+        for (int cell = 1; cell <= 6; ++cell) shown += isShown(fmt::format("item_{}", cell)) ? 1 : 0;
+        return shown;
+    }
+};
+
+TEST_F(LimitTimeMapPages, TheValleyShowsItsDatesAndUpToSixRewardsAndItsStartAsksForTheMap) {
+    for (const auto& [rewards, shown] : {std::pair{3, 3}, std::pair{8, 6}}) {
+        SCOPED_TRACE(rewards);
+        runValley(rewards);
+        openHall(kGroup);
+        EXPECT_EQ(cellsShown(), shown);
+        const OperateActivityModel& model = OperateActivityCtrl::instance->model();
+        EXPECT_EQ(textOf("timeRuleText"),
+                  util::Tools::formatPeriod(kPeriodText, model.getActStartTime(kValley), model.getActEndTime(kValley)));
+        tap("startBtn");
+        EXPECT_EQ(sent<proto::P30815>().act_id, kValley);
+        OperateActivityCtrl::instance->closeView();
+        settle();
+        peer().clearSent();
+    }
+}
+
+TEST_F(LimitTimeMapPages, WithoutItsDescriptionTheValleyKeepsSixEmptyCellsAndStillStarts) {
+    runValley(std::nullopt);
+    openHall(kGroup);
+    EXPECT_EQ(cellsShown(), 6);
+    tap("startBtn");
+    EXPECT_TRUE(hasSent<proto::P30815>());
+}
+
+TEST_F(LimitTimeMapPages, TheSnowBossShowsNoStartAndTheBannerThatTheServerNames) {
+    runSnowBoss("");
+    openHall(kGroup);
+    EXPECT_FALSE(isShown("startBtn"));
+    EXPECT_EQ(cellsShown(), 2);
+    EXPECT_EQ(find<engine::ImageView>("Image_6").getPicture().getFrameName(), "activity_8.png");
+    OperateActivityCtrl::instance->closeView();
+    settle();
+
+    runSnowBoss("activity_1");
+    openHall(kGroup);
+    EXPECT_EQ(find<engine::ImageView>("Image_6").getPicture().getFrameName(), "activity_1.png");
+}
+
+TEST_F(LimitTimeMapPages, TheSecondValleyKindHasNoPage) {
+    runEvent({.act_id = kSecondValley, .group = kGroup, .name = "神兽山谷", .lang = kPeriodText}, {});
+    openHall(kGroup);
+    EXPECT_FALSE(findNode("startBtn"));
+}
+
+}  // namespace
+}  // namespace game
