@@ -14,6 +14,9 @@ namespace {
 const OperatePageRegistration<ShenShouValleyView> kValley(OperateActivityType::ACT_SHENSHOU_VALLEY);
 const OperatePageRegistration<SnowBossView> kSnowBoss(OperateActivityType::ACT_ALL_VIEW);
 
+/// The shown cells stand centred across the lower panel.
+constexpr CellBand kRewardBand{.x = 0, .width = 650, .gap = 20, .scale = 1};
+
 }  // namespace
 
 void LimitTimeMapPage::openViewCallBack() {
@@ -27,7 +30,7 @@ void LimitTimeMapPage::openViewCallBack() {
     showAd();
     const std::vector<proto::ActItem>* gains = rewards();
     if (!gains) return engine::logInfo("No rewards yet for the limited-time map event {}", event);
-    showItemCells(*this, itemsOf(*gains), {.keepPlaces = true});
+    showItemCells(*this, itemsOf(*gains), {.band = kRewardBand});
 }
 
 void ShenShouValleyView::init() {

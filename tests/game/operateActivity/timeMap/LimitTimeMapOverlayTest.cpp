@@ -77,6 +77,7 @@ TEST_F(LimitTimeMapOverlay, AWaitCountsDownToTheWaveAnnouncesItInItsLastSecondAn
     EXPECT_FALSE(isShown(at("flushDesc")));
     advance(1);
     EXPECT_EQ(textOf(at("timeText")), "01:14");
+    shot("waiting");
     advance(72.9);
     EXPECT_FALSE(isShown(at("newMonsterImg")));
     advance(0.6);
@@ -104,6 +105,7 @@ TEST_F(LimitTimeMapOverlay, AWaveOnTheMapShowsItsLineAndOnlyANewOneIsAnnounced) 
     EXPECT_FALSE(isShown(at("newMonsterImg")));
     state(proto::U30813::kWaveOn, 0);
     EXPECT_TRUE(isShown(at("newMonsterImg")));
+    shot("new-wave");
     advance(1.1);
     EXPECT_FALSE(isShown(at("newMonsterImg")));
     state(proto::U30813::kFinished, 0);
@@ -117,6 +119,7 @@ TEST_F(LimitTimeMapOverlay, TheFirstStateFillsTheRewardsOnceAndBringsThePanelIn)
     advance(0.5);
     EXPECT_EQ(rewardsShown(), 5);
     EXPECT_FLOAT_EQ(panelX(), 0);
+    shot("panel-in");
     // A later state of another event leaves the rewards as they were.
     receive(proto::U30852{.act_id = kValley + 1, .monster_gain = {{.base_id = 3010003, .quantity = 1}}});
     state(proto::U30813::kWaveOn, 2, 0, kValley + 1);

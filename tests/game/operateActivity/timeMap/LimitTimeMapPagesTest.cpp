@@ -42,20 +42,22 @@ protected:
 };
 
 TEST_F(LimitTimeMapPages, TheValleyShowsItsDatesAndUpToSixRewardsAndItsStartAsksForTheMap) {
-    for (const auto& [rewards, shown] : {std::pair{3, 3}, std::pair{8, 6}}) {
-        SCOPED_TRACE(rewards);
-        runValley(rewards);
-        openHall(kGroup);
-        EXPECT_EQ(cellsShown(), shown);
-        const OperateActivityModel& model = OperateActivityCtrl::instance->model();
-        EXPECT_EQ(textOf("timeRuleText"),
-                  util::Tools::formatPeriod(kPeriodText, model.getActStartTime(kValley), model.getActEndTime(kValley)));
-        tap("startBtn");
-        EXPECT_EQ(sent<proto::P30815>().act_id, kValley);
-        OperateActivityCtrl::instance->closeView();
-        settle();
-        peer().clearSent();
-    }
+    runValley(3);
+    openHall(kGroup);
+    EXPECT_EQ(cellsShown(), 3);
+    const OperateActivityModel& model = OperateActivityCtrl::instance->model();
+    EXPECT_EQ(textOf("timeRuleText"),
+              util::Tools::formatPeriod(kPeriodText, model.getActStartTime(kValley), model.getActEndTime(kValley)));
+    tap("startBtn");
+    EXPECT_EQ(sent<proto::P30815>().act_id, kValley);
+
+    // A description that comes while the page shows appears at the next opening.
+    receive(proto::U30852{.act_id = kValley, .show_gain = gains(8)});
+    EXPECT_EQ(cellsShown(), 3);
+    OperateActivityCtrl::instance->closeView();
+    settle();
+    openHall(kGroup);
+    EXPECT_EQ(cellsShown(), 6);
 }
 
 TEST_F(LimitTimeMapPages, WithoutItsDescriptionTheValleyKeepsSixEmptyCellsAndStillStarts) {
@@ -75,7 +77,12 @@ TEST_F(LimitTimeMapPages, TheSnowBossShowsNoStartAndTheBannerThatTheServerNames)
     OperateActivityCtrl::instance->closeView();
     settle();
 
-    runSnowBoss("activity_1");
+    receive(proto::U30891{.act_id = kSnowBoss,
+                          .group = kGroup,
+                          .name = "雪域魔王",
+                          .res_id = "1008",
+                          .res_id2 = "activity_1",
+                          .lang = kPeriodText});
     openHall(kGroup);
     EXPECT_EQ(find<engine::ImageView>("Image_6").getPicture().getFrameName(), "activity_1.png");
 }
