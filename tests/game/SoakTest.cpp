@@ -30,6 +30,7 @@
 #include "data/proto/proto_160.h"
 #include "data/proto/proto_203.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/fight/BossFights.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/TravelFeature.h"
@@ -702,6 +703,23 @@ protected:
         }
     }
 
+    /// The beast valley's limited-time map, entered as its page's start button enters it, where the overlay opens and
+    /// asks for the map's state, and left through the overlay's way out to the field place the role came from.
+    void browseTimeMap() {
+        constexpr int kValleyMap = 1400;
+        server.game().feature<devserver::BossFights>().enter(*server.session(), kValleyMap,
+                                                              config::MapData.scene.at(kValleyMap).revive);
+        runUntil([] { return MapCtl::instance->curId() == kValleyMap; });
+        finishLoading();
+        runUntil([] { return !isOpen("LoadingUI"); });
+        waitFor("OperateMapSceneView/exitBtn");
+        tap("OperateMapSceneView/exitBtn");
+        runUntil([] { return MapCtl::instance->curId() == kFirstMap; });
+        finishLoading();
+        closeOpenedWindows();
+        settle();
+    }
+
     /// An advancement dungeon, entered from its lobby, fought by automatic battle to its result, and left through the
     /// result's button for the field again, where the lobby opens once more and is closed by its button. The day's
     /// entries are raised so that every round can go in.
@@ -963,6 +981,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseRoleChange();
         browseForgeTip();
         browseBossScenes();
+        browseTimeMap();
         browseTokenAwakening();
         browseLadderWindows();
         browseEventHalls();

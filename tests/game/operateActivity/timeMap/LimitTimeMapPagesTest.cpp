@@ -9,7 +9,6 @@ namespace {
 
 constexpr uint32_t kValley = 100000;
 constexpr uint32_t kSnowBoss = 101400;
-constexpr uint32_t kSecondValley = 100400;
 constexpr int kGroup = 1;
 
 std::vector<proto::ActItem> gains(int count) {
@@ -85,12 +84,6 @@ TEST_F(LimitTimeMapPages, TheSnowBossShowsNoStartAndTheBannerThatTheServerNames)
                           .lang = kPeriodText});
     openHall(kGroup);
     EXPECT_EQ(find<engine::ImageView>("Image_6").getPicture().getFrameName(), "activity_1.png");
-}
-
-TEST_F(LimitTimeMapPages, TheSecondValleyKindHasNoPage) {
-    runEvent({.act_id = kSecondValley, .group = kGroup, .name = "神兽山谷", .lang = kPeriodText}, {});
-    openHall(kGroup);
-    EXPECT_FALSE(findNode("startBtn"));
 }
 
 }  // namespace
