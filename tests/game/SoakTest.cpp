@@ -708,7 +708,7 @@ protected:
     void browseTimeMap() {
         constexpr int kValleyMap = 1400;
         server.game().feature<devserver::BossFights>().enter(*server.session(), kValleyMap,
-                                                              config::MapData.scene.at(kValleyMap).revive);
+                                                             config::MapData.scene.at(kValleyMap).revive);
         runUntil([] { return MapCtl::instance->curId() == kValleyMap; });
         finishLoading();
         runUntil([] { return !isOpen("LoadingUI"); });
