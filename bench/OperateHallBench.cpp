@@ -44,7 +44,8 @@ uint32_t eventOf(int type) {
 }
 
 /// What the kinds whose pages take a record of their own are sent besides their rows: the points event's tiers and
-/// tasks, and where the role's guild stands on the guild targets and the palace's lines.
+/// tasks, where the role's guild stands on the guild targets and the palace's lines, the draw's sixteen prizes and a
+/// full history, and the limited-time maps' six rewards.
 void describeOwnRecords(support::TestClient& client, uint32_t id) {
     using namespace game::OperateActivityType;
     switch (typeOf(id)) {
@@ -75,6 +76,25 @@ void describeOwnRecords(support::TestClient& client, uint32_t id) {
                     {.lib = id * 10000 + n, .type = static_cast<uint8_t>((n - 1) % 3 + 1), .is_attend = 1});
             return client.receive(palace);
         }
+        case ACT_TREASURE: {
+            proto::U30853 draw{.act_id = id,
+                               .one_item = {{4000603, 0, 1}},
+                               .ten_item = {{4000603, 0, 10}},
+                               .one_loss = {{1, 0, 20}},
+                               .ten_loss = {{1, 0, 180}}};
+            proto::U30817 history{.act_id = id};
+            for (uint32_t n = 1; n <= 16; ++n) draw.libs.push_back({.lib_id = n, .gain = {{kReward, 0, n}}});
+            for (uint32_t n = 1; n <= 20; ++n)
+                history.list.push_back({.time = 1'700'000'000 + n, .name = "逍遥子", .gain = {{kReward, 0, n}}});
+            client.receive(draw);
+            return client.receive(history);
+        }
+        case ACT_SHENSHOU_VALLEY:
+            return client.receive(
+                proto::U30852{.act_id = id, .show_gain = std::vector(6, proto::ActItem{kReward, 0, 2})});
+        case ACT_ALL_VIEW:
+            return client.receive(
+                proto::U30857{.act_id = id, .show_gain = std::vector(6, proto::ActItem{kReward, 0, 2})});
         default: return;
     }
 }
