@@ -15,7 +15,7 @@ const OperatePageRegistration<ShenShouValleyView> kValley(OperateActivityType::A
 const OperatePageRegistration<SnowBossView> kSnowBoss(OperateActivityType::ACT_ALL_VIEW);
 
 /// The shown cells stand centred across the lower panel.
-constexpr CellBand kRewardBand{.x = 0, .width = 650, .gap = 20, .scale = 1};
+constexpr CellBand kRewardBand{.x = 50, .width = 650, .gap = 20, .scale = 1};
 
 }  // namespace
 

@@ -86,5 +86,13 @@ TEST_F(LimitTimeMapPages, TheSnowBossShowsNoStartAndTheBannerThatTheServerNames)
     EXPECT_EQ(find<engine::ImageView>("Image_6").getPicture().getFrameName(), "activity_1.png");
 }
 
+TEST_F(LimitTimeMapPages, TheValleysOwnButtonEntersTheRunningValleyOrSaysThatNoneRuns) {
+    OperateActivityCtrl::instance->enterOpenTimeMap();
+    EXPECT_FALSE(hasSent<proto::P30815>());
+    runValley(3);
+    OperateActivityCtrl::instance->enterOpenTimeMap();
+    EXPECT_EQ(sent<proto::P30815>().act_id, kValley);
+}
+
 }  // namespace
 }  // namespace game

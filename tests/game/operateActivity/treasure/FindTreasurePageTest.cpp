@@ -99,8 +99,9 @@ TEST_F(FindTreasurePage, EveryTapAsksADrawAndAResultOpensTheDrawResultScreen) {
     holdKeys(2);
     openHall(kGroup);
     tap("btnExtract_1");
+    advance(1);
     tap("btnExtract_1");
-    EXPECT_EQ(countSent<proto::P30818>(), 2) << "the page neither locks nor waits";
+    EXPECT_EQ(countSent<proto::P30818>(), 2) << "the page neither locks nor waits for the result";
     EXPECT_EQ(sent<proto::P30818>().type, proto::P30818::kOnce);
 
     // Ten draws cost gold the role lacks: the recharge prompt, and nothing is sent.
