@@ -19,7 +19,6 @@
 #include "game/login/LoginEvent.h"
 #include "game/main/HudTypes.h"
 #include "game/main/MainView.h"
-#include "game/notice/Notices.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/operateActivity/OperateActivityEffectControl.h"
@@ -44,11 +43,9 @@ const sys::ModuleRegistration<OperateActivityCtrl> kModule("operateActivity");
 const FuncOpenRegistration kEntry("fun_open_operate_activity",
                                   {.button = FuncButton::Rows,
                                    .openView = [](const Value&) { OperateActivityCtrl::instance->openView(); }});
-// The beast valley's own button, as its countdown's: onto the map of the first valley that runs.
 const FuncOpenRegistration kMonsters("fun_open_operate_monster",
-                                     {.button = FuncButton::Rows, .openView = [](const Value&) {
-                                          OperateActivityCtrl::instance->enterOpenTimeMap();
-                                      }});
+                                     {.button = FuncButton::Rows,
+                                      .openView = [](const Value&) { OperateActivityCtrl::instance->openView(); }});
 
 /// The treasure hunt's key: one "not again today" silences the gold question of every draw.
 constexpr std::string_view kGoldQuestionKey = "xunBao";
@@ -478,14 +475,6 @@ std::vector<EventTerm> OperateActivityCtrl::getMapCountTimeData() const {
     for (const auto& [actId, countdown] : _model.getMapCountTimeData())
         countdowns.push_back({static_cast<int>(actId), countdown.time});
     return countdowns;
-}
-
-void OperateActivityCtrl::enterOpenTimeMap() {
-    for (const proto::ActTerm& entry : _model.getOpenUpData()) {
-        if (isOpenTimeMap(static_cast<int>(entry.id)) && isRunning(entry))
-            return enterTimeMap(static_cast<int>(entry.id));
-    }
-    util::Tools::sendNoticeByChannel(NoticeChannel::SPECIAL_NOTICE, OperateActivityTexts::kNoTimeMap);
 }
 
 bool OperateActivityCtrl::isOpenTimeMap(int actId) const {

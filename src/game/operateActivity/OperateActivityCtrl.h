@@ -79,8 +79,6 @@ public:
     std::optional<engine::Vec2> getMapMonsterPos() const;
     /// When each limited-time map opens; 0 for none.
     std::vector<EventTerm> getMapCountTimeData() const;
-    /// Onto the map of the first beast valley that runs; says so when none does.
-    void enterOpenTimeMap();
     /// Whether the event is a beast valley's, either kind, that the open list names: the only events whose maps a link
     /// from another player may send the role to.
     bool isOpenTimeMap(int actId) const;

@@ -7,8 +7,6 @@ namespace game::OperateActivityTexts {
 inline constexpr int kConfirmGoldTurn = 3676;
 /// The claim button of a gift that several event pages show.
 inline constexpr int kClaimGift = 2402;
-/// The play opens at its set time: said where none of its events runs now.
-inline constexpr int kNoTimeMap = 3634;
 /// The claim button of a reward row, which several event pages show.
 inline constexpr int kClaim = 557;
 

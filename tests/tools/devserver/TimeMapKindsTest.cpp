@@ -13,12 +13,14 @@ constexpr uint32_t kSnowBoss = 101400;
 constexpr uint32_t kTreasure = 100300;
 constexpr int kValleyMap = 1400;
 constexpr uint32_t kFirstStroke = 2;
+constexpr int kValleyLevel = 130;  ///< Where the valley's function opens.
 
 class ServerTimeMaps : public WorldTest {
 protected:
     int mapOf(GameClient& client) { return world().landOf(client.session()).id(); }
     GameClient onMap(const std::string& name) {
         GameClient client = enter(name);
+        roles().setLevel(client.session(), kValleyLevel);
         client.send(P30815{.act_id = kValley});
         advance(0.1);
         client.send(P13002{});
@@ -64,6 +66,11 @@ TEST_F(ServerTimeMaps, OnlyARunningValleyIsEnteredAndTheLeaveBringsThePlayerBack
     advance(0.1);
     EXPECT_TRUE(ann.takeAll<U30813>().empty()) << "no state off the map";
 
+    roles().setLevel(ann.session(), kValleyLevel - 1);
+    ann.send(P30815{.act_id = kValley});
+    advance(0.1);
+    EXPECT_EQ(mapOf(ann), field) << "below the valley's level";
+    roles().setLevel(ann.session(), kValleyLevel);
     ann.send(P30815{.act_id = kValley});
     advance(0.1);
     EXPECT_EQ(mapOf(ann), kValleyMap);
@@ -77,7 +84,7 @@ TEST_F(ServerTimeMaps, OnlyARunningValleyIsEnteredAndTheLeaveBringsThePlayerBack
     advance(0.1);
     EXPECT_EQ(mapOf(ann), field);
 
-    skip(8 * 86400.0);  // past the first week, when the valley runs
+    skip(8 * 86400.0);  // the valley runs through the first week only
     ann.send(P30815{.act_id = kValley});
     advance(0.1);
     EXPECT_EQ(mapOf(ann), field);

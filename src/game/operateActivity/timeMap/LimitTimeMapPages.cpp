@@ -6,6 +6,7 @@
 #include "game/common/RewardCells.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityTypes.h"
+#include "util/tools/PictureName.h"
 #include "util/tools/TimeText.h"
 
 namespace game {
@@ -57,7 +58,10 @@ void SnowBossView::init() {
 void SnowBossView::openViewCallBack() {
     LimitTimeMapPage::openViewCallBack();
     const proto::U30891* look = model().getCfgData(actId());
-    if (look && !look->res_id2.empty()) image("Image_6").loadCSprite(kBannerSheet, look->res_id2 + ".png");
+    if (!look || look->res_id2.empty()) return;
+    // The server names the frame: a plain name only, else the layout's banner stays.
+    if (const std::optional<std::string> frame = util::Tools::plainPictureName(look->res_id2))
+        image("Image_6").loadCSprite(kBannerSheet, *frame + ".png");
 }
 
 const std::vector<proto::ActItem>* SnowBossView::rewards() const {

@@ -76,22 +76,16 @@ TEST_F(LimitTimeMapPages, TheSnowBossShowsNoStartAndTheBannerThatTheServerNames)
     OperateActivityCtrl::instance->closeView();
     settle();
 
-    receive(proto::U30891{.act_id = kSnowBoss,
-                          .group = kGroup,
-                          .name = "雪域魔王",
-                          .res_id = "1008",
-                          .res_id2 = "activity_1",
-                          .lang = kPeriodText});
-    openHall(kGroup);
-    EXPECT_EQ(find<engine::ImageView>("Image_6").getPicture().getFrameName(), "activity_1.png");
-}
-
-TEST_F(LimitTimeMapPages, TheValleysOwnButtonEntersTheRunningValleyOrSaysThatNoneRuns) {
-    OperateActivityCtrl::instance->enterOpenTimeMap();
-    EXPECT_FALSE(hasSent<proto::P30815>());
-    runValley(3);
-    OperateActivityCtrl::instance->enterOpenTimeMap();
-    EXPECT_EQ(sent<proto::P30815>().act_id, kValley);
+    // A name that is not a plain picture name leaves the layout's banner.
+    for (const auto& [named, shown] : {std::pair{"activity_1", "activity_1.png"}, std::pair{"../x", "activity_8.png"}}) {
+        SCOPED_TRACE(named);
+        receive(proto::U30891{
+            .act_id = kSnowBoss, .group = kGroup, .name = "雪域魔王", .res_id = "1008", .res_id2 = named, .lang = kPeriodText});
+        openHall(kGroup);
+        EXPECT_EQ(find<engine::ImageView>("Image_6").getPicture().getFrameName(), shown);
+        OperateActivityCtrl::instance->closeView();
+        settle();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "game/operateActivity/PageScenario.h"
 #include "game/operateActivity/treasure/FindTreasureTexts.h"
 #include "game/operateActivity/treasure/OperateTreasureHisItem.h"
+#include "game/shop/ShopCtrl.h"
+#include "game/shop/ShopView.h"
 #include "support/Items.h"
 #include "util/ColorTools.h"
 #include "util/tools/RedPoint.h"
@@ -114,6 +116,21 @@ TEST_F(FindTreasurePage, EveryTapAsksADrawAndAResultOpensTheDrawResultScreen) {
     receive(proto::U30819{.act_id = kEvent, .gain = {{.base_id = kPrize, .quantity = 2}}, .jifen = 10});
     settle();
     EXPECT_TRUE(isOpen("SettlementXunBaoView"));
+}
+
+TEST_F(FindTreasurePage, TheRulesAndTheShopOpenFromTheirButtons) {
+    runTreasure({1});
+    openHall(kGroup);
+    tap("ruleBtn");
+    EXPECT_THAT(screenText(), testing::HasSubstr(config::lang[FindTreasureTexts::kRules].substr(0, 12)));
+    closeOpenedWindows();
+    OperateActivityCtrl::instance->closeView();
+    settle();
+    openHall(kGroup);
+    tap("shopBtn");
+    const ShopView* shop = ShopCtrl::instance->shown<ShopView>();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->getParam(), std::optional<int>(9)) << "the draws' points shop";
 }
 
 TEST_F(FindTreasurePage, TheHistoryShowsTheEmptyPictureUntilItHasRowsAndAHeldOneAtOnce) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "data/cfg/FunOpenData.h"
 #include "data/cfg/MonData.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/OpenActivityFeature.h"
@@ -13,7 +14,7 @@
 #include "devserver/fight/BossFights.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/game/GameFeature.h"
-#include "engine/base/Log.h"
+#include "devserver/world/RoleFeature.h"
 
 namespace devserver {
 namespace {
@@ -127,6 +128,7 @@ class LimitTimeMapFeature final : public GameFeature {
             return player.notify("没有这个活动地图");
         }
         if (!server().feature<OpenActivityFeature>().isRunning(ask.act_id)) return player.notify("活动已结束");
+        if (server().feature<RoleFeature>().get(player, "role_lev") < levelNeeded()) return player.notify("等级不足");
         if (isOnMap(player)) return player.notify("已在活动地图中");
         if (_state.type == 0) {
             _state = {.act_id = ask.act_id,
@@ -198,6 +200,12 @@ class LimitTimeMapFeature final : public GameFeature {
 
     void broadcast() {
         for (Session* player : fights().playersOn(kValleyMap)) player->send(_state);
+    }
+
+    /// The level at which the valley's function opens.
+    static int levelNeeded() {
+        const config::Unlock* unlock = config::FunOpenData.DATA1.find("fun_open_operate_monster");
+        return unlock && unlock->type == config::UnlockType::Level ? unlock->value : 0;
     }
 
     bool isOnMap(const Session& player) const {
