@@ -77,10 +77,15 @@ TEST_F(LimitTimeMapPages, TheSnowBossShowsNoStartAndTheBannerThatTheServerNames)
     settle();
 
     // A name that is not a plain picture name leaves the layout's banner.
-    for (const auto& [named, shown] : {std::pair{"activity_1", "activity_1.png"}, std::pair{"../x", "activity_8.png"}}) {
+    for (const auto& [named, shown] :
+         {std::pair{"activity_1", "activity_1.png"}, std::pair{"../x", "activity_8.png"}}) {
         SCOPED_TRACE(named);
-        receive(proto::U30891{
-            .act_id = kSnowBoss, .group = kGroup, .name = "雪域魔王", .res_id = "1008", .res_id2 = named, .lang = kPeriodText});
+        receive(proto::U30891{.act_id = kSnowBoss,
+                              .group = kGroup,
+                              .name = "雪域魔王",
+                              .res_id = "1008",
+                              .res_id2 = named,
+                              .lang = kPeriodText});
         openHall(kGroup);
         EXPECT_EQ(find<engine::ImageView>("Image_6").getPicture().getFrameName(), shown);
         OperateActivityCtrl::instance->closeView();
