@@ -14,7 +14,5 @@ inline constexpr int kDrawTen = 3608;
 inline constexpr int kRules = 3810;
 /// (time, name) The first line of a history row.
 inline constexpr int kHistoryLine = 3811;
-/// (item name, quantity) A draw's price.
-inline constexpr int kPrice = 3812;
 
 }  // namespace game::FindTreasureTexts

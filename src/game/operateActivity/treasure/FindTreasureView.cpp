@@ -15,6 +15,7 @@
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperateActivityTypes.h"
 #include "game/operateActivity/treasure/FindTreasureTexts.h"
+#include "game/settlement/SettlementTexts.h"
 #include "game/shop/ShopCtrl.h"
 #include "game/tips/TipCtrl.h"
 #include "util/tools/RedPoint.h"
@@ -32,7 +33,7 @@ constexpr int kTreasureShop = 9;
 std::string priceText(const proto::ActItem* price) {
     if (!price) return {};
     const config::ItemRow* item = config::ItemData.DATA1.find(static_cast<int>(price->base_id));
-    return config::lang.format(FindTreasureTexts::kPrice, item ? item->name : std::string(), price->quantity);
+    return config::lang.format(SettlementTexts::kEventDrawCost, item ? item->name : std::string(), price->quantity);
 }
 
 }  // namespace
