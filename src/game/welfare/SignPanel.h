@@ -1,0 +1,32 @@
+// The hall's page of the month's sign-in: the month, the sign-ins counted so far, a calendar cell for each sign-in of
+// the month, and five tiers of sign-ins counted, each with a box to claim once reached.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "game/effect/EffectSlot.h"
+#include "game/welfare/SignItem.h"
+#include "game/welfare/WelfarePage.h"
+
+namespace game {
+
+class SignPanel final : public WelfarePage {
+public:
+    /// Reads the model; the hall's data is not needed.
+    void show(const WelfareData& data) override;
+
+private:
+    static constexpr int kTiers = 5;
+
+    void init() override;
+    void openViewCallBack() override;
+    void closeViewCallBack() override;
+    void drawTiers();
+    void addSingBtn(engine::Widget& button);
+
+    std::vector<engine::Handle<SignItem>> _cells;
+    std::array<EffectSlot, kTiers> _tierGlows;
+};
+
+}  // namespace game
