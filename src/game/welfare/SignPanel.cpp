@@ -32,8 +32,8 @@ constexpr std::string_view kSheet = "res/newui/welfare.csprite";
 constexpr std::string_view kReachedGround = "background_18.png";
 constexpr std::string_view kUnreachedGround = "background_19.png";
 constexpr int kTierGlow = 30008;
-/// From the box's centre.
-constexpr engine::Vec2 kTierGlowOffset{6, 16};
+/// The glow, drawn for a wide button, frames the box's square ground instead.
+constexpr engine::Vec2 kTierGlowScale{0.7f, 1.12f};
 constexpr engine::Vec2 kTipOffset{10, 10};
 
 const config::WelfareSignTierRow* tierRow(int tier) {
@@ -121,10 +121,9 @@ void SignPanel::drawTiers() {
         } else if (!glow) {
             engine::Node& box = node(fmt::format("btn_{}", tier));
             const engine::Size size = box.getContentSize();
-            glow = EffectCtl::playNormalEff(kTierGlow, {.position = engine::Vec2{size.width / 2, size.height / 2} + kTierGlowOffset,
-                                                        .parent = &box,
-                                                        .z = 1,
-                                                        .isUI = true});
+            glow = EffectCtl::playNormalEff(
+                kTierGlow, {.position = {size.width / 2, size.height / 2}, .parent = &box, .z = 1, .isUI = true});
+            if (glow) glow->setScale(kTierGlowScale);
         }
     }
 }
