@@ -57,7 +57,8 @@ void WelfarePages_Open(benchmark::State& state) {
             engine::DrawList list;
             list.reset(1);
             stage.visit(list, {});
-            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             page->close();
             page.reset();
             engine::destroyRetired();

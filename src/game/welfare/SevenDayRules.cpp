@@ -4,6 +4,7 @@
 
 #include "data/cfg/OutlookData.h"
 #include "engine/base/Strings.h"
+#include "game/huanxing/HuanXingCtrl.h"
 #include "game/welfare/WelfareModel.h"
 
 namespace game::seven_day {
@@ -35,7 +36,8 @@ DayShowcase showcaseOf(int day, const config::WelfareSevenRow& row, engine::Vec2
     const int scale = numberIn(row.ratio);  // 0 stands for 100 in the showcase's records
     if (const int model = numberIn(row.model_id); model > kLastBeauty) {
         if (day != kAppearanceDay) return {.record = {2, model, x, y, scale}};
-        const config::OutlookRow* look = config::OutlookData.DATA1.find(model);
+        // The appearance catalogue's row, whether the collection shows it or not.
+        const config::OutlookRow* look = HuanXingCtrl::getCfgById(model);
         if (!look) return {};
         return {.record = {4, look->res_xy, look->res_xx, x, y, scale}};
     } else if (model > 0) {

@@ -20,8 +20,8 @@ inline constexpr engine::Vec2 kModelPlace{400, 80};
 
 /// A day's showcase in the form that `Showcase` reads.
 struct DayShowcase {
-    std::vector<int> record;      ///< Empty for none.
-    bool isEffect = false;        ///< It plays in the effect holder, not the model holder.
+    std::vector<int> record;  ///< Empty for none.
+    bool isEffect = false;    ///< It plays in the effect holder, not the model holder.
 };
 
 /// A model above 10 is a window figure (on the last day the appearance of the catalogue, by the role's sex), one of

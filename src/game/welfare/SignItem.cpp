@@ -56,7 +56,8 @@ void SignItem::draw() {
     const WelfareModel& welfare = model();
     const int today = todaySignCell(welfare);
     const sign_rules::CellLook look = sign_rules::cellLook(
-        _days, today, {.signedToday = welfare.isCommonSign(), .secondOpen = welfare.isPay(), .secondTaken = welfare.isPaySign()},
+        _days, today,
+        {.signedToday = welfare.isCommonSign(), .secondOpen = welfare.isPay(), .secondTaken = welfare.isPaySign()},
         welfare.isDaySign(_days));
     engine::Node& sign = node("signBtn");
     sign.setVisible(look.signButton);
@@ -73,11 +74,13 @@ void SignItem::onSignInfoUpdate() {
 }
 
 void SignItem::signOnClick() {
+    if (!_taps.pass(WelfareLine::kDaySign)) return;
     WelfareCtrl::instance->sendReceive(WelfareLine::kDaySign, _days);
 }
 
 void SignItem::signAgainOnClick() {
     if (!model().isPay()) return showNotice(WelfarePagesTexts::kSecondNotOpen);
+    if (!_taps.pass(WelfareLine::kPaySign)) return;
     WelfareCtrl::instance->sendReceive(WelfareLine::kPaySign, _days);
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/cfg/WelfareSigninData.h"
 #include "game/base/UITemplate.h"
+#include "util/tools/TapGuard.h"
 
 namespace game {
 
@@ -30,6 +31,8 @@ private:
     void signAgainOnClick();
 
     int _days = 0;
+    /// Nothing is disabled while a claim is out: a double tap sends one.
+    util::TapGuard _taps;
 };
 
 }  // namespace game

@@ -135,14 +135,18 @@ void SignPanel::addSingBtn(engine::Widget& button) {
     const std::optional<proto::U30102>& counted = model().getData().addSign;
     const int64_t signedDays = counted ? counted->condition : 0;
     // Reached is enough: a claimed tier may be claimed again, and the server answers.
-    if (signedDays >= row->days) return ctrl().sendReceive(WelfareLine::kAddSign, tier);
+    if (signedDays >= row->days) {
+        if (_taps.pass(tier)) ctrl().sendReceive(WelfareLine::kAddSign, tier);
+        return;
+    }
     if (row->total_gain.empty()) return;
     ItemTipView* tip = TipCtrl::instance->getView(ItemInfo(row->total_gain.front()));
     if (!tip) return;
     engine::Handle<engine::Widget> anchor(button);
-    tip->open({.item = ItemInfo(row->total_gain.front()), .openCallback = [tip = engine::Handle<ItemTipView>(*tip), anchor] {
-                   if (tip && anchor) tip->fixPosition(*anchor, kTipOffset);
-               }});
+    tip->open(
+        {.item = ItemInfo(row->total_gain.front()), .openCallback = [tip = engine::Handle<ItemTipView>(*tip), anchor] {
+             if (tip && anchor) tip->fixPosition(*anchor, kTipOffset);
+         }});
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/effect/EffectSlot.h"
 #include "game/welfare/SignItem.h"
 #include "game/welfare/WelfarePage.h"
+#include "util/tools/TapGuard.h"
 
 namespace game {
 
@@ -27,6 +28,8 @@ private:
 
     std::vector<engine::Handle<SignItem>> _cells;
     std::array<EffectSlot, kTiers> _tierGlows;
+    /// Nothing is disabled while a claim is out: a double tap sends one.
+    util::TapGuard _taps;
 };
 
 }  // namespace game

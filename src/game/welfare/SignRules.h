@@ -23,7 +23,7 @@ int daysInMonth(int year, int month);
 /// 3 signed with the second claim open, 4 signed and the second claim taken.
 struct Today {
     bool signedToday = false;
-    bool secondOpen = false;   ///< The payment condition is met and the second claim not taken.
+    bool secondOpen = false;  ///< The payment condition is met and the second claim not taken.
     bool secondTaken = false;
 };
 

@@ -39,6 +39,7 @@ void WelfareItem::OnClick(engine::Widget& button) {
     if (BagCtrl::instance->isFull(static_cast<int64_t>(_param.gain.size()))) {
         return util::Tools::sendNoticeByKey(kBagFullNotice);
     }
+    if (!_taps.pass(_param.id)) return;
     WelfareCtrl::instance->sendReceive(_type, _param.id, &button);
 }
 

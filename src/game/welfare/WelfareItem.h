@@ -4,6 +4,7 @@
 
 #include "game/base/UITemplate.h"
 #include "game/welfare/WelfareRows.h"
+#include "util/tools/TapGuard.h"
 
 namespace game {
 
@@ -21,6 +22,8 @@ private:
     void OnClick(engine::Widget& button);
 
     int _type;
+    /// The button stays usable while a claim is out: a double tap sends one.
+    util::TapGuard _taps;
 };
 
 }  // namespace game

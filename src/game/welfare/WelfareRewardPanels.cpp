@@ -1,9 +1,9 @@
 #include "game/welfare/WelfareRewardPanels.h"
 
+#include "data/table/TextFormat.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "game/welfare/WelfareEvent.h"
-#include "data/table/TextFormat.h"
 
 namespace game {
 namespace {

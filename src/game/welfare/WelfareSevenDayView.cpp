@@ -109,7 +109,7 @@ void WelfareSevenDayView::drawDay() {
 }
 
 void WelfareSevenDayView::rewardClickHandler() {
-    if (stateOf(_day) != WelfareModel::kClaimableDay) return;
+    if (stateOf(_day) != WelfareModel::kClaimableDay || !_taps.pass(_day)) return;
     WelfareCtrl::instance->sendReceive(WelfareLine::kSevenDays, _day);
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/base/BaseView.h"
 #include "game/tools/Showcase.h"
+#include "util/tools/TapGuard.h"
 
 namespace game {
 
@@ -27,6 +28,8 @@ private:
 
     int _day = 0;
     Showcase _showcase;
+    /// The button stays usable until the next record: a double tap sends one claim.
+    util::TapGuard _taps;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
-#include "game/welfare/SignRules.h"
-
 #include <gtest/gtest.h>
+
+#include "game/welfare/SignRules.h"
 
 namespace game::sign_rules {
 namespace {

@@ -74,6 +74,7 @@ TEST_F(WelfarePages, OnlineRowTurnsClaimableByTheClockAndMovesLastOnceClaimed) {
     advance(10);
     EXPECT_EQ(textOf("WelfareHall/timeText"), "今日累计在线 5 分钟");
     ASSERT_TRUE(enabled(online(0, "getBtn"))) << "claimable with no reply";
+    EXPECT_TRUE(hasDot("WelfareHall/Button_2"));
     shot("online");
 
     const std::string before = screenText();
@@ -83,7 +84,10 @@ TEST_F(WelfarePages, OnlineRowTurnsClaimableByTheClockAndMovesLastOnceClaimed) {
     EXPECT_TRUE(enabled(online(0, "getBtn"))) << "a refusal leaves the row claimable";
     EXPECT_EQ(screenText(), before) << "and shows nothing";
 
+    advance(1);
     tap(online(0, "getBtn"));
+    tap(online(0, "getBtn"));
+    EXPECT_EQ(countSent<proto::P30103>(), 1) << "a double tap sends one claim";
     expectClaim(2, 1);
     answer(2, 1, 1);
     EXPECT_FALSE(isShown(online(3, "getBtn")));
@@ -160,8 +164,8 @@ TEST_F(WelfarePages, TheCalendarHasTheDevicesMonthAndNeverHidesTodaysCell) {
 
     // The server has counted 30 sign-ins while the device is in February.
     support::TestEngine::clock().setWallSeconds(1'771'387'200);  // 2026-02-18
-    line(3, 0, {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29});
+    line(3, 0,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29});
     openHall(4);
     EXPECT_TRUE(isShown(cell(30, "signBtn"))) << "today's cell shows though the device's month has 28 days";
     EXPECT_FALSE(isShown(cell(31, "frame")));
