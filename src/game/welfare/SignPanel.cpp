@@ -32,8 +32,8 @@ constexpr std::string_view kSheet = "res/newui/welfare.csprite";
 constexpr std::string_view kReachedGround = "background_18.png";
 constexpr std::string_view kUnreachedGround = "background_19.png";
 constexpr int kTierGlow = 30008;
-/// The glow, drawn for a wide button, frames the box's square ground instead.
-constexpr engine::Vec2 kTierGlowScale{0.7f, 1.12f};
+/// From the box's centre.
+constexpr engine::Vec2 kTierGlowOffset{6, 16};
 constexpr engine::Vec2 kTipOffset{10, 10};
 
 const config::WelfareSignTierRow* tierRow(int tier) {
@@ -68,6 +68,8 @@ void SignPanel::openViewCallBack() {
     }
     root().setVisible(false);
     listen(WelfareEvent::ADD_SIGN_INFO_UPDATE, &SignPanel::drawTiers);
+    // After the cells' own listeners: a record whose cell lies past the device's month shows it.
+    listen(WelfareEvent::SIGN_INFO_UPDATE, [this] { showCells(false); });
 }
 
 void SignPanel::closeViewCallBack() {
@@ -81,19 +83,8 @@ void SignPanel::show(const WelfareData&) {
     const std::tm serverDate = clock.localDate(sys::Time::instance->getServerTime());
     setText("monthNum", std::to_string(serverDate.tm_mon + 1));
     const std::tm deviceDate = clock.localDate(clock.wallSeconds());
-    const int monthDays = sign_rules::daysInMonth(deviceDate.tm_year + 1900, deviceDate.tm_mon + 1);
-    // Never fewer cells than today's sign-in needs, whatever the device's clock says.
-    const int shown = sign_rules::shownCells(monthDays, todaySignCell(model()));
-
-    const auto& days = config::WelfareSigninData.DATA1;
-    for (const engine::Handle<SignItem>& handle : _cells) {
-        SignItem* cell = handle.get();
-        if (!cell) continue;
-        const int number = cell->getIndex();
-        const bool visible = number <= shown && number <= std::ssize(days);
-        cell->setVisible(visible);
-        if (visible) cell->setData(days[static_cast<size_t>(number - 1)]);
-    }
+    _monthDays = sign_rules::daysInMonth(deviceDate.tm_year + 1900, deviceDate.tm_mon + 1);
+    showCells(true);
     for (int tier = 1; tier <= kTiers; ++tier) {
         const config::WelfareSignTierRow* row = tierRow(tier);
         setText(fmt::format("tierText_{}", tier),
@@ -101,6 +92,21 @@ void SignPanel::show(const WelfareData&) {
     }
     drawTiers();
     root().setVisible(true);
+}
+
+void SignPanel::showCells(bool redraw) {
+    // Never fewer cells than today's sign-in needs, whatever the device's clock says.
+    const int shown = sign_rules::shownCells(_monthDays, todaySignCell(model()));
+    const auto& days = config::WelfareSigninData.DATA1;
+    for (const engine::Handle<SignItem>& handle : _cells) {
+        SignItem* cell = handle.get();
+        if (!cell) continue;
+        const int number = cell->getIndex();
+        const bool visible = number <= shown && number <= std::ssize(days);
+        const bool appears = visible && !cell->root().isVisible();
+        cell->setVisible(visible);
+        if (visible && (redraw || appears)) cell->setData(days[static_cast<size_t>(number - 1)]);
+    }
 }
 
 void SignPanel::drawTiers() {
@@ -122,8 +128,10 @@ void SignPanel::drawTiers() {
             engine::Node& box = node(fmt::format("btn_{}", tier));
             const engine::Size size = box.getContentSize();
             glow = EffectCtl::playNormalEff(
-                kTierGlow, {.position = {size.width / 2, size.height / 2}, .parent = &box, .z = 1, .isUI = true});
-            if (glow) glow->setScale(kTierGlowScale);
+                kTierGlow, {.position = engine::Vec2{size.width / 2, size.height / 2} + kTierGlowOffset,
+                            .parent = &box,
+                            .z = 1,
+                            .isUI = true});
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include "game/effect/EffectSlot.h"
 #include "game/welfare/SignItem.h"
+#include "game/welfare/SignRules.h"
 #include "game/welfare/WelfarePage.h"
 #include "util/tools/TapGuard.h"
 
@@ -23,10 +24,15 @@ private:
     void init() override;
     void openViewCallBack() override;
     void closeViewCallBack() override;
+    /// Shows the cells of the month, and today's cell past it; `redraw` binds every one shown, else only those that
+    /// appear.
+    void showCells(bool redraw);
     void drawTiers();
     void addSingBtn(engine::Widget& button);
 
     std::vector<engine::Handle<SignItem>> _cells;
+    /// The length of the device's month at the last showing.
+    int _monthDays = sign_rules::kMostCells;
     std::array<EffectSlot, kTiers> _tierGlows;
     /// Nothing is disabled while a claim is out: a double tap sends one.
     util::TapGuard _taps;

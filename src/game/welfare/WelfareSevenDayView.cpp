@@ -5,6 +5,7 @@
 #include "data/cfg/WelfareSevenData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "game/common/ClaimRow.h"
 #include "game/common/CommonPower.h"
 #include "game/common/GameItem.h"
 #include "game/common/RewardCells.h"
@@ -88,11 +89,9 @@ void WelfareSevenDayView::drawDay() {
     showRewardCells(*this, row ? row->gain : config::Gains{}, {.keepPlaces = true});
 
     const int state = stateOf(_day);
-    auto& claim = button("rewardBtn");
-    claim.setVisible(state != WelfareModel::kClaimedDay);
-    claim.setEnabled(state == WelfareModel::kClaimableDay);
-    claim.setBright(state == WelfareModel::kClaimableDay);
-    setVisible("gotImg", state == WelfareModel::kClaimedDay);
+    showClaimState(*this, claimStateOf(state == WelfareModel::kClaimedDay, state == WelfareModel::kClaimableDay),
+                   {.button = "rewardBtn", .stamp = "gotImg", .dot = false});
+    button("rewardBtn").setBright(state == WelfareModel::kClaimableDay);
     image("dayImg").loadCSprite(kSheet, fmt::format("Day{}.png", _day));
 
     engine::Node& modelHolder = node("modelNode");

@@ -4,6 +4,7 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/WelfareSigninData.h"
 #include "data/proto/proto_301.h"
+#include "engine/base/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "game/effect/Effect.h"
@@ -120,6 +121,24 @@ TEST_F(WelfarePages, LevelRowsShowTheirRewardsAndTheirStates) {
     shot("level");
     tap(level(1, "getBtn"));
     expectClaim(1, 3);
+    answer(1, 3, 1);
+    EXPECT_EQ(textOf(level(0, "nameText")), "70级");
+    EXPECT_FALSE(enabled(level(1, "getBtn")));
+
+    setAttr("role_lev", 110);  // a level reached while the page shows
+    EXPECT_TRUE(enabled(level(1, "getBtn")));
+    EXPECT_EQ(textOf(level(1, "nameText")), "一转10级") << "the rows keep their order";
+}
+
+TEST_F(WelfarePages, BeforeAnyRecordTheFirstCellSignsAndATierShowsWhatItGives) {
+    openHall(4);
+    EXPECT_TRUE(isShown(cell(1, "signBtn")));
+    EXPECT_TRUE(hasDot(cell(1, "signBtn")));
+    const std::tm date = engine::Clock::instance->localDate(sys::Time::instance->getServerTime());
+    EXPECT_EQ(textOf("WelfareHall/monthNum"), std::to_string(date.tm_mon + 1));
+    tap("WelfareHall/btn_1");
+    EXPECT_FALSE(hasSent<proto::P30103>()) << "no sign-ins counted yet";
+    EXPECT_THAT(screenText(), HasSubstr(config::ItemData.DATA1.at(3000101).name));
 }
 
 TEST_F(WelfarePages, TodaysCellSignsInAndThenOffersTheSecondClaim) {
@@ -169,6 +188,11 @@ TEST_F(WelfarePages, TheCalendarHasTheDevicesMonthAndNeverHidesTodaysCell) {
     openHall(4);
     EXPECT_TRUE(isShown(cell(30, "signBtn"))) << "today's cell shows though the device's month has 28 days";
     EXPECT_FALSE(isShown(cell(31, "frame")));
+
+    // The next day's record comes while the page shows.
+    line(3, 0, {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30});
+    EXPECT_TRUE(isShown(cell(31, "signBtn")));
 }
 
 TEST_F(WelfarePages, TiersShowTheirStateAndATapClaimsOrShowsWhatTheyGive) {
