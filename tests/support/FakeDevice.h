@@ -16,6 +16,7 @@ public:
 
     std::vector<std::string> nativeCalls;  ///< As "Class.method".
     std::vector<std::string> openedUrls;
+    std::optional<std::string> clipboard;
 
     engine::Language getCurrentLanguage() const override { return engine::Language::Chinese; }
 
@@ -25,6 +26,8 @@ public:
         const auto result = nativeResults.find(method);
         return result == nativeResults.end() ? std::nullopt : std::optional(result->second);
     }
+
+    std::optional<std::string> getClipboardText() const override { return clipboard; }
 
 private:
     engine::Platform nativePlatform() const override { return platform; }

@@ -13,6 +13,13 @@ Language DesktopDevice::getCurrentLanguage() const {
     return code == "en" ? Language::English : Language::Other;
 }
 
+std::optional<std::string> DesktopDevice::getClipboardText() const {
+    if (!SDL_HasClipboardText()) return std::string();
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), &SDL_free);
+    if (!text) return std::nullopt;
+    return std::string(text.get());
+}
+
 bool DesktopDevice::launchBrowser(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }

@@ -9,6 +9,7 @@ class DesktopDevice final : public Device {
 public:
     Language getCurrentLanguage() const override;
     std::optional<std::string> callNative(const NativeCall&) override { return std::nullopt; }
+    std::optional<std::string> getClipboardText() const override;
 
 private:
     Platform nativePlatform() const override { return Platform::Linux; }

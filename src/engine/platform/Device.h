@@ -42,6 +42,9 @@ public:
     /// The method's result as text; none when the platform has no such method.
     virtual std::optional<std::string> callNative(const NativeCall& call) = 0;
 
+    /// The text on the system's clipboard; none where the platform gives none to the game.
+    virtual std::optional<std::string> getClipboardText() const { return std::nullopt; }
+
     /// Shows an http or https address in the system's browser; any other is refused. Returns whether it was opened.
     bool openURL(const std::string& url);
 

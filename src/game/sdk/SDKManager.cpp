@@ -269,6 +269,10 @@ void SDKManager::consumeGameCoin(int64_t amount) {
 }
 
 void SDKManager::getClipboardStr() {
+    // A desktop has no kit: its own clipboard answers at once.
+    if (!isIos() && !isAndroid()) {
+        return sys::fire(GameEvent::ON_CLIPBOARD_STR_RETURN, engine::Device::instance->getClipboardText().value_or(""));
+    }
     const std::optional<std::string> text = call("getClipboardStr");
     if (isIos()) sys::fire(GameEvent::ON_CLIPBOARD_STR_RETURN, text.value_or(""));
 }

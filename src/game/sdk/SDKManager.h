@@ -55,7 +55,8 @@ public:
     void gainGameCoin(int64_t amount);
     void consumeGameCoin(int64_t amount);
 
-    /// The text arrives as `GameEvent::ON_CLIPBOARD_STR_RETURN`.
+    /// The text arrives as `GameEvent::ON_CLIPBOARD_STR_RETURN`: from the kit on a phone (on Android a frame or more
+    /// later), from the machine's own clipboard at once elsewhere.
     void getClipboardStr();
     void openWebpage(std::string_view url);
     void openShareView(std::string_view url, std::string_view quote);

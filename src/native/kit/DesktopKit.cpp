@@ -45,6 +45,18 @@ DesktopKit::DesktopKit(const Settings& settings) {
         engine::Device::instance->openURL(addressOf(arg));
         return std::nullopt;
     });
+    // The machine's clipboard stands for the phone's: an Android kit answers through its callback, an iOS one at once.
+    answer("getClipboardStr", [](const KitArg&) -> std::optional<std::string> {
+        const std::string text = engine::Device::instance->getClipboardText().value_or("");
+        if (engine::Device::instance->getPlatform() != engine::Platform::Android) return text;
+        Callbacks::instance->post("SDKReturnClipboardStr", text);
+        return std::nullopt;
+    });
+    // The share sheet shares at once.
+    answer("openShareView", [](const KitArg&) {
+        Callbacks::instance->post("FaceBookShareSucc");
+        return std::nullopt;
+    });
     addDesktopVoice(*this);
     addDesktopPay(*this, settings);
 }

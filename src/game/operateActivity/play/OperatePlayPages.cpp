@@ -9,7 +9,6 @@ using namespace OperateActivityType;
 
 void noteLaterPage(int type) {
     switch (type) {
-        case ACT_MARRY_TASK: return notBuilt("OperateMarryView");
         default: return;
     }
 }

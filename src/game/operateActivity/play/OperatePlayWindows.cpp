@@ -1,6 +1,7 @@
 #include "game/operateActivity/play/OperatePlayWindows.h"
 
 #include "engine/base/Log.h"
+#include "game/crossActivity/CrossXiaoFeiView.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/play/OperateActivityTurnTableView.h"
 #include "game/operateActivity/timeMap/OperateSceneView.h"
@@ -31,11 +32,12 @@ bool mapOverlayIsOpen() {
 }
 
 void openCrossCost() {
-    notBuilt("CrossXiaoFeiView::open");
+    OperateActivityCtrl::instance->view<CrossXiaoFeiView>().open();
 }
 
 bool crossCostIsOpen() {
-    return false;
+    OperateActivityCtrl& ctrl = *OperateActivityCtrl::instance;
+    return ctrl.shown<CrossXiaoFeiView>() != nullptr || ctrl.view<CrossXiaoFeiView>().isLoading();
 }
 
 }  // namespace game::OperatePlayWindows
