@@ -106,6 +106,11 @@ TEST_F(CrossXiaoFei, TheBoardStopsAtTheFirstGapAndTheFirstPlaceStandsAsAFigure) 
     EXPECT_TRUE(findNode("rankList/4") != nullptr);
     EXPECT_EQ(findNode("rankList/5"), nullptr);
     EXPECT_FALSE(isShown("modelHolder"));
+    // Only the answer for the first place makes the figure.
+    receive(proto::U17302{.rid = Int64::of(9002), .name = "白泽"});
+    EXPECT_EQ(find("modelNode").getChildrenCount(), 0u);
+    receive(proto::U17302{.rid = Int64::of(9001), .name = "青丘", .sex = 1});
+    EXPECT_GT(find("modelNode").getChildrenCount(), 0u);
 
     // A page of another board redraws from the held rows and asks for the first place again.
     peer().clearSent();
