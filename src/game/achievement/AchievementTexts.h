@@ -3,7 +3,6 @@
 
 namespace game::AchievementTexts {
 
-inline constexpr int kWindowClaimed = 1261;
 inline constexpr int kDesc = 2051;
 inline constexpr int kPoint = 2053;
 inline constexpr int kClaim = 2054;

@@ -59,7 +59,7 @@ void GetAchievementView::initView() {
     setText("Text_24_1", std::to_string(row.point));
     const bool reached = progressOf(row, ctrl.getModel()).isReached();
     const bool claimed = ctrl.isHasGot(row.id);
-    setText("btn_1", config::lang[reached && claimed ? AchievementTexts::kWindowClaimed : CommonTexts::kClaim]);
+    setText("btn_1", config::lang[reached && claimed ? CommonTexts::kClaimed : CommonTexts::kClaim]);
     widget("btn_1").setEnabled(reached && !claimed);
 }
 

@@ -11,7 +11,6 @@ inline constexpr int kNotRanked = 1462;
 inline constexpr int kOwnSpending = 5304;
 /// (rank, name, amount) A place of the board, on three lines.
 inline constexpr int kBoardRow = 5305;
-inline constexpr int kRuleTitle = 1702;
 inline constexpr int kRuleContent = 5306;
 /// The board has closed.
 inline constexpr int kBoardClosed = 5307;

@@ -3,6 +3,7 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "game/common/CommonTexts.h"
 #include "game/crossActivity/CrossXiaoFeiRules.h"
 #include "game/crossActivity/CrossXiaoFeiTexts.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
@@ -101,7 +102,7 @@ void CrossXiaoFeiView::updateSelf() {
 }
 
 void CrossXiaoFeiView::showRule() {
-    TipCtrl::instance->openDesc(config::lang[CrossXiaoFeiTexts::kRuleTitle],
+    TipCtrl::instance->openDesc(config::lang[CommonTexts::kRuleTitle],
                                 config::lang[CrossXiaoFeiTexts::kRuleContent]);
 }
 

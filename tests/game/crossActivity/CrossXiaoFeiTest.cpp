@@ -56,7 +56,7 @@ protected:
         settle();
     }
     static proto::RankRecord entry(uint16_t rank, std::string name, uint32_t spent) {
-        return {.rid = Int64::of(9000 + rank), .name = std::move(name), .rank = rank, .val1 = spent,
+        return {.rid = Int64{1, 9000u + rank}, .name = std::move(name), .rank = rank, .val1 = spent,
                 .plat_list = {{.plat_type = 92, .plat_value = 101}, {.plat_type = 46, .plat_value = 1}}};
     }
     void page(uint8_t type, std::vector<proto::RankRecord> rows) {
@@ -101,16 +101,18 @@ TEST_F(CrossXiaoFei, TheBoardStopsAtTheFirstGapAndTheFirstPlaceStandsAsAFigure) 
               entry(5, "烛龙", 500), entry(7, "鲲鹏", 300)});
     EXPECT_FALSE(isShown("rankHolder"));
     EXPECT_EQ(textOf("firstName"), "青丘");
-    EXPECT_EQ(sent<proto::P17300>().rid, Int64::of(9001));
+    EXPECT_EQ(sent<proto::P17300>().rid, (Int64{1, 9001}));
     EXPECT_EQ(textOf("rankList/0/infoText"), config::lang.format(kBoardRow, 1, "青丘", 9000));
     EXPECT_TRUE(findNode("rankList/4") != nullptr);
     EXPECT_EQ(findNode("rankList/5"), nullptr);
     EXPECT_FALSE(isShown("modelHolder"));
     // Only the answer for the first place makes the figure.
-    receive(proto::U17302{.rid = Int64::of(9002), .name = "白泽"});
-    EXPECT_EQ(find("modelNode").getChildrenCount(), 0u);
-    receive(proto::U17302{.rid = Int64::of(9001), .name = "青丘", .sex = 1});
-    EXPECT_GT(find("modelNode").getChildrenCount(), 0u);
+    receive(proto::U17302{.rid = (Int64{1, 9002}), .name = "白泽"});
+    advance(1);
+    EXPECT_EQ(find("CrossXiaoFei/modelNode").getChildrenCount(), 0u);
+    receive(proto::U17302{.rid = (Int64{1, 9001}), .name = "青丘", .sex = 1, .show_arg = {{.key = 46, .value = 1}}});
+    advance(1);
+    EXPECT_GT(find("CrossXiaoFei/modelNode").getChildrenCount(), 0u);
 
     // A page of another board redraws from the held rows and asks for the first place again.
     peer().clearSent();
