@@ -14,7 +14,5 @@ inline constexpr int kBoardRow = 5305;
 inline constexpr int kRuleContent = 5306;
 /// The board has closed.
 inline constexpr int kBoardClosed = 5307;
-/// (time left) The board's time left.
-inline constexpr int kTimeLeft = 3625;
 
 }  // namespace game::CrossXiaoFeiTexts

@@ -13,6 +13,7 @@
 #include "game/rank/RankEvent.h"
 #include "game/tips/TipCtrl.h"
 #include "sys/Time.h"
+#include "util/tools/ToolTexts.h"
 
 namespace game {
 namespace {
@@ -61,7 +62,7 @@ void CrossXiaoFeiView::startCountdown(int64_t boardEnd) {
     engine::Text& line = text("timeText");
     const auto closed = [&line] { line.setString(config::lang[CrossXiaoFeiTexts::kBoardClosed]); };
     if (boardEnd - sys::Time::instance->getServerTime() <= 0) return closed();
-    _countdown.toServerTime(boardEnd, util::Countdown::timeLeftInto(line, CrossXiaoFeiTexts::kTimeLeft), closed);
+    _countdown.toServerTime(boardEnd, util::Countdown::timeLeftInto(line, util::ToolTexts::kEventTimeLeft), closed);
 }
 
 void CrossXiaoFeiView::updateRank() {

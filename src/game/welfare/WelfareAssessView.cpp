@@ -85,6 +85,7 @@ void WelfareRatingPage::onGoClick() {
 }
 
 void WelfareRatingPage::onGetClick() {
+    if (!_taps.pass()) return;
     WelfareCtrl::instance->onGetAssessAward(look().id);
 }
 
@@ -152,6 +153,7 @@ void WelfareFbShareView::onGoClick() {
 }
 
 void WelfareFbShareView::onGetClick() {
+    if (!_taps.pass()) return;
     WelfareCtrl::instance->getFBShareReward();
 }
 

@@ -10,6 +10,7 @@
 
 #include "data/cfg/Records.h"
 #include "game/welfare/WelfarePage.h"
+#include "util/tools/TapGuard.h"
 
 namespace game {
 
@@ -28,6 +29,9 @@ public:
 
 protected:
     virtual AssessReward reward() const = 0;
+
+    /// The claim stays usable until the server answers; a double tap sends one claim.
+    util::TapGuard _taps;
 };
 
 /// The rating (id 1) and fan-page (id 2) tabs, one layout.

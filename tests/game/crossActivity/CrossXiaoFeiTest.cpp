@@ -10,6 +10,7 @@
 #include "support/InGame.h"
 #include "sys/Time.h"
 #include "util/tools/TimeText.h"
+#include "util/tools/ToolTexts.h"
 
 namespace game {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(CrossXiaoFei, AsksForTheBoardAndTheOwnPlaceAndShowsTheTiersAndTheTimeLeft
     EXPECT_FALSE(isShown("rewardList/0/item_3"));
     EXPECT_FALSE(isShown("rewardList/1/item_2"));
     // The board closes a day before the event ends: two days are left of it.
-    EXPECT_THAT(textOf("timeText"), testing::StartsWith(config::lang.format(kTimeLeft, "2")));
+    EXPECT_THAT(textOf("timeText"), testing::StartsWith(config::lang.format(util::ToolTexts::kEventTimeLeft, "2")));
     EXPECT_THAT(textOf("timeText"), testing::HasSubstr(config::lang[213]));
 }
 

@@ -57,7 +57,9 @@ TEST_F(AssessTabs, TheRatingClaimOpensOnlyAfterGoingOutAndNotOnceClaimed) {
     EXPECT_TRUE(claim().isEnabled());
     EXPECT_EQ(claim().getTitleText(), config::lang[kClaim]);
     tap(claim());
+    tap(claim());
     EXPECT_EQ(sent<proto::P12051>().id, 1);
+    EXPECT_EQ(countSent<proto::P12051>(), 1) << "a double tap claims once";
     // The press itself changes nothing.
     EXPECT_TRUE(claim().isEnabled());
 
