@@ -32,8 +32,7 @@ void CrossXiaoFeiRewardItem::openViewCallBack() {
 void CrossXiaoFeiRewardItem::reset(proto::U30859::Reward tier) {
     _param = std::move(tier);
     setText("rangeText", CrossXiaoFeiRules::rangeText(_param));
-    const std::span<const proto::ActItem> gains(_param.gain.data(),
-                                                std::min<size_t>(_param.gain.size(), kRewardCells));
+    const std::span<const proto::ActItem> gains(_param.gain.data(), std::min<size_t>(_param.gain.size(), kRewardCells));
     showItemCells(*this, itemsOf(gains), {.keepPlaces = true});
 }
 
@@ -48,8 +47,8 @@ void CrossXiaoFeiRankItem::openViewCallBack() {
 void CrossXiaoFeiRankItem::reset(proto::RankRecord entry) {
     _param = std::move(entry);
     setText("infoText", config::lang.format(CrossXiaoFeiTexts::kBoardRow, _param.rank, _param.name, _param.val1));
-    util::Tools::setHeadIcon(CrossXiaoFeiRules::platValue(_param, kSex), CrossXiaoFeiRules::platValue(_param, kPortrait),
-                             image("headIcon"));
+    util::Tools::setHeadIcon(CrossXiaoFeiRules::platValue(_param, kSex),
+                             CrossXiaoFeiRules::platValue(_param, kPortrait), image("headIcon"));
 }
 
 }  // namespace game

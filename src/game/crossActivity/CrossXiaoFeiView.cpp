@@ -103,8 +103,7 @@ void CrossXiaoFeiView::updateSelf() {
 }
 
 void CrossXiaoFeiView::showRule() {
-    TipCtrl::instance->openDesc(config::lang[CommonTexts::kRuleTitle],
-                                config::lang[CrossXiaoFeiTexts::kRuleContent]);
+    TipCtrl::instance->openDesc(config::lang[CommonTexts::kRuleTitle], config::lang[CrossXiaoFeiTexts::kRuleContent]);
 }
 
 void CrossXiaoFeiView::disposeModel() {

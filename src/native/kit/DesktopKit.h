@@ -1,7 +1,8 @@
 // A stand-in for a channel's kit on a desktop, chosen by the setting "Kit" = "desktop". It answers as a phone's kit
 // would, through the callbacks a frame later: a login succeeds with the account of the setting "KitAccount", a logout
-// is confirmed, a web page opens in the browser, the clipboard is the machine's, a share succeeds, and voice messages are recorded, uploaded and fetched back
-// (`DesktopVoice.h`). It keeps every call it was given, so that a test can read what the game asked of the kit.
+// is confirmed, a web page opens in the browser, the clipboard is the machine's, a share succeeds, and voice messages
+// are recorded, uploaded and fetched back (`DesktopVoice.h`). It keeps every call it was given, so that a test can
+// read what the game asked of the kit.
 #pragma once
 
 #include <functional>

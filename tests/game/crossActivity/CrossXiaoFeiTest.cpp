@@ -29,7 +29,8 @@ TEST(CrossXiaoFeiRules, ReadsTiersTheBoardsEndAndTheOwnSpending) {
     // The open list's entry has no list: no spending yet.
     EXPECT_EQ(CrossXiaoFeiRules::ownSpending({.id = kEvent}), std::nullopt);
     EXPECT_EQ(CrossXiaoFeiRules::ownSpending({.id = kEvent, .list = {{.value = 880}, {.value = 3}}}), 880);
-    const proto::RankRecord entry{.plat_list = {{.plat_type = 46, .plat_value = 1}, {.plat_type = 92, .plat_value = 103}}};
+    const proto::RankRecord entry{
+        .plat_list = {{.plat_type = 46, .plat_value = 1}, {.plat_type = 92, .plat_value = 103}}};
     EXPECT_EQ(CrossXiaoFeiRules::platValue(entry, 92), 103);
     EXPECT_EQ(CrossXiaoFeiRules::platValue(entry, 46), 1);
     EXPECT_EQ(CrossXiaoFeiRules::platValue({}, 92), 0);
@@ -57,7 +58,10 @@ protected:
         settle();
     }
     static proto::RankRecord entry(uint16_t rank, std::string name, uint32_t spent) {
-        return {.rid = Int64{1, 9000u + rank}, .name = std::move(name), .rank = rank, .val1 = spent,
+        return {.rid = Int64{1, 9000u + rank},
+                .name = std::move(name),
+                .rank = rank,
+                .val1 = spent,
                 .plat_list = {{.plat_type = 92, .plat_value = 101}, {.plat_type = 46, .plat_value = 1}}};
     }
     void page(uint8_t type, std::vector<proto::RankRecord> rows) {

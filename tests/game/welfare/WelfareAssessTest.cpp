@@ -7,8 +7,8 @@
 #include "game/sdk/PackageName.h"
 #include "game/welfare/WelfareAssessTexts.h"
 #include "game/welfare/WelfareCtrl.h"
-#include "native/kit/DesktopKit.h"
 #include "native/kit/Callbacks.h"
+#include "native/kit/DesktopKit.h"
 #include "support/InGame.h"
 
 namespace game {

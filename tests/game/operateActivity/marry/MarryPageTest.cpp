@@ -19,7 +19,11 @@ constexpr int kTitle = 20011;
 class MarryPage : public PageScenario {
 protected:
     void runMarry(std::string titleId = std::to_string(kTitle), uint32_t rules = kPeriodText) {
-        runEvent({.act_id = kEvent, .group = kGroup, .name = "神仙眷侣", .res_id = "12", .res_id2 = std::move(titleId),
+        runEvent({.act_id = kEvent,
+                  .group = kGroup,
+                  .name = "神仙眷侣",
+                  .res_id = "12",
+                  .res_id2 = std::move(titleId),
                   .lang = rules},
                  {.act_id = kEvent});
     }

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "data/cfg/RoleChangeData.h"
-
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/RankBoards.h"
 #include "devserver/features/operated/ChargeKinds.h"
@@ -66,10 +65,11 @@ std::vector<proto::RankRecord> board(const GameServer& server, const Session& pl
     auto& self = const_cast<Session&>(player);
     const int64_t spent = spentDuring(const_cast<GameServer&>(server), self, kCrossCost);
     if (spent > 0) {
-        entries.push_back({.rid = player.role().id,
-                           .name = player.role().name,
-                           .val1 = proto::fit(spent),
-                           .plat_list = extrasOf(server.feature<RoleFeature>().get(player, "icon"), player.role().sex)});
+        entries.push_back(
+            {.rid = player.role().id,
+             .name = player.role().name,
+             .val1 = proto::fit(spent),
+             .plat_list = extrasOf(server.feature<RoleFeature>().get(player, "icon"), player.role().sex)});
     }
     return entries;
 }

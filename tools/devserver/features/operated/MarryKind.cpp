@@ -14,7 +14,11 @@ constexpr uint32_t kPeriodText = 3601;
 
 const OperatedKindRegistration kMarryKind({
     .type = 1006,
-    .events = {{.act_id = kMarry, .group = 3, .name = "神仙眷侣", .res_id = "12", .res_id2 = std::string(kTitle),
+    .events = {{.act_id = kMarry,
+                .group = 3,
+                .name = "神仙眷侣",
+                .res_id = "12",
+                .res_id2 = std::string(kTitle),
                 .lang = kPeriodText}},
     .describe = [](GameServer&, Session& player, uint32_t actId) { player.send(proto::U30851{.act_id = actId}); },
 });

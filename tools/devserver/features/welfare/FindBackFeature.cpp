@@ -31,8 +31,16 @@ const std::vector<Offer>& offers() {
         {9, 30, 60, {{3010002, 1, 10}, {3010003, 1, 4}, {20, 1, 50000}}, {{3010002, 1, 3}, {20, 1, 15000}}},
         {14, 35, 40, {{3, 1, 500000}, {3400002, 1, 3}}, {{3, 1, 150000}}},
         {16, 45, 60, {{20, 1, 120000}, {3400003, 1, 2}, {4000008, 1, 1}}, {{20, 1, 40000}}},
-        {19, 20, 30, {{3, 1, 300000}, {4000001, 1, 5}, {20, 1, 30000}, {3010002, 1, 5}, {3400002, 1, 2},
-                      {3010003, 1, 2}, {4000008, 1, 1}},
+        {19,
+         20,
+         30,
+         {{3, 1, 300000},
+          {4000001, 1, 5},
+          {20, 1, 30000},
+          {3010002, 1, 5},
+          {3400002, 1, 2},
+          {3010003, 1, 2},
+          {4000008, 1, 1}},
          {{3, 1, 90000}, {4000001, 1, 2}}},
         {20, 55, 40, {{9, 1, 500}, {3, 1, 200000}}, {{9, 1, 150}}},
     };
@@ -65,8 +73,12 @@ class FindBackFeature final : public GameFeature {
     }
 
     void onList(Session& player, const proto::P21100&) { sendList(player); }
-    void onGold(Session& player, const proto::P21102& request) { findBack(player, {offerOf(player, request.group)}, true); }
-    void onFree(Session& player, const proto::P21103& request) { findBack(player, {offerOf(player, request.group)}, false); }
+    void onGold(Session& player, const proto::P21102& request) {
+        findBack(player, {offerOf(player, request.group)}, true);
+    }
+    void onFree(Session& player, const proto::P21103& request) {
+        findBack(player, {offerOf(player, request.group)}, false);
+    }
     void onAllGold(Session& player, const proto::P21104&) { findBack(player, open(player), true); }
     void onAllFree(Session& player, const proto::P21105&) { findBack(player, open(player), false); }
 
