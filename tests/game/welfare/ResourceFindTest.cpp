@@ -98,7 +98,8 @@ TEST_F(ResourceFindTab, TheOneKeyGoldDialogSumsAndMergesAndOkSendsOneRequest) {
     openTab();
     tap("moneyBtn");
     ASSERT_TRUE(isOpen("ResourceFindMoneyOneKeyPanel"));
-    EXPECT_THAT(screenText(), testing::HasSubstr("130"));
+    // The price is within the bound gold.
+    EXPECT_THAT(screenText(), testing::HasSubstr("花费130绑定元宝"));
     EXPECT_NE(findNode("moneyList/2"), nullptr);
     EXPECT_EQ(findNode("moneyList/3"), nullptr) << "one cell per item";
     tap("okBtn");
@@ -107,6 +108,11 @@ TEST_F(ResourceFindTab, TheOneKeyGoldDialogSumsAndMergesAndOkSendsOneRequest) {
     EXPECT_FALSE(isOpen("ResourceFindMoneyOneKeyPanel"));
     // The list changes only when the server sends a new one.
     EXPECT_NE(findNode("findList/1"), nullptr);
+
+    // One more than the bound gold is paid in gold.
+    setAttr("assets_gold_bind", 129);
+    tap("moneyBtn");
+    EXPECT_THAT(screenText(), testing::HasSubstr("花费130元宝"));
 }
 
 TEST_F(ResourceFindTab, AOneGroupDialogSendsThatGroupAndEveryOtherWayOutSendsNothing) {
@@ -126,6 +132,11 @@ TEST_F(ResourceFindTab, AOneGroupDialogSendsThatGroupAndEveryOtherWayOutSendsNot
     }
     EXPECT_FALSE(hasSent<proto::P21103>());
     tap("findList/1/freeBtn");
+    // The free rewards above, the gold ones under the price.
+    EXPECT_NE(findNode("freeList/0"), nullptr);
+    EXPECT_EQ(findNode("freeList/1"), nullptr);
+    EXPECT_NE(findNode("moneyList/1"), nullptr);
+    EXPECT_EQ(findNode("moneyList/2"), nullptr);
     tap("okBtn");
     settle();
     EXPECT_EQ(sent<proto::P21103>().group, 8u);

@@ -18,8 +18,7 @@ struct Claims {
     bool rating = false;
     bool fanPage = false;
     bool share = false;
-    uint32_t sharesReported = 0;
-    FIELDS(rating, fanPage, share, sharesReported)
+    FIELDS(rating, fanPage, share)
 };
 
 class RatingFeature final : public GameFeature {
@@ -53,7 +52,9 @@ class RatingFeature final : public GameFeature {
         sendShareState(player);
     }
 
-    void onShared(Session& player, const proto::P12058&) { ++player.state<Claims>().sharesReported; }
+    /// A reported share changes nothing: the claim is paid without one, as a package too old for the share sheet
+    /// enables it all the same.
+    void onShared(Session&, const proto::P12058&) {}
 
     bool pay(Session& player, const config::Gains& gains) {
         if (!BagFeature::hasRoom(player, gains)) return player.notify(BagFeature::kNoRoom), false;
