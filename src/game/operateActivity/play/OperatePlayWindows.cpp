@@ -36,8 +36,8 @@ void openCrossCost() {
 }
 
 bool crossCostIsOpen() {
-    OperateActivityCtrl& ctrl = *OperateActivityCtrl::instance;
-    return ctrl.shown<CrossXiaoFeiView>() != nullptr || ctrl.view<CrossXiaoFeiView>().isLoading();
+    const auto* made = OperateActivityCtrl::instance->madeView<CrossXiaoFeiView>();
+    return made && (made->isOpen() || made->isLoading());
 }
 
 }  // namespace game::OperatePlayWindows
