@@ -9,7 +9,6 @@
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperateActivityTypes.h"
-#include "game/operateActivity/play/OperatePlayPages.h"
 
 namespace game {
 namespace {
@@ -58,8 +57,6 @@ void OperateActivityHallView::openViewCallBack() {
         const int type = OperateActivityType::typeOf(tab.term.id);
         if (engine::Owned<OperatePage> page = OperatePages::make(type)) {
             _panelArr.insert_or_assign(tab.term.id, std::move(page));
-        } else {
-            OperatePlayPages::noteLaterPage(type);
         }
     }
 

@@ -1,6 +1,5 @@
 #include "game/operateActivity/play/OperatePlayWindows.h"
 
-#include "engine/base/Log.h"
 #include "game/crossActivity/CrossXiaoFeiView.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/play/OperateActivityTurnTableView.h"
