@@ -95,7 +95,9 @@ void WelfareCtrl::showFreeFindView(bool isOneKey, const std::optional<proto::U21
 
 void WelfareCtrl::openWindow(WelfareWindow window, const FindDialogParam& param) {
     const auto opener = windows().find(window);
-    if (opener == windows().end()) return notBuilt("the welfare window " + std::to_string(static_cast<int>(window)));
+    if (opener == windows().end()) {
+        return engine::logError("the welfare window {} has no registration", static_cast<int>(window));
+    }
     opener->second(*this, param);
 }
 
