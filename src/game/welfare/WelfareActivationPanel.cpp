@@ -1,12 +1,11 @@
 #include "game/welfare/WelfareActivationPanel.h"
 
-#include "engine/base/Strings.h"
 #include "engine/ui/TextField.h"
 #include "game/GameEvent.h"
 #include "game/main/InputPanelCtrl.h"
+#include "game/sdk/EditionPages.h"
 #include "game/sdk/SDKManager.h"
 #include "game/welfare/WelfareCtrl.h"
-#include "native/Bridge.h"
 
 namespace game {
 namespace {
@@ -28,7 +27,7 @@ void WelfareActivationPanel::init() {
 void WelfareActivationPanel::openViewCallBack() {
     _listening = false;
     root().setVisible(false);
-    const auto version = engine::parseNumber<int>(native::Bridge::instance->getGameConfig("PackageVersion"));
+    const std::optional<int> version = EditionPages::packageVersion();
     setVisible("pasteBtn", version.value_or(0) >= kPasteVersion);
 }
 
