@@ -41,6 +41,7 @@ void showClaimState(const LayoutOwner& row, ClaimState state, const ClaimRowPart
     const bool showsLocked = !hasGoto && parts.locked != ClaimRowParts::Locked::Hidden;
     button.setVisible(state == ClaimState::Claimable || (isLocked && showsLocked));
     button.setEnabled(state == ClaimState::Claimable || (isLocked && parts.locked == ClaimRowParts::Locked::Usable));
+    if (parts.locked == ClaimRowParts::Locked::Dimmed) button.setBright(!isLocked);
     util::Tools::addRedPoint(button, parts.dot && state == ClaimState::Claimable);
     if (hasGoto) row.setVisible(parts.gotoButton, isLocked);
     if (!parts.stamp.empty()) row.setVisible(parts.stamp, state == ClaimState::Claimed);

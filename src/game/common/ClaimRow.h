@@ -65,6 +65,7 @@ std::vector<Row> sortedByClaim(std::vector<Row> rows, StateOf stateOf, KeyOf key
 struct ClaimRowParts {
     enum class Locked {
         Disabled,  ///< The claim button shows, disabled.
+        Dimmed,    ///< The claim button shows, disabled and grey.
         Hidden,    ///< Nothing shows but the go-to button, if any.
         Usable,    ///< The claim button shows, enabled, and its handler leads the player on (to the recharge, say).
     };

@@ -26,7 +26,8 @@ void WelfareItem::init() {
 void WelfareItem::reset(WelfareRow row) {
     _param = std::move(row);
     setText("nameText", _param.name);
-    showClaimState(*this, claimStateOf(_param.state), {.button = "getBtn", .stamp = "gotImg", .dot = false});
+    showClaimState(*this, claimStateOf(_param.state),
+                   {.button = "getBtn", .stamp = "gotImg", .locked = ClaimRowParts::Locked::Dimmed, .dot = false});
     showRewardCells(*this, _param.gain, {.keepPlaces = true});
     // A drag that starts on a cell scrolls the list; a tap still opens the item's tip.
     for (int cell = 1; cell <= kMostRewards; ++cell) {

@@ -90,8 +90,7 @@ void WelfareSevenDayView::drawDay() {
 
     const int state = stateOf(_day);
     showClaimState(*this, claimStateOf(state == WelfareModel::kClaimedDay, state == WelfareModel::kClaimableDay),
-                   {.button = "rewardBtn", .stamp = "gotImg", .dot = false});
-    button("rewardBtn").setBright(state == WelfareModel::kClaimableDay);
+                   {.button = "rewardBtn", .stamp = "gotImg", .locked = ClaimRowParts::Locked::Dimmed, .dot = false});
     image("dayImg").loadCSprite(kSheet, fmt::format("Day{}.png", _day));
 
     engine::Node& modelHolder = node("modelNode");

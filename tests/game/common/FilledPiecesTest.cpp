@@ -395,6 +395,13 @@ TEST_F(FilledPieces, AClaimRowShowsTheButtonDotGoToOrStampOfItsState) {
     EXPECT_TRUE(leads.isVisible() && leads.isEnabled());
     EXPECT_FALSE(util::Tools::hasRedPoint(leads));
 
+    // A dimmed locked button is grey and untouchable, and bright again once the row's template claims.
+    showClaimState(*rows[1], ClaimState::Locked, {.locked = ClaimRowParts::Locked::Dimmed});
+    EXPECT_TRUE(leads.isVisible());
+    EXPECT_FALSE(leads.isEnabled() || leads.isBright());
+    showClaimState(*rows[1], ClaimState::Claimable, {.locked = ClaimRowParts::Locked::Dimmed});
+    EXPECT_TRUE(leads.isEnabled() && leads.isBright());
+
     // The same row, claimed, loses its dot.
     view->claims->updateItem({"可领", ClaimState::Claimed, 1}, 1);
     EXPECT_EQ(parts(*view->claims->getItems()[0]), "gotImg");
