@@ -4,14 +4,37 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "engine/sheet/SheetLoader.h"
 #include "game/common/CommonCtrl.h"
 #include "support/TestClient.h"
+#include "util/layout/Layout.h"
 
 namespace bench {
+
+/// Holds a layout's sheets while it lives, for a window that gives its sheets back at each closing: the openings then
+/// take what they take once the sheets are loaded.
+class HeldSheets {
+public:
+    explicit HeldSheets(std::string_view layout) {
+        for (const std::string& sheet : util::Layouts::instance->get(layout).getTextures()) {
+            _requests.push_back(engine::SheetLoader::instance->asyncLoad(sheet, [](engine::Sheet*) {}));
+        }
+    }
+    ~HeldSheets() {
+        for (const engine::SheetLoader::RequestId request : _requests) engine::SheetLoader::instance->unLoad(request);
+    }
+    HeldSheets(const HeldSheets&) = delete;
+    HeldSheets& operator=(const HeldSheets&) = delete;
+
+private:
+    std::vector<engine::SheetLoader::RequestId> _requests;
+};
 
 template <class Open, class Close>
 void runOpenings(benchmark::State& state, support::TestClient& client, std::string_view layout, Open open,

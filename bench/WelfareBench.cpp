@@ -71,7 +71,8 @@ void Welfare_OpenTab(benchmark::State& state) {
     client.receive(proto::U21101{.list = {{.group = 1, .gold = 20}, {.group = 2, .gold = 30}}});
     client.settle();
     WelfareCtrl& ctrl = *WelfareCtrl::instance;
-    // Once, so that the sheets are held from then on.
+    // The hall gives its sheets back as it closes; they are held here, and the first opening shows that they are in.
+    const bench::HeldSheets held("src/data/ui/welfare/WelfareHall");
     ctrl.openView(tab);
     client.settle();
     if (!ctrl.view<game::WelfareView>().shownPage()) return state.SkipWithError("the hall showed no page");

@@ -17,7 +17,8 @@ void WelfareSevenDays_Open(benchmark::State& state) {
     client.enterWorld({{"role_lev", 200}});
     client.receive(proto::U30102{.type = game::WelfareLine::kSevenDays, .condition = 4, .his = {{1}, {2}, {3}}});
     auto& ctrl = *game::WelfareCtrl::instance;
-    // Once, so that the sheets are held from then on.
+    // The window gives its sheets back as it closes; they are held here, and the first opening shows that they are in.
+    const bench::HeldSheets held("src/data/ui/welfare/WelfareSevenDayPanel");
     ctrl.openSeventView();
     client.settle();
     if (!support::TestClient::isOpen("WelfareSevenDayPanel")) return state.SkipWithError("the window did not open");
