@@ -6,8 +6,8 @@
 #include "game/common/GameItem.h"
 #include "game/operateActivity/PageScenario.h"
 #include "game/operateActivity/treasure/FindTreasureTexts.h"
-#include "game/settlement/SettlementTexts.h"
 #include "game/operateActivity/treasure/OperateTreasureHisItem.h"
+#include "game/settlement/SettlementTexts.h"
 #include "game/shop/ShopCtrl.h"
 #include "game/shop/ShopView.h"
 #include "support/Items.h"
@@ -46,8 +46,8 @@ protected:
         receive(proto::U16003{.storagetype = config::STORAGETYPE_BAG, .items = {keys}});
     }
     static std::string price(uint32_t item, int64_t quantity) {
-        return config::lang.format(SettlementTexts::kEventDrawCost, config::ItemData.DATA1.at(static_cast<int>(item)).name,
-                                   quantity);
+        return config::lang.format(SettlementTexts::kEventDrawCost,
+                                   config::ItemData.DATA1.at(static_cast<int>(item)).name, quantity);
     }
     GameItem& cell(int lib) { return getClass<GameItem>(find(fmt::format("small_item_{}", lib))); }
 };
