@@ -106,7 +106,7 @@ void CommonView::openPage(const std::string& tab) {
     const config::ContainerTab* row = findRow(tab);
     if (!row) return engine::logWarning("Can't find config from ViewConfig {}", tab);
     TabHost* host = TabHost::find(row->ctrl);
-    if (!host || !host->hasView(tab)) return notBuilt(row->ctrl + "::getView(" + tab + ")");
+    if (!host || !host->hasView(tab)) return engine::logError("{} supplies no page for the tab {}", row->ctrl, tab);
 
     TabPage& page = host->getView(tab);
     _viewList[tab] = page;

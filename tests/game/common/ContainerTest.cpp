@@ -188,3 +188,22 @@ TEST_F(Container, MergesTheDotsOfItsTabs) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+class ContainerTables : public support::InGame {};
+
+TEST_F(ContainerTables, EveryTabOfTheTablesHasItsPage) {
+    std::vector<std::string> missing;
+    for (const auto& [atom, tabs] : config::FunOpenData.DATA5) {
+        for (const config::ContainerTab& row : tabs) {
+            const TabHost* host = TabHost::find(row.ctrl);
+            if (!host || !host->hasView(row.tab)) missing.push_back(atom + " " + row.tab + " " + row.ctrl);
+        }
+    }
+    EXPECT_THAT(missing, IsEmpty());
+}
+
+}  // namespace
+}  // namespace game
