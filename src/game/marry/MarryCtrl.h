@@ -1,16 +1,77 @@
-// Courtship and marriage.
+// Courtship and marriage, and the couple's child and toy: the one controller that speaks to the server about them. It
+// sends every request, stores every reply in the model, fires `MarryEvent`, opens the screen that a reply calls for and
+// works out the marriage's red flags. It checks nothing before sending: the screens and the server do.
+//
+// The hall's tabs, the divorce panel and the windows outside the hall register from their own sources:
+//
+//     const MarryTabRegistration<MarryOverView> kTab(MarryTab::kOverview);
+//     const MarryTabRegistration<MarryDivorceView> kPanel(MarryTab::kDivorce);
+//     const MarryWindowRegistration<ExpressSendView> kWindow(MarryWindow::ExpressSend);
+//     const FlowerRainRegistration<FlowerControl> kRain;
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
+#include "data/proto/proto_309.h"
+#include "data/proto/proto_314.h"
+#include "data/proto/proto_318.h"
 #include "game/base/BaseCtrl.h"
+#include "game/common/TabPages.h"
+#include "game/marry/MarryModel.h"
 
 namespace proto {
 struct U13523;
-}
+struct U15115;
+}  // namespace proto
 
 namespace game {
 
+class BaseView;
+
+/// The hall's tabs, by the keys under which their pages register; `kDivorce` is the overview's divorce panel.
+namespace MarryTab {
+inline constexpr int kDeclaration = 1;
+inline constexpr int kOverview = 2;
+inline constexpr int kWedding = 3;
+inline constexpr int kTokens = 4;
+inline constexpr int kActivity = 5;
+inline constexpr std::string_view kDivorce = "divorce";
+/// The key under which tab `tab`'s page registers.
+std::string keyOf(int tab);
+}  // namespace MarryTab
+
+/// The windows of marriage outside the hall, which their own sources register.
+enum class MarryWindow { ExpressSend, ExpressPromise, MarrySuccess, FlowerSend, FlowerReceive, DogFoodRedBag };
+
+/// The full-screen petal rain of flowers, which the flowers' source supplies (`FlowerRainRegistration`); the
+/// controller owns one for its whole life.
+class FlowerRain {
+public:
+    virtual ~FlowerRain() = default;
+    /// Lets the petals of the flower item fall.
+    virtual void play(int flowerId) = 0;
+    /// Stops the rain and takes away what has fallen.
+    virtual void dispose() = 0;
+};
+
+/// The two-choice dialog's record: both options' labels, the body for each (or one for both) and what a
+/// confirmation calls with the picked option, 1 or 2.
+struct MarryAlertParam {
+    std::optional<std::string> title;
+    std::optional<std::string> check1;
+    std::optional<std::string> check2;
+    std::string desc;  ///< Markup, for an option without a body of its own.
+    std::optional<std::string> desc_1;
+    std::optional<std::string> desc_2;
+    std::function<void(int option)> callback;
+};
+
+/// A consulted divorce that the spouse asks for.
 struct DivorceRequest {
     Int64 from_id;
     std::string name;
@@ -18,38 +79,173 @@ struct DivorceRequest {
 
 enum class DivorceAnswer { Agree = 1, Refuse };
 
-/// The player's bond: `type` 0 for none, 1 in love, 2 married; the partner, when the bond began (server seconds) and
-/// the couple's intimacy. Empty until the server has told it.
-struct MarryOverview {
-    int type = 0;
-    Int64 object_id;
-    int64_t begin_time = 0;
-    int64_t intimacy = 0;
-};
+using MarryOverview = proto::U30905;
 
 class MarryCtrl final : public BaseCtrl<MarryCtrl> {
 public:
+    using WindowMaker = BaseView& (*)(MarryCtrl&);
+
+    MarryModel& getModel() { return _model; }
+    const MarryModel& getModel() const { return _model; }
+    const MarryOverview& getOverData() const { return _model.getOverData(); }
+
+    // The hall and the screens.
+
+    /// The hall at `tab` (the overview without one), or the guide screen while the feature is gated; nothing outside
+    /// play. `data` goes to the tabs the hall opens: a sub-tab key such as "child", or a text key of the activities.
+    void openView(std::optional<int> tab = std::nullopt, std::string_view data = {});
+    void closeView();
+    bool isHallOpen() const;
+    /// The open hall's operations, for its pages: another tab, the overview's divorce panel, the introduction.
+    void selectedTab(int tab);
+    void openDivorceView(bool show);
+    void showJieShao();
+    /// Hides (or shows) the hall's divorce panel, if the hall is open.
+    void closeDivorceView(bool show = false);
+    void openExpressSendView();
+    /// Closes the confession screen, if open, and brings the hall back at the overview.
+    void closeExpressSendView();
+    /// Asks the player about the first confession that waits.
+    void openExpressPromiseView();
+    void openMarryAlertView(MarryAlertParam param);
+    void openMarryPromiseView();
+    void openMarrySuccessView();
+    /// The window that sends the role flowers; `flowerTargetId` tells it whom.
+    void openFlowerView(Int64 rid);
+    Int64 flowerTargetId() const { return _flowerTarget; }
+    void openFlowerReceiveView();
+    /// Stops the petal rain; the scene calls it at every change of map.
     void removeAllFlower();
     /// Lets the flowers of this kind fall over the screen.
     void playEff(int flowerId);
-    /// `btn` names the part of the page to show.
-    void openView(int page = 1, std::string_view btn = {});
-    void openExpressPromiseView();
-    void openMarryPromiseView();
-    void openFlowerReceiveView();
+
     /// Whether a proposal waits for the player's answer.
-    bool hasProposal() const;
+    bool hasProposal() const { return _model.getMarryReceiveInfo().has_value(); }
     std::optional<DivorceRequest> getDivorceRequest() const;
-    void clearDivorceRequest();
-    void answerDivorce(Int64 from, DivorceAnswer answer);
-    /// Opens the window that sends the role flowers.
-    void openFlowerView(Int64 rid);
-    MarryOverview getOverData() const;
+    void clearDivorceRequest() { _model.setDivorceInfo(std::nullopt); }
+
+    // The red flags: "XINWU", "MARRY_FUBEN", "CHILD" and "TOY".
+
+    void checkRedPoint(std::string_view flag);
+    /// Puts the red dot on the marriage's button while any flag is set.
+    void updatePop();
+    /// The flags worked out so far; one never worked out is absent.
+    const std::map<std::string, bool, std::less<>>& popList() const { return _popList; }
+    bool hasPop(std::string_view flag) const;
+
+    // Requests.
+
+    void sendToGetDeclarationInfo(int page);
+    void publishDeclarationInfo(const std::string& words);
+    void sentToGetOverInfo();
+    void sendToExpress(Int64 tarId, const std::string& words);
+    /// Answers the confession of `fromId` (1 accept, 2 refuse) and takes it out of the queue.
+    void answerExpress(Int64 fromId, int type);
+    void toBreakupLovers(Int64 tarId, int type);
+    void sendToMarry(Int64 tarId, int grade, int costType);
+    void toAnswerMarry(Int64 fromId, int result);
+    void toDivorce(Int64 fromId, int type, int bind);
+    void answerDivorce(Int64 fromId, DivorceAnswer answer);
+    void getJinjieData(int type = 1);
+    void requestTokensLevel(int itemId);
+    void sendToGlamour(Int64 rid);
+    void sendToFlowers(Int64 rid, int flower, int num);
+    void getSelfDeclaration();
+    void sendDogFood(int type);
+    /// Grabs a show-love packet whose id a chat link spells in decimal; a malformed id sends nothing.
+    void getMarryRedBag(const std::string& packetId, int type);
+    void requestDogFoodNotice();
+    void requestShowLoveTimes();
+    void requestChildren();
+    void activateChild(int id);
+    void setChildSkin(int skin);
+    void trainChild(int id);
+    void getChildCondData(int id = 0);
+    void changeChildName(const std::string& name);
+    void requestToys();
+    void activateToy(int id);
+    void setToySkin(int skin);
+    void trainToy(int id);
+    void changeToyName(const std::string& name);
+
     /// The couple dungeon's question, with one choice for each of the record's answers.
     void openMarrySubjectView(const proto::U13523& subject);
     void closeMarrySubjectView();
-    /// Grabs a red packet of the couples' kind `type`.
-    void getMarryRedBag(const std::string& packetId, int type);
+
+    static void addTab(std::string_view key, TabPages<MarryCtrl>::Maker maker) { TabPages<MarryCtrl>::add(key, maker); }
+    static void addWindow(MarryWindow window, WindowMaker maker);
+    static void setFlowerRain(std::unique_ptr<FlowerRain> (*maker)());
+
+private:
+    void init() override;
+    void clean() override;
+
+    /// The registered window, or null.
+    BaseView* window(MarryWindow window);
+    bool isGated() const;
+    void onLogin();
+    void onIntimacy(const proto::U15115& change);
+    void checkBagFlags();
+    bool tokenFlag() const;
+    bool dungeonFlag() const;
+
+    void onDeclarationInfo(const proto::U30902& page);
+    void onOverInfo(const proto::U30905& overview);
+    void onExpressReceiveInfo(const proto::U30907& confession);
+    void onGetMarryReceiveInfo(const proto::U30911& proposal);
+    void onDivorceInfo(const proto::U30914& request);
+    void onAgreeExpressInfo(const proto::U30916& accepted);
+    void onAgreeMarryInfo(const proto::U30917& accepted);
+    void onSuccessResult(const proto::U30919& success);
+    void syncTokensData(const proto::U30921& tokens);
+    void onGlamourInfo(const proto::U30951& charm);
+    void onGlamourReceiveInfo(const proto::U30953& gift);
+    void onPlayFlowerInfo(const proto::U30954& flower);
+    void syncSelfDeclaration(const proto::U30956& own);
+    void syncMarryRedBag(const proto::U30933& packet);
+    void syncDogFoodNotice(const proto::U30935& notices);
+    void syncShowLoveTimes(const proto::U30937& counts);
+    void syncChildren(const proto::U31401& children);
+    void syncChildData(const proto::U31403& child);
+    void syncChilSkin(const proto::U31405& skin);
+    void snycChildCondData(const proto::U31408& condition);
+    void syncChildName(const proto::U31410& renamed);
+    void syncToys(const proto::U31801& toys);
+    void syncToyData(const proto::U31803& toy);
+    void syncToySkin(const proto::U31805& skin);
+    void syncToyName(const proto::U31810& renamed);
+
+    MarryModel _model;
+    std::unique_ptr<FlowerRain> _flowerPlayControl;
+    std::map<std::string, bool, std::less<>> _popList;
+    Int64 _flowerTarget;
+};
+
+/// Makes `View` the page of a hall tab (`MarryTab::keyOf(tab)`) or the divorce panel (`MarryTab::kDivorce`); the
+/// controller's `view<View>()` keeps it. A page derives from `MarryPage`.
+template <class View>
+struct MarryTabRegistration {
+    explicit MarryTabRegistration(int tab) : MarryTabRegistration(MarryTab::keyOf(tab)) {}
+    explicit MarryTabRegistration(std::string_view key) {
+        MarryCtrl::addTab(key, [](MarryCtrl& ctrl) -> TabPage& { return ctrl.view<View>(); });
+    }
+};
+
+/// Makes `View` a marriage window outside the hall; the controller's `view<View>()` keeps it, and opens it without a
+/// parameter.
+template <class View>
+struct MarryWindowRegistration {
+    explicit MarryWindowRegistration(MarryWindow window) {
+        MarryCtrl::addWindow(window, [](MarryCtrl& ctrl) -> BaseView& { return ctrl.view<View>(); });
+    }
+};
+
+/// Makes `Rain` the controller's petal rain.
+template <class Rain>
+struct FlowerRainRegistration {
+    FlowerRainRegistration() {
+        MarryCtrl::setFlowerRain([]() -> std::unique_ptr<FlowerRain> { return std::make_unique<Rain>(); });
+    }
 };
 
 }  // namespace game

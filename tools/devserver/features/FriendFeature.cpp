@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/proto/proto_151.h"
+#include "devserver/features/Friends.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/store/RoleIds.h"
@@ -212,4 +213,13 @@ class FriendFeature final : public GameFeature {
 const GameFeature::Registration<FriendFeature> kRegistration;
 
 }  // namespace
+
+bool isFriendOf(Role& role, Int64 rid) {
+    return role.state<RelationBook>().holds(kFriend, rid);
+}
+
+bool addFriendQuietly(Role& role, Int64 rid) {
+    return role.state<RelationBook>().add(kFriend, rid);
+}
+
 }  // namespace devserver

@@ -87,7 +87,7 @@ TEST_F(LoverPage, ThePartnerShowsInTheFrameOfHerLooksWithTheDaysAndIntimacyOfThe
     LoverRoleView& panel = getClass<LoverRoleView>(*findNode("FileNode_1"));
     const int64_t now = sys::Time::instance->getServerTime();
     panel.setPanelVisible(true);
-    panel.setText({.type = 1, .begin_time = now - 86401, .intimacy = 520});
+    panel.setText({.type = 1, .begin_time = static_cast<uint32_t>(now - 86401), .intimacy = 520});
     EXPECT_EQ(textOf("FileNode_1/Text_day"), config::lang.format(LoverTexts::kDays, 2));
     EXPECT_EQ(textOf("FileNode_1/Text_qm"), config::lang.format(LoverTexts::kIntimacy, 520));
 

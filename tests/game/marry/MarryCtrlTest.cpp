@@ -1,0 +1,297 @@
+#include "data/cfg/MarryData.h"
+#include "data/proto/proto_150.h"
+#include "data/proto/proto_151.h"
+#include "data/proto/proto_173.h"
+#include "data/proto/proto_309.h"
+#include "data/proto/proto_314.h"
+#include "data/proto/proto_318.h"
+#include "engine/ui/CheckBox.h"
+#include "game/GameEvent.h"
+#include "game/conceal/ConcealFlags.h"
+#include "game/friend/FriendEvent.h"
+#include "game/gamestate/GameState.h"
+#include "game/guide/GuideCtrl.h"
+#include "game/main/MainEvent.h"
+#include "game/marry/MarryAlertView.h"
+#include "game/marry/MarryCtrl.h"
+#include "game/marry/MarryEvent.h"
+#include "game/marry/MarryHallView.h"
+#include "support/InGame.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Int64 kPartner{support::TestClient::kServerId << 6, 21};
+constexpr Int64 kOther{support::TestClient::kServerId << 6, 22};
+constexpr Int64 kThird{support::TestClient::kServerId << 6, 23};
+
+MarryCtrl& ctrl() {
+    return *MarryCtrl::instance;
+}
+
+class Marry : public support::InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        scope.listen(MarryEvent::EXPRESS_RECEIVE_INFO, [this](int count) { confessions.push_back(count); });
+        scope.listen(MarryEvent::GET_OVER_INFO, [this] { ++overviews; });
+    }
+
+    /// The gate's task is done, so the hall opens.
+    void passGate() {
+        receive(proto::U15004{.task = {{.id = static_cast<uint32_t>(config::MarryData.keyvalue.guide_value.value)}}});
+        settle();
+    }
+
+    sys::Scope scope;
+    std::vector<int> confessions;
+    int overviews = 0;
+};
+
+using MarryLogin = support::LoggedIn;
+
+TEST_F(MarryLogin, AsksTheBondTheCountsTheTokenTheChildrenAndTheToysInOrder) {
+    std::vector<int> asked;
+    for (const int id : peer().sentIds()) {
+        if (id == 30904 || id == 30936 || id == 30920 || id == 31400 || id == 31407 || id == 31800) asked.push_back(id);
+    }
+    EXPECT_THAT(asked, ElementsAre(30904, 30936, 30920, 31400, 31407, 31800));
+    EXPECT_EQ(sent<proto::P30920>().type, 1);
+    EXPECT_EQ(sent<proto::P31407>().id, 0);
+}
+
+TEST_F(Marry, AnsweringOneConfessionLeavesTheOthersWaiting) {
+    for (const auto& [rid, name] : {std::pair{kPartner, "<b>青</b>"}, {kOther, "白"}, {kThird, "红"}}) {
+        receive(proto::U30907{.rid = rid, .name = name, .words = "{item_show,1,2}<font>爱</font>"});
+    }
+    settle();
+    EXPECT_THAT(confessions, ElementsAre(1, 2, 3));
+
+    ctrl().openExpressPromiseView();
+    settle();
+    ASSERT_TRUE(isOpen("PopMsgUI"));
+    // The confessor's name and words are shown as written, never as markup.
+    EXPECT_THAT(textOf("PopMsgUI"), testing::HasSubstr("<b>青</b>"));
+    EXPECT_THAT(textOf("PopMsgUI"), testing::HasSubstr("<font>爱</font>"));
+    tap("PopMsgUI/Button_1");
+    EXPECT_EQ(sent<proto::P30908>().from_id, kPartner);
+    EXPECT_EQ(sent<proto::P30908>().type, proto::P30908::kRefuse);
+    EXPECT_EQ(confessions.back(), 2);
+
+    ctrl().openExpressPromiseView();
+    settle();
+    tap("PopMsgUI/sureBtn");
+    EXPECT_EQ(sent<proto::P30908>().from_id, kOther);
+    EXPECT_EQ(sent<proto::P30908>().type, proto::P30908::kAccept);
+    EXPECT_EQ(countSent<proto::P30908>(), 2);
+    EXPECT_EQ(confessions.back(), 1);
+    ASSERT_NE(ctrl().getModel().getExpressReceiveInfo(), nullptr);
+    EXPECT_EQ(ctrl().getModel().getExpressReceiveInfo()->rid, kThird);
+}
+
+TEST_F(Marry, OnlyThePartnersIntimacyIsTheCouples) {
+    const auto intimacy = [&](Int64 rid, uint32_t value) {
+        sys::fire(FriendEvent::SYNC_INTIMACY, proto::U15115{.rid = rid, .intimacy = value});
+        return ctrl().getOverData().intimacy;
+    };
+    EXPECT_EQ(intimacy(kPartner, 50), 0u) << "before any overview";
+    receive(proto::U30905{.type = 0, .object_id = kPartner, .intimacy = 7});
+    settle();
+    EXPECT_EQ(intimacy(kPartner, 50), 7u) << "single";
+    receive(proto::U30905{.type = 1, .object_id = kPartner, .intimacy = 7});
+    settle();
+    const int before = overviews;
+    EXPECT_EQ(intimacy(kOther, 60), 7u) << "another friend";
+    EXPECT_EQ(intimacy(kPartner, 80), 80u) << "the lover";
+    EXPECT_EQ(overviews, before + 1);
+}
+
+TEST_F(Marry, APairedOverviewWaitsForThePartnerAndASingleOneKeepsHim) {
+    receive(proto::U30905{.type = 2, .object_id = kPartner, .begin_time = 100});
+    settle();
+    EXPECT_EQ(overviews, 0);
+    EXPECT_EQ(sent<proto::P17300>().rid, kPartner);
+    EXPECT_EQ(sent<proto::P17300>().type, 2);
+    receive(proto::U17302{.rid = kPartner, .name = "青丘"});
+    settle();
+    EXPECT_EQ(overviews, 1);
+    receive(proto::U30905{.type = 0});
+    settle();
+    EXPECT_EQ(overviews, 2);
+    ASSERT_TRUE(ctrl().getModel().getTargetData().has_value());
+    EXPECT_EQ(ctrl().getModel().getTargetData()->name, "青丘");
+}
+
+TEST_F(Marry, APacketLinkSendsOnlyAWellFormedId) {
+    for (const std::string link : {"", "abc", "12a", "-5", "+5", " 5", "0", "18446744073709551616"}) {
+        ctrl().getMarryRedBag(link, 2);
+        EXPECT_FALSE(hasSent<proto::P30932>()) << link;
+    }
+    ctrl().getMarryRedBag("18446744073709551615", 2);
+    EXPECT_EQ(sent<proto::P30932>().id, Int64::of(18446744073709551615u));
+    EXPECT_EQ(sent<proto::P30932>().packet_type, 2);
+}
+
+TEST_F(Marry, TheRequestsCarryTheirFields) {
+    ctrl().toDivorce(kPartner, 1, 0);
+    EXPECT_EQ(sent<proto::P30913>().type, 1);
+    EXPECT_EQ(sent<proto::P30913>().bind, 0);
+    ctrl().toDivorce(kPartner, 2, 2);
+    EXPECT_EQ(sent<proto::P30913>().from_id, kPartner);
+    EXPECT_EQ(sent<proto::P30913>().bind, 2);
+    ctrl().setToySkin(7);
+    EXPECT_EQ(sent<proto::P31804>().toy_skin, 7u);
+    ctrl().activateToy(300);
+    EXPECT_EQ(sent<proto::P31802>().id, 300);
+    ctrl().sendToMarry(kPartner, 1, 2);
+    EXPECT_EQ(sent<proto::P30910>().type, 1);
+    EXPECT_EQ(sent<proto::P30910>().cost_type, 2);
+}
+
+TEST_F(Marry, WhileGatedTheGuideShowsForTenSecondsAndHoldsTheTutorialOnlyForATab) {
+    ctrl().openView();
+    settle();
+    ASSERT_TRUE(isOpen("MarryGuideUI"));
+    EXPECT_FALSE(isOpen("MarryHallUI"));
+    EXPECT_EQ(textOf("MarryGuideUI/timeText"), "(10秒后关闭)");
+    EXPECT_FALSE(concealFlags.FullViewOpen);
+    tap("MarryGuideUI/closeButton");
+    EXPECT_FALSE(isOpen("MarryGuideUI"));
+
+    std::vector<int> opened;
+    scope.listen(MainEvent::OPEN_VIEW, [&](const OpenedView& view) { opened.push_back(view.id.asInt()); });
+    ctrl().openView(5, "toy");
+    settle();
+    EXPECT_THAT(opened, ElementsAre(2072));
+    EXPECT_TRUE(concealFlags.FullViewOpen);
+    EXPECT_TRUE(GuideCtrl::instance->isStopTask());
+    runUntil([&] { return textOf("MarryGuideUI/timeText") == "(1秒后关闭)"; }, 10);
+    runUntil([&] { return !isOpen("MarryGuideUI"); }, 1.5);
+    EXPECT_FALSE(concealFlags.FullViewOpen);
+    EXPECT_FALSE(GuideCtrl::instance->isStopTask());
+}
+
+TEST_F(Marry, TheHallOpensAtTheOverviewAndAnOpenHallGoesThereWithoutATab) {
+    passGate();
+    std::vector<int> opened;
+    scope.listen(MainEvent::OPEN_VIEW, [&](const OpenedView& view) { opened.push_back(view.id.asInt()); });
+    ctrl().openView();
+    settle();
+    ASSERT_TRUE(isOpen("MarryHallUI"));
+    EXPECT_THAT(opened, ElementsAre(2072));
+    auto& hall = ctrl().view<MarryHallView>();
+    EXPECT_EQ(hall.currentTab(), MarryTab::kOverview);
+    EXPECT_TRUE(isShown("MarryHallUI/tab_s_2"));
+    EXPECT_FALSE(isShown("MarryHallUI/tab_n_2"));
+    EXPECT_EQ(textOf("MarryHallUI/tab_s_2"), "总览");
+
+    tap("MarryHallUI/tab_n_4");
+    EXPECT_EQ(hall.currentTab(), MarryTab::kTokens);
+    ctrl().openView();
+    EXPECT_EQ(hall.currentTab(), MarryTab::kOverview);
+    ctrl().openView(3);
+    EXPECT_EQ(hall.currentTab(), MarryTab::kWedding);
+    EXPECT_THAT(opened, ElementsAre(2072)) << "only an opening tells the tutorial";
+
+    ctrl().showJieShao();
+    tap("MarryHallUI/jieShao_layout");
+    EXPECT_FALSE(isShown("MarryHallUI/jieShao_layout"));
+    EXPECT_TRUE(isOpen("MarryHallUI")) << "the first touch only closes the introduction";
+    tap("MarryHallUI/closeButton");
+    EXPECT_FALSE(isOpen("MarryHallUI"));
+}
+
+TEST_F(Marry, TheHallAndItsRepliesOpenOnlyInPlay) {
+    passGate();
+    receive(proto::U30916{.rid = kPartner, .name = "青丘"});
+    settle();
+    EXPECT_TRUE(isOpen("MarryHallUI"));
+    EXPECT_EQ(ctrl().view<MarryHallView>().currentTab(), MarryTab::kOverview);
+    tap("MarryHallUI/closeButton");
+}
+
+TEST_F(MarryLogin, NothingOpensBeforePlay) {
+    ASSERT_FALSE(GameState::instance->isIn(GameState::State::PLAY));
+    ctrl().openView(2);
+    receive(proto::U30916{.rid = kPartner, .name = "青丘"});
+    settle();
+    EXPECT_FALSE(isOpen("MarryHallUI"));
+    EXPECT_FALSE(isOpen("MarryGuideUI"));
+}
+
+TEST_F(Marry, TheDialogPassesThePickedOptionAndOnlyOnConfirmation) {
+    std::vector<int> picks;
+    const auto open = [&](MarryAlertParam param) {
+        param.callback = [&](int option) { picks.push_back(option); };
+        ctrl().openMarryAlertView(std::move(param));
+        settle();
+    };
+    open({.desc = "两个选项都是这一段较长的说明文字，它在对话框里折行并且居中显示"});
+    EXPECT_EQ(textOf("MarryAlertUI/title_txt"), "提示");
+    shot("long");
+    tap("MarryAlertUI/confirmButton");
+    open({.desc_1 = "一", .desc_2 = "二"});
+    EXPECT_THAT(screenText(), testing::HasSubstr("一"));
+    tap("MarryAlertUI/CheckBox_2");
+    tap("MarryAlertUI/CheckBox_2");
+    EXPECT_FALSE(find<engine::CheckBox>("MarryAlertUI/CheckBox_1").isSelected());
+    EXPECT_TRUE(find<engine::CheckBox>("MarryAlertUI/CheckBox_2").isSelected());
+    EXPECT_THAT(screenText(), testing::HasSubstr("二"));
+    tap("MarryAlertUI/confirmButton");
+    for (const char* leave : {"cancelButton", "closeButton"}) {
+        open({.desc = "走"});
+        tap(fmt::format("MarryAlertUI/{}", leave));
+        EXPECT_FALSE(isOpen("MarryAlertUI"));
+    }
+    EXPECT_THAT(picks, ElementsAre(1, 2));
+}
+
+TEST_F(Marry, TheModelMergesTheWallAndKeepsChildrenMissingFromALaterList) {
+    const auto page = [](int first) {
+        proto::U30902 wall;
+        for (int rank = first; rank < first + 9; ++rank) {
+            wall.list.push_back({.name = fmt::format("p{}", first), .rank = static_cast<uint16_t>(rank)});
+        }
+        return wall;
+    };
+    receive(page(1));
+    receive(page(10));
+    receive(page(1));
+    receive(proto::U30902{});
+    settle();
+    EXPECT_EQ(ctrl().getModel().getDeclarationList().size(), 18u);
+
+    std::vector<std::string> order;
+    scope.listen(MarryEvent::SYNC_CHILDREN_SKIN, [&](int skin) { order.push_back(fmt::format("skin {}", skin)); });
+    scope.listen(MarryEvent::SYNC_CHILDREN_LIST, [&] { order.push_back("list"); });
+    receive(proto::U31401{.child_skin = 3, .list = {{.id = 1, .lev = 2}, {.id = 2, .lev = 1}}});
+    receive(proto::U31401{.child_skin = 4, .list = {{.id = 2, .lev = 5}}});
+    receive(proto::U31408{.id = 3, .lev = 5});
+    settle();
+    EXPECT_THAT(order, ElementsAre("skin 3", "list", "skin 4", "list"));
+    ASSERT_NE(ctrl().getModel().getChildData(1), nullptr);
+    EXPECT_EQ(ctrl().getModel().getChildData(2)->lev, 5);
+    ASSERT_NE(ctrl().getModel().getToyCondData(3), nullptr);
+    EXPECT_EQ(ctrl().getModel().getToyCondData(3)->lev, 5);
+}
+
+TEST_F(Marry, TheTokenFlagNeedsTheTokenAndStaysOffAtTheLastStep) {
+    std::vector<bool> dots;
+    scope.listen(MainEvent::MAIN_BUTTON_RED_POINT, [&](const std::string& function, bool dotted) {
+        if (function == "fun_open_fuqi") dots.push_back(dotted);
+    });
+    sys::fire(GameEvent::MAIN_UI_IS_OPEN, true);
+    EXPECT_FALSE(ctrl().popList().contains("XINWU")) << "before the token is known";
+    const int last = static_cast<int>(config::MarryData.tokens.size());
+    receive(proto::U30921{.step = static_cast<uint32_t>(last)});
+    settle();
+    ASSERT_TRUE(ctrl().popList().contains("XINWU"));
+    EXPECT_FALSE(ctrl().hasPop("XINWU"));
+    EXPECT_FALSE(dots.empty());
+    EXPECT_FALSE(dots.back());
+}
+
+}  // namespace
+}  // namespace game

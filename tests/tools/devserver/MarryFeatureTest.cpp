@@ -1,0 +1,187 @@
+#include "data/cfg/MarryData.h"
+#include "data/proto/proto_151.h"
+#include "data/proto/proto_309.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/features/Friends.h"
+#include "devserver/features/MadeUpPlayers.h"
+#include "devserver/world/RoleFeature.h"
+#include "tools/devserver/GameTest.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+constexpr int kGold = 1;
+constexpr int kBoundGold = 2;
+
+class ServerMarriage : public GameTest {
+protected:
+    void SetUp() override {
+        ann.emplace(play("阿青", 0));
+        bo.emplace(play("阿丘", 1));
+        addFriendQuietly(ann->session().role(), boId());
+        addFriendQuietly(bo->session().role(), annId());
+    }
+
+    Int64 annId() const { return ann->session().role().id; }
+    Int64 boId() const { return bo->session().role().id; }
+    void give(GameClient& player, config::Gains gains) { server().feature<BagFeature>().give(player.session(), gains); }
+    /// Gold and bound gold, with which a price in gold is paid.
+    int64_t gold(GameClient& player) {
+        const auto& bag = server().feature<BagFeature>();
+        return bag.count(player.session(), kGold) + bag.count(player.session(), kBoundGold);
+    }
+    static config::Gains ring() {
+        const auto& value = config::MarryData.keyvalue.ring.value;
+        return {{.base_id = value[0], .bind = 1, .num = value[2]}};
+    }
+    uint8_t bondOf(GameClient& player) {
+        player.takeAll<U30905>();
+        player.send(P30904{});
+        return player.take<U30905>().type;
+    }
+
+    /// Ann confesses with a ring, and Bo accepts.
+    void becomeLovers() {
+        give(*ann, ring());
+        ann->send(P30906{.tar_id = boId(), .words = "心悦君兮"});
+        ASSERT_EQ(bo->take<U30907>().rid, annId());
+        bo->send(P30908{.from_id = annId(), .type = 1});
+        ann->takeAll<U30905>();
+        bo->takeAll<U30905>();
+        ann->takeAll<U30919>();
+    }
+
+    void marry() {
+        becomeLovers();
+        server().feature<RoleFeature>().set(ann->session(), "role_lev", 180);
+        give(*ann, {{.base_id = kGold, .num = 10000}});
+        ann->send(P30910{.tar_id = boId(), .type = 2, .cost_type = 1});
+        bo->take<U30911>();
+        bo->send(P30912{.from_id = annId(), .result = 1});
+        ann->takeAll<U30917>();
+        bo->takeAll<U30917>();
+    }
+
+    std::optional<GameClient> ann;
+    std::optional<GameClient> bo;
+};
+
+TEST_F(ServerMarriage, AConfessionGoesOnlyToAnOnlineSingleFriendOfTheOtherSexAndTakesTheRing) {
+    GameClient cy = play("阿岚", 1);
+    GameClient di = play("阿月", 0);
+    addFriendQuietly(ann->session().role(), di.session().role().id);
+    struct Case {
+        Int64 target;
+        const char* why;
+    };
+    for (const auto& [target, why] : {Case{boId(), "without the ring"}, Case{cy.session().role().id, "not a friend"},
+                                      Case{di.session().role().id, "of the same sex"}, Case{annId(), "oneself"}}) {
+        if (target == cy.session().role().id) give(*ann, ring());
+        ann->send(P30906{.tar_id = target, .words = "在吗"});
+        EXPECT_TRUE(ann->takeAll<U30919>().empty()) << why;
+    }
+    EXPECT_TRUE(bo->takeAll<U30907>().empty());
+    EXPECT_TRUE(cy.takeAll<U30907>().empty());
+
+    ann->send(P30906{.tar_id = boId(), .words = "心悦君兮"});
+    EXPECT_EQ(ann->take<U30919>().type, U30919::kConfessed);
+    EXPECT_EQ(bo->take<U30907>().words, "心悦君兮");
+    EXPECT_EQ(server().feature<BagFeature>().count(ann->session(), ring()[0].base_id), 0) << "the ring is taken";
+}
+
+TEST_F(ServerMarriage, OnlyAWaitingConfessionCanBeAnsweredAndAcceptingMakesLoversOnBothSides) {
+    bo->send(P30908{.from_id = annId(), .type = 1});
+    EXPECT_TRUE(ann->takeAll<U30916>().empty()) << "nothing waits";
+    becomeLovers();
+    EXPECT_EQ(ann->take<U30916>().rid, boId());
+    EXPECT_EQ(bo->take<U30916>().rid, annId());
+    EXPECT_EQ(bondOf(*ann), 1);
+    EXPECT_EQ(bondOf(*bo), 1);
+    EXPECT_EQ(server().feature<RoleFeature>().get(bo->session(), "marry_type"), 1);
+    bo->send(P30908{.from_id = annId(), .type = 1});
+    EXPECT_TRUE(ann->takeAll<U30916>().empty()) << "answered already";
+}
+
+TEST_F(ServerMarriage, AProposalGoesToTheLoverAndTheAnswerMarriesBothAtTheChosenShare) {
+    becomeLovers();
+    GameClient cy = play("阿岚", 1);
+    server().feature<RoleFeature>().set(ann->session(), "role_lev", 180);
+    give(*ann, {{.base_id = kGold, .num = 10000}});
+    give(*bo, {{.base_id = kGold, .num = 10000}});
+    ann->send(P30910{.tar_id = cy.session().role().id, .type = 2, .cost_type = 2});
+    EXPECT_TRUE(cy.takeAll<U30911>().empty()) << "not the lover";
+    ann->send(P30910{.tar_id = boId(), .type = 4, .cost_type = 2});
+    EXPECT_TRUE(bo->takeAll<U30911>().empty()) << "no such grade";
+    bo->send(P30912{.from_id = annId(), .result = 1});
+    EXPECT_TRUE(bo->takeAll<U30917>().empty()) << "nothing waits";
+
+    const int64_t before = gold(*ann), boBefore = gold(*bo);
+    ann->send(P30910{.tar_id = boId(), .type = 2, .cost_type = 2});
+    EXPECT_EQ(bo->take<U30911>().cost_type, 2);
+    bo->send(P30912{.from_id = annId(), .result = 1});
+    EXPECT_EQ(ann->take<U30917>().rid, boId());
+    EXPECT_EQ(bo->take<U30917>().rid, annId());
+    const int64_t half = (config::MarryData.weddingdinner.at(2).loss.front().num + 1) / 2;
+    EXPECT_EQ(before - gold(*ann), half);
+    EXPECT_EQ(boBefore - gold(*bo), half);
+    EXPECT_EQ(bondOf(*bo), 2);
+    EXPECT_EQ(server().feature<RoleFeature>().get(ann->session(), "marry_type"), 2);
+}
+
+TEST_F(ServerMarriage, ADivorceIsAskedOfTheSpouseOnlyAndConsultedOnlyAfterTheWait) {
+    marry();
+    GameClient cy = play("阿岚", 1);
+    ann->send(P30913{.from_id = cy.session().role().id, .type = 2, .bind = 1});
+    EXPECT_TRUE(ann->takeAll<U30919>().empty()) << "not the spouse";
+    ann->send(P30913{.from_id = boId(), .type = 1});
+    EXPECT_TRUE(bo->takeAll<U30914>().empty()) << "too soon after the wedding";
+
+    advance(61);
+    ann->send(P30913{.from_id = boId(), .type = 1});
+    EXPECT_EQ(ann->take<U30919>().type, U30919::kDivorced);
+    EXPECT_EQ(bo->take<U30914>().from_id, annId());
+    bo->send(P30915{.from_id = cy.session().role().id, .result = 1});
+    EXPECT_EQ(bondOf(*bo), 2) << "not the one who asked";
+    bo->send(P30915{.from_id = annId(), .result = 1});
+    EXPECT_EQ(bondOf(*ann), 0);
+    EXPECT_EQ(bondOf(*bo), 0);
+}
+
+TEST_F(ServerMarriage, AForcedDivorcePaysTheChosenPrice) {
+    marry();
+    give(*ann, {{.base_id = kGold, .num = 1000}});
+    const int64_t before = gold(*ann);
+    ann->send(P30913{.from_id = boId(), .type = 2, .bind = 3});
+    EXPECT_EQ(bondOf(*ann), 2) << "no third option";
+    ann->send(P30913{.from_id = boId(), .type = 2, .bind = 2});
+    EXPECT_EQ(ann->take<U30919>().type, U30919::kDivorced);
+    EXPECT_EQ(before - gold(*ann), config::MarryData.keyvalue.divorce_cost.value[1]);
+    EXPECT_EQ(bondOf(*bo), 0);
+}
+
+using ServerMarriageBots = GameTest;
+
+TEST_F(ServerMarriageBots, AMadeUpPartnerAcceptsTheConfessionAndTheProposalAndAgreesToTheDivorce) {
+    restart(4, /*veteran=*/true);
+    GameClient eve = play("小青", 0);
+    const auto others = madeUpPlayers(server(), eve.session().role().srvId);
+    const auto partner = std::ranges::find_if(others, [](const MadeUpPlayer& p) { return p.sex == 1 && p.online; });
+    ASSERT_NE(partner, others.end());
+    ASSERT_TRUE(isFriendOf(eve.session().role(), partner->rid)) << "a veteran has friends of the other sex";
+
+    eve.send(P30906{.tar_id = partner->rid, .words = "你好"});
+    EXPECT_EQ(eve.take<U30916>().rid, partner->rid);
+    server().feature<RoleFeature>().set(eve.session(), "role_lev", 180);
+    server().feature<BagFeature>().give(eve.session(), {{.base_id = kGold, .num = 10000}});
+    eve.send(P30910{.tar_id = partner->rid, .type = 1, .cost_type = 1});
+    EXPECT_EQ(eve.take<U30917>().rid, partner->rid);
+    advance(61);
+    eve.takeAll<U30905>();
+    eve.send(P30913{.from_id = partner->rid, .type = 1});
+    EXPECT_EQ(eve.takeAll<U30905>().back().type, 0);
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,375 @@
+// Courtship and marriage. Each role keeps its bond (single, lovers or married, with whom and since when) and the
+// requests that wait for its answer; the partner's side is kept the same way, so that two clients see one relation. A
+// request that names another role is checked here: a confession goes to an online, single friend of the other sex and
+// takes the ring; a break-up and a proposal go to the lover; a divorce to the spouse; an answer only to a request that
+// waits. Made-up players answer at once, as a willing partner would: they accept a confession and a proposal and
+// agree to a divorce. The child and the toy, the show-love counts and the token have their empty first answers here.
+#include <algorithm>
+
+#include "data/cfg/MarryData.h"
+#include "data/proto/proto_151.h"
+#include "data/proto/proto_309.h"
+#include "data/proto/proto_314.h"
+#include "data/proto/proto_318.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/features/Friends.h"
+#include "devserver/features/MadeUpPlayers.h"
+#include "devserver/game/GameFeature.h"
+#include "devserver/world/RoleFeature.h"
+
+namespace devserver {
+namespace {
+
+constexpr uint8_t kSingle = 0;
+constexpr uint8_t kLovers = 1;
+constexpr uint8_t kMarried = 2;
+constexpr int kGold = 1;
+constexpr uint8_t kYes = 1;
+/// How long after the wedding a consulted divorce may be asked.
+constexpr uint32_t kDivorceWait = 60;
+constexpr int64_t kVeteranRings = 3;
+
+/// A request that waits for this role's answer.
+struct Pending {
+    Int64 from;
+    uint8_t grade = 0;     ///< Of a proposal.
+    uint8_t costType = 0;  ///< Of a proposal: 2 when each pays half.
+    FIELDS(from, grade, costType)
+};
+
+struct Bond {
+    static constexpr std::string_view kKey = "marriage";
+
+    uint8_t type = kSingle;
+    Int64 partner;
+    uint32_t begin = 0;
+    uint32_t intimacy = 0;
+    uint32_t divorceTime = 0;
+    std::vector<Pending> confessions;
+    std::optional<Pending> proposal;
+    std::optional<Pending> divorce;
+    bool stocked = false;  ///< A veteran has had its friends of the other sex.
+    FIELDS(type, partner, begin, intimacy, divorceTime, confessions, proposal, divorce, stocked)
+};
+
+/// Who the other party is: a role of this server, in play or not, or a made-up player.
+struct Party {
+    Role* role = nullptr;
+    Session* session = nullptr;
+    const MadeUpPlayer* madeUp = nullptr;
+
+    Int64 rid() const { return role ? role->id : madeUp->rid; }
+    std::string name() const { return role ? role->name : madeUp->name; }
+    uint8_t sex() const { return role ? role->sex : madeUp->sex; }
+    uint16_t icon() const { return role ? static_cast<uint16_t>(role->icon) : uint16_t{0}; }
+    bool online() const { return session || (madeUp && madeUp->online); }
+};
+
+class MarryFeature final : public GameFeature {
+    void init() override {
+        handle(&MarryFeature::onOverview);
+        handle(&MarryFeature::onConfess);
+        handle(&MarryFeature::onConfessionAnswer);
+        handle(&MarryFeature::onBreakUp);
+        handle(&MarryFeature::onPropose);
+        handle(&MarryFeature::onProposalAnswer);
+        handle(&MarryFeature::onDivorce);
+        handle(&MarryFeature::onDivorceAnswer);
+        handle(&MarryFeature::onTokens);
+        handle(&MarryFeature::onShowLoveTimes);
+        handle(&MarryFeature::onChildren);
+        handle(&MarryFeature::onCondition);
+        handle(&MarryFeature::onToys);
+        // A veteran holds rings to confess with.
+        for (config::ItemAmount ring : ringOf()) {
+            ring.num *= kVeteranRings;
+            bag().veteranStock.push_back(ring);
+        }
+    }
+
+    void onEnterPlay(Session& player) override {
+        Bond& bond = player.state<Bond>();
+        if (!server().options().veteran || std::exchange(bond.stocked, true)) return;
+        // A veteran has someone to court: the made-up players of the other sex are its friends.
+        for (const MadeUpPlayer& other : madeUpPlayers(server(), player.role().srvId)) {
+            if (other.sex != player.role().sex && other.online) addFriendQuietly(player.role(), other.rid);
+        }
+    }
+
+    // The bond
+
+    void onOverview(Session& player, const proto::P30904&) { sendOverview(player); }
+
+    void sendOverview(Session& player) {
+        const Bond& bond = player.state<Bond>();
+        player.send(proto::U30905{.type = bond.type,
+                                  .object_id = bond.type == kSingle ? Int64{} : bond.partner,
+                                  .begin_time = bond.begin,
+                                  .intimacy = bond.intimacy,
+                                  .divorce_time = bond.divorceTime});
+    }
+
+    /// Both sides take the bond; whoever is in play hears of it.
+    void bind(Session& player, const Party& other, uint8_t type) {
+        const uint32_t now = server().now();
+        const auto take = [&](Bond& bond, Int64 partner) {
+            const uint32_t intimacy = bond.type != kSingle && bond.partner == partner ? bond.intimacy : 0;
+            bond = Bond{.type = type, .partner = partner, .begin = now, .intimacy = intimacy, .stocked = bond.stocked};
+            if (type == kMarried) bond.divorceTime = now + kDivorceWait;
+        };
+        take(player.state<Bond>(), other.rid());
+        if (other.role) take(other.role->state<Bond>(), player.role().id);
+        tellBond(player);
+        if (other.session) tellBond(*other.session);
+    }
+
+    void part(Session& player, const Party& other) {
+        const auto leave = [](Bond& bond) { bond = Bond{.stocked = bond.stocked}; };
+        leave(player.state<Bond>());
+        if (other.role) leave(other.role->state<Bond>());
+        tellBond(player);
+        if (other.session) tellBond(*other.session);
+    }
+
+    void tellBond(Session& player) {
+        const Bond& bond = player.state<Bond>();
+        server().feature<RoleFeature>().set(player, "marry_type", bond.type);
+        sendOverview(player);
+        if (bond.type != kSingle) player.send(proto::U15115{.rid = bond.partner, .intimacy = bond.intimacy});
+    }
+
+    // Confession
+
+    void onConfess(Session& player, const proto::P30906& request) {
+        const auto& settings = config::MarryData.keyvalue;
+        const auto target = partyOf(player, request.tar_id);
+        if (!target || request.tar_id == player.role().id) return player.notify("找不到该玩家");
+        if (!isFriendOf(player.role(), request.tar_id)) return player.notify("只能向好友表白");
+        if (!target->online()) return player.notify("对方不在线");
+        if (target->sex() == player.role().sex) return player.notify("只能向异性表白");
+        if (player.state<Bond>().type != kSingle) return player.notify("你已有伴侣");
+        if (target->role && target->role->state<Bond>().type != kSingle) return player.notify("对方已有伴侣");
+        if (request.words.size() > static_cast<size_t>(settings.confess_num.value) * 4) return;
+        const config::Losses ring = ringOf();
+        if (!bag().take(player, ring)) return player.notify("表白所需的信物不足");
+        player.send(proto::U30919{.type = proto::U30919::kConfessed});
+        if (target->madeUp) return accept(player, *target);
+
+        Bond& theirs = target->role->state<Bond>();
+        std::erase_if(theirs.confessions, [&](const Pending& p) { return p.from == player.role().id; });
+        theirs.confessions.push_back({.from = player.role().id});
+        target->session->send(proto::U30907{.rid = player.role().id,
+                                            .name = player.role().name,
+                                            .sex = player.role().sex,
+                                            .icon = proto::fit(player.role().icon),
+                                            .words = request.words,
+                                            .time = server().now()});
+    }
+
+    void onConfessionAnswer(Session& player, const proto::P30908& answer) {
+        Bond& bond = player.state<Bond>();
+        if (std::erase_if(bond.confessions, [&](const Pending& p) { return p.from == answer.from_id; }) == 0) return;
+        const auto confessor = partyOf(player, answer.from_id);
+        if (!confessor) return;
+        if (answer.type != kYes) {
+            if (confessor->session) confessor->session->notify(player.role().name + "拒绝了你的表白");
+            return;
+        }
+        if (bond.type != kSingle) return player.notify("你已有伴侣");
+        if (confessor->role && confessor->role->state<Bond>().type != kSingle) return player.notify("对方已有伴侣");
+        accept(player, *confessor);
+    }
+
+    /// The two become lovers.
+    void accept(Session& player, const Party& other) {
+        bind(player, other, kLovers);
+        player.send(proto::U30916{.rid = other.rid(), .name = other.name(), .sex = other.sex(), .icon = other.icon()});
+        if (other.session) {
+            other.session->send(proto::U30916{.rid = player.role().id,
+                                              .name = player.role().name,
+                                              .sex = player.role().sex,
+                                              .icon = proto::fit(player.role().icon)});
+        }
+    }
+
+    void onBreakUp(Session& player, const proto::P30909& request) {
+        const Bond& bond = player.state<Bond>();
+        if (bond.type != kLovers || bond.partner != request.tar_id) return player.notify("对方不是你的恋人");
+        const auto cost = priceOf(config::MarryData.keyvalue.remove_lover_cost.value, request.type);
+        if (!cost) return;
+        const auto lover = partyOf(player, request.tar_id);
+        if (!bag().pay(player, *cost)) return player.notify("元宝不足");
+        if (lover) {
+            part(player, *lover);
+        } else {
+            player.state<Bond>() = Bond{.stocked = bond.stocked};
+            tellBond(player);
+        }
+    }
+
+    // Proposal
+
+    void onPropose(Session& player, const proto::P30910& request) {
+        const Bond& bond = player.state<Bond>();
+        if (bond.type != kLovers || bond.partner != request.tar_id) return player.notify("只能向恋人求婚");
+        const auto* grade = config::MarryData.weddingdinner.find(request.type);
+        if (!grade || grade->loss.empty() || (request.cost_type != 1 && request.cost_type != 2)) return;
+        if (server().feature<RoleFeature>().get(player, "role_lev") <
+            config::MarryData.keyvalue.marry_lev_limit.value) {
+            return player.notify("等级不足，无法求婚");
+        }
+        const auto lover = partyOf(player, request.tar_id);
+        if (!lover || !lover->online()) return player.notify("对方不在线");
+        const config::Losses share = shareOf(*grade, request.cost_type);
+        if (!bag().has(player, share)) return player.notify("元宝不足");
+        if (lover->madeUp) {
+            bag().pay(player, share);
+            return marry(player, *lover);
+        }
+        lover->role->state<Bond>().proposal =
+            Pending{.from = player.role().id, .grade = request.type, .costType = request.cost_type};
+        lover->session->send(proto::U30911{.from_id = player.role().id,
+                                           .name = player.role().name,
+                                           .sex = player.role().sex,
+                                           .icon = proto::fit(player.role().icon),
+                                           .type = request.type,
+                                           .cost_type = request.cost_type,
+                                           .time = server().now()});
+    }
+
+    void onProposalAnswer(Session& player, const proto::P30912& answer) {
+        Bond& bond = player.state<Bond>();
+        if (!bond.proposal || bond.proposal->from != answer.from_id) return;
+        const Pending proposal = *std::exchange(bond.proposal, std::nullopt);
+        const auto proposer = partyOf(player, answer.from_id);
+        if (!proposer || !proposer->session) return player.notify("对方不在线");
+        if (answer.result != kYes) return proposer->session->notify(player.role().name + "拒绝了你的求婚");
+        if (bond.type != kLovers || bond.partner != answer.from_id) return;
+        const auto* grade = config::MarryData.weddingdinner.find(proposal.grade);
+        if (!grade || grade->loss.empty()) return;
+        const config::Losses share = shareOf(*grade, proposal.costType);
+        const bool halves = proposal.costType == 2;
+        if (halves && !bag().has(player, share)) return player.notify("元宝不足");
+        if (!bag().pay(*proposer->session, share)) return proposer->session->notify("元宝不足，婚礼未能举行");
+        if (halves) bag().pay(player, share);
+        marry(player, *proposer);
+    }
+
+    /// The two are married; each hears whom.
+    void marry(Session& player, const Party& other) {
+        bind(player, other, kMarried);
+        player.send(proto::U30917{.rid = other.rid(), .name = other.name(), .sex = other.sex(), .icon = other.icon()});
+        if (other.session) {
+            other.session->send(proto::U30917{.rid = player.role().id,
+                                              .name = player.role().name,
+                                              .sex = player.role().sex,
+                                              .icon = proto::fit(player.role().icon)});
+        }
+    }
+
+    // Divorce
+
+    void onDivorce(Session& player, const proto::P30913& request) {
+        const Bond& bond = player.state<Bond>();
+        if (bond.type != kMarried || bond.partner != request.from_id) return player.notify("对方不是你的伴侣");
+        const auto spouse = partyOf(player, request.from_id);
+        if (request.type == proto::P30913::kForced) {
+            const auto cost = priceOf(config::MarryData.keyvalue.divorce_cost.value, request.bind);
+            if (!cost) return;
+            if (!bag().pay(player, *cost)) return player.notify("元宝不足");
+            player.send(proto::U30919{.type = proto::U30919::kDivorced});
+            return divorce(player, spouse);
+        }
+        if (request.type != proto::P30913::kConsulted) return;
+        if (server().now() < bond.divorceTime) return player.notify("成婚不久，暂不能协议离婚");
+        if (!spouse || !spouse->online()) return player.notify("对方不在线");
+        player.send(proto::U30919{.type = proto::U30919::kDivorced});
+        if (spouse->madeUp) return divorce(player, spouse);
+        spouse->role->state<Bond>().divorce = Pending{.from = player.role().id};
+        spouse->session->send(proto::U30914{.from_id = player.role().id, .name = player.role().name});
+    }
+
+    void onDivorceAnswer(Session& player, const proto::P30915& answer) {
+        Bond& bond = player.state<Bond>();
+        if (!bond.divorce || bond.divorce->from != answer.from_id) return;
+        bond.divorce.reset();
+        const auto spouse = partyOf(player, answer.from_id);
+        if (answer.result != kYes) {
+            if (spouse && spouse->session) spouse->session->notify(player.role().name + "拒绝了离婚请求");
+            return;
+        }
+        if (bond.type != kMarried || bond.partner != answer.from_id) return;
+        divorce(player, spouse);
+    }
+
+    void divorce(Session& player, const std::optional<Party>& spouse) {
+        if (spouse) return part(player, *spouse);
+        player.state<Bond>() = Bond{.stocked = player.state<Bond>().stocked};
+        tellBond(player);
+    }
+
+    // The first answers of the token, the show-love counts, the child and the toy
+
+    void onTokens(Session& player, const proto::P30920&) {
+        player.send(proto::U30921{.step = 1, .exp = 0, .intimacy = player.state<Bond>().intimacy});
+    }
+
+    void onShowLoveTimes(Session& player, const proto::P30936&) {
+        proto::U30937 counts;
+        for (const auto& [kind, row] : config::MarryData.DATA11) {
+            counts.list.push_back({.type = proto::fit(kind), .num = 0, .max = 3});
+        }
+        player.send(counts);
+    }
+
+    void onChildren(Session& player, const proto::P31400&) { player.send(proto::U31401{}); }
+    void onCondition(Session& player, const proto::P31407& request) {
+        player.send(proto::U31408{.id = request.id, .lev = 0});
+    }
+    void onToys(Session& player, const proto::P31800&) { player.send(proto::U31801{}); }
+
+    // Helpers
+
+    std::optional<Party> partyOf(Session& player, Int64 rid) const {
+        if (Role* role = server().store().roles.find(rid))
+            return Party{.role = role, .session = server().findPlayer(rid)};
+        const auto& madeUp = madeUpOf(player);
+        if (const MadeUpPlayer* other = findMadeUpPlayer(madeUp, rid)) return Party{.madeUp = other};
+        return std::nullopt;
+    }
+
+    const std::vector<MadeUpPlayer>& madeUpOf(const Session& player) const {
+        const uint32_t home = player.role().srvId;
+        auto kept = _madeUp.find(home);
+        if (kept == _madeUp.end()) kept = _madeUp.emplace(home, madeUpPlayers(server(), home)).first;
+        return kept->second;
+    }
+
+    static config::Losses ringOf() {
+        const auto& ring = config::MarryData.keyvalue.ring.value;
+        if (ring.size() < 3) return {};
+        return {{.base_id = ring[0], .num = ring[2]}};
+    }
+
+    /// The gold of option 1 or 2 of a pair of prices; none for another option.
+    static std::optional<config::Losses> priceOf(const std::vector<int>& prices, int option) {
+        if (option < 1 || option > static_cast<int>(prices.size())) return std::nullopt;
+        return config::Losses{{.base_id = kGold, .num = prices[static_cast<size_t>(option - 1)]}};
+    }
+
+    /// What one side pays of a wedding: the whole cost, or half of it when each pays half.
+    static config::Losses shareOf(const config::MarryTables::Wedding& grade, uint8_t costType) {
+        config::ItemAmount cost = grade.loss.front();
+        if (costType == 2) cost.num = (cost.num + 1) / 2;
+        return {cost};
+    }
+
+    BagFeature& bag() const { return server().feature<BagFeature>(); }
+
+    mutable std::map<uint32_t, std::vector<MadeUpPlayer>> _madeUp;
+};
+
+const GameFeature::Registration<MarryFeature> kRegistration;
+
+}  // namespace
+}  // namespace devserver
