@@ -1,5 +1,6 @@
 #include "data/cfg/VipData.h"
 
+#include "data/cfg/EffectData.h"
 #include "data/table/Table.h"
 
 namespace config {
@@ -8,6 +9,7 @@ const VipTables& VipData = declareTable<VipTables>("VipData");
 
 void VipTables::checkReferences() const {
     keysAre(DATA1, "lev", &VipRow::lev);
+    for (const auto& [lev, row] : DATA1) referIfSet("effect_id", EffectData.effect, row.effect_id);
 }
 
 }  // namespace config

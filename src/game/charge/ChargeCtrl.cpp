@@ -5,15 +5,19 @@
 #include "game/charge/ChargeView.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/login/LoginEvent.h"
+#include "game/vip/VipCtrl.h"
 #include "native/Bridge.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<ChargeCtrl> kModule("charge");
-const FuncOpenRegistration kEntry("fun_open_charge", {.button = FuncButton::Fixed, .openView = [](const Value&) {
-                                                          ChargeCtrl::instance->openView();
-                                                      }});
+const FuncOpenRegistration kEntry("fun_open_charge",
+                                 {.button = FuncButton::Fixed,
+                                  .openView = [](const Value&) { ChargeCtrl::instance->openView(); },
+                                  .checkRedPoint = [] {
+                                      if (VipCtrl::instance) VipCtrl::instance->checkRedPoint();
+                                  }});
 
 constexpr int kDefaultList = 2;
 

@@ -4,6 +4,5 @@
 namespace game::ChargeTexts {
 
 inline constexpr int kBalance = 9089;
-inline constexpr int kTopVipLevel = 553;
 
 }  // namespace game::ChargeTexts

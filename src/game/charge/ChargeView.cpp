@@ -1,22 +1,19 @@
 #include "game/charge/ChargeView.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "data/cfg/ChargeData.h"
 #include "data/cfg/Lang.h"
-#include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "game/charge/ChargeCtrl.h"
 #include "game/charge/ChargeItem.h"
 #include "game/charge/ChargeTexts.h"
 #include "game/common/TitleFrame.h"
 #include "game/scene/RoleInfoEvent.h"
-#include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sdk/SDKManager.h"
 #include "game/vip/VIPEvent.h"
 #include "game/vip/VipCtrl.h"
-#include "util/layout/Placement.h"
+#include "game/vip/VipProgress.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
@@ -27,7 +24,6 @@ constexpr float kRowPitch = 285;
 constexpr float kLeftMargin = 10;
 constexpr float kUpperRowY = 300;
 constexpr int kRows = 2;
-constexpr float kFull = 100;
 
 }  // namespace
 
@@ -103,37 +99,7 @@ void ChargeView::updateYue() {
 }
 
 void ChargeView::updateVipLevel() {
-    if (!MainRoleVo::instance) return;
-    const MainRoleVo& role = *MainRoleVo::instance;
-    const VipModel& vip = VipCtrl::instance->getModel();
-    setText("textCurLevel", std::to_string(role.vip_lev));
-    auto& bar = get<engine::LoadingBar>("vip_bar");
-
-    if (const config::VipRow* next = vip.getVipLevelCfg(role.vip_lev + 1)) {
-        const int64_t total = role.charge + role.vip_exp;
-        setText("textNextLevel", std::to_string(next->lev));
-        setVisible("textNextLevel", true);
-        // A row that asks for no gold is full at once rather than a division by nothing.
-        const float percent =
-            next->gold > 0 ? std::floor(static_cast<float>(total) / static_cast<float>(next->gold) * kFull) : kFull;
-        bar.setPercent(std::clamp(percent, 0.0F, kFull));
-        setText("textProgress", std::to_string(total) + "/" + std::to_string(next->gold));
-        setText("need_gold_txt", std::to_string(std::max<int64_t>(next->gold - total, 0)));
-        util::reflow(node("need_mc"));
-        setVisible("imgRightVip", true);
-        setVisible("need_mc", true);
-        setVisible("max_txt", false);
-    } else {
-        setVisible("need_mc", false);
-        bar.setPercent(kFull);
-        if (const config::VipRow* current = vip.getVipLevelCfg(role.vip_lev)) {
-            setText("textProgress", std::to_string(current->gold) + "/" + std::to_string(current->gold));
-        }
-        setVisible("imgRightVip", false);
-        setVisible("textNextLevel", false);
-        setVisible("max_txt", true);
-        setText("max_txt", config::lang[ChargeTexts::kTopVipLevel]);
-    }
+    drawVipProgress(*this);
     util::Tools::addRedPoint(node("btnRecharge"), VipCtrl::instance->checkRedPoint());
 }
 

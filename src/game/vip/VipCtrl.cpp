@@ -1,28 +1,64 @@
 #include "game/vip/VipCtrl.h"
 
-#include "engine/base/Log.h"
+#include "game/login/LoginEvent.h"
 #include "game/main/MainEvent.h"
+#include "game/notice/Notices.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/vip/VIPEvent.h"
+#include "game/vip/VipTexts.h"
+#include "game/vip/VipView.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<VipCtrl> kModule("vip");
 
+int ownLevel() {
+    return MainRoleVo::instance ? MainRoleVo::instance->vip_lev : 0;
+}
+
 }  // namespace
 
+void VipCtrl::init() {
+    listen(LoginEvent::LoginSuccess, [this] { sendVipLevelReq(); });
+    registerGameNetCallback(&VipCtrl::onVipLevelInfo);
+    registerGameNetCallback(&VipCtrl::onReceiveGiftResult);
+}
+
 bool VipCtrl::checkRedPoint() {
-    // The levels' gifts and their claims come with the VIP screen; until then no gift waits.
-    const bool waiting = false;
+    const bool waiting = _model.hasGiftWaiting(ownLevel());
     sys::fire(MainEvent::MAIN_BUTTON_RED_POINT, std::string("fun_open_charge"), waiting);
     return waiting;
 }
 
 void VipCtrl::openView() {
-    notBuilt("VipCtrl::openView");
+    VipView& window = view<VipView>();
+    if (window.isOpen()) window.close();
+    window.open();
 }
 
 void VipCtrl::closeView() {
-    notBuilt("VipCtrl::closeView");
+    view<VipView>().close();
+}
+
+void VipCtrl::sendVipLevelReq() {
+    sendGameNetProto(proto::P12400{});
+}
+
+void VipCtrl::sendReceiveGiftReq(int lev) {
+    if (ownLevel() < lev) return showNotice(VipTexts::kLevelTooLow);
+    sendGameNetProto(proto::P12402{.lev = proto::fit(lev)});
+}
+
+void VipCtrl::onVipLevelInfo(const proto::U12401& info) {
+    _model.setVipLevelInfo(info);
+    if (VipView* window = madeView<VipView>()) window->flush(VipFlush::Progress);
+    sys::fire(VIPEvent::VIP_UPDATE);
+}
+
+void VipCtrl::onReceiveGiftResult(const proto::U12403& result) {
+    if (result.res != proto::U12403::kDone) return;
+    if (VipView* window = shown<VipView>()) window->flush(VipFlush::Claim);
 }
 
 }  // namespace game
