@@ -68,6 +68,7 @@
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
+#include "game/selectGift/SelectGiftCtrl.h"
 #include "game/sellMarket/SellMarketCtrl.h"
 #include "game/settlement/SettlementCtrl.h"
 #include "game/shop/ShopCtrl.h"
@@ -575,6 +576,14 @@ protected:
         settle();
     }
 
+    /// Opens the choose-one gift's window with its rows, and closes it through its close button.
+    void browseChooseOneGift() {
+        SelectGiftCtrl::instance->openView(5000003);
+        waitFor("SelectGiftUI/Button_15");
+        tap("SelectGiftUI/Button_15");
+        settle();
+    }
+
     /// Opens each window that the ladder lobby opens over itself, and closes it through its close button.
     void browseLadderWindows() {
         const auto& open = sys::ModuleManager::instance->getOpenViews();
@@ -983,6 +992,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseBossScenes();
         browseTimeMap();
         browseTokenAwakening();
+        browseChooseOneGift();
         browseLadderWindows();
         browseEventHalls();
         browseOpeningHall();

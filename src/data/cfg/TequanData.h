@@ -19,13 +19,15 @@ struct TequanTables {
         Constant<std::optional<int>> lady_offset_y;
         Constant<int> grow_add;  ///< Per mille that the card adds to the mount line's step attributes.
         // What the server grants with the card; the client reads none of it.
+        Constant<std::vector<std::vector<int64_t>>> gain;  ///< As gain records: base id, bound, count.
         Constant<std::vector<int>> charge;
+        Constant<std::vector<std::vector<int64_t>>> cloth_item;
         Constant<int> mon_exp;
         Constant<std::vector<int>> exp_buff;
         Constant<std::vector<int>> grow_buff;
         Constant<std::vector<int>> escort_buff;
         FIELDS(loss, gift, cloth, man_scale, man_offset_x, man_offset_y, lady_scale, lady_offset_x, lady_offset_y,
-               grow_add, charge, mon_exp, exp_buff, grow_buff, escort_buff)
+               grow_add, gain, charge, cloth_item, mon_exp, exp_buff, grow_buff, escort_buff)
     };
 
     Settings tequan;

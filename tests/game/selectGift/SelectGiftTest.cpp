@@ -29,6 +29,9 @@ protected:
         for (size_t i = 0; i < count; ++i) gains.push_back({support::kMaterialItem, 1, static_cast<int64_t>(i + 1)});
         config::edit(config::ItemData).DATA3[gift].gain = gains;
     }
+    engine::Node& choose(size_t row) {
+        return *find<engine::ScrollView>("scroll").getContainer().getChildren().at(row)->findChild("btn");
+    }
     std::vector<engine::Vec2> rowPlaces() {
         std::vector<engine::Vec2> places;
         for (const auto& row : find<engine::ScrollView>("scroll").getContainer().getChildren()) {
@@ -62,13 +65,13 @@ TEST_F(SelectGift, AChoiceSendsTheGiftsBagIdOnceUntilTheAnswerClosesTheWindow) {
     open();
     EXPECT_THAT(textOf("SelectGiftUI"), HasSubstr("自选礼包"));
     EXPECT_THAT(rowPlaces(), SizeIs(config::ItemData.DATA3.at(kGift).gain.size()));
-    tap("scroll/1/btn");
+    tap(choose(1));
     const proto::P16020 choice = sent<proto::P16020>();
     EXPECT_EQ(choice.id, 4);
     EXPECT_EQ(choice.index, 2);
     // A second tap before the answer would open a second gift.
-    tap("scroll/1/btn");
-    tap("scroll/0/btn");
+    tap(choose(1));
+    tap(choose(0));
     EXPECT_EQ(countSent<proto::P16020>(), 1);
     // A tap beside the panel does nothing.
     support::tapAt({30, 30});
@@ -83,9 +86,9 @@ TEST_F(SelectGift, AChoiceSendsTheGiftsBagIdOnceUntilTheAnswerClosesTheWindow) {
 
     // A choice that the server never answered may be made again after a while.
     open();
-    tap("scroll/0/btn");
+    tap(choose(0));
     advance(SelectGiftCtrl::kAnswerSeconds + 0.5);
-    tap("scroll/0/btn");
+    tap(choose(0));
     EXPECT_EQ(countSent<proto::P16020>(), 3);
 }
 
@@ -94,7 +97,7 @@ TEST_F(SelectGift, ANewGiftReplacesTheRowsAndAGiftNoLongerHeldSendsNothing) {
     open();
     open(kOtherGift);
     EXPECT_THAT(rowPlaces(), SizeIs(1));
-    tap("scroll/0/btn");
+    tap(choose(0));
     EXPECT_FALSE(hasSent<proto::P16020>()) << "the bag holds none of that gift";
     EXPECT_TRUE(isOpen("SelectGiftUI"));
     tap("SelectGiftUI/Button_15");

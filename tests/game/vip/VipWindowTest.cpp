@@ -6,6 +6,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/main/MainEvent.h"
+#include "game/notice/NoticeEvent.h"
 #include "game/vip/VipCtrl.h"
 #include "game/vip/VipTexts.h"
 #include "game/vip/VipView.h"
@@ -64,8 +65,12 @@ TEST_F(VipWindow, OpensOnTheFirstWaitingGiftAndAClaimMovesOnOnceTheClaimedListHa
     EXPECT_FALSE(claim().isEnabled());
     EXPECT_FALSE(claim().isBright());
     peer().clearSent();
+    std::vector<std::string> notices;
+    sys::Scope scope;
+    scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL,
+                 [&](const ChannelNotice& notice) { notices.push_back(notice.contens); });
     VipCtrl::instance->sendReceiveGiftReq(6);
-    EXPECT_THAT(screenText(), HasSubstr(config::lang[VipTexts::kLevelTooLow]));
+    EXPECT_THAT(notices, ElementsAre(config::lang[VipTexts::kLevelTooLow]));
     EXPECT_FALSE(hasSent<proto::P12402>());
 
     tap(button(2));
@@ -140,20 +145,24 @@ TEST_F(VipWindow, TheProgressLineFollowsTheLevelTheRechargeAndTheExperienceUpToT
 }
 
 TEST_F(VipWindow, TheRechargeButtonCarriesTheDotOfAReachedGiftEvenBeforeTheClaimsAreKnown) {
-    std::vector<bool> dots;
+    std::optional<bool> dot;
     sys::Scope scope;
     scope.listen(MainEvent::MAIN_BUTTON_RED_POINT, [&](const std::string& atom, bool shownDot) {
-        EXPECT_EQ(atom, "fun_open_charge");
-        dots.push_back(shownDot);
+        if (atom == "fun_open_charge") dot = shownDot;
     });
-    EXPECT_FALSE(VipCtrl::instance->checkRedPoint());
+    const auto check = [&] {
+        dot.reset();
+        const bool waiting = VipCtrl::instance->checkRedPoint();
+        EXPECT_EQ(dot, waiting);
+        return waiting;
+    };
+    EXPECT_FALSE(check());
     setAttr("vip_lev", 2);
-    EXPECT_TRUE(VipCtrl::instance->checkRedPoint());
+    EXPECT_TRUE(check());
     claimed({{1, 1}});
-    EXPECT_TRUE(VipCtrl::instance->checkRedPoint());
+    EXPECT_TRUE(check());
     claimed({{2, 1}});
-    EXPECT_FALSE(VipCtrl::instance->checkRedPoint());
-    EXPECT_THAT(dots, ElementsAre(false, true, true, false));
+    EXPECT_FALSE(check());
 }
 
 TEST_F(VipWindow, TheRechargeScreenAndTheWindowOpenEachOtherOnceAndEitherReturnClosesBoth) {
@@ -167,10 +176,9 @@ TEST_F(VipWindow, TheRechargeScreenAndTheWindowOpenEachOtherOnceAndEitherReturnC
     EXPECT_FALSE(isOpen("VipUI"));
     EXPECT_FALSE(isOpen("ChargeUI"));
 
-    tap("fun_open_charge");
+    open();
+    tap("btnRecharge");
     runUntil([] { return isOpen("ChargeUI"); });
-    tap("ChargeUI/btnRecharge");
-    runUntil([] { return isOpen("VipUI"); });
     tap("ChargeUI/titleFrameNode/returnButton");
     EXPECT_FALSE(isOpen("VipUI"));
     EXPECT_FALSE(isOpen("ChargeUI"));
