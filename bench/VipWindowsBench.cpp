@@ -4,9 +4,9 @@
 
 #include "Openings.h"
 #include "data/cfg/ItemData.h"
-#include "data/table/Table.h"
 #include "data/proto/proto_124.h"
 #include "data/proto/proto_306.h"
+#include "data/table/Table.h"
 #include "game/base/BaseView.h"
 #include "game/selectGift/SelectGiftCtrl.h"
 #include "game/tequan/TequanCtrl.h"

@@ -8,10 +8,10 @@ namespace config {
 
 struct VipRow {
     int lev = 0;
-    int64_t gold = 0;  ///< The recharge total (recharge and VIP experience) that the level needs.
-    Gains gain;        ///< The level's gift; the window shows the first eight.
-    std::string desc;  ///< The featured reward's name, on the window's upright plate.
-    int64_t power = 0;  ///< The featured reward's combat power; 0 shows none.
+    int64_t gold = 0;    ///< The recharge total (recharge and VIP experience) that the level needs.
+    Gains gain;          ///< The level's gift; the window shows the first eight.
+    std::string desc;    ///< The featured reward's name, on the window's upright plate.
+    int64_t power = 0;   ///< The featured reward's combat power; 0 shows none.
     std::string img_id;  ///< A frame of the VIP sheet without ".png", floating over the showcase; empty for none.
     int img_x = 0;
     int img_y = 0;

@@ -13,11 +13,12 @@ namespace {
 
 const sys::ModuleRegistration<ChargeCtrl> kModule("charge");
 const FuncOpenRegistration kEntry("fun_open_charge",
-                                 {.button = FuncButton::Fixed,
-                                  .openView = [](const Value&) { ChargeCtrl::instance->openView(); },
-                                  .checkRedPoint = [] {
-                                      if (VipCtrl::instance) VipCtrl::instance->checkRedPoint();
-                                  }});
+                                  {.button = FuncButton::Fixed,
+                                   .openView = [](const Value&) { ChargeCtrl::instance->openView(); },
+                                   .checkRedPoint =
+                                       [] {
+                                           if (VipCtrl::instance) VipCtrl::instance->checkRedPoint();
+                                       }});
 
 constexpr int kDefaultList = 2;
 

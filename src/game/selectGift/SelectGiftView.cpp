@@ -36,8 +36,8 @@ void SelectGiftView::openViewCallBack() {
     const float top = std::max(scroll.getContentSize().height, content);
     for (size_t place = 0; place < rewards.size(); ++place) {
         const int i = static_cast<int>(place);
-        SelectGiftItem& row =
-            addTemplate<SelectGiftItem>(rows, SelectGiftRow{.baseId = giftId(), .index = i + 1, .prop = rewards[place]});
+        SelectGiftItem& row = addTemplate<SelectGiftItem>(
+            rows, SelectGiftRow{.baseId = giftId(), .index = i + 1, .prop = rewards[place]});
         row.root().setPosition(static_cast<float>(i % kRowsALine) * kColumnPitch,
                                top - SelectGiftItem::kHeight - static_cast<float>(i / kRowsALine) * kLinePitch);
     }

@@ -8,9 +8,10 @@
 namespace game {
 namespace {
 
-const FuncOpenRegistration kEntry("fun_open_tequan", {.button = FuncButton::Fixed,
-                                                      .openView = [](const Value&) { TequanCtrl::instance->openView(); },
-                                                      .checkRedPoint = [] { TequanCtrl::instance->checkRedPoint(); }});
+const FuncOpenRegistration kEntry("fun_open_tequan",
+                                  {.button = FuncButton::Fixed,
+                                   .openView = [](const Value&) { TequanCtrl::instance->openView(); },
+                                   .checkRedPoint = [] { TequanCtrl::instance->checkRedPoint(); }});
 const GuideTargetRegistration kButton(JINZHUAN_MAIN_BTN,
                                       [](const Value&) { return FuncOpenConfig::findButton("fun_open_tequan"); });
 

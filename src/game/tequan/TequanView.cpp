@@ -64,8 +64,8 @@ void TequanView::showOutfit() {
     const std::optional<int>& dx = (isWoman ? card.lady_offset_x : card.man_offset_x).value;
     const std::optional<int>& dy = (isWoman ? card.lady_offset_y : card.man_offset_y).value;
     if (scale) holder.setScale(static_cast<float>(*scale) / kPercent);
-    holder.setPosition(holder.getPosition() + engine::Vec2{static_cast<float>(dx.value_or(0)),
-                                                           static_cast<float>(dy.value_or(0))});
+    holder.setPosition(holder.getPosition() +
+                       engine::Vec2{static_cast<float>(dx.value_or(0)), static_cast<float>(dy.value_or(0))});
     _outfit = engine::make<ShowTemplate>(holder);
     _outfit->setData(Look{.skin_fashion = isWoman ? look->res_xx : look->res_xy});
     power.setNum(util::Tools::calcPower(look->attr));

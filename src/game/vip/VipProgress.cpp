@@ -26,11 +26,11 @@ VipProgress vipProgress(const VipModel& model, int level, int64_t total) {
         line.needed = next->gold;
         line.remaining = next->gold - total;
         // A level that asks for nothing is reached at once: a full bar rather than a division by nothing.
-        line.percent = next->gold <= 0
-                           ? kFull
-                           : static_cast<int>(std::clamp<double>(
-                                 std::floor(static_cast<double>(total) / static_cast<double>(next->gold) * kFull), 0,
-                                 kFull));
+        line.percent =
+            next->gold <= 0
+                ? kFull
+                : static_cast<int>(std::clamp<double>(
+                      std::floor(static_cast<double>(total) / static_cast<double>(next->gold) * kFull), 0, kFull));
         return line;
     }
     // The top level, or a level past the table: the highest row that the level has reached.

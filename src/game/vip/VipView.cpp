@@ -73,8 +73,9 @@ void VipView::openViewCallBack() {
     chooseLevel(VipCtrl::instance->getModel().openingLevel(ownLevel()));
 
     // The line reads the level and both parts of the total: the recharge and the VIP experience.
-    for (const auto change : {RoleInfoEvent::changeOf(&Attributes::vip_lev), RoleInfoEvent::changeOf(&Attributes::vip_exp),
-                              RoleInfoEvent::changeOf(&Attributes::charge)}) {
+    for (const auto change :
+         {RoleInfoEvent::changeOf(&Attributes::vip_lev), RoleInfoEvent::changeOf(&Attributes::vip_exp),
+          RoleInfoEvent::changeOf(&Attributes::charge)}) {
         listen(change, [this] { flush(VipFlush::Progress); });
     }
     flush(VipFlush::Progress);

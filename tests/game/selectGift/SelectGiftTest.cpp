@@ -2,8 +2,8 @@
 #include "data/proto/proto_160.h"
 #include "engine/ui/ScrollView.h"
 #include "game/selectGift/SelectGiftCtrl.h"
-#include "support/InGame.h"
 #include "support/Finger.h"
+#include "support/InGame.h"
 #include "support/Items.h"
 
 namespace game {

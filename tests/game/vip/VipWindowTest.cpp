@@ -88,8 +88,8 @@ TEST_F(VipWindow, TheLevelShownAtOpeningFollowsTheOwnLevelAndItsClaims) {
         int shown;
     };
     const std::vector<Case> cases{
-        {0, {}, 1},           {5, {}, 5},    {5, {5}, 1}, {5, {1, 3, 4, 5}, 2}, {5, {1, 2, 3, 4, 5}, 6},
-        {top, {}, top},       {top + 5, {}, top},
+        {0, {}, 1},     {5, {}, 5},         {5, {5}, 1}, {5, {1, 3, 4, 5}, 2}, {5, {1, 2, 3, 4, 5}, 6},
+        {top, {}, top}, {top + 5, {}, top},
     };
     std::vector<std::pair<int, int>> everyLevel;
     for (const Case& one : cases) {

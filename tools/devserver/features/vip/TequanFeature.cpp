@@ -38,9 +38,7 @@ class TequanFeature final : public GameFeature {
 
     RoleFeature& roles() const { return server().feature<RoleFeature>(); }
     bool isActive(const Session& player) const { return roles().get(player, kCard) == proto::U30601::kActive; }
-    bool claimedToday(const Session& player) const {
-        return player.state<CardGift>().claimedDay == server().today();
-    }
+    bool claimedToday(const Session& player) const { return player.state<CardGift>().claimedDay == server().today(); }
 
     void sendState(Session& player) {
         player.send(proto::U30601{.state = isActive(player) ? proto::U30601::kActive : uint8_t{0},

@@ -39,8 +39,8 @@ class VipFeature final : public GameFeature {
         const Claims& claims = player.state<Claims>();
         proto::U12401 list;
         for (const auto& [level, row] : config::VipData.DATA1) {
-            list.list.push_back({.lev = proto::fit(level),
-                                 .status = claims.has(level) ? proto::U12401::kClaimed : int8_t{0}});
+            list.list.push_back(
+                {.lev = proto::fit(level), .status = claims.has(level) ? proto::U12401::kClaimed : int8_t{0}});
         }
         player.send(list);
     }
