@@ -33,7 +33,7 @@ int VipModel::openingLevel(int ownLevel) const {
 
 int VipModel::levelAfterClaim(int ownLevel) const {
     if (const std::optional<int> waiting = firstUnclaimed(ownLevel)) return *waiting;
-    return withinTable(ownLevel + 1);
+    return withinTable(std::min(ownLevel, getMaxVipLevel()) + 1);
 }
 
 }  // namespace game

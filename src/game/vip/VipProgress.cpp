@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "data/cfg/Lang.h"
 #include "engine/ui/LoadingBar.h"
@@ -16,15 +17,29 @@ namespace {
 
 constexpr int kFull = 100;
 
+/// The sum or the difference, held at the ends of the range where a server's numbers would overflow it.
+int64_t clampedSum(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+int64_t clampedDifference(int64_t a, int64_t b) {
+    int64_t difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 }  // namespace
 
 VipProgress vipProgress(const VipModel& model, int level, int64_t total) {
     VipProgress line{.level = level};
-    if (const config::VipRow* next = model.getVipLevelCfg(level + 1)) {
+    // A level at or past the top has no next one (and a level from a hostile server must not overflow).
+    const config::VipRow* next = level < model.getMaxVipLevel() ? model.getVipLevelCfg(level + 1) : nullptr;
+    if (next) {
         line.nextLevel = next->lev;
         line.owned = total;
         line.needed = next->gold;
-        line.remaining = next->gold - total;
+        line.remaining = clampedDifference(next->gold, total);
         // A level that asks for nothing is reached at once: a full bar rather than a division by nothing.
         line.percent =
             next->gold <= 0
@@ -42,7 +57,8 @@ VipProgress vipProgress(const VipModel& model, int level, int64_t total) {
 void drawVipProgress(const LayoutOwner& owner) {
     if (!MainRoleVo::instance || !VipCtrl::instance) return;
     const MainRoleVo& role = *MainRoleVo::instance;
-    const VipProgress line = vipProgress(VipCtrl::instance->getModel(), role.vip_lev, role.charge + role.vip_exp);
+    const VipProgress line =
+        vipProgress(VipCtrl::instance->getModel(), role.vip_lev, clampedSum(role.charge, role.vip_exp));
     owner.setText("textCurLevel", std::to_string(line.level));
     owner.get<engine::LoadingBar>("vip_bar").setPercent(static_cast<float>(line.percent));
     owner.setText("textProgress", std::to_string(line.owned) + "/" + std::to_string(line.needed));

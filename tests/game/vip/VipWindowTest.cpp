@@ -8,9 +8,11 @@
 #include "game/main/MainEvent.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/vip/VipCtrl.h"
+#include "game/vip/VipProgress.h"
 #include "game/vip/VipTexts.h"
 #include "game/vip/VipView.h"
 #include "support/InGame.h"
+#include "support/ShippedTables.h"
 
 namespace game {
 namespace {
@@ -196,6 +198,21 @@ TEST_F(VipWindow, ShowsEachLevelsRewardWithoutFault) {
         EXPECT_EQ(isShown("vip_img"), !row.img_id.empty()) << level;
         if (level == 1 || level == 6) shot("level" + std::to_string(level));
     }
+}
+
+TEST(VipProgressRule, NumbersAServerMaySendStayInRange) {
+    support::loadShippedTables();
+    const VipModel model;
+    const int top = model.getMaxVipLevel();
+    const VipProgress past = vipProgress(model, std::numeric_limits<int>::max(), 5);
+    EXPECT_FALSE(past.nextLevel);
+    EXPECT_EQ(past.needed, config::VipData.DATA1.at(top).gold);
+    const VipProgress below = vipProgress(model, -3, std::numeric_limits<int64_t>::min());
+    EXPECT_FALSE(below.nextLevel) << "no level -2";
+    const VipProgress broke = vipProgress(model, 0, std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(broke.percent, 0);
+    EXPECT_EQ(broke.remaining, std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(vipProgress(model, 0, std::numeric_limits<int64_t>::max()).percent, 100);
 }
 
 class VipLogin : public support::Scenario {};
