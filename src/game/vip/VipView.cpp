@@ -35,6 +35,9 @@ constexpr float kFloatSeconds = 0.8f;
 /// The list shows nine buttons; a level beyond the first page stands ninth.
 constexpr int kLevelsAPage = 9;
 constexpr float kPercent = 100;
+/// A companion's skeleton is drawn from its lower left corner; its feet stand here in it, and so on the showcase's
+/// spot once it is moved back by as much.
+constexpr engine::Vec2 kCompanionFeet{320, 96};
 
 int ownLevel() {
     return MainRoleVo::instance ? MainRoleVo::instance->vip_lev : 0;
@@ -161,7 +164,7 @@ void VipView::drawShowcase(const config::VipRow& row) {
     if (row.res_id == 0 && row.effect_id == 0) return;
     if (row.res_id > 0 && row.res_id <= config::VipRow::kLastCompanion) {
         if (const config::BeautyRow* companion = findBeautyRow(row.res_id)) {
-            _companion.show(holder, *companion, {.at = engine::Vec2{}, .scale = 1});
+            _companion.show(holder, *companion, {.at = -kCompanionFeet, .scale = 1});
         }
     } else if (row.res_id > config::VipRow::kLastCompanion) {
         _figure = engine::make<ShowTemplate>(holder);

@@ -108,5 +108,13 @@ TEST_F(ServerVip, TheCardIsBoughtForUnboundGoldOnceAndItsGiftComesOnceADayWithAN
     EXPECT_EQ(ann.take<U30601>().gift, 1);
 }
 
+TEST_F(ServerVip, AVeteranStartsWithAnActiveCardAndAChooseOneGift) {
+    restart(0, true, true);
+    GameClient old = play("老");
+    old.send(P30600{});
+    EXPECT_EQ(old.take<U30601>().state, U30601::kActive);
+    EXPECT_EQ(bag().count(old.session(), 5000003), 2);
+}
+
 }  // namespace
 }  // namespace devserver

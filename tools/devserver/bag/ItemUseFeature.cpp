@@ -13,6 +13,8 @@ namespace {
 
 using proto::ItemEntry;
 
+constexpr int kChooseOneGift = 5000003;
+
 struct Use {
     config::Gains gains;
     bool givesOneAtRandom = false;
@@ -36,6 +38,8 @@ class ItemUseFeature final : public GameFeature {
     void init() override {
         handle(&ItemUseFeature::onUse);
         handle(&ItemUseFeature::onChoose);
+        // A veteran holds a choose-one gift, whose window the kit's few gifts would leave out.
+        bag().veteranStock.push_back({kChooseOneGift, 1, 2});
     }
 
     BagFeature& bag() const { return server().feature<BagFeature>(); }
