@@ -38,7 +38,7 @@ TEST_F(Tutorial, AClickChainPointsGlidesAndEndsOnTheRealButtons) {
               privilegeButton().getNodeToScreen().bounds({{}, privilegeButton().getContentSize()}));
     shot("arrowOnPrivilege");
 
-    tap(privilegeButton());
+    tapPrivilege();
     EXPECT_EQ(sent<proto::P12042>().id, 7u);
     EXPECT_EQ(guide().curGuideId(), 2);
     // On the way nothing can be tapped, and the arrow flies over the windows.
@@ -116,7 +116,7 @@ TEST_F(TutorialWindow, AWindowThatClosesDuringTheGlideEndsTheStepAndTheHold) {
     EXPECT_FALSE(guide().isStopTask());
     advance(1);
     EXPECT_EQ(arrow().getParent(), nullptr);
-    tap(privilegeButton());
+    tapPrivilege();
 }
 
 TEST_F(TutorialWindow, AChainThatEndsBehindAFullScreenWindowLetsTheTasksRunOnceItCloses) {
@@ -139,7 +139,7 @@ TEST_F(Tutorial, NoTurnOfEventsLeavesAnArrowOrAHoldBehind) {
     clickStep(2, REBIRTH_MAIN_BTN, kLeft).param = GuideParam::MAP_CHANGE_CLOSE;
     listUnder(GuideTriggerType::ACT_FASHON, 1);
     guide().triggerGuide(GuideTriggerType::ACT_FASHON);
-    tap(privilegeButton());
+    tapPrivilege();
     ASSERT_EQ(guide().curGuideId(), 2);
 
     // The map changes while the arrow is still on its way.
@@ -148,7 +148,7 @@ TEST_F(Tutorial, NoTurnOfEventsLeavesAnArrowOrAHoldBehind) {
     EXPECT_FALSE(guide().isStopTask()) << "once the role has landed, its tasks can be run again";
     advance(1);
     EXPECT_EQ(arrow().getParent(), nullptr);
-    tap(privilegeButton());
+    tapPrivilege();
     tap(rebirthButton());
 }
 
@@ -170,13 +170,13 @@ TEST_F(Tutorial, AFinishedStepTakesTheFirstAllowedNextAndStaysWhenNoneIs) {
     clickStep(2, REBIRTH_MAIN_BTN, kLeft).limit = {{.kind = 1, .value = 100}};
     clickStep(3, REBIRTH_MAIN_BTN, kLeft);
     guide().startGuide(1);
-    tap(privilegeButton());
+    tapPrivilege();
     EXPECT_EQ(guide().curGuideId(), 3);
 
     config::edit(config::GuideData).guide[3].limit = {{.kind = 1, .value = 100}};
     guide().startGuide(1);
     advance(1);
-    tap(privilegeButton());
+    tapPrivilege();
     EXPECT_EQ(guide().curGuideId(), 1);
     EXPECT_EQ(arrow().curGuideId(), 1);
     EXPECT_TRUE(guide().isStopTask());
@@ -303,7 +303,7 @@ TEST_F(Tutorial, ARestartEndsTheChainTheTipAndTheTalk) {
     clickStep(1, JINZHUAN_MAIN_BTN, GuideArrowDir::DOWN, {2});
     clickStep(2, REBIRTH_MAIN_BTN, GuideArrowDir::LEFT);
     guide().startGuide(1);
-    tap(privilegeButton());  // the restart comes during the glide
+    tapPrivilege();  // the restart comes during the glide
     setAttr("role_lev", 135);
     ASSERT_NE(GuideTipsCtrl::instance->tips(), nullptr);
 
@@ -315,7 +315,7 @@ TEST_F(Tutorial, ARestartEndsTheChainTheTipAndTheTalk) {
     EXPECT_FALSE(guide().isStopTask());
     EXPECT_EQ(arrow().getParent(), nullptr);
     EXPECT_EQ(GuideTipsCtrl::instance->tips(), nullptr);
-    tap(privilegeButton());
+    tapPrivilege();
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "game/main/HudScenario.h"
 #include "game/rebirth/RebirthGuideTargets.h"
 #include "game/tequan/TeQuanGuideTargets.h"
+#include "game/tequan/TequanCtrl.h"
+#include "game/tequan/TequanView.h"
 
 namespace support {
 
@@ -42,6 +44,12 @@ protected:
     }
 
     engine::Node& privilegeButton() { return *game::FuncOpenConfig::findButton("fun_open_tequan"); }
+    /// Taps the privilege button, and closes the card's window that it opens, so that the next taps reach the main
+    /// screen.
+    void tapPrivilege() {
+        tap(privilegeButton());
+        game::TequanCtrl::instance->view<game::TequanView>().close();
+    }
     engine::Node& rebirthButton() { return *game::FuncOpenConfig::findButton("fun_open_rebirth"); }
     /// The arrow's touch frame, while it shows.
     static engine::Node* touchFrame() { return arrow().getParent() ? arrow().touchFrame() : nullptr; }

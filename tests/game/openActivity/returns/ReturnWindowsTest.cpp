@@ -119,7 +119,9 @@ TEST_F(ReturnWindows, ThePlanAsksChecksTheGoldAndSendsThePurchaseAndItsResultSho
     // Below VIP 6 the VIP button leads to the VIP window and claims nothing; the other one claims the day's row.
     peer().clearSent();
     tap("btn_2");
+    runUntil([] { return isOpen("VipUI"); });
     EXPECT_FALSE(hasSent<proto::P30805>());
+    tap("VipUI/titleFrameNode/returnButton");
     tap("btn_1");
     EXPECT_EQ(sent<proto::P30805>().lib, normalOf(2));
 }
