@@ -1,16 +1,11 @@
 #include "game/selectGift/SelectGiftCtrl.h"
 
 #include "game/selectGift/SelectGiftView.h"
-#include "sys/Time.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<SelectGiftCtrl> kModule("selectGift");
-
-double now() {
-    return sys::Time::instance->getNowTime();
-}
 
 }  // namespace
 
@@ -21,7 +16,7 @@ void SelectGiftCtrl::init() {
 void SelectGiftCtrl::openView(int baseId) {
     SelectGiftView& window = view<SelectGiftView>();
     if (window.isOpen()) window.close();
-    _chosenAt.reset();
+    _choice.release();
     window.open(baseId);
 }
 
@@ -29,18 +24,13 @@ void SelectGiftCtrl::closeView() {
     view<SelectGiftView>().close();
 }
 
-bool SelectGiftCtrl::isChoosing() const {
-    return _chosenAt && now() - *_chosenAt < kAnswerSeconds;
-}
-
 void SelectGiftCtrl::reqUse(uint32_t bagId, int index) {
-    if (isChoosing()) return;
-    _chosenAt = now();
+    if (!_choice.pass()) return;
     sendGameNetProto(proto::P16020{.id = bagId, .index = proto::fit(index)});
 }
 
 void SelectGiftCtrl::on16021(const proto::U16021&) {
-    _chosenAt.reset();
+    _choice.release();
     closeView();
 }
 

@@ -1,10 +1,9 @@
 // The window in which the player takes one reward of a choose-one gift, and the choice sent to the server.
 #pragma once
 
-#include <optional>
-
 #include "data/proto/proto_160.h"
 #include "game/base/BaseCtrl.h"
+#include "util/tools/TapGuard.h"
 
 namespace game {
 
@@ -20,13 +19,12 @@ public:
     /// Takes the reward at `index` (from 1) of the gift with that bag id. While an earlier choice waits for its
     /// answer this sends nothing, so that a second tap does not open a second gift.
     void reqUse(uint32_t bagId, int index);
-    bool isChoosing() const;
 
 private:
     void init() override;
     void on16021(const proto::U16021& done);
 
-    std::optional<double> _chosenAt;
+    util::TapGuard _choice{kAnswerSeconds};
 };
 
 }  // namespace game

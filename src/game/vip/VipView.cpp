@@ -8,6 +8,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "game/charge/ChargeCtrl.h"
+#include "game/common/ClaimRow.h"
 #include "game/common/CommonPower.h"
 #include "game/common/RewardCells.h"
 #include "game/common/TitleFrame.h"
@@ -19,7 +20,6 @@
 #include "game/vip/VipCtrl.h"
 #include "game/vip/VipProgress.h"
 #include "sys/Globals.h"
-#include "util/Sex.h"
 #include "util/layout/Placement.h"
 
 namespace game {
@@ -35,16 +35,9 @@ constexpr float kFloatSeconds = 0.8f;
 /// The list shows nine buttons; a level beyond the first page stands ninth.
 constexpr int kLevelsAPage = 9;
 constexpr float kPercent = 100;
-/// A companion's skeleton is drawn from its lower left corner; its feet stand here in it, and so on the showcase's
-/// spot once it is moved back by as much.
-constexpr engine::Vec2 kCompanionFeet{320, 96};
 
 int ownLevel() {
     return MainRoleVo::instance ? MainRoleVo::instance->vip_lev : 0;
-}
-
-float scaleOf(int percent) {
-    return static_cast<float>(percent == 0 ? kPercent : percent) / kPercent;
 }
 
 }  // namespace
@@ -57,7 +50,6 @@ void VipView::init() {
 }
 
 void VipView::openViewCallBack() {
-    _modelHome = node("model_container").getPosition();
     _imgHome = node("vip_img").getPosition();
     {
         using namespace engine::action;
@@ -149,48 +141,43 @@ void VipView::drawContent(const config::VipRow& row) {
 }
 
 void VipView::clearShowcase() {
-    _figure.reset();
-    _companion.clear();
     _showEffect.reset();
-    engine::Node& holder = node("model_container");
-    holder.removeAllChildren();
-    holder.setPosition(_modelHome);
-    holder.setScale(1);
+    _showcase.clear();
+}
+
+std::vector<int> VipView::showcaseOf(const config::VipRow& row) {
+    if (row.res_id <= 0) return {};
+    if (row.res_id <= config::VipRow::kLastCompanion) return {Showcase::kBeauty, row.res_id, row.x, row.y, row.scale};
+    if (const config::OutlookRow* look = HuanXingCtrl::findOutlookData(row.res_id)) {
+        return {Showcase::kFigureBySex, look->res_xy, look->res_xx, row.x, row.y, row.scale};
+    }
+    return {Showcase::kFigure, row.res_id, row.x, row.y, row.scale};
 }
 
 void VipView::drawShowcase(const config::VipRow& row) {
-    clearShowcase();
     engine::Node& holder = node("model_container");
-    if (row.res_id == 0 && row.effect_id == 0) return;
-    if (row.res_id > 0 && row.res_id <= config::VipRow::kLastCompanion) {
-        if (const config::BeautyRow* companion = findBeautyRow(row.res_id)) {
-            _companion.show(holder, *companion, {.at = -kCompanionFeet, .scale = 1});
-        }
-    } else if (row.res_id > config::VipRow::kLastCompanion) {
-        _figure = engine::make<ShowTemplate>(holder);
-        if (const config::OutlookRow* look = HuanXingCtrl::findOutlookData(row.res_id)) {
-            const bool isWoman = MainRoleVo::instance && MainRoleVo::instance->role_sex == WOMAN;
-            _figure->setData(Look{.skin_fashion = isWoman ? look->res_xx : look->res_xy});
-        } else {
-            _figure->setData({row.res_id});
-        }
+    _showEffect.reset();
+    const std::vector<int> shown = showcaseOf(row);
+    if (shown.empty()) {
+        _showcase.clear();
+    } else {
+        _showcase.show(holder, shown);
     }
     if (row.effect_id != 0) {
         _showEffect = EffectCtl::playNormalEff(
             row.effect_id,
             {.position = {static_cast<float>(row.x), static_cast<float>(row.y)}, .parent = &holder, .isUI = true});
     }
-    holder.setPosition({static_cast<float>(row.x), static_cast<float>(row.y)});
-    holder.setScale(scaleOf(row.scale));
 }
 
 void VipView::drawClaim() {
-    const bool claimed = VipCtrl::instance->getModel().isGiftHaveReceive(_shown);
-    setVisible("reward_img", claimed);
-    engine::Button& claim = button("btnReceive");
-    claim.setVisible(!claimed);
-    const bool reached = _shown <= ownLevel();
-    claim.setEnabled(reached);
+    const VipModel& model = VipCtrl::instance->getModel();
+    const ClaimState state = model.isGiftHaveReceive(_shown) ? ClaimState::Claimed
+                             : _shown <= ownLevel()          ? ClaimState::Claimable
+                                                             : ClaimState::Locked;
+    showClaimState(
+        *this, state,
+        {.button = "btnReceive", .stamp = "reward_img", .locked = ClaimRowParts::Locked::Dimmed, .dot = false});
 }
 
 void VipView::onClickReceive() {

@@ -5,9 +5,8 @@
 #include "engine/base/Geometry.h"
 #include "game/base/BaseView.h"
 #include "game/base/list/ListView.h"
-#include "game/common/ShowTemplate.h"
 #include "game/effect/EffectSlot.h"
-#include "game/tools/BeautyFigure.h"
+#include "game/tools/Showcase.h"
 #include "game/vip/VipBtnItem.h"
 
 namespace config {
@@ -41,16 +40,16 @@ private:
     void chooseLevel(int level);
     void onLevelChosen(int level);
     void drawContent(const config::VipRow& row);
+    /// What the showcase shows of the row's `res_id`: a companion, an appearance by sex, or a window model.
+    static std::vector<int> showcaseOf(const config::VipRow& row);
     void drawShowcase(const config::VipRow& row);
     void clearShowcase();
     void drawClaim();
 
     util::ListView<VipBtnItem> _levels;
     int _shown = 0;
-    engine::Vec2 _modelHome;
     engine::Vec2 _imgHome;
-    engine::Owned<ShowTemplate> _figure;
-    BeautyFigure _companion;
+    Showcase _showcase;
     EffectSlot _showEffect;
     EffectSlot _leftGlow;
     EffectSlot _rightGlow;

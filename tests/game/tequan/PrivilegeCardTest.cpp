@@ -6,6 +6,7 @@
 #include "game/tequan/TequanCtrl.h"
 #include "game/tequan/TequanTexts.h"
 #include "support/InGame.h"
+#include "util/tools/RedPoint.h"
 
 namespace game {
 namespace {
@@ -72,7 +73,13 @@ TEST_F(PrivilegeCard, AnActiveCardClaimsTodaysGiftOnceAndShowsItClaimedUntilTheS
     tap("reward_btn");
     EXPECT_EQ(countSent<proto::P30603>(), 1);
 
+    // The main screen's round of red-dot checks puts the dot on the card's button.
+    advance(5);
+    EXPECT_TRUE(util::Tools::hasRedPoint(find("MainUI/fun_open_tequan")));
+
     receive(proto::U30601{1, 1});
+    advance(5);
+    EXPECT_FALSE(util::Tools::hasRedPoint(find("MainUI/fun_open_tequan")));
     EXPECT_EQ(gift().getTitleText(), config::lang[TequanTexts::kClaimed]);
     EXPECT_FALSE(gift().isEnabled());
     EXPECT_FALSE(isShown("red_point"));

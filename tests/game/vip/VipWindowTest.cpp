@@ -13,6 +13,7 @@
 #include "game/vip/VipView.h"
 #include "support/InGame.h"
 #include "support/ShippedTables.h"
+#include "util/tools/RedPoint.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,9 @@ using namespace testing;
 
 class VipWindow : public support::InGame {
 protected:
+    /// Seconds in which the main screen's round of red-dot checks reaches every function.
+    static constexpr double kDotRounds = 5;
+
     void claimed(std::initializer_list<std::pair<int, int>> statuses) {
         proto::U12401 list;
         for (const auto& [level, status] : statuses) {
@@ -106,7 +110,7 @@ TEST_F(VipWindow, TheLevelShownAtOpeningFollowsTheOwnLevelAndItsClaims) {
         EXPECT_EQ(shown(), one.shown) << "VIP " << one.own;
         EXPECT_EQ(claim().isEnabled(), one.own >= one.shown) << "VIP " << one.own;
     }
-    // Every gift claimed at the top: the top shows, stamped.
+    // Every gift claimed at the top: the top shows, stamped, and the list is paged so that it stands ninth.
     setAttr("vip_lev", top);
     proto::U12401 all;
     for (int level = 1; level <= top; ++level) all.list.push_back({static_cast<int8_t>(level), 1});
@@ -114,6 +118,9 @@ TEST_F(VipWindow, TheLevelShownAtOpeningFollowsTheOwnLevelAndItsClaims) {
     open();
     EXPECT_EQ(shown(), top);
     EXPECT_TRUE(isShown("reward_img"));
+    const auto& list = find<engine::ListView>("listVip");
+    EXPECT_FLOAT_EQ(list.getInnerContainerPosition().x,
+                    -static_cast<float>(top - 9) * list.getItem(0)->getContentSize().width);
 }
 
 TEST_F(VipWindow, TheProgressLineFollowsTheLevelTheRechargeAndTheExperienceUpToTheTop) {
@@ -165,6 +172,18 @@ TEST_F(VipWindow, TheRechargeButtonCarriesTheDotOfAReachedGiftEvenBeforeTheClaim
     EXPECT_TRUE(check());
     claimed({{2, 1}});
     EXPECT_FALSE(check());
+}
+
+TEST_F(VipWindow, TheMainScreensRoundOfDotsPutsTheWaitingGiftsDotOnTheRechargeButton) {
+    const auto dotted = [this] { return util::Tools::hasRedPoint(find("fun_open_charge")); };
+    advance(kDotRounds);
+    EXPECT_FALSE(dotted());
+    setAttr("vip_lev", 1);
+    advance(kDotRounds);
+    EXPECT_TRUE(dotted());
+    claimed({{1, 1}});
+    advance(kDotRounds);
+    EXPECT_FALSE(dotted());
 }
 
 TEST_F(VipWindow, TheRechargeScreenAndTheWindowOpenEachOtherOnceAndEitherReturnClosesBoth) {
