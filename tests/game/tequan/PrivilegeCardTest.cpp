@@ -1,4 +1,6 @@
 #include "data/cfg/Lang.h"
+#include "data/cfg/OutlookData.h"
+#include "data/cfg/TequanData.h"
 #include "data/proto/proto_306.h"
 #include "engine/ui/Button.h"
 #include "game/common/CommonTexts.h"
@@ -6,6 +8,7 @@
 #include "game/tequan/TequanCtrl.h"
 #include "game/tequan/TequanTexts.h"
 #include "support/InGame.h"
+#include "util/tools/Attributes.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
@@ -45,6 +48,10 @@ TEST_F(PrivilegeCard, AnInactiveCardOffersItsPriceAndBuysOnlyWithEnoughUnboundGo
     EXPECT_FALSE(gift().isEnabled());
     EXPECT_EQ(gift().getTitleText(), config::lang[TequanTexts::kClaim]);
     EXPECT_FALSE(hudDot());
+    // The outfit that comes with the card, and its power.
+    const config::OutlookRow& outfit = config::OutlookData.DATA1.at(config::TequanData.tequan.cloth.value);
+    EXPECT_THAT(textOf("TequanUI/power"), HasSubstr(std::to_string(util::Tools::calcPower(outfit.attr))));
+    EXPECT_THAT(find("fashion_container").getChildren(), SizeIs(1));
     shot("inactive");
 
     tap("activa_btn");

@@ -108,6 +108,24 @@ TEST_F(ServerVip, TheCardIsBoughtForUnboundGoldOnceAndItsGiftComesOnceADayWithAN
     EXPECT_EQ(ann.take<U30601>().gift, 1);
 }
 
+TEST_F(ServerVip, NeitherGiftIsGivenIntoAFullBag) {
+    GameClient ann = play("安");
+    ann.send(P10102{.cmd = "vip 1"});
+    ann.take<U10103>();
+    roles().set(ann.session(), "tequan", 1);
+    auto& owned = ann.session().state<Belongings>().bag;
+    while (owned.size() < BagFeature::kVolume) {
+        owned.push_back({.id = 90000u + static_cast<uint32_t>(owned.size()),
+                         .quantity = 1,
+                         .pos = static_cast<uint16_t>(owned.size() + 1)});
+    }
+    ann.send(P12402{.lev = 1});
+    EXPECT_EQ(ann.take<U12403>().res, 0);
+    EXPECT_THAT(ann.takeAll<U12401>(), IsEmpty());
+    ann.send(P30603{});
+    EXPECT_THAT(ann.takeAll<U30601>(), IsEmpty());
+}
+
 TEST_F(ServerVip, AVeteranStartsWithAnActiveCardAndAChooseOneGift) {
     restart(0, true, true);
     GameClient old = play("老");
