@@ -69,8 +69,7 @@ void XunBaoCtrl::send31102(const DrawRequest& request) {
     const config::Losses& gold = once ? row->one_gold : row->ten_gold;
     if (gold.empty()) return;
     util::Tools::spendDiamond(
-        gold.front().num,
-        config::lang.format(XunBaoTexts::kConfirmGoldDraw, gold.front().num, once ? 1 : kTenDraws),
+        gold.front().num, config::lang.format(XunBaoTexts::kConfirmGoldDraw, gold.front().num, once ? 1 : kTenDraws),
         [draw] { sendGameNetProto(draw); }, std::string(kGoldQuestionKey));
 }
 
@@ -88,8 +87,7 @@ void XunBaoCtrl::send31108(int group) {
 
 void XunBaoCtrl::showView() {
     const std::vector<proto::ItemEntry>* record = _curTag ? _model.getMyRecord(*_curTag) : nullptr;
-    TipCtrl::instance->openLogsView(
-        LogRecords::of<XunBaoLogsItem>(record ? *record : std::vector<proto::ItemEntry>{}));
+    TipCtrl::instance->openLogsView(LogRecords::of<XunBaoLogsItem>(record ? *record : std::vector<proto::ItemEntry>{}));
 }
 
 void XunBaoCtrl::onEnterScene() {

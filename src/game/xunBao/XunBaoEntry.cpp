@@ -5,9 +5,10 @@
 namespace game {
 namespace {
 
-const FuncOpenRegistration kEntry("fun_open_treasure", {.button = FuncButton::Fixed,
-                                                        .openView = [](const Value&) { XunBaoCtrl::instance->openView(); },
-                                                        .checkRedPoint = [] { XunBaoCtrl::instance->checkRedPoint(); }});
+const FuncOpenRegistration kEntry("fun_open_treasure",
+                                  {.button = FuncButton::Fixed,
+                                   .openView = [](const Value&) { XunBaoCtrl::instance->openView(); },
+                                   .checkRedPoint = [] { XunBaoCtrl::instance->checkRedPoint(); }});
 
 }  // namespace
 }  // namespace game

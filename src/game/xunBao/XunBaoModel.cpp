@@ -12,6 +12,10 @@ namespace game {
 
 void XunBaoModel::setOpenActivity(proto::U31101 record) {
     _openActivity = std::move(record);
+    editOpenActity();
+}
+
+void XunBaoModel::editOpenActity() {
     _open.clear();
     for (const Group& entry : _openActivity.list) {
         const config::TreasureTables::Group* row = config::TreasureData.findGroup(entry.grp);

@@ -45,6 +45,9 @@ public:
     int64_t getJiFen() const { return _jifen; }
 
 private:
+    /// Works the open list out of the stored list.
+    void editOpenActity();
+
     template <class T>
     static const T* find(const std::map<int, T>& byGroup, int group) {
         const auto found = byGroup.find(group);

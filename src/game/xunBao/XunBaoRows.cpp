@@ -66,9 +66,9 @@ void XunBaoRecordItem::reset(proto::U31105::Winner winner) {
     const config::ItemRow* prize =
         _param.list.empty() ? nullptr : config::ItemData.DATA1.find(static_cast<int>(_param.list.front().base_id));
     // A plain text: the winner's name stands as written.
-    setText("lblRecore", config::lang.format(XunBaoTexts::kWinnerLine, _param.name,
-                                             groupName(XunBaoCtrl::instance->getCurTag()),
-                                             prize ? prize->name : std::string()));
+    setText("lblRecore",
+            config::lang.format(XunBaoTexts::kWinnerLine, _param.name, groupName(XunBaoCtrl::instance->getCurTag()),
+                                prize ? prize->name : std::string()));
 }
 
 // One of the role's own prizes ---------------------------------------------------------------------------------------
@@ -79,9 +79,9 @@ void XunBaoLogsItem::init() {
 
 std::string XunBaoLogsItem::markupOf(const proto::ItemEntry& prize) {
     const config::ItemRow* item = config::ItemData.DATA1.find(static_cast<int>(prize.base_id));
-    return config::lang.format(XunBaoTexts::kOwnPrizeLine,
-                               util::ColorTools::GetColorByQuantity(item ? item->color : 1),
-                               util::escapeMarkup(item ? item->name : std::string()), static_cast<int64_t>(prize.quantity));
+    return config::lang.format(XunBaoTexts::kOwnPrizeLine, util::ColorTools::GetColorByQuantity(item ? item->color : 1),
+                               util::escapeMarkup(item ? item->name : std::string()),
+                               static_cast<int64_t>(prize.quantity));
 }
 
 void XunBaoLogsItem::reset(proto::ItemEntry prize) {
