@@ -2,10 +2,9 @@
 // its result view opens, and while the turntable's pointer spins and names its prize: each iteration times the worst
 // frame of one result, from the message's arrival to the view shown or the pointer stopped on its prize, with the
 // window under it open.
-#include <chrono>
-
 #include <benchmark/benchmark.h>
 
+#include "Frames.h"
 #include "data/proto/proto_308.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/play/OperateActivityTurnTableView.h"
@@ -16,6 +15,7 @@
 
 namespace {
 
+using bench::worstFrameUntil;
 using game::OperateActivityCtrl;
 using game::TurnEggCtrl;
 using support::TestClient;
@@ -47,17 +47,6 @@ void runEvent(TestClient& client, uint32_t actId) {
 void reportWorst(benchmark::State& state, double seconds) {
     state.SetIterationTime(seconds);
     state.counters["worstMs"] = std::max(state.counters["worstMs"].value, seconds * 1e3);
-}
-
-/// Ticks until `done`, and gives the longest frame on the way.
-double worstFrameUntil(TestClient& client, const std::function<bool()>& done) {
-    double worst = 0;
-    for (int frame = 0; frame < 400 && !done(); ++frame) {
-        const auto start = std::chrono::steady_clock::now();
-        client.tick();
-        worst = std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return worst;
 }
 
 void DrawEvents_EggTenResultFrame(benchmark::State& state) {

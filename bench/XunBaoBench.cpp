@@ -1,10 +1,9 @@
 // The treasure hunt. Its window, with the pools of its three groups told and its sheets held, must open within 5 ms;
 // a ten-draw's result must reach its screen within the frame limit of 22 ms; and the winners' list, a recycling list
 // of at most 21 live rows, must take a long list within a frame.
-#include <chrono>
-
 #include <benchmark/benchmark.h>
 
+#include "Frames.h"
 #include "Openings.h"
 #include "data/proto/proto_311.h"
 #include "game/settlement/SettlementCtrl.h"
@@ -14,6 +13,7 @@
 
 namespace {
 
+using bench::worstFrameUntil;
 using game::XunBaoCtrl;
 using support::TestClient;
 
@@ -21,6 +21,7 @@ constexpr std::array<uint32_t, 10> kPrizes{4110101, 3010003, 4000011, 4000008, 2
                                            4000101, 3010001, 4020201, 9000012, 4000002};
 constexpr std::string_view kWindow = "XunBaoViewUI";
 constexpr std::string_view kResult = "SettlementXunBaoView";
+constexpr int kWinners = 30;
 
 std::vector<proto::ItemEntry> prizes(size_t count) {
     std::vector<proto::ItemEntry> list;
@@ -29,8 +30,11 @@ std::vector<proto::ItemEntry> prizes(size_t count) {
     return list;
 }
 
-/// A role past every group's level, told the three groups with their pools of seventeen.
-void tellGroups(TestClient& client) {
+/// A role past every group's level in the world, told the three groups with their pools of seventeen; with `open`,
+/// the window shows too.
+void start(TestClient& client, bool open) {
+    client.boot();
+    client.enterWorld();
     client.setAttr("role_lev", 200);
     client.receive(proto::U31101{.list = {{1, 1}, {2, 1}, {3, 1}}});
     for (uint8_t group = 1; group <= 3; ++group) {
@@ -38,24 +42,13 @@ void tellGroups(TestClient& client) {
         for (uint8_t cell = 1; cell <= 17; ++cell) pool.list.push_back({.id = cell, .type = 1, .list = prizes(1)});
         client.receive(pool);
     }
+    if (open) XunBaoCtrl::instance->openView();
     client.settle();
-}
-
-double worstFrameUntil(TestClient& client, const std::function<bool()>& done) {
-    double worst = 0;
-    for (int frame = 0; frame < 400 && !done(); ++frame) {
-        const auto start = std::chrono::steady_clock::now();
-        client.tick();
-        worst = std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return worst;
 }
 
 void XunBao_OpenWindow(benchmark::State& state) {
     TestClient client;
-    client.boot();
-    client.enterWorld();
-    tellGroups(client);
+    start(client, false);
     const bench::HeldSheets sheets(kWindow);
     bench::runOpenings(
         state, client, kWindow, [] { XunBaoCtrl::instance->openView(); },
@@ -65,11 +58,7 @@ BENCHMARK(XunBao_OpenWindow)->Unit(benchmark::kMillisecond);
 
 void XunBao_TenDrawResultFrame(benchmark::State& state) {
     TestClient client;
-    client.boot();
-    client.enterWorld();
-    tellGroups(client);
-    XunBaoCtrl::instance->openView();
-    client.settle();
+    start(client, true);
     if (!TestClient::isOpen(kWindow)) return state.SkipWithError("the window did not open");
     for (auto _ : state) {
         client.peer().receive(proto::U31103{.list = prizes(10), .jifen = 30});
@@ -83,17 +72,13 @@ void XunBao_TenDrawResultFrame(benchmark::State& state) {
 }
 BENCHMARK(XunBao_TenDrawResultFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 
-/// A list of 30 winners for the group shown, into its recycling list, up to the next frame drawn.
+/// Thirty winners of the group shown into its list, up to the next frame drawn.
 void XunBao_WinnersList(benchmark::State& state) {
     TestClient client;
-    client.boot();
-    client.enterWorld();
-    tellGroups(client);
-    XunBaoCtrl::instance->openView();
-    client.settle();
-    const int group = XunBaoCtrl::instance->getCurTag().value_or(1);
-    proto::U31105 winners{.group = static_cast<uint8_t>(group)};
-    for (uint32_t i = 0; i < 30; ++i) winners.role.push_back({.name = "青丘", .list = prizes(3), .time = 1000 + i});
+    start(client, true);
+    proto::U31105 winners{.group = static_cast<uint8_t>(XunBaoCtrl::instance->getCurTag().value_or(1))};
+    for (uint32_t i = 0; i < kWinners; ++i)
+        winners.role.push_back({.name = "青丘", .list = prizes(3), .time = 1000 + i});
     for (auto _ : state) {
         client.receive(winners);
         client.tick();

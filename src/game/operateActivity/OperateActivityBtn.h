@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/proto/proto_308.h"
-#include "game/base/ItemTemplate.h"
+#include "game/common/DottedTab.h"
 
 namespace game {
 
@@ -13,17 +13,13 @@ struct HallTab {
     int sort = 0;
 };
 
-class OperateActivityBtn final : public ItemOf<HallTab> {
+class OperateActivityBtn final : public DottedTab<HallTab> {
 public:
     uint32_t getActId() const { return getData() ? getData()->term.id : 0; }
-    void setRedPoint(bool show);
-    bool hasRedPoint() const;
 
 private:
     void init() override;
-    void openViewCallBack() override;
     void onFlush() override;
-    void selectChange(bool isSelected) override;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "data/cfg/TreasureData.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/Text.h"
+#include "game/operateActivity/play/TurnTableTexts.h"
 #include "game/xunBao/XunBaoCtrl.h"
 #include "game/xunBao/XunBaoTexts.h"
 #include "util/ColorTools.h"
@@ -30,28 +31,8 @@ void XunBaoBtnTagItem::init() {
     _uiPath = "src/data/ui/xunBao/XunBaoBtnTagItem";
 }
 
-void XunBaoBtnTagItem::openViewCallBack() {
-    selectChange(isSelect());
-    setRedPoint(false);
-}
-
 void XunBaoBtnTagItem::onFlush() {
-    const std::string name = getData() ? groupName(getData()->grp) : std::string();
-    setText("tabText_n", name);
-    setText("tabText_s", name);
-}
-
-void XunBaoBtnTagItem::selectChange(bool isSelected) {
-    setVisible("tab_s", isSelected);
-    setVisible("tab_n", !isSelected);
-}
-
-void XunBaoBtnTagItem::setRedPoint(bool show) {
-    setVisible("red_point", show);
-}
-
-bool XunBaoBtnTagItem::hasRedPoint() const {
-    return node("red_point").isVisible();
+    setCaption(getData() ? groupName(getData()->grp) : std::string());
 }
 
 // A winner -----------------------------------------------------------------------------------------------------------
@@ -79,9 +60,9 @@ void XunBaoLogsItem::init() {
 
 std::string XunBaoLogsItem::markupOf(const proto::ItemEntry& prize) {
     const config::ItemRow* item = config::ItemData.DATA1.find(static_cast<int>(prize.base_id));
-    return config::lang.format(XunBaoTexts::kOwnPrizeLine, util::ColorTools::GetColorByQuantity(item ? item->color : 1),
-                               util::escapeMarkup(item ? item->name : std::string()),
-                               static_cast<int64_t>(prize.quantity));
+    return config::lang.format(
+        TurnTableTexts::kPrizeNotice, util::ColorTools::GetColorByQuantity(item ? item->color : 1),
+        util::escapeMarkup(item ? item->name : std::string()), static_cast<int64_t>(prize.quantity));
 }
 
 void XunBaoLogsItem::reset(proto::ItemEntry prize) {

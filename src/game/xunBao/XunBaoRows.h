@@ -3,8 +3,8 @@
 
 #include "data/proto/proto_311.h"
 #include "engine/base/Object.h"
-#include "game/base/ItemTemplate.h"
 #include "game/base/UITemplate.h"
+#include "game/common/DottedTab.h"
 
 namespace util {
 class RichTextEx;
@@ -13,16 +13,9 @@ class RichTextEx;
 namespace game {
 
 /// A group's tab: its name on the plain or the chosen face, and a dot while its key item is held.
-class XunBaoBtnTagItem final : public ItemOf<proto::U31101::Group> {
-public:
-    void setRedPoint(bool show);
-    bool hasRedPoint() const;
-
-private:
+class XunBaoBtnTagItem final : public DottedTab<proto::U31101::Group> {
     void init() override;
-    void openViewCallBack() override;
     void onFlush() override;
-    void selectChange(bool isSelected) override;
 };
 
 /// A recent winner of the current group: the local time of the draw, and who won the first of its prizes.

@@ -11,6 +11,7 @@
 #include "game/base/list/RecyclingList.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
+#include "game/settlement/SettlementTexts.h"
 #include "game/shop/ShopCtrl.h"
 #include "game/tips/TipCtrl.h"
 #include "game/xunBao/XunBaoCtrl.h"
@@ -37,7 +38,7 @@ XunBaoCtrl& ctrl() {
 std::string priceText(const config::Losses& price) {
     if (price.empty()) return {};
     const config::ItemRow* item = config::ItemData.DATA1.find(price.front().base_id);
-    return config::lang.format(XunBaoTexts::kDrawCost, item ? item->name : std::string(), price.front().num);
+    return config::lang.format(SettlementTexts::kDrawCost, item ? item->name : std::string(), price.front().num);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/common/GameItem.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
+#include "game/settlement/SettlementTexts.h"
 #include "game/tips/TipsLogsView.h"
 #include "game/xunBao/XunBaoCtrl.h"
 #include "game/xunBao/XunBaoRows.h"
@@ -42,7 +43,7 @@ std::string nameOf(int baseId) {
 }
 
 std::string price(int baseId, int64_t count) {
-    return config::lang.format(XunBaoTexts::kDrawCost, nameOf(baseId), count);
+    return config::lang.format(SettlementTexts::kDrawCost, nameOf(baseId), count);
 }
 
 class XunBao : public support::InGame {
