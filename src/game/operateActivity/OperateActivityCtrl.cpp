@@ -31,6 +31,7 @@
 #include "game/title/TitleEvent.h"
 #include "game/tools/Costs.h"
 #include "game/turnEgg/TurnEggCtrl.h"
+#include "game/xunBao/XunBaoCtrl.h"
 #include "game/xunBao/XunBaoTexts.h"
 #include "sys/Time.h"
 
@@ -47,8 +48,6 @@ const FuncOpenRegistration kMonsters("fun_open_operate_monster",
                                      {.button = FuncButton::Rows,
                                       .openView = [](const Value&) { OperateActivityCtrl::instance->openView(); }});
 
-/// The treasure hunt's key: one "not again today" silences the gold question of every draw.
-constexpr std::string_view kGoldQuestionKey = "xunBao";
 constexpr double kRedPointMs = 1000;
 constexpr int kSecondsPerDay = 86400;
 /// A draw's key for the double-tap guard: its event, then its kind.
@@ -269,7 +268,7 @@ void OperateActivityCtrl::requestTreasure(uint32_t actId, int kind, bool isTurnt
     if (!gold) return;
     const int question = isTurntable ? OperateActivityTexts::kConfirmGoldTurn : XunBaoTexts::kConfirmGoldDraw;
     util::Tools::spendDiamond(gold->quantity, config::lang.format(question, gold->quantity, once ? 1 : 10), send,
-                              std::string(kGoldQuestionKey));
+                              std::string(XunBaoCtrl::kGoldQuestionKey));
 }
 
 void OperateActivityCtrl::syncTreasureReward(const proto::U30819& result) {

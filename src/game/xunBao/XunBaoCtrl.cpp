@@ -21,8 +21,6 @@ namespace {
 
 const sys::ModuleRegistration<XunBaoCtrl> kModule("xunBao");
 
-/// The daily silence of the gold question, which the draw events share.
-constexpr std::string_view kGoldQuestionKey = "xunBao";
 constexpr std::string_view kAtom = "fun_open_treasure";
 constexpr int kTenDraws = 10;
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "data/proto/proto_311.h"
 #include "game/base/BaseCtrl.h"
@@ -14,6 +15,10 @@ namespace game {
 
 class XunBaoCtrl final : public BaseCtrl<XunBaoCtrl> {
 public:
+    /// The key of the gold question's "not again today": one tick silences every draw's question, the draw events'
+    /// too, for the rest of the day.
+    static constexpr std::string_view kGoldQuestionKey = "xunBao";
+
     struct DrawRequest {
         int group = 0;
         int type = 0;  ///< `proto::P31102::kOnce` or `kTen`; any other draws nothing.

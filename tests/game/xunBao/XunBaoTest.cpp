@@ -51,7 +51,7 @@ protected:
     void SetUp() override {
         InGame::SetUp();
         setAttr("role_lev", kLevel);
-        advance(10);  // the level's achievement prompt closes by itself
+        advance(15);  // the level's achievement prompt closes by itself
     }
 
     void openGroups(std::vector<Group> groups) {
