@@ -49,7 +49,7 @@ void start(TestClient& client, bool open) {
 void XunBao_OpenWindow(benchmark::State& state) {
     TestClient client;
     start(client, false);
-    const bench::HeldSheets sheets(kWindow);
+    const bench::HeldSheets sheets("src/data/ui/xunBao/XunBaoViewUI");
     bench::runOpenings(
         state, client, kWindow, [] { XunBaoCtrl::instance->openView(); },
         [] { XunBaoCtrl::instance->view<game::XunBaoView>().close(); });
