@@ -23,7 +23,7 @@ void OpenActivityBtn::init() {
 }
 
 void OpenActivityBtn::onFlush() {
-    setLabel(getData() ? openingTabLabel(OpenActivityCtrl::instance->getModel(), getBaseID()) : std::string());
+    setCaption(getData() ? openingTabLabel(OpenActivityCtrl::instance->getModel(), getBaseID()) : std::string());
 }
 
 void OpenSubActivityBtn::init() {
@@ -35,10 +35,10 @@ void OpenSubActivityBtn::onFlush() {
     if (!getData() || getData()->empty()) return;
     const config::OpeningTargetRow& first = getData()->front().row;
     if (first.base == ACT_PEOPLE_RECHARGE)
-        return setLabel(config::lang.format(OpenActivityTexts::kPlayersTab, first.type));
+        return setCaption(config::lang.format(OpenActivityTexts::kPlayersTab, first.type));
     if (first.base != ACT_EQUIP_UPGRADE) return;
-    if (first.type == kEquipTierType) setLabel(config::lang[OpenActivityTexts::kEquipTierTab]);
-    if (first.type == kEquipQualityType) setLabel(config::lang[OpenActivityTexts::kEquipQualityTab]);
+    if (first.type == kEquipTierType) setCaption(config::lang[OpenActivityTexts::kEquipTierTab]);
+    if (first.type == kEquipQualityType) setCaption(config::lang[OpenActivityTexts::kEquipQualityTab]);
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/base/ItemTemplate.h"
+#include "game/common/DottedTab.h"
 #include "game/openActivity/OpenActivityModel.h"
 
 namespace game {
@@ -20,31 +20,7 @@ struct OpeningTab {
 /// event before its first data, or on a day past its list, is still named. Empty for an id without a row.
 std::string openingTabLabel(const OpenActivityModel& model, int id);
 
-/// The faces shared by both kinds of tab.
-template <class Record>
-class OpeningTabFaces : public ItemOf<Record> {
-public:
-    void setRedPoint(bool show) { this->setVisible("red_point", show); }
-    bool hasRedPoint() const { return this->node("red_point").isVisible(); }
-
-protected:
-    void setLabel(std::string_view label) {
-        this->setText("tabText_n", label);
-        this->setText("tabText_s", label);
-    }
-
-private:
-    void openViewCallBack() override {
-        selectChange(this->isSelect());
-        setRedPoint(false);
-    }
-    void selectChange(bool isSelected) override {
-        this->setVisible("tab_s", isSelected);
-        this->setVisible("tab_n", !isSelected);
-    }
-};
-
-class OpenActivityBtn final : public OpeningTabFaces<OpeningTab> {
+class OpenActivityBtn final : public DottedTab<OpeningTab> {
 public:
     int getBaseID() const { return getData() ? getData()->baseID : 0; }
 
@@ -54,7 +30,7 @@ private:
 };
 
 /// A sub-tab: the rows of one tier, labelled from its first row; a row of another page leaves the label as it is.
-class OpenSubActivityBtn final : public OpeningTabFaces<std::vector<OpeningPageRow>> {
+class OpenSubActivityBtn final : public DottedTab<std::vector<OpeningPageRow>> {
 private:
     void init() override;
     void onFlush() override;
