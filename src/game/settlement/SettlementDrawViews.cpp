@@ -4,10 +4,8 @@
 
 #include "data/cfg/ItemData.h"
 #include "data/cfg/Lang.h"
-#include "data/cfg/TreasureData.h"
 #include "data/proto/proto_308.h"
 #include "engine/ui/Button.h"
-#include "game/bag/BagCtrl.h"
 #include "game/common/GameItem.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -92,21 +90,9 @@ DrawAgain SettlementXunBaoView::drawAgain() const {
     const bool single = isSingle();
     DrawAgain again{.title = config::lang.format(SettlementTexts::kDrawAgain, single ? 1 : kTen)};
     const std::optional<int> group = XunBaoCtrl::instance->getCurTag();
-    const config::TreasureTables::Group* row = group ? config::TreasureData.findGroup(*group) : nullptr;
-    if (!row) {
-        again.enabled = false;
-        return again;
-    }
-    const config::Losses* price = &row->ten_gold;
-    // A single draw is paid with the key item while the bag holds enough of it, every copy counted.
-    if (single) {
-        const bool keyHeld = !row->one_item.empty() &&
-                             BagCtrl::instance->getItemNum(row->one_item.front().base_id) >= row->one_item.front().num;
-        price = keyHeld ? &row->one_item : &row->one_gold;
-    }
-    if (!price->empty())
-        again.cost =
-            config::lang.format(SettlementTexts::kDrawCost, itemName(price->front().base_id), price->front().num);
+    const config::Losses* price = group ? XunBaoModel::drawPrice(*group, single) : nullptr;
+    again.enabled = price != nullptr;
+    again.cost = XunBaoModel::priceText(price);
     return again;
 }
 

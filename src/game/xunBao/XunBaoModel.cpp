@@ -1,11 +1,14 @@
 #include "game/xunBao/XunBaoModel.h"
 
 #include "data/cfg/FunOpenData.h"
+#include "data/cfg/ItemData.h"
+#include "data/cfg/Lang.h"
 #include "data/cfg/TreasureData.h"
 #include "engine/base/Log.h"
 #include "game/bag/BagCtrl.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/settlement/SettlementTexts.h"
 #include "game/task/TaskCtrl.h"
 
 namespace game {
@@ -39,6 +42,19 @@ bool XunBaoModel::holdsKey(int group) {
     if (!row || row->one_item.empty()) return false;
     const config::ItemAmount& key = row->one_item.front();
     return BagCtrl::instance->getItemNum(key.base_id) >= key.num;
+}
+
+const config::Losses* XunBaoModel::drawPrice(int group, bool once) {
+    const config::TreasureTables::Group* row = config::TreasureData.findGroup(group);
+    if (!row) return nullptr;
+    if (!once) return &row->ten_gold;
+    return holdsKey(group) ? &row->one_item : &row->one_gold;
+}
+
+std::string XunBaoModel::priceText(const config::Losses* price) {
+    if (!price || price->empty()) return {};
+    const config::ItemRow* item = config::ItemData.DATA1.find(price->front().base_id);
+    return config::lang.format(SettlementTexts::kDrawCost, item ? item->name : std::string(), price->front().num);
 }
 
 std::optional<int> XunBaoModel::getFirstTag() const {

@@ -5,13 +5,11 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "data/cfg/Records.h"
 #include "data/proto/proto_311.h"
-
-namespace config {
-struct TreasureTables;
-}
 
 namespace game {
 
@@ -32,6 +30,11 @@ public:
     std::optional<int> getFirstTag() const;
     /// Whether the bag holds enough of a group's key item for one draw; false for a group without a row.
     static bool holdsKey(int group);
+    /// What a draw of the group takes: one draw its key item while the bag holds it, else its gold; ten draws always
+    /// their gold. Null for a group without a row.
+    static const config::Losses* drawPrice(int group, bool once);
+    /// "消耗：name×count" of a price's first entry; empty for none.
+    static std::string priceText(const config::Losses* price);
 
     void setShowAward(proto::U31109 record) { _pools[record.group] = std::move(record.list); }
     const std::vector<proto::U31109::Entry>* getShowAward(int group) const { return find(_pools, group); }

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "data/cfg/ItemData.h"
 #include "data/cfg/Lang.h"
 #include "data/cfg/TreasureData.h"
 #include "engine/ui/Button.h"
@@ -11,7 +10,6 @@
 #include "game/base/list/RecyclingList.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
-#include "game/settlement/SettlementTexts.h"
 #include "game/shop/ShopCtrl.h"
 #include "game/tips/TipCtrl.h"
 #include "game/xunBao/XunBaoCtrl.h"
@@ -33,12 +31,6 @@ constexpr std::string_view kBanners = "res/newui/activityAdImage/";
 
 XunBaoCtrl& ctrl() {
     return *XunBaoCtrl::instance;
-}
-
-std::string priceText(const config::Losses& price) {
-    if (price.empty()) return {};
-    const config::ItemRow* item = config::ItemData.DATA1.find(price.front().base_id);
-    return config::lang.format(SettlementTexts::kDrawCost, item ? item->name : std::string(), price.front().num);
 }
 
 }  // namespace
@@ -132,15 +124,9 @@ void XunBaoView::showPool() {
 }
 
 void XunBaoView::showCosts() {
-    const std::optional<int> group = getCurTag();
-    const config::TreasureTables::Group* row = group ? config::TreasureData.findGroup(*group) : nullptr;
-    if (!row) {
-        setText("lblExtract_1", "");
-        setText("lblExtract_2", "");
-        return;
-    }
-    setText("lblExtract_1", priceText(XunBaoModel::holdsKey(*group) ? row->one_item : row->one_gold));
-    setText("lblExtract_2", priceText(row->ten_gold));
+    const int group = getCurTag().value_or(kDefaultGroup);
+    setText("lblExtract_1", XunBaoModel::priceText(XunBaoModel::drawPrice(group, true)));
+    setText("lblExtract_2", XunBaoModel::priceText(XunBaoModel::drawPrice(group, false)));
 }
 
 void XunBaoView::onAllRecord() {

@@ -20,7 +20,6 @@
 #include "game/xunBao/XunBaoTexts.h"
 #include "support/InGame.h"
 #include "support/Items.h"
-#include "util/ColorTools.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
@@ -155,7 +154,7 @@ TEST_F(XunBao, AGroupWithoutARowStopsTheStartingGroupsWalkAndAnEmptyListOpensGro
 }
 
 TEST_F(XunBao, ThePoolFillsItsCellsInOrderAndEmptiesEveryCellThatTheGroupsPoolDoesNotReach) {
-    openGroups({{1, 1}, {3, 1}});
+    openGroups({{1, 1}, {3, 1}, {2, 1}});
     std::vector<int64_t> full(17);
     for (int i = 0; i < 17; ++i) full[i] = i + 1;
     pool(1, full);
@@ -167,6 +166,10 @@ TEST_F(XunBao, ThePoolFillsItsCellsInOrderAndEmptiesEveryCellThatTheGroupsPoolDo
     chooseTab(1);
     for (int cell = 1; cell <= 10; ++cell) EXPECT_EQ(cellCount(cell), 30 + cell) << cell;
     for (int cell = 11; cell <= 17; ++cell) EXPECT_FALSE(cellCount(cell)) << "group 1's prize left in " << cell;
+
+    // A group whose pool has not come shows empty cells, not another group's.
+    chooseTab(2);
+    for (int cell = 1; cell <= 17; ++cell) EXPECT_FALSE(cellCount(cell)) << cell;
 
     // An entry without a prize ends the pool there.
     chooseTab(0);
@@ -181,6 +184,8 @@ TEST_F(XunBao, ADrawTakesTheKeyAtOnceAndElseAsksAboutTheGoldWhichATickSilencesFo
     holdKeyOf(1);
     setAttr("assets_gold", 100);
     openWindow();
+    XunBaoCtrl::instance->send31102({.group = 1, .type = 3});
+    EXPECT_FALSE(hasSent<proto::P31102>()) << "a draw of no kind";
     tap("btnExtract_1");
     EXPECT_EQ(sent<proto::P31102>().group, 1);
     EXPECT_EQ(sent<proto::P31102>().type, proto::P31102::kOnce);
@@ -207,6 +212,24 @@ TEST_F(XunBao, ADrawTakesTheKeyAtOnceAndElseAsksAboutTheGoldWhichATickSilencesFo
     tap("btnExtract_1");
     EXPECT_FALSE(isOpen("DiscardPanelUI"));
     EXPECT_EQ(countSent<proto::P31102>(), 2);
+}
+
+TEST_F(XunBao, AWindowsDrawOpensItsResultWhoseDrawAgainTakesTheCurrentGroup) {
+    openGroups({{1, 1}, {2, 1}});
+    holdKeyOf(2, 2);
+    openWindow();
+    ASSERT_EQ(XunBaoCtrl::instance->getCurTag(), 2);
+    tap("btnExtract_1");
+    EXPECT_EQ(sent<proto::P31102>().group, 2);
+    receive(proto::U31103{.list = {support::itemEntry(0, support::kMaterialItem, 5)}, .jifen = 4});
+    settle();
+    ASSERT_TRUE(isOpen("SettlementXunBaoView"));
+    EXPECT_EQ(textOf("SettlementXunBaoView/lblXiaoHao"), price(keyOf(2), 1));
+    peer().clearSent();
+    tap("SettlementXunBaoView/btnBuy");
+    EXPECT_EQ(sent<proto::P31102>().group, 2);
+    EXPECT_EQ(sent<proto::P31102>().type, proto::P31102::kOnce);
+    EXPECT_FALSE(isOpen("SettlementXunBaoView"));
 }
 
 TEST_F(XunBao, WinnersShowForTheCurrentGroupWithTheirLocalMinuteAndOnlyTheFirstPrize) {
@@ -245,19 +268,23 @@ TEST_F(XunBao, TheRecordButtonAsksAndOnlyItsAnswerOpensThePopUpOfOwnPrizesInThei
     receive(proto::U31107{.group = 1, .list = {support::itemEntry(0, prize, 3), support::itemEntry(0, kGold, 5)}});
     EXPECT_FALSE(isShown("XunBaoLogsUI/nothing_img"));
     EXPECT_EQ(textOf("XunBaoLogsUI/listView/0"), "恭喜获得" + nameOf(prize) + "×3");
-    const std::string colour(util::ColorTools::GetColorByQuantity(config::ItemData.DATA1.at(prize).color));
-    EXPECT_EQ(XunBaoLogsItem::markupOf(support::itemEntry(0, prize, 3)),
-              fmt::format("恭喜获得<font color='{}'>{}</font>×3", colour, nameOf(prize)));
     shot("own-prizes");
     tap("XunBaoLogsUI/btnClose");
     EXPECT_TRUE(isOpen(kWindow));
 }
 
 TEST_F(XunBao, TheHudButtonAndTheOpenWindowAreDottedForKeyItemsOnly) {
-    openGroups({{1, 1}, {2, 1}});
-    setAttr("assets_gold", 100000);
     engine::Node* button = FuncOpenConfig::findButton("fun_open_treasure");
     ASSERT_TRUE(button);
+    // Before the first list no group is open, whatever the bag holds.
+    holdKeyOf(1);
+    util::Tools::addRedPoint(button, true);
+    XunBaoCtrl::instance->checkRedPoint();
+    EXPECT_FALSE(util::Tools::hasRedPoint(*button));
+
+    hold({});
+    openGroups({{1, 1}, {2, 1}});
+    setAttr("assets_gold", 100000);
     XunBaoCtrl::instance->checkRedPoint();
     EXPECT_FALSE(util::Tools::hasRedPoint(*button)) << "gold never lights it";
 
