@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
+#include "data/cfg/ChildData.h"
 #include "data/cfg/DungeonMarryData.h"
 #include "data/cfg/Lang.h"
 #include "data/cfg/MarryData.h"
+#include "data/cfg/ToyData.h"
 #include "data/proto/proto_151.h"
 #include "engine/base/Log.h"
 #include "game/GameEvent.h"
@@ -52,6 +54,9 @@ const FuncOpenRegistration kEntry("fun_open_fuqi",
 constexpr int kGateLevel = 1;
 constexpr int kGateTask = 2;
 constexpr int kTokenTab = 4;
+/// The get-stronger entry's status: something to unlock, or an owned one to raise.
+constexpr int kActivate = 1;
+constexpr int kRaise = 2;
 
 std::map<MarryWindow, MarryCtrl::WindowMaker>& windows() {
     static std::map<MarryWindow, MarryCtrl::WindowMaker> registered;
@@ -281,6 +286,67 @@ bool MarryCtrl::tokenFlag() const {
     return false;
 }
 
+namespace {
+
+/// Whether the bag holds what raising `id` from `level` costs; never at the top level.
+bool canTrain(const config::Rows<std::string, config::NurtureTrain>& train, int id, int level) {
+    const auto* row = train.find(fmt::format("{}_{}", id, level));
+    if (!row || row->loss.empty() || !BagCtrl::instance) return false;
+    const auto& first = row->loss.front();
+    return BagCtrl::instance->getItemNum(first.base_id) >= first.num;
+}
+
+}  // namespace
+
+MarryCtrl::NurtureFlag MarryCtrl::nurtureFlag(const config::Rows<int, config::NurtureRow>& rows,
+                                              const config::Rows<std::string, config::NurtureTrain>& train,
+                                              const LevelOf& owned, const Unlocks& unlocksBy) const {
+    NurtureFlag found;
+    for (const auto& [position, row] : rows) {
+        if (const auto level = owned(row.id)) {
+            found.ownedMet = true;
+            found.set = canTrain(train, row.id, *level);
+        } else if (row.condition.size() >= 2) {
+            const int conditionId = row.condition[0];
+            const int needed = row.condition[1];
+            found.set = conditionId == 0 ? tokenStepReaches(needed) : unlocksBy(conditionId, needed);
+        }
+        if (found.set) break;
+    }
+    return found;
+}
+
+bool MarryCtrl::tokenStepReaches(int needed) const {
+    const auto& tokens = _model.getTokensData();
+    const proto::MarryLevel* condition = _model.getChildCondData(0);
+    return tokens && condition && static_cast<int64_t>(tokens->step) >= needed && condition->lev >= needed;
+}
+
+int MarryCtrl::childLevel(int id) const {
+    const proto::MarryLevel* child = _model.getChildData(id);
+    return child ? child->lev : 0;
+}
+
+MarryCtrl::NurtureFlag MarryCtrl::childFlag() const {
+    const auto owned = [this](int id) -> std::optional<int> {
+        const proto::MarryLevel* child = _model.getChildData(id);
+        return child ? std::optional<int>(child->lev) : std::nullopt;
+    };
+    return nurtureFlag(config::ChildData.children, config::ChildData.train, owned,
+                       [this](int id, int needed) { return childLevel(id) >= needed; });
+}
+
+MarryCtrl::NurtureFlag MarryCtrl::toyFlag() const {
+    const auto owned = [this](int id) -> std::optional<int> {
+        const proto::MarryLevel* toy = _model.getToyData(id);
+        return toy ? std::optional<int>(toy->lev) : std::nullopt;
+    };
+    return nurtureFlag(config::ToyData.toys, config::ToyData.train, owned, [this](int id, int needed) {
+        const proto::MarryLevel* condition = _model.getToyCondData(id);
+        return childLevel(id) >= needed && (condition ? condition->lev : 0) >= needed;
+    });
+}
+
 bool MarryCtrl::dungeonFlag() const {
     if (!FuBenMainCtrl::instance || !MainRoleVo::instance || MainRoleVo::instance->marry_type == 0) return false;
     const auto* entries = FuBenMainCtrl::instance->getEnterDataById(config::DungeonMarryData.DATA3.dungeon_id.value);
@@ -296,8 +362,13 @@ void MarryCtrl::checkRedPoint(std::string_view flag) {
     } else if (flag == "MARRY_FUBEN") {
         set = dungeonFlag();
     } else if (flag == "CHILD" || flag == "TOY") {
-        // The child's and the toy's tables come with their screens; until then nothing can be unlocked or trained.
-        set = false;
+        const bool isChild = flag == "CHILD";
+        const NurtureFlag found = isChild ? childFlag() : toyFlag();
+        set = found.set;
+        sys::fire(MainEvent::SET_STRONG_LIST, StrongEntry{.type = "MarryView",
+                                                          .value = isChild ? "child" : "toy",
+                                                          .showBtn = set,
+                                                          .status = found.ownedMet ? kRaise : kActivate});
     } else {
         return;
     }

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/cfg/ChildData.h"
 #include "data/proto/proto_309.h"
 #include "data/proto/proto_314.h"
 #include "data/proto/proto_318.h"
@@ -96,6 +97,9 @@ public:
     void openView(std::optional<int> tab = std::nullopt, std::string_view data = {});
     void closeView();
     bool isHallOpen() const;
+    /// How many times the hall has opened in this run; a page that keeps something for one opening compares it.
+    int hallOpenings() const { return _hallOpenings; }
+    void countHallOpening() { ++_hallOpenings; }
     /// The open hall's operations, for its pages: another tab, the overview's divorce panel, the introduction.
     void selectedTab(int tab);
     void openDivorceView(bool show);
@@ -189,6 +193,22 @@ private:
     bool tokenFlag() const;
     bool dungeonFlag() const;
 
+    /// The walk of the children or the toys in their table's order: the first that can be unlocked or raised sets
+    /// the flag; `ownedMet` tells whether an owned one came before the walk stopped.
+    struct NurtureFlag {
+        bool set = false;
+        bool ownedMet = false;
+    };
+    using LevelOf = std::function<std::optional<int>(int id)>;
+    using Unlocks = std::function<bool(int conditionId, int needed)>;
+    NurtureFlag nurtureFlag(const config::Rows<int, config::NurtureRow>& rows,
+                            const config::Rows<std::string, config::NurtureTrain>& train, const LevelOf& owned,
+                            const Unlocks& unlocksBy) const;
+    NurtureFlag childFlag() const;
+    NurtureFlag toyFlag() const;
+    bool tokenStepReaches(int needed) const;
+    int childLevel(int id) const;
+
     void onDeclarationInfo(const proto::U30902& page);
     void onOverInfo(const proto::U30905& overview);
     void onExpressReceiveInfo(const proto::U30907& confession);
@@ -219,6 +239,7 @@ private:
     std::unique_ptr<FlowerRain> _flowerPlayControl;
     std::map<std::string, bool, std::less<>> _popList;
     Int64 _flowerTarget;
+    int _hallOpenings = 0;
 };
 
 /// Makes `View` the page of a hall tab (`MarryTab::keyOf(tab)`) or the divorce panel (`MarryTab::kDivorce`); the

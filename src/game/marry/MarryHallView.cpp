@@ -56,6 +56,7 @@ void MarryHallView::openViewCallBack() {
     }
     syncRedPoint();
     listen(MarryEvent::SYNC_MARRY_RED_POINT, &MarryHallView::syncRedPoint);
+    MarryCtrl::instance->countHallOpening();
     selectedTab(_param.tab.value_or(MarryTab::kOverview));
     sys::fire(MainEvent::OPEN_VIEW, OpenedView{.kind = kJumpFunction, .id = kMarryFunction});
 }

@@ -1,3 +1,4 @@
+#include "data/cfg/ChildData.h"
 #include "data/cfg/MarryData.h"
 #include "data/proto/proto_150.h"
 #include "data/proto/proto_151.h"
@@ -16,6 +17,7 @@
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
 #include "game/marry/MarryHallView.h"
+#include "game/marry/MarryPage.h"
 #include "support/InGame.h"
 
 namespace game {
@@ -29,6 +31,23 @@ constexpr Int64 kThird{support::TestClient::kServerId << 6, 23};
 
 MarryCtrl& ctrl() {
     return *MarryCtrl::instance;
+}
+
+/// Stands in for a hall page whose feature has not registered one, so that the hall's handling of its pages shows.
+template <int Tab>
+class ProbePage final : public MarryPage {
+    void init() override { _uiPath = "test/MarryProbePage"; }
+};
+
+template <int Tab>
+void ensurePage(std::string_view key) {
+    if (!TabPages<MarryCtrl>::has(key)) {
+        MarryCtrl::addTab(key, [](MarryCtrl& ctrl) -> TabPage& { return ctrl.view<ProbePage<Tab>>(); });
+    }
+}
+
+MarryPage& pageOf(std::string_view key) {
+    return dynamic_cast<MarryPage&>(TabPages<MarryCtrl>::get(*MarryCtrl::instance, key));
 }
 
 class Marry : public support::InGame {
@@ -203,6 +222,72 @@ TEST_F(Marry, TheHallOpensAtTheOverviewAndAnOpenHallGoesThereWithoutATab) {
     EXPECT_FALSE(isOpen("MarryHallUI"));
 }
 
+class MarryHall : public Marry {
+protected:
+    void SetUp() override {
+        Marry::SetUp();
+        addContent("test/MarryProbePage.json", R"({"style": "screen", "children": [
+          {"name": "probeText", "style": "label", "text": "页", "at": [700, 360]}]})");
+        ensurePage<MarryTab::kOverview>(MarryTab::keyOf(MarryTab::kOverview));
+        ensurePage<MarryTab::kWedding>(MarryTab::keyOf(MarryTab::kWedding));
+        ensurePage<MarryTab::kActivity>(MarryTab::keyOf(MarryTab::kActivity));
+        ensurePage<0>(MarryTab::kDivorce);
+        passGate();
+    }
+    static MarryPage& page(int tab) { return pageOf(MarryTab::keyOf(tab)); }
+};
+
+TEST_F(MarryHall, ATabIsOpenedOnceWhileCurrentAndClosedWhenLeft) {
+    ctrl().openView(3);
+    settle();
+    ASSERT_TRUE(page(MarryTab::kWedding).isOpen());
+    const engine::Node* shown = page(MarryTab::kWedding).getRoot();
+    ctrl().openView(3);
+    ctrl().selectedTab(3);
+    settle();
+    EXPECT_EQ(page(MarryTab::kWedding).getRoot(), shown) << "asking the current tab opens nothing again";
+    tap("MarryHallUI/tab_n_2");
+    settle();
+    EXPECT_TRUE(page(MarryTab::kWedding).isClose());
+    EXPECT_TRUE(page(MarryTab::kOverview).isOpen());
+    tap("MarryHallUI/closeButton");
+    EXPECT_TRUE(page(MarryTab::kOverview).isClose());
+}
+
+TEST_F(MarryHall, TheTabDataOutlivesTheHall) {
+    ctrl().openView(5, "child");
+    settle();
+    EXPECT_EQ(page(MarryTab::kActivity).getParam().asText(), "child");
+    ctrl().closeView();
+    ctrl().openView(5);
+    settle();
+    ASSERT_TRUE(page(MarryTab::kActivity).isOpen());
+    EXPECT_EQ(page(MarryTab::kActivity).getParam().asText(), "child");
+}
+
+TEST_F(MarryHall, LeavingTheOverviewPutsTheDivorcePanelAwayAndComingBackShowsTheOverview) {
+    ctrl().openView();
+    settle();
+    ctrl().openDivorceView(true);
+    settle();
+    MarryPage& divorce = pageOf(MarryTab::kDivorce);
+    ASSERT_TRUE(divorce.isOpen());
+    EXPECT_TRUE(divorce.root().isVisible());
+    EXPECT_FALSE(page(MarryTab::kOverview).root().isVisible());
+    tap("MarryHallUI/tab_n_3");
+    settle();
+    EXPECT_FALSE(divorce.root().isVisible());
+    tap("MarryHallUI/tab_n_2");
+    settle();
+    EXPECT_TRUE(page(MarryTab::kOverview).root().isVisible());
+    EXPECT_FALSE(divorce.root().isVisible());
+    receive(proto::U30919{.type = proto::U30919::kDivorced});
+    settle();
+    EXPECT_FALSE(divorce.root().isVisible());
+    tap("MarryHallUI/closeButton");
+    EXPECT_TRUE(divorce.isClose());
+}
+
 TEST_F(Marry, TheHallAndItsRepliesOpenOnlyInPlay) {
     passGate();
     receive(proto::U30916{.rid = kPartner, .name = "青丘"});
@@ -291,6 +376,26 @@ TEST_F(Marry, TheTokenFlagNeedsTheTokenAndStaysOffAtTheLastStep) {
     EXPECT_FALSE(ctrl().hasPop("XINWU"));
     EXPECT_FALSE(dots.empty());
     EXPECT_FALSE(dots.back());
+}
+
+TEST_F(Marry, AnUnlockableChildComesBeforeAnOwnedOneAndAsksToBeActivated) {
+    std::vector<StrongEntry> entries;
+    scope.listen(MainEvent::SET_STRONG_LIST, [&](const StrongEntry& entry) {
+        if (entry.type == "MarryView") entries.push_back(entry);
+    });
+    const auto& first = config::ChildData.children.begin()->second;
+    ASSERT_EQ(first.condition.at(0), 0) << "the first child is unlocked by the token";
+    const auto needed = static_cast<uint16_t>(first.condition.at(1));
+    const auto later = std::next(config::ChildData.children.begin())->second.id;
+    receive(proto::U31401{.list = {{.id = static_cast<uint16_t>(later), .lev = 1}}});
+    receive(proto::U31408{.id = 0, .lev = needed});
+    receive(proto::U30921{.step = needed});
+    settle();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back().value.asText(), "child");
+    EXPECT_TRUE(entries.back().showBtn);
+    EXPECT_EQ(entries.back().status, 1);
+    EXPECT_TRUE(ctrl().hasPop("CHILD"));
 }
 
 }  // namespace

@@ -151,13 +151,21 @@ TEST_F(ServerMarriage, ADivorceIsAskedOfTheSpouseOnlyAndConsultedOnlyAfterTheWai
 
 TEST_F(ServerMarriage, AForcedDivorcePaysTheChosenPrice) {
     marry();
+    const auto& bag = server().feature<BagFeature>();
+    const int64_t price = config::MarryData.keyvalue.divorce_cost.value[1];
+    const int64_t bound = bag.count(ann->session(), kBoundGold);
+    if (bound >= price)
+        server().feature<BagFeature>().take(ann->session(), {{.base_id = kBoundGold, .num = bound - price + 1}});
     give(*ann, {{.base_id = kGold, .num = 1000}});
-    const int64_t before = gold(*ann);
     ann->send(P30913{.from_id = boId(), .type = 2, .bind = 3});
     EXPECT_EQ(bondOf(*ann), 2) << "no third option";
     ann->send(P30913{.from_id = boId(), .type = 2, .bind = 2});
+    EXPECT_EQ(bondOf(*ann), 2) << "the second option is paid in bound gold alone";
+    give(*ann, {{.base_id = kBoundGold, .num = price}});
+    const int64_t before = bag.count(ann->session(), kBoundGold);
+    ann->send(P30913{.from_id = boId(), .type = 2, .bind = 2});
     EXPECT_EQ(ann->take<U30919>().type, U30919::kDivorced);
-    EXPECT_EQ(before - gold(*ann), config::MarryData.keyvalue.divorce_cost.value[1]);
+    EXPECT_EQ(before - bag.count(ann->session(), kBoundGold), price);
     EXPECT_EQ(bondOf(*bo), 0);
 }
 

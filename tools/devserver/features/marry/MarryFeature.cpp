@@ -24,6 +24,7 @@ constexpr uint8_t kSingle = 0;
 constexpr uint8_t kLovers = 1;
 constexpr uint8_t kMarried = 2;
 constexpr int kGold = 1;
+constexpr int kBoundGold = 2;
 constexpr uint8_t kYes = 1;
 /// How long after the wedding a consulted divorce may be asked.
 constexpr uint32_t kDivorceWait = 60;
@@ -198,7 +199,7 @@ class MarryFeature final : public GameFeature {
         const auto cost = priceOf(config::MarryData.keyvalue.remove_lover_cost.value, request.type);
         if (!cost) return;
         const auto lover = partyOf(player, request.tar_id);
-        if (!bag().pay(player, *cost)) return player.notify("元宝不足");
+        if (!bag().take(player, *cost)) return player.notify("元宝不足");
         if (lover) {
             part(player, *lover);
         } else {
@@ -276,7 +277,7 @@ class MarryFeature final : public GameFeature {
         if (request.type == proto::P30913::kForced) {
             const auto cost = priceOf(config::MarryData.keyvalue.divorce_cost.value, request.bind);
             if (!cost) return;
-            if (!bag().pay(player, *cost)) return player.notify("元宝不足");
+            if (!bag().take(player, *cost)) return player.notify("元宝不足");
             player.send(proto::U30919{.type = proto::U30919::kDivorced});
             return divorce(player, spouse);
         }
@@ -351,10 +352,11 @@ class MarryFeature final : public GameFeature {
         return {{.base_id = ring[0], .num = ring[2]}};
     }
 
-    /// The gold of option 1 or 2 of a pair of prices; none for another option.
+    /// Option 1 of a pair of prices in gold, option 2 in bound gold; none for another option.
     static std::optional<config::Losses> priceOf(const std::vector<int>& prices, int option) {
         if (option < 1 || option > static_cast<int>(prices.size())) return std::nullopt;
-        return config::Losses{{.base_id = kGold, .num = prices[static_cast<size_t>(option - 1)]}};
+        return config::Losses{
+            {.base_id = option == 1 ? kGold : kBoundGold, .num = prices[static_cast<size_t>(option - 1)]}};
     }
 
     /// What one side pays of a wedding: the whole cost, or half of it when each pays half.
