@@ -156,10 +156,11 @@ void MarryCtrl::openView(std::optional<int> tab, std::string_view data) {
         return;
     }
     auto& hall = view<MarryHallView>();
-    if (hall.isOpen() || hall.isLoading()) {
+    if (hall.isOpen()) {
         hall.selectedTab(tab.value_or(MarryTab::kOverview));
         return;
     }
+    // A hall that is still loading takes the newer parameter.
     hall.open(MarryHallParam{.tab = tab, .data = data.empty() ? std::nullopt : std::optional<std::string>(data)});
 }
 
