@@ -82,6 +82,14 @@ void MarryCtrl::addWindow(MarryWindow window, WindowMaker maker) {
     windows().insert_or_assign(window, maker);
 }
 
+bool MarryCtrl::hasWindow(MarryWindow window) {
+    return windows().contains(window);
+}
+
+MarryCtrl::WindowMaker MarryCtrl::windowMaker(MarryWindow window) {
+    return windows().at(window);
+}
+
 void MarryCtrl::setFlowerRain(std::unique_ptr<FlowerRain> (*maker)()) {
     rainMaker() = maker;
 }

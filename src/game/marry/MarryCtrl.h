@@ -178,6 +178,9 @@ public:
 
     static void addTab(std::string_view key, TabPages<MarryCtrl>::Maker maker) { TabPages<MarryCtrl>::add(key, maker); }
     static void addWindow(MarryWindow window, WindowMaker maker);
+    static bool hasWindow(MarryWindow window);
+    /// The registered window's maker; throws for one that nothing has registered.
+    static WindowMaker windowMaker(MarryWindow window);
     static void setFlowerRain(std::unique_ptr<FlowerRain> (*maker)());
 
 private:

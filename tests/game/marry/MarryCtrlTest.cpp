@@ -46,6 +46,19 @@ void ensurePage(std::string_view key) {
     }
 }
 
+/// Stands in for a window whose feature has not registered one.
+template <MarryWindow Window>
+class ProbeWindow final : public BaseView {
+    void init() override { _uiPath = "test/MarryProbePage"; }
+};
+
+template <MarryWindow Window>
+void ensureWindow() {
+    if (!MarryCtrl::hasWindow(Window)) {
+        MarryCtrl::addWindow(Window, [](MarryCtrl& ctrl) -> BaseView& { return ctrl.view<ProbeWindow<Window>>(); });
+    }
+}
+
 MarryPage& pageOf(std::string_view key) {
     return dynamic_cast<MarryPage&>(TabPages<MarryCtrl>::get(*MarryCtrl::instance, key));
 }
@@ -286,6 +299,29 @@ TEST_F(MarryHall, LeavingTheOverviewPutsTheDivorcePanelAwayAndComingBackShowsThe
     EXPECT_FALSE(divorce.root().isVisible());
     tap("MarryHallUI/closeButton");
     EXPECT_TRUE(divorce.isClose());
+}
+
+TEST_F(MarryHall, TheConfessionAndWeddingScreensTakeThePlaceOfTheHallAndTheSentConfessionBringsItBack) {
+    ensureWindow<MarryWindow::ExpressSend>();
+    ensureWindow<MarryWindow::MarrySuccess>();
+    BaseView& send = MarryCtrl::windowMaker(MarryWindow::ExpressSend)(ctrl());
+    ctrl().openView(3);
+    settle();
+    ctrl().openExpressSendView();
+    settle();
+    EXPECT_TRUE(send.isOpen());
+    EXPECT_FALSE(ctrl().isHallOpen());
+    receive(proto::U30919{.type = proto::U30919::kConfessed});
+    settle();
+    EXPECT_TRUE(send.isClose());
+    ASSERT_TRUE(ctrl().isHallOpen());
+    EXPECT_EQ(ctrl().view<MarryHallView>().currentTab(), MarryTab::kOverview);
+
+    receive(proto::U30917{.rid = kPartner, .name = "青丘"});
+    settle();
+    EXPECT_TRUE(MarryCtrl::windowMaker(MarryWindow::MarrySuccess)(ctrl()).isOpen());
+    EXPECT_FALSE(ctrl().isHallOpen());
+    EXPECT_EQ(ctrl().getModel().getAgreeMarryInfo()->name, "青丘");
 }
 
 TEST_F(Marry, TheHallAndItsRepliesOpenOnlyInPlay) {
