@@ -85,6 +85,10 @@ TEST_F(ServerMarriage, AConfessionGoesOnlyToAnOnlineSingleFriendOfTheOtherSexAnd
     EXPECT_TRUE(bo->takeAll<U30907>().empty());
     EXPECT_TRUE(cy.takeAll<U30907>().empty());
 
+    std::string tooLong;
+    for (int i = 0; i <= config::MarryData.keyvalue.confess_num.value; ++i) tooLong += "爱";
+    ann->send(P30906{.tar_id = boId(), .words = tooLong});
+    EXPECT_TRUE(ann->takeAll<U30919>().empty()) << "too long";
     ann->send(P30906{.tar_id = boId(), .words = "心悦君兮"});
     EXPECT_EQ(ann->take<U30919>().type, U30919::kConfessed);
     EXPECT_EQ(bo->take<U30907>().words, "心悦君兮");

@@ -16,6 +16,7 @@
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/world/RoleFeature.h"
+#include "engine/base/Strings.h"
 
 namespace devserver {
 namespace {
@@ -150,7 +151,9 @@ class MarryFeature final : public GameFeature {
         if (target->sex() == player.role().sex) return player.notify("只能向异性表白");
         if (player.state<Bond>().type != kSingle) return player.notify("你已有伴侣");
         if (target->role && target->role->state<Bond>().type != kSingle) return player.notify("对方已有伴侣");
-        if (request.words.size() > static_cast<size_t>(settings.confess_num.value) * 4) return;
+        if (std::ssize(engine::toCodePoints(request.words)) > settings.confess_num.value) {
+            return player.notify("表白的话太长了");
+        }
         const config::Losses ring = ringOf();
         if (!bag().take(player, ring)) return player.notify("表白所需的信物不足");
         player.send(proto::U30919{.type = proto::U30919::kConfessed});
