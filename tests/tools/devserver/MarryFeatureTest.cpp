@@ -144,11 +144,13 @@ TEST_F(ServerMarriage, ADivorceIsAskedOfTheSpouseOnlyAndConsultedOnlyAfterTheWai
 
     advance(61);
     ann->send(P30913{.from_id = boId(), .type = 1});
-    EXPECT_EQ(ann->take<U30919>().type, U30919::kDivorced);
     EXPECT_EQ(bo->take<U30914>().from_id, annId());
+    EXPECT_TRUE(ann->takeAll<U30919>().empty()) << "asked, not done";
     bo->send(P30915{.from_id = cy.session().role().id, .result = 1});
     EXPECT_EQ(bondOf(*bo), 2) << "not the one who asked";
     bo->send(P30915{.from_id = annId(), .result = 1});
+    EXPECT_EQ(ann->take<U30919>().type, U30919::kDivorced);
+    EXPECT_EQ(bo->take<U30919>().type, U30919::kDivorced);
     EXPECT_EQ(bondOf(*ann), 0);
     EXPECT_EQ(bondOf(*bo), 0);
 }

@@ -281,13 +281,11 @@ class MarryFeature final : public GameFeature {
             const auto cost = priceOf(config::MarryData.keyvalue.divorce_cost.value, request.bind);
             if (!cost) return;
             if (!bag().take(player, *cost)) return player.notify("元宝不足");
-            player.send(proto::U30919{.type = proto::U30919::kDivorced});
             return divorce(player, spouse);
         }
         if (request.type != proto::P30913::kConsulted) return;
         if (server().now() < bond.divorceTime) return player.notify("成婚不久，暂不能协议离婚");
         if (!spouse || !spouse->online()) return player.notify("对方不在线");
-        player.send(proto::U30919{.type = proto::U30919::kDivorced});
         if (spouse->madeUp) return divorce(player, spouse);
         spouse->role->state<Bond>().divorce = Pending{.from = player.role().id};
         spouse->session->send(proto::U30914{.from_id = player.role().id, .name = player.role().name});
@@ -306,7 +304,10 @@ class MarryFeature final : public GameFeature {
         divorce(player, spouse);
     }
 
+    /// The divorce is done: both are single again, and both hear that it went through.
     void divorce(Session& player, const std::optional<Party>& spouse) {
+        player.send(proto::U30919{.type = proto::U30919::kDivorced});
+        if (spouse && spouse->session) spouse->session->send(proto::U30919{.type = proto::U30919::kDivorced});
         if (spouse) return part(player, *spouse);
         player.state<Bond>() = Bond{.stocked = player.state<Bond>().stocked};
         tellBond(player);
