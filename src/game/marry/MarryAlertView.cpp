@@ -56,10 +56,8 @@ void MarryAlertView::pick(int option) {
 }
 
 void MarryAlertView::confirmButtonOnClick() {
-    const auto callback = _param.callback;
-    const int option = _picked;
+    if (_param.callback) _param.callback(_picked);
     close();
-    if (callback) callback(option);
 }
 
 }  // namespace game

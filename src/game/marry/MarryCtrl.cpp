@@ -198,7 +198,8 @@ void MarryCtrl::closeDivorceView(bool show) {
 
 void MarryCtrl::openExpressSendView() {
     BaseView* send = window(MarryWindow::ExpressSend);
-    if (!send || send->isOpen() || send->isLoading()) return;
+    if (!send) return notBuilt("the confession window");
+    if (send->isOpen() || send->isLoading()) return;
     send->open();
     closeView();
 }
@@ -233,12 +234,14 @@ void MarryCtrl::openMarryAlertView(MarryAlertParam param) {
 
 void MarryCtrl::openMarryPromiseView() {
     BaseView* promise = window(MarryWindow::ExpressPromise);
-    if (promise && !promise->isOpen() && !promise->isLoading()) promise->open();
+    if (!promise) return notBuilt("the proposal's answer");
+    if (!promise->isOpen() && !promise->isLoading()) promise->open();
 }
 
 void MarryCtrl::openMarrySuccessView() {
     BaseView* success = window(MarryWindow::MarrySuccess);
-    if (!success || success->isOpen() || success->isLoading()) return;
+    if (!success) return notBuilt("the wedding's success screen");
+    if (success->isOpen() || success->isLoading()) return;
     success->open();
     closeView();
 }

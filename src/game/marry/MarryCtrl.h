@@ -46,6 +46,12 @@ inline constexpr std::string_view kDivorce = "divorce";
 std::string keyOf(int tab);
 }  // namespace MarryTab
 
+/// What the hall and the guide screen tell the tutorial as they open: the jump to the marriage's function.
+namespace MarryJump {
+inline constexpr int kFunctionKind = 2;
+inline constexpr int kMarryFunction = 2072;
+}  // namespace MarryJump
+
 /// The windows of marriage outside the hall, which their own sources register.
 enum class MarryWindow { ExpressSend, ExpressPromise, MarrySuccess, FlowerSend, FlowerReceive, DogFoodRedBag };
 

@@ -7,15 +7,13 @@
 #include "game/guide/GuideCtrl.h"
 #include "game/guide/GuideTexts.h"
 #include "game/main/MainEvent.h"
+#include "game/marry/MarryCtrl.h"
 #include "sys/EventManager.h"
 
 namespace game {
 namespace {
 
 constexpr int kShownSeconds = 10;
-/// The marriage's jump: a function, by its id.
-constexpr int kJumpFunction = 2;
-constexpr int kMarryFunction = 2072;
 
 }  // namespace
 
@@ -38,7 +36,7 @@ void MarryGuideView::openViewCallBack() {
         concealFlags.FullViewOpen = true;
         if (GuideCtrl::instance) GuideCtrl::instance->setStopTask(true);
     }
-    sys::fire(MainEvent::OPEN_VIEW, OpenedView{.kind = kJumpFunction, .id = kMarryFunction});
+    sys::fire(MainEvent::OPEN_VIEW, OpenedView{.kind = MarryJump::kFunctionKind, .id = MarryJump::kMarryFunction});
 }
 
 void MarryGuideView::closeViewCallBack() {

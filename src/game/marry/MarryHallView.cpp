@@ -11,9 +11,6 @@
 namespace game {
 namespace {
 
-constexpr int kJumpFunction = 2;
-constexpr int kMarryFunction = 2072;
-
 std::string indexed(std::string_view name, int tab) {
     return fmt::format("{}{}", name, tab);
 }
@@ -58,7 +55,7 @@ void MarryHallView::openViewCallBack() {
     listen(MarryEvent::SYNC_MARRY_RED_POINT, &MarryHallView::syncRedPoint);
     MarryCtrl::instance->countHallOpening();
     selectedTab(_param.tab.value_or(MarryTab::kOverview));
-    sys::fire(MainEvent::OPEN_VIEW, OpenedView{.kind = kJumpFunction, .id = kMarryFunction});
+    sys::fire(MainEvent::OPEN_VIEW, OpenedView{.kind = MarryJump::kFunctionKind, .id = MarryJump::kMarryFunction});
 }
 
 void MarryHallView::closeViewCallBack() {

@@ -1,7 +1,11 @@
 #include "data/cfg/ChildData.h"
+#include "data/cfg/DungeonMarryData.h"
 #include "data/cfg/MarryData.h"
+#include "data/cfg/ToyData.h"
+#include "data/proto/proto_135.h"
 #include "data/proto/proto_150.h"
 #include "data/proto/proto_151.h"
+#include "data/proto/proto_160.h"
 #include "data/proto/proto_173.h"
 #include "data/proto/proto_309.h"
 #include "data/proto/proto_314.h"
@@ -10,6 +14,7 @@
 #include "game/GameEvent.h"
 #include "game/conceal/ConcealFlags.h"
 #include "game/friend/FriendEvent.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/gamestate/GameState.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/main/MainEvent.h"
@@ -19,6 +24,7 @@
 #include "game/marry/MarryHallView.h"
 #include "game/marry/MarryPage.h"
 #include "support/InGame.h"
+#include "support/Items.h"
 
 namespace game {
 namespace {
@@ -322,6 +328,96 @@ TEST_F(MarryHall, TheConfessionAndWeddingScreensTakeThePlaceOfTheHallAndTheSentC
     EXPECT_TRUE(MarryCtrl::windowMaker(MarryWindow::MarrySuccess)(ctrl()).isOpen());
     EXPECT_FALSE(ctrl().isHallOpen());
     EXPECT_EQ(ctrl().getModel().getAgreeMarryInfo()->name, "青丘");
+}
+
+TEST_F(MarryHall, TheTokensTabShowsTheTokenFlagAndTheActivitiesTabOnlyTheDungeonsFlag) {
+    ctrl().openView();
+    settle();
+    const auto dots = [&] { return std::pair{isShown("MarryHallUI/red_point_4"), isShown("MarryHallUI/red_point_5")}; };
+    EXPECT_EQ(dots(), std::pair(false, false)) << "no flag worked out yet";
+
+    // A token below its last step, with one of the step's items in the bag.
+    const int feed = config::MarryData.tokens.at(1).item.at(0).at(0);
+    receive(support::bagOf({support::itemEntry(1, feed, 10)}));
+    receive(proto::U30921{.step = 1});
+    settle();
+    EXPECT_TRUE(ctrl().hasPop("XINWU"));
+    EXPECT_EQ(dots(), std::pair(true, false));
+
+    // An owned child that can be raised sets its flag, which the hall does not show.
+    const auto& child = config::ChildData.children.begin()->second;
+    receive(proto::U31401{.list = {{.id = static_cast<uint16_t>(child.id), .lev = 1}}});
+    settle();
+    EXPECT_TRUE(ctrl().hasPop("CHILD"));
+    EXPECT_EQ(dots(), std::pair(true, false));
+
+    // The couple dungeon's flag needs an entry left and a bond.
+    const auto dungeon = static_cast<uint32_t>(config::DungeonMarryData.DATA3.dungeon_id.value);
+    receive(proto::U13500{.list = {{.id = dungeon, .count = 1}}});
+    settle();
+    EXPECT_FALSE(ctrl().hasPop("MARRY_FUBEN")) << "single";
+    setAttr("marry_type", 1);
+    settle();
+    EXPECT_TRUE(ctrl().hasPop("MARRY_FUBEN"));
+    EXPECT_EQ(dots(), std::pair(true, true));
+    receive(proto::U13500{.list = {{.id = dungeon, .count = 0}}});
+    settle();
+    EXPECT_EQ(dots(), std::pair(true, false));
+}
+
+TEST_F(MarryHall, TheFunctionOpensTheHallAtATabGivenAsText) {
+    FuncOpenConfig::find("fun_open_fuqi")->openView(Value("3"));
+    settle();
+    ASSERT_TRUE(ctrl().isHallOpen());
+    EXPECT_EQ(ctrl().view<MarryHallView>().currentTab(), MarryTab::kWedding);
+}
+
+TEST_F(Marry, AToyNeedsBothTheChildsLevelAndItsConditionLevel) {
+    const auto toy = std::ranges::find_if(config::ToyData.toys, [](const auto& row) {
+        return row.second.condition.size() >= 2 && row.second.condition[0] != 0;
+    });
+    ASSERT_NE(toy, config::ToyData.toys.end());
+    const auto byChild = static_cast<uint16_t>(toy->second.condition[0]);
+    const auto needed = static_cast<uint16_t>(toy->second.condition[1]);
+    // The toys before it are owned at their top level, so that the walk comes to it.
+    proto::U31801 toys;
+    for (const auto& [position, row] : config::ToyData.toys) {
+        if (row.id == toy->second.id) break;
+        uint16_t top = 1;
+        while (config::ToyData.train.contains(fmt::format("{}_{}", row.id, top)) &&
+               !config::ToyData.train.at(fmt::format("{}_{}", row.id, top)).loss.empty()) {
+            ++top;
+        }
+        toys.list.push_back({.id = static_cast<uint16_t>(row.id), .lev = top});
+    }
+    receive(toys);
+    receive(proto::U31401{.list = {{.id = byChild, .lev = needed}}});
+    settle();
+    EXPECT_FALSE(ctrl().hasPop("TOY")) << "the condition level is missing";
+    receive(proto::U31408{.id = byChild, .lev = static_cast<uint16_t>(needed - 1)});
+    settle();
+    EXPECT_FALSE(ctrl().hasPop("TOY"));
+    receive(proto::U31408{.id = byChild, .lev = needed});
+    settle();
+    EXPECT_TRUE(ctrl().hasPop("TOY"));
+}
+
+TEST_F(Marry, AShowLovePacketOfTheFirstTypeIsOnlyKept) {
+    receive(proto::U30933{.id = Int64{1, 2}, .name = "青丘", .packet_type = 1});
+    settle();
+    ASSERT_TRUE(ctrl().getModel().getRedBagData().has_value());
+    EXPECT_EQ(ctrl().getModel().getRedBagData()->name, "青丘");
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Marry, TheCancelButtonRefusesTheConfession) {
+    receive(proto::U30907{.rid = kPartner, .name = "青丘"});
+    settle();
+    ctrl().openExpressPromiseView();
+    settle();
+    tap("PopMsgUI/cancelBtn");
+    EXPECT_EQ(sent<proto::P30908>().type, proto::P30908::kRefuse);
+    EXPECT_EQ(confessions.back(), 0);
 }
 
 TEST_F(Marry, TheHallAndItsRepliesOpenOnlyInPlay) {

@@ -134,6 +134,39 @@ TEST_F(ServerMarriage, AProposalGoesToTheLoverAndTheAnswerMarriesBothAtTheChosen
     EXPECT_EQ(server().feature<RoleFeature>().get(ann->session(), "marry_type"), 2);
 }
 
+TEST_F(ServerMarriage, OnlyTheLoverIsLeftAndEachOptionHasItsOwnPrice) {
+    GameClient cy = play("阿岚", 1);
+    ann->send(P30909{.tar_id = boId(), .type = 1});
+    EXPECT_TRUE(bo->takeAll<U30905>().empty()) << "not lovers yet";
+    becomeLovers();
+    ann->send(P30909{.tar_id = cy.session().role().id, .type = 1});
+    EXPECT_EQ(bondOf(*ann), 1) << "not the lover";
+    const auto& bag = server().feature<BagFeature>();
+    const auto& prices = config::MarryData.keyvalue.remove_lover_cost.value;
+    give(*ann, {{.base_id = kGold, .num = prices[0]}, {.base_id = kBoundGold, .num = prices[1]}});
+    const int64_t gold = bag.count(ann->session(), kGold), bound = bag.count(ann->session(), kBoundGold);
+    ann->send(P30909{.tar_id = boId(), .type = 2});
+    EXPECT_EQ(bondOf(*bo), 0);
+    EXPECT_EQ(bag.count(ann->session(), kGold), gold);
+    EXPECT_EQ(bound - bag.count(ann->session(), kBoundGold), prices[1]);
+}
+
+TEST_F(ServerMarriage, AProposalNeedsTheLevelAndTheGold) {
+    becomeLovers();
+    server().feature<RoleFeature>().set(ann->session(), "role_lev", 179);
+    give(*ann, {{.base_id = kGold, .num = 10000}});
+    ann->send(P30910{.tar_id = boId(), .type = 1, .cost_type = 1});
+    EXPECT_TRUE(bo->takeAll<U30911>().empty()) << "below the level";
+    server().feature<RoleFeature>().set(ann->session(), "role_lev", 180);
+    auto& bag = server().feature<BagFeature>();
+    for (const int currency : {kGold, kBoundGold}) {
+        if (const int64_t held = bag.count(ann->session(), currency))
+            bag.take(ann->session(), {{.base_id = currency, .num = held}});
+    }
+    ann->send(P30910{.tar_id = boId(), .type = 1, .cost_type = 1});
+    EXPECT_TRUE(bo->takeAll<U30911>().empty()) << "without the gold";
+}
+
 TEST_F(ServerMarriage, ADivorceIsAskedOfTheSpouseOnlyAndConsultedOnlyAfterTheWait) {
     marry();
     GameClient cy = play("阿岚", 1);

@@ -155,7 +155,7 @@ class MarryFeature final : public GameFeature {
             return player.notify("表白的话太长了");
         }
         const config::Losses ring = ringOf();
-        if (!bag().take(player, ring)) return player.notify("表白所需的信物不足");
+        if (ring.empty() || !bag().take(player, ring)) return player.notify("表白所需的信物不足");
         player.send(proto::U30919{.type = proto::U30919::kConfessed});
         if (target->madeUp) return accept(player, *target);
 
