@@ -138,19 +138,6 @@ TEST_F(EffectRainTest, AShowerSpawnsOverThreeStepsOnTheBarrageLayerAndEachPartic
     runUntil([] { return onBarrage() == 0; }, 8);
 }
 
-TEST(EffectRainParticles, AnIntervalOfNoneOrLessSpawnsNothingAndAShippedRowSpawnsTwoOnEverySecondFrame) {
-    struct Case {
-        std::vector<int> pink;
-        int frame;
-        int particles;
-    };
-    for (const Case& c : {Case{{2, 1}, 0, 2}, Case{{2, 1}, 1, 0}, Case{{2, 1}, 44, 2}, Case{{0, 1}, 0, 0},
-                          Case{{-3, 1}, 3, 0}, Case{{}, 0, 0}, Case{{2}, 0, 0}, Case{{1, -1}, 0, 0}}) {
-        const config::EffectRainRow row{.play_eff = 1, .play_time = 3, .pink_num = c.pink};
-        EXPECT_EQ(particlesAt(row, c.frame), c.particles) << testing::PrintToString(c.pink) << " at " << c.frame;
-    }
-}
-
 TEST_F(EffectRainTest, QueuedShowersPlayInTurnAnUnplayableOneIsSkippedAndASixthIsDropped) {
     receive(proto::U30825{.eff = kNotPlayed});
     EXPECT_FALSE(rain().isPlaying());

@@ -1,0 +1,124 @@
+#include "data/cfg/MarryData.h"
+#include "data/proto/proto_100.h"
+#include "data/proto/proto_309.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/world/RoleFeature.h"
+#include "tools/devserver/GameTest.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+constexpr int kFeed = 4000306;
+constexpr int kRose = 4000301;
+constexpr int kRoses = 4000302;
+
+class ServerTokensAndFlowers : public GameTest {
+protected:
+    void give(GameClient& player, int item, int64_t count) {
+        server().feature<BagFeature>().give(player.session(), {{item, 1, count}});
+    }
+    int64_t held(GameClient& player, int item) { return server().feature<BagFeature>().count(player.session(), item); }
+    static bool refused(GameClient& player) { return !player.takeAll<U10005>().empty(); }
+};
+
+TEST_F(ServerTokensAndFlowers, AFeedingTakesOneListedHeldItemAndRaisesTheStepWhenTheExperienceFillsIt) {
+    auto& tokens = config::edit(config::MarryData).tokens;
+    tokens[1].exp = 20;
+    tokens[1].item = {{kFeed, 1, 15}};
+    GameClient ann = play("阿青");
+    ann.send(P30920{.type = 1});
+    EXPECT_EQ(ann.take<U30921>().step, 1u);
+
+    ann.send(P30957{.id = kFeed});
+    EXPECT_TRUE(refused(ann)) << "none held";
+    EXPECT_TRUE(ann.takeAll<U30921>().empty());
+    give(ann, kFeed, 2);
+    give(ann, kRose, 1);
+    ann.send(P30957{.id = kRose});
+    EXPECT_TRUE(refused(ann)) << "not listed for the step";
+    EXPECT_EQ(held(ann, kRose), 1);
+
+    ann.send(P30957{.id = kFeed});
+    const U30921 first = ann.take<U30921>();
+    EXPECT_EQ(first.step, 1u);
+    EXPECT_EQ(first.exp, 15u);
+    ann.send(P30957{.id = kFeed});
+    const U30921 second = ann.take<U30921>();
+    EXPECT_EQ(second.step, 2u);
+    EXPECT_EQ(second.exp, 10u);
+    EXPECT_EQ(held(ann, kFeed), 0);
+}
+
+TEST_F(ServerTokensAndFlowers, TheTopStepTakesNothingMore) {
+    auto& tokens = config::edit(config::MarryData).tokens;
+    for (int step = 1; std::cmp_less_equal(step, tokens.size()); ++step) {
+        tokens[step].exp = 1;
+        tokens[step].item = {{kFeed, 1, 1}};
+    }
+    GameClient ann = play("阿青");
+    give(ann, kFeed, 10);
+    for (size_t step = 1; step < tokens.size(); ++step) {
+        ann.send(P30957{.id = kFeed});
+        ann.take<U30921>();
+    }
+    ann.send(P30957{.id = kFeed});
+    EXPECT_TRUE(refused(ann));
+    EXPECT_EQ(held(ann, kFeed), 10 - static_cast<int64_t>(tokens.size()) + 1);
+}
+
+TEST_F(ServerTokensAndFlowers, AGiftTakesTheFlowerRaisesTheCharmAndTellsTheReceiverAndBothOfTheRain) {
+    GameClient ann = play("阿青");
+    GameClient bo = play("阿丘", 1);
+    const Int64 boId = bo.session().role().id;
+    const int64_t charmBefore = server().feature<RoleFeature>().get(bo.session(), "charm");
+
+    ann.send(P30952{.rid = boId, .flower = kRoses, .num = 1});
+    EXPECT_TRUE(refused(ann)) << "none held";
+    give(ann, kRoses, 1);
+    for (const P30952& wrong : {P30952{.rid = boId, .flower = 777, .num = 1}, P30952{.rid = boId, .flower = kRoses, .num = 0},
+                                P30952{.rid = ann.session().role().id, .flower = kRoses, .num = 1},
+                                P30952{.rid = Int64{1, 1}, .flower = kRoses, .num = 1},
+                                P30952{.rid = boId, .flower = kRoses, .num = 2}}) {
+        ann.send(wrong);
+        EXPECT_TRUE(refused(ann));
+    }
+    EXPECT_EQ(held(ann, kRoses), 1);
+
+    ann.send(P30952{.rid = boId, .flower = kRoses, .num = 1});
+    EXPECT_EQ(held(ann, kRoses), 0);
+    const U30953 told = bo.take<U30953>();
+    EXPECT_EQ(told.rid, ann.session().role().id);
+    EXPECT_EQ(told.name, "阿青");
+    EXPECT_EQ(told.flower, static_cast<uint32_t>(kRoses));
+    EXPECT_EQ(ann.take<U30954>().flower, static_cast<uint32_t>(kRoses));
+    EXPECT_EQ(bo.take<U30954>().flower, static_cast<uint32_t>(kRoses));
+    const auto charm = config::MarryData.flower.at(kRoses).charm;
+    EXPECT_EQ(server().feature<RoleFeature>().get(bo.session(), "charm"), charmBefore + charm);
+
+    // Both histories hold the gift, each from its own side.
+    const U30951 shown = ann.take<U30951>();
+    EXPECT_EQ(shown.charm, static_cast<uint32_t>(charmBefore + charm));
+    ASSERT_EQ(shown.his.size(), 1u);
+    EXPECT_EQ(shown.his[0].type, 2);
+    EXPECT_EQ(shown.his[0].name, "阿青");
+    bo.send(P30950{.rid = ann.session().role().id});
+    const U30951 own = bo.take<U30951>();
+    ASSERT_EQ(own.his.size(), 1u);
+    EXPECT_EQ(own.his[0].type, 1);
+    EXPECT_EQ(own.his[0].name, "阿丘");
+}
+
+TEST_F(ServerTokensAndFlowers, AFlowerThatDoesNotRainPlaysNothing) {
+    GameClient ann = play("阿青");
+    GameClient bo = play("阿丘", 1);
+    give(ann, kRose, 1);
+    ann.send(P30952{.rid = bo.session().role().id, .flower = kRose, .num = 1});
+    EXPECT_EQ(bo.take<U30953>().flower, static_cast<uint32_t>(kRose));
+    EXPECT_TRUE(ann.takeAll<U30954>().empty());
+    EXPECT_TRUE(bo.takeAll<U30954>().empty());
+}
+
+}  // namespace
+}  // namespace devserver
