@@ -29,7 +29,8 @@ constexpr uint32_t kRainingRoses = 4000304;
 void enterMarried(support::TestClient& client) {
     client.boot();
     client.enterWorld({{"marry_type", 2}, {"role_lev", 250}});
-    client.receive(proto::U15004{.task = {{.id = static_cast<uint32_t>(config::MarryData.keyvalue.guide_value.value)}}});
+    client.receive(
+        proto::U15004{.task = {{.id = static_cast<uint32_t>(config::MarryData.keyvalue.guide_value.value)}}});
     client.receive(support::bagOf({support::itemEntry(1, kFeed, 30), support::itemEntry(2, kRose, 5)}));
     client.receive(proto::U30921{.step = 2, .exp = 120, .intimacy = 900});
     client.settle();
@@ -66,7 +67,8 @@ void Marry_OpenFlowerView(benchmark::State& state) {
     enterMarried(client);
     const bench::HeldSheets sheets("src/data/ui/marry/FlowerUI");
     proto::U30951 charm{.charm = 5200};
-    for (int i = 0; i < 50; ++i) charm.his.push_back({.type = static_cast<uint8_t>(1 + i % 2), .name = "白", .id = kRose});
+    for (int i = 0; i < 50; ++i)
+        charm.his.push_back({.type = static_cast<uint8_t>(1 + i % 2), .name = "白", .id = kRose});
     client.receive(charm);
     bench::runOpenings(
         state, client, "FlowerUI",

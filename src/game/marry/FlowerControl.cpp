@@ -22,7 +22,8 @@ std::optional<int> FlowerControl::begin(uint32_t flower) {
     _row = row;
     if (row->show_love == kShowsLove) {
         _love = EffectCtl::playNormalEff(
-            kLoveEffect, {.position = kLovePlace, .parent = &sys::LayerManager::instance->getBarrageLayer(), .isUI = true});
+            kLoveEffect,
+            {.position = kLovePlace, .parent = &sys::LayerManager::instance->getBarrageLayer(), .isUI = true});
     }
     return row->play_time;
 }

@@ -39,7 +39,8 @@ private:
 template <std::derived_from<UITemplate> Panel>
 struct MarryActivityRegistration {
     MarryActivityRegistration(std::string_view key, std::string_view sheet) {
-        MarryActivityPanels::add(key, [] { return engine::Owned<UITemplate>(create<Panel>()); }, sheet);
+        MarryActivityPanels::add(
+            key, [] { return engine::Owned<UITemplate>(create<Panel>()); }, sheet);
     }
 };
 

@@ -135,7 +135,8 @@ void MarryActivityView::selecteTab(int position) {
         engine::Owned<UITemplate> panel = MarryActivityPanels::make(key);
         if (!panel) {
             // The four activities' panels come with their own features; the area stays empty until they do.
-            if (MarryActivityPanels::isActivity(key)) notBuilt(fmt::format("the panel of the marriage activity {}", key));
+            if (MarryActivityPanels::isActivity(key))
+                notBuilt(fmt::format("the panel of the marriage activity {}", key));
             return;
         }
         made = _panels.emplace(key, std::move(panel)).first;

@@ -10,9 +10,10 @@
 namespace game {
 
 struct IntimacyTier {
-    int rate = 0;                                               ///< Thousandths, of the highest tier reached.
-    int reachedId = 0;                                          ///< 0 while none is reached.
-    const config::MarryTables::IntimacyTier* next = nullptr;  ///< The first tier above; the last one when all are reached.
+    int rate = 0;       ///< Thousandths, of the highest tier reached.
+    int reachedId = 0;  ///< 0 while none is reached.
+    /// The first tier above; the last one when all are reached.
+    const config::MarryTables::IntimacyTier* next = nullptr;
 };
 
 /// Walks the tiers in their order: a threshold at or below the intimacy is reached.

@@ -137,8 +137,13 @@ protected:
         Flowers::SetUp();
         auto& flowers = config::edit(config::MarryData).flower;
         for (int kind = kFirstKind; kind < kFirstKind + 8; ++kind) {
-            flowers[kind] = {.id = kind, .play_eff = 1, .play_time = 1, .pink_num = {15, 2}, .red_num = {45, 0},
-                             .drop_time = {1, 2}, .move_round = {10, 20}};
+            flowers[kind] = {.id = kind,
+                             .play_eff = 1,
+                             .play_time = 1,
+                             .pink_num = {15, 2},
+                             .red_num = {45, 0},
+                             .drop_time = {1, 2},
+                             .move_round = {10, 20}};
         }
     }
     void finishShower() {

@@ -33,7 +33,8 @@ protected:
     }
     std::vector<std::string> captions() {
         std::vector<std::string> shown;
-        for (int i = 0; findNode(fmt::format("btnList/{}", i)); ++i) shown.push_back(textOf(fmt::format("btnList/{}/tabText_n", i)));
+        for (int i = 0; findNode(fmt::format("btnList/{}", i)); ++i)
+            shown.push_back(textOf(fmt::format("btnList/{}/tabText_n", i)));
         return shown;
     }
     bool selected(int i) { return isShown(fmt::format("btnList/{}/tab_s", i)); }
@@ -48,8 +49,9 @@ TEST_F(MarryActivities, TheLevelDecidesTheButtonsAndTheTabDataTheChoiceElseTheFi
 
     openActivities(210, "child");
     EXPECT_THAT(keys(), ElementsAre("gouliang", "fuben", "child"));
-    EXPECT_THAT(captions(), ElementsAre(config::lang[MarryTokenTexts::kShowLove],
-                                        config::lang[MarryTokenTexts::kCoupleDungeon], config::lang[MarryTokenTexts::kChild]));
+    EXPECT_THAT(captions(),
+                ElementsAre(config::lang[MarryTokenTexts::kShowLove], config::lang[MarryTokenTexts::kCoupleDungeon],
+                            config::lang[MarryTokenTexts::kChild]));
     EXPECT_TRUE(selected(2));
     EXPECT_EQ(tab().shownKey(), "child");
     ctrl().closeView();

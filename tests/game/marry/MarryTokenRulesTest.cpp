@@ -1,6 +1,6 @@
-#include "game/marry/MarryTokenRules.h"
-
 #include <gtest/gtest.h>
+
+#include "game/marry/MarryTokenRules.h"
 
 namespace game {
 namespace {

@@ -2,10 +2,10 @@
 #include "data/proto/proto_309.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/friend/FriendWindowTexts.h"
+#include "game/marry/MarryHallScenario.h"
 #include "game/marry/MarryTokenRules.h"
 #include "game/marry/MarryTokenTexts.h"
 #include "game/marry/MarryTokensView.h"
-#include "game/marry/MarryHallScenario.h"
 #include "support/Items.h"
 #include "util/tools/Attributes.h"
 #include "util/tools/RedPoint.h"
@@ -57,7 +57,8 @@ TEST_F(MarryTokens, AskedEachTimeTheTabShowsAndDrawnFromTheStateWithTheMarriedBo
     EXPECT_FALSE(isShown("mc_node_1"));
     EXPECT_EQ(textOf("token_percent"), "2.5%");
     EXPECT_EQ(textOf("intimate_text"), "600/1314");
-    EXPECT_EQ(textOf("power"), std::to_string(tokenPower(util::Tools::calcPower(config::MarryData.tokens.at(2).attr), 25)));
+    EXPECT_EQ(textOf("power"),
+              std::to_string(tokenPower(util::Tools::calcPower(config::MarryData.tokens.at(2).attr), 25)));
     // Every attribute line shows what the next step adds.
     EXPECT_TRUE(isShown("arr_1"));
     EXPECT_TRUE(isShown("pro_add_1"));

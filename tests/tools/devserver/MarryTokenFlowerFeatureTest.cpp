@@ -77,10 +77,10 @@ TEST_F(ServerTokensAndFlowers, AGiftTakesTheFlowerRaisesTheCharmAndTellsTheRecei
     ann.send(P30952{.rid = boId, .flower = kRoses, .num = 1});
     EXPECT_TRUE(refused(ann)) << "none held";
     give(ann, kRoses, 1);
-    for (const P30952& wrong : {P30952{.rid = boId, .flower = 777, .num = 1}, P30952{.rid = boId, .flower = kRoses, .num = 0},
-                                P30952{.rid = ann.session().role().id, .flower = kRoses, .num = 1},
-                                P30952{.rid = Int64{1, 1}, .flower = kRoses, .num = 1},
-                                P30952{.rid = boId, .flower = kRoses, .num = 2}}) {
+    for (const P30952& wrong :
+         {P30952{.rid = boId, .flower = 777, .num = 1}, P30952{.rid = boId, .flower = kRoses, .num = 0},
+          P30952{.rid = ann.session().role().id, .flower = kRoses, .num = 1},
+          P30952{.rid = Int64{1, 1}, .flower = kRoses, .num = 1}, P30952{.rid = boId, .flower = kRoses, .num = 2}}) {
         ann.send(wrong);
         EXPECT_TRUE(refused(ann));
     }

@@ -75,9 +75,7 @@ class TokenFeature final : public GameFeature {
 
     void sendState(Session& player) const {
         const TokenState& token = player.state<TokenState>();
-        player.send(proto::U30921{.step = token.step,
-                                  .exp = token.exp,
-                                  .intimacy = 0});
+        player.send(proto::U30921{.step = token.step, .exp = token.exp, .intimacy = 0});
     }
 };
 
