@@ -30,7 +30,9 @@ protected:
         settle();
     }
     void answerInfo(Int64 rid, std::string name) {
-        receive(proto::U17302{.rid = rid, .name = std::move(name), .lev = 200, .sex = 1});
+        // A man with his weapon and wings.
+        receive(proto::U17302{
+            .rid = rid, .name = std::move(name), .lev = 200, .sex = 1, .show_arg = {{46, 1}, {65, 3002}, {66, 4001}}});
     }
     void gift(Int64 rid, std::string name, int flower) {
         receive(proto::U30953{.rid = rid, .name = std::move(name), .sex = 1, .flower = proto::fit(flower), .num = 1});
