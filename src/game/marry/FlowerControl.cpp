@@ -30,10 +30,18 @@ std::optional<int> FlowerControl::begin(uint32_t flower) {
 
 int FlowerControl::spawnAt(int frame) {
     int made = 0;
-    for (int i = showerCountAt(_row->pink_num, frame); i > 0; --i) {
-        made += dropShowerParticle({.effId = kPinkEffect, .dropTime = _row->drop_time, .moveRound = _row->move_round});
-    }
-    for (int i = showerCountAt(_row->red_num, frame) * kPetalsPerBurst; i > 0; --i) {
+    for (int i = showerCountAt(_row->pink_num, frame); i > 0; --i) made += create1();
+    for (int i = showerCountAt(_row->red_num, frame); i > 0; --i) made += create2();
+    return made;
+}
+
+int FlowerControl::create1() const {
+    return dropShowerParticle({.effId = kPinkEffect, .dropTime = _row->drop_time, .moveRound = _row->move_round});
+}
+
+int FlowerControl::create2() const {
+    int made = 0;
+    for (int petal = 0; petal < kPetalsPerBurst; ++petal) {
         made += dropShowerParticle(
             {.effId = kRedEffect, .scale = kRedScale, .dropTime = _row->drop_time, .moveRound = _row->move_round});
     }

@@ -37,6 +37,10 @@ private:
     std::optional<int> begin(uint32_t flower) override;
     int spawnAt(int frame) override;
     void end() override;
+    /// One pink petal; 1 when it could be made.
+    int create1() const;
+    /// A burst of three red petals; the count made.
+    int create2() const;
 
     const config::MarryTables::Flower* _row = nullptr;
     engine::Handle<Effect> _love;
