@@ -2,6 +2,7 @@
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_309.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/MadeUpPlayers.h"
 #include "devserver/world/RoleFeature.h"
 #include "tools/devserver/GameTest.h"
 
@@ -118,6 +119,23 @@ TEST_F(ServerTokensAndFlowers, AFlowerThatDoesNotRainPlaysNothing) {
     EXPECT_EQ(bo.take<U30953>().flower, static_cast<uint32_t>(kRose));
     EXPECT_TRUE(ann.takeAll<U30954>().empty());
     EXPECT_TRUE(bo.takeAll<U30954>().empty());
+}
+
+TEST_F(ServerTokensAndFlowers, AMadeUpPlayerKeepsItsGiftsAndGivesTheCheapestFlowerBack) {
+    restart(8);
+    GameClient ann = play("阿青");
+    const Int64 bot = madeUpPlayers(server(), ann.session().role().srvId).front().rid;
+    give(ann, kRoses, 1);
+    ann.send(P30952{.rid = bot, .flower = kRoses, .num = 1});
+    const U30953 back = ann.take<U30953>();
+    EXPECT_EQ(back.rid, bot);
+    EXPECT_EQ(back.flower, static_cast<uint32_t>(kRose));
+    ann.send(P30950{.rid = bot});
+    const std::vector<U30951> shown = ann.takeAll<U30951>();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().charm, static_cast<uint32_t>(config::MarryData.flower.at(kRoses).charm));
+    ASSERT_EQ(shown.back().his.size(), 2u);
+    EXPECT_EQ(shown.back().his[0].type, 1) << "the flower it gave back, newest first";
 }
 
 }  // namespace

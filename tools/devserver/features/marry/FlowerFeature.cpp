@@ -1,7 +1,7 @@
 // Flowers: a gift takes the flowers from the giver's bag, raises the receiver's charm and the pair's intimacy by the
 // flower's row, writes the gift into both flower histories, tells the receiver (30953) and, for a kind that rains, has
-// both clients play it (30954). 30950 answers a role's charm and history. Made-up players take gifts too; what they
-// are given is kept until the server stops.
+// both clients play it (30954). 30950 answers a role's charm and history. Made-up players take gifts too, and give
+// the cheapest flower back; what they are given is kept until the server stops.
 #include "data/cfg/MarryData.h"
 #include "data/proto/proto_309.h"
 #include "devserver/bag/BagFeature.h"
@@ -37,6 +37,7 @@ struct Receiver {
     std::string name;
     FlowerBook* book = nullptr;
     Session* online = nullptr;
+    const MadeUpPlayer* madeUp = nullptr;
 };
 
 class FlowerFeature final : public GameFeature {
@@ -68,9 +69,9 @@ class FlowerFeature final : public GameFeature {
         if (Role* role = server().store().roles.find(rid)) {
             return Receiver{rid, role->name, &role->state<FlowerBook>(), server().findPlayer(rid)};
         }
-        const auto players = madeUpPlayers(server(), asker.role().srvId);
+        const auto& players = madeUp(asker);
         if (const MadeUpPlayer* made = findMadeUpPlayer(players, rid)) {
-            return Receiver{rid, made->name, &_madeUpBooks[rid]};
+            return Receiver{rid, made->name, &_madeUpBooks[rid], nullptr, made};
         }
         return std::nullopt;
     }
@@ -124,9 +125,32 @@ class FlowerFeature final : public GameFeature {
             if (receiver->online) receiver->online->send(rain);
         }
         player.send(proto::U30951{.charm = charmOf(*receiver), .his = receiver->book->his});
+        if (receiver->madeUp) giveBack(player, *receiver->madeUp);
+    }
+
+    /// A made-up player thanks the giver with the cheapest flower, so that one client sees flowers arrive.
+    void giveBack(Session& player, const MadeUpPlayer& made) {
+        const config::MarryTables::Flower* cheapest = nullptr;
+        for (const auto& [id, row] : config::MarryData.flower) {
+            if (!cheapest || row.sort < cheapest->sort) cheapest = &row;
+        }
+        if (!cheapest) return;
+        const auto flower = static_cast<uint32_t>(cheapest->id);
+        _madeUpBooks[made.rid].write({.type = kGiven, .name = player.role().name, .id = flower});
+        player.state<FlowerBook>().write({.type = kReceived, .name = made.name, .id = flower});
+        roles().add(player, "charm", cheapest->charm);
+        player.send(proto::U30953{.rid = made.rid, .name = made.name, .sex = made.sex, .flower = flower, .num = 1});
+    }
+
+    const std::vector<MadeUpPlayer>& madeUp(const Session& player) {
+        const uint32_t home = player.role().srvId;
+        auto kept = _madeUp.find(home);
+        if (kept == _madeUp.end()) kept = _madeUp.emplace(home, madeUpPlayers(server(), home)).first;
+        return kept->second;
     }
 
     std::map<Int64, FlowerBook> _madeUpBooks;
+    std::map<uint32_t, std::vector<MadeUpPlayer>> _madeUp;
 };
 
 const GameFeature::Registration<FlowerFeature> kRegistration;
