@@ -4,6 +4,7 @@
 namespace game::MarryTokenTexts {
 
 inline constexpr int kNotInBag = 2110;
+inline constexpr int kNoPartnerForFlowers = 3390;
 inline constexpr int kShowLove = 3511;
 inline constexpr int kCoupleDungeon = 3512;
 inline constexpr int kChild = 3543;

@@ -14,7 +14,6 @@
 #include "game/marry/MarryEvent.h"
 #include "game/marry/MarryTokenRules.h"
 #include "game/marry/MarryTokenTexts.h"
-#include "game/marry/RelationTexts.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tools/UIModel.h"
@@ -150,7 +149,7 @@ void MarryTokensView::openMarry() {
 }
 
 void MarryTokensView::openFlowerView() {
-    if (MainRoleVo::instance->marry_type == kSingle) return showNotice(RelationTexts::kNoPartnerForFlowers);
+    if (MainRoleVo::instance->marry_type == kSingle) return showNotice(MarryTokenTexts::kNoPartnerForFlowers);
     if (const auto& partner = MarryCtrl::instance->getModel().getTargetData()) {
         MarryCtrl::instance->openFlowerView(partner->rid);
     }

@@ -1,4 +1,6 @@
+#include "data/cfg/DungeonMarryData.h"
 #include "data/cfg/Lang.h"
+#include "data/proto/proto_135.h"
 #include "game/marry/MarryActivityView.h"
 #include "game/marry/MarryEvent.h"
 #include "game/marry/MarryHallScenario.h"
@@ -82,21 +84,19 @@ TEST_F(MarryActivities, ALevelRiseAddsTheButtonInItsPlaceAndChoosesTheTabDataAga
     EXPECT_EQ(tab().shownKey(), "fuben");
 }
 
-TEST_F(MarryActivities, TheDotsFollowTheDungeonChildAndToyFlagsAndNeverTheShowLoveButton) {
+TEST_F(MarryActivities, TheDotFollowsTheCoupleDungeonsFlagAndNeverReachesOtherButtons) {
+    setAttr("marry_type", 1);
     openActivities(230);
-    EXPECT_FALSE(dotted(2));
-    // The flags as the controller works them out.
-    auto& flags = const_cast<std::map<std::string, bool, std::less<>>&>(ctrl().popList());
-    flags["CHILD"] = true;
-    flags["XINWU"] = true;
-    sys::fire(MarryEvent::SYNC_MARRY_RED_POINT);
-    EXPECT_TRUE(dotted(2));
-    EXPECT_FALSE(dotted(0));
     EXPECT_FALSE(dotted(1));
-    EXPECT_FALSE(dotted(3));
-    flags["CHILD"] = false;
-    sys::fire(MarryEvent::SYNC_MARRY_RED_POINT);
+    const auto dungeon = static_cast<uint32_t>(config::DungeonMarryData.DATA3.dungeon_id.value);
+    receive(proto::U13529{.id = dungeon, .count = 1});
+    EXPECT_TRUE(dotted(1));
+    // The child's and the toy's flags are worked out too, and stay clear; "gouliang" has none.
+    EXPECT_FALSE(dotted(0));
     EXPECT_FALSE(dotted(2));
+    EXPECT_FALSE(dotted(3));
+    receive(proto::U13529{.id = dungeon, .count = 0});
+    EXPECT_FALSE(dotted(1));
 }
 
 }  // namespace

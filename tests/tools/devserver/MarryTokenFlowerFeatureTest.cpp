@@ -1,8 +1,10 @@
 #include "data/cfg/MarryData.h"
 #include "data/proto/proto_100.h"
+#include "data/proto/proto_151.h"
 #include "data/proto/proto_309.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/MadeUpPlayers.h"
+#include "devserver/features/marry/Bonds.h"
 #include "devserver/world/RoleFeature.h"
 #include "tools/devserver/GameTest.h"
 
@@ -119,6 +121,22 @@ TEST_F(ServerTokensAndFlowers, AFlowerThatDoesNotRainPlaysNothing) {
     EXPECT_EQ(bo.take<U30953>().flower, static_cast<uint32_t>(kRose));
     EXPECT_TRUE(ann.takeAll<U30954>().empty());
     EXPECT_TRUE(bo.takeAll<U30954>().empty());
+}
+
+TEST_F(ServerTokensAndFlowers, AFlowerBetweenSpousesRaisesTheirIntimacyWhichTheTokenTells) {
+    GameClient ann = play("阿青");
+    GameClient bo = play("阿丘", 1);
+    const Int64 annId = ann.session().role().id;
+    const Int64 boId = bo.session().role().id;
+    ann.session().state<Bond>() = Bond{.type = 2, .partner = boId, .intimacy = 500};
+    bo.session().state<Bond>() = Bond{.type = 2, .partner = annId, .intimacy = 500};
+    give(ann, kRoses, 1);
+    ann.send(P30952{.rid = boId, .flower = kRoses, .num = 1});
+    const auto raised = static_cast<uint32_t>(500 + config::MarryData.flower.at(kRoses).intimacy);
+    EXPECT_EQ(ann.take<U15115>().intimacy, raised);
+    EXPECT_EQ(bo.take<U15115>().intimacy, raised);
+    bo.send(P30920{.type = 1});
+    EXPECT_EQ(bo.take<U30921>().intimacy, raised);
 }
 
 TEST_F(ServerTokensAndFlowers, AMadeUpPlayerKeepsItsGiftsAndGivesTheCheapestFlowerBack) {

@@ -6,6 +6,7 @@
 #include "data/proto/proto_309.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/MadeUpPlayers.h"
+#include "devserver/features/marry/Bonds.h"
 #include "devserver/world/RoleFeature.h"
 
 namespace devserver {
@@ -111,6 +112,7 @@ class FlowerFeature final : public GameFeature {
         } else {
             receiver->book->charm += static_cast<uint32_t>(charm);
         }
+        addIntimacy(server(), player, request.rid, static_cast<uint32_t>(row->intimacy) * request.num);
         if (receiver->online) {
             receiver->online->send(proto::U30953{.rid = giver.id,
                                                  .name = giver.name,

@@ -3,7 +3,7 @@
 // request that names another role is checked here: a confession goes to an online, single friend of the other sex and
 // takes the ring; a break-up and a proposal go to the lover; a divorce to the spouse; an answer only to a request that
 // waits. Made-up players answer at once, as a willing partner would: they accept a confession and a proposal and
-// agree to a divorce. The child and the toy, the show-love counts and the token have their empty first answers here.
+// agree to a divorce. The child and the toy and the show-love counts have their empty first answers here.
 #include <algorithm>
 
 #include "data/cfg/MarryData.h"
@@ -14,6 +14,7 @@
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/Friends.h"
 #include "devserver/features/MadeUpPlayers.h"
+#include "devserver/features/marry/Bonds.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/world/RoleFeature.h"
 #include "engine/base/Strings.h"
@@ -30,29 +31,6 @@ constexpr uint8_t kYes = 1;
 /// How long after the wedding a consulted divorce may be asked.
 constexpr uint32_t kDivorceWait = 60;
 constexpr int64_t kVeteranRings = 3;
-
-/// A request that waits for this role's answer.
-struct Pending {
-    Int64 from;
-    uint8_t grade = 0;     ///< Of a proposal.
-    uint8_t costType = 0;  ///< Of a proposal: 2 when each pays half.
-    FIELDS(from, grade, costType)
-};
-
-struct Bond {
-    static constexpr std::string_view kKey = "marriage";
-
-    uint8_t type = kSingle;
-    Int64 partner;
-    uint32_t begin = 0;
-    uint32_t intimacy = 0;
-    uint32_t divorceTime = 0;
-    std::vector<Pending> confessions;
-    std::optional<Pending> proposal;
-    std::optional<Pending> divorce;
-    bool stocked = false;  ///< A veteran has had its friends of the other sex.
-    FIELDS(type, partner, begin, intimacy, divorceTime, confessions, proposal, divorce, stocked)
-};
 
 /// Who the other party is: a role of this server, in play or not, or a made-up player.
 struct Party {
@@ -77,7 +55,6 @@ class MarryFeature final : public GameFeature {
         handle(&MarryFeature::onProposalAnswer);
         handle(&MarryFeature::onDivorce);
         handle(&MarryFeature::onDivorceAnswer);
-        handle(&MarryFeature::onTokens);
         handle(&MarryFeature::onShowLoveTimes);
         handle(&MarryFeature::onChildren);
         handle(&MarryFeature::onCondition);
@@ -313,11 +290,7 @@ class MarryFeature final : public GameFeature {
         tellBond(player);
     }
 
-    // The first answers of the token, the show-love counts, the child and the toy
-
-    void onTokens(Session& player, const proto::P30920&) {
-        player.send(proto::U30921{.step = 1, .exp = 0, .intimacy = player.state<Bond>().intimacy});
-    }
+    // The first answers of the show-love counts, the child and the toy
 
     void onShowLoveTimes(Session& player, const proto::P30936&) {
         proto::U30937 counts;

@@ -4,6 +4,7 @@
 #include "data/cfg/MarryData.h"
 #include "data/proto/proto_309.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/marry/Bonds.h"
 
 namespace devserver {
 namespace {
@@ -75,7 +76,8 @@ class TokenFeature final : public GameFeature {
 
     void sendState(Session& player) const {
         const TokenState& token = player.state<TokenState>();
-        player.send(proto::U30921{.step = token.step, .exp = token.exp, .intimacy = 0});
+        player.send(
+            proto::U30921{.step = token.step, .exp = token.exp, .intimacy = player.state<Bond>().coupleIntimacy()});
     }
 };
 
