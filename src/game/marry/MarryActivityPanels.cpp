@@ -14,6 +14,10 @@ void MarryActivityPanels::add(std::string_view key, Maker maker, std::string_vie
     entries().insert_or_assign(std::string(key), Entry{maker, std::string(sheet)});
 }
 
+void MarryActivityPanels::remove(std::string_view key) {
+    if (const auto entry = entries().find(key); entry != entries().end()) entries().erase(entry);
+}
+
 engine::Owned<UITemplate> MarryActivityPanels::make(std::string_view key) {
     const auto entry = entries().find(key);
     return entry == entries().end() ? nullptr : entry->second.maker();

@@ -21,6 +21,8 @@ public:
     using Maker = engine::Owned<UITemplate> (*)();
 
     static void add(std::string_view key, Maker maker, std::string_view sheet);
+    /// Takes the key's panel away again.
+    static void remove(std::string_view key);
     /// A new panel of the key, not open yet; none for a key that no panel has registered.
     static engine::Owned<UITemplate> make(std::string_view key);
     /// The sheets that the registered panels draw from, which the tab loads for them.

@@ -27,6 +27,10 @@ namespace {
 const MarryTabRegistration<MarryTokensView> kTab(MarryTab::kTokens);
 
 constexpr int kAttributeLines = 3;
+/// What the token's state draws; the attribute lines and the panels show as it decides.
+constexpr std::string_view kTokenParts[] = {"name_text",   "nameBg",    "power",     "attr_1",
+                                            "attr_2",      "attr_3",    "levelNode", "topLevImg_1",
+                                            "topLevImg_2", "mc_node_1", "mc_node_2"};
 constexpr int kMarried = 2;
 constexpr int kSingle = 0;
 
@@ -52,7 +56,7 @@ void MarryTokensView::init() {
 
 void MarryTokensView::openViewCallBack() {
     // Nothing of the token shows until its state has come.
-    for (const std::string_view part : {"levelNode", "topLevImg_2", "mc_node_1", "mc_node_2"}) setVisible(part, false);
+    for (const std::string_view part : kTokenParts) setVisible(part, false);
     listen(MarryEvent::SYNC_TOKENS_DATA, &MarryTokensView::setData);
 }
 
@@ -73,6 +77,7 @@ void MarryTokensView::setData() {
     const config::MarryTables::Token* next = steps.find(int64_t{tokens->step} + 1);
     const IntimacyTier tier = intimacyTier(tokens->intimacy, config::MarryData.DATA14);
 
+    for (const std::string_view part : {"name_text", "nameBg", "power"}) setVisible(part, true);
     setText("name_text", step->name);
     nested<CommonPower>("power").setNum(tokenPower(util::Tools::calcPower(step->attr), tier.rate));
     drawAttributes(*step, next);
@@ -88,10 +93,10 @@ void MarryTokensView::setData() {
     setText("token_percent", ratePercent(tier.rate));
     setText("intimate_text", fmt::format("{}/{}", tokens->intimacy, tier.next ? tier.next->intimacy : 0));
 
-    const bool topStep = tokens->step >= steps.size();
+    const bool topStep = tokens->step == steps.size();
     setVisible("levelNode", !topStep);
     setVisible("topLevImg_2", topStep);
-    const bool topTier = tier.reachedId != 0 && std::cmp_equal(tier.reachedId, config::MarryData.DATA14.size());
+    const bool topTier = std::cmp_equal(tier.reachedId, config::MarryData.DATA14.size());
     setVisible("topLevImg_1", topTier);
     setVisible("token_add_desc_0", !topTier);
     setVisible("intimate_text", !topTier);

@@ -46,6 +46,8 @@ TEST_F(Flowers, TheScreenAsksItsPlayerAndCharmAndShowsTheHistoryWithNamesAsWritt
     EXPECT_EQ(sent<proto::P17300>().rid, kPartner);
     EXPECT_EQ(sent<proto::P30950>().rid, kPartner);
     EXPECT_EQ(textOf("name_txt"), "人名人名");
+    answerInfo(kOther, "别人");
+    EXPECT_EQ(textOf("name_txt"), "人名人名") << "an answer for another role";
     answerInfo(kPartner, "<b>青</b>");
     EXPECT_EQ(textOf("name_txt"), "<b>青</b>");
 
@@ -125,11 +127,14 @@ TEST_F(Flowers, AGiftThatRainsPlaysOnTheBarrageLayerAndAChangeOfSceneStopsIt) {
     receive(proto::U30954{.flower = kRoses});
     tick(50);
     EXPECT_GT(onBarrage(), 0u);
-    const size_t falling = onBarrage();
     changeScene(1001);
-    tick(1);
     // What is in the air still falls, but no more comes.
-    EXPECT_LE(onBarrage(), falling);
+    size_t falling = onBarrage();
+    for (int frame = 0; frame < 90; ++frame) {
+        tick(1);
+        EXPECT_LE(onBarrage(), falling) << frame;
+        falling = onBarrage();
+    }
     runUntil([] { return onBarrage() == 0; }, 10);
 }
 

@@ -1,6 +1,7 @@
 #include "data/cfg/DungeonMarryData.h"
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_135.h"
+#include "game/marry/MarryActivityPanels.h"
 #include "game/marry/MarryActivityView.h"
 #include "game/marry/MarryEvent.h"
 #include "game/marry/MarryHallScenario.h"
@@ -10,6 +11,18 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
+
+/// A panel in place of an activity's own, counting how often it is made.
+class TestPanel final : public UITemplate {
+public:
+    static inline int made = 0;
+
+protected:
+    void init() override {
+        _uiPath = "src/data/ui/marry/MarryActivityBtn";
+        ++made;
+    }
+};
 
 class MarryActivities : public MarryHallScenario {
 protected:
@@ -97,6 +110,32 @@ TEST_F(MarryActivities, TheDotFollowsTheCoupleDungeonsFlagAndNeverReachesOtherBu
     EXPECT_FALSE(dotted(3));
     receive(proto::U13529{.id = dungeon, .count = 0});
     EXPECT_FALSE(dotted(1));
+}
+
+TEST_F(MarryActivities, APanelIsMadeOnceForItsKeyAndClosesWhenAnotherIsChosenOrTheTabCloses) {
+    const auto maker = [] { return engine::Owned<UITemplate>(create<TestPanel>()); };
+    MarryActivityPanels::add("gouliang", maker, "");
+    MarryActivityPanels::add("fuben", maker, "");
+    TestPanel::made = 0;
+    openActivities(210);
+    ASSERT_EQ(TestPanel::made, 1);
+    auto* first = dynamic_cast<TestPanel*>(&LayoutOwner::ownerOf(*tab().getRoot()->getChildren().back()));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isOpen());
+
+    tap("btnList/1");
+    EXPECT_FALSE(first->isOpen());
+    EXPECT_EQ(TestPanel::made, 2);
+    tap("btnList/0");
+    EXPECT_TRUE(first->isOpen()) << "the first panel again, not a new one";
+    EXPECT_EQ(TestPanel::made, 2);
+    EXPECT_EQ(first->getRoot()->getParent(), tab().getRoot());
+
+    ctrl().closeView();
+    settle();
+    EXPECT_FALSE(first->isOpen());
+    MarryActivityPanels::remove("gouliang");
+    MarryActivityPanels::remove("fuben");
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 #include "data/cfg/Lang.h"
+#include "data/proto/proto_173.h"
 #include "data/proto/proto_309.h"
 #include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
 #include "game/friend/FriendWindowTexts.h"
 #include "game/marry/MarryHallScenario.h"
-#include "game/marry/MarryTokenRules.h"
+#include "game/marry/MarryHallView.h"
 #include "game/marry/MarryTokenTexts.h"
 #include "game/marry/MarryTokensView.h"
 #include "support/Items.h"
-#include "util/tools/Attributes.h"
+#include "util/ColorTools.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
@@ -43,7 +45,9 @@ protected:
 TEST_F(MarryTokens, AskedEachTimeTheTabShowsAndDrawnFromTheStateWithTheMarriedBonus) {
     openTokens(kMarried, {support::itemEntry(1, kFeed, 5)});
     // Nothing of the token shows before its state has come.
-    EXPECT_FALSE(isShown("levelNode"));
+    for (const std::string_view part : {"levelNode", "name_text", "power", "attr_1", "mc_node_1", "mc_node_2"}) {
+        EXPECT_FALSE(isShown(fmt::format("MarryTokensUI/{}", part))) << part;
+    }
     ctrl().selectedTab(MarryTab::kOverview);
     ctrl().selectedTab(MarryTab::kTokens);
     EXPECT_EQ(sent<proto::P30920>().type, 1);
@@ -57,11 +61,16 @@ TEST_F(MarryTokens, AskedEachTimeTheTabShowsAndDrawnFromTheStateWithTheMarriedBo
     EXPECT_FALSE(isShown("mc_node_1"));
     EXPECT_EQ(textOf("token_percent"), "2.5%");
     EXPECT_EQ(textOf("intimate_text"), "600/1314");
-    EXPECT_EQ(textOf("power"),
-              std::to_string(tokenPower(util::Tools::calcPower(config::MarryData.tokens.at(2).attr), 25)));
-    // Every attribute line shows what the next step adds.
+    // 650 attack, 320 defence and 6500 life make 9070, and the tier adds 2.5%.
+    EXPECT_EQ(textOf("power"), "9296");
+    // In the order of display, each with what the next step adds.
+    EXPECT_EQ(textOf("pro_1"), "攻击：650");
+    EXPECT_EQ(textOf("pro_add_1"), "550");
+    EXPECT_EQ(textOf("pro_3"), "气血：6500");
+    EXPECT_EQ(textOf("pro_add_3"), "5500");
     EXPECT_TRUE(isShown("arr_1"));
-    EXPECT_TRUE(isShown("pro_add_1"));
+    EXPECT_EQ(find<engine::Text>("expText_1").getTextColor(),
+              util::ColorTools::getC4bColor(util::ColorTools::GetColorByQuantity(4)));
 
     // The held item is drawn with its dot; the one not held is grey and has none.
     EXPECT_TRUE(util::Tools::hasRedPoint(find("expItem_1")));
@@ -112,10 +121,29 @@ TEST_F(MarryTokens, ASinglePlayerSeesTheWayToTheWeddingAndIsToldOffTheFlowerLink
     EXPECT_FALSE(isShown("mc_node_2"));
     // Below the first tier: no bonus, and the progress counts to the first threshold.
     EXPECT_EQ(textOf("intimate_text"), "50/100");
-    EXPECT_EQ(textOf("power"), std::to_string(util::Tools::calcPower(config::MarryData.tokens.at(1).attr)));
+    EXPECT_EQ(textOf("power"), "4200");
     tab().openFlowerView();
-    EXPECT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back(), config::lang[MarryTokenTexts::kNoPartnerForFlowers]);
     EXPECT_FALSE(isOpen("FlowerUI"));
+    tap("button_1_2");
+    settle();
+    EXPECT_EQ(ctrl().view<MarryHallView>().currentTab(), MarryTab::kWedding);
+}
+
+TEST_F(MarryTokens, AMarriedPlayersFlowerLinkOpensTheFlowersForThePartner) {
+    openTokens(kMarried);
+    receive(proto::U30921{.step = 1, .exp = 0, .intimacy = 0});
+    // Until the partner's information has come the link does nothing.
+    tap("token_percent_0");
+    settle();
+    EXPECT_FALSE(isOpen("FlowerUI"));
+    receive(proto::U30905{.type = kMarried, .object_id = kPartner});
+    receive(proto::U17302{.rid = kPartner, .name = "白", .sex = 1});
+    peer().clearSent();
+    tap("token_percent_0");
+    settle();
+    EXPECT_TRUE(isOpen("FlowerUI"));
+    EXPECT_EQ(sent<proto::P30950>().rid, kPartner);
 }
 
 TEST_F(MarryTokens, TheFigureStaysForTheSameModelAndIsReplacedForAnother) {
