@@ -88,7 +88,8 @@ void Marry_OpenReceivedFlowers(benchmark::State& state) {
         state, client, "FlowerReceiveUI",
         [&] {
             for (int i = 0; i < 30; ++i) {
-                client.receive(proto::U30953{.rid = kPartner, .name = "白", .flower = kRose + (i % 2), .num = 1});
+                client.receive(proto::U30953{
+                    .rid = kPartner, .name = "白", .flower = static_cast<uint32_t>(kRose + i % 2), .num = 1});
             }
             MarryCtrl::instance->openFlowerReceiveView();
         },
