@@ -10,7 +10,6 @@
 #include "game/marry/MarryTexts.h"
 #include "game/notice/Notices.h"
 #include "game/tools/Alerts.h"
-#include "util/Markup.h"
 
 namespace game {
 namespace {
@@ -27,7 +26,8 @@ void askAboutDivorce() {
             sys::fire(MarryEvent::DIVORCE_RECEIVE_INFO);
         };
     };
-    util::Tools::showAlert({.str = config::lang.format(MarryTexts::kDivorce, util::escapeMarkup(request->name)),
+    // The question is plain text, which no name can turn into markup, so the name stands as the spouse wrote it.
+    util::Tools::showAlert({.str = config::lang.format(MarryTexts::kDivorce, request->name),
                             .callback = answer(DivorceAnswer::Agree),
                             .cancelCallback = answer(DivorceAnswer::Refuse)});
 }

@@ -420,6 +420,21 @@ TEST_F(Marry, TheCancelButtonRefusesTheConfession) {
     EXPECT_EQ(confessions.back(), 0);
 }
 
+TEST_F(Marry, TheSpousesDivorceRequestWaitsOnTheMainScreenUntilAnswered) {
+    receive(proto::U30914{.from_id = kPartner, .name = "<b>青丘</b>"});
+    settle();
+    ASSERT_TRUE(isShown("MainUI/divorceBtn"));
+    tap("MainUI/divorceBtn");
+    settle();
+    EXPECT_THAT(textOf("DiscardPanelUI"), testing::HasSubstr("<b>青丘</b>请求与你解除婚姻")) << "as written";
+    tap("DiscardPanelUI/confirmButton");
+    settle();
+    EXPECT_EQ(sent<proto::P30915>().from_id, kPartner);
+    EXPECT_EQ(sent<proto::P30915>().result, 1);
+    EXPECT_FALSE(ctrl().getDivorceRequest().has_value());
+    EXPECT_FALSE(isShown("MainUI/divorceBtn"));
+}
+
 TEST_F(Marry, TheHallAndItsRepliesOpenOnlyInPlay) {
     passGate();
     receive(proto::U30916{.rid = kPartner, .name = "青丘"});
