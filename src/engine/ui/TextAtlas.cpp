@@ -14,6 +14,7 @@ void TextAtlas::setCharMap(const CharMap& map) {
     _image = image ? *image : SpriteFrame{};
     _cell = map.cell;
     _firstCharacter = map.firstCharacter;
+    _lastCells = map.lastCells;
     fit();
 }
 
@@ -30,10 +31,13 @@ void TextAtlas::draw(DrawList& list, const DrawState& state) {
     if (_image.empty() || _cell.empty()) return;
     const int columns = static_cast<int>(_image.size.width / _cell.width);
     const int rows = static_cast<int>(_image.size.height / _cell.height);
+    const int cells = columns * rows;
+    const int runCells = cells - static_cast<int>(_lastCells.size());
     Vec2 pen;
     for (const char character : _string) {
-        const int index = character - _firstCharacter;
-        if (index >= 0 && index < columns * rows) {
+        const size_t last = _lastCells.find(character);
+        const int index = last != std::string::npos ? runCells + static_cast<int>(last) : character - _firstCharacter;
+        if (index >= 0 && index < cells && (last != std::string::npos || index < runCells)) {
             const Vec2 corner = _cell.at({index % columns, -(index / columns + 1)}) + Vec2{0, _image.size.height};
             list.quad(*_image.texture, _image.sourceOf({corner, _cell}), {pen, _cell}, state.transform,
                       {.color = state.color, .grey = isGrey()});

@@ -8,11 +8,13 @@
 
 namespace engine {
 
-/// A picture cut into equal cells, left to right and then downwards, for consecutive ASCII characters.
+/// A picture cut into equal cells, left to right and then downwards, for consecutive ASCII characters; the last cells
+/// may serve characters outside that run, such as the point of a decimal number.
 struct CharMap {
     std::string_view image;
     Size cell;
     char firstCharacter = '0';
+    std::string_view lastCells;  ///< The characters of the picture's last cells, in order: "." for a point after "9".
 };
 
 class TextAtlas final : public Widget {
@@ -33,6 +35,7 @@ private:
     SpriteFrame _image;
     Size _cell;
     char _firstCharacter = '0';
+    std::string _lastCells;
 };
 
 }  // namespace engine
