@@ -6,7 +6,6 @@
 #include "game/common/CommonTexts.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
-#include "game/marry/MarryHallView.h"
 #include "game/marry/RelationRules.h"
 #include "game/marry/RelationTexts.h"
 #include "game/notice/Notices.h"
@@ -29,10 +28,6 @@ constexpr int kLovers = 1;
 constexpr int kMarried = 2;
 constexpr int kPartnerWindowTab = 1;
 
-MarryHallView& hall() {
-    return MarryCtrl::instance->getView();
-}
-
 const proto::U17302* partnerRecord() {
     const auto& partner = MarryCtrl::instance->getModel().getTargetData();
     return partner ? &*partner : nullptr;
@@ -53,13 +48,13 @@ void MarryOverView::init() {
     _uiPath = "src/data/ui/marry/MarryOverUI";
     on("onExpressClick", [] { MarryCtrl::instance->openExpressSendView(); });
     on("onFlowerClick", &MarryOverView::onFlowerClick);
-    on("onMarryClick", [] { hall().selectedTab(MarryTab::kWedding); });
+    on("onMarryClick", [] { MarryCtrl::instance->selectedTab(MarryTab::kWedding); });
     on("onLoverClick", &MarryOverView::onLoverClick);
     on("onDinnerClick", [] { showNotice(kNoDinner); });
     on("onSeeClick", &MarryOverView::onSeeClick);
     on("onBreakupClick", &MarryOverView::onBreakupClick);
-    on("onDivorceClick", [] { hall().openDivorceView(true); });
-    on("openJieShao", [] { hall().showJieShao(); });
+    on("onDivorceClick", [] { MarryCtrl::instance->openDivorceView(true); });
+    on("openJieShao", [] { MarryCtrl::instance->showJieShao(); });
 }
 
 void MarryOverView::openViewCallBack() {
@@ -151,7 +146,7 @@ void MarryOverView::onFlowerClick() {
 
 void MarryOverView::onLoverClick() {
     if (MainRoleVo::instance->marry_type == kSingle) return showNotice(kNoPartnerForActivities);
-    hall().selectedTab(MarryTab::kActivity);
+    MarryCtrl::instance->selectedTab(MarryTab::kActivity);
 }
 
 void MarryOverView::onSeeClick() {

@@ -76,6 +76,7 @@ void MarrySuccessView::openViewCallBack() {
     setText("desc_txt", config::lang[RelationTexts::kWeddingWishes]);
 
     engine::Node& sky = root().add<engine::Node>();
+    sky.setName("fireworks");
     sky.setLocalZOrder(kSkyZ);
     _sky = sky;
     startLights(sky);

@@ -33,5 +33,18 @@ TEST_F(TextTest, ADigitLabelCutsItsCellsRowByRowAndSkipsOtherCharacters) {
     EXPECT_NEAR(quads[2][3].uv.y - quads[0][3].uv.y, cell.y, 1e-5);
 }
 
+TEST_F(TextTest, TheLastCellsOfADigitPictureServeTheCharactersNamedForThem) {
+    // The ten digits and a point: eleven cells in one row.
+    addContent("res/point.csprite", support::plainSheet({{.name = "default", .size = {220, 30}}}));
+    auto& digits = scene().add<TextAtlas>("9.5:", CharMap{"res/point.csprite", {20, 30}, '0', "."});
+    digits.setAnchorPoint({});
+
+    const auto quads = Engine::instance->draw().getQuads();
+    ASSERT_EQ(quads.size(), 3u) << "':' is no digit, and its place in the run belongs to the point";
+    const Vec2 cell = quads[0][1].uv - quads[0][3].uv;
+    EXPECT_NEAR(quads[1][3].uv.x - quads[0][3].uv.x, cell.x, 1e-5) << "the point's cell is the one after the 9";
+    EXPECT_EQ(quads[2][0].position.x - quads[0][0].position.x, 40);
+}
+
 }  // namespace
 }  // namespace engine

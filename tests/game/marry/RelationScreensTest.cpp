@@ -1,0 +1,233 @@
+#include "data/cfg/Lang.h"
+#include "data/cfg/MarryData.h"
+#include "data/proto/proto_150.h"
+#include "data/proto/proto_151.h"
+#include "data/proto/proto_173.h"
+#include "data/proto/proto_309.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/TextField.h"
+#include "game/common/CommonTexts.h"
+#include "game/main/MainEvent.h"
+#include "game/marry/MarryCtrl.h"
+#include "game/marry/MarryEvent.h"
+#include "game/marry/MarrySuccessView.h"
+#include "game/marry/RelationTexts.h"
+#include "game/notice/NoticeEvent.h"
+#include "support/InGame.h"
+#include "sys/Time.h"
+#include "util/tools/Levels.h"
+
+namespace game {
+namespace {
+
+using namespace RelationTexts;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr Int64 kPartner{support::TestClient::kServerId << 6, 21};
+/// A name that would be markup if it were not escaped.
+constexpr const char* kPartnerName = "<b>青衣</b>";
+/// 5 March 2026, 08:07:09 at UTC+8, the test clock's zone.
+constexpr uint32_t kWedding = 1'772'669'229;
+
+MarryCtrl& ctrl() {
+    return *MarryCtrl::instance;
+}
+
+class RelationScreens : public support::InGame {
+protected:
+    void SetUp() override {
+        // The hall's gate is another test's business.
+        config::edit(config::MarryData).keyvalue.guide_type.value = 0;
+        InGame::SetUp();
+        scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL,
+                     [this](const ChannelNotice& notice) { notices.push_back(notice.contens); });
+    }
+    void TearDown() override {
+        scope.end();
+        InGame::TearDown();
+    }
+
+    static uint32_t now() { return static_cast<uint32_t>(sys::Time::instance->getServerTime()); }
+
+    void openHall(int tab = 2) {
+        ctrl().openView(tab);
+        settle();
+    }
+    /// The overview, and for a couple the partner's information that the controller then asks for.
+    void bond(uint8_t type, uint32_t begin, uint32_t divorceTime = 0) {
+        setAttr("marry_type", type);
+        receive(proto::U30905{
+            .type = type, .object_id = kPartner, .begin_time = begin, .intimacy = 520, .divorce_time = divorceTime});
+        if (type != 0) receive(proto::U17302{.rid = kPartner, .name = kPartnerName, .sex = 0, .fc = 23456});
+        settle();
+    }
+    std::string lastNotice() const { return notices.empty() ? std::string() : notices.back(); }
+    void pickOption(int option) {
+        tap(fmt::format("MarryAlertUI/CheckBox_{}", option));
+        tap("MarryAlertUI/confirmButton");
+    }
+
+    sys::Scope scope;
+    std::vector<std::string> notices;
+};
+
+TEST_F(RelationScreens, ASinglePlayerSeesTheSingleCertificateAndOnlyNotices) {
+    openHall();
+    EXPECT_EQ(countSent<proto::P30904>(), 1) << "the tab asks the overview as it shows";
+    EXPECT_FALSE(isShown("mc_0")) << "nothing of the relation before the overview";
+    bond(0, now() - 3 * 86400);
+    EXPECT_TRUE(isShown("mc_0"));
+    EXPECT_FALSE(isShown("mc_1"));
+    EXPECT_FALSE(isShown("mc_2"));
+    EXPECT_EQ(textOf("type_txt"), config::lang[kSingleTitle]);
+    EXPECT_EQ(textOf("single_name_txt"), kRoleName);
+    EXPECT_EQ(textOf("single_time_txt"), config::lang.format(kDays, 3));
+    EXPECT_TRUE(isShown("jieShao_btn"));
+    EXPECT_FALSE(isShown("intimate_mc"));
+    EXPECT_FALSE(isShown("other_power"));
+
+    tap("flower_btn");
+    EXPECT_EQ(lastNotice(), config::lang[kNoPartnerForFlowers]);
+    tap("lover_btn");
+    EXPECT_EQ(lastNotice(), config::lang[kNoPartnerForActivities]);
+    tap("dinner_btn");
+    EXPECT_EQ(lastNotice(), config::lang[kNoDinner]);
+    EXPECT_FALSE(hasSent<proto::P30950>()) << "no flowers for nobody";
+
+    tap("marry_btn");
+    settle();
+    EXPECT_TRUE(isOpen("MarryWeddingUI")) << "the wedding button goes to the wedding tab";
+}
+
+TEST_F(RelationScreens, LoversSeeTheirCertificateAndBreakUpByTheTickedOption) {
+    openHall();
+    bond(1, kWedding);
+    EXPECT_TRUE(isShown("mc_1"));
+    EXPECT_EQ(textOf("type_txt"), config::lang[kLoversTitle]);
+    EXPECT_EQ(textOf("lover_name_txt"), kPartnerName) << "a plain text, as written";
+    EXPECT_EQ(textOf("lover_time_txt_1"), "2026-03-05");
+    EXPECT_TRUE(isShown("intimate_mc"));
+    EXPECT_EQ(textOf("intimate_num"), "520");
+    EXPECT_TRUE(isShown("other_power"));
+    EXPECT_FALSE(isShown("jieShao_btn"));
+
+    tap("breakup_btn");
+    settle();
+    ASSERT_TRUE(isOpen("MarryAlertUI"));
+    // The name enters the body's markup escaped: it shows as written.
+    EXPECT_THAT(textOf("MarryAlertUI"), HasSubstr(kPartnerName));
+    EXPECT_THAT(textOf("MarryAlertUI"), HasSubstr(config::lang.format(kGoldOption, 20)));
+    pickOption(2);
+    EXPECT_EQ(sent<proto::P30909>().tar_id, kPartner);
+    EXPECT_EQ(sent<proto::P30909>().type, 2);
+
+    tap("breakup_btn");
+    settle();
+    tap("MarryAlertUI/confirmButton");
+    EXPECT_EQ(sent<proto::P30909>().type, 1) << "the first option unless another is ticked";
+}
+
+TEST_F(RelationScreens, AnIntimacyChangeRedrawsTheCouple) {
+    openHall();
+    bond(1, kWedding);
+    receive(proto::U15115{.rid = kPartner, .intimacy = 999});
+    settle();
+    EXPECT_EQ(textOf("intimate_num"), "999");
+}
+
+TEST_F(RelationScreens, SpousesSeeTheCertificateNumberAndTheConsultButtonOpensAtTheDivorceTime) {
+    openHall();
+    bond(2, kWedding, now() + 1);
+    EXPECT_TRUE(isShown("mc_2"));
+    EXPECT_EQ(textOf("type_txt"), config::lang[kMarriedTitle]);
+    EXPECT_EQ(textOf("marry_card_txt"), "J35879");
+    EXPECT_EQ(textOf("marry_time_txt_1"), "2026-03-05");
+
+    tap("divorce_btn");
+    settle();
+    ASSERT_TRUE(isOpen("MarryDivorceUI"));
+    EXPECT_FALSE(isShown("MarryOverUI")) << "the divorce panel takes the overview's place";
+    EXPECT_FALSE(find<engine::Button>("consultBtn").isEnabled()) << "a second too early";
+
+    bond(2, kWedding, now());
+    EXPECT_TRUE(find<engine::Button>("consultBtn").isEnabled()) << "at the divorce time itself";
+    const int asked = countSent<proto::P30904>();
+    tap("consultBtn");
+    settle();
+    EXPECT_THAT(screenText(), HasSubstr(kPartnerName));
+    tap("PopMsgUI/Button_2");
+    EXPECT_EQ(sent<proto::P30913>().from_id, kPartner);
+    EXPECT_EQ(sent<proto::P30913>().type, proto::P30913::kConsulted);
+    EXPECT_EQ(sent<proto::P30913>().bind, 0);
+    EXPECT_EQ(countSent<proto::P30904>(), asked + 1) << "then asks the overview again";
+    EXPECT_FALSE(find<engine::Button>("consultBtn").isEnabled());
+
+    tap("forceBtn");
+    settle();
+    pickOption(2);
+    EXPECT_EQ(sent<proto::P30913>().type, proto::P30913::kForced);
+    EXPECT_EQ(sent<proto::P30913>().bind, 2);
+
+    receive(proto::U30919{.type = 3});
+    settle();
+    EXPECT_TRUE(isShown("MarryOverUI")) << "a divorce done puts the overview back";
+    EXPECT_FALSE(isShown("MarryDivorceUI"));
+}
+
+TEST_F(RelationScreens, TheDivorcePanelGoesBackAndIsBuiltAgainByTheNextDivorceButton) {
+    openHall();
+    bond(2, kWedding);
+    tap("divorce_btn");
+    settle();
+    tap("backBtn");
+    settle();
+    EXPECT_TRUE(isShown("MarryOverUI"));
+    EXPECT_FALSE(isOpen("MarryDivorceUI"));
+    tap("divorce_btn");
+    settle();
+    EXPECT_TRUE(isShown("MarryDivorceUI"));
+}
+
+TEST_F(RelationScreens, TheWeddingTabProposesAtTheChosenGradeFromTheLevelOn) {
+    const int limit = config::MarryData.keyvalue.marry_lev_limit.value;
+    setAttr("role_lev", limit - 1);
+    openHall(3);
+    bond(1, kWedding);
+    EXPECT_EQ(find<engine::ListView>("ListView").getContainer().getChildren().size(), config::MarryData.weddingdinner.size());
+    tap("MarryWeddingUI/marry_btn");
+    EXPECT_EQ(lastNotice(), config::lang.format(kProposeLevel, util::Tools::convertStepLev(limit)));
+    EXPECT_FALSE(isOpen("MarryAlertUI"));
+
+    setAttr("role_lev", limit);
+    tap("MarryWeddingUI/marry_btn");
+    settle();
+    ASSERT_TRUE(isOpen("MarryAlertUI"));
+    EXPECT_THAT(textOf("MarryAlertUI"), HasSubstr(config::MarryData.weddingdinner.begin()->second.name));
+    pickOption(2);
+    EXPECT_EQ(sent<proto::P30910>().tar_id, kPartner);
+    EXPECT_EQ(sent<proto::P30910>().type, 1) << "grade 1 is chosen at opening";
+    EXPECT_EQ(sent<proto::P30910>().cost_type, 2);
+
+    tap("ListView/1");
+    tap("MarryWeddingUI/marry_btn");
+    settle();
+    tap("MarryAlertUI/confirmButton");
+    EXPECT_EQ(sent<proto::P30910>().type, 2);
+    EXPECT_EQ(sent<proto::P30910>().cost_type, 1);
+}
+
+TEST_F(RelationScreens, ASingleProposerIsSentToTheFriendsInstead) {
+    setAttr("role_lev", config::MarryData.keyvalue.marry_lev_limit.value);
+    openHall(3);
+    bond(0, now());
+    tap("MarryWeddingUI/marry_btn");
+    settle();
+    tap("MarryAlertUI/confirmButton");
+    EXPECT_FALSE(hasSent<proto::P30910>());
+    EXPECT_TRUE(hasSent<proto::P15100>()) << "the friend window asks its lists as it opens";
+}
+
+}  // namespace
+}  // namespace game
