@@ -9,7 +9,7 @@
 #include "game/marry/MarryEvent.h"
 #include "game/marry/RelationRules.h"
 #include "game/marry/RelationTexts.h"
-#include "game/notice/Notices.h"
+#include "game/tools/Alerts.h"
 #include "sys/Time.h"
 #include "util/Markup.h"
 #include "util/RichTextEx.h"
@@ -71,11 +71,11 @@ void MarryDivorceView::refreshConsult() {
 void MarryDivorceView::onConsultClick() {
     if (!_partner) return;
     const std::string question = config::lang.format(kAskConsultedDivorce, util::escapeMarkup(_partner->name));
-    askToConfirm(question, guard([this] {
-        button("consultBtn").setEnabled(false);
-        MarryCtrl::instance->toDivorce(_partner->rid, kConsulted, kNoPayment);
-        MarryCtrl::instance->sentToGetOverInfo();
-    }));
+    util::Tools::showAlert({.str = question, .callback = guard([this] {
+                                button("consultBtn").setEnabled(false);
+                                MarryCtrl::instance->toDivorce(_partner->rid, kConsulted, kNoPayment);
+                                MarryCtrl::instance->sentToGetOverInfo();
+                            })});
 }
 
 void MarryDivorceView::onForceClick() {

@@ -36,8 +36,8 @@ proto::RelationRecord friendOf(Int64 rid, std::string name, uint8_t sex, uint32_
 class CourtshipWindows : public support::InGame {
 protected:
     void SetUp() override {
-        config::edit(config::MarryData).keyvalue.guide_type.value = 0;
         InGame::SetUp();
+        config::edit(config::MarryData).keyvalue.guide_type.value = 0;
         setAttr("role_sex", 1);
         scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL,
                      [this](const ChannelNotice& notice) { notices.push_back(notice.contens); });
@@ -124,13 +124,13 @@ TEST_F(CourtshipWindows, AConfessionSentClosesTheScreenAndBringsTheHallBack) {
 }
 
 TEST_F(CourtshipWindows, AHalfPaidProposalShowsHalfTheGradesCostWithItsPoint) {
-    auto& grades = config::edit(config::MarryData).weddingdinner;
-    grades.begin()->second.loss.at(0).num = 99;
+    const int firstGrade = config::MarryData.weddingdinner.begin()->first;
+    config::edit(config::MarryData).weddingdinner[firstGrade].loss.at(0).num = 99;
     propose(1, 2);
     ASSERT_TRUE(isOpen("ExpressPromiseUI"));
     EXPECT_FALSE(isShown("sure_btn"));
     EXPECT_EQ(textOf("name_txt_2"), "<b>少年</b>");
-    EXPECT_THAT(textOf("ExpressPromiseUI"), HasSubstr("<b>少年</b>")) << "the proposer's name is not markup";
+    EXPECT_THAT(textOf("ExpressPromiseUI"), HasSubstr("<b>少年</b>向你求婚")) << "its name is no markup";
     EXPECT_THAT(textOf("ExpressPromiseUI"), HasSubstr("49.5"));
     EXPECT_TRUE(isShown("costImg_1"));
     EXPECT_FALSE(isShown("costImg_2"));
@@ -184,7 +184,7 @@ TEST_F(CourtshipWindows, TheWeddingsFireworksBurstEvery45FramesUntilClosed) {
     const auto framesToBurst = [this] {
         int frames = 0;
         while (rockets() == 0 && frames < 100) {
-            advance(1.0 / 45);
+            tick();
             ++frames;
         }
         return frames;
@@ -193,9 +193,9 @@ TEST_F(CourtshipWindows, TheWeddingsFireworksBurstEvery45FramesUntilClosed) {
     for (int burst = 0; burst < 3; ++burst) {
         EXPECT_GE(rockets(), 5u);
         EXPECT_LE(rockets(), 10u);
-        advance(0.5);
-        EXPECT_EQ(rockets(), 0u) << "each rocket goes once it has flown";
-        EXPECT_NEAR(framesToBurst() + 22, 45, 1) << "half a second is some 22 of the 45 frames";
+        tick(20);
+        EXPECT_EQ(rockets(), 0u) << "each rocket goes once it has flown, in 0.3 s";
+        EXPECT_EQ(framesToBurst() + 20, 45);
     }
     tap("sure_btn");
     settle();

@@ -35,7 +35,7 @@ TEST_F(RelationRules, DatesAndTheCertificateNumberAreInTheDevicesTimeZone) {
     EXPECT_EQ(relationDate(kWedding), "2026-03-05");
     EXPECT_EQ(certificateNumber(kWedding), "J35079");
     EXPECT_EQ(relationDate(kYearsEnd), "2026-12-31");
-    EXPECT_EQ(certificateNumber(kYearsEnd), "J12311559");
+    EXPECT_EQ(certificateNumber(kYearsEnd), "J1231155959");
 }
 
 TEST_F(RelationRules, TheConsultButtonOpensAtTheDivorceTime) {

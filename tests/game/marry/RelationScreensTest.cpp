@@ -16,6 +16,7 @@
 #include "game/notice/NoticeEvent.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
+#include "util/Markup.h"
 #include "util/tools/Levels.h"
 
 namespace game {
@@ -26,6 +27,8 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr Int64 kPartner{support::TestClient::kServerId << 6, 21};
+/// The attribute of the sex among the looks that a player information answer carries.
+constexpr uint16_t kSexKey = 46;
 /// A name that would be markup if it were not escaped.
 constexpr const char* kPartnerName = "<b>青衣</b>";
 /// 5 March 2026, 08:07:09 at UTC+8, the test clock's zone.
@@ -38,9 +41,9 @@ MarryCtrl& ctrl() {
 class RelationScreens : public support::InGame {
 protected:
     void SetUp() override {
+        InGame::SetUp();
         // The hall's gate is another test's business.
         config::edit(config::MarryData).keyvalue.guide_type.value = 0;
-        InGame::SetUp();
         scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL,
                      [this](const ChannelNotice& notice) { notices.push_back(notice.contens); });
     }
@@ -60,7 +63,7 @@ protected:
         setAttr("marry_type", type);
         receive(proto::U30905{
             .type = type, .object_id = kPartner, .begin_time = begin, .intimacy = 520, .divorce_time = divorceTime});
-        if (type != 0) receive(proto::U17302{.rid = kPartner, .name = kPartnerName, .sex = 0, .fc = 23456});
+        if (type != 0) receive(proto::U17302{.rid = kPartner, .name = kPartnerName, .sex = 0, .fc = 23456, .show_arg = {{kSexKey, 0}}});
         settle();
     }
     std::string lastNotice() const { return notices.empty() ? std::string() : notices.back(); }
@@ -156,8 +159,8 @@ TEST_F(RelationScreens, SpousesSeeTheCertificateNumberAndTheConsultButtonOpensAt
     const int asked = countSent<proto::P30904>();
     tap("consultBtn");
     settle();
-    EXPECT_THAT(screenText(), HasSubstr(kPartnerName));
-    tap("PopMsgUI/Button_2");
+    EXPECT_THAT(textOf("DiscardPanelUI"), HasSubstr(util::escapeMarkup(kPartnerName))) << "reads as written";
+    tap("DiscardPanelUI/confirmButton");
     EXPECT_EQ(sent<proto::P30913>().from_id, kPartner);
     EXPECT_EQ(sent<proto::P30913>().type, proto::P30913::kConsulted);
     EXPECT_EQ(sent<proto::P30913>().bind, 0);
