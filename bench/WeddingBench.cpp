@@ -46,8 +46,8 @@ void openScreen(benchmark::State& state, std::string_view layout) {
     client.settle();
     view.close();
     client.settle();
-    bench::runOpenings(state, client, layout.substr(layout.rfind('/') + 1), [&] { view.open(); },
-                       [&] { view.close(); });
+    bench::runOpenings(
+        state, client, layout.substr(layout.rfind('/') + 1), [&] { view.open(); }, [&] { view.close(); });
 }
 
 void Wedding_OpenConfession(benchmark::State& state) {

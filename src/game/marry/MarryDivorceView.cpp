@@ -72,10 +72,10 @@ void MarryDivorceView::onConsultClick() {
     if (!_partner) return;
     const std::string question = config::lang.format(kAskConsultedDivorce, util::escapeMarkup(_partner->name));
     util::Tools::showAlert({.str = question, .callback = guard([this] {
-                                button("consultBtn").setEnabled(false);
-                                MarryCtrl::instance->toDivorce(_partner->rid, kConsulted, kNoPayment);
-                                MarryCtrl::instance->sentToGetOverInfo();
-                            })});
+                                                 button("consultBtn").setEnabled(false);
+                                                 MarryCtrl::instance->toDivorce(_partner->rid, kConsulted, kNoPayment);
+                                                 MarryCtrl::instance->sentToGetOverInfo();
+                                             })});
 }
 
 void MarryDivorceView::onForceClick() {

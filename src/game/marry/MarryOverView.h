@@ -11,7 +11,6 @@
 
 namespace game {
 
-
 class MarryOverView final : public MarryPage {
 public:
     /// Asks the overview, which the panel draws once it comes; a panel still loading asks as it opens.

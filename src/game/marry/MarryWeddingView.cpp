@@ -60,7 +60,8 @@ void MarryWeddingItem::onFlush() {
     image("titleImg").loadCSprite(kSheet, frames.titleImage);
     const config::ItemAmount* cost = row.loss.empty() ? nullptr : &row.loss.front();
     if (cost) {
-        if (const auto frame = rules::costCurrencyFrame(cost->base_id)) image("gold_img").loadCSprite(kCommonSheet, *frame);
+        if (const auto frame = rules::costCurrencyFrame(cost->base_id))
+            image("gold_img").loadCSprite(kCommonSheet, *frame);
     }
     setText("gold_txt", cost ? std::to_string(cost->num) : std::string("0"));
     showRewardCells(*this, row.gain, {.keepPlaces = true});

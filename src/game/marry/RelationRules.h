@@ -20,7 +20,9 @@ std::string relationDate(int64_t beginTime);
 std::string certificateNumber(int64_t beginTime);
 
 /// A consulted divorce may be asked from `divorceTime` on.
-inline bool canConsultDivorce(int64_t now, int64_t divorceTime) { return now >= divorceTime; }
+inline bool canConsultDivorce(int64_t now, int64_t divorceTime) {
+    return now >= divorceTime;
+}
 
 /// Half of a grade's cost in its shortest decimal form: 260 for 520, 49.5 for 99.
 std::string halfCost(int64_t cost);

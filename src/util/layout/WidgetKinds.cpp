@@ -202,7 +202,9 @@ Settings inputSettings() {
 Settings digitsSettings() {
     const auto charMap = [](TextAtlas& digits, const Json& map) {
         // A fifth entry names the characters of the picture's last cells.
-        digits.setCharMap({map.at(0).asString(), {number(map.at(1)), number(map.at(2))}, map.at(3).asString().at(0),
+        digits.setCharMap({map.at(0).asString(),
+                           {number(map.at(1)), number(map.at(2))},
+                           map.at(3).asString().at(0),
                            map.asArray().size() > 4 ? std::string_view(map.at(4).asString()) : std::string_view{}});
     };
     return joined(widgetSettings(),

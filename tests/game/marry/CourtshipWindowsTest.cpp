@@ -56,7 +56,8 @@ protected:
         settle();
     }
     void propose(uint8_t grade, uint8_t costType) {
-        receive(proto::U30911{.from_id = kProposer, .name = "<b>少年</b>", .sex = 1, .type = grade, .cost_type = costType});
+        receive(
+            proto::U30911{.from_id = kProposer, .name = "<b>少年</b>", .sex = 1, .type = grade, .cost_type = costType});
         settle();
         ctrl().openMarryPromiseView();
         settle();

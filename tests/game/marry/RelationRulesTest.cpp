@@ -1,5 +1,4 @@
 #include "game/marry/RelationRules.h"
-
 #include "support/EngineTest.h"
 
 namespace game::relation_rules {
@@ -45,15 +44,15 @@ TEST_F(RelationRules, TheConsultButtonOpensAtTheDivorceTime) {
 }
 
 TEST_F(RelationRules, HalfACostInItsShortestDecimalForm) {
-    const std::pair<int64_t, const char*> cases[] = {{520, "260"}, {99, "49.5"}, {1, "0.5"}, {0, "0"}, {5201, "2600.5"}, {1314, "657"}};
+    const std::pair<int64_t, const char*> cases[] = {{520, "260"}, {99, "49.5"},     {1, "0.5"},
+                                                     {0, "0"},     {5201, "2600.5"}, {1314, "657"}};
     for (const auto& [cost, half] : cases) EXPECT_EQ(halfCost(cost), half) << cost;
 }
 
 TEST_F(RelationRules, EachGradeHasItsPicturesAndAnyOtherTypeThoseOfTheFirst) {
     const std::tuple<int64_t, std::string_view, std::string_view> cases[] = {
-        {1, "hunli_22.png", "hunli_21.png"}, {2, "hunli_19.png", "hunli_26.png"},
-        {3, "hunli_24.png", "hunli_28.png"}, {0, "hunli_22.png", "hunli_21.png"},
-        {7, "hunli_22.png", "hunli_21.png"},
+        {1, "hunli_22.png", "hunli_21.png"}, {2, "hunli_19.png", "hunli_26.png"}, {3, "hunli_24.png", "hunli_28.png"},
+        {0, "hunli_22.png", "hunli_21.png"}, {7, "hunli_22.png", "hunli_21.png"},
     };
     for (const auto& [type, typeImage, titleImage] : cases) {
         EXPECT_EQ(gradeFrames(type).typeImage, typeImage) << type;

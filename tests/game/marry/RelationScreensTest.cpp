@@ -63,7 +63,9 @@ protected:
         setAttr("marry_type", type);
         receive(proto::U30905{
             .type = type, .object_id = kPartner, .begin_time = begin, .intimacy = 520, .divorce_time = divorceTime});
-        if (type != 0) receive(proto::U17302{.rid = kPartner, .name = kPartnerName, .sex = 0, .fc = 23456, .show_arg = {{kSexKey, 0}}});
+        if (type != 0)
+            receive(proto::U17302{
+                .rid = kPartner, .name = kPartnerName, .sex = 0, .fc = 23456, .show_arg = {{kSexKey, 0}}});
         settle();
     }
     std::string lastNotice() const { return notices.empty() ? std::string() : notices.back(); }
@@ -198,7 +200,8 @@ TEST_F(RelationScreens, TheWeddingTabProposesAtTheChosenGradeFromTheLevelOn) {
     setAttr("role_lev", limit - 1);
     openHall(3);
     bond(1, kWedding);
-    EXPECT_EQ(find<engine::ListView>("ListView").getContainer().getChildren().size(), config::MarryData.weddingdinner.size());
+    EXPECT_EQ(find<engine::ListView>("ListView").getContainer().getChildren().size(),
+              config::MarryData.weddingdinner.size());
     tap("MarryWeddingUI/marry_btn");
     EXPECT_EQ(lastNotice(), config::lang.format(kProposeLevel, util::Tools::convertStepLev(limit)));
     EXPECT_FALSE(isOpen("MarryAlertUI"));
