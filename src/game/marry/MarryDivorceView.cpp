@@ -81,11 +81,10 @@ void MarryDivorceView::onConsultClick() {
 void MarryDivorceView::onForceClick() {
     if (!_partner) return;
     const std::vector<int>& costs = config::MarryData.keyvalue.divorce_cost.value;
-    const auto amount = [&](size_t index) { return index < costs.size() ? costs[index] : 0; };
     MarryCtrl::instance->openMarryAlertView({
         .title = config::lang[CommonTexts::kTipsTitle],
-        .check1 = config::lang.format(kGoldOption, amount(0)),
-        .check2 = config::lang.format(kBoundGoldOption, amount(1)),
+        .check1 = config::lang.format(kGoldOption, relation_rules::amountOfOption(costs, 1)),
+        .check2 = config::lang.format(kBoundGoldOption, relation_rules::amountOfOption(costs, 2)),
         .desc = config::lang[kForcedDivorce],
         .callback = [rid = _partner->rid](int option) { MarryCtrl::instance->toDivorce(rid, kForced, option); },
     });

@@ -38,10 +38,6 @@ std::string optionLabel(int option, int amount) {
     return config::lang.format(option == 1 ? kGoldOption : kBoundGoldOption, amount);
 }
 
-int amountAt(const std::vector<int>& costs, size_t index) {
-    return index < costs.size() ? costs[index] : 0;
-}
-
 }  // namespace
 
 void MarryOverView::init() {
@@ -160,8 +156,8 @@ void MarryOverView::onBreakupClick() {
     if (!partner) return;
     const std::vector<int>& costs = config::MarryData.keyvalue.remove_lover_cost.value;
     const std::string name = util::escapeMarkup(partner->name);
-    const int first = amountAt(costs, 0);
-    const int second = amountAt(costs, 1);
+    const int first = rules::amountOfOption(costs, 1);
+    const int second = rules::amountOfOption(costs, 2);
     MarryCtrl::instance->openMarryAlertView({
         .title = config::lang[CommonTexts::kTipsTitle],
         .check1 = optionLabel(1, first),

@@ -28,6 +28,11 @@ std::string certificateNumber(int64_t beginTime) {
     return fmt::format("J{}{}{}{}{}", date.tm_mon + 1, date.tm_mday, date.tm_hour, date.tm_min, date.tm_sec);
 }
 
+int amountOfOption(const std::vector<int>& amounts, int option) {
+    if (option < 1 || option > static_cast<int>(amounts.size())) return 0;
+    return amounts[static_cast<size_t>(option - 1)];
+}
+
 std::string halfCost(int64_t cost) {
     // Exact for any cost a table holds; the shortest form drops a ".0".
     return fmt::format("{}", static_cast<double>(cost) / 2);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game::relation_rules {
 
@@ -23,6 +24,9 @@ std::string certificateNumber(int64_t beginTime);
 inline bool canConsultDivorce(int64_t now, int64_t divorceTime) {
     return now >= divorceTime;
 }
+
+/// The amount of option 1 or 2 of a two-option cost such as `divorce_cost`; 0 for an option the list lacks.
+int amountOfOption(const std::vector<int>& amounts, int option);
 
 /// Half of a grade's cost in its shortest decimal form: 260 for 520, 49.5 for 99.
 std::string halfCost(int64_t cost);

@@ -43,6 +43,15 @@ TEST_F(RelationRules, TheConsultButtonOpensAtTheDivorceTime) {
     EXPECT_TRUE(canConsultDivorce(1001, 1000));
 }
 
+TEST_F(RelationRules, AnOptionsAmountIsItsPlaceInTheListAndNoneBeyond) {
+    const std::vector<int> costs{199, 399};
+    EXPECT_EQ(amountOfOption(costs, 1), 199);
+    EXPECT_EQ(amountOfOption(costs, 2), 399);
+    EXPECT_EQ(amountOfOption(costs, 0), 0);
+    EXPECT_EQ(amountOfOption(costs, 3), 0);
+    EXPECT_EQ(amountOfOption({}, 1), 0);
+}
+
 TEST_F(RelationRules, HalfACostInItsShortestDecimalForm) {
     const std::pair<int64_t, const char*> cases[] = {{520, "260"}, {99, "49.5"},     {1, "0.5"},
                                                      {0, "0"},     {5201, "2600.5"}, {1314, "657"}};
