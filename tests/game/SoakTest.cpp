@@ -59,6 +59,7 @@
 #include "game/hook/HookCtrl.h"
 #include "game/interface/InterfaceCtrl.h"
 #include "game/mail/MailCtrl.h"
+#include "game/marry/MarryCtrl.h"
 #include "game/network/GameNetWork.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/operate/OperateCtl.h"
@@ -663,6 +664,26 @@ protected:
         settle();
     }
 
+    /// Opens the confession, looks at its friends, and closes it, which brings back the marriage hall or, while that is
+    /// gated, its guide, closed in turn; then the wedding's announcement, which only the server's report of a marriage
+    /// opens, with a few bursts of its fireworks.
+    void browseCourtship() {
+        MarryCtrl::instance->openExpressSendView();
+        waitFor("ExpressSendUI/close_btn");
+        tap("ExpressSendUI/friend_btn");
+        tap("ExpressSendUI/close_btn");
+        settle();
+        for (const char* close : {"MarryHallUI/closeButton", "MarryGuideUI/closeButton"}) {
+            if (isShown(close)) tap(close);
+        }
+        settle();
+        MarryCtrl::instance->openMarrySuccessView();
+        waitFor("MarryPromiseUI/sure_btn");
+        advance(3);
+        tap("MarryPromiseUI/sure_btn");
+        settle();
+    }
+
     /// Opens the windows of the opening events that sell for yuanbao, each on what the role holds of it, looks at the
     /// yuanbao return's other tiers, and closes them again.
     void browseReturnWindows() {
@@ -999,6 +1020,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseWelfareHall();
         browseDailyFirstCharge();
         browseReturnWindows();
+        browseCourtship();
         browseStrongerGuide();
         browseContainerTabs();
         browseFunctions();
