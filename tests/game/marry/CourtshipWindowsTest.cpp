@@ -3,6 +3,7 @@
 #include "data/cfg/MarryData.h"
 #include "data/proto/proto_151.h"
 #include "data/proto/proto_309.h"
+#include "engine/base/Strings.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -12,7 +13,10 @@
 #include "game/marry/MarrySuccessView.h"
 #include "game/marry/RelationTexts.h"
 #include "game/notice/NoticeEvent.h"
+#include "game/shop/ShopCtrl.h"
 #include "support/InGame.h"
+#include "support/Items.h"
+#include "sys/TimerManager.h"
 
 namespace game {
 namespace {
@@ -103,10 +107,41 @@ TEST_F(CourtshipWindows, TheConfessionListsOnlineFriendsOfTheOtherSexAndNeedsOne
     tap("express_btn");
     EXPECT_EQ(sent<proto::P30906>().words, "执子之手") << "a new phrase changes only the placeholder";
 
-    // The same friend may be chosen again after the drop-down has been opened once more.
+    // The same friend may be chosen again after the drop-down has been opened once more: the list reports the tap,
+    // which closes it.
     tap("friend_btn");
     tap("nameList/0");
+    EXPECT_FALSE(isShown("nameList"));
     EXPECT_EQ(textOf("name_txt"), "<i>红袖</i>");
+}
+
+TEST_F(CourtshipWindows, TheRingsLineFollowsTheBagAndItsPlusBuysTheShortfall) {
+    openConfession();
+    const int ring = config::MarryData.keyvalue.ring.value.at(0);
+    receive(support::bagOf({support::itemEntry(1, ring, 1)}));
+    settle();
+    EXPECT_THAT(textOf("goods_txt"), testing::EndsWith("(1/1)"));
+    EXPECT_EQ(find<engine::Text>("goods_txt").getTextColor(), engine::Color::rgb(0x97ff69));
+    tap("add_btn");
+    ASSERT_TRUE(ShopCtrl::instance->quickData());
+    EXPECT_EQ(ShopCtrl::instance->quickData()->itemId, ring);
+    EXPECT_EQ(ShopCtrl::instance->quickData()->num, 1);
+    EXPECT_EQ(ShopCtrl::instance->quickData()->hasNum, 1);
+}
+
+TEST_F(CourtshipWindows, TheWordsTakeSeventyCharactersAndTheCloseButtonBringsTheHallBack) {
+    openConfession();
+    std::string long_;
+    for (int i = 0; i < 80; ++i) long_ += "爱";
+    type("InputText", long_);
+    tap("friend_btn");
+    tap("nameList/0");
+    tap("express_btn");
+    EXPECT_EQ(engine::toCodePoints(sent<proto::P30906>().words).size(), 70u);
+    tap("close_btn");
+    settle();
+    EXPECT_FALSE(isOpen("ExpressSendUI"));
+    EXPECT_TRUE(isOpen("MarryOverUI")) << "the hall, on the overview";
 }
 
 TEST_F(CourtshipWindows, AConfessionSentClosesTheScreenAndBringsTheHallBack) {
@@ -173,7 +208,6 @@ TEST_F(CourtshipWindows, TheWeddingsFireworksBurstEvery45FramesUntilClosed) {
     ctrl().openView(2);
     settle();
     receive(proto::U30917{.rid = kLady, .name = "红袖", .sex = 0});
-    settle();
     ASSERT_TRUE(isOpen("MarryPromiseUI"));
     EXPECT_FALSE(isOpen("MarryHallUI")) << "the announcement replaces the hall";
     EXPECT_EQ(textOf("name_txt_2"), "红袖");
@@ -181,6 +215,7 @@ TEST_F(CourtshipWindows, TheWeddingsFireworksBurstEvery45FramesUntilClosed) {
     EXPECT_TRUE(isShown("sure_btn"));
 
     EXPECT_EQ(rockets(), 0u);
+    EXPECT_EQ(find<engine::Node>("MarryPromiseUI/fireworks").getChildrenCount(), 4u) << "the four rising lights";
     // Frame by frame to the next burst: the first within 45 frames of the opening, then every 45.
     const auto framesToBurst = [this] {
         int frames = 0;
@@ -190,6 +225,7 @@ TEST_F(CourtshipWindows, TheWeddingsFireworksBurstEvery45FramesUntilClosed) {
         }
         return frames;
     };
+    // Delivering the report took a frame or two of the first 45.
     EXPECT_LE(framesToBurst(), 45);
     for (int burst = 0; burst < 3; ++burst) {
         EXPECT_GE(rockets(), 5u);
@@ -198,10 +234,11 @@ TEST_F(CourtshipWindows, TheWeddingsFireworksBurstEvery45FramesUntilClosed) {
         EXPECT_EQ(rockets(), 0u) << "each rocket goes once it has flown, in 0.3 s";
         EXPECT_EQ(framesToBurst() + 20, 45);
     }
+    const size_t timers = sys::TimerManager::instance->getLiveCount();
     tap("sure_btn");
     settle();
     EXPECT_FALSE(isOpen("MarryPromiseUI"));
-    advance(2);
+    EXPECT_LT(sys::TimerManager::instance->getLiveCount(), timers) << "the bursts' timer has gone";
 }
 
 }  // namespace

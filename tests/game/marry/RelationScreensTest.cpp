@@ -4,7 +4,9 @@
 #include "data/proto/proto_151.h"
 #include "data/proto/proto_173.h"
 #include "data/proto/proto_309.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextField.h"
 #include "game/common/CommonTexts.h"
@@ -134,6 +136,31 @@ TEST_F(RelationScreens, LoversSeeTheirCertificateAndBreakUpByTheTickedOption) {
     EXPECT_EQ(sent<proto::P30909>().type, 1) << "the first option unless another is ticked";
 }
 
+TEST_F(RelationScreens, WithoutThePartnersInformationTheCouplesActionsDoNothing) {
+    openHall();
+    setAttr("marry_type", 2);
+    receive(proto::U30905{.type = 2, .object_id = kPartner, .begin_time = kWedding, .intimacy = 9});
+    settle();
+    EXPECT_FALSE(isShown("mc_2")) << "the overview waits for the partner's information";
+    // An intimacy change draws it before that information has come.
+    receive(proto::U15115{.rid = kPartner, .intimacy = 10});
+    settle();
+    const int asked = countSent<proto::P17300>();
+    EXPECT_TRUE(isShown("mc_2"));
+    EXPECT_EQ(textOf("marry_name_txt"), "");
+    EXPECT_FALSE(isShown("other_power"));
+    for (const char* button : {"see_btn", "flower_btn"}) tap(button);
+    EXPECT_EQ(countSent<proto::P17300>(), asked) << "no window of nobody";
+    EXPECT_FALSE(hasSent<proto::P30950>());
+    tap("divorce_btn");
+    settle();
+    tap("consultBtn");
+    tap("forceBtn");
+    settle();
+    EXPECT_FALSE(isOpen("DiscardPanelUI"));
+    EXPECT_FALSE(isOpen("MarryAlertUI"));
+}
+
 TEST_F(RelationScreens, AnIntimacyChangeRedrawsTheCouple) {
     openHall();
     bond(1, kWedding);
@@ -186,6 +213,16 @@ TEST_F(RelationScreens, TheDivorcePanelGoesBackAndIsBuiltAgainByTheNextDivorceBu
     bond(2, kWedding);
     tap("divorce_btn");
     settle();
+    // Another tab and back shows the overview, which the divorce button turns into the same panel again.
+    tap("MarryHallUI/tab_n_3");
+    settle();
+    tap("MarryHallUI/tab_n_2");
+    bond(2, kWedding);
+    EXPECT_TRUE(isShown("MarryOverUI"));
+    EXPECT_FALSE(isShown("MarryDivorceUI"));
+    tap("divorce_btn");
+    settle();
+    EXPECT_TRUE(isShown("MarryDivorceUI"));
     tap("backBtn");
     settle();
     EXPECT_TRUE(isShown("MarryOverUI"));
@@ -222,6 +259,37 @@ TEST_F(RelationScreens, TheWeddingTabProposesAtTheChosenGradeFromTheLevelOn) {
     tap("MarryAlertUI/confirmButton");
     EXPECT_EQ(sent<proto::P30910>().type, 2);
     EXPECT_EQ(sent<proto::P30910>().cost_type, 1);
+}
+
+TEST_F(RelationScreens, AGradesRowShowsItsCurrencyAndOnlyTheRewardsItHas) {
+    auto& grades = config::edit(config::MarryData).weddingdinner;
+    const int first = grades.begin()->first;
+    grades[first].loss = {{.base_id = 2, .num = 520}};
+    grades[first].gain = {{.base_id = 3, .num = 100}, {.base_id = 2, .num = 5}};
+    grades[std::next(grades.begin())->first].loss = {{.base_id = 1, .num = 1314}};
+    openHall(3);
+    const auto shows = [this](std::string_view image, std::string_view frame) {
+        return find<engine::ImageView>(image).getPicture().getFrame().source ==
+               engine::Sprite("res/newui/common.csprite", frame).getSpriteFrame().source;
+    };
+    EXPECT_TRUE(shows("ListView/0/gold_img", "bindWing.png"));
+    EXPECT_TRUE(shows("ListView/1/gold_img", "icon_sycee.png"));
+    EXPECT_EQ(textOf("ListView/0/gold_txt"), "520");
+    EXPECT_TRUE(isShown("ListView/0/item_2"));
+    EXPECT_FALSE(isShown("ListView/0/item_3")) << "a cell without a reward is hidden";
+    EXPECT_FALSE(isShown("ListView/0/item_4"));
+}
+
+TEST_F(RelationScreens, AProposalWaitsForThePartnersInformation) {
+    setAttr("role_lev", config::MarryData.keyvalue.marry_lev_limit.value);
+    setAttr("marry_type", 1);
+    openHall(3);
+    receive(proto::U30905{.type = 1, .object_id = kPartner, .begin_time = kWedding});
+    settle();
+    tap("MarryWeddingUI/marry_btn");
+    settle();
+    tap("MarryAlertUI/confirmButton");
+    EXPECT_FALSE(hasSent<proto::P30910>()) << "no partner has come to the tab yet";
 }
 
 TEST_F(RelationScreens, ASingleProposerIsSentToTheFriendsInstead) {
