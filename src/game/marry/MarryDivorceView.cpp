@@ -11,7 +11,6 @@
 #include "game/marry/RelationTexts.h"
 #include "game/tools/Alerts.h"
 #include "sys/Time.h"
-#include "util/Markup.h"
 #include "util/RichTextEx.h"
 
 namespace game {
@@ -70,7 +69,8 @@ void MarryDivorceView::refreshConsult() {
 
 void MarryDivorceView::onConsultClick() {
     if (!_partner) return;
-    const std::string question = config::lang.format(kAskConsultedDivorce, util::escapeMarkup(_partner->name));
+    // The confirm panel writes its question as plain text, so the name shows as written and can be nothing else.
+    const std::string question = config::lang.format(kAskConsultedDivorce, _partner->name);
     util::Tools::showAlert({.str = question, .callback = guard([this] {
                                                  button("consultBtn").setEnabled(false);
                                                  MarryCtrl::instance->toDivorce(_partner->rid, kConsulted, kNoPayment);

@@ -18,7 +18,6 @@
 #include "game/notice/NoticeEvent.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
-#include "util/Markup.h"
 #include "util/tools/Levels.h"
 
 namespace game {
@@ -188,7 +187,8 @@ TEST_F(RelationScreens, SpousesSeeTheCertificateNumberAndTheConsultButtonOpensAt
     const int asked = countSent<proto::P30904>();
     tap("consultBtn");
     settle();
-    EXPECT_THAT(textOf("DiscardPanelUI"), HasSubstr(util::escapeMarkup(kPartnerName))) << "reads as written";
+    // The panel's text is plain: the name reads as written.
+    EXPECT_THAT(textOf("DiscardPanelUI/discardText"), HasSubstr(kPartnerName));
     tap("DiscardPanelUI/confirmButton");
     EXPECT_EQ(sent<proto::P30913>().from_id, kPartner);
     EXPECT_EQ(sent<proto::P30913>().type, proto::P30913::kConsulted);
