@@ -6,6 +6,7 @@
 #include "game/common/CommonTexts.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
+#include "game/marry/MarryTokenTexts.h"
 #include "game/marry/RelationRules.h"
 #include "game/marry/RelationTexts.h"
 #include "game/notice/Notices.h"
@@ -136,7 +137,7 @@ void MarryOverView::drawPartner(const proto::U30905& overview, const proto::U173
 }
 
 void MarryOverView::onFlowerClick() {
-    if (MainRoleVo::instance->marry_type == kSingle) return showNotice(kNoPartnerForFlowers);
+    if (MainRoleVo::instance->marry_type == kSingle) return showNotice(MarryTokenTexts::kNoPartnerForFlowers);
     if (const proto::U17302* partner = partnerRecord()) MarryCtrl::instance->openFlowerView(partner->rid);
 }
 

@@ -11,7 +11,6 @@ inline constexpr int kNoDinner = 46;
 inline constexpr int kSingleTitle = 3371;
 inline constexpr int kLoversTitle = 3372;
 inline constexpr int kMarriedTitle = 3373;
-inline constexpr int kNoPartnerForFlowers = 3390;
 inline constexpr int kNoPartnerForActivities = 3443;
 
 // Break-up and divorce.

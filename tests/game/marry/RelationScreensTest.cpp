@@ -13,6 +13,7 @@
 #include "game/main/MainEvent.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
+#include "game/marry/MarryTokenTexts.h"
 #include "game/marry/MarrySuccessView.h"
 #include "game/marry/RelationTexts.h"
 #include "game/notice/NoticeEvent.h"
@@ -95,7 +96,7 @@ TEST_F(RelationScreens, ASinglePlayerSeesTheSingleCertificateAndOnlyNotices) {
     EXPECT_FALSE(isShown("other_power"));
 
     tap("flower_btn");
-    EXPECT_EQ(lastNotice(), config::lang[kNoPartnerForFlowers]);
+    EXPECT_EQ(lastNotice(), config::lang[MarryTokenTexts::kNoPartnerForFlowers]);
     tap("lover_btn");
     EXPECT_EQ(lastNotice(), config::lang[kNoPartnerForActivities]);
     tap("dinner_btn");
