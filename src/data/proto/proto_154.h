@@ -406,24 +406,25 @@ struct RedPacketGrab {
     FIELDS(rid, name, ts, val)
 };
 
-struct U15447 {
-    struct Packet {
-        uint32_t id = 0;
-        uint32_t red_id = 0;
-        uint8_t status = 0;  ///< 1 once handed out.
-        uint32_t expire_ts = 0;
-        uint32_t valid_ts = 0;
-        uint32_t type = 0;  ///< The currency: 2 gold, else copper.
-        uint32_t total_val = 0;
-        uint16_t total_num = 0;
-        uint32_t val = 0;
-        uint16_t num = 0;
-        std::vector<RedPacketGrab> history;
-        Int64 best_rid;
-        FIELDS(id, red_id, status, expire_ts, valid_ts, type, total_val, total_num, val, num, history, best_rid)
-    };
+/// One red packet of the player's own, as the server describes it.
+struct RedPacketRecord {
+    uint32_t id = 0;      ///< With the owner's role id it names the packet.
+    uint32_t red_id = 0;  ///< Its origin, a row of the guild table's red packets, which gives its title.
+    uint8_t status = 0;   ///< 0 not yet handed out, 1 handed out to the guild.
+    uint32_t expire_ts = 0;  ///< It can be handed out until then.
+    uint32_t valid_ts = 0;   ///< A handed-out packet can be grabbed until then.
+    uint32_t type = 0;       ///< The currency: 2 bound gold, else copper.
+    uint32_t total_val = 0;
+    uint16_t total_num = 0;  ///< The portions, which is the most grabbers it can have.
+    uint32_t val = 0;        ///< Taken so far.
+    uint16_t num = 0;        ///< Grabs so far.
+    std::vector<RedPacketGrab> history;
+    Int64 best_rid;  ///< The grabber with the best luck.
+    FIELDS(id, red_id, status, expire_ts, valid_ts, type, total_val, total_num, val, num, history, best_rid)
+};
 
-    std::vector<Packet> list;
+struct U15447 {
+    std::vector<RedPacketRecord> list;
     uint32_t type = 0;  ///< The kind asked for.
     MESSAGE(U15447, list, type)
 };

@@ -1,10 +1,13 @@
-// Where the button of the red packets stands on the main screen.
+// The red packets' function: the right-side button of the main screen, which shows while a packet waits.
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/hongbao/HongBaoCtrl.h"
 
 namespace game {
 namespace {
 
-const FuncOpenRegistration kEntry("fun_open_hongbao", {.button = FuncButton::Fixed});
+// No red-dot check: the button is decided only when a list comes and when the main screen opens.
+const FuncOpenRegistration kEntry("fun_open_hongbao", {.button = FuncButton::Fixed,
+                                                       .openView = [](const Value&) { HongBaoCtrl::instance->openView(); }});
 
 }  // namespace
 }  // namespace game

@@ -5,7 +5,9 @@
 
 namespace game::HongBaoEvent {
 
-/// A list of the player's packets has been merged.
+/// A list of the player's packets has been merged; each listener reads its own kind again.
 inline constexpr sys::Event<> SYNC_HONGBAO_LIST;
+/// The grab history has come.
+inline constexpr sys::Event<> SYNC_HONGBAO_HIS_LIST;
 
 }  // namespace game::HongBaoEvent

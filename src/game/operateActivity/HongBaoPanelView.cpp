@@ -37,7 +37,7 @@ void HongBaoItemView::init() {
     on("onClick", &HongBaoItemView::onClick);
 }
 
-void HongBaoItemView::setData(const std::optional<HongBaoPacket>& packet) {
+void HongBaoItemView::setData(const std::optional<RedPacketRecord>& packet) {
     _packet = packet;
     setVisible("Image_1", packet && packet->status == 0);
     setVisible("Image_2", packet && packet->status == 1);

@@ -9,7 +9,7 @@
 namespace game {
 
 /// One to three packets, in the page's order.
-using HongBaoRow = std::vector<HongBaoPacket>;
+using HongBaoRow = std::vector<RedPacketRecord>;
 
 class HongBaoPanelView final : public TemplateWith<HongBaoRow> {
 public:
@@ -25,13 +25,13 @@ private:
 class HongBaoItemView final : public UITemplate {
 public:
     /// None shows neither.
-    void setData(const std::optional<HongBaoPacket>& packet);
+    void setData(const std::optional<RedPacketRecord>& packet);
 
 private:
     void init() override;
     void onClick();
 
-    std::optional<HongBaoPacket> _packet;
+    std::optional<RedPacketRecord> _packet;
 };
 
 }  // namespace game

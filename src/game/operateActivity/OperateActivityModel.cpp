@@ -561,7 +561,7 @@ void OperateActivityModel::checkHongBaoRedPoint() {
     const int64_t now = sys::Time::instance->getServerTime();
     for (const auto& [actId, config] : _hongbaoCfgData) {
         const auto* packets = HongBaoCtrl::instance->dataModel().getMyList(actId);
-        setRedPointData(actId, packets && std::ranges::any_of(*packets, [&](const HongBaoPacket& packet) {
+        setRedPointData(actId, packets && std::ranges::any_of(*packets, [&](const RedPacketRecord& packet) {
                                    return packet.status == 0 && packet.expire_ts > now;
                                }));
     }

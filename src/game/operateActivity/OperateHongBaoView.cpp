@@ -59,11 +59,11 @@ void OperateHongBaoView::updateYuanBao() {
 }
 
 void OperateHongBaoView::updateListView() {
-    std::vector<HongBaoPacket>* packets = HongBaoCtrl::instance->dataModel().getMyList(actId());
+    std::vector<RedPacketRecord>* packets = HongBaoCtrl::instance->dataModel().getMyList(actId());
     std::vector<HongBaoRow> rows;
     if (packets) {
         // The packets still to hand out come first; the held list itself takes the order.
-        std::ranges::stable_sort(*packets, {}, &HongBaoPacket::status);
+        std::ranges::stable_sort(*packets, {}, &RedPacketRecord::status);
         for (size_t first = 0; first < packets->size(); first += kPerRow) {
             const auto begin = packets->begin() + static_cast<std::ptrdiff_t>(first);
             rows.emplace_back(begin, begin + static_cast<std::ptrdiff_t>(std::min(kPerRow, packets->size() - first)));
