@@ -4,6 +4,7 @@
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_102.h"
 #include "data/proto/proto_151.h"
+#include "data/proto/proto_154.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -308,6 +309,12 @@ TEST_F(ChatWindow, ARedPacketIsACardOnAChannelAndTextInAPrivateTalk) {
     EXPECT_FALSE(card.getNodeByName("MsgBg")->isVisible());
     EXPECT_FALSE(card.isCovered()) << "a red packet is never covered";
     EXPECT_EQ(card.getHeight(), 106 + head.marginTop + head.gap);
+    setAttr("guild_id", Int64{1, 5});
+    open();
+    tap("bangpaiTag_n");
+    tap(*card.getNodeByName("Button_1"));
+    EXPECT_EQ(sent<P15450>().rid, Int64::of(12)) << "the card grabs the packet that the line names";
+    EXPECT_EQ(sent<P15450>().id, 34u);
 
     ChatCtrl::instance->showOrHeightChat(ChatShow::privateWith({.rid = kStranger, .name = "远客"}));
     advance(0.3);
