@@ -29,9 +29,15 @@ proto::U15447 packets() {
     const auto now = static_cast<uint32_t>(sys::Time::instance->getServerTime());
     proto::U15447 list;
     for (int i = 1; i <= kPackets; ++i) {
-        list.list.push_back({.id = static_cast<uint32_t>(i), .red_id = 1, .status = i == 1 ? uint8_t{1} : uint8_t{0},
-                             .expire_ts = now + 3600 * static_cast<uint32_t>(i), .valid_ts = now + 86400, .type = 2,
-                             .total_val = 100, .total_num = kGrabbers, .val = i == 1 ? 100u : 0u,
+        list.list.push_back({.id = static_cast<uint32_t>(i),
+                             .red_id = 1,
+                             .status = i == 1 ? uint8_t{1} : uint8_t{0},
+                             .expire_ts = now + 3600 * static_cast<uint32_t>(i),
+                             .valid_ts = now + 86400,
+                             .type = 2,
+                             .total_val = 100,
+                             .total_num = kGrabbers,
+                             .val = i == 1 ? 100u : 0u,
                              .num = i == 1 ? uint16_t{kGrabbers} : uint16_t{0},
                              .history = i == 1 ? grabbers(now) : std::vector<proto::RedPacketGrab>{}});
     }
@@ -74,8 +80,14 @@ void RedPackets_OpenTheGrabResult(benchmark::State& state) {
     const bench::HeldSheets sheets("HongBaoOpenStatusUI");
     game::HongBaoCtrl& ctrl = *game::HongBaoCtrl::instance;
     const auto now = static_cast<uint32_t>(sys::Time::instance->getServerTime());
-    const proto::U15451 result{.status = 1, .valid_ts = now + 600, .type = 2, .total_val = 100,
-                               .total_num = kGrabbers, .val = 100, .num = kGrabbers, .history = grabbers(now)};
+    const proto::U15451 result{.status = 1,
+                               .valid_ts = now + 600,
+                               .type = 2,
+                               .total_val = 100,
+                               .total_num = kGrabbers,
+                               .val = 100,
+                               .num = kGrabbers,
+                               .history = grabbers(now)};
     bench::runOpenings(
         state, client, "HongBaoOpenStatusUI", [&] { ctrl.showOpenStatus(result); },
         [&] { ctrl.view<game::HongBaoOpenStatusView>().close(); });

@@ -408,9 +408,9 @@ struct RedPacketGrab {
 
 /// One red packet of the player's own, as the server describes it.
 struct RedPacketRecord {
-    uint32_t id = 0;      ///< With the owner's role id it names the packet.
-    uint32_t red_id = 0;  ///< Its origin, a row of the guild table's red packets, which gives its title.
-    uint8_t status = 0;   ///< 0 not yet handed out, 1 handed out to the guild.
+    uint32_t id = 0;         ///< With the owner's role id it names the packet.
+    uint32_t red_id = 0;     ///< Its origin, a row of the guild table's red packets, which gives its title.
+    uint8_t status = 0;      ///< 0 not yet handed out, 1 handed out to the guild.
     uint32_t expire_ts = 0;  ///< It can be handed out until then.
     uint32_t valid_ts = 0;   ///< A handed-out packet can be grabbed until then.
     uint32_t type = 0;       ///< The currency: 2 bound gold, else copper.

@@ -92,8 +92,11 @@ void HongBaoBagView::showPacket() {
         if (const config::GuildRedPacketRow* row = config::GuildData.DATA9.find(static_cast<int>(packet.red_id)))
             setText("limitName", row->desc);
         const bool expired = now() > int64_t{packet.expire_ts};
-        setText("limitTime", expired ? std::string() : config::lang.format(HongBaoTexts::kExpiry, fmt::format(
-                                           "{:%Y/%m/%d %H:%M:%S}", engine::Clock::instance->localDate(packet.expire_ts))));
+        setText("limitTime",
+                expired ? std::string()
+                        : config::lang.format(HongBaoTexts::kExpiry,
+                                              fmt::format("{:%Y/%m/%d %H:%M:%S}",
+                                                          engine::Clock::instance->localDate(packet.expire_ts))));
         setVisible("outTimeImg", expired);
         util::reflow(node("moneyRow"));
     } else if (packet.status == 1) {

@@ -6,8 +6,9 @@ namespace game {
 namespace {
 
 // No red-dot check: the button is decided only when a list comes and when the main screen opens.
-const FuncOpenRegistration kEntry("fun_open_hongbao", {.button = FuncButton::Fixed,
-                                                       .openView = [](const Value&) { HongBaoCtrl::instance->openView(); }});
+const FuncOpenRegistration kEntry("fun_open_hongbao", {.button = FuncButton::Fixed, .openView = [](const Value&) {
+                                                           HongBaoCtrl::instance->openView();
+                                                       }});
 
 }  // namespace
 }  // namespace game

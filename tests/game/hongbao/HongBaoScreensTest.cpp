@@ -33,7 +33,8 @@ protected:
         InGame::SetUp();
         scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL,
                      [this](const ChannelNotice& notice) { notices.push_back(notice.contens); });
-        scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE, [this](const AtomNotice& notice) { notices.push_back(notice.atom); });
+        scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE,
+                     [this](const AtomNotice& notice) { notices.push_back(notice.atom); });
         scope.listen(MainEvent::SHOW_MAIN_BUTTON, [this](const std::string& atom, bool shown) {
             if (atom == "fun_open_hongbao") button = shown;
         });
@@ -43,8 +44,13 @@ protected:
         return {.id = id, .red_id = 1, .expire_ts = now() + expiresIn, .type = 2, .total_val = value, .total_num = 5};
     }
     static RedPacketRecord sentOut(uint32_t id, std::vector<RedPacketGrab> history = {}, uint32_t type = 2) {
-        RedPacketRecord packet{.id = id, .status = 1, .expire_ts = now() + 600, .valid_ts = now() + 3600, .type = type,
-                               .total_val = 100, .total_num = 5};
+        RedPacketRecord packet{.id = id,
+                               .status = 1,
+                               .expire_ts = now() + 600,
+                               .valid_ts = now() + 3600,
+                               .type = type,
+                               .total_val = 100,
+                               .total_num = 5};
         for (const RedPacketGrab& grab : history) {
             packet.val += grab.val;
             ++packet.num;
@@ -183,8 +189,10 @@ TEST_F(RedPackets, TheCardOfAPacketHandedOutShowsWhoGrabbedAndWhatThePlayerTook)
         openWindow();
         list({});
         ASSERT_TRUE(isShown("chakanPanel")) << c.name;
-        for (const std::string_view name : c.shown) EXPECT_TRUE(isShown(fmt::format("chakanPanel/{}", name))) << c.name << name;
-        for (const std::string_view name : c.hidden) EXPECT_FALSE(isShown(fmt::format("chakanPanel/{}", name))) << c.name << name;
+        for (const std::string_view name : c.shown)
+            EXPECT_TRUE(isShown(fmt::format("chakanPanel/{}", name))) << c.name << name;
+        for (const std::string_view name : c.hidden)
+            EXPECT_FALSE(isShown(fmt::format("chakanPanel/{}", name))) << c.name << name;
         EXPECT_EQ(textOf("roleNum"), fmt::format("{}/{}", c.packet.num, c.packet.total_num)) << c.name;
         EXPECT_EQ(textOf("getNum"), fmt::format("{}/{}", c.packet.val, c.packet.total_val)) << c.name;
         if (c.name == "own copper take") {
@@ -247,8 +255,14 @@ TEST_F(RedPackets, TheRecordsPageListsTheGrabsWithTheirDateAndBestLuck) {
 TEST_F(RedPackets, AGrabOpensItsResultOverTheChatUntilATouchBesideTheCard) {
     HongBaoCtrl::instance->getHongBao(std::to_string(kOther.number()), "7");
     EXPECT_EQ(sent<P15450>().rid, kOther);
-    receive(U15451{.status = 1, .valid_ts = now() + 600, .type = 2, .total_val = 100, .total_num = 5, .val = 60,
-                   .num = 3, .history = {{support::TestClient::kRoleId, "我", now(), 25}}});
+    receive(U15451{.status = 1,
+                   .valid_ts = now() + 600,
+                   .type = 2,
+                   .total_val = 100,
+                   .total_num = 5,
+                   .val = 60,
+                   .num = 3,
+                   .history = {{support::TestClient::kRoleId, "我", now(), 25}}});
     advance(0.3);
     ASSERT_TRUE(isOpen("HongBaoOpenStatusUI"));
     EXPECT_EQ(textOf("cardNode/roleNum"), "3/5");

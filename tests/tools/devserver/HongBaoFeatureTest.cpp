@@ -27,9 +27,7 @@ protected:
         owner.send(P15452{.id = id});
         return id;
     }
-    void grab(GameClient& client, uint32_t id) {
-        client.send(P15450{.rid = owner.session().role().id, .id = id});
-    }
+    void grab(GameClient& client, uint32_t id) { client.send(P15450{.rid = owner.session().role().id, .id = id}); }
     int64_t attr(GameClient& client, std::string_view label) { return roles().get(client.session(), label); }
 
     GameClient owner;
@@ -95,7 +93,8 @@ TEST_F(ServerRedPackets, GrabsSplitThePacketOncePerMemberAndPayTheGrabber) {
     EXPECT_EQ(last.history[1].val, 1000u - first.val);
 
     GameClient late = play("迟到");
-    joinGuild(server(), *guildOf(server(), owner.session().role().id), {.rid = late.session().role().id, .name = "迟到"});
+    joinGuild(server(), *guildOf(server(), owner.session().role().id),
+              {.rid = late.session().role().id, .name = "迟到"});
     const int64_t lateCopper = attr(late, "assets_copper");
     grab(late, id);
     EXPECT_EQ(late.take<U15451>().num, 2) << "all taken: the state, and nothing paid";

@@ -114,23 +114,23 @@ class HongBaoFeature final : public GameFeature {
         handle(&HongBaoFeature::onHistory);
         handle(&HongBaoFeature::onGrab);
         handle(&HongBaoFeature::onHandOut);
-        server().addGmCommand(
-            "hongbao",
-            [this](Session& player, const std::vector<std::string_view>& words) -> std::string {
-                const bool copper = words.size() > 1 && words[1] == "copper";
-                const int64_t amount = std::clamp<int64_t>(GameServer::gmNumber(words, 2).value_or(copper ? 20000 : 500),
-                                                           1, 10'000'000);
-                const int64_t portions = std::clamp<int64_t>(GameServer::gmNumber(words, 3).value_or(5), 1, 100);
-                if (amount < portions) return "金额不能少于份数";
-                grantRedPacket(player.role(), 0,
-                               {.type = copper ? 1u : kBoundGold,
-                                .total_val = static_cast<uint32_t>(amount),
-                                .total_num = static_cast<uint16_t>(portions),
-                                .expire_ts = server().now() + kKeepSeconds});
-                sendRedPackets(server(), player, 0);
-                return "红包已发放";
-            },
-            {"宗门", "获得一个宗门红包", "hongbao gold 500 5"});
+        server().addGmCommand("hongbao",
+                              [this](Session& player, const std::vector<std::string_view>& words) -> std::string {
+                                  const bool copper = words.size() > 1 && words[1] == "copper";
+                                  const int64_t amount = std::clamp<int64_t>(
+                                      GameServer::gmNumber(words, 2).value_or(copper ? 20000 : 500), 1, 10'000'000);
+                                  const int64_t portions =
+                                      std::clamp<int64_t>(GameServer::gmNumber(words, 3).value_or(5), 1, 100);
+                                  if (amount < portions) return "金额不能少于份数";
+                                  grantRedPacket(player.role(), 0,
+                                                 {.type = copper ? 1u : kBoundGold,
+                                                  .total_val = static_cast<uint32_t>(amount),
+                                                  .total_num = static_cast<uint16_t>(portions),
+                                                  .expire_ts = server().now() + kKeepSeconds});
+                                  sendRedPackets(server(), player, 0);
+                                  return "红包已发放";
+                              },
+                              {"宗门", "获得一个宗门红包", "hongbao gold 500 5"});
     }
 
     void onEnterPlay(Session& player) override {
@@ -138,8 +138,9 @@ class HongBaoFeature final : public GameFeature {
         if (!server().options().veteran || packets.veteranGiven) return;
         packets.veteranGiven = true;
         const uint32_t now = server().now();
-        grantRedPacket(player.role(), 0,
-                       {.red_id = 1, .type = kBoundGold, .total_val = 500, .total_num = 5, .expire_ts = now + kKeepSeconds});
+        grantRedPacket(
+            player.role(), 0,
+            {.red_id = 1, .type = kBoundGold, .total_val = 500, .total_num = 5, .expire_ts = now + kKeepSeconds});
         grantRedPacket(player.role(), 0,
                        {.red_id = 2, .type = 1, .total_val = 20000, .total_num = 10, .expire_ts = now + kKeepSeconds});
     }

@@ -38,8 +38,9 @@ void topUp(GameServer& server, Session& player, uint32_t actId) {
     const std::optional<ScheduledEvent> event = server.feature<OpenActivityFeature>().scheduled(actId);
     const uint32_t expires = event ? ActivityCalendar::termOf(server, *event).end_time : server.now();
     for (int64_t i = std::ssize(redPacketsOf(player.role(), actId)); i < earned; ++i) {
-        grantRedPacket(player.role(), actId,
-                       {.red_id = kEventPacket, .type = 2, .total_val = kGoldBase, .total_num = 10, .expire_ts = expires});
+        grantRedPacket(
+            player.role(), actId,
+            {.red_id = kEventPacket, .type = 2, .total_val = kGoldBase, .total_num = 10, .expire_ts = expires});
     }
 }
 
