@@ -55,7 +55,7 @@ void prepare(support::TestClient& client) {
 void RedPackets_OpenTheWindow(benchmark::State& state) {
     support::TestClient client;
     prepare(client);
-    const bench::HeldSheets sheets("HongBaoMainUI");
+    const bench::HeldSheets sheets("src/data/ui/hongbao/HongBaoMainUI");
     game::HongBaoCtrl& ctrl = *game::HongBaoCtrl::instance;
     ctrl.openView();
     client.settle();
@@ -77,7 +77,7 @@ BENCHMARK(RedPackets_OpenTheWindow)->Unit(benchmark::kMillisecond);
 void RedPackets_OpenTheGrabResult(benchmark::State& state) {
     support::TestClient client;
     prepare(client);
-    const bench::HeldSheets sheets("HongBaoOpenStatusUI");
+    const bench::HeldSheets sheets("src/data/ui/hongbao/HongBaoOpenStatusUI");
     game::HongBaoCtrl& ctrl = *game::HongBaoCtrl::instance;
     const auto now = static_cast<uint32_t>(sys::Time::instance->getServerTime());
     const proto::U15451 result{.status = 1,

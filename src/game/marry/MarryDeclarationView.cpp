@@ -104,6 +104,7 @@ void MarryDeclarationView::syncSelfData() {
     if (!_list.getDataList().empty()) {
         auto& scroll = get<engine::ScrollView>("scrollTitle");
         scroll.setContentSize({kRowSize.width, kBelowOwnRow});
+        scroll.jumpToTop();
     }
 }
 
