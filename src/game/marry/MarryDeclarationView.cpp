@@ -104,7 +104,8 @@ void MarryDeclarationView::syncSelfData() {
     if (!_list.getDataList().empty()) {
         auto& scroll = get<engine::ScrollView>("scrollTitle");
         scroll.setContentSize({kRowSize.width, kBelowOwnRow});
-        scroll.jumpToTop();
+        // The rows stood in the taller list: they are placed again, from the top, in the shorter one.
+        _list.setDataList(_list.getDataList(), /*reset=*/true);
     }
 }
 

@@ -173,6 +173,9 @@ TEST_F(DeclarationWall, TheOwnDeclarationStandsAboveTheListAndShortensItOnlyOver
     wall(1, 4);
     receive(U30956{.words = "今生只想与你仗剑天涯", .time = 1'700'000'000});
     EXPECT_EQ(list().getContentSize().height, 381);
+    EXPECT_TRUE(rowShows(1, "nameText"));
+    EXPECT_EQ(inRow(1, "bg").getNodeToScreen().bounds({{}, {909, 94}}).maxY(), 72 + 381 - 5)
+        << "the first row at the top, below its gap";
     shot("own");
 }
 
