@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include <fmt/chrono.h>
-
 #include "data/cfg/GuildData.h"
 #include "data/cfg/Lang.h"
-#include "engine/base/Clock.h"
 #include "game/hongbao/HongBaoCtrl.h"
 #include "game/hongbao/HongBaoEvent.h"
 #include "game/hongbao/HongBaoGrabbersCard.h"
@@ -16,6 +13,7 @@
 #include "sys/Time.h"
 #include "util/layout/Placement.h"
 #include "util/tools/Ids.h"
+#include "util/tools/TimeText.h"
 
 namespace game {
 namespace {
@@ -92,11 +90,8 @@ void HongBaoBagView::showPacket() {
         if (const config::GuildRedPacketRow* row = config::GuildData.DATA9.find(static_cast<int>(packet.red_id)))
             setText("limitName", row->desc);
         const bool expired = now() > int64_t{packet.expire_ts};
-        setText("limitTime",
-                expired ? std::string()
-                        : config::lang.format(HongBaoTexts::kExpiry,
-                                              fmt::format("{:%Y/%m/%d %H:%M:%S}",
-                                                          engine::Clock::instance->localDate(packet.expire_ts))));
+        setText("limitTime", expired ? std::string()
+                                     : util::Tools::formatDate(config::lang[HongBaoTexts::kExpiry], packet.expire_ts));
         setVisible("outTimeImg", expired);
         util::reflow(node("moneyRow"));
     } else if (packet.status == 1) {

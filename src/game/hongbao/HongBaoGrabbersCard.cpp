@@ -22,6 +22,7 @@ void HongBaoGrabbersCard::init() {
 
 void HongBaoGrabbersCard::openViewCallBack() {
     _grabbers = &util::Tools::listViewOptimize<HongBaoListItem>(get<engine::ListView>("roleList"), kVisibleRows);
+    _grabbers->setEmptyHint(node("wuImg"));
 }
 
 void HongBaoGrabbersCard::show(const RedPacketRecord& record) {
@@ -30,7 +31,6 @@ void HongBaoGrabbersCard::show(const RedPacketRecord& record) {
     setVisible("selfGetImg", false);
     setVisible("notGetImg", false);
     setVisible("outTimeImg2", false);
-    setVisible("wuImg", record.history.empty());
     // The badge names the packet's own currency, copper as well as bound gold.
     setVisible("gold_img", record.type == kBoundGold);
     setVisible("copper_img", record.type != kBoundGold);

@@ -13,8 +13,9 @@ void HongBaoHisListView::init() {
 
 void HongBaoHisListView::openViewCallBack() {
     _rows = &util::Tools::listViewOptimize<HongBaoHisListItem>(get<engine::ListView>("ListView_2"), kVisibleRows);
-    showHeads(false);
-    setVisible("wuImg", true);
+    // The heads stand only over rows; the empty picture shows until the answer and while it has none.
+    util::EmptyHint& hint = _rows->setEmptyHint(node("wuImg"));
+    for (const char* head : {"Text_1", "Text_1_0", "Text_1_1"}) hint.hideWhileEmpty(node(head));
     follow(HongBaoEvent::SYNC_HONGBAO_HIS_LIST, &HongBaoHisListView::updateList);
     HongBaoCtrl::instance->getMyHisList();
 }
@@ -24,15 +25,8 @@ void HongBaoHisListView::onShown() {
     updateList();
 }
 
-void HongBaoHisListView::showHeads(bool shown) {
-    for (const char* head : {"Text_1", "Text_1_0", "Text_1_1"}) setVisible(head, shown);
-}
-
 void HongBaoHisListView::updateList() {
-    const std::vector<proto::U15449::Grab>& grabs = HongBaoCtrl::instance->dataModel().getMyHisList().list;
-    setVisible("wuImg", grabs.empty());
-    showHeads(!grabs.empty());
-    _rows->initItems(grabs);
+    _rows->initItems(HongBaoCtrl::instance->dataModel().getMyHisList().list);
 }
 
 }  // namespace game

@@ -23,7 +23,6 @@ public:
 private:
     void openViewCallBack() override;
     void updateList();
-    void showHeads(bool shown);
 
     util::RecyclingList<HongBaoHisListItem>* _rows = nullptr;
 };

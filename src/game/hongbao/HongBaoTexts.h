@@ -17,7 +17,7 @@ inline constexpr int kAmountHead = 3107;
 inline constexpr int kMostGrabbers = 3108;
 /// A packet cannot be handed out by a player in no guild.
 inline constexpr int kNoGuild = 3110;
-/// (date and time) Until when the packet can be handed out.
+/// Until when the packet can be handed out: a date template of the expiry.
 inline constexpr int kExpiry = 3112;
 
 }  // namespace game::HongBaoTexts

@@ -101,8 +101,8 @@ void MarryDeclarationView::syncSelfData() {
     if (!own) return;
     setVisible("FileNode_1", true);
     nested<MarryDeclarationItem>("FileNode_1").setSelfData(*own);
-    if (!_list.getDataList().empty()) {
-        auto& scroll = get<engine::ScrollView>("scrollTitle");
+    auto& scroll = get<engine::ScrollView>("scrollTitle");
+    if (!_list.getDataList().empty() && scroll.getContentSize().height != kBelowOwnRow) {
         scroll.setContentSize({kRowSize.width, kBelowOwnRow});
         // The rows stood in the taller list: they are placed again, from the top, in the shorter one.
         _list.setDataList(_list.getDataList(), /*reset=*/true);

@@ -17,6 +17,7 @@
 #include "sys/Time.h"
 #include "util/ColorData.h"
 #include "util/ColorTools.h"
+#include "util/tools/TimeText.h"
 
 namespace game {
 namespace {
@@ -113,8 +114,7 @@ TEST_F(RedPackets, TheOwnPacketsPageShowsThoseToHandOutFirstSoonestExpiryFirst) 
     EXPECT_EQ(textOf("maxNum"), config::lang.format(Texts::kMostGrabbers, 5));
     EXPECT_EQ(textOf("limitName"), config::GuildData.DATA9.at(1).desc);
     const uint32_t soonest = HongBaoCtrl::instance->dataModel().getMyList(0)->front().expire_ts;
-    const std::string expiry = fmt::format("{:%Y/%m/%d %H:%M:%S}", engine::Clock::instance->localDate(soonest));
-    EXPECT_EQ(textOf("limitTime"), config::lang.format(Texts::kExpiry, expiry));
+    EXPECT_EQ(textOf("limitTime"), util::Tools::formatDate(config::lang[Texts::kExpiry], soonest));
     EXPECT_FALSE(isShown("outTimeImg"));
     EXPECT_TRUE(isShown("hongbaoPanel/gold_img"));
     shot("unsent");

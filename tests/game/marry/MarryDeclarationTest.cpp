@@ -11,6 +11,7 @@
 #include "game/marry/MarryDeclarationItem.h"
 #include "game/marry/MarryDeclarationTexts.h"
 #include "game/notice/NoticeEvent.h"
+#include "support/Finger.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
 
@@ -189,22 +190,34 @@ TEST_F(DeclarationWall, ARowLeadsToAPrivateChatAFriendRequestOrThePoster) {
     EXPECT_EQ(notices.back(), config::lang[Texts::kAlreadyFriends]);
     EXPECT_FALSE(hasSent<P15116>());
 
+    constexpr Int64 kStranger{support::TestClient::kServerId << 6, 32};
     tap(inRow(2, "friend_btn"));
-    EXPECT_EQ(sent<P15116>().rid, (Int64{support::TestClient::kServerId << 6, 32}));
-    receive(U15117{.rid = {support::TestClient::kServerId << 6, 32}, .online = 0});
+    EXPECT_EQ(sent<P15116>().rid, kStranger);
+    receive(U15117{.rid = kStranger, .online = 0});
     EXPECT_EQ(notices.back(), config::lang[Texts::kOffline]);
     EXPECT_FALSE(hasSent<P15102>());
+    tap(inRow(2, "friend_btn"));
+    receive(U15117{.rid = kStranger, .online = 1});
+    EXPECT_EQ(sent<P15102>().rid, kStranger) << "an online stranger is asked to be a friend";
 
     tap(inRow(3, "Panel_1"));
     EXPECT_FALSE(hasSent<P17300>()) << "the player's own row";
     tap(inRow(2, "Panel_1"));
-    EXPECT_EQ(sent<P17300>().rid, (Int64{support::TestClient::kServerId << 6, 32}));
+    EXPECT_EQ(sent<P17300>().rid, kStranger);
+    receive(U17302{.rid = kStranger, .name = "远客", .lev = 80});
+    settle();
+    EXPECT_TRUE(isOpen("FriendMoreUI")) << "the poster's actions";
+    support::tapAt({1200, 60});
+    settle();
+    ASSERT_FALSE(isOpen("FriendMoreUI")) << "a touch beside the pop-up closes it";
 
+    // A stranger's chat button is grey, and still opens the talk.
     peer().clearSent();
-    tap(inRow(1, "siliao_btn"));
-    receive(U15117{.rid = kPoster, .online = 1});
+    tap(inRow(2, "siliao_btn"));
+    receive(U15117{.rid = kStranger, .online = 1});
     settle();
     EXPECT_FALSE(MarryCtrl::instance->isHallOpen()) << "a private chat closes the hall";
+    EXPECT_TRUE(isOpen("ChatUI"));
 }
 
 }  // namespace

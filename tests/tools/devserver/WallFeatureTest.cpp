@@ -1,6 +1,7 @@
 #include "GameTest.h"
 #include "data/cfg/MarryData.h"
 #include "data/cfg/SensitiveWords.h"
+#include "data/proto/proto_151.h"
 #include "data/proto/proto_309.h"
 
 namespace devserver {
@@ -62,6 +63,14 @@ TEST_F(ServerWall, TheWallListsTheNewestFirstInPagesOfTen) {
     EXPECT_EQ(second.page, 2);
     EXPECT_EQ(second.list[0].rank, 11);
     EXPECT_EQ(page(ann, 99).page, first.tot_page) << "a page beyond the last is the last";
+
+    // A made-up poster answers as a player online would.
+    const auto madeUp = std::ranges::find_if(first.list, [&](const U30902::Entry& row) {
+        return row.rid != ann.session().role().id && row.rid != bea.session().role().id;
+    });
+    ASSERT_NE(madeUp, first.list.end());
+    ann.send(P15116{.rid = madeUp->rid});
+    EXPECT_EQ(ann.take<U15117>().online, 1);
 }
 
 }  // namespace

@@ -89,9 +89,12 @@ class WallFeature final : public GameFeature {
                             .is_marry = proto::fit(roles.get(*role, "marry_type"))});
         }
         if (server().options().bots > 0) {
+            // The made-up players answer who is online and friend requests; the board's fillers make up the pages.
+            std::vector<MadeUpPlayer> posters = madeUpPlayers(server(), srvId);
+            for (uint32_t i = 0; posters.size() < kMadeUpPosters; ++i) posters.push_back(boardFiller(srvId, i));
             const uint32_t opened = static_cast<uint32_t>(server().store().openTime);
             for (uint32_t i = 0; i < kMadeUpPosters; ++i) {
-                const MadeUpPlayer poster = boardFiller(srvId, i);
+                const MadeUpPlayer& poster = posters[i];
                 wall.push_back({.rid = poster.rid,
                                 .name = poster.name,
                                 .sex = poster.sex,
