@@ -72,7 +72,13 @@ bool inPlay() {
     return GameState::instance && GameState::instance->isIn(GameState::State::PLAY);
 }
 
+/// A window of the marriage that no source has registered: every one of them is built, so this is a fault of the build.
+void missingWindow(std::string_view name) {
+    engine::logError("No {} window is registered with the marriage", name);
+}
+
 }  // namespace
+
 
 std::string MarryTab::keyOf(int tab) {
     return std::to_string(tab);
@@ -198,7 +204,7 @@ void MarryCtrl::closeDivorceView(bool show) {
 
 void MarryCtrl::openExpressSendView() {
     BaseView* send = window(MarryWindow::ExpressSend);
-    if (!send) return notBuilt("the confession window");
+    if (!send) return missingWindow("confession");
     if (send->isOpen() || send->isLoading()) return;
     send->open();
     closeView();
@@ -234,13 +240,13 @@ void MarryCtrl::openMarryAlertView(MarryAlertParam param) {
 
 void MarryCtrl::openMarryPromiseView() {
     BaseView* promise = window(MarryWindow::ExpressPromise);
-    if (!promise) return notBuilt("the proposal's answer");
+    if (!promise) return missingWindow("proposal's answer");
     if (!promise->isOpen() && !promise->isLoading()) promise->open();
 }
 
 void MarryCtrl::openMarrySuccessView() {
     BaseView* success = window(MarryWindow::MarrySuccess);
-    if (!success) return notBuilt("the wedding's success screen");
+    if (!success) return missingWindow("wedding's success");
     if (success->isOpen() || success->isLoading()) return;
     success->open();
     closeView();
@@ -248,7 +254,7 @@ void MarryCtrl::openMarrySuccessView() {
 
 void MarryCtrl::openFlowerView(Int64 rid) {
     BaseView* flowers = window(MarryWindow::FlowerSend);
-    if (!flowers) return notBuilt("the flower window");
+    if (!flowers) return missingWindow("flower");
     if (flowers->isOpen() || flowers->isLoading()) return;
     _flowerTarget = rid;
     flowers->open();
@@ -256,7 +262,7 @@ void MarryCtrl::openFlowerView(Int64 rid) {
 
 void MarryCtrl::openFlowerReceiveView() {
     BaseView* received = window(MarryWindow::FlowerReceive);
-    if (!received) return notBuilt("the received flowers");
+    if (!received) return missingWindow("received flowers");
     if (!received->isOpen() && !received->isLoading()) received->open();
 }
 
@@ -265,7 +271,7 @@ void MarryCtrl::removeAllFlower() {
 }
 
 void MarryCtrl::playEff(int flowerId) {
-    if (!_flowerPlayControl) return notBuilt("the petal rain");
+    if (!_flowerPlayControl) return engine::logError("No petal rain is registered");
     _flowerPlayControl->play(flowerId);
 }
 

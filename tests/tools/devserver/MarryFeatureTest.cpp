@@ -134,6 +134,27 @@ TEST_F(ServerMarriage, AProposalGoesToTheLoverAndTheAnswerMarriesBothAtTheChosen
     EXPECT_EQ(server().feature<RoleFeature>().get(ann->session(), "marry_type"), 2);
 }
 
+TEST_F(ServerMarriage, BeingSingleCountsFromTheRolesMakingAndAfterABreakUpFromThatDay) {
+    const uint32_t made = ann->session().role().regTime;
+    ASSERT_NE(made, 0u);
+    ann->send(P30904{});
+    EXPECT_EQ(ann->take<U30905>().begin_time, made);
+    advance(100);
+    becomeLovers();
+    const uint32_t parted = server().now();
+    ASSERT_GT(parted, made);
+    give(*ann, {{.base_id = kBoundGold, .num = config::MarryData.keyvalue.remove_lover_cost.value[1]}});
+    ann->send(P30909{.tar_id = boId(), .type = 2});
+    ann->takeAll<U30905>();
+    bo->takeAll<U30905>();
+    for (GameClient* player : {&*ann, &*bo}) {
+        player->send(P30904{});
+        const U30905 overview = player->take<U30905>();
+        EXPECT_EQ(overview.type, 0);
+        EXPECT_EQ(overview.begin_time, parted);
+    }
+}
+
 TEST_F(ServerMarriage, OnlyTheLoverIsLeftAndEachOptionHasItsOwnPrice) {
     GameClient cy = play("阿岚", 1);
     ann->send(P30909{.tar_id = boId(), .type = 1});

@@ -83,7 +83,8 @@ class MarryFeature final : public GameFeature {
         const Bond& bond = player.state<Bond>();
         player.send(proto::U30905{.type = bond.type,
                                   .object_id = bond.type == kSingle ? Int64{} : bond.partner,
-                                  .begin_time = bond.begin,
+                                  // Single since the role was made, until a bond begins or ends.
+                                  .begin_time = bond.begin != 0 ? bond.begin : player.role().regTime,
                                   .intimacy = bond.intimacy,
                                   .divorce_time = bond.divorceTime});
     }
@@ -103,7 +104,7 @@ class MarryFeature final : public GameFeature {
     }
 
     void part(Session& player, const Party& other) {
-        const auto leave = [](Bond& bond) { bond = Bond{.stocked = bond.stocked}; };
+        const auto leave = [now = server().now()](Bond& bond) { bond = Bond{.begin = now, .stocked = bond.stocked}; };
         leave(player.state<Bond>());
         if (other.role) leave(other.role->state<Bond>());
         tellBond(player);
