@@ -39,26 +39,9 @@ void MarryActivityBtn::init() {
     _uiPath = "src/data/ui/marry/MarryActivityBtn";
 }
 
-void MarryActivityBtn::openViewCallBack() {
-    setVisible("tab_n", true);
-    setVisible("tab_s", false);
-    setVisible("red_point", false);
-}
-
 void MarryActivityBtn::onFlush() {
     const std::optional<int> caption = captionOf(data().key);
-    const std::string label = caption ? config::lang[*caption] : std::string();
-    setText("tabText_n", label);
-    setText("tabText_s", label);
-}
-
-void MarryActivityBtn::selectChange(bool selected) {
-    setVisible("tab_s", selected);
-    setVisible("tab_n", !selected);
-}
-
-void MarryActivityBtn::setRedPoint(bool show) {
-    setVisible("red_point", show);
+    setCaption(caption ? config::lang[*caption] : std::string());
 }
 
 void MarryActivityView::init() {

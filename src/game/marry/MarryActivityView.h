@@ -6,21 +6,16 @@
 #include <map>
 
 #include "data/cfg/MarryData.h"
-#include "game/base/ItemTemplate.h"
 #include "game/base/list/ListView.h"
+#include "game/common/DottedTab.h"
 #include "game/marry/MarryPage.h"
 
 namespace game {
 
-class MarryActivityBtn final : public ItemOf<config::MarryTables::Activity> {
-public:
-    void setRedPoint(bool show);
-
+class MarryActivityBtn final : public DottedTab<config::MarryTables::Activity> {
 protected:
     void init() override;
-    void openViewCallBack() override;
     void onFlush() override;
-    void selectChange(bool selected) override;
 };
 
 class MarryActivityView final : public MarryPage {

@@ -79,7 +79,6 @@ void missingWindow(std::string_view name) {
 
 }  // namespace
 
-
 std::string MarryTab::keyOf(int tab) {
     return std::to_string(tab);
 }

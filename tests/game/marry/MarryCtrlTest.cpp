@@ -545,15 +545,14 @@ TEST_F(Marry, AnUnlockableChildComesBeforeAnOwnedOneAndAsksToBeActivated) {
     EXPECT_TRUE(ctrl().hasPop("CHILD"));
 }
 
-
 // Every screen of the marriage registers from its own source; only the show-love packets' grabs are still to come.
 TEST(MarryScreens, EveryWindowAndTabIsRegistered) {
     for (const MarryWindow window : {MarryWindow::ExpressSend, MarryWindow::ExpressPromise, MarryWindow::MarrySuccess,
                                      MarryWindow::FlowerSend, MarryWindow::FlowerReceive}) {
         EXPECT_TRUE(MarryCtrl::hasWindow(window)) << static_cast<int>(window);
     }
-    for (const int tab : {MarryTab::kDeclaration, MarryTab::kOverview, MarryTab::kWedding, MarryTab::kTokens,
-                          MarryTab::kActivity}) {
+    for (const int tab :
+         {MarryTab::kDeclaration, MarryTab::kOverview, MarryTab::kWedding, MarryTab::kTokens, MarryTab::kActivity}) {
         EXPECT_TRUE(TabPages<MarryCtrl>::has(MarryTab::keyOf(tab))) << tab;
     }
     EXPECT_TRUE(TabPages<MarryCtrl>::has(MarryTab::kDivorce));

@@ -12,6 +12,7 @@
 #include "data/proto/proto_102.h"
 #include "data/proto/proto_160.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/ChatLines.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/Teams.h"
 #include "devserver/game/GameFeature.h"
@@ -133,11 +134,6 @@ std::string cleanLine(std::string_view text) {
         }
     }
     return clean;
-}
-
-uint8_t chatTimeKey() {
-    const auto* key = config::AttrData.mapping.find("chat_time");
-    return key ? static_cast<uint8_t>(key->number) : 0;
 }
 
 uint8_t banInviteKey() {

@@ -7,9 +7,9 @@
 
 #include <fmt/format.h>
 
-#include "data/cfg/AttrData.h"
 #include "data/proto/proto_102.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/ChatLines.h"
 #include "devserver/features/guild/Guilds.h"
 #include "devserver/features/hongbao/RedPackets.h"
 #include "devserver/game/GameFeature.h"
@@ -101,11 +101,6 @@ uint32_t takeShare(proto::RedPacketRecord& packet, Int64 rid, std::string name, 
     const auto best = std::ranges::max_element(packet.history, {}, &proto::RedPacketGrab::val);
     packet.best_rid = best->rid;
     return share;
-}
-
-uint8_t chatTimeKey() {
-    const auto* key = config::AttrData.mapping.find("chat_time");
-    return key ? static_cast<uint8_t>(key->number) : 0;
 }
 
 class HongBaoFeature final : public GameFeature {
