@@ -1,20 +1,15 @@
 // The couple dungeon's settings: the rewards of a right and of a wrong answer to its question, and the dungeon itself.
 #pragma once
 
+#include "data/cfg/MarryData.h"
 #include "data/cfg/Records.h"
 
 namespace config {
 
 struct DungeonMarryTables {
-    /// A named setting, read as `DungeonMarryData.DATA3.right_gain.value`.
+    /// A named setting of the marriage's kind, read as `DungeonMarryData.DATA3.right_gain.value`.
     template <class T>
-    struct Setting {
-        std::string key;  ///< Its name again.
-        T value{};
-        FIELDS(key, value)
-
-        void checkReferences() const { detail::checkConstant(key); }
-    };
+    using Setting = MarryTables::Setting<T>;
     struct Settings {
         Setting<Gains> right_gain;
         Setting<Gains> wrong_gain;
