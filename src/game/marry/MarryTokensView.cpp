@@ -58,6 +58,8 @@ void MarryTokensView::openViewCallBack() {
     // Nothing of the token shows until its state has come.
     for (const std::string_view part : kTokenParts) setVisible(part, false);
     listen(MarryEvent::SYNC_TOKENS_DATA, &MarryTokensView::setData);
+    // The answer to the page's request may come before its layout has loaded: draw what has come already.
+    setData();
 }
 
 void MarryTokensView::closeViewCallBack() {

@@ -78,6 +78,13 @@ TEST_F(MarryTokens, AskedEachTimeTheTabShowsAndDrawnFromTheStateWithTheMarriedBo
     EXPECT_FALSE(isShown("slot_3"));
 }
 
+TEST_F(MarryTokens, AStateThatCameBeforeTheTabOpenedIsDrawnAtOnce) {
+    receive(proto::U30921{.step = 2, .exp = 30, .intimacy = 0});
+    openTokens(kMarried);
+    EXPECT_TRUE(isShown("MarryTokensUI/name_text"));
+    EXPECT_EQ(textOf("up_progress_text"), "30/100");
+}
+
 TEST_F(MarryTokens, ATouchFeedsOneHeldItemAndAnItemNotHeldIsRefusedWithoutASend) {
     openTokens(kMarried, {support::itemEntry(1, kFeed, 5)});
     receive(proto::U30921{.step = 2, .exp = 30, .intimacy = 0});
