@@ -269,10 +269,6 @@ void BossMainCtrl::requestRestJinDiBoss() {
     sendGameNetProto(proto::P31609{});
 }
 
-void BossMainCtrl::exitScene() {
-    sendGameNetProto(proto::P13014{});
-}
-
 // What the server tells
 
 std::optional<BossMainCtrl::RealmBoss> BossMainCtrl::getRealmBossInfo(config::SceneType realm) const {

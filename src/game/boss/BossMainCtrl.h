@@ -89,8 +89,6 @@ public:
     void getJinDiBossRage();
     void getJinDiBossEnterData();
     void requestRestJinDiBoss();
-    /// Leaves the boss or activity scene that the role is in.
-    static void exitScene();
 
     // What the server has told
 

@@ -13,6 +13,7 @@
 #include "game/fuben/FuBenTexts.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/LeaveScene.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
@@ -345,7 +346,7 @@ void BossSceneView::exitView() {
                      if (kind == BossType::Share) {
                          FuBenMainCtrl::instance->exitFuben();
                      } else {
-                         BossMainCtrl::exitScene();
+                         leaveScene();
                      }
                      close();
                  }));

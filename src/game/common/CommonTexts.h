@@ -20,6 +20,7 @@ inline constexpr int kUnranked = 2208;
 inline constexpr int kOffTheList = 1325;  ///< A place that a ranking does not show: beyond its last row, or none.
 inline constexpr int kRuleTitle = 1702;   ///< Over the rules of a play.
 inline constexpr int kActivityNotRunning = 1801;  ///< An activity's entry pressed outside its hours.
+inline constexpr int kLeaveEventScene = 2322;     ///< The question before leaving an event's scene.
 inline constexpr int kRecharge = 3155;
 /// Wife and beloved wife, husband and beloved husband.
 inline constexpr config::TextRange kMarriageTitles{3391, 4};

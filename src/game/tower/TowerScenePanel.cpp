@@ -9,10 +9,10 @@
 #include "engine/ui/Text.h"
 #include "game/GameEvent.h"
 #include "game/activity/ActivityCtrl.h"
-#include "game/boss/BossMainCtrl.h"
 #include "game/common/GameItem.h"
 #include "game/effect/EffectCtl.h"
 #include "game/main/MainView.h"
+#include "game/scene/LeaveScene.h"
 #include "game/tower/TowerKinds.h"
 #include "sys/LayerManager.h"
 #include "sys/Time.h"
@@ -237,7 +237,7 @@ void TowerScenePanel<Kind>::onClickBtnScoreRank() {
 
 template <class Kind>
 void TowerScenePanel<Kind>::onClickBtnLeave() {
-    BossMainCtrl::exitScene();
+    leaveScene();
 }
 
 template class TowerScenePanel<TowerKind>;

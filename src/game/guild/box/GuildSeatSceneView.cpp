@@ -1,8 +1,8 @@
 #include "game/guild/box/GuildSeatSceneView.h"
 
-#include "game/boss/BossMainCtrl.h"
 #include "game/fuben/FuBenTexts.h"
 #include "game/notice/Notices.h"
+#include "game/scene/LeaveScene.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ void GuildSeatSceneView::init() {
 
 void GuildSeatSceneView::exitScene() {
     askToConfirm(FuBenTexts::kLeaveDungeon, guard([this] {
-                     BossMainCtrl::exitScene();
+                     leaveScene();
                      close();
                  }));
 }

@@ -2,17 +2,10 @@
 
 #include "engine/ui/Text.h"
 #include "game/activity/ActivityCtrl.h"
-#include "game/boss/BossMainCtrl.h"
-#include "game/fuben/FuBenTexts.h"
 #include "game/notice/Notices.h"
-#include "sys/LayerManager.h"
+#include "game/scene/LeaveScene.h"
 
 namespace game {
-
-void GuildScenePanel::init() {
-    setLayer(sys::LayerManager::instance->getMainUILayer());
-    _uiOrder = 1;
-}
 
 void GuildScenePanel::openViewCallBack() {
     engine::Node& panel = node(_parts.panel);
@@ -25,7 +18,7 @@ void GuildScenePanel::openViewCallBack() {
                           .hideButton = optional(_parts.hideButton),
                           .showButtonAtRest = true,
                           .hideAtRest = _parts.hidesAtRest});
-    _room.take();
+    if (_parts.holdsBarRoom) _room.take();
     startClock();
 }
 
@@ -35,8 +28,8 @@ void GuildScenePanel::closeViewCallBack() {
 }
 
 void GuildScenePanel::leaveScene() {
-    if (!_parts.asksBeforeLeaving) return BossMainCtrl::exitScene();
-    askToConfirm(FuBenTexts::kLeaveDungeon, [] { BossMainCtrl::exitScene(); });
+    if (!_parts.asksBeforeLeaving) return leaveScene();
+    askToLeaveScene(_parts.leaveQuestion);
 }
 
 // The activity record is read once: an activity that starts during the stay gets its clock at the next opening.

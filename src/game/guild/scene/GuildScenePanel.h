@@ -6,13 +6,15 @@
 //     GuildBattleSceneInfo() : GuildScenePanel({.panel = "layoutLeftInfo", .showButton = "btnInfoShow",
 //                                               .seconds = 0.3, .clock = "timer", ...}) {}
 //
-// The derived view names its own handlers and calls `hideInfo`, `showInfo` and `leaveScene` from them.
+// The derived view names its own handlers and calls `hideInfo`, `showInfo` and `leaveScene` from them. The events'
+// scene panels take it as well, with their own question before leaving.
 #pragma once
 
 #include <string_view>
 
-#include "game/base/BaseView.h"
+#include "game/fuben/FuBenTexts.h"
 #include "game/main/SceneBarRoom.h"
+#include "game/main/SceneEventHud.h"
 #include "util/tools/Countdown.h"
 #include "util/tools/SlidingPanel.h"
 
@@ -37,9 +39,13 @@ struct GuildScenePanelParts {
 
     /// The box and the war ask before leaving; the battle leaves at once.
     bool asksBeforeLeaving = true;
+    /// The question asked before leaving.
+    int leaveQuestion = FuBenTexts::kLeaveDungeon;
+    /// The panel holds the room under the scene's bar, as a bar across the top of the screen does.
+    bool holdsBarRoom = true;
 };
 
-class GuildScenePanel : public BaseView {
+class GuildScenePanel : public SceneEventPanel {
 public:
     void hideInfo() { _slide.slideOut(); }
     void showInfo() { _slide.slideIn(); }
@@ -48,8 +54,6 @@ public:
 protected:
     explicit GuildScenePanel(GuildScenePanelParts parts) : _parts(parts) {}
 
-    /// Puts the panel on the main screen's layer; a derived `init` calls it first.
-    void init() override;
     /// Attaches the slide, takes the top of the screen and starts the clock; a derived opening calls it first.
     void openViewCallBack() override;
     void closeViewCallBack() override;

@@ -1,6 +1,5 @@
 #include "game/guild/war/GuildWarCtrl.h"
 
-#include "data/proto/proto_130.h"
 #include "game/GameEvent.h"
 #include "game/guild/box/GuildBoxCtrl.h"
 #include "game/guild/scene/GuildSceneHud.h"
@@ -13,6 +12,7 @@
 #include "game/login/LoginEvent.h"
 #include "game/main/MainView.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/LeaveScene.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/map/MapCtl.h"
@@ -118,7 +118,7 @@ void GuildWarCtrl::cancleWarCar() {
 }
 
 void GuildWarCtrl::exitScene() {
-    sendGameNetProto(proto::P13014{});
+    leaveScene();
 }
 
 void GuildWarCtrl::openExchangeView() {

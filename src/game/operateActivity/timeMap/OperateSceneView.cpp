@@ -1,11 +1,11 @@
 #include "game/operateActivity/timeMap/OperateSceneView.h"
 
 #include "data/cfg/Lang.h"
-#include "game/boss/BossMainCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/timeMap/ShenShouValleyInfoView.h"
+#include "game/scene/LeaveScene.h"
 #include "sys/LayerManager.h"
 #include "sys/Time.h"
 
@@ -82,7 +82,7 @@ void OperateSceneView::showBanner() {
 }
 
 void OperateSceneView::exitView() {
-    BossMainCtrl::exitScene();
+    leaveScene();
     close();
 }
 
