@@ -346,7 +346,7 @@ void BossSceneView::exitView() {
                      if (kind == BossType::Share) {
                          FuBenMainCtrl::instance->exitFuben();
                      } else {
-                         leaveScene();
+                         leaveActivityScene();
                      }
                      close();
                  }));

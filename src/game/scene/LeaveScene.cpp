@@ -5,12 +5,12 @@
 
 namespace game {
 
-void leaveScene() {
+void leaveActivityScene() {
     Controller::sendGameNetProto(proto::P13014{});
 }
 
-void askToLeaveScene(NoticeText question) {
-    askToConfirm(std::move(question), [] { leaveScene(); });
+void askToLeaveActivityScene(NoticeText question) {
+    askToConfirm(std::move(question), [] { leaveActivityScene(); });
 }
 
 }  // namespace game

@@ -237,7 +237,7 @@ void TowerScenePanel<Kind>::onClickBtnScoreRank() {
 
 template <class Kind>
 void TowerScenePanel<Kind>::onClickBtnLeave() {
-    leaveScene();
+    leaveActivityScene();
 }
 
 template class TowerScenePanel<TowerKind>;

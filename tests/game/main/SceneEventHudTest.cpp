@@ -108,13 +108,13 @@ TEST_F(SceneEventHudTest, AMapWithoutARowChangesNothing) {
 }
 
 TEST_F(SceneEventHudTest, LeavingAsksFirstAndSendsOnlyOnConfirm) {
-    askToLeaveScene(FuBenTexts::kLeaveDungeon);
+    askToLeaveActivityScene(FuBenTexts::kLeaveDungeon);
     settle();
     EXPECT_FALSE(hasSent<proto::P13014>());
     tap("cancelBtn");
     settle();
     EXPECT_FALSE(hasSent<proto::P13014>()) << "the other button only closes the box";
-    askToLeaveScene(FuBenTexts::kLeaveDungeon);
+    askToLeaveActivityScene(FuBenTexts::kLeaveDungeon);
     settle();
     tap("sureBtn");
     EXPECT_TRUE(hasSent<proto::P13014>());

@@ -14,7 +14,7 @@ void GuildSeatSceneView::init() {
 
 void GuildSeatSceneView::exitScene() {
     askToConfirm(FuBenTexts::kLeaveDungeon, guard([this] {
-                     leaveScene();
+                     leaveActivityScene();
                      close();
                  }));
 }

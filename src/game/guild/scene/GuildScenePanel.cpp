@@ -28,8 +28,8 @@ void GuildScenePanel::closeViewCallBack() {
 }
 
 void GuildScenePanel::leaveScene() {
-    if (!_parts.asksBeforeLeaving) return leaveScene();
-    askToLeaveScene(_parts.leaveQuestion);
+    if (!_parts.asksBeforeLeaving) return leaveActivityScene();
+    askToLeaveActivityScene(_parts.leaveQuestion);
 }
 
 // The activity record is read once: an activity that starts during the stay gets its clock at the next opening.

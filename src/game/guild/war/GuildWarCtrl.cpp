@@ -118,7 +118,7 @@ void GuildWarCtrl::cancleWarCar() {
 }
 
 void GuildWarCtrl::exitScene() {
-    leaveScene();
+    leaveActivityScene();
 }
 
 void GuildWarCtrl::openExchangeView() {

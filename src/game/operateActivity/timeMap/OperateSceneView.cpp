@@ -82,7 +82,7 @@ void OperateSceneView::showBanner() {
 }
 
 void OperateSceneView::exitView() {
-    leaveScene();
+    leaveActivityScene();
     close();
 }
 
