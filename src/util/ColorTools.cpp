@@ -19,8 +19,8 @@ engine::Color getC4bColor(std::string_view text, uint8_t alpha) {
     return ConvertHexToRGB(text).withAlpha(alpha);
 }
 
-engine::Color coveredColor(bool covered) {
-    return getC4bColor(covered ? ColorData::GREEN_COLOR : ColorData::RED_COLOR);
+engine::Color coveredColor(bool covered, const CoveredColors& colors) {
+    return getC4bColor(colors.of(covered));
 }
 
 }  // namespace util::ColorTools

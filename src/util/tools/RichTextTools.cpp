@@ -31,9 +31,8 @@ std::string progressText(int64_t owned, int64_t needed) {
     return fmt::format("({}/{})", owned, needed);
 }
 
-std::string coveredProgress(int64_t owned, int64_t needed) {
-    const std::string_view color = owned >= needed ? ColorData::GREEN_COLOR : ColorData::RED_COLOR;
-    return fmt::format("<font color='{}'>{}</font>", color, progressText(owned, needed));
+std::string coveredProgress(int64_t owned, int64_t needed, const ColorTools::CoveredColors& colors) {
+    return fmt::format("<font color='{}'>{}</font>", colors.of(owned >= needed), progressText(owned, needed));
 }
 
 }  // namespace util::Tools

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "util/ColorTools.h"
 #include "util/RichTextEx.h"
 
 namespace util::Tools {
@@ -23,7 +24,7 @@ ConvertedText ConvertTextToRichText(engine::Handle<engine::Text> text, std::opti
 /// "(owned/needed)", as a count's progress reads: "(480/501)".
 std::string progressText(int64_t owned, int64_t needed);
 /// The same in markup, green once `owned` covers `needed` and red while it falls short (the colours of
-/// `ColorTools::coveredColor`): `<font color='#ff3600'>(480/501)</font>`.
-std::string coveredProgress(int64_t owned, int64_t needed);
+/// `ColorTools::coveredColor`): `<font color='#ff3600'>(480/501)</font>`; `colors` gives a screen's own pair.
+std::string coveredProgress(int64_t owned, int64_t needed, const ColorTools::CoveredColors& colors = {});
 
 }  // namespace util::Tools

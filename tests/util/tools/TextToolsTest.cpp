@@ -87,6 +87,8 @@ TEST_F(TextTools, ProgressIsGreenFromTheNeedOnAndRedBelowIt) {
         {coveredProgress(480, 501), "<font color='#ff3600'>(480/501)</font>"},
         {coveredProgress(501, 501), "<font color='#72df42'>(501/501)</font>"},
         {coveredProgress(1000, 980), "<font color='#72df42'>(1000/980)</font>"},
+        {coveredProgress(60, 60, {.covered = ColorData::ITEM_NUM_COLOR}), "<font color='#97ff69'>(60/60)</font>"},
+        {coveredProgress(1, 2, {.covered = "#216204"}), "<font color='#ff3600'>(1/2)</font>"},
     });
 }
 
