@@ -15,10 +15,14 @@ struct NurtureRow {
     FIELDS(id, name, skin_id, condition)
 };
 
-/// What raising a child or toy from a level costs, keyed "id_level"; no loss at the top level.
+/// A child's or toy's level, keyed "id_level": its attributes there and what raising it to the next level costs (the
+/// first cost counts); no loss at the top level.
 struct NurtureTrain {
+    int id = 0;
+    int lev = 0;
+    Attrs attr;
     Losses loss;
-    FIELDS(loss)
+    FIELDS(id, lev, attr, loss)
 };
 
 struct ChildTables {

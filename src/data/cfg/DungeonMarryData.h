@@ -1,4 +1,5 @@
-// The couple dungeon's settings: the rewards of a right and of a wrong answer to its question, and the dungeon itself.
+// The couple dungeon's settings: the items that stand for its question's choices, the rewards of passing it and of a
+// right and of a wrong answer, and the dungeon itself.
 #pragma once
 
 #include "data/cfg/MarryData.h"
@@ -11,14 +12,23 @@ struct DungeonMarryTables {
     template <class T>
     using Setting = MarryTables::Setting<T>;
     struct Settings {
+        Setting<int> dungeon_id;
+        Setting<Gains> pass_gain;
         Setting<Gains> right_gain;
         Setting<Gains> wrong_gain;
-        Setting<int> dungeon_id;
-        FIELDS(right_gain, wrong_gain, dungeon_id)
+        FIELDS(dungeon_id, pass_gain, right_gain, wrong_gain)
+    };
+    /// A choice of the question, by its id: the item that shows it.
+    struct Choice {
+        int base_id = 0;
+        FIELDS(base_id)
+
+        void checkReferences() const;
     };
 
+    Rows<int, Choice> DATA1;
     Settings DATA3;
-    FIELDS(DATA3)
+    FIELDS(DATA1, DATA3)
 };
 
 extern const DungeonMarryTables& DungeonMarryData;

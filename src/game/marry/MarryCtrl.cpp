@@ -24,6 +24,8 @@
 #include "game/marry/MarryGuideView.h"
 #include "game/marry/MarryHallView.h"
 #include "game/marry/MarryTexts.h"
+#include "game/marry/child/NurtureRules.h"
+#include "game/marry/fuben/MarryFubenSelectView.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/Notices.h"
 #include "game/playerInfo/PlayerInfoCtrl.h"
@@ -280,12 +282,12 @@ std::optional<DivorceRequest> MarryCtrl::getDivorceRequest() const {
     return DivorceRequest{.from_id = request->from_id, .name = request->name};
 }
 
-void MarryCtrl::openMarrySubjectView(const proto::U13523&) {
-    notBuilt("MarryCtrl::openMarrySubjectView");
+void MarryCtrl::openMarrySubjectView(const proto::U13523& subject) {
+    view<MarryFubenSelectView>().open(subject);
 }
 
 void MarryCtrl::closeMarrySubjectView() {
-    notBuilt("MarryCtrl::closeMarrySubjectView");
+    view<MarryFubenSelectView>().close();
 }
 
 // The red flags
@@ -303,65 +305,14 @@ bool MarryCtrl::tokenFlag() const {
     return false;
 }
 
-namespace {
-
-/// Whether the bag holds what raising `id` from `level` costs; never at the top level.
-bool canTrain(const config::Rows<std::string, config::NurtureTrain>& train, int id, int level) {
-    const auto* row = train.find(fmt::format("{}_{}", id, level));
-    if (!row || row->loss.empty() || !BagCtrl::instance) return false;
-    const auto& first = row->loss.front();
-    return BagCtrl::instance->getItemNum(first.base_id) >= first.num;
-}
-
-}  // namespace
-
-MarryCtrl::NurtureFlag MarryCtrl::nurtureFlag(const config::Rows<int, config::NurtureRow>& rows,
-                                              const config::Rows<std::string, config::NurtureTrain>& train,
-                                              const LevelOf& owned, const Unlocks& unlocksBy) const {
+MarryCtrl::NurtureFlag MarryCtrl::nurtureFlag(Nurture kind) const {
     NurtureFlag found;
-    for (const auto& [position, row] : rows) {
-        if (const auto level = owned(row.id)) {
-            found.ownedMet = true;
-            found.set = canTrain(train, row.id, *level);
-        } else if (row.condition.size() >= 2) {
-            const int conditionId = row.condition[0];
-            const int needed = row.condition[1];
-            found.set = conditionId == 0 ? tokenStepReaches(needed) : unlocksBy(conditionId, needed);
-        }
+    for (const auto& [position, row] : nurtureRows(kind)) {
+        if (ownedLevel(_model, kind, row.id)) found.ownedMet = true;
+        found.set = hasNurtureDot(_model, kind, row);
         if (found.set) break;
     }
     return found;
-}
-
-bool MarryCtrl::tokenStepReaches(int needed) const {
-    const auto& tokens = _model.getTokensData();
-    const proto::MarryLevel* condition = _model.getChildCondData(0);
-    return tokens && condition && static_cast<int64_t>(tokens->step) >= needed && condition->lev >= needed;
-}
-
-int MarryCtrl::childLevel(int id) const {
-    const proto::MarryLevel* child = _model.getChildData(id);
-    return child ? child->lev : 0;
-}
-
-MarryCtrl::NurtureFlag MarryCtrl::childFlag() const {
-    const auto owned = [this](int id) -> std::optional<int> {
-        const proto::MarryLevel* child = _model.getChildData(id);
-        return child ? std::optional<int>(child->lev) : std::nullopt;
-    };
-    return nurtureFlag(config::ChildData.children, config::ChildData.train, owned,
-                       [this](int id, int needed) { return childLevel(id) >= needed; });
-}
-
-MarryCtrl::NurtureFlag MarryCtrl::toyFlag() const {
-    const auto owned = [this](int id) -> std::optional<int> {
-        const proto::MarryLevel* toy = _model.getToyData(id);
-        return toy ? std::optional<int>(toy->lev) : std::nullopt;
-    };
-    return nurtureFlag(config::ToyData.toys, config::ToyData.train, owned, [this](int id, int needed) {
-        const proto::MarryLevel* condition = _model.getToyCondData(id);
-        return childLevel(id) >= needed && (condition ? condition->lev : 0) >= needed;
-    });
 }
 
 bool MarryCtrl::dungeonFlag() const {
@@ -380,7 +331,7 @@ void MarryCtrl::checkRedPoint(std::string_view flag) {
         set = dungeonFlag();
     } else if (flag == "CHILD" || flag == "TOY") {
         const bool isChild = flag == "CHILD";
-        const NurtureFlag found = isChild ? childFlag() : toyFlag();
+        const NurtureFlag found = nurtureFlag(isChild ? Nurture::Child : Nurture::Toy);
         set = found.set;
         sys::fire(MainEvent::SET_STRONG_LIST, StrongEntry{.type = "MarryView",
                                                           .value = isChild ? "child" : "toy",
@@ -636,8 +587,10 @@ void MarryCtrl::syncMarryRedBag(const proto::U30933& packet) {
     _model.setRedBagData(packet);
     if (packet.packet_type != proto::U30933::kShowsGrabs) return;
     BaseView* grabs = window(MarryWindow::DogFoodRedBag);
-    if (!grabs) return notBuilt("the show-love packet's grabs");
-    if (!grabs->isOpen() && !grabs->isLoading()) grabs->open();
+    if (!grabs) return missingWindow("show-love grabs");
+    // An open list draws the new record; a closed one opens with it.
+    if (grabs->isOpen() || grabs->isLoading()) return sys::fire(MarryEvent::SYNC_RED_BAG);
+    grabs->open();
 }
 
 void MarryCtrl::syncDogFoodNotice(const proto::U30935& notices) {

@@ -24,6 +24,7 @@
 #include "game/base/BaseCtrl.h"
 #include "game/common/TabPages.h"
 #include "game/marry/MarryModel.h"
+#include "game/marry/child/NurtureRules.h"
 
 namespace proto {
 struct U13523;
@@ -208,15 +209,7 @@ private:
         bool set = false;
         bool ownedMet = false;
     };
-    using LevelOf = std::function<std::optional<int>(int id)>;
-    using Unlocks = std::function<bool(int conditionId, int needed)>;
-    NurtureFlag nurtureFlag(const config::Rows<int, config::NurtureRow>& rows,
-                            const config::Rows<std::string, config::NurtureTrain>& train, const LevelOf& owned,
-                            const Unlocks& unlocksBy) const;
-    NurtureFlag childFlag() const;
-    NurtureFlag toyFlag() const;
-    bool tokenStepReaches(int needed) const;
-    int childLevel(int id) const;
+    NurtureFlag nurtureFlag(Nurture kind) const;
 
     void onDeclarationInfo(const proto::U30902& page);
     void onOverInfo(const proto::U30905& overview);

@@ -28,6 +28,8 @@ inline constexpr sys::Event<> SYNC_TOKENS_DATA;
 inline constexpr sys::Event<> SYNC_MARRY_RED_POINT;
 /// Which notice goes with each kind of show-love packet has come.
 inline constexpr sys::Event<> SYNC_DOG_FOOD_NOTICE;
+/// A show-love packet's record has come to an open list of its grabs: `MarryModel::getRedBagData`.
+inline constexpr sys::Event<> SYNC_RED_BAG;
 /// The day's counts of show-love packets have come.
 inline constexpr sys::Event<> SYNC_SHOW_LOVE_TIMES;
 inline constexpr sys::Event<> SYNC_CHILDREN_LIST;

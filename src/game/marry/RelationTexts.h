@@ -6,7 +6,7 @@
 namespace game::RelationTexts {
 
 // The overview and its certificate.
-inline constexpr int kDays = 3426;  ///< "%s": the day count.
+inline constexpr int kDays = 3448;  ///< "%s": the day count.
 inline constexpr int kNoDinner = 46;
 inline constexpr int kSingleTitle = 3371;
 inline constexpr int kLoversTitle = 3372;

@@ -13,7 +13,6 @@ inline constexpr int kInUse = 2254;
 inline constexpr int kEnterName = 2255;
 inline constexpr int kNameRule = 2256;
 inline constexpr int kSexQuestion = 2257;
-inline constexpr int kEmptyName = 2259;
 /// What a cost item without a row is called, before its id.
 inline constexpr int kUnknownItem = 323;
 

@@ -180,7 +180,7 @@ void RoleChangeView::onHeadSureTouch() {
 void RoleChangeView::onNameSureTouch() {
     auto& field = get<engine::TextField>("userTextField");
     const std::string name = field.getString();
-    if (name.empty()) return showNotice(RoleChangeTexts::kEmptyName);
+    if (name.empty()) return showNotice(CommonTexts::kEmptyName);
     RoleChangeCtrl::instance->sendRoleChangeData(kNameKey, 0, name);
     field.setString("");
 }

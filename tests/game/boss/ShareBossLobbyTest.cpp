@@ -8,6 +8,7 @@
 #include "game/boss/BossMainCtrl.h"
 #include "game/boss/shareBoss/BossShareHisTextItem.h"
 #include "game/boss/shareBoss/ShareBossTexts.h"
+#include "game/common/CommonTexts.h"
 #include "game/common/CommonCtrl.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/PopMsgParam.h"
@@ -217,7 +218,7 @@ TEST_F(ShareBossLobby, TheCallForHelpRestsTenSecondsFromTheFirstRecordAndAfterEa
     setAttr("guild_id", Int64::of(12));
     tap(at("callHelpBtn"));
     EXPECT_EQ(countSent<proto::P20306>(), 1);
-    EXPECT_THAT(notices, testing::Contains(config::lang[ShareBossTexts::kHelpCalled]));
+    EXPECT_THAT(notices, testing::Contains(config::lang[CommonTexts::kRequestSent]));
 }
 
 TEST_F(ShareBossLobby, TheEscapeCountdownAsksOnceForTheRecordWhenItEnds) {

@@ -3,6 +3,7 @@
 #include "data/cfg/FunOpenData.h"
 #include "data/cfg/Lang.h"
 #include "data/cfg/RoleChangeData.h"
+#include "game/common/CommonTexts.h"
 #include "data/proto/proto_120.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -154,7 +155,7 @@ TEST_F(RoleChangeScreen, AnEmptyNameIsRefusedAndANameIsSentAsTyped) {
 
     tap("RoleChangeUI/name_btn");
     EXPECT_FALSE(hasSent<proto::P12032>());
-    EXPECT_THAT(notices, ElementsAre(lang[kEmptyName]));
+    EXPECT_THAT(notices, ElementsAre(lang[CommonTexts::kEmptyName]));
 
     holdCards(1);
     EXPECT_TRUE(isShown("RoleChangeUI/change_name_need_txt_0")) << "a card in the bag: green";

@@ -268,7 +268,7 @@ void BossShareView::callHelp() {
     _helpCdTime = now();
     setBenCD();
     if (MainRoleVo::instance->guild_id.isZero()) return util::Tools::sendNoticeByKey("notice_no_guild");
-    showNotice(ShareBossTexts::kHelpCalled, NoticeChannel::SPECIAL_NOTICE);
+    showNotice(CommonTexts::kRequestSent, NoticeChannel::SPECIAL_NOTICE);
     BossMainCtrl::instance->shareBossGetHelp();
 }
 

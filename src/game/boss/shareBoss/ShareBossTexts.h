@@ -14,7 +14,6 @@ inline constexpr int kConfirmSummon = 1499;
 /// (item)
 inline constexpr int kSummonItemMissing = 1500;
 inline constexpr int kCallHelp = 1504;
-inline constexpr int kHelpCalled = 1505;
 /// (numeral) A boss's step.
 inline constexpr int kStep = 258;
 

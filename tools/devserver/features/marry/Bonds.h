@@ -1,5 +1,6 @@
 // A role's marriage bond as the development server keeps it, for the features that read or raise the couple's
-// intimacy besides the marriage itself: the token answers with it, a flower between partners raises it.
+// intimacy besides the marriage itself: the token answers with it, a flower between partners raises it; and the
+// token's step, which the children's unlocking asks.
 #pragma once
 
 #include <optional>
@@ -35,6 +36,15 @@ struct Bond {
 
     /// The couple's intimacy, none while single.
     uint32_t coupleIntimacy() const { return type == kSingle ? 0 : intimacy; }
+};
+
+/// The marriage token's step and the experience gathered in it, which the children's unlocking reads too.
+struct TokenState {
+    static constexpr std::string_view kKey = "marryToken";
+
+    uint32_t step = 1;
+    uint32_t exp = 0;
+    FIELDS(step, exp)
 };
 
 /// Raises the intimacy of the player and `other` on both bonds when they are each other's partners, and tells whoever

@@ -3,14 +3,12 @@
 // request that names another role is checked here: a confession goes to an online, single friend of the other sex and
 // takes the ring; a break-up and a proposal go to the lover; a divorce to the spouse; an answer only to a request that
 // waits. Made-up players answer at once, as a willing partner would: they accept a confession and a proposal and
-// agree to a divorce. The child and the toy and the show-love counts have their empty first answers here.
+// agree to a divorce.
 #include <algorithm>
 
 #include "data/cfg/MarryData.h"
 #include "data/proto/proto_151.h"
 #include "data/proto/proto_309.h"
-#include "data/proto/proto_314.h"
-#include "data/proto/proto_318.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/Friends.h"
 #include "devserver/features/MadeUpPlayers.h"
@@ -55,10 +53,6 @@ class MarryFeature final : public GameFeature {
         handle(&MarryFeature::onProposalAnswer);
         handle(&MarryFeature::onDivorce);
         handle(&MarryFeature::onDivorceAnswer);
-        handle(&MarryFeature::onShowLoveTimes);
-        handle(&MarryFeature::onChildren);
-        handle(&MarryFeature::onCondition);
-        handle(&MarryFeature::onToys);
         // A veteran holds rings to confess with.
         for (config::ItemAmount ring : ringOf()) {
             ring.num *= kVeteranRings;
@@ -290,22 +284,6 @@ class MarryFeature final : public GameFeature {
         player.state<Bond>() = Bond{.stocked = player.state<Bond>().stocked};
         tellBond(player);
     }
-
-    // The first answers of the show-love counts, the child and the toy
-
-    void onShowLoveTimes(Session& player, const proto::P30936&) {
-        proto::U30937 counts;
-        for (const auto& [kind, row] : config::MarryData.DATA11) {
-            counts.list.push_back({.type = proto::fit(kind), .num = 0, .max = 3});
-        }
-        player.send(counts);
-    }
-
-    void onChildren(Session& player, const proto::P31400&) { player.send(proto::U31401{}); }
-    void onCondition(Session& player, const proto::P31407& request) {
-        player.send(proto::U31408{.id = request.id, .lev = 0});
-    }
-    void onToys(Session& player, const proto::P31800&) { player.send(proto::U31801{}); }
 
     // Helpers
 

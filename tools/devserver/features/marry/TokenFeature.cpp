@@ -14,14 +14,6 @@ constexpr size_t kExpField = 2;
 constexpr uint32_t kExpWithoutField = 10;
 constexpr int64_t kVeteranFeed = 30;
 
-struct TokenState {
-    static constexpr std::string_view kKey = "marryToken";
-
-    uint32_t step = 1;
-    uint32_t exp = 0;
-    FIELDS(step, exp)
-};
-
 class TokenFeature final : public GameFeature {
     void init() override {
         handle(&TokenFeature::onAsk);

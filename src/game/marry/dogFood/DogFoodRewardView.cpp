@@ -1,0 +1,53 @@
+#include "game/marry/dogFood/DogFoodRewardView.h"
+
+#include "data/cfg/MarryData.h"
+
+namespace game {
+namespace {
+
+constexpr int kTemplates = 8;
+constexpr float kDesignWidth = 1280;
+constexpr float kCellWidth = 60;
+
+std::vector<ItemInfo> gainsOf(int type) {
+    const config::MarryTables::LovePacket* packet = config::MarryData.DATA11.find(type);
+    if (!packet) return {};
+    return {packet->send_gain.begin(), packet->send_gain.end()};
+}
+
+}  // namespace
+
+float DogFoodRewardView::listX(size_t count, float layoutX) {
+    const float centred = (kDesignWidth - kCellWidth * static_cast<float>(count)) / 2;
+    return centred > layoutX ? centred : layoutX;
+}
+
+void DogFoodRewardView::init() {
+    _uiPath = "src/data/ui/marry/dogFood/DogFoodRewardUI";
+    on("closeView", &DogFoodRewardView::close);
+    ignore("frameTouch");
+}
+
+void DogFoodRewardView::openViewCallBack() {
+    _normalAt = node("normalList").getPosition();
+    _plushAt = node("plushList").getPosition();
+    _normal = util::Tools::listViewOptimize<SmallGameItem>(get<engine::ListView>("normalList"), kTemplates);
+    _plush = util::Tools::listViewOptimize<SmallGameItem>(get<engine::ListView>("plushList"), kTemplates);
+    setData();
+}
+
+void DogFoodRewardView::closeViewCallBack() {
+    _normal = {};
+    _plush = {};
+}
+
+void DogFoodRewardView::setData() {
+    for (auto [list, at, type] : {std::tuple{_normal, _normalAt, 1}, std::tuple{_plush, _plushAt, 2}}) {
+        std::vector<ItemInfo> gains = gainsOf(type);
+        const float x = listX(gains.size(), at.x);
+        if (x > at.x) list->getRoot().setPosition({x, at.y});
+        list->initItems(std::move(gains));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#include "data/cfg/ItemData.h"
+#include "data/cfg/Lang.h"
+#include "data/cfg/MarryData.h"
+#include "engine/ui/Text.h"
+#include "game/marry/MarryHallScenario.h"
+#include "game/marry/dogFood/DogFoodRewardView.h"
+#include "game/marry/dogFood/DogFoodTexts.h"
+#include "game/marry/dogFood/DogFoodUseView.h"
+#include "util/ColorTools.h"
+
+namespace game {
+namespace {
+
+class ShowLove : public MarryHallScenario {
+protected:
+    void SetUp() override {
+        MarryHallScenario::SetUp();
+        auto& rows = config::edit(config::MarryData).DATA13;
+        rows = {};
+        rows[1] = {.key = "gouliang", .level = 1};
+    }
+    engine::Color colourOf(std::string_view path) { return find<engine::Text>(path).getTextColor(); }
+    static proto::U30933 packet(uint8_t packetType, std::vector<proto::U30933::Grab> grabs) {
+        return {.id = Int64{1, 7}, .name = "阿青", .packet_type = packetType, .type = 1, .sex = 1, .icon = 1,
+                .his = std::move(grabs)};
+    }
+};
+
+TEST_F(ShowLove, TheCountsComeFromTheServerAndASpentKindStillSends) {
+    openTab(MarryTab::kActivity, "gouliang");
+    EXPECT_TRUE(hasSent<proto::P30934>());
+    receive(proto::U30937{.list = {{.type = 1, .num = 3, .max = 3}, {.type = 2, .num = 0, .max = 2}}});
+    EXPECT_EQ(textOf("normalText"), config::lang.format(DogFoodTexts::kLeftToday, 0, 3));
+    EXPECT_EQ(colourOf("normalText"), util::ColorTools::getC4bColor(util::ColorData::RED_COLOR));
+    EXPECT_EQ(textOf("plushText"), config::lang.format(DogFoodTexts::kLeftToday, 2, 2));
+    EXPECT_EQ(colourOf("plushText"), util::ColorTools::getC4bColor("#3C2000"));
+
+    tap("normalBtn");
+    settle();
+    ASSERT_TRUE(isOpen("PlushDogFoodUseUI"));
+    EXPECT_EQ(textOf("PlushDogFoodUseUI/Text_1"), config::lang[DogFoodTexts::kNormal]);
+    EXPECT_EQ(textOf("PlushDogFoodUseUI/costText"), "") << "the normal packet shows no price";
+    receive(proto::U30935{.list = {{.type = 1, .id = 2}}});
+    EXPECT_EQ(textOf("PlushDogFoodUseUI/typeText"), config::MarryData.DATA12.at(2).name);
+    tap("PlushDogFoodUseUI/sendBtn");
+    EXPECT_EQ(sent<proto::P30931>().type, 1);
+    EXPECT_FALSE(isOpen("PlushDogFoodUseUI"));
+
+    tap("plushBtn");
+    settle();
+    EXPECT_EQ(textOf("PlushDogFoodUseUI/Text_1"), config::lang[DogFoodTexts::kLuxury]);
+    peer().clearSent();
+    tap("PlushDogFoodUseUI/cancelBtn");
+    EXPECT_FALSE(isOpen("PlushDogFoodUseUI"));
+    EXPECT_FALSE(hasSent<proto::P30931>());
+}
+
+TEST_F(ShowLove, APriceInBaseIdTwentyFiveIsNamedAsItemTwo) {
+    EXPECT_EQ(dogFoodCostName(25), config::ItemData.DATA1.at(2).name);
+    EXPECT_EQ(dogFoodCostName(1), config::ItemData.DATA1.at(1).name);
+    EXPECT_EQ(dogFoodCostName(777), "");
+}
+
+TEST_F(ShowLove, AShortRewardListStandsCentredAndALongOneKeepsItsPlace) {
+    EXPECT_EQ(DogFoodRewardView::listX(4, 421), 520);
+    EXPECT_EQ(DogFoodRewardView::listX(8, 421), 421);
+    auto& packets = config::edit(config::MarryData).DATA11;
+    packets[1].send_gain = {{3, 1, 1}, {2, 1, 1}, {4000302, 1, 1}, {4000301, 1, 1}};
+    packets[2].send_gain = std::vector<config::ItemAmount>(8, {3, 1, 1});
+    openTab(MarryTab::kActivity, "gouliang");
+    tap("rewardBtn");
+    settle();
+    ASSERT_TRUE(isOpen("DogFoodRewardUI"));
+    EXPECT_EQ(find("DogFoodRewardUI/normalList").getPosition().x, 520);
+    EXPECT_EQ(find("DogFoodRewardUI/plushList").getPosition().x, 422);
+}
+
+TEST_F(ShowLove, OnlyAGrabRecordOpensTheListWhichMarksTheOwnRowAndTheBestShare) {
+    receive(packet(1, {}));
+    EXPECT_FALSE(isOpen("DogFoodRedBagUI"));
+    const Int64 own = roleVo().id;
+    receive(packet(2, {{.rid = Int64{1, 3}, .his_name = "小白", .gain = 2}, {.rid = own, .his_name = "我", .gain = 1}}));
+    ASSERT_TRUE(isOpen("DogFoodRedBagUI"));
+    const int shares = config::MarryData.DATA11.at(1).normal + 1;
+    EXPECT_EQ(textOf("DogFoodRedBagUI/getNum"), fmt::format("2/{}", shares));
+    EXPECT_EQ(find<engine::Text>("hisList/0/nameText").getTextColor(),
+              util::ColorTools::getC4bColor(util::ColorData::CHAT_COLOR));
+    EXPECT_TRUE(isShown("hisList/0/bestImg"));
+    EXPECT_EQ(textOf("hisList/0/statusText"), config::lang[DogFoodTexts::kLuxury]);
+    EXPECT_EQ(find<engine::Text>("hisList/1/nameText").getTextColor(),
+              util::ColorTools::getC4bColor(util::ColorData::NPC_NAME_COLOR));
+    EXPECT_FALSE(isShown("hisList/1/bestImg"));
+
+    // A second record redraws the open list whole.
+    receive(packet(2, {}));
+    EXPECT_EQ(textOf("DogFoodRedBagUI/getNum"), fmt::format("0/{}", shares));
+    EXPECT_EQ(findNode("hisList/0"), nullptr);
+    tap("DogFoodRedBagUI/Panel_2");
+    EXPECT_FALSE(isOpen("DogFoodRedBagUI"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,156 @@
+// The show-love packets. A role that is not single sends a normal or a luxury packet a few times a day: the first cost
+// of its row is paid, the sender gets its gains, and the whole server hears of it with the link that grabs a share.
+// A packet holds its kind's ordinary shares and one more, the best; each role grabs one share once, and the online
+// made-up players grab a few at once, as eager guests would. A grab that comes too late, or for a packet that is
+// not there, gets a notice; a grab that comes again shows the list as it is. The packets live until the server stops.
+#include <map>
+
+#include "data/cfg/MarryData.h"
+#include "data/proto/proto_100.h"
+#include "data/proto/proto_309.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/features/MadeUpPlayers.h"
+#include "devserver/features/marry/Bonds.h"
+#include "devserver/game/GameFeature.h"
+
+namespace devserver {
+namespace {
+
+constexpr uint8_t kNormal = 1;
+constexpr uint8_t kLuxury = 2;
+constexpr uint32_t kAnnouncement = 370;
+constexpr int kGrabLink = 8;
+/// How many made-up guests grab a share as soon as a packet is sent.
+constexpr size_t kEagerGuests = 3;
+constexpr int kShareCopper = 3;
+constexpr int64_t kShareAmount = 5200;
+
+uint8_t dailyMost(uint8_t type) {
+    return type == kLuxury ? 2 : 3;
+}
+
+struct ShowLoveDay {
+    static constexpr std::string_view kKey = "showLove";
+
+    int64_t day = -1;
+    std::map<uint8_t, uint8_t> sent;
+    FIELDS(day, sent)
+};
+
+struct Packet {
+    Int64 sender;
+    std::string name;
+    uint8_t sex = 0;
+    uint16_t icon = 0;
+    uint8_t type = 0;
+    size_t shares = 0;
+    size_t best = 0;  ///< The share, from 0, that is the best one.
+    std::vector<proto::U30933::Grab> grabs;
+};
+
+class DogFoodFeature final : public GameFeature {
+    void init() override {
+        handle(&DogFoodFeature::onTimes);
+        handle(&DogFoodFeature::onNotices);
+        handle(&DogFoodFeature::onSend);
+        handle(&DogFoodFeature::onGrab);
+    }
+
+    ShowLoveDay& dayOf(Session& player) const {
+        ShowLoveDay& day = player.state<ShowLoveDay>();
+        if (day.day != server().today()) day = ShowLoveDay{.day = server().today()};
+        return day;
+    }
+
+    void onTimes(Session& player, const proto::P30936&) { sendTimes(player); }
+
+    void sendTimes(Session& player) const {
+        ShowLoveDay& day = dayOf(player);
+        proto::U30937 counts;
+        for (const auto& [kind, row] : config::MarryData.DATA11) {
+            const auto type = proto::fit<uint8_t>(kind);
+            counts.list.push_back({.type = type, .num = day.sent[type], .max = dailyMost(type)});
+        }
+        player.send(counts);
+    }
+
+    /// Each kind spreads the notice of its own row.
+    void onNotices(Session& player, const proto::P30934&) {
+        proto::U30935 notices;
+        for (const auto& [kind, row] : config::MarryData.DATA11) {
+            if (config::MarryData.DATA12.contains(kind))
+                notices.list.push_back({.type = proto::fit<uint8_t>(kind), .id = proto::fit<uint8_t>(kind)});
+        }
+        player.send(notices);
+    }
+
+    void onSend(Session& player, const proto::P30931& request) {
+        const config::MarryTables::LovePacket* row = config::MarryData.DATA11.find(request.type);
+        if (!row) return player.notify("没有这种红包");
+        if (player.state<Bond>().type == Bond::kSingle) return player.notify("单身玩家不能秀恩爱");
+        ShowLoveDay& day = dayOf(player);
+        if (day.sent[request.type] >= dailyMost(request.type)) return player.notify("今日发送次数已用完");
+        if (!row->send_loss.empty() && !bag().pay(player, {row->send_loss.front()})) return player.notify("元宝不足");
+        ++day.sent[request.type];
+        bag().give(player, row->send_gain);
+        const Role& sender = player.role();
+        const Int64 id{++_lastPacket};
+        const size_t shares = static_cast<size_t>(std::max(row->normal, 0)) + 1;
+        Packet& packet = _packets[id] = Packet{.sender = sender.id,
+                                               .name = sender.name,
+                                               .sex = sender.sex,
+                                               .icon = static_cast<uint16_t>(sender.icon),
+                                               .type = request.type,
+                                               .shares = shares,
+                                               .best = static_cast<size_t>(id.number() % shares)};
+        for (const MadeUpPlayer& guest : madeUpPlayers(server(), sender.srvId)) {
+            if (packet.grabs.size() >= std::min(kEagerGuests, shares - 1)) break;
+            if (guest.online) addGrab(packet, guest.rid, guest.name);
+        }
+        sendTimes(player);
+        const std::string kind = request.type == kLuxury ? "豪华红包" : "普通红包";
+        const proto::U10005 notice{.notice_id = kAnnouncement,
+                                   .msg = fmt::format("{{role,{},{},{}}}{{str,{}}}{{handle,{}}}{{str,{}}}",
+                                                      sender.id.number(), sender.srvId, sender.name, kind, kGrabLink,
+                                                      id.number())};
+        for (Session* other : server().players()) other->send(notice);
+    }
+
+    void onGrab(Session& player, const proto::P30932& request) {
+        const auto found = _packets.find(request.id);
+        if (found == _packets.end()) return player.notify("红包不存在");
+        Packet& packet = found->second;
+        const Int64 rid = player.role().id;
+        const bool grabbed = std::ranges::any_of(packet.grabs, [&](const auto& grab) { return grab.rid == rid; });
+        if (!grabbed) {
+            if (packet.grabs.size() >= packet.shares) {
+                player.notify("手慢了，红包已被抢完");
+            } else {
+                addGrab(packet, rid, player.role().name);
+                bag().give(player, {{kShareCopper, 1, kShareAmount}});
+            }
+        }
+        player.send(proto::U30933{.id = request.id,
+                                  .name = packet.name,
+                                  .packet_type = request.packet_type,
+                                  .type = packet.type,
+                                  .sex = packet.sex,
+                                  .icon = packet.icon,
+                                  .his = packet.grabs});
+    }
+
+    static void addGrab(Packet& packet, Int64 rid, const std::string& name) {
+        const bool best = packet.grabs.size() == packet.best;
+        packet.grabs.push_back({.rid = rid, .his_name = name, .gain = best ? proto::U30933::Grab::kBest : uint8_t{1}});
+    }
+
+    BagFeature& bag() const { return server().feature<BagFeature>(); }
+
+    uint64_t _lastPacket = 0;
+    std::map<Int64, Packet> _packets;
+};
+
+const GameFeature::Registration<DogFoodFeature> kRegistration;
+
+}  // namespace
+}  // namespace devserver
