@@ -117,9 +117,9 @@ void MarryActivityView::selecteTab(int position) {
     if (made == _panels.end()) {
         engine::Owned<UITemplate> panel = MarryActivityPanels::make(key);
         if (!panel) {
-            // The four activities' panels come with their own features; the area stays empty until they do.
+            // Each of the four activities registers its panel: one missing is a fault of the build.
             if (MarryActivityPanels::isActivity(key))
-                notBuilt(fmt::format("the panel of the marriage activity {}", key));
+                engine::logError("No panel is registered for the marriage activity {}", key);
             return;
         }
         made = _panels.emplace(key, std::move(panel)).first;

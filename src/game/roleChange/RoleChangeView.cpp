@@ -6,6 +6,7 @@
 #include "data/cfg/RoleChangeData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "game/common/CommonTexts.h"
 #include "game/interface/InterfaceCtrl.h"
 #include "game/notice/Notices.h"
 #include "game/role/RoleCtrl.h"

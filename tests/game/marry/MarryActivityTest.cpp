@@ -6,6 +6,8 @@
 #include "game/marry/MarryEvent.h"
 #include "game/marry/MarryHallScenario.h"
 #include "game/marry/MarryTokenTexts.h"
+#include "game/marry/dogFood/DogFoodView.h"
+#include "game/marry/fuben/MarryFubenView.h"
 
 namespace game {
 namespace {
@@ -134,8 +136,9 @@ TEST_F(MarryActivities, APanelIsMadeOnceForItsKeyAndClosesWhenAnotherIsChosenOrT
     ctrl().closeView();
     settle();
     EXPECT_FALSE(first->isOpen());
-    MarryActivityPanels::remove("gouliang");
-    MarryActivityPanels::remove("fuben");
+    // The activities' own panels again, for the tests that follow.
+    const MarryActivityRegistration<DogFoodView> showLove("gouliang", "res/newui/marry/gouliang.csprite");
+    const MarryActivityRegistration<MarryFubenView> dungeon("fuben", "res/newui/marry/fuben.csprite");
 }
 
 }  // namespace

@@ -346,6 +346,8 @@ TEST_F(MarryHall, TheTokensTabShowsTheTokenFlagAndTheActivitiesTabOnlyTheDungeon
 
     // An owned child that can be raised sets its flag, which the hall does not show.
     const auto& child = config::ChildData.children.begin()->second;
+    const auto& cost = config::ChildData.train.at(fmt::format("{}_1", child.id)).loss.at(0);
+    receive(support::bagOf({support::itemEntry(1, feed, 10), support::itemEntry(2, cost.base_id, cost.num)}));
     receive(proto::U31401{.list = {{.id = static_cast<uint16_t>(child.id), .lev = 1}}});
     settle();
     EXPECT_TRUE(ctrl().hasPop("CHILD"));
@@ -533,7 +535,9 @@ TEST_F(Marry, AnUnlockableChildComesBeforeAnOwnedOneAndAsksToBeActivated) {
     const auto& first = config::ChildData.children.begin()->second;
     ASSERT_EQ(first.condition.at(0), 0) << "the first child is unlocked by the token";
     const auto needed = static_cast<uint16_t>(first.condition.at(1));
-    const auto later = std::next(config::ChildData.children.begin())->second.id;
+    const int later = first.id + 1;
+    config::edit(config::ChildData).children[later] = {
+        .id = later, .name = "小月", .skin_id = first.skin_id, .condition = {first.id, 1}};
     receive(proto::U31401{.list = {{.id = static_cast<uint16_t>(later), .lev = 1}}});
     receive(proto::U31408{.id = 0, .lev = needed});
     receive(proto::U30921{.step = needed});
@@ -545,10 +549,10 @@ TEST_F(Marry, AnUnlockableChildComesBeforeAnOwnedOneAndAsksToBeActivated) {
     EXPECT_TRUE(ctrl().hasPop("CHILD"));
 }
 
-// Every screen of the marriage registers from its own source; only the show-love packets' grabs are still to come.
+// Every screen of the marriage registers from its own source.
 TEST(MarryScreens, EveryWindowAndTabIsRegistered) {
     for (const MarryWindow window : {MarryWindow::ExpressSend, MarryWindow::ExpressPromise, MarryWindow::MarrySuccess,
-                                     MarryWindow::FlowerSend, MarryWindow::FlowerReceive}) {
+                                     MarryWindow::FlowerSend, MarryWindow::FlowerReceive, MarryWindow::DogFoodRedBag}) {
         EXPECT_TRUE(MarryCtrl::hasWindow(window)) << static_cast<int>(window);
     }
     for (const int tab :

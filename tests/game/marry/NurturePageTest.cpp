@@ -5,9 +5,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "game/common/CommonTexts.h"
+#include "game/marry/MarryHallScenario.h"
 #include "game/marry/MarryTexts.h"
 #include "game/marry/child/NurtureView.h"
-#include "game/marry/MarryHallScenario.h"
 #include "support/Items.h"
 #include "util/ColorTools.h"
 
@@ -33,6 +33,9 @@ protected:
         peer().clearSent();
     }
     void holdItems(int64_t count) { receive(support::bagOf({support::itemEntry(1, kChildItem, count)})); }
+    /// A change of the bag that the pages hear.
+    void takeItemAway() { receive(proto::U16004{.storage = config::STORAGETYPE_BAG, .items = {{.id = 1, .base_id = kChildItem}}}); }
+    void addOtherItem() { receive(proto::U16003{.storagetype = config::STORAGETYPE_BAG, .items = {support::itemEntry(9, 4000302)}}); }
 
     engine::Color colourOf(std::string_view path) { return find<engine::Text>(path).getTextColor(); }
     static engine::Color hex(std::string_view colour) { return util::ColorTools::getC4bColor(colour); }
@@ -87,7 +90,7 @@ TEST_F(NurturePages, AnUnlockedChildShowsItsLevelGainsPowerAndCostAndTrainsWhate
     EXPECT_EQ(colourOf("itemNum"), hex("#216204"));
     EXPECT_TRUE(isShown("headList/0/redPoint"));
 
-    holdItems(0);
+    takeItemAway();
     EXPECT_EQ(textOf("itemNum"), "(0/1)");
     EXPECT_EQ(colourOf("itemNum"), hex("#ff3600"));
     EXPECT_FALSE(isShown("headList/0/redPoint"));
@@ -143,13 +146,13 @@ TEST_F(NurturePages, ARefreshChoosesTheFirstDottedHeadAndPutsThePresentNameBack)
     tap("headList/0");
     EXPECT_EQ(textOf("nameText"), "嘟嘟");
     type("nameInput", "乱写");
-    holdItems(0);
+    addOtherItem();
     EXPECT_EQ(textOf("nameText"), "小月") << "a bag change moves the choice to the dotted head";
     EXPECT_EQ(find<engine::TextField>("nameInput").getString(), "嘟嘟");
 }
 
 TEST_F(NurturePages, AToyNeedsItsChildsLevelAndTheConditionLevelOfThatChild) {
-    openPage("toy");
+    openTab(MarryTab::kActivity, "toy");
     EXPECT_TRUE(hasSent<proto::P31800>());
     receive(proto::U31401{.list = {{.id = 1, .lev = 50}}});
     receive(proto::U31801{});

@@ -6,6 +6,8 @@
 #include "game/marry/dogFood/DogFoodRewardView.h"
 #include "game/marry/dogFood/DogFoodTexts.h"
 #include "game/marry/dogFood/DogFoodUseView.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "support/Finger.h"
 #include "util/ColorTools.h"
 
 namespace game {
@@ -21,7 +23,12 @@ protected:
     }
     engine::Color colourOf(std::string_view path) { return find<engine::Text>(path).getTextColor(); }
     static proto::U30933 packet(uint8_t packetType, std::vector<proto::U30933::Grab> grabs) {
-        return {.id = Int64{1, 7}, .name = "阿青", .packet_type = packetType, .type = 1, .sex = 1, .icon = 1,
+        return {.id = Int64{1, 7},
+                .name = "阿青",
+                .packet_type = packetType,
+                .type = 1,
+                .sex = 1,
+                .icon = 1,
                 .his = std::move(grabs)};
     }
 };
@@ -79,7 +86,8 @@ TEST_F(ShowLove, OnlyAGrabRecordOpensTheListWhichMarksTheOwnRowAndTheBestShare) 
     receive(packet(1, {}));
     EXPECT_FALSE(isOpen("DogFoodRedBagUI"));
     const Int64 own = roleVo().id;
-    receive(packet(2, {{.rid = Int64{1, 3}, .his_name = "小白", .gain = 2}, {.rid = own, .his_name = "我", .gain = 1}}));
+    receive(
+        packet(2, {{.rid = Int64{1, 3}, .his_name = "小白", .gain = 2}, {.rid = own, .his_name = "我", .gain = 1}}));
     ASSERT_TRUE(isOpen("DogFoodRedBagUI"));
     const int shares = config::MarryData.DATA11.at(1).normal + 1;
     EXPECT_EQ(textOf("DogFoodRedBagUI/getNum"), fmt::format("2/{}", shares));
@@ -95,7 +103,9 @@ TEST_F(ShowLove, OnlyAGrabRecordOpensTheListWhichMarksTheOwnRowAndTheBestShare) 
     receive(packet(2, {}));
     EXPECT_EQ(textOf("DogFoodRedBagUI/getNum"), fmt::format("0/{}", shares));
     EXPECT_EQ(findNode("hisList/0"), nullptr);
-    tap("DogFoodRedBagUI/Panel_2");
+    // Off the list, on the packet, the tap falls through to the panel under it.
+    support::tapAt({640, 640});
+    settle();
     EXPECT_FALSE(isOpen("DogFoodRedBagUI"));
 }
 

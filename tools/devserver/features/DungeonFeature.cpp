@@ -81,7 +81,8 @@ struct Run {
     int born = 0;
     int kills = 0;
     int64_t exp = 0;
-    int floor = 0;  ///< Of the tower or the beauty tower chapter.
+    int floor = 0;           ///< Of the tower or the beauty tower chapter.
+    int questionResult = 0;  ///< Of the couple dungeon, as its feature tells.
 };
 
 const config::DungeonRow* dungeonRow(int id) {
@@ -292,8 +293,8 @@ private:
         const auto run = _runs.find(&player);
         const bool chained = run != _runs.end() && run->second.phase == Phase::Ended;
         if (run != _runs.end() && !chained) return "已在副本中";
-        // The couple dungeon is entered with the partner, and the team dungeon with the team.
-        if (row.type == config::kCoupleDungeon) return "情缘副本需与伴侣一同进入";
+        // The team dungeon is entered with the team; the couple dungeon's feature rules who enters it.
+        if (row.type == config::kCoupleDungeon && !_kindRules.contains(row.type)) return "情缘副本需与伴侣一同进入";
         if (row.type == config::kTeamDungeon) return "请从对应的界面进入";
         // From a run's result one goes on to the next floor or stage; otherwise one leaves first.
         if (isDungeonMap(world().landOf(player).id()) && !chained) return "请先离开当前副本";
@@ -409,8 +410,16 @@ private:
                 list.push_back(
                     {.base_id = proto::fit(gain.base_id), .bind = proto::fit(gain.bind), .quantity = gain.num});
             }
-            player.send(
-                proto::U13511{.id = proto::fit(row.id), .res = proto::fit(won ? 1 : 0), .list = std::move(list)});
+            // The couple dungeon has a result of its own, which tells how the question went.
+            if (row.type == config::kCoupleDungeon) {
+                player.send(proto::U13530{.id = proto::fit(row.id),
+                                          .res = proto::fit(won ? 1 : 0),
+                                          .ques_res = proto::fit(run.questionResult),
+                                          .list = std::move(list)});
+            } else {
+                player.send(
+                    proto::U13511{.id = proto::fit(row.id), .res = proto::fit(won ? 1 : 0), .list = std::move(list)});
+            }
         }
         if (won) sendEntry(player, row);
         if (row.type == config::kTowerDungeon) sendTower(player);
@@ -495,6 +504,9 @@ private:
         const auto* prices = config::DungeonData.resetLoss.find(row->id);
         const auto* limit = config::DungeonData.resetTime.find(row->id);
         const int vip = static_cast<int>(roles().get(player, "vip_lev"));
+        if (const auto ruled = _purchaseRules.find(row->type); ruled != _purchaseRules.end()) {
+            if (const std::string why = ruled->second(player, *row); !why.empty()) return player.notify(why);
+        }
         if (!prices || !limit || counter.reset >= limit->count || counter.reset >= std::ssize(*prices))
             return player.notify("今日购买次数已用完");
         if (row->type == config::kAdvanceDungeon && counter.count_day == 0) return player.notify("今日尚未挑战");
@@ -508,6 +520,7 @@ private:
         ++counter.reset;
         if (row->type == config::kAdvanceDungeon) counter.count_day = 0;
         sendEntry(player, *row);
+        for (const DungeonCleared& bought : _bought) bought(player, *row);
     }
 
     void onSweep(Session& player, const proto::P13515& request) {
@@ -619,11 +632,46 @@ private:
 
     std::map<Session*, Run> _runs;
     std::map<int, DungeonRefusal> _kindRules;
+    std::map<int, DungeonRefusal> _purchaseRules;
     std::vector<DungeonCleared> _cleared;
+    std::vector<DungeonCleared> _bought;
 
 public:
     void ruleKind(int type, DungeonRefusal refusal) { _kindRules[type] = std::move(refusal); }
+    void rulePurchase(int type, DungeonRefusal refusal) { _purchaseRules[type] = std::move(refusal); }
     void hearClears(DungeonCleared cleared) { _cleared.push_back(std::move(cleared)); }
+    void hearPurchases(DungeonCleared bought) { _bought.push_back(std::move(bought)); }
+
+    int purchases(Role& role, int dungeonId) const {
+        const Dungeons& state = role.state<Dungeons>();
+        if (state.day != server().today()) return 0;
+        const auto counter = state.counters.find(dungeonId);
+        return counter == state.counters.end() ? 0 : counter->second.reset;
+    }
+
+    void addPurchase(Role& role, int dungeonId) {
+        const config::DungeonRow* row = dungeonRow(dungeonId);
+        if (!row) return;
+        if (Session* online = server().findPlayer(role.id)) {
+            ++stateOf(*online).counters[dungeonId].reset;
+            return sendEntry(*online, *row);
+        }
+        Dungeons& state = role.state<Dungeons>();
+        if (state.day != server().today()) {
+            state.day = server().today();
+            for (auto& [id, counter] : state.counters) counter.count_day = counter.reset = 0;
+        }
+        ++state.counters[dungeonId].reset;
+    }
+
+    void setQuestionResult(Session& player, int result) {
+        if (const auto run = _runs.find(&player); run != _runs.end()) run->second.questionResult = result;
+    }
+
+    bool isRunning(Session& player, int dungeonId) const {
+        const auto run = _runs.find(&player);
+        return run != _runs.end() && run->second.row->id == dungeonId && run->second.phase == Phase::Fighting;
+    }
 };
 
 const GameFeature::Registration<DungeonFeature> kRegistration;
@@ -640,6 +688,30 @@ void ruleDungeonKind(const GameServer& server, int type, DungeonRefusal refusal)
 
 void onDungeonCleared(const GameServer& server, DungeonCleared cleared) {
     server.feature<DungeonFeature>().hearClears(std::move(cleared));
+}
+
+void ruleDungeonPurchase(const GameServer& server, int type, DungeonRefusal refusal) {
+    server.feature<DungeonFeature>().rulePurchase(type, std::move(refusal));
+}
+
+void onDungeonBought(const GameServer& server, DungeonCleared bought) {
+    server.feature<DungeonFeature>().hearPurchases(std::move(bought));
+}
+
+int dungeonPurchasesToday(const GameServer& server, Role& role, int dungeonId) {
+    return server.feature<DungeonFeature>().purchases(role, dungeonId);
+}
+
+void addDungeonPurchase(const GameServer& server, Role& role, int dungeonId) {
+    server.feature<DungeonFeature>().addPurchase(role, dungeonId);
+}
+
+bool isRunningDungeon(const GameServer& server, Session& player, int dungeonId) {
+    return server.feature<DungeonFeature>().isRunning(player, dungeonId);
+}
+
+void setDungeonQuestionResult(const GameServer& server, Session& player, int result) {
+    server.feature<DungeonFeature>().setQuestionResult(player, result);
 }
 
 const config::DungeonRow* findDungeonRow(int id) {

@@ -27,6 +27,18 @@ using DungeonCleared = std::function<void(Session& player, const config::Dungeon
 void ruleDungeonKind(const GameServer& server, int type, DungeonRefusal refusal);
 /// Runs after every won run of a dungeon that is played alone.
 void onDungeonCleared(const GameServer& server, DungeonCleared cleared);
+/// Who may buy an entry of a dungeon of that kind, besides its prices and daily most: why not, or empty.
+void ruleDungeonPurchase(const GameServer& server, int type, DungeonRefusal refusal);
+/// Runs after every bought entry.
+void onDungeonBought(const GameServer& server, DungeonCleared bought);
+/// The entries of the dungeon that the role has bought today; the role need not be online.
+int dungeonPurchasesToday(const GameServer& server, Role& role, int dungeonId);
+/// Counts one more bought entry for the role, as one that its partner bought for both; tells it if online.
+void addDungeonPurchase(const GameServer& server, Role& role, int dungeonId);
+/// Whether the role is fighting in a run of that dungeon now.
+bool isRunningDungeon(const GameServer& server, Session& player, int dungeonId);
+/// How the run's question went, for its result.
+void setDungeonQuestionResult(const GameServer& server, Session& player, int result);
 
 /// The highest floor of the tower that the role has ever cleared; 0 before it has climbed. The role need not be online.
 int towerBestFloor(Role& role);

@@ -4,6 +4,8 @@
 
 #include "data/cfg/ItemData.h"
 #include "data/cfg/Lang.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 #include "game/bag/BagCtrl.h"
 #include "game/bag/BagEvent.h"
@@ -194,7 +196,8 @@ void NurtureView<Head>::drawAttributes(const config::NurtureTrain* present, cons
                 const bool rises = next != nullptr;
                 setVisible(indexed("arr_", line), rises);
                 setVisible(indexed("pro_add_", line), rises);
-                if (rises) setText(indexed("pro_add_", line), fmt::format("{}", next->attr.valueOf(attr.key) - attr.value));
+                if (rises)
+                    setText(indexed("pro_add_", line), fmt::format("{}", next->attr.valueOf(attr.key) - attr.value));
             }
             ++line;
         }

@@ -31,8 +31,8 @@ void DogFoodRedBagItem::init() {
 void DogFoodRedBagItem::reset(proto::U30933::Grab entry) {
     _param = std::move(entry);
     const bool own = util::Tools::compareId(MainRoleVo::instance->id, _param.rid);
-    const engine::Color color = util::ColorTools::getC4bColor(own ? util::ColorData::NPC_NAME_COLOR
-                                                                  : util::ColorData::CHAT_COLOR);
+    const engine::Color color =
+        util::ColorTools::getC4bColor(own ? util::ColorData::NPC_NAME_COLOR : util::ColorData::CHAT_COLOR);
     engine::Text& name = text("nameText");
     name.setString(_param.his_name);
     name.setTextColor(color);

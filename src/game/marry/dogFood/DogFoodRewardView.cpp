@@ -9,10 +9,13 @@ constexpr int kTemplates = 8;
 constexpr float kDesignWidth = 1280;
 constexpr float kCellWidth = 60;
 
-std::vector<ItemInfo> gainsOf(int type) {
+std::vector<std::optional<ItemInfo>> gainsOf(int type) {
     const config::MarryTables::LovePacket* packet = config::MarryData.DATA11.find(type);
-    if (!packet) return {};
-    return {packet->send_gain.begin(), packet->send_gain.end()};
+    std::vector<std::optional<ItemInfo>> gains;
+    if (packet) {
+        for (const config::ItemAmount& gain : packet->send_gain) gains.emplace_back(ItemInfo(gain));
+    }
+    return gains;
 }
 
 }  // namespace
@@ -43,7 +46,7 @@ void DogFoodRewardView::closeViewCallBack() {
 
 void DogFoodRewardView::setData() {
     for (auto [list, at, type] : {std::tuple{_normal, _normalAt, 1}, std::tuple{_plush, _plushAt, 2}}) {
-        std::vector<ItemInfo> gains = gainsOf(type);
+        std::vector<std::optional<ItemInfo>> gains = gainsOf(type);
         const float x = listX(gains.size(), at.x);
         if (x > at.x) list->getRoot().setPosition({x, at.y});
         list->initItems(std::move(gains));

@@ -13,8 +13,8 @@ inline constexpr int kSendNormal = 3432;
 inline constexpr int kGainsLabel = 3433;
 inline constexpr int kSend = 3435;
 inline constexpr int kRules = 3436;
-inline constexpr int kCost = 3437;     ///< "%s %s %s": the amount, the item's name, the packet's name.
-inline constexpr int kSender = 3444;   ///< "%s": the sender's name.
+inline constexpr int kCost = 3437;    ///< "%s %s %s": the amount, the item's name, the packet's name.
+inline constexpr int kSender = 3444;  ///< "%s": the sender's name.
 inline constexpr int kSendLuxury = 3445;
 inline constexpr int kLeftToday = 3446;  ///< "%s %s": packets left today, the daily most.
 

@@ -37,7 +37,11 @@ void DogFoodUseView::openViewCallBack() {
     _gains = util::Tools::listViewOptimize<SmallGameItem>(get<engine::ListView>("plushList"), kGainTemplates);
     const config::MarryTables::LovePacket* packet = config::MarryData.DATA11.find(_type);
     // A kind without a row sends all the same; its dialog shows no gains and no price.
-    if (packet) _gains->initItems({packet->send_gain.begin(), packet->send_gain.end()});
+    if (packet) {
+        std::vector<std::optional<ItemInfo>> gains;
+        for (const config::ItemAmount& gain : packet->send_gain) gains.emplace_back(ItemInfo(gain));
+        _gains->initItems(std::move(gains));
+    }
     setText("costText", "");
     if (_type == kLuxury && packet && !packet->send_loss.empty()) {
         const config::ItemAmount& price = packet->send_loss.front();

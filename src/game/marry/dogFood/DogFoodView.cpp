@@ -45,16 +45,15 @@ void DogFoodView::setShowLoveTimes() {
     const auto& counts = MarryCtrl::instance->getModel().getShowLoveTimeData();
     // Before the day's counts have come the lines stay as the layout draws them.
     if (!counts || !getRoot()) return;
-    for (const auto& [kind, line] : {std::pair{DogFoodUseView::kNormal, "normalText"},
-                                     std::pair{DogFoodUseView::kLuxury, "plushText"}}) {
+    for (const auto& [kind, line] :
+         {std::pair{DogFoodUseView::kNormal, "normalText"}, std::pair{DogFoodUseView::kLuxury, "plushText"}}) {
         const auto count = counts->find(kind);
         if (count == counts->end()) continue;
         engine::Text& shown = text(line);
-        shown.setString(config::lang.format(DogFoodTexts::kLeftToday, count->second.max - count->second.num,
-                                            count->second.max));
-        shown.setTextColor(util::ColorTools::getC4bColor(count->second.num == count->second.max
-                                                             ? util::ColorData::RED_COLOR
-                                                             : kCountColor));
+        shown.setString(
+            config::lang.format(DogFoodTexts::kLeftToday, count->second.max - count->second.num, count->second.max));
+        shown.setTextColor(util::ColorTools::getC4bColor(
+            count->second.num == count->second.max ? util::ColorData::RED_COLOR : kCountColor));
     }
 }
 

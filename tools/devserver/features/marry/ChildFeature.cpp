@@ -53,15 +53,26 @@ struct Kind {
 };
 
 const Kind& childKind() {
-    static const Kind kind{config::ChildData.children, config::ChildData.train, &NurtureState::children,
-                           &NurtureState::childSkin,   &NurtureState::childName, "child_skin",
-                           "child_name",               false};
+    static const Kind kind{config::ChildData.children,
+                           config::ChildData.train,
+                           &NurtureState::children,
+                           &NurtureState::childSkin,
+                           &NurtureState::childName,
+                           "child_skin",
+                           "child_name",
+                           false};
     return kind;
 }
 
 const Kind& toyKind() {
-    static const Kind kind{config::ToyData.toys, config::ToyData.train, &NurtureState::toys, &NurtureState::toySkin,
-                           &NurtureState::toyName, "toy_skin",          "toy_name",          true};
+    static const Kind kind{config::ToyData.toys,
+                           config::ToyData.train,
+                           &NurtureState::toys,
+                           &NurtureState::toySkin,
+                           &NurtureState::toyName,
+                           "toy_skin",
+                           "toy_name",
+                           true};
     return kind;
 }
 
@@ -91,7 +102,8 @@ class ChildFeature final : public GameFeature {
                 if (row.loss.empty()) continue;
                 config::ItemAmount stock = row.loss.front();
                 stock.num = kVeteranItems;
-                if (std::ranges::none_of(bag().veteranStock, [&](const auto& held) { return held.base_id == stock.base_id; }))
+                if (std::ranges::none_of(bag().veteranStock,
+                                         [&](const auto& held) { return held.base_id == stock.base_id; }))
                     bag().veteranStock.push_back(stock);
             }
         }

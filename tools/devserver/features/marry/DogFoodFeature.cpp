@@ -16,7 +16,6 @@
 namespace devserver {
 namespace {
 
-constexpr uint8_t kNormal = 1;
 constexpr uint8_t kLuxury = 2;
 constexpr uint32_t kAnnouncement = 370;
 constexpr int kGrabLink = 8;
@@ -24,6 +23,8 @@ constexpr int kGrabLink = 8;
 constexpr size_t kEagerGuests = 3;
 constexpr int kShareCopper = 3;
 constexpr int64_t kShareAmount = 5200;
+/// The high word of every packet id, so that a packet's link never reads as a small number.
+constexpr uint32_t kPacketHigh = 7;
 
 uint8_t dailyMost(uint8_t type) {
     return type == kLuxury ? 2 : 3;
@@ -33,7 +34,7 @@ struct ShowLoveDay {
     static constexpr std::string_view kKey = "showLove";
 
     int64_t day = -1;
-    std::map<uint8_t, uint8_t> sent;
+    std::map<int, int> sent;
     FIELDS(day, sent)
 };
 
@@ -68,8 +69,8 @@ class DogFoodFeature final : public GameFeature {
         ShowLoveDay& day = dayOf(player);
         proto::U30937 counts;
         for (const auto& [kind, row] : config::MarryData.DATA11) {
-            const auto type = proto::fit<uint8_t>(kind);
-            counts.list.push_back({.type = type, .num = day.sent[type], .max = dailyMost(type)});
+            const auto type = static_cast<uint8_t>(kind);
+            counts.list.push_back({.type = type, .num = static_cast<uint8_t>(day.sent[type]), .max = dailyMost(type)});
         }
         player.send(counts);
     }
@@ -79,7 +80,7 @@ class DogFoodFeature final : public GameFeature {
         proto::U30935 notices;
         for (const auto& [kind, row] : config::MarryData.DATA11) {
             if (config::MarryData.DATA12.contains(kind))
-                notices.list.push_back({.type = proto::fit<uint8_t>(kind), .id = proto::fit<uint8_t>(kind)});
+                notices.list.push_back({.type = static_cast<uint8_t>(kind), .id = static_cast<uint8_t>(kind)});
         }
         player.send(notices);
     }
@@ -94,7 +95,7 @@ class DogFoodFeature final : public GameFeature {
         ++day.sent[request.type];
         bag().give(player, row->send_gain);
         const Role& sender = player.role();
-        const Int64 id{++_lastPacket};
+        const Int64 id{kPacketHigh, ++_lastPacket};
         const size_t shares = static_cast<size_t>(std::max(row->normal, 0)) + 1;
         Packet& packet = _packets[id] = Packet{.sender = sender.id,
                                                .name = sender.name,
@@ -109,10 +110,10 @@ class DogFoodFeature final : public GameFeature {
         }
         sendTimes(player);
         const std::string kind = request.type == kLuxury ? "豪华红包" : "普通红包";
-        const proto::U10005 notice{.notice_id = kAnnouncement,
-                                   .msg = fmt::format("{{role,{},{},{}}}{{str,{}}}{{handle,{}}}{{str,{}}}",
-                                                      sender.id.number(), sender.srvId, sender.name, kind, kGrabLink,
-                                                      id.number())};
+        const proto::U10005 notice{
+            .notice_id = kAnnouncement,
+            .msg = fmt::format("{{role,{},{},{}}}{{str,{}}}{{handle,{}}}{{str,{}}}", sender.id.number(), sender.srvId,
+                               sender.name, kind, kGrabLink, id.number())};
         for (Session* other : server().players()) other->send(notice);
     }
 
@@ -146,7 +147,7 @@ class DogFoodFeature final : public GameFeature {
 
     BagFeature& bag() const { return server().feature<BagFeature>(); }
 
-    uint64_t _lastPacket = 0;
+    uint32_t _lastPacket = 0;
     std::map<Int64, Packet> _packets;
 };
 

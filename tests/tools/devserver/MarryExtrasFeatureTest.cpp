@@ -1,0 +1,135 @@
+#include "data/cfg/ChildData.h"
+#include "data/cfg/DungeonData.h"
+#include "data/cfg/MarryData.h"
+#include "data/proto/proto_100.h"
+#include "data/proto/proto_135.h"
+#include "data/proto/proto_309.h"
+#include "data/proto/proto_314.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/features/marry/Bonds.h"
+#include "engine/base/Strings.h"
+#include "tools/devserver/GameTest.h"
+
+namespace devserver {
+namespace {
+
+using namespace proto;
+
+constexpr int kChildItem = 4000331;
+constexpr uint32_t kCoupleDungeon = 400;
+
+class ServerMarryExtras : public GameTest {
+protected:
+    void SetUp() override {
+        ann.emplace(play("阿青", 0));
+        bo.emplace(play("阿丘", 1));
+    }
+    /// Ann and Bo married, with the intimacy given.
+    void marry(uint32_t intimacy = 0) {
+        Bond& own = ann->session().state<Bond>();
+        own = Bond{.type = 2, .partner = bo->session().role().id, .intimacy = intimacy};
+        bo->session().state<Bond>() = Bond{.type = 2, .partner = ann->session().role().id, .intimacy = intimacy};
+    }
+    void give(GameClient& player, config::Gains gains) { server().feature<BagFeature>().give(player.session(), gains); }
+    int64_t held(GameClient& player, int item) { return server().feature<BagFeature>().count(player.session(), item); }
+    static bool refused(GameClient& player) { return !player.takeAll<U10005>().empty(); }
+
+    std::optional<GameClient> ann;
+    std::optional<GameClient> bo;
+};
+
+TEST_F(ServerMarryExtras, AChildUnlocksOnlyForAMarriedRoleThatMeetsItsConditionAndTrainsWithItsItem) {
+    const config::NurtureRow& child = config::ChildData.children.begin()->second;
+    ASSERT_EQ(child.condition.at(0), 0);
+    const int needed = child.condition[1];
+    ann->send(P31402{.id = proto::fit(child.id)});
+    EXPECT_TRUE(refused(*ann)) << "single";
+    marry(static_cast<uint32_t>(needed) * 10);
+    ann->send(P31402{.id = proto::fit(child.id)});
+    EXPECT_TRUE(refused(*ann)) << "the token's step is short";
+    ann->session().state<TokenState>().step = static_cast<uint32_t>(needed);
+    ann->send(P31407{.id = 0});
+    EXPECT_EQ(ann->take<U31408>().lev, needed);
+    ann->send(P31402{.id = proto::fit(child.id)});
+    EXPECT_EQ(ann->take<U31403>().lev, 1);
+
+    ann->send(P31406{.id = proto::fit(child.id)});
+    EXPECT_TRUE(refused(*ann)) << "no item";
+    give(*ann, {{kChildItem, 1, 1}});
+    ann->send(P31406{.id = proto::fit(child.id)});
+    EXPECT_EQ(ann->take<U31403>().lev, 2);
+    EXPECT_EQ(held(*ann, kChildItem), 0);
+
+    ann->send(P31404{.child_skin = 1});
+    EXPECT_TRUE(refused(*ann)) << "a skin of no owned child";
+    ann->send(P31404{.child_skin = static_cast<uint32_t>(child.skin_id)});
+    EXPECT_EQ(ann->take<U31405>().child_skin, static_cast<uint32_t>(child.skin_id));
+    ann->send(P31409{.name = "一二三四五六七"});
+    EXPECT_TRUE(refused(*ann)) << "too long";
+    ann->send(P31409{.name = "团团"});
+    EXPECT_EQ(ann->take<U31410>().name, "团团");
+    ann->send(P31400{});
+    const U31401 children = ann->take<U31401>();
+    EXPECT_EQ(children.list.at(0).lev, 2);
+    EXPECT_EQ(children.name, "团团");
+}
+
+TEST_F(ServerMarryExtras, AShowLovePacketNeedsAPartnerThePriceAndACountLeftAndEachRoleGrabsOnce) {
+    ann->send(P30931{.type = 1});
+    EXPECT_TRUE(refused(*ann)) << "single";
+    marry();
+    const auto& price = config::MarryData.DATA11.at(1).send_loss.front();
+    ann->send(P30931{.type = 1});
+    EXPECT_TRUE(refused(*ann)) << "cannot pay";
+    give(*ann, {{price.base_id, 0, price.num * 5}});
+    ann->takeAll<U10005>();
+    ann->send(P30931{.type = 1});
+    const U30937 counts = ann->take<U30937>();
+    EXPECT_EQ(counts.list.at(0).num, 1);
+    const U10005 notice = bo->take<U10005>();
+    const size_t at = notice.msg.rfind("{str,");
+    ASSERT_NE(at, std::string::npos);
+    const std::optional<uint64_t> number =
+        engine::parseNumber<uint64_t>(notice.msg.substr(at + 5, notice.msg.size() - at - 6));
+    ASSERT_TRUE(number);
+    const std::optional<Int64> id = Int64::of(*number);
+
+    bo->send(P30932{.id = *id, .packet_type = 2});
+    const U30933 first = bo->take<U30933>();
+    EXPECT_EQ(first.packet_type, 2);
+    EXPECT_EQ(first.his.size(), 1u);
+    bo->send(P30932{.id = *id, .packet_type = 2});
+    EXPECT_EQ(bo->take<U30933>().his.size(), 1u) << "a second grab shows the list as it is";
+    bo->send(P30932{.id = Int64{9, 9}, .packet_type = 2});
+    EXPECT_TRUE(refused(*bo));
+
+    for (int sent = 1; sent < counts.list.at(0).max; ++sent) ann->send(P30931{.type = 1});
+    ann->takeAll<U10005>();
+    ann->send(P30931{.type = 1});
+    EXPECT_TRUE(refused(*ann)) << "the day's most";
+}
+
+TEST_F(ServerMarryExtras, ACoupleDungeonEntryIsBoughtOnlyByAPartnerAndCountsForBoth) {
+    give(*ann, {{1, 0, 10000}});
+    ann->send(P13514{.id = kCoupleDungeon});
+    EXPECT_TRUE(refused(*ann)) << "single";
+    EXPECT_TRUE(ann->takeAll<U13529>().empty());
+    marry();
+    bo->send(P13527{});
+    EXPECT_EQ(bo->take<U13528>().num, config::DungeonData.resetTime.at(kCoupleDungeon).count);
+    ann->send(P13514{.id = kCoupleDungeon});
+    EXPECT_EQ(ann->take<U13529>().reset, 1);
+    EXPECT_EQ(bo->take<U13529>().reset, 1) << "the spouse's count too";
+    bo->send(P13527{});
+    EXPECT_EQ(bo->take<U13528>().num, config::DungeonData.resetTime.at(kCoupleDungeon).count - 1);
+
+    ann->send(P13525{});
+    bo->take<U13526>();
+    ann->send(P13524{.id = 1});
+    EXPECT_TRUE(refused(*ann)) << "no question was asked";
+    ann->send(P13501{.id = kCoupleDungeon});
+    EXPECT_EQ(ann->take<U13518>().res, 0) << "not in a team with the spouse";
+}
+
+}  // namespace
+}  // namespace devserver
