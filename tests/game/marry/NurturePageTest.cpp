@@ -34,8 +34,12 @@ protected:
     }
     void holdItems(int64_t count) { receive(support::bagOf({support::itemEntry(1, kChildItem, count)})); }
     /// A change of the bag that the pages hear.
-    void takeItemAway() { receive(proto::U16004{.storage = config::STORAGETYPE_BAG, .items = {{.id = 1, .base_id = kChildItem}}}); }
-    void addOtherItem() { receive(proto::U16003{.storagetype = config::STORAGETYPE_BAG, .items = {support::itemEntry(9, 4000302)}}); }
+    void takeItemAway() {
+        receive(proto::U16004{.storage = config::STORAGETYPE_BAG, .items = {{.id = 1, .base_id = kChildItem}}});
+    }
+    void addOtherItem() {
+        receive(proto::U16003{.storagetype = config::STORAGETYPE_BAG, .items = {support::itemEntry(9, 4000302)}});
+    }
 
     engine::Color colourOf(std::string_view path) { return find<engine::Text>(path).getTextColor(); }
     static engine::Color hex(std::string_view colour) { return util::ColorTools::getC4bColor(colour); }

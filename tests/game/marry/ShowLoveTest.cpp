@@ -99,6 +99,7 @@ TEST_F(ShowLove, OnlyAGrabRecordOpensTheListWhichMarksTheOwnRowAndTheBestShare) 
               util::ColorTools::getC4bColor(util::ColorData::NPC_NAME_COLOR));
     EXPECT_FALSE(isShown("hisList/1/bestImg"));
 
+    shot("DogFoodRedBagUI--grabs");
     // A second record redraws the open list whole.
     receive(packet(2, {}));
     EXPECT_EQ(textOf("DogFoodRedBagUI/getNum"), fmt::format("0/{}", shares));
