@@ -124,6 +124,8 @@ class ChildFeature final : public GameFeature {
     // Children
 
     void onChildren(Session& player, const proto::P31400&) {
+        // The names ride on the role, which the page reads as the children come.
+        sendNames(player);
         const NurtureState& state = player.state<NurtureState>();
         proto::U31401 answer{.child_skin = state.childSkin, .name = state.childName};
         for (const auto& [id, lev] : state.children) answer.list.push_back({.id = proto::fit(id), .lev = lev});
@@ -142,6 +144,7 @@ class ChildFeature final : public GameFeature {
     // Toys
 
     void onToys(Session& player, const proto::P31800&) {
+        sendNames(player);
         const NurtureState& state = player.state<NurtureState>();
         proto::U31801 answer{.toy_skin = state.toySkin, .name = state.toyName};
         for (const auto& [id, lev] : state.toys) answer.list.push_back({.id = proto::fit(id), .lev = lev});
