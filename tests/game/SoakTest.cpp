@@ -684,6 +684,33 @@ protected:
         settle();
     }
 
+    /// Opens the marriage hall at each of its activities (the show-love packets with their two send dialogs and the
+    /// reward preview, the couple dungeon, the child and the toy) and closes it again.
+    void browseMarryActivities() {
+        for (const std::string_view key : {"gouliang", "fuben", "child", "toy"}) {
+            MarryCtrl::instance->openView(MarryTab::kActivity, key);
+            runUntil([&] { return isShown("MarryHallUI/closeButton") || isShown("MarryGuideUI/closeButton"); });
+            if (isShown("MarryGuideUI/closeButton")) {
+                tap("MarryGuideUI/closeButton");
+                settle();
+                return;
+            }
+            settle();
+            if (key == "gouliang") {
+                for (const auto& [button, close] : {std::pair{"normalBtn", "PlushDogFoodUseUI/closeBtn"},
+                                                    std::pair{"plushBtn", "PlushDogFoodUseUI/cancelBtn"},
+                                                    std::pair{"rewardBtn", "DogFoodRewardUI/closeBtn"}}) {
+                    tap(button);
+                    waitFor(close);
+                    tap(close);
+                    settle();
+                }
+            }
+            tap("MarryHallUI/closeButton");
+            settle();
+        }
+    }
+
     /// Opens the windows of the opening events that sell for yuanbao, each on what the role holds of it, looks at the
     /// yuanbao return's other tiers, and closes them again.
     void browseReturnWindows() {
@@ -1021,6 +1048,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseDailyFirstCharge();
         browseReturnWindows();
         browseCourtship();
+        browseMarryActivities();
         browseStrongerGuide();
         browseContainerTabs();
         browseFunctions();

@@ -17,6 +17,7 @@
 #include "data/cfg/MountData.h"
 #include "data/cfg/NpcData.h"
 #include "data/cfg/ShareBossData.h"
+#include "data/cfg/ChildData.h"
 #include "data/cfg/UiModelData.h"
 #include "data/cfg/WorldBossData.h"
 #include "engine/io/Files.h"
@@ -136,10 +137,14 @@ TEST_F(FigureArt, EachBossFamilyStandsAsAFigureOfItsOwnWithItsPortrait) {
 }
 
 TEST_F(FigureArt, EveryWindowModelHasItsFrames) {
+    std::set<int> children;
+    for (const auto& [position, child] : ChildData.children) children.insert(child.skin_id);
     for (const auto& [key, row] : UiModelData.model) {
-        // The children's ids fall in no kind of the window list: their window models have a folder of their own.
+        // The children's window models have a folder of their own, as have ids that fall in no kind of the window
+        // list.
         const int id = std::stoi(key);
-        expectFrames(paths::getUiAnimPath(id).value_or(paths::getChildUIPath(id)), row.steps());
+        const auto path = children.contains(id) ? std::nullopt : paths::getUiAnimPath(id);
+        expectFrames(path.value_or(paths::getChildUIPath(id)), row.steps());
     }
 }
 

@@ -104,6 +104,13 @@ TEST_F(ShowLove, OnlyAGrabRecordOpensTheListWhichMarksTheOwnRowAndTheBestShare) 
     receive(packet(2, {}));
     EXPECT_EQ(textOf("DogFoodRedBagUI/getNum"), fmt::format("0/{}", shares));
     EXPECT_EQ(findNode("hisList/0"), nullptr);
+    // A long history is shown by at most nine row templates.
+    std::vector<proto::U30933::Grab> many;
+    for (uint32_t i = 0; i < 30; ++i) many.push_back({.rid = Int64{1, 100 + i}, .his_name = fmt::format("客{}", i)});
+    receive(packet(2, many));
+    EXPECT_NE(findNode("hisList/0"), nullptr);
+    EXPECT_EQ(findNode("hisList/9"), nullptr);
+
     // Off the list, on the packet, the tap falls through to the panel under it.
     support::tapAt({640, 640});
     settle();

@@ -7,7 +7,6 @@
 #include "data/proto/proto_314.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/marry/Bonds.h"
-#include "engine/base/Strings.h"
 #include "tools/devserver/GameTest.h"
 
 namespace devserver {
@@ -86,14 +85,8 @@ TEST_F(ServerMarryExtras, AShowLovePacketNeedsAPartnerThePriceAndACountLeftAndEa
     ann->send(P30931{.type = 1});
     const U30937 counts = ann->take<U30937>();
     EXPECT_EQ(counts.list.at(0).num, 1);
-    const U10005 notice = bo->take<U10005>();
-    const size_t at = notice.msg.rfind("{str,");
-    ASSERT_NE(at, std::string::npos);
-    const std::optional<uint64_t> number =
-        engine::parseNumber<uint64_t>(notice.msg.substr(at + 5, notice.msg.size() - at - 6));
-    ASSERT_TRUE(number);
-    const std::optional<Int64> id = Int64::of(*number);
-
+    EXPECT_EQ(bo->take<U10005>().notice_id, 370u) << "the server hears of it";
+    const std::optional<Int64> id = ann->take<U30933>().id;
     bo->send(P30932{.id = *id, .packet_type = 2});
     const U30933 first = bo->take<U30933>();
     EXPECT_EQ(first.packet_type, 2);

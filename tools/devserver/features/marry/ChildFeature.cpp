@@ -231,8 +231,10 @@ class ChildFeature final : public GameFeature {
                    : player.send(proto::U31403{.id = proto::fit(id), .lev = lev});
     }
 
+    /// The names ride on the role; a role that has named neither is told nothing.
     void sendNames(Session& player) {
         const NurtureState& state = player.state<NurtureState>();
+        if (state.childName.empty() && state.toyName.empty()) return;
         const auto key = [](std::string_view label) { return proto::fit(config::AttrData.mapping.at(label).number); };
         player.send(proto::U12002{{{key("child_name"), state.childName}, {key("toy_name"), state.toyName}}});
     }

@@ -22,8 +22,8 @@ constexpr uint8_t kMarried = 2;
 constexpr int kRight = 1;
 constexpr int kWrong = 2;
 constexpr size_t kChoices = 3;
-/// Seconds into the fight at which the question comes.
-constexpr uint32_t kQuestionAfter = 5;
+/// Seconds into the fight at which the question comes: at once, as a strong pair clears the dungeon in moments.
+constexpr uint32_t kQuestionAfter = 0;
 
 struct CoupleDungeonDay {
     static constexpr std::string_view kKey = "coupleDungeon";

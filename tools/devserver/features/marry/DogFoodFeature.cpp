@@ -1,5 +1,5 @@
 // The show-love packets. A role that is not single sends a normal or a luxury packet a few times a day: the first cost
-// of its row is paid, the sender gets its gains, and the whole server hears of it with the link that grabs a share.
+// of its row is paid, the sender gets its gains, and the whole server hears of it.
 // A packet holds its kind's ordinary shares and one more, the best; each role grabs one share once, and the online
 // made-up players grab a few at once, as eager guests would. A grab that comes too late, or for a packet that is
 // not there, gets a notice; a grab that comes again shows the list as it is. The packets live until the server stops.
@@ -18,7 +18,6 @@ namespace {
 
 constexpr uint8_t kLuxury = 2;
 constexpr uint32_t kAnnouncement = 370;
-constexpr int kGrabLink = 8;
 /// How many made-up guests grab a share as soon as a packet is sent.
 constexpr size_t kEagerGuests = 3;
 constexpr int kShareCopper = 3;
@@ -110,10 +109,13 @@ class DogFoodFeature final : public GameFeature {
         }
         sendTimes(player);
         const std::string kind = request.type == kLuxury ? "豪华红包" : "普通红包";
+        // The notices never show the grab's link (handler 8), so the announcement names the packet without it.
         const proto::U10005 notice{
             .notice_id = kAnnouncement,
-            .msg = fmt::format("{{role,{},{},{}}}{{str,{}}}{{handle,{}}}{{str,{}}}", sender.id.number(), sender.srvId,
-                               sender.name, kind, kGrabLink, id.number())};
+            .msg = fmt::format("{{role,{},{},{}}}{{str,{}}}", sender.id.number(), sender.srvId, sender.name, kind)};
+        // The sender keeps the packet's record as the last one it has seen.
+        player.send(proto::U30933{.id = id, .name = packet.name, .packet_type = 1, .type = packet.type,
+                                  .sex = packet.sex, .icon = packet.icon, .his = packet.grabs});
         for (Session* other : server().players()) other->send(notice);
     }
 
