@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "data/cfg/BelongBossData.h"
+#include "data/cfg/ChildData.h"
 #include "data/cfg/DungeonTowerData.h"
 #include "data/cfg/EffectData.h"
 #include "data/cfg/JindiBossData.h"
@@ -17,7 +18,6 @@
 #include "data/cfg/MountData.h"
 #include "data/cfg/NpcData.h"
 #include "data/cfg/ShareBossData.h"
-#include "data/cfg/ChildData.h"
 #include "data/cfg/UiModelData.h"
 #include "data/cfg/WorldBossData.h"
 #include "engine/io/Files.h"

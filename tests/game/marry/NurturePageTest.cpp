@@ -110,6 +110,13 @@ TEST_F(NurturePages, AnUnlockedChildShowsItsLevelGainsPowerAndCostAndTrainsWhate
     EXPECT_FALSE(isShown("trainNode"));
     EXPECT_FALSE(isShown("arr_1"));
     EXPECT_FALSE(isShown("pro_add_1"));
+
+    // A level that the table lacks shows neither the training nor the seal, and nothing breaks.
+    receive(proto::U31403{.id = 1, .lev = 999});
+    EXPECT_EQ(textOf("levelNum"), "LV.999");
+    EXPECT_FALSE(isShown("trainNode"));
+    EXPECT_FALSE(isShown("topLevelImg"));
+    EXPECT_EQ(textOf("power"), "0");
 }
 
 TEST_F(NurturePages, WearingAndNamingGoThroughTheServerAndAnEmptyOrUnchangedNameSendsNothing) {
@@ -147,6 +154,10 @@ TEST_F(NurturePages, ARefreshChoosesTheFirstDottedHeadAndPutsThePresentNameBack)
     EXPECT_FALSE(isShown("headList/0/redPoint"));
     EXPECT_TRUE(isShown("headList/1/redPoint"));
     EXPECT_EQ(textOf("nameText"), "小月");
+    EXPECT_EQ(sent<proto::P31407>().id, 1);
+    receive(proto::U31408{.id = 1, .lev = 0});
+    EXPECT_EQ(textOf("condDesc1"), "") << "a child's condition on another child has one row";
+    EXPECT_EQ(textOf("condValue2"), "(5/5)");
     tap("headList/0");
     EXPECT_EQ(textOf("nameText"), "嘟嘟");
     type("nameInput", "乱写");
@@ -170,6 +181,8 @@ TEST_F(NurturePages, AToyNeedsItsChildsLevelAndTheConditionLevelOfThatChild) {
     EXPECT_FALSE(isShown("headList/0/redPoint"));
     receive(proto::U31408{.id = 1, .lev = 50});
     EXPECT_TRUE(enabled("activeBtn"));
+    receive(proto::U31801{});
+    EXPECT_TRUE(isShown("headList/0/redPoint"));
 
     receive(proto::U31801{.list = {{.id = 1, .lev = 1}}});
     EXPECT_EQ(textOf("power"), "7500");

@@ -111,6 +111,12 @@ TEST_F(ShowLove, OnlyAGrabRecordOpensTheListWhichMarksTheOwnRowAndTheBestShare) 
     EXPECT_NE(findNode("hisList/0"), nullptr);
     EXPECT_EQ(findNode("hisList/9"), nullptr);
 
+    // A kind without a row counts the grabs alone.
+    proto::U30933 unknown = packet(2, {{.rid = own, .his_name = "我", .gain = 1}});
+    unknown.type = 9;
+    receive(unknown);
+    EXPECT_EQ(textOf("DogFoodRedBagUI/getNum"), "1");
+
     // Off the list, on the packet, the tap falls through to the panel under it.
     support::tapAt({640, 640});
     settle();

@@ -73,6 +73,26 @@ TEST_F(ServerMarryExtras, AChildUnlocksOnlyForAMarriedRoleThatMeetsItsConditionA
     EXPECT_EQ(children.name, "团团");
 }
 
+TEST_F(ServerMarryExtras, ATopLevelTrainsNoMoreAndAnUnknownOrLockedOneIsRefused) {
+    const config::NurtureRow& child = config::ChildData.children.begin()->second;
+    config::edit(config::ChildData).train[fmt::format("{}_1", child.id)].loss = {};
+    marry();
+    for (const auto& request : {P31406{.id = proto::fit(child.id)}, P31406{.id = 99}}) {
+        ann->send(request);
+        EXPECT_TRUE(refused(*ann)) << request.id << " is locked";
+    }
+    ann->send(P31409{.name = "团团"});
+    EXPECT_TRUE(refused(*ann)) << "nothing to name";
+    ann->session().state<TokenState>().step = static_cast<uint32_t>(child.condition.at(1));
+    ann->session().state<Bond>().intimacy = static_cast<uint32_t>(child.condition.at(1)) * 10;
+    ann->send(P31402{.id = proto::fit(child.id)});
+    ann->take<U31403>();
+    ann->send(P31406{.id = proto::fit(child.id)});
+    EXPECT_TRUE(refused(*ann)) << "the top level";
+    ann->send(P31402{.id = 99});
+    EXPECT_TRUE(refused(*ann)) << "no such child";
+}
+
 TEST_F(ServerMarryExtras, AShowLovePacketNeedsAPartnerThePriceAndACountLeftAndEachRoleGrabsOnce) {
     ann->send(P30931{.type = 1});
     EXPECT_TRUE(refused(*ann)) << "single";
@@ -111,10 +131,15 @@ TEST_F(ServerMarryExtras, ACoupleDungeonEntryIsBoughtOnlyByAPartnerAndCountsForB
     bo->send(P13527{});
     EXPECT_EQ(bo->take<U13528>().num, config::DungeonData.resetTime.at(kCoupleDungeon).count);
     ann->send(P13514{.id = kCoupleDungeon});
-    EXPECT_EQ(ann->take<U13529>().reset, 1);
-    EXPECT_EQ(bo->take<U13529>().reset, 1) << "the spouse's count too";
+    const U13529 own = ann->take<U13529>();
+    EXPECT_EQ(own.reset, 1);
+    const U13529 spouses = bo->take<U13529>();
+    EXPECT_EQ(spouses.count, own.count) << "the entry counts for the spouse too";
+    EXPECT_EQ(spouses.reset, 0) << "as a gift, which leaves the spouse's own buys";
     bo->send(P13527{});
     EXPECT_EQ(bo->take<U13528>().num, config::DungeonData.resetTime.at(kCoupleDungeon).count - 1);
+    ann->send(P13527{});
+    EXPECT_EQ(ann->take<U13528>().num, config::DungeonData.resetTime.at(kCoupleDungeon).count);
 
     ann->send(P13525{});
     bo->take<U13526>();

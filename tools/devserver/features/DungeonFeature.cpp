@@ -47,7 +47,8 @@ struct Counter {
     int count_day = 0;
     int count_his = 0;
     int reset = 0;
-    FIELDS(count_day, count_his, reset)
+    int gifted = 0;  ///< Entries of the day that a partner bought for both.
+    FIELDS(count_day, count_his, reset, gifted)
 };
 
 struct Climb {
@@ -250,7 +251,7 @@ private:
         const int64_t today = server().today();
         if (state.day != today) {
             state.day = today;
-            for (auto& [id, counter] : state.counters) counter.count_day = counter.reset = 0;
+            for (auto& [id, counter] : state.counters) counter.count_day = counter.reset = counter.gifted = 0;
             // Each day the tower is climbed from its foot again; the floors cleared before can be swept.
             state.tower.cell = 0;
             // Each day the beauty tower's chapters are climbed from the first floor again.
@@ -266,7 +267,7 @@ private:
         const auto counter = state.counters.find(row.id);
         const Counter now = counter == state.counters.end() ? Counter{} : counter->second;
         const int allowed =
-            conditionValue(row.conds, "dun_count") + (row.type == config::kAdvanceDungeon ? 0 : now.reset);
+            conditionValue(row.conds, "dun_count") + (row.type == config::kAdvanceDungeon ? 0 : now.reset + now.gifted);
         return std::max(allowed - now.count_day, 0);
     }
 
@@ -653,15 +654,15 @@ public:
         const config::DungeonRow* row = dungeonRow(dungeonId);
         if (!row) return;
         if (Session* online = server().findPlayer(role.id)) {
-            ++stateOf(*online).counters[dungeonId].reset;
+            ++stateOf(*online).counters[dungeonId].gifted;
             return sendEntry(*online, *row);
         }
         Dungeons& state = role.state<Dungeons>();
         if (state.day != server().today()) {
             state.day = server().today();
-            for (auto& [id, counter] : state.counters) counter.count_day = counter.reset = 0;
+            for (auto& [id, counter] : state.counters) counter.count_day = counter.reset = counter.gifted = 0;
         }
-        ++state.counters[dungeonId].reset;
+        ++state.counters[dungeonId].gifted;
     }
 
     void setQuestionResult(Session& player, int result) {

@@ -33,7 +33,8 @@ void ruleDungeonPurchase(const GameServer& server, int type, DungeonRefusal refu
 void onDungeonBought(const GameServer& server, DungeonCleared bought);
 /// The entries of the dungeon that the role has bought today; the role need not be online.
 int dungeonPurchasesToday(const GameServer& server, Role& role, int dungeonId);
-/// Counts one more bought entry for the role, as one that its partner bought for both; tells it if online.
+/// Gives the role one more entry of the day, as one that its partner bought for both, leaving its own buys as they
+/// were; tells it if online.
 void addDungeonPurchase(const GameServer& server, Role& role, int dungeonId);
 /// Whether the role is fighting in a run of that dungeon now.
 bool isRunningDungeon(const GameServer& server, Session& player, int dungeonId);

@@ -136,6 +136,13 @@ void NurtureView<Head>::setData() {
     } else if (_selected) {
         showViewSet();
     }
+    const int chosen = checkSelectChild();
+    selectHead(chosen == 0 ? 1 : chosen);
+    get<engine::TextField>("nameInput").setString(presentName(_kind));
+}
+
+template <class Head>
+int NurtureView<Head>::checkSelectChild() {
     int chosen = 0;
     int position = 1;
     for (Head* head : _heads.getAllItem()) {
@@ -144,8 +151,7 @@ void NurtureView<Head>::setData() {
         if (dot && chosen == 0) chosen = position;
         ++position;
     }
-    selectHead(chosen == 0 ? 1 : chosen);
-    get<engine::TextField>("nameInput").setString(presentName(_kind));
+    return chosen;
 }
 
 template <class Head>

@@ -77,6 +77,8 @@ protected:
     void closeViewCallBack() override;
 
 private:
+    /// Works out every head's red dot; the position of the first with one, or 0.
+    int checkSelectChild();
     void showViewSet();
     void setCurData(const proto::MarryLevel& record);
     void setCurSkin();

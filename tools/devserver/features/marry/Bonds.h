@@ -22,6 +22,8 @@ struct Pending {
 struct Bond {
     static constexpr std::string_view kKey = "marriage";
     static constexpr uint8_t kSingle = 0;
+    static constexpr uint8_t kLovers = 1;
+    static constexpr uint8_t kMarried = 2;
 
     uint8_t type = kSingle;
     Int64 partner;

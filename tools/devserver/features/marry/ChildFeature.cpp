@@ -1,9 +1,9 @@
 // The couple's children and toys. Each role keeps the level of every one it has unlocked, the one it wears of each
 // kind and their names. Unlocking checks the rule of the one's condition: id 0 asks the marriage token's step and the
 // couple's condition level (their intimacy in tens), another id that child's level (for a toy also the condition level
-// of that id, which is the child's level); only a married role unlocks. Training takes the first cost of the level's
-// row from the bag and stops at the top level; wearing needs one unlocked; a name has 1 to 6 characters. A veteran
-// has its first child one level short of the toy's need, and the items to train both.
+// of that id, which is the child's level); only a role with a partner unlocks. Training takes the first cost of the
+// level's row from the bag and stops at the top level; wearing needs one unlocked; a name has 1 to 6 characters. A
+// veteran has its first child one level short of the toy's need, and the items to train both.
 #include <map>
 
 #include "data/cfg/AttrData.h"
@@ -21,7 +21,6 @@
 namespace devserver {
 namespace {
 
-constexpr uint8_t kMarried = 2;
 constexpr size_t kNameLength = 6;
 constexpr int kIntimacyPerLevel = 10;
 constexpr uint16_t kVeteranChildLevel = 49;
@@ -186,7 +185,7 @@ class ChildFeature final : public GameFeature {
         NurtureState& state = player.state<NurtureState>();
         auto& levels = state.*kind.levels;
         if (levels.contains(id)) return player.notify("已经激活");
-        if (player.state<Bond>().type != kMarried) return player.notify("结婚后才能激活");
+        if (player.state<Bond>().type == Bond::kSingle) return player.notify("有了伴侣才能激活");
         if (!unlocks(player, kind, *row)) return player.notify("未达到激活条件");
         levels[id] = 1;
         sendLevel(player, kind, id, 1);

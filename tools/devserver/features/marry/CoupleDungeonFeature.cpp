@@ -1,5 +1,6 @@
-// The couple dungeon. Only a married role enters it, as the leader of a team that holds its spouse; only a role that
-// is not single buys an entry, and an entry bought by either spouse counts for both. A role asks its spouse to buy
+// The couple dungeon. Only lovers or a married couple enter it, the leader of a team that holds the partner; only a
+// role that is not single buys an entry, and an entry bought by either partner counts for both: the other gets it as
+// a gift, which leaves its own buys as they were. A role asks its spouse to buy
 // one: a spouse in play is shown the request, a made-up spouse buys at once while it has buys left today. During the
 // fight the pair is asked a question of three choices; an answer to the question asked, with one of its choices,
 // gives the reward of a right or a wrong answer by whether the spouse chose the same, and the run's result tells it.
@@ -18,7 +19,6 @@
 namespace devserver {
 namespace {
 
-constexpr uint8_t kMarried = 2;
 constexpr int kRight = 1;
 constexpr int kWrong = 2;
 constexpr size_t kChoices = 3;
@@ -46,7 +46,7 @@ class CoupleDungeonFeature final : public GameFeature {
         handle(&CoupleDungeonFeature::onAnswer);
         ruleDungeonKind(server(), config::kCoupleDungeon, [this](Session& player, const config::DungeonRow&) {
             const Bond& bond = player.state<Bond>();
-            if (bond.type != kMarried) return std::string("结婚后才能进入情缘副本");
+            if (bond.type == Bond::kSingle) return std::string("有了伴侣才能进入情缘副本");
             const std::vector<Int64> team = teamMembersOf(server(), player.role().id);
             if (team.empty() || team.front() != player.role().id) return std::string("需由队长开启情缘副本");
             if (std::ranges::find(team, bond.partner) == team.end()) return std::string("请先与伴侣组队");

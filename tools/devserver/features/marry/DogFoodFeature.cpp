@@ -25,6 +25,22 @@ constexpr int64_t kShareAmount = 5200;
 /// The high word of every packet id, so that a packet's link never reads as a small number.
 constexpr uint32_t kPacketHigh = 7;
 
+/// A name as a field of a notice's token: what would end the token or the field is written full width.
+std::string plainName(const std::string& name) {
+    std::string plain;
+    for (const char c : name) {
+        if (c == '{')
+            plain += "｛";
+        else if (c == '}')
+            plain += "｝";
+        else if (c == ',')
+            plain += "，";
+        else
+            plain += c;
+    }
+    return plain;
+}
+
 uint8_t dailyMost(uint8_t type) {
     return type == kLuxury ? 2 : 3;
 }
@@ -110,12 +126,17 @@ class DogFoodFeature final : public GameFeature {
         sendTimes(player);
         const std::string kind = request.type == kLuxury ? "豪华红包" : "普通红包";
         // The notices never show the grab's link (handler 8), so the announcement names the packet without it.
-        const proto::U10005 notice{
-            .notice_id = kAnnouncement,
-            .msg = fmt::format("{{role,{},{},{}}}{{str,{}}}", sender.id.number(), sender.srvId, sender.name, kind)};
+        const proto::U10005 notice{.notice_id = kAnnouncement,
+                                   .msg = fmt::format("{{role,{},{},{}}}{{str,{}}}", sender.id.number(), sender.srvId,
+                                                      plainName(sender.name), kind)};
         // The sender keeps the packet's record as the last one it has seen.
-        player.send(proto::U30933{.id = id, .name = packet.name, .packet_type = 1, .type = packet.type,
-                                  .sex = packet.sex, .icon = packet.icon, .his = packet.grabs});
+        player.send(proto::U30933{.id = id,
+                                  .name = packet.name,
+                                  .packet_type = 1,
+                                  .type = packet.type,
+                                  .sex = packet.sex,
+                                  .icon = packet.icon,
+                                  .his = packet.grabs});
         for (Session* other : server().players()) other->send(notice);
     }
 

@@ -20,9 +20,9 @@
 namespace devserver {
 namespace {
 
-constexpr uint8_t kSingle = 0;
-constexpr uint8_t kLovers = 1;
-constexpr uint8_t kMarried = 2;
+constexpr uint8_t kSingle = Bond::kSingle;
+constexpr uint8_t kLovers = Bond::kLovers;
+constexpr uint8_t kMarried = Bond::kMarried;
 constexpr int kGold = 1;
 constexpr int kBoundGold = 2;
 constexpr uint8_t kYes = 1;
