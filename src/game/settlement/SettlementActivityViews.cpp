@@ -4,7 +4,6 @@
 
 #include "data/cfg/DigData.h"
 #include "data/cfg/Lang.h"
-#include "data/cfg/MapData.h"
 #include "data/proto/proto_169.h"
 #include "data/proto/proto_303.h"
 #include "engine/ui/Text.h"
@@ -13,8 +12,6 @@
 #include "game/convoy/ConvoyCtrl.h"
 #include "game/mammon/MammonCtrl.h"
 #include "game/notice/Notices.h"
-#include "game/pantao/PantaoCtrl.h"
-#include "game/scene/map/MapCtl.h"
 #include "game/settlement/SettlementTexts.h"
 #include "game/tequan/TequanCtrl.h"
 #include "game/treasuremap/TreasureMapCtrl.h"
@@ -29,7 +26,6 @@ constexpr CellBand kItemBand{.x = 0, .width = 440, .gap = 28};
 constexpr int64_t kCardShareDivisor = 5;
 
 const SettlementViewRegistration<SettlementConvoyView> kConvoy(SettlementType::convoy);
-const SettlementViewRegistration<SettlementPantaoView> kPantao(SettlementType::pantao);
 const SettlementViewRegistration<SettlementTreasureView> kTreasure(SettlementType::treasure);
 const SettlementViewRegistration<SettlementMammonView> kMammon(SettlementType::mammon);
 const SettlementViewRegistration<SettlementMonopolyView> kMonopoly(SettlementType::monopoly);
@@ -94,23 +90,6 @@ void SettlementConvoyView::onButton() {
         return;
     }
     ConvoyCtrl::instance->acceptConvoy();
-}
-
-// The peach garden
-// -----------------------------------------------------------------------------------------------------
-
-void SettlementPantaoView::init() {
-    initLayout("src/data/ui/settlement/SettlementPantaoView", "exitHandler");
-}
-
-void SettlementPantaoView::fill() {
-    const auto* held = std::any_cast<PeachResult>(&_param.others);
-    setText("expText", config::lang.format(SettlementTexts::kPeachExp, held ? held->exp : 0));
-}
-
-void SettlementPantaoView::cleanAll() {
-    // Out of the garden already, there is nothing to leave.
-    if (MapCtl::instance->isMapType(config::SceneType::PANTAO)) PantaoCtrl::instance->exitScene();
 }
 
 // Treasure-map digging

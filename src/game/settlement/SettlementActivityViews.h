@@ -1,7 +1,8 @@
-// The result screens of the daily plays and scene events: the escort, the peach garden, treasure-map digging, the god
-// of wealth and the board game. Each is a frame with a header, the experience or the rewards won, one button and a
-// count that closes it by itself; the peach garden's and the god of wealth's also leave their event scene, by the
-// button or at the end of the count, never when the close-all shuts them.
+// The result screens of the daily plays and scene events: the escort, treasure-map digging, the god of wealth and the
+// board game, and the base of the peach garden's (game/pantao/SettlementPantaoView.h). Each is a frame with a header,
+// the experience or the rewards won, one button and a count that closes it by itself; the peach garden's and the god
+// of wealth's also leave their event scene, by the button or at the end of the count, never when the close-all shuts
+// them.
 #pragma once
 
 #include <string>
@@ -11,11 +12,6 @@
 #include "game/settlement/SettlementCtrl.h"
 
 namespace game {
-
-/// What the peach garden hands to its result screen: the experience of the whole event.
-struct PeachResult {
-    int64_t exp = 0;
-};
 
 /// The experience that the escort's screen shows: the sum alone, or with the privilege card's fifth beside it.
 std::string escortExpValue(int64_t exp, int64_t extra, bool hasCard);
@@ -54,16 +50,6 @@ private:
     void init() override;
     void fill() override;
     void onButton() override;
-};
-
-class SettlementPantaoView final : public SettlementActivityView {
-public:
-private:
-    void init() override;
-    void fill() override;
-    void onButton() override { cleanAll(); }
-    void onCountEnd() override { cleanAll(); }
-    static void cleanAll();
 };
 
 class SettlementTreasureView final : public SettlementActivityView {

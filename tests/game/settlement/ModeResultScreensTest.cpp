@@ -10,6 +10,7 @@
 #include "engine/ui/ImageView.h"
 #include "game/common/GameItem.h"
 #include "game/notice/NoticeEvent.h"
+#include "game/pantao/SettlementPantaoView.h"
 #include "game/settlement/SettlementActivityViews.h"
 #include "game/settlement/SettlementCtrl.h"
 #include "game/settlement/SettlementEvent.h"
