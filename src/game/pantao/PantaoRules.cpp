@@ -38,7 +38,7 @@ std::optional<int64_t> cardSecondsLeft(const proto::U20804& state, int cardTurn,
     return std::nullopt;
 }
 
-std::optional<int> stakedId(const proto::U20804& state, int turn) {
+std::optional<int> getStakeID(const proto::U20804& state, int turn) {
     const auto guess = std::ranges::find(state.guess, turn, &proto::U20804::Guess::turn);
     if (guess == state.guess.end()) return std::nullopt;
     return guess->id;
@@ -49,9 +49,14 @@ const proto::U20804::Result* resultOf(const proto::U20804& state, int turn) {
     return result == state.list.end() ? nullptr : &*result;
 }
 
+std::array<std::string, kTurns> getNumTxt() {
+    const config::TextRange numerals = util::ToolTexts::kNumerals;
+    return {config::lang[numerals[0]], config::lang[numerals[1]], config::lang[numerals[2]]};
+}
+
 std::string turnNumeral(int turn) {
     if (turn < 1 || turn > kTurns) return {};
-    return config::lang[util::ToolTexts::kNumerals[turn - 1]];
+    return getNumTxt()[static_cast<size_t>(turn - 1)];
 }
 
 std::optional<size_t> nearestPlatform(const std::vector<proto::U20809::Platform>& platforms, engine::Vec2 from) {

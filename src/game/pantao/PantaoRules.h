@@ -32,11 +32,13 @@ int shownTurn(int currentTurn);
 std::optional<int64_t> cardSecondsLeft(const proto::U20804& state, int cardTurn, int64_t now);
 
 /// The identity staked on in a turn; none without a stake.
-std::optional<int> stakedId(const proto::U20804& state, int turn);
+std::optional<int> getStakeID(const proto::U20804& state, int turn);
 /// The result of a finished turn; null when the state lacks it.
 const proto::U20804::Result* resultOf(const proto::U20804& state, int turn);
 
-/// The numeral by which the screens name turn 1 to 3; empty for any other.
+/// The numerals one to three, by which the screens name turns 1 to 3.
+std::array<std::string, kTurns> getNumTxt();
+/// The numeral of turn 1 to 3; empty for any other.
 std::string turnNumeral(int turn);
 
 /// The platform nearest to `from`, in list order among equals; none for an empty list or one where every platform

@@ -90,6 +90,7 @@ void PantaoSceneView::closeViewCallBack() {
 
 void PantaoSceneView::onClickHandler(engine::Widget& sender) {
     const std::string& name = sender.getName();
+    if (onPanelButton(name)) return;
     if (name == "zhanpu_btn") {
         PantaoCtrl::instance->openDrawView();
     } else if (name == "jingcai_btn_1") {
@@ -100,12 +101,6 @@ void PantaoSceneView::onClickHandler(engine::Widget& sender) {
         SitCtrl::instance->openListView();
     } else if (name == "shenqing_btn") {
         SitCtrl::instance->openAnswerView();
-    } else if (name == "exit_btn") {
-        leaveScene();
-    } else if (name == "hide_btn") {
-        hideInfo();
-    } else if (name == "show_btn") {
-        showInfo();
     }
 }
 

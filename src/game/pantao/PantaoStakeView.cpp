@@ -144,7 +144,7 @@ void PantaoItem::showComing(const proto::U20804& state, bool isCurrent) {
         setVisible(named("begin_mc_", side), true);
         setVisible(named("stake_btn_", side), true);
     }
-    if (const std::optional<int> staked = pantao::stakedId(state, _param)) {
+    if (const std::optional<int> staked = pantao::getStakeID(state, _param)) {
         for (size_t side = 0; side < kSides.size(); ++side) {
             if (*staked != identityId(side)) continue;
             engine::Button& chosen = button(named("stake_btn_", side));

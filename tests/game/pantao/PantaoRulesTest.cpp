@@ -34,8 +34,8 @@ TEST(PantaoCards, StakesAndResultsAreFoundByTurnAndMayBeMissing) {
     const proto::U20804 state{.turn = 3,
                               .guess = {{.turn = 1, .id = 2}, {.turn = 3, .id = 5}},
                               .list = {{.turn = 2, .name1 = "甲", .fc1 = 5, .name2 = "", .fc2 = 5}}};
-    EXPECT_EQ(stakedId(state, 3), 5);
-    EXPECT_EQ(stakedId(state, 2), std::nullopt);
+    EXPECT_EQ(getStakeID(state, 3), 5);
+    EXPECT_EQ(getStakeID(state, 2), std::nullopt);
     ASSERT_NE(resultOf(state, 2), nullptr);
     EXPECT_EQ(resultOf(state, 2)->name1, "甲");
     EXPECT_EQ(resultOf(state, 1), nullptr);

@@ -102,18 +102,13 @@ void GuildBoxSceneView::closeViewCallBack() {
 
 void GuildBoxSceneView::onClickHandler(engine::Widget& sender) {
     const std::string& name = sender.getName();
+    if (onPanelButton(name)) return;
     if (name == "call_btn") {
         GuildBoxCtrl::instance->sendCallType(1);
     } else if (name == "juanbao_btn") {
         GuildBoxCtrl::instance->openFeedView();
     } else if (name == "super_call_btn") {
         callHigherBox();
-    } else if (name == "exit_btn") {
-        leaveScene();
-    } else if (name == "hide_btn") {
-        hideInfo();
-    } else if (name == "show_btn") {
-        showInfo();
     }
 }
 

@@ -32,6 +32,19 @@ void GuildScenePanel::leaveScene() {
     askToLeaveActivityScene(_parts.leaveQuestion);
 }
 
+bool GuildScenePanel::onPanelButton(std::string_view name) {
+    if (name == "exit_btn") {
+        leaveScene();
+    } else if (!name.empty() && name == _parts.hideButton) {
+        hideInfo();
+    } else if (!name.empty() && name == _parts.showButton) {
+        showInfo();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // The activity record is read once: an activity that starts during the stay gets its clock at the next opening.
 void GuildScenePanel::startClock() {
     if (_parts.clock.empty()) return;

@@ -60,6 +60,9 @@ protected:
 
     /// Leaves the scene, after the question when the panel asks one. The panel stays until the scene changes.
     void leaveScene();
+    /// Does what the panel's own buttons do: "exit_btn" leaves, the fold and unfold tabs fold and unfold. False for
+    /// any other button, which the derived view handles.
+    bool onPanelButton(std::string_view name);
 
     /// How the panels' counts to a time of the server's clock end: on the last second drawn.
     static constexpr util::CountdownOptions kClockOptions{.keepsLastDrawn = true};
