@@ -13,9 +13,11 @@
 #include "game/notice/NoticeChannel.h"
 #include "game/operate/OperateCtl.h"
 #include "game/pantao/PantaoCtrl.h"
+#include "game/pantao/PantaoEvent.h"
 #include "game/pantao/PantaoTexts.h"
 #include "game/scene/livething/MainRole.h"
 #include "support/InGame.h"
+#include "sys/Scope.h"
 #include "sys/Time.h"
 #include "util/tools/TimeText.h"
 
@@ -275,6 +277,22 @@ TEST_F(Pantao, TheExitAsksFirstAndTheBarrageLogShowsOtherPlayersTextAsTyped) {
     settle();
     EXPECT_THAT(screenText(), HasSubstr("{openView,2,2242}点我"));
     shot("barrage log");
+}
+
+TEST_F(Pantao, AnAskGoesOnceInTenSecondsAndItsRestIsTold) {
+    int told = 0;
+    sys::Scope listening;
+    listening.listen(PantaoEvent::UPDATE_ASK_CD_TIME, [&] { ++told; });
+    PantaoCtrl::instance->sendAskInfo(3);
+    PantaoCtrl::instance->sendAskInfo(4);
+    EXPECT_EQ(countSent<proto::P20810>(), 1);
+    EXPECT_EQ(sent<proto::P20810>().id, 3);
+    EXPECT_NE(PantaoCtrl::instance->getAskCDState(), 0);
+    advance(10.1);
+    EXPECT_EQ(PantaoCtrl::instance->getAskCDState(), 0);
+    EXPECT_EQ(told, 2) << "at the rest's start and its end";
+    PantaoCtrl::instance->sendAskInfo(4);
+    EXPECT_EQ(countSent<proto::P20810>(), 2);
 }
 
 TEST_F(Pantao, TheFoldTabsSwapAndTheBoxComesBack) {
