@@ -39,16 +39,18 @@ int64_t now() {
 
 }  // namespace
 
-PantaoSceneView::PantaoSceneView()
-    : GuildScenePanel({.panel = "left_mc",
-                       .showButton = "show_btn",
-                       .hideButton = "hide_btn",
-                       .seconds = 0.2,
-                       .hidesAtRest = true,
-                       .clock = "title_time_txt",
-                       .activity = config::ACTIVITY::ACT_TYPE_PANTAO,
-                       .leaveQuestion = CommonTexts::kLeaveEventScene,
-                       .holdsBarRoom = false}) {}
+namespace {
+
+GuildScenePanelParts sceneParts() {
+    GuildScenePanelParts parts = leftBoxParts(config::ACTIVITY::ACT_TYPE_PANTAO);
+    parts.leaveQuestion = CommonTexts::kLeaveEventScene;
+    parts.holdsBarRoom = false;
+    return parts;
+}
+
+}  // namespace
+
+PantaoSceneView::PantaoSceneView() : GuildScenePanel(sceneParts()) {}
 
 void PantaoSceneView::init() {
     GuildScenePanel::init();

@@ -57,14 +57,7 @@ std::string numberText(std::optional<int> number) {
 
 }  // namespace
 
-GuildBoxSceneView::GuildBoxSceneView()
-    : GuildScenePanel({.panel = "left_mc",
-                       .showButton = "show_btn",
-                       .hideButton = "hide_btn",
-                       .seconds = 0.2,
-                       .hidesAtRest = true,
-                       .clock = "title_time_txt",
-                       .activity = config::ACTIVITY::ACT_TYPE_GUILD_BOX}) {}
+GuildBoxSceneView::GuildBoxSceneView() : GuildScenePanel(leftBoxParts(config::ACTIVITY::ACT_TYPE_GUILD_BOX)) {}
 
 void GuildBoxSceneView::init() {
     GuildScenePanel::init();

@@ -45,6 +45,17 @@ struct GuildScenePanelParts {
     bool holdsBarRoom = true;
 };
 
+/// The names of the layouts whose box "left_mc" folds by "hide_btn" and comes back by "show_btn", hidden at rest,
+/// with the activity's time left in "title_time_txt": the box's, the war's and the events' panels.
+constexpr GuildScenePanelParts leftBoxParts(int activity) {
+    return {.panel = "left_mc",
+            .showButton = "show_btn",
+            .hideButton = "hide_btn",
+            .hidesAtRest = true,
+            .clock = "title_time_txt",
+            .activity = activity};
+}
+
 class GuildScenePanel : public SceneEventPanel {
 public:
     void hideInfo() { _slide.slideOut(); }

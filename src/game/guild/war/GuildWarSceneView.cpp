@@ -68,14 +68,7 @@ const config::GuildFwarTables::ScoreReward* nextRewardOf(int64_t score) {
 
 }  // namespace
 
-GuildWarSceneView::GuildWarSceneView()
-    : GuildScenePanel({.panel = "left_mc",
-                       .showButton = "show_btn",
-                       .hideButton = "hide_btn",
-                       .seconds = 0.2,
-                       .hidesAtRest = true,
-                       .clock = "title_time_txt",
-                       .activity = config::ACTIVITY::ACT_TYP_GUILD_WAR}) {}
+GuildWarSceneView::GuildWarSceneView() : GuildScenePanel(leftBoxParts(config::ACTIVITY::ACT_TYP_GUILD_WAR)) {}
 
 void GuildWarSceneView::init() {
     GuildScenePanel::init();
