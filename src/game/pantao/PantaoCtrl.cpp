@@ -52,15 +52,10 @@ void PantaoCtrl::sendStakeData(int id) {
     sendGameNetProto(proto::P20805{.id = proto::fit(id)});
 }
 
+// An ask during the rest is dropped without a word.
 void PantaoCtrl::sendAskInfo(int id) {
-    if (_cdTime) return;
+    if (!_cdTime.tryStart(kAskRestSeconds, [] { sys::fire(PantaoEvent::UPDATE_ASK_CD_TIME); })) return;
     sendGameNetProto(proto::P20810{.id = proto::fit(id)});
-    _cdTime = addTimer(kAskRestMs, &PantaoCtrl::onAskRestOver);
-    sys::fire(PantaoEvent::UPDATE_ASK_CD_TIME);
-}
-
-void PantaoCtrl::onAskRestOver() {
-    _cdTime = 0;
     sys::fire(PantaoEvent::UPDATE_ASK_CD_TIME);
 }
 

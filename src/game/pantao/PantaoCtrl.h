@@ -6,7 +6,7 @@
 #include "game/base/BaseCtrl.h"
 #include "game/main/SceneEventHud.h"
 #include "game/pantao/PantaoModel.h"
-#include "sys/TimerOptions.h"
+#include "util/tools/Cooldown.h"
 
 namespace game {
 
@@ -24,11 +24,11 @@ public:
     /// Asks about an identity's holder, at most once in ten seconds; an ask during the rest is dropped.
     void sendAskInfo(int id);
     /// The rest's timer while it runs, else 0.
-    sys::TimerId getAskCDState() const { return _cdTime; }
+    sys::TimerId getAskCDState() const { return _cdTime.timer(); }
 
     const PantaoModel& getModel() const { return _model; }
 
-    static constexpr double kAskRestMs = 10'000;
+    static constexpr double kAskRestSeconds = 10;
 
 private:
     void init() override;
@@ -41,10 +41,9 @@ private:
     void onGetSettlementData(const proto::U20807& result);
     void onGetTotalExpData(const proto::U20808& total);
     void onGetMapMonData(const proto::U20809& platforms);
-    void onAskRestOver();
 
     PantaoModel _model;
-    sys::TimerId _cdTime = 0;
+    util::RequestRest _cdTime{scope()};
     SceneEventHud _hud{scope(),
                        {.isOwnMap = SceneEventHud::ofType(config::SceneType::PANTAO),
                         .hidden = {HudSlot::Fixed, HudSlot::MapPanel, HudSlot::ActivityPanel, HudSlot::NewPanel,

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Button.h"
+#include "sys/Scope.h"
 #include "sys/Time.h"
 
 namespace util {
@@ -18,6 +19,15 @@ void ClickTimes::setClickTime(std::string_view key, int64_t time) {
 
 void ClickTimes::click(std::string_view key) {
     setClickTime(key, sys::Time::instance->getServerTime());
+}
+
+bool RequestRest::tryStart(double seconds, std::function<void()> onOver) {
+    if (_timer) return false;
+    _timer = _scope->addTimer(seconds * 1000, [this, onOver = std::move(onOver)] {
+        _timer = 0;
+        if (onOver) onOver();
+    });
+    return true;
 }
 
 std::string cooldownTitle(std::string_view title, int64_t left, CooldownForm form) {

@@ -3,6 +3,7 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/PantaoData.h"
 #include "data/proto/proto_102.h"
+#include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_168.h"
 #include "data/proto/proto_208.h"
@@ -11,11 +12,14 @@
 #include "game/common/CommonTexts.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/notice/NoticeChannel.h"
+#include "game/notice/NoticeEvent.h"
 #include "game/operate/OperateCtl.h"
 #include "game/pantao/PantaoCtrl.h"
 #include "game/pantao/PantaoEvent.h"
 #include "game/pantao/PantaoTexts.h"
+#include "game/scene/livething/LivethingObj.h"
 #include "game/scene/livething/MainRole.h"
+#include "game/sit/SitCtrl.h"
 #include "support/InGame.h"
 #include "sys/Scope.h"
 #include "sys/Time.h"
@@ -226,15 +230,60 @@ TEST_F(Pantao, GoingToAPlatformWalksToTheNearestAndGathersIt) {
     tick(12);
     EXPECT_THAT(textOf("center_notice_box"), HasSubstr(config::lang[PantaoTexts::kNoPlatform]));
     EXPECT_FALSE(OperateCtl::instance->isFindingWay());
-    const engine::Vec2 at = role().getPixelPos();
-    receive(proto::U20809{
-        .list = {{.id = {0, 7}, .x = static_cast<uint32_t>(at.x + 400), .y = static_cast<uint32_t>(at.y)},
-                 {.id = {0, 8}, .x = static_cast<uint32_t>(at.x + 200), .y = static_cast<uint32_t>(at.y)},
-                 {.id = {0, 9}, .x = static_cast<uint32_t>(at.x - 200), .y = static_cast<uint32_t>(at.y)}}});
+
+    // Three platforms; the middle one in the list is the nearest, and the last lies as near on the other side.
+    std::vector<proto::U20809::Platform> platforms;
+    for (const float dx : {400.f, 200.f, -200.f}) {
+        const LivethingObj& platform = addMonster(kGatherable, {dx, 0});
+        const engine::Vec2 at = platform.getPixelPos();
+        platforms.push_back(
+            {.id = platform.getRid(), .x = static_cast<uint32_t>(at.x), .y = static_cast<uint32_t>(at.y)});
+    }
+    receive(proto::U20809{.list = platforms});
     settle();
     EXPECT_EQ(textOf("add_num_txt"), "3");
     tap("go_btn");
-    EXPECT_TRUE(OperateCtl::instance->isFindingWay());
+    runUntil([] { return role().isGather(); });
+    settle();
+    EXPECT_EQ(sent<proto::P13000>().id, platforms[1].id);
+}
+
+TEST_F(Pantao, TheInvitationsButtonShowsOnlyOutsideAPairAndAPairForgetsThem) {
+    constexpr Int64 kPartner{kServerId << 6, 7};
+    enterGarden();
+    receive(proto::U12037{.rid = kPartner, .name = "青岚", .lev = 60, .sex = 1, .icon_id = 1});
+    settle();
+    ASSERT_TRUE(isShown("shenqing_btn"));
+    tap("shenqing_btn");
+    settle();
+    EXPECT_TRUE(isOpen("PlayerListUI"));
+    closeOpenedWindows();
+
+    proto::PlayerInfo partner = playerInfo({-100, 0});
+    partner.id = kPartner;
+    addPlayer(partner);
+    setAttr("sit_id", kPartner);
+    ASSERT_TRUE(role().isDouble());
+    EXPECT_FALSE(isShown("shenqing_btn"));
+    EXPECT_TRUE(SitCtrl::instance->getAnswerSitList().empty()) << "entering a pair forgets the invitations";
+    receive(proto::U12037{.rid = Int64{kServerId << 6, 8}, .name = "白露", .lev = 60, .sex = 0, .icon_id = 1});
+    settle();
+    EXPECT_FALSE(isShown("shenqing_btn")) << "in a pair the button keeps its look";
+}
+
+TEST_F(Pantao, TheBarrageAndDoubleButtonsOpenTheirScreensAndTheMarkFollowsTheSwitch) {
+    enterGarden();
+    EXPECT_FALSE(isShown("shield_img"));
+    sys::fire(NoticeEvent::SHOW_PANTAO_PINGBI);
+    settle();
+    EXPECT_TRUE(isShown("shield_img")) << "the barrage is off";
+    tap("yaoqing_btn");
+    settle();
+    EXPECT_TRUE(isOpen("PlayerListUI"));
+    closeOpenedWindows();
+    tap("tanmu_btn");
+    settle();
+    EXPECT_TRUE(isOpen("ShowBarrageUI"));
 }
 
 TEST_F(Pantao, TheResultCarriesTheLastExperienceAndItsEndLeavesTheGarden) {

@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "BossTest.h"
 #include "data/cfg/MonData.h"
 #include "data/cfg/PantaoData.h"
+#include "data/proto/proto_100.h"
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_208.h"
@@ -13,6 +16,8 @@ using namespace proto;
 
 /// The garden's activity of the schedule.
 constexpr int kGardenActivity = 3;
+/// Paid for right and wrong guesses alike.
+constexpr int kRewardItem = 3010002;
 
 /// A server that takes the game master's commands, started before the players that the fixture makes.
 class GmServer : public BossTest {
@@ -112,20 +117,73 @@ TEST_F(ServerPantao, AStakeGoesOnceATurnAndOnlyOnATurnNotYetOver) {
     EXPECT_EQ(turnOf(3), 2);
 }
 
-TEST_F(ServerPantao, TheEndPaysTheGuessesAndTakesTheStayersBack) {
+TEST_F(ServerPantao, TheEndPaysEachGuessByItsTurnsPowersAndTakesTheStayersBack) {
     startRun();
     enterGarden(guest);
     guest.send(P20805{.id = 1});
-    guest.send(P20805{.id = 3});
+    guest.send(P20805{.id = 4});
     advance(0.1);
-    skip(config::PantaoData.other.last_time.value + 2);
+    const int64_t before = bag().count(guest.session(), kRewardItem);
+    skip(config::PantaoData.other.last_time.value - 10);
+    advance(1);
+    guest.send(P20803{});
+    advance(0.1);
+    const U20804 state = lastState(guest);
+    ASSERT_EQ(state.turn, 3);
+    ASSERT_EQ(state.list.size(), 2u);
+
+    // A guess is right for the side of higher power, and for both sides of equal power.
+    config::Gains expected;
+    for (const auto& [turn, staked] : {std::pair{1, 1}, std::pair{2, 4}}) {
+        const U20804::Result& result = state.list[static_cast<size_t>(turn - 1)];
+        const bool first = staked == config::PantaoData.identitiesOf(turn)[0]->id;
+        const bool right = result.fc1 == result.fc2 || (first ? result.fc1 > result.fc2 : result.fc2 > result.fc1);
+        const config::Gains& paid =
+            right ? config::PantaoData.other.stake_success_list.value : config::PantaoData.other.stake_fail_list.value;
+        expected.insert(expected.end(), paid.begin(), paid.end());
+    }
+    skip(12);
     advance(1);
     const U20807 result = guest.take<U20807>();
-    EXPECT_FALSE(result.list.empty()) << "two stakes pay, rightly or wrongly";
+    ASSERT_EQ(result.list.size(), expected.size());
+    int64_t rewardItems = 0;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(result.list[i].base_id, static_cast<uint32_t>(expected[i].base_id)) << i;
+        EXPECT_EQ(static_cast<int64_t>(result.list[i].quantity), expected[i].num) << i;
+        if (expected[i].base_id == kRewardItem) rewardItems += expected[i].num;
+    }
+    EXPECT_EQ(bag().count(guest.session(), kRewardItem), before + rewardItems) << "what the record lists is given";
     EXPECT_EQ(mapOf(guest), garden());
     skip(25);
     advance(1);
     EXPECT_EQ(mapOf(guest), kFieldMap);
+}
+
+TEST_F(ServerPantao, APlayerWhoLeftIsPaidWithoutTheRecord) {
+    startRun();
+    enterGarden(guest);
+    guest.send(P20805{.id = 1});
+    advance(0.1);
+    into(guest, P13014{});
+    const int64_t before = bag().count(guest.session(), kRewardItem);
+    skip(config::PantaoData.other.last_time.value + 2);
+    advance(1);
+    EXPECT_TRUE(guest.takeAll<U20807>().empty());
+    EXPECT_GT(bag().count(guest.session(), kRewardItem), before);
+}
+
+TEST_F(ServerPantao, AnAskGoesOnceInTenSecondsAndOnlyFromTheGarden) {
+    startRun();
+    guest.send(P20810{.id = 1});
+    advance(0.1);
+    enterGarden(guest);
+    guest.takeAll<proto::U10005>();
+    guest.send(P20810{.id = 1});
+    guest.send(P20810{.id = 2});
+    advance(0.1);
+    const std::vector<proto::U10005> answers = guest.takeAll<proto::U10005>();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_THAT(answers[1].msg, testing::HasSubstr("频繁"));
 }
 
 }  // namespace

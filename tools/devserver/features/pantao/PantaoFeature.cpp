@@ -2,8 +2,8 @@
 // garden's map, with an identity drawn for it once a run; there it gains experience every few seconds (more for a
 // while after it has gathered one of the six cultivation platforms), follows three betting turns of ten minutes, in
 // each of which the holders of two identities compare their power, and stakes once a turn on a side of a turn not yet
-// over. At the run's end every player still in the garden gets the rewards of its guesses (U20807), and whoever stays
-// is taken back a little later. Leaving (P13014) is the boss maps' way out.
+// over. At the run's end every player of the run gets the rewards of its guesses, those still in the garden with their
+// record (U20807), and whoever stays is taken back a little later. Leaving (P13014) is the boss maps' way out.
 #include <algorithm>
 #include <map>
 
@@ -31,6 +31,10 @@ constexpr uint32_t kCultivationSeconds = 60;
 /// After the run's end, whoever is still in the garden is taken back.
 constexpr uint32_t kStayAfterEnd = 20;
 constexpr int kSeatsOfFillers = 6;
+/// The function's level, should its row be missing.
+constexpr int kLevelWithoutUnlock = 101;
+/// Seconds between two asks about an identity.
+constexpr uint32_t kAskRest = 10;
 
 const config::PantaoTables::Settings& settings() {
     return config::PantaoData.other;
@@ -60,7 +64,8 @@ struct Visitor {
     int64_t exp = 0;
     uint32_t cultivatesUntil = 0;
     uint32_t lastGrant = 0;
-    FIELDS(run, identity, stakes, exp, cultivatesUntil, lastGrant)
+    uint32_t lastAsk = 0;
+    FIELDS(run, identity, stakes, exp, cultivatesUntil, lastGrant, lastAsk)
 };
 
 class PantaoFeature final : public GameFeature {
@@ -80,7 +85,9 @@ class PantaoFeature final : public GameFeature {
     void onEnter(Session& player, const proto::P20800&) {
         if (!running()) return player.notify("蟠桃盛会尚未开启");
         const config::Unlock* unlock = config::FunOpenData.DATA1.find("fun_open_pantao");
-        if (unlock && roles().get(player, "role_lev") < unlock->value) return player.notify("等级不足");
+        if (roles().get(player, "role_lev") < (unlock ? unlock->value : kLevelWithoutUnlock)) {
+            return player.notify("等级不足");
+        }
         if (isInGarden(player)) return player.notify("你已在蟠桃园中");
         const config::PantaoMapPoint& landing = settings().map.value;
         fights().enter(player, landing.map_id, {static_cast<float>(landing.x), static_cast<float>(landing.y)});
@@ -111,7 +118,10 @@ class PantaoFeature final : public GameFeature {
 
     void onAsk(Session& player, const proto::P20810& ask) {
         const config::PantaoIdentityRow* identity = config::PantaoData.findIdentity(ask.id);
-        if (!running() || !identity) return;
+        if (!running() || !identity || !isInGarden(player)) return;
+        Visitor& visitor = visitorOf(player);
+        if (server().now() < visitor.lastAsk + kAskRest) return player.notify("询问过于频繁，请稍后再试");
+        visitor.lastAsk = server().now();
         const Holder holder = holderOf(ask.id);
         player.notify(holder.name.empty() ? "该身份暂无人持有" : "该身份由" + holder.name + "持有");
     }
@@ -176,8 +186,13 @@ class PantaoFeature final : public GameFeature {
         }
     }
 
+    /// Every player of the run is paid for its guesses, in the garden or not; those still there see the record.
     void endRun() {
-        for (Session* player : fights().playersOn(gardenMap())) player->send(rewardsOf(*player));
+        for (Session* player : server().players()) {
+            if (player->stage() != Stage::Playing || player->state<Visitor>().run != _run->startsAt) continue;
+            const proto::U20807 record = rewardsOf(*player);
+            if (isInGarden(*player)) player->send(record);
+        }
         _run.reset();
         _endedAt = server().now();
     }
@@ -189,7 +204,8 @@ class PantaoFeature final : public GameFeature {
                 guessedRight(turn, staked) ? settings().stake_success_list.value : settings().stake_fail_list.value;
             gains.insert(gains.end(), paid.begin(), paid.end());
         }
-        if (!gains.empty() && BagFeature::hasRoom(player, gains)) server().feature<BagFeature>().give(player, gains);
+        // What the bag cannot hold comes in a mail, so the record lists all of it.
+        if (!gains.empty()) server().feature<BagFeature>().give(player, gains);
         proto::U20807 result;
         for (const config::ItemAmount& gain : gains) {
             result.list.push_back({.base_id = static_cast<uint32_t>(gain.base_id),
