@@ -210,7 +210,7 @@ void HotUpdater::enterGameFunc() {
     _screen->setResVersion(fmt::format("res:{}", _updater->getVersionId()));
     preLoadCSprite();
     Bridge::instance->deleteAssetsManager();
-    if (_silentlyUpdater) _silentlyUpdater->update();
+    if (_silentlyUpdater && Bridge::instance->isJMDownLoaderEnabled()) _silentlyUpdater->update();
     SheetLoader::instance->unLoad(_assetId);
 }
 

@@ -79,6 +79,10 @@ public:
     /// The folder for downloads and local records; ends in a separator.
     std::string getFullStorePath() const;
 
+    /// Whether the silent package downloads while the game runs, from the next entry into the game on; on at start.
+    void setJMDownLoaderEnable(bool enabled) { _jmDownloaderEnabled = enabled; }
+    bool isJMDownLoaderEnabled() const { return _jmDownloaderEnabled; }
+
 private:
     void handOutAddresses();
     const Cipher& cipher();
@@ -86,6 +90,7 @@ private:
     Settings _settings;
     WebAddresses _addresses;
     bool _isAppleCkTime = false;
+    bool _jmDownloaderEnabled = true;
     std::unique_ptr<UpdateStore> _store;
     engine::Owned<AssetsManager> _assetsManager;
     std::unique_ptr<SilentDownloader> _silentDownloader;

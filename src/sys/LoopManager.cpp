@@ -1,10 +1,14 @@
 #include "sys/LoopManager.h"
 
+#include <chrono>
+
+#include "native/Profiler.h"
 #include "native/kit/Callbacks.h"
 #include "sys/FrameRunner.h"
 #include "sys/Globals.h"
 #include "sys/Time.h"
 #include "sys/TimerManager.h"
+#include "util/ScriptProfiler.h"
 
 namespace sys {
 namespace {
@@ -32,6 +36,10 @@ void LoopManager::stop() {
 }
 
 void LoopManager::loop(float dt) {
+    PROFILE_SCOPE();
+    // The profiler weighs the logic's own work in a frame, not the pace of the clock.
+    const bool profiling = native::Profiler::isRunning();
+    const auto began = profiling ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
     _clockTime += dt;
     // What the native side said since the last frame comes first, so that it sees no frame half run.
     if (native::Callbacks::instance) native::Callbacks::instance->deliver();
@@ -39,6 +47,7 @@ void LoopManager::loop(float dt) {
     FrameRunner::instance->loop(dt, _clockTime);
     Time::instance->loop(dt);
     pollPayStatus();
+    if (profiling) native::Profiler::frame(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
 }
 
 void LoopManager::pollPayStatus() {

@@ -30,9 +30,24 @@ struct P10102 {
     MESSAGE(P10102, cmd)
 };
 
+/// May hold markup.
 struct U10103 {
     std::string result;
     MESSAGE(U10103, result)
+};
+
+/// A call of a server module's function; declared for the protocol's sake, and never sent.
+struct P10104 {
+    std::string mod;
+    std::string fun;
+    std::string args;
+    MESSAGE(P10104, mod, fun, args)
+};
+
+/// Its answer, which the client does not handle.
+struct U10105 {
+    std::string result;
+    MESSAGE(U10105, result)
 };
 
 }  // namespace proto

@@ -44,6 +44,14 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes, fs::perms
     fail("cannot write {}: {}", path.string(), reason);
 }
 
+void appendToFile(const fs::path& path, std::string_view bytes) {
+    if (path.has_parent_path()) fs::create_directories(path.parent_path());
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(fopen(path.c_str(), "ab"), &fclose);
+    const bool written = file && (bytes.empty() || fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+                         fflush(file.get()) == 0;
+    if (!written) fail("cannot append to {}: {}", path.string(), std::strerror(errno));
+}
+
 bool isContainedPath(std::string_view path) {
     using namespace std::string_view_literals;
     if (path.empty() || path.starts_with('/') || path.find_first_of("\\\0"sv) != std::string_view::npos) return false;

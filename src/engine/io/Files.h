@@ -19,6 +19,9 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::filesystem::perms permissions = std::filesystem::perms(0644));
 
+/// Adds `bytes` at the end of the file, making the file and its folder if need be. Throws when it cannot.
+void appendToFile(const std::filesystem::path& path, std::string_view bytes);
+
 /// Whether `path` is relative and cannot lead out of the folder it is joined to.
 bool isContainedPath(std::string_view path);
 

@@ -9,7 +9,10 @@ namespace engine {
 Language DesktopDevice::getCurrentLanguage() const {
     const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), &SDL_free);
     const std::string_view code = locales && locales->language ? locales->language : "en";
-    if (code == "zh") return Language::Chinese;
+    if (code == "zh") {
+        const std::string_view country = locales->country ? locales->country : "";
+        return country == "TW" || country == "HK" || country == "MO" ? Language::TraditionalChinese : Language::Chinese;
+    }
     return code == "en" ? Language::English : Language::Other;
 }
 

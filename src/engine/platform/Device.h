@@ -13,7 +13,8 @@
 namespace engine {
 
 enum class Platform { Android, Ios, Windows, Linux };
-enum class Language { English, Chinese, Other };
+/// `Chinese` is the simplified script; `TraditionalChinese` the one of Taiwan and Hong Kong.
+enum class Language { English, Chinese, TraditionalChinese, Other };
 
 /// A dictionary argument of a native method, its keys in the order they were given.
 using NativeDict = std::vector<std::pair<std::string, std::string>>;

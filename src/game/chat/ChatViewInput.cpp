@@ -8,7 +8,7 @@
 #include "game/chat/ChatInputRules.h"
 #include "game/chat/ChatView.h"
 #include "game/chat/ChatWindowTexts.h"
-#include "game/gm/GMCtrl.h"
+#include "game/chat/GMCtrl.h"
 #include "game/hongbao/HongBaoCtrl.h"
 #include "game/main/InputPanelCtrl.h"
 #include "game/notice/Notices.h"

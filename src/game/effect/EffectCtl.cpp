@@ -1,4 +1,5 @@
 #include "game/effect/EffectCtl.h"
+#include "util/RetainedObjects.h"
 
 #include "data/cfg/EffectData.h"
 #include "data/cfg/SkillData.h"
@@ -68,6 +69,7 @@ Handle<Effect> EffectCtl::playNormalEff(int effId, const EffectOptions& options)
     const config::EffectRow* info = config::EffectData.effect.find(effId);
     Effect* effect = info ? addEffToLayer(*info, options, options.obj && options.obj->isMainRole()) : nullptr;
     if (!effect) return {};
+    util::RetainedObjects::record(*effect, [&] { return fmt::format("effect{}", effId); });
 
     Vec2 position = options.position;
     if (info->layer == EffectLayer::OverHead && options.obj) position.y += options.obj->getModelHeight();

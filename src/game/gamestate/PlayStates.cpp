@@ -1,6 +1,7 @@
 #include "data/cfg/MapData.h"
 #include "engine/base/Error.h"
 #include "engine/io/Files.h"
+#include "game/diagnostics/Probes.h"
 #include "game/GameEvent.h"
 #include "game/gamestate/GameStateBase.h"
 #include "game/login/LoadingCtrl.h"
@@ -56,7 +57,10 @@ class GameStatePlay final : public GameStateBase {
         sys::fire(GameEvent::START_PLAY);
         SceneCtl::instance->startScene();
         playMapMusic(SceneCtl::instance->getSceneId());
-        if (globals.TEST) sys::LayerManager::instance->getLayer(sys::Layer::MAIN).setVisible(false);
+        if (globals.TEST) {
+            sys::LayerManager::instance->getLayer(sys::Layer::MAIN).setVisible(false);
+            diagnostics::enterTestBench();
+        }
     }
 
     void quit(std::optional<Id>) override { SceneCtl::instance->stopScene(); }

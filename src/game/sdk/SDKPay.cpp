@@ -5,7 +5,7 @@
 #include "data/cfg/ChargeData.h"
 #include "data/cfg/Lang.h"
 #include "game/charge/ChargeCtrl.h"
-#include "game/gm/GMCtrl.h"
+#include "game/chat/GMCtrl.h"
 #include "game/login/AccountInfo.h"
 #include "game/login/ServerEntry.h"
 #include "game/notice/Notices.h"

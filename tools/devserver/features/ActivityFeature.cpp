@@ -81,6 +81,28 @@ bool ActivityFeature::start(int id) {
     return true;
 }
 
+bool ActivityFeature::startType(int type) {
+    bool known = false;
+    for (const config::ActivityRow& row : config::ActiveHallData.DATA1) {
+        if (row.type != type) continue;
+        _stopped.erase(row.id);
+        known = start(row.id) || known;
+    }
+    return known;
+}
+
+bool ActivityFeature::stopType(int type) {
+    bool known = false;
+    for (const config::ActivityRow& row : config::ActiveHallData.DATA1) {
+        if (row.type != type) continue;
+        _startedUntil.erase(row.id);
+        _stopped.insert(row.id);
+        known = true;
+    }
+    _lastTick = 0;
+    return known;
+}
+
 void ActivityFeature::tick(double) {
     const uint32_t now = server().now();
     if (now == _lastTick) return;
@@ -106,6 +128,7 @@ ActivityFeature::Day ActivityFeature::dayOf(int64_t time) const {
 
 ActivityStatus ActivityFeature::statusOf(const config::ActivityRow& row, int64_t now) const {
     ActivityStatus status{.act_id = proto::fit(row.id), .act_status = A::ACT_STATUS_IDEL};
+    if (_stopped.contains(row.id)) return status;
     if (const auto started = _startedUntil.find(row.id); started != _startedUntil.end() && now < started->second) {
         return {status.act_id, A::ACT_STATUS_ACTIVE, proto::fit(started->second)};
     }

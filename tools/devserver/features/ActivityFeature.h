@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "data/proto/proto_168.h"
 #include "devserver/game/GameFeature.h"
@@ -22,6 +23,10 @@ public:
 
     /// The status of the running activity of that `ACTIVITY::Type`; null while none of that kind runs.
     const proto::ActivityStatus* runningOfType(int type) const;
+    /// The game master's: runs every activity of that type from now, or stops them until started again. False when
+    /// the schedule has none of that type.
+    bool startType(int type);
+    bool stopType(int type);
 
 private:
     void init() override;
@@ -37,6 +42,8 @@ private:
     std::map<int, proto::ActivityStatus> _statuses;
     /// Activities that the game master has started out of their hours, until the server time given.
     std::map<int, uint32_t> _startedUntil;
+    /// Activities that the game master has stopped.
+    std::set<int> _stopped;
     uint32_t _lastTick = 0;
 };
 

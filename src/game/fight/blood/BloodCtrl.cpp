@@ -1,4 +1,5 @@
 #include "game/fight/blood/BloodCtrl.h"
+#include "util/RetainedObjects.h"
 
 #include "data/cfg/SkillData.h"
 #include "engine/action/Actions.h"
@@ -99,7 +100,9 @@ void BloodCtrl::playBlood(const Obj& obj, const Blood& blood) {
 
     const BloodPath path = BloodPath::from(obj.getPixelPos(), blood);
     for (int i = 0; i < blood.count; ++i) {
-        path.send(addText(*lettering, blood.value / blood.count, false), i * framesToSeconds(blood.stepFrames));
+        BloodText& text = addText(*lettering, blood.value / blood.count, false);
+        util::RetainedObjects::record(text, [&] { return fmt::format("text{}", blood.value / blood.count); });
+        path.send(text, i * framesToSeconds(blood.stepFrames));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/scene/livething/LivethingCtl.h"
+#include "util/RetainedObjects.h"
 
 #include "data/cfg/MapData.h"
 #include "data/cfg/ModelHeightData.h"
@@ -111,6 +112,7 @@ void LivethingCtl::clearOtherObj() {
 void LivethingCtl::enrol(engine::Owned<Obj> obj) {
     const int objId = ++_objId;
     obj->setObjId(objId);
+    util::RetainedObjects::record(*obj, [&] { return fmt::format("obj{}", objId); });
     if (auto* living = dynamic_cast<LivethingObj*>(obj.get())) file(*living);
 
     if (const Int64 rid = obj->getRid();

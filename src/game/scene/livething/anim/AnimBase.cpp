@@ -1,4 +1,5 @@
 #include "game/scene/livething/anim/AnimBase.h"
+#include "util/RetainedObjects.h"
 
 #include "data/cfg/EffectData.h"
 #include "data/cfg/ModelData.h"
@@ -39,6 +40,7 @@ void AnimBase::playAnim(std::string_view path, const ModelKey& key, AnimOptions 
     _keyName = key;
     _model = findModel(key);
     _effectId.reset();
+    util::RetainedObjects::record(*this, [&] { return fmt::format("AnimBase:playAnim{}", path); });
     begin(path, std::move(options));
 }
 
@@ -47,6 +49,7 @@ void AnimBase::playEff(std::string_view path, int effectId, FrameRange frames, A
     _model = nullptr;
     _effectId = effectId;
     options.frames = std::move(frames);
+    util::RetainedObjects::record(*this, [&] { return fmt::format("AnimBase:playEff{}", path); });
     begin(path, std::move(options));
 }
 
