@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sys/Globals.h"
+#include "util/ScriptProfiler.h"
 
 namespace sys {
 
@@ -15,6 +16,7 @@ void FrameRunner::remove(Looper& object) {
 }
 
 void FrameRunner::loop(float dt, double ct) {
+    PROFILE_SCOPE();
     game::globals.dt = dt;
     game::globals.ct = ct;
     for (size_t i = 0; i < _objects.size(); ++i) _objects[i]->loop(dt, ct);

@@ -47,7 +47,8 @@ void LoopManager::loop(float dt) {
     FrameRunner::instance->loop(dt, _clockTime);
     Time::instance->loop(dt);
     pollPayStatus();
-    if (profiling) native::Profiler::frame(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    if (profiling)
+        native::Profiler::frame(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
 }
 
 void LoopManager::pollPayStatus() {

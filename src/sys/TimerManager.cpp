@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "util/ScriptProfiler.h"
+
 namespace sys {
 namespace {
 
@@ -70,6 +72,7 @@ size_t TimerManager::getLiveCount() const {
 }
 
 void TimerManager::loop(float dt) {
+    PROFILE_SCOPE();
     std::erase_if(_entries, [](const Entry& entry) { return entry.isDirty; });
 
     for (size_t i = 0; i < _entries.size(); ++i) {

@@ -361,7 +361,8 @@ void store(data::Ref target, const Value& value) {
             return;
         case Kind::Map:
             target.clear();
-            for (const auto& [key, element] : value.entries()) store(target.entry(*mapKeyText(*type.key, key)), element);
+            for (const auto& [key, element] : value.entries())
+                store(target.entry(*mapKeyText(*type.key, key)), element);
             return;
     }
 }
@@ -460,7 +461,8 @@ bool fits(const data::Type& type, const Value& value) {
         case Kind::Optional: {
             if (!value.isMap() || !isSequence(value.entries())) return false;
             if (type.kind == Kind::Optional && value.entries().size() > 1) return false;
-            return std::ranges::all_of(value.entries(), [&](const auto& entry) { return fits(*type.element, entry.value); });
+            return std::ranges::all_of(value.entries(),
+                                       [&](const auto& entry) { return fits(*type.element, entry.value); });
         }
         case Kind::Map:
             if (!value.isMap()) return false;

@@ -45,8 +45,7 @@ void NodeTreePrinter::searchNodeTree(const engine::Node& node, int depth, std::F
 }
 
 void NodeTreePrinter::writeNode(int depth, const std::string& name, std::FILE* file, bool hasChildren) {
-    const std::string line =
-        fmt::format("{:{}}{}[{}]{}\n", "", depth * 4, hasChildren ? "+" : "-", depth, name);
+    const std::string line = fmt::format("{:{}}{}[{}]{}\n", "", depth * 4, hasChildren ? "+" : "-", depth, name);
     std::fputs(line.c_str(), file);
 }
 

@@ -4,7 +4,7 @@
 
 namespace util::RetainedObjects {
 
-bool detail::recording = false;
+bool detail::_isRecObjTemp = false;
 
 namespace {
 
@@ -13,7 +13,7 @@ struct Entry {
     std::string label;
 };
 
-std::vector<Entry>& entries() {
+std::vector<Entry>& _recObjTemp() {
     static std::vector<Entry> kept;
     return kept;
 }
@@ -21,28 +21,28 @@ std::vector<Entry>& entries() {
 }  // namespace
 
 bool isRecording() {
-    return detail::recording;
+    return detail::_isRecObjTemp;
 }
 
 void setRecording(bool on) {
-    detail::recording = on;
+    detail::_isRecObjTemp = on;
 }
 
 void detail::add(const engine::Object& object, std::string label) {
     // The gone are swept only when the record has doubled since the last sweep, so that a busy scene stays linear.
     static size_t sweepAt = 64;
-    if (entries().size() >= sweepAt) {
-        std::erase_if(entries(), [](const Entry& entry) { return !entry.object; });
-        sweepAt = std::max<size_t>(64, entries().size() * 2);
+    if (_recObjTemp().size() >= sweepAt) {
+        std::erase_if(_recObjTemp(), [](const Entry& entry) { return !entry.object; });
+        sweepAt = std::max<size_t>(64, _recObjTemp().size() * 2);
     }
-    entries().push_back({object, std::move(label)});
+    _recObjTemp().push_back({object, std::move(label)});
 }
 
 std::vector<std::string> liveLabels() {
-    std::erase_if(entries(), [](const Entry& entry) { return !entry.object; });
+    std::erase_if(_recObjTemp(), [](const Entry& entry) { return !entry.object; });
     std::vector<std::string> labels;
-    labels.reserve(entries().size());
-    for (const Entry& entry : entries()) labels.push_back(entry.label);
+    labels.reserve(_recObjTemp().size());
+    for (const Entry& entry : _recObjTemp()) labels.push_back(entry.label);
     return labels;
 }
 

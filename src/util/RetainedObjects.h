@@ -14,14 +14,14 @@ bool isRecording();
 void setRecording(bool on);
 
 namespace detail {
-extern bool recording;
+extern bool _isRecObjTemp;
 void add(const engine::Object& object, std::string label);
 }  // namespace detail
 
 /// Records `object` under the label that `makeLabel` gives while recording is on; costs one test otherwise.
 template <class MakeLabel>
 void record(const engine::Object& object, MakeLabel&& makeLabel) {
-    if (detail::recording) detail::add(object, makeLabel());
+    if (detail::_isRecObjTemp) detail::add(object, makeLabel());
 }
 /// The labels of the recorded objects that still live, in the order recorded; forgets the others.
 std::vector<std::string> liveLabels();

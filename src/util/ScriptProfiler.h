@@ -93,5 +93,7 @@ private:
 #define PROFILE_SCOPE_JOIN2(a, b) a##b
 #define PROFILE_SCOPE_JOIN(a, b) PROFILE_SCOPE_JOIN2(a, b)
 /// Weighs the enclosing function while the profiler runs.
-#define PROFILE_SCOPE() \
-    const ::util::ProfileProbe PROFILE_SCOPE_JOIN(profileProbe, __LINE__) { std::source_location::current() }
+#define PROFILE_SCOPE()                                                     \
+    const ::util::ProfileProbe PROFILE_SCOPE_JOIN(profileProbe, __LINE__) { \
+        std::source_location::current()                                     \
+    }

@@ -1,9 +1,9 @@
 // Any text either reads as a literal of the editor's form or is refused; what reads is written again in a form that
 // reads back the same, and storing it into a field of any shape either fits wholly or changes nothing.
+#include "util/ConfigLiteral.h"
+
 #include <cstdlib>
 #include <map>
-
-#include "util/ConfigLiteral.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "util/ConfigLiteral.h"
-
 #include <map>
 
 #include <gmock/gmock.h>
 
 #include "engine/base/Error.h"
+#include "util/ConfigLiteral.h"
 
 namespace util {
 namespace {
@@ -46,7 +45,10 @@ TEST(ConfigLiteral, ARowIsWrittenOneKeyedEntryALineAndItsListsWithoutKeys) {
               "{[\"lev\"]=3,\n[\"name\"]=\"青\\\"丘\\\\\\\n\",\n[\"rate\"]=0.25,\n[\"gains\"]={5,7,},\n"
               "[\"home\"]={{[\"x\"]=1,\n[\"y\"]=-2,\n},},\n[\"attr\"]={[\"dmg\"]=10,\n},\n"
               "[\"byLevel\"]={\"五\",\"九\",},\n[\"shown\"]=true,\n}");
-    EXPECT_EQ(Literal::serialize(Value("\x01" "2")), "\"\\0012\"") << "a control byte as three digits";
+    EXPECT_EQ(Literal::serialize(Value("\x01"
+                                       "2")),
+              "\"\\0012\"")
+        << "a control byte as three digits";
     EXPECT_EQ(Literal::plainText(data::ConstRef::to(row).field("name")), row.name);
     EXPECT_THROW(Literal::serialize(Value()), engine::Error);
 }
@@ -79,8 +81,7 @@ TEST(ConfigLiteral, TheReaderTakesDataInEveryWrittenFormAndNothingElse) {
         {"\"\\65\\n\"", "A\n"},
         {"{1, 2,}", list},
         {"{1;2}", std::nullopt},
-        {"{ lev = 3, [\"name\"] = 'a', [4] = true }",
-         Value::map({{"lev", 3}, {"name", "a"}, {4, true}})},
+        {"{ lev = 3, [\"name\"] = 'a', [4] = true }", Value::map({{"lev", 3}, {"name", "a"}, {4, true}})},
         {"{\n  1,\n  2\n}", list},
         {"", std::nullopt},
         {"lev", std::nullopt},
@@ -99,15 +100,15 @@ TEST(ConfigLiteral, TheReaderTakesDataInEveryWrittenFormAndNothingElse) {
 TEST(ConfigLiteral, AValueOfAnotherShapeIsRefusedAndLeavesTheRowAsItWas) {
     const Row before = sample();
     const Value refused[] = {
-        Value::map({{"lev", 2.5}}),                       // a fraction for a whole number
-        Value::map({{"lev", 1e12}}),                      // beyond an int
-        Value::map({{"lev", "3"}}),                       // a text for a number
-        Value::map({{"level", 3}}),                       // no such field
-        Value::map({{"gains", Value::map({{2, 1}})}}),    // a list with a gap
+        Value::map({{"lev", 2.5}}),                                             // a fraction for a whole number
+        Value::map({{"lev", 1e12}}),                                            // beyond an int
+        Value::map({{"lev", "3"}}),                                             // a text for a number
+        Value::map({{"level", 3}}),                                             // no such field
+        Value::map({{"gains", Value::map({{2, 1}})}}),                          // a list with a gap
         Value::map({{"home", Value::list({Value::map({}), Value::map({})})}}),  // two in an optional
         Value::map({{"byLevel", Value::map({{"a", "x"}})}}),                    // a text key for a number key
         Value::map({{"attr", Value::map({{"dmg", true}})}}),
-        Value::map({{"lev", 1}, {1, 2}}),                 // one field twice, by name and by place
+        Value::map({{"lev", 1}, {1, 2}}),  // one field twice, by name and by place
         Value(3),
     };
     for (const Value& value : refused) {

@@ -1,10 +1,9 @@
-#include "util/NodeTreePrinter.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/io/Files.h"
 #include "engine/scene/Node.h"
 #include "support/TempDir.h"
+#include "util/NodeTreePrinter.h"
 
 namespace util {
 namespace {

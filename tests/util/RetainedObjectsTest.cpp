@@ -1,6 +1,6 @@
-#include "util/RetainedObjects.h"
-
 #include <gmock/gmock.h>
+
+#include "util/RetainedObjects.h"
 
 namespace util {
 namespace {

@@ -1,8 +1,7 @@
-#include "util/ScriptProfiler.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/base/Strings.h"
+#include "util/ScriptProfiler.h"
 
 namespace util {
 namespace {
@@ -61,7 +60,8 @@ TEST_F(Profiler, ACallThatWasRunningAtTheStartHasNoMeanAndOneRunningAtTheStopNoT
     EXPECT_EQ(profiler.reports()[1].callcount, 2);
     EXPECT_EQ(profiler.reports()[1].totaltime, 1);
     EXPECT_EQ(profiler.reports()[2].callcount, 1);
-    EXPECT_THAT(profiler.reportText(0, false), HasSubstr(" 0.000,   0.00%,       0,  0.000, late")) << "no division by 0";
+    EXPECT_THAT(profiler.reportText(0, false), HasSubstr(" 0.000,   0.00%,       0,  0.000, late"))
+        << "no division by 0";
 }
 
 TEST_F(Profiler, SlowCallsAreListedOnlyWhereThePlatformKeepsThem) {

@@ -47,8 +47,8 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes, fs::perms
 void appendToFile(const fs::path& path, std::string_view bytes) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
     const std::unique_ptr<FILE, int (*)(FILE*)> file(fopen(path.c_str(), "ab"), &fclose);
-    const bool written = file && (bytes.empty() || fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-                         fflush(file.get()) == 0;
+    const bool written =
+        file && (bytes.empty() || fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) && fflush(file.get()) == 0;
     if (!written) fail("cannot append to {}: {}", path.string(), std::strerror(errno));
 }
 

@@ -1,9 +1,9 @@
 #include "game/chat/GMClientCommands.h"
 
-#include <malloc.h>
-
 #include <functional>
 #include <random>
+
+#include <malloc.h>
 
 #include "data/cfg/ItemData.h"
 #include "engine/app/Engine.h"
@@ -142,7 +142,8 @@ void triggerGuide(const std::array<int, 3>& numbers) {
         GuideTipsCtrl::instance->triggerTips(static_cast<GuideTriggerType>(trigger),
                                              object == 0 ? std::nullopt : std::optional(object));
     } else {
-        GuideCtrl::instance->triggerGuide(static_cast<GuideTriggerType>(trigger), object == 0 ? Value() : Value(object));
+        GuideCtrl::instance->triggerGuide(static_cast<GuideTriggerType>(trigger),
+                                          object == 0 ? Value() : Value(object));
     }
 }
 
@@ -184,7 +185,10 @@ const std::map<std::string_view, NumberCommand>& numberCommands() {
         {"宠物时装", [](int skin) { setSkin(&ObjVo::skin_pet, skin); }},
         {"宠物神兵", [](int look) { setPetLook(&ObjVo::skin_pet_weapon, &ObjVo::skin_weapon, look); }},
         {"宠物背饰", [](int look) { setPetLook(&ObjVo::skin_pet_wing, &ObjVo::skin_wing, look); }},
-        {"称号", [](int title) { if (own()) own()->title = title; }},
+        {"称号",
+         [](int title) {
+             if (own()) own()->title = title;
+         }},
         {"屏蔽帧频峰值", [](int frames) { concealFlags.ConcealLimitFrame = frames; }},
         {"内存清理峰值", [](int kilobytes) { concealFlags.ConcealMemoryMax = kilobytes; }},
         {"展示物件原点", [](int on) { figureMarks.showObjPos = on == 1; }},
@@ -271,7 +275,7 @@ std::string retentionReport() {
     return fmt::format("弱引用剩余{}", util::RetainedObjects::liveLabels().size());
 }
 
-std::string run(std::string_view key, std::string_view line) {
+std::string runClientCmd(std::string_view key, std::string_view line) {
     if (key == "查找物品") return findItems(tail(line));
     if (key == "缓存debug") return fmt::format("{}", fmt::join(GMCtrl::instance->getDebugCache(), ""));
     if (key == "战力变化") {

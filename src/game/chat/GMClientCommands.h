@@ -35,6 +35,6 @@ std::string retentionReport();
 
 /// Runs the client command `key` (its entry's name without "C-") on `line`; gives the text that the result area
 /// shows. A key that is not a command only gives `kDone`.
-std::string run(std::string_view key, std::string_view line);
+std::string runClientCmd(std::string_view key, std::string_view line);
 
 }  // namespace game::GMClientCommands

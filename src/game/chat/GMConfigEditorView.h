@@ -36,7 +36,8 @@ private:
     void openViewCallBack() override;
     void closeViewCallBack() override;
 
-    void fillList(std::string_view listName, const std::vector<std::string>& keys, void (GMConfigEditorView::*choose)(std::string));
+    void fillList(std::string_view listName, const std::vector<std::string>& keys,
+                  void (GMConfigEditorView::*choose)(std::string));
     void clearList(std::string_view listName);
     void chooseTable(std::string name);
     void chooseSubTable(std::string key);

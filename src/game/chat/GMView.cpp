@@ -163,7 +163,7 @@ void GMView::sendCmd() {
     // The last pressed command button decides, whatever the line says.
     const std::string title = text("gmTitle").getString();
     if (title.starts_with(Commands::kClientPrefix)) {
-        return showResult(Commands::run(std::string_view(title).substr(Commands::kClientPrefix.size()), line));
+        return showResult(Commands::runClientCmd(std::string_view(title).substr(Commands::kClientPrefix.size()), line));
     }
     NoticeCtrl::instance->addBtnNotie(button("sendGmBtn"));
     GMCtrl::instance->callGM(line);

@@ -143,31 +143,40 @@ bool isBenchReady() {
     return bench().ready;
 }
 
-void testerMath() {
-    if (!bench().ready || std::exchange(bench().mathDone, true)) return;
+std::vector<std::string> TesterMath() {
     const engine::Vec2 fixed{kFixed, kFixed};
     engine::Vec2 moving{2, 2};
-    ptester::run(kMathCount, {[&](int64_t) { sink = util::MathUtil::manhattan(fixed, fixed); },
-                              [&](int64_t) {
-                                  sink = util::MathUtil::manhattan(fixed, moving);
-                                  moving += engine::Vec2{1, 1};
-                              }});
+    return ptester::run(kMathCount, {[&](int64_t) { sink = util::MathUtil::manhattan(fixed, fixed); },
+                                     [&](int64_t) {
+                                         sink = util::MathUtil::manhattan(fixed, moving);
+                                         moving += engine::Vec2{1, 1};
+                                     }});
+}
+
+std::vector<std::string> TesterScene() {
+    if (!SceneCtl::instance || !SceneCtl::instance->isStarted()) {
+        engine::logWarning("no scene to weigh");
+        return {};
+    }
+    sys::Looper& scene = SceneCtl::instance->getScene();
+    return ptester::run(kSceneCount, {[&](int64_t) { scene.loop(globals.dt, globals.ct); }});
+}
+
+void testerMath() {
+    if (bench().ready && !std::exchange(bench().mathDone, true)) TesterMath();
 }
 
 void testerScene() {
-    if (!bench().ready || std::exchange(bench().sceneDone, true)) return;
-    if (!SceneCtl::instance || !SceneCtl::instance->isStarted()) return engine::logWarning("no scene to weigh");
-    sys::Looper& scene = SceneCtl::instance->getScene();
-    ptester::run(kSceneCount, {[&](int64_t) { scene.loop(globals.dt, globals.ct); }});
+    if (bench().ready && !std::exchange(bench().sceneDone, true)) TesterScene();
 }
 
-std::vector<std::string> runCoroutineProbes() {
+std::vector<std::string> ptester_coroutine() {
     SineCoroutine coroutine = sines();
     return ptester::run(kCoroutineCount, {[](int64_t i) { sink = std::sin(static_cast<double>(i)); },
-                                           [&](int64_t i) { sink = coroutine.resume(static_cast<double>(i)); }});
+                                          [&](int64_t i) { sink = coroutine.resume(static_cast<double>(i)); }});
 }
 
-std::vector<std::string> runLocalProbes() {
+std::vector<std::string> ptester_local() {
     static std::map<std::string, std::function<double(double)>> globalTable{
         {"sin", [](double x) { return std::sin(x); }}};
     return ptester::run(kLocalCount, {[](int64_t) {
@@ -179,7 +188,7 @@ std::vector<std::string> runLocalProbes() {
                                       }});
 }
 
-std::vector<std::string> runTableProbes() {
+std::vector<std::string> ptester_table() {
     std::vector<int64_t> list;
     std::map<std::string, int64_t> keyed;
     for (int i = 1; i <= kEntries; ++i) {

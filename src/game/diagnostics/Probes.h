@@ -33,9 +33,13 @@ bool isBenchReady();
 void testerMath();
 void testerScene();
 
+/// The two sets behind them: Manhattan distances, and passes of the scene's frame loop.
+std::vector<std::string> TesterMath();
+std::vector<std::string> TesterScene();
+
 // The sets without an entry point, for a developer to run by hand.
-std::vector<std::string> runCoroutineProbes();
-std::vector<std::string> runLocalProbes();
-std::vector<std::string> runTableProbes();
+std::vector<std::string> ptester_coroutine();
+std::vector<std::string> ptester_local();
+std::vector<std::string> ptester_table();
 
 }  // namespace game::diagnostics

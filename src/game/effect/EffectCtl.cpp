@@ -1,5 +1,4 @@
 #include "game/effect/EffectCtl.h"
-#include "util/RetainedObjects.h"
 
 #include "data/cfg/EffectData.h"
 #include "data/cfg/SkillData.h"
@@ -8,6 +7,7 @@
 #include "game/scene/livething/LivethingObj.h"
 #include "sys/Time.h"
 #include "util/MathUtil.h"
+#include "util/RetainedObjects.h"
 
 namespace game {
 

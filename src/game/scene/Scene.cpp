@@ -14,6 +14,7 @@
 #include "game/scene/logic/BaseSceneLogic.h"
 #include "game/scene/map/Map.h"
 #include "game/scene/map/MapCtl.h"
+#include "util/ScriptProfiler.h"
 
 namespace game {
 namespace {
@@ -90,6 +91,7 @@ void Scene::clean() {
 }
 
 void Scene::loop(float dt, double ct) {
+    PROFILE_SCOPE();
     CameraCtl& camera = *CameraCtl::instance;
     LivethingCtl::instance->loop(dt, ct);
     camera.loop(ct);

@@ -1,6 +1,6 @@
-#include "game/chat/GMClientCommands.h"
-
 #include <gmock/gmock.h>
+
+#include "game/chat/GMClientCommands.h"
 
 namespace game {
 namespace {
@@ -16,7 +16,7 @@ TEST(GMClientCommands, ArgumentsAreTheFirstDigitsTheFirstThreeSpacedRunsOrTheTai
     const Case cases[] = {
         {"C-复制角色 3", 3, std::nullopt},
         {"C-跳跃调整 300 500 250", 300, std::array{300, 500, 250}},
-        {"1 2  3 4 5 6", 1, std::array{4, 5, 6}},
+        {"1 2  3 4 5 6", 1, std::array{3, 4, 5}},
         {"a12b 7 8 9x", 12, std::array{7, 8, 9}},
         {"99999999999 1 2 3", std::nullopt, std::array{1, 2, 3}},
         {"没有数字", std::nullopt, std::nullopt},

@@ -5,6 +5,7 @@
 #include "engine/ui/TextField.h"
 #include "game/notice/NoticeEvent.h"
 #include "support/InGame.h"
+#include "sys/Scope.h"
 
 namespace game {
 namespace {
@@ -88,8 +89,8 @@ TEST_F(GMConfigEditor, ASaveStoresAValueOfTheFieldsShapeAndRefusesAnyOtherSilent
 
     press("valueList5");  // random_density, a struct
     EXPECT_EQ(field("inputText").getString(), "{[\"least\"]=" + std::to_string(firstRain().random_density.least) +
-                                                   ",\n[\"most\"]=" + std::to_string(firstRain().random_density.most) +
-                                                   ",\n}");
+                                                  ",\n[\"most\"]=" + std::to_string(firstRain().random_density.most) +
+                                                  ",\n}");
     field("inputText").setString("{ least = 2, most = 9 }");
     press("Button_2");
     EXPECT_EQ(firstRain().random_density.most, 9);

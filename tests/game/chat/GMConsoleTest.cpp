@@ -14,6 +14,7 @@
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "native/Profiler.h"
 #include "support/InGame.h"
+#include "sys/Scope.h"
 #include "sys/LayerManager.h"
 
 namespace game {
@@ -185,8 +186,9 @@ TEST_F(GMConsole, HidingTheHudHidesTheConsoleWithItAndTheBuiltInsNeedNoButton) {
     EXPECT_FALSE(hasSent<P10102>());
 
     send(std::string(Commands::kRelogin));
-    EXPECT_TRUE(GameState::instance->isIn(GameState::State::RESTART) ||
-                GameState::instance->isIn(GameState::State::START));
+    advance(1);
+    EXPECT_FALSE(isOpen("GMPanelUI")) << "the restart has closed every window";
+    EXPECT_FALSE(hasSent<P10102>());
 }
 
 }  // namespace

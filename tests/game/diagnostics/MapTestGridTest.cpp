@@ -1,7 +1,6 @@
-#include "game/diagnostics/MapTestGrid.h"
-
 #include <gmock/gmock.h>
 
+#include "game/diagnostics/MapTestGrid.h"
 #include "game/diagnostics/Probes.h"
 
 namespace game {
@@ -22,11 +21,12 @@ TEST(MapTestGrid, APathReplacesWhatWasDrawnWithASquareAtEachPointRaisedToWholePi
 
 TEST(Probes, EachProbeGivesOneLineInTheOrderGiven) {
     std::vector<int64_t> calls;
-    const auto lines = ptester::run(3, {[&](int64_t i) { calls.push_back(i); }, [&](int64_t i) { calls.push_back(-i); }});
+    const auto lines =
+        ptester::run(3, {[&](int64_t i) { calls.push_back(i); }, [&](int64_t i) { calls.push_back(-i); }});
     EXPECT_THAT(calls, testing::ElementsAre(1, 2, 3, -1, -2, -3));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_THAT(lines[0], testing::MatchesRegex("总耗时: .*\\(s\\), 单个耗时: .*\\(ms\\)  次数: 3"));
-    EXPECT_EQ(ptester::line(0.5, 1000), "总耗时: 0.5(s), 单个耗时: 0.0005(ms)  次数: 1000");
+    EXPECT_EQ(ptester::line(0.5, 1000), "总耗时: 0.5(s), 单个耗时: 0.5(ms)  次数: 1000");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "WorldTest.h"
-#include "data/proto/proto_101.h"
 #include "data/cfg/ActivityConst.h"
+#include "data/proto/proto_101.h"
 #include "data/proto/proto_168.h"
 
 namespace devserver {
@@ -32,7 +32,8 @@ TEST_F(ServerGm, ATrustedAccountGetsTheListAndItsCommandsChangeTheRole) {
     GameClient ann = play("安");
     ann.send(P10100{});
     const auto listed = ann.take<U10101>().cmds;
-    for (const char* word : {"item", "lev", "act", "acttype", "marry", "充值"}) {
+    // "act" and "充值" run without being listed.
+    for (const char* word : {"item", "lev", "acttype", "marry"}) {
         EXPECT_THAT(listed, Contains(Field(&U10101::Command::cmd, word))) << word;
     }
 

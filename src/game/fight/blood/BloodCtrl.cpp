@@ -1,5 +1,4 @@
 #include "game/fight/blood/BloodCtrl.h"
-#include "util/RetainedObjects.h"
 
 #include "data/cfg/SkillData.h"
 #include "engine/action/Actions.h"
@@ -12,6 +11,7 @@
 #include "game/scene/livething/MainRole.h"
 #include "sys/CSpriteManager.h"
 #include "util/MathUtil.h"
+#include "util/RetainedObjects.h"
 
 namespace game {
 

@@ -1,5 +1,4 @@
 #include "game/scene/livething/LivethingCtl.h"
-#include "util/RetainedObjects.h"
 
 #include "data/cfg/MapData.h"
 #include "data/cfg/ModelHeightData.h"
@@ -11,6 +10,7 @@
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/Npc.h"
 #include "game/scene/livething/vo/NpcVo.h"
+#include "util/RetainedObjects.h"
 
 namespace game {
 namespace {

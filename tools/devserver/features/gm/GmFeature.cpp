@@ -16,9 +16,11 @@ class GmFeature final : public GameFeature {
     void init() override {
         handle(&GmFeature::onCommands);
         handle(&GmFeature::onCommand);
-        server().addGmCommand("acttype", [this](Session&, const auto& words) { return switchActivities(words); },
-                              {.group = "活动", .desc = "开启或关闭一类活动：acttype 类型 1开启/0关闭", .example = "acttype 6 1"});
-        server().addGmCommand("marry", [this](Session& player, const auto& words) { return setMarryType(player, words); },
+        server().addGmCommand(
+            "acttype", [this](Session&, const auto& words) { return switchActivities(words); },
+            {.group = "活动", .desc = "开启或关闭一类活动：acttype 类型 1开启/0关闭", .example = "acttype 6 1"});
+        server().addGmCommand("marry",
+                              [this](Session& player, const auto& words) { return setMarryType(player, words); },
                               {.group = "角色", .desc = "设置结婚类型：0未婚，1到3为婚礼档次", .example = "marry 1"});
     }
 
@@ -46,7 +48,8 @@ class GmFeature final : public GameFeature {
         const auto on = GameServer::gmNumber(words, 2);
         if (!type || !on || (*on != 0 && *on != 1)) return "用法：acttype 类型 1或0";
         auto& schedule = server().feature<ActivityFeature>();
-        const bool known = *on == 1 ? schedule.startType(static_cast<int>(*type)) : schedule.stopType(static_cast<int>(*type));
+        const bool known =
+            *on == 1 ? schedule.startType(static_cast<int>(*type)) : schedule.stopType(static_cast<int>(*type));
         if (!known) return "没有这类活动";
         return *on == 1 ? "活动已开启" : "活动已关闭";
     }

@@ -1,5 +1,4 @@
 #include "game/scene/livething/anim/AnimBase.h"
-#include "util/RetainedObjects.h"
 
 #include "data/cfg/EffectData.h"
 #include "data/cfg/ModelData.h"
@@ -9,6 +8,7 @@
 #include "engine/sheet/Sheet.h"
 #include "sys/CSpriteConst.h"
 #include "sys/PathDefine.h"
+#include "util/RetainedObjects.h"
 
 namespace game {
 namespace {
