@@ -16,12 +16,6 @@ namespace {
 constexpr int kTitleWidth = 30;
 constexpr double kPercent = 100;
 
-double processorSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 std::string_view shortName(std::string_view path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -32,6 +26,12 @@ bool onWindows() {
 }
 
 }  // namespace
+
+double ScriptProfiler::processorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 ScriptProfiler::ScriptProfiler() : clock(processorSeconds) {}
 

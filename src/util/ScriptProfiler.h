@@ -28,6 +28,8 @@ public:
     static constexpr std::string_view kFilePrefix = "script_profile_";
 
     static ScriptProfiler& instance();
+    /// The processor time of the whole program so far, in seconds.
+    static double processorSeconds();
 
     /// Forgets what an earlier run gathered and starts taking calls.
     void start();

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "game/chat/GMView.h"
 #include "game/notice/Notices.h"
 #include "game/weather/WeatherCtrl.h"
 #include "util/ConfigLiteral.h"
@@ -15,9 +16,6 @@ namespace {
 
 namespace Literal = util::ConfigLiteral;
 
-constexpr std::string_view kCommonSheet = "res/newui/common.csprite";
-constexpr std::string_view kButtonFrame = "button1.png";
-constexpr float kTitleSize = 16;
 constexpr engine::Color kTitleColor{255, 243, 228};
 constexpr std::string_view kLists[] = {"configList", "tableList", "keyList", "valueList"};
 /// The table whose edits the current map's weather must be rebuilt for.
@@ -101,14 +99,7 @@ void GMConfigEditorView::fillList(std::string_view listName, const std::vector<s
     clearList(listName);
     auto& list = get<engine::ScrollView>(listName);
     for (size_t i = 0; i < keys.size(); ++i) {
-        auto& button = list.getContainer().add<engine::Button>();
-        button.loadCSpriteNormal(kCommonSheet, kButtonFrame);
-        button.setScale9Enabled(true);
-        button.setContentSize({kButtonWidth, kButtonHeight});
-        button.setTitleFontSize(kTitleSize);
-        button.setTitleColor(kTitleColor);
-        button.setAnchorPoint({0, 0});
-        button.setTitleText("GM按钮");
+        engine::Button& button = GMView::createBtn(list.getContainer(), {kButtonWidth, kButtonHeight}, kTitleColor);
         button.setTitleText(keys[i]);
         button.setName(fmt::format("{}{}", listName, i + 1));
         button.setPosition(0, kRowStep * static_cast<float>(i));
@@ -117,6 +108,7 @@ void GMConfigEditorView::fillList(std::string_view listName, const std::vector<s
     const engine::Size room = list.getContentSize();
     const float needed = kRowStep * static_cast<float>(keys.size());
     list.setInnerContainerSize({room.width, std::max(needed, room.height)});
+    list.jumpToBottom();  // where the first entries stand
 }
 
 std::optional<data::ConstRef> GMConfigEditorView::subTable() const {

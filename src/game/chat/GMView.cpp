@@ -21,7 +21,6 @@ namespace Commands = GMClientCommands;
 constexpr std::string_view kCommonSheet = "res/newui/common.csprite";
 constexpr std::string_view kButtonFrame = "button1.png";
 constexpr float kTitleSize = 16;
-constexpr engine::Color kTitleColor{255, 249, 226};
 constexpr float kResultFontSize = 18;
 constexpr std::string_view kProfileFiles = "lprof_%s.out";
 
@@ -70,13 +69,13 @@ engine::TextField& GMView::input() const {
     return get<engine::TextField>("gmInput");
 }
 
-engine::Button& GMView::createBtn(engine::Node& parent) {
+engine::Button& GMView::createBtn(engine::Node& parent, engine::Size size, engine::Color titleColor) {
     auto& button = parent.add<engine::Button>();
     button.loadCSpriteNormal(kCommonSheet, kButtonFrame);
     button.setScale9Enabled(true);
-    button.setContentSize({kButtonWidth, kButtonHeight});
+    button.setContentSize(size);
     button.setTitleFontSize(kTitleSize);
-    button.setTitleColor(kTitleColor);
+    button.setTitleColor(titleColor);
     button.setAnchorPoint({0, 0});
     button.setTitleText("GM按钮");
     return button;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "data/proto/proto_101.h"
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 #include "game/base/BaseView.h"
 
 namespace engine {
@@ -32,10 +34,14 @@ public:
     static constexpr float kRowStep = 50;
     static constexpr int kPerRow = 7;
     static constexpr float kResultWidth = 900;
+    static constexpr engine::Color kTitleColor{255, 249, 226};
 
     void init() override;
     /// The server's answer, or a client command's, as rich text; empties the input.
     void showResult(std::string_view text);
+
+    /// A button of the console's or the editor's lists, anchored at its lower left, made titled "GM按钮".
+    static engine::Button& createBtn(engine::Node& parent, engine::Size size, engine::Color titleColor);
 
     /// The commands by group, as the buttons show them: server entries first, then the client's and the two built-ins.
     static std::vector<proto::U10101::Command> allCommands(const std::vector<proto::U10101::Command>& server);
@@ -47,7 +53,9 @@ private:
     void createFristBtn();
     void createSecondBtn(const std::string& group);
     void pressCommand(const std::string& name);
-    engine::Button& createBtn(engine::Node& parent);
+    engine::Button& createBtn(engine::Node& parent) {
+        return createBtn(parent, {kButtonWidth, kButtonHeight}, kTitleColor);
+    }
     void sendCmd();
     void showHisCmd();
     void closeGMFrame();

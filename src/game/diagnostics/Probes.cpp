@@ -16,17 +16,12 @@
 #include "game/scene/SceneCtl.h"
 #include "sys/Globals.h"
 #include "util/MathUtil.h"
+#include "util/ScriptProfiler.h"
 
 namespace game::ptester {
 namespace {
 
 constexpr double kMillisecondsPerSecond = 1000;
-
-double processorSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 }  // namespace
 
@@ -42,9 +37,9 @@ std::string line(double totalSeconds, int64_t count) {
 std::vector<std::string> run(int64_t count, std::initializer_list<Probe> probes) {
     std::vector<std::string> lines;
     for (const Probe& probe : probes) {
-        const double began = processorSeconds();
+        const double began = util::ScriptProfiler::processorSeconds();
         exec(count, probe);
-        lines.push_back(line(processorSeconds() - began, count));
+        lines.push_back(line(util::ScriptProfiler::processorSeconds() - began, count));
         engine::logInfo("{}", lines.back());
     }
     return lines;

@@ -14,8 +14,8 @@
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "native/Profiler.h"
 #include "support/InGame.h"
-#include "sys/Scope.h"
 #include "sys/LayerManager.h"
+#include "sys/Scope.h"
 
 namespace game {
 namespace {
