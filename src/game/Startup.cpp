@@ -33,6 +33,7 @@
 #include "sys/PoolManager.h"
 #include "sys/RunValue.h"
 #include "sys/Runtime.h"
+#include "util/ScriptProfiler.h"
 
 namespace game {
 namespace {
@@ -129,6 +130,7 @@ void Startup::preload() {
     sys::CSpriteManager::instance->suspendWhile(
         [] { return globals.TEST && GameState::instance->isIn(GameState::State::PLAY); });
     sys::ModuleManager::instance->loadAllModule(kResidentModules, kModuleOrder);
+    util::ScriptProfiler::instance().init();  // a developer's build may set it running from the start
     engine::logInfo("preload end");
 }
 

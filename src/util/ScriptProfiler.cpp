@@ -57,6 +57,7 @@ void ScriptProfiler::start() {
     _REPORTS_BY_TITLE.clear();
     _DELAYS.clear();
     _STARTIME = clock();
+    keepsSlowCalls = onWindows();
     hooked = true;
 }
 
@@ -76,7 +77,7 @@ void ScriptProfiler::leave(std::string_view name, std::string_view source, int l
     // One pending entry a function: a nested call of the same function has taken it, and the outer return adds none.
     if (report.calltime <= 0) return;
     const double spent = now - report.calltime;
-    if (onWindows() && spent >= _delayTime) _DELAYS.push_back({spent, report.title});
+    if (keepsSlowCalls && spent >= _delayTime) _DELAYS.push_back({spent, report.title});
     report.totaltime += spent;
     report.calltime = 0;
 }
@@ -117,7 +118,7 @@ std::string ScriptProfiler::stop() {
     engine::logInfo("{}", path.string());
     engine::logInfo("slow calls: {}", _DELAYS.size());
     try {
-        engine::appendToFile(path, reportText(total, onWindows()));
+        engine::appendToFile(path, reportText(total, keepsSlowCalls));
     } catch (const std::exception& error) {
         engine::logWarning("no call-time report written: {}", error.what());
     }

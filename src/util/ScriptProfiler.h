@@ -55,6 +55,8 @@ public:
     std::function<double()> clock;
     bool _isRunning = false;
     double _delayTime = 0.03;
+    /// Whether slow calls are listed: on Windows only, as `start` finds.
+    bool keepsSlowCalls = false;
 
     /// Read by every probe.
     static inline bool hooked = false;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Strings.h"
+#include "engine/io/Files.h"
+#include "support/TempDir.h"
 #include "util/ScriptProfiler.h"
 
 namespace util {
@@ -64,10 +66,29 @@ TEST_F(Profiler, ACallThatWasRunningAtTheStartHasNoMeanAndOneRunningAtTheStopNoT
         << "no division by 0";
 }
 
-TEST_F(Profiler, SlowCallsAreListedOnlyWhereThePlatformKeepsThem) {
+TEST_F(Profiler, SlowCallsAreListedLongestFirstOnlyWhereThePlatformKeepsThem) {
     call("slow", 0.25);
     EXPECT_TRUE(profiler.delays().empty()) << "off Windows nothing is kept";
     EXPECT_THAT(profiler.reportText(1, true), StartsWith("\r\n====")) << "and no block is written";
+
+    profiler.start();
+    profiler.keepsSlowCalls = true;
+    call("quick", 0.01);
+    call("slow", 0.25);
+    call("slower", 0.5);
+    const std::string text = profiler.reportText(1, true);
+    EXPECT_THAT(text, StartsWith(fmt::format("==============执行时间大于=============0.03的函数\r\n"
+                                             "  1,  0.500, {} :\r\n  2,  0.250, {} :\r\n\r\n====",
+                                             ScriptProfiler::titleOf("slower", "Bag.cpp", 10),
+                                             ScriptProfiler::titleOf("slow", "Bag.cpp", 10))));
+}
+
+TEST(ProfileReport, AnExistingReportGrows) {
+    support::TempDir folder;
+    const auto path = folder.path() / "profile.txt";
+    engine::appendToFile(path, "one\r\n");
+    engine::appendToFile(path, "two\r\n");
+    EXPECT_EQ(engine::readFile(path), "one\r\ntwo\r\n");
 }
 
 TEST(ProfileProbe, AProbeReportsOnlyWhileTheProfilerRuns) {

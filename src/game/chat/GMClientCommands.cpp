@@ -58,20 +58,24 @@ void notice(std::string_view text) {
 
 /// The heap in use, which is what a full collection would leave: this client frees what it lets go of at once.
 double heapKilobytes() {
+#ifdef __GLIBC__
     return static_cast<double>(mallinfo2().uordblks) / kBytesPerKilobyte;
+#else
+    return 0;
+#endif
 }
 
-/// Collections have nothing to do here; the count is kept so that the report reads as the command says.
+/// Nothing waits to be collected here; each round hands the heap's free pages back to the system.
 void collect(int times) {
+#ifdef __GLIBC__
     for (int i = 0; i < times; ++i) malloc_trim(0);
+#else
+    (void)times;
+#endif
 }
 
 MainRoleVo* own() {
     return MainRoleVo::instance.get();
-}
-
-void refreshOwnLooks() {
-    if (MainRole* role = MainRole::instance.get()) role->updateLooks();
 }
 
 LivethingObj* ownFollower(FigureHandle Role::*which) {
@@ -79,45 +83,20 @@ LivethingObj* ownFollower(FigureHandle Role::*which) {
     return role ? (role->*which).get() : nullptr;
 }
 
-/// A skin of the own record; the figure shows it at once, and its followers take their models from the record at their
-/// next look.
-void setSkin(int ObjVo::*field, int skin) {
+/// Writes one of the own record's looks and announces it as the server's change would, so that the figure and its
+/// followers (the artefact, the pet, the child) take it on at once.
+void setOwn(int Attributes::*field, int value) {
     MainRoleVo* vo = own();
     if (!vo) return;
-    vo->*field = skin;
-    refreshOwnLooks();
+    const int64_t old = vo->*field;
+    vo->*field = value;
+    sys::fire(RoleInfoEvent::changeOf(field), NumberChange{value, old});
 }
 
-void setChildSkin(int skin) {
-    MainRoleVo* vo = own();
-    if (!vo) return;
-    vo->child_skin = skin;
-    MainRole* role = MainRole::instance.get();
-    if (role && !ownFollower(&Role::myChild) && skin > 0 && SceneCtl::instance) SceneCtl::instance->addChildSkin(*role);
-}
-
-/// The pet wears what the owner's record says for it, and its own record the same.
-void setPetLook(int ObjVo::*ownerField, int ObjVo::*petField, int look) {
-    if (own()) own()->*ownerField = look;
-    if (auto* pet = dynamic_cast<Role*>(ownFollower(&Role::pet))) {
-        pet->getVo().*petField = look;
-        pet->updateLooks();
-    }
-}
-
-void setFashion(int skin) {
-    MainRoleVo* vo = own();
-    if (!vo) return;
-    vo->skin_fashion = skin;
-    if (MainRole* role = MainRole::instance.get()) role->setResPath(skin);
-}
-
-void setBattleStatus(int status) {
-    MainRoleVo* vo = own();
-    if (!vo) return;
-    const int64_t old = vo->battle_status;
-    vo->battle_status = status;
-    sys::fire(RoleInfoEvent::changeOf(&Attributes::battle_status), NumberChange{status, old});
+/// The pet's own record wears it too, since the pet draws its weapon and wing from that.
+void setPetLook(int Attributes::*ownerField, int Attributes::*petField, int look) {
+    if (auto* pet = dynamic_cast<Role*>(ownFollower(&Role::pet))) pet->getVo().*petField = look;
+    setOwn(ownerField, look);
 }
 
 /// N copies of the own figure, each a few steps from the one before, with ids that no server gives.
@@ -175,16 +154,20 @@ using NumberCommand = std::function<void(int)>;
 /// The commands that take the first number of the line.
 const std::map<std::string_view, NumberCommand>& numberCommands() {
     static const std::map<std::string_view, NumberCommand> commands{
-        {"时装", setFashion},
-        {"坐骑", [](int skin) { setSkin(&ObjVo::skin_steed, skin); }},
-        {"龙魂", [](int skin) { setSkin(&ObjVo::skin_dragon_soul, skin); }},
-        {"神兵", [](int skin) { setSkin(&ObjVo::skin_weapon, skin); }},
-        {"翅膀", [](int skin) { setSkin(&ObjVo::skin_wing, skin); }},
-        {"法宝", [](int skin) { setSkin(&ObjVo::skin_fabao, skin); }},
-        {"孩子", setChildSkin},
-        {"宠物时装", [](int skin) { setSkin(&ObjVo::skin_pet, skin); }},
-        {"宠物神兵", [](int look) { setPetLook(&ObjVo::skin_pet_weapon, &ObjVo::skin_weapon, look); }},
-        {"宠物背饰", [](int look) { setPetLook(&ObjVo::skin_pet_wing, &ObjVo::skin_wing, look); }},
+        {"时装", [](int skin) { setOwn(&Attributes::skin_fashion, skin); }},
+        {"坐骑", [](int skin) { setOwn(&Attributes::skin_steed, skin); }},
+        {"龙魂",
+         [](int skin) {
+             setOwn(&Attributes::skin_dragon_soul, skin);
+             if (MainRole* role = MainRole::instance.get()) role->updateLooks();
+         }},
+        {"神兵", [](int skin) { setOwn(&Attributes::skin_weapon, skin); }},
+        {"翅膀", [](int skin) { setOwn(&Attributes::skin_wing, skin); }},
+        {"法宝", [](int skin) { setOwn(&Attributes::skin_fabao, skin); }},
+        {"孩子", [](int skin) { setOwn(&Attributes::child_skin, skin); }},
+        {"宠物时装", [](int skin) { setOwn(&Attributes::skin_pet, skin); }},
+        {"宠物神兵", [](int look) { setPetLook(&Attributes::skin_pet_weapon, &Attributes::skin_weapon, look); }},
+        {"宠物背饰", [](int look) { setPetLook(&Attributes::skin_pet_wing, &Attributes::skin_wing, look); }},
         {"称号",
          [](int title) {
              if (own()) own()->title = title;
@@ -204,7 +187,7 @@ const std::map<std::string_view, NumberCommand>& numberCommands() {
              GuideCtrl::instance->openPaintView(part == 0 ? PaintViewParam{}
                                                           : PaintViewParam{.isShow = true, .part = part});
          }},
-        {"战场状态", setBattleStatus},
+        {"战场状态", [](int status) { setOwn(&Attributes::battle_status, status); }},
         {"复制角色", copyRole},
         {"打印弱引用", recordRetention},
     };

@@ -2,6 +2,7 @@
 
 #include "data/cfg/GMClientConfig.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -22,7 +23,9 @@ constexpr std::string_view kCommonSheet = "res/newui/common.csprite";
 constexpr std::string_view kButtonFrame = "button1.png";
 constexpr float kTitleSize = 16;
 constexpr float kResultFontSize = 18;
+/// The report goes to the writable folder on every platform; the profiler keeps only the file's name.
 constexpr std::string_view kProfileFiles = "lprof_%s.out";
+constexpr std::string_view kPhoneProfileFiles = "/sdcard/lprof_%s.out";
 
 /// The profiler runs for the whole program, across restarts.
 bool profilerRunning = false;
@@ -150,7 +153,8 @@ void GMView::sendCmd() {
             native::Profiler::stop();
         } else {
             engine::logInfo("打开分析");
-            native::Profiler::start(kProfileFiles);
+            const bool onWindows = engine::Device::instance->getPlatform() == engine::Platform::Windows;
+            native::Profiler::start(onWindows ? kProfileFiles : kPhoneProfileFiles);
         }
         profilerRunning = !profilerRunning;
         return;

@@ -4,7 +4,6 @@
 #include <coroutine>
 #include <ctime>
 #include <exception>
-#include <list>
 #include <map>
 #include <optional>
 #include <utility>
@@ -190,9 +189,6 @@ std::vector<std::string> ptester_table() {
         list.push_back(i);
         keyed[fmt::format("c{}", i)] = i;
     }
-    std::map<int64_t, int64_t> growing;
-    for (int i = 1; i <= kEntries; ++i) growing[i] = i;
-    std::list<int64_t> appended(list.begin(), list.end());
     return ptester::run(kTableCount, {[&](int64_t) {
                                           for (const int64_t each : list) sink = static_cast<double>(each);
                                       },
@@ -200,12 +196,13 @@ std::vector<std::string> ptester_table() {
                                           for (const auto& [key, each] : keyed) sink = static_cast<double>(each);
                                       },
                                       [&](int64_t i) {
-                                          appended.push_back(i + kEntries);
-                                          if (!appended.empty()) appended.pop_front();
+                                          list.push_back(i + kEntries);
+                                          // The element at the call's index, counted from 1, when there is one.
+                                          if (static_cast<size_t>(i) <= list.size()) list.erase(list.begin() + (i - 1));
                                       },
                                       [&](int64_t i) {
-                                          growing[i + kEntries] = i;
-                                          growing.erase(i);
+                                          keyed[std::to_string(i + kEntries)] = i;
+                                          keyed.erase(std::to_string(i));
                                       }});
 }
 

@@ -4,6 +4,7 @@
 #include "data/proto/proto_101.h"
 #include "engine/ui/TextField.h"
 #include "game/notice/NoticeEvent.h"
+#include "game/weather/WeatherCtrl.h"
 #include "support/InGame.h"
 #include "sys/Scope.h"
 
@@ -75,9 +76,16 @@ TEST_F(GMConfigEditor, ASaveStoresAValueOfTheFieldsShapeAndRefusesAnyOtherSilent
     field("fastInput").setString("frame_interval");
     press("Button_2_0");
     field("inputText").setString("7");
+    // A timed weather that only a rebuild of the map's weather takes away.
+    WeatherCtrl::instance->ceckWeather({{.kind = config::Weather::Kind::Rain, .id = 1, .seconds = 600}});
+    const auto timed = [] {
+        return std::ranges::count_if(WeatherCtrl::instance->getSchedule(), [](const auto& entry) { return !entry.isDaily; });
+    };
+    ASSERT_EQ(timed(), 1);
     press("Button_2");
     EXPECT_EQ(firstRain().frame_interval, 7);
     EXPECT_EQ(lastNotice(), "修改配置表WeatherData成功");
+    EXPECT_EQ(timed(), 0) << "the current map's weather is built again";
 
     notices.clear();
     for (const char* refused : {"2.5", "七", "{7}", "0x7fffffffff"}) {
@@ -99,9 +107,12 @@ TEST_F(GMConfigEditor, ASaveStoresAValueOfTheFieldsShapeAndRefusesAnyOtherSilent
     EXPECT_EQ(firstRain().random_density.most, 9) << "nothing of a refused literal is stored";
 
     press("valueList6");  // eff_id, a list
+    field("inputText").setString("{20005, 20006, 20005}");
+    press("Button_2");
+    EXPECT_EQ(firstRain().eff_id, std::vector<int>({20005, 20006, 20005}));
     field("inputText").setString("{1, 2.5}");
     press("Button_2");
-    EXPECT_NE(firstRain().eff_id, std::vector<int>({1, 2}));
+    EXPECT_EQ(firstRain().eff_id, std::vector<int>({20005, 20006, 20005}));
 }
 
 TEST_F(GMConfigEditor, ReopeningShowsTheTableNamesAgainWithNothingChosen) {

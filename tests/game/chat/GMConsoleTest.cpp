@@ -139,6 +139,13 @@ TEST_F(GMConsole, TheLastPressedButtonDecidesAndAClientCommandSendsNothing) {
     send("C-跳跃调整 1 2");
     EXPECT_EQ(JumpMaxDis, 50) << "without its three numbers the setting stays";
     EXPECT_EQ(textOf("GMPanelUI/gmResultText"), Commands::kNumbersMissing);
+    pressClientCommand("C-坐骑");
+    const int steed = roleVo().skin_steed;
+    send("C-坐骑");
+    EXPECT_EQ(roleVo().skin_steed, steed) << "a look without its number stays";
+    EXPECT_EQ(textOf("GMPanelUI/gmResultText"), Commands::kNumbersMissing);
+    send("C-坐骑 2");
+    EXPECT_EQ(roleVo().skin_steed, 2);
 
     pressClientCommand("C-查找物品");
     send("C-查找物品 没有这种东西");
@@ -164,6 +171,13 @@ TEST_F(GMConsole, CopiesOfTheOwnFigureTakeIdsThatNoServerGives) {
     tick();
     const auto ids = copies();
     ASSERT_EQ(ids.size(), before + 3);
+    engine::Vec2 from{static_cast<float>(roleVo().x), static_cast<float>(roleVo().y)};
+    for (size_t i = before; i < ids.size(); ++i) {
+        const engine::Vec2 at = figures().getObjByRid(ids[i])->getPixelPos();
+        EXPECT_LE(std::abs(at.x - from.x), 300);
+        EXPECT_LE(std::abs(at.y - from.y), 300);
+        from = at;
+    }
     const uint32_t k = ids[before].low;
     EXPECT_THAT(std::vector(ids.begin() + static_cast<long>(before), ids.end()),
                 ElementsAre(Int64{k, k}, Int64{k + 1, k + 1}, Int64{k + 2, k + 2}));
