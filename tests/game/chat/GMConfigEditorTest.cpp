@@ -79,7 +79,8 @@ TEST_F(GMConfigEditor, ASaveStoresAValueOfTheFieldsShapeAndRefusesAnyOtherSilent
     // A timed weather that only a rebuild of the map's weather takes away.
     WeatherCtrl::instance->ceckWeather({{.kind = config::Weather::Kind::Rain, .id = 1, .seconds = 600}});
     const auto timed = [] {
-        return std::ranges::count_if(WeatherCtrl::instance->getSchedule(), [](const auto& entry) { return !entry.isDaily; });
+        return std::ranges::count_if(WeatherCtrl::instance->getSchedule(),
+                                     [](const auto& entry) { return !entry.isDaily; });
     };
     ASSERT_EQ(timed(), 1);
     press("Button_2");

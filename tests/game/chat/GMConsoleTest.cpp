@@ -10,6 +10,7 @@
 #include "game/notice/NoticeEvent.h"
 #include "game/scene/SceneConst.h"
 #include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/Role.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "native/Profiler.h"
@@ -182,6 +183,19 @@ TEST_F(GMConsole, CopiesOfTheOwnFigureTakeIdsThatNoServerGives) {
     EXPECT_THAT(std::vector(ids.begin() + static_cast<long>(before), ids.end()),
                 ElementsAre(Int64{k, k}, Int64{k + 1, k + 1}, Int64{k + 2, k + 2}));
     EXPECT_FALSE(hasSent<P10102>());
+}
+
+TEST_F(GMConsole, ALookReachesTheFigureAndItsFollowersAsTheServersChangeWould) {
+    openWithClientCommands();
+    ASSERT_FALSE(role().myChild);
+    pressClientCommand("C-孩子");
+    send("C-孩子 8501");
+    advance(0.5);
+    ASSERT_TRUE(role().myChild);
+    EXPECT_EQ(role().myChild->getVo().resId, 8501);
+    pressClientCommand("C-称号");
+    send("C-称号 20000");
+    EXPECT_EQ(roleVo().title, 20000);
 }
 
 TEST_F(GMConsole, HidingTheHudHidesTheConsoleWithItAndTheBuiltInsNeedNoButton) {
