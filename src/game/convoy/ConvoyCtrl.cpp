@@ -35,7 +35,8 @@ void ConvoyCtrl::init() {
     listen(GameEvent::CROSS_DAY_EVENT, &ConvoyCtrl::crossDay);
 }
 
-// The state ------------------------------------------------------------------------------------------------------------
+// The state
+// ------------------------------------------------------------------------------------------------------------
 
 bool ConvoyCtrl::getConvoyStatus() const {
     return _convoyData && _convoyData->timeout != 0;
@@ -70,7 +71,9 @@ void ConvoyCtrl::mainUIopen() {
     }
     if (_isContinue) {
         _isContinue = false;
-        openView();
+        // The role of the new map is still to come, or just made where the server put it: only the map counts, and
+        // the role's first change of state outside the start area closes the window again.
+        if (MapCtl::instance->curId() == config::escortRoad().start_scene) showView();
     }
 }
 
@@ -78,7 +81,8 @@ void ConvoyCtrl::crossDay() {
     getConvoyInfo();
 }
 
-// The window -----------------------------------------------------------------------------------------------------------
+// The window
+// -----------------------------------------------------------------------------------------------------------
 
 bool ConvoyCtrl::canOpenView() const {
     const std::optional<engine::Vec2> rolePos =
@@ -87,7 +91,10 @@ bool ConvoyCtrl::canOpenView() const {
 }
 
 void ConvoyCtrl::openView() {
-    if (!canOpenView()) return;
+    if (canOpenView()) showView();
+}
+
+void ConvoyCtrl::showView() {
     ConvoyMainView& window = view<ConvoyMainView>();
     if (window.isOpen() || window.isLoading()) return;
     window.open();
@@ -99,16 +106,17 @@ void ConvoyCtrl::roleStatusChange() {
     if ((window.isOpen() || window.isLoading()) && !canOpenView()) window.close();
 }
 
-// The road -------------------------------------------------------------------------------------------------------------
+// The road
+// -------------------------------------------------------------------------------------------------------------
 
 void ConvoyCtrl::findConvoyWay() {
     const config::EscortRoad& road = config::escortRoad();
     const std::optional<engine::Vec2> end = convoy::findNpcPos(road.end_scene, road.end_npc);
     if (!end) return;
-    OperateCtl::instance->doFindWayToScenePos(road.end_scene, *end,
-                                              {.useFlyShoes = false, .callback = [] {
-                                                   if (ConvoyCtrl::instance) ConvoyCtrl::instance->submitConvoy();
-                                               }});
+    OperateCtl::instance->doFindWayToScenePos(road.end_scene, *end, {.useFlyShoes = false, .callback = [] {
+                                                                         if (ConvoyCtrl::instance)
+                                                                             ConvoyCtrl::instance->submitConvoy();
+                                                                     }});
 }
 
 void ConvoyCtrl::finConvoyStartWay() {
@@ -116,13 +124,14 @@ void ConvoyCtrl::finConvoyStartWay() {
     const config::EscortRoad& road = config::escortRoad();
     const std::optional<engine::Vec2> start = convoy::findNpcPos(road.start_scene, road.start_npc);
     if (!start) return;
-    OperateCtl::instance->doFindWayToScenePos(road.start_scene, *start,
-                                              {.useFlyShoes = true, .callback = [] {
-                                                   if (ConvoyCtrl::instance) ConvoyCtrl::instance->openView();
-                                               }});
+    OperateCtl::instance->doFindWayToScenePos(road.start_scene, *start, {.useFlyShoes = true, .callback = [] {
+                                                                             if (ConvoyCtrl::instance)
+                                                                                 ConvoyCtrl::instance->openView();
+                                                                         }});
 }
 
-// Requests -------------------------------------------------------------------------------------------------------------
+// Requests
+// -------------------------------------------------------------------------------------------------------------
 
 void ConvoyCtrl::getConvoyInfo() {
     sendGameNetProto(proto::P16901{});
@@ -155,7 +164,8 @@ void ConvoyCtrl::acceptConvoy() {
     sendGameNetProto(proto::P16900{});
 }
 
-// The end --------------------------------------------------------------------------------------------------------------
+// The end
+// --------------------------------------------------------------------------------------------------------------
 
 void ConvoyCtrl::syncConvoyResult(const proto::U16909& result) {
     if (result.escort_result == proto::U16909::kAbandoned) return showNotice(ConvoyTexts::kAbandoned);

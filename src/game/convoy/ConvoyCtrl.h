@@ -47,6 +47,8 @@ private:
     void syncConvoyInfo(const proto::U16902& record);
     void syncConvoyResult(const proto::U16909& result);
     void checkConvoyStatus(bool walk = true);
+    /// Opens the window wherever the role stands, and asks for a fresh record.
+    void showView();
     void mainUIopen();
     void roleStatusChange();
     void crossDay();

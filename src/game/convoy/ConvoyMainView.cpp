@@ -53,8 +53,7 @@ const std::optional<proto::U16902>& record() {
 
 /// The painting model's row of its still stand, or its fallback's.
 const config::ModelRow* standRow(int modelId) {
-    const auto key =
-        sys::PathDefine::getAnimKeyName(modelId, "stand", 1, ModelAnimName::AEROBAT);
+    const auto key = sys::PathDefine::getAnimKeyName(modelId, "stand", 1, ModelAnimName::AEROBAT);
     return key ? config::ModelData.model.find(*key) : nullptr;
 }
 
@@ -122,7 +121,8 @@ void ConvoyMainView::openViewCallBack() {
     listen(BagEvent::REMOVE_ITEM, &ConvoyMainView::onBagChange);
     _buyWaiting = false;
     get<engine::CheckBox>("autoBuyBox").setSelected(true);
-    for (size_t k = 0; k < kColors.size(); ++k) nested<ConvoyNPCItemView>(fmt::format("item{}", k + 1)).setData(kColors[k]);
+    for (size_t k = 0; k < kColors.size(); ++k)
+        nested<ConvoyNPCItemView>(fmt::format("item{}", k + 1)).setData(kColors[k]);
     setData();
     const config::ItemRow* token = tokenRow();
     setText("itemNameText", token ? token->name : "");
@@ -162,7 +162,8 @@ void ConvoyMainView::setData() {
         }
         const config::ModelRow* stand = standRow(row->model_id);
         still.setVisible(stand != nullptr);
-        if (stand) still.loadCSprite(sys::PathDefine::getAerobatPath(row->model_id), fmt::format("{}.png", stand->endFrame));
+        if (stand)
+            still.loadCSprite(sys::PathDefine::getAerobatPath(row->model_id), fmt::format("{}.png", stand->endFrame));
     }
 
     _curColor = held->escort_color;

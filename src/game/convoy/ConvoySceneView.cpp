@@ -72,7 +72,8 @@ void ConvoySceneView::tickWine() {
     _wineLeft -= 1;
     if (_wineLeft <= 0) return endWine();
     const int cooldown = config::escortRoad().bless_cd;
-    if (_wineMask) _wineMask->setPercentage(std::floor(static_cast<float>(_wineLeft) * 100 / static_cast<float>(cooldown)));
+    if (_wineMask)
+        _wineMask->setPercentage(std::floor(static_cast<float>(_wineLeft) * 100 / static_cast<float>(cooldown)));
 }
 
 void ConvoySceneView::endWine() {

@@ -110,11 +110,13 @@ void NoticeTipView::show(const NoticeTipCommand& command) {
         setVisible("type_" + std::to_string(group), group == static_cast<int>(shown));
     }
     showFrame(shown == Group::Rune);
-    // A result screen holds the prompt back until it closes, as it would stand over the result's buttons.
-    root().setVisible(!SettlementCtrl::isShowing());
+    // A result screen holds the prompt back until it closes, as it would stand over the result's buttons, and an
+    // escort for as long as it runs.
+    const bool heldBack = SettlementCtrl::isShowing() || isEscorting();
+    root().setVisible(!heldBack);
 
     _runeCountdown.stop();
-    if (shown != Group::Rune || SettlementCtrl::isShowing()) return;
+    if (shown != Group::Rune || heldBack) return;
     // The plain title for the first second, then the seconds left until the rune is put on by itself.
     setText("fuwenBtn", config::lang[NoticeTexts::kPutOn]);
     _runeCountdown.fromSeconds(
@@ -141,10 +143,16 @@ void NoticeTipView::onResultShowing() {
     root().setVisible(false);
 }
 
-void NoticeTipView::checkShowView() {
+bool NoticeTipView::isEscorting() {
     // A result screen that a restart closes tells of it while the escort's controller may be gone already.
-    const bool escorting = ConvoyCtrl::instance && ConvoyCtrl::instance->getConvoyStatus();
-    root().setVisible(_command && !escorting && !SettlementCtrl::isShowing());
+    return ConvoyCtrl::instance && ConvoyCtrl::instance->getConvoyStatus();
+}
+
+void NoticeTipView::checkShowView() {
+    const bool wasHidden = !root().isVisible();
+    root().setVisible(_command && !isEscorting() && !SettlementCtrl::isShowing());
+    // A rune held back by the escort starts its count once the prompt shows again.
+    if (wasHidden && root().isVisible() && _command) show(*_command);
 }
 
 void NoticeTipView::showFrame(bool isSmall) {

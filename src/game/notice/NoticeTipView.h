@@ -28,6 +28,7 @@ private:
     void openViewCallBack() override;
     void closeViewCallBack() override { _command.reset(); }
     void checkShowView();
+    static bool isEscorting();
     void onResultShowing();
     void showFrame(bool isSmall);
     bool isTicked(std::string_view box) const;

@@ -52,26 +52,25 @@ void TreasureMapCtrl::findWay(bool useFlyShoes) {
     if (!spot) return;
     const engine::Vec2 target{static_cast<float>(spot->x), static_cast<float>(spot->y)};
     OperateCtl::instance->doFindWayToScenePos(
-        static_cast<int>(spot->map_id), target, {.useFlyShoes = useFlyShoes, .callback = [useFlyShoes] {
-            TreasureMapCtrl& self = *TreasureMapCtrl::instance;
-            self.view<TreasureMapView>().close();
-            if (!useFlyShoes) return self.beginTreasure();
-            // After a flight the role lands first.
-            if (self._timerId != 0) sys::Scope::removeTimer(self._timerId);
-            self._timerId = self.addTimer(kAfterFlightMs, [] { TreasureMapCtrl::instance->beginTreasure(); });
-        }});
+        static_cast<int>(spot->map_id), target,
+        {.useFlyShoes = useFlyShoes, .callback = [useFlyShoes] {
+             TreasureMapCtrl& self = *TreasureMapCtrl::instance;
+             self.view<TreasureMapView>().close();
+             if (!useFlyShoes) return self.beginTreasure();
+             // After a flight the role lands first.
+             if (self._timerId != 0) sys::Scope::removeTimer(self._timerId);
+             self._timerId = self.addTimer(kAfterFlightMs, [] { TreasureMapCtrl::instance->beginTreasure(); });
+         }});
 }
 
 void TreasureMapCtrl::beginTreasure() {
     if (_timerId != 0) sys::Scope::removeTimer(_timerId);
     _timerId = 0;
     if (!MainRole::instance) return;
-    MainRole::instance->doGather(0, GatherParam::Custom{.time = kDigSeconds,
-                                                        .txt = config::lang[TreasureMapTexts::kDigging],
-                                                        .callback = [] {
-                                                            if (TreasureMapCtrl::instance)
-                                                                TreasureMapCtrl::instance->sendTreasure();
-                                                        }});
+    MainRole::instance->doGather(
+        0, GatherParam::Custom{.time = kDigSeconds, .txt = config::lang[TreasureMapTexts::kDigging], .callback = [] {
+                                   if (TreasureMapCtrl::instance) TreasureMapCtrl::instance->sendTreasure();
+                               }});
 }
 
 void TreasureMapCtrl::sendTreasure() {
@@ -84,8 +83,9 @@ void TreasureMapCtrl::onTreasureResult(const proto::U30204& result) {
         NoticeCtrl::instance->showEff("find_treasure", {.effectId = kBannerEffect, .fadeSeconds = kBannerFadeSeconds});
         // An outcome that the table lacks still shows the screen, with nothing on it.
         const config::DigGoods* goods = config::findDigGoods(result.id);
-        sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
-                  SettlementRecord{.viewType = SettlementType::treasure, .list = goods ? goods->gain : config::Gains{}});
+        sys::fire(
+            SettlementEvent::OPEN_SETTLEMENT_VIEW,
+            SettlementRecord{.viewType = SettlementType::treasure, .list = goods ? goods->gain : config::Gains{}});
     } else {
         NoticeCtrl::instance->showEff("find_monster", {.effectId = kBannerEffect, .fadeSeconds = kBannerFadeSeconds});
         OperateCtl::instance->doHang();

@@ -79,7 +79,8 @@ void TreasureMapView::setXunBaoBtnTxt() {
     const std::optional<proto::U30202> held = spot();
     _digsHere = held && MainRole::instance &&
                 treasure::isAtSpot(*held, MainRole::instance->getPixelPos(), config::DigData.treasure.pos_err.value);
-    button("xunbao_btn").setTitleText(config::lang[_digsHere ? TreasureMapTexts::kDigHere : TreasureMapTexts::kGoThere]);
+    button("xunbao_btn")
+        .setTitleText(config::lang[_digsHere ? TreasureMapTexts::kDigHere : TreasureMapTexts::kGoThere]);
 }
 
 void TreasureMapView::setMapContainer() {
@@ -94,12 +95,12 @@ void TreasureMapView::setMapContainer() {
         const engine::Vec2 at{tile.col * kTileSize - (visible.width - box.width) / 2 + kExcerptShift,
                               tile.row * kTileSize - (visible.height - box.height) / 2};
         scope().loadAsset(tile.url, guard([this, at](engine::Sheet* sheet) {
-            if (!sheet || !sheet->getSpriteFrame(engine::Sheet::kDefaultFrame)) return;
-            auto& piece = node("map_container").add<engine::Sprite>();
-            piece.setSpriteFrame(*sheet->getSpriteFrame(engine::Sheet::kDefaultFrame));
-            piece.setAnchorPoint({0, 0});
-            piece.setPosition(at);
-        }));
+                              if (!sheet || !sheet->getSpriteFrame(engine::Sheet::kDefaultFrame)) return;
+                              auto& piece = node("map_container").add<engine::Sprite>();
+                              piece.setSpriteFrame(*sheet->getSpriteFrame(engine::Sheet::kDefaultFrame));
+                              piece.setAnchorPoint({0, 0});
+                              piece.setPosition(at);
+                          }));
     }
 }
 

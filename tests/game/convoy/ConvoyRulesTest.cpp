@@ -1,8 +1,7 @@
-#include "game/convoy/ConvoyRules.h"
-
 #include <gtest/gtest.h>
 
 #include "data/cfg/RoleLevData.h"
+#include "game/convoy/ConvoyRules.h"
 #include "support/ShippedTables.h"
 
 namespace game::convoy {

@@ -26,6 +26,7 @@
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/settlement/SettlementTexts.h"
+#include "game/shop/ShopCtrl.h"
 #include "support/InGame.h"
 #include "support/Items.h"
 #include "sys/Time.h"
@@ -48,9 +49,11 @@ protected:
     void SetUp() override {
         InGame::SetUp();
         setAttr("role_lev", kLevel);
+        receive(support::bagOf({}));
         _scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL,
                       [this](const ChannelNotice& notice) { _notices.push_back(notice.contens); });
-        _scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE, [this](const AtomNotice& notice) { _notices.push_back(notice.atom); });
+        _scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE,
+                      [this](const AtomNotice& notice) { _notices.push_back(notice.atom); });
     }
     void TearDown() override {
         _scope.end();
@@ -98,6 +101,7 @@ protected:
 TEST_F(Escort, TheWindowOpensNearTheStartOnlyAndClosesOnceTheRoleLeavesIt) {
     changeScene(road().start_scene, startPoint() + engine::Vec2{250, 0});
     settle();
+    peer().clearSent();
     ConvoyCtrl::instance->openView();
     settle();
     EXPECT_FALSE(isOpen(kWindow));
@@ -171,15 +175,21 @@ TEST_F(Escort, AnUpgradeShortOfTokensBuysThemAndTriesOnceMoreWhenTheyCome) {
 
     peer().clearSent();
     tap("nextBtn");
+    tap("nextBtn");
     tap("upColorBtn");
-    receive(proto::U16003{2, {support::itemEntry(900, kToken, 2)}});
-    receive(proto::U16003{2, {support::itemEntry(900, kToken, 3)}});
+    EXPECT_EQ(ShopCtrl::instance->quickData()->hasNum, 1);
+    receive(proto::U16003{2, {support::itemEntry(900, kToken, 4)}});
     settle();
-    EXPECT_EQ(sent<proto::P16903>().color, 5) << "one retry, on the first bag change";
-    EXPECT_EQ(countSent<proto::P16903>(), 1);
+    EXPECT_EQ(ShopCtrl::instance->quickData()->hasNum, 4) << "still short, the retry buys again";
+    receive(proto::U16003{2, {support::itemEntry(900, kToken, 6)}});
+    settle();
+    EXPECT_FALSE(hasSent<proto::P16903>()) << "but one retry is all";
+    tap("upColorBtn");
+    EXPECT_EQ(sent<proto::P16903>().color, 6);
 
     peer().clearSent();
-    tap("nextBtn");
+    receive(proto::U16003{2, {support::itemEntry(900, kToken, 2)}});
+    settle();
     tap("autoBuyBox");
     takeNotices();
     tap("upColorBtn");
@@ -190,9 +200,9 @@ TEST_F(Escort, AnUpgradeShortOfTokensBuysThemAndTriesOnceMoreWhenTheyCome) {
 TEST_F(Escort, AStartBelowTheTopOutsideThePeriodAsksTwice) {
     openAtStart(3);
     tap("Button_11");
-    EXPECT_THAT(textOf("PopMsgUI/contentPanel"), testing::HasSubstr(config::lang[ConvoyTexts::kNotDoubled]));
+    EXPECT_THAT(screenText(), testing::HasSubstr(config::lang[ConvoyTexts::kNotDoubled]));
     tap("sureBtn");
-    EXPECT_THAT(textOf("PopMsgUI/contentPanel"), testing::HasSubstr(config::lang[ConvoyTexts::kNotTopColor]));
+    EXPECT_THAT(screenText(), testing::HasSubstr(config::lang[ConvoyTexts::kNotTopColor]));
     EXPECT_FALSE(hasSent<proto::P16904>());
     tap("sureBtn");
     EXPECT_EQ(countSent<proto::P16904>(), 1);
@@ -349,11 +359,19 @@ TEST_F(Escort, AnAbandonedEscortOnlySaysSo) {
 
 TEST_F(Escort, AContinueOpensTheWindowAtTheNextArrivalOnTheStartMap) {
     record(3, 0, 0, 1);
+    changeScene(road().start_scene, startPoint() + engine::Vec2{100, 0});
+    settle();
+    EXPECT_FALSE(isOpen(kWindow)) << "arriving alone opens nothing";
+
+    changeScene(1001);
+    settle();
     ConvoyCtrl::instance->acceptConvoy();
     EXPECT_TRUE(hasSent<proto::P16900>());
-    changeScene(road().start_scene, startPoint() + engine::Vec2{600, 0});
+    changeScene(road().start_scene, startPoint() + engine::Vec2{100, 0});
     settle();
-    EXPECT_TRUE(isOpen(kWindow)) << "only the map counts before the role exists";
+    EXPECT_TRUE(isOpen(kWindow));
+
+    role().setLayerPos(startPoint() + engine::Vec2{600, 0});
     sys::fire(RoleStatusEvent::RoleStatusChange, LtStateType::STAND);
     settle();
     EXPECT_FALSE(isOpen(kWindow)) << "far from the start, the first change of state closes it";

@@ -21,7 +21,9 @@ protected:
     /// A spot on the role's map, this far from where the role stands.
     static proto::U30202 spotBeside(engine::Vec2 offset) {
         const engine::Vec2 at = role().getPixelPos() - offset;
-        return {.map_id = static_cast<uint32_t>(kFirstMap), .x = static_cast<uint32_t>(at.x), .y = static_cast<uint32_t>(at.y)};
+        return {.map_id = static_cast<uint32_t>(kFirstMap),
+                .x = static_cast<uint32_t>(at.x),
+                .y = static_cast<uint32_t>(at.y)};
     }
     void showSpot(const proto::U30202& spot) {
         receive(spot);
@@ -90,7 +92,7 @@ TEST_F(TreasureMap, ATreasureOpensTheResultAndAMonsterStartsTheFight) {
     receive(proto::U30204{.res = proto::U30204::kDug, .id = 200});
     settle();
     ASSERT_TRUE(isOpen(kResult)) << "an outcome that the table lacks still ends the dig";
-    EXPECT_FALSE(isShown("Panel_1"));
+    EXPECT_FALSE(isShown("SettlementTreasuremapView/Panel_1"));
     tap("continueBtn");
 
     receive(proto::U30204{.res = proto::U30204::kDug, .id = proto::U30204::kMonster});

@@ -1,7 +1,7 @@
 // The escort: a painting of colour 3 to 6 that a role takes up at the start NPC, may raise for escort tokens, and
 // walks to the end NPC within the road's time. The server keeps the record, counts the day's escorts, takes the tokens,
-// shows the painting over the role by its `escort_status`, pays the experience at the end NPC, and fails an escort whose
-// time runs out. Other players, the made-up ones too, bless a running escort up to the road's limit.
+// shows the painting over the role by its `escort_status`, pays the experience at the end NPC, and fails an escort
+// whose time runs out. Other players, the made-up ones too, bless a running escort up to the road's limit.
 #include <algorithm>
 
 #include "data/cfg/ActivityConst.h"
@@ -154,7 +154,8 @@ class ConvoyFeature final : public GameFeature {
         // A made-up player passing by answers at once.
         const std::vector<MadeUpPlayer> made = madeUpPlayers(server(), player.role().srvId);
         if (made.empty()) return;
-        const MadeUpPlayer& who = made[madeUpSpread(player.role().id, book.blessCnt + 1, static_cast<uint32_t>(made.size()))];
+        const MadeUpPlayer& who =
+            made[madeUpSpread(player.role().id, book.blessCnt + 1, static_cast<uint32_t>(made.size()))];
         book.blessCnt += 1;
         player.notify(fmt::format("{}祝福了你的护送", who.name));
         tell(player);

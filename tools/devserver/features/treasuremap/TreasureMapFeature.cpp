@@ -79,7 +79,8 @@ class TreasureMapFeature final : public GameFeature {
         const RoleFeature& roles = server().feature<RoleFeature>();
         const engine::Vec2 at = server().feature<WorldFeature>().positionOf(player);
         const int err = config::DigData.treasure.pos_err.value;
-        const bool isThere = roles.get(player, "map_base_id") == spot.mapId && std::abs(at.x - static_cast<float>(spot.x)) <= err &&
+        const bool isThere = roles.get(player, "map_base_id") == spot.mapId &&
+                             std::abs(at.x - static_cast<float>(spot.x)) <= err &&
                              std::abs(at.y - static_cast<float>(spot.y)) <= err;
         if (!isThere) return player.notify("不在藏宝地点");
         if (loss().empty() || !bag().take(player, loss())) return player.notify("没有藏宝图");
