@@ -27,16 +27,14 @@ const sys::JumpRegistration kJump(2241, [] { ConvoyCtrl::instance->openView(); }
 
 void ConvoyCtrl::init() {
     registerGameNetCallback(&ConvoyCtrl::syncConvoyInfo);
-    // A robbery is the server's business; the client shows nothing of it.
-    registerGameNetCallback<proto::U16908>([] {});
+    registerGameNetCallback(&ConvoyCtrl::syncRobInfo);
     registerGameNetCallback(&ConvoyCtrl::syncConvoyResult, MessageReach::Result);
     listen(GameEvent::MAIN_UI_IS_OPEN, &ConvoyCtrl::mainUIopen);
     listen(RoleStatusEvent::RoleStatusChange, &ConvoyCtrl::roleStatusChange);
     listen(GameEvent::CROSS_DAY_EVENT, &ConvoyCtrl::crossDay);
 }
 
-// The state
-// ------------------------------------------------------------------------------------------------------------
+// The state -----------------------------------------------------------------------------------------------------------
 
 bool ConvoyCtrl::getConvoyStatus() const {
     return _convoyData && _convoyData->timeout != 0;
@@ -81,8 +79,7 @@ void ConvoyCtrl::crossDay() {
     getConvoyInfo();
 }
 
-// The window
-// -----------------------------------------------------------------------------------------------------------
+// The window ----------------------------------------------------------------------------------------------------------
 
 bool ConvoyCtrl::canOpenView() const {
     const std::optional<engine::Vec2> rolePos =
@@ -106,8 +103,7 @@ void ConvoyCtrl::roleStatusChange() {
     if ((window.isOpen() || window.isLoading()) && !canOpenView()) window.close();
 }
 
-// The road
-// -------------------------------------------------------------------------------------------------------------
+// The road ------------------------------------------------------------------------------------------------------------
 
 void ConvoyCtrl::findConvoyWay() {
     const config::EscortRoad& road = config::escortRoad();
@@ -130,8 +126,7 @@ void ConvoyCtrl::finConvoyStartWay() {
                                                                          }});
 }
 
-// Requests
-// -------------------------------------------------------------------------------------------------------------
+// Requests ------------------------------------------------------------------------------------------------------------
 
 void ConvoyCtrl::getConvoyInfo() {
     sendGameNetProto(proto::P16901{});
@@ -164,8 +159,11 @@ void ConvoyCtrl::acceptConvoy() {
     sendGameNetProto(proto::P16900{});
 }
 
-// The end
-// --------------------------------------------------------------------------------------------------------------
+void ConvoyCtrl::syncRobInfo(const proto::U16908&) {
+    // A robbery is the server's business; the client shows nothing of it.
+}
+
+// The end -------------------------------------------------------------------------------------------------------------
 
 void ConvoyCtrl::syncConvoyResult(const proto::U16909& result) {
     if (result.escort_result == proto::U16909::kAbandoned) return showNotice(ConvoyTexts::kAbandoned);

@@ -45,6 +45,7 @@ private:
     void init() override;
 
     void syncConvoyInfo(const proto::U16902& record);
+    void syncRobInfo(const proto::U16908& robbery);
     void syncConvoyResult(const proto::U16909& result);
     void checkConvoyStatus(bool walk = true);
     /// Opens the window wherever the role stands, and asks for a fresh record.

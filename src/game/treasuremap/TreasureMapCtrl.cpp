@@ -67,10 +67,13 @@ void TreasureMapCtrl::beginTreasure() {
     if (_timerId != 0) sys::Scope::removeTimer(_timerId);
     _timerId = 0;
     if (!MainRole::instance) return;
-    MainRole::instance->doGather(
-        0, GatherParam::Custom{.time = kDigSeconds, .txt = config::lang[TreasureMapTexts::kDigging], .callback = [] {
-                                   if (TreasureMapCtrl::instance) TreasureMapCtrl::instance->sendTreasure();
-                               }});
+    MainRole::instance->doGather(0, GatherParam::Custom{.time = kDigSeconds,
+                                                        .txt = config::lang[TreasureMapTexts::kDigging],
+                                                        .callback = &TreasureMapCtrl::treasureFinishCallback});
+}
+
+void TreasureMapCtrl::treasureFinishCallback() {
+    if (instance) instance->sendTreasure();
 }
 
 void TreasureMapCtrl::sendTreasure() {

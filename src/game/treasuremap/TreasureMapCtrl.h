@@ -37,6 +37,8 @@ private:
     void onGetTreasurePos(const proto::U30202& spot);
     void onTreasureResult(const proto::U30204& result);
     void onDigNumUpdate(const proto::U30205& update);
+    /// The dig bar is full.
+    static void treasureFinishCallback();
     void sendTreasure();
 
     TreasureMapModel _model;

@@ -96,7 +96,7 @@ protected:
     sys::Scope _scope;
 };
 
-// The window --------------------------------------------------------------------------------------------------------
+// The window ----------------------------------------------------------------------------------------------------------
 
 TEST_F(Escort, TheWindowOpensNearTheStartOnlyAndClosesOnceTheRoleLeavesIt) {
     changeScene(road().start_scene, startPoint() + engine::Vec2{250, 0});
@@ -303,7 +303,7 @@ TEST_F(Escort, TheRoadToTheStartIsRefusedWhileEscorting) {
     EXPECT_TRUE(OperateCtl::instance->isFindingWay() || hasSent<proto::P12024>());
 }
 
-// What the escort holds ----------------------------------------------------------------------------------------------
+// What the escort holds -----------------------------------------------------------------------------------------------
 
 TEST_F(Escort, WhileEscortingNoDungeonBossFlightTaskJumpOrCommandTipTakesThePlayerOffTheRoad) {
     record(4, 600);
@@ -340,7 +340,7 @@ TEST_F(Escort, WhileEscortingNoDungeonBossFlightTaskJumpOrCommandTipTakesThePlay
     EXPECT_TRUE(role().isJump());
 }
 
-// Blessings and ends -------------------------------------------------------------------------------------------------
+// Blessings and ends --------------------------------------------------------------------------------------------------
 
 TEST_F(Escort, NobodyBlessesTheirOwnEscort) {
     ConvoyCtrl::instance->sendBless(roleVo().id);
