@@ -54,8 +54,7 @@ void ConvoyCtrl::syncConvoyInfo(const proto::U16902& record) {
 void ConvoyCtrl::checkConvoyStatus(bool walk) {
     if (!_mainUIStatus || !_convoyData) return;
     if (_convoyData->timeout == 0) return view<ConvoySceneView>().close();
-    if (!walk) return;
-    findConvoyWay();
+    if (walk) findConvoyWay();
     ConvoySceneView& panel = view<ConvoySceneView>();
     if (!panel.isOpen() && !panel.isLoading()) panel.open();
 }

@@ -77,6 +77,18 @@ TEST_F(TreasureMap, DiggingFillsTheBarForThreeSecondsAndThenSends) {
     EXPECT_TRUE(hasSent<proto::P30203>());
 }
 
+TEST_F(TreasureMap, GoingThereByEitherWayDigsOnArrival) {
+    for (const bool byFlyShoes : {false, true}) {
+        showSpot(spotBeside({160, 0}));
+        tap(byFlyShoes ? "feixie_btn" : "xunbao_btn");
+        EXPECT_FALSE(isOpen(kWindow));
+        runUntil([] { return role().isGather(); }, 5);
+        EXPECT_TRUE(role().isGather()) << byFlyShoes;
+        role().doStand();
+        settle();
+    }
+}
+
 TEST_F(TreasureMap, ATreasureOpensTheResultAndAMonsterStartsTheFight) {
     receive(proto::U30204{.res = 0, .id = 5});
     settle();
