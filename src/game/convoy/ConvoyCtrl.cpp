@@ -68,9 +68,9 @@ void ConvoyCtrl::mainUIopen() {
     }
     if (_isContinue) {
         _isContinue = false;
-        // The role of the new map is still to come, or just made where the server put it: only the map counts, and
-        // the role's first change of state outside the start area closes the window again.
-        if (MapCtl::instance->curId() == config::escortRoad().start_scene) showView();
+        // Before the new map's role exists only the map counts; the role's first change of state outside the start
+        // area closes the window again.
+        openView();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "data/cfg/ModelData.h"
 #include "data/cfg/TitleData.h"
 #include "engine/scene/Sprite.h"
+#include "engine/sheet/Sheet.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Text.h"
@@ -31,6 +32,7 @@
 #include "game/shop/ShopCtrl.h"
 #include "game/tips/TipCtrl.h"
 #include "sys/PathDefine.h"
+#include "sys/Scope.h"
 #include "util/ColorTools.h"
 #include "util/tools/RichTextTools.h"
 
@@ -40,8 +42,8 @@ namespace {
 const TemplateRegistration<ConvoyNPCItemView> kCard("game/convoy/ConvoyNPCItem");
 
 constexpr std::string_view kTitleSheet = "res/effect/title.csprite";
-/// The jump id of the escort window, which the tutorial hears of as it opens.
-constexpr int kEscortFunction = 2241;
+/// What the tutorial hears of as the escort window opens.
+constexpr int kEscortFunction = 2242;
 
 bool isDoubled() {
     return ActivityCtrl::instance->checkIsOpenByType(config::ACTIVITY::ACT_TYPE_CONVOY);
@@ -130,6 +132,7 @@ void ConvoyMainView::openViewCallBack() {
 }
 
 void ConvoyMainView::closeViewCallBack() {
+    _stills.reset();
     _buyWaiting = false;
     _lossData = nullptr;
 }
@@ -142,6 +145,8 @@ void ConvoyMainView::setData() {
     const config::EscortRoad& road = config::escortRoad();
     setText("concoyTimeText", std::to_string(std::max(0, road.times - held->play_times)));
 
+    // The sheets of the last redraw go, and with them any that has not come yet.
+    _stills = std::make_unique<sys::Scope>();
     for (size_t k = 0; k < kColors.size(); ++k) {
         const int color = kColors[k];
         const std::string slot = std::to_string(k + 1);
@@ -162,8 +167,12 @@ void ConvoyMainView::setData() {
         }
         const config::ModelRow* stand = standRow(row->model_id);
         still.setVisible(stand != nullptr);
-        if (stand)
-            still.loadCSprite(sys::PathDefine::getAerobatPath(row->model_id), fmt::format("{}.png", stand->endFrame));
+        if (!stand) continue;
+        const std::string sheet = sys::PathDefine::getAerobatPath(row->model_id);
+        const std::string frame = fmt::format("{}.png", stand->endFrame);
+        _stills->loadAsset(sheet, _stills->guard([&still, sheet, frame](engine::Sheet* loaded) {
+            if (loaded) still.loadCSprite(sheet, frame);
+        }));
     }
 
     _curColor = held->escort_color;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "game/base/BaseView.h"
 #include "game/base/UITemplate.h"
@@ -60,6 +61,8 @@ private:
     int _toColor = 0;
     const config::EscortUpgrade* _lossData = nullptr;
     bool _buyWaiting = false;  ///< Tokens were bought for the upgrade, which runs again once they are in the bag.
+    /// The still pictures' model sheets, held from one redraw to the next; a sheet that comes late draws nothing.
+    std::unique_ptr<sys::Scope> _stills;
 };
 
 }  // namespace game

@@ -54,6 +54,7 @@ void TreasureMapCtrl::findWay(bool useFlyShoes) {
     OperateCtl::instance->doFindWayToScenePos(
         static_cast<int>(spot->map_id), target,
         {.useFlyShoes = useFlyShoes, .callback = [useFlyShoes] {
+             if (!TreasureMapCtrl::instance) return;
              TreasureMapCtrl& self = *TreasureMapCtrl::instance;
              self.view<TreasureMapView>().close();
              if (!useFlyShoes) return self.beginTreasure();

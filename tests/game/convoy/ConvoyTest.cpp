@@ -3,20 +3,24 @@
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/EscortData.h"
 #include "data/cfg/Lang.h"
+#include "data/cfg/MapData.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_160.h"
 #include "data/proto/proto_168.h"
 #include "data/proto/proto_169.h"
 #include "data/proto/proto_204.h"
+#include "data/table/Table.h"
 #include "engine/scene/RadialProgress.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "game/GameEvent.h"
 #include "game/boss/BossMainCtrl.h"
 #include "game/convoy/ConvoyCtrl.h"
 #include "game/convoy/ConvoyRules.h"
 #include "game/convoy/ConvoyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenTexts.h"
+#include "game/main/MainEvent.h"
 #include "game/marry/MarryTokenTexts.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/operate/OperateCtl.h"
@@ -118,8 +122,13 @@ TEST_F(Escort, TheWindowOpensNearTheStartOnlyAndClosesOnceTheRoleLeavesIt) {
 }
 
 TEST_F(Escort, CardsTellTheCurrentPaintingsExperienceDoubledInThePeriod) {
+    std::vector<OpenedView> told;
+    _scope.listen(MainEvent::OPEN_VIEW, [&](const OpenedView& opened) { told.push_back(opened); });
     openAtStart(4);
     ASSERT_TRUE(isOpen(kWindow));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, 2);
+    EXPECT_EQ(told[0].id, Value(2242)) << "as the tutorial hears of it";
     const auto expLine = [](int color, bool doubled) {
         return config::lang.format(ConvoyTexts::kCardExp, convoy::escortExp(kLevel, color, doubled));
     };
@@ -132,7 +141,10 @@ TEST_F(Escort, CardsTellTheCurrentPaintingsExperienceDoubledInThePeriod) {
     EXPECT_EQ(textOf("concoyTimeText"), "3");
     shot("window");
 
-    tap("Button_1");
+    tap("Button_10");
+    EXPECT_THAT(screenText(), testing::HasSubstr(config::lang[ConvoyTexts::kRules]));
+    closeOpenedWindows();
+    if (isOpen(kWindow)) tap("Button_1");
     runDoubleEscort();
     ConvoyCtrl::instance->openView();
     settle();
@@ -300,7 +312,7 @@ TEST_F(Escort, TheRoadToTheStartIsRefusedWhileEscorting) {
 
     record(4, 0);
     ConvoyCtrl::instance->finConvoyStartWay();
-    EXPECT_TRUE(OperateCtl::instance->isFindingWay() || hasSent<proto::P12024>());
+    EXPECT_TRUE(OperateCtl::instance->isFindingWay() || hasSent<proto::P12024>()) << "off to the start";
 }
 
 // What the escort holds -----------------------------------------------------------------------------------------------
@@ -375,6 +387,54 @@ TEST_F(Escort, AContinueOpensTheWindowAtTheNextArrivalOnTheStartMap) {
     sys::fire(RoleStatusEvent::RoleStatusChange, LtStateType::STAND);
     settle();
     EXPECT_FALSE(isOpen(kWindow)) << "far from the start, the first change of state closes it";
+
+    changeScene(1001);
+    settle();
+    ConvoyCtrl::instance->acceptConvoy();
+    changeScene(road().start_scene, startPoint() + engine::Vec2{600, 0});
+    settle();
+    EXPECT_FALSE(isOpen(kWindow)) << "landing far from the start";
+}
+
+TEST_F(Escort, TheRoadToTheStartOpensTheWindowOnArrivalWithinTheStartArea) {
+    // On the road that passes the keeper.
+    changeScene(road().start_scene, engine::Vec2{7640, 5100});
+    settle();
+    record(3);
+    ConvoyCtrl::instance->finConvoyStartWay();
+    runUntil([] { return isOpen(kWindow); }, 10);
+    EXPECT_TRUE(isOpen(kWindow));
+    tap("Button_1");
+
+    // An NPC that stands away from the start point leads to no window.
+    for (config::NpcPlacement& npc : config::edit(config::MapData).npc[road().start_scene]) {
+        if (npc.npc_id == road().start_npc) npc = {.npc_id = npc.npc_id, .x = 7300, .y = 4500};
+    }
+    ConvoyCtrl::instance->finConvoyStartWay();
+    runUntil([] { return !OperateCtl::instance->isFindingWay(); }, 10);
+    settle();
+    EXPECT_LT(role().getPixelPos().distance({7300, 4500}), 40) << "arrived";
+    EXPECT_FALSE(isOpen(kWindow));
+}
+
+TEST_F(Escort, ANewDayAsksForTheRecord) {
+    peer().clearSent();
+    sys::fire(GameEvent::CROSS_DAY_EVENT, 1, 2);
+    EXPECT_TRUE(hasSent<proto::P16901>());
+}
+
+/// A client logged in whose main screen has not opened yet.
+class EscortBeforePlay : public support::LoggedIn {};
+
+TEST_F(EscortBeforePlay, ARecordBeforeTheMainScreenWaitsForIt) {
+    receive(
+        proto::U16902{.escort_color = 4, .timeout = static_cast<uint32_t>(sys::Time::instance->getServerTime() + 600)});
+    settle();
+    EXPECT_FALSE(isOpen(kPanel));
+    enterWorld({{"role_lev", kLevel}});
+    settle();
+    EXPECT_TRUE(isOpen(kPanel));
+    EXPECT_TRUE(OperateCtl::instance->isFindingWay());
 }
 
 }  // namespace
