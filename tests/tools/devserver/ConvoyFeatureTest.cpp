@@ -3,6 +3,7 @@
 #include "data/cfg/MapData.h"
 #include "data/cfg/RoleLevData.h"
 #include "data/proto/proto_100.h"
+#include "data/proto/proto_130.h"
 #include "data/proto/proto_169.h"
 #include "devserver/bag/BagFeature.h"
 
@@ -62,6 +63,11 @@ TEST_F(ServerEscort, AnEscortStartsAtTheKeeperAndPaysAtTheDealer) {
     EXPECT_EQ(result.exp, base * config::EscortData.DATA1.at(3).exp_param / 1000);
     EXPECT_EQ(ann.take<U16902>().timeout, 0u);
     EXPECT_EQ(escortStatus(ann), 0);
+
+    ann.takeAll<U13001>();
+    ann.send(P16900{});
+    EXPECT_EQ(ann.take<U13001>().map_base_id, static_cast<uint32_t>(road().start_scene))
+        << "another escort starts at the keeper";
 }
 
 TEST_F(ServerEscort, RaisingTakesTokensAndRefusesWhatTheTableLacks) {

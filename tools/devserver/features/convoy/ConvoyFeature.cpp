@@ -55,9 +55,10 @@ class ConvoyFeature final : public GameFeature {
     }
 
     void onEnterPlay(Session& player) override {
-        // An escort outlives a new login, and so does its painting over the role.
+        // An escort outlives a new login, and so does its painting over the role; one that ran out meanwhile ends at
+        // the next tick. A role that never escorted is left alone, whose attributes are not made yet.
         const EscortBook& book = bookOf(player);
-        roles().setQuietly(player, "escort_status", book.timeout != 0 ? book.color : 0);
+        if (book.timeout != 0) roles().setQuietly(player, "escort_status", book.color);
     }
 
     void tick(double) override {
