@@ -351,6 +351,20 @@ struct U13052 {
     MESSAGE(U13052, move_type, steps)
 };
 
+/// Chanted skills about to land: each marks its point on the ground until `end_ms`, server time in milliseconds.
+struct U13051 {
+    struct Warning {
+        uint32_t skill_id = 0;
+        uint32_t x = 0;
+        uint32_t y = 0;
+        uint53 end_ms;
+        FIELDS(skill_id, x, y, end_ms)
+    };
+
+    std::vector<Warning> list;
+    MESSAGE(U13051, list)
+};
+
 /// Not handled.
 struct U13053 {
     uint32_t x = 0;

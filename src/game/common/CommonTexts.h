@@ -6,6 +6,8 @@
 namespace game::CommonTexts {
 
 inline constexpr int kGiftNeedsLevel = 21;
+inline constexpr int kBoundGoldShort = 148;
+inline constexpr int kGoldShort = 236;
 inline constexpr int kStranger = 245;  ///< In place of a name that is hidden.
 inline constexpr int kTenThousand = 282;
 inline constexpr int kNone = 314;  ///< In place of an empty guild or spouse.

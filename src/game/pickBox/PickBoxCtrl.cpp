@@ -1,16 +1,95 @@
 #include "game/pickBox/PickBoxCtrl.h"
 
-#include "engine/base/Log.h"
+#include "data/cfg/ActivityConst.h"
+#include "data/cfg/MapData.h"
+#include "data/cfg/PickBoxData.h"
+#include "game/GameEvent.h"
+#include "game/activity/ActivityCtrl.h"
+#include "game/activity/ActivityEvent.h"
+#include "game/funcOpen/FuncOpenConfig.h"
+#include "game/gamestate/GameState.h"
+#include "game/main/MainView.h"
+#include "game/pickBox/PickBoxSceneView.h"
+#include "game/scene/map/MapCtl.h"
+#include "game/task/TaskCtrl.h"
+#include "game/task/TaskEvent.h"
 
 namespace game {
-
 namespace {
+
 const sys::ModuleRegistration<PickBoxCtrl> kModule("pickBox");
+// The schedule walks the player to the boxes and then asks for the progress, whose answer opens the panel.
+const FuncOpenRegistration kEntry("fun_open_pick_box",
+                                  {.openView = [](const Value&) { PickBoxCtrl::instance->getPickProgress(); }});
+
+void setAutoTasks(bool on) {
+    TaskCtrl::instance->setAutoDoTask(on);
 }
 
-bool PickBoxCtrl::isFinished() const {
-    notBuilt("PickBoxCtrl::isFinished");
-    return false;
+}  // namespace
+
+void PickBoxCtrl::init() {
+    registerGameNetCallback(&PickBoxCtrl::syncPickProgress);
+    registerGameNetCallback(&PickBoxCtrl::syncPickTime);
+    listen(GameEvent::MAIN_UI_IS_OPEN, &PickBoxCtrl::mainUIopen);
+    listen(ActivityEvent::UPDATE_INFO, &PickBoxCtrl::updateActivity);
+}
+
+bool PickBoxCtrl::checkOpenStatus() {
+    return ActivityCtrl::instance->checkIsOpenByType(config::ACTIVITY::ACT_TYPE_PICK_BOX);
+}
+
+void PickBoxCtrl::getPickProgress() {
+    sendGameNetProto(proto::P30701{});
+}
+
+void PickBoxCtrl::getCountDownTime() {
+    sendGameNetProto(proto::P30703{});
+}
+
+void PickBoxCtrl::showTaskView() {
+    if (MainView::instance) MainView::instance->showAllUI();
+    sys::fire(TaskEvent::TASK_MAIN_PANEL_SHOW);
+}
+
+// On the event's map while it runs, the panel comes with the progress that this asks for. Anywhere else, or once it
+// has ended, the panel goes and the tasks run again.
+void PickBoxCtrl::mainUIopen() {
+    if (!GameState::instance || !GameState::instance->isIn(GameState::State::PLAY) || !MapCtl::instance) return;
+    if (MapCtl::instance->curId() == config::PickBoxData.DATA1.map_id.value) {
+        if (checkOpenStatus()) {
+            setAutoTasks(false);
+            getPickProgress();
+            getCountDownTime();
+            return;
+        }
+        if (!_isFinished) getPickProgress();
+    }
+    const PickBoxSceneView* panel = madeView<PickBoxSceneView>();
+    if (!panel || panel->isClose()) return;
+    view<PickBoxSceneView>().close();
+    setAutoTasks(true);
+    if (MapCtl::instance->isMapType(config::SceneType::NORMAL)) showTaskView();
+}
+
+// An unfinished progress opens the panel wherever the player is: the event's map is not asked again here.
+void PickBoxCtrl::syncPickProgress(const proto::U30702& record) {
+    _data = record;
+    _isFinished = record.num == record.max;
+    if (*_isFinished) {
+        view<PickBoxSceneView>().close();
+        setAutoTasks(true);
+        return showTaskView();
+    }
+    if (PickBoxSceneView* open = shown<PickBoxSceneView>()) return open->updataProcess();
+    if (view<PickBoxSceneView>().isLoading()) return;
+    if (MainView::instance) MainView::instance->hideUI({HudSlot::TaskPanel});
+    view<PickBoxSceneView>().open();
+}
+
+void PickBoxCtrl::syncPickTime(const proto::U30704& record) {
+    _count_time = record.time;
+    if (PickBoxSceneView* open = shown<PickBoxSceneView>()) open->setTime();
 }
 
 }  // namespace game

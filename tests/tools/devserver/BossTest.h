@@ -39,4 +39,10 @@ protected:
     }
 };
 
+/// The same on a server that takes the game master's commands, started before the players that a fixture makes.
+class GmBossTest : public BossTest {
+protected:
+    GmBossTest() { restart(0, false, true); }
+};
+
 }  // namespace devserver

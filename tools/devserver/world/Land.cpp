@@ -35,13 +35,14 @@ void Creature::vanish(double seconds) {
              .hp = row->hp_max,
              .respawnIn = once ? kNever : seconds,
              .once = once,
-             .ownRespawn = ownRespawn};
+             .ownRespawn = ownRespawn,
+             .name = std::move(name)};
 }
 
 proto::MonsterInfo Creature::info() const {
     const proto::Step place = toStep(position);
     return {.id = id,
-            .name = row->name,
+            .name = name.empty() ? row->name : name,
             .base_id = proto::fit(row->id),
             .stype = proto::fit(row->stype),
             .hp = hp,

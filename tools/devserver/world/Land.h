@@ -25,6 +25,7 @@ struct Creature {
     bool once = false;        ///< It does not come back once killed, as a dungeon's monsters.
     double ownRespawn = 0;    ///< Seconds it stays away once killed, where its table sets them; 0 for the usual.
     bool isMeasured = false;  ///< A boss of a boss kind, whose strength is set against its fighters' levels.
+    std::string name;         ///< Its own name, in place of its row's, as a banquet table bears its host's.
 
     bool isPresent() const { return respawnIn <= 0; }
     bool isFighter() const;

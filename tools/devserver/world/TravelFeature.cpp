@@ -165,7 +165,10 @@ bool TravelFeature::advance(Session& player, Gathering& gathering, double second
     player.send(proto::U12012{0});
     if (!isBrokenOff) {
         target->vanish(kRegrowSeconds);
-        gathered(player, *target->row);
+        // The row outlives the creature, which a handler of `gathered` may move by bringing others onto the map.
+        const config::MonsterRow& row = *target->row;
+        gatheredObject(player, *target);
+        gathered(player, row);
     }
     return false;
 }

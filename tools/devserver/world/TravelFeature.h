@@ -13,6 +13,9 @@ class TravelFeature final : public GameFeature {
 public:
     /// (player, the gatherable's row)
     Signal<Session&, const config::MonsterRow&> gathered;
+    /// The same, with the gatherable itself, for a feature that tells one from another of a kind. It has just left
+    /// the map to grow again; the feature may bring it back at once, or keep it away longer.
+    Signal<Session&, Creature&> gatheredObject;
     /// A trip by fly shoes has been granted.
     Signal<Session&> flew;
 

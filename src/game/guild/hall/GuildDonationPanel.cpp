@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/bag/BagCtrl.h"
 #include "game/base/Dialogs.h"
+#include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
 #include "game/common/NumPanel.h"
 #include "game/guild/GuildCtrl.h"
@@ -106,7 +107,7 @@ void GuildDonationPanel::donationButtonOnClick(engine::Widget& button) {
     const config::GuildDonationRow* row = rowOf(kind);
     if (!row) return;
     if (held(kind) < row->unit) {
-        showNotice(kind == kGold ? GuildHallTexts::kGoldShort : GuildHallTexts::kTokensShort, button);
+        showNotice(kind == kGold ? CommonTexts::kGoldShort : GuildHallTexts::kTokensShort, button);
         return;
     }
     const int64_t count = nested<NumPanel>(fmt::format("input_{}", kind)).getNum().value_or(row->unit);

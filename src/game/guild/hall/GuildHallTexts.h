@@ -3,7 +3,6 @@
 
 namespace game::GuildHallTexts {
 
-inline constexpr int kGoldShort = 236;
 inline constexpr int kTokensShort = 1212;
 inline constexpr int kGoldAsk = 1213;
 inline constexpr int kHolyMax = 1216;

@@ -7,6 +7,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "game/common/CommonTexts.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/hall/GuildHallTexts.h"
 #include "game/notice/NoticeEvent.h"
@@ -115,7 +116,7 @@ TEST_F(GuildHallScreens, DonationColumnsRunTokensThenGoldAndOnlyGoldAsksFirst) {
 
     setAttr("assets_gold", 0);
     tap("DonationPanel/donationButton_1");
-    EXPECT_EQ(buttonNotices.back(), config::lang[GuildHallTexts::kGoldShort]);
+    EXPECT_EQ(buttonNotices.back(), config::lang[CommonTexts::kGoldShort]);
 
     // Expelled, the player has no guild left to give to.
     setAttr("guild_id", Int64{});
