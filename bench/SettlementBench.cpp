@@ -10,6 +10,7 @@
 #include "data/proto/proto_325.h"
 #include "game/base/BaseView.h"
 #include "game/fuben/FuBenRecords.h"
+#include "game/pantao/SettlementPantaoView.h"
 #include "game/settlement/SettlementActivityViews.h"
 #include "game/settlement/SettlementCtrl.h"
 #include "support/TestClient.h"
