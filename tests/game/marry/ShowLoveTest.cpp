@@ -1,7 +1,11 @@
 #include "data/cfg/ItemData.h"
 #include "data/cfg/Lang.h"
 #include "data/cfg/MarryData.h"
+#include "data/cfg/NoticeData.h"
+#include "data/proto/proto_100.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "game/chat/ChatCtrl.h"
 #include "game/marry/MarryHallScenario.h"
 #include "game/marry/dogFood/DogFoodRewardView.h"
 #include "game/marry/dogFood/DogFoodTexts.h"
@@ -80,6 +84,42 @@ TEST_F(ShowLove, AShortRewardListStandsCentredAndALongOneKeepsItsPlace) {
     ASSERT_TRUE(isOpen("DogFoodRewardUI"));
     EXPECT_EQ(find("DogFoodRewardUI/normalList").getPosition().x, 520);
     EXPECT_EQ(find("DogFoodRewardUI/plushList").getPosition().x, 422);
+}
+
+/// The first text under `node` that holds a link to `url`.
+const engine::RichText* linkIn(const engine::Node& node, std::string_view url) {
+    const auto* text = dynamic_cast<const engine::RichText*>(&node);
+    if (text && text->findLink(url)) return text;
+    for (const auto& child : node.getChildren()) {
+        if (const engine::RichText* found = linkIn(*child, url)) return found;
+    }
+    return nullptr;
+}
+
+// The server tells of a sent packet in the system chat; the line's link grabs a share, and the answer shows the grabs.
+TEST_F(ShowLove, TheAnnouncementsLinkInTheChatGrabsThePacketAndItsAnswerOpensTheList) {
+    constexpr Int64 kPacket{7, 1};
+    const std::string url = fmt::format("handle,handle_marry_dog,{}", kPacket.number());
+    auto& row = config::edit(config::NoticeData).DATA1[370];
+    row = {.id = 370, .type = "notice_marry_dog_food", .contens = "~s向全服发出了~s，快来沾沾喜气！", .show_style = {1}};
+    receive(proto::U10005{
+        .notice_id = 370,
+        .msg = fmt::format("{{role,{},1,阿<b>青</b>}}{{str,普通红包}}<font underline=true color='#ffffff' url={}>送上祝福</font>",
+                           kPartner.number(), url)});
+    tick(ChatCtrl::kDrainFrames * 2);
+    ChatCtrl::instance->viewManager();
+    advance(0.3);
+    if (isShown("xitongTag_n")) tap("xitongTag_n");
+    settle();
+    const engine::RichText* line = linkIn(find("xitongList"), url);
+    ASSERT_NE(line, nullptr) << "the system chat shows the line with its link";
+    EXPECT_THAT(line->getPlainText(), testing::HasSubstr("阿<b>青</b>向全服发出了普通红包")) << "the name as written";
+
+    support::tapAt(line->convertToWorldSpace(*line->findLink(url)));
+    EXPECT_EQ(sent<proto::P30932>().id, kPacket);
+    EXPECT_EQ(sent<proto::P30932>().packet_type, 2);
+    receive(packet(2, {{.rid = roleVo().id, .his_name = "我", .gain = 1}}));
+    EXPECT_TRUE(isOpen("DogFoodRedBagUI"));
 }
 
 TEST_F(ShowLove, OnlyAGrabRecordOpensTheListWhichMarksTheOwnRowAndTheBestShare) {

@@ -105,8 +105,12 @@ TEST_F(ServerMarryExtras, AShowLovePacketNeedsAPartnerThePriceAndACountLeftAndEa
     ann->send(P30931{.type = 1});
     const U30937 counts = ann->take<U30937>();
     EXPECT_EQ(counts.list.at(0).num, 1);
-    EXPECT_EQ(bo->take<U10005>().notice_id, 370u) << "the server hears of it";
+    const U10005 heard = bo->take<U10005>();
+    EXPECT_EQ(heard.notice_id, 370u) << "the server hears of it";
     const std::optional<Int64> id = ann->take<U30933>().id;
+    ASSERT_TRUE(id.has_value());
+    EXPECT_THAT(heard.msg, testing::HasSubstr(fmt::format("url=handle,handle_marry_dog,{}>", id->number())))
+        << "the line carries the link that grabs a share";
     bo->send(P30932{.id = *id, .packet_type = 2});
     const U30933 first = bo->take<U30933>();
     EXPECT_EQ(first.packet_type, 2);

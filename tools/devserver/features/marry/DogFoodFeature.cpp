@@ -1,5 +1,5 @@
 // The show-love packets. A role that is not single sends a normal or a luxury packet a few times a day: the first cost
-// of its row is paid, the sender gets its gains, and the whole server hears of it.
+// of its row is paid, the sender gets its gains, and the whole server hears of it, with a link that grabs a share.
 // A packet holds its kind's ordinary shares and one more, the best; each role grabs one share once, and the online
 // made-up players grab a few at once, as eager guests would. A grab that comes too late, or for a packet that is
 // not there, gets a notice; a grab that comes again shows the list as it is. The packets live until the server stops.
@@ -9,6 +9,7 @@
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_309.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/ChatLines.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/marry/Bonds.h"
 #include "devserver/game/GameFeature.h"
@@ -125,10 +126,12 @@ class DogFoodFeature final : public GameFeature {
         }
         sendTimes(player);
         const std::string kind = request.type == kLuxury ? "豪华红包" : "普通红包";
-        // The notices never show the grab's link (handler 8), so the announcement names the packet without it.
-        const proto::U10005 notice{.notice_id = kAnnouncement,
-                                   .msg = fmt::format("{{role,{},{},{}}}{{str,{}}}", sender.id.number(), sender.srvId,
-                                                      plainName(sender.name), kind)};
+        // The announcement goes to the system chat and the queued bar. Its grab link follows the tokens as markup,
+        // since the client never shows this handler's token; a tap on it in the chat grabs a share.
+        const proto::U10005 notice{
+            .notice_id = kAnnouncement,
+            .msg = fmt::format("{{role,{},{},{}}}{{str,{}}}{}", sender.id.number(), sender.srvId, plainName(sender.name),
+                               kind, handlerLink("handle_marry_dog", std::to_string(id.number())))};
         // The sender keeps the packet's record as the last one it has seen.
         player.send(proto::U30933{.id = id,
                                   .name = packet.name,
