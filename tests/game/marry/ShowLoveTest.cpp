@@ -101,11 +101,11 @@ TEST_F(ShowLove, TheAnnouncementsLinkInTheChatGrabsThePacketAndItsAnswerOpensThe
     constexpr Int64 kPacket{7, 1};
     const std::string url = fmt::format("handle,handle_marry_dog,{}", kPacket.number());
     auto& row = config::edit(config::NoticeData).DATA1[370];
-    row = {.id = 370, .type = "notice_marry_dog_food", .contens = "~s向全服发出了~s，快来沾沾喜气！", .show_style = {1}};
-    receive(proto::U10005{
-        .notice_id = 370,
-        .msg = fmt::format("{{role,{},1,阿<b>青</b>}}{{str,普通红包}}<font underline=true color='#ffffff' url={}>送上祝福</font>",
-                           kPartner.number(), url)});
+    row = {
+        .id = 370, .type = "notice_marry_dog_food", .contens = "~s向全服发出了~s，快来沾沾喜气！", .show_style = {1}};
+    const std::string link = fmt::format("<font underline=true color='#ffffff' url={}>送上祝福</font>", url);
+    receive(proto::U10005{.notice_id = 370,
+                          .msg = fmt::format("{{role,{},1,阿<b>青</b>}}{{str,普通红包}}{}", kPartner.number(), link)});
     tick(ChatCtrl::kDrainFrames * 2);
     ChatCtrl::instance->viewManager();
     advance(0.3);

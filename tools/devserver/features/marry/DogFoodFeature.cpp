@@ -128,10 +128,10 @@ class DogFoodFeature final : public GameFeature {
         const std::string kind = request.type == kLuxury ? "豪华红包" : "普通红包";
         // The announcement goes to the system chat and the queued bar. Its grab link follows the tokens as markup,
         // since the client never shows this handler's token; a tap on it in the chat grabs a share.
-        const proto::U10005 notice{
-            .notice_id = kAnnouncement,
-            .msg = fmt::format("{{role,{},{},{}}}{{str,{}}}{}", sender.id.number(), sender.srvId, plainName(sender.name),
-                               kind, handlerLink("handle_marry_dog", std::to_string(id.number())))};
+        const proto::U10005 notice{.notice_id = kAnnouncement,
+                                   .msg = fmt::format("{{role,{},{},{}}}{{str,{}}}{}", sender.id.number(), sender.srvId,
+                                                      plainName(sender.name), kind,
+                                                      handlerLink("handle_marry_dog", std::to_string(id.number())))};
         // The sender keeps the packet's record as the last one it has seen.
         player.send(proto::U30933{.id = id,
                                   .name = packet.name,
