@@ -42,7 +42,7 @@ SettlementRecord recordOf(int viewType) {
             break;
         case Type::pantao: record.others = game::PeachResult{.exp = 90000}; break;
         case Type::mammon:
-            record.others = proto::U30309{.list = {{kReward, 1, 3}, {kReward, 0, 5}, {kReward, 1, 1}, {kReward, 0, 2}}};
+            record.others = proto::U30309{.hurt = {{kReward, 1, 3}, {kReward, 0, 5}, {kReward, 1, 1}, {kReward, 0, 2}}};
             break;
         case Type::hook: record.others = proto::U30506{.time = 1500, .lev = 180, .exp = 4000000}; break;
         case Type::operateActXunBao:

@@ -1,18 +1,110 @@
 #include "game/monopoly/MonopolyCtrl.h"
 
-#include "engine/base/Log.h"
+#include "data/cfg/MonopolyData.h"
+#include "game/bag/BagCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/login/LoginEvent.h"
+#include "game/main/MainEvent.h"
+#include "game/monopoly/MonopolyLogsView.h"
+#include "game/monopoly/MonopolyRules.h"
+#include "game/monopoly/MonopolyShowRewardView.h"
+#include "game/monopoly/MonopolyView.h"
 
 namespace game {
 namespace {
 
+constexpr std::string_view kFunction = "fun_open_monopoly";
+
 const sys::ModuleRegistration<MonopolyCtrl> kModule("monopoly");
-const FuncOpenRegistration kEntry("fun_open_monopoly", {.button = FuncButton::Rows});
+const FuncOpenRegistration kEntry(kFunction, {.button = FuncButton::Rows,
+                                              .openView = [](const Value&) { MonopolyCtrl::instance->showView(); },
+                                              .checkRedPoint = [] { MonopolyCtrl::instance->checkRedPoint(); }});
 
 }  // namespace
 
-void MonopolyCtrl::onSetMonopolyBeginBtn(bool) {
-    notBuilt("MonopolyCtrl::onSetMonopolyBeginBtn");
+void MonopolyCtrl::init() {
+    registerGameNetCallback(&MonopolyCtrl::onGetMonopolyData);
+    registerGameNetCallback(&MonopolyCtrl::onMonopolyDrawHandler);
+    registerGameNetCallback(&MonopolyCtrl::onMonopolyDiceHandler);
+    registerGameNetCallback(&MonopolyCtrl::onGetMonopolyLogs);
+    listen(LoginEvent::LoginSuccess, &MonopolyCtrl::LoginSuccess);
+}
+
+// Requests -------------------------------------------------------------------------------------------------------------
+
+void MonopolyCtrl::sendMonopolyData(bool silent) {
+    _isLogin = silent;
+    sendGameNetProto(proto::P16500{});
+}
+
+void MonopolyCtrl::sendMonopolyDraw() {
+    sendGameNetProto(proto::P16502{});
+}
+
+void MonopolyCtrl::sendMonopolyDice() {
+    sendGameNetProto(proto::P16504{});
+}
+
+void MonopolyCtrl::sendResetMonopoly() {
+    sendGameNetProto(proto::P16506{});
+}
+
+void MonopolyCtrl::sendLogs() {
+    sendGameNetProto(proto::P16507{});
+}
+
+// The windows ----------------------------------------------------------------------------------------------------------
+
+void MonopolyCtrl::showView() {
+    sendMonopolyData();
+}
+
+void MonopolyCtrl::checkRedPoint() {
+    const int64_t dice = BagCtrl::instance->getItemNum(config::MonopolyData.monopoly.one_item.value);
+    sys::fire(MainEvent::MAIN_BUTTON_RED_POINT, std::string(kFunction), monopoly::hasRedPoint(dice, _model.cycles()));
+}
+
+void MonopolyCtrl::onSetMonopolyBeginBtn(bool enabled) {
+    if (MonopolyView* board = shown<MonopolyView>()) board->setBeginButton(enabled);
+}
+
+void MonopolyCtrl::showReawrdView() {
+    MonopolyShowRewardView& preview = view<MonopolyShowRewardView>();
+    if (preview.isClose()) preview.open();
+}
+
+void MonopolyCtrl::openMonopolyLogsView() {
+    sendLogs();
+}
+
+// Messages -------------------------------------------------------------------------------------------------------------
+
+void MonopolyCtrl::LoginSuccess() {
+    sendMonopolyData(true);
+}
+
+void MonopolyCtrl::onGetMonopolyData(const proto::U16501& record) {
+    _model.initData(record);
+    if (_isLogin) return;
+    MonopolyView& board = view<MonopolyView>();
+    if (board.isOpen()) return board.initPanel(true);
+    if (board.isClose()) board.open();
+}
+
+void MonopolyCtrl::onMonopolyDrawHandler(const proto::U16503& record) {
+    _model.changeDraw(record.draw);
+}
+
+void MonopolyCtrl::onMonopolyDiceHandler(const proto::U16505& record) {
+    _model.changeRoll(1);
+    _model.changeRollAvatar(1);
+    if (MonopolyView* board = shown<MonopolyView>()) board->diceCallBack(record);
+}
+
+void MonopolyCtrl::onGetMonopolyLogs(const proto::U16508& record) {
+    _model.setLogData(record);
+    MonopolyLogsView& logs = view<MonopolyLogsView>();
+    if (logs.isClose()) logs.open();
 }
 
 }  // namespace game

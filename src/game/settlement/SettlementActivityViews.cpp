@@ -130,7 +130,7 @@ void SettlementMammonView::fill() {
     const auto* held = std::any_cast<proto::U30309>(&_param.others);
     config::Gains gains;
     if (held) {
-        for (const proto::U30309::Gain& gain : held->list)
+        for (const proto::U30309::Gain& gain : held->hurt)
             gains.push_back({static_cast<int>(gain.id), gain.bind, gain.num});
     }
     showItemRow(gains, true);

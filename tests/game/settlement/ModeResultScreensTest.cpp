@@ -206,7 +206,7 @@ TEST_F(ModeResultScreens, TheTreasureRowShowsTheFirstFourWithTheirNamesAndHidesW
 TEST_F(ModeResultScreens, TheGodOfWealthLeavesHisSceneAtTheEndOfTheCountButNotOnTheCloseAll) {
     const auto open = [this](std::vector<proto::U30309::Gain> list) {
         sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
-                  SettlementRecord{.viewType = SettlementType::mammon, .others = proto::U30309{.list = list}});
+                  SettlementRecord{.viewType = SettlementType::mammon, .others = proto::U30309{.hurt = list}});
         settle();
     };
     open({});
