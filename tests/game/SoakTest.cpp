@@ -843,9 +843,9 @@ protected:
 
     /// The close button of a window, or its container's return button, where it shows one.
     std::optional<std::string> closeButtonOf(const BaseView& view) {
-        // Two windows name their close button as their layout does.
-        static const std::map<std::string_view, std::string_view> kOwnNames{{"FlowerRankUI", "Button_14"},
-                                                                            {"SysSetView", "Button_1"}};
+        // A few windows name their close button as their layout does.
+        static const std::map<std::string_view, std::string_view> kOwnNames{
+            {"FlowerRankUI", "Button_14"}, {"SysSetView", "Button_1"}, {"MonopolyUI", "Button_25"}};
         std::vector<std::string_view> names{"closeBtn", "closeButton", "btnClose", "returnButton"};
         if (const auto own = kOwnNames.find(view.getUIName()); own != kOwnNames.end()) names.push_back(own->second);
         for (const std::string_view name : names) {

@@ -102,7 +102,8 @@ void MonopolyView::closeViewCallBack() {
     _legs.clear();
     _cellArr.clear();
     _cellPosArr.clear();
-    NoticeCtrl::instance->setMsgVisible(true);
+    // At a restart the notices' controller may be gone already, and with it the mute.
+    if (NoticeCtrl::instance) NoticeCtrl::instance->setMsgVisible(true);
 }
 
 void MonopolyView::loop(float dt, double ct) {
@@ -325,7 +326,9 @@ void MonopolyView::showGetGoodsTips(const std::vector<proto::MonopolyReward>& re
         }
     };
     if (model().pos() == monopoly::maxCell()) {
+        // A lap without a known reward has nothing to show on the result screen.
         const config::Gains gains = monopoly::lapReward(rewards);
+        if (gains.empty()) return;
         sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW, {.viewType = SettlementType::monopoly, .list = gains});
         for (const config::ItemAmount& gain : gains) offerGift(gain);
         return;

@@ -89,12 +89,12 @@ TEST_F(ServerMammon, TheBossesDeathBringsBoysWhoseHitsPayCopperAndTheEndTellsThe
     EXPECT_EQ(down.back().blood, 0);
     EXPECT_GT(down.back().time, server().now()) << "he comes back within the event";
     ASSERT_FALSE(ann.takeAll<U30305>().empty()) << "the boys are announced";
+    EXPECT_EQ(ann.take<U30307>().num, 4) << "with their number";
     EXPECT_TRUE(standing(kBoy).empty());
 
     skip(config::MammonData.mammon.sancai_warn.value + 1);
     const std::vector<Int64> boys = standing(kBoy);
     EXPECT_EQ(boys.size(), 4u);
-    EXPECT_EQ(ann.take<U30307>().num, 4);
     EXPECT_FALSE(ann.takeAll<U30306>().empty());
 
     const int64_t before = copper(ann);

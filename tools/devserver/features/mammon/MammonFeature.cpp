@@ -80,7 +80,7 @@ class MammonFeature final : public GameFeature {
         if (roles().get(player, "role_lev") < settings().lv_limit.value) return player.notify("等级不足，无法进入");
         if (isOnMap(player)) return;
         const config::Point& boss = settings().boss_xy.value;
-        fights().enter(player, mapId(), {static_cast<float>(boss.x), static_cast<float>(boss.y) - 600});
+        fights().enter(player, mapId(), {static_cast<float>(boss.x), static_cast<float>(boss.y) - 300});
     }
 
     void onAskHurt(Session& player, const proto::P30302&) {
@@ -193,6 +193,8 @@ class MammonFeature final : public GameFeature {
     void announceBoys() {
         _boysComeAt = server().now() + static_cast<uint32_t>(settings().sancai_warn.value);
         tellMap(proto::U30305{.time = _boysComeAt});
+        // How many come is told with their coming, so that the panel shows them as its count ends.
+        tellMap(proto::U30307{.num = proto::fit(std::max(settings().sancai_num.value, 0))});
     }
 
     void stepBoys() {
@@ -216,7 +218,6 @@ class MammonFeature final : public GameFeature {
         ++_wave;
         _boysGoAt = server().now() + static_cast<uint32_t>(settings().sancai_clear.value);
         tellMap(proto::U30306{.time = _boysGoAt});
-        tellMap(proto::U30307{.num = proto::fit(static_cast<int>(_boys.size()))});
     }
 
     void clearBoys() {
@@ -280,7 +281,10 @@ class MammonFeature final : public GameFeature {
         if (!_running) return;
         player.send(bossHealth());
         if (_topGainer) player.send(*_topGainer);
-        if (_boysComeAt != 0) player.send(proto::U30305{.time = _boysComeAt});
+        if (_boysComeAt != 0) {
+            player.send(proto::U30305{.time = _boysComeAt});
+            player.send(proto::U30307{.num = proto::fit(std::max(settings().sancai_num.value, 0))});
+        }
         if (_boysGoAt != 0) {
             player.send(proto::U30306{.time = _boysGoAt});
             player.send(proto::U30307{.num = proto::fit(static_cast<int>(_boys.size()))});
