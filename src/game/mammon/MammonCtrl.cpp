@@ -52,7 +52,8 @@ bool MammonCtrl::isEventMap(const config::SceneRow& map) {
     return map.type == config::SceneType::MAMMON;
 }
 
-// Requests -------------------------------------------------------------------------------------------------------------
+// Requests
+// -------------------------------------------------------------------------------------------------------------
 
 void MammonCtrl::sendEnterMammonScene(int type) {
     sendGameNetProto(proto::P30301{.type = proto::fit(type)});
@@ -79,7 +80,8 @@ void MammonCtrl::walkAndHang(int x, int y) {
         {.useFlyShoes = false, .callback = [] { OperateCtl::instance->doHang(); }});
 }
 
-// The scene ------------------------------------------------------------------------------------------------------------
+// The scene
+// ------------------------------------------------------------------------------------------------------------
 
 void MammonCtrl::mainUIopen() {
     const config::SceneRow* map = currentMap();
@@ -112,7 +114,8 @@ void MammonCtrl::cleanSceneView() {
     view<MammonSceneView>().close();
 }
 
-// Messages -------------------------------------------------------------------------------------------------------------
+// Messages
+// -------------------------------------------------------------------------------------------------------------
 
 void MammonCtrl::onHurtCountInfo(const proto::U30303& record) {
     _model.setHurtData(record);

@@ -33,7 +33,8 @@ std::string taskProgress(int kills, int goal) {
 std::string taskRow(int task, std::string_view monsterName, std::string_view progress) {
     // The second ">" after the first run is the row's own look.
     return fmt::sprintf(
-        "<font fontSize=18 underline=true color='#ffffff' url=%d>%s</font>>   <font fontSize=20 color='#97ff69'>%s</font> ",
+        "<font fontSize=18 underline=true color='#ffffff' url=%d>%s</font>>   <font fontSize=20 "
+        "color='#97ff69'>%s</font> ",
         task, std::string(monsterName), std::string(progress));
 }
 

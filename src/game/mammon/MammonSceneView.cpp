@@ -96,7 +96,8 @@ void MammonSceneView::closeViewCallBack() {
     model().clean();
 }
 
-// The controls ---------------------------------------------------------------------------------------------------------
+// The controls
+// ---------------------------------------------------------------------------------------------------------
 
 void MammonSceneView::onClickHandler(engine::Widget& sender) {
     const std::string& name = sender.getName();
@@ -134,7 +135,8 @@ void MammonSceneView::clickTaskUrl(const std::string& task) {
     MammonCtrl::walkAndHang(pos.x, pos.y);
 }
 
-// Opening --------------------------------------------------------------------------------------------------------------
+// Opening
+// --------------------------------------------------------------------------------------------------------------
 
 void MammonSceneView::setUpMc() {
     setText("title_txt", config::lang[MammonTexts::kEventName]);
@@ -193,7 +195,8 @@ void MammonSceneView::updatePanel() {
     updateMammonTaskInfo();
 }
 
-// The parts ------------------------------------------------------------------------------------------------------------
+// The parts
+// ------------------------------------------------------------------------------------------------------------
 
 void MammonSceneView::updateRightMc() {
     const std::optional<proto::U30304>& top = model().getGoldBindInfo();
@@ -231,7 +234,8 @@ void MammonSceneView::updateMonsterRefresh() {
     _isUpdateMonsterFlag = true;
     engine::Text& countdown = text("monster_count_down_txt");
     _refreshTimer.fromSeconds(
-        left, [&countdown](int64_t seconds) { countdown.setString(config::lang.format(MammonTexts::kBoysComeIn, seconds)); },
+        left,
+        [&countdown](int64_t seconds) { countdown.setString(config::lang.format(MammonTexts::kBoysComeIn, seconds)); },
         guard([this] {
             _isUpdateMonsterFlag = false;
             setText("monster_count_down_txt", "");
@@ -337,8 +341,9 @@ void MammonSceneView::updateMammonTaskInfo() {
         const int task = static_cast<int>(i) + 1;
         const auto found = kills->find(task);
         const config::MonsterRow* monster = config::MonData.monster.find(tasks[i].mon_id);
-        const std::string row = mammon::taskRow(task, monster ? monster->name : std::string(),
-                                                mammon::taskProgress(found == kills->end() ? 0 : found->second, tasks[i].num));
+        const std::string row =
+            mammon::taskRow(task, monster ? monster->name : std::string(),
+                            mammon::taskProgress(found == kills->end() ? 0 : found->second, tasks[i].num));
         if (!_tasksBuilt) {
             engine::Text& place = text(fmt::format("task_txt_{}", task));
             place.setString("");

@@ -30,7 +30,8 @@ void MonopolyCtrl::init() {
     listen(LoginEvent::LoginSuccess, &MonopolyCtrl::LoginSuccess);
 }
 
-// Requests -------------------------------------------------------------------------------------------------------------
+// Requests
+// -------------------------------------------------------------------------------------------------------------
 
 void MonopolyCtrl::sendMonopolyData(bool silent) {
     _isLogin = silent;
@@ -53,7 +54,8 @@ void MonopolyCtrl::sendLogs() {
     sendGameNetProto(proto::P16507{});
 }
 
-// The windows ----------------------------------------------------------------------------------------------------------
+// The windows
+// ----------------------------------------------------------------------------------------------------------
 
 void MonopolyCtrl::showView() {
     sendMonopolyData();
@@ -77,7 +79,8 @@ void MonopolyCtrl::openMonopolyLogsView() {
     sendLogs();
 }
 
-// Messages -------------------------------------------------------------------------------------------------------------
+// Messages
+// -------------------------------------------------------------------------------------------------------------
 
 void MonopolyCtrl::LoginSuccess() {
     sendMonopolyData(true);

@@ -62,8 +62,8 @@ config::Gains lapReward(const std::vector<proto::MonopolyReward>& rewards) {
 std::optional<std::string> gainLine(const config::ItemAmount& gain) {
     const config::ItemRow* item = config::ItemData.DATA1.find(gain.base_id);
     if (!item) return std::nullopt;
-    return config::lang.format(MonopolyTexts::kRewardLine, std::string(util::ColorTools::GetColorByQuantity(item->color)),
-                               item->name, gain.num);
+    return config::lang.format(MonopolyTexts::kRewardLine,
+                               std::string(util::ColorTools::GetColorByQuantity(item->color)), item->name, gain.num);
 }
 
 bool hasRedPoint(int64_t dice, std::optional<int> cycles) {

@@ -66,9 +66,8 @@ void MonopolyView::init() {
     _uiPath = "src/data/ui/monopoly/MonopolyUI";
     on("beginButtonOnClick", &MonopolyView::beginButtonOnClick);
     on("resetClickHandler", [] { MonopolyCtrl::instance->sendResetMonopoly(); });
-    on("onClickRule", [] {
-        TipCtrl::instance->openDesc(config::lang[CommonTexts::kRuleTitle], config::lang[MonopolyTexts::kRules]);
-    });
+    on("onClickRule",
+       [] { TipCtrl::instance->openDesc(config::lang[CommonTexts::kRuleTitle], config::lang[MonopolyTexts::kRules]); });
     on("onClickLogs", [] { MonopolyCtrl::instance->openMonopolyLogsView(); });
     on("onClickRewards", [] { MonopolyCtrl::instance->showReawrdView(); });
     on("closeButtonOnClick", [this] { close(); });
@@ -110,7 +109,8 @@ void MonopolyView::loop(float dt, double ct) {
     if (_roleModel) _roleModel->loop(dt, ct);
 }
 
-// Drawing --------------------------------------------------------------------------------------------------------------
+// Drawing
+// --------------------------------------------------------------------------------------------------------------
 
 void MonopolyView::initPanel(bool isReset) {
     _isReset = isReset;
@@ -118,8 +118,8 @@ void MonopolyView::initPanel(bool isReset) {
 }
 
 void MonopolyView::updatePanel() {
-    setText("circle_num_txt", fmt::format("{}/{}", model().cycles().value_or(0),
-                                          config::MonopolyData.monopoly.max_cycles.value));
+    setText("circle_num_txt",
+            fmt::format("{}/{}", model().cycles().value_or(0), config::MonopolyData.monopoly.max_cycles.value));
     showIsOverOrReset(model().pos());
     showRoute();
 }
@@ -169,15 +169,16 @@ void MonopolyView::showRoute() {
         shown.figure = engine::make<ShowTemplate>(grid);
         engine::Node& figure = shown.figure->getAnim();
         figure.setScale(static_cast<float>(look.scale) / 100.f);
-        figure.setPosition(widget->getPosition() + engine::Vec2{static_cast<float>(look.posX), static_cast<float>(look.posY)});
+        figure.setPosition(widget->getPosition() +
+                           engine::Vec2{static_cast<float>(look.posX), static_cast<float>(look.posY)});
         shown.figure->setMonsterData(fmt::format("{}_stand_2", look.model_id));
     }
     createRoleModel(model().pos());
 }
 
 void MonopolyView::createRoleModel(int cell) {
-    const engine::Vec2 at = static_cast<size_t>(cell) < _cellPosArr.size() ? _cellPosArr[static_cast<size_t>(cell)]
-                                                                          : engine::Vec2{};
+    const engine::Vec2 at =
+        static_cast<size_t>(cell) < _cellPosArr.size() ? _cellPosArr[static_cast<size_t>(cell)] : engine::Vec2{};
     if (!_roleModel) {
         auto vo = std::make_shared<ObjVo>(static_cast<const ObjVo&>(*MainRoleVo::instance));
         vo->skin_steed = vo->skin_pet = vo->skin_pet_weapon = vo->skin_pet_wing = vo->status_steed = 0;
@@ -216,7 +217,8 @@ void MonopolyView::killMonster(int cell) {
     std::erase_if(_monsterModelArr, [cell](const MonsterFigure& figure) { return figure.cell == cell; });
 }
 
-// The dice -------------------------------------------------------------------------------------------------------------
+// The dice
+// -------------------------------------------------------------------------------------------------------------
 
 int64_t MonopolyView::getItemNum() const {
     return BagCtrl::instance->getItemNum(config::MonopolyData.monopoly.one_item.value);
@@ -279,7 +281,8 @@ void MonopolyView::showDiceFace() {
     gotoCurPosHandler();
 }
 
-// The walk -------------------------------------------------------------------------------------------------------------
+// The walk
+// -------------------------------------------------------------------------------------------------------------
 
 void MonopolyView::gotoCurPosHandler() {
     if (!_diceRewardData) return;
@@ -299,8 +302,8 @@ void MonopolyView::walkOn() {
     if (_legs.empty()) return arrive();
     const int cell = _legs.front();
     _legs.pop_front();
-    const engine::Vec2 target = static_cast<size_t>(cell) < _cellPosArr.size() ? _cellPosArr[static_cast<size_t>(cell)]
-                                                                              : engine::Vec2{};
+    const engine::Vec2 target =
+        static_cast<size_t>(cell) < _cellPosArr.size() ? _cellPosArr[static_cast<size_t>(cell)] : engine::Vec2{};
     const bool skipped = get<engine::CheckBox>("check").isSelected();
     _roleModel->doMove({.target = target,
                         .callback = guard(&MonopolyView::walkOn),

@@ -94,8 +94,8 @@ TEST_F(Mammon, TheEventsMapHidesTheHudOpensThePanelAndFightsAndAFieldMapGivesAll
     run(1200);
     goTo(kEventMap);
     ASSERT_TRUE(isOpen(kPanel));
-    for (const char* part : {"MapPanelNode", "activityNode", "NewPanelNode", "TaskPanelNode", "SitPanelNode",
-                             "GuideTaskPanelNode"})
+    for (const char* part :
+         {"MapPanelNode", "activityNode", "NewPanelNode", "TaskPanelNode", "SitPanelNode", "GuideTaskPanelNode"})
         EXPECT_FALSE(isShown(part)) << part;
     EXPECT_TRUE(isShown("SkillPanelNode"));
     EXPECT_TRUE(isShown("RolePanelNode"));
@@ -218,7 +218,8 @@ TEST_F(Mammon, WithoutTheActivitysRecordTheTitleClockKeepsItsText) {
 
 TEST_F(Mammon, TheEventsEndGoesToItsResultScreenAsItCame) {
     std::vector<SettlementRecord> opened;
-    scope.listen(SettlementEvent::OPEN_SETTLEMENT_VIEW, [&](const SettlementRecord& record) { opened.push_back(record); });
+    scope.listen(SettlementEvent::OPEN_SETTLEMENT_VIEW,
+                 [&](const SettlementRecord& record) { opened.push_back(record); });
     receive(U30309{.hurt = {{.id = 20, .bind = 1, .num = 5000}}});
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].viewType, SettlementType::mammon);

@@ -65,8 +65,8 @@ protected:
     static std::string lineOf(int rewardId) {
         const config::ItemAmount& gain = config::MonopolyData.reward.at(rewardId).gain.front();
         const config::ItemRow& item = config::ItemData.DATA1.at(gain.base_id);
-        return config::lang.format(MonopolyTexts::kRewardLine, std::string(util::ColorTools::GetColorByQuantity(item.color)),
-                                   item.name, gain.num);
+        return config::lang.format(MonopolyTexts::kRewardLine,
+                                   std::string(util::ColorTools::GetColorByQuantity(item.color)), item.name, gain.num);
     }
     static bool muted() { return !NoticeCtrl::instance->isMsgVisible(); }
 
@@ -219,7 +219,8 @@ TEST_F(Monopoly, TheLogListsEachRewardsFirstGainAndTheEmptyLogItsPicture) {
     ASSERT_TRUE(isOpen("MonopolyLogsUI"));
     EXPECT_TRUE(isShown("MonopolyLogsUI/nothing_img"));
     tap("MonopolyLogsUI/btnClose");
-    receive(U16508{.logs = {{.roll = 2, .pos = 2, .rewards = {{.rew_id = 1}, {.rew_id = 2}}}, {.roll = 1, .pos = 3, .rewards = {{.rew_id = 3}}}}});
+    receive(U16508{.logs = {{.roll = 2, .pos = 2, .rewards = {{.rew_id = 1}, {.rew_id = 2}}},
+                            {.roll = 1, .pos = 3, .rewards = {{.rew_id = 3}}}}});
     EXPECT_FALSE(isShown("MonopolyLogsUI/nothing_img"));
     shot("log");
     tap("MonopolyLogsUI/btnClose");
@@ -234,8 +235,8 @@ TEST_F(Monopoly, TheLogListsEachRewardsFirstGainAndTheEmptyLogItsPicture) {
 TEST(MonopolyRules, AWalkVisitsEveryCellUpToItsGoalOrPutsThePieceOnTheBoard) {
     EXPECT_THAT(monopoly::walkOf(3, 7).legs, ElementsAre(4, 5, 6, 7));
     EXPECT_TRUE(monopoly::walkOf(3, 7).walks);
-    for (const auto& [start, goal, placed] : {std::tuple{7, 7, 7}, std::tuple{9, 4, 4}, std::tuple{20, 40, 25},
-                                              std::tuple{3, -2, 0}}) {
+    for (const auto& [start, goal, placed] :
+         {std::tuple{7, 7, 7}, std::tuple{9, 4, 4}, std::tuple{20, 40, 25}, std::tuple{3, -2, 0}}) {
         const monopoly::Walk walk = monopoly::walkOf(start, goal);
         EXPECT_FALSE(walk.walks) << start << "→" << goal;
         EXPECT_THAT(walk.legs, IsEmpty());
@@ -244,8 +245,8 @@ TEST(MonopolyRules, AWalkVisitsEveryCellUpToItsGoalOrPutsThePieceOnTheBoard) {
 }
 
 TEST(MonopolyRules, CellsReadTheirColourAndTheirMonster) {
-    const config::MonopolyRoute route{{"cell_1", Value(2)}, {"cell_2", Value::list({Value(3), Value(1)})},
-                                      {"cell_3", Value("red")}};
+    const config::MonopolyRoute route{
+        {"cell_1", Value(2)}, {"cell_2", Value::list({Value(3), Value(1)})}, {"cell_3", Value("red")}};
     EXPECT_EQ(monopoly::cellMark(route, 1)->color, 2);
     EXPECT_FALSE(monopoly::cellMark(route, 1)->monster);
     EXPECT_TRUE(monopoly::cellMark(route, 2)->monster);

@@ -68,7 +68,8 @@ class MammonFeature final : public GameFeature {
         stepBoys();
     }
 
-    // Requests ---------------------------------------------------------------------------------------------------------
+    // Requests
+    // ---------------------------------------------------------------------------------------------------------
 
     void onEnter(Session& player, const proto::P30301& request) {
         if (request.type == proto::P30301::kLeave) {
@@ -110,7 +111,8 @@ class MammonFeature final : public GameFeature {
         player.send(proto::U30314{.num = proto::fit(std::min<int64_t>(_stays[player.role().id].copper, UINT32_MAX))});
     }
 
-    // The event --------------------------------------------------------------------------------------------------------
+    // The event
+    // --------------------------------------------------------------------------------------------------------
 
     void begin() {
         _stays.clear();
@@ -126,7 +128,9 @@ class MammonFeature final : public GameFeature {
         for (Session* player : fights().playersOn(mapId())) {
             const Stay& stay = _stays[player->role().id];
             proto::U30309 result;
-            if (stay.copper > 0) result.hurt.push_back({.id = kCopper, .bind = 1, .num = proto::fit(std::min<int64_t>(stay.copper, UINT32_MAX))});
+            if (stay.copper > 0)
+                result.hurt.push_back(
+                    {.id = kCopper, .bind = 1, .num = proto::fit(std::min<int64_t>(stay.copper, UINT32_MAX))});
             const int place = bossFight() ? bossFight()->placeOf(player->role().id) : 0;
             if (place > 0) {
                 const int64_t prize = 50000 / place;
@@ -188,7 +192,8 @@ class MammonFeature final : public GameFeature {
         return list;
     }
 
-    // The boys ---------------------------------------------------------------------------------------------------------
+    // The boys
+    // ---------------------------------------------------------------------------------------------------------
 
     void announceBoys() {
         _boysComeAt = server().now() + static_cast<uint32_t>(settings().sancai_warn.value);
@@ -228,9 +233,7 @@ class MammonFeature final : public GameFeature {
         _boysGoAt = 0;
     }
 
-    bool isBoy(const Creature& creature) const {
-        return std::ranges::find(_boys, creature.id) != _boys.end();
-    }
+    bool isBoy(const Creature& creature) const { return std::ranges::find(_boys, creature.id) != _boys.end(); }
 
     /// Every hit on a boy pays bound copper, between the table's two amounts.
     void onStruck(Session& player, Creature& creature) {
@@ -260,7 +263,8 @@ class MammonFeature final : public GameFeature {
         if (_boys.empty()) _boysGoAt = 0;
     }
 
-    // The kill tasks ---------------------------------------------------------------------------------------------------
+    // The kill tasks
+    // ---------------------------------------------------------------------------------------------------
 
     void onKilled(Session& player, const config::MonsterRow& row) {
         if (!isOnMap(player) || !_running) return;

@@ -114,11 +114,13 @@ class MonopolyFeature final : public GameFeature {
         std::vector<proto::MonopolyReward> rewards;
         if (board.pos == settings().max_cell.value) rewards.push_back({.rew_id = kLapReward});
         const config::MonopolyRoute* route = config::MonopolyData.cell.find(board.route);
-        const auto found = route ? route->find("cell_" + std::to_string(board.pos)) : config::MonopolyRoute::const_iterator{};
+        const auto found =
+            route ? route->find("cell_" + std::to_string(board.pos)) : config::MonopolyRoute::const_iterator{};
         if (!route || found == route->end()) return rewards;
         const Value& mark = found->second;
         const int color = mark.isNumber() ? mark.asInt() : mark[1].isNumber() ? mark[1].asInt() : 0;
-        if (color >= 1 && color <= 3) rewards.push_back({.rew_id = static_cast<int16_t>(color * 2 - 1 + board.throws % 2)});
+        if (color >= 1 && color <= 3)
+            rewards.push_back({.rew_id = static_cast<int16_t>(color * 2 - 1 + board.throws % 2)});
         if (!mark.isNumber()) rewards.push_back({.rew_id = kMonsterReward});
         return rewards;
     }
