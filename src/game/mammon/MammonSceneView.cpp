@@ -69,9 +69,7 @@ void MammonSceneView::init() {
 void MammonSceneView::openViewCallBack() {
     GuildScenePanel::openViewCallBack();
     setUpMc();
-    setVisible("show_btn", false);
-    setBossMc();
-    setMonsterMc();
+    setLeftMc();
     setRightMc();
     updatePanel();
     listen(MammonEvent::GOLD_BIND_INFO, &MammonSceneView::updateRightMc);
@@ -147,6 +145,12 @@ std::optional<int64_t> MammonSceneView::downTime() const {
         ActivityCtrl::instance->getActivityDataByType(config::ACTIVITY::ACT_TYPE_MAMMON);
     if (!activity) return std::nullopt;
     return static_cast<int64_t>(activity->end_ts) - now();
+}
+
+void MammonSceneView::setLeftMc() {
+    setVisible("show_btn", false);
+    setBossMc();
+    setMonsterMc();
 }
 
 void MammonSceneView::setBossMc() {

@@ -30,6 +30,7 @@ private:
     void exitScene();
 
     void setUpMc();
+    void setLeftMc();
     void setBossMc();
     void setMonsterMc();
     void setRightMc();
