@@ -2,9 +2,7 @@
 
 #include "data/cfg/MammonData.h"
 #include "data/cfg/MapData.h"
-#include "game/GameEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
-#include "game/main/MainView.h"
 #include "game/mammon/MammonEvent.h"
 #include "game/mammon/MammonHurtView.h"
 #include "game/mammon/MammonSceneView.h"
@@ -23,14 +21,9 @@ const sys::ModuleRegistration<MammonCtrl> kModule("mammon");
 const TabHostRegistration<MammonCtrl> kTabs("MammonCtrl");
 const FuncOpenRegistration kEntry("fun_open_mammon", {.tab = "Mammon"});
 
-const config::SceneRow* currentMap() {
-    return config::MapData.scene.find(MapCtl::instance->curId());
-}
-
 }  // namespace
 
 void MammonCtrl::init() {
-    listen(GameEvent::MAIN_UI_IS_OPEN, &MammonCtrl::mainUIopen);
     listen(SceneEvent::ENTER_SCENE, &MammonCtrl::onEnterScene);
     registerGameNetCallback(&MammonCtrl::onHurtCountInfo);
     registerGameNetCallback(&MammonCtrl::onAssetsGoldBind);
@@ -46,10 +39,6 @@ void MammonCtrl::init() {
 
 TabPage& MammonCtrl::getView(std::string_view) {
     return view<MammonView>();
-}
-
-bool MammonCtrl::isEventMap(const config::SceneRow& map) {
-    return map.type == config::SceneType::MAMMON;
 }
 
 // Requests
@@ -83,27 +72,8 @@ void MammonCtrl::walkAndHang(int x, int y) {
 // The scene
 // ------------------------------------------------------------------------------------------------------------
 
-void MammonCtrl::mainUIopen() {
-    const config::SceneRow* map = currentMap();
-    if (!map) return;
-    if (map->type == config::SceneType::NORMAL) {
-        cleanSceneView();
-        if (MainView::instance) MainView::instance->showAllUI();
-        return;
-    }
-    if (!isEventMap(*map)) return;
-    OperateCtl::instance->clearOperate();
-    if (MainView::instance) {
-        MainView::instance->hideUI({HudSlot::Fixed, HudSlot::MapPanel, HudSlot::ActivityPanel, HudSlot::NewPanel,
-                                    HudSlot::TaskPanel, HudSlot::SitPanel, HudSlot::GuideTaskPanel});
-    }
-    openSceneView();
-    if (MainView::instance) MainView::instance->showSkillPanel();
-}
-
 void MammonCtrl::onEnterScene() {
-    const config::SceneRow* map = currentMap();
-    if (map && isEventMap(*map)) OperateCtl::instance->doHang();
+    if (MapCtl::instance->isMapType(config::SceneType::MAMMON)) OperateCtl::instance->doHang();
 }
 
 void MammonCtrl::openSceneView() {

@@ -7,12 +7,9 @@
 
 #include "game/base/BaseCtrl.h"
 #include "game/common/TabHost.h"
+#include "game/main/SceneEventHud.h"
 #include "game/mammon/MammonModel.h"
 #include "util/tools/Countdown.h"
-
-namespace config {
-struct SceneRow;
-}
 
 namespace game {
 
@@ -32,11 +29,6 @@ public:
 
     /// Walks to a point of the event's map and fights there.
     static void walkAndHang(int x, int y);
-    /// Whether a map is the event's.
-    static bool isEventMap(const config::SceneRow& map);
-
-    /// Fits the main screen to the event's map, or gives it back on a field map; does nothing on any other map.
-    void mainUIopen();
 
 private:
     void init() override;
@@ -57,6 +49,14 @@ private:
     void onGetMyCopper(const proto::U30314& record);
 
     MammonModel _model;
+    /// In the event's map the main screen keeps the role's panel, the skill bar, the function menu, the health, the
+    /// joystick and the gather bar; a field map gives it all back.
+    SceneEventHud _hud{scope(), {.isOwnMap = SceneEventHud::ofType(config::SceneType::MAMMON),
+                                 .hidden = {HudSlot::Fixed, HudSlot::MapPanel, HudSlot::ActivityPanel, HudSlot::NewPanel,
+                                            HudSlot::TaskPanel, HudSlot::SitPanel, HudSlot::GuideTaskPanel},
+                                 .showsSkillBar = true,
+                                 .enter = [this] { openSceneView(); },
+                                 .leave = [this] { cleanSceneView(); }}};
     /// Runs while the request for a boy's place rests.
     util::Countdown _cdTime{scope()};
 };
