@@ -2,6 +2,7 @@
 
 #include "data/cfg/MammonData.h"
 #include "data/cfg/MapData.h"
+#include "data/map/MapConfig.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/mammon/MammonEvent.h"
 #include "game/mammon/MammonHurtView.h"
@@ -12,6 +13,7 @@
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/map/MapCtl.h"
+#include "game/settlement/SettlementActivityViews.h"
 #include "game/settlement/SettlementEvent.h"
 
 namespace game {
@@ -20,6 +22,7 @@ namespace {
 const sys::ModuleRegistration<MammonCtrl> kModule("mammon");
 const TabHostRegistration<MammonCtrl> kTabs("MammonCtrl");
 const FuncOpenRegistration kEntry("fun_open_mammon", {.tab = "Mammon"});
+const SettlementViewRegistration<SettlementMammonView> kResult(SettlementType::mammon);
 
 }  // namespace
 
@@ -63,10 +66,12 @@ void MammonCtrl::sendMonsterPos() {
     _cdTime.fromSeconds(config::MammonData.mammon.sancai_pos_cd.value, {});
 }
 
+// A point off the current map's grid is no place to walk to.
 void MammonCtrl::walkAndHang(int x, int y) {
+    const engine::Vec2 point{static_cast<float>(x), static_cast<float>(y)};
+    if (x < 0 || y < 0 || !MapCtl::instance->getMapConfig().contains(config::GridPos::ofPixel(point))) return;
     OperateCtl::instance->doFindWayToScenePos(
-        MapCtl::instance->curId(), {static_cast<float>(x), static_cast<float>(y)},
-        {.useFlyShoes = false, .callback = [] { OperateCtl::instance->doHang(); }});
+        MapCtl::instance->curId(), point, {.useFlyShoes = false, .callback = [] { OperateCtl::instance->doHang(); }});
 }
 
 // The scene

@@ -9,6 +9,7 @@
 #include "game/monopoly/MonopolyRules.h"
 #include "game/monopoly/MonopolyShowRewardView.h"
 #include "game/monopoly/MonopolyView.h"
+#include "game/settlement/SettlementActivityViews.h"
 
 namespace game {
 namespace {
@@ -19,6 +20,8 @@ const sys::ModuleRegistration<MonopolyCtrl> kModule("monopoly");
 const FuncOpenRegistration kEntry(kFunction, {.button = FuncButton::Rows,
                                               .openView = [](const Value&) { MonopolyCtrl::instance->showView(); },
                                               .checkRedPoint = [] { MonopolyCtrl::instance->checkRedPoint(); }});
+/// The lap's result screen; the offline reward borrows it under a type of its own.
+const SettlementViewRegistration<SettlementMonopolyView> kResult(SettlementType::monopoly);
 
 }  // namespace
 

@@ -39,6 +39,7 @@ std::optional<std::string> colorFrame(int mark) {
 
 Walk walkOf(int start, int goal) {
     const int last = maxCell();
+    start = std::clamp(start, 0, last);
     if (goal <= start || goal > last) {
         const int placed = std::clamp(goal, 0, last);
         return {.legs = {}, .goal = placed, .walks = false};

@@ -27,8 +27,6 @@ constexpr int64_t kCardShareDivisor = 5;
 
 const SettlementViewRegistration<SettlementConvoyView> kConvoy(SettlementType::convoy);
 const SettlementViewRegistration<SettlementTreasureView> kTreasure(SettlementType::treasure);
-const SettlementViewRegistration<SettlementMammonView> kMammon(SettlementType::mammon);
-const SettlementViewRegistration<SettlementMonopolyView> kMonopoly(SettlementType::monopoly);
 const SettlementViewRegistration<SettlementMonopolyView> kOfflineMonopoly(SettlementType::outLineHook);
 
 }  // namespace

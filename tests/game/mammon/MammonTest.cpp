@@ -180,8 +180,10 @@ TEST_F(Mammon, AskingForABoyRestsFiveSecondsAndAnyAnswerIsWalkedTo) {
     tap(panel("goto_btn"));
     EXPECT_EQ(countSent<P30311>(), 2);
 
+    receive(U30312{.x = 60000, .y = 60000});
+    EXPECT_FALSE(OperateCtl::instance->isFindingWay()) << "a place off the map is no walk";
     receive(U30312{.x = 1622, .y = 1099});
-    EXPECT_TRUE(OperateCtl::instance->isFindingWay());
+    EXPECT_TRUE(OperateCtl::instance->isFindingWay()) << "asked for or not";
 }
 
 TEST_F(Mammon, TheRankingWindowShowsTheThreeLargestSharesAsItOpens) {

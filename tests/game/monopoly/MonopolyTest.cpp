@@ -235,8 +235,8 @@ TEST_F(Monopoly, TheLogListsEachRewardsFirstGainAndTheEmptyLogItsPicture) {
 TEST(MonopolyRules, AWalkVisitsEveryCellUpToItsGoalOrPutsThePieceOnTheBoard) {
     EXPECT_THAT(monopoly::walkOf(3, 7).legs, ElementsAre(4, 5, 6, 7));
     EXPECT_TRUE(monopoly::walkOf(3, 7).walks);
-    for (const auto& [start, goal, placed] :
-         {std::tuple{7, 7, 7}, std::tuple{9, 4, 4}, std::tuple{20, 40, 25}, std::tuple{3, -2, 0}}) {
+    for (const auto& [start, goal, placed] : {std::tuple{7, 7, 7}, std::tuple{9, 4, 4}, std::tuple{20, 40, 25},
+                                              std::tuple{3, -2, 0}, std::tuple{-9, -3, 0}}) {
         const monopoly::Walk walk = monopoly::walkOf(start, goal);
         EXPECT_FALSE(walk.walks) << start << "→" << goal;
         EXPECT_THAT(walk.legs, IsEmpty());
