@@ -61,9 +61,10 @@ void MammonCtrl::reqMyCopper() {
 
 // The rest starts with the request, not with its answer.
 void MammonCtrl::sendMonsterPos() {
-    if (_cdTime.isRunning()) return showNotice(MammonTexts::kStillSearching);
+    if (!_cdTime.tryStart(config::MammonData.mammon.sancai_pos_cd.value)) {
+        return showNotice(MammonTexts::kStillSearching);
+    }
     sendGameNetProto(proto::P30311{});
-    _cdTime.fromSeconds(config::MammonData.mammon.sancai_pos_cd.value, {});
 }
 
 // A point off the current map's grid is no place to walk to.

@@ -9,7 +9,7 @@
 #include "game/common/TabHost.h"
 #include "game/main/SceneEventHud.h"
 #include "game/mammon/MammonModel.h"
-#include "util/tools/Countdown.h"
+#include "util/tools/Cooldown.h"
 
 namespace game {
 
@@ -51,14 +51,15 @@ private:
     MammonModel _model;
     /// In the event's map the main screen keeps the role's panel, the skill bar, the function menu, the health, the
     /// joystick and the gather bar; a field map gives it all back.
-    SceneEventHud _hud{scope(), {.isOwnMap = SceneEventHud::ofType(config::SceneType::MAMMON),
-                                 .hidden = {HudSlot::Fixed, HudSlot::MapPanel, HudSlot::ActivityPanel, HudSlot::NewPanel,
-                                            HudSlot::TaskPanel, HudSlot::SitPanel, HudSlot::GuideTaskPanel},
-                                 .showsSkillBar = true,
-                                 .enter = [this] { openSceneView(); },
-                                 .leave = [this] { cleanSceneView(); }}};
-    /// Runs while the request for a boy's place rests.
-    util::Countdown _cdTime{scope()};
+    SceneEventHud _hud{scope(),
+                       {.isOwnMap = SceneEventHud::ofType(config::SceneType::MAMMON),
+                        .hidden = {HudSlot::Fixed, HudSlot::MapPanel, HudSlot::ActivityPanel, HudSlot::NewPanel,
+                                   HudSlot::TaskPanel, HudSlot::SitPanel, HudSlot::GuideTaskPanel},
+                        .showsSkillBar = true,
+                        .enter = [this] { openSceneView(); },
+                        .leave = [this] { cleanSceneView(); }}};
+    /// The rest of the request for a boy's place.
+    util::RequestRest _cdTime{scope()};
 };
 
 }  // namespace game

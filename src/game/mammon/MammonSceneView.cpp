@@ -48,14 +48,7 @@ const config::MonsterRow* monsterAt(size_t index) {
 
 }  // namespace
 
-MammonSceneView::MammonSceneView()
-    : GuildScenePanel({.panel = "left_mc",
-                       .showButton = "show_btn",
-                       .hideButton = "hide_btn",
-                       .seconds = 0.2,
-                       .hidesAtRest = true,
-                       .clock = "title_time_txt",
-                       .activity = config::ACTIVITY::ACT_TYPE_MAMMON}) {}
+MammonSceneView::MammonSceneView() : GuildScenePanel(leftBoxParts(config::ACTIVITY::ACT_TYPE_MAMMON)) {}
 
 void MammonSceneView::init() {
     GuildScenePanel::init();
@@ -99,16 +92,13 @@ void MammonSceneView::closeViewCallBack() {
 
 void MammonSceneView::onClickHandler(engine::Widget& sender) {
     const std::string& name = sender.getName();
+    // The way out is the event's own request, not the activity scene's.
+    if (name == "exit_btn") return exitScene();
+    if (onPanelButton(name)) return;
     if (name == "hurt_btn") {
         MammonCtrl::instance->askHurtCount();
-    } else if (name == "exit_btn") {
-        exitScene();
     } else if (name == "goto_btn") {
         MammonCtrl::instance->sendMonsterPos();
-    } else if (name == "show_btn") {
-        showInfo();
-    } else if (name == "hide_btn") {
-        hideInfo();
     }
 }
 

@@ -145,9 +145,10 @@ void MonopolyView::showRoute() {
     for (int cell = 0; cell <= last; ++cell) {
         engine::Node* widget = getNodeByName(fmt::format("cell_{}", cell));
         if (!widget) {
+            // Left out of the board: a walk through it goes on from the cell before.
             engine::logWarning("the board has no cell_{}", cell);
             _cellArr.emplace_back();
-            _cellPosArr.push_back({});
+            _cellPosArr.push_back(_cellPosArr.empty() ? engine::Vec2{} : _cellPosArr.back());
             continue;
         }
         _cellArr.emplace_back(*widget);

@@ -2,12 +2,16 @@
 #include "data/cfg/FunOpenData.h"
 #include "data/cfg/Lang.h"
 #include "data/cfg/MammonData.h"
+#include "data/cfg/StrongerData.h"
+#include "data/proto/proto_130.h"
 #include "data/proto/proto_168.h"
 #include "data/proto/proto_303.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
+#include "game/jump/JumpManager.h"
+#include "game/main/MainEvent.h"
 #include "game/mammon/MammonCtrl.h"
 #include "game/mammon/MammonRules.h"
 #include "game/mammon/MammonTexts.h"
@@ -15,8 +19,11 @@
 #include "game/operate/OperateCtl.h"
 #include "game/settlement/SettlementCtrl.h"
 #include "game/settlement/SettlementEvent.h"
+#include "support/Finger.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
+#include "util/RichTextEx.h"
+#include "util/tools/TimeText.h"
 
 namespace game {
 namespace {
@@ -88,6 +95,19 @@ TEST_F(Mammon, TheEntryPageLetsInOnlyWhileTheEventRunsAndClosesTheContainer) {
     EXPECT_EQ(sent<P30301>().type, P30301::kEnter);
     settle();
     EXPECT_FALSE(isOpen("MammonUI"));
+}
+
+TEST_F(Mammon, TheEntryPageAnnouncesItsJumpAndTheBecomeStrongerRowLeadsToIt) {
+    std::vector<OpenedView> jumps;
+    scope.listen(MainEvent::OPEN_VIEW, [&](const OpenedView& jump) { jumps.push_back(jump); });
+    const auto row = std::ranges::find(config::StrongerData.DATA1, "财神到", &config::StrongerRow::name);
+    ASSERT_NE(row, config::StrongerData.DATA1.end());
+    sys::JumpManager::jumpToView(row->deply);
+    settle();
+    EXPECT_TRUE(isOpen("MammonUI"));
+    ASSERT_FALSE(jumps.empty());
+    EXPECT_EQ(jumps.back().kind, 1);
+    EXPECT_EQ(jumps.back().id, Value(row->deply.id));
 }
 
 TEST_F(Mammon, TheEventsMapHidesTheHudOpensThePanelAndFightsAndAFieldMapGivesAllBack) {
@@ -210,12 +230,84 @@ TEST_F(Mammon, KillTasksCountFromTheirReportsAndAFinishedOneSaysSo) {
     shot("tasks");
 }
 
-TEST_F(Mammon, WithoutTheActivitysRecordTheTitleClockKeepsItsText) {
+TEST_F(Mammon, TheTitleClockCountsToTheActivitysEndAndWithoutItsRecordKeepsItsText) {
     goTo(kEventMap);
     ASSERT_TRUE(isOpen(kPanel));
-    EXPECT_EQ(textOf(panel("title_time_txt")), "");
+    EXPECT_EQ(textOf(panel("title_time_txt")), "--:--");
     advance(2);
-    EXPECT_EQ(textOf(panel("title_time_txt")), "");
+    EXPECT_EQ(textOf(panel("title_time_txt")), "--:--");
+    goTo(kFieldMap);
+
+    const int64_t end = now() + 125;
+    enter(125);
+    // A tick falls anywhere in the server's second.
+    const auto shownNow = [&] {
+        return testing::AnyOf(util::Tools::formatTime2(end - now()), util::Tools::formatTime2(end - now() + 1));
+    };
+    EXPECT_THAT(textOf(panel("title_time_txt")), shownNow());
+    advance(3);
+    EXPECT_THAT(textOf(panel("title_time_txt")), shownNow());
+}
+
+TEST_F(Mammon, TheExitAsksThenLeavesByTheEventsOwnRequestAndTheTabsFoldThePanel) {
+    enter();
+    tap(panel("exit_btn"));
+    tap("cancelBtn");
+    EXPECT_FALSE(hasSent<P30301>());
+    EXPECT_TRUE(isOpen(kPanel));
+
+    tap(panel("hide_btn"));
+    advance(0.5);
+    EXPECT_FALSE(isShown(panel("left_mc")));
+    EXPECT_TRUE(isShown(panel("show_btn")));
+    tap(panel("show_btn"));
+    advance(0.5);
+    EXPECT_TRUE(isShown(panel("left_mc")));
+    EXPECT_FALSE(isShown(panel("show_btn")));
+
+    tap(panel("exit_btn"));
+    tap("sureBtn");
+    EXPECT_EQ(sent<P30301>().type, P30301::kLeave);
+    EXPECT_FALSE(hasSent<P13014>()) << "not the activity scene's way out";
+    settle();
+    EXPECT_FALSE(isOpen(kPanel));
+}
+
+TEST_F(Mammon, TheBoysGoingEndsOnTheBossAndOnHisFinalStateWhenNoneIsLeft) {
+    enter();
+    receive(U30308{.blood = 0, .time = 0});
+    receive(U30307{.num = 2});
+    receive(U30306{.time = static_cast<uint32_t>(now() + 2)});
+    EXPECT_TRUE(isShown(panel("left_time_txt")));
+    receive(U30307{.num = 0});
+    advance(2.1);
+    EXPECT_EQ(textOf(panel("left_time_txt")), "00:00:00");
+    EXPECT_TRUE(isShown(panel("boss_mc")));
+    EXPECT_FALSE(isShown(panel("monster_mc")));
+    EXPECT_EQ(textOf(panel("boss_left_time_desc_txt")), config::lang[MammonTexts::kBossGone]);
+}
+
+TEST_F(Mammon, TheBossesHeadHisLinkAndTheTaskLinksWalkThereToFight) {
+    enter();
+    receive(U30308{.blood = 5000, .time = 0});
+    receive(U30310{.id = 1, .num = 3});
+    const auto tapLink = [this](std::string_view holder, std::string_view url) {
+        const auto& place = find<engine::Node>(panel(holder));
+        ASSERT_EQ(place.getChildrenCount(), 1u);
+        auto* link = dynamic_cast<const util::RichTextEx*>(place.getChildren().front().get());
+        ASSERT_NE(link, nullptr);
+        support::tapAt(link->convertToWorldSpace(link->findLink(url).value()));
+    };
+    for (const std::function<void()>& go : std::vector<std::function<void()>>{
+             [&] { tap(panel("boss_head_container")); },
+             [&] { tap(panel("findboss_btn")); },
+             [&] { tapLink("boss_go_txt", "boss"); },
+             [&] { tapLink("task_txt_2", "2"); },
+         }) {
+        OperateCtl::instance->clearOperate();
+        go();
+        EXPECT_TRUE(OperateCtl::instance->isFindingWay());
+    }
 }
 
 TEST_F(Mammon, TheEventsEndGoesToItsResultScreenAsItCame) {

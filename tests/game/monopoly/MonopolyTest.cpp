@@ -109,6 +109,31 @@ TEST_F(Monopoly, AThrowMutesTheNoticesWalksToTheCellAndThenTellsItsRewards) {
     EXPECT_FALSE(isShown("MonopolyUI/reset_btn"));
 }
 
+TEST_F(Monopoly, WithTheAnimationTheDiceRollForASecondAndClosingMidThrowShowsNothingOfIt) {
+    holdDice(3);
+    open({.pos = 0, .route = 1});
+    tap("MonopolyUI/check");
+    roll();
+    receive(U16505{.roll = 2, .pos = 2, .rewards = {{.rew_id = 1}}});
+    advance(0.1);
+    EXPECT_TRUE(isShown("MonopolyUI/dice_mc")) << "the dice effect plays";
+    EXPECT_FALSE(isShown("MonopolyUI/dice"));
+    advance(1);
+    EXPECT_TRUE(isShown("MonopolyUI/dice_2"));
+    advance(5);
+    EXPECT_THAT(notices, ElementsAre(lineOf(1)));
+
+    notices.clear();
+    roll();
+    receive(U16505{.roll = 1, .pos = 3, .rewards = {{.rew_id = 1}}});
+    receive(U16503{.draw = 4});
+    EXPECT_EQ(MonopolyCtrl::instance->getModel().draw(), 4) << "kept, and nothing on the board changes";
+    tap("MonopolyUI/Button_25");
+    EXPECT_FALSE(muted());
+    advance(5);
+    EXPECT_THAT(notices, IsEmpty()) << "the throw cut short tells nothing later";
+}
+
 TEST_F(Monopoly, WithoutDiceNothingIsSent) {
     open({.pos = 0, .route = 1});
     tap("MonopolyUI/begin_btn");

@@ -102,7 +102,7 @@ TEST_F(ServerMammon, TheBossesDeathBringsBoysWhoseHitsPayCopperAndTheEndTellsThe
     strike(ann, boys.front(), 1);
     advance(0.1);
     EXPECT_GE(copper(ann) - before, config::MammonData.mammon.sudhana_rand.value.at(0));
-    EXPECT_EQ(ann.takeAll<U30314>().back().num, copper(ann) - before);
+    EXPECT_EQ(ann.takeAll<U30314>().back().num, copper(ann)) << "her copper as it now stands";
     EXPECT_EQ(ann.take<U30304>().name, "安");
 
     skip(kEventSeconds);

@@ -4,6 +4,7 @@
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_165.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/world/RoleFeature.h"
 
 namespace devserver {
 namespace {
@@ -12,8 +13,12 @@ using namespace proto;
 
 class ServerMonopoly : public GameTest {
 protected:
+    void SetUp() override { roles().setLevel(ann.session(), kLevel); }
+
+    static constexpr int kLevel = 105;
     GameClient ann = play("安");
 
+    RoleFeature& roles() { return server().feature<RoleFeature>(); }
     BagFeature& bag() { return server().feature<BagFeature>(); }
     static int dice() { return config::MonopolyData.monopoly.one_item.value; }
     static int last() { return config::MonopolyData.monopoly.max_cell.value; }
@@ -79,6 +84,27 @@ TEST_F(ServerMonopoly, TheLastCellEndsTheLapAndOnlyThenResetsOnTheNextRoute) {
     EXPECT_EQ(next.pos, 0);
     EXPECT_EQ(next.route, 2);
     EXPECT_EQ(next.cycles, 1);
+}
+
+TEST_F(ServerMonopoly, ItRefusesBelowTheLevelAfterTheLastLapAndWithoutTheResetsPrice) {
+    GameClient bo = play("波");
+    bag().give(bo.session(), {{dice(), 1, 1}});
+    bo.send(P16504{});
+    advance(0.1);
+    EXPECT_TRUE(bo.takeAll<U16505>().empty()) << "below level 105";
+    EXPECT_EQ(bag().count(bo.session(), dice()), 1);
+
+    finishLap();
+    config::edit(config::MonopolyData).monopoly.reset_need.value = 2'000'000'000;
+    ann.send(P16506{});
+    advance(0.1);
+    EXPECT_TRUE(ann.takeAll<U16501>().empty()) << "no ingots for the reset";
+
+    config::edit(config::MonopolyData).monopoly.max_cycles.value = 1;
+    config::edit(config::MonopolyData).monopoly.reset_need.value = 0;
+    ann.send(P16506{});
+    advance(0.1);
+    EXPECT_TRUE(ann.takeAll<U16501>().empty()) << "every lap is done";
 }
 
 }  // namespace

@@ -107,8 +107,11 @@ class MammonFeature final : public GameFeature {
         player.send(proto::U30312{.x = proto::fit(static_cast<int>(at.x)), .y = proto::fit(static_cast<int>(at.y))});
     }
 
-    void onAskCopper(Session& player, const proto::P30313&) {
-        player.send(proto::U30314{.num = proto::fit(std::min<int64_t>(_stays[player.role().id].copper, UINT32_MAX))});
+    void onAskCopper(Session& player, const proto::P30313&) { sendCopper(player); }
+
+    /// The role's copper, as the panel shows it.
+    void sendCopper(Session& player) {
+        player.send(proto::U30314{.num = proto::fit(std::min<int64_t>(bag().count(player, kCopper), UINT32_MAX))});
     }
 
     // The event
@@ -245,7 +248,7 @@ class MammonFeature final : public GameFeature {
         bag().give(player, {{kCopper, 1, copper}});
         Stay& stay = _stays[player.role().id];
         stay.copper += copper;
-        player.send(proto::U30314{.num = proto::fit(std::min<int64_t>(stay.copper, UINT32_MAX))});
+        sendCopper(player);
         if (!_topGainer || stay.copper > _topGainer->value) {
             const Role& role = player.role();
             _topGainer = proto::U30304{.name = role.name,
@@ -260,7 +263,10 @@ class MammonFeature final : public GameFeature {
         if (!isOnMap(player) || !isBoy(creature)) return;
         std::erase(_boys, creature.id);
         tellMap(proto::U30307{.num = proto::fit(static_cast<int>(_boys.size()))});
-        if (_boys.empty()) _boysGoAt = 0;
+        if (!_boys.empty()) return;
+        // The last boy down ends the wave: its going is now.
+        _boysGoAt = 0;
+        tellMap(proto::U30306{.time = server().now()});
     }
 
     // The kill tasks

@@ -4,7 +4,9 @@
 // that the table allows. A throw at the last cell or without a dice item is refused with the notices by which the
 // client gives its button back.
 #include <algorithm>
+#include <array>
 
+#include "data/cfg/FunOpenData.h"
 #include "data/cfg/MonopolyData.h"
 #include "data/cfg/NoticeData.h"
 #include "data/proto/proto_100.h"
@@ -24,6 +26,9 @@ constexpr int kFartherBonus = 1;
 /// Reward ids of the sample table: two for each colour, the monster's, and the lap's.
 constexpr int kMonsterReward = 7;
 constexpr int kLapReward = 10;
+constexpr int kRedMark = 4;
+constexpr std::array<int16_t, 2> kRedRewards{5, 6};
+constexpr std::string_view kFunction = "fun_open_monopoly";
 
 struct Board {
     static constexpr std::string_view kKey = "monopoly";
@@ -60,6 +65,7 @@ class MonopolyFeature final : public GameFeature {
     void onBoard(Session& player, const proto::P16500&) { sendBoard(player); }
 
     void onDraw(Session& player, const proto::P16502&) {
+        if (!isOpenFor(player)) return player.notify("等级不足");
         Board& board = player.state<Board>();
         if (board.draw == 0) {
             const int bonuses = static_cast<int>(config::MonopolyData.draw.size());
@@ -69,6 +75,7 @@ class MonopolyFeature final : public GameFeature {
     }
 
     void onThrow(Session& player, const proto::P16504&) {
+        if (!isOpenFor(player)) return player.notify("等级不足");
         Board& board = player.state<Board>();
         const int last = settings().max_cell.value;
         if (board.pos >= last) return refuse(player, "notice_monopoly_max_pos");
@@ -92,6 +99,7 @@ class MonopolyFeature final : public GameFeature {
     }
 
     void onReset(Session& player, const proto::P16506&) {
+        if (!isOpenFor(player)) return player.notify("等级不足");
         Board& board = player.state<Board>();
         if (board.pos < settings().max_cell.value) return player.notify("本圈尚未走完");
         if (board.cycles >= settings().max_cycles.value) return player.notify("已完成全部圈数");
@@ -109,7 +117,14 @@ class MonopolyFeature final : public GameFeature {
         player.send(proto::U16508{.logs = player.state<Board>().logs});
     }
 
-    /// The last cell gives the lap's reward first; a monster cell adds the monster's.
+    /// The function's own level.
+    bool isOpenFor(const Session& player) const {
+        const auto* unlock = config::FunOpenData.DATA1.find(std::string(kFunction));
+        return !unlock || server().feature<RoleFeature>().get(player, "role_lev") >= unlock->value;
+    }
+
+    /// The last cell gives the lap's reward first; a monster cell adds the monster's; a red cell pays two rewards,
+    /// the red mark being worth more than the others.
     std::vector<proto::MonopolyReward> rewardsAt(const Board& board) const {
         std::vector<proto::MonopolyReward> rewards;
         if (board.pos == settings().max_cell.value) rewards.push_back({.rew_id = kLapReward});
@@ -121,6 +136,9 @@ class MonopolyFeature final : public GameFeature {
         const int color = mark.isNumber() ? mark.asInt() : mark[1].isNumber() ? mark[1].asInt() : 0;
         if (color >= 1 && color <= 3)
             rewards.push_back({.rew_id = static_cast<int16_t>(color * 2 - 1 + board.throws % 2)});
+        if (color == kRedMark) {
+            for (const int16_t reward : kRedRewards) rewards.push_back({.rew_id = reward});
+        }
         if (!mark.isNumber()) rewards.push_back({.rew_id = kMonsterReward});
         return rewards;
     }
