@@ -1,5 +1,6 @@
 #include "game/monopoly/MonopolyView.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/format.h>
@@ -105,6 +106,10 @@ void MonopolyView::closeViewCallBack() {
     if (NoticeCtrl::instance) NoticeCtrl::instance->setMsgVisible(true);
 }
 
+bool MonopolyView::hasMonsterAt(int cell) const {
+    return std::ranges::any_of(_monsterModelArr, [cell](const MonsterFigure& shown) { return shown.cell == cell; });
+}
+
 void MonopolyView::loop(float dt, double ct) {
     if (_roleModel) _roleModel->loop(dt, ct);
 }
@@ -195,7 +200,11 @@ void MonopolyView::createRoleModel(int cell) {
         return;
     }
     _roleModel->setVisible(true);
-    if (std::exchange(_isReset, false)) return _roleModel->doJump(at, JumpAction::Plain);
+    if (std::exchange(_isReset, false)) {
+        _roleModel->doJump(at, JumpAction::Plain);
+        // A piece that cannot jump now (still dropping in, say) is put there.
+        if (_roleModel->isJump()) return;
+    }
     _roleModel->setLayerPos(at);
 }
 

@@ -31,6 +31,8 @@ public:
 
     /// The piece is walking, or the dice are being thrown.
     bool isRolling() const { return _diceRewardData.has_value(); }
+    /// Whether a monster's figure stands on the cell.
+    bool hasMonsterAt(int cell) const;
 
 private:
     struct MonsterFigure {

@@ -11,6 +11,7 @@
 #include "game/monopoly/MonopolyCtrl.h"
 #include "game/monopoly/MonopolyRules.h"
 #include "game/monopoly/MonopolyTexts.h"
+#include "game/monopoly/MonopolyView.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/settlement/SettlementCtrl.h"
@@ -182,13 +183,43 @@ TEST_F(Monopoly, TheFinishedGameShowsTheBannerAndNeitherRollNorReset) {
     shot("finished");
 }
 
-TEST_F(Monopoly, LandingOnAMonsterSlaysIt) {
-    holdDice(1);
+TEST_F(Monopoly, LandingOnAMonsterSlaysItAndOneCrossedStays) {
+    holdDice(2);
     open({.pos = 0, .route = kMonsterRoute});
+    MonopolyView& board = *MonopolyCtrl::instance->shown<MonopolyView>();
+    EXPECT_TRUE(board.hasMonsterAt(kMonsterCell));
+    EXPECT_TRUE(board.hasMonsterAt(8));
     roll();
     receive(U16505{.roll = 3, .pos = kMonsterCell, .rewards = {{.rew_id = 7}}});
     advance(3);
     EXPECT_THAT(notices, ElementsAre(config::lang[MonopolyTexts::kMonsterSlain], lineOf(7)));
+    EXPECT_FALSE(board.hasMonsterAt(kMonsterCell));
+
+    notices.clear();
+    roll();
+    receive(U16505{.roll = 6, .pos = 9, .rewards = {{.rew_id = 1}}});
+    advance(3);
+    EXPECT_TRUE(board.hasMonsterAt(8)) << "crossed, not landed on";
+    EXPECT_THAT(notices, ElementsAre(lineOf(1)));
+}
+
+TEST_F(Monopoly, ABoardStateWhileOpenRedrawsItAndClosingMidWalkEndsTheThrow) {
+    holdDice(2);
+    open({.pos = 4, .route = 1});
+    MonopolyCtrl::instance->showView();
+    receive(U16501{.pos = 9, .route = 1});
+    EXPECT_TRUE(isOpen(kBoard)) << "redrawn in place";
+    EXPECT_EQ(MonopolyCtrl::instance->getModel().pos(), 9);
+    advance(2);
+
+    roll();
+    receive(U16505{.roll = 6, .pos = 15, .rewards = {{.rew_id = 1}}});
+    advance(0.05);
+    ASSERT_TRUE(MonopolyCtrl::instance->shown<MonopolyView>()->isRolling()) << "still walking";
+    tap("MonopolyUI/Button_25");
+    EXPECT_FALSE(muted());
+    advance(5);
+    EXPECT_THAT(notices, IsEmpty());
 }
 
 // Whatever the server's numbers, the throw ends: the button comes back and the notices are heard again.
