@@ -13,13 +13,7 @@ using namespace proto;
 constexpr int kGuildMap = 1300;
 constexpr int kFeedItem = 4000203;
 
-/// A server that takes the game master's commands, started before the players that the fixture makes.
-class GmServer : public BossTest {
-protected:
-    GmServer() { restart(0, false, true); }
-};
-
-class ServerGuildBox : public GmServer {
+class ServerGuildBox : public GmBossTest {
 protected:
     void SetUp() override {
         roles().set(chief.session(), "assets_gold", 10'000);

@@ -19,13 +19,7 @@ constexpr int kGardenActivity = 3;
 /// Paid for right and wrong guesses alike.
 constexpr int kRewardItem = 3010002;
 
-/// A server that takes the game master's commands, started before the players that the fixture makes.
-class GmServer : public BossTest {
-protected:
-    GmServer() { restart(0, false, true); }
-};
-
-class ServerPantao : public GmServer {
+class ServerPantao : public GmBossTest {
 protected:
     static int garden() { return config::PantaoData.other.map.value.map_id; }
     static int turnOf(int identity) { return config::PantaoData.findIdentity(identity)->turn; }
