@@ -6,6 +6,7 @@
 #include "data/cfg/MonData.h"
 #include "data/proto/proto_135.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/DungeonRecords.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/world/RoleFeature.h"
 
@@ -220,6 +221,25 @@ TEST_F(Dungeons, ARoleThatComesBackInsideADungeonIsSentOut) {
     again.send(P13002{});
     advance(0.1);
     EXPECT_EQ(mapOf(again), 1001);
+}
+
+// A partner's purchase for an offline role brings its record to the day as its login would, climbs included, so
+// that the login that day finds the tower at its foot.
+TEST(DungeonDays, ANewDayClearsTheCountersAndTheClimbsAndTheSameDayNothing) {
+    DungeonRecord record{.day = 7,
+                         .counters = {{kTower, {.count_day = 2, .count_his = 5, .reset = 1, .gifted = 1}}},
+                         .tower = {.cell = 3, .cell_his = 4},
+                         .meiren = {{301, {.cell = 9, .cell_his = 30}}}};
+    rollDungeonDay(record, 7);
+    EXPECT_EQ(record.tower.cell, 3);
+    EXPECT_EQ(record.counters[kTower].count_day, 2);
+
+    rollDungeonDay(record, 8);
+    EXPECT_EQ(record.day, 8);
+    const DungeonCounter& counter = record.counters[kTower];
+    EXPECT_EQ(std::tuple(counter.count_day, counter.count_his, counter.reset, counter.gifted), std::tuple(0, 5, 0, 0));
+    EXPECT_EQ(std::pair(record.tower.cell, record.tower.cell_his), std::pair(0, 4));
+    EXPECT_EQ(std::pair(record.meiren[301].cell, record.meiren[301].cell_his), std::pair(0, 30));
 }
 
 }  // namespace
