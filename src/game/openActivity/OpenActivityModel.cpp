@@ -5,10 +5,9 @@
 #include "engine/base/Log.h"
 #include "game/bag/BagCtrl.h"
 #include "game/exterior/ExteriorCtrl.h"
-#include "game/main/MainEvent.h"
 #include "game/openActivity/OpenActivityConst.h"
 #include "game/openActivity/OpenActivityEvent.h"
-#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/openActivity/OpeningModelHelpers.h"
 #include "sys/Time.h"
 
 namespace game {
@@ -16,30 +15,15 @@ namespace {
 
 using namespace OPENACTIVITY;
 namespace State = OpeningRowState;
+using namespace opening_model;
 
 constexpr int kFirstLineType = 2001;  ///< Advancement lines 1 to 7 are the row types 2001 to 2007.
 constexpr int kLastLineType = 2007;
-constexpr std::string_view kFirstChargeAtom = "fun_open_firstCharge";
-
-/// The number at 1-based `place` of a row's list, 0 where the list is short.
-int64_t nth(const std::vector<int64_t>& values, size_t place) {
-    return place >= 1 && place <= values.size() ? values[place - 1] : 0;
-}
 
 /// The advancement line of a row type, none for the rank rows and the others.
 std::optional<int> lineOf(int64_t type) {
     if (type < kFirstLineType || type > kLastLineType) return std::nullopt;
     return static_cast<int>(type - kFirstLineType + 1);
-}
-
-std::set<int64_t> libsOf(const proto::U30804& msg) {
-    std::set<int64_t> libs;
-    for (const proto::ActLib& each : msg.his) libs.insert(each.lib);
-    return libs;
-}
-
-bool contains(const std::set<int64_t>& set, int64_t lib) {
-    return set.contains(lib);
 }
 
 /// 0 when the line has reached the row's step, 1 when it has not or has sent nothing yet.
@@ -52,12 +36,6 @@ bool anyClaimable(const std::vector<OpeningPageRow>& rows) {
     return std::ranges::any_of(rows, [](const OpeningPageRow& row) { return row.state == State::kClaimable; });
 }
 
-template <class Row>
-Row* findLib(std::vector<Row>& rows, int64_t lib) {
-    const auto found = std::ranges::find(rows, lib, &Row::realid);
-    return found == rows.end() ? nullptr : &*found;
-}
-
 /// The worn piece in the row's slot meets its target.
 bool equipMeets(const config::OpeningTargetRow& row) {
     const EquipRecord* piece = BagCtrl::instance->getEquipByPos(nth(row.value, 1));
@@ -65,25 +43,6 @@ bool equipMeets(const config::OpeningTargetRow& row) {
     const int64_t target = nth(row.value, 2);
     return (row.type == kEquipTierType && piece->equip_lev >= target) ||
            (row.type == kEquipQualityType && piece->upGradeLev >= target);
-}
-
-/// The amount that a first-charge record has counted: its first progress entry's value. A record without one counts
-/// nothing yet.
-int64_t chargedOf(const proto::U30804& msg) {
-    return msg.list.empty() ? 0 : int64_t{msg.list.front().value};
-}
-
-void rateTier(FirstChargeTier& tier, const proto::U30804& msg, const std::set<int64_t>& claimed) {
-    tier.leftNum.reset();
-    const int64_t target = nth(tier.row.value, 1);
-    if (claimed.contains(tier.realid)) {
-        tier.state = State::kClaimed;
-    } else if (chargedOf(msg) >= target) {
-        tier.state = State::kClaimable;
-    } else {
-        tier.state = State::kShort;
-        tier.leftNum = target - chargedOf(msg);
-    }
 }
 
 bool tellDot(int id, bool show) {
@@ -557,165 +516,6 @@ bool OpenActivityModel::checkOpenAcPanelRedPoint() const {
            checkTotalChargeRedPoint(ACT_TOTAL_RECHARGE) || checkTotalChargeRedPoint(ACT_EVERY_TOTAL_RECHARGE_1) ||
            checkTotalChargeRedPoint(ACT_EVERY_TOTAL_RECHARGE_2) || checkPeopleChargeRedPoint() ||
            checkEquipRedPoint() || checkDailyWelfareRedPoint() || checkFlashScaleRedPoint();
-}
-
-// First charges -------------------------------------------------------------------------------------------------------
-
-void OpenActivityModel::setOpenFirstRechargeData(const proto::U30804& msg) {
-    const std::set<int64_t> claimed = libsOf(msg);
-    _openFirstChargeInfo.clear();
-    for (const config::FirstChargeRow& row : config::ActSrvData.openFirstCharge) {
-        FirstChargeTier& tier =
-            _openFirstChargeInfo.emplace_back(FirstChargeTier{.row = row, .realid = libOf(row.base, row.id)});
-        rateTier(tier, msg, claimed);
-    }
-    sys::fire(OpenActivityEvent::UPDATE_OPEN_FIRST_CHARGE_INFO);
-    sys::fire(OpenActivityEvent::UPDATE_OPEN_FIRST_CHARGE_CLOSE);
-}
-
-void OpenActivityModel::changeOpenFirstRechargeState(int64_t lib) {
-    if (FirstChargeTier* tier = findLib(_openFirstChargeInfo, lib)) tier->state = State::kClaimed;
-    sys::fire(OpenActivityEvent::UPDATE_OPEN_FIRST_CHARGE_INFO);
-}
-
-bool OpenActivityModel::checkOpenFirstChargeRedPoint() const {
-    const bool show = std::ranges::any_of(_openFirstChargeInfo,
-                                          [](const FirstChargeTier& tier) { return tier.state == State::kClaimable; });
-    sys::fire(MainEvent::MAIN_BUTTON_RED_POINT, std::string(kFirstChargeAtom), show);
-    return show;
-}
-
-bool OpenActivityModel::isBuyAllOpenFirst() const {
-    return std::ranges::all_of(_openFirstChargeInfo,
-                               [](const FirstChargeTier& tier) { return tier.state == State::kClaimed; });
-}
-
-void OpenActivityModel::setEveryFirstRechargeData(const proto::U30804& msg) {
-    const std::pair<uint32_t, int> key{msg.id, msg.now};
-    _everyFirstReChargeDay = key;
-    std::vector<FirstChargeTier>& tiers = _everyFirstChargeInfo[key];
-    if (tiers.empty()) {
-        for (const config::FirstChargeRow& row : config::ActSrvData.everydayFirstCharge) {
-            if (row.day == msg.now && row.base == static_cast<int64_t>(msg.id))
-                tiers.push_back({.row = row, .realid = libOf(row.base, row.id)});
-        }
-    }
-    const std::set<int64_t> claimed = libsOf(msg);
-    for (FirstChargeTier& tier : tiers) rateTier(tier, msg, claimed);
-    sys::fire(OpenActivityEvent::UPDATE_EVERY_FIRST_CHARGE_INFO);
-}
-
-const std::vector<FirstChargeTier>* OpenActivityModel::getEveryFirstRechargeData() const {
-    if (!_everyFirstReChargeDay) return nullptr;
-    const auto found = _everyFirstChargeInfo.find(*_everyFirstReChargeDay);
-    return found == _everyFirstChargeInfo.end() ? nullptr : &found->second;
-}
-
-void OpenActivityModel::changeEveryFirstRechargeState(int64_t lib, int) {
-    if (!_everyFirstReChargeDay) return;
-    const auto found = _everyFirstChargeInfo.find(*_everyFirstReChargeDay);
-    if (found == _everyFirstChargeInfo.end()) return;
-    if (FirstChargeTier* tier = findLib(found->second, lib)) tier->state = State::kClaimed;
-    sys::fire(OpenActivityEvent::UPDATE_EVERY_FIRST_CHARGE_INFO);
-}
-
-bool OpenActivityModel::checkEveryFirstChargeRedPoint() const {
-    const std::vector<FirstChargeTier>* tiers = getEveryFirstRechargeData();
-    return tiers &&
-           std::ranges::any_of(*tiers, [](const FirstChargeTier& tier) { return tier.state == State::kClaimable; });
-}
-
-bool OpenActivityModel::isBuyAllEveryFirst() const {
-    const std::vector<FirstChargeTier>* tiers = getEveryFirstRechargeData();
-    return !tiers ||
-           std::ranges::all_of(*tiers, [](const FirstChargeTier& tier) { return tier.state == State::kClaimed; });
-}
-
-// The invest plan, the hundred-fold and the currency return -----------------------------------------------------------
-
-void OpenActivityModel::setInvestPlanData(const proto::U30804& msg) {
-    for (const proto::ActLib& each : msg.his) {
-        if (each.lib == kInvestPlanPurchase) {
-            _investPlanList.isBuy = true;
-        } else {
-            _investPlanList.claimed.insert(each.lib);
-        }
-    }
-    _investPlanList.now = msg.now;
-    sys::fire(PlanEvent::INFO_UPDATE);
-}
-
-void OpenActivityModel::InvestPlanDataUpdate(const proto::U30806& msg) {
-    if (msg.lib == kInvestPlanPurchase) {
-        _investPlanList.isBuy = true;
-    } else {
-        _investPlanList.claimed.insert(msg.lib);
-    }
-    sys::fire(PlanEvent::INFO_UPDATE);
-    if (isAllGetInvest()) {
-        sys::fire(OpenActivityEvent::OPEN_CLOSE_EVENT, {EventTerm{.id = ACT_INVEST_PLAN, .end_time = 0}}, false);
-    }
-}
-
-bool OpenActivityModel::isAllGetInvest() const {
-    return std::ranges::all_of(config::ActSrvData.investPlan, [this](const auto& entry) {
-        const auto& [key, row] = entry;
-        return row.day == 0 || _investPlanList.claimed.contains(libOf(row.base, key));
-    });
-}
-
-bool OpenActivityModel::checkPlanPop() const {
-    if (!_investPlanList.isBuy || !_investPlanList.now) return false;
-    const bool isVip = MainRoleVo::instance->vip_lev >= kInvestVipLevel;
-    for (int day = 1; day <= *_investPlanList.now; ++day) {
-        if (!_investPlanList.claimed.contains(investRewardOf(day))) return true;
-        if (isVip && !_investPlanList.claimed.contains(investVipRewardOf(day))) return true;
-    }
-    return false;
-}
-
-void OpenActivityModel::setYuanBaoReturnData(const proto::U30804& msg) {
-    for (const proto::ActLib& each : msg.his) _yuanbaoReturnInfo.bought.insert(each.lib);
-    _yuanbaoReturnInfo.now = msg.now;
-    sys::fire(YuanBaoReturnEvent::INFO_UPDATE);
-}
-
-void OpenActivityModel::YuanBaoReturnDataUpdate(const proto::U30806& msg) {
-    _yuanbaoReturnInfo.bought.insert(msg.lib);
-    sys::fire(YuanBaoReturnEvent::INFO_UPDATE);
-}
-
-// The daily special ---------------------------------------------------------------------------------------------------
-
-void OpenActivityModel::setMeiRiTehuiData(const proto::U30804& msg) {
-    _meiriTehuiGiftList.clear();
-    for (const config::DailySpecialRow& row : config::ActSrvData.meiritehui) {
-        if (row.day == msg.now && row.base == static_cast<int64_t>(msg.id)) _meiriTehuiGiftList.push_back(row);
-    }
-    _dailyChargeInfo.insert_or_assign(static_cast<int>(msg.id), msg);
-}
-
-std::optional<int64_t> OpenActivityModel::getMeiRiTehuiLibId(int type) const {
-    const auto found = std::ranges::find(_meiriTehuiGiftList, type, &config::DailySpecialRow::type);
-    if (found == _meiriTehuiGiftList.end()) return std::nullopt;
-    return libOf(found->base, found->id);
-}
-
-bool OpenActivityModel::getMeiRiTehuiLibStatus(int id, int64_t lib) const {
-    const auto found = _dailyChargeInfo.find(id);
-    return found != _dailyChargeInfo.end() &&
-           std::ranges::any_of(found->second.his, [lib](const proto::ActLib& each) { return each.lib == lib; });
-}
-
-void OpenActivityModel::setDailyWelfareData(int64_t lib, int id) {
-    const auto found = _dailyChargeInfo.find(id);
-    if (found == _dailyChargeInfo.end()) return;
-    found->second.his.push_back({.lib = static_cast<uint32_t>(lib)});
-    checkDailyWelfareRedPoint();
-}
-
-bool OpenActivityModel::getDailyWelfareStatus() const {
-    return std::ranges::none_of(_dailyChargeInfo, [](const auto& entry) { return entry.second.his.empty(); });
 }
 
 }  // namespace game
