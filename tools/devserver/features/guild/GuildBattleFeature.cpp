@@ -17,6 +17,7 @@
 #include "data/wire/Codec.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/ActivityFeature.h"
+#include "devserver/features/guild/GuildBattleFlags.h"
 #include "devserver/features/guild/Guilds.h"
 #include "devserver/fight/BossFights.h"
 #include "devserver/fight/FightFeature.h"
@@ -67,21 +68,6 @@ constexpr uint8_t kSexKey = 46;
 constexpr std::pair<uint8_t, std::string_view> kLookKeys[] = {
     {81, "skin_fashion"}, {65, "skin_weapon"}, {66, "skin_wing"}};
 constexpr int64_t kPlainSword = 3001;
-
-/// The `battle_status` of a carrier, by flag, which its wing shows.
-constexpr int64_t statusOf(int flag) {
-    return int64_t{1} << (flag - 1);
-}
-
-struct Flag {
-    int number = 0;
-    Int64 object;   ///< Its gatherable while it lies on the ground.
-    Int64 carrier;  ///< Zero while it lies.
-    Int64 carrierGuild;
-    Vec2 at;
-    bool home = false;
-    double nearEnemy = 0;
-};
 
 struct Fighter {
     Role role;
@@ -171,8 +157,8 @@ class GuildBattleFeature final : public GameFeature {
         Vec2 goal = kCourt;
         if (request.type == 1) {
             if (const Creature* boss = bossCreature()) goal = boss->position;
-        } else if (const Flag* flag = flagOf(request.type)) {
-            goal = flag->carrier == player.role().id ? campOf(player.role().id) : flagPlace(*flag);
+        } else if (const BattleFlag* flag = flagOf(_flags, request.type)) {
+            goal = flag->carrier == player.role().id ? campOf(player.role().id) : flag->at;
         }
         const proto::Step step = toStep(goal);
         player.send(proto::U20918{step.x, step.y});
@@ -236,7 +222,7 @@ class GuildBattleFeature final : public GameFeature {
         }
         for (Fighter& fighter : _fighters) server().close(*fighter.session);
         _fighters.clear();
-        for (Flag& flag : _flags) hideObject(flag);
+        for (BattleFlag& flag : _flags) hideObject(flag);
         _flags = {};
         _refreshAt = 0;
     }
@@ -273,26 +259,26 @@ class GuildBattleFeature final : public GameFeature {
 
     void onGathered(Session& player, const config::MonsterRow& row) {
         if (world().landOf(player).id() != kBattleMap) return;
-        for (Flag& flag : _flags) {
+        for (BattleFlag& flag : _flags) {
             if (flag.number == 0 || flag.home || flag.carrier != Int64{} || objectRow(flag) != row.id) continue;
-            if (isCarrying(player.role().id)) return player.notify("你已经扛着一面旗帜了");
+            if (carriedBy(_flags, player.role().id)) return player.notify("你已经扛着一面旗帜了");
             hideObject(flag);
             carry(flag, player);
             return;
         }
     }
 
-    void carry(Flag& flag, Session& carrier) {
+    void carry(BattleFlag& flag, Session& carrier) {
         flag.carrier = carrier.role().id;
         flag.carrierGuild = guildIdOf(carrier.role().id);
         flag.nearEnemy = 0;
-        roles().set(carrier, "battle_status", statusOf(flag.number));
+        roles().set(carrier, "battle_status", carrierStatusOf(flag.number));
         _flagsChanged = true;
     }
 
     /// Carriers move their flags; a carrier at its camp scores, one that an enemy has kept close to drops its flag.
     void followFlags(double seconds) {
-        for (Flag& flag : _flags) {
+        for (BattleFlag& flag : _flags) {
             if (flag.number == 0 || flag.home || flag.carrier == Int64{}) continue;
             Session* carrier = server().findPlayer(flag.carrier);
             if (!carrier || world().landOf(*carrier).id() != kBattleMap) {
@@ -311,13 +297,13 @@ class GuildBattleFeature final : public GameFeature {
             if (flag.nearEnemy >= kGrabSeconds) drop(flag, flag.at);
         }
         if (_refreshAt == 0 && _flags.front().number != 0 &&
-            std::ranges::all_of(_flags, [](const Flag& flag) { return flag.home; })) {
+            std::ranges::all_of(_flags, [](const BattleFlag& flag) { return flag.home; })) {
             _refreshAt = server().now() + static_cast<uint32_t>(kRefreshSeconds);
             for (Session* player : fights().playersOn(kBattleMap)) player->send(proto::U20922{_refreshAt});
         }
     }
 
-    void deliver(Flag& flag, Session& carrier) {
+    void deliver(BattleFlag& flag, Session& carrier) {
         flag.home = true;
         flag.carrier = {};
         roles().set(carrier, "battle_status", 0);
@@ -325,7 +311,7 @@ class GuildBattleFeature final : public GameFeature {
         _flagsChanged = true;
     }
 
-    void drop(Flag& flag, Vec2 at) {
+    void drop(BattleFlag& flag, Vec2 at) {
         if (Session* carrier = server().findPlayer(flag.carrier)) roles().set(*carrier, "battle_status", 0);
         flag.carrier = {};
         flag.carrierGuild = {};
@@ -337,12 +323,12 @@ class GuildBattleFeature final : public GameFeature {
     }
 
     void dropCarried(Session& player) {
-        for (Flag& flag : _flags) {
+        for (BattleFlag& flag : _flags) {
             if (flag.number != 0 && flag.carrier == player.role().id) drop(flag, flag.at);
         }
     }
 
-    bool enemyNear(const Flag& flag) const {
+    bool enemyNear(const BattleFlag& flag) const {
         return std::ranges::any_of(fights().playersOn(kBattleMap), [&](Session* other) {
             return guildIdOf(other->role().id) != flag.carrierGuild &&
                    world().positionOf(*other).distance(flag.at) <= kGrabReach;
@@ -382,9 +368,9 @@ class GuildBattleFeature final : public GameFeature {
         Session& self = *fighter.session;
         const Vec2 here = world().positionOf(self);
         Vec2 goal = kCourt;
-        if (carriedBy(fighter.role.id)) {
+        if (carriedBy(_flags, fighter.role.id)) {
             goal = campOf(fighter.role.id);
-        } else if (Flag* lying = nearestLying(here)) {
+        } else if (BattleFlag* lying = nearestLying(_flags, here)) {
             // A fighter gathers as it arrives; a player gathers through the usual gathering.
             goal = lying->at;
             // As long as a player's gathering takes.
@@ -394,9 +380,9 @@ class GuildBattleFeature final : public GameFeature {
                 hideObject(*lying);
                 carry(*lying, self);
             }
-        } else if (const Flag* hunted = carriedByOthers(fighter.gid)) {
+        } else if (const BattleFlag* hunted = carriedByOthers(_flags, fighter.gid)) {
             goal = hunted->at;
-        } else if (const Flag* own = carriedByGuild(fighter.gid)) {
+        } else if (const BattleFlag* own = carriedByGuild(_flags, fighter.gid)) {
             goal = own->at + Vec2(-80, 40);
         } else if (Creature* boss = bossCreature(); boss && boss->isPresent()) {
             goal = boss->position + Vec2(fighter.role.id.low % 2 == 0 ? -140.f : 140.f, 0);
@@ -472,7 +458,7 @@ class GuildBattleFeature final : public GameFeature {
 
     proto::U20916 flagList() const {
         proto::U20916 list;
-        for (const Flag& flag : _flags) {
+        for (const BattleFlag& flag : _flags) {
             if (flag.number == 0 || flag.home) continue;
             const proto::Step at = toStep(flag.at);
             list.list.push_back({.flag = static_cast<uint8_t>(flag.number),
@@ -626,56 +612,15 @@ class GuildBattleFeature final : public GameFeature {
         return nullptr;
     }
 
-    int objectRow(const Flag& flag) const { return kFlagRows[static_cast<size_t>(flag.number - kFirstFlag)]; }
+    int objectRow(const BattleFlag& flag) const { return kFlagRows[static_cast<size_t>(flag.number - kFirstFlag)]; }
 
     /// Off the ground until it is dropped; a gathered one has left it already, but only for a while.
-    void hideObject(Flag& flag) {
+    void hideObject(BattleFlag& flag) {
         for (Creature& each : world().land(kBattleMap).creatures()) {
             if (each.id != flag.object) continue;
             if (each.isPresent()) world().announceDeath(each);
             each.vanish(kNeverBack);
         }
-    }
-
-    Flag* flagOf(int number) {
-        for (Flag& flag : _flags) {
-            if (flag.number == number && !flag.home) return &flag;
-        }
-        return nullptr;
-    }
-
-    Vec2 flagPlace(const Flag& flag) const { return flag.at; }
-
-    bool isCarrying(Int64 rid) const { return carriedBy(rid) != nullptr; }
-
-    const Flag* carriedBy(Int64 rid) const {
-        for (const Flag& flag : _flags) {
-            if (flag.number != 0 && !flag.home && flag.carrier == rid) return &flag;
-        }
-        return nullptr;
-    }
-
-    Flag* nearestLying(Vec2 here) {
-        Flag* nearest = nullptr;
-        for (Flag& flag : _flags) {
-            if (flag.number == 0 || flag.home || flag.carrier != Int64{}) continue;
-            if (!nearest || here.distance(flag.at) < here.distance(nearest->at)) nearest = &flag;
-        }
-        return nearest;
-    }
-
-    const Flag* carriedByOthers(Int64 gid) const {
-        for (const Flag& flag : _flags) {
-            if (flag.number != 0 && !flag.home && flag.carrier != Int64{} && flag.carrierGuild != gid) return &flag;
-        }
-        return nullptr;
-    }
-
-    const Flag* carriedByGuild(Int64 gid) const {
-        for (const Flag& flag : _flags) {
-            if (flag.number != 0 && !flag.home && flag.carrier != Int64{} && flag.carrierGuild == gid) return &flag;
-        }
-        return nullptr;
     }
 
     ActivityFeature& activities() const { return server().feature<ActivityFeature>(); }
@@ -688,7 +633,7 @@ class GuildBattleFeature final : public GameFeature {
 
     bool _standing = false;
     Int64 _boss;
-    std::array<Flag, 3> _flags{};
+    BattleFlags _flags{};
     uint32_t _refreshAt = 0;
     std::map<Int64, uint32_t> _scores;
     std::map<Int64, uint32_t> _guildScores;
