@@ -74,7 +74,6 @@ public:
     SilentDownloader& getSilentlyDownloader();
 
     void setIsAppleCkTime(bool isReviewTime) { _isAppleCkTime = isReviewTime; }
-    bool isAppleCkTime() const { return _isAppleCkTime; }
 
     /// The folder for downloads and local records; ends in a separator.
     std::string getFullStorePath() const;

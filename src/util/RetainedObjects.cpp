@@ -20,10 +20,6 @@ std::vector<Entry>& _recObjTemp() {
 
 }  // namespace
 
-bool isRecording() {
-    return detail::_isRecObjTemp;
-}
-
 void setRecording(bool on) {
     detail::_isRecObjTemp = on;
 }

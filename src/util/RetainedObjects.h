@@ -9,8 +9,7 @@
 
 namespace util::RetainedObjects {
 
-/// Whether new objects are recorded; off at start, and only the console's command turns it on.
-bool isRecording();
+/// Turns the recording of new objects on or off; off at start, and only the console's command turns it on.
 void setRecording(bool on);
 
 namespace detail {

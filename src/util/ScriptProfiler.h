@@ -37,7 +37,6 @@ public:
     std::string stop();
     /// Starts when `_isRunning` is set.
     void init();
-    bool isHooked() const { return hooked; }
 
     /// The hook's two ends: a function's name, its source's short name and the line where it is defined.
     void enter(std::string_view name, std::string_view source, int line);

@@ -16,15 +16,9 @@ Easing out(float rate);
 Easing inOut(float rate);
 
 float sineIn(float t);
-float sineOut(float t);
-float sineInOut(float t);
-float quintOut(float t);
 float exponentialIn(float t);
-float exponentialOut(float t);
 float backIn(float t);
 float backOut(float t);
-float elasticOut(float t);
-float bounceOut(float t);
 
 }  // namespace easing
 }  // namespace engine

@@ -42,7 +42,6 @@ public:
     RowsById& getNeedGetAchievementList() { return _needGetAchievementList; }
     /// Shown by the pop-up since the controller was made; marks it shown.
     bool markShown(int id) { return _hasShowList.insert(id).second; }
-    bool hasShown(int id) const { return _hasShowList.contains(id); }
 
     void getAchieveMentClose();
     void updateAchievementPercent(const AchievementProgressRecord& record);

@@ -30,7 +30,6 @@ public:
     bool waitsForData() const override { return !_hasList; }
 
     bool isListBuilt() const { return _setList; }
-    bool isPutAside() const { return _isHide; }
 
 protected:
     /// Asks for what the page shows; at the opening and at each poll.

@@ -40,7 +40,6 @@ public:
     NoticeChannel getCurChannel() const { return channelOf(_tag); }
     const std::optional<ChatPartner>& getCurSiliaoData() const { return _curSiliaoData; }
     const std::vector<SiliaoHead>& getSiliaoHeads() const { return _siliaoRoleHeadArr; }
-    const std::vector<ChatItemLink>& getShowItemList() const { return _showItemList; }
 
     // Showing and hiding; requests before the window is built are ignored.
     void showChatPanel();

@@ -133,10 +133,6 @@ void enterTestBench() {
     engine::logInfo("the timing probes are ready");
 }
 
-bool isBenchReady() {
-    return bench().ready;
-}
-
 std::vector<std::string> TesterMath() {
     const engine::Vec2 fixed{kFixed, kFixed};
     engine::Vec2 moving{2, 2};

@@ -27,7 +27,6 @@ namespace game::diagnostics {
 
 /// What the play state runs under the testers' switch: the probe sets become ready.
 void enterTestBench();
-bool isBenchReady();
 
 /// Each runs its set the first time after `enterTestBench`; later calls do nothing.
 void testerMath();

@@ -53,14 +53,6 @@ void SmeltGrid::show(std::vector<ItemRecord> items, const std::function<bool(con
     _grid.setMultiSelectList(std::move(chosen));
 }
 
-void SmeltGrid::chooseIds(const std::set<uint32_t>& ids) {
-    std::set<int> chosen;
-    for (size_t i = 0; i < _items.size(); ++i) {
-        if (ids.contains(_items[i].id)) chosen.insert(static_cast<int>(i) + 1);
-    }
-    _grid.setMultiSelectList(std::move(chosen));
-}
-
 std::vector<const ItemRecord*> SmeltGrid::chosen() const {
     std::vector<const ItemRecord*> chosen;
     for (const int position : _grid.getMultiSelectList()) {

@@ -44,8 +44,6 @@ public:
     void createView(engine::ScrollView& scroll, engine::Node& emptyHint, std::function<void()> onToggle);
     /// Shows the items, checking those that `isChosen` names.
     void show(std::vector<ItemRecord> items, const std::function<bool(const ItemRecord&)>& isChosen);
-    /// Checks again those of the shown items whose copy ids are given, and unchecks the others.
-    void chooseIds(const std::set<uint32_t>& ids);
 
     const std::vector<ItemRecord>& items() const { return _items; }
     std::vector<const ItemRecord*> chosen() const;

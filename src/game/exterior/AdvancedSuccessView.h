@@ -17,10 +17,6 @@ AdvanceSuccessData successDataOf(const ExteriorStepData& data);
 inline constexpr int kSuccessSeconds = 10;
 
 class AdvancedSuccessView final : public ViewWith<AdvanceSuccessData> {
-public:
-    /// The seconds that its text shows.
-    int secondsShown() const { return _left; }
-
 private:
     void init() override;
     void openViewCallBack() override;

@@ -65,10 +65,6 @@ public:
     /// Forgets the show monsters that waited for the staged fight.
     void clearWaitToKillMonList() { _waitToKillMonList.clear(); }
     const std::vector<engine::Handle<LivethingObj>>& waitToKillMonList() const { return _waitToKillMonList; }
-    /// Seconds without input before the role fights by itself, and when that falls due (server time; 0 for never).
-    int beatBackTime() const { return _beatBackTime; }
-    double nextBeatBackTime() const { return _nextBeatBackTime; }
-    void setNextBeatBackTime(double time) { _nextBeatBackTime = time; }
 
     // The arrow
 

@@ -34,7 +34,6 @@ public:
 
     /// Null while no tip is open.
     GuideTips* tips() const { return _tips.get(); }
-    int curTipsId() const { return _curTipsId; }
 
 private:
     void init() override;

@@ -90,8 +90,6 @@ public:
     FashionTreeEntry* getSelectItem() const;
     /// -1 before the first selection.
     int getSelectKey() const { return _selectKey; }
-    /// -1 while none is open.
-    int getOpenIndex() const { return _openBig; }
     engine::Button& getBigButton(int category) const { return *_buttons.at(static_cast<size_t>(category - 1)); }
 
 private:

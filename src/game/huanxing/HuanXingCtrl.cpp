@@ -97,11 +97,6 @@ std::optional<int> HuanXingCtrl::groupOfTab(std::string_view tab) {
     return found == kGroupTabs.end() ? std::nullopt : std::optional(found->group);
 }
 
-std::string_view HuanXingCtrl::tabOfGroup(int group) {
-    const auto found = std::ranges::find(kGroupTabs, group, &GroupTab::group);
-    return found == kGroupTabs.end() ? std::string_view() : found->tab;
-}
-
 const std::map<int, std::vector<const config::OutlookRow*>>* HuanXingCtrl::getCfgList(int group) const {
     const OutlookGroup* shown = _model.group(group);
     return shown ? &shown->categories : nullptr;

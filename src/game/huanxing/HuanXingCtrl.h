@@ -50,8 +50,6 @@ public:
     static const config::OutlookStarStep* getStepData(int64_t id, int star);
     /// The group that a tab's page shows; none for the transformation and totem tabs and any other.
     static std::optional<int> groupOfTab(std::string_view tab);
-    /// The tab of a group's page; empty for a group without one.
-    static std::string_view tabOfGroup(int group);
 
     /// The group's shown rows by category, in `sortId` order; null for a group without shown rows.
     const std::map<int, std::vector<const config::OutlookRow*>>* getCfgList(int group) const;

@@ -17,7 +17,6 @@ public:
     void showView(int tab);
     /// Shows the tab's page; choosing the tab that is shown opens its page anew.
     void selectTab(int tab);
-    int shownTab() const { return _shownTab; }
 
 private:
     void init() override;

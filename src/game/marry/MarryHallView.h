@@ -35,8 +35,6 @@ public:
 
     /// None before the first selection and after closing.
     std::optional<int> currentTab() const { return _curTab; }
-    /// The tab data that the next pages get.
-    const std::optional<std::string>& tabData() const { return _tabData; }
 
 private:
     void openViewCallBack() override;

@@ -93,7 +93,6 @@ public:
 
     void setToysList(const proto::U31801& toys);
     const proto::MarryLevel* getToyData(int id) const;
-    const std::map<int, proto::MarryLevel>& getToys() const { return _toys; }
     void setToysData(const proto::MarryLevel& toy);
     void setToysShowSkin(int skin);
     std::optional<int> getToysShowSkin() const { return _toySkin; }

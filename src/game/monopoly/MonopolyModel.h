@@ -26,7 +26,6 @@ public:
     std::optional<int> cycles() const { return _cycles; }
     std::optional<int> draw() const { return _draw; }
     std::optional<int> roll() const { return _roll; }
-    std::optional<int> cRoll() const { return _c_roll; }
     /// The start cell while nothing is known.
     int pos() const { return _pos.value_or(0); }
     std::optional<int> route() const { return _route; }

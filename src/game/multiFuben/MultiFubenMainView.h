@@ -28,9 +28,6 @@ public:
     void showRule();
     void disposeTime();
 
-    /// The dungeon drawn; 0 before a row and its dungeon were found.
-    int curFbId() const { return _curFbId; }
-
 private:
     void init() override;
     void openViewCallBack() override;

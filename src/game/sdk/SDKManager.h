@@ -64,9 +64,6 @@ public:
     void getMaxMemory();
     void getCurMemory();
     void getFreeMemory();
-    std::optional<double> maxMemory() const { return _maxMemory; }
-    std::optional<double> curMemory() const { return _curMemory; }
-    std::optional<double> freeMemory() const { return _freeMemory; }
 
     /// Buys a tier of the active list, by the road that the edition and the platform take. Without a kit, the game
     /// server is asked to credit it.

@@ -24,7 +24,6 @@ public:
     BuyMarketView* getBuyMarketView() const { return _buyView.get(); }
     SellMarketView* getSellView() const { return _sellView.get(); }
     SellListView* getSelfSellListView() const { return _listView.get(); }
-    int selectedIndex() const { return _selectedIndex; }
 
 private:
     void init() override;

@@ -27,7 +27,6 @@ public:
     const std::vector<engine::Vec2>& getFindWayPath() const { return _findWayPath; }
     /// The layers, while the window is open.
     WorldMapSmallMapPanel& getSmallMapPanel() const { return *_smallMap; }
-    WorldMapIconPanel& getWorldMapPanel() const { return *_worldMap; }
 
     /// Shows that map, the current one by default; with `switchMode`, also switches modes.
     void setMapData(std::optional<int> mapId = {}, bool switchMode = false);

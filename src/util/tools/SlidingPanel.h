@@ -39,8 +39,6 @@ public:
     void slideIn() { slide(true); }
     void slideOut() { slide(false); }
     void toggle() { slide(!_in); }
-    /// At once, without a slide.
-    void placeIn() { place(true); }
     void placeOut() { place(false); }
 
     /// Where it is or is going.

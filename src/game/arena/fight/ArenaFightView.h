@@ -62,7 +62,6 @@ public:
     Pet* mainPet() const { return _mainPet.get(); }
     Pet* rivalPet() const { return _rivalPet.get(); }
     const arenaFight::HitQueue& mainQueue() const { return _mainFightQueue; }
-    const arenaFight::HitQueue& rivalQueue() const { return _rivalFightQueue; }
 
 private:
     /// The frames that a figure has spent in an attack that no animation will end.

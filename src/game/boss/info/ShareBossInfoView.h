@@ -18,7 +18,6 @@ public:
 
     void showInfo() { _slide.slideIn(); }
     void hideInfo() { _slide.slideOut(); }
-    bool isSlidIn() const { return _slide.isIn(); }
 
 private:
     void openViewCallBack() override;

@@ -20,7 +20,6 @@ public:
 
     /// Shows the dungeon, with its rewards or without; none empties the card.
     void setFbId(std::optional<int> id, bool showReward);
-    std::optional<int> getFbId() const { return _id; }
 
 protected:
     /// The line at the top of the card that names the dungeon.

@@ -11,7 +11,6 @@ public:
     void init() override;
 
     void setData(int dunId, bool cleared, int floor, bool isBoss);
-    int getDunId() const { return _dunId; }
     int getCell() const { return _cell; }
     void showBossReward();
 

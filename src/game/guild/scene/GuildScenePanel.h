@@ -60,7 +60,6 @@ class GuildScenePanel : public SceneEventPanel {
 public:
     void hideInfo() { _slide.slideOut(); }
     void showInfo() { _slide.slideIn(); }
-    bool isInfoShown() const { return _slide.isIn(); }
 
 protected:
     explicit GuildScenePanel(GuildScenePanelParts parts) : _parts(parts) {}

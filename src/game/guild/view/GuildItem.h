@@ -12,7 +12,6 @@ class GuildItem final : public TabButton {
 public:
     /// Its caption is "tap_text_`caption`_n.png"; a tap runs `onTap`.
     void setTab(int tab, int caption, std::function<void()> onTap);
-    int getTab() const { return _tab; }
 
 private:
     void init() override;

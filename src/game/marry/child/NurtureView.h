@@ -60,11 +60,6 @@ public:
     /// Chooses the head at `position`, from 1.
     void selectHead(int position);
 
-    /// The id of the chosen one, none before the first choice; it stays across openings.
-    std::optional<int> selectedId() const { return _selected ? std::optional(_selected->id) : std::nullopt; }
-    /// The skin whose figure stands, 0 for none.
-    int figureSkin() const { return _figure ? _figureSkin : 0; }
-
     void onActive();
     void onTrain();
     void onHuanhua();

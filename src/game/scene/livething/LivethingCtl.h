@@ -86,8 +86,6 @@ public:
     // In the order they came. Removing a figure changes these lists.
     const Figures& getRoleList() const { return _roleList; }
     const Figures& getMonsterList() const { return _monsterList; }
-    const Figures& getBossList() const { return _bossList; }
-    const Figures& getGatherList() const { return _gatherList; }
 
     // Counts and searches (LivethingCtlSearch.cpp). A monster counts while it can be attacked; a base id of 0 is none.
 

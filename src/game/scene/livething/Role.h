@@ -62,7 +62,6 @@ public:
     bool isGather() const { return isIn(LtStateType::GATHER); }
     /// Also forgets the gathering time.
     void setGatherObjId(ObjId objId);
-    ObjId getGatherObjId() const { return _gatherObjId; }
     /// The seconds that the server reports; 0 stops the gathering.
     virtual void setGatherTime(double seconds);
     /// None until the server has reported it.

@@ -229,12 +229,6 @@ Guild* poweredGuildOf(const GameServer& server, Session& player, int config::Gui
     return guild;
 }
 
-int postOf(const GameServer& server, Int64 rid) {
-    const Guild* guild = guildOf(server, rid);
-    const GuildMemberEntry* entry = guild ? guild->member(rid) : nullptr;
-    return entry ? entry->job : 0;
-}
-
 void sendToMembers(const GameServer& server, const Guild& guild, proto::MessageRef message,
                    const std::function<bool(const GuildMemberEntry&)>& isAudience) {
     for (const GuildMemberEntry& entry : guild.members) {

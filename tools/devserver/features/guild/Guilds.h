@@ -151,8 +151,6 @@ Guild* guildOf(const GameServer& server, Int64 rid);
 /// The player's guild when its post has the power (a field of its `DATA4` row); else the player is told why not, and
 /// none.
 Guild* poweredGuildOf(const GameServer& server, Session& player, int config::GuildJobRow::*power);
-/// The player's post, 0 when in no guild.
-int postOf(const GameServer& server, Int64 rid);
 /// The guild's information with its rank.
 proto::U15403 infoOf(const GameServer& server, const Guild& guild);
 /// Sends the message to every member online, or to those that `isAudience` picks.

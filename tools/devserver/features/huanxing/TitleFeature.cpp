@@ -93,14 +93,6 @@ std::optional<int> TitleFeature::starOf(const Session& player, int titleId) cons
     return title ? std::optional(title->star) : std::nullopt;
 }
 
-std::vector<std::pair<int, int>> TitleFeature::ownedStars(const Session& player) const {
-    std::vector<std::pair<int, int>> stars;
-    for (const Titles::Owned& title : player.state<Titles>().owned) {
-        if (owns(player, title.id)) stars.emplace_back(title.id, title.star);
-    }
-    return stars;
-}
-
 void TitleFeature::setStar(Session& player, int titleId, int star) {
     if (Titles::Owned* title = find(player, titleId)) title->star = star;
 }

@@ -19,8 +19,6 @@ public:
     bool owns(const Session& player, int titleId) const;
     /// None for a title that the role does not own.
     std::optional<int> starOf(const Session& player, int titleId) const;
-    /// Each title that the role owns, with its star.
-    std::vector<std::pair<int, int>> ownedStars(const Session& player) const;
     /// Does nothing for a title that the role does not own.
     void setStar(Session& player, int titleId, int star);
     /// A title's star request of the collection (group `TITLE` of `P16407`): checked against the title's star steps
