@@ -7,7 +7,6 @@ namespace game::CrossFeastTexts {
 inline constexpr int kHoldsLeft = 5262;
 inline constexpr int kHoldCost = 5263;
 inline constexpr int kTitle = 5259;
-inline constexpr int kGatheredFull = 5271;
 inline constexpr int kEatenFull = 5272;
 inline constexpr int kConfirmGold = 5273;
 inline constexpr int kConfirmBoundGold = 5274;

@@ -3,11 +3,8 @@
 
 namespace game::FriendWindowTexts {
 
-inline constexpr int kRoleInfo = 901;
-inline constexpr int kInviteTeam = 902;
 inline constexpr int kDelete = 904;
 inline constexpr int kMore = 905;
-inline constexpr int kSearch = 907;
 inline constexpr int kApply = 908;
 inline constexpr int kSearchTab = 910;
 inline constexpr int kApplicationsTab = 911;
@@ -22,10 +19,8 @@ inline constexpr int kBlacklist = 922;
 inline constexpr int kConfirmDelete = 925;  ///< "%s": the name.
 inline constexpr int kNoGuild = 927;
 inline constexpr int kAddFriend = 928;  ///< Applying to an enemy; shown disabled for a role of another server.
-inline constexpr int kInviteGuild = 929;
-inline constexpr int kLevel = 931;  ///< "%s": the level.
-inline constexpr int kEmptyFriends = 932;
-inline constexpr int kNameLine = 933;  ///< "%s" "%s": the name, already escaped, and the level.
+inline constexpr int kLevel = 931;      ///< "%s": the level.
+inline constexpr int kNameLine = 933;   ///< "%s" "%s": the name, already escaped, and the level.
 inline constexpr int kOfflineNameLine = 934;
 inline constexpr int kPower = 936;
 inline constexpr int kLongAgo = 937;

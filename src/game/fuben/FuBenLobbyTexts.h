@@ -9,22 +9,15 @@ inline constexpr int kReset = 281;
 inline constexpr int kPassRewards = 1062;
 inline constexpr int kFloorTitle = 1075;  ///< (floor)
 inline constexpr int kNoEntryLeft = 1066;
-inline constexpr int kSweep = 1080;
 inline constexpr int kNoSweepReach = 1122;  ///< The sweep bar with nothing to sweep.
 inline constexpr int kEntriesLeft = 1093;
 inline constexpr int kFirstRewards = 1132;
-inline constexpr int kChanceRewards = 1133;
 inline constexpr int kExpRules = 1136;
-inline constexpr int kPotionTitle = 2305;
-inline constexpr int kBuyEntryTitle = 3516;
 inline constexpr int kBeautyRules = 3701;
-inline constexpr int kBuyEntryNote = 3702;
-inline constexpr int kOwnVipLevel = 3703;
 inline constexpr int kBuyEntryPrice = 3704;     ///< (price)
 inline constexpr int kPurchasesLeft = 3705;     ///< (left, allowed)
 inline constexpr int kChallengeAgainIn = 3707;  ///< (time)
-inline constexpr int kPotionNote = 3708;
-inline constexpr int kExpBonus = 3709;  ///< (per cent)
+inline constexpr int kExpBonus = 3709;          ///< (per cent)
 inline constexpr int kUse = 3710;
 
 }  // namespace game::FuBenLobbyTexts

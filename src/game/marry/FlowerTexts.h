@@ -8,7 +8,6 @@ inline constexpr int kCharm = 3355;     ///< "%s": its charm.
 inline constexpr int kHeld = 3356;      ///< "%s": how many the player holds.
 inline constexpr int kGift = 3357;      ///< Giver, receiver, flower.
 inline constexpr int kGive = 3399;
-inline constexpr int kGiveBack = 3406;
 inline constexpr int kReceived = 3447;  ///< Colour, giver, colour, flower.
 
 }  // namespace game::FlowerTexts

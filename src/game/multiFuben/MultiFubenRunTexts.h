@@ -4,13 +4,10 @@
 namespace game::MultiFubenRunTexts {
 
 inline constexpr int kClaim = 222;
-inline constexpr int kDailyTarget = 2551;
 inline constexpr int kTargets = 2561;
-inline constexpr int kAfter = 2563;
 inline constexpr int kDropsTo = 2564;
 inline constexpr int kRules = 2565;
 inline constexpr int kWithin = 2566;  ///< (the clearing time)
-inline constexpr int kFails = 2568;
 inline constexpr int kEntriesLeft = 2569;
 
 }  // namespace game::MultiFubenRunTexts

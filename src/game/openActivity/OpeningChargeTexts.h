@@ -5,7 +5,6 @@ namespace game::OpeningChargeTexts {
 
 inline constexpr int kDailyTimeLeft = 1802;  ///< (clock) The daily first charge's time left.
 inline constexpr int kStillToCharge = 3007;  ///< (yuan) What a tier still needs.
-inline constexpr int kPackContents = 3010;
 inline constexpr int kClaimFree = 3012;
 
 }  // namespace game::OpeningChargeTexts

@@ -14,8 +14,6 @@ inline constexpr int kListPrice = 3629;
 inline constexpr int kSalePrice = 3630;
 /// Followed by "left/limit": the purchases left of a bag.
 inline constexpr int kPurchasesLeft = 3633;
-/// The rule of a points event.
-inline constexpr int kPointsRule = 3638;
 /// (points) The player's points.
 inline constexpr int kMyPoints = 3639;
 /// (points) What a points reward takes.

@@ -6,10 +6,6 @@ namespace game::WelfareTexts {
 inline constexpr int kRedeemed = 2401;    ///< A gift code redeemed.
 inline constexpr int kMinutes = 2403;     ///< After the minutes of an online reward.
 inline constexpr int kFanKuiHint = 2418;  ///< The feedback field's placeholder.
-inline constexpr int kShareTab = 2420;
 inline constexpr int kResourceFindTab = 2860;
-inline constexpr int kAssessTab = 2862;
-inline constexpr int kFbTab = 2863;
-inline constexpr int kPaste = 2868;
 
 }  // namespace game::WelfareTexts

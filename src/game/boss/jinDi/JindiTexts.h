@@ -3,9 +3,6 @@
 
 namespace game::JindiTexts {
 
-inline constexpr int kRewardTitle = 1142;
-inline constexpr int kMonsterTab = 1162;
-inline constexpr int kKillHistoryTitle = 3456;
 inline constexpr int kLobbyRules = 3717;
 inline constexpr int kBossDesc = 3718;
 inline constexpr int kFloorTitle = 3719;    ///< (floor as a numeral word)

@@ -4,7 +4,6 @@
 
 namespace game::FuBenMeirenTexts {
 
-inline constexpr int kProgress = 1138;      ///< Before the next floor to climb.
 inline constexpr int kFloorRewards = 1143;  ///< (floor)
 
 }  // namespace game::FuBenMeirenTexts

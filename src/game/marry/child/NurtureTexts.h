@@ -3,17 +3,10 @@
 
 namespace game::NurtureTexts {
 
-inline constexpr int kRename = 74;
 inline constexpr int kWear = 669;
-inline constexpr int kAttributes = 3212;
-inline constexpr int kUnlockChild = 3535;
-inline constexpr int kTrain = 3536;
 inline constexpr int kTokenStep = 3537;       ///< "%s": the step needed.
 inline constexpr int kConditionLevel = 3538;  ///< "%s": the level needed.
 inline constexpr int kChildLevel = 3539;      ///< "%s %s": the child's name, the level needed.
 inline constexpr int kChildCondition = 3540;  ///< "%s %s": the child's name, the level needed.
-inline constexpr int kActivateChild = 3542;
-inline constexpr int kUnlockToy = 3547;
-inline constexpr int kActivateToy = 3549;
 
 }  // namespace game::NurtureTexts

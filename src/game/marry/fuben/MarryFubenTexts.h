@@ -3,15 +3,11 @@
 
 namespace game::MarryFubenTexts {
 
-inline constexpr int kRewards = 3513;
 inline constexpr int kEntries = 3514;
 inline constexpr int kRules = 3515;
 inline constexpr int kRuleText = 3518;
 inline constexpr int kStart = 3519;
 inline constexpr int kInvite = 3520;
-inline constexpr int kQuestionTitle = 3523;
-inline constexpr int kQuestionPrompt = 3524;
-inline constexpr int kChoose = 3525;
 inline constexpr int kEntriesLeft = 3527;  ///< "%s": entries left.
 inline constexpr int kSingleCannotBuy = 3528;
 inline constexpr int kNoPartner = 3529;

@@ -3,8 +3,6 @@
 
 namespace game::IntegralTexts {
 
-/// Before a tier's progress: "积分进度：".
-inline constexpr int kTierLabel = 3818;
 /// A task: its points, the completions so far and the count asked, "200积分（0/5次）".
 inline constexpr int kTaskLine = 3814;
 
