@@ -59,10 +59,3 @@ void setMissingHook(std::function<void(std::string_view, std::string_view)> hook
 }
 
 }  // namespace engine
-
-void notBuilt(std::string_view function) {
-    static std::set<std::string, std::less<>> reported;
-    if (reported.contains(function)) return;
-    reported.emplace(function);
-    engine::logInfo("not built yet: {}", function);
-}

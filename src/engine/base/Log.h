@@ -42,6 +42,3 @@ void reportMissing(std::string_view kind, std::string_view name);
 void setMissingHook(std::function<void(std::string_view kind, std::string_view name)> hook);
 
 }  // namespace engine
-
-/// The body of a function whose feature does not exist yet; logs its name once.
-void notBuilt(std::string_view function);

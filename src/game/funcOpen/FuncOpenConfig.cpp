@@ -52,7 +52,8 @@ engine::Node* lookUpButton(FuncButton button, std::string_view atom, bool orMenu
     return nullptr;
 }
 
-/// What a function does that its feature leaves unsaid.
+/// What a function does that its feature leaves unsaid. One with neither a window nor a tab tells the player that it
+/// opens soon.
 FuncOpenEntry makeEntry(std::string_view atom, const FuncOperations& given) {
     FuncOpenEntry entry;
     static_cast<FuncOperations&>(entry) = given;
@@ -60,7 +61,7 @@ FuncOpenEntry makeEntry(std::string_view atom, const FuncOperations& given) {
     if (!entry.openView) {
         entry.openView = [atom, tab = given.tab](const Value& param) {
             if (!tab.empty()) return CommonCtrl::instance->openContainer(tab, param);
-            notBuilt("the FuncOpenRegistration of " + std::string(atom));
+            engine::logInfo("the function {} opens no window yet", atom);
             showNotice(FuncOpenTexts::kComingSoon);
         };
     }

@@ -1,7 +1,11 @@
+#include "data/cfg/FunOpenData.h"
+#include "data/cfg/Lang.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
+#include "game/funcOpen/FuncOpenTexts.h"
 #include "game/funcOpen/FuncOpenView.h"
 #include "game/huanxing/TotemEvent.h"
+#include "game/jump/JumpManager.h"
 #include "game/main/HudScenario.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "support/Items.h"
@@ -50,6 +54,33 @@ TEST_F(FullHud, EveryFunctionCanBeOpenedWithoutHarm) {
         settle();
         EXPECT_THAT(takeErrors(), testing::IsEmpty()) << entry.atom;
     }
+}
+
+// A function registered with neither a window nor a tab only says that it opens soon; every function that a button or
+// a jump of the tables names is answered by its feature.
+TEST_F(FullHud, EveryButtonAndJumpOfTheTablesOpensMoreThanAComingSoonNotice) {
+    const std::string soon = config::lang[FuncOpenTexts::kComingSoon];
+    const auto saysSoon = [&](const auto& open) {
+        open();
+        settle();
+        const bool said = screenText().find(soon) != std::string::npos;
+        closeOpenedWindows();
+        tick(200);  // the notice floats away
+        return said;
+    };
+    ASSERT_FALSE(saysSoon([] {}));
+    for (const auto& [atom, button] : config::FunOpenData.DATA7) {
+        EXPECT_TRUE(FuncOpenConfig::find(atom)) << atom;
+        EXPECT_FALSE(saysSoon([&] { FuncOpenConfig::open(atom); })) << atom;
+    }
+    for (const auto& [id, jump] : config::FunOpenData.DATA3) {
+        EXPECT_FALSE(saysSoon([&] { sys::JumpManager::jumpToView({.kind = config::Jump::kFunction, .id = id}); }))
+            << id;
+    }
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+
+    const FuncOpenRegistration unanswered("fun_open_arena", {});
+    EXPECT_TRUE(saysSoon([] { FuncOpenConfig::open("fun_open_arena"); }));
 }
 
 TEST_F(Hud, TheFirstDottedTabIsTheOneWithTheLowestIndex) {
