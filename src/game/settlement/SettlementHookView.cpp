@@ -2,7 +2,7 @@
 
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_305.h"
-#include "game/common/GameItem.h"
+#include "game/common/RewardCells.h"
 #include "game/hook/HookCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/settlement/SettlementTexts.h"
@@ -31,12 +31,7 @@ void SettlementHookView::openViewCallBack() {
     const auto* summary = std::any_cast<proto::U30506>(&_param.others);
     const proto::U30506 shown = summary ? *summary : proto::U30506{};
     // The cells stand in a fixed row: one is hidden where the list ends.
-    for (int cell = 1; cell <= kCells; ++cell) {
-        const std::string name = fmt::format("item_{}", cell);
-        const bool has = cell <= std::ssize(_param.list);
-        setVisible(name, has);
-        if (has) nested<GameItem>(name).setData(ItemInfo(_param.list[cell - 1]));
-    }
+    showRewardCells(*this, _param.list, {.keepPlaces = true});
     setText("timeLine", config::lang.format(SettlementTexts::kHookTimes, minutes(shown.time),
                                             minutes(HookCtrl::instance->getTime())));
     setText("levelLine", config::lang.format(SettlementTexts::kHookLevels, util::Tools::convertStepLev(shown.lev),

@@ -9,9 +9,6 @@
 namespace game {
 
 class SettlementHookView final : public ViewWith<SettlementRecord> {
-public:
-    static constexpr int kCells = 4;
-
 private:
     void init() override;
     void openViewCallBack() override;

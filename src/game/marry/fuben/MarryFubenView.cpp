@@ -1,13 +1,11 @@
 #include "game/marry/fuben/MarryFubenView.h"
 
-#include <fmt/format.h>
-
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/DungeonMarryData.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
 #include "game/common/CommonTexts.h"
-#include "game/common/GameItem.h"
+#include "game/common/RewardCells.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
@@ -25,8 +23,6 @@ namespace game {
 namespace {
 
 const MarryActivityRegistration<MarryFubenView> kPanel("fuben", "res/newui/marry/fuben.csprite");
-
-constexpr int kRewardCells = 4;
 
 bool isSingle() {
     return MainRoleVo::instance->marry_type == 0;
@@ -65,12 +61,7 @@ void MarryFubenView::closeViewCallBack() {
 
 void MarryFubenView::setData() {
     if (!getRoot()) return;
-    const config::Gains& gains = config::DungeonMarryData.DATA3.pass_gain.value;
-    for (int i = 1; i <= kRewardCells; ++i) {
-        const bool has = static_cast<size_t>(i) <= gains.size();
-        setVisible(fmt::format("item_{}", i), has);
-        if (has) nested<GameItem>(fmt::format("item_{}", i)).setData(ItemInfo(gains[static_cast<size_t>(i - 1)]));
-    }
+    showRewardCells(*this, config::DungeonMarryData.DATA3.pass_gain.value, {.keepPlaces = true});
     const proto::FubenEnterCount* entries = FuBenMainCtrl::instance->getEnterDataById(_dungeonId);
     if (!entries) return;
     setText("fbTimesText", config::lang.format(MarryFubenTexts::kEntriesLeft, entries->count));
