@@ -31,6 +31,15 @@ void Button::setCapInsets(Insets insets) {
     for (Picture& picture : _pictures) picture.insets = insets;
 }
 
+Node& Button::getRendererNormal() {
+    if (!_normalRenderer || _normalRenderer->getParent() != this) {
+        _normalRenderer = add();
+        onSizeChanged();
+        onLookChanged();
+    }
+    return *_normalRenderer;
+}
+
 void Button::setLatched(bool latched) {
     _latched = latched;
     onLookChanged();
@@ -76,6 +85,7 @@ Button::Look Button::getLook() const {
 }
 
 void Button::onLookChanged() {
+    if (_normalRenderer) _normalRenderer->setVisible(getShownLook() == Normal);
     if (!_title) return;
     const bool greyed = getLook() == Disabled && getShownLook() == Normal;
     _title->setTextColor(
@@ -84,6 +94,7 @@ void Button::onLookChanged() {
 
 void Button::onSizeChanged() {
     if (_title) _title->setPosition(getContentSize().center() + _titleOffset);
+    if (_normalRenderer) _normalRenderer->setContentSize(getContentSize());
 }
 
 void Button::draw(DrawList& list, const DrawState& state) {

@@ -20,6 +20,8 @@ public:
     void setCapInsets(Insets insets);
     /// The picture that shows now.
     const Picture& getPicture() const { return _pictures[getShownLook()]; }
+    /// A child as large as the button, visible while the normal frame is: what is added to it belongs to that frame.
+    Node& getRendererNormal();
 
     /// A latched button keeps its pressed frame and title colour, as a chosen tab does.
     void setLatched(bool latched);
@@ -57,6 +59,7 @@ private:
     std::array<Picture, LookCount> _pictures;
     std::array<std::optional<Color>, LookCount> _titleColors;
     Handle<Label> _title;
+    Handle<Node> _normalRenderer;
     Vec2 _titleOffset;
     float _zoom = 0.06f;
     bool _latched = false;
