@@ -20,8 +20,11 @@
 namespace game {
 namespace {
 
-// The shown cells stand centred in a band that starts at the item panel's left edge.
-constexpr CellBand kItemBand{.x = 0, .width = 440, .gap = 28};
+/// The gap between two shown cells of the item panel.
+constexpr float kItemGap = 28;
+// The shown cells stand centred on the item panel, which is 440 wide: the band counts a gap after the last cell too,
+// so it starts half a gap in.
+constexpr CellBand kItemBand{.x = kItemGap / 2, .width = 440, .gap = kItemGap};
 /// The privilege card adds a fifth of the escort's experience.
 constexpr int64_t kCardShareDivisor = 5;
 
@@ -107,7 +110,9 @@ void SettlementTreasureView::fill() {
         engine::Text& label = text(name);
         label.setString(record->findRow()->name);
         label.setTextColor(util::ColorTools::ConvertHexToRGB(util::ColorTools::GetColorByQuantity(record->color)));
-        label.setPositionX(node(fmt::format("item_{}", cell)).getPosition().x);
+        // The name is centred under its cell, which stands by its lower left corner.
+        const engine::Rect box = node(fmt::format("item_{}", cell)).getBoundingBox();
+        label.setPositionX(box.center().x);
     }
 }
 

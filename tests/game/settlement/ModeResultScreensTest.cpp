@@ -193,9 +193,10 @@ TEST_F(ModeResultScreens, TheTreasureRowShowsTheFirstFourWithTheirNamesAndHidesW
     open(1);
     EXPECT_FALSE(isShown("SettlementTreasuremapView/Panel_1/item_2"));
     EXPECT_FALSE(isShown("SettlementTreasuremapView/Panel_1/name_txt_2"));
-    EXPECT_FLOAT_EQ(xOf("SettlementTreasuremapView/Panel_1/item_1") + (GameItem::kSize + 28) / 2, 440 / 2.0);
-    EXPECT_FLOAT_EQ(xOf("SettlementTreasuremapView/Panel_1/name_txt_1"),
-                    xOf("SettlementTreasuremapView/Panel_1/item_1"));
+    // The lone cell stands in the middle of the panel, and its name right under it.
+    const float cellMiddle = findNode("SettlementTreasuremapView/Panel_1/item_1")->getBoundingBox().center().x;
+    EXPECT_FLOAT_EQ(cellMiddle, 440 / 2.0);
+    EXPECT_FLOAT_EQ(findNode("SettlementTreasuremapView/Panel_1/name_txt_1")->getBoundingBox().center().x, cellMiddle);
     sys::fire(SettlementEvent::CLOSE_SETTLEMENT_VIEW);
     settle();
 
