@@ -219,6 +219,15 @@ TEST_F(ServerArena, AStayInTheSceneEndsByItselfEvenAfterTheClientDrops) {
     EXPECT_NE(mapOf(back), kArenaMap) << "the server started again meanwhile";
 }
 
+TEST_F(ServerArena, ARoleWhoseRecordNamesNoMapYetComesInWithoutAMapBeingLookedUp) {
+    // The features hear of a new role in no set order, so the arena may hear of it before its record names a map.
+    GameClient ann = enter("安");
+    roles().setQuietly(ann.session(), "map_base_id", 0);
+    restart();
+    play("安");
+    EXPECT_EQ(roles().get(*server().players().front(), "map_base_id"), 0) << "nothing else made the record anew";
+}
+
 TEST_F(ServerArena, TheDailyRewardIsClaimedOnceADay) {
     GameClient ann = fighter("安");
     const U20101 first = info(ann);

@@ -180,8 +180,11 @@ class ArenaFeature final : public GameFeature {
     }
 
     /// A role that comes back into the arena's scene with no stay kept (the server has started since) leaves it.
+    /// The map is read from the role's record, since a new role may come here before its record names any map.
     void onEnterPlay(Session& player) override {
-        if (world().landOf(player).id() == kArenaMap) _staysUntil.try_emplace(player.role().id, server().now());
+        if (roles().get(player, "map_base_id") == kArenaMap) {
+            _staysUntil.try_emplace(player.role().id, server().now());
+        }
     }
 
     /// Ends the stays that have run out, each as its role is next online.
