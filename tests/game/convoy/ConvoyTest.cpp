@@ -255,6 +255,20 @@ TEST_F(Escort, EscortingOpensThePanelAndWalksToTheEndWhereItHandsIn) {
     EXPECT_FALSE(isOpen(kPanel));
 }
 
+TEST_F(Escort, AWalkThroughTheGateGoesOnOnTheEndMapAndHandsIn) {
+    changeScene(road().start_scene, startPoint());
+    settle();
+    record(4, 600);
+    ASSERT_TRUE(OperateCtl::instance->isFindingWay());
+    // Through the gate: the server lands the role where the end map lets travellers in.
+    const config::Point gate = config::MapData.scene.at(road().end_scene).revive;
+    changeScene(road().end_scene, engine::Vec2{static_cast<float>(gate.x), static_cast<float>(gate.y)});
+    settle();
+    runUntil([&] { return hasSent<proto::P16907>(); }, 60);
+    EXPECT_TRUE(hasSent<proto::P16907>());
+    EXPECT_LT(role().getPixelPos().distance(endPoint()), 40);
+}
+
 TEST_F(Escort, ArrivingAfterTheTimeHasRunOutHandsNothingIn) {
     changeScene(road().end_scene, endPoint() + engine::Vec2{160, 0});
     settle();

@@ -1,0 +1,71 @@
+// The escort played whole against the development server, held in this process on the same clock: the window at the
+// keeper, the start, the walk through the gate to the other map, the hand-in at the dealer, the result, and the
+// continue that brings the role back to the keeper, until the day's escorts are used up.
+#include "data/cfg/EscortData.h"
+#include "data/proto/proto_169.h"
+#include "devserver/world/RoleFeature.h"
+#include "devserver/world/WorldFeature.h"
+#include "game/HostedNewcomer.h"
+#include "game/convoy/ConvoyCtrl.h"
+#include "game/convoy/ConvoyRules.h"
+#include "game/scene/livething/MainRole.h"
+#include "game/scene/map/MapCtl.h"
+
+namespace game {
+namespace {
+
+constexpr int kLevel = 120;
+constexpr std::string_view kWindow = "ConvoyView";
+constexpr std::string_view kResult = "SettlementConvoyView";
+
+class EscortPlay : public HostedNewcomer {
+protected:
+    void SetUp() override {
+        HostedNewcomer::SetUp();
+        server.game().feature<devserver::RoleFeature>().setLevel(*server.session(), kLevel);
+        settle();
+    }
+
+    static const config::EscortRoad& road() { return config::escortRoad(); }
+
+    /// Starts the escort in the open window: a painting below the top asks twice.
+    void startInWindow() {
+        ASSERT_TRUE(isOpen(kWindow));
+        tap("Button_11");
+        while (isShown("sureBtn")) tap("sureBtn");
+        runUntil([] { return ConvoyCtrl::instance->getConvoyStatus(); });
+    }
+};
+
+TEST_F(EscortPlay, ThreeEscortsWalkToTheDealerHandInAndContinueAtTheKeeper) {
+    const engine::Vec2 start{static_cast<float>(road().start_x), static_cast<float>(road().start_y)};
+    server.game().feature<devserver::WorldFeature>().changeScene(*server.session(), road().start_scene, start);
+    runUntil([] { return MapCtl::instance->curId() == road().start_scene; });
+    finishLoading();
+    closeOpenedWindows();
+    ConvoyCtrl::instance->openView();
+    runUntil([] { return isOpen(kWindow); });
+
+    for (int escort = 1; escort <= convoy::kEscortsADay; ++escort) {
+        SCOPED_TRACE(escort);
+        startInWindow();
+        // The whole road on foot, within the escort's time.
+        runUntil([] { return isOpen(kResult); }, road().time_out);
+        ASSERT_TRUE(isOpen(kResult));
+        EXPECT_EQ(MapCtl::instance->curId(), road().end_scene);
+        EXPECT_TRUE(isShown("successImg")) << "handed in, not run out";
+        EXPECT_FALSE(ConvoyCtrl::instance->getConvoyStatus());
+        EXPECT_EQ(ConvoyCtrl::instance->getPlayTimes(), escort);
+
+        tap("continueBtn");
+        if (escort == convoy::kEscortsADay) break;
+        runUntil([] { return MapCtl::instance->curId() == road().start_scene && isOpen(kWindow); });
+        finishLoading();
+        EXPECT_TRUE(isOpen(kWindow)) << "back at the keeper";
+    }
+    settle();
+    EXPECT_EQ(MapCtl::instance->curId(), road().end_scene) << "the day's escorts are used up";
+}
+
+}  // namespace
+}  // namespace game
