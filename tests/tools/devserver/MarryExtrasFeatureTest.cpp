@@ -1,12 +1,17 @@
 #include "data/cfg/ChildData.h"
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/MarryData.h"
+#include "data/cfg/MonData.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_135.h"
+#include "data/proto/proto_153.h"
 #include "data/proto/proto_309.h"
 #include "data/proto/proto_314.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/DungeonFeature.h"
 #include "devserver/features/marry/Bonds.h"
+#include "devserver/fight/FightFeature.h"
+#include "devserver/world/RoleFeature.h"
 #include "tools/devserver/GameTest.h"
 
 namespace devserver {
@@ -71,6 +76,24 @@ TEST_F(ServerMarryExtras, AChildUnlocksOnlyForAMarriedRoleThatMeetsItsConditionA
     const U31401 children = ann->take<U31401>();
     EXPECT_EQ(children.list.at(0).lev, 2);
     EXPECT_EQ(children.name, "团团");
+}
+
+TEST_F(ServerMarryExtras, TheShippedChildIsReachedByFeedingTheTokenWithItsListedItems) {
+    const config::NurtureRow& child = config::ChildData.children.begin()->second;
+    const auto needed = static_cast<uint32_t>(child.condition.at(1));
+    marry(needed * 10);
+    uint32_t step = 1;
+    for (int feeds = 0; step < needed && feeds < 5000; ++feeds) {
+        const auto* row = config::MarryData.tokens.find(static_cast<int>(step));
+        ASSERT_TRUE(row && !row->item.empty()) << "step " << step << " takes no item";
+        const int item = row->item.back().at(0);
+        give(*ann, {{item, 1, 1}});
+        ann->send(P30957{.id = static_cast<uint32_t>(item)});
+        step = ann->take<U30921>().step;
+    }
+    ASSERT_GE(step, needed);
+    ann->send(P31402{.id = proto::fit(child.id)});
+    EXPECT_EQ(ann->take<U31403>().lev, 1);
 }
 
 TEST_F(ServerMarryExtras, ATopLevelTrainsNoMoreAndAnUnknownOrLockedOneIsRefused) {
@@ -151,6 +174,32 @@ TEST_F(ServerMarryExtras, ACoupleDungeonEntryIsBoughtOnlyByAPartnerAndCountsForB
     EXPECT_TRUE(refused(*ann)) << "no question was asked";
     ann->send(P13501{.id = kCoupleDungeon});
     EXPECT_EQ(ann->take<U13518>().res, 0) << "not in a team with the spouse";
+}
+
+TEST_F(ServerMarryExtras, ACoupleThatWinsBeforeAnsweringHasTheResultHeldForTheAnswer) {
+    marry();
+    server().feature<RoleFeature>().setLevel(ann->session(), 60);
+    ann->send(P15308{});
+    ann->send(P15314{.rid = bo->session().role().id});
+    const U15325 invite = bo->take<U15325>();
+    bo->send(P15326{.team_id = invite.team_id, .rid = invite.rid, .res = 1});
+    ann->send(P13501{.id = kCoupleDungeon});
+    ASSERT_EQ(ann->take<U13518>().res, 1);
+    ann->send(P13002{});
+    advance(4);
+    const U13523 question = ann->take<U13523>();
+    ASSERT_FALSE(question.list.empty());
+
+    const auto* row = findDungeonRow(static_cast<int>(kCoupleDungeon));
+    const config::MonsterRow& monster = config::MonData.monster.at(row->mon_show.id);
+    for (int i = 0; i < 6; ++i) server().feature<FightFeature>().killed(ann->session(), monster);
+    advance(1);
+    EXPECT_TRUE(ann->takeAll<U13530>().empty()) << "held for the answer";
+    ann->send(P13524{.id = question.list[0].id});
+    advance(0.5);
+    const U13530 result = ann->take<U13530>();
+    EXPECT_EQ(result.res, 1);
+    EXPECT_NE(result.ques_res, 0) << "the answer counts";
 }
 
 }  // namespace

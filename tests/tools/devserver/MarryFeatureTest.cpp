@@ -1,4 +1,7 @@
+#include "data/cfg/AttrData.h"
 #include "data/cfg/MarryData.h"
+#include "data/proto/proto_120.h"
+#include "data/proto/proto_130.h"
 #include "data/proto/proto_151.h"
 #include "data/proto/proto_309.h"
 #include "devserver/bag/BagFeature.h"
@@ -106,6 +109,36 @@ TEST_F(ServerMarriage, OnlyAWaitingConfessionCanBeAnsweredAndAcceptingMakesLover
     EXPECT_EQ(server().feature<RoleFeature>().get(bo->session(), "marry_type"), 1);
     bo->send(P30908{.from_id = annId(), .type = 1});
     EXPECT_TRUE(ann->takeAll<U30916>().empty()) << "answered already";
+}
+
+TEST_F(ServerMarriage, TheMarriageLineNamesThePartnerToTheRoleAndToThoseWhoSeeIt) {
+    const auto nameTold = [](GameClient& player) {
+        std::optional<std::string> told;
+        for (const U12002& change : player.takeAll<U12002>()) {
+            for (const AttrStr& attr : change.attrs_str) {
+                if (attr.key == config::AttrData.mapping.at("marry_name").number) told = attr.val;
+            }
+        }
+        return told;
+    };
+    ann->takeAll<U12002>();
+    becomeLovers();
+    EXPECT_EQ(nameTold(*ann), "阿丘");
+    EXPECT_EQ(nameTold(*bo), "阿青");
+
+    bo->send(P13002{});
+    ann->takeAll<U13023>();
+    GameClient cy = play("阿岚", 1);
+    cy.send(P13002{});
+    const auto seen = cy.take<U13023>().role_list;
+    const auto boSeen = std::ranges::find(seen, boId(), &PlayerInfo::id);
+    ASSERT_NE(boSeen, seen.end());
+    EXPECT_EQ(boSeen->marry_type, 1);
+    EXPECT_EQ(boSeen->marry_name, "阿青");
+
+    give(*ann, {{.base_id = kGold, .num = 10000}});
+    ann->send(P30909{.tar_id = boId(), .type = 1});
+    EXPECT_EQ(nameTold(*ann), "") << "single again";
 }
 
 TEST_F(ServerMarriage, AProposalGoesToTheLoverAndTheAnswerMarriesBothAtTheChosenShare) {

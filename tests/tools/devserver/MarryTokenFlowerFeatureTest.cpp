@@ -61,14 +61,15 @@ TEST_F(ServerTokensAndFlowers, TheTopStepTakesNothingMore) {
         tokens[step].item = {{kFeed, 1, 1}};
     }
     GameClient ann = play("阿青");
-    give(ann, kFeed, 10);
-    for (size_t step = 1; step < tokens.size(); ++step) {
+    const auto steps = static_cast<int64_t>(tokens.size());
+    give(ann, kFeed, steps + 9);
+    for (int64_t step = 1; step < steps; ++step) {
         ann.send(P30957{.id = kFeed});
         ann.take<U30921>();
     }
     ann.send(P30957{.id = kFeed});
     EXPECT_TRUE(refused(ann));
-    EXPECT_EQ(held(ann, kFeed), 10 - static_cast<int64_t>(tokens.size()) + 1);
+    EXPECT_EQ(held(ann, kFeed), 10);
 }
 
 TEST_F(ServerTokensAndFlowers, AGiftTakesTheFlowerRaisesTheCharmAndTellsTheReceiverAndBothOfTheRain) {

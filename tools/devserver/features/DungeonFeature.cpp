@@ -28,7 +28,8 @@ namespace {
 using engine::Vec2;
 
 constexpr int kStartSeconds = 3;
-constexpr int kGraceSeconds = 3;  ///< After the result's time, before the role is sent out.
+constexpr int kGraceSeconds = 3;             ///< After the result's time, before the role is sent out.
+constexpr uint32_t kLongestResultWait = 20;  ///< Of a won run whose kind holds its result.
 constexpr int kPack = 6;
 constexpr int kExpTotal = 18;
 constexpr int64_t kExpPerKill = 5000;
@@ -39,7 +40,8 @@ constexpr int kVeteranTowerFloors = 12;
 constexpr Vec2 kLair{420, 120};
 constexpr Vec2 kPackPlaces[kPack] = {{0, 0}, {120, 60}, {-120, -60}, {120, -80}, {-100, 90}, {220, 0}};
 
-enum class Phase { Starting, Fighting, Ended };
+/// A won fight may wait for its result while its kind asks, as the couple dungeon does for its question.
+enum class Phase { Starting, Fighting, Waiting, Ended };
 
 struct Run {
     const config::DungeonRow* row = nullptr;
@@ -170,11 +172,17 @@ private:
         for (auto it = _runs.begin(); it != _runs.end();) {
             Session& player = *it->first;
             Run& run = (it++)->second;
+            if (run.phase == Phase::Waiting && !resultWaits(player, run)) {
+                finish(player, run, true);
+                continue;
+            }
             if (now < run.phaseEnds) continue;
             if (run.phase == Phase::Starting) {
                 startFight(player, run);
             } else if (run.phase == Phase::Fighting) {
                 finish(player, run, false);
+            } else if (run.phase == Phase::Waiting) {
+                finish(player, run, true);
             } else if (now >= run.phaseEnds + kGraceSeconds) {
                 leave(player);
             }
@@ -272,7 +280,15 @@ private:
             if (waveCleared) spawn(run, std::min(kPack, run.total - run.born));
         }
         sendFight(player, run);
-        if (run.kills >= run.total) finish(player, run, true);
+        if (run.kills < run.total) return;
+        if (!resultWaits(player, run)) return finish(player, run, true);
+        run.phase = Phase::Waiting;
+        run.phaseEnds = server().now() + kLongestResultWait;
+    }
+
+    bool resultWaits(Session& player, const Run& run) const {
+        const auto wait = _resultWaits.find(run.row->type);
+        return wait != _resultWaits.end() && wait->second(player);
     }
 
     // The end
@@ -396,10 +412,12 @@ private:
 
     std::map<Session*, Run> _runs;
     std::map<int, DungeonRefusal> _kindRules;
+    std::map<int, DungeonResultWait> _resultWaits;
     std::vector<DungeonCleared> _cleared;
 
 public:
     void ruleKind(int type, DungeonRefusal refusal) { _kindRules[type] = std::move(refusal); }
+    void holdResult(int type, DungeonResultWait wait) { _resultWaits[type] = std::move(wait); }
     void hearClears(DungeonCleared cleared) { _cleared.push_back(std::move(cleared)); }
 
     void setQuestionResult(Session& player, int result) {
@@ -408,7 +426,8 @@ public:
 
     bool isRunning(Session& player, int dungeonId) const {
         const auto run = _runs.find(&player);
-        return run != _runs.end() && run->second.row->id == dungeonId && run->second.phase == Phase::Fighting;
+        return run != _runs.end() && run->second.row->id == dungeonId &&
+               (run->second.phase == Phase::Fighting || run->second.phase == Phase::Waiting);
     }
 };
 
@@ -422,6 +441,10 @@ int towerBestFloor(Role& role) {
 
 void ruleDungeonKind(const GameServer& server, int type, DungeonRefusal refusal) {
     server.feature<DungeonFeature>().ruleKind(type, std::move(refusal));
+}
+
+void holdDungeonResult(const GameServer& server, int type, DungeonResultWait wait) {
+    server.feature<DungeonFeature>().holdResult(type, std::move(wait));
 }
 
 void onDungeonCleared(const GameServer& server, DungeonCleared cleared) {

@@ -21,10 +21,13 @@ class Session;
 
 using DungeonRefusal = std::function<std::string(Session& player, const config::DungeonRow& row)>;
 using DungeonCleared = std::function<void(Session& player, const config::DungeonRow& row)>;
+using DungeonResultWait = std::function<bool(Session& player)>;
 
 /// Who may enter a dungeon of that kind, past the level that its row asks: why not, or empty. A kind that no feature
 /// rules so has its entries counted by its row.
 void ruleDungeonKind(const GameServer& server, int type, DungeonRefusal refusal);
+/// A won run of a dungeon of that kind holds its result while `wait` says so, for at most 20 seconds.
+void holdDungeonResult(const GameServer& server, int type, DungeonResultWait wait);
 /// Runs after every won run of a dungeon that is played alone.
 void onDungeonCleared(const GameServer& server, DungeonCleared cleared);
 /// Who may buy an entry of a dungeon of that kind, besides its prices and daily most: why not, or empty.
@@ -36,7 +39,7 @@ int dungeonPurchasesToday(const GameServer& server, Role& role, int dungeonId);
 /// Gives the role one more entry of the day, as one that its partner bought for both, leaving its own buys as they
 /// were; tells it if online.
 void addDungeonPurchase(const GameServer& server, Role& role, int dungeonId);
-/// Whether the role is fighting in a run of that dungeon now.
+/// Whether the role is fighting in a run of that dungeon now, or has won it and waits for the result.
 bool isRunningDungeon(const GameServer& server, Session& player, int dungeonId);
 /// How the run's question went, for its result.
 void setDungeonQuestionResult(const GameServer& server, Session& player, int result);

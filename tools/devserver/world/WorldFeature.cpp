@@ -163,31 +163,33 @@ void WorldFeature::updateCreaturesInView(Session& watcher, View& view) {
 
 proto::PlayerInfo WorldFeature::describe(const Session& player) const {
     const auto value = [&](std::string_view label) { return proto::fit(roles().get(player, label)); };
-    return {.id = player.role().id,
-            .name = player.role().name,
-            .lev = value("role_lev"),
-            .hp = value("hp"),
-            .hp_max = value("hp_max"),
-            .speed = value("speed"),
-            .x = value("x"),
-            .y = value("y"),
-            .sex = player.role().sex,
-            .icon = value("icon"),
-            .role_fc = value("role_fc"),
-            .status_steed = value("status_steed"),
-            .skin_steed = value("skin_steed"),
-            .skin_weapon = value("skin_weapon"),
-            .skin_wing = value("skin_wing"),
-            .skin_pet = value("skin_pet"),
-            .sit = value("sit"),
-            .sit_id = Int64::of(static_cast<uint64_t>(roles().get(player, "sit_id"))),
-            .skin_fabao = value("skin_fabao"),
-            .skin_fashion = value("skin_fashion"),
-            .battle_status = value("battle_status"),
-            .guild_id = Int64::of(static_cast<uint64_t>(roles().get(player, "guild_id"))),
-            .title = value("title"),
-            .ride_double_status = value("ride_double_status"),
-            .ride_double_tid = Int64::of(static_cast<uint64_t>(roles().get(player, "ride_double_tid")))};
+    proto::PlayerInfo info{.id = player.role().id,
+                           .name = player.role().name,
+                           .lev = value("role_lev"),
+                           .hp = value("hp"),
+                           .hp_max = value("hp_max"),
+                           .speed = value("speed"),
+                           .x = value("x"),
+                           .y = value("y"),
+                           .sex = player.role().sex,
+                           .icon = value("icon"),
+                           .role_fc = value("role_fc"),
+                           .status_steed = value("status_steed"),
+                           .skin_steed = value("skin_steed"),
+                           .skin_weapon = value("skin_weapon"),
+                           .skin_wing = value("skin_wing"),
+                           .skin_pet = value("skin_pet"),
+                           .sit = value("sit"),
+                           .sit_id = Int64::of(static_cast<uint64_t>(roles().get(player, "sit_id"))),
+                           .skin_fabao = value("skin_fabao"),
+                           .skin_fashion = value("skin_fashion"),
+                           .battle_status = value("battle_status"),
+                           .guild_id = Int64::of(static_cast<uint64_t>(roles().get(player, "guild_id"))),
+                           .title = value("title"),
+                           .ride_double_status = value("ride_double_status"),
+                           .ride_double_tid = Int64::of(static_cast<uint64_t>(roles().get(player, "ride_double_tid")))};
+    describing(player, info);
+    return info;
 }
 
 const GameFeature::Registration<WorldFeature> kWorldFeature;

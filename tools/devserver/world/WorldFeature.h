@@ -43,6 +43,8 @@ public:
     Signal<Session&, bool> enteredScene;
     /// The player has set off on foot or riding, along these steps.
     Signal<Session&, const proto::P13010&> walked;
+    /// Fills in what a feature keeps of the player for those who see it come into view, as its partner's name.
+    Signal<const Session&, proto::PlayerInfo&> describing;
 
 private:
     struct View {

@@ -4,6 +4,7 @@
 // one: a spouse in play is shown the request, a made-up spouse buys at once while it has buys left today. During the
 // fight the pair is asked a question of three choices; an answer to the question asked, with one of its choices,
 // gives the reward of a right or a wrong answer by whether the spouse chose the same, and the run's result tells it.
+// A pair that wins before answering has its result held until the answer comes, or for a while.
 #include <map>
 
 #include "data/cfg/DungeonData.h"
@@ -55,6 +56,10 @@ class CoupleDungeonFeature final : public GameFeature {
         ruleDungeonPurchase(server(), config::kCoupleDungeon, [](Session& player, const config::DungeonRow&) {
             return player.state<Bond>().type == Bond::kSingle ? std::string("单身玩家无法购买情缘副本次数")
                                                               : std::string();
+        });
+        holdDungeonResult(server(), config::kCoupleDungeon, [this](Session& player) {
+            const auto question = _questions.find(&player);
+            return question != _questions.end() && !question->second.choices.empty() && !question->second.answered;
         });
         onDungeonBought(server(), [this](Session& player, const config::DungeonRow& row) {
             if (row.type != config::kCoupleDungeon) return;

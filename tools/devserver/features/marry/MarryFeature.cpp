@@ -6,7 +6,9 @@
 // agree to a divorce.
 #include <algorithm>
 
+#include "data/cfg/AttrData.h"
 #include "data/cfg/MarryData.h"
+#include "data/proto/proto_120.h"
 #include "data/proto/proto_151.h"
 #include "data/proto/proto_309.h"
 #include "devserver/bag/BagFeature.h"
@@ -15,6 +17,7 @@
 #include "devserver/features/marry/Bonds.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/world/RoleFeature.h"
+#include "devserver/world/WorldFeature.h"
 #include "engine/base/Strings.h"
 
 namespace devserver {
@@ -53,6 +56,12 @@ class MarryFeature final : public GameFeature {
         handle(&MarryFeature::onProposalAnswer);
         handle(&MarryFeature::onDivorce);
         handle(&MarryFeature::onDivorceAnswer);
+        // Whoever sees the role sees its marriage line: the bond and the partner's name.
+        server().feature<WorldFeature>().describing.connect([this](const Session& player, proto::PlayerInfo& info) {
+            const Bond& bond = player.state<Bond>();
+            info.marry_type = bond.type;
+            info.marry_name = partnerName(player);
+        });
         // A veteran holds rings to confess with.
         for (config::ItemAmount ring : ringOf()) {
             ring.num *= kVeteranRings;
@@ -81,6 +90,17 @@ class MarryFeature final : public GameFeature {
                                   .begin_time = bond.begin != 0 ? bond.begin : player.role().regTime,
                                   .intimacy = bond.intimacy,
                                   .divorce_time = bond.divorceTime});
+        // The name plate's marriage line names the partner.
+        static const auto nameKey = proto::fit(config::AttrData.mapping.at("marry_name").number);
+        player.send(proto::U12002{{{nameKey, partnerName(player)}}});
+    }
+
+    /// The partner's name, empty while single.
+    std::string partnerName(const Session& player) const {
+        const Bond& bond = player.state<Bond>();
+        if (bond.type == kSingle) return {};
+        const std::optional<Party> partner = partyOf(player, bond.partner);
+        return partner ? partner->name() : std::string();
     }
 
     /// Both sides take the bond; whoever is in play hears of it.
@@ -287,7 +307,7 @@ class MarryFeature final : public GameFeature {
 
     // Helpers
 
-    std::optional<Party> partyOf(Session& player, Int64 rid) const {
+    std::optional<Party> partyOf(const Session& player, Int64 rid) const {
         if (Role* role = server().store().roles.find(rid))
             return Party{.role = role, .session = server().findPlayer(rid)};
         const auto& madeUp = madeUpOf(player);
