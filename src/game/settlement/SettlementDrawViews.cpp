@@ -11,6 +11,7 @@
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/settlement/SettlementTexts.h"
 #include "game/xunBao/XunBaoCtrl.h"
+#include "util/ColorTools.h"
 #include "util/tools/NumberText.h"
 
 namespace game {
@@ -66,7 +67,15 @@ void SettlementDrawView::showPrizes() {
     const bool single = isSingle();
     setVisible("Panel_1", single);
     setVisible("Panel_10", !single);
-    if (single) return nested<GameItem>("panel_item").setData(prizes.front());
+    if (single) {
+        nested<GameItem>("panel_item").setData(prizes.front());
+        // The one prize is named under its cell, in its quality's colour.
+        const config::ItemRow* row = config::ItemData.DATA1.find(prizes.front().base_id);
+        engine::Text& name = text("lblName_1");
+        name.setString(row ? row->name : std::string());
+        if (row) name.setTextColor(util::ColorTools::getC4bColor(util::ColorTools::GetColorByQuantity(row->color)));
+        return;
+    }
     for (int cell = 1; cell <= kTenCells; ++cell) {
         const std::string name = fmt::format("FileNode_{}", cell);
         const bool filled = cell <= std::ssize(prizes);

@@ -57,6 +57,13 @@ protected:
     std::string at(std::string_view path) const { return fmt::format("{}/{}", kScreen, path); }
     std::string buyTitle() { return find<engine::Button>(at("btnBuy")).getTitleText(); }
     bool buyEnabled() { return find<engine::Button>(at("btnBuy")).isEnabled(); }
+    /// Where a node of the screen stands on the screen.
+    engine::Rect onScreen(std::string_view path) {
+        const engine::Node& node = find(at(path));
+        const engine::Vec2 low = node.convertToWorldSpace({0, 0});
+        const engine::Vec2 high = node.convertToWorldSpace({node.getContentSize().width, node.getContentSize().height});
+        return {low, {high.x - low.x, high.y - low.y}};
+    }
     /// The cells of the ten panel that show.
     int tenCellsShown() {
         int shown = 0;
@@ -103,6 +110,10 @@ TEST_F(DrawResultScreens, ATenDrawOfTheHuntShowsTenCellsItsPointsAndTheTenDrawGo
     EXPECT_TRUE(isShown(at("Panel_10")));
     EXPECT_FALSE(isShown(at("Panel_1")));
     EXPECT_EQ(tenCellsShown(), 10);
+    EXPECT_LT(onScreen("Panel_10/FileNode_1").maxY(), onScreen("failImg").minY()) << "the grid clears the header";
+    EXPECT_NEAR((onScreen("Panel_10/FileNode_1").minX() + onScreen("Panel_10/FileNode_5").maxX()) / 2,
+                onScreen("Image_1").center().x, 1)
+        << "the rows are centred in the frame";
     EXPECT_EQ(textOf(at("Panel_10/lblJiFen_10")), config::lang.format(SettlementTexts::kDrawPoints, 30));
     EXPECT_EQ(buyTitle(), config::lang.format(SettlementTexts::kDrawAgain, 10));
     EXPECT_EQ(textOf(at("lblXiaoHao")), cost(SettlementTexts::kDrawCost, kGold, kHuntTen));
@@ -125,6 +136,8 @@ TEST_F(DrawResultScreens, ASingleHuntDrawNamesTheKeyWhileItIsHeldAndElseGoesThro
     ASSERT_TRUE(isShown(at("Panel_1")));
     EXPECT_FALSE(isShown(at("Panel_10")));
     EXPECT_EQ(textOf(at("Panel_1/lblJiFen_1")), config::lang.format(SettlementTexts::kDrawPoints, 3));
+    EXPECT_EQ(textOf(at("Panel_1/lblName_1")), nameOf(static_cast<int>(kPrizes[0]))) << "the prize is named";
+    EXPECT_NEAR(onScreen("Panel_1/panel_item").center().x, onScreen("Panel_1/lblName_1").center().x, 1);
     EXPECT_EQ(buyTitle(), config::lang.format(SettlementTexts::kDrawAgain, 1));
     EXPECT_EQ(textOf(at("lblXiaoHao")), cost(SettlementTexts::kDrawCost, kHuntKey, 1));
     shot("hunt-single");
