@@ -130,6 +130,7 @@ TEST_F(ServerMarriage, TheMarriageLineNamesThePartnerToTheRoleAndToThoseWhoSeeIt
     ann->takeAll<U13023>();
     GameClient cy = play("阿岚", 1);
     cy.send(P13002{});
+    advance(0.1);
     const auto seen = cy.take<U13023>().role_list;
     const auto boSeen = std::ranges::find(seen, boId(), &PlayerInfo::id);
     ASSERT_NE(boSeen, seen.end());
