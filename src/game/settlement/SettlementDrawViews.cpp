@@ -6,6 +6,7 @@
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_308.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/common/GameItem.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"

@@ -24,6 +24,8 @@ protected:
     void SetUp() override {
         MarryHallScenario::SetUp();
         auto& tables = config::edit(config::MarryData);
+        tables.tokens[2].attr = {{{"hp_max", 6500}, {"dmg", 650}, {"defence", 320}}};
+        tables.tokens[3].attr = {{{"hp_max", 12000}, {"dmg", 1200}, {"defence", 600}}};
         tables.tokens[2].exp = 100;
         tables.tokens[2].item = {{kFeed, 1, 10}, {kRose, 1, 1}};
         tables.DATA14 = {};

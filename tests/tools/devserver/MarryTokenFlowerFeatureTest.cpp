@@ -30,6 +30,7 @@ TEST_F(ServerTokensAndFlowers, AFeedingTakesOneListedHeldItemAndRaisesTheStepWhe
     auto& tokens = config::edit(config::MarryData).tokens;
     tokens[1].exp = 20;
     tokens[1].item = {{kFeed, 1, 15}};
+    tokens[2].exp = 100;
     GameClient ann = play("阿青");
     ann.send(P30920{.type = 1});
     EXPECT_EQ(ann.take<U30921>().step, 1u);
