@@ -36,14 +36,6 @@ class ProcessVeteranRoad : public support::LiveTwoPlayers {
 protected:
     ProcessVeteranRoad() : LiveTwoPlayers({"--veteran"}) {}
 
-    /// The first row of a list whose text holds `text`, as in "ItemlistView/2".
-    std::string rowWith(std::string_view list, std::string_view text) {
-        for (int i = 0; findNode(fmt::format("{}/{}", list, i)); ++i) {
-            const std::string row = fmt::format("{}/{}", list, i);
-            if (textOf(row).find(text) != std::string::npos) return row;
-        }
-        engine::fail("{} shows no row with {}: {}", list, text, textOf(list));
-    }
     static int64_t gold() { return MainRoleVo::instance->assets_gold; }
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/app/Scheduler.h"
 #include "engine/ui/TextField.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/guide/GuideArrow.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/login/LoginCtrl.h"
@@ -53,6 +54,24 @@ void LiveScenario::bringServerBack() {
 void LiveScenario::waitFor(std::string_view path) {
     runUntil([&] { return isShown(path); });
     settle();
+}
+
+std::string LiveScenario::rowWith(std::string_view list, std::string_view text) {
+    for (int i = 0; findNode(fmt::format("{}/{}", list, i)); ++i) {
+        const std::string row = fmt::format("{}/{}", list, i);
+        if (textOf(row).find(text) != std::string::npos) return row;
+    }
+    engine::fail("{} shows no row with {}: {}", list, text, textOf(list));
+}
+
+void LiveScenario::tapFunction(std::string_view atom) {
+    if (!isShown(atom)) {
+        engine::Node* menu = game::FuncOpenConfig::findButton(atom, true);
+        if (!menu || !menu->isVisibleInTree()) engine::fail("the main screen shows no {}: {}", atom, describeScreen());
+        tap(*menu);
+        settle();
+    }
+    tap(atom);
 }
 
 void LiveScenario::startClient() {

@@ -109,7 +109,8 @@ void LiveTwoPlayers::logInOther(const std::string& host, uint16_t port) {
         fmt::format("{}{}{}{}", now, kOtherAccount, native::Bridge::instance->getLoginKey(), ticket);
     other->send(proto::P10011{.timestamp = now, .user_name = kOtherAccount, .sign = engine::md5(signText)});
     waitForOther<proto::U10012>();
-    other->send(proto::P10017{.role_name = kOtherName, .srv_id = static_cast<uint32_t>(srvId)});
+    const auto sex = static_cast<uint8_t>(game::MainRoleVo::instance->role_sex == 0 ? 1 : 0);
+    other->send(proto::P10017{.role_name = kOtherName, .sex = sex, .srv_id = static_cast<uint32_t>(srvId)});
     other->send(proto::P10013{.srv_id = static_cast<uint32_t>(srvId)});
     otherId = waitForOther<proto::U10014>().back().role_list.at(0).id;
     other->send(proto::P10019{.role_id = otherId});

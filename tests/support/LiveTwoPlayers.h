@@ -52,7 +52,7 @@ protected:
     using LiveScenario::LiveScenario;
 
     /// Plays the client in as a newcomer, clears its screen, and brings the other player's new role into the world on
-    /// the server that the client chose.
+    /// the server that the client chose, of the other sex than the client's role, so that the two may court.
     void SetUp() override;
 
     /// Runs the client's frames until the other player has such a message, and returns all that came.
