@@ -4,9 +4,12 @@
 //
 // Errors may reach the hook; a crash, a hang or a sanitizer's report may not. QUILLET_HOSTILE_MESSAGES makes each run
 // longer, and then lists the errors that were seen; QUILLET_HOSTILE_SEED replaces the seed, so that long runs can be
-// spread over processes.
+// spread over processes; QUILLET_HOSTILE_SECONDS ends a long run after so many seconds, at the count it has reached,
+// with the same list.
+#include <chrono>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "data/cfg/FunOpenData.h"
@@ -76,6 +79,41 @@ std::vector<int> bossMaps() {
     for (const auto& [kind, id] : byKind) maps.push_back(id);
     return maps;
 }
+
+/// The messages that a long run asks for, and when it must stop if it has not sent them: a run to a deadline ends
+/// early rather than be killed, so that it can still list what it saw.
+struct RunLength {
+    RunLength() {
+        if (const char* asked = std::getenv("QUILLET_HOSTILE_MESSAGES")) {
+            messages = engine::parseNumber<int>(asked).value();
+            isLong = true;
+        }
+        if (const char* seconds = std::getenv("QUILLET_HOSTILE_SECONDS")) {
+            deadline =
+                std::chrono::steady_clock::now() + std::chrono::seconds(engine::parseNumber<int>(seconds).value());
+            isLong = true;
+        }
+    }
+
+    /// Whether the run goes on to its message `count`; a long run says how far it has come now and then.
+    bool goesOn(int count) const {
+        if (count > messages) return false;
+        if (!isLong) return true;
+        if (count % 10'000 == 0) {
+            fmt::print("{} messages\n", count);
+            std::fflush(stdout);
+        }
+        if (deadline && std::chrono::steady_clock::now() >= *deadline) {
+            fmt::print("Ended at the deadline, after {} of {} messages\n", count - 1, messages);
+            return false;
+        }
+        return true;
+    }
+
+    int messages = kUsualMessages;
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    bool isLong = false;
+};
 
 bool isResultOrBossHud(const game::BaseView& view) {
     return view.getUIName().starts_with("Settlement") || view.getUIName() == "FubenSceneView";
@@ -203,11 +241,10 @@ protected:
 };
 
 TEST_P(HostileServer, CannotBringTheClientDown) {
-    const char* asked = std::getenv("QUILLET_HOSTILE_MESSAGES");
-    const int messages = asked ? engine::parseNumber<int>(asked).value() : kUsualMessages;
+    RunLength length;
     const char* seed = std::getenv("QUILLET_HOSTILE_SEED");
     Scrambler chance(seed ? engine::parseNumber<uint64_t>(seed).value() : static_cast<uint64_t>(GetParam()));
-    for (int count = 1; count <= messages; ++count) {
+    for (int count = 1; length.goesOn(count); ++count) {
         if (!peer().isOpen() || count % kMessagesBetweenRestarts == 0) restart(chance);
         if (chance.oneIn(100)) sendUnknown(chance);
         send(chance, *chance.pick(types));
@@ -221,7 +258,9 @@ TEST_P(HostileServer, CannotBringTheClientDown) {
     restart(chance);
     EXPECT_FALSE(sceneCtl().isLock());
     takeMissing();  // Random looks have no art.
-    if (!asked) return;
+    if (!length.isLong) return;
+    fmt::print("Drawn from {} ids, {} of them handled\n", types.size(),
+               GameNetWork::instance->getProtoCallbackIds().size());
     for (const auto& [error, times] : errors) fmt::print("{:6} {}\n", times, error);
     for (const auto& [name, times] : disruptions) fmt::print("{:6} sent of {}\n", times, name);
     fmt::print("Windows open after an opening: {}\n", fmt::join(windows, " "));
@@ -231,8 +270,7 @@ TEST_P(HostileServer, CannotBringTheClientDown) {
 // taken into each kind of boss scene and back to the field, so that empty maxima, unknown bosses and stale results meet
 // the lobbies, the boss scene's panels and the result screens. No scene's HUD and no result screen outlives its scene.
 TEST_P(HostileServer, CannotBringTheBossScreensDown) {
-    const char* asked = std::getenv("QUILLET_HOSTILE_MESSAGES");
-    const int messages = asked ? engine::parseNumber<int>(asked).value() : kUsualMessages;
+    RunLength length;
     const char* seed = std::getenv("QUILLET_HOSTILE_SEED");
     Scrambler chance(seed ? engine::parseNumber<uint64_t>(seed).value() : static_cast<uint64_t>(GetParam()));
     std::vector<const proto::MessageType*> bossTypes = types;
@@ -251,7 +289,7 @@ TEST_P(HostileServer, CannotBringTheBossScreensDown) {
 
     judgesLeftovers = true;
     restart(chance, true);
-    for (int count = 1; count <= messages; ++count) {
+    for (int count = 1; length.goesOn(count); ++count) {
         if (!peer().isOpen() || count % kMessagesBetweenRestarts == 0) {
             restart(chance, true);
         }
@@ -280,7 +318,7 @@ TEST_P(HostileServer, CannotBringTheBossScreensDown) {
     restart(chance, true);
     EXPECT_FALSE(sceneCtl().isLock());
     takeMissing();
-    if (!asked) return;
+    if (!length.isLong) return;
     noteErrors();
     for (const auto& [error, times] : errors) fmt::print("{:6} {}\n", times, error);
     fmt::print("Windows seen: {}\n", fmt::join(seen, " "));
