@@ -24,7 +24,8 @@ void DoubleSteedCtrl::onDoubleSteed(const proto::U12056& invitation) {
 }
 
 void DoubleSteedCtrl::alertDoubleSteed() {
-    askToConfirm(DoubleSteedTexts::kEndRide, [] { DoubleSteedCtrl::instance->cencealDoubleSteed(); });
+    // The prompt may be answered after a restart has ended this controller; the answer then does nothing.
+    askToConfirm(DoubleSteedTexts::kEndRide, guard(&DoubleSteedCtrl::cencealDoubleSteed));
 }
 
 void DoubleSteedCtrl::acceptDoubleSteed(Int64 rid, bool accepts) {

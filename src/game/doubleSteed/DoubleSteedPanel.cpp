@@ -25,8 +25,7 @@ void invite() {
 void DoubleSteedPanel::init() {
     _uiPath = "src/data/ui/main/DoubleSteedPanel";
     on("doubleSteedClick", invite);
-    on("cancelDoubleClick",
-       [] { askToConfirm(DoubleSteedTexts::kEndRide, [] { DoubleSteedCtrl::instance->cencealDoubleSteed(); }); });
+    on("cancelDoubleClick", [] { DoubleSteedCtrl::instance->alertDoubleSteed(); });
 }
 
 void DoubleSteedPanel::openViewCallBack() {

@@ -3,8 +3,11 @@
 #include "data/proto/proto_130.h"
 #include "engine/ui/Button.h"
 #include "game/doubleSteed/DoubleSteedCtrl.h"
+#include "game/doubleSteed/DoubleSteedPanel.h"
 #include "game/doubleSteed/DoubleSteedTexts.h"
+#include "game/gamestate/GameState.h"
 #include "game/notice/NoticeEvent.h"
+#include "game/notice/PopMsgParam.h"
 #include "support/InGame.h"
 #include "sys/Scope.h"
 
@@ -130,6 +133,27 @@ TEST_F(DoubleSteedWindows, TheLeavePromptGetsOffOnlyWhenConfirmed) {
     settle();
     tap("PopMsgUI/sureBtn");
     EXPECT_TRUE(hasSent<proto::P12055>());
+}
+
+// A question may be answered once its session has ended, from a box that outlived it: the controller's answer, and
+// that of the main screen's two-rider panel, then do nothing, whether the next session's controllers are made or not.
+TEST_F(DoubleSteedWindows, ALateAnswerToTheLeavePromptDoesNothing) {
+    std::vector<std::function<void()>> answers;
+    scope.listen(NoticeEvent::SHOW_POP_PANEL_MSG,
+                 [&](const PopMsgParam& question) { answers.push_back(question.btn_callback[1]); });
+    setAttrs({{"skin_steed", 2020}, {"status_steed", 1}, {"ride_double_status", 1}});
+    auto& panel = addTemplate<DoubleSteedPanel>(scene());
+    DoubleSteedCtrl::instance->alertDoubleSteed();
+    tap(panel.node("cancel_btn"));
+    DoubleSteedCtrl::instance->alertDoubleSteed();
+    ASSERT_EQ(answers.size(), 3u);
+
+    GameState::instance->changeState(GameState::State::RESTART);
+    answers[0]();  // before the next session's controllers are made
+    settle();
+    answers[1]();
+    answers[2]();
+    EXPECT_FALSE(hasSent<proto::P12055>());
 }
 
 }  // namespace
