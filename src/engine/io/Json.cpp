@@ -1,6 +1,7 @@
 #include "engine/io/Json.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <boost/json.hpp>
 
@@ -20,7 +21,10 @@ Json fromLibrary(const json::value& value) {
         case json::kind::bool_: return value.get_bool();
         case json::kind::int64: return value.get_int64();
         case json::kind::uint64: return static_cast<double>(value.get_uint64());
-        case json::kind::double_: return value.get_double();
+        case json::kind::double_:
+            // The library reads a number beyond the range of a double as an infinity, which no JSON can write.
+            if (!std::isfinite(value.get_double())) fail("a number is out of range");
+            return value.get_double();
         case json::kind::string: return std::string_view(value.get_string());
         case json::kind::array: {
             Json::Array elements;
@@ -71,7 +75,11 @@ Json Json::parse(std::string_view text, std::string_view source) {
     json::error_code error;
     const std::string_view read = text.substr(0, parser.write(text.data(), text.size(), error));
     if (error) fail("{}:{}: {}", source, std::ranges::count(read, '\n') + 1, error.message());
-    return fromLibrary(parser.release());
+    try {
+        return fromLibrary(parser.release());
+    } catch (const Error& fault) {
+        fail("{}: {}", source, fault.what());
+    }
 }
 
 std::optional<Json> Json::tryParse(std::string_view text) {
