@@ -9,6 +9,7 @@
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/PopMsgParam.h"
 #include "support/InGame.h"
+#include "sys/LayerManager.h"
 #include "sys/Scope.h"
 
 namespace game {
@@ -141,8 +142,8 @@ TEST_F(DoubleSteedWindows, ALateAnswerToTheLeavePromptDoesNothing) {
     std::vector<std::function<void()>> answers;
     scope.listen(NoticeEvent::SHOW_POP_PANEL_MSG,
                  [&](const PopMsgParam& question) { answers.push_back(question.btn_callback[1]); });
+    auto& panel = addTemplate<DoubleSteedPanel>(sys::LayerManager::instance->getUILayer());
     setAttrs({{"skin_steed", 2020}, {"status_steed", 1}, {"ride_double_status", 1}});
-    auto& panel = addTemplate<DoubleSteedPanel>(scene());
     DoubleSteedCtrl::instance->alertDoubleSteed();
     tap(panel.node("cancel_btn"));
     DoubleSteedCtrl::instance->alertDoubleSteed();
