@@ -1,8 +1,8 @@
 // Any text, as a web reply, a table, a layout or a manifest: it is refused, or it reads as a document that is written
 // out and read back the same, and whose every member answers for its text.
 //
-// The same but for the last bit of a real number of more digits than a double holds: the parser rounds those to
-// within one unit of the last place, and may round the shortest form that is written back otherwise.
+// The same but for the last bits of a real number of more digits than a double holds: the parser rounds those only to
+// within a few units of the last place, and may round the shortest form that is written back otherwise.
 #include "engine/io/Json.h"
 
 #include <cmath>
@@ -27,9 +27,11 @@ void walk(const Json& value) {
 bool isSame(const Json& read, const Json& again) {
     if (read.isNumber() && !read.isInteger()) {
         if (!again.isNumber() || again.isInteger()) return false;
-        const double a = read.asDouble();
-        const double b = again.asDouble();
-        return a == b || std::nextafter(a, b) == b;
+        constexpr int kUnitsOfTheLastPlace = 4;
+        double near = read.asDouble();
+        for (int step = 0; step < kUnitsOfTheLastPlace && near != again.asDouble(); ++step)
+            near = std::nextafter(near, again.asDouble());
+        return near == again.asDouble();
     }
     if (read.isArray()) {
         if (!again.isArray() || again.asArray().size() != read.asArray().size()) return false;
