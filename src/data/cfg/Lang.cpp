@@ -19,7 +19,7 @@ Lang lang;
 
 void Lang::loadStartUp(const engine::Files& files) {
     try {
-        load(files, {kStartUpFile});
+        install(read(files, {kStartUpFile}));
     } catch (const engine::Error& error) {
         // Only the updater can replace a broken download, and it needs these texts to run.
         const auto shipped = engine::readFile(files.getShippedRoot() / kStartUpFile);
@@ -32,30 +32,34 @@ void Lang::loadStartUp(const engine::Files& files) {
     }
 }
 
-void Lang::loadAll(const engine::Files& files) {
+Lang::Pending Lang::readAll(const engine::Files& files) const {
     std::vector<std::string> paths = files.list(kFolder, ".json");
     paths.emplace_back(kStartUpFile);
-    load(files, paths);
+    return read(files, std::move(paths));
 }
 
-void Lang::load(const engine::Files& files, const std::vector<std::string>& paths) {
+Lang::Pending Lang::read(const engine::Files& files, std::vector<std::string> paths) const {
     // Every file is parsed before anything is replaced, so that a broken one leaves texts to report it with.
-    std::map<std::string, File> changed;
+    Pending pending;
     for (const std::string& path : paths) {
         auto contents = files.read(path);
         if (!contents) engine::fail("{} is missing", path);
         if (const auto known = _files.find(path); known != _files.end() && known->second.contents == *contents)
             continue;
-        File& file = changed[path];
+        File& file = pending._changed[path];
         const engine::Json json = engine::Json::parse(*contents, path);
         checkUniqueKeys(*contents, path);
         readTable(json, data::Ref::to(file.texts), path);
         file.contents = std::move(*contents);
     }
+    pending._paths = std::move(paths);
+    return pending;
+}
 
-    for (auto& [path, file] : changed) _files[path] = std::move(file);
+void Lang::install(Pending pending) {
+    for (auto& [path, file] : pending._changed) _files[path] = std::move(file);
     _texts.clear();
-    for (const std::string& path : paths) {
+    for (const std::string& path : pending._paths) {
         for (const auto& [id, text] : _files.at(path).texts) _texts[id] = &text;
     }
 }

@@ -15,11 +15,29 @@ class Files;
 namespace config {
 
 class Lang {
+    using Texts = std::map<int, std::string, std::less<>>;
+    struct File {
+        std::string contents;
+        Texts texts;
+    };
+
 public:
+    /// Texts read and checked by `readAll`, for `install`.
+    class Pending {
+        friend class Lang;
+        std::vector<std::string> _paths;
+        std::map<std::string, File> _changed;  ///< By path: the files that differ from those loaded.
+    };
+
     /// Replaces the table with the start-up texts alone.
     void loadStartUp(const engine::Files& files);
     /// Replaces the table with all texts. `config::loadAll` calls it.
-    void loadAll(const engine::Files& files);
+    void loadAll(const engine::Files& files) { install(readAll(files)); }
+    /// The first half of `loadAll`, which leaves the table as it is. It may run on another thread while this one shows
+    /// texts, as long as nothing installs texts meanwhile.
+    Pending readAll(const engine::Files& files) const;
+    /// Puts the texts in place of the table's.
+    void install(Pending pending);
 
     /// Null when there is no such text.
     const std::string* find(int64_t id) const;
@@ -34,13 +52,7 @@ public:
     }
 
 private:
-    using Texts = std::map<int, std::string, std::less<>>;
-    struct File {
-        std::string contents;
-        Texts texts;
-    };
-
-    void load(const engine::Files& files, const std::vector<std::string>& paths);
+    Pending read(const engine::Files& files, std::vector<std::string> paths) const;
 
     std::map<std::string, File> _files;  ///< By path; kept so that loading again parses only what has changed.
     std::map<int64_t, const std::string*> _texts;

@@ -15,6 +15,12 @@ namespace detail {
 [[noreturn]] void throwNoRow(std::string_view table, std::string_view key);
 /// Throws when `table` is not a whole table.
 void* beginEdit(const void* table);
+/// While the tables load on a worker, they are the worker's alone: a debug build throws when another thread reads one.
+#ifdef NDEBUG
+inline void checkReadable() {}
+#else
+void checkReadable();
+#endif
 }  // namespace detail
 
 /// Walking it gives `[key, row]` in the order of the keys.
@@ -28,6 +34,7 @@ public:
 
     /// Null when there is no such row.
     const Row* find(Lookup key) const {
+        detail::checkReadable();
         const auto row = _rows.find(key);
         return row == _rows.end() ? nullptr : &row->second;
     }
@@ -38,9 +45,15 @@ public:
     }
     bool contains(Lookup key) const { return find(key) != nullptr; }
 
-    size_t size() const { return _rows.size(); }
-    bool empty() const { return _rows.empty(); }
-    auto begin() const { return _rows.begin(); }
+    size_t size() const {
+        detail::checkReadable();
+        return _rows.size();
+    }
+    bool empty() const { return size() == 0; }
+    auto begin() const {
+        detail::checkReadable();
+        return _rows.begin();
+    }
     auto end() const { return _rows.end(); }
     const std::string& name() const { return _name; }
 

@@ -20,7 +20,12 @@ bool referencesChecked = false;
 }  // namespace
 
 void loadAll(const engine::Files& files) {
-    lang.loadAll(files);
+    Lang::Pending texts = lang.readAll(files);
+    detail::loadTables(files);
+    lang.install(std::move(texts));
+}
+
+void detail::loadTables(const engine::Files& files) {
     for (Table* table : registry()) table->load(files);
     if (referencesChecked) return;
     for (const Table* table : registry()) checkReferences(table->contents(), table->path());

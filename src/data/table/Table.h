@@ -24,6 +24,11 @@ namespace config {
 /// the file, key and field of the first fault. A table is read again only when its file differs or it was edited.
 void loadAll(const engine::Files& files);
 
+namespace detail {
+/// Every declared table loaded and their references checked, without the texts.
+void loadTables(const engine::Files& files);
+}  // namespace detail
+
 /// A table by name, whatever its type.
 class Table {
 public:
@@ -40,7 +45,7 @@ public:
     data::Ref edit();
 
 private:
-    friend void loadAll(const engine::Files& files);
+    friend void detail::loadTables(const engine::Files& files);
 
     void load(const engine::Files& files);
 
