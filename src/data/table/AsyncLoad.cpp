@@ -27,12 +27,17 @@ void detail::checkReadable() {
 
 AsyncLoad::AsyncLoad(const engine::Files& files) {
     if (loading.exchange(true)) engine::fail("the tables are loading already");
-    _texts = std::async(std::launch::async, [&files] {
-        isLoader = true;
-        Lang::Pending texts = lang.readAll(files);
-        detail::loadTables(files);
-        return texts;
-    });
+    try {
+        _texts = std::async(std::launch::async, [&files] {
+            isLoader = true;
+            Lang::Pending texts = lang.readAll(files);
+            detail::loadTables(files);
+            return texts;
+        });
+    } catch (...) {
+        loading = false;  // no worker could be started
+        throw;
+    }
 }
 
 AsyncLoad::~AsyncLoad() {
