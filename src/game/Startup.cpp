@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 
 #include "data/cfg/Lang.h"
+#include "data/table/AsyncLoad.h"
 #include "data/table/Table.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Clock.h"
@@ -83,6 +84,7 @@ Startup::Startup()
 }
 
 Startup::~Startup() {
+    _tables.reset();
     if (_runtime) _runtime->stop();
     _services.reset();
     _runtime.reset();
@@ -106,7 +108,8 @@ void Startup::onError(const engine::ErrorReport& error) {
 void Startup::runUpdater() {
     hotupdate::HotUpdater::start({.preload = [this] { runStep(&Startup::preload); },
                                   .start = [this] { runStep(&Startup::start); },
-                                  .firstSheets = {LoginView::kSheets.begin(), LoginView::kSheets.end()}});
+                                  .firstSheets = {LoginView::kSheets.begin(), LoginView::kSheets.end()},
+                                  .readAhead = [this] { runStep(&Startup::readAhead); }});
 }
 
 void Startup::runStep(void (Startup::*step)()) {
@@ -120,9 +123,17 @@ void Startup::runStep(void (Startup::*step)()) {
     }
 }
 
+void Startup::readAhead() {
+    _tables = std::make_unique<config::AsyncLoad>(*engine::Files::instance);
+}
+
 void Startup::preload() {
     engine::Random::instance->seed(engine::Clock::instance->wallSeconds());
-    config::loadAll(*engine::Files::instance);
+    if (_tables) {
+        std::exchange(_tables, {})->finish();
+    } else {
+        config::loadAll(*engine::Files::instance);
+    }
     sys::PoolManager::createHpBar = []() -> engine::Owned<engine::Node> { return engine::make<HpBar>(); };
     _runtime = std::make_unique<sys::Runtime>();
     _services = std::make_unique<Services>();

@@ -10,6 +10,10 @@
 #include "native/CrashReporter.h"
 #include "native/DebugLog.h"
 
+namespace config {
+class AsyncLoad;
+}
+
 namespace sys {
 class Runtime;
 }
@@ -26,7 +30,9 @@ public:
     void runUpdater();
     const std::optional<std::string>& getFailure() const { return _failure; }
 
-    /// Loads the tables and makes the managers.
+    /// Starts loading the tables on a worker, for `preload` to wait for.
+    void readAhead();
+    /// Loads the tables, or waits for `readAhead` to have loaded them, and makes the managers.
     void preload();
     /// Starts the managers, the features and the login flow.
     void start();
@@ -41,6 +47,7 @@ private:
     native::DebugLog _debugLog;
     engine::ErrorHook _outerErrorHook;
     std::optional<std::string> _failure;
+    std::unique_ptr<config::AsyncLoad> _tables;
     std::unique_ptr<sys::Runtime> _runtime;
     std::unique_ptr<Services> _services;
 };

@@ -209,6 +209,7 @@ void HotUpdater::enterGameFunc() {
     if (std::exchange(_isEnter, true)) return;
     _screen->setResVersion(fmt::format("res:{}", _updater->getVersionId()));
     preLoadCSprite();
+    if (_mainGame.readAhead) _mainGame.readAhead();
     Bridge::instance->deleteAssetsManager();
     if (_silentlyUpdater && Bridge::instance->isJMDownLoaderEnabled()) _silentlyUpdater->update();
     SheetLoader::instance->unLoad(_assetId);

@@ -22,7 +22,7 @@ class UpdateDialog;
 class UpdaterScreen;
 struct RootReply;
 
-/// The game's two first steps; they run in this order, in one frame.
+/// The game's first steps. `preload` and `start` run in this order, in one frame.
 struct MainGame {
     std::function<void()> preload;
     std::function<void()> start;
@@ -30,6 +30,9 @@ struct MainGame {
     /// the frames before the start are counted, and held until `start` has asked for them itself. The start does not
     /// wait for them.
     std::vector<std::string> firstSheets;
+    /// Runs once the content is final, after the resident sheets are asked for, so that what `preload` reads can be
+    /// read on a worker while the frames before the start are counted.
+    std::function<void()> readAhead;
 };
 
 class HotUpdater : public engine::Node {

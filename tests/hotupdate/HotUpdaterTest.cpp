@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/cfg/Lang.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
@@ -46,12 +48,14 @@ struct Updater : support::EngineTest {
 
     void launch(int frames = kSettle) {
         bridge.emplace(settings);
-        HotUpdater::start({[this] { steps.emplace_back("preload"); }, [this] { steps.emplace_back("start"); }});
+        HotUpdater::start({.preload = [this] { steps.emplace_back("preload"); },
+                           .start = [this] { steps.emplace_back("start"); },
+                           .readAhead = [this] { steps.emplace_back("readAhead"); }});
         tick(frames);
     }
     bool gameStarts() {
         tick(60);
-        return !steps.empty();
+        return std::ranges::count(steps, "start") == 1;
     }
 
     bool shows(std::string_view name) { return findShown(scene(), name) != nullptr; }
@@ -94,12 +98,12 @@ TEST_F(Updater, StartsTheGameOnTheFortyFirstFrameOfEnteringAndLeavesTheScene) {
     tick(22);
     EXPECT_EQ(shown<engine::LoadingBar>("bar").getPercent(), 57);
     tick(17);
-    EXPECT_THAT(steps, IsEmpty());
+    EXPECT_THAT(steps, ElementsAre("readAhead"));
     tick();
-    EXPECT_THAT(steps, ElementsAre("preload", "start"));
+    EXPECT_THAT(steps, ElementsAre("readAhead", "preload", "start"));
 
     tick(5);
-    EXPECT_THAT(steps, SizeIs(2));
+    EXPECT_THAT(steps, SizeIs(3));
     EXPECT_FALSE(shows("hotupdate"));
     EXPECT_TRUE(engine::SheetLoader::instance->getCsprite(kCommonSheet));
     EXPECT_THAT(reports(), ElementsAre("app_open"));
@@ -208,6 +212,7 @@ TEST_F(Updater, FiveMegabytesComeUnaskedOnMobileData) {
     EXPECT_EQ(tip(), "");
     EXPECT_EQ(text("progressText"), "正在下载资源4.00/5.00M");
     EXPECT_EQ(shown<engine::LoadingBar>("bar").getPercent(), 80);
+    EXPECT_THAT(steps, IsEmpty());  // nothing is read ahead while the content may still change
 }
 
 struct LargeUpdate : Updater {
@@ -350,7 +355,7 @@ TEST_F(Updater, ReviewModeTellsItsStoryAndReportsAnUpdateThatItDoesNotMake) {
     EXPECT_THAT(reports(), ElementsAre("app_open"));
 
     advance(3);
-    EXPECT_THAT(steps, SizeIs(2));
+    EXPECT_THAT(steps, SizeIs(3));
     ASSERT_THAT(reports(), ElementsAre("app_open", "update_begin", "update_success"));
     EXPECT_THAT(http().requests("update_success")[0].body, Optional(HasSubstr("old_ver=1&new_ver=1")));
     EXPECT_THAT(http().requests(UpdateSite::kPackageUrl),
