@@ -32,7 +32,7 @@ protected:
         files.addOverlay(store.path());
         lang.loadStartUp(files);
     }
-    ~TablesOnAWorker() override { lang.loadAll(engine::Files(engine::findShippedRoot(), {})); }
+    ~TablesOnAWorker() override { lang.loadAll(files); }  // the overlay holds no texts
 
     void write(std::string_view rows) {
         engine::writeFileAtomically(store.path() / table.path(), fmt::format(R"({{"DATA1": {}}})", rows));
