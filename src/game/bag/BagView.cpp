@@ -76,6 +76,7 @@ void BagView::showView(ItemPicker picker) {
     updateCurrencies();
     root().setVisible(true);
     openViewSound();
+    sys::fire(BagEvent::SHOWING_CHANGE);
 }
 
 void BagView::hideView() {
@@ -83,6 +84,7 @@ void BagView::hideView() {
     sys::LayerManager::instance->showMainUI();
     root().setVisible(false);
     closeViewSound();
+    sys::fire(BagEvent::SHOWING_CHANGE);
     if (const auto callback = std::exchange(_callback, {})) callback(nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/CheckBox.h"
 #include "game/GameEvent.h"
 #include "game/bag/BagCtrl.h"
+#include "game/bag/BagEvent.h"
 #include "game/boss/BossMainCtrl.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/NumPanel.h"
@@ -98,6 +99,7 @@ void NoticeTipView::openViewCallBack() {
     listen(ConvoyEvent::SYNC_CONCOY_INFO, &NoticeTipView::checkShowView);
     listen(GameEvent::MAIN_UI_IS_OPEN, &NoticeTipView::checkShowView);
     listen(SettlementEvent::SHOWING_CHANGE, &NoticeTipView::onResultShowing);
+    listen(BagEvent::SHOWING_CHANGE, &NoticeTipView::checkShowView);
     listen(EquipEvent::EQUIP_CHANGE, &NoticeTipView::dropStaleRune);
     if (const auto waiting = _command) show(*waiting);
 }
@@ -110,9 +112,9 @@ void NoticeTipView::show(const NoticeTipCommand& command) {
         setVisible("type_" + std::to_string(group), group == static_cast<int>(shown));
     }
     showFrame(shown == Group::Rune);
-    // A result screen holds the prompt back until it closes, as it would stand over the result's buttons, and an
-    // escort for as long as it runs.
-    const bool heldBack = SettlementCtrl::isShowing() || isEscorting();
+    // A result screen holds the prompt back until it closes, as it would stand over the result's buttons, the bag
+    // while it shows, as it would hide the bag's right-hand columns, and an escort for as long as it runs.
+    const bool heldBack = SettlementCtrl::isShowing() || isBagShowing() || isEscorting();
     root().setVisible(!heldBack);
 
     _runeCountdown.stop();
@@ -143,6 +145,10 @@ void NoticeTipView::onResultShowing() {
     root().setVisible(false);
 }
 
+bool NoticeTipView::isBagShowing() {
+    return BagCtrl::instance && BagCtrl::instance->isShowing();
+}
+
 bool NoticeTipView::isEscorting() {
     // A result screen that a restart closes tells of it while the escort's controller may be gone already.
     return ConvoyCtrl::instance && ConvoyCtrl::instance->getConvoyStatus();
@@ -150,7 +156,7 @@ bool NoticeTipView::isEscorting() {
 
 void NoticeTipView::checkShowView() {
     const bool wasHidden = !root().isVisible();
-    root().setVisible(_command && !isEscorting() && !SettlementCtrl::isShowing());
+    root().setVisible(_command && !isEscorting() && !isBagShowing() && !SettlementCtrl::isShowing());
     // A rune held back by the escort starts its count once the prompt shows again.
     if (wasHidden && root().isVisible() && _command) show(*_command);
 }

@@ -28,6 +28,7 @@ private:
     void openViewCallBack() override;
     void closeViewCallBack() override { _command.reset(); }
     void checkShowView();
+    static bool isBagShowing();
     static bool isEscorting();
     void onResultShowing();
     void showFrame(bool isSmall);

@@ -69,6 +69,18 @@ TEST_F(Prompts, KeepsOnePromptForEachKeyWithTheNewestOnTop) {
     EXPECT_EQ(shown(), "");
 }
 
+TEST_F(Prompts, StandsAsideWhileTheBagShows) {
+    // The prompt stands in the corner where the bag shows its right-hand columns.
+    receive(support::bagOf({itemEntry(1, kPurseItem, 4)}));
+    settle();
+    ASSERT_THAT(shown(), HasSubstr("小袋铜钱"));
+    bag().showView();
+    settle();
+    EXPECT_EQ(shown(), "");
+    tap("BagUI/closeButton");
+    EXPECT_THAT(shown(), HasSubstr("小袋铜钱"));
+}
+
 TEST_F(Prompts, DropsWhatComesTooEarlyOrWhileSuppressed) {
     setAttr("role_lev", 107);
     offer({PataFuben, 1});
