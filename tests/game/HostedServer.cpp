@@ -89,13 +89,14 @@ HostedServer::~HostedServer() {
     _game.reset();
 }
 
-void HostedServer::start() {
+void HostedServer::start(Options options) {
     const native::Settings& settings = _client.settings;
     // The server's time runs smoothly with the frames, where the client's wall clock moves in whole seconds.
     const engine::VirtualClock& clock = support::TestClient::clock();
     const double offset = static_cast<double>(clock.wallSeconds()) - clock.monotonicSeconds();
     _store.emplace(_folder.path(), [&clock, offset] { return offset + clock.monotonicSeconds(); });
-    _game.emplace(*_store, devserver::GameServer::Options{.loginKey = settings.get("LoginKey"), .veteran = true});
+    _game.emplace(*_store, devserver::GameServer::Options{
+                               .loginKey = settings.get("LoginKey"), .veteran = true, .gm = options.gameMaster});
     _accounts.emplace(*_store, devserver::AccountService::Options{
                                    .webKey = settings.get("WebKey"), .gameHost = "game.test", .gamePort = 9000});
     _client.afterEachFrame = [this] { _game->tick(); };

@@ -21,8 +21,13 @@ public:
     explicit HostedServer(support::TestClient& client);
     ~HostedServer();
 
+    struct Options {
+        bool gameMaster = false;  ///< Takes the game master's commands from every account.
+    };
+
     /// Opens the server once the client has booted, since the server reads the tables that the client loads.
-    void start();
+    void start(Options options);
+    void start() { start(Options{}); }
 
     devserver::GameServer& game() { return *_game; }
     devserver::Store& store() { return *_store; }

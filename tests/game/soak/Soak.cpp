@@ -1,0 +1,295 @@
+// The round's own steps: the login, standing still, travelling, fighting, the restart, and the counts that each point
+// of a round compares with the first measured round.
+
+#include "game/soak/Soak.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include "data/cfg/MapData.h"
+#include "data/cfg/MiscData.h"
+#include "devserver/bag/BagFeature.h"
+#include "devserver/fight/FightFeature.h"
+#include "devserver/world/RoleFeature.h"
+#include "devserver/world/TravelFeature.h"
+#include "engine/base/Log.h"
+#include "engine/base/PackedHeap.h"
+#include "engine/scene/Node.h"
+#include "engine/sheet/SheetLoader.h"
+#include "game/hook/HookCtrl.h"
+#include "game/network/GameNetWork.h"
+#include "game/operate/OperateCtl.h"
+#include "game/scene/SceneCtl.h"
+#include "game/scene/livething/MainRole.h"
+#include "support/FakeAudio.h"
+#include "support/FakeHttpClient.h"
+#include "sys/CSpriteManager.h"
+#include "sys/EventManager.h"
+#include "sys/FrameRunner.h"
+#include "sys/PathDefine.h"
+#include "sys/PoolManager.h"
+#include "sys/TimerManager.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLET_SOAK_ASAN 1
+#endif
+#endif
+#ifdef QUILLET_SOAK_ASAN
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace game::soak {
+
+namespace {
+
+/// The requests that map tiles hold for the small map, which stands in for their picture while it loads. A tile that
+/// found the small map loaded holds none, so their number follows the cache and not what is on show.
+size_t standInRequests() {
+    size_t count = 0;
+    for (const int mapId : {kFirstMap, kSecondMap}) {
+        const int resid = config::MapData.scene.at(mapId).resid;
+        count += sys::CSpriteManager::instance->getRefCount(sys::PathDefine::getSmallMapPath(resid));
+    }
+    return count;
+}
+
+/// What the client holds, each counted by its owner. Sheets are objects too, but a cache keeps them for a while after
+/// their last request ends, so they are counted apart. So are the nodes that the pools keep ready: a pool keeps as many
+/// as were out at its busiest moment so far, up to its limit, and a longer fight on a crowded spot raises that.
+struct Holdings {
+    size_t objects = 0;  ///< Besides sheets and pooled nodes.
+    size_t nodes = 0;    ///< Besides pooled nodes.
+    size_t timers = 0;
+    size_t listeners = 0;
+    size_t loops = 0;
+    size_t messageHandlers = 0;
+    size_t sheetRequests = 0;  ///< Besides those of stand-ins.
+
+    bool operator==(const Holdings&) const = default;
+
+    /// Each the least of the two.
+    Holdings floor(const Holdings& other) const {
+        return {std::min(objects, other.objects),
+                std::min(nodes, other.nodes),
+                std::min(timers, other.timers),
+                std::min(listeners, other.listeners),
+                std::min(loops, other.loops),
+                std::min(messageHandlers, other.messageHandlers),
+                std::min(sheetRequests, other.sheetRequests)};
+    }
+
+    static Holdings now() {
+        const size_t pooled = sys::PoolManager::instance->getFreeNodeCount();
+        return {.objects = engine::Object::getLiveCount() - engine::SheetLoader::instance->getSheetCount() - pooled,
+                .nodes = engine::Node::getLiveCount() - pooled,
+                .timers = sys::TimerManager::instance->getLiveCount(),
+                .listeners = sys::EventManager::instance->getListenerCount(),
+                .loops = sys::FrameRunner::instance->getCount(),
+                .messageHandlers = GameNetWork::instance->getProtoCallbackCount(),
+                .sheetRequests = sys::CSpriteManager::instance->getRequestCount() - standInRequests()};
+    }
+    std::string text() const {
+        return fmt::format(
+            "{} objects besides sheets and pooled nodes, {} other nodes, {} timers, {} listeners, {} frame loops, "
+            "{} message handlers, {} sheet requests",
+            objects, nodes, timers, listeners, loops, messageHandlers, sheetRequests);
+    }
+};
+
+}  // namespace
+
+Length soakLength() {
+    const char* const given = std::getenv("QUILLET_SOAK");
+    if (!given) return {};
+    if (std::string_view(given) == "full") return {120, 100};
+    Length length;
+    if (std::sscanf(given, "%lf/%d", &length.minutes, &length.restarts) != 2)
+        engine::fail("QUILLET_SOAK=\"{}\"", given);
+    return length;
+}
+
+size_t heapInUse() {
+#ifdef QUILLET_SOAK_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks + mallinfo2().hblkhd + engine::packed::bytesInUse();
+#endif
+}
+
+size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+double megabytes(size_t bytes) {
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
+void Soak::SetUp() {
+    // The day's activities start at eleven, and each changes the screen while it is on. Played from ten past
+    // midnight, the soak has hours before the first; it checks that none has come.
+    clock().setWallSeconds(kServerOpenTime + kTenPastMidnight);
+    boot();
+    server.start({.gameMaster = true});  // the console is among the windows
+    server.game().feature<devserver::FightFeature>().killed.connect(
+        [this](devserver::Session&, const config::MonsterRow&) { ++_kills; });
+    server.game().feature<devserver::TravelFeature>().flew.connect([this](devserver::Session&) { ++_flights; });
+}
+
+void Soak::waitFor(std::string_view path, double seconds) {
+    runUntil([&] { return isShown(path); }, seconds);
+    settle();
+}
+
+void Soak::registerAccount() {
+    waitFor("LoginNoticeUI/closeBtn");
+    tap("LoginNoticeUI/closeBtn");
+    tap("registerBtn");
+    type("nameInput", kAccount);
+    type("pwdInput", kPassword);
+    tap("registerBtn");
+    reachServerChoice();
+}
+
+void Soak::reachServerChoice() {
+    waitFor("LoginUI/enterGameBtn");
+    if (isShown("LoginNoticeUI/closeBtn")) tap("LoginNoticeUI/closeBtn");
+}
+
+void Soak::enterGame() {
+    tap("LoginUI/enterGameBtn");
+    runUntil([this] { return isShown("CreateRoleUI/createBtn") || MainRole::instance; });
+    if (!MainRole::instance) {
+        settle();
+        type("nameInput", kRoleName);
+        tap("createBtn");
+    }
+    finishLoading();
+}
+
+void Soak::quieten(std::optional<Vec2> spot) {
+    const auto hasMoved = [&] { return spot && MainRole::instance->getPixelPos() != *spot; };
+    claimHangRewards();
+    for (int tries = 0; tries < 3; ++tries) {
+        closeOpenedWindows();
+        OperateCtl::instance->clearOperate();
+        if (hasMoved()) travel(SceneCtl::instance->getSceneId(), *spot, false, 0);
+        OperateCtl::instance->clearOperate();
+        advance(kQuietSeconds);
+        closeOpenedWindows();
+        OperateCtl::instance->clearOperate();
+        settle();
+        if (!hasMoved()) return;
+    }
+}
+
+void Soak::claimHangRewards() {
+    constexpr int kMostSteps = 5;
+    HookCtrl& hang = *HookCtrl::instance;
+    const HookModelModel& model = hang.getModel();
+    for (int steps = 0; steps < kMostSteps && hang.hasAward(); ++steps) {
+        for (const config::HookRewardRow* row : model.getHookTempInfo(HookCtrl::role())) {
+            if (row->step <= model.killsOf(row->type) && !model.getIsGot(row->type, row->step)) hang.send30503(*row);
+        }
+        settle();
+    }
+}
+
+void Soak::travel(int mapId, Vec2 pos, bool byFlight, float slack) {
+    const auto isThere = [&] {
+        return SceneCtl::instance->getSceneId() == mapId && MainRole::instance &&
+               MainRole::instance->getPixelPos().distance(pos) <= slack;
+    };
+    // What the game does by itself, a task taken up or a talk with someone passed by, may end the walk early.
+    for (int tries = 0; tries < 3 && !isThere(); ++tries) {
+        // A landing holds the scene until it ends, and no way can be planned in mid-air: automatic battle may have
+        // ended in a leap after a monster.
+        runUntil([] { return !SceneCtl::instance->isLock() && !MainRole::instance->isJump(); });
+        bool arrived = false;
+        if (!OperateCtl::instance->doFindWayToScenePos(
+                mapId, pos, {.useFlyShoes = byFlight, .callback = [&arrived] { arrived = true; }})) {
+            engine::fail("no way to {},{} on {}", pos.x, pos.y, mapId);
+        }
+        settle();
+        runUntil(
+            [&] {
+                return arrived || isThere() || (!OperateCtl::instance->isFindingWay() && !SceneCtl::instance->isLock());
+            },
+            300);
+        finishLoading();
+        closeOpenedWindows();
+    }
+    if (!isThere())
+        engine::fail("still on map {} at {},{}", SceneCtl::instance->getSceneId(), MainRole::instance->getPixelPos().x,
+                     MainRole::instance->getPixelPos().y);
+}
+
+void Soak::fight(double seconds) {
+    closeOpenedWindows();
+    tap("autoNButton");
+    for (double left = seconds; left > 0; left -= 1) {
+        advance(std::min(left, 1.0));
+        if (MainRole::instance->isDead()) engine::fail("the role has fallen");
+    }
+    OperateCtl::instance->stopHang();
+}
+
+void Soak::restart() {
+    server.game().kick(*server.session());
+    waitFor("PopMsgUI/closeButton");
+    tap("PopMsgUI/closeButton");
+    reachServerChoice();
+}
+
+void Soak::check(Point point, int round) {
+    // Work in flight, a sheet answered in the next frame say, comes and goes; what outlives its owner stays in
+    // every frame.
+    Holdings held = Holdings::now();
+    for (int frame = 0; frame < kSampledFrames; ++frame) {
+        tick();
+        held = held.floor(Holdings::now());
+    }
+    // The figures in view, and so what the scene holds, follow from where the role stands.
+    const std::string place = MainRole::instance ? fmt::format("standing at {},{}", MainRole::instance->getPixelPos().x,
+                                                               MainRole::instance->getPixelPos().y)
+                                                 : "out of the world";
+    const std::string text = fmt::format("{}, {}", held.text(), place);
+    fmt::print("round {} {}: {}; {} sheets held, {} textures, {} nodes pooled\n", round, kPointNames[point], text,
+               sys::CSpriteManager::instance->getSheetCount(), engine::SheetLoader::instance->getSheetCount(),
+               sys::PoolManager::instance->getFreeNodeCount());
+    if (round == 1) _baseline[point] = text;
+    if (round > 1) EXPECT_EQ(text, _baseline[point]) << "round " << round << " " << kPointNames[point];
+}
+
+std::string Soak::sheetsAfterPurge() {
+    advance(kLongestCacheSeconds);
+    engine::SheetLoader::instance->removeUnusedTextures();
+    settle();
+    return fmt::format("{} sheets held, {} textures", sys::CSpriteManager::instance->getSheetCount(),
+                       engine::SheetLoader::instance->getSheetCount());
+}
+
+void Soak::levelUp() {
+    auto& roles = server.game().feature<devserver::RoleFeature>();
+    devserver::Session& player = *server.session();
+    roles.gainExp(player, roles.get(player, "role_exp_max") - roles.get(player, "assets_exp"));
+}
+
+void Soak::buyFlyShoes() {
+    server.game().feature<devserver::BagFeature>().give(
+        *server.session(), {{.base_id = config::MiscData.DATA1.fly_shoes_id.value, .bind = 1, .num = 1}});
+}
+
+void Soak::forgetRecords() {
+    audio().playedEffects.clear();
+    http().forgetRequests();
+}
+
+}  // namespace game::soak
