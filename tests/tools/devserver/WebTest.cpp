@@ -39,6 +39,8 @@ struct Web : Test {
 
     support::TempDir data;
     support::TempDir package;
+    /// The server's events load their maps as they begin, at whatever time of day the test runs.
+    Files files{findShippedRoot(), data.path()};
     Server server{{.dataDir = data.path(), .packageDir = package.path()}};
     CurlHttpClient client;
 };
