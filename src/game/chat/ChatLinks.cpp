@@ -96,7 +96,8 @@ void runHandler(std::string_view url, const Fields& fields) {
         if (mapId && x && y)
             walkTo(*mapId, {*x, *y}, {.useFlyShoes = true, .callback = [] { OperateCtl::instance->doHang(); }});
     } else if (type == "handle_dun_hall") {
-        if (const auto team = number<uint32_t>(fields, 2)) MultiFubenCtrl::instance->joinTeam(*team);
+        const auto team = number<uint32_t>(fields, 2);
+        if (team && MultiFubenCtrl::instance) MultiFubenCtrl::instance->joinTeam(*team);
     } else if (type == "handle_share_boss") {
         if (const auto rid = util::Tools::str2id(field(fields, 2)))
             BossMainCtrl::instance->helpShareBoss(*rid, std::string(field(fields, 3)), number(fields, 4).value_or(0));

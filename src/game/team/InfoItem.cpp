@@ -90,6 +90,7 @@ void InfoItem::btnClickOne() {
         case InfoRow::Applicant: ctrl.sendAnswerApply(_param.rid, 1); break;
         case InfoRow::Candidate:
             if (_param.isMultiFuben) {
+                if (!MultiFubenCtrl::instance) return;
                 MultiFubenCtrl::instance->inviteFriend(_param.rid);
             } else {
                 ctrl.sendInviteJoinT(_param.rid);
@@ -97,6 +98,7 @@ void InfoItem::btnClickOne() {
             break;
         case InfoRow::Invitation:
             if (_param.invite.isMultiFuben) {
+                if (!MultiFubenCtrl::instance) return;
                 MultiFubenCtrl::instance->agreeInvite(_param.invite.dun_id, _param.invite.id);
             } else {
                 ctrl.sendAnswerInvite(_param.invite.team_id, _param.rid, 1);

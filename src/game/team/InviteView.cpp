@@ -46,7 +46,7 @@ void InviteView::selectTab(Tab tab) {
 
 void InviteView::getListInfo() {
     if (_tab == Friends) FriendCtrl::instance->sendGetRelation();
-    if (_tab == Nearby && _param) MultiFubenCtrl::instance->getNearPlayer();
+    if (_tab == Nearby && _param && MultiFubenCtrl::instance) MultiFubenCtrl::instance->getNearPlayer();
     if (_tab == Nearby && !_param) TeamCtrl::instance->sendGetNearPInfo();
     updateList();
 }
