@@ -1,9 +1,17 @@
 #include "WorldTest.h"
 #include "data/cfg/ItemData.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/store/Role.h"
 
 namespace devserver {
 namespace {
+
+/// The role's attributes as they are stored.
+struct StoredAttributes {
+    static constexpr std::string_view kKey = "attributes";
+    config::Attrs values;
+    FIELDS(values)
+};
 
 TEST_F(WorldTest, ThePkModeChangesOnlyOnAPkMapAndToAKnownMode) {
     GameClient client = enter("青丘");
@@ -24,6 +32,18 @@ TEST_F(WorldTest, AVeteranStartsHighRichAndWellStocked) {
     EXPECT_GT(roles().get(client.session(), "assets_gold"), 0);
     EXPECT_EQ(roles().get(client.session(), "tequan"), 1);
     EXPECT_GT(client.session().state<Belongings>().bag.size(), 50);
+}
+
+// Which feature comes first on entry hangs on the build: one that fits out a seasoned role may set its attributes
+// before the role has any.
+TEST_F(WorldTest, ANewRoleWhoseFirstAttributesAreAnothersStillStartsOnTheStartMap) {
+    logIn("青丘").send(proto::P10017{.role_name = "青丘", .sex = 0, .srv_id = kServerId});
+    store().roles.findByName("青丘")->state<StoredAttributes>().values = {{"child_skin", 5801}};
+    restart(0, true);
+    const GameClient client = enter("青丘");
+    EXPECT_EQ(roles().get(client.session(), "map_base_id"), 1001);
+    EXPECT_GT(roles().get(client.session(), "role_lev"), 500);
+    EXPECT_EQ(roles().get(client.session(), "child_skin"), 5801);
 }
 
 TEST_F(WorldTest, AVeteransBagHoldsOnlyAFewOfTheKindsOfferedOnArrival) {

@@ -112,10 +112,14 @@ void RoleFeature::init() {
 
 void RoleFeature::onEnterPlay(Session& player) {
     config::Attrs& values = player.state<Record>().values;
-    if (!values.empty()) return;
+    // A role is new until it has a map. The features that fit out a seasoned role may have set attributes of their
+    // own before this one's turn; they stay.
+    if (values.contains("map_base_id")) return;
 
     const config::Point start = config::MapData.scene.at(kStartMap).revive;
-    values = {{"map_base_id", kStartMap}, {"x", start.x}, {"y", start.y}};
+    values["map_base_id"] = kStartMap;
+    values["x"] = start.x;
+    values["y"] = start.y;
     values["role_sex"] = player.role().sex;
     values["reg_time"] = player.role().regTime;
     const bool isVeteran = server().options().veteran;
