@@ -1,5 +1,7 @@
 #include "game/pickBox/PickBoxCtrl.h"
 
+#include <algorithm>
+
 #include "data/cfg/ActivityConst.h"
 #include "data/cfg/MapData.h"
 #include "data/cfg/PickBoxData.h"
@@ -9,6 +11,7 @@
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/gamestate/GameState.h"
 #include "game/main/MainView.h"
+#include "game/operate/OperateCtl.h"
 #include "game/pickBox/PickBoxSceneView.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/task/TaskCtrl.h"
@@ -18,9 +21,11 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<PickBoxCtrl> kModule("pickBox");
-// The schedule walks the player to the boxes and then asks for the progress, whose answer opens the panel.
+// The schedule's reminder and the events' hall lead here. Off the event's map the player is taken to where the boxes
+// first come up, and the arrival there asks for the progress; on the map it is asked at once, and its answer opens
+// the panel.
 const FuncOpenRegistration kEntry("fun_open_pick_box",
-                                  {.openView = [](const Value&) { PickBoxCtrl::instance->getPickProgress(); }});
+                                  {.openView = [](const Value&) { PickBoxCtrl::instance->goToBoxes(); }});
 
 void setAutoTasks(bool on) {
     TaskCtrl::instance->setAutoDoTask(on);
@@ -41,6 +46,15 @@ bool PickBoxCtrl::checkOpenStatus() {
 
 void PickBoxCtrl::getPickProgress() {
     sendGameNetProto(proto::P30701{});
+}
+
+void PickBoxCtrl::goToBoxes() {
+    const int eventMap = config::PickBoxData.DATA1.map_id.value;
+    const auto& starts = config::PickBoxData.DATA1.box_start.value;
+    const auto start = std::ranges::find(starts, eventMap, &config::PickBoxStart::map_id);
+    if (MapCtl::instance->curId() == eventMap || start == starts.end()) return getPickProgress();
+    OperateCtl::instance->doFindWayToScenePos(
+        eventMap, {static_cast<float>(start->x), static_cast<float>(start->y)}, {.useFlyShoes = true});
 }
 
 void PickBoxCtrl::getCountDownTime() {

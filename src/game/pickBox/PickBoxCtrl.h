@@ -23,6 +23,8 @@ public:
     /// Whether the event runs now.
     static bool checkOpenStatus();
     void getPickProgress();
+    /// Leads a player off the event's map to the boxes; on it, asks for the progress.
+    void goToBoxes();
     void getCountDownTime();
     /// The whole main screen again, with the task list slid open unless the player folded it.
     static void showTaskView();

@@ -2,10 +2,13 @@
 #include "data/cfg/ActivityConst.h"
 #include "data/cfg/Lang.h"
 #include "data/cfg/NoticeData.h"
+#include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_168.h"
 #include "data/proto/proto_307.h"
+#include "game/jump/JumpManager.h"
 #include "game/notice/NoticeEvent.h"
+#include "game/operate/OperateCtl.h"
 #include "game/pickBox/PickBoxCtrl.h"
 #include "game/scene/livething/LivethingObj.h"
 #include "game/task/TaskCtrl.h"
@@ -161,6 +164,26 @@ TEST_F(PickBox, TheFoldedPanelLeavesOnlyItsTab) {
     tap("showBtn");
     advance(0.3);
     EXPECT_TRUE(isShown("hideBtn"));
+}
+
+TEST_F(PickBox, TheRemindersWayInLeadsThePlayerToTheBoxesAndAsksOnlyThere) {
+    const auto row = std::ranges::find(config::ActiveHallData.DATA1, config::ACTIVITY::ACT_TYPE_PICK_BOX,
+                                       &config::ActivityRow::type);
+    ASSERT_NE(row, config::ActiveHallData.DATA1.end());
+    runEvent(600);
+    goTo(kFieldMap);
+    peer().clearSent();
+    sys::JumpManager::jumpToView(row->deply);
+    settle();
+    EXPECT_TRUE(hasSent<proto::P12024>() || OperateCtl::instance->isFindingWay()) << "the player sets off";
+    EXPECT_FALSE(hasSent<proto::P30701>()) << "no panel away from the boxes";
+
+    goTo(kBoxMap);
+    peer().clearSent();
+    sys::JumpManager::jumpToView(row->deply);
+    settle();
+    EXPECT_TRUE(hasSent<proto::P30701>());
+    EXPECT_FALSE(OperateCtl::instance->isFindingWay());
 }
 
 }  // namespace
