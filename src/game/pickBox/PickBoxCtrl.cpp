@@ -53,8 +53,8 @@ void PickBoxCtrl::goToBoxes() {
     const auto& starts = config::PickBoxData.DATA1.box_start.value;
     const auto start = std::ranges::find(starts, eventMap, &config::PickBoxStart::map_id);
     if (MapCtl::instance->curId() == eventMap || start == starts.end()) return getPickProgress();
-    OperateCtl::instance->doFindWayToScenePos(
-        eventMap, {static_cast<float>(start->x), static_cast<float>(start->y)}, {.useFlyShoes = true});
+    OperateCtl::instance->doFindWayToScenePos(eventMap, {static_cast<float>(start->x), static_cast<float>(start->y)},
+                                              {.useFlyShoes = true});
 }
 
 void PickBoxCtrl::getCountDownTime() {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "BossTest.h"
 #include "data/cfg/MammonData.h"
 #include "data/proto/proto_101.h"
@@ -55,6 +57,9 @@ TEST_F(ServerMammon, TheWayInNeedsTheRunningEventAndItsLevelAndTheWayOutLeadsBac
     const std::vector<U30308> health = ann.takeAll<U30308>();
     ASSERT_FALSE(health.empty()) << "the boss's health is told on arrival";
     EXPECT_EQ(health.back().blood, 10000);
+    const std::vector<U30310> tasks = ann.takeAll<U30310>();
+    EXPECT_EQ(tasks.size(), config::MammonData.task.size()) << "every kill task is told, so that its row is drawn";
+    EXPECT_TRUE(std::ranges::all_of(tasks, [](const U30310& task) { return task.num == 0; }));
 
     into(ann, P30301{.type = P30301::kLeave});
     EXPECT_EQ(mapOf(ann), kFieldMap);
@@ -118,6 +123,7 @@ TEST_F(ServerMammon, KillsOfATasksMonsterAreCountedAndPaidAtTheGoal) {
     std::vector<Int64> monsters = standing(task.mon_id);
     ASSERT_FALSE(monsters.empty()) << "the second yard holds the second task's monsters";
     world().place(ann.session(), world().land(kEventMap).find(monsters.front())->position);
+    ann.takeAll<U30310>();
     strike(ann, monsters.front(), 1'000'000'000);
     advance(0.1);
     const U30310 kills = ann.take<U30310>();

@@ -299,8 +299,12 @@ class MammonFeature final : public GameFeature {
             player.send(proto::U30306{.time = _boysGoAt});
             player.send(proto::U30307{.num = proto::fit(static_cast<int>(_boys.size()))});
         }
-        for (const auto& [task, kills] : _stays[player.role().id].kills) {
-            player.send(proto::U30310{.id = proto::fit(task), .num = proto::fit(kills)});
+        // Every task, the untouched ones at 0, so that the panel draws all four rows with their ways to the yards.
+        const std::map<int, int>& kills = _stays[player.role().id].kills;
+        for (int task = 1; task <= std::ssize(config::MammonData.task); ++task) {
+            const auto counted = kills.find(task);
+            player.send(
+                proto::U30310{.id = proto::fit(task), .num = proto::fit(counted == kills.end() ? 0 : counted->second)});
         }
     }
 
