@@ -170,6 +170,7 @@ TEST_F(PickBox, TheRemindersWayInLeadsThePlayerToTheBoxesAndAsksOnlyThere) {
     const auto row = std::ranges::find(config::ActiveHallData.DATA1, config::ACTIVITY::ACT_TYPE_PICK_BOX,
                                        &config::ActivityRow::type);
     ASSERT_NE(row, config::ActiveHallData.DATA1.end());
+    setAttr("role_lev", 120);
     runEvent(600);
     goTo(kFieldMap);
     peer().clearSent();
