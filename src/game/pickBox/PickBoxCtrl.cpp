@@ -21,9 +21,9 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<PickBoxCtrl> kModule("pickBox");
-// The schedule's reminder and the events' hall lead here. Off the event's map the player is taken to where the boxes
-// first come up, and the arrival there asks for the progress; on the map it is asked at once, and its answer opens
-// the panel.
+// The schedule's reminder and the events' hall lead here. While the event runs, a player off its map is taken to
+// where the boxes first come up, and the arrival there asks for the progress; else it is asked at once, and its answer
+// opens the panel.
 const FuncOpenRegistration kEntry("fun_open_pick_box",
                                   {.openView = [](const Value&) { PickBoxCtrl::instance->goToBoxes(); }});
 
@@ -52,7 +52,7 @@ void PickBoxCtrl::goToBoxes() {
     const int eventMap = config::PickBoxData.DATA1.map_id.value;
     const auto& starts = config::PickBoxData.DATA1.box_start.value;
     const auto start = std::ranges::find(starts, eventMap, &config::PickBoxStart::map_id);
-    if (MapCtl::instance->curId() == eventMap || start == starts.end()) return getPickProgress();
+    if (!checkOpenStatus() || MapCtl::instance->curId() == eventMap || start == starts.end()) return getPickProgress();
     OperateCtl::instance->doFindWayToScenePos(eventMap, {static_cast<float>(start->x), static_cast<float>(start->y)},
                                               {.useFlyShoes = true});
 }

@@ -23,7 +23,7 @@ public:
     /// Whether the event runs now.
     static bool checkOpenStatus();
     void getPickProgress();
-    /// Leads a player off the event's map to the boxes; on it, asks for the progress.
+    /// While the event runs, leads a player off its map to the boxes; else asks for the progress.
     void goToBoxes();
     void getCountDownTime();
     /// The whole main screen again, with the task list slid open unless the player folded it.

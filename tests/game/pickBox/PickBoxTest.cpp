@@ -171,8 +171,14 @@ TEST_F(PickBox, TheRemindersWayInLeadsThePlayerToTheBoxesAndAsksOnlyThere) {
                                        &config::ActivityRow::type);
     ASSERT_NE(row, config::ActiveHallData.DATA1.end());
     setAttr("role_lev", 120);
-    runEvent(600);
     goTo(kFieldMap);
+    peer().clearSent();
+    sys::JumpManager::jumpToView(row->deply);
+    settle();
+    EXPECT_TRUE(hasSent<proto::P30701>()) << "outside the event nobody is led anywhere";
+    EXPECT_FALSE(hasSent<proto::P12024>() || OperateCtl::instance->isFindingWay());
+
+    runEvent(600);
     peer().clearSent();
     sys::JumpManager::jumpToView(row->deply);
     settle();
