@@ -137,7 +137,12 @@ void ActivityPanel::checkPreActive() {
 
 void ActivityPanel::syncOperateActMapTime() {
     for (const EventTerm& map : OperateActivityCtrl::instance->getMapCountTimeData()) {
-        syncTimed({Type::ShenShou, map.id, map.end_time}, map.end_time != 0);
+        const ActivityIcon icon{Type::ShenShou, map.id, map.end_time};
+        // Each report of the map's time starts a count of its own: the icon that counted to an earlier one stopped
+        // there.
+        if (const ActivityItem* shown = findTimed(icon.key()); shown && shown->getParam().end_time != icon.end_time)
+            removeThirdOperateBtn(icon.key());
+        syncTimed(icon, map.end_time != 0);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "data/proto/proto_308.h"
 #include "game/achievement/AchievementCtrl.h"
 #include "game/activity/ActivityCtrl.h"
 #include "game/main/ActivityPanel.h"
@@ -89,6 +90,19 @@ TEST_F(ActivityIcons, AScheduledActivityCountsDownLeavesAndCanComeAgain) {
         advance(6);
         EXPECT_FALSE(findNode("activityNode/3"));
     }
+}
+
+TEST_F(ActivityIcons, TheLimitedTimeMapCountsToEachTimeReportedAndWaitsBetween) {
+    constexpr uint32_t kValley = 100000;
+    const std::string label = fmt::format("activityNode/{}/Text_24_0", kValley);
+    receive(proto::U30810{.act_id = kValley, .time = proto::fit(now() + 3)});
+    EXPECT_THAT(textOf(label), testing::MatchesRegex("00:00:0[23]"));
+    advance(5);
+    EXPECT_EQ(textOf(label), "00:00:00") << "the icon waits for the next report";
+    receive(proto::U30810{.act_id = kValley, .time = proto::fit(now() + 1800)});
+    EXPECT_THAT(textOf(label), testing::MatchesRegex("00:(30:00|29:59)"));
+    receive(proto::U30810{.act_id = kValley, .time = 0});
+    EXPECT_FALSE(findNode(fmt::format("activityNode/{}", kValley)));
 }
 
 class VeteransIcons : public ActivityIcons {

@@ -23,6 +23,7 @@
 #include "game/hook/HookCtrl.h"
 #include "game/network/GameNetWork.h"
 #include "game/operate/OperateCtl.h"
+#include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "support/FakeAudio.h"
@@ -192,9 +193,10 @@ void Soak::quieten(std::optional<Vec2> spot) {
 
 void Soak::claimHangRewards() {
     constexpr int kMostSteps = 5;
-    HookCtrl& hang = *HookCtrl::instance;
-    const HookModelModel& model = hang.getModel();
-    for (int steps = 0; steps < kMostSteps && hang.hasAward(); ++steps) {
+    // Read afresh after each wait: a login that the wait brings makes the controllers anew.
+    for (int steps = 0; steps < kMostSteps && HookCtrl::instance && HookCtrl::instance->hasAward(); ++steps) {
+        HookCtrl& hang = *HookCtrl::instance;
+        const HookModelModel& model = hang.getModel();
         for (const config::HookRewardRow* row : model.getHookTempInfo(HookCtrl::role())) {
             if (row->step <= model.killsOf(row->type) && !model.getIsGot(row->type, row->step)) hang.send30503(*row);
         }
@@ -249,6 +251,14 @@ void Soak::restart() {
 }
 
 void Soak::check(Point point, int round) {
+    // The beast valley's icon counts down to the map's next opening, on the half hour, and then stays until the next
+    // report of that time, which new data of the event brings. The player asks for it as that data would, so that a
+    // half hour passing between two points of a round is not taken for a timer lost.
+    if (MainRole::instance) {
+        for (const EventTerm& map : OperateActivityCtrl::instance->getMapCountTimeData())
+            OperateActivityCtrl::instance->getMapCountTime(static_cast<uint32_t>(map.id));
+        settle();
+    }
     // Work in flight, a sheet answered in the next frame say, comes and goes; what outlives its owner stays in
     // every frame.
     Holdings held = Holdings::now();

@@ -3,6 +3,7 @@
 // the files beside this one by kind.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,8 @@ inline constexpr int kSampledFrames = 45;
 inline constexpr float kCornerTouch = 8;
 /// How close to its goal a walk may end; the last step lands on the centre of a cell of the grid.
 inline constexpr float kArrivalSlack = 100;
+/// Where the role waits beside the escort's start, well within its area.
+inline constexpr float kEscortStartOffset = 100;
 
 struct Length {
     double minutes = 3;  ///< Of automatic battle; walks, loading and waits come on top.
@@ -107,6 +110,8 @@ protected:
     /// The prompts of gifts in the corner stand over windows.
     void putGiftsAside();
     static void openForThisRole(const std::string& page);
+    /// Neither the loading screen nor a window that is still loading shows.
+    static bool noneLoading();
     /// The close button of a window, or its container's return button, where it shows one.
     std::optional<std::string> closeButtonOf(const BaseView& view);
     /// Closes the windows opened since `before` as the player would: the front one that shows a close button through
@@ -180,9 +185,13 @@ protected:
     /// Opens the marriage hall at each of its activities (the show-love packets with their two send dialogs and the
     /// reward preview, the couple dungeon, the child and the toy) and closes it again.
     void browseMarryActivities();
-    /// The server puts the role on a map of each kind of boss scene, whose HUD opens with that kind's panels, shows the
-    /// share boss's result screen there, and brings the role back to where it stood.
-    void browseBossScenes();
+    /// The server puts the role on a map of each kind of scene that the map table names besides the field, the dungeon
+    /// and the limited-time map (the bosses', the events', the guild's, the arena's, the ladder's and the towers'),
+    /// whose HUD opens with that kind's panels, shows the share boss's result screen there, and brings the role back
+    /// to where it stood.
+    void browseSceneKinds();
+    /// The server puts the role on `map`, and back where it stood once `meanwhile` has run there.
+    void stayOn(int map, const std::function<void()>& meanwhile = {});
     /// The beast valley's limited-time map, entered as its page's start button enters it, where the overlay opens and
     /// asks for the map's state, and left through the overlay's way out to the field place the role came from.
     void browseTimeMap();
@@ -192,12 +201,20 @@ protected:
     void playDungeon();
 
     // The windows that only the world reaches.
+    /// Runs `show`, waits for `layout` to open, and closes what opened through its buttons.
+    void openAndClose(const std::function<void()>& show, std::string_view layout, std::string_view opener);
     /// The list of who grabbed a show-love packet, as the server's record of a grab opens it, closed by a touch beside
     /// it.
     void browseShowLoveGrabs();
     /// The game master's console, on the server's list of commands, and the table editor over it, each closed by its
     /// button.
     void browseGameMasterConsole();
+    /// The board game, its log and its reward preview, each closed by its button.
+    void browseBoardGame();
+    /// The treasure map's window on the spot that the server names, closed by its button.
+    void browseDigWindow();
+    /// The escort's window, which opens only near where escorts start, on the second map; closed by its button.
+    void browseEscortWindow();
 
     HostedServer server{*this};
     int _kills = 0;

@@ -43,13 +43,16 @@ void Soak::openForThisRole(const std::string& page) {
     static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA4[page]) = {config::UnlockType::Level, 1};
 }
 
+bool Soak::noneLoading() {
+    return !isOpen("LoadingUI") &&
+           std::ranges::none_of(sys::ModuleManager::instance->getOpenViews(), &BaseView::isLoading);
+}
+
 std::optional<std::string> Soak::closeButtonOf(const BaseView& view) {
     // A few windows name their close button as their layout does.
-    static const std::map<std::string_view, std::string_view> kOwnNames{{"FlowerRankUI", "Button_14"},
-                                                                        {"SysSetView", "Button_1"},
-                                                                        {"MonopolyUI", "Button_25"},
-                                                                        {"GMConfigDebugPanel", "Button_1"},
-                                                                        {"GMPanelUI", "Button_7"}};
+    static const std::map<std::string_view, std::string_view> kOwnNames{
+        {"FlowerRankUI", "Button_14"},      {"SysSetView", "Button_1"}, {"MonopolyUI", "Button_25"},
+        {"GMConfigDebugPanel", "Button_1"}, {"GMPanelUI", "Button_7"},  {"ConvoyView", "Button_1"}};
     std::vector<std::string_view> names{"closeBtn", "closeButton", "btnClose", "returnButton"};
     if (const auto own = kOwnNames.find(view.getUIName()); own != kOwnNames.end()) names.push_back(own->second);
     for (const std::string_view name : names) {

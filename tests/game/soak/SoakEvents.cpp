@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/cfg/DungeonData.h"
+#include "data/cfg/MarryData.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ListView.h"
 #include "game/base/BaseView.h"
@@ -111,6 +112,10 @@ void Soak::browseReturnWindows() {
 }
 
 void Soak::browseCourtship() {
+    // The marriage hall opens with a task that this role has not done, so it is opened for it here.
+    auto& gate = config::edit(config::MarryData).keyvalue;
+    gate.guide_type.value = 1;  // a level
+    gate.guide_value.value = 1;
     MarryCtrl::instance->openExpressSendView();
     waitFor("ExpressSendUI/close_btn");
     tap("ExpressSendUI/friend_btn");

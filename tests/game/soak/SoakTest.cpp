@@ -2,10 +2,11 @@
 // the same virtual clock, so that monsters fight back, die, come again and drop loot by the server's own rules. Each
 // round enters the first map, opens the windows (every container tab, function and result screen that a feature has
 // registered among them, so that a new one joins by itself) and closes them through their own buttons, fights there,
-// walks through the door to the second map and fights there, plays a dungeon to its result and out, flies back, and is
-// thrown out by the server, which restarts the client. After a warm-up round, what the client holds at each point of a
-// round must be what it held at that point of the first measured round. With the sheet cache emptied of what nobody
-// holds, the heap at the server choice of a late round and that of the last round must be the same but for a little.
+// walks through the door to the second map and fights there, plays a dungeon to its result and out, stands on a map of
+// every other kind of scene, flies back, and is thrown out by the server, which restarts the client. After a warm-up
+// round, what the client holds at each point of a round must be what it held at that point of the first measured round.
+// With the sheet cache emptied of what nobody holds, the heap at the server choice of a late round and that of the last
+// round must be the same but for a little.
 //
 // QUILLET_SOAK="MINUTES/RESTARTS" sets the minutes of battle and the number of restarts; "full" is 120 and 100.
 //
@@ -77,7 +78,6 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseAdvancement();
         browseRoleChange();
         browseForgeTip();
-        browseBossScenes();
         browseTimeMap();
         browseGameMasterConsole();
         browseTokenAwakening();
@@ -91,6 +91,8 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         browseCourtship();
         browseMarryActivities();
         browseShowLoveGrabs();
+        browseBoardGame();
+        browseDigWindow();
         browseStrongerGuide();
         browseContainerTabs();
         browseFunctions();
@@ -104,10 +106,12 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         travel(kSecondMap, secondRevive, false);
         quieten(secondRevive);
         check(kOnSecondMap, round);
+        browseEscortWindow();
         travel(kSecondMap, kSecondMonsters, false);
         fight(fightSeconds);
         // Its rewards, which fall by chance, show in the chat's system lines, which are full by the last point.
         playDungeon();
+        browseSceneKinds();
 
         buyFlyShoes();
         travel(kFirstMap, firstRevive, true);
