@@ -121,7 +121,11 @@ void ActivityPanel::setActiveState(const std::optional<proto::ActivityStatus>& c
         return;
     }
     const bool isActive = changed->act_status == ACTIVITY::ACT_STATUS_ACTIVE;
-    if (isActive || changed->act_status == ACTIVITY::ACT_STATUS_SETTLEMENT)
+    // An event that is stopped goes back to idle without a settlement; its icon goes then too, but not the
+    // announcement of its next start.
+    const bool isStopped = changed->act_status == ACTIVITY::ACT_STATUS_IDEL &&
+                           std::ranges::find(_preArr, changed->act_id) == _preArr.end();
+    if (isActive || isStopped || changed->act_status == ACTIVITY::ACT_STATUS_SETTLEMENT)
         removeThirdOperateBtn(std::to_string(changed->act_id));
     if (isActive) createThirdOperateBtn({Type::Schedule, changed->act_id, changed->end_ts});
 }

@@ -38,6 +38,10 @@ bool OperateFindWayBase::plan() {
 bool OperateFindWayBlock::plan() {
     MapCtl& map = *MapCtl::instance;
     const GridPos from = MainRole::instance->getGridPos();
+    if (_gap > 0) {
+        const Vec2 beside = pointShortOf(MainRole::instance->getPixelPos(), _targetPos, _gap);
+        if (!map.isInNoWalkAreaByPixel(beside)) _targetPos = beside;
+    }
     const GridPos to = GridPos::ofPixel(_targetPos);
     if (map.isInNoWalkArea(from) || map.isInNoWalkArea(to)) {
         engine::logDebug("No walk from cell {},{} to {},{}: one is blocked", from.x, from.y, to.x, to.y);

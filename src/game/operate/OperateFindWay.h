@@ -22,11 +22,12 @@ private:
     bool _autoStop;
 };
 
-/// Walks and jumps from block to block, and shows its route on the maps.
+/// Walks and jumps from block to block, and shows its route on the maps. With a `gap` it stops that many pixels short
+/// of the target, on the line from where it sets off, as beside a figure that stands there.
 class OperateFindWayBlock final : public OperateSequence {
 public:
-    explicit OperateFindWayBlock(engine::Vec2 targetPos, std::function<void()> callback = {})
-        : _targetPos(targetPos), _callback(std::move(callback)) {}
+    explicit OperateFindWayBlock(engine::Vec2 targetPos, std::function<void()> callback = {}, float gap = 0)
+        : _targetPos(targetPos), _callback(std::move(callback)), _gap(gap) {}
 
 private:
     bool plan() override;
@@ -34,6 +35,7 @@ private:
 
     engine::Vec2 _targetPos;
     std::function<void()> _callback;  ///< On arrival.
+    float _gap;
 };
 
 /// The whole pixel that lies `gap` pixels short of `to`, but not behind `from`.

@@ -38,7 +38,7 @@ std::optional<Vec2> findNearestDoor(int fromMap, int toMap, Vec2 near) {
 bool OperateFindWayScenePos::plan() {
     const bool isHere = _targetScene == MapCtl::instance->curId();
     if (!isHere && !planTransfers()) return false;
-    insertToOperateSequence<OperateFindWayBlock>(_targetPos);
+    insertToOperateSequence<OperateFindWayBlock>(_targetPos, std::function<void()>{}, _gap);
     insertToOperateSequence<OperateCallBack>(std::move(_callback));
 
     if (!isHere || MainRole::instance->getPixelPos().distance(_targetPos) > kRideDistance) autoMount();

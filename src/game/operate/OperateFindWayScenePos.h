@@ -10,13 +10,15 @@ namespace game {
 
 class OperateFindWayScenePos final : public OperateSequence {
 public:
-    /// With `isFlyShoesCB` the walk stands in for a trip by fly shoes, whose callback runs however the walk ends.
+    /// With `isFlyShoesCB` the walk stands in for a trip by fly shoes, whose callback runs however the walk ends. With
+    /// a `gap` it ends that far short of the target, as beside an NPC.
     OperateFindWayScenePos(int targetScene, engine::Vec2 targetPos, std::function<void()> callback = {},
-                           bool isFlyShoesCB = false)
+                           bool isFlyShoesCB = false, float gap = 0)
         : _targetScene(targetScene),
           _targetPos(targetPos),
           _callback(std::move(callback)),
-          _isFlyShoesCB(isFlyShoesCB) {}
+          _isFlyShoesCB(isFlyShoesCB),
+          _gap(gap) {}
 
 private:
     bool plan() override;
@@ -27,6 +29,7 @@ private:
     engine::Vec2 _targetPos;
     std::function<void()> _callback;  ///< On arrival.
     bool _isFlyShoesCB;
+    float _gap;
 };
 
 /// Waits, without a limit, until the player has landed on a map. The door that it stands at takes it there.

@@ -6,9 +6,11 @@
 namespace game {
 namespace {
 
-/// An attack and the drop into a scene end by themselves, so a move waits for them.
+/// An attack and the drop into a scene end by themselves, so a move waits for them. The drop is told by its state as
+/// well: a role created in this session counts as entered while it still drops, and a walk that goes on through a door
+/// would otherwise fail at the arrival point.
 bool isBusy(const MainRole& role) {
-    return role.isAttack() || !role.isEnterScene();
+    return role.isAttack() || !role.isEnterScene() || role.isIn(LtStateType::ENTER);
 }
 
 }  // namespace

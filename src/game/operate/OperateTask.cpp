@@ -19,6 +19,9 @@ using config::TaskAim;
 using config::TaskRow;
 using config::TaskType;
 
+/// The walk to an NPC ends this many pixels short of it, so that the role stands beside it and not on it.
+constexpr float kBesideNpc = 80;
+
 void workOn(const TaskRow& task) {
     if (MapCtl::instance->curId() != task.aim_map) return;
     if (task.aim_type == TaskAim::Kill) {
@@ -90,7 +93,8 @@ void OperateTask::planRun(const TaskRow& task) {
 
 void OperateTask::planSubmission(const TaskRow& task) {
     if (const TaskRow::EndNpc& npc = task.end_npc; npc.isNpc()) {
-        insertToOperateSequence<OperateFindWayScenePos>(task.aim_map, engine::Vec2{npc.x, npc.y});
+        insertToOperateSequence<OperateFindWayScenePos>(task.aim_map, engine::Vec2{npc.x, npc.y},
+                                                        std::function<void()>{}, false, kBesideNpc);
     }
     insertToOperateSequence<OperateCallBack>([&task] { handIn(task); });
 }

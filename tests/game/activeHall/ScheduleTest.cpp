@@ -154,6 +154,19 @@ TEST_F(ScheduleOnTheMainScreen, TheButtonOfARunningFeastOpensTheScheduleAtItsRow
     EXPECT_EQ(page().getSelected()->id, kPeachFeast);
 }
 
+TEST_F(ScheduleOnTheMainScreen, AnEventThatEndsOrIsStoppedTakesItsIconAway) {
+    run(kBeastHunt);
+    run(kPeachFeast);
+    run(kMammon);
+    ASSERT_TRUE(isShown("activityNode/4/button"));
+    // Stopped: back to idle, with no settlement.
+    receive(proto::U16800{{.act_id = kBeastHunt, .act_status = config::ACTIVITY::ACT_STATUS_IDEL, .end_ts = 0}});
+    EXPECT_FALSE(isShown("activityNode/4/button"));
+    receive(proto::U16800{{.act_id = kMammon, .act_status = config::ACTIVITY::ACT_STATUS_SETTLEMENT, .end_ts = 0}});
+    EXPECT_FALSE(isShown("activityNode/2/button"));
+    EXPECT_TRUE(isShown("activityNode/3/button"));
+}
+
 TEST_F(Schedule, SelectsTheAskedActivityOrElseTheFirstRow) {
     open(kBeastHunt);
     EXPECT_EQ(textOf("detail/nameLabel"), "狩猎凶兽");

@@ -74,10 +74,12 @@ TEST_F(Errands, AKillTaskWhoseMonstersAreInSightFightsAtOnceUnlessItIsMet) {
     EXPECT_TRUE(queue().isIdle());
 }
 
-TEST_F(Errands, AGatherTaskGathersAtItsPlaceAndATalkTaskWalksToItsCharacter) {
+TEST_F(Errands, AGatherTaskGathersAtItsPlaceAndATalkTaskWalksToBesideItsCharacter) {
     queue().doTask(kTalkTask);
     runToTheEnd();
-    EXPECT_TRUE(standsAt(aimOf(kTalkTask)));
+    const config::TaskRow::EndNpc& npc = config::TaskData.DATA1.at(kTalkTask).end_npc;
+    EXPECT_TRUE(role().isStand());
+    EXPECT_NEAR(role().getPixelPos().distance({npc.x, npc.y}), 80, 40) << "beside the character, not on it";
 
     addMonster(kGatherable, aimOf(kGatherTask) - role().getPixelPos());
     queue().doTask(kGatherTask);
