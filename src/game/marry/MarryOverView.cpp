@@ -57,7 +57,10 @@ void MarryOverView::init() {
 void MarryOverView::openViewCallBack() {
     _myFigure = engine::make<ShowTemplate>(node("my_container"));
     _myFigure->setData(Look::of(*MainRoleVo::instance));
+    // The two stand side by side in half the panel: spread wings would cover each other, the heart and the
+    // certificate.
     _myFigure->setmountVisible(false);
+    _myFigure->setwingVisible(false);
     nested<CommonPower>("my_power").setNum(MainRoleVo::instance->role_fc);
     // The relation shows once the overview has come.
     for (const char* name : {"mc_0", "mc_1", "mc_2", "intimate_mc", "other_power", "jieShao_btn"}) {
@@ -133,6 +136,7 @@ void MarryOverView::drawPartner(const proto::U30905& overview, const proto::U173
     _otherFigure = engine::make<ShowTemplate>(node("other_container"));
     _otherFigure->setData(lookOf(partner->show_arg));
     _otherFigure->setmountVisible(false);
+    _otherFigure->setwingVisible(false);
     nested<CommonPower>("other_power").setNum(partner->fc);
 }
 

@@ -33,6 +33,11 @@ constexpr Int64 kPartner{support::TestClient::kServerId << 6, 21};
 constexpr uint16_t kSexKey = 46;
 /// A name that would be markup if it were not escaped.
 constexpr const char* kPartnerName = "<b>青衣</b>";
+/// The attribute of the wings' look, and a pair of wings.
+constexpr uint16_t kWingKey = 66;
+constexpr int kWings = 4001;
+/// The wings' place among a figure's parts, which stand from back to front.
+constexpr int kWingSlot = 1;
 /// 5 March 2026, 08:07:09 at UTC+8, the test clock's zone.
 constexpr uint32_t kWedding = 1'772'669'229;
 
@@ -134,6 +139,32 @@ TEST_F(RelationScreens, LoversSeeTheirCertificateAndBreakUpByTheTickedOption) {
     settle();
     tap("MarryAlertUI/confirmButton");
     EXPECT_EQ(sent<proto::P30909>().type, 1) << "the first option unless another is ticked";
+}
+
+/// Whether the figure in `holder` has wings, and shows them.
+std::pair<bool, bool> wingsIn(const engine::Node& holder) {
+    std::pair<bool, bool> wings;
+    for (const auto& figure : holder.getChildren()) {
+        for (const auto& part : figure->getChildren()) {
+            if (part->getLocalZOrder() != kWingSlot) continue;
+            wings.first = true;
+            wings.second = wings.second || part->isVisible();
+        }
+    }
+    return wings;
+}
+
+TEST_F(RelationScreens, TheCoupleStandsWithoutTheWingsThatWouldCoverEachOtherAndTheCertificate) {
+    setAttr("skin_wing", kWings);
+    openHall();
+    setAttr("marry_type", 1);
+    receive(proto::U30905{.type = 1, .object_id = kPartner, .begin_time = kWedding, .intimacy = 520});
+    receive(proto::U17302{
+        .rid = kPartner, .name = kPartnerName, .sex = 0, .fc = 1, .show_arg = {{kSexKey, 0}, {kWingKey, kWings}}});
+    settle();
+    for (const char* holder : {"my_container", "other_container"}) {
+        EXPECT_EQ(wingsIn(find(holder)), std::pair(true, false)) << holder;
+    }
 }
 
 TEST_F(RelationScreens, WithoutThePartnersInformationTheCouplesActionsDoNothing) {
