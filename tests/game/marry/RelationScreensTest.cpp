@@ -128,6 +128,7 @@ TEST_F(RelationScreens, LoversSeeTheirCertificateAndBreakUpByTheTickedOption) {
     tap("breakup_btn");
     settle();
     ASSERT_TRUE(isOpen("MarryAlertUI"));
+    shot("breakup");
     // The name enters the body's markup escaped: it shows as written.
     EXPECT_THAT(textOf("MarryAlertUI"), HasSubstr(kPartnerName));
     EXPECT_THAT(textOf("MarryAlertUI"), HasSubstr(config::lang.format(kGoldOption, 20)));
