@@ -48,6 +48,7 @@ void wrapEvenly(engine::RichText& body, float widest) {
 void PopMsgView::init() {
     _uiPath = "src/data/ui/notice/PopMsgUI";
     setLayer(sys::Layer::NOTICE);
+    _uiOrder = 12;  // over the prompts beside it, which would cover its buttons
     on("okBtnClick", [this] {
         checkNoAlertToday();
         closeAndRun(kFirstButton);

@@ -81,6 +81,23 @@ TEST_F(Prompts, StandsAsideWhileTheBagShows) {
     EXPECT_THAT(shown(), HasSubstr("小袋铜钱"));
 }
 
+TEST_F(Prompts, AQuestionStandsOverThem) {
+    // Whichever came first, a question's buttons take the tap, not the prompt that shows beside it.
+    for (const bool promptFirst : {true, false}) {
+        bool confirmed = false;
+        if (promptFirst) offer({ShouLing, 1});
+        askToConfirm("是否花费300金币？", [&] { confirmed = true; });
+        settle();
+        if (!promptFirst) offer({ShouLing, 1});
+        settle();
+        ASSERT_NE(shown(), "");
+        shot(promptFirst ? "question-over-an-older-prompt" : "question-under-a-newer-prompt");
+        tap("PopMsgUI/sureBtn");
+        EXPECT_TRUE(confirmed);
+        dismiss();
+    }
+}
+
 TEST_F(Prompts, DropsWhatComesTooEarlyOrWhileSuppressed) {
     setAttr("role_lev", 107);
     offer({PataFuben, 1});
