@@ -1,5 +1,6 @@
 #include "data/cfg/MapData.h"
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "game/GameEvent.h"
 #include "game/diagnostics/Probes.h"
@@ -56,6 +57,8 @@ class GameStatePlay final : public GameStateBase {
     void enter(const SceneTarget&) override {
         sys::fire(GameEvent::START_PLAY);
         SceneCtl::instance->startScene();
+        // The scripts that measure play wait for this line: a login can succeed while its map fails to load.
+        engine::logInfo("playing on map {}", SceneCtl::instance->getSceneId());
         playMapMusic(SceneCtl::instance->getSceneId());
         if (globals.TEST) {
             sys::LayerManager::instance->getLayer(sys::Layer::MAIN).setVisible(false);
