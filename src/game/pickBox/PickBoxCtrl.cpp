@@ -97,7 +97,9 @@ void PickBoxCtrl::syncPickProgress(const proto::U30702& record) {
     }
     if (PickBoxSceneView* open = shown<PickBoxSceneView>()) return open->updataProcess();
     if (view<PickBoxSceneView>().isLoading()) return;
-    if (MainView::instance) MainView::instance->hideUI({HudSlot::TaskPanel});
+    // The panel takes the left edge's whole height: the chapter line and the small map that stand there go too.
+    if (MainView::instance)
+        MainView::instance->hideUI({HudSlot::TaskPanel, HudSlot::GuideTaskPanel, HudSlot::MapPanel});
     view<PickBoxSceneView>().open();
 }
 

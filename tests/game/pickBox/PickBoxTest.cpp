@@ -54,7 +54,9 @@ TEST_F(PickBox, OnTheMapDuringTheEventTheProgressBringsThePanelAndAllPickedEndsI
     receive(proto::U30702{.max = 20, .num = 5});
     ASSERT_TRUE(isOpen(kPanel));
     EXPECT_EQ(textOf("processText"), "5/20");
-    EXPECT_FALSE(isShown("TaskPanelNode"));
+    for (const char* covered : {"TaskPanelNode", "GuideTaskPanelNode", "MapPanelNode"}) {
+        EXPECT_FALSE(isShown(covered)) << covered << " would stand over the panel";
+    }
     const std::string timeLeft = textOf("PickBoxSceneView/timeText");
     EXPECT_TRUE(timeLeft >= util::Tools::formatTime2(590) && timeLeft <= util::Tools::formatTime2(600)) << timeLeft;
     EXPECT_TRUE(isShown("box_item_2"));
