@@ -41,6 +41,10 @@ GlyphAtlas::Glyph GlyphAtlas::getSolid() {
 void GlyphAtlas::trim() {
     // The last third is kept free for what a single frame may add.
     if (_pages.size() * 3 <= _maxPages * 2 && _glyphs.size() <= kMaxEntries) return;
+    clear();
+}
+
+void GlyphAtlas::clear() {
     _pages.clear();
     _shelves.clear();
     _glyphs.clear();

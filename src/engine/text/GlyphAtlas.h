@@ -31,6 +31,8 @@ public:
 
     /// Forgets everything when little room is left. Call it between frames only: draw lists point at the pages.
     void trim();
+    /// Forgets everything now, as `trim` does when little room is left; between frames only.
+    void clear();
     unsigned getGeneration() const { return _generation; }
     size_t getPageCount() const { return _pages.size(); }
 

@@ -20,6 +20,7 @@
 #include "engine/base/PackedHeap.h"
 #include "engine/scene/Node.h"
 #include "engine/sheet/SheetLoader.h"
+#include "engine/text/Fonts.h"
 #include "game/hook/HookCtrl.h"
 #include "game/network/GameNetWork.h"
 #include "game/operate/OperateCtl.h"
@@ -281,6 +282,9 @@ void Soak::check(Point point, int round) {
 std::string Soak::sheetsAfterPurge() {
     advance(kLongestCacheSeconds);
     engine::SheetLoader::instance->removeUnusedTextures();
+    // Without a display the glyphs' pixels wait for a device that never takes them, so every character drawn so far
+    // would stay in the heap. The atlas starts over, as it does when full, and keeps only what is on show.
+    engine::Fonts::instance->getAtlas().clear();
     settle();
     return fmt::format("{} sheets held, {} textures", sys::CSpriteManager::instance->getSheetCount(),
                        engine::SheetLoader::instance->getSheetCount());

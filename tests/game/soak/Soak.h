@@ -91,7 +91,8 @@ protected:
     void check(Point point, int round);
     /// The sheets held once the cache has let go of all that nobody asks for; then the heap holds only what the client
     /// keeps, and not what it happened to have looked at lately. A picture that was drawn at once, without a request,
-    /// stays until the next login lets go of the unused textures, so that is done here as the login would.
+    /// stays until the next login lets go of the unused textures, so that is done here as the login would. The glyph
+    /// atlas starts over too, so that the heap holds the characters on show and not every one drawn so far.
     std::string sheetsAfterPurge();
     /// Monsters of these maps give a role of that level too little to rise, so the server grants what the next level
     /// needs, through its usual way of gaining experience.

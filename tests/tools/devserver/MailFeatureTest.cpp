@@ -88,5 +88,27 @@ TEST_F(ServerMail, ADeliveryReachesARoleAtOnceOrAtItsNextLogin) {
     EXPECT_TRUE(listOf(again).empty());
 }
 
+TEST_F(ServerMail, AFullBoxLetsGoFirstAMailWithNothingToClaimThenTheOldestAndSaysSo) {
+    GameClient ann = play("安");
+    const Int64 annId = ann.session().role().id;
+    auto& mail = server().feature<MailFeature>();
+    const Int64 welcome = listOf(ann).front().id;
+    mail.deliver(annId, {.from_name = "系统", .subject = "无附件"});
+    const Int64 bare = ann.take<U15202>().mails.front().id;
+    const MailRecord gift{.from_name = "系统", .subject = "背包已满", .items = {{4000011, 1, 1, {}}}};
+    while (listOf(ann).size() < Mailbox::kMostMails) mail.deliver(annId, gift);
+
+    const auto letGo = [&] {
+        mail.deliver(annId, gift);
+        const std::vector<MailId> gone = ann.take<U15204>().ids;
+        return gone.size() == 1 ? gone.front().id : Int64{};
+    };
+    EXPECT_EQ(letGo(), bare) << "the gift of the older mail stays";
+    EXPECT_EQ(letGo(), welcome);
+    const std::vector<MailRecord> box = listOf(ann);
+    EXPECT_EQ(box.size(), Mailbox::kMostMails);
+    EXPECT_TRUE(std::ranges::none_of(box, [&](const MailRecord& held) { return held.id == welcome; }));
+}
+
 }  // namespace
 }  // namespace devserver

@@ -1,5 +1,6 @@
 // The mailboxes. A mail is read, claimed and deleted only by the role it was sent to; a claim pays once, and only when
-// the bag has room for all that the mail carries. A new role finds a welcome mail with a gift.
+// the bag has room for all that the mail carries. A new role finds a welcome mail with a gift. A box holds a bounded
+// number of mails, as a real server's does: a role whose bag stays full would otherwise gather a mail for each drop.
 #include "devserver/features/MailFeature.h"
 
 #include <algorithm>
@@ -53,8 +54,18 @@ void MailFeature::deliver(Int64 roleId, proto::MailRecord mail) {
     mail.send_time = static_cast<int32_t>(server().now());
     mail.status = 0;
     mail.attach_status = 0;
+    Session* player = server().findPlayer(roleId);
+    // Room is made first from the oldest mail with nothing left to claim, else from the oldest.
+    while (box->mails.size() >= Mailbox::kMostMails) {
+        auto oldest = std::ranges::find_if(box->mails, [](const proto::MailRecord& held) {
+            return held.items.empty() || held.attach_status == kClaimed;
+        });
+        if (oldest == box->mails.end()) oldest = box->mails.begin();
+        if (player) player->send(proto::U15204{{{oldest->id}}});
+        box->mails.erase(oldest);
+    }
     box->mails.push_back(mail);
-    if (Session* player = server().findPlayer(roleId)) player->send(proto::U15202{{mail}});
+    if (player) player->send(proto::U15202{{mail}});
 }
 
 Mailbox* MailFeature::boxOf(Int64 roleId) {

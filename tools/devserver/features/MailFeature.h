@@ -8,6 +8,7 @@ namespace devserver {
 
 struct Mailbox {
     static constexpr std::string_view kKey = "mail";
+    static constexpr size_t kMostMails = 100;
 
     std::vector<proto::MailRecord> mails;
     uint32_t lastId = 0;
@@ -17,7 +18,8 @@ struct Mailbox {
 
 class MailFeature final : public GameFeature {
 public:
-    /// Puts the mail into the role's box with a fresh id and the time, and tells the role at once when it plays.
+    /// Puts the mail into the role's box with a fresh id and the time, and tells the role at once when it plays. A full
+    /// box lets a mail go first, and tells the role of that too.
     void deliver(Int64 roleId, proto::MailRecord mail);
 
 private:

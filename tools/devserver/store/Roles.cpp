@@ -58,6 +58,8 @@ void Roles::save() {
         if (text == entry.savedText) continue;
         engine::writeFileAtomically(_folder / fmt::format("{}.json", entry.role.id), text);
         entry.savedText = std::move(text);
+        // Held only to compare with; the text was built by appending and may hold twice its size.
+        entry.savedText.shrink_to_fit();
     }
 }
 
