@@ -92,6 +92,32 @@ TEST_F(ServerMarket, ABuyerIsSentTheCategoryItLooksAtAgainWithoutWhatItBought) {
     EXPECT_TRUE(bo.takeAll<U11301>().empty()) << "a refused buy changes nothing to show";
 }
 
+TEST_F(ServerMarket, EachCategoryShowsTheListingsOfItsTypesAndOtherShowsWhatNoSubCategoryNames) {
+    GameClient ann = play("安");
+    GameClient bo = play("博");
+    constexpr uint32_t kHorn = 10001;  // of type 0, which only "other" names
+    giveCopy(ann.session());
+    BagFeature::putCopy(ann.session(), {.id = kCopy + 1, .base_id = kHorn, .quantity = uint53{3}});
+    ann.send(P11304{.id = kCopy, .quantity = 1, .price = 20});
+    ann.send(P11304{.id = kCopy + 1, .quantity = 1, .price = 7});
+    const std::vector<MarketListing> own = ownOf(ann);
+    ASSERT_EQ(own.size(), 2u);
+    const auto holds = [&](uint16_t category, uint32_t baseId) {
+        bo.takeAll<U11301>();
+        bo.send(P11300{.type = category});
+        const U11301 list = bo.take<U11301>();
+        return std::ranges::any_of(
+            list.items, [&](const MarketListing& l) { return l.rid == own[0].rid && l.base_id == baseId; });
+    };
+    const std::tuple<uint16_t, uint32_t, bool> cases[] = {
+        {101, kRune, true}, {101, kHorn, true},  {301, kRune, true},  {303, kRune, false},
+        {701, kHorn, true}, {701, kRune, false}, {301, kHorn, false}, {201, kHorn, false},
+    };
+    for (const auto& [category, baseId, shown] : cases) {
+        EXPECT_EQ(holds(category, baseId), shown) << "category " << category << ", item " << baseId;
+    }
+}
+
 TEST_F(ServerMarket, ABoundCopyCannotBeSoldAndAWithdrawnListingReturnsToTheBag) {
     GameClient ann = play("安");
     giveCopy(ann.session(), 1);

@@ -47,18 +47,20 @@ struct Listing {
     uint32_t lastShout = 0;
 };
 
+bool names(const config::MarketCategoryRow& row, int type) {
+    return std::ranges::find(row.item, type) != row.item.end();
+}
+
 /// Whether the category holds items of that type: its own row's types, every type for "all" of a big category, and
-/// for "other" those that no other row names.
+/// for "other" also those that no other row names.
 bool inCategory(int key, int type) {
     if (key == kAllCategory) return true;
     const auto& rows = config::MarketData.DATA1;
-    if (key == kOtherCategory) {
-        return std::ranges::none_of(rows, [type](const auto& entry) {
-            return entry.first != kAllCategory && std::ranges::find(entry.second.item, type) != entry.second.item.end();
-        });
-    }
     const config::MarketCategoryRow* row = rows.find(key);
-    return row && std::ranges::find(row->item, type) != row->item.end();
+    if (row && names(*row, type)) return true;
+    return key == kOtherCategory && std::ranges::none_of(rows, [type](const auto& entry) {
+               return entry.first != kAllCategory && entry.first != kOtherCategory && names(entry.second, type);
+           });
 }
 
 }  // namespace
