@@ -106,8 +106,8 @@ TEST_F(ServerMarket, EachCategoryShowsTheListingsOfItsTypesAndOtherShowsWhatNoSu
         bo.takeAll<U11301>();
         bo.send(P11300{.type = category});
         const U11301 list = bo.take<U11301>();
-        return std::ranges::any_of(
-            list.items, [&](const MarketListing& l) { return l.rid == own[0].rid && l.base_id == baseId; });
+        return std::ranges::any_of(list.items,
+                                   [&](const MarketListing& l) { return l.rid == own[0].rid && l.base_id == baseId; });
     };
     const std::tuple<uint16_t, uint32_t, bool> cases[] = {
         {101, kRune, true}, {101, kHorn, true},  {301, kRune, true},  {303, kRune, false},
