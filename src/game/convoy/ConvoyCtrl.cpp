@@ -11,7 +11,6 @@
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
-#include "game/scene/SceneEvent.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
@@ -31,7 +30,6 @@ void ConvoyCtrl::init() {
     registerGameNetCallback(&ConvoyCtrl::syncRobInfo);
     registerGameNetCallback(&ConvoyCtrl::syncConvoyResult, MessageReach::Result);
     listen(GameEvent::MAIN_UI_IS_OPEN, &ConvoyCtrl::mainUIopen);
-    listen(SceneEvent::ENTER_SCENE, [this](bool) { onEnterScene(); });
     listen(RoleStatusEvent::RoleStatusChange, &ConvoyCtrl::roleStatusChange);
     listen(GameEvent::CROSS_DAY_EVENT, &ConvoyCtrl::crossDay);
 }
@@ -56,9 +54,9 @@ void ConvoyCtrl::syncConvoyInfo(const proto::U16902& record) {
 void ConvoyCtrl::checkConvoyStatus(bool walk) {
     if (!_mainUIStatus || !_convoyData) return;
     if (_convoyData->timeout == 0) return view<ConvoySceneView>().close();
-    // Between two maps the main screen opens before the new map's role exists, when no walk can start and the one
-    // under way would only be dropped; the walk begins anew once the role has landed.
-    if (walk && hasLanded()) findConvoyWay();
+    // Between two maps the main screen opens before the new map's role exists; the action queue then sets off once
+    // the role has landed, from wherever the server has put it.
+    if (walk) findConvoyWay();
     ConvoySceneView& panel = view<ConvoySceneView>();
     if (!panel.isOpen() && !panel.isLoading()) panel.open();
 }
@@ -76,14 +74,6 @@ void ConvoyCtrl::mainUIopen() {
         // area closes the window again.
         openView();
     }
-}
-
-bool ConvoyCtrl::hasLanded() {
-    return MainRole::instance && MainRole::instance->isEnterScene();
-}
-
-void ConvoyCtrl::onEnterScene() {
-    if (_mainUIStatus && getConvoyStatus()) findConvoyWay();
 }
 
 void ConvoyCtrl::crossDay() {

@@ -51,9 +51,6 @@ private:
     /// Opens the window wherever the role stands, and asks for a fresh record.
     void showView();
     void mainUIopen();
-    /// Once the role stands on a map, an escort walks on from there.
-    void onEnterScene();
-    static bool hasLanded();
     void roleStatusChange();
     void crossDay();
 

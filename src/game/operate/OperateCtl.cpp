@@ -41,7 +41,9 @@ bool isLocked() {
 
 void OperateCtl::loop(float dt, double) {
     // Between two scenes the operation waits, which is how a walk carries on through a door.
-    if (MainRole::instance) _curOper.update(dt);
+    if (!MainRole::instance) return;
+    if (_waiting && hasLanded()) _curOper.run(std::move(_waiting));
+    _curOper.update(dt);
 }
 
 bool OperateCtl::doFindWay(Vec2 pos, std::function<void()> callback) {
@@ -70,7 +72,12 @@ bool OperateCtl::doFindWayToScenePos(int mapId, Vec2 pos, TravelOptions options)
         const bool isRefused = SceneCtl::instance->sendFlyShoes(mapId, pos, options.callback) == false;
         if (!isRefused) return true;
     }
-    doOperate<OperateFindWayScenePos>(mapId, pos, std::move(options.callback), options.isFlyShoesCB);
+    auto walk = engine::make<OperateFindWayScenePos>(mapId, pos, std::move(options.callback), options.isFlyShoesCB);
+    if (MainRole::instance) {
+        _curOper.run(std::move(walk));
+    } else {
+        _waiting = std::move(walk);
+    }
     return true;
 }
 

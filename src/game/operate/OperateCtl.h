@@ -1,5 +1,6 @@
 // The action queue: everything that the client does with the player's figure on the player's behalf goes through here.
-// There is no waiting line. A request replaces the running operation, unless it is refused.
+// There is no waiting line. A request replaces the running operation, unless it is refused. A walk to a point of
+// another map asked while no role stands on a map, between two maps or before the first landing, waits for the landing.
 //
 // Positions are map pixels. The requests that return a flag are refused, with false, while the scene is locked.
 #pragma once
@@ -28,14 +29,18 @@ public:
     /// Runs an operation of any class; a feature with one of its own needs nothing else.
     template <class T, class... Args>
     void doOperate(Args&&... args) {
+        _waiting.reset();
         _curOper.run<T>(std::forward<Args>(args)...);
     }
-    void clearOperate() { _curOper.clear(); }
+    void clearOperate() {
+        _waiting.reset();
+        _curOper.clear();
+    }
     template <class T>
     void clearOperateByType() {
         if (_curOper.find<T>()) clearOperate();
     }
-    bool isIdle() const { return !_curOper; }
+    bool isIdle() const { return !_curOper && !_waiting; }
 
     // Walking
 
@@ -43,13 +48,13 @@ public:
     bool doFindWay(engine::Vec2 pos, std::function<void()> callback = {});
     /// To a near point, on foot.
     void doFindWayBase(engine::Vec2 pos);
-    /// To a point of any map.
+    /// To a point of any map. Asked while no role stands on a map, the walk sets off from where the role lands.
     bool doFindWayToScenePos(int mapId, engine::Vec2 pos) { return doFindWayToScenePos(mapId, pos, TravelOptions{}); }
     bool doFindWayToScenePos(int mapId, engine::Vec2 pos, TravelOptions options);
     void doMoveStraight(const StraightMove& move);
     void doStand();
-    /// Whether a walk of `doFindWayToScenePos` or of a task is under way.
-    bool isFindingWay() const { return _isFindingWay; }
+    /// Whether a walk of `doFindWayToScenePos` or of a task is under way, or waits for the landing.
+    bool isFindingWay() const { return _isFindingWay || _waiting; }
 
     // Fighting
 
@@ -101,6 +106,7 @@ private:
     void setHang(bool isHang);
 
     OperateSlot _curOper;
+    engine::Owned<Operate> _waiting;  ///< The walk that starts once the role has landed.
     bool _isHang = false;
     bool _isFindingWay = false;
     std::optional<double> _hangTime;  ///< When automatic battle began.

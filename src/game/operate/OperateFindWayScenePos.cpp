@@ -65,10 +65,12 @@ void OperateFindWayScenePos::quit() {
     if (_isFlyShoesCB && SceneCtl::instance) SceneCtl::instance->flyComCallback();
 }
 
+bool hasLanded() {
+    return MainRole::instance && MainRole::instance->isEnterScene() && MapCtl::instance->getInitMapCom();
+}
+
 Progress OperateFindWayTransport::update(float) {
-    const MapCtl& map = *MapCtl::instance;
-    const bool hasLanded = map.curId() == _targetScene && map.getInitMapCom() && MainRole::instance->isEnterScene();
-    return hasLanded ? Progress::Done : Progress::Running;
+    return MapCtl::instance->curId() == _targetScene && hasLanded() ? Progress::Done : Progress::Running;
 }
 
 }  // namespace game

@@ -32,6 +32,9 @@ private:
     float _gap;
 };
 
+/// Whether the player's role stands on the current map, which is loaded: a walk can be planned there.
+bool hasLanded();
+
 /// Waits, without a limit, until the player has landed on a map. The door that it stands at takes it there.
 class OperateFindWayTransport final : public Operate {
 public:

@@ -1,5 +1,6 @@
 #include "data/proto/proto_110.h"
 #include "data/proto/proto_120.h"
+#include "game/GameEvent.h"
 #include "game/operate/OperateScenario.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
@@ -112,6 +113,32 @@ TEST_F(Walking, AWalkToAnotherMapJumpsPassesTheDoorAndCallsBackOnce) {
     EXPECT_TRUE(standsAt(target));
     EXPECT_EQ(arrivals, 1);
     EXPECT_FALSE(queue().isFindingWay());
+}
+
+TEST_F(Walking, AWalkAskedBetweenTwoMapsSetsOffFromWhereTheRoleLands) {
+    // The main screen opens on the next map before its role exists, and a feature may ask for a walk then.
+    const Vec2 target{1900, 7860};
+    int arrivals = 0;
+    bool askedWithoutRole = false;
+    bool dropsIt = false;
+    scope.listen(GameEvent::MAIN_UI_IS_OPEN, [&](bool) {
+        askedWithoutRole = !MainRole::instance;
+        queue().doFindWayToScenePos(kNextMap, target, {.callback = [&] { ++arrivals; }});
+        EXPECT_TRUE(queue().isFindingWay());
+        if (dropsIt) queue().clearOperate();
+    });
+    changeScene(kNextMap, Vec2{1620, 8300});
+    ASSERT_TRUE(askedWithoutRole);
+    runToTheEnd();
+    EXPECT_TRUE(standsAt(target));
+    EXPECT_EQ(arrivals, 1);
+
+    dropsIt = true;
+    changeScene(kStartMap, kStartPos);
+    tick(3);
+    EXPECT_TRUE(queue().isIdle()) << "a later order drops the walk that waits";
+    EXPECT_FALSE(queue().isFindingWay());
+    EXPECT_TRUE(standsAt(kStartPos));
 }
 
 TEST_F(Walking, AWalkThatIsStoppedOrCannotBePlannedEndsWithoutCallingBack) {
