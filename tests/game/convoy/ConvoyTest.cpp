@@ -171,6 +171,8 @@ TEST_F(Escort, ThePickerRunsFromTheNextColourToTheTopWithItsCost) {
     EXPECT_EQ(textOf("itemNumText"), "(0/3)");
 
     record(6);
+    EXPECT_FALSE(enabled("prevBtn"));
+    EXPECT_FALSE(enabled("nextBtn"));
     EXPECT_FALSE(enabled("upColorBtn"));
     EXPECT_EQ(textOf("itemNumText"), "0");
     EXPECT_EQ(textOf("colorText"), config::lang[ConvoyTexts::kColorNames[3]]);
@@ -267,6 +269,22 @@ TEST_F(Escort, AWalkThroughTheGateGoesOnOnTheEndMapAndHandsIn) {
     runUntil([&] { return hasSent<proto::P16907>(); }, 60);
     EXPECT_TRUE(hasSent<proto::P16907>());
     EXPECT_LT(role().getPixelPos().distance(endPoint()), 40);
+}
+
+TEST_F(Escort, ThePanelLeavesTheChatChannelMenuClear) {
+    record(4, 600);
+    ASSERT_TRUE(isOpen(kPanel));
+    tap("Button_2");
+    ASSERT_TRUE(isShown("macChannelBox"));
+    const auto onScreen = [](const engine::Node& node) {
+        return node.getNodeToScreen().bounds({{}, node.getContentSize()});
+    };
+    for (const std::string_view button : {"wineBtn", "findWayBtn"}) {
+        EXPECT_FALSE(onScreen(find(button)).intersects(onScreen(find("macChannelBox")))) << button;
+    }
+    shot("channelMenu");
+    tap("macBangpai");
+    EXPECT_FALSE(isShown("macChannelBox")) << "a channel of the menu takes the tap";
 }
 
 TEST_F(Escort, ArrivingAfterTheTimeHasRunOutHandsNothingIn) {
