@@ -110,10 +110,11 @@ void ConvoyCtrl::findConvoyWay() {
     const config::EscortRoad& road = config::escortRoad();
     const std::optional<engine::Vec2> end = convoy::findNpcPos(road.end_scene, road.end_npc);
     if (!end) return;
-    OperateCtl::instance->doFindWayToScenePos(road.end_scene, *end, {.useFlyShoes = false, .callback = [] {
-                                                                         if (ConvoyCtrl::instance)
-                                                                             ConvoyCtrl::instance->submitConvoy();
-                                                                     }});
+    const auto handIn = [] {
+        if (ConvoyCtrl::instance) ConvoyCtrl::instance->submitConvoy();
+    };
+    OperateCtl::instance->doFindWayToScenePos(road.end_scene, *end,
+                                              {.useFlyShoes = false, .callback = handIn, .gap = kBesideNpc});
 }
 
 void ConvoyCtrl::finConvoyStartWay() {
@@ -121,10 +122,11 @@ void ConvoyCtrl::finConvoyStartWay() {
     const config::EscortRoad& road = config::escortRoad();
     const std::optional<engine::Vec2> start = convoy::findNpcPos(road.start_scene, road.start_npc);
     if (!start) return;
-    OperateCtl::instance->doFindWayToScenePos(road.start_scene, *start, {.useFlyShoes = true, .callback = [] {
-                                                                             if (ConvoyCtrl::instance)
-                                                                                 ConvoyCtrl::instance->openView();
-                                                                         }});
+    const auto openThere = [] {
+        if (ConvoyCtrl::instance) ConvoyCtrl::instance->openView();
+    };
+    OperateCtl::instance->doFindWayToScenePos(road.start_scene, *start,
+                                              {.useFlyShoes = true, .callback = openThere, .gap = kBesideNpc});
 }
 
 // Requests ------------------------------------------------------------------------------------------------------------

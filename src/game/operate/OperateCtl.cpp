@@ -72,7 +72,8 @@ bool OperateCtl::doFindWayToScenePos(int mapId, Vec2 pos, TravelOptions options)
         const bool isRefused = SceneCtl::instance->sendFlyShoes(mapId, pos, options.callback) == false;
         if (!isRefused) return true;
     }
-    auto walk = engine::make<OperateFindWayScenePos>(mapId, pos, std::move(options.callback), options.isFlyShoesCB);
+    auto walk = engine::make<OperateFindWayScenePos>(mapId, pos, std::move(options.callback), options.isFlyShoesCB,
+                                                     options.gap);
     if (MainRole::instance) {
         _curOper.run(std::move(walk));
     } else {

@@ -18,12 +18,16 @@ namespace game {
 
 class LivethingObj;
 
+/// How far short of an NPC a walk to it ends, so that the role stands beside the NPC and not on it.
+inline constexpr float kBesideNpc = 80;
+
 class OperateCtl final : public BaseCtrl<OperateCtl>, private sys::Looper {
 public:
     struct TravelOptions {
         std::optional<bool> useFlyShoes;  ///< Without a choice, the player's setting decides.
         std::function<void()> callback;   ///< On arrival.
         bool isFlyShoesCB = false;        ///< The walk stands in for a trip by fly shoes, and completes it.
+        float gap = 0;                    ///< A walk ends this far short of the point, as `kBesideNpc`.
     };
 
     /// Runs an operation of any class; a feature with one of its own needs nothing else.

@@ -19,9 +19,6 @@ using config::TaskAim;
 using config::TaskRow;
 using config::TaskType;
 
-/// The walk to an NPC ends this many pixels short of it, so that the role stands beside it and not on it.
-constexpr float kBesideNpc = 80;
-
 void workOn(const TaskRow& task) {
     if (MapCtl::instance->curId() != task.aim_map) return;
     if (task.aim_type == TaskAim::Kill) {

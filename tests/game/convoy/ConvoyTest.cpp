@@ -268,7 +268,9 @@ TEST_F(Escort, AWalkThroughTheGateGoesOnOnTheEndMapAndHandsIn) {
     settle();
     runUntil([&] { return hasSent<proto::P16907>(); }, 60);
     EXPECT_TRUE(hasSent<proto::P16907>());
-    EXPECT_LT(role().getPixelPos().distance(endPoint()), 40);
+    const float apart = role().getPixelPos().distance(endPoint());
+    EXPECT_LT(apart, 100) << "at the dealer";
+    EXPECT_GT(apart, 40) << "beside the dealer, not on him";
 }
 
 TEST_F(Escort, ThePanelLeavesTheChatChannelMenuClear) {
@@ -445,7 +447,7 @@ TEST_F(Escort, TheRoadToTheStartOpensTheWindowOnArrivalWithinTheStartArea) {
     ConvoyCtrl::instance->finConvoyStartWay();
     runUntil([] { return !OperateCtl::instance->isFindingWay(); }, 10);
     settle();
-    EXPECT_LT(role().getPixelPos().distance({7300, 4500}), 40) << "arrived";
+    EXPECT_LT(role().getPixelPos().distance({7300, 4500}), 100) << "arrived";
     EXPECT_FALSE(isOpen(kWindow));
 }
 

@@ -100,11 +100,11 @@ TEST_F(EscortPlay, ARecordThatStartsTheWalkAndAMapChangeOnTheWayLeaveItWalkingTo
     runUntil(
         [&] {
             return MapCtl::instance->curId() == road().end_scene && !OperateCtl::instance->isFindingWay() &&
-                   MainRole::instance->getPixelPos().distance(dealer) < 40;
+                   MainRole::instance->getPixelPos().distance(dealer) < 100;
         },
         road().time_out);
     EXPECT_EQ(MapCtl::instance->curId(), road().end_scene);
-    EXPECT_LT(MainRole::instance->getPixelPos().distance(dealer), 40);
+    EXPECT_LT(MainRole::instance->getPixelPos().distance(dealer), 100);
 }
 
 }  // namespace
