@@ -42,6 +42,27 @@ TEST_F(ServerFriends, AnApplicationWaitsForItsAnswerAndMakesFriendsOnBothSides) 
     EXPECT_EQ(bo.take<U15110>().rid, ann.session().role().id);
 }
 
+TEST_F(ServerFriends, AFriendInPlayHearsWhenTheOtherComesAndGoes) {
+    GameClient ann = play("阿青");
+    {
+        GameClient bo = play("阿丘");
+        ann.send(P15102{.rid = bo.session().role().id, .type = 1});
+        bo.send(P15105{.rid = ann.session().role().id, .res = 1});
+        ann.takeAll<U15111>();
+        server().close(bo.session());
+    }
+    const U15111 gone = ann.take<U15111>();
+    EXPECT_EQ(gone.type, 1);
+    EXPECT_EQ(gone.list.at(0).name, "阿丘");
+    EXPECT_NE(gone.list.at(0).logout, 0u);
+
+    GameClient back = play("阿丘");
+    const U15111 came = ann.take<U15111>();
+    EXPECT_EQ(came.list.at(0).rid, back.session().role().id);
+    EXPECT_EQ(came.list.at(0).logout, 0u);
+    EXPECT_TRUE(back.takeAll<U15111>().empty()) << "the one who comes is told nothing of it";
+}
+
 TEST_F(ServerFriends, ARealPlayersPowerIsToldWhereverOthersSeeIt) {
     GameClient ann = play("阿青");
     GameClient bo = play("阿丘");

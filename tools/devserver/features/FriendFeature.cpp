@@ -60,6 +60,7 @@ class FriendFeature final : public GameFeature {
     }
 
     void onEnterPlay(Session& player) override {
+        tellFriendsOf(player);
         RelationBook& book = player.state<RelationBook>();
         if (book.greeted) return;
         const auto& others = madeUp(player);
@@ -69,6 +70,24 @@ class FriendFeature final : public GameFeature {
         if (others.size() > 1) {
             book.lists[kEnemy].push_back(
                 {.rid = others[1].rid, .event_map = kEnemyMap, .event_time = server().now() - kEnemyDeedAgo});
+        }
+    }
+
+    void onLeavePlay(Session& player) override { tellFriendsOf(player); }
+
+    /// The friends in play hear that the player has come or gone, so that their lists show who is online.
+    void tellFriendsOf(Session& player) {
+        const auto friends = player.state<RelationBook>().lists.find(kFriend);
+        if (friends == player.state<RelationBook>().lists.end()) return;
+        for (const Related& related : friends->second) {
+            Session* other = server().findPlayer(related.rid);
+            if (!other) continue;
+            const std::vector<Related>& theirs = other->state<RelationBook>().lists[kFriend];
+            const auto back = std::ranges::find(theirs, player.role().id, &Related::rid);
+            if (back == theirs.end()) continue;
+            if (auto record = describe(*other, *back)) {
+                other->send(proto::U15111{.type = kFriend, .list = {std::move(*record)}});
+            }
         }
     }
 
