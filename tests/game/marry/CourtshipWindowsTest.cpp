@@ -93,6 +93,7 @@ TEST_F(CourtshipWindows, TheConfessionListsOnlineFriendsOfTheOtherSexAndNeedsOne
 
     tap("friend_btn");
     EXPECT_TRUE(isShown("nameList"));
+    shot("friends");
     tap("nameList/0");
     EXPECT_FALSE(isShown("nameList")) << "choosing closes the drop-down";
     EXPECT_EQ(textOf("name_txt"), "<i>红袖</i>");
