@@ -13,6 +13,7 @@
 #include "data/cfg/MapData.h"
 #include "data/cfg/MiscData.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/MailFeature.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/TravelFeature.h"
@@ -299,6 +300,19 @@ void Soak::levelUp() {
 void Soak::buyFlyShoes() {
     server.game().feature<devserver::BagFeature>().give(
         *server.session(), {{.base_id = config::MiscData.DATA1.fly_shoes_id.value, .bind = 1, .num = 1}});
+}
+
+void Soak::fillMailbox() {
+    devserver::Session& player = *server.session();
+    const proto::MailRecord gift{
+        .from_name = "系统",
+        .subject = "背包已满",
+        .items = {
+            {.base_id = static_cast<int32_t>(config::MiscData.DATA1.fly_shoes_id.value), .bind = 1, .quantity = 1}}};
+    auto& mail = server.game().feature<devserver::MailFeature>();
+    while (player.state<devserver::Mailbox>().mails.size() < devserver::Mailbox::kMostMails)
+        mail.deliver(player.role().id, gift);
+    settle();
 }
 
 void Soak::forgetRecords() {

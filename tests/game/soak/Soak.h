@@ -100,6 +100,9 @@ protected:
     /// Each flight uses up a fly-shoe item, and a role without one walks back through the doors instead, mounted. The
     /// player buys one for each flight, so that every round travels alike.
     void buyFlyShoes();
+    /// Once the bag is full, what a drop cannot put in it comes by mail, until the box holds its most. A role that has
+    /// played for long starts so, and what the mails hold has filled before the rounds whose heaps are compared.
+    void fillMailbox();
     /// What the fixture keeps for tests to look back on, which hours of play would pile up.
     void forgetRecords();
 

@@ -66,7 +66,10 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
         }
 
         enterGame();
-        if (round == 0) startLevel = MainRoleVo::instance->role_lev;
+        if (round == 0) {
+            startLevel = MainRoleVo::instance->role_lev;
+            fillMailbox();
+        }
         quieten(firstRevive);
         browseMailAndFriends();
         browseChat();
