@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -216,15 +217,18 @@ void Soak::travel(int mapId, Vec2 pos, bool byFlight, float slack) {
         // A landing holds the scene until it ends, and no way can be planned in mid-air: automatic battle may have
         // ended in a leap after a monster.
         runUntil([] { return !SceneCtl::instance->isLock() && !MainRole::instance->isJump(); });
-        bool arrived = false;
+        // The walk may outlive this call, which returns once the role is near enough, and a flight's callback runs
+        // whenever its walk is replaced later on: the flag is the walk's own, not a local of this frame.
+        const auto arrived = std::make_shared<bool>(false);
         if (!OperateCtl::instance->doFindWayToScenePos(
-                mapId, pos, {.useFlyShoes = byFlight, .callback = [&arrived] { arrived = true; }})) {
+                mapId, pos, {.useFlyShoes = byFlight, .callback = [arrived] { *arrived = true; }})) {
             engine::fail("no way to {},{} on {}", pos.x, pos.y, mapId);
         }
         settle();
         runUntil(
             [&] {
-                return arrived || isThere() || (!OperateCtl::instance->isFindingWay() && !SceneCtl::instance->isLock());
+                return *arrived || isThere() ||
+                       (!OperateCtl::instance->isFindingWay() && !SceneCtl::instance->isLock());
             },
             300);
         finishLoading();
