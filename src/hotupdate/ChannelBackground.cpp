@@ -76,6 +76,10 @@ void addAccountButton(Node& parent) {
     button.addClickEventListener(&askChannelToLogIn);
 }
 
+std::string_view pictureOf(const Background& background) {
+    return background.hasOwnPicture ? "res/platform/bg.jpg" : "res/spine/bg.png";
+}
+
 }  // namespace
 
 Owned<Node> makeChannelBackground(int channelId) {
@@ -83,7 +87,7 @@ Owned<Node> makeChannelBackground(int channelId) {
     auto node = make<Node>();
     node->setContentSize(kDesignSize);
 
-    addPicture(*node, background.hasOwnPicture ? "res/platform/bg.jpg" : "res/spine/bg.png", kScreenCenter);
+    addPicture(*node, pictureOf(background), kScreenCenter);
     addAnimation(*node, "effect_down", "effect_down");
     if (!background.hasOwnPicture) addAnimation(*node, "106", "animation");
     addAnimation(*node, "effect_up_01", "effect_up_01");
@@ -92,6 +96,10 @@ Owned<Node> makeChannelBackground(int channelId) {
     if (const auto& logo = background.logo) addPicture(*node, logo->path, logo->position).setScale(logo->scale);
     if (background.hasAccountButton) addAccountButton(*node);
     return node;
+}
+
+std::string_view channelBackgroundPicture(int channelId) {
+    return pictureOf(backgroundOf(channelId));
 }
 
 }  // namespace hotupdate

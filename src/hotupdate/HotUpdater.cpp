@@ -3,6 +3,7 @@
 #include "data/cfg/Lang.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Log.h"
+#include "hotupdate/ChannelBackground.h"
 #include "hotupdate/Look.h"
 #include "hotupdate/RootReply.h"
 #include "hotupdate/UpdateDialog.h"
@@ -78,15 +79,18 @@ HotUpdater::HotUpdater(MainGame mainGame)
     : _mainGame(std::move(mainGame)), _updater(Bridge::instance->getAssetsManager()) {
     setName("hotupdate");
     const auto onLoaded = [self = engine::Handle(*this)](engine::Sheet*) {
-        if (self) self->onScreenLoaded();
+        if (self && --self->_screenSheetsLoading == 0) self->onScreenLoaded();
     };
-    // Asked for before the screen reads its background, so that the two decode at the same time.
+    // Both decode on workers while the window opens; the screen is built when they are in.
+    _screenSheetsLoading = 2;
     _assetId = SheetLoader::instance->asyncLoad(kCommonSheet, onLoaded, kSheetPriority);
+    _backgroundId =
+        SheetLoader::instance->asyncLoad(channelBackgroundPicture(globals.CID), onLoaded, kSheetPriority);
     _screen = add<UpdaterScreen>();
 }
 
 HotUpdater::~HotUpdater() {
-    releaseFirstSheets();
+    releaseSheets();
 }
 
 void HotUpdater::onScreenLoaded() {
@@ -241,12 +245,13 @@ void HotUpdater::handOver() {
     engine::logInfo("进入游戏");
     removeFromParent();
     _mainGame.start();
-    releaseFirstSheets();
+    releaseSheets();
 }
 
-void HotUpdater::releaseFirstSheets() {
+void HotUpdater::releaseSheets() {
     // When the engine ends, its loader goes before the scene, and the requests with it.
     if (!SheetLoader::instance) return _firstSheets.clear();
+    SheetLoader::instance->unLoad(std::exchange(_backgroundId, 0));
     for (const SheetLoader::RequestId id : std::exchange(_firstSheets, {})) SheetLoader::instance->unLoad(id);
 }
 

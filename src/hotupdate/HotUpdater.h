@@ -63,11 +63,13 @@ private:
     void preLoadCSprite();
     void update(float dt) override;
     void handOver();
-    void releaseFirstSheets();
+    void releaseSheets();
 
     MainGame _mainGame;
     engine::Handle<UpdaterScreen> _screen;
     engine::SheetLoader::RequestId _assetId = 0;  ///< The screen's request of the common sheet.
+    engine::SheetLoader::RequestId _backgroundId = 0;  ///< Its request of the background's picture.
+    int _screenSheetsLoading = 0;
     UpdateReports _reports;
 
     int _reqUrlTimes = 0;  ///< Root requests made since the player last asked for one.

@@ -49,7 +49,6 @@ UpdaterScreen::UpdaterScreen() {
 
     _contentPanel = addNamed<Node>(*this, "contentPanel", {});
     _contentPanel->setVisible(false);
-    _contentPanel->addChild(makeChannelBackground(game::globals.CID));
 
     _sdkLogoImg = addNamed<ImageView>(*this, "sdkLogoImg", kScreenCenter);
     _exBg = addNamed<ImageView>(*this, "exBg", {});
@@ -60,6 +59,7 @@ UpdaterScreen::UpdaterScreen() {
 }
 
 void UpdaterScreen::buildControls() {
+    _contentPanel->addChild(makeChannelBackground(game::globals.CID));
     buildProgress();
     addVersionText("appVersion", "app:" + Bridge::instance->getAppVersion(), kAppVersionY);
     _resVersion = addVersionText("resVersion", "", kResVersionY);

@@ -15,7 +15,7 @@ class UpdaterScreen : public engine::Node {
 public:
     UpdaterScreen();
 
-    /// Adds what is drawn from the common sheet. Everything below needs it.
+    /// Adds the background and what is drawn from the common sheet. Everything below needs them.
     void buildControls();
 
     /// Plays the logo or the story, and calls `onTimeUp` when the update may start. Returns false, and calls nothing,
