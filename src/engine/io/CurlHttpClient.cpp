@@ -130,8 +130,12 @@ CurlHttpClient::~CurlHttpClient() {
     releaseInstance();  // what the pending callbacks hold may still try to abort requests
 }
 
+// The request goes out at once rather than at the next call to the transfer layer, which a frame that draws for long
+// puts off: a server on the same machine then answers while the frame draws, and the next frame has the reply.
 void CurlHttpClient::begin(Id id, const HttpRequest& request) {
     _transfers.emplace(id, std::make_unique<Transfer>(_multi->handle, request));
+    int running = 0;
+    curl_multi_perform(_multi->handle, &running);
 }
 
 void CurlHttpClient::cancel(Id id) {

@@ -45,6 +45,16 @@ struct Web : Test {
     CurlHttpClient client;
 };
 
+TEST_F(Web, ARequestGoesOutAsItIsSentAndTheNextPollHasItsReply) {
+    std::optional<HttpResponse> result;
+    client.send({server.rootUrl() + "&cid=0"}, [&](const HttpResponse& response) { result = response; });
+    // A frame that draws for long: nothing moves the transfer on meanwhile.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    client.poll();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+}
+
 TEST_F(Web, TheRootReplyLeadsToThePackageAndToNothingBesideIt) {
     for (const char* path : {"res/a b.png", "res/manifests/version.data", "src/data/Table.cpp", "secret"}) {
         writeFileAtomically(package.path() / path, path);
