@@ -45,7 +45,9 @@ fs::path xdgFolder(const char* variable, const char* belowHome) {
 }  // namespace
 
 Application::Application(const std::string& title, const fs::path& writablePath)
-    : _shippedRoot(findShippedRoot()), _title(title), _engine(realHost(_shippedRoot, writablePath)) {}
+    : _shippedRoot(findShippedRoot()), _title(title), _engine(realHost(_shippedRoot, writablePath)) {
+    SheetLoader::instance->setMostPixelsPerUnit(_display.getMostPixelsPerUnit());
+}
 
 void Application::run(std::optional<int> frameLimit) {
     if (!_renderer) {

@@ -8,6 +8,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/WindowEvents.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 
 namespace engine {
 
@@ -15,12 +16,13 @@ class FrameStats;
 
 class Application {
 public:
-    /// Throws when the content cannot be found.
+    /// Opens the display, so that the sheets asked for before the window opens are decoded for it. Throws when the
+    /// content or the display cannot be found.
     Application(const std::string& title, const std::filesystem::path& writablePath);
 
     /// Opens the window, then runs until it is closed, the game asks to quit, or `frameLimit` frames have run. The
-    /// display and its renderer take a long time to start, so what the game sets up before, such as the sheets that
-    /// its first screen asks for, goes on meanwhile on the workers. Throws when the display cannot be found.
+    /// window and its renderer take a long time to start, so what the game sets up before, such as the sheets that
+    /// its first screen asks for, goes on meanwhile on the workers.
     void run(std::optional<int> frameLimit);
     /// After `run`.
     void saveScreenshot(const std::filesystem::path& file) { _engine.takeScreenshot(*_renderer).savePng(file); }
@@ -38,6 +40,7 @@ private:
     std::string _title;
     std::optional<Renderer> _renderer;  ///< Outlives the engine, whose textures are on its device.
     Engine _engine;
+    Display _display;
     std::optional<WindowEvents> _events;
     Handle<FrameStats> _stats;
 };

@@ -15,27 +15,17 @@ constexpr Size kLeastSize = kDesignSize * 0.25f;
 /// The part of a small desktop that the window may take, leaving room for its frame.
 constexpr float kDesktopShare = 0.92f;
 
-class Video {
-public:
-    explicit Video(bool offscreen) {
-        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot reach the display: {}", SDL_GetError());
-    }
-    Video(const Video&) = delete;
-    Video& operator=(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
-
 bool hasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver != "offscreen" && driver != "dummy";
+}
+
+float mostPixelsPerUnitOn(int displayIndex, float pixelsPerPoint) {
+    SDL_DisplayMode display;
+    if (!hasDisplay() || displayIndex < 0 || SDL_GetDesktopDisplayMode(displayIndex, &display) != 0) {
+        return std::numeric_limits<float>::infinity();
+    }
+    return Letterbox::fit(Size(display.w, display.h) * std::max(pixelsPerPoint, 1.f)).pixelsPerUnit;
 }
 
 Size fitOnDesktop(Size wanted) {
@@ -47,6 +37,26 @@ Size fitOnDesktop(Size wanted) {
 }
 
 }  // namespace
+
+Display::Display(bool offscreen) {
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot reach the display: {}", SDL_GetError());
+}
+
+Display::~Display() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+float Display::getMostPixelsPerUnit() const {
+    return mostPixelsPerUnitOn(0, 1);
+}
 
 Letterbox Letterbox::fit(Size surface) {
     const float scale =
@@ -67,9 +77,9 @@ Rect Letterbox::toPixels(const Rect& designRect) const {
 }
 
 struct Window::State {
-    explicit State(bool offscreen) : video(offscreen) {}
+    explicit State(bool offscreen) : display(offscreen) {}
 
-    Video video;
+    Display display;
     Sdl<SDL_Window> window;
     Sdl<SDL_Renderer> device;
 };
@@ -110,14 +120,9 @@ Size Window::getPointerSize() const {
 }
 
 float Window::getMostPixelsPerUnit() const {
-    SDL_DisplayMode display;
-    const int index = SDL_GetWindowDisplayIndex(_state->window.get());
-    if (!hasDisplay() || index < 0 || SDL_GetDesktopDisplayMode(index, &display) != 0) {
-        return std::numeric_limits<float>::infinity();
-    }
     // On a HiDPI display the window has more pixels to draw than the display has points.
     const float pixelsPerPoint = getOutputBox().area.size.width / std::max(getPointerBox().area.size.width, 1.f);
-    return Letterbox::fit(Size(display.w, display.h) * std::max(pixelsPerPoint, 1.f)).pixelsPerUnit;
+    return mostPixelsPerUnitOn(SDL_GetWindowDisplayIndex(_state->window.get()), pixelsPerPoint);
 }
 
 SDL_Renderer* Window::getDevice() const {

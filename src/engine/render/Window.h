@@ -22,6 +22,21 @@ struct Letterbox {
     Rect toPixels(const Rect& designRect) const;
 };
 
+/// The display, open for as long as this lives. Opened ahead of the window, it tells what a window on it could show
+/// before one opens, so that the sheets that load meanwhile are decoded once, at the density that the window needs.
+class Display {
+public:
+    /// Throws when there is no display to reach.
+    explicit Display(bool offscreen = false);
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    ~Display();
+
+    /// As `Window::getMostPixelsPerUnit`, for the main display, and counting a point as one pixel: a window on a HiDPI
+    /// display may reach more.
+    float getMostPixelsPerUnit() const;
+};
+
 class Window {
 public:
     struct Options {

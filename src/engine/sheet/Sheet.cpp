@@ -30,7 +30,8 @@ Sheet::Contents Sheet::Contents::decode(std::string_view path, std::string_view 
     SheetFile file = SheetFile::decode(bytes);
     Image image = decodePicture(file.picture, withPixels);
     if (image.width != file.width || image.height != file.height) fail("the picture is not the size the index gives");
-    reduceSheet(file, image, reductionFor(file.density, mostPixelsPerUnit));
+    contents.reduction = reductionFor(file.density, mostPixelsPerUnit);
+    reduceSheet(file, image, contents.reduction);
     contents.texture = std::make_shared<Texture>(std::move(image));
     contents.density = file.density;
     contents.frames.reserve(file.frames.size());

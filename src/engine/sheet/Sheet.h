@@ -22,6 +22,7 @@ public:
         TexturePtr texture;
         StringMap<SpriteFrame> frames;
         float density = 1;  ///< The texture's pixels per design unit.
+        int reduction = 1;  ///< What the file's density was divided by.
 
         /// Reads a ".csprite" file, or a plain picture file as a one-picture sheet. Throws when it is corrupt. A sheet
         /// of a higher density than the display can show, `mostPixelsPerUnit`, is brought down towards it.

@@ -87,13 +87,22 @@ const SpriteFrame* SheetLoader::requireFrame(std::string_view path, std::string_
 }
 
 void SheetLoader::setMostPixelsPerUnit(float most) {
+    _mostPixelsPerUnit = most;
     _decoder->setMostPixelsPerUnit(most);
     for (const auto& [path, entry] : _entries) {
-        if (!entry.sheet->isDone() || reductionFor(entry.sheet->_contents.density, most) == 1) continue;
-        // Last of all, so that the sheets that a screen waits for come first.
-        _decoder->add(jobFor(path, std::numeric_limits<int>::min()));
-        _decodingAgain.push_back(path);
+        if (entry.sheet->isDone() && !suitsTheDisplay(entry.sheet->_contents)) decodeAgain(path);
     }
+}
+
+bool SheetLoader::suitsTheDisplay(const Sheet::Contents& contents) const {
+    return reductionFor(contents.density * static_cast<float>(contents.reduction), _mostPixelsPerUnit) ==
+           contents.reduction;
+}
+
+void SheetLoader::decodeAgain(const std::string& path) {
+    // Last of all, so that the sheets that a screen waits for come first.
+    _decoder->add(jobFor(path, std::numeric_limits<int>::min()));
+    _decodingAgain.push_back(path);
 }
 
 void SheetLoader::removeUnusedTextures() {
@@ -115,13 +124,17 @@ void SheetLoader::endFrame() {
 void SheetLoader::update() {
     for (SheetDecoder::Result& result : _decoder->takeResults()) {
         Sheet* sheet = getCsprite(result.path);
-        if (sheet && sheet->isDone() && std::erase(_decodingAgain, result.path) > 0 && result.contents) {
-            replaceFrames(sheet->_contents, std::move(*result.contents));
+        const auto again = std::ranges::find(_decodingAgain, result.path);
+        if (sheet && sheet->isDone() && again != _decodingAgain.end()) {
+            _decodingAgain.erase(again);
+            if (result.contents) replaceFrames(sheet->_contents, std::move(*result.contents));
             continue;
         }
         if (!sheet || sheet->isDone()) continue;
         if (result.contents) {
             sheet->_contents = std::move(*result.contents);
+            // The display's density changed while it decoded.
+            if (!suitsTheDisplay(sheet->_contents)) decodeAgain(result.path);
         } else {
             report(result);
             failRequests(result.path);

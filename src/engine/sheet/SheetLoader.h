@@ -42,7 +42,8 @@ public:
 
     /// The most pixels per design unit that the display can show. Sheets that are denser keep no more pixels than that
     /// needs: those decoded from then on, and those already held, which decode again and take the place of the old
-    /// frames. What already shows an old frame keeps it.
+    /// frames, also where a larger value gives them back pixels that an earlier one took. What already shows an old
+    /// frame keeps it.
     void setMostPixelsPerUnit(float most);
 
     /// Takes in finished loads and runs their callbacks.
@@ -65,6 +66,8 @@ private:
     };
 
     void purge();
+    bool suitsTheDisplay(const Sheet::Contents& contents) const;
+    void decodeAgain(const std::string& path);
     Entry& entryFor(std::string_view path);
     void failRequests(const std::string& path);
     void answerIfReady(RequestId id);
@@ -75,7 +78,8 @@ private:
     std::map<RequestId, Callback> _waiting;  ///< The requests that have not been answered.
     RequestId _lastId = 0;
     bool _purgeAtFrameEnd = false;
-    std::vector<std::string> _decodingAgain;  ///< Held sheets that decode again at a lower density.
+    float _mostPixelsPerUnit = Sheet::kAnyDensity;
+    std::vector<std::string> _decodingAgain;  ///< Held sheets that decode again at another density.
 };
 
 }  // namespace engine

@@ -166,6 +166,27 @@ TEST_F(SheetLoaderTest, HeldSheetsDenserThanTheDisplayDecodeAgainWhereTheirFrame
     EXPECT_EQ(scene().add<Sprite>("res/dense.csprite", "4.png").getContentSize(), Size(40, 4));
 }
 
+TEST_F(SheetLoaderTest, AWindowThatCanShowMoreThanTheDisplayWasThoughtToGivesTheHeldSheetsTheirPixelsBack) {
+    SheetFile dense = SheetFile::decode(bytes);
+    dense.density = 2;
+    addContent("res/dense.csprite", dense.encode());
+    loader.setMostPixelsPerUnit(1);  // the display's own size, before the window opens
+    request("res/dense.csprite", "dense");
+    tick();
+    const SpriteFrame* frame = loader.getCsprite("res/dense.csprite")->getSpriteFrame("4.png");
+    ASSERT_EQ(frame->texture->getSize(), Size(38, 2));
+
+    loader.setMostPixelsPerUnit(1);
+    tick();
+    EXPECT_EQ(frame->texture->getSize(), Size(38, 2));
+
+    loader.setMostPixelsPerUnit(2);  // the window on a HiDPI display has two pixels a point
+    tick();
+    EXPECT_EQ(loader.getCsprite("res/dense.csprite")->getSpriteFrame("4.png"), frame);
+    EXPECT_EQ(frame->texture->getSize(), Size(76, 4));
+    EXPECT_EQ(frame->size, Size(40, 4));
+}
+
 TEST_F(SheetLoaderTest, AnAnimationSkipsAbsentFramesAndKeepsEachStepsTime) {
     Animation animation = loader.require(kPath)->createAnimate("walk", 1, 4, 0.044f);
     animation.steps.insert(animation.steps.begin() + 2, {{}, 0.022f});
