@@ -84,8 +84,7 @@ HotUpdater::HotUpdater(MainGame mainGame)
     // Both decode on workers while the window opens; the screen is built when they are in.
     _screenSheetsLoading = 2;
     _assetId = SheetLoader::instance->asyncLoad(kCommonSheet, onLoaded, kSheetPriority);
-    _backgroundId =
-        SheetLoader::instance->asyncLoad(channelBackgroundPicture(globals.CID), onLoaded, kSheetPriority);
+    _backgroundId = SheetLoader::instance->asyncLoad(channelBackgroundPicture(globals.CID), onLoaded, kSheetPriority);
     _screen = add<UpdaterScreen>();
 }
 

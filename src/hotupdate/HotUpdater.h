@@ -67,7 +67,7 @@ private:
 
     MainGame _mainGame;
     engine::Handle<UpdaterScreen> _screen;
-    engine::SheetLoader::RequestId _assetId = 0;  ///< The screen's request of the common sheet.
+    engine::SheetLoader::RequestId _assetId = 0;       ///< The screen's request of the common sheet.
     engine::SheetLoader::RequestId _backgroundId = 0;  ///< Its request of the background's picture.
     int _screenSheetsLoading = 0;
     UpdateReports _reports;
