@@ -131,10 +131,12 @@ CurlHttpClient::~CurlHttpClient() {
 }
 
 // The request goes out at once rather than at the next call to the transfer layer, which a frame that draws for long
-// puts off: a server on the same machine then answers while the frame draws, and the next frame has the reply.
+// puts off: a server on the same machine then answers while the frame draws, and the next frame has the reply. The
+// first call starts the connection, which to this machine is made at once, and the second sends the request on it.
 void CurlHttpClient::begin(Id id, const HttpRequest& request) {
     _transfers.emplace(id, std::make_unique<Transfer>(_multi->handle, request));
     int running = 0;
+    curl_multi_perform(_multi->handle, &running);
     curl_multi_perform(_multi->handle, &running);
 }
 

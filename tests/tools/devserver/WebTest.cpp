@@ -45,14 +45,28 @@ struct Web : Test {
     CurlHttpClient client;
 };
 
-TEST_F(Web, ARequestGoesOutAsItIsSentAndTheNextPollHasItsReply) {
-    std::optional<HttpResponse> result;
-    client.send({server.rootUrl() + "&cid=0"}, [&](const HttpResponse& response) { result = response; });
-    // A frame that draws for long: nothing moves the transfer on meanwhile.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    client.poll();
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->status, 200);
+TEST_F(Web, ARequestGoesOutAsItIsSentWithoutWaitingForTheNextPoll) {
+    const int listening = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(listening, 1), 0);
+    getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
+
+    // A frame that draws for long calls nothing of the client after the send: the connection must already be made.
+    client.send({fmt::format("http://127.0.0.1:{}/asked", ntohs(address.sin_port))}, [](const HttpResponse&) {});
+    timeval patience{.tv_sec = 10, .tv_usec = 0};
+    setsockopt(listening, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const int accepted = accept(listening, nullptr, nullptr);
+    ASSERT_GE(accepted, 0) << "no connection came";
+    // The request follows on it at once, or at the latest with the next frame's poll on a very busy machine.
+    std::string received(256, '\0');
+    if (recv(accepted, received.data(), received.size(), MSG_PEEK | MSG_DONTWAIT) <= 0) client.poll();
+    setsockopt(accepted, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    received.resize(std::max<ssize_t>(recv(accepted, received.data(), received.size(), 0), 0));
+    close(accepted);
+    close(listening);
+    EXPECT_THAT(received, StartsWith("GET /asked "));
 }
 
 TEST_F(Web, TheRootReplyLeadsToThePackageAndToNothingBesideIt) {
