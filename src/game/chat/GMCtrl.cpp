@@ -41,4 +41,8 @@ void GMCtrl::openConfigEditorPanel() {
     view<GMConfigEditorView>().open();
 }
 
+bool GMCtrl::isConsoleShowing() const {
+    return shown<GMView>() || shown<GMConfigEditorView>();
+}
+
 }  // namespace game

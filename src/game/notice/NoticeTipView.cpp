@@ -4,10 +4,14 @@
 #include "engine/ui/CheckBox.h"
 #include "game/GameEvent.h"
 #include "game/bag/BagCtrl.h"
+#include "game/ViewEvent.h"
 #include "game/bag/BagEvent.h"
 #include "game/boss/BossMainCtrl.h"
+#include "game/chat/ChatEvent.h"
+#include "game/chat/GMCtrl.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/NumPanel.h"
+#include "game/conceal/ConcealFlags.h"
 #include "game/convoy/ConvoyCtrl.h"
 #include "game/convoy/ConvoyEvent.h"
 #include "game/equip/EquipCtrl.h"
@@ -100,6 +104,13 @@ void NoticeTipView::openViewCallBack() {
     listen(GameEvent::MAIN_UI_IS_OPEN, &NoticeTipView::checkShowView);
     listen(SettlementEvent::SHOWING_CHANGE, &NoticeTipView::onResultShowing);
     listen(BagEvent::SHOWING_CHANGE, &NoticeTipView::checkShowView);
+    listen(ChatEvent::CONSOLE_SHOWING, &NoticeTipView::checkShowView);
+    // The window's own word, as the shared flag may not have heard of it yet.
+    _fullWindowShows = concealFlags.FullViewOpen;
+    listen(View::IS_SHOW_VIEW, [this](bool isOpen) {
+        _fullWindowShows = isOpen;
+        checkShowView();
+    });
     listen(EquipEvent::EQUIP_CHANGE, &NoticeTipView::dropStaleRune);
     if (const auto waiting = _command) show(*waiting);
 }
@@ -112,9 +123,7 @@ void NoticeTipView::show(const NoticeTipCommand& command) {
         setVisible("type_" + std::to_string(group), group == static_cast<int>(shown));
     }
     showFrame(shown == Group::Rune);
-    // A result screen holds the prompt back until it closes, as it would stand over the result's buttons, the bag
-    // while it shows, as it would hide the bag's right-hand columns, and an escort for as long as it runs.
-    const bool heldBack = SettlementCtrl::isShowing() || isBagShowing() || isEscorting();
+    const bool heldBack = isHeldBack();
     root().setVisible(!heldBack);
 
     _runeCountdown.stop();
@@ -145,18 +154,20 @@ void NoticeTipView::onResultShowing() {
     root().setVisible(false);
 }
 
-bool NoticeTipView::isBagShowing() {
-    return BagCtrl::instance && BagCtrl::instance->isShowing();
-}
-
-bool NoticeTipView::isEscorting() {
-    // A result screen that a restart closes tells of it while the escort's controller may be gone already.
-    return ConvoyCtrl::instance && ConvoyCtrl::instance->getConvoyStatus();
+bool NoticeTipView::isHeldBack() const {
+    // A result screen holds the prompt back until it closes, as it would stand over the result's buttons; so do the
+    // bag, whose right-hand columns it would hide, a full-screen window and the game master's console, whose buttons
+    // it would cover, and an escort for as long as it runs. A window's or an escort's end may come at a restart, once
+    // their controllers have gone.
+    const bool bagShows = BagCtrl::instance && BagCtrl::instance->isShowing();
+    const bool consoleShows = GMCtrl::instance && GMCtrl::instance->isConsoleShowing();
+    const bool escorting = ConvoyCtrl::instance && ConvoyCtrl::instance->getConvoyStatus();
+    return SettlementCtrl::isShowing() || bagShows || _fullWindowShows || consoleShows || escorting;
 }
 
 void NoticeTipView::checkShowView() {
     const bool wasHidden = !root().isVisible();
-    root().setVisible(_command && !isEscorting() && !isBagShowing() && !SettlementCtrl::isShowing());
+    root().setVisible(_command && !isHeldBack());
     // A rune held back by the escort starts its count once the prompt shows again.
     if (wasHidden && root().isVisible() && _command) show(*_command);
 }

@@ -28,8 +28,7 @@ private:
     void openViewCallBack() override;
     void closeViewCallBack() override { _command.reset(); }
     void checkShowView();
-    static bool isBagShowing();
-    static bool isEscorting();
+    bool isHeldBack() const;
     void onResultShowing();
     void showFrame(bool isSmall);
     bool isTicked(std::string_view box) const;
@@ -55,6 +54,7 @@ private:
     std::optional<NoticeTipCommand> _command;
     engine::Rect _fullFrame;
     engine::Vec2 _fullClosePos;
+    bool _fullWindowShows = false;
     engine::Handle<util::RichTextEx> _propRichText;
     engine::Handle<util::RichTextEx> _lapseRichText;
     util::Countdown _runeCountdown{scope()};

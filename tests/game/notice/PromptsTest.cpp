@@ -1,6 +1,8 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/LevBossData.h"
 #include "game/bag/BagScenario.h"
+#include "game/chat/GMCtrl.h"
+#include "game/interface/InterfaceCtrl.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeTipCtrl.h"
 #include "game/notice/Notices.h"
@@ -64,21 +66,39 @@ TEST_F(Prompts, KeepsOnePromptForEachKeyWithTheNewestOnTop) {
     prompts().removeCommandQueue({ExteriorDan, 3});
     EXPECT_THAT(shown(), HasSubstr("坐骑"));
     tap("NoticeTipUI/goButton");
+    settle();
+    EXPECT_EQ(shown(), "") << "the next stands aside while the line's window shows";
+    InterfaceCtrl::instance->hideView();
     EXPECT_THAT(shown(), HasSubstr("神兵"));
     dismiss();
     EXPECT_EQ(shown(), "");
 }
 
-TEST_F(Prompts, StandsAsideWhileTheBagShows) {
-    // The prompt stands in the corner where the bag shows its right-hand columns.
+TEST_F(Prompts, StandsAsideWhileAWindowThatItWouldCoverShows) {
+    // It stands in the corner where the bag shows its right-hand columns, a full-screen window its content and the
+    // console its send button.
+    struct Case {
+        std::string_view window;
+        std::function<void()> open;
+        std::string_view close;
+    };
+    const Case cases[] = {
+        {"bag", [] { bag().showView(); }, "BagUI/closeButton"},
+        {"character window", [] { InterfaceCtrl::instance->showView(1); }, "titleFrameNode/returnButton"},
+        {"console", [this] { receive(proto::U10101{}); }, "GMPanelUI/Button_7"},
+        {"config editor", [] { GMCtrl::instance->openConfigEditorPanel(); }, "GMConfigDebugPanel/Button_1"},
+    };
     receive(support::bagOf({itemEntry(1, kPurseItem, 4)}));
     settle();
     ASSERT_THAT(shown(), HasSubstr("小袋铜钱"));
-    bag().showView();
-    settle();
-    EXPECT_EQ(shown(), "");
-    tap("BagUI/closeButton");
-    EXPECT_THAT(shown(), HasSubstr("小袋铜钱"));
+    for (const Case& each : cases) {
+        each.open();
+        settle();
+        EXPECT_EQ(shown(), "") << each.window;
+        tap(each.close);
+        settle();
+        EXPECT_THAT(shown(), HasSubstr("小袋铜钱")) << each.window;
+    }
 }
 
 TEST_F(Prompts, AQuestionStandsOverThem) {
