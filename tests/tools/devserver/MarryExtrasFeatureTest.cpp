@@ -163,8 +163,8 @@ TEST_F(ServerMarryExtras, ACoupleDungeonEntryIsBoughtOnlyByAPartnerAndCountsForB
     const U13529 spouses = bo->take<U13529>();
     EXPECT_EQ(spouses.count, own.count) << "the entry counts for the spouse too";
     EXPECT_EQ(spouses.reset, 0) << "as a gift, which leaves the spouse's own buys";
-    bo->send(P13527{});
-    EXPECT_EQ(bo->take<U13528>().num, config::DungeonData.resetTime.at(kCoupleDungeon).count - 1);
+    EXPECT_EQ(bo->take<U13528>().num, config::DungeonData.resetTime.at(kCoupleDungeon).count - 1)
+        << "told unasked, for the spouse's open tab";
     ann->send(P13527{});
     EXPECT_EQ(ann->take<U13528>().num, config::DungeonData.resetTime.at(kCoupleDungeon).count);
 

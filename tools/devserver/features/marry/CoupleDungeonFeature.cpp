@@ -1,7 +1,7 @@
 // The couple dungeon. Only lovers or a married couple enter it, the leader of a team that holds the partner; only a
 // role that is not single buys an entry, and an entry bought by either partner counts for both: the other gets it as
-// a gift, which leaves its own buys as they were. A role asks its spouse to buy
-// one: a spouse in play is shown the request, a made-up spouse buys at once while it has buys left today. During the
+// a gift, which leaves its own buys as they were, and is told how many the buyer has left. A role asks its spouse to
+// buy one: a spouse in play is shown the request, a made-up spouse buys at once while it has buys left today. During the
 // fight the pair is asked a question of three choices; an answer to the question asked, with one of its choices,
 // gives the reward of a right or a wrong answer by whether the spouse chose the same, and the run's result tells it.
 // A pair that wins before answering has its result held until the answer comes, or for a while.
@@ -63,7 +63,11 @@ class CoupleDungeonFeature final : public GameFeature {
         });
         onDungeonBought(server(), [this](Session& player, const config::DungeonRow& row) {
             if (row.type != config::kCoupleDungeon) return;
-            if (Role* spouse = spouseRole(player)) addDungeonPurchase(server(), *spouse, row.id);
+            Role* spouse = spouseRole(player);
+            if (!spouse) return;
+            addDungeonPurchase(server(), *spouse, row.id);
+            // The spouse's couple tab shows how many the buyer may still buy for the pair.
+            if (Session* online = server().findPlayer(spouse->id)) onSpouseBuys(*online, {});
         });
     }
 
