@@ -1,8 +1,8 @@
 // The couple dungeon. Only lovers or a married couple enter it, the leader of a team that holds the partner; only a
 // role that is not single buys an entry, and an entry bought by either partner counts for both: the other gets it as
 // a gift, which leaves its own buys as they were, and is told how many the buyer has left. A role asks its spouse to
-// buy one: a spouse in play is shown the request, a made-up spouse buys at once while it has buys left today. During the
-// fight the pair is asked a question of three choices; an answer to the question asked, with one of its choices,
+// buy one: a spouse in play is shown the request, a made-up spouse buys at once while it has buys left today. During
+// the fight the pair is asked a question of three choices; an answer to the question asked, with one of its choices,
 // gives the reward of a right or a wrong answer by whether the spouse chose the same, and the run's result tells it.
 // A pair that wins before answering has its result held until the answer comes, or for a while.
 #include <map>
