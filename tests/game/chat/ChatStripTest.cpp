@@ -105,11 +105,17 @@ TEST_F(ChatStrip, TheStripsLinesCannotBeTapped) {
     EXPECT_FALSE(item.richText().findLink("item_show,5"));
 }
 
-TEST_F(ChatStrip, ALineThatInvitesShowsTheWarningInsteadOfItsWords) {
-    auto invite = line(GUILD_CHAT, "来我们宗门");
+TEST_F(ChatStrip, ALineThatInvitesShowsTheWarningInsteadOfItsWordsOnOneRow) {
+    const std::string name = "欧阳云中鹤影";  // longer than most
+    auto invite = line(GUILD_CHAT, "来我们宗门", kSpeaker, name);
     invite.ext = {{static_cast<uint8_t>(config::AttrData.mapping.at("ban_invite").number), 1}};
     say(invite);
-    EXPECT_EQ(lines().back(), "[甲]:" + config::lang[ChatWindowTexts::kCovered]);
+    say(line(GUILD_CHAT, "好", kSpeaker, name));
+    EXPECT_EQ(lines().front(), "[" + name + "]:" + config::lang[ChatWindowTexts::kCovered]);
+    const auto& shown = find("MainMsgList").getChildren();
+    EXPECT_EQ(engine::checkedCast<ChatRichTextItemView>(*shown.front()).getHeight(),
+              engine::checkedCast<ChatRichTextItemView>(*shown.back()).getHeight())
+        << "the warning takes no more room than a short line";
 }
 
 TEST_F(ChatStrip, TheSwitchesFilterOnlyTheirOwnChannels) {
