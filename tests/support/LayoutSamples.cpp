@@ -128,7 +128,8 @@ engine::Node& multiTeamList(engine::Node& parent) {
     for (uint32_t id = 1; id <= 10; ++id) {
         proto::MultiTeamEntry& team = list.list.emplace_back(
             proto::MultiTeamEntry{.id = id, .name = fmt::format("青岚{}", id), .fc = id % 3 == 0 ? 90'000u : 0u});
-        for (uint32_t i = 0; i <= id % 3; ++i) team.mems.push_back({.icon = 1001, .sex = static_cast<uint8_t>(i % 2)});
+        for (uint32_t i = 0; i <= id % 3; ++i)
+            team.mems.push_back({.icon = 101 + i, .sex = static_cast<uint8_t>(i % 2)});
     }
     auto& view = addTemplate<game::MultiFubenTeamListView>(parent);
     view.setTeamList(list);
