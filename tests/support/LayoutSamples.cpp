@@ -129,7 +129,7 @@ engine::Node& multiTeamList(engine::Node& parent) {
         proto::MultiTeamEntry& team = list.list.emplace_back(
             proto::MultiTeamEntry{.id = id, .name = fmt::format("青岚{}", id), .fc = id % 3 == 0 ? 90'000u : 0u});
         for (uint32_t i = 0; i <= id % 3; ++i)
-            team.mems.push_back({.icon = 101 + i, .sex = static_cast<uint8_t>(i % 2)});
+            team.mems.push_back({.icon = static_cast<uint16_t>(101 + i), .sex = static_cast<uint8_t>(i % 2)});
     }
     auto& view = addTemplate<game::MultiFubenTeamListView>(parent);
     view.setTeamList(list);
