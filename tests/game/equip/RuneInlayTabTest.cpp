@@ -6,6 +6,7 @@
 #include "game/common/CommonCtrl.h"
 #include "game/common/GameItem.h"
 #include "game/common/TabPage.h"
+#include "game/equip/EquipCtrl.h"
 #include "game/equip/ForgeFixture.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/fuwenOver/FuwenOverCtrl.h"
@@ -229,7 +230,7 @@ TEST_F(RuneInlayTab, EveryPageOfTheWindowHearsAReplyShownOrHiddenAndNoneOnceTheW
     EXPECT_EQ(ear.heard, 1) << "a closed page hears nothing";
 }
 
-TEST_F(RuneInlayTab, ARequestThatTheServerRefusedIsNotNamedByTheReplyToTheRunePromptsLaterOne) {
+TEST_F(RuneInlayTab, ARequestThatTheServerRefusedIsNotNamedByTheReplyToALaterOne) {
     wear({{.pos = 1, .runes = {{1, attack(30)}}, .runeIds = {{1, kPoJun}}}});
     holdInBag({itemEntry(12, kTanLang, 1, {attack(90)})});
     dismissRunePrompt();
@@ -239,10 +240,11 @@ TEST_F(RuneInlayTab, ARequestThatTheServerRefusedIsNotNamedByTheReplyToTheRunePr
     choose("替换");
     tap("listItem/0");
     EXPECT_EQ(sent<proto::P16118>().id, 12u);
-    // No reply: the server refused. A better rune comes, and the player inlays it from its prompt.
+    // No reply: the server refused. A better rune comes, whose prompt waits while the window shows, and another
+    // request puts it on.
     holdInBag({itemEntry(12, kTanLang, 1, {attack(90)}), itemEntry(14, kPoJun, 1, {attack(120)})});
-    ASSERT_TRUE(isShown("NoticeTipUI/fuwenBtn"));
-    tap("NoticeTipUI/fuwenBtn");
+    EXPECT_FALSE(isShown("NoticeTipUI/fuwenBtn"));
+    EquipCtrl::instance->sendPutFuWen(1, 1, 14);
     EXPECT_EQ(sent<proto::P16118>().id, 14u);
     wear({{.pos = 1, .runes = {{1, attack(120)}}, .runeIds = {{1, kPoJun}}}});
     receive(proto::U16119{.pos = 1});
