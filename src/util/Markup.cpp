@@ -57,7 +57,7 @@ Color readColor(std::string_view value) {
 
 /// Leaves `target` alone when `value` is no number.
 template <class Target, class Number>
-void readNumber(Target& target, std::string_view value, Number low, Number high) {
+void markupReadNumber(Target& target, std::string_view value, Number low, Number high) {
     if (const auto number = engine::parseNumber<double>(value)) {
         target = static_cast<Number>(std::clamp<double>(*number, low, high));
     }
@@ -66,8 +66,8 @@ void readNumber(Target& target, std::string_view value, Number low, Number high)
 void readOffset(engine::Vec2& offset, std::string_view value) {
     const auto numbers = engine::split(between('(', value, ')').value_or(""), ",");
     if (numbers.size() != 2) return;
-    readNumber(offset.x, numbers[0], -kMaxEffectSize, kMaxEffectSize);
-    readNumber(offset.y, numbers[1], -kMaxEffectSize, kMaxEffectSize);
+    markupReadNumber(offset.x, numbers[0], -kMaxEffectSize, kMaxEffectSize);
+    markupReadNumber(offset.y, numbers[1], -kMaxEffectSize, kMaxEffectSize);
 }
 
 /// Only a file's plainest path passes, because fonts and sheets are cached once for each way of writing it.
@@ -104,14 +104,14 @@ unsigned flagSetBy(std::string_view key, std::string_view value) {
 
 void setStyleAttribute(MarkupStyle& style, std::string_view key, std::string_view value) {
     if (key == "color") style.color = readColor(value);
-    if (key == "fontSize") readNumber(style.fontSize, value, 1.f, MarkupLimits::kFontSize);
-    if (key == "opacity") readNumber<uint8_t, uint8_t>(style.opacity, value, 0, 255);
+    if (key == "fontSize") markupReadNumber(style.fontSize, value, 1.f, MarkupLimits::kFontSize);
+    if (key == "opacity") markupReadNumber<uint8_t, uint8_t>(style.opacity, value, 0, 255);
     if (key == "url") style.url = value;
     if (key == "outlineColor") style.outlineColor = readColor(value);
-    if (key == "outlineSize") readNumber(style.outlineSize, value, -1.f, kMaxEffectSize);
+    if (key == "outlineSize") markupReadNumber(style.outlineSize, value, -1.f, kMaxEffectSize);
     if (key == "shadowColor") style.shadowColor = readColor(value);
     if (key == "shadowOffset") readOffset(style.shadowOffset, value);
-    if (key == "shadowBlurRadius") readNumber(style.shadowBlurRadius, value, 0.f, kMaxEffectSize);
+    if (key == "shadowBlurRadius") markupReadNumber(style.shadowBlurRadius, value, 0.f, kMaxEffectSize);
     if (key == "glowColor") style.glowColor = readColor(value);
     if (key == "fontName") {
         if (auto path = "res/fonts/" + std::string(value); isInsideRes(path)) style.fontName = std::move(path);
@@ -137,15 +137,15 @@ struct Attributes {
         setStyleAttribute(style, key, value);
         if (key == "csprite") csprite = unquoted(value);
         if (key == "name") name = unquoted(value);
-        if (key == "startFrame") readNumber(startFrame, value, 0, kMaxFrameNumber);
-        if (key == "endFrame") readNumber(endFrame, value, 0, kMaxFrameNumber);
-        if (key == "delay") readNumber(delay, value, 0, kMaxFrameDelay);
-        if (key == "width") readNumber(width, value, 0.f, kMaxBoxSide);
-        if (key == "height") readNumber(height, value, 0.f, kMaxBoxSide);
-        if (key == "setRotation") readNumber(rotation, value, -360.f, 360.f);
+        if (key == "startFrame") markupReadNumber(startFrame, value, 0, kMaxFrameNumber);
+        if (key == "endFrame") markupReadNumber(endFrame, value, 0, kMaxFrameNumber);
+        if (key == "delay") markupReadNumber(delay, value, 0, kMaxFrameDelay);
+        if (key == "width") markupReadNumber(width, value, 0.f, kMaxBoxSide);
+        if (key == "height") markupReadNumber(height, value, 0.f, kMaxBoxSide);
+        if (key == "setRotation") markupReadNumber(rotation, value, -360.f, 360.f);
         if (key == "baseid") baseid = engine::parseNumber<int64_t>(value);
         if (key == "num") num = engine::parseNumber<int64_t>(value);
-        if (key == "scale") readNumber(scale, value, 0.f, kMaxItemScale);
+        if (key == "scale") markupReadNumber(scale, value, 0.f, kMaxItemScale);
     }
 
     /// `tag` is what stands between the opener and its ">".

@@ -18,10 +18,18 @@
 namespace hotupdate {
 namespace {
 
-using namespace testing;
 using config::lang;
 using game::globals;
 using support::UpdateSite;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+using testing::Values;
+using testing::WithParamInterface;
 
 constexpr int kSettle = 30;  // enough frames for any exchange below, and too few for the game to start
 constexpr size_t kMegabyte = 1 << 20;

@@ -13,7 +13,11 @@
 namespace native {
 namespace {
 
-using namespace testing;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+using testing::StartsWith;
 
 TEST(Settings, LaterSourcesWinAndErrorsShowNoValue) {
     const support::TempDir dir;

@@ -19,7 +19,9 @@
 namespace {
 
 using namespace std::chrono_literals;
-using namespace testing;
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::Test;
 
 struct ProcessUpdate : Test {
     ~ProcessUpdate() override { game::globals = {}; }

@@ -11,7 +11,10 @@
 namespace sys {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::Test;
 
 struct Sound : Test {
     support::TempDir dir;

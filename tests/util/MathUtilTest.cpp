@@ -33,12 +33,12 @@ TEST(MathUtil, Distances) {
 }
 
 TEST(Rect, EdgesThatMeetCountAsInside) {
-    const auto rect = Rect::create(10, 10, 20, 20);
+    const auto rect = util::Rect::create(10, 10, 20, 20);
     EXPECT_TRUE(rect.includeRect(rect));
-    EXPECT_FALSE(rect.includeRect(Rect::create(11, 10, 20, 20)));
+    EXPECT_FALSE(rect.includeRect(util::Rect::create(11, 10, 20, 20)));
     EXPECT_TRUE(rect.inRectByPos(30, 10));
-    EXPECT_TRUE(rect.inRectByRect(Rect::create(30, 30, 5, 5)));
-    EXPECT_FALSE(rect.inRectByRect(Rect::create(31, 30, 5, 5)));
+    EXPECT_TRUE(rect.inRectByRect(util::Rect::create(30, 30, 5, 5)));
+    EXPECT_FALSE(rect.inRectByRect(util::Rect::create(31, 30, 5, 5)));
 }
 
 }  // namespace

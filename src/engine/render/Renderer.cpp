@@ -58,7 +58,7 @@ Rect boundsOf(const Rect& a, const Rect& b) {
     return {low, {high.x - low.x, high.y - low.y}};
 }
 
-float areaOf(const Rect& rect) {
+float rectArea(const Rect& rect) {
     return rect.size.width * rect.size.height;
 }
 
@@ -152,15 +152,15 @@ void Renderer::drawGreyQuads(const DrawList& list, const DrawList::Command& comm
         if (!_greyRuns.empty()) {
             GreyRun& run = _greyRuns.back();
             const Rect joined = boundsOf(run.texels, texels);
-            if (areaOf(joined) <= kRunSlack * (runTexels + areaOf(texels))) {
+            if (rectArea(joined) <= kRunSlack * (runTexels + rectArea(texels))) {
                 run.texels = joined;
                 ++run.count;
-                runTexels += areaOf(texels);
+                runTexels += rectArea(texels);
                 continue;
             }
         }
         _greyRuns.push_back({.first = index, .count = 1, .texels = texels});
-        runTexels = areaOf(texels);
+        runTexels = rectArea(texels);
     }
 
     // Every patch is made before anything is drawn, as making one moves the device's target and clip.

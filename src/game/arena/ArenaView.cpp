@@ -38,12 +38,12 @@ const GuideTargetRegistration kChallenge(ARENA_CHALLENGE_BTN, [](const Value&) {
 });
 
 /// The arena page's jump, which the tutorial waits for.
-const OpenedView kArenaJump{.kind = 1, .id = 21};
+const OpenedView kArenaViewArenaJump{.kind = 1, .id = 21};
 constexpr int kHonourShop = 5;
 constexpr float kSelfScale = 0.8f;
 constexpr float kRivalScale = 0.65f;
 
-ArenaCtrl& ctrl() {
+ArenaCtrl& arenaCtrl() {
     return *ArenaCtrl::instance;
 }
 
@@ -71,10 +71,10 @@ void ArenaView::init() {
     on("onAddChallengeNum", &ArenaView::onAddChallengeNum);
     on("onClickChange", &ArenaView::onClickChange);
     on("onClickFightRecord", [] {
-        ctrl().sendArenaRecordReq();
-        ctrl().openRecordView();
+        arenaCtrl().sendArenaRecordReq();
+        arenaCtrl().openRecordView();
     });
-    on("onClickRank", [] { ctrl().openAwardView(); });
+    on("onClickRank", [] { arenaCtrl().openAwardView(); });
     on("onClickHonorShop", [] { ShopCtrl::instance->openView(kHonourShop); });
     on("onDescClick",
        [] { TipCtrl::instance->openDesc(config::lang[CommonTexts::kRuleTitle], config::lang[ArenaTexts::kRules]); });
@@ -85,14 +85,14 @@ void ArenaView::init() {
 void ArenaView::openViewCallBack() {
     _isGuide = !getParam().isAbsent();
     _hasArenaInfo = false;
-    ctrl().sendArenaInfoReq();
+    arenaCtrl().sendArenaInfoReq();
     engine::Button& change = button("btnChange");
     change.setTitleText(config::lang[ArenaTexts::kRefresh]);
     change.setEnabled(true);
     _isShowWing = !get<engine::CheckBox>("checkBoxHideWing").isSelected();
     _curShowRivalType = ArenaRivalType::default_;
-    ctrl().sendRivalInfoReq(ArenaRivalType::default_);
-    ctrl().sendRivalInfoReq(ArenaRivalType::topThree);
+    arenaCtrl().sendRivalInfoReq(ArenaRivalType::default_);
+    arenaCtrl().sendRivalInfoReq(ArenaRivalType::topThree);
     flushListButtons();
 
     _richChallengeNum = util::Tools::ConvertTextToRichText(text("textChallengeNum"), "", true).richText;
@@ -102,12 +102,12 @@ void ArenaView::openViewCallBack() {
     }
 
     // A refresh less than five seconds ago goes on counting where it stands.
-    const double elapsed = clientNow() - ctrl()._changeTime;
-    if (ctrl()._changeTime > 0 && elapsed < kRefreshSeconds - 1) {
+    const double elapsed = clientNow() - arenaCtrl()._changeTime;
+    if (arenaCtrl()._changeTime > 0 && elapsed < kRefreshSeconds - 1) {
         startRefreshCountdown(static_cast<int64_t>(std::ceil(kRefreshSeconds - elapsed)));
     }
-    get<engine::CheckBox>("checkBoxHideAnim").setSelected(ctrl()._isJumpAnim);
-    sys::fire(MainEvent::OPEN_VIEW, kArenaJump);
+    get<engine::CheckBox>("checkBoxHideAnim").setSelected(arenaCtrl()._isJumpAnim);
+    sys::fire(MainEvent::OPEN_VIEW, kArenaViewArenaJump);
 }
 
 void ArenaView::closeViewCallBack() {
@@ -129,7 +129,7 @@ void ArenaView::onFlush() {
 }
 
 void ArenaView::flushSelf() {
-    const proto::U20101& info = ctrl().getModel().getArenaInfo();
+    const proto::U20101& info = arenaCtrl().getModel().getArenaInfo();
     _hasArenaInfo = true;
     if (_richChallengeNum) {
         _richChallengeNum->reset(config::lang.format(ArenaTexts::kChallengesLeft, info.left_count, 10));
@@ -145,7 +145,7 @@ void ArenaView::flushSelf() {
 
 const std::vector<proto::ArenaRival>& ArenaView::shownList() const {
     static const std::vector<proto::ArenaRival> kNone;
-    const auto* list = ctrl().getModel().getRivalInfo(_curShowRivalType);
+    const auto* list = arenaCtrl().getModel().getRivalInfo(_curShowRivalType);
     return list ? *list : kNone;
 }
 
@@ -186,13 +186,13 @@ void ArenaView::showWings() {
 }
 
 bool ArenaView::mayChallenge() const {
-    const proto::U20101& info = ctrl().getModel().getArenaInfo();
+    const proto::U20101& info = arenaCtrl().getModel().getArenaInfo();
     if (info.left_count == 0) return false;
     return _curShowRivalType == ArenaRivalType::default_ || info.rank <= kTopThreeReach;
 }
 
 void ArenaView::flushDots() {
-    util::Tools::addRedPoint(node("btnRank"), ctrl().hasAward());
+    util::Tools::addRedPoint(node("btnRank"), arenaCtrl().hasAward());
     const bool may = mayChallenge();
     for (int slot = 1; slot <= kSlots; ++slot) {
         const proto::ArenaRival* rival = rivalIn(slot);
@@ -208,7 +208,7 @@ void ArenaView::flushListButtons() {
 }
 
 void ArenaView::startChallenge(int slot) {
-    const ArenaModel& model = ctrl().getModel();
+    const ArenaModel& model = arenaCtrl().getModel();
     const proto::U20101& info = model.getArenaInfo();
     if (model.getRemainChallengeCount() <= 0) {
         return showNotice(ArenaTexts::kNoChallenges, NoticeChannel::SPECIAL_NOTICE);
@@ -219,11 +219,11 @@ void ArenaView::startChallenge(int slot) {
     const proto::ArenaRival* rival = rivalIn(slot);
     if (!rival || !_hasArenaInfo || !MainRoleVo::instance) return;
 
-    ctrl()._isGuide = _isGuide;
+    arenaCtrl()._isGuide = _isGuide;
     // A rival whom the player outranks with more power is beaten at once, beneath this window.
-    if (info.rank < rival->rank && ownPower() > rival->fc) return ctrl().sendStartArenaReq(rival->rank, true);
+    if (info.rank < rival->rank && ownPower() > rival->fc) return arenaCtrl().sendStartArenaReq(rival->rank, true);
     OperateCtl::instance->clearOperate();
-    ctrl().sendStartArenaReq(rival->rank);
+    arenaCtrl().sendStartArenaReq(rival->rank);
     CommonCtrl::instance->cleanView();
 }
 
@@ -244,15 +244,15 @@ void ArenaView::showList(int type) {
 }
 
 void ArenaView::onAddChallengeNum() {
-    const int64_t price = ctrl().getModel().getBuyTotalPrice(1);
+    const int64_t price = arenaCtrl().getModel().getBuyTotalPrice(1);
     if (price == -1) return util::Tools::sendNoticeByKey("notice_arena_max_buy");
     // The price is not held against the player's gold: the server refuses what it cannot take.
-    askToConfirm(config::lang.format(ArenaTexts::kBuyPrice, price), [] { ctrl().sendBuyChallengeNumReq(); });
+    askToConfirm(config::lang.format(ArenaTexts::kBuyPrice, price), [] { arenaCtrl().sendBuyChallengeNumReq(); });
 }
 
 void ArenaView::onClickChange() {
-    ctrl()._changeTime = clientNow();
-    ctrl().sendRefreshRivalReq();
+    arenaCtrl()._changeTime = clientNow();
+    arenaCtrl().sendRefreshRivalReq();
     if (!_refresh.isRunning()) startRefreshCountdown(kRefreshSeconds);
 }
 
@@ -278,8 +278,8 @@ void ArenaView::onClickHideWing(engine::Widget& box) {
 }
 
 void ArenaView::onClickHideAnim(engine::Widget& box) {
-    ctrl()._isJumpAnim = !ctrl()._isJumpAnim;
-    engine::checkedCast<engine::CheckBox>(box).setSelected(ctrl()._isJumpAnim);
+    arenaCtrl()._isJumpAnim = !arenaCtrl()._isJumpAnim;
+    engine::checkedCast<engine::CheckBox>(box).setSelected(arenaCtrl()._isJumpAnim);
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view kFaceSheet = "res/newui/faceIcon.csprite";
-constexpr std::string_view kChatSheet = "res/newui/chat.csprite";
+constexpr std::string_view kChatFaceIconViewChatSheet = "res/newui/chat.csprite";
 constexpr int kColumns = 5;
 constexpr int kRows = 3;
 constexpr int kFacesPerPage = kColumns * kRows;
@@ -96,8 +96,8 @@ void ChatFaceIconView::createFaceIcon() {
         pageNodes.push_back(&added);
 
         auto dot = engine::make<engine::CheckBox>();
-        dot->loadCSpriteBackGround(kChatSheet, "chat_3.png");
-        dot->loadCSpriteFrontCross(kChatSheet, "chat_5.png");
+        dot->loadCSpriteBackGround(kChatFaceIconViewChatSheet, "chat_3.png");
+        dot->loadCSpriteFrontCross(kChatFaceIconViewChatSheet, "chat_5.png");
         dot->setAnchorPoint({0.5f, 0.5f});
         dot->setName(fmt::format("pageDot_{}", page));
         dot->setTouchEnabled(false);

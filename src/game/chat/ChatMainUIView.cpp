@@ -13,7 +13,7 @@ namespace {
 using enum NoticeChannel;
 
 constexpr double kSlideSeconds = 0.2;
-constexpr std::string_view kChatSheet = "res/newui/chat.csprite";
+constexpr std::string_view kChatMainUIViewChatSheet = "res/newui/chat.csprite";
 
 }  // namespace
 
@@ -108,7 +108,7 @@ void ChatMainUIView::changeMacChannel(engine::Widget& sender) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kIcons{
         {{"macDuiwu", "chat_1.png"}, {"macBangpai", "chat_12.png"}, {"macShijie", "chat_11.png"}}};
     for (const auto& [name, frame] : kIcons) {
-        if (sender.getName() == name) image("macChannelIcon").loadCSprite(kChatSheet, frame);
+        if (sender.getName() == name) image("macChannelIcon").loadCSprite(kChatMainUIViewChatSheet, frame);
     }
 }
 

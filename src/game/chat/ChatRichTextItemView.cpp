@@ -20,7 +20,7 @@ namespace {
 using enum NoticeChannel;
 namespace ColorData = util::ColorData;
 
-constexpr std::string_view kChatSheet = "res/newui/chat.csprite";
+constexpr std::string_view kChatRichTextItemViewChatSheet = "res/newui/chat.csprite";
 /// The room left for the badge of a channel that has none.
 constexpr float kNoIconWidth = 80;
 constexpr float kIconGap = 10;
@@ -72,7 +72,7 @@ ChatRichTextItemView::ChatRichTextItemView(const ChatMsgRecord& record, bool cha
     const ChannelLook look = lookOf(record.channel);
     float iconWidth = 0;
     if (channelFlag && !look.icon.empty()) {
-        _channelIcon = &add<engine::Sprite>(kChatSheet, look.icon);
+        _channelIcon = &add<engine::Sprite>(kChatRichTextItemViewChatSheet, look.icon);
         _channelIcon->setAnchorPoint({0, 1});
         iconWidth = _channelIcon->getContentSize().width;
     } else if (channelFlag) {

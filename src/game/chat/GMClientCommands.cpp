@@ -42,13 +42,13 @@ constexpr double kMillisecondsPerSecond = 1000;
 /// The own figure's copies are numbered on through the whole run of the program, restarts included.
 int copyNum = 0;
 
-bool isDigit(char byte) {
+bool gMClientCommandsIsDigit(char byte) {
     return byte >= '0' && byte <= '9';
 }
 
 std::optional<int> numberAt(std::string_view line, size_t& at) {
     const size_t start = at;
-    while (at < line.size() && isDigit(line[at])) ++at;
+    while (at < line.size() && gMClientCommandsIsDigit(line[at])) ++at;
     return engine::parseNumber<int>(line.substr(start, at - start));
 }
 
@@ -223,14 +223,14 @@ std::optional<int> firstNumber(std::string_view line) {
 
 std::optional<std::array<int, 3>> threeNumbers(std::string_view line) {
     for (size_t start = 0; start < line.size(); ++start) {
-        if (!isDigit(line[start]) || (start > 0 && isDigit(line[start - 1]))) continue;
+        if (!gMClientCommandsIsDigit(line[start]) || (start > 0 && gMClientCommandsIsDigit(line[start - 1]))) continue;
         std::array<int, 3> numbers{};
         size_t at = start;
         bool found = true;
         for (size_t i = 0; i < numbers.size() && found; ++i) {
             if (i > 0) {
                 // Exactly one blank between the runs.
-                found = at + 1 < line.size() && line[at] == ' ' && isDigit(line[at + 1]);
+                found = at + 1 < line.size() && line[at] == ' ' && gMClientCommandsIsDigit(line[at + 1]);
                 ++at;
             }
             const auto number = found ? numberAt(line, at) : std::nullopt;

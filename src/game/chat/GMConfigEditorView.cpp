@@ -29,7 +29,7 @@ config::Table* findTable(std::string_view name) {
     return nullptr;
 }
 
-void notice(std::string_view text) {
+void gMConfigEditorViewNotice(std::string_view text) {
     showNotice(std::string(text), NoticeChannel::SPECIAL_NOTICE);
 }
 
@@ -191,14 +191,15 @@ void GMConfigEditorView::chooseField(std::string name) {
 }
 
 void GMConfigEditorView::showInputValue() {
-    if (!_curConfigTable) return notice("请选择一个表");
-    if (!_curConfigKey) return notice("请选择一个Key");
+    if (!_curConfigTable) return gMConfigEditorViewNotice("请选择一个表");
+    if (!_curConfigKey) return gMConfigEditorViewNotice("请选择一个Key");
     const std::string typed = get<engine::TextField>("fastInput").getString();
-    if (typed.empty()) return notice("请输入你要修改的id");
+    if (typed.empty()) return gMConfigEditorViewNotice("请输入你要修改的id");
     _curValueName = typed;
     const auto value = walk(_curConfig->contents(), {&_curConfigTable, &_curConfigKey, &_curValueName});
     // A truth value that is false counts as no value, as it always has for this search.
-    if (!value || (value->kind() == data::Kind::Bool && !value->as<bool>())) return notice("你要查找的数据不存在");
+    if (!value || (value->kind() == data::Kind::Bool && !value->as<bool>()))
+        return gMConfigEditorViewNotice("你要查找的数据不存在");
     showValue(*value);
 }
 
@@ -214,7 +215,7 @@ void GMConfigEditorView::saveConfig() {
     const auto target = walk(_curConfig->edit(), {&_curConfigTable, &_curConfigKey, &_curValueName});
     if (!target || !Literal::assign(*target, *value)) return;
     if (_curTableName == kWeatherTable && WeatherCtrl::instance) WeatherCtrl::instance->mapChange();
-    notice(fmt::format("修改配置表{}成功", _curTableName));
+    gMConfigEditorViewNotice(fmt::format("修改配置表{}成功", _curTableName));
 }
 
 void GMConfigEditorView::closeFrame() {

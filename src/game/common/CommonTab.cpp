@@ -3,7 +3,7 @@
 namespace game {
 namespace {
 
-const TemplateRegistration<CommonTab> kTemplate("game/common/CommonTab");
+const TemplateRegistration<CommonTab> kCommonTabTemplate("game/common/CommonTab");
 
 }  // namespace
 

@@ -20,7 +20,7 @@ namespace {
 
 using engine::Vec2;
 
-const TemplateRegistration<GameItem> kTemplate("game/common/GameItem");
+const TemplateRegistration<GameItem> kGameItemTemplate("game/common/GameItem");
 
 engine::Owned<engine::Node> makeCellForRichText(int64_t baseId, std::optional<int64_t> num) {
     auto cell = create<GameItem>();

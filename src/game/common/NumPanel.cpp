@@ -9,7 +9,7 @@ namespace {
 
 using engine::TouchPhase;
 
-const TemplateRegistration<NumPanel> kTemplate("game/common/NumPanel");
+const TemplateRegistration<NumPanel> kNumPanelTemplate("game/common/NumPanel");
 
 }  // namespace
 

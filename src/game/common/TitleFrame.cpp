@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-const TemplateRegistration<TitleFrame> kTemplate("game/common/TitleFrame");
+const TemplateRegistration<TitleFrame> kTitleFrameTemplate("game/common/TitleFrame");
 
 }  // namespace
 

@@ -34,7 +34,7 @@ constexpr engine::Color kRuneGreen{151, 255, 105, 255};
 constexpr int kReplace = 1;
 constexpr std::string_view kCloseSelect = "close_select";
 
-const BagModel& bag() {
+const BagModel& ownBag() {
     return BagCtrl::instance->model();
 }
 
@@ -264,9 +264,9 @@ void EquipFuWenView::showSlot(const EquipRecord& piece, int slot, config::Attrs&
         desc.setString(line);
         desc.setTextColor(kRuneGreen);
         descBg.setVisible(!line.empty());
-        return cell.setRedPoint(bag().IsHaveBetterFuWen(type, attrs));
+        return cell.setRedPoint(ownBag().IsHaveBetterFuWen(type, attrs));
     }
-    cell.setCanOperate(bag().IsHaveItem(type));
+    cell.setCanOperate(ownBag().IsHaveItem(type));
     cell.setRedPoint(false);
     desc.setString("");
     descBg.setVisible(false);

@@ -22,14 +22,14 @@ namespace game {
 namespace {
 
 const ForgeTabRegistration<EquipJingLianView> kTab("EquipJingLian");
-constexpr int kOwnJumpKind = 1;
-constexpr int kOwnJumpId = 7;
+constexpr int kEquipJingLianViewOwnJumpKind = 1;
+constexpr int kEquipJingLianViewOwnJumpId = 7;
 constexpr engine::Color kCappedRed{255, 54, 0, 255};
 constexpr engine::Color kWhite{255, 255, 255, 255};
 /// How far the tier numeral and its "转" stand left of the third number sprite's place.
 constexpr float kNumeralLeft = 37;
 constexpr float kZhuanLeft = 12;
-constexpr float kEntryGap = 6;
+constexpr float kEquipJingLianViewEntryGap = 6;
 
 int firstItemOf(const config::Losses& losses) {
     return losses.empty() ? 0 : losses.front().base_id;
@@ -50,9 +50,9 @@ void EquipJingLianView::openViewCallBack() {
     listen(BagEvent::ADD_ITEM, [this] { flushConsume(); });
     listen(BagEvent::REMOVE_ITEM, [this] { flushConsume(); });
     _firstRefresh = true;
-    initEquipList(get<engine::ListView>("listEquip"), EquipModel::getEquipPosList(), kEntryGap);
+    initEquipList(get<engine::ListView>("listEquip"), EquipModel::getEquipPosList(), kEquipJingLianViewEntryGap);
     selectRow(1);
-    sys::fire(MainEvent::OPEN_VIEW, OpenedView{kOwnJumpKind, kOwnJumpId});
+    sys::fire(MainEvent::OPEN_VIEW, OpenedView{kEquipJingLianViewOwnJumpKind, kEquipJingLianViewOwnJumpId});
 }
 
 void EquipJingLianView::closeViewCallBack() {

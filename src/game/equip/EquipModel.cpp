@@ -16,7 +16,7 @@ namespace {
 constexpr int kLowestColor = 3;
 constexpr int kNeverOpens = 999;
 
-const BagModel& bag() {
+const BagModel& equipModelBag() {
     return BagCtrl::instance->model();
 }
 
@@ -25,7 +25,7 @@ template <class F>
 int lowestOverSlots(F measure, int ifEmpty) {
     int lowest = std::numeric_limits<int>::max();
     for (int slot = 1; slot <= config::EQUIP_MAX_COUNT; ++slot) {
-        if (!bag().getEquipByPos(slot)) return ifEmpty;
+        if (!equipModelBag().getEquipByPos(slot)) return ifEmpty;
         lowest = std::min(lowest, measure(slot));
     }
     return lowest;
@@ -34,7 +34,8 @@ int lowestOverSlots(F measure, int ifEmpty) {
 template <class F>
 int countOverSlots(F reaches) {
     int count = 0;
-    for (int slot = 1; slot <= config::EQUIP_MAX_COUNT; ++slot) count += bag().getEquipByPos(slot) && reaches(slot);
+    for (int slot = 1; slot <= config::EQUIP_MAX_COUNT; ++slot)
+        count += equipModelBag().getEquipByPos(slot) && reaches(slot);
     return count;
 }
 
@@ -92,43 +93,43 @@ int suitKeyLevel(std::string_view key) {
 
 std::vector<int> EquipModel::getEquipPosList() {
     std::vector<int> positions;
-    for (const auto& [pos, piece] : bag().getEquipList()) positions.push_back(pos);
+    for (const auto& [pos, piece] : equipModelBag().getEquipList()) positions.push_back(pos);
     return positions;
 }
 
 std::vector<EquipRecord> EquipModel::getStrengthInfoList() {
     std::vector<EquipRecord> pieces;
-    for (const auto& [pos, piece] : bag().getEquipList()) pieces.push_back(piece);
+    for (const auto& [pos, piece] : equipModelBag().getEquipList()) pieces.push_back(piece);
     return pieces;
 }
 
 const EquipRecord* EquipModel::getEquipInfoByPos(int pos) {
-    return bag().getEquipByPos(pos);
+    return equipModelBag().getEquipByPos(pos);
 }
 
 int EquipModel::getStrengthEquipMinLevel() {
-    return lowestOverSlots([](int slot) { return bag().getEquipLevByPos(slot); }, 0);
+    return lowestOverSlots([](int slot) { return equipModelBag().getEquipLevByPos(slot); }, 0);
 }
 
 int EquipModel::getMinZhuan() {
-    return lowestOverSlots([](int slot) { return bag().getEquipZhuanByPos(slot); }, 0);
+    return lowestOverSlots([](int slot) { return equipModelBag().getEquipZhuanByPos(slot); }, 0);
 }
 
 int EquipModel::getZhuanTotalNum(int tier) {
-    return countOverSlots([tier](int slot) { return bag().getEquipZhuanByPos(slot) >= tier; });
+    return countOverSlots([tier](int slot) { return equipModelBag().getEquipZhuanByPos(slot) >= tier; });
 }
 
 int EquipModel::getMinQualityLev() {
-    return lowestOverSlots([](int slot) { return bag().getEquipColorByPos(slot); }, kLowestColor);
+    return lowestOverSlots([](int slot) { return equipModelBag().getEquipColorByPos(slot); }, kLowestColor);
 }
 
 int EquipModel::getGradeTotalNum(int color) {
-    return countOverSlots([color](int slot) { return bag().getEquipColorByPos(slot) >= color; });
+    return countOverSlots([color](int slot) { return equipModelBag().getEquipColorByPos(slot) >= color; });
 }
 
 int EquipModel::getAllStoneTotalLev() {
     int total = 0;
-    for (const auto& [slot, piece] : bag().getEquipList()) {
+    for (const auto& [slot, piece] : equipModelBag().getEquipList()) {
         for (const int gem : piece.stone_pos) {
             const config::ItemRow* row = gem == 0 ? nullptr : config::ItemData.DATA1.find(gem);
             if (row) total += row->stage.value_or(0);
@@ -195,14 +196,14 @@ std::optional<int> EquipModel::getEquipInfoByFuWenType(int runeType) {
 }
 
 std::vector<ItemRecord> EquipModel::getEquipItemByType(int type) {
-    std::vector<ItemRecord> items = bag().getItemsByType(type);
+    std::vector<ItemRecord> items = equipModelBag().getItemsByType(type);
     if (isGemType(type)) std::ranges::stable_sort(items, std::greater{}, &ItemRecord::base_id);
     if (isRuneType(type)) sortByPower(items);
     return items;
 }
 
 std::vector<ItemRecord> EquipModel::getFuWenInlayList(int runeType, int /*step*/) {
-    std::vector<ItemRecord> runes = bag().getItemsByType(runeType);
+    std::vector<ItemRecord> runes = equipModelBag().getItemsByType(runeType);
     sortByPower(runes);
     return runes;
 }

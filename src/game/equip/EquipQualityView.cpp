@@ -21,14 +21,14 @@
 namespace game {
 namespace {
 
-const ForgeTabRegistration<EquipQualityView> kTab("EquipQuality");
-constexpr int kOwnJumpKind = 1;
-constexpr int kOwnJumpId = 2;
+const ForgeTabRegistration<EquipQualityView> kEquipQualityViewTab("EquipQuality");
+constexpr int kEquipQualityViewOwnJumpKind = 1;
+constexpr int kEquipQualityViewOwnJumpId = 2;
 /// The badges are drawn up to this tier.
 constexpr int kHighestBadge = 99;
 constexpr float kLeftPlace = 443;
 constexpr float kCentrePlace = 674;
-constexpr float kEntryGap = 6;
+constexpr float kEquipQualityViewEntryGap = 6;
 
 /// The attribute that a piece's row gives, with its power; a row without attributes gives nothing.
 struct BaseAttr {
@@ -73,9 +73,9 @@ void EquipQualityView::openViewCallBack() {
     setVisible("btnExchange", false);
     listen(EquipEvent::EQUIP_CHANGE, [this] { flush(); });
     _firstRefresh = true;
-    initEquipList(get<engine::ListView>("listEquip"), EquipModel::getEquipPosList(), kEntryGap);
+    initEquipList(get<engine::ListView>("listEquip"), EquipModel::getEquipPosList(), kEquipQualityViewEntryGap);
     selectRow(_param.isNumber() ? _param.asInt() : 1);
-    sys::fire(MainEvent::OPEN_VIEW, OpenedView{kOwnJumpKind, kOwnJumpId});
+    sys::fire(MainEvent::OPEN_VIEW, OpenedView{kEquipQualityViewOwnJumpKind, kEquipQualityViewOwnJumpId});
 }
 
 void EquipQualityView::closeViewCallBack() {

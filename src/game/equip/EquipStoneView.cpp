@@ -19,9 +19,9 @@
 namespace game {
 namespace {
 
-const ForgeTabRegistration<EquipStoneView> kTab("EquipStone");
-constexpr int kOwnJumpKind = 1;
-constexpr int kOwnJumpId = 6;
+const ForgeTabRegistration<EquipStoneView> kEquipStoneViewTab("EquipStone");
+constexpr int kEquipStoneViewOwnJumpKind = 1;
+constexpr int kEquipStoneViewOwnJumpId = 6;
 constexpr float kGemIconScale = 0.5f;
 constexpr float kGemGap = 3;
 constexpr engine::Color kLockedRed{255, 55, 55, 255};
@@ -36,7 +36,7 @@ int gemTypeOf(int socket) {
     return EquipModel::kFirstGemType + socket;
 }
 
-const BagModel& bag() {
+const BagModel& equipStoneViewBag() {
     return BagCtrl::instance->model();
 }
 
@@ -104,7 +104,7 @@ void EquipStoneView::openViewCallBack() {
     _firstRefresh = true;
     initEquipList(get<engine::ListView>("listEquip"), EquipModel::getEquipPosList(), kEntryGap);
     selectRow(1);
-    sys::fire(MainEvent::OPEN_VIEW, OpenedView{kOwnJumpKind, kOwnJumpId});
+    sys::fire(MainEvent::OPEN_VIEW, OpenedView{kEquipStoneViewOwnJumpKind, kEquipStoneViewOwnJumpId});
 }
 
 void EquipStoneView::closeViewCallBack() {
@@ -182,7 +182,7 @@ void EquipStoneView::showSocket(const EquipRecord& piece, int socket, config::At
         cell.setData(ItemInfo(gem));
         cell.setCanOperate(true);
         cell.setUpFlag(EquipCtrl::instance->checkIsCanUpgrade(row));
-        cell.setRedPoint(bag().IsHaveBetterItem(type, row));
+        cell.setRedPoint(equipStoneViewBag().IsHaveBetterItem(type, row));
         const auto first = row->attr.begin();
         desc.setString(first == row->attr.end()
                            ? ""
@@ -191,7 +191,7 @@ void EquipStoneView::showSocket(const EquipRecord& piece, int socket, config::At
         for (const auto& [key, value] : row->attr) gems[key] += value;
         return descBg.setVisible(true);
     }
-    cell.setCanOperate(bag().IsHaveItem(type));
+    cell.setCanOperate(equipStoneViewBag().IsHaveItem(type));
     cell.setUpFlag(false);
     cell.setRedPoint(false);
     desc.setString("");
@@ -208,7 +208,7 @@ void EquipStoneView::onClickStone(int socket) {
 
     util::Menu::Commands commands;
     if (EquipCtrl::instance->checkIsCanUpgrade(row)) commands[UPGRADE] = config::lang[EquipTexts::kGemUpgrade];
-    if (bag().IsHaveItem(gemTypeOf(socket))) commands[REPLACE] = config::lang[EquipTexts::kGemReplace];
+    if (equipStoneViewBag().IsHaveItem(gemTypeOf(socket))) commands[REPLACE] = config::lang[EquipTexts::kGemReplace];
     commands[REMOVE] = config::lang[EquipTexts::kGemRemove];
     if (!_menu) {
         _menu = root().add<util::Menu>();

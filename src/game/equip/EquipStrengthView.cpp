@@ -32,7 +32,7 @@ namespace {
 using config::lang;
 using Strength = config::EqmSmelterTables::Strength;
 
-const ForgeTabRegistration<EquipStrengthView> kTab("EquipStrength");
+const ForgeTabRegistration<EquipStrengthView> kEquipStrengthViewTab("EquipStrength");
 
 constexpr int kOpenedKind = 1;  ///< The forge's windows announce themselves as {1, tab}.
 constexpr int kOpenedTab = 1;
@@ -40,7 +40,7 @@ constexpr int kOpenedTab = 1;
 constexpr float kActionCentreX = 364;
 constexpr double kWatchdogMs = 500;
 constexpr int kRose = 1;
-constexpr int kEntryGap = 6;
+constexpr int kEquipStrengthViewEntryGap = 6;
 
 const Strength* levelRow(int level) {
     return level >= 1 ? config::EqmSmelterData.DATA1.find(level) : nullptr;
@@ -54,7 +54,7 @@ std::optional<std::pair<std::string, int64_t>> bonusOf(const Strength* level, co
     return *bonus->begin();
 }
 
-const config::ItemAmount* firstCost(const Strength& level) {
+const config::ItemAmount* equipStrengthViewFirstCost(const Strength& level) {
     return level.loss.empty() ? nullptr : &level.loss.front();
 }
 
@@ -101,7 +101,7 @@ void EquipStrengthView::openViewCallBack() {
 
     _curName = util::Tools::ConvertTextToRichText(text("textCurName"), "", /*keepAnchor=*/true).richText;
     _nextName = util::Tools::ConvertTextToRichText(text("textNextName"), "", /*keepAnchor=*/true).richText;
-    initEquipList(get<engine::ListView>("listEquip"), EquipModel::getEquipPosList(), kEntryGap);
+    initEquipList(get<engine::ListView>("listEquip"), EquipModel::getEquipPosList(), kEquipStrengthViewEntryGap);
     selectRow(1);
     sys::fire(MainEvent::OPEN_VIEW, OpenedView{.kind = kOpenedKind, .id = kOpenedTab});
 }
@@ -179,7 +179,7 @@ void EquipStrengthView::refreshCost() {
     const EquipRecord* piece = _selected ? EquipModel::getStrengthInfo(*_selected) : nullptr;
     if (!piece) return;
     const Strength* next = levelRow(piece->strength_lev + 1);
-    const config::ItemAmount* cost = next ? firstCost(*next) : nullptr;
+    const config::ItemAmount* cost = next ? equipStrengthViewFirstCost(*next) : nullptr;
     for (const char* part : {"Text_32", "itemConsume", "textConsume", "textConsumeNum"}) setVisible(part, cost);
     setVisible("checkboxAutoBuy", false);
     setVisible("textAutoBuy", false);
@@ -210,7 +210,7 @@ void EquipStrengthView::strengthReq() {
         showNotice(lang.format(EquipTexts::kTierTooLow, next->require));
         return stopAutoStrength();
     }
-    if (const config::ItemAmount* cost = firstCost(*next); cost && copper() < cost->num) {
+    if (const config::ItemAmount* cost = equipStrengthViewFirstCost(*next); cost && copper() < cost->num) {
         const QuickPurchaseRequest request{.itemId = cost->base_id, .num = cost->num, .hasNum = copper()};
         if (get<engine::CheckBox>("checkboxAutoBuy").isSelected()) {
             _waitingPurchase = true;
@@ -268,7 +268,7 @@ void EquipStrengthView::buyResultCallback() {
     if (!std::exchange(_waitingPurchase, false) || !_selected) return;
     const EquipRecord* piece = EquipModel::getStrengthInfo(*_selected);
     const Strength* next = piece ? levelRow(piece->strength_lev + 1) : nullptr;
-    const config::ItemAmount* cost = next ? firstCost(*next) : nullptr;
+    const config::ItemAmount* cost = next ? equipStrengthViewFirstCost(*next) : nullptr;
     if (next && (!cost || copper() >= cost->num)) strengthReq();
 }
 
@@ -299,7 +299,7 @@ void EquipStrengthView::reselect(const ForgeDots& dots) {
         const EquipRecord* piece = entry ? entry->piece() : nullptr;
         const Strength* next = piece ? levelRow(piece->strength_lev + 1) : nullptr;
         if (!next || !hasDot(dots, entry->pos())) continue;
-        const int64_t count = firstCost(*next) ? firstCost(*next)->num : 0;
+        const int64_t count = equipStrengthViewFirstCost(*next) ? equipStrengthViewFirstCost(*next)->num : 0;
         if (!chosen || count < cheapest) chosen = row, cheapest = count;
     }
     selectRow(chosen.value_or(1));

@@ -22,9 +22,9 @@
 namespace game {
 namespace {
 
-const ForgeTabRegistration<EquipSyntheticView> kTab("EquipSynthetic");
-constexpr int kOwnJumpKind = 1;
-constexpr int kOwnJumpId = 4;
+const ForgeTabRegistration<EquipSyntheticView> kEquipSyntheticViewTab("EquipSynthetic");
+constexpr int kEquipSyntheticViewOwnJumpKind = 1;
+constexpr int kEquipSyntheticViewOwnJumpId = 4;
 constexpr std::string_view kEnoughColor = "#ffffff";
 constexpr std::string_view kShortColor = "#FF0000";
 /// The making count travels in 16 bits.
@@ -135,7 +135,7 @@ void EquipSyntheticView::openViewCallBack() {
     _strNumberHave = util::Tools::ConvertTextToRichText(text("oldAttrNum"), "", true).richText;
     if (_strNumberSynthetic) _strNumberSynthetic->setName("strNumberSynthetic");
     if (_strNumberHave) _strNumberHave->setName("strNumberHave");
-    sys::fire(MainEvent::OPEN_VIEW, OpenedView{kOwnJumpKind, kOwnJumpId});
+    sys::fire(MainEvent::OPEN_VIEW, OpenedView{kEquipSyntheticViewOwnJumpKind, kEquipSyntheticViewOwnJumpId});
 }
 
 void EquipSyntheticView::closeViewCallBack() {

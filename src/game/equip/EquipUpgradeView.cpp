@@ -21,14 +21,14 @@
 namespace game {
 namespace {
 
-const ForgeTabRegistration<EquipUpgradeView> kTab("EquipUpgrade");
-constexpr int kOwnJumpKind = 1;
-constexpr int kOwnJumpId = 3;
+const ForgeTabRegistration<EquipUpgradeView> kEquipUpgradeViewTab("EquipUpgrade");
+constexpr int kEquipUpgradeViewOwnJumpKind = 1;
+constexpr int kEquipUpgradeViewOwnJumpId = 3;
 /// Up to this colour level a piece goes by its item's name alone.
 constexpr int kPlainColorLev = 3;
 constexpr float kLeftPlace = 443;
 constexpr float kCentrePlace = 679;
-constexpr float kEntryGap = 6;
+constexpr float kEquipUpgradeViewEntryGap = 6;
 
 std::string colorFrame(int colorLev) {
     return fmt::format("quality_{}.png", colorLev);
@@ -93,9 +93,9 @@ std::string EquipUpgradeView::nameAt(int pos, const EquipRecord& piece, int colo
 void EquipUpgradeView::openViewCallBack() {
     listen(EquipEvent::EQUIP_CHANGE, [this] { flush(); });
     _firstRefresh = true;
-    initEquipList(get<engine::ListView>("listEquip"), EquipModel::getEquipPosList(), kEntryGap);
+    initEquipList(get<engine::ListView>("listEquip"), EquipModel::getEquipPosList(), kEquipUpgradeViewEntryGap);
     selectRow(_param.isNumber() ? _param.asInt() : 1);
-    sys::fire(MainEvent::OPEN_VIEW, OpenedView{kOwnJumpKind, kOwnJumpId});
+    sys::fire(MainEvent::OPEN_VIEW, OpenedView{kEquipUpgradeViewOwnJumpKind, kEquipUpgradeViewOwnJumpId});
 }
 
 void EquipUpgradeView::closeViewCallBack() {

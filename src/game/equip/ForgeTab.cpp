@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kCommonSheet = "res/newui/common.csprite";
+constexpr std::string_view kForgeTabCommonSheet = "res/newui/common.csprite";
 constexpr std::string_view kSelectedFrame = "frame_5.png";
 constexpr std::string_view kFrame = "frame_4.png";
 /// The list shows four entries; from the fifth on, a selection scrolls.
@@ -35,7 +35,7 @@ void ForgeEntry::openViewCallBack() {
 }
 
 void ForgeEntry::selectChange(bool isSelected) {
-    image("imgBg").loadCSprite(kCommonSheet, isSelected ? kSelectedFrame : kFrame);
+    image("imgBg").loadCSprite(kForgeTabCommonSheet, isSelected ? kSelectedFrame : kFrame);
 }
 
 void ForgePieceTab::updatePop(const ForgeDots& dots) {

@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr double kSecondMs = 1000;
+constexpr double kExitPanelSecondMs = 1000;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void ExteriorExitPanel::openViewCallBack() {
     setText("barNumber", config::formatText(text("barNumber").getString(), {lucky, d.maxLucky}));
     _expiry = d.e_sec;
     updateTips();
-    addTimer(kSecondMs, &ExteriorExitPanel::updateTips, sys::kRepeat);
+    addTimer(kExitPanelSecondMs, &ExteriorExitPanel::updateTips, sys::kRepeat);
 }
 
 void ExteriorExitPanel::updateTips() {

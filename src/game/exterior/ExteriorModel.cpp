@@ -31,21 +31,21 @@ std::optional<int> numberOf(std::string_view label) {
 }
 
 /// floor(value × factor / 10); 0 for an attribute that the table lacks.
-int64_t powerOf(int number, double value) {
+int64_t exteriorModelPowerOf(int number, double value) {
     constexpr double kFactorUnit = 10;
     const config::AttrRow* attribute = config::AttrData.DATA1.find(number);
     return attribute ? static_cast<int64_t>(std::floor(value * attribute->fc / kFactorUnit)) : 0;
 }
 
-int64_t powerOf(const GrownAttrs& attrs) {
+int64_t exteriorModelPowerOf(const GrownAttrs& attrs) {
     int64_t power = 0;
-    for (const auto& [number, value] : attrs) power += powerOf(number, value);
+    for (const auto& [number, value] : attrs) power += exteriorModelPowerOf(number, value);
     return power;
 }
 
-int64_t powerOf(const std::vector<proto::BlessingAttr>& attrs) {
+int64_t exteriorModelPowerOf(const std::vector<proto::BlessingAttr>& attrs) {
     int64_t power = 0;
-    for (const proto::BlessingAttr& attr : attrs) power += powerOf(attr.key, attr.val);
+    for (const proto::BlessingAttr& attr : attrs) power += exteriorModelPowerOf(attr.key, attr.val);
     return power;
 }
 
@@ -281,8 +281,8 @@ GrownAttrs ExteriorModel::generateNextAttr(const config::Attrs& stepAttr) const 
 
 int64_t ExteriorModel::getPower(bool noTemp) const {
     if (!_data.isBuilt()) return 0;
-    int64_t power = powerOf(_data.attr);
-    if (!noTemp) power += powerOf(_data.tmpAttr);
+    int64_t power = exteriorModelPowerOf(_data.attr);
+    if (!noTemp) power += exteriorModelPowerOf(_data.tmpAttr);
     if (!_data.skill.empty()) {
         const ExteriorSkillEntry& first = _data.skill.front();
         const auto* passive = config::SkillData.skillpassive.find(fmt::format("{}_{}", first.id, first.lev));
@@ -295,7 +295,8 @@ int64_t ExteriorModel::getNextPower() const {
     if (!_data.nextAttr) return 0;
     const double factor = privilegeFactor(_data.type);
     int64_t power = 0;
-    for (const auto& [number, value] : *_data.nextAttr) power += powerOf(number, std::floor(value * factor));
+    for (const auto& [number, value] : *_data.nextAttr)
+        power += exteriorModelPowerOf(number, std::floor(value * factor));
     return power;
 }
 
@@ -315,8 +316,8 @@ int64_t ExteriorModel::getAllPower(int line) const {
     }
     addFeeding(attrs, *grown->row, row, info->zz_num, info->cz_num);
     for (const proto::ItemEntry& piece : worn->items) addWorn(attrs, piece.exattr);
-    int64_t power = powerOf(attrs);
-    if (info->tmpData) power += powerOf(info->tmpData->attrs);
+    int64_t power = exteriorModelPowerOf(attrs);
+    if (info->tmpData) power += exteriorModelPowerOf(info->tmpData->attrs);
     return power;
 }
 

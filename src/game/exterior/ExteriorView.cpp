@@ -40,12 +40,12 @@ namespace {
 
 using namespace ExteriorTexts;
 
-constexpr int kAttrRows = 8;
+constexpr int kExteriorViewAttrRows = 8;
 constexpr int kSkillSlots = 3;
 constexpr int kEquipSlots = 3;
 constexpr int kGainCells = 2;
 /// The privilege card is the mount line's.
-constexpr int kMountLine = 1;
+constexpr int kExteriorViewMountLine = 1;
 /// Where the top-right buttons stand with and without the privilege card's button.
 constexpr float kGodBookXWithCard = 1108;
 constexpr float kGodBookXAlone = 1194;
@@ -55,7 +55,7 @@ constexpr float kAmberXAlone = 1094;
 constexpr float kIncreaseGap = 2;
 constexpr float kPercentRoom = 4;
 constexpr double kComparisonMs = 2000;
-constexpr double kSecondMs = 1000;
+constexpr double kExteriorViewSecondMs = 1000;
 /// The cost line looks at the bag every so many frames, for pieces that run out.
 constexpr int kCostFrames = 5;
 /// The gain frame of the comparison: one cell, or two.
@@ -65,7 +65,7 @@ constexpr float kGainFrameHeight = 75;
 /// The skill levels' digits are drawn at this scale.
 constexpr float kSkillDigitScale = 0.7f;
 
-std::string slot(std::string_view prefix, int n) {
+std::string slotName(std::string_view prefix, int n) {
     return fmt::format("{}{}", prefix, n);
 }
 
@@ -135,7 +135,7 @@ void ExteriorView::openViewCallBack() {
 }
 
 void ExteriorView::placeTopButtons() {
-    const bool card = _line == kMountLine;
+    const bool card = _line == kExteriorViewMountLine;
     setVisible("addButton", card);
     engine::Node& godBook = node("godbookbtn");
     godBook.setVisible(GodBookCtrl::instance->getBtnVisible(_line));
@@ -145,7 +145,7 @@ void ExteriorView::placeTopButtons() {
 void ExteriorView::updateAmberBtn() {
     engine::Node& amber = node("amberBtn");
     amber.setVisible(AmberCtrl::instance->isOpen(_line));
-    amber.setPositionX(_line == kMountLine ? kAmberXWithCard : kAmberXAlone);
+    amber.setPositionX(_line == kExteriorViewMountLine ? kAmberXWithCard : kAmberXAlone);
 }
 
 void ExteriorView::listenToTheLine() {
@@ -169,9 +169,10 @@ void ExteriorView::listenToTheLine() {
     });
     listen(ExteriorEvent::SKILL_RED_POINT, [this, ours](int line, const std::vector<int>& skills) {
         if (!ours(line)) return;
-        for (int n = 1; n <= kSkillSlots; ++n) util::Tools::addRedPoint(node(slot("skill_3_", n)), false);
+        for (int n = 1; n <= kSkillSlots; ++n) util::Tools::addRedPoint(node(slotName("skill_3_", n)), false);
         for (const int k : skills) {
-            if (k >= 1 && k <= kSkillSlots) util::Tools::addRedPoint(node(slot("skill_3_", kSkillSlots + 1 - k)), true);
+            if (k >= 1 && k <= kSkillSlots)
+                util::Tools::addRedPoint(node(slotName("skill_3_", kSkillSlots + 1 - k)), true);
         }
     });
     listen(ExteriorEvent::EQUIP_RED_POINT, [this, ours](int line, const std::vector<int>& codes) {
@@ -263,9 +264,9 @@ void ExteriorView::showAttr(const GrownAttrs& attrs) {
     // The rows are numbered afresh: a row that a preview gave to the next step's new attribute is hidden again now, and
     // neither a later preview nor a temporary gain may land beside it.
     _rows.clear();
-    for (int row = 1; row <= kAttrRows; ++row) {
-        setVisible(slot("value_text_", row), false);
-        setVisible(slot("value_", row), false);
+    for (int row = 1; row <= kExteriorViewAttrRows; ++row) {
+        setVisible(slotName("value_text_", row), false);
+        setVisible(slotName("value_", row), false);
     }
     std::vector<std::pair<int, int>> bySort;  // (sort, attribute number)
     for (const auto& [number, value] : data().attr) {
@@ -274,7 +275,7 @@ void ExteriorView::showAttr(const GrownAttrs& attrs) {
     std::ranges::stable_sort(bySort, {}, &std::pair<int, int>::first);
     int row = 0;
     for (const auto& [sort, number] : bySort) {
-        if (++row > kAttrRows) break;
+        if (++row > kExteriorViewAttrRows) break;
         writeAttrRow(row, number, data().attr.at(number));
     }
     nested<CommonPower>("power").setNum(ExteriorCtrl::instance->getPower());
@@ -282,21 +283,21 @@ void ExteriorView::showAttr(const GrownAttrs& attrs) {
 
 void ExteriorView::writeAttrRow(int row, int number, double value) {
     const config::AttrRow& attr = *attrRow(number);
-    setText(slot("value_text_", row), util::Tools::getSpaceName(attr.name, util::Tools::kNarrowNameSpread));
-    setText(slot("value_", row), util::Tools::getSuffix(shown(value), attr.label));
-    setVisible(slot("value_text_", row), true);
-    setVisible(slot("value_", row), true);
+    setText(slotName("value_text_", row), util::Tools::getSpaceName(attr.name, util::Tools::kNarrowNameSpread));
+    setText(slotName("value_", row), util::Tools::getSuffix(shown(value), attr.label));
+    setVisible(slotName("value_text_", row), true);
+    setVisible(slotName("value_", row), true);
     _rows[attr.label] = row;
 }
 
 float ExteriorView::getAttrPosX(int row) const {
-    const engine::Text& value = text(slot("value_", row));
+    const engine::Text& value = text(slotName("value_", row));
     const bool percent = value.getString().find('%') != std::string::npos;
     return value.getPosition().x + value.getContentSize().width + (percent ? kPercentRoom : 0);
 }
 
 void ExteriorView::showIncrease(int row, const std::string& increase) {
-    engine::Text& tmp = text(slot("value_tmp_", row));
+    engine::Text& tmp = text(slotName("value_tmp_", row));
     tmp.setString(increase);
     tmp.setPositionX(getAttrPosX(row) + kIncreaseGap);
     tmp.setVisible(true);
@@ -304,7 +305,7 @@ void ExteriorView::showIncrease(int row, const std::string& increase) {
 
 void ExteriorView::showTmpAttr() {
     showAttr(data().attr);
-    for (int row = 1; row <= kAttrRows; ++row) setVisible(slot("value_tmp_", row), false);
+    for (int row = 1; row <= kExteriorViewAttrRows; ++row) setVisible(slotName("value_tmp_", row), false);
     for (const proto::BlessingAttr& entry : data().tmpAttr) {
         const config::AttrRow* attr = attrRow(entry.key);
         const auto row = attr ? _rows.find(attr->label) : _rows.end();
@@ -316,9 +317,9 @@ void ExteriorView::showTmpAttr() {
 }
 
 void ExteriorView::showAdAttr() {
-    for (int row = 1; row <= kAttrRows; ++row) {
-        setVisible(slot("value_tmp_", row), false);
-        setVisible(slot("value_next_", row), false);
+    for (int row = 1; row <= kExteriorViewAttrRows; ++row) {
+        setVisible(slotName("value_tmp_", row), false);
+        setVisible(slotName("value_next_", row), false);
     }
     if (!data().nextAttr) return;
     const GrownAttrs& current = data().attr;
@@ -329,7 +330,7 @@ void ExteriorView::showAdAttr() {
         auto row = _rows.find(attr->label);
         if (row == _rows.end()) {
             // An attribute that the current step lacks gets a row of its own after the others, at 0.
-            if (nextRow >= kAttrRows) continue;
+            if (nextRow >= kExteriorViewAttrRows) continue;
             writeAttrRow(++nextRow, number, 0);
             row = _rows.find(attr->label);
         }
@@ -340,22 +341,22 @@ void ExteriorView::showAdAttr() {
 }
 
 void ExteriorView::updateSkill(const std::vector<ExteriorSkillEntry>& skills) {
-    for (int n = 1; n <= kSkillSlots; ++n) setVisible(slot("skill_3_", n), false);
+    for (int n = 1; n <= kSkillSlots; ++n) setVisible(slotName("skill_3_", n), false);
     for (int k = 1; k <= std::min<int>(kSkillSlots, static_cast<int>(skills.size())); ++k) {
         const ExteriorSkillEntry& skill = skills[k - 1];
         const int n = kSkillSlots + 1 - k;
-        engine::Node& frame = node(slot("skill_3_", n));
-        engine::ImageView& icon = image(slot("skill_", n));
+        engine::Node& frame = node(slotName("skill_3_", n));
+        engine::ImageView& icon = image(slotName("skill_", n));
         icon.loadCSprite("res/newui/skill.csprite", fmt::format("skill_{}.png", skill.id));
         frame.setVisible(true);
-        engine::Node& panel = node(slot("skill_panel_3_", n));
+        engine::Node& panel = node(slotName("skill_panel_3_", n));
         if (skill.lev > 0) {
             util::Tools::delGray(frame);
             util::Tools::delGray(icon);
-            engine::Node& digits = node(slot("levText_3_", n));
+            engine::Node& digits = node(slotName("levText_3_", n));
             engine::checkedCast<engine::TextAtlas>(digits).setString(std::to_string(skill.lev));
             const float width = digits.getContentSize().width * kSkillDigitScale;
-            engine::Node& mark = node(slot("skill_level_3_", n));
+            engine::Node& mark = node(slotName("skill_level_3_", n));
             mark.setPositionX(digits.getPosition().x + width);
             panel.setContentSize({width + mark.getContentSize().width, panel.getContentSize().height});
             panel.setVisible(true);
@@ -369,9 +370,9 @@ void ExteriorView::updateSkill(const std::vector<ExteriorSkillEntry>& skills) {
 
 void ExteriorView::showEquip(const std::map<int, ItemRecord>& equip) {
     _equip = equip;
-    for (int n = 1; n <= kEquipSlots; ++n) nested<GameItem>(slot("equip_", n)).clearData();
+    for (int n = 1; n <= kEquipSlots; ++n) nested<GameItem>(slotName("equip_", n)).clearData();
     for (const auto& [position, piece] : _equip) {
-        if (position >= 1 && position <= kEquipSlots) nested<GameItem>(slot("equip_", position)).setData(piece);
+        if (position >= 1 && position <= kEquipSlots) nested<GameItem>(slotName("equip_", position)).setData(piece);
     }
 }
 
@@ -432,7 +433,7 @@ void ExteriorView::drawBlessing() {
 void ExteriorView::startBarTips() {
     if (data().e_sec <= 0) return;
     updateBarTips();
-    addTimer(kSecondMs, &ExteriorView::updateBarTips, sys::kRepeat);
+    addTimer(kExteriorViewSecondMs, &ExteriorView::updateBarTips, sys::kRepeat);
 }
 
 void ExteriorView::updateBarTips() {
@@ -472,13 +473,13 @@ void ExteriorView::showAdvancedSkin() {
     _nextModel.show(node("adShowNode"), d.nextSkin, d.model_path);
     nested<CommonPower>("adPower").setNum(d.nextPower, {.added = ctrl.getNextPower() - ctrl.getPower(true)});
 
-    for (int k = 1; k <= kGainCells; ++k) setVisible(slot("item_frame_", k), false);
+    for (int k = 1; k <= kGainCells; ++k) setVisible(slotName("item_frame_", k), false);
     for (int k = 1; k <= std::min<int>(kGainCells, static_cast<int>(d.gain.size())); ++k) {
         const config::ItemAmount& gain = d.gain[k - 1];
-        GameItem& cell = nested<GameItem>(slot("item_frame_", k));
+        GameItem& cell = nested<GameItem>(slotName("item_frame_", k));
         cell.setData(ItemInfo(gain.base_id));
         cell.setItemNumber(gain.num);
-        setVisible(slot("item_frame_", k), true);
+        setVisible(slotName("item_frame_", k), true);
     }
     node("item_bg").setContentSize({d.gain.size() > 1 ? kGainFrameTwo : kGainFrameOne, kGainFrameHeight});
     setVisible("item_bg", !d.gain.empty());

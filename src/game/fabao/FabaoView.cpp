@@ -123,7 +123,7 @@ void FabaoView::init() {
 
 void FabaoView::openViewCallBack() {
     auto& list = get<engine::ListView>("list");
-    _list = util::Tools::listViewOptimize<FabaoItem>(list, kLiveCells, this);
+    _list = util::Tools::listViewOptimize<FabaoItem>(list, kLiveCells);
     std::vector<config::FaqiRow> rows;
     for (const auto& [id, row] : config::FaqiData.DATA2) rows.push_back(row);
     _list->initItems(std::move(rows));

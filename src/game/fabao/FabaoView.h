@@ -21,13 +21,9 @@ struct U12104;
 
 namespace game {
 
-class FabaoView;
-
 /// A cell of the list, showing one artefact of the table.
 class FabaoItem final : public TemplateWith<config::FaqiRow> {
 public:
-    explicit FabaoItem(FabaoView* owner) : _owner(owner) {}
-
     void init() override;
     void reset(config::FaqiRow row);
     void itemOnClick();
@@ -38,8 +34,6 @@ private:
     void showChosen();
     void showWorn();
     void showRedPoint();
-
-    FabaoView* _owner;
 };
 
 class FabaoView final : public TabPage {

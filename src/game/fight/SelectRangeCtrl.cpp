@@ -10,7 +10,7 @@ using namespace util::MathUtil;
 
 namespace {
 
-const sys::ModuleRegistration<SelectRangeCtrl> kModule("selectRange");
+const sys::ModuleRegistration<SelectRangeCtrl> kSelectRangeCtrlModule("selectRange");
 
 constexpr float kHalfCircleDegrees = 180;
 constexpr float kSectorDegrees = 120;

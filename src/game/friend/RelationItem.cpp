@@ -24,7 +24,7 @@ namespace {
 using config::lang;
 namespace Texts = FriendWindowTexts;
 
-constexpr std::string_view kSheet = "res/newui/friend.csprite";
+constexpr std::string_view kRelationItemSheet = "res/newui/friend.csprite";
 constexpr int64_t kLongAgoSeconds = 3600;
 // The second line of a row; an application splits it in two, its guild under its power.
 constexpr float kLineX = 96;
@@ -142,7 +142,7 @@ void RelationItem::showRelationIcon() {
         type == Relation::Blacklist ? Relation::None : FriendCtrl::instance->getOtherRelation(type, getData().rid);
     setVisible("relationIcon", other != Relation::None);
     if (other != Relation::None) {
-        image("relationIcon").loadCSprite(kSheet, fmt::format("relation_{}.png", static_cast<int>(other)));
+        image("relationIcon").loadCSprite(kRelationItemSheet, fmt::format("relation_{}.png", static_cast<int>(other)));
     }
 }
 

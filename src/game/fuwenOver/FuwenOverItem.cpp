@@ -22,7 +22,7 @@
 namespace game {
 namespace {
 
-const FuwenPageRegistration<FuwenOverItem> kPage(FuwenTab::kOverview);
+const FuwenPageRegistration<FuwenOverItem> kFuwenOverItemPage(FuwenTab::kOverview);
 
 /// The layers open by the rune slots of the first position, each at its role step times 100 levels.
 constexpr int kSlotRulePosition = 1;

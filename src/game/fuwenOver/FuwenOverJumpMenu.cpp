@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 constexpr double kClosingMs = 100;
-constexpr std::string_view kCommonSheet = "res/newui/common.csprite";
+constexpr std::string_view kFuwenOverJumpMenuCommonSheet = "res/newui/common.csprite";
 constexpr std::string_view kButtonFrame = "button1.png";
 constexpr float kTitleSize = 22;
 
@@ -31,7 +31,7 @@ void FuwenOverJumpMenu::openViewCallBack() {
     frame.setContentSize({kWidth, height});
     for (size_t i = 1; i <= count; ++i) {
         auto& copy = frame.add<engine::Button>();
-        copy.loadCSpriteNormal(kCommonSheet, kButtonFrame);
+        copy.loadCSpriteNormal(kFuwenOverJumpMenuCommonSheet, kButtonFrame);
         copy.setScale9Enabled(true);
         copy.setContentSize(model.getContentSize());
         copy.setTitleFontSize(kTitleSize);

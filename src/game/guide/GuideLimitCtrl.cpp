@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-const sys::ModuleRegistration<GuideLimitCtrl> kModule("guideLimit");
+const sys::ModuleRegistration<GuideLimitCtrl> kGuideLimitCtrlModule("guideLimit");
 
 /// The kinds of limit, each named by what blocks.
 enum Kind {

@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kSheet = "res/newui/guideTips.csprite";
+constexpr const char* kGuideTipsSheet = "res/newui/guideTips.csprite";
 constexpr engine::Vec2 kEffectHolder{160, 80};
 constexpr engine::Size kTextPadding{30, 20};
 /// The point of the tip stands this far in from its end, under the target's centre.
@@ -65,7 +65,7 @@ void GuideTips::setType(const config::GuideTipRow& row) {
         holder.removeAllChildren();
         holder.setPosition(kEffectHolder);
         const int picture = row.desc.isNumber() ? row.desc.asInt() : 1;
-        image("descImg").loadCSprite(kSheet, fmt::format("desc{}.png", picture));
+        image("descImg").loadCSprite(kGuideTipsSheet, fmt::format("desc{}.png", picture));
         if (row.eff.size() >= 3) {
             _eff = EffectCtl::playUiEff(row.eff[0], holder, {row.eff[1], row.eff[2]}, 0);
         }

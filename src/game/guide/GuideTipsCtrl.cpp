@@ -8,16 +8,16 @@
 namespace game {
 namespace {
 
-const sys::ModuleRegistration<GuideTipsCtrl> kModule("guideTips");
+const sys::ModuleRegistration<GuideTipsCtrl> kGuideTipsCtrlModule("guideTips");
 
 constexpr int kZOrder = 1000;
 /// No screen of its own loads the tips' sheet.
-constexpr const char* kSheet = "res/newui/guideTips.csprite";
+constexpr const char* kGuideTipsCtrlSheet = "res/newui/guideTips.csprite";
 
 }  // namespace
 
 void GuideTipsCtrl::init() {
-    scope().loadAsset(kSheet);
+    scope().loadAsset(kGuideTipsCtrlSheet);
 }
 
 void GuideTipsCtrl::onAddTask(int taskId) {

@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 const TemplateRegistration<HongBaoGrabbersCard> kTemplate("game/hongbao/HongBaoGrabbersCard");
-constexpr uint32_t kBoundGold = 2;
+constexpr uint32_t kHongBaoGrabbersCardBoundGold = 2;
 
 }  // namespace
 
@@ -32,8 +32,8 @@ void HongBaoGrabbersCard::show(const RedPacketRecord& record) {
     setVisible("notGetImg", false);
     setVisible("outTimeImg2", false);
     // The badge names the packet's own currency, copper as well as bound gold.
-    setVisible("gold_img", record.type == kBoundGold);
-    setVisible("copper_img", record.type != kBoundGold);
+    setVisible("gold_img", record.type == kHongBaoGrabbersCardBoundGold);
+    setVisible("copper_img", record.type != kHongBaoGrabbersCardBoundGold);
 
     std::vector<HongBaoGrabberRow> rows;
     bool tookPart = false;

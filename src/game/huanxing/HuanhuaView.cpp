@@ -44,11 +44,11 @@ const GuideTargetRegistration kWear(HUANHUA_WEAR_BTN,
                                     [](const Value&) { return HuanXingCtrl::instance->getHuanhuaNode("wearBtn"); });
 
 /// The jump pair of this tab, for the tutorial.
-constexpr int kOpenedKind = 1;
+constexpr int kHuanhuaViewOpenedKind = 1;
 constexpr int kOpenedHuanhua = 13;
 
-constexpr int kKeyBase = 100;
-constexpr int kAttrRows = 3;
+constexpr int kHuanhuaViewKeyBase = 100;
+constexpr int kHuanhuaViewAttrRows = 3;
 
 constexpr engine::Color kActiveCaption = engine::Color::rgb(0xfef9e2);
 constexpr engine::Color kInactiveCaption = engine::Color::rgb(0xa3a3a3);
@@ -96,7 +96,7 @@ void HuanhuaView::openViewCallBack() {
     _preselect = param.isNumber() ? std::optional(param.asInt()) : std::nullopt;
     listen(FashionEvent::UPDATE_FASHION_SUCCESS, [this](int) { setState(); });
     buildTree();
-    sys::fire(MainEvent::OPEN_VIEW, OpenedView{kOpenedKind, Value(kOpenedHuanhua)});
+    sys::fire(MainEvent::OPEN_VIEW, OpenedView{kHuanhuaViewOpenedKind, Value(kOpenedHuanhua)});
 }
 
 void HuanhuaView::closeViewCallBack() {
@@ -115,7 +115,7 @@ std::optional<int> HuanhuaView::keyOf(int id) const {
     if (!categories) return std::nullopt;
     for (const auto& [category, rows] : *categories) {
         for (size_t place = 0; place < rows.size(); ++place) {
-            if (rows[place]->id == id) return category * kKeyBase + static_cast<int>(place) + 1;
+            if (rows[place]->id == id) return category * kHuanhuaViewKeyBase + static_cast<int>(place) + 1;
         }
     }
     return std::nullopt;
@@ -126,7 +126,7 @@ std::optional<int> HuanhuaView::firstKey() const {
     const auto* categories = HuanXingCtrl::instance->getCfgList(kGroup);
     if (!categories) return std::nullopt;
     for (const auto& [category, rows] : *categories) {
-        if (!rows.empty()) return category * kKeyBase + 1;
+        if (!rows.empty()) return category * kHuanhuaViewKeyBase + 1;
     }
     return std::nullopt;
 }
@@ -163,7 +163,7 @@ void HuanhuaView::onSelect(int category, int position) {
     // Unfolding makes the entry buttons anew, also for the category that was open: they are recoloured each time.
     _openCategory = category;
     setState();
-    const int key = category * kKeyBase + position;
+    const int key = category * kHuanhuaViewKeyBase + position;
     if (_key == key) return;
     const auto* rows = categoryRows(category);
     // A node without a mount leaves the one shown.
@@ -185,7 +185,7 @@ void HuanhuaView::showModel(const config::OutlookRow& row) {
 
 void HuanhuaView::showDetail(const config::OutlookRow& row) {
     setText("nameText", util::Tools::getVerticalName(row.samll_name));
-    util::Tools::showAttrRows(*this, row.attr, "textAttrName", "textAttrValue", {.mostRows = kAttrRows});
+    util::Tools::showAttrRows(*this, row.attr, "textAttrName", "textAttrValue", {.mostRows = kHuanhuaViewAttrRows});
     nested<CommonPower>("power").setNum(util::Tools::calcPower(row.attr));
 
     GameItem& cell = nested<GameItem>("needItem");

@@ -29,20 +29,20 @@
 namespace game {
 namespace {
 
-const HuanXingPageRegistration<TotemView> kPage("FaBao");
+const HuanXingPageRegistration<TotemView> kTotemViewPage("FaBao");
 
 constexpr int kOwnJumpKind = 1;
 constexpr int kOwnJumpId = 11;
 constexpr std::string_view kTotemSheet = "res/newui/huanxing.csprite";
-constexpr std::string_view kSkillSheet = "res/newui/skill.csprite";
+constexpr std::string_view kTotemViewSkillSheet = "res/newui/skill.csprite";
 constexpr std::string_view kModelFolder = "aerobat";
 constexpr float kRowGap = 6;
 /// A list of so many rows or fewer fits its view and does not bounce.
 constexpr int kMostRowsInView = 5;
 constexpr float kSkillLevelScale = 0.7f;
 constexpr engine::Color kLitName{255, 255, 255, 255};
-constexpr std::string_view kCovered = "#97FF69";
-constexpr std::string_view kShort = "#FF3600";
+constexpr std::string_view kTotemViewCovered = "#97FF69";
+constexpr std::string_view kTotemViewShort = "#FF3600";
 
 int64_t wornTotem() {
     return MainRoleVo::instance ? MainRoleVo::instance->skin_fabao : 0;
@@ -230,7 +230,7 @@ std::string TotemSections::skillText(int skillId, int skillLevel) const {
 
 void TotemSections::showSkill(const config::TotemRow& totem) {
     util::Tools::addRedPoint(node("upgradeButton"), false);
-    image("skill").loadCSprite(kSkillSheet, fmt::format("skill_{}.png", totem.skill));
+    image("skill").loadCSprite(kTotemViewSkillSheet, fmt::format("skill_{}.png", totem.skill));
     const int skillLevel = skillLevelOf(totem.skill);
 
     if (_skillDesc) _skillDesc->removeFromParent();
@@ -299,7 +299,8 @@ void TotemSections::showLevels(const std::vector<config::TotemLevel>& levels, in
     const int64_t held = BagCtrl::instance->getItemNum(cost->base_id);
     const bool covered = held >= cost->num;
     fill("upgradeHasText", held, cost->num);
-    text("upgradeHasText").setTextColor(util::ColorTools::ConvertHexToRGB(covered ? kCovered : kShort));
+    text("upgradeHasText")
+        .setTextColor(util::ColorTools::ConvertHexToRGB(covered ? kTotemViewCovered : kTotemViewShort));
     button("upgradeButton").setEnabled(covered);
     util::Tools::addRedPoint(node("upgradeButton"), covered);
 }

@@ -23,7 +23,7 @@ namespace {
 using proto::fit;
 using State = GameState::State;
 
-const sys::ModuleRegistration<LoginCtrl> kModule("login");
+const sys::ModuleRegistration<LoginCtrl> kLoginCtrlModule("login");
 
 constexpr const char* kAccountLoginAppId = "1";
 

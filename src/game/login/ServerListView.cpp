@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-LoginModel& model() {
+LoginModel& serverListViewModel() {
     return LoginCtrl::instance->getData();
 }
 
@@ -27,14 +27,14 @@ void ServerListView::openViewCallBack() {
     _historyList = makeRows("historyList", 2);
     _recommandList = makeRows("recommandList", 3);
     _serverList = makeRows("serverList", 5);
-    _historyList->initItems(model().getHistoryList());
-    _recommandList->initItems(model().getRecommendList());
+    _historyList->initItems(serverListViewModel().getHistoryList());
+    _recommandList->initItems(serverListViewModel().getRecommendList());
 
-    const ServerEntryPtr entered = model().getSelectedServerInfo();
+    const ServerEntryPtr entered = serverListViewModel().getSelectedServerInfo();
     const int startTab = entered ? entered->groupIndex : 1;
     _grouplistView.createView(get<engine::ListView>("serverGroupList"), {.interval = 5});
     _grouplistView.setSelectEventListener([this](ServerGroupItemView& tab) { showGroup(tab.getData().value()); });
-    _grouplistView.setDataList(model().getGroupList());
+    _grouplistView.setDataList(serverListViewModel().getGroupList());
     _grouplistView.selectToIndex(startTab);
     _grouplistView.jumpToItem(startTab - 1);
 
@@ -62,7 +62,7 @@ void ServerListView::showGroup(const ServerGroup& group) {
     resetSelectServerData();
     const bool isRecent = group.id == LAST_SERVER_GROUP_ID;
     for (const char* name : {"historyImg", "historyList", "recommandImg", "recommandList"}) setVisible(name, isRecent);
-    setVisible("noHistoryTxt", isRecent && model().getHistoryList().empty());
+    setVisible("noHistoryTxt", isRecent && serverListViewModel().getHistoryList().empty());
     setVisible("serverList", !isRecent);
     _serverList->initItems(group.serverList);
 }
@@ -90,12 +90,12 @@ void ServerListView::onClickEnterGameBtn() {
     }
     _selectedServerData->groupIndex = _grouplistView.getSelectIndex();
     _selectedServerData->enterGameBtnType = EnterGameBtnType::SERVER_LIST_VIEW;
-    model().setSelectedServerInfo(_selectedServerData);
+    serverListViewModel().setSelectedServerInfo(_selectedServerData);
     LoginCtrl::instance->handleClickEnterGameBtn(_selectedServerData);
 }
 
 void ServerListView::onClickCloseBtn() {
-    model().setSelectedServerInfo(nullptr);
+    serverListViewModel().setSelectedServerInfo(nullptr);
     close();
 }
 

@@ -19,7 +19,7 @@ constexpr int kFirstColumnPos = 20;
 constexpr int kFirstUpperRowPos = 30;
 constexpr double kFanSeconds = 0.2;
 constexpr double kMakeRoomSeconds = 0.6;
-constexpr engine::Vec2 kEffectPosition{35, 35};
+constexpr engine::Vec2 kBasicPanelEffectPosition{35, 35};
 
 void onIconClick(engine::Widget& icon) {
     MainView::instance->checkAuto();
@@ -40,7 +40,7 @@ engine::Node* BasicPanel::createButton(const FuncButtonRow& row) {
     engine::Button& button = addHudButton(root(), row.atom);
     button.addClickEventListener(onIconClick);
     if (const auto* config = config::FunOpenData.DATA7.find(row.atom); config && config->effect_id != 0) {
-        EffectCtl::playUiEff(config->effect_id, button, kEffectPosition, -1);
+        EffectCtl::playUiEff(config->effect_id, button, kBasicPanelEffectPosition, -1);
     }
     _icons.push_back({.button = button, .pos = row.pos});
     return &button;

@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-const MarryWindowRegistration<ExpressSendView> kWindow(MarryWindow::ExpressSend);
+const MarryWindowRegistration<ExpressSendView> kExpressSendViewWindow(MarryWindow::ExpressSend);
 
 constexpr int kRowGap = 5;
 constexpr engine::Color kShortColor = engine::Color::rgb(0xff3600);

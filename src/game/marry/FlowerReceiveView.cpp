@@ -14,16 +14,16 @@
 namespace game {
 namespace {
 
-const MarryWindowRegistration<FlowerReceiveView> kWindow(MarryWindow::FlowerReceive);
+const MarryWindowRegistration<FlowerReceiveView> kFlowerReceiveViewWindow(MarryWindow::FlowerReceive);
 
 constexpr std::string_view kPlainColor = "#37c429";
 constexpr std::string_view kLoveColor = "#c43eac";
-constexpr int kShowsLove = 1;
+constexpr int kFlowerReceiveViewShowsLove = 1;
 constexpr int kRowLoveEffect = 30064;
 
 bool showsLove(uint32_t flower) {
     const auto* row = config::MarryData.flower.find(flower);
-    return row && row->show_love == kShowsLove;
+    return row && row->show_love == kFlowerReceiveViewShowsLove;
 }
 
 }  // namespace

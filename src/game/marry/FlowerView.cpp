@@ -23,7 +23,7 @@
 namespace game {
 namespace {
 
-const MarryWindowRegistration<FlowerView> kWindow(MarryWindow::FlowerSend);
+const MarryWindowRegistration<FlowerView> kFlowerViewWindow(MarryWindow::FlowerSend);
 
 constexpr float kCardGap = 10;
 constexpr int kGiven = 1;

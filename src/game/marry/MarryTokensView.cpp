@@ -24,17 +24,17 @@
 namespace game {
 namespace {
 
-const MarryTabRegistration<MarryTokensView> kTab(MarryTab::kTokens);
+const MarryTabRegistration<MarryTokensView> kMarryTokensViewTab(MarryTab::kTokens);
 
 constexpr int kAttributeLines = 3;
 /// What the token's state draws; the attribute lines and the panels show as it decides.
 constexpr std::string_view kTokenParts[] = {"name_text",   "nameBg",    "power",     "attr_1",
                                             "attr_2",      "attr_3",    "levelNode", "topLevImg_1",
                                             "topLevImg_2", "mc_node_1", "mc_node_2"};
-constexpr int kMarried = 2;
-constexpr int kSingle = 0;
+constexpr int kMarryTokensViewMarried = 2;
+constexpr int kMarryTokensViewSingle = 0;
 
-std::string indexed(std::string_view name, int index) {
+std::string marryTokensViewIndexed(std::string_view name, int index) {
     return fmt::format("{}{}", name, index);
 }
 
@@ -49,7 +49,8 @@ int slotItem(const config::MarryTables::Token& step, int slot) {
 
 void MarryTokensView::init() {
     _uiPath = "src/data/ui/marry/MarryTokensUI";
-    for (int slot = 1; slot <= kSlots; ++slot) on(indexed("useItem", slot), [this, slot] { useItem(slot); });
+    for (int slot = 1; slot <= kSlots; ++slot)
+        on(marryTokensViewIndexed("useItem", slot), [this, slot] { useItem(slot); });
     on("openMarry", &MarryTokensView::openMarry);
     on("openFlowerView", &MarryTokensView::openFlowerView);
 }
@@ -89,7 +90,7 @@ void MarryTokensView::setData() {
     get<engine::LoadingBar>("up_bar_image").setPercent(stepPercent(tokens->exp, step->exp));
     drawSlots(*step);
 
-    const bool married = MainRoleVo::instance->marry_type == kMarried;
+    const bool married = MainRoleVo::instance->marry_type == kMarryTokensViewMarried;
     setVisible("mc_node_2", married);
     setVisible("mc_node_1", !married);
     setText("token_percent", ratePercent(tier.rate));
@@ -110,31 +111,32 @@ void MarryTokensView::drawAttributes(const config::MarryTables::Token& step, con
     int line = 1;
     for (const util::SortedAttr& attr : util::Tools::sortAttr(step.attr)) {
         if (line > kAttributeLines) break;
-        setVisible(indexed("attr_", line), true);
-        setText(indexed("pro_", line), fmt::format("{}：{}", util::Tools::getPropertyName(attr.key), attr.value));
+        setVisible(marryTokensViewIndexed("attr_", line), true);
+        setText(marryTokensViewIndexed("pro_", line),
+                fmt::format("{}：{}", util::Tools::getPropertyName(attr.key), attr.value));
         const auto nextValue = next ? next->attr.find(attr.key) : step.attr.end();
         const bool rises = next && nextValue != next->attr.end();
-        setVisible(indexed("arr_", line), rises);
-        setVisible(indexed("pro_add_", line), rises);
-        if (rises) setText(indexed("pro_add_", line), fmt::format("{}", nextValue->second - attr.value));
+        setVisible(marryTokensViewIndexed("arr_", line), rises);
+        setVisible(marryTokensViewIndexed("pro_add_", line), rises);
+        if (rises) setText(marryTokensViewIndexed("pro_add_", line), fmt::format("{}", nextValue->second - attr.value));
         ++line;
     }
-    for (; line <= kAttributeLines; ++line) setVisible(indexed("attr_", line), false);
+    for (; line <= kAttributeLines; ++line) setVisible(marryTokensViewIndexed("attr_", line), false);
 }
 
 void MarryTokensView::drawSlots(const config::MarryTables::Token& step) {
     for (int slot = 1; slot <= kSlots; ++slot) {
-        auto& cell = nested<GameItem>(indexed("expItem_", slot));
+        auto& cell = nested<GameItem>(marryTokensViewIndexed("expItem_", slot));
         const int item = slotItem(step, slot);
         const config::ItemRow* row = config::ItemData.DATA1.find(item);
         // A slot beyond the step's list is left empty.
-        setVisible(indexed("slot_", slot), row != nullptr);
+        setVisible(marryTokensViewIndexed("slot_", slot), row != nullptr);
         if (!row) continue;
         const int64_t held = BagCtrl::instance->getItemNum(item);
         cell.setData(ItemInfo(item));
         cell.setItemNumber(held, true);
         cell.setGray(held <= 0);
-        engine::Text& name = text(indexed("expText_", slot));
+        engine::Text& name = text(marryTokensViewIndexed("expText_", slot));
         name.setString(row->name);
         name.setTextColor(util::ColorTools::getC4bColor(util::ColorTools::GetColorByQuantity(row->color)));
         util::Tools::addRedPoint(cell.root(), held > 0);
@@ -156,7 +158,8 @@ void MarryTokensView::openMarry() {
 }
 
 void MarryTokensView::openFlowerView() {
-    if (MainRoleVo::instance->marry_type == kSingle) return showNotice(MarryTokenTexts::kNoPartnerForFlowers);
+    if (MainRoleVo::instance->marry_type == kMarryTokensViewSingle)
+        return showNotice(MarryTokenTexts::kNoPartnerForFlowers);
     if (const auto& partner = MarryCtrl::instance->getModel().getTargetData()) {
         MarryCtrl::instance->openFlowerView(partner->rid);
     }

@@ -20,12 +20,12 @@ namespace {
 using namespace RelationTexts;
 namespace rules = relation_rules;
 
-const MarryTabRegistration<MarryWeddingView> kTab(MarryTab::kWedding);
+const MarryTabRegistration<MarryWeddingView> kMarryWeddingViewTab(MarryTab::kWedding);
 
 constexpr int kMale = 1;
 constexpr int kFemale = 0;
-constexpr int kSingle = 0;
-constexpr const char* kSheet = "res/newui/marry/hunli.csprite";
+constexpr int kMarryWeddingViewSingle = 0;
+constexpr const char* kMarryWeddingViewSheet = "res/newui/marry/hunli.csprite";
 constexpr const char* kCommonSheet = "res/newui/common.csprite";
 
 std::string itemName(int baseId) {
@@ -56,8 +56,8 @@ void MarryWeddingItem::init() {
 void MarryWeddingItem::onFlush() {
     const config::MarryTables::Wedding& row = data().row;
     const rules::GradeFrames frames = rules::gradeFrames(row.type);
-    image("type_img").loadCSprite(kSheet, frames.typeImage);
-    image("titleImg").loadCSprite(kSheet, frames.titleImage);
+    image("type_img").loadCSprite(kMarryWeddingViewSheet, frames.typeImage);
+    image("titleImg").loadCSprite(kMarryWeddingViewSheet, frames.titleImage);
     const config::ItemAmount* cost = row.loss.empty() ? nullptr : &row.loss.front();
     if (cost) {
         if (const auto frame = rules::costCurrencyFrame(cost->base_id))
@@ -127,7 +127,7 @@ void MarryWeddingView::onMarryClick() {
 }
 
 void MarryWeddingView::propose(int costType) {
-    if (MainRoleVo::instance->marry_type == kSingle) return FriendCtrl::instance->openView(1);
+    if (MainRoleVo::instance->marry_type == kMarryWeddingViewSingle) return FriendCtrl::instance->openView(1);
     if (!_partner) return;
     MarryCtrl::instance->sendToMarry(_partner->rid, _grade, costType);
 }

@@ -66,7 +66,7 @@ constexpr std::string_view kMarkupShort = "#ff0000";
 constexpr std::string_view kCostMarkup = "<font color='{}'>{}</font> \n<font color='{}'>({}/{})</font>";
 
 /// The currency that pays for the level-ups, whose changes redraw the operation panel.
-constexpr AttributeKey assets_jiban{"assets_jiban"};
+constexpr AttributeKey kJibanAssetsKey{"kJibanAssetsKey"};
 
 struct ItemLook {
     std::string name;
@@ -140,7 +140,7 @@ void MeiRenView::openViewCallBack() {
     listen(MeiRenEvent::ACTIVATE, [this](int) { onActivate(); });
     listen(MeiRenEvent::UPDATE_RED_POINT, &MeiRenView::onRedPoint);
     listen(FashionEvent::UPDATE_STAR_STEP, [this](const proto::U16408& reply) { onStarStep(reply.group, reply.id); });
-    listen(RoleInfoEvent::changeOf(assets_jiban), [this](const NumberChange&) { drawOperation(); });
+    listen(RoleInfoEvent::changeOf(kJibanAssetsKey), [this](const NumberChange&) { drawOperation(); });
 
     MeiRenCtrl::instance->checkRedPoint();
     sys::fire(MainEvent::OPEN_VIEW, OpenedView{.kind = kOpenedKind, .id = Value(kOpenedId)});

@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-const TemplateRegistration<MultiFubenTeamView> kTemplate("game/multiFuben/MultiFubenTeamView");
+const TemplateRegistration<MultiFubenTeamView> kMultiFubenTeamViewTemplate("game/multiFuben/MultiFubenTeamView");
 
 constexpr const char* kSlots[] = {"playerNode_1", "playerNode_2", "playerNode_3"};
 

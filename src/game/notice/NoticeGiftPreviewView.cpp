@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-constexpr float kCellY = 7;
+constexpr float kNoticeGiftPreviewViewCellY = 7;
 constexpr engine::Vec2 kTipOffset{10, 0};
 
 const config::ItemAmount* findCost(const Gift& gift) {
@@ -72,7 +72,7 @@ void NoticeGiftPreviewView::setGiftData() {
     // A gift whose contents are not listed stands for them itself.
     std::vector<ItemInfo> items{ItemInfo(_shown.base_id)};
     if (const auto* row = config::DropData.DATA4.find(_shown.base_id)) items.assign(row->show.begin(), row->show.end());
-    for (GameItem* cell : showGiftItems(get<engine::ScrollView>("itemList"), items, kCellY))
+    for (GameItem* cell : showGiftItems(get<engine::ScrollView>("itemList"), items, kNoticeGiftPreviewViewCellY))
         cell->setFixPos(kTipOffset);
 }
 

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view kNoGrowthShare = "dmg_enhance";
-constexpr int kPerMille = 1000;
+constexpr int kOtherLinePerMille = 1000;
 constexpr size_t kBytesOfFour = 12;
 constexpr size_t kBytesOfThree = 9;
 constexpr size_t kBytesOfTwo = 6;
@@ -44,7 +44,7 @@ GrownAttrs otherLineAttrs(const GrownLine& line, const config::GrownStep& step, 
             const auto* number = config::AttrData.mapping.find(label);
             if (!number) continue;
             attrs[number->number] +=
-                std::floor(static_cast<double>(value) * record.cz_num * line.row->cz_rate / kPerMille);
+                std::floor(static_cast<double>(value) * record.cz_num * line.row->cz_rate / kOtherLinePerMille);
         }
     }
     for (const proto::ItemEntry& piece : record.items) {

@@ -18,11 +18,12 @@ namespace {
 using namespace OPENACTIVITY;
 
 constexpr float kGap = 3;
-constexpr size_t kColumns = 3;
+constexpr size_t kFlashScaleActivityViewColumns = 3;
 /// The grid's inner height is never less than the view's own.
 constexpr float kLeastHeight = 382;
 
-const OpeningPageRegistration<FlashScaleActivityView> kPage({ACT_FLASH_SCALE, ACT_EVERY_FLASH_SCALE});
+const OpeningPageRegistration<FlashScaleActivityView> kFlashScaleActivityViewPage({ACT_FLASH_SCALE,
+                                                                                   ACT_EVERY_FLASH_SCALE});
 
 }  // namespace
 
@@ -73,7 +74,8 @@ void FlashScaleActivityView::show() {
 void FlashScaleActivityView::setScrollView() {
     const std::vector<FlashSaleRow> rows = model().getFSInfo(actId());
     _maxItemCount = rows.size();
-    const auto lines = static_cast<float>((_maxItemCount + kColumns - 1) / kColumns);
+    const auto lines =
+        static_cast<float>((_maxItemCount + kFlashScaleActivityViewColumns - 1) / kFlashScaleActivityViewColumns);
     _maxHeight = std::max((FlashScaleActivityItem::kHeight + kGap) * lines - kGap, kLeastHeight);
     _scroll->setInnerContainerSize({_scroll->getInnerContainerSize().width, _maxHeight});
     addItemScroll(rows);
@@ -85,8 +87,8 @@ void FlashScaleActivityView::addItemScroll(const std::vector<FlashSaleRow>& rows
     for (size_t i = 0; i < rows.size(); ++i) {
         FlashScaleActivityItem& cell = addTemplate<FlashScaleActivityItem>(_scroll->getContainer(), rows[i]);
         engine::Node& cellRoot = *cell.getRoot();
-        const auto column = static_cast<float>(i % kColumns);
-        const auto line = static_cast<float>(i / kColumns);
+        const auto column = static_cast<float>(i % kFlashScaleActivityViewColumns);
+        const auto line = static_cast<float>(i / kFlashScaleActivityViewColumns);
         cellRoot.setTag(static_cast<int>(i) + 1);
         // Left to right and top to bottom, the first line at the top; the position is the lower-left corner.
         cellRoot.setPosition({(FlashScaleActivityItem::kWidth + kGap) * column,

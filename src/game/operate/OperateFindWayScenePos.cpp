@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 /// Pixels beyond which the way is worth a ride.
-constexpr float kRideDistance = 500;
+constexpr float kOperateFindWayScenePosRideDistance = 500;
 
 void autoMount() {
     const MainRole& role = *MainRole::instance;
@@ -41,7 +41,8 @@ bool OperateFindWayScenePos::plan() {
     insertToOperateSequence<OperateFindWayBlock>(_targetPos, std::function<void()>{}, _gap);
     insertToOperateSequence<OperateCallBack>(std::move(_callback));
 
-    if (!isHere || MainRole::instance->getPixelPos().distance(_targetPos) > kRideDistance) autoMount();
+    if (!isHere || MainRole::instance->getPixelPos().distance(_targetPos) > kOperateFindWayScenePosRideDistance)
+        autoMount();
     OperateCtl::instance->setFindingWay(true);
     return true;
 }

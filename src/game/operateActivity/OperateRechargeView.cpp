@@ -11,9 +11,9 @@ namespace game {
 namespace {
 
 /// Rows that can be in view at once; the list keeps one template more.
-constexpr int kVisibleRows = 7;
+constexpr int kOperateRechargeViewVisibleRows = 7;
 
-const OperatePageRegistration<OperateRechargeView> kPage(OperateActivityType::ACT_RECHARGE);
+const OperatePageRegistration<OperateRechargeView> kOperateRechargeViewPage(OperateActivityType::ACT_RECHARGE);
 
 }  // namespace
 
@@ -22,7 +22,8 @@ void OperateRechargeView::init() {
 }
 
 void OperateRechargeView::openViewCallBack() {
-    _list = util::Tools::listViewOptimize<OperateRechargeItem>(get<engine::ListView>("listView"), kVisibleRows);
+    _list = util::Tools::listViewOptimize<OperateRechargeItem>(get<engine::ListView>("listView"),
+                                                               kOperateRechargeViewVisibleRows);
     listen(OperateActivityEvent::RECHARGE_UPDATE, &OperateRechargeView::updateData);
     setData();
     setActTime();

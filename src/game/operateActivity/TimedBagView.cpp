@@ -10,10 +10,10 @@ namespace game {
 namespace {
 
 /// Rows that can be in view at once; the list keeps one template more.
-constexpr int kVisibleRows = 7;
+constexpr int kTimedBagViewVisibleRows = 7;
 constexpr std::string_view kNoBags = "礼包即将上架";
 
-const OperatePageRegistration<TimedBagView> kPage(OperateActivityType::ACT_TIMEDBAG);
+const OperatePageRegistration<TimedBagView> kTimedBagViewPage(OperateActivityType::ACT_TIMEDBAG);
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void TimedBagView::init() {
 }
 
 void TimedBagView::openViewCallBack() {
-    _list = util::Tools::listViewOptimize<TimedBagItem>(get<engine::ListView>("listView"), kVisibleRows);
+    _list = util::Tools::listViewOptimize<TimedBagItem>(get<engine::ListView>("listView"), kTimedBagViewVisibleRows);
     _list->setEmptyHint(kNoBags);
     listen(OperateActivityEvent::TIMEDBAG_UPDATE, &TimedBagView::setData);
     setData();

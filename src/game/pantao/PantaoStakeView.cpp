@@ -20,7 +20,7 @@
 namespace game {
 namespace {
 
-const PantaoModel& model() {
+const PantaoModel& pantaoModel() {
     return PantaoCtrl::instance->getModel();
 }
 
@@ -49,7 +49,7 @@ void PantaoStakeView::openViewCallBack() {
     listen(PantaoEvent::UPDATE_STAKE_INFO, &PantaoStakeView::updatePanel);
     PantaoCtrl::instance->getStakeInfo();
     // A state already known fills the cards at once; the answer to the question above redraws them.
-    if (model().getJingCaiData()) updatePanel();
+    if (pantaoModel().getJingCaiData()) updatePanel();
 }
 
 void PantaoStakeView::closeViewCallBack() {
@@ -58,7 +58,7 @@ void PantaoStakeView::closeViewCallBack() {
 
 // Before any betting state the cards stand in the order of the first turn, their names only.
 void PantaoStakeView::initPanel() {
-    const proto::U20804* state = model().getJingCaiData();
+    const proto::U20804* state = pantaoModel().getJingCaiData();
     const std::array<int, pantao::kTurns> order = pantao::cardOrder(state ? state->turn : 0);
     for (size_t slot = 0; slot < order.size(); ++slot) {
         _cards[slot] = addTemplate<PantaoItem>(node(fmt::format("stake_mc_{}", slot + 1)), order[slot]);
@@ -72,7 +72,7 @@ void PantaoStakeView::showRewardList() {
 }
 
 void PantaoStakeView::updatePanel() {
-    const proto::U20804* state = model().getJingCaiData();
+    const proto::U20804* state = pantaoModel().getJingCaiData();
     if (!state) return;
     for (const engine::Handle<PantaoItem>& card : _cards) {
         if (PantaoItem* shown = card.get()) shown->setData(*state, &PantaoStakeView::gotoStake);
@@ -95,9 +95,9 @@ void PantaoItem::init() {
 
 void PantaoItem::openViewCallBack() {
     _turnArr = config::PantaoData.identitiesOf(_param);
-    if (model().getActivityData()) {
+    if (pantaoModel().getActivityData()) {
         for (size_t side = 0; side < kSides.size(); ++side) {
-            const std::string* name = side < _turnArr.size() ? model().nameOf(*_turnArr[side]) : nullptr;
+            const std::string* name = side < _turnArr.size() ? pantaoModel().nameOf(*_turnArr[side]) : nullptr;
             setText(named("shenfen_txt_", side), name ? *name : "");
         }
     }

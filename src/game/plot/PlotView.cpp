@@ -7,13 +7,13 @@
 namespace game {
 namespace {
 
-constexpr const char* kSheet = "res/newui/plot.csprite";
+constexpr const char* kPlotViewSheet = "res/newui/plot.csprite";
 
 }  // namespace
 
 void PlotView::init() {
     _uiPath = "src/data/ui/plot/PlotUI";
-    addResource(kSheet);
+    addResource(kPlotViewSheet);
 }
 
 void PlotView::openViewCallBack() {

@@ -24,7 +24,7 @@ constexpr int lineTitle(int line, int column) {
     return kFirstLineTitle + (line - 1) * 2 + column;
 }
 
-const std::array kTabs = {
+const std::array kRankRulesTabs = {
     RankTab{RankListType::kLevel, "lev", kGuildTitle, kLevelTitle, 1, std::nullopt},
     RankTab{RankListType::kPower, "fight", kGuildTitle, kPowerTitle, 1, std::nullopt},
     RankTab{3, "tap_text_1", lineTitle(1, 0), lineTitle(1, 1), 2, std::pair{kScreenJump, 2001}},
@@ -45,13 +45,13 @@ std::string guildOf(const proto::RankRecord& entry) {
 }  // namespace
 
 const RankTab* RankRules::findTab(int board) {
-    const auto* tab = std::ranges::find(kTabs, board, &RankTab::board);
-    return tab != kTabs.end() ? tab : nullptr;
+    const auto* tab = std::ranges::find(kRankRulesTabs, board, &RankTab::board);
+    return tab != kRankRulesTabs.end() ? tab : nullptr;
 }
 
 std::vector<const RankTab*> RankRules::shownTabs() {
     std::vector<const RankTab*> shown;
-    for (const RankTab& tab : kTabs) {
+    for (const RankTab& tab : kRankRulesTabs) {
         if (!tab.condition || FuncOpenCtrl::checkCondition(tab.condition->first, tab.condition->second)) {
             shown.push_back(&tab);
         }

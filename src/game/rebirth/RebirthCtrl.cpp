@@ -40,7 +40,7 @@ uint32_t now() {
     return sys::Time::instance ? static_cast<uint32_t>(sys::Time::instance->getServerTime()) : 0;
 }
 
-int64_t roleLevel() {
+int64_t ownRoleLevel() {
     return MainRoleVo::instance ? MainRoleVo::instance->role_lev : 0;
 }
 
@@ -131,7 +131,7 @@ void RebirthCtrl::onLuckyInfo(const proto::U20707& record) {
 void RebirthCtrl::check() {
     const proto::U20709* data = _model.roleData();
     if (!data || !config::DungeonData.dungeon.contains(config::kRebirthDungeon)) return;
-    const int64_t level = roleLevel();
+    const int64_t level = ownRoleLevel();
     if (level != RebirthModel::rebirthLevel(data->step) || level == kNoOfferLevel) return;
     util::Tools::showAlert({.str = config::lang[RebirthTexts::kOffer],
                             .callback = [] { CommonCtrl::instance->openContainer(RebirthTab::kRole); }});
@@ -194,11 +194,11 @@ bool RebirthCtrl::rolePop() {
         red = true;
         if (_model.tellReady()) sys::fire(ReincarnationEvent::RECEIVE_STATE, true);
     }
-    return _model.canRebirth(roleLevel()) || red;
+    return _model.canRebirth(ownRoleLevel()) || red;
 }
 
 bool RebirthCtrl::beautyPop() {
-    const BeautyWork work = _model.beautyWork(roleLevel(), jiyuan());
+    const BeautyWork work = _model.beautyWork(ownRoleLevel(), jiyuan());
     if (work.hasNext) {
         sys::fire(MainEvent::SET_STRONG_LIST,
                   StrongEntry{.type = std::string(RebirthTab::kBeauty), .value = "", .showBtn = work.red});

@@ -29,7 +29,7 @@
 namespace game {
 namespace {
 
-const RebirthPageRegistration<RoleRebirthView> kPage(RebirthTab::kRole);
+const RebirthPageRegistration<RoleRebirthView> kRoleRebirthViewPage(RebirthTab::kRole);
 
 constexpr int kFillEffect = 30015;
 constexpr int kTopEffect = 30014;
@@ -49,11 +49,11 @@ constexpr double kFullShare = 0.95;
 constexpr engine::Color kGreen{151, 255, 105, 255};
 constexpr engine::Color kRed{255, 54, 0, 255};
 
-int64_t now() {
+int64_t serverTime() {
     return sys::Time::instance ? sys::Time::instance->getServerTime() : 0;
 }
 
-int64_t roleLevel() {
+int64_t rebirthRoleLevel() {
     return MainRoleVo::instance ? MainRoleVo::instance->role_lev : 0;
 }
 
@@ -62,7 +62,7 @@ bool hasPrivilege() {
 }
 
 bool ready(const proto::U20709& record) {
-    return record.count > 0 && record.exp_ts <= now();
+    return record.count > 0 && record.exp_ts <= serverTime();
 }
 
 }  // namespace
@@ -227,9 +227,9 @@ void RoleRebirthView::showPreview(const proto::U20709& record) {
 }
 
 void RoleRebirthView::showCondition(const proto::U20709& record) {
-    setText("text_level", util::Tools::convertStepLev(roleLevel()));
+    setText("text_level", util::Tools::convertStepLev(rebirthRoleLevel()));
     const int cond = RebirthModel::rebirthLevel(record.step);
-    const bool met = cond <= roleLevel();
+    const bool met = cond <= rebirthRoleLevel();
     if (RebirthModel::hasRebirthLevel(record.step)) {
         const char* shown = met ? "text_need_level_0" : "text_need_level_1";
         const char* hidden = met ? "text_need_level_1" : "text_need_level_0";

@@ -9,19 +9,19 @@ constexpr int kDiagonalCost = 154;
 /// A diagonal step costs less than the two cells it takes off the estimate: quick, but not always the shortest way.
 constexpr int kEstimatePerCell = 100;
 
-struct Step {
+struct GridStep {
     GridPos offset;
     int cost;
 };
 
 // The order decides between paths of equal cost.
-constexpr Step kFourWays[] = {
+constexpr GridStep kFourWays[] = {
     {{-1, 0}, kStraightCost}, {{0, -1}, kStraightCost}, {{0, 1}, kStraightCost}, {{1, 0}, kStraightCost}};
-constexpr Step kEightWays[] = {{{-1, -1}, kDiagonalCost}, {{-1, 0}, kStraightCost}, {{-1, 1}, kDiagonalCost},
-                               {{0, -1}, kStraightCost},  {{0, 1}, kStraightCost},  {{1, -1}, kDiagonalCost},
-                               {{1, 0}, kStraightCost},   {{1, 1}, kDiagonalCost}};
+constexpr GridStep kEightWays[] = {{{-1, -1}, kDiagonalCost}, {{-1, 0}, kStraightCost}, {{-1, 1}, kDiagonalCost},
+                                   {{0, -1}, kStraightCost},  {{0, 1}, kStraightCost},  {{1, -1}, kDiagonalCost},
+                                   {{1, 0}, kStraightCost},   {{1, 1}, kDiagonalCost}};
 
-std::span<const Step> stepsOf(FindWayMode mode) {
+std::span<const GridStep> stepsOf(FindWayMode mode) {
     if (mode == FindWayMode::SmoothEightWay || mode == FindWayMode::RawEightWay) return kEightWays;
     return kFourWays;
 }
@@ -30,9 +30,9 @@ std::span<const Step> stepsOf(FindWayMode mode) {
 
 std::optional<GridPath> AreaFindWayTool::startFindWay(GridPos from, GridPos to, const config::MapConfig& map,
                                                       FindWayMode mode) {
-    const std::span<const Step> steps = stepsOf(mode);
+    const std::span<const GridStep> steps = stepsOf(mode);
     auto cells = _search.findPath(map, from, to, [&](const GridSearch<int>::Node& node) {
-        for (const Step& step : steps) {
+        for (const GridStep& step : steps) {
             const GridPos cell = node.cell + step.offset;
             if (map.isWalkable(cell)) _search.offer(node, cell, step.cost, kEstimatePerCell * manhattan(cell, to));
         }

@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-const sys::ModuleRegistration<StatueCtrl> kModule("Statue");
+const sys::ModuleRegistration<StatueCtrl> kStatueCtrlModule("Statue");
 
 const config::StatueRow* findRow(STATUE_TYPE type) {
     return config::StatueData.DATA1.find(static_cast<int>(type));

@@ -13,14 +13,14 @@
 namespace game {
 namespace {
 
-constexpr double kCentsPerUnit = 100;
+constexpr double kOndrelManagerCentsPerUnit = 100;
 
 }  // namespace
 
 OndrelManager::OndrelManager() : _webKey(native::Bridge::instance->getWebKey()) {}
 
 std::string OndrelManager::getPrice(int64_t money) {
-    return fmt::format("{:.2f}", static_cast<double>(money) / kCentsPerUnit);
+    return fmt::format("{:.2f}", static_cast<double>(money) / kOndrelManagerCentsPerUnit);
 }
 
 void OndrelManager::pay(int tierIndex) {

@@ -31,9 +31,9 @@ using namespace KitCalls;
 
 /// The attribute that holds the payment order id, which the server issues afresh when asked.
 constexpr int kPayOrderAttr = 119;
-constexpr int64_t kCentsPerUnit = 100;
+constexpr int64_t kSDKPayCentsPerUnit = 100;
 
-std::string number(int64_t value) {
+std::string numberText(int64_t value) {
     return std::to_string(value);
 }
 
@@ -84,11 +84,11 @@ void SDKManager::reqPay(int64_t money, int tierIndex) {
     const std::string roleId = util::Tools::id2str(MainRoleVo::instance->id);
     if (isStoreEdition()) {
         initFaceBookPayInfo(tier->money);
-        call("sdkPay", joined({number(server->srvId), roleId, number(money), serverTime(), tier->android,
+        call("sdkPay", joined({numberText(server->srvId), roleId, numberText(money), serverTime(), tier->android,
                                loginAccount.accountInfo.coOrderId, tier->name}));
     } else {
-        call("sdkPay", joined({number(server->srvId), roleId, number(money), serverTime(),
-                               number(money / kCentsPerUnit), tier->android, tier->name}));
+        call("sdkPay", joined({numberText(server->srvId), roleId, numberText(money), serverTime(),
+                               numberText(money / kSDKPayCentsPerUnit), tier->android, tier->name}));
     }
 }
 
@@ -98,28 +98,28 @@ void SDKManager::iosReqPay(int64_t money, int tierIndex) {
     if (!tier || !server || !MainRoleVo::instance) return;
     initFaceBookPayInfo(tier->money);
     const MainRoleVo& role = *MainRoleVo::instance;
-    call("sdkPay", native::KitDict{{"serRid", number(server->srvId)},
+    call("sdkPay", native::KitDict{{"serRid", numberText(server->srvId)},
                                    {"roleId", roleIdOnServer()},
-                                   {"totalFee", number(money)},
+                                   {"totalFee", numberText(money)},
                                    {"sysTime", serverTime()},
-                                   {"money", number(tier->money)},
+                                   {"money", numberText(tier->money)},
                                    {"productId", tier->ios},
                                    {"roleName", role.name},
                                    {"serName", server->name},
-                                   {"roleLev", number(role.role_lev)},
-                                   {"vipLev", number(role.vip_lev)},
+                                   {"roleLev", numberText(role.role_lev)},
+                                   {"vipLev", numberText(role.vip_lev)},
                                    {"guildName", role.guild_name},
-                                   {"gold", number(role.assets_gold)},
-                                   {"fc", number(role.role_fc)},
+                                   {"gold", numberText(role.assets_gold)},
+                                   {"fc", numberText(role.role_fc)},
                                    {"coOrderId", loginAccount.accountInfo.coOrderId}});
 }
 
 void SDKManager::initPayInfo(std::optional<int64_t> amount) {
-    fillPayInfo(amount ? number(*amount) : "0");
+    fillPayInfo(amount ? numberText(*amount) : "0");
 }
 
 void SDKManager::initFaceBookPayInfo(std::optional<int64_t> amount) {
-    fillPayInfo(amount ? number(*amount) : "");
+    fillPayInfo(amount ? numberText(*amount) : "");
 }
 
 void SDKManager::reqPayStatus(std::optional<PayRequest> request) {
@@ -136,7 +136,7 @@ void SDKManager::onPayStatus(const std::optional<PayRequest>& request, int statu
     const std::optional<int64_t> amount = webNumber<int64_t>(*reply, "amount");
     payState.PayAmount = amount;
     if (request && amount && *amount >= request->totalFee) {
-        showMessage(config::lang.format(SdkTexts::kUncreditedBalance, number(*amount)));
+        showMessage(config::lang.format(SdkTexts::kUncreditedBalance, numberText(*amount)));
         globals.checkPayTime.reset();
     } else if (isAccepted(*reply)) {
         if (request) reqPay(request->totalFee, request->tierIndex);

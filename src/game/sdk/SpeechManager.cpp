@@ -22,12 +22,12 @@ namespace {
 constexpr std::string_view kIosClass = "SDKManager";
 constexpr std::string_view kRecordText = "{record,%s}";
 
-bool isIos() {
+bool speechManagerIsIos() {
     return engine::Device::instance->getPlatform() == engine::Platform::Ios;
 }
 
 std::string_view nativeClass() {
-    return isIos() ? kIosClass : engine::Device::kMainActivity;
+    return speechManagerIsIos() ? kIosClass : engine::Device::kMainActivity;
 }
 
 /// The role's id on the chosen server; "0" for none, or a new role.
@@ -70,7 +70,7 @@ void SpeechManager::setSpeechUrl() {
     if (!_hasSpeech) return;
     const auto [up, down] = voiceAddresses();
     _kitRoleId = roleId();
-    if (isIos()) {
+    if (speechManagerIsIos()) {
         native::Kit::instance->call(kIosClass, "setSpeechURL", native::KitDict{{"upUrl", up}, {"downUrl", down}});
         return;
     }
@@ -121,11 +121,11 @@ void SpeechManager::uploadRecord(std::string_view speechId) {
     const std::string cid = std::to_string(globals.CID);
     // Android's kit uploads as the role it was given with the addresses, which for a role created since is still 0;
     // the signature must name the same role. An iPhone's is given the role with each upload.
-    const std::string rid = isIos() ? roleId() : _kitRoleId;
+    const std::string rid = speechManagerIsIos() ? roleId() : _kitRoleId;
     const std::string id(speechId);
     const std::string sign = native::Bridge::getMD5("cid=" + cid + "&rid=" + rid + "&file_name=" + id +
                                                     "&time=" + time + "&key=" + native::Bridge::instance->getWebKey());
-    if (isIos()) {
+    if (speechManagerIsIos()) {
         native::Kit::instance->call(
             kIosClass, "uploadRecord",
             native::KitDict{{"speechId", id}, {"time", time}, {"sign", sign}, {"cid", cid}, {"rid", rid}});
@@ -138,7 +138,7 @@ void SpeechManager::uploadRecord(std::string_view speechId) {
 void SpeechManager::callWithId(std::string_view androidMethod, std::string_view iosMethod,
                                std::string_view speechId) const {
     const std::string id(speechId);
-    if (isIos()) {
+    if (speechManagerIsIos()) {
         native::Kit::instance->call(kIosClass, iosMethod, native::KitDict{{"speechId", id}});
     } else {
         native::Kit::instance->call(nativeClass(), androidMethod, id);

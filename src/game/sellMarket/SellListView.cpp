@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-constexpr float kRowGap = 3;
+constexpr float kSellListViewRowGap = 3;
 
 }  // namespace
 
@@ -15,7 +15,7 @@ void SellListView::init() {
 }
 
 void SellListView::openViewCallBack() {
-    listReward.createView(get<engine::ListView>("ItemlistView"), {.interval = kRowGap});
+    listReward.createView(get<engine::ListView>("ItemlistView"), {.interval = kSellListViewRowGap});
     listReward.setEmptyHint();
 }
 

@@ -14,7 +14,7 @@ constexpr double kColorWeight = 1'000'000;
 constexpr double kStageWeight = 10'000;
 constexpr double kQuantityWeight = 100;
 constexpr double kPriceDivisor = 999'999;
-constexpr int kCategoryBase = 100;
+constexpr int kSellMarketModelCategoryBase = 100;
 
 std::vector<std::string_view> splitCommas(std::string_view text) {
     std::vector<std::string_view> parts;
@@ -91,9 +91,9 @@ void SellMarketModel::setSelfSellList(MarketList list) {
 const MarketTree& SellMarketModel::getTempBtnList() {
     if (!_buyMarketTitleList.empty()) return _buyMarketTitleList;
     for (const auto& [key, row] : config::MarketData.DATA1) {
-        MarketCategory& big = _buyMarketTitleList[key / kCategoryBase];
+        MarketCategory& big = _buyMarketTitleList[key / kSellMarketModelCategoryBase];
         big.titleName = row.bigTitle;
-        if (!row.smallTitle.empty()) big.treeList[key % kCategoryBase] = row.smallTitle;
+        if (!row.smallTitle.empty()) big.treeList[key % kSellMarketModelCategoryBase] = row.smallTitle;
     }
     return _buyMarketTitleList;
 }

@@ -18,7 +18,7 @@ std::string minutes(int64_t count) {
     return util::Tools::formatTime2(count * kSecondsPerMinute, {.padded = true});
 }
 
-const SettlementViewRegistration<SettlementHookView> kView(SettlementType::hook);
+const SettlementViewRegistration<SettlementHookView> kSettlementHookViewView(SettlementType::hook);
 
 }  // namespace
 

@@ -21,7 +21,7 @@ constexpr double kStepSeconds = 0.2;
 constexpr float kStampSwell = 5;
 constexpr float kLightStretch = 2;
 
-const SettlementViewRegistration<SettlementJingyanView> kView(SettlementType::jingyan);
+const SettlementViewRegistration<SettlementJingyanView> kSettlementJingyanViewView(SettlementType::jingyan);
 
 }  // namespace
 

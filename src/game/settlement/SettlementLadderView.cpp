@@ -14,7 +14,7 @@ namespace {
 // The rewards stand centred between x 497 and 797 of the screen.
 constexpr CellBand kRewardBand{.x = 497, .width = 300, .gap = 23};
 
-const SettlementViewRegistration<SettlementLadderView> kView(SettlementType::ladder);
+const SettlementViewRegistration<SettlementLadderView> kSettlementLadderViewView(SettlementType::ladder);
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-const SettlementViewRegistration<SettlementShareBossView> kView(SettlementType::shareBoss);
+const SettlementViewRegistration<SettlementShareBossView> kSettlementShareBossViewView(SettlementType::shareBoss);
 
 constexpr CellBand kRewardBand{.x = 537, .width = 200, .gap = 14, .scale = 0.7F};
 

@@ -27,7 +27,7 @@ const FuncOpenRegistration kEntry("fun_open_shop",
                                    .checkRedPoint = [] { ShopCtrl::instance->checkRedPoint(); }});
 
 constexpr std::string_view kFunction = "fun_open_shop";
-constexpr std::string_view kGoldIcon = "icon_sycee.png";
+constexpr std::string_view kShopCtrlGoldIcon = "icon_sycee.png";
 
 /// Every currency that a shop tab shows.
 constexpr AttributeKey kShopCurrencies[] = {{"assets_gold"}, {"assets_gold_bind"}, assets_honor,    assets_fame,
@@ -81,7 +81,7 @@ void ShopCtrl::sendShopBuyData(const proto::P12103& record) {
 
 std::string ShopCtrl::getGiftName(int type) {
     const config::ShopTabRow* row = config::ShopData.tab.find(type);
-    return row ? row->icon + ".png" : std::string(kGoldIcon);
+    return row ? row->icon + ".png" : std::string(kShopCtrlGoldIcon);
 }
 
 void ShopCtrl::checkRedPoint() {

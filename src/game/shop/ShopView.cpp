@@ -28,7 +28,7 @@ namespace {
 using engine::TouchPhase;
 
 /// The row widgets that the goods list keeps, beyond those in view.
-constexpr int kRowsInView = 7;
+constexpr int kShopViewRowsInView = 7;
 constexpr float kTabGap = 9;
 constexpr uint8_t kTimedOffer = 3;
 
@@ -57,7 +57,7 @@ void ShopView::openViewCallBack() {
     _tabChangeNum = _param.value_or(ShopType::kGold);
     _recParamPrice = 0;
     _selectItemNum = 0;
-    _rows = util::Tools::listViewOptimize<ShopItems>(get<engine::ListView>("giftlistView"), kRowsInView, this);
+    _rows = util::Tools::listViewOptimize<ShopItems>(get<engine::ListView>("giftlistView"), kShopViewRowsInView, this);
     _tabBuyMsg.clear();
     for (const auto& [type, row] : config::ShopData.tab) _tabBuyMsg[row.type] = row.desc;
     initTabs();

@@ -20,7 +20,7 @@
 namespace game {
 namespace {
 
-constexpr int kLastLeftColumn = 3;
+constexpr int kMaterialTipViewLastLeftColumn = 3;
 constexpr float kLowestTop = 588;
 constexpr float kHighestTop = 638;
 constexpr float kButtonRoom = 62;
@@ -35,7 +35,7 @@ void MaterialTipView::init() {
 }
 
 engine::Vec2 MaterialTipView::getBagPosition(const BagPlace& place) const {
-    return {getXBeside(place, kLastLeftColumn), getYAbove(place, kLowestTop, kHighestTop)};
+    return {getXBeside(place, kMaterialTipViewLastLeftColumn), getYAbove(place, kLowestTop, kHighestTop)};
 }
 
 void MaterialTipView::initValue() {

@@ -17,10 +17,10 @@ namespace {
 
 namespace ColorTools = util::ColorTools;
 
-constexpr int kLastLeftColumn = 2;
+constexpr int kPieceTipViewLastLeftColumn = 2;
 constexpr float kLeftMargin = 10;
-constexpr float kLowestTop = 484;
-constexpr float kHighestTop = 664;
+constexpr float kPieceTipViewLowestTop = 484;
+constexpr float kPieceTipViewHighestTop = 664;
 
 }  // namespace
 
@@ -38,7 +38,8 @@ void PieceTipView::closeViewCallBack() {
 }
 
 engine::Vec2 PieceTipView::getBagPosition(const BagPlace& place) const {
-    return {std::max(getXBeside(place, kLastLeftColumn), kLeftMargin), getYAbove(place, kLowestTop, kHighestTop)};
+    return {std::max(getXBeside(place, kPieceTipViewLastLeftColumn), kLeftMargin),
+            getYAbove(place, kPieceTipViewLowestTop, kPieceTipViewHighestTop)};
 }
 
 void PieceTipView::findAppearance() {

@@ -11,8 +11,8 @@ namespace {
 
 constexpr size_t kLineCount = 2;
 constexpr float kLineRoom = 21;
-constexpr float kButtonRoom = 74;
-constexpr float kGapBesideCell = 20;
+constexpr float kRolledTipViewButtonRoom = 74;
+constexpr float kRolledTipViewGapBesideCell = 20;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void RolledTipView::init() {
 
 engine::Vec2 RolledTipView::getBagPosition(const BagPlace& place) const {
     const float width = getPanelWidth();
-    return {std::max(place.box.origin.x - width - kGapBesideCell, width), _traits.topInBag};
+    return {std::max(place.box.origin.x - width - kRolledTipViewGapBesideCell, width), _traits.topInBag};
 }
 
 void RolledTipView::initValue() {
@@ -65,7 +65,7 @@ void RolledTipView::showAccess() {
 }
 
 void RolledTipView::hideButton() {
-    removeBlock("buttonNode", kButtonRoom);
+    removeBlock("buttonNode", kRolledTipViewButtonRoom);
 }
 
 void RolledTipView::equipButtonOnClick() {

@@ -10,14 +10,14 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kPictureSheet = "res/effect/title.csprite";
-constexpr int kEffectZ = 1;
+constexpr std::string_view kTitleTipsPictureSheet = "res/effect/title.csprite";
+constexpr int kTitleTipsEffectZ = 1;
 
 }  // namespace
 
 void TitleTips::init() {
     _uiPath = "src/data/ui/title/TitleTipsUI";
-    addResource(std::string(kPictureSheet));
+    addResource(std::string(kTitleTipsPictureSheet));
     on("onClickClose", &TitleTips::onClickClose);
     on("onClickConfirm", &TitleTips::onClickConfirm);
     ignore("blockTouch");
@@ -54,9 +54,9 @@ void TitleTips::showNext() {
     image("imgTitle").setVisible(!effect);
     host.setVisible(effect.has_value());
     if (effect) {
-        _effect = EffectCtl::playUiEff(*effect, host, {}, kEffectZ);
+        _effect = EffectCtl::playUiEff(*effect, host, {}, kTitleTipsEffectZ);
     } else {
-        image("imgTitle").loadCSprite(kPictureSheet, fmt::format("{}.png", row->icon));
+        image("imgTitle").loadCSprite(kTitleTipsPictureSheet, fmt::format("{}.png", row->icon));
     }
 }
 

@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr float kPercent = 100;
+constexpr float kShowcasePercent = 100;
 constexpr int kShowcaseZ = 1;
 
 /// Kinds 1 to 3 have five numbers, kind 4 six.
@@ -17,7 +17,7 @@ constexpr size_t kPlainLength = 5;
 constexpr size_t kBySexLength = 6;
 
 float scaleOf(int percent) {
-    return static_cast<float>(percent == 0 ? kPercent : percent) / kPercent;
+    return static_cast<float>(percent == 0 ? kShowcasePercent : percent) / kShowcasePercent;
 }
 
 }  // namespace

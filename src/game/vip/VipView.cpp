@@ -36,7 +36,7 @@ constexpr float kFloatSeconds = 0.8f;
 constexpr int kLevelsAPage = 9;
 constexpr float kPercent = 100;
 
-int ownLevel() {
+int ownVipLevel() {
     return MainRoleVo::instance ? MainRoleVo::instance->vip_lev : 0;
 }
 
@@ -65,7 +65,7 @@ void VipView::openViewCallBack() {
     _levels.createView(get<engine::ListView>("listVip"), {.interval = 0});
     _levels.setSelectEventListener([this](VipBtnItem& item) { onLevelChosen(item.getData().value_or(0)); });
     fillLevels();
-    chooseLevel(VipCtrl::instance->getModel().openingLevel(ownLevel()));
+    chooseLevel(VipCtrl::instance->getModel().openingLevel(ownVipLevel()));
 
     // The line reads the level and both parts of the total: the recharge and the VIP experience.
     for (const auto change :
@@ -90,7 +90,7 @@ void VipView::flush(VipFlush kind) {
     if (kind == VipFlush::Progress) return drawVipProgress(*this);
     drawClaim();
     fillLevels();
-    chooseLevel(VipCtrl::instance->getModel().levelAfterClaim(ownLevel()));
+    chooseLevel(VipCtrl::instance->getModel().levelAfterClaim(ownVipLevel()));
 }
 
 void VipView::playPedestal() {
@@ -173,7 +173,7 @@ void VipView::drawShowcase(const config::VipRow& row) {
 void VipView::drawClaim() {
     const VipModel& model = VipCtrl::instance->getModel();
     const ClaimState state = model.isGiftHaveReceive(_shown) ? ClaimState::Claimed
-                             : _shown <= ownLevel()          ? ClaimState::Claimable
+                             : _shown <= ownVipLevel()       ? ClaimState::Claimable
                                                              : ClaimState::Locked;
     showClaimState(
         *this, state,

@@ -18,7 +18,7 @@
 namespace game {
 namespace {
 
-const WelfarePageRegistration<ResourceFindPanel> kPage(WelfareTab::kResourceFind);
+const WelfarePageRegistration<ResourceFindPanel> kResourceFindPanelPage(WelfareTab::kResourceFind);
 
 /// The rows that can be in view at once; one more is made.
 constexpr int kRowsInView = 5;

@@ -19,7 +19,7 @@
 namespace game {
 namespace {
 
-const WelfarePageRegistration<SignPanel> kPage(WelfareTab::kSign);
+const WelfarePageRegistration<SignPanel> kSignPanelPage(WelfareTab::kSign);
 
 constexpr int kColumns = 7;
 // A cell's lower-left corner in the calendar: 109 apart across, 151 down, row 1 at the top of the inner area.

@@ -3,7 +3,7 @@
 namespace game {
 namespace {
 
-const WelfarePageRegistration<WelfareFanHuanView> kPage(WelfareTab::kFanHuan);
+const WelfarePageRegistration<WelfareFanHuanView> kWelfareFanHuanViewPage(WelfareTab::kFanHuan);
 
 }  // namespace
 

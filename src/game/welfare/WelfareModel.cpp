@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::string_view kWelfareAtom = "fun_open_welfare";
 constexpr std::string_view kSevenAtom = "fun_open_seven";
-constexpr int kSevenDays = 7;
+constexpr int kWelfareModelSevenDays = 7;
 constexpr int64_t kSecondsPerMinute = 60;
 
 const std::vector<config::WelfareRewardRow>& tableOf(int type) {
@@ -157,7 +157,7 @@ int WelfareModel::isRewardDay(int day) const {
 }
 
 bool WelfareModel::isHaveSevenRedPoint() const {
-    for (int day = 1; day <= kSevenDays; ++day) {
+    for (int day = 1; day <= kWelfareModelSevenDays; ++day) {
         if (isRewardDay(day) == kClaimableDay) return true;
     }
     return false;
@@ -168,7 +168,7 @@ void WelfareModel::checkSevenDayRedPoint() const {
 }
 
 bool WelfareModel::isAllSevenSign() const {
-    return _data.seven && _data.seven->his.size() == kSevenDays;
+    return _data.seven && _data.seven->his.size() == kWelfareModelSevenDays;
 }
 
 void WelfareModel::updateResourceFindData(const proto::U21101& record) {

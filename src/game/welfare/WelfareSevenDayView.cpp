@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kSheet = "res/newui/welfare.csprite";
+constexpr std::string_view kWelfareSevenDayViewSheet = "res/newui/welfare.csprite";
 
 const config::WelfareSevenRow* rowOf(int day) {
     const auto& days = config::WelfareSevenData.DATA1;
@@ -91,7 +91,7 @@ void WelfareSevenDayView::drawDay() {
     const int state = stateOf(_day);
     showClaimState(*this, claimStateOf(state == WelfareModel::kClaimedDay, state == WelfareModel::kClaimableDay),
                    {.button = "rewardBtn", .stamp = "gotImg", .locked = ClaimRowParts::Locked::Dimmed, .dot = false});
-    image("dayImg").loadCSprite(kSheet, fmt::format("Day{}.png", _day));
+    image("dayImg").loadCSprite(kWelfareSevenDayViewSheet, fmt::format("Day{}.png", _day));
 
     engine::Node& modelHolder = node("modelNode");
     _showcase.clear();

@@ -25,12 +25,12 @@ namespace {
 using engine::Vec2;
 
 constexpr int kMoveFrames = 3;
-constexpr int kMarkerAbove = 10;
+constexpr int kWorldMapSmallMapPanelMarkerAbove = 10;
 /// A dot counts as passed once the role's marker is this near, in picture units.
 constexpr float kDotPassed = 10;
 /// Pictures scaled below this get one dot for every fourth point of the route, others for every third.
 constexpr float kFineScale = 0.1F;
-constexpr int kBobTag = 1;
+constexpr int kWorldMapSmallMapPanelBobTag = 1;
 
 bool isMoving(const MainRole& role) {
     const LtStateType state = role.getCurStateID();
@@ -182,10 +182,10 @@ void WorldMapSmallMapPanel::startMove() {
     if (!MainRole::instance || !_isLoaded) return;
     engine::Node& marker = node("roleHead");
     if (isMoving(*MainRole::instance)) {
-        marker.stopActionByTag(kBobTag);
+        marker.stopActionByTag(kWorldMapSmallMapPanelBobTag);
         _isBobbing = false;
     } else if (!_isBobbing) {
-        util::bob(marker, kMarkerAbove, kBobTag);
+        util::bob(marker, kWorldMapSmallMapPanelMarkerAbove, kWorldMapSmallMapPanelBobTag);
         _isBobbing = true;
     }
 }

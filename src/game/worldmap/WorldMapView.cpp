@@ -25,7 +25,7 @@ using engine::Vec2;
 constexpr int kPassCheckFrames = 3;
 /// A route point counts as passed once the role is this near, in map pixels.
 constexpr float kPassedDistance = 40;
-constexpr float kArrowUp = 180;
+constexpr float kWorldMapViewArrowUp = 180;
 
 /// The name is written down the side of the map, one character a line.
 std::string verticalText(std::string_view name) {
@@ -97,7 +97,7 @@ void WorldMapView::changeMapStatus() {
 
 void WorldMapView::showModeParts(Mode mode) {
     const bool isSmall = mode == SmallMap;
-    node("mapNameArrow").setRotation(isSmall ? kArrowUp : 0);
+    node("mapNameArrow").setRotation(isSmall ? kWorldMapViewArrowUp : 0);
     setVisible("mapName", isSmall);
     setVisible("nameBg", isSmall);
     setVisible("searchBtn", isSmall);

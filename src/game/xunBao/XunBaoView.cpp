@@ -25,7 +25,7 @@ constexpr int kRecordRows = 20;
 constexpr float kTabGap = 15;
 /// The shop of the draws' points.
 constexpr int kPointsShop = 9;
-constexpr int kTenDraws = 10;
+constexpr int kXunBaoViewTenDraws = 10;
 constexpr int kDefaultGroup = 1;
 constexpr std::string_view kBanners = "res/newui/activityAdImage/";
 
@@ -64,7 +64,7 @@ void XunBaoView::openViewCallBack() {
     listen(XunBaoEvent::SHOW_RED_POINT, &XunBaoView::onRedPoint);
 
     button("btnExtract_1").setTitleText(config::lang.format(XunBaoTexts::kDrawTimes, 1));
-    button("btnExtract_2").setTitleText(config::lang.format(XunBaoTexts::kDrawTimes, kTenDraws));
+    button("btnExtract_2").setTitleText(config::lang.format(XunBaoTexts::kDrawTimes, kXunBaoViewTenDraws));
     showCosts();
     setText("lblRecord", config::lang[XunBaoTexts::kWinnersCaption]);
 

@@ -24,14 +24,14 @@ struct Voice {
     std::optional<engine::HttpClient::Id> download;
 };
 
-std::string textOf(const KitArg& arg) {
+std::string voiceArgText(const KitArg& arg) {
     const auto* text = std::get_if<std::string>(&arg);
     return text ? *text : "";
 }
 
 /// The id of a call on either platform: Android's text, iOS's "speechId".
 std::string speechIdOf(const KitArg& arg) {
-    return findInDict(arg, "speechId").value_or(textOf(arg));
+    return findInDict(arg, "speechId").value_or(voiceArgText(arg));
 }
 
 /// Android's addresses come as {"UploadUrl"="U","DownloadUrl"="D","cid"="7","rid"="0"}.
@@ -86,7 +86,7 @@ void addDesktopVoice(DesktopKit& kit) {
         };
     };
 
-    kit.answer("setSpeechUrl", none([voice](const KitArg& arg) { readAndroidAddresses(*voice, textOf(arg)); }));
+    kit.answer("setSpeechUrl", none([voice](const KitArg& arg) { readAndroidAddresses(*voice, voiceArgText(arg)); }));
     kit.answer("setSpeechURL", none([voice](const KitArg& arg) {
                    voice->uploadUrl = findInDict(arg, "upUrl").value_or("");
                    voice->downloadUrl = findInDict(arg, "downUrl").value_or("");
@@ -120,7 +120,7 @@ void addDesktopVoice(DesktopKit& kit) {
                        return;
                    }
                    // Android: "id,time,sign", with the channel and role given with the addresses.
-                   const std::string text = textOf(arg);
+                   const std::string text = voiceArgText(arg);
                    const std::vector<std::string_view> parts = engine::split(text, ",");
                    if (parts.size() != 3) return;
                    const std::string id(parts[0]);

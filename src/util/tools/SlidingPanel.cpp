@@ -8,7 +8,7 @@ namespace {
 /// The tag of the slide among the panel's actions.
 constexpr int kSlideAction = 0x51DE;
 
-void setShown(const engine::Handle<engine::Node>& node, bool shown) {
+void setPanelShown(const engine::Handle<engine::Node>& node, bool shown) {
     if (node) node->setVisible(shown);
 }
 
@@ -61,8 +61,8 @@ void SlidingPanel::arrive(bool in) {
 }
 
 void SlidingPanel::showButtons(bool in, bool atRest) {
-    setShown(_options.hideButton, in);
-    setShown(_options.showButton, !in && (atRest || !_options.showButtonAtRest));
+    setPanelShown(_options.hideButton, in);
+    setPanelShown(_options.showButton, !in && (atRest || !_options.showButtonAtRest));
 }
 
 }  // namespace util

@@ -15,7 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kMountType = 1;  // ids 1 to 6 reach steps 4 to 9
+constexpr int kAchievementWindowMountType = 1;  // ids 1 to 6 reach steps 4 to 9
 constexpr int kTokenTask = 9001;
 
 class AchievementWindow : public support::InGame {
@@ -24,7 +24,7 @@ protected:
         boot();
         enterWorld({{"role_lev", 20}});
         claimed({1, 2, 101, 201, kTokenTask});
-        receive(proto::U16605{{{kMountType, 7}}});  // reaches 3 and 4
+        receive(proto::U16605{{{kAchievementWindowMountType, 7}}});  // reaches 3 and 4
         AchievementCtrl::instance->getAchieveMentClose();
         peer().clearSent();
     }

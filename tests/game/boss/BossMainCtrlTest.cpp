@@ -21,7 +21,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kFieldMap = 1001;
-constexpr int kRankBossMap = 1104;
+constexpr int kBossMainCtrlRankBossMap = 1104;
 constexpr int kWorldBossMap = 1105;
 constexpr int kMojingMap = 1108;
 constexpr int kRankToken = 4000101;
@@ -275,7 +275,7 @@ TEST_F(BossCtrl, AnOwnWorldBossFightEndsWithTheLobbyAgainAndTheWholeMainScreen) 
 
 TEST_F(BossCtrl, ARankBossFightReopensNothingAndAHelpLinkAfterItClosesNothing) {
     ctrl().challengeRankBoss(1);
-    goTo(kRankBossMap);
+    goTo(kBossMainCtrlRankBossMap);
     goTo(kFieldMap);
     EXPECT_EQ(closeAlls, 1);
     EXPECT_FALSE(isOpen("InterfaceUI"));
@@ -293,7 +293,7 @@ TEST_F(BossCtrl, ARealmShowsTheTeamButtonAndASecondBossSceneKeepsTheFirstKind) {
     ctrl().challengeMojingBoss(1, 1);
     goTo(kMojingMap);
     EXPECT_EQ(ctrl().getBossType(), BossType::Mojing);
-    goTo(kRankBossMap);
+    goTo(kBossMainCtrlRankBossMap);
     EXPECT_EQ(ctrl().getBossType(), BossType::Mojing);
     EXPECT_THAT(teamButton, ElementsAre(true));
     goTo(kFieldMap);

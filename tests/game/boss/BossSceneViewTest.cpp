@@ -25,10 +25,10 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kFieldMap = 1001;
+constexpr int kBossSceneViewFieldMap = 1001;
 constexpr int kShareBossMap = 1121;
-constexpr int kRankBossMap = 1104;
-constexpr int kWorldBossMap = 1105;
+constexpr int kBossSceneViewRankBossMap = 1104;
+constexpr int kBossSceneViewWorldBossMap = 1105;
 constexpr int kMijingMap = 1107;
 constexpr int kJindiMap = 2501;
 constexpr std::string_view kHud = "FubenSceneView";
@@ -87,7 +87,7 @@ protected:
 
 TEST_F(BossScene, TheWorldBossTitleAndTheFirstRankingStartAutomaticBattleOnce) {
     BossMainCtrl::instance->challengeWorldBoss(1);
-    goTo(kWorldBossMap);
+    goTo(kBossSceneViewWorldBossMap);
     ASSERT_TRUE(isOpen(kHud));
     EXPECT_EQ(textOf("fbNameText"), config::lang[BossSceneTexts::kWorldTitle]);
     EXPECT_FALSE(isShown("fbBeginImg"));
@@ -106,20 +106,20 @@ TEST_F(BossScene, TheWorldBossTitleAndTheFirstRankingStartAutomaticBattleOnce) {
     EXPECT_THAT(RecordingPanel::calls, ElementsAre("open", "open", "hurt 1", "hurt 1", "mine 2", "top 乙"));
 
     // Back on the field the HUD goes with both panels, and the next boss scene starts afresh.
-    goTo(kFieldMap);
+    goTo(kBossSceneViewFieldMap);
     EXPECT_FALSE(isOpen(kHud));
     EXPECT_EQ(std::ranges::count(RecordingPanel::calls, "close"), 2);
     BossMainCtrl::instance->challengeWorldBoss(1);
-    goTo(kWorldBossMap);
+    goTo(kBossSceneViewWorldBossMap);
     receive(proto::U13047{.f_id = 1});
     EXPECT_TRUE(operate().isHang());
 }
 
 TEST_F(BossScene, ABossSceneReachedStraightFromAnotherGetsTheBarOfItsOwnKind) {
     BossMainCtrl::instance->challengeWorldBoss(1);
-    goTo(kWorldBossMap);
+    goTo(kBossSceneViewWorldBossMap);
     receive(proto::U13047{.f_id = 1});
-    goTo(kRankBossMap);
+    goTo(kBossSceneViewRankBossMap);
     EXPECT_EQ(textOf("fbNameText"), config::lang[BossSceneTexts::kRankTitle]);
     EXPECT_THAT(RecordingPanel::calls, ElementsAre("open", "open", "hurt 1", "close", "close", "open"))
         << "the world boss's two panels go and the rank boss's comes";
@@ -135,14 +135,14 @@ TEST_F(BossScene, ABossSceneReachedStraightFromAnotherGetsTheBarOfItsOwnKind) {
     tap("FubenSceneView/Button_1");
     EXPECT_THAT(screenText(), testing::HasSubstr(config::lang[FuBenTexts::kLeaveDungeon]));
     // The return to the field still belongs to the fight that led here.
-    goTo(kFieldMap);
+    goTo(kBossSceneViewFieldMap);
     EXPECT_FALSE(isOpen(kHud));
     EXPECT_EQ(BossMainCtrl::instance->getBossType(), std::nullopt);
 }
 
 // The server tells a newcomer its boss at once, while the role still drops onto the map and the scene is locked.
 TEST_F(BossScene, ARankingThatComesWhileTheRoleLandsStartsAutomaticBattleOnceItHasLanded) {
-    receive(proto::U13001{kRankBossMap, 1740, 980});
+    receive(proto::U13001{kBossSceneViewRankBossMap, 1740, 980});
     runUntil([&] { return MainRole::instance && role().isIn(LtStateType::ENTER) && hasSent<proto::P13002>(); });
     receive(proto::U13047{.f_id = 1});
     EXPECT_FALSE(operate().isHang());
@@ -157,7 +157,7 @@ TEST_F(BossScene, TheWorldBossActivityCountsDownInTheTimerBox) {
     const uint32_t end = now() + 65;
     receive(proto::U16800{
         {.act_id = proto::fit(row->id), .act_status = config::ACTIVITY::ACT_STATUS_ACTIVE, .end_ts = proto::fit(end)}});
-    goTo(kWorldBossMap);
+    goTo(kBossSceneViewWorldBossMap);
     EXPECT_TRUE(isShown("timeImg"));
     // Its ticks fall anywhere in the server's second, so the time shown is up to a second behind.
     const auto shownNow = [&] {
@@ -174,7 +174,7 @@ TEST_F(BossScene, TheWorldBossActivityCountsDownInTheTimerBox) {
 }
 
 TEST_F(BossScene, TheClosingCountdownStopsAutomaticBattleEachSecondAndClosesTheHudButLeavesThePlayerThere) {
-    goTo(kRankBossMap);
+    goTo(kBossSceneViewRankBossMap);
     EXPECT_EQ(textOf("fbNameText"), config::lang[BossSceneTexts::kRankTitle]);
     EXPECT_FALSE(isShown("timeImg"));
     advance(0.5);  // so that the ticks fall between the seconds of the server's clock
@@ -195,7 +195,7 @@ TEST_F(BossScene, TheClosingCountdownStopsAutomaticBattleEachSecondAndClosesTheH
 }
 
 TEST_F(BossScene, TheStartCountdownShowsTheStartImageUntilItCloses) {
-    goTo(kRankBossMap);
+    goTo(kBossSceneViewRankBossMap);
     receive(proto::U13050{.type = proto::U13050::kBeforeFight, .sec = now() + 3});
     EXPECT_TRUE(isShown("fbBeginImg"));
     advance(2.5);
@@ -206,7 +206,7 @@ TEST_F(BossScene, TheStartCountdownShowsTheStartImageUntilItCloses) {
 }
 
 TEST_F(BossScene, LeavingARankBossSceneAsksFirstAndThenSendsTheWayOut) {
-    goTo(kRankBossMap);
+    goTo(kBossSceneViewRankBossMap);
     tap("FubenSceneView/Button_1");
     EXPECT_THAT(screenText(), testing::HasSubstr(config::lang[BossSceneTexts::kLeaveRank]));
     tap("cancelBtn");
@@ -231,7 +231,7 @@ TEST_F(BossScene, TheShareBossIsLeftAsADungeonAndOtherScenesWithTheDungeonsQuest
     EXPECT_TRUE(hasSent<proto::P13502>());
     EXPECT_FALSE(hasSent<proto::P13014>());
 
-    goTo(kFieldMap);
+    goTo(kBossSceneViewFieldMap);
     goTo(kJindiMap);
     EXPECT_EQ(textOf("fbNameText"), config::lang[BossSceneTexts::kJindiTitle]);
     tap("FubenSceneView/Button_1");
@@ -300,7 +300,7 @@ TEST_F(BossScene, TheForbiddenLandsWalkWaitsForTheRoleToLand) {
 }
 
 TEST_F(BossScene, ARevivalRestartsAutomaticBattleOnlyWhenItRanBefore) {
-    goTo(kRankBossMap);
+    goTo(kBossSceneViewRankBossMap);
     sys::fire(RoleStatusEvent::RoleReborn, false);
     EXPECT_FALSE(operate().isHang());
     sys::fire(RoleStatusEvent::RoleReborn, true);
@@ -351,29 +351,29 @@ TEST_F(BossSceneLooks, EveryKindsSceneShowsItsBar) {
     settle();
     shot("share");
     expectClearOfTheMainScreen("ShareBossSceneInfoUI");
-    goTo(kFieldMap);
+    goTo(kBossSceneViewFieldMap);
 
-    goTo(kRankBossMap);
+    goTo(kBossSceneViewRankBossMap);
     rank(1);
     receive(proto::U13050{.type = proto::U13050::kSceneCloses, .sec = now() + 10});
     settle();
     shot("rank");
     expectClearOfTheMainScreen("RankBossSceneInfoUI");
-    goTo(kFieldMap);
+    goTo(kBossSceneViewFieldMap);
 
-    goTo(kWorldBossMap);
+    goTo(kBossSceneViewWorldBossMap);
     rank(1);
     receive(proto::U20604{.f_id = 1, .id = Int64::of(11), .name = "云中客", .hurt = 182400});
     settle();
     shot("world");
-    goTo(kFieldMap);
+    goTo(kBossSceneViewFieldMap);
 
     goTo(kMijingMap);
     receive(proto::U31005{.floor = 1, .id = 1, .time = now() + 600});
     settle();
     shot("mijing");
     expectClearOfTheMainScreen("MijingSceneUI");
-    goTo(kFieldMap);
+    goTo(kBossSceneViewFieldMap);
 
     goTo(kJindiMap);
     receive(proto::U31606{.floor = 1});
@@ -391,7 +391,7 @@ TEST_F(BossSceneAtLogin, ARankingThatCameBeforeTheHudWasUpStartsAutomaticBattleW
     boot();
     logIn();
     receive(proto::U13047{.f_id = 2});
-    receive(roleInfo({{"map_base_id", kRankBossMap}, {"x", 1740}, {"y", 980}}));
+    receive(roleInfo({{"map_base_id", kBossSceneViewRankBossMap}, {"x", 1740}, {"y", 980}}));
     runUntil([&] { return hasSent<proto::P13002>(); });
     const bool hudWasUp = isOpen(kHud);
     receive(proto::U13047{.f_id = 1});

@@ -16,19 +16,19 @@ namespace game {
 namespace {
 
 /// Level 1 of step 4, whose floors are 3 to 5.
-constexpr int kLevel = 401;
-constexpr int64_t kStrength = 200'000;
-constexpr int kMijingMap = 1107;
+constexpr int kRealmFightPlayLevel = 401;
+constexpr int64_t kRealmFightPlayStrength = 200'000;
+constexpr int kRealmFightPlayMijingMap = 1107;
 constexpr int kFloor = 4;
-constexpr int kBoss = 1;
+constexpr int kRealmFightPlayBoss = 1;
 
 class RealmFightPlay : public HostedNewcomer {
 protected:
     void SetUp() override {
         HostedNewcomer::SetUp();
         auto& roles = server.game().feature<devserver::RoleFeature>();
-        roles.setLevel(*server.session(), kLevel);
-        roles.set(*server.session(), "dmg", kStrength);
+        roles.setLevel(*server.session(), kRealmFightPlayLevel);
+        roles.set(*server.session(), "dmg", kRealmFightPlayStrength);
         settle();
     }
     static int mapId() { return MapCtl::instance->curId(); }
@@ -42,18 +42,18 @@ TEST_F(RealmFightPlay, ASecretRealmBossIsFoughtOwnedAndShownKilledWithItsReturn)
     settle();
     ASSERT_EQ(ctrl.getMijingToken(), 1);
 
-    ctrl.challengeMijingBoss(kFloor, kBoss);
-    runUntil([] { return mapId() == kMijingMap; });
+    ctrl.challengeMijingBoss(kFloor, kRealmFightPlayBoss);
+    runUntil([] { return mapId() == kRealmFightPlayMijingMap; });
     runUntil([this] { return isShown("MijingSceneUI/bar_6"); });
     EXPECT_EQ(ctrl.getMijingToken(), 1) << "the entry spends nothing";
-    const config::BelongBossRow& row = config::BelongBossData.DATA1.at(config::realmKey(kFloor, kBoss));
+    const config::BelongBossRow& row = config::BelongBossData.DATA1.at(config::realmKey(kFloor, kRealmFightPlayBoss));
     EXPECT_EQ(textOf("MijingSceneUI/bossName"), config::MonData.monster.at(row.mon_id).name);
     EXPECT_TRUE(OperateCtl::instance->isHang()) << "the boss's record starts the fight";
 
     const std::string ownLine = MainRoleVo::instance->name + "\n";
     runUntil([&] { return textOf("MijingSceneUI/roleNameText") == ownLine; }, 60);
-    const devserver::BossFight& fight =
-        *server.game().feature<devserver::BossFights>().find(kMijingMap, kFloor * 100 + kBoss);
+    const devserver::BossFight& fight = *server.game().feature<devserver::BossFights>().find(
+        kRealmFightPlayMijingMap, kFloor * 100 + kRealmFightPlayBoss);
     runUntil([&] { return !fight.isAlive(); }, 120);
     runUntil([this] { return isShown("MijingSceneUI/killedImg"); });
     EXPECT_TRUE(isShown("MijingSceneUI/flushTime"));

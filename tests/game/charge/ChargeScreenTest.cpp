@@ -14,7 +14,9 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 class ChargeScreen : public support::InGame {
 protected:

@@ -23,9 +23,9 @@ using enum NoticeChannel;
 using testing::ElementsAre;
 
 constexpr Int64 kSpeaker{support::TestClient::kServerId << 6, 31};
-constexpr Int64 kFoe{support::TestClient::kServerId << 6, 32};
+constexpr Int64 kChatStripFoe{support::TestClient::kServerId << 6, 32};
 
-proto::U10202 line(NoticeChannel channel, std::string msg, Int64 rid = kSpeaker, std::string name = "甲") {
+proto::U10202 chatStripLine(NoticeChannel channel, std::string msg, Int64 rid = kSpeaker, std::string name = "甲") {
     return {.channel = static_cast<uint8_t>(channel), .msg = std::move(msg), .rid = rid, .name = std::move(name)};
 }
 
@@ -33,7 +33,7 @@ class ChatStrip : public support::InGame {
 protected:
     void SetUp() override {
         InGame::SetUp();
-        receive(proto::U15101{.black = {{.rid = kFoe, .name = "仇人"}}});
+        receive(proto::U15101{.black = {{.rid = kChatStripFoe, .name = "仇人"}}});
         ChatCtrl::instance->setWindowBuilt();
         ChatCtrl::instance->startEnterFrame(1);
         settle();
@@ -57,17 +57,17 @@ protected:
 };
 
 TEST_F(ChatStrip, ShowsTheLastThreeLinesNewestAtTheBottom) {
-    for (const char* text : {"一", "二", "三", "四"}) say(line(WORLD_CHAT, text));
+    for (const char* text : {"一", "二", "三", "四"}) say(chatStripLine(WORLD_CHAT, text));
     EXPECT_THAT(lines(), ElementsAre("[甲]:二", "[甲]:三", "[甲]:四"));
-    say(line(WORLD_CHAT, "仇人说话", kFoe));
+    say(chatStripLine(WORLD_CHAT, "仇人说话", kChatStripFoe));
     sys::fire(ChatEvent::ADD_MSG_TO_CHAT, SYS_NOTICE, std::string("公告"));
     tick(3);
     EXPECT_THAT(lines(), ElementsAre("[甲]:三", "[甲]:四", "公告"));
 }
 
 TEST_F(ChatStrip, ALineThatWrapsPushesOutOlderLinesThatWouldNoLongerShowWhole) {
-    for (const char* text : {"一", "二"}) say(line(WORLD_CHAT, text));
-    say(line(WORLD_CHAT, "这一行字长得在窄窄的聊天条上要折成两行才放得下"));
+    for (const char* text : {"一", "二"}) say(chatStripLine(WORLD_CHAT, text));
+    say(chatStripLine(WORLD_CHAT, "这一行字长得在窄窄的聊天条上要折成两行才放得下"));
     const auto& list = find("MainMsgList");
     ASSERT_EQ(list.getChildrenCount(), 2u);
     EXPECT_EQ(lines().front(), "[甲]:二");
@@ -99,7 +99,7 @@ TEST_F(ChatStrip, PlayersTextShowsAsWrittenAndOnlyTheirFacesPlacesAndItemsAreDec
 }
 
 TEST_F(ChatStrip, TheStripsLinesCannotBeTapped) {
-    say(line(WORLD_CHAT, "{item_show,5,10001}"));
+    say(chatStripLine(WORLD_CHAT, "{item_show,5,10001}"));
     const auto& item = engine::checkedCast<ChatRichTextItemView>(*find("MainMsgList").getChildren().back());
     EXPECT_EQ(item.richText().getPlainText(), "[甲]:[传音号角]");
     EXPECT_FALSE(item.richText().findLink("item_show,5"));
@@ -107,10 +107,10 @@ TEST_F(ChatStrip, TheStripsLinesCannotBeTapped) {
 
 TEST_F(ChatStrip, ALineThatInvitesShowsTheWarningInsteadOfItsWordsOnOneRow) {
     const std::string name = "欧阳云中鹤影";  // longer than most
-    auto invite = line(GUILD_CHAT, "来我们宗门", kSpeaker, name);
+    auto invite = chatStripLine(GUILD_CHAT, "来我们宗门", kSpeaker, name);
     invite.ext = {{static_cast<uint8_t>(config::AttrData.mapping.at("ban_invite").number), 1}};
     say(invite);
-    say(line(GUILD_CHAT, "好", kSpeaker, name));
+    say(chatStripLine(GUILD_CHAT, "好", kSpeaker, name));
     EXPECT_EQ(lines().front(), "[" + name + "]:" + config::lang[ChatWindowTexts::kCovered]);
     const auto& shown = find("MainMsgList").getChildren();
     EXPECT_EQ(engine::checkedCast<ChatRichTextItemView>(*shown.front()).getHeight(),
@@ -124,13 +124,13 @@ TEST_F(ChatStrip, TheSwitchesFilterOnlyTheirOwnChannels) {
     for (const char* box : {"showSystem", "showWorld", "showGuild", "showScene", "showTeam", "showPrivate",
                             "warningGuild", "warningTeam"})
         EXPECT_TRUE(find<engine::CheckBox>(box).isSelected()) << box;
-    say(line(WORLD_CHAT, "保留"));
+    say(chatStripLine(WORLD_CHAT, "保留"));
     tap("showWorld");
     tap("showSystem");
     EXPECT_FALSE(engine::UserDefault::instance->getBoolForKey("showWorld", true));
     tap("Button_7");
 
-    say(line(WORLD_CHAT, "世界"));
+    say(chatStripLine(WORLD_CHAT, "世界"));
     sys::fire(ChatEvent::ADD_MSG_TO_CHAT, SYS_PROMPT, std::string("提示"));
     sys::fire(ChatEvent::ADD_MSG_TO_CHAT, SYS_CHAT, std::string("系统"));
     tick(6);
@@ -145,8 +145,8 @@ TEST_F(ChatStrip, ASwitchTurnedOffStaysOffAfterARestart) {
     enterWorld();
     ChatCtrl::instance->setWindowBuilt();
     ChatCtrl::instance->startEnterFrame(1);
-    say(line(WORLD_CHAT, "世界"));
-    say(line(TEAM_CHAT, "队伍"));
+    say(chatStripLine(WORLD_CHAT, "世界"));
+    say(chatStripLine(TEAM_CHAT, "队伍"));
     EXPECT_THAT(lines(), ElementsAre("[甲]:队伍"));
 }
 

@@ -32,7 +32,7 @@ using Channel = NoticeChannel;
 namespace Texts = ChatWindowTexts;
 
 constexpr Int64 kOther{support::TestClient::kServerId << 6, 21};
-constexpr Int64 kStranger{support::TestClient::kServerId << 6, 22};
+constexpr Int64 kChatWindowStranger{support::TestClient::kServerId << 6, 22};
 constexpr int kDrainFrames = ChatCtrl::kDrainFrames;
 
 uint8_t wire(Channel channel) {
@@ -218,7 +218,7 @@ TEST_F(ChatWindow, APrivateShowRequestAddsAndSelectsTheHeadAndAsksItsHistoryOnce
 }
 
 TEST_F(ChatWindow, AStrangersFirstLineAddsAMarkedHeadWhoseTalkNeedsNoHistory) {
-    receive(U10204{.to_rid = support::TestClient::kRoleId, .msg = "你好", .rid = kStranger, .name = "远客"});
+    receive(U10204{.to_rid = support::TestClient::kRoleId, .msg = "你好", .rid = kChatWindowStranger, .name = "远客"});
     drain();
     open();
     tap("siliaoTag_n");
@@ -300,8 +300,10 @@ TEST_F(ChatWindow, AVoiceLineWhoseSpeechIdIsNotPlainGetsNoPlayButton) {
 
 TEST_F(ChatWindow, ARedPacketIsACardOnAChannelAndTextInAPrivateTalk) {
     line(Channel::GUILD_CHAT, kOther, "阿青", "{guild_red,12,34}", {{extType("ban_invite"), 1}});
-    receive(
-        U10204{.to_rid = support::TestClient::kRoleId, .msg = "{guild_red,12,34}", .rid = kStranger, .name = "远客"});
+    receive(U10204{.to_rid = support::TestClient::kRoleId,
+                   .msg = "{guild_red,12,34}",
+                   .rid = kChatWindowStranger,
+                   .name = "远客"});
     drain();
     const config::ChatFrameRow& head = config::ChatData.DATA3.at(config::kDefaultHeadFrame);
     ChatBubbleItem& card = bubble("bangpaiList", 0);
@@ -316,7 +318,7 @@ TEST_F(ChatWindow, ARedPacketIsACardOnAChannelAndTextInAPrivateTalk) {
     EXPECT_EQ(sent<P15450>().rid, Int64::of(12)) << "the card grabs the packet that the line names";
     EXPECT_EQ(sent<P15450>().id, 34u);
 
-    ChatCtrl::instance->showOrHeightChat(ChatShow::privateWith({.rid = kStranger, .name = "远客"}));
+    ChatCtrl::instance->showOrHeightChat(ChatShow::privateWith({.rid = kChatWindowStranger, .name = "远客"}));
     advance(0.3);
     auto& talk = find<engine::ScrollView>("siliaoList_1").getContainer();
     ASSERT_EQ(talk.getChildrenCount(), 1u);

@@ -17,10 +17,10 @@
 namespace game {
 namespace {
 
-constexpr int kLevel = 120;
-constexpr std::string_view kWindow = "ConvoyView";
+constexpr int kEscortPlayLevel = 120;
+constexpr std::string_view kEscortPlayWindow = "ConvoyView";
 constexpr std::string_view kResult = "SettlementConvoyView";
-constexpr std::string_view kPanel = "ConvoySceneView";
+constexpr std::string_view kEscortPlayPanel = "ConvoySceneView";
 /// A map off the escort's road.
 constexpr int kElsewhere = 1001;
 
@@ -28,7 +28,7 @@ class EscortPlay : public HostedNewcomer {
 protected:
     void SetUp() override {
         HostedNewcomer::SetUp();
-        server.game().feature<devserver::RoleFeature>().setLevel(*server.session(), kLevel);
+        server.game().feature<devserver::RoleFeature>().setLevel(*server.session(), kEscortPlayLevel);
         settle();
     }
 
@@ -36,7 +36,7 @@ protected:
 
     /// Starts the escort in the open window: a painting below the top asks twice.
     void startInWindow() {
-        ASSERT_TRUE(isOpen(kWindow));
+        ASSERT_TRUE(isOpen(kEscortPlayWindow));
         tap("Button_11");
         while (isShown("sureBtn")) tap("sureBtn");
         runUntil([] { return ConvoyCtrl::instance->getConvoyStatus(); });
@@ -50,7 +50,7 @@ TEST_F(EscortPlay, ThreeEscortsWalkToTheDealerHandInAndContinueAtTheKeeper) {
     finishLoading();
     closeOpenedWindows();
     ConvoyCtrl::instance->openView();
-    runUntil([] { return isOpen(kWindow); });
+    runUntil([] { return isOpen(kEscortPlayWindow); });
 
     for (int escort = 1; escort <= convoy::kEscortsADay; ++escort) {
         SCOPED_TRACE(escort);
@@ -65,9 +65,9 @@ TEST_F(EscortPlay, ThreeEscortsWalkToTheDealerHandInAndContinueAtTheKeeper) {
 
         tap("continueBtn");
         if (escort == convoy::kEscortsADay) break;
-        runUntil([] { return MapCtl::instance->curId() == road().start_scene && isOpen(kWindow); });
+        runUntil([] { return MapCtl::instance->curId() == road().start_scene && isOpen(kEscortPlayWindow); });
         finishLoading();
-        EXPECT_TRUE(isOpen(kWindow)) << "back at the keeper";
+        EXPECT_TRUE(isOpen(kEscortPlayWindow)) << "back at the keeper";
     }
     settle();
     EXPECT_EQ(MapCtl::instance->curId(), road().end_scene) << "the day's escorts are used up";
@@ -88,14 +88,14 @@ TEST_F(EscortPlay, ARecordThatStartsTheWalkAndAMapChangeOnTheWayLeaveItWalkingTo
     // A record of a painting without a row, as a server may send one.
     const auto timeout = static_cast<uint32_t>(sys::Time::instance->getServerTime() + 600);
     server.session()->send(proto::U16902{.escort_color = 1, .timeout = timeout});
-    runUntil([] { return isOpen(kPanel) && OperateCtl::instance->isFindingWay(); });
+    runUntil([] { return isOpen(kEscortPlayPanel) && OperateCtl::instance->isFindingWay(); });
     advance(3);
     // The server takes the role elsewhere on the way.
     const config::Point revive = config::MapData.scene.at(kElsewhere).revive;
     server.game().feature<devserver::WorldFeature>().changeScene(
         *server.session(), kElsewhere, engine::Vec2{static_cast<float>(revive.x), static_cast<float>(revive.y)});
     runUntil([] { return MapCtl::instance->curId() == kElsewhere; });
-    EXPECT_TRUE(isOpen(kPanel));
+    EXPECT_TRUE(isOpen(kEscortPlayPanel));
     const engine::Vec2 dealer = *convoy::findNpcPos(road().end_scene, road().end_npc);
     runUntil(
         [&] {

@@ -18,7 +18,7 @@ namespace {
 using namespace CrossXiaoFeiTexts;
 using testing::ElementsAre;
 
-constexpr uint32_t kEvent = 101600;
+constexpr uint32_t kCrossXiaoFeiEvent = 101600;
 constexpr int64_t kDay = 86400;
 
 TEST(CrossXiaoFeiRules, ReadsTiersTheBoardsEndAndTheOwnSpending) {
@@ -27,8 +27,8 @@ TEST(CrossXiaoFeiRules, ReadsTiersTheBoardsEndAndTheOwnSpending) {
     EXPECT_EQ(CrossXiaoFeiRules::boardEnd(10 * kDay, 1), 9 * kDay);
     EXPECT_EQ(CrossXiaoFeiRules::boardEnd(10 * kDay, 0), 10 * kDay);
     // The open list's entry has no list: no spending yet.
-    EXPECT_EQ(CrossXiaoFeiRules::ownSpending({.id = kEvent}), std::nullopt);
-    EXPECT_EQ(CrossXiaoFeiRules::ownSpending({.id = kEvent, .list = {{.value = 880}, {.value = 3}}}), 880);
+    EXPECT_EQ(CrossXiaoFeiRules::ownSpending({.id = kCrossXiaoFeiEvent}), std::nullopt);
+    EXPECT_EQ(CrossXiaoFeiRules::ownSpending({.id = kCrossXiaoFeiEvent, .list = {{.value = 880}, {.value = 3}}}), 880);
     const proto::RankRecord entry{
         .plat_list = {{.plat_type = 46, .plat_value = 1}, {.plat_type = 92, .plat_value = 103}}};
     EXPECT_EQ(CrossXiaoFeiRules::platValue(entry, 92), 103);
@@ -43,10 +43,13 @@ protected:
         const auto now = static_cast<uint32_t>(sys::Time::instance->getServerTime());
         OperateActivityCtrl::instance->onLoadAddActivityIsOpen(
             {.type = proto::P30801::kOperated,
-             .list = {{.id = kEvent, .start_time = now - 3600, .end_time = static_cast<uint32_t>(now + endsIn)}}});
-        receive(proto::U30891{.act_id = kEvent, .group = 5, .name = "跨服消费排行", .res_id = "xiaofei", .lang = 3601});
+             .list = {{.id = kCrossXiaoFeiEvent,
+                       .start_time = now - 3600,
+                       .end_time = static_cast<uint32_t>(now + endsIn)}}});
+        receive(proto::U30891{
+            .act_id = kCrossXiaoFeiEvent, .group = 5, .name = "跨服消费排行", .res_id = "xiaofei", .lang = 3601});
         if (withRewards) {
-            receive(proto::U30859{.act_id = kEvent,
+            receive(proto::U30859{.act_id = kCrossXiaoFeiEvent,
                                   .reword = {{.sr = 1, .er = 1, .gain = {{1, 1, 5000}, {4110101, 1, 20}}},
                                              {.sr = 4, .er = 10, .gain = {{1, 1, 1500}}}},
                                   .showday = 1});
@@ -145,7 +148,7 @@ TEST_F(CrossXiaoFei, TheOwnLinesTellTheRankOrNoneAndTheSpendingOnceTheDataHasCom
     EXPECT_EQ(textOf("rankText"), config::lang.format(kOwnRank, config::lang[kNotRanked]));
     // The open list's entry holds no spending: the line waits for the event's data.
     EXPECT_EQ(textOf("costText"), "");
-    OperateActivityCtrl::instance->onLoadActivityInfo({.id = kEvent, .list = {{.value = 1234}}});
+    OperateActivityCtrl::instance->onLoadActivityInfo({.id = kCrossXiaoFeiEvent, .list = {{.value = 1234}}});
     receive(proto::U16703{.rank = 12});
     EXPECT_EQ(textOf("rankText"), config::lang.format(kOwnRank, 12));
     EXPECT_EQ(textOf("costText"), config::lang.format(kOwnSpending, 1234));

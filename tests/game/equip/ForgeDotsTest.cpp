@@ -14,14 +14,14 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 
-class ForgeDots : public ForgeScenario {
+class ForgeDotsTab : public ForgeScenario {
 protected:
     static EquipCtrl& forge() { return *EquipCtrl::instance; }
     static auto dots(std::string_view tab) { return forge().computePop(tab); }
     std::string promptShown() { return isShown("NoticeTipUI/bg") ? textOf("NoticeTipUI") : ""; }
 };
 
-TEST_F(ForgeDots, StrengthenWantsTheNextRowItsTierAllowsAndTheRolesCopper) {
+TEST_F(ForgeDotsTab, StrengthenWantsTheNextRowItsTierAllowsAndTheRolesCopper) {
     enterWorld({{"assets_copper", 60000}});
     wear({{.pos = 1, .strength = 2},
           {.pos = 2, .strength = 6},   // the seventh level wants the second tier
@@ -36,7 +36,7 @@ TEST_F(ForgeDots, StrengthenWantsTheNextRowItsTierAllowsAndTheRolesCopper) {
     EXPECT_THAT(dots("EquipStrength"), IsEmpty());
 }
 
-TEST_F(ForgeDots, UpgradeAndQualityWantTheirRowAndTheFirstCostInTheBag) {
+TEST_F(ForgeDotsTab, UpgradeAndQualityWantTheirRowAndTheFirstCostInTheBag) {
     wear({{.pos = 1}, {.pos = 2, .color = 6}, {.pos = 3, .base_id = 1003003}});
     holdInBag({itemEntry(1, kRefiningStone, 10)});
     // Colour 4 costs 5 and the first raise 10; the top colour has no row, and the third tier no raise.
@@ -47,7 +47,7 @@ TEST_F(ForgeDots, UpgradeAndQualityWantTheirRowAndTheFirstCostInTheBag) {
     EXPECT_THAT(dots("EquipQuality"), IsEmpty());
 }
 
-TEST_F(ForgeDots, TheGemCodeOfTheLastSocketThatHasOneStands) {
+TEST_F(ForgeDotsTab, TheGemCodeOfTheLastSocketThatHasOneStands) {
     // The third tier opens all three sockets; the first holds a gem that two more of its stage raise.
     wear({{.pos = 1, .base_id = 1003001, .gems = {kRedGem, 0, 0}},
           {.pos = 2, .base_id = 1003002, .gems = {kRedGem, 0, 0}},
@@ -65,7 +65,7 @@ TEST_F(ForgeDots, TheGemCodeOfTheLastSocketThatHasOneStands) {
     EXPECT_THAT(dots("EquipStone"), IsEmpty());
 }
 
-TEST_F(ForgeDots, AClosedTabStillStoresAndAnnouncesItsResult) {
+TEST_F(ForgeDotsTab, AClosedTabStillStoresAndAnnouncesItsResult) {
     enterWorld({{"assets_copper", 60000}});
     wear({{.pos = 1}});
     sys::Scope scope;
@@ -86,7 +86,7 @@ TEST_F(ForgeDots, AClosedTabStillStoresAndAnnouncesItsResult) {
     EXPECT_THROW(forge().getView("EquipNothing"), std::invalid_argument);
 }
 
-TEST_F(ForgeDots, PowerSumsCountEachWornPiece) {
+TEST_F(ForgeDotsTab, PowerSumsCountEachWornPiece) {
     wear({{.pos = 1, .strength = 2, .color = 4}, {.pos = 4, .base_id = kFirstTierPiece + 4}});
     const int64_t dmgPower = util::Tools::calcPower({{"dmg", 20}});
     EXPECT_EQ(forge().getAllPower("EquipStrength"), dmgPower);
@@ -96,7 +96,7 @@ TEST_F(ForgeDots, PowerSumsCountEachWornPiece) {
     EXPECT_EQ(forge().getAllPower("EquipSmelt"), 0);
 }
 
-TEST_F(ForgeDots, ABetterRuneForAnOpenSlotIsOffered) {
+TEST_F(ForgeDotsTab, ABetterRuneForAnOpenSlotIsOffered) {
     enterWorld({{"role_lev", support::kRunesOpen}});
     wear({{.pos = 1, .runes = {{1, attack(50)}}, .runeIds = {{1, support::kRuneItem}}}});
     holdInBag({itemEntry(1, support::kRuneItem, 1, {attack(50)})});
@@ -119,7 +119,7 @@ TEST_F(ForgeDots, ABetterRuneForAnOpenSlotIsOffered) {
     EXPECT_EQ(put.id, 3u);
 }
 
-TEST_F(ForgeDots, ARuneHeldBackBehindAResultCountsAgainOnlyOnceItHasClosed) {
+TEST_F(ForgeDotsTab, ARuneHeldBackBehindAResultCountsAgainOnlyOnceItHasClosed) {
     enterWorld({{"role_lev", support::kRunesOpen}});
     wear({{.pos = 1}});
     holdInBag({itemEntry(3, support::kRuneItem, 1, {attack(60)})});
@@ -132,7 +132,7 @@ TEST_F(ForgeDots, ARuneHeldBackBehindAResultCountsAgainOnlyOnceItHasClosed) {
     runUntil([this] { return hasSent<proto::P16118>(); }, 12);
 }
 
-TEST_F(ForgeDots, ARuneOfferedBeforeABetterOneWentInIsNotPutOnInItsPlace) {
+TEST_F(ForgeDotsTab, ARuneOfferedBeforeABetterOneWentInIsNotPutOnInItsPlace) {
     enterWorld({{"role_lev", support::kRunesOpen}});
     const Worn sword{.pos = 1, .runes = {{1, attack(50)}}, .runeIds = {{1, support::kRuneItem}}};
     wear({sword});

@@ -9,7 +9,7 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr int kBambooSword = kFirstTierPiece + 1;
+constexpr int kRefineTabBambooSword = kFirstTierPiece + 1;
 constexpr int kAttackRefiner = 3010011;   // 10 attack each
 constexpr int kDefenceRefiner = 3010012;  // 8 defence each  // tier 1: three kinds of refining, five of each
 
@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(RefineTab, ShowsTheCountsAgainstTheCapsAndRefinesWhileAHeldKindHasRoom) {
-    wear({{.pos = 1, .base_id = kBambooSword, .refined = {5, 2, 0}}});
+    wear({{.pos = 1, .base_id = kRefineTabBambooSword, .refined = {5, 2, 0}}});
     openRefine();
     EXPECT_EQ(textOf("textCurName"), "青竹剑");
     EXPECT_EQ(textOf("textConsumeNum1"), "5/5");
@@ -58,7 +58,7 @@ TEST_F(RefineTab, ShowsTheCountsAgainstTheCapsAndRefinesWhileAHeldKindHasRoom) {
 }
 
 TEST_F(RefineTab, WhenEveryKindIsFullTheHintNamesTheNextTierOrTheTop) {
-    wear({{.pos = 1, .base_id = kBambooSword, .refined = {5, 5, 5}}});
+    wear({{.pos = 1, .base_id = kRefineTabBambooSword, .refined = {5, 5, 5}}});
     holdInBag({{kAttackRefiner, 3}});
     openRefine();
     EXPECT_FALSE(isShown("btnUpgrade"));
@@ -70,7 +70,7 @@ TEST_F(RefineTab, WhenEveryKindIsFullTheHintNamesTheNextTierOrTheTop) {
 }
 
 TEST_F(RefineTab, OnlyTheItemsOfFullKindsHeldRefusesTheRequest) {
-    wear({{.pos = 1, .base_id = kBambooSword, .refined = {5, 0, 0}}});
+    wear({{.pos = 1, .base_id = kRefineTabBambooSword, .refined = {5, 0, 0}}});
     holdInBag({{kAttackRefiner, 3}});
     openRefine();
     tap("btnUpgrade");

@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-constexpr int kBambooSword = kFirstTierPiece + 1;
+constexpr int kUpgradeTabBambooSword = kFirstTierPiece + 1;
 constexpr int kBambooCrown = kFirstTierPiece + 2;
 constexpr int kCostToExcellent = 10;  // colour level 4 to 5, in refine stones
 
@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(UpgradeTab, ACostShortOfOneDisablesTheButtonUntilTheBagCoversIt) {
-    wear({{.pos = 1, .base_id = kBambooSword, .color = 4}});
+    wear({{.pos = 1, .base_id = kUpgradeTabBambooSword, .color = 4}});
     holdInBag({{kRefiningStone, kCostToExcellent - 1}});
     openForge("EquipUpgrade");
 
@@ -50,7 +50,7 @@ TEST_F(UpgradeTab, ACostShortOfOneDisablesTheButtonUntilTheBagCoversIt) {
 }
 
 TEST_F(UpgradeTab, TheTopLevelCentresThePieceAndHidesTheStep) {
-    wear({{.pos = 1, .base_id = kBambooSword, .color = 6}});
+    wear({{.pos = 1, .base_id = kUpgradeTabBambooSword, .color = 6}});
     openForge("EquipUpgrade");
     EXPECT_EQ(textOf("textCurName"), "传说·青竹剑");
     EXPECT_TRUE(isShown("maxFlag"));
@@ -63,7 +63,7 @@ TEST_F(UpgradeTab, TheTopLevelCentresThePieceAndHidesTheStep) {
 TEST_F(UpgradeTab, APieceWhoseLevelHasNoRowCountsAsGivingNothingYet) {
     // A table that starts its rows a level above the piece's.
     config::edit(config::EqmSmelterData).upgrade.erase("2_3");
-    wear({{.pos = 1, .base_id = kBambooSword, .color = 6}, {.pos = 2, .base_id = kBambooCrown}});
+    wear({{.pos = 1, .base_id = kUpgradeTabBambooSword, .color = 6}, {.pos = 2, .base_id = kBambooCrown}});
     openForge("EquipUpgrade");
     tap("EquipUpgradeUI/listEquip/1");
 
@@ -75,13 +75,13 @@ TEST_F(UpgradeTab, APieceWhoseLevelHasNoRowCountsAsGivingNothingYet) {
 }
 
 TEST_F(UpgradeTab, AfterAReplyTheNextDotMovesTheSelectionUnlessTheSelectedPieceKeepsOne) {
-    wear({{.pos = 1, .base_id = kBambooSword, .color = 4}, {.pos = 2, .base_id = kBambooCrown, .color = 4}});
+    wear({{.pos = 1, .base_id = kUpgradeTabBambooSword, .color = 4}, {.pos = 2, .base_id = kBambooCrown, .color = 4}});
     holdInBag({{kRefiningStone, kCostToExcellent}});
     openForge("EquipUpgrade");
     EXPECT_EQ(textOf("textCurName"), "精良·青竹剑");
 
     // The sword rose; its next step costs more than the bag holds, the crown's does not.
-    wear({{.pos = 1, .base_id = kBambooSword, .color = 5}, {.pos = 2, .base_id = kBambooCrown, .color = 4}});
+    wear({{.pos = 1, .base_id = kUpgradeTabBambooSword, .color = 5}, {.pos = 2, .base_id = kBambooCrown, .color = 4}});
     receive(proto::U16105{.pos = 1});
     EquipCtrl::instance->updatePop("EquipUpgrade");
     settle();

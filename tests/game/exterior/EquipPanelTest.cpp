@@ -22,7 +22,7 @@ using support::bagOf;
 using support::itemEntry;
 using testing::ElementsAre;
 
-constexpr int kMount = 1;
+constexpr int kEquipPanelMount = 1;
 constexpr int kAttrEntry = 2;
 constexpr int kDmg = 4;
 constexpr int kDefence = 5;
@@ -46,17 +46,17 @@ TEST(ExteriorEquipRules, OnlyGrownStepsOfTheOpenLineAtOrBelowItsStepAllowAPiece)
     };
     const std::vector<Case> cases{
         {{}, true},
-        {{{"grown_step", kMount, 3}}, true},
-        {{{"grown_step", kMount, 4}}, false},  // above the step
-        {{{"grown_step", 2, 1}}, false},       // another line
-        {{{"grown_step", 0, 1}}, false},       // no line at all
+        {{{"grown_step", kEquipPanelMount, 3}}, true},
+        {{{"grown_step", kEquipPanelMount, 4}}, false},  // above the step
+        {{{"grown_step", 2, 1}}, false},                 // another line
+        {{{"grown_step", 0, 1}}, false},                 // no line at all
         {{{"open_day", 0, 1}}, false},
-        {{{"grown_step", kMount, 1}, {"grown_step", 2, 1}}, false},
+        {{{"grown_step", kEquipPanelMount, 1}, {"grown_step", 2, 1}}, false},
     };
     const int saddle = support::kSaddleItem;
     for (const Case& one : cases) {
         config::edit(config::ItemData).DATA1[saddle].condition = one.condition;
-        EXPECT_EQ(ExteriorEquipRules::isWearable(piece(saddle, {}), kMount, 3), one.wearable)
+        EXPECT_EQ(ExteriorEquipRules::isWearable(piece(saddle, {}), kEquipPanelMount, 3), one.wearable)
             << one.condition.size() << " conditions";
     }
     const ItemRecord two = piece(saddle, {attr(kDmg, 100), {.type = 1, .target = 0, .value = 999}, attr(kDefence, 50)});
@@ -79,7 +79,7 @@ class EquipPanel : public support::InGame {
 protected:
     void SetUp() override {
         InGame::SetUp();
-        ExteriorCtrl::instance->openView(kMount);
+        ExteriorCtrl::instance->openView(kEquipPanelMount);
     }
     /// The line's worn pieces by position, from 1; as the model marks them.
     static WornPieces worn(const std::vector<proto::ItemEntry>& pieces) {
@@ -162,7 +162,7 @@ TEST_F(EquipPanel, TakingOffKeepsTheTabUnlessNothingIsLeft) {
 
     tap("ListView/1/unloadButton");
     const auto off = sent<proto::P11011>();
-    EXPECT_EQ(off.type, kMount);
+    EXPECT_EQ(off.type, kEquipPanelMount);
     EXPECT_EQ(off.pos, 1);
 
     wear({});

@@ -25,10 +25,10 @@ namespace {
 using namespace ExteriorTexts;
 using testing::ElementsAre;
 
-constexpr int kMount = 1;
-constexpr int kWeapon = 2;
-constexpr int kMountPill = 4110101;
-constexpr int kMountTop = 12;
+constexpr int kExteriorScreenMount = 1;
+constexpr int kExteriorScreenWeapon = 2;
+constexpr int kExteriorScreenMountPill = 4110101;
+constexpr int kExteriorScreenMountTop = 12;
 /// The first mount step whose blessing runs out, and the first that allows growth feeding.
 constexpr int kExpiringStep = 6;
 constexpr int kFirstGrowthStep = 3;
@@ -63,7 +63,7 @@ protected:
         settle();
     }
     void holdPills(int64_t count) {
-        receive(support::bagOf({support::itemEntry(1, kMountPill, count)}));
+        receive(support::bagOf({support::itemEntry(1, kExteriorScreenMountPill, count)}));
         settle();
     }
     static ExteriorView& screen() { return *ExteriorCtrl::instance->shown<ExteriorView>(); }
@@ -85,7 +85,8 @@ TEST_F(AdvancementScreen, EachLineAsksForItsStateAnnouncesItsWindowAndPlacesItsT
         float godBookX;
         float amberX;
     };
-    for (const Case& one : {Case{kMount, 2001, true, 1108, 1008}, Case{kWeapon, 2002, false, 1194, 1094}}) {
+    for (const Case& one :
+         {Case{kExteriorScreenMount, 2001, true, 1108, 1008}, Case{kExteriorScreenWeapon, 2002, false, 1194, 1094}}) {
         peer().clearSent();
         announced.clear();
         ExteriorCtrl::instance->openView(one.line);
@@ -102,9 +103,9 @@ TEST_F(AdvancementScreen, EachLineAsksForItsStateAnnouncesItsWindowAndPlacesItsT
 
 TEST_F(AdvancementScreen, TheFirstBlessingDrawsTheBarAndALaterOneComparesTheStepsForTwoSeconds) {
     holdPills(3);
-    open(kMount, 1, 2001);
+    open(kExteriorScreenMount, 1, 2001);
     EXPECT_FALSE(isShown("skillNode")) << "not before the first blessing";
-    bless(kMount, 40);
+    bless(kExteriorScreenMount, 40);
     EXPECT_TRUE(isShown("skillNode"));
     EXPECT_FLOAT_EQ(barPercent(), 40);
     EXPECT_EQ(textOf("Text_9"), "40");
@@ -112,7 +113,7 @@ TEST_F(AdvancementScreen, TheFirstBlessingDrawsTheBarAndALaterOneComparesTheStep
     EXPECT_FALSE(isShown("barTips")) << "step 1 has no blessing duration";
     shot("advancement");
 
-    bless(kMount, 70);
+    bless(kExteriorScreenMount, 70);
     EXPECT_THAT(notices, ElementsAre(config::lang.format(kBlessingGained, 30)));
     EXPECT_EQ(risenOver, "barBg");
     EXPECT_TRUE(isShown("ExteriorUI/advancedNode"));
@@ -124,7 +125,7 @@ TEST_F(AdvancementScreen, TheFirstBlessingDrawsTheBarAndALaterOneComparesTheStep
     shot("comparison");
 
     advance(1.5);
-    bless(kMount, 90);
+    bless(kExteriorScreenMount, 90);
     advance(1.5);
     EXPECT_TRUE(isShown("ExteriorUI/advancedNode")) << "a second attempt keeps the comparison for two seconds more";
     advance(1);
@@ -133,8 +134,8 @@ TEST_F(AdvancementScreen, TheFirstBlessingDrawsTheBarAndALaterOneComparesTheStep
 }
 
 TEST_F(AdvancementScreen, AnExpiringBlessingCountsDownEachSecondAndThenSaysItLasts) {
-    open(kMount, kExpiringStep, 2006);
-    bless(kMount, 50, now() + 3725);
+    open(kExteriorScreenMount, kExpiringStep, 2006);
+    bless(kExteriorScreenMount, 50, now() + 3725);
     const auto left = [](int64_t seconds) {
         return config::lang.format(kBlessingExpiresIn,
                                    util::Tools::formatTime(seconds, util::Tools::TimeForm::Compact));
@@ -145,15 +146,15 @@ TEST_F(AdvancementScreen, AnExpiringBlessingCountsDownEachSecondAndThenSaysItLas
     advance(3725);
     EXPECT_EQ(textOf("barTips"), config::lang[kBlessingLasts]);
 
-    bless(kMount, 50, 0);
+    bless(kExteriorScreenMount, 50, 0);
     advance(1);
     EXPECT_EQ(textOf("barTips"), config::lang[kBlessingLasts]) << "no expiry running on a step that has one";
     EXPECT_TRUE(isShown("barTips"));
 }
 
 TEST_F(AdvancementScreen, BrowsingPreviewsOneStepAheadWithItsGainsAndWearsTheStepsBelow) {
-    open(kMount, 2, 2002);
-    bless(kMount, 0);
+    open(kExteriorScreenMount, 2, 2002);
+    bless(kExteriorScreenMount, 0);
     EXPECT_TRUE(isShown("illusionText"));
     EXPECT_TRUE(isShown("leftArrowButton"));
     EXPECT_TRUE(isShown("rightArrowButton"));
@@ -174,8 +175,8 @@ TEST_F(AdvancementScreen, BrowsingPreviewsOneStepAheadWithItsGainsAndWearsTheSte
 }
 
 TEST_F(AdvancementScreen, APreviewedNewAttributeHasItsNamedRowEachTimeTheNextStepIsBrowsed) {
-    open(kMount, 5, 2005);
-    bless(kMount, 0);
+    open(kExteriorScreenMount, 5, 2005);
+    bless(kExteriorScreenMount, 0);
     const auto increasesStandBesideNames = [this] {
         int increases = 0;
         for (int row = 1; row <= 8; ++row) {
@@ -197,8 +198,8 @@ TEST_F(AdvancementScreen, APreviewedNewAttributeHasItsNamedRowEachTimeTheNextSte
 }
 
 TEST_F(AdvancementScreen, AttributesSortWithPercentagesAndTemporaryGainsFollowTheirValues) {
-    open(kMount, 5, 2005);
-    bless(kMount, 10, 0, {{.key = 4, .val = 120}});
+    open(kExteriorScreenMount, 5, 2005);
+    bless(kExteriorScreenMount, 10, 0, {{.key = 4, .val = 120}});
     std::vector<std::string> names;
     for (int row = 1; row <= 8; ++row) {
         if (isShown(fmt::format("value_text_{}", row))) names.push_back(textOf(fmt::format("value_text_{}", row)));
@@ -220,8 +221,8 @@ TEST_F(AdvancementScreen, AttributesSortWithPercentagesAndTemporaryGainsFollowTh
 
 TEST_F(AdvancementScreen, TheCostLineFollowsTheBagButNotWhatTheAutomaticAdvanceBuys) {
     holdPills(2);
-    open(kMount, 1, 2001);
-    bless(kMount, 0);
+    open(kExteriorScreenMount, 1, 2001);
+    bless(kExteriorScreenMount, 0);
     const int drawn = screen().costDraws();
     EXPECT_EQ(drawn, 1);
     holdPills(2);
@@ -240,26 +241,26 @@ TEST_F(AdvancementScreen, TheCostLineFollowsTheBagButNotWhatTheAutomaticAdvanceB
 
 TEST_F(AdvancementScreen, TheAdvanceButtonAsksOnceUntilTheServerAnswers) {
     holdPills(10);
-    open(kMount, 1, 2001);
-    bless(kMount, 0);
+    open(kExteriorScreenMount, 1, 2001);
+    bless(kExteriorScreenMount, 0);
     peer().clearSent();
     tap("startButton");
-    EXPECT_EQ(sent<proto::P11002>().type, kMount);
+    EXPECT_EQ(sent<proto::P11002>().type, kExteriorScreenMount);
     peer().clearSent();
     tap("startButton");
     EXPECT_FALSE(hasSent<proto::P11002>());
 }
 
 TEST_F(AdvancementScreen, TheTopStepHasNoOperationAreaAndADisabledFeedingButtonNamesItsStep) {
-    open(kMount, kMountTop, 2012);
+    open(kExteriorScreenMount, kExteriorScreenMountTop, 2012);
     EXPECT_FALSE(isShown("operationNode"));
     EXPECT_TRUE(isShown("max_tips"));
     EXPECT_FALSE(find<engine::Button>("startButton").isEnabled());
     screen().close();
     settle();
 
-    open(kMount, 1, 2001);
-    bless(kMount, 0);
+    open(kExteriorScreenMount, 1, 2001);
+    bless(kExteriorScreenMount, 0);
     EXPECT_TRUE(isShown("operationNode"));
     EXPECT_FALSE(find<engine::CheckBox>("autoBuyCheckBox").isSelected());
     notices.clear();
@@ -269,10 +270,10 @@ TEST_F(AdvancementScreen, TheTopStepHasNoOperationAreaAndADisabledFeedingButtonN
 
 TEST_F(AdvancementScreen, AStepUpOpensThePopupWhichCountsTenSecondsAndClosesAtTheEleventh) {
     holdPills(10);
-    open(kMount, 1, 2001);
-    bless(kMount, 90);
-    receive(proto::U11001{.type = kMount, .step = 2, .skin_id = 2001});
-    bless(kMount, 0);
+    open(kExteriorScreenMount, 1, 2001);
+    bless(kExteriorScreenMount, 90);
+    receive(proto::U11001{.type = kExteriorScreenMount, .step = 2, .skin_id = 2001});
+    bless(kExteriorScreenMount, 0);
     ASSERT_TRUE(isOpen("AdvancedSuccess"));
     EXPECT_EQ(textOf("receiveText"), config::lang.format(kClosesIn, 10));
     EXPECT_EQ(textOf("nameText"), util::Tools::getVerticalName("逐风骓"));
@@ -294,16 +295,16 @@ namespace game {
 namespace {
 
 TEST_F(AdvancementScreen, LeavingALineWarnsOnlyWhileItsBlessingRunsOutAndGoingBackKeepsTheScreen) {
-    open(kWeapon, 1, 3001);
-    bless(kWeapon, 30);
+    open(kExteriorScreenWeapon, 1, 3001);
+    bless(kExteriorScreenWeapon, 30);
     ExteriorCtrl::instance->showExitPanel();
     settle();
     EXPECT_FALSE(isOpen("ExteriorExitPanel")) << "a blessing without an expiry lets the window go at once";
 
     screen().close();
     settle();
-    open(kMount, kExpiringStep, 2006);
-    bless(kMount, 125, now() + 65);
+    open(kExteriorScreenMount, kExpiringStep, 2006);
+    bless(kExteriorScreenMount, 125, now() + 65);
     ExteriorCtrl::instance->showExitPanel();
     settle();
     ASSERT_TRUE(isOpen("ExteriorExitPanel"));

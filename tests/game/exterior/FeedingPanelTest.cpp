@@ -19,7 +19,7 @@ namespace {
 using support::bagOf;
 using support::itemEntry;
 
-constexpr int kMount = 1;
+constexpr int kFeedingPanelMount = 1;
 constexpr int kCap = 10;
 constexpr uint32_t kStack = 7;
 
@@ -27,15 +27,15 @@ class FeedingPanel : public support::InGame {
 protected:
     void SetUp() override {
         InGame::SetUp();
-        growth = config::GGrownData.DATA1.at(kMount).cz_id;
-        qualification = config::GGrownData.DATA1.at(kMount).zz_id;
+        growth = config::GGrownData.DATA1.at(kFeedingPanelMount).cz_id;
+        qualification = config::GGrownData.DATA1.at(kFeedingPanelMount).zz_id;
     }
     void hold(int itemId, int64_t count) {
         receive(bagOf(count > 0 ? std::vector{itemEntry(kStack, itemId, count)} : std::vector<proto::ItemEntry>{}));
     }
     void open(int itemId, int used) {
         CommonCtrl::instance->addView<UseDanPanel>().open(
-            {.itemId = itemId, .type = kMount, .used = used, .max = kCap});
+            {.itemId = itemId, .type = kFeedingPanelMount, .used = used, .max = kCap});
         settle();
     }
     std::string row(int k) {
@@ -58,7 +58,7 @@ TEST_F(FeedingPanel, AGrowthItemShowsItsShareThenItsAttributesAndUsesOneAPress) 
     EXPECT_EQ(row(2), fmt::format("{} 70 （{}+10）", util::Tools::getSpaceName("攻击"), each()));
     EXPECT_EQ(row(3), fmt::format("{} 840 （{}+120）", util::Tools::getSpaceName("气血"), each()));
     EXPECT_FALSE(isShown("valueName_4"));
-    EXPECT_TRUE(textOf("Text_4_0").find(config::GGrownData.DATA1.at(kMount).name) != std::string::npos);
+    EXPECT_TRUE(textOf("Text_4_0").find(config::GGrownData.DATA1.at(kFeedingPanelMount).name) != std::string::npos);
     shot("growth");
 
     tap("useButton");

@@ -27,9 +27,9 @@ using proto::U21304;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int kEssence = 4110801;
-constexpr int kGourd = 1;
-constexpr int kMirror = 2;
+constexpr int kFabaoScreenEssence = 4110801;
+constexpr int kFabaoScreenGourd = 1;
+constexpr int kFabaoScreenMirror = 2;
 constexpr int kGoldShop = 1;
 
 const engine::Node* descendant(const engine::Node& from, std::string_view name) {
@@ -57,7 +57,7 @@ protected:
         settle();
     }
     void holdEssence(int64_t count) {
-        receive(support::bagOf(count > 0 ? std::vector{support::itemEntry(1, kEssence, count)}
+        receive(support::bagOf(count > 0 ? std::vector{support::itemEntry(1, kFabaoScreenEssence, count)}
                                          : std::vector<proto::ItemEntry>{}));
     }
     engine::Node& cell(int row) {
@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_F(FabaoScreen, AFeedThatLightsAStarShowsTheStarsTheBarAndTheGain) {
-    receive(U21302{{{kGourd, 1, 2, 8}}});
+    receive(U21302{{{kFabaoScreenGourd, 1, 2, 8}}});
     holdEssence(2);
     openScreen();
     EXPECT_EQ(textOf("nameText"), "赤\n霄\n葫\n芦");
@@ -92,9 +92,9 @@ TEST_F(FabaoScreen, AFeedThatLightsAStarShowsTheStarsTheBarAndTheGain) {
     EXPECT_TRUE(util::Tools::hasRedPoint(find("autoButton")));
 
     tap("startButton");
-    EXPECT_EQ(sent<proto::P21303>().id, kGourd);
+    EXPECT_EQ(sent<proto::P21303>().id, kFabaoScreenGourd);
     holdEssence(1);
-    receive(U21304{kGourd, 1, 3, 1});
+    receive(U21304{kFabaoScreenGourd, 1, 3, 1});
     settle();
     EXPECT_EQ(starFrames(), "***.......");
     EXPECT_EQ(textOf("barTxt"), "1/12");
@@ -107,10 +107,10 @@ TEST_F(FabaoScreen, AFeedThatLightsAStarShowsTheStarsTheBarAndTheGain) {
 }
 
 TEST_F(FabaoScreen, AnUnclaimedArtefactShowsItsFirstRowAndWhatClaimsIt) {
-    receive(U21302{{{kGourd, 1, 0, 0}}});
+    receive(U21302{{{kFabaoScreenGourd, 1, 0, 0}}});
     openScreen();
     EXPECT_TRUE(isShown("stepSpr"));
-    tap(cell(kMirror));
+    tap(cell(kFabaoScreenMirror));
     EXPECT_FALSE(isShown("stepSpr"));
     EXPECT_FALSE(isShown("huanhuaSpr"));
     EXPECT_TRUE(isShown("notAct"));
@@ -120,29 +120,29 @@ TEST_F(FabaoScreen, AnUnclaimedArtefactShowsItsFirstRowAndWhatClaimsIt) {
 }
 
 TEST_F(FabaoScreen, AnArtefactAtItsTopShowsTheMarkInsteadOfTheFeeding) {
-    receive(U21302{{{kGourd, 10, 10, 0}}});
+    receive(U21302{{{kFabaoScreenGourd, 10, 10, 0}}});
     holdEssence(5);
     openScreen();
     EXPECT_TRUE(isShown("max"));
     EXPECT_FALSE(isShown("stepSpr"));
-    EXPECT_FALSE(util::Tools::hasRedPoint(cell(kGourd)));
+    EXPECT_FALSE(util::Tools::hasRedPoint(cell(kFabaoScreenGourd)));
 }
 
 TEST_F(FabaoScreen, EveryOpeningStartsOnTheFirstArtefact) {
-    receive(U21302{{{kGourd, 1, 0, 0}, {kMirror, 1, 0, 0}}});
+    receive(U21302{{{kFabaoScreenGourd, 1, 0, 0}, {kFabaoScreenMirror, 1, 0, 0}}});
     openScreen();
-    tap(cell(kMirror));
-    EXPECT_EQ(FabaoCtrl::instance->curId(), kMirror);
+    tap(cell(kFabaoScreenMirror));
+    EXPECT_EQ(FabaoCtrl::instance->curId(), kFabaoScreenMirror);
     CommonCtrl::instance->cleanView();
     settle();
     openScreen();
-    EXPECT_EQ(FabaoCtrl::instance->curId(), kGourd);
-    EXPECT_FALSE(dynamic_cast<engine::Button&>(cell(kGourd)).isEnabled());
-    EXPECT_TRUE(dynamic_cast<engine::Button&>(cell(kMirror)).isEnabled());
+    EXPECT_EQ(FabaoCtrl::instance->curId(), kFabaoScreenGourd);
+    EXPECT_FALSE(dynamic_cast<engine::Button&>(cell(kFabaoScreenGourd)).isEnabled());
+    EXPECT_TRUE(dynamic_cast<engine::Button&>(cell(kFabaoScreenMirror)).isEnabled());
 }
 
 TEST_F(FabaoScreen, AutomaticFeedingFeedsEachSecondUntilAStarComes) {
-    receive(U21302{{{kGourd, 1, 2, 1}}});
+    receive(U21302{{{kFabaoScreenGourd, 1, 2, 1}}});
     holdEssence(20);
     openScreen();
     tap("autoButton");
@@ -151,22 +151,22 @@ TEST_F(FabaoScreen, AutomaticFeedingFeedsEachSecondUntilAStarComes) {
     advance(1.05);
     // It does not wait for the reply.
     EXPECT_EQ(countSent<proto::P21303>(), 2);
-    receive(U21304{kGourd, 1, 2, 7});  // experience only: it goes on
+    receive(U21304{kFabaoScreenGourd, 1, 2, 7});  // experience only: it goes on
     advance(1);
     EXPECT_EQ(countSent<proto::P21303>(), 3);
-    receive(U21304{kGourd, 1, 3, 0});
+    receive(U21304{kFabaoScreenGourd, 1, 3, 0});
     EXPECT_EQ(autoTitle(), config::lang[FabaoTexts::kAutoFeed]);
     advance(3);
     EXPECT_EQ(countSent<proto::P21303>(), 3);
 }
 
 TEST_F(FabaoScreen, WithTheBoxTickedAShortCostIsBoughtAndFedUntilTheShopFails) {
-    receive(proto::U12101{kGoldShop, {{.base_id = kEssence, .price = 20}}});
-    receive(U21302{{{kGourd, 1, 2, 1}}});
+    receive(proto::U12101{kGoldShop, {{.base_id = kFabaoScreenEssence, .price = 20}}});
+    receive(U21302{{{kFabaoScreenGourd, 1, 2, 1}}});
     openScreen();
     tickCheck();
     tap("autoButton");
-    EXPECT_EQ(int(sent<proto::P12103>().base_id), kEssence);
+    EXPECT_EQ(int(sent<proto::P12103>().base_id), kFabaoScreenEssence);
     receive(proto::U12104{.res = 1});
     EXPECT_EQ(countSent<proto::P21303>(), 1);
     peer().clearSent();
@@ -188,24 +188,24 @@ TEST_F(FabaoScreen, WithTheBoxTickedAShortCostIsBoughtAndFedUntilTheShopFails) {
 }
 
 TEST_F(FabaoScreen, AnotherPurchaseAnsweredMeanwhileFeedsNothing) {
-    receive(proto::U12101{kGoldShop, {{.base_id = kEssence, .price = 20}}});
-    receive(U21302{{{kGourd, 1, 2, 1}}});
+    receive(proto::U12101{kGoldShop, {{.base_id = kFabaoScreenEssence, .price = 20}}});
+    receive(U21302{{{kFabaoScreenGourd, 1, 2, 1}}});
     openScreen();
-    ShopCtrl::instance->quickAutoPurchase({.itemId = kEssence, .num = 1});
+    ShopCtrl::instance->quickAutoPurchase({.itemId = kFabaoScreenEssence, .num = 1});
     receive(proto::U12104{.res = 1});
     EXPECT_FALSE(hasSent<proto::P21303>());
 
     // Bought for the gourd, answered once the unclaimed mirror shows: no claim goes out.
     tickCheck();
     tap("startButton");
-    tap(cell(kMirror));
+    tap(cell(kFabaoScreenMirror));
     receive(proto::U12104{.res = 1});
     EXPECT_FALSE(hasSent<proto::P21303>());
 }
 
 TEST_F(FabaoScreen, WithTheBoxUntickedAShortCostOpensThePurchasePanelOnceAndStops) {
-    receive(proto::U12101{kGoldShop, {{.base_id = kEssence, .price = 20}}});
-    receive(U21302{{{kGourd, 1, 2, 1}}});
+    receive(proto::U12101{kGoldShop, {{.base_id = kFabaoScreenEssence, .price = 20}}});
+    receive(U21302{{{kFabaoScreenGourd, 1, 2, 1}}});
     openScreen();
     tap("autoButton");
     settle();
@@ -216,11 +216,11 @@ TEST_F(FabaoScreen, WithTheBoxUntickedAShortCostOpensThePurchasePanelOnceAndStop
 }
 
 TEST_F(FabaoScreen, AClaimShowsThePopupAndWearingItMovesTheWornMark) {
-    receive(U21302{{{kGourd, 1, 0, 0}}});
-    setAttr("faqi_id", kGourd);
+    receive(U21302{{{kFabaoScreenGourd, 1, 0, 0}}});
+    setAttr("faqi_id", kFabaoScreenGourd);
     openScreen();
     EXPECT_TRUE(isShown("huanhua"));
-    receive(U21304{kMirror, 1, 0, 0});
+    receive(U21304{kFabaoScreenMirror, 1, 0, 0});
     settle();
     ASSERT_TRUE(isOpen("FabaoActUI"));
     EXPECT_EQ(textOf("FabaoActUI/name"), "玄冰镜");
@@ -235,9 +235,9 @@ TEST_F(FabaoScreen, AClaimShowsThePopupAndWearingItMovesTheWornMark) {
 
     tap("FabaoActUI/dressButton");
     settle();
-    EXPECT_EQ(sent<proto::P21305>().id, kMirror);
+    EXPECT_EQ(sent<proto::P21305>().id, kFabaoScreenMirror);
     EXPECT_FALSE(isOpen("FabaoActUI"));
-    setAttr("faqi_id", kMirror);
+    setAttr("faqi_id", kFabaoScreenMirror);
     settle();
     EXPECT_FALSE(descendant(*find<engine::ListView>("list").getItem(0), "tag")->isVisible());
     EXPECT_TRUE(descendant(*find<engine::ListView>("list").getItem(1), "tag")->isVisible());

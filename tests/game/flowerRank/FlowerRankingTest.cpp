@@ -17,12 +17,12 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr Int64 roleOf(uint32_t serverId, uint32_t serial) {
+constexpr Int64 flowerRankingRoleOf(uint32_t serverId, uint32_t serial) {
     return {serverId << 6, serial};
 }
-constexpr Int64 kFriend = roleOf(support::TestClient::kServerId, 11);
-constexpr Int64 kStranger = roleOf(support::TestClient::kServerId, 12);
-constexpr Int64 kAbroad = roleOf(20002, 13);
+constexpr Int64 kFriend = flowerRankingRoleOf(support::TestClient::kServerId, 11);
+constexpr Int64 kStranger = flowerRankingRoleOf(support::TestClient::kServerId, 12);
+constexpr Int64 kAbroad = flowerRankingRoleOf(20002, 13);
 
 class FlowerRanking : public support::InGame {
 protected:

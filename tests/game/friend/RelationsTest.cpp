@@ -14,12 +14,12 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr Int64 roleOf(uint32_t serverId, uint32_t serial) {
+constexpr Int64 roleIdOf(uint32_t serverId, uint32_t serial) {
     return {serverId << 6, serial};
 }
-constexpr Int64 kA = roleOf(support::TestClient::kServerId, 11);
-constexpr Int64 kB = roleOf(support::TestClient::kServerId, 12);
-constexpr Int64 kC = roleOf(support::TestClient::kServerId, 13);
+constexpr Int64 kRelationsA = roleIdOf(support::TestClient::kServerId, 11);
+constexpr Int64 kRelationsB = roleIdOf(support::TestClient::kServerId, 12);
+constexpr Int64 kRelationsC = roleIdOf(support::TestClient::kServerId, 13);
 constexpr uint32_t kOtherServer = 20002;
 
 proto::RelationRecord record(Int64 rid, std::string name, uint32_t logout = 0, uint32_t intimacy = 0,
@@ -70,8 +70,9 @@ TEST_F(Relations, ListsAreSortedOnlineFirstThenByIntimacyAndLevel) {
     std::vector<std::string> order;
     scope.listen(FriendEvent::FRIEND_BASEINFO_RETURN, [&] { order.push_back("base"); });
     scope.listen(FriendEvent::GET_RELATION_RETURN, [&] { order.push_back("relation"); });
-    lists({record(kA, "A", 0, 10, 50), record(kB, "B", 900, 900, 90), record(kC, "C", 0, 10, 80)},
-          {record(kB, "B2", 5), record(kA, "A2")});
+    lists({record(kRelationsA, "A", 0, 10, 50), record(kRelationsB, "B", 900, 900, 90),
+           record(kRelationsC, "C", 0, 10, 80)},
+          {record(kRelationsB, "B2", 5), record(kRelationsA, "A2")});
 
     EXPECT_THAT(namesOf(ctrl().getRelationList(Relation::Friend)), ElementsAre("C", "A", "B"));
     EXPECT_THAT(namesOf(ctrl().getRelationList(Relation::Enemy)), ElementsAre("A2", "B2"));
@@ -85,15 +86,15 @@ TEST_F(Relations, ListsAreSortedOnlineFirstThenByIntimacyAndLevel) {
 }
 
 TEST_F(Relations, RelationsAreAskedInOrderAndSkipTheBlacklist) {
-    const Int64 blackOnly = roleOf(kServerId, 20);
-    lists({record(kA, "A"), record(kB, "B")}, {record(kA, "A"), record(kC, "C")},
-          {record(blackOnly, "D"), record(kC, "C")}, {record(kB, "B")});
+    const Int64 blackOnly = roleIdOf(kServerId, 20);
+    lists({record(kRelationsA, "A"), record(kRelationsB, "B")}, {record(kRelationsA, "A"), record(kRelationsC, "C")},
+          {record(blackOnly, "D"), record(kRelationsC, "C")}, {record(kRelationsB, "B")});
 
-    EXPECT_EQ(ctrl().getRelation(kA), Relation::Friend);
-    EXPECT_EQ(ctrl().getRelation(kC), Relation::Enemy);
+    EXPECT_EQ(ctrl().getRelation(kRelationsA), Relation::Friend);
+    EXPECT_EQ(ctrl().getRelation(kRelationsC), Relation::Enemy);
     EXPECT_EQ(ctrl().getRelation(blackOnly), Relation::None);
     EXPECT_TRUE(ctrl().getModule().isBlackRelation(blackOnly));
-    EXPECT_EQ(ctrl().getRelation(roleOf(kServerId, 99)), Relation::None);
+    EXPECT_EQ(ctrl().getRelation(roleIdOf(kServerId, 99)), Relation::None);
 
     struct Case {
         Relation list;
@@ -101,17 +102,17 @@ TEST_F(Relations, RelationsAreAskedInOrderAndSkipTheBlacklist) {
         Relation other;
     };
     for (const auto& [list, rid, other] :
-         {Case{Relation::Friend, kA, Relation::Enemy}, Case{Relation::Friend, kB, Relation::None},
-          Case{Relation::Enemy, kA, Relation::Friend}, Case{Relation::Enemy, kC, Relation::Blacklist},
-          Case{Relation::Blacklist, kA, Relation::Friend}, Case{Relation::Blacklist, blackOnly, Relation::None},
-          Case{Relation::Apply, kC, Relation::Enemy}, Case{Relation::Apply, blackOnly, Relation::Blacklist},
-          Case{Relation::None, kA, Relation::None}}) {
+         {Case{Relation::Friend, kRelationsA, Relation::Enemy}, Case{Relation::Friend, kRelationsB, Relation::None},
+          Case{Relation::Enemy, kRelationsA, Relation::Friend}, Case{Relation::Enemy, kRelationsC, Relation::Blacklist},
+          Case{Relation::Blacklist, kRelationsA, Relation::Friend},
+          Case{Relation::Blacklist, blackOnly, Relation::None}, Case{Relation::Apply, kRelationsC, Relation::Enemy},
+          Case{Relation::Apply, blackOnly, Relation::Blacklist}, Case{Relation::None, kRelationsA, Relation::None}}) {
         EXPECT_EQ(ctrl().getOtherRelation(list, rid), other) << static_cast<int>(list) << " " << rid.low;
     }
 }
 
 TEST_F(Relations, AChangedRoleKeepsItsPlaceAndANewOneGoesFirst) {
-    lists({record(kA, "A", 0, 5), record(kB, "B", 0, 1)});
+    lists({record(kRelationsA, "A", 0, 5), record(kRelationsB, "B", 0, 1)});
     int added = 0;
     int relations = 0;
     scope.listen(FriendEvent::ADD_RELATION_RETURN, [&](Relation type, const RelationRecord& added_) {
@@ -121,10 +122,10 @@ TEST_F(Relations, AChangedRoleKeepsItsPlaceAndANewOneGoesFirst) {
     });
     scope.listen(FriendEvent::GET_RELATION_RETURN, [&] { ++relations; });
 
-    receive(proto::U15111{.type = 1, .list = {record(kB, "B renamed", 0, 99)}});
+    receive(proto::U15111{.type = 1, .list = {record(kRelationsB, "B renamed", 0, 99)}});
     EXPECT_THAT(namesOf(ctrl().getRelationList(Relation::Friend)), ElementsAre("A", "B renamed"));
     EXPECT_EQ(added, 0);
-    receive(proto::U15111{.type = 1, .list = {record(kC, "C"), record(kA, "ignored")}});
+    receive(proto::U15111{.type = 1, .list = {record(kRelationsC, "C"), record(kRelationsA, "ignored")}});
     EXPECT_THAT(namesOf(ctrl().getRelationList(Relation::Friend)), ElementsAre("C", "A", "B renamed"));
     EXPECT_EQ(added, 1);
     receive(proto::U15111{.type = 1, .list = {}});
@@ -132,32 +133,32 @@ TEST_F(Relations, AChangedRoleKeepsItsPlaceAndANewOneGoesFirst) {
 
     std::vector<Int64> removed;
     scope.listen(FriendEvent::REMOVE_RELATION_RETURN, [&](Relation, Int64 rid) { removed.push_back(rid); });
-    receive(proto::U15110{.type = 1, .rid = kA});
-    receive(proto::U15110{.type = 1, .rid = kA});
-    receive(proto::U15110{.type = 2, .rid = kB});
-    EXPECT_THAT(removed, ElementsAre(kA));
+    receive(proto::U15110{.type = 1, .rid = kRelationsA});
+    receive(proto::U15110{.type = 1, .rid = kRelationsA});
+    receive(proto::U15110{.type = 2, .rid = kRelationsB});
+    EXPECT_THAT(removed, ElementsAre(kRelationsA));
     EXPECT_THAT(namesOf(ctrl().getRelationList(Relation::Friend)), ElementsAre("C", "B renamed"));
 }
 
 TEST_F(Relations, ApplicationsDotTheFunctionAndCountOnTheMainScreen) {
     lists({});
-    receive(proto::U15111{.type = 4, .list = {record(kA, "A")}});
+    receive(proto::U15111{.type = 4, .list = {record(kRelationsA, "A")}});
     ASSERT_THAT(dots, testing::Not(IsEmpty()));
     EXPECT_TRUE(dots.back());
-    receive(proto::U15111{.type = 4, .list = {record(kB, "B")}});
+    receive(proto::U15111{.type = 4, .list = {record(kRelationsB, "B")}});
     EXPECT_THAT(namesOf(ctrl().getRelationList(Relation::Apply)), ElementsAre("B", "A"));
-    receive(proto::U15110{.type = 4, .rid = kA});
-    receive(proto::U15110{.type = 4, .rid = kB});
+    receive(proto::U15110{.type = 4, .rid = kRelationsA});
+    receive(proto::U15110{.type = 4, .rid = kRelationsB});
     EXPECT_FALSE(dots.back());
     EXPECT_THAT(applyCounts, ElementsAre(1, 2, 1, 0));
 
-    ctrl().sendRequestApply(kA, 1);
-    EXPECT_EQ(sent<proto::P15105>().rid, kA);
+    ctrl().sendRequestApply(kRelationsA, 1);
+    EXPECT_EQ(sent<proto::P15105>().rid, kRelationsA);
     EXPECT_EQ(sent<proto::P15105>().res, 1);
 }
 
 TEST_F(Relations, RolesOfAnUnmergedServerCannotBeAdded) {
-    const Int64 stranger = roleOf(kOtherServer, 5);
+    const Int64 stranger = roleIdOf(kOtherServer, 5);
     ctrl().sendAddRelation(stranger, Relation::Friend);
     ctrl().sendAddRelation(stranger, Relation::Blacklist);
     EXPECT_FALSE(hasSent<proto::P15102>());
@@ -167,7 +168,7 @@ TEST_F(Relations, RolesOfAnUnmergedServerCannotBeAdded) {
     ctrl().sendAddRelation(stranger, Relation::Blacklist);
     EXPECT_EQ(sent<proto::P15102>().rid, stranger);
     EXPECT_EQ(sent<proto::P15102>().type, 3);
-    ctrl().sendAddRelation(kA, Relation::Friend);
+    ctrl().sendAddRelation(kRelationsA, Relation::Friend);
     EXPECT_EQ(sent<proto::P15102>().type, 1);
 }
 
@@ -188,37 +189,37 @@ TEST_F(Relations, OnlineAnswersReachEveryQueryOfTheRoleAskedWithinTenSeconds) {
     const auto note = [&](std::string who) {
         return [&heard, who](const proto::U15117& reply) { heard.push_back(who + std::to_string(reply.online)); };
     };
-    ctrl().sendSearchRoleOnline(kA, note("a"));
-    ctrl().sendSearchRoleOnline(kA, note("b"));
-    ctrl().sendSearchRoleOnline(kB, note("other"));
+    ctrl().sendSearchRoleOnline(kRelationsA, note("a"));
+    ctrl().sendSearchRoleOnline(kRelationsA, note("b"));
+    ctrl().sendSearchRoleOnline(kRelationsB, note("other"));
     EXPECT_EQ(countSent<proto::P15116>(), 3);
     advance(10);
-    receive(proto::U15117{.rid = kA, .online = 1});
+    receive(proto::U15117{.rid = kRelationsA, .online = 1});
     EXPECT_THAT(heard, ElementsAre("a1", "b1"));
-    receive(proto::U15117{.rid = kA, .online = 1});
+    receive(proto::U15117{.rid = kRelationsA, .online = 1});
     EXPECT_THAT(heard, ElementsAre("a1", "b1"));
 
     // Too late: forgotten, and a later answer does not wake it either.
-    ctrl().sendSearchRoleOnline(kC, note("late"));
+    ctrl().sendSearchRoleOnline(kRelationsC, note("late"));
     advance(11);
-    receive(proto::U15117{.rid = kC, .online = 0});
-    ctrl().sendSearchRoleOnline(kA, note("fresh"));
-    receive(proto::U15117{.rid = kC, .online = 0});
-    receive(proto::U15117{.rid = kB, .online = 0});
-    receive(proto::U15117{.rid = kA, .online = 0});
+    receive(proto::U15117{.rid = kRelationsC, .online = 0});
+    ctrl().sendSearchRoleOnline(kRelationsA, note("fresh"));
+    receive(proto::U15117{.rid = kRelationsC, .online = 0});
+    receive(proto::U15117{.rid = kRelationsB, .online = 0});
+    receive(proto::U15117{.rid = kRelationsA, .online = 0});
     EXPECT_THAT(heard, ElementsAre("a1", "b1", "fresh0"));
 }
 
 TEST_F(Relations, ARestartForgetsTheListsAndTheQueries) {
-    lists({record(kA, "A")});
+    lists({record(kRelationsA, "A")});
     bool heard = false;
-    ctrl().sendSearchRoleOnline(kA, [&](const proto::U15117&) { heard = true; });
+    ctrl().sendSearchRoleOnline(kRelationsA, [&](const proto::U15117&) { heard = true; });
     GameState::instance->changeState(GameState::State::RESTART);
     settle();
     enterWorld();
-    receive(proto::U15117{.rid = kA, .online = 1});
+    receive(proto::U15117{.rid = kRelationsA, .online = 1});
     EXPECT_FALSE(heard);
-    EXPECT_EQ(FriendCtrl::instance->getRelation(kA), Relation::None);
+    EXPECT_EQ(FriendCtrl::instance->getRelation(kRelationsA), Relation::None);
 }
 
 }  // namespace

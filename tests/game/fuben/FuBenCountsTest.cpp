@@ -19,7 +19,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Stands in for the lobbies, and writes down which one opens with what.
-class Lobbies final : public TabHost, public engine::Singleton<Lobbies> {
+class StandInLobbies final : public TabHost, public engine::Singleton<StandInLobbies> {
 public:
     class Page final : public TabPage {
     public:
@@ -31,7 +31,7 @@ public:
 
     private:
         void openViewCallBack() override {
-            Lobbies::instance->opened.push_back(_tab + _param.toLiteral().value_or(""));
+            StandInLobbies::instance->opened.push_back(_tab + _param.toLiteral().value_or(""));
         }
 
         std::string _tab;
@@ -49,7 +49,7 @@ private:
     std::map<std::string, engine::Owned<Page>> _pages;
 };
 
-const TabHostRegistration<Lobbies> kLobbies("TestLobbies");
+const TabHostRegistration<StandInLobbies> kLobbies("TestLobbies");
 
 class DungeonCounts : public support::InGame {
 protected:
@@ -100,7 +100,7 @@ protected:
         return lobbies->opened;
     }
 
-    std::optional<Lobbies> lobbies{std::in_place};
+    std::optional<StandInLobbies> lobbies{std::in_place};
     sys::Scope scope;
     std::vector<int> results;
     std::vector<int> resultIds;

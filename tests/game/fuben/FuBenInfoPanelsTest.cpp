@@ -17,7 +17,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int kFieldMap = 1001;
+constexpr int kFuBenInfoPanelsFieldMap = 1001;
 constexpr int kExpDungeon = 3;
 constexpr int kMountDungeon = 1;
 constexpr int kTower = 4;
@@ -57,7 +57,7 @@ protected:
         settle();
     }
     void backToField() {
-        changeScene(kFieldMap);
+        changeScene(kFuBenInfoPanelsFieldMap);
         settle();
     }
     void fight(int id, int cell, int kill, int num = 30) {

@@ -15,9 +15,9 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::HasSubstr;
 
-constexpr Int64 kGuild{support::TestClient::kServerId << 6, 901};
+constexpr Int64 kGuildTreasuryGuild{support::TestClient::kServerId << 6, 901};
 constexpr int kHour = 3600;
 
 proto::ItemEntry treasure(uint32_t id, uint32_t baseId = 3010002, int64_t quantity = 5) {
@@ -30,8 +30,8 @@ protected:
         boot();
         support::unlockEveryFunction();
         enterWorld({{"role_lev", 120}});
-        setAttr("guild_id", kGuild);
-        receive(proto::U15403{.gid = kGuild, .name = "青云宗", .chief_id = kRoleId, .lev = 3, .num = 4});
+        setAttr("guild_id", kGuildTreasuryGuild);
+        receive(proto::U15403{.gid = kGuildTreasuryGuild, .name = "青云宗", .chief_id = kRoleId, .lev = 3, .num = 4});
         receive(proto::U15416{.list = {{.rid = {0, 5}, .name = "小五", .total_fund = 10, .job = 5},
                                        {.rid = kRoleId, .name = kRoleName, .total_fund = 3000, .job = 1},
                                        {.rid = {0, 6}, .name = "阿六", .total_fund = 90, .job = 5},

@@ -20,9 +20,9 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::HasSubstr;
 
-constexpr Int64 kGuild{support::TestClient::kServerId << 6, 901};
+constexpr Int64 kGuildWindowGuild{support::TestClient::kServerId << 6, 901};
 constexpr Int64 kChief{support::TestClient::kServerId << 6, 77};
 
 proto::GuildEntry guild(uint16_t rank, uint32_t id, std::string name, uint8_t applied = 0) {
@@ -36,7 +36,7 @@ proto::GuildEntry guild(uint16_t rank, uint32_t id, std::string name, uint8_t ap
             .is_apply = applied};
 }
 
-proto::GuildMember member(Int64 rid, std::string name, uint8_t job, uint32_t logout = 0) {
+proto::GuildMember guildWindowMember(Int64 rid, std::string name, uint8_t job, uint32_t logout = 0) {
     return {.rid = rid,
             .name = std::move(name),
             .lev = 80,
@@ -75,9 +75,9 @@ protected:
 
     /// A guild of level `level` whose chief is another role; the player holds `job`.
     void openInGuild(int job, std::vector<proto::GuildMember> members, uint8_t level = 10, uint8_t gift = 1) {
-        setAttr("guild_id", kGuild);
+        setAttr("guild_id", kGuildWindowGuild);
         receive(proto::U15403{.rank = 3,
-                              .gid = kGuild,
+                              .gid = kGuildWindowGuild,
                               .name = "青云宗",
                               .chief_id = kChief,
                               .exp = 720000,
@@ -207,7 +207,7 @@ TEST_F(GuildWindow, FoundingChecksInOrderAndAlwaysSendsATickedOption) {
 
     // Founded: the open window turns into a member's five tabs.
     peer().clearSent();
-    setAttr("guild_id", kGuild);
+    setAttr("guild_id", kGuildWindowGuild);
     receive(proto::U15421{.cmd = 15404, .res = 1});
     settle();
     EXPECT_EQ(tabs(), 5);
@@ -218,9 +218,10 @@ TEST_F(GuildWindow, FoundingChecksInOrderAndAlwaysSendsATickedOption) {
 TEST_F(GuildWindow, TheInformationPageFillsEachPostWithinItsSlots) {
     const uint32_t gone = now() - 259200;
     openInGuild(2,
-                {member(kChief, "掌门", 1, gone), member({0, 2}, "长老甲", 3), member({0, 3}, "长老乙", 3),
-                 member({0, 4}, "长老丙", 3), member({0, 5}, "长老丁", 3), member({0, 6}, "长老戊", 3),
-                 member({0, 7}, "弟子", 5)},
+                {guildWindowMember(kChief, "掌门", 1, gone), guildWindowMember({0, 2}, "长老甲", 3),
+                 guildWindowMember({0, 3}, "长老乙", 3), guildWindowMember({0, 4}, "长老丙", 3),
+                 guildWindowMember({0, 5}, "长老丁", 3), guildWindowMember({0, 6}, "长老戊", 3),
+                 guildWindowMember({0, 7}, "弟子", 5)},
                 10, 0);
     ASSERT_TRUE(isOpen("GuildMainUI"));
     EXPECT_EQ(tabs(), 5);
@@ -241,7 +242,7 @@ TEST_F(GuildWindow, TheInformationPageFillsEachPostWithinItsSlots) {
 
     // Exactly three days away is not enough; a second more is.
     EXPECT_FALSE(isShown("GuildMainUI/impeachButton"));
-    receive(proto::U15417{.list = {member(kChief, "掌门", 1, gone - 1)}});
+    receive(proto::U15417{.list = {guildWindowMember(kChief, "掌门", 1, gone - 1)}});
     settle();
     EXPECT_TRUE(isShown("GuildMainUI/impeachButton"));
     shot("information");
@@ -276,14 +277,14 @@ TEST_F(GuildWindow, TheInformationPageFillsEachPostWithinItsSlots) {
 }
 
 TEST_F(GuildWindow, AMemberWithoutPowersSeesNeitherPenNorAChiefsImpeachButton) {
-    openInGuild(5, {member(kChief, "掌门", 1, now() - 400000), member(kRoleId, kRoleName, 5)}, 4);
+    openInGuild(5, {guildWindowMember(kChief, "掌门", 1, now() - 400000), guildWindowMember(kRoleId, kRoleName, 5)}, 4);
     EXPECT_FALSE(isShown("GuildMainUI/modifyButton"));
     EXPECT_FALSE(isShown("GuildMainUI/modifynameButton"));
     EXPECT_TRUE(isShown("GuildMainUI/impeachButton"));
     EXPECT_EQ(textOf("GuildMainUI/Text_value_4"), "720000/87000");
 
     // Appointed deputy while the page shows: the pens come with the new post.
-    receive(proto::U15417{.list = {member(kRoleId, kRoleName, 2)}});
+    receive(proto::U15417{.list = {guildWindowMember(kRoleId, kRoleName, 2)}});
     receive(proto::U15419{.job = 2, .gift = 1, .total_fund = 1000});
     EXPECT_TRUE(isShown("GuildMainUI/modifyButton"));
     EXPECT_TRUE(isShown("GuildMainUI/modifynameButton"));

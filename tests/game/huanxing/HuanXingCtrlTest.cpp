@@ -26,17 +26,17 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // Rows of the shipped catalogue, all of group 0 but the mount.
-constexpr int kStarred = 3;     // costs one 4080003, has star steps
-constexpr int kStarless = 6;    // costs one 4080006, has no star steps
-constexpr int kObtained = 205;  // a mount skin that is obtained elsewhere
+constexpr int kHuanXingCtrlStarred = 3;   // costs one 4080003, has star steps
+constexpr int kHuanXingCtrlStarless = 6;  // costs one 4080006, has no star steps
+constexpr int kObtained = 205;            // a mount skin that is obtained elsewhere
 constexpr int kStarredCost = 4080003;
 constexpr int kStarlessCost = 4080006;
 constexpr int kFashionStone = 4089000;
 constexpr int kTitle = 20000;
-constexpr int kExpiry = 1;
+constexpr int kHuanXingCtrlExpiry = 1;
 
 proto::OutlookExtras stars(int star) {
-    return {{.type = kExpiry, .value = 0}, {.type = 17, .value = star}};
+    return {{.type = kHuanXingCtrlExpiry, .value = 0}, {.type = 17, .value = star}};
 }
 
 class Collection : public support::InGame {
@@ -114,10 +114,11 @@ TEST_F(Collection, AsksForTotemsThenTheCollectionAtLoginAndStoresWhatComesQuietl
     ASSERT_NE(totems, loginSent.end());
     EXPECT_NE(std::find(totems, loginSent.end(), 16400), loginSent.end());
 
-    own({{.id = kStarred, .extra = stars(4)}, {.id = 30000, .extra = stars(1)}}, {{.type = MOUNT, .value = 201}});
-    EXPECT_TRUE(ctrl().isActFashion(kStarred));
+    own({{.id = kHuanXingCtrlStarred, .extra = stars(4)}, {.id = 30000, .extra = stars(1)}},
+        {{.type = MOUNT, .value = 201}});
+    EXPECT_TRUE(ctrl().isActFashion(kHuanXingCtrlStarred));
     EXPECT_FALSE(ctrl().isActFashion(30000));
-    EXPECT_EQ(ctrl().getStarNumById(kStarred), 4);
+    EXPECT_EQ(ctrl().getStarNumById(kHuanXingCtrlStarred), 4);
     EXPECT_EQ(ctrl().hasOnId(MOUNT), 201);
     EXPECT_EQ(ctrl().hasOnId(FASHION), std::nullopt);
     EXPECT_THAT(events, IsEmpty());
@@ -126,27 +127,27 @@ TEST_F(Collection, AsksForTotemsThenTheCollectionAtLoginAndStoresWhatComesQuietl
 
 TEST_F(Collection, TheCatalogueIsArrangedByCategoryInSortOrder) {
     auto& rows = config::edit(config::OutlookData).DATA1;
-    rows[kStarred].sortId = 0;
-    rows[kStarless].type = 0;  // in no category: left out
+    rows[kHuanXingCtrlStarred].sortId = 0;
+    rows[kHuanXingCtrlStarless].type = 0;  // in no category: left out
     restart();
     const std::vector<OutlookTreeEntry>& tree = *ctrl().getTreeList(FASHION);
     ASSERT_EQ(tree.size(), 3u);
     EXPECT_EQ(tree[0].titleName, config::lang[HuanXingTexts::kOverview]);
     EXPECT_THAT(tree[0].treeList, IsEmpty());
     EXPECT_EQ(tree[1].titleName, rows[1].big_name);
-    EXPECT_THAT(tree[1].treeList, ElementsAre(kStarred, 1, 2));
+    EXPECT_THAT(tree[1].treeList, ElementsAre(kHuanXingCtrlStarred, 1, 2));
     EXPECT_THAT(tree[2].treeList, ElementsAre(4, 5));
-    EXPECT_EQ(ctrl().getCfgList(FASHION)->at(2).front()->id, kStarred);
+    EXPECT_EQ(ctrl().getCfgList(FASHION)->at(2).front()->id, kHuanXingCtrlStarred);
     EXPECT_THAT(ctrl().getCfgList(FASHION)->at(1), IsEmpty());
     EXPECT_EQ(ctrl().getTreeList(config::OUTLOOK::MEIREN), nullptr);
 }
 
 TEST_F(Collection, AnActivationTellsThePlayerAndAnnouncesItEvenWithoutARow) {
-    receive(proto::U16403{.id = kStarred, .extra = stars(0)});
+    receive(proto::U16403{.id = kHuanXingCtrlStarred, .extra = stars(0)});
     receive(proto::U16403{.id = 30000, .extra = stars(0)});
     EXPECT_THAT(events, ElementsAre("update 3", "act 3", "update 30000", "act 30000"));
     EXPECT_EQ(notices.size(), 2u);
-    EXPECT_TRUE(ctrl().isActFashion(kStarred));
+    EXPECT_TRUE(ctrl().isActFashion(kHuanXingCtrlStarred));
     EXPECT_FALSE(ctrl().isActFashion(30000));
 
     ctrl().newActiveTitleReturn({.id = kTitle, .extra = {{17, 2}}});
@@ -156,41 +157,43 @@ TEST_F(Collection, AnActivationTellsThePlayerAndAnnouncesItEvenWithoutARow) {
 }
 
 TEST_F(Collection, AStarIsSetBehindTheExpiryAndAnUnknownIdOnlyAnnouncesIt) {
-    own({{.id = kStarred, .extra = {{.type = kExpiry, .value = 99}}}, {.id = kStarless, .extra = stars(1)}});
-    receive(proto::U16408{.group = FASHION, .id = kStarred, .lev = 5});
-    receive(proto::U16408{.group = FASHION, .id = kStarless, .lev = 2});
+    own({{.id = kHuanXingCtrlStarred, .extra = {{.type = kHuanXingCtrlExpiry, .value = 99}}},
+         {.id = kHuanXingCtrlStarless, .extra = stars(1)}});
+    receive(proto::U16408{.group = FASHION, .id = kHuanXingCtrlStarred, .lev = 5});
+    receive(proto::U16408{.group = FASHION, .id = kHuanXingCtrlStarless, .lev = 2});
     receive(proto::U16408{.group = FASHION, .id = 30000, .lev = 9});
-    EXPECT_THAT(*ctrl().getExtralInfoById(kStarred),
-                ElementsAre(proto::OutlookExtra{kExpiry, 99}, proto::OutlookExtra{17, 5}));
-    EXPECT_THAT(*ctrl().getExtralInfoById(kStarless),
-                ElementsAre(proto::OutlookExtra{kExpiry, 0}, proto::OutlookExtra{17, 2}));
+    EXPECT_THAT(*ctrl().getExtralInfoById(kHuanXingCtrlStarred),
+                ElementsAre(proto::OutlookExtra{kHuanXingCtrlExpiry, 99}, proto::OutlookExtra{17, 5}));
+    EXPECT_THAT(*ctrl().getExtralInfoById(kHuanXingCtrlStarless),
+                ElementsAre(proto::OutlookExtra{kHuanXingCtrlExpiry, 0}, proto::OutlookExtra{17, 2}));
     EXPECT_EQ(ctrl().getStarNumById(30000), 0);
     EXPECT_THAT(events, ElementsAre("star 3", "star 6", "star 30000"));
 }
 
 TEST_F(Collection, AttributesAddTheBonusOfTheStarAskedForOrElseOfThePresentOne) {
-    auto& steps = config::edit(config::OutlookData).starStep[kStarred];
+    auto& steps = config::edit(config::OutlookData).starStep[kHuanXingCtrlStarred];
     steps[0].attr = {{"dmg", 7}};
-    const config::OutlookRow& row = *ctrl().getCfgById(kStarred);
-    own({{.id = kStarred, .extra = stars(2)}});
+    const config::OutlookRow& row = *ctrl().getCfgById(kHuanXingCtrlStarred);
+    own({{.id = kHuanXingCtrlStarred, .extra = stars(2)}});
 
-    EXPECT_EQ(ctrl().getOutLookAttr(kStarred, 0).valueOf("dmg"), row.attr.valueOf("dmg") + 7);
-    EXPECT_EQ(ctrl().getOutLookAttr(kStarred).valueOf("dmg"), row.attr.valueOf("dmg") + steps[2].attr.valueOf("dmg"));
-    EXPECT_EQ(ctrl().getOutLookAttr(kStarred, 99), row.attr);
+    EXPECT_EQ(ctrl().getOutLookAttr(kHuanXingCtrlStarred, 0).valueOf("dmg"), row.attr.valueOf("dmg") + 7);
+    EXPECT_EQ(ctrl().getOutLookAttr(kHuanXingCtrlStarred).valueOf("dmg"),
+              row.attr.valueOf("dmg") + steps[2].attr.valueOf("dmg"));
+    EXPECT_EQ(ctrl().getOutLookAttr(kHuanXingCtrlStarred, 99), row.attr);
     EXPECT_THAT(ctrl().getOutLookAttr(30000), IsEmpty());
 }
 
 TEST_F(Collection, ARemovalKeepsTheWornIdAndTheFirstActivatedStandsInForNoneWorn) {
-    own({{.id = kStarless, .extra = stars(0)}, {.id = kStarred, .extra = stars(0)}},
-        {{.type = FASHION, .value = kStarred}});
-    receive(proto::U16406{.id = kStarred});
-    EXPECT_FALSE(ctrl().isActFashion(kStarred));
-    EXPECT_EQ(ctrl().hasOnId(FASHION), kStarred);
-    EXPECT_EQ(ctrl().getExtralInfoById(kStarred), nullptr);
+    own({{.id = kHuanXingCtrlStarless, .extra = stars(0)}, {.id = kHuanXingCtrlStarred, .extra = stars(0)}},
+        {{.type = FASHION, .value = kHuanXingCtrlStarred}});
+    receive(proto::U16406{.id = kHuanXingCtrlStarred});
+    EXPECT_FALSE(ctrl().isActFashion(kHuanXingCtrlStarred));
+    EXPECT_EQ(ctrl().hasOnId(FASHION), kHuanXingCtrlStarred);
+    EXPECT_EQ(ctrl().getExtralInfoById(kHuanXingCtrlStarred), nullptr);
     EXPECT_THAT(events, ElementsAre("update 3"));
 
     receive(proto::U16405{.group = FASHION, .id = 0});
-    EXPECT_EQ(ctrl().hasOnIdData(FASHION)->id, kStarless);
+    EXPECT_EQ(ctrl().hasOnIdData(FASHION)->id, kHuanXingCtrlStarless);
     EXPECT_EQ(ctrl().hasOnIdData(MOUNT), nullptr);
 }
 
@@ -214,13 +217,13 @@ TEST_F(Collection, TotalAttributesSkipAnUnknownKey) {
 }
 
 TEST_F(Collection, ARestartForgetsTheFirstRolesStars) {
-    own({{.id = kStarred, .extra = stars(6)}});
+    own({{.id = kHuanXingCtrlStarred, .extra = stars(6)}});
     receive(proto::U16408{.group = TITLE, .id = kTitle, .lev = 4});
     restart();
-    EXPECT_FALSE(ctrl().isActFashion(kStarred));
-    EXPECT_EQ(ctrl().getStarNumById(kStarred), 0);
+    EXPECT_FALSE(ctrl().isActFashion(kHuanXingCtrlStarred));
+    EXPECT_EQ(ctrl().getStarNumById(kHuanXingCtrlStarred), 0);
     EXPECT_EQ(ctrl().getStarNumById(kTitle), 0);
-    EXPECT_EQ(ctrl().getOutLookAttr(kStarred), ctrl().getCfgById(kStarred)->attr);
+    EXPECT_EQ(ctrl().getOutLookAttr(kHuanXingCtrlStarred), ctrl().getCfgById(kHuanXingCtrlStarred)->attr);
 }
 
 // Red dots
@@ -246,30 +249,42 @@ TEST_F(Collection, ACostHeldDotsActivationAndAStoneDotsAStar) {
     const std::vector<Case> cases{
         {"nothing", {}, {}, false, {"1:false", "2:false"}, false, false},
         {"cost", {}, {{kStarredCost, 1}}, true, {"1:true", "2:false"}, true, false},
-        {"stone", {{kStarred, stars(0)}}, {{kFashionStone, 1}}, true, {"1:false", "2:true"}, true, false},
-        {"too few stones", {{kStarred, stars(4)}}, {{kFashionStone, 4}}, false, {"1:false", "2:false"}, false, false},
+        {"stone", {{kHuanXingCtrlStarred, stars(0)}}, {{kFashionStone, 1}}, true, {"1:false", "2:true"}, true, false},
+        {"too few stones",
+         {{kHuanXingCtrlStarred, stars(4)}},
+         {{kFashionStone, 4}},
+         false,
+         {"1:false", "2:false"},
+         false,
+         false},
         {"top star",
-         {{kStarred, stars(config::OUTLOOK_MAX_STAR)}},
+         {{kHuanXingCtrlStarred, stars(config::OUTLOOK_MAX_STAR)}},
          {{kFashionStone, 99}},
          false,
          {"1:false", "2:false"},
          false,
          false},
         {"spare of the top star",
-         {{kStarred, stars(config::OUTLOOK_MAX_STAR)}},
+         {{kHuanXingCtrlStarred, stars(config::OUTLOOK_MAX_STAR)}},
          {{kStarredCost, 1}},
          true,
          {"1:false", "2:false"},
          false,
          true},
         {"spare without stars",
-         {{kStarless, stars(0)}},
+         {{kHuanXingCtrlStarless, stars(0)}},
          {{kStarlessCost, 2}},
          true,
          {"1:false", "2:false"},
          false,
          true},
-        {"no list is star 0", {{kStarred, {}}}, {{kStarredCost, 1}}, false, {"1:false", "2:false"}, false, false},
+        {"no list is star 0",
+         {{kHuanXingCtrlStarred, {}}},
+         {{kStarredCost, 1}},
+         false,
+         {"1:false", "2:false"},
+         false,
+         false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -298,7 +313,8 @@ TEST_F(Collection, AnAppearanceObtainedElsewhereNeverDots) {
 
 TEST_F(Collection, AnItemIsSpareOnlyWhenEveryAppearanceItActivatesIsDoneWithIt) {
     // Two rows that share a cost: the starless one, met last in the table, and the starred one.
-    config::edit(config::OutlookData).DATA1[kStarless].loss = {{.base_id = kStarredCost, .bind = 1, .num = 1}};
+    config::edit(config::OutlookData).DATA1[kHuanXingCtrlStarless].loss = {
+        {.base_id = kStarredCost, .bind = 1, .num = 1}};
     const auto sparesWith = [this](std::vector<proto::OutlookOwned> owned) {
         restart();
         hold({{kStarredCost, 3}});
@@ -307,11 +323,15 @@ TEST_F(Collection, AnItemIsSpareOnlyWhenEveryAppearanceItActivatesIsDoneWithIt) 
         EXPECT_EQ(dots.has(1), !ctrl().getCanPieceList(FASHION).empty());
         return ctrl().getCanPieceList(FASHION);
     };
-    EXPECT_THAT(sparesWith({{.id = kStarless, .extra = stars(0)}}), IsEmpty()) << "the starred one still wants it";
-    EXPECT_THAT(sparesWith({{.id = kStarless, .extra = stars(0)}, {.id = kStarred, .extra = stars(4)}}), IsEmpty());
-    EXPECT_THAT(sparesWith({{.id = kStarred, .extra = stars(config::OUTLOOK_MAX_STAR)}}), IsEmpty());
+    EXPECT_THAT(sparesWith({{.id = kHuanXingCtrlStarless, .extra = stars(0)}}), IsEmpty())
+        << "the starred one still wants it";
+    EXPECT_THAT(
+        sparesWith({{.id = kHuanXingCtrlStarless, .extra = stars(0)}, {.id = kHuanXingCtrlStarred, .extra = stars(4)}}),
+        IsEmpty());
+    EXPECT_THAT(sparesWith({{.id = kHuanXingCtrlStarred, .extra = stars(config::OUTLOOK_MAX_STAR)}}), IsEmpty());
     const std::vector<ItemRecord> spares =
-        sparesWith({{.id = kStarred, .extra = stars(config::OUTLOOK_MAX_STAR)}, {.id = kStarless, .extra = stars(0)}});
+        sparesWith({{.id = kHuanXingCtrlStarred, .extra = stars(config::OUTLOOK_MAX_STAR)},
+                    {.id = kHuanXingCtrlStarless, .extra = stars(0)}});
     ASSERT_EQ(spares.size(), 1u);
     EXPECT_EQ(spares.front().quantity, 3);
 }
@@ -357,10 +377,10 @@ TEST_F(Collection, ATotemDotsWhenItsNextLevelsCostIsHeld) {
 // Requests
 
 TEST_F(Collection, RequestsCarryTheirIds) {
-    ctrl().activeFashion(kStarred);
-    EXPECT_EQ(sent<proto::P16402>().id, kStarred);
-    ctrl().getOnFashion(kStarred);
-    EXPECT_EQ(sent<proto::P16404>().id, kStarred);
+    ctrl().activeFashion(kHuanXingCtrlStarred);
+    EXPECT_EQ(sent<proto::P16402>().id, kHuanXingCtrlStarred);
+    ctrl().getOnFashion(kHuanXingCtrlStarred);
+    EXPECT_EQ(sent<proto::P16404>().id, kHuanXingCtrlStarred);
     ctrl().reqStarStepUp(TITLE, kTitle);
     EXPECT_EQ(sent<proto::P16407>().group, TITLE);
     EXPECT_EQ(sent<proto::P16407>().id, kTitle);

@@ -32,8 +32,8 @@ using testing::HasSubstr;
 
 // Mount skins of the shipped catalogue: category 2 holds four bought with an item, category 3 two obtained elsewhere.
 constexpr int kFirst = 201;
-constexpr int kThird = 203;
-constexpr int kObtained = 205;
+constexpr int kHuanhuaViewThird = 203;
+constexpr int kHuanhuaViewObtained = 205;
 constexpr int kWearTarget = 26;
 
 class Transformation : public support::InGame {
@@ -98,11 +98,11 @@ protected:
 };
 
 TEST_F(Transformation, OpensOnThePreselectedMountOrTheFirstAndAnnouncesItself) {
-    open(Value(kThird));
+    open(Value(kHuanhuaViewThird));
     EXPECT_EQ(page().selectionKey(), 203);
-    EXPECT_EQ(page().selectedRow()->id, kThird);
+    EXPECT_EQ(page().selectedRow()->id, kHuanhuaViewThird);
     EXPECT_THAT(announced, ElementsAre(std::pair{1, 13}));
-    EXPECT_EQ(textOf("HuanHuaUI/nameText"), util::Tools::getVerticalName(row(kThird).samll_name));
+    EXPECT_EQ(textOf("HuanHuaUI/nameText"), util::Tools::getVerticalName(row(kHuanhuaViewThird).samll_name));
     awaitModel();
     shot("third mount");
 
@@ -133,20 +133,20 @@ TEST_F(Transformation, TheMountStandsAloneInTheLookOfTheRolesSex) {
 }
 
 TEST_F(Transformation, AMountObtainedElsewhereShowsHowAndNoCost) {
-    open(Value(kObtained));
-    EXPECT_EQ(textOf("HuanHuaUI/activateDesc"), row(kObtained).desc);
+    open(Value(kHuanhuaViewObtained));
+    EXPECT_EQ(textOf("HuanHuaUI/activateDesc"), row(kHuanhuaViewObtained).desc);
     EXPECT_FALSE(isShown("HuanHuaUI/Panel_2"));
     EXPECT_FALSE(isShown("HuanHuaUI/btnActive"));
     EXPECT_EQ(frameOf("HuanHuaUI/Image_17"), "notActive.png");
     EXPECT_FALSE(isShown("HuanHuaUI/wearBtn"));
     EXPECT_FALSE(isShown("HuanHuaUI/hasActIcon"));
     // The skill is described at its first level.
-    const int skill = row(kObtained).ext->skill;
+    const int skill = row(kHuanhuaViewObtained).ext->skill;
     EXPECT_EQ(frameOf("HuanHuaUI/skillIcon"), fmt::format("skill_{}.png", skill));
     EXPECT_THAT(textOf("HuanHuaUI/skillPanel"),
                 HasSubstr(config::SkillData.skillpassive.at(fmt::format("{}_1", skill)).desc));
 
-    receive(proto::U16403{.id = kObtained, .extra = {}});
+    receive(proto::U16403{.id = kHuanhuaViewObtained, .extra = {}});
     settle();
     EXPECT_FALSE(isShown("HuanHuaUI/Panel_2")) << "activated or not";
     EXPECT_TRUE(isShown("HuanHuaUI/hasActIcon"));
@@ -173,9 +173,10 @@ TEST_F(Transformation, ActivationAsksOnlyWithTheWholeCostAsTheBagHoldsItAtTheTap
 
 TEST_F(Transformation, AnActivatedMountIsRiddenAndTheFlagFollowsTheWornOne) {
     const int64_t expiry = sys::Time::instance->getServerTime() + 86400;
-    own({{.id = kFirst, .extra = {{.type = 1, .value = static_cast<int32_t>(expiry)}}}, {.id = kThird, .extra = {}}},
+    own({{.id = kFirst, .extra = {{.type = 1, .value = static_cast<int32_t>(expiry)}}},
+         {.id = kHuanhuaViewThird, .extra = {}}},
         kFirst);
-    open(Value(kThird));
+    open(Value(kHuanhuaViewThird));
     EXPECT_TRUE(isShown("HuanHuaUI/wearBtn"));
     EXPECT_FALSE(isShown("HuanHuaUI/Image_17"));
     EXPECT_FALSE(isShown("HuanHuaUI/btnActive"));
@@ -189,8 +190,8 @@ TEST_F(Transformation, AnActivatedMountIsRiddenAndTheFlagFollowsTheWornOne) {
 
     EXPECT_EQ(GuideTargetCtrl::instance->getTar(kWearTarget), &find("HuanHuaUI/wearBtn"));
     tap("HuanHuaUI/wearBtn");
-    EXPECT_EQ(sent<proto::P16404>().id, kThird);
-    receive(proto::U16405{.group = HuanhuaView::kGroup, .id = kThird});
+    EXPECT_EQ(sent<proto::P16404>().id, kHuanhuaViewThird);
+    receive(proto::U16405{.group = HuanhuaView::kGroup, .id = kHuanhuaViewThird});
     settle();
     EXPECT_FALSE(isShown("HuanHuaUI/wearBtn"));
     EXPECT_EQ(frameOf("HuanHuaUI/Image_17"), "illusion.png");

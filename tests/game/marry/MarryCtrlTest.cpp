@@ -32,10 +32,10 @@ namespace {
 using testing::ElementsAre;
 
 constexpr Int64 kPartner{support::TestClient::kServerId << 6, 21};
-constexpr Int64 kOther{support::TestClient::kServerId << 6, 22};
+constexpr Int64 kMarryCtrlOther{support::TestClient::kServerId << 6, 22};
 constexpr Int64 kThird{support::TestClient::kServerId << 6, 23};
 
-MarryCtrl& ctrl() {
+MarryCtrl& marryCtrl() {
     return *MarryCtrl::instance;
 }
 
@@ -101,13 +101,13 @@ TEST_F(MarryLogin, AsksTheBondTheCountsTheTokenTheChildrenAndTheToysInOrder) {
 }
 
 TEST_F(Marry, AnsweringOneConfessionLeavesTheOthersWaiting) {
-    for (const auto& [rid, name] : {std::pair{kPartner, "<b>青</b>"}, {kOther, "白"}, {kThird, "红"}}) {
+    for (const auto& [rid, name] : {std::pair{kPartner, "<b>青</b>"}, {kMarryCtrlOther, "白"}, {kThird, "红"}}) {
         receive(proto::U30907{.rid = rid, .name = name, .words = "{item_show,1,2}<font>爱</font>"});
     }
     settle();
     EXPECT_THAT(confessions, ElementsAre(1, 2, 3));
 
-    ctrl().openExpressPromiseView();
+    marryCtrl().openExpressPromiseView();
     settle();
     ASSERT_TRUE(isOpen("PopMsgUI"));
     // The confessor's name and words are shown as written, never as markup.
@@ -118,21 +118,21 @@ TEST_F(Marry, AnsweringOneConfessionLeavesTheOthersWaiting) {
     EXPECT_EQ(sent<proto::P30908>().type, proto::P30908::kRefuse);
     EXPECT_EQ(confessions.back(), 2);
 
-    ctrl().openExpressPromiseView();
+    marryCtrl().openExpressPromiseView();
     settle();
     tap("PopMsgUI/sureBtn");
-    EXPECT_EQ(sent<proto::P30908>().from_id, kOther);
+    EXPECT_EQ(sent<proto::P30908>().from_id, kMarryCtrlOther);
     EXPECT_EQ(sent<proto::P30908>().type, proto::P30908::kAccept);
     EXPECT_EQ(countSent<proto::P30908>(), 2);
     EXPECT_EQ(confessions.back(), 1);
-    ASSERT_NE(ctrl().getModel().getExpressReceiveInfo(), nullptr);
-    EXPECT_EQ(ctrl().getModel().getExpressReceiveInfo()->rid, kThird);
+    ASSERT_NE(marryCtrl().getModel().getExpressReceiveInfo(), nullptr);
+    EXPECT_EQ(marryCtrl().getModel().getExpressReceiveInfo()->rid, kThird);
 }
 
 TEST_F(Marry, OnlyThePartnersIntimacyIsTheCouples) {
     const auto intimacy = [&](Int64 rid, uint32_t value) {
         sys::fire(FriendEvent::SYNC_INTIMACY, proto::U15115{.rid = rid, .intimacy = value});
-        return ctrl().getOverData().intimacy;
+        return marryCtrl().getOverData().intimacy;
     };
     EXPECT_EQ(intimacy(kPartner, 50), 0u) << "before any overview";
     receive(proto::U30905{.type = 0, .object_id = kPartner, .intimacy = 7});
@@ -141,7 +141,7 @@ TEST_F(Marry, OnlyThePartnersIntimacyIsTheCouples) {
     receive(proto::U30905{.type = 1, .object_id = kPartner, .intimacy = 7});
     settle();
     const int before = overviews;
-    EXPECT_EQ(intimacy(kOther, 60), 7u) << "another friend";
+    EXPECT_EQ(intimacy(kMarryCtrlOther, 60), 7u) << "another friend";
     EXPECT_EQ(intimacy(kPartner, 80), 80u) << "the lover";
     EXPECT_EQ(overviews, before + 1);
 }
@@ -158,38 +158,38 @@ TEST_F(Marry, APairedOverviewWaitsForThePartnerAndASingleOneKeepsHim) {
     receive(proto::U30905{.type = 0});
     settle();
     EXPECT_EQ(overviews, 2);
-    ASSERT_TRUE(ctrl().getModel().getTargetData().has_value());
-    EXPECT_EQ(ctrl().getModel().getTargetData()->name, "青丘");
+    ASSERT_TRUE(marryCtrl().getModel().getTargetData().has_value());
+    EXPECT_EQ(marryCtrl().getModel().getTargetData()->name, "青丘");
 }
 
 TEST_F(Marry, APacketLinkSendsOnlyAWellFormedId) {
     for (const std::string link : {"", "abc", "12a", "-5", "+5", " 5", "0", "18446744073709551616"}) {
-        ctrl().getMarryRedBag(link, 2);
+        marryCtrl().getMarryRedBag(link, 2);
         EXPECT_FALSE(hasSent<proto::P30932>()) << link;
     }
-    ctrl().getMarryRedBag("18446744073709551615", 2);
+    marryCtrl().getMarryRedBag("18446744073709551615", 2);
     EXPECT_EQ(sent<proto::P30932>().id, Int64::of(18446744073709551615u));
     EXPECT_EQ(sent<proto::P30932>().packet_type, 2);
 }
 
 TEST_F(Marry, TheRequestsCarryTheirFields) {
-    ctrl().toDivorce(kPartner, 1, 0);
+    marryCtrl().toDivorce(kPartner, 1, 0);
     EXPECT_EQ(sent<proto::P30913>().type, 1);
     EXPECT_EQ(sent<proto::P30913>().bind, 0);
-    ctrl().toDivorce(kPartner, 2, 2);
+    marryCtrl().toDivorce(kPartner, 2, 2);
     EXPECT_EQ(sent<proto::P30913>().from_id, kPartner);
     EXPECT_EQ(sent<proto::P30913>().bind, 2);
-    ctrl().setToySkin(7);
+    marryCtrl().setToySkin(7);
     EXPECT_EQ(sent<proto::P31804>().toy_skin, 7u);
-    ctrl().activateToy(300);
+    marryCtrl().activateToy(300);
     EXPECT_EQ(sent<proto::P31802>().id, 300);
-    ctrl().sendToMarry(kPartner, 1, 2);
+    marryCtrl().sendToMarry(kPartner, 1, 2);
     EXPECT_EQ(sent<proto::P30910>().type, 1);
     EXPECT_EQ(sent<proto::P30910>().cost_type, 2);
 }
 
 TEST_F(Marry, WhileGatedTheGuideShowsForTenSecondsAndHoldsTheTutorialOnlyForATab) {
-    ctrl().openView();
+    marryCtrl().openView();
     settle();
     ASSERT_TRUE(isOpen("MarryGuideUI"));
     EXPECT_FALSE(isOpen("MarryHallUI"));
@@ -200,7 +200,7 @@ TEST_F(Marry, WhileGatedTheGuideShowsForTenSecondsAndHoldsTheTutorialOnlyForATab
 
     std::vector<int> opened;
     scope.listen(MainEvent::OPEN_VIEW, [&](const OpenedView& view) { opened.push_back(view.id.asInt()); });
-    ctrl().openView(5, "toy");
+    marryCtrl().openView(5, "toy");
     settle();
     EXPECT_THAT(opened, ElementsAre(2072));
     EXPECT_TRUE(concealFlags.FullViewOpen);
@@ -215,11 +215,11 @@ TEST_F(Marry, TheHallOpensAtTheOverviewAndAnOpenHallGoesThereWithoutATab) {
     passGate();
     std::vector<int> opened;
     scope.listen(MainEvent::OPEN_VIEW, [&](const OpenedView& view) { opened.push_back(view.id.asInt()); });
-    ctrl().openView();
+    marryCtrl().openView();
     settle();
     ASSERT_TRUE(isOpen("MarryHallUI"));
     EXPECT_THAT(opened, ElementsAre(2072));
-    auto& hall = ctrl().view<MarryHallView>();
+    auto& hall = marryCtrl().view<MarryHallView>();
     EXPECT_EQ(hall.currentTab(), MarryTab::kOverview);
     EXPECT_TRUE(isShown("MarryHallUI/tab_s_2"));
     EXPECT_FALSE(isShown("MarryHallUI/tab_n_2"));
@@ -227,13 +227,13 @@ TEST_F(Marry, TheHallOpensAtTheOverviewAndAnOpenHallGoesThereWithoutATab) {
 
     tap("MarryHallUI/tab_n_4");
     EXPECT_EQ(hall.currentTab(), MarryTab::kTokens);
-    ctrl().openView();
+    marryCtrl().openView();
     EXPECT_EQ(hall.currentTab(), MarryTab::kOverview);
-    ctrl().openView(3);
+    marryCtrl().openView(3);
     EXPECT_EQ(hall.currentTab(), MarryTab::kWedding);
     EXPECT_THAT(opened, ElementsAre(2072)) << "only an opening tells the tutorial";
 
-    ctrl().showJieShao();
+    marryCtrl().showJieShao();
     tap("MarryHallUI/jieShao_layout");
     EXPECT_FALSE(isShown("MarryHallUI/jieShao_layout"));
     EXPECT_TRUE(isOpen("MarryHallUI")) << "the first touch only closes the introduction";
@@ -257,12 +257,12 @@ protected:
 };
 
 TEST_F(MarryHall, ATabIsOpenedOnceWhileCurrentAndClosedWhenLeft) {
-    ctrl().openView(3);
+    marryCtrl().openView(3);
     settle();
     ASSERT_TRUE(page(MarryTab::kWedding).isOpen());
     const engine::Node* shown = page(MarryTab::kWedding).getRoot();
-    ctrl().openView(3);
-    ctrl().selectedTab(3);
+    marryCtrl().openView(3);
+    marryCtrl().selectedTab(3);
     settle();
     EXPECT_EQ(page(MarryTab::kWedding).getRoot(), shown) << "asking the current tab opens nothing again";
     tap("MarryHallUI/tab_n_2");
@@ -274,20 +274,20 @@ TEST_F(MarryHall, ATabIsOpenedOnceWhileCurrentAndClosedWhenLeft) {
 }
 
 TEST_F(MarryHall, TheTabDataOutlivesTheHall) {
-    ctrl().openView(5, "child");
+    marryCtrl().openView(5, "child");
     settle();
     EXPECT_EQ(page(MarryTab::kActivity).getParam().asText(), "child");
-    ctrl().closeView();
-    ctrl().openView(5);
+    marryCtrl().closeView();
+    marryCtrl().openView(5);
     settle();
     ASSERT_TRUE(page(MarryTab::kActivity).isOpen());
     EXPECT_EQ(page(MarryTab::kActivity).getParam().asText(), "child");
 }
 
 TEST_F(MarryHall, LeavingTheOverviewPutsTheDivorcePanelAwayAndComingBackShowsTheOverview) {
-    ctrl().openView();
+    marryCtrl().openView();
     settle();
-    ctrl().openDivorceView(true);
+    marryCtrl().openDivorceView(true);
     settle();
     MarryPage& divorce = pageOf(MarryTab::kDivorce);
     ASSERT_TRUE(divorce.isOpen());
@@ -310,28 +310,28 @@ TEST_F(MarryHall, LeavingTheOverviewPutsTheDivorcePanelAwayAndComingBackShowsThe
 TEST_F(MarryHall, TheConfessionAndWeddingScreensTakeThePlaceOfTheHallAndTheSentConfessionBringsItBack) {
     ensureWindow<MarryWindow::ExpressSend>();
     ensureWindow<MarryWindow::MarrySuccess>();
-    BaseView& send = MarryCtrl::windowMaker(MarryWindow::ExpressSend)(ctrl());
-    ctrl().openView(3);
+    BaseView& send = MarryCtrl::windowMaker(MarryWindow::ExpressSend)(marryCtrl());
+    marryCtrl().openView(3);
     settle();
-    ctrl().openExpressSendView();
+    marryCtrl().openExpressSendView();
     settle();
     EXPECT_TRUE(send.isOpen());
-    EXPECT_FALSE(ctrl().isHallOpen());
+    EXPECT_FALSE(marryCtrl().isHallOpen());
     receive(proto::U30919{.type = proto::U30919::kConfessed});
     settle();
     EXPECT_TRUE(send.isClose());
-    ASSERT_TRUE(ctrl().isHallOpen());
-    EXPECT_EQ(ctrl().view<MarryHallView>().currentTab(), MarryTab::kOverview);
+    ASSERT_TRUE(marryCtrl().isHallOpen());
+    EXPECT_EQ(marryCtrl().view<MarryHallView>().currentTab(), MarryTab::kOverview);
 
     receive(proto::U30917{.rid = kPartner, .name = "青丘"});
     settle();
-    EXPECT_TRUE(MarryCtrl::windowMaker(MarryWindow::MarrySuccess)(ctrl()).isOpen());
-    EXPECT_FALSE(ctrl().isHallOpen());
-    EXPECT_EQ(ctrl().getModel().getAgreeMarryInfo()->name, "青丘");
+    EXPECT_TRUE(MarryCtrl::windowMaker(MarryWindow::MarrySuccess)(marryCtrl()).isOpen());
+    EXPECT_FALSE(marryCtrl().isHallOpen());
+    EXPECT_EQ(marryCtrl().getModel().getAgreeMarryInfo()->name, "青丘");
 }
 
 TEST_F(MarryHall, TheTokensTabShowsTheTokenFlagAndTheActivitiesTabOnlyTheDungeonsFlag) {
-    ctrl().openView();
+    marryCtrl().openView();
     settle();
     const auto dots = [&] { return std::pair{isShown("MarryHallUI/red_point_4"), isShown("MarryHallUI/red_point_5")}; };
     EXPECT_EQ(dots(), std::pair(false, false)) << "no flag worked out yet";
@@ -341,7 +341,7 @@ TEST_F(MarryHall, TheTokensTabShowsTheTokenFlagAndTheActivitiesTabOnlyTheDungeon
     receive(support::bagOf({support::itemEntry(1, feed, 10)}));
     receive(proto::U30921{.step = 1});
     settle();
-    EXPECT_TRUE(ctrl().hasPop("XINWU"));
+    EXPECT_TRUE(marryCtrl().hasPop("XINWU"));
     EXPECT_EQ(dots(), std::pair(true, false));
 
     // An owned child that can be raised sets its flag, which the hall does not show.
@@ -350,17 +350,17 @@ TEST_F(MarryHall, TheTokensTabShowsTheTokenFlagAndTheActivitiesTabOnlyTheDungeon
     receive(support::bagOf({support::itemEntry(1, feed, 10), support::itemEntry(2, cost.base_id, cost.num)}));
     receive(proto::U31401{.list = {{.id = static_cast<uint16_t>(child.id), .lev = 1}}});
     settle();
-    EXPECT_TRUE(ctrl().hasPop("CHILD"));
+    EXPECT_TRUE(marryCtrl().hasPop("CHILD"));
     EXPECT_EQ(dots(), std::pair(true, false));
 
     // The couple dungeon's flag needs an entry left and a bond.
     const auto dungeon = static_cast<uint32_t>(config::DungeonMarryData.DATA3.dungeon_id.value);
     receive(proto::U13500{.list = {{.id = dungeon, .count = 1}}});
     settle();
-    EXPECT_FALSE(ctrl().hasPop("MARRY_FUBEN")) << "single";
+    EXPECT_FALSE(marryCtrl().hasPop("MARRY_FUBEN")) << "single";
     setAttr("marry_type", 1);
     settle();
-    EXPECT_TRUE(ctrl().hasPop("MARRY_FUBEN"));
+    EXPECT_TRUE(marryCtrl().hasPop("MARRY_FUBEN"));
     EXPECT_EQ(dots(), std::pair(true, true));
     receive(proto::U13500{.list = {{.id = dungeon, .count = 0}}});
     settle();
@@ -370,8 +370,8 @@ TEST_F(MarryHall, TheTokensTabShowsTheTokenFlagAndTheActivitiesTabOnlyTheDungeon
 TEST_F(MarryHall, TheFunctionOpensTheHallAtATabGivenAsText) {
     FuncOpenConfig::find("fun_open_fuqi")->openView(Value("3"));
     settle();
-    ASSERT_TRUE(ctrl().isHallOpen());
-    EXPECT_EQ(ctrl().view<MarryHallView>().currentTab(), MarryTab::kWedding);
+    ASSERT_TRUE(marryCtrl().isHallOpen());
+    EXPECT_EQ(marryCtrl().view<MarryHallView>().currentTab(), MarryTab::kWedding);
 }
 
 TEST_F(Marry, AToyNeedsBothTheChildsLevelAndItsConditionLevel) {
@@ -395,27 +395,27 @@ TEST_F(Marry, AToyNeedsBothTheChildsLevelAndItsConditionLevel) {
     receive(toys);
     receive(proto::U31401{.list = {{.id = byChild, .lev = needed}}});
     settle();
-    EXPECT_FALSE(ctrl().hasPop("TOY")) << "the condition level is missing";
+    EXPECT_FALSE(marryCtrl().hasPop("TOY")) << "the condition level is missing";
     receive(proto::U31408{.id = byChild, .lev = static_cast<uint16_t>(needed - 1)});
     settle();
-    EXPECT_FALSE(ctrl().hasPop("TOY"));
+    EXPECT_FALSE(marryCtrl().hasPop("TOY"));
     receive(proto::U31408{.id = byChild, .lev = needed});
     settle();
-    EXPECT_TRUE(ctrl().hasPop("TOY"));
+    EXPECT_TRUE(marryCtrl().hasPop("TOY"));
 }
 
 TEST_F(Marry, AShowLovePacketOfTheFirstTypeIsOnlyKept) {
     receive(proto::U30933{.id = Int64{1, 2}, .name = "青丘", .packet_type = 1});
     settle();
-    ASSERT_TRUE(ctrl().getModel().getRedBagData().has_value());
-    EXPECT_EQ(ctrl().getModel().getRedBagData()->name, "青丘");
+    ASSERT_TRUE(marryCtrl().getModel().getRedBagData().has_value());
+    EXPECT_EQ(marryCtrl().getModel().getRedBagData()->name, "青丘");
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Marry, TheCancelButtonRefusesTheConfession) {
     receive(proto::U30907{.rid = kPartner, .name = "青丘"});
     settle();
-    ctrl().openExpressPromiseView();
+    marryCtrl().openExpressPromiseView();
     settle();
     tap("PopMsgUI/cancelBtn");
     EXPECT_EQ(sent<proto::P30908>().type, proto::P30908::kRefuse);
@@ -433,7 +433,7 @@ TEST_F(Marry, TheSpousesDivorceRequestWaitsOnTheMainScreenUntilAnswered) {
     settle();
     EXPECT_EQ(sent<proto::P30915>().from_id, kPartner);
     EXPECT_EQ(sent<proto::P30915>().result, 1);
-    EXPECT_FALSE(ctrl().getDivorceRequest().has_value());
+    EXPECT_FALSE(marryCtrl().getDivorceRequest().has_value());
     EXPECT_FALSE(isShown("MainUI/divorceBtn"));
 }
 
@@ -442,13 +442,13 @@ TEST_F(Marry, TheHallAndItsRepliesOpenOnlyInPlay) {
     receive(proto::U30916{.rid = kPartner, .name = "青丘"});
     settle();
     EXPECT_TRUE(isOpen("MarryHallUI"));
-    EXPECT_EQ(ctrl().view<MarryHallView>().currentTab(), MarryTab::kOverview);
+    EXPECT_EQ(marryCtrl().view<MarryHallView>().currentTab(), MarryTab::kOverview);
     tap("MarryHallUI/closeButton");
 }
 
 TEST_F(MarryLogin, NothingOpensBeforePlay) {
     ASSERT_FALSE(GameState::instance->isIn(GameState::State::PLAY));
-    ctrl().openView(2);
+    marryCtrl().openView(2);
     receive(proto::U30916{.rid = kPartner, .name = "青丘"});
     settle();
     EXPECT_FALSE(isOpen("MarryHallUI"));
@@ -459,7 +459,7 @@ TEST_F(Marry, TheDialogPassesThePickedOptionAndOnlyOnConfirmation) {
     std::vector<int> picks;
     const auto open = [&](MarryAlertParam param) {
         param.callback = [&](int option) { picks.push_back(option); };
-        ctrl().openMarryAlertView(std::move(param));
+        marryCtrl().openMarryAlertView(std::move(param));
         settle();
     };
     open({.desc = "两个选项都是这一段较长的说明文字，它在对话框里折行并且居中显示"});
@@ -495,7 +495,7 @@ TEST_F(Marry, TheModelMergesTheWallAndKeepsChildrenMissingFromALaterList) {
     receive(page(1));
     receive(proto::U30902{});
     settle();
-    EXPECT_EQ(ctrl().getModel().getDeclarationList().size(), 18u);
+    EXPECT_EQ(marryCtrl().getModel().getDeclarationList().size(), 18u);
 
     std::vector<std::string> order;
     scope.listen(MarryEvent::SYNC_CHILDREN_SKIN, [&](int skin) { order.push_back(fmt::format("skin {}", skin)); });
@@ -505,10 +505,10 @@ TEST_F(Marry, TheModelMergesTheWallAndKeepsChildrenMissingFromALaterList) {
     receive(proto::U31408{.id = 3, .lev = 5});
     settle();
     EXPECT_THAT(order, ElementsAre("skin 3", "list", "skin 4", "list"));
-    ASSERT_NE(ctrl().getModel().getChildData(1), nullptr);
-    EXPECT_EQ(ctrl().getModel().getChildData(2)->lev, 5);
-    ASSERT_NE(ctrl().getModel().getToyCondData(3), nullptr);
-    EXPECT_EQ(ctrl().getModel().getToyCondData(3)->lev, 5);
+    ASSERT_NE(marryCtrl().getModel().getChildData(1), nullptr);
+    EXPECT_EQ(marryCtrl().getModel().getChildData(2)->lev, 5);
+    ASSERT_NE(marryCtrl().getModel().getToyCondData(3), nullptr);
+    EXPECT_EQ(marryCtrl().getModel().getToyCondData(3)->lev, 5);
 }
 
 TEST_F(Marry, TheTokenFlagNeedsTheTokenAndStaysOffAtTheLastStep) {
@@ -517,12 +517,12 @@ TEST_F(Marry, TheTokenFlagNeedsTheTokenAndStaysOffAtTheLastStep) {
         if (function == "fun_open_fuqi") dots.push_back(dotted);
     });
     sys::fire(GameEvent::MAIN_UI_IS_OPEN, true);
-    EXPECT_FALSE(ctrl().popList().contains("XINWU")) << "before the token is known";
+    EXPECT_FALSE(marryCtrl().popList().contains("XINWU")) << "before the token is known";
     const int last = static_cast<int>(config::MarryData.tokens.size());
     receive(proto::U30921{.step = static_cast<uint32_t>(last)});
     settle();
-    ASSERT_TRUE(ctrl().popList().contains("XINWU"));
-    EXPECT_FALSE(ctrl().hasPop("XINWU"));
+    ASSERT_TRUE(marryCtrl().popList().contains("XINWU"));
+    EXPECT_FALSE(marryCtrl().hasPop("XINWU"));
     EXPECT_FALSE(dots.empty());
     EXPECT_FALSE(dots.back());
 }
@@ -546,7 +546,7 @@ TEST_F(Marry, AnUnlockableChildComesBeforeAnOwnedOneAndAsksToBeActivated) {
     EXPECT_EQ(entries.back().value.asText(), "child");
     EXPECT_TRUE(entries.back().showBtn);
     EXPECT_EQ(entries.back().status, 1);
-    EXPECT_TRUE(ctrl().hasPop("CHILD"));
+    EXPECT_TRUE(marryCtrl().hasPop("CHILD"));
 }
 
 // Every screen of the marriage registers from its own source.

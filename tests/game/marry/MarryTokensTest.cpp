@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 constexpr int kFeed = 4000306;
-constexpr int kRose = 4000301;
+constexpr int kMarryTokensRose = 4000301;
 constexpr int kMarried = 2;
 
 class MarryTokens : public MarryHallScenario {
@@ -27,7 +27,7 @@ protected:
         tables.tokens[2].attr = {{{"hp_max", 6500}, {"dmg", 650}, {"defence", 320}}};
         tables.tokens[3].attr = {{{"hp_max", 12000}, {"dmg", 1200}, {"defence", 600}}};
         tables.tokens[2].exp = 100;
-        tables.tokens[2].item = {{kFeed, 1, 10}, {kRose, 1, 1}};
+        tables.tokens[2].item = {{kFeed, 1, 10}, {kMarryTokensRose, 1, 1}};
         tables.DATA14 = {};
         tables.DATA14[1] = {.id = 1, .intimacy = 100, .rate = 10};
         tables.DATA14[2] = {.id = 2, .intimacy = 520, .rate = 25};

@@ -41,7 +41,7 @@ constexpr int kWingSlot = 1;
 /// 5 March 2026, 08:07:09 at UTC+8, the test clock's zone.
 constexpr uint32_t kWedding = 1'772'669'229;
 
-MarryCtrl& ctrl() {
+MarryCtrl& relationScreensCtrl() {
     return *MarryCtrl::instance;
 }
 
@@ -62,7 +62,7 @@ protected:
     static uint32_t now() { return static_cast<uint32_t>(sys::Time::instance->getServerTime()); }
 
     void openHall(int tab = 2) {
-        ctrl().openView(tab);
+        relationScreensCtrl().openView(tab);
         settle();
     }
     /// The overview, and for a couple the partner's information that the controller then asks for.

@@ -20,11 +20,11 @@
 namespace game {
 namespace {
 
-constexpr int kLoveBean = 4010101;
-constexpr int kStarStone = 4010301;
+constexpr int kMeiRenWindowLoveBean = 4010101;
+constexpr int kMeiRenWindowStarStone = 4010301;
 constexpr int kThirdToken = 4010203;
 
-proto::MeiRenEntry beauty(int id, int step, int lev, int star = 0) {
+proto::MeiRenEntry beautyEntry(int id, int step, int lev, int star = 0) {
     return {.id = proto::fit(id), .step = proto::fit(step), .lev = proto::fit(lev), .star = proto::fit(star)};
 }
 
@@ -82,7 +82,7 @@ TEST_F(BeautyWindow, OpenedWithoutABeautyItSelectsTheFirstWithSomethingToDoAndAc
     EXPECT_EQ(sent<proto::P16011>().base_id, uint32_t{kThirdToken});
 
     hold({});
-    list({beauty(3, 1, 0)});
+    list({beautyEntry(3, 1, 0)});
     EXPECT_TRUE(isShown("upgradeNode"));
     EXPECT_FALSE(isShown("notActiveNode"));
     EXPECT_FALSE(model().isGrey());
@@ -100,8 +100,8 @@ TEST_F(BeautyWindow, TheLookOutShowsTheBeautyRebirthsPreviewOfHerLine) {
 }
 
 TEST_F(BeautyWindow, AtTheTopOfAStageTheBreakthroughShowsItsChanceAndItsEffectOnlyPastTheFirstStage) {
-    list({beauty(1, 1, 10)});
-    hold({{kLoveBean, 1}});
+    list({beautyEntry(1, 1, 10)});
+    hold({{kMeiRenWindowLoveBean, 1}});
     open(1);
     EXPECT_TRUE(isShown("breakNode"));
     EXPECT_FALSE(isShown("upgradeNode"));
@@ -126,7 +126,7 @@ TEST_F(BeautyWindow, EachGainStandsOnTheRowOfItsOwnLabel) {
     line["1_3"].attr = {{"dmg", 100}, {"hp_max", 1000}};
     line["1_4"].attr = {{"dmg", 130}, {"hp_max", 1200}};
     config::edit(config::OutlookData).starStep[meiren::outlookId(1)][2].attr = {{"defence", 40}};
-    list({beauty(1, 1, 3, 2)});
+    list({beautyEntry(1, 1, 3, 2)});
     open(1);
     EXPECT_EQ(textOf("value_1"), "100");
     EXPECT_EQ(textOf("value_2"), "40");
@@ -138,7 +138,7 @@ TEST_F(BeautyWindow, EachGainStandsOnTheRowOfItsOwnLabel) {
 }
 
 TEST_F(BeautyWindow, TheLastLevelOfTheLastStageShowsEveryPipAndTheTopMark) {
-    list({beauty(1, 3, 10, config::MEIREN_MAX_STAR)});
+    list({beautyEntry(1, 3, 10, config::MEIREN_MAX_STAR)});
     open(1);
     EXPECT_TRUE(isShown("upgradeNode"));
     EXPECT_TRUE(isShown("maxNode"));
@@ -153,8 +153,8 @@ TEST_F(BeautyWindow, TheLastLevelOfTheLastStageShowsEveryPipAndTheTopMark) {
 }
 
 TEST_F(BeautyWindow, AStarIsRaisedThroughTheCollectionAndItsReplyRedrawsOnlyItsOwnBeauty) {
-    list({beauty(2, 1, 4, 1)});
-    hold({{kStarStone, 2}});
+    list({beautyEntry(2, 1, 4, 1)});
+    hold({{kMeiRenWindowStarStone, 2}});
     open(2);
     tap("showStarBtn");
     EXPECT_EQ(textOf("starTitleText"), "绯烟·升星");

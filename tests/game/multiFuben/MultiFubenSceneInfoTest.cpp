@@ -17,7 +17,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int kDungeon = 200;
+constexpr int kMultiFubenSceneInfoDungeon = 200;
 constexpr int kFieldMap = 1001;
 constexpr std::string_view kPanel = "MultiFubenSceneInfo";
 /// Longer than a slide.
@@ -37,19 +37,19 @@ protected:
 
     static FuBenMainCtrl& ctrl() { return *FuBenMainCtrl::instance; }
     static uint32_t now() { return static_cast<uint32_t>(sys::Time::instance->getServerTime()); }
-    static uint32_t monster() { return proto::fit(ctrl().getBaseDataById(kDungeon)->mon_show.id); }
+    static uint32_t monster() { return proto::fit(ctrl().getBaseDataById(kMultiFubenSceneInfoDungeon)->mon_show.id); }
 
     /// Starts the run as the captain does; `before` comes from the server while the dungeon's map loads.
     void enter(const std::function<void()>& before = {}) {
         ctrl().enterMultiFuben();
-        receive(proto::U13518{.id = kDungeon, .res = 1});
+        receive(proto::U13518{.id = kMultiFubenSceneInfoDungeon, .res = 1});
         if (before) before();
-        const auto& row = *ctrl().getBaseDataById(kDungeon);
+        const auto& row = *ctrl().getBaseDataById(kMultiFubenSceneInfoDungeon);
         changeScene(row.maps, engine::Vec2(row.enter_point.x, row.enter_point.y));
         settle();
     }
     void fight(std::vector<proto::FubenKillTarget> targets) {
-        receive(proto::U13510{.id = kDungeon, .cell = 1, .mon = std::move(targets)});
+        receive(proto::U13510{.id = kMultiFubenSceneInfoDungeon, .cell = 1, .mon = std::move(targets)});
         settle();
         advance(kSlideDone);
     }
@@ -129,7 +129,7 @@ TEST_F(TeamDungeonPanel, StaysOutUntilTheFirstFightRecordWhichSlidesItInWithTheR
     fight({{.base_id = monster(), .num = 12, .kill = 0}});
     EXPECT_TRUE(panelIn());
     std::vector<int> pass;
-    for (const auto& gain : ctrl().getBaseDataById(kDungeon)->pass) pass.push_back(gain.base_id);
+    for (const auto& gain : ctrl().getBaseDataById(kMultiFubenSceneInfoDungeon)->pass) pass.push_back(gain.base_id);
     EXPECT_EQ(passCells(), pass);
 
     // The player may slide it out; a later record changes the progress only.

@@ -13,12 +13,12 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr Int64 kSelf = support::TestClient::kRoleId;
-constexpr Int64 kOther{support::TestClient::kServerId << 6, 7};
-constexpr Int64 kThird{support::TestClient::kServerId << 6, 8};
+constexpr Int64 kMultiFubenSelf = support::TestClient::kRoleId;
+constexpr Int64 kMultiFubenOther{support::TestClient::kServerId << 6, 7};
+constexpr Int64 kMultiFubenThird{support::TestClient::kServerId << 6, 8};
 constexpr Int64 kFourth{support::TestClient::kServerId << 6, 9};
 
-proto::MultiTeamMember mem(Int64 rid, uint8_t ready = 0) {
+proto::MultiTeamMember multiFubenMem(Int64 rid, uint8_t ready = 0) {
     return {.rid = rid, .name = "队员", .fc = 1000, .ready = ready};
 }
 
@@ -81,27 +81,31 @@ TEST(MultiFubenRules, TeamsPairIntoRowsWithTheOddOneAlone) {
 
 TEST(MultiFubenRules, TheCaptainTakesTheFirstPlaceAndTheOthersFollowInTheirOrder) {
     // The captain listed second, and one member too many.
-    const proto::U21006 team{.rid = kOther, .mems = {mem(kSelf), mem(kOther), mem(kThird), mem(kFourth)}};
-    const MultiTeamSlots asMember = MultiFubenModel::arrangeTeam(team, kSelf);
+    const proto::U21006 team{.rid = kMultiFubenOther,
+                             .mems = {multiFubenMem(kMultiFubenSelf), multiFubenMem(kMultiFubenOther),
+                                      multiFubenMem(kMultiFubenThird), multiFubenMem(kFourth)}};
+    const MultiTeamSlots asMember = MultiFubenModel::arrangeTeam(team, kMultiFubenSelf);
     ASSERT_EQ(asMember.slots.size(), 3u);
     EXPECT_FALSE(asMember.selfIsCap);
-    EXPECT_EQ(asMember.slots[0]->member.rid, kOther);
+    EXPECT_EQ(asMember.slots[0]->member.rid, kMultiFubenOther);
     EXPECT_TRUE(asMember.slots[0]->isCap);
-    EXPECT_EQ(asMember.slots[1]->member.rid, kSelf);
+    EXPECT_EQ(asMember.slots[1]->member.rid, kMultiFubenSelf);
     EXPECT_TRUE(asMember.slots[1]->isSelf);
     EXPECT_FALSE(asMember.slots[1]->selfIsCap);
-    EXPECT_EQ(asMember.slots[2]->member.rid, kThird);
+    EXPECT_EQ(asMember.slots[2]->member.rid, kMultiFubenThird);
 
-    const MultiTeamSlots asCaptain = MultiFubenModel::arrangeTeam({.rid = kSelf, .mems = {mem(kSelf)}}, kSelf);
+    const MultiTeamSlots asCaptain = MultiFubenModel::arrangeTeam(
+        {.rid = kMultiFubenSelf, .mems = {multiFubenMem(kMultiFubenSelf)}}, kMultiFubenSelf);
     EXPECT_TRUE(asCaptain.selfIsCap);
     EXPECT_TRUE(asCaptain.slots[0]->isSelf);
     EXPECT_FALSE(asCaptain.slots[1].has_value());
     EXPECT_FALSE(asCaptain.slots[2].has_value());
 
     // A captain who is not among the members, as after a server's mistake, leaves the first place empty.
-    const MultiTeamSlots headless = MultiFubenModel::arrangeTeam({.rid = kFourth, .mems = {mem(kOther)}}, kSelf);
+    const MultiTeamSlots headless =
+        MultiFubenModel::arrangeTeam({.rid = kFourth, .mems = {multiFubenMem(kMultiFubenOther)}}, kMultiFubenSelf);
     EXPECT_FALSE(headless.slots[0].has_value());
-    EXPECT_EQ(headless.slots[1]->member.rid, kOther);
+    EXPECT_EQ(headless.slots[1]->member.rid, kMultiFubenOther);
 }
 
 class MultiFubenController : public support::InGame {
@@ -159,10 +163,11 @@ TEST_F(MultiFubenController, TheDotFollowsTheDaysGradeAndTheEntriesLeft) {
 }
 
 TEST_F(MultiFubenController, LeavingForgetsTheTeamAndAsksForTheListEvenWithTheLobbyClosed) {
-    receive(proto::U21006{.rid = kSelf, .mems = {mem(kSelf)}});
+    receive(proto::U21006{.rid = kMultiFubenSelf, .mems = {multiFubenMem(kMultiFubenSelf)}});
     ASSERT_NE(ctrl().getSelfTeam(), nullptr);
     EXPECT_TRUE(ctrl().hasTeamBadge());
-    receive(proto::U21006{.rid = kSelf, .mems = {mem(kSelf), mem(kOther)}});
+    receive(proto::U21006{.rid = kMultiFubenSelf,
+                          .mems = {multiFubenMem(kMultiFubenSelf), multiFubenMem(kMultiFubenOther)}});
     EXPECT_TRUE(ctrl().hasTeamBadge());
     peer().clearSent();
     receive(proto::U21014{});

@@ -17,9 +17,9 @@ namespace game {
 namespace {
 
 constexpr int kFirstMap = 1001;
-constexpr int kNextMap = 1002;
+constexpr int kWalkThroughDoorsPlayNextMap = 1002;
 /// A talk on the next map, to the painter's boy.
-constexpr int kTalkTask = 10021;
+constexpr int kWalkThroughDoorsPlayTalkTask = 10021;
 constexpr int kLevel = 21;
 constexpr double kWalkSeconds = 240;
 
@@ -40,19 +40,19 @@ TEST_F(WalkThroughDoors, AWalkToAPlaceOnTheNextMapEndsThere) {
     // Where the next map's monsters gather, far from where travellers arrive.
     const engine::Vec2 target{3660, 4100};
     bool arrived = false;
-    OperateCtl::instance->doFindWayToScenePos(kNextMap, target,
+    OperateCtl::instance->doFindWayToScenePos(kWalkThroughDoorsPlayNextMap, target,
                                               {.useFlyShoes = false, .callback = [&] { arrived = true; }});
     runUntil([&] { return arrived; }, kWalkSeconds);
-    EXPECT_EQ(MapCtl::instance->curId(), kNextMap);
+    EXPECT_EQ(MapCtl::instance->curId(), kWalkThroughDoorsPlayNextMap);
     EXPECT_LT(rolePos().distance(target), 40);
 }
 
 TEST_F(WalkThroughDoors, ATaskOnTheNextMapWalksToItsNpcAndStopsBesideIt) {
-    const config::TaskRow& task = config::TaskData.DATA1.at(kTalkTask);
+    const config::TaskRow& task = config::TaskData.DATA1.at(kWalkThroughDoorsPlayTalkTask);
     const engine::Vec2 npc{task.end_npc.x, task.end_npc.y};
-    ASSERT_TRUE(OperateCtl::instance->doTask(kTalkTask));
+    ASSERT_TRUE(OperateCtl::instance->doTask(kWalkThroughDoorsPlayTalkTask));
     runUntil([] { return isOpen("TaskMainComplateUI"); }, kWalkSeconds);
-    EXPECT_EQ(MapCtl::instance->curId(), kNextMap);
+    EXPECT_EQ(MapCtl::instance->curId(), kWalkThroughDoorsPlayNextMap);
     const float apart = rolePos().distance(npc);
     EXPECT_LT(apart, 100) << "at the NPC, not where the door let the role in";
     EXPECT_GT(apart, 40) << "beside it, not on it";
@@ -63,7 +63,7 @@ TEST_F(WalkThroughDoors, TheWalkToATreasureSpotOnAnotherMapDigsThere) {
     runUntil([] { return TreasureMapCtrl::instance->model().getData().has_value(); });
     const proto::U30202 spot = *TreasureMapCtrl::instance->model().getData();
     // Start on a map other than the spot's, one door away.
-    const int start = static_cast<int>(spot.map_id) == kFirstMap ? kNextMap : kFirstMap;
+    const int start = static_cast<int>(spot.map_id) == kFirstMap ? kWalkThroughDoorsPlayNextMap : kFirstMap;
     if (start != kFirstMap) {
         const config::Point revive = config::MapData.scene.at(start).revive;
         server.game().feature<devserver::WorldFeature>().changeScene(

@@ -15,7 +15,9 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 constexpr uint32_t kDay = 86400;
 constexpr uint32_t kTimedBags = 100900;
@@ -29,7 +31,7 @@ constexpr uint32_t lib(uint32_t event, uint32_t n) {
     return event * 10000 + n;
 }
 
-proto::ActRow row(uint32_t event, uint32_t n, std::string type, std::string value, std::string desc = {}) {
+proto::ActRow chargePagesRow(uint32_t event, uint32_t n, std::string type, std::string value, std::string desc = {}) {
     return {.lib_id = lib(event, n),
             .type = std::move(type),
             .value = std::move(value),
@@ -134,9 +136,9 @@ TEST_F(ChargePages, GiftBagsGoBuyableFirstAndSoldOutLastAndABuyChecksTheGoldThen
 TEST_F(ChargePages, AGiftTouchClaimsTheFirstClaimableLibAndTheButtonWaitsForTheNextCount) {
     const std::string items = "{{3010002,1,10},{4000001,1,5},{20,1,5000}}";
     run({kRechargeGift}, 2);
-    receive(
-        proto::U30851{.act_id = kRechargeGift,
-                      .libs = {row(kRechargeGift, 1, "3", "100", items), row(kRechargeGift, 2, "3", "100", items)}});
+    receive(proto::U30851{.act_id = kRechargeGift,
+                          .libs = {chargePagesRow(kRechargeGift, 1, "3", "100", items),
+                                   chargePagesRow(kRechargeGift, 2, "3", "100", items)}});
     data({.id = kRechargeGift, .list = {{.value = 250, .day = 1}, {.type = 3, .value = 1, .day = 0}}});
     openHall(2);
     EXPECT_EQ(textOf("Text_1"), "今日已充值：250元宝");
@@ -169,7 +171,8 @@ TEST_F(ChargePages, AGiftTouchClaimsTheFirstClaimableLibAndTheButtonWaitsForTheN
 
 TEST_F(ChargePages, TheConsumeGiftWritesTheGoldSpent) {
     run({kConsumeGift}, 5);
-    receive(proto::U30851{.act_id = kConsumeGift, .libs = {row(kConsumeGift, 1, "5", "500", "{{3400002,1,2}}")}});
+    receive(proto::U30851{.act_id = kConsumeGift,
+                          .libs = {chargePagesRow(kConsumeGift, 1, "5", "500", "{{3400002,1,2}}")}});
     data({.id = kConsumeGift, .list = {{.value = 1200, .day = 1}, {.type = 5, .value = 0, .day = 0}}});
     openHall(5);
     EXPECT_EQ(textOf("Text_1"), "今日已消费：1200元宝");
@@ -179,10 +182,11 @@ TEST_F(ChargePages, TheConsumeGiftWritesTheGoldSpent) {
 
 TEST_F(ChargePages, DailyRechargeRowsGoByLibAndOnlyTheRowsDueShowTodaysAmount) {
     run({kDailyRecharge}, 2, "{1, 2}", "{-270, -300, 85}");
-    receive(proto::U30851{
-        .act_id = kDailyRecharge,
-        .libs = {row(kDailyRecharge, 3, "3", "100", "第3天"), row(kDailyRecharge, 1, "1", "100", "第1天"),
-                 row(kDailyRecharge, 4, "4", "200", "第4天"), row(kDailyRecharge, 2, "2", "100", "第2天")}});
+    receive(proto::U30851{.act_id = kDailyRecharge,
+                          .libs = {chargePagesRow(kDailyRecharge, 3, "3", "100", "第3天"),
+                                   chargePagesRow(kDailyRecharge, 1, "1", "100", "第1天"),
+                                   chargePagesRow(kDailyRecharge, 4, "4", "200", "第4天"),
+                                   chargePagesRow(kDailyRecharge, 2, "2", "100", "第2天")}});
     // 150 gold today, three days counted, the first claimed.
     data({.id = kDailyRecharge, .list = {{.type = 3, .value = 150}}, .his = {{lib(kDailyRecharge, 1)}}});
     openHall(2);
@@ -207,10 +211,11 @@ TEST_F(ChargePages, DailyRechargeRowsGoByLibAndOnlyTheRowsDueShowTodaysAmount) {
 
 TEST_F(ChargePages, TotalChargeRowsGoClaimableByTargetThenAheadByLibThenClaimed) {
     run({kTotalCharge}, 2, "{2, 2005}", "{30, 80, 70}");
-    receive(proto::U30851{.act_id = kTotalCharge,
-                          .libs = {row(kTotalCharge, 1, "1", "100", "100"), row(kTotalCharge, 2, "1", "300", "300"),
-                                   row(kTotalCharge, 3, "1", "200", "200"), row(kTotalCharge, 4, "1", "500", "500"),
-                                   row(kTotalCharge, 5, "1", "400", "400")}});
+    receive(proto::U30851{
+        .act_id = kTotalCharge,
+        .libs = {chargePagesRow(kTotalCharge, 1, "1", "100", "100"), chargePagesRow(kTotalCharge, 2, "1", "300", "300"),
+                 chargePagesRow(kTotalCharge, 3, "1", "200", "200"), chargePagesRow(kTotalCharge, 4, "1", "500", "500"),
+                 chargePagesRow(kTotalCharge, 5, "1", "400", "400")}});
     data({.id = kTotalCharge, .list = {{.value = 350}}, .his = {{lib(kTotalCharge, 1)}}});
     openHall(2);
     EXPECT_THAT(rows("Text_18"), ElementsAre("200", "300", "500", "400", "100"));
@@ -235,8 +240,8 @@ TEST_F(ChargePages, TotalChargeRowsGoClaimableByTargetThenAheadByLibThenClaimed)
 TEST_F(ChargePages, PointsRowsWithClaimsLeftComeFirstAndKeepTheirPlacesWhileThePageIsOpen) {
     run({kPoints}, 5);
     receive(proto::U30851{.act_id = kPoints,
-                          .libs = {row(kPoints, 1, "100", "3"), row(kPoints, 2, "100", "3"),
-                                   row(kPoints, 3, "200", "2"), row(kPoints, 4, "1000", "1")}});
+                          .libs = {chargePagesRow(kPoints, 1, "100", "3"), chargePagesRow(kPoints, 2, "100", "3"),
+                                   chargePagesRow(kPoints, 3, "200", "2"), chargePagesRow(kPoints, 4, "1000", "1")}});
     const auto pointsData = [&](uint32_t secondTimes) {
         data({.id = kPoints,
               .list = {{.value = 500},

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 constexpr uint32_t kLoginGift = 100100;
-constexpr uint32_t kTotalCharge = 101000;
+constexpr uint32_t kOperateActivityCtrlTotalCharge = 101000;
 constexpr uint32_t kValley = 100000;
 constexpr std::string_view kGroupThree = "fun_open_operate_activity_3";
 
@@ -40,9 +40,10 @@ TEST_F(OperateActivityCtrlTest, AGroupButtonComesWithTheEventsDescriptionAndGoes
     EXPECT_EQ(sent<proto::P30850>().act_id, kLoginGift);
     EXPECT_TRUE(hasButton(kGroupThree));
     // A second event of the group keeps the one button while either shows.
-    receive(proto::U30807{.type = proto::P30801::kOperated,
-                          .list = {{.id = kTotalCharge, .end_time = later()}, {.id = kValley, .end_time = later()}}});
-    receive(proto::U30891{.act_id = kTotalCharge, .group = 3});
+    receive(proto::U30807{
+        .type = proto::P30801::kOperated,
+        .list = {{.id = kOperateActivityCtrlTotalCharge, .end_time = later()}, {.id = kValley, .end_time = later()}}});
+    receive(proto::U30891{.act_id = kOperateActivityCtrlTotalCharge, .group = 3});
     EXPECT_EQ(ctrl().model().getOpenUpData().size(), 3u);
     receive(proto::U30891{.act_id = kValley, .group = 6});
     EXPECT_TRUE(hasButton("fun_open_operate_activity_6")) << "on the new-function panel";
@@ -67,18 +68,18 @@ TEST_F(OperateActivityCtrlTest, ADescriptionOfAnEventThatNoListNamesBringsNoButt
 
 TEST_F(OperateActivityCtrlTest, ClaimResultsReachTheirKindsRows) {
     receive(proto::U30851{
-        .act_id = kTotalCharge,
+        .act_id = kOperateActivityCtrlTotalCharge,
         .libs = {{.lib_id = 1, .type = "0", .value = "100"}, {.lib_id = 2, .type = "0", .value = "500"}}});
-    receive(proto::U30804{.id = kTotalCharge, .list = {{.value = 300}}});
-    const std::vector<OperateRow>* rows = ctrl().model().getTotalChargeDatas(kTotalCharge);
+    receive(proto::U30804{.id = kOperateActivityCtrlTotalCharge, .list = {{.value = 300}}});
+    const std::vector<OperateRow>* rows = ctrl().model().getTotalChargeDatas(kOperateActivityCtrlTotalCharge);
     ASSERT_NE(rows, nullptr);
     EXPECT_TRUE((*rows)[0].canGet);
     EXPECT_FALSE((*rows)[1].canGet);
     ctrl().getCollectAward(1);
     EXPECT_EQ(sent<proto::P30805>().lib, 1u);
-    receive(proto::U30806{.id = kTotalCharge, .lib = 1});
-    EXPECT_TRUE((*ctrl().model().getTotalChargeDatas(kTotalCharge))[0].his);
-    EXPECT_FALSE(ctrl().model().getRedPointData(kTotalCharge));
+    receive(proto::U30806{.id = kOperateActivityCtrlTotalCharge, .lib = 1});
+    EXPECT_TRUE((*ctrl().model().getTotalChargeDatas(kOperateActivityCtrlTotalCharge))[0].his);
+    EXPECT_FALSE(ctrl().model().getRedPointData(kOperateActivityCtrlTotalCharge));
 }
 
 TEST_F(OperateActivityCtrlTest, TheLimitedMapsPlaceIsOneOfTheWavesPlacesAndNoneForAWaveWithout) {

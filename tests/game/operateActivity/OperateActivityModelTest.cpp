@@ -15,16 +15,16 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-constexpr uint32_t kLoginGift = 100101;
+constexpr uint32_t kOperateActivityModelLoginGift = 100101;
 constexpr uint32_t kTimedBag = 100901;
 constexpr uint32_t kTaskGift = 101301;
-constexpr uint32_t kRechargeGift = 102101;
+constexpr uint32_t kOperateActivityModelRechargeGift = 102101;
 constexpr uint32_t kPalace = 100701;
 constexpr uint32_t kGuildTargets = 100501;
-constexpr uint32_t kPoints = 100801;
+constexpr uint32_t kOperateActivityModelPoints = 100801;
 constexpr uint32_t kGroupBuy = 101801;
 
-proto::ActRow row(uint32_t lib, std::string type, std::string value, std::string desc = "") {
+proto::ActRow operateActivityModelRow(uint32_t lib, std::string type, std::string value, std::string desc = "") {
     return {.lib_id = lib, .type = std::move(type), .value = std::move(value), .desc = std::move(desc)};
 }
 
@@ -51,26 +51,29 @@ TEST_F(OperateActivityModelTest, TheFirstEntryOfAnIdDecidesAndAnEventEndsAtItsEn
 }
 
 TEST_F(OperateActivityModelTest, RowLiteralsAreReadAsDataAndWhatIsNoLiteralMakesTheRowUnclaimable) {
-    model().setActCfgData(kLoginGift, proto::U30851{.act_id = kLoginGift,
-                                                    .libs = {row(1, "1", "6"), row(2, "os.exit()", "6"),
-                                                             row(3, "", "print(1)"), row(4, "1", "{6}")}});
-    EXPECT_TRUE(rowOf(kLoginGift, 2).type.isAbsent());
-    EXPECT_TRUE(rowOf(kLoginGift, 3).type.isAbsent());
-    model().setLoginGiftData({.id = kLoginGift, .list = {{.type = 1, .value = 6}}});
-    EXPECT_TRUE(model().getRedPointData(kLoginGift)) << "row 1: recharged 6 of 6";
-    model().setLoginGiftStatus(kLoginGift, {.id = kLoginGift, .lib = 1});
-    EXPECT_TRUE(model().checkLoginGiftGetStatus(kLoginGift, 1));
-    EXPECT_FALSE(model().getRedPointData(kLoginGift)) << "no other row reads as a recharge target";
+    model().setActCfgData(
+        kOperateActivityModelLoginGift,
+        proto::U30851{.act_id = kOperateActivityModelLoginGift,
+                      .libs = {operateActivityModelRow(1, "1", "6"), operateActivityModelRow(2, "os.exit()", "6"),
+                               operateActivityModelRow(3, "", "print(1)"), operateActivityModelRow(4, "1", "{6}")}});
+    EXPECT_TRUE(rowOf(kOperateActivityModelLoginGift, 2).type.isAbsent());
+    EXPECT_TRUE(rowOf(kOperateActivityModelLoginGift, 3).type.isAbsent());
+    model().setLoginGiftData({.id = kOperateActivityModelLoginGift, .list = {{.type = 1, .value = 6}}});
+    EXPECT_TRUE(model().getRedPointData(kOperateActivityModelLoginGift)) << "row 1: recharged 6 of 6";
+    model().setLoginGiftStatus(kOperateActivityModelLoginGift, {.id = kOperateActivityModelLoginGift, .lib = 1});
+    EXPECT_TRUE(model().checkLoginGiftGetStatus(kOperateActivityModelLoginGift, 1));
+    EXPECT_FALSE(model().getRedPointData(kOperateActivityModelLoginGift)) << "no other row reads as a recharge target";
 }
 
 TEST_F(OperateActivityModelTest, ARechargeGiftRowIsClaimableWhileTheAmountCoversAnotherClaimWithinItsAllowance) {
-    model().setActCfgData(kRechargeGift, proto::U30851{.act_id = kRechargeGift,
-                                                       .libs = {row(11, "3", "100", "{{4000011,1,2}}"),
-                                                                row(12, "3", "0", "{{3010003,0,5},{26,1,1}}")}});
+    model().setActCfgData(kOperateActivityModelRechargeGift,
+                          proto::U30851{.act_id = kOperateActivityModelRechargeGift,
+                                        .libs = {operateActivityModelRow(11, "3", "100", "{{4000011,1,2}}"),
+                                                 operateActivityModelRow(12, "3", "0", "{{3010003,0,5},{26,1,1}}")}});
     // The last row's items stand for the gift; a row of no amount per claim is never claimable.
-    ASSERT_NE(model().getRechargeGiftItemData(kRechargeGift), nullptr);
-    EXPECT_EQ(model().getRechargeGiftItemData(kRechargeGift)->size(), 2u);
-    EXPECT_EQ(model().getBaseNum(kRechargeGift), 100);
+    ASSERT_NE(model().getRechargeGiftItemData(kOperateActivityModelRechargeGift), nullptr);
+    EXPECT_EQ(model().getRechargeGiftItemData(kOperateActivityModelRechargeGift)->size(), 2u);
+    EXPECT_EQ(model().getBaseNum(kOperateActivityModelRechargeGift), 100);
     struct Case {
         uint32_t charge;
         uint32_t made;
@@ -78,12 +81,13 @@ TEST_F(OperateActivityModelTest, ARechargeGiftRowIsClaimableWhileTheAmountCovers
     };
     for (const Case c : {Case{250, 1, true}, Case{250, 2, false}, Case{300, 3, false}, Case{99, 0, false}}) {
         model().setRechargeGiftServerData(
-            {.id = kRechargeGift, .list = {{.value = c.charge, .day = 1}, {.type = 3, .value = c.made, .day = 0}}});
-        const std::vector<uint32_t>* claimable = model().getRechargeAwardData(kRechargeGift);
+            {.id = kOperateActivityModelRechargeGift,
+             .list = {{.value = c.charge, .day = 1}, {.type = 3, .value = c.made, .day = 0}}});
+        const std::vector<uint32_t>* claimable = model().getRechargeAwardData(kOperateActivityModelRechargeGift);
         ASSERT_NE(claimable, nullptr);
         EXPECT_EQ(!claimable->empty(), c.claimable) << c.charge << " made " << c.made;
-        EXPECT_EQ(model().getRedPointData(kRechargeGift), c.claimable);
-        EXPECT_EQ(model().getRechargeGiftServerData(kRechargeGift)->getNum, c.made);
+        EXPECT_EQ(model().getRedPointData(kOperateActivityModelRechargeGift), c.claimable);
+        EXPECT_EQ(model().getRechargeGiftServerData(kOperateActivityModelRechargeGift)->getNum, c.made);
     }
 }
 
@@ -107,8 +111,9 @@ TEST_F(OperateActivityModelTest, ATimedBagSellsOutAtItsLimitAndOneWithoutLimitNe
 }
 
 TEST_F(OperateActivityModelTest, ATaskGiftOfAKindAndADayTakesItsProgressOnlyFromThatDaysEntry) {
-    model().setActCfgData(kTaskGift,
-                          proto::U30851{.act_id = kTaskGift, .libs = {row(1, "{24, 2}", "100"), row(2, "7", "3")}});
+    model().setActCfgData(kTaskGift, proto::U30851{.act_id = kTaskGift,
+                                                   .libs = {operateActivityModelRow(1, "{24, 2}", "100"),
+                                                            operateActivityModelRow(2, "7", "3")}});
     model().setTaskGiftServerData(0, {.id = kTaskGift,
                                       .list = {{.type = 24, .value = 100, .day = 1},
                                                {.type = 24, .value = 40, .day = 2},
@@ -126,9 +131,12 @@ TEST_F(OperateActivityModelTest, TheDotsOfAGroupFoldIntoOneAndGroupsWithoutFlags
     std::vector<std::pair<int, bool>> fired;
     scope.listen(OperateActivityEvent::SYNC_OPERATE_ICON_RED,
                  [&](int group, bool show) { fired.emplace_back(group, show); });
-    for (const auto& [actId, group] : {std::pair{kLoginGift, 3}, {kTaskGift, 3}, {kTimedBag, 4}, {kPoints, 5}})
+    for (const auto& [actId, group] : {std::pair{kOperateActivityModelLoginGift, 3},
+                                       {kTaskGift, 3},
+                                       {kTimedBag, 4},
+                                       {kOperateActivityModelPoints, 5}})
         model().setCfgData({.act_id = actId, .group = static_cast<uint8_t>(group)});
-    model().setRedPointData(kLoginGift, false);
+    model().setRedPointData(kOperateActivityModelLoginGift, false);
     model().setRedPointData(kTaskGift, true);
     model().setRedPointData(kTimedBag, false);
     model().setRedPointData(kGroupBuy, true);  // no description: in no group
@@ -165,7 +173,8 @@ TEST_F(OperateActivityModelTest, APalaceMembersRowThatSharesItsLibWithTheChiefsR
 
 TEST_F(OperateActivityModelTest, AGuildTargetCountingNothingIsClosedEvenWhenClaimed) {
     setAttr("guild_id", Int64{1, 5});
-    model().setActCfgData(kGuildTargets, proto::U30851{.act_id = kGuildTargets, .libs = {row(1, "3", "{10}")}});
+    model().setActCfgData(kGuildTargets,
+                          proto::U30851{.act_id = kGuildTargets, .libs = {operateActivityModelRow(1, "3", "{10}")}});
     model().setGuildData(
         {.act_id = kGuildTargets, .list = {{.id = 1, .type = 3, .num = 0, .is_alredy = 1}}, .his = {{.lib = 1}}});
     EXPECT_EQ(model().checkGuildStaus(kGuildTargets, 1), 1);
@@ -175,21 +184,25 @@ TEST_F(OperateActivityModelTest, AGuildTargetCountingNothingIsClosedEvenWhenClai
 }
 
 TEST_F(OperateActivityModelTest, APointsTierIsClaimableFromItsPointsUntilClaimed) {
-    model().setIntegralCfg({.act_id = kPoints, .gain_list = {{.id = 1, .jifen = 50}, {.id = 2, .jifen = 51}}});
-    model().setIntegralData({.id = kPoints, .list = {{.type = 4, .value = 80}, {.type = 0, .value = 50}}});
-    EXPECT_EQ(model().getCurIntegral(kPoints), 50);
-    EXPECT_EQ(model().checkIntegralStatus(kPoints, 1), 0);
-    EXPECT_EQ(model().checkIntegralStatus(kPoints, 2), 1);
-    EXPECT_TRUE(model().getRedPointData(kPoints));
-    model().setIntegralResult({.act_id = kPoints, .id = 1});
-    EXPECT_EQ(model().checkIntegralStatus(kPoints, 1), 2);
-    EXPECT_FALSE(model().getRedPointData(kPoints));
+    model().setIntegralCfg(
+        {.act_id = kOperateActivityModelPoints, .gain_list = {{.id = 1, .jifen = 50}, {.id = 2, .jifen = 51}}});
+    model().setIntegralData(
+        {.id = kOperateActivityModelPoints, .list = {{.type = 4, .value = 80}, {.type = 0, .value = 50}}});
+    EXPECT_EQ(model().getCurIntegral(kOperateActivityModelPoints), 50);
+    EXPECT_EQ(model().checkIntegralStatus(kOperateActivityModelPoints, 1), 0);
+    EXPECT_EQ(model().checkIntegralStatus(kOperateActivityModelPoints, 2), 1);
+    EXPECT_TRUE(model().getRedPointData(kOperateActivityModelPoints));
+    model().setIntegralResult({.act_id = kOperateActivityModelPoints, .id = 1});
+    EXPECT_EQ(model().checkIntegralStatus(kOperateActivityModelPoints, 1), 2);
+    EXPECT_FALSE(model().getRedPointData(kOperateActivityModelPoints));
 }
 
 TEST_F(OperateActivityModelTest, AGroupBuyMilestoneIsClaimableOnlyOnceItsPurchaseIsBought) {
-    model().setActCfgData(kGroupBuy, proto::U30851{.act_id = kGroupBuy,
-                                                   .libs = {row(12, "1", "10"), row(11, "1", "0", "8"),
-                                                            row(13, "1", "5"), row(21, "2", "0", "9")}});
+    model().setActCfgData(
+        kGroupBuy,
+        proto::U30851{.act_id = kGroupBuy,
+                      .libs = {operateActivityModelRow(12, "1", "10"), operateActivityModelRow(11, "1", "0", "8"),
+                               operateActivityModelRow(13, "1", "5"), operateActivityModelRow(21, "2", "0", "9")}});
     const auto* groups = model().getCrossTuanGouCfg(kGroupBuy);
     ASSERT_NE(groups, nullptr);
     const TuanGouGroup& first = groups->at(1);

@@ -9,7 +9,8 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::HasSubstr;
+using testing::SizeIs;
 
 constexpr int kGift = 5000003;
 constexpr int kOtherGift = 5000004;

@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-constexpr uint32_t kRune = 7010201;
+constexpr uint32_t kMarketListingsRune = 7010201;
 
 class MarketListings : public support::InGame {
 protected:
@@ -27,7 +27,7 @@ protected:
                 .index = index,
                 .end_ts = static_cast<uint32_t>(now + secondsLeft),
                 .price = 20,
-                .base_id = kRune,
+                .base_id = kMarketListingsRune,
                 .quantity = 5};
     }
     engine::Button& shoutOf(int row) { return find<engine::Button>(fmt::format("ItemlistView/{}/btnNotice", row)); }

@@ -11,11 +11,11 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kScreen = "SettlementShareBossView";
+constexpr std::string_view kShareBossResultScreen = "SettlementShareBossView";
 
 class ShareBossResult : public support::InGame {
 protected:
-    std::string at(std::string_view widget) { return fmt::format("{}/{}", kScreen, widget); }
+    std::string at(std::string_view widget) { return fmt::format("{}/{}", kShareBossResultScreen, widget); }
     bool bannerShown(std::string_view widget) { return isShown(at(widget)); }
 };
 
@@ -34,7 +34,7 @@ TEST_F(ShareBossResult, EachKindShowsItsBannerCaptionAndAssistLine) {
         SCOPED_TRACE(c.type);
         receive(proto::U20305{.type = c.type, .dmg_per = 37, .help_count = 4});
         settle();
-        ASSERT_TRUE(isOpen(kScreen));
+        ASSERT_TRUE(isOpen(kShareBossResultScreen));
         EXPECT_EQ(bannerShown("Panel_1/successImg"), c.success);
         EXPECT_EQ(bannerShown("Panel_1/settlementImg"), c.settlement);
         EXPECT_EQ(textOf(at("Panel_1/rewardText")), config::lang[c.reward]);
@@ -43,7 +43,7 @@ TEST_F(ShareBossResult, EachKindShowsItsBannerCaptionAndAssistLine) {
         EXPECT_EQ(textOf(at("Panel_1/hurtText")), "37%");
         // A later screen of the same kind starts clean: the assist line of a helper's result does not linger.
         tap(at("Panel_1/Button_1"));
-        EXPECT_FALSE(isOpen(kScreen));
+        EXPECT_FALSE(isOpen(kShareBossResultScreen));
     }
     EXPECT_EQ(countSent<proto::P13502>(), 4);
 }
@@ -55,7 +55,7 @@ TEST_F(ShareBossResult, AHelpersResultWithoutASceneCountClosesAfterSixSecondsSen
                       .help_count = 4,
                       .list = {{.base_id = 3010001, .bind = 1, .quantity = 2}, {.base_id = 9000013, .quantity = 1}}});
     settle();
-    ASSERT_TRUE(isOpen(kScreen));
+    ASSERT_TRUE(isOpen(kShareBossResultScreen));
     EXPECT_EQ(find<engine::ImageView>(at("Panel_1/settlementImg")).getPicture().getFrameName(), "settlement_4.png");
     EXPECT_EQ(textOf(at("Panel_1/helpTime")), "4");
     EXPECT_EQ(textOf(at("Panel_1/hurtText")), "0%");
@@ -63,14 +63,14 @@ TEST_F(ShareBossResult, AHelpersResultWithoutASceneCountClosesAfterSixSecondsSen
     EXPECT_FALSE(isShown(at("Panel_1/item_3")));
     shot("share-boss-result");
     std::vector<std::string> shown;
-    for (int second = 0; second < 10 && isOpen(kScreen); ++second) {
+    for (int second = 0; second < 10 && isOpen(kShareBossResultScreen); ++second) {
         shown.push_back(textOf(at("Panel_1/timeText")));
         advance(1);
     }
     const auto closesIn = [](int n) { return config::lang.format(SettlementTexts::kClosesIn, n); };
     EXPECT_THAT(shown,
                 testing::ElementsAre(closesIn(5), closesIn(5), closesIn(4), closesIn(3), closesIn(2), closesIn(1)));
-    EXPECT_FALSE(isOpen(kScreen));
+    EXPECT_FALSE(isOpen(kShareBossResultScreen));
     EXPECT_FALSE(hasSent<proto::P13502>());
 }
 

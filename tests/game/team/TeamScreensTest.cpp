@@ -17,7 +17,7 @@
 namespace game {
 namespace {
 
-constexpr Int64 kOther{support::TestClient::kServerId << 6, 7};
+constexpr Int64 kTeamScreensOther{support::TestClient::kServerId << 6, 7};
 constexpr Int64 kThird{support::TestClient::kServerId << 6, 8};
 constexpr int kTeamLevel = 20;
 /// A point of the window clear of the member slots and their actions.
@@ -60,15 +60,16 @@ protected:
     std::vector<engine::Node*> _slots;
 
     void teamOfTwo() {
-        receive(proto::U15303{
-            .team_id = 9, .leader_id = kRoleId, .members = {member(kRoleId, kRoleName), member(kOther, "白露", 0)}});
+        receive(proto::U15303{.team_id = 9,
+                              .leader_id = kRoleId,
+                              .members = {member(kRoleId, kRoleName), member(kTeamScreensOther, "白露", 0)}});
     }
 };
 
 TEST_F(TeamScreens, InvitationsWaitOnTheMainScreenAndAreAcceptedRowByRow) {
-    receive(proto::U15325{.team_id = 5, .rid = kOther, .name = "白露", .lev = 40, .fc = 900, .num = 1});
+    receive(proto::U15325{.team_id = 5, .rid = kTeamScreensOther, .name = "白露", .lev = 40, .fc = 900, .num = 1});
     receive(proto::U15325{.team_id = 5, .rid = kThird, .name = "青岚", .num = 2});
-    receive(proto::U21012{.dun_id = 2, .id = 77, .rid = kOther, .name = "白露", .lev = 40, .num = 2});
+    receive(proto::U21012{.dun_id = 2, .id = 77, .rid = kTeamScreensOther, .name = "白露", .lev = 40, .num = 2});
     EXPECT_TRUE(isShown("MainUI/inviteBtn"));
     tap("MainUI/inviteBtn");
     ASSERT_TRUE(isOpen("TaPlistViewUI"));
@@ -85,15 +86,15 @@ TEST_F(TeamScreens, InvitationsWaitOnTheMainScreenAndAreAcceptedRowByRow) {
     tap("TaPlistViewUI/listView/0/btn_1");
     const auto answer = sent<proto::P15326>();
     EXPECT_EQ(answer.team_id, 5u);
-    EXPECT_EQ(answer.rid, kOther);
+    EXPECT_EQ(answer.rid, kTeamScreensOther);
     EXPECT_EQ(answer.res, 1);
     EXPECT_FALSE(isOpen("TaPlistViewUI")) << "the last row answered closes the window";
 }
 
 TEST_F(TeamScreens, AnAnswerInOneRequestsWindowLeavesTheOtherAlone) {
-    receive(proto::U15322{.rid = kOther, .name = "白露"});
+    receive(proto::U15322{.rid = kTeamScreensOther, .name = "白露"});
     receive(proto::U15322{.rid = kThird, .name = "青岚"});
-    receive(proto::U15325{.team_id = 5, .rid = kOther, .name = "白露", .num = 1});
+    receive(proto::U15325{.team_id = 5, .rid = kTeamScreensOther, .name = "白露", .num = 1});
     receive(proto::U15325{.team_id = 6, .rid = kThird, .name = "青岚", .num = 1});
     TeamCtrl::instance->showApplyListView();
     TeamCtrl::instance->showInviteListView();
@@ -174,9 +175,10 @@ TEST_F(TeamScreens, TheLeaderOfTwoSeesTheSlotsTheBonusAndTheApplications) {
 
 TEST_F(TeamScreens, AMemberWhoDoesNotLeadOpensOneMembersActionsAtATime) {
     receive(proto::U15101{.friend_ = {{.rid = kThird, .name = "青岚", .lev = 40, .fc = 700}}});
-    receive(proto::U15303{.team_id = 9,
-                          .leader_id = kOther,
-                          .members = {member(kOther, "白露"), member(kRoleId, kRoleName), member(kThird, "青岚")}});
+    receive(proto::U15303{
+        .team_id = 9,
+        .leader_id = kTeamScreensOther,
+        .members = {member(kTeamScreensOther, "白露"), member(kRoleId, kRoleName), member(kThird, "青岚")}});
     TeamCtrl::instance->showMyTeamView();
     settle();
     EXPECT_FALSE(isShown("MyTeamViewUI/creatTeamBtn")) << "only the leader opens the applications";
@@ -205,7 +207,7 @@ TEST_F(TeamScreens, AMemberWhoDoesNotLeadOpensOneMembersActionsAtATime) {
 
     tap(part(0, "playerLayer"));
     tap(part(0, "btn_1_0"));
-    EXPECT_EQ(sent<proto::P15102>().rid, kOther);
+    EXPECT_EQ(sent<proto::P15102>().rid, kTeamScreensOther);
     EXPECT_FALSE(part(0, "btnLayer").isVisibleInTree());
 
     // The hide-wings box flips the device's setting each time and tells the slots.
@@ -224,8 +226,9 @@ TEST_F(TeamScreens, AMemberWhoDoesNotLeadOpensOneMembersActionsAtATime) {
 TEST_F(TeamScreens, TheTaskPanelListsTheMembersWithTheLeadersMarkBeforeTheLevel) {
     tap("teamButton");
     EXPECT_TRUE(hasSent<proto::P15302>()) << "the team is asked when its tab first shows";
-    receive(proto::U15303{
-        .team_id = 9, .leader_id = kOther, .members = {member(kOther, "白露"), member(kRoleId, kRoleName, 0)}});
+    receive(proto::U15303{.team_id = 9,
+                          .leader_id = kTeamScreensOther,
+                          .members = {member(kTeamScreensOther, "白露"), member(kRoleId, kRoleName, 0)}});
     std::vector<engine::Node*> rows;
     for (const auto& child : find<engine::Node>("teamLayer").getChildren()) {
         if (child->findChild("playerLayer")) rows.push_back(child.get());
@@ -248,7 +251,7 @@ TEST_F(TeamScreens, TheTaskPanelListsTheMembersWithTheLeadersMarkBeforeTheLevel)
 
 TEST_F(TeamScreens, TheLeaderInvitesAnOnlineFriendFromAnEmptySlot) {
     receive(proto::U15101{.friend_ = {{.rid = kThird, .name = "青岚", .lev = 40, .fc = 700},
-                                      {.rid = kOther, .name = "离线的", .logout = 5}}});
+                                      {.rid = kTeamScreensOther, .name = "离线的", .logout = 5}}});
     teamOfTwo();
     TeamCtrl::instance->showMyTeamView();
     settle();
@@ -268,9 +271,10 @@ TEST_F(TeamScreens, TheLeaderInvitesAnOnlineFriendFromAnEmptySlot) {
     tap("InviteViewUI/Button_5_1");
     EXPECT_TRUE(hasSent<proto::P15306>());
     EXPECT_FALSE(find<engine::Button>("InviteViewUI/listView/0/btn_1").isEnabled()) << "one rest per name";
-    receive(proto::U15303{.team_id = 9,
-                          .leader_id = kRoleId,
-                          .members = {member(kRoleId, kRoleName), member(kOther, "白露"), member(kThird, "青岚")}});
+    receive(proto::U15303{
+        .team_id = 9,
+        .leader_id = kRoleId,
+        .members = {member(kRoleId, kRoleName), member(kTeamScreensOther, "白露"), member(kThird, "青岚")}});
     EXPECT_FALSE(isOpen("InviteViewUI")) << "a full team invites no more";
 }
 
@@ -280,12 +284,12 @@ TEST_F(TeamScreens, TheDungeonsInviteWindowOffersOnlyPlayersOfTheOwnLevelStep) {
     tap("InviteViewUI/Button_5_1");
     EXPECT_TRUE(hasSent<proto::P21018>());
     EXPECT_FALSE(hasSent<proto::P15306>());
-    receive(proto::U15307{
-        .roles = {{.rid = kOther, .name = "白露", .lev = kTeamLevel}, {.rid = kThird, .name = "青岚", .lev = 900}}});
+    receive(proto::U15307{.roles = {{.rid = kTeamScreensOther, .name = "白露", .lev = kTeamLevel},
+                                    {.rid = kThird, .name = "青岚", .lev = 900}}});
     EXPECT_EQ(textOf("InviteViewUI/listView/0/name"), "白露");
     EXPECT_FALSE(findNode("InviteViewUI/listView/1"));
     tap("InviteViewUI/listView/0/btn_1");
-    EXPECT_EQ(sent<proto::P21011>().rid, kOther);
+    EXPECT_EQ(sent<proto::P21011>().rid, kTeamScreensOther);
     EXPECT_FALSE(hasSent<proto::P15314>());
 }
 

@@ -12,16 +12,16 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr Int64 kOther{support::TestClient::kServerId << 6, 7};
-constexpr Int64 kThird{support::TestClient::kServerId << 6, 8};
+constexpr Int64 kTeamOther{support::TestClient::kServerId << 6, 7};
+constexpr Int64 kTeamThird{support::TestClient::kServerId << 6, 8};
 /// The level at which the team window opens.
-constexpr int kTeamLevel = 20;
+constexpr int kTeamTeamLevel = 20;
 
 class Teams : public support::InGame {
 protected:
     void SetUp() override {
         boot();
-        enterWorld({{"role_lev", kTeamLevel}});
+        enterWorld({{"role_lev", kTeamTeamLevel}});
         peer().clearSent();
         scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL,
                      [this](const ChannelNotice& notice) { notices.push_back(notice.contens); });
@@ -47,12 +47,12 @@ TEST_F(TeamLogin, AsksForTheAutomaticSettings) {
 }
 
 TEST_F(Teams, TheWindowWaitsForItsLevelAndAsksForTheSettingsOnlyTheFirstTime) {
-    setAttr("role_lev", kTeamLevel - 1);
+    setAttr("role_lev", kTeamTeamLevel - 1);
     ctrl().showMyTeamView();
     EXPECT_THAT(notices, ElementsAre(config::lang[1038]));
     EXPECT_FALSE(hasSent<proto::P15302>());
 
-    setAttr("role_lev", kTeamLevel);
+    setAttr("role_lev", kTeamTeamLevel);
     ctrl().showMyTeamView();
     EXPECT_EQ(peer().sentIds(), (std::vector<int>{15302, 15300}));
     peer().clearSent();
@@ -81,11 +81,11 @@ TEST_F(Teams, QuickJoinAppliesToTheFirstOpenTeamWithRoomOrMakesOne) {
 }
 
 TEST_F(Teams, InvitationsKeepOnePerTeamAndOneOfTheDungeon) {
-    receive(proto::U15325{.team_id = 5, .rid = kOther, .name = "甲", .num = 1});
-    receive(proto::U15325{.team_id = 5, .rid = kThird, .name = "乙", .num = 2});
-    receive(proto::U21012{.dun_id = 2, .id = 5, .rid = kOther, .name = "甲"});
-    receive(proto::U21012{.dun_id = 3, .id = 6, .rid = kThird, .name = "乙"});
-    receive(proto::U15325{.team_id = 6, .rid = kThird, .name = "乙"});
+    receive(proto::U15325{.team_id = 5, .rid = kTeamOther, .name = "甲", .num = 1});
+    receive(proto::U15325{.team_id = 5, .rid = kTeamThird, .name = "乙", .num = 2});
+    receive(proto::U21012{.dun_id = 2, .id = 5, .rid = kTeamOther, .name = "甲"});
+    receive(proto::U21012{.dun_id = 3, .id = 6, .rid = kTeamThird, .name = "乙"});
+    receive(proto::U15325{.team_id = 6, .rid = kTeamThird, .name = "乙"});
     EXPECT_THAT(invites, ElementsAre(1, 2, 3));
 
     const std::vector<TeamInvite> taken = ctrl().getModule().getInviteList();
@@ -99,15 +99,15 @@ TEST_F(Teams, InvitationsKeepOnePerTeamAndOneOfTheDungeon) {
 }
 
 TEST_F(Teams, ApplicationsKeepOnePerRoleUntilReadOrTheTeamIsLeft) {
-    receive(proto::U15322{.rid = kOther, .name = "甲"});
-    receive(proto::U15322{.rid = kOther, .name = "甲"});
-    receive(proto::U15322{.rid = kThird, .name = "乙"});
+    receive(proto::U15322{.rid = kTeamOther, .name = "甲"});
+    receive(proto::U15322{.rid = kTeamOther, .name = "甲"});
+    receive(proto::U15322{.rid = kTeamThird, .name = "乙"});
     EXPECT_THAT(applies, ElementsAre(1, 2));
     EXPECT_EQ(ctrl().getModule().getApplyList().size(), 2u);
     EXPECT_THAT(ctrl().getModule().getApplyList(), IsEmpty());
 
-    receive(proto::U15322{.rid = kOther, .name = "甲"});
-    receive(proto::U15325{.team_id = 5, .rid = kOther});
+    receive(proto::U15322{.rid = kTeamOther, .name = "甲"});
+    receive(proto::U15325{.team_id = 5, .rid = kTeamOther});
     receive(proto::U15321{});
     EXPECT_EQ(applies.back(), 0);
     EXPECT_EQ(ctrl().getModule().applyCount(), 0);
@@ -134,7 +134,7 @@ TEST_F(Teams, TheTeamIsAsLastReportedAndClickTimesStartAtZero) {
         ++updates;
         EXPECT_EQ(ctrl().getTeamData().members.size(), 2u);
     });
-    receive(proto::U15303{.team_id = 9, .leader_id = kRoleId, .members = {{.rid = kRoleId}, {.rid = kOther}}});
+    receive(proto::U15303{.team_id = 9, .leader_id = kRoleId, .members = {{.rid = kRoleId}, {.rid = kTeamOther}}});
     EXPECT_EQ(updates, 1);
     EXPECT_TRUE(ctrl().getModule().isLeader(kRoleId));
     EXPECT_EQ(ctrl().getBtnClickTime("9"), 0);

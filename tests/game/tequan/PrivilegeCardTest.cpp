@@ -14,7 +14,8 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::HasSubstr;
+using testing::SizeIs;
 
 class PrivilegeCard : public support::InGame {
 protected:

@@ -18,7 +18,7 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
 
 class VipWindow : public support::InGame {
 protected:

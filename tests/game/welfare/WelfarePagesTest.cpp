@@ -21,7 +21,7 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::HasSubstr;
 
 class WelfarePages : public support::InGame {
 protected:

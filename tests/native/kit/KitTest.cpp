@@ -11,7 +11,12 @@
 namespace native {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+using testing::Test;
 
 class KitCallbacks : public Test {
 protected:

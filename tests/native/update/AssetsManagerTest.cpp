@@ -14,7 +14,10 @@ namespace native {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace testing;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::SizeIs;
+using testing::Test;
 using enum EventCode;
 using Contents = std::map<std::string, std::string>;
 

@@ -7,7 +7,8 @@ namespace devserver {
 namespace {
 
 using namespace proto;
-using namespace testing;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 class ServerCharge : public WorldTest {
 protected:

@@ -7,7 +7,8 @@ namespace devserver {
 namespace {
 
 using namespace proto;
-using namespace testing;
+using testing::Field;
+using testing::IsEmpty;
 
 constexpr int kBoxActivity = 7;  // of type 6, which runs on the third and fifth days only
 

@@ -13,7 +13,7 @@ constexpr uint32_t kGuildTargets = 100500;
 constexpr uint32_t kPalace = 100700;
 constexpr uint32_t kGroupBuy = 101800;
 
-constexpr uint32_t lib(uint32_t event, uint32_t n) {
+constexpr uint32_t guildEventKindsLib(uint32_t event, uint32_t n) {
     return event * 10000 + n;
 }
 
@@ -73,22 +73,22 @@ TEST_F(ServerGuildEvents, OnlyTheChiefClaimsAGuildTargetAndTheFoundingOneOnlyThe
     EXPECT_EQ(standing.list[2].num, 3u);
     EXPECT_EQ(standing.list[2].is_alredy, 0);
 
-    EXPECT_FALSE(claim(plain, lib(kGuildTargets, 1)));
-    EXPECT_FALSE(claim(founder, lib(kGuildTargets, 3)));
-    EXPECT_TRUE(claim(founder, lib(kGuildTargets, 1)));
-    EXPECT_FALSE(claim(founder, lib(kGuildTargets, 1)));
+    EXPECT_FALSE(claim(plain, guildEventKindsLib(kGuildTargets, 1)));
+    EXPECT_FALSE(claim(founder, guildEventKindsLib(kGuildTargets, 3)));
+    EXPECT_TRUE(claim(founder, guildEventKindsLib(kGuildTargets, 1)));
+    EXPECT_FALSE(claim(founder, guildEventKindsLib(kGuildTargets, 1)));
     EXPECT_EQ(targets(founder).his.size(), 1u);
 
     // The heir who did not found the guild leads it now; what the guild has had, it has had, whoever claimed it.
     guild->member(id(founder))->job = 5;
     guild->member(id(heir))->job = 1;
-    EXPECT_FALSE(claim(heir, lib(kGuildTargets, 1)));
-    EXPECT_FALSE(claim(founder, lib(kGuildTargets, 6)));
-    EXPECT_TRUE(claim(heir, lib(kGuildTargets, 6)));  // level 2
+    EXPECT_FALSE(claim(heir, guildEventKindsLib(kGuildTargets, 1)));
+    EXPECT_FALSE(claim(founder, guildEventKindsLib(kGuildTargets, 6)));
+    EXPECT_TRUE(claim(heir, guildEventKindsLib(kGuildTargets, 6)));  // level 2
     guild->member(id(heir))->job = 5;
     guild->member(id(founder))->job = 1;
-    EXPECT_FALSE(claim(founder, lib(kGuildTargets, 6)));
-    EXPECT_FALSE(claim(founder, lib(kGuildTargets, 99)));
+    EXPECT_FALSE(claim(founder, guildEventKindsLib(kGuildTargets, 6)));
+    EXPECT_FALSE(claim(founder, guildEventKindsLib(kGuildTargets, 99)));
     EXPECT_EQ(targets(plain).his.size(), 2u) << "every member sees the guild's claims";
 }
 
@@ -98,22 +98,22 @@ TEST_F(ServerGuildEvents, ThePalaceLinesGoByGuildAndPostAndEachRoleClaimsOne) {
     EXPECT_EQ(palace.guild_id, guild->gid);
     ASSERT_EQ(palace.list.size(), 3u);
 
-    EXPECT_FALSE(claim(founder, lib(kPalace, 2)));  // the chief takes the chief's line
-    EXPECT_FALSE(claim(founder, lib(kPalace, 3)));
-    EXPECT_TRUE(claim(founder, lib(kPalace, 1)));
-    EXPECT_FALSE(claim(founder, lib(kPalace, 2)));
+    EXPECT_FALSE(claim(founder, guildEventKindsLib(kPalace, 2)));  // the chief takes the chief's line
+    EXPECT_FALSE(claim(founder, guildEventKindsLib(kPalace, 3)));
+    EXPECT_TRUE(claim(founder, guildEventKindsLib(kPalace, 1)));
+    EXPECT_FALSE(claim(founder, guildEventKindsLib(kPalace, 2)));
 
-    EXPECT_FALSE(claim(plain, lib(kPalace, 1)));
-    EXPECT_FALSE(claim(plain, lib(kPalace, 3)));
-    EXPECT_TRUE(claim(plain, lib(kPalace, 2)));
+    EXPECT_FALSE(claim(plain, guildEventKindsLib(kPalace, 1)));
+    EXPECT_FALSE(claim(plain, guildEventKindsLib(kPalace, 3)));
+    EXPECT_TRUE(claim(plain, guildEventKindsLib(kPalace, 2)));
 
-    EXPECT_FALSE(claim(rival, lib(kPalace, 1)));
-    EXPECT_FALSE(claim(rival, lib(kPalace, 2)));
-    EXPECT_TRUE(claim(rival, lib(kPalace, 3)));
-    EXPECT_FALSE(claim(rival, lib(kPalace, 3)));
+    EXPECT_FALSE(claim(rival, guildEventKindsLib(kPalace, 1)));
+    EXPECT_FALSE(claim(rival, guildEventKindsLib(kPalace, 2)));
+    EXPECT_TRUE(claim(rival, guildEventKindsLib(kPalace, 3)));
+    EXPECT_FALSE(claim(rival, guildEventKindsLib(kPalace, 3)));
 
     GameClient loner = play("散人");
-    EXPECT_FALSE(claim(loner, lib(kPalace, 3)));
+    EXPECT_FALSE(claim(loner, guildEventKindsLib(kPalace, 3)));
 }
 
 TEST_F(ServerGuildEvents, AGroupIsBoughtOnceForItsCurrencyAndItsMilestonesPayOnlyItsBuyers) {
@@ -125,22 +125,22 @@ TEST_F(ServerGuildEvents, AGroupIsBoughtOnceForItsCurrencyAndItsMilestonesPayOnl
     EXPECT_LT(buyers, 20u);
 
     roles().set(plain.session(), "assets_gold", 299);
-    EXPECT_FALSE(claim(plain, lib(kGroupBuy, 11)));  // a milestone before buying
-    EXPECT_FALSE(claim(plain, lib(kGroupBuy, 10)));  // short of gold
+    EXPECT_FALSE(claim(plain, guildEventKindsLib(kGroupBuy, 11)));  // a milestone before buying
+    EXPECT_FALSE(claim(plain, guildEventKindsLib(kGroupBuy, 10)));  // short of gold
     roles().set(plain.session(), "assets_gold", 300);
-    EXPECT_TRUE(claim(plain, lib(kGroupBuy, 10)));
+    EXPECT_TRUE(claim(plain, guildEventKindsLib(kGroupBuy, 10)));
     EXPECT_EQ(gold(plain), 0);
-    EXPECT_FALSE(claim(plain, lib(kGroupBuy, 10)));
+    EXPECT_FALSE(claim(plain, guildEventKindsLib(kGroupBuy, 10)));
     EXPECT_EQ(data(plain, kGroupBuy).list[0].value, buyers + 1);
 
-    EXPECT_TRUE(claim(plain, lib(kGroupBuy, 11)));
-    EXPECT_FALSE(claim(plain, lib(kGroupBuy, 11)));
-    EXPECT_FALSE(claim(plain, lib(kGroupBuy, 12)));  // 20 buyers not reached
-    EXPECT_FALSE(claim(plain, lib(kGroupBuy, 17)));  // no such row
+    EXPECT_TRUE(claim(plain, guildEventKindsLib(kGroupBuy, 11)));
+    EXPECT_FALSE(claim(plain, guildEventKindsLib(kGroupBuy, 11)));
+    EXPECT_FALSE(claim(plain, guildEventKindsLib(kGroupBuy, 12)));  // 20 buyers not reached
+    EXPECT_FALSE(claim(plain, guildEventKindsLib(kGroupBuy, 17)));  // no such row
 
     roles().set(plain.session(), "assets_gold_bind", 200);
     roles().set(plain.session(), "assets_gold", 500);
-    EXPECT_TRUE(claim(plain, lib(kGroupBuy, 30)));
+    EXPECT_TRUE(claim(plain, guildEventKindsLib(kGroupBuy, 30)));
     EXPECT_EQ(gold(plain, "assets_gold_bind"), 0);
     EXPECT_EQ(gold(plain), 500);
 }

@@ -16,9 +16,11 @@
 namespace devserver {
 namespace {
 
-using namespace testing;
 using engine::Json;
 using native::Form;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Test;
 
 constexpr uint32_t kSrvId = 10001;
 

@@ -22,7 +22,7 @@ constexpr uint16_t kNextGroupsLevel = 9201;
 
 using ServerTokenAwakening = WorldTest;
 
-std::vector<uint16_t> idsOf(const U16601& list) {
+std::vector<uint16_t> tokenAwakenFeatureIdsOf(const U16601& list) {
     std::vector<uint16_t> ids;
     for (const AchievementId& entry : list.achieved) ids.push_back(entry.id);
     return ids;
@@ -61,7 +61,7 @@ TEST_F(ServerTokenAwakening, GoalsAreClaimedOnceReachedAndTheAwardOnceEnoughAreC
     restart();
     GameClient again = play("安");
     again.send(P16600{});
-    EXPECT_THAT(idsOf(again.take<U16601>()),
+    EXPECT_THAT(tokenAwakenFeatureIdsOf(again.take<U16601>()),
                 ElementsAre(kLevel120, kFirstDay, kKills20, kMountStep2, kAward, kNextGroupsLevel));
 }
 

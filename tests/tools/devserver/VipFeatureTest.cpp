@@ -10,7 +10,9 @@ namespace devserver {
 namespace {
 
 using namespace proto;
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 class ServerVip : public WorldTest {
 protected:

@@ -22,7 +22,11 @@ namespace devserver {
 namespace {
 
 using namespace engine;
-using namespace testing;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::Ne;
+using testing::StartsWith;
+using testing::Test;
 
 struct Web : Test {
     HttpResponse fetch(HttpRequest request) {

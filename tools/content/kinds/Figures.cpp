@@ -160,7 +160,8 @@ std::vector<Job> planFigures(Workspace& sources) {
     return jobs;
 }
 
-[[maybe_unused]] const bool registered = registerRecipeKind({.name = "figure", .version = 2, .plan = planFigures});
+[[maybe_unused]] const bool figuresRegistered =
+    registerRecipeKind({.name = "figure", .version = 2, .plan = planFigures});
 
 }  // namespace
 }  // namespace content

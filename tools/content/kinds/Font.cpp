@@ -18,7 +18,7 @@ std::vector<Job> planFont(Workspace&) {
     return {{.name = "fonts/msyh.ttf", .run = copyTypeface}};
 }
 
-[[maybe_unused]] const bool registered = registerRecipeKind({.name = "font", .version = 1, .plan = planFont});
+[[maybe_unused]] const bool fontRegistered = registerRecipeKind({.name = "font", .version = 1, .plan = planFont});
 
 }  // namespace
 }  // namespace content

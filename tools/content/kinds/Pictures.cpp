@@ -28,7 +28,8 @@ std::vector<Job> planPictures(Workspace& sources) {
     return jobs;
 }
 
-[[maybe_unused]] const bool registered = registerRecipeKind({.name = "picture", .version = 2, .plan = planPictures});
+[[maybe_unused]] const bool picturesRegistered =
+    registerRecipeKind({.name = "picture", .version = 2, .plan = planPictures});
 
 }  // namespace
 }  // namespace content

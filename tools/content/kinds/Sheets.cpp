@@ -39,7 +39,7 @@ std::vector<Job> planSheets(Workspace& sources) {
     return jobs;
 }
 
-[[maybe_unused]] const bool registered = registerRecipeKind({.name = "sheet", .version = 2, .plan = planSheets});
+[[maybe_unused]] const bool sheetsRegistered = registerRecipeKind({.name = "sheet", .version = 2, .plan = planSheets});
 
 }  // namespace
 }  // namespace content

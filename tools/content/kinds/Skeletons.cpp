@@ -10,7 +10,7 @@
 namespace content {
 namespace {
 
-constexpr std::string_view kFolder = "art/skeletons/";
+constexpr std::string_view kSkeletonsFolder = "art/skeletons/";
 constexpr std::string_view kSuffix = ".json";
 
 void buildSkeleton(Workspace& workspace, const std::string& path, const std::string& name) {
@@ -32,14 +32,16 @@ void buildSkeleton(Workspace& workspace, const std::string& path, const std::str
 
 std::vector<Job> planSkeletons(Workspace& sources) {
     std::vector<Job> jobs;
-    for (const std::string& path : sources.list(kFolder, kSuffix)) {
-        const std::string name = path.substr(kFolder.size(), path.size() - kFolder.size() - kSuffix.size());
+    for (const std::string& path : sources.list(kSkeletonsFolder, kSuffix)) {
+        const std::string name =
+            path.substr(kSkeletonsFolder.size(), path.size() - kSkeletonsFolder.size() - kSuffix.size());
         jobs.push_back({.name = name, .run = [=](Workspace& workspace) { buildSkeleton(workspace, path, name); }});
     }
     return jobs;
 }
 
-[[maybe_unused]] const bool registered = registerRecipeKind({.name = "skeleton", .version = 2, .plan = planSkeletons});
+[[maybe_unused]] const bool skeletonsRegistered =
+    registerRecipeKind({.name = "skeleton", .version = 2, .plan = planSkeletons});
 
 }  // namespace
 }  // namespace content

@@ -62,7 +62,7 @@ std::vector<Job> planSounds(Workspace& sources) {
     return jobs;
 }
 
-[[maybe_unused]] const bool registered = registerRecipeKind({.name = "sound", .version = 1, .plan = planSounds});
+[[maybe_unused]] const bool soundsRegistered = registerRecipeKind({.name = "sound", .version = 1, .plan = planSounds});
 
 }  // namespace
 }  // namespace content

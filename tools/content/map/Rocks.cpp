@@ -5,7 +5,7 @@ namespace content {
 
 namespace {
 
-constexpr Vec2 kTowardsSun{-0.62, 0.78};
+constexpr Vec2 kRocksTowardsSun{-0.62, 0.78};
 constexpr float kCliffDepth = 460;
 constexpr Ink kClear{0u, 0};
 
@@ -22,7 +22,7 @@ struct Stone {
 Stone stoneAt(Vec2 point, Vec2 facet, uint32_t seed) {
     const Vec2 wobble = Vec2{noise(point / 17, seed, 2), noise(point / 17, seed + 5, 2)} * 0.13f;
     MosaicPiece piece = mosaic(Vec2{point.x / facet.x, point.y / facet.y} + wobble, seed);
-    const float bevel = ramp(0.2f, 0.02f, piece.edge) * piece.outward.dot(kTowardsSun) * 0.2f;
+    const float bevel = ramp(0.2f, 0.02f, piece.edge) * piece.outward.dot(kRocksTowardsSun) * 0.2f;
     const float crack = ramp(0.045f, 0, piece.edge) * 0.14f;
     const float grain = noise({point.x / 6, point.y / 9}, seed + 9, 2) * 0.05f;
     return {{piece.center.x * facet.x, piece.center.y * facet.y}, piece.dice.around(0.1f) + bevel - crack + grain};
@@ -44,7 +44,8 @@ void boulder(Easel easel, Vec2 radii) {
         if (alpha == 0) return kClear;
 
         const Stone stone = stoneAt(point, {radii.x * 0.62f, radii.y * 0.85f}, seed);
-        const float light = 0.5f + 0.3f * place.dot(kTowardsSun) + stone.light - ramp(-0.2f, -0.6f, place.y) * 0.14f;
+        const float light =
+            0.5f + 0.3f * place.dot(kRocksTowardsSun) + stone.light - ramp(-0.2f, -0.6f, place.y) * 0.14f;
         const float moss = ramp(0.5f, 0.7f, noise(point / 15, seed + 3, 3) + place.y * 0.6f);
         return Ink(mix(theme.rock(light), theme.grass(light - 0.1f), moss * 0.85f), alpha);
     });

@@ -42,7 +42,7 @@ class LootFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<LootFeature> kRegistration;
+const GameFeature::Registration<LootFeature> kLootFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -37,7 +37,7 @@ bool isHeld(const config::ActivityRow& row, const ActivityFeature::Day& day) {
     return onThisDay && onThisWeekday;
 }
 
-const GameFeature::Registration<ActivityFeature> kRegistration;
+const GameFeature::Registration<ActivityFeature> kActivityFeatureRegistration;
 
 }  // namespace
 

@@ -470,7 +470,7 @@ class AdvancementFeature final : public GameFeature {
     double _untilLapseCheck = kLapseCheckSeconds;
 };
 
-const GameFeature::Registration<AdvancementFeature> kRegistration;
+const GameFeature::Registration<AdvancementFeature> kAdvancementFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -420,7 +420,7 @@ class ChatFeature final : public GameFeature {
     size_t _botLines = 0;
 };
 
-const GameFeature::Registration<ChatFeature> kRegistration;
+const GameFeature::Registration<ChatFeature> kChatFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -108,7 +108,7 @@ class CraftingFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<CraftingFeature> kRegistration;
+const GameFeature::Registration<CraftingFeature> kCraftingFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

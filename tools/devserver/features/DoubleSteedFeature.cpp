@@ -169,7 +169,7 @@ class DoubleSteedFeature final : public GameFeature {
     std::map<uint64_t, Invitations> _invitations;  ///< By the invited player's role id.
 };
 
-const GameFeature::Registration<DoubleSteedFeature> kRegistration;
+const GameFeature::Registration<DoubleSteedFeature> kDoubleSteedFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

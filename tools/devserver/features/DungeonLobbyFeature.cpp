@@ -176,7 +176,7 @@ private:
     std::vector<DungeonCleared> _bought;
 };
 
-const GameFeature::Registration<DungeonLobbyFeature> kRegistration;
+const GameFeature::Registration<DungeonLobbyFeature> kDungeonLobbyFeatureRegistration;
 
 }  // namespace
 

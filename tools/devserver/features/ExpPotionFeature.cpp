@@ -61,7 +61,7 @@ class ExpPotionFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<ExpPotionFeature> kRegistration;
+const GameFeature::Registration<ExpPotionFeature> kExpPotionFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

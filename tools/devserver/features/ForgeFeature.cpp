@@ -208,7 +208,7 @@ class ForgeFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<ForgeFeature> kRegistration;
+const GameFeature::Registration<ForgeFeature> kForgeFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -229,7 +229,7 @@ class FriendFeature final : public GameFeature {
     mutable std::map<uint32_t, std::vector<MadeUpPlayer>> _madeUp;  ///< By the players' server.
 };
 
-const GameFeature::Registration<FriendFeature> kRegistration;
+const GameFeature::Registration<FriendFeature> kFriendFeatureRegistration;
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 namespace devserver {
 namespace {
 
-const FeatureRegistration<Game> kRegistration;
+const FeatureRegistration<Game> kGameRegistration;
 
 double systemTime() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();

@@ -24,7 +24,7 @@ class GuideFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<GuideFeature> kRegistration;
+const GameFeature::Registration<GuideFeature> kGuideFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -255,7 +255,7 @@ class JindiFeature final : public GameFeature {
     double _sinceTimerRage = 0;
 };
 
-const GameFeature::Registration<JindiFeature> kRegistration;
+const GameFeature::Registration<JindiFeature> kJindiFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

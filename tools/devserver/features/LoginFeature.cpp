@@ -110,7 +110,7 @@ class LoginFeature final : public GameFeature {
     size_t _nameSerial = 0;
 };
 
-const GameFeature::Registration<LoginFeature> kRegistration;
+const GameFeature::Registration<LoginFeature> kLoginFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

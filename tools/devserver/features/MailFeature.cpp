@@ -138,7 +138,7 @@ bool MailFeature::payOut(Session& player, proto::MailRecord& mail) {
 }
 
 namespace {
-const GameFeature::Registration<MailFeature> kRegistration;
+const GameFeature::Registration<MailFeature> kMailFeatureRegistration;
 }  // namespace
 
 }  // namespace devserver

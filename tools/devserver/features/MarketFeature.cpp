@@ -253,7 +253,7 @@ class MarketFeature final : public GameFeature {
 };
 
 namespace {
-const GameFeature::Registration<MarketFeature> kRegistration;
+const GameFeature::Registration<MarketFeature> kMarketFeatureRegistration;
 }  // namespace
 
 }  // namespace devserver

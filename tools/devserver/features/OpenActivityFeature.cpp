@@ -114,7 +114,7 @@ OpenActivityFeature::Payment gainsOf(const config::Gains& gains, const config::L
     return {.price = price, .gains = gains};
 }
 
-const GameFeature::Registration<OpenActivityFeature> kRegistration;
+const GameFeature::Registration<OpenActivityFeature> kOpenActivityFeatureRegistration;
 
 }  // namespace
 

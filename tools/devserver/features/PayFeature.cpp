@@ -199,7 +199,7 @@ private:
     int _lastTrade = 0;
 };
 
-const FeatureRegistration<PayFeature> kRegistration;
+const FeatureRegistration<PayFeature> kPayFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -34,7 +34,7 @@ constexpr int kLineSlots = 3;
 /// The attributes that the full record carries, by their labels.
 constexpr std::array kLookLabels{"role_sex", "skin_fashion", "skin_weapon", "skin_wing", "skin_steed", "icon"};
 
-uint8_t keyOf(std::string_view label) {
+uint8_t playerInfoFeatureKeyOf(std::string_view label) {
     return proto::fit(config::AttrData.mapping.at(label).number);
 }
 
@@ -98,7 +98,8 @@ public:
 
     std::vector<proto::ShowArg> looksOf(const Session& player) const {
         std::vector<proto::ShowArg> looks;
-        for (std::string_view label : kLookLabels) looks.push_back({keyOf(label), narrow(roles().get(player, label))});
+        for (std::string_view label : kLookLabels)
+            looks.push_back({playerInfoFeatureKeyOf(label), narrow(roles().get(player, label))});
         return looks;
     }
 
@@ -188,10 +189,10 @@ public:
 
     static std::vector<proto::ShowArg> looksOf(const MadeUpPlayer& player) {
         const bool hasWings = player.lev >= 40;
-        return {{keyOf("role_sex"), player.sex},
-                {keyOf("skin_weapon"), player.lev >= 30 ? 3002u : 3001u},
-                {keyOf("skin_wing"), hasWings ? 4001u : 0u},
-                {keyOf("skin_steed"), 2001}};
+        return {{playerInfoFeatureKeyOf("role_sex"), player.sex},
+                {playerInfoFeatureKeyOf("skin_weapon"), player.lev >= 30 ? 3002u : 3001u},
+                {playerInfoFeatureKeyOf("skin_wing"), hasWings ? 4001u : 0u},
+                {playerInfoFeatureKeyOf("skin_steed"), 2001}};
     }
 
     static proto::U17302 recordOf(const MadeUpPlayer& player) {
@@ -258,7 +259,7 @@ public:
     }
 };
 
-const GameFeature::Registration<PlayerInfoFeature> kRegistration;
+const GameFeature::Registration<PlayerInfoFeature> kPlayerInfoFeatureRegistration;
 
 }  // namespace
 

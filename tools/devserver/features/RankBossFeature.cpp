@@ -112,7 +112,7 @@ class RankBossFeature final : public GameFeature {
     BossFights& fights() const { return server().feature<BossFights>(); }
 };
 
-const GameFeature::Registration<RankBossFeature> kRegistration;
+const GameFeature::Registration<RankBossFeature> kRankBossFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

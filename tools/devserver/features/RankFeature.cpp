@@ -55,7 +55,7 @@ std::map<int, RankBoardSource>& rankedElsewhere() {
     return boards;
 }
 
-uint64_t keyOf(Int64 rid) {
+uint64_t rankFeatureKeyOf(Int64 rid) {
     return uint64_t{rid.high} << 32 | rid.low;
 }
 
@@ -124,7 +124,7 @@ class RankFeature final : public GameFeature {
         std::vector<Int64>& done = player.state<Worships>().byBoard[request.type];
         if (std::ranges::count(done, request.rid) > 0) return player.notify("已经膜拜过该玩家");
         done.push_back(request.rid);
-        ++_worships[{request.type, keyOf(request.rid)}];
+        ++_worships[{request.type, rankFeatureKeyOf(request.rid)}];
         player.send(proto::U16705{.rid = request.rid, .type = request.type});
     }
 
@@ -205,7 +205,7 @@ class RankFeature final : public GameFeature {
             }
         }
         for (proto::RankRecord& entry : board) {
-            const auto worships = _worships.find({type, keyOf(entry.rid)});
+            const auto worships = _worships.find({type, rankFeatureKeyOf(entry.rid)});
             entry.worship = worships != _worships.end() ? worships->second : 0;
         }
         std::ranges::stable_sort(board, std::greater{}, &proto::RankRecord::val1);
@@ -216,7 +216,7 @@ class RankFeature final : public GameFeature {
     std::map<std::pair<int, uint64_t>, uint32_t> _worships;  ///< How often each player has been worshipped on a board.
 };
 
-const GameFeature::Registration<RankFeature> kRegistration;
+const GameFeature::Registration<RankFeature> kRankFeatureRegistration;
 
 }  // namespace
 

@@ -327,7 +327,7 @@ class RealmBossFeature final : public GameFeature {
     BossFights& fights() const { return server().feature<BossFights>(); }
 };
 
-const GameFeature::Registration<RealmBossFeature> kRegistration;
+const GameFeature::Registration<RealmBossFeature> kRealmBossFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -167,7 +167,7 @@ class RoleChangeFeature final : public GameFeature {
     WorldFeature& world() const { return server().feature<WorldFeature>(); }
 };
 
-const GameFeature::Registration<RoleChangeFeature> kRegistration;
+const GameFeature::Registration<RoleChangeFeature> kRoleChangeFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

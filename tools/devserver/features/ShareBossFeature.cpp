@@ -301,7 +301,7 @@ class ShareBossFeature final : public GameFeature {
     uint32_t _lastHelpCount = 0;
 };
 
-const GameFeature::Registration<ShareBossFeature> kRegistration;
+const GameFeature::Registration<ShareBossFeature> kShareBossFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

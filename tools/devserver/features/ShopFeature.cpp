@@ -168,7 +168,7 @@ class ShopFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<ShopFeature> kRegistration;
+const GameFeature::Registration<ShopFeature> kShopFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -207,7 +207,7 @@ class TaskFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<TaskFeature> kRegistration;
+const GameFeature::Registration<TaskFeature> kTaskFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

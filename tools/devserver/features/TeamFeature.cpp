@@ -356,7 +356,7 @@ private:
     std::set<uint32_t> _seeded;
 };
 
-const GameFeature::Registration<TeamFeature> kRegistration;
+const GameFeature::Registration<TeamFeature> kTeamFeatureRegistration;
 
 }  // namespace
 

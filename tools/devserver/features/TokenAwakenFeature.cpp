@@ -47,7 +47,7 @@ class TokenAwakenFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<TokenAwakenFeature> kRegistration;
+const GameFeature::Registration<TokenAwakenFeature> kTokenAwakenFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

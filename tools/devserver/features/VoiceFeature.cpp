@@ -28,7 +28,7 @@ private:
     VoiceClips _clips;
 };
 
-const FeatureRegistration<VoiceFeature> registration;
+const FeatureRegistration<VoiceFeature> kVoiceFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

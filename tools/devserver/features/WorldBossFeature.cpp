@@ -33,7 +33,7 @@ struct WorldBossTokens {
     FIELDS(tokens, tokensGiven)
 };
 
-uint32_t fullHpOf(int monId) {
+uint32_t worldBossFeatureFullHpOf(int monId) {
     const config::MonsterRow* monster = config::MonData.monster.find(monId);
     return monster ? static_cast<uint32_t>(std::clamp<int64_t>(monster->hp_max, 0, UINT32_MAX)) : 0;
 }
@@ -69,8 +69,9 @@ class WorldBossFeature final : public GameFeature {
         const auto onMap =
             static_cast<uint16_t>(std::min<size_t>(fights().playersOn(kWorldBossMap).size(), UINT16_MAX));
         for (const auto& [id, row] : config::WorldBossData.DATA1) {
-            proto::WorldBossState boss{
-                .boss_id = proto::fit(id), .hp = fullHpOf(row.mon_id), .max_hp = fullHpOf(row.mon_id)};
+            proto::WorldBossState boss{.boss_id = proto::fit(id),
+                                       .hp = worldBossFeatureFullHpOf(row.mon_id),
+                                       .max_hp = worldBossFeatureFullHpOf(row.mon_id)};
             if (BossFight* fight = fights().find(kWorldBossMap, boss.boss_id)) {
                 boss.hp = static_cast<uint32_t>(std::clamp<int64_t>(fights().hpOf(*fight), 0, boss.max_hp));
                 boss.fire_num = onMap;
@@ -143,7 +144,7 @@ class WorldBossFeature final : public GameFeature {
     WorldFeature& world() const { return server().feature<WorldFeature>(); }
 };
 
-const GameFeature::Registration<WorldBossFeature> kRegistration;
+const GameFeature::Registration<WorldBossFeature> kWorldBossFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

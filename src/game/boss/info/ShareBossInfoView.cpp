@@ -16,9 +16,9 @@
 namespace game {
 namespace {
 
-const BossInfoPanelRegistration<ShareBossInfoView> kPanel(BossType::Share);
+const BossInfoPanelRegistration<ShareBossInfoView> kShareBossInfoViewPanel(BossType::Share);
 
-constexpr double kSlideSeconds = 0.1;
+constexpr double kShareBossInfoViewSlideSeconds = 0.1;
 
 void fillFirst(GameItem& cell, const config::Gains& gains) {
     if (gains.empty()) return cell.clearData();
@@ -36,9 +36,10 @@ void ShareBossInfoView::init() {
 void ShareBossInfoView::openViewCallBack() {
     setVisible("selfInfo", false);
     setVisible("helpInfo", false);
-    _slide.attach(
-        root(),
-        {.seconds = kSlideSeconds, .shownAt = {0, 0}, .showButton = node("showBtn"), .hideButton = node("hideBtn")});
+    _slide.attach(root(), {.seconds = kShareBossInfoViewSlideSeconds,
+                           .shownAt = {0, 0},
+                           .showButton = node("showBtn"),
+                           .hideButton = node("hideBtn")});
     _slide.placeOut();
 }
 

@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-const BossInfoPanelRegistration<WorldBossInfoView> kPanel(BossType::World);
+const BossInfoPanelRegistration<WorldBossInfoView> kWorldBossInfoViewPanel(BossType::World);
 
 }  // namespace
 

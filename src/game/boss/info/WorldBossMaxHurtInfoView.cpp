@@ -8,7 +8,8 @@
 namespace game {
 namespace {
 
-const BossInfoPanelRegistration<WorldBossMaxHurtInfoView> kPanel(BossType::World, BossPanelSlot::Other);
+const BossInfoPanelRegistration<WorldBossMaxHurtInfoView> kWorldBossMaxHurtInfoViewPanel(BossType::World,
+                                                                                         BossPanelSlot::Other);
 
 }  // namespace
 

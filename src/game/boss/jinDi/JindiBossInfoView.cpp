@@ -19,10 +19,10 @@
 namespace game {
 namespace {
 
-const BossInfoPanelRegistration<JindiBossInfoView> kPanel(BossType::Jindi);
+const BossInfoPanelRegistration<JindiBossInfoView> kJindiBossInfoViewPanel(BossType::Jindi);
 
 constexpr int kVisibleLines = 7;
-constexpr double kSlideSeconds = 0.2;
+constexpr double kJindiBossInfoViewSlideSeconds = 0.2;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void JindiBossInfoView::openViewCallBack() {
     setVisible("timeImg", false);
     _showStatus = true;
     // It comes in from the screen's left edge as the scene opens.
-    _slide.attach(root(), {.seconds = kSlideSeconds, .shownAt = root().getPosition()});
+    _slide.attach(root(), {.seconds = kJindiBossInfoViewSlideSeconds, .shownAt = root().getPosition()});
     _slide.placeOut();
     _slide.slideIn();
 

@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-const TemplateRegistration<MijingBossHeadIcon> kTemplate("game/boss/miJing/MijingBossHeadIcon");
+const TemplateRegistration<MijingBossHeadIcon> kMijingBossHeadIconTemplate("game/boss/miJing/MijingBossHeadIcon");
 
 constexpr std::string_view kGradeSheet = "res/newui/fuben/public.csprite";
 

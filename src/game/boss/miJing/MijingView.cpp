@@ -26,7 +26,7 @@ const RealmKind Realms::kMijing{
 
 namespace {
 
-const BossPageRegistration<MijingView> kPage(BossTab::kMijing);
+const BossPageRegistration<MijingView> kMijingViewPage(BossTab::kMijing);
 
 }  // namespace
 }  // namespace game

@@ -21,7 +21,7 @@ const RealmKind Realms::kMojing{
 
 namespace {
 
-const BossPageRegistration<MojingView> kPage(BossTab::kMojing);
+const BossPageRegistration<MojingView> kMojingViewPage(BossTab::kMojing);
 
 }  // namespace
 }  // namespace game

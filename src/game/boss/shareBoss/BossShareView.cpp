@@ -34,12 +34,12 @@
 namespace game {
 namespace {
 
-const BossPageRegistration<BossShareView> kPage(BossTab::kShare);
+const BossPageRegistration<BossShareView> kBossShareViewPage(BossTab::kShare);
 
 /// The jump that leads to this page; the tutorial waits for it.
-const OpenedView kOwnJump{.kind = 1, .id = Value(32)};
+const OpenedView kBossShareViewOwnJump{.kind = 1, .id = Value(32)};
 
-constexpr CellBand kRewardBand{.x = 0, .width = 300, .gap = 14, .scale = 0.7F};
+constexpr CellBand kBossShareViewRewardBand{.x = 0, .width = 300, .gap = 14, .scale = 0.7F};
 constexpr int kPercent = 100;
 
 const config::ShareBossTables::SummonLoss& summonCost() {
@@ -55,7 +55,7 @@ std::string summonItemName() {
     return row ? row->name : std::string();
 }
 
-int64_t now() {
+int64_t bossShareViewNow() {
     return sys::Time::instance->getServerTime();
 }
 
@@ -89,7 +89,7 @@ void BossShareView::openViewCallBack() {
     listen(BagEvent::ADD_ITEM, &BossShareView::onItemUpdateCallback);
     listen(BagEvent::REMOVE_ITEM, &BossShareView::onItemUpdateCallback);
     beginOpening();
-    sys::fire(MainEvent::OPEN_VIEW, kOwnJump);
+    sys::fire(MainEvent::OPEN_VIEW, kBossShareViewOwnJump);
 }
 
 void BossShareView::closeViewCallBack() {
@@ -122,7 +122,7 @@ void BossShareView::setData() {
             const int percent = healthPercent(record->hp, record->hp_max);
             get<engine::LoadingBar>("progressBar").setPercent(static_cast<float>(percent));
             setText("progressText", fmt::format("{}%", percent));
-            if (record->ts > now()) {
+            if (record->ts > bossShareViewNow()) {
                 setVisible("bar_bg", true);
                 setVisible("flushTime_1", true);
                 _escape.toServerTime(record->ts, util::Countdown::clockInto(text("flushTime")),
@@ -163,7 +163,7 @@ void BossShareView::showRewards(const proto::U20301& record) {
         if (const auto* row = config::ShareBossData.stepGain(std::clamp(step, 1, std::max(rows, 1))))
             gains = &row->gain;
     }
-    showRewardCells(*this, gains ? *gains : config::Gains{}, {.band = kRewardBand});
+    showRewardCells(*this, gains ? *gains : config::Gains{}, {.band = kBossShareViewRewardBand});
 }
 
 void BossShareView::showBoss(const proto::U20301& record) {
@@ -224,15 +224,15 @@ void BossShareView::onItemUpdateCallback() {
 void BossShareView::setBenCD() {
     // The first record since the page was made arms the rest, so that a call comes at the earliest 10 s later.
     if (_helpCdTime == 0) {
-        _helpCdTime = now();
+        _helpCdTime = bossShareViewNow();
         return;
     }
-    if (now() - _helpCdTime > kHelpRest) return;
+    if (bossShareViewNow() - _helpCdTime > kHelpRest) return;
     engine::Button& help = button("callHelpBtn");
     help.setEnabled(false);
     _helpRest.fromSeconds(
-        kHelpRest - (now() - _helpCdTime), [&help](int64_t left) { help.setTitleText(fmt::format("{}s", left)); },
-        guard([this] {
+        kHelpRest - (bossShareViewNow() - _helpCdTime),
+        [&help](int64_t left) { help.setTitleText(fmt::format("{}s", left)); }, guard([this] {
             engine::Button& ready = button("callHelpBtn");
             ready.setEnabled(true);
             ready.setTitleText(config::lang[ShareBossTexts::kCallHelp]);
@@ -264,8 +264,8 @@ void BossShareView::toChallenge() {
 }
 
 void BossShareView::callHelp() {
-    if (now() - _helpCdTime < kHelpRest) return;
-    _helpCdTime = now();
+    if (bossShareViewNow() - _helpCdTime < kHelpRest) return;
+    _helpCdTime = bossShareViewNow();
     setBenCD();
     if (MainRoleVo::instance->guild_id.isZero()) return util::Tools::sendNoticeByKey("notice_no_guild");
     showNotice(CommonTexts::kRequestSent, NoticeChannel::SPECIAL_NOTICE);

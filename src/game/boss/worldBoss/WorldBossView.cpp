@@ -31,25 +31,25 @@
 namespace game {
 namespace {
 
-const BossPageRegistration<WorldBossView> kPage(BossTab::kWorld);
+const BossPageRegistration<WorldBossView> kWorldBossViewPage(BossTab::kWorld);
 const TemplateRegistration<WorldBossHeadItem> kHead("game/boss/worldBoss/WorldBossHeadItem");
 
 /// The jump that leads to this page.
-const OpenedView kOwnJump{.kind = 1, .id = Value(33)};
+const OpenedView kWorldBossViewOwnJump{.kind = 1, .id = Value(33)};
 
 constexpr float kHeadMargin = 10;
-const CellBand kRewardBand{.x = 0, .width = 300, .gap = 20, .scale = 0.7f};
+const CellBand kWorldBossViewRewardBand{.x = 0, .width = 300, .gap = 20, .scale = 0.7f};
 
-int64_t roleLevel() {
+int64_t worldBossViewRoleLevel() {
     return MainRoleVo::instance ? MainRoleVo::instance->role_lev : 0;
 }
 
-const config::WorldBossRow* rowOf(uint32_t bossId) {
+const config::WorldBossRow* worldBossViewRowOf(uint32_t bossId) {
     return config::WorldBossData.DATA1.find(static_cast<int>(bossId));
 }
 
 /// The whole percent of health left, rounded down. A boss without a known maximum that still lives shows full.
-int healthPercent(uint32_t hp, uint32_t maxHp) {
+int worldBossHealthPercent(uint32_t hp, uint32_t maxHp) {
     if (maxHp == 0) return hp > 0 ? 100 : 0;
     return static_cast<int>(int64_t{hp} * 100 / maxHp);
 }
@@ -78,7 +78,7 @@ void WorldBossView::openViewCallBack() {
     listen(BossEvent::SYNC_WORLDBOSS_TOKEN, &WorldBossView::setToken);
     beginOpening();
     BossMainCtrl::instance->requestWorldBossToken();
-    sys::fire(MainEvent::OPEN_VIEW, kOwnJump);
+    sys::fire(MainEvent::OPEN_VIEW, kWorldBossViewOwnJump);
 }
 
 void WorldBossView::closeViewCallBack() {
@@ -104,15 +104,16 @@ void WorldBossView::setData(const proto::U20601& msg) {
 void WorldBossView::buildList(std::vector<proto::WorldBossState> bosses) {
     std::ranges::stable_sort(bosses, {}, &proto::WorldBossState::boss_id);
     // The bosses of the role's own step and of the next; a boss that the table lacks has no step and is left out.
-    const int step = util::Tools::convertStep(roleLevel());
+    const int step = util::Tools::convertStep(worldBossViewRoleLevel());
     std::vector<proto::WorldBossState> kept;
     for (const proto::WorldBossState& boss : bosses) {
-        const config::WorldBossRow* row = rowOf(boss.boss_id);
+        const config::WorldBossRow* row = worldBossViewRowOf(boss.boss_id);
         if (row && (row->step == step || row->step == step + 1)) kept.push_back(boss);
     }
     _mon_list_view.cancelSelect();
     _mon_list_view.setDataList(kept);
-    const auto own = std::ranges::find_if(kept, [step](const auto& boss) { return rowOf(boss.boss_id)->step == step; });
+    const auto own =
+        std::ranges::find_if(kept, [step](const auto& boss) { return worldBossViewRowOf(boss.boss_id)->step == step; });
     if (own != kept.end()) _mon_list_view.selectToIndex(static_cast<int>(own - kept.begin()) + 1);
 }
 
@@ -141,18 +142,18 @@ void WorldBossView::selectedTag(const WorldBossHeadItem& item) {
 void WorldBossView::showNothingChosen() {
     // Until a head is chosen (and for a role whose step has no boss) the details stand empty, with nothing to tap.
     for (std::string_view name : {"mon_name_text", "cond_text", "role_name_text"}) setText(name, "");
-    showRewardCells(*this, {}, {.band = kRewardBand});
+    showRewardCells(*this, {}, {.band = kWorldBossViewRewardBand});
     for (std::string_view name : {"bar_bg", "killed_text", "challenge_btn", "levelTipImg"}) setVisible(name, false);
 }
 
 void WorldBossView::showBossInfo() {
     if (!_curBossData) return;
-    const config::WorldBossRow* row = rowOf(_curBossData->boss_id);
+    const config::WorldBossRow* row = worldBossViewRowOf(_curBossData->boss_id);
     if (!row) return;
     setText("mon_name_text", row->boss_name);
     setText("cond_text", config::lang.format(BossTexts::kStepCondition, util::Tools::ConvertNumberToText(row->step)));
     setText("role_name_text", _curBossData->killer.empty() ? config::lang[BossTexts::kNoKiller] : _curBossData->killer);
-    showRewardCells(*this, row->total_gain, {.band = kRewardBand});
+    showRewardCells(*this, row->total_gain, {.band = kWorldBossViewRewardBand});
     setText("bossDescText", config::lang[WorldBossTexts::kSealTip]);
     showChallenge(*_curBossData, *row);
     showBossModel(row->mon_id);
@@ -168,7 +169,7 @@ void WorldBossView::showChallenge(const proto::WorldBossState& boss, const confi
         setText("killed_text", config::lang[WorldBossTexts::kNotOpen]);
         return;
     }
-    const int percent = healthPercent(boss.hp, boss.max_hp);
+    const int percent = worldBossHealthPercent(boss.hp, boss.max_hp);
     setText("blood_text", fmt::format("{}%", percent));
     get<engine::LoadingBar>("bar_img").setPercent(percent);
     if (boss.hp == 0) {
@@ -181,7 +182,7 @@ void WorldBossView::showChallenge(const proto::WorldBossState& boss, const confi
     }
     setVisible("bar_bg", true);
     setVisible("killed_text", false);
-    const bool tooLow = util::Tools::getCondValueByTag(row.cond, "lev") > roleLevel();
+    const bool tooLow = util::Tools::getCondValueByTag(row.cond, "lev") > worldBossViewRoleLevel();
     setVisible("levelTipImg", tooLow);
     setVisible("challenge_btn", !tooLow);
 }

@@ -25,8 +25,8 @@
 namespace game {
 namespace {
 
-const sys::ModuleRegistration<LadderCtrl> kModule("ladder");
-const TabHostRegistration<LadderCtrl> kTabs("LadderCtrl");
+const sys::ModuleRegistration<LadderCtrl> kLadderCtrlModule("ladder");
+const TabHostRegistration<LadderCtrl> kLadderCtrlTabs("LadderCtrl");
 
 }  // namespace
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kLadderSheet = "res/newui/ladder.csprite";
 /// The list holds this many brackets in view, and keeps one more template.
-constexpr int kRowLimit = 6;
+constexpr int kLadderRewardViewRowLimit = 6;
 
 }  // namespace
 
@@ -49,7 +49,8 @@ void LadderRewardView::init() {
 }
 
 void LadderRewardView::openViewCallBack() {
-    _brackets = util::Tools::listViewOptimize<LadderRewardItem>(get<engine::ListView>("listView"), kRowLimit);
+    _brackets =
+        util::Tools::listViewOptimize<LadderRewardItem>(get<engine::ListView>("listView"), kLadderRewardViewRowLimit);
     setVisible("isGot", false);
     setData();
     setRewardStatus();

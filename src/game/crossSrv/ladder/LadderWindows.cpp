@@ -9,41 +9,41 @@
 namespace game::ladder_windows {
 namespace {
 
-LadderCtrl& ladderCtrl() {
+LadderCtrl& ladderWindowsLadderCtrl() {
     return *LadderCtrl::instance;
 }
 
 template <class T>
 void closeIfMade() {
-    if (T* window = ladderCtrl().madeView<T>()) window->close();
+    if (T* window = ladderWindowsLadderCtrl().madeView<T>()) window->close();
 }
 
 }  // namespace
 
 void openFabao() {
-    ladderCtrl().view<LadderFabaoView>().open();
+    ladderWindowsLadderCtrl().view<LadderFabaoView>().open();
 }
 
 void openBuff() {
-    ladderCtrl().view<LadderBuffView>().open();
+    ladderWindowsLadderCtrl().view<LadderBuffView>().open();
 }
 
 void openRank(int mode) {
-    auto& window = ladderCtrl().view<LadderRankView>();
+    auto& window = ladderWindowsLadderCtrl().view<LadderRankView>();
     if (window.isOpen()) return window.setData(mode);
     window.open(mode);
 }
 
 void openReward() {
-    ladderCtrl().view<LadderRewardView>().open();
+    ladderWindowsLadderCtrl().view<LadderRewardView>().open();
 }
 
 void refreshReward() {
-    if (auto* window = ladderCtrl().shown<LadderRewardView>()) window->setRewardStatus();
+    if (auto* window = ladderWindowsLadderCtrl().shown<LadderRewardView>()) window->setRewardStatus();
 }
 
 bool isRankOpen() {
-    return ladderCtrl().shown<LadderRankView>() != nullptr;
+    return ladderWindowsLadderCtrl().shown<LadderRankView>() != nullptr;
 }
 
 void closeAll() {

@@ -17,7 +17,7 @@ namespace game {
 
 namespace {
 
-const sys::ModuleRegistration<BloodCtrl> kModule("blood");
+const sys::ModuleRegistration<BloodCtrl> kBloodCtrlModule("blood");
 
 constexpr int kFramesBetweenWords = 9;
 constexpr double kWordFadeSeconds = 0.5;

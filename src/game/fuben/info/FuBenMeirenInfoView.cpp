@@ -16,9 +16,10 @@ namespace {
 constexpr int kBlock = 10;
 constexpr std::array kBossFloors{10, 20, 30};
 
-const FuBenInfoPanelRegistration kPanel(config::kBeautyTowerDungeon, [](engine::Node& holder) -> FuBenInfoPanel& {
-    return addTemplate<FuBenMeirenInfoView>(holder);
-});
+const FuBenInfoPanelRegistration kFuBenMeirenInfoViewPanel(config::kBeautyTowerDungeon,
+                                                           [](engine::Node& holder) -> FuBenInfoPanel& {
+                                                               return addTemplate<FuBenMeirenInfoView>(holder);
+                                                           });
 
 const config::DungeonBeautyTables::Floor* floorOf(uint32_t dungeonId, int cell) {
     return config::DungeonBeautyData.DATA1.find(fmt::format("{}_{}", dungeonId, cell));

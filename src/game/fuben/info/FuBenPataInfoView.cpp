@@ -16,14 +16,16 @@ namespace {
 /// The tower's row of rewards starts a little further right than the other panels'.
 constexpr float kRowLeft = 44;
 
-const FuBenInfoPanelRegistration kPanel(config::kTowerDungeon, [](engine::Node& holder) -> FuBenInfoPanel& {
-    auto& panel = FuBenMainCtrl::instance->view<FuBenPataInfoView>();
-    panel.setLayer(holder);
-    panel.open();
-    return panel;
-});
+const FuBenInfoPanelRegistration kFuBenPataInfoViewPanel(config::kTowerDungeon,
+                                                         [](engine::Node& holder) -> FuBenInfoPanel& {
+                                                             auto& panel =
+                                                                 FuBenMainCtrl::instance->view<FuBenPataInfoView>();
+                                                             panel.setLayer(holder);
+                                                             panel.open();
+                                                             return panel;
+                                                         });
 
-const config::DungeonTowerTables::Floor* floorOf(int cell) {
+const config::DungeonTowerTables::Floor* fuBenPataInfoViewFloorOf(int cell) {
     const auto& floors = config::DungeonTowerData.DATA1;
     return cell >= 1 && cell <= std::ssize(floors) ? &floors[static_cast<size_t>(cell - 1)] : nullptr;
 }
@@ -58,7 +60,7 @@ void FuBenPataInfoView::showFloor(const FubenFightInfo& info) const {
     const FuBenMainCtrl& ctrl = *FuBenMainCtrl::instance;
     const proto::U13517* tower = ctrl.getTowerData();
     const int bestCell = tower ? tower->cell_his : 0;
-    const auto* floor = floorOf(info.cell);
+    const auto* floor = fuBenPataInfoViewFloorOf(info.cell);
     // A floor that the tables lack promises nothing.
     static const config::Gains kNone;
     const config::Gains& rewards = !floor ? kNone : bestCell < info.cell ? floor->first : floor->pass;

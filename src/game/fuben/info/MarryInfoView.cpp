@@ -7,9 +7,10 @@
 namespace game {
 namespace {
 
-const FuBenInfoPanelRegistration kPanel(config::kCoupleDungeon, [](engine::Node& holder) -> FuBenInfoPanel& {
-    return addTemplate<MarryInfoView>(holder);
-});
+const FuBenInfoPanelRegistration kMarryInfoViewPanel(config::kCoupleDungeon,
+                                                     [](engine::Node& holder) -> FuBenInfoPanel& {
+                                                         return addTemplate<MarryInfoView>(holder);
+                                                     });
 
 }  // namespace
 

@@ -16,10 +16,10 @@
 namespace game {
 namespace {
 
-const FuBenPageRegistration<FuBenJinjieView> kPage(FuBenTab::kJinjie);
+const FuBenPageRegistration<FuBenJinjieView> kFuBenJinjieViewPage(FuBenTab::kJinjie);
 
 /// The jump that leads to this page; the tutorial waits for it.
-const OpenedView kOwnJump{.kind = 1, .id = Value(41)};
+const OpenedView kFuBenJinjieViewOwnJump{.kind = 1, .id = Value(41)};
 
 constexpr std::string_view kControls[] = {"resetGold", "resetImg",    "resetBtn",
                                           "enterBtn",  "resetVipImg", "hasResetImg"};
@@ -57,7 +57,7 @@ void FuBenJinjieView::openViewCallBack() {
         {.prevButton = node("prevBtn"), .nextButton = node("nextBtn")});
     listen(FBEvent::FB_COUNT_UPDATE, &FuBenJinjieView::showReset);
     buildList();
-    sys::fire(MainEvent::OPEN_VIEW, kOwnJump);
+    sys::fire(MainEvent::OPEN_VIEW, kFuBenJinjieViewOwnJump);
 }
 
 std::optional<int> FuBenJinjieView::chooseOpenId() const {

@@ -17,19 +17,19 @@
 namespace game {
 namespace {
 
-const FuBenPageRegistration<FuBenMeirenView> kPage(FuBenTab::kMeiRen);
+const FuBenPageRegistration<FuBenMeirenView> kFuBenMeirenViewPage(FuBenTab::kMeiRen);
 
 /// The dungeon that a sweep of the beauty tower is asked by; the server sweeps every chapter that it can.
 constexpr int kMeiRenSweepId = 301;
 /// Templates that the sweep's list keeps; more than it shows at once.
 constexpr int kSweepRows = 6;
 
-std::span<const proto::MeiRenChapter> chapters() {
+std::span<const proto::MeiRenChapter> fuBenMeirenViewChapters() {
     const auto& data = FuBenMainCtrl::instance->model()._meirenData;
     return data ? std::span<const proto::MeiRenChapter>(data->list) : std::span<const proto::MeiRenChapter>();
 }
 
-int roleStep() {
+int fuBenMeirenViewRoleStep() {
     return MainRoleVo::instance ? util::Tools::convertStep(MainRoleVo::instance->role_lev) : 0;
 }
 
@@ -65,14 +65,15 @@ std::vector<std::optional<ItemInfo>> FuBenMeirenView::sweepRows() const {
 }
 
 int FuBenMeirenView::chapterCount() const {
-    return static_cast<int>(chapters().size());
+    return static_cast<int>(fuBenMeirenViewChapters().size());
 }
 
 void FuBenMeirenView::setData() {
     // Without a chapter there is nothing to climb; the server sends at least one.
-    if (chapters().empty()) return;
+    if (fuBenMeirenViewChapters().empty()) return;
     setVisible("pageRoot", true);
-    if (const std::optional<int> chosen = meiren::chooseChapter(chapters(), _wantedId)) _chapter = *chosen;
+    if (const std::optional<int> chosen = meiren::chooseChapter(fuBenMeirenViewChapters(), _wantedId))
+        _chapter = *chosen;
     _chapter = std::clamp(_chapter, 1, chapterCount());
     setButton();
     showViewData();
@@ -86,7 +87,7 @@ void FuBenMeirenView::setButton() {
 
 void FuBenMeirenView::showViewData() {
     if (_chapter < 1 || _chapter > chapterCount()) return;
-    chapterPage().setData(chapters()[_chapter - 1], _chapter);
+    chapterPage().setData(fuBenMeirenViewChapters()[_chapter - 1], _chapter);
 }
 
 void FuBenMeirenView::toPrev() {
@@ -108,7 +109,7 @@ void FuBenMeirenView::toNext() {
 }
 
 void FuBenMeirenView::showGainItem() {
-    const meiren::SweepReach reach = meiren::sweepReach(chapters(), roleStep());
+    const meiren::SweepReach reach = meiren::sweepReach(fuBenMeirenViewChapters(), fuBenMeirenViewRoleStep());
     const bool any = reach.depth > 0 && !reach.gains.empty();
     engine::Button& sweep = button("Button_23");
     sweep.setEnabled(any);

@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 /// Where the shown cells are centred, on the screen.
-constexpr CellBand kRewardBand{.x = 487, .width = 310, .gap = 16, .scale = 0.8f};
+constexpr CellBand kMeiRenBossRewardViewRewardBand{.x = 487, .width = 310, .gap = 16, .scale = 0.8f};
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void MeiRenBossRewardView::openViewCallBack() {
     setText("killTargetText", config::lang.format(FuBenInfoTexts::kBossFloor, _param.cell));
     static const config::Gains kNone;
     const config::DungeonBeautyTables::Floor* row = meiren::floorRow(_param.dunId, _param.cell);
-    showRewardCells(*this, row ? row->extra : kNone, {.band = kRewardBand});
+    showRewardCells(*this, row ? row->extra : kNone, {.band = kMeiRenBossRewardViewRewardBand});
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@
 namespace game {
 namespace {
 
-const TemplateRegistration<MeiRenChapterView> kTemplate("game/fuben/meiren/MeiRenChapterView");
+const TemplateRegistration<MeiRenChapterView> kMeiRenChapterViewTemplate("game/fuben/meiren/MeiRenChapterView");
 
 }  // namespace
 

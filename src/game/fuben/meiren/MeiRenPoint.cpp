@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-const TemplateRegistration<MeiRenPoint> kTemplate("game/fuben/meiren/MeiRenPoint");
+const TemplateRegistration<MeiRenPoint> kMeiRenPointTemplate("game/fuben/meiren/MeiRenPoint");
 
 }  // namespace
 

@@ -34,7 +34,7 @@ constexpr int kFacingViewer = 2;
 /// How much of the card a guardian may fill above the rewards.
 constexpr engine::Size kGuardianRoom{210, 190};
 
-const config::DungeonTowerTables::Floor* floorRow(int floor) {
+const config::DungeonTowerTables::Floor* fuBenPataBossItemFloorRow(int floor) {
     const auto& floors = config::DungeonTowerData.DATA1;
     if (floor < 1 || floor > static_cast<int>(floors.size())) return nullptr;
     return &floors[static_cast<size_t>(floor - 1)];
@@ -58,7 +58,7 @@ engine::Button& FuBenPataBossItem::getFirstBtn() const {
 
 void FuBenPataBossItem::setCell(int floor) {
     _cell = floor;
-    const config::DungeonTowerTables::Floor* row = floorRow(floor);
+    const config::DungeonTowerTables::Floor* row = fuBenPataBossItemFloorRow(floor);
     root().setVisible(row != nullptr);
     if (!row) return _anim.reset();
 

@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-const TemplateRegistration<FuBenPataListView> kTemplate("game/fuben/pata/FuBenPataListView");
+const TemplateRegistration<FuBenPataListView> kFuBenPataListViewTemplate("game/fuben/pata/FuBenPataListView");
 
 }  // namespace
 

@@ -25,14 +25,14 @@
 namespace game {
 namespace {
 
-const FuBenPageRegistration<FuBenPataView> kPage(FuBenTab::kPata);
+const FuBenPageRegistration<FuBenPataView> kFuBenPataViewPage(FuBenTab::kPata);
 const GuideTargetRegistration kFirstChallenge(PATAFUBRN_FIRST_BTN, [](const Value&) -> engine::Node* {
     const auto* lobby = FuBenMainCtrl::instance->shown<FuBenPataView>();
     return lobby ? &lobby->getFirstBtn() : nullptr;
 });
 
 /// The jump that leads to this page; the tutorial waits for it.
-const OpenedView kOwnJump{.kind = 1, .id = Value(52)};
+const OpenedView kFuBenPataViewOwnJump{.kind = 1, .id = Value(52)};
 
 /// The id that a sweep of the tower is asked by; the server sweeps every floor up to the best one.
 constexpr int kTowerSweepId = 4;
@@ -64,7 +64,7 @@ void FuBenPataView::openViewCallBack() {
                           }));
     listen(FBEvent::FB_TOWER_DATA_UPDATE, &FuBenPataView::setData);
     setData();
-    sys::fire(MainEvent::OPEN_VIEW, kOwnJump);
+    sys::fire(MainEvent::OPEN_VIEW, kFuBenPataViewOwnJump);
 }
 
 void FuBenPataView::closeViewCallBack() {

@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-const TemplateRegistration<FuBenVipItem> kTemplate("game/fuben/vip/FuBenVipItem");
+const TemplateRegistration<FuBenVipItem> kFuBenVipItemTemplate("game/fuben/vip/FuBenVipItem");
 
 }  // namespace
 

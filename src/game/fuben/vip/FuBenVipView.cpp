@@ -14,10 +14,10 @@
 namespace game {
 namespace {
 
-const FuBenPageRegistration<FuBenVipView> kPage(FuBenTab::kVip);
+const FuBenPageRegistration<FuBenVipView> kFuBenVipViewPage(FuBenTab::kVip);
 
 /// The jump that leads to this page; the tutorial waits for it.
-const OpenedView kOwnJump{.kind = 1, .id = Value(54)};
+const OpenedView kFuBenVipViewOwnJump{.kind = 1, .id = Value(54)};
 
 const std::vector<config::DungeonRow>& vipRows() {
     static const std::vector<config::DungeonRow> kNone;
@@ -25,7 +25,7 @@ const std::vector<config::DungeonRow>& vipRows() {
     return rows ? *rows : kNone;
 }
 
-int roleLevel() {
+int fuBenVipViewRoleLevel() {
     return MainRoleVo::instance ? MainRoleVo::instance->role_lev : 0;
 }
 
@@ -33,7 +33,7 @@ int vipLevel() {
     return MainRoleVo::instance ? MainRoleVo::instance->vip_lev : 0;
 }
 
-const proto::FubenEnterCount* entryOf(const config::DungeonRow& row) {
+const proto::FubenEnterCount* fuBenVipViewEntryOf(const config::DungeonRow& row) {
     return FuBenMainCtrl::instance->getEnterDataById(row.id);
 }
 
@@ -54,7 +54,7 @@ void FuBenVipView::openViewCallBack() {
         _openId = _param.asInt();
     } else {
         const auto first = std::ranges::find_if(vipRows(), [vip = vipLevel()](const config::DungeonRow& row) {
-            const proto::FubenEnterCount* entry = entryOf(row);
+            const proto::FubenEnterCount* entry = fuBenVipViewEntryOf(row);
             return (!entry || entry->count_day == 0) && FuBenMainCtrl::getCond(row.conds, "vip") <= vip;
         });
         if (first != vipRows().end()) _openId = first->id;
@@ -65,7 +65,7 @@ void FuBenVipView::openViewCallBack() {
         {.prevButton = node("prevBtn"), .nextButton = node("nextBtn")});
     listen(FBEvent::FB_COUNT_UPDATE, &FuBenVipView::setData);
     setData();
-    sys::fire(MainEvent::OPEN_VIEW, kOwnJump);
+    sys::fire(MainEvent::OPEN_VIEW, kFuBenVipViewOwnJump);
 }
 
 void FuBenVipView::setData() {
@@ -92,9 +92,9 @@ void FuBenVipView::showControls() {
     setVisible("passImg", false);
     setVisible("enterBtn", false);
     if (!_fbData) return;
-    const proto::FubenEnterCount* entry = entryOf(*_fbData);
+    const proto::FubenEnterCount* entry = fuBenVipViewEntryOf(*_fbData);
     if (entry && entry->count_day > 0) return setVisible("passImg", true);
-    const bool levelShort = roleLevel() < FuBenMainCtrl::getCond(_fbData->conds, "lev") ||
+    const bool levelShort = fuBenVipViewRoleLevel() < FuBenMainCtrl::getCond(_fbData->conds, "lev") ||
                             vipLevel() < FuBenMainCtrl::getCond(_fbData->conds, "vip");
     if (levelShort) return setVisible("vipLimitImg", true);
     setVisible("enterBtn", true);
@@ -104,7 +104,7 @@ void FuBenVipView::showControls() {
 void FuBenVipView::showGainItem() {
     GainSum sum;
     for (const config::DungeonRow& row : vipRows()) {
-        const proto::FubenEnterCount* entry = entryOf(row);
+        const proto::FubenEnterCount* entry = fuBenVipViewEntryOf(row);
         if (entry && entry->count_his > 0 && entry->count > 0) sum.add(row.pass);
     }
     setVisible("harvestImg", !sum.empty());

@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-const sys::ModuleRegistration<GuildBattleCtrl> kModule("guildBattle");
+const sys::ModuleRegistration<GuildBattleCtrl> kGuildBattleCtrlModule("guildBattle");
 const TabHostRegistration<GuildBattleCtrl> kTabs("GuildBattleCtrl");
 
 }  // namespace

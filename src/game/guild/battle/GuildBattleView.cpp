@@ -21,7 +21,7 @@
 namespace game {
 namespace {
 
-constexpr int kRankRows = 9;
+constexpr int kGuildBattleViewRankRows = 9;
 
 }  // namespace
 
@@ -85,8 +85,8 @@ void GuildBattleMainRank::init() {
 }
 
 void GuildBattleMainRank::openViewCallBack() {
-    showRankRows(*this, {.rows = kRankRows, .shown = {"rank_"}, .texts = {"rank_name_", "rank_score_"}}, _param.rank,
-                 [](const proto::GuildBattleRank& entry) {
+    showRankRows(*this, {.rows = kGuildBattleViewRankRows, .shown = {"rank_"}, .texts = {"rank_name_", "rank_score_"}},
+                 _param.rank, [](const proto::GuildBattleRank& entry) {
                      return RankCells{entry.name, std::to_string(entry.score)};
                  });
 }

@@ -22,7 +22,7 @@
 namespace game {
 namespace {
 
-const sys::ModuleRegistration<GuildBoxCtrl> kModule("guildBoxCtrl");
+const sys::ModuleRegistration<GuildBoxCtrl> kGuildBoxCtrlModule("guildBoxCtrl");
 
 /// The box's play is over.
 constexpr int kStateOver = 7;

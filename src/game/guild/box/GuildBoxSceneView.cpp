@@ -43,7 +43,7 @@ constexpr float kCallerFontSize = 18;
 /// The shown reward cells stand centred in the panel's width.
 constexpr CellBand kRewardBand{.x = 0, .width = 300, .gap = 14, .scale = 0.7f};
 
-GuildBoxModel& model() {
+GuildBoxModel& guildBoxSceneViewModel() {
     return GuildBoxCtrl::instance->getModel();
 }
 
@@ -107,7 +107,7 @@ void GuildBoxSceneView::onClickHandler(engine::Widget& sender) {
 
 // The price is read at the tap, from the row of the level that the box has then.
 void GuildBoxSceneView::callHigherBox() {
-    const config::GuildBoxRow* row = model().higherRow();
+    const config::GuildBoxRow* row = guildBoxSceneViewModel().higherRow();
     if (!row || row->cost.empty()) return;
     util::Tools::showAlert({.str = config::lang.format(GuildBoxTexts::kConfirmHigherCall, row->cost.front().num),
                             .callback = [] { GuildBoxCtrl::instance->sendCallType(2); }});
@@ -121,7 +121,7 @@ void GuildBoxSceneView::updateItemNum() {
 // What the server tells -----------------------------------------------------------------------------------------------
 
 void GuildBoxSceneView::updateGuildBoxState() {
-    const std::optional<int> state = model().getState();
+    const std::optional<int> state = guildBoxSceneViewModel().getState();
     if (!state) return;
     for (int i = 0; i < kSections; ++i) {
         if (engine::Node* section = _stateMcArr[static_cast<size_t>(i)].get()) section->setVisible(i == *state);
@@ -136,43 +136,43 @@ void GuildBoxSceneView::updateGuildBoxState() {
 }
 
 void GuildBoxSceneView::updateBossInfo() {
-    const std::optional<int> state = model().getState();
+    const std::optional<int> state = guildBoxSceneViewModel().getState();
     if (state == kBoxUp) showHealth("state2_bar", "state2_precent_txt");
     if (state == kHigherUp) showHealth("state5_bar", "state5_percent_txt");
 }
 
 void GuildBoxSceneView::updateMonsterNum() {
-    const std::optional<int> state = model().getState();
-    if (state == kBoxWave) setText("state3_left_txt_0", numberText(model().getMonNum()));
-    if (state == kHigherWave) setText("state6_left_txt", numberText(model().getMonNum()));
+    const std::optional<int> state = guildBoxSceneViewModel().getState();
+    if (state == kBoxWave) setText("state3_left_txt_0", numberText(guildBoxSceneViewModel().getMonNum()));
+    if (state == kHigherWave) setText("state6_left_txt", numberText(guildBoxSceneViewModel().getMonNum()));
 }
 
 void GuildBoxSceneView::updateCallInfo() {
-    const std::optional<int> state = model().getState();
+    const std::optional<int> state = guildBoxSceneViewModel().getState();
     if (!state) return;
     switch (*state) {
         case kHigherCallable:
         case kHigherUp: return drawState(*state);
-        case kHigherWave: return setText("state6_left_txt", numberText(model().getMonNum()));
+        case kHigherWave: return setText("state6_left_txt", numberText(guildBoxSceneViewModel().getMonNum()));
         case kHigherCalled: return showCaller("state7_call_name_txt");
         default: return;
     }
 }
 
 void GuildBoxSceneView::updateLvlInfo() {
-    const std::optional<int> state = model().getState();
+    const std::optional<int> state = guildBoxSceneViewModel().getState();
     if (state == kWaiting) return updateStateMc(kWaiting);  // the automatic call's countdown runs on
     if (state == kHigherCallable || state == kHigherUp) drawState(*state);
 }
 
 void GuildBoxSceneView::updateExpInfo() {
-    const std::optional<int64_t> exp = model().getExp();
+    const std::optional<int64_t> exp = guildBoxSceneViewModel().getExp();
     setText("exp_txt", exp ? fmt::format("{}", *exp) : std::string());
 }
 
 void GuildBoxSceneView::updateMonsterEndTime() {
     _monsterTimeId.stop();
-    const int64_t endTime = model().getEndTime();
+    const int64_t endTime = guildBoxSceneViewModel().getEndTime();
     if (endTime == 0) return;
     auto drawInto = [this](std::string_view name) { return util::Countdown::clockInto(text(name)); };
     _monsterTimeId.toServerTime(
@@ -193,8 +193,8 @@ void GuildBoxSceneView::drawState(int state) {
 }
 
 void GuildBoxSceneView::setStateMc(int state) {
-    const config::GuildBoxRow* normal = model().normalRow();
-    const config::GuildBoxRow* higher = model().higherRow();
+    const config::GuildBoxRow* normal = guildBoxSceneViewModel().normalRow();
+    const config::GuildBoxRow* higher = guildBoxSceneViewModel().higherRow();
     switch (state) {
         case kWaiting:
             setVisible("kill_img", false);
@@ -217,7 +217,7 @@ void GuildBoxSceneView::setStateMc(int state) {
             if (!higher->cost.empty()) setText("state4_need_txt", fmt::format("{}", higher->cost.front().num));
             showRewards("state4_goods_", higher->call_gain);
             setVisible("kill_img", false);
-            setText("state4_call_txt", model().getCalledName());
+            setText("state4_call_txt", guildBoxSceneViewModel().getCalledName());
             break;
         case kHigherUp:
             if (!higher) break;
@@ -243,17 +243,17 @@ void GuildBoxSceneView::setStateMc(int state) {
 void GuildBoxSceneView::updateStateMc(int state) {
     switch (state) {
         case kWaiting:
-            if (const config::GuildBoxRow* normal = model().normalRow()) {
+            if (const config::GuildBoxRow* normal = guildBoxSceneViewModel().normalRow()) {
                 showRewards("state1_goods_", normal->att_gain);
                 showBossName(*normal);
                 showPortrait(*normal);
             }
             break;
         case kBoxUp: showHealth("state2_bar", "state2_precent_txt"); break;
-        case kBoxWave: setText("state3_left_txt_0", numberText(model().getMonNum())); break;
-        case kHigherCallable: setText("state4_call_txt", model().getCalledName()); break;
+        case kBoxWave: setText("state3_left_txt_0", numberText(guildBoxSceneViewModel().getMonNum())); break;
+        case kHigherCallable: setText("state4_call_txt", guildBoxSceneViewModel().getCalledName()); break;
         case kHigherUp: showHealth("state5_bar", "state5_percent_txt"); break;
-        case kHigherWave: setText("state6_left_txt", numberText(model().getMonNum())); break;
+        case kHigherWave: setText("state6_left_txt", numberText(guildBoxSceneViewModel().getMonNum())); break;
         case kHigherCalled: showCaller("state7_call_name_txt"); break;
         default: break;
     }
@@ -276,7 +276,7 @@ void GuildBoxSceneView::showRewards(std::string_view section, const config::Gain
 
 // The server counts in hundredths of a per cent; the bar and its label show whole ones, rounded down.
 void GuildBoxSceneView::showHealth(std::string_view bar, std::string_view label) {
-    const int percent = std::clamp(model().getBossHp().value_or(0) / 100, 0, 100);
+    const int percent = std::clamp(guildBoxSceneViewModel().getBossHp().value_or(0) / 100, 0, 100);
     get<engine::LoadingBar>(bar).setPercent(percent);
     setText(label, fmt::format("{}%", percent));
 }
@@ -293,7 +293,7 @@ void GuildBoxSceneView::showCaller(std::string_view line) {
         made.setPosition(0, 0);
         held = made;
     }
-    const std::string& caller = model().getCallName();
+    const std::string& caller = guildBoxSceneViewModel().getCallName();
     if (caller.empty()) return;
     held->reset(config::lang.format(GuildBoxTexts::kCaller, util::escapeMarkup(caller)));
 }

@@ -28,7 +28,7 @@
 namespace game {
 namespace {
 
-const GuildPageRegistration<GuildPracticePanel> kPage(GuildPage::Practice);
+const GuildPageRegistration<GuildPracticePanel> kGuildPracticePanelPage(GuildPage::Practice);
 
 constexpr std::string_view kGuildSheet = "res/newui/guild.csprite";
 constexpr int kAttrLines = 3;

@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 /// The templates kept for the rows in view.
-constexpr int kLiveRows = 7;
+constexpr int kGuildVerifyPanelLiveRows = 7;
 constexpr float kInputWidth = 109;
 constexpr int kFcStep = 10000;
 
@@ -52,7 +52,8 @@ void GuildVerifyPanel::openViewCallBack() {
     _ticks.assign(_applicants.size(), false);
     std::vector<VerifyRow> rows;
     for (size_t i = 0; i < _applicants.size(); ++i) rows.push_back({_applicants[i], static_cast<int>(i)});
-    auto& list = util::Tools::listViewOptimize<GuildVerifyItem>(get<engine::ListView>("ListView"), kLiveRows, this);
+    auto& list = util::Tools::listViewOptimize<GuildVerifyItem>(get<engine::ListView>("ListView"),
+                                                                kGuildVerifyPanelLiveRows, this);
     list.initItems(std::move(rows));
 }
 

@@ -32,7 +32,7 @@ constexpr float kLogGap = 5;
 /// A touch that ends further than this from where it began picks no cell.
 constexpr float kTapDistance = 30;
 constexpr double kRequestDelay = 100;
-constexpr int64_t kDay = 86400;
+constexpr int64_t kGuildTreasuryPanelDay = 86400;
 constexpr std::string_view kLogToken = "GuildTreasuryPanelListView";
 /// A treasury holds fewer; a list beyond this is cut rather than built cell by cell in one frame.
 constexpr size_t kMostItems = 400;
@@ -211,7 +211,7 @@ void GuildTreasuryPanel::rightArrowButtonOnClick() {
 }
 
 void GuildTreasuryPanel::showDay() {
-    const int64_t shownDay = sys::Time::instance->getServerTime() + kDay * _dayIndex;
+    const int64_t shownDay = sys::Time::instance->getServerTime() + kGuildTreasuryPanelDay * _dayIndex;
     const std::tm date = engine::Clock::instance->localDate(shownDay);
     auto& dateText = text("dateText");
     dateText.setString(fmt::format("{:02}{}{:02}{}", date.tm_mon + 1, config::lang[GuildStoreTexts::kMonth],

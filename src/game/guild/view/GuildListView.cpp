@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-const GuildPageRegistration<GuildListView> kPage(GuildPage::List);
+const GuildPageRegistration<GuildListView> kGuildListViewPage(GuildPage::List);
 
 constexpr int kRowsInView = 9;
 constexpr int64_t kQuickApplyRest = 10;

@@ -4,13 +4,12 @@
 
 #include "data/cfg/GuildData.h"
 #include "data/cfg/Lang.h"
+#include "game/guild/GuildModel.h"
 #include "game/guild/view/GuildViewTexts.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 
 namespace game {
 namespace {
-
-enum Job { Chief = 1, Deputy = 2, Elder = 3, Elite = 4, Baby = 6 };
 
 /// The first and last slot of each post that has slots.
 struct PostSlots {

@@ -42,7 +42,7 @@ constexpr int kTotemButton = 4;
 constexpr int kHomeButton = 5;
 constexpr int kLookoutButton = 6;
 
-GuildWarModel& model() {
+GuildWarModel& guildWarSceneViewModel() {
     return GuildWarCtrl::instance->getModel();
 }
 
@@ -134,7 +134,7 @@ void GuildWarSceneView::cancleCarClick() {
 }
 
 void GuildWarSceneView::updateTotemsInfo() {
-    const proto::U21203* totem = model().getTotemsInfo();
+    const proto::U21203* totem = guildWarSceneViewModel().getTotemsInfo();
     if (!totem) return;
     setText("name_txt", totem->name);
     const double share = totem->hp_max == 0 ? 0 : static_cast<double>(totem->hp) / totem->hp_max;
@@ -144,14 +144,14 @@ void GuildWarSceneView::updateTotemsInfo() {
 }
 
 void GuildWarSceneView::updateTotemsHoldName() {
-    const proto::U21204* holder = model().getTotemsHoldInfo();
+    const proto::U21204* holder = guildWarSceneViewModel().getTotemsHoldInfo();
     setText("guild_name_txt", holder && !holder->name.empty() ? holder->name : config::lang[Texts::kNoHolder]);
-    button("btn_4").setEnabled(!model().isMyHoldTotems());
+    button("btn_4").setEnabled(!guildWarSceneViewModel().isMyHoldTotems());
 }
 
 void GuildWarSceneView::updateGuildInfo() {
-    if (!model().getGuildInfo()) return;
-    const auto& guilds = model().sortGuildsByHp();
+    if (!guildWarSceneViewModel().getGuildInfo()) return;
+    const auto& guilds = guildWarSceneViewModel().sortGuildsByHp();
     for (int line = 1; line <= kRankLines; ++line) {
         util::RichTextEx* shown = _rankLines[line - 1].get();
         if (!shown) continue;
@@ -165,7 +165,7 @@ void GuildWarSceneView::updateGuildInfo() {
 }
 
 void GuildWarSceneView::updatePersonalInfo() {
-    const proto::U21206* standing = model().getPersonalInfo();
+    const proto::U21206* standing = guildWarSceneViewModel().getPersonalInfo();
     if (!standing) return;
     setText("score_txt", std::to_string(standing->score));
     setText("material_txt", std::to_string(standing->goods));
@@ -177,12 +177,13 @@ void GuildWarSceneView::updatePersonalInfo() {
 }
 
 void GuildWarSceneView::updateBtnList() {
-    const proto::U21208* positions = model().getPosInfo();
+    const proto::U21208* positions = guildWarSceneViewModel().getPosInfo();
     if (!positions) return;
     std::vector<engine::Node*> shown;
     for (int tag = 1; tag <= kButtons; ++tag) {
         engine::Node& each = node(fmt::format("btn_{}", tag));
-        const bool isEnemyBase = tag <= kBaseButtons && tag != positions->guild_no && model().getTargetPosInfo(tag);
+        const bool isEnemyBase =
+            tag <= kBaseButtons && tag != positions->guild_no && guildWarSceneViewModel().getTargetPosInfo(tag);
         const bool visible = tag > kBaseButtons || isEnemyBase;
         each.setVisible(visible);
         if (visible) shown.push_back(&each);
@@ -192,7 +193,7 @@ void GuildWarSceneView::updateBtnList() {
 
 void GuildWarSceneView::updateLianShaInfo() {
     if (_streakTimer) removeTimer(std::exchange(_streakTimer, {}));
-    const int streak = model().getLianshaInfo();
+    const int streak = guildWarSceneViewModel().getLianshaInfo();
     if (streak < config::GuildFwarData.number("need_kill_num")) return hideLiansha();
 
     const int showFor = config::GuildFwarData.number("kill_continue");
@@ -221,7 +222,7 @@ void GuildWarSceneView::onClickHandler(const engine::Widget& sender) {
     if (tag >= 1 && tag <= kBaseButtons) return marchOn(tag);
     if (tag == kTotemButton) return goToTotem();
     if (tag == kHomeButton) {
-        if (const WarPos* home = model().getMyPosInfo()) walkTo(*home, {});
+        if (const WarPos* home = guildWarSceneViewModel().getMyPosInfo()) walkTo(*home, {});
         return;
     }
     if (tag == kLookoutButton) GuildWarCtrl::instance->openLookoutView();
@@ -238,7 +239,7 @@ void GuildWarSceneView::clickUrl() {
 }
 
 void GuildWarSceneView::goToTotem() {
-    const WarPos* totem = model().getTargetPosInfo(WarPos::kTotem);
+    const WarPos* totem = guildWarSceneViewModel().getTargetPosInfo(WarPos::kTotem);
     if (!totem) return;
     walkTo(*totem, [] { OperateCtl::instance->doHang(); });
 }

@@ -36,13 +36,13 @@ constexpr int kOwnJumpKind = 1;
 constexpr int kOwnJumpId = 25;
 constexpr int kAwardGlow = 30034;
 
-const GuildWarModel& model() {
+const GuildWarModel& warModel() {
     return GuildWarCtrl::instance->getModel();
 }
 
 /// The tier's guilds ordered by one of their places, fewest first; the rest of the order is the server's.
 std::vector<Guild> tierBy(int tier, uint8_t Guild::*place) {
-    std::vector<Guild> guilds = model().getEnterInfoByType(tier);
+    std::vector<Guild> guilds = warModel().getEnterInfoByType(tier);
     std::ranges::stable_sort(guilds, std::less{}, place);
     return guilds;
 }
@@ -92,7 +92,7 @@ void GuildWarView::closeViewCallBack() {
 }
 
 void GuildWarView::updatePanel() {
-    const proto::U21202* info = model().getEnterInfo();
+    const proto::U21202* info = warModel().getEnterInfo();
     switch (info ? info->state : 0) {
         case 0: return drawDescriptions();
         case 1: return drawSupport(true);
@@ -119,7 +119,7 @@ void GuildWarView::drawDescriptions() {
 
 void GuildWarView::drawSupport(bool isOpen) {
     setVisible("reward_img", false);
-    const proto::U21202* info = model().getEnterInfo();
+    const proto::U21202* info = warModel().getEnterInfo();
     if (!info) return;
     bool supportsOne = false;
     for (int tier = 1; tier <= kTiers; ++tier) {
@@ -163,7 +163,7 @@ void GuildWarView::drawAward() {
     } else {
         setVisible("reward_img", false);
     }
-    const proto::U21202* info = model().getEnterInfo();
+    const proto::U21202* info = warModel().getEnterInfo();
     if (!info) return;
     engine::Node& box = node("reward_img");
     for (int tier = 1; tier <= kTiers; ++tier) {

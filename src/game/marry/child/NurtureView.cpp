@@ -34,7 +34,7 @@ constexpr int kAttributeRows = 3;
 constexpr util::ColorTools::CoveredColors kConditionColors{.covered = util::ColorData::ITEM_NUM_COLOR};
 constexpr util::ColorTools::CoveredColors kCostColors{.covered = "#216204"};
 
-std::string indexed(std::string_view name, int index) {
+std::string nurtureViewIndexed(std::string_view name, int index) {
     return fmt::format("{}{}", name, index);
 }
 
@@ -193,23 +193,26 @@ void NurtureView<Head>::drawAttributes(const config::NurtureTrain* present, cons
         for (const util::SortedAttr& attr : util::Tools::sortAttr(present->attr)) {
             if (line > kAttributeRows) break;
             const std::string& name = util::Tools::getPropertyName(attr.key);
-            for (const std::string_view part : {"pro_", "arr_", "pro_add_"}) setVisible(indexed(part, line), true);
+            for (const std::string_view part : {"pro_", "arr_", "pro_add_"})
+                setVisible(nurtureViewIndexed(part, line), true);
             if (locked) {
-                setText(indexed("pro_", line), fmt::format("{}：0", name));
-                setText(indexed("pro_add_", line), fmt::format("{}", attr.value));
+                setText(nurtureViewIndexed("pro_", line), fmt::format("{}：0", name));
+                setText(nurtureViewIndexed("pro_add_", line), fmt::format("{}", attr.value));
             } else {
-                setText(indexed("pro_", line), fmt::format("{}：{}", name, attr.value));
+                setText(nurtureViewIndexed("pro_", line), fmt::format("{}：{}", name, attr.value));
                 const bool rises = next != nullptr;
-                setVisible(indexed("arr_", line), rises);
-                setVisible(indexed("pro_add_", line), rises);
+                setVisible(nurtureViewIndexed("arr_", line), rises);
+                setVisible(nurtureViewIndexed("pro_add_", line), rises);
                 if (rises)
-                    setText(indexed("pro_add_", line), fmt::format("{}", next->attr.valueOf(attr.key) - attr.value));
+                    setText(nurtureViewIndexed("pro_add_", line),
+                            fmt::format("{}", next->attr.valueOf(attr.key) - attr.value));
             }
             ++line;
         }
     }
     for (; line <= kAttributeRows; ++line) {
-        for (const std::string_view part : {"pro_", "arr_", "pro_add_"}) setVisible(indexed(part, line), false);
+        for (const std::string_view part : {"pro_", "arr_", "pro_add_"})
+            setVisible(nurtureViewIndexed(part, line), false);
     }
     nested<CommonPower>("power").setNum(locked || !present ? 0 : util::Tools::calcPower(present->attr));
 }
@@ -248,8 +251,8 @@ void NurtureView<Head>::showUnlockCondView() {
     bool met = true;
     for (int i = 1; i <= 2; ++i) {
         const ConditionLine& line = (*lines)[static_cast<size_t>(i - 1)];
-        setText(indexed("condDesc", i), line.desc);
-        engine::Text& value = text(indexed("condValue", i));
+        setText(nurtureViewIndexed("condDesc", i), line.desc);
+        engine::Text& value = text(nurtureViewIndexed("condValue", i));
         value.setString(line.held ? util::Tools::progressText(*line.held, line.needed) : std::string());
         value.setTextColor(util::ColorTools::coveredColor(line.met(), kConditionColors));
         met = met && line.met();

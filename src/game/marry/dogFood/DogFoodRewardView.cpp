@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-constexpr int kTemplates = 8;
+constexpr int kDogFoodRewardViewTemplates = 8;
 constexpr float kDesignWidth = 1280;
 constexpr float kCellWidth = 60;
 
@@ -34,8 +34,10 @@ void DogFoodRewardView::init() {
 void DogFoodRewardView::openViewCallBack() {
     _normalAt = node("normalList").getPosition();
     _plushAt = node("plushList").getPosition();
-    _normal = util::Tools::listViewOptimize<SmallGameItem>(get<engine::ListView>("normalList"), kTemplates);
-    _plush = util::Tools::listViewOptimize<SmallGameItem>(get<engine::ListView>("plushList"), kTemplates);
+    _normal =
+        util::Tools::listViewOptimize<SmallGameItem>(get<engine::ListView>("normalList"), kDogFoodRewardViewTemplates);
+    _plush =
+        util::Tools::listViewOptimize<SmallGameItem>(get<engine::ListView>("plushList"), kDogFoodRewardViewTemplates);
     setData();
 }
 

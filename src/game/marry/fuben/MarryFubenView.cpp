@@ -22,7 +22,7 @@
 namespace game {
 namespace {
 
-const MarryActivityRegistration<MarryFubenView> kPanel("fuben", "res/newui/marry/fuben.csprite");
+const MarryActivityRegistration<MarryFubenView> kMarryFubenViewPanel("fuben", "res/newui/marry/fuben.csprite");
 
 bool isSingle() {
     return MainRoleVo::instance->marry_type == 0;

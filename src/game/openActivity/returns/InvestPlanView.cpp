@@ -28,7 +28,7 @@ constexpr int kDays = 7;
 /// The offer shows two rewards of each day, three of the last.
 constexpr int kOfferCells = 2;
 constexpr int kLastDayOfferCells = 3;
-constexpr std::string_view kConfirmBuy = "是否花费%s元宝投资？";
+constexpr std::string_view kInvestPlanViewConfirmBuy = "是否花费%s元宝投资？";
 constexpr std::string_view kClaim = "领取奖励";
 constexpr std::string_view kRaiseVip = "提升VIP";
 
@@ -187,8 +187,8 @@ void InvestPlanView::onClickHandler(engine::Widget& sender) {
 }
 
 void InvestPlanView::buyClickCallBack() {
-    util::Tools::showAlert(
-        {.str = config::formatText(kConfirmBuy, {_buyCount}), .callback = guard(&InvestPlanView::okCallBack)});
+    util::Tools::showAlert({.str = config::formatText(kInvestPlanViewConfirmBuy, {_buyCount}),
+                            .callback = guard(&InvestPlanView::okCallBack)});
 }
 
 void InvestPlanView::okCallBack() {

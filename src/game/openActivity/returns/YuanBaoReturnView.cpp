@@ -43,7 +43,7 @@ constexpr engine::Color kOtherTitle{71, 91, 139, 255};
 constexpr std::string_view kBanners[kTiers] = {"licai_88.png", "licai_zi.png", "licai_14.png"};
 constexpr std::string_view kSheet = "res/newui/yuanbaoReturn.csprite";
 
-std::string tabName(int tab) {
+std::string yuanBaoReturnViewTabName(int tab) {
     return fmt::format("Button_{}", tab);
 }
 
@@ -67,10 +67,10 @@ void YuanBaoReturnView::openViewCallBack() {
     _richTxt = util::Tools::ConvertTextToRichText(text("t_2"), "", true).richText;
     for (int tab = 1; tab <= kTiers; ++tab) {
         const auto tier = _cfg->find(tab);
-        button(tabName(tab))
+        button(yuanBaoReturnViewTabName(tab))
             .setTitleText(tier == _cfg->end() ? "" : config::lang.format(kTabTitle, priceOf(tier->second.row)));
     }
-    selectTab(tabName(1));
+    selectTab(yuanBaoReturnViewTabName(1));
     tabChange(1);
     listen(YuanBaoReturnEvent::INFO_UPDATE, &YuanBaoReturnView::updateTimeTxt);
 }
@@ -92,7 +92,7 @@ void YuanBaoReturnView::tabChange(int tab) {
     showGoods(tier);
     showShowcase(tier);
     for (int each = 1; each <= kTiers; ++each) {
-        button(tabName(each)).setTitleColor(each == _openTab ? kSelectedTitle : kOtherTitle);
+        button(yuanBaoReturnViewTabName(each)).setTitleColor(each == _openTab ? kSelectedTitle : kOtherTitle);
     }
     image("Image_3").loadCSprite(kSheet, kBanners[_openTab - 1]);
     _buyCount = tier ? priceOf(tier->row) : 0;

@@ -140,7 +140,7 @@ private:
     float _tmpTimer = 0;
 };
 
-const HangRegistration<OperateHangGuildBattle> kVariant{SceneType::GUILD_BATTLE};
+const HangRegistration<OperateHangGuildBattle> kOperateHangGuildBattleVariant{SceneType::GUILD_BATTLE};
 
 }  // namespace
 }  // namespace game

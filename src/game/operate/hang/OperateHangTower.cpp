@@ -72,7 +72,7 @@ private:
     bool _isWalking = false;
 };
 
-const HangRegistration<OperateHangTower> kVariant{SceneType::TOWER, SceneType::CROSS_TOWER};
+const HangRegistration<OperateHangTower> kOperateHangTowerVariant{SceneType::TOWER, SceneType::CROSS_TOWER};
 
 }  // namespace
 }  // namespace game

@@ -6,10 +6,10 @@
 namespace game {
 namespace {
 
-const OperatePageRegistration<ExchangeView> kPage(OperateActivityType::ACT_ITEM_EXCHANGE);
+const OperatePageRegistration<ExchangeView> kExchangeViewPage(OperateActivityType::ACT_ITEM_EXCHANGE);
 
 /// Seven rows show at once; one more scrolls in.
-constexpr int kVisibleRows = 7;
+constexpr int kExchangeViewVisibleRows = 7;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ void ExchangeView::init() {
 }
 
 void ExchangeView::openViewCallBack() {
-    _rows = util::Tools::listViewOptimize<ExchangeItem>(get<engine::ListView>("listView"), kVisibleRows);
+    _rows = util::Tools::listViewOptimize<ExchangeItem>(get<engine::ListView>("listView"), kExchangeViewVisibleRows);
     setData();
     setActTime();
 }

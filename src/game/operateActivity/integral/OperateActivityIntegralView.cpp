@@ -7,7 +7,8 @@
 namespace game {
 namespace {
 
-const OperatePageRegistration<OperateActivityIntegralView> kPage(OperateActivityType::ACT_INTEGRAL_TASK);
+const OperatePageRegistration<OperateActivityIntegralView> kOperateActivityIntegralViewPage(
+    OperateActivityType::ACT_INTEGRAL_TASK);
 
 /// Four tiers and seven tasks show at once; one more of each scrolls in.
 constexpr int kVisibleTiers = 4;

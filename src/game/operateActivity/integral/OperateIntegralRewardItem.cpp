@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr int kMostRewards = 4;
+constexpr int kOperateIntegralRewardItemMostRewards = 4;
 constexpr float kTextGap = 4;
 
 }  // namespace
@@ -40,7 +40,8 @@ void OperateIntegralRewardItem::draw() {
     setText("progressText", fmt::format("{}/{}", points, _param.tier.jifen));
     util::placeAfter(text("progressText"), node("labelText"), kTextGap);
     const auto& gain = _param.tier.gain;
-    showItemCells(*this, itemsOf(std::span(gain).first(std::min<size_t>(gain.size(), kMostRewards))),
+    showItemCells(*this,
+                  itemsOf(std::span(gain).first(std::min<size_t>(gain.size(), kOperateIntegralRewardItemMostRewards))),
                   {.keepPlaces = true});
     checkRedPoint();
 }

@@ -18,7 +18,7 @@
 namespace game {
 namespace {
 
-const OperatePageRegistration<LoginGiftView> kPage(OperateActivityType::ACT_LOGIN_GIFT);
+const OperatePageRegistration<LoginGiftView> kLoginGiftViewPage(OperateActivityType::ACT_LOGIN_GIFT);
 
 constexpr int kLoginReward = 0;
 constexpr int kChargeReward = 1;

@@ -17,7 +17,7 @@
 namespace game {
 namespace {
 
-const OperatePageRegistration<OperateMarryView> kPage(OperateActivityType::ACT_MARRY_TASK);
+const OperatePageRegistration<OperateMarryView> kOperateMarryViewPage(OperateActivityType::ACT_MARRY_TASK);
 
 constexpr std::string_view kTitleSheet = "res/effect/title.csprite";
 /// The marriage hall's tab of the weddings.

@@ -49,8 +49,8 @@ const config::ItemRow* itemRow(uint32_t baseId) {
 }
 
 /// The price that a turn takes now, and whether the key items pay it; every copy in the bag counts.
-std::pair<const proto::ActItem*, bool> priceOf(const std::vector<proto::ActItem>& keys,
-                                               const std::vector<proto::ActItem>& losses) {
+std::pair<const proto::ActItem*, bool> operateActivityTurnTableViewPriceOf(const std::vector<proto::ActItem>& keys,
+                                                                           const std::vector<proto::ActItem>& losses) {
     const proto::ActItem* key = firstOf(keys);
     if (key && heldOf(*key, true) >= key->quantity) return {key, true};
     return {firstOf(losses), false};
@@ -137,8 +137,8 @@ void OperateActivityTurnTableView::changeLanguage() {
                      : std::string());
         util::Tools::addRedPoint(button(buttonName), byKey);
     };
-    draw("oneCost", "btnOne", priceOf(config.one_item, config.one_loss));
-    draw("tenCost", "btnTen", priceOf(config.ten_item, config.ten_loss));
+    draw("oneCost", "btnOne", operateActivityTurnTableViewPriceOf(config.one_item, config.one_loss));
+    draw("tenCost", "btnTen", operateActivityTurnTableViewPriceOf(config.ten_item, config.ten_loss));
 }
 
 void OperateActivityTurnTableView::onResultScreen(const SettlementRecord& record) {

@@ -23,7 +23,7 @@
 namespace game {
 namespace {
 
-const OperatePageRegistration<FindTreasureView> kPage(OperateActivityType::ACT_TREASURE);
+const OperatePageRegistration<FindTreasureView> kFindTreasureViewPage(OperateActivityType::ACT_TREASURE);
 
 /// The rows that the history list can show at once.
 constexpr int kHistoryRows = 7;

@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-const OperatePageRegistration<OperateXianGongView> kPage(OperateActivityType::ACT_XIANGONG);
+const OperatePageRegistration<OperateXianGongView> kOperateXianGongViewPage(OperateActivityType::ACT_XIANGONG);
 
 /// Four lines show at once; one more scrolls in.
 constexpr int kVisibleLines = 4;

@@ -17,7 +17,7 @@ namespace {
 
 using Kind = util::LivethingType;
 
-const sys::ModuleRegistration<LivethingCtl> kModule("livething");
+const sys::ModuleRegistration<LivethingCtl> kLivethingCtlModule("livething");
 
 /// NPCs exist this far from the player: a screen, and 100 pixels more on each side.
 constexpr engine::Vec2 kNpcReach = engine::kDesignSize.center() + engine::Vec2{100, 100};

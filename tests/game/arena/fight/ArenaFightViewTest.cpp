@@ -17,7 +17,7 @@
 namespace game {
 namespace {
 
-constexpr int kArenaMap = 1119;
+constexpr int kArenaFightViewArenaMap = 1119;
 
 class ArenaFight : public support::InGame {
 protected:
@@ -52,8 +52,9 @@ protected:
     void challenge(uint8_t result, std::vector<proto::ArenaFighter> self) {
         const bool staged = self.size() >= 2;
         receive(proto::U20107{.result = result, .id = 3, .rank = 5, .self = std::move(self)});
-        const Vec2 revive = config::MapData.scene.at(kArenaMap).revive;
-        receive(proto::U13001{kArenaMap, static_cast<uint32_t>(revive.x), static_cast<uint32_t>(revive.y)});
+        const Vec2 revive = config::MapData.scene.at(kArenaFightViewArenaMap).revive;
+        receive(
+            proto::U13001{kArenaFightViewArenaMap, static_cast<uint32_t>(revive.x), static_cast<uint32_t>(revive.y)});
         if (staged) return runUntil([] { return isOpen("ArenaFightUI"); });
         finishLoading();
     }
@@ -140,7 +141,7 @@ TEST_F(ArenaFight, TheServersWinnerWinsWhateverTheRecordsSay) {
          },
          {}},
     };
-    changeScene(kArenaMap);
+    changeScene(kArenaFightViewArenaMap);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         stage(c.isWin, rival(c.rival), c.self);
@@ -159,7 +160,7 @@ TEST_F(ArenaFight, TheServersWinnerWinsWhateverTheRecordsSay) {
 // Into the arena before any verdict, or after one that names no opponent: nothing to stage, and nothing may hold the
 // player there.
 TEST_F(ArenaFight, WithoutAVerdictOrAnOpponentNothingIsStagedAndThePlayerIsLetOut) {
-    changeScene(kArenaMap);
+    changeScene(kArenaFightViewArenaMap);
     EXPECT_FALSE(isOpen("ArenaFightUI"));
     EXPECT_FALSE(locked());
     EXPECT_EQ(countSent<proto::P20113>(), 1);
@@ -203,7 +204,7 @@ TEST_F(ArenaFight, TheStageLetsGoOfTheSceneWhenTheServerNeverMovesThePlayerOut) 
 }
 
 TEST_F(ArenaFight, ThePetsTakeTurnsAndOnlyTheirOwnFightsPetsShow) {
-    changeScene(kArenaMap);
+    changeScene(kArenaFightViewArenaMap);
     stage(true, rival([](ObjVo& vo) { vo.skin_pet = 5002; }), [](ObjVo& vo) { vo.skin_pet = 5001; });
     ASSERT_NE(fight().mainPet(), nullptr);
     ASSERT_NE(fight().rivalPet(), nullptr);

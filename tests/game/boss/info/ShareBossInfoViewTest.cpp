@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 /// Longer than a slide.
-constexpr double kSlideDone = 0.2;
+constexpr double kShareBossInfoViewSlideDone = 0.2;
 
 class ShareBossPanel : public support::InGame {
 protected:
@@ -44,7 +44,7 @@ protected:
     void record(uint8_t type, uint32_t baseId = kBoss) {
         panel->setShareFightInfo({.base_id = baseId, .step = 2, .quality = 4, .type = type, .name = "青丘"});
         settle();
-        advance(kSlideDone);
+        advance(kShareBossInfoViewSlideDone);
     }
     float x() { return panel->getRoot()->getPosition().x; }
     int itemOf(std::string_view cell) {
@@ -104,7 +104,7 @@ TEST_F(ShareBossPanel, ABossWithoutItsRowShowsNoRewardsAndTheTabStopsARunningSli
     advance(0.04);
     EXPECT_LT(x(), 0);
     shareInfo.showInfo();
-    advance(kSlideDone);
+    advance(kShareBossInfoViewSlideDone);
     EXPECT_FLOAT_EQ(x(), 0);
     EXPECT_TRUE(shown("hideBtn"));
     EXPECT_FALSE(shown("showBtn"));

@@ -15,7 +15,7 @@ using namespace proto;
 using Kind = GuildBattleHang::Type;
 
 constexpr Int64 kOwnGuild{7, 1};
-constexpr Int64 kOtherGuild{7, 2};
+constexpr Int64 kGuildBattleCtrlOtherGuild{7, 2};
 constexpr Int64 kMate{9, 1};
 constexpr Int64 kRival{9, 2};
 
@@ -34,7 +34,7 @@ TEST_F(GuildBattleRules, TheGoalIsTheOwnFlagElseTheLastFreeOrHuntedElseTheGuilds
     const Flag mine2{.flag = 2, .rid = self, .gid = kOwnGuild};
     const Flag mate2{.flag = 2, .rid = kMate, .gid = kOwnGuild};
     const Flag mate4{.flag = 4, .rid = kMate, .gid = kOwnGuild};
-    const Flag rival3{.flag = 3, .rid = kRival, .gid = kOtherGuild};
+    const Flag rival3{.flag = 3, .rid = kRival, .gid = kGuildBattleCtrlOtherGuild};
     const Flag free2{.flag = 2, .mon_id = {3, 3}, .x = 100, .y = 200};
     struct Case {
         std::vector<Flag> list;

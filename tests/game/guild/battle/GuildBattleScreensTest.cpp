@@ -28,8 +28,8 @@ using testing::HasSubstr;
 
 constexpr int kBattleMap = 1200;
 constexpr int kBattleAct = 6;
-constexpr Int64 kOwnGuild{7, 1};
-constexpr Int64 kOtherGuild{7, 2};
+constexpr Int64 kGuildBattleScreensOwnGuild{7, 1};
+constexpr Int64 kGuildBattleScreensOtherGuild{7, 2};
 constexpr Int64 kOther{9, 9};
 
 class GuildBattle : public support::InGame {
@@ -40,7 +40,7 @@ protected:
             static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA4[std::string(tab)]) = {
                 config::UnlockType::Level, 1};
         }
-        setAttr("guild_id", kOwnGuild);
+        setAttr("guild_id", kGuildBattleScreensOwnGuild);
         scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL,
                      [this](const ChannelNotice& notice) { notices.push_back(notice.contens); });
     }
@@ -157,7 +157,8 @@ TEST_F(GuildBattle, TheBossShowsWholePercentsAndNoneForAFullHpOfZero) {
 TEST_F(GuildBattle, WhileCarryingOnlyTheOwnFlagCanBeClickedAndTheMonstersComeBackWithTheNextList) {
     enterBattle();
     const Int64 self = roleVo().id;
-    receive(U20916{{{.flag = 3, .rid = self, .gid = kOwnGuild}, {.flag = 2, .rid = kOther, .gid = kOtherGuild}}});
+    receive(U20916{{{.flag = 3, .rid = self, .gid = kGuildBattleScreensOwnGuild},
+                    {.flag = 2, .rid = kOther, .gid = kGuildBattleScreensOtherGuild}}});
     EXPECT_EQ(frameOf("GuildBattleSceneUI/status_text_3"), "text_transport.png");
     EXPECT_FALSE(isEnabled("GuildBattleSceneUI/flag_2"));
     EXPECT_FALSE(isShown("GuildBattleSceneUI/status_text_2"));
@@ -172,7 +173,7 @@ TEST_F(GuildBattle, WhileCarryingOnlyTheOwnFlagCanBeClickedAndTheMonstersComeBac
     EXPECT_EQ(sent<P20917>().type, 3);
 
     // The flag has gone to another guild: the player carries nothing, and may go for the monsters again.
-    receive(U20916{{{.flag = 3, .rid = kOther, .gid = kOtherGuild}}});
+    receive(U20916{{{.flag = 3, .rid = kOther, .gid = kGuildBattleScreensOtherGuild}}});
     EXPECT_TRUE(isEnabled("GuildBattleSceneUI/monsterButton"));
     EXPECT_EQ(frameOf("GuildBattleSceneUI/status_text_3"), "text_grab.png");
     peer().clearSent();
@@ -256,7 +257,7 @@ TEST_F(GuildBattle, TheClocksStopOnTheirLastSecond) {
     runBattle(static_cast<int32_t>(now() + 60));
     enterBattle();
     EXPECT_THAT(textOf("GuildBattleSceneUI/timer"), testing::StartsWith("00:5"));
-    receive(U20916{{{.flag = 2, .rid = kOther, .gid = kOtherGuild}}});
+    receive(U20916{{{.flag = 2, .rid = kOther, .gid = kGuildBattleScreensOtherGuild}}});
     receive(U20916{});
     receive(U20922{static_cast<uint32_t>(now() + 2)});
     EXPECT_THAT(textOf("GuildBattleSceneUI/waitNode"), HasSubstr("00:02"));

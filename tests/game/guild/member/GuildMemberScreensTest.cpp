@@ -17,14 +17,14 @@
 namespace game {
 namespace {
 
-constexpr Int64 kGuild{0x47, 1};
+constexpr Int64 kGuildMemberScreensGuild{0x47, 1};
 constexpr Int64 kChief{support::TestClient::kServerId << 6, 31};
 constexpr Int64 kElder{support::TestClient::kServerId << 6, 32};
 constexpr Int64 kGirl{support::TestClient::kServerId << 6, 33};
 constexpr Int64 kNewcomer{support::TestClient::kServerId << 6, 34};
 constexpr Int64 kDeputy{support::TestClient::kServerId << 6, 35};
 
-proto::GuildMember member(Int64 rid, std::string name, uint8_t job, uint8_t sex = 0) {
+proto::GuildMember guildMemberScreensMember(Int64 rid, std::string name, uint8_t job, uint8_t sex = 0) {
     return {.rid = rid,
             .name = std::move(name),
             .lev = 120,
@@ -43,7 +43,7 @@ proto::GuildApplicant applicant(uint32_t n) {
 }
 
 proto::U15403 guildInfo(uint32_t setFc = 0, Int64 chief = kChief) {
-    return {.gid = kGuild, .name = "青丘宗", .chief_id = chief, .lev = 3, .set_fc = setFc};
+    return {.gid = kGuildMemberScreensGuild, .name = "青丘宗", .chief_id = chief, .lev = 3, .set_fc = setFc};
 }
 
 class GuildMemberScreens : public support::InGame {
@@ -62,7 +62,7 @@ protected:
     /// The members tab open for a player of post `job`.
     void openMembers(uint8_t job, std::vector<proto::GuildMember> members,
                      std::vector<proto::GuildApplicant> applicants = {}, const proto::U15403& info = guildInfo()) {
-        setAttr("guild_id", kGuild);
+        setAttr("guild_id", kGuildMemberScreensGuild);
         GuildCtrl::instance->openView();
         settle();
         receive(info);
@@ -93,10 +93,11 @@ protected:
 };
 
 TEST_F(GuildMemberScreens, EachPostGetsItsMenuAndTheFullMenuKeepsToTheCaps) {
-    proto::GuildMember away = member(kGirl, "<小蝶>", 5, 1);
+    proto::GuildMember away = guildMemberScreensMember(kGirl, "<小蝶>", 5, 1);
     away.is_online = 0;
     away.logout_ts = static_cast<uint32_t>(sys::Time::instance->getServerTime() - 90);
-    openMembers(2, {member(kChief, "宗主", 1), member(kRoleId, kRoleName, 2), member(kElder, "长老", 3), away});
+    openMembers(2, {guildMemberScreensMember(kChief, "宗主", 1), guildMemberScreensMember(kRoleId, kRoleName, 2),
+                    guildMemberScreensMember(kElder, "长老", 3), away});
 
     EXPECT_EQ(textOf(row(1, "Text_5")), config::lang[GuildMemberTexts::kPostNames[1]]);
     EXPECT_EQ(textOf(row(0, "Text_6")), config::lang[GuildMemberTexts::kOnline]);
@@ -134,8 +135,8 @@ TEST_F(GuildMemberScreens, EachPostGetsItsMenuAndTheFullMenuKeepsToTheCaps) {
 
 TEST_F(GuildMemberScreens, TheChiefHandsThePostOverAndNewMembersJoinTheEnd) {
     openMembers(1,
-                {member(kRoleId, kRoleName, 1), member(kElder, "长老", 3), member(kGirl, "小蝶", 6),
-                 member(kDeputy, "副手", 2)},
+                {guildMemberScreensMember(kRoleId, kRoleName, 1), guildMemberScreensMember(kElder, "长老", 3),
+                 guildMemberScreensMember(kGirl, "小蝶", 6), guildMemberScreensMember(kDeputy, "副手", 2)},
                 {}, guildInfo(0, kRoleId));
     tapRow(1);
     EXPECT_TRUE(enabled("appointButton_0"));
@@ -146,7 +147,8 @@ TEST_F(GuildMemberScreens, TheChiefHandsThePostOverAndNewMembersJoinTheEnd) {
     EXPECT_EQ(sent<proto::P15442>().rid, kElder);
 
     // The deputy steps down: a newcomer may be made deputy.
-    receive(proto::U15417{.list = {member(kNewcomer, "新人", 5), member(kDeputy, "副手", 5)}});
+    receive(proto::U15417{
+        .list = {guildMemberScreensMember(kNewcomer, "新人", 5), guildMemberScreensMember(kDeputy, "副手", 5)}});
     EXPECT_EQ(textOf(row(4, "Text_1")), "新人");
     EXPECT_EQ(textOf(row(3, "Text_5")), config::lang[GuildMemberTexts::kPostNames[4]]);
     EXPECT_EQ(GuildCtrl::instance->getMemberList().size(), 5u) << "the new member is held once";
@@ -161,7 +163,8 @@ TEST_F(GuildMemberScreens, TheChiefHandsThePostOverAndNewMembersJoinTheEnd) {
 TEST_F(GuildMemberScreens, ApplicantsAreJudgedByTheirTicksAndEveryCloseSendsTheSettings) {
     std::vector<proto::GuildApplicant> applicants;
     for (uint32_t n = 1; n <= 12; ++n) applicants.push_back(applicant(n));
-    openMembers(3, {member(kChief, "宗主", 1), member(kRoleId, kRoleName, 3)}, applicants, guildInfo(123'456'789));
+    openMembers(3, {guildMemberScreensMember(kChief, "宗主", 1), guildMemberScreensMember(kRoleId, kRoleName, 3)},
+                applicants, guildInfo(123'456'789));
     EXPECT_TRUE(util::Tools::hasRedPoint(find("GuildMemberListUI/verifyButton")));
 
     tap("GuildMemberListUI/verifyButton");
@@ -210,7 +213,8 @@ TEST_F(GuildMemberScreens, ApplicantsAreJudgedByTheirTicksAndEveryCloseSendsTheS
 }
 
 TEST_F(GuildMemberScreens, TheApplicantsWindowGoesWithTheGuild) {
-    openMembers(2, {member(kChief, "宗主", 1), member(kRoleId, kRoleName, 2)}, {applicant(1)});
+    openMembers(2, {guildMemberScreensMember(kChief, "宗主", 1), guildMemberScreensMember(kRoleId, kRoleName, 2)},
+                {applicant(1)});
     tap("GuildMemberListUI/verifyButton");
     ASSERT_TRUE(isOpen("VerifyPanel"));
     peer().clearSent();
@@ -222,7 +226,8 @@ TEST_F(GuildMemberScreens, TheApplicantsWindowGoesWithTheGuild) {
 }
 
 TEST_F(GuildMemberScreens, APostThatCannotJudgeApplicantsHasNoVerifyButtonToPress) {
-    openMembers(5, {member(kChief, "宗主", 1), member(kRoleId, kRoleName, 5), member(kElder, "长老", 3)});
+    openMembers(5, {guildMemberScreensMember(kChief, "宗主", 1), guildMemberScreensMember(kRoleId, kRoleName, 5),
+                    guildMemberScreensMember(kElder, "长老", 3)});
     EXPECT_FALSE(enabled("verifyButton"));
     tapRow(2);
     EXPECT_TRUE(isShown("GuildMemberListUI/appointPanel2"));

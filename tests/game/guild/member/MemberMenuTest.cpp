@@ -5,7 +5,7 @@
 namespace game::member {
 namespace {
 
-proto::GuildMember holder(int job, int sex = 0) {
+proto::GuildMember memberMenuHolder(int job, int sex = 0) {
     return {.rid = Int64{1, static_cast<uint32_t>(job * 10 + sex)},
             .sex = static_cast<uint8_t>(sex),
             .job = static_cast<uint8_t>(job)};
@@ -21,38 +21,39 @@ TEST(MemberMenu, OnlyAnAppointingPostGetsTheFullMenuAndNeverOnTheChiefOrItself) 
 
 TEST(MemberMenu, TheFullMenusButtonsFollowTheCapsThePostsAndTheBabysRule) {
     const config::GuildLevelRow caps{.deputy = 1, .elder = 3};
-    const std::vector<proto::GuildMember> guild{holder(1), holder(2), holder(3), holder(3), holder(5, 1), holder(4)};
+    const std::vector<proto::GuildMember> guild{memberMenuHolder(1), memberMenuHolder(2),    memberMenuHolder(3),
+                                                memberMenuHolder(3), memberMenuHolder(5, 1), memberMenuHolder(4)};
     const PostCounts counts(guild);
 
     // The deputy's post is taken: no one else may be made deputy, and the deputy not again.
-    EXPECT_FALSE(fullMenuButtons(holder(5), counts, &caps, true).deputy);
-    EXPECT_FALSE(fullMenuButtons(holder(2), counts, &caps, true).deputy);
+    EXPECT_FALSE(fullMenuButtons(memberMenuHolder(5), counts, &caps, true).deputy);
+    EXPECT_FALSE(fullMenuButtons(memberMenuHolder(2), counts, &caps, true).deputy);
     // Two elders of three: room for one more, but not for an elder again.
-    EXPECT_TRUE(fullMenuButtons(holder(5), counts, &caps, true).elder);
-    EXPECT_FALSE(fullMenuButtons(holder(3), counts, &caps, true).elder);
+    EXPECT_TRUE(fullMenuButtons(memberMenuHolder(5), counts, &caps, true).elder);
+    EXPECT_FALSE(fullMenuButtons(memberMenuHolder(3), counts, &caps, true).elder);
 
-    const FullMenuButtons ofMember = fullMenuButtons(holder(5, 1), counts, &caps, false);
+    const FullMenuButtons ofMember = fullMenuButtons(memberMenuHolder(5, 1), counts, &caps, false);
     EXPECT_FALSE(ofMember.baby);  // only a member of sex 0
     EXPECT_FALSE(ofMember.member);
     EXPECT_TRUE(ofMember.expel);
     EXPECT_FALSE(ofMember.stepAside);  // only the chief hands the post over
 
-    const FullMenuButtons ofElite = fullMenuButtons(holder(4), counts, &caps, true);
+    const FullMenuButtons ofElite = fullMenuButtons(memberMenuHolder(4), counts, &caps, true);
     EXPECT_TRUE(ofElite.baby);
     EXPECT_TRUE(ofElite.member);
     EXPECT_TRUE(ofElite.stepAside);
 
     // Once anyone holds the baby's post, no one else gets it.
     std::vector<proto::GuildMember> withBaby = guild;
-    withBaby.push_back(holder(6));
-    EXPECT_FALSE(fullMenuButtons(holder(4), PostCounts(withBaby), &caps, true).baby);
-    EXPECT_TRUE(fullMenuButtons(holder(6), PostCounts(withBaby), &caps, true).member);
+    withBaby.push_back(memberMenuHolder(6));
+    EXPECT_FALSE(fullMenuButtons(memberMenuHolder(4), PostCounts(withBaby), &caps, true).baby);
+    EXPECT_TRUE(fullMenuButtons(memberMenuHolder(6), PostCounts(withBaby), &caps, true).member);
 
     // The chief can be neither expelled nor set back; a level without a row has room for no post.
-    const FullMenuButtons ofChief = fullMenuButtons(holder(1), counts, &caps, true);
+    const FullMenuButtons ofChief = fullMenuButtons(memberMenuHolder(1), counts, &caps, true);
     EXPECT_FALSE(ofChief.expel);
     EXPECT_FALSE(ofChief.member);
-    const FullMenuButtons noRow = fullMenuButtons(holder(5), PostCounts{}, nullptr, true);
+    const FullMenuButtons noRow = fullMenuButtons(memberMenuHolder(5), PostCounts{}, nullptr, true);
     EXPECT_FALSE(noRow.deputy);
     EXPECT_FALSE(noRow.elder);
 }

@@ -28,7 +28,7 @@ using testing::HasSubstr;
 constexpr Int64 kTierTwoSecond{7, 22};
 constexpr Int64 kAwarded{7, 12};
 
-U21202::Guild guild(int tier, int rank, Int64 gid, std::string name, int areaRank = 0) {
+U21202::Guild guildWarPageGuild(int tier, int rank, Int64 gid, std::string name, int areaRank = 0) {
     return {.type = proto::fit(tier),
             .gid = gid,
             .name = std::move(name),
@@ -39,11 +39,11 @@ U21202::Guild guild(int tier, int rank, Int64 gid, std::string name, int areaRan
 
 /// Three guilds in tier 1, four in tier 2 listed by ranks 4, 1, 3, 2, and two in tier 3.
 std::vector<U21202::Guild> placedGuilds() {
-    return {guild(1, 1, {7, 11}, "青云宗", 3),     guild(1, 2, kAwarded, "天剑阁", 2),
-            guild(1, 3, {7, 13}, "玄冥教", 1),     guild(2, 4, {7, 24}, "落霞谷"),
-            guild(2, 1, {7, 21}, "紫霄宫"),        guild(2, 3, {7, 23}, "<b>万法门</b>"),
-            guild(2, 2, kTierTwoSecond, "焚天殿"), guild(3, 1, {7, 31}, "星河派"),
-            guild(3, 2, {7, 32}, "听涛阁")};
+    return {guildWarPageGuild(1, 1, {7, 11}, "青云宗", 3),     guildWarPageGuild(1, 2, kAwarded, "天剑阁", 2),
+            guildWarPageGuild(1, 3, {7, 13}, "玄冥教", 1),     guildWarPageGuild(2, 4, {7, 24}, "落霞谷"),
+            guildWarPageGuild(2, 1, {7, 21}, "紫霄宫"),        guildWarPageGuild(2, 3, {7, 23}, "<b>万法门</b>"),
+            guildWarPageGuild(2, 2, kTierTwoSecond, "焚天殿"), guildWarPageGuild(3, 1, {7, 31}, "星河派"),
+            guildWarPageGuild(3, 2, {7, 32}, "听涛阁")};
 }
 
 class GuildWarPage : public support::InGame {

@@ -36,14 +36,14 @@ using testing::HasSubstr;
 constexpr int kWarMap = 1250;
 constexpr int kBattleMap = 1200;
 constexpr int kFieldMap = 1002;
-constexpr Int64 kOwnGuild{5, 9};
+constexpr Int64 kGuildWarSceneOwnGuild{5, 9};
 constexpr char kPanel[] = "GuildWarSceneUI";
 
 class GuildWarScene : public support::InGame {
 protected:
     void SetUp() override {
         InGame::SetUp();
-        roleVo().guild_id = kOwnGuild;
+        roleVo().guild_id = kGuildWarSceneOwnGuild;
     }
     void enterWar() {
         changeScene(kWarMap);
@@ -113,7 +113,7 @@ TEST_F(GuildWarScene, TheBarOffersTheEnemyBasesThatStandTheTotemHomeAndTheLookou
     EXPECT_TRUE(GuildWarCtrl::instance->isSpecialHang());
 
     // Holding the totem takes its button away, but not the link that leads to it.
-    receive(U21204{kOwnGuild, "本宗"});
+    receive(U21204{kGuildWarSceneOwnGuild, "本宗"});
     EXPECT_EQ(textOf("guild_name_txt"), "本宗");
     EXPECT_FALSE(find<engine::Widget>("btn_4").isEnabled());
     operate().stopHang();

@@ -11,30 +11,32 @@
 namespace game {
 namespace {
 
-constexpr uint32_t kEvent = 100200;
-constexpr int kGroup = 3;
+constexpr uint32_t kExchangePageEvent = 100200;
+constexpr int kExchangePageGroup = 3;
 constexpr uint32_t kRose = 4000301;
 constexpr uint32_t kCopper = 20;  ///< A currency, counted in the role's record.
 
-uint32_t lib(uint32_t n) {
-    return kEvent * 10000 + n;
+uint32_t exchangePageLib(uint32_t n) {
+    return kExchangePageEvent * 10000 + n;
 }
 
 class ExchangePage : public PageScenario {
 protected:
     void SetUp() override {
         PageScenario::SetUp();
-        runEvent({.act_id = kEvent, .group = kGroup, .name = "七夕兑换", .res_id = "5"},
-                 {.act_id = kEvent,
-                  .libs = {{.lib_id = lib(1),
+        runEvent({.act_id = kExchangePageEvent, .group = kExchangePageGroup, .name = "七夕兑换", .res_id = "5"},
+                 {.act_id = kExchangePageEvent,
+                  .libs = {{.lib_id = exchangePageLib(1),
                             .type = "1",
                             .loss = {{.base_id = kRose, .quantity = 3}, {.base_id = kCopper, .quantity = 100}},
                             .gain = {{.base_id = 4000306, .quantity = 1}}},
-                           {.lib_id = lib(2),
+                           {.lib_id = exchangePageLib(2),
                             .type = "2",
                             .loss = {{.base_id = kRose, .quantity = 1}},
                             .gain = {{.base_id = 4000001, .quantity = 2}}}}});
-        data({.id = kEvent, .now = 1, .list = {{.type = lib(1), .value = 5}, {.type = lib(2), .value = 1}}});
+        data({.id = kExchangePageEvent,
+              .now = 1,
+              .list = {{.type = exchangePageLib(1), .value = 5}, {.type = exchangePageLib(2), .value = 1}}});
         receive(support::bagOf({support::itemEntry(1, kRose, 5)}));
         setAttr("assets_copper", 80);
     }
@@ -49,7 +51,7 @@ protected:
 };
 
 TEST_F(ExchangePage, ARowShowsWhatIsHeldOfEachCostAndOpensItselfOnceEveryCostIsCovered) {
-    openHall(kGroup);
+    openHall(kExchangePageGroup);
     EXPECT_EQ(countOn(1, 1), "5/3");
     EXPECT_EQ(countOn(1, 2), "80/100");
     EXPECT_FALSE(canExchange(1));
@@ -66,13 +68,13 @@ TEST_F(ExchangePage, ARowShowsWhatIsHeldOfEachCostAndOpensItselfOnceEveryCostIsC
     EXPECT_EQ(countOn(1, 2), "100/100");
     EXPECT_TRUE(canExchange(1));
     tap(row(1, "getChargeBtn"));
-    EXPECT_EQ(sent<proto::P30805>().lib, lib(1));
+    EXPECT_EQ(sent<proto::P30805>().lib, exchangePageLib(1));
 }
 
 TEST_F(ExchangePage, TheLastExchangeLeftClosesTheRowOnceItsResultHasCome) {
-    openHall(kGroup);
+    openHall(kExchangePageGroup);
     EXPECT_TRUE(canExchange(2));
-    claimed(kEvent, lib(2));
+    claimed(kExchangePageEvent, exchangePageLib(2));
     EXPECT_EQ(textOf(row(2, "Text_6")), config::lang.format(ExchangeTexts::kLeftToday, 0));
     EXPECT_FALSE(canExchange(2));
 }

@@ -15,18 +15,18 @@ namespace {
 using testing::ElementsAre;
 
 constexpr uint32_t kTargets = 100500;
-constexpr uint32_t kPalace = 100700;
-constexpr int kGroup = 3;
+constexpr uint32_t kGuildEventPagesPalace = 100700;
+constexpr int kGuildEventPagesGroup = 3;
 const Int64 kGuild{1, 5};
 const Int64 kOtherGuild{1, 6};
 const Int64 kSomeoneElse{1, 77};
 
-uint32_t lib(uint32_t event, uint32_t n) {
+uint32_t guildEventPagesLib(uint32_t event, uint32_t n) {
     return event * 10000 + n;
 }
 
 proto::ActRow line(uint32_t event, uint32_t n, std::string type, std::string value, int rewards = 1) {
-    proto::ActRow row{.lib_id = lib(event, n), .type = std::move(type), .value = std::move(value)};
+    proto::ActRow row{.lib_id = guildEventPagesLib(event, n), .type = std::move(type), .value = std::move(value)};
     for (int i = 0; i < rewards; ++i) row.gain.push_back({.base_id = 3010003, .bind = 1, .quantity = n});
     return row;
 }
@@ -54,22 +54,31 @@ protected:
     }
 
     void runTargets(proto::U30822 targets) {
-        runEvent({.act_id = kTargets, .group = kGroup, .name = "宗门目标", .res_id = "4", .lang = kPeriodText},
+        runEvent({.act_id = kTargets,
+                  .group = kGuildEventPagesGroup,
+                  .name = "宗门目标",
+                  .res_id = "4",
+                  .lang = kPeriodText},
                  {.act_id = kTargets,
                   .libs = {line(kTargets, 1, "1", "{0}"), line(kTargets, 2, "3", "{5}", 4),
                            line(kTargets, 3, "4", "{3}"), line(kTargets, 4, "2", "{2}")}});
         targets.act_id = kTargets;
         receive(targets);
-        openHall(kGroup);
+        openHall(kGuildEventPagesGroup);
     }
 
     void runPalace(proto::U30823 palace) {
-        runEvent({.act_id = kPalace, .group = kGroup, .name = "仙宫之主", .res_id = "6", .lang = kPeriodText},
-                 {.act_id = kPalace,
-                  .libs = {line(kPalace, 1, "1", "0", 5), line(kPalace, 2, "2", "0"), line(kPalace, 3, "3", "0")}});
-        palace.id = kPalace;
+        runEvent({.act_id = kGuildEventPagesPalace,
+                  .group = kGuildEventPagesGroup,
+                  .name = "仙宫之主",
+                  .res_id = "6",
+                  .lang = kPeriodText},
+                 {.act_id = kGuildEventPagesPalace,
+                  .libs = {line(kGuildEventPagesPalace, 1, "1", "0", 5), line(kGuildEventPagesPalace, 2, "2", "0"),
+                           line(kGuildEventPagesPalace, 3, "3", "0")}});
+        palace.id = kGuildEventPagesPalace;
         receive(palace);
-        openHall(kGroup);
+        openHall(kGuildEventPagesGroup);
     }
 
     std::vector<std::string> listed(std::string_view widget) {
@@ -92,10 +101,10 @@ protected:
         return shown;
     }
     static proto::U30822 standing(std::vector<proto::ActLib> his = {}, uint32_t officers = 0) {
-        return {.list = {{.id = lib(kTargets, 1), .type = 1, .num = 1, .is_alredy = 1},
-                         {.id = lib(kTargets, 2), .type = 3, .num = 6, .is_alredy = 1},
-                         {.id = lib(kTargets, 3), .type = 4, .num = 3, .is_alredy = 1},
-                         {.id = lib(kTargets, 4), .type = 2, .num = officers, .is_alredy = 1}},
+        return {.list = {{.id = guildEventPagesLib(kTargets, 1), .type = 1, .num = 1, .is_alredy = 1},
+                         {.id = guildEventPagesLib(kTargets, 2), .type = 3, .num = 6, .is_alredy = 1},
+                         {.id = guildEventPagesLib(kTargets, 3), .type = 4, .num = 3, .is_alredy = 1},
+                         {.id = guildEventPagesLib(kTargets, 4), .type = 2, .num = officers, .is_alredy = 1}},
                 .his = std::move(his)};
     }
 };
@@ -116,16 +125,16 @@ TEST_F(GuildEventPages, TheFoundingChiefClaimsTheGuildsTargetsAndAClaimMovesItsL
     EXPECT_TRUE(isShown("listView/1/item_3"));
 
     tap("listView/0/getBtn");
-    EXPECT_EQ(sent<proto::P30805>().lib, lib(kTargets, 1));
+    EXPECT_EQ(sent<proto::P30805>().lib, guildEventPagesLib(kTargets, 1));
     EXPECT_THAT(states(), ElementsAre("claim", "claim", "claim", "closed"));
-    claimed(kTargets, lib(kTargets, 1));
+    claimed(kTargets, guildEventPagesLib(kTargets, 1));
     EXPECT_THAT(listed("numText"), ElementsAre("6", "3", "0", "1"));
     EXPECT_THAT(states(), ElementsAre("claim", "claim", "closed", "stamp"));
 }
 
 TEST_F(GuildEventPages, TheFoundingLineIsTheFoundingChiefsAloneAndOtherMembersSeeOnlyStamps) {
     joinGuild(kGuild, true, false, 6);
-    runTargets(standing({{.lib = lib(kTargets, 1)}, {.lib = lib(kTargets, 3)}}));
+    runTargets(standing({{.lib = guildEventPagesLib(kTargets, 1)}, {.lib = guildEventPagesLib(kTargets, 3)}}));
     // The founding line, claimed by its founder, shows closed to the chief who followed him.
     EXPECT_THAT(listed("numText"), ElementsAre("6", "1", "0", "3"));
     EXPECT_THAT(states(), ElementsAre("claim", "closed", "closed", "stamp"));
@@ -138,7 +147,7 @@ TEST_F(GuildEventPages, TheFoundingLineIsTheFoundingChiefsAloneAndOtherMembersSe
 
 TEST_F(GuildEventPages, AMemberTargetOpensForTheChiefWithinASecondOfTheGuildReachingIt) {
     joinGuild(kGuild, true, true, 4);
-    runTargets(standing({{.lib = lib(kTargets, 1)}}));
+    runTargets(standing({{.lib = guildEventPagesLib(kTargets, 1)}}));
     EXPECT_THAT(listed("numText"), ElementsAre("3", "6", "0", "1"));
     EXPECT_THAT(states(), ElementsAre("claim", "closed", "closed", "stamp"));
     receive(proto::U15417{.list = {{.rid = Int64{1, 200}, .job = 5}}});
@@ -158,7 +167,7 @@ class ElderTarget : public GuildEventPages, public testing::WithParamInterface<E
 TEST_P(ElderTarget, OpensForTheChiefWithTheEldersTheServersCountAndItsFlag) {
     const ElderLine& c = GetParam();
     joinGuild(kGuild, true, true, 6, c.elders);
-    runTargets({.list = {{.id = lib(kTargets, 4), .type = 2, .num = c.num, .is_alredy = c.flag}}});
+    runTargets({.list = {{.id = guildEventPagesLib(kTargets, 4), .type = 2, .num = c.num, .is_alredy = c.flag}}});
     const std::vector<std::string> targets = listed("targetText");
     const auto elders = std::ranges::find(targets, config::lang.format(GuildTargetTexts::kElders, 2));
     ASSERT_NE(elders, targets.end());
@@ -188,9 +197,12 @@ TEST_P(PalaceLines, OpenToWhoMayClaimThem) {
     const Palace& c = GetParam();
     joinGuild(c.own, c.chief, false);
     runPalace({.guild_id = c.first,
-               .list = {{.lib = lib(kPalace, 1), .type = 1, .is_already = c.chiefClosed, .is_attend = c.attended},
-                        {.lib = lib(kPalace, 2), .type = 2, .is_attend = c.attended},
-                        {.lib = lib(kPalace, 3), .type = 3, .is_attend = c.attended}}});
+               .list = {{.lib = guildEventPagesLib(kGuildEventPagesPalace, 1),
+                         .type = 1,
+                         .is_already = c.chiefClosed,
+                         .is_attend = c.attended},
+                        {.lib = guildEventPagesLib(kGuildEventPagesPalace, 2), .type = 2, .is_attend = c.attended},
+                        {.lib = guildEventPagesLib(kGuildEventPagesPalace, 3), .type = 3, .is_attend = c.attended}}});
     // Read in the order of the configuration, whatever the order of the states.
     std::map<std::string, std::string> byWho;
     const std::vector<std::string> who = listed("whoText");
@@ -216,15 +228,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GuildEventPages, OnePalaceClaimClosesTheOtherLinesAndPutsItsOwnLast) {
     joinGuild(kGuild, true, false);
     runPalace({.guild_id = kGuild,
-               .list = {{.lib = lib(kPalace, 1), .type = 1, .is_attend = 1},
-                        {.lib = lib(kPalace, 2), .type = 2, .is_attend = 1},
-                        {.lib = lib(kPalace, 3), .type = 3, .is_attend = 1}}});
+               .list = {{.lib = guildEventPagesLib(kGuildEventPagesPalace, 1), .type = 1, .is_attend = 1},
+                        {.lib = guildEventPagesLib(kGuildEventPagesPalace, 2), .type = 2, .is_attend = 1},
+                        {.lib = guildEventPagesLib(kGuildEventPagesPalace, 3), .type = 3, .is_attend = 1}}});
     EXPECT_EQ(listed("whoText").front(), config::lang[XianGongTexts::kChief]);
     // Five rewards: four show.
     EXPECT_TRUE(isShown("listView/0/item_4"));
     tap("listView/0/getBtn");
-    EXPECT_EQ(sent<proto::P30805>().lib, lib(kPalace, 1));
-    claimed(kPalace, lib(kPalace, 1));
+    EXPECT_EQ(sent<proto::P30805>().lib, guildEventPagesLib(kGuildEventPagesPalace, 1));
+    claimed(kGuildEventPagesPalace, guildEventPagesLib(kGuildEventPagesPalace, 1));
     EXPECT_EQ(listed("whoText").back(), config::lang[XianGongTexts::kChief]);
     EXPECT_THAT(states(), ElementsAre("closed", "closed", "stamp"));
 }

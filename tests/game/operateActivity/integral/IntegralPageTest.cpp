@@ -16,8 +16,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr uint32_t kEvent = 100800;
-constexpr int kGroup = 1;
+constexpr uint32_t kIntegralPageEvent = 100800;
+constexpr int kIntegralPageGroup = 1;
 constexpr int kArenaJump = 21;
 constexpr int kRechargeJump = 2065;
 
@@ -36,13 +36,14 @@ proto::U30854::Task task(uint32_t id, uint16_t type, uint32_t count) {
 class IntegralPage : public PageScenario {
 protected:
     void run(proto::U30854 config, proto::U30804 record) {
-        runEvent({.act_id = kEvent, .group = kGroup, .name = "积分豪礼", .res_id = "8"}, {.act_id = kEvent});
-        config.act_id = kEvent;
+        runEvent({.act_id = kIntegralPageEvent, .group = kIntegralPageGroup, .name = "积分豪礼", .res_id = "8"},
+                 {.act_id = kIntegralPageEvent});
+        config.act_id = kIntegralPageEvent;
         receive(config);
-        record.id = kEvent;
+        record.id = kIntegralPageEvent;
         data(record);
         peer().clearSent();
-        openHall(kGroup);
+        openHall(kIntegralPageGroup);
     }
 
     std::vector<std::string> listed(std::string_view list, std::string_view widget) {
@@ -73,11 +74,11 @@ TEST_F(IntegralPage, TiersGoClaimableThenShortThenClaimedAndAClaimMovesItsTierBe
     tap(tierRow(1, "getBtn"));
     EXPECT_EQ(countSent<proto::P30820>(), 1) << "a double tap claims once";
     const auto claim = sent<proto::P30820>();
-    EXPECT_EQ(claim.act_id, kEvent);
+    EXPECT_EQ(claim.act_id, kIntegralPageEvent);
     EXPECT_EQ(claim.id, 4u);
     // Nothing changes until the server says so.
     EXPECT_TRUE(isShown(tierRow(1, "getBtn")));
-    receive(proto::U30821{.act_id = kEvent, .id = 4});
+    receive(proto::U30821{.act_id = kIntegralPageEvent, .id = 4});
     settle();
     EXPECT_THAT(listed("rewardList", "progressText"), ElementsAre("250/200", "250/300", "250/100", "250/150"));
     EXPECT_TRUE(isShown(tierRow(4, "gotImg")));
@@ -86,7 +87,7 @@ TEST_F(IntegralPage, TiersGoClaimableThenShortThenClaimedAndAClaimMovesItsTierBe
 TEST_F(IntegralPage, RisingPointsEnableATierWithinASecondButKeepItsTextAndPlace) {
     run({.gain_list = {tier(1, 100), tier(2, 300)}}, {.list = {{.type = 0, .value = 120}}});
     EXPECT_FALSE(find<engine::Button>(tierRow(2, "getBtn")).isEnabled());
-    data({.id = kEvent, .list = {{.type = 0, .value = 320}}});
+    data({.id = kIntegralPageEvent, .list = {{.type = 0, .value = 320}}});
     runUntil([&] { return find<engine::Button>(tierRow(2, "getBtn")).isEnabled(); }, 2);
     EXPECT_EQ(textOf(tierRow(2, "progressText")), "120/300");
 }
@@ -134,8 +135,9 @@ TEST_F(IntegralPage, ALockedJumpTellsWhyAndAnOpenOneLeadsOnAndClosesTheHall) {
 }
 
 TEST_F(IntegralPage, BeforeItsDescriptionThePageListsNothingAndItsCountStopsAtNothingLeft) {
-    runEvent({.act_id = kEvent, .group = kGroup, .name = "积分豪礼", .res_id = "8"}, {.act_id = kEvent}, 2);
-    openHall(kGroup);
+    runEvent({.act_id = kIntegralPageEvent, .group = kIntegralPageGroup, .name = "积分豪礼", .res_id = "8"},
+             {.act_id = kIntegralPageEvent}, 2);
+    openHall(kIntegralPageGroup);
     EXPECT_FALSE(findNode("rewardList/0"));
     EXPECT_FALSE(findNode("taskList/0"));
     EXPECT_EQ(textOf("actTimeText"), "活动剩余时间：2秒");

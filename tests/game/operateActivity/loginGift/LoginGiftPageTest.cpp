@@ -12,17 +12,21 @@
 namespace game {
 namespace {
 
-constexpr uint32_t kEvent = 100100;
-constexpr int kGroup = 1;
-constexpr uint32_t kLoginLib = kEvent * 10000 + 1;
-constexpr uint32_t kChargeLib = kEvent * 10000 + 2;
+constexpr uint32_t kLoginGiftPageEvent = 100100;
+constexpr int kLoginGiftPageGroup = 1;
+constexpr uint32_t kLoginLib = kLoginGiftPageEvent * 10000 + 1;
+constexpr uint32_t kChargeLib = kLoginGiftPageEvent * 10000 + 2;
 
 class LoginGiftPage : public PageScenario {
 protected:
     void runGift() {
         runEvent(
-            {.act_id = kEvent, .group = kGroup, .name = "登陆有礼", .res_id = "3", .lang = kPeriodText},
-            {.act_id = kEvent,
+            {.act_id = kLoginGiftPageEvent,
+             .group = kLoginGiftPageGroup,
+             .name = "登陆有礼",
+             .res_id = "3",
+             .lang = kPeriodText},
+            {.act_id = kLoginGiftPageEvent,
              .libs = {
                  {.lib_id = kLoginLib,
                   .type = "0",
@@ -33,7 +37,7 @@ protected:
 
     /// The event's data: the progress entries and the rows claimed.
     static void progress(const std::vector<uint32_t>& values, const std::vector<uint32_t>& claimedLibs = {}) {
-        proto::U30804 record{.id = kEvent, .now = 1};
+        proto::U30804 record{.id = kLoginGiftPageEvent, .now = 1};
         for (const uint32_t value : values) record.list.push_back({.value = value});
         for (const uint32_t lib : claimedLibs) record.his.push_back({.lib = lib});
         data(record);
@@ -45,7 +49,7 @@ protected:
 TEST_F(LoginGiftPage, TheRechargeRewardLeadsToTheRechargeScreenUntilAnEntryReachesItsAmount) {
     runGift();
     progress({3, 5});
-    openHall(kGroup);
+    openHall(kLoginGiftPageGroup);
     EXPECT_EQ(chargeButton().getTitleText(), config::lang[LoginGiftTexts::kGoRecharge]);
     EXPECT_FALSE(util::Tools::hasRedPoint(chargeButton()));
     EXPECT_EQ(textOf("chargeText"), config::lang.format(LoginGiftTexts::kChargeNeeded, "6"));
@@ -64,7 +68,7 @@ TEST_F(LoginGiftPage, TheRechargeRewardLeadsToTheRechargeScreenUntilAnEntryReach
     // The page changes nothing until the server grants the claim.
     EXPECT_TRUE(isShown("getChargeBtn"));
     EXPECT_FALSE(isShown("getImg2"));
-    claimed(kEvent, kChargeLib);
+    claimed(kLoginGiftPageEvent, kChargeLib);
     EXPECT_TRUE(isShown("getImg2"));
     EXPECT_FALSE(isShown("getChargeBtn"));
 }
@@ -72,7 +76,7 @@ TEST_F(LoginGiftPage, TheRechargeRewardLeadsToTheRechargeScreenUntilAnEntryReach
 TEST_F(LoginGiftPage, TheLoginRewardShowsItsItemsAndThePeriodAndIsClaimedOnce) {
     runGift();
     progress({});
-    openHall(kGroup);
+    openHall(kLoginGiftPageGroup);
     EXPECT_TRUE(isShown("login_item_1"));
     EXPECT_TRUE(isShown("login_item_2"));
     EXPECT_FALSE(isShown("login_item_3"));
@@ -80,22 +84,26 @@ TEST_F(LoginGiftPage, TheLoginRewardShowsItsItemsAndThePeriodAndIsClaimedOnce) {
     EXPECT_TRUE(isShown("charge_item_1"));
     EXPECT_FALSE(isShown("charge_item_2"));
     const OperateActivityModel& model = OperateActivityCtrl::instance->model();
-    EXPECT_EQ(textOf("timeRuleText"),
-              util::Tools::formatPeriod(kPeriodText, model.getActStartTime(kEvent), model.getActEndTime(kEvent)));
+    EXPECT_EQ(textOf("timeRuleText"), util::Tools::formatPeriod(kPeriodText, model.getActStartTime(kLoginGiftPageEvent),
+                                                                model.getActEndTime(kLoginGiftPageEvent)));
     EXPECT_TRUE(util::Tools::hasRedPoint(find("getLoginBtn")));
 
     tap("getLoginBtn");
     EXPECT_EQ(sent<proto::P30805>().lib, kLoginLib);
     EXPECT_TRUE(isShown("getLoginBtn"));
-    claimed(kEvent, kLoginLib);
+    claimed(kLoginGiftPageEvent, kLoginLib);
     EXPECT_TRUE(isShown("getImg1"));
     EXPECT_FALSE(isShown("getLoginBtn"));
 }
 
 TEST_F(LoginGiftPage, BeforeTheRowsHaveComeNeitherButtonSendsAnything) {
-    runEvent({.act_id = kEvent, .group = kGroup, .name = "登陆有礼", .res_id = "3", .lang = kPeriodText},
-             {.act_id = kEvent});
-    openHall(kGroup);
+    runEvent({.act_id = kLoginGiftPageEvent,
+              .group = kLoginGiftPageGroup,
+              .name = "登陆有礼",
+              .res_id = "3",
+              .lang = kPeriodText},
+             {.act_id = kLoginGiftPageEvent});
+    openHall(kLoginGiftPageGroup);
     tap("getLoginBtn");
     tap("getChargeBtn");
     EXPECT_FALSE(hasSent<proto::P30805>());

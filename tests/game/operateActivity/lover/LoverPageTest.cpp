@@ -14,17 +14,17 @@
 namespace game {
 namespace {
 
-constexpr uint32_t kEvent = 102000;
-constexpr int kGroup = 3;
+constexpr uint32_t kLoverPageEvent = 102000;
+constexpr int kLoverPageGroup = 3;
 constexpr uint32_t kPrice = 52;
 
-uint32_t lib(uint32_t n) {
-    return kEvent * 10000 + n;
+uint32_t loverPageLib(uint32_t n) {
+    return kLoverPageEvent * 10000 + n;
 }
 
 /// A purchase row of goods `goods` for the player (target 0) or the partner (1).
 proto::ActRow purchase(uint32_t n, int goods, int target, int limit) {
-    return {.lib_id = lib(n),
+    return {.lib_id = loverPageLib(n),
             .type = fmt::format("{}", goods),
             .value = fmt::format("{{{},{}}}", target, limit),
             .loss = {{.base_id = 1, .quantity = kPrice * static_cast<uint32_t>(goods)}},
@@ -34,10 +34,10 @@ proto::ActRow purchase(uint32_t n, int goods, int target, int limit) {
 class LoverPage : public PageScenario {
 protected:
     void run(std::vector<proto::ActRow> rows, std::vector<proto::ActProgress> bought = {}) {
-        runEvent({.act_id = kEvent, .group = kGroup, .name = "情缘特惠", .res_id = "7"},
-                 {.act_id = kEvent, .libs = std::move(rows)});
-        data({.id = kEvent, .now = 1, .list = std::move(bought)});
-        openHall(kGroup);
+        runEvent({.act_id = kLoverPageEvent, .group = kLoverPageGroup, .name = "情缘特惠", .res_id = "7"},
+                 {.act_id = kLoverPageEvent, .libs = std::move(rows)});
+        data({.id = kLoverPageEvent, .now = 1, .list = std::move(bought)});
+        openHall(kLoverPageGroup);
     }
 
     int cells() {
@@ -52,7 +52,7 @@ protected:
 TEST_F(LoverPage, GoodsAreShownUpToTheFirstMissingNumberAndASinglePlayerBuysOnlyForHimself) {
     run({purchase(1, 1, 0, 2), purchase(2, 1, 1, 1), purchase(3, 2, 0, 0), purchase(4, 2, 1, 3), purchase(5, 4, 0, 1),
          purchase(6, 4, 1, 1)},
-        {{.type = lib(1), .value = 2}});
+        {{.type = loverPageLib(1), .value = 2}});
     EXPECT_EQ(cells(), 2);
     EXPECT_EQ(textOf(cell(1, "Text_8_0")), config::lang.format(LoverTexts::kPrice, kPrice));
     // Bought up to its limit: nothing left.
@@ -79,7 +79,7 @@ TEST_F(LoverPage, APurchaseIsSentOnlyOnceConfirmedOrAtOnceWhenSilencedForTheDay)
     util::Tools::setAlertSilenced("lover", true);
     tap(cell(1, "Button_2"));
     EXPECT_EQ(countSent<proto::P30805>(), 1);
-    EXPECT_EQ(sent<proto::P30805>().lib, lib(1));
+    EXPECT_EQ(sent<proto::P30805>().lib, loverPageLib(1));
 }
 
 TEST_F(LoverPage, ThePartnerShowsInTheFrameOfHerLooksWithTheDaysAndIntimacyOfTheBond) {

@@ -7,7 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 
-OperateRow row(uint32_t lib, int64_t goods, int64_t target, int64_t limit) {
+OperateRow loverRulesRow(uint32_t lib, int64_t goods, int64_t target, int64_t limit) {
     return {.lib_id = lib, .type = goods, .value = Value::list({target, limit})};
 }
 
@@ -21,18 +21,18 @@ std::vector<std::vector<uint32_t>> libsOf(const std::vector<LoverGoods>& goods) 
 }
 
 TEST(LoverRules, GoodsAreTheTypesFromOneOnUpToTheFirstGap) {
-    const std::vector<OperateRow> rows{row(1, 2, 0, 1), row(2, 1, 0, 1), row(3, 4, 0, 1), row(4, 1, 1, 1),
-                                       row(5, 2, 1, 1)};
+    const std::vector<OperateRow> rows{loverRulesRow(1, 2, 0, 1), loverRulesRow(2, 1, 0, 1), loverRulesRow(3, 4, 0, 1),
+                                       loverRulesRow(4, 1, 1, 1), loverRulesRow(5, 2, 1, 1)};
     EXPECT_THAT(libsOf(LoverRules::groupGoods(rows)), ElementsAre(ElementsAre(2, 4), ElementsAre(1, 5)));
-    EXPECT_TRUE(LoverRules::groupGoods({row(1, 2, 0, 1)}).empty());
+    EXPECT_TRUE(LoverRules::groupGoods({loverRulesRow(1, 2, 0, 1)}).empty());
 }
 
 TEST(LoverRules, TheLastRowOfATargetCountsAndAValueOfAnotherShapeSellsNothing) {
-    const LoverGoods goods{row(1, 1, 0, 1), row(2, 1, 0, 3), row(3, 1, 1, 2)};
+    const LoverGoods goods{loverRulesRow(1, 1, 0, 1), loverRulesRow(2, 1, 0, 3), loverRulesRow(3, 1, 1, 2)};
     ASSERT_NE(LoverRules::rowFor(goods, LoverTarget::Self), nullptr);
     EXPECT_EQ(LoverRules::rowFor(goods, LoverTarget::Self)->lib_id, 2u);
     EXPECT_EQ(LoverRules::limitOf(*LoverRules::rowFor(goods, LoverTarget::Partner)), 2);
-    EXPECT_EQ(LoverRules::rowFor({row(1, 1, 0, 1)}, LoverTarget::Partner), nullptr);
+    EXPECT_EQ(LoverRules::rowFor({loverRulesRow(1, 1, 0, 1)}, LoverTarget::Partner), nullptr);
 
     const OperateRow odd{.lib_id = 9, .type = 1, .value = 5};
     EXPECT_EQ(LoverRules::targetOf(odd), std::nullopt);

@@ -12,31 +12,31 @@
 namespace game {
 namespace {
 
-constexpr uint32_t kEvent = 100600;
-constexpr int kGroup = 3;
+constexpr uint32_t kMarryPageEvent = 100600;
+constexpr int kMarryPageGroup = 3;
 constexpr int kTitle = 20011;
 
 class MarryPage : public PageScenario {
 protected:
     void runMarry(std::string titleId = std::to_string(kTitle), uint32_t rules = kPeriodText) {
-        runEvent({.act_id = kEvent,
-                  .group = kGroup,
+        runEvent({.act_id = kMarryPageEvent,
+                  .group = kMarryPageGroup,
                   .name = "神仙眷侣",
                   .res_id = "12",
                   .res_id2 = std::move(titleId),
                   .lang = rules},
-                 {.act_id = kEvent});
+                 {.act_id = kMarryPageEvent});
     }
-    static bool dotted() { return OperateActivityCtrl::instance->model().getRedPointData(kEvent); }
+    static bool dotted() { return OperateActivityCtrl::instance->model().getRedPointData(kMarryPageEvent); }
 };
 
 TEST_F(MarryPage, ShowsThePeriodAndTheTitleWithItsPowerAndPutsTheDotOutAtTheFirstOpening) {
     runMarry();
     EXPECT_TRUE(dotted());
-    openHall(kGroup);
+    openHall(kMarryPageGroup);
     const OperateActivityModel& model = OperateActivityCtrl::instance->model();
-    EXPECT_EQ(textOf("timeRuleText"),
-              util::Tools::formatPeriod(kPeriodText, model.getActStartTime(kEvent), model.getActEndTime(kEvent)));
+    EXPECT_EQ(textOf("timeRuleText"), util::Tools::formatPeriod(kPeriodText, model.getActStartTime(kMarryPageEvent),
+                                                                model.getActEndTime(kMarryPageEvent)));
     EXPECT_EQ(find<engine::ImageView>("titleImg").getPicture().getFrameName(), "20011.png");
     const int64_t power = util::Tools::calcPower(config::TitleData.DATA1.at(kTitle).attr);
     EXPECT_GT(power, 0);
@@ -46,13 +46,14 @@ TEST_F(MarryPage, ShowsThePeriodAndTheTitleWithItsPowerAndPutsTheDotOutAtTheFirs
     OperateActivityCtrl::instance->closeView();
     settle();
     EXPECT_FALSE(dotted());
-    receive(proto::U30891{.act_id = kEvent, .group = kGroup, .res_id = "12", .res_id2 = "20011", .lang = kPeriodText});
+    receive(proto::U30891{
+        .act_id = kMarryPageEvent, .group = kMarryPageGroup, .res_id = "12", .res_id2 = "20011", .lang = kPeriodText});
     EXPECT_TRUE(dotted());
 }
 
 TEST_F(MarryPage, TheButtonLeadsToTheWeddingsAndClosesTheHall) {
     runMarry();
-    openHall(kGroup);
+    openHall(kMarryPageGroup);
     ASSERT_TRUE(isOpen("OperateActivityHall"));
     tap("goBtn");
     settle();
@@ -63,7 +64,7 @@ TEST_F(MarryPage, ATitleWithoutARowAndRulesWithoutATextLeaveTheLayoutsOwn) {
     for (const std::string& titleId : {std::string("99999"), std::string("称号"), std::string()}) {
         SCOPED_TRACE(titleId);
         runMarry(titleId, 999999);
-        openHall(kGroup);
+        openHall(kMarryPageGroup);
         EXPECT_EQ(textOf("timeRuleText"), "活动时间");
         EXPECT_EQ(find<engine::ImageView>("titleImg").getPicture().getFrameName(), "pixel.png");
         OperateActivityCtrl::instance->closeView();

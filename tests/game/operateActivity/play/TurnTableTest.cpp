@@ -27,7 +27,7 @@ namespace game {
 namespace {
 
 constexpr uint32_t kTurntable = 102400;
-constexpr int kGroup = 7;
+constexpr int kTurnTableGroup = 7;
 constexpr int kKey = 4000604;
 constexpr uint32_t kGold = 1;
 constexpr uint32_t kOnceGold = 30;
@@ -64,7 +64,7 @@ protected:
     }
     void openWindow() {
         peer().clearSent();
-        OperateActivityCtrl::instance->openView(kGroup);
+        OperateActivityCtrl::instance->openView(kTurnTableGroup);
         settle();
         ASSERT_TRUE(isOpen(kWindow));
     }

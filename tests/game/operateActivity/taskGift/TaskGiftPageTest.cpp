@@ -13,18 +13,18 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr uint32_t kEvent = 101300;
-constexpr int kGroup = 1;
-constexpr int kArenaJump = 21;
+constexpr uint32_t kTaskGiftPageEvent = 101300;
+constexpr int kTaskGiftPageGroup = 1;
+constexpr int kTaskGiftPageArenaJump = 21;
 const engine::Color kReached = util::ColorTools::coveredColor(true);
 const engine::Color kShort = util::ColorTools::coveredColor(false);
 
-uint32_t lib(uint32_t n) {
-    return kEvent * 10000 + n;
+uint32_t taskLib(uint32_t n) {
+    return kTaskGiftPageEvent * 10000 + n;
 }
 
 proto::ActRow target(uint32_t n, std::string type, uint32_t need) {
-    return {.lib_id = lib(n),
+    return {.lib_id = taskLib(n),
             .type = std::move(type),
             .value = fmt::format("{}", need),
             .gain = {{.base_id = 4000001, .quantity = n}},
@@ -34,11 +34,11 @@ proto::ActRow target(uint32_t n, std::string type, uint32_t need) {
 class TaskGiftPage : public PageScenario {
 protected:
     void run(std::vector<proto::ActRow> rows, proto::U30804 record) {
-        runEvent({.act_id = kEvent, .group = kGroup, .name = "任务豪礼", .res_id = "1"},
-                 {.act_id = kEvent, .libs = std::move(rows)});
-        record.id = kEvent;
+        runEvent({.act_id = kTaskGiftPageEvent, .group = kTaskGiftPageGroup, .name = "任务豪礼", .res_id = "1"},
+                 {.act_id = kTaskGiftPageEvent, .libs = std::move(rows)});
+        record.id = kTaskGiftPageEvent;
         data(record);
-        openHall(kGroup);
+        openHall(kTaskGiftPageGroup);
     }
 
     std::vector<std::string> descs() {
@@ -64,9 +64,9 @@ TEST_F(TaskGiftPage, ClaimableTargetsComeFirstAndAClaimMovesItsRowAmongTheClaime
     EXPECT_FALSE(isShown(row(3, "getChargeBtn")));
 
     tap(row(1, "getChargeBtn"));
-    EXPECT_EQ(sent<proto::P30805>().lib, lib(3));
+    EXPECT_EQ(sent<proto::P30805>().lib, taskLib(3));
     EXPECT_THAT(descs(), ElementsAre("目标3", "目标1", "目标2"));
-    claimed(kEvent, lib(3));
+    claimed(kTaskGiftPageEvent, taskLib(3));
     EXPECT_THAT(descs(), ElementsAre("目标1", "目标2", "目标3"));
     EXPECT_TRUE(isShown(row(3, "gotImg")));
 }
@@ -87,7 +87,7 @@ TEST_F(TaskGiftPage, AGotoWithoutAPlaceTellsThePlayerAndKeepsTheHall) {
 
 TEST_F(TaskGiftPage, AGotoChecksItsUnlockConditionBeforeItLeadsToItsTab) {
     // The arena opens at the level of its jump's row.
-    const int level = config::FunOpenData.DATA6.at(kArenaJump).value;
+    const int level = config::FunOpenData.DATA6.at(kTaskGiftPageArenaJump).value;
     setAttr("role_lev", level - 1);
     run({target(1, "13", 5)}, {});
     tap(row(1, "gotoBtn"));

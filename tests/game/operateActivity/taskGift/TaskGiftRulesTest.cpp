@@ -7,7 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 
-OperateRow target(uint32_t lib, Value type, int64_t value, bool claimable = false, bool claimed = false) {
+OperateRow taskGiftRulesTarget(uint32_t lib, Value type, int64_t value, bool claimable = false, bool claimed = false) {
     return {.lib_id = lib, .type = std::move(type), .value = value, .his = claimed, .canGet = claimable};
 }
 
@@ -17,8 +17,9 @@ Value pair(int64_t kind, int64_t second) {
 
 TEST(TaskGiftRules, ClaimableRowsComeFirstByTargetThenThoseInProgressByLibThenClaimedOnes) {
     std::vector<TaskGiftRow> rows;
-    for (const OperateRow& row : {target(1, 1, 10, true), target(3, 1, 5, false, true), target(7, 1, 3),
-                                  target(4, 1, 8, true), target(2, 1, 20)}) {
+    for (const OperateRow& row :
+         {taskGiftRulesTarget(1, 1, 10, true), taskGiftRulesTarget(3, 1, 5, false, true), taskGiftRulesTarget(7, 1, 3),
+          taskGiftRulesTarget(4, 1, 8, true), taskGiftRulesTarget(2, 1, 20)}) {
         rows.push_back({.row = row});
     }
     TaskGiftRules::sortRows(rows);
@@ -41,7 +42,8 @@ class TaskGiftProgress : public testing::TestWithParam<Shown> {};
 
 TEST_P(TaskGiftProgress, IsTheModelsUnlessADayRechargeOfItsOwnKindAndDayReachesTheTarget) {
     const Shown& row = GetParam();
-    EXPECT_EQ(TaskGiftRules::shownProgress(target(1, row.type, row.target), row.progress, row.list), row.shown);
+    EXPECT_EQ(TaskGiftRules::shownProgress(taskGiftRulesTarget(1, row.type, row.target), row.progress, row.list),
+              row.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

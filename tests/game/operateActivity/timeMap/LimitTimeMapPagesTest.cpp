@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-constexpr uint32_t kValley = 100000;
+constexpr uint32_t kLimitTimeMapPagesValley = 100000;
 constexpr uint32_t kSnowBoss = 101400;
 constexpr int kGroup = 1;
 
@@ -20,8 +20,13 @@ std::vector<proto::ActItem> gains(int count) {
 class LimitTimeMapPages : public PageScenario {
 protected:
     void runValley(std::optional<int> rewards) {
-        runEvent({.act_id = kValley, .group = kGroup, .name = "神兽山谷", .res_id = "1003", .lang = kPeriodText}, {});
-        if (rewards) receive(proto::U30852{.act_id = kValley, .show_gain = gains(*rewards)});
+        runEvent({.act_id = kLimitTimeMapPagesValley,
+                  .group = kGroup,
+                  .name = "神兽山谷",
+                  .res_id = "1003",
+                  .lang = kPeriodText},
+                 {});
+        if (rewards) receive(proto::U30852{.act_id = kLimitTimeMapPagesValley, .show_gain = gains(*rewards)});
     }
     void runSnowBoss(std::string banner) {
         runEvent({.act_id = kSnowBoss,
@@ -46,12 +51,13 @@ TEST_F(LimitTimeMapPages, TheValleyShowsItsDatesAndUpToSixRewardsAndItsStartAsks
     EXPECT_EQ(cellsShown(), 3);
     const OperateActivityModel& model = OperateActivityCtrl::instance->model();
     EXPECT_EQ(textOf("timeRuleText"),
-              util::Tools::formatPeriod(kPeriodText, model.getActStartTime(kValley), model.getActEndTime(kValley)));
+              util::Tools::formatPeriod(kPeriodText, model.getActStartTime(kLimitTimeMapPagesValley),
+                                        model.getActEndTime(kLimitTimeMapPagesValley)));
     tap("startBtn");
-    EXPECT_EQ(sent<proto::P30815>().act_id, kValley);
+    EXPECT_EQ(sent<proto::P30815>().act_id, kLimitTimeMapPagesValley);
 
     // A description that comes while the page shows appears at the next opening.
-    receive(proto::U30852{.act_id = kValley, .show_gain = gains(8)});
+    receive(proto::U30852{.act_id = kLimitTimeMapPagesValley, .show_gain = gains(8)});
     EXPECT_EQ(cellsShown(), 3);
     OperateActivityCtrl::instance->closeView();
     settle();

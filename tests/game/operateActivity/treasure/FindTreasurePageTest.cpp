@@ -19,7 +19,7 @@ namespace game {
 namespace {
 
 constexpr uint32_t kEvent = 100300;
-constexpr int kGroup = 1;
+constexpr int kFindTreasurePageGroup = 1;
 constexpr uint32_t kKey = 4000603;
 constexpr uint32_t kGold = 1;
 constexpr uint32_t kPrize = 3010003;
@@ -28,8 +28,12 @@ class FindTreasurePage : public PageScenario {
 protected:
     /// The event with prizes of the lib ids given, a key for each draw (bound only when `keyBind`) and gold without.
     void runTreasure(std::vector<uint32_t> libs, uint8_t keyBind = 0, int64_t endsIn = 2 * 86400) {
-        runEvent({.act_id = kEvent, .group = kGroup, .name = "七夕寻宝", .res_id = "1007", .lang = kPeriodText}, {},
-                 endsIn);
+        runEvent({.act_id = kEvent,
+                  .group = kFindTreasurePageGroup,
+                  .name = "七夕寻宝",
+                  .res_id = "1007",
+                  .lang = kPeriodText},
+                 {}, endsIn);
         proto::U30853 config{.act_id = kEvent,
                              .one_item = {{.base_id = kKey, .bind = keyBind, .quantity = 1}},
                              .ten_item = {{.base_id = kKey, .bind = keyBind, .quantity = 10}},
@@ -57,7 +61,7 @@ TEST_F(FindTreasurePage, EachPrizeGoesIntoTheCellOfItsLibAndOneWithoutACellShows
     for (uint32_t lib = 1; lib <= 14; ++lib) libs.push_back(lib);
     libs.push_back(17);
     runTreasure(libs);
-    openHall(kGroup);
+    openHall(kFindTreasurePageGroup);
     for (int lib = 1; lib <= 14; ++lib) {
         ASSERT_TRUE(cell(lib).getData()) << lib;
         EXPECT_EQ(cell(lib).getData()->quantity, lib);
@@ -69,7 +73,7 @@ TEST_F(FindTreasurePage, EachPrizeGoesIntoTheCellOfItsLibAndOneWithoutACellShows
 
 TEST_F(FindTreasurePage, ThePricesAndDotsFollowTheKeysHeldAsTheBagChanges) {
     runTreasure({1, 2});
-    openHall(kGroup);
+    openHall(kFindTreasurePageGroup);
     EXPECT_EQ(textOf("costText_1"), price(kGold, 20));
     EXPECT_EQ(textOf("costText_2"), price(kGold, 180));
     EXPECT_FALSE(util::Tools::hasRedPoint(find("btnExtract_1")));
@@ -88,7 +92,7 @@ TEST_F(FindTreasurePage, ThePricesAndDotsFollowTheKeysHeldAsTheBagChanges) {
 
 TEST_F(FindTreasurePage, APriceMarkedBoundCountsOnlyBoundKeys) {
     runTreasure({1}, /*keyBind=*/1);
-    openHall(kGroup);
+    openHall(kFindTreasurePageGroup);
     holdKeys(5, /*bind=*/0);
     EXPECT_EQ(textOf("costText_1"), price(kGold, 20));
     proto::ItemEntry bound = support::itemEntry(2, kKey, 1);
@@ -100,7 +104,7 @@ TEST_F(FindTreasurePage, APriceMarkedBoundCountsOnlyBoundKeys) {
 TEST_F(FindTreasurePage, EveryTapAsksADrawAndAResultOpensTheDrawResultScreen) {
     runTreasure({1, 2});
     holdKeys(2);
-    openHall(kGroup);
+    openHall(kFindTreasurePageGroup);
     tap("btnExtract_1");
     advance(1);
     tap("btnExtract_1");
@@ -121,13 +125,13 @@ TEST_F(FindTreasurePage, EveryTapAsksADrawAndAResultOpensTheDrawResultScreen) {
 
 TEST_F(FindTreasurePage, TheRulesAndTheShopOpenFromTheirButtons) {
     runTreasure({1});
-    openHall(kGroup);
+    openHall(kFindTreasurePageGroup);
     tap("ruleBtn");
     EXPECT_THAT(screenText(), testing::HasSubstr(config::lang[FindTreasureTexts::kRules].substr(0, 12)));
     closeOpenedWindows();
     OperateActivityCtrl::instance->closeView();
     settle();
-    openHall(kGroup);
+    openHall(kFindTreasurePageGroup);
     tap("shopBtn");
     const ShopView* shop = ShopCtrl::instance->shown<ShopView>();
     ASSERT_TRUE(shop);
@@ -136,7 +140,7 @@ TEST_F(FindTreasurePage, TheRulesAndTheShopOpenFromTheirButtons) {
 
 TEST_F(FindTreasurePage, TheHistoryShowsTheEmptyPictureUntilItHasRowsAndAHeldOneAtOnce) {
     runTreasure({1});
-    openHall(kGroup);
+    openHall(kFindTreasurePageGroup);
     EXPECT_TRUE(isShown("leftBg/emptyHint"));
     receive(proto::U30817{.act_id = kEvent});
     EXPECT_TRUE(isShown("leftBg/emptyHint"));
@@ -154,7 +158,7 @@ TEST_F(FindTreasurePage, TheHistoryShowsTheEmptyPictureUntilItHasRowsAndAHeldOne
     // The next opening shows the held history before the fresh one comes.
     OperateActivityCtrl::instance->closeView();
     settle();
-    openHall(kGroup);
+    openHall(kFindTreasurePageGroup);
     EXPECT_FALSE(isShown("leftBg/emptyHint"));
 }
 
@@ -167,7 +171,7 @@ TEST_F(FindTreasurePage, AGainsLineNamesEachKnownItemInItsQualitysColour) {
 
 TEST_F(FindTreasurePage, AnEventThatHasEndedShowsNoTimeLeftFromTheStart) {
     runTreasure({1}, 0, /*endsIn=*/-60);
-    openHall(kGroup);
+    openHall(kFindTreasurePageGroup);
     EXPECT_EQ(textOf("actTimeText"), config::lang.format(util::ToolTexts::kEventTimeLeft, "0秒"));
 }
 

@@ -209,7 +209,7 @@ class ConvoyFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<ConvoyFeature> kRegistration;
+const GameFeature::Registration<ConvoyFeature> kConvoyFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

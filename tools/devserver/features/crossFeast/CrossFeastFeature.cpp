@@ -318,7 +318,7 @@ class CrossFeastFeature final : public GameFeature {
     double _sinceExp = 0;
 };
 
-const GameFeature::Registration<CrossFeastFeature> kRegistration;
+const GameFeature::Registration<CrossFeastFeature> kCrossFeastFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

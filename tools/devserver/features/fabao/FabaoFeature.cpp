@@ -132,7 +132,7 @@ class FabaoFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<FabaoFeature> kRegistration;
+const GameFeature::Registration<FabaoFeature> kFabaoFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -108,7 +108,7 @@ class RuneInlayFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<RuneInlayFeature> kRegistration;
+const GameFeature::Registration<RuneInlayFeature> kRuneInlayFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -69,7 +69,7 @@ class RuneMakeFeature final : public GameFeature {
     BagFeature& bag() const { return server().feature<BagFeature>(); }
 };
 
-const GameFeature::Registration<RuneMakeFeature> kRegistration;
+const GameFeature::Registration<RuneMakeFeature> kRuneMakeFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

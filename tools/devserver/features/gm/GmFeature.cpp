@@ -62,7 +62,7 @@ class GmFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<GmFeature> kRegistration;
+const GameFeature::Registration<GmFeature> kGmFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -45,7 +45,7 @@ constexpr Vec2 kFlagSpots[] = {{1860, 1220}, {2020, 1360}, {2180, 1220}};
 constexpr float kCampReach = 200;
 constexpr float kGrabReach = 150;
 constexpr double kGrabSeconds = 2;
-constexpr double kRefreshSeconds = 30;
+constexpr double kGuildBattleFeatureRefreshSeconds = 30;
 constexpr uint32_t kFlagScore = 1000;
 constexpr uint32_t kGuildFlagScore = 500;
 constexpr uint32_t kBossScore = 300;
@@ -298,7 +298,7 @@ class GuildBattleFeature final : public GameFeature {
         }
         if (_refreshAt == 0 && _flags.front().number != 0 &&
             std::ranges::all_of(_flags, [](const BattleFlag& flag) { return flag.home; })) {
-            _refreshAt = server().now() + static_cast<uint32_t>(kRefreshSeconds);
+            _refreshAt = server().now() + static_cast<uint32_t>(kGuildBattleFeatureRefreshSeconds);
             for (Session* player : fights().playersOn(kBattleMap)) player->send(proto::U20922{_refreshAt});
         }
     }
@@ -646,7 +646,7 @@ class GuildBattleFeature final : public GameFeature {
     bool _scoresChanged = false;
 };
 
-const GameFeature::Registration<GuildBattleFeature> kRegistration;
+const GameFeature::Registration<GuildBattleFeature> kGuildBattleFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -38,11 +38,11 @@ constexpr std::string_view kExpKey = "box_exp";
 /// The name shown as the caller of a box that called itself.
 constexpr std::string_view kNobody = "宗门";
 
-const auto& keys() {
+const auto& guildBoxFeatureKeys() {
     return config::GuildBoxData.guildkey;
 }
 
-const config::GuildBoxRow* rowOf(int type, int level) {
+const config::GuildBoxRow* guildBoxFeatureRowOf(int type, int level) {
     const config::GuildBoxRow* found = nullptr;
     for (const config::GuildBoxRow& row : config::GuildBoxData.guildbox) {
         if (row.type == type && row.lev == level) found = &row;  // a later row of a level stands for an earlier one
@@ -84,7 +84,7 @@ class GuildBoxFeature final : public GameFeature {
         handle(&GuildBoxFeature::onLevel);
         handle(&GuildBoxFeature::onFeed);
         // A seasoned role brings enough feed to raise the box a level or two.
-        bag().veteranStock.push_back({.base_id = keys().lv_cost.value, .bind = 1, .num = 30});
+        bag().veteranStock.push_back({.base_id = guildBoxFeatureKeys().lv_cost.value, .bind = 1, .num = 30});
         world().enteredScene.connect([this](Session& player, bool) { onEnteredScene(player); });
         fight().struck.connect([this](Session& player, Creature& creature, int64_t) { onStruck(player, creature); });
         fight().slain.connect([this](Session& player, Creature& creature) { onSlain(player, creature); });
@@ -111,12 +111,12 @@ class GuildBoxFeature final : public GameFeature {
         for (auto& [gid, play] : _plays) {
             Guild* guild = server().store().guilds.find(gid);
             if (!guild) continue;
-            if (play.state == kWaiting && now + keys().auto_call_time.value >= _activityEnd)
+            if (play.state == kWaiting && now + guildBoxFeatureKeys().auto_call_time.value >= _activityEnd)
                 callBox(*guild, play, std::string(kNobody));
             if ((play.state == kBoxWave || play.state == kHigherWave) && now >= play.waveEnds) endWave(*guild, play);
         }
         _sinceExp += seconds;
-        if (_sinceExp >= keys().exp_gap.value) {
+        if (_sinceExp >= guildBoxFeatureKeys().exp_gap.value) {
             _sinceExp = 0;
             giveSceneExp();
         }
@@ -137,7 +137,7 @@ class GuildBoxFeature final : public GameFeature {
         }
         if (request.type != proto::P30406::kHigherBox) return;
         if (play.state != kHigherCallable) return player.notify("现在不能召唤宗门秘匣");
-        const config::GuildBoxRow* row = rowOf(config::GuildBoxRow::kHigherBox, play.level);
+        const config::GuildBoxRow* row = guildBoxFeatureRowOf(config::GuildBoxRow::kHigherBox, play.level);
         if (!row || row->cost.empty()) return player.notify("宗门秘匣无法召唤");
         if (!bag().take(player, {row->cost.front()})) return player.notify("元宝不足");
         bag().give(player, row->call_gain);
@@ -158,11 +158,12 @@ class GuildBoxFeature final : public GameFeature {
         if (found != _plays.end() && found->second.state != kWaiting && found->second.state != kOver)
             return player.notify("宝箱已被召唤，本场结束后再来捐献");
         const int64_t level = std::max<int64_t>(1, guild->numbers[std::string(kLevelKey)]);
-        const config::GuildBoxRow* row = rowOf(config::GuildBoxRow::kBox, static_cast<int>(level));
-        const bool atTop = !rowOf(config::GuildBoxRow::kBox, static_cast<int>(level) + 1);
+        const config::GuildBoxRow* row = guildBoxFeatureRowOf(config::GuildBoxRow::kBox, static_cast<int>(level));
+        const bool atTop = !guildBoxFeatureRowOf(config::GuildBoxRow::kBox, static_cast<int>(level) + 1);
         int64_t& exp = guild->numbers[std::string(kExpKey)];
         if (!row || (atTop && exp >= row->num)) return player.notify("宝箱已达最高等级");
-        if (!bag().take(player, {{.base_id = keys().lv_cost.value, .num = 1}})) return player.notify("帮贡袋不足");
+        if (!bag().take(player, {{.base_id = guildBoxFeatureKeys().lv_cost.value, .num = 1}}))
+            return player.notify("帮贡袋不足");
         guild->numbers[std::string(kLevelKey)] = level;
         if (++exp >= row->num && !atTop) {
             exp -= row->num;
@@ -189,7 +190,7 @@ class GuildBoxFeature final : public GameFeature {
     }
 
     void callBox(Guild& guild, Play& play, std::string caller) {
-        const config::GuildBoxRow* row = rowOf(config::GuildBoxRow::kBox, play.level);
+        const config::GuildBoxRow* row = guildBoxFeatureRowOf(config::GuildBoxRow::kBox, play.level);
         if (!row) return;
         play.called = std::move(caller);
         play.box = stand(row->boss_id, guild.gid);
@@ -240,7 +241,7 @@ class GuildBoxFeature final : public GameFeature {
     void onBoxSlain(Session* killer, Guild& guild, Play& play) {
         const bool higher = play.state == kHigherUp;
         const config::GuildBoxRow* row =
-            rowOf(higher ? config::GuildBoxRow::kHigherBox : config::GuildBoxRow::kBox, play.level);
+            guildBoxFeatureRowOf(higher ? config::GuildBoxRow::kHigherBox : config::GuildBoxRow::kBox, play.level);
         _owners.erase(play.box);
         play.box = {};
         sendToMembers(server(), guild, proto::U30403{.hp = 0});
@@ -249,8 +250,8 @@ class GuildBoxFeature final : public GameFeature {
             if (Session* striker = server().findPlayer(rid)) bag().give(*striker, row->att_gain);
         }
         if (killer) bag().give(*killer, row->kill_gain);
-        const int guardId = higher ? keys().gold_mon.value : keys().silver_mon.value;
-        const int seconds = higher ? keys().gold_time.value : keys().silver_time.value;
+        const int guardId = higher ? guildBoxFeatureKeys().gold_mon.value : guildBoxFeatureKeys().silver_mon.value;
+        const int seconds = higher ? guildBoxFeatureKeys().gold_time.value : guildBoxFeatureKeys().silver_time.value;
         play.wave.clear();
         for (int i = 0; i < row->mon_num; ++i) play.wave.push_back(stand(guardId, guild.gid, i + 1));
         play.waveEnds = server().now() + static_cast<uint32_t>(seconds);
@@ -291,12 +292,12 @@ class GuildBoxFeature final : public GameFeature {
         const int mapId = guildMapId();
         if (!row || mapId == 0) return {};
         Land& land = world().land(mapId);
-        engine::Vec2 at = keys().box_pos.value;
+        engine::Vec2 at = guildBoxFeatureKeys().box_pos.value;
         if (place > 0) {
             const double angle = place * 2.399;  // spread on a spiral, none on another
             at += engine::Vec2{static_cast<float>(std::cos(angle) * (80 + 12 * place)),
                                static_cast<float>(std::sin(angle) * (60 + 8 * place))};
-            if (!land.isWalkable(at)) at = keys().box_pos.value;
+            if (!land.isWalkable(at)) at = guildBoxFeatureKeys().box_pos.value;
         }
         Creature& creature = land.spawn(*row, at, true);
         creature.isMeasured = place == 0;

@@ -66,7 +66,7 @@ bool isFitNotice(std::string_view text) {
     return isWholeUtf8(text) && lengthOf(text) <= kLongestNotice;
 }
 
-GuildMemberEntry entryOf(const MadeUpPlayer& made) {
+GuildMemberEntry guildFeatureEntryOf(const MadeUpPlayer& made) {
     return {.rid = made.rid, .name = made.name, .lev = made.lev, .sex = made.sex, .fc = made.fc, .madeUp = 1};
 }
 
@@ -129,7 +129,7 @@ class GuildFeature final : public GameFeature {
             if (!guild || guild->madeUp || guild->isFull()) continue;
             for (const MadeUpPlayer& made : madeUpPlayers(server(), player->role().srvId)) {
                 if (guildOf(server(), made.rid) || guild->applicant(made.rid)) continue;
-                apply(*guild, entryOf(made));
+                apply(*guild, guildFeatureEntryOf(made));
                 break;
             }
         }
@@ -243,7 +243,7 @@ class GuildFeature final : public GameFeature {
         const auto made = madeUpPlayers(server(), player.role().srvId);
         if (const MadeUpPlayer* bot = findMadeUpPlayer(made, request.rid)) {
             // A made-up player accepts at once; its acceptance is an application like any other.
-            if (!apply(*guild, entryOf(*bot))) player.notify("对方已接受邀请，正等待审核");
+            if (!apply(*guild, guildFeatureEntryOf(*bot))) player.notify("对方已接受邀请，正等待审核");
             return;
         }
         Session* invitee = server().findPlayer(request.rid);
@@ -489,13 +489,14 @@ class GuildFeature final : public GameFeature {
         uint32_t filler = 0;
         for (const MadeUpGuild& made : kMadeUpGuilds) {
             if (guilds.findByName(made.name)) continue;
-            Guild& guild = guilds.create(made.name, entryOf(boardFiller(srvId, filler++)), made.lev, server().now());
+            Guild& guild =
+                guilds.create(made.name, guildFeatureEntryOf(boardFiller(srvId, filler++)), made.lev, server().now());
             guild.madeUp = 1;
             guild.set_auto = made.admitsAll ? 1 : 0;
             guild.desc = "欢迎各位道友加入本宗门！";
             guild.exp += made.lev * 700;
             for (uint32_t count = 1; count < made.members && filler < kBoardFillers; ++count) {
-                GuildMemberEntry entry = entryOf(boardFiller(srvId, filler++));
+                GuildMemberEntry entry = guildFeatureEntryOf(boardFiller(srvId, filler++));
                 entry.job = count == 1 ? Deputy : count <= 3 ? Elder : Member;
                 entry.joined = server().now();
                 entry.total_fund = 100 * (made.members - count);
@@ -507,7 +508,7 @@ class GuildFeature final : public GameFeature {
     double _sinceBotApplied = 0;
 };
 
-const GameFeature::Registration<GuildFeature> kRegistration;
+const GameFeature::Registration<GuildFeature> kGuildFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -156,7 +156,7 @@ class GuildHallFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<GuildHallFeature> kRegistration;
+const GameFeature::Registration<GuildHallFeature> kGuildHallFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -148,7 +148,7 @@ class GuildStoreFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<GuildStoreFeature> kRegistration;
+const GameFeature::Registration<GuildStoreFeature> kGuildStoreFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -103,7 +103,7 @@ int setting(std::string_view name, int number) {
 }
 
 /// The table's item lists carry a record name after each item's three numbers.
-config::Gains gainsOf(const Value& list) {
+config::Gains guildWarFeatureGainsOf(const Value& list) {
     config::Gains gains;
     for (const Value& entry : list.elements()) {
         const std::vector<Value> parts = entry.elements();
@@ -251,7 +251,7 @@ class GuildWarFeature final : public GameFeature {
         if (record.claimed) return player.notify("奖励已经领取过了");
         const auto guild = std::ranges::find(_guilds, record.supported, &U21202::Guild::gid);
         const bool won = guild != _guilds.end() && guild->area_rank == 1;
-        const config::Gains gains = gainsOf(settingValue(won ? "{guess,1}" : "{guess,0}"));
+        const config::Gains gains = guildWarFeatureGainsOf(settingValue(won ? "{guess,1}" : "{guess,0}"));
         BagFeature& bag = server().feature<BagFeature>();
         if (!BagFeature::hasRoom(player, gains)) return player.notify("背包空间不足");
         record.claimed = true;
@@ -596,7 +596,7 @@ class GuildWarFeature final : public GameFeature {
     bool _totemFell = false;
 };
 
-const GameFeature::Registration<GuildWarFeature> kRegistration;
+const GameFeature::Registration<GuildWarFeature> kGuildWarFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -255,7 +255,7 @@ class HongBaoFeature final : public GameFeature {
     double _sinceBotGrab = 0;
 };
 
-const GameFeature::Registration<HongBaoFeature> kRegistration;
+const GameFeature::Registration<HongBaoFeature> kHongBaoFeatureRegistration;
 
 }  // namespace
 

@@ -37,13 +37,13 @@ const config::Gains kVeteranMail{{6020103, 1, 1}, {6020110, 1, 2}, {4089001, 1, 
 
 const GameFeature::Registration<TitleFeature> kRegistration;
 
-Titles::Owned* find(Session& player, int titleId) {
+Titles::Owned* titleFeatureFind(Session& player, int titleId) {
     auto& owned = player.state<Titles>().owned;
     const auto found = std::ranges::find(owned, titleId, &Titles::Owned::id);
     return found == owned.end() ? nullptr : &*found;
 }
 
-const Titles::Owned* find(const Session& player, int titleId) {
+const Titles::Owned* titleFeatureFind(const Session& player, int titleId) {
     const auto& owned = player.state<Titles>().owned;
     const auto found = std::ranges::find(owned, titleId, &Titles::Owned::id);
     return found == owned.end() ? nullptr : &*found;
@@ -84,21 +84,21 @@ void TitleFeature::onEnterPlay(Session& player) {
 }
 
 bool TitleFeature::owns(const Session& player, int titleId) const {
-    const Titles::Owned* title = find(player, titleId);
+    const Titles::Owned* title = titleFeatureFind(player, titleId);
     return title && (title->ends == 0 || title->ends > server().now());
 }
 
 std::optional<int> TitleFeature::starOf(const Session& player, int titleId) const {
-    const Titles::Owned* title = find(player, titleId);
+    const Titles::Owned* title = titleFeatureFind(player, titleId);
     return title ? std::optional(title->star) : std::nullopt;
 }
 
 void TitleFeature::setStar(Session& player, int titleId, int star) {
-    if (Titles::Owned* title = find(player, titleId)) title->star = star;
+    if (Titles::Owned* title = titleFeatureFind(player, titleId)) title->star = star;
 }
 
 void TitleFeature::raiseStar(Session& player, const proto::P16407& request) {
-    Titles::Owned* title = owns(player, request.id) ? find(player, request.id) : nullptr;
+    Titles::Owned* title = owns(player, request.id) ? titleFeatureFind(player, request.id) : nullptr;
     if (!title) return player.notify("尚未拥有该称号");
     const config::OutlookStarStep* step = nullptr;
     bool hasNext = false;
@@ -120,7 +120,7 @@ void TitleFeature::grant(Session& player, int titleId, int64_t seconds) {
     const config::TitleRow* row = config::TitleData.DATA1.find(titleId);
     if (!row) return player.notify("没有这个称号");
     const int64_t ends = seconds == 0 ? 0 : server().now() + seconds;
-    if (Titles::Owned* title = find(player, titleId)) {
+    if (Titles::Owned* title = titleFeatureFind(player, titleId)) {
         title->ends = ends;
     } else {
         player.state<Titles>().owned.push_back({.id = titleId, .ends = ends});

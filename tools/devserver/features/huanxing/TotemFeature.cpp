@@ -129,7 +129,7 @@ class TotemFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<TotemFeature> kRegistration;
+const GameFeature::Registration<TotemFeature> kTotemFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -31,7 +31,7 @@ constexpr int64_t kLongestSettlement = 3600;
 /// What a win brings besides the points.
 const config::Gains kWinGain{{4110801, 1, 1}};
 
-const GameFeature::Registration<LadderFeature> kRegistration;
+const GameFeature::Registration<LadderFeature> kLadderFeatureRegistration;
 
 const config::LadderTables::Constants& settings() {
     return config::LadderData.DATA1;

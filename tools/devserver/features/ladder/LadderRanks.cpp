@@ -127,7 +127,7 @@ class LadderRanks final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<LadderRanks> kRegistration;
+const GameFeature::Registration<LadderRanks> kLadderRanksRegistration;
 
 }  // namespace
 

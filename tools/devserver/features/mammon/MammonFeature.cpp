@@ -29,7 +29,7 @@ constexpr double kNever = 1e18;
 /// Where the boys come, the four yards of the kill tasks.
 constexpr std::array<engine::Vec2, 4> kYards{{{1622, 1099}, {5858, 1098}, {5853, 3222}, {1586, 3211}}};
 
-const config::MammonTables::Settings& settings() {
+const config::MammonTables::Settings& mammonSettings() {
     return config::MammonData.mammon;
 }
 
@@ -78,9 +78,10 @@ class MammonFeature final : public GameFeature {
         }
         if (request.type != proto::P30301::kEnter) return;
         if (!_running) return player.notify("财神到尚未开始");
-        if (roles().get(player, "role_lev") < settings().lv_limit.value) return player.notify("等级不足，无法进入");
+        if (roles().get(player, "role_lev") < mammonSettings().lv_limit.value)
+            return player.notify("等级不足，无法进入");
         if (isOnMap(player)) return;
-        const config::Point& boss = settings().boss_xy.value;
+        const config::Point& boss = mammonSettings().boss_xy.value;
         fights().enter(player, mapId(), {static_cast<float>(boss.x), static_cast<float>(boss.y) - 300});
     }
 
@@ -93,7 +94,7 @@ class MammonFeature final : public GameFeature {
     void onAskBoy(Session& player, const proto::P30311&) {
         if (!isOnMap(player)) return;
         Stay& stay = _stays[player.role().id];
-        if (stay.lastPosAsk != 0 && server().now() < stay.lastPosAsk + settings().sancai_pos_cd.value) {
+        if (stay.lastPosAsk != 0 && server().now() < stay.lastPosAsk + mammonSettings().sancai_pos_cd.value) {
             return player.notify("童子的位置还在探寻中，请稍后再试");
         }
         stay.lastPosAsk = server().now();
@@ -146,9 +147,9 @@ class MammonFeature final : public GameFeature {
     }
 
     BossSpec bossSpec() {
-        const config::Point& at = settings().boss_xy.value;
+        const config::Point& at = mammonSettings().boss_xy.value;
         return {.fid = kBossKey,
-                .monsterId = settings().mon_id.value.at(0),
+                .monsterId = mammonSettings().mon_id.value.at(0),
                 .mapId = mapId(),
                 .at = {static_cast<float>(at.x), static_cast<float>(at.y)},
                 .respawnSeconds = kBossReturnSeconds,
@@ -199,10 +200,10 @@ class MammonFeature final : public GameFeature {
     // ---------------------------------------------------------------------------------------------------------
 
     void announceBoys() {
-        _boysComeAt = server().now() + static_cast<uint32_t>(settings().sancai_warn.value);
+        _boysComeAt = server().now() + static_cast<uint32_t>(mammonSettings().sancai_warn.value);
         tellMap(proto::U30305{.time = _boysComeAt});
         // How many come is told with their coming, so that the panel shows them as its count ends.
-        tellMap(proto::U30307{.num = proto::fit(std::max(settings().sancai_num.value, 0))});
+        tellMap(proto::U30307{.num = proto::fit(std::max(mammonSettings().sancai_num.value, 0))});
     }
 
     void stepBoys() {
@@ -217,14 +218,14 @@ class MammonFeature final : public GameFeature {
     }
 
     void spawnBoys() {
-        const config::MonsterRow* row = config::MonData.monster.find(settings().mon_id.value.at(1));
+        const config::MonsterRow* row = config::MonData.monster.find(mammonSettings().mon_id.value.at(1));
         if (!row) return;
-        const int count = std::max(settings().sancai_num.value, 0);
+        const int count = std::max(mammonSettings().sancai_num.value, 0);
         for (int n = 0; n < count; ++n) {
             _boys.push_back(land().spawn(*row, kYards[static_cast<size_t>(n) % kYards.size()], true).id);
         }
         ++_wave;
-        _boysGoAt = server().now() + static_cast<uint32_t>(settings().sancai_clear.value);
+        _boysGoAt = server().now() + static_cast<uint32_t>(mammonSettings().sancai_clear.value);
         tellMap(proto::U30306{.time = _boysGoAt});
     }
 
@@ -241,7 +242,7 @@ class MammonFeature final : public GameFeature {
     /// Every hit on a boy pays bound copper, between the table's two amounts.
     void onStruck(Session& player, Creature& creature) {
         if (!isOnMap(player) || !isBoy(creature)) return;
-        const std::vector<int>& range = settings().sudhana_rand.value;
+        const std::vector<int>& range = mammonSettings().sudhana_rand.value;
         const int64_t low = range.empty() ? 0 : range.front();
         const int64_t high = range.size() < 2 ? low : std::max<int64_t>(range[1], low);
         const int64_t copper = low + (++_hits * 7919) % (high - low + 1);
@@ -293,7 +294,7 @@ class MammonFeature final : public GameFeature {
         if (_topGainer) player.send(*_topGainer);
         if (_boysComeAt != 0) {
             player.send(proto::U30305{.time = _boysComeAt});
-            player.send(proto::U30307{.num = proto::fit(std::max(settings().sancai_num.value, 0))});
+            player.send(proto::U30307{.num = proto::fit(std::max(mammonSettings().sancai_num.value, 0))});
         }
         if (_boysGoAt != 0) {
             player.send(proto::U30306{.time = _boysGoAt});
@@ -312,7 +313,7 @@ class MammonFeature final : public GameFeature {
         for (Session* player : fights().playersOn(mapId())) player->send(message);
     }
 
-    static int mapId() { return settings().map.value; }
+    static int mapId() { return mammonSettings().map.value; }
     bool isOnMap(const Session& player) { return world().isInScene(player) && world().landOf(player).id() == mapId(); }
     Land& land() { return world().land(mapId()); }
 
@@ -335,7 +336,7 @@ class MammonFeature final : public GameFeature {
     double _sinceHealth = 0;
 };
 
-const GameFeature::Registration<MammonFeature> kRegistration;
+const GameFeature::Registration<MammonFeature> kMammonFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -75,7 +75,7 @@ const Kind& toyKind() {
     return kind;
 }
 
-const config::NurtureRow* rowOf(const Kind& kind, int id) {
+const config::NurtureRow* childFeatureRowOf(const Kind& kind, int id) {
     for (const auto& [position, row] : kind.rows) {
         if (row.id == id) return &row;
     }
@@ -180,7 +180,7 @@ class ChildFeature final : public GameFeature {
     }
 
     void activate(Session& player, const Kind& kind, int id) {
-        const config::NurtureRow* row = rowOf(kind, id);
+        const config::NurtureRow* row = childFeatureRowOf(kind, id);
         if (!row) return player.notify("不存在的伙伴");
         NurtureState& state = player.state<NurtureState>();
         auto& levels = state.*kind.levels;
@@ -242,7 +242,7 @@ class ChildFeature final : public GameFeature {
     RoleFeature& roles() const { return server().feature<RoleFeature>(); }
 };
 
-const GameFeature::Registration<ChildFeature> kRegistration;
+const GameFeature::Registration<ChildFeature> kChildFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

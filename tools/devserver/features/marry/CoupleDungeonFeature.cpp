@@ -174,7 +174,7 @@ class CoupleDungeonFeature final : public GameFeature {
     std::vector<MadeUpPlayer> _madeUp;
 };
 
-const GameFeature::Registration<CoupleDungeonFeature> kRegistration;
+const GameFeature::Registration<CoupleDungeonFeature> kCoupleDungeonFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

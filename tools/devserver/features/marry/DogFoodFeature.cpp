@@ -177,7 +177,7 @@ class DogFoodFeature final : public GameFeature {
     std::map<Int64, Packet> _packets;
 };
 
-const GameFeature::Registration<DogFoodFeature> kRegistration;
+const GameFeature::Registration<DogFoodFeature> kDogFoodFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -347,7 +347,7 @@ class MarryFeature final : public GameFeature {
     mutable std::map<uint32_t, std::vector<MadeUpPlayer>> _madeUp;
 };
 
-const GameFeature::Registration<MarryFeature> kRegistration;
+const GameFeature::Registration<MarryFeature> kMarryFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

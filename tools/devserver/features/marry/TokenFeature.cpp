@@ -73,7 +73,7 @@ class TokenFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<TokenFeature> kRegistration;
+const GameFeature::Registration<TokenFeature> kTokenFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -109,7 +109,7 @@ class WallFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<WallFeature> kRegistration;
+const GameFeature::Registration<WallFeature> kWallFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

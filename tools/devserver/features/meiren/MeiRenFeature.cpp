@@ -30,7 +30,7 @@ struct Beauties {
     FIELDS(owned, seeded)
 };
 
-const GameFeature::Registration<MeiRenFeature> kRegistration;
+const GameFeature::Registration<MeiRenFeature> kMeiRenFeatureRegistration;
 
 constexpr int kTopLevel = 10;
 constexpr int kRowsPerStage = kTopLevel + 1;
@@ -51,13 +51,13 @@ const config::BeautyRow* beautyOf(int id) {
     return nullptr;
 }
 
-Beauties::Owned* find(Session& player, int id) {
+Beauties::Owned* meiRenFeatureFind(Session& player, int id) {
     auto& owned = player.state<Beauties>().owned;
     const auto found = std::ranges::find(owned, id, &Beauties::Owned::id);
     return found == owned.end() ? nullptr : &*found;
 }
 
-const config::GrowthLevel* rowOf(const config::GrowthLine& line, int step, int lev) {
+const config::GrowthLevel* meiRenFeatureRowOf(const config::GrowthLine& line, int step, int lev) {
     return line.find(fmt::format("{}_{}", step, lev));
 }
 
@@ -109,22 +109,22 @@ void MeiRenFeature::activate(Session& player, const proto::ItemEntry& token, int
         server().feature<RoleFeature>().get(player, "role_lev") < open->value) {
         return player.notify(fmt::format("{}级开启美人", open->value));
     }
-    if (find(player, beautyId)) return player.notify("该美人已激活");
+    if (meiRenFeatureFind(player, beautyId)) return player.notify("该美人已激活");
     BagFeature::takeFromCopy(player, token.id, 1);
     player.state<Beauties>().owned.push_back({.id = beautyId});
     sendList(player);
 }
 
 void MeiRenFeature::onUpgrade(Session& player, const proto::P20723& request) {
-    Beauties::Owned* beauty = find(player, request.id);
+    Beauties::Owned* beauty = meiRenFeatureFind(player, request.id);
     const config::BeautyRow* row = beautyOf(request.id);
     const config::GrowthLine* line = row ? config::LevStepData.DATA8.find(row->step) : nullptr;
     if (!beauty || !line) return player.notify("尚未激活该美人");
     const int stages = static_cast<int>((line->size() + kRowsPerStage - 1) / kRowsPerStage);
     const bool isBreak = beauty->lev >= kTopLevel;
     if (isBreak && beauty->step >= stages) return player.notify("美人已达最高阶");
-    const config::GrowthLevel* next =
-        isBreak ? rowOf(*line, beauty->step + 1, 0) : rowOf(*line, beauty->step, beauty->lev + 1);
+    const config::GrowthLevel* next = isBreak ? meiRenFeatureRowOf(*line, beauty->step + 1, 0)
+                                              : meiRenFeatureRowOf(*line, beauty->step, beauty->lev + 1);
     if (!next) return player.notify("美人已达最高阶");
     if (!next->loss.empty() && !server().feature<BagFeature>().take(player, {next->loss.front()})) {
         return player.notify(isBreak ? "突破材料不足" : "升级材料不足");
@@ -144,7 +144,7 @@ void MeiRenFeature::onUpgrade(Session& player, const proto::P20723& request) {
 }
 
 void MeiRenFeature::raiseStar(Session& player, const proto::P16407& request) {
-    Beauties::Owned* beauty = find(player, request.id - kOutlookIdBase);
+    Beauties::Owned* beauty = meiRenFeatureFind(player, request.id - kOutlookIdBase);
     if (!beauty) return player.notify("尚未激活该美人");
     const config::OutlookStarStep* step = nullptr;
     bool hasNext = false;

@@ -44,7 +44,7 @@ struct Board {
     FIELDS(cycles, draw, roll, pos, route, c_roll, throws, logs)
 };
 
-const config::MonopolyTables::Settings& settings() {
+const config::MonopolyTables::Settings& monopolyFeatureSettings() {
     return config::MonopolyData.monopoly;
 }
 
@@ -59,7 +59,7 @@ class MonopolyFeature final : public GameFeature {
         handle(&MonopolyFeature::onThrow);
         handle(&MonopolyFeature::onReset);
         handle(&MonopolyFeature::onLogs);
-        bag().veteranStock.push_back({settings().one_item.value, 1, kVeteranDice});
+        bag().veteranStock.push_back({monopolyFeatureSettings().one_item.value, 1, kVeteranDice});
     }
 
     void onBoard(Session& player, const proto::P16500&) { sendBoard(player); }
@@ -77,9 +77,10 @@ class MonopolyFeature final : public GameFeature {
     void onThrow(Session& player, const proto::P16504&) {
         if (!isOpenFor(player)) return player.notify("等级不足");
         Board& board = player.state<Board>();
-        const int last = settings().max_cell.value;
+        const int last = monopolyFeatureSettings().max_cell.value;
         if (board.pos >= last) return refuse(player, "notice_monopoly_max_pos");
-        if (!bag().take(player, {{settings().one_item.value, 0, 1}})) return refuse(player, "notice_monopoly_not_draw");
+        if (!bag().take(player, {{monopolyFeatureSettings().one_item.value, 0, 1}}))
+            return refuse(player, "notice_monopoly_not_draw");
         const int face = 1 + (board.throws * 5 + board.cycles + 3) % kFaces;
         ++board.throws;
         ++board.roll;
@@ -101,9 +102,10 @@ class MonopolyFeature final : public GameFeature {
     void onReset(Session& player, const proto::P16506&) {
         if (!isOpenFor(player)) return player.notify("等级不足");
         Board& board = player.state<Board>();
-        if (board.pos < settings().max_cell.value) return player.notify("本圈尚未走完");
-        if (board.cycles >= settings().max_cycles.value) return player.notify("已完成全部圈数");
-        if (settings().reset_need.value > 0 && !bag().pay(player, {{1, 0, settings().reset_need.value}})) {
+        if (board.pos < monopolyFeatureSettings().max_cell.value) return player.notify("本圈尚未走完");
+        if (board.cycles >= monopolyFeatureSettings().max_cycles.value) return player.notify("已完成全部圈数");
+        if (monopolyFeatureSettings().reset_need.value > 0 &&
+            !bag().pay(player, {{1, 0, monopolyFeatureSettings().reset_need.value}})) {
             return player.notify("元宝不足");
         }
         board.pos = 0;
@@ -127,7 +129,7 @@ class MonopolyFeature final : public GameFeature {
     /// the red mark being worth more than the others.
     std::vector<proto::MonopolyReward> rewardsAt(const Board& board) const {
         std::vector<proto::MonopolyReward> rewards;
-        if (board.pos == settings().max_cell.value) rewards.push_back({.rew_id = kLapReward});
+        if (board.pos == monopolyFeatureSettings().max_cell.value) rewards.push_back({.rew_id = kLapReward});
         const config::MonopolyRoute* route = config::MonopolyData.cell.find(board.route);
         const auto found =
             route ? route->find("cell_" + std::to_string(board.pos)) : config::MonopolyRoute::const_iterator{};
@@ -161,7 +163,7 @@ class MonopolyFeature final : public GameFeature {
     BagFeature& bag() const { return server().feature<BagFeature>(); }
 };
 
-const GameFeature::Registration<MonopolyFeature> kRegistration;
+const GameFeature::Registration<MonopolyFeature> kMonopolyFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

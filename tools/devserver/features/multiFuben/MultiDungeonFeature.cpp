@@ -433,7 +433,7 @@ class MultiDungeonFeature final : public GameFeature {
     std::map<uint32_t, TeamRun> _runs;  ///< By team.
 };
 
-const GameFeature::Registration<MultiDungeonFeature> kRegistration;
+const GameFeature::Registration<MultiDungeonFeature> kMultiDungeonFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -30,8 +30,8 @@ constexpr uint16_t kRecruitNotice = 54;
 constexpr int kJoinLink = 4;
 /// How long a made-up player waits before it takes an empty place.
 constexpr double kBotJoinSeconds = 3;
-constexpr int kLastStepKey = 11;
-constexpr int kStepsPerKey = 100;
+constexpr int kMultiTeamFeatureLastStepKey = 11;
+constexpr int kMultiTeamFeatureStepsPerKey = 100;
 
 struct Member {
     Int64 rid;
@@ -323,7 +323,8 @@ private:
     /// The team dungeon of a captain of that level, by the client's rule: the row of the next step, step 0 as 1.
     static uint32_t dungeonOf(int64_t level) {
         const int step = std::max(config::RoleLevData.stepOf(level), 1);
-        const auto* row = config::DungeonMultiData.DATA1.find(std::min(step + 1, kLastStepKey) * kStepsPerKey);
+        const auto* row = config::DungeonMultiData.DATA1.find(std::min(step + 1, kMultiTeamFeatureLastStepKey) *
+                                                              kMultiTeamFeatureStepsPerKey);
         return row ? static_cast<uint32_t>(row->dun_id) : 0;
     }
     static const config::DungeonRow* dungeonRow(uint32_t dunId) {
@@ -349,7 +350,7 @@ private:
     std::vector<MadeUpPlayer> _bots;
 };
 
-const GameFeature::Registration<MultiTeamFeature> kRegistration;
+const GameFeature::Registration<MultiTeamFeature> kMultiTeamFeatureRegistration;
 
 }  // namespace
 

@@ -16,7 +16,7 @@ constexpr int kType = 1011;
 constexpr uint32_t kEvent = 101100;
 constexpr int kDailyAmount = 60;
 
-const std::vector<proto::ActRow>& rewards() {
+const std::vector<proto::ActRow>& dailyRechargeRewards() {
     static const std::vector<proto::ActRow> rows = [] {
         // Each day's reward is richer than the one before.
         const std::vector<std::vector<proto::ActItem>> gains{
@@ -39,7 +39,7 @@ const std::vector<proto::ActRow>& rewards() {
 }
 
 /// The days with a recharge and today's amount.
-proto::U30804 dataOf(GameServer& server, Session& player, uint32_t actId) {
+proto::U30804 dailyRechargeDataOf(GameServer& server, Session& player, uint32_t actId) {
     proto::U30804 data = kindRecordOf(server, player, actId);
     data.list.push_back({.type = proto::fit(rechargeDaysDuring(server, player, actId)),
                          .value = proto::fit(rechargedToday(server, player))});
@@ -47,8 +47,8 @@ proto::U30804 dataOf(GameServer& server, Session& player, uint32_t actId) {
 }
 
 bool claim(GameServer& server, Session& player, uint32_t actId, uint32_t lib) {
-    const auto row = std::ranges::find(rewards(), lib, &proto::ActRow::lib_id);
-    if (row == rewards().end()) return refuse(player, "奖励不存在");
+    const auto row = std::ranges::find(dailyRechargeRewards(), lib, &proto::ActRow::lib_id);
+    if (row == dailyRechargeRewards().end()) return refuse(player, "奖励不存在");
     if (timesHad(player, lib) > 0) return refuse(player, "奖励已领取");
     if (rechargeDaysDuring(server, player, actId) < std::stoll(row->type)) return refuse(player, "充值天数不足");
     if (rechargedToday(server, player) < std::stoll(row->value)) return refuse(player, "今日充值不足");
@@ -59,8 +59,8 @@ const OperatedKindRegistration kDailyRecharge({
     .type = kType,
     .events = {{.act_id = kEvent, .group = 2, .name = "每日充值", .res_id = "{1, 2}", .res_id2 = "{-270, -300, 85}"}},
     .describe = [](GameServer&, Session& player,
-                   uint32_t actId) { player.send(proto::U30851{.act_id = actId, .libs = rewards()}); },
-    .data = dataOf,
+                   uint32_t actId) { player.send(proto::U30851{.act_id = actId, .libs = dailyRechargeRewards()}); },
+    .data = dailyRechargeDataOf,
     .claim = claim,
 });
 

@@ -70,7 +70,7 @@ int64_t leftOf(GameServer& server, Session& player, const Exchange& exchange) {
     return std::max<int64_t>(exchange.limit - std::ranges::count(made, exchange.row.lib_id), 0);
 }
 
-proto::U30804 dataOf(GameServer& server, Session& player) {
+proto::U30804 exchangeKindDataOf(GameServer& server, Session& player) {
     proto::U30804 data = kindRecordOf(server, player, kExchange);
     data.his.clear();
     for (const Exchange& exchange : exchanges())
@@ -78,7 +78,7 @@ proto::U30804 dataOf(GameServer& server, Session& player) {
     return data;
 }
 
-bool claim(GameServer& server, Session& player, uint32_t, uint32_t lib) {
+bool exchangeClaim(GameServer& server, Session& player, uint32_t, uint32_t lib) {
     const auto exchange = std::ranges::find(exchanges(), lib, [](const Exchange& one) { return one.row.lib_id; });
     if (exchange == exchanges().end()) return player.notify("没有这个兑换"), false;
     if (leftOf(server, player, *exchange) == 0) return player.notify("兑换次数已用完"), false;
@@ -96,8 +96,9 @@ const OperatedKindRegistration kExchangeKind({
     .type = 1002,
     .events = {{.act_id = kExchange, .group = 3, .name = "七夕兑换", .res_id = "5", .lang = 3601}},
     .describe = [](GameServer&, Session& player, uint32_t) { player.send(description()); },
-    .data = [](GameServer& server, Session& player, uint32_t) { return std::optional(dataOf(server, player)); },
-    .claim = claim,
+    .data = [](GameServer& server, Session& player,
+               uint32_t) { return std::optional(exchangeKindDataOf(server, player)); },
+    .claim = exchangeClaim,
 });
 
 }  // namespace

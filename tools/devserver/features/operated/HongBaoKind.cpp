@@ -46,7 +46,7 @@ void topUp(GameServer& server, Session& player, uint32_t actId) {
 
 const RedPacketSourceRegistration kSource([](uint32_t kind) { return typeOfEvent(kind) == kHongBaoType; }, topUp);
 
-proto::U30804 dataOf(GameServer& server, Session& player) {
+proto::U30804 hongBaoDataOf(GameServer& server, Session& player) {
     proto::U30804 data = kindRecordOf(server, player, kHongBaoEvent);
     data.list.push_back({.value = proto::fit(spentDuringEvent(server, player, kHongBaoEvent))});
     // Spending may have earned packets: the role hears of them with the amount.
@@ -62,7 +62,7 @@ const OperatedKindRegistration kHongBaoKind({
             player.send(
                 proto::U30860{.act_id = actId, .gold_base = kGoldBase, .gold_type = kSpentGold, .red_max = kRedMax});
         },
-    .data = [](GameServer& server, Session& player, uint32_t) { return std::optional(dataOf(server, player)); },
+    .data = [](GameServer& server, Session& player, uint32_t) { return std::optional(hongBaoDataOf(server, player)); },
     .countsSpending = true,
 });
 

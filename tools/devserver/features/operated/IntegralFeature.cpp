@@ -69,14 +69,14 @@ uint32_t pointsOf(const PointsRecord& record, uint32_t day) {
     return points;
 }
 
-uint32_t eventDay(GameServer& server) {
+uint32_t integralFeatureEventDay(GameServer& server) {
     const std::optional<ScheduledEvent> event = server.feature<OpenActivityFeature>().scheduled(kPointsEvent);
     return event ? static_cast<uint32_t>(std::max(ActivityCalendar::eventDay(server, *event), 0)) : 0;
 }
 
-proto::U30804 dataOf(GameServer& server, Session& player) {
+proto::U30804 integralFeatureDataOf(GameServer& server, Session& player) {
     const PointsRecord& record = player.state<PointsRecord>();
-    const uint32_t day = eventDay(server);
+    const uint32_t day = integralFeatureEventDay(server);
     proto::U30804 data = kindRecordOf(server, player, kPointsEvent);
     data.his.clear();
     data.list.push_back({.type = kPointsEntry, .value = pointsOf(record, day)});
@@ -89,7 +89,8 @@ const OperatedKindRegistration kPoints({
     .type = 1008,
     .events = {{.act_id = kPointsEvent, .group = 1, .name = "积分豪礼", .res_id = "8"}},
     .describe = [](GameServer&, Session& player, uint32_t) { player.send(pointsConfig()); },
-    .data = [](GameServer& server, Session& player, uint32_t) { return std::optional(dataOf(server, player)); },
+    .data = [](GameServer& server, Session& player,
+               uint32_t) { return std::optional(integralFeatureDataOf(server, player)); },
 });
 
 class IntegralFeature final : public GameFeature {
@@ -101,7 +102,7 @@ class IntegralFeature final : public GameFeature {
                                   if (!points || *points < 0 || *points > 1'000'000)
                                       return std::string("用法: jifen 积分");
                                   player.state<PointsRecord>().points += static_cast<uint32_t>(*points);
-                                  player.send(dataOf(server(), player));
+                                  player.send(integralFeatureDataOf(server(), player));
                                   return std::string("积分已增加");
                               },
                               {"活动", "积分活动加积分", "jifen 100"});
@@ -119,7 +120,7 @@ class IntegralFeature final : public GameFeature {
         if (tier == tiers.end()) return player.notify("没有这个奖励");
         PointsRecord& record = player.state<PointsRecord>();
         if (std::ranges::find(record.claimed, ask.id) != record.claimed.end()) return player.notify("奖励已领取");
-        if (pointsOf(record, eventDay(server())) < tier->jifen) return player.notify("积分不足");
+        if (pointsOf(record, integralFeatureEventDay(server())) < tier->jifen) return player.notify("积分不足");
         const config::Gains gains = gainsOf(tier->gain);
         if (!BagFeature::hasRoom(player, gains)) return player.notify(BagFeature::kNoRoom);
         server().feature<BagFeature>().give(player, gains);

@@ -14,7 +14,7 @@ constexpr uint32_t kLoginLib = kLoginGift * 10000 + 1;
 constexpr uint32_t kChargeLib = kLoginGift * 10000 + 2;
 constexpr int64_t kChargeNeeded = 60;
 
-const proto::U30851& description() {
+const proto::U30851& loginGiftKindDescription() {
     static const proto::U30851 rows{
         .act_id = kLoginGift,
         .libs = {{.lib_id = kLoginLib,
@@ -32,15 +32,15 @@ const proto::U30851& description() {
     return rows;
 }
 
-proto::U30804 dataOf(GameServer& server, Session& player) {
+proto::U30804 loginGiftKindDataOf(GameServer& server, Session& player) {
     proto::U30804 data = kindRecordOf(server, player, kLoginGift);
     for (const int64_t gold : rechargeByEventDay(server, player, kLoginGift))
         data.list.push_back({.value = proto::fit(gold)});
     return data;
 }
 
-bool claim(GameServer& server, Session& player, uint32_t actId, uint32_t lib) {
-    const auto& libs = description().libs;
+bool loginGiftKindClaim(GameServer& server, Session& player, uint32_t actId, uint32_t lib) {
+    const auto& libs = loginGiftKindDescription().libs;
     const auto row = std::ranges::find(libs, lib, &proto::ActRow::lib_id);
     if (row == libs.end()) return player.notify("没有这个奖励"), false;
     if (std::ranges::count(OpenActivityFeature::claimedOf(player, actId, false, 0), lib) > 0)
@@ -57,9 +57,10 @@ bool claim(GameServer& server, Session& player, uint32_t actId, uint32_t lib) {
 const OperatedKindRegistration kLoginGiftKind({
     .type = 1001,
     .events = {{.act_id = kLoginGift, .group = 1, .name = "登陆有礼", .res_id = "3", .lang = 3601}},
-    .describe = [](GameServer&, Session& player, uint32_t) { player.send(description()); },
-    .data = [](GameServer& server, Session& player, uint32_t) { return std::optional(dataOf(server, player)); },
-    .claim = claim,
+    .describe = [](GameServer&, Session& player, uint32_t) { player.send(loginGiftKindDescription()); },
+    .data = [](GameServer& server, Session& player,
+               uint32_t) { return std::optional(loginGiftKindDataOf(server, player)); },
+    .claim = loginGiftKindClaim,
 });
 
 }  // namespace

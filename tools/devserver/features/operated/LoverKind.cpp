@@ -29,7 +29,7 @@ const std::vector<Goods>& goods() {
 }
 
 /// Goods n (from 1) sells to oneself at its row 2n - 1 and to the partner at row 2n.
-proto::U30851 description() {
+proto::U30851 loverDescription() {
     proto::U30851 rows{.act_id = kLover};
     uint32_t lib = kFirstLib;
     int n = 0;
@@ -47,7 +47,7 @@ proto::U30851 description() {
     return rows;
 }
 
-proto::U30804 dataOf(GameServer& server, Session& player) {
+proto::U30804 loverDataOf(GameServer& server, Session& player) {
     proto::U30804 data = kindRecordOf(server, player, kLover);
     for (const proto::ActLib& bought : std::exchange(data.his, {})) {
         const auto entry = std::ranges::find(data.list, bought.lib, &proto::ActProgress::type);
@@ -60,7 +60,7 @@ proto::U30804 dataOf(GameServer& server, Session& player) {
     return data;
 }
 
-bool claim(GameServer& server, Session& player, uint32_t, uint32_t lib) {
+bool loverClaim(GameServer& server, Session& player, uint32_t, uint32_t lib) {
     if (lib < kFirstLib || (lib - kFirstLib) / 2 >= goods().size()) return player.notify("没有这件商品"), false;
     const Goods& one = goods()[(lib - kFirstLib) / 2];
     const bool forPartner = (lib - kFirstLib) % 2 == 1;
@@ -81,9 +81,9 @@ bool claim(GameServer& server, Session& player, uint32_t, uint32_t lib) {
 const OperatedKindRegistration kLoverKind({
     .type = 1020,
     .events = {{.act_id = kLover, .group = 3, .name = "情缘特惠", .res_id = "7", .lang = 3601}},
-    .describe = [](GameServer&, Session& player, uint32_t) { player.send(description()); },
-    .data = [](GameServer& server, Session& player, uint32_t) { return std::optional(dataOf(server, player)); },
-    .claim = claim,
+    .describe = [](GameServer&, Session& player, uint32_t) { player.send(loverDescription()); },
+    .data = [](GameServer& server, Session& player, uint32_t) { return std::optional(loverDataOf(server, player)); },
+    .claim = loverClaim,
 });
 
 }  // namespace

@@ -18,7 +18,7 @@ proto::ActRow reward(uint32_t n, int points, int times, proto::ActItem item) {
     return rewardRow(kEvent, n, std::to_string(points), std::to_string(times), "", {item});
 }
 
-const std::vector<proto::ActRow>& rewards() {
+const std::vector<proto::ActRow>& pointsKindRewards() {
     static const std::vector<proto::ActRow> rows{
         reward(1, 100, 5, {3010002, 1, 10}), reward(2, 200, 5, {4000001, 1, 5}),  reward(3, 300, 3, {3010003, 1, 10}),
         reward(4, 500, 3, {4110101, 1, 10}), reward(5, 800, 2, {3021101, 1, 2}),  reward(6, 1200, 2, {4000304, 1, 1}),
@@ -28,38 +28,38 @@ const std::vector<proto::ActRow>& rewards() {
 }
 
 /// The gold spent during the event, less the points that its exchanges took.
-int64_t pointsOf(GameServer& server, Session& player, uint32_t actId) {
+int64_t pointsKindPointsOf(GameServer& server, Session& player, uint32_t actId) {
     int64_t points = spentDuring(server, player, actId);
-    for (const proto::ActRow& row : rewards()) points -= timesHad(player, row.lib_id) * std::stoll(row.type);
+    for (const proto::ActRow& row : pointsKindRewards()) points -= timesHad(player, row.lib_id) * std::stoll(row.type);
     return points;
 }
 
 /// First the points, then the times each reward has been had, under its lib as the day.
-proto::U30804 dataOf(GameServer& server, Session& player, uint32_t actId) {
+proto::U30804 pointsKindDataOf(GameServer& server, Session& player, uint32_t actId) {
     proto::U30804 data = kindRecordOf(server, player, actId);
-    data.list.push_back({.value = proto::fit(std::max<int64_t>(pointsOf(server, player, actId), 0))});
-    for (const proto::ActRow& row : rewards()) {
+    data.list.push_back({.value = proto::fit(std::max<int64_t>(pointsKindPointsOf(server, player, actId), 0))});
+    for (const proto::ActRow& row : pointsKindRewards()) {
         if (const int64_t times = timesHad(player, row.lib_id))
             data.list.push_back({.type = proto::fit(times), .day = row.lib_id});
     }
     return data;
 }
 
-bool claim(GameServer& server, Session& player, uint32_t actId, uint32_t lib) {
-    const auto row = std::ranges::find(rewards(), lib, &proto::ActRow::lib_id);
-    if (row == rewards().end()) return refuse(player, "奖励不存在");
+bool pointsKindClaim(GameServer& server, Session& player, uint32_t actId, uint32_t lib) {
+    const auto row = std::ranges::find(pointsKindRewards(), lib, &proto::ActRow::lib_id);
+    if (row == pointsKindRewards().end()) return refuse(player, "奖励不存在");
     if (timesHad(player, lib) >= std::stoll(row->value)) return refuse(player, "兑换次数已用完");
-    if (pointsOf(server, player, actId) < std::stoll(row->type)) return refuse(player, "积分不足");
+    if (pointsKindPointsOf(server, player, actId) < std::stoll(row->type)) return refuse(player, "积分不足");
     return pay(server, player, {}, gainsOf(row->gain));
 }
 
-const OperatedKindRegistration kPoints({
+const OperatedKindRegistration kPointsKindPoints({
     .type = kType,
     .events = {{.act_id = kEvent, .group = 5, .name = "积分兑换", .res_id = "8"}},
     .describe = [](GameServer&, Session& player,
-                   uint32_t actId) { player.send(proto::U30851{.act_id = actId, .libs = rewards()}); },
-    .data = dataOf,
-    .claim = claim,
+                   uint32_t actId) { player.send(proto::U30851{.act_id = actId, .libs = pointsKindRewards()}); },
+    .data = pointsKindDataOf,
+    .claim = pointsKindClaim,
     .countsSpending = true,
 });
 

@@ -15,7 +15,7 @@ constexpr int kConsumeType = 1022;
 constexpr uint32_t kRechargeEvent = 102100;
 constexpr uint32_t kConsumeEvent = 102200;
 /// The period text of both: "活动时间：%s至%s".
-constexpr uint32_t kPeriodText = 3601;
+constexpr uint32_t kRechargeGiftKindsPeriodText = 3601;
 
 struct Gift {
     int64_t perClaim = 0;
@@ -31,7 +31,7 @@ const Gift& giftOf(uint32_t actId) {
     return actId == kRechargeEvent ? recharge : consume;
 }
 
-uint32_t libOf(uint32_t actId) {
+uint32_t rechargeGiftKindsLibOf(uint32_t actId) {
     return actId * 10000 + 1;
 }
 
@@ -51,17 +51,17 @@ int64_t amountToday(GameServer& server, Session& player, uint32_t actId) {
 }
 
 /// First the amount, then today's claims with their limit.
-proto::U30804 dataOf(GameServer& server, Session& player, uint32_t actId) {
+proto::U30804 rechargeGiftDataOf(GameServer& server, Session& player, uint32_t actId) {
     proto::U30804 data = kindRecordOf(server, player, actId);
     data.list.push_back({.value = proto::fit(amountToday(server, player, actId)), .day = 1});
     data.list.push_back({.type = proto::fit(giftOf(actId).claimsADay),
-                         .value = proto::fit(timesHad(player, libOf(actId), today(server))),
+                         .value = proto::fit(timesHad(player, rechargeGiftKindsLibOf(actId), today(server))),
                          .day = 0});
     return data;
 }
 
-bool claim(GameServer& server, Session& player, uint32_t actId, uint32_t lib) {
-    if (lib != libOf(actId)) return refuse(player, "奖励不存在");
+bool rechargeGiftKindsClaim(GameServer& server, Session& player, uint32_t actId, uint32_t lib) {
+    if (lib != rechargeGiftKindsLibOf(actId)) return refuse(player, "奖励不存在");
     const Gift& gift = giftOf(actId);
     const int64_t claims = timesHad(player, lib, today(server));
     if (claims >= gift.claimsADay) return refuse(player, "今日领取次数已用完");
@@ -73,18 +73,26 @@ bool claim(GameServer& server, Session& player, uint32_t actId, uint32_t lib) {
 
 const OperatedKindRegistration kRechargeGift({
     .type = kRechargeType,
-    .events = {{.act_id = kRechargeEvent, .group = 2, .name = "充值有礼", .res_id = "10", .lang = kPeriodText}},
+    .events = {{.act_id = kRechargeEvent,
+                .group = 2,
+                .name = "充值有礼",
+                .res_id = "10",
+                .lang = kRechargeGiftKindsPeriodText}},
     .describe = [](GameServer&, Session& player, uint32_t actId) { player.send(describeGift(actId)); },
-    .data = dataOf,
-    .claim = claim,
+    .data = rechargeGiftDataOf,
+    .claim = rechargeGiftKindsClaim,
 });
 
 const OperatedKindRegistration kConsumeGift({
     .type = kConsumeType,
-    .events = {{.act_id = kConsumeEvent, .group = 5, .name = "消费有礼", .res_id = "11", .lang = kPeriodText}},
+    .events = {{.act_id = kConsumeEvent,
+                .group = 5,
+                .name = "消费有礼",
+                .res_id = "11",
+                .lang = kRechargeGiftKindsPeriodText}},
     .describe = [](GameServer&, Session& player, uint32_t actId) { player.send(describeGift(actId)); },
-    .data = dataOf,
-    .claim = claim,
+    .data = rechargeGiftDataOf,
+    .claim = rechargeGiftKindsClaim,
     .countsSpending = true,
 });
 

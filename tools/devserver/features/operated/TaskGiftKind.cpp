@@ -12,7 +12,7 @@ namespace devserver {
 namespace {
 
 constexpr uint32_t kTaskGift = 101300;
-constexpr uint32_t kFirstLib = kTaskGift * 10000 + 1;
+constexpr uint32_t kTaskGiftKindFirstLib = kTaskGift * 10000 + 1;
 constexpr uint32_t kRecharge = 6;
 constexpr uint32_t kDayRecharge = 24;
 constexpr int64_t kMostProgress = 1'000'000;
@@ -25,7 +25,7 @@ struct Target {
     std::vector<proto::ActItem> gain;
 };
 
-const std::vector<Target>& targets() {
+const std::vector<Target>& taskGiftKindTargets() {
     static const std::vector<Target> all{
         {1, 0, 3, "击杀全民首领3次", {{.base_id = 3010003, .quantity = 5}, {.base_id = 20, .quantity = 20000}}},
         {3, 0, 2, "参与世界首领2次", {{.base_id = 4000001, .quantity = 3}}},
@@ -45,10 +45,10 @@ const std::vector<Target>& targets() {
     return all;
 }
 
-proto::U30851 description() {
+proto::U30851 taskGiftDescription() {
     proto::U30851 rows{.act_id = kTaskGift};
-    uint32_t lib = kFirstLib;
-    for (const Target& target : targets()) {
+    uint32_t lib = kTaskGiftKindFirstLib;
+    for (const Target& target : taskGiftKindTargets()) {
         rows.libs.push_back({.lib_id = lib++,
                              .type = target.day == 0 ? fmt::format("{}", target.kind)
                                                      : fmt::format("{{{},{}}}", target.kind, target.day),
@@ -74,9 +74,9 @@ int64_t progressOf(GameServer& server, Session& player, const Target& target) {
     return found == ofEvent->second.end() ? 0 : found->second;
 }
 
-proto::U30804 dataOf(GameServer& server, Session& player) {
+proto::U30804 taskGiftKindDataOf(GameServer& server, Session& player) {
     proto::U30804 data = kindRecordOf(server, player, kTaskGift);
-    for (const Target& target : targets()) {
+    for (const Target& target : taskGiftKindTargets()) {
         const bool listed = std::ranges::any_of(data.list, [&](const proto::ActProgress& entry) {
             return entry.type == target.kind && entry.day == target.day;
         });
@@ -87,9 +87,10 @@ proto::U30804 dataOf(GameServer& server, Session& player) {
     return data;
 }
 
-bool claim(GameServer& server, Session& player, uint32_t actId, uint32_t lib) {
-    if (lib < kFirstLib || lib - kFirstLib >= targets().size()) return player.notify("没有这个奖励"), false;
-    const Target& target = targets()[lib - kFirstLib];
+bool taskGiftKindClaim(GameServer& server, Session& player, uint32_t actId, uint32_t lib) {
+    if (lib < kTaskGiftKindFirstLib || lib - kTaskGiftKindFirstLib >= taskGiftKindTargets().size())
+        return player.notify("没有这个奖励"), false;
+    const Target& target = taskGiftKindTargets()[lib - kTaskGiftKindFirstLib];
     if (std::ranges::count(OpenActivityFeature::claimedOf(player, actId, false, 0), lib) > 0)
         return player.notify("该奖励已领取"), false;
     if (progressOf(server, player, target) < target.need) return player.notify("任务未完成"), false;
@@ -102,9 +103,10 @@ bool claim(GameServer& server, Session& player, uint32_t actId, uint32_t lib) {
 const OperatedKindRegistration kTaskGiftKind({
     .type = 1013,
     .events = {{.act_id = kTaskGift, .group = 1, .name = "任务豪礼", .res_id = "1", .lang = 3601}},
-    .describe = [](GameServer&, Session& player, uint32_t) { player.send(description()); },
-    .data = [](GameServer& server, Session& player, uint32_t) { return std::optional(dataOf(server, player)); },
-    .claim = claim,
+    .describe = [](GameServer&, Session& player, uint32_t) { player.send(taskGiftDescription()); },
+    .data = [](GameServer& server, Session& player,
+               uint32_t) { return std::optional(taskGiftKindDataOf(server, player)); },
+    .claim = taskGiftKindClaim,
 });
 
 /// The game master's progress of the targets that this server does not count.
@@ -119,7 +121,7 @@ class TaskGiftFeature final : public GameFeature {
     std::string raise(Session& player, const std::vector<std::string_view>& words) {
         const auto kind = GameServer::gmNumber(words, 1);
         const int64_t count = GameServer::gmNumber(words, 2).value_or(1);
-        const bool counted = kind && std::ranges::any_of(targets(), [&](const Target& target) {
+        const bool counted = kind && std::ranges::any_of(taskGiftKindTargets(), [&](const Target& target) {
                                  return target.kind == *kind && target.kind != kRecharge && target.kind != kDayRecharge;
                              });
         if (!counted || count <= 0 || count > kMostProgress) return "用法: rwhl 任务类型 次数";
@@ -131,7 +133,7 @@ class TaskGiftFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<TaskGiftFeature> kRegistration;
+const GameFeature::Registration<TaskGiftFeature> kTaskGiftKindRegistration;
 
 }  // namespace
 }  // namespace devserver

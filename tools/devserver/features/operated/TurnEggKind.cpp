@@ -12,8 +12,8 @@
 namespace devserver {
 namespace {
 
-constexpr int kType = 1017;
-constexpr uint32_t kEvent = 101700;
+constexpr int kTurnEggKindType = 1017;
+constexpr uint32_t kTurnEggKindEvent = 101700;
 constexpr uint32_t kTicket = 4000605;
 constexpr uint32_t kYuanbao = 1;
 
@@ -44,7 +44,7 @@ const std::vector<Prize>& prizes() {
 const proto::U30858& eggConfig() {
     static const proto::U30858 config = [] {
         proto::U30858 made{
-            .act_id = kEvent,
+            .act_id = kTurnEggKindEvent,
             .gain =
                 {{.id = 1, .num = 10, .gain = {{.base_id = 3010003, .quantity = 10}}},
                  {.id = 2, .num = 30, .gain = {{.base_id = 4000011, .quantity = 3}, {.base_id = 2, .quantity = 100}}},
@@ -74,7 +74,7 @@ const proto::U30858& eggConfig() {
     return config;
 }
 
-proto::U30804 dataOf(GameServer& server, Session& player, uint32_t actId) {
+proto::U30804 turnEggDataOf(GameServer& server, Session& player, uint32_t actId) {
     proto::U30804 data = kindRecordOf(server, player, actId);
     const EggRecord& record = player.state<EggRecord>();
     data.list = {{.type = 1, .value = record.twists}};
@@ -109,10 +109,10 @@ void twist(GameServer& server, Session& player, const proto::P30818& ask) {
     bag.give(player, gains);
     player.state<EggRecord>().twists += once ? 1 : 10;
     player.send(result);
-    player.send(dataOf(server, player, ask.act_id));
+    player.send(turnEggDataOf(server, player, ask.act_id));
 }
 
-void claim(GameServer& server, Session& player, const proto::P30820& ask) {
+void turnEggKindClaim(GameServer& server, Session& player, const proto::P30820& ask) {
     const auto& milestones = eggConfig().gain;
     const auto milestone = std::ranges::find(milestones, ask.id, &proto::U30858::Milestone::id);
     if (milestone == milestones.end()) return player.notify("没有这个奖励");
@@ -127,13 +127,13 @@ void claim(GameServer& server, Session& player, const proto::P30820& ask) {
 }
 
 const OperatedKindRegistration kTurnEgg({
-    .type = kType,
-    .events = {{.act_id = kEvent, .group = 8, .name = "幸运扭蛋", .res_id = "9"}},
+    .type = kTurnEggKindType,
+    .events = {{.act_id = kTurnEggKindEvent, .group = 8, .name = "幸运扭蛋", .res_id = "9"}},
     .describe = [](GameServer&, Session& player, uint32_t) { player.send(eggConfig()); },
     .data = [](GameServer& server, Session& player,
-               uint32_t actId) { return std::optional(dataOf(server, player, actId)); },
+               uint32_t actId) { return std::optional(turnEggDataOf(server, player, actId)); },
     .draw = twist,
-    .claimMilestone = claim,
+    .claimMilestone = turnEggKindClaim,
 });
 
 }  // namespace

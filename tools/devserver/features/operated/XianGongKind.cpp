@@ -13,8 +13,8 @@
 namespace devserver {
 namespace {
 
-constexpr int kType = 1007;
-constexpr uint32_t kEvent = 100700;
+constexpr int kXianGongKindType = 1007;
+constexpr uint32_t kXianGongKindEvent = 100700;
 constexpr int kChiefPost = 1;
 
 enum Line : uint8_t { kChief = 1, kMembers = 2, kOthers = 3 };
@@ -33,8 +33,8 @@ const std::vector<LineRow>& lines() {
     return all;
 }
 
-uint32_t libOf(size_t index) {
-    return kEvent * 10000 + static_cast<uint32_t>(index) + 1;
+uint32_t xianGongKindLibOf(size_t index) {
+    return kXianGongKindEvent * 10000 + static_cast<uint32_t>(index) + 1;
 }
 
 /// The palace's guild: the first of the ranking; none while no guild stands.
@@ -43,33 +43,34 @@ const Guild* palaceGuild(GameServer& server) {
     return ranked.empty() ? nullptr : ranked.front();
 }
 
-proto::U30823 standings(GameServer& server, Session& player) {
+proto::U30823 xianGongKindStandings(GameServer& server, Session& player) {
     const Guild* palace = palaceGuild(server);
     const bool attended = guildOf(server, player.role().id) != nullptr;
-    proto::U30823 data{.id = kEvent, .guild_id = palace ? palace->gid : Int64{}};
+    proto::U30823 data{.id = kXianGongKindEvent, .guild_id = palace ? palace->gid : Int64{}};
     for (size_t i = 0; i < lines().size(); ++i) {
-        data.list.push_back({.lib = libOf(i),
+        data.list.push_back({.lib = xianGongKindLibOf(i),
                              .type = lines()[i].line,
                              .is_already = 0,
                              .is_attend = static_cast<uint8_t>(attended ? 1 : 0)});
     }
-    for (const uint32_t lib : OpenActivityFeature::claimedOf(player, kEvent, false, 0))
+    for (const uint32_t lib : OpenActivityFeature::claimedOf(player, kXianGongKindEvent, false, 0))
         data.his.push_back({.lib = lib});
     return data;
 }
 
-proto::U30851 description() {
-    proto::U30851 rows{.act_id = kEvent};
+proto::U30851 xianGongDescription() {
+    proto::U30851 rows{.act_id = kXianGongKindEvent};
     for (size_t i = 0; i < lines().size(); ++i) {
-        rows.libs.push_back(rewardRow(kEvent, static_cast<uint32_t>(i + 1), fmt::format("{}", int{lines()[i].line}),
-                                      "0", "", lines()[i].gain));
+        rows.libs.push_back(rewardRow(kXianGongKindEvent, static_cast<uint32_t>(i + 1),
+                                      fmt::format("{}", int{lines()[i].line}), "0", "", lines()[i].gain));
     }
     return rows;
 }
 
-bool claim(GameServer& server, Session& player, uint32_t, uint32_t lib) {
-    if (lib <= kEvent * 10000 || lib > libOf(lines().size() - 1)) return refuse(player, "奖励不存在");
-    if (!OpenActivityFeature::claimedOf(player, kEvent, false, 0).empty())
+bool xianGongKindClaim(GameServer& server, Session& player, uint32_t, uint32_t lib) {
+    if (lib <= kXianGongKindEvent * 10000 || lib > xianGongKindLibOf(lines().size() - 1))
+        return refuse(player, "奖励不存在");
+    if (!OpenActivityFeature::claimedOf(player, kXianGongKindEvent, false, 0).empty())
         return refuse(player, "本活动的奖励只能领取一份");
     const Guild* own = guildOf(server, player.role().id);
     if (!own) return refuse(player, "你还没有加入宗门");
@@ -77,7 +78,7 @@ bool claim(GameServer& server, Session& player, uint32_t, uint32_t lib) {
     const bool holdsPalace = palace && palace->gid == own->gid;
     const GuildMemberEntry* self = own->member(player.role().id);
     const bool chief = self && self->job == kChiefPost;
-    const LineRow& row = lines()[lib - libOf(0)];
+    const LineRow& row = lines()[lib - xianGongKindLibOf(0)];
     switch (row.line) {
         // The chief's line is the chief's while it stands open, so the chief takes no member's line.
         case kChief:
@@ -93,11 +94,11 @@ bool claim(GameServer& server, Session& player, uint32_t, uint32_t lib) {
     return pay(server, player, {}, gainsOf(row.gain));
 }
 
-const OperatedKindRegistration kXianGong(
-    withStandings({.type = kType,
-                   .events = {{.act_id = kEvent, .group = 3, .name = "仙宫之主", .res_id = "6", .lang = 3601}},
-                   .claim = claim},
-                  description, standings));
+const OperatedKindRegistration kXianGong(withStandings(
+    {.type = kXianGongKindType,
+     .events = {{.act_id = kXianGongKindEvent, .group = 3, .name = "仙宫之主", .res_id = "6", .lang = 3601}},
+     .claim = xianGongKindClaim},
+    xianGongDescription, xianGongKindStandings));
 
 }  // namespace
 }  // namespace devserver

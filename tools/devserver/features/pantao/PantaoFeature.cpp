@@ -36,12 +36,12 @@ constexpr int kLevelWithoutUnlock = 101;
 /// Seconds between two asks about an identity.
 constexpr uint32_t kAskRest = 10;
 
-const config::PantaoTables::Settings& settings() {
+const config::PantaoTables::Settings& pantaoFeatureSettings() {
     return config::PantaoData.other;
 }
 
 int gardenMap() {
-    return settings().map.value.map_id;
+    return pantaoFeatureSettings().map.value.map_id;
 }
 
 /// 1 Monday to 7 Sunday, of the server's day number.
@@ -89,7 +89,7 @@ class PantaoFeature final : public GameFeature {
             return player.notify("等级不足");
         }
         if (isInGarden(player)) return player.notify("你已在蟠桃园中");
-        const config::PantaoMapPoint& landing = settings().map.value;
+        const config::PantaoMapPoint& landing = pantaoFeatureSettings().map.value;
         fights().enter(player, landing.map_id, {static_cast<float>(landing.x), static_cast<float>(landing.y)});
     }
 
@@ -137,7 +137,7 @@ class PantaoFeature final : public GameFeature {
     }
 
     void onGathered(Session& player, const config::MonsterRow& row) {
-        if (row.id != settings().mon_id.value || !isInGarden(player) || !running()) return;
+        if (row.id != pantaoFeatureSettings().mon_id.value || !isInGarden(player) || !running()) return;
         visitorOf(player).cultivatesUntil = server().now() + kCultivationSeconds;
         player.notify("你登上了修炼台，修炼经验提升");
     }
@@ -162,18 +162,18 @@ class PantaoFeature final : public GameFeature {
 
     void grantExp(Session& player, uint32_t now) {
         Visitor& visitor = visitorOf(player);
-        const auto gap = static_cast<uint32_t>(std::max(1, settings().exp_gap.value));
+        const auto gap = static_cast<uint32_t>(std::max(1, pantaoFeatureSettings().exp_gap.value));
         if (now < visitor.lastGrant + gap) return;
         visitor.lastGrant = now;
         int64_t grant = 200 + roles().get(player, "role_lev") * 10;
-        if (now < visitor.cultivatesUntil) grant += grant * settings().sit_add.value / 1000;
+        if (now < visitor.cultivatesUntil) grant += grant * pantaoFeatureSettings().sit_add.value / 1000;
         visitor.exp += grant;
         roles().gainExp(player, grant);
         player.send(proto::U20808{.exp = uint53(visitor.exp)});
     }
 
     void beginRun(const proto::ActivityStatus& status) {
-        const int lasts = settings().last_time.value;
+        const int lasts = pantaoFeatureSettings().last_time.value;
         _run = Run{.startsAt = static_cast<uint32_t>(std::max(0, status.end_ts - lasts)),
                    .endsAt = static_cast<uint32_t>(status.end_ts),
                    .weekday = weekdayOf(server().today())};
@@ -200,8 +200,8 @@ class PantaoFeature final : public GameFeature {
     proto::U20807 rewardsOf(Session& player) {
         config::Gains gains;
         for (const auto& [turn, staked] : visitorOf(player).stakes) {
-            const config::Gains& paid =
-                guessedRight(turn, staked) ? settings().stake_success_list.value : settings().stake_fail_list.value;
+            const config::Gains& paid = guessedRight(turn, staked) ? pantaoFeatureSettings().stake_success_list.value
+                                                                   : pantaoFeatureSettings().stake_fail_list.value;
             gains.insert(gains.end(), paid.begin(), paid.end());
         }
         // What the bag cannot hold comes in a mail, so the record lists all of it.
@@ -229,7 +229,7 @@ class PantaoFeature final : public GameFeature {
     void standPlatforms() {
         Land& land = server().feature<WorldFeature>().land(gardenMap());
         if (!_platforms.empty()) return;
-        for (const config::PantaoPlatformPoint& point : settings().mon.value) {
+        for (const config::PantaoPlatformPoint& point : pantaoFeatureSettings().mon.value) {
             const config::MonsterRow* row = config::MonData.monster.find(point.mon_id);
             if (!row) continue;
             _platforms.push_back(

@@ -21,7 +21,7 @@ namespace {
 /// Prime, and so coprime with any list shorter than it.
 constexpr size_t kStride = 97;
 
-const config::PickBoxTables::Entries& keys() {
+const config::PickBoxTables::Entries& pickBoxFeatureKeys() {
     return config::PickBoxData.DATA1;
 }
 
@@ -66,19 +66,20 @@ class PickBoxFeature final : public GameFeature {
 
     // A box beyond the player's limit stays for the others: the client refuses it before, with the same words.
     void onGathered(Session& player, Creature& object) {
-        if (std::ranges::find(_boxes, object.id) == _boxes.end() || world().landOf(player).id() != keys().map_id.value)
+        if (std::ranges::find(_boxes, object.id) == _boxes.end() ||
+            world().landOf(player).id() != pickBoxFeatureKeys().map_id.value)
             return;
         PickBoxRun& run = runOf(player);
-        const int limit = keys().colloct_limit.value;
+        const int limit = pickBoxFeatureKeys().colloct_limit.value;
         if (run.picked >= limit) {
             Land::revive(object, object.home);
             return player.notify("本轮拾取次数已用完");
         }
-        object.vanish(keys().fix_refresh.value);
+        object.vanish(pickBoxFeatureKeys().fix_refresh.value);
         ++run.picked;
-        const int times = object.row->id == keys().super_box.value.mon_id ? 2 : 1;
-        for (int i = 0; i < times; ++i) bag().give(player, keys().box_gain.value);
-        if (run.picked == limit) bag().give(player, keys().total_gain.value);
+        const int times = object.row->id == pickBoxFeatureKeys().super_box.value.mon_id ? 2 : 1;
+        for (int i = 0; i < times; ++i) bag().give(player, pickBoxFeatureKeys().box_gain.value);
+        if (run.picked == limit) bag().give(player, pickBoxFeatureKeys().total_gain.value);
         player.send(progressOf(player));
     }
 
@@ -88,9 +89,10 @@ class PickBoxFeature final : public GameFeature {
     /// shares no factor with its length, so that every group of points gets its share and the list comes round again.
     void scatter() {
         clearBoxes();
-        const std::vector<config::Point>& points = keys().pos_list.value;
-        Land& land = world().land(keys().map_id.value);
-        for (const config::PickBoxKind& kind : {keys().normal_box.value, keys().super_box.value}) {
+        const std::vector<config::Point>& points = pickBoxFeatureKeys().pos_list.value;
+        Land& land = world().land(pickBoxFeatureKeys().map_id.value);
+        for (const config::PickBoxKind& kind :
+             {pickBoxFeatureKeys().normal_box.value, pickBoxFeatureKeys().super_box.value}) {
             const config::MonsterRow* row = config::MonData.monster.find(kind.mon_id);
             for (int i = 0; row && i < kind.count && !points.empty(); ++i) {
                 const engine::Vec2 point = points[(_nextPoint++ * kStride) % points.size()];
@@ -98,14 +100,15 @@ class PickBoxFeature final : public GameFeature {
                 _boxes.push_back(land.spawn(*row, point, false).id);
             }
         }
-        _nextScatter = server().now() + static_cast<uint32_t>(std::max(keys().all_refresh.value, 1) * 60);
+        _nextScatter = server().now() + static_cast<uint32_t>(std::max(pickBoxFeatureKeys().all_refresh.value, 1) * 60);
         for (Session* player : server().players()) {
-            if (world().landOf(*player).id() == keys().map_id.value) player->send(proto::U30704{.time = _nextScatter});
+            if (world().landOf(*player).id() == pickBoxFeatureKeys().map_id.value)
+                player->send(proto::U30704{.time = _nextScatter});
         }
     }
 
     void clearBoxes() {
-        Land& land = world().land(keys().map_id.value);
+        Land& land = world().land(pickBoxFeatureKeys().map_id.value);
         for (const Int64 id : std::exchange(_boxes, {})) {
             const auto found = std::ranges::find(land.creatures(), id, &Creature::id);
             if (found == land.creatures().end()) continue;
@@ -118,7 +121,7 @@ class PickBoxFeature final : public GameFeature {
     /// Outside a run nothing is allowed, which reads as all picked.
     proto::U30702 progressOf(Session& player) {
         if (!running()) return {};
-        return {.max = proto::fit(keys().colloct_limit.value), .num = proto::fit(runOf(player).picked)};
+        return {.max = proto::fit(pickBoxFeatureKeys().colloct_limit.value), .num = proto::fit(runOf(player).picked)};
     }
 
     PickBoxRun& runOf(Session& player) {
@@ -141,7 +144,7 @@ class PickBoxFeature final : public GameFeature {
     size_t _nextPoint = 0;
 };
 
-const GameFeature::Registration<PickBoxFeature> kRegistration;
+const GameFeature::Registration<PickBoxFeature> kPickBoxFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

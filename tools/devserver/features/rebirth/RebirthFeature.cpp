@@ -24,7 +24,7 @@ constexpr int64_t kExpPerCollection = 50000;
 constexpr int64_t kExpPerStep = 25000;
 constexpr int kGold = 1;
 /// A veteran has been reborn this often, so that the next rebirth lies within its level.
-constexpr int kVeteranStep = 8;
+constexpr int kRebirthFeatureVeteranStep = 8;
 /// And missed this many points of the lucky tasks yesterday.
 constexpr int64_t kVeteranMissed = 250;
 
@@ -63,7 +63,7 @@ struct RebirthRecord {
     FIELDS(step, exp_ts, count, day, lucky, missed, isStocked)
 };
 
-int pointsOf(int task) {
+int rebirthFeaturePointsOf(int task) {
     const config::RebirthSource* row = config::LevStepData.DATA1.find(task);
     return row ? row->value : 0;
 }
@@ -85,7 +85,7 @@ class RebirthFeature final : public GameFeature {
         if (!state.isStocked) {
             state.isStocked = true;
             if (server().options().veteran) {
-                state.step = kVeteranStep;
+                state.step = kRebirthFeatureVeteranStep;
                 state.missed = kVeteranMissed;
             }
         }
@@ -94,7 +94,8 @@ class RebirthFeature final : public GameFeature {
             // What the lucky tasks left undone on the day before can be bought back.
             if (state.day != 0 && state.day + 1 == today) {
                 for (const LuckyTask& task : kLuckyTasks) {
-                    state.missed += int64_t{std::max(0, task.most - state.lucky[task.id])} * pointsOf(task.id);
+                    state.missed +=
+                        int64_t{std::max(0, task.most - state.lucky[task.id])} * rebirthFeaturePointsOf(task.id);
                 }
             }
             state.day = today;
@@ -185,7 +186,7 @@ class RebirthFeature final : public GameFeature {
         for (const LuckyTask& task : kLuckyTasks) {
             if (task.dungeonType != row.type || state.lucky[task.id] >= task.most) continue;
             ++state.lucky[task.id];
-            beauty().addPoints(player, pointsOf(task.id));
+            beauty().addPoints(player, rebirthFeaturePointsOf(task.id));
         }
     }
 

@@ -66,7 +66,7 @@ class SingFeature final : public GameFeature {
     size_t _turn = 0;
 };
 
-const GameFeature::Registration<SingFeature> kRegistration;
+const GameFeature::Registration<SingFeature> kSingFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

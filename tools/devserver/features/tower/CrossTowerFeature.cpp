@@ -30,7 +30,7 @@ private:
     }
 };
 
-const GameFeature::Registration<CrossTowerFeature> kRegistration;
+const GameFeature::Registration<CrossTowerFeature> kCrossTowerFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -28,7 +28,7 @@ private:
     }
 };
 
-const GameFeature::Registration<TowerFeature> kRegistration;
+const GameFeature::Registration<TowerFeature> kTowerFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -102,7 +102,7 @@ class TreasureMapFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<TreasureMapFeature> kRegistration;
+const GameFeature::Registration<TreasureMapFeature> kTreasureMapFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -11,7 +11,7 @@ namespace devserver {
 namespace {
 
 constexpr std::string_view kCard = "tequan";
-constexpr std::string_view kGold = "assets_gold";
+constexpr std::string_view kTequanFeatureGold = "assets_gold";
 
 struct CardGift {
     static constexpr std::string_view kKey = "tequanGift";
@@ -51,8 +51,8 @@ class TequanFeature final : public GameFeature {
         const config::Losses& price = config::TequanData.tequan.loss.value;
         const int64_t cost = price.empty() ? 0 : price.front().num;
         if (isActive(player)) return player.notify("特权卡已激活");
-        if (roles().get(player, kGold) < cost) return player.notify("元宝不足");
-        roles().add(player, kGold, -cost);
+        if (roles().get(player, kTequanFeatureGold) < cost) return player.notify("元宝不足");
+        roles().add(player, kTequanFeatureGold, -cost);
         roles().set(player, kCard, proto::U30601::kActive);
         sendState(player);
     }
@@ -70,7 +70,7 @@ class TequanFeature final : public GameFeature {
     int64_t _day = 0;
 };
 
-const GameFeature::Registration<TequanFeature> kRegistration;
+const GameFeature::Registration<TequanFeature> kTequanFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

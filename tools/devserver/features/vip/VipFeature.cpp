@@ -79,7 +79,7 @@ class VipFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<VipFeature> kRegistration;
+const GameFeature::Registration<VipFeature> kVipFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -54,7 +54,7 @@ struct FoundBack {
     FIELDS(day, groups)
 };
 
-config::Gains gainsOf(const std::vector<proto::U21101::Gain>& gains) {
+config::Gains findBackFeatureGainsOf(const std::vector<proto::U21101::Gain>& gains) {
     config::Gains converted;
     for (const proto::U21101::Gain& gain : gains) {
         converted.push_back(
@@ -115,7 +115,7 @@ class FindBackFeature final : public GameFeature {
         config::Gains gains;
         for (const Offer* offer : chosen) {
             price += forGold ? offer->gold : 0;
-            const config::Gains some = gainsOf(forGold ? offer->full : offer->part);
+            const config::Gains some = findBackFeatureGainsOf(forGold ? offer->full : offer->part);
             gains.insert(gains.end(), some.begin(), some.end());
         }
         const config::Losses cost = forGold ? config::Losses{{.base_id = kGold, .num = price}} : config::Losses{};

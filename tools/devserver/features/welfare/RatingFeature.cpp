@@ -72,7 +72,7 @@ class RatingFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<RatingFeature> kRegistration;
+const GameFeature::Registration<RatingFeature> kRatingFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -24,7 +24,7 @@ namespace {
 enum Line { kLevel = 1, kOnline = 2, kDaySign = 3, kAddSign = 4, kPaySign = 5, kSevenDays = 7 };
 enum SignState : uint32_t { kNotSigned = 0, kNotSignedPay = 1, kSigned = 2, kSignedPay = 3, kSignedPaid = 4 };
 constexpr uint16_t kRefused = 0;
-constexpr uint16_t kClaimed = 1;
+constexpr uint16_t kWelfareFeatureClaimed = 1;
 constexpr uint16_t kUnknownCode = 0;
 constexpr uint16_t kRedeemed = 1;
 constexpr uint16_t kCodeSpent = 2;  ///< Used by this role already, or by everyone it was meant for.
@@ -301,10 +301,10 @@ class WelfareFeature final : public GameFeature {
         } else if (gains) {
             record(player, claim);
             server().feature<BagFeature>().give(player, *gains);
-            answer.res = kClaimed;
+            answer.res = kWelfareFeatureClaimed;
         }
         player.send(answer);
-        if (answer.res != kClaimed) return;
+        if (answer.res != kWelfareFeatureClaimed) return;
         // The client redraws the calendar, the tiers and the seven days only from the lines sent again.
         switch (claim.type) {
             case kDaySign:
@@ -344,7 +344,7 @@ class WelfareFeature final : public GameFeature {
     std::map<std::string, GiftCode, std::less<>> _codes = initialCodes();
 };
 
-const GameFeature::Registration<WelfareFeature> kRegistration;
+const GameFeature::Registration<WelfareFeature> kWelfareFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

@@ -95,7 +95,7 @@ const std::map<int, std::vector<Prize>>& pools() {
     return all;
 }
 
-proto::ItemEntry entryOf(const config::ItemAmount& item) {
+proto::ItemEntry xunBaoFeatureEntryOf(const config::ItemAmount& item) {
     return {.base_id = proto::fit(item.base_id), .bind = proto::fit(item.bind), .quantity = item.num};
 }
 
@@ -146,8 +146,9 @@ class XunBaoFeature final : public GameFeature {
         proto::U31109 shown{.group = ask.group};
         for (size_t cell = 1; cell <= pool->second.size(); ++cell) {
             const uint8_t id = proto::fit(cell);
-            shown.list.push_back(
-                {.id = id, .type = uint8_t(id >= kFirstGreat ? 2 : 1), .list = {entryOf(pool->second[cell - 1].item)}});
+            shown.list.push_back({.id = id,
+                                  .type = uint8_t(id >= kFirstGreat ? 2 : 1),
+                                  .list = {xunBaoFeatureEntryOf(pool->second[cell - 1].item)}});
         }
         player.send(shown);
     }
@@ -180,7 +181,7 @@ class XunBaoFeature final : public GameFeature {
         bag().give(player, paid);
 
         proto::U31103 result{.jifen = proto::fit(points)};
-        for (const config::ItemAmount& gain : gains) result.list.push_back(entryOf(gain));
+        for (const config::ItemAmount& gain : gains) result.list.push_back(xunBaoFeatureEntryOf(gain));
         std::vector<int> drawnWeights;
         for (const size_t cell : cells) drawnWeights.push_back(weights[cell]);
         remember(player, ask.group, result.list, drawnWeights);
@@ -229,7 +230,7 @@ class XunBaoFeature final : public GameFeature {
                 const size_t cell = (n * 5 + static_cast<size_t>(group)) % pool.size();
                 const uint32_t ago = (kMadeUpWinners - n) * kMadeUpSpacing;
                 addWinner(group, {.name = filler.name,
-                                  .list = {entryOf(pool[cell].item)},
+                                  .list = {xunBaoFeatureEntryOf(pool[cell].item)},
                                   .time = server().now() > ago ? server().now() - ago : 0});
             }
         }
@@ -238,7 +239,7 @@ class XunBaoFeature final : public GameFeature {
     std::map<int, std::deque<proto::U31105::Winner>> _winners;
 };
 
-const GameFeature::Registration<XunBaoFeature> kRegistration;
+const GameFeature::Registration<XunBaoFeature> kXunBaoFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver
