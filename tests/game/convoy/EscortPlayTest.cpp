@@ -81,7 +81,7 @@ TEST_F(EscortPlay, ARecordThatStartsTheWalkAndAMapChangeOnTheWayLeaveItWalkingTo
     finishLoading();
     closeOpenedWindows();
     ConvoyCtrl::instance->openView();
-    runUntil([] { return isOpen(kWindow); });
+    runUntil([] { return isOpen(kEscortPlayWindow); });
     tap("Button_1");
     settle();
 
