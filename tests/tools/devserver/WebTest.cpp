@@ -165,8 +165,12 @@ TEST_F(Web, ACallbackMayAbortAnotherRequestOrThrow) {
         fail("in a callback");
     });
     second = client.send({""}, [](const HttpResponse&) { ADD_FAILURE(); });
-    EXPECT_TRUE(fetch({server.rootUrl()}).ok());
+    // Both fail at once and so come due in one poll. The error's report resolves its stack, which in a debug build
+    // under load takes longer than the server waits for the request on a connection made meanwhile: so that poll
+    // comes first, and the fetch after it shows that the client goes on.
+    client.poll();
     EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(fetch({server.rootUrl()}).ok());
     setErrorHook(previous);
 }
 
