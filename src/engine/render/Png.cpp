@@ -10,9 +10,6 @@ namespace {
 
 static_assert(sizeof(Color) == 4, "an image's pixels are laid out as libpng's RGBA");
 
-/// More than any device takes as one texture, so that a header cannot ask for gigabytes.
-constexpr png_uint_32 kLargestSide = 16384;
-
 /// libpng's simplified interface catches its own errors; this frees what a read or a write leaves.
 struct PngImage : png_image {
     PngImage() : png_image{.version = PNG_IMAGE_VERSION} {}
@@ -26,9 +23,7 @@ struct PngImage : png_image {
 std::optional<Image> decodePng(std::string_view bytes) {
     PngImage file;
     if (!png_image_begin_read_from_memory(&file, bytes.data(), bytes.size())) return std::nullopt;
-    if (file.width == 0 || file.height == 0 || file.width > kLargestSide || file.height > kLargestSide) {
-        return std::nullopt;
-    }
+    if (!Image::isDecodableSize(file.width, file.height)) return std::nullopt;
     file.format = PNG_FORMAT_RGBA;
     const auto width = static_cast<int>(file.width);
     const auto height = static_cast<int>(file.height);

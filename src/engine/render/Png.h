@@ -14,7 +14,7 @@ inline bool isPng(std::string_view bytes) {
 }
 
 /// Any colour type and depth gives 8-bit RGBA with straight alpha. None when the bytes are corrupt or cut short, or
-/// when a side is longer than 16384 pixels.
+/// when the picture is larger than `Image::isDecodableSize` allows.
 std::optional<Image> decodePng(std::string_view bytes);
 
 /// Straight alpha, with no filter before the compression: for drawn pictures, with their flat colours and clear
