@@ -22,7 +22,7 @@ int64_t numberAt(std::string_view bytes, size_t offset) {
 }
 
 /// The header's width and height, as the decoder sees them; none beyond the bounds.
-std::optional<Image> sized(int64_t width, int64_t height) {
+std::optional<Image> pictureSizeWithin(int64_t width, int64_t height) {
     if (!Image::isDecodableSize(width, height)) return std::nullopt;
     return Image{static_cast<int>(width), static_cast<int>(height)};
 }
@@ -30,7 +30,7 @@ std::optional<Image> sized(int64_t width, int64_t height) {
 std::optional<Image> pngSize(std::string_view bytes) {
     constexpr size_t kWidth = 16;
     constexpr size_t kHeight = 20;
-    return sized(numberAt<4>(bytes, kWidth), numberAt<4>(bytes, kHeight));
+    return pictureSizeWithin(numberAt<4>(bytes, kWidth), numberAt<4>(bytes, kHeight));
 }
 
 bool isJpeg(std::string_view bytes) {
@@ -75,7 +75,8 @@ std::optional<Image> jpegSize(std::string_view bytes) {
         const uint8_t marker = code(at++);
         if (marker == kStuffedZero || isStandalone(marker)) continue;
         if (marker == kStartOfImage || marker == kEndOfImage || marker == kStartOfScan) return std::nullopt;
-        if (isFrame(marker)) return sized(numberAt<2>(bytes, at + kWidth), numberAt<2>(bytes, at + kHeight));
+        if (isFrame(marker))
+            return pictureSizeWithin(numberAt<2>(bytes, at + kWidth), numberAt<2>(bytes, at + kHeight));
         const auto length = static_cast<size_t>(numberAt<2>(bytes, at));
         if (length < kShortestSegment) return std::nullopt;
         at += length;
