@@ -137,6 +137,7 @@ TEST_F(ServerChat, AMadeUpPlayerCallsToTheWorldBossWithAPlaceInItsMap) {
         std::ranges::find_if(lines, [](const U10202& line) { return line.msg.find("{mappos,") != std::string::npos; });
     ASSERT_NE(call, lines.end());
     EXPECT_THAT(call->msg, testing::HasSubstr(fmt::format("{{mappos,{},1105,", WorldFeature::sceneIdOf(1105))));
+    EXPECT_EQ(std::ranges::count(lines, "{record,madeup_voice_1}", &U10202::msg), 1) << "one says a voice message";
 }
 
 TEST_F(ServerChat, MadeUpPlayersAnswerAPrivateLine) {
@@ -148,6 +149,11 @@ TEST_F(ServerChat, MadeUpPlayersAnswerAPrivateLine) {
     const auto lines = ann.takeAll<U10204>();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].rid, bot);
+    EXPECT_THAT(lines[1].msg, testing::HasSubstr("收到"));
+    ann.send(P10203{.id = bot, .msg = "说给我听听"});
+    EXPECT_EQ(ann.takeAll<U10204>().at(1).msg, "{record,madeup_voice_1}") << "then with a voice message";
+    ann.send(P10203{.id = bot, .msg = "好"});
+    EXPECT_THAT(ann.takeAll<U10204>().at(1).msg, testing::HasSubstr("收到"));
     ann.send(P10208{.id = bot, .type = 1});
     EXPECT_THAT(ann.takeAll<U10204>().at(0).msg, testing::MatchesRegex("掷出了 [1-6] 点"));
 }

@@ -232,6 +232,7 @@ TEST_F(Web, TheVoiceHostKeepsOnlySignedClipsUnderPlainIds) {
     EXPECT_EQ(upload("b_1", key), 1);
     EXPECT_EQ(fetch({url("/voice/down/b_1")}).body, "clip of b_1");
     EXPECT_EQ(fetch({url("/voice/down/..%2Fb_1")}).status, 404);
+    EXPECT_TRUE(fetch({url("/voice/down/madeup_voice_1")}).ok()) << "the clip that the made-up players say";
 }
 
 }  // namespace

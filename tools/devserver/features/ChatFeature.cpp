@@ -2,6 +2,7 @@
 // speaker. The server keeps the last lines of each channel and each talk for the history, puts shown items into the
 // line with a serial that any player may ask about, rolls the dice and takes reports. From players it takes only faces,
 // places and voice messages as tokens.
+#include <algorithm>
 #include <deque>
 #include <set>
 
@@ -15,6 +16,7 @@
 #include "devserver/features/ChatLines.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/Teams.h"
+#include "devserver/features/VoiceClips.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
@@ -47,16 +49,17 @@ constexpr size_t kKeptShownItems = 1000;
 constexpr double kBotLineSeconds = 90;
 /// What made-up players say, in turn. The one that invites is marked so, and the client covers it under a warning; as
 /// on a real server, where such lines are rare, it comes once a round, last. The one that calls to a boss is followed
-/// by the place of the first world boss's map, which a tap takes the player to.
+/// by the place of the first world boss's map, which a tap takes the player to. One is a voice message.
 struct BotLine {
     std::string_view text;
     bool invites = false;
     bool callsToBoss = false;
+    bool isVoice = false;
 };
 constexpr std::array<BotLine, 10> kBotLines{{
     {"{fi,2}有人一起去打世界首领吗？"},
     {"刚出了一把好剑{fi,5}"},
-    {"组队刷副本，缺个奶妈"},
+    {.isVoice = true},
     {"画苑的桃花开得真好"},
     {"世界首领现身了，速来讨伐：", false, true},
     {"新人刚到青丘，求带{fi,1}"},
@@ -74,6 +77,11 @@ std::string bossPlace() {
                            scene.revive.y);
     }
     return {};
+}
+
+/// A made-up player's voice message, whose clip the voice host keeps.
+std::string madeUpVoiceLine() {
+    return "{record," + std::string(kMadeUpPlayersClip) + "}";
 }
 
 /// The players whom the role has talked with in private, newest last.
@@ -165,7 +173,8 @@ class ChatFeature final : public GameFeature {
             if (bots.empty()) continue;
             const MadeUpPlayer& bot = bots[_botLines % bots.size()];
             proto::U10202 line{.channel = static_cast<uint8_t>(WORLD_CHAT),
-                               .msg = std::string(said.text) + (said.callsToBoss ? bossPlace() : ""),
+                               .msg = said.isVoice ? madeUpVoiceLine()
+                                                   : std::string(said.text) + (said.callsToBoss ? bossPlace() : ""),
                                .rid = bot.rid,
                                .name = bot.name,
                                .sex = bot.sex,
@@ -304,10 +313,12 @@ class ChatFeature final : public GameFeature {
             meet(*partner, player.role().id, player.role().name);
             return;
         }
-        // A made-up player answers at once.
+        // A made-up player answers at once: in words, and the next time with a voice message.
+        std::deque<proto::U10204>& talk = _talks[talkKey(player.role().id, partnerId)];
+        const bool answersByVoice = std::ranges::count(talk, bot->rid, &proto::U10204::rid) % 2 == 1;
         proto::U10204 answer{.to_rid = player.role().id,
                              .to_name = player.role().name,
-                             .msg = "{fi,1}收到，回头细聊",
+                             .msg = answersByVoice ? madeUpVoiceLine() : "{fi,1}收到，回头细聊",
                              .rid = bot->rid,
                              .name = bot->name,
                              .sex = bot->sex,
@@ -315,7 +326,7 @@ class ChatFeature final : public GameFeature {
                              .fc = bot->fc,
                              .ext = {{chatTimeKey(), server().now()}}};
         player.send(answer);
-        remember(_talks[talkKey(player.role().id, partnerId)], answer);
+        remember(talk, answer);
     }
 
     proto::U10204 privateLineOf(Session& player, Int64 to, const std::string& toName, std::string msg) const {

@@ -33,4 +33,10 @@ std::optional<std::string> VoiceClips::fetch(std::string_view id) const {
     return engine::readFile(pathOf(id));
 }
 
+void VoiceClips::keepMadeUpPlayersClip() const {
+    if (std::filesystem::exists(pathOf(kMadeUpPlayersClip))) return;
+    std::filesystem::create_directories(_folder);
+    engine::writeFileAtomically(pathOf(kMadeUpPlayersClip), "quillet-voice-clip:" + std::string(kMadeUpPlayersClip));
+}
+
 }  // namespace devserver

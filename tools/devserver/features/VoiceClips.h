@@ -11,6 +11,10 @@
 
 namespace devserver {
 
+/// The voice message that the made-up players say in chat. They have no kit to record one, so the host keeps a clip
+/// for them under this id.
+inline constexpr std::string_view kMadeUpPlayersClip = "madeup_voice_1";
+
 class VoiceClips {
 public:
     VoiceClips(std::filesystem::path folder, std::string webKey)
@@ -23,6 +27,8 @@ public:
     /// of sensible size under a plain id is kept.
     bool upload(const native::Form& form) const;
     std::optional<std::string> fetch(std::string_view id) const;
+    /// Keeps the made-up players' clip, unless it is there already.
+    void keepMadeUpPlayersClip() const;
 
 private:
     std::filesystem::path pathOf(std::string_view id) const { return _folder / (std::string(id) + ".clip"); }

@@ -14,6 +14,7 @@ class VoiceFeature : public Feature {
 public:
     explicit VoiceFeature(Server& server)
         : _clips(server.options().dataDir / "voice", server.options().settings.get("WebKey")) {
+        _clips.keepMadeUpPlayersClip();
         server.web().addPage(kUploadPath, [this](const WebRequest& request) {
             return WebReply{Json(Json::Members{{"ref", _clips.upload(request.form) ? 1 : 0}}).dump()};
         });
