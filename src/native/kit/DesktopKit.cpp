@@ -1,6 +1,7 @@
 #include "native/kit/DesktopKit.h"
 
 #include "engine/platform/Device.h"
+#include "native/Form.h"
 #include "native/Settings.h"
 #include "native/kit/Callbacks.h"
 #include "native/kit/DesktopPay.h"
@@ -11,17 +12,16 @@ namespace {
 
 constexpr std::string_view kDefaultAccount = "desktop";
 
-/// A session that a kit hands to the game with the account; a desktop has no channel to ask for one.
-std::string sessionOf(std::string_view account) {
-    return "session-" + std::string(account);
-}
-
 std::string addressOf(const KitArg& arg) {
     if (const auto* text = std::get_if<std::string>(&arg)) return *text;
     return findInDict(arg, "url").value_or("");
 }
 
 }  // namespace
+
+std::string DesktopKit::sessionOf(std::string_view account, std::string_view webKey) {
+    return Form{{"account", std::string(account)}}.signature(webKey);
+}
 
 const std::string& DesktopKit::Call::text() const {
     static const std::string kNone;
@@ -33,8 +33,9 @@ DesktopKit::DesktopKit(const Settings& settings) {
     std::string account = settings.get("KitAccount");
     if (account.empty()) account = kDefaultAccount;
 
-    answer("sdkLogin", [account](const KitArg&) {
-        Callbacks::instance->post("SDKManagerLoginSuccess", account + "," + sessionOf(account));
+    answer("sdkLogin", [account, session = sessionOf(account, settings.get("WebKey"))](const KitArg&) {
+        // The account, the session, no app id, and the session again as the key that the game shows its services.
+        Callbacks::instance->post("SDKManagerLoginSuccess", account + "," + session + ",," + session);
         return std::nullopt;
     });
     answer("sdkLogout", [](const KitArg&) {

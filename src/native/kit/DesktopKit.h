@@ -33,6 +33,11 @@ public:
 
     explicit DesktopKit(const Settings& settings);
 
+    /// The session that the kit hands over with an account at its login, as its session and its open key. A channel
+    /// signs the sessions it gives, and its server checks them before it lets an account in; this one signs them
+    /// with the web key, which the development server holds too.
+    static std::string sessionOf(std::string_view account, std::string_view webKey);
+
     std::optional<std::string> call(std::string_view className, std::string_view method,
                                     const KitArg& arg = {}) override;
 

@@ -1,5 +1,6 @@
 #include "devserver/account/AccountService.h"
 #include "devserver/game/GameFeature.h"
+#include "native/kit/DesktopKit.h"
 #include "tools/devserver/GameTest.h"
 
 namespace devserver {
@@ -139,6 +140,24 @@ TEST_F(DevServerLogin, OnlyTheClientThatLoggedInListsAndEntersAndEachTicketServe
     stranger.send(P10000{});
     EXPECT_THAT(stranger.takeAll<U10014>(), IsEmpty());
     EXPECT_EQ(stranger.take<U10001>().time, store().now());
+}
+
+TEST_F(DevServerLogin, TheDesktopKitsAccountsEnterWithTheSessionItSignedAndNoOther) {
+    const std::string session = native::DesktopKit::sessionOf("kitplayer", "web-key");
+    EXPECT_EQ(refusal("srv_list", serverList("kitplayer", session)), 0);
+    const std::string ticket =
+        given("ticket", "login_role",
+              signedForm({{"account", "kitplayer"}, {"openkey", session}, {"srv_id", std::to_string(kServerId)}},
+                         {"cid", "account", "os", "device", "srv_id", "rid", "time"}));
+    EXPECT_TRUE(isLoginAccepted(signedLogin("kitplayer", ticket)));
+
+    for (const std::string& forged : {native::DesktopKit::sessionOf("kitplayer", "other-key"),
+                                      native::DesktopKit::sessionOf("someone", "web-key"), std::string()}) {
+        EXPECT_EQ(refusal("srv_list", serverList("kitplayer", forged)), 9013) << forged;
+    }
+    refusal("register", signIn("alice1", "secret"));
+    EXPECT_EQ(refusal("srv_list", serverList("alice1", native::DesktopKit::sessionOf("alice1", "web-key"))), 9009)
+        << "an account with a password is not the kit's";
 }
 
 TEST_F(DevServerLogin, RolesAreCreatedUnderFreeNamesAndEnteredOnlyByTheirAccount) {

@@ -5,6 +5,7 @@
 #include "devserver/account/ServerList.h"
 #include "engine/base/Strings.h"
 #include "native/Secrets.h"
+#include "native/kit/DesktopKit.h"
 
 namespace devserver {
 namespace {
@@ -142,7 +143,15 @@ void AccountService::checkPassword(const std::string& account, std::string_view 
 
 /// A client that logged in on the password alone, as the protocol first had it, shows the password.
 void AccountService::checkProof(const std::string& account, std::string_view proof) const {
-    if (!_store.accounts.exists(account)) throw Refusal::UnknownAccount;
+    // A channel's kit logs its player in by itself and hands over a session that the channel signed; this server stands
+    // in for the channel of the desktop's kit, so it knows that kit's sessions. An account with a password is not the
+    // channel's, and only its password or proof lets it in.
+    if (!_store.accounts.exists(account)) {
+        if (!native::equalSecrets(native::DesktopKit::sessionOf(account, _options.webKey), proof)) {
+            throw Refusal::UnknownAccount;
+        }
+        return;
+    }
     if (proof.empty() ||
         (!_store.accounts.hasProof(account, proof, _store.now()) && !_store.accounts.hasPassword(account, proof))) {
         throw Refusal::NoProof;
