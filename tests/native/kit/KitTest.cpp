@@ -15,7 +15,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
-using testing::StartsWith;
 using testing::Test;
 
 class KitCallbacks : public Test {
@@ -90,7 +89,9 @@ TEST(DesktopKit, AnswersALoginAndALogoutAFrameLaterAndKeepsEveryCall) {
     EXPECT_EQ(kit.call("SDKManager", "unknownMethod", KitDict{{"k", "v"}}), std::nullopt);
     EXPECT_THAT(heard, IsEmpty());
     callbacks.deliver();
-    EXPECT_THAT(heard, ElementsAre(StartsWith("walker,"), "out"));
+    const std::string session = DesktopKit::sessionOf("walker", "");
+    EXPECT_THAT(heard, ElementsAre("walker," + session + ",," + session, "out"))
+        << "the signed session is the open key that the account service checks";
 
     ASSERT_THAT(kit.calls(), SizeIs(3));
     EXPECT_EQ(kit.callsOf("sdkLogin").at(0).text(), "qq");
