@@ -74,11 +74,6 @@ void BagCtrl::closeView() {
     view<BagView>().hideView();
 }
 
-bool BagCtrl::isShowing() const {
-    const BagView* bag = shown<BagView>();
-    return bag && bag->root().isVisible();
-}
-
 // Requests
 
 void BagCtrl::useItem(uint32_t id, int64_t baseId, int64_t quantity) {

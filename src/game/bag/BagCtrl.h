@@ -17,8 +17,6 @@ public:
     /// With a picker, a tap hands the item over instead of opening its tip.
     void showView(ItemPicker picker = {});
     void closeView();
-    /// Whether the bag window stands over the main screen now.
-    bool isShowing() const;
 
     // Requests
 

@@ -14,7 +14,5 @@ inline constexpr sys::Event<ItemInfo> UPDATE_ITEM;
 /// Has the copy's id and base id only.
 inline constexpr sys::Event<ItemInfo> REMOVE_ITEM;
 inline constexpr sys::Event<> CLICK_SORT_BTN;
-/// The bag window has come up over the main screen, or gone.
-inline constexpr sys::Event<> SHOWING_CHANGE;
 
 }  // namespace game::BagEvent

@@ -76,7 +76,6 @@ void BagView::showView(ItemPicker picker) {
     updateCurrencies();
     root().setVisible(true);
     openViewSound();
-    sys::fire(BagEvent::SHOWING_CHANGE);
 }
 
 void BagView::hideView() {
@@ -84,7 +83,6 @@ void BagView::hideView() {
     sys::LayerManager::instance->showMainUI();
     root().setVisible(false);
     closeViewSound();
-    sys::fire(BagEvent::SHOWING_CHANGE);
     if (const auto callback = std::exchange(_callback, {})) callback(nullptr);
 }
 

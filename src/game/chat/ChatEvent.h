@@ -31,8 +31,6 @@ namespace game::ChatEvent {
 inline constexpr sys::Event<NoticeChannel, std::string> ADD_MSG_TO_CHAT;
 /// Shows or hides the chat window; the chat's links fire it with `{false}`.
 inline constexpr sys::Event<ChatShow> SHOW_OR_HEAD_CHAT;
-/// The game master's console or the configuration editor has opened or closed (`GMCtrl::isConsoleShowing`).
-inline constexpr sys::Event<> CONSOLE_SHOWING;
 
 // The chat window's side: it hears these while it is open.
 

@@ -6,7 +6,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
-#include "game/chat/ChatEvent.h"
 #include "game/chat/GMView.h"
 #include "game/notice/Notices.h"
 #include "game/weather/WeatherCtrl.h"
@@ -79,7 +78,6 @@ void GMConfigEditorView::init() {
 }
 
 void GMConfigEditorView::openViewCallBack() {
-    sys::fire(ChatEvent::CONSOLE_SHOWING);
     fillList("configList", _configListData, &GMConfigEditorView::chooseTable);
     setText("fixConfigData", "");
 }
@@ -90,7 +88,6 @@ void GMConfigEditorView::closeViewCallBack() {
     _curConfigTable.reset();
     _curConfigKey.reset();
     _curValueName.reset();
-    sys::fire(ChatEvent::CONSOLE_SHOWING);
 }
 
 void GMConfigEditorView::clearList(std::string_view listName) {

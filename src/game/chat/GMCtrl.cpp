@@ -41,8 +41,4 @@ void GMCtrl::openConfigEditorPanel() {
     view<GMConfigEditorView>().open();
 }
 
-bool GMCtrl::isConsoleShowing() const {
-    return shown<GMView>() || shown<GMConfigEditorView>();
-}
-
 }  // namespace game

@@ -21,9 +21,6 @@ public:
     void addDebugCache(std::string_view text = {});
     const std::vector<std::string>& getDebugCache() const { return _debugCacheData; }
     void openConfigEditorPanel();
-    /// Whether the console or the configuration editor shows: both cover the whole screen. `ChatEvent::CONSOLE_SHOWING`
-    /// tells when this changes.
-    bool isConsoleShowing() const;
 
 private:
     void init() override;

@@ -7,7 +7,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
-#include "game/chat/ChatEvent.h"
 #include "game/chat/GMClientCommands.h"
 #include "game/chat/GMCtrl.h"
 #include "game/gamestate/GameState.h"
@@ -57,7 +56,6 @@ void GMView::init() {
 }
 
 void GMView::openViewCallBack() {
-    sys::fire(ChatEvent::CONSOLE_SHOWING);
     setText("gmDesc", "");
     setText("gmTitle", "");
     _result.reset();
@@ -68,7 +66,6 @@ void GMView::closeViewCallBack() {
     _fristBtnDic.clear();
     _secondBtnDic.clear();
     _result.reset();
-    sys::fire(ChatEvent::CONSOLE_SHOWING);
 }
 
 engine::TextField& GMView::input() const {

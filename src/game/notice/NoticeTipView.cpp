@@ -1,17 +1,15 @@
 #include "game/notice/NoticeTipView.h"
 
+#include <algorithm>
+
 #include "data/cfg/Lang.h"
+#include "engine/input/TouchTarget.h"
 #include "engine/ui/CheckBox.h"
 #include "game/GameEvent.h"
-#include "game/ViewEvent.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
 #include "game/boss/BossMainCtrl.h"
-#include "game/chat/ChatEvent.h"
-#include "game/chat/GMCtrl.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/NumPanel.h"
-#include "game/conceal/ConcealFlags.h"
 #include "game/convoy/ConvoyCtrl.h"
 #include "game/convoy/ConvoyEvent.h"
 #include "game/equip/EquipCtrl.h"
@@ -30,6 +28,22 @@ namespace game {
 namespace {
 
 constexpr int kRuneSeconds = 10;
+
+/// The layers between the main screen and the notices, where windows stand.
+constexpr sys::Layer kNoticeTipWindowLayers[] = {sys::Layer::UI, sys::Layer::WIN, sys::Layer::CHAT,
+                                                 sys::Layer::WIN_UP_CHAT};
+
+/// Whether anything shown under `node` would take a touch within `frame` of the design screen: a window's blocker
+/// takes them all, a small panel those on its own widgets.
+bool takesTouchesWithin(const engine::Node& node, const engine::Rect& frame) {
+    if (!node.isVisible()) return false;
+    const auto* target = dynamic_cast<const engine::TouchTarget*>(&node);
+    if (target && target->isTouchEnabled() &&
+        node.getNodeToScreen().bounds({{}, node.getContentSize()}).intersects(frame)) {
+        return true;
+    }
+    return std::ranges::any_of(node.getChildren(), [&](const auto& child) { return takesTouchesWithin(*child, frame); });
+}
 
 // The rune's frame; a frame's position is its lower right corner.
 constexpr engine::Rect kSmallFrame{{1036, 240}, {174, 220}};
@@ -103,15 +117,11 @@ void NoticeTipView::openViewCallBack() {
     listen(ConvoyEvent::SYNC_CONCOY_INFO, &NoticeTipView::checkShowView);
     listen(GameEvent::MAIN_UI_IS_OPEN, &NoticeTipView::checkShowView);
     listen(SettlementEvent::SHOWING_CHANGE, &NoticeTipView::onResultShowing);
-    listen(BagEvent::SHOWING_CHANGE, &NoticeTipView::checkShowView);
-    listen(ChatEvent::CONSOLE_SHOWING, &NoticeTipView::checkShowView);
-    // The window's own word, as the shared flag may not have heard of it yet.
-    _fullWindowShows = concealFlags.FullViewOpen;
-    listen(View::IS_SHOW_VIEW, [this](bool isOpen) {
-        _fullWindowShows = isOpen;
-        checkShowView();
-    });
     listen(EquipEvent::EQUIP_CHANGE, &NoticeTipView::dropStaleRune);
+    // A window that opens under the prompt tells nobody; the prompt looks each frame while it has something to show.
+    addFrame(1, [this] {
+        if (_command) checkShowView();
+    }, {.loop = true});
     if (const auto waiting = _command) show(*waiting);
 }
 
@@ -155,20 +165,28 @@ void NoticeTipView::onResultShowing() {
 }
 
 bool NoticeTipView::isHeldBack() const {
-    // A result screen holds the prompt back until it closes, as it would stand over the result's buttons; so do the
-    // bag, whose right-hand columns it would hide, a full-screen window and the game master's console, whose buttons
-    // it would cover, and an escort for as long as it runs. A window's or an escort's end may come at a restart, once
-    // their controllers have gone.
-    const bool bagShows = BagCtrl::instance && BagCtrl::instance->isShowing();
-    const bool consoleShows = GMCtrl::instance && GMCtrl::instance->isConsoleShowing();
+    // A result screen holds the prompt back until it closes, as it would stand over the result's buttons; so does any
+    // window whose buttons it would cover (the bag's right-hand columns, a full-screen window, the game master's
+    // console, the board game's roll button), and an escort for as long as it runs. An escort's end may come at a
+    // restart, once its controller has gone.
     const bool escorting = ConvoyCtrl::instance && ConvoyCtrl::instance->getConvoyStatus();
-    return SettlementCtrl::isShowing() || bagShows || _fullWindowShows || consoleShows || escorting;
+    return SettlementCtrl::isShowing() || escorting || wouldCoverAWindow();
+}
+
+bool NoticeTipView::wouldCoverAWindow() const {
+    // The frame covers the prompt and its buttons, of whichever size it has now.
+    const engine::Node& frame = node("bg");
+    const engine::Rect bounds = frame.getNodeToScreen().bounds({{}, frame.getContentSize()});
+    return std::ranges::any_of(kNoticeTipWindowLayers, [&](sys::Layer layer) {
+        return takesTouchesWithin(sys::LayerManager::instance->getLayer(layer), bounds);
+    });
 }
 
 void NoticeTipView::checkShowView() {
     const bool wasHidden = !root().isVisible();
     root().setVisible(_command && !isHeldBack());
-    // A rune held back by the escort starts its count once the prompt shows again.
+    // A rune is not put on unseen: its count starts again once the prompt shows.
+    if (!root().isVisible()) _runeCountdown.stop();
     if (wasHidden && root().isVisible() && _command) show(*_command);
 }
 

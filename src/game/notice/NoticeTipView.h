@@ -29,6 +29,8 @@ private:
     void closeViewCallBack() override { _command.reset(); }
     void checkShowView();
     bool isHeldBack() const;
+    /// Whether a window under the prompt would take a touch where the prompt stands, as the board game's roll button.
+    bool wouldCoverAWindow() const;
     void onResultShowing();
     void showFrame(bool isSmall);
     bool isTicked(std::string_view box) const;
@@ -54,7 +56,6 @@ private:
     std::optional<NoticeTipCommand> _command;
     engine::Rect _fullFrame;
     engine::Vec2 _fullClosePos;
-    bool _fullWindowShows = false;
     engine::Handle<util::RichTextEx> _propRichText;
     engine::Handle<util::RichTextEx> _lapseRichText;
     util::Countdown _runeCountdown{scope()};

@@ -1,8 +1,10 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/LevBossData.h"
+#include "data/proto/proto_165.h"
 #include "game/bag/BagScenario.h"
 #include "game/chat/GMCtrl.h"
 #include "game/interface/InterfaceCtrl.h"
+#include "game/monopoly/MonopolyCtrl.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeTipCtrl.h"
 #include "game/notice/Notices.h"
@@ -69,14 +71,15 @@ TEST_F(Prompts, KeepsOnePromptForEachKeyWithTheNewestOnTop) {
     settle();
     EXPECT_EQ(shown(), "") << "the next stands aside while the line's window shows";
     InterfaceCtrl::instance->hideView();
+    settle();
     EXPECT_THAT(shown(), HasSubstr("神兵"));
     dismiss();
     EXPECT_EQ(shown(), "");
 }
 
 TEST_F(Prompts, StandsAsideWhileAWindowThatItWouldCoverShows) {
-    // It stands in the corner where the bag shows its right-hand columns, a full-screen window its content and the
-    // console its send button.
+    // It stands in the corner where the bag shows its right-hand columns, a full-screen window its content, the
+    // console its send button and the board game its roll button.
     struct Case {
         std::string_view window;
         std::function<void()> open;
@@ -87,6 +90,12 @@ TEST_F(Prompts, StandsAsideWhileAWindowThatItWouldCoverShows) {
         {"character window", [] { InterfaceCtrl::instance->showView(1); }, "titleFrameNode/returnButton"},
         {"console", [this] { receive(proto::U10101{}); }, "GMPanelUI/Button_7"},
         {"config editor", [] { GMCtrl::instance->openConfigEditorPanel(); }, "GMConfigDebugPanel/Button_1"},
+        {"board game",
+         [this] {
+             MonopolyCtrl::instance->showView();
+             receive(proto::U16501{.cycles = 1, .route = 1});
+         },
+         "MonopolyUI/Button_25"},
     };
     receive(support::bagOf({itemEntry(1, kPurseItem, 4)}));
     settle();
@@ -95,6 +104,7 @@ TEST_F(Prompts, StandsAsideWhileAWindowThatItWouldCoverShows) {
         each.open();
         settle();
         EXPECT_EQ(shown(), "") << each.window;
+        shot(std::string(each.window));
         tap(each.close);
         settle();
         EXPECT_THAT(shown(), HasSubstr("小袋铜钱")) << each.window;
