@@ -47,6 +47,7 @@ void BuyMarketView::init() {
 void BuyMarketView::openViewCallBack() {
     listen(RoleInfoEvent::changeOf(&Attributes::assets_gold), &BuyMarketView::updateGold);
     _index = getParam().category;
+    _shownIndex.reset();
     auto& list = get<engine::ListView>("ItemlistView");
     list.setItemsMargin(kRowGap);
     listReward = util::Tools::listViewOptimize<SellItem>(list, kRowLimit);
@@ -83,7 +84,9 @@ void BuyMarketView::btnTreeClick(int big, int small) {
 }
 
 void BuyMarketView::updateItemList(const MarketList& listings) {
-    listReward->initItems(listings);
+    // The category shown again, as after a purchase or a refresh, keeps the player's place in its list.
+    _shownIndex == _index ? listReward->replaceItems(listings) : listReward->initItems(listings);
+    _shownIndex = _index;
     updateFlushBtnState();
 }
 

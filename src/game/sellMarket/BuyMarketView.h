@@ -38,6 +38,7 @@ private:
     void showBtnTree();
 
     int _index = SellMarketModel::kFirstCategory;
+    std::optional<int> _shownIndex;  ///< The category whose list shows, none before the first.
     engine::Handle<util::BtnTree> _btnTree;
     engine::Handle<util::RecyclingList<SellItem>> listReward;
     util::CooldownTitle _flushCooldown{scope()};

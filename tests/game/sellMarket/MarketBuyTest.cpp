@@ -2,8 +2,11 @@
 #include "data/cfg/NoticeData.h"
 #include "data/proto/proto_113.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/notice/NoticeStrDecode.h"
+#include "game/sellMarket/BuyMarketView.h"
+#include "game/sellMarket/SellBgView.h"
 #include "game/sellMarket/SellMarketCtrl.h"
 #include "game/sellMarket/SellMarketTexts.h"
 #include "support/InGame.h"
@@ -114,6 +117,34 @@ TEST_F(MarketBuy, TheBuyTabShowsTheListAndBuysAfterTheGoldCheckAndAConfirmation)
     // A reply of another type is shown all the same, and an empty one shows the empty hint.
     receive(proto::U11301{.type = 7, .items = {}});
     EXPECT_FALSE(findNode("ItemlistView/0"));
+}
+
+TEST_F(MarketBuy, AListOfTheShownCategoryKeepsThePlayersPlaceAndAnotherStartsAtTheTop) {
+    // As after a purchase: the server sends the category again, without the listing bought.
+    const auto listings = [](uint32_t count) {
+        MarketList list;
+        for (uint32_t index = 1; index <= count; ++index) list.push_back(listing(kRune, 1, index, index));
+        return list;
+    };
+    SellMarketCtrl::instance->openView();
+    settle();
+    receive(proto::U11301{.type = 101, .items = listings(12)});
+    auto& list = find<engine::ListView>("ItemlistView");
+    list.jumpToItem(3, {0.5F, 1}, {0.5F, 1});
+    settle();
+    const float place = list.getScrollOffset().y;
+    ASSERT_GT(place, 0);
+
+    receive(proto::U11301{.type = 101, .items = listings(11)});
+    settle();
+    EXPECT_FLOAT_EQ(list.getScrollOffset().y, place);
+    EXPECT_TRUE(isShown("ItemlistView/4/buyBtn"));
+    shot("place-kept-after-a-purchase");
+
+    SellMarketCtrl::instance->shown<SellBgView>()->getBuyMarketView()->btnTreeClick(2, 1);
+    receive(proto::U11301{.type = 201, .items = listings(12)});
+    settle();
+    EXPECT_FLOAT_EQ(list.getScrollOffset().y, 0);
 }
 
 TEST_F(MarketBuy, RefreshRestsAMinuteFromItsPressAcrossReopening) {

@@ -89,6 +89,11 @@ public:
         _listData = std::move(rows);
         onRowCountChanged(false);
     }
+    /// Shows new rows where the list stands, in the templates it has; a shorter list moves up only as far as it must.
+    void replaceItems(std::vector<Row> rows) {
+        _listData = std::move(rows);
+        onRowCountChanged(true);
+    }
     void addItem(Row row) {
         _listData.push_back(std::move(row));
         onRowCountChanged(false);
