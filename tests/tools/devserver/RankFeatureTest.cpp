@@ -1,6 +1,7 @@
 #include "data/cfg/DungeonTowerData.h"
 #include "data/proto/proto_135.h"
 #include "data/proto/proto_167.h"
+#include "devserver/world/RoleFeature.h"
 #include "tools/devserver/GameTest.h"
 
 namespace devserver {
@@ -43,6 +44,18 @@ TEST_F(ServerRanks, PagesTheBoardsOfRolesAndMadeUpPlayersAndLetsEachBeWorshipped
     EXPECT_EQ(worshipped.rank_list[0].rid, other);
     ann.send(P16700{.type = 99, .page = 1});
     EXPECT_TRUE(ann.takeAll<U16701>().empty());
+}
+
+TEST_F(ServerRanks, ARoleIsRankedWithThePowerThatItsOwnScreenShows) {
+    constexpr int kPowerBoard = 2;
+    restart(30, /*veteran=*/true);
+    GameClient ann = play("阿青");
+    const int64_t power = server().feature<RoleFeature>().get(ann.session(), "role_fc");
+    ASSERT_GT(power, 0);
+    ann.send(P16702{.type = kPowerBoard});
+    EXPECT_EQ(ann.take<U16703>().val1, power);
+    ann.send(P16702{.type = 1});
+    EXPECT_EQ(ann.take<U16703>().val2, power) << "the level board's second value";
 }
 
 TEST_F(ServerRanks, TheTowerBoardRanksARoleByItsOwnBestFloorAndNoOneAboveTheTop) {

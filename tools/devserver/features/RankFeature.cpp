@@ -45,7 +45,7 @@ struct Ranked {
     uint32_t level = 1;
     uint8_t sex = 0;
     std::optional<int64_t> portrait;  ///< Of a player online; the others get one of the table's.
-    std::optional<uint32_t> power;    ///< Of a made-up player, as its details give it.
+    std::optional<uint32_t> power;    ///< As its details give it; none for a role that has never played.
     bool madeUp = false;              ///< Ranked on the growth boards of the lines that it has open only.
     uint32_t towerFloors = 0;         ///< Of a role of the server: the best floor of its own climb.
 };
@@ -137,17 +137,20 @@ class RankFeature final : public GameFeature {
 
     std::vector<Ranked> playersOf(const Session& player) const {
         std::vector<Ranked> players;
+        RoleFeature& roles = server().feature<RoleFeature>();
         for (Role* role : server().store().roles.all()) {
             if (role->srvId != player.role().srvId) continue;
             const Session* online = server().findPlayer(role->id);
-            const int64_t level = online ? server().feature<RoleFeature>().get(*online, "role_lev") : role->level;
-            const std::optional<int64_t> portrait =
-                online ? std::optional(server().feature<RoleFeature>().get(*online, "icon")) : std::nullopt;
+            const int64_t level = online ? roles.get(*online, "role_lev") : role->level;
+            const std::optional<int64_t> portrait = online ? std::optional(roles.get(*online, "icon")) : std::nullopt;
+            // The power that the role's own screen shows, so that its card on a board agrees with it.
+            const uint32_t power = roles.shownPower(*role);
             players.push_back({.rid = role->id,
                                .name = role->name,
                                .level = static_cast<uint32_t>(std::max<int64_t>(level, 1)),
                                .sex = role->sex,
                                .portrait = portrait,
+                               .power = power > 0 ? std::optional(power) : std::nullopt,
                                .towerFloors = static_cast<uint32_t>(towerBestFloor(*role))});
         }
         for (const MadeUpPlayer& other : madeUpPlayers(server(), player.role().srvId)) {
