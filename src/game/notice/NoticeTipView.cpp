@@ -42,7 +42,8 @@ bool takesTouchesWithin(const engine::Node& node, const engine::Rect& frame) {
         node.getNodeToScreen().bounds({{}, node.getContentSize()}).intersects(frame)) {
         return true;
     }
-    return std::ranges::any_of(node.getChildren(), [&](const auto& child) { return takesTouchesWithin(*child, frame); });
+    return std::ranges::any_of(node.getChildren(),
+                               [&](const auto& child) { return takesTouchesWithin(*child, frame); });
 }
 
 // The rune's frame; a frame's position is its lower right corner.
@@ -119,9 +120,11 @@ void NoticeTipView::openViewCallBack() {
     listen(SettlementEvent::SHOWING_CHANGE, &NoticeTipView::onResultShowing);
     listen(EquipEvent::EQUIP_CHANGE, &NoticeTipView::dropStaleRune);
     // A window that opens under the prompt tells nobody; the prompt looks each frame while it has something to show.
-    addFrame(1, [this] {
-        if (_command) checkShowView();
-    }, {.loop = true});
+    addFrame(1,
+             [this] {
+                 if (_command) checkShowView();
+             },
+             {.loop = true});
     if (const auto waiting = _command) show(*waiting);
 }
 
