@@ -7,6 +7,7 @@
 #include "game/notice/NoticeCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/settlement/SettlementCtrl.h"
+#include "game/settlement/SettlementEvent.h"
 #include "util/ColorTools.h"
 #include "util/RichTextEx.h"
 
@@ -97,6 +98,9 @@ void NoticeView::init() {
 void NoticeView::openViewCallBack() {
     addFrame(1, &NoticeView::stepQueuedBar, {.loop = true, .token = "notice_enter_frame"});
     addFrame(kCenterFrames, &NoticeView::stepCenter, {.loop = true, .token = "notice_enter_frame2"});
+    // A result screen stands where the centre's texts rise: those on their way give way to it, and the others wait
+    // for it to close.
+    listen(SettlementEvent::SHOWING_CHANGE, [this] { setVisible("center_notice_box", !SettlementCtrl::isShowing()); });
     // The centre's lines are all made at once, so that what the view holds does not hang on how many texts have come
     // close together so far.
     while (_centerMsgItemPool.size() < kCenterItems) _centerMsgItemPool.emplace_back(create<NoticeCenterItemView>());
@@ -177,7 +181,6 @@ void NoticeView::scroll(const DecodedNotice& notice) {
 }
 
 void NoticeView::stepCenter() {
-    // A result screen stands where the centre's texts rise; they wait for it to close.
     if (_centerNoticeList.empty() || SettlementCtrl::isShowing()) return;
     DecodedNotice notice = dequeue(_centerNoticeList);
     NoticeCenterItemView* item = findFreeCenterItem();

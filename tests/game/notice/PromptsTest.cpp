@@ -165,12 +165,15 @@ TEST_F(Prompts, ATickedBoxMutesOnlyItsOwnKey) {
 
 TEST_F(Prompts, AResultScreenHoldsBackThePromptAndTheCentresTextsUntilItCloses) {
     offer({ShouLing, 1});
-    settle();
+    showNotice("获得青玉葫芦×1");
+    tick(12);
     ASSERT_NE(shown(), "");
+    ASSERT_THAT(textOf("center_notice_box"), HasSubstr("青玉葫芦"));
     sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW, SettlementRecord{.viewType = SettlementType::fail});
     settle();
     ASSERT_TRUE(isShown("SettlementFailView"));
     EXPECT_EQ(shown(), "") << "the prompt that showed makes way";
+    EXPECT_FALSE(isShown("center_notice_box")) << "and so does the line on its way";
     offer({ITEM, 4020101, ItemInfo(4020101, 1)});
     showNotice("背包已满，部分物品未能获得");
     advance(2);
