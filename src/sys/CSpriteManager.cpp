@@ -176,6 +176,14 @@ size_t CSpriteManager::getRequestCount() const {
     return count;
 }
 
+std::vector<std::pair<std::string_view, int>> CSpriteManager::getRequests() const {
+    std::vector<std::pair<std::string_view, int>> requests;
+    for (const auto& [path, record] : _assetDict) {
+        if (record->refCount > 0) requests.emplace_back(record->path, record->refCount);
+    }
+    return requests;
+}
+
 void CSpriteManager::randomLoadingBg() {
     _loadingBg = engine::Random::instance->between(1, TOTAL_BG_NUM);
     _loadingBgRequest = loadAsset(PathDefine::getLoadingBgPath(_loadingBg));

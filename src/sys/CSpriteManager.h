@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Singleton.h"
 #include "engine/base/Strings.h"
@@ -66,6 +68,8 @@ public:
 
     int getRefCount(std::string_view path) const;
     size_t getRequestCount() const;
+    /// Each sheet that is asked for, with the number of its requests: who holds what, where a count differs.
+    std::vector<std::pair<std::string_view, int>> getRequests() const;
     /// The sheets held, those that only wait for their cache time to pass included.
     size_t getSheetCount() const { return _assetDict.size(); }
 

@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <typeinfo>
 
+#include <cxxabi.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -23,17 +26,21 @@
 #include "engine/scene/Node.h"
 #include "engine/sheet/SheetLoader.h"
 #include "engine/text/Fonts.h"
+#include "game/base/BaseView.h"
 #include "game/hook/HookCtrl.h"
 #include "game/network/GameNetWork.h"
 #include "game/operate/OperateCtl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/LivethingObj.h"
 #include "game/scene/livething/MainRole.h"
 #include "support/FakeAudio.h"
 #include "support/FakeHttpClient.h"
 #include "sys/CSpriteManager.h"
 #include "sys/EventManager.h"
 #include "sys/FrameRunner.h"
+#include "sys/ModuleManager.h"
 #include "sys/PathDefine.h"
 #include "sys/PoolManager.h"
 #include "sys/TimerManager.h"
@@ -105,7 +112,57 @@ struct Holdings {
     }
 };
 
+size_t nodesUnder(const engine::Node& node) {
+    size_t count = 1;
+    for (const auto& child : node.getChildren()) count += nodesUnder(*child);
+    return count;
+}
+
+std::string nameOf(const engine::Node& node) {
+    if (!node.getName().empty()) return node.getName();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> type(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), &std::free);
+    return fmt::format("({})", status == 0 ? type.get() : typeid(node).name());
+}
+
 }  // namespace
+
+Census Census::now(const engine::Node& root) {
+    Census census;
+    for (const BaseView* view : sys::ModuleManager::instance->getOpenViews())
+        ++census.counts[fmt::format("window {}", view->getUIName())];
+    if (LivethingCtl::instance) {
+        const LivethingCtl& figures = *LivethingCtl::instance;
+        census.counts["figures"] = figures.getObjCount();
+        census.counts["other players"] = figures.getRoleList().size();
+        for (const LivethingObj* monster : figures.getMonsterList())
+            ++census.counts[fmt::format("monster {}", monster->getVo().base_id)];
+    }
+    for (const auto& [path, requests] : sys::CSpriteManager::instance->getRequests()) {
+        const size_t folder = path.rfind('/');
+        census.counts[fmt::format("requests of {}", path.substr(0, folder == std::string_view::npos ? 0 : folder))] +=
+            static_cast<size_t>(requests);
+    }
+    for (const auto& child : root.getChildren()) {
+        const std::string name = nameOf(*child);
+        census.counts["nodes under " + name] += nodesUnder(*child);
+        for (const auto& grandchild : child->getChildren())
+            census.counts[fmt::format("nodes under {}/{}", name, nameOf(*grandchild))] += nodesUnder(*grandchild);
+    }
+    return census;
+}
+
+std::string Census::differenceFrom(const Census& before) const {
+    std::map<std::string, std::pair<size_t, size_t>> both;
+    for (const auto& [key, count] : before.counts) both[key].first = count;
+    for (const auto& [key, count] : counts) both[key].second = count;
+    std::string text;
+    for (const auto& [key, was] : both) {
+        if (was.first != was.second) text += fmt::format("\n  {}: {} then, {} now", key, was.first, was.second);
+    }
+    return text.empty() ? "\n  nothing that the census tells apart" : text;
+}
 
 Length soakLength() {
     const char* const given = std::getenv("QUILLET_SOAK");
@@ -277,11 +334,21 @@ void Soak::check(Point point, int round) {
                                                                MainRole::instance->getPixelPos().y)
                                                  : "out of the world";
     const std::string text = fmt::format("{}, {}", held.text(), place);
-    fmt::print("round {} {}: {}; {} sheets held, {} textures, {} nodes pooled\n", round, kPointNames[point], text,
+    const int64_t dayTime = (clock().wallSeconds() - kServerOpenTime) % (24 * 3600);
+    fmt::print("round {} {} at {:02}:{:02}: {}; {} sheets held, {} textures, {} nodes pooled\n", round,
+               kPointNames[point], dayTime / 3600, dayTime / 60 % 60, text,
                sys::CSpriteManager::instance->getSheetCount(), engine::SheetLoader::instance->getSheetCount(),
                sys::PoolManager::instance->getFreeNodeCount());
-    if (round == 1) _baseline[point] = text;
-    if (round > 1) EXPECT_EQ(text, _baseline[point]) << "round " << round << " " << kPointNames[point];
+    const Census census = Census::now(scene());
+    if (round == 1) {
+        _baseline[point] = text;
+        _baselineCensus[point] = census;
+    }
+    if (round > 1) {
+        EXPECT_EQ(text, _baseline[point])
+            << "round " << round << " " << kPointNames[point]
+            << "; what differs from round 1:" << census.differenceFrom(_baselineCensus[point]);
+    }
 }
 
 std::string Soak::sheetsAfterPurge() {

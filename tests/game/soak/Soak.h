@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@
 #include "game/HostedServer.h"
 #include "support/Scenario.h"
 #include "sys/CSpriteConst.h"
+
+namespace engine {
+class Node;
+}
 
 namespace game {
 class BaseView;
@@ -67,6 +72,17 @@ double megabytes(size_t bytes);
 enum Point { kServerChoice, kOnFirstMap, kOnSecondMap, kBackOnFirstMap, kPointCount };
 inline constexpr const char* kPointNames[] = {"at the server choice", "on the first map", "on the second map",
                                               "back on the first map"};
+
+/// What the counts are made of, each by its owner, so that a point whose counts differ from the first round's says
+/// where to look: each open window, the figures (monsters by their row), the sheet requests by folder, and the nodes
+/// under each of the first two levels of the scene.
+struct Census {
+    std::map<std::string, size_t> counts;
+
+    static Census now(const engine::Node& root);
+    /// A line for each count that differs, or a line that says none does.
+    std::string differenceFrom(const Census& before) const;
+};
 
 class Soak : public support::Scenario {
 protected:
@@ -224,6 +240,7 @@ protected:
     int _kills = 0;
     int _flights = 0;
     std::string _baseline[kPointCount];
+    Census _baselineCensus[kPointCount];
 };
 
 }  // namespace game::soak
