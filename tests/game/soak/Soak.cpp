@@ -112,18 +112,22 @@ struct Holdings {
     }
 };
 
-size_t nodesUnder(const engine::Node& node) {
-    size_t count = 1;
-    for (const auto& child : node.getChildren()) count += nodesUnder(*child);
-    return count;
-}
-
 std::string nameOf(const engine::Node& node) {
     if (!node.getName().empty()) return node.getName();
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> type(
         abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), &std::free);
     return fmt::format("({})", status == 0 ? type.get() : typeid(node).name());
+}
+
+/// The nodes of the tree under `node`, itself included, added to the count of its place and of each place above it,
+/// down to `depth` levels from the scene.
+size_t countNodes(const engine::Node& node, const std::string& place, int depth, Census& census) {
+    size_t count = 1;
+    for (const auto& child : node.getChildren())
+        count += countNodes(*child, depth > 0 ? fmt::format("{}/{}", place, nameOf(*child)) : place, depth - 1, census);
+    if (depth >= 0) census.counts[fmt::format("nodes under {}", place)] += count;
+    return count;
 }
 
 }  // namespace
@@ -144,12 +148,11 @@ Census Census::now(const engine::Node& root) {
         census.counts[fmt::format("requests of {}", path.substr(0, folder == std::string_view::npos ? 0 : folder))] +=
             static_cast<size_t>(requests);
     }
-    for (const auto& child : root.getChildren()) {
-        const std::string name = nameOf(*child);
-        census.counts["nodes under " + name] += nodesUnder(*child);
-        for (const auto& grandchild : child->getChildren())
-            census.counts[fmt::format("nodes under {}/{}", name, nameOf(*grandchild))] += nodesUnder(*grandchild);
-    }
+    constexpr int kPlaceDepth = 7;  // deep enough to name a window's or a figure's own node
+    const size_t inScene = countNodes(root, "the scene", kPlaceDepth, census);
+    // Windows kept for their next opening, and anything that outlived its place.
+    census.counts["nodes outside the scene"] =
+        engine::Node::getLiveCount() - sys::PoolManager::instance->getFreeNodeCount() - inScene;
     return census;
 }
 

@@ -75,7 +75,7 @@ inline constexpr const char* kPointNames[] = {"at the server choice", "on the fi
 
 /// What the counts are made of, each by its owner, so that a point whose counts differ from the first round's says
 /// where to look: each open window, the figures (monsters by their row), the sheet requests by folder, and the nodes
-/// under each of the first two levels of the scene.
+/// under each place of the scene's first few levels, a place named by its nodes' names, or their types where unnamed.
 struct Census {
     std::map<std::string, size_t> counts;
 
