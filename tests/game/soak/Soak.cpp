@@ -3,6 +3,7 @@
 
 #include "game/soak/Soak.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -157,12 +158,33 @@ Census Census::now(const engine::Node& root) {
 }
 
 std::string Census::differenceFrom(const Census& before) const {
-    std::map<std::string, std::pair<size_t, size_t>> both;
+    using Counts = std::pair<size_t, size_t>;  // then, now
+    std::map<std::string, Counts> both;
     for (const auto& [key, count] : before.counts) both[key].first = count;
     for (const auto& [key, count] : counts) both[key].second = count;
+    std::erase_if(both, [](const auto& entry) { return entry.second.first == entry.second.second; });
+    const auto change = [](const Counts& counts) {
+        return static_cast<int64_t>(counts.second) - static_cast<int64_t>(counts.first);
+    };
+    // A place is left out where a line already tells it: a place above it that did not stand then or does not stand
+    // now, or a place below it that changed by as much.
+    const auto isTold = [&](const std::string& key) {
+        const Counts& counts = both.at(key);
+        for (size_t slash = key.rfind('/'); slash != std::string::npos; slash = key.rfind('/', slash - 1)) {
+            const auto above = both.find(key.substr(0, slash));
+            if (above != both.end() && (above->second.first == 0 || above->second.second == 0)) return true;
+            if (slash == 0) break;
+        }
+        for (auto below = both.upper_bound(key + "/"); below != both.end() && below->first.starts_with(key + "/");
+             ++below) {
+            if (change(below->second) == change(counts)) return true;
+        }
+        return false;
+    };
     std::string text;
-    for (const auto& [key, was] : both) {
-        if (was.first != was.second) text += fmt::format("\n  {}: {} then, {} now", key, was.first, was.second);
+    for (const auto& [key, counts] : both) {
+        if (!key.starts_with("nodes under ") || !isTold(key))
+            text += fmt::format("\n  {}: {} then, {} now", key, counts.first, counts.second);
     }
     return text.empty() ? "\n  nothing that the census tells apart" : text;
 }
