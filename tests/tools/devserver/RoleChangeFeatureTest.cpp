@@ -1,4 +1,6 @@
 #include "WorldTest.h"
+#include "data/cfg/AttrData.h"
+#include "data/cfg/OutlookData.h"
 #include "data/cfg/RoleChangeData.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
@@ -129,6 +131,28 @@ TEST_F(ServerRoleChange, ASexChangeTakesTheOtherSexAndItsCard) {
     EXPECT_EQ(ann.session().role().sex, 1);
     EXPECT_EQ(only(bob.take<U13043>().elems), std::pair(int{kSex}, 1u));
     EXPECT_EQ(cards(ann, config::RoleChangeData.role_consume.sex_loss), 0);
+}
+
+TEST_F(ServerRoleChange, ASexChangePutsTheWornFashionOnInTheOtherSexsBody) {
+    restart(0, true);
+    GameClient ann = enter("安");
+    GameClient bob = enter("博");
+    const int64_t femaleBody = roles().get(ann.session(), "skin_fashion");
+    const auto worn = std::ranges::find_if(config::OutlookData.DATA1,
+                                           [&](const auto& entry) { return entry.second.res_xx == femaleBody; });
+    ASSERT_NE(worn, config::OutlookData.DATA1.end()) << "a veteran wears a fashion";
+    ASSERT_NE(worn->second.res_xy, femaleBody);
+
+    giveCards(ann);
+    bob.takeAll<U13043>();
+    ann.send(P12032{.key = kSex, .value = 1});
+    EXPECT_EQ(roles().get(ann.session(), "skin_fashion"), worn->second.res_xy);
+    const auto fashionKey = static_cast<uint32_t>(config::AttrData.mapping.at("skin_fashion").number);
+    std::vector<uint32_t> seen;
+    for (const U13043& change : bob.takeAll<U13043>())
+        for (const Attr32& attr : change.elems)
+            if (attr.key == fashionKey) seen.push_back(attr.val);
+    EXPECT_THAT(seen, ElementsAre(static_cast<uint32_t>(worn->second.res_xy))) << "those who see the role are told";
 }
 
 }  // namespace

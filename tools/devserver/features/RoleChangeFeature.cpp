@@ -10,6 +10,7 @@
 #include "data/proto/proto_130.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/MadeUpPlayers.h"
+#include "devserver/features/huanxing/HuanXingFeature.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/store/RoleNames.h"
 #include "devserver/world/RoleFeature.h"
@@ -122,6 +123,8 @@ class RoleChangeFeature final : public GameFeature {
         player.role().sex = static_cast<uint8_t>(sex);
         roles().set(player, "role_sex", sex);
         tellWatchers(player, "role_sex", sex);
+        // The fashion and the other worn looks have a body for each sex.
+        server().feature<HuanXingFeature>().wearForSex(player);
     }
 
     bool isUnlocked(const Session& player, const config::RoleHeadRow& row) const {

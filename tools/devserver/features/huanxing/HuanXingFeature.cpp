@@ -245,6 +245,16 @@ void HuanXingFeature::onWear(Session& player, const proto::P16404& request) {
     player.send(proto::U16405{.group = proto::fit(row->group), .id = proto::fit(row->id)});
 }
 
+void HuanXingFeature::wearForSex(Session& player) {
+    for (const auto& [group, id] : player.state<Collection>().worn) {
+        const config::OutlookRow* row = ownRow(id);
+        if (!row || !kLookAttributes.contains(group)) continue;
+        const int look = player.role().sex == 0 ? row->res_xx : row->res_xy;
+        const std::string_view label = kLookAttributes.at(group);
+        if (roles().get(player, label) != look) roles().set(player, label, look);
+    }
+}
+
 void HuanXingFeature::onStar(Session& player, const proto::P16407& request) {
     if (request.group == config::OUTLOOK::TITLE) return server().feature<TitleFeature>().raiseStar(player, request);
     if (request.group == config::OUTLOOK::MEIREN) return server().feature<MeiRenFeature>().raiseStar(player, request);

@@ -23,6 +23,9 @@ public:
     /// Adds what `count` spares of the item yield to their group's collection, raises its level as far as the
     /// experience reaches and tells the client. False, with nothing changed, for an item that is not spare.
     bool addCollectionExp(Session& player, int baseId, int64_t count);
+    /// Puts the role's worn appearances on in the looks of its sex, once the sex has changed; the role's client and
+    /// those who see the role are told as of any change of looks.
+    void wearForSex(Session& player);
 
 private:
     void init() override;
