@@ -111,7 +111,7 @@ std::vector<Job> planMaps(Workspace& sources) {
     return jobs;
 }
 
-[[maybe_unused]] const bool mapsRegistered = registerRecipeKind({.name = "map", .version = 2, .plan = planMaps});
+[[maybe_unused]] const bool mapsRegistered = registerRecipeKind({.name = "map", .version = 3, .plan = planMaps});
 
 }  // namespace
 }  // namespace content

@@ -9,6 +9,9 @@ namespace content {
 
 using engine::Vec2;
 
+/// Each draw moves it on, so the draws of one statement must come in an order that the language fixes: those in a
+/// braced list do, but the arguments of a call and the operands of an operator do not, and the two compilers that
+/// build the content take them in opposite orders. Draw into named values first.
 class Dice {
 public:
     explicit Dice(uint32_t seed) : _state(seed) {}

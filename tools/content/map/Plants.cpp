@@ -22,8 +22,9 @@ void clump(Easel easel, Vec2 center, float radius, const Shades& shades, float l
     for (int i = 0; static_cast<float>(i) < radius * radius / 7; ++i) {
         const Vec2 place = dice.inDisc();
         const float lit = light + 0.34f * place.dot(kTowardsSun) + dice.around(0.11f);
-        brush.dab(center + Vec2{place.x, place.y * 0.76f} * radius, {dice.real(3.2f, 6), dice.real(2, 3.2f)},
-                  {shades(lit), 0.92f}, dice.around(0.9f) - place.x * 0.7f);
+        const Vec2 radii{dice.real(3.2f, 6), dice.real(2, 3.2f)};
+        const float turn = dice.around(0.9f) - place.x * 0.7f;
+        brush.dab(center + Vec2{place.x, place.y * 0.76f} * radius, radii, {shades(lit), 0.92f}, turn);
     }
 }
 
@@ -108,7 +109,8 @@ void pinePad(Easel easel, Vec2 center, float radius) {
         const Vec2 root = center + Vec2{across, rise * 0.46f - 0.2f} * radius;
         const Rgb color = needles(0.12f + rise * 0.72f - across * 0.14f + dice.around(0.08f));
         for (float angle = 0.1f; angle < kPi; angle += 0.42f) {
-            brush.leaf(root, root + heading(angle + dice.around(0.15f)) * dice.real(10, 15), 2.8f, color);
+            const float turn = dice.around(0.15f);
+            brush.leaf(root, root + heading(angle + turn) * dice.real(10, 15), 2.8f, color);
         }
     }
 }
@@ -146,7 +148,8 @@ void bamboo(Easel easel) {
                 const float droop = root.x > joint.x ? -0.5f : kPi + 0.5f;
                 const Rgb color = theme.leaves(near * 0.42f + t * 0.45f + dice.around(0.12f));
                 for (const float fan : {-0.6f, 0.f, 0.6f}) {
-                    brush.leaf(root, root + heading(droop + fan + dice.around(0.2f)) * dice.real(18, 28), 5, color);
+                    const float turn = dice.around(0.2f);
+                    brush.leaf(root, root + heading(droop + fan + turn) * dice.real(18, 28), 5, color);
                 }
             }
         }
@@ -234,9 +237,10 @@ template <const Shades& shades>
 void fallen(Easel easel) {
     auto& [brush, theme, dice] = easel;
     for (int i = 0; i < 150; ++i) {
-        const Vec2 place = dice.inDisc() * dice.real(0.4f, 1);
-        brush.dab({place.x * 190, place.y * 105}, {3.2, 1.8}, {shades(dice.real(0.5f, 0.95f)), 0.9f},
-                  dice.around(0.8f));
+        const Vec2 way = dice.inDisc();
+        const Vec2 place = way * dice.real(0.4f, 1);
+        const float light = dice.real(0.5f, 0.95f);
+        brush.dab({place.x * 190, place.y * 105}, {3.2, 1.8}, {shades(light), 0.9f}, dice.around(0.8f));
     }
 }
 
