@@ -80,8 +80,9 @@ void BaseView::close() {
     } else {
         releaseSheets();
     }
-    // Last of all, so that it may open the view again.
-    if (const auto callback = getCloseCallback()) callback();
+    // Last of all, so that it may open the view again. A view that ends with its owner, at a restart or as the game
+    // quits, was not closed by the player, and what the player's close would set off may already be gone.
+    if (const auto callback = getCloseCallback(); callback && !_isRetired) callback();
 }
 
 void BaseView::clean() {

@@ -22,7 +22,8 @@ public:
 
     /// Shows the view on a later frame, or at once if it needs no sheets. Does nothing while it is loading or open.
     void open();
-    /// While the view is still loading, no hook runs.
+    /// While the view is still loading, no hook runs; when the view ends with its owner, the open parameter's close
+    /// callback does not.
     void close() override;
     /// Closes the view and gives back the sheets it was caching.
     void clean();

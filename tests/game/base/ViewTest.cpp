@@ -196,13 +196,15 @@ TEST_F(Views, ATemplateSurvivesBeingDetachedAndGetsANewSelectionFrameAfterReopen
 /// A feature's controller, with no more than the base gives.
 class Host final : public Controller {};
 
-TEST_F(Views, AControllerMakesOneViewOfATypeOnFirstUseAndEndsItWithItself) {
+// The view ends as the player did not close it, so the close callback, which may change state through other
+// controllers that are ending too, does not run.
+TEST_F(Views, AControllerMakesOneViewOfATypeOnFirstUseAndEndsItWithItselfWithoutItsCloseCallback) {
     engine::Owned<Host> host = sys::makeModule<Host>();
     Window& window = host->view<Window>();
     EXPECT_EQ(&host->view<Window>(), &window);
     window.open({"first"});
     EXPECT_EQ(host->shown<Window>(), nullptr) << "still loading";
-    host->view<Window>().open({"second"});
+    host->view<Window>().open({"second", [] { notes.push_back("callback"); }});
     settle();
     EXPECT_EQ(host->shown<Window>(), &window);
     EXPECT_THAT(notes, ElementsAre("opened second"));
