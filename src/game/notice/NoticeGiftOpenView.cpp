@@ -10,6 +10,7 @@
 #include "game/notice/GiftOpening.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/Notices.h"
+#include "game/notice/WindowCover.h"
 #include "game/selectGift/SelectGiftCtrl.h"
 #include "game/settlement/SettlementCtrl.h"
 #include "util/tools/TimeText.h"
@@ -39,6 +40,9 @@ void NoticeGiftOpenView::init() {
 void NoticeGiftOpenView::openViewCallBack() {
     listen(BagEvent::REMOVE_ITEM, &NoticeGiftOpenView::onRemoveItem);
     hideWhileResultShows(*this);
+    // The offer stands where a window's buttons may be, as the board game's: it makes way while one would take a touch
+    // there. The result of an opening is the answer to the player's own tap and stays.
+    addFrame(1, [this] { setVisible("usePanel", _offered && !wouldCoverAWindow(node("usePanel"))); }, {.loop = true});
     if (_param) return showResult(*_param);
     showNextGift();
 }

@@ -1,9 +1,6 @@
 #include "game/notice/NoticeTipView.h"
 
-#include <algorithm>
-
 #include "data/cfg/Lang.h"
-#include "engine/input/TouchTarget.h"
 #include "engine/ui/CheckBox.h"
 #include "game/GameEvent.h"
 #include "game/bag/BagCtrl.h"
@@ -20,6 +17,7 @@
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/NoticeTipCtrl.h"
+#include "game/notice/WindowCover.h"
 #include "game/settlement/SettlementCtrl.h"
 #include "game/settlement/SettlementEvent.h"
 #include "game/treasuremap/TreasureMapCtrl.h"
@@ -28,23 +26,6 @@ namespace game {
 namespace {
 
 constexpr int kRuneSeconds = 10;
-
-/// The layers between the main screen and the notices, where windows stand.
-constexpr sys::Layer kNoticeTipWindowLayers[] = {sys::Layer::UI, sys::Layer::WIN, sys::Layer::CHAT,
-                                                 sys::Layer::WIN_UP_CHAT};
-
-/// Whether anything shown under `node` would take a touch within `frame` of the design screen: a window's blocker
-/// takes them all, a small panel those on its own widgets.
-bool takesTouchesWithin(const engine::Node& node, const engine::Rect& frame) {
-    if (!node.isVisible()) return false;
-    const auto* target = dynamic_cast<const engine::TouchTarget*>(&node);
-    if (target && target->isTouchEnabled() &&
-        node.getNodeToScreen().bounds({{}, node.getContentSize()}).intersects(frame)) {
-        return true;
-    }
-    return std::ranges::any_of(node.getChildren(),
-                               [&](const auto& child) { return takesTouchesWithin(*child, frame); });
-}
 
 // The rune's frame; a frame's position is its lower right corner.
 constexpr engine::Rect kSmallFrame{{1036, 240}, {174, 220}};
@@ -173,16 +154,8 @@ bool NoticeTipView::isHeldBack() const {
     // console, the board game's roll button), and an escort for as long as it runs. An escort's end may come at a
     // restart, once its controller has gone.
     const bool escorting = ConvoyCtrl::instance && ConvoyCtrl::instance->getConvoyStatus();
-    return SettlementCtrl::isShowing() || escorting || wouldCoverAWindow();
-}
-
-bool NoticeTipView::wouldCoverAWindow() const {
     // The frame covers the prompt and its buttons, of whichever size it has now.
-    const engine::Node& frame = node("bg");
-    const engine::Rect bounds = frame.getNodeToScreen().bounds({{}, frame.getContentSize()});
-    return std::ranges::any_of(kNoticeTipWindowLayers, [&](sys::Layer layer) {
-        return takesTouchesWithin(sys::LayerManager::instance->getLayer(layer), bounds);
-    });
+    return SettlementCtrl::isShowing() || escorting || wouldCoverAWindow(node("bg"));
 }
 
 void NoticeTipView::checkShowView() {

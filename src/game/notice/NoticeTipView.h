@@ -29,8 +29,6 @@ private:
     void closeViewCallBack() override { _command.reset(); }
     void checkShowView();
     bool isHeldBack() const;
-    /// Whether a window under the prompt would take a touch where the prompt stands, as the board game's roll button.
-    bool wouldCoverAWindow() const;
     void onResultShowing();
     void showFrame(bool isSmall);
     bool isTicked(std::string_view box) const;

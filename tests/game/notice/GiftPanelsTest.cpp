@@ -1,9 +1,11 @@
 #include "data/cfg/Lang.h"
+#include "data/proto/proto_165.h"
 #include "data/proto/proto_166.h"
 #include "engine/ui/ScrollView.h"
 #include "game/GameEvent.h"
 #include "game/bag/BagEvent.h"
 #include "game/bag/BagScenario.h"
+#include "game/monopoly/MonopolyCtrl.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeTipCtrl.h"
@@ -71,6 +73,20 @@ TEST_F(GiftPanels, BothWaitHiddenWhileAResultScreenShows) {
     settle();
     EXPECT_NE(offered(), "");
     EXPECT_TRUE(isShown("NoticeGiftPreviewUI/openBag"));
+}
+
+TEST_F(GiftPanels, TheOfferMakesWayForAWindowWhoseButtonsItWouldCover) {
+    // The board game's roll and reset buttons stand in the corner where the offer does.
+    MonopolyCtrl::instance->showView();
+    receive(proto::U16501{.cycles = 1, .route = 1});
+    settle();
+    gain({itemEntry(1, kFixed, 5)});
+    settle();
+    EXPECT_EQ(offered(), "");
+    shot("offer-aside-for-the-board");
+    tap("MonopolyUI/Button_25");
+    settle();
+    EXPECT_NE(offered(), "");
 }
 
 TEST_F(GiftPanels, KeepsTheCountWithinTheStack) {
