@@ -8,26 +8,27 @@
 namespace game {
 namespace {
 
-constexpr sys::Layer kWindowLayers[] = {sys::Layer::UI, sys::Layer::WIN, sys::Layer::CHAT, sys::Layer::WIN_UP_CHAT};
+constexpr sys::Layer kWindowCoverLayers[] = {sys::Layer::UI, sys::Layer::WIN, sys::Layer::CHAT,
+                                             sys::Layer::WIN_UP_CHAT};
 
-engine::Rect screenBounds(const engine::Node& node) {
+engine::Rect windowCoverBounds(const engine::Node& node) {
     return node.getNodeToScreen().bounds({{}, node.getContentSize()});
 }
 
-bool takesTouchesWithin(const engine::Node& node, const engine::Rect& frame) {
+bool windowCoverTakesTouches(const engine::Node& node, const engine::Rect& frame) {
     if (!node.isVisible()) return false;
     const auto* target = dynamic_cast<const engine::TouchTarget*>(&node);
-    if (target && target->isTouchEnabled() && screenBounds(node).intersects(frame)) return true;
+    if (target && target->isTouchEnabled() && windowCoverBounds(node).intersects(frame)) return true;
     return std::ranges::any_of(node.getChildren(),
-                               [&](const auto& child) { return takesTouchesWithin(*child, frame); });
+                               [&](const auto& child) { return windowCoverTakesTouches(*child, frame); });
 }
 
 }  // namespace
 
 bool wouldCoverAWindow(const engine::Node& panel) {
-    const engine::Rect frame = screenBounds(panel);
-    return std::ranges::any_of(kWindowLayers, [&](sys::Layer layer) {
-        return takesTouchesWithin(sys::LayerManager::instance->getLayer(layer), frame);
+    const engine::Rect frame = windowCoverBounds(panel);
+    return std::ranges::any_of(kWindowCoverLayers, [&](sys::Layer layer) {
+        return windowCoverTakesTouches(sys::LayerManager::instance->getLayer(layer), frame);
     });
 }
 
