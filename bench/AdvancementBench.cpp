@@ -12,10 +12,12 @@ namespace {
 using game::ExteriorCtrl;
 using support::TestClient;
 
-constexpr int kStep = 5;
+constexpr int kAdvancementStep = 5;
 
 proto::U11001 stateOf(int line) {
-    return {.type = proto::fit(line), .step = kStep, .skin_id = proto::fit(ExteriorCtrl::getSkin(line, kStep))};
+    return {.type = proto::fit(line),
+            .step = kAdvancementStep,
+            .skin_id = proto::fit(ExteriorCtrl::getSkin(line, kAdvancementStep))};
 }
 
 void openLine(TestClient& client, int line) {

@@ -17,7 +17,7 @@ namespace {
 using support::TestClient;
 
 constexpr int kArenaMap = 1119;
-constexpr int kFrames = 3000;
+constexpr int kArenaReplayFrames = 3000;
 constexpr int kPet = 5001;
 
 game::ArenaFightSetup fightOf(bool isWin) {
@@ -58,6 +58,6 @@ void ArenaReplay_LogicAndDrawList(benchmark::State& state) {
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
     state.counters["fights"] = fights;
 }
-BENCHMARK(ArenaReplay_LogicAndDrawList)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ArenaReplay_LogicAndDrawList)->Iterations(kArenaReplayFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

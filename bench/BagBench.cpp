@@ -13,7 +13,7 @@ namespace {
 using game::BagCtrl;
 using support::TestClient;
 
-constexpr int kSlots = 200;
+constexpr int kBagSlots = 200;
 
 /// With items of every kind that raises no prompt.
 void fillBag(TestClient& client, int64_t slots) {
@@ -30,7 +30,7 @@ void fillBag(TestClient& client, int64_t slots) {
 
 void Bag_ShowFull(benchmark::State& state) {
     TestClient client;
-    fillBag(client, kSlots);
+    fillBag(client, kBagSlots);
     for (auto _ : state) {
         BagCtrl::instance->showView();
         client.tick();
@@ -42,7 +42,7 @@ BENCHMARK(Bag_ShowFull)->Unit(benchmark::kMillisecond);
 /// The window as the first load of a login builds it, its 72 cells and their first drawing, and then shows it.
 void Bag_BuildFull(benchmark::State& state) {
     TestClient client;
-    fillBag(client, kSlots);
+    fillBag(client, kBagSlots);
     BagCtrl::instance->showView();  // The window that the load built holds the sheets.
     for (auto _ : state) {
         auto view = game::create<game::BagView>();
@@ -59,7 +59,7 @@ BENCHMARK(Bag_BuildFull)->Unit(benchmark::kMillisecond);
 /// Each step moves a row of cells, and is followed by a frame.
 void Bag_ScrollStep(benchmark::State& state) {
     TestClient client;
-    fillBag(client, kSlots);
+    fillBag(client, kBagSlots);
     BagCtrl::instance->showView();
     auto& grid = client.find<engine::ScrollView>("BagUI/ScrollView");
     int percent = 0;
@@ -78,6 +78,6 @@ void Bag_GetItemNum(benchmark::State& state) {
     fillBag(client, state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(BagCtrl::instance->getItemNum(support::kSwordItem));
 }
-BENCHMARK(Bag_GetItemNum)->Arg(kSlots)->Arg(20'000);
+BENCHMARK(Bag_GetItemNum)->Arg(kBagSlots)->Arg(20'000);
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-void prepare(support::TestClient& client) {
+void beautyRebirthPrepare(support::TestClient& client) {
     client.boot();
     support::unlockEveryTabOf("fun_open_rebirth");
     client.enterWorld({{"assets_jiyuan", 5000}});
@@ -26,7 +26,7 @@ void prepare(support::TestClient& client) {
 /// closing it again; the strip waits for the answer to the progress that each opening asks for, which is not timed.
 void BeautyRebirth_OpenTab(benchmark::State& state) {
     support::TestClient client;
-    prepare(client);
+    beautyRebirthPrepare(client);
     game::CommonCtrl::instance->openContainer("RebirthBeauty");
     client.settle();
     game::CommonCtrl::instance->cleanView();
@@ -39,7 +39,7 @@ BENCHMARK(BeautyRebirth_OpenTab)->Unit(benchmark::kMillisecond);
 /// Opening the preview of the tenth beauty until it shows, and closing it.
 void BeautyRebirth_OpenPreview(benchmark::State& state) {
     support::TestClient client;
-    prepare(client);
+    beautyRebirthPrepare(client);
     game::BeautyRebirthPreviewView* open = nullptr;
     bench::runOpenings(
         state, client, "PreviewPanel",

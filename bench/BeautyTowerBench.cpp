@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::string_view kTab = "MeiRenFuben";
+constexpr std::string_view kBeautyTowerTab = "MeiRenFuben";
 
 /// Six chapters: the first two climbed to the top before, so that the sweep lists its rewards, the third partway.
 proto::U13522 tower() {
@@ -24,7 +24,7 @@ proto::U13522 tower() {
 }
 
 /// In play at step 3 with every chapter counted, and the lobby shown once, so that its sheets are held.
-void warmUp(support::TestClient& client) {
+void beautyTowerWarmUp(support::TestClient& client) {
     client.boot();
     for (const config::ContainerTab& row : config::edit(config::FunOpenData).DATA5["fun_open_fuben"]) {
         static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA4[row.tab]) = {config::UnlockType::Level, 1};
@@ -34,7 +34,7 @@ void warmUp(support::TestClient& client) {
     for (uint32_t id = 301; id <= 306; ++id) counts.list.push_back({.id = id, .count = 1});
     client.receive(counts);
     client.receive(tower());
-    game::CommonCtrl::instance->openContainer(kTab);
+    game::CommonCtrl::instance->openContainer(kBeautyTowerTab);
     client.settle();
     game::CommonCtrl::instance->cleanView();
     client.settle();
@@ -50,11 +50,11 @@ bool lobbyShown() {
 /// upper bound of the opening alone.
 void BeautyTower_Open(benchmark::State& state) {
     support::TestClient client;
-    warmUp(client);
+    beautyTowerWarmUp(client);
     const proto::U13522 reply = tower();
     int64_t frames = 0;
     for (auto _ : state) {
-        game::CommonCtrl::instance->openContainer(kTab);
+        game::CommonCtrl::instance->openContainer(kBeautyTowerTab);
         client.runUntil([&] { return ++frames, support::TestClient::isOpen("MeiRenViewUI"); }, 1);
         client.receive(reply);
         client.runUntil([&] { return ++frames, lobbyShown(); }, 1);
@@ -68,8 +68,8 @@ BENCHMARK(BeautyTower_Open)->Unit(benchmark::kMillisecond);
 /// anew at its midpoint. The arrows alternate so that the page never stops at an end.
 void BeautyTower_PageTurnFrame(benchmark::State& state) {
     support::TestClient client;
-    warmUp(client);
-    game::CommonCtrl::instance->openContainer(kTab);
+    beautyTowerWarmUp(client);
+    game::CommonCtrl::instance->openContainer(kBeautyTowerTab);
     client.settle();
     client.receive(tower());
     client.settle();

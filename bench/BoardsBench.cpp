@@ -24,14 +24,14 @@ using bench::StepTimes;
 using bench::threadMs;
 using support::TestClient;
 
-constexpr int kEntries = 1000;
+constexpr int kBoardsEntries = 1000;
 constexpr int kPageSize = 20;
 
 /// Scrolls down a row at a time until the content's end is in view and `answer`, run after each step, has nothing
 /// more to deliver; what it delivers arrives in the next step's frame.
 StepTimes walkDown(TestClient& client, engine::ScrollView& view, const std::function<bool()>& answer) {
     StepTimes times;
-    for (int guard = 0; guard < 100 * kEntries; ++guard) {
+    for (int guard = 0; guard < 100 * kBoardsEntries; ++guard) {
         const double cpuStart = threadMs();
         const auto start = std::chrono::steady_clock::now();
         step(client, view, bench::kRowStep);
@@ -48,8 +48,8 @@ StepTimes walkDown(TestClient& client, engine::ScrollView& view, const std::func
 
 proto::U16701 rankPage(int type, int page) {
     proto::U16701 message{
-        .type = static_cast<uint8_t>(type), .page = static_cast<uint8_t>(page), .tot_page = kEntries / kPageSize};
-    for (int rank = (page - 1) * kPageSize + 1; rank <= std::min(page * kPageSize, kEntries); ++rank) {
+        .type = static_cast<uint8_t>(type), .page = static_cast<uint8_t>(page), .tot_page = kBoardsEntries / kPageSize};
+    for (int rank = (page - 1) * kPageSize + 1; rank <= std::min(page * kPageSize, kBoardsEntries); ++rank) {
         message.rank_list.push_back({.rid = {1, static_cast<uint32_t>(100 + rank)},
                                      .name = "青丘弟子",
                                      .g_name = "天机阁",
@@ -78,7 +78,7 @@ std::function<bool()> rankServer(TestClient& client) {
         if (asked == answered) return false;
         answered = asked;
         const proto::P16700 last = client.sent<proto::P16700>();
-        if (last.page <= kEntries / kPageSize) client.peer().receive(rankPage(last.type, last.page));
+        if (last.page <= kBoardsEntries / kPageSize) client.peer().receive(rankPage(last.type, last.page));
         return true;
     };
 }
@@ -98,7 +98,8 @@ void Rank_ScrollStep(benchmark::State& state) {
     TestClient client;
     engine::ScrollView& view = openRankBoard(client);
     walkDown(client, view, rankServer(client));
-    if (client.countSent<proto::P16700>() < kEntries / kPageSize) return state.SkipWithError("the board did not fill");
+    if (client.countSent<proto::P16700>() < kBoardsEntries / kPageSize)
+        return state.SkipWithError("the board did not fill");
     scrollSteps(state, client, view);
 }
 BENCHMARK(Rank_ScrollStep)->Unit(benchmark::kMicrosecond);
@@ -114,7 +115,7 @@ void Market_ScrollStep(benchmark::State& state) {
     game::SellMarketCtrl::instance->openView(game::SellMarketCtrl::kBuyTab);
     client.settle();
     proto::U11301 category{.type = 101};
-    for (uint32_t n = 1; n <= kEntries; ++n) {
+    for (uint32_t n = 1; n <= kBoardsEntries; ++n) {
         category.items.push_back({.rid = {1, 100 + n},
                                   .index = n,
                                   .end_ts = TestClient::kServerOpenTime + 86'400,

@@ -24,15 +24,15 @@ using support::TestClient;
 
 constexpr int kRankBossMap = 1104;
 constexpr int kBossId = 1;
-constexpr int kFirstSkill = 2;
-constexpr int kLastSkill = 7;
-constexpr int kFrames = 2000;
-constexpr int kFramesASecond = 45;
+constexpr int kBossFightFirstSkill = 2;
+constexpr int kBossFightLastSkill = 7;
+constexpr int kBossFightFrames = 2000;
+constexpr int kBossFightFramesASecond = 45;
 constexpr size_t kRankingShown = 10;
-constexpr uint32_t kBossHp = 50'000'000;
-constexpr uint32_t kBlow = 12'345;
+constexpr uint32_t kBossFightBossHp = 50'000'000;
+constexpr uint32_t kBossFightBlow = 12'345;
 
-Vec2 aroundTheBoss() {
+Vec2 bossFightAroundTheBoss() {
     return {engine::Random::instance->between(-400, 400), engine::Random::instance->between(-220, 220)};
 }
 
@@ -40,16 +40,18 @@ Vec2 aroundTheBoss() {
 struct Tally {
     std::vector<proto::BossHurt> players;
     uint32_t own = 0;
-    uint32_t bossHp = kBossHp;
+    uint32_t bossHp = kBossFightBossHp;
 
     void hit(size_t player) {
-        players[player].hurt += kBlow;
-        bossHp = bossHp > kBlow ? bossHp - kBlow : kBossHp;  // a boss that falls is up again at once
+        players[player].hurt += kBossFightBlow;
+        bossHp = bossHp > kBossFightBlow ? bossHp - kBossFightBlow
+                                         : kBossFightBossHp;  // a boss that falls is up again at once
     }
 
     /// What the server sends each second: the health, the first places and the player's own.
     void report(TestClient& client, Int64 bossRid) {
-        client.peer().receive(proto::U13046{.boss_id = kBossId, .mon_id = bossRid, .hp = bossHp, .hp_max = kBossHp});
+        client.peer().receive(
+            proto::U13046{.boss_id = kBossId, .mon_id = bossRid, .hp = bossHp, .hp_max = kBossFightBossHp});
         std::vector<proto::BossHurt> ranked = players;
         std::ranges::partial_sort(ranked, ranked.begin() + kRankingShown, std::ranges::greater{},
                                   &proto::BossHurt::hurt);
@@ -72,7 +74,7 @@ void BossFight_LogicAndDrawList(benchmark::State& state) {
     Tally tally;
     std::vector<game::Role*> players;
     for (int64_t i = 0; i < state.range(0); ++i) {
-        proto::PlayerInfo player = client.playerInfo(aroundTheBoss());
+        proto::PlayerInfo player = client.playerInfo(bossFightAroundTheBoss());
         player.sex = i % 2 == 0;
         player.skin_wing = 4001;
         player.skin_weapon = 3001;
@@ -91,19 +93,19 @@ void BossFight_LogicAndDrawList(benchmark::State& state) {
         for (size_t i = 0; i < players.size(); ++i) {
             game::Role& player = *players[i];
             if (player.isAttack()) continue;
-            const int skillId = engine::Random::instance->between(kFirstSkill, kLastSkill);
+            const int skillId = engine::Random::instance->between(kBossFightFirstSkill, kBossFightLastSkill);
             player.doAttack({.skillId = skillId, .target = boss});
-            boss.doInjured({.skillId = skillId, .attacker = player, .hitHp = kBlow});
+            boss.doInjured({.skillId = skillId, .attacker = player, .hitHp = kBossFightBlow});
             tally.hit(i);
             ++blows;
         }
         if (!game::MainRole::instance->isAttack()) {
-            const int skillId = engine::Random::instance->between(kFirstSkill, kLastSkill);
+            const int skillId = engine::Random::instance->between(kBossFightFirstSkill, kBossFightLastSkill);
             game::MainRole::instance->doAttack({.skillId = skillId, .target = boss});
-            boss.doInjured({.skillId = skillId, .attacker = *game::MainRole::instance, .hitHp = kBlow});
-            tally.own += kBlow;
+            boss.doInjured({.skillId = skillId, .attacker = *game::MainRole::instance, .hitHp = kBossFightBlow});
+            tally.own += kBossFightBlow;
         }
-        if (++frame % kFramesASecond == 0) tally.report(client, bossRid);
+        if (++frame % kBossFightFramesASecond == 0) tally.report(client, bossRid);
         client.tick();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
@@ -123,7 +125,7 @@ void BossFight_LogicAndDrawList(benchmark::State& state) {
 BENCHMARK(BossFight_LogicAndDrawList)
     ->ArgNames({"players"})
     ->Arg(100)
-    ->Iterations(kFrames)
+    ->Iterations(kBossFightFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

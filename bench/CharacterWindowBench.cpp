@@ -15,7 +15,7 @@ namespace {
 using game::ExteriorCtrl;
 using game::InterfaceCtrl;
 
-constexpr int kStep = 5;
+constexpr int kCharacterWindowStep = 5;
 constexpr int kLevel = 300;
 
 std::string_view pageOf(int tab) {
@@ -28,8 +28,9 @@ void openEveryLine(support::TestClient& client) {
     support::unlockEveryFunction();
     client.enterWorld({{"role_lev", kLevel}});
     for (const auto& [line, row] : config::GGrownData.DATA1) {
-        client.receive(proto::U11001{
-            .type = proto::fit(line), .step = kStep, .skin_id = proto::fit(ExteriorCtrl::getSkin(line, kStep))});
+        client.receive(proto::U11001{.type = proto::fit(line),
+                                     .step = kCharacterWindowStep,
+                                     .skin_id = proto::fit(ExteriorCtrl::getSkin(line, kCharacterWindowStep))});
     }
 }
 

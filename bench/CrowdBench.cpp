@@ -20,33 +20,33 @@ using engine::Vec2;
 using support::TestClient;
 
 constexpr int kMonsterRow = 10101;
-constexpr int kFirstSkill = 2;
-constexpr int kLastSkill = 7;
-constexpr int kFrames = 2000;
+constexpr int kCrowdFirstSkill = 2;
+constexpr int kCrowdLastSkill = 7;
+constexpr int kCrowdFrames = 2000;
 
-Vec2 somewhereInView() {
+Vec2 crowdSomewhereInView() {
     return {engine::Random::instance->between(-600, 600), engine::Random::instance->between(-280, 280)};
 }
 
 std::vector<game::Role*> gatherCrowd(TestClient& client, int64_t count) {
     std::vector<game::Role*> players;
     for (int64_t i = 0; i < count; ++i) {
-        proto::PlayerInfo player = client.playerInfo(somewhereInView());
+        proto::PlayerInfo player = client.playerInfo(crowdSomewhereInView());
         player.sex = i % 2 == 0;
         player.status_steed = game::SteedStatus::MOUNT;
         player.skin_steed = 2001;
         player.skin_wing = 4001;
         player.skin_weapon = 3001;
         players.push_back(&client.addPlayer(player));
-        client.addMonster(kMonsterRow, somewhereInView());
+        client.addMonster(kMonsterRow, crowdSomewhereInView());
     }
     return players;
 }
 
-void keepWalking(TestClient& client, std::span<game::Role* const> players) {
+void crowdKeepWalking(TestClient& client, std::span<game::Role* const> players) {
     for (const game::Role* player : players) {
         if (player->isMove()) continue;
-        const Vec2 goal = TestClient::kStartPos + somewhereInView();
+        const Vec2 goal = TestClient::kStartPos + crowdSomewhereInView();
         const proto::Step step{static_cast<uint32_t>(goal.x), static_cast<uint32_t>(goal.y)};
         client.peer().receive(proto::U13012{player->getRid(), game::MoveType::WALK, {step}});
     }
@@ -58,12 +58,12 @@ void keepFighting(std::span<game::Role* const> fighters) {
     for (size_t i = 0; game::Role * fighter : fighters) {
         game::LivethingObj& monster = *monsters.at(i++);
         if (fighter->isAttack()) continue;
-        const int skillId = engine::Random::instance->between(kFirstSkill, kLastSkill);
+        const int skillId = engine::Random::instance->between(kCrowdFirstSkill, kCrowdLastSkill);
         fighter->doAttack({.skillId = skillId, .target = monster});
         monster.doInjured({.skillId = skillId,
                            .attacker = *game::MainRole::instance,
                            .needMove = true,
-                           .tarPos = TestClient::kStartPos + somewhereInView(),
+                           .tarPos = TestClient::kStartPos + crowdSomewhereInView(),
                            .hitHp = 12'345});
     }
 }
@@ -76,13 +76,13 @@ void Crowd_LogicAndDrawList(benchmark::State& state) {
     const auto fighters = std::span(players).first(static_cast<size_t>(state.range(1)));
     const auto walkers = std::span(players).subspan(fighters.size());
     game::ConcealCtrl::instance->conceal(game::ConcealType::OTHER_ROLE_EFF, false);
-    keepWalking(client, walkers);
+    crowdKeepWalking(client, walkers);
     client.advance(2);
 
     std::vector<double> milliseconds;
     size_t numbersShown = 0;
     for (auto _ : state) {
-        keepWalking(client, walkers);
+        crowdKeepWalking(client, walkers);
         const auto start = std::chrono::steady_clock::now();
         keepFighting(fighters);
         client.tick();
@@ -103,7 +103,7 @@ BENCHMARK(Crowd_LogicAndDrawList)
     ->Args({100, 0})
     ->Args({200, 0})
     ->Args({100, 50})
-    ->Iterations(kFrames)
+    ->Iterations(kCrowdFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -24,12 +24,13 @@ constexpr uint32_t kEgg = 101700;
 constexpr uint32_t kTurntable = 102400;
 constexpr int kEggGroup = 8;
 constexpr int kTurntableGroup = 7;
-constexpr std::array<uint32_t, 10> kPrizes{4110101, 3010003, 4000011, 4000008, 26,
-                                           4000101, 3010001, 4020201, 9000012, 4000002};
+constexpr std::array<uint32_t, 10> kDrawEventsPrizes{4110101, 3010003, 4000011, 4000008, 26,
+                                                     4000101, 3010001, 4020201, 9000012, 4000002};
 
-std::vector<proto::ActItem> prizes(size_t count) {
+std::vector<proto::ActItem> drawEventsPrizes(size_t count) {
     std::vector<proto::ActItem> gains;
-    for (size_t i = 0; i < count; ++i) gains.push_back({kPrizes[i % kPrizes.size()], 0, static_cast<uint32_t>(i + 1)});
+    for (size_t i = 0; i < count; ++i)
+        gains.push_back({kDrawEventsPrizes[i % kDrawEventsPrizes.size()], 0, static_cast<uint32_t>(i + 1)});
     return gains;
 }
 
@@ -54,19 +55,19 @@ void DrawEvents_EggTenResultFrame(benchmark::State& state) {
     client.boot();
     client.enterWorld();
     runEvent(client, kEgg);
-    client.receive(
-        proto::U30858{.act_id = kEgg,
-                      .gain = {{.id = 1, .num = 10, .gain = prizes(3)}, {.id = 2, .num = 30, .gain = prizes(4)}},
-                      .show_gain = prizes(10),
-                      .one_loss = {{1, 0, 20}},
-                      .ten_loss = {{1, 0, 180}}});
+    client.receive(proto::U30858{
+        .act_id = kEgg,
+        .gain = {{.id = 1, .num = 10, .gain = drawEventsPrizes(3)}, {.id = 2, .num = 30, .gain = drawEventsPrizes(4)}},
+        .show_gain = drawEventsPrizes(10),
+        .one_loss = {{1, 0, 20}},
+        .ten_loss = {{1, 0, 180}}});
     client.receive(proto::U30804{.id = kEgg, .end_time = now() + 3600, .list = {{.type = 1, .value = 12}}});
     client.settle();
     OperateActivityCtrl::instance->openView(kEggGroup);
     client.settle();
     if (!TestClient::isOpen("TurnEggUI")) return state.SkipWithError("the egg's window did not open");
     for (auto _ : state) {
-        client.peer().receive(proto::U30819{.act_id = kEgg, .gain = prizes(10)});
+        client.peer().receive(proto::U30819{.act_id = kEgg, .gain = drawEventsPrizes(10)});
         reportWorst(state, worstFrameUntil(client, [] { return TestClient::isOpen("SettlementXunBaoView"); }));
         if (!TestClient::isOpen("SettlementXunBaoView")) return state.SkipWithError("the result did not show");
         TurnEggCtrl::instance->openSuccessView(false, {});
@@ -81,7 +82,7 @@ void DrawEvents_TurntableFrames(benchmark::State& state) {
     client.enterWorld();
     runEvent(client, kTurntable);
     client.receive(proto::U30861{
-        .act_id = kTurntable, .show_gain = prizes(10), .one_loss = {{1, 0, 30}}, .ten_loss = {{1, 0, 270}}});
+        .act_id = kTurntable, .show_gain = drawEventsPrizes(10), .one_loss = {{1, 0, 30}}, .ten_loss = {{1, 0, 270}}});
     client.receive(proto::U30804{.id = kTurntable, .list = {{.type = 1, .value = 8888}}});
     client.settle();
     OperateActivityCtrl::instance->openView(kTurntableGroup);
@@ -92,13 +93,13 @@ void DrawEvents_TurntableFrames(benchmark::State& state) {
     uint32_t slot = 1;
     for (auto _ : state) {
         if (ten) {
-            client.peer().receive(proto::U30819{.act_id = kTurntable, .gain = prizes(10), .jifen = slot});
+            client.peer().receive(proto::U30819{.act_id = kTurntable, .gain = drawEventsPrizes(10), .jifen = slot});
             reportWorst(state, worstFrameUntil(client, [] { return TestClient::isOpen("SettlementXunBaoView"); }));
             if (!TestClient::isOpen("SettlementXunBaoView")) return state.SkipWithError("the result did not show");
             game::SettlementCtrl::instance->closeView();
             worstFrameUntil(client, [] { return !TestClient::isOpen("SettlementXunBaoView"); });
         } else {
-            client.peer().receive(proto::U30819{.act_id = kTurntable, .gain = prizes(1), .jifen = slot});
+            client.peer().receive(proto::U30819{.act_id = kTurntable, .gain = drawEventsPrizes(1), .jifen = slot});
             // From the result's frame to the one that names the prize.
             reportWorst(state, std::max(worstFrameUntil(client, [&window] { return window.isSpinning(); }),
                                         worstFrameUntil(client, [&window] { return !window.isSpinning(); })));

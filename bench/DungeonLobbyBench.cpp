@@ -12,7 +12,7 @@ namespace {
 
 /// In play at a level and VIP level that open every lobby, with every dungeon counted, and the lobby shown once, so
 /// that its sheets are held.
-void warmUp(support::TestClient& client, std::string_view tab) {
+void dungeonLobbyWarmUp(support::TestClient& client, std::string_view tab) {
     client.boot();
     for (const config::ContainerTab& row : config::edit(config::FunOpenData).DATA5["fun_open_fuben"]) {
         static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA4[row.tab]) = {config::UnlockType::Level, 1};
@@ -33,7 +33,7 @@ void warmUp(support::TestClient& client, std::string_view tab) {
 /// frame later, so the time includes the frames that this takes: it is an upper bound of the opening alone.
 void DungeonLobby_Open(benchmark::State& state, std::string_view tab, std::string_view layout) {
     support::TestClient client;
-    warmUp(client, tab);
+    dungeonLobbyWarmUp(client, tab);
     bench::runTabOpenings(state, client, tab, layout);
 }
 BENCHMARK_CAPTURE(DungeonLobby_Open, Advancement, "JinjieFuben", "JinjieView")->Unit(benchmark::kMillisecond);
@@ -46,7 +46,7 @@ BENCHMARK_CAPTURE(DungeonLobby_Open, Story, "JuqingFuben", "JuqingView")->Unit(b
 /// glide. The arrows alternate so that the carousel never stops at an end.
 void DungeonLobby_CarouselFrame(benchmark::State& state) {
     support::TestClient client;
-    warmUp(client, "VIPFuben");
+    dungeonLobbyWarmUp(client, "VIPFuben");
     game::CommonCtrl::instance->openContainer("VIPFuben");
     client.settle();
     constexpr int kFramesAMove = 37;  // the 0.8 s lock at 45 frames a second, and one more
@@ -66,7 +66,7 @@ BENCHMARK(DungeonLobby_CarouselFrame)->Unit(benchmark::kMicrosecond);
 /// The frame of the tap alone, which fills three cards and starts five glides; the rest of the lock is not timed.
 void DungeonLobby_CarouselMove(benchmark::State& state) {
     support::TestClient client;
-    warmUp(client, "VIPFuben");
+    dungeonLobbyWarmUp(client, "VIPFuben");
     game::CommonCtrl::instance->openContainer("VIPFuben");
     client.settle();
     constexpr double kLockSeconds = 0.85;
@@ -87,7 +87,7 @@ BENCHMARK(DungeonLobby_CarouselMove)->Unit(benchmark::kMicrosecond);
 /// alternate between it and the one before.
 void DungeonLobby_PageWipeFrame(benchmark::State& state) {
     support::TestClient client;
-    warmUp(client, "JuqingFuben");
+    dungeonLobbyWarmUp(client, "JuqingFuben");
     game::CommonCtrl::instance->openContainer("JuqingFuben");
     client.settle();
     constexpr int kFramesATurn = 47;  // the wipe's second at 45 frames a second, and one more

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kFrames = 2000;
+constexpr int kEscortFrames = 2000;
 constexpr int kColor = 5;
 
 void Escort_WalkFrame(benchmark::State& state) {
@@ -59,7 +59,7 @@ BENCHMARK(Escort_WalkFrame)
     ->ArgNames({"escorting"})
     ->Arg(0)
     ->Arg(1)
-    ->Iterations(kFrames)
+    ->Iterations(kEscortFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

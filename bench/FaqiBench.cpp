@@ -19,22 +19,22 @@ namespace {
 
 using engine::Vec2;
 
-constexpr int kFrames = 2000;
+constexpr int kFaqiFrames = 2000;
 constexpr int kGourd = 1;
-constexpr int kEssence = 4110801;
+constexpr int kFaqiEssence = 4110801;
 
 /// The player walks 300 px and back, again and again.
-void keepWalking() {
+void faqiKeepWalking() {
     game::MainRole& role = *game::MainRole::instance;
     if (role.isMove()) return;
     const bool isLeft = role.getPixelPos().x < support::TestClient::kStartPos.x + 150;
     role.doMove({.target = support::TestClient::kStartPos + Vec2{isLeft ? 300.0f : 0.0f, 0}});
 }
 
-double medianMs(support::TestClient& client) {
+double faqiMedianMs(support::TestClient& client) {
     std::vector<double> times;
-    for (int i = 0; i < kFrames; ++i) {
-        keepWalking();
+    for (int i = 0; i < kFaqiFrames; ++i) {
+        faqiKeepWalking();
         const auto start = std::chrono::steady_clock::now();
         client.tick();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -50,10 +50,10 @@ void Faqi_FollowingTheRole(benchmark::State& state) {
     for (auto _ : state) {
         client.setAttr("faqi_id", 0);
         client.advance(1);
-        const double without = medianMs(client);
+        const double without = faqiMedianMs(client);
         client.setAttr("faqi_id", kGourd);
         client.advance(1);
-        const double with = medianMs(client);
+        const double with = faqiMedianMs(client);
         state.counters["frame_ms"] = with;
         state.counters["added_ms"] = with - without;
     }
@@ -73,7 +73,7 @@ void Faqi_OpenScreen(benchmark::State& state) {
     support::unlockEveryFunction();
     client.enterWorld({{"role_lev", 510}});
     client.receive(proto::U21302{{{kGourd, 3, 4, 5}, {2, 1, 0, 0}}});
-    client.receive(support::bagOf({support::itemEntry(1, kEssence, 20)}));
+    client.receive(support::bagOf({support::itemEntry(1, kFaqiEssence, 20)}));
     game::CommonCtrl::instance->openContainer("Fabao2");
     client.settle();
     game::CommonCtrl::instance->cleanView();

@@ -23,9 +23,9 @@ using support::TestClient;
 constexpr int kFeastMap = 2600;
 constexpr int kTableRow = 37510;
 constexpr int kTables = 40;
-constexpr int kFrames = 2000;
+constexpr int kFeastSceneFrames = 2000;
 
-Vec2 somewhereInView() {
+Vec2 feastSceneSomewhereInView() {
     return {engine::Random::instance->between(-600, 600), engine::Random::instance->between(-280, 280)};
 }
 
@@ -36,10 +36,10 @@ void Feast_LogicAndDrawList(benchmark::State& state) {
     client.changeScene(kFeastMap, Vec2{1400, 1200});
     client.settle();
     std::vector<game::Role*> players;
-    for (int i = 0; i < 100; ++i) players.push_back(&client.addPlayer(somewhereInView()));
+    for (int i = 0; i < 100; ++i) players.push_back(&client.addPlayer(feastSceneSomewhereInView()));
     std::vector<proto::FeastTable> tables;
     for (int i = 0; i < kTables; ++i) {
-        const proto::MonsterInfo table = client.monsterInfo(kTableRow, somewhereInView());
+        const proto::MonsterInfo table = client.monsterInfo(kTableRow, feastSceneSomewhereInView());
         client.addMonster(table);
         tables.push_back({.mon_id = table.id, .is_eat = static_cast<uint8_t>(i % 2), .x = table.x, .y = table.y});
     }
@@ -52,7 +52,7 @@ void Feast_LogicAndDrawList(benchmark::State& state) {
     for (auto _ : state) {
         for (const game::Role* player : players) {
             if (player->isMove()) continue;
-            const Vec2 goal = Vec2{1400, 1200} + somewhereInView();
+            const Vec2 goal = Vec2{1400, 1200} + feastSceneSomewhereInView();
             const proto::Step step{static_cast<uint32_t>(goal.x), static_cast<uint32_t>(goal.y)};
             client.peer().receive(proto::U13012{player->getRid(), game::MoveType::WALK, {step}});
         }
@@ -62,7 +62,7 @@ void Feast_LogicAndDrawList(benchmark::State& state) {
             client.peer().receive(proto::U31708{.list = {changed}});
             client.peer().receive(proto::U31705{.count = static_cast<uint16_t>(frame / 45 % 5)});
             const auto endMs = static_cast<int64_t>((sys::Time::instance->getServerMS() + 2.5) * 1000);
-            const Vec2 at = Vec2{1400, 1200} + somewhereInView();
+            const Vec2 at = Vec2{1400, 1200} + feastSceneSomewhereInView();
             client.peer().receive(proto::U13051{.list = {{.skill_id = 10000,
                                                           .x = static_cast<uint32_t>(at.x),
                                                           .y = static_cast<uint32_t>(at.y),
@@ -79,6 +79,6 @@ void Feast_LogicAndDrawList(benchmark::State& state) {
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
 }
-BENCHMARK(Feast_LogicAndDrawList)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Feast_LogicAndDrawList)->Iterations(kFeastSceneFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

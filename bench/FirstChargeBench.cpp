@@ -11,7 +11,7 @@
 namespace {
 
 /// Both events listed, and records in which one tier of each can be claimed.
-void prepare(support::TestClient& client) {
+void firstChargePrepare(support::TestClient& client) {
     client.boot();
     client.enterWorld();
     const auto now = static_cast<uint32_t>(sys::Time::instance->getServerTime());
@@ -24,9 +24,9 @@ void prepare(support::TestClient& client) {
 }
 
 template <class View>
-void runWindow(benchmark::State& state, void (game::OpenActivityCtrl::*open)()) {
+void firstChargeRunWindow(benchmark::State& state, void (game::OpenActivityCtrl::*open)()) {
     support::TestClient client;
-    prepare(client);
+    firstChargePrepare(client);
     game::OpenActivityCtrl& ctrl = *game::OpenActivityCtrl::instance;
     // The first opening loads the sheets.
     (ctrl.*open)();
@@ -40,13 +40,13 @@ void runWindow(benchmark::State& state, void (game::OpenActivityCtrl::*open)()) 
 /// Opening until the window shows tier 2 with its skeleton, its plate with steps and its rewards, and closing it
 /// again; the frames that the held sheets take to reach the window are counted in.
 void FirstCharge_OpenTheOpeningWindow(benchmark::State& state) {
-    runWindow<game::OpenFirstChargeView>(state, &game::OpenActivityCtrl::openOpenFirstView);
+    firstChargeRunWindow<game::OpenFirstChargeView>(state, &game::OpenActivityCtrl::openOpenFirstView);
 }
 BENCHMARK(FirstCharge_OpenTheOpeningWindow)->Unit(benchmark::kMillisecond);
 
 /// The same for the daily window, with its countdown.
 void FirstCharge_OpenTheDailyWindow(benchmark::State& state) {
-    runWindow<game::EveryFirstChargeView>(state, &game::OpenActivityCtrl::openEveryFirstView);
+    firstChargeRunWindow<game::EveryFirstChargeView>(state, &game::OpenActivityCtrl::openEveryFirstView);
 }
 BENCHMARK(FirstCharge_OpenTheDailyWindow)->Unit(benchmark::kMillisecond);
 

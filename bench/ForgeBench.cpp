@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kSlots = 200;
+constexpr int kForgeSlots = 200;
 
 /// The colour page of the forge open on a piece whose next step costs refine stones, over a full bag that holds one
 /// copy of them.
@@ -22,8 +22,8 @@ void openColourPage(support::TestClient& client) {
     client.enterWorld();
     std::vector<proto::ItemEntry> items;
     items.push_back(support::itemEntry(1, support::kMaterialItem, 1));
-    for (int id = 2; id <= kSlots; ++id) items.push_back(support::itemEntry(id, support::kSwordItem));
-    client.receive(support::bagOf(std::move(items), kSlots));
+    for (int id = 2; id <= kForgeSlots; ++id) items.push_back(support::itemEntry(id, support::kSwordItem));
+    client.receive(support::bagOf(std::move(items), kForgeSlots));
     proto::ItemEntry sword = support::itemEntry(1000, support::kSwordItem);
     sword.pos = 1;
     client.receive(proto::U16001{config::STORAGETYPE_EQUIP, 10, {sword}});

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kFirstTierPiece = 1001000;  // + slot
+constexpr int kForgeOpenFirstTierPiece = 1001000;  // + slot
 constexpr int kSpareSaddle = 8210101;
 constexpr int kSpares = 60;
 
@@ -29,7 +29,7 @@ void wearTenAndWarmUp(support::TestClient& client, std::string_view tab) {
     client.enterWorld({{"assets_copper", 1'000'000}});
     std::vector<proto::ItemEntry> pieces;
     for (int slot = 1; slot <= config::EQUIP_MAX_COUNT; ++slot) {
-        proto::ItemEntry piece = support::itemEntry(500 + slot, kFirstTierPiece + slot);
+        proto::ItemEntry piece = support::itemEntry(500 + slot, kForgeOpenFirstTierPiece + slot);
         piece.pos = proto::fit(slot);
         pieces.push_back(piece);
     }

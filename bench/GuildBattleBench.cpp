@@ -22,17 +22,17 @@ using support::TestClient;
 
 constexpr int kBattleMap = 1200;
 constexpr int kBoss = 10107;
-constexpr int kFirstSkill = 2;
-constexpr int kLastSkill = 7;
-constexpr int kFrames = 2000;
-constexpr int kFramesASecond = 45;
-constexpr uint32_t kBossHp = 50'000'000;
-constexpr uint32_t kBlow = 12'345;
+constexpr int kGuildBattleFirstSkill = 2;
+constexpr int kGuildBattleLastSkill = 7;
+constexpr int kGuildBattleFrames = 2000;
+constexpr int kGuildBattleFramesASecond = 45;
+constexpr uint32_t kGuildBattleBossHp = 50'000'000;
+constexpr uint32_t kGuildBattleBlow = 12'345;
 constexpr Int64 kOwnGuild{7, 1};
 constexpr Int64 kOtherGuild{7, 2};
 constexpr int kCarriers = 3;
 
-Vec2 aroundTheBoss() {
+Vec2 guildBattleAroundTheBoss() {
     return {engine::Random::instance->between(-400, 400), engine::Random::instance->between(-220, 220)};
 }
 
@@ -47,7 +47,7 @@ void GuildBattle_LogicAndDrawList(benchmark::State& state) {
     std::vector<game::Role*> players;
     std::vector<Int64> ids;
     for (int64_t i = 0; i < state.range(0); ++i) {
-        proto::PlayerInfo player = client.playerInfo(aroundTheBoss());
+        proto::PlayerInfo player = client.playerInfo(guildBattleAroundTheBoss());
         player.sex = i % 2 == 0;
         player.skin_wing = 4001;
         player.skin_weapon = 3001;
@@ -60,10 +60,11 @@ void GuildBattle_LogicAndDrawList(benchmark::State& state) {
     game::ConcealCtrl::instance->conceal(game::ConcealType::OTHER_ROLE_EFF, false);
     client.advance(2);
 
-    uint32_t bossHp = kBossHp;
+    uint32_t bossHp = kGuildBattleBossHp;
     uint32_t score = 0;
     const auto report = [&] {
-        client.peer().receive(proto::U20905{.base_id = kBoss, .name = "守旗妖将", .hp = bossHp, .hp_max = kBossHp});
+        client.peer().receive(
+            proto::U20905{.base_id = kBoss, .name = "守旗妖将", .hp = bossHp, .hp_max = kGuildBattleBossHp});
         proto::U20916 flags;
         for (int flag = 0; flag < kCarriers; ++flag) {
             const Vec2 at = players[static_cast<size_t>(flag)]->getPixelPos();
@@ -89,13 +90,13 @@ void GuildBattle_LogicAndDrawList(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         for (game::Role* player : players) {
             if (player->isAttack()) continue;
-            const int skillId = engine::Random::instance->between(kFirstSkill, kLastSkill);
+            const int skillId = engine::Random::instance->between(kGuildBattleFirstSkill, kGuildBattleLastSkill);
             player->doAttack({.skillId = skillId, .target = boss});
-            boss.doInjured({.skillId = skillId, .attacker = *player, .hitHp = kBlow});
-            bossHp = bossHp > kBlow ? bossHp - kBlow : kBossHp;
+            boss.doInjured({.skillId = skillId, .attacker = *player, .hitHp = kGuildBattleBlow});
+            bossHp = bossHp > kGuildBattleBlow ? bossHp - kGuildBattleBlow : kGuildBattleBossHp;
             ++blows;
         }
-        if (++frame % kFramesASecond == 0) report();
+        if (++frame % kGuildBattleFramesASecond == 0) report();
         client.tick();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
@@ -113,7 +114,7 @@ void GuildBattle_LogicAndDrawList(benchmark::State& state) {
 BENCHMARK(GuildBattle_LogicAndDrawList)
     ->ArgNames({"players"})
     ->Arg(60)
-    ->Iterations(kFrames)
+    ->Iterations(kGuildBattleFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -22,12 +22,12 @@ using support::TestClient;
 
 constexpr int kWarMap = 1250;
 constexpr int kTotem = 35800;
-constexpr int kFirstSkill = 2;
-constexpr int kLastSkill = 7;
-constexpr int kFrames = 2000;
-constexpr int kFramesASecond = 45;
+constexpr int kGuildWarFirstSkill = 2;
+constexpr int kGuildWarLastSkill = 7;
+constexpr int kGuildWarFrames = 2000;
+constexpr int kGuildWarFramesASecond = 45;
 constexpr uint32_t kTotemHp = 50'000'000;
-constexpr uint32_t kBlow = 12'345;
+constexpr uint32_t kGuildWarBlow = 12'345;
 constexpr Int64 kGuilds[] = {{7, 1}, {7, 2}, {7, 3}};
 
 Vec2 aroundTheTotem() {
@@ -83,13 +83,13 @@ void GuildWar_LogicAndDrawList(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         for (game::Role* player : players) {
             if (player->isAttack()) continue;
-            const int skillId = engine::Random::instance->between(kFirstSkill, kLastSkill);
+            const int skillId = engine::Random::instance->between(kGuildWarFirstSkill, kGuildWarLastSkill);
             player->doAttack({.skillId = skillId, .target = totem});
-            totem.doInjured({.skillId = skillId, .attacker = *player, .hitHp = kBlow});
-            totemHp = totemHp > kBlow ? totemHp - kBlow : kTotemHp;
+            totem.doInjured({.skillId = skillId, .attacker = *player, .hitHp = kGuildWarBlow});
+            totemHp = totemHp > kGuildWarBlow ? totemHp - kGuildWarBlow : kTotemHp;
             ++blows;
         }
-        if (++frame % kFramesASecond == 0) report();
+        if (++frame % kGuildWarFramesASecond == 0) report();
         client.tick();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
@@ -107,7 +107,7 @@ void GuildWar_LogicAndDrawList(benchmark::State& state) {
 BENCHMARK(GuildWar_LogicAndDrawList)
     ->ArgNames({"players"})
     ->Arg(60)
-    ->Iterations(kFrames)
+    ->Iterations(kGuildWarFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

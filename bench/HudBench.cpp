@@ -14,11 +14,11 @@
 
 namespace {
 
-constexpr int kFrames = 2000;
+constexpr int kHudFrames = 2000;
 
-double medianMs(const std::function<void()>& step) {
+double hudMedianMs(const std::function<void()>& step) {
     std::vector<double> times;
-    for (int i = 0; i < kFrames; ++i) {
+    for (int i = 0; i < kHudFrames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         step();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -34,15 +34,15 @@ void Hud_IdleFrame(benchmark::State& state) {
     client.enterWorld();
 
     for (auto _ : state) {
-        const double withHud = medianMs([&] { client.tick(); });
+        const double withHud = hudMedianMs([&] { client.tick(); });
         const int expNumber = config::AttrData.mapping.at("assets_exp").number;
-        state.counters["exp_change_ms"] = medianMs([expNumber] {
+        state.counters["exp_change_ms"] = hudMedianMs([expNumber] {
             const int64_t old = game::MainRoleVo::instance->assets_exp++;
             sys::fire(game::RoleInfoEvent::changeOf(&game::Attributes::assets_exp), {old + 1, old, expNumber});
         });
         game::MainCtrl::instance->closeView();
         state.counters["frame_ms"] = withHud;
-        state.counters["added_ms"] = withHud - medianMs([&] { client.tick(); });
+        state.counters["added_ms"] = withHud - hudMedianMs([&] { client.tick(); });
     }
 }
 BENCHMARK(Hud_IdleFrame)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -18,11 +18,11 @@ namespace {
 using support::TestClient;
 
 constexpr int kLadderMap = 1120;
-constexpr int kFirstSkill = 2;
-constexpr int kLastSkill = 7;
-constexpr int kFrames = 2000;
-constexpr int kFramesASecond = 45;
-constexpr uint32_t kBlow = 1'234;
+constexpr int kLadderFightFirstSkill = 2;
+constexpr int kLadderFightLastSkill = 7;
+constexpr int kLadderFightFrames = 2000;
+constexpr int kLadderFightFramesASecond = 45;
+constexpr uint32_t kLadderFightBlow = 1'234;
 
 void LadderFight_LogicAndDrawList(benchmark::State& state) {
     TestClient client;
@@ -50,13 +50,14 @@ void LadderFight_LogicAndDrawList(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         for (auto [striker, target] : {std::pair{&self, &rival}, std::pair{&rival, &self}}) {
             if (striker->isAttack()) continue;
-            const int skillId = engine::Random::instance->between(kFirstSkill, kLastSkill);
+            const int skillId = engine::Random::instance->between(kLadderFightFirstSkill, kLadderFightLastSkill);
             striker->doAttack({.skillId = skillId, .target = *target});
-            target->doInjured({.skillId = skillId, .attacker = *striker, .hitHp = kBlow});
+            target->doInjured({.skillId = skillId, .attacker = *striker, .hitHp = kLadderFightBlow});
             ++blows;
         }
         // The fight's end is told again every 20 s, as a server that corrects the clock.
-        if (++frame % (kFramesASecond * 20) == 0) client.peer().receive(proto::U32504{.end_time = now() + 55});
+        if (++frame % (kLadderFightFramesASecond * 20) == 0)
+            client.peer().receive(proto::U32504{.end_time = now() + 55});
         client.tick();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
@@ -71,6 +72,6 @@ void LadderFight_LogicAndDrawList(benchmark::State& state) {
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
     state.counters["blows"] = static_cast<double>(blows) / static_cast<double>(milliseconds.size());
 }
-BENCHMARK(LadderFight_LogicAndDrawList)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LadderFight_LogicAndDrawList)->Iterations(kLadderFightFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

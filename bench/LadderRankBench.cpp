@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr int kEntries = 1000;
+constexpr int kLadderRankEntries = 1000;
 
 proto::U32510 lastSeason() {
     proto::U32510 ranking{.type = 1, .oldjifen = 2300};
-    for (int rank = 1; rank <= kEntries; ++rank) {
+    for (int rank = 1; rank <= kLadderRankEntries; ++rank) {
         ranking.rank_list.push_back({.rid = {1, static_cast<uint32_t>(100 + rank)},
                                      .name = "青丘弟子",
                                      .rank = static_cast<uint16_t>(rank),
@@ -33,7 +33,7 @@ void LadderRank_ScrollStep(benchmark::State& state) {
     client.receive(lastSeason());
     client.settle();
     auto& list = client.find<engine::ListView>("ListView_5");
-    if (list.getItemCount() != kEntries) return state.SkipWithError("the ranking did not fill");
+    if (list.getItemCount() != kLadderRankEntries) return state.SkipWithError("the ranking did not fill");
     bench::scrollSteps(state, client, list);
 }
 BENCHMARK(LadderRank_ScrollStep)->Unit(benchmark::kMicrosecond);

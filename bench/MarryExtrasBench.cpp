@@ -21,7 +21,7 @@ namespace {
 
 using game::MarryCtrl;
 
-constexpr Int64 kPartner{support::TestClient::kServerId << 6, 21};
+constexpr Int64 kMarryExtrasPartner{support::TestClient::kServerId << 6, 21};
 constexpr int kFeed = 4000306;
 constexpr int kRose = 4000301;
 constexpr uint32_t kRainingRoses = 4000304;
@@ -73,7 +73,7 @@ void Marry_OpenFlowerView(benchmark::State& state) {
     bench::runOpenings(
         state, client, "FlowerUI",
         [&] {
-            MarryCtrl::instance->openFlowerView(kPartner);
+            MarryCtrl::instance->openFlowerView(kMarryExtrasPartner);
             client.receive(charm);
         },
         [] { MarryCtrl::instance->view<game::FlowerView>().close(); });
@@ -88,8 +88,10 @@ void Marry_OpenReceivedFlowers(benchmark::State& state) {
         state, client, "FlowerReceiveUI",
         [&] {
             for (int i = 0; i < 30; ++i) {
-                client.receive(proto::U30953{
-                    .rid = kPartner, .name = "白", .flower = static_cast<uint32_t>(kRose + i % 2), .num = 1});
+                client.receive(proto::U30953{.rid = kMarryExtrasPartner,
+                                             .name = "白",
+                                             .flower = static_cast<uint32_t>(kRose + i % 2),
+                                             .num = 1});
             }
             MarryCtrl::instance->openFlowerReceiveView();
         },

@@ -16,7 +16,7 @@ namespace {
 
 using support::TestClient;
 
-constexpr int kFrames = 3000;
+constexpr int kMeiRenFrames = 3000;
 constexpr engine::Vec2 kStroll{300, 160};
 
 proto::U20721 ownedBeauties() {
@@ -59,7 +59,7 @@ BENCHMARK(Companion_WorldFrame)
     ->ArgNames({"beauty"})
     ->Arg(0)
     ->Arg(1)
-    ->Iterations(kFrames)
+    ->Iterations(kMeiRenFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::string_view kTab = "MultiFuben";
+constexpr std::string_view kMultiFubenTab = "MultiFuben";
 constexpr std::string_view kLobby = "MultiFubenView";
 
 proto::U21002 teams() {
@@ -34,14 +34,14 @@ proto::U21006 ownTeam() {
 }
 
 /// In play with the function open and the lists held, and the lobby shown once, so that its sheets are held.
-void warmUp(support::TestClient& client, bool inTeam) {
+void multiFubenWarmUp(support::TestClient& client, bool inTeam) {
     client.boot();
     support::unlockEveryFunction();
     support::unlockEveryTabOf("fun_open_multilefuben");
     client.enterWorld({{"role_lev", 201}});
     client.receive(teams());
     if (inTeam) client.receive(ownTeam());
-    game::CommonCtrl::instance->openContainer(kTab);
+    game::CommonCtrl::instance->openContainer(kMultiFubenTab);
     client.settle();
     game::CommonCtrl::instance->cleanView();
     client.settle();
@@ -49,8 +49,8 @@ void warmUp(support::TestClient& client, bool inTeam) {
 
 void MultiFuben_Open(benchmark::State& state, bool inTeam) {
     support::TestClient client;
-    warmUp(client, inTeam);
-    bench::runTabOpenings(state, client, kTab, kLobby);
+    multiFubenWarmUp(client, inTeam);
+    bench::runTabOpenings(state, client, kMultiFubenTab, kLobby);
 }
 BENCHMARK_CAPTURE(MultiFuben_Open, TeamList, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MultiFuben_Open, OwnTeam, true)->Unit(benchmark::kMillisecond);

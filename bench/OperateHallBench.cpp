@@ -24,11 +24,11 @@ namespace {
 
 constexpr int kGroup = 1;
 constexpr int kRows = 8;
-constexpr int kFrames = 1000;
+constexpr int kOperateHallFrames = 1000;
 constexpr int kOpenRounds = 15;
-constexpr uint32_t kReward = 4110101;
+constexpr uint32_t kOperateHallReward = 4110101;
 
-double medianMs(int rounds, const std::function<void()>& step) {
+double operateHallMedianMs(int rounds, const std::function<void()>& step) {
     std::vector<double> times;
     for (int i = 0; i < rounds; ++i) {
         const auto start = std::chrono::steady_clock::now();
@@ -53,7 +53,7 @@ void describeOwnRecords(support::TestClient& client, uint32_t id) {
             proto::U30854 points{.act_id = id};
             for (uint32_t n = 1; n <= kRows; ++n) {
                 points.gain_list.push_back(
-                    {.id = n, .jifen = 100 * n, .gain = std::vector(4, proto::ActItem{kReward, 1, n})});
+                    {.id = n, .jifen = 100 * n, .gain = std::vector(4, proto::ActItem{kOperateHallReward, 1, n})});
                 points.act_list.push_back({.id = 100 + n,
                                            .type = static_cast<uint16_t>(n),
                                            .count = 5,
@@ -83,18 +83,19 @@ void describeOwnRecords(support::TestClient& client, uint32_t id) {
                                .one_loss = {{1, 0, 20}},
                                .ten_loss = {{1, 0, 180}}};
             proto::U30817 history{.act_id = id};
-            for (uint32_t n = 1; n <= 16; ++n) draw.libs.push_back({.lib_id = n, .gain = {{kReward, 0, n}}});
+            for (uint32_t n = 1; n <= 16; ++n) draw.libs.push_back({.lib_id = n, .gain = {{kOperateHallReward, 0, n}}});
             for (uint32_t n = 1; n <= 20; ++n)
-                history.list.push_back({.time = 1'700'000'000 + n, .name = "逍遥子", .gain = {{kReward, 0, n}}});
+                history.list.push_back(
+                    {.time = 1'700'000'000 + n, .name = "逍遥子", .gain = {{kOperateHallReward, 0, n}}});
             client.receive(draw);
             return client.receive(history);
         }
         case ACT_SHENSHOU_VALLEY:
             return client.receive(
-                proto::U30852{.act_id = id, .show_gain = std::vector(6, proto::ActItem{kReward, 0, 2})});
+                proto::U30852{.act_id = id, .show_gain = std::vector(6, proto::ActItem{kOperateHallReward, 0, 2})});
         case ACT_ALL_VIEW:
             return client.receive(
-                proto::U30857{.act_id = id, .show_gain = std::vector(6, proto::ActItem{kReward, 0, 2})});
+                proto::U30857{.act_id = id, .show_gain = std::vector(6, proto::ActItem{kOperateHallReward, 0, 2})});
         default: return;
     }
 }
@@ -117,7 +118,7 @@ void runEvents(support::TestClient& client) {
         proto::U30851 config{.act_id = id};
         proto::U30855 bags{.act_id = id};
         for (uint32_t n = 1; n <= kRows; ++n) {
-            const std::vector<proto::ActItem> gain(4, proto::ActItem{kReward, 1, n});
+            const std::vector<proto::ActItem> gain(4, proto::ActItem{kOperateHallReward, 1, n});
             const std::vector<proto::ActItem> loss{{1, 0, 100 * n}};
             config.libs.push_back({.lib_id = id * 10000 + n,
                                    .type = std::to_string(n),
@@ -151,7 +152,7 @@ void OperateHall_PagesAndIdleFrame(benchmark::State& state) {
     auto& ctrl = *game::OperateActivityCtrl::instance;
 
     for (auto _ : state) {
-        const double closed = medianMs(kFrames, [&] { client.tick(); });
+        const double closed = operateHallMedianMs(kOperateHallFrames, [&] { client.tick(); });
         ctrl.openView(kGroup);
         client.settle();  // the sheets load, and the first page opens
         auto* hall = ctrl.shown<game::OperateActivityHallView>();
@@ -159,12 +160,12 @@ void OperateHall_PagesAndIdleFrame(benchmark::State& state) {
             state.SkipWithError("the hall did not open");
             return;
         }
-        state.counters["added_ms"] = medianMs(kFrames, [&] { client.tick(); }) - closed;
+        state.counters["added_ms"] = operateHallMedianMs(kOperateHallFrames, [&] { client.tick(); }) - closed;
 
         double slowest = 0;
         std::string slowestKind;
         for (const game::HallTab& tab : hall->tabs()) {
-            const double ms = medianMs(kOpenRounds, [&] {
+            const double ms = operateHallMedianMs(kOpenRounds, [&] {
                 hall->selecteTab(tab.term.id);
                 engine::DrawList list;
                 list.reset(1);

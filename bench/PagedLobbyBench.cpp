@@ -14,7 +14,7 @@ namespace {
 
 /// In play at a level that opens every floor and stage, with every dungeon counted and the tower climbed to its
 /// fourth floor, and the lobby shown once, so that its sheets are held.
-void warmUp(support::TestClient& client, std::string_view tab) {
+void pagedLobbyWarmUp(support::TestClient& client, std::string_view tab) {
     client.boot();
     for (const config::ContainerTab& row : config::edit(config::FunOpenData).DATA5["fun_open_fuben"]) {
         static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA4[row.tab]) = {config::UnlockType::Level, 1};
@@ -38,7 +38,7 @@ void warmUp(support::TestClient& client, std::string_view tab) {
 /// frame later, so the time includes the frames that this takes: it is an upper bound of the opening alone.
 void PagedLobby_Open(benchmark::State& state, std::string_view tab, std::string_view layout) {
     support::TestClient client;
-    warmUp(client, tab);
+    pagedLobbyWarmUp(client, tab);
     bench::runTabOpenings(state, client, tab, layout);
 }
 BENCHMARK_CAPTURE(PagedLobby_Open, Tower, "PataFuben", "PataView")->Unit(benchmark::kMillisecond);
@@ -48,7 +48,7 @@ BENCHMARK_CAPTURE(PagedLobby_Open, Tower, "PataFuben", "PataView")->Unit(benchma
 void PagedLobby_TurnFrame(benchmark::State& state, std::string_view tab, int framesATurn, std::string_view next,
                           std::string_view prev) {
     support::TestClient client;
-    warmUp(client, tab);
+    pagedLobbyWarmUp(client, tab);
     game::CommonCtrl::instance->openContainer(tab);
     client.settle();
     int64_t frame = 0;
@@ -70,7 +70,7 @@ BENCHMARK_CAPTURE(PagedLobby_TurnFrame, TowerSlide, "PataFuben", 15, "nextGrade"
 /// two slides; the rest of the slide is not timed.
 void PagedLobby_TowerTurnStart(benchmark::State& state) {
     support::TestClient client;
-    warmUp(client, "PataFuben");
+    pagedLobbyWarmUp(client, "PataFuben");
     game::CommonCtrl::instance->openContainer("PataFuben");
     client.settle();
     constexpr double kSlideSeconds = 0.35;
@@ -89,7 +89,7 @@ BENCHMARK(PagedLobby_TowerTurnStart)->Unit(benchmark::kMicrosecond);
 /// The frames about the wipe's midpoint, where the story chapter is filled anew: their sum bounds that frame alone.
 void PagedLobby_StoryWipeMidpoint(benchmark::State& state) {
     support::TestClient client;
-    warmUp(client, "JuqingFuben");
+    pagedLobbyWarmUp(client, "JuqingFuben");
     game::CommonCtrl::instance->openContainer("JuqingFuben");
     client.settle();
     constexpr double kBeforeMidpoint = 0.45;

@@ -44,7 +44,7 @@ proto::U15447 packets() {
     return list;
 }
 
-void prepare(support::TestClient& client) {
+void redPacketPrepare(support::TestClient& client) {
     client.boot();
     client.enterWorld();
     client.receive(packets());
@@ -54,7 +54,7 @@ void prepare(support::TestClient& client) {
 /// it again.
 void RedPackets_OpenTheWindow(benchmark::State& state) {
     support::TestClient client;
-    prepare(client);
+    redPacketPrepare(client);
     const bench::HeldSheets sheets("src/data/ui/hongbao/HongBaoMainUI");
     game::HongBaoCtrl& ctrl = *game::HongBaoCtrl::instance;
     ctrl.openView();
@@ -76,7 +76,7 @@ BENCHMARK(RedPackets_OpenTheWindow)->Unit(benchmark::kMillisecond);
 /// The grab result with ten grabbers.
 void RedPackets_OpenTheGrabResult(benchmark::State& state) {
     support::TestClient client;
-    prepare(client);
+    redPacketPrepare(client);
     const bench::HeldSheets sheets("src/data/ui/hongbao/HongBaoOpenStatusUI");
     game::HongBaoCtrl& ctrl = *game::HongBaoCtrl::instance;
     const auto now = static_cast<uint32_t>(sys::Time::instance->getServerTime());

@@ -17,7 +17,7 @@ using Opener = void (game::OpenActivityCtrl::*)();
 
 /// Opening the window until its layout shows and closing it again; the first opening, which loads the sheets, is left
 /// out.
-void runWindow(benchmark::State& state, uint32_t event, std::string_view layout, Opener opener) {
+void returnWindowsRunWindow(benchmark::State& state, uint32_t event, std::string_view layout, Opener opener) {
     support::TestClient client;
     client.boot();
     client.enterWorld();
@@ -42,17 +42,17 @@ void runWindow(benchmark::State& state, uint32_t event, std::string_view layout,
 }
 
 void ReturnWindows_OpenTheInvestPlanOnItsFourthDay(benchmark::State& state) {
-    runWindow(state, 800, "InvestPlanView", &game::OpenActivityCtrl::openInvestPlanView);
+    returnWindowsRunWindow(state, 800, "InvestPlanView", &game::OpenActivityCtrl::openInvestPlanView);
 }
 BENCHMARK(ReturnWindows_OpenTheInvestPlanOnItsFourthDay)->Unit(benchmark::kMillisecond);
 
 void ReturnWindows_OpenTheHundredFoldReturn(benchmark::State& state) {
-    runWindow(state, 900, "HundredReturnUI", &game::OpenActivityCtrl::openHundredReturnView);
+    returnWindowsRunWindow(state, 900, "HundredReturnUI", &game::OpenActivityCtrl::openHundredReturnView);
 }
 BENCHMARK(ReturnWindows_OpenTheHundredFoldReturn)->Unit(benchmark::kMillisecond);
 
 void ReturnWindows_OpenTheYuanbaoReturn(benchmark::State& state) {
-    runWindow(state, 1200, "YuanbaoReturnUI", &game::OpenActivityCtrl::openYuanBaoReturnView);
+    returnWindowsRunWindow(state, 1200, "YuanbaoReturnUI", &game::OpenActivityCtrl::openYuanBaoReturnView);
 }
 BENCHMARK(ReturnWindows_OpenTheYuanbaoReturn)->Unit(benchmark::kMillisecond);
 

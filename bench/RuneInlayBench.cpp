@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kFirstTierPiece = 1001000;  // + slot
+constexpr int kRuneInlayFirstTierPiece = 1001000;  // + slot
 
 size_t countNodes(const engine::Node& node) {
     size_t count = 1;
@@ -32,7 +32,7 @@ void wearTenWithRunes(support::TestClient& client) {
     std::vector<proto::ItemEntry> runes;
     const uint16_t dmg = proto::fit(config::AttrData.mapping.at("dmg").number);
     for (int slot = 1; slot <= config::EQUIP_MAX_COUNT; ++slot) {
-        proto::ItemEntry piece = support::itemEntry(500 + slot, kFirstTierPiece + slot);
+        proto::ItemEntry piece = support::itemEntry(500 + slot, kRuneInlayFirstTierPiece + slot);
         piece.pos = proto::fit(slot);
         piece.exattr = {{config::EXATTR_FW_POS_1, dmg, 40, ""},
                         {config::EXATTR_FW_ID_1, 0, proto::fit(7000101 + slot * 10000), ""}};

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int kFirstTierPiece = 1001000;  // + slot
+constexpr int kRuneTabsFirstTierPiece = 1001000;  // + slot
 constexpr int kFragment = 4080001;
-constexpr int kEssence = 4080002;
+constexpr int kRuneTabsEssence = 4080002;
 
 /// The rune of type 700 + 10 x (slot - 1) + hole, as the rune table numbers them.
 int runeOf(int hole, int slot) {
@@ -33,7 +33,7 @@ void wearRunesAndWarmUp(support::TestClient& client, std::string_view tab) {
     const auto attack = proto::fit(config::AttrData.mapping.at("dmg").number);
     std::vector<proto::ItemEntry> pieces;
     for (int hole = 1; hole <= config::EQUIP_MAX_COUNT; ++hole) {
-        proto::ItemEntry piece = support::itemEntry(500 + hole, kFirstTierPiece + hole);
+        proto::ItemEntry piece = support::itemEntry(500 + hole, kRuneTabsFirstTierPiece + hole);
         piece.pos = proto::fit(hole);
         for (int slot = 1; slot <= 3; ++slot) {
             piece.exattr.push_back({proto::fit(config::EXATTR_FW_POS_1 + slot - 1), attack, 40});
@@ -42,7 +42,8 @@ void wearRunesAndWarmUp(support::TestClient& client, std::string_view tab) {
         pieces.push_back(piece);
     }
     client.receive(proto::U16001{config::STORAGETYPE_EQUIP, config::EQUIP_MAX_COUNT, pieces});
-    client.receive(support::bagOf({support::itemEntry(100, kFragment, 25), support::itemEntry(101, kEssence, 1)}));
+    client.receive(
+        support::bagOf({support::itemEntry(100, kFragment, 25), support::itemEntry(101, kRuneTabsEssence, 1)}));
     game::CommonCtrl::instance->openContainer(tab);
     client.settle();
     game::CommonCtrl::instance->cleanView();

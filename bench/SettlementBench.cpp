@@ -24,17 +24,17 @@ namespace Type = game::SettlementType;
 using support::TestClient;
 
 constexpr int kTower = 4;
-constexpr int kReward = 4110101;
+constexpr int kSettlementReward = 4110101;
 
 /// Ten prizes, more than any screen shows, so that every screen fills all its cells.
-config::Gains prizes() {
+config::Gains settlementPrizes() {
     config::Gains gains;
-    for (int i = 1; i <= 10; ++i) gains.push_back({.base_id = kReward, .bind = i % 2, .num = i});
+    for (int i = 1; i <= 10; ++i) gains.push_back({.base_id = kSettlementReward, .bind = i % 2, .num = i});
     return gains;
 }
 
 SettlementRecord recordOf(int viewType) {
-    SettlementRecord record{.viewType = viewType, .list = prizes()};
+    SettlementRecord record{.viewType = viewType, .list = settlementPrizes()};
     switch (viewType) {
         case Type::shareBoss: record.others = proto::U20305{.type = 3, .dmg_per = 42, .help_count = 4}; break;
         case Type::convoy:
@@ -42,7 +42,10 @@ SettlementRecord recordOf(int viewType) {
             break;
         case Type::pantao: record.others = game::PeachResult{.exp = 90000}; break;
         case Type::mammon:
-            record.others = proto::U30309{.hurt = {{kReward, 1, 3}, {kReward, 0, 5}, {kReward, 1, 1}, {kReward, 0, 2}}};
+            record.others = proto::U30309{.hurt = {{kSettlementReward, 1, 3},
+                                                   {kSettlementReward, 0, 5},
+                                                   {kSettlementReward, 1, 1},
+                                                   {kSettlementReward, 0, 2}}};
             break;
         case Type::hook: record.others = proto::U30506{.time = 1500, .lev = 180, .exp = 4000000}; break;
         case Type::operateActXunBao:
@@ -55,7 +58,8 @@ SettlementRecord recordOf(int viewType) {
             break;
         }
         case Type::ladder:
-            record.others = proto::U32513{.res = 1, .state = 1, .jifen = 12, .gain_list = {{.base_id = kReward}}};
+            record.others =
+                proto::U32513{.res = 1, .state = 1, .jifen = 12, .gain_list = {{.base_id = kSettlementReward}}};
             break;
         default:
             record.others = game::FubenResult{

@@ -28,11 +28,11 @@ using support::TestClient;
 constexpr int kDungeon = 200;
 constexpr int kMonsters = 12;
 constexpr int kMates = 2;
-constexpr int kFirstSkill = 2;
-constexpr int kLastSkill = 7;
-constexpr int kFrames = 2000;
-constexpr int kFramesASecond = 45;
-constexpr uint32_t kBlow = 12'345;
+constexpr int kTeamDungeonFirstSkill = 2;
+constexpr int kTeamDungeonLastSkill = 7;
+constexpr int kTeamDungeonFrames = 2000;
+constexpr int kTeamDungeonFramesASecond = 45;
+constexpr uint32_t kTeamDungeonBlow = 12'345;
 /// A monster falls after so many blows, and the server then reports the team's kills.
 constexpr int kBlowsToKill = 6;
 
@@ -76,16 +76,16 @@ void TeamDungeon_LogicAndDrawList(benchmark::State& state) {
         for (game::Role* player : team) {
             if (player->isAttack()) continue;
             game::LivethingObj& target = *monsters[static_cast<size_t>(blows % kMonsters)];
-            const int skillId = engine::Random::instance->between(kFirstSkill, kLastSkill);
+            const int skillId = engine::Random::instance->between(kTeamDungeonFirstSkill, kTeamDungeonLastSkill);
             player->doAttack({.skillId = skillId, .target = target});
-            target.doInjured({.skillId = skillId, .attacker = *player, .hitHp = kBlow});
+            target.doInjured({.skillId = skillId, .attacker = *player, .hitHp = kTeamDungeonBlow});
             if (++blows % kBlowsToKill == 0) {
                 kills = static_cast<uint8_t>((kills + 1) % (kMonsters + 1));
                 reportFight();
             }
         }
         // The grade falls now and then, each time with a new countdown.
-        if (++frame % (kFramesASecond * 10) == 0) {
+        if (++frame % (kTeamDungeonFramesASecond * 10) == 0) {
             grade = grade == 0 ? 5 : static_cast<uint8_t>(grade - 1);
             client.peer().receive(proto::U13520{.end_ts = now() + 120, .grade = grade});
         }
@@ -103,7 +103,7 @@ void TeamDungeon_LogicAndDrawList(benchmark::State& state) {
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
     state.counters["blows"] = static_cast<double>(blows) / static_cast<double>(milliseconds.size());
 }
-BENCHMARK(TeamDungeon_LogicAndDrawList)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TeamDungeon_LogicAndDrawList)->Iterations(kTeamDungeonFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The lobby with the day's grade record and entries, on the team list, shown once so that its sheets are held.
 void TeamDungeon_LobbyOpen(benchmark::State& state) {

@@ -17,7 +17,7 @@ namespace {
 constexpr int kRankRows = 100;
 
 /// In play with both lobbies unlocked and their champions held, and the page shown once, so that its sheets are held.
-void warmUp(support::TestClient& client, std::string_view tab) {
+void towerOpenWarmUp(support::TestClient& client, std::string_view tab) {
     client.boot();
     for (const std::string_view unlocked : {"Tower", "Asura"}) {
         static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA4[std::string(unlocked)]) = {
@@ -35,7 +35,7 @@ void warmUp(support::TestClient& client, std::string_view tab) {
 
 void TowerLobby_Open(benchmark::State& state, std::string_view tab) {
     support::TestClient client;
-    warmUp(client, tab);
+    towerOpenWarmUp(client, tab);
     bench::runTabOpenings(state, client, tab, "TowerUI");
 }
 BENCHMARK_CAPTURE(TowerLobby_Open, Tower, "Tower")->Unit(benchmark::kMillisecond);
@@ -44,7 +44,7 @@ BENCHMARK_CAPTURE(TowerLobby_Open, Across, "Asura")->Unit(benchmark::kMillisecon
 /// The ranking opened, drawn from an answer of a hundred rows, and closed by its button.
 void TowerRank_Open(benchmark::State& state) {
     support::TestClient client;
-    warmUp(client, "Tower");
+    towerOpenWarmUp(client, "Tower");
     proto::U20505 rank{.rank_self = 42, .score_self = 4200};
     for (uint32_t place = 1; place <= kRankRows; ++place) {
         rank.list.push_back({.rank = place, .name = fmt::format("登塔者{}", place), .score = 10'000 - place * 37});

@@ -18,7 +18,7 @@
 namespace {
 
 template <class Open>
-void runWindow(benchmark::State& state, support::TestClient& client, std::string_view path, Open open) {
+void vipWindowsRunWindow(benchmark::State& state, support::TestClient& client, std::string_view path, Open open) {
     const bench::HeldSheets sheets(path);
     const std::string_view layout = path.substr(path.rfind('/') + 1);
     const auto close = [&] {
@@ -40,7 +40,7 @@ void VipWindows_OpenTheVipWindowOnAWaitingGift(benchmark::State& state) {
     client.enterWorld();
     client.setAttrs({{"vip_lev", 5}, {"charge", 6000}});
     client.receive(proto::U12401{.list = {{1, 1}, {2, 1}}});
-    runWindow(state, client, "src/data/ui/vip/VipUI", [] { game::VipCtrl::instance->openView(); });
+    vipWindowsRunWindow(state, client, "src/data/ui/vip/VipUI", [] { game::VipCtrl::instance->openView(); });
 }
 BENCHMARK(VipWindows_OpenTheVipWindowOnAWaitingGift)->Unit(benchmark::kMillisecond);
 
@@ -49,7 +49,7 @@ void VipWindows_OpenThePrivilegeCard(benchmark::State& state) {
     client.boot();
     client.enterWorld();
     client.receive(proto::U30601{1, 0});
-    runWindow(state, client, "src/data/ui/tequan/TequanUI", [] { game::TequanCtrl::instance->openView(); });
+    vipWindowsRunWindow(state, client, "src/data/ui/tequan/TequanUI", [] { game::TequanCtrl::instance->openView(); });
 }
 BENCHMARK(VipWindows_OpenThePrivilegeCard)->Unit(benchmark::kMillisecond);
 
@@ -61,8 +61,8 @@ void VipWindows_OpenAChooseOneGiftOfSevenRewards(benchmark::State& state) {
     config::Gains seven;
     for (int i = 1; i <= 7; ++i) seven.push_back({support::kMaterialItem, 1, i});
     config::edit(config::ItemData).DATA3[5000003].gain = seven;
-    runWindow(state, client, "src/data/ui/selectGift/SelectGiftUI",
-              [] { game::SelectGiftCtrl::instance->openView(5000003); });
+    vipWindowsRunWindow(state, client, "src/data/ui/selectGift/SelectGiftUI",
+                        [] { game::SelectGiftCtrl::instance->openView(5000003); });
 }
 BENCHMARK(VipWindows_OpenAChooseOneGiftOfSevenRewards)->Unit(benchmark::kMillisecond);
 

@@ -22,15 +22,15 @@ namespace {
 using game::MarryCtrl;
 using support::TestClient;
 
-constexpr Int64 kPartner{TestClient::kServerId << 6, 21};
+constexpr Int64 kWeddingPartner{TestClient::kServerId << 6, 21};
 
 void enter(TestClient& client) {
     config::edit(config::MarryData).keyvalue.guide_type.value = 0;
     client.boot();
     client.enterWorld({{"role_sex", 1}, {"marry_type", 1}});
-    client.receive(proto::U15101{.friend_ = {{.rid = kPartner, .name = "红袖", .sex = 0}}});
-    client.receive(proto::U30911{.from_id = kPartner, .name = "红袖", .type = 2, .cost_type = 2});
-    client.receive(proto::U30917{.rid = kPartner, .name = "红袖"});
+    client.receive(proto::U15101{.friend_ = {{.rid = kWeddingPartner, .name = "红袖", .sex = 0}}});
+    client.receive(proto::U30911{.from_id = kWeddingPartner, .name = "红袖", .type = 2, .cost_type = 2});
+    client.receive(proto::U30917{.rid = kWeddingPartner, .name = "红袖"});
     client.settle();
     MarryCtrl::instance->view<game::MarrySuccessView>().close();
     client.settle();

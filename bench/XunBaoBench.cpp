@@ -17,16 +17,17 @@ using bench::worstFrameUntil;
 using game::XunBaoCtrl;
 using support::TestClient;
 
-constexpr std::array<uint32_t, 10> kPrizes{4110101, 3010003, 4000011, 4000008, 26,
-                                           4000101, 3010001, 4020201, 9000012, 4000002};
+constexpr std::array<uint32_t, 10> kXunBaoPrizes{4110101, 3010003, 4000011, 4000008, 26,
+                                                 4000101, 3010001, 4020201, 9000012, 4000002};
 constexpr std::string_view kWindow = "XunBaoViewUI";
 constexpr std::string_view kResult = "SettlementXunBaoView";
 constexpr int kWinners = 30;
 
-std::vector<proto::ItemEntry> prizes(size_t count) {
+std::vector<proto::ItemEntry> xunBaoPrizes(size_t count) {
     std::vector<proto::ItemEntry> list;
     for (size_t i = 0; i < count; ++i)
-        list.push_back({.base_id = kPrizes[i % kPrizes.size()], .bind = 1, .quantity = static_cast<int64_t>(i + 1)});
+        list.push_back(
+            {.base_id = kXunBaoPrizes[i % kXunBaoPrizes.size()], .bind = 1, .quantity = static_cast<int64_t>(i + 1)});
     return list;
 }
 
@@ -39,7 +40,8 @@ void start(TestClient& client, bool open) {
     client.receive(proto::U31101{.list = {{1, 1}, {2, 1}, {3, 1}}});
     for (uint8_t group = 1; group <= 3; ++group) {
         proto::U31109 pool{.group = group};
-        for (uint8_t cell = 1; cell <= 17; ++cell) pool.list.push_back({.id = cell, .type = 1, .list = prizes(1)});
+        for (uint8_t cell = 1; cell <= 17; ++cell)
+            pool.list.push_back({.id = cell, .type = 1, .list = xunBaoPrizes(1)});
         client.receive(pool);
     }
     if (open) XunBaoCtrl::instance->openView();
@@ -61,7 +63,7 @@ void XunBao_TenDrawResultFrame(benchmark::State& state) {
     start(client, true);
     if (!TestClient::isOpen(kWindow)) return state.SkipWithError("the window did not open");
     for (auto _ : state) {
-        client.peer().receive(proto::U31103{.list = prizes(10), .jifen = 30});
+        client.peer().receive(proto::U31103{.list = xunBaoPrizes(10), .jifen = 30});
         const double worst = worstFrameUntil(client, [] { return TestClient::isOpen(kResult); });
         if (!TestClient::isOpen(kResult)) return state.SkipWithError("the result did not show");
         state.SetIterationTime(worst);
@@ -78,7 +80,7 @@ void XunBao_WinnersList(benchmark::State& state) {
     start(client, true);
     proto::U31105 winners{.group = static_cast<uint8_t>(XunBaoCtrl::instance->getCurTag().value_or(1))};
     for (uint32_t i = 0; i < kWinners; ++i)
-        winners.role.push_back({.name = "青丘", .list = prizes(3), .time = 1000 + i});
+        winners.role.push_back({.name = "青丘", .list = xunBaoPrizes(3), .time = 1000 + i});
     for (auto _ : state) {
         client.receive(winners);
         client.tick();

@@ -12,6 +12,11 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverlo
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports the last three inside std::string and std::optional when optimising correct code.
     add_compile_options(-Wshadow=local -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow)
+    # In a unity build GCC takes each source for a header of the compilation that includes it, and so warns of every
+    # class there that holds a type of the file's own anonymous namespace, which is sound in a source.
+    if(CMAKE_UNITY_BUILD)
+        add_compile_options(-Wno-subobject-linkage)
+    endif()
 else()
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
