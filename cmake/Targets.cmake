@@ -9,6 +9,20 @@ target_precompile_headers(precompiled PRIVATE
     <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>
     <boost/describe/class.hpp> <boost/describe/members.hpp> <fmt/format.h> $<$<BOOL:${QUILLET_TESTS}>:<gmock/gmock.h$<ANGLE-R>>)
 
+# Compiles the layers named at -O1. They need a precompiled header of their own, as one precompiled at another level
+# of optimisation cannot be used.
+function(quillet_optimise)
+    get_target_property(headers precompiled PRECOMPILE_HEADERS)
+    add_library(precompiled-optimised OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+    target_link_libraries(precompiled-optimised PUBLIC fmt::fmt)
+    target_compile_options(precompiled-optimised PRIVATE -O1)
+    target_precompile_headers(precompiled-optimised PRIVATE ${headers})
+    foreach(layer IN LISTS ARGN)
+        target_compile_options(${layer} PRIVATE -O1)
+        set_property(TARGET ${layer} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM precompiled-optimised)
+    endforeach()
+endfunction()
+
 # Gives `target` every source below `folders`, and the precompiled header.
 function(quillet_sources target)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
