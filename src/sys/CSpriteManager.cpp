@@ -45,17 +45,33 @@ struct CSpriteManager::Record {
 /// Points to its record, not to a path, so that releasing a failed load cannot touch a later load of the same sheet.
 struct SheetRequest::Ticket {
     ~Ticket() {
+        if (pages && engine::SheetLoader::instance) engine::SheetLoader::instance->unLoad(pages);
         if (const auto held = record.lock()) CSpriteManager::instance->release(held);
     }
 
     static void answer(const std::weak_ptr<Ticket>& request, engine::Sheet* sheet) {
         SheetCallback callback;
-        if (const auto ticket = request.lock()) callback = std::exchange(ticket->callback, {});
+        if (const auto ticket = request.lock()) {
+            if (sheet && !ticket->hasPages(request, *sheet)) return;
+            callback = std::exchange(ticket->callback, {});
+        }
         if (callback) engine::guarded([&] { callback(sheet); });
+    }
+
+    /// Else asks for the pages, and answers again once they are in.
+    bool hasPages(const std::weak_ptr<Ticket>& self, const engine::Sheet& sheet) {
+        auto& loader = *engine::SheetLoader::instance;
+        if (pages || loader.loadPages(sheet.getPath(), frames, priority)) return true;
+        const auto again = [self](engine::Sheet* loaded) { answer(self, loaded); };
+        pages = loader.asyncLoad(sheet.getPath(), again, priority, frames);
+        return false;
     }
 
     std::weak_ptr<CSpriteManager::Record> record;
     SheetCallback callback;
+    std::vector<std::string> frames;
+    int priority = 0;
+    engine::SheetLoader::RequestId pages = 0;  ///< Held while the pages of `frames` load.
 };
 
 CSpriteManager::CSpriteManager() = default;
@@ -71,7 +87,8 @@ void CSpriteManager::start() {
     randomLoadingBg();
 }
 
-SheetRequest CSpriteManager::loadAsset(std::string_view path, SheetCallback callback, const SheetOptions& options) {
+SheetRequest CSpriteManager::loadAsset(std::string_view path, SheetCallback callback, const SheetOptions& options,
+                                       std::vector<std::string> frames) {
     if (_isSuspended && _isSuspended()) return {};
 
     const auto known = _assetDict.find(path);
@@ -86,6 +103,8 @@ SheetRequest CSpriteManager::loadAsset(std::string_view path, SheetCallback call
     if (!callback) return request;
 
     request._ticket->callback = std::move(callback);
+    request._ticket->frames = std::move(frames);
+    request._ticket->priority = options.priority;
     const std::weak_ptr ticket = request._ticket;
     if (record->csprite) {
         _scope.addFrame(1, [ticket, sheet = record->csprite] { SheetRequest::Ticket::answer(ticket, sheet.get()); },
@@ -139,6 +158,10 @@ void CSpriteManager::unLoadUnusedAsset() {
 bool CSpriteManager::hasLoaded(std::string_view path) const {
     const auto found = _assetDict.find(path);
     return found != _assetDict.end() && found->second->csprite;
+}
+
+bool CSpriteManager::loadPages(std::string_view path, std::span<const std::string> frames, int priority) {
+    return hasLoaded(path) && engine::SheetLoader::instance->loadPages(path, frames, priority);
 }
 
 engine::Sheet* CSpriteManager::getCsprite(std::string_view path) const {

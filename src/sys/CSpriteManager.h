@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,12 +47,16 @@ public:
     /// Begins the purge of sheets whose time is up, and loads the first loading background.
     void start();
 
+    /// With `frames`, the callback runs once the pages that hold them are in too, where the sheet is in pages.
     [[nodiscard]] SheetRequest loadAsset(std::string_view path, SheetCallback callback = {},
-                                         const SheetOptions& options = {});
+                                         const SheetOptions& options = {}, std::vector<std::string> frames = {});
     /// While `isSuspended` holds, requests do nothing at all.
     void suspendWhile(std::function<bool()> isSuspended) { _isSuspended = std::move(isSuspended); }
 
     bool hasLoaded(std::string_view path) const;
+    /// Of a loaded sheet in pages: starts to load the pages that hold `frames`, and tells whether they are in now. Of
+    /// any other sheet that has loaded, true.
+    bool loadPages(std::string_view path, std::span<const std::string> frames, int priority = Priority::DEFAULT);
     /// The sheet, also while it loads, whoever asked for it; or null.
     engine::Sheet* getCsprite(std::string_view path) const;
     /// Null unless the sheet has loaded and has the frame.

@@ -36,7 +36,7 @@ void build(const std::filesystem::path& root) {
 }
 
 void preview(const PreviewOptions& options) {
-    const auto sheet = engine::SheetFile::decode(engine::readFile(options.sheet).value_or(""));
+    const auto sheet = engine::SheetBook::decode(engine::readFile(options.sheet).value_or(""));
     const auto page = content::drawContactSheet(sheet, options.filter, options.zoom);
     engine::writeFileAtomically(std::filesystem::absolute(options.output), page.encode(content::PictureFormat::Png));
 }

@@ -29,6 +29,16 @@ std::optional<std::string> readFile(const fs::path& path) {
     return bytes;
 }
 
+std::optional<std::string> readFile(const fs::path& path, size_t offset, size_t length) {
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes(length, '\0');
+    if (!file.seekg(static_cast<std::streamoff>(offset)) ||
+        !file.read(bytes.data(), static_cast<std::streamsize>(length))) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 void writeFileAtomically(const fs::path& path, std::string_view bytes, fs::perms permissions) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
     std::string temporary = path.string() + ".XXXXXX";

@@ -13,6 +13,8 @@
 namespace engine {
 
 std::optional<std::string> readFile(const std::filesystem::path& path);
+/// `length` bytes from `offset`; none when the file is shorter.
+std::optional<std::string> readFile(const std::filesystem::path& path, size_t offset, size_t length);
 
 /// Replaces the file in one step, making its folder if need be: a kill at any moment leaves the old or the new
 /// contents. Throws when it cannot.

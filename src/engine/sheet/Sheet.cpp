@@ -1,5 +1,7 @@
 #include "engine/sheet/Sheet.h"
 
+#include <algorithm>
+
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
@@ -27,6 +29,15 @@ Sheet::Contents Sheet::Contents::decode(std::string_view path, std::string_view 
         return contents;
     }
 
+    if (SheetBook::isBook(bytes)) {
+        for (SheetBook::Page& page : SheetBook::index(bytes)) {
+            for (const std::string& frame : page.frames) contents.pageOfFrame.emplace(frame, contents.pages.size());
+            contents.pages.push_back({.offset = page.offset, .length = page.length, .frames = std::move(page.frames)});
+        }
+        if (contents.pages.empty()) fail("the sheet has no pages");
+        return contents;
+    }
+
     SheetFile file = SheetFile::decode(bytes);
     Image image = decodePicture(file.picture, withPixels);
     if (image.width != file.width || image.height != file.height) fail("the picture is not the size the index gives");
@@ -42,6 +53,20 @@ Sheet::Contents Sheet::Contents::decode(std::string_view path, std::string_view 
                                 SpriteFrame{contents.texture, source, frame.sourceSize, content, frame.insets});
     }
     return contents;
+}
+
+bool Sheet::hasPagesOf(std::span<const std::string> frames) const {
+    return std::ranges::all_of(frames, [&](const std::string& frame) {
+        const auto page = _contents.pageOfFrame.find(frame);
+        if (page == _contents.pageOfFrame.end()) return true;
+        const Page& held = _contents.pages[page->second];
+        return held.texture || held.hasFailed;
+    });
+}
+
+bool Sheet::isShown() const {
+    if (_contents.texture.use_count() > 1 + std::ssize(_contents.frames)) return true;
+    return std::ranges::any_of(_contents.pages, &Page::isShown);
 }
 
 const SpriteFrame* Sheet::getSpriteFrame(std::string_view name) const {

@@ -1,6 +1,8 @@
 #include "engine/sheet/SheetDecoder.h"
 
+#include "engine/base/Error.h"
 #include "engine/io/Files.h"
+#include "engine/sheet/SheetFile.h"
 
 namespace engine {
 
@@ -33,13 +35,19 @@ std::vector<SheetDecoder::Result> SheetDecoder::takeResults() {
 }
 
 SheetDecoder::Result SheetDecoder::run(const Job& job) const {
-    const std::optional<std::string> bytes = job.file ? readFile(*job.file) : std::nullopt;
-    if (!bytes) return {.path = job.path};
+    const std::optional<size_t> page = job.part ? std::optional(job.part->page) : std::nullopt;
+    std::optional<std::string> bytes;
+    if (job.file) bytes = job.part ? readFile(*job.file, job.part->offset, job.part->length) : readFile(*job.file);
+    if (!bytes) return {.path = job.path, .page = page};
     try {
+        // A page is a sheet of its own, and never a book.
+        if (job.part && SheetBook::isBook(*bytes)) fail("a page holds pages");
         return {job.path,
-                Sheet::Contents::decode(job.path, *bytes, _decoding != SheetDecoding::IndexOnly, _mostPixelsPerUnit)};
+                Sheet::Contents::decode(job.path, *bytes, _decoding != SheetDecoding::IndexOnly, _mostPixelsPerUnit),
+                {},
+                page};
     } catch (const std::exception& error) {
-        return {.path = job.path, .problem = error.what()};
+        return {.path = job.path, .problem = error.what(), .page = page};
     }
 }
 

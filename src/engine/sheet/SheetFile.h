@@ -51,4 +51,25 @@ struct SheetFile {
     static SheetFile decode(std::string_view bytes);
 };
 
+/// A sheet in pages, each a sheet file of its own, so that a page can be read and decoded without the others. The file
+/// is the text "CSPRITES1", a line with the index as JSON (each page's length in bytes and the names of its frames),
+/// and then the pages one after the other.
+struct SheetBook {
+    struct Page {
+        size_t offset = 0;  ///< From the start of the file.
+        size_t length = 0;
+        std::vector<std::string> frames;
+    };
+
+    std::vector<SheetFile> pages;
+
+    std::string encode() const;
+    static bool isBook(std::string_view bytes);
+    /// Where the pages lie, from the index alone: `bytes` may end after it. Throws when the bytes are no book, the
+    /// index is cut short, or it names a frame twice.
+    static std::vector<Page> index(std::string_view bytes);
+    /// Every page of a book, or a sheet as a book of one page. Throws as `index` and `SheetFile::decode` do.
+    static SheetBook decode(std::string_view bytes);
+};
+
 }  // namespace engine

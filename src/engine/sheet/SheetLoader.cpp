@@ -13,6 +13,10 @@ namespace engine {
 
 namespace {
 
+/// How many updates a page stays once nothing shows it: about ten seconds, so that an action played now and again,
+/// or a figure that comes back into view, finds it.
+constexpr uint64_t kPageStayUpdates = 450;
+
 SheetDecoder::Job jobFor(std::string_view path, int priority = 0) {
     return {std::string(path), Files::instance->resolve(path), priority};
 }
@@ -37,13 +41,73 @@ SheetLoader::SheetLoader(SheetDecoding decoding) : _decoder(std::make_unique<She
 
 SheetLoader::~SheetLoader() = default;
 
-SheetLoader::RequestId SheetLoader::asyncLoad(std::string_view path, Callback callback, int priority) {
+SheetLoader::RequestId SheetLoader::asyncLoad(std::string_view path, Callback callback, int priority,
+                                              std::vector<std::string> frames) {
     if (!_entries.contains(path)) _decoder->add(jobFor(path, priority));
-    ++entryFor(path).requestCount;
+    Entry& entry = entryFor(path);
+    ++entry.requestCount;
+    if (entry.sheet->isDone()) loadPages(path, frames, priority);
     const RequestId id = ++_lastId;
-    _requests.emplace(id, Request{std::string(path)});
+    _requests.emplace(id, Request{.path = std::string(path), .priority = priority, .frames = std::move(frames)});
     _waiting.emplace(id, std::move(callback));
     return id;
+}
+
+bool SheetLoader::loadPages(std::string_view path, std::span<const std::string> frames, int priority) {
+    Sheet* sheet = getCsprite(path);
+    if (!sheet || !sheet->isInPages()) return true;
+    for (const std::string& frame : frames) {
+        const auto page = sheet->_contents.pageOfFrame.find(frame);
+        if (page != sheet->_contents.pageOfFrame.end()) loadPage(*sheet, page->second, priority, false);
+    }
+    return sheet->hasPagesOf(frames);
+}
+
+void SheetLoader::loadPage(Sheet& sheet, size_t page, int priority, bool now) {
+    Sheet::Page& held = sheet._contents.pages[page];
+    if (held.texture || held.hasFailed || (held.isLoading && !now)) return;
+    held.isLoading = true;
+    SheetDecoder::Job job = jobFor(sheet.getPath(), priority);
+    job.part = SheetDecoder::PagePart{page, held.offset, held.length};
+    // A page that decodes in the background already is ignored when it comes.
+    if (!now && _decoder->isInBackground()) return _decoder->add(std::move(job));
+
+    SheetDecoder::Result result = _decoder->run(job);
+    if (!result.contents) report(result);
+    takePage(sheet, page, std::move(result.contents));
+}
+
+void SheetLoader::takePage(Sheet& sheet, size_t page, std::optional<Sheet::Contents> contents) {
+    Sheet::Page& held = sheet._contents.pages[page];
+    if (!std::exchange(held.isLoading, false)) return;
+    const auto inContents = [&](const std::string& frame) { return contents->frames.contains(frame); };
+    if (contents && !std::ranges::all_of(held.frames, inContents)) {
+        reportMissing("sheet", fmt::format("{} (page {} lacks frames of its index)", sheet.getPath(), page));
+        contents.reset();
+    }
+    if (!contents) {
+        held.hasFailed = true;
+        return;
+    }
+    for (const std::string& frame : held.frames) {
+        sheet._contents.frames.insert_or_assign(frame, std::move(contents->frames.find(frame)->second));
+    }
+    held.texture = std::move(contents->texture);
+    held.lastShown = _updates;
+}
+
+void SheetLoader::letGoOfUnshownPages(uint64_t stay) {
+    for (auto& [path, entry] : _entries) {
+        for (Sheet::Page& page : entry.sheet->_contents.pages) {
+            if (!page.texture) continue;
+            if (page.isShown()) {
+                page.lastShown = _updates;
+            } else if (_updates - page.lastShown >= stay) {
+                for (const std::string& frame : page.frames) entry.sheet->_contents.frames.erase(frame);
+                page.texture.reset();
+            }
+        }
+    }
 }
 
 void SheetLoader::unLoad(RequestId id) {
@@ -79,8 +143,10 @@ Sheet* SheetLoader::require(std::string_view path) {
 }
 
 const SpriteFrame* SheetLoader::requireFrame(std::string_view path, std::string_view frameName) {
-    const Sheet* sheet = require(path);
+    Sheet* sheet = require(path);
     if (!sheet) return nullptr;
+    const auto page = sheet->_contents.pageOfFrame.find(frameName);
+    if (page != sheet->_contents.pageOfFrame.end()) loadPage(*sheet, page->second, 0, true);
     const SpriteFrame* frame = sheet->getSpriteFrame(frameName);
     if (!frame) reportMissing("frame", fmt::format("{} in {}", frameName, path));
     return frame;
@@ -90,7 +156,10 @@ void SheetLoader::setMostPixelsPerUnit(float most) {
     _mostPixelsPerUnit = most;
     _decoder->setMostPixelsPerUnit(most);
     for (const auto& [path, entry] : _entries) {
-        if (entry.sheet->isDone() && !suitsTheDisplay(entry.sheet->_contents)) decodeAgain(path);
+        // A sheet in pages takes the new density page by page, as they load.
+        if (entry.sheet->isDone() && !entry.sheet->isInPages() && !suitsTheDisplay(entry.sheet->_contents)) {
+            decodeAgain(path);
+        }
     }
 }
 
@@ -111,10 +180,13 @@ void SheetLoader::removeUnusedTextures() {
 }
 
 void SheetLoader::purge() {
-    std::erase_if(_entries, [](const auto& item) {
+    std::erase_if(_entries, [this](const auto& item) {
         const Entry& entry = item.second;
-        return entry.requestCount == 0 && !entry.sheet->isShown();
+        if (entry.requestCount > 0 || entry.sheet->isShown()) return false;
+        _decoder->cancel(item.first);
+        return true;
     });
+    letGoOfUnshownPages(0);
 }
 
 void SheetLoader::endFrame() {
@@ -124,6 +196,14 @@ void SheetLoader::endFrame() {
 void SheetLoader::update() {
     for (SheetDecoder::Result& result : _decoder->takeResults()) {
         Sheet* sheet = getCsprite(result.path);
+        if (result.page) {
+            // The page may have come on the spot meanwhile, or the sheet gone and come again.
+            const std::vector<Sheet::Page>* pages = sheet ? &sheet->_contents.pages : nullptr;
+            if (!pages || *result.page >= pages->size() || !(*pages)[*result.page].isLoading) continue;
+            if (!result.contents) report(result);
+            takePage(*sheet, *result.page, std::move(result.contents));
+            continue;
+        }
         const auto again = std::ranges::find(_decodingAgain, result.path);
         if (sheet && sheet->isDone() && again != _decodingAgain.end()) {
             _decodingAgain.erase(again);
@@ -134,12 +214,15 @@ void SheetLoader::update() {
         if (result.contents) {
             sheet->_contents = std::move(*result.contents);
             // The display's density changed while it decoded.
-            if (!suitsTheDisplay(sheet->_contents)) decodeAgain(result.path);
+            if (!sheet->isInPages() && !suitsTheDisplay(sheet->_contents)) decodeAgain(result.path);
         } else {
             report(result);
             failRequests(result.path);
         }
     }
+
+    ++_updates;
+    letGoOfUnshownPages(kPageStayUpdates);
 
     // Callbacks make and release requests; those they make are answered in a later update.
     const RequestId lastId = _lastId;
@@ -165,6 +248,7 @@ void SheetLoader::answerIfReady(RequestId id) {
     const Request& request = _requests.at(id);
     Sheet* sheet = request.failed ? nullptr : getCsprite(request.path);
     if (sheet && !sheet->isDone()) return;
+    if (sheet && !loadPages(request.path, request.frames, request.priority)) return;
 
     if (!sheet) _requests.erase(id);
     const Callback callback = std::move(_waiting.extract(id).mapped());

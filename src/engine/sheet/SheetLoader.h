@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/Singleton.h"
@@ -26,18 +28,25 @@ public:
     ~SheetLoader();
 
     /// A higher priority loads sooner. The callback never runs before the next `update`. A request that fails is over
-    /// and needs no `unLoad`.
-    RequestId asyncLoad(std::string_view path, Callback callback, int priority = 0);
+    /// and needs no `unLoad`. With `frames`, a sheet in pages is handed over once the pages that hold them are in too.
+    RequestId asyncLoad(std::string_view path, Callback callback, int priority = 0,
+                        std::vector<std::string> frames = {});
+    /// Of a held sheet in pages: starts to load the pages that hold `frames`, and tells whether they are all in (or
+    /// could not be read) now, which they are at once unless sheets decode in the background. A page stays while
+    /// anything shows one of its frames, and for a while after.
+    bool loadPages(std::string_view path, std::span<const std::string> frames, int priority = 0);
     /// Releases a request, and cancels its callback if that has not run. Frames that are on show stay valid.
     void unLoad(RequestId id);
     /// The sheet, also while it is loading; null when it is not held.
     Sheet* getCsprite(std::string_view path) const;
 
     /// For what must show now: a sheet that is not ready is loaded on the spot, and if nobody has asked for it, is held
-    /// until `removeUnusedTextures`. What is missing or corrupt is reported once and gives null.
+    /// until `removeUnusedTextures`; so is the page of the frame. What is missing or corrupt is reported once and gives
+    /// null.
     Sheet* require(std::string_view path);
     const SpriteFrame* requireFrame(std::string_view path, std::string_view frameName);
-    /// Lets go of the sheets that no request holds and nothing shows, now and again at `endFrame`.
+    /// Lets go of the sheets that no request holds and nothing shows, and of the pages that nothing shows, now and
+    /// again at `endFrame`.
     void removeUnusedTextures();
 
     /// The most pixels per design unit that the display can show. Sheets that are denser keep no more pixels than that
@@ -46,7 +55,7 @@ public:
     /// frame keeps it.
     void setMostPixelsPerUnit(float most);
 
-    /// Takes in finished loads and runs their callbacks.
+    /// Takes in finished loads and runs their callbacks. Lets go of the pages that nothing has shown for a while.
     void update();
     /// Once what was let go of in the frame is destroyed: repeats a purge of the frame, which could not yet let go of
     /// what was shown until then, such as a screen that closed just before it.
@@ -63,9 +72,17 @@ private:
     struct Request {
         std::string path;
         bool failed = false;
+        int priority = 0;
+        std::vector<std::string> frames;
     };
 
     void purge();
+    /// On the spot when `now`, or when nothing decodes in the background.
+    void loadPage(Sheet& sheet, size_t page, int priority, bool now);
+    /// Null `contents` for a page that could not be read.
+    void takePage(Sheet& sheet, size_t page, std::optional<Sheet::Contents> contents);
+    /// Of those that nothing has shown for `stay` updates.
+    void letGoOfUnshownPages(uint64_t stay);
     bool suitsTheDisplay(const Sheet::Contents& contents) const;
     void decodeAgain(const std::string& path);
     Entry& entryFor(std::string_view path);
@@ -80,6 +97,7 @@ private:
     bool _purgeAtFrameEnd = false;
     float _mostPixelsPerUnit = Sheet::kAnyDensity;
     std::vector<std::string> _decodingAgain;  ///< Held sheets that decode again at another density.
+    uint64_t _updates = 0;
 };
 
 }  // namespace engine

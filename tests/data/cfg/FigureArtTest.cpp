@@ -42,7 +42,9 @@ protected:
         const auto bytes = engine::readFile(engine::findShippedRoot() / path);
         ASSERT_TRUE(bytes) << path << " is missing";
         std::set<std::string> names{"0.png"};
-        for (const auto& frame : engine::SheetFile::decode(*bytes).frames) names.insert(frame.name);
+        for (const auto& page : engine::SheetBook::decode(*bytes).pages) {
+            for (const auto& frame : page.frames) names.insert(frame.name);
+        }
         for (const FrameStep& step : steps) {
             EXPECT_TRUE(names.contains(fmt::format("{}.png", step.frame))) << path << " lacks " << step.frame;
         }

@@ -27,7 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(std::ssize(image->pixels) == static_cast<ptrdiff_t>(image->width) * image->height);
     }
     try {
-        engine::Sheet::Contents::decode("res/fuzz.csprite", bytes, true);
+        const auto contents = engine::Sheet::Contents::decode("res/fuzz.csprite", bytes, true);
+        // A page of a sheet in pages is read as a sheet of its own, where the index places it.
+        for (const auto& page : contents.pages) {
+            if (page.offset <= bytes.size() && page.length <= bytes.size() - page.offset) {
+                engine::Sheet::Contents::decode("res/fuzz.csprite", bytes.substr(page.offset, page.length), true);
+            }
+        }
     } catch (const std::exception&) {
         // A corrupt sheet is refused with an error, which the loader reports.
     }

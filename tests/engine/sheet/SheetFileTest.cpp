@@ -36,5 +36,25 @@ TEST(SheetFile, RefusesImpossibleGeometry) {
     }
 }
 
+TEST(SheetBook, SurvivesARoundTripAndTakesASheetAsABookOfOnePage) {
+    SheetFile second = sampleSheet();
+    second.frames = {{.name = "other.png"}};
+    const SheetBook book{{sampleSheet(), second}};
+    const std::string bytes = book.encode();
+    EXPECT_EQ(SheetBook::decode(bytes).pages, book.pages);
+    EXPECT_EQ(SheetBook::decode(sampleSheet().encode()).pages, std::vector{sampleSheet()});
+
+    const std::vector<SheetBook::Page> index = SheetBook::index(bytes);
+    ASSERT_EQ(index.size(), 2u);
+    EXPECT_EQ(index[1].frames, std::vector<std::string>{"other.png"});
+    EXPECT_EQ(SheetFile::decode(std::string_view(bytes).substr(index[1].offset, index[1].length)), second);
+    EXPECT_EQ(index[1].offset + index[1].length, bytes.size());
+
+    for (size_t length = 0; length < bytes.size(); ++length) {
+        EXPECT_THROW(SheetBook::decode(bytes.substr(0, length)), Error) << length;
+    }
+    EXPECT_THROW(SheetBook::index(SheetBook{{sampleSheet(), sampleSheet()}}.encode()), Error) << "a frame in two pages";
+}
+
 }  // namespace
 }  // namespace engine

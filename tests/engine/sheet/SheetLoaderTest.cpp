@@ -18,16 +18,31 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr std::string_view kPath = "res/test/walk.csprite";
+/// The frames of `kPath` in two pages: "1.png", and "2.png" with "4.png".
+constexpr std::string_view kBook = "res/test/book.csprite";
+/// How many frames a page stays for once nothing shows it, and a few more.
+constexpr int kPageStayFrames = 460;
 
 class SheetLoaderTest : public support::PixelTest {
 protected:
-    SheetLoaderTest() { addContent(kPath, bytes); }
-
-    SheetLoader::RequestId request(std::string_view path, const std::string& label) {
-        return loader.asyncLoad(path, [this, label](Sheet* sheet) { answers.push_back(label + (sheet ? "+" : "-")); });
+    SheetLoaderTest() {
+        addContent(kPath, bytes);
+        addContent(kBook, book.encode());
     }
 
-    const std::string bytes = support::plainSheet({{"1.png", {10, 4}}, {"2.png", {20, 4}}, {"4.png", {40, 4}}});
+    SheetLoader::RequestId request(std::string_view path, const std::string& label,
+                                   std::vector<std::string> frames = {}) {
+        return loader.asyncLoad(
+            path, [this, label](Sheet* sheet) { answers.push_back(label + (sheet ? "+" : "-")); }, 0,
+            std::move(frames));
+    }
+
+    const support::PlainFrame one{"1.png", {10, 4}, Color::rgb(0xc04020)};
+    const support::PlainFrame two{"2.png", {20, 4}, Color::rgb(0x20c040)};
+    const support::PlainFrame four{"4.png", {40, 4}, Color::rgb(0x4020c0)};
+    const std::string bytes = support::plainSheet({one, two, four});
+    const SheetBook book{
+        {SheetFile::decode(support::plainSheet({one})), SheetFile::decode(support::plainSheet({two, four}))}};
     SheetLoader& loader = *SheetLoader::instance;
     std::vector<std::string> answers;
 };
@@ -187,6 +202,92 @@ TEST_F(SheetLoaderTest, AWindowThatCanShowMoreThanTheDisplayWasThoughtToGivesThe
     EXPECT_EQ(frame->size, Size(40, 4));
 }
 
+TEST_F(SheetLoaderTest, ASheetInPagesHandsOverThePagesAskedForAndDrawsThemAsOneSheetWould) {
+    request(kBook, "index");
+    tick();
+    const Handle<Sheet> sheet = loader.getCsprite(kBook);
+    ASSERT_TRUE(sheet->isInPages());
+    EXPECT_EQ(sheet->getSpriteFrame("2.png"), nullptr);
+    EXPECT_FALSE(sheet->hasPagesOf(std::vector<std::string>{"2.png"}));
+
+    request(kBook, "walk", {"4.png"});
+    EXPECT_THAT(answers, ElementsAre("index+")) << "answered at an update, as any request";
+    tick();
+    EXPECT_THAT(answers, ElementsAre("index+", "walk+"));
+    EXPECT_EQ(sheet->getSpriteFrame("1.png"), nullptr) << "a page that nobody asked for";
+    ASSERT_NE(sheet->getSpriteFrame("2.png"), nullptr);
+    EXPECT_EQ(sheet->getSpriteFrame("2.png")->texture, sheet->getSpriteFrame("4.png")->texture);
+
+    // A frame that must show now brings its page on the spot; each draws as from the sheet of one picture.
+    for (const auto& [x, frame] : {std::pair{100, "1.png"}, {200, "2.png"}, {300, "4.png"}}) {
+        scene().add<Sprite>(kBook, frame).setPosition(x, 100);
+        scene().add<Sprite>(kPath, frame).setPosition(x, 300);
+        const SpriteFrame& paged = *sheet->getSpriteFrame(frame);
+        const SpriteFrame& whole = *loader.getCsprite(kPath)->getSpriteFrame(frame);
+        EXPECT_EQ(std::pair(paged.size, paged.content), std::pair(whole.size, whole.content)) << frame;
+    }
+    const Image shot = screenshot();
+    ASSERT_EQ(shot.pixels[static_cast<size_t>((720 - 101) * 1280 + 300)], Color::rgb(0x4020c0));
+    for (int x = 90; x < 350; ++x) {
+        for (const int y : {99, 101}) {
+            ASSERT_EQ(shot.pixels[static_cast<size_t>((720 - y) * 1280 + x)],
+                      shot.pixels[static_cast<size_t>((720 - y - 200) * 1280 + x)])
+                << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(SheetLoaderTest, APageGoesOnceNothingHasShownItForAWhileAndComesBackWhenAskedFor) {
+    request(kBook, "index");
+    Sprite& sprite = scene().add<Sprite>(kBook, "1.png");
+    request(kBook, "walk", {"2.png"});
+    tick();
+    const Handle<Sheet> sheet = loader.getCsprite(kBook);
+    const std::weak_ptr<Texture> walking = sheet->getSpriteFrame("2.png")->texture;
+
+    tick(kPageStayFrames);
+    EXPECT_TRUE(walking.expired());
+    EXPECT_EQ(sheet->getSpriteFrame("2.png"), nullptr);
+    EXPECT_NE(sheet->getSpriteFrame("1.png"), nullptr) << "on show";
+
+    sprite.removeFromParent();
+    tick(kPageStayFrames / 2);
+    EXPECT_NE(sheet->getSpriteFrame("1.png"), nullptr) << "not for long enough";
+    tick(kPageStayFrames / 2);
+    EXPECT_EQ(sheet->getSpriteFrame("1.png"), nullptr);
+    ASSERT_TRUE(sheet) << "the sheet itself is still asked for";
+
+    request(kBook, "again", {"2.png", "1.png"});
+    tick();
+    EXPECT_THAT(answers, ElementsAre("index+", "walk+", "again+"));
+    EXPECT_NE(sheet->getSpriteFrame("1.png"), nullptr);
+    EXPECT_NE(sheet->getSpriteFrame("4.png"), nullptr);
+}
+
+TEST_F(SheetLoaderTest, ABadPageIsReportedOnceAndLeavesTheOthersAndTheRequestsAlone) {
+    SheetBook spoilt = book;
+    spoilt.pages[1].picture.assign(spoilt.pages[1].picture.size(), 'x');
+    addContent("res/spoilt.csprite", spoilt.encode());
+    SheetBook renamed = book;
+    renamed.pages[1].frames[1].name = "5.png";
+    std::string lying = renamed.encode();
+    lying.replace(lying.find("5.png"), 5, "4.png");  // the index names a frame that its page lacks
+    addContent("res/lying.csprite", lying);
+
+    for (const char* path : {"res/spoilt.csprite", "res/lying.csprite"}) {
+        SCOPED_TRACE(path);
+        answers.clear();
+        request(path, "walk", {"2.png"});
+        tick();
+        request(path, "again", {"4.png", "1.png"});
+        tick();
+        EXPECT_THAT(answers, ElementsAre("walk+", "again+"));
+        EXPECT_THAT(takeMissing(), ElementsAre(HasSubstr(path)));
+        EXPECT_EQ(loader.getCsprite(path)->getSpriteFrame("2.png"), nullptr);
+        EXPECT_NE(loader.getCsprite(path)->getSpriteFrame("1.png"), nullptr);
+    }
+}
+
 TEST_F(SheetLoaderTest, AnAnimationSkipsAbsentFramesAndKeepsEachStepsTime) {
     Animation animation = loader.require(kPath)->createAnimate("walk", 1, 4, 0.044f);
     animation.steps.insert(animation.steps.begin() + 2, {{}, 0.022f});
@@ -220,13 +321,18 @@ TEST_F(SheetLoaderTest, TheDecoderTakesHigherPrioritiesFirstAndEqualOnesInOrder)
     EXPECT_EQ(order, "bda");
 }
 
-TEST_F(SheetLoaderTest, WorkersDecodeEveryJob) {
+TEST_F(SheetLoaderTest, WorkersDecodeEveryJobAndAPageAsASheetOfItsOwn) {
     constexpr size_t kJobs = 20;
+    const SheetBook::Page page = SheetBook::index(book.encode()).at(1);
     SheetDecoder decoder(SheetDecoding::Background);
-    for (size_t i = 0; i < kJobs; ++i) decoder.add({std::string(kPath), Files::instance->resolve(kPath)});
+    for (size_t i = 0; i < kJobs; ++i) {
+        const auto part = i % 2 ? std::optional(SheetDecoder::PagePart{1, page.offset, page.length}) : std::nullopt;
+        decoder.add({std::string(i % 2 ? kBook : kPath), Files::instance->resolve(i % 2 ? kBook : kPath), 0, part});
+    }
     for (size_t done = 0; done < kJobs; std::this_thread::yield()) {
         for (const auto& result : decoder.takeResults()) {
-            EXPECT_EQ(result.contents.value().frames.size(), 3u);
+            EXPECT_EQ(result.contents.value().frames.size(), result.page ? 2u : 3u);
+            EXPECT_EQ(result.page.has_value(), result.path == kBook);
             ++done;
         }
     }

@@ -8,7 +8,7 @@
 
 namespace content {
 
-/// Shows the frames whose names contain `filter`, at `zoom` pixels for each design unit.
-Canvas drawContactSheet(const engine::SheetFile& sheet, std::string_view filter, float zoom);
+/// Shows the frames whose names contain `filter`, at `zoom` pixels for each design unit, page after page.
+Canvas drawContactSheet(const engine::SheetBook& book, std::string_view filter, float zoom);
 
 }  // namespace content

@@ -2,6 +2,7 @@
 // (and UiModelData) play, so the tables alone decide how long an animation is and how its frames are numbered.
 
 #include <algorithm>
+#include <map>
 
 #include "content/build/Job.h"
 #include "content/build/Parallel.h"
@@ -69,6 +70,18 @@ std::vector<Shot> distinctShots(std::vector<Shot> shots, const Rig& rig) {
     return shots;
 }
 
+/// A figure shows few of its actions at a time (a crowd stands, walks and rides), so each action is a page of its own,
+/// which the game loads when it first plays it and lets go of when nothing shows it.
+std::string packByAction(const std::vector<Shot>& shots, std::vector<DrawnFrame> frames) {
+    const auto differs = [&](const Shot& shot) { return shot.moment.action != shots.front().moment.action; };
+    if (std::ranges::none_of(shots, differs)) return packSheet(frames).encode();
+    std::map<std::string_view, std::vector<DrawnFrame>> actions;
+    for (size_t i = 0; i < shots.size(); ++i) actions[shots[i].moment.action].push_back(std::move(frames[i]));
+    engine::SheetBook book;
+    for (const auto& [action, drawn] : actions) book.pages.push_back(packSheet(drawn));
+    return book.encode();
+}
+
 void buildFigure(Workspace& workspace, const FigureSheet& sheet) {
     const Json& settings = sheet.model.settings;
     const Rig rig(workspace.readJson(fmt::format("art/rigs/{}.json", settings.at("rig").asString())));
@@ -91,7 +104,7 @@ void buildFigure(Workspace& workspace, const FigureSheet& sheet) {
         const engine::Vec2 corner{shot.centre.x - frame.width / 2, -shot.centre.y - frame.height / 2};
         frames[i] = {.name = fmt::format("{}.png", shot.frame), .canvas = drawFragment(svg, {corner, frame})};
     });
-    workspace.write(fmt::format("res/model/{}.csprite", sheet.path), packSheet(frames).encode());
+    workspace.write(fmt::format("res/model/{}.csprite", sheet.path), packByAction(shots, std::move(frames)));
 }
 
 Job makeJob(FigureSheet sheet) {
@@ -161,7 +174,7 @@ std::vector<Job> planFigures(Workspace& sources) {
 }
 
 [[maybe_unused]] const bool figuresRegistered =
-    registerRecipeKind({.name = "figure", .version = 2, .plan = planFigures});
+    registerRecipeKind({.name = "figure", .version = 3, .plan = planFigures});
 
 }  // namespace
 }  // namespace content

@@ -34,6 +34,33 @@ engine::Animation createAnimate(std::string_view path, const FrameRange& frames)
                                : sheets.createAnimateByList(path, frames.list, delay);
 }
 
+/// The frames that an animation shows, by name.
+std::vector<std::string> frameNames(const std::vector<int>& numbers) {
+    std::vector<std::string> names;
+    names.reserve(numbers.size());
+    for (const int number : numbers) {
+        if (number != 0) names.push_back(fmt::format("{}.png", number));
+    }
+    return names;
+}
+
+std::vector<int> numbersOf(const std::vector<config::FrameStep>& steps) {
+    std::vector<int> numbers;
+    numbers.reserve(steps.size());
+    for (const config::FrameStep& step : steps) numbers.push_back(step.frame);
+    return numbers;
+}
+
+/// None for a range that no animation can have, which fails as it is played.
+std::vector<int> numbersOf(const FrameRange& frames) {
+    if (!frames.list.empty()) return frames.list;
+    constexpr int64_t kMostFrames = 1000;
+    if (int64_t{frames.last} - frames.first >= kMostFrames) return {};
+    std::vector<int> numbers;
+    for (int64_t number = frames.first; number <= frames.last; ++number) numbers.push_back(static_cast<int>(number));
+    return numbers;
+}
+
 }  // namespace
 
 void AnimBase::playAnim(std::string_view path, const ModelKey& key, AnimOptions options) {
@@ -74,14 +101,21 @@ void AnimBase::requestSheet() {
 
     auto& sheets = *sys::CSpriteManager::instance;
     const sys::SheetOptions caching{.cacheTime = getCacheType(_options.roleCache), .priority = _options.priority};
+    std::vector<std::string> frames;
+    if (_options.frames) {
+        frames = frameNames(numbersOf(*_options.frames));
+    } else if (_model) {
+        frames = frameNames(numbersOf(_model->steps()));
+    }
     const bool isLoaded = sheets.hasLoaded(_path);
-    if (_effectId && isLoaded) {
+    if (_effectId && sheets.loadPages(_path, frames, caching.priority)) {
         _sheet = sheets.loadAsset(_path, {}, caching);
         return loadCom();
     }
+    // Until the pages of a sheet in pages come, the frame before stays.
     if (_options.showDefault && !isLoaded) showDefault();
     _sheet = sheets.loadAsset(
-        _path, [this](engine::Sheet*) { loadCom(); }, caching);
+        _path, [this](engine::Sheet*) { loadCom(); }, caching, std::move(frames));
 }
 
 void AnimBase::loadCom() {
