@@ -16,6 +16,8 @@ namespace {
 /// How many updates a page stays once nothing shows it: about ten seconds, so that an action played now and again,
 /// or a figure that comes back into view, finds it.
 constexpr uint64_t kPageStayUpdates = 450;
+/// How often the pages are looked at, in updates: a page stays up to that much longer.
+constexpr uint64_t kPageSweepUpdates = 45;
 
 SheetDecoder::Job jobFor(std::string_view path, int priority = 0) {
     return {std::string(path), Files::instance->resolve(path), priority};
@@ -55,7 +57,7 @@ SheetLoader::RequestId SheetLoader::asyncLoad(std::string_view path, Callback ca
 
 bool SheetLoader::loadPages(std::string_view path, std::span<const std::string> frames, int priority) {
     Sheet* sheet = getCsprite(path);
-    if (!sheet || !sheet->isInPages()) return true;
+    if (!sheet || !sheet->isInPages() || sheet->hasPagesOf(frames)) return true;
     for (const std::string& frame : frames) {
         const auto page = sheet->_contents.pageOfFrame.find(frame);
         if (page != sheet->_contents.pageOfFrame.end()) loadPage(*sheet, page->second, priority, false);
@@ -221,8 +223,7 @@ void SheetLoader::update() {
         }
     }
 
-    ++_updates;
-    letGoOfUnshownPages(kPageStayUpdates);
+    if (++_updates % kPageSweepUpdates == 0) letGoOfUnshownPages(kPageStayUpdates);
 
     // Callbacks make and release requests; those they make are answered in a later update.
     const RequestId lastId = _lastId;

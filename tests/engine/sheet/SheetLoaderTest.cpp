@@ -20,8 +20,8 @@ using testing::HasSubstr;
 constexpr std::string_view kPath = "res/test/walk.csprite";
 /// The frames of `kPath` in two pages: "1.png", and "2.png" with "4.png".
 constexpr std::string_view kBook = "res/test/book.csprite";
-/// How many frames a page stays for once nothing shows it, and a few more.
-constexpr int kPageStayFrames = 460;
+/// How many frames a page stays for at most once nothing shows it, and a few more.
+constexpr int kPageStayFrames = 550;
 
 class SheetLoaderTest : public support::PixelTest {
 protected:
