@@ -58,7 +58,7 @@ struct SheetRequest::Ticket {
         if (callback) engine::guarded([&] { callback(sheet); });
     }
 
-    /// Else asks for the pages, and answers again once they are in.
+    /// Whether the pages of `frames` are in, or asked for already; else asks for them, and answers again once they are.
     bool hasPages(const std::weak_ptr<Ticket>& self, const engine::Sheet& sheet) {
         auto& loader = *engine::SheetLoader::instance;
         if (pages || loader.loadPages(sheet.getPath(), frames, priority)) return true;
