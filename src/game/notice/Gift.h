@@ -10,6 +10,8 @@ struct Gift {
     uint32_t id = 0;
     int64_t base_id = 0;
     int64_t quantity = 0;
+    /// The player's own tap asked for it (a use in an item's tip or a prompt): its offer shows over any window.
+    bool asked = false;
 };
 
 struct OpenedGift {

@@ -41,8 +41,11 @@ void NoticeGiftOpenView::openViewCallBack() {
     listen(BagEvent::REMOVE_ITEM, &NoticeGiftOpenView::onRemoveItem);
     hideWhileResultShows(*this);
     // The offer stands where a window's buttons may be, as the board game's: it makes way while one would take a touch
-    // there. The result of an opening is the answer to the player's own tap and stays.
-    addFrame(1, [this] { setVisible("usePanel", _offered && !wouldCoverAWindow(node("usePanel"))); }, {.loop = true});
+    // there, unless the player asked for it (a use in the bag). The result of an opening answers the player's own tap
+    // and stays.
+    addFrame(1,
+             [this] { setVisible("usePanel", _offered && (_offered->asked || !wouldCoverAWindow(node("usePanel")))); },
+             {.loop = true});
     if (_param) return showResult(*_param);
     showNextGift();
 }
@@ -55,9 +58,11 @@ void NoticeGiftOpenView::closeViewCallBack() {
 void NoticeGiftOpenView::addGift(const Gift& gift) {
     if (_offered && _offered->id == gift.id) {
         _offered->quantity = gift.quantity;
+        _offered->asked = _offered->asked || gift.asked;
         setCount(gift.quantity);
     } else if (const auto queued = std::ranges::find(_queue, gift.id, &Gift::id); queued != _queue.end()) {
         queued->quantity = gift.quantity;
+        queued->asked = queued->asked || gift.asked;
     } else if (_queue.size() < kMaxWaitingGifts) {
         _queue.push_back(gift);
     }

@@ -74,7 +74,7 @@ void use(const ItemRecord& item, int64_t count) {
     } else if (item.quantity == 1) {
         bag.useItem(id, item.base_id, 1);
     } else if (id != 0) {
-        sys::fire(NoticeEvent::ADD_GIFT_BAG_PANEL_NOTICE, Gift{id, item.base_id, item.quantity});
+        sys::fire(NoticeEvent::ADD_GIFT_BAG_PANEL_NOTICE, Gift{id, item.base_id, item.quantity, true});
     }
 }
 

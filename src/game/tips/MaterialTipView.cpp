@@ -98,7 +98,7 @@ void MaterialTipView::useButtonOnClick() {
 
 void MaterialTipView::openGift() {
     if (MainRoleVo::instance->role_lev < item().row().lev) return showNotice(CommonTexts::kGiftNeedsLevel);
-    sys::fire(NoticeEvent::ADD_GIFT_BAG_PANEL_NOTICE, Gift{item().id, item().base_id, item().quantity});
+    sys::fire(NoticeEvent::ADD_GIFT_BAG_PANEL_NOTICE, Gift{item().id, item().base_id, item().quantity, true});
 }
 
 }  // namespace game

@@ -89,6 +89,21 @@ TEST_F(GiftPanels, TheOfferMakesWayForAWindowWhoseButtonsItWouldCover) {
     EXPECT_NE(offered(), "");
 }
 
+TEST_F(GiftPanels, AnOfferThePlayerAskedForShowsOverTheWindowItWouldCover) {
+    // As a use in the bag's item tip asks for it, with the bag's cells under the offer.
+    MonopolyCtrl::instance->showView();
+    receive(proto::U16501{.cycles = 1, .route = 1});
+    settle();
+    gain({itemEntry(1, kFixed, 5)});
+    settle();
+    ASSERT_EQ(offered(), "");
+    sys::fire(NoticeEvent::ADD_GIFT_BAG_PANEL_NOTICE, Gift{1, kFixed, 5, true});
+    settle();
+    EXPECT_EQ(offered(), "初入江湖礼包");
+    tap("openBag");
+    EXPECT_THAT(uses(), ElementsAre(Pair(1, 5)));
+}
+
 TEST_F(GiftPanels, KeepsTheCountWithinTheStack) {
     uint32_t id = 0;
     for (const auto& [typed, count] : {std::pair{"9999", 5}, {"0", 1}, {"-3", 1}, {"x", 1}, {"3", 3}}) {
