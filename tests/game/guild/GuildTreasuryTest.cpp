@@ -42,12 +42,12 @@ protected:
 
     static uint32_t now() { return static_cast<uint32_t>(sys::Time::instance->getServerTime()); }
 
-    /// The page that no tab leads to, as the player of `job` with `fund` opens it.
+    /// The page of the window's last tab, as the player of `job` with `fund` opens it.
     void openTreasury(int job, uint32_t fund) {
         receive(proto::U15419{.job = static_cast<uint8_t>(job), .total_fund = fund});
         settle();
         peer().clearSent();
-        GuildCtrl::instance->changeTab(6);
+        tap("InterfaceUI/tab_list/5/tab_n");
         settle();
         ASSERT_TRUE(isOpen("TreasuryPanel"));
         EXPECT_FALSE(hasSent<proto::P15431>()) << "asked a moment after opening";

@@ -205,12 +205,12 @@ TEST_F(GuildWindow, FoundingChecksInOrderAndAlwaysSendsATickedOption) {
     EXPECT_EQ(created.name, "青云宗");
     EXPECT_EQ(created.desc, config::lang[GuildTexts::kFirstNotice]);
 
-    // Founded: the open window turns into a member's five tabs.
+    // Founded: the open window turns into a member's six tabs.
     peer().clearSent();
     setAttr("guild_id", kGuildWindowGuild);
     receive(proto::U15421{.cmd = 15404, .res = 1});
     settle();
-    EXPECT_EQ(tabs(), 5);
+    EXPECT_EQ(tabs(), 6);
     EXPECT_TRUE(hasSent<proto::P15415>());
     EXPECT_TRUE(hasSent<proto::P15402>());
 }
@@ -224,7 +224,7 @@ TEST_F(GuildWindow, TheInformationPageFillsEachPostWithinItsSlots) {
                  guildWindowMember({0, 7}, "弟子", 5)},
                 10, 0);
     ASSERT_TRUE(isOpen("GuildMainUI"));
-    EXPECT_EQ(tabs(), 5);
+    EXPECT_EQ(tabs(), 6);
     const std::string vacant = config::lang[GuildViewTexts::kVacantPost];
     EXPECT_EQ(textOf("GuildMainUI/nameText_1"), "掌门");
     EXPECT_EQ(textOf("GuildMainUI/nameText_2"), vacant);

@@ -16,7 +16,8 @@ namespace {
 
 const GuildWindowRegistration<GuildView> kWindow;
 
-constexpr int kTabsInGuild = 5;
+/// The treasury is the last tab, where a member looks for the guild's items and the chief hands them out.
+constexpr int kTabsInGuild = static_cast<int>(GuildPage::Treasury);
 /// The guild window as a jump target, which the tutorial waits for.
 constexpr int kGuildViewId = 2246;
 /// The treasury page stays a moment, hidden, after another page has come.
