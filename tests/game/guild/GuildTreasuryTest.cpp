@@ -47,7 +47,7 @@ protected:
         receive(proto::U15419{.job = static_cast<uint8_t>(job), .total_fund = fund});
         settle();
         peer().clearSent();
-        tap("InterfaceUI/tab_list/5/tab_n");
+        GuildCtrl::instance->changeTab(6);
         settle();
         ASSERT_TRUE(isOpen("TreasuryPanel"));
         EXPECT_FALSE(hasSent<proto::P15431>()) << "asked a moment after opening";
@@ -70,6 +70,18 @@ protected:
     }
     size_t logRows() { return find<engine::ScrollView>("TreasuryPanel/ListView").getContainer().getChildren().size(); }
 };
+
+TEST_F(GuildTreasury, TheWindowsLastTabLeadsToIt) {
+    receive(proto::U15419{.job = 5, .total_fund = 999});
+    tap("InterfaceUI/tab_list/5/tab_n");
+    EXPECT_TRUE(isOpen("TreasuryPanel"));
+    advance(0.2);
+    EXPECT_TRUE(hasSent<proto::P15431>());
+    tap("InterfaceUI/tab_list/0/tab_n");
+    receive(proto::U15419{.job = 5, .total_fund = 999});
+    advance(0.2);
+    EXPECT_FALSE(isOpen("TreasuryPanel"));
+}
 
 TEST_F(GuildTreasury, AMemberAppliesFromTheContributionNeededOn) {
     openTreasury(5, 999);

@@ -1,3 +1,8 @@
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+
 #include "data/cfg/Lang.h"
 #include "data/cfg/ModelHeightData.h"
 #include "data/proto/proto_130.h"
@@ -5,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/CommonName.h"
 #include "game/conceal/ConcealCtrl.h"
+#include "game/effect/Effect.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/Robot.h"
@@ -266,6 +272,65 @@ TEST_F(PlayerFigure, ARobotKeepsItsMonsterBodyAndIsSelectedByATap) {
     EXPECT_EQ(robot.getResPath(), body);
     robot.clickCallBack();
     EXPECT_EQ(figures().getSelectTar(), &robot);
+}
+
+TEST_F(PlayerFigure, InACrowdEveryPlateShowsEachLineOnceUnderItsTitles) {
+    std::vector<Int64> crowd;
+    const auto arrive = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            proto::PlayerInfo player = playerInfo({-400.f + 16 * static_cast<float>(i % 50), -150});
+            player.name = fmt::format("路人{}", crowd.size());
+            player.guild_name = "青云门";
+            player.guild_job = 3;
+            player.marry_type = 1;
+            player.marry_name = "白泽";
+            player.title = 20002;
+            player.escort_status = 4;
+            crowd.push_back(addPlayer(player).getRid());
+        }
+        settle();
+    };
+    // Each figure's plate: its lines by height, and every title above the plate's top.
+    const auto expectTidy = [&] {
+        for (const Int64 rid : crowd) {
+            const Role* figure = figures().getObjByRid<Role>(rid);
+            if (!figure) continue;
+            const CommonName& plate = *figure->getNameText();
+            // A crowd past the shown limit hides some figures whole.
+            if (!figure->getLayer().isVisibleInTree() || !plate.getLayer().isVisible()) continue;
+            std::map<float, std::string> lines;
+            int shown = 0;
+            for (const auto& child : plate.getLayer().getChildren()) {
+                const auto* text = dynamic_cast<const engine::Text*>(child.get());
+                if (!text || !text->isVisible()) continue;
+                ++shown;
+                lines[text->getPosition().y] = text->getString();
+            }
+            EXPECT_EQ(shown, 3) << figure->getVo().name;
+            ASSERT_EQ(lines.size(), 3u) << figure->getVo().name << ": two lines at one height";
+            EXPECT_EQ(lines.begin()->first, 0);
+            EXPECT_EQ(lines.rbegin()->first, 50);
+            EXPECT_EQ(lines[0], figure->getVo().name);
+            EXPECT_THAT(lines[25], testing::StartsWith("青云门"));
+
+            const float plateTop = plate.getLayer().getPosition().y + plate.getContentHei();
+            std::set<float> titles;
+            for (const auto& child : figure->getLayer().getChildren()) {
+                const auto* title = dynamic_cast<const Effect*>(child.get());
+                if (!title || child->getLocalZOrder() != LTModelIdx::TITLE_IDX || !title->isVisible()) continue;
+                EXPECT_GE(title->getPosition().y, plateTop) << figure->getVo().name;
+                EXPECT_TRUE(titles.insert(title->getPosition().y).second) << figure->getVo().name << ": titles overlap";
+            }
+            EXPECT_LE(titles.size(), 2u);
+        }
+    };
+
+    arrive(40);
+    expectTidy();
+    // Figures that go give their plates back, and those that come take them up again.
+    for (size_t i = 0; i < crowd.size(); i += 2) receive(proto::U13022{crowd[i]});
+    arrive(30);
+    expectTidy();
 }
 
 }  // namespace
