@@ -6,17 +6,13 @@
 #include "data/cfg/BagConst.h"
 #include "data/cfg/ItemData.h"
 #include "util/tools/Attributes.h"
+#include "util/tools/NameText.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view kNoGrowthShare = "dmg_enhance";
 constexpr int kOtherLinePerMille = 1000;
-constexpr size_t kBytesOfFour = 12;
-constexpr size_t kBytesOfThree = 9;
-constexpr size_t kBytesOfTwo = 6;
-constexpr size_t kCharacterBytes = 3;
-constexpr std::string_view kColon = "：";
 
 /// Adds each attribute times `times`; labels that the attribute table lacks add nothing.
 void addAttrs(GrownAttrs& attrs, const config::Attrs& add, double times) {
@@ -89,13 +85,7 @@ int OtherLine::topLevel(int skillId) const {
 }
 
 std::string otherAttrLabel(std::string_view name) {
-    const auto character = [&](size_t index) { return name.substr(index * kCharacterBytes, kCharacterBytes); };
-    switch (name.size()) {
-        case kBytesOfFour: return std::string(name) + std::string(kColon);
-        case kBytesOfThree: return fmt::format("{} {} {}{}", character(0), character(1), character(2), kColon);
-        case kBytesOfTwo: return fmt::format("{}   {}{}", character(0), character(1), kColon);
-        default: return std::string(kColon);
-    }
+    return util::Tools::getSpaceName(name, util::Tools::kNarrowNameSpread);
 }
 
 }  // namespace game

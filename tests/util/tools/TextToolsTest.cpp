@@ -78,6 +78,17 @@ TEST_F(TextTools, NumeralsAndNames) {
         {getSpaceName("攻击"), "攻    击："},
         {getSpaceName("暴击率"), "暴  击  率："},
         {getSpaceName("移动速度"), "移动速度："},
+        // Bytes are counted, not characters: any other length gives the colon alone, and a Latin name of the bytes
+        // of two or three characters is cut as they would be, never inside a character.
+        {getSpaceName("伤害加深率"), "："},
+        {getSpaceName("攻"), "："},
+        {getSpaceName("PK值"), "："},
+        {getSpaceName("HPMAX"), "："},
+        {getSpaceName("ABCDEF"), "ABC    DEF："},
+        {getSpaceName("攻ABC"), "攻    ABC："},
+        {getSpaceName("A攻BC"), "A攻    BC："},
+        {getSpaceName("a攻b击c"), "a攻  b击  c："},
+        {getSpaceName(""), "："},
     });
 }
 
