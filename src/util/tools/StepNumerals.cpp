@@ -16,9 +16,14 @@ std::string glyph(int64_t number) {
 
 }  // namespace
 
-std::vector<std::string> getStepNumerals(int64_t step) {
+std::vector<std::string> getStepNumerals(int64_t step, StepGlyphRule rule) {
     if (step < 1 || step > kMostStepNumerals) return {};
     if (step <= kTen) return {glyph(step)};
+    if (rule == StepGlyphRule::TENS_THEN_UNITS) {
+        const int64_t tens = step / kTen;
+        const int64_t units = step % kTen;
+        return {glyph(tens > 1 ? tens : kTen), glyph(units > 0 ? units : kTen)};
+    }
     std::vector<std::string> glyphs;
     // 20 and above lead with their tens, so that 20 never reads as 十 alone and 25 never as 十五.
     if (step >= 2 * kTen) glyphs.push_back(glyph(step / kTen));
@@ -27,9 +32,9 @@ std::vector<std::string> getStepNumerals(int64_t step) {
     return glyphs;
 }
 
-void showStepNumerals(engine::Node& column, int64_t step) {
+void showStepNumerals(engine::Node& column, int64_t step, StepGlyphRule rule) {
     column.removeAllChildren();
-    const std::vector<std::string> glyphs = getStepNumerals(step);
+    const std::vector<std::string> glyphs = getStepNumerals(step, rule);
     const float height = glyphs.size() == 1 ? kSingleHeight : kStackedHeight;
     const engine::Size room = column.getContentSize();
     float y = room.height / 2 + height * static_cast<float>(glyphs.size()) / 2 - height / 2;

@@ -20,13 +20,21 @@ inline constexpr int64_t kMostStepNumerals = 99;
 /// The badges that are drawn run from 0 to this.
 inline constexpr int64_t kMostStepBadge = 20;
 
-/// The glyphs of a step from the top, as it is read: 7 is 七, 10 十, 15 十五, 20 二十, 25 二十五. Empty below 1 and
-/// above `kMostStepNumerals`.
-std::vector<std::string> getStepNumerals(int64_t step);
+/// How a line writes a step above ten. Each writes 1 to 10 in one glyph and 11 to 19 as 十 and the units.
+enum class StepGlyphRule {
+    /// As the step is spoken: 20 is 二十, 25 二十五.
+    SPOKEN,
+    /// Two glyphs, the tens and then the units, ten standing for a nought in either: 20 is 二十, 25 二五.
+    TENS_THEN_UNITS,
+};
+
+/// The glyphs of a step from the top, as it is read: 7 is 七, 10 十, 15 十五, and above 19 as `rule` writes it. Empty
+/// below 1 and above `kMostStepNumerals`.
+std::vector<std::string> getStepNumerals(int64_t step, StepGlyphRule rule = StepGlyphRule::SPOKEN);
 
 /// Puts the glyphs of a step into `column`, in place of those it held, one under the other about its middle. A lone
 /// glyph is `kSingleHeight` high, each of several `kStackedHeight`. A step without glyphs leaves the column empty.
-void showStepNumerals(engine::Node& column, int64_t step);
+void showStepNumerals(engine::Node& column, int64_t step, StepGlyphRule rule = StepGlyphRule::SPOKEN);
 inline constexpr float kSingleHeight = 30;
 inline constexpr float kStackedHeight = 24;
 

@@ -28,6 +28,19 @@ TEST(StepNumerals, StepsReadAsTheyAreSpoken) {
     };
     for (const auto& [step, glyphs] : cases) EXPECT_EQ(getStepNumerals(step), glyphs) << step;
 
+    // The artefacts' rule: two glyphs above ten, the tens and the units.
+    const std::pair<int64_t, std::vector<std::string>> tensThenUnits[] = {
+        {10, {"dx_1_10.png"}},
+        {11, {"dx_1_10.png", "dx_1_1.png"}},
+        {19, {"dx_1_10.png", "dx_1_9.png"}},
+        {20, {"dx_1_2.png", "dx_1_10.png"}},
+        {25, {"dx_1_2.png", "dx_1_5.png"}},
+        {90, {"dx_1_9.png", "dx_1_10.png"}},
+        {100, {}},
+    };
+    for (const auto& [step, glyphs] : tensThenUnits)
+        EXPECT_EQ(getStepNumerals(step, StepGlyphRule::TENS_THEN_UNITS), glyphs) << step;
+
     EXPECT_EQ(getStepBadge(0), "dx_2_0.png");
     EXPECT_EQ(getStepBadge(20), "dx_2_20.png");
     EXPECT_EQ(getStepBadge(21), std::nullopt);
