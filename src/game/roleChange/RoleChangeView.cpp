@@ -75,7 +75,8 @@ void RoleChangeView::setFixedTexts() {
 }
 
 void RoleChangeView::buildGrid() {
-    _grid.createView(get<engine::ScrollView>("ScrollView"), {.line = kColumns, .interval = kCellGap, .margin = 0});
+    _grid.createView(get<engine::ScrollView>("ScrollView"),
+                     {.line = kColumns, .interval = kCellGap, .margin = 0, .gap = kCellGap});
     _grid.setSelectEventListener([this](RoleHeadItem*) { onSelect(); });
     _grid.setEmptyHint();
     _grid.setDataList(roleHeadCells(getParam(), role().role_sex, role().icon));

@@ -111,6 +111,23 @@ TEST_F(RoleChangeScreen, OpensFromTheRolePageInPlaceOfTheCharacterWindowWithTheO
     shot("portraits");
 }
 
+TEST_F(RoleChangeScreen, PortraitsStandFiveToARowFromTheLeftEdgeAndTheTop) {
+    open(answerOf({0, 101, 102, 103, 104}, {105, 201, 203, 204, 205}));
+    const auto& scroll = find<engine::ScrollView>("RoleChangeUI/ScrollView");
+    // Two rows fit in the view, so the content keeps its height.
+    const float height = scroll.getInnerContainerSize().height;
+    EXPECT_EQ(height, 190);
+    const std::vector<RoleHeadItem*> grid = cells();
+    ASSERT_EQ(grid.size(), 10u);
+    for (size_t k = 0; k < grid.size(); ++k) {
+        const auto column = static_cast<float>(k % 5);
+        const auto row = static_cast<float>(k / 5);
+        const engine::Rect box = grid[k]->root().getBoundingBox();
+        EXPECT_EQ(box.minX(), 93 * column) << "cell " << k + 1;
+        EXPECT_EQ(box.minY(), height - 93 * (row + 1) + 5) << "cell " << k + 1;
+    }
+}
+
 TEST_F(RoleChangeScreen, TheChosenPortraitDecidesTheConfirmButton) {
     open(answerOf({0, 101}, {105, 102}));
     EXPECT_FALSE(headButton().isBright()) << "cell 1 is the portrait in use";

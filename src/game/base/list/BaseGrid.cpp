@@ -19,7 +19,8 @@ void GridCore::createView(View& scroll, const Param& param) {
     _param = {.count = std::max(param.count, 0),
               .line = std::max(param.line, 1),
               .interval = param.interval < 0 ? kDefaults.interval : param.interval,
-              .margin = param.margin < 0 ? kDefaults.margin : param.margin};
+              .margin = param.margin < 0 ? kDefaults.margin : param.margin,
+              .gap = param.gap};
     scroll.addClickEventListener([self = engine::Handle<GridCore>(*this)] {
         if (self) self->onClick();
     });
@@ -74,6 +75,11 @@ engine::Vec2 GridCore::getCellCenter(int index) const {
     const auto line = static_cast<float>(_param.line);
     const float along = _param.margin + getPitch() * static_cast<float>(row) + lengthOf(_itemSize) / 2;
     const engine::Size content = widget().getInnerContainerSize();
+    if (_param.gap >= 0) {
+        const float across = isHorizontal() ? _itemSize.height : _itemSize.width;
+        const float from = (across + _param.gap) * place + across / 2;
+        return isHorizontal() ? engine::Vec2{along, from} : engine::Vec2{from, content.height - along};
+    }
     if (isHorizontal()) return {along, content.height / (line + 1) * (place + 1)};
     return {content.width / line * (place + 0.5f), content.height - along};
 }

@@ -19,6 +19,9 @@ struct GridParam {
     int line = 1;        ///< Cells in a row.
     float interval = 6;  ///< Between rows.
     float margin = 3;    ///< Before the first row and after the last.
+    /// Between the cells of a row, which then stand from the left edge (the bottom, sideways); below 0, each cell
+    /// stands in the middle of its share of the width.
+    float gap = -1;
 };
 
 class GridCore : public ItemList {
