@@ -61,7 +61,10 @@ void EffectShower::playEff(std::optional<uint32_t> kind) {
         if (!steps) continue;
         _stepsLeft = *steps;
         _frame = 0;
-        _timer = _scope.addFrame(1, [this] { enterFrame(); }, {.loop = true, .token = _token});
+        // One callback for every shower, so that a shower begun by the last frame of the one before takes that
+        // timer over and starts on the next frame rather than in the same one.
+        const sys::Callback<> step{[this] { enterFrame(); }, sys::CallbackId(this, &EffectShower::enterFrame)};
+        _timer = _scope.addFrame(1, step, {.loop = true, .token = _token});
         return;
     }
 }

@@ -139,6 +139,24 @@ TEST_F(EffectRainTest, AShowerSpawnsOverThreeStepsOnTheBarrageLayerAndEachPartic
     runUntil([] { return onBarrage() == 0; }, 8);
 }
 
+TEST_F(EffectRainTest, AQueuedShowerStartsOnTheFrameAfterTheOneBeforeEnds) {
+    rain().playEff(kShower);
+    rain().playEff(kOtherShower);
+    constexpr int64_t kParticlesOfAShower = 138;
+    const int64_t before = rain().spawned();
+    std::vector<int64_t> madeBy;  // particles made up to each frame
+    for (int frame = 0; frame < 1000 && rain().isPlaying(); ++frame) {
+        tick(1);
+        madeBy.push_back(rain().spawned() - before);
+    }
+    const auto firstEnds = std::ranges::find(madeBy, kParticlesOfAShower);
+    ASSERT_NE(firstEnds, madeBy.end());
+    ASSERT_GT(madeBy.end() - firstEnds, 2);
+    EXPECT_EQ(firstEnds[1], kParticlesOfAShower) << "the frame that ends a shower spawns nothing";
+    EXPECT_EQ(firstEnds[2], kParticlesOfAShower + 2) << "the next shower spawns on its first frame";
+    EXPECT_EQ(madeBy.back(), 2 * kParticlesOfAShower);
+}
+
 TEST_F(EffectRainTest, QueuedShowersPlayInTurnAnUnplayableOneIsSkippedAndASixthIsDropped) {
     receive(proto::U30825{.eff = kNotPlayed});
     EXPECT_FALSE(rain().isPlaying());
