@@ -61,12 +61,9 @@ std::vector<RankPlace> RankRules::rowsFrom(std::span<const RankPlace> places, in
     return rows;
 }
 
-std::optional<int64_t> RankPages::pageToAsk(int64_t lowestShown, int64_t held) {
-    const bool hasEnded = held <= 0 || held % RankRules::kPageSize != 0;
-    if (hasEnded || lowestShown + kAskAhead < held) return std::nullopt;
-    const int64_t page = held / RankRules::kPageSize + 1;
-    if (!_asked.insert(page).second) return std::nullopt;
-    return page;
+std::optional<int64_t> RankPages::pageToAsk(int64_t lowestShown) {
+    if (lowestShown < kRowsPerAsk || lowestShown % kRowsPerAsk != 0) return std::nullopt;
+    return lowestShown / kRowsPerAsk + 1;
 }
 
 // The rows and cards
@@ -99,10 +96,8 @@ void RankList::openViewCallBack() {
     _hasList = false;
     // No card shows before the first board: the layout's are empty.
     for (int i = 1; i <= kMostCards; ++i) setVisible(fmt::format("card_{}", i), false);
-    _held = 0;
     _lastRank = 0;
     _selectedRank = 0;
-    _pages.reset();
     setOwn(RankPlace{});
 }
 
@@ -145,8 +140,6 @@ void RankList::makeList() {
 
 void RankList::setBoard(std::span<const RankPlace> places, bool isNew) {
     if (!_hasList) makeList();
-    if (isNew) _pages.reset();
-    _held = static_cast<int64_t>(std::ranges::count_if(places, [](const RankPlace& place) { return place.rank > 0; }));
     _lastRank = 0;
     for (const RankPlace& place : places) _lastRank = std::max(_lastRank, place.rank);
 
@@ -171,7 +164,6 @@ void RankList::addPlaces(std::span<const RankPlace> more) {
     if (more.empty()) return;
     if (!_hasList) makeList();
     for (const RankPlace& place : more) {
-        if (place.rank > 0) ++_held;
         if (place.rank >= 1 && place.rank <= _cards) showCard(static_cast<int>(place.rank), &place);
     }
     // Blank rows fill a gap between the places held and the new ones, as a whole binding would.
@@ -194,7 +186,7 @@ void RankList::setOwn(const RankPlace& own) {
 }
 
 void RankList::onScrolled(int bottomRow) {
-    const auto page = _pages.pageToAsk(_cards + bottomRow, _held);
+    const auto page = RankPages::pageToAsk(_cards + bottomRow);
     if (!page) return;
     _rows.stopScrollIng();
     if (_onPage) _onPage(*page);

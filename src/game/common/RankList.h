@@ -1,6 +1,6 @@
 // The list of a rank board: its first places as cards, the rest as rows below them, the medals of places 1 to 3, and
 // the player's own place under the list, "未上榜" while the player is not on the board. Boards come in pages of 20,
-// asked for as the player scrolls near the end of what is held. Layouts nest it as "game/common/RankList"; the view
+// asked for as the player scrolls down. Layouts nest it as "game/common/RankList"; the view
 // around it loads the rank sheet.
 #pragma once
 
@@ -42,22 +42,18 @@ std::vector<RankPlace> rowsFrom(std::span<const RankPlace> places, int64_t first
 
 }  // namespace RankRules
 
-/// Which page of a board to ask for next. Each page is asked for at most once, and a page of fewer than 20 places
-/// ends the board.
-class RankPages {
-public:
-    /// Rows before the end of what is held at which the next page is asked for.
-    static constexpr int64_t kAskAhead = 2;
+/// Which page of a board to ask for as the list scrolls down: each time its lowest fully shown row reaches a multiple
+/// of 19, the page after it, n / 19 + 1, so that row 19 asks page 2, 38 page 3 and 57 page 4. Pages hold 20 places, so
+/// the next one is asked for while rows of the last one are still below. Scrolling back over such a row asks the
+/// same page again; the board keeps one place for each rank.
+namespace RankPages {
 
-    /// For a new board, whose first page its opener asks for.
-    void reset() { _asked = {1}; }
-    /// The page to ask for once the places up to `lowestShown` are in view and `held` are held; none while the end
-    /// is further off, once it has been asked for, and when the board has ended.
-    std::optional<int64_t> pageToAsk(int64_t lowestShown, int64_t held);
+inline constexpr int64_t kRowsPerAsk = 19;
 
-private:
-    std::set<int64_t> _asked{1};
-};
+/// The page to ask for when the row `lowestShown` (from 1) comes into view scrolling down; none for other rows.
+std::optional<int64_t> pageToAsk(int64_t lowestShown);
+
+}  // namespace RankPages
 
 /// A row of the list, and the player's own row: medal or number, name and two values.
 class RankRow final : public ItemOf<RankPlace> {
@@ -107,8 +103,6 @@ private:
     util::ScrollView<RankRow> _rows;
     util::EmptyHint _emptyHint;
     bool _hasList = false;
-    RankPages _pages;
-    int64_t _held = 0;
     int64_t _lastRank = 0;
     int64_t _selectedRank = 0;
     std::function<void(int64_t)> _onPage;

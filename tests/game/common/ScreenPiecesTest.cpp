@@ -47,18 +47,21 @@ TEST(RankRules, MedalsTextsAndRowsWithGaps) {
     EXPECT_THAT(RankRules::rowsFrom(places, 6), IsEmpty());
 }
 
-TEST(RankPages, EachPageIsAskedOnceAsTheEndNearsUntilAShortPage) {
-    RankPages pages;
-    EXPECT_EQ(pages.pageToAsk(10, 20), std::nullopt);
-    EXPECT_EQ(pages.pageToAsk(18, 20), 2);
-    EXPECT_EQ(pages.pageToAsk(19, 20), std::nullopt);
-    EXPECT_EQ(pages.pageToAsk(20, 20), std::nullopt);
-    EXPECT_EQ(pages.pageToAsk(39, 40), 3);
-    EXPECT_EQ(pages.pageToAsk(45, 45), std::nullopt);
-    EXPECT_EQ(pages.pageToAsk(0, 0), std::nullopt);
-    EXPECT_EQ(pages.pageToAsk(-5, -20), std::nullopt);
-    pages.reset();
-    EXPECT_EQ(pages.pageToAsk(20, 20), 2);
+TEST(RankPages, EveryNineteenthRowAsksThePageAfterIt) {
+    const std::pair<int64_t, std::optional<int64_t>> cases[] = {
+        {10, std::nullopt},
+        {18, std::nullopt},
+        {19, 2},
+        {20, std::nullopt},
+        {38, 3},
+        {56, std::nullopt},
+        {57, 4},
+        {58, std::nullopt},
+        {171, 10},
+        {0, std::nullopt},
+        {-19, std::nullopt},
+    };
+    for (const auto& [row, page] : cases) EXPECT_EQ(RankPages::pageToAsk(row), page) << row;
 }
 
 class ScreenPieces : public support::InGame {
@@ -80,7 +83,7 @@ protected:
     }
 };
 
-TEST_F(ScreenPieces, ARankListShowsCardsRowsAndTheOwnRowAndAsksEachPageOnce) {
+TEST_F(ScreenPieces, ARankListShowsCardsRowsAndTheOwnRowAndAsksAPageAtEveryNineteenthPlace) {
     auto& list = add<RankList>({20, 60});
     std::vector<int64_t> asked;
     std::vector<int64_t> selected;
@@ -101,16 +104,16 @@ TEST_F(ScreenPieces, ARankListShowsCardsRowsAndTheOwnRowAndAsksEachPageOnce) {
     tick(3);
     scroll.jumpToBottom();
     tick(3);
-    EXPECT_THAT(asked, ElementsAre(2));
+    EXPECT_THAT(asked, ElementsAre(2, 2)) << "each time place 19 comes into view";
 
     list.setBoard(board(1, 40), false);
     scroll.jumpToBottom();
     tick(3);
-    EXPECT_THAT(asked, ElementsAre(2, 3));
+    EXPECT_THAT(asked, ElementsAre(2, 2, 3));
     list.setBoard(board(1, 47), false);
     scroll.jumpToBottom();
     tick(3);
-    EXPECT_THAT(asked, ElementsAre(2, 3));
+    EXPECT_THAT(asked, ElementsAre(2, 2, 3)) << "no place from 41 to 47 is a 19th";
 
     list.setOwn({.rank = 2, .name = "我"});
     EXPECT_TRUE(isShown("ownRow/medal"));

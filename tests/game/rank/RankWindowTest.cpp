@@ -66,7 +66,7 @@ TEST_F(RankWindow, OpensOnTheFirstTabWhenTheAskedLineIsLockedAndAsksItsBoard) {
     EXPECT_EQ(textOf("Text_68"), "玩家1");
     EXPECT_EQ(textOf("Text_15"), "7");
 
-    // Scrolling near the end of the first page asks the second, of this board.
+    // Scrolling down to row 19 asks the second page, of this board.
     find<engine::ScrollView>("rankList/list").jumpToBottom();
     settle();
     EXPECT_EQ(sent<proto::P16700>().page, 2);
