@@ -127,6 +127,8 @@ TEST_F(ArenaFight, TheServersWinnerWinsWhateverTheRecordsSay) {
         {"no power and no HP on either side", false, [](ObjVo& vo) { vo.role_fc = vo.hp_max = vo.hp = 0; },
          [](ObjVo& vo) { vo.role_fc = vo.hp_max = vo.hp = 0; }},
         {"more HP than its maximum", true, [](ObjVo& vo) { vo.hp = vo.hp_max * 50; }, {}},
+        // Capped hits bring the winner below one HP, which a whole HP must not show as none.
+        {"a winner of three HP", true, {}, [](ObjVo& vo) { vo.hp_max = vo.hp = 3; }},
         {"a body and a pet without art", false,
          [](ObjVo& vo) {
              vo.skin_fashion = 0;
