@@ -16,7 +16,7 @@ constexpr float kTabGap = 10;
 constexpr engine::Color kSelectedCaption{255, 251, 243};
 constexpr engine::Color kCaption{178, 171, 237};
 constexpr float kCaptionSize = 22;
-constexpr int kColumns = 2;
+constexpr int kColumns = 1;
 constexpr float kRowGap = 12;
 constexpr float kMargin = 6;
 
