@@ -410,7 +410,9 @@ void GuildCtrl::checkRedPoint() {
         // Each holy type's dot goes on the tab of that type, whatever the order of the server's list.
         for (uint8_t type = 1; type <= 3; ++type) {
             const auto entry = std::ranges::find(holy->list, type, &proto::HolyEntry::type);
-            const bool open = affordable && entry != holy->list.end() && entry->value < entry->max;
+            // With its pending gain, so that a try that fills the attribute takes its dot off at once.
+            const bool open =
+                affordable && entry != holy->list.end() && int64_t{entry->value} + entry->confirm < entry->max;
             dot(open, 5, type);
             holyMarked |= open;
         }

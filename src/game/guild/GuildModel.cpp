@@ -75,10 +75,7 @@ bool GuildModel::setHolyResult(const proto::U15427& result) {
     if (result.value < 0) return false;
     if (!_holy) return true;
     const auto entry = std::ranges::find(_holy->list, result.type, &proto::HolyEntry::type);
-    if (entry == _holy->list.end()) return true;
-    // The server has added the gain already. Held as part of the value, not as one waiting for its confirmation
-    // (which would add it a second time), a full attribute loses its dots at once.
-    entry->value = static_cast<uint32_t>(std::min<int64_t>(int64_t{entry->value} + result.value, UINT32_MAX));
+    if (entry != _holy->list.end()) entry->confirm = result.value;
     return true;
 }
 

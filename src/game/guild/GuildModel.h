@@ -68,7 +68,7 @@ public:
     void removeMember(Int64 rid);
     void setApplyData(const proto::U15407& list);
     void setHolyData(const proto::U15424& holy);
-    /// Adds the gain to the type's value, as the server has; false for a negative gain.
+    /// Holds the gain as the type's pending one, which its confirmation adds to the value; false for a negative gain.
     bool setHolyResult(const proto::U15427& result);
     /// Adds the type's pending gain to its value.
     void confirmHoly(int type);

@@ -50,9 +50,8 @@ void SDKManager::pay(int tierIndex) {
     const config::ChargeTier* tier = ChargeCtrl::instance->findTier(tierIndex);
     if (!tier) return;
     if (!isOn("HasSDK")) {
-        // A build without a kit has the game server credit the tier. Packs sold elsewhere share their prices with
-        // listed tiers, so the tier goes by its number as well as its price.
-        GMCtrl::instance->callGM(fmt::format("充值 {} {} {}", ChargeCtrl::chargeFlag(), tier->money, tier->index));
+        // A build without a kit has the game server credit the tier, which the list and the price name.
+        GMCtrl::instance->callGM(fmt::format("充值 {} {}", ChargeCtrl::chargeFlag(), tier->money));
         return;
     }
     if (isIos()) return iosReqPay(tier->money, tierIndex);

@@ -19,9 +19,10 @@ int64_t defaultSeconds(int dungeonId) {
     return row ? row->sec : kResultSecondsWithoutRow;
 }
 
-int64_t syncedStart(std::optional<int> dungeonId, int64_t fallback, int64_t closing) {
+int64_t syncedStart(int64_t fallback, int64_t closing) {
+    // The held count is never cleared, so it may be an earlier dungeon's.
     const proto::U13503* held = FuBenMainCtrl::instance->getCountDownData();
-    if (!held || (dungeonId && static_cast<int>(held->id) != *dungeonId)) return fallback;
+    if (!held) return fallback;
     const int64_t left = int64_t{held->end_ts} - sys::Time::instance->getServerTime() - 1;
     return left >= closing ? left : fallback;
 }

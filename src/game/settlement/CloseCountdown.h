@@ -3,12 +3,11 @@
 // scope, so whatever closes the screen stops it; starting it again replaces the count.
 //
 //     CloseCountdown _countdown{scope()};  // a member of the screen
-//     _countdown.start(text("timeText"), syncedStart(record.id, defaultSeconds(record.id)), guard(&View::close));
+//     _countdown.start(text("timeText"), syncedStart(defaultSeconds(record.id)), guard(&View::close));
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 #include "util/tools/Countdown.h"
 
@@ -38,9 +37,9 @@ private:
 /// The seconds of a dungeon's result row ("id_3" of the dungeon seconds), or `kResultSecondsWithoutRow`.
 int64_t defaultSeconds(int dungeonId);
 
-/// The start that follows the dungeon's own count: the seconds to the held count's end, less one, when that count
-/// belongs to `dungeonId` (any dungeon when none is named) and leaves at least `closing`; else `fallback`. A count
-/// of an earlier scene, or one that has run out, would never meet the closing value.
-int64_t syncedStart(std::optional<int> dungeonId, int64_t fallback, int64_t closing = 0);
+/// The start that follows the dungeon's own count: the seconds to the held count's end, less one, whichever dungeon
+/// it was held for, when that leaves at least `closing`; else `fallback`. A count that has run out would never meet
+/// the closing value.
+int64_t syncedStart(int64_t fallback, int64_t closing = 0);
 
 }  // namespace game

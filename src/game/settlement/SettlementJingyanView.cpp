@@ -72,8 +72,7 @@ void SettlementJingyanView::stampIn() {
 }
 
 void SettlementJingyanView::countDown() {
-    _countdown.start(text("timeText"), syncedStart(_dungeonId, defaultSeconds(_dungeonId)),
-                     guard(&SettlementJingyanView::close));
+    _countdown.start(text("timeText"), syncedStart(defaultSeconds(_dungeonId)), guard(&SettlementJingyanView::close));
 }
 
 void SettlementJingyanView::leave() {

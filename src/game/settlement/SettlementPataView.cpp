@@ -59,7 +59,7 @@ void SettlementPataView::countDown() {
     setVisible("nextBtn", goesOn);
     setVisible("exitBtn", goesOn);
     setVisible("sureBtn", !goesOn);
-    _countdown.start(text("timeText"), goesOn ? syncedStart(_dungeonId, own, kClosingValue) : own,
+    _countdown.start(text("timeText"), goesOn ? syncedStart(own, kClosingValue) : own,
                      guard(&SettlementPataView::close), kClosingValue);
 }
 

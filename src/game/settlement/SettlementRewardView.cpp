@@ -50,13 +50,10 @@ void SettlementRewardView::countDown() {
     const bool inDungeon = MapCtl::instance->isMapType(config::SceneType::DUNGEON);
     int64_t start = 0;
     if (!_style.bySceneType) {
-        // The team's result names no dungeon; the count belongs to it when it is the dungeon being played.
-        const FubenRecord* playing = FuBenMainCtrl::instance->getCurFbData();
-        start = syncedStart(playing && playing->id != 0 ? std::optional(playing->id) : std::nullopt,
-                            kResultSecondsWithoutRow);
+        start = syncedStart(kResultSecondsWithoutRow);
     } else {
         const int64_t own = defaultSeconds(_result.id);
-        start = inDungeon ? syncedStart(_result.id, own) : own;
+        start = inDungeon ? syncedStart(own) : own;
     }
     countDownStarted(inDungeon);
     _countdown.start(text("timeText"), start, guard(&SettlementRewardView::close));

@@ -7,7 +7,6 @@
 #include "game/common/RewardCells.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
-#include "game/scene/map/MapCtl.h"
 #include "game/settlement/SettlementTexts.h"
 
 namespace game {
@@ -47,11 +46,7 @@ void SettlementShareBossView::openViewCallBack() {
 }
 
 void SettlementShareBossView::countDown() {
-    // The scene's count is the share boss's only while the role is still in its scene; a count held from an earlier
-    // dungeon, or one that has run out, gives way to the screen's own seconds.
-    const bool inScene = MapCtl::instance->isMapType(config::SceneType::SHARE_BOSS);
-    const int64_t start = inScene ? syncedStart(std::nullopt, kResultSecondsWithoutRow) : kResultSecondsWithoutRow;
-    _countdown.start(text("timeText"), start, guard(&SettlementShareBossView::close));
+    _countdown.start(text("timeText"), syncedStart(kResultSecondsWithoutRow), guard(&SettlementShareBossView::close));
 }
 
 void SettlementShareBossView::leave() {

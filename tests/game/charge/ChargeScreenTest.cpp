@@ -56,7 +56,7 @@ TEST_F(ChargeScreen, ShowsTheListedTiersInTwoRowsOnceTheBoughtListArrivesAndATap
     EXPECT_THAT(screenText(), HasSubstr("￥ 30"));
 
     tap(part(3, "Image_1"));
-    EXPECT_EQ(sent<proto::P10102>().cmd, "充值 1 9800 4");
+    EXPECT_EQ(sent<proto::P10102>().cmd, "充值 1 9800");
 
     // The tiers are laid out afresh when the server's list changes: a bought tier loses its badge.
     receive(proto::U12041{.list = {{1}, {2}}});

@@ -217,16 +217,20 @@ TEST_F(DungeonScene, ACoupleRunLeftBeforeItsResultShowsTheLossOnce) {
     EXPECT_FALSE(isOpen("SettlementFailView"));
 }
 
-TEST_F(DungeonScene, AResultCountsDownFromItsOwnPhaseAndClosesWithoutLeaving) {
+TEST_F(DungeonScene, AResultCountsDownFromTheHeldCountAndClosesWithoutLeaving) {
     enter(1);
     receive(proto::U13511{.id = 1, .res = 1, .list = {{.base_id = 4110101, .bind = 1, .quantity = 2}}});
-    // A count of another dungeon's past run says nothing; the table's seconds hold.
-    receive(proto::U13503{.id = 2, .type = proto::U13503::kEnd, .end_ts = now() + 100});
+    // The held count is followed whichever dungeon it names, and in place of the table's seconds.
+    constexpr int kCount = 8;
+    ASSERT_NE(config::DungeonData.sec.at("1_3").sec, kCount);
+    receive(proto::U13503{.id = 2, .type = proto::U13503::kEnd, .end_ts = now() + kCount});
     settle();
     EXPECT_TRUE(isOpen("SettlementJinjieView"));
     EXPECT_TRUE(isShown("item_1"));
     EXPECT_FALSE(isShown("item_2"));
-    advance(config::DungeonData.sec.at("1_3").sec + 1);
+    advance(kCount - 1);
+    EXPECT_TRUE(isOpen("SettlementJinjieView"));
+    advance(1);
     EXPECT_FALSE(isOpen("SettlementJinjieView"));
     // The server moves the role out when the result's time is up.
     EXPECT_FALSE(hasSent<proto::P13502>());

@@ -257,7 +257,7 @@ TEST_F(GuildCtrlRules, DotsFollowTheWelfareTheApplicantsAndWhatAHolyTryCosts) {
     EXPECT_FALSE(dots.at({5, 3}));
 }
 
-TEST_F(GuildCtrlRules, HolyGainsAreHeldOnlyFromZeroUpAndAConfirmationAddsThemOnce) {
+TEST_F(GuildCtrlRules, AHolyGainWaitsAsThePendingOneAndAConfirmationAddsItOnce) {
     joinGuild();
     receive(proto::U15424{.list = {{.type = 2, .value = 5, .max = 20, .confirm = 3}}});
     std::vector<int32_t> results;
@@ -265,27 +265,31 @@ TEST_F(GuildCtrlRules, HolyGainsAreHeldOnlyFromZeroUpAndAConfirmationAddsThemOnc
     receive(proto::U15427{.type = 2, .value = -3});
     receive(proto::U15427{.type = 2, .value = 4});
     EXPECT_THAT(results, ElementsAre(4));
-    const auto value = [] { return GuildCtrl::instance->model().getHolyData()->list[0].value; };
-    EXPECT_EQ(value(), 9u);
+    const auto entry = [] { return GuildCtrl::instance->model().getHolyData()->list[0]; };
+    // The result replaces the pending gain and is not counted yet.
+    EXPECT_EQ(entry().value, 5u);
+    EXPECT_EQ(entry().confirm, 4);
 
     ctrl().sendConfirmHolyAttr(2, 1);
     receive(proto::U15421{.cmd = 15430, .res = 1});
-    EXPECT_EQ(value(), 12u);
+    EXPECT_EQ(entry().value, 9u);
     // Without a type asked for, another result adds nothing, and the confirmed gain is not added twice.
     receive(proto::U15421{.cmd = 15430, .res = 1});
     ctrl().sendConfirmHolyAttr(2, 1);
     receive(proto::U15421{.cmd = 15430, .res = 1});
-    EXPECT_EQ(value(), 12u);
+    EXPECT_EQ(entry().value, 9u);
 }
 
-TEST_F(GuildCtrlRules, AHolyGainIsHeldAtOnceSoThatAFullAttributeLosesItsDots) {
+TEST_F(GuildCtrlRules, APendingHolyGainThatFillsTheAttributeTakesItsDotsOffAtOnce) {
     joinGuild();
     setAttr("assets_guild", config::GuildData.DATA5.holy_one.value);
     receive(proto::U15424{.list = {{.type = 1, .value = 8, .max = 10}}});
     ctrl().checkRedPoint();
     ASSERT_TRUE(dots.at({5, 1}));
+    receive(proto::U15427{.act = 1, .type = 1, .value = 1});
+    EXPECT_TRUE(dots.at({5, 1})) << "9 of 10";
     receive(proto::U15427{.act = 1, .type = 1, .value = 2});
-    EXPECT_EQ(ctrl().model().getHolyData()->list[0].value, 10u);
+    EXPECT_EQ(ctrl().model().getHolyData()->list[0].value, 8u);
     EXPECT_FALSE(dots.at({5, 1}));
     EXPECT_FALSE(dots.at({5, 0}));
 }

@@ -202,6 +202,16 @@ TEST_F(FlowerRainTest, KindsWaitInTurnASixthIsDroppedAndAnUnplayableOneIsSkipped
     EXPECT_TRUE(rain.isPlaying());
 }
 
+TEST_F(FlowerRainTest, AnyPlayValueButOneAndAKindWithoutARowGiveWayToTheKindBehind) {
+    config::edit(config::MarryData).flower[kFirstKind + 1].play_eff = 2;
+    rain.play(kFirstKind);
+    for (const int kind : {kFirstKind + 1, kFirstKind + 100, kFirstKind + 2}) rain.play(kind);
+    waitingAt = rain.waiting();
+    finishShower();
+    EXPECT_TRUE(rain.isPlaying());
+    EXPECT_EQ(rain.waiting(), 0u);
+}
+
 TEST_F(FlowerRainTest, AKindOfNoUnitsEndsOnItsFirstFrameAndTheHeartGoesWithItsRain) {
     auto& flowers = config::edit(config::MarryData).flower;
     flowers[kFirstKind].play_time = 0;

@@ -80,7 +80,7 @@ TEST_F(OpeningChargePages, TheDailySpecialsPriceTheirTiersPayThemAndStampWhatIsT
 
     EXPECT_EQ(title("btn1"), config::lang[3012]);
     EXPECT_TRUE(util::Tools::hasRedPoint(page.button("btn1")));
-    EXPECT_EQ(title("btn2"), "￥ 30购买");
+    EXPECT_EQ(title("btn2"), "￥ 28购买");
     EXPECT_EQ(title("btn3"), "￥ 6.5购买");
     EXPECT_FALSE(util::Tools::hasRedPoint(page.button("btn2")));
     EXPECT_FALSE(shows("shouqing1"));
@@ -91,9 +91,9 @@ TEST_F(OpeningChargePages, TheDailySpecialsPriceTheirTiersPayThemAndStampWhatIsT
 
     // Each paid pack pays the tier that its label prices; the free one is claimed at once.
     tap(page.button("btn2"));
-    EXPECT_EQ(sent<proto::P10102>().cmd, fmt::format("充值 {} 3000 13", ChargeCtrl::chargeFlag()));
+    EXPECT_EQ(sent<proto::P10102>().cmd, fmt::format("充值 {} 2800", ChargeCtrl::chargeFlag()));
     tap(page.button("btn3"));
-    EXPECT_EQ(sent<proto::P10102>().cmd, fmt::format("充值 {} 650 12", ChargeCtrl::chargeFlag()));
+    EXPECT_EQ(sent<proto::P10102>().cmd, fmt::format("充值 {} 650", ChargeCtrl::chargeFlag()));
     tap(page.button("btn1"));
     EXPECT_EQ(sent<proto::P30805>().lib, 13000001);
     EXPECT_FALSE(shows("shouqing1")) << "the server decides";

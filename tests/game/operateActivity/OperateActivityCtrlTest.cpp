@@ -173,5 +173,15 @@ TEST_F(EffectRainTest, QueuedShowersPlayInTurnAnUnplayableOneIsSkippedAndASixthI
     EXPECT_EQ(rain().waiting(), 3u);
 }
 
+TEST_F(EffectRainTest, AnyPlayValueButOneAndAnIdWithoutARowGiveWayToTheIdBehind) {
+    constexpr uint32_t kWithoutRow = 4000399;
+    config::edit(config::ActSrvEffectData).actEff[static_cast<int>(kNotPlayed)].play_eff = 2;
+    receive(proto::U30825{.eff = kShower});
+    for (const uint32_t eff : {kNotPlayed, kWithoutRow, kOtherShower}) receive(proto::U30825{.eff = eff});
+    untilShowerEnds();
+    EXPECT_TRUE(rain().isPlaying());
+    EXPECT_EQ(rain().waiting(), 0u);
+}
+
 }  // namespace
 }  // namespace game

@@ -108,23 +108,24 @@ TEST_F(SettlementScreens, OutsideADungeonTheScreenConfirmsAndCountsTheDungeonsOw
     EXPECT_FALSE(isShown("SettlementJinjieView/item_1"));
 }
 
-TEST_F(SettlementScreens, CountsFromTheDungeonsOwnCountOnlyWhileItLeavesTheClosingValue) {
+TEST_F(SettlementScreens, CountsFromTheHeldCountOfAnyDungeonOnlyWhileItLeavesTheClosingValue) {
     const int64_t own = config::DungeonData.sec.at("1_3").sec;
+    EXPECT_EQ(syncedStart(own), own) << "no count held";
     struct Case {
         uint32_t id;
         int ahead;  ///< The count's end from now.
         int64_t closing;
         int64_t start;
     };
-    for (const Case c : {Case{1, 11, 0, 10}, Case{2, 11, 0, own}, Case{1, -1000, 0, own}, Case{1, 1, 0, 0},
+    // The count of another dungeon is held as well: it is never cleared.
+    for (const Case c : {Case{1, 11, 0, 10}, Case{2, 11, 0, 10}, Case{1, -1000, 0, own}, Case{1, 1, 0, 0},
                          Case{1, 1, 1, own}, Case{1, 2, 1, 1}}) {
         SCOPED_TRACE(c.ahead);
         const uint32_t base = now();
         receive(U13503{.id = c.id, .type = U13503::kEnd, .end_ts = base + c.ahead});
         sys::Time::instance->setServerTime(base);
-        EXPECT_EQ(syncedStart(1, own, c.closing), c.start);
+        EXPECT_EQ(syncedStart(own, c.closing), c.start);
     }
-    EXPECT_EQ(syncedStart(std::nullopt, 5), 1);  // any dungeon's count, when the result names none
     EXPECT_EQ(defaultSeconds(1), own);
     EXPECT_EQ(defaultSeconds(99999), kResultSecondsWithoutRow);
 }

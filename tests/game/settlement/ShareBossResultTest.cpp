@@ -1,5 +1,5 @@
 // The share boss's result screen as the boss controller opens it from the server's result: the banner, captions and
-// assist line of each kind of result, the count without a scene count, and the button that leaves.
+// assist line of each kind of result, the count with and without a held dungeon count, and the button that leaves.
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_135.h"
 #include "data/proto/proto_203.h"
@@ -7,6 +7,7 @@
 #include "game/settlement/SettlementShareBossView.h"
 #include "game/settlement/SettlementTexts.h"
 #include "support/InGame.h"
+#include "sys/Time.h"
 
 namespace game {
 namespace {
@@ -72,6 +73,16 @@ TEST_F(ShareBossResult, AHelpersResultWithoutASceneCountClosesAfterSixSecondsSen
                 testing::ElementsAre(closesIn(5), closesIn(5), closesIn(4), closesIn(3), closesIn(2), closesIn(1)));
     EXPECT_FALSE(isOpen(kShareBossResultScreen));
     EXPECT_FALSE(hasSent<proto::P13502>());
+}
+
+TEST_F(ShareBossResult, AHeldCountIsFollowedOnAnyMap) {
+    receive(proto::U13503{.id = 1,
+                          .type = proto::U13503::kEnd,
+                          .end_ts = static_cast<uint32_t>(sys::Time::instance->getServerTime() + 8)});
+    receive(proto::U20305{.type = 1, .dmg_per = 10});
+    settle();
+    ASSERT_TRUE(isOpen(kShareBossResultScreen));
+    EXPECT_EQ(textOf(at("Panel_1/timeText")), config::lang.format(SettlementTexts::kClosesIn, 7));
 }
 
 }  // namespace

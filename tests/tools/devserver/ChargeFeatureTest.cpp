@@ -1,3 +1,5 @@
+#include <set>
+
 #include "WorldTest.h"
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_120.h"
@@ -35,12 +37,20 @@ TEST_F(ServerCharge, TheGameMastersRechargeCreditsGoldVipAndTheBoughtListOnce) {
     ann.take<U10103>();
     EXPECT_EQ(roles().get(ann.session(), "assets_gold_bind"), bound + 60);
     EXPECT_THAT(ann.takeAll<U12041>(), IsEmpty());
-    // A tier named by its number must have the price given.
-    for (const char* unknown : {"充值 1 3001", "充值 9 600", "充值", "充值 1 3000 12", "充值 1 600 99"}) {
+    for (const char* unknown : {"充值 1 3001", "充值 9 600", "充值", "充值 1"}) {
         ann.send(P10102{.cmd = unknown});
         EXPECT_EQ(ann.take<U10103>().result, "没有这一档充值") << unknown;
     }
     EXPECT_EQ(roles().get(ann.session(), "assets_gold"), gold + 600);
+}
+
+TEST_F(ServerCharge, EachPriceOfAListIsOneTiersAsTheRechargeCommandNamesNoTier) {
+    for (const auto& [list, tiers] : config::ChargeData.DATA1) {
+        std::set<int64_t> prices;
+        for (const config::ChargeTier& tier : tiers) {
+            EXPECT_TRUE(prices.insert(tier.money).second) << "list " << list << ", tier " << tier.index;
+        }
+    }
 }
 
 TEST_F(ServerCharge, AnOrderIsCreditedOnceAndWhatAnAbsentRoleIsOwedWaitsForItsLogin) {

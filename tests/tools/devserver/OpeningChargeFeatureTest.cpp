@@ -16,9 +16,9 @@ class ServerOpeningCharges : public WorldTest {
 protected:
     void SetUp() override { restart(0, false, true); }
 
-    /// Pays a tier as the desktop client does, by its price and its number.
-    static void pay(GameClient& client, int cents, int tier) {
-        client.send(P10102{.cmd = fmt::format("充值 1 {} {}", cents, tier)});
+    /// Pays a tier as the desktop client does, by its price.
+    static void pay(GameClient& client, int cents) {
+        client.send(P10102{.cmd = fmt::format("充值 1 {}", cents)});
         client.take<U10103>();
     }
     static std::vector<uint32_t> granted(GameClient& client) {
@@ -40,7 +40,7 @@ protected:
 TEST_F(ServerOpeningCharges, ARechargeRaisesTheFirstChargesAndEachTierWaitsForItsAmount) {
     GameClient ann = play("安");
     ann.takeAll<U30804>();
-    pay(ann, 600, 1);
+    pay(ann, 600);
     const std::vector<U30804> pushed = ann.takeAll<U30804>();
     EXPECT_EQ(countedBy(pushed, 1000), 60);
     EXPECT_EQ(countedBy(pushed, 1100), 60);
@@ -57,7 +57,7 @@ TEST_F(ServerOpeningCharges, ARechargeRaisesTheFirstChargesAndEachTierWaitsForIt
     ann.send(P30805{.lib = 11000004});  // day 2's first tier
     ann.send(P30805{.lib = 10000001});
     EXPECT_THAT(granted(ann), IsEmpty());
-    pay(ann, 9800, 4);
+    pay(ann, 9800);
     EXPECT_EQ(countedBy(ann.takeAll<U30804>(), 1000), 1040);
     ann.send(P30805{.lib = 10000002});
     ann.send(P30805{.lib = 11000004});
@@ -73,13 +73,13 @@ TEST_F(ServerOpeningCharges, TheDailySpecialsFreePackIsClaimedOnceAndItsPaidPack
     ann.send(P30805{.lib = 13000002});  // bought, not claimed
     EXPECT_THAT(granted(ann), ElementsAre(13000001));
 
-    // Tier 1 has the price of tier 12 and buys no pack; tier 12 buys the second, once.
-    pay(ann, 600, 1);
+    // A listed tier buys no pack; tier 12 buys the second, once.
+    pay(ann, 600);
     EXPECT_THAT(granted(ann), IsEmpty());
-    pay(ann, 600, 12);
+    pay(ann, 800);
     EXPECT_THAT(granted(ann), ElementsAre(13000002));
     EXPECT_EQ(server().feature<BagFeature>().count(ann.session(), 4040103), packs + 1);
-    pay(ann, 600, 12);
+    pay(ann, 800);
     EXPECT_THAT(granted(ann), IsEmpty());
     ann.takeAll<U30804>();
     ann.send(P30803{.id = 1300});

@@ -46,13 +46,6 @@ const config::ChargeTier* ChargeFeature::tierByProduct(std::string_view product)
     return nullptr;
 }
 
-const config::ChargeTier* ChargeFeature::tierOfList(int list, int index) {
-    const std::vector<config::ChargeTier>* tiers = config::ChargeData.DATA1.find(list);
-    if (!tiers) return nullptr;
-    const auto found = std::ranges::find(*tiers, index, &config::ChargeTier::index);
-    return found == tiers->end() ? nullptr : &*found;
-}
-
 const config::ChargeTier* ChargeFeature::tierByIndex(int index) {
     for (const auto& [number, tiers] : config::ChargeData.DATA1) {
         for (const config::ChargeTier& tier : tiers) {
@@ -90,11 +83,9 @@ void ChargeFeature::sendBought(Session& player) {
 std::string ChargeFeature::onRecharge(Session& player, const std::vector<std::string_view>& words) {
     const auto channel = GameServer::gmNumber(words, 1);
     const auto money = GameServer::gmNumber(words, 2);
-    const auto index = GameServer::gmNumber(words, 3);
+    // The command names no tier: each price of a list is one tier's, packs included.
     const config::ChargeTier* tier = channel && money ? tierByMoney(*money, static_cast<int>(*channel)) : nullptr;
-    // A tier named by its number must be of that list and that price: a pack of the same price as a listed tier.
-    if (tier && index) tier = tierOfList(static_cast<int>(*channel), static_cast<int>(*index));
-    if (!tier || tier->money != *money) return "没有这一档充值";
+    if (!tier) return "没有这一档充值";
     Record& record = player.state<Record>();
     credit(player.role(), *tier, fmt::format("gm-{}", record.orders.size() + 1));
     return fmt::format("已充值{}元宝", tier->gold);

@@ -1,6 +1,6 @@
 // Recharging: the tiers a role has bought, the payment order ids it is issued, and crediting a paid tier exactly once
-// per order. The game master's command "充值 L M [N]" pays the tier of M cents of list L (tier N, when named, as packs
-// share prices with listed tiers); the web side (PayFeature) credits the orders that the payment endpoints settle.
+// per order. The game master's command "充值 L M" pays the tier of M cents of list L, whose prices are each one tier's;
+// the web side (PayFeature) credits the orders that the payment endpoints settle.
 #pragma once
 
 #include <string>
@@ -32,8 +32,6 @@ public:
     /// The tier of that store product id or name, in any list.
     static const config::ChargeTier* tierByProduct(std::string_view product);
     static const config::ChargeTier* tierByIndex(int index);
-    /// The tier of that number in a list.
-    static const config::ChargeTier* tierOfList(int list, int index);
 
     /// Gives the role the tier's gold, VIP experience and, on its first purchase, its bonus; false when the order
     /// was credited before. The role need not be online: what it is owed waits for its next login.
