@@ -35,7 +35,7 @@ struct Updating : Test {
         engine::destroyRetired();
     }
 
-    static void publish(const support::TempDir& dir, int version, const Contents& contents) {
+    static void publish(const support::TempDir& dir, int64_t version, const Contents& contents) {
         fs::remove_all(dir.path());
         for (const auto& [path, bytes] : contents) engine::writeFileAtomically(dir.path() / path, bytes);
         content::writeManifests(dir.path(), {version, {"res/late/"}});
