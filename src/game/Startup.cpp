@@ -8,6 +8,7 @@
 #include "engine/app/Engine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogValues.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
@@ -95,11 +96,11 @@ Startup::~Startup() {
 }
 
 void Startup::onError(const engine::ErrorReport& error) {
-    engine::logError("{}\n{}", error.message, error.traceback);
+    engine::logErrorWithTraceback(error.message, error.traceback);
     if (globals.DEBUG) {
         const engine::Clock& clock = *engine::Clock::instance;
         _debugLog.append(fmt::format("\r\n{:%c} {}\n{}", clock.localDate(clock.wallSeconds()),
-                                     engine::escapeControls(error.message), error.traceback));
+                                     engine::escapeLogValue(error.message), error.traceback));
     }
     _crashReporter.report(error);
     if (_outerErrorHook) _outerErrorHook(error);

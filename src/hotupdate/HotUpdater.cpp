@@ -83,6 +83,7 @@ HotUpdater::HotUpdater(MainGame mainGame)
     };
     // Both decode on workers while the window opens; the screen is built when they are in.
     _screenSheetsLoading = 2;
+    _screenResVersion = _updater->getVersionId();
     _assetId = SheetLoader::instance->asyncLoad(kCommonSheet, onLoaded, kSheetPriority);
     _backgroundId = SheetLoader::instance->asyncLoad(channelBackgroundPicture(globals.CID), onLoaded, kSheetPriority);
     _screen = add<UpdaterScreen>();
@@ -211,6 +212,8 @@ void HotUpdater::reportUpdateSuccess() {
 void HotUpdater::enterGameFunc() {
     if (std::exchange(_isEnter, true)) return;
     _screen->setResVersion(fmt::format("res:{}", _updater->getVersionId()));
+    // Content that came from another package address than the root's was dropped after the screen read its sheet.
+    if (_updater->getVersionId() != _screenResVersion) SheetLoader::instance->unLoad(std::exchange(_assetId, 0));
     preLoadCSprite();
     if (_mainGame.readAhead) _mainGame.readAhead();
     Bridge::instance->deleteAssetsManager();

@@ -68,6 +68,7 @@ private:
     MainGame _mainGame;
     engine::Handle<UpdaterScreen> _screen;
     engine::SheetLoader::RequestId _assetId = 0;       ///< The screen's request of the common sheet.
+    int64_t _screenResVersion = 0;                     ///< The content's version when the screen read its sheets.
     engine::SheetLoader::RequestId _backgroundId = 0;  ///< Its request of the background's picture.
     int _screenSheetsLoading = 0;
     UpdateReports _reports;

@@ -73,6 +73,10 @@ const Cipher& Bridge::cipher() {
 
 void Bridge::setAllUrl(WebAddresses addresses) {
     _addresses = std::move(addresses);
+    if (_store->keepOnlyFrom(engine::webOrigin(_addresses.package))) {
+        if (_assetsManager) _assetsManager->reloadLocalManifest();
+        if (_silentDownloader) _silentDownloader->reloadLocalManifest();
+    }
     handOutAddresses();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/app/Scheduler.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogValues.h"
 #include "engine/io/CurlHttpClient.h"
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
@@ -32,7 +33,7 @@ std::unique_ptr<HttpClient> makeHttpClient(TestEngine::Network network) {
 TestEngine::TestEngine(Pixels pixels, Network network) : _network(network), _engine(makeHost(pixels, network)) {
     if (network == Network::Real) clock().setWallSeconds(std::time(nullptr));
     _outerErrorHook = setErrorHook([this](const ErrorReport& report) {
-        logError("{}\n{}", report.message, report.traceback);
+        logErrorWithTraceback(report.message, report.traceback);
         _errors.push_back(report.message);
     });
     setMissingHook([this](auto kind, auto name) { _missing.push_back(fmt::format("{} {}", kind, name)); });

@@ -57,6 +57,34 @@ TEST_F(LayoutFiles, NoShippedDividerIsSqueezedAcrossItsLength) {
     }
 }
 
+TEST_F(LayoutFiles, ANameFieldKeepsAnOverLongNameFromTheServerInsideItsWindowOrRow) {
+    std::string name;
+    for (int i = 0; i < 40; ++i) name += "名";
+    std::vector<std::string> fields;
+    for (const std::string& path : Layouts::listAll()) {
+        const engine::Owned<engine::Node> root =
+            Layouts::instance->get(path).create([](std::string_view, const LayoutEvent&) {}, roots);
+        const Rect window{{}, root->getContentSize()};
+        std::vector<engine::Node*> waiting{root.get()};
+        while (!waiting.empty()) {
+            engine::Node& node = *waiting.back();
+            waiting.pop_back();
+            for (const auto& child : node.getChildren()) waiting.push_back(child.get());
+            auto* text = dynamic_cast<engine::Text*>(&node);
+            if (!text || text->getFieldWidth() == 0) continue;
+            fields.push_back(fmt::format("{} {}", path, node.getName()));
+            text->setString(name);
+            for (const engine::Vec2 corner : {engine::Vec2{}, engine::Vec2(text->getContentSize().width, 0)}) {
+                const engine::Vec2 inRoot = root->convertToNodeSpace(text->convertToWorldSpace(corner));
+                EXPECT_TRUE(inRoot.x >= window.minX() && inRoot.x <= window.maxX()) << fields.back();
+            }
+        }
+    }
+    EXPECT_THAT(fields,
+                testing::IsSupersetOf({"src/data/ui/common/RankRowUI nameText", "src/data/ui/mail/MailItem mailName",
+                                       "src/data/ui/chat/ChatOtherItem RoleName", "src/data/ui/team/InfoItemUI name"}));
+}
+
 TEST_F(LayoutFiles, AnchorsSharesAndFlowsBecomePlainPositions) {
     build(R"({"size": [400, 300], "styles": {"box": {"size": ["$side", 20], "$side": 30}}, "children": [
         {"name": "exact", "style": "box", "at": [12.5, 7]},

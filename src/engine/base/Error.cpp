@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/LogValues.h"
 
 namespace engine {
 namespace {
@@ -54,7 +55,7 @@ void reportCurrentException() noexcept {
     } catch (...) {
         logError("the error hook failed: {}", currentMessage());
     }
-    logError("{}\n{}", report.message, report.traceback);
+    logErrorWithTraceback(report.message, report.traceback);
 }
 
 std::string typeName(const std::type_info& type) {

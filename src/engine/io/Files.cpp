@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +40,22 @@ std::optional<std::string> readFile(const fs::path& path, size_t offset, size_t 
     return bytes;
 }
 
+namespace {
+
+/// Makes a rename in `folder` last through a power cut. A file system that cannot sync a folder (EINVAL) keeps its
+/// names by itself.
+bool syncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
+    const int reason = errno;
+    close(descriptor);
+    errno = reason;
+    return synced;
+}
+
+}  // namespace
+
 void writeFileAtomically(const fs::path& path, std::string_view bytes, fs::perms permissions) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
     std::string temporary = path.string() + ".XXXXXX";
@@ -48,10 +65,13 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes, fs::perms
     const bool written = file && (bytes.empty() || fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
                          fflush(file.get()) == 0 && fchmod(descriptor, static_cast<mode_t>(permissions)) == 0 &&
                          fsync(descriptor) == 0 && rename(temporary.c_str(), path.c_str()) == 0;
-    if (written) return;
-    const std::string reason = std::strerror(errno);
-    unlink(temporary.c_str());
-    fail("cannot write {}: {}", path.string(), reason);
+    if (!written) {
+        const std::string reason = std::strerror(errno);
+        unlink(temporary.c_str());
+        fail("cannot write {}: {}", path.string(), reason);
+    }
+    // The new contents are in place, but until the folder is synced a power cut may bring back the old name.
+    if (!syncFolder(path.parent_path())) fail("cannot make {} last: {}", path.string(), std::strerror(errno));
 }
 
 void appendToFile(const fs::path& path, std::string_view bytes) {

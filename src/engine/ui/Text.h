@@ -1,4 +1,5 @@
 // A widget that shows a string in one style. Given a size, it wraps the text at that width and aligns it within.
+// Given a field width instead, it stays on its line and shows no more than fits, ending what it cuts with "…".
 #pragma once
 
 #include "engine/text/Lettering.h"
@@ -11,12 +12,18 @@ public:
     explicit Text(std::string_view text = {}, const TextStyle& style = {});
 
     void setContentSize(Size size) override;
+    /// 0 for any width. `getString` still gives the whole string.
+    void setFieldWidth(float width);
+    float getFieldWidth() const { return _fieldWidth; }
 
 private:
+    void compose(TextLayout& layout) const override;
     void fit();
     void onLaidOut() override { fit(); }
     void onSizeChanged() override { fit(); }
     void draw(DrawList& list, const DrawState& state) override;
+
+    float _fieldWidth = 0;
 };
 
 }  // namespace engine

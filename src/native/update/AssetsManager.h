@@ -55,6 +55,8 @@ public:
     void setListener(Listener listener) { _listener = std::move(listener); }
 
     const Manifest& getLocalManifest() const { return _local; }
+    /// Reads the local manifest again, after the store has dropped its updates.
+    void reloadLocalManifest() { _local = _store.localManifest(_package); }
     /// 0 without a local manifest.
     int64_t getVersionId() const { return _local.version.value_or(0); }
     /// The version being fetched; the local one until a newer manifest has come.

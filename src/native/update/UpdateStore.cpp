@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view kJournal = "journal";
 constexpr std::string_view kBaseFile = "base.sha256";  // says which shipped content the updates belong to
+constexpr std::string_view kOriginFile = "origin";     // and where they came from
 
 Manifest readManifest(const fs::path& file) {
     const auto text = engine::readFile(file);
@@ -77,6 +78,16 @@ Manifest UpdateStore::localManifest(const Package& package) const {
     return installed.isLoaded() ? std::move(installed) : shippedManifest(package);
 }
 
+bool UpdateStore::keepOnlyFrom(std::string origin) {
+    _origin = std::move(origin);
+    if (!hasUpdates() || engine::readFile(_folder / kOriginFile) == _origin) return false;
+    engine::logWarning("the downloaded content came from another address than {}, and is dropped",
+                       _origin.empty() ? "the root's" : _origin);
+    forgetUpdates();
+    removeUnlistedFiles();
+    return true;
+}
+
 bool UpdateStore::isStaged(const Package& package, std::string_view path, const Asset& asset) const {
     return holds({stagedFile(package, path, asset), &asset});
 }
@@ -88,6 +99,7 @@ void UpdateStore::stage(const Package& package, std::string_view path, const Ass
 
 void UpdateStore::install(const Package& package, const Manifest& manifest) {
     engine::writeFileAtomically(_folder / kBaseFile, shippedDigest());
+    engine::writeFileAtomically(_folder / kOriginFile, _origin);
     engine::writeFileAtomically(stagingFolder(package) / kJournal, manifest.dump());
     finishInstalling(package);
 }
@@ -160,8 +172,15 @@ bool UpdateStore::isWhole(const Package& package) const {
     return allHold(files);
 }
 
+bool UpdateStore::hasUpdates() const {
+    return std::ranges::any_of(kPackages, [this](const Package& package) {
+        return fs::exists(_folder / package.manifestFile) || fs::exists(stagingFolder(package) / kJournal);
+    });
+}
+
 void UpdateStore::forgetUpdates() {
     fs::remove(_folder / kBaseFile);
+    fs::remove(_folder / kOriginFile);
     for (const Package& package : kPackages) {
         fs::remove(stagingFolder(package) / kJournal);
         fs::remove(_folder / package.manifestFile);

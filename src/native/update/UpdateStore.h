@@ -4,12 +4,16 @@
 // commits them; then they are moved into place. A kill before the journal leaves the old version, and after it the
 // next start finishes the move before anything is read.
 //
+// The updates are kept with the origin (scheme, host and port) of the package address that they came from, and are
+// dropped as soon as the root names another, so that a root used once cannot leave its content for every later one.
+//
 // The main package's files lie in the folder itself, and the silent package's, which arrive while the game runs, in a
 // folder of their own beneath it, so that neither can overwrite the other's. Each start checks every installed file
 // against the digest that its package's manifest recorded for it when it was installed.
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "native/update/Manifest.h"
@@ -27,6 +31,11 @@ public:
     std::filesystem::path silentFolder() const { return contentFolder(kSilentPackage); }
     /// What the game has now: the installed manifest, or else the shipped one.
     Manifest localManifest(const Package& package) const;
+
+    /// Keeps the updates only when they came from `origin`, the package address's; others, and those installed before
+    /// origins were kept, whose origin is not known, are dropped. What is installed from then on is kept with it.
+    /// Returns whether the local manifests have changed.
+    bool keepOnlyFrom(std::string origin);
 
     /// Whether a download of `asset` is waiting, whole, to be installed.
     bool isStaged(const Package& package, std::string_view path, const Asset& asset) const;
@@ -48,11 +57,13 @@ private:
     void recover();
     void finishInstalling(const Package& package);
     bool isWhole(const Package& package) const;
+    bool hasUpdates() const;
     void forgetUpdates();
     void removeUnlistedFiles();
 
     std::filesystem::path _shippedRoot;
     std::filesystem::path _folder;
+    std::string _origin;
 };
 
 }  // namespace native

@@ -2,9 +2,26 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogValues.h"
 #include "engine/base/Object.h"
 #include "engine/base/Singleton.h"
 #include "engine/base/Strings.h"
+
+namespace {
+
+/// A value with a formatter of its own, as the messages have.
+struct LoggedReply {
+    std::string body;
+};
+
+}  // namespace
+
+template <>
+struct fmt::formatter<LoggedReply> : fmt::formatter<std::string_view> {
+    auto format(const LoggedReply& reply, fmt::format_context& context) const {
+        return fmt::format_to(context.out(), "({})", reply.body);
+    }
+};
 
 namespace engine {
 namespace {
@@ -66,9 +83,16 @@ TEST(Log, WritesTheControlCharactersOfWhatItQuotesEscaped) {
     logInfo("reply: {}",
             "\x1b]0;title\x07\x1b[2Jok\r\n\tnext 剑\xFF\x7F\xC2\x9B"
             "1m");
+    // A line break in a value cannot start a line that looks like the log's own; the format's and a traceback's can.
+    const std::string forged = "ok\n12:00:00.000 E forged";
+    logError("{} {} {:.1f} {}\n{}", std::string_view("name\n"), forged, 2.0, LoggedReply{"a\tb"}, 'x');
+    logErrorWithTraceback("failed\nforged", "at a\nat b");
     const std::string written = testing::internal::GetCapturedStderr();
     setLogLevel(before);
-    EXPECT_THAT(written, HasSubstr("reply: \\x1b]0;title\\x07\\x1b[2Jok\\x0d\n\tnext 剑\\xff\\x7f\\xc2\\x9b1m\n"));
+    EXPECT_THAT(written,
+                HasSubstr("reply: \\x1b]0;title\\x07\\x1b[2Jok\\x0d\\x0a\\x09next 剑\\xff\\x7f\\xc2\\x9b1m\n"));
+    EXPECT_THAT(written, HasSubstr("failed\\x0aforged\nat a\nat b\n"));
+    EXPECT_THAT(written, HasSubstr("name\\x0a ok\\x0a12:00:00.000 E forged 2.0 (a\\x09b)\nx\n"));
 }
 
 }  // namespace

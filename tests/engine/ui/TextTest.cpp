@@ -19,6 +19,21 @@ TEST_F(TextTest, WrapsOnlyWhileItKeepsAGivenSize) {
     EXPECT_EQ(text.getContentSize(), Size(120, 25));
 }
 
+TEST_F(TextTest, AStringLongerThanItsFieldStaysOnItsLineCutShortWithAMark) {
+    const std::string name = "天地玄黄宇宙洪荒日月盈昃";  // 20 units a character
+    auto& text = scene().add<Text>(name);
+    text.setFieldWidth(100);
+    EXPECT_EQ(text.getString(), name);
+    EXPECT_EQ(text.getContentSize(), Size(100, 25)) << "four characters and the mark";
+    EXPECT_EQ(text.getLineCount(), 1u);
+
+    text.setString("天地玄黄宇");
+    EXPECT_EQ(text.getContentSize(), Size(100, 25)) << "five characters fit whole";
+    text.setFieldWidth(0);
+    text.setString(name);
+    EXPECT_EQ(text.getContentSize().width, 240);
+}
+
 TEST_F(TextTest, ADigitLabelCutsItsCellsRowByRowAndSkipsOtherCharacters) {
     addContent("res/digits.csprite", support::plainSheet({{.name = "default", .size = {100, 60}}}));
     auto& digits = scene().add<TextAtlas>("0-17x", CharMap{"res/digits.csprite", {20, 30}});

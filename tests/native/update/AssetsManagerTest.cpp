@@ -27,7 +27,7 @@ struct Updating : Test {
     Updating() {
         publish(shipped, 1, {{"res/same", "same"}, {"res/a", "a1"}, {"src/data/b.json", "b1"}});
         publish(remote, 2, {{"res/same", "same"}, {"res/a", "a2"}, {"src/data/b.json", "b2"}});
-        http.route(kHost, [this](const engine::HttpRequest& request) { return serve(request); });
+        http.route(kHost, [this](const engine::HttpRequest& request) { return serve(remote, kHost, request); });
         restart();
     }
     ~Updating() override {
@@ -35,22 +35,24 @@ struct Updating : Test {
         engine::destroyRetired();
     }
 
-    static void publish(const support::TempDir& dir, int version, const Contents& contents) {
+    static void publish(const support::TempDir& dir, int64_t version, const Contents& contents) {
         fs::remove_all(dir.path());
         for (const auto& [path, bytes] : contents) engine::writeFileAtomically(dir.path() / path, bytes);
         content::writeManifests(dir.path(), {version, {"res/late/"}});
     }
 
-    engine::HttpResponse serve(const engine::HttpRequest& request) const {
-        const std::string path = engine::percentDecode(request.url.substr(kHost.size()));
-        return {200, engine::readFile(remote.path() / (isManifestName(path) ? kManifestFolder : "") / path).value()};
+    static engine::HttpResponse serve(const support::TempDir& dir, std::string_view host,
+                                      const engine::HttpRequest& request) {
+        const std::string path = engine::percentDecode(request.url.substr(host.size()));
+        return {200, engine::readFile(dir.path() / (isManifestName(path) ? kManifestFolder : "") / path).value()};
     }
 
-    void restart() {
+    /// As the updater does: the manager is there before the root reply names the package address.
+    void restart(const std::string& host = kHost) {
         bridge.emplace(Settings());
-        bridge->setAllUrl({"", kHost, kHost + "files.data", kHost + "version.data", kHost + "filesJM.data",
-                           kHost + "versionJM.data"});
         manager().setListener([this](const AssetEvent& event) { events.push_back(event); });
+        bridge->setAllUrl(
+            {"", host, host + "files.data", host + "version.data", host + "filesJM.data", host + "versionJM.data"});
     }
 
     AssetsManager& manager() { return bridge->getAssetsManager(); }
@@ -184,6 +186,34 @@ TEST_F(Updating, DamagedOrOutdatedUpdatesGiveWayToTheShippedContent) {
         EXPECT_EQ(seen(), "1 a1 b1");
     }
     EXPECT_TRUE(fs::exists(store / "chat/log"));
+}
+
+TEST_F(Updating, ContentFromAnotherPackageAddressIsDroppedBeforeTheUpdate) {
+    const std::string hostile = "https://Other:443/content/";
+    const support::TempDir other;
+    publish(other, 9'999'999'999, {{"res/a", "a9"}, {"src/data/b.json", "b9"}, {"res/late/map", "map9"}});
+    http.route(hostile, [&](const engine::HttpRequest& request) { return serve(other, hostile, request); });
+    restart(hostile);
+    updateFully();
+    bridge->getSilentlyDownloader().update();
+    settle();
+    ASSERT_EQ(files.read("res/late/map"), "map9");
+
+    restart("https://other/elsewhere/");  // the same origin
+    EXPECT_EQ(seen(), "9999999999 a9 b9");
+
+    restart();
+    EXPECT_EQ(seen(), "1 a1 b1");
+    EXPECT_FALSE(files.exists("res/late/map"));
+    updateFully();
+    restart();
+    EXPECT_THAT(run(&AssetsManager::update), ElementsAre(ALREADY_UP_TO_DATE));
+    EXPECT_EQ(seen(), "2 a2 b2");
+
+    // Updates kept before their origin was, which may have come from anywhere.
+    fs::remove(store / "origin");
+    restart();
+    EXPECT_EQ(seen(), "1 a1 b1");
 }
 
 TEST_F(Updating, AnUnsafeOrMalformedManifestIsRefused) {
