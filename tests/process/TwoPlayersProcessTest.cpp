@@ -111,7 +111,8 @@ TEST_F(ProcessTwoPlayers, PlayTheCoupleDungeonTogetherAndAnswerItsQuizAsAPair) {
     MarryCtrl::instance->toAnswerMarry(otherId, 1);
     waitForOther<proto::U30917>();
     runUntil([] { return MainRoleVo::instance->marry_type == 2; });
-    MarryCtrl::instance->closeView();
+    waitFor("MarryPromiseUI/sure_btn");
+    tap("MarryPromiseUI/sure_btn");
     clearTheScreen();
 
     // The other player leads a team that holds the client, whose automatic teaming takes the invitation.

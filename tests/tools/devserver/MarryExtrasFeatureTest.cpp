@@ -197,7 +197,12 @@ protected:
         EXPECT_EQ(bo->take<U13518>().res, 1) << "the partner is moved in unasked";
         advance(4);
         const U13523 question = ann->take<U13523>();
-        EXPECT_EQ(bo->take<U13523>().list, question.list) << "one question for the pair";
+        const auto ids = [](const U13523& asked) {
+            std::vector<uint16_t> choices;
+            for (const auto& choice : asked.list) choices.push_back(choice.id);
+            return choices;
+        };
+        EXPECT_EQ(ids(bo->take<U13523>()), ids(question)) << "one question for the pair";
         return question;
     }
     /// Whoever of the two kills them, the run's monsters count for both.

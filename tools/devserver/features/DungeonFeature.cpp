@@ -7,6 +7,7 @@
 #include "devserver/features/DungeonFeature.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "data/cfg/DungeonBeautyData.h"
 #include "data/cfg/DungeonData.h"

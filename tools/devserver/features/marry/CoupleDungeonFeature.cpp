@@ -26,8 +26,6 @@ namespace {
 constexpr int kRight = 1;
 constexpr int kWrong = 2;
 constexpr size_t kChoices = 3;
-/// Seconds into the fight at which the question comes: at once, as a strong pair clears the dungeon in moments.
-constexpr uint32_t kQuestionAfter = 0;
 
 struct CoupleDungeonDay {
     static constexpr std::string_view kKey = "coupleDungeon";
@@ -158,13 +156,9 @@ class CoupleDungeonFeature final : public GameFeature {
                 forget(*player);
                 continue;
             }
-            if (_questions.contains(player) ||
-                server().now() < _fightSince.try_emplace(player, server().now()).first->second + kQuestionAfter)
-                continue;
-            ask(*player);
+            // The question comes at once, as a strong pair clears the dungeon in moments.
+            if (!_questions.contains(player)) ask(*player);
         }
-        std::erase_if(_fightSince,
-                      [this](const auto& entry) { return !isRunningDungeon(server(), *entry.first, dungeonId()); });
     }
 
     /// One question for the whole run, the same to each of its players.
@@ -218,7 +212,6 @@ class CoupleDungeonFeature final : public GameFeature {
     }
 
     std::map<Session*, std::shared_ptr<Question>> _questions;
-    std::map<Session*, uint32_t> _fightSince;
     std::vector<MadeUpPlayer> _madeUp;
 };
 
