@@ -107,7 +107,7 @@ TEST_F(ProcessTwoPlayers, PlayTheCoupleDungeonTogetherAndAnswerItsQuizAsAPair) {
     MarryCtrl::instance->answerExpress(otherId, proto::P30908::kAccept);
     waitForOther<proto::U30916>();
     other->send(proto::P30910{.tar_id = me, .type = 1, .cost_type = 1});
-    runUntil([] { return MarryCtrl::instance->getModel().getMarryReceiveInfo() != nullptr; });
+    runUntil([] { return MarryCtrl::instance->getModel().getMarryReceiveInfo().has_value(); });
     MarryCtrl::instance->toAnswerMarry(otherId, 1);
     waitForOther<proto::U30917>();
     runUntil([] { return MainRoleVo::instance->marry_type == 2; });

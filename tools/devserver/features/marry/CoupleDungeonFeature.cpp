@@ -48,7 +48,7 @@ class CoupleDungeonFeature final : public GameFeature {
         handle(&CoupleDungeonFeature::onAskSpouse);
         handle(&CoupleDungeonFeature::onSpouseBuys);
         handle(&CoupleDungeonFeature::onAnswer);
-        ruleDungeonKind(server(), config::kCoupleDungeon, [this](Session& player, const config::DungeonRow&) {
+        ruleDungeonKind(server(), config::kCoupleDungeon, [this](Session& player, const config::DungeonRow& row) {
             const Bond& bond = player.state<Bond>();
             if (bond.type == Bond::kSingle) return std::string("有了伴侣才能进入情缘副本");
             const std::vector<Int64> team = teamMembersOf(server(), player.role().id);
