@@ -1,12 +1,19 @@
 // Two players on one development server, the client played through its screens and the other over a socket of its
 // own. Each sees what the other does.
+#include "data/cfg/Lang.h"
 #include "data/proto/proto_102.h"
 #include "data/proto/proto_113.h"
+#include "data/proto/proto_135.h"
 #include "data/proto/proto_151.h"
 #include "data/proto/proto_152.h"
 #include "data/proto/proto_153.h"
+#include "data/proto/proto_309.h"
 #include "engine/ui/CheckBox.h"
+#include "game/fuben/FuBenMainCtrl.h"
+#include "game/marry/MarryCtrl.h"
 #include "game/notice/NoticeChannel.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/scene/map/MapCtl.h"
 #include "game/sellMarket/SellMarketCtrl.h"
 #include "game/sysSet/SysSetCtrl.h"
 #include "game/team/TeamCtrl.h"
@@ -84,6 +91,60 @@ TEST_F(ProcessTwoPlayers, SeeEachOthersFriendRequestsTeamInvitationsListingsAndM
     tap("fun_open_mail");
     waitFor("MailUI");
     EXPECT_THAT(textOf("MailUI"), testing::HasSubstr("物品售出"));
+}
+
+TEST_F(ProcessTwoPlayers, PlayTheCoupleDungeonTogetherAndAnswerItsQuizAsAPair) {
+    // Friends, lovers and a married couple: the other player asks, the client answers yes each time.
+    other->send(proto::P15102{.rid = me, .type = 1});
+    waitFor("friendApply");
+    tap("friendApply");
+    waitFor("applyListView/0/btn_1");
+    tap("applyListView/0/btn_1");
+    waitForOther<proto::U15111>();
+    tap("FriendBgUI/btnClose");
+    other->send(proto::P30906{.tar_id = me, .words = "心悦君兮"});
+    runUntil([] { return MarryCtrl::instance->getModel().getExpressReceiveInfo() != nullptr; });
+    MarryCtrl::instance->answerExpress(otherId, proto::P30908::kAccept);
+    waitForOther<proto::U30916>();
+    other->send(proto::P30910{.tar_id = me, .type = 1, .cost_type = 1});
+    runUntil([] { return MarryCtrl::instance->getModel().getMarryReceiveInfo().has_value(); });
+    MarryCtrl::instance->toAnswerMarry(otherId, 1);
+    waitForOther<proto::U30917>();
+    runUntil([] { return MainRoleVo::instance->marry_type == 2; });
+    waitFor("MarryPromiseUI/sure_btn");
+    tap("MarryPromiseUI/sure_btn");
+    clearTheScreen();
+
+    // The other player leads a team that holds the client, whose automatic teaming takes the invitation.
+    other->send(proto::P15308{});
+    waitForOther<proto::U15303>();
+    other->send(proto::P15314{.rid = me});
+    const auto teams = waitForOther<proto::U15303>([](const proto::U15303& team) { return team.members.size() == 2; });
+    ASSERT_EQ(teams.members.size(), 2u);
+
+    // The leader enters; the server moves the client in too, which takes the entry that it did not ask for.
+    const int field = MapCtl::instance->curId();
+    constexpr uint32_t kCoupleDungeon = 400;
+    other->send(proto::P13501{.id = kCoupleDungeon});
+    EXPECT_EQ(waitForOther<proto::U13518>().back().res, 1);
+    runUntil([&] { return MapCtl::instance->curId() != field && isOpen("FubenSceneView"); });
+    EXPECT_EQ(FuBenMainCtrl::instance->getCurFbData()->id, static_cast<int>(kCoupleDungeon));
+    finishLoading();
+
+    // Both are asked the one question; each picks the first choice, so the pair answers alike.
+    const proto::U13523 question = waitForOther<proto::U13523>().back();
+    waitFor("MarryFubenSelectUI/selectBtn_1");
+    shot("coupleQuiz");
+    tap("MarryFubenSelectUI/selectBtn_1");
+    other->send(proto::P13524{.id = question.list.at(0).id});
+    const proto::U13530 theirs = waitForOther<proto::U13530>().back();
+    EXPECT_EQ(theirs.res, 1);
+    EXPECT_EQ(theirs.ques_res, 1);
+    waitFor("SettlementMarryView/Button_1");
+    EXPECT_EQ(textOf("SettlementMarryView/crossTypeText"), config::lang[3521]) << "the right answer's rewards";
+    shot("coupleResult");
+    tap("SettlementMarryView/Button_1");
+    runUntil([&] { return MapCtl::instance->curId() == field; });
 }
 
 TEST_F(ProcessTwoPlayers, TalkToEachOtherOnTheWorldChannel) {

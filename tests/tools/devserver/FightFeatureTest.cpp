@@ -45,6 +45,22 @@ TEST_F(Fights, AStrikeSendsTheLossBeforeTheNewHitPoints) {
     EXPECT_THAT(labels, ElementsAre("hp_loss", "hp"));
 }
 
+TEST_F(Fights, ARoleAtItsTasksLevelFellsTheTasksBossAloneAndTheBossStaysAsStrongWhenItComesBack) {
+    GameClient ann = enter("安");
+    constexpr int kTaskLevel = 19;
+    roles().setLevel(ann.session(), kTaskLevel);
+    const Int64 bossId = visit(ann, kWolfKing).id;
+    Land& land = world().landOf(ann.session());
+    const auto boss = [&] { return std::ranges::find(land.creatures(), bossId, &Creature::id); };
+    for (int second = 0; second < 120 && boss()->isPresent() && roles().get(ann.session(), "hp") > 0; ++second) {
+        cast(ann, *boss());
+        advance(1);
+    }
+    EXPECT_FALSE(boss()->isPresent()) << "the boss falls";
+    EXPECT_GT(roles().get(ann.session(), "hp"), roles().get(ann.session(), "hp_max") / 2) << "with time to spare";
+    EXPECT_TRUE(boss()->isMeasured) << "its strength is set again when it comes back";
+}
+
 TEST_F(Fights, KillsInARowRaiseABuffThatOthersSeeAndThatWearsOff) {
     GameClient ann = enter("安");
     GameClient bob = enter("博");

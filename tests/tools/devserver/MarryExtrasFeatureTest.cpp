@@ -1,5 +1,6 @@
 #include "data/cfg/ChildData.h"
 #include "data/cfg/DungeonData.h"
+#include "data/cfg/DungeonMarryData.h"
 #include "data/cfg/MarryData.h"
 #include "data/cfg/MonData.h"
 #include "data/proto/proto_100.h"
@@ -9,6 +10,7 @@
 #include "data/proto/proto_314.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/DungeonFeature.h"
+#include "devserver/features/DungeonRecords.h"
 #include "devserver/features/marry/Bonds.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/world/RoleFeature.h"
@@ -176,30 +178,101 @@ TEST_F(ServerMarryExtras, ACoupleDungeonEntryIsBoughtOnlyByAPartnerAndCountsForB
     EXPECT_EQ(ann->take<U13518>().res, 0) << "not in a team with the spouse";
 }
 
-TEST_F(ServerMarryExtras, ACoupleThatWinsBeforeAnsweringHasTheResultHeldForTheAnswer) {
-    marry();
-    server().feature<RoleFeature>().setLevel(ann->session(), 60);
-    ann->send(P15308{});
-    ann->send(P15314{.rid = bo->session().role().id});
-    const U15325 invite = bo->take<U15325>();
-    bo->send(P15326{.team_id = invite.team_id, .rid = invite.rid, .res = 1});
-    ann->send(P13501{.id = kCoupleDungeon});
-    ASSERT_EQ(ann->take<U13518>().res, 1);
-    ann->send(P13002{});
-    advance(4);
-    const U13523 question = ann->take<U13523>();
-    ASSERT_FALSE(question.list.empty());
+/// Ann leads a team that holds her husband Bo, both of the couple dungeon's level.
+class ServerCoupleDungeon : public ServerMarryExtras {
+protected:
+    void SetUp() override {
+        ServerMarryExtras::SetUp();
+        marry();
+        for (GameClient* player : {&*ann, &*bo}) server().feature<RoleFeature>().setLevel(player->session(), 60);
+        ann->send(P15308{});
+        ann->send(P15314{.rid = bo->session().role().id});
+        const U15325 invite = bo->take<U15325>();
+        bo->send(P15326{.team_id = invite.team_id, .rid = invite.rid, .res = 1});
+    }
+    /// The leader enters, and both are asked the question once the fight has started.
+    U13523 enterAndHearTheQuestion() {
+        ann->send(P13501{.id = kCoupleDungeon});
+        EXPECT_EQ(ann->take<U13518>().res, 1);
+        EXPECT_EQ(bo->take<U13518>().res, 1) << "the partner is moved in unasked";
+        advance(4);
+        const U13523 question = ann->take<U13523>();
+        const auto ids = [](const U13523& asked) {
+            std::vector<uint16_t> choices;
+            for (const auto& choice : asked.list) choices.push_back(choice.id);
+            return choices;
+        };
+        EXPECT_EQ(ids(bo->take<U13523>()), ids(question)) << "one question for the pair";
+        return question;
+    }
+    /// Whoever of the two kills them, the run's monsters count for both.
+    void clearTheMonsters() {
+        const config::MonsterRow& monster =
+            config::MonData.monster.at(findDungeonRow(static_cast<int>(kCoupleDungeon))->mon_show.id);
+        for (int i = 0; i < 6; ++i)
+            server().feature<FightFeature>().killed(i % 2 ? bo->session() : ann->session(), monster);
+        advance(1);
+    }
+};
 
-    const auto* row = findDungeonRow(static_cast<int>(kCoupleDungeon));
-    const config::MonsterRow& monster = config::MonData.monster.at(row->mon_show.id);
-    for (int i = 0; i < 6; ++i) server().feature<FightFeature>().killed(ann->session(), monster);
-    advance(1);
-    EXPECT_TRUE(ann->takeAll<U13530>().empty()) << "held for the answer";
+TEST_F(ServerCoupleDungeon, BothPartnersPlayOneRunAndThePairsAnswersDecideTheResultAndItsRewards) {
+    const auto& settings = config::DungeonMarryData.DATA3;
+    struct Case {
+        bool samePick;
+        uint8_t quesRes;
+        const config::Gains& rewards;
+    };
+    for (const Case& c : {Case{true, 1, settings.right_gain.value}, Case{false, 2, settings.wrong_gain.value}}) {
+        SCOPED_TRACE(c.samePick ? "the same pick" : "different picks");
+        for (GameClient* player : {&*ann, &*bo}) {
+            auto& counter = player->session().state<DungeonRecord>().counters[static_cast<int>(kCoupleDungeon)];
+            counter.count_day = 0;
+        }
+        const U13523 question = enterAndHearTheQuestion();
+        ASSERT_GE(question.list.size(), 2u);
+        clearTheMonsters();
+        ann->send(P13524{.id = question.list[0].id});
+        advance(1);
+        EXPECT_TRUE(ann->takeAll<U13530>().empty()) << "held for the partner's answer";
+        EXPECT_TRUE(refused(*ann)) << "told to wait for the partner";
+        ann->send(P13524{.id = question.list[1].id});
+        EXPECT_TRUE(refused(*ann)) << "one answer each";
+        bo->send(P13524{.id = question.list[c.samePick ? 0 : 1].id});
+        advance(0.5);
+        for (GameClient* player : {&*ann, &*bo}) {
+            const U13530 result = player->take<U13530>();
+            EXPECT_EQ(result.res, 1);
+            EXPECT_EQ(result.ques_res, c.quesRes);
+            ASSERT_EQ(result.list.size(), c.rewards.size());
+            for (size_t i = 0; i < c.rewards.size(); ++i) EXPECT_EQ(result.list[i].base_id, c.rewards[i].base_id);
+        }
+        advance(30);  // the result's time, after which both are sent out
+        for (GameClient* player : {&*ann, &*bo}) player->takeAll<U10005>();
+    }
+}
+
+TEST_F(ServerCoupleDungeon, ThePairEntersOnlyWithAnEntryEachAndAPartnerFreeToGo) {
+    auto& counter = bo->session().state<DungeonRecord>().counters[static_cast<int>(kCoupleDungeon)];
+    counter.count_day = 1;
+    ann->send(P13501{.id = kCoupleDungeon});
+    EXPECT_EQ(ann->take<U13518>().res, 0) << "the partner has no entry left";
+    EXPECT_TRUE(bo->takeAll<U13518>().empty());
+    counter.count_day = 0;
+    server().feature<RoleFeature>().set(bo->session(), "role_lev", 59);
+    ann->send(P13501{.id = kCoupleDungeon});
+    EXPECT_EQ(ann->take<U13518>().res, 0) << "the partner is below the dungeon's level";
+    EXPECT_TRUE(bo->takeAll<U13518>().empty());
+}
+
+TEST_F(ServerCoupleDungeon, APartnerWhoLeavesLeavesTheOtherToAnswerAlone) {
+    const U13523 question = enterAndHearTheQuestion();
+    clearTheMonsters();
+    bo->send(P13502{});
     ann->send(P13524{.id = question.list[0].id});
     advance(0.5);
     const U13530 result = ann->take<U13530>();
-    EXPECT_EQ(result.res, 1);
-    EXPECT_NE(result.ques_res, 0) << "the answer counts";
+    EXPECT_EQ(result.ques_res, 2) << "an answer with no partner's to meet";
+    EXPECT_TRUE(bo->takeAll<U13530>().empty()) << "gone before the result";
 }
 
 }  // namespace

@@ -168,6 +168,27 @@ TEST_F(ServerMarriage, AProposalGoesToTheLoverAndTheAnswerMarriesBothAtTheChosen
     EXPECT_EQ(server().feature<RoleFeature>().get(ann->session(), "marry_type"), 2);
 }
 
+TEST_F(ServerMarriage, AWeddingTakesTheCurrencyThatItsGradesCostNamesAndNoOther) {
+    becomeLovers();
+    server().feature<RoleFeature>().set(ann->session(), "role_lev", 180);
+    constexpr uint8_t kLuxury = 3;
+    const config::ItemAmount cost = config::MarryData.weddingdinner.at(kLuxury).loss.front();
+    ASSERT_EQ(cost.base_id, kGold) << "the luxury wedding is priced in gold";
+    const auto& bag = server().feature<BagFeature>();
+    for (GameClient* player : {&*ann, &*bo}) give(*player, {{kGold, 0, 10000}, {kBoundGold, 1, 60000}});
+    const auto purse = [&](GameClient& player) {
+        return std::pair(bag.count(player.session(), kGold), bag.count(player.session(), kBoundGold));
+    };
+    const auto annBefore = purse(*ann), boBefore = purse(*bo);
+    ann->send(P30910{.tar_id = boId(), .type = kLuxury, .cost_type = 2});
+    bo->take<U30911>();
+    bo->send(P30912{.from_id = annId(), .result = 1});
+    ASSERT_EQ(ann->take<U30917>().rid, boId());
+    const int64_t half = (cost.num + 1) / 2;
+    EXPECT_EQ(purse(*ann), std::pair(annBefore.first - half, annBefore.second)) << "bound gold is left alone";
+    EXPECT_EQ(purse(*bo), std::pair(boBefore.first - half, boBefore.second));
+}
+
 TEST_F(ServerMarriage, BeingSingleCountsFromTheRolesMakingAndAfterABreakUpFromThatDay) {
     const uint32_t made = ann->session().role().regTime;
     ASSERT_NE(made, 0u);

@@ -1,7 +1,11 @@
 #include "data/proto/proto_102.h"
+#include "data/proto/proto_154.h"
 #include "data/proto/proto_167.h"
 #include "data/proto/proto_173.h"
 #include "devserver/features/MadeUpPlayers.h"
+#include "devserver/features/guild/Guilds.h"
+#include "devserver/features/marry/Bonds.h"
+#include "devserver/world/RoleFeature.h"
 #include "tools/devserver/GameTest.h"
 
 namespace devserver {
@@ -10,6 +14,44 @@ namespace {
 using namespace proto;
 
 using ServerPlayerInfo = GameTest;
+
+TEST_F(ServerPlayerInfo, AMarriedGuildMembersDetailsAndRankRowsNameItsGuildAndItsPartner) {
+    GameClient ann = play("阿青", 0);
+    GameClient bo = play("阿丘", 1);
+    GameClient cy = play("阿岚");
+    const Int64 annId = ann.session().role().id, boId = bo.session().role().id;
+    auto& roles = server().feature<RoleFeature>();
+    roles.set(ann.session(), "role_lev", 100);
+    roles.set(ann.session(), "assets_gold", 10'000);
+    ann.send(P15404{.type = 1, .name = "青丘宗", .desc = "公告"});
+    const Guild* guild = store().guilds.ofMember(annId);
+    ASSERT_NE(guild, nullptr);
+    bo.send(P15405{.gid = guild->gid});
+    ann.send(P15408{.list = {{.rid = boId, .res = 1}}});
+    ASSERT_NE(store().guilds.ofMember(boId), nullptr) << "bo joined just now";
+    ann.session().state<Bond>() = Bond{.type = Bond::kMarried, .partner = boId};
+    bo.session().state<Bond>() = Bond{.type = Bond::kMarried, .partner = annId};
+
+    cy.send(P17300{.rid = annId, .type = 2});
+    const U17302 details = cy.take<U17302>();
+    EXPECT_EQ(details.guild_name, "青丘宗");
+    EXPECT_EQ(details.partner_name, "阿丘");
+    cy.send(P17300{.rid = cy.session().role().id, .type = 2});
+    const U17302 own = cy.take<U17302>();
+    EXPECT_EQ(own.guild_name, "") << "no guild";
+    EXPECT_EQ(own.partner_name, "") << "single";
+
+    std::map<std::string, std::string> guildsOnTheBoard;
+    for (uint8_t page = 1; page <= 3; ++page) {
+        cy.send(P16700{.type = 1, .page = page});
+        for (const RankRecord& row : cy.take<U16701>().rank_list) guildsOnTheBoard[row.name] = row.g_name;
+    }
+    EXPECT_EQ(guildsOnTheBoard["阿青"], "青丘宗");
+    EXPECT_EQ(guildsOnTheBoard["阿丘"], "青丘宗");
+    EXPECT_EQ(guildsOnTheBoard.at("阿岚"), "");
+    bo.send(P16702{.type = 1});
+    EXPECT_EQ(bo.take<U16703>().g_name, "青丘宗") << "the own row too";
+}
 
 TEST_F(ServerPlayerInfo, AnswersForRolesInPlayAndMadeUpPlayersAndNobodyElse) {
     restart(5, true);

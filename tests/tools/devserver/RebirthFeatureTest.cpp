@@ -4,6 +4,7 @@
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/LevStepData.h"
 #include "data/cfg/MonData.h"
+#include "data/cfg/RoleLevData.h"
 #include "data/proto/proto_135.h"
 #include "data/proto/proto_207.h"
 #include "devserver/fight/FightFeature.h"
@@ -93,8 +94,11 @@ TEST_F(ServerRebirth, TheRetrievalIsPaidWithGoldAndTheLuckyTasksCountTheDaysDung
     client.send(P20703{});
     const uint32_t missed = client.take<U20704>().value;
     ASSERT_GT(missed, 0u);
-    EXPECT_EQ(state(client).step, 8) << "a veteran's next rebirth lies within its level";
-    EXPECT_LE(levelOf(8), roles().get(client.session(), "role_lev"));
+    const int64_t level = roles().get(client.session(), "role_lev");
+    const int step = state(client).step;
+    EXPECT_EQ(step, config::RoleLevData.stepOf(level)) << "a veteran is reborn as often as its level's step says";
+    EXPECT_LE(levelOf(step - 1), level) << "the rebirths it has had, its level allows";
+    EXPECT_GT(levelOf(step), level) << "and the next asks for more";
 
     const int64_t price =
         (missed + config::LevStepData.DATA4.find_val.value - 1) / config::LevStepData.DATA4.find_val.value;

@@ -141,7 +141,7 @@ TEST_F(WorldTest, ABossStrikesBackUntilTheRoleDiesAndBothRevivesWork) {
         const Creature& boss = visit(ann, kWolfKing);
         const int64_t gold = roles().get(ann.session(), "assets_gold_bind");
         ann.send(P14000{.skill_id = kFirstStroke, .targets = {{boss.id}}});
-        advance(20);
+        advance(40);  // a role far below the task's level falls, if slowly
         EXPECT_EQ(ann.take<U12020>().name, boss.row->name);
 
         ann.send(P12021{type});

@@ -1,14 +1,18 @@
 // The dungeons that are played alone: entering (checked against the counters, the level, the VIP level, the floors
 // left), the fight with its phases, kills and results, and the way out; the lobbies' purchases, resets, sweeps and
 // queries are `DungeonLobbyFeature`'s. A run ends when its monsters are dead or its time is up; what it won is paid at
-// once, and the role goes back to where it came from when it leaves or when the result's time is up.
+// once, and the role goes back to where it came from when it leaves or when the result's time is up. A dungeon of a
+// kind that is played together, as the couple dungeon, takes the leader's companions in with it: they share one run,
+// its monsters and kills, and each gets the result.
 #include "devserver/features/DungeonFeature.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "data/cfg/DungeonBeautyData.h"
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/DungeonExpData.h"
+#include "data/cfg/DungeonMarryData.h"
 #include "data/cfg/DungeonStoryData.h"
 #include "data/cfg/DungeonTowerData.h"
 #include "data/cfg/MapData.h"
@@ -51,9 +55,12 @@ struct Run {
     int born = 0;
     int kills = 0;
     int64_t exp = 0;
-    int floor = 0;           ///< Of the tower or the beauty tower chapter.
-    int questionResult = 0;  ///< Of the couple dungeon, as its feature tells.
+    int floor = 0;                  ///< Of the tower or the beauty tower chapter.
+    int questionResult = 0;         ///< Of the couple dungeon, as its feature tells.
+    std::vector<Session*> players;  ///< The leader first, then whoever came in with it.
 };
+
+constexpr int kRightAnswer = 1;
 
 Vec2 entranceOf(const config::DungeonRow& row) {
     return {static_cast<float>(row.enter_point.x), static_cast<float>(row.enter_point.y)};
@@ -165,28 +172,45 @@ private:
         player.send(proto::U13500{.list = std::move(all)});
     }
 
-    void onLeavePlay(Session& player) override { _runs.erase(&player); }
+    void onLeavePlay(Session& player) override { dropFromRun(player); }
 
     void tick(double) override {
         const uint32_t now = server().now();
-        for (auto it = _runs.begin(); it != _runs.end();) {
-            Session& player = *it->first;
-            Run& run = (it++)->second;
-            if (run.phase == Phase::Waiting && !resultWaits(player, run)) {
-                finish(player, run, true);
+        // Each run once, however many play it; a run may lose its players on the way.
+        std::vector<std::shared_ptr<Run>> runs;
+        for (const auto& [player, run] : _runs) {
+            if (std::ranges::find(runs, run) == runs.end()) runs.push_back(run);
+        }
+        for (const std::shared_ptr<Run>& shared : runs) {
+            Run& run = *shared;
+            if (run.players.empty()) continue;
+            if (run.phase == Phase::Waiting && !resultWaits(run)) {
+                finish(run, true);
                 continue;
             }
             if (now < run.phaseEnds) continue;
             if (run.phase == Phase::Starting) {
-                startFight(player, run);
+                startFight(run);
             } else if (run.phase == Phase::Fighting) {
-                finish(player, run, false);
+                finish(run, false);
             } else if (run.phase == Phase::Waiting) {
-                finish(player, run, true);
+                finish(run, true);
             } else if (now >= run.phaseEnds + kGraceSeconds) {
-                leave(player);
+                for (Session* player : std::vector(run.players)) leave(*player);
             }
         }
+    }
+
+    Run* runOf(Session& player) const {
+        const auto found = _runs.find(&player);
+        return found == _runs.end() ? nullptr : found->second.get();
+    }
+
+    void dropFromRun(Session& player) {
+        const auto found = _runs.find(&player);
+        if (found == _runs.end()) return;
+        std::erase(found->second->players, &player);
+        _runs.erase(found);
     }
 
     // Entering
@@ -194,9 +218,9 @@ private:
     /// Why the role may not enter, or empty.
     std::string refusal(Session& player, const config::DungeonRow& row) {
         DungeonRecord& state = dungeonsOf(server(), player);
-        const auto run = _runs.find(&player);
-        const bool chained = run != _runs.end() && run->second.phase == Phase::Ended;
-        if (run != _runs.end() && !chained) return "已在副本中";
+        const Run* run = runOf(player);
+        const bool chained = run && run->phase == Phase::Ended && run->players.size() == 1;
+        if (run && !chained) return "已在副本中";
         // The team dungeon is entered with the team; the couple dungeon's feature rules who enters it.
         if (row.type == config::kCoupleDungeon && !_kindRules.contains(row.type)) return "情缘副本需与伴侣一同进入";
         if (row.type == config::kTeamDungeon) return "请从对应的界面进入";
@@ -222,35 +246,62 @@ private:
         return {};
     }
 
+    /// Why a companion of the leader may not come in, or empty: it must be free to go, and of the dungeon's level.
+    std::string companionRefusal(Session& companion, const config::DungeonRow& row) {
+        std::string why;
+        if (_runs.contains(&companion) || isDungeonMap(world().landOf(companion).id())) {
+            why = "已在副本中";
+        } else if (roles().get(companion, "role_lev") < levelNeeded(row.conds)) {
+            why = "等级不足";
+        }
+        return why.empty() ? why : companion.role().name + why;
+    }
+
     void onEnter(Session& player, const proto::P13501& request) {
         const config::DungeonRow* row = findDungeonRow(static_cast<int>(request.id));
-        const std::string why = row ? refusal(player, *row) : "副本不存在";
+        std::string why = row ? refusal(player, *row) : "副本不存在";
+        std::vector<Session*> players{&player};
+        if (why.empty()) {
+            if (const auto companions = _companions.find(row->type); companions != _companions.end()) {
+                for (Session* companion : companions->second(player, *row)) {
+                    if (companion == &player || std::ranges::count(players, companion) > 0) continue;
+                    if (why = companionRefusal(*companion, *row); !why.empty()) break;
+                    players.push_back(companion);
+                }
+            }
+        }
         if (!why.empty()) {
             player.notify(why);
             return player.send(proto::U13518{.id = request.id, .res = 0});
         }
         DungeonRecord& state = dungeonsOf(server(), player);
-        rememberWayBack(player);
-
-        Run run{.row = row, .phaseEnds = server().now() + kStartSeconds};
-        if (row->type == config::kTowerDungeon) run.floor = state.tower.cell + 1;
-        if (row->type == config::kBeautyTowerDungeon) run.floor = state.meiren[row->id].cell + 1;
-        run.total = row->id == kExpDungeon ? kExpTotal : kPack;
-        player.send(proto::U13518{.id = request.id, .res = 1});
-        world().changeScene(player, row->maps, entranceOf(*row));
-        player.send(proto::U13503{.id = request.id, .type = proto::U13503::kBeforeFight, .end_ts = run.phaseEnds});
-        _runs[&player] = run;
+        auto run = std::make_shared<Run>(Run{.row = row, .phaseEnds = server().now() + kStartSeconds});
+        if (row->type == config::kTowerDungeon) run->floor = state.tower.cell + 1;
+        if (row->type == config::kBeautyTowerDungeon) run->floor = state.meiren[row->id].cell + 1;
+        run->total = row->id == kExpDungeon ? kExpTotal : kPack;
+        // A companion is moved in unasked: its client takes the entry that it did not ask for.
+        for (Session* each : players) {
+            rememberWayBack(*each);
+            each->send(proto::U13518{.id = request.id, .res = 1});
+            world().changeScene(*each, row->maps, entranceOf(*row));
+            each->send(proto::U13503{.id = request.id, .type = proto::U13503::kBeforeFight, .end_ts = run->phaseEnds});
+            dropFromRun(*each);
+            run->players.push_back(each);
+            _runs[each] = run;
+        }
     }
 
     void spawn(Run& run, int count) { run.born += bringMonsters(*run.row, count); }
 
-    void startFight(Session& player, Run& run) {
+    void startFight(Run& run) {
         run.phase = Phase::Fighting;
         run.phaseEnds = server().now() + static_cast<uint32_t>(run.row->total_time);
         // The monsters come once the fight starts, so that none falls before it counts.
         spawn(run, std::min(run.total, kPack));
-        player.send(proto::U13504{.id = proto::fit(run.row->id), .end_ts = run.phaseEnds});
-        sendFight(player, run);
+        for (Session* player : run.players) {
+            player->send(proto::U13504{.id = proto::fit(run.row->id), .end_ts = run.phaseEnds});
+            sendFight(*player, run);
+        }
     }
 
     void sendFight(Session& player, const Run& run) {
@@ -268,9 +319,9 @@ private:
     }
 
     void onKill(Session& player, const config::MonsterRow& monster) {
-        const auto found = _runs.find(&player);
-        if (found == _runs.end()) return;
-        Run& run = found->second;
+        Run* found = runOf(player);
+        if (!found) return;
+        Run& run = *found;
         if (run.phase != Phase::Fighting || monster.id != run.row->mon_show.id) return;
         ++run.kills;
         if (run.row->id == kExpDungeon) {
@@ -279,22 +330,34 @@ private:
             const bool waveCleared = run.kills == run.born && run.born < run.total;
             if (waveCleared) spawn(run, std::min(kPack, run.total - run.born));
         }
-        sendFight(player, run);
+        for (Session* each : run.players) sendFight(*each, run);
         if (run.kills < run.total) return;
-        if (!resultWaits(player, run)) return finish(player, run, true);
+        if (!resultWaits(run)) return finish(run, true);
         run.phase = Phase::Waiting;
         run.phaseEnds = server().now() + kLongestResultWait;
     }
 
-    bool resultWaits(Session& player, const Run& run) const {
+    /// While the kind holds the result for any of the run's players.
+    bool resultWaits(const Run& run) const {
         const auto wait = _resultWaits.find(run.row->type);
-        return wait != _resultWaits.end() && wait->second(player);
+        return wait != _resultWaits.end() &&
+               std::ranges::any_of(run.players, [&](Session* each) { return wait->second(*each); });
     }
 
     // The end
 
-    void finish(Session& player, Run& run, bool won) {
+    void finish(Run& run, bool won) {
         run.phase = Phase::Ended;
+        for (Session* player : std::vector(run.players)) finishFor(*player, run, won);
+        const auto* seconds = config::DungeonData.sec.find(fmt::format("{}_3", run.row->id));
+        run.phaseEnds = server().now() + static_cast<uint32_t>(seconds ? seconds->sec : 10);
+        for (Session* player : run.players) {
+            player->send(
+                proto::U13503{.id = proto::fit(run.row->id), .type = proto::U13503::kEnd, .end_ts = run.phaseEnds});
+        }
+    }
+
+    void finishFor(Session& player, const Run& run, bool won) {
         const config::DungeonRow& row = *run.row;
         DungeonRecord& state = dungeonsOf(server(), player);
         if (row.id == kExpDungeon) {
@@ -336,13 +399,16 @@ private:
         if (won) sendDungeonEntry(server(), player, row);
         if (row.type == config::kTowerDungeon) sendTowerClimb(server(), player);
         if (row.type == config::kBeautyTowerDungeon) sendBeautyClimbs(server(), player);
-        const auto* seconds = config::DungeonData.sec.find(fmt::format("{}_3", row.id));
-        run.phaseEnds = server().now() + static_cast<uint32_t>(seconds ? seconds->sec : 10);
-        player.send(proto::U13503{.id = proto::fit(row.id), .type = proto::U13503::kEnd, .end_ts = run.phaseEnds});
     }
 
     config::Gains rewardsOf(DungeonRecord& state, const Run& run, const DungeonCounter& counter) {
         const config::DungeonRow& row = *run.row;
+        // The couple dungeon pays what its quiz earned, which its result screen names: the right answer's rewards, or
+        // the wrong answer's, which are its pass rewards, for a pair that answered apart or not at all.
+        if (row.type == config::kCoupleDungeon) {
+            const auto& settings = config::DungeonMarryData.DATA3;
+            return run.questionResult == kRightAnswer ? settings.right_gain.value : settings.wrong_gain.value;
+        }
         if (row.type == config::kTowerDungeon) {
             const auto& floor = config::DungeonTowerData.DATA1[static_cast<size_t>(run.floor - 1)];
             const bool first = run.floor > state.tower.cell_his;
@@ -371,23 +437,22 @@ private:
     }
 
     void onSettleNow(Session& player, const proto::P13533&) {
-        const auto found = _runs.find(&player);
-        if (found == _runs.end() || found->second.row->id != kExpDungeon || found->second.phase == Phase::Ended) return;
-        finish(player, found->second, true);
+        Run* run = runOf(player);
+        if (!run || run->row->id != kExpDungeon || run->phase == Phase::Ended) return;
+        finish(*run, true);
     }
 
     // Leaving
 
     void onLeave(Session& player, const proto::P13502&) {
-        const auto found = _runs.find(&player);
-        if (found != _runs.end() || isDungeonMap(world().landOf(player).id())) return leave(player);
+        if (runOf(player) || isDungeonMap(world().landOf(player).id())) return leave(player);
         // The share boss's result screen leaves its scene the way a dungeon's result leaves the dungeon.
         const config::SceneRow* scene = config::MapData.scene.find(world().landOf(player).id());
         if (scene && scene->type == config::SceneType::SHARE_BOSS) server().feature<BossFights>().leave(player);
     }
 
     void leave(Session& player) {
-        _runs.erase(&player);
+        dropFromRun(player);
         sendOut(player);
     }
 
@@ -397,12 +462,8 @@ private:
     }
 
     void onHangPos(Session& player, const proto::P13512&) {
-        const auto found = _runs.find(&player);
         Vec2 point = world().positionOf(player);
-        if (found != _runs.end()) {
-            const config::DungeonRow& row = *found->second.row;
-            point = entranceOf(row) + kLair;
-        }
+        if (const Run* run = runOf(player)) point = entranceOf(*run->row) + kLair;
         player.send(proto::U13513{.x = toStep(point).x, .y = toStep(point).y});
     }
 
@@ -410,24 +471,30 @@ private:
     RoleFeature& roles() const { return server().feature<RoleFeature>(); }
     BagFeature& bag() const { return server().feature<BagFeature>(); }
 
-    std::map<Session*, Run> _runs;
+    std::map<Session*, std::shared_ptr<Run>> _runs;
     std::map<int, DungeonRefusal> _kindRules;
+    std::map<int, DungeonCompanions> _companions;
     std::map<int, DungeonResultWait> _resultWaits;
     std::vector<DungeonCleared> _cleared;
 
 public:
     void ruleKind(int type, DungeonRefusal refusal) { _kindRules[type] = std::move(refusal); }
+    void takeAlong(int type, DungeonCompanions companions) { _companions[type] = std::move(companions); }
     void holdResult(int type, DungeonResultWait wait) { _resultWaits[type] = std::move(wait); }
     void hearClears(DungeonCleared cleared) { _cleared.push_back(std::move(cleared)); }
 
     void setQuestionResult(Session& player, int result) {
-        if (const auto run = _runs.find(&player); run != _runs.end()) run->second.questionResult = result;
+        if (Run* run = runOf(player)) run->questionResult = result;
     }
 
     bool isRunning(Session& player, int dungeonId) const {
-        const auto run = _runs.find(&player);
-        return run != _runs.end() && run->second.row->id == dungeonId &&
-               (run->second.phase == Phase::Fighting || run->second.phase == Phase::Waiting);
+        const Run* run = runOf(player);
+        return run && run->row->id == dungeonId && (run->phase == Phase::Fighting || run->phase == Phase::Waiting);
+    }
+
+    std::vector<Session*> playersOf(Session& player) const {
+        const Run* run = runOf(player);
+        return run ? run->players : std::vector<Session*>{};
     }
 };
 
@@ -441,6 +508,14 @@ int towerBestFloor(Role& role) {
 
 void ruleDungeonKind(const GameServer& server, int type, DungeonRefusal refusal) {
     server.feature<DungeonFeature>().ruleKind(type, std::move(refusal));
+}
+
+void takeAlongIntoDungeon(const GameServer& server, int type, DungeonCompanions companions) {
+    server.feature<DungeonFeature>().takeAlong(type, std::move(companions));
+}
+
+std::vector<Session*> dungeonRunPlayers(const GameServer& server, Session& player) {
+    return server.feature<DungeonFeature>().playersOf(player);
 }
 
 void holdDungeonResult(const GameServer& server, int type, DungeonResultWait wait) {

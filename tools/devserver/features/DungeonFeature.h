@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -22,11 +23,18 @@ class Session;
 using DungeonRefusal = std::function<std::string(Session& player, const config::DungeonRow& row)>;
 using DungeonCleared = std::function<void(Session& player, const config::DungeonRow& row)>;
 using DungeonResultWait = std::function<bool(Session& player)>;
+using DungeonCompanions = std::function<std::vector<Session*>(Session& leader, const config::DungeonRow& row)>;
 
 /// Who may enter a dungeon of that kind, past the level that its row asks: why not, or empty. A kind that no feature
 /// rules so has its entries counted by its row.
 void ruleDungeonKind(const GameServer& server, int type, DungeonRefusal refusal);
-/// A won run of a dungeon of that kind holds its result while `wait` says so, for at most 20 seconds.
+/// Whom the leader of a run of a dungeon of that kind takes in with it, once the kind's rule lets the leader in; each
+/// must be free to go and of the dungeon's level, or nobody enters. They share the run and each gets its result.
+void takeAlongIntoDungeon(const GameServer& server, int type, DungeonCompanions companions);
+/// The players of the role's run, the leader first; empty when it runs none.
+std::vector<Session*> dungeonRunPlayers(const GameServer& server, Session& player);
+/// A won run of a dungeon of that kind holds its result while `wait` says so of any of its players, for at most 20
+/// seconds.
 void holdDungeonResult(const GameServer& server, int type, DungeonResultWait wait);
 /// Runs after every won run of a dungeon that is played alone.
 void onDungeonCleared(const GameServer& server, DungeonCleared cleared);
@@ -41,7 +49,7 @@ int dungeonPurchasesToday(const GameServer& server, Role& role, int dungeonId);
 void addDungeonPurchase(const GameServer& server, Role& role, int dungeonId);
 /// Whether the role is fighting in a run of that dungeon now, or has won it and waits for the result.
 bool isRunningDungeon(const GameServer& server, Session& player, int dungeonId);
-/// How the run's question went, for its result.
+/// How the question of the role's run went, for the result of all its players.
 void setDungeonQuestionResult(const GameServer& server, Session& player, int result);
 
 /// The highest floor of the tower that the role has ever cleared; 0 before it has climbed. The role need not be online.

@@ -1,6 +1,7 @@
 // What one player may learn of another: the name and looks, the information tabs, the full record with the worn
 // pieces, and one advancement line at a time. It answers for every role in play and for the made-up players, which
-// wear a tier of equipment and have some lines of their own; a role that nobody knows gets no answer.
+// wear a tier of equipment and have some lines of their own; a role that nobody knows gets no answer. The guild and
+// the partner that the full record names are those that the server keeps, for a made-up player as for a role.
 #include <algorithm>
 
 #include "data/cfg/AttrData.h"
@@ -12,6 +13,8 @@
 #include "devserver/features/GrownLines.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/PlayerLooks.h"
+#include "devserver/features/guild/Guilds.h"
+#include "devserver/features/marry/Bonds.h"
 #include "devserver/fight/SkillFeature.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/world/RoleFeature.h"
@@ -68,6 +71,31 @@ public:
 
     RoleFeature& roles() const { return server().feature<RoleFeature>(); }
     SkillFeature& skills() const { return server().feature<SkillFeature>(); }
+
+    /// The name of the guild of which the player is a member; empty for none.
+    std::string guildNameOf(Int64 rid) const {
+        const Guild* guild = guildOf(server(), rid);
+        return guild ? guild->name : std::string();
+    }
+
+    /// The name of the role's lover or spouse, a role or a made-up player; empty while single.
+    std::string partnerNameOf(const Session& player) const {
+        const Bond& bond = player.state<Bond>();
+        if (bond.type == Bond::kSingle) return {};
+        if (const Role* partner = server().store().roles.find(bond.partner)) return partner->name;
+        const auto players = madeUpPlayers(server(), player.role().srvId);
+        const MadeUpPlayer* made = findMadeUpPlayer(players, bond.partner);
+        return made ? made->name : std::string();
+    }
+
+    /// A made-up player keeps no bond of its own: its partner is the role that has bound itself to it.
+    std::string madeUpPartnerNameOf(Int64 rid) const {
+        for (Role* role : server().store().roles.all()) {
+            const Bond& bond = role->state<Bond>();
+            if (bond.type != Bond::kSingle && bond.partner == rid) return role->name;
+        }
+        return {};
+    }
 
     void onAsk(Session& asker, const proto::P17300& request) {
         if (Session* other = server().findPlayer(request.rid)) return answerFor(asker, *other, request.type);
@@ -128,6 +156,8 @@ public:
                              .icon = proto::fit(get("icon")),
                              .vip = proto::fit(get("vip_lev")),
                              .fc = get("role_fc"),
+                             .guild_name = guildNameOf(player.role().id),
+                             .partner_name = partnerNameOf(player),
                              .dmg = get("dmg"),
                              .defence = get("defence"),
                              .hp_max = get("hp_max"),
@@ -195,7 +225,7 @@ public:
                 {playerInfoFeatureKeyOf("skin_steed"), 2001}};
     }
 
-    static proto::U17302 recordOf(const MadeUpPlayer& player) {
+    proto::U17302 recordOf(const MadeUpPlayer& player) const {
         const uint32_t level = player.lev;
         const uint32_t number = numberOf(player);
         proto::U17302 record{.rid = player.rid,
@@ -204,8 +234,8 @@ public:
                              .sex = player.sex,
                              .vip = proto::fit(number % 6),
                              .fc = player.fc,
-                             .guild_name = number % 3 == 0 ? "" : "青丘",
-                             .partner_name = number % 4 == 1 ? "素心" : "",
+                             .guild_name = guildNameOf(player.rid),
+                             .partner_name = madeUpPartnerNameOf(player.rid),
                              .dmg = 130 + level * 14,
                              .defence = 10 + level * 3,
                              .hp_max = 1200 + level * 160,

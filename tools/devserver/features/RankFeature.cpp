@@ -1,5 +1,6 @@
 // The rank boards: every role of the player's server and the made-up players, ranked on each board by its value,
-// sent in pages of 20, with the player's own place. A player may worship another once on each board.
+// sent in pages of 20, with the player's own place. A player may worship another once on each board. Each entry names
+// the guild that its player is a member of now.
 #include <algorithm>
 #include <array>
 
@@ -10,6 +11,7 @@
 #include "devserver/features/DungeonFeature.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/RankBoards.h"
+#include "devserver/features/guild/Guilds.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/store/RoleIds.h"
 #include "devserver/world/RoleFeature.h"
@@ -208,6 +210,9 @@ class RankFeature final : public GameFeature {
             }
         }
         for (proto::RankRecord& entry : board) {
+            if (entry.g_name.empty()) {
+                if (const Guild* guild = guildOf(server(), entry.rid)) entry.g_name = guild->name;
+            }
             const auto worships = _worships.find({type, rankFeatureKeyOf(entry.rid)});
             entry.worship = worships != _worships.end() ? worships->second : 0;
         }

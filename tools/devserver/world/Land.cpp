@@ -36,6 +36,7 @@ void Creature::vanish(double seconds) {
              .respawnIn = once ? kNever : seconds,
              .once = once,
              .ownRespawn = ownRespawn,
+             .isMeasured = isMeasured,
              .name = std::move(name)};
 }
 
@@ -70,6 +71,7 @@ Land::Land(int mapId, bool forReview) : _grid(config::MapConfig::load(mapId)) {
                 placeGatherables(task.aim_target, point, task.aim_value);
             } else {
                 placeGroup(task.aim_target, point);
+                measureTaskBoss(task.aim_target);
             }
         }
     }
@@ -100,6 +102,14 @@ void Land::placeGroup(int monsterId, Vec2 centre) {
     if (row->otype != MonsterObjType::MONSTER) return place(*row, centre);
     for (const Vec2 offset : kPack) {
         if (isWalkable(centre + offset)) place(*row, centre + offset);
+    }
+}
+
+/// A boss that a task sends the role to fell is as strong as a role of its level, who wins against it alone, as
+/// against the bosses of the boss lists.
+void Land::measureTaskBoss(int monsterId) {
+    for (Creature& creature : _creatures) {
+        if (creature.row->id == monsterId && creature.row->otype == MonsterObjType::BOSS) creature.isMeasured = true;
     }
 }
 

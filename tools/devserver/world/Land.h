@@ -19,13 +19,15 @@ struct Creature {
     engine::Vec2 home;
     engine::Vec2 position;
     int64_t hp = 0;
-    double respawnIn = 0;     ///< Seconds; it is off the map while this is above 0.
-    Int64 enemy;              ///< The role that it is fighting.
-    double busyFor = 0;       ///< Seconds until it next steps or strikes.
-    bool once = false;        ///< It does not come back once killed, as a dungeon's monsters.
-    double ownRespawn = 0;    ///< Seconds it stays away once killed, where its table sets them; 0 for the usual.
-    bool isMeasured = false;  ///< A boss of a boss kind, whose strength is set against its fighters' levels.
-    std::string name;         ///< Its own name, in place of its row's, as a banquet table bears its host's.
+    double respawnIn = 0;   ///< Seconds; it is off the map while this is above 0.
+    Int64 enemy;            ///< The role that it is fighting.
+    double busyFor = 0;     ///< Seconds until it next steps or strikes.
+    bool once = false;      ///< It does not come back once killed, as a dungeon's monsters.
+    double ownRespawn = 0;  ///< Seconds it stays away once killed, where its table sets them; 0 for the usual.
+    /// A boss of a boss kind, or one that a task sends the role to, whose strength is set against its fighters'
+    /// levels.
+    bool isMeasured = false;
+    std::string name;  ///< Its own name, in place of its row's, as a banquet table bears its host's.
 
     bool isPresent() const { return respawnIn <= 0; }
     bool isFighter() const;
@@ -55,6 +57,7 @@ public:
 private:
     void placeDoors();
     void placeGroup(int monsterId, engine::Vec2 centre);
+    void measureTaskBoss(int monsterId);
     void placeGatherables(int gatherableId, engine::Vec2 point, int wanted);
     void place(const config::MonsterRow& row, engine::Vec2 point);
 

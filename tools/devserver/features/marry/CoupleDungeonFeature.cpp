@@ -1,17 +1,20 @@
-// The couple dungeon. Only lovers or a married couple enter it, the leader of a team that holds the partner; only a
-// role that is not single buys an entry, and an entry bought by either partner counts for both: the other gets it as
-// a gift, which leaves its own buys as they were, and is told how many the buyer has left. A role asks its spouse to
-// buy one: a spouse in play is shown the request, a made-up spouse buys at once while it has buys left today. During
-// the fight the pair is asked a question of three choices; an answer to the question asked, with one of its choices,
-// gives the reward of a right or a wrong answer by whether the spouse chose the same, and the run's result tells it.
-// A pair that wins before answering has its result held until the answer comes, or for a while.
+// The couple dungeon. Only lovers or a married couple enter it, the leader of a team that holds the partner, each with
+// an entry left; the leader takes a partner in play in with it. Only a role that is not single buys an entry, and an
+// entry bought by either partner counts for both: the other gets it as a gift, which leaves its own buys as they were,
+// and is told how many the buyer has left. A role asks its spouse to buy one: a spouse in play is shown the request, a
+// made-up spouse buys at once while it has buys left today. During the fight both are asked one question of three
+// choices; each answers once, with one of its choices, and the pair is right when both chose the same (a made-up
+// spouse picks by the clock). The run's result tells it and pays the right or the wrong answer's rewards. A pair that
+// wins before both have answered has its result held until they have, or for a while.
 #include <map>
+#include <memory>
+#include <optional>
 
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/DungeonMarryData.h"
 #include "data/proto/proto_135.h"
-#include "devserver/bag/BagFeature.h"
 #include "devserver/features/DungeonFeature.h"
+#include "devserver/features/DungeonRecords.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/Teams.h"
 #include "devserver/features/marry/Bonds.h"
@@ -23,8 +26,6 @@ namespace {
 constexpr int kRight = 1;
 constexpr int kWrong = 2;
 constexpr size_t kChoices = 3;
-/// Seconds into the fight at which the question comes: at once, as a strong pair clears the dungeon in moments.
-constexpr uint32_t kQuestionAfter = 0;
 
 struct CoupleDungeonDay {
     static constexpr std::string_view kKey = "coupleDungeon";
@@ -34,10 +35,12 @@ struct CoupleDungeonDay {
     FIELDS(day, madeUpBuys)
 };
 
+/// The question of one run, which its players share.
 struct Question {
-    uint32_t seenAt = 0;
     std::vector<uint16_t> choices;
-    bool answered = false;
+    std::map<Session*, uint16_t> answers;
+    std::optional<uint16_t> madeUpAnswer;  ///< Of a made-up spouse, who is not in play.
+    bool settled = false;
 };
 
 class CoupleDungeonFeature final : public GameFeature {
@@ -45,13 +48,22 @@ class CoupleDungeonFeature final : public GameFeature {
         handle(&CoupleDungeonFeature::onAskSpouse);
         handle(&CoupleDungeonFeature::onSpouseBuys);
         handle(&CoupleDungeonFeature::onAnswer);
-        ruleDungeonKind(server(), config::kCoupleDungeon, [this](Session& player, const config::DungeonRow&) {
+        ruleDungeonKind(server(), config::kCoupleDungeon, [this](Session& player, const config::DungeonRow& row) {
             const Bond& bond = player.state<Bond>();
             if (bond.type == Bond::kSingle) return std::string("有了伴侣才能进入情缘副本");
             const std::vector<Int64> team = teamMembersOf(server(), player.role().id);
             if (team.empty() || team.front() != player.role().id) return std::string("需由队长开启情缘副本");
             if (std::ranges::find(team, bond.partner) == team.end()) return std::string("请先与伴侣组队");
+            if (entriesLeft(dungeonsOf(server(), player), row) == 0) return std::string("今日挑战次数已用完");
+            if (Session* partner = server().findPlayer(bond.partner);
+                partner && entriesLeft(dungeonsOf(server(), *partner), row) == 0) {
+                return std::string("伴侣今日挑战次数已用完");
+            }
             return std::string();
+        });
+        takeAlongIntoDungeon(server(), config::kCoupleDungeon, [this](Session& leader, const config::DungeonRow&) {
+            Session* partner = server().findPlayer(leader.state<Bond>().partner);
+            return partner ? std::vector<Session*>{partner} : std::vector<Session*>{};
         });
         ruleDungeonPurchase(server(), config::kCoupleDungeon, [](Session& player, const config::DungeonRow&) {
             return player.state<Bond>().type == Bond::kSingle ? std::string("单身玩家无法购买情缘副本次数")
@@ -59,7 +71,7 @@ class CoupleDungeonFeature final : public GameFeature {
         });
         holdDungeonResult(server(), config::kCoupleDungeon, [this](Session& player) {
             const auto question = _questions.find(&player);
-            return question != _questions.end() && !question->second.choices.empty() && !question->second.answered;
+            return question != _questions.end() && !question->second->settled;
         });
         onDungeonBought(server(), [this](Session& player, const config::DungeonRow& row) {
             if (row.type != config::kCoupleDungeon) return;
@@ -71,7 +83,19 @@ class CoupleDungeonFeature final : public GameFeature {
         });
     }
 
-    void onLeavePlay(Session& player) override { _questions.erase(&player); }
+    void onLeavePlay(Session& player) override { forget(player); }
+
+    /// The player is gone from the run; the question is settled once those who are left have answered.
+    void forget(Session& player) {
+        const auto found = _questions.find(&player);
+        if (found == _questions.end()) return;
+        const std::shared_ptr<Question> question = found->second;
+        _questions.erase(found);
+        question->answers.erase(&player);
+        for (const auto& [other, shared] : _questions) {
+            if (shared == question) return settleIfAnswered(*other, *question);
+        }
+    }
 
     static int dungeonId() { return config::DungeonMarryData.DATA3.dungeon_id.value; }
 
@@ -129,48 +153,65 @@ class CoupleDungeonFeature final : public GameFeature {
     void tick(double) override {
         for (Session* player : server().players()) {
             if (!isRunningDungeon(server(), *player, dungeonId())) {
-                _questions.erase(player);
+                forget(*player);
                 continue;
             }
-            Question& question = _questions[player];
-            if (question.seenAt == 0) question.seenAt = server().now();
-            if (!question.choices.empty() || server().now() < question.seenAt + kQuestionAfter) continue;
-            ask(*player, question);
+            // The question comes at once, as a strong pair clears the dungeon in moments.
+            if (!_questions.contains(player)) ask(*player);
         }
     }
 
-    void ask(Session& player, Question& question) {
+    /// One question for the whole run, the same to each of its players.
+    void ask(Session& player) {
         const auto& rows = config::DungeonMarryData.DATA1;
         std::vector<uint16_t> ids;
         for (const auto& [id, row] : rows) ids.push_back(proto::fit(id));
         if (ids.empty()) return;
+        auto question = std::make_shared<Question>();
         const size_t start = server().now() % ids.size();
         proto::U13523 record;
         for (size_t i = 0; i < std::min(kChoices, ids.size()); ++i) {
-            question.choices.push_back(ids[(start + i * 5) % ids.size()]);
-            record.list.push_back({.id = question.choices.back()});
+            question->choices.push_back(ids[(start + i * 5) % ids.size()]);
+            record.list.push_back({.id = question->choices.back()});
         }
-        player.send(record);
+        const std::vector<Session*> players = dungeonRunPlayers(server(), player);
+        // A made-up spouse in the team has no client to answer with: it picks one of the three by the clock.
+        if (players.size() == 1 && madeUpSpouse(player))
+            question->madeUpAnswer = question->choices[server().now() % question->choices.size()];
+        for (Session* each : players) {
+            _questions[each] = question;
+            each->send(record);
+        }
     }
 
     void onAnswer(Session& player, const proto::P13524& answer) {
         const auto found = _questions.find(&player);
-        if (found == _questions.end() || found->second.choices.empty()) return player.notify("当前没有题目");
-        Question& question = found->second;
-        if (question.answered) return player.notify("已经回答过了");
+        if (found == _questions.end()) return player.notify("当前没有题目");
+        Question& question = *found->second;
+        if (question.answers.contains(&player) || question.settled) return player.notify("已经回答过了");
         if (std::ranges::find(question.choices, answer.id) == question.choices.end())
             return player.notify("无效的选项");
-        question.answered = true;
-        // The spouse picks one of the three by the clock; the same pick is the right answer.
-        const uint16_t spouses = question.choices[server().now() % question.choices.size()];
-        const bool right = spouses == answer.id;
-        const auto& settings = config::DungeonMarryData.DATA3;
-        server().feature<BagFeature>().give(player, right ? settings.right_gain.value : settings.wrong_gain.value);
-        setDungeonQuestionResult(server(), player, right ? kRight : kWrong);
-        player.notify(right ? "心有灵犀，回答正确" : "默契不足，回答错误");
+        question.answers[&player] = answer.id;
+        settleIfAnswered(player, question);
+        if (!question.settled) player.notify("已作答，等待伴侣作答");
     }
 
-    std::map<Session*, Question> _questions;
+    /// Once every player of the run has answered: the pair is right when both picked the same, and a lone answer,
+    /// with no partner's to meet, is not.
+    void settleIfAnswered(Session& anyPlayer, Question& question) {
+        if (question.settled) return;
+        const std::vector<Session*> players = dungeonRunPlayers(server(), anyPlayer);
+        if (std::ranges::any_of(players, [&](Session* each) { return !question.answers.contains(each); })) return;
+        std::vector<uint16_t> picks;
+        for (const auto& [each, pick] : question.answers) picks.push_back(pick);
+        if (question.madeUpAnswer) picks.push_back(*question.madeUpAnswer);
+        const bool right = picks.size() >= 2 && std::ranges::adjacent_find(picks, std::not_equal_to{}) == picks.end();
+        question.settled = true;
+        setDungeonQuestionResult(server(), anyPlayer, right ? kRight : kWrong);
+        for (Session* each : players) each->notify(right ? "心有灵犀，回答正确" : "默契不足，回答错误");
+    }
+
+    std::map<Session*, std::shared_ptr<Question>> _questions;
     std::vector<MadeUpPlayer> _madeUp;
 };
 

@@ -219,7 +219,7 @@ class MarryFeature final : public GameFeature {
         const config::Losses share = shareOf(*grade, request.cost_type);
         if (!bag().has(player, share)) return player.notify("元宝不足");
         if (lover->madeUp) {
-            bag().pay(player, share);
+            bag().take(player, share);
             return marry(player, *lover);
         }
         lover->role->state<Bond>().proposal =
@@ -246,8 +246,8 @@ class MarryFeature final : public GameFeature {
         const config::Losses share = shareOf(*grade, proposal.costType);
         const bool halves = proposal.costType == 2;
         if (halves && !bag().has(player, share)) return player.notify("元宝不足");
-        if (!bag().pay(*proposer->session, share)) return proposer->session->notify("元宝不足，婚礼未能举行");
-        if (halves) bag().pay(player, share);
+        if (!bag().take(*proposer->session, share)) return proposer->session->notify("元宝不足，婚礼未能举行");
+        if (halves) bag().take(player, share);
         marry(player, *proposer);
     }
 
@@ -335,7 +335,8 @@ class MarryFeature final : public GameFeature {
             {.base_id = option == 1 ? kGold : kBoundGold, .num = prices[static_cast<size_t>(option - 1)]}};
     }
 
-    /// What one side pays of a wedding: the whole cost, or half of it when each pays half.
+    /// What one side pays of a wedding: the whole cost, or half of it when each pays half, in the currency that the
+    /// grade's cost names and its tab shows; a grade priced in gold takes no bound gold.
     static config::Losses shareOf(const config::MarryTables::Wedding& grade, uint8_t costType) {
         config::ItemAmount cost = grade.loss.front();
         if (costType == 2) cost.num = (cost.num + 1) / 2;

@@ -6,6 +6,7 @@
 
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/LevStepData.h"
+#include "data/cfg/RoleLevData.h"
 #include "data/proto/proto_207.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/DungeonFeature.h"
@@ -23,9 +24,7 @@ constexpr int kFreeCollections = 3;
 constexpr int64_t kExpPerCollection = 50000;
 constexpr int64_t kExpPerStep = 25000;
 constexpr int kGold = 1;
-/// A veteran has been reborn this often, so that the next rebirth lies within its level.
-constexpr int kRebirthFeatureVeteranStep = 8;
-/// And missed this many points of the lucky tasks yesterday.
+/// A veteran has missed this many points of the lucky tasks yesterday.
 constexpr int64_t kVeteranMissed = 250;
 
 /// The lucky tasks, by their row of the catalogue: a day's most, and the kind of dungeon that counts for it.
@@ -85,7 +84,8 @@ class RebirthFeature final : public GameFeature {
         if (!state.isStocked) {
             state.isStocked = true;
             if (server().options().veteran) {
-                state.step = kRebirthFeatureVeteranStep;
+                // As often reborn as the step of its level says, which the main screen shows.
+                state.step = config::RoleLevData.stepOf(roles().get(player, "role_lev"));
                 state.missed = kVeteranMissed;
             }
         }
