@@ -128,6 +128,23 @@ TEST_F(FabaoScreen, AnArtefactAtItsTopShowsTheMarkInsteadOfTheFeeding) {
     EXPECT_FALSE(util::Tools::hasRedPoint(cell(kFabaoScreenGourd)));
 }
 
+TEST_F(FabaoScreen, AStepAboveTenIsWrittenInTheTensGlyphThenTheUnits) {
+    // No shipped artefact climbs past step 10, so these records stand beyond the table.
+    for (const auto& [step, glyphs] : std::vector<std::pair<int, std::vector<std::string>>>{
+             {25, {"dx_1_2.png", "dx_1_5.png"}},
+             {30, {"dx_1_3.png", "dx_1_10.png"}},
+         }) {
+        receive(U21302{{{kFabaoScreenGourd, static_cast<uint8_t>(step), 0, 0}}});
+        openScreen();
+        std::vector<std::string> drawn;
+        for (const auto& child : find("step").getChildren())
+            drawn.push_back(dynamic_cast<const engine::Sprite&>(*child).getPicture().getFrameName());
+        EXPECT_EQ(drawn, glyphs) << "step " << step;
+        CommonCtrl::instance->cleanView();
+        settle();
+    }
+}
+
 TEST_F(FabaoScreen, EveryOpeningStartsOnTheFirstArtefact) {
     receive(U21302{{{kFabaoScreenGourd, 1, 0, 0}, {kFabaoScreenMirror, 1, 0, 0}}});
     openScreen();
