@@ -31,40 +31,35 @@ uint8_t wireChannel(NoticeChannel channel) {
     return static_cast<uint8_t>(channel);
 }
 
-/// Cuts the items' names out of the text: what stands before the first name is the message, and the words after each
-/// name, up to the next, go to the items found, in the order they were picked. An item whose name the player deleted
-/// still goes, with no words, so that the words of the items after it stay with them.
+/// Cuts the items' names out of the text: what stands before the first is the message, and each item found carries
+/// the words after it. An item whose name the player deleted is not sent, so that no words land on the wrong item.
 std::pair<std::string, std::vector<proto::ShownItem>> cutItems(std::string_view text,
                                                                const std::vector<ChatItemLink>& items) {
     struct Cut {
         size_t at = 0, length = 0;
+        int pos = 0;
     };
     std::vector<Cut> cuts;
-    std::vector<bool> found;
     const auto taken = [&](size_t at, size_t length) {
         return std::ranges::any_of(cuts,
                                    [&](const Cut& cut) { return at < cut.at + cut.length && cut.at < at + length; });
     };
     for (const ChatItemLink& item : items) {
-        size_t at = item.name.empty() ? std::string_view::npos : text.find(item.name);
-        while (at != std::string_view::npos && taken(at, item.name.size())) at = text.find(item.name, at + 1);
-        found.push_back(at != std::string_view::npos);
-        if (found.back()) cuts.push_back({at, item.name.size()});
+        if (item.name.empty()) continue;
+        for (size_t at = text.find(item.name); at != std::string_view::npos; at = text.find(item.name, at + 1)) {
+            if (taken(at, item.name.size())) continue;
+            cuts.push_back({at, item.name.size(), item.pos});
+            break;
+        }
     }
     std::ranges::sort(cuts, {}, &Cut::at);
 
     std::pair<std::string, std::vector<proto::ShownItem>> pieces;
     pieces.first = text.substr(0, cuts.empty() ? text.size() : cuts.front().at);
-    size_t piece = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-        std::string suffix;
-        if (found[i]) {
-            const size_t from = cuts[piece].at + cuts[piece].length;
-            const size_t to = piece + 1 < cuts.size() ? cuts[piece + 1].at : text.size();
-            suffix = text.substr(from, to - from);
-            ++piece;
-        }
-        pieces.second.push_back({static_cast<uint16_t>(items[i].pos), std::move(suffix)});
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        const size_t from = cuts[i].at + cuts[i].length;
+        const size_t to = i + 1 < cuts.size() ? cuts[i + 1].at : text.size();
+        pieces.second.push_back({static_cast<uint16_t>(cuts[i].pos), std::string(text.substr(from, to - from))});
     }
     return pieces;
 }

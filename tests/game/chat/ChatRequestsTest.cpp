@@ -17,19 +17,16 @@ struct ItemCase {
     std::vector<std::pair<int, std::string>> shown;
 };
 
-TEST_F(ChatRequests, ShownItemsAreCutOutOfTheTextAndADeletedOneStillGoesWithoutWords) {
+TEST_F(ChatRequests, ShownItemsAreCutOutOfTheTextWithTheWordsThatFollowThem) {
     for (const auto& [text, items, msg, shown] : std::vector<ItemCase>{
              {"看我的剑好", {{5, "剑"}}, "看我的", {{5, "好"}}},
              {"剑", {{5, "剑"}}, "", {{5, ""}}},
-             // The player typed the second item before the first: the items go in the order picked, the words in
-             // the order typed.
-             {"盾和剑啊", {{1, "剑"}, {2, "盾"}}, "", {{1, "和"}, {2, "啊"}}},
+             // The player typed the second item before the first.
+             {"盾和剑啊", {{1, "剑"}, {2, "盾"}}, "", {{2, "和"}, {1, "啊"}}},
              {"剑剑", {{1, "剑"}, {2, "剑"}}, "", {{1, ""}, {2, ""}}},
-             // A name that was deleted from the input still sends its item, without words, and moves no words onto
-             // another.
-             {"只有盾了", {{1, "剑"}, {2, "盾"}}, "只有", {{1, ""}, {2, "了"}}},
-             {"给剑看盾吧", {{1, "剑"}, {2, "弓"}, {3, "盾"}}, "给", {{1, "看"}, {2, ""}, {3, "吧"}}},
-             {"什么也没有", {{1, "剑"}}, "什么也没有", {{1, ""}}},
+             // A name that was deleted from the input sends no item, and moves no words onto another.
+             {"只有盾了", {{1, "剑"}, {2, "盾"}}, "只有", {{2, "了"}}},
+             {"什么也没有", {{1, "剑"}}, "什么也没有", {}},
          }) {
         ChatCtrl::instance->sendChatShowItem(WORLD_CHAT, text, items);
         const auto sent = this->sent<proto::P10205>();
