@@ -186,16 +186,34 @@ std::string GameItem::formatCount(int64_t count) {
     return fmt::format("{}.{}{}", tenths / 10, tenths % 10, unit);
 }
 
+namespace {
+
+/// The width that the count may take across the cell, from its right edge, so that it never runs into its neighbour.
+constexpr float kGameItemCountRoom = 74;
+
+/// A count wider than the cell, such as "2000.8万/10000", is drawn smaller until it fits.
+void gameItemFitCount(engine::Text& label) {
+    const float width = label.getContentSize().width;
+    label.setScale(width > kGameItemCountRoom ? kGameItemCountRoom / width : 1);
+}
+
+}  // namespace
+
 void GameItem::setItemNumber(std::optional<int64_t> count, bool isStock) {
     engine::Text& label = text("number");
     label.setVisible(count && (_isShowZero || *count > 1));
-    if (label.isVisible()) label.setString(formatCount(*count));
+    if (label.isVisible()) {
+        label.setString(formatCount(*count));
+        gameItemFitCount(label);
+    }
     if (isStock && count) label.setTextColor(*count > 0 ? kInStockColor : kOutOfStockColor);
 }
 
 void GameItem::setItemNumberString(std::string_view string) {
-    setText("number", string);
-    setVisible("number", true);
+    engine::Text& label = text("number");
+    label.setString(string);
+    label.setVisible(true);
+    gameItemFitCount(label);
 }
 
 // Marks

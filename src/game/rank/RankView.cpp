@@ -28,9 +28,10 @@ namespace {
 constexpr float kLineFigureScale = 0.7f;
 
 /// Where a growth line's model stands, from where a person stands: weapons are drawn from the hilt and wings spread
-/// wide, the pet's as the player's, so they stand further right, clear of the stage's name plate.
+/// wide, the pet's as the player's, and a mount is long from tail to head, so they stand further right, clear of the
+/// stage's name plate.
 constexpr std::array<engine::Vec2, 7> kLineFigureShift = {
-    {{0, 0}, {50, 25}, {50, 10}, {0, 0}, {50, 25}, {50, 10}, {0, 0}}};
+    {{26, 0}, {50, 25}, {50, 10}, {0, 0}, {50, 25}, {50, 10}, {0, 0}}};
 
 /// The parts of the detail side that a chosen entry shows.
 constexpr std::array kDetailParts = {"Panel_1", "Image_131", "Text_68", "bg_28",     "worshipLabel",

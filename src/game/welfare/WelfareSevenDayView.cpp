@@ -63,7 +63,11 @@ void WelfareSevenDayView::closeViewCallBack() {
 
 void WelfareSevenDayView::pickDay() {
     std::array<int, seven_day::kDays> states{};
-    for (int day = 1; day <= seven_day::kDays; ++day) states[static_cast<size_t>(day - 1)] = stateOf(day);
+    for (int day = 1; day <= seven_day::kDays; ++day) {
+        states[static_cast<size_t>(day - 1)] = stateOf(day);
+        // A claimed day says so on its tab too, whichever day is shown.
+        setVisible(fmt::format("got_{}", day), stateOf(day) == WelfareModel::kClaimedDay);
+    }
     select(seven_day::pickDay(states, _day));
 }
 

@@ -156,6 +156,15 @@ TEST_F(GMConsole, TheLastPressedButtonDecidesAndAClientCommandSendsNothing) {
     EXPECT_THAT(textOf("GMPanelUI/gmResultText"), HasSubstr("元宝:1"));
 }
 
+TEST_F(GMConsole, TheMemoryCommandNamesTheFigureItMeasuredInANotice) {
+    openWithClientCommands();
+    pressClientCommand("C-内存占用");
+    send("C-内存占用");
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_THAT(notices[0], testing::MatchesRegex("逻辑内存:[1-9][0-9]*KB"));
+    EXPECT_EQ(textOf("GMPanelUI/gmResultText"), Commands::kDone);
+}
+
 TEST_F(GMConsole, CopiesOfTheOwnFigureTakeIdsThatNoServerGives) {
     openWithClientCommands();
     pressClientCommand("C-复制角色");

@@ -410,6 +410,12 @@ TEST_F(FilledPieces, AClaimRowShowsTheButtonDotGoToOrStampOfItsState) {
 TEST_F(FilledPieces, TheEmptyHintShowsWhileAListHasNoRows) {
     RecyclingList<ClaimLine>& list = *view->empty;
     EXPECT_TRUE(hintShown());
+    // Over its own line the picture leaves out its own words, so that the two never both say that nothing is there.
+    const auto* picture = dynamic_cast<const engine::Sprite*>(find("emptyHint").getChildren().at(0).get());
+    ASSERT_NE(picture, nullptr);
+    const engine::Sprite bare("res/newui/common.csprite", util::EmptyHint::kBareFrame);
+    EXPECT_EQ(picture->getSpriteFrame().texture, bare.getSpriteFrame().texture);
+    EXPECT_EQ(picture->getSpriteFrame().source, bare.getSpriteFrame().source);
     list.addItem({"一", ClaimState::Locked, 1});
     EXPECT_FALSE(hintShown());
     list.deleteItem(1);

@@ -47,6 +47,16 @@ TEST_F(ItemCell, CountsAreShortenedAndRoundedUp) {
     cell.setShowZero(true);
     cell.clearData();
     EXPECT_EQ(countOf(cell), "0");
+
+    // A count too long for the cell, as an exchange writes what is held of what it takes, is drawn smaller to fit
+    // within the cell, and the next short one at its full size again.
+    const engine::Text& number = cell.text("number");
+    cell.setItemNumberString("2000.8万/10000");
+    const float width = number.getContentSize().width * number.getScale().x;
+    EXPECT_LT(number.getScale().x, 1);
+    EXPECT_LE(width, cell.root().getContentSize().width);
+    cell.setItemNumberString("5/3");
+    EXPECT_EQ(number.getScale().x, 1);
 }
 
 TEST_F(ItemCell, EveryItemHasAnIconForEitherSex) {

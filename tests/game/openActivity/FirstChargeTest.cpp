@@ -110,6 +110,7 @@ TEST_F(FirstCharge, OpensOnTheFirstClaimableTierAndAClaimResultMovesOnOrStampsTh
     openOpening();
     EXPECT_EQ(opening().curTab(), 1);
     EXPECT_EQ(action(), "stamp");
+    shot("opening-first");
 }
 
 TEST_F(FirstCharge, TheNamePlatePowerAndCellsFollowTheTierRow) {

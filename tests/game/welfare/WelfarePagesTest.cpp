@@ -252,9 +252,12 @@ TEST_F(SevenDays, TheWindowOpensOnTheFirstUnclaimedDayAndFollowsTheRecords) {
     tap(part("rewardBtn"));
     expectClaim(7, 3);
     tap(part("normal_6"));
+    EXPECT_FALSE(isShown(part("got_3")));
     line(7, 3, {1, 2, 3});
     EXPECT_TRUE(selected(4)) << "a new record picks the first unclaimed day again";
     EXPECT_FALSE(selected(6));
+    for (const int day : {1, 2, 3}) EXPECT_TRUE(isShown(part(fmt::format("got_{}", day)))) << "claimed: " << day;
+    EXPECT_FALSE(isShown(part("got_4")));
 }
 
 TEST_F(SevenDays, TheLastDayStandsItsAppearanceWithItsPower) {

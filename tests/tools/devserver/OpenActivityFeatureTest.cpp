@@ -1,5 +1,6 @@
 #include "WorldTest.h"
 #include "data/proto/proto_101.h"
+#include "data/proto/proto_167.h"
 #include "data/proto/proto_308.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/ChargeFeature.h"
@@ -166,6 +167,36 @@ TEST_F(ServerOpenActivities, TheHundredFoldReturnAndEachYuanbaoTierSellOnceAndTh
     EXPECT_EQ(held(ann, 6020113), 1) << "the title card";
 }
 
+TEST_F(ServerOpenActivities, ABoughtPlanStaysClaimablePastItsWeekUntilItsRewardsAreTaken) {
+    GameClient ann = play("安");
+    GameClient bo = play("博");
+    server().feature<ChargeFeature>().credit(ann.session().role(), *ChargeFeature::tierByMoney(19800, 1), "kit-1");
+    ann.send(P30805{.lib = 8000001});
+    EXPECT_EQ(ann.take<U30806>().lib, 8000001);
+    ann.send(P30805{.lib = 8000003});
+    EXPECT_EQ(ann.take<U30806>().lib, 8000003);
+
+    skip(8 * kDay);
+    advance(1);
+    ann.takeAll<U30807>();
+    ann.takeAll<U30804>();
+    ann.send(P30801{.type = P30801::kOpening});
+    const std::vector<ActTerm> list = ann.take<U30802>().list;
+    const auto plan = std::ranges::find(list, 800u, &ActTerm::id);
+    ASSERT_NE(plan, list.end()) << "the buyer still has days to claim";
+    EXPECT_GT(plan->end_time, store().now());
+    ann.send(P30803{.id = 800});
+    EXPECT_EQ(ann.take<U30804>().now, 7) << "the plan's days end at its last";
+    ann.send(P30805{.lib = 8000009});  // day 4, never claimed in its week
+    EXPECT_EQ(ann.take<U30806>().lib, 8000009);
+
+    bo.takeAll<U30807>();
+    bo.send(P30801{.type = P30801::kOpening});
+    EXPECT_THAT(idsOf(bo.take<U30802>().list), testing::Not(Contains(800))) << "nothing bought, nothing kept";
+    bo.send(P30805{.lib = 8000001});
+    EXPECT_THAT(bo.takeAll<U30806>(), IsEmpty()) << "the plan is no longer sold";
+}
+
 TEST_F(ServerOpenActivities, AYuanbaoTierPaysItsYuanbaoBackOnceAtThePayoutTimeThatItsDataNames) {
     const auto yuanbaoData = [](GameClient& client) {
         client.takeAll<U30804>();
@@ -208,15 +239,25 @@ TEST_F(ServerOpenActivities, AYuanbaoTierPaysItsYuanbaoBackOnceAtThePayoutTimeTh
     EXPECT_EQ(OpenActivityFeature::countersOf(back.session()).his.back().paidBack, true);
 }
 
-TEST_F(ServerOpenActivities, TheSprintsBoardHeadsWithTheHighestStepOfItsLine) {
+TEST_F(ServerOpenActivities, TheSprintsCardAndTheRankBoardRankTheStepsThatTheRolesHaveGrown) {
     GameClient ann = play("安");
     GameClient bo = play("博");
+    ann.session().state<Lines>().lines[2].step = 3;
     bo.session().state<Lines>().lines[2].step = 9;
+    ann.send(P16700{.type = 4, .page = 1});
+    const U16701 page = ann.take<U16701>();
+    ASSERT_FALSE(page.rank_list.empty());
+    EXPECT_EQ(page.rank_list[0].rid, bo.session().role().id);
+    EXPECT_EQ(page.rank_list[0].val1, 9);
+    const auto own = std::ranges::find(page.rank_list, ann.session().role().id, &RankRecord::rid);
+    ASSERT_NE(own, page.rank_list.end());
+    EXPECT_EQ(own->val1, 3) << "the step that the race's target reads";
+
     ann.send(P30808{.type = 4, .start = 1, .len = 1});
-    const U30809 board = ann.take<U30809>();
-    ASSERT_EQ(board.list.size(), 1);
-    EXPECT_EQ(board.list[0].id, bo.session().role().id);
-    ann.send(P30808{.type = 4, .start = 3, .len = 1});
+    const U30809 card = ann.take<U30809>();
+    ASSERT_EQ(card.list.size(), 1);
+    EXPECT_EQ(card.list[0].id, page.rank_list[0].rid);
+    ann.send(P30808{.type = 4, .start = 1000, .len = 1});
     EXPECT_THAT(ann.take<U30809>().list, IsEmpty());
 }
 

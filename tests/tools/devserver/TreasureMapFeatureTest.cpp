@@ -37,6 +37,27 @@ TEST_F(ServerDigging, EachRoleKeepsItsSpotUntilItDigsThere) {
     EXPECT_LE(dug.id, config::DigData.goodsList.size());
 }
 
+TEST_F(ServerDigging, ATreasureIsAlwaysOneThatTheWindowListsAsPossible) {
+    GameClient ann = enter("安");
+    constexpr int kDigs = 40;
+    server().feature<BagFeature>().give(ann.session(), {{mapItem(), 1, kDigs}});
+    const auto& shown = config::DigData.treasure.show_gain.value;
+    int treasures = 0;
+    for (int dig = 0; dig < kDigs; ++dig) {
+        standAt(ann, spot(ann), 0, 0);
+        ann.send(P30203{});
+        const U30204 dug = ann.take<U30204>();
+        if (dug.id == U30204::kMonster) continue;
+        ++treasures;
+        ASSERT_LE(dug.id, config::DigData.goodsList.size());
+        for (const auto& gain : config::DigData.goodsList[dug.id - 1].gain) {
+            EXPECT_TRUE(std::ranges::any_of(shown, [&](const auto& each) { return each.base_id == gain.base_id; }))
+                << gain.base_id << " is not among the possible rewards";
+        }
+    }
+    EXPECT_GT(treasures, 0);
+}
+
 TEST_F(ServerDigging, ADigNeedsTheSpotAndAMap) {
     GameClient ann = enter("安");
     const U30202 at = spot(ann);

@@ -9,6 +9,7 @@ namespace {
 
 using namespace proto;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr double kDay = 86400;
 enum Line { kLevel = 1, kOnline = 2, kDaySign = 3, kAddSign = 4, kPaySign = 5, kSevenDays = 7 };
@@ -80,10 +81,17 @@ TEST_F(ServerWelfare, ATierIsPaidOnceItsSignInsAreReached) {
 
 TEST_F(ServerWelfare, OnlineRewardsFollowTodaysTimeAndLevelRewardsTheLevel) {
     GameClient ann = play("安");
+    const auto refusal = [&] {
+        const std::vector<U10005> notices = ann.takeAll<U10005>();
+        return notices.empty() ? std::string() : notices.back().msg;
+    };
+    refusal();
     EXPECT_EQ(claim(ann, kOnline, 1), 0);
+    EXPECT_THAT(refusal(), HasSubstr("还需5分钟")) << "a claim too early says why";
     advance(301);
     EXPECT_GE(line(ann, kOnline).condition, 300u);
     EXPECT_EQ(claim(ann, kOnline, 2), 0) << "30 minutes";
+    EXPECT_THAT(refusal(), HasSubstr("还需25分钟"));
     EXPECT_EQ(claim(ann, kOnline, 1), 1);
     EXPECT_EQ(claim(ann, kOnline, 1), 0);
     skip(kDay);
@@ -92,7 +100,9 @@ TEST_F(ServerWelfare, OnlineRewardsFollowTodaysTimeAndLevelRewardsTheLevel) {
     EXPECT_EQ(nextDay.condition, 12 * 3600 + 301u) << "only the time since midnight, from noon on";
 
     roles().setLevel(ann.session(), 49);
+    refusal();
     EXPECT_EQ(claim(ann, kLevel, 1), 0);
+    EXPECT_THAT(refusal(), HasSubstr("50级"));
     roles().setLevel(ann.session(), 50);
     const int64_t before = bound(ann);
     EXPECT_EQ(claim(ann, kLevel, 1), 1);
@@ -135,13 +145,22 @@ TEST_F(ServerWelfare, AGiftCodeIsLookedUpInTheTableAndTakenOncePerRole) {
     EXPECT_EQ(bo.take<U30106>().res, 1);
 }
 
-TEST_F(ServerWelfare, FeedbackIsKeptAsTextUpToItsLength) {
+TEST_F(ServerWelfare, FeedbackIsKeptAsTextUpToItsLengthAndEachSendIsAnswered) {
     GameClient ann = play("安");
+    ann.takeAll<U10005>();
     ann.send(P12043{.msg = "../../etc/passwd; rm -rf / \"'"});
     std::string longest;
     for (int i = 0; i < 300; ++i) longest += "字";
     ann.send(P12043{.msg = longest});
     ann.send(P12043{.msg = longest + "多"});
+    ann.send(P12043{.msg = ""});
+    std::vector<std::string> answers;
+    for (const U10005& notice : ann.takeAll<U10005>()) answers.push_back(notice.msg);
+    ASSERT_EQ(answers.size(), 4u) << "no message answers a feedback, a notice does";
+    EXPECT_NE(answers[0].find("已提交"), std::string::npos);
+    EXPECT_NE(answers[1].find("已提交"), std::string::npos);
+    EXPECT_NE(answers[2].find("过长"), std::string::npos);
+    EXPECT_NE(answers[3].find("反馈内容"), std::string::npos);
     const engine::Json record = ann.session().role().record();
     const engine::Json::Array& kept = record.at("states").at("welfare").at("feedback").asArray();
     ASSERT_EQ(kept.size(), 2u);

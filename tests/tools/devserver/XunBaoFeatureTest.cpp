@@ -15,6 +15,15 @@ constexpr int kPoints = 26;
 
 class ServerXunBao : public WorldTest {
 protected:
+    /// What the draw adds to the points: so many a draw, and any prize of points.
+    static int64_t pointsOf(const U31103& result, int64_t perDraw) {
+        int64_t points = perDraw * std::ssize(result.list);
+        for (const ItemEntry& prize : result.list) {
+            if (prize.base_id == kPoints) points += prize.quantity;
+        }
+        return points;
+    }
+
     BagFeature& bag() { return server().feature<BagFeature>(); }
     GameClient player(int64_t level) {
         GameClient client = play("安");
@@ -48,10 +57,10 @@ TEST_F(ServerXunBao, ADrawTakesTheKeyOrElseTheGoldAndGivesItsPrizesAndPoints) {
     ann.send(P31102{.group = 1, .type = P31102::kOnce});
     const U31103 once = ann.take<U31103>();
     EXPECT_EQ(once.list.size(), 1u);
-    EXPECT_EQ(once.jifen, 3u);
+    EXPECT_EQ(int64_t{once.jifen}, pointsOf(once, 3)) << "the figure counts a prize of points too";
     EXPECT_EQ(bag().count(ann.session(), kRuneKey), 0);
     EXPECT_EQ(roles().get(ann.session(), "assets_gold"), 1349);
-    EXPECT_GE(bag().count(ann.session(), kPoints), points + 3);
+    EXPECT_EQ(bag().count(ann.session(), kPoints), points + int64_t{once.jifen});
 
     // Ten draws want 1350, one without a key 150; other kinds and closed groups are refused.
     ann.send(P31102{.group = 1, .type = P31102::kTen});
@@ -63,7 +72,7 @@ TEST_F(ServerXunBao, ADrawTakesTheKeyOrElseTheGoldAndGivesItsPrizesAndPoints) {
     ann.send(P31102{.group = 1, .type = P31102::kTen});
     const U31103 ten = ann.take<U31103>();
     EXPECT_EQ(ten.list.size(), 10u);
-    EXPECT_EQ(ten.jifen, 30u);
+    EXPECT_EQ(int64_t{ten.jifen}, pointsOf(ten, 3));
     EXPECT_EQ(roles().get(ann.session(), "assets_gold"), 0);
 
     GameClient low = play("白");
@@ -71,6 +80,20 @@ TEST_F(ServerXunBao, ADrawTakesTheKeyOrElseTheGoldAndGivesItsPrizesAndPoints) {
     roles().set(low.session(), "role_lev", 100);
     low.send(P31102{.group = 1, .type = P31102::kOnce});
     EXPECT_TRUE(low.takeAll<U31103>().empty()) << "below the group's level";
+}
+
+TEST_F(ServerXunBao, APrizeOfPointsCountsInThePointsFigureOfItsDraw) {
+    GameClient ann = player(200);
+    for (int round = 0; round < 20; ++round) {
+        roles().set(ann.session(), "assets_gold", 1350);
+        ann.send(P31102{.group = 1, .type = P31102::kTen});
+        const U31103 ten = ann.take<U31103>();
+        if (std::ranges::none_of(ten.list, [](const ItemEntry& prize) { return prize.base_id == kPoints; })) continue;
+        EXPECT_GT(ten.jifen, 30u);
+        EXPECT_EQ(int64_t{ten.jifen}, pointsOf(ten, 3));
+        return;
+    }
+    FAIL() << "no prize of points in 200 draws";
 }
 
 TEST_F(ServerXunBao, DrawsAreKeptInTheRolesRecordAndHeadTheGroupsWinnersAfterTheMadeUpOnes) {

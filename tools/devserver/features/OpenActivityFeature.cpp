@@ -10,6 +10,7 @@
 #include "devserver/features/ChargeFeature.h"
 #include "devserver/features/GrownLines.h"
 #include "devserver/features/MadeUpPlayers.h"
+#include "devserver/features/RankBoards.h"
 #include "devserver/features/operated/OperatedKinds.h"
 #include "devserver/store/RoleIds.h"
 #include "devserver/world/RoleFeature.h"
@@ -27,6 +28,8 @@ constexpr int kEquipTier = 2201;
 constexpr int kPlainQuality = 3;  ///< A piece that has never been raised.
 constexpr uint32_t kInvestPurchase = 8000001;
 constexpr int kInvestVipLevel = 6;
+/// How long past the day it is asked for a bought plan stays open while some of its rewards wait.
+constexpr int kHeldPlanDays = 7;
 constexpr int kFreeOffer = 1;
 /// A yuanbao return tier pays its yuanbao back this long after its purchase.
 constexpr auto kPayBackDelay = static_cast<uint32_t>(GameServer::kSecondsPerDay);
@@ -67,6 +70,22 @@ int rowOf(uint32_t lib) {
 
 bool isDailySpecial(uint32_t id) {
     return id == kDailySpecial || id == kDailySpecial2;
+}
+
+/// The plan's last day of rewards, which its data's current day never passes.
+int investPlanDays() {
+    int last = 0;
+    for (const auto& [key, row] : config::ActSrvData.investPlan) last = std::max(last, static_cast<int>(row.day));
+    return last;
+}
+
+/// Bought, with some day's reward of either kind not yet claimed.
+bool holdsUnclaimedPlan(const std::vector<uint32_t>& claimed) {
+    const auto has = [&](uint32_t lib) { return std::ranges::find(claimed, lib) != claimed.end(); };
+    if (!has(kInvestPurchase)) return false;
+    return std::ranges::any_of(config::ActSrvData.investPlan, [&](const auto& entry) {
+        return entry.second.day != 0 && !has(kInvestPlan * kLibsPerEvent + static_cast<uint32_t>(entry.first));
+    });
 }
 
 int lineStep(const Session& player, int line) {
@@ -202,6 +221,13 @@ std::optional<ScheduledEvent> OpenActivityFeature::scheduled(uint32_t event) con
     return ScheduledEvent{.id = event, .firstDay = 1, .lastDay = kFirstWeek};
 }
 
+std::optional<ScheduledEvent> OpenActivityFeature::scheduledFor(Session& player, uint32_t event) const {
+    std::optional<ScheduledEvent> found = scheduled(event);
+    if (found && event == kInvestPlan && holdsUnclaimedPlan(claimedOf(player, event, false, today())))
+        found->lastDay = std::max(found->lastDay, today() + kHeldPlanDays);
+    return found;
+}
+
 bool OpenActivityFeature::isRunning(uint32_t event) const {
     const std::optional<ScheduledEvent> found = scheduled(event);
     return found && Calendar::isRunning(server(), *found);
@@ -229,7 +255,8 @@ void OpenActivityFeature::onOpenList(Session& player, const proto::P30801& reque
     if (isOperated) {
         for (const ScheduledEvent& event : runningOperated()) list.list.push_back(Calendar::termOf(server(), event));
     } else {
-        for (const ScheduledEvent& event : Calendar::eventsOf(proto::P30801::kOpening)) {
+        for (const ScheduledEvent& listed : Calendar::eventsOf(proto::P30801::kOpening)) {
+            const ScheduledEvent event = *scheduledFor(player, listed.id);
             if (Calendar::isRunning(server(), event)) list.list.push_back(Calendar::termOf(server(), event));
         }
     }
@@ -245,7 +272,7 @@ void OpenActivityFeature::onData(Session& player, const proto::P30803& request) 
 }
 
 void OpenActivityFeature::sendData(Session& player, uint32_t event) {
-    const std::optional<ScheduledEvent> found = scheduled(event);
+    const std::optional<ScheduledEvent> found = scheduledFor(player, event);
     if (!found || !Calendar::isRunning(server(), *found)) return;
     if (const OperatedKind* kind = OperatedKinds::find(typeOfEvent(event)); kind && kind->data) {
         if (std::optional<proto::U30804> own = kind->data(server(), player, event)) return player.send(*own);
@@ -260,6 +287,7 @@ proto::U30804 OpenActivityFeature::dataOf(Session& player, const ScheduledEvent&
     for (const uint32_t lib : claimedOf(player, event.id, isDailySpecial(event.id), today())) {
         data.his.push_back({.lib = lib});
     }
+    if (event.id == kInvestPlan) data.now = proto::fit(std::min(static_cast<int>(data.now), investPlanDays()));
     if (Calendar::familyOf(event.id) == proto::P30801::kOpening) {
         describeOpening(player, event, data);
         return data;
@@ -339,7 +367,7 @@ int64_t OpenActivityFeature::playersReached(const ScheduledEvent& event, int64_t
 
 void OpenActivityFeature::onClaim(Session& player, const proto::P30805& request) {
     const uint32_t eventId = request.lib / kLibsPerEvent;
-    const std::optional<ScheduledEvent> event = scheduled(eventId);
+    const std::optional<ScheduledEvent> event = scheduledFor(player, eventId);
     if (!event || !Calendar::isRunning(server(), *event)) return player.notify("活动已结束");
     if (Calendar::familyOf(eventId) != proto::P30801::kOpening) {
         // An operated kind checks and pays its own rows, some of which are bought or exchanged many times.
@@ -359,27 +387,16 @@ void OpenActivityFeature::onClaim(Session& player, const proto::P30805& request)
 }
 
 void OpenActivityFeature::onRank(Session& player, const proto::P30808& request) {
-    // The sprint's boards 3 to 9 rank the advancement lines 1 to 7 by their steps, among the players in play and the
-    // made-up players of the player's server who have opened that line.
+    // The sprint's boards 3 to 9 are the rank boards of the advancement lines 1 to 7, so that the card names the
+    // first place of the board that it opens.
     constexpr int kFirstLineBoard = 3;
     constexpr int kLastLineBoard = 9;
     proto::U30809 places;
     if (request.type < kFirstLineBoard || request.type > kLastLineBoard || request.start < 1)
         return player.send(places);
-    const int line = request.type - kFirstLineBoard + 1;
-    struct Ranked {
-        Int64 rid;
-        int step = 0;
-    };
-    std::vector<Ranked> ranked;
-    for (const Session* each : server().players()) ranked.push_back({each->role().id, lineStep(*each, line)});
-    for (const MadeUpPlayer& other : madeUpPlayers(server(), player.role().srvId)) {
-        if (serverOf(other.rid) == player.role().srvId && line <= madeUpOpenLines(other.rid))
-            ranked.push_back({other.rid, madeUpLineStep(other.rid, line)});
-    }
-    std::ranges::stable_sort(ranked, std::greater{}, &Ranked::step);
-    for (size_t place = request.start; place <= ranked.size() && places.list.size() < request.len; ++place) {
-        places.list.push_back({.id = ranked[place - 1].rid});
+    const std::vector<proto::RankRecord> board = rankBoardOf(server(), player, request.type);
+    for (size_t place = request.start; place <= board.size() && places.list.size() < request.len; ++place) {
+        places.list.push_back({.id = board[place - 1].rid});
     }
     player.send(places);
 }

@@ -75,6 +75,9 @@ public:
     /// An event by its days: an opening event of the calendar, or an operated one that a kind offers, for the days
     /// that the calendar gives it (the first week where it gives none) or since a game master opened it.
     std::optional<ScheduledEvent> scheduled(uint32_t event) const;
+    /// The event's days for this role: a bought investment plan with rewards still to claim stays open for its buyer
+    /// past its week, a week beyond each time that it is asked for, so that nothing paid for is lost.
+    std::optional<ScheduledEvent> scheduledFor(Session& player, uint32_t event) const;
     bool isRunning(uint32_t event) const;
     /// Opens an operated event from now for `seconds`, and tells the player.
     void openOperatedNow(Session& player, uint32_t event, uint32_t seconds);

@@ -24,4 +24,7 @@ struct RankBoardRegistration {
 /// Null for a board that no feature ranks.
 const RankBoardSource* findRankBoard(int type);
 
+/// The board as the player's rank screen shows it, in its order, numbered from 1.
+std::vector<proto::RankRecord> rankBoardOf(const GameServer& server, const Session& player, int type);
+
 }  // namespace devserver

@@ -9,6 +9,7 @@
 #include "data/cfg/RoleChangeData.h"
 #include "data/proto/proto_167.h"
 #include "devserver/features/DungeonFeature.h"
+#include "devserver/features/GrownLines.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/RankBoards.h"
 #include "devserver/features/guild/Guilds.h"
@@ -50,6 +51,7 @@ struct Ranked {
     std::optional<uint32_t> power;    ///< As its details give it; none for a role that has never played.
     bool madeUp = false;              ///< Ranked on the growth boards of the lines that it has open only.
     uint32_t towerFloors = 0;         ///< Of a role of the server: the best floor of its own climb.
+    std::map<int, LineState> lines;   ///< Of a role of the server: its advancement lines as it has grown them.
 };
 
 std::map<int, RankBoardSource>& rankedElsewhere() {
@@ -153,7 +155,8 @@ class RankFeature final : public GameFeature {
                                .sex = role->sex,
                                .portrait = portrait,
                                .power = power > 0 ? std::optional(power) : std::nullopt,
-                               .towerFloors = static_cast<uint32_t>(towerBestFloor(*role))});
+                               .towerFloors = static_cast<uint32_t>(towerBestFloor(*role)),
+                               .lines = role->state<Lines>().lines});
         }
         for (const MadeUpPlayer& other : madeUpPlayers(server(), player.role().srvId)) {
             if (serverOf(other.rid) != player.role().srvId) continue;
@@ -174,8 +177,14 @@ class RankFeature final : public GameFeature {
         if (type == 1) return std::pair(ranked.level, power);
         if (type == kPowerBoard) return std::pair(power, 0u);
         if (type >= kFirstGrowthLine && type <= kLastGrowthLine) {
+            // A role of the server stands at the step that it has grown, which the events that race the lines read too.
             const int line = type - kFirstGrowthLine + 1;
-            if (ranked.madeUp && line > madeUpOpenLines(ranked.rid)) return std::nullopt;
+            if (!ranked.madeUp) {
+                const auto grown = ranked.lines.find(line);
+                return std::pair(
+                    static_cast<uint32_t>(grown == ranked.lines.end() ? LineState{}.step : grown->second.step), power);
+            }
+            if (line > madeUpOpenLines(ranked.rid)) return std::nullopt;
             return std::pair(static_cast<uint32_t>(madeUpLineStep(ranked.rid, line)), power);
         }
         if (type == kTowerBoard) {
@@ -194,6 +203,7 @@ class RankFeature final : public GameFeature {
         return std::pair(10 + spread(ranked.rid, type, 990), 0u);
     }
 
+public:
     std::vector<proto::RankRecord> boardOf(const Session& player, int type) const {
         std::vector<proto::RankRecord> board;
         if (const RankBoardSource* source = findRankBoard(type)) {
@@ -221,12 +231,17 @@ class RankFeature final : public GameFeature {
         return board;
     }
 
+private:
     std::map<std::pair<int, uint64_t>, uint32_t> _worships;  ///< How often each player has been worshipped on a board.
 };
 
 const GameFeature::Registration<RankFeature> kRankFeatureRegistration;
 
 }  // namespace
+
+std::vector<proto::RankRecord> rankBoardOf(const GameServer& server, const Session& player, int type) {
+    return server.feature<RankFeature>().boardOf(player, type);
+}
 
 RankBoardRegistration::RankBoardRegistration(int type, RankBoardSource source) {
     rankedElsewhere()[type] = std::move(source);

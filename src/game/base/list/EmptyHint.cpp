@@ -25,7 +25,7 @@ void EmptyHint::make(engine::Node& list, std::string_view text) {
         list.getPosition() - engine::Vec2{size.width * list.getAnchorPoint().x, size.height * list.getAnchorPoint().y};
     hint.setPosition(corner + engine::Vec2{size.width / 2, size.height / 2});
 
-    auto& picture = hint.add<engine::Sprite>(kCommonSheet, kFrame);
+    auto& picture = hint.add<engine::Sprite>(kCommonSheet, text.empty() ? kFrame : kBareFrame);
     if (!text.empty()) {
         auto& line = hint.add<engine::Text>(text, engine::TextStyle{.fontSize = kFontSize, .color = kParchment});
         // The picture above the line, the two together centred.

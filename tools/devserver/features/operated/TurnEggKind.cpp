@@ -30,13 +30,14 @@ struct Prize {
     int weight = 0;  ///< Out of the sum of all weights.
 };
 
+/// As many as the window's strip shows whole.
 const std::vector<Prize>& prizes() {
     static const std::vector<Prize> all{
         {{.base_id = 4110101, .quantity = 1}, 2},  {{.base_id = 4000011, .quantity = 2}, 6},
         {{.base_id = 4000008, .quantity = 1}, 8},  {{.base_id = 3010003, .quantity = 5}, 14},
         {{.base_id = 4000101, .quantity = 1}, 10}, {{.base_id = 3010001, .quantity = 5}, 16},
         {{.base_id = 4020201, .quantity = 1}, 6},  {{.base_id = 4000002, .quantity = 2}, 16},
-        {{.base_id = 26, .quantity = 30}, 14},     {{.base_id = 2, .quantity = 50}, 8},
+        {{.base_id = 26, .quantity = 30}, 14},
     };
     return all;
 }

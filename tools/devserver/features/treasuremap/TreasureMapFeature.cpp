@@ -1,6 +1,8 @@
 // Treasure-map digging: each role has a spot of its own, near where monsters gather on a field map. A dig there, within
 // the digging table's `pos_err` of the spot and with a treasure map in the bag, takes the map and brings up one of the
-// table's treasures, or now and then a monster of that place; then the map leads somewhere else.
+// table's treasures that the window lists as possible, or now and then a monster of that place; then the map leads
+// somewhere else.
+#include <algorithm>
 #include <cmath>
 
 #include "data/cfg/DigData.h"
@@ -42,6 +44,25 @@ class TreasureMapFeature final : public GameFeature {
 
     BagFeature& bag() const { return server().feature<BagFeature>(); }
     static const config::Losses& loss() { return config::DigData.treasure.dig_loss.value; }
+
+    /// The treasures (numbered from 1) whose items the window's list of possible rewards holds, so that a dig never
+    /// brings up what the player was not shown; all of them when the list names none of them.
+    static std::vector<int> shownTreasures() {
+        const auto& goods = config::DigData.goodsList;
+        const auto& shown = config::DigData.treasure.show_gain.value;
+        const auto isShown = [&](const auto& gain) {
+            return std::ranges::any_of(shown, [&](const auto& each) { return each.base_id == gain.base_id; });
+        };
+        std::vector<int> ids;
+        for (size_t i = 0; i < goods.size(); ++i) {
+            if (!goods[i].gain.empty() && std::ranges::all_of(goods[i].gain, isShown))
+                ids.push_back(static_cast<int>(i) + 1);
+        }
+        if (ids.empty()) {
+            for (size_t i = 0; i < goods.size(); ++i) ids.push_back(static_cast<int>(i) + 1);
+        }
+        return ids;
+    }
 
     /// The places where monsters of the field maps gather.
     static std::vector<DigSpot> candidates() {
@@ -94,7 +115,8 @@ class TreasureMapFeature final : public GameFeature {
                 server().feature<WorldFeature>().land(spot.mapId).spawn(*row, near, true);
             }
         } else {
-            const int id = GameServer::roll(1, static_cast<int>(goods.size()));
+            const std::vector<int> treasures = shownTreasures();
+            const int id = treasures[static_cast<size_t>(GameServer::roll(0, static_cast<int>(treasures.size()) - 1))];
             bag().give(player, goods[static_cast<size_t>(id) - 1].gain);
             player.send(proto::U30204{.res = proto::U30204::kDug, .id = proto::fit(id)});
         }

@@ -234,14 +234,21 @@ class WelfareFeature final : public GameFeature {
                 const auto& rows = config::WelfareLvData.DATA1;
                 if (id < 1 || id > static_cast<int>(rows.size()) || has(state.levClaimed, id)) return std::nullopt;
                 const auto& row = rows[id - 1];
-                if (server().feature<RoleFeature>().get(player, "role_lev") < row.condi) return std::nullopt;
+                if (server().feature<RoleFeature>().get(player, "role_lev") < row.condi) {
+                    player.notify(fmt::format("达到{}级才能领取", row.condi));
+                    return std::nullopt;
+                }
                 return row.gain;
             }
             case kOnline: {
                 const auto& rows = config::WelfareOnlineData.DATA1;
                 if (id < 1 || id > static_cast<int>(rows.size()) || has(state.onlineClaimed, id)) return std::nullopt;
                 const auto& row = rows[id - 1];
-                if (onlineSeconds(state) / 60 < row.condi) return std::nullopt;
+                const int64_t minutes = onlineSeconds(state) / 60;
+                if (minutes < row.condi) {
+                    player.notify(fmt::format("今日在线时间不足，还需{}分钟", row.condi - minutes));
+                    return std::nullopt;
+                }
                 return row.gain;
             }
             case kDaySign: {
@@ -335,10 +342,13 @@ class WelfareFeature final : public GameFeature {
     }
 
     void onFeedback(Session& player, const proto::P12043& feedback) {
-        if (feedback.msg.empty() || characters(feedback.msg) > kLongestFeedback) return;
+        // No message answers a feedback, so the player hears of it through a notice.
+        if (feedback.msg.empty()) return player.notify("请先写下反馈内容");
+        if (characters(feedback.msg) > kLongestFeedback) return player.notify("反馈内容过长");
         std::vector<Feedback>& kept = settle(player).feedback;
         if (kept.size() >= kKeptFeedback) kept.erase(kept.begin());
         kept.push_back({.time = server().now(), .text = feedback.msg});
+        player.notify("反馈已提交，感谢您的意见");
     }
 
     std::map<std::string, GiftCode, std::less<>> _codes = initialCodes();

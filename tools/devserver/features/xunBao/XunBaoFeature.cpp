@@ -170,6 +170,10 @@ class XunBaoFeature final : public GameFeature {
         if (!row->jifen.empty()) points = row->jifen.front().num * std::ssize(cells);
         config::Gains paid = gains;
         if (points > 0) paid.push_back({kPointsItem, row->jifen.front().bind, points});
+        // The points figure is all that the draw adds to the points, a prize of points with them.
+        for (const config::ItemAmount& gain : gains) {
+            if (gain.base_id == kPointsItem) points += gain.num;
+        }
 
         // A single draw takes the key item while the bag holds it; ten draws, or one without a key, take gold.
         const bool byKey = once && !row->one_item.empty() && bag().has(player, row->one_item);
