@@ -23,6 +23,12 @@ constexpr float kWindowZoom = 2.2f;
 constexpr int kWindowCentre = 72;
 /// Windows raise a role's wings by this much, so their centre lies that much higher on the figure.
 constexpr int kWindowWingRise = 100;
+/// A window's dance is posed as the figure's flourish, a strike. A weapon that stands alone in its folder, as the
+/// advancement lines show it, flourishes as it is raised for a leap instead, since the strike swings it down to the
+/// feet and so into the stage the window stands it on.
+constexpr std::string_view kLoneWeaponFolder = "weapon";
+constexpr std::string_view kFlourish = "atk2";
+constexpr std::string_view kLoneWeaponFlourish = "jump";
 
 struct Shot {
     int frame = 0;
@@ -155,9 +161,9 @@ void planModel(FrameRecipe model, std::vector<Job>& jobs) {
         sheet.model.settings.set("window", folder);
         const float centre = std::round(kWindowCentre * kWindowZoom) + (folder == "wing" ? kWindowWingRise : 0);
         addShots(row->steps(), {"stand"}, {0, centre}, sheet.shots);
-        // A window's dance is posed as the figure's flourish.
         if (const config::UiModelRow* dance = config::UiModelData.model.find(id + "_dance")) {
-            addShots(dance->steps(), {"atk2"}, {0, centre}, sheet.shots);
+            const std::string_view flourish = folder == kLoneWeaponFolder ? kLoneWeaponFlourish : kFlourish;
+            addShots(dance->steps(), {std::string(flourish)}, {0, centre}, sheet.shots);
         }
         jobs.push_back(makeJob(std::move(sheet)));
     }
