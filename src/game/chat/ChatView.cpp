@@ -129,8 +129,13 @@ void ChatView::openViewCallBack() {
 
     engine::Node& panel = node("LeftMainPanel");
     _restPosition = panel.getPosition();
-    _slide.attach(panel,
-                  {.seconds = 0.2, .shownAt = _restPosition, .hiddenAt = engine::Vec2{0, 0}, .hideAtRest = true});
+    // The blocker outlasts the slide out, so that a tap after the one that closed the window, on the close button that
+    // is sliding away or beside it, does not reach the world under the window.
+    _slide.attach(panel, {.seconds = 0.2,
+                          .shownAt = _restPosition,
+                          .hiddenAt = engine::Vec2{0, 0},
+                          .hideAtRest = true,
+                          .onRest = [this](bool in) { setVisible("ChatBlock", in); }});
     _slide.placeOut();
     selectedTag(ChatTab::shijie);
 
@@ -172,7 +177,8 @@ void ChatView::showChatPanel() {
 }
 
 void ChatView::hideChat() {
-    if (!_isInit) return;
+    // A window already on its way out is not closed again, which would bring it back.
+    if (!_isInit || !_slide.isIn()) return;
     ChatCtrl::instance->viewManager();
     hideChatOnly();
     sys::fire(TaskEvent::TASK_MAIN_PANEL_SHOW);
@@ -181,7 +187,6 @@ void ChatView::hideChat() {
 void ChatView::hideChatOnly() {
     if (!_isInit) return;
     _slide.slideOut();
-    setVisible("ChatBlock", false);
     setVisible("OtherMenuFrame", false);
 }
 

@@ -414,6 +414,26 @@ TEST_F(ChatWindow, ANewLineLeavesAHeldOrScrolledListStillAndAFreeOneAtItsNewest)
     EXPECT_TRUE(atNewest());
 }
 
+TEST_F(ChatWindow, TapsOnTheCloseButtonOfTheLeavingWindowNeverReachTheWorld) {
+    open();
+    const engine::Node& close = find("HideChatBtn");
+    const engine::Vec2 point = close.getNodeToScreen() * close.getContentSize().center();
+    // The ground is no touch target: it hears a tap that nothing in front of it swallows.
+    const auto swallower = [&]() -> std::string {
+        const auto targets = support::touches().findTargetsAt(point);
+        return targets.empty() || !targets.back()->isSwallowTouches() ? "the ground" : targets.back()->getName();
+    };
+    support::tapAt(point);
+    for (int frame = 0; frame < 6; ++frame) {
+        tick();
+        EXPECT_NE(swallower(), "the ground") << "frame " << frame << " of the slide";
+    }
+    support::tapAt(point);  // the second of a double tap, while the window slides away
+    advance(0.5);
+    EXPECT_FALSE(isShown("LeftMainPanel")) << "a tap on the way out does not bring the window back";
+    EXPECT_EQ(swallower(), "the ground") << "once the window is out, the ground takes taps again";
+}
+
 TEST_F(ChatWindow, TypingCarriesOnAcrossAMapChange) {
     open();
     tap("InputText");
