@@ -129,8 +129,6 @@ void ChatView::openViewCallBack() {
 
     engine::Node& panel = node("LeftMainPanel");
     _restPosition = panel.getPosition();
-    // The blocker outlasts the slide out, so that a tap after the one that closed the window, on the close button that
-    // is sliding away or beside it, does not reach the world under the window.
     _slide.attach(panel, {.seconds = 0.2,
                           .shownAt = _restPosition,
                           .hiddenAt = engine::Vec2{0, 0},
@@ -181,12 +179,16 @@ void ChatView::hideChat() {
     if (!_isInit || !_slide.isIn()) return;
     ChatCtrl::instance->viewManager();
     hideChatOnly();
+    // The player closed it: the blocker outlasts the slide out, so that a tap after the one that closed the window, on
+    // the close button that is sliding away or beside it, does not reach the world under the window.
+    setVisible("ChatBlock", !_slide.isIn());
     sys::fire(TaskEvent::TASK_MAIN_PANEL_SHOW);
 }
 
 void ChatView::hideChatOnly() {
     if (!_isInit) return;
     _slide.slideOut();
+    setVisible("ChatBlock", false);
     setVisible("OtherMenuFrame", false);
 }
 
