@@ -33,6 +33,9 @@ public:
     void setFocus(TouchTarget* target);
     TouchTarget* getFocus() const { return _focus.get(); }
 
+    /// Whether a finger that is down is on `node`, or on a node inside it when it scrolls.
+    bool isBusy(const Node& node) const;
+
 private:
     /// A node's `TouchListener`, or else the node itself as a `TouchTarget`.
     struct Receiver {
@@ -56,7 +59,6 @@ private:
     static std::vector<Handle<TouchTarget>> scrollersAround(const std::vector<TouchTarget*>& targets);
 
     bool isInScene(const Handle<Node>& node) const;
-    bool isBusy(const Node& node) const;
     /// Each returns whether the touch is swallowed.
     bool offerToListener(Gesture& gesture, const Receiver& receiver);
     bool offerToTarget(Gesture& gesture, const Receiver& receiver);

@@ -5,6 +5,7 @@
 #include "data/cfg/ChatData.h"
 #include "data/cfg/Lang.h"
 #include "engine/action/Actions.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
@@ -35,6 +36,8 @@ namespace Texts = ChatWindowTexts;
 
 constexpr float kListHeight = 615;
 constexpr float kBubbleGap = 10;
+/// How often a list that new lines came to while it was held looks whether it has been let go.
+constexpr double kHeldListCheckMs = 100;
 constexpr float kListPadding = 20;
 constexpr float kHeadGap = 5;
 constexpr double kKeyboardSeconds = 0.25;
@@ -63,6 +66,10 @@ bool inTeam() {
 }
 Int64 self() {
     return MainRoleVo::instance->id;
+}
+
+bool isChatListHeld(const engine::ScrollView& list) {
+    return engine::TouchDispatcher::instance->isBusy(list) || list.isAutoScrolling();
 }
 
 }  // namespace
@@ -122,8 +129,11 @@ void ChatView::openViewCallBack() {
 
     engine::Node& panel = node("LeftMainPanel");
     _restPosition = panel.getPosition();
-    _slide.attach(panel,
-                  {.seconds = 0.2, .shownAt = _restPosition, .hiddenAt = engine::Vec2{0, 0}, .hideAtRest = true});
+    _slide.attach(panel, {.seconds = 0.2,
+                          .shownAt = _restPosition,
+                          .hiddenAt = engine::Vec2{0, 0},
+                          .hideAtRest = true,
+                          .onRest = [this](bool in) { setVisible("ChatBlock", in); }});
     _slide.placeOut();
     selectedTag(ChatTab::shijie);
 
@@ -141,6 +151,7 @@ void ChatView::openViewCallBack() {
 
 void ChatView::closeViewCallBack() {
     _isInit = false;
+    _heldLists.clear();
     for (BubbleList& list : _lists) list.bubbles.clear();
     _siliaoBubbles.clear();
 }
@@ -164,9 +175,13 @@ void ChatView::showChatPanel() {
 }
 
 void ChatView::hideChat() {
-    if (!_isInit) return;
+    // A window already on its way out is not closed again, which would bring it back.
+    if (!_isInit || !_slide.isIn()) return;
     ChatCtrl::instance->viewManager();
     hideChatOnly();
+    // The player closed it: the blocker outlasts the slide out, so that a tap after the one that closed the window, on
+    // the close button that is sliding away or beside it, does not reach the world under the window.
+    setVisible("ChatBlock", !_slide.isIn());
     sys::fire(TaskEvent::TASK_MAIN_PANEL_SHOW);
 }
 
@@ -312,6 +327,7 @@ void ChatView::addMsgToChannel(const ChatMsgPtr& msg) {
 void ChatView::addMsgToList(BubbleList& list, const ChatMsgPtr& msg) {
     if (msg->hasSender() && FriendCtrl::instance->getModule().isBlackRelation(*msg->rid)) return;
     auto& view = get<engine::ScrollView>(list.widget);
+    const ListPlace before = placeOf(view);
     engine::Node& content = view.getContainer();
     const bool own = msg->hasSender() && util::Tools::isSameId(*msg->rid, self());
     if (msg->hasSender() && !own) msg->callback = [this](const ChatMsgRecord& line) { showRoleInfo(line); };
@@ -336,7 +352,33 @@ void ChatView::addMsgToList(BubbleList& list, const ChatMsgPtr& msg) {
     // The list keeps its bottom edge: a short one shrinks towards it.
     view.setContentSize({view.getContentSize().width, shown});
     view.setInnerContainerSize({view.getContentSize().width, std::max(total, shown)});
-    view.jumpToBottom();
+    showNewest(view, before, added + kBubbleGap);
+}
+
+ChatView::ListPlace ChatView::placeOf(const engine::ScrollView& list) {
+    const float y = list.getInnerContainerPosition().y;
+    return {.y = y, .atNewest = y >= -1, .held = isChatListHeld(list)};
+}
+
+void ChatView::showNewest(engine::ScrollView& list, const ListPlace& before, float risen) {
+    if (before.atNewest && !before.held) return list.jumpToBottom();
+    // The player is holding the list or reading further up: the lines in view stay under the finger.
+    const float least = std::min(0.F, list.getContentSize().height - list.getInnerContainerSize().height);
+    list.setInnerContainerPosition({list.getInnerContainerPosition().x, std::clamp(before.y - risen, least, 0.F)});
+    if (!before.atNewest) return;
+    // Held at the newest line, it goes there again once it is let go.
+    _heldLists.insert(list.getName());
+    addTimer(kHeldListCheckMs, &ChatView::releaseHeldLists, sys::kRepeat);
+}
+
+void ChatView::releaseHeldLists() {
+    std::erase_if(_heldLists, [this](const std::string& name) {
+        auto* list = dynamic_cast<engine::ScrollView*>(getNodeByName(name));
+        if (list && isChatListHeld(*list)) return false;
+        if (list) list->jumpToBottom();
+        return true;
+    });
+    if (_heldLists.empty()) removeTimer(&ChatView::releaseHeldLists);
 }
 
 void ChatView::addMsgToSiliaoChat(Int64 partner, const ChatMsgPtr& msg) {
@@ -373,6 +415,7 @@ void ChatView::updateSiliaoChatListView() {
 
 void ChatView::showSiliaoContentList(const ChatMsgPtr& msg) {
     auto& view = get<engine::ScrollView>("siliaoList_1");
+    const ListPlace before = placeOf(view);
     engine::Node& content = view.getContainer();
     const bool own = msg->rid && util::Tools::isSameId(*msg->rid, self());
     if (!own) msg->callback = [this](const ChatMsgRecord& line) { showRoleInfo(line); };
@@ -390,7 +433,7 @@ void ChatView::showSiliaoContentList(const ChatMsgPtr& msg) {
     bubble.root().setPosition({0, 0});
     const engine::Size size = view.getContentSize();
     view.setInnerContainerSize({size.width, std::max(old + added + kBubbleGap, size.height)});
-    view.jumpToBottom();
+    showNewest(view, before, added + kBubbleGap);
 }
 
 void ChatView::showRoleInfo(const ChatMsgRecord& msg) {

@@ -70,6 +70,12 @@ private:
         std::string widget;
         std::deque<engine::Handle<ChatBubbleItem>> bubbles;
     };
+    /// Where a bubble list stood before a line was added.
+    struct ListPlace {
+        float y = 0;
+        bool atNewest = true;
+        bool held = false;  ///< A finger is on it, or it still runs from a fling.
+    };
 
     void openViewCallBack() override;
     void closeViewCallBack() override;
@@ -84,6 +90,10 @@ private:
     engine::Node& currentWidget() const;
 
     void addMsgToList(BubbleList& list, const ChatMsgPtr& msg);
+    /// Brings the line just added into view, unless the player holds the list or reads further up.
+    static ListPlace placeOf(const engine::ScrollView& list);
+    void showNewest(engine::ScrollView& list, const ListPlace& before, float risen);
+    void releaseHeldLists();
     void updateSiliaoChatListView();
     void showSiliaoContentList(const ChatMsgPtr& msg);
     void showRoleInfo(const ChatMsgRecord& msg);
@@ -112,6 +122,8 @@ private:
     ChatTab _tag = ChatTab::shijie;
     std::array<BubbleList, 5> _lists;
     std::deque<engine::Handle<ChatBubbleItem>> _siliaoBubbles;
+    /// The lists that were held at their newest line while lines came, by widget name.
+    std::set<std::string> _heldLists;
     std::vector<SiliaoHead> _siliaoRoleHeadArr;
     util::ListView<ChatAddSiliaoItemView> _heads;
     std::optional<ChatPartner> _curSiliaoData;

@@ -33,6 +33,8 @@
 #include "game/task/TaskView.h"
 #include "game/weather/WeatherCtrl.h"
 #include "sys/Globals.h"
+#include "sys/LayerManager.h"
+#include "sys/ModuleManager.h"
 #include "sys/Time.h"
 
 namespace game {
@@ -45,6 +47,16 @@ using config::TaskType;
 const sys::ModuleRegistration<TaskCtrl> kModule("task");
 
 constexpr std::string_view kStandToken = "task_role_stand";
+
+/// Whether the player has a window open on the window layer.
+bool isTaskWalkKeptByWindow() {
+    const engine::Node& windows = sys::LayerManager::instance->getUILayer();
+    return std::ranges::any_of(sys::ModuleManager::instance->getOpenViews(), [&](const BaseView* view) {
+        const engine::Node* root = view->getRoot();
+        return root && root->getParent() == &windows && root->isVisible();
+    });
+}
+
 /// The relation goals: `aim_target` of an aim of kind Count.
 constexpr int kMarriedGoal = 7;
 constexpr int kFriendsGoal = 8;
@@ -384,6 +396,12 @@ void TaskCtrl::roleStatusChange(LtStateType state) {
 
 void TaskCtrl::onStandLongEnough() {
     _standTime = 0;
+    // A player busy in a window is not idle: the role sets off only once the windows are closed, lest its talk or its
+    // jump take the window away.
+    if (isTaskWalkKeptByWindow()) {
+        _standTime = addTimer(_autoDoMainRoleTime * 1000.0, &TaskCtrl::onStandLongEnough, {.token = kStandToken});
+        return;
+    }
     const int taskId = _mainCanDoTaskId;
     if (GuideCtrl::instance->isStopTask()) {
         if (roleLev() <= GuideLev) return;

@@ -1,8 +1,10 @@
 #include "data/cfg/AttrData.h"
 #include "data/cfg/ChatData.h"
 #include "data/cfg/Lang.h"
+#include "data/cfg/MapData.h"
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_102.h"
+#include "data/proto/proto_130.h"
 #include "data/proto/proto_151.h"
 #include "data/proto/proto_154.h"
 #include "engine/ui/ScrollView.h"
@@ -376,6 +378,74 @@ TEST_F(ChatWindow, TheKeyboardLiftsTheWindowOnlyWhileItShows) {
     sys::fire(GameEvent::IOS_KEYBOARD_SHOW, 0.f);
     advance(0.3);
     EXPECT_EQ(window().getRoot()->getPosition(), (engine::Vec2{0, 0}));
+}
+
+TEST_F(ChatWindow, ANewLineLeavesAHeldOrScrolledListStillAndAFreeOneAtItsNewest) {
+    for (int i = 1; i <= 12; ++i) line(Channel::WORLD_CHAT, kOther, "阿青", fmt::format("第{}句", i));
+    drain(12);
+    open();
+    auto& list = find<engine::ScrollView>("shijieList");
+    ASSERT_GT(list.getInnerContainerSize().height, list.getContentSize().height) << "the list scrolls";
+    const auto screenY = [&](size_t index) { return bubble("shijieList", index).root().convertToWorldSpace({}).y; };
+    const auto atNewest = [&] { return list.getInnerContainerPosition().y >= -1; };
+
+    const engine::Vec2 finger = list.getNodeToScreen() * engine::Vec2{100, 100};
+    support::touches().press(finger);
+    const float held = screenY(10);
+    line(Channel::WORLD_CHAT, kOther, "阿青", "第13句");
+    drain();
+    EXPECT_FLOAT_EQ(screenY(10), held) << "the line under the finger stays there";
+    EXPECT_FALSE(atNewest());
+    support::touches().release(finger);
+    advance(0.3);
+    EXPECT_TRUE(atNewest()) << "let go, the list shows its newest line";
+
+    list.jumpToTop();
+    const float read = screenY(0);
+    line(Channel::WORLD_CHAT, kOther, "阿青", "第14句");
+    drain();
+    EXPECT_FLOAT_EQ(screenY(0), read) << "a player reading further up is not moved";
+    advance(0.3);
+    EXPECT_FALSE(atNewest());
+
+    list.jumpToBottom();
+    line(Channel::WORLD_CHAT, kOther, "阿青", "第15句");
+    drain();
+    EXPECT_TRUE(atNewest());
+}
+
+TEST_F(ChatWindow, TapsOnTheCloseButtonOfTheLeavingWindowNeverReachTheWorld) {
+    open();
+    const engine::Node& close = find("HideChatBtn");
+    const engine::Vec2 point = close.getNodeToScreen() * close.getContentSize().center();
+    // The ground is no touch target: it hears a tap that nothing in front of it swallows.
+    const auto swallower = [&]() -> std::string {
+        const auto targets = support::touches().findTargetsAt(point);
+        return targets.empty() || !targets.back()->isSwallowTouches() ? "the ground" : targets.back()->getName();
+    };
+    support::tapAt(point);
+    for (int frame = 0; frame < 6; ++frame) {
+        tick();
+        EXPECT_NE(swallower(), "the ground") << "frame " << frame << " of the slide";
+    }
+    support::tapAt(point);  // the second of a double tap, while the window slides away
+    advance(0.5);
+    EXPECT_FALSE(isShown("LeftMainPanel")) << "a tap on the way out does not bring the window back";
+    EXPECT_EQ(swallower(), "the ground") << "once the window is out, the ground takes taps again";
+}
+
+TEST_F(ChatWindow, TypingCarriesOnAcrossAMapChange) {
+    open();
+    tap("InputText");
+    engine::TextInput::instance->type("有");
+    const engine::Vec2 landing = config::MapData.scene.at(1002).revive;
+    receive(U13001{1002, static_cast<uint32_t>(landing.x), static_cast<uint32_t>(landing.y)});
+    engine::TextInput::instance->type("人");
+    tick(5);
+    engine::TextInput::instance->type("组");
+    finishLoading();
+    engine::TextInput::instance->type("队吗");
+    EXPECT_EQ(typed(), "有人组队吗");
 }
 
 }  // namespace

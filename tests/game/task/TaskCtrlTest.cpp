@@ -8,6 +8,7 @@
 #include "game/scene/livething/MainRole.h"
 #include "game/task/TaskEvent.h"
 #include "game/task/TaskScenario.h"
+#include "game/welfare/WelfareCtrl.h"
 
 namespace game {
 namespace {
@@ -241,6 +242,26 @@ TEST_F(TaskRuns, AfterATalkTheRoleStandingStillCountsAgain) {
     tap("Button_19");
     advance(20.1);
     EXPECT_EQ(hunts, 1);  // nothing to run, so the role goes hunting
+}
+
+TEST_F(TaskRuns, AnOpenWindowKeepsTheIdleRoleStandingUntilItCloses) {
+    int hunts = 0;
+    sys::Scope scope;
+    scope.listen(Hook::DO_HOOK, [&] { ++hunts; });
+    hold({{.id = kTalk}});
+    standStill();
+    WelfareCtrl::instance->openView();
+    advance(0.5);
+    ASSERT_TRUE(isOpen("WelfareHall"));
+    advance(40.1);
+    EXPECT_FALSE(running());
+    EXPECT_EQ(hunts, 0);
+    EXPECT_TRUE(isOpen("WelfareHall"));
+
+    closeOpenedWindows();
+    ASSERT_FALSE(isOpen("WelfareHall"));
+    advance(20.1);
+    EXPECT_EQ(running(), kTalk);
 }
 
 }  // namespace

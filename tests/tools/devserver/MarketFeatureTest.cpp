@@ -63,6 +63,9 @@ TEST_F(ServerMarket, ASaleChecksTheCopyCountAndPriceAndABuyerPaysTheSellerByMail
     const std::vector<U15202> mails = ann.takeAll<U15202>();
     ASSERT_FALSE(mails.empty());
     EXPECT_EQ(mails.back().mails.at(0).items.at(0).quantity, 100) << "the seller is paid by mail";
+    const std::vector<U11303> told = ann.takeAll<U11303>();
+    ASSERT_FALSE(told.empty()) << "the online seller is told of the sale";
+    EXPECT_TRUE(told.back().items.empty());
     EXPECT_TRUE(ownOf(ann).empty());
     bo.send(P11308{own[0].rid, own[0].index});
     EXPECT_EQ(bo.take<U11311>().res, 0) << "sold once";

@@ -180,6 +180,8 @@ class MarketFeature final : public GameFeature {
         if (const auto looked = _looksAt.find(buyer.role().id); looked != _looksAt.end()) {
             sendCategory(buyer, looked->second);
         }
+        // A seller who is online sees the sale leave its own listings at once.
+        if (Session* seller = server().findPlayer(shown.rid)) sendOwn(*seller);
         if (server().store().roles.find(shown.rid)) {
             server().feature<MailFeature>().deliver(
                 shown.rid, {.from_name = "市场",
