@@ -26,6 +26,7 @@ public:
     std::string get(std::string_view name) const;
     /// The named fields in the order named, for an action that signs only some of its fields or in another order.
     Form select(std::initializer_list<std::string_view> names) const;
+    const std::vector<Field>& fields() const { return _fields; }
 
     /// The MD5 of "name=value&...&key=" and `key`, over the values as they are.
     std::string signature(std::string_view key) const;

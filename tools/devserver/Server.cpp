@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
+#include "native/Secrets.h"
 
 namespace devserver {
 namespace {
@@ -43,7 +44,8 @@ std::string Server::rootUrl() const {
 }
 
 bool Server::isSigned(const native::Form& form, std::initializer_list<std::string_view> fields) const {
-    return form.get("sign") == form.select(fields).signature(_options.settings.get("WebKey"));
+    const std::string sign = form.get("sign");
+    return !sign.empty() && native::equalSecrets(sign, form.select(fields).signature(_options.settings.get("WebKey")));
 }
 
 void Server::registerFeature(void (*make)(Server&)) {

@@ -71,8 +71,10 @@ std::string getPayUrl() {
 }
 
 void post(const std::string& url, const native::Form& body, OnAccepted onAccepted) {
+    native::Form proven = body;
+    proven.addUnlessEmpty("openkey", ServiceManager::accountProof());
     sys::HttpService::instance->sendPostRequest(
-        url, body.encode(), [onAccepted = std::move(onAccepted)](int status, const std::string& text) {
+        url, proven.encode(), [onAccepted = std::move(onAccepted)](int status, const std::string& text) {
             const std::optional<engine::Json> reply = decodeWebReply(status, text);
             if (reply && isAccepted(*reply) && onAccepted) onAccepted(*reply, text);
         });

@@ -66,7 +66,8 @@ std::string getSDKTradeUrl(bool withChannel);
 /// The pay report path.
 std::string getPayUrl();
 
-/// The reply when its status is 200, its body a JSON object and its "ref" 1.
+/// Posts a trade with the proof of the account's login, which the service asks before it opens one; `onAccepted` has
+/// the reply when its status is 200, its body a JSON object and its "ref" 1.
 using OnAccepted = std::function<void(const engine::Json& reply, const std::string& body)>;
 void post(const std::string& url, const native::Form& body, OnAccepted onAccepted);
 

@@ -61,13 +61,6 @@ void postAlone(sys::HttpService::RequestId& pending, std::string_view action, co
     pending = post(actionUrl(action), form, std::move(callback));
 }
 
-/// What stands in for the password after the login: the service's proof of a login by password, or what the
-/// channel's login gave. Never the password itself.
-const std::string& accountProof() {
-    const AccountInfo& info = loginAccount.accountInfo;
-    return loginAccount.sdkLoginSucc ? info.open_key : info.proof;
-}
-
 Form roleFields(Text account, int srvId, Text rid) {
     return makeForm({{"account", account}}, {{"srv_id", std::to_string(srvId)}, {"rid", rid.empty() ? "0" : rid}});
 }
@@ -83,6 +76,11 @@ Form getRolePostData(Form fields, const Form& signedFields, Text openKey) {
 }
 
 }  // namespace
+
+const std::string& ServiceManager::accountProof() {
+    const AccountInfo& info = loginAccount.accountInfo;
+    return loginAccount.sdkLoginSucc ? info.open_key : info.proof;
+}
 
 std::string ServiceManager::payUrl(std::string_view pathAndQuery) {
     // The forms carry the login's proof and the channel's tokens: plain http only where the setting allows it.

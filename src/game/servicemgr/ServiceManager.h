@@ -32,6 +32,9 @@ public:
     /// The address of a payment endpoint on the game host: https, unless the host is this machine or the setting
     /// "AllowPlainHttp" is on.
     static std::string payUrl(std::string_view pathAndQuery);
+    /// What stands in for the password after the login: the service's proof of a login by password, or what the
+    /// channel's login gave. Never the password itself.
+    static const std::string& accountProof();
 
 private:
     sys::HttpService::RequestId _reqRegisterId = 0;

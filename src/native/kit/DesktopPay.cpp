@@ -27,6 +27,7 @@ struct Purchase {
     std::string money;
     std::string product;
     std::string order;  ///< The game's order text, where the edition passes one.
+    std::string time;   ///< The game server's clock when the player bought, which the service checks.
 };
 
 std::string textOf(const KitArg& arg) {
@@ -42,21 +43,26 @@ std::optional<Purchase> readPurchase(const KitArg& arg, bool isStoreEdition) {
                         .role = findInDict(arg, "roleId").value_or(""),
                         .money = findInDict(arg, "money").value_or(""),
                         .product = findInDict(arg, "productId").value_or(""),
-                        .order = findInDict(arg, "coOrderId").value_or("")};
+                        .order = findInDict(arg, "coOrderId").value_or(""),
+                        .time = findInDict(arg, "sysTime").value_or("")};
     }
     const std::string text = textOf(arg);
     const std::vector<std::string_view> fields = engine::split(text, ",");
     constexpr size_t kFields = 7;
     if (fields.size() != kFields) return std::nullopt;
-    Purchase purchase{.srvId = std::string(fields[0]), .role = std::string(fields[1]), .money = std::string(fields[2])};
+    Purchase purchase{.srvId = std::string(fields[0]),
+                      .role = std::string(fields[1]),
+                      .money = std::string(fields[2]),
+                      .time = std::string(fields[3])};
     purchase.product = std::string(isStoreEdition ? fields[4] : fields[5]);
     if (isStoreEdition) purchase.order = std::string(fields[5]);
     return purchase;
 }
 
-void tellService(const Shop& shop, Form fields, std::function<void()> then) {
+/// A trade's notice names the trade's secret key, and its time counts for nothing.
+void tellService(const Shop& shop, Form fields, std::string_view time, std::function<void()> then) {
     if (shop.paidUrl.empty()) return;
-    fields.add("time", "0");
+    fields.add("time", time.empty() ? "0" : std::string(time));
     fields.add("sign", fields.signature(shop.webKey));
     engine::HttpClient::instance->send({.url = shop.paidUrl, .body = fields.encode()},
                                        [then = std::move(then)](const engine::HttpResponse& reply) {
@@ -73,10 +79,11 @@ void pay(const std::shared_ptr<Shop>& shop, const KitArg& arg) {
     Form fields{
         {"srv_id", purchase->srvId}, {"role", purchase->role}, {"product_id", purchase->product}, {"order_id", order}};
     const bool isStore = shop->isStoreEdition;
-    tellService(*shop, std::move(fields), [isStore, order, money = purchase->money, product = purchase->product] {
-        Callbacks::instance->post("SDKManagerPaySucc",
-                                  isStore ? order + "," + product + ",token-" + order : "1," + money + "," + order);
-    });
+    tellService(*shop, std::move(fields), purchase->time,
+                [isStore, order, money = purchase->money, product = purchase->product] {
+                    Callbacks::instance->post("SDKManagerPaySucc", isStore ? order + "," + product + ",token-" + order
+                                                                           : "1," + money + "," + order);
+                });
 }
 
 /// A partner's kit pays the trade that the service named in its answer.
@@ -85,7 +92,18 @@ void payTrade(const std::shared_ptr<Shop>& shop, const std::string& tradeText) {
     if (!trade) return;
     const auto notify = trade->get("notify_id", "").toText().value_or("");
     if (!notify.empty())
-        tellService(*shop, Form{{"srv_id", ""}, {"role", ""}, {"product_id", ""}, {"order_id", notify}}, [] {});
+        tellService(*shop, Form{{"srv_id", ""}, {"role", ""}, {"product_id", ""}, {"order_id", notify}}, {}, [] {});
+}
+
+/// MyCard's "SandBoxMode,AuthCode,units": the authorisation is the trade's key, which the channel pays, and the game
+/// then reports the payment itself.
+void payMyCard(const std::shared_ptr<Shop>& shop, const std::string& text) {
+    const std::vector<std::string_view> fields = engine::split(text, ",");
+    if (fields.size() != 3) return;
+    const std::string order(fields[1]);
+    const std::string success = order + "," + std::string(fields[2]);
+    tellService(*shop, Form{{"srv_id", ""}, {"role", ""}, {"product_id", ""}, {"order_id", order}}, {},
+                [success] { Callbacks::instance->post("MyCardPayManagerPaySucc", success); });
 }
 
 }  // namespace
@@ -101,12 +119,8 @@ void addDesktopPay(DesktopKit& kit, const Settings& settings) {
         pay(shop, arg);
         return std::nullopt;
     });
-    // MyCard's order id is the authorisation that the trade gave; the game reports it to the service itself.
-    kit.answer("myCardPay", [](const KitArg& arg) -> std::optional<std::string> {
-        const std::string text = textOf(arg);
-        const std::vector<std::string_view> fields = engine::split(text, ",");
-        if (fields.size() == 3)
-            Callbacks::instance->post("MyCardPayManagerPaySucc", std::string(fields[1]) + "," + std::string(fields[2]));
+    kit.answer("myCardPay", [shop](const KitArg& arg) -> std::optional<std::string> {
+        payMyCard(shop, textOf(arg));
         return std::nullopt;
     });
     for (const char* method : {"trenkPay", "ondrelPay"}) {

@@ -24,17 +24,30 @@ using testing::Test;
 
 constexpr uint32_t kSrvId = 10001;
 
+/// The form with one field's value changed; with an empty value, the field dropped.
+Form changed(const Form& form, std::string_view name, std::string_view value) {
+    Form result;
+    for (const auto& [field, held] : form.fields()) {
+        if (field != name) result.add(field, held);
+    }
+    return value.empty() ? result : result.add(std::string(name), std::string(value));
+}
+
 class PayWeb : public Test {
 protected:
     PayWeb() {
         support::loadShippedTables();
-        Role& created = game().gameServer().store().roles.create({.account = "ann", .srvId = kSrvId});
+        Store& store = game().gameServer().store();
+        Role& created = store.roles.create({.account = "ann", .srvId = kSrvId});
         role = &created;
+        store.accounts.setPassword("ann", "a-password");
+        proof = store.accounts.issueProof("ann", store.now());
     }
 
     Game& game() { return server.feature<Game>(); }
     ChargeFeature::Record& record() { return role->state<ChargeFeature::Record>(); }
     std::string key() const { return server.options().settings.get("WebKey"); }
+    std::string now() { return std::to_string(game().gameServer().store().now()); }
 
     Json post(std::string_view pathAndQuery, Form form, std::initializer_list<std::string_view> signedFields) {
         if (signedFields.size() > 0) form.add("sign", form.select(signedFields).signature(key()));
@@ -49,35 +62,54 @@ protected:
     }
     static int refOf(const Json& reply) { return static_cast<int>(reply.get("ref", 0).asInt64()); }
 
+    Form statusForm(std::string order, std::string amount = "600") {
+        return {{"account", "ann"}, {"srv_id", std::to_string(kSrvId)}, {"time", now()},
+                {"orderId", ""},    {"amount", std::move(amount)},      {"coOrderId", std::move(order)},
+                {"openkey", proof}};
+    }
     Json status(std::string order, std::string amount = "600") {
-        return post("/pay_status.php?",
-                    {{"account", "ann"},
-                     {"srv_id", std::to_string(kSrvId)},
-                     {"orderId", ""},
-                     {"amount", amount},
-                     {"coOrderId", std::move(order)}},
+        return post("/pay_status.php?", statusForm(std::move(order), std::move(amount)),
                     {"orderId", "account", "amount", "coOrderId"});
     }
+    Form kitForm(std::string order, std::string product = "tavotw001") {
+        return {{"srv_id", std::to_string(kSrvId)},
+                {"role", fmt::format("{}{}", role->id.high, role->id.low)},
+                {"product_id", std::move(product)},
+                {"order_id", std::move(order)},
+                {"time", now()}};
+    }
     Json kitPaid(std::string order, std::string product = "tavotw001") {
-        return post("/api/index.php?act_mod=kit_pay",
-                    {{"srv_id", std::to_string(kSrvId)},
-                     {"role", fmt::format("{}{}", role->id.high, role->id.low)},
-                     {"product_id", std::move(product)},
-                     {"order_id", std::move(order)},
-                     {"time", "1"}},
-                    {"srv_id", "role", "product_id", "order_id", "time"});
+        return post("/api/index.php?act_mod=kit_pay", kitForm(std::move(order), std::move(product)), kKitFields);
     }
-    Form tradeFields(std::string product, std::string order) {
+    Form tradeForm(std::string product, std::string order) {
         return {{"cid", "0"},        {"srv_id", std::to_string(kSrvId)},
-                {"account", "ann"},  {"product_id", product},
-                {"order_id", order}, {"time", "1"}};
+                {"account", "ann"},  {"product_id", std::move(product)},
+                {"order_id", order}, {"time", now()},
+                {"openkey", proof}};
     }
+    Json trade(Form form) { return post("/api/index.php?act_mod=sdk_trade", std::move(form), kTradeFields); }
+    Json storeReport(std::string order, std::string product = "tavotw001") {
+        return post("/api/index.php?act_mod=sdk_pay&cid=0",
+                    {{"account", "ann"},
+                     {"srv_id", std::to_string(kSrvId)},
+                     {"time", now()},
+                     {"orderId", std::move(order)},
+                     {"productId", std::move(product)},
+                     {"openkey", proof}},
+                    {"orderId", "account", "productId"});
+    }
+
+    static constexpr std::initializer_list<std::string_view> kKitFields = {"srv_id", "role", "product_id", "order_id",
+                                                                           "time"};
+    static constexpr std::initializer_list<std::string_view> kTradeFields = {"cid",        "srv_id",   "account",
+                                                                             "product_id", "order_id", "time"};
 
     support::TempDir data;
     support::TempDir package;
     Server server{{.dataDir = data.path(), .packageDir = package.path()}};
     engine::CurlHttpClient client;
     Role* role = nullptr;
+    std::string proof;
 };
 
 TEST_F(PayWeb, APaidPurchaseIsCreditedOnceAtTheServersPriceWhateverTheQueriesSay) {
@@ -92,9 +124,8 @@ TEST_F(PayWeb, APaidPurchaseIsCreditedOnceAtTheServersPriceWhateverTheQueriesSay
     EXPECT_EQ(record().balance, 0);
     EXPECT_THAT(record().bought, IsEmpty());  // the role is not online: its tier waits for its login
 
-    Form forged{{"account", "ann"},     {"srv_id", std::to_string(kSrvId)},
-                {"orderId", ""},        {"amount", "0"},
-                {"coOrderId", "kit-2"}, {"sign", "0123"}};
+    Form forged = statusForm("kit-2", "0");
+    forged.add("sign", "0123");
     EXPECT_EQ(refOf(post("/pay_status.php?", forged, {})), 0);
     EXPECT_EQ(refOf(kitPaid("kit-3", "no-such-product")), 0);
 }
@@ -108,15 +139,12 @@ TEST_F(PayWeb, ABalanceSettlesATierOfItsPriceOnlyWhileItCoversIt) {
     EXPECT_THAT(record().orders, ElementsAre("order-a"));
 }
 
-TEST_F(PayWeb, AMyCardTradeNeedsTheIssuedOrderIdAndItsReportTheTradesPrice) {
+TEST_F(PayWeb, AMyCardTradeNeedsTheIssuedOrderIdAndCountsOnceItsTradeIsPaidAtTheTradesPrice) {
     record().payId = "77-1";  // as the game server issued it last
-    EXPECT_EQ(refOf(post("/api/index.php?act_mod=sdk_trade", tradeFields("tavotw001", "77-0"),
-                         {"cid", "srv_id", "account", "product_id", "order_id", "time"})),
-              0);
-    const Json trade = post("/api/index.php?act_mod=sdk_trade", tradeFields("tavotw001", "77-1"),
-                            {"cid", "srv_id", "account", "product_id", "order_id", "time"});
-    ASSERT_EQ(refOf(trade), 1);
-    const std::string auth = trade.at("AuthCode").asString();
+    EXPECT_EQ(refOf(trade(tradeForm("tavotw001", "77-0"))), 0);
+    const Json opened = trade(tradeForm("tavotw001", "77-1"));
+    ASSERT_EQ(refOf(opened), 1);
+    const std::string auth = opened.at("AuthCode").asString();
 
     const auto report = [&](std::string amount) {
         return post("/api/index.php?act_mod=sdk_pay",
@@ -124,24 +152,66 @@ TEST_F(PayWeb, AMyCardTradeNeedsTheIssuedOrderIdAndItsReportTheTradesPrice) {
                      {"amount", std::move(amount)},
                      {"account", "ann"},
                      {"srv_id", std::to_string(kSrvId)},
-                     {"time", "1"}},
+                     {"time", now()}},
                     {"orderId", "account", "amount", "time"});
     };
+    EXPECT_EQ(refOf(report("600")), 0) << "the channel has not said that the trade was paid";
+    EXPECT_THAT(record().orders, IsEmpty());
+    EXPECT_EQ(refOf(kitPaid(auth)), 1);
     EXPECT_EQ(refOf(report("64800")), 0);
     EXPECT_EQ(refOf(report("600")), 1);
     EXPECT_EQ(refOf(report("600")), 1);
     EXPECT_THAT(record().orders, ElementsAre(auth));
 }
 
+TEST_F(PayWeb, ATradeIsOpenedOnlyForTheProvenAccountUnderTheIssuedIdAndAStoreTokenCreditsNothing) {
+    record().payId = "77-1";
+    Form withToken = tradeForm("tavotw001", "store-order-1");
+    withToken.add("token", "any");
+    EXPECT_EQ(refOf(trade(withToken)), 0) << "a token does not stand for the issued order id";
+    withToken = tradeForm("tavotw001", "77-1");
+    withToken.add("token", "any");
+    ASSERT_EQ(refOf(trade(withToken)), 1);
+    EXPECT_THAT(record().orders, IsEmpty()) << "a store's token is not the channel's word that it was paid";
+
+    Form unproven = tradeForm("tavotw001", "77-1");
+    unproven = changed(unproven, "openkey", "made-up");
+    EXPECT_EQ(refOf(trade(unproven)), 0);
+    Form stale = tradeForm("tavotw001", "77-1");
+    stale = changed(stale, "time", "1000");
+    EXPECT_EQ(refOf(trade(stale)), 0);
+
+    // Trades are named by keys that cannot be guessed: a notice naming one of the old sequence credits nothing.
+    const std::string first = trade(tradeForm("tavotw001", "77-1")).at("AuthCode").asString();
+    const std::string second = trade(tradeForm("tavotw001", "77-1")).at("AuthCode").asString();
+    EXPECT_NE(first, second);
+    EXPECT_GE(first.size(), 32u);
+    for (const char* guess : {"trade-1", "trade-2", "trade-3"}) EXPECT_EQ(refOf(kitPaid(guess)), 1);
+    EXPECT_THAT(record().orders, IsEmpty());
+}
+
+TEST_F(PayWeb, ACreditNeedsTheAccountsProofAndATimeNearTheServersClock) {
+    ASSERT_EQ(refOf(kitPaid("kit-1")), 1);
+    // From another client that knows the web key and the account's name, and nothing else.
+    for (const auto& [member, value] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"openkey", ""}, {"openkey", "made-up"}, {"time", "1000"}, {"time", ""}}) {
+        Form form = statusForm("kit-1");
+        form = changed(form, member, value);
+        EXPECT_EQ(refOf(post("/pay_status.php?", form, {"orderId", "account", "amount", "coOrderId"})), 0)
+            << member << "=" << value;
+    }
+    Form stale = kitForm("kit-2");
+    stale = changed(stale, "time", "1000");
+    EXPECT_EQ(refOf(post("/api/index.php?act_mod=kit_pay", stale, kKitFields)), 0);
+    EXPECT_EQ(record().balance, 600) << "only the first payment counted";
+    EXPECT_THAT(record().orders, IsEmpty());
+
+    EXPECT_EQ(refOf(status("kit-1")), 1);
+    EXPECT_THAT(record().orders, ElementsAre("kit-1"));
+}
+
 TEST_F(PayWeb, AStoreReportCountsOnlyForAPurchaseThatTheChannelPaid) {
-    const auto report = [&](std::string order) {
-        return post("/api/index.php?act_mod=sdk_pay&cid=0",
-                    {{"account", "ann"},
-                     {"srv_id", std::to_string(kSrvId)},
-                     {"orderId", std::move(order)},
-                     {"productId", "tavotw001"}},
-                    {"orderId", "account", "productId"});
-    };
+    const auto report = [&](std::string order) { return storeReport(std::move(order)); };
     EXPECT_EQ(refOf(report("GPA-1")), 0);
     kitPaid("GPA-1");
     EXPECT_EQ(refOf(report("GPA-1")), 1);
@@ -151,13 +221,9 @@ TEST_F(PayWeb, AStoreReportCountsOnlyForAPurchaseThatTheChannelPaid) {
     // The iOS store names the role in place of the order: each paid order counts once, and no more than were paid.
     const std::string rid = fmt::to_string(role->id);
     const auto iosReport = [&] {
-        return post("/api/index.php?act_mod=sdk_pay&cid=0",
-                    {{"account", "ann"},
-                     {"srv_id", std::to_string(kSrvId)},
-                     {"rid", rid},
-                     {"orderId", rid},
-                     {"productId", "tavoios001"}},
-                    {"orderId", "account", "productId"});
+        Form form{{"account", "ann"}, {"srv_id", std::to_string(kSrvId)}, {"time", now()},   {"rid", rid},
+                  {"orderId", rid},   {"productId", "tavoios001"},        {"openkey", proof}};
+        return post("/api/index.php?act_mod=sdk_pay&cid=0", form, {"orderId", "account", "productId"});
     };
     EXPECT_EQ(refOf(iosReport()), 0);
     kitPaid("kit-1", "tavoios001");

@@ -143,19 +143,19 @@ void AccountService::checkPassword(const std::string& account, std::string_view 
 
 /// A client that logged in on the password alone, as the protocol first had it, shows the password.
 void AccountService::checkProof(const std::string& account, std::string_view proof) const {
+    if (isProven(account, proof)) return;
+    throw _store.accounts.exists(account) ? Refusal::NoProof : Refusal::UnknownAccount;
+}
+
+bool AccountService::isProven(const std::string& account, std::string_view proof) const {
     // A channel's kit logs its player in by itself and hands over a session that the channel signed; this server stands
     // in for the channel of the desktop's kit, so it knows that kit's sessions. An account with a password is not the
     // channel's, and only its password or proof lets it in.
     if (!_store.accounts.exists(account)) {
-        if (!native::equalSecrets(native::DesktopKit::sessionOf(account, _options.webKey), proof)) {
-            throw Refusal::UnknownAccount;
-        }
-        return;
+        return native::equalSecrets(native::DesktopKit::sessionOf(account, _options.webKey), proof);
     }
-    if (proof.empty() ||
-        (!_store.accounts.hasProof(account, proof, _store.now()) && !_store.accounts.hasPassword(account, proof))) {
-        throw Refusal::NoProof;
-    }
+    return !proof.empty() &&
+           (_store.accounts.hasProof(account, proof, _store.now()) || _store.accounts.hasPassword(account, proof));
 }
 
 Json AccountService::describe(const ListedServer& server) const {

@@ -23,6 +23,9 @@ public:
     static std::vector<std::string> actions();
     engine::Json answer(const std::string& action, const native::Form& form);
 
+    /// Whether `proof` is what a login of the account gave, or its password, as "openkey" carries it.
+    bool isProven(const std::string& account, std::string_view proof) const;
+
 private:
     using Action = engine::Json (AccountService::*)(const native::Form&);
     static const std::map<std::string, Action> kActions;

@@ -15,6 +15,8 @@ public:
     uint16_t port() const { return _port.port(); }
     /// For web actions that change a role.
     GameServer& gameServer() { return _gameServer; }
+    /// For web actions that must see the account's login proven.
+    const AccountService& accounts() const { return _accounts; }
 
 private:
     void start() override { _port.start(); }

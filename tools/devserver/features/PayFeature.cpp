@@ -1,14 +1,18 @@
 // The payment endpoints of the web service: the status script that the client polls after a purchase, the trades
 // that the channels' payment managers register, the purchase reports, the channel's notice that a purchase was paid
 // (which the desktop kit sends in place of a channel), and the exchange of a channel's login token. Every request is
-// checked against its sign; the price of a purchase always comes from the server's own tier table, never from what
-// the client sent; and an order is credited once, however often it is reported.
+// checked against its sign and its time, and every client holds the web key: so a request that opens a trade or
+// credits a purchase must also carry the proof of the account's login, and only what the payment step marked as paid
+// is ever credited. The price of a purchase always comes from the server's own tier table, never from what the client
+// sent; and an order is credited once, however often it is reported.
 #include <fmt/format.h>
 
 #include "devserver/Server.h"
 #include "devserver/features/ChargeFeature.h"
 #include "devserver/features/Game.h"
 #include "engine/base/Strings.h"
+#include "engine/io/Encoding.h"
+#include "native/Secrets.h"
 
 namespace devserver {
 namespace {
@@ -19,6 +23,14 @@ using native::Form;
 /// Where the client's setting "PayPhp" points on the development server.
 constexpr const char* kStatusPath = "/pay_status.php";
 constexpr size_t kLongestToken = 64;
+/// How far the time of a request may be from the server's clock, either way.
+constexpr int64_t kMostClockSkew = 600;
+/// A trade's key is its notify id, which is all that the channel's word names: so it cannot be guessed.
+constexpr size_t kTradeKeyBytes = 16;
+/// A role's trades that wait for their payment, and its paid orders that wait for their report: the oldest trade
+/// goes when a role opens more, and a payment past the limit is refused, so that no client can fill the memory.
+constexpr size_t kMostOpenTrades = 16;
+constexpr size_t kMostUnreportedPayments = 64;
 
 const std::initializer_list<std::string_view> kTradeFields = {"cid",        "srv_id",   "account",
                                                               "product_id", "order_id", "time"};
@@ -50,11 +62,18 @@ public:
     }
 
 private:
-    /// A trade that waits for its payment: the role, the tier and the order that the channel pays under.
+    /// A trade that waits for its payment, or a payment that waits for its report: the role and the tier.
     struct Trade {
         Int64 role;
         int tier = 0;
+        uint64_t serial = 0;  ///< Which was opened first.
+        bool paid = false;
     };
+
+    /// Payments are kept by role and order, so that two clients' kits that number their orders alike do not meet.
+    static std::string paymentKey(Int64 role, std::string_view order) {
+        return fmt::format("{}.{}/{}", role.high, role.low, order);
+    }
 
     ChargeFeature& charge() { return _game.gameServer().feature<ChargeFeature>(); }
 
@@ -66,6 +85,15 @@ private:
         }
         return nullptr;
     }
+
+    /// Within the allowed skew of the server's clock.
+    bool isTimely(const Form& form) {
+        const std::optional<int64_t> time = engine::parseNumber<int64_t>(form.get("time"));
+        return time && std::abs(*time - int64_t{_game.gameServer().store().now()}) <= kMostClockSkew;
+    }
+
+    /// The request carries what the account's login gave, in "openkey".
+    bool isProven(const Form& form) { return _game.accounts().isProven(form.get("account"), form.get("openkey")); }
 
     Role* roleByIdText(std::string_view text) {
         for (Role* role : _game.gameServer().store().roles.all()) {
@@ -81,34 +109,44 @@ private:
     }
 
     Json trade(const Form& form) {
-        if (!_server.isSigned(form, kTradeFields)) return refused();
+        if (!_server.isSigned(form, kTradeFields) || !isTimely(form) || !isProven(form)) return refused();
         Role* role = roleOf(form);
         const config::ChargeTier* tier = ChargeFeature::tierByProduct(form.get("product_id"));
         const std::string order = form.get("order_id");
         if (!role || !tier || !isPlainToken(order)) return refused();
 
-        // A store's finished purchase comes with its token, and is credited at once.
-        if (!form.get("token").empty()) {
-            charge().credit(*role, *tier, "store-" + order);
-            return Json::Members{{"ref", 1}};
-        }
         // A payment order id must be the one issued to the role last; a trade of the partner's kit is named by time.
+        // A store's token is the store's to check, which this server cannot: such a trade, too, waits for the
+        // channel's word that it was paid.
         const std::string& issued = role->state<ChargeFeature::Record>().payId;
         if (order != issued && !engine::parseNumber<int64_t>(order)) return refused();
-        const std::string key = fmt::format("trade-{}", ++_lastTrade);
-        _trades[key] = {role->id, tier->index};
+        dropOldestTradeBeyond(role->id, kMostOpenTrades - 1);
+        const std::string key =
+            "trade-" + engine::sha256(native::randomBytes(kTradeKeyBytes)).substr(0, 2 * kTradeKeyBytes);
+        _trades[key] = {.role = role->id, .tier = tier->index, .serial = ++_lastTrade};
         return Json::Members{{"ref", 1},         {"SandBoxMode", "1"}, {"AuthCode", key},
                              {"notify_id", key}, {"order_id", order},  {"game_sign", fmt::format("sign-{}", key)}};
+    }
+
+    void dropOldestTradeBeyond(Int64 role, size_t most) {
+        std::vector<std::map<std::string, Trade>::iterator> open;
+        for (auto trade = _trades.begin(); trade != _trades.end(); ++trade) {
+            if (trade->second.role == role) open.push_back(trade);
+        }
+        std::ranges::sort(open, {}, [](const auto& trade) { return trade->second.serial; });
+        for (size_t dropped = 0; open.size() - dropped > most; ++dropped) _trades.erase(open[dropped]);
     }
 
     Json report(const Form& form) {
         Role* role = roleOf(form);
         if (!role) return refused();
         const std::string order = form.get("orderId");
-        // A MyCard payment names its trade; the amount must be the trade's price.
+        // A MyCard payment names its trade, which counts once the channel has said that it was paid; the amount must
+        // be the trade's price.
         if (_server.isSigned(form, {"orderId", "account", "amount", "time"})) {
+            if (!isTimely(form)) return refused();
             const auto trade = _trades.find(order);
-            if (trade == _trades.end() || trade->second.role != role->id) return refused();
+            if (trade == _trades.end() || !trade->second.paid || trade->second.role != role->id) return refused();
             const config::ChargeTier* tier = ChargeFeature::tierByIndex(trade->second.tier);
             if (!tier || form.get("amount") != std::to_string(tier->money)) return refused();
             charge().credit(*role, *tier, order);
@@ -116,13 +154,14 @@ private:
         }
         // A store purchase names the product; it counts once the channel has said that it was paid.
         if (_server.isSigned(form, {"orderId", "account", "productId"})) {
+            if (!isTimely(form) || !isProven(form)) return refused();
             const config::ChargeTier* tier = ChargeFeature::tierByProduct(form.get("productId"));
             if (!tier) return refused();
             // The iOS store reports under the role's id in place of the order: a paid order of the product that is
             // not credited yet stands for it.
             const std::string paidOrder = order == form.get("rid") ? uncreditedOrder(*role, *tier) : order;
-            const auto paid = _paid.find(paidOrder);
-            if (paid == _paid.end() || paid->second.role != role->id || tier->index != paid->second.tier) {
+            const auto paid = _paid.find(paymentKey(role->id, paidOrder));
+            if (paid == _paid.end() || tier->index != paid->second.tier) {
                 return refused();
             }
             charge().credit(*role, *tier, paidOrder);
@@ -133,20 +172,31 @@ private:
 
     /// A paid order of the role for the tier that has not been credited; empty when there is none.
     std::string uncreditedOrder(Role& role, const config::ChargeTier& tier) {
-        const std::vector<std::string>& credited = role.state<ChargeFeature::Record>().orders;
-        for (const auto& [order, trade] : _paid) {
-            if (trade.role == role.id && trade.tier == tier.index &&
-                std::ranges::find(credited, order) == credited.end()) {
-                return order;
-            }
+        for (const auto& [order, trade] : unreported(role)) {
+            if (trade.tier == tier.index) return order;
         }
         return {};
     }
 
-    /// The channel's word that a purchase was paid, under the kit's own order id.
+    /// The role's paid orders that have not been credited, by order.
+    std::vector<std::pair<std::string, Trade>> unreported(Role& role) {
+        const std::vector<std::string>& credited = role.state<ChargeFeature::Record>().orders;
+        const std::string prefix = paymentKey(role.id, "");
+        std::vector<std::pair<std::string, Trade>> found;
+        for (auto paid = _paid.lower_bound(prefix); paid != _paid.end() && paid->first.starts_with(prefix); ++paid) {
+            std::string order = paid->first.substr(prefix.size());
+            if (std::ranges::find(credited, order) == credited.end())
+                found.emplace_back(std::move(order), paid->second);
+        }
+        return found;
+    }
+
+    /// The channel's word that a purchase was paid, under the kit's own order id, or under a trade's notify id.
     Json paid(const Form& form) {
         if (!_server.isSigned(form, {"srv_id", "role", "product_id", "order_id", "time"})) return refused();
+        // A trade's key went only to the client that proved the account's login when it opened the trade.
         if (const auto trade = _trades.find(form.get("order_id")); trade != _trades.end()) {
+            trade->second.paid = true;
             if (const config::ChargeTier* tier = ChargeFeature::tierByIndex(trade->second.tier)) {
                 if (Role* role = _game.gameServer().store().roles.find(trade->second.role)) {
                     charge().credit(*role, *tier, trade->first);
@@ -154,19 +204,25 @@ private:
             }
             return Json::Members{{"ref", 1}};
         }
+        if (!isTimely(form)) return refused();
         Role* role = roleByIdText(form.get("role"));
         const config::ChargeTier* tier = ChargeFeature::tierByProduct(form.get("product_id"));
         const std::string order = form.get("order_id");
-        if (!role || !tier || order.empty()) return refused();
-        if (!_paid.contains(order)) {
-            _paid[order] = {role->id, tier->index};
+        if (!role || !tier || !isPlainToken(order)) return refused();
+        const std::string key = paymentKey(role->id, order);
+        if (!_paid.contains(key)) {
+            if (unreported(*role).size() >= kMostUnreportedPayments) return refused();
+            _paid[key] = {.role = role->id, .tier = tier->index, .paid = true};
             role->state<ChargeFeature::Record>().balance += tier->money;
         }
         return Json::Members{{"ref", 1}};
     }
 
     Json status(const Form& form) {
-        if (!_server.isSigned(form, {"orderId", "account", "amount", "coOrderId"})) return refused();
+        if (!_server.isSigned(form, {"orderId", "account", "amount", "coOrderId"}) || !isTimely(form) ||
+            !isProven(form)) {
+            return refused();
+        }
         Role* role = roleOf(form);
         if (!role) return refused();
         ChargeFeature::Record& record = role->state<ChargeFeature::Record>();
@@ -176,7 +232,7 @@ private:
 
         if (std::ranges::find(record.orders, order) != record.orders.end()) return reply(1);
         // A paid purchase is credited from the balance that its payment brought.
-        if (const auto paid = _paid.find(order); paid != _paid.end() && paid->second.role == role->id) {
+        if (const auto paid = _paid.find(paymentKey(role->id, order)); paid != _paid.end()) {
             if (const config::ChargeTier* tier = ChargeFeature::tierByIndex(paid->second.tier)) {
                 if (charge().credit(*role, *tier, order)) record.balance -= tier->money;
             }
@@ -195,8 +251,8 @@ private:
     Server& _server;
     Game& _game;
     std::map<std::string, Trade> _trades;
-    std::map<std::string, Trade> _paid;
-    int _lastTrade = 0;
+    std::map<std::string, Trade> _paid;  ///< By `paymentKey`.
+    uint64_t _lastTrade = 0;
 };
 
 const FeatureRegistration<PayFeature> kPayFeatureRegistration;
