@@ -59,6 +59,28 @@ TEST_F(ServerShop, APurchaseIsCheckedForStockAndCurrencyChargedAndRemembered) {
     EXPECT_EQ(firstLimited(again.takeAll<U12101>(), kBoundShop).left_num, 0);
 }
 
+TEST_F(ServerShop, AQuickPurchaseKeepsToTheGoldShopsLimitAndUsesItUp) {
+    GameClient ann = play("安");
+    const ShopGoodsEntry gold = firstLimited(ann.takeAll<U12101>(), kGoldShop);
+    ASSERT_GT(gold.left_num, 0);
+    roles().set(ann.session(), "assets_gold", 10'000'000);
+    const auto held = [&] { return server().feature<BagFeature>().count(ann.session(), int(gold.base_id)); };
+
+    ann.send(P12105{gold.base_id, static_cast<uint16_t>(gold.left_num + 1)});
+    EXPECT_EQ(held(), 0) << "more than is left";
+    ann.send(P12105{gold.base_id, gold.left_num});
+    EXPECT_EQ(held(), gold.left_num);
+    EXPECT_EQ(ann.take<U12102>().left_num, 0);
+    ann.send(P12105{gold.base_id, 1});
+    ann.send(P12103{kGoldShop, gold.base_id, 1});
+    EXPECT_EQ(ann.take<U12104>().res, 0) << "the shop knows what the quick purchase bought";
+    EXPECT_EQ(held(), gold.left_num);
+    EXPECT_EQ(roles().get(ann.session(), "assets_gold"), 10'000'000 - int64_t{gold.price} * gold.left_num);
+    const std::vector<U10005> notices = ann.takeAll<U10005>();
+    ASSERT_EQ(notices.size(), 3u);
+    EXPECT_NE(notices[0].msg.find("剩余可购数量不足"), std::string::npos);
+}
+
 TEST_F(ServerShop, AFullBagRefusesAPurchaseBeforeAnythingIsCharged) {
     GameClient ann = play("安");
     const std::vector<U12101> lists = ann.takeAll<U12101>();

@@ -149,10 +149,12 @@ class ShopFeature final : public GameFeature {
     }
 
     /// Sold at the gold shop's price; the client names none.
+    /// The gold shop's goods for yuanbao, with no reply of its own: the same stock and limits as a purchase there.
     void onSimpleBuy(Session& player, const proto::P12105& request) {
-        const std::vector<proto::ShopGoodsEntry> list = stockOf(kGoldShop, server().now());
+        const std::vector<proto::ShopGoodsEntry> list = listOf(player, kGoldShop);
         const auto entry = std::ranges::find(list, request.base_id, &proto::ShopGoodsEntry::base_id);
         if (entry == list.end() || request.num == 0) return player.notify("该商品已下架");
+        if (entry->limit != 0 && request.num > entry->left_num) return player.notify("剩余可购数量不足");
         const config::Gains goods{{int(entry->base_id), 0, request.num}};
         if (!BagFeature::hasRoom(player, goods)) return player.notify(BagFeature::kNoRoom);
         RoleFeature& roles = server().feature<RoleFeature>();
@@ -160,6 +162,10 @@ class ShopFeature final : public GameFeature {
         if (roles.get(player, "assets_gold") < cost) return player.notify("元宝不足");
         roles.add(player, "assets_gold", -cost);
         server().feature<BagFeature>().give(player, goods);
+        if (entry->limit != 0) {
+            player.state<Purchases>().add(kGoldShop, int(entry->base_id), request.num);
+            player.send(proto::U12102{kGoldShop, entry->base_id, proto::fit(entry->left_num - request.num)});
+        }
     }
 
     static void refuse(Session& player, std::string_view why) {
