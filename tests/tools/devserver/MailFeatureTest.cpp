@@ -88,7 +88,7 @@ TEST_F(ServerMail, ADeliveryReachesARoleAtOnceOrAtItsNextLogin) {
     EXPECT_TRUE(listOf(again).empty());
 }
 
-TEST_F(ServerMail, AFullBoxLetsGoFirstAMailWithNothingToClaimThenTheOldestAndSaysSo) {
+TEST_F(ServerMail, AFullBoxLetsGoOnlyAMailWithNothingToClaimAndSaysSoAndKeepsEveryGift) {
     GameClient ann = play("安");
     const Int64 annId = ann.session().role().id;
     auto& mail = server().feature<MailFeature>();
@@ -98,16 +98,15 @@ TEST_F(ServerMail, AFullBoxLetsGoFirstAMailWithNothingToClaimThenTheOldestAndSay
     const MailRecord gift{.from_name = "系统", .subject = "背包已满", .items = {{4000011, 1, 1, {}}}};
     while (listOf(ann).size() < Mailbox::kMostMails) mail.deliver(annId, gift);
 
-    const auto letGo = [&] {
-        mail.deliver(annId, gift);
-        const std::vector<MailId> gone = ann.take<U15204>().ids;
-        return gone.size() == 1 ? gone.front().id : Int64{};
-    };
-    EXPECT_EQ(letGo(), bare) << "the gift of the older mail stays";
-    EXPECT_EQ(letGo(), welcome);
+    mail.deliver(annId, gift);
+    const std::vector<MailId> gone = ann.take<U15204>().ids;
+    ASSERT_EQ(gone.size(), 1u);
+    EXPECT_EQ(gone.front().id, bare) << "the gifts of the older mails stay";
+    for (int more = 0; more < 3; ++more) mail.deliver(annId, gift);
+    EXPECT_TRUE(ann.takeAll<U15204>().empty());
     const std::vector<MailRecord> box = listOf(ann);
-    EXPECT_EQ(box.size(), Mailbox::kMostMails);
-    EXPECT_TRUE(std::ranges::none_of(box, [&](const MailRecord& held) { return held.id == welcome; }));
+    EXPECT_EQ(box.size(), Mailbox::kMostMails + 3);
+    EXPECT_EQ(box.front().id, welcome);
 }
 
 }  // namespace

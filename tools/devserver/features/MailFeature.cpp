@@ -1,6 +1,7 @@
 // The mailboxes. A mail is read, claimed and deleted only by the role it was sent to; a claim pays once, and only when
 // the bag has room for all that the mail carries. A new role finds a welcome mail with a gift. A box holds a bounded
-// number of mails, as a real server's does: a role whose bag stays full would otherwise gather a mail for each drop.
+// number of mails that have nothing to claim, as a real server's does: a role whose bag stays full would otherwise
+// gather a mail for each drop; a mail that still carries something is never let go for room.
 #include "devserver/features/MailFeature.h"
 
 #include <algorithm>
@@ -55,12 +56,13 @@ void MailFeature::deliver(Int64 roleId, proto::MailRecord mail) {
     mail.status = 0;
     mail.attach_status = 0;
     Session* player = server().findPlayer(roleId);
-    // Room is made first from the oldest mail with nothing left to claim, else from the oldest.
+    // Room is made from the oldest mails with nothing left to claim. What a mail still carries is the role's, such as
+    // a sale's proceeds: while every mail holds some, the box takes the new one past its size.
     while (box->mails.size() >= Mailbox::kMostMails) {
-        auto oldest = std::ranges::find_if(box->mails, [](const proto::MailRecord& held) {
+        const auto oldest = std::ranges::find_if(box->mails, [](const proto::MailRecord& held) {
             return held.items.empty() || held.attach_status == kClaimed;
         });
-        if (oldest == box->mails.end()) oldest = box->mails.begin();
+        if (oldest == box->mails.end()) break;
         if (player) player->send(proto::U15204{{{oldest->id}}});
         box->mails.erase(oldest);
     }

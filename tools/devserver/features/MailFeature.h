@@ -8,7 +8,7 @@ namespace devserver {
 
 struct Mailbox {
     static constexpr std::string_view kKey = "mail";
-    static constexpr size_t kMostMails = 100;
+    static constexpr size_t kMostMails = 100;  ///< Of mails with nothing to claim; those that carry some all stay.
 
     std::vector<proto::MailRecord> mails;
     uint32_t lastId = 0;
@@ -19,7 +19,8 @@ struct Mailbox {
 class MailFeature final : public GameFeature {
 public:
     /// Puts the mail into the role's box with a fresh id and the time, and tells the role at once when it plays. A full
-    /// box lets a mail go first, and tells the role of that too.
+    /// box lets its oldest mail with nothing to claim go first, and tells the role of that too; with none such, it
+    /// grows past its size.
     void deliver(Int64 roleId, proto::MailRecord mail);
 
 private:
