@@ -135,6 +135,17 @@ TEST_F(ServerRedPackets, MadeUpMembersGrabAndLeaveTheLastPortion) {
     EXPECT_FALSE(owner.takeAll<U15447>().empty()) << "the owner sees the grabs";
 }
 
+TEST_F(ServerRedPackets, OnlyTheKindsThatExistAreListedAndNoOtherEntersTheRolesRecord) {
+    outsider.takeAll<U15447>();
+    const size_t kinds = outsider.session().role().state<RedPackets>().byKind.size();
+    for (const uint32_t kind : {1u, 7u, 101901u, 4'000'000'000u}) outsider.send(P15446{.type = kind});
+    EXPECT_TRUE(outsider.takeAll<U15447>().empty());
+    EXPECT_EQ(outsider.session().role().state<RedPackets>().byKind.size(), kinds);
+
+    outsider.send(P15446{});
+    EXPECT_EQ(outsider.takeAll<U15447>().size(), 1u) << "the packets that a role is given";
+}
+
 TEST_F(ServerRedPackets, AVeteranIsGivenTwoPackets) {
     restart(0, /*veteran=*/true);
     GameClient veteran = play("老手");

@@ -18,6 +18,8 @@
 namespace devserver {
 namespace {
 
+/// The kind of the packets that a role is given, as opposed to those that an event earns.
+constexpr uint32_t kGivenKind = 0;
 constexpr uint32_t kBoundGold = 2;
 constexpr int kBoundGoldItem = 2;
 constexpr int kCopperItem = 20;
@@ -117,7 +119,7 @@ class HongBaoFeature final : public GameFeature {
                                   const int64_t portions =
                                       std::clamp<int64_t>(GameServer::gmNumber(words, 3).value_or(5), 1, 100);
                                   if (amount < portions) return "金额不能少于份数";
-                                  grantRedPacket(player.role(), 0,
+                                  grantRedPacket(player.role(), kGivenKind,
                                                  {.type = copper ? 1u : kBoundGold,
                                                   .total_val = static_cast<uint32_t>(amount),
                                                   .total_num = static_cast<uint16_t>(portions),
@@ -136,7 +138,7 @@ class HongBaoFeature final : public GameFeature {
         grantRedPacket(
             player.role(), 0,
             {.red_id = 1, .type = kBoundGold, .total_val = 500, .total_num = 5, .expire_ts = now + kKeepSeconds});
-        grantRedPacket(player.role(), 0,
+        grantRedPacket(player.role(), kGivenKind,
                        {.red_id = 2, .type = 1, .total_val = 20000, .total_num = 10, .expire_ts = now + kKeepSeconds});
     }
 
@@ -278,10 +280,19 @@ RedPacketSourceRegistration::RedPacketSourceRegistration(std::function<bool(uint
 }
 
 void sendRedPackets(GameServer& server, Session& player, uint32_t kind) {
+    // Only the given packets and the kinds that an event answers for exist: a list of any other kind is not answered,
+    // so that no request adds a kind to the role's record.
+    bool known = kind == kGivenKind;
     for (const Source& source : sources()) {
-        if (source.owns(kind)) source.topUp(server, player, kind);
+        if (!source.owns(kind)) continue;
+        known = true;
+        source.topUp(server, player, kind);
     }
-    player.send(proto::U15447{.list = redPacketsOf(player.role(), kind), .type = kind});
+    if (!known) return;
+    const auto& byKind = player.role().state<RedPackets>().byKind;
+    const auto held = byKind.find(static_cast<int>(kind));
+    player.send(proto::U15447{.list = held == byKind.end() ? std::vector<proto::RedPacketRecord>{} : held->second,
+                              .type = kind});
 }
 
 }  // namespace devserver

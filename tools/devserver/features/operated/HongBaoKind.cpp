@@ -44,7 +44,7 @@ void topUp(GameServer& server, Session& player, uint32_t actId) {
     }
 }
 
-const RedPacketSourceRegistration kSource([](uint32_t kind) { return typeOfEvent(kind) == kHongBaoType; }, topUp);
+const RedPacketSourceRegistration kSource([](uint32_t kind) { return kind == kHongBaoEvent; }, topUp);
 
 proto::U30804 hongBaoDataOf(GameServer& server, Session& player) {
     proto::U30804 data = kindRecordOf(server, player, kHongBaoEvent);
