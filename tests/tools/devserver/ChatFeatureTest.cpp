@@ -93,6 +93,30 @@ TEST_F(ServerChat, APrivateLineGoesToThePartnerAndBackAndIsKeptForTheHistory) {
     EXPECT_TRUE(again.takeAll<U10211>().empty()) << "only a role in play hears its partners";
 }
 
+TEST_F(ServerChat, APrivateLineKeepsTheChannelsCoolDownAndNeverReachesAPartnerWhoBlacklistedTheSpeaker) {
+    GameClient ann = play("阿青");
+    GameClient bo = play("阿丘");
+    const Int64 annId = ann.session().role().id, boId = bo.session().role().id;
+    for (int line = 0; line < 20; ++line) ann.send(P10203{.id = boId, .msg = "刷屏"});
+    EXPECT_EQ(bo.takeAll<U10204>().size(), 1u) << "one line a second";
+    advance(1);
+    ann.send(P10206{.id = boId, .msg = "再来"});
+    EXPECT_EQ(bo.takeAll<U10204>().size(), 1u);
+
+    bo.send(P15102{.rid = annId, .type = 3});
+    advance(1);
+    ann.takeAll<U10204>();
+    ann.takeAll<U10005>();
+    ann.send(P10203{.id = boId, .msg = "还在吗"});
+    advance(1);
+    ann.send(P10208{.id = boId, .type = 1});
+    EXPECT_TRUE(bo.takeAll<U10204>().empty());
+    EXPECT_TRUE(ann.takeAll<U10204>().empty());
+    EXPECT_EQ(ann.takeAll<U10005>().size(), 2u);
+    bo.send(P10210{.channel = kPrivate, .id = annId});
+    for (const U10204& kept : bo.takeAll<U10204>()) EXPECT_NE(kept.msg, "还在吗");
+}
+
 TEST_F(ServerChat, ShownItemsComeBackAsTokensWithSerialsThatAnyoneMayAskAbout) {
     GameClient ann = play("阿青");
     GameClient bo = play("阿丘");
@@ -150,10 +174,13 @@ TEST_F(ServerChat, MadeUpPlayersAnswerAPrivateLine) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].rid, bot);
     EXPECT_THAT(lines[1].msg, testing::HasSubstr("收到"));
+    advance(1);
     ann.send(P10203{.id = bot, .msg = "说给我听听"});
     EXPECT_EQ(ann.takeAll<U10204>().at(1).msg, "{record,madeup_voice_1}") << "then with a voice message";
+    advance(1);
     ann.send(P10203{.id = bot, .msg = "好"});
     EXPECT_THAT(ann.takeAll<U10204>().at(1).msg, testing::HasSubstr("收到"));
+    advance(1);
     ann.send(P10208{.id = bot, .type = 1});
     EXPECT_THAT(ann.takeAll<U10204>().at(0).msg, testing::MatchesRegex("掷出了 [1-6] 点"));
 }

@@ -14,6 +14,7 @@
 #include "data/proto/proto_160.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/ChatLines.h"
+#include "devserver/features/Friends.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/Teams.h"
 #include "devserver/features/VoiceClips.h"
@@ -222,6 +223,12 @@ class ChatFeature final : public GameFeature {
         const auto kind = static_cast<Channel>(channel);
         if (kind != WORLD_CHAT && kind != MAP_CHAT && kind != GUILD_CHAT && kind != TEAM_CHAT && kind != BARRAGE_NOTICE)
             return false;
+        return keepsRulesOf(player, kind);
+    }
+
+    /// The channel's level and cool-down, and the group that a group's channel needs; a refusal tells the player.
+    bool keepsRulesOf(Session& player, Channel kind) {
+        const auto channel = static_cast<uint8_t>(kind);
         const config::ChatChannelRow* row = config::ChatData.DATA2.find(channel);
         const RoleFeature& roles = server().feature<RoleFeature>();
         if (row && roles.get(player, "vip_lev") < row->lev) {
@@ -302,6 +309,9 @@ class ChatFeature final : public GameFeature {
             partner ? std::vector<MadeUpPlayer>{} : madeUpPlayers(server(), player.role().srvId);
         const MadeUpPlayer* bot = findMadeUpPlayer(bots, partnerId);
         if (!partner && !(bot && bot->online)) return player.notify("对方不在线");
+        // A partner who has blacklisted the speaker hears nothing of it, not even into the kept talk.
+        if (partner && hasBlacklisted(partner->role(), player.role().id)) return player.notify("对方已将你加入黑名单");
+        if (!keepsRulesOf(player, PRI_CHAT)) return;
 
         const std::string partnerName = partner ? partner->role().name : bot->name;
         proto::U10204 line = privateLineOf(player, partnerId, partnerName, msg);

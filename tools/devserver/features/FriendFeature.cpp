@@ -237,6 +237,10 @@ bool isFriendOf(Role& role, Int64 rid) {
     return role.state<RelationBook>().holds(kFriend, rid);
 }
 
+bool hasBlacklisted(Role& role, Int64 rid) {
+    return role.state<RelationBook>().holds(kBlack, rid);
+}
+
 bool addFriendQuietly(Role& role, Int64 rid) {
     return role.state<RelationBook>().add(kFriend, rid);
 }

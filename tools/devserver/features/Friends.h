@@ -9,6 +9,8 @@ class Role;
 
 /// Whether `rid` is on the role's friend list.
 bool isFriendOf(Role& role, Int64 rid);
+/// Whether the role has put `rid` on its blacklist.
+bool hasBlacklisted(Role& role, Int64 rid);
 /// Puts `rid` on the role's friend list without asking; false when it is there already.
 bool addFriendQuietly(Role& role, Int64 rid);
 
