@@ -1,8 +1,11 @@
 // The voice host's clips: a client uploads a recorded clip under its speech id, signed as the game signs its web
-// requests, and any client fetches it back by that id. Each clip is one file of a folder.
+// requests, and any client fetches it back by that id. Each clip is one file of a folder. A clip once kept is never
+// replaced, and the host keeps a bounded number and size of clips for each role and in all, so that no client can
+// put words in another's mouth or fill the disk.
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,17 +18,28 @@ namespace devserver {
 /// for them under this id.
 inline constexpr std::string_view kMadeUpPlayersClip = "madeup_voice_1";
 
+/// How much the voice host keeps for one role, and in all.
+struct VoiceLimits {
+    size_t clipsPerRole = 200;
+    size_t bytesPerRole = 8 * 1024 * 1024;
+    size_t clips = 20'000;
+    size_t bytes = 256 * 1024 * 1024;
+};
+
 class VoiceClips {
 public:
-    VoiceClips(std::filesystem::path folder, std::string webKey)
-        : _folder(std::move(folder)), _webKey(std::move(webKey)) {}
+    using Limits = VoiceLimits;
+
+    /// Counts what the folder holds from earlier runs towards the limits in all.
+    VoiceClips(std::filesystem::path folder, std::string webKey, Limits limits = {});
 
     /// A speech id names a file here, so it may hold nothing that leads out of the folder.
     static bool isSpeechId(std::string_view id);
 
     /// Keeps the clip in "data" (Base64) under "file_name", and says whether it did: only a signed upload of a clip
-    /// of sensible size under a plain id is kept.
-    bool upload(const native::Form& form) const;
+    /// of sensible size under a plain id that holds no clip yet is kept, while the role ("rid") and the host are
+    /// within their limits.
+    bool upload(const native::Form& form);
     std::optional<std::string> fetch(std::string_view id) const;
     /// Keeps the made-up players' clip, unless it is there already.
     void keepMadeUpPlayersClip() const;
@@ -33,8 +47,16 @@ public:
 private:
     std::filesystem::path pathOf(std::string_view id) const { return _folder / (std::string(id) + ".clip"); }
 
+    struct Held {
+        size_t clips = 0;
+        size_t bytes = 0;
+    };
+
     std::filesystem::path _folder;
     std::string _webKey;
+    Limits _limits;
+    Held _all;
+    std::map<std::string, Held, std::less<>> _byRole;  ///< Of this run's uploads.
 };
 
 }  // namespace devserver
