@@ -145,6 +145,22 @@ TEST_F(ServerWelfare, AGiftCodeIsLookedUpInTheTableAndTakenOncePerRole) {
     EXPECT_EQ(bo.take<U30106>().res, 1);
 }
 
+TEST_F(ServerWelfare, AGiftCodesUsesCountTheRolesThatTookItAndOutliveARestart) {
+    constexpr int kUses = 100;  // of "FULI666"
+    for (int taken = 0; taken < kUses - 1; ++taken) {
+        GameClient role = play(fmt::format("客{}", taken));
+        role.send(P30105{.id = "FULI666"});
+        ASSERT_EQ(role.take<U30106>().res, 1);
+    }
+    restart();
+    GameClient last = play("末");
+    last.send(P30105{.id = "FULI666"});
+    EXPECT_EQ(last.take<U30106>().res, 1);
+    GameClient late = play("迟");
+    late.send(P30105{.id = "FULI666"});
+    EXPECT_EQ(late.take<U30106>().res, 2) << "all its uses are taken";
+}
+
 TEST_F(ServerWelfare, FeedbackIsKeptAsTextUpToItsLengthAndEachSendIsAnswered) {
     GameClient ann = play("安");
     ann.takeAll<U10005>();

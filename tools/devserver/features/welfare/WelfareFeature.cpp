@@ -35,7 +35,7 @@ constexpr size_t kLongestFeedback = 300;
 /// A role's kept feedback; the oldest goes first.
 constexpr size_t kKeptFeedback = 20;
 
-/// A gift code, its uses left on this server and what it gives.
+/// A gift code, how many roles of this server may use it and what it gives.
 struct GiftCode {
     int uses = 0;
     config::Gains gains;
@@ -330,15 +330,27 @@ class WelfareFeature final : public GameFeature {
         const auto code = characters(redeem.id) <= kLongestCode ? _codes.find(redeem.id) : _codes.end();
         if (code == _codes.end()) return player.send(proto::U30106{.res = kUnknownCode});
         const bool used = std::ranges::count(state.codesUsed, redeem.id) > 0;
-        if (used || code->second.uses <= 0) return player.send(proto::U30106{.res = kCodeSpent});
+        if (used || usesOf(code->first) >= code->second.uses) return player.send(proto::U30106{.res = kCodeSpent});
         if (!BagFeature::hasRoom(player, code->second.gains)) {
             player.notify(BagFeature::kNoRoom);
             return player.send(proto::U30106{.res = kUnknownCode});
         }
-        --code->second.uses;
         state.codesUsed.push_back(redeem.id);
+        ++usesOf(code->first);
         server().feature<BagFeature>().give(player, code->second.gains);
         player.send(proto::U30106{.res = kRedeemed});
+    }
+
+    /// The roles that have used the code. Each role keeps the codes it used, so the count is read from the roles once
+    /// a run, and outlives a restart.
+    int64_t& usesOf(const std::string& code) {
+        if (!_uses) {
+            _uses.emplace();
+            for (Role* role : server().store().roles.all()) {
+                for (const std::string& used : role->state<WelfareState>().codesUsed) ++(*_uses)[used];
+            }
+        }
+        return (*_uses)[code];
     }
 
     void onFeedback(Session& player, const proto::P12043& feedback) {
@@ -351,7 +363,8 @@ class WelfareFeature final : public GameFeature {
         player.notify("反馈已提交，感谢您的意见");
     }
 
-    std::map<std::string, GiftCode, std::less<>> _codes = initialCodes();
+    const std::map<std::string, GiftCode, std::less<>> _codes = initialCodes();
+    std::optional<std::map<std::string, int64_t>> _uses;
 };
 
 const GameFeature::Registration<WelfareFeature> kWelfareFeatureRegistration;
