@@ -1,0 +1,226 @@
+// The development server's rights against a peer that speaks its web forms and its wire by itself, as any program on
+// the machine may: the server runs as its own process, and the peer holds only what every client holds, the web and
+// login keys.
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "data/proto/proto_100.h"
+#include "data/proto/proto_101.h"
+#include "data/proto/proto_120.h"
+#include "data/proto/proto_121.h"
+#include "data/proto/proto_152.h"
+#include "engine/io/CurlHttpClient.h"
+#include "engine/io/Encoding.h"
+#include "engine/io/Json.h"
+#include "native/Form.h"
+#include "native/Settings.h"
+#include "support/ChildProcess.h"
+#include "support/LiveTwoPlayers.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using engine::Json;
+using native::Form;
+using namespace std::chrono_literals;
+
+constexpr auto kPatience = 20s;
+constexpr const char* kPassword = "peer-password";
+/// A sword, which takes a cell of the bag each.
+constexpr int kSword = 1001001;
+
+std::string now() {
+    return std::to_string(std::time(nullptr));
+}
+
+/// A development server of its own, and one player who signs in and plays through the server's own forms and wire.
+class ProcessServerRights : public testing::Test {
+protected:
+    void start(std::vector<std::string> options) {
+        options.insert(options.begin(), {"--data-dir", data.path().string()});
+        server.emplace("quillet-devserver", options);
+        const std::string root = server->readLine().value();
+        base = root.substr(0, root.find("/root"));
+    }
+
+    Json post(const std::string& pathAndQuery, const Form& form) {
+        std::optional<engine::HttpResponse> result;
+        http.send({.url = base + pathAndQuery, .body = form.encode()},
+                  [&](const engine::HttpResponse& response) { result = response; });
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!result && std::chrono::steady_clock::now() < deadline) {
+            http.poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        if (!result) ADD_FAILURE() << pathAndQuery << " was not answered";
+        return result ? Json::parse(result->body) : Json();
+    }
+    static Form signedForm(Form form, std::initializer_list<std::string_view> names) {
+        return form.add("sign", form.select(names).signature(native::kDevelopmentWebKey));
+    }
+    static int refOf(const Json& reply) { return reply.isObject() ? reply.get("ref", 0).asInt() : -1; }
+
+    /// Registers, signs in, passes the role check and enters the game with a new role.
+    void enter(const std::string& name) {
+        const std::initializer_list<std::string_view> signIn = {"cid", "account", "password", "os", "device", "time"};
+        const Form identity{
+            {"cid", "0"}, {"account", account}, {"password", kPassword}, {"os", "peer"}, {"device", "peer"}};
+        Form registration = identity;
+        registration.add("time", now()).add("re_password", kPassword);
+        ASSERT_EQ(refOf(post("/admin?act_mod=register", signedForm(registration, signIn))), 1);
+        Form login = identity;
+        proof =
+            post("/admin?act_mod=login", signedForm(login.add("time", now()), signIn)).get("openkey", "").asString();
+        ASSERT_FALSE(proof.empty());
+
+        Form list{{"cid", "0"}, {"account", account}, {"os", "peer"}, {"device", "peer"}, {"time", now()}};
+        list = signedForm(list, {"cid", "account", "os", "device", "time"});
+        const Json servers = post("/admin?act_mod=srv_list", list.add("openkey", proof));
+        const Json& first = servers.at("all").asArray().at(0);
+        srvId = static_cast<uint32_t>(first.at("srv_id").asInt64());
+        Form check{
+            {"cid", "0"}, {"account", account}, {"os", "peer"}, {"device", "peer"}, {"srv_id", std::to_string(srvId)},
+            {"rid", "0"}, {"time", now()}};
+        check = signedForm(check, {"cid", "account", "os", "device", "srv_id", "rid", "time"});
+        const std::string ticket =
+            post("/admin?act_mod=login_role", check.add("openkey", proof)).get("ticket", "").asString();
+
+        wire.emplace(first.at("host").asString(), static_cast<uint16_t>(first.at("port").asInt64()));
+        const auto stamp = static_cast<uint32_t>(std::time(nullptr));
+        const std::string sign =
+            engine::md5(fmt::format("{}{}{}{}", stamp, account, native::kDevelopmentLoginKey, ticket));
+        wire->send(proto::P10011{.timestamp = stamp, .user_name = account, .sign = sign});
+        ASSERT_FALSE(waitFor<proto::U10012>().empty());
+        wire->send(proto::P10017{.role_name = name, .srv_id = srvId});
+        wire->send(proto::P10013{.srv_id = srvId});
+        role = waitFor<proto::U10014>().back().role_list.at(0).id;
+        wire->send(proto::P10019{.role_id = role});
+        ASSERT_FALSE(waitFor<proto::U10020>().empty());
+    }
+
+    /// Every such message that arrives until the first does; none when none comes in time.
+    template <class U>
+    std::vector<U> waitFor(std::chrono::steady_clock::duration patience = kPatience) {
+        std::vector<U> arrived;
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (arrived.empty() && std::chrono::steady_clock::now() < deadline) {
+            std::ranges::move(wire->takeAll<U>(), std::back_inserter(arrived));
+            std::this_thread::sleep_for(5ms);
+        }
+        return arrived;
+    }
+    /// What has arrived by now, after the server has answered a heartbeat sent after everything before it.
+    template <class U>
+    std::vector<U> settled() {
+        wire->send(proto::P10000{});
+        std::vector<U> arrived;
+        for (bool beat = false; !beat;) {
+            beat = !waitFor<proto::U10001>().empty();
+            std::ranges::move(wire->takeAll<U>(), std::back_inserter(arrived));
+        }
+        return arrived;
+    }
+
+    std::vector<proto::MailRecord> mailbox() {
+        settled<proto::U15201>();
+        wire->send(proto::P15200{});
+        const std::vector<proto::U15201> lists = waitFor<proto::U15201>();
+        return lists.empty() ? std::vector<proto::MailRecord>{} : lists.back().mails;
+    }
+
+    support::TempDir data;
+    std::optional<support::ChildProcess> server;
+    std::string base;
+    engine::CurlHttpClient http;
+    std::optional<support::OtherConnection> wire;
+    std::string account = "peer1";
+    std::string proof;
+    uint32_t srvId = 0;
+    Int64 role;
+};
+
+TEST_F(ProcessServerRights, NoRechargeIsCreditedWithoutTheAccountsProofOrAPaymentThatThePaymentStepMarked) {
+    start({});
+    ASSERT_NO_FATAL_FAILURE(enter("付款人"));
+    const std::string rid = fmt::format("{}{}", role.high, role.low);
+    const auto kitPay = [&](const std::string& order, const std::string& time) {
+        return post("/api/index.php?act_mod=kit_pay", signedForm({{"srv_id", std::to_string(srvId)},
+                                                                  {"role", rid},
+                                                                  {"product_id", "tavotw001"},
+                                                                  {"order_id", order},
+                                                                  {"time", time}},
+                                                                 {"srv_id", "role", "product_id", "order_id", "time"}));
+    };
+    const auto status = [&](const std::string& order, const std::string& openkey) {
+        Form form{{"account", account}, {"srv_id", std::to_string(srvId)},
+                  {"time", now()},      {"orderId", ""},
+                  {"amount", "600"},    {"coOrderId", order}};
+        form = signedForm(form, {"orderId", "account", "amount", "coOrderId"});
+        return post("/pay_status.php?", form.addUnlessEmpty("openkey", openkey));
+    };
+    const auto storeTrade = [&](const std::string& order) {
+        Form form{{"cid", "0"},         {"srv_id", std::to_string(srvId)},
+                  {"account", account}, {"product_id", "tavotw001"},
+                  {"order_id", order},  {"time", now()}};
+        form = signedForm(form, {"cid", "srv_id", "account", "product_id", "order_id", "time"});
+        return post("/api/index.php?act_mod=sdk_trade", form.add("token", "any-token"));
+    };
+
+    EXPECT_EQ(refOf(kitPay("kit-1", "1000")), 0) << "a time far from the server's clock";
+    EXPECT_EQ(refOf(kitPay("kit-2", now())), 1);
+    EXPECT_EQ(refOf(status("kit-2", "")), 0) << "the status script, knowing only the account's name";
+    EXPECT_EQ(refOf(status("kit-2", "made-up")), 0);
+    EXPECT_EQ(refOf(storeTrade("any-order")), 0);
+    EXPECT_EQ(refOf(storeTrade("any-order")), 0);
+    EXPECT_THAT(settled<proto::U12041>(), testing::IsEmpty()) << "nothing was bought";
+
+    // The same payment, reported with the proof of the account's login, counts once.
+    EXPECT_EQ(refOf(status("kit-2", proof)), 1);
+    EXPECT_EQ(refOf(status("kit-2", proof)), 1);
+    EXPECT_THAT(waitFor<proto::U12041>(), testing::SizeIs(1));
+    EXPECT_THAT(settled<proto::U12041>(), testing::IsEmpty());
+    EXPECT_EQ(server->terminate(), 0);
+}
+
+TEST_F(ProcessServerRights, AQuickPurchaseKeepsToTheGoldShopsLimit) {
+    start({"--veteran"});
+    ASSERT_NO_FATAL_FAILURE(enter("买家"));
+    std::optional<proto::ShopGoodsEntry> limited;
+    for (const proto::U12101& list : waitFor<proto::U12101>()) {
+        for (const proto::ShopGoodsEntry& entry : list.list) {
+            if (list.type == 1 && entry.limit != 0 && !limited) limited = entry;
+        }
+    }
+    for (const proto::U12101& list : settled<proto::U12101>()) {
+        for (const proto::ShopGoodsEntry& entry : list.list) {
+            if (list.type == 1 && entry.limit != 0 && !limited) limited = entry;
+        }
+    }
+    ASSERT_TRUE(limited);
+    for (int tries = 0; tries < 40; ++tries) wire->send(proto::P12105{.base_id = limited->base_id, .num = 1});
+    const std::vector<proto::U12102> left = settled<proto::U12102>();
+    ASSERT_EQ(left.size(), limited->left_num) << "one for each that the limit allowed";
+    EXPECT_EQ(left.back().left_num, 0);
+    wire->send(proto::P12103{.type = 1, .base_id = limited->base_id, .num = 1});
+    EXPECT_EQ(waitFor<proto::U12104>().at(0).res, 0) << "and the gold shop knows it";
+    EXPECT_EQ(server->terminate(), 0);
+}
+
+TEST_F(ProcessServerRights, AFullMailboxKeepsEveryMailThatStillCarriesSomething) {
+    start({"--gm"});
+    ASSERT_NO_FATAL_FAILURE(enter("收件人"));
+    // A full bag sends what does not fit by mail: one mail for each sword past the bag's 200 cells.
+    constexpr int kSwords = 330;
+    for (int sword = 0; sword < kSwords; ++sword) wire->send(proto::P10102{.cmd = fmt::format("item {} 1", kSword)});
+    const std::vector<proto::MailRecord> box = mailbox();
+    ASSERT_GT(box.size(), 100u) << "past the box's size";
+    EXPECT_TRUE(std::ranges::all_of(box, [](const proto::MailRecord& mail) { return !mail.items.empty(); }));
+    EXPECT_THAT(settled<proto::U15204>(), testing::IsEmpty()) << "no mail was let go";
+    EXPECT_EQ(server->terminate(), 0);
+}
+
+}  // namespace
