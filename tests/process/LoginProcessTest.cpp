@@ -33,6 +33,43 @@ TEST_F(ProcessLogin, ANewcomerRegistersAndCreatesARoleAndTheNextRunComesStraight
     EXPECT_EQ(LoginCtrl::instance->getData().getRoleList().at(0).id, created.id);
 }
 
+/// An Android build with a channel's kit, the desktop's stand-in, which signs its account in at the server by itself.
+class ProcessKitLogin : public support::LiveScenario {
+protected:
+    ProcessKitLogin() {
+        settings.set("HasSDK", "true");
+        settings.set("Kit", "desktop");
+        settings.set("KitAccount", "walker");
+        settings.set("Platform", "android");
+    }
+
+    /// No account screen: the kit signs in by itself, and the title screen follows. The notices show over it when
+    /// they come after it.
+    void reachTheTitleScreen() {
+        launch();
+        waitFor("LoginUI/enterGameBtn");
+        int frames = 0;
+        runUntil([&] { return isOpen("LoginNoticeUI") || ++frames > kNoticeFrames; });
+        if (isOpen("LoginNoticeUI")) tap("LoginNoticeUI/closeBtn");
+    }
+
+    static constexpr int kNoticeFrames = 90;
+};
+
+TEST_F(ProcessKitLogin, TheKitsAccountCreatesARoleAndEntersItAgainOnTheNextRun) {
+    reachTheTitleScreen();
+    enterServer();
+    createRole();
+    waitFor("LoadingUI");
+    const Int64 created = LoginCtrl::instance->getData().getRoleList().at(0).id;
+
+    shutDown();
+    reachTheTitleScreen();
+    enterServer();
+    finishLoading();
+    EXPECT_EQ(LoginCtrl::instance->getData().getRoleList().at(0).id, created);
+}
+
 TEST_F(ProcessLogin, AClientThatOnlyNamesAnotherAccountCannotTakeOverItsRole) {
     playAsNewcomer();
     waitFor("LoadingUI");

@@ -1,7 +1,14 @@
 #include "native/kit/DesktopKit.h"
 
+#include <memory>
+
+#include "engine/io/Encoding.h"
+#include "engine/io/Files.h"
+#include "engine/io/HttpClient.h"
+#include "engine/io/Json.h"
 #include "engine/platform/Device.h"
 #include "native/Form.h"
+#include "native/Secrets.h"
 #include "native/Settings.h"
 #include "native/kit/Callbacks.h"
 #include "native/kit/DesktopPay.h"
@@ -11,6 +18,44 @@ namespace native {
 namespace {
 
 constexpr std::string_view kDefaultAccount = "desktop";
+/// The kit's own credential for its accounts, beside the player's other files.
+constexpr std::string_view kKitKeyFile = "desktop-kit.key";
+constexpr size_t kKitKeyBytes = 16;
+
+/// The kit's credential, made on first use and kept where only the player may read it; without a folder, for the run.
+std::string kitKey() {
+    if (!engine::Files::instance) return engine::sha256(randomBytes(kKitKeyBytes));
+    const std::filesystem::path file = engine::Files::instance->getWritablePath() / kKitKeyFile;
+    if (const auto kept = engine::readFile(file); kept && !kept->empty()) return *kept;
+    const std::string made = engine::sha256(randomBytes(kKitKeyBytes));
+    engine::writeFileAtomically(file, made, kOwnerOnly);
+    return made;
+}
+
+/// Where the channel's login stands: the development server's account service, on the root's host.
+std::string kitLoginUrl(const Settings& settings) {
+    const std::string root = settings.get("RootURL");
+    const size_t scheme = root.find("//");
+    if (scheme == std::string::npos || !engine::isWebUrl(root)) return {};
+    return root.substr(0, root.find('/', scheme + 2)) + "/admin?act_mod=kit_login";
+}
+
+/// Signs the account in at the channel's service with the kit's credential; the session that the service issues is
+/// what the game shows its own services in place of a password.
+void logIn(const std::string& url, const std::string& account, const std::string& webKey) {
+    if (url.empty() || !engine::HttpClient::instance) return;
+    Form form{{"account", account}, {"secret", kitKey()}};
+    form.add("sign", form.signature(webKey));
+    engine::HttpClient::instance->send(
+        {.url = url, .body = form.encode()}, [account](const engine::HttpResponse& reply) {
+            const auto body = reply.ok() ? engine::Json::tryParse(reply.body) : std::nullopt;
+            if (!body || !(body->get("ref", 0) == engine::Json(1))) return;
+            const std::string session = body->get("session", "").toText().value_or("");
+            // The account, the session, no app id, and the session again as the key that the game shows its services.
+            if (!session.empty())
+                Callbacks::instance->post("SDKManagerLoginSuccess", account + "," + session + ",," + session);
+        });
+}
 
 std::string addressOf(const KitArg& arg) {
     if (const auto* text = std::get_if<std::string>(&arg)) return *text;
@@ -18,10 +63,6 @@ std::string addressOf(const KitArg& arg) {
 }
 
 }  // namespace
-
-std::string DesktopKit::sessionOf(std::string_view account, std::string_view webKey) {
-    return Form{{"account", std::string(account)}}.signature(webKey);
-}
 
 const std::string& DesktopKit::Call::text() const {
     static const std::string kNone;
@@ -33,9 +74,8 @@ DesktopKit::DesktopKit(const Settings& settings) {
     std::string account = settings.get("KitAccount");
     if (account.empty()) account = kDefaultAccount;
 
-    answer("sdkLogin", [account, session = sessionOf(account, settings.get("WebKey"))](const KitArg&) {
-        // The account, the session, no app id, and the session again as the key that the game shows its services.
-        Callbacks::instance->post("SDKManagerLoginSuccess", account + "," + session + ",," + session);
+    answer("sdkLogin", [account, url = kitLoginUrl(settings), webKey = settings.get("WebKey")](const KitArg&) {
+        logIn(url, account, webKey);
         return std::nullopt;
     });
     answer("sdkLogout", [](const KitArg&) {

@@ -1,5 +1,7 @@
 // A stand-in for a channel's kit on a desktop, chosen by the setting "Kit" = "desktop". It answers as a phone's kit
-// would, through the callbacks a frame later: a login succeeds with the account of the setting "KitAccount", a logout
+// would, through the callbacks a frame later: a login signs the account of the setting "KitAccount" in at the
+// development server, which stands in for the channel's service, with a credential that the kit keeps in the player's
+// folder (the first install to sign an account in owns it), and succeeds with the session that it issues; a logout
 // is confirmed, a web page opens in the browser, the clipboard is the machine's, a share succeeds, and voice messages
 // are recorded, uploaded and fetched back (`DesktopVoice.h`). It keeps every call it was given, so that a test can
 // read what the game asked of the kit.
@@ -32,11 +34,6 @@ public:
     };
 
     explicit DesktopKit(const Settings& settings);
-
-    /// The session that the kit hands over with an account at its login, as its session and its open key. A channel
-    /// signs the sessions it gives, and its server checks them before it lets an account in; this one signs them
-    /// with the web key, which the development server holds too.
-    static std::string sessionOf(std::string_view account, std::string_view webKey);
 
     std::optional<std::string> call(std::string_view className, std::string_view method,
                                     const KitArg& arg = {}) override;

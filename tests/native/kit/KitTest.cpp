@@ -75,7 +75,7 @@ TEST_F(KitCallbacks, AHandlerLastsAsLongAsItsRegistrationAndAReplacedOneCannotRe
     EXPECT_FALSE(callbacks.has("name"));
 }
 
-TEST(DesktopKit, AnswersALoginAndALogoutAFrameLaterAndKeepsEveryCall) {
+TEST(DesktopKit, AnswersALogoutAFrameLaterAndKeepsEveryCall) {
     Callbacks callbacks;
     Settings settings;
     settings.set("KitAccount", "walker");
@@ -89,9 +89,7 @@ TEST(DesktopKit, AnswersALoginAndALogoutAFrameLaterAndKeepsEveryCall) {
     EXPECT_EQ(kit.call("SDKManager", "unknownMethod", KitDict{{"k", "v"}}), std::nullopt);
     EXPECT_THAT(heard, IsEmpty());
     callbacks.deliver();
-    const std::string session = DesktopKit::sessionOf("walker", "");
-    EXPECT_THAT(heard, ElementsAre("walker," + session + ",," + session, "out"))
-        << "the signed session is the open key that the account service checks";
+    EXPECT_THAT(heard, ElementsAre("out")) << "without a root address there is no service to sign the account in";
 
     ASSERT_THAT(kit.calls(), SizeIs(3));
     EXPECT_EQ(kit.callsOf("sdkLogin").at(0).text(), "qq");

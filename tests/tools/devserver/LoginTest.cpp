@@ -1,6 +1,5 @@
 #include "devserver/account/AccountService.h"
 #include "devserver/game/GameFeature.h"
-#include "native/kit/DesktopKit.h"
 #include "tools/devserver/GameTest.h"
 
 namespace devserver {
@@ -142,22 +141,35 @@ TEST_F(DevServerLogin, OnlyTheClientThatLoggedInListsAndEntersAndEachTicketServe
     EXPECT_EQ(stranger.take<U10001>().time, store().now());
 }
 
-TEST_F(DevServerLogin, TheDesktopKitsAccountsEnterWithTheSessionItSignedAndNoOther) {
-    const std::string session = native::DesktopKit::sessionOf("kitplayer", "web-key");
+TEST_F(DevServerLogin, AKitsAccountEntersOnlyWithASessionIssuedToTheKitsCredential) {
+    const auto kitLogin = [](const std::string& account, const std::string& secret) {
+        Form form{{"account", account}, {"secret", secret}};
+        return form.add("sign", form.signature("web-key"));
+    };
+    const std::string kitKey(32, 'k');
+    const std::string session = given("session", "kit_login", kitLogin("kitplayer", kitKey));
+    ASSERT_EQ(session.size(), 64u);
     EXPECT_EQ(refusal("srv_list", serverList("kitplayer", session)), 0);
     const std::string ticket =
         given("ticket", "login_role",
               signedForm({{"account", "kitplayer"}, {"openkey", session}, {"srv_id", std::to_string(kServerId)}},
                          {"cid", "account", "os", "device", "srv_id", "rid", "time"}));
     EXPECT_TRUE(isLoginAccepted(signedLogin("kitplayer", ticket)));
+    EXPECT_NE(given("session", "kit_login", kitLogin("kitplayer", kitKey)), session) << "each login a new one";
 
-    for (const std::string& forged : {native::DesktopKit::sessionOf("kitplayer", "other-key"),
-                                      native::DesktopKit::sessionOf("someone", "web-key"), std::string()}) {
+    // Another install's kit cannot sign the account in, and neither a session that anyone can compute from the name
+    // and the web key nor another account's lets anyone in.
+    EXPECT_EQ(refusal("kit_login", kitLogin("kitplayer", std::string(32, 'x'))), 9014);
+    const std::string someones = given("session", "kit_login", kitLogin("someone", std::string(32, 's')));
+    for (const std::string& forged : {Form{{"account", "kitplayer"}}.signature("web-key"), someones, std::string()}) {
         EXPECT_EQ(refusal("srv_list", serverList("kitplayer", forged)), 9013) << forged;
     }
+    EXPECT_EQ(refusal("srv_list", serverList("nobody", Form{{"account", "nobody"}}.signature("web-key"))), 9013);
+
     refusal("register", signIn("alice1", "secret"));
-    EXPECT_EQ(refusal("srv_list", serverList("alice1", native::DesktopKit::sessionOf("alice1", "web-key"))), 9009)
-        << "an account with a password is not the kit's";
+    EXPECT_EQ(refusal("kit_login", kitLogin("alice1", kitKey)), 9012) << "an account with a password is not the kit's";
+    EXPECT_EQ(refusal("srv_list", serverList("alice1", session)), 9009);
+    EXPECT_EQ(refusal("kit_login", kitLogin("a:b", kitKey)), 9079);
 }
 
 TEST_F(DevServerLogin, RolesAreCreatedUnderFreeNamesAndEnteredOnlyByTheirAccount) {

@@ -1,5 +1,6 @@
 // The web side of the development server and the real web client, against each other.
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -14,6 +15,9 @@
 #include "engine/io/CurlHttpClient.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
+#include "native/Form.h"
+#include "native/Secrets.h"
+#include "native/Settings.h"
 #include "native/kit/Callbacks.h"
 #include "native/kit/DesktopKit.h"
 #include "support/TempDir.h"
@@ -172,6 +176,39 @@ TEST_F(Web, ACallbackMayAbortAnotherRequestOrThrow) {
     EXPECT_EQ(errors, 1);
     EXPECT_TRUE(fetch({server.rootUrl()}).ok());
     setErrorHook(previous);
+}
+
+TEST_F(Web, TheDesktopKitSignsItsAccountInWithTheCredentialThatItKeepsForTheSessionThatTheServerIssues) {
+    native::Callbacks callbacks;
+    std::vector<std::string> logins;
+    const auto registration =
+        callbacks.add("SDKManagerLoginSuccess", [&](const std::string& text) { logins.push_back(text); });
+    native::Settings settings = server.options().settings;
+    settings.set("RootURL", server.rootUrl());
+    settings.set("KitAccount", "walker");
+    for (size_t run = 1; run <= 2; ++run) {
+        native::DesktopKit kit(settings);
+        kit.call("MainActivity", "sdkLogin");
+        while (logins.size() < run) {
+            client.poll();
+            callbacks.deliver();
+            std::this_thread::yield();
+        }
+    }
+    const std::vector<std::string_view> first = split(logins[0], ",");
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[0], "walker");
+    EXPECT_EQ(first[1], first[3]);
+    EXPECT_NE(split(logins[1], ",").at(1), first[1]) << "each login is issued a session of its own";
+    EXPECT_EQ(std::filesystem::status(data.path() / "desktop-kit.key").permissions(), native::kOwnerOnly);
+
+    native::Form list{{"cid", "0"},
+                      {"account", "walker"},
+                      {"os", "x"},
+                      {"device", "x"},
+                      {"time", std::to_string(std::time(nullptr))}};
+    list.add("sign", list.signature(settings.get("WebKey"))).add("openkey", std::string(first[1]));
+    EXPECT_EQ(Json::parse(fetch({url("/admin?act_mod=srv_list"), list.encode()}).body).at("ref").asInt64(), 1);
 }
 
 /// Two players' voice kits, the desktop stand-ins, through the development server's voice host.

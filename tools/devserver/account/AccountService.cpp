@@ -5,7 +5,6 @@
 #include "devserver/account/ServerList.h"
 #include "engine/base/Strings.h"
 #include "native/Secrets.h"
-#include "native/kit/DesktopKit.h"
 
 namespace devserver {
 namespace {
@@ -31,6 +30,9 @@ enum class Refusal {
 
 constexpr int64_t kMaxClockSkew = 600;
 constexpr size_t kMinPasswordBytes = 6;
+constexpr size_t kMinKitKeyBytes = 16;
+/// A channel's account keeps the desktop kit's credential under this name, which no registration can take.
+constexpr std::string_view kKitCredential = "kit:";
 constexpr int64_t kDay = 24 * 3600;
 
 Json success(Json::Members members = {}) {
@@ -58,6 +60,7 @@ const std::map<std::string, AccountService::Action> AccountService::kActions = {
     {"notice", &AccountService::notice},        {"register", &AccountService::registerAccount},
     {"login", &AccountService::login},          {"srv_list", &AccountService::listServers},
     {"login_role", &AccountService::loginRole}, {"password", &AccountService::changePassword},
+    {"kit_login", &AccountService::kitLogin},
 };
 
 AccountService::AccountService(Store& store, Options options) : _store(store), _options(std::move(options)) {}
@@ -118,6 +121,32 @@ Json AccountService::loginRole(const Form& form) {
     return success({{"ticket", _store.accounts.issueTicket(form.get("account"), _store.now())}});
 }
 
+/// The channel's own login, for which this server stands in: the desktop kit signs its account in with the credential
+/// that it keeps, and is issued a session like the proof of a login by password. The first credential to sign an
+/// account in is the account's from then on.
+Json AccountService::kitLogin(const Form& form) {
+    if (form.get("sign").empty()) throw Refusal::NoSign;
+    if (!native::equalSecrets(form.get("sign"), form.select({"account", "secret"}).signature(_options.webKey))) {
+        throw Refusal::WrongSign;
+    }
+    const std::string account = form.get("account");
+    if (account.empty()) throw Refusal::NoAccountGiven;
+    if (!std::ranges::all_of(account, [](unsigned char c) { return std::isalnum(c) || c == '_'; })) {
+        throw Refusal::BadAccountName;
+    }
+    // An account with a password is not the channel's.
+    if (_store.accounts.exists(account)) throw Refusal::AccountTaken;
+    const std::string secret = form.get("secret");
+    if (secret.size() < kMinKitKeyBytes) throw Refusal::ShortPassword;
+    const std::string credential = std::string(kKitCredential) + account;
+    if (!_store.accounts.exists(credential)) {
+        _store.accounts.setPassword(credential, secret);
+    } else if (!_store.accounts.hasPassword(credential, secret)) {
+        throw Refusal::WrongPassword;
+    }
+    return success({{"session", _store.accounts.issueProof(account, _store.now())}});
+}
+
 Json AccountService::changePassword(const Form& form) {
     checkSign(form, {"cid", "account", "time"});
     checkPassword(form.get("account"), form.get("old_password"));
@@ -148,11 +177,12 @@ void AccountService::checkProof(const std::string& account, std::string_view pro
 }
 
 bool AccountService::isProven(const std::string& account, std::string_view proof) const {
-    // A channel's kit logs its player in by itself and hands over a session that the channel signed; this server stands
-    // in for the channel of the desktop's kit, so it knows that kit's sessions. An account with a password is not the
-    // channel's, and only its password or proof lets it in.
+    // A channel's kit logs its player in by itself and hands over the session that the channel issued; this server
+    // stands in for the channel of the desktop's kit, so it knows that kit's sessions. An account with a password is
+    // not the channel's, and only its password or proof lets it in.
     if (!_store.accounts.exists(account)) {
-        return native::equalSecrets(native::DesktopKit::sessionOf(account, _options.webKey), proof);
+        return _store.accounts.exists(std::string(kKitCredential) + account) &&
+               _store.accounts.hasProof(account, proof, _store.now());
     }
     return !proof.empty() &&
            (_store.accounts.hasProof(account, proof, _store.now()) || _store.accounts.hasPassword(account, proof));

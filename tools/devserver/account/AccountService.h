@@ -36,6 +36,7 @@ private:
     engine::Json listServers(const native::Form& form);
     engine::Json loginRole(const native::Form& form);
     engine::Json changePassword(const native::Form& form);
+    engine::Json kitLogin(const native::Form& form);
 
     // These throw the refusal that `answer` sends.
     void checkSign(const native::Form& form, std::initializer_list<std::string_view> signedFields) const;
