@@ -4,7 +4,6 @@
 
 #include "engine/app/Scheduler.h"
 #include "engine/ui/TextField.h"
-#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/guide/GuideArrow.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/login/LoginCtrl.h"
@@ -62,16 +61,6 @@ std::string LiveScenario::rowWith(std::string_view list, std::string_view text) 
         if (textOf(row).find(text) != std::string::npos) return row;
     }
     engine::fail("{} shows no row with {}: {}", list, text, textOf(list));
-}
-
-void LiveScenario::tapFunction(std::string_view atom) {
-    if (!isShown(atom)) {
-        engine::Node* menu = game::FuncOpenConfig::findButton(atom, true);
-        if (!menu || !menu->isVisibleInTree()) engine::fail("the main screen shows no {}: {}", atom, describeScreen());
-        tap(*menu);
-        settle();
-    }
-    tap(atom);
 }
 
 void LiveScenario::startClient() {

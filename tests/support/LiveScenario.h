@@ -22,8 +22,6 @@ protected:
     void waitFor(std::string_view path);
     /// The first row of a list whose text holds `text`, as in "ItemlistView/2".
     std::string rowWith(std::string_view list, std::string_view text);
-    /// Taps a function's button on the main screen, unfolding the function menu first where it stands folded away.
-    void tapFunction(std::string_view atom);
 
     // A player's way in, through the real screens. Each step begins where the one before ends.
 

@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Image.h"
 #include "game/base/BaseView.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "sys/ModuleManager.h"
 
 namespace support {
@@ -24,6 +25,16 @@ void Scenario::shootOpenViews() {
         const bool isNew = _shotViews.emplace(view->getUIName()).second;
         if (isNew || view == views.back()) shot(view->getUIName());
     }
+}
+
+void Scenario::tapFunction(std::string_view atom) {
+    if (!isShown(atom)) {
+        engine::Node* menu = game::FuncOpenConfig::findButton(atom, true);
+        if (!menu || !menu->isVisibleInTree()) engine::fail("the main screen shows no {}: {}", atom, describeScreen());
+        tap(*menu);
+        settle();
+    }
+    tap(atom);
 }
 
 }  // namespace support

@@ -27,6 +27,8 @@ protected:
 
     /// Leaves a picture of this moment too.
     void shot(std::string_view name);
+    /// Taps a function's button on the main screen, unfolding the function menu first where it stands folded away.
+    void tapFunction(std::string_view atom);
 
 private:
     static const char* shotFolder() { return std::getenv("QUILLET_SHOTS"); }

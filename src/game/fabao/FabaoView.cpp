@@ -119,6 +119,7 @@ void FabaoView::init() {
     on("illusionButtonOnClick", &FabaoView::illusionButtonOnClick);
     on("startButtonOnClick", &FabaoView::startButtonOnClick);
     on("autoButtonOnClick", &FabaoView::autoButtonOnClick);
+    on("actButtonOnClick", &FabaoView::actButtonOnClick);
 }
 
 void FabaoView::openViewCallBack() {
@@ -137,6 +138,7 @@ void FabaoView::openViewCallBack() {
         listen(change, [this](const ItemInfo&) { showRedPoint(); });
     }
     listen(FabaoEvent::RES_DO, [this](bool) {
+        _claims.release();
         showAttributes();
         showStep();
         showVisibility();
@@ -202,6 +204,7 @@ void FabaoView::showVisibility() {
     setVisible("max", record && top);
     setVisible("notAct", !record);
     setVisible("actTxt", !record);
+    setVisible("actButton", !record);
     setVisible("huanhuaSpr", record != nullptr);
     if (!record) {
         const config::FaqiStar* first = fabao().getCurData(_curId);
@@ -269,6 +272,11 @@ void FabaoView::showRedPoint() {
 
 void FabaoView::illusionButtonOnClick() {
     fabao().reqHuanhua(_curId);
+}
+
+void FabaoView::actButtonOnClick() {
+    if (fabao().isAct(_curId) || !_claims.pass(_curId)) return;
+    fabao().reqDo(_curId);
 }
 
 void FabaoView::startButtonOnClick() {

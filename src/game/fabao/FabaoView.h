@@ -1,7 +1,8 @@
 // The artefact screen, the page of the container's tab "Fabao2": the artefacts in a list, the chosen one's model,
 // name, step, attributes, power and ladder bonus, and for a claimed one below its top the stars, the experience bar,
-// the cost of one feed and the feed, automatic-feed and automatic-purchase controls. Automatic feeding runs a feed
-// step a second, buying the cost first when the box is ticked, until a star or step is gained or something stops it.
+// the cost of one feed and the feed, automatic-feed and automatic-purchase controls; for an unclaimed one its
+// condition and the button that claims it. Automatic feeding runs a feed step a second, buying the cost first when the
+// box is ticked, until a star or step is gained or something stops it.
 #pragma once
 
 #include <optional>
@@ -14,6 +15,7 @@
 #include "game/tools/CostLine.h"
 #include "game/tools/UIModel.h"
 #include "util/RichTextEx.h"
+#include "util/tools/TapGuard.h"
 
 namespace proto {
 struct U12104;
@@ -49,6 +51,8 @@ public:
     void illusionButtonOnClick();
     void startButtonOnClick();
     void autoButtonOnClick();
+    /// Claims the shown artefact, which is not activated yet; the server tells whether its condition holds.
+    void actButtonOnClick();
 
 private:
     void init() override;
@@ -78,6 +82,9 @@ private:
     UIModel _anim;
     int _curId = 0;
     bool _isAuto = false;
+    static constexpr double kClaimWait = 5;  ///< Seconds at most that a claim's answer takes.
+    /// A second tap before the claim's answer would feed the new artefact; the answer lets the next claim through.
+    util::TapGuard _claims{kClaimWait};
     /// The artefact for whose feed this screen's automatic purchase went out, until the shop answers it.
     std::optional<int> _purchaseFor;
     sys::TimerId _timerId = 0;
