@@ -61,6 +61,11 @@ bool flagOf(const std::map<int, bool>& flags, int id) {
 
 namespace {
 
+/// The list of the record's event and day.
+EventDay dayOf(const proto::U30804& msg) {
+    return {.id = static_cast<int>(msg.id), .day = static_cast<int>(msg.now)};
+}
+
 EventTerm termOf(const proto::ActTerm& entry) {
     return {.id = static_cast<int>(entry.id), .end_time = entry.end_time, .start_time = entry.start_time};
 }
@@ -105,7 +110,7 @@ std::optional<int> OpenActivityModel::getNowDay(int64_t activityId) const {
 const std::vector<OpeningPageRow>* OpenActivityModel::dayRows(const OpeningDayRows& rows, int id) const {
     const std::optional<int> day = getNowDay(id);
     if (!day) return nullptr;
-    const auto found = rows.find(*day);
+    const auto found = rows.find({id, *day});
     return found == rows.end() ? nullptr : &found->second;
 }
 
@@ -117,7 +122,7 @@ std::vector<OpeningPageRow>* OpenActivityModel::dayRows(OpeningDayRows& rows, in
 
 void OpenActivityModel::setAdvanceActivityData(const proto::U30804& msg) {
     _advanceRewardList = libsOf(msg);
-    std::vector<OpeningPageRow>& rows = _advanceInfo[msg.now];
+    std::vector<OpeningPageRow>& rows = _advanceInfo[dayOf(msg)];
     const int id = static_cast<int>(msg.id);
     bool& flag = _advanceRedPointState[id] = false;
     // A day's rows are taken from its first record; a later one leaves them as they stand.
@@ -177,7 +182,7 @@ int sprintStateOf(const config::OpeningTargetRow& row) {
 void OpenActivityModel::setSurfaceSprintData(const proto::U30804& msg) {
     _surfaceSprintRedPoint = false;
     _surfaceRewardList = libsOf(msg);
-    std::vector<OpeningPageRow>& rows = _surfaceSprintInfo[msg.now];
+    std::vector<OpeningPageRow>& rows = _surfaceSprintInfo[dayOf(msg)];
     if (!rows.empty()) return;
     for (const config::OpeningTargetRow& row : config::ActSrvData.sprint) {
         if (row.day != msg.now) continue;
@@ -220,7 +225,7 @@ void OpenActivityModel::changeSurfaceRewardState(int64_t lib) {
 
 void OpenActivityModel::setSurfacePeopleData(const proto::U30804& msg) {
     _sfPeRewardList = libsOf(msg);
-    std::vector<OpeningPageRow>& rows = _surfacePeopleInfo[msg.now];
+    std::vector<OpeningPageRow>& rows = _surfacePeopleInfo[dayOf(msg)];
     _surfacePeopleRedPoint = false;
     if (rows.empty()) {
         for (const config::OpeningTargetRow& row : config::ActSrvData.people) {
@@ -268,7 +273,7 @@ void OpenActivityModel::changeSurfacePeopleRewardState(int64_t lib) {
 void OpenActivityModel::setTotalRechargeData(const proto::U30804& msg) {
     const int id = static_cast<int>(msg.id);
     _toReRewardList = libsOf(msg);
-    std::vector<OpeningPageRow>& rows = _totalRechargeInfo[msg.now];
+    std::vector<OpeningPageRow>& rows = _totalRechargeInfo[dayOf(msg)];
     bool& flag = _totalChargeRedPoint[id] = false;
     if (rows.empty()) {
         for (const auto& [key, row] : config::ActSrvData.totalRecharge) {
@@ -312,7 +317,7 @@ void OpenActivityModel::changeTotalChargeRewardState(int64_t lib, int id) {
 
 void OpenActivityModel::setPeopleRechargeData(const proto::U30804& msg) {
     _peReRewardList = libsOf(msg);
-    std::vector<OpeningPageRow>& rows = _peopleRechargeInfo[msg.now];
+    std::vector<OpeningPageRow>& rows = _peopleRechargeInfo[dayOf(msg)];
     _peopleChargeRedPoint = false;
     if (rows.empty()) {
         for (const config::OpeningTargetRow& row : config::ActSrvData.peopleRecharge) {
@@ -358,7 +363,7 @@ void OpenActivityModel::changePeopleChargeRewardState(int64_t lib) {
 // Flash sale ----------------------------------------------------------------------------------------------------------
 
 void OpenActivityModel::setFlashScaleData(const proto::U30804& msg) {
-    std::vector<FlashSaleRow>& rows = _fsInfo[msg.now];
+    std::vector<FlashSaleRow>& rows = _fsInfo[dayOf(msg)];
     const std::set<int64_t> bought = libsOf(msg);
     for (const config::FlashSaleOfferRow& offer : config::ActSrvData.flashScale) {
         if (offer.day != msg.now || offer.base != static_cast<int64_t>(msg.id)) continue;
@@ -386,13 +391,13 @@ void OpenActivityModel::setFlashScaleData(const proto::U30804& msg) {
 std::vector<FlashSaleRow> OpenActivityModel::getFSInfo(int activityId) const {
     const std::optional<int> day = getNowDay(activityId);
     if (!day) return {};
-    const auto found = _fsInfo.find(*day);
+    const auto found = _fsInfo.find({activityId, *day});
     return found == _fsInfo.end() ? std::vector<FlashSaleRow>{} : found->second;
 }
 
 void OpenActivityModel::changeFlashScaleRewardState(int64_t lib, int id) {
     if (const std::optional<int> day = getNowDay(id)) {
-        if (const auto found = _fsInfo.find(*day); found != _fsInfo.end()) {
+        if (const auto found = _fsInfo.find({id, *day}); found != _fsInfo.end()) {
             if (FlashSaleRow* row = findLib(found->second, lib)) {
                 row->state = State::kClaimed;
                 sys::fire(OpenActivityEvent::UPDATE_FLASH_SCALE);
@@ -494,7 +499,7 @@ bool OpenActivityModel::checkFlashScaleRedPoint() const {
     const int id = getActOpenState(ACT_FLASH_SCALE) ? ACT_FLASH_SCALE : ACT_EVERY_FLASH_SCALE;
     bool show = false;
     if (const std::optional<int> day = getNowDay(id)) {
-        if (const auto found = _fsInfo.find(*day); found != _fsInfo.end()) {
+        if (const auto found = _fsInfo.find({id, *day}); found != _fsInfo.end()) {
             show = std::ranges::any_of(found->second, [id](const FlashSaleRow& row) {
                 return row.base == id && row.state == State::kClaimable && !row.loss.empty() &&
                        row.loss.front().num == 0;

@@ -65,7 +65,16 @@ struct CurrencyReturnState {
     int now = 0;
 };
 
-using OpeningDayRows = std::map<int, std::vector<OpeningPageRow>>;
+/// An event and one of its days. The events that share a page (100 and 101, 400 to 402, 600 and 601) each count
+/// their days from 1 and claim their own rows, so each keeps its own list of a day.
+struct EventDay {
+    int id = 0;
+    int day = 0;
+    auto operator<=>(const EventDay&) const = default;
+};
+template <class Row>
+using EventDayRows = std::map<EventDay, std::vector<Row>>;
+using OpeningDayRows = EventDayRows<OpeningPageRow>;
 
 class OpenActivityModel {
 public:
@@ -198,7 +207,7 @@ private:
     std::set<int64_t> _peReRewardList;
     bool _peopleChargeRedPoint = false;
 
-    std::map<int, std::vector<FlashSaleRow>> _fsInfo;
+    EventDayRows<FlashSaleRow> _fsInfo;
 
     std::vector<OpeningPageRow> _equipUpgradeInfo;
     std::set<int64_t> _euqipRewardList;

@@ -241,6 +241,38 @@ TEST_F(OpeningEvents, OnlyAFreeRowOfTheRunningFlashSaleLightsItsDot) {
     EXPECT_EQ(dots.back(), -601);
 }
 
+TEST_F(OpeningEvents, EventsThatShareAPageKeepTheirOwnRowsOfTheSameDay) {
+    // A session that lasts from the first week into the second meets both events on their day 1.
+    auto& tables = config::edit(config::ActSrvData);
+    tables.advance = {{.base = 100, .id = 1, .day = 1, .type = 2001, .value = {3}},
+                      {.base = 101, .id = 2, .day = 1, .type = 2001, .value = {3}}};
+    tables.totalRecharge.clear();
+    tables.totalRecharge[1] = {.base = 400, .id = 1, .day = 1, .value = {100}};
+    tables.totalRecharge[2] = {.base = 401, .id = 2, .day = 1, .value = {100}};
+    tables.flashScale = {{.base = 600, .id = 1, .day = 1, .loss = {{1, 0, 0}}},
+                         {.base = 601, .id = 2, .day = 1, .loss = {{1, 0, 0}}}};
+    for (const uint32_t id : {100, 101, 400, 401, 600, 601}) {
+        receive(U30804{.id = id, .now = 1, .list = {{.value = 100, .day = 1}}});
+    }
+    const auto libs = [](const std::vector<OpeningPageRow>* rows) {
+        std::vector<int64_t> found;
+        if (rows)
+            for (const OpeningPageRow& row : *rows) found.push_back(row.realid);
+        return found;
+    };
+    EXPECT_THAT(libs(model().getAdvanceActivityData(100)), ElementsAre(1000001));
+    EXPECT_THAT(libs(model().getAdvanceActivityData(101)), ElementsAre(1010002));
+    EXPECT_THAT(libs(model().getTotalRechargeData(400)), ElementsAre(4000001));
+    EXPECT_THAT(libs(model().getTotalRechargeData(401)), ElementsAre(4010002));
+    ASSERT_EQ(model().getFSInfo(601).size(), 1);
+    EXPECT_EQ(model().getFSInfo(601).front().realid, 6010002);
+
+    // A claim marks the row of its own event.
+    receive(U30806{.id = 401, .lib = 4010002});
+    EXPECT_THAT(statesOf(model().getTotalRechargeData(401)), ElementsAre(State::kClaimed));
+    EXPECT_THAT(statesOf(model().getTotalRechargeData(400)), ElementsAre(State::kClaimable));
+}
+
 TEST_F(OpeningEvents, TheDailySpecialsDotShowsForBothWhileEitherHasBoughtNothing) {
     receive(U30804{.id = 1300, .now = 1, .his = {{.lib = 13000001}}});
     receive(U30804{.id = 1301, .now = 1});
