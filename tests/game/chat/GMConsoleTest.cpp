@@ -161,7 +161,17 @@ TEST_F(GMConsole, TheMemoryCommandNamesTheFigureItMeasuredInANotice) {
     pressClientCommand("C-内存占用");
     send("C-内存占用");
     ASSERT_EQ(notices.size(), 1u);
+    // Under the address sanitizer its own allocator serves the heap, so the C library counts nothing in use there.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLET_GM_CONSOLE_ASAN 1
+#endif
+#endif
+#ifdef QUILLET_GM_CONSOLE_ASAN
+    EXPECT_THAT(notices[0], testing::MatchesRegex("逻辑内存:[0-9]+KB"));
+#else
     EXPECT_THAT(notices[0], testing::MatchesRegex("逻辑内存:[1-9][0-9]*KB"));
+#endif
     EXPECT_EQ(textOf("GMPanelUI/gmResultText"), Commands::kDone);
 }
 
