@@ -165,6 +165,8 @@ TEST_F(DevServerLogin, AKitsAccountEntersOnlyWithASessionIssuedToTheKitsCredenti
         EXPECT_EQ(refusal("srv_list", serverList("kitplayer", forged)), 9013) << forged;
     }
     EXPECT_EQ(refusal("srv_list", serverList("nobody", Form{{"account", "nobody"}}.signature("web-key"))), 9013);
+    EXPECT_EQ(refusal("register", signIn("kitplayer", "secret")), 9012) << "nor may anyone give it a password";
+    EXPECT_EQ(refusal("login", signIn("kitplayer", "secret")), 9013);
 
     refusal("register", signIn("alice1", "secret"));
     EXPECT_EQ(refusal("kit_login", kitLogin("alice1", kitKey)), 9012) << "an account with a password is not the kit's";

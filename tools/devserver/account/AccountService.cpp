@@ -91,7 +91,10 @@ Json AccountService::registerAccount(const Form& form) {
     if (!std::ranges::all_of(account, [](unsigned char c) { return std::isalnum(c) || c == '_'; })) {
         throw Refusal::BadAccountName;
     }
-    if (_store.accounts.exists(account)) throw Refusal::AccountTaken;
+    // A channel's account is the kit's that signed it in: a password would let anyone else into its roles.
+    if (_store.accounts.exists(account) || _store.accounts.exists(std::string(kKitCredential) + account)) {
+        throw Refusal::AccountTaken;
+    }
     checkNewPassword(form);
     _store.accounts.setPassword(account, form.get("password"));
     return success();
