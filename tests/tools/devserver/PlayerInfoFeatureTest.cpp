@@ -144,3 +144,31 @@ TEST_F(ServerPlayerInfo, EveryRowOfAGrowthBoardCanBeLookedAtWithTheStepAndPowerT
 
 }  // namespace
 }  // namespace devserver
+
+namespace devserver {
+namespace {
+
+TEST_F(ServerPlayerInfo, EveryMemberOfAMadeUpGuildCanBeLookedAtFromAnyServerAndNamesItsGuild) {
+    restart(5, true);
+    // The guilds are founded once, at the first entry, with members of the server of the role that entered first.
+    GameClient early = play("阿远", 0, kServerId + 1);
+    GameClient ann = play("阿青");
+    size_t members = 0;
+    for (const Guild* guild : store().guilds.all()) {
+        if (guild->madeUp == 0) continue;
+        for (const GuildMemberEntry& member : guild->members) {
+            SCOPED_TRACE(member.name);
+            ++members;
+            ann.send(proto::P17300{.rid = member.rid, .type = 0});
+            EXPECT_EQ(ann.take<proto::U17304>().name, member.name) << "the guild page shows its chief by this";
+            ann.send(proto::P17300{.rid = member.rid, .type = 2});
+            const proto::U17302 details = ann.take<proto::U17302>();
+            EXPECT_EQ(details.lev, member.lev);
+            EXPECT_EQ(details.guild_name, guild->name);
+        }
+    }
+    EXPECT_GT(members, 0u) << "the wandering players found guilds";
+}
+
+}  // namespace
+}  // namespace devserver

@@ -88,6 +88,16 @@ public:
         return made ? made->name : std::string();
     }
 
+    /// A member of a guild that the server made up: it answers as the wandering players do, so that its guild's
+    /// page can show the chief and every row of the member list can be looked at.
+    std::optional<MadeUpPlayer> madeUpGuildMember(Int64 rid) const {
+        const Guild* guild = guildOf(server(), rid);
+        const GuildMemberEntry* entry = guild ? guild->member(rid) : nullptr;
+        if (!entry || entry->madeUp == 0) return std::nullopt;
+        return MadeUpPlayer{
+            .rid = entry->rid, .name = entry->name, .lev = entry->lev, .sex = entry->sex, .fc = entry->fc};
+    }
+
     /// A made-up player keeps no bond of its own: its partner is the role that has bound itself to it.
     std::string madeUpPartnerNameOf(Int64 rid) const {
         for (Role* role : server().store().roles.all()) {
@@ -103,6 +113,7 @@ public:
         if (const MadeUpPlayer* made = findMadeUpPlayer(players, request.rid)) {
             return answerFor(asker, *made, request.type);
         }
+        if (const auto member = madeUpGuildMember(request.rid)) return answerFor(asker, *member, request.type);
         if (players.empty()) return;
         if (const auto filler = findBoardFiller(asker.role().srvId, request.rid)) {
             answerFor(asker, *filler, request.type);
