@@ -1,5 +1,7 @@
 #include "data/proto/proto_102.h"
 #include "data/proto/proto_151.h"
+#include "data/proto/proto_154.h"
+#include "devserver/features/guild/Guilds.h"
 #include "devserver/world/RoleFeature.h"
 #include "tools/devserver/GameTest.h"
 
@@ -40,6 +42,25 @@ TEST_F(ServerFriends, AnApplicationWaitsForItsAnswerAndMakesFriendsOnBothSides) 
     ann.send(P15109{.type = 1, .rid = bo.session().role().id});
     EXPECT_EQ(ann.take<U15110>().rid, bo.session().role().id);
     EXPECT_EQ(bo.take<U15110>().rid, ann.session().role().id);
+}
+
+TEST_F(ServerFriends, AFriendsRowAndASearchNameTheGuildThatItJoinedSince) {
+    GameClient ann = play("阿青");
+    GameClient bo = play("阿丘");
+    ann.send(P15102{.rid = bo.session().role().id, .type = 1});
+    bo.send(P15105{.rid = ann.session().role().id, .res = 1});
+    ann.send(P15100{});
+    EXPECT_EQ(ann.take<U15101>().friend_.at(0).guild_name, "") << "no guild yet";
+
+    auto& roles = server().feature<RoleFeature>();
+    roles.set(bo.session(), "role_lev", 100);
+    roles.set(bo.session(), "assets_gold", 10'000);
+    bo.send(P15404{.type = 1, .name = "青丘宗", .desc = "公告"});
+    ASSERT_NE(store().guilds.ofMember(bo.session().role().id), nullptr);
+    ann.send(P15100{});
+    EXPECT_EQ(ann.take<U15101>().friend_.at(0).guild_name, "青丘宗") << "the window asks again at every opening";
+    ann.send(P15113{.name = "阿丘"});
+    EXPECT_EQ(ann.take<U15114>().guild_name, "青丘宗");
 }
 
 TEST_F(ServerFriends, AFriendInPlayHearsWhenTheOtherComesAndGoes) {

@@ -6,6 +6,7 @@
 #include "data/proto/proto_151.h"
 #include "devserver/features/Friends.h"
 #include "devserver/features/MadeUpPlayers.h"
+#include "devserver/features/guild/Guilds.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/store/RoleIds.h"
 #include "devserver/world/RoleFeature.h"
@@ -150,8 +151,12 @@ class FriendFeature final : public GameFeature {
     void onSearch(Session& player, const proto::P15113& request) {
         for (const MadeUpPlayer& other : madeUp(player)) {
             if (other.name == request.name) {
-                return player.send(proto::U15114{
-                    .rid = other.rid, .name = other.name, .lev = other.lev, .fc = other.fc, .sex = other.sex});
+                return player.send(proto::U15114{.rid = other.rid,
+                                                 .name = other.name,
+                                                 .lev = other.lev,
+                                                 .fc = other.fc,
+                                                 .sex = other.sex,
+                                                 .guild_name = guildNameOf(other.rid)});
             }
         }
         Role* other = server().store().roles.findByName(request.name);
@@ -161,7 +166,8 @@ class FriendFeature final : public GameFeature {
                                   .lev = proto::fit(other->level),
                                   .fc = server().feature<RoleFeature>().shownPower(*other),
                                   .sex = other->sex,
-                                  .icon = proto::fit(other->icon)});
+                                  .icon = proto::fit(other->icon),
+                                  .guild_name = guildNameOf(other->id)});
     }
 
     void onOnline(Session& player, const proto::P15116& request) {
@@ -198,6 +204,7 @@ class FriendFeature final : public GameFeature {
                                          .lev = other->lev,
                                          .sex = other->sex,
                                          .fc = other->fc,
+                                         .guild_name = guildNameOf(other->rid),
                                          .logout = other->online ? 0 : server().now() - 3600,
                                          .intimacy = related.intimacy,
                                          .event_map = related.event_map,
@@ -213,10 +220,17 @@ class FriendFeature final : public GameFeature {
             .sex = other->sex,
             .fc = server().feature<RoleFeature>().shownPower(*other),
             .icon = proto::fit(other->icon),
+            .guild_name = guildNameOf(other->id),
             .logout = online ? 0 : std::max(other->lastLoginTime, uint32_t{1}),
             .intimacy = related.intimacy,
             .event_map = related.event_map,
             .event_time = related.event_time};
+    }
+
+    /// The rows name the guild as it is now: the lists are asked for again at every opening of the window.
+    std::string guildNameOf(Int64 rid) const {
+        const Guild* guild = guildOf(server(), rid);
+        return guild ? guild->name : std::string();
     }
 
     const std::vector<MadeUpPlayer>& madeUp(const Session& player) const {
