@@ -33,6 +33,7 @@ void resetText(engine::Text& text) {
     resetNode(text, engine::kAnchorCenter);
     text.setString("");
     text.setStyle({});
+    text.setFieldWidth(0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "support/Scenario.h"
 #include "util/layout/Layout.h"
 #include "util/layout/Placement.h"
+#include "util/tools/RichTextTools.h"
 
 namespace util {
 namespace {
@@ -73,16 +74,36 @@ TEST_F(LayoutFiles, ANameFieldKeepsAnOverLongNameFromTheServerInsideItsWindowOrR
             auto* text = dynamic_cast<engine::Text*>(&node);
             if (!text || text->getFieldWidth() == 0) continue;
             fields.push_back(fmt::format("{} {}", path, node.getName()));
+            // As a plain text, and as the rich text that a screen may show in its place.
             text->setString(name);
-            for (const engine::Vec2 corner : {engine::Vec2{}, engine::Vec2(text->getContentSize().width, 0)}) {
-                const engine::Vec2 inRoot = root->convertToNodeSpace(text->convertToWorldSpace(corner));
-                EXPECT_TRUE(inRoot.x >= window.minX() && inRoot.x <= window.maxX()) << fields.back();
+            const auto rich = Tools::ConvertTextToRichText(*text, escapeMarkup(name), true).richText;
+            for (const engine::Node* shown :
+                 {static_cast<engine::Node*>(text), static_cast<engine::Node*>(rich.get())}) {
+                const float width = shown->getContentSize().width;
+                for (const engine::Vec2 corner : {engine::Vec2{}, engine::Vec2(width, 0)}) {
+                    const engine::Vec2 inRoot = root->convertToNodeSpace(shown->convertToWorldSpace(corner));
+                    EXPECT_TRUE(inRoot.x >= window.minX() && inRoot.x <= window.maxX()) << fields.back();
+                }
             }
         }
     }
-    EXPECT_THAT(fields,
-                testing::IsSupersetOf({"src/data/ui/common/RankRowUI nameText", "src/data/ui/mail/MailItem mailName",
-                                       "src/data/ui/chat/ChatOtherItem RoleName", "src/data/ui/team/InfoItemUI name"}));
+    EXPECT_THAT(fields, testing::IsSupersetOf({
+                            "src/data/ui/common/RankRowUI nameText",
+                            "src/data/ui/mail/MailItem mailName",
+                            "src/data/ui/mail/MailItem sender",
+                            "src/data/ui/chat/ChatOtherItem RoleName",
+                            "src/data/ui/team/InfoItemUI name",
+                            "src/data/ui/team/TeamPlayerItem Text_2",
+                            "src/data/ui/friend/RelationItemUI name",
+                            "src/data/ui/guild/GuildMemberItem Text_1",
+                            "src/data/ui/guild/VerifyItem Text_1",
+                            "src/data/ui/marry/MarryDeclarationItem nameText",
+                            "src/data/ui/marry/ExpressPromiseUI name_txt_2",
+                            "src/data/ui/arena/ArenaRankItemUI nameText",
+                            "src/data/ui/ladder/LadderRankItem name",
+                            "src/data/ui/hongbao/HongBaoHisListItem name",
+                            "src/data/ui/boss/WorldBossMaxHurtInfoUI role_name_text",
+                        }));
 }
 
 TEST_F(LayoutFiles, AnchorsSharesAndFlowsBecomePlainPositions) {

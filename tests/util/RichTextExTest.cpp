@@ -55,6 +55,36 @@ TEST_F(RichTextExTest, AResetKeepsTheWidthAndTheDefaults) {
     EXPECT_EQ(text.getVirtualRendererSize(), Size(56, 70));
 }
 
+TEST_F(RichTextExTest, AFieldWidthCutsTheLineWithAMarkInTheStyleAndLinkOfWhatItCuts) {
+    // 20 units an ideograph and the mark; a field of 100 keeps four and the mark.
+    RichTextEx& text = show(fmt::format("天地<font url=role,1>玄黄宇宙</font>{}洪荒", kPicture));
+    text.setFieldWidth(100);
+    EXPECT_EQ(text.getPlainText(), "天地玄黄…");
+    EXPECT_EQ(text.getContentSize(), Size(100, 25));
+    EXPECT_TRUE(text.getChildren().empty()) << "the picture after the cut is dropped";
+    ASSERT_EQ(text.getRuns().size(), 3u);
+    EXPECT_TRUE(text.findLink("role,1")) << "the mark and what is left of the link keep it";
+
+    text.reset("天地<br>玄黄");
+    EXPECT_EQ(text.getPlainText(), "天地…") << "a field has one line";
+    text.reset("<br>天地");
+    EXPECT_EQ(text.getPlainText(), "…");
+    text.reset("");
+    EXPECT_EQ(text.getPlainText(), "\n") << "an empty text keeps its empty line";
+    text.reset("天地玄黄宇");
+    EXPECT_EQ(text.getPlainText(), "天地玄黄宇") << "a text that fits is whole";
+    text.setFieldWidth(0);
+    text.reset("天地玄黄宇宙洪荒");
+    EXPECT_EQ(text.getContentSize(), Size(160, 25));
+}
+
+TEST_F(RichTextExTest, AConvertedFieldKeepsTheWidthOfTheTextItStandsFor) {
+    auto& field = scene().add<Text>("", TextStyle{.fontSize = 20});
+    field.setFieldWidth(60);
+    const auto converted = Tools::ConvertTextToRichText(field, "天地玄黄宇", true);
+    EXPECT_EQ(converted.richText->getPlainText(), "天地…");
+}
+
 TEST_F(RichTextExTest, OnlyLinksTakeTouchesEvenWhenTheyWrapBelowTheOrigin) {
     RichTextEx& text = show("天地<font url=map,1>玄黄</font><image csprite='test.csprite' name='1.png' url=voice/>");
     text.autoSizeWithWidth(60);

@@ -13,6 +13,7 @@ constexpr float kMiddle = 0.375f;
 constexpr float kMaxFontSize = 512;
 /// Rounding must not wrap a text that is given exactly its own width.
 constexpr float kWidthTolerance = 0.01f;
+constexpr std::string_view kTextCutMark = "…";
 
 bool isInvisible(char32_t character) {
     const bool zeroWidth = (character >= U'\u200B' && character <= U'\u200F') || character == U'\uFEFF';
@@ -63,6 +64,39 @@ void TextLayout::addBox(Size size, const TextStyle& style) {
     run.isBox = true;
     centreOnText(run, size.height);
     _items.push_back({kObjectMark, index, size.width});
+}
+
+bool TextLayout::cutToWidth(float width) {
+    // Newlines at the end give no second line to cut.
+    size_t count = _items.size();
+    while (count > 0 && _items[count - 1].character == U'\n') --count;
+    if (width <= 0 || count == 0) return false;
+    float whole = 0;
+    bool oneLine = true;
+    for (size_t i = 0; i < count; ++i) {
+        whole += _items[i].advance;
+        oneLine = oneLine && _items[i].character != U'\n';
+    }
+    if (oneLine && whole <= width + kWidthTolerance) return false;
+
+    // The most items that leave room for the mark in the style of the first one cut.
+    const auto markWidth = [&](const Run& run) { return run.style.font->getAdvance(U'…') * run.style.fontSize; };
+    size_t kept = 0;
+    float used = 0;
+    for (size_t i = 0;; ++i) {
+        const bool end = i == count || _items[i].character == U'\n';
+        const Item& next = _items[std::min(i, count - 1)];
+        if (used + markWidth(_runs[next.run]) <= width + kWidthTolerance) kept = i;
+        if (end) break;
+        used += _items[i].advance;
+        if (used > width) break;
+    }
+    const size_t cutRun = _items[kept].run;
+    const TextStyle style = _runs[cutRun].style;
+    _items.resize(kept);
+    _runs.resize(_runs[cutRun].firstItem < kept ? cutRun + 1 : cutRun);
+    addText(kTextCutMark, style);
+    return true;
 }
 
 size_t TextLayout::findLineEnd(size_t first, float width) const {

@@ -43,6 +43,10 @@ public:
     void addText(std::string_view text, const TextStyle& style);
     /// Leaves room for something else, centred on text of `style`.
     void addBox(Size size, const TextStyle& style);
+    /// Before `arrange`, for a field of one line: when what was added is wider than `width` or has a newline, ends it
+    /// where it would pass that width and adds "…" in the style of the run that it cuts, as a run of its own. The runs
+    /// after the cut are dropped. Returns whether it cut.
+    bool cutToWidth(float width);
     /// Gives everything added its place.
     void arrange(const TextFlow& flow);
 

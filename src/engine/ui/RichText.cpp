@@ -18,14 +18,26 @@ void RichText::addNode(Owned<Node> node, const TextStyle& style, const NodeOptio
 void RichText::removeAllElements() {
     _layout.clear();
     _mesh.invalidate();
-    for (const Element& element : std::exchange(_elements, {})) {
-        if (element.node && element.node->getParent() == this) element.node->removeFromParent();
-    }
+    for (Element& element : std::exchange(_elements, {})) dropNode(element);
+}
+
+void RichText::dropNode(Element& element) {
+    if (element.node && element.node->getParent() == this) element.node->removeFromParent();
+    element.node = {};
 }
 
 void RichText::formatText() {
     TextFlow flow = _flow;
     if (const auto size = getCustomSize()) flow.width = size->width;
+    if (flow.width <= 0 && _layout.cutToWidth(_fieldWidth)) {
+        // The mark is the last run, and takes the link of what it cut.
+        const size_t mark = _layout.getRuns().size() - 1;
+        Element cut = mark < _elements.size() ? std::move(_elements[mark]) : Element{};
+        for (size_t i = mark + 1; i < _elements.size(); ++i) dropNode(_elements[i]);
+        dropNode(cut);
+        _elements.resize(mark);
+        _elements.push_back({std::move(cut.url)});
+    }
     _layout.arrange(flow);
     _mesh.invalidate();
     const Size lines = _layout.getSize();
@@ -48,6 +60,11 @@ void RichText::setContentSize(Size size) {
 
 void RichText::setWrapWidth(float width) {
     _flow.width = width;
+    formatText();
+}
+
+void RichText::setFieldWidth(float width) {
+    _fieldWidth = width;
     formatText();
 }
 

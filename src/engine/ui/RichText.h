@@ -1,5 +1,6 @@
 // Runs of styled text, nodes and line breaks flowed into lines, with links. Add the elements, then call `formatText`.
-// It is as large as its lines; given a size, it wraps at that width and the lines hang from the top edge.
+// It is as large as its lines; given a size, it wraps at that width and the lines hang from the top edge. Given a
+// field width instead, it keeps to one line of that width.
 #pragma once
 
 #include "engine/text/TextMesh.h"
@@ -28,6 +29,10 @@ public:
     void setContentSize(Size size) override;
     /// Wraps the lines while the size goes on following them; 0 for no wrapping.
     void setWrapWidth(float width);
+    /// Unwrapped, it stays on one line and shows no more than fits in `width`, ending what it cuts with "…" (the
+    /// elements cut off are dropped until the next `removeAllElements`); 0 for any width.
+    void setFieldWidth(float width);
+    float getFieldWidth() const { return _fieldWidth; }
     /// The room that the lines take, whatever size the widget was given.
     Size getVirtualRendererSize() const { return _layout.getSize(); }
     /// The text that is shown, without the nodes.
@@ -48,6 +53,7 @@ private:
         Handle<Node> node;
     };
 
+    void dropNode(Element& element);
     Vec2 getTextOrigin() const { return {0, getContentSize().height}; }
     std::string_view getUrlAt(Vec2 screenPoint) const;
     void onTouch(const Touch& touch) override;
@@ -58,6 +64,7 @@ private:
     TextMesh _mesh;
     TextFlow _flow;
     UrlHandler _urlHandler;
+    float _fieldWidth = 0;
 };
 
 }  // namespace engine

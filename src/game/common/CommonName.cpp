@@ -12,6 +12,8 @@ namespace game {
 namespace {
 
 constexpr float kLineHeight = 25;
+/// The widest that a line of the plate may be; a longer name, guild or title is cut short.
+constexpr float kPlateLineWidth = 240;
 constexpr engine::Color kGuildColor{151, 255, 105};
 constexpr engine::TextStyle kStyle{.fontSize = 18, .outline = engine::TextOutline{{41, 41, 41}, 1}};
 
@@ -22,6 +24,7 @@ constexpr engine::TextStyle kStyle{.fontSize = 18, .outline = engine::TextOutlin
 CommonName::CommonName() {
     for (sys::Pooled<engine::Text>* line : {&_name, &_guild, &_marry}) {
         (*line)->setStyle(kStyle);
+        (*line)->setFieldWidth(kPlateLineWidth);
         (*line)->setVisible(false);
         line->addTo(*_layer);
     }

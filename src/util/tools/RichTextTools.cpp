@@ -17,6 +17,7 @@ ConvertedText ConvertTextToRichText(engine::Handle<engine::Text> text, std::opti
 
     const engine::Vec2 anchor = text->getAnchorPoint();
     if (keepAnchor) {
+        richText.setFieldWidth(text->getFieldWidth());
         richText.setAnchorPoint(anchor);
         richText.setPosition(text->getPosition());
         return {0, richText};

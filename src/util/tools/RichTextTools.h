@@ -16,8 +16,8 @@ struct ConvertedText {
 };
 
 /// Hides `text` and shows `markup`, or else its string, beside it in its colour and font. The lines wrap at its width
-/// from its top left corner; with `keepAnchor` they do not wrap and take its anchor and position instead. Does nothing
-/// when `text` is gone or has no parent.
+/// from its top left corner; with `keepAnchor` they do not wrap and take its anchor, position and field width instead.
+/// Does nothing when `text` is gone or has no parent.
 ConvertedText ConvertTextToRichText(engine::Handle<engine::Text> text, std::optional<std::string_view> markup = {},
                                     bool keepAnchor = false);
 

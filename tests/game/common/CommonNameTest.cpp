@@ -48,5 +48,25 @@ TEST_F(NamePlate, LinesStackUpAndCloseOverThoseThatGo) {
     EXPECT_EQ(plate.getContentHei(), 50);
 }
 
+TEST_F(NamePlate, AnOverLongNameGuildOrSpouseStaysOnItsLineAndShortOfTheNextFigure) {
+    std::string name;
+    for (int i = 0; i < 40; ++i) name += "名";
+    ObjVo vo;
+    vo.name = vo.guild_name = vo.marry_name = name;
+    vo.marry_type = 1;
+    CommonName plate;
+    plate.setData(vo);
+    ASSERT_EQ(linesOf(plate).size(), 3u);
+    for (const auto& child : plate.getLayer().getChildren()) {
+        const auto* line = dynamic_cast<const engine::Text*>(child.get());
+        if (!line) continue;
+        EXPECT_EQ(line->getLineCount(), 1u);
+        EXPECT_LE(line->getContentSize().width, 240) << line->getString();
+    }
+    plate.setParent(sys::LayerManager::instance->getLayer(sys::Layer::MSG), 0);
+    plate.getLayer().setPosition(640, 80);
+    shot("over-long");
+}
+
 }  // namespace
 }  // namespace game
