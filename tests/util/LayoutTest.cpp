@@ -103,6 +103,8 @@ TEST_F(LayoutFiles, ANameFieldKeepsAnOverLongNameFromTheServerInsideItsWindowOrR
                             "src/data/ui/ladder/LadderRankItem name",
                             "src/data/ui/hongbao/HongBaoHisListItem name",
                             "src/data/ui/boss/WorldBossMaxHurtInfoUI role_name_text",
+                            "src/data/ui/boss/RankBossSceneInfoUI name1",
+                            "src/data/ui/marry/MarryOverUI lover_name_txt",
                         }));
 }
 
