@@ -148,6 +148,10 @@ TEST_F(FigureArt, EveryWindowModelHasItsFrames) {
         const auto path = children.contains(id) ? std::nullopt : paths::getUiAnimPath(id);
         expectFrames(path.value_or(paths::getChildUIPath(id)), row.steps());
     }
+    // The two-seat mounts are the ones that the made-up players ride, and a player's page shows its mount.
+    for (const auto& [key, seats] : MountData.double_) {
+        EXPECT_NE(UiModelData.model.find(fmt::format("{}_stand", seats.id)), nullptr) << "mount " << seats.id;
+    }
 }
 
 TEST_F(FigureArt, EveryEffectHasItsFramesAndThoseOfSkillsHaveThemForBothSexes) {

@@ -4,7 +4,9 @@
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/DungeonTowerData.h"
 #include "data/cfg/MonData.h"
+#include "data/proto/proto_130.h"
 #include "data/proto/proto_135.h"
+#include "data/proto/proto_140.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/DungeonRecords.h"
 #include "devserver/fight/FightFeature.h"
@@ -105,6 +107,31 @@ TEST_F(Dungeons, TheExperienceDungeonSendsWavesAndSettlesWhenAsked) {
     EXPECT_EQ(result.kill, 6);
     EXPECT_EQ(result.grade, 1);
     EXPECT_EQ(client.take<U13529>().count_day, 1);
+}
+
+// The client keeps a slain monster's figure a while, so a later wave that came back under its id would be shown twice.
+TEST_F(Dungeons, EachMonsterOfTheExperienceWavesAppearsOnceUnderItsOwnId) {
+    constexpr uint32_t kFirstStroke = 2;
+    GameClient client = enter("甲");
+    roles().setLevel(client.session(), 40);
+    start(client, kExp);
+    std::vector<Int64> appeared;
+    for (int kills = 0; kills < 18; ++kills) {
+        advance(0.1);
+        for (const U13027& come : client.takeAll<U13027>()) {
+            for (const MonsterInfo& monster : come.mon_list) appeared.push_back(monster.id);
+        }
+        const auto alive = std::ranges::find_if(world().landOf(client.session()).creatures(), [&](const Creature& c) {
+            return c.isPresent() && c.row->id == row(kExp).mon_show.id;
+        });
+        ASSERT_NE(alive, world().landOf(client.session()).creatures().end()) << "after " << kills << " kills";
+        alive->hp = 1;
+        client.send(P14000{.skill_id = kFirstStroke, .targets = {{alive->id}}});
+    }
+    EXPECT_EQ(client.takeAll<U13505>().back().kill, 18);
+    std::ranges::sort(appeared);
+    EXPECT_EQ(appeared.size(), 18u);
+    EXPECT_EQ(std::ranges::adjacent_find(appeared), appeared.end()) << "a monster appeared twice under one id";
 }
 
 TEST_F(Dungeons, ResetsArePricedAndLimitedAndTheTowerClimbsAndSweeps) {

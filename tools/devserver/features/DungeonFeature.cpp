@@ -58,6 +58,7 @@ struct Run {
     int floor = 0;                  ///< Of the tower or the beauty tower chapter.
     int questionResult = 0;         ///< Of the couple dungeon, as its feature tells.
     std::vector<Session*> players;  ///< The leader first, then whoever came in with it.
+    std::vector<Int64> brought;     ///< The monsters that it brought, dead or alive.
 };
 
 constexpr int kRightAnswer = 1;
@@ -80,24 +81,33 @@ int storyStageBefore(int id) {
 
 class DungeonFeature final : public GameFeature {
 public:
-    /// Brings `count` of the dungeon's monsters to its lair, whole, those of an earlier run first; how many came.
-    int bringMonsters(const config::DungeonRow& row, int count) {
+    /// Whether a live run brought the creature: its players' clients may still show it dying, so that it cannot
+    /// come back under its id while the run lasts.
+    bool isInRun(const Creature& creature, const std::vector<Int64>& brought) const {
+        const auto isIn = [&](const std::vector<Int64>& ids) { return std::ranges::count(ids, creature.id) > 0; };
+        return isIn(brought) ||
+               std::ranges::any_of(_runs, [&](const auto& entry) { return isIn(entry.second->brought); });
+    }
+
+    /// Brings `count` of the dungeon's monsters to its lair, whole, those that earlier runs left first, and adds
+    /// them to the run's `brought`; how many came.
+    int bringMonsters(const config::DungeonRow& row, int count, std::vector<Int64>& brought) {
         const config::MonsterRow* monster = config::MonData.monster.find(row.mon_show.id);
         if (!monster) return 0;
         Land& land = world().land(row.maps);
         const Vec2 lair = entranceOf(row) + kLair;
         std::vector<Creature*> idle;
         for (Creature& creature : land.creatures()) {
-            if (creature.row == monster && !creature.isPresent()) idle.push_back(&creature);
+            if (creature.row == monster && !creature.isPresent() && !isInRun(creature, brought))
+                idle.push_back(&creature);
         }
         for (int i = 0; i < count; ++i) {
             Vec2 place = lair + kPackPlaces[i % kPack];
             if (!land.isWalkable(place)) place = lair;
-            if (i < std::ssize(idle)) {
-                land.revive(*idle[static_cast<size_t>(i)], place);
-            } else {
-                land.spawn(*monster, place, true);
-            }
+            Creature& creature =
+                i < std::ssize(idle) ? *idle[static_cast<size_t>(i)] : land.spawn(*monster, place, true);
+            Land::revive(creature, place);
+            brought.push_back(creature.id);
         }
         return count;
     }
@@ -291,7 +301,7 @@ private:
         }
     }
 
-    void spawn(Run& run, int count) { run.born += bringMonsters(*run.row, count); }
+    void spawn(Run& run, int count) { run.born += bringMonsters(*run.row, count, run.brought); }
 
     void startFight(Run& run) {
         run.phase = Phase::Fighting;
@@ -546,8 +556,9 @@ engine::Vec2 dungeonEntrance(const config::DungeonRow& row) {
     return entranceOf(row);
 }
 
-int bringDungeonMonsters(const GameServer& server, const config::DungeonRow& row, int count) {
-    return server.feature<DungeonFeature>().bringMonsters(row, count);
+int bringDungeonMonsters(const GameServer& server, const config::DungeonRow& row, int count,
+                         std::vector<Int64>& brought) {
+    return server.feature<DungeonFeature>().bringMonsters(row, count, brought);
 }
 
 int entriesUsedToday(const GameServer& server, Session& player, int dungeonId) {

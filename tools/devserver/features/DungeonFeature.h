@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/fields/Int64.h"
 #include "engine/base/Geometry.h"
 
 namespace config {
@@ -60,8 +61,10 @@ const config::DungeonRow* findDungeonRow(int id);
 /// Where the role comes into the dungeon.
 engine::Vec2 dungeonEntrance(const config::DungeonRow& row);
 /// Brings `count` of the dungeon's monsters, whole, to its lair a little way in from its entrance, those that an
-/// earlier run left gone first; gives how many came.
-int bringDungeonMonsters(const GameServer& server, const config::DungeonRow& row, int count);
+/// earlier run left gone first, and adds them to `brought`, the run's own; gives how many came. None of a live run's
+/// monsters comes back under its id, as its players' clients may still show it dying.
+int bringDungeonMonsters(const GameServer& server, const config::DungeonRow& row, int count,
+                         std::vector<Int64>& brought);
 /// The entries of the dungeon that the role has used today.
 int entriesUsedToday(const GameServer& server, Session& player, int dungeonId);
 /// Counts an entry of the dungeon, or a clear of it, and tells the client the dungeon's counters.

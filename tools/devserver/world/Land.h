@@ -1,6 +1,7 @@
 // One map as the server sees it: where one can walk, and the monsters, gatherables and doors that stand on it.
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "data/cfg/MonData.h"
@@ -46,7 +47,8 @@ public:
     /// The cell centres on the straight way from `from` to `to`, at most `limit`, as far as it is clear.
     std::vector<proto::Step> stepsTowards(engine::Vec2 from, engine::Vec2 to, size_t limit) const;
 
-    std::vector<Creature>& creatures() { return _creatures; }
+    /// A deque, so that a creature brought in while others are being struck leaves those where they are.
+    std::deque<Creature>& creatures() { return _creatures; }
     /// Null when there is none, or it is off the map.
     Creature* find(Int64 id);
     /// A monster that a run brings; `once` keeps it away when killed.
@@ -62,7 +64,7 @@ private:
     void place(const config::MonsterRow& row, engine::Vec2 point);
 
     config::MapConfig _grid;
-    std::vector<Creature> _creatures;
+    std::deque<Creature> _creatures;
 };
 
 proto::Step toStep(engine::Vec2 point);

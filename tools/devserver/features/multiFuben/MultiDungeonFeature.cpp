@@ -86,6 +86,7 @@ struct TeamRun {
     int grade = kTopGrade;       ///< Held now.
     std::vector<Int64> players;  ///< The members who play it from a client.
     std::list<Mate> mates;
+    std::vector<Int64> brought;  ///< The monsters that it brought, dead or alive.
 };
 
 /// The team dungeon of a role's step, as the client chooses it: the first step's below it, the last past the tenth.
@@ -260,7 +261,7 @@ class MultiDungeonFeature final : public GameFeature {
 
     /// Brings the next wave of the dungeon's monsters.
     void spawn(TeamRun& run) {
-        run.born += bringDungeonMonsters(server(), *run.row, std::min(kWave, run.total - run.born));
+        run.born += bringDungeonMonsters(server(), *run.row, std::min(kWave, run.total - run.born), run.brought);
     }
 
     // The fight
