@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "BossTest.h"
 #include "data/proto/proto_154.h"
 #include "data/proto/proto_209.h"
@@ -12,6 +15,8 @@ using engine::Vec2;
 constexpr int kBattleMap = 1200;
 constexpr int kBattleActivity = 6;
 constexpr Vec2 kOwnCamp{700, 1140};
+constexpr Vec2 kCourt{2020, 1220};
+constexpr float kCourtReach = 400;  ///< Takes in the boss and the flags.
 
 class ServerGuildBattle : public BossTest {
 protected:
@@ -136,6 +141,29 @@ TEST_F(ServerGuildBattle, MadeUpFightersOfBothGuildsComeWithTheBotsAndWearDownTh
     const std::vector<U20905> reports = chief.takeAll<U20905>();
     ASSERT_FALSE(reports.empty());
     EXPECT_LT(reports.back().hp, reports.back().hp_max);
+}
+
+TEST_F(ServerGuildBattle, MadeUpFightersAtTheCourtStandEachOnACellOfItsOwn) {
+    // On one cell their figures, names and titles would stay drawn over each other.
+    restart(GameServer::Options{.bots = 3, .activities = {kBattleActivity}});
+    GameClient chief = member("宗主", "青丘宗");
+    enterBattle(chief);
+    std::map<const Session*, config::GridPos> before;
+    int seen = 0;
+    // Past the boss's death, so that they stand by the boss and by the flags.
+    for (int second = 0; second < 90 && !HasFailure(); ++second, advance(1)) {
+        std::set<std::pair<int, int>> still;
+        for (Session* fighter : fights().playersOn(kBattleMap)) {
+            const Vec2 at = world().positionOf(*fighter);
+            const config::GridPos cell = config::GridPos::ofPixel(at);
+            const bool moved = std::exchange(before[fighter], cell) != cell;
+            if (fighter == &chief.session() || moved || at.distance(kCourt) > kCourtReach) continue;
+            ++seen;
+            EXPECT_TRUE(still.emplace(cell.x, cell.y).second) << fighter->role().name << " stands on cell " << cell.x
+                                                              << "," << cell.y << " with another at " << second << " s";
+        }
+    }
+    EXPECT_GT(seen, 0) << "no fighter came to the court";
 }
 
 }  // namespace

@@ -68,11 +68,17 @@ constexpr uint8_t kSexKey = 46;
 constexpr std::pair<uint8_t, std::string_view> kLookKeys[] = {
     {81, "skin_fashion"}, {65, "skin_weapon"}, {66, "skin_wing"}};
 constexpr int64_t kPlainSword = 3001;
+/// Where each made-up fighter stands beside a place that they all make for, one cell apart, so that no two of them
+/// share a cell and draw their figures, names and titles over each other. None is a player's own entry point, which
+/// lies above a camp.
+constexpr Vec2 kFighterSpots[] = {{-kCell, 0}, {kCell, 0}, {-kCell, kCell}, {0, kCell}, {kCell, kCell}, {0, 2 * kCell}};
+static_assert(std::size(kFighterSpots) >= 2 * kFightersASide);
 
 struct Fighter {
     Role role;
     std::shared_ptr<Session> session;
     Int64 gid;
+    Vec2 spot;  ///< Its own place beside a goal.
     double restsFor = 0;
     double gathering = 0;  ///< Seconds spent by a lying flag.
 };
@@ -354,10 +360,11 @@ class GuildBattleFeature final : public GameFeature {
                                       .sex = static_cast<uint8_t>(index % 2),
                                       .level = 60}),
                         .session = server().open(),
-                        .gid = ally ? home->gid : (rival ? rival->gid : kRivalGid)});
+                        .gid = ally ? home->gid : (rival ? rival->gid : kRivalGid),
+                        .spot = kFighterSpots[index]});
             server().enterPlay(*fighter.session, fighter.role);
             roles().set(*fighter.session, "guild_id", static_cast<int64_t>(fighter.gid.number()));
-            world().changeScene(*fighter.session, kBattleMap, campOf(fighter.role.id));
+            world().changeScene(*fighter.session, kBattleMap, campOf(fighter.role.id) + fighter.spot);
             say(fighter, proto::P13002{});
         }
     }
@@ -388,6 +395,7 @@ class GuildBattleFeature final : public GameFeature {
             goal = boss->position + Vec2(fighter.role.id.low % 2 == 0 ? -140.f : 140.f, 0);
             if (here.distance(boss->position) <= 260) hitBoss(self, *boss);
         }
+        goal += fighter.spot;
         if ((fighter.restsFor -= seconds) > 0 && here.distance(goal) < 80) return;
         walk(fighter, goal);
     }
