@@ -132,7 +132,10 @@ TEST_F(Attacking, InAutomaticBattleOneTapWarnsAndASecondWithinFiveSecondsStopsIt
     queue().doHang();
     for (const double pause : {5.1, 4.9}) {
         tapWorld({120, 0});
-        advance(pause);
+        // The warning tells what the next tap does, not that battle cannot run.
+        advance(0.2);
+        EXPECT_THAT(screenText(), testing::HasSubstr("自动战斗中，再次点击地面可停止挂机"));
+        advance(pause - 0.2);
         EXPECT_TRUE(queue().isHang());
     }
     tapWorld({120, 0});

@@ -115,6 +115,16 @@ TEST_F(Walking, AWalkToAnotherMapJumpsPassesTheDoorAndCallsBackOnce) {
     EXPECT_FALSE(queue().isFindingWay());
 }
 
+TEST_F(Walking, DuringALongWalkTheFirstTapOnlyWarnsThatASecondTakesOver) {
+    queue().doFindWayToScenePos(kNextMap, {1900, 7860});
+    tapWorld({160, 0});
+    advance(0.2);
+    EXPECT_TRUE(queue().isFindingWay());
+    EXPECT_THAT(screenText(), testing::HasSubstr("自动寻路中，再次点击地面可停止寻路"));
+    tapWorld({160, 0});
+    EXPECT_FALSE(queue().isFindingWay());
+}
+
 TEST_F(Walking, AWalkAskedBetweenTwoMapsSetsOffFromWhereTheRoleLands) {
     // The main screen opens on the next map before its role exists, and a feature may ask for a walk then.
     const Vec2 target{1900, 7860};
