@@ -25,21 +25,21 @@ struct LoggedCustomValue {
 
 template <>
 struct fmt::formatter<engine::LoggedCustomValue> {
-    // The value's own formatter reads the specification when the value is written.
-    fmt::string_view specification;
+    // What the braces hold after the colon, which the value's own formatter reads when the value is written.
+    fmt::string_view formatSpec;
 
     constexpr auto parse(fmt::format_parse_context& context) {
         auto end = context.begin();
         while (end != context.end() && *end != '}') ++end;
-        specification = {context.begin(), static_cast<size_t>(end - context.begin())};
+        formatSpec = {context.begin(), static_cast<size_t>(end - context.begin())};
         return end;
     }
 
     auto format(const engine::LoggedCustomValue& logged, fmt::format_context& context) const {
         fmt::memory_buffer written;
         fmt::format_context into(fmt::appender(written), context.args(), context.locale());
-        fmt::format_parse_context specificationContext(specification);
-        logged.value.format(specificationContext, into);
+        fmt::format_parse_context formatSpecContext(formatSpec);
+        logged.value.format(formatSpecContext, into);
         const std::string escaped = engine::escapeLogValue({written.data(), written.size()});
         return std::copy(escaped.begin(), escaped.end(), context.out());
     }
