@@ -11,6 +11,11 @@ inline constexpr sys::Event<int, int> CHANGE_SCENE;
 inline constexpr sys::Event<bool> ENTER_SCENE;
 /// The scene is being left, and its layers are emptied next: whatever hangs on them goes now, at once.
 inline constexpr sys::Event<> LEAVE_SCENE;
+/// The store's reviewers play without a server that counts their steps: a monster of the field has died, or a gather
+/// has ended, and the main task counts one step on.
+inline constexpr sys::Event<> EXAMINE_TASK_STEP;
+/// The role sets off through a door or by the fly shoes, and the world map makes way.
+inline constexpr sys::Event<> TRAVEL_BEGUN;
 /// (whether it runs now): automatic battle has started or ended.
 inline constexpr sys::Event<bool> HANG_CHANGE;
 
