@@ -46,7 +46,8 @@ void AsuraCtrl::on32407(const proto::U32407& record) {
 }
 
 void AsuraCtrl::placeStatue() {
-    StatueCtrl::instance->addStatue(STATUE_TYPE::CROSS_TOWER, getModel().getLastFirstRole()->rid);
+    StatueCtrl::instance->addStatue(STATUE_TYPE::CROSS_TOWER, getModel().getLastFirstRole()->rid,
+                                    isNewProto() ? std::optional(getLastFirstRole()) : std::nullopt);
 }
 
 void AsuraCtrl::enterScene() {

@@ -15,6 +15,7 @@
 #include "game/friend/FriendCtrl.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/sdk/KitEvent.h"
 #include "game/sysSet/SysSetCtrl.h"
 #include "game/tips/TipCtrl.h"
 
@@ -67,6 +68,8 @@ std::pair<std::string, std::vector<proto::ShownItem>> cutItems(std::string_view 
 }  // namespace
 
 void ChatCtrl::init() {
+    listen(KitEvent::VOICE_CLIP_RECORDED, [this](const std::string& line) { sendMsgByStr(line); });
+    listen(KitEvent::VOICE_REFUSED, [] { sys::fire(ChatEvent::SHOW_OR_HEAD_CHAT, ChatShow{.show = false}); });
     _prevLoadList.assign(kPrevLoadList.begin(), kPrevLoadList.end());
     registerGameNetCallback(&ChatCtrl::recevieChatNormal);
     registerGameNetCallback(&ChatCtrl::receviePrivateMsg);

@@ -10,7 +10,9 @@
 #include "game/jump/JumpManager.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/FlyShoesBars.h"
 #include "game/scene/RoleStatusEvent.h"
+#include "game/scene/SceneTexts.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
@@ -22,6 +24,14 @@ namespace {
 
 const sys::ModuleRegistration<ConvoyCtrl> kModule("convoy");
 const sys::JumpRegistration kJump(2241, [] { ConvoyCtrl::instance->openView(); });
+
+bool barsFlyShoesWhileEscorting() {
+    if (!ConvoyCtrl::instance->getConvoyStatus()) return false;
+    showNotice(SceneTexts::kEscorting);
+    return true;
+}
+
+const FlyShoesBarRegistration kEscortBarsFlyShoes(&barsFlyShoesWhileEscorting);
 
 }  // namespace
 

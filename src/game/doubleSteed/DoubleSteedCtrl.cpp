@@ -4,6 +4,7 @@
 #include "game/doubleSteed/DoubleSteedViews.h"
 #include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
+#include "game/scene/RoleStatusEvent.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/LivethingObj.h"
 
@@ -16,6 +17,7 @@ const sys::ModuleRegistration<DoubleSteedCtrl> kModule("DoubleSteed");
 
 void DoubleSteedCtrl::init() {
     registerGameNetCallback(&DoubleSteedCtrl::onDoubleSteed);
+    listen(RoleStatusEvent::DoubleSteedBlocks, &DoubleSteedCtrl::alertDoubleSteed);
 }
 
 void DoubleSteedCtrl::onDoubleSteed(const proto::U12056& invitation) {

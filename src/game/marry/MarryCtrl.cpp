@@ -30,6 +30,7 @@
 #include "game/notice/Notices.h"
 #include "game/playerInfo/PlayerInfoCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
+#include "game/scene/SceneEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/task/TaskCtrl.h"
 #include "sys/EventManager.h"
@@ -103,6 +104,7 @@ void MarryCtrl::setFlowerRain(std::unique_ptr<FlowerRain> (*maker)()) {
 
 void MarryCtrl::init() {
     if (rainMaker()) _flowerPlayControl = rainMaker()();
+    listen(SceneEvent::CHANGE_SCENE_ORDERED, [this](int) { removeAllFlower(); });
 
     registerGameNetCallback(&MarryCtrl::onDeclarationInfo);
     registerGameNetCallback(&MarryCtrl::onOverInfo);

@@ -5,6 +5,7 @@
 #include "game/fight/blood/BloodCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleInfoEvent.h"
+#include "game/scene/RoleStatusEvent.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/sit/SitEvent.h"
 #include "game/sit/SitViews.h"
@@ -29,6 +30,7 @@ void SitCtrl::init() {
     registerGameNetCallback(&SitCtrl::onAnswerDoubleRequest);
     listen(RoleInfoEvent::changeOf(&Attributes::sit), &SitCtrl::onSitState);
     listen(RoleInfoEvent::changeOf(&Attributes::sit_id), &SitCtrl::onDoubleState);
+    listen(RoleStatusEvent::SitAsked, &SitCtrl::doSit);
 }
 
 void SitCtrl::doSit() {

@@ -3,6 +3,7 @@
 #include "game/GameEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/network/NetworkEvent.h"
+#include "game/sdk/KitEvent.h"
 #include "game/sysSet/SysLockView.h"
 #include "game/sysSet/SysSetView.h"
 #include "game/team/TeamCtrl.h"
@@ -20,6 +21,7 @@ const FuncOpenRegistration kEntry("fun_open_setting", {.button = FuncButton::Men
 void SysSetCtrl::init() {
     listen(GameEvent::INIT_ROLE_INFO, &SysSetCtrl::tellAutoTeam);
     listen(NetworkEvent::RSP_CONNECT_LOST, &SysSetCtrl::closeLockView);
+    listen(KitEvent::VOICE_HOLDS_SOUND, [this](bool holds) { holds ? speechCloseSound() : speechResetSound(); });
 }
 
 void SysSetCtrl::showLockView() {

@@ -23,6 +23,7 @@
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/livething/MainRole.h"
+#include "game/scene/livething/SceneTasks.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/task/TaskComplateView.h"
@@ -45,6 +46,10 @@ using config::TaskRow;
 using config::TaskType;
 
 const sys::ModuleRegistration<TaskCtrl> kModule("task");
+const SceneTaskRegistration kSceneTasks({
+    .mainTaskId = [] { return TaskCtrl::instance->canDoMainTaksId(); },
+    .npcHasTask = [](int npcId) { return TaskCtrl::instance->getNpcHasTask(npcId); },
+});
 
 constexpr std::string_view kStandToken = "task_role_stand";
 
@@ -92,6 +97,7 @@ void TaskCtrl::init() {
 
     listen(LoginEvent::LoginSuccess, &TaskCtrl::getFinishList);
     listen(SceneEvent::ENTER_SCENE, &TaskCtrl::onEnterScene);
+    listen(SceneEvent::EXAMINE_TASK_STEP, [this] { exRefreshTaskResult(); });
     listen(TaskEvent::TASK_RECEIVE_BY_ID, &TaskCtrl::receiveTask);
     listen(TaskEvent::TASK_START_BY_ID, &TaskCtrl::startTaskById);
     listen(RoleStatusEvent::RoleStatusChange, &TaskCtrl::roleStatusChange);

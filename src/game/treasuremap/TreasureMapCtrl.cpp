@@ -5,6 +5,8 @@
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/SceneConst.h"
+#include "game/scene/livething/Gather.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/settlement/SettlementEvent.h"
 #include "game/treasuremap/TreasureMapTexts.h"
@@ -23,6 +25,13 @@ const FuncOpenRegistration kEntry("fun_open_dig", {.button = FuncButton::Fixed, 
 /// How long the banner of a dig's outcome takes to fade.
 constexpr double kBannerFadeSeconds = 2;
 constexpr int kBannerEffect = 30052;
+
+/// A box of the map's digs can be dug only so many times.
+std::string_view treasureBoxRefusal(const config::MonsterRow& row) {
+    return TreasureMapCtrl::instance->getMonDigNum(row.id) <= 0 ? "notice_dig_box_limit" : "";
+}
+
+const GatherRegistration kTreasureBoxGather(ObjeSmallType::TREASURE_BOX, {.refusal = &treasureBoxRefusal});
 
 }  // namespace
 
