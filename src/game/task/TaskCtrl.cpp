@@ -5,6 +5,7 @@
 #include "data/cfg/TaskDailyData.h"
 #include "data/proto/proto_150.h"
 #include "engine/base/Log.h"
+#include "game/common/FinishedTasks.h"
 #include "game/examine/ExamineCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/friend/FriendCtrl.h"
@@ -45,6 +46,9 @@ using config::TaskRow;
 using config::TaskType;
 
 const sys::ModuleRegistration<TaskCtrl> kModule("task");
+const FinishedTasksRegistration kFinishedTasks([](int taskId) {
+    return TaskCtrl::instance->checkTaskIsFinish(taskId);
+});
 
 constexpr std::string_view kStandToken = "task_role_stand";
 
