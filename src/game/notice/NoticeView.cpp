@@ -5,9 +5,8 @@
 #include "game/chat/ChatEvent.h"
 #include "game/gamestate/GameState.h"
 #include "game/notice/NoticeCtrl.h"
+#include "game/notice/NoticeHooks.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/settlement/SettlementCtrl.h"
-#include "game/settlement/SettlementEvent.h"
 #include "util/ColorTools.h"
 #include "util/RichTextEx.h"
 
@@ -100,7 +99,10 @@ void NoticeView::openViewCallBack() {
     addFrame(kCenterFrames, &NoticeView::stepCenter, {.loop = true, .token = "notice_enter_frame2"});
     // A result screen stands where the centre's texts rise: those on their way give way to it, and the others wait
     // for it to close.
-    listen(SettlementEvent::SHOWING_CHANGE, [this] { setVisible("center_notice_box", !SettlementCtrl::isShowing()); });
+    if (const auto* result = NoticeHooks::changeOf(NoticeHoldKind::ResultScreen)) {
+        listen(*result,
+               [this] { setVisible("center_notice_box", !NoticeHooks::isHolding(NoticeHoldKind::ResultScreen)); });
+    }
     // The centre's lines are all made at once, so that what the view holds does not hang on how many texts have come
     // close together so far.
     while (_centerMsgItemPool.size() < kCenterItems) _centerMsgItemPool.emplace_back(create<NoticeCenterItemView>());
@@ -181,7 +183,7 @@ void NoticeView::scroll(const DecodedNotice& notice) {
 }
 
 void NoticeView::stepCenter() {
-    if (_centerNoticeList.empty() || SettlementCtrl::isShowing()) return;
+    if (_centerNoticeList.empty() || NoticeHooks::isHolding(NoticeHoldKind::ResultScreen)) return;
     DecodedNotice notice = dequeue(_centerNoticeList);
     NoticeCenterItemView* item = findFreeCenterItem();
     if (!item) return;

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "game/base/BaseView.h"
+#include "game/notice/NoticeHooks.h"
 #include "game/settlement/SettlementEvent.h"
 #include "game/settlement/SettlementPataView.h"
 
@@ -12,6 +13,9 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<SettlementCtrl> kModule("settlement");
+const NoticeHoldRegistration kResultScreenHold(NoticeHoldKind::ResultScreen,
+                                               {.isHolding = &SettlementCtrl::isShowing,
+                                                .changed = &SettlementEvent::SHOWING_CHANGE});
 
 struct Registered {
     SettlementCtrl::Maker make;
