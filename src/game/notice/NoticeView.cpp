@@ -2,9 +2,9 @@
 
 #include "engine/action/Actions.h"
 #include "game/chat/ChatCtrl.h"
-#include "game/chat/ChatEvent.h"
 #include "game/gamestate/GameState.h"
 #include "game/notice/NoticeCtrl.h"
+#include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeHooks.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/ColorTools.h"
@@ -122,7 +122,7 @@ void NoticeView::showNotice(const ChannelNotice& notice) {
         level = MainRoleVo::instance->role_lev;
     }
     if (notice.show_style < NoticeChannel::WINDOWS_NOTICE) {
-        if (level >= kAnnouncementLevel) sys::fire(ChatEvent::ADD_MSG_TO_CHAT, notice.show_style, notice.contens);
+        if (level >= kAnnouncementLevel) sys::fire(NoticeEvent::ADD_MSG_TO_CHAT, notice.show_style, notice.contens);
     } else if (NoticeCtrl::instance->isMsgVisible()) {
         display(notice, level);
     }
