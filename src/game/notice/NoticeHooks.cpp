@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "game/base/LayoutOwner.h"
+
 namespace game {
 namespace {
 
@@ -15,7 +17,31 @@ std::map<NoticeHoldKind, NoticeHold>& noticeHolds() {
     return holds;
 }
 
+std::map<GiftType, GiftOpenerRegistration::Open>& giftOpeners() {
+    static std::map<GiftType, GiftOpenerRegistration::Open> openers;
+    return openers;
+}
+
 }  // namespace
+
+GiftOpenerRegistration::GiftOpenerRegistration(GiftType type, Open open) : _type(type) {
+    giftOpeners().insert_or_assign(type, open);
+}
+
+GiftOpenerRegistration::~GiftOpenerRegistration() {
+    giftOpeners().erase(_type);
+}
+
+GiftOpenerRegistration::Open NoticeHooks::giftOpenerOf(GiftType type) {
+    const auto found = giftOpeners().find(type);
+    return found == giftOpeners().end() ? nullptr : found->second;
+}
+
+void hideWhileResultShows(LayoutOwner& view) {
+    const auto follow = [&view] { view.root().setVisible(!NoticeHooks::isHolding(NoticeHoldKind::ResultScreen)); };
+    if (const auto* result = NoticeHooks::changeOf(NoticeHoldKind::ResultScreen)) view.scope().listen(*result, follow);
+    follow();
+}
 
 NoticeTipActionRegistration::NoticeTipActionRegistration(std::initializer_list<PromptType> types,
                                                          NoticeTipAction action)

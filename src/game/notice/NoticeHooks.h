@@ -1,5 +1,6 @@
 // What the features whose state the notice layer follows give it, from their own source files: what the buttons of a
-// kind of quick-action prompt do, and what holds the notices back while it lasts.
+// kind of quick-action prompt do, what holds the notices back while it lasts, and what opens a kind of gift that the
+// gift panel does not open itself.
 //
 //     const NoticeTipActionRegistration kRunePrompt({PromptType::FUWEN}, {
 //         .go = [](const NoticeTipCommand& command, std::string_view) { ... },
@@ -15,10 +16,13 @@
 #include <string_view>
 #include <vector>
 
+#include "game/notice/Gift.h"
 #include "game/notice/NoticeTipCommand.h"
 #include "sys/Event.h"
 
 namespace game {
+
+class LayoutOwner;
 
 struct NoticeTipAction {
     /// The prompt's go button; `tab` is the one of its links that was picked, empty for the button itself.
@@ -62,6 +66,19 @@ private:
     NoticeHoldKind _kind;
 };
 
+/// Opens the window in which a gift of a kind is opened, such as the choice of one of its items.
+struct GiftOpenerRegistration {
+    using Open = void (*)(int64_t baseId);
+
+    GiftOpenerRegistration(GiftType type, Open open);
+    ~GiftOpenerRegistration();
+    GiftOpenerRegistration(const GiftOpenerRegistration&) = delete;
+    GiftOpenerRegistration& operator=(const GiftOpenerRegistration&) = delete;
+
+private:
+    GiftType _type;
+};
+
 namespace NoticeHooks {
 
 /// Null for a kind of prompt that no feature acts on.
@@ -71,5 +88,12 @@ bool isHolding(NoticeHoldKind kind);
 /// Null while nothing of the kind is registered.
 const sys::Event<>* changeOf(NoticeHoldKind kind);
 
+/// Null for a kind of gift that the gift panel opens itself.
+GiftOpenerRegistration::Open giftOpenerOf(GiftType type);
+
 }  // namespace NoticeHooks
+
+/// Keeps an open view of the notice layer hidden while a result screen shows, as it would stand over the result's
+/// buttons, and shows it again once the result has closed. Called as the view opens; its closing ends it.
+void hideWhileResultShows(LayoutOwner& view);
 }  // namespace game

@@ -52,12 +52,6 @@ void SettlementCtrl::openView(const std::string&, SettlementRecord record) {
     found->second.open(*this, std::move(record));
 }
 
-void hideWhileResultShows(LayoutOwner& view) {
-    const auto follow = [&view] { view.root().setVisible(!SettlementCtrl::isShowing()); };
-    view.scope().listen(SettlementEvent::SHOWING_CHANGE, follow);
-    follow();
-}
-
 bool SettlementCtrl::isShowing() {
     return instance &&
            std::ranges::any_of(instance->_views, [](const auto& entry) { return entry.second.screen->isOpen(); });
