@@ -24,7 +24,6 @@ class Node;
 namespace game {
 
 class BaseView;
-class LayoutOwner;
 
 /// The result screens by view type, as the modes that end name them.
 namespace SettlementType {
