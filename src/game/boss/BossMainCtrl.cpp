@@ -15,6 +15,7 @@
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenTexts.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/notice/NoticeHooks.h"
 #include "game/notice/NoticeTipCtrl.h"
 #include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
@@ -32,6 +33,11 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<BossMainCtrl> kModule("boss");
+const NoticeTipActionRegistration kRankBossPrompt({PromptType::RankBoss},
+                                                  {.forget = [](const NoticeTipCommand& command) {
+                                                      BossMainCtrl::instance->getModel().removeRankBossCare(
+                                                          std::get<PromptBoss>(command.info).id);
+                                                  }});
 const TabHostRegistration<BossMainCtrl> kTabs("BossMainCtrl");
 const FuncOpenRegistration kEntry("fun_open_boss",
                                   {.button = FuncButton::Preview, .tab = "RankBoss", .hasTabDots = true});

@@ -14,6 +14,7 @@
 #include "game/chat/ChatView.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/notice/NoticeCtrl.h"
+#include "game/notice/NoticeEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sdk/KitEvent.h"
 #include "game/sysSet/SysSetCtrl.h"
@@ -76,7 +77,7 @@ void ChatCtrl::init() {
     registerGameNetCallback(&ChatCtrl::receivePrevateList);
     registerGameNetCallback(&ChatCtrl::onShownItem);
     listen(GameEvent::MAIN_UI_IS_OPEN, [this] { initView(); });
-    listen(ChatEvent::ADD_MSG_TO_CHAT, &ChatCtrl::addChatMsgEvent);
+    listen(NoticeEvent::ADD_MSG_TO_CHAT, &ChatCtrl::addChatMsgEvent);
     listen(ChatEvent::SHOW_OR_HEAD_CHAT, [this](const ChatShow& arg) { showOrHeightChat(arg); });
 }
 

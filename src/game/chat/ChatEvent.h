@@ -27,8 +27,6 @@ struct ChatShow {
 
 namespace game::ChatEvent {
 
-/// (channel, undecoded text): a line without a sender.
-inline constexpr sys::Event<NoticeChannel, std::string> ADD_MSG_TO_CHAT;
 /// Shows or hides the chat window; the chat's links fire it with `{false}`.
 inline constexpr sys::Event<ChatShow> SHOW_OR_HEAD_CHAT;
 

@@ -6,12 +6,12 @@
 #include "engine/base/Log.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/CommonView.h"
+#include "game/common/FinishedTasks.h"
 #include "game/common/TabHost.h"
 #include "game/common/TitleFrame.h"
 #include "game/main/MainEvent.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/task/TaskCtrl.h"
 
 namespace game {
 namespace {
@@ -54,7 +54,7 @@ bool CommonCtrl::isOpen(std::string_view tab) {
     const config::TabRow* row = findTab(tab);
     if (!row || !MainRoleVo::instance) return false;
     if (row->type == config::UnlockType::Level) return row->value <= MainRoleVo::instance->role_lev;
-    return row->type == config::UnlockType::Task && TaskCtrl::instance->checkTaskIsFinish(row->value);
+    return row->type == config::UnlockType::Task && FinishedTasks::isFinished(row->value);
 }
 
 std::vector<config::ContainerTab> CommonCtrl::getUnlockedTabs(std::string_view atom) {

@@ -8,6 +8,7 @@
 #include "game/convoy/ConvoySceneView.h"
 #include "game/convoy/ConvoyTexts.h"
 #include "game/jump/JumpManager.h"
+#include "game/notice/NoticeHooks.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/FlyShoesBars.h"
@@ -23,6 +24,11 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<ConvoyCtrl> kModule("convoy");
+// An escort's end may come at a restart, once the controller has gone.
+const NoticeHoldRegistration kEscortHold(
+    NoticeHoldKind::Escort,
+    {.isHolding = [] { return ConvoyCtrl::instance && ConvoyCtrl::instance->getConvoyStatus(); },
+     .changed = &ConvoyEvent::SYNC_CONCOY_INFO});
 const sys::JumpRegistration kJump(2241, [] { ConvoyCtrl::instance->openView(); });
 
 bool barsFlyShoesWhileEscorting() {

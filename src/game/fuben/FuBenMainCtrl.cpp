@@ -19,6 +19,7 @@
 #include "game/marry/MarryEvent.h"
 #include "game/marry/MarryNoticeButtons.h"
 #include "game/multiFuben/MultiFubenEvent.h"
+#include "game/notice/NoticeHooks.h"
 #include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -30,6 +31,10 @@ namespace {
 constexpr std::string_view kAtom = "fun_open_fuben";
 
 const sys::ModuleRegistration<FuBenMainCtrl> kModule("fuben");
+const NoticeTipActionRegistration kDungeonPrompt({PromptType::FuBen},
+                                                 {.go = [](const NoticeTipCommand&, std::string_view tab) {
+                                                     FuBenMainCtrl::instance->openView(tab);
+                                                 }});
 const TabHostRegistration<FuBenMainCtrl> kTabs("FuBenMainCtrl");
 const FuncOpenRegistration kEntry(kAtom, {.button = FuncButton::Rows, .hasTabDots = true, .openView = [](const Value&) {
                                               FuBenMainCtrl::instance->openView();

@@ -1,11 +1,14 @@
 #include "game/interface/InterfaceCtrl.h"
 
+#include "data/cfg/ItemData.h"
+#include "game/bag/ItemHooks.h"
 #include "game/common/TitleFrame.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/exterior/GrownLines.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/interface/InterfaceView.h"
+#include "game/notice/NoticeHooks.h"
 #include "game/role/RoleCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
 
@@ -16,6 +19,18 @@ const sys::ModuleRegistration<InterfaceCtrl> kModule("interface");
 const FuncOpenRegistration kEntry("fun_open_role", {.openView = [](const Value&) {
                                       InterfaceCtrl::instance->showView(InterfaceCtrl::kRoleTab);
                                   }});
+const NoticeTipActionRegistration kLinePrompt({PromptType::ExteriorGrown, PromptType::ExteriorDan,
+                                               PromptType::ExteriorGrownTmp},
+                                              {.go = [](const NoticeTipCommand& command, std::string_view) {
+                                                  InterfaceCtrl::instance->showView(static_cast<int>(command.value) +
+                                                                                    1);
+                                              }});
+/// An item of an advancement line opens that line's page, once the line is open.
+const ItemOpenerRegistration kExteriorOpener(
+    "EXTERIOR",
+    {.open = [](const config::ItemRow& row) { InterfaceCtrl::instance->showView(row.line() + 1); },
+     .canOpen =
+         [](const config::ItemRow& row) { return ExteriorCtrl::instance->getGrownInfo(row.line()) != nullptr; }});
 
 }  // namespace
 

@@ -74,7 +74,7 @@ void PantaoSceneView::openViewCallBack() {
     listen(PantaoEvent::UPDATE_DRAW_INFO, &PantaoSceneView::updateDrawInfo);
     listen(PantaoEvent::UPDATE_STAKE_INFO, &PantaoSceneView::updateStakeInfo);
     listen(PantaoEvent::UPDATE_MAP_MON_INFO, &PantaoSceneView::updateMapMonInfo);
-    listen(PantaoEvent::UPDATE_PINGBI_BTN, &PantaoSceneView::updatePingBiBtn);
+    listen(NoticeEvent::UPDATE_PINGBI_BTN, &PantaoSceneView::updatePingBiBtn);
     listen(SitEvent::UPDATE_ANSWER_DOUBLE_LIST, &PantaoSceneView::updateAnswerDoubleList);
     listen(RoleStatusEvent::UPDATE_IS_DOUBLE_STATE, &PantaoSceneView::updateShenqingBtn);
     PantaoCtrl::instance->openDrawView();

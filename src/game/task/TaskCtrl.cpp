@@ -5,6 +5,7 @@
 #include "data/cfg/TaskDailyData.h"
 #include "data/proto/proto_150.h"
 #include "engine/base/Log.h"
+#include "game/common/FinishedTasks.h"
 #include "game/examine/ExamineCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/friend/FriendCtrl.h"
@@ -49,6 +50,9 @@ const sys::ModuleRegistration<TaskCtrl> kModule("task");
 const SceneTaskRegistration kSceneTasks({
     .mainTaskId = [] { return TaskCtrl::instance->canDoMainTaksId(); },
     .npcHasTask = [](int npcId) { return TaskCtrl::instance->getNpcHasTask(npcId); },
+});
+const FinishedTasksRegistration kFinishedTasks([](int taskId) {
+    return TaskCtrl::instance->checkTaskIsFinish(taskId);
 });
 
 constexpr std::string_view kStandToken = "task_role_stand";

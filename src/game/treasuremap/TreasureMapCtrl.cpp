@@ -2,6 +2,7 @@
 
 #include "data/cfg/DigData.h"
 #include "data/cfg/Lang.h"
+#include "game/bag/ItemHooks.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/operate/OperateCtl.h"
@@ -21,6 +22,9 @@ const sys::ModuleRegistration<TreasureMapCtrl> kModule("treasuremap");
 const FuncOpenRegistration kEntry("fun_open_dig", {.button = FuncButton::Fixed, .openView = [](const Value&) {
                                                        TreasureMapCtrl::instance->openView();
                                                    }});
+const ItemOpenerRegistration kTreasureOpener("TREASURE", {.open = [](const config::ItemRow&) {
+                                                 TreasureMapCtrl::instance->openView();
+                                             }});
 
 /// How long the banner of a dig's outcome takes to fade.
 constexpr double kBannerFadeSeconds = 2;
