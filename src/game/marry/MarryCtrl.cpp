@@ -12,6 +12,7 @@
 #include "game/GameEvent.h"
 #include "game/bag/BagCtrl.h"
 #include "game/bag/BagEvent.h"
+#include "game/common/PlayerActions.h"
 #include "game/friend/FriendEvent.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
@@ -41,6 +42,8 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<MarryCtrl> kModule("marry");
+const PlayerActionRegistration kSendFlowers(PlayerAction::SendFlowers,
+                                            [](Int64 rid) { MarryCtrl::instance->openFlowerView(rid); });
 
 /// The hall's tab from a jump's argument: a number or numeric text; anything else is none.
 std::optional<int> tabOf(const Value& param) {
@@ -520,6 +523,7 @@ void MarryCtrl::onDeclarationInfo(const proto::U30902& page) {
 
 void MarryCtrl::onOverInfo(const proto::U30905& overview) {
     _model.setOverData(overview);
+    PlayerInfoCtrl::instance->setBond({.type = static_cast<int>(overview.type), .partner = overview.object_id});
     if (overview.type == 0) {
         sys::fire(MarryEvent::GET_OVER_INFO);
         return;

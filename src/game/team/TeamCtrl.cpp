@@ -1,5 +1,6 @@
 #include "game/team/TeamCtrl.h"
 
+#include "game/common/PlayerActions.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/login/LoginEvent.h"
 #include "game/notice/Notices.h"
@@ -13,6 +14,11 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<TeamCtrl> kModule("team");
+const PlayerActionRegistration kInviteToTeam(PlayerAction::InviteToTeam, [](Int64 rid) {
+    TeamCtrl& teams = *TeamCtrl::instance;
+    if (teams.getTeamData().team_id == 0) teams.sendCreatTeam();
+    teams.sendInviteJoinT(rid);
+});
 
 /// The team window's unlock, a row of the jump targets' conditions.
 constexpr int kConditionKind = 2;
