@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/bag/BagCtrl.h"
 #include "game/common/CommonPower.h"
+#include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
 #include "game/friend/FriendWindowTexts.h"
 #include "game/marry/MarryCtrl.h"
@@ -149,7 +150,7 @@ void MarryTokensView::useItem(int slot) {
     const config::MarryTables::Token* step = config::MarryData.tokens.find(tokens->step);
     const int item = step ? slotItem(*step, slot) : 0;
     if (item == 0) return;
-    if (BagCtrl::instance->getItemNum(item) <= 0) return showNotice(MarryTokenTexts::kNotInBag);
+    if (BagCtrl::instance->getItemNum(item) <= 0) return showNotice(CommonTexts::kNotInBag);
     MarryCtrl::instance->requestTokensLevel(item);
 }
 
