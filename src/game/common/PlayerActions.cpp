@@ -20,7 +20,31 @@ std::vector<PlayerActionEntry>& playerActions() {
     return registered;
 }
 
+struct PlayerCircleEntry {
+    PlayerCircle circle;
+    PlayerCircleRegistration::Lister lister;
+    const PlayerCircleRegistration* owner;
+};
+
+std::vector<PlayerCircleEntry>& playerCircles() {
+    static std::vector<PlayerCircleEntry> registered;
+    return registered;
+}
+
 }  // namespace
+
+PlayerCircleRegistration::PlayerCircleRegistration(PlayerCircle circle, Lister lister) {
+    playerCircles().push_back({circle, lister, this});
+}
+
+PlayerCircleRegistration::~PlayerCircleRegistration() {
+    std::erase_if(playerCircles(), [this](const PlayerCircleEntry& entry) { return entry.owner == this; });
+}
+
+std::vector<CirclePlayer> playersOf(PlayerCircle circle) {
+    const auto found = std::ranges::find(playerCircles(), circle, &PlayerCircleEntry::circle);
+    return found == playerCircles().end() ? std::vector<CirclePlayer>{} : found->lister();
+}
 
 PlayerActionRegistration::PlayerActionRegistration(PlayerAction action, Handler handler) {
     playerActions().push_back({action, handler, this});

@@ -3,9 +3,14 @@
 //
 //     const PlayerActionRegistration kInviteToTeam(PlayerAction::InviteToTeam, [](Int64 rid) { ... });
 //
+// The players of a circle that a screen offers to pick from (whom to invite, say) come the same way:
+//
+//     const PlayerCircleRegistration kOnlineGuildMates(PlayerCircle::OnlineGuildMates, [] { ... });
+//
 // A registration counts for as long as it lives.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +35,31 @@ struct PlayerActionRegistration {
     PlayerActionRegistration(const PlayerActionRegistration&) = delete;
     PlayerActionRegistration& operator=(const PlayerActionRegistration&) = delete;
 };
+
+/// Someone of a circle of players, as a list row shows them.
+struct CirclePlayer {
+    Int64 rid;
+    std::string name;
+    int lev = 0;
+    int64_t fc = 0;
+};
+
+enum class PlayerCircle {
+    /// The guild's members online, the player left out.
+    OnlineGuildMates,
+};
+
+struct PlayerCircleRegistration {
+    using Lister = std::vector<CirclePlayer> (*)();
+
+    PlayerCircleRegistration(PlayerCircle circle, Lister lister);
+    ~PlayerCircleRegistration();
+    PlayerCircleRegistration(const PlayerCircleRegistration&) = delete;
+    PlayerCircleRegistration& operator=(const PlayerCircleRegistration&) = delete;
+};
+
+/// The circle's players now; none when no feature lists the circle.
+std::vector<CirclePlayer> playersOf(PlayerCircle circle);
 
 /// Does the action with the role; throws when no feature answers it, which is a fault of the build.
 void doPlayerAction(PlayerAction action, Int64 rid);
