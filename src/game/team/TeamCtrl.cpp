@@ -3,6 +3,7 @@
 #include "game/common/PlayerActions.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/login/LoginEvent.h"
+#include "game/multiFuben/MultiFubenEvent.h"
 #include "game/notice/Notices.h"
 #include "game/team/InviteView.h"
 #include "game/team/MyTeamView.h"
@@ -28,6 +29,7 @@ constexpr int kTeamCondition = 2070;
 
 void TeamCtrl::init() {
     listen(LoginEvent::LoginSuccess, &TeamCtrl::sendGetBaseTInfo);
+    listen(MultiFubenEvent::INVITE_TO_TEAM, [this] { showInviteView(true); });
     registerGameNetCallback(&TeamCtrl::teamBaseInfoReturn);
     registerGameNetCallback(&TeamCtrl::teamDetailInfoReturn);
     registerGameNetCallback(&TeamCtrl::nearTeamInfoReturn);
