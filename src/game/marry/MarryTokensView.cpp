@@ -13,6 +13,7 @@
 #include "game/friend/FriendWindowTexts.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
+#include "game/marry/MarryTokenCtrl.h"
 #include "game/marry/MarryTokenRules.h"
 #include "game/marry/MarryTokenTexts.h"
 #include "game/notice/Notices.h"
@@ -69,7 +70,7 @@ void MarryTokensView::closeViewCallBack() {
 }
 
 void MarryTokensView::showPage() {
-    MarryCtrl::instance->getJinjieData(1);
+    MarryTokenCtrl::instance->getJinjieData(1);
 }
 
 void MarryTokensView::setData() {
@@ -151,7 +152,7 @@ void MarryTokensView::useItem(int slot) {
     const int item = step ? slotItem(*step, slot) : 0;
     if (item == 0) return;
     if (BagCtrl::instance->getItemNum(item) <= 0) return showNotice(CommonTexts::kNotInBag);
-    MarryCtrl::instance->requestTokensLevel(item);
+    MarryTokenCtrl::instance->requestTokensLevel(item);
 }
 
 void MarryTokensView::openMarry() {
