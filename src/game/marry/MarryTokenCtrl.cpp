@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-const sys::ModuleRegistration<MarryTokenCtrl> kModule("marryToken");
+const sys::ModuleRegistration<MarryTokenCtrl> kMarryTokenCtrlModule("marryToken");
 
 constexpr int kTokenTab = 4;
 

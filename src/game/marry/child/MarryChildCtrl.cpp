@@ -13,13 +13,13 @@
 namespace game {
 namespace {
 
-const sys::ModuleRegistration<MarryChildCtrl> kModule("marryChild");
+const sys::ModuleRegistration<MarryChildCtrl> kMarryChildCtrlModule("marryChild");
 
 /// The get-stronger entry's status: something to unlock, or an owned one to raise.
 constexpr int kActivate = 1;
 constexpr int kRaise = 2;
 
-MarryModel& model() {
+MarryModel& childCtrlModel() {
     return MarryCtrl::instance->getModel();
 }
 
@@ -57,8 +57,8 @@ void MarryChildCtrl::checkBagFlags() {
 MarryChildCtrl::NurtureFlag MarryChildCtrl::nurtureFlag(Nurture kind) const {
     NurtureFlag found;
     for (const auto& [position, row] : nurtureRows(kind)) {
-        if (ownedLevel(model(), kind, row.id)) found.ownedMet = true;
-        found.set = hasNurtureDot(model(), kind, row);
+        if (ownedLevel(childCtrlModel(), kind, row.id)) found.ownedMet = true;
+        found.set = hasNurtureDot(childCtrlModel(), kind, row);
         if (found.set) break;
     }
     return found;
@@ -125,21 +125,21 @@ void MarryChildCtrl::changeToyName(const std::string& name) {
 // ---------------------------------------------------------------------------------------------------------------------
 
 void MarryChildCtrl::syncChildren(const proto::U31401& children) {
-    model().setChildrenList(children);
+    childCtrlModel().setChildrenList(children);
     checkRedPoint(Nurture::Child);
 }
 
 void MarryChildCtrl::syncChildData(const proto::U31403& child) {
-    model().setChildrenData({.id = child.id, .lev = child.lev});
+    childCtrlModel().setChildrenData({.id = child.id, .lev = child.lev});
     checkBagFlags();
 }
 
 void MarryChildCtrl::syncChilSkin(const proto::U31405& skin) {
-    model().setChildrenShowSkin(static_cast<int>(skin.child_skin));
+    childCtrlModel().setChildrenShowSkin(static_cast<int>(skin.child_skin));
 }
 
 void MarryChildCtrl::snycChildCondData(const proto::U31408& condition) {
-    model().setChildCondData({.id = condition.id, .lev = condition.lev});
+    childCtrlModel().setChildCondData({.id = condition.id, .lev = condition.lev});
     checkBagFlags();
 }
 
@@ -148,17 +148,17 @@ void MarryChildCtrl::syncChildName(const proto::U31410&) {
 }
 
 void MarryChildCtrl::syncToys(const proto::U31801& toys) {
-    model().setToysList(toys);
+    childCtrlModel().setToysList(toys);
     checkRedPoint(Nurture::Toy);
 }
 
 void MarryChildCtrl::syncToyData(const proto::U31803& toy) {
-    model().setToysData({.id = toy.id, .lev = toy.lev});
+    childCtrlModel().setToysData({.id = toy.id, .lev = toy.lev});
     checkRedPoint(Nurture::Toy);
 }
 
 void MarryChildCtrl::syncToySkin(const proto::U31805& skin) {
-    model().setToysShowSkin(static_cast<int>(skin.toy_skin));
+    childCtrlModel().setToysShowSkin(static_cast<int>(skin.toy_skin));
 }
 
 void MarryChildCtrl::syncToyName(const proto::U31810&) {

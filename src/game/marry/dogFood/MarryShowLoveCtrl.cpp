@@ -13,9 +13,9 @@
 namespace game {
 namespace {
 
-const sys::ModuleRegistration<MarryShowLoveCtrl> kModule("marryShowLove");
+const sys::ModuleRegistration<MarryShowLoveCtrl> kMarryShowLoveCtrlModule("marryShowLove");
 
-MarryModel& model() {
+MarryModel& showLoveModel() {
     return MarryCtrl::instance->getModel();
 }
 
@@ -50,7 +50,7 @@ void MarryShowLoveCtrl::requestShowLoveTimes() {
 }
 
 void MarryShowLoveCtrl::syncMarryRedBag(const proto::U30933& packet) {
-    model().setRedBagData(packet);
+    showLoveModel().setRedBagData(packet);
     if (packet.packet_type != proto::U30933::kShowsGrabs) return;
     auto& grabs = view<DogFoodRedBagView>();
     // An open list draws the new record; a closed one opens with it.
@@ -61,7 +61,7 @@ void MarryShowLoveCtrl::syncMarryRedBag(const proto::U30933& packet) {
 void MarryShowLoveCtrl::syncDogFoodNotice(const proto::U30935& notices) {
     std::map<int, int> byKind;
     for (const auto& entry : notices.list) byKind.insert_or_assign(entry.type, entry.id);
-    model().setDogFoodNotice(std::move(byKind));
+    showLoveModel().setDogFoodNotice(std::move(byKind));
     sys::fire(MarryEvent::SYNC_DOG_FOOD_NOTICE);
 }
 
@@ -70,7 +70,7 @@ void MarryShowLoveCtrl::syncShowLoveTimes(const proto::U30937& counts) {
     for (const auto& entry : counts.list) {
         byKind.insert_or_assign(entry.type, ShowLoveTimes{.type = entry.type, .num = entry.num, .max = entry.max});
     }
-    model().setShowLoveTimeData(std::move(byKind));
+    showLoveModel().setShowLoveTimeData(std::move(byKind));
     sys::fire(MarryEvent::SYNC_SHOW_LOVE_TIMES);
 }
 

@@ -14,9 +14,9 @@
 namespace game {
 namespace {
 
-const sys::ModuleRegistration<MarryFubenCtrl> kModule("marryFuben");
+const sys::ModuleRegistration<MarryFubenCtrl> kMarryFubenCtrlModule("marryFuben");
 
-bool dungeonFlag() {
+bool coupleDungeonFlag() {
     if (!FuBenMainCtrl::instance || !MainRoleVo::instance || MainRoleVo::instance->marry_type == 0) return false;
     const auto* entries = FuBenMainCtrl::instance->getEnterDataById(config::DungeonMarryData.DATA3.dungeon_id.value);
     return entries && entries->count > 0;
@@ -43,7 +43,7 @@ void MarryFubenCtrl::closeMarrySubjectView() {
 }
 
 void MarryFubenCtrl::checkRedPoint() {
-    MarryCtrl::instance->setPop("MARRY_FUBEN", dungeonFlag());
+    MarryCtrl::instance->setPop("MARRY_FUBEN", coupleDungeonFlag());
 }
 
 void MarryFubenCtrl::syncMarrySubject(const proto::U13523& record) {
