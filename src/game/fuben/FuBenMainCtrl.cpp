@@ -15,9 +15,6 @@
 #include "game/fuben/jingyan/FuBenJingyanItemView.h"
 #include "game/fuben/meiren/MeiRenBossRewardView.h"
 #include "game/funcOpen/FuncOpenConfig.h"
-#include "game/marry/MarryCtrl.h"
-#include "game/marry/MarryEvent.h"
-#include "game/marry/MarryNoticeButtons.h"
 #include "game/multiFuben/MultiFubenEvent.h"
 #include "game/notice/NoticeHooks.h"
 #include "game/notice/Notices.h"
@@ -99,9 +96,6 @@ void FuBenMainCtrl::init() {
     registerGameNetCallback(&FuBenMainCtrl::syncMeiRenData);
     registerGameNetCallback(&FuBenMainCtrl::jyFubenHisExp);
     registerGameNetCallback(&FuBenMainCtrl::syncFubenCD);
-    registerGameNetCallback(&FuBenMainCtrl::syncMarrySubject);
-    registerGameNetCallback<proto::U13526>(&FuBenMainCtrl::showMarryFubenBuyBtn);
-    registerGameNetCallback(&FuBenMainCtrl::syncPartnerFubenTimes);
     registerGameNetCallback(&FuBenMainCtrl::fubenEnterRes);
     registerGameNetCallback(&FuBenMainCtrl::fubenHungPos);
 }
@@ -321,23 +315,6 @@ void FuBenMainCtrl::jyFubenHisExp(const proto::U13508& record) {
 
 void FuBenMainCtrl::syncFubenCD(const proto::U13532& record) {
     sys::fire(FBEvent::FB_SYNC_CD, record);
-}
-
-void FuBenMainCtrl::syncMarrySubject(const proto::U13523& record) {
-    MarryCtrl::instance->openMarrySubjectView(record);
-}
-
-void FuBenMainCtrl::closeMarrySubjectView() {
-    MarryCtrl::instance->closeMarrySubjectView();
-}
-
-void FuBenMainCtrl::showMarryFubenBuyBtn() {
-    MarryNoticeButtons::showMarryBuyApplyBtn(true);
-}
-
-void FuBenMainCtrl::syncPartnerFubenTimes(const proto::U13528& record) {
-    _partenerFubenTimes = record.num;
-    sys::fire(MarryEvent::SYNC_PARTNER_FUBEN_TIMES);
 }
 
 // Requests

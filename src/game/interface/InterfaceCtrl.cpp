@@ -1,5 +1,7 @@
 #include "game/interface/InterfaceCtrl.h"
 
+#include <stdexcept>
+
 #include "data/cfg/ItemData.h"
 #include "game/bag/ItemHooks.h"
 #include "game/common/TitleFrame.h"
@@ -9,7 +11,6 @@
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/interface/InterfaceView.h"
 #include "game/notice/NoticeHooks.h"
-#include "game/role/RoleCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
 
 namespace game {
@@ -32,10 +33,24 @@ const ItemOpenerRegistration kExteriorOpener(
      .canOpen =
          [](const config::ItemRow& row) { return ExteriorCtrl::instance->getGrownInfo(row.line()) != nullptr; }});
 
+engine::Owned<RolePage> (*&rolePageMaker())() {
+    static engine::Owned<RolePage> (*maker)() = nullptr;
+    return maker;
+}
+
 }  // namespace
 
+void InterfaceCtrl::setRolePage(engine::Owned<RolePage> (*maker)()) {
+    rolePageMaker() = maker;
+}
+
+RolePage& InterfaceCtrl::roleCtrl() const {
+    if (!_roleCtrl) throw std::logic_error("no role page is registered with the character window");
+    return *_roleCtrl;
+}
+
 void InterfaceCtrl::init() {
-    _roleCtrl = &scope().own(sys::makeModule<RoleCtrl>());
+    if (rolePageMaker()) _roleCtrl = &scope().own(rolePageMaker()());
     scope().own(sys::makeModule<ExteriorCtrl>());
     listen(RoleInfoEvent::changeOf(&Attributes::role_lev), &InterfaceCtrl::requestLines);
     listen(ExteriorEvent::INIT_DATA, &InterfaceCtrl::requestLines);
@@ -84,7 +99,7 @@ void InterfaceCtrl::hideView() {
 
 void InterfaceCtrl::changeTab(int tab) {
     closeTab();
-    if (tab == kRoleTab) return _roleCtrl->openView();
+    if (tab == kRoleTab) return roleCtrl().openView();
     ExteriorCtrl::instance->openView(tab - 1);
 }
 
