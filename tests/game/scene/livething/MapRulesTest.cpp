@@ -16,7 +16,7 @@ bool mapRulesTestAnswers() {
     return mapRulesTestAnswer;
 }
 
-config::SceneType currentKind() {
+config::SceneType mapRulesTestKind() {
     return MapCtl::instance->curMapInfo()->type;
 }
 
@@ -24,7 +24,7 @@ TEST_F(MapKinds, SpareTheMonstersWhileTheirRuleSaysSoAndOnlyWhileRegistered) {
     LivethingObj& monster = addMonster(kMonster);
     ASSERT_TRUE(monster.isEnemy());
     {
-        const MapRulesRegistration rules({currentKind()}, {.sparesMonsters = &mapRulesTestAnswers});
+        const MapRulesRegistration rules({mapRulesTestKind()}, {.sparesMonsters = &mapRulesTestAnswers});
         mapRulesTestAnswer = true;
         EXPECT_FALSE(monster.isEnemy());
         mapRulesTestAnswer = false;
@@ -36,7 +36,7 @@ TEST_F(MapKinds, SpareTheMonstersWhileTheirRuleSaysSoAndOnlyWhileRegistered) {
 }
 
 TEST_F(MapKinds, LandTheFigureAtOnceAndHoldTheSceneLockedWhileTheirRuleSaysSo) {
-    const MapRulesRegistration rules({currentKind()}, {.landsAtOnce = true, .holdsEntryLock = &mapRulesTestAnswers});
+    const MapRulesRegistration rules({mapRulesTestKind()}, {.landsAtOnce = true, .holdsEntryLock = &mapRulesTestAnswers});
     for (const bool holds : {true, false}) {
         mapRulesTestAnswer = holds;
         role().doEnter();
