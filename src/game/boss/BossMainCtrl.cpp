@@ -21,6 +21,7 @@
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/MapRules.h"
 #include "game/scene/livething/Monster.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/settlement/SettlementEvent.h"
@@ -41,6 +42,22 @@ const NoticeTipActionRegistration kRankBossPrompt({PromptType::RankBoss},
 const TabHostRegistration<BossMainCtrl> kTabs("BossMainCtrl");
 const FuncOpenRegistration kEntry("fun_open_boss",
                                   {.button = FuncButton::Preview, .tab = "RankBoss", .hasTabDots = true});
+
+// On these boss maps nothing can be harmed without the map's token.
+bool lacksMijingToken() {
+    return BossMainCtrl::instance->getMijingToken() == 0;
+}
+bool lacksWorldBossToken() {
+    return BossMainCtrl::instance->getWorldBossToken() == 0;
+}
+bool lacksHuanjingToken() {
+    return BossMainCtrl::instance->getHuanjingToken() == 0;
+}
+const MapRulesRegistration kMijingBossMapRules({config::SceneType::MIJING_BOSS}, {.sparesMonsters = &lacksMijingToken});
+const MapRulesRegistration kWorldBossMapRules({config::SceneType::WORLD_BOSS},
+                                              {.sparesMonsters = &lacksWorldBossToken});
+const MapRulesRegistration kHuanjingBossMapRules({config::SceneType::HUANJING_BOSS},
+                                                 {.sparesMonsters = &lacksHuanjingToken});
 
 constexpr double kNoticeTickMs = 1000;
 constexpr int kRespawnPromptValue = 2;
