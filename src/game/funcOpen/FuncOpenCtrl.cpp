@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "data/cfg/TaskData.h"
 #include "engine/base/Log.h"
 #include "game/GameEvent.h"
+#include "game/TaskEvent.h"
+#include "game/TaskOperations.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenView.h"
 #include "game/huanxing/FashionEvent.h"
@@ -15,8 +18,6 @@
 #include "game/openActivity/OpenActivityEvent.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/task/TaskCtrl.h"
-#include "game/task/TaskEvent.h"
 #include "game/title/TitleEvent.h"
 #include "util/tools/RedPoint.h"
 
@@ -59,7 +60,7 @@ void checkRedPointOf(const FuncOpenEntry& entry) {
 bool FuncOpenCtrl::isMet(const config::Unlock& condition) {
     if (condition.type == UnlockType::Level)
         return MainRoleVo::instance && condition.value <= MainRoleVo::instance->role_lev;
-    return condition.type == UnlockType::Task && TaskCtrl::instance->checkTaskIsFinish(condition.value);
+    return condition.type == UnlockType::Task && TaskRegistration::tasks().checkTaskIsFinish(condition.value);
 }
 
 bool FuncOpenCtrl::isOpen(std::string_view atom) {
@@ -77,7 +78,7 @@ bool FuncOpenCtrl::checkCondition(int kind, int id) {
     using config::Jump;
     if (kind == Jump::kRun && id >= static_cast<int>(config::TaskType::Main) &&
         id <= static_cast<int>(config::TaskType::Guild)) {
-        return TaskCtrl::instance->isHaveTaskByType(config::TaskType{id}).has_value();
+        return TaskRegistration::tasks().isHaveTaskByType(config::TaskType{id}).has_value();
     }
     const config::Unlock* condition = nullptr;
     if (kind == Jump::kTab) condition = FunOpenData.DATA6.find(id);

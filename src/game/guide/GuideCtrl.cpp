@@ -7,7 +7,8 @@
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
 #include "engine/base/Log.h"
-#include "engine/ui/ListView.h"
+#include "game/TaskEvent.h"
+#include "game/TaskOperations.h"
 #include "game/ViewEvent.h"
 #include "game/bag/EquipEvent.h"
 #include "game/bag/ItemRecord.h"
@@ -35,10 +36,6 @@
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/task/TaskCtrl.h"
-#include "game/task/TaskEvent.h"
-#include "game/task/TaskHud.h"
-#include "game/task/TaskPanel.h"
 #include "sys/CSpriteManager.h"
 #include "sys/Time.h"
 
@@ -52,8 +49,6 @@ constexpr double kFightReleaseMs = 200;
 constexpr int kSecondsPerMinute = 60;
 /// The steps of this trigger point at the HUD task list, which they widen while they run.
 constexpr int kWideTaskListTrigger = 12;
-constexpr engine::Size kWideTaskList{400, 297};
-constexpr engine::Size kNarrowTaskList{250, 297};
 constexpr int kShowMonsterHp = 10;
 constexpr int kShowMonsterSpeed = 100;
 constexpr uint8_t kMonsterBtype = 1;
@@ -74,9 +69,6 @@ int roleLevel() {
 double now() {
     return sys::Time::instance->getNowTime();
 }
-
-/// The list of the HUD's task panel, which the idle steps point into.
-constexpr const char* kTaskList = "taskListView";
 
 }  // namespace
 
@@ -162,7 +154,7 @@ void GuideCtrl::onAddTask(int taskId) {
     removeWaitMonsters();
     triggerGuide(GuideTriggerType::ACCEPT_TASK, taskId);
 
-    const int doable = TaskCtrl::instance->canDoMainTaksId();
+    const int doable = TaskRegistration::tasks().canDoMainTaksId();
     if (taskId == doable) {
         _lastAddMainTask = now();
     } else if (doable == 0 && taskId != _lastNoMainTaskCanDo) {
@@ -181,7 +173,7 @@ void GuideCtrl::onComTask(int taskId) {
 }
 
 void GuideCtrl::refreshTask(int taskId, int) {
-    if (taskId == TaskCtrl::instance->canDoMainTaksId()) _lastAddMainTask = now();
+    if (taskId == TaskRegistration::tasks().canDoMainTaksId()) _lastAddMainTask = now();
 }
 
 void GuideCtrl::onFunopen(int unlockId) {
@@ -372,7 +364,7 @@ void GuideCtrl::setStopTask(std::optional<bool> stop, bool noResume, bool force)
             MainRole::instance->changeState(LtStateType::STAND);
         }
         sys::fire(TaskEvent::CLOSE_TASK_COM_VIEW);
-        TaskCtrl::instance->roleStatusChange(LtStateType::IDLE);
+        TaskRegistration::tasks().roleStatusChange(LtStateType::IDLE);
         _isStopTask = true;
         return;
     }
@@ -395,8 +387,8 @@ void GuideCtrl::setStopTask(std::optional<bool> stop, bool noResume, bool force)
         _releaseOnEnter.reset();
         _releaseOnViewClose.reset();
         if (!noResume) {
-            TaskCtrl::instance->roleStatusChange(LtStateType::STAND);
-            TaskCtrl::instance->selectAutoTask();
+            TaskRegistration::tasks().roleStatusChange(LtStateType::STAND);
+            TaskRegistration::tasks().selectAutoTask();
         }
     }
 }
@@ -450,13 +442,7 @@ std::optional<int> GuideCtrl::takePreSkill() {
 // The HUD task list
 
 void GuideCtrl::setTaskListWide(bool wide) const {
-    TaskPanel* panel = TaskHud::taskPanel();
-    auto* list = panel ? dynamic_cast<engine::ListView*>(panel->getNodeByName(kTaskList)) : nullptr;
-    if (!list) return;
-    const float range = list->getInnerContainerSize().height - list->getContentSize().height;
-    const float percent = range > 0 ? 100 * list->getScrollOffset().y / range : 0;
-    list->setContentSize(wide ? kWideTaskList : kNarrowTaskList);
-    list->jumpToPercentVertical(percent);
+    sys::fire(GuideEvent::WIDEN_TASK_LIST, wide);
 }
 
 }  // namespace game

@@ -1,12 +1,13 @@
 #include "game/guide/GuideLimitCtrl.h"
 
 #include "data/cfg/GuideTipsData.h"
+#include "data/cfg/TaskData.h"
+#include "game/TaskOperations.h"
 #include "game/conceal/ConcealFlags.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/task/TaskCtrl.h"
 
 namespace game {
 namespace {
@@ -68,10 +69,10 @@ bool GuideLimitCtrl::isLimitByData(const config::GuideLimit& entry) {
         case LEVEL_AT_MOST: return level() <= value;
         case LEVEL_AT_LEAST: return level() >= value;
         case GUILD_VIEW_CLOSED: return !GuildCtrl::instance->viewIsOpen();
-        case NOT_THIS_MAIN_TASK: return TaskCtrl::instance->mainTaskId() != value;
+        case NOT_THIS_MAIN_TASK: return TaskRegistration::tasks().mainTaskId() != value;
         case NOT_THIS_PRIVILEGE: return !role() || role()->tequan != value;
-        case NO_DOABLE_MAIN_TASK: return TaskCtrl::instance->canDoMainTaksId() == 0;
-        case NO_RING_TASK: return !TaskCtrl::instance->isHaveTaskByType(config::TaskType::Daily);
+        case NO_DOABLE_MAIN_TASK: return TaskRegistration::tasks().canDoMainTaksId() == 0;
+        case NO_RING_TASK: return !TaskRegistration::tasks().isHaveTaskByType(config::TaskType::Daily);
         case NOT_THIS_TOWER_FLOOR: return FuBenMainCtrl::instance->getTowerCell() != value;
         case CHARGE_AT_MOST: return charge() <= value;
         case RETURN_NOT_BOUGHT: return !OpenActivityCtrl::instance->isBuyYuanBaoReturn(value, entry.value2);

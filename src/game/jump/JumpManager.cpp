@@ -4,6 +4,7 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/TaskData.h"
 #include "engine/base/Log.h"
+#include "game/TaskOperations.h"
 #include "game/base/BaseView.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
@@ -13,7 +14,6 @@
 #include "game/notice/Notices.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/task/TaskCtrl.h"
 #include "util/tools/Levels.h"
 
 namespace sys {
@@ -34,7 +34,7 @@ std::map<int, JumpRegistration::Opener>& specialTargets() {
 bool holds(const config::Unlock& condition) {
     switch (condition.type) {
         case UnlockType::Level: return condition.value <= game::MainRoleVo::instance->role_lev;
-        case UnlockType::Task: return game::TaskCtrl::instance->checkTaskIsFinish(condition.value);
+        case UnlockType::Task: return game::TaskRegistration::tasks().checkTaskIsFinish(condition.value);
         case UnlockType::Activity: return game::OpenActivityCtrl::instance->getModel().getActOpenState(condition.value);
     }
     return false;
@@ -69,7 +69,7 @@ void openFunction(const Jump& jump) {
 }
 
 void run(const Jump& jump) {
-    if (jump.id <= kLastTaskType) return game::TaskCtrl::instance->autoStartByType(jump.id);
+    if (jump.id <= kLastTaskType) return game::TaskRegistration::tasks().autoStartByType(jump.id);
 
     const config::Unlock* row = FunOpenData.DATA6.find(jump.id);
     if (!row) row = FunOpenData.DATA3.find(jump.id);

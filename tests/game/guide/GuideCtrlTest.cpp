@@ -1,5 +1,6 @@
 #include "data/cfg/FunOpenData.h"
 #include "data/proto/proto_120.h"
+#include "game/TaskEvent.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonGuideTargets.h"
 #include "game/conceal/ConcealFlags.h"
@@ -10,7 +11,6 @@
 #include "game/main/MainEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
-#include "game/task/TaskEvent.h"
 
 namespace {
 
