@@ -13,21 +13,17 @@
 #include "game/bag/EquipEvent.h"
 #include "game/bag/ItemRecord.h"
 #include "game/conceal/ConcealFlags.h"
-#include "game/fuben/FBEvent.h"
-#include "game/fuben/FuBenMainCtrl.h"
 #include "game/funcOpen/FuncOpenEvent.h"
 #include "game/guide/GuideArrow.h"
 #include "game/guide/GuideEvent.h"
 #include "game/guide/GuideLimitCtrl.h"
+#include "game/guide/GuideRegistration.h"
 #include "game/guide/GuideTargetCtrl.h"
 #include "game/guide/GuideTipsCtrl.h"
-#include "game/guild/GuildEvent.h"
 #include "game/jump/JumpManager.h"
 #include "game/main/MainCtrl.h"
 #include "game/main/MainEvent.h"
-#include "game/marry/MarryCtrl.h"
 #include "game/operate/OperateCtl.h"
-#include "game/rebirth/ReincarnationEvent.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
@@ -88,11 +84,9 @@ void GuideCtrl::init() {
     listen(TaskEvent::TASK_UPDATA_BY_ID, &GuideCtrl::refreshTask);
     listen(FuncOpenEvent::FUNC_OPEN, &GuideCtrl::onFunopen);
     listen(EquipEvent::EQUIP_ADD, &GuideCtrl::addRoleEquip);
-    listen(GuildEvent::GUILD_ADD, &GuideCtrl::onAddGuild);
-    listen(FBEvent::FB_ENTER, &GuideCtrl::onDugEnterCom);
+    GuideTriggerRegistration::followAll(scope());
     listen(SceneEvent::CHANGE_SCENE, &GuideCtrl::onChangeScene);
     listen(GuideEvent::KILL_SP_MON_COM, &GuideCtrl::onKillSpMonCom);
-    listen(ReincarnationEvent::RECEIVE_STATE, &GuideCtrl::onRebirthState);
     listen(SceneEvent::ENTER_SCENE, &GuideCtrl::onEnterScene);
     listen(View::IS_SHOW_VIEW, &GuideCtrl::onShowFullView);
     addTimer(kLoopMs, &GuideCtrl::loop, sys::kRepeat);
@@ -185,18 +179,6 @@ void GuideCtrl::addRoleEquip(const std::vector<ItemInfo>& items) {
     if (const auto piece = ItemRecord::from(items.front())) openEquipView(*piece);
 }
 
-void GuideCtrl::onAddGuild() {
-    triggerGuide(GuideTriggerType::ADD_GUILD);
-}
-
-void GuideCtrl::onDugEnterCom(int dungeonId) {
-    triggerGuide(GuideTriggerType::DUN_ENTER_SUCCESS, dungeonId);
-}
-
-void GuideCtrl::onRebirthState(bool canCollect) {
-    if (GuideTipsCtrl::instance) GuideTipsCtrl::instance->onRebirthState(canCollect);
-}
-
 void GuideCtrl::onChangeScene() {
     if (_curGuideId && isKeyword(_curGuideData.param, GuideParam::MAP_CHANGE_CLOSE)) {
         oneGuideCom(_curGuideId, false, false, true);
@@ -249,21 +231,18 @@ void GuideCtrl::startGuide(int id, const Value& param) {
 
 void GuideCtrl::doOperate(const config::GuideStep& step, const Value& param) {
     const Value& obj = step.operate_obj;
-    switch (static_cast<GuideOperateType>(step.operate)) {
+    const auto type = static_cast<GuideOperateType>(step.operate);
+    switch (type) {
         case GuideOperateType::CLICK_TAR: return clickTarget(step);
         case GuideOperateType::OPEN_VIEW: return openView(step, param);
-        case GuideOperateType::ENTER_DUG:
-            // The tutorial names the dungeon alone, so no lobby opens after it.
-            if (obj.isNumber()) FuBenMainCtrl::instance->enterFuben(FubenRecord{.id = obj.asInt()});
-            return;
         case GuideOperateType::FLY:
             SceneCtl::instance->sendFlyShoes(numberAt(obj, 1), {numberAt(obj, 2), numberAt(obj, 3)},
                                              guard([this, id = step.id] { oneGuideCom(id); }));
             return;
         case GuideOperateType::KILL_SP_MONSTER: return prepareKillSpMonster(step);
-        case GuideOperateType::SHOW_FLOWER:
-            if (obj.isNumber()) MarryCtrl::instance->playEff(obj.asInt());
-            return;
+        default:
+            // The operations that a feature carries out.
+            if (const GuideOperationRegistration::Run run = GuideOperationRegistration::find(type)) return run(obj);
     }
     engine::logWarning("引导 {} 的操作 {} 不存在", step.id, step.operate);
 }
