@@ -32,6 +32,8 @@ struct TaskOperations {
     std::optional<int> (*isHaveTaskByType)(config::TaskType type) = nullptr;
     /// The story window is open.
     bool (*taskViewIsOpen)() = nullptr;
+    /// The NPC, by its row, has a task to give or take, which its mark over its head shows.
+    bool (*getNpcHasTask)(int npcId) = nullptr;
 
     /// Runs the first task of the kind (1 to 4), as the task list's tap does.
     void (*autoStartByType)(int taskType) = nullptr;

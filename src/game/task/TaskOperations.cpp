@@ -27,6 +27,7 @@ const TaskRegistration kTasks({
     .mainTaskId = [] { return TaskCtrl::instance->mainTaskId(); },
     .isHaveTaskByType = [](config::TaskType type) { return TaskCtrl::instance->isHaveTaskByType(type); },
     .taskViewIsOpen = [] { return TaskCtrl::instance->taskViewIsOpen(); },
+    .getNpcHasTask = [](int npcId) { return TaskCtrl::instance->getNpcHasTask(npcId); },
     .autoStartByType = [](int taskType) { TaskCtrl::instance->autoStartByType(taskType); },
     .roleStatusChange = [](LtStateType state) { TaskCtrl::instance->roleStatusChange(state); },
     .selectAutoTask = [] { TaskCtrl::instance->selectAutoTask(); },
