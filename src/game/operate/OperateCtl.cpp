@@ -6,7 +6,6 @@
 #include "game/main/MainCtrl.h"
 #include "game/operate/OperateAttack.h"
 #include "game/operate/OperateDouble.h"
-#include "game/operate/OperateEvent.h"
 #include "game/operate/OperateFindWay.h"
 #include "game/operate/OperateFindWayScenePos.h"
 #include "game/operate/OperateGather.h"
@@ -17,6 +16,7 @@
 #include "game/operate/OperateTask.h"
 #include "game/operate/TravelRules.h"
 #include "game/operate/hang/OperateHang.h"
+#include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/livething/LivethingCtl.h"
@@ -121,7 +121,7 @@ void OperateCtl::doKillSpMonster(std::vector<FigureHandle> monsters, Vec2 from, 
 bool OperateCtl::doHang(const WantedEnemy& target, const HangParams& params) {
     if (isLocked() || !MainRole::instance) return false;
     clearOperate();
-    if (MainRole::instance->isSit()) sys::fire(OperateEvent::STAND_UP_TO_HANG);
+    if (MainRole::instance->isSit()) sys::fire(RoleStatusEvent::SitAsked);
     doOperate<OperateHang>(HangOrder{target, params});
     return true;
 }

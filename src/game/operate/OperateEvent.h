@@ -6,8 +6,6 @@
 
 namespace game::OperateEvent {
 
-/// Automatic battle is about to begin while the role sits: it must stand up.
-inline constexpr sys::Event<> STAND_UP_TO_HANG;
 /// (the other player): the walk to cultivate together has arrived, and that player is still there.
 inline constexpr sys::Event<Int64> REACHED_DOUBLE_PARTNER;
 /// (the rider who invited): the walk to the mount that seats two has arrived, and the rider is still there.

@@ -30,7 +30,6 @@ void SitCtrl::init() {
     registerGameNetCallback(&SitCtrl::onDoubleRequest);
     registerGameNetCallback(&SitCtrl::onAnswerDoubleRequest);
     listen(RoleInfoEvent::changeOf(&Attributes::sit), &SitCtrl::onSitState);
-    listen(OperateEvent::STAND_UP_TO_HANG, &SitCtrl::doSit);
     listen(OperateEvent::REACHED_DOUBLE_PARTNER, &SitCtrl::doDouble);
     listen(RoleInfoEvent::changeOf(&Attributes::sit_id), &SitCtrl::onDoubleState);
     listen(RoleStatusEvent::SitAsked, &SitCtrl::doSit);
