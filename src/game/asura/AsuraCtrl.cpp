@@ -7,6 +7,7 @@
 #include "game/activity/ActivityEvent.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/StatueCtrl.h"
+#include "game/tower/OperateHangTower.h"
 #include "game/tower/TowerCtrlOfImpl.h"
 
 namespace game {
@@ -14,6 +15,7 @@ namespace {
 
 const sys::ModuleRegistration<AsuraCtrl> kModule("Asura");
 const TabHostRegistration<AsuraCtrl> kTabs("AsuraCtrl");
+const HangRegistration<OperateHangTower<AsuraCtrl>> kAsuraHang{SceneType::CROSS_TOWER};
 
 }  // namespace
 

@@ -4,9 +4,9 @@
 
 #include "data/cfg/FunOpenData.h"
 #include "engine/base/Log.h"
+#include "game/TaskOperations.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/CommonView.h"
-#include "game/common/FinishedTasks.h"
 #include "game/common/TabHost.h"
 #include "game/common/TitleFrame.h"
 #include "game/main/MainEvent.h"
@@ -54,7 +54,7 @@ bool CommonCtrl::isOpen(std::string_view tab) {
     const config::TabRow* row = findTab(tab);
     if (!row || !MainRoleVo::instance) return false;
     if (row->type == config::UnlockType::Level) return row->value <= MainRoleVo::instance->role_lev;
-    return row->type == config::UnlockType::Task && FinishedTasks::isFinished(row->value);
+    return row->type == config::UnlockType::Task && TaskRegistration::tasks().checkTaskIsFinish(row->value);
 }
 
 std::vector<config::ContainerTab> CommonCtrl::getUnlockedTabs(std::string_view atom) {

@@ -11,6 +11,7 @@
 #include "game/notice/NoticeHooks.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
+#include "game/operate/TravelRules.h"
 #include "game/scene/FlyShoesBars.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneTexts.h"
@@ -30,6 +31,7 @@ const NoticeHoldRegistration kEscortHold(
     {.isHolding = [] { return ConvoyCtrl::instance && ConvoyCtrl::instance->getConvoyStatus(); },
      .changed = &ConvoyEvent::SYNC_CONCOY_INFO});
 const sys::JumpRegistration kJump(2241, [] { ConvoyCtrl::instance->openView(); });
+const TravelRuleRegistration kEscorting(TravelRule::Escorting, [] { return ConvoyCtrl::instance->getConvoyStatus(); });
 
 bool barsFlyShoesWhileEscorting() {
     if (!ConvoyCtrl::instance->getConvoyStatus()) return false;

@@ -15,6 +15,7 @@
 #include "game/fuben/jingyan/FuBenJingyanItemView.h"
 #include "game/fuben/meiren/MeiRenBossRewardView.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/jump/JumpManager.h"
 #include "game/multiFuben/MultiFubenEvent.h"
 #include "game/notice/NoticeHooks.h"
 #include "game/notice/Notices.h"
@@ -36,6 +37,12 @@ const TabHostRegistration<FuBenMainCtrl> kTabs("FuBenMainCtrl");
 const FuncOpenRegistration kEntry(kAtom, {.button = FuncButton::Rows, .hasTabDots = true, .openView = [](const Value&) {
                                               FuBenMainCtrl::instance->openView();
                                           }});
+/// The jump that enters a dungeon, named by its argument, without its lobby.
+const sys::JumpRunRegistration kEnterDungeonJump(53, [](int dungeonId) {
+    if (const auto* dungeon = FuBenMainCtrl::instance->getBaseDataById(dungeonId)) {
+        FuBenMainCtrl::instance->enterFuben(*dungeon, false);
+    }
+});
 
 void openResult(int viewType, config::Gains items, FubenResult result) {
     sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,

@@ -6,6 +6,7 @@
 #include "data/cfg/MapData.h"
 #include "data/cfg/PickBoxData.h"
 #include "game/GameEvent.h"
+#include "game/TaskEvent.h"
 #include "game/activity/ActivityCtrl.h"
 #include "game/activity/ActivityEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -17,7 +18,6 @@
 #include "game/scene/livething/Gather.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/task/TaskCtrl.h"
-#include "game/task/TaskEvent.h"
 
 namespace game {
 namespace {

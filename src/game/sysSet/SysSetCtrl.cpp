@@ -3,6 +3,7 @@
 #include "game/GameEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/network/NetworkEvent.h"
+#include "game/operate/TravelRules.h"
 #include "game/sdk/KitEvent.h"
 #include "game/sysSet/SysLockView.h"
 #include "game/sysSet/SysSetView.h"
@@ -15,6 +16,8 @@ const sys::ModuleRegistration<SysSetCtrl> kModule("sysSet");
 const FuncOpenRegistration kEntry("fun_open_setting", {.button = FuncButton::Menu, .openView = [](const Value&) {
                                                            SysSetCtrl::instance->openView();
                                                        }});
+const TravelRuleRegistration kFlyShoes(TravelRule::FliesByDefault,
+                                       [] { return SysSetCtrl::instance->getAutoShoesStatus(); });
 
 }  // namespace
 

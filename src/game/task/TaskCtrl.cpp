@@ -5,7 +5,7 @@
 #include "data/cfg/TaskDailyData.h"
 #include "data/proto/proto_150.h"
 #include "engine/base/Log.h"
-#include "game/common/FinishedTasks.h"
+#include "game/TaskEvent.h"
 #include "game/examine/ExamineCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/friend/FriendCtrl.h"
@@ -24,11 +24,9 @@
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/livething/MainRole.h"
-#include "game/scene/livething/SceneTasks.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/task/TaskComplateView.h"
-#include "game/task/TaskEvent.h"
 #include "game/task/TaskHud.h"
 #include "game/task/TaskMainComplateView.h"
 #include "game/task/TaskTexts.h"
@@ -47,13 +45,6 @@ using config::TaskRow;
 using config::TaskType;
 
 const sys::ModuleRegistration<TaskCtrl> kModule("task");
-const SceneTaskRegistration kSceneTasks({
-    .mainTaskId = [] { return TaskCtrl::instance->canDoMainTaksId(); },
-    .npcHasTask = [](int npcId) { return TaskCtrl::instance->getNpcHasTask(npcId); },
-});
-const FinishedTasksRegistration kFinishedTasks([](int taskId) {
-    return TaskCtrl::instance->checkTaskIsFinish(taskId);
-});
 
 constexpr std::string_view kStandToken = "task_role_stand";
 

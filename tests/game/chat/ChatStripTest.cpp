@@ -6,6 +6,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/RichText.h"
+#include "game/TaskEvent.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/chat/ChatMainUIView.h"
 #include "game/chat/ChatRichTextItemView.h"
@@ -13,7 +14,6 @@
 #include "game/gamestate/GameState.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/task/TaskEvent.h"
 #include "support/InGame.h"
 #include "util/RichTextEx.h"
 

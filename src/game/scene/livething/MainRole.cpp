@@ -5,6 +5,7 @@
 #include "data/cfg/TaskData.h"
 #include "data/proto/proto_130.h"
 #include "game/GameEvent.h"
+#include "game/TaskOperations.h"
 #include "game/bag/BagCtrl.h"
 #include "game/fight/FightCtrl.h"
 #include "game/main/GatherBar.h"
@@ -16,7 +17,6 @@
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/LivethingCtl.h"
-#include "game/scene/livething/SceneTasks.h"
 #include "game/scene/livething/role/AfterimageTrail.h"
 #include "game/scene/livething/state/StateEnter.h"
 #include "game/scene/livething/state/StateLeave.h"
@@ -241,7 +241,7 @@ bool MainRole::checkInMaskBoss() {
 
 Role::TaskLooks MainRole::getTaskExAnim() const {
     TaskLooks lent;
-    if (const config::TaskRow* task = config::TaskData.DATA1.find(SceneTasks::mainTaskId())) {
+    if (const config::TaskRow* task = config::TaskData.DATA1.find(TaskRegistration::tasks().canDoMainTaksId())) {
         for (const config::TaskRow::Look& look : task->ex_anim) {
             if (look.kind == config::TaskRow::Look::Kind::Wing) lent.wing = look.id;
             if (look.kind == config::TaskRow::Look::Kind::Title) lent.title = look.id;

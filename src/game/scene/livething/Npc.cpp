@@ -1,9 +1,9 @@
 #include "game/scene/livething/Npc.h"
 
+#include "game/TaskOperations.h"
 #include "game/jump/JumpManager.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
-#include "game/scene/livething/SceneTasks.h"
 #include "game/scene/livething/state/StateStand.h"
 #include "sys/PathDefine.h"
 #include "util/ColorTools.h"
@@ -49,7 +49,7 @@ void Npc::loop(float dt, double ct) {
 }
 
 void Npc::updateTitle() {
-    checkTitle(TitleSlot::First, SceneTasks::npcHasTask(_row.id) ? kTaskMarkTitle : _vo->title);
+    checkTitle(TitleSlot::First, TaskRegistration::tasks().getNpcHasTask(_row.id) ? kTaskMarkTitle : _vo->title);
 }
 
 void Npc::clickCallBack() {
