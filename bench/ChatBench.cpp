@@ -8,7 +8,7 @@
 
 #include "data/proto/proto_102.h"
 #include "game/chat/ChatCtrl.h"
-#include "game/chat/WordTree.h"
+#include "game/common/WordTree.h"
 #include "support/TestClient.h"
 
 namespace {

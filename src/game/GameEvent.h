@@ -1,6 +1,7 @@
 // The milestones of a run that many features wait for.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "sys/Event.h"
@@ -19,6 +20,8 @@ inline constexpr sys::Event<std::string, bool> COMMON_VIEW_POP_UPDATE;
 inline constexpr sys::Event<float> IOS_KEYBOARD_SHOW;
 /// (the text): what the device's clipboard holds, as the native side read it.
 inline constexpr sys::Event<std::string> ON_CLIPBOARD_STR_RETURN;
+/// (item, count wanted): the player lacks an item for what they asked, and the shop offers to sell it.
+inline constexpr sys::Event<int, int64_t> ITEM_LACKING;
 /// (the figure, in the native side's unit): the device's memory.
 inline constexpr sys::Event<double> MAX_MEMORY_RETURN;
 inline constexpr sys::Event<double> CUR_MEMORY_RETURN;

@@ -20,7 +20,7 @@ inline constexpr auto kModuleOrder = std::to_array<std::string_view>({
     "team", "fuben", "loading", "sit", "settlement", "huanxing", "monopoly", "boss", "buff", "activeHall", "roleChange",
     "conceal", "pantao", "rank", "sysSet", "welfare", "convoy", "sing", "treasuremap", "multiFubenCtrl", "mammon",
     "guildBattle", "rebirth", "guildBoxCtrl", "hookCtrl", "meiren", "tequan", "openActivity", "charge", "hongbao",
-    "plot", "stronger", "guildWar", "pickBox", "marry", "xunBao", "operateActivity", "tokenAwaken", "fuwenOver",
+    "plot", "stronger", "guildWar", "pickBox", "marry", "marryShowLove", "marryToken", "marryChild", "marryFuben", "xunBao", "operateActivity", "tokenAwaken", "fuwenOver",
     "payWebView", "godBook", "amber", "crossSrv", "flowerRank", "crossFeast", "Asura", "Statue", "DoubleSteed",
     "turnEgg", "inpultPanel", "fabao", "ladder", "selectGift",
 });

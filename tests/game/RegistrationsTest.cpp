@@ -2,6 +2,7 @@
 // function entry and a target of the tutorial. One made twice, or under a slot, node, atom or code that nothing knows,
 // would otherwise only show as a part that silently goes missing or answers for another.
 #include "game/common/CommonGuideTargets.h"
+#include "game/common/PlayerActions.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/guide/GuideTargetCtrl.h"
 #include "game/main/HudRegistration.h"
@@ -23,6 +24,7 @@ TEST_F(Hud, EveryFeatureRegistersItsPartsOnceUnderNamesThatAreKnown) {
     EXPECT_THAT(HudRegistry::faults(), IsEmpty());
     EXPECT_THAT(FuncOpenConfig::faults(), IsEmpty());
     EXPECT_THAT(GuideTargetCtrl::registrationFaults(), IsEmpty());
+    EXPECT_THAT(playerActionFaults(), IsEmpty());
 
     for (const HudPanelEntry* panel : HudRegistry::panels()) {
         EXPECT_TRUE(view().getPanel<UITemplate>(panel->slot)) << panel->nodeName;
@@ -41,6 +43,7 @@ TEST_F(Hud, ARegistrationMadeTwiceOrUnderAnUnknownNameIsReportedWhileItLives) {
         const FuncOpenRegistration unknown("fun_open_nothing", {});
         const GuideTargetRegistration target(INTERFACE_CLOSE, &noTarget);
         const GuideTargetRegistration uncoded(GuideTarType{}, &noTarget);
+        const PlayerActionRegistration flowers(PlayerAction::SendFlowers, [](Int64) {});
 
         EXPECT_THAT(HudRegistry::faults(),
                     UnorderedElementsAre("the slot 11 is registered twice", "the slot 10 holds no panel",
@@ -52,12 +55,14 @@ TEST_F(Hud, ARegistrationMadeTwiceOrUnderAnUnknownNameIsReportedWhileItLives) {
         EXPECT_THAT(
             GuideTargetCtrl::registrationFaults(),
             UnorderedElementsAre("the guide target 1 is registered 2 times", "the guide target 0 has no valid code"));
+        EXPECT_THAT(playerActionFaults(), UnorderedElementsAre("the player action 2 is answered 2 times"));
         // The first registration still answers.
         EXPECT_NE(HudRegistry::panelOf(HudSlot::SitPanel)->owner, &again);
     }
     EXPECT_THAT(HudRegistry::faults(), IsEmpty());
     EXPECT_THAT(FuncOpenConfig::faults(), IsEmpty());
     EXPECT_THAT(GuideTargetCtrl::registrationFaults(), IsEmpty());
+    EXPECT_THAT(playerActionFaults(), IsEmpty());
     EXPECT_FALSE(FuncOpenConfig::find("fun_open_nothing"));
 }
 

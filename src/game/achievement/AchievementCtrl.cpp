@@ -6,7 +6,7 @@
 #include "game/achievement/AchievementTexts.h"
 #include "game/achievement/AchievementView.h"
 #include "game/achievement/GetAchievementView.h"
-#include "game/equip/EquipEvent.h"
+#include "game/bag/EquipEvent.h"
 #include "game/equip/EquipModel.h"
 #include "game/huanxing/TotemEvent.h"
 #include "game/login/LoginEvent.h"

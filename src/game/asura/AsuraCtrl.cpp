@@ -7,6 +7,7 @@
 #include "game/activity/ActivityEvent.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/StatueCtrl.h"
+#include "game/tower/OperateHangTower.h"
 #include "game/tower/TowerCtrlOfImpl.h"
 
 namespace game {
@@ -14,6 +15,7 @@ namespace {
 
 const sys::ModuleRegistration<AsuraCtrl> kModule("Asura");
 const TabHostRegistration<AsuraCtrl> kTabs("AsuraCtrl");
+const HangRegistration<OperateHangTower<AsuraCtrl>> kAsuraHang{SceneType::CROSS_TOWER};
 
 }  // namespace
 
@@ -46,7 +48,8 @@ void AsuraCtrl::on32407(const proto::U32407& record) {
 }
 
 void AsuraCtrl::placeStatue() {
-    StatueCtrl::instance->addStatue(STATUE_TYPE::CROSS_TOWER, getModel().getLastFirstRole()->rid);
+    StatueCtrl::instance->addStatue(STATUE_TYPE::CROSS_TOWER, getModel().getLastFirstRole()->rid,
+                                    isNewProto() ? std::optional(getLastFirstRole()) : std::nullopt);
 }
 
 void AsuraCtrl::enterScene() {

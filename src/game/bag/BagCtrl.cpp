@@ -1,16 +1,14 @@
 #include "game/bag/BagCtrl.h"
 
-#include "data/cfg/MiscData.h"
 #include "game/GameEvent.h"
 #include "game/bag/BagEvent.h"
 #include "game/bag/BagView.h"
+#include "game/bag/EquipEvent.h"
+#include "game/bag/ItemHooks.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/DiscardPanel.h"
-#include "game/equip/EquipEvent.h"
-#include "game/exterior/ExteriorCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/guide/GuideCtrl.h"
-#include "game/hook/HookCtrl.h"
 #include "game/jump/JumpManager.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeTipCtrl.h"
@@ -122,12 +120,7 @@ void BagCtrl::sendSort() {
 
 bool BagCtrl::checkCondition(const config::Conditions& use, const ItemInfo& item) {
     if (item.isExpired()) return false;
-    for (const config::Condition& condition : use) {
-        if (condition.label == "grown_step" && !ExteriorCtrl::instance->hasReached(condition)) return false;
-        if (condition.label == "hook")
-            return HookCtrl::instance->getTime() < config::MiscData.DATA1.hook_low_time.value;
-    }
-    return true;
+    return ItemHooks::meetAll(use);
 }
 
 // Messages

@@ -14,5 +14,9 @@ inline constexpr sys::Event<ItemInfo> UPDATE_ITEM;
 /// Has the copy's id and base id only.
 inline constexpr sys::Event<ItemInfo> REMOVE_ITEM;
 inline constexpr sys::Event<> CLICK_SORT_BTN;
+/// The equipment that one advancement line wears has arrived, without the pieces whose items are unknown.
+inline constexpr sys::Event<proto::U16019> EXTERIOR_EQUIP_LIST;
+/// A copy has arrived or changed in the bag, whether with the whole bag or alone.
+inline constexpr sys::Event<ItemRecord> ITEM_ARRIVED;
 
 }  // namespace game::BagEvent

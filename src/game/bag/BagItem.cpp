@@ -1,7 +1,7 @@
 #include "game/bag/BagItem.h"
 
 #include "game/bag/BagCtrl.h"
-#include "game/exterior/ExteriorCtrl.h"
+#include "game/bag/ItemHooks.h"
 #include "game/tips/TipCtrl.h"
 
 namespace game {
@@ -46,7 +46,7 @@ void BagItem::checkCondition() {
     for (const config::Condition& condition : row.condition) {
         if (condition.label != "grown_step") continue;
         if (condition.target == 0) return;
-        if (!ExteriorCtrl::instance->hasReached(condition)) setVisible("breakIcon", true);
+        if (!ItemHooks::meets(condition)) setVisible("breakIcon", true);
     }
 }
 

@@ -4,8 +4,6 @@
 #include <algorithm>
 
 #include "game/bag/BagEvent.h"
-#include "game/equip/EquipCtrl.h"
-#include "game/exterior/ExteriorEvent.h"
 #include "game/notice/NoticeEvent.h"
 
 namespace game {
@@ -30,7 +28,7 @@ void checkArrival(const ItemRecord& record, bool isGain) {
     if (isGain && isOfferedAsGift(record.row())) {
         sys::fire(NoticeEvent::ADD_GIFT_BAG_PANEL_NOTICE, {record.id, record.base_id, record.quantity});
     }
-    EquipCtrl::instance->onItemUpdateCallback(record);
+    sys::fire(BagEvent::ITEM_ARRIVED, record);
 }
 
 }  // namespace
@@ -109,7 +107,7 @@ void BagModel::initExteriorEquipedItem(const proto::U16019& message) {
     proto::U16019 known = message;
     std::erase_if(known.items, [](const proto::ItemEntry& entry) { return !ItemRecord::from(entry); });
     _exteriorEquip[known.type] = known;
-    sys::fire(ExteriorEvent::EQUIP_LIST, known);
+    sys::fire(BagEvent::EXTERIOR_EQUIP_LIST, known);
 }
 
 void BagModel::resetLateList() {

@@ -96,6 +96,12 @@ public:
     static std::optional<int> getEquipTypeByPos(int slot);
     /// The rune slot, from 1, of a rune type; 1 for any other type.
     static int getFuwenIdxByType(int runeType);
+    /// The role step from which a rune slot (from 1) of an equipment slot is open.
+    static std::optional<int> getFuWenOpenLev(int pos, int runeSlot);
+    /// The rune type that a rune slot takes.
+    static std::optional<int> getFuWenType(int pos, int runeSlot);
+    /// The equipment slot that takes runes of this item type.
+    static std::optional<int> getEquipInfoByFuWenType(int runeType);
 
     // Exterior equipment
 

@@ -4,8 +4,8 @@
 #include "data/cfg/AttrData.h"
 #include "data/cfg/EqmData.h"
 #include "data/cfg/EqmSmelterData.h"
+#include "engine/base/Log.h"
 #include "game/bag/BagModel.h"
-#include "game/equip/EquipModel.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/tools/Attributes.h"
 #include "util/tools/Levels.h"
@@ -25,6 +25,17 @@ const typename Map::mapped_type* lookUp(const Map& map, Key key) {
     if (!std::in_range<typename Map::key_type>(key)) return nullptr;
     const auto found = map.find(static_cast<typename Map::key_type>(key));
     return found == map.end() ? nullptr : &found->second;
+}
+
+const config::EqmSmelterTables::RuneSlots* findRuneSlots(int pos) {
+    const auto* row = config::EqmSmelterData.DATA6.find(pos);
+    if (!row) engine::logWarning("符文等级条件表中未找到装备位置{}", pos);
+    return row;
+}
+
+std::optional<int> entryOf(const std::vector<int>& list, int index) {
+    if (index < 1 || index > std::ssize(list)) return {};
+    return list[static_cast<size_t>(index - 1)];
 }
 
 }  // namespace
@@ -169,14 +180,31 @@ int BagModel::getFuwenIdxByType(int runeType) {
     return std::max(hole ? hole->runePosition(runeType) : 0, 1);
 }
 
+std::optional<int> BagModel::getFuWenOpenLev(int pos, int runeSlot) {
+    const auto* row = findRuneSlots(pos);
+    return row ? entryOf(row->step, runeSlot) : std::nullopt;
+}
+
+std::optional<int> BagModel::getFuWenType(int pos, int runeSlot) {
+    const auto* row = findRuneSlots(pos);
+    return row ? entryOf(row->item_type, runeSlot) : std::nullopt;
+}
+
+std::optional<int> BagModel::getEquipInfoByFuWenType(int runeType) {
+    for (const auto& [slot, row] : config::EqmSmelterData.DATA6) {
+        if (std::ranges::count(row.item_type, runeType) > 0) return row.eqm_pos;
+    }
+    return {};
+}
+
 const EquipRecord::Rune* BagModel::findInlaidRune(int runeType) const {
-    const EquipRecord* piece = getEquipByPos(EquipModel::getEquipInfoByFuWenType(runeType).value_or(0));
+    const EquipRecord* piece = getEquipByPos(getEquipInfoByFuWenType(runeType).value_or(0));
     return piece ? lookUp(piece->fwList, getFuwenIdxByType(runeType)) : nullptr;
 }
 
 bool BagModel::isRuneSlotOpen(int slot, int runeSlot) const {
     if (!getEquipByPos(slot)) return false;
-    const auto step = EquipModel::getFuWenOpenLev(slot, runeSlot);
+    const auto step = getFuWenOpenLev(slot, runeSlot);
     return step && *step <= roleStep();
 }
 

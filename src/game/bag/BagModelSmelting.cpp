@@ -3,7 +3,6 @@
 
 #include "data/cfg/SmeltLimitData.h"
 #include "game/bag/BagModel.h"
-#include "game/equip/EquipModel.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 
 namespace game {
@@ -19,7 +18,7 @@ bool smeltFcUp(const BagModel& bag, const ItemRecord& item) {
     }
     if (row.group != config::ITEMTYPE_FUWEN) return false;
 
-    const int slot = EquipModel::getEquipInfoByFuWenType(row.type).value_or(0);
+    const int slot = BagModel::getEquipInfoByFuWenType(row.type).value_or(0);
     const EquipRecord::Rune* inlaid = bag.findInlaidRune(row.type);
     if (!inlaid || item.exattr.empty() || !bag.isRuneSlotOpen(slot, BagModel::getFuwenIdxByType(row.type))) return true;
     return getAttrPower(item.exattr.front()) > getAttrPower(inlaid->attr);

@@ -8,8 +8,8 @@
 #include "game/bag/BagEvent.h"
 #include "game/bag/BagItem.h"
 #include "game/bag/BagTexts.h"
-#include "game/charge/ChargeCtrl.h"
 #include "game/examine/ExamineCtrl.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "sys/AudioManager.h"
@@ -52,7 +52,7 @@ void BagView::init() {
     setNeedPlaySoundEffect(false);
     on("closeButtonOnClick", &BagView::hideView);
     on("sortButtonOnClick", &BagView::sortButtonOnClick);
-    on("addButtonOnClick", [] { ChargeCtrl::instance->openView(); });
+    on("addButtonOnClick", [] { FuncOpenConfig::open("fun_open_charge"); });
     on("tagTouch", &BagView::tagTouch);
     on("scrollEvent", &BagView::scrollEvent);
     // The dimmer only keeps touches from the world.

@@ -18,9 +18,6 @@ using BossHpData = proto::U13046;
 
 namespace game::BossEvent {
 
-/// (whether the main screen offers the team button) on entering a realm or the forbidden land, and back on the field.
-inline constexpr sys::Event<bool> SHOW_MAIN_TEAM_BTN;
-
 inline constexpr sys::Event<> SYNC_SHARE_BOSS_DATA;
 inline constexpr sys::Event<> SYNC_SHARE_BOSS_FIGHT_INFO;
 inline constexpr sys::Event<proto::U20401> SYNC_RANK_BOSS_LIST;

@@ -5,6 +5,7 @@
 #include "data/cfg/ShareBossData.h"
 #include "engine/base/Log.h"
 #include "game/GameEvent.h"
+#include "game/TaskEvent.h"
 #include "game/bag/BagCtrl.h"
 #include "game/bag/BagEvent.h"
 #include "game/base/BaseView.h"
@@ -15,15 +16,16 @@
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenTexts.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/notice/NoticeHooks.h"
 #include "game/notice/NoticeTipCtrl.h"
 #include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/MapRules.h"
 #include "game/scene/livething/Monster.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/settlement/SettlementEvent.h"
-#include "game/task/TaskEvent.h"
 #include "sys/Time.h"
 #include "util/tools/Ids.h"
 #include "util/tools/Levels.h"
@@ -32,9 +34,30 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<BossMainCtrl> kModule("boss");
+const NoticeTipActionRegistration kRankBossPrompt({PromptType::RankBoss},
+                                                  {.forget = [](const NoticeTipCommand& command) {
+                                                      BossMainCtrl::instance->getModel().removeRankBossCare(
+                                                          std::get<PromptBoss>(command.info).id);
+                                                  }});
 const TabHostRegistration<BossMainCtrl> kTabs("BossMainCtrl");
 const FuncOpenRegistration kEntry("fun_open_boss",
                                   {.button = FuncButton::Preview, .tab = "RankBoss", .hasTabDots = true});
+
+// On these boss maps nothing can be harmed without the map's token.
+bool lacksMijingToken() {
+    return BossMainCtrl::instance->getMijingToken() == 0;
+}
+bool lacksWorldBossToken() {
+    return BossMainCtrl::instance->getWorldBossToken() == 0;
+}
+bool lacksHuanjingToken() {
+    return BossMainCtrl::instance->getHuanjingToken() == 0;
+}
+const MapRulesRegistration kMijingBossMapRules({config::SceneType::MIJING_BOSS}, {.sparesMonsters = &lacksMijingToken});
+const MapRulesRegistration kWorldBossMapRules({config::SceneType::WORLD_BOSS},
+                                              {.sparesMonsters = &lacksWorldBossToken});
+const MapRulesRegistration kHuanjingBossMapRules({config::SceneType::HUANJING_BOSS},
+                                                 {.sparesMonsters = &lacksHuanjingToken});
 
 constexpr double kNoticeTickMs = 1000;
 constexpr int kRespawnPromptValue = 2;

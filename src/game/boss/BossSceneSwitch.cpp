@@ -11,6 +11,7 @@
 #include "game/operate/OperateCtl.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/settlement/SettlementEvent.h"
+#include "game/team/TeamEvent.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ void BossMainCtrl::enterBossScene(BossType kind) {
     // the new scene's own.
     if (!_bossType) {
         _bossType = kind;
-        if (kind >= BossType::Mijing) sys::fire(BossEvent::SHOW_MAIN_TEAM_BTN, true);
+        if (kind >= BossType::Mijing) sys::fire(TeamEvent::SHOW_MAIN_TEAM_BTN, true);
     }
     OperateCtl::instance->clearOperate();
     openSceneView();
@@ -57,7 +58,7 @@ void BossMainCtrl::enterBossScene(BossType kind) {
 
 void BossMainCtrl::returnToField() {
     if (!_prevMapType) return;
-    sys::fire(BossEvent::SHOW_MAIN_TEAM_BTN, false);
+    sys::fire(TeamEvent::SHOW_MAIN_TEAM_BTN, false);
     const bool ownFight = _bossType && _selfChallenge;
     if (!ownFight) {
         // Drawn in by someone else's link: the role leaves quietly, and the return is handled again next time.

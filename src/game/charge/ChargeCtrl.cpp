@@ -5,6 +5,7 @@
 #include "game/charge/ChargeView.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/login/LoginEvent.h"
+#include "game/sdk/PayTiers.h"
 #include "game/vip/VipCtrl.h"
 #include "native/Bridge.h"
 
@@ -12,6 +13,12 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<ChargeCtrl> kModule("charge");
+const PayTierRegistration kPayTiers({
+    .tiers = []() -> const PayTierList* {
+        return ChargeCtrl::instance ? &ChargeCtrl::instance->getChargeData() : nullptr;
+    },
+    .listFlag = &ChargeCtrl::chargeFlag,
+});
 const FuncOpenRegistration kEntry("fun_open_charge",
                                   {.button = FuncButton::Fixed,
                                    .openView = [](const Value&) { ChargeCtrl::instance->openView(); },

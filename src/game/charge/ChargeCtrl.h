@@ -7,6 +7,7 @@
 
 #include "data/proto/proto_120.h"
 #include "game/base/BaseCtrl.h"
+#include "game/sdk/PayTiers.h"
 
 namespace config {
 struct ChargeTier;
@@ -16,8 +17,7 @@ namespace game {
 
 class ChargeCtrl final : public BaseCtrl<ChargeCtrl> {
 public:
-    /// By tier number.
-    using Tiers = std::map<int, const config::ChargeTier*>;
+    using Tiers = PayTierList;
 
     /// The tiers of the list that the setting "chargeFlag" names (2 when it names none); empty when there is no
     /// such list.

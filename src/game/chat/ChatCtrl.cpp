@@ -14,7 +14,9 @@
 #include "game/chat/ChatView.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/notice/NoticeCtrl.h"
+#include "game/notice/NoticeEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/sdk/KitEvent.h"
 #include "game/sysSet/SysSetCtrl.h"
 #include "game/tips/TipCtrl.h"
 
@@ -67,13 +69,15 @@ std::pair<std::string, std::vector<proto::ShownItem>> cutItems(std::string_view 
 }  // namespace
 
 void ChatCtrl::init() {
+    listen(KitEvent::VOICE_CLIP_RECORDED, [this](const std::string& line) { sendMsgByStr(line); });
+    listen(KitEvent::VOICE_REFUSED, [] { sys::fire(ChatEvent::SHOW_OR_HEAD_CHAT, ChatShow{.show = false}); });
     _prevLoadList.assign(kPrevLoadList.begin(), kPrevLoadList.end());
     registerGameNetCallback(&ChatCtrl::recevieChatNormal);
     registerGameNetCallback(&ChatCtrl::receviePrivateMsg);
     registerGameNetCallback(&ChatCtrl::receivePrevateList);
     registerGameNetCallback(&ChatCtrl::onShownItem);
     listen(GameEvent::MAIN_UI_IS_OPEN, [this] { initView(); });
-    listen(ChatEvent::ADD_MSG_TO_CHAT, &ChatCtrl::addChatMsgEvent);
+    listen(NoticeEvent::ADD_MSG_TO_CHAT, &ChatCtrl::addChatMsgEvent);
     listen(ChatEvent::SHOW_OR_HEAD_CHAT, [this](const ChatShow& arg) { showOrHeightChat(arg); });
 }
 

@@ -1,36 +1,14 @@
-// What other features tell the chat, and what the chat tells its window.
+// What the chat tells its window. What other parts of the game ask of the chat is in `game/notice/ChatShow.h`.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "game/chat/ChatMsgRecord.h"
+#include "game/notice/ChatShow.h"
 #include "game/notice/NoticeChannel.h"
 #include "sys/Event.h"
 
-namespace game {
-
-/// A request to show or hide the chat window; with a channel it selects that channel's tab, and on the private
-/// channel with a partner it opens the talk with that partner.
-struct ChatShow {
-    bool show = false;
-    std::optional<NoticeChannel> channel;
-    std::optional<ChatPartner> partner;
-
-    /// Shows the private tab on the talk with the partner.
-    static ChatShow privateWith(ChatPartner partner) {
-        return {.show = true, .channel = NoticeChannel::PRI_CHAT, .partner = std::move(partner)};
-    }
-};
-
-}  // namespace game
-
 namespace game::ChatEvent {
-
-/// (channel, undecoded text): a line without a sender.
-inline constexpr sys::Event<NoticeChannel, std::string> ADD_MSG_TO_CHAT;
-/// Shows or hides the chat window; the chat's links fire it with `{false}`.
-inline constexpr sys::Event<ChatShow> SHOW_OR_HEAD_CHAT;
 
 // The chat window's side: it hears these while it is open.
 

@@ -11,7 +11,7 @@
 #include "game/friend/FriendCtrl.h"
 #include "game/guild/box/GuildBoxCtrl.h"
 #include "game/jump/JumpManager.h"
-#include "game/marry/MarryCtrl.h"
+#include "game/marry/dogFood/MarryShowLoveCtrl.h"
 #include "game/multiFuben/MultiFubenCtrl.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
@@ -109,7 +109,8 @@ void runHandler(std::string_view url, const Fields& fields) {
         const auto x = number<float>(fields, 3), y = number<float>(fields, 4);
         if (mapId && x && y) walkTo(*mapId, {*x, *y}, {.useFlyShoes = true});
     } else if (type == "handle_marry_dog") {
-        if (!field(fields, 2).empty()) MarryCtrl::instance->getMarryRedBag(std::string(field(fields, 2)), kLovePacket);
+        if (!field(fields, 2).empty())
+            MarryShowLoveCtrl::instance->getMarryRedBag(std::string(field(fields, 2)), kLovePacket);
     } else if (type == "handle_friends") {
         if (const auto rid = util::Tools::str2id(field(fields, 2)))
             FriendCtrl::instance->sendAddRelation(*rid, Relation::Friend);

@@ -1,11 +1,11 @@
 #include "game/chat/ChatMainUIView.h"
 
 #include "engine/ui/ImageView.h"
+#include "game/TaskEvent.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/chat/ChatRichTextItemView.h"
 #include "game/chat/ChatSetView.h"
 #include "game/friend/FriendCtrl.h"
-#include "game/task/TaskEvent.h"
 
 namespace game {
 namespace {

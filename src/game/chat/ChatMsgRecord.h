@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/fields/Int64.h"
+#include "game/notice/ChatShow.h"
 #include "game/notice/NoticeChannel.h"
 
 namespace proto {
@@ -22,13 +23,6 @@ namespace game {
 
 struct ChatMsgRecord;
 using ChatMsgPtr = std::shared_ptr<ChatMsgRecord>;
-
-/// Someone to talk with in private. A friend's relation record serves as one.
-struct ChatPartner {
-    Int64 rid;
-    std::string name;
-    int64_t lev = 0, icon = 0, sex = 0;
-};
 
 struct ChatMsgRecord {
     /// An attribute that the server adds to a line; the type is the number of a key of the attribute mapping.

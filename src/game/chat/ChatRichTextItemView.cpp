@@ -8,7 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/chat/ChatWindowTexts.h"
-#include "game/chat/SensitiveWordsCtrl.h"
+#include "game/common/SensitiveWordsCtrl.h"
 #include "game/notice/NoticeStrDecode.h"
 #include "util/ColorData.h"
 #include "util/ColorTools.h"

@@ -14,7 +14,6 @@ inline constexpr int kGuildChannel = 30;
 inline constexpr int kPrivateChannel = 32;
 inline constexpr int kChoosePartner = 41;
 inline constexpr int kTalkingWith = 45;  ///< "%s" the partner.
-inline constexpr int kNoVoice = 82;
 inline constexpr int kCovered = 84;
 inline constexpr int kBlacklist = 86;
 inline constexpr int kReported = 88;

@@ -2,6 +2,7 @@
 
 #include "game/chat/GMConfigEditorView.h"
 #include "game/chat/GMView.h"
+#include "game/sdk/KitEvent.h"
 
 namespace game {
 namespace {
@@ -13,6 +14,7 @@ const sys::ModuleRegistration<GMCtrl> kModule("gm");
 void GMCtrl::init() {
     registerGameNetCallback(&GMCtrl::showAllGMCommand);
     registerGameNetCallback(&GMCtrl::callGMResult);
+    listen(KitEvent::CREDIT_WITHOUT_KIT, [this](const std::string& command) { callGM(command); });
 }
 
 void GMCtrl::requestShowAllCommand() {

@@ -4,6 +4,7 @@
 
 #include "data/cfg/FunOpenData.h"
 #include "engine/base/Log.h"
+#include "game/TaskOperations.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/CommonView.h"
 #include "game/common/TabHost.h"
@@ -11,7 +12,6 @@
 #include "game/main/MainEvent.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/task/TaskCtrl.h"
 
 namespace game {
 namespace {
@@ -54,7 +54,7 @@ bool CommonCtrl::isOpen(std::string_view tab) {
     const config::TabRow* row = findTab(tab);
     if (!row || !MainRoleVo::instance) return false;
     if (row->type == config::UnlockType::Level) return row->value <= MainRoleVo::instance->role_lev;
-    return row->type == config::UnlockType::Task && TaskCtrl::instance->checkTaskIsFinish(row->value);
+    return row->type == config::UnlockType::Task && TaskRegistration::tasks().checkTaskIsFinish(row->value);
 }
 
 std::vector<config::ContainerTab> CommonCtrl::getUnlockedTabs(std::string_view atom) {

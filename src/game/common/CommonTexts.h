@@ -19,6 +19,7 @@ inline constexpr int kClaim = 1260;
 inline constexpr int kClaimed = 1261;  ///< A claim button once the reward is had.
 inline constexpr int kTipsTitle = 717;
 inline constexpr int kUnranked = 2208;
+inline constexpr int kNotInBag = 2110;     ///< An item that a use or a step needs is not in the bag.
 inline constexpr int kOffTheList = 1325;   ///< A place that a ranking does not show: beyond its last row, or none.
 inline constexpr int kRuleTitle = 1702;    ///< Over the rules of a play.
 inline constexpr int kEmptyName = 2259;    ///< A name left empty.

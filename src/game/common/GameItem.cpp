@@ -9,7 +9,6 @@
 #include "game/bag/BagCtrl.h"
 #include "game/common/CommonTexts.h"
 #include "game/effect/EffectCtl.h"
-#include "game/equip/EquipModel.h"
 #include "game/tips/TipCtrl.h"
 #include "util/RichTextEx.h"
 #include "util/tools/Nodes.h"
@@ -284,7 +283,7 @@ bool GameItem::setFuwenArrow(std::optional<ArrowParam> param) {
     if (!_data) return false;
     const BagModel& bag = BagCtrl::instance->model();
     const int type = _data->row().type;
-    const int slot = param ? param->pos : EquipModel::getEquipInfoByFuWenType(type).value_or(0);
+    const int slot = param ? param->pos : BagModel::getEquipInfoByFuWenType(type).value_or(0);
     const int runeSlot = param && param->index ? *param->index : BagModel::getFuwenIdxByType(type);
 
     bool isBetter = !_data->exattr.empty() && bag.isRuneSlotOpen(slot, runeSlot);

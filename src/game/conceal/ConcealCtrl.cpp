@@ -2,6 +2,7 @@
 
 #include "data/cfg/TaskData.h"
 #include "engine/app/Scheduler.h"
+#include "game/TaskOperations.h"
 #include "game/ViewEvent.h"
 #include "game/conceal/ConcealEvent.h"
 #include "game/conceal/ConcealFlags.h"
@@ -13,7 +14,6 @@
 #include "game/scene/livething/Obj.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/task/TaskCtrl.h"
 #include "sys/LayerManager.h"
 #include "sys/Time.h"
 #include "util/DeviceEx.h"
@@ -52,7 +52,7 @@ void holdTutorialTasks(bool isWindowOpen) {
     GuideCtrl& guide = *GuideCtrl::instance;
     if (MainRoleVo::instance && MainRoleVo::instance->role_lev <= GuideLev &&
         MapCtl::instance->isMapType(SceneType::NORMAL)) {
-        const auto* task = config::TaskData.DATA1.find(TaskCtrl::instance->canDoMainTaksId());
+        const auto* task = config::TaskData.DATA1.find(TaskRegistration::tasks().canDoMainTaksId());
         if (task && task->aim_type != config::TaskAim::OpenView) guide.setStopTask(isWindowOpen);
     } else if (guide.isStopTask()) {
         guide.setStopTask(false, true);
@@ -120,7 +120,7 @@ void ConcealCtrl::showFullView(bool isOpen) {
     concealFlags.FullViewOpen = isOpen;
     // At a restart, a window may close after the scene has gone.
     if (!SceneCtl::instance) return sys::LayerManager::instance->showMainUI();
-    const bool coversWorld = isOpen && !TaskCtrl::instance->taskViewIsOpen();
+    const bool coversWorld = isOpen && !TaskRegistration::tasks().taskViewIsOpen();
     SceneCtl::instance->setSceneShow(!coversWorld);
     if (coversWorld) {
         sys::LayerManager::instance->hideMainUI();

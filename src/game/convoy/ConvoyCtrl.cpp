@@ -8,9 +8,13 @@
 #include "game/convoy/ConvoySceneView.h"
 #include "game/convoy/ConvoyTexts.h"
 #include "game/jump/JumpManager.h"
+#include "game/notice/NoticeHooks.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
+#include "game/operate/TravelRules.h"
+#include "game/scene/FlyShoesBars.h"
 #include "game/scene/RoleStatusEvent.h"
+#include "game/scene/SceneTexts.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
@@ -21,7 +25,21 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<ConvoyCtrl> kModule("convoy");
+// An escort's end may come at a restart, once the controller has gone.
+const NoticeHoldRegistration kEscortHold(
+    NoticeHoldKind::Escort,
+    {.isHolding = [] { return ConvoyCtrl::instance && ConvoyCtrl::instance->getConvoyStatus(); },
+     .changed = &ConvoyEvent::SYNC_CONCOY_INFO});
 const sys::JumpRegistration kJump(2241, [] { ConvoyCtrl::instance->openView(); });
+const TravelRuleRegistration kEscorting(TravelRule::Escorting, [] { return ConvoyCtrl::instance->getConvoyStatus(); });
+
+bool barsFlyShoesWhileEscorting() {
+    if (!ConvoyCtrl::instance->getConvoyStatus()) return false;
+    showNotice(SceneTexts::kEscorting);
+    return true;
+}
+
+const FlyShoesBarRegistration kEscortBarsFlyShoes(&barsFlyShoesWhileEscorting);
 
 }  // namespace
 

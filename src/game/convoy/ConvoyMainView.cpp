@@ -23,7 +23,6 @@
 #include "game/convoy/ConvoyRules.h"
 #include "game/convoy/ConvoyTexts.h"
 #include "game/main/MainEvent.h"
-#include "game/marry/MarryTokenTexts.h"
 #include "game/notice/Notices.h"
 #include "game/scene/SceneConst.h"
 #include "game/scene/livething/anim/AnimBase.h"
@@ -233,7 +232,7 @@ void ConvoyMainView::upColorGrade() {
     const config::ItemAmount& cost = _lossData->loss.front();
     const int64_t held = BagCtrl::instance->getItemNum(cost.base_id);
     if (held < cost.num) {
-        if (!get<engine::CheckBox>("autoBuyBox").isSelected()) return showNotice(MarryTokenTexts::kNotInBag);
+        if (!get<engine::CheckBox>("autoBuyBox").isSelected()) return showNotice(CommonTexts::kNotInBag);
         ShopCtrl::instance->quickAutoPurchase({.itemId = cost.base_id, .num = cost.num, .hasNum = held});
         _buyWaiting = true;
         return;

@@ -7,6 +7,8 @@
 #include "game/crossFeast/CrossFeastSelectView.h"
 #include "game/crossFeast/CrossFeastSuccessView.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/scene/SceneConst.h"
+#include "game/scene/livething/Gather.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/settlement/SettlementEvent.h"
 #include "util/tools/Ids.h"
@@ -17,6 +19,18 @@ namespace {
 const sys::ModuleRegistration<CrossFeastCtrl> kModule("crossFeast");
 const FuncOpenRegistration kEntry("fun_open_cross_feast",
                                   {.openView = [](const Value&) { CrossFeastCtrl::instance->enterMap(); }});
+
+constexpr int kTableEatenTitle = 12005;
+constexpr int kTableLaidTitle = 12006;
+
+/// A table shows whether the player has eaten there, while there are feasts today.
+int feastTableTitle(Int64 tableId) {
+    const CrossFeastCtrl& feast = *CrossFeastCtrl::instance;
+    if (feast.getTodayFeastNum() == 0) return 0;
+    return feast.checkTableStatus(tableId) ? kTableEatenTitle : kTableLaidTitle;
+}
+
+const GatherRegistration kFeastTableGather(ObjeSmallType::FEAST_TABLE, {.title = &feastTableTitle});
 
 }  // namespace
 

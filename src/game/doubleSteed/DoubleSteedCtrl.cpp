@@ -3,7 +3,9 @@
 #include "game/doubleSteed/DoubleSteedTexts.h"
 #include "game/doubleSteed/DoubleSteedViews.h"
 #include "game/notice/Notices.h"
+#include "game/operate/OperateEvent.h"
 #include "game/scene/RoleInfoEvent.h"
+#include "game/scene/RoleStatusEvent.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/LivethingObj.h"
 
@@ -16,6 +18,8 @@ const sys::ModuleRegistration<DoubleSteedCtrl> kModule("DoubleSteed");
 
 void DoubleSteedCtrl::init() {
     registerGameNetCallback(&DoubleSteedCtrl::onDoubleSteed);
+    listen(RoleStatusEvent::DoubleSteedBlocks, &DoubleSteedCtrl::alertDoubleSteed);
+    listen(OperateEvent::REACHED_DOUBLE_STEED, [this](Int64 rid) { acceptDoubleSteed(rid, true); });
 }
 
 void DoubleSteedCtrl::onDoubleSteed(const proto::U12056& invitation) {

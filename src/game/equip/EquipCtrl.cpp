@@ -7,11 +7,13 @@
 #include "data/cfg/ItemData.h"
 #include "engine/base/Log.h"
 #include "game/bag/BagCtrl.h"
+#include "game/bag/BagEvent.h"
 #include "game/common/CommonCtrl.h"
 #include "game/equip/EquipExchangeView.h"
 #include "game/equip/ForgeTab.h"
 #include "game/fuwenOver/FuwenOverEvent.h"
 #include "game/main/MainEvent.h"
+#include "game/notice/NoticeHooks.h"
 #include "game/notice/NoticeTipCtrl.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -23,6 +25,17 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<EquipCtrl> kModule("equip");
+const NoticeTipActionRegistration kRunePrompt({PromptType::FUWEN},
+                                              {.go =
+                                                   [](const NoticeTipCommand& command, std::string_view) {
+                                                       const auto& rune = std::get<PromptRune>(command.info);
+                                                       EquipCtrl::instance->sendPutFuWen(rune.pos, rune.type, rune.id);
+                                                   },
+                                               .isStale =
+                                                   [](const NoticeTipCommand& command) {
+                                                       const PromptRune* rune = std::get_if<PromptRune>(&command.info);
+                                                       return rune && !EquipCtrl::instance->isRuneStillBetter(rune->id);
+                                                   }});
 const TabHostRegistration<EquipCtrl> kTabs("EquipCtrl");
 
 constexpr std::string_view kStrengthTab = "EquipStrength";
@@ -108,6 +121,7 @@ void EquipCtrl::addTab(std::string_view tab, TabMaker maker) {
 
 void EquipCtrl::init() {
     listen(SceneEvent::ENTER_SCENE, &EquipCtrl::initCfg);
+    listen(BagEvent::ITEM_ARRIVED, &EquipCtrl::onItemUpdateCallback);
     registerGameNetCallback(&EquipCtrl::onStrengthResult);
     registerGameNetCallback(&EquipCtrl::onQualityResult);
     registerGameNetCallback(&EquipCtrl::onUpgradeResult);
@@ -348,7 +362,7 @@ std::optional<RunePlace> betterPlaceOf(const ItemRecord& item) {
     const EquipRecord* piece = pos > 0 ? bag().getEquipByPos(pos) : nullptr;
     if (!piece) return {};
     const int slot = BagModel::getFuwenIdxByType(row->type);
-    const std::optional<int> opensAt = EquipModel::getFuWenOpenLev(pos, slot);
+    const std::optional<int> opensAt = BagModel::getFuWenOpenLev(pos, slot);
     const int step = MainRoleVo::instance ? util::Tools::convertStep(MainRoleVo::instance->role_lev) : 0;
     if (!opensAt || *opensAt > step) return {};
 

@@ -212,7 +212,7 @@ const EquipRecord* EquipFuWenView::selectedPiece() const {
 
 bool EquipFuWenView::isOpenSlot(int slot) const {
     return _curEquipPos && FuwenOverModel::isSlotOpen(*_curEquipPos, slot, roleStep()) &&
-           EquipModel::getFuWenType(*_curEquipPos, slot);
+           BagModel::getFuWenType(*_curEquipPos, slot);
 }
 
 void EquipFuWenView::flushInfo() {
@@ -251,7 +251,7 @@ void EquipFuWenView::showSlot(const EquipRecord& piece, int slot, config::Attrs&
         return descBg.setVisible(true);
     }
     cell.setStoneLock(false);
-    const int type = *EquipModel::getFuWenType(piece.pos, slot);
+    const int type = *BagModel::getFuWenType(piece.pos, slot);
     if (const EquipRecord::Rune* rune = runeIn(piece, slot)) {
         cell.setData(ItemInfo(rune->base_id));
         cell.setCanOperate(false);
@@ -297,7 +297,7 @@ void EquipFuWenView::toggleSelect() {
     if (_select && _select->isShown()) return closeSelect();
     const EquipRecord* piece = selectedPiece();
     const std::optional<int> type =
-        _curEquipPos ? EquipModel::getFuWenType(*_curEquipPos, _curOperaterType) : std::nullopt;
+        _curEquipPos ? BagModel::getFuWenType(*_curEquipPos, _curOperaterType) : std::nullopt;
     if (!piece || !type) return;
     if (!_select) {
         auto& picker = addTemplate<ItemSelect>(root());

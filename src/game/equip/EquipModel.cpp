@@ -39,17 +39,6 @@ int countOverSlots(F reaches) {
     return count;
 }
 
-const config::EqmSmelterTables::RuneSlots* findRuneSlots(int pos) {
-    const auto* row = config::EqmSmelterData.DATA6.find(pos);
-    if (!row) engine::logWarning("符文等级条件表中未找到装备位置{}", pos);
-    return row;
-}
-
-std::optional<int> entryOf(const std::vector<int>& list, int index) {
-    if (index < 1 || index > std::ssize(list)) return {};
-    return list[static_cast<size_t>(index - 1)];
-}
-
 int64_t firstAttrPower(const ItemRecord& rune) {
     return rune.exattr.empty() ? 0 : getAttrPower(rune.exattr.front());
 }
@@ -176,23 +165,6 @@ config::CombineTables::SmeltLevel EquipModel::getCurSmeltCfg(std::optional<int64
 int EquipModel::getStoneOpenNeedLev(int gemType, int socket) {
     const auto* row = config::CombineData.stone_slot.find(fmt::format("{}_{}", gemType, socket));
     return row ? row->lev : kNeverOpens;
-}
-
-std::optional<int> EquipModel::getFuWenOpenLev(int pos, int runeSlot) {
-    const auto* row = findRuneSlots(pos);
-    return row ? entryOf(row->step, runeSlot) : std::nullopt;
-}
-
-std::optional<int> EquipModel::getFuWenType(int pos, int runeSlot) {
-    const auto* row = findRuneSlots(pos);
-    return row ? entryOf(row->item_type, runeSlot) : std::nullopt;
-}
-
-std::optional<int> EquipModel::getEquipInfoByFuWenType(int runeType) {
-    for (const auto& [slot, row] : config::EqmSmelterData.DATA6) {
-        if (std::ranges::count(row.item_type, runeType) > 0) return row.eqm_pos;
-    }
-    return {};
 }
 
 std::vector<ItemRecord> EquipModel::getEquipItemByType(int type) {

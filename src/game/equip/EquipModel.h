@@ -76,12 +76,6 @@ public:
     /// The tier from which the socket opens; 999, never, for a socket without a row.
     static int getStoneOpenNeedLev(int gemType, int socket);
     static int getStoneMaxLev() { return kStoneMaxLev; }
-    /// The role step from which a rune slot (from 1) of an equipment slot is open.
-    static std::optional<int> getFuWenOpenLev(int pos, int runeSlot);
-    /// The rune type that a rune slot takes.
-    static std::optional<int> getFuWenType(int pos, int runeSlot);
-    /// The equipment slot that takes runes of this item type.
-    static std::optional<int> getEquipInfoByFuWenType(int runeType);
 
     // The bag.
 

@@ -11,6 +11,7 @@
 #include "game/amber/AmberEvent.h"
 #include "game/bag/BagCtrl.h"
 #include "game/bag/BagEvent.h"
+#include "game/bag/ItemHooks.h"
 #include "game/exterior/AdvancedSuccessView.h"
 #include "game/exterior/ExitPanel.h"
 #include "game/exterior/ExteriorEvent.h"
@@ -28,6 +29,10 @@
 
 namespace game {
 namespace {
+
+const ItemConditionRegistration kGrownStepCondition("grown_step", [](const config::Condition& condition) {
+    return ExteriorCtrl::instance->hasReached(condition);
+});
 
 FuncOperations lineEntry(int line) {
     return {.button = FuncButton::MenuOrSwitch,
@@ -154,7 +159,7 @@ void ExteriorCtrl::init() {
     listen(ShopEvent::AUTO_BUY_RESULT, &ExteriorCtrl::autoBuySuccess);
     listen(ShopEvent::BUY_FAIL, &ExteriorCtrl::resetAutoButton);
     listen(SkillEvent::SKILL_UPDATE, &ExteriorCtrl::updateSkill);
-    listen(ExteriorEvent::EQUIP_LIST, &ExteriorCtrl::updateEquipInfo);
+    listen(BagEvent::EXTERIOR_EQUIP_LIST, &ExteriorCtrl::updateEquipInfo);
     listen(GodBookEvent::RES_LEV, &ExteriorCtrl::updateFurnace);
     listen(AmberEvent::UPDATE_INFO, [this] {
         updateFurnace();

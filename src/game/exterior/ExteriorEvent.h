@@ -25,8 +25,6 @@ namespace game::ExteriorEvent {
 inline constexpr sys::Event<> INIT_DATA;
 /// The character window has asked for the grown information of every open line.
 inline constexpr sys::Event<> INIT_DATA_COM;
-/// The equipment that one line wears has arrived.
-inline constexpr sys::Event<proto::U16019> EQUIP_LIST;
 
 // From the controller
 

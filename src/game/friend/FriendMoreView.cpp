@@ -3,17 +3,16 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "game/chat/ChatCtrl.h"
+#include "game/common/PlayerActions.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/friend/FriendWindowTexts.h"
-#include "game/guild/GuildCtrl.h"
 #include "game/main/MainTexts.h"
-#include "game/marry/MarryCtrl.h"
+#include "game/notice/ChatShow.h"
 #include "game/ohterPlayerInfo/OtherPlayerInfoCtrl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/team/TeamCtrl.h"
 #include "game/tools/Alerts.h"
+#include "sys/EventManager.h"
 #include "util/tools/HeadIcon.h"
 #include "util/tools/Levels.h"
 
@@ -70,20 +69,18 @@ void FriendMoreView::showButtons() {
 
 void FriendMoreView::showRoleInfo() {
     // The chat panel stands above windows; left out, it would hide the window it opened.
-    if (_param.isChat) ChatCtrl::instance->showOrHeightChat(false);
+    if (_param.isChat) sys::fire(ChatEvent::SHOW_OR_HEAD_CHAT, ChatShow{.show = false});
     OtherPlayerInfoCtrl::instance->openView(_param.rid);
     close();
 }
 
 void FriendMoreView::createTeam() {
-    TeamCtrl& teams = *TeamCtrl::instance;
-    if (teams.getTeamData().team_id == 0) teams.sendCreatTeam();
-    teams.sendInviteJoinT(_param.rid);
+    doPlayerAction(PlayerAction::InviteToTeam, _param.rid);
     close();
 }
 
 void FriendMoreView::inviteGuild() {
-    GuildCtrl::instance->sendInviteGuild(_param.rid);
+    doPlayerAction(PlayerAction::InviteToGuild, _param.rid);
 }
 
 void FriendMoreView::friendClick() {
@@ -100,7 +97,7 @@ void FriendMoreView::friendClick() {
 void FriendMoreView::addBlackList() {
     const Int64 rid = _param.rid;
     if (_index == Relation::Friend && _param.isChat) {
-        MarryCtrl::instance->openFlowerView(rid);
+        doPlayerAction(PlayerAction::SendFlowers, rid);
         close();
         return;
     }

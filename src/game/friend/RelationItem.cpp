@@ -4,12 +4,14 @@
 #include "data/cfg/MapData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "game/chat/ChatCtrl.h"
+#include "game/common/PlayerActions.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/friend/FriendEvent.h"
 #include "game/friend/FriendWindowTexts.h"
-#include "game/marry/MarryCtrl.h"
+#include "game/notice/ChatShow.h"
 #include "game/notice/Notices.h"
+#include "game/playerInfo/PlayerInfoCtrl.h"
+#include "sys/EventManager.h"
 #include "sys/Time.h"
 #include "util/Markup.h"
 #include "util/tools/HeadIcon.h"
@@ -113,8 +115,7 @@ void RelationItem::reset(RelationRow row) {
     setVisible("hotChat", hotChat);
     if (hotChat) setText("relationName", FriendCtrl::getFriendCfgInfo(role.hot_chat));
 
-    const MarryOverview overview = MarryCtrl::instance->getOverData();
-    setVisible("bg_0", overview.type != 0 && overview.object_id == role.rid);
+    setVisible("bg_0", PlayerInfoCtrl::instance->bond().isPartner(role.rid));
     showRelationIcon();
     if (type == Relation::Friend) showOnline(!offline);
 }
@@ -173,13 +174,14 @@ void RelationItem::btnClickTwo() {
 void RelationItem::openChat() {
     const RelationRecord& role = getData();
     if (role.logout != 0) return util::Tools::sendNoticeByKey("notice_chat_offline");
-    ChatCtrl::instance->showOrHeightChat(ChatShow::privateWith(
-        {.rid = role.rid, .name = role.name, .lev = role.lev, .icon = role.icon, .sex = role.sex}));
+    sys::fire(ChatEvent::SHOW_OR_HEAD_CHAT,
+              ChatShow::privateWith(
+                  {.rid = role.rid, .name = role.name, .lev = role.lev, .icon = role.icon, .sex = role.sex}));
     FriendCtrl::instance->closeView();
 }
 
 void RelationItem::sendFlower() {
-    MarryCtrl::instance->openFlowerView(getData().rid);
+    doPlayerAction(PlayerAction::SendFlowers, getData().rid);
     FriendCtrl::instance->closeView();
 }
 

@@ -15,10 +15,9 @@
 #include "game/fuben/jingyan/FuBenJingyanItemView.h"
 #include "game/fuben/meiren/MeiRenBossRewardView.h"
 #include "game/funcOpen/FuncOpenConfig.h"
-#include "game/marry/MarryCtrl.h"
-#include "game/marry/MarryEvent.h"
-#include "game/marry/MarryNoticeButtons.h"
+#include "game/jump/JumpManager.h"
 #include "game/multiFuben/MultiFubenEvent.h"
+#include "game/notice/NoticeHooks.h"
 #include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -30,10 +29,20 @@ namespace {
 constexpr std::string_view kAtom = "fun_open_fuben";
 
 const sys::ModuleRegistration<FuBenMainCtrl> kModule("fuben");
+const NoticeTipActionRegistration kDungeonPrompt({PromptType::FuBen},
+                                                 {.go = [](const NoticeTipCommand&, std::string_view tab) {
+                                                     FuBenMainCtrl::instance->openView(tab);
+                                                 }});
 const TabHostRegistration<FuBenMainCtrl> kTabs("FuBenMainCtrl");
 const FuncOpenRegistration kEntry(kAtom, {.button = FuncButton::Rows, .hasTabDots = true, .openView = [](const Value&) {
                                               FuBenMainCtrl::instance->openView();
                                           }});
+/// The jump that enters a dungeon, named by its argument, without its lobby.
+const sys::JumpRunRegistration kEnterDungeonJump(53, [](int dungeonId) {
+    if (const auto* dungeon = FuBenMainCtrl::instance->getBaseDataById(dungeonId)) {
+        FuBenMainCtrl::instance->enterFuben(*dungeon, false);
+    }
+});
 
 void openResult(int viewType, config::Gains items, FubenResult result) {
     sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
@@ -94,9 +103,6 @@ void FuBenMainCtrl::init() {
     registerGameNetCallback(&FuBenMainCtrl::syncMeiRenData);
     registerGameNetCallback(&FuBenMainCtrl::jyFubenHisExp);
     registerGameNetCallback(&FuBenMainCtrl::syncFubenCD);
-    registerGameNetCallback(&FuBenMainCtrl::syncMarrySubject);
-    registerGameNetCallback<proto::U13526>(&FuBenMainCtrl::showMarryFubenBuyBtn);
-    registerGameNetCallback(&FuBenMainCtrl::syncPartnerFubenTimes);
     registerGameNetCallback(&FuBenMainCtrl::fubenEnterRes);
     registerGameNetCallback(&FuBenMainCtrl::fubenHungPos);
 }
@@ -316,23 +322,6 @@ void FuBenMainCtrl::jyFubenHisExp(const proto::U13508& record) {
 
 void FuBenMainCtrl::syncFubenCD(const proto::U13532& record) {
     sys::fire(FBEvent::FB_SYNC_CD, record);
-}
-
-void FuBenMainCtrl::syncMarrySubject(const proto::U13523& record) {
-    MarryCtrl::instance->openMarrySubjectView(record);
-}
-
-void FuBenMainCtrl::closeMarrySubjectView() {
-    MarryCtrl::instance->closeMarrySubjectView();
-}
-
-void FuBenMainCtrl::showMarryFubenBuyBtn() {
-    MarryNoticeButtons::showMarryBuyApplyBtn(true);
-}
-
-void FuBenMainCtrl::syncPartnerFubenTimes(const proto::U13528& record) {
-    _partenerFubenTimes = record.num;
-    sys::fire(MarryEvent::SYNC_PARTNER_FUBEN_TIMES);
 }
 
 // Requests

@@ -91,7 +91,6 @@ public:
     const FubenFightInfo* getFightData() const { return _fightData ? &*_fightData : nullptr; }
     const proto::U13520* getMultiGrade() const { return _multiGrade ? &*_multiGrade : nullptr; }
     const proto::U13508* getJyFbHisExpData() const { return _jyFbHisExpData ? &*_jyFbHisExpData : nullptr; }
-    int getPartenerFubenTimes() const { return _partenerFubenTimes; }
 
     // Requests; the answers come as counters, floors and results.
 
@@ -122,7 +121,6 @@ public:
     void showJingYanItemView();
     /// The rewards of a beauty tower chapter's boss floor.
     void showMeirenBossReward(const MeiRenBossRecord& record);
-    void closeMarrySubjectView();
 
 private:
     void init() override;
@@ -152,9 +150,6 @@ private:
     void syncMeiRenData(const proto::U13522& record);
     void jyFubenHisExp(const proto::U13508& record);
     void syncFubenCD(const proto::U13532& record);
-    void syncMarrySubject(const proto::U13523& record);
-    void showMarryFubenBuyBtn();
-    void syncPartnerFubenTimes(const proto::U13528& record);
     void fubenEnterRes(const proto::U13518& answer);
     void fubenHungPos(const proto::U13513& pos);
 
@@ -185,7 +180,6 @@ private:
     std::optional<proto::U13517> _towerData;
     std::optional<proto::U13508> _jyFbHisExpData;
     std::optional<proto::U13520> _multiGrade;
-    int _partenerFubenTimes = 0;
     std::map<std::string, bool, std::less<>> popList;
     FuBenDataModel _dataModel;
 };

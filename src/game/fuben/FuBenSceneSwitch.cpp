@@ -53,7 +53,7 @@ void FuBenMainCtrl::returnToField() {
     // a record of the dungeon to reopen the lobby by.
     view<FuBenSceneView>().clean();
     if (_curFbData) {
-        closeMarrySubjectView();
+        sys::fire(FBEvent::FB_MARRY_SUBJECT_OVER);
         sys::fire(SettlementEvent::CLOSE_SETTLEMENT_VIEW);
         if (_curFbData->showView) reopenLobby(*_curFbData);
     }

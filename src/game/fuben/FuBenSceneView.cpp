@@ -140,7 +140,7 @@ void FuBenSceneView::showTime(int64_t left) {
 void FuBenSceneView::applyCountDown() {
     const proto::U13503* record = FuBenMainCtrl::instance->getCountDownData();
     if (!record) return;
-    if (_prevType == proto::U13503::kQuiz) FuBenMainCtrl::instance->closeMarrySubjectView();
+    if (_prevType == proto::U13503::kQuiz) sys::fire(FBEvent::FB_MARRY_SUBJECT_OVER);
     _prevType = record->type;
     _downTime.stop();
     _remainTime.stop();

@@ -2,22 +2,19 @@
 
 #include <algorithm>
 
+#include "data/cfg/TaskData.h"
 #include "engine/base/Log.h"
 #include "game/GameEvent.h"
+#include "game/TaskEvent.h"
+#include "game/TaskOperations.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenView.h"
-#include "game/huanxing/FashionEvent.h"
-#include "game/huanxing/TotemEvent.h"
+#include "game/funcOpen/FuncShowcaseRegistration.h"
 #include "game/main/MainCtrl.h"
 #include "game/main/MainEvent.h"
 #include "game/main/MainView.h"
-#include "game/meiren/MeiRenEvent.h"
-#include "game/openActivity/OpenActivityEvent.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/task/TaskCtrl.h"
-#include "game/task/TaskEvent.h"
-#include "game/title/TitleEvent.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
@@ -59,7 +56,7 @@ void checkRedPointOf(const FuncOpenEntry& entry) {
 bool FuncOpenCtrl::isMet(const config::Unlock& condition) {
     if (condition.type == UnlockType::Level)
         return MainRoleVo::instance && condition.value <= MainRoleVo::instance->role_lev;
-    return condition.type == UnlockType::Task && TaskCtrl::instance->checkTaskIsFinish(condition.value);
+    return condition.type == UnlockType::Task && TaskRegistration::tasks().checkTaskIsFinish(condition.value);
 }
 
 bool FuncOpenCtrl::isOpen(std::string_view atom) {
@@ -77,7 +74,7 @@ bool FuncOpenCtrl::checkCondition(int kind, int id) {
     using config::Jump;
     if (kind == Jump::kRun && id >= static_cast<int>(config::TaskType::Main) &&
         id <= static_cast<int>(config::TaskType::Guild)) {
-        return TaskCtrl::instance->isHaveTaskByType(config::TaskType{id}).has_value();
+        return TaskRegistration::tasks().isHaveTaskByType(config::TaskType{id}).has_value();
     }
     const config::Unlock* condition = nullptr;
     if (kind == Jump::kTab) condition = FunOpenData.DATA6.find(id);
@@ -91,15 +88,7 @@ void FuncOpenCtrl::init() {
         if (level.old > 0 && level.value > level.old) queuePopUps(UnlockType::Level, level.value);
     });
     listen(TaskEvent::TASK_COMPLETE, [this](int taskId) { queuePopUps(UnlockType::Task, taskId); });
-    listen(OpenActivityEvent::NEW_ADD_ACTIVITY, [this](int id) { queuePopUps(UnlockType::Activity, id); });
-
-    const auto showcase = [this](int model, int target) { getView().addToList({{.model = model, .target = target}}); };
-    listen(FashionEvent::ACT_FASHION_SUCCESS, [=](int id) { showcase(FuncOpenRecord::kFashion, id); });
-    listen(TitleEvent::GET_THE_TITLE, [=](int id) { showcase(FuncOpenRecord::kTitle, id); });
-    listen(MeiRenEvent::ACTIVATE, [=](int id) { showcase(FuncOpenRecord::kBeauty, id); });
-    listen(TotemEvent::TOTEM_ACHIEVEMENT, [=](int skinId, int level, bool isInitial) {
-        if (level == 1 && !isInitial) showcase(FuncOpenRecord::kTotem, skinId);
-    });
+    FuncShowcaseRegistration::followAll(scope());
 
     listen(MainEvent::CHECK_RED_POINT, &FuncOpenCtrl::onRedPoint);
     listen(GameEvent::MAIN_UI_IS_OPEN, [this](bool isFirst) {
@@ -113,6 +102,10 @@ void FuncOpenCtrl::initView() {
 
 FuncOpenView& FuncOpenCtrl::getView() {
     return view<FuncOpenView>();
+}
+
+void FuncOpenCtrl::showcase(int model, int target) {
+    getView().addToList({{.model = model, .target = target}});
 }
 
 void FuncOpenCtrl::queuePopUps(UnlockType type, int64_t value) {

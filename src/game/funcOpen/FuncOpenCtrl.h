@@ -31,6 +31,10 @@ public:
     /// Opens the layer of the pop-ups.
     void initView();
     FuncOpenView& getView();
+    /// Queues the pop-up that shows a gained look (`FuncOpenRecord::Model`) on the pedestal.
+    void showcase(int model, int target);
+    /// Queues the pop-ups that the unlock table lists for reaching the value: a level, a task, an opening event.
+    void queuePopUps(config::UnlockType type, int64_t value);
 
     /// Makes the buttons of all unlocked functions, and from then on has one function a frame check its red dot.
     void checkAllOpen();
@@ -40,7 +44,6 @@ public:
 
 private:
     void init() override;
-    void queuePopUps(config::UnlockType type, int64_t value);
     void sweep();
     void onRedPoint(const std::string& atom, bool show);
 

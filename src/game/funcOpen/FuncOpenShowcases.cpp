@@ -1,5 +1,6 @@
 // The pop-ups that show a new look on a pedestal, with its power and attributes, until the player answers them.
 #include <algorithm>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -18,11 +19,9 @@
 #include "game/common/ShowTemplate.h"
 #include "game/effect/EffectCtl.h"
 #include "game/funcOpen/FuncOpenView.h"
-#include "game/huanxing/HuanXingCtrl.h"
-#include "game/meiren/MeiRenCtrl.h"
+#include "game/funcOpen/FuncShowcaseRegistration.h"
 #include "game/scene/livething/anim/AnimBase.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/title/TitleCtrl.h"
 #include "util/ColorTools.h"
 #include "util/RichTextEx.h"
 #include "util/Sex.h"
@@ -50,6 +49,16 @@ int roleSex() {
     return MainRoleVo::instance ? MainRoleVo::instance->role_sex : WOMAN;
 }
 
+std::map<Model, FuncShowcaseHooks>& showcaseHooks() {
+    static std::map<Model, FuncShowcaseHooks> byModel;
+    return byModel;
+}
+
+config::Attrs showcaseAttrs(Model model, int target) {
+    const FuncShowcaseHooks* hooks = FuncShowcaseRegistration::find(model);
+    return hooks && hooks->attrs ? hooks->attrs(target) : config::Attrs{};
+}
+
 const config::BeautyRow* findBeauty(int id) {
     const auto& beauties = config::LevStepData.DATA7;
     if (beauties.empty()) return nullptr;
@@ -58,6 +67,25 @@ const config::BeautyRow* findBeauty(int id) {
 }
 
 }  // namespace
+
+FuncShowcaseRegistration::FuncShowcaseRegistration(Model model, FuncShowcaseHooks hooks) : _model(model) {
+    showcaseHooks().insert_or_assign(model, hooks);
+}
+
+FuncShowcaseRegistration::~FuncShowcaseRegistration() {
+    showcaseHooks().erase(_model);
+}
+
+const FuncShowcaseHooks* FuncShowcaseRegistration::find(Model model) {
+    const auto found = showcaseHooks().find(model);
+    return found == showcaseHooks().end() ? nullptr : &found->second;
+}
+
+void FuncShowcaseRegistration::followAll(sys::Scope& scope) {
+    for (const auto& [model, hooks] : showcaseHooks()) {
+        if (hooks.follow) hooks.follow(scope);
+    }
+}
 
 bool FuncOpenView::showLine() {
     const int line = _current->target.isNumber() ? _current->target.asInt() : 0;
@@ -83,7 +111,7 @@ bool FuncOpenView::showLine() {
 
 bool FuncOpenView::showFashion() {
     const int id = _current->target.isNumber() ? _current->target.asInt() : 0;
-    const config::OutlookRow* look = HuanXingCtrl::getCfgById(id);
+    const config::OutlookRow* look = config::OutlookData.DATA1.find(id);
     if (!look) {
         engine::logWarning("外观 {} 不存在", id);
         return false;
@@ -94,7 +122,7 @@ bool FuncOpenView::showFashion() {
                      look->group == config::OUTLOOK::CHILD ? ShowTemplate::Mode::Child : ShowTemplate::Mode::Window);
     fillShowcase({.name = look->samll_name,
                   .kind = fmt::format("fashion_{}.png", look->group),
-                  .attrs = HuanXingCtrl::instance->getOutLookAttr(id),
+                  .attrs = showcaseAttrs(Model::kFashion, id),
                   .desc = look->desc,
                   .buttons = {"dressButton", "noDressButton"}});
     return true;
@@ -129,13 +157,13 @@ bool FuncOpenView::showTitle() {
         return false;
     }
     int effect = title->effect_id;
-    if (const config::OutlookRow* look = HuanXingCtrl::getCfgById(title->id)) {
+    if (const config::OutlookRow* look = config::OutlookData.DATA1.find(title->id)) {
         effect = roleSex() == MAN ? look->res_xy : look->res_xx;
     }
     _centreEffect = EffectCtl::playUiEff(effect, node("showNode"), {}, kModelZ);
     fillShowcase({.name = title->name,
                   .kind = "title.png",
-                  .attrs = HuanXingCtrl::instance->getOutLookAttr(id),
+                  .attrs = showcaseAttrs(Model::kTitle, id),
                   .desc = title->desc,
                   .buttons = {"useButton", "noUseButton"}});
     return true;
@@ -215,8 +243,8 @@ void FuncOpenView::receiveButtonOnClick() {
 void FuncOpenView::dressButtonOnClick() {
     if (!_current) return;
     const int target = _current->target.isNumber() ? _current->target.asInt() : 0;
-    if (_current->model == Model::kFashion) HuanXingCtrl::instance->getOnFashion(target);
-    if (_current->model == Model::kTitle) TitleCtrl::instance->sendPutOnReq(target);
+    const FuncShowcaseHooks* hooks = FuncShowcaseRegistration::find(static_cast<Model>(_current->model));
+    if (hooks && hooks->putOn) hooks->putOn(target);
     closePopUp();
 }
 
@@ -226,7 +254,8 @@ void FuncOpenView::noDressButtonOnClick() {
 
 void FuncOpenView::checkButtonOnClick() {
     if (!_current) return;
-    MeiRenCtrl::instance->openView(_current->target.isNumber() ? _current->target.asInt() : 0);
+    const FuncShowcaseHooks* hooks = FuncShowcaseRegistration::find(static_cast<Model>(_current->model));
+    if (hooks && hooks->check) hooks->check(_current->target.isNumber() ? _current->target.asInt() : 0);
     closePopUp();
 }
 

@@ -30,7 +30,7 @@ int FuwenOverModel::getFuwenHoleIdx(int runeType) {
 }
 
 bool FuwenOverModel::isSlotOpen(int pos, int slot, int roleStep) {
-    const std::optional<int> opensAt = EquipModel::getFuWenOpenLev(pos, slot);
+    const std::optional<int> opensAt = BagModel::getFuWenOpenLev(pos, slot);
     return opensAt && *opensAt <= roleStep;
 }
 
@@ -39,7 +39,7 @@ FuwenInlayDots FuwenOverModel::inlayCodes(int roleStep) {
     for (const auto& [pos, piece] : bag().getEquipList()) {
         for (int slot = 1; slot <= kSlots; ++slot) {
             if (!isSlotOpen(pos, slot, roleStep)) continue;
-            const std::optional<int> type = EquipModel::getFuWenType(pos, slot);
+            const std::optional<int> type = BagModel::getFuWenType(pos, slot);
             if (!type) continue;
             const auto inlaid = piece.fwList.find(slot);
             if (inlaid != piece.fwList.end() && inlaid->second.base_id > 0) {

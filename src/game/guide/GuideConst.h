@@ -38,6 +38,27 @@ enum class GuideOperateType {
     SHOW_FLOWER,
 };
 
+/// The kinds of limit on a step or a tip, each named by what blocks.
+enum class GuideLimitKind {
+    LEVEL_AT_MOST = 1,
+    LEVEL_AT_LEAST = 2,
+    GUILD_VIEW_CLOSED = 3,
+    NOT_THIS_MAIN_TASK = 4,
+    NOT_THIS_PRIVILEGE = 5,
+    NO_DOABLE_MAIN_TASK = 6,
+    NO_RING_TASK = 7,
+    NOT_THIS_TOWER_FLOOR = 8,
+    CHARGE_AT_MOST = 9,
+    RETURN_NOT_BOUGHT = 10,
+    RETURN_BOUGHT = 11,
+    FULL_VIEW = 12,
+    CHARGE_AT_LEAST = 14,
+    INVEST_PLAN = 15,
+};
+/// With this value a limit of a kind that tests a thing's presence blocks while the thing is absent, with any other
+/// value while it is there.
+inline constexpr int kGuideLimitWhileAbsent = 1;
+
 /// A kind of control at which a step or a tip points, under the code that the tutorial's tables give it. The feature
 /// that owns such a control declares its kind beside its own code and registers how it is found
 /// (`GuideTargetRegistration`).

@@ -7,26 +7,23 @@
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
 #include "engine/base/Log.h"
-#include "engine/ui/ListView.h"
+#include "game/TaskEvent.h"
+#include "game/TaskOperations.h"
 #include "game/ViewEvent.h"
+#include "game/bag/EquipEvent.h"
 #include "game/bag/ItemRecord.h"
 #include "game/conceal/ConcealFlags.h"
-#include "game/equip/EquipEvent.h"
-#include "game/fuben/FBEvent.h"
-#include "game/fuben/FuBenMainCtrl.h"
 #include "game/funcOpen/FuncOpenEvent.h"
 #include "game/guide/GuideArrow.h"
 #include "game/guide/GuideEvent.h"
 #include "game/guide/GuideLimitCtrl.h"
+#include "game/guide/GuideRegistration.h"
 #include "game/guide/GuideTargetCtrl.h"
 #include "game/guide/GuideTipsCtrl.h"
-#include "game/guild/GuildEvent.h"
 #include "game/jump/JumpManager.h"
 #include "game/main/MainCtrl.h"
 #include "game/main/MainEvent.h"
-#include "game/marry/MarryCtrl.h"
 #include "game/operate/OperateCtl.h"
-#include "game/rebirth/ReincarnationEvent.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
@@ -35,10 +32,6 @@
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/task/TaskCtrl.h"
-#include "game/task/TaskEvent.h"
-#include "game/task/TaskHud.h"
-#include "game/task/TaskPanel.h"
 #include "sys/CSpriteManager.h"
 #include "sys/Time.h"
 
@@ -52,8 +45,6 @@ constexpr double kFightReleaseMs = 200;
 constexpr int kSecondsPerMinute = 60;
 /// The steps of this trigger point at the HUD task list, which they widen while they run.
 constexpr int kWideTaskListTrigger = 12;
-constexpr engine::Size kWideTaskList{400, 297};
-constexpr engine::Size kNarrowTaskList{250, 297};
 constexpr int kShowMonsterHp = 10;
 constexpr int kShowMonsterSpeed = 100;
 constexpr uint8_t kMonsterBtype = 1;
@@ -75,9 +66,6 @@ double now() {
     return sys::Time::instance->getNowTime();
 }
 
-/// The list of the HUD's task panel, which the idle steps point into.
-constexpr const char* kTaskList = "taskListView";
-
 }  // namespace
 
 GuideCtrl::GuideCtrl() = default;
@@ -96,11 +84,9 @@ void GuideCtrl::init() {
     listen(TaskEvent::TASK_UPDATA_BY_ID, &GuideCtrl::refreshTask);
     listen(FuncOpenEvent::FUNC_OPEN, &GuideCtrl::onFunopen);
     listen(EquipEvent::EQUIP_ADD, &GuideCtrl::addRoleEquip);
-    listen(GuildEvent::GUILD_ADD, &GuideCtrl::onAddGuild);
-    listen(FBEvent::FB_ENTER, &GuideCtrl::onDugEnterCom);
+    GuideTriggerRegistration::followAll(scope());
     listen(SceneEvent::CHANGE_SCENE, &GuideCtrl::onChangeScene);
     listen(GuideEvent::KILL_SP_MON_COM, &GuideCtrl::onKillSpMonCom);
-    listen(ReincarnationEvent::RECEIVE_STATE, &GuideCtrl::onRebirthState);
     listen(SceneEvent::ENTER_SCENE, &GuideCtrl::onEnterScene);
     listen(View::IS_SHOW_VIEW, &GuideCtrl::onShowFullView);
     addTimer(kLoopMs, &GuideCtrl::loop, sys::kRepeat);
@@ -162,7 +148,7 @@ void GuideCtrl::onAddTask(int taskId) {
     removeWaitMonsters();
     triggerGuide(GuideTriggerType::ACCEPT_TASK, taskId);
 
-    const int doable = TaskCtrl::instance->canDoMainTaksId();
+    const int doable = TaskRegistration::tasks().canDoMainTaksId();
     if (taskId == doable) {
         _lastAddMainTask = now();
     } else if (doable == 0 && taskId != _lastNoMainTaskCanDo) {
@@ -181,7 +167,7 @@ void GuideCtrl::onComTask(int taskId) {
 }
 
 void GuideCtrl::refreshTask(int taskId, int) {
-    if (taskId == TaskCtrl::instance->canDoMainTaksId()) _lastAddMainTask = now();
+    if (taskId == TaskRegistration::tasks().canDoMainTaksId()) _lastAddMainTask = now();
 }
 
 void GuideCtrl::onFunopen(int unlockId) {
@@ -191,18 +177,6 @@ void GuideCtrl::onFunopen(int unlockId) {
 void GuideCtrl::addRoleEquip(const std::vector<ItemInfo>& items) {
     if (items.empty()) return;
     if (const auto piece = ItemRecord::from(items.front())) openEquipView(*piece);
-}
-
-void GuideCtrl::onAddGuild() {
-    triggerGuide(GuideTriggerType::ADD_GUILD);
-}
-
-void GuideCtrl::onDugEnterCom(int dungeonId) {
-    triggerGuide(GuideTriggerType::DUN_ENTER_SUCCESS, dungeonId);
-}
-
-void GuideCtrl::onRebirthState(bool canCollect) {
-    if (GuideTipsCtrl::instance) GuideTipsCtrl::instance->onRebirthState(canCollect);
 }
 
 void GuideCtrl::onChangeScene() {
@@ -257,21 +231,18 @@ void GuideCtrl::startGuide(int id, const Value& param) {
 
 void GuideCtrl::doOperate(const config::GuideStep& step, const Value& param) {
     const Value& obj = step.operate_obj;
-    switch (static_cast<GuideOperateType>(step.operate)) {
+    const auto type = static_cast<GuideOperateType>(step.operate);
+    switch (type) {
         case GuideOperateType::CLICK_TAR: return clickTarget(step);
         case GuideOperateType::OPEN_VIEW: return openView(step, param);
-        case GuideOperateType::ENTER_DUG:
-            // The tutorial names the dungeon alone, so no lobby opens after it.
-            if (obj.isNumber()) FuBenMainCtrl::instance->enterFuben(FubenRecord{.id = obj.asInt()});
-            return;
         case GuideOperateType::FLY:
             SceneCtl::instance->sendFlyShoes(numberAt(obj, 1), {numberAt(obj, 2), numberAt(obj, 3)},
                                              guard([this, id = step.id] { oneGuideCom(id); }));
             return;
         case GuideOperateType::KILL_SP_MONSTER: return prepareKillSpMonster(step);
-        case GuideOperateType::SHOW_FLOWER:
-            if (obj.isNumber()) MarryCtrl::instance->playEff(obj.asInt());
-            return;
+        default:
+            // The operations that a feature carries out.
+            if (const GuideOperationRegistration::Run run = GuideOperationRegistration::find(type)) return run(obj);
     }
     engine::logWarning("引导 {} 的操作 {} 不存在", step.id, step.operate);
 }
@@ -372,7 +343,7 @@ void GuideCtrl::setStopTask(std::optional<bool> stop, bool noResume, bool force)
             MainRole::instance->changeState(LtStateType::STAND);
         }
         sys::fire(TaskEvent::CLOSE_TASK_COM_VIEW);
-        TaskCtrl::instance->roleStatusChange(LtStateType::IDLE);
+        TaskRegistration::tasks().roleStatusChange(LtStateType::IDLE);
         _isStopTask = true;
         return;
     }
@@ -395,8 +366,8 @@ void GuideCtrl::setStopTask(std::optional<bool> stop, bool noResume, bool force)
         _releaseOnEnter.reset();
         _releaseOnViewClose.reset();
         if (!noResume) {
-            TaskCtrl::instance->roleStatusChange(LtStateType::STAND);
-            TaskCtrl::instance->selectAutoTask();
+            TaskRegistration::tasks().roleStatusChange(LtStateType::STAND);
+            TaskRegistration::tasks().selectAutoTask();
         }
     }
 }
@@ -450,13 +421,7 @@ std::optional<int> GuideCtrl::takePreSkill() {
 // The HUD task list
 
 void GuideCtrl::setTaskListWide(bool wide) const {
-    TaskPanel* panel = TaskHud::taskPanel();
-    auto* list = panel ? dynamic_cast<engine::ListView*>(panel->getNodeByName(kTaskList)) : nullptr;
-    if (!list) return;
-    const float range = list->getInnerContainerSize().height - list->getContentSize().height;
-    const float percent = range > 0 ? 100 * list->getScrollOffset().y / range : 0;
-    list->setContentSize(wide ? kWideTaskList : kNarrowTaskList);
-    list->jumpToPercentVertical(percent);
+    sys::fire(GuideEvent::WIDEN_TASK_LIST, wide);
 }
 
 }  // namespace game

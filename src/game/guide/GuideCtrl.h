@@ -118,11 +118,8 @@ private:
     void refreshTask(int taskId, int progress);
     void onFunopen(int unlockId);
     void addRoleEquip(const std::vector<ItemInfo>& items);
-    void onAddGuild();
-    void onDugEnterCom(int dungeonId);
     void onChangeScene();
     void onKillSpMonCom();
-    void onRebirthState(bool canCollect);
     void onEnterScene();
     void onShowFullView(bool isOpen);
     void loop();

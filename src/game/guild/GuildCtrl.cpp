@@ -10,6 +10,7 @@
 #include "engine/base/Error.h"
 #include "game/GameEvent.h"
 #include "game/bag/BagCtrl.h"
+#include "game/common/PlayerActions.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/guide/GuideCtrl.h"
@@ -34,6 +35,14 @@ namespace {
 constexpr std::string_view kFunction = "fun_open_guild";
 
 const sys::ModuleRegistration<GuildCtrl> kModule("guild");
+const PlayerActionRegistration kInviteToGuild(PlayerAction::InviteToGuild,
+                                              [](Int64 rid) { GuildCtrl::instance->sendInviteGuild(rid); });
+const PlayerCircleRegistration kOnlineGuildMates(PlayerCircle::OnlineGuildMates, [] {
+    std::vector<CirclePlayer> mates;
+    for (const GuildMember& mate : GuildCtrl::instance->getOnLineMemberList(true))
+        mates.push_back({.rid = mate.rid, .name = mate.name, .lev = mate.lev, .fc = mate.fc});
+    return mates;
+});
 const FuncOpenRegistration kEntry(kFunction, {.button = FuncButton::Fixed,
                                               .openView = [](const Value&) { GuildCtrl::instance->openView(); },
                                               .checkRedPoint = [] { GuildCtrl::instance->checkRedPoint(); }});

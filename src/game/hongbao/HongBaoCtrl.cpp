@@ -2,11 +2,11 @@
 
 #include "engine/base/Strings.h"
 #include "game/GameEvent.h"
-#include "game/chat/ChatEvent.h"
 #include "game/hongbao/HongBaoEvent.h"
 #include "game/hongbao/HongBaoMainView.h"
 #include "game/hongbao/HongBaoOpenStatusView.h"
 #include "game/main/MainEvent.h"
+#include "game/notice/ChatShow.h"
 #include "sys/Time.h"
 #include "util/tools/Ids.h"
 

@@ -1,5 +1,7 @@
 #include "game/hook/HookCtrl.h"
 
+#include "data/cfg/MiscData.h"
+#include "game/bag/ItemHooks.h"
 #include "game/hook/HookEvent.h"
 #include "game/hook/HookSetView.h"
 #include "game/huanxing/HuanXingCtrl.h"
@@ -14,6 +16,11 @@ namespace {
 
 const sys::ModuleRegistration<HookCtrl> kModule("hookCtrl");
 const sys::JumpRegistration kJump(2053, [] { HookCtrl::instance->showSetView(); });
+/// An item that adds hang time is worth using while the time left is short, whatever else it asks.
+const ItemConditionRegistration kHookCondition(
+    "hook",
+    [](const config::Condition&) { return HookCtrl::instance->getTime() < config::MiscData.DATA1.hook_low_time.value; },
+    true);
 
 }  // namespace
 

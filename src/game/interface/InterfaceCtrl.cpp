@@ -1,12 +1,16 @@
 #include "game/interface/InterfaceCtrl.h"
 
+#include <stdexcept>
+
+#include "data/cfg/ItemData.h"
+#include "game/bag/ItemHooks.h"
 #include "game/common/TitleFrame.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/exterior/GrownLines.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/interface/InterfaceView.h"
-#include "game/role/RoleCtrl.h"
+#include "game/notice/NoticeHooks.h"
 #include "game/scene/RoleInfoEvent.h"
 
 namespace game {
@@ -16,11 +20,37 @@ const sys::ModuleRegistration<InterfaceCtrl> kModule("interface");
 const FuncOpenRegistration kEntry("fun_open_role", {.openView = [](const Value&) {
                                       InterfaceCtrl::instance->showView(InterfaceCtrl::kRoleTab);
                                   }});
+const NoticeTipActionRegistration kLinePrompt({PromptType::ExteriorGrown, PromptType::ExteriorDan,
+                                               PromptType::ExteriorGrownTmp},
+                                              {.go = [](const NoticeTipCommand& command, std::string_view) {
+                                                  InterfaceCtrl::instance->showView(static_cast<int>(command.value) +
+                                                                                    1);
+                                              }});
+/// An item of an advancement line opens that line's page, once the line is open.
+const ItemOpenerRegistration kExteriorOpener(
+    "EXTERIOR",
+    {.open = [](const config::ItemRow& row) { InterfaceCtrl::instance->showView(row.line() + 1); },
+     .canOpen =
+         [](const config::ItemRow& row) { return ExteriorCtrl::instance->getGrownInfo(row.line()) != nullptr; }});
+
+engine::Owned<RolePage> (*&rolePageMaker())() {
+    static engine::Owned<RolePage> (*maker)() = nullptr;
+    return maker;
+}
 
 }  // namespace
 
+void InterfaceCtrl::setRolePage(engine::Owned<RolePage> (*maker)()) {
+    rolePageMaker() = maker;
+}
+
+RolePage& InterfaceCtrl::roleCtrl() const {
+    if (!_roleCtrl) throw std::logic_error("no role page is registered with the character window");
+    return *_roleCtrl;
+}
+
 void InterfaceCtrl::init() {
-    _roleCtrl = &scope().own(sys::makeModule<RoleCtrl>());
+    if (rolePageMaker()) _roleCtrl = &scope().own(rolePageMaker()());
     scope().own(sys::makeModule<ExteriorCtrl>());
     listen(RoleInfoEvent::changeOf(&Attributes::role_lev), &InterfaceCtrl::requestLines);
     listen(ExteriorEvent::INIT_DATA, &InterfaceCtrl::requestLines);
@@ -69,7 +99,7 @@ void InterfaceCtrl::hideView() {
 
 void InterfaceCtrl::changeTab(int tab) {
     closeTab();
-    if (tab == kRoleTab) return _roleCtrl->openView();
+    if (tab == kRoleTab) return roleCtrl().openView();
     ExteriorCtrl::instance->openView(tab - 1);
 }
 

@@ -16,7 +16,15 @@ class Node;
 
 namespace game {
 
-class RoleCtrl;
+/// The role tab's page, which the role's own source supplies (`RolePageRegistration`): the character window's
+/// controller makes it and opens it on the role tab.
+class RolePage : public Controller {
+public:
+    /// Opens the page and makes it the window's content.
+    virtual void openView() = 0;
+    /// Rewrites the open page's values, power, name and level; nothing while the page is not built.
+    virtual void recRoleAttr() = 0;
+};
 
 /// A tab of the strip.
 struct CharacterTab {
@@ -32,6 +40,7 @@ public:
     /// Opens the window on a tab, or brings the open one to the front there. A tab that the strip lacks shows the
     /// first open line's.
     void showView(int tab = kRoleTab);
+    static void setRolePage(engine::Owned<RolePage> (*maker)());
     /// Makes the window, so that later requests only show it.
     void initView();
     /// Hides the window, with the page that fills it; nothing while it is hidden.
@@ -48,7 +57,8 @@ public:
     /// The title bar's return button; null while the window is not shown.
     engine::Node* getCloseBtn() const;
 
-    RoleCtrl& roleCtrl() const { return *_roleCtrl; }
+    /// Throws while no role page is registered.
+    RolePage& roleCtrl() const;
 
     /// The role's tab, then every open line's in line order.
     static std::vector<CharacterTab> characterTabs(std::optional<int> featuredLine);
@@ -60,9 +70,17 @@ private:
     /// Asks for the grown information of every open line.
     void requestLines();
 
-    RoleCtrl* _roleCtrl = nullptr;
+    RolePage* _roleCtrl = nullptr;
     engine::Handle<BaseView> _tabView;
     std::map<int, bool> _linePops;
+};
+
+/// Makes `Page` the role tab's page, from the page's own source.
+template <class Page>
+struct RolePageRegistration {
+    RolePageRegistration() {
+        InterfaceCtrl::setRolePage([]() -> engine::Owned<RolePage> { return sys::makeModule<Page>(); });
+    }
 };
 
 }  // namespace game

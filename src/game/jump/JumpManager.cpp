@@ -4,16 +4,14 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/TaskData.h"
 #include "engine/base/Log.h"
+#include "game/TaskOperations.h"
 #include "game/base/BaseView.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
-#include "game/fuben/FuBenMainCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/jump/JumpTexts.h"
 #include "game/notice/Notices.h"
-#include "game/openActivity/OpenActivityCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/task/TaskCtrl.h"
 #include "util/tools/Levels.h"
 
 namespace sys {
@@ -24,20 +22,30 @@ using config::Jump;
 using config::UnlockType;
 
 constexpr int kLastTaskType = 4;
-constexpr int kEnterDungeon = 53;
 
 std::map<int, JumpRegistration::Opener>& specialTargets() {
     static std::map<int, JumpRegistration::Opener> targets;
     return targets;
 }
 
+std::map<int, JumpRunRegistration::Runner>& runTargets() {
+    static std::map<int, JumpRunRegistration::Runner> targets;
+    return targets;
+}
+
+std::map<UnlockType, UnlockConditionRegistration::Holds>& unlockConditions() {
+    static std::map<UnlockType, UnlockConditionRegistration::Holds> byType;
+    return byType;
+}
+
 bool holds(const config::Unlock& condition) {
     switch (condition.type) {
         case UnlockType::Level: return condition.value <= game::MainRoleVo::instance->role_lev;
-        case UnlockType::Task: return game::TaskCtrl::instance->checkTaskIsFinish(condition.value);
-        case UnlockType::Activity: return game::OpenActivityCtrl::instance->getModel().getActOpenState(condition.value);
+        case UnlockType::Task: return game::TaskRegistration::tasks().checkTaskIsFinish(condition.value);
+        case UnlockType::Activity: break;
     }
-    return false;
+    const auto decided = unlockConditions().find(condition.type);
+    return decided != unlockConditions().end() && decided->second(condition.value);
 }
 
 std::string refusalOf(const config::Unlock& condition) {
@@ -69,14 +77,13 @@ void openFunction(const Jump& jump) {
 }
 
 void run(const Jump& jump) {
-    if (jump.id <= kLastTaskType) return game::TaskCtrl::instance->autoStartByType(jump.id);
+    if (jump.id <= kLastTaskType) return game::TaskRegistration::tasks().autoStartByType(jump.id);
 
     const config::Unlock* row = FunOpenData.DATA6.find(jump.id);
     if (!row) row = FunOpenData.DATA3.find(jump.id);
-    if (!JumpManager::checkCondition(row, jump.id) || jump.id != kEnterDungeon || !jump.arg) return;
-    if (const auto* dungeon = game::FuBenMainCtrl::instance->getBaseDataById(*jump.arg)) {
-        game::FuBenMainCtrl::instance->enterFuben(*dungeon, false);
-    }
+    const auto runner = runTargets().find(jump.id);
+    if (!JumpManager::checkCondition(row, jump.id) || runner == runTargets().end() || !jump.arg) return;
+    runner->second(*jump.arg);
 }
 
 }  // namespace
@@ -104,6 +111,22 @@ bool JumpManager::checkCondition(const config::Unlock* row, int id) {
 
 JumpRegistration::JumpRegistration(int id, Opener open) {
     specialTargets().emplace(id, open);
+}
+
+JumpRunRegistration::JumpRunRegistration(int id, Runner run) : _id(id) {
+    runTargets().insert_or_assign(id, run);
+}
+
+JumpRunRegistration::~JumpRunRegistration() {
+    runTargets().erase(_id);
+}
+
+UnlockConditionRegistration::UnlockConditionRegistration(UnlockType type, Holds holds) : _type(type) {
+    unlockConditions().insert_or_assign(type, holds);
+}
+
+UnlockConditionRegistration::~UnlockConditionRegistration() {
+    unlockConditions().erase(_type);
 }
 
 }  // namespace sys

@@ -6,7 +6,8 @@
 
 namespace config {
 struct Unlock;
-}
+enum class UnlockType;
+}  // namespace config
 
 namespace sys {
 
@@ -27,6 +28,36 @@ struct JumpRegistration {
     using Opener = void (*)();
 
     JumpRegistration(int id, Opener open);
+};
+
+/// Gives a jump of the kind that runs something its runner, from the feature's source file; the jump's argument is
+/// the runner's, and a jump without one runs nothing:
+///
+///     const sys::JumpRunRegistration kEnterDungeon(53, [](int dungeon) { ... });
+struct JumpRunRegistration {
+    using Runner = void (*)(int arg);
+
+    JumpRunRegistration(int id, Runner run);
+    ~JumpRunRegistration();
+    JumpRunRegistration(const JumpRunRegistration&) = delete;
+    JumpRunRegistration& operator=(const JumpRunRegistration&) = delete;
+
+private:
+    int _id;
+};
+
+/// Decides the unlock conditions of a type that a feature's state holds, such as an open activity; the role's level
+/// and tasks are the jump's own to test. While no feature decides a type, its conditions do not hold.
+struct UnlockConditionRegistration {
+    using Holds = bool (*)(int value);
+
+    UnlockConditionRegistration(config::UnlockType type, Holds holds);
+    ~UnlockConditionRegistration();
+    UnlockConditionRegistration(const UnlockConditionRegistration&) = delete;
+    UnlockConditionRegistration& operator=(const UnlockConditionRegistration&) = delete;
+
+private:
+    config::UnlockType _type;
 };
 
 }  // namespace sys

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/chat/SensitiveWordsCtrl.h"
+#include "game/common/SensitiveWordsCtrl.h"
 #include "game/login/LoginTexts.h"
 #include "native/Secrets.h"
 

@@ -4,6 +4,7 @@
 
 #include "data/cfg/Lang.h"
 #include "engine/scene/Sprite.h"
+#include "game/TaskEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/main/HudButtons.h"
@@ -11,7 +12,6 @@
 #include "game/main/PreviewModel.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
-#include "game/task/TaskEvent.h"
 #include "sys/Globals.h"
 #include "util/tools/Levels.h"
 

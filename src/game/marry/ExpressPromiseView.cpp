@@ -19,8 +19,6 @@ namespace {
 
 using namespace RelationTexts;
 
-const MarryWindowRegistration<ExpressPromiseView> kWindow(MarryWindow::ExpressPromise);
-
 constexpr int kProposerPaysAll = 1;
 constexpr int kHalfEachPays = 2;
 constexpr int kAccept = 1;

@@ -15,8 +15,6 @@
 namespace game {
 namespace {
 
-const MarryWindowRegistration<ExpressSendView> kExpressSendViewWindow(MarryWindow::ExpressSend);
-
 constexpr int kRowGap = 5;
 constexpr engine::Color kShortColor = engine::Color::rgb(0xff3600);
 constexpr engine::Color kCoveredColor = engine::Color::rgb(0x97ff69);

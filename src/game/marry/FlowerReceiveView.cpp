@@ -14,8 +14,6 @@
 namespace game {
 namespace {
 
-const MarryWindowRegistration<FlowerReceiveView> kFlowerReceiveViewWindow(MarryWindow::FlowerReceive);
-
 constexpr std::string_view kPlainColor = "#37c429";
 constexpr std::string_view kLoveColor = "#c43eac";
 constexpr int kFlowerReceiveViewShowsLove = 1;

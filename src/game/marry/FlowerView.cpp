@@ -23,8 +23,6 @@
 namespace game {
 namespace {
 
-const MarryWindowRegistration<FlowerView> kFlowerViewWindow(MarryWindow::FlowerSend);
-
 constexpr float kCardGap = 10;
 constexpr int kGiven = 1;
 constexpr int kReceived = 2;

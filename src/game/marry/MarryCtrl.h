@@ -1,12 +1,14 @@
-// Courtship and marriage, and the couple's child and toy: the one controller that speaks to the server about them. It
-// sends every request, stores every reply in the model, fires `MarryEvent`, opens the screen that a reply calls for and
-// works out the marriage's red flags. It checks nothing before sending: the screens and the server do.
+// Courtship and marriage: the controller of the hall, the declarations, confessions, proposals, the wedding, divorce
+// and flowers. It sends their requests, stores every reply in the marriage's model, fires `MarryEvent`, opens the
+// screen that a reply calls for, and keeps the marriage's red flags, which each part works out for itself. It checks
+// nothing before sending: the screens and the server do. The token, the child and toy, showing love and the couple
+// dungeon have controllers of their own (`MarryTokenCtrl`, `MarryChildCtrl`, `MarryShowLoveCtrl`, `MarryFubenCtrl`),
+// which keep what they hear in this model.
 //
-// The hall's tabs, the divorce panel and the windows outside the hall register from their own sources:
+// The hall's tabs and the divorce panel register from their own sources:
 //
 //     const MarryTabRegistration<MarryOverView> kTab(MarryTab::kOverview);
 //     const MarryTabRegistration<MarryDivorceView> kPanel(MarryTab::kDivorce);
-//     const MarryWindowRegistration<ExpressSendView> kWindow(MarryWindow::ExpressSend);
 //     const FlowerRainRegistration<FlowerControl> kRain;
 #pragma once
 
@@ -17,17 +19,12 @@
 #include <string>
 #include <string_view>
 
-#include "data/cfg/ChildData.h"
 #include "data/proto/proto_309.h"
-#include "data/proto/proto_314.h"
-#include "data/proto/proto_318.h"
 #include "game/base/BaseCtrl.h"
 #include "game/common/TabPages.h"
 #include "game/marry/MarryModel.h"
-#include "game/marry/child/NurtureRules.h"
 
 namespace proto {
-struct U13523;
 struct U15115;
 }  // namespace proto
 
@@ -52,9 +49,6 @@ namespace MarryJump {
 inline constexpr int kFunctionKind = 2;
 inline constexpr int kMarryFunction = 2072;
 }  // namespace MarryJump
-
-/// The windows of marriage outside the hall, which their own sources register.
-enum class MarryWindow { ExpressSend, ExpressPromise, MarrySuccess, FlowerSend, FlowerReceive, DogFoodRedBag };
 
 /// The full-screen petal rain of flowers, which the flowers' source supplies (`FlowerRainRegistration`); the
 /// controller owns one for its whole life.
@@ -91,8 +85,6 @@ using MarryOverview = proto::U30905;
 
 class MarryCtrl final : public BaseCtrl<MarryCtrl> {
 public:
-    using WindowMaker = BaseView& (*)(MarryCtrl&);
-
     MarryModel& getModel() { return _model; }
     const MarryModel& getModel() const { return _model; }
     const MarryOverview& getOverData() const { return _model.getOverData(); }
@@ -135,9 +127,11 @@ public:
     std::optional<DivorceRequest> getDivorceRequest() const;
     void clearDivorceRequest() { _model.setDivorceInfo(std::nullopt); }
 
-    // The red flags: "XINWU", "MARRY_FUBEN", "CHILD" and "TOY".
+    // The red flags: "XINWU", "MARRY_FUBEN", "CHILD" and "TOY", which the token's, the dungeon's and the child's
+    // controllers work out.
 
-    void checkRedPoint(std::string_view flag);
+    /// Keeps the flag, tells the hall and puts the red dot on the marriage's button while any flag is set.
+    void setPop(std::string_view flag, bool set);
     /// Puts the red dot on the marriage's button while any flag is set.
     void updatePop();
     /// The flags worked out so far; one never worked out is absent.
@@ -157,59 +151,20 @@ public:
     void toAnswerMarry(Int64 fromId, int result);
     void toDivorce(Int64 fromId, int type, int bind);
     void answerDivorce(Int64 fromId, DivorceAnswer answer);
-    void getJinjieData(int type = 1);
-    void requestTokensLevel(int itemId);
     void sendToGlamour(Int64 rid);
     void sendToFlowers(Int64 rid, int flower, int num);
     void getSelfDeclaration();
-    void sendDogFood(int type);
-    /// Grabs a show-love packet whose id a chat link spells in decimal; a malformed id sends nothing.
-    void getMarryRedBag(const std::string& packetId, int type);
-    void requestDogFoodNotice();
-    void requestShowLoveTimes();
-    void requestChildren();
-    void activateChild(int id);
-    void setChildSkin(int skin);
-    void trainChild(int id);
-    void getChildCondData(int id = 0);
-    void changeChildName(const std::string& name);
-    void requestToys();
-    void activateToy(int id);
-    void setToySkin(int skin);
-    void trainToy(int id);
-    void changeToyName(const std::string& name);
-
-    /// The couple dungeon's question, with one choice for each of the record's answers.
-    void openMarrySubjectView(const proto::U13523& subject);
-    void closeMarrySubjectView();
 
     static void addTab(std::string_view key, TabPages<MarryCtrl>::Maker maker) { TabPages<MarryCtrl>::add(key, maker); }
-    static void addWindow(MarryWindow window, WindowMaker maker);
-    static bool hasWindow(MarryWindow window);
-    /// The registered window's maker; throws for one that nothing has registered.
-    static WindowMaker windowMaker(MarryWindow window);
     static void setFlowerRain(std::unique_ptr<FlowerRain> (*maker)());
 
 private:
     void init() override;
     void clean() override;
 
-    /// The registered window, or null.
-    BaseView* window(MarryWindow window);
     bool isGated() const;
     void onLogin();
     void onIntimacy(const proto::U15115& change);
-    void checkBagFlags();
-    bool tokenFlag() const;
-    bool dungeonFlag() const;
-
-    /// The walk of the children or the toys in their table's order: the first that can be unlocked or raised sets
-    /// the flag; `ownedMet` tells whether an owned one came before the walk stopped.
-    struct NurtureFlag {
-        bool set = false;
-        bool ownedMet = false;
-    };
-    NurtureFlag nurtureFlag(Nurture kind) const;
 
     void onDeclarationInfo(const proto::U30902& page);
     void onOverInfo(const proto::U30905& overview);
@@ -219,23 +174,10 @@ private:
     void onAgreeExpressInfo(const proto::U30916& accepted);
     void onAgreeMarryInfo(const proto::U30917& accepted);
     void onSuccessResult(const proto::U30919& success);
-    void syncTokensData(const proto::U30921& tokens);
     void onGlamourInfo(const proto::U30951& charm);
     void onGlamourReceiveInfo(const proto::U30953& gift);
     void onPlayFlowerInfo(const proto::U30954& flower);
     void syncSelfDeclaration(const proto::U30956& own);
-    void syncMarryRedBag(const proto::U30933& packet);
-    void syncDogFoodNotice(const proto::U30935& notices);
-    void syncShowLoveTimes(const proto::U30937& counts);
-    void syncChildren(const proto::U31401& children);
-    void syncChildData(const proto::U31403& child);
-    void syncChilSkin(const proto::U31405& skin);
-    void snycChildCondData(const proto::U31408& condition);
-    void syncChildName(const proto::U31410& renamed);
-    void syncToys(const proto::U31801& toys);
-    void syncToyData(const proto::U31803& toy);
-    void syncToySkin(const proto::U31805& skin);
-    void syncToyName(const proto::U31810& renamed);
 
     MarryModel _model;
     std::unique_ptr<FlowerRain> _flowerPlayControl;
@@ -251,15 +193,6 @@ struct MarryTabRegistration {
     explicit MarryTabRegistration(int tab) : MarryTabRegistration(MarryTab::keyOf(tab)) {}
     explicit MarryTabRegistration(std::string_view key) {
         MarryCtrl::addTab(key, [](MarryCtrl& ctrl) -> TabPage& { return ctrl.view<View>(); });
-    }
-};
-
-/// Makes `View` a marriage window outside the hall; the controller's `view<View>()` keeps it, and opens it without a
-/// parameter.
-template <class View>
-struct MarryWindowRegistration {
-    explicit MarryWindowRegistration(MarryWindow window) {
-        MarryCtrl::addWindow(window, [](MarryCtrl& ctrl) -> BaseView& { return ctrl.view<View>(); });
     }
 };
 

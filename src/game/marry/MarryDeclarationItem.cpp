@@ -6,13 +6,14 @@
 #include "engine/base/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "game/chat/ChatCtrl.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryDeclarationTexts.h"
+#include "game/notice/ChatShow.h"
 #include "game/notice/Notices.h"
 #include "game/playerInfo/PlayerInfoCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "sys/EventManager.h"
 #include "sys/LayerManager.h"
 #include "util/tools/HeadIcon.h"
 #include "util/tools/Ids.h"
@@ -80,8 +81,9 @@ void MarryDeclarationItem::chatBtnClick() {
     FriendCtrl::instance->sendSearchRoleOnline(
         poster.rid, guard([poster](const proto::U15117& reply) {
             if (reply.online == 0) return showNotice(MarryDeclarationTexts::kOffline);
-            ChatCtrl::instance->showOrHeightChat(ChatShow::privateWith(
-                {.rid = poster.rid, .name = poster.name, .icon = poster.icon, .sex = poster.sex}));
+            sys::fire(ChatEvent::SHOW_OR_HEAD_CHAT,
+                      ChatShow::privateWith(
+                          {.rid = poster.rid, .name = poster.name, .icon = poster.icon, .sex = poster.sex}));
             MarryCtrl::instance->closeView();
         }));
 }

@@ -46,7 +46,7 @@ inline constexpr sys::Event<proto::MarryLevel> SYNC_TOY_DATA;
 inline constexpr sys::Event<proto::MarryLevel> SYNC_TOY_COND_DATA;
 /// The toy's name may have changed on the role.
 inline constexpr sys::Event<> SYNC_TOY_NAME;
-/// The partner's count of couple dungeon entries has come; the dungeon controller holds it.
+/// The partner's count of couple dungeon entries has come; the couple dungeon's controller holds it.
 inline constexpr sys::Event<> SYNC_PARTNER_FUBEN_TIMES;
 
 }  // namespace game::MarryEvent

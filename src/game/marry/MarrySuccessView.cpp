@@ -19,8 +19,6 @@ namespace {
 
 using namespace engine::action;
 
-const MarryWindowRegistration<MarrySuccessView> kWindow(MarryWindow::MarrySuccess);
-
 constexpr std::string_view kSheet = "res/newui/marry/fireworks.csprite";
 constexpr std::array kColours{"blue", "green", "purple"};
 constexpr int kBurstEffect = 30056;

@@ -3,7 +3,6 @@
 
 namespace game::MarryTokenTexts {
 
-inline constexpr int kNotInBag = 2110;
 inline constexpr int kNoPartnerForFlowers = 3390;
 inline constexpr int kShowLove = 3511;
 inline constexpr int kCoupleDungeon = 3512;

@@ -8,10 +8,12 @@
 #include "engine/ui/Text.h"
 #include "game/bag/BagCtrl.h"
 #include "game/common/CommonPower.h"
+#include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
 #include "game/friend/FriendWindowTexts.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
+#include "game/marry/MarryTokenCtrl.h"
 #include "game/marry/MarryTokenRules.h"
 #include "game/marry/MarryTokenTexts.h"
 #include "game/notice/Notices.h"
@@ -68,7 +70,7 @@ void MarryTokensView::closeViewCallBack() {
 }
 
 void MarryTokensView::showPage() {
-    MarryCtrl::instance->getJinjieData(1);
+    MarryTokenCtrl::instance->getJinjieData(1);
 }
 
 void MarryTokensView::setData() {
@@ -149,8 +151,8 @@ void MarryTokensView::useItem(int slot) {
     const config::MarryTables::Token* step = config::MarryData.tokens.find(tokens->step);
     const int item = step ? slotItem(*step, slot) : 0;
     if (item == 0) return;
-    if (BagCtrl::instance->getItemNum(item) <= 0) return showNotice(MarryTokenTexts::kNotInBag);
-    MarryCtrl::instance->requestTokensLevel(item);
+    if (BagCtrl::instance->getItemNum(item) <= 0) return showNotice(CommonTexts::kNotInBag);
+    MarryTokenCtrl::instance->requestTokensLevel(item);
 }
 
 void MarryTokensView::openMarry() {

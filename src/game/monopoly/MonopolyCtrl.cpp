@@ -9,6 +9,7 @@
 #include "game/monopoly/MonopolyRules.h"
 #include "game/monopoly/MonopolyShowRewardView.h"
 #include "game/monopoly/MonopolyView.h"
+#include "game/notice/NoticeEvent.h"
 #include "game/settlement/SettlementActivityViews.h"
 
 namespace game {
@@ -31,6 +32,10 @@ void MonopolyCtrl::init() {
     registerGameNetCallback(&MonopolyCtrl::onMonopolyDiceHandler);
     registerGameNetCallback(&MonopolyCtrl::onGetMonopolyLogs);
     listen(LoginEvent::LoginSuccess, &MonopolyCtrl::LoginSuccess);
+    listen(NoticeEvent::TABLE_NOTICE_ARRIVED, [this](const std::string& type) {
+        // These are how the server refuses a throw of the board game.
+        if (type == "notice_monopoly_max_pos" || type == "notice_monopoly_not_draw") onSetMonopolyBeginBtn(true);
+    });
 }
 
 // Requests

@@ -22,6 +22,8 @@ inline constexpr sys::Event<> TEAM_INFO;
 inline constexpr sys::Event<> LEAVE_TEAM;
 /// The day's entries have changed.
 inline constexpr sys::Event<> COUNT_UPDATE;
+/// An empty place of the dungeon's team has been touched: the team's invite window opens on the dungeon's candidates.
+inline constexpr sys::Event<> INVITE_TO_TEAM;
 /// A call for members has gone out to the world chat: the empty places count its rest down.
 inline constexpr sys::Event<> HELP_BTN_SET_CD;
 

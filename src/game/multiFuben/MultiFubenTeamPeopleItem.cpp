@@ -11,7 +11,7 @@
 #include "game/multiFuben/MultiFubenTexts.h"
 #include "game/notice/Notices.h"
 #include "game/playerInfo/PlayerLook.h"
-#include "game/team/TeamCtrl.h"
+#include "sys/EventManager.h"
 #include "sys/Time.h"
 
 namespace game {
@@ -128,7 +128,7 @@ void MultiFubenTeamPeopleItem::leaveClick() {
 }
 
 void MultiFubenTeamPeopleItem::invitePlayer() {
-    TeamCtrl::instance->showInviteView(true);
+    sys::fire(MultiFubenEvent::INVITE_TO_TEAM);
 }
 
 }  // namespace game

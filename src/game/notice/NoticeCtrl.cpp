@@ -6,14 +6,12 @@
 #include "engine/base/Log.h"
 #include "game/GameEvent.h"
 #include "game/gamestate/GameState.h"
-#include "game/monopoly/MonopolyCtrl.h"
 #include "game/notice/BarrageView.h"
 #include "game/notice/NoticeGifts.h"
 #include "game/notice/NoticeProperty.h"
 #include "game/notice/NoticeView.h"
 #include "game/notice/PopMsgView.h"
 #include "game/notice/ShowBarrageView.h"
-#include "game/pantao/PantaoEvent.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 
@@ -47,7 +45,7 @@ void NoticeCtrl::init() {
     listen(NoticeEvent::SHOW_PANTAO_DANMU, &NoticeCtrl::openShowBarrageView);
     listen(NoticeEvent::SHOW_PANTAO_PINGBI, [this] {
         setBarrageSwitch(!_barrageSwitch);
-        sys::fire(PantaoEvent::UPDATE_PINGBI_BTN);
+        sys::fire(NoticeEvent::UPDATE_PINGBI_BTN);
     });
 
     scope().own(sys::makeModule<NoticeGifts>());
@@ -99,10 +97,7 @@ void NoticeCtrl::showRecord(const Record& record) {
 
     const auto* row = config::NoticeData.DATA1.find(record.notice_id);
     if (!row) return engine::logDebug("notice表没有id为{}的配置", record.notice_id);
-    // These are how the server refuses a throw of the board game.
-    if (row->type == "notice_monopoly_max_pos" || row->type == "notice_monopoly_not_draw") {
-        MonopolyCtrl::instance->onSetMonopolyBeginBtn(true);
-    }
+    sys::fire(NoticeEvent::TABLE_NOTICE_ARRIVED, row->type);
     for (const uint8_t style : row->show_style) {
         const auto channel = static_cast<NoticeChannel>(style);
         if (channel == NoticeChannel::WINDOWS_NOTICE || shown<NoticeView>())

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/scene/Node.h"
 #include "game/notice/Gift.h"
@@ -44,6 +45,12 @@ inline constexpr sys::Event<bool> SHOW_ACTIVE_TIPS;
 
 /// Switches the barrage on or off.
 inline constexpr sys::Event<> SHOW_PANTAO_PINGBI;
+/// The barrage has been switched on or off.
+inline constexpr sys::Event<> UPDATE_PINGBI_BTN;
+/// (channel, undecoded text): a line for the chat without a sender.
+inline constexpr sys::Event<NoticeChannel, std::string> ADD_MSG_TO_CHAT;
+/// A notice of the server's notice table has arrived, before it shows: its row's type.
+inline constexpr sys::Event<std::string> TABLE_NOTICE_ARRIVED;
 /// Opens the barrage input.
 inline constexpr sys::Event<> SHOW_PANTAO_DANMU;
 

@@ -8,11 +8,10 @@
 #include "game/bag/BagEvent.h"
 #include "game/common/GameItem.h"
 #include "game/notice/GiftOpening.h"
+#include "game/notice/NoticeHooks.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/Notices.h"
 #include "game/notice/WindowCover.h"
-#include "game/selectGift/SelectGiftCtrl.h"
-#include "game/settlement/SettlementCtrl.h"
 #include "util/tools/TimeText.h"
 
 namespace game {
@@ -123,8 +122,8 @@ void NoticeGiftOpenView::useGift() {
     if (!_offered) return;
     const config::ItemRow& row = config::ItemData.DATA1.at(_offered->base_id);
     if (!checkGiftLevel(row)) return showNextGift();
-    if (static_cast<GiftType>(row.type) == GiftType::ChooseOne) {
-        SelectGiftCtrl::instance->openView(row.base_id);
+    if (const auto open = NoticeHooks::giftOpenerOf(static_cast<GiftType>(row.type))) {
+        open(row.base_id);
         return showNextGift();
     }
 

@@ -6,10 +6,10 @@
 #include "game/bag/BagCtrl.h"
 #include "game/common/GameItem.h"
 #include "game/notice/GiftOpening.h"
+#include "game/notice/NoticeHooks.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/settlement/SettlementCtrl.h"
 #include "util/ColorTools.h"
 #include "util/RichTextEx.h"
 

@@ -4,23 +4,16 @@
 #include "engine/ui/CheckBox.h"
 #include "game/GameEvent.h"
 #include "game/bag/BagCtrl.h"
-#include "game/boss/BossMainCtrl.h"
+#include "game/bag/EquipEvent.h"
+#include "game/bag/ItemHooks.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/NumPanel.h"
-#include "game/convoy/ConvoyCtrl.h"
-#include "game/convoy/ConvoyEvent.h"
-#include "game/equip/EquipCtrl.h"
-#include "game/equip/EquipEvent.h"
-#include "game/fuben/FuBenMainCtrl.h"
-#include "game/interface/InterfaceCtrl.h"
 #include "game/jump/JumpManager.h"
 #include "game/notice/NoticeEvent.h"
+#include "game/notice/NoticeHooks.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/NoticeTipCtrl.h"
 #include "game/notice/WindowCover.h"
-#include "game/settlement/SettlementCtrl.h"
-#include "game/settlement/SettlementEvent.h"
-#include "game/treasuremap/TreasureMapCtrl.h"
 
 namespace game {
 namespace {
@@ -31,28 +24,21 @@ constexpr int kRuneSeconds = 10;
 constexpr engine::Rect kSmallFrame{{1036, 240}, {174, 220}};
 constexpr engine::Vec2 kSmallClosePos{1036, 458};
 
-void showLine(int64_t line) {
-    InterfaceCtrl::instance->showView(static_cast<int>(line) + 1);
-}
-
 void goTo(const NoticeTipCommand& command) {
     using enum PromptType;
     switch (command.type) {
         case EquipQuality:
         case EquipUpgrade: return CommonCtrl::instance->openContainer(nameOf(command.type), command.pos);
         case RankBoss: return CommonCtrl::instance->openContainer("RankBoss", std::get<PromptBoss>(command.info).id);
-        case ExteriorGrown:
-        case ExteriorDan:
-        case ExteriorGrownTmp: return showLine(command.value);
         case MeiRenFuben:
         case PataFuben: return CommonCtrl::instance->openContainer(nameOf(command.type));
-        case FuBen: return FuBenMainCtrl::instance->openView();
         case ShouLing: return CommonCtrl::instance->openContainer("ShareBoss");
-        case FUWEN: {
-            const auto& rune = std::get<PromptRune>(command.info);
-            return EquipCtrl::instance->sendPutFuWen(rune.pos, rune.type, rune.id);
-        }
         case ITEM: return;
+        default: break;
+    }
+    // The rest belong to the feature that offers them.
+    if (const NoticeTipAction* action = NoticeHooks::actionOf(command.type); action && action->go) {
+        action->go(command, {});
     }
 }
 
@@ -63,12 +49,9 @@ void use(const ItemRecord& item, int64_t count) {
     if (const auto jump = row.openViewJump()) {
         bag.closeView();
         sys::JumpManager::jumpToView(*jump);
-    } else if (row.openview == "EXTERIOR") {
+    } else if (const ItemOpener* opener = ItemHooks::openerOf(row)) {
         bag.closeView();
-        showLine(row.line());
-    } else if (row.openview == "TREASURE") {
-        bag.closeView();
-        TreasureMapCtrl::instance->openView();
+        opener->open(row);
     } else if (row.openview != "GIFT") {
         bag.useItem(id, item.base_id, count);
     } else if (item.quantity == 1) {
@@ -96,9 +79,12 @@ void NoticeTipView::init() {
 void NoticeTipView::openViewCallBack() {
     _fullFrame = {node("bg").getPosition(), node("bg").getContentSize()};
     _fullClosePos = node("closeButton").getPosition();
-    listen(ConvoyEvent::SYNC_CONCOY_INFO, &NoticeTipView::checkShowView);
+    if (const auto* escort = NoticeHooks::changeOf(NoticeHoldKind::Escort))
+        listen(*escort, &NoticeTipView::checkShowView);
     listen(GameEvent::MAIN_UI_IS_OPEN, &NoticeTipView::checkShowView);
-    listen(SettlementEvent::SHOWING_CHANGE, &NoticeTipView::onResultShowing);
+    if (const auto* result = NoticeHooks::changeOf(NoticeHoldKind::ResultScreen)) {
+        listen(*result, &NoticeTipView::onResultShowing);
+    }
     listen(EquipEvent::EQUIP_CHANGE, &NoticeTipView::dropStaleRune);
     // A window that opens under the prompt tells nobody; the prompt looks each frame while it has something to show.
     addFrame(1,
@@ -143,7 +129,7 @@ void NoticeTipView::hide() {
 void NoticeTipView::onResultShowing() {
     if (!_command) return;
     // A rune held back is not put on unseen: its count starts again once the result has closed.
-    if (!SettlementCtrl::isShowing()) return show(*_command);
+    if (!NoticeHooks::isHolding(NoticeHoldKind::ResultScreen)) return show(*_command);
     _runeCountdown.stop();
     root().setVisible(false);
 }
@@ -153,9 +139,9 @@ bool NoticeTipView::isHeldBack() const {
     // window whose buttons it would cover (the bag's right-hand columns, a full-screen window, the game master's
     // console, the board game's roll button), and an escort for as long as it runs. An escort's end may come at a
     // restart, once its controller has gone.
-    const bool escorting = ConvoyCtrl::instance && ConvoyCtrl::instance->getConvoyStatus();
     // The frame covers the prompt and its buttons, of whichever size it has now.
-    return SettlementCtrl::isShowing() || escorting || wouldCoverAWindow(node("bg"));
+    return NoticeHooks::isHolding(NoticeHoldKind::ResultScreen) || NoticeHooks::isHolding(NoticeHoldKind::Escort) ||
+           wouldCoverAWindow(node("bg"));
 }
 
 void NoticeTipView::checkShowView() {
@@ -184,8 +170,8 @@ void NoticeTipView::dropStaleRune() {
 }
 
 bool NoticeTipView::isStaleRune() const {
-    const PromptRune* rune = _command ? std::get_if<PromptRune>(&_command->info) : nullptr;
-    return rune && !EquipCtrl::instance->isRuneStillBetter(rune->id);
+    const NoticeTipAction* action = _command ? NoticeHooks::actionOf(_command->type) : nullptr;
+    return action && action->isStale && action->isStale(*_command);
 }
 
 void NoticeTipView::btnClickOne() {
@@ -196,7 +182,8 @@ void NoticeTipView::btnClickOne() {
     const bool forgetsBoss = isTicked("bossSelectBox");
     dismiss(command);
     goTo(command);
-    if (forgetsBoss) BossMainCtrl::instance->getModel().removeRankBossCare(std::get<PromptBoss>(command.info).id);
+    const NoticeTipAction* action = NoticeHooks::actionOf(command.type);
+    if (forgetsBoss && action && action->forget) action->forget(command);
 }
 
 void NoticeTipView::useButtonOnClick() {
@@ -213,8 +200,11 @@ void NoticeTipView::openFuben(engine::Widget& label) {
     const PromptLinks* links = _command ? std::get_if<PromptLinks>(&_command->info) : nullptr;
     if (!links || label.getTag() > std::ssize(*links)) return;
     const std::string tab = links->at(static_cast<size_t>(label.getTag() - 1)).tab;
-    dismiss(*_command);
-    FuBenMainCtrl::instance->openView(tab);
+    const NoticeTipCommand command = *_command;
+    dismiss(command);
+    if (const NoticeTipAction* action = NoticeHooks::actionOf(command.type); action && action->go) {
+        action->go(command, tab);
+    }
 }
 
 void NoticeTipView::dismiss(const NoticeTipCommand& command) {

@@ -2,12 +2,11 @@
 
 #include "engine/action/Actions.h"
 #include "game/chat/ChatCtrl.h"
-#include "game/chat/ChatEvent.h"
 #include "game/gamestate/GameState.h"
 #include "game/notice/NoticeCtrl.h"
+#include "game/notice/NoticeEvent.h"
+#include "game/notice/NoticeHooks.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/settlement/SettlementCtrl.h"
-#include "game/settlement/SettlementEvent.h"
 #include "util/ColorTools.h"
 #include "util/RichTextEx.h"
 
@@ -100,7 +99,10 @@ void NoticeView::openViewCallBack() {
     addFrame(kCenterFrames, &NoticeView::stepCenter, {.loop = true, .token = "notice_enter_frame2"});
     // A result screen stands where the centre's texts rise: those on their way give way to it, and the others wait
     // for it to close.
-    listen(SettlementEvent::SHOWING_CHANGE, [this] { setVisible("center_notice_box", !SettlementCtrl::isShowing()); });
+    if (const auto* result = NoticeHooks::changeOf(NoticeHoldKind::ResultScreen)) {
+        listen(*result,
+               [this] { setVisible("center_notice_box", !NoticeHooks::isHolding(NoticeHoldKind::ResultScreen)); });
+    }
     // The centre's lines are all made at once, so that what the view holds does not hang on how many texts have come
     // close together so far.
     while (_centerMsgItemPool.size() < kCenterItems) _centerMsgItemPool.emplace_back(create<NoticeCenterItemView>());
@@ -120,7 +122,7 @@ void NoticeView::showNotice(const ChannelNotice& notice) {
         level = MainRoleVo::instance->role_lev;
     }
     if (notice.show_style < NoticeChannel::WINDOWS_NOTICE) {
-        if (level >= kAnnouncementLevel) sys::fire(ChatEvent::ADD_MSG_TO_CHAT, notice.show_style, notice.contens);
+        if (level >= kAnnouncementLevel) sys::fire(NoticeEvent::ADD_MSG_TO_CHAT, notice.show_style, notice.contens);
     } else if (NoticeCtrl::instance->isMsgVisible()) {
         display(notice, level);
     }
@@ -181,7 +183,7 @@ void NoticeView::scroll(const DecodedNotice& notice) {
 }
 
 void NoticeView::stepCenter() {
-    if (_centerNoticeList.empty() || SettlementCtrl::isShowing()) return;
+    if (_centerNoticeList.empty() || NoticeHooks::isHolding(NoticeHoldKind::ResultScreen)) return;
     DecodedNotice notice = dequeue(_centerNoticeList);
     NoticeCenterItemView* item = findFreeCenterItem();
     if (!item) return;

@@ -3,7 +3,7 @@
 #include "data/cfg/ChatData.h"
 #include "engine/ui/TextField.h"
 #include "game/chat/ChatCtrl.h"
-#include "game/chat/SensitiveWordsCtrl.h"
+#include "game/common/SensitiveWordsCtrl.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/Notices.h"
 #include "sys/Time.h"

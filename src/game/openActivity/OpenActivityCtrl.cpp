@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/base/Log.h"
-#include "game/equip/EquipEvent.h"
+#include "game/bag/EquipEvent.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/jump/JumpManager.h"

@@ -2,7 +2,6 @@
 
 #include "data/cfg/MiscData.h"
 #include "engine/base/Log.h"
-#include "game/convoy/ConvoyCtrl.h"
 #include "game/fight/FightCtrl.h"
 #include "game/main/MainCtrl.h"
 #include "game/operate/OperateAttack.h"
@@ -15,14 +14,14 @@
 #include "game/operate/OperateMoveStraight.h"
 #include "game/operate/OperateSimple.h"
 #include "game/operate/OperateTask.h"
+#include "game/operate/TravelRules.h"
 #include "game/operate/hang/OperateHang.h"
+#include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/sit/SitCtrl.h"
-#include "game/sysSet/SysSetCtrl.h"
 #include "sys/Time.h"
 
 namespace game {
@@ -67,8 +66,9 @@ void OperateCtl::doFindWayBase(Vec2 pos) {
 bool OperateCtl::doFindWayToScenePos(int mapId, Vec2 pos, TravelOptions options) {
     if (isLocked()) return false;
     clearOperate();
-    const bool wantsToFly = options.useFlyShoes ? *options.useFlyShoes : SysSetCtrl::instance->getAutoShoesStatus();
-    if (wantsToFly && !ConvoyCtrl::instance->getConvoyStatus()) {
+    const bool wantsToFly =
+        options.useFlyShoes ? *options.useFlyShoes : TravelRuleRegistration::holds(TravelRule::FliesByDefault);
+    if (wantsToFly && !TravelRuleRegistration::holds(TravelRule::Escorting)) {
         const bool isRefused = SceneCtl::instance->sendFlyShoes(mapId, pos, options.callback) == false;
         if (!isRefused) return true;
     }
@@ -121,7 +121,7 @@ void OperateCtl::doKillSpMonster(std::vector<FigureHandle> monsters, Vec2 from, 
 bool OperateCtl::doHang(const WantedEnemy& target, const HangParams& params) {
     if (isLocked() || !MainRole::instance) return false;
     clearOperate();
-    if (MainRole::instance->isSit()) SitCtrl::instance->doSit();
+    if (MainRole::instance->isSit()) sys::fire(RoleStatusEvent::SitAsked);
     doOperate<OperateHang>(HangOrder{target, params});
     return true;
 }
@@ -154,7 +154,7 @@ bool OperateCtl::doGather(Int64 rid) {
 }
 
 bool OperateCtl::doTask(int taskId, int64_t progress) {
-    if (isLocked() || ConvoyCtrl::instance->getConvoyStatus()) return false;
+    if (isLocked() || TravelRuleRegistration::holds(TravelRule::Escorting)) return false;
     doOperate<OperateTask>(taskId, progress);
     return true;
 }

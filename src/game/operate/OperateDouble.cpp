@@ -1,12 +1,11 @@
 #include "game/operate/OperateDouble.h"
 
-#include "game/doubleSteed/DoubleSteedCtrl.h"
 #include "game/notice/Notices.h"
+#include "game/operate/OperateEvent.h"
 #include "game/operate/OperateFindWay.h"
 #include "game/operate/OperateSimple.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/Obj.h"
-#include "game/sit/SitCtrl.h"
 
 namespace game {
 
@@ -15,7 +14,7 @@ bool OperateDouble::plan() {
     if (!partner) return false;
     insertToOperateSequence<OperateFindWayBlock>(partner->getPixelPos());
     insertToOperateSequence<OperateCallBack>([rid = _rid] {
-        if (LivethingCtl::instance->getObjByRid(rid)) SitCtrl::instance->doDouble(rid);
+        if (LivethingCtl::instance->getObjByRid(rid)) sys::fire(OperateEvent::REACHED_DOUBLE_PARTNER, rid);
     });
     return true;
 }
@@ -28,7 +27,7 @@ bool OperateDoubleSteed::plan() {
     }
     insertToOperateSequence<OperateFindWayBlock>(driver->getPixelPos());
     insertToOperateSequence<OperateCallBack>([rid = _rid] {
-        if (LivethingCtl::instance->getObjByRid(rid)) DoubleSteedCtrl::instance->acceptDoubleSteed(rid, true);
+        if (LivethingCtl::instance->getObjByRid(rid)) sys::fire(OperateEvent::REACHED_DOUBLE_STEED, rid);
     });
     return true;
 }

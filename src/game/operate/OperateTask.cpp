@@ -3,6 +3,7 @@
 #include "data/cfg/TaskData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "game/TaskOperations.h"
 #include "game/jump/JumpManager.h"
 #include "game/operate/OperateCtl.h"
 #include "game/operate/OperateFindWayScenePos.h"
@@ -10,7 +11,6 @@
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/task/TaskCtrl.h"
 
 namespace game {
 namespace {
@@ -40,13 +40,7 @@ void faceTheNpc(const TaskRow& task) {
 void handIn(const TaskRow& task) {
     if (task.aim_map != 0 && MapCtl::instance->curId() != task.aim_map) return;
     faceTheNpc(task);
-    if (!task.story.empty()) {
-        TaskCtrl::instance->openStoryView(task.id, task.story);
-    } else if (task.end_npc.npc_id != TaskRow::EndNpc::kByMessage) {
-        TaskCtrl::instance->showTaskMainComplateView(task);
-    } else {
-        TaskCtrl::instance->submitTask(task.id);
-    }
+    TaskRegistration::tasks().handIn(task);
 }
 
 }  // namespace

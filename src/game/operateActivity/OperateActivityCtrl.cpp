@@ -21,6 +21,7 @@
 #include "game/main/MainView.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/operate/OperateCtl.h"
+#include "game/operate/hang/OperateHang.h"
 #include "game/operateActivity/OperateActivityEffectControl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperateActivityTexts.h"
@@ -47,6 +48,9 @@ const FuncOpenRegistration kEntry("fun_open_operate_activity",
 const FuncOpenRegistration kMonsters("fun_open_operate_monster",
                                      {.button = FuncButton::Rows,
                                       .openView = [](const Value&) { OperateActivityCtrl::instance->openView(); }});
+const HangPosRegistration kMonsterMapHangPos({SceneType::LIMIT_TIME_MAP}, [](SceneType) {
+    return OperateActivityCtrl::instance->getMapMonsterPos();
+});
 
 constexpr double kRedPointMs = 1000;
 constexpr int kSecondsPerDay = 86400;

@@ -15,7 +15,5 @@ inline constexpr sys::Event<> UPDATE_TOTAL_EXP;
 inline constexpr sys::Event<> UPDATE_MAP_MON_INFO;
 /// The cooldown of the ask about an identity has started or ended.
 inline constexpr sys::Event<> UPDATE_ASK_CD_TIME;
-/// The barrage has been switched on or off.
-inline constexpr sys::Event<> UPDATE_PINGBI_BTN;
 
 }  // namespace game::PantaoEvent

@@ -15,6 +15,7 @@
 #include "game/pantao/PantaoEvent.h"
 #include "game/pantao/PantaoRules.h"
 #include "game/pantao/PantaoTexts.h"
+#include "game/scene/RoleStatusEvent.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/sit/SitCtrl.h"
@@ -73,9 +74,9 @@ void PantaoSceneView::openViewCallBack() {
     listen(PantaoEvent::UPDATE_DRAW_INFO, &PantaoSceneView::updateDrawInfo);
     listen(PantaoEvent::UPDATE_STAKE_INFO, &PantaoSceneView::updateStakeInfo);
     listen(PantaoEvent::UPDATE_MAP_MON_INFO, &PantaoSceneView::updateMapMonInfo);
-    listen(PantaoEvent::UPDATE_PINGBI_BTN, &PantaoSceneView::updatePingBiBtn);
+    listen(NoticeEvent::UPDATE_PINGBI_BTN, &PantaoSceneView::updatePingBiBtn);
     listen(SitEvent::UPDATE_ANSWER_DOUBLE_LIST, &PantaoSceneView::updateAnswerDoubleList);
-    listen(SitEvent::UPDATE_IS_DOUBLE_STATE, &PantaoSceneView::updateShenqingBtn);
+    listen(RoleStatusEvent::UPDATE_IS_DOUBLE_STATE, &PantaoSceneView::updateShenqingBtn);
     PantaoCtrl::instance->openDrawView();
     PantaoCtrl::instance->getStakeInfo();
     updateMapMonInfo();

@@ -6,6 +6,7 @@
 #include "data/cfg/MapData.h"
 #include "data/cfg/PickBoxData.h"
 #include "game/GameEvent.h"
+#include "game/TaskEvent.h"
 #include "game/activity/ActivityCtrl.h"
 #include "game/activity/ActivityEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -13,9 +14,10 @@
 #include "game/main/MainView.h"
 #include "game/operate/OperateCtl.h"
 #include "game/pickBox/PickBoxSceneView.h"
+#include "game/scene/SceneConst.h"
+#include "game/scene/livething/Gather.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/task/TaskCtrl.h"
-#include "game/task/TaskEvent.h"
 
 namespace game {
 namespace {
@@ -26,6 +28,12 @@ const sys::ModuleRegistration<PickBoxCtrl> kModule("pickBox");
 // opens the panel.
 const FuncOpenRegistration kEntry("fun_open_pick_box",
                                   {.openView = [](const Value&) { PickBoxCtrl::instance->goToBoxes(); }});
+
+std::string_view pickBoxRefusal(const config::MonsterRow&) {
+    return PickBoxCtrl::instance->isFinished() ? "notice_dig_num" : "";
+}
+
+const GatherRegistration kPickBoxGather(ObjeSmallType::PICK_BOX, {.refusal = &pickBoxRefusal});
 
 void setAutoTasks(bool on) {
     TaskCtrl::instance->setAutoDoTask(on);

@@ -23,6 +23,15 @@ constexpr int exterior(int line) {
 }
 }  // namespace PlayerInfoType
 
+/// The role that the player is bonded to, as the marriage last told it: what other features need of the partner.
+struct PlayerBond {
+    /// The bond's kind, 0 for none.
+    int type = 0;
+    Int64 partner;
+
+    bool isPartner(Int64 rid) const { return type != 0 && partner == rid; }
+};
+
 class PlayerInfoCtrl final : public BaseCtrl<PlayerInfoCtrl> {
 public:
     template <class Answer>
@@ -36,6 +45,9 @@ public:
 
     /// Requests that wait for their answer.
     size_t waitingCount() const;
+
+    const PlayerBond& bond() const { return _bond; }
+    void setBond(const PlayerBond& bond) { _bond = bond; }
 
 private:
     /// The callbacks waiting for the answers of one shape, by request type and role.
@@ -58,6 +70,7 @@ private:
     Waiting<proto::U17301> _openLists;
     Waiting<proto::U17302> _full;
     Waiting<proto::U17303> _lines;
+    PlayerBond _bond;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/guide/GuideLimitCtrl.h"
 #include "game/plot/PlotView.h"
+#include "game/scene/SceneEvent.h"
 #include "game/scene/livething/vo/ObjVo.h"
 
 namespace game {
@@ -14,6 +15,7 @@ const sys::ModuleRegistration<PlotCtrl> kModule("plot");
 void PlotCtrl::init() {
     const auto& stories = config::PlotData.plot;
     for (size_t i = 0; i < stories.size(); ++i) _targgerList[stories[i].targger][stories[i].targger_obj] = i;
+    listen(SceneEvent::MONSTER_ADDED, &PlotCtrl::checkAddMon);
 }
 
 void PlotCtrl::clean() {

@@ -2,9 +2,12 @@
 // first tab with something to do, else at the role's rebirth.
 #include "game/common/CommonCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/guide/GuideRegistration.h"
 #include "game/guide/GuideTargetCtrl.h"
+#include "game/guide/GuideTipsCtrl.h"
 #include "game/rebirth/RebirthCtrl.h"
 #include "game/rebirth/RebirthGuideTargets.h"
+#include "game/rebirth/ReincarnationEvent.h"
 
 namespace game {
 namespace {
@@ -28,5 +31,10 @@ const GuideTargetRegistration kDouble(REBIRTH_GET_BTN2, [](const Value&) {
     return RebirthCtrl::instance->getRoleViewNode("receiveDoubleButton");
 });
 
+const GuideTriggerRegistration kRebirthCollectable([](sys::Scope& scope) {
+    scope.listen(ReincarnationEvent::RECEIVE_STATE, [](bool canCollect) {
+        if (GuideTipsCtrl::instance) GuideTipsCtrl::instance->onRebirthState(canCollect);
+    });
+});
 }  // namespace
 }  // namespace game

@@ -19,6 +19,7 @@ const sys::ModuleRegistration<RebornCtrl> kModule("reborn");
 void RebornCtrl::init() {
     registerGameNetCallback(&RebornCtrl::onRoleDie);
     registerGameNetCallback(&RebornCtrl::onRoleReborn);
+    listen(RoleStatusEvent::RoleDead, [this] { openView(); });
 }
 
 void RebornCtrl::openView(std::optional<std::string> killerName) {

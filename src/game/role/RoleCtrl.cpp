@@ -5,6 +5,11 @@
 #include "game/scene/RoleInfoEvent.h"
 
 namespace game {
+namespace {
+
+const RolePageRegistration<RoleCtrl> kRolePage;
+
+}  // namespace
 
 void RoleCtrl::init() {
     listen(RoleInfoEvent::RoleAttrChange, &RoleCtrl::recRoleAttr);

@@ -9,7 +9,6 @@
 #include "game/common/CommonTexts.h"
 #include "game/interface/InterfaceCtrl.h"
 #include "game/notice/Notices.h"
-#include "game/role/RoleCtrl.h"
 #include "game/roleChange/RoleChangeCtrl.h"
 #include "game/roleChange/RoleChangeTexts.h"
 #include "game/scene/RoleInfoEvent.h"

@@ -135,7 +135,17 @@ enum : int {
     SECOND_CAR = 32,
     SPECIAL_FLAG = 1024
 };
+
+/// The wing that shows which flag a player carries; 0 for a status that is no flag.
+constexpr int getBattleWing(int64_t battleStatus) {
+    switch (battleStatus) {
+        case 2: return 4802;
+        case 4: return 4801;
+        case 8: return 4803;
+        default: return 0;
+    }
 }
+}  // namespace BattleStatus
 
 /// The `stype` of monsters and gatherables.
 namespace ObjeSmallType {

@@ -8,13 +8,13 @@
 #include "game/guide/GuideCtrl.h"
 #include "game/main/GatherBar.h"
 #include "game/main/MainCtrl.h"
-#include "game/marry/MarryCtrl.h"
 #include "game/scene/MainRoleSync.h"
 #include "game/scene/MapPos.h"
 #include "game/scene/ObjectMessages.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/RoleInfoMessages.h"
 #include "game/scene/Scene.h"
+#include "game/scene/SceneEvent.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -113,7 +113,7 @@ void SceneCtl::unLock() {
 void SceneCtl::onChangeSceneCb(const proto::U13001& change) {
     if (!MainRole::instance || !canEnter(change.map_base_id)) return;
     MainRole::instance->doIdle();
-    if (MarryCtrl::instance) MarryCtrl::instance->removeAllFlower();
+    sys::fire(SceneEvent::CHANGE_SCENE_ORDERED, static_cast<int>(change.map_base_id));
     enterScene(static_cast<int>(change.map_base_id), toMapPos(change.x, change.y));
     sys::fire(RoleInfoEvent::RoleDataInited);
 }

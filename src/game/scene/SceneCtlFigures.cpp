@@ -6,8 +6,8 @@
 #include "data/proto/proto_130.h"
 #include "engine/base/Random.h"
 #include "game/examine/ExamineCtrl.h"
-#include "game/plot/PlotCtrl.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/SceneEvent.h"
 #include "game/scene/livething/Aerobat.h"
 #include "game/scene/livething/Beauty.h"
 #include "game/scene/livething/Child.h"
@@ -126,7 +126,7 @@ Obj* SceneCtl::onAddOneMstCb(const proto::MonsterInfo& monster) {
     const config::MonsterRow* row = config::MonData.monster.find(monster.base_id);
     if (!row) return nullptr;
     Obj& obj = createByKind(ObjVo::from(data::ConstRef::to(monster)), *row);
-    PlotCtrl::instance->checkAddMon(obj.getVo());
+    sys::fire(SceneEvent::MONSTER_ADDED, obj.getVo());
     return &obj;
 }
 

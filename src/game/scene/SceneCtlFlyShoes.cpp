@@ -2,20 +2,19 @@
 // tells it when that is done.
 #include "data/proto/proto_120.h"
 #include "engine/base/Log.h"
-#include "game/convoy/ConvoyCtrl.h"
-#include "game/doubleSteed/DoubleSteedCtrl.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/FlyShoesBars.h"
 #include "game/scene/MapPos.h"
+#include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/SceneEvent.h"
 #include "game/scene/SceneTexts.h"
 #include "game/scene/camera/CameraCtl.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/scene/map/MapEvent.h"
-#include "game/sit/SitCtrl.h"
-#include "game/worldmap/WorldMapCtrl.h"
 
 namespace game {
 
@@ -36,10 +35,11 @@ bool mayFlyTo(MainRole& role, int mapId) {
     const config::SceneRow* here = MapCtl::instance->curMapInfo();
     const config::SceneRow* there = config::MapData.scene.find(mapId);
     if (role.isDoubleSteed()) {
-        DoubleSteedCtrl::instance->alertDoubleSteed();
-    } else if (ConvoyCtrl::instance->getConvoyStatus()) {
-        showNotice(SceneTexts::kEscorting);
-    } else if (here && here->fly == 0) {
+        sys::fire(RoleStatusEvent::DoubleSteedBlocks);
+        return false;
+    }
+    if (FlyShoesBars::refuse()) return false;
+    if (here && here->fly == 0) {
         sendNoticeByKey("notice_fly_src_ilg");
     } else if (!there) {
         engine::logWarning("不存在mapID {}", mapId);
@@ -71,7 +71,7 @@ std::optional<bool> SceneCtl::sendFlyShoes(int mapId, Vec2 pos, std::function<vo
     _flyCallback = nullptr;
     if (OperateCtl::instance->isHang()) OperateCtl::instance->stopHang();
     OperateCtl::instance->clearOperate();
-    if (role.isSit()) SitCtrl::instance->doSit();
+    if (role.isSit()) sys::fire(RoleStatusEvent::SitAsked);
 
     const bool isSameMap = mapId == MapCtl::instance->curId();
     if (!isSameMap && !role.doLeave({.mapId = mapId, .pos = pos, .diffMap = true})) return false;
@@ -83,7 +83,7 @@ std::optional<bool> SceneCtl::sendFlyShoes(int mapId, Vec2 pos, std::function<vo
     }
 
     if (isSameMap) sendProFlyShoes(mapId, pos);
-    WorldMapCtrl::instance->closeView();
+    sys::fire(SceneEvent::TRAVEL_BEGUN);
     sys::fire(MapEvent::MAP_CLEAN_WAY_PATH);
     return true;
 }

@@ -1,14 +1,13 @@
 #include "game/scene/SceneTouch.h"
 
-#include "game/doubleSteed/DoubleSteedCtrl.h"
 #include "game/fight/FightCtrl.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneTexts.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/sit/SitCtrl.h"
 #include "sys/Time.h"
 
 namespace game {
@@ -28,7 +27,7 @@ void rideHorse(const MainRole& role, bool isUpwards) {
     } else if (isUpwards) {
         FightCtrl::instance->rideHorse(role.isOnMount() ? RideMode::MOUNT_TO_CHASSIS : RideMode::MOUNT);
     } else if (!role.isSit()) {
-        SitCtrl::instance->doSit();
+        sys::fire(RoleStatusEvent::SitAsked);
     }
 }
 
@@ -54,7 +53,7 @@ void walkTo(const MainRole& role, engine::Vec2 pos) {
 void onGroundTouched(const engine::Touch& touch, const engine::Node& ground) {
     const MainRole* role = MainRole::instance.get();
     if (!role || !role->isInScene() || SceneCtl::instance->isLock()) return;
-    if (role->isOtherDoubleSteed()) return DoubleSteedCtrl::instance->alertDoubleSteed();
+    if (role->isOtherDoubleSteed()) return sys::fire(RoleStatusEvent::DoubleSteedBlocks);
 
     const float rise = touch.location.y - touch.start.y;
     if (std::abs(rise) > kSwipeLength) return rideHorse(*role, rise > 0);

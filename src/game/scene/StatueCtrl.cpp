@@ -2,7 +2,6 @@
 
 #include "data/cfg/StatueData.h"
 #include "data/fields/Ref.h"
-#include "game/asura/AsuraCtrl.h"
 #include "game/playerInfo/PlayerInfoCtrl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/Statue.h"
@@ -33,7 +32,7 @@ void StatueCtrl::Record::hide() {
     obj.reset();
 }
 
-void StatueCtrl::addStatue(STATUE_TYPE type, Int64 rid) {
+void StatueCtrl::addStatue(STATUE_TYPE type, Int64 rid, std::optional<const proto::U17302*> champion) {
     if (const auto known = _statueList.find(type); known != _statueList.end()) {
         known->second.hide();
         _statueList.erase(known);
@@ -41,13 +40,13 @@ void StatueCtrl::addStatue(STATUE_TYPE type, Int64 rid) {
     _awaited[type] = rid;
     if (rid == Int64{} || !findRow(type)) return;
 
-    if (!AsuraCtrl::instance->isNewProto()) {
+    if (!champion) {
         PlayerInfoCtrl::instance->getPlayerInfo(rid, guard([this, type, rid](const proto::U17302& player) {
                                                     // a later champion, or none, may have been named meanwhile
                                                     if (_awaited[type] == rid) setChampion(type, player);
                                                 }));
-    } else if (const proto::U17302* player = AsuraCtrl::instance->getLastFirstRole()) {
-        setChampion(type, *player);
+    } else if (*champion) {
+        setChampion(type, **champion);
     }
 }
 

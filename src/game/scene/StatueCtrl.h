@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/base/Geometry.h"
 #include "game/base/BaseCtrl.h"
@@ -22,7 +23,9 @@ class StatueCtrl final : public BaseCtrl<StatueCtrl> {
 public:
     /// Takes the statue down and forgets it, then finds the record of the player `rid` for it; an id of zero leaves
     /// none.
-    void addStatue(STATUE_TYPE type, Int64 rid);
+    /// `champion` is the champion's record where the caller keeps it, even if it has none yet (then the statue waits
+    /// for the next call); without it the record is asked for by `rid`.
+    void addStatue(STATUE_TYPE type, Int64 rid, std::optional<const proto::U17302*> champion = std::nullopt);
     /// Gives the statue its player. The next look at the view shows it.
     void setChampion(STATUE_TYPE type, const proto::U17302& player);
     /// `view` is in map pixels; its edge counts as outside.

@@ -1,12 +1,12 @@
 #include "game/sdk/PayTrade.h"
 
-#include "game/charge/ChargeCtrl.h"
 #include "game/login/AccountInfo.h"
 #include "game/login/ServerEntry.h"
 #include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/sdk/KitCalls.h"
+#include "game/sdk/PayTiers.h"
 #include "game/sdk/SdkTexts.h"
 #include "game/servicemgr/ServiceManager.h"
 #include "game/servicemgr/WebReply.h"
@@ -81,7 +81,7 @@ void post(const std::string& url, const native::Form& body, OnAccepted onAccepte
 }
 
 const config::ChargeTier* findTier(std::optional<int> tierIndex) {
-    return tierIndex && ChargeCtrl::instance ? ChargeCtrl::instance->findTier(*tierIndex) : nullptr;
+    return tierIndex ? PayTiers::find(*tierIndex) : nullptr;
 }
 
 }  // namespace game::PayTrade

@@ -8,7 +8,6 @@
 #include "engine/io/Json.h"
 #include "engine/platform/Device.h"
 #include "game/GameEvent.h"
-#include "game/charge/ChargeCtrl.h"
 #include "game/gamestate/GameState.h"
 #include "game/login/AccountInfo.h"
 #include "game/login/LoginCtrl.h"
@@ -18,11 +17,12 @@
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sdk/GooglePlayManager.h"
 #include "game/sdk/KitCalls.h"
+#include "game/sdk/KitEvent.h"
 #include "game/sdk/PackageName.h"
+#include "game/sdk/PayTiers.h"
 #include "game/sdk/SdkTexts.h"
 #include "game/servicemgr/ServiceManager.h"
 #include "game/servicemgr/WebReply.h"
-#include "game/welfare/WelfareCtrl.h"
 
 namespace game {
 namespace {
@@ -88,9 +88,7 @@ void SDKManager::listenToKit() {
     add("SDKReturnMaxMemory", [this](const std::string& text) { storeMemory(_maxMemory, text, true, false); });
     add("SDKReturnCurMemory", [this](const std::string& text) { storeMemory(_curMemory, text, false, true); });
     add("SDKReturnFreeMemory", [this](const std::string& text) { storeMemory(_freeMemory, text, false, false); });
-    add("FaceBookShareSucc", [](const std::string&) {
-        if (WelfareCtrl::instance) WelfareCtrl::instance->shareSuccess();
-    });
+    add("FaceBookShareSucc", [](const std::string&) { sys::fire(KitEvent::SHARE_SUCCEEDED); });
 }
 
 void SDKManager::login(std::string_view kind) {
@@ -165,7 +163,7 @@ void SDKManager::onExit() {
 
 void SDKManager::initFacebookChargeData() {
     if (!hasSdk() || !isStoreEdition()) return;
-    const ChargeCtrl::Tiers& tiers = ChargeCtrl::instance->getChargeData();
+    const PayTierList& tiers = PayTiers::all();
     if (isAndroid()) {
         if (androidPackage() == PackageName::didazareva) return;
         engine::Json::Members prices;

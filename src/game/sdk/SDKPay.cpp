@@ -4,17 +4,17 @@
 
 #include "data/cfg/ChargeData.h"
 #include "data/cfg/Lang.h"
-#include "game/charge/ChargeCtrl.h"
-#include "game/chat/GMCtrl.h"
 #include "game/login/AccountInfo.h"
 #include "game/login/ServerEntry.h"
 #include "game/notice/Notices.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sdk/KitCalls.h"
+#include "game/sdk/KitEvent.h"
 #include "game/sdk/MyCardPayManager.h"
 #include "game/sdk/OndrelManager.h"
 #include "game/sdk/PackageName.h"
+#include "game/sdk/PayTiers.h"
 #include "game/sdk/SDKManager.h"
 #include "game/sdk/SdkTexts.h"
 #include "game/sdk/SorelindPayManager.h"
@@ -47,11 +47,11 @@ void fillPayInfo(std::string amount) {
 }  // namespace
 
 void SDKManager::pay(int tierIndex) {
-    const config::ChargeTier* tier = ChargeCtrl::instance->findTier(tierIndex);
+    const config::ChargeTier* tier = PayTiers::find(tierIndex);
     if (!tier) return;
     if (!isOn("HasSDK")) {
         // A build without a kit has the game server credit the tier, which the list and the price name.
-        GMCtrl::instance->callGM(fmt::format("充值 {} {}", ChargeCtrl::chargeFlag(), tier->money));
+        sys::fire(KitEvent::CREDIT_WITHOUT_KIT, fmt::format("充值 {} {}", PayTiers::listFlag(), tier->money));
         return;
     }
     if (isIos()) return iosReqPay(tier->money, tierIndex);
@@ -77,7 +77,7 @@ void SDKManager::pay(int tierIndex) {
 }
 
 void SDKManager::reqPay(int64_t money, int tierIndex) {
-    const config::ChargeTier* tier = ChargeCtrl::instance->findTier(tierIndex);
+    const config::ChargeTier* tier = PayTiers::find(tierIndex);
     const ServerEntry* server = chosenServer();
     if (!tier || !server || !MainRoleVo::instance) return;
     const std::string roleId = util::Tools::id2str(MainRoleVo::instance->id);
@@ -92,7 +92,7 @@ void SDKManager::reqPay(int64_t money, int tierIndex) {
 }
 
 void SDKManager::iosReqPay(int64_t money, int tierIndex) {
-    const config::ChargeTier* tier = ChargeCtrl::instance->findTier(tierIndex);
+    const config::ChargeTier* tier = PayTiers::find(tierIndex);
     const ServerEntry* server = chosenServer();
     if (!tier || !server || !MainRoleVo::instance) return;
     initFaceBookPayInfo(tier->money);

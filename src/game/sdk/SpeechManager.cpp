@@ -4,13 +4,10 @@
 
 #include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
-#include "game/chat/ChatCtrl.h"
-#include "game/chat/ChatEvent.h"
-#include "game/chat/ChatWindowTexts.h"
 #include "game/login/LoginCtrl.h"
 #include "game/notice/Notices.h"
+#include "game/sdk/KitEvent.h"
 #include "game/sdk/SpeechTexts.h"
-#include "game/sysSet/SysSetCtrl.h"
 #include "native/Bridge.h"
 #include "native/kit/Kit.h"
 #include "sys/Globals.h"
@@ -81,27 +78,27 @@ void SpeechManager::setSpeechUrl() {
 
 void SpeechManager::startSpeech(std::string_view speechId) {
     if (!mayUse(speechId)) return;
-    SysSetCtrl::instance->speechCloseSound();
+    sys::fire(KitEvent::VOICE_HOLDS_SOUND, true);
     callWithId("startSpeech", "startRecord", speechId);
 }
 
 void SpeechManager::endSpeech(std::string_view speechId) {
     if (!mayUse(speechId)) return;
-    SysSetCtrl::instance->speechResetSound();
+    sys::fire(KitEvent::VOICE_HOLDS_SOUND, false);
     callWithId("endSpeech", "endRecord", speechId);
 }
 
 void SpeechManager::cancelSpeech(std::string_view speechId) {
     if (!mayUse(speechId)) return;
-    SysSetCtrl::instance->speechResetSound();
+    sys::fire(KitEvent::VOICE_HOLDS_SOUND, false);
     callWithId("cancelSpeech", "cancelRecord", speechId);
 }
 
 void SpeechManager::playRecord(std::string_view speechId) {
-    if (!_hasSpeech) return showMessage(ChatWindowTexts::kNoVoice);
+    if (!_hasSpeech) return showMessage(SpeechTexts::kNoVoice);
     if (!isSpeechId(speechId)) return;
     _playingId = std::string(speechId);
-    SysSetCtrl::instance->speechCloseSound();
+    sys::fire(KitEvent::VOICE_HOLDS_SOUND, true);
     callWithId("playRecord", "playRecord", speechId);
 }
 
@@ -147,18 +144,18 @@ void SpeechManager::callWithId(std::string_view androidMethod, std::string_view 
 
 void SpeechManager::onRecordCom(const std::string& speechId) {
     if (!isSpeechId(speechId)) return;
-    ChatCtrl::instance->sendMsgByStr(engine::replaceAll(std::string(kRecordText), "%s", speechId));
+    sys::fire(KitEvent::VOICE_CLIP_RECORDED, engine::replaceAll(std::string(kRecordText), "%s", speechId));
     uploadRecord(speechId);
 }
 
 void SpeechManager::onPlayRecordCom() {
     _playingId.reset();
-    SysSetCtrl::instance->speechResetSound();
+    sys::fire(KitEvent::VOICE_HOLDS_SOUND, false);
 }
 
 void SpeechManager::onNoPermission() {
     showMessage(SpeechTexts::kNoPermission);
-    sys::fire(ChatEvent::SHOW_OR_HEAD_CHAT, ChatShow{.show = false});
+    sys::fire(KitEvent::VOICE_REFUSED);
 }
 
 }  // namespace game

@@ -3,4 +3,5 @@
 
 namespace game::SpeechTexts {
 inline constexpr int kNoPermission = 81;
+inline constexpr int kNoVoice = 82;
 }  // namespace game::SpeechTexts

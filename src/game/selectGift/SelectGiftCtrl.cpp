@@ -1,11 +1,15 @@
 #include "game/selectGift/SelectGiftCtrl.h"
 
+#include "game/notice/NoticeHooks.h"
 #include "game/selectGift/SelectGiftView.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<SelectGiftCtrl> kModule("selectGift");
+const GiftOpenerRegistration kChooseOneGift(GiftType::ChooseOne, [](int64_t baseId) {
+    SelectGiftCtrl::instance->openView(static_cast<int>(baseId));
+});
 
 }  // namespace
 

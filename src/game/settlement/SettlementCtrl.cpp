@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "game/base/BaseView.h"
+#include "game/notice/NoticeHooks.h"
 #include "game/settlement/SettlementEvent.h"
 #include "game/settlement/SettlementPataView.h"
 
@@ -12,6 +13,9 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<SettlementCtrl> kModule("settlement");
+const NoticeHoldRegistration kResultScreenHold(NoticeHoldKind::ResultScreen,
+                                               {.isHolding = &SettlementCtrl::isShowing,
+                                                .changed = &SettlementEvent::SHOWING_CHANGE});
 
 struct Registered {
     SettlementCtrl::Maker make;
@@ -46,12 +50,6 @@ void SettlementCtrl::openView(const std::string&, SettlementRecord record) {
     if (found->second.screen->isOpen()) return;
     record.openCallback = record.closeCallback = [] { sys::fire(SettlementEvent::SHOWING_CHANGE); };
     found->second.open(*this, std::move(record));
-}
-
-void hideWhileResultShows(LayoutOwner& view) {
-    const auto follow = [&view] { view.root().setVisible(!SettlementCtrl::isShowing()); };
-    view.scope().listen(SettlementEvent::SHOWING_CHANGE, follow);
-    follow();
 }
 
 bool SettlementCtrl::isShowing() {

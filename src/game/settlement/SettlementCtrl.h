@@ -24,7 +24,6 @@ class Node;
 namespace game {
 
 class BaseView;
-class LayoutOwner;
 
 /// The result screens by view type, as the modes that end name them.
 namespace SettlementType {
@@ -126,10 +125,6 @@ private:
     /// Built once; the board game's screen stands under both of its types.
     std::map<int, Entry> _views;
 };
-
-/// Keeps an open view of the notice layer hidden while a result screen shows, as it would stand over the result's
-/// buttons, and shows it again once the result has closed. Called as the view opens; its closing ends it.
-void hideWhileResultShows(LayoutOwner& view);
 
 /// Gives a view type its screen, which the dispatcher owns: `SettlementViewRegistration<SettlementFailView>
 /// kView(SettlementType::fail);`. The screen takes the record as its open parameter.

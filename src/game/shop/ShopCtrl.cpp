@@ -1,6 +1,7 @@
 #include "game/shop/ShopCtrl.h"
 
 #include "data/cfg/ShopData.h"
+#include "game/GameEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/main/MainEvent.h"
 #include "game/scene/RoleInfoEvent.h"
@@ -57,6 +58,8 @@ void ShopCtrl::init() {
     registerGameNetCallback(&ShopCtrl::onShopReamainData);
     registerGameNetCallback(&ShopCtrl::onShopBuyResult);
     for (const AttributeKey key : kShopCurrencies) listen(RoleInfoEvent::changeOf(key), &ShopCtrl::shopRoleAttr);
+    listen(GameEvent::ITEM_LACKING,
+           [this](int itemId, int64_t num) { quickPurchase({.itemId = itemId, .num = num, .hasNum = 0}); });
 }
 
 void ShopCtrl::clean() {

@@ -4,7 +4,9 @@
 
 #include "game/fight/blood/BloodCtrl.h"
 #include "game/operate/OperateCtl.h"
+#include "game/operate/OperateEvent.h"
 #include "game/scene/RoleInfoEvent.h"
+#include "game/scene/RoleStatusEvent.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/sit/SitEvent.h"
 #include "game/sit/SitViews.h"
@@ -28,7 +30,9 @@ void SitCtrl::init() {
     registerGameNetCallback(&SitCtrl::onDoubleRequest);
     registerGameNetCallback(&SitCtrl::onAnswerDoubleRequest);
     listen(RoleInfoEvent::changeOf(&Attributes::sit), &SitCtrl::onSitState);
+    listen(OperateEvent::REACHED_DOUBLE_PARTNER, &SitCtrl::doDouble);
     listen(RoleInfoEvent::changeOf(&Attributes::sit_id), &SitCtrl::onDoubleState);
+    listen(RoleStatusEvent::SitAsked, &SitCtrl::doSit);
 }
 
 void SitCtrl::doSit() {

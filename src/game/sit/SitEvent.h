@@ -11,7 +11,5 @@ inline constexpr sys::Event<> UPDATE_LIST;
 inline constexpr sys::Event<> UPDATE_TIME;
 /// An invitation has come, or one has been answered.
 inline constexpr sys::Event<> UPDATE_ANSWER_DOUBLE_LIST;
-/// The player's figure has sat down with its partner.
-inline constexpr sys::Event<> UPDATE_IS_DOUBLE_STATE;
 
 }  // namespace game::SitEvent

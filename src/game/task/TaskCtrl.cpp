@@ -5,6 +5,7 @@
 #include "data/cfg/TaskDailyData.h"
 #include "data/proto/proto_150.h"
 #include "engine/base/Log.h"
+#include "game/TaskEvent.h"
 #include "game/examine/ExamineCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/friend/FriendCtrl.h"
@@ -26,7 +27,6 @@
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/task/TaskComplateView.h"
-#include "game/task/TaskEvent.h"
 #include "game/task/TaskHud.h"
 #include "game/task/TaskMainComplateView.h"
 #include "game/task/TaskTexts.h"
@@ -92,6 +92,7 @@ void TaskCtrl::init() {
 
     listen(LoginEvent::LoginSuccess, &TaskCtrl::getFinishList);
     listen(SceneEvent::ENTER_SCENE, &TaskCtrl::onEnterScene);
+    listen(SceneEvent::EXAMINE_TASK_STEP, [this] { exRefreshTaskResult(); });
     listen(TaskEvent::TASK_RECEIVE_BY_ID, &TaskCtrl::receiveTask);
     listen(TaskEvent::TASK_START_BY_ID, &TaskCtrl::startTaskById);
     listen(RoleStatusEvent::RoleStatusChange, &TaskCtrl::roleStatusChange);

@@ -1,12 +1,14 @@
 #include "game/task/TaskHud.h"
 
 #include "data/cfg/TaskData.h"
+#include "engine/ui/ListView.h"
+#include "game/TaskEvent.h"
+#include "game/guide/GuideEvent.h"
 #include "game/main/HudRegistration.h"
 #include "game/main/MainView.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/task/GuideTaskPanel.h"
 #include "game/task/TaskCtrl.h"
-#include "game/task/TaskEvent.h"
 #include "game/task/TaskPanel.h"
 #include "sys/Globals.h"
 
@@ -48,8 +50,24 @@ void updateLev() {
     if (GuideTaskPanel* story = shownStoryPanel()) story->updateData();
 }
 
+/// The list of the task panel, which the tutorial's idle steps point into and widen while they run.
+constexpr const char* kTaskList = "taskListView";
+constexpr engine::Size kWideTaskList{400, 297};
+constexpr engine::Size kNarrowTaskList{250, 297};
+
+void setTaskListWide(bool wide) {
+    TaskPanel* panel = TaskHud::taskPanel();
+    auto* list = panel ? dynamic_cast<engine::ListView*>(panel->getNodeByName(kTaskList)) : nullptr;
+    if (!list) return;
+    const float range = list->getInnerContainerSize().height - list->getContentSize().height;
+    const float percent = range > 0 ? 100 * list->getScrollOffset().y / range : 0;
+    list->setContentSize(wide ? kWideTaskList : kNarrowTaskList);
+    list->jumpToPercentVertical(percent);
+}
+
 void followTasks(sys::Scope& scope) {
     scope.listen(TaskEvent::TASK_ADD, [] { switchTaskPanels(false); });
+    scope.listen(GuideEvent::WIDEN_TASK_LIST, &setTaskListWide);
     scope.listen(TaskEvent::TASK_COMPLETE, &updateTaskPanelData);
     scope.listen(RoleInfoEvent::changeOf(&Attributes::role_lev), &updateLev);
 }

@@ -1,8 +1,8 @@
 #include "game/team/InviteView.h"
 
+#include "game/common/PlayerActions.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/friend/FriendEvent.h"
-#include "game/guild/GuildCtrl.h"
 #include "game/multiFuben/MultiFubenCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/team/TeamCtrl.h"
@@ -62,7 +62,7 @@ std::vector<InfoRow> InviteView::candidates() const {
                 add(other->rid, other->name, other->lev, other->fc);
             break;
         case Guild:
-            for (const GuildMember& other : GuildCtrl::instance->getOnLineMemberList(true))
+            for (const CirclePlayer& other : playersOf(PlayerCircle::OnlineGuildMates))
                 add(other.rid, other.name, other.lev, other.fc);
             break;
         case Nearby:

@@ -1,7 +1,9 @@
 #include "game/team/TeamCtrl.h"
 
+#include "game/common/PlayerActions.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/login/LoginEvent.h"
+#include "game/multiFuben/MultiFubenEvent.h"
 #include "game/notice/Notices.h"
 #include "game/team/InviteView.h"
 #include "game/team/MyTeamView.h"
@@ -13,6 +15,11 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<TeamCtrl> kModule("team");
+const PlayerActionRegistration kInviteToTeam(PlayerAction::InviteToTeam, [](Int64 rid) {
+    TeamCtrl& teams = *TeamCtrl::instance;
+    if (teams.getTeamData().team_id == 0) teams.sendCreatTeam();
+    teams.sendInviteJoinT(rid);
+});
 
 /// The team window's unlock, a row of the jump targets' conditions.
 constexpr int kConditionKind = 2;
@@ -22,6 +29,7 @@ constexpr int kTeamCondition = 2070;
 
 void TeamCtrl::init() {
     listen(LoginEvent::LoginSuccess, &TeamCtrl::sendGetBaseTInfo);
+    listen(MultiFubenEvent::INVITE_TO_TEAM, [this] { showInviteView(true); });
     registerGameNetCallback(&TeamCtrl::teamBaseInfoReturn);
     registerGameNetCallback(&TeamCtrl::teamDetailInfoReturn);
     registerGameNetCallback(&TeamCtrl::nearTeamInfoReturn);

@@ -16,6 +16,9 @@ inline constexpr sys::Event<proto::U15307> NEAR_PLAYER_RETURN;
 inline constexpr sys::Event<int> SHOW_INVITE_BTN;
 /// (the number of applications that wait)
 inline constexpr sys::Event<int> SHOW_APPLY_POP;
+/// (whether the main screen offers the team button): a boss scene offers it on entering a realm or the forbidden
+/// land, and takes it back on the field.
+inline constexpr sys::Event<bool> SHOW_MAIN_TEAM_BTN;
 /// The team window's hide-wings box has changed.
 inline constexpr sys::Event<> SET_WINGS_SHOW;
 /// A member slot has been touched: (the member), or no one to close every slot's actions.

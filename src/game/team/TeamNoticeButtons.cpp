@@ -1,6 +1,5 @@
-// The team's buttons in the main screen's row of waiting requests: invitations, applications, and the call of a boss
-// fight to open the team.
-#include "game/boss/BossEvent.h"
+// The team's buttons in the main screen's row of waiting requests: invitations, applications, and the team button
+// that a boss fight offers.
 #include "game/main/HudRegistration.h"
 #include "game/main/NoticeButtons.h"
 #include "game/team/TeamCtrl.h"
@@ -27,7 +26,7 @@ const NoticeButtonRegistration kTeam({
     .button = "teamBtn",
     .handler = "openTeamView",
     .onTap = [](NoticeButtons&) { TeamCtrl::instance->showMyTeamView(); },
-    .watch = [](NoticeButtons& row) { row.countFrom(BossEvent::SHOW_MAIN_TEAM_BTN, "teamBtn"); },
+    .watch = [](NoticeButtons& row) { row.countFrom(TeamEvent::SHOW_MAIN_TEAM_BTN, "teamBtn"); },
 });
 
 }  // namespace

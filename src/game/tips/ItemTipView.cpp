@@ -4,11 +4,11 @@
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "game/bag/ItemHooks.h"
 #include "game/base/Dialogs.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/DiscardPanel.h"
 #include "game/common/GameItem.h"
-#include "game/exterior/ExteriorCtrl.h"
 #include "util/ColorTools.h"
 #include "util/tools/QualityPlate.h"
 
@@ -105,7 +105,7 @@ bool ItemTipView::markCondition(engine::Color metColor) {
     for (const config::Condition& condition : item().row().condition) {
         if (condition.label != "grown_step") continue;
         const bool hasLine = condition.target != 0;
-        if (hasLine && ExteriorCtrl::instance->hasReached(condition)) continue;
+        if (hasLine && ItemHooks::meets(condition)) continue;
         color = hasLine ? util::ColorTools::ConvertHexToRGB(util::ColorData::RED_COLOR) : engine::kWhite;
         isMet = false;
     }

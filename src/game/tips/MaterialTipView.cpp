@@ -4,16 +4,14 @@
 
 #include "engine/base/Clock.h"
 #include "game/bag/BagCtrl.h"
+#include "game/bag/ItemHooks.h"
 #include "game/common/BatchPanel.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
-#include "game/exterior/ExteriorCtrl.h"
-#include "game/interface/InterfaceCtrl.h"
 #include "game/jump/JumpManager.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/treasuremap/TreasureMapCtrl.h"
 #include "sys/Time.h"
 #include "util/tools/RichTextTools.h"
 
@@ -66,8 +64,8 @@ void MaterialTipView::showExpiry() {
 
 bool MaterialTipView::canUse() const {
     const config::ItemRow& row = item().row();
-    bool isUsable =
-        row.openview == "EXTERIOR" ? ExteriorCtrl::instance->getGrownInfo(row.line()) != nullptr : row.use_type != 0;
+    const ItemOpener* opener = ItemHooks::openerOf(row);
+    bool isUsable = opener && opener->canOpen ? opener->canOpen(row) : row.use_type != 0;
     for (const proto::ItemAttr& attr : item().exattr) {
         if (attr.type == config::EXATTR_LIFT_TIME) isUsable = sys::Time::instance->getServerTime() < attr.value;
     }
@@ -82,12 +80,10 @@ void MaterialTipView::useButtonOnClick() {
     const config::ItemRow& row = item().row();
     if (const auto jump = row.openViewJump()) {
         sys::JumpManager::jumpToView(*jump);
-    } else if (row.openview == "EXTERIOR") {
-        InterfaceCtrl::instance->showView(row.line() + 1);
+    } else if (const ItemOpener* opener = ItemHooks::openerOf(row)) {
+        opener->open(row);
     } else if (row.openview == "GIFT") {
         openGift();
-    } else if (row.openview == "TREASURE") {
-        TreasureMapCtrl::instance->openView();
     } else if (row.isuseall == 1) {
         CommonCtrl::instance->addView<BatchPanel>().open(BatchParam{item()});
     } else {

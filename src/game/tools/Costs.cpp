@@ -4,8 +4,8 @@
 
 #include "data/cfg/Lang.h"
 #include "game/bag/BagCtrl.h"
-#include "game/charge/ChargeCtrl.h"
 #include "game/common/CommonTexts.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tools/Alerts.h"
 
@@ -19,7 +19,7 @@ bool checkOrOfferRecharge(int64_t owned, int64_t amount) {
     if (owned >= amount) return true;
     showAlert({.str = config::lang[game::CommonTexts::kGoldIsShort],
                .type = game::AlertParam::Type::Recharge,
-               .callback = [] { game::ChargeCtrl::instance->openView(); }});
+               .callback = [] { game::FuncOpenConfig::open("fun_open_charge"); }});
     return false;
 }
 

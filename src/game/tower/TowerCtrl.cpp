@@ -2,6 +2,7 @@
 
 #include "data/cfg/ActivityConst.h"
 #include "game/activity/ActivityCtrl.h"
+#include "game/tower/OperateHangTower.h"
 #include "game/tower/TowerCtrlOfImpl.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace {
 
 const sys::ModuleRegistration<TowerCtrl> kModule("tower");
 const TabHostRegistration<TowerCtrl> kTabs("TowerCtrl");
+const HangRegistration<OperateHangTower<TowerCtrl>> kTowerHang{SceneType::TOWER};
 
 }  // namespace
 

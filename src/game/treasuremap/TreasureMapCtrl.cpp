@@ -2,9 +2,12 @@
 
 #include "data/cfg/DigData.h"
 #include "data/cfg/Lang.h"
+#include "game/bag/ItemHooks.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/SceneConst.h"
+#include "game/scene/livething/Gather.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/settlement/SettlementEvent.h"
 #include "game/treasuremap/TreasureMapTexts.h"
@@ -19,10 +22,20 @@ const sys::ModuleRegistration<TreasureMapCtrl> kModule("treasuremap");
 const FuncOpenRegistration kEntry("fun_open_dig", {.button = FuncButton::Fixed, .openView = [](const Value&) {
                                                        TreasureMapCtrl::instance->openView();
                                                    }});
+const ItemOpenerRegistration kTreasureOpener("TREASURE", {.open = [](const config::ItemRow&) {
+                                                 TreasureMapCtrl::instance->openView();
+                                             }});
 
 /// How long the banner of a dig's outcome takes to fade.
 constexpr double kBannerFadeSeconds = 2;
 constexpr int kBannerEffect = 30052;
+
+/// A box of the map's digs can be dug only so many times.
+std::string_view treasureBoxRefusal(const config::MonsterRow& row) {
+    return TreasureMapCtrl::instance->getMonDigNum(row.id) <= 0 ? "notice_dig_box_limit" : "";
+}
+
+const GatherRegistration kTreasureBoxGather(ObjeSmallType::TREASURE_BOX, {.refusal = &treasureBoxRefusal});
 
 }  // namespace
 

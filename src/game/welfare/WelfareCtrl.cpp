@@ -8,6 +8,7 @@
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
+#include "game/sdk/KitEvent.h"
 #include "game/welfare/WelfareEvent.h"
 #include "game/welfare/WelfareTexts.h"
 #include "game/welfare/WelfareView.h"
@@ -58,6 +59,7 @@ void WelfareCtrl::addWindow(WelfareWindow window, WindowOpener opener) {
 }
 
 void WelfareCtrl::init() {
+    listen(KitEvent::SHARE_SUCCEEDED, &WelfareCtrl::shareSuccess);
     registerGameNetCallback(&WelfareCtrl::onLoadInfo);
     registerGameNetCallback(&WelfareCtrl::onLoadFeedback);
     registerGameNetCallback(&WelfareCtrl::onGetActivation);

@@ -3,6 +3,7 @@
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/SceneEvent.h"
 #include "game/scene/SceneTexts.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
@@ -21,6 +22,7 @@ const sys::ModuleRegistration<WorldMapCtrl> kModule("worldmap");
 void WorldMapCtrl::init() {
     listen(MapEvent::MAP_FIND_WAY_PATH, &WorldMapCtrl::drawSmallMapPath);
     listen(MapEvent::MAP_CLEAN_WAY_PATH, &WorldMapCtrl::cleanMapPath);
+    listen(SceneEvent::TRAVEL_BEGUN, &WorldMapCtrl::closeView);
 }
 
 void WorldMapCtrl::clean() {

@@ -6,7 +6,7 @@
 #include "game/achievement/AchievementCtrl.h"
 #include "game/achievement/AchievementEvent.h"
 #include "game/achievement/GetAchievementView.h"
-#include "game/equip/EquipEvent.h"
+#include "game/bag/EquipEvent.h"
 #include "game/gamestate/GameState.h"
 #include "game/huanxing/TotemEvent.h"
 #include "game/meiren/MeiRenEvent.h"

@@ -1,6 +1,6 @@
 #include "BagScenario.h"
 #include "game/bag/BagEvent.h"
-#include "game/equip/EquipEvent.h"
+#include "game/bag/EquipEvent.h"
 #include "game/notice/NoticeEvent.h"
 
 namespace game {

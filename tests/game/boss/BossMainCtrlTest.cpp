@@ -11,6 +11,7 @@
 #include "game/common/CommonCtrl.h"
 #include "game/scene/livething/LivethingObj.h"
 #include "game/settlement/SettlementEvent.h"
+#include "game/team/TeamEvent.h"
 #include "support/InGame.h"
 #include "support/Items.h"
 #include "sys/Time.h"
@@ -35,7 +36,7 @@ protected:
         scope.listen(SettlementEvent::CLOSE_SETTLEMENT_VIEW, [this] { ++closeAlls; });
         scope.listen(SettlementEvent::OPEN_SETTLEMENT_VIEW,
                      [this](const SettlementRecord& r) { results.push_back(r); });
-        scope.listen(BossEvent::SHOW_MAIN_TEAM_BTN, [this](bool shown) { teamButton.push_back(shown); });
+        scope.listen(TeamEvent::SHOW_MAIN_TEAM_BTN, [this](bool shown) { teamButton.push_back(shown); });
     }
     void TearDown() override {
         scope.end();

@@ -2,6 +2,7 @@
 #include "data/proto/proto_102.h"
 #include "data/proto/proto_151.h"
 #include "game/chat/ChatCtrl.h"
+#include "game/notice/NoticeEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sysSet/SysSetCtrl.h"
 #include "support/InGame.h"
@@ -96,7 +97,7 @@ TEST_F(ChatDrain, ListsKeepThirtyOneLinesAndNoneFromTheBlacklist) {
 
 TEST_F(ChatDrain, NoticeLinesGoToTheSystemTabUnmarked) {
     buildWindow();
-    sys::fire(ChatEvent::ADD_MSG_TO_CHAT, SYS_PROMPT, std::string("系统提示"));
+    sys::fire(NoticeEvent::ADD_MSG_TO_CHAT, SYS_PROMPT, std::string("系统提示"));
     tick(30);
     const ChatLines& system = chat().model().channelList(ChatTab::xitong);
     ASSERT_EQ(system.size(), 1u);

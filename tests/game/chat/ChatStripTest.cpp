@@ -6,13 +6,14 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/RichText.h"
+#include "game/TaskEvent.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/chat/ChatMainUIView.h"
 #include "game/chat/ChatRichTextItemView.h"
 #include "game/chat/ChatWindowTexts.h"
 #include "game/gamestate/GameState.h"
+#include "game/notice/NoticeEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/task/TaskEvent.h"
 #include "support/InGame.h"
 #include "util/RichTextEx.h"
 
@@ -60,7 +61,7 @@ TEST_F(ChatStrip, ShowsTheLastThreeLinesNewestAtTheBottom) {
     for (const char* text : {"一", "二", "三", "四"}) say(chatStripLine(WORLD_CHAT, text));
     EXPECT_THAT(lines(), ElementsAre("[甲]:二", "[甲]:三", "[甲]:四"));
     say(chatStripLine(WORLD_CHAT, "仇人说话", kChatStripFoe));
-    sys::fire(ChatEvent::ADD_MSG_TO_CHAT, SYS_NOTICE, std::string("公告"));
+    sys::fire(NoticeEvent::ADD_MSG_TO_CHAT, SYS_NOTICE, std::string("公告"));
     tick(3);
     EXPECT_THAT(lines(), ElementsAre("[甲]:三", "[甲]:四", "公告"));
 }
@@ -131,8 +132,8 @@ TEST_F(ChatStrip, TheSwitchesFilterOnlyTheirOwnChannels) {
     tap("Button_7");
 
     say(chatStripLine(WORLD_CHAT, "世界"));
-    sys::fire(ChatEvent::ADD_MSG_TO_CHAT, SYS_PROMPT, std::string("提示"));
-    sys::fire(ChatEvent::ADD_MSG_TO_CHAT, SYS_CHAT, std::string("系统"));
+    sys::fire(NoticeEvent::ADD_MSG_TO_CHAT, SYS_PROMPT, std::string("提示"));
+    sys::fire(NoticeEvent::ADD_MSG_TO_CHAT, SYS_CHAT, std::string("系统"));
     tick(6);
     EXPECT_THAT(lines(), ElementsAre("[甲]:保留", "提示"));
     EXPECT_EQ(ChatCtrl::instance->model().channelList(ChatTab::shijie).back()->msg, "世界");

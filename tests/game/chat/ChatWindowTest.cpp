@@ -21,6 +21,7 @@
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/sdk/SpeechTexts.h"
 #include "support/Finger.h"
 #include "support/InGame.h"
 #include "support/Items.h"
@@ -282,7 +283,7 @@ TEST_F(ChatWindow, AVoiceLineIsAPlayButtonThatSaysTheDeviceHasNoVoice) {
     EXPECT_EQ(voice.getHeight(), 55 + head.marginTop + 10 + head.gap);
     EXPECT_FALSE(voice.getNodeByName("MsgBg")->isVisible());
     tap(*voice.getNodeByName("recordBtn"));
-    EXPECT_THAT(textOf("PopMsgUI"), testing::HasSubstr(config::lang[Texts::kNoVoice]));
+    EXPECT_THAT(textOf("PopMsgUI"), testing::HasSubstr(config::lang[SpeechTexts::kNoVoice]));
 }
 
 TEST_F(ChatWindow, AVoiceLineWhoseSpeechIdIsNotPlainGetsNoPlayButton) {

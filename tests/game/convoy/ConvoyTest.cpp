@@ -15,13 +15,13 @@
 #include "engine/ui/CheckBox.h"
 #include "game/GameEvent.h"
 #include "game/boss/BossMainCtrl.h"
+#include "game/common/CommonTexts.h"
 #include "game/convoy/ConvoyCtrl.h"
 #include "game/convoy/ConvoyRules.h"
 #include "game/convoy/ConvoyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenTexts.h"
 #include "game/main/MainEvent.h"
-#include "game/marry/MarryTokenTexts.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
@@ -207,7 +207,7 @@ TEST_F(Escort, AnUpgradeShortOfTokensBuysThemAndTriesOnceMoreWhenTheyCome) {
     tap("autoBuyBox");
     takeNotices();
     tap("upColorBtn");
-    EXPECT_THAT(takeNotices(), ElementsAre(config::lang[MarryTokenTexts::kNotInBag]));
+    EXPECT_THAT(takeNotices(), ElementsAre(config::lang[CommonTexts::kNotInBag]));
     EXPECT_FALSE(hasSent<proto::P16903>());
 }
 

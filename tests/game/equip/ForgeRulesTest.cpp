@@ -108,11 +108,11 @@ TEST_F(ForgeRules, AGemRisesWhenTheBagHoldsTheWorthOfOneLessThanARecipeConsumes)
 TEST_F(ForgeRules, MissingRowsReadAsNeverOrNone) {
     EXPECT_EQ(EquipModel::getStoneOpenNeedLev(601, 2), 999);
     EXPECT_EQ(EquipModel::getStoneOpenNeedLev(601, 1), 1);
-    EXPECT_FALSE(EquipModel::getFuWenOpenLev(11, 1));
-    EXPECT_FALSE(EquipModel::getFuWenType(1, 4));
-    EXPECT_EQ(EquipModel::getFuWenType(1, 2), 711);
-    EXPECT_EQ(EquipModel::getEquipInfoByFuWenType(721), 1);
-    EXPECT_FALSE(EquipModel::getEquipInfoByFuWenType(731));
+    EXPECT_FALSE(BagModel::getFuWenOpenLev(11, 1));
+    EXPECT_FALSE(BagModel::getFuWenType(1, 4));
+    EXPECT_EQ(BagModel::getFuWenType(1, 2), 711);
+    EXPECT_EQ(BagModel::getEquipInfoByFuWenType(721), 1);
+    EXPECT_FALSE(BagModel::getEquipInfoByFuWenType(731));
     EXPECT_FALSE(EquipModel::getQualityCfg(kRedGem));
     EXPECT_EQ(EquipModel::getUpgradeCfg(3, 3)->lev, 3);
     EXPECT_EQ(model().getMaxUpgrade(), 6);

@@ -2,13 +2,21 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/SkillData.h"
 #include "data/proto/proto_110.h"
+#include "data/proto/proto_163.h"
+#include "data/proto/proto_164.h"
 #include "game/conceal/ConcealFlags.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/funcOpen/FuncOpenEvent.h"
 #include "game/funcOpen/FuncOpenView.h"
 #include "game/gamestate/GameState.h"
+#include "game/huanxing/FashionEvent.h"
+#include "game/huanxing/TotemEvent.h"
 #include "game/main/HudScenario.h"
+#include "game/meiren/MeiRenCtrl.h"
+#include "game/meiren/MeiRenEvent.h"
+#include "game/meiren/MeiRenView.h"
+#include "game/title/TitleEvent.h"
 #include "support/ShippedTables.h"
 #include "util/tools/NameText.h"
 
@@ -284,6 +292,33 @@ TEST_F(PopUps, EachShowcaseShowsItsThingAndClosesOnlyByItsButtons) {
         EXPECT_FALSE(isShown("FuncOpenUI/block"));
         EXPECT_FALSE(isShown("FuncOpenUI/modelShowNode"));
         EXPECT_THAT(opened, IsEmpty());
+    }
+}
+
+TEST_F(PopUps, ALookGainedQueuesItsShowcaseAndItsButtonsAnswerThroughItsFeature) {
+    sys::fire(FashionEvent::ACT_FASHION_SUCCESS, 1);
+    sys::fire(TitleEvent::GET_THE_TITLE, 20000);
+    sys::fire(TotemEvent::TOTEM_ACHIEVEMENT, 6001, 1, true);  // held since before the login: no pop-up
+    sys::fire(TotemEvent::TOTEM_ACHIEVEMENT, 6001, 1, false);
+    sys::fire(MeiRenEvent::ACTIVATE, 99);
+    std::vector<std::pair<int, int>> queued;
+    if (const FuncOpenRecord* current = popUps().getCurrent())
+        queued.emplace_back(current->model, current->target.asInt());
+    for (const FuncOpenRecord& record : popUps().getQueue()) queued.emplace_back(record.model, record.target.asInt());
+    EXPECT_THAT(queued, ElementsAre(std::pair(Model::kFashion, 1), std::pair(Model::kTitle, 20000),
+                                    std::pair(Model::kTotem, 6001), std::pair(Model::kBeauty, 99)));
+
+    const std::pair<std::string, std::function<bool()>> answers[] = {
+        {"dressButton", [this] { return hasSent<proto::P16404>() && sent<proto::P16404>().id == 1; }},
+        {"useButton", [this] { return hasSent<proto::P16302>() && sent<proto::P16302>().id == 20000; }},
+        {"receiveButton", [] { return true; }},
+        {"checkButton", [] { return MeiRenCtrl::instance->shown<MeiRenView>() != nullptr; }},
+    };
+    for (const auto& [button, answered] : answers) {
+        startNext();
+        settle();
+        tap(button);
+        EXPECT_TRUE(answered()) << button;
     }
 }
 

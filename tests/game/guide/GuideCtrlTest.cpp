@@ -1,16 +1,19 @@
 #include "data/cfg/FunOpenData.h"
 #include "data/proto/proto_120.h"
+#include "data/proto/proto_135.h"
+#include "game/TaskEvent.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonGuideTargets.h"
 #include "game/conceal/ConcealFlags.h"
+#include "game/fuben/FBEvent.h"
 #include "game/funcOpen/FuncOpenEvent.h"
 #include "game/gamestate/GameState.h"
 #include "game/guide/GuideScenario.h"
 #include "game/guide/GuideTipsCtrl.h"
+#include "game/guild/GuildEvent.h"
 #include "game/main/MainEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
-#include "game/task/TaskEvent.h"
 
 namespace {
 
@@ -273,6 +276,25 @@ namespace {
 
 using namespace game;
 using support::Tutorial;
+
+TEST_F(Tutorial, AJoinedGuildAndAnEnteredDungeonRaiseTheirStepsAndADungeonStepEntersItsDungeon) {
+    const auto enterStep = [](int id, int dungeon) {
+        config::edit(config::GuideData).guide[id] = {
+            .id = id, .operate = static_cast<int>(GuideOperateType::ENTER_DUG), .operate_obj = dungeon};
+    };
+    enterStep(701, 400);
+    enterStep(702, 401);
+    listUnder(GuideTriggerType::ADD_GUILD, 701);
+    listUnder(GuideTriggerType::DUN_ENTER_SUCCESS, 702, 400);
+
+    sys::fire(GuildEvent::GUILD_ADD);
+    ASSERT_TRUE(hasSent<proto::P13501>());
+    EXPECT_EQ(sent<proto::P13501>().id, 400);
+    sys::fire(FBEvent::FB_ENTER, 399);
+    EXPECT_EQ(sent<proto::P13501>().id, 400) << "another dungeon";
+    sys::fire(FBEvent::FB_ENTER, 400);
+    EXPECT_EQ(sent<proto::P13501>().id, 401);
+}
 
 TEST_F(Tutorial, AFlightStepEndsWhereTheRoleArrives) {
     const engine::Vec2 near = kStartPos + engine::Vec2{120, 0};

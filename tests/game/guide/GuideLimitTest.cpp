@@ -31,6 +31,15 @@ TEST_F(Tutorial, EachKindOfLimitBlocksOnlyUnderItsCondition) {
         {{12, 2}, {}, false, false},
         {{12, 2}, {}, true, true},
         {{13, 0}, {}, false, false},
+        // The kinds that the features decide, in the state of a new role: no guild window, no tower climbed, no
+        // return and no investment plan bought.
+        {{3, 0}, {}, false, true},
+        {{8, 5}, {}, false, true},
+        {{8, 0}, {}, false, false},
+        {{10, 1, 1}, {}, false, true},
+        {{11, 1, 1}, {}, false, false},
+        {{15, 1}, {}, false, true},
+        {{15, 2}, {}, false, false},
         {{99, 0}, {}, true, false},
     };
     for (const Case& each : cases) {

@@ -2,11 +2,11 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "game/TaskEvent.h"
 #include "game/guide/GuideScenario.h"
 #include "game/guide/GuideTips.h"
 #include "game/guide/GuideTipsCtrl.h"
 #include "game/rebirth/ReincarnationEvent.h"
-#include "game/task/TaskEvent.h"
 #include "support/Children.h"
 #include "sys/Time.h"
 

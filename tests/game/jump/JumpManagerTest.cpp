@@ -1,8 +1,11 @@
 #include "data/cfg/FunOpenData.h"
 #include "data/cfg/TaskData.h"
+#include "data/proto/proto_135.h"
+#include "data/proto/proto_308.h"
 #include "game/base/BaseView.h"
 #include "game/jump/JumpManager.h"
 #include "game/notice/NoticeScenario.h"
+#include "sys/Time.h"
 
 namespace game {
 namespace {
@@ -51,6 +54,26 @@ TEST_F(Jumps, TheGuildMapNeedsAGuild) {
     jumpToView({config::Jump::kFunction, 2055});
     EXPECT_EQ(gSteps, "close;");
     EXPECT_EQ(centerTexts(), config::lang[2718]);
+}
+
+TEST_F(Jumps, AnOpenEventUnlocksItsJumpAndTheDungeonRunEntersTheDungeonThatItsArgumentNames) {
+    constexpr int kEvent = 10061;
+    constexpr int kEnterDungeon = 53;
+    constexpr int kDungeon = 400;
+    const auto now = static_cast<uint32_t>(sys::Time::instance->getServerTime());
+    receive(proto::U30802{.list = {{.id = kEvent, .start_time = now - 60, .end_time = now + 3600}}});
+    config::edit(config::FunOpenData).DATA3[kTestTarget] = {{config::UnlockType::Activity, kEvent}};
+    jumpToView({config::Jump::kFunction, kTestTarget});
+    EXPECT_EQ(std::exchange(gSteps, {}), "close;open;");
+
+    config::edit(config::FunOpenData).DATA6[kEnterDungeon] = {{config::UnlockType::Level, 1}};
+    jumpToView({config::Jump::kRun, kEnterDungeon});
+    EXPECT_EQ(std::exchange(gSteps, {}), "close;") << "the condition holds";
+    EXPECT_FALSE(hasSent<proto::P13501>()) << "without a dungeon";
+    jumpToView({config::Jump::kRun, kEnterDungeon, kDungeon});
+    EXPECT_EQ(centerTexts(), "");
+    ASSERT_TRUE(hasSent<proto::P13501>());
+    EXPECT_EQ(sent<proto::P13501>().id, kDungeon);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "game/boss/BossEvent.h"
 #include "game/effect/Effect.h"
 #include "game/friend/FriendEvent.h"
 #include "game/fuben/FBEvent.h"
@@ -135,7 +134,7 @@ TEST_F(Hud, NoticeButtonsLineUpWithTheirOwnCounts) {
     sys::fire(TeamEvent::SHOW_INVITE_BTN, 3);
     sys::fire(FriendEvent::SHOW_FRIEND_APPLY_BTN, 12);
     sys::fire(MarryEvent::RECEIVE_GLAMOUR_INFO, 1);
-    sys::fire(BossEvent::SHOW_MAIN_TEAM_BTN, true);
+    sys::fire(TeamEvent::SHOW_MAIN_TEAM_BTN, true);
     sys::fire(FBEvent::FB_SHOW_EXP_BTN, true);
     advance(0.5);
     shot("noticeButtons");

@@ -18,11 +18,15 @@
 #include "game/gamestate/GameState.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/main/MainEvent.h"
+#include "game/marry/ExpressSendView.h"
 #include "game/marry/MarryAlertView.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
 #include "game/marry/MarryHallView.h"
 #include "game/marry/MarryPage.h"
+#include "game/marry/MarrySuccessView.h"
+#include "game/marry/child/MarryChildCtrl.h"
+#include "game/marry/dogFood/MarryShowLoveCtrl.h"
 #include "support/InGame.h"
 #include "support/Items.h"
 
@@ -49,19 +53,6 @@ template <int Tab>
 void ensurePage(std::string_view key) {
     if (!TabPages<MarryCtrl>::has(key)) {
         MarryCtrl::addTab(key, [](MarryCtrl& ctrl) -> TabPage& { return ctrl.view<ProbePage<Tab>>(); });
-    }
-}
-
-/// Stands in for a window whose feature has not registered one.
-template <MarryWindow Window>
-class ProbeWindow final : public BaseView {
-    void init() override { _uiPath = "test/MarryProbePage"; }
-};
-
-template <MarryWindow Window>
-void ensureWindow() {
-    if (!MarryCtrl::hasWindow(Window)) {
-        MarryCtrl::addWindow(Window, [](MarryCtrl& ctrl) -> BaseView& { return ctrl.view<ProbeWindow<Window>>(); });
     }
 }
 
@@ -164,10 +155,10 @@ TEST_F(Marry, APairedOverviewWaitsForThePartnerAndASingleOneKeepsHim) {
 
 TEST_F(Marry, APacketLinkSendsOnlyAWellFormedId) {
     for (const std::string link : {"", "abc", "12a", "-5", "+5", " 5", "0", "18446744073709551616"}) {
-        marryCtrl().getMarryRedBag(link, 2);
+        MarryShowLoveCtrl::instance->getMarryRedBag(link, 2);
         EXPECT_FALSE(hasSent<proto::P30932>()) << link;
     }
-    marryCtrl().getMarryRedBag("18446744073709551615", 2);
+    MarryShowLoveCtrl::instance->getMarryRedBag("18446744073709551615", 2);
     EXPECT_EQ(sent<proto::P30932>().id, Int64::of(18446744073709551615u));
     EXPECT_EQ(sent<proto::P30932>().packet_type, 2);
 }
@@ -179,9 +170,9 @@ TEST_F(Marry, TheRequestsCarryTheirFields) {
     marryCtrl().toDivorce(kPartner, 2, 2);
     EXPECT_EQ(sent<proto::P30913>().from_id, kPartner);
     EXPECT_EQ(sent<proto::P30913>().bind, 2);
-    marryCtrl().setToySkin(7);
+    MarryChildCtrl::instance->setToySkin(7);
     EXPECT_EQ(sent<proto::P31804>().toy_skin, 7u);
-    marryCtrl().activateToy(300);
+    MarryChildCtrl::instance->activateToy(300);
     EXPECT_EQ(sent<proto::P31802>().id, 300);
     marryCtrl().sendToMarry(kPartner, 1, 2);
     EXPECT_EQ(sent<proto::P30910>().type, 1);
@@ -308,9 +299,7 @@ TEST_F(MarryHall, LeavingTheOverviewPutsTheDivorcePanelAwayAndComingBackShowsThe
 }
 
 TEST_F(MarryHall, TheConfessionAndWeddingScreensTakeThePlaceOfTheHallAndTheSentConfessionBringsItBack) {
-    ensureWindow<MarryWindow::ExpressSend>();
-    ensureWindow<MarryWindow::MarrySuccess>();
-    BaseView& send = MarryCtrl::windowMaker(MarryWindow::ExpressSend)(marryCtrl());
+    BaseView& send = marryCtrl().view<ExpressSendView>();
     marryCtrl().openView(3);
     settle();
     marryCtrl().openExpressSendView();
@@ -325,7 +314,7 @@ TEST_F(MarryHall, TheConfessionAndWeddingScreensTakeThePlaceOfTheHallAndTheSentC
 
     receive(proto::U30917{.rid = kPartner, .name = "青丘"});
     settle();
-    EXPECT_TRUE(MarryCtrl::windowMaker(MarryWindow::MarrySuccess)(marryCtrl()).isOpen());
+    EXPECT_TRUE(marryCtrl().view<MarrySuccessView>().isOpen());
     EXPECT_FALSE(marryCtrl().isHallOpen());
     EXPECT_EQ(marryCtrl().getModel().getAgreeMarryInfo()->name, "青丘");
 }
@@ -549,12 +538,8 @@ TEST_F(Marry, AnUnlockableChildComesBeforeAnOwnedOneAndAsksToBeActivated) {
     EXPECT_TRUE(marryCtrl().hasPop("CHILD"));
 }
 
-// Every screen of the marriage registers from its own source.
-TEST(MarryScreens, EveryWindowAndTabIsRegistered) {
-    for (const MarryWindow window : {MarryWindow::ExpressSend, MarryWindow::ExpressPromise, MarryWindow::MarrySuccess,
-                                     MarryWindow::FlowerSend, MarryWindow::FlowerReceive, MarryWindow::DogFoodRedBag}) {
-        EXPECT_TRUE(MarryCtrl::hasWindow(window)) << static_cast<int>(window);
-    }
+// Every page of the hall registers from its own source.
+TEST(MarryScreens, EveryTabIsRegistered) {
     for (const int tab :
          {MarryTab::kDeclaration, MarryTab::kOverview, MarryTab::kWedding, MarryTab::kTokens, MarryTab::kActivity}) {
         EXPECT_TRUE(TabPages<MarryCtrl>::has(MarryTab::keyOf(tab))) << tab;

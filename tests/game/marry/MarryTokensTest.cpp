@@ -3,6 +3,7 @@
 #include "data/proto/proto_309.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "game/common/CommonTexts.h"
 #include "game/friend/FriendWindowTexts.h"
 #include "game/marry/MarryHallScenario.h"
 #include "game/marry/MarryHallView.h"
@@ -95,7 +96,7 @@ TEST_F(MarryTokens, ATouchFeedsOneHeldItemAndAnItemNotHeldIsRefusedWithoutASend)
     EXPECT_EQ(sent<proto::P30957>().id, static_cast<uint32_t>(kFeed));
     tap("usePanel2");
     EXPECT_EQ(countSent<proto::P30957>(), 1);
-    EXPECT_EQ(notices.back(), config::lang[MarryTokenTexts::kNotInBag]);
+    EXPECT_EQ(notices.back(), config::lang[CommonTexts::kNotInBag]);
     // The tab waits for the server: the bag alone changes nothing on it.
     receive(support::bagOf({}));
     EXPECT_TRUE(util::Tools::hasRedPoint(find("expItem_1")));

@@ -1,7 +1,7 @@
 #include "data/cfg/AttrData.h"
 #include "data/proto/proto_100.h"
 #include "engine/base/Object.h"
-#include "game/chat/ChatEvent.h"
+#include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeScenario.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "sys/LayerManager.h"
@@ -17,7 +17,7 @@ class Notices : public NoticeScenario {
 protected:
     void SetUp() override {
         NoticeScenario::SetUp();
-        scope.listen(ChatEvent::ADD_MSG_TO_CHAT, [this](NoticeChannel channel, const std::string& text) {
+        scope.listen(NoticeEvent::ADD_MSG_TO_CHAT, [this](NoticeChannel channel, const std::string& text) {
             chat.push_back(fmt::format("{}:{}", static_cast<int>(channel), text));
         });
     }

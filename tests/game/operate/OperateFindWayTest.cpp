@@ -5,6 +5,7 @@
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/scene/map/MapEvent.h"
+#include "game/sysSet/SysSetCtrl.h"
 
 namespace game {
 namespace {
@@ -193,6 +194,18 @@ TEST_F(Walking, AShortTripByFlyShoesWalksAndItsCallbackMayWalkOn) {
     runToTheEnd();
     EXPECT_TRUE(standsAt(second));
     EXPECT_FALSE(hasSent<P12024>());
+}
+
+TEST_F(Walking, WithoutAChoiceThePlayersSettingDecidesWhetherALongTripFlies) {
+    setAttr("tequan", 1);
+    const Vec2 far = kStartPos - Vec2{1500, 0};
+    queue().doFindWayToScenePos(kStartMap, far);
+    EXPECT_TRUE(queue().isFindingWay());
+    EXPECT_FALSE(hasSent<P12024>()) << "the setting is off";
+
+    SysSetCtrl::instance->model().setAutoShoesStatus(true);
+    queue().doFindWayToScenePos(kStartMap, far);
+    EXPECT_TRUE(hasSent<P12024>());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
 #include "data/table/Table.h"
+#include "game/operate/OperateCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/sit/SitCtrl.h"
 #include "game/sit/SitEvent.h"
@@ -60,6 +61,14 @@ TEST_F(Sitting, StepsAddUpOverOneSittingAndStartAgainAtTheNext) {
     EXPECT_EQ(sit().getExp(), 250) << "kept until the next sitting";
     setAttr("sit", 1);
     EXPECT_EQ(sit().getExp(), 0);
+}
+
+TEST_F(Sitting, AutomaticBattleStandsASittingRoleUpFirst) {
+    OperateCtl::instance->doHang({});
+    EXPECT_FALSE(hasSent<proto::P12027>()) << "standing already";
+    setAttr("sit", 1);
+    OperateCtl::instance->doHang({});
+    EXPECT_TRUE(hasSent<proto::P12027>());
 }
 
 TEST_F(Sitting, AnIdWithAZeroHalfCountsAsNoPartner) {

@@ -1,3 +1,4 @@
+#include "game/TaskEvent.h"
 #include "game/conceal/ConcealFlags.h"
 #include "game/gamestate/GameState.h"
 #include "game/hook/HookEvent.h"
@@ -6,7 +7,6 @@
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
-#include "game/task/TaskEvent.h"
 #include "game/task/TaskScenario.h"
 #include "game/welfare/WelfareCtrl.h"
 

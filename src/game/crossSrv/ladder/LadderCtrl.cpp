@@ -17,6 +17,7 @@
 #include "game/gamestate/GameState.h"
 #include "game/main/MainView.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/livething/MapRules.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/settlement/SettlementEvent.h"
@@ -27,6 +28,13 @@ namespace {
 
 const sys::ModuleRegistration<LadderCtrl> kLadderCtrlModule("ladder");
 const TabHostRegistration<LadderCtrl> kLadderCtrlTabs("LadderCtrl");
+
+bool ladderHoldsSceneLock() {
+    return LadderCtrl::instance->getSenceLockStatus();
+}
+// The figure stands as it comes onto the ladder's map, and the scene stays locked while the ladder's panel holds it.
+const MapRulesRegistration kLadderMapRules({config::SceneType::LADDER},
+                                           {.landsAtOnce = true, .holdsEntryLock = &ladderHoldsSceneLock});
 
 }  // namespace
 

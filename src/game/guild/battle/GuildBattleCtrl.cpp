@@ -15,15 +15,6 @@ const TabHostRegistration<GuildBattleCtrl> kTabs("GuildBattleCtrl");
 
 }  // namespace
 
-int GuildBattleCtrl::getBattleWing(int64_t battleStatus) {
-    switch (battleStatus) {
-        case 2: return 4802;
-        case 4: return 4801;
-        case 8: return 4803;
-        default: return 0;
-    }
-}
-
 void GuildBattleCtrl::openTowerScene() {
     view<GuildBattleSceneInfo>().open();
 }

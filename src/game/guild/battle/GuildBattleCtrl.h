@@ -26,8 +26,6 @@ public:
     static constexpr int kMonsterPos = 0;
     static constexpr int kBossPos = 1;
 
-    /// The wing that shows which flag a player carries; 0 for a status that is no flag.
-    static int getBattleWing(int64_t battleStatus);
     /// The panel over the scene, at each arrival in the battle's scene and at its leaving.
     void openTowerScene();
     void closeTowerScene();

@@ -15,6 +15,7 @@
 #include "game/scene/LeaveScene.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneEvent.h"
+#include "game/scene/livething/BossFirst.h"
 #include "game/scene/map/MapCtl.h"
 #include "util/tools/Ids.h"
 
@@ -31,6 +32,12 @@ const sys::JumpRegistration kJump(2062, [] { GuildWarCtrl::instance->openExchang
 void hangForTheTotem() {
     OperateCtl::instance->doHang({}, GuildWarHang{GuildWarHang::Type::NORMAL});
 }
+
+/// Once the war's automatic battle has chosen a base, the bosses come first until the next start of the game.
+bool warHangGoesForBosses() {
+    return GuildWarCtrl::instance->isSpecialHang();
+}
+const BossFirstRegistration kGuildWarBossFirst(&warHangGoesForBosses);
 
 }  // namespace
 

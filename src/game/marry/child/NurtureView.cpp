@@ -16,6 +16,7 @@
 #include "game/marry/MarryActivityPanels.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
+#include "game/marry/child/MarryChildCtrl.h"
 #include "game/marry/child/NurtureTexts.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -114,9 +115,9 @@ void NurtureView<Head>::openViewCallBack() {
     }
     // Nothing is drawn until the answer, or a change of the bag, refreshes the page.
     if constexpr (Head::kKind == Nurture::Child) {
-        MarryCtrl::instance->requestChildren();
+        MarryChildCtrl::instance->requestChildren();
     } else {
-        MarryCtrl::instance->requestToys();
+        MarryChildCtrl::instance->requestToys();
     }
 }
 
@@ -169,7 +170,7 @@ void NurtureView<Head>::showViewSet() {
     setVisible("unLockNode", level.has_value());
     if (!level) {
         drawAttributes(findTrainRow(_kind, row.id, 1), nullptr, true);
-        if (row.condition.size() >= 2) MarryCtrl::instance->getChildCondData(row.condition[0]);
+        if (row.condition.size() >= 2) MarryChildCtrl::instance->getChildCondData(row.condition[0]);
     } else {
         setText("levelNum", fmt::format("LV.{}", *level));
         const config::NurtureTrain* present = findTrainRow(_kind, row.id, *level);
@@ -277,23 +278,23 @@ void NurtureView<Head>::disposeModel() {
 template <class Head>
 void NurtureView<Head>::onActive() {
     if (!_selected) return;
-    _kind == Nurture::Child ? MarryCtrl::instance->activateChild(_selected->id)
-                            : MarryCtrl::instance->activateToy(_selected->id);
+    _kind == Nurture::Child ? MarryChildCtrl::instance->activateChild(_selected->id)
+                            : MarryChildCtrl::instance->activateToy(_selected->id);
 }
 
 template <class Head>
 void NurtureView<Head>::onTrain() {
     // The request goes whatever the bag holds: the server decides.
     if (!_selected) return;
-    _kind == Nurture::Child ? MarryCtrl::instance->trainChild(_selected->id)
-                            : MarryCtrl::instance->trainToy(_selected->id);
+    _kind == Nurture::Child ? MarryChildCtrl::instance->trainChild(_selected->id)
+                            : MarryChildCtrl::instance->trainToy(_selected->id);
 }
 
 template <class Head>
 void NurtureView<Head>::onHuanhua() {
     if (!_selected) return;
-    _kind == Nurture::Child ? MarryCtrl::instance->setChildSkin(_selected->skin_id)
-                            : MarryCtrl::instance->setToySkin(_selected->skin_id);
+    _kind == Nurture::Child ? MarryChildCtrl::instance->setChildSkin(_selected->skin_id)
+                            : MarryChildCtrl::instance->setToySkin(_selected->skin_id);
 }
 
 template <class Head>
@@ -301,7 +302,8 @@ void NurtureView<Head>::changeName() {
     const std::string name = get<engine::TextField>("nameInput").getString();
     if (name.empty()) return showNotice(CommonTexts::kEmptyName);
     if (name == presentName(_kind)) return;
-    _kind == Nurture::Child ? MarryCtrl::instance->changeChildName(name) : MarryCtrl::instance->changeToyName(name);
+    _kind == Nurture::Child ? MarryChildCtrl::instance->changeChildName(name)
+                            : MarryChildCtrl::instance->changeToyName(name);
 }
 
 template <class Head>

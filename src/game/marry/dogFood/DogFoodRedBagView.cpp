@@ -16,8 +16,6 @@
 namespace game {
 namespace {
 
-const MarryWindowRegistration<DogFoodRedBagView> kWindow(MarryWindow::DogFoodRedBag);
-
 constexpr int kTemplates = 8;
 constexpr uint8_t kNormal = 1;
 constexpr uint8_t kLuxury = 2;

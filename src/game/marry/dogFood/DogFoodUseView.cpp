@@ -6,6 +6,7 @@
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
 #include "game/marry/dogFood/DogFoodTexts.h"
+#include "game/marry/dogFood/MarryShowLoveCtrl.h"
 #include "util/tools/RichTextTools.h"
 
 namespace game {
@@ -66,7 +67,7 @@ void DogFoodUseView::showNotice() {
 }
 
 void DogFoodUseView::onButtonClick() {
-    MarryCtrl::instance->sendDogFood(_type);
+    MarryShowLoveCtrl::instance->sendDogFood(_type);
     close();
 }
 

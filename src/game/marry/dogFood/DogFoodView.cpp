@@ -9,6 +9,7 @@
 #include "game/marry/dogFood/DogFoodRewardView.h"
 #include "game/marry/dogFood/DogFoodTexts.h"
 #include "game/marry/dogFood/DogFoodUseView.h"
+#include "game/marry/dogFood/MarryShowLoveCtrl.h"
 #include "game/tips/TipCtrl.h"
 #include "util/ColorTools.h"
 
@@ -21,7 +22,7 @@ constexpr std::string_view kCountColor = "#3C2000";
 
 template <class View>
 void openOnce() {
-    View& dialog = MarryCtrl::instance->view<View>();
+    View& dialog = MarryShowLoveCtrl::instance->view<View>();
     if (!dialog.isOpen() && !dialog.isLoading()) dialog.open();
 }
 
@@ -36,7 +37,7 @@ void DogFoodView::init() {
 }
 
 void DogFoodView::openViewCallBack() {
-    MarryCtrl::instance->requestDogFoodNotice();
+    MarryShowLoveCtrl::instance->requestDogFoodNotice();
     listen(MarryEvent::SYNC_SHOW_LOVE_TIMES, &DogFoodView::setShowLoveTimes);
     setShowLoveTimes();
 }

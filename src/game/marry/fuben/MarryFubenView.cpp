@@ -13,6 +13,7 @@
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryDeclarationTexts.h"
 #include "game/marry/MarryEvent.h"
+#include "game/marry/fuben/MarryFubenCtrl.h"
 #include "game/marry/fuben/MarryFubenTexts.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -79,7 +80,7 @@ void MarryFubenView::updateFubenTimes() {
 
 void MarryFubenView::setPartnerTimes() {
     if (!getRoot()) return;
-    const int left = FuBenMainCtrl::instance->getPartenerFubenTimes();
+    const int left = MarryFubenCtrl::instance->getPartenerFubenTimes();
     button("button_1_2_0").setEnabled(left != 0);
     setText("otherBuyText", config::lang.format(MarryFubenTexts::kPartnerBuys, left));
 }

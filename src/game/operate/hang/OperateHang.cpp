@@ -14,6 +14,11 @@ std::map<SceneType, OperateHang::MakeVariant>& variants() {
     return byType;
 }
 
+std::map<SceneType, HangPosRegistration::FindPos>& hangPlaces() {
+    static std::map<SceneType, HangPosRegistration::FindPos> byType;
+    return byType;
+}
+
 engine::Owned<Operate> makeVariant(const HangOrder& order) {
     const config::SceneRow* const map = MapCtl::instance->curMapInfo();
     if (map && variants().contains(map->type)) return variants().at(map->type)(order);
@@ -24,6 +29,19 @@ engine::Owned<Operate> makeVariant(const HangOrder& order) {
 
 void OperateHang::registerVariant(std::initializer_list<SceneType> types, MakeVariant make) {
     for (const SceneType type : types) variants().emplace(type, make);
+}
+
+HangPosRegistration::HangPosRegistration(std::initializer_list<SceneType> types, FindPos find) : _types(types) {
+    for (const SceneType type : types) hangPlaces().emplace(type, find);
+}
+
+HangPosRegistration::~HangPosRegistration() {
+    for (const SceneType type : _types) hangPlaces().erase(type);
+}
+
+HangPosRegistration::FindPos HangPosRegistration::finder(SceneType type) {
+    const auto found = hangPlaces().find(type);
+    return found == hangPlaces().end() ? nullptr : found->second;
 }
 
 bool OperateHang::start() {

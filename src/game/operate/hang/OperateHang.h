@@ -2,6 +2,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include "game/operate/Operate.h"
 #include "game/operate/hang/HangOrder.h"
@@ -37,6 +39,27 @@ struct HangRegistration {
         OperateHang::registerVariant(
             types, [](const HangOrder& order) -> engine::Owned<Operate> { return engine::make<Variant>(order); });
     }
+};
+
+/// Where automatic battle waits for the next monster on some kinds of map, from the feature that knows the place:
+///
+///     const HangPosRegistration kBossHangPos({SceneType::WORLD_BOSS}, &bossHangPos);
+///
+/// A registration counts for as long as it lives.
+struct HangPosRegistration {
+    /// None while the place is not known.
+    using FindPos = std::optional<engine::Vec2> (*)(config::SceneType type);
+
+    HangPosRegistration(std::initializer_list<config::SceneType> types, FindPos find);
+    ~HangPosRegistration();
+    HangPosRegistration(const HangPosRegistration&) = delete;
+    HangPosRegistration& operator=(const HangPosRegistration&) = delete;
+
+    /// Null where no feature has registered the kind of map.
+    static FindPos finder(config::SceneType type);
+
+private:
+    std::vector<config::SceneType> _types;
 };
 
 /// The variant of every other map: it fights the enemies that come into view, and else waits where it stands.

@@ -1,9 +1,9 @@
 #include "game/scene/livething/Door.h"
 
 #include "data/cfg/MonData.h"
+#include "game/scene/SceneEvent.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/worldmap/WorldMapCtrl.h"
 #include "sys/PathDefine.h"
 
 namespace game {
@@ -36,7 +36,7 @@ void Door::checkAoi(float dt) {
 }
 
 void Door::doActiveAction() {
-    WorldMapCtrl::instance->closeView();
+    sys::fire(SceneEvent::TRAVEL_BEGUN);
     const int mapId = MapCtl::instance->getTransferPos(getPixelPos());
     if (mapId > 0) MainRole::instance->doLeave({.mapId = mapId, .rid = getRid()});
 }

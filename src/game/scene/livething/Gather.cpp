@@ -1,14 +1,13 @@
 #include "game/scene/livething/Gather.h"
 
-#include "game/crossFeast/CrossFeastCtrl.h"
+#include <map>
+
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
-#include "game/pickBox/PickBoxCtrl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/state/StateStand.h"
-#include "game/treasuremap/TreasureMapCtrl.h"
 #include "sys/PathDefine.h"
 #include "util/ColorTools.h"
 
@@ -17,18 +16,36 @@ namespace {
 
 constexpr float kTowerBuffRange = 120;
 constexpr double kTowerBuffPeriod = 0.2;  // seconds
-constexpr int kTableEatenTitle = 12005;
-constexpr int kTableLaidTitle = 12006;
+
+std::map<int, GatherKind>& gatherKinds() {
+    static std::map<int, GatherKind> kinds;
+    return kinds;
+}
+
+const GatherKind* findGatherKind(int stype) {
+    const auto found = gatherKinds().find(stype);
+    return found == gatherKinds().end() ? nullptr : &found->second;
+}
 
 }  // namespace
 
+GatherRegistration::GatherRegistration(int stype, const GatherKind& kind) : _stype(stype) {
+    gatherKinds().insert_or_assign(stype, kind);
+}
+
+GatherRegistration::~GatherRegistration() {
+    gatherKinds().erase(_stype);
+}
+
 Gather::Gather(ObjVoPtr vo)
-    : LivethingObj(LivethingType::GATHER, std::move(vo)), _row(config::MonData.monster.at(_vo->base_id)) {}
+    : LivethingObj(LivethingType::GATHER, std::move(vo)),
+      _row(config::MonData.monster.at(_vo->base_id)),
+      _kind(findGatherKind(_vo->stype)) {}
 
 void Gather::init() {
     LivethingObj::init();
     _vo->resId = _row.cid;
-    if (!isFeastTable()) _vo->name = _row.name;
+    if (!_kind || !_kind->title) _vo->name = _row.name;
     _resPath = sys::PathDefine::getMonsterPath(_row.cid);
     createBody();
     doStand();
@@ -50,7 +67,9 @@ bool Gather::isTowerGather() const {
 
 void Gather::loop(float dt, double ct) {
     if (isTowerGather()) checkTowerBuff(ct);
-    if (isFeastTable() && _runTimes % kFramesPerSecond == 0) checkTitle(TitleSlot::First, getFeastTitle());
+    if (_kind && _kind->title && _runTimes % kFramesPerSecond == 0) {
+        checkTitle(TitleSlot::First, _kind->title(getRid()));
+    }
     LivethingObj::loop(dt, ct);
 }
 
@@ -61,19 +80,12 @@ void Gather::checkTowerBuff(double ct) {
     if (_isReqGather) SceneCtl::instance->sendObjId(getRid());
 }
 
-int Gather::getFeastTitle() const {
-    const CrossFeastCtrl& feast = *CrossFeastCtrl::instance;
-    if (feast.getTodayFeastNum() == 0) return 0;
-    return feast.checkTableStatus(getRid()) ? kTableEatenTitle : kTableLaidTitle;
-}
-
 void Gather::clickCallBack() {
     if (isTowerGather() || MainRole::instance->isIn(LtStateType::GATHER)) return;
-    if (isTreasureGather() && TreasureMapCtrl::instance->getMonDigNum(_row.id) <= 0) {
-        return util::Tools::sendNoticeByKey("notice_dig_box_limit");
-    }
-    if (_vo->stype == ObjeSmallType::PICK_BOX && PickBoxCtrl::instance->isFinished()) {
-        return util::Tools::sendNoticeByKey("notice_dig_num");
+    if (_kind && _kind->refusal) {
+        if (const std::string_view refusal = _kind->refusal(_row); !refusal.empty()) {
+            return util::Tools::sendNoticeByKey(refusal);
+        }
     }
     LivethingCtl::instance->setSelectTar(this);
     OperateCtl::instance->doGather(getObjId());

@@ -1,10 +1,33 @@
 // Something to gather: a task's object, a box, a feast table, or a tower buff that is taken by coming near.
+//
+// A feature whose gatherables behave in a way of their own registers that from its source file, by their `stype`:
+//
+//     const GatherRegistration kPickBoxGather(ObjeSmallType::PICK_BOX, {.refusal = &pickBoxRefusal});
 #pragma once
+
+#include <string_view>
 
 #include "data/cfg/MonData.h"
 #include "game/scene/livething/LivethingObj.h"
 
 namespace game {
+
+struct GatherKind {
+    /// The key of the notice that refuses a tap on it now; empty when it may be gathered.
+    std::string_view (*refusal)(const config::MonsterRow& row) = nullptr;
+    /// The title that its loop keeps over it, by its object's id; 0 for none. It then keeps the name the server gave.
+    int (*title)(Int64 rid) = nullptr;
+};
+
+struct GatherRegistration {
+    GatherRegistration(int stype, const GatherKind& kind);
+    ~GatherRegistration();
+    GatherRegistration(const GatherRegistration&) = delete;
+    GatherRegistration& operator=(const GatherRegistration&) = delete;
+
+private:
+    int _stype;
+};
 
 class Gather final : public LivethingObj {
 public:
@@ -17,21 +40,20 @@ public:
     void clickCallBack() override;
     void playStateAnim(StateAnim request = {}) override;
     void doStand(bool force = false) override;
-    /// Only a feast table has a title, which its loop keeps.
+    /// Only a kind that registers a title has one, which its loop keeps.
     void updateTitle() override {}
     void updateZOrder(std::optional<int> zOrder = {}) override;
 
     bool isTowerGather() const;
-    bool isTreasureGather() const { return _vo->stype == ObjeSmallType::TREASURE_BOX; }
-    bool isFeastTable() const { return _vo->stype == ObjeSmallType::FEAST_TABLE; }
 
 private:
     void initStateMachine() override;
     void addTouchLayer() override;
     void checkTowerBuff(double ct);
-    int getFeastTitle() const;
 
     const config::MonsterRow& _row;
+    /// What its kind registered; null for the plain kinds.
+    const GatherKind* _kind = nullptr;
     bool _isReqGather = false;
     double _lastCheckTime = 0;
 };

@@ -3,7 +3,7 @@
 #include "data/cfg/MonData.h"
 #include "data/cfg/SkillData.h"
 #include "game/fight/SelectRangeCtrl.h"
-#include "game/guild/war/GuildWarCtrl.h"
+#include "game/scene/livething/BossFirst.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
@@ -80,7 +80,7 @@ bool LivethingCtl::needSearchBoss() {
     for (const SceneType type : {GUILD_BATTLE, RANK_BOSS, WORLD_BOSS, GUIDE_RANK_BOSS}) {
         if (MapCtl::instance->isMapType(type)) return true;
     }
-    return GuildWarCtrl::instance->isSpecialHang();
+    return BossFirst::wanted();
 }
 
 bool LivethingCtl::needSearchRole() {

@@ -1,11 +1,11 @@
 #include "game/scene/livething/LivethingObj.h"
 
+#include "data/cfg/OutlookData.h"
 #include "engine/base/Error.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Panel.h"
 #include "game/common/CommonName.h"
 #include "game/effect/EffectCtl.h"
-#include "game/huanxing/HuanXingCtrl.h"
 #include "game/scene/Scene.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/FigureMarks.h"
@@ -152,7 +152,7 @@ void LivethingObj::updateTitle() {
 
 void LivethingObj::checkTitle(TitleSlot slot, int64_t titleId) {
     Title& title = _titles[static_cast<size_t>(slot)];
-    const config::OutlookRow* row = titleId != 0 && !isConceal() ? HuanXingCtrl::getCfgById(titleId) : nullptr;
+    const config::OutlookRow* row = titleId != 0 && !isConceal() ? config::OutlookData.DATA1.find(titleId) : nullptr;
     if (row && title.effect && title.titleId == titleId) return updateTitleVis();
 
     title = {};

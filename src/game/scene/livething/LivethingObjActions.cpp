@@ -4,9 +4,9 @@
 #include "game/effect/EffectCtl.h"
 #include "game/fight/FightCtrl.h"
 #include "game/fight/blood/BloodCtrl.h"
+#include "game/scene/SceneEvent.h"
 #include "game/scene/livething/LivethingObj.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/task/TaskCtrl.h"
 #include "sys/Globals.h"
 
 namespace game {
@@ -111,7 +111,7 @@ void LivethingObj::doDie(const DieParam& death) {
     changeState(DIE, death);
     // The store's reviewers play without a server that counts their kills.
     if (globals.IS_EXAMINE && getType() == LivethingType::MONSTER && MapCtl::instance->isMapType(SceneType::NORMAL)) {
-        TaskCtrl::instance->exRefreshTaskResult();
+        sys::fire(SceneEvent::EXAMINE_TASK_STEP);
     }
 }
 

@@ -1,21 +1,12 @@
 // Whom the player may attack.
-#include "game/boss/BossMainCtrl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
+#include "game/scene/livething/MapRules.h"
 #include "game/scene/map/MapCtl.h"
 #include "util/tools/Ids.h"
 
 namespace game {
 namespace {
-
-/// On these boss maps nothing can be harmed without a token.
-bool lacksBossToken() {
-    const MapCtl& map = *MapCtl::instance;
-    if (map.isMapType(SceneType::MIJING_BOSS)) return BossMainCtrl::instance->getMijingToken() == 0;
-    if (map.isMapType(SceneType::WORLD_BOSS)) return BossMainCtrl::instance->getWorldBossToken() == 0;
-    if (map.isMapType(SceneType::HUANJING_BOSS)) return BossMainCtrl::instance->getHuanjingToken() == 0;
-    return false;
-}
 
 bool carriesFlag(const ObjVo& vo) {
     return vo.battle_status >= BattleStatus::FLAG && vo.battle_status <= BattleStatus::LAST_GUILD_FLAG;
@@ -30,7 +21,7 @@ bool isSpared(const LivethingObj& figure, const LivethingObj& player) {
     if (theirs.atked == 0 || type == LivethingType::NPC || type == LivethingType::GATHER) return true;
     if (theirs.union_ != 0 && theirs.union_ == mine.union_) return true;
     if (carriesFlag(theirs) && carriesFlag(mine)) return true;
-    if (type == LivethingType::MONSTER) return lacksBossToken();
+    if (type == LivethingType::MONSTER) return MapRules::sparesMonsters();
     if (type == LivethingType::ROLE && player.isCar()) return true;
     return MapCtl::instance->isInSafeArea(figure.getGridPos()) && !figure.hasGuildFlag();
 }

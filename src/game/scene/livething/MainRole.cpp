@@ -4,6 +4,8 @@
 #include "data/cfg/ShadowData.h"
 #include "data/cfg/TaskData.h"
 #include "data/proto/proto_130.h"
+#include "game/GameEvent.h"
+#include "game/TaskOperations.h"
 #include "game/bag/BagCtrl.h"
 #include "game/fight/FightCtrl.h"
 #include "game/main/GatherBar.h"
@@ -11,7 +13,6 @@
 #include "game/main/RockerState.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
-#include "game/reborn/RebornCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
@@ -21,9 +22,6 @@
 #include "game/scene/livething/state/StateLeave.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/scene/map/MapEvent.h"
-#include "game/shop/ShopCtrl.h"
-#include "game/sit/SitEvent.h"
-#include "game/task/TaskCtrl.h"
 #include "sys/AudioManager.h"
 #include "sys/Globals.h"
 #include "util/ColorTools.h"
@@ -125,7 +123,7 @@ bool MainRole::canUseFlyShoes(bool notify) const {
         refusal = "notice_fly_pk_red";
     } else if (_vo->tequan == 0 && BagCtrl::instance->getItemNum(shoesId) <= 0) {
         refusal = "notice_item_less";
-        ShopCtrl::instance->quickPurchase({.itemId = shoesId, .num = 1, .hasNum = 0});
+        sys::fire(GameEvent::ITEM_LACKING, shoesId, int64_t{1});
     }
     if (notify && !refusal.empty()) util::Tools::sendNoticeByKey(refusal);
     return refusal.empty();
@@ -202,7 +200,7 @@ void MainRole::setHp(int64_t hp) {
 
 void MainRole::updateHp() {
     Role::updateHp();
-    if (isDead()) RebornCtrl::instance->openView();
+    if (isDead()) sys::fire(RoleStatusEvent::RoleDead);
 }
 
 void MainRole::doSit() {
@@ -213,7 +211,7 @@ void MainRole::doSit() {
 
 bool MainRole::doDouble() {
     if (!Role::doDouble()) return false;
-    sys::fire(SitEvent::UPDATE_IS_DOUBLE_STATE);
+    sys::fire(RoleStatusEvent::UPDATE_IS_DOUBLE_STATE);
     return true;
 }
 
@@ -243,7 +241,7 @@ bool MainRole::checkInMaskBoss() {
 
 Role::TaskLooks MainRole::getTaskExAnim() const {
     TaskLooks lent;
-    if (const config::TaskRow* task = config::TaskData.DATA1.find(TaskCtrl::instance->canDoMainTaksId())) {
+    if (const config::TaskRow* task = config::TaskData.DATA1.find(TaskRegistration::tasks().canDoMainTaksId())) {
         for (const config::TaskRow::Look& look : task->ex_anim) {
             if (look.kind == config::TaskRow::Look::Kind::Wing) lent.wing = look.id;
             if (look.kind == config::TaskRow::Look::Kind::Title) lent.title = look.id;

@@ -1,10 +1,10 @@
 #include "game/scene/livething/Monster.h"
 
 #include "game/conceal/ConcealCtrl.h"
-#include "game/doubleSteed/DoubleSteedCtrl.h"
 #include "game/effect/EffectCtl.h"
 #include "game/fight/blood/BloodCtrl.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/RoleStatusEvent.h"
 #include "game/scene/livething/HpBar.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
@@ -66,7 +66,7 @@ bool Monster::isXGTower() const {
 
 void Monster::clickCallBack() {
     if (isDead()) return;
-    if (MainRole::instance && MainRole::instance->isDoubleSteed()) return DoubleSteedCtrl::instance->alertDoubleSteed();
+    if (MainRole::instance && MainRole::instance->isDoubleSteed()) return sys::fire(RoleStatusEvent::DoubleSteedBlocks);
     LivethingCtl::instance->setSelectTar(this);
     if (!OperateCtl::instance->isHang()) OperateCtl::instance->doAttackMonster(getObjId());
 }

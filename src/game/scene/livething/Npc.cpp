@@ -1,10 +1,10 @@
 #include "game/scene/livething/Npc.h"
 
+#include "game/TaskOperations.h"
 #include "game/jump/JumpManager.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/state/StateStand.h"
-#include "game/task/TaskCtrl.h"
 #include "sys/PathDefine.h"
 #include "util/ColorTools.h"
 
@@ -49,7 +49,7 @@ void Npc::loop(float dt, double ct) {
 }
 
 void Npc::updateTitle() {
-    checkTitle(TitleSlot::First, TaskCtrl::instance->getNpcHasTask(_row.id) ? kTaskMarkTitle : _vo->title);
+    checkTitle(TitleSlot::First, TaskRegistration::tasks().getNpcHasTask(_row.id) ? kTaskMarkTitle : _vo->title);
 }
 
 void Npc::clickCallBack() {

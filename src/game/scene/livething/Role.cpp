@@ -1,9 +1,9 @@
 #include "game/scene/livething/Role.h"
 
 #include "game/conceal/ConcealCtrl.h"
-#include "game/doubleSteed/DoubleSteedCtrl.h"
 #include "game/guide/GuideConst.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
@@ -165,7 +165,7 @@ bool Role::canDoAttack() const {
 void Role::clickCallBack() {
     LivethingCtl::instance->setSelectTar(this);
     if (!isEnemy()) return;
-    if (MainRole::instance->isDoubleSteed()) return DoubleSteedCtrl::instance->alertDoubleSteed();
+    if (MainRole::instance->isDoubleSteed()) return sys::fire(RoleStatusEvent::DoubleSteedBlocks);
     if (!OperateCtl::instance->isHang()) OperateCtl::instance->doAttackMonster(getObjId());
 }
 

@@ -4,6 +4,7 @@
 #include "game/guild/battle/GuildBattleEvent.h"
 #include "game/guild/battle/GuildBattleSceneInfo.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/SceneConst.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/InGame.h"
 #include "sys/EventManager.h"
@@ -92,7 +93,7 @@ TEST_F(GuildBattleRules, TheRankingsGoOutOnceWhicheverHalfComesSecond) {
 
 TEST(GuildBattleTables, WingsAndTheNextScoreReward) {
     for (const auto& [status, wing] : {std::pair{2, 4802}, {4, 4801}, {8, 4803}, {3, 0}, {0, 0}}) {
-        EXPECT_EQ(GuildBattleCtrl::getBattleWing(status), wing) << status;
+        EXPECT_EQ(BattleStatus::getBattleWing(status), wing) << status;
     }
     config::GuildWarTables table;
     for (int key = 1000; key <= 8000; key += 1000) table.DATA1[key] = {};

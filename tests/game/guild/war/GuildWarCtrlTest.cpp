@@ -3,6 +3,7 @@
 #include "game/guild/war/GuildWarEvent.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
+#include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/InGame.h"
 #include "sys/Scope.h"
@@ -65,10 +66,12 @@ TEST_F(GuildWarCtrlTest, ARevivalResumesAutomaticBattleOnAnyMapAndTheBossesFirst
     settle();
     EXPECT_TRUE(OperateCtl::instance->isHang()) << "on a field map too";
 
+    EXPECT_FALSE(LivethingCtl::needSearchBoss());
     ctrl().setSpecialHang(true);
     OperateCtl::instance->stopHang();
     changeScene(1002);
     EXPECT_TRUE(ctrl().isSpecialHang()) << "only a new start of the game forgets it";
+    EXPECT_TRUE(LivethingCtl::needSearchBoss()) << "the search for an enemy goes for the bosses first";
 }
 
 }  // namespace

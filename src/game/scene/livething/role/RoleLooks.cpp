@@ -2,7 +2,7 @@
 #include "data/cfg/ModelHeightData.h"
 #include "data/cfg/MountData.h"
 #include "game/fight/FightCtrl.h"
-#include "game/guild/battle/GuildBattleCtrl.h"
+#include "game/scene/SceneConst.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/Role.h"
 #include "game/scene/map/MapCtl.h"
@@ -112,7 +112,7 @@ void Role::updateLooksNormal() {
 }
 
 void Role::wearBattleWing() {
-    if (const int wing = GuildBattleCtrl::getBattleWing(_vo->battle_status); wing > 0) _looks.wingId = wing;
+    if (const int wing = BattleStatus::getBattleWing(_vo->battle_status); wing > 0) _looks.wingId = wing;
 }
 
 void Role::replay() {

@@ -1,19 +1,11 @@
 #include "game/scene/livething/state/StateEnter.h"
 
-#include "game/crossSrv/ladder/LadderCtrl.h"
 #include "game/login/LoadingCtrl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
-#include "game/scene/map/MapCtl.h"
+#include "game/scene/livething/MapRules.h"
 
 namespace game {
-namespace {
-
-bool isOnLadderMap() {
-    return MapCtl::instance->isMapType(SceneType::LADDER);
-}
-
-}  // namespace
 
 StateEnter::StateEnter(MainRole& role) : StateBase(role), _role(role) {}
 
@@ -26,7 +18,7 @@ void StateEnter::enter(const StateParam&) {
 void StateEnter::loop(float, double) {
     _role.setOffY(_offY);
     _offY -= kTransitStep;
-    if (_offY <= 0 || isOnLadderMap()) _role.doStand(true);
+    if (_offY <= 0 || MapRules::landsAtOnce()) _role.doStand(true);
 }
 
 void StateEnter::quit(NextState next) {
@@ -37,7 +29,7 @@ void StateEnter::quit(NextState next) {
         return;
     }
 
-    if (!isOnLadderMap() || !LadderCtrl::instance->getSenceLockStatus()) SceneCtl::instance->unLock();
+    if (!MapRules::holdsEntryLock()) SceneCtl::instance->unLock();
     _role.setEnterScene(true);
     SceneCtl::instance->flyComCallback();
     LoadingCtrl::instance->announceEntry();

@@ -5,11 +5,11 @@
 #include "game/main/GatherBar.h"
 #include "game/main/MainCtrl.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/SceneEvent.h"
 #include "game/scene/SceneTexts.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/Role.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/task/TaskCtrl.h"
 #include "sys/Globals.h"
 #include "sys/Time.h"
 
@@ -79,7 +79,7 @@ void StateGather::finish() {
     LivethingCtl::instance->cleanSelectTar();
     _gather.customObj.reset();
     MainRoleVo::instance->lastGatherTime = sys::Time::instance->getServerTime();
-    if (globals.IS_EXAMINE && TaskCtrl::instance) TaskCtrl::instance->exRefreshTaskResult();
+    if (globals.IS_EXAMINE) sys::fire(SceneEvent::EXAMINE_TASK_STEP);
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/chat/WordTree.h"
+#include "game/common/WordTree.h"
 
 #include <algorithm>
 #include <array>

@@ -129,7 +129,7 @@ private:
     State _state = State::IDLE;
 };
 
-const HangRegistration<OperateHangGuildWar> kVariant{SceneType::GUILD_WAR};
+const HangRegistration<OperateHangGuildWar> kOperateHangGuildWarVariant{SceneType::GUILD_WAR};
 
 }  // namespace
 }  // namespace game

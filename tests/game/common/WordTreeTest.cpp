@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "game/chat/WordTree.h"
+#include "game/common/WordTree.h"
 
 namespace game {
 namespace {

@@ -1,12 +1,19 @@
-#include "game/scene/logic/GuildBattleSceneLogic.h"
+#include "game/guild/battle/GuildBattleSceneLogic.h"
 
 #include "game/guild/battle/GuildBattleCtrl.h"
 #include "game/guild/box/GuildBoxCtrl.h"
 #include "game/main/MainCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneEvent.h"
+#include "game/scene/SceneLogic.h"
 
 namespace game {
+
+namespace {
+
+const SceneLogicRegistration<GuildBattleSceneLogic> kGuildBattleSceneLogic{config::SceneType::GUILD_BATTLE};
+
+}  // namespace
 
 void GuildBattleSceneLogic::enter(int mapId, int preMapId) {
     CommonSceneLogic::enter(mapId, preMapId);

@@ -6,6 +6,7 @@
 
 namespace game {
 
+/// The tower across servers derives from it for a panel of its own.
 class TowerSceneLogic : public CommonSceneLogic {
     void enter(int mapId, int preMapId) override;
     void leave() override;
@@ -13,12 +14,6 @@ class TowerSceneLogic : public CommonSceneLogic {
     virtual void closePanel();
     void roleStatusChange(LtStateType state);
     void onStoodIdle() { doHang(); }
-};
-
-/// The tower across servers.
-class AsuraSceneLogic final : public TowerSceneLogic {
-    void openPanel() override;
-    void closePanel() override;
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 // Automatic battle in the towers: it kills any enemy, returns to the layer's hang point, and on the top layer gathers
-// the prize that lies there.
+// the prize that lies there. Each tower registers it for its own kind of map, with the controller that holds its model:
+//
+//     const HangRegistration<OperateHangTower<TowerCtrl>> kTowerHang{SceneType::TOWER};
+#pragma once
 
-#include "game/asura/AsuraCtrl.h"
 #include "game/operate/OperateFindWay.h"
 #include "game/operate/OperateGather.h"
 #include "game/operate/OperateKillMonster.h"
@@ -9,35 +11,31 @@
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/tower/TowerCtrl.h"
+#include "game/tower/TowerModel.h"
 
 namespace game {
-namespace {
 
-constexpr Vec2 kDefaultHangPos{2000, 1500};
-constexpr int kPrizeBaseId = 31004;
-// Pixels from the hang point.
-constexpr float kGatherRange = 120;
-constexpr float kStrayRange = 100;
-
-/// The model of the tower that the role is in.
-const TowerModel& towerHere() {
-    const bool isCross = MapCtl::instance->isMapType(SceneType::CROSS_TOWER);
-    return isCross ? AsuraCtrl::instance->getModel() : TowerCtrl::instance->getModel();
-}
-
-Vec2 findHangPos() {
-    const TowerModel& tower = towerHere();
-    const config::TowerLayer* const layer =
-        tower.getTowerInfo() ? tower.getLayerCfg(tower.getTowerInfo()->cell) : nullptr;
-    return layer ? Vec2(layer->way_finding_pos) : kDefaultHangPos;
-}
-
+template <class Tower>
 class OperateHangTower final : public OperateParent {
 public:
     explicit OperateHangTower(const HangOrder&) {}
 
 private:
+    static constexpr Vec2 kDefaultHangPos{2000, 1500};
+    static constexpr int kPrizeBaseId = 31004;
+    // Pixels from the hang point.
+    static constexpr float kGatherRange = 120;
+    static constexpr float kStrayRange = 100;
+
+    static const TowerModel& tower() { return Tower::instance->getModel(); }
+
+    static Vec2 findHangPos() {
+        const TowerModel& model = tower();
+        const config::TowerLayer* const layer =
+            model.getTowerInfo() ? model.getLayerCfg(model.getTowerInfo()->cell) : nullptr;
+        return layer ? Vec2(layer->way_finding_pos) : kDefaultHangPos;
+    }
+
     bool start() override {
         _guajiPos = findHangPos();
         return true;
@@ -59,7 +57,7 @@ private:
             _curOperate.run<OperateKillMonster>();
             return true;
         }
-        if (!towerHere().isInMaxLayer() || distanceToHangPos() > kGatherRange) return false;
+        if (!tower().isInMaxLayer() || distanceToHangPos() > kGatherRange) return false;
         const int prize = LivethingCtl::instance->searchGather(kPrizeBaseId);
         if (prize == 0 || hasJustGathered()) return false;
         _curOperate.run<OperateGatherBase>(prize);
@@ -72,7 +70,4 @@ private:
     bool _isWalking = false;
 };
 
-const HangRegistration<OperateHangTower> kOperateHangTowerVariant{SceneType::TOWER, SceneType::CROSS_TOWER};
-
-}  // namespace
 }  // namespace game

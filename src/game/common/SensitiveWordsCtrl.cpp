@@ -1,11 +1,11 @@
-#include "game/chat/SensitiveWordsCtrl.h"
+#include "game/common/SensitiveWordsCtrl.h"
 
 #include "data/cfg/SensitiveWords.h"
 
 namespace game {
 namespace {
 
-const sys::ModuleRegistration<SensitiveWordsCtrl> kModule("sensitiveWords");
+const sys::ModuleRegistration<SensitiveWordsCtrl> kSensitiveWordsModule("sensitiveWords");
 
 }  // namespace
 

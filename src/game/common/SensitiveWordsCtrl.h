@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/base/BaseCtrl.h"
-#include "game/chat/WordTree.h"
+#include "game/common/WordTree.h"
 
 namespace game {
 

@@ -1,17 +1,13 @@
 // Automatic battle in dungeons and on boss maps: it kills whatever monster is present, and while there is none it goes
-// to the place where the next will appear.
+// to the place where the next will appear. The features of the other maps that it serves give that place
+// (`HangPosRegistration`).
 
-#include "data/cfg/BelongBossData.h"
 #include "data/cfg/GuildBoxData.h"
-#include "data/cfg/LevBossData.h"
-#include "data/cfg/WorldBossData.h"
-#include "game/boss/BossMainCtrl.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/operate/OperateFindWay.h"
 #include "game/operate/OperateKillMonster.h"
 #include "game/operate/hang/OperateHang.h"
-#include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
@@ -24,29 +20,10 @@ constexpr int kAskPeriod = 9;
 /// Beside the guild's box, not inside it.
 constexpr Vec2 kFromGuildBox{10, 10};
 
-template <class Row>
-std::optional<Vec2> posOf(const Row* boss) {
-    return boss ? std::optional<Vec2>(boss->pos) : std::nullopt;
-}
-
-std::optional<Vec2> realmBossPos(const config::BelongBossTables::Realm& bosses, SceneType realm) {
-    const auto boss = BossMainCtrl::instance->getRealmBossInfo(realm);
-    return boss ? posOf(bosses.find(fmt::format("{}_{}", boss->floor, boss->id))) : std::nullopt;
-}
-
 std::optional<Vec2> getHangPos(SceneType type) {
-    using enum SceneType;
-    switch (type) {
-        case RANK_BOSS:
-        case GUIDE_RANK_BOSS: return posOf(config::LevBossData.DATA1.find(BossMainCtrl::instance->getCurBossId()));
-        case WORLD_BOSS: return posOf(config::WorldBossData.DATA1.find(BossMainCtrl::instance->getCurBossId()));
-        case MIJING_BOSS: return realmBossPos(config::BelongBossData.DATA1, type);
-        case MOJING_BOSS: return realmBossPos(config::BelongBossData.DATA2, type);
-        case HUANJING_BOSS: return realmBossPos(config::BelongBossData.DATA3, type);
-        case GUILD_MAP: return kFromGuildBox + config::GuildBoxData.guildkey.box_pos.value;
-        case LIMIT_TIME_MAP: return OperateActivityCtrl::instance->getMapMonsterPos();
-        default: return FuBenMainCtrl::instance->getHangPos();
-    }
+    if (type == SceneType::GUILD_MAP) return kFromGuildBox + config::GuildBoxData.guildkey.box_pos.value;
+    if (const HangPosRegistration::FindPos find = HangPosRegistration::finder(type)) return find(type);
+    return FuBenMainCtrl::instance->getHangPos();
 }
 
 class OperateHangDungeon final : public OperateParent {
@@ -111,7 +88,7 @@ private:
     int _times = 0;
 };
 
-const HangRegistration<OperateHangDungeon> kVariant{
+const HangRegistration<OperateHangDungeon> kOperateHangDungeonVariant{
     SceneType::DUNGEON,          SceneType::RANK_BOSS,      SceneType::WORLD_BOSS,  SceneType::GUILD_MAP,
     SceneType::GUIDE_RANK_BOSS,  SceneType::MIJING_BOSS,    SceneType::MOJING_BOSS, SceneType::HUANJING_BOSS,
     SceneType::MULTI_FUBEN_BOSS, SceneType::LIMIT_TIME_MAP,

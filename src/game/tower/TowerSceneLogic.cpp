@@ -1,9 +1,9 @@
-#include "game/scene/logic/TowerSceneLogic.h"
+#include "game/tower/TowerSceneLogic.h"
 
-#include "game/asura/AsuraCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneEvent.h"
+#include "game/scene/SceneLogic.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/tower/TowerCtrl.h"
 
@@ -12,6 +12,8 @@ namespace game {
 namespace {
 
 constexpr int kIdleMs = 10'000;
+
+const SceneLogicRegistration<TowerSceneLogic> kTowerSceneLogic{config::SceneType::TOWER};
 
 }  // namespace
 
@@ -40,14 +42,6 @@ void TowerSceneLogic::openPanel() {
 
 void TowerSceneLogic::closePanel() {
     TowerCtrl::instance->closeTowerScene();
-}
-
-void AsuraSceneLogic::openPanel() {
-    AsuraCtrl::instance->openTowerScene();
-}
-
-void AsuraSceneLogic::closePanel() {
-    AsuraCtrl::instance->closeTowerScene();
 }
 
 }  // namespace game

@@ -1,0 +1,62 @@
+#include "game/marry/fuben/MarryFubenCtrl.h"
+
+#include "data/cfg/DungeonMarryData.h"
+#include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenMainCtrl.h"
+#include "game/marry/MarryCtrl.h"
+#include "game/marry/MarryEvent.h"
+#include "game/marry/MarryNoticeButtons.h"
+#include "game/marry/fuben/MarryFubenSelectView.h"
+#include "game/scene/RoleInfoEvent.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "sys/EventManager.h"
+
+namespace game {
+namespace {
+
+const sys::ModuleRegistration<MarryFubenCtrl> kMarryFubenCtrlModule("marryFuben");
+
+bool coupleDungeonFlag() {
+    if (!FuBenMainCtrl::instance || !MainRoleVo::instance || MainRoleVo::instance->marry_type == 0) return false;
+    const auto* entries = FuBenMainCtrl::instance->getEnterDataById(config::DungeonMarryData.DATA3.dungeon_id.value);
+    return entries && entries->count > 0;
+}
+
+}  // namespace
+
+void MarryFubenCtrl::init() {
+    registerGameNetCallback(&MarryFubenCtrl::syncMarrySubject);
+    registerGameNetCallback<proto::U13526>(&MarryFubenCtrl::showMarryFubenBuyBtn);
+    registerGameNetCallback(&MarryFubenCtrl::syncPartnerFubenTimes);
+
+    listen(FBEvent::FB_MARRY_SUBJECT_OVER, &MarryFubenCtrl::closeMarrySubjectView);
+    listen(FBEvent::FB_COUNT_UPDATE, &MarryFubenCtrl::checkRedPoint);
+    listen(RoleInfoEvent::changeOf(&Attributes::marry_type), &MarryFubenCtrl::checkRedPoint);
+}
+
+void MarryFubenCtrl::openMarrySubjectView(const proto::U13523& subject) {
+    view<MarryFubenSelectView>().open(subject);
+}
+
+void MarryFubenCtrl::closeMarrySubjectView() {
+    view<MarryFubenSelectView>().close();
+}
+
+void MarryFubenCtrl::checkRedPoint() {
+    MarryCtrl::instance->setPop("MARRY_FUBEN", coupleDungeonFlag());
+}
+
+void MarryFubenCtrl::syncMarrySubject(const proto::U13523& record) {
+    openMarrySubjectView(record);
+}
+
+void MarryFubenCtrl::showMarryFubenBuyBtn() {
+    MarryNoticeButtons::showMarryBuyApplyBtn(true);
+}
+
+void MarryFubenCtrl::syncPartnerFubenTimes(const proto::U13528& record) {
+    _partenerFubenTimes = record.num;
+    sys::fire(MarryEvent::SYNC_PARTNER_FUBEN_TIMES);
+}
+
+}  // namespace game

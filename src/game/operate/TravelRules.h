@@ -1,0 +1,34 @@
+// What a walk across the world asks of the features that decide how the role may travel, each answered from the
+// owner's own folder:
+//
+//     const TravelRuleRegistration kEscorting(TravelRule::Escorting,
+//                                             [] { return ConvoyCtrl::instance->getConvoyStatus(); });
+//
+// A registration counts for as long as it lives.
+#pragma once
+
+namespace game {
+
+enum class TravelRule {
+    /// The player's setting: a walk to another map goes by fly shoes unless the request says otherwise.
+    FliesByDefault,
+    /// The role escorts a convoy: it may neither fly nor run a task.
+    Escorting,
+};
+
+struct TravelRuleRegistration {
+    using Holds = bool (*)();
+
+    TravelRuleRegistration(TravelRule rule, Holds holds);
+    ~TravelRuleRegistration();
+    TravelRuleRegistration(const TravelRuleRegistration&) = delete;
+    TravelRuleRegistration& operator=(const TravelRuleRegistration&) = delete;
+
+    /// False while no feature answers.
+    static bool holds(TravelRule rule);
+
+private:
+    TravelRule _rule;
+};
+
+}  // namespace game

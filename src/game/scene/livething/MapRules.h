@@ -1,0 +1,41 @@
+// What a kind of map changes in the rules of the scene's figures. The feature whose map it is registers them from its
+// source file, by scene type:
+//
+//     const MapRulesRegistration kLadderMapRules({SceneType::LADDER}, {.landsAtOnce = true, .holdsEntryLock = &held});
+//
+// A registration counts for as long as it lives; every other kind of map keeps the plain rules.
+#pragma once
+
+#include <initializer_list>
+
+namespace config {
+enum class SceneType;
+}
+
+namespace game {
+
+struct MapKindRules {
+    /// Whether the monsters cannot be harmed now, as on a boss map without the token that it asks for.
+    bool (*sparesMonsters)() = nullptr;
+    /// The player's figure stands as it comes onto the map, without falling in.
+    bool landsAtOnce = false;
+    /// Whether the scene stays locked after the player's figure has come onto the map.
+    bool (*holdsEntryLock)() = nullptr;
+};
+
+struct MapRulesRegistration {
+    MapRulesRegistration(std::initializer_list<config::SceneType> types, const MapKindRules& rules);
+    ~MapRulesRegistration();
+    MapRulesRegistration(const MapRulesRegistration&) = delete;
+    MapRulesRegistration& operator=(const MapRulesRegistration&) = delete;
+};
+
+namespace MapRules {
+
+// The current map's rules; the plain ones on a kind that registered none, and before the first map.
+bool sparesMonsters();
+bool landsAtOnce();
+bool holdsEntryLock();
+
+}  // namespace MapRules
+}  // namespace game

@@ -1,0 +1,44 @@
+#include "game/sdk/PayTiers.h"
+
+namespace game {
+namespace {
+
+PayTierHooks& payTierHooks() {
+    static PayTierHooks hooks;
+    return hooks;
+}
+
+const PayTierList* keptPayTiers() {
+    const auto tiers = payTierHooks().tiers;
+    return tiers ? tiers() : nullptr;
+}
+
+}  // namespace
+
+PayTierRegistration::PayTierRegistration(const PayTierHooks& hooks) {
+    payTierHooks() = hooks;
+}
+
+PayTierRegistration::~PayTierRegistration() {
+    payTierHooks() = {};
+}
+
+const config::ChargeTier* PayTiers::find(int index) {
+    const PayTierList* tiers = keptPayTiers();
+    if (!tiers) return nullptr;
+    const auto found = tiers->find(index);
+    return found == tiers->end() ? nullptr : found->second;
+}
+
+const PayTierList& PayTiers::all() {
+    static const PayTierList kNone;
+    const PayTierList* tiers = keptPayTiers();
+    return tiers ? *tiers : kNone;
+}
+
+int PayTiers::listFlag() {
+    const auto flag = payTierHooks().listFlag;
+    return flag ? flag() : 0;
+}
+
+}  // namespace game
