@@ -30,6 +30,8 @@ struct StrongEntry {
 namespace MainEvent {
 
 inline constexpr sys::Event<OpenedView> OPEN_VIEW;
+/// The main screen is opening and has made its function buttons; its panels have not yet been told.
+inline constexpr sys::Event<> BUTTONS_MADE;
 /// (atom, show): as `CHECK_RED_POINT`, and a button in the function menu dots the menu's open button too.
 inline constexpr sys::Event<std::string, bool> MAIN_BUTTON_RED_POINT;
 /// (advancement line, show)

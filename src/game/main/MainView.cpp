@@ -12,7 +12,6 @@
 #include "game/effect/EffectCtl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
-#include "game/mail/MailCtrl.h"
 #include "game/main/ActivityPanel.h"
 #include "game/main/BasicPanel.h"
 #include "game/main/ExpDisplay.h"
@@ -21,6 +20,7 @@
 #include "game/main/HudRegistration.h"
 #include "game/main/LevelUpNoticeBtnItem.h"
 #include "game/main/MainCtrl.h"
+#include "game/main/MainEvent.h"
 #include "game/main/MapPanel.h"
 #include "game/main/MenuSwitch.h"
 #include "game/main/NewPanel.h"
@@ -100,7 +100,7 @@ void MainView::openViewCallBack() {
     _panels.role->updateAttr();
     updateMapInfo(MainRoleVo::instance->map_base_id);
     FuncOpenCtrl::instance->checkAllOpen();
-    setIsVisibleMailButton(MailCtrl::instance->getMailNum().num);
+    sys::fire(MainEvent::BUTTONS_MADE);
     for (const HudPanelEntry* panel : HudRegistry::panels()) {
         if (panel->hooks.opened) panel->hooks.opened();
     }

@@ -10,7 +10,7 @@
 #include "game/guild/war/GuildWarView.h"
 #include "game/jump/JumpManager.h"
 #include "game/login/LoginEvent.h"
-#include "game/main/MainView.h"
+#include "game/main/Hud.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/LeaveScene.h"
 #include "game/scene/RoleStatusEvent.h"
@@ -144,11 +144,10 @@ void GuildWarCtrl::onGetAttackTargetInfo(const proto::U21213& answer) {
 }
 
 void GuildWarCtrl::onMainUiOpen() {
-    MainView* main = MainView::instance.get();
     if (MapCtl::instance->isMapType(SceneType::NORMAL)) {
         view<GuildWarSceneView>().close();
         view<GuildWarExchangeView>().close();
-        if (main) main->showAllUI();
+        Hud::showAllUI();
     } else if (MapCtl::instance->isMapType(SceneType::GUILD_WAR)) {
         GuildBoxCtrl::instance->cleanSceneView();
         OperateCtl::instance->clearOperate();
