@@ -8,9 +8,16 @@
 #include "engine/base/Object.h"
 #include "sys/Event.h"
 
+namespace proto {
+struct U13046;
+}
+
 namespace game {
 
 class ActivityItem;
+
+/// A boss's health and shield, as the server reports it.
+using BossHpData = proto::U13046;
 
 /// A window that has just opened, as the jump that would lead to it.
 struct OpenedView {
@@ -43,6 +50,8 @@ inline constexpr sys::Event<StrongEntry> SET_STRONG_LIST;
 inline constexpr sys::Event<std::string, bool> SHOW_MAIN_BUTTON;
 /// The server's figure for the experience box.
 inline constexpr sys::Event<int64_t> UPDATE_EXP_TEXT;
+/// The shield of the selected boss.
+inline constexpr sys::Event<BossHpData> SYNC_BOSS_HP_DATA;
 /// The countdown of this timed icon has ended.
 inline constexpr sys::Event<ActivityItem*> REMOVE_ITEM_IN_SECOND;
 

@@ -8,6 +8,7 @@
 #include "game/effect/Effect.h"
 #include "game/main/ConcealItem.h"
 #include "game/main/MainCtrl.h"
+#include "game/main/MainEvent.h"
 #include "game/main/MainView.h"
 #include "game/main/RolePanel.h"
 #include "game/scene/livething/LivethingCtl.h"
@@ -147,7 +148,7 @@ TEST_F(TargetPlate, ABossesLayersEaseDownAndJumpUp) {
     advance(0.35);
     EXPECT_EQ(textOf("barNum"), "X5");
     EXPECT_GT(percentOf("bar_3"), percentOf("bar_4"));
-    sys::fire(BossEvent::SYNC_BOSS_HP_DATA, BossHpData{.mon_id = boss.getRid(), .absorb = 30, .absorb_max = 40});
+    sys::fire(MainEvent::SYNC_BOSS_HP_DATA, BossHpData{.mon_id = boss.getRid(), .absorb = 30, .absorb_max = 40});
     EXPECT_EQ(percentOf("dunBar"), 75);
     shot("boss");
 

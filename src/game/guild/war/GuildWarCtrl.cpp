@@ -11,6 +11,7 @@
 #include "game/jump/JumpManager.h"
 #include "game/login/LoginEvent.h"
 #include "game/main/Hud.h"
+#include "game/main/HudRegistration.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/LeaveScene.h"
 #include "game/scene/RoleStatusEvent.h"
@@ -27,6 +28,9 @@ using config::SceneType;
 const sys::ModuleRegistration<GuildWarCtrl> kModule("guildWar");
 const TabHostRegistration<GuildWarCtrl> kTabs("GuildWarCtrl");
 const sys::JumpRegistration kJump(2062, [] { GuildWarCtrl::instance->openExchangeView(); });
+/// The skill bar's button that gets out of the war car.
+const HudActionRegistration kLeaveCar(HudSlot::SkillPanel, "onCarClick",
+                                      [] { GuildWarCtrl::instance->cancleWarCar(); });
 
 /// The war's automatic battle that goes for the totem first.
 void hangForTheTotem() {
