@@ -55,6 +55,11 @@ Owned<std::pair<RoleHold, RoleHoldHooks>>& holdList() {
     return registered;
 }
 
+Owned<std::pair<std::string_view, StrongTargetRegistration::Open>>& strongTargets() {
+    static Owned<std::pair<std::string_view, StrongTargetRegistration::Open>> registered;
+    return registered;
+}
+
 template <class Entry>
 void dropOwnedBy(Owned<Entry>& list, const void* owner) {
     std::erase_if(list, [owner](const auto& entry) { return entry.first == owner; });
@@ -91,6 +96,14 @@ RoleHoldRegistration::RoleHoldRegistration(RoleHold hold, RoleHoldHooks hooks) {
 
 RoleHoldRegistration::~RoleHoldRegistration() {
     dropOwnedBy(holdList(), this);
+}
+
+StrongTargetRegistration::StrongTargetRegistration(std::string_view type, Open open) {
+    strongTargets().emplace_back(this, std::pair{type, open});
+}
+
+StrongTargetRegistration::~StrongTargetRegistration() {
+    dropOwnedBy(strongTargets(), this);
 }
 
 void registerHudPanel(const HudPanelEntry& entry) {
@@ -143,6 +156,13 @@ std::vector<PlateAction> HudRegistry::plateActions() {
     return all;
 }
 
+StrongTargetRegistration::Open HudRegistry::strongTargetOf(std::string_view type) {
+    for (const auto& [owner, target] : strongTargets()) {
+        if (target.first == type) return target.second;
+    }
+    return nullptr;
+}
+
 void HudRegistry::refuse(RoleHold hold) {
     const RoleHoldHooks* hooks = hooksOf(hold);
     if (hooks && hooks->refuse) hooks->refuse();
@@ -184,6 +204,10 @@ std::vector<std::string> HudRegistry::faults() {
         if (!action.act) found.push_back(fmt::format("the plate action {} does nothing", action.handler));
     }
     addRepeats(playerHandlers, "the player action", found);
+
+    std::vector<std::string_view> strongTypes;
+    for (const auto& [owner, target] : strongTargets()) strongTypes.push_back(target.first);
+    addRepeats(strongTypes, "the become-stronger target", found);
 
     std::set<RoleHold> kept;
     for (const auto& [owner, entry] : holdList()) {

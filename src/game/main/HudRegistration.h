@@ -30,6 +30,7 @@ namespace game {
 
 class NoticeButtons;
 struct ObjVo;
+struct StrongEntry;
 
 struct HudPanelHooks {
     /// Listens, for as long as the main screen's controller lives, to what changes the panel.
@@ -144,6 +145,17 @@ struct RoleHoldRegistration {
     RoleHoldRegistration& operator=(const RoleHoldRegistration&) = delete;
 };
 
+/// How the become-stronger list opens an entry of a type that names no container tab.
+///
+///     const StrongTargetRegistration kTokens("XINWU", [](const StrongEntry& entry) { ... });
+struct StrongTargetRegistration {
+    using Open = void (*)(const StrongEntry& entry);
+    StrongTargetRegistration(std::string_view type, Open open);
+    ~StrongTargetRegistration();
+    StrongTargetRegistration(const StrongTargetRegistration&) = delete;
+    StrongTargetRegistration& operator=(const StrongTargetRegistration&) = delete;
+};
+
 namespace HudRegistry {
 
 /// The first panel registered for the slot; null for none, and for a slot that holds no panel.
@@ -154,6 +166,8 @@ std::vector<NoticeButton> noticeButtons();
 /// The actions that features give the buttons of this panel.
 std::vector<HudAction> actionsOf(HudSlot panel);
 std::vector<PlateAction> plateActions();
+/// Null for a type that no feature registers.
+StrongTargetRegistration::Open strongTargetOf(std::string_view type);
 /// Does nothing while no feature keeps the state.
 void refuse(RoleHold hold);
 /// A panel under a slot that holds none, a slot or node taken twice, a button or handler named twice, a button that
