@@ -52,6 +52,10 @@ inline constexpr sys::Event<std::string, bool> SHOW_MAIN_BUTTON;
 inline constexpr sys::Event<int64_t> UPDATE_EXP_TEXT;
 /// The shield of the selected boss.
 inline constexpr sys::Event<BossHpData> SYNC_BOSS_HP_DATA;
+/// (group, whether its icon has a red dot): a group of operated events.
+inline constexpr sys::Event<int, bool> SYNC_OPERATE_ICON_RED;
+/// (atom) A function's icon in the icon rows draws the eye, until tapped.
+inline constexpr sys::Event<std::string> ROW_ICON_DRAWS_EYE;
 /// The countdown of this timed icon has ended.
 inline constexpr sys::Event<ActivityItem*> REMOVE_ITEM_IN_SECOND;
 

@@ -31,7 +31,6 @@
 #include "game/main/SkillPanel.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/operate/OperateCtl.h"
-#include "game/operateActivity/OperateActivityEvent.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
@@ -109,7 +108,7 @@ void MainView::openViewCallBack() {
     listen(RoleInfoEvent::changeOf(&Attributes::role_sex), updatePortrait);
     listen(RoleInfoEvent::changeOf(&Attributes::icon), updatePortrait);
     listen(SceneEvent::HANG_CHANGE, &MainView::updateHangEff);
-    listen(OperateActivityEvent::SYNC_OPERATE_ICON_RED, &MainView::syncOperateIconRedPoint);
+    listen(MainEvent::SYNC_OPERATE_ICON_RED, &MainView::syncOperateIconRedPoint);
 
     sys::fire(GameEvent::MAIN_UI_IS_OPEN, true);
     _rightButtons->checkDigButton();
