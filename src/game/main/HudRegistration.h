@@ -83,7 +83,8 @@ struct NoticeButtonRegistration {
 };
 
 /// A button of one of the main screen's own panels whose tap is a feature's: the panel names the handler that its
-/// layout calls, and the feature says what the tap does.
+/// layout calls, and the feature says what the tap does. In the function menu, the handler is the function's atom,
+/// and the action stands in for opening the function.
 ///
 ///     const HudActionRegistration kOpenMap(HudSlot::MapPanel, "openMap", [] { WorldMapCtrl::instance->openView(); });
 struct HudActionRegistration {
