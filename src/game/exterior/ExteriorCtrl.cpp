@@ -25,6 +25,7 @@
 #include "game/interface/InterfaceCtrl.h"
 #include "game/main/HudRegistration.h"
 #include "game/main/MainEvent.h"
+#include "game/main/PreviewModel.h"
 #include "game/notice/NoticeTipCtrl.h"
 #include "game/shop/ShopEvent.h"
 
@@ -52,6 +53,8 @@ const FuncOpenRegistration kLines[] = {
 
 constexpr std::string_view kGrownStep = "grown_step";
 constexpr std::string_view kStrongType = "ExteriorGrown";
+/// The next-unlock preview stands a line's look at its step.
+const GrownLookSkinRegistration kPreviewSkin(&ExteriorCtrl::getSkin);
 /// The become-stronger list opens an advancement line's page.
 const StrongTargetRegistration kGrownTarget(kStrongType, [](const StrongEntry& entry) {
     InterfaceCtrl::instance->showView(entry.value.asInt() + 1);
