@@ -18,7 +18,7 @@
 namespace game {
 namespace {
 
-using Type = ActivityIcon::Type;
+using IconType = ActivityIcon::Type;
 
 constexpr engine::Color kStartColor{255, 54, 0, 255};
 constexpr int kLastLevelWithoutReminders = 105;
@@ -69,7 +69,7 @@ void checkPreActive(ActivityPanel& panel) {
     for (const int id : std::exchange(announced(), {})) panel.removeThirdOperateBtn(std::to_string(id));
     if (!ActivityCtrl::instance->getModel().getOpenAct().empty()) return;
     for (const config::ActivityRow* row : ActivityCtrl::getNextAct()) {
-        panel.createThirdOperateBtn({Type::Schedule, row->id, {}});
+        panel.createThirdOperateBtn({IconType::Schedule, row->id, {}});
         announced().push_back(row->id);
     }
 }
@@ -79,7 +79,7 @@ void setActiveState(ActivityPanel& panel, const std::optional<proto::ActivitySta
     checkPreActive(panel);
     if (!changed) {
         for (const proto::ActivityStatus& status : ActivityCtrl::instance->getModel().getOpenAct()) {
-            panel.createThirdOperateBtn({Type::Schedule, status.act_id, status.end_ts});
+            panel.createThirdOperateBtn({IconType::Schedule, status.act_id, status.end_ts});
         }
         return;
     }
@@ -90,7 +90,7 @@ void setActiveState(ActivityPanel& panel, const std::optional<proto::ActivitySta
                            std::ranges::find(announced(), changed->act_id) == announced().end();
     if (isActive || isStopped || changed->act_status == ACTIVITY::ACT_STATUS_SETTLEMENT)
         panel.removeThirdOperateBtn(std::to_string(changed->act_id));
-    if (isActive) panel.createThirdOperateBtn({Type::Schedule, changed->act_id, changed->end_ts});
+    if (isActive) panel.createThirdOperateBtn({IconType::Schedule, changed->act_id, changed->end_ts});
 }
 
 void followSchedule(ActivityPanel& panel) {
@@ -101,7 +101,7 @@ void followSchedule(ActivityPanel& panel) {
     setActiveState(panel, {});
 }
 
-const ActivityIconRegistration kScheduleIcon(Type::Schedule,
+const ActivityIconRegistration kScheduleIcon(IconType::Schedule,
                                              {.follow = &followSchedule, .show = &showSchedule, .tap = &enterActivity});
 
 }  // namespace

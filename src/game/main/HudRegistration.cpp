@@ -38,30 +38,30 @@ void addRepeats(const std::vector<std::string_view>& names, std::string_view wha
 }
 
 template <class Entry>
-using Owned = std::vector<std::pair<const void*, Entry>>;
+using OwnedEntries = std::vector<std::pair<const void*, Entry>>;
 
-Owned<HudAction>& actions() {
-    static Owned<HudAction> registered;
+OwnedEntries<HudAction>& actions() {
+    static OwnedEntries<HudAction> registered;
     return registered;
 }
 
-Owned<PlateAction>& plateActionList() {
-    static Owned<PlateAction> registered;
+OwnedEntries<PlateAction>& plateActionList() {
+    static OwnedEntries<PlateAction> registered;
     return registered;
 }
 
-Owned<std::pair<RoleHold, RoleHoldHooks>>& holdList() {
-    static Owned<std::pair<RoleHold, RoleHoldHooks>> registered;
+OwnedEntries<std::pair<RoleHold, RoleHoldHooks>>& holdList() {
+    static OwnedEntries<std::pair<RoleHold, RoleHoldHooks>> registered;
     return registered;
 }
 
-Owned<std::pair<std::string_view, StrongTargetRegistration::Open>>& strongTargets() {
-    static Owned<std::pair<std::string_view, StrongTargetRegistration::Open>> registered;
+OwnedEntries<std::pair<std::string_view, StrongTargetRegistration::Open>>& strongTargets() {
+    static OwnedEntries<std::pair<std::string_view, StrongTargetRegistration::Open>> registered;
     return registered;
 }
 
 template <class Entry>
-void dropOwnedBy(Owned<Entry>& list, const void* owner) {
+void dropOwnedBy(OwnedEntries<Entry>& list, const void* owner) {
     std::erase_if(list, [owner](const auto& entry) { return entry.first == owner; });
 }
 

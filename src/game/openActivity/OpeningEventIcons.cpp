@@ -16,7 +16,7 @@ namespace {
 using namespace OPENACTIVITY;
 using namespace OPENACTIVITY_BTN_KEY;
 
-constexpr std::string_view kFirstChargeAtom = "fun_open_firstCharge";
+constexpr std::string_view kFirstChargeIconAtom = "fun_open_firstCharge";
 constexpr int kDefaultOpeningEffect = 30034;
 
 std::optional<int> attentionEffectOf(int eventId) {
@@ -66,17 +66,17 @@ void showEvents(ActivityPanel& panel, const std::vector<EventTerm>& events, bool
 }
 
 void removeBoughtFirstCharge(ActivityPanel& panel) {
-    if (!FuncOpenCtrl::isOpen(kFirstChargeAtom)) return;
+    if (!FuncOpenCtrl::isOpen(kFirstChargeIconAtom)) return;
     const OpenActivityModel& model = OpenActivityCtrl::instance->getModel();
     if (!model.getOpenAcTimeData(ACT_OPEN_FIRSTCHARGE) || model.isBuyAllOpenFirst())
-        panel.removeButton(kFirstChargeAtom);
+        panel.removeButton(kFirstChargeIconAtom);
 }
 
 void followOpeningEvents(ActivityPanel& panel) {
     sys::Scope& scope = panel.scope();
     scope.listen(OpenActivityEvent::UPDATE_OPEN_FIRST_CHARGE_CLOSE, [&panel] { removeBoughtFirstCharge(panel); });
     scope.listen(MainEvent::ROW_ICON_DRAWS_EYE, [&panel](const std::string& atom) {
-        if (atom == kFirstChargeAtom && OpenActivityCtrl::instance->getModel().isBuyAllOpenFirst())
+        if (atom == kFirstChargeIconAtom && OpenActivityCtrl::instance->getModel().isBuyAllOpenFirst())
             panel.stopAttention(atom);
     });
     scope.listen(OpenActivityEvent::OPEN_CLOSE_EVENT,

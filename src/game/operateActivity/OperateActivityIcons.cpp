@@ -8,11 +8,11 @@
 namespace game {
 namespace {
 
-using Type = ActivityIcon::Type;
+using IconType = ActivityIcon::Type;
 
 void syncMapTime(ActivityPanel& panel) {
     for (const EventTerm& map : OperateActivityCtrl::instance->getMapCountTimeData()) {
-        const ActivityIcon icon{Type::ShenShou, map.id, map.end_time};
+        const ActivityIcon icon{IconType::ShenShou, map.id, map.end_time};
         // Each report of the map's time starts a count of its own: the icon that counted to an earlier one stopped
         // there.
         if (const ActivityItem* shown = panel.findTimed(icon.key());
@@ -29,7 +29,7 @@ void followMapTime(ActivityPanel& panel) {
 
 void syncCrossCost(ActivityPanel& panel) {
     if (const auto ranking = OperateActivityCtrl::instance->getCrossCostData()) {
-        panel.syncTimed({Type::CrossXiaofei, ranking->id, {}},
+        panel.syncTimed({IconType::CrossXiaofei, ranking->id, {}},
                         ranking->end_time > sys::Time::instance->getServerTime());
     }
 }
@@ -40,17 +40,18 @@ void followCrossCost(ActivityPanel& panel) {
 }
 
 const ActivityIconRegistration kMapTimeIcon(
-    Type::ShenShou, {.follow = &followMapTime,
-                     .show =
-                         [](ActivityItem& item) {
-                             item.showPicture("fun_open_operate_monster");
-                             item.startCountdown();
-                         },
-                     // it stays until the map's next time report
-                     .ended = [](ActivityItem&) {},
-                     .tap = [](const ActivityIcon& icon) { OperateActivityCtrl::instance->enterTimeMap(icon.id); }});
+    IconType::ShenShou,
+    {.follow = &followMapTime,
+     .show =
+         [](ActivityItem& item) {
+             item.showPicture("fun_open_operate_monster");
+             item.startCountdown();
+         },
+     // it stays until the map's next time report
+     .ended = [](ActivityItem&) {},
+     .tap = [](const ActivityIcon& icon) { OperateActivityCtrl::instance->enterTimeMap(icon.id); }});
 
-const ActivityIconRegistration kCrossCostIcon(Type::CrossXiaofei,
+const ActivityIconRegistration kCrossCostIcon(IconType::CrossXiaofei,
                                               {.follow = &followCrossCost,
                                                .picture = "fun_open_cross_xiaofei",
                                                .tap = [](const ActivityIcon&) {
@@ -58,7 +59,7 @@ const ActivityIconRegistration kCrossCostIcon(Type::CrossXiaofei,
                                                }});
 
 const ActivityIconRegistration kGroupIcon(
-    Type::OperateAct,
+    IconType::OperateAct,
     {.show = [](ActivityItem& item) { item.showPicture(ActivityItem::pictureOfGroup(item.getParam().id)); },
      .tap = [](const ActivityIcon& icon) { OperateActivityCtrl::instance->openView(icon.id); }});
 
