@@ -16,6 +16,7 @@
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenTexts.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/main/MainEvent.h"
 #include "game/notice/NoticeHooks.h"
 #include "game/notice/NoticeTipCtrl.h"
 #include "game/notice/Notices.h"
@@ -335,7 +336,7 @@ void BossMainCtrl::syncBossHp(const proto::U13046& record) {
     if (LivethingCtl::instance) {
         if (auto* boss = LivethingCtl::instance->getObjByRid<Monster>(record.mon_id)) boss->updateDun(record.absorb);
     }
-    sys::fire(BossEvent::SYNC_BOSS_HP_DATA, record);
+    sys::fire(MainEvent::SYNC_BOSS_HP_DATA, record);
 }
 
 void BossMainCtrl::syncBossHurtList(const proto::U13047& record) {
