@@ -13,6 +13,7 @@
 #include "game/guild/GuildEvent.h"
 #include "game/guild/GuildPages.h"
 #include "game/guild/hall/GuildHallTexts.h"
+#include "game/guild/hall/GuildHolyCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/ColorTools.h"
 #include "util/tools/Attributes.h"
@@ -54,7 +55,7 @@ bool isKind(int kind) {
 void GuildHolyPanel::init() {
     _uiPath = "src/data/ui/guild/HolyPanel";
     on("tabOnClick", &GuildHolyPanel::tabOnClick);
-    on("practiceButtonOnClick", [this] { GuildCtrl::instance->sendHoly(_kind, 1); });
+    on("practiceButtonOnClick", [this] { GuildHolyCtrl::instance->sendHoly(_kind, 1); });
 }
 
 void GuildHolyPanel::openViewCallBack() {

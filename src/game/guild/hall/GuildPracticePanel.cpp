@@ -18,6 +18,7 @@
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/GuildEvent.h"
 #include "game/guild/GuildPages.h"
+#include "game/guild/hall/GuildPracticeCtrl.h"
 #include "game/guild/hall/PracticeRules.h"
 #include "sys/CSpriteManager.h"
 #include "util/tools/Attributes.h"
@@ -49,7 +50,7 @@ const config::Attrs* attrsOf(int step, int lev) {
 void GuildPracticePanel::init() {
     _uiPath = "src/data/ui/guild/PracticePanel";
     on("circleOnClick", &GuildPracticePanel::circleOnClick);
-    on("startButtonOnClick", [] { GuildCtrl::instance->sendPractice(); });
+    on("startButtonOnClick", [] { GuildPracticeCtrl::instance->sendPractice(); });
 }
 
 void GuildPracticePanel::openViewCallBack() {
