@@ -15,10 +15,16 @@
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/guild/GuildEvent.h"
-#include "game/guild/GuildPages.h"
 #include "game/guild/GuildTexts.h"
 #include "game/guild/hall/GuildHolyCtrl.h"
+#include "game/guild/hall/GuildHolyPanel.h"
 #include "game/guild/hall/GuildPracticeCtrl.h"
+#include "game/guild/hall/GuildPracticePanel.h"
+#include "game/guild/member/GuildMemberListView.h"
+#include "game/guild/store/GuildTreasuryPanel.h"
+#include "game/guild/view/GuildListView.h"
+#include "game/guild/view/GuildMainView.h"
+#include "game/guild/view/GuildView.h"
 #include "game/jump/JumpManager.h"
 #include "game/login/LoginEvent.h"
 #include "game/main/MainEvent.h"
@@ -92,15 +98,12 @@ void GuildCtrl::init() {
 
 // The window and its pages ------------------------------------------------------------------------------------------
 
-GuildWindow& GuildCtrl::window() {
-    const auto& views = detail::GuildViews::registered();
-    if (!views.window) engine::fail("No guild window has registered");
-    return views.window(*this);
+GuildView& GuildCtrl::window() {
+    return view<GuildView>();
 }
 
-GuildWindow* GuildCtrl::shownWindow() const {
-    const auto& views = detail::GuildViews::registered();
-    return views.shownWindow ? views.shownWindow(*this) : nullptr;
+GuildView* GuildCtrl::shownWindow() const {
+    return shown<GuildView>();
 }
 
 void GuildCtrl::openView() {
@@ -123,27 +126,35 @@ bool GuildCtrl::viewIsOpen() const {
 }
 
 engine::Node* GuildCtrl::getNode(std::string_view name) {
-    GuildWindow* shown = shownWindow();
+    GuildView* shown = shownWindow();
     return shown ? shown->findNode(name) : nullptr;
 }
 
 engine::Node* GuildCtrl::getReturnBtn() {
-    GuildWindow* shown = shownWindow();
+    GuildView* shown = shownWindow();
     return shown ? shown->getReturnBtn() : nullptr;
 }
 
 void GuildCtrl::showPage(GuildPage page) {
-    GuildWindow* shown = shownWindow();
+    GuildView* shown = shownWindow();
     if (!shown) return;
-    const auto& pages = detail::GuildViews::registered().pages;
-    const auto maker = pages.find(page);
-    if (maker == pages.end())
-        engine::fail("No page has registered for the guild window's tab {}", static_cast<int>(page));
-    shown->showPage(page, maker->second(*this));
+    shown->showPage(page, pageView(page));
+}
+
+BaseView& GuildCtrl::pageView(GuildPage page) {
+    switch (page) {
+        case GuildPage::Info: return view<GuildMainView>();
+        case GuildPage::Members: return view<GuildMemberListView>();
+        case GuildPage::List: return view<GuildListView>();
+        case GuildPage::Practice: return view<GuildPracticePanel>();
+        case GuildPage::Holy: return view<GuildHolyPanel>();
+        case GuildPage::Treasury: return view<GuildTreasuryPanel>();
+    }
+    engine::fail("The guild window has no tab {}", static_cast<int>(page));
 }
 
 bool GuildCtrl::showsPage(GuildPage page) const {
-    GuildWindow* shown = shownWindow();
+    GuildView* shown = shownWindow();
     return shown && shown->currentPage() == page;
 }
 
@@ -242,7 +253,7 @@ void GuildCtrl::onLoadselfInfo(const proto::U15419& self) {
 void GuildCtrl::onLoadMemberList(const proto::U15416& list) {
     if (!_model.hasMemberList()) sys::fire(GuildEvent::GUILD_MEMBER_LIST, list);
     _model.setMemberList(list);
-    GuildWindow* shown = shownWindow();
+    GuildView* shown = shownWindow();
     if (!shown || !_openMember || !shown->currentPage()) return;
     const GuildInfo* info = _model.getData();
     if (!showsPage(GuildPage::Members) && info && judgesApplicants(info->job)) {

@@ -18,7 +18,8 @@ class Node;
 
 namespace game {
 
-class GuildWindow;
+class BaseView;
+class GuildView;
 
 /// The pages of the guild window, by the number of the tab that shows each.
 enum class GuildPage { Info = 1, Members, List, Practice, Holy, Treasury };
@@ -38,7 +39,7 @@ public:
     engine::Node* getReturnBtn();
     /// The window's tab `tab` has been chosen: asks for what its page shows, which the reply then opens.
     void changeTab(int tab);
-    /// Hands the window the page; nothing while it is closed or the page has not registered.
+    /// Hands the window the page; nothing while it is closed.
     void showPage(GuildPage page);
 
     const GuildModel& model() const { return _model; }
@@ -94,11 +95,11 @@ private:
     void onRemoveMember(const proto::U15422& removed);
     void onGuildIdChanged();
 
-    /// Throws while no window has registered.
-    GuildWindow& window();
+    GuildView& window();
     /// The window while it is open.
-    GuildWindow* shownWindow() const;
+    GuildView* shownWindow() const;
     bool showsPage(GuildPage page) const;
+    BaseView& pageView(GuildPage page);
 
     GuildModel _model;
     bool _openMain = false;    ///< The information page opens with the next standing.

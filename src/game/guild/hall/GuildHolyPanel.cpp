@@ -11,7 +11,6 @@
 #include "game/common/CommonPower.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/GuildEvent.h"
-#include "game/guild/GuildPages.h"
 #include "game/guild/hall/GuildHallTexts.h"
 #include "game/guild/hall/GuildHolyCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -22,8 +21,6 @@
 
 namespace game {
 namespace {
-
-const GuildPageRegistration<GuildHolyPanel> kPage(GuildPage::Holy);
 
 /// Kind n shows the holy figure n + 2.
 constexpr int kFigureOffset = 2;

@@ -17,7 +17,6 @@
 #include "game/effect/EffectCtl.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/GuildEvent.h"
-#include "game/guild/GuildPages.h"
 #include "game/guild/hall/GuildPracticeCtrl.h"
 #include "game/guild/hall/PracticeRules.h"
 #include "sys/CSpriteManager.h"
@@ -28,8 +27,6 @@
 
 namespace game {
 namespace {
-
-const GuildPageRegistration<GuildPracticePanel> kGuildPracticePanelPage(GuildPage::Practice);
 
 constexpr std::string_view kGuildSheet = "res/newui/guild.csprite";
 constexpr int kAttrLines = 3;

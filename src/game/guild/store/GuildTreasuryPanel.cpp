@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/GuildEvent.h"
-#include "game/guild/GuildPages.h"
 #include "game/guild/store/GuildDistributionPanel.h"
 #include "game/guild/store/GuildStoreTexts.h"
 #include "game/guild/store/GuildTreasuryCtrl.h"
@@ -24,8 +23,6 @@
 
 namespace game {
 namespace {
-
-const GuildPageRegistration<GuildTreasuryPanel> kPage(GuildPage::Treasury);
 
 constexpr float kCellGap = 16;
 constexpr float kCellStep = GuildTreasuryItem::kSize + kCellGap;
