@@ -22,6 +22,11 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Widget.h"
 #include "game/boss/BossMainCtrl.h"
+#include "game/boss/jinDi/JindiBossCtrl.h"
+#include "game/boss/miJing/RealmTokenCtrl.h"
+#include "game/boss/rankBoss/RankBossCtrl.h"
+#include "game/boss/shareBoss/ShareBossCtrl.h"
+#include "game/boss/worldBoss/WorldBossCtrl.h"
 #include "game/common/CommonCtrl.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -66,7 +71,9 @@ bool isDisruptive(MessageReach reach, const Controller*) {
 /// The bosses' lists, fights and scenes, the dungeon's panels that a boss scene shares, and whatever opens a result.
 bool isBossOrResult(MessageReach reach, const Controller* owner) {
     return reach == MessageReach::Result || dynamic_cast<const BossMainCtrl*>(owner) ||
-           dynamic_cast<const FuBenMainCtrl*>(owner);
+           dynamic_cast<const ShareBossCtrl*>(owner) || dynamic_cast<const RankBossCtrl*>(owner) ||
+           dynamic_cast<const WorldBossCtrl*>(owner) || dynamic_cast<const RealmTokenCtrl*>(owner) ||
+           dynamic_cast<const JindiBossCtrl*>(owner) || dynamic_cast<const FuBenMainCtrl*>(owner);
 }
 
 /// One map of each kind of boss scene.

@@ -36,6 +36,8 @@ public:
     /// Every forbidden-land boss of that floor and number takes the new respawn time.
     void setJindiBossInfo(const proto::U31603& record);
 
+    /// The player's own share boss.
+    std::optional<proto::U20301> _shareBossData;
     std::optional<proto::U20310> _shareBossFightInfo;
     std::optional<proto::U20401> _rankBossList;
     std::optional<int> _worldBossToken;

@@ -9,13 +9,6 @@
 #include "data/proto/proto_316.h"
 #include "sys/Event.h"
 
-namespace game {
-
-/// A boss's health and shield, as the server reports it.
-using BossHpData = proto::U13046;
-
-}  // namespace game
-
 namespace game::BossEvent {
 
 inline constexpr sys::Event<> SYNC_SHARE_BOSS_DATA;
@@ -26,7 +19,6 @@ inline constexpr sys::Event<proto::U20601> SYNC_WORLD_BOSS_LIST;
 inline constexpr sys::Event<proto::U20604> SYNC_WORLD_MAX_HURT;
 inline constexpr sys::Event<> SYNC_WORLDBOSS_TOKEN;
 
-inline constexpr sys::Event<BossHpData> SYNC_BOSS_HP_DATA;
 inline constexpr sys::Event<proto::U13047> SYNC_BOSS_HURT_LIST;
 inline constexpr sys::Event<proto::U13048> SYNC_BOSS_MY_HURT;
 inline constexpr sys::Event<proto::U13050> SYNC_BOSS_COUNTDOWN_TIME;

@@ -5,7 +5,7 @@
 // head that closes stops counting, and binding the head again replaces the count.
 //
 //     BossHeadIcon _head{*this};  // a member of the head template
-//     _head.show(row.mon_id, entry.reborn_ts, [] { BossMainCtrl::instance->getRankBossList(); });
+//     _head.show(row.mon_id, entry.reborn_ts, [] { RankBossCtrl::instance->getRankBossList(); });
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
-// The one owner of every boss message: it sends the challenges and requests of all seven boss kinds, keeps what the
-// server reports in its model, follows the role into and out of the boss scenes, works out the boss tabs' red dots
-// and reminds the player of rank bosses about to return. Each lobby registers its page from its own folder:
+// The bosses' container: it keeps what the server reports of the bosses in its model, serves the realms' lobbies and
+// the boss scenes' hit points and damage ranking, follows the role into and out of the boss scenes and works out the
+// boss tabs' red dots. The share boss, the rank boss, the world boss, the realms' tokens and the forbidden land have
+// controllers of their own, which write into this model. Each lobby registers its page from its own folder:
 //
 //     const BossPageRegistration<RankBossView> kPage("RankBoss");
 #pragma once
@@ -10,8 +11,6 @@
 #include <string>
 
 #include "data/proto/proto_130.h"
-#include "data/proto/proto_203.h"
-#include "data/proto/proto_206.h"
 #include "game/base/BaseCtrl.h"
 #include "game/boss/BossDataModel.h"
 #include "game/common/TabHost.h"
@@ -48,47 +47,24 @@ public:
         int floor = 0;
         int id = 0;
     };
-    /// The seconds before a watched rank boss returns at which the player is reminded.
-    static constexpr int kRespawnNoticeSeconds = 15;
-
     BossDataModel& getModel() { return _dataModel; }
     const BossDataModel& getModel() const { return _dataModel; }
 
     // Requests. A challenge of the player's own closes the boss window; the server decides every entry.
 
-    /// Only while the share-boss tab is open for the role.
-    void getShareBossInfo();
-    void challengeShareBoss();
-    /// Joins the boss that another player shares, with the role, share and count that its link carries.
-    void helpShareBoss(Int64 rid, const std::string& gid, int count);
-    void callShareBoss();
-    void shareBossGetHelp();
-    void getShareBossOnlineInfo();
-    void getRankBossList();
-    /// Refused while the player escorts.
-    void challengeRankBoss(int bossId);
-    void getRankBossItem();
-    void getWorldBossList();
-    void challengeWorldBoss(int bossId);
-    void requestWorldBossToken();
+    /// Takes the next boss scene entered as entered through a challenge of the player's own.
+    void markOwnChallenge();
     void getMijingBossList();
     void challengeMijingBoss(int floor, int id);
     void getMijingBossInfo();
     /// Serves the demon and illusion realms too.
     void getMijingBossHP();
-    /// 1 the secret realm, 3 the illusion realm.
-    void requestMijingToken(int type);
     void getMojingBossList();
     void challengeMojingBoss(int floor, int id);
     void getMojingBossInfo();
     void getHuanjingBossList();
     void challengeHuanjingBoss(int floor, int id);
     void getHuanjingBossInfo();
-    void getJinDiBossList();
-    void challengeJinDiBoss(int floor);
-    void getJinDiBossRage();
-    void getJinDiBossEnterData();
-    void requestRestJinDiBoss();
 
     // What the server has told
 
@@ -103,7 +79,9 @@ public:
     /// The boss that the server reported last in the secret, demon or illusion realm.
     std::optional<RealmBoss> getRealmBossInfo(config::SceneType realm) const;
     /// The player's own share boss; null before the server has told.
-    const proto::U20301* getShareBossData() const { return _shareBossData ? &*_shareBossData : nullptr; }
+    const proto::U20301* getShareBossData() const {
+        return _dataModel._shareBossData ? &*_dataModel._shareBossData : nullptr;
+    }
     /// The kind of the first boss scene entered since the last field map, by which the return to the field reopens its
     /// lobby; none on the field.
     std::optional<BossType> getBossType() const { return _bossType; }
@@ -129,11 +107,7 @@ private:
     void clean() override;
     std::optional<bool> checkPop(std::string_view tab) override;
 
-    void onRoleInfo();
-    void onLevelChange(int64_t level);
-    void checkTimeNotice();
     bool computePop(std::string_view tab) const;
-    void markOwnChallenge();
     engine::Node* pageNode(std::string_view tab, std::string_view name);
 
     // Following the role into and out of boss scenes
@@ -144,22 +118,13 @@ private:
     bool sceneViewIsOpen();
     void cleanSceneView();
 
-    void syncShareBossData(const proto::U20301& record);
-    void shareBossResult(const proto::U20305& result);
-    void syncShareBossFightInfo(const proto::U20310& record);
-    void syncRankBossList(const proto::U20401& record);
-    void syncWorldBossToken(const proto::U20606& record);
     void syncBossHp(const proto::U13046& record);
     void syncBossHurtList(const proto::U13047& record);
-    void syncRealmToken(const proto::U31008& record);
-    void syncJindiBossList(const proto::U31601& record);
-    void syncJindiBossInfo(const proto::U31603& record);
 
     BossDataModel _dataModel;
     std::map<std::string, bool, std::less<>> popList;
     uint32_t _curBossId = 0;
     std::optional<proto::U13047> _sceneHurtList;
-    std::optional<proto::U20301> _shareBossData;
     std::optional<BossType> _bossType;
     std::optional<BossType> _sceneKind;
     /// The last boss scene was entered through the player's own challenge; true at start, so that the first return

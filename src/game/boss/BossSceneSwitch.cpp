@@ -7,7 +7,7 @@
 #include "game/boss/BossSceneView.h"
 #include "game/common/CommonCtrl.h"
 #include "game/gamestate/GameState.h"
-#include "game/main/MainView.h"
+#include "game/main/Hud.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/settlement/SettlementEvent.h"
@@ -51,9 +51,9 @@ void BossMainCtrl::enterBossScene(BossType kind) {
     OperateCtl::instance->clearOperate();
     openSceneView();
     // The main screen's slot 2 is no part that this client has.
-    MainView::instance->hideUI({HudSlot::Fixed, HudSlot::MapPanel, HudSlot::ActivityPanel, HudSlot::NewPanel,
-                                HudSlot::BasicPanel, HudSlot::TaskPanel, HudSlot::GuideTaskPanel});
-    MainView::instance->showSkillPanel();
+    Hud::hideUI({HudSlot::Fixed, HudSlot::MapPanel, HudSlot::ActivityPanel, HudSlot::NewPanel, HudSlot::BasicPanel,
+                 HudSlot::TaskPanel, HudSlot::GuideTaskPanel});
+    Hud::showSkillPanel();
 }
 
 void BossMainCtrl::returnToField() {
@@ -86,7 +86,7 @@ void BossMainCtrl::returnToField() {
     _bossType.reset();
     _selfChallenge = false;
     _dataModel._shareBossFightInfo.reset();
-    MainView::instance->showAllUI();
+    Hud::showAllUI();
 }
 
 // The boss scene's HUD, which shows the scene's title, countdowns and the panel of its kind.

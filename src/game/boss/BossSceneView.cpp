@@ -8,6 +8,7 @@
 #include "game/activity/ActivityCtrl.h"
 #include "game/boss/BossEvent.h"
 #include "game/boss/BossSceneTexts.h"
+#include "game/boss/jinDi/JindiBossCtrl.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenTexts.h"
@@ -126,8 +127,8 @@ void BossSceneView::setUpByKind() {
             BossMainCtrl::instance->getMijingBossHP();
             break;
         case BossType::Jindi:
-            BossMainCtrl::instance->getJinDiBossList();
-            BossMainCtrl::instance->getJinDiBossRage();
+            JindiBossCtrl::instance->getJinDiBossList();
+            JindiBossCtrl::instance->getJinDiBossRage();
             break;
         case BossType::Rank: break;
     }

@@ -13,9 +13,11 @@
 #include "game/chat/ChatSiliaoHead.h"
 #include "game/chat/ChatView.h"
 #include "game/friend/FriendCtrl.h"
+#include "game/main/HudRegistration.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/scene/livething/vo/ObjVo.h"
 #include "game/sdk/KitEvent.h"
 #include "game/sysSet/SysSetCtrl.h"
 #include "game/tips/TipCtrl.h"
@@ -24,6 +26,15 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<ChatCtrl> kModule("chat");
+/// The menu of the selected player's plate opens a private conversation with the player.
+const PlateActionRegistration kChatWithPlayer({.handler = "onChatBtnClick", .act = [](Int64, const ObjVo& player) {
+                                                   ChatCtrl::instance->showOrHeightChat(
+                                                       ChatShow::privateWith({.rid = player.id,
+                                                                              .name = player.name,
+                                                                              .lev = player.role_lev,
+                                                                              .icon = player.icon,
+                                                                              .sex = player.role_sex}));
+                                               }});
 
 constexpr std::string_view kDrainToken = "chat_enter_frame";
 /// Taken from the end: the portrait frames load first.

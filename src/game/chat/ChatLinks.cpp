@@ -4,7 +4,7 @@
 #include "data/cfg/Lang.h"
 #include "engine/base/Strings.h"
 #include "game/bag/ItemRecord.h"
-#include "game/boss/BossMainCtrl.h"
+#include "game/boss/shareBoss/ShareBossCtrl.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/chat/ChatTexts.h"
 #include "game/convoy/ConvoyCtrl.h"
@@ -100,7 +100,7 @@ void runHandler(std::string_view url, const Fields& fields) {
         if (team && MultiFubenCtrl::instance) MultiFubenCtrl::instance->joinTeam(*team);
     } else if (type == "handle_share_boss") {
         if (const auto rid = util::Tools::str2id(field(fields, 2)))
-            BossMainCtrl::instance->helpShareBoss(*rid, std::string(field(fields, 3)), number(fields, 4).value_or(0));
+            ShareBossCtrl::instance->helpShareBoss(*rid, std::string(field(fields, 3)), number(fields, 4).value_or(0));
     } else if (type == "handle_guild_box") {
         const auto x = number(fields, 2), y = number(fields, 3);
         if (x && y) GuildBoxCtrl::instance->enterSceneMap(*x, *y);

@@ -2,17 +2,26 @@
 
 #include "game/doubleSteed/DoubleSteedTexts.h"
 #include "game/doubleSteed/DoubleSteedViews.h"
+#include "game/main/HudRegistration.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateEvent.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/LivethingObj.h"
+#include "game/scene/livething/vo/ObjVo.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<DoubleSteedCtrl> kModule("DoubleSteed");
+/// The menu of the selected player's plate asks the player onto the role's mount.
+const PlateActionRegistration kShareMount({.handler = "onDoubleSteedClick", .act = [](Int64, const ObjVo& player) {
+                                               DoubleSteedCtrl::instance->reqDoubleSteed(player.id);
+                                           }});
+/// On another's mount, the skill bar and the joystick ask whether to get off.
+const RoleHoldRegistration kSharedMountHold(RoleHold::SharedMount,
+                                            {.refuse = [] { DoubleSteedCtrl::instance->alertDoubleSteed(); }});
 
 }  // namespace
 

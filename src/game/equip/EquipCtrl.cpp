@@ -11,7 +11,9 @@
 #include "game/common/CommonCtrl.h"
 #include "game/equip/EquipExchangeView.h"
 #include "game/equip/ForgeTab.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/fuwenOver/FuwenOverEvent.h"
+#include "game/main/HudRegistration.h"
 #include "game/main/MainEvent.h"
 #include "game/notice/NoticeHooks.h"
 #include "game/notice/NoticeTipCtrl.h"
@@ -58,6 +60,12 @@ const FuncOpenRegistration kEntry("fun_open_equip",
                                        [](const Value& tab) {
                                            return EquipCtrl::instance->getAllPower(tab.isText() ? tab.asText() : "");
                                        }});
+
+/// From the function menu, the forge opens at its first dotted tab.
+const HudActionRegistration kForgeMenuIcon(HudSlot::BasicPanel, "fun_open_equip", [] {
+    const auto tab = FuncOpenConfig::firstRedTab(EquipCtrl::instance->popList);
+    FuncOpenConfig::open("fun_open_equip", tab ? Value(*tab) : Value());
+});
 
 /// The smelt tab offers itself once the bag holds so many appearance pieces that are bound or below colour 5.
 constexpr int kSmeltDotCount = 5;

@@ -23,7 +23,9 @@
 #include "game/godbook/GodBookCtrl.h"
 #include "game/godbook/GodBookEvent.h"
 #include "game/interface/InterfaceCtrl.h"
+#include "game/main/HudRegistration.h"
 #include "game/main/MainEvent.h"
+#include "game/main/PreviewModel.h"
 #include "game/notice/NoticeTipCtrl.h"
 #include "game/shop/ShopEvent.h"
 
@@ -51,6 +53,12 @@ const FuncOpenRegistration kLines[] = {
 
 constexpr std::string_view kGrownStep = "grown_step";
 constexpr std::string_view kStrongType = "ExteriorGrown";
+/// The next-unlock preview stands a line's look at its step.
+const GrownLookSkinRegistration kPreviewSkin(&ExteriorCtrl::getSkin);
+/// The become-stronger list opens an advancement line's page.
+const StrongTargetRegistration kGrownTarget(kStrongType, [](const StrongEntry& entry) {
+    InterfaceCtrl::instance->showView(entry.value.asInt() + 1);
+});
 /// A slot whose worn piece a bag piece beats is told from an empty one by this much.
 constexpr int kBetterPieceCode = 10;
 constexpr int kFirstPieceType = 200;  ///< Slot k takes item type 199 + k.

@@ -7,9 +7,12 @@
 #include "game/friend/FriendTexts.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/login/LoginEvent.h"
+#include "game/main/HudRegistration.h"
 #include "game/main/MainEvent.h"
+#include "game/main/MainTexts.h"
 #include "game/notice/Notices.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/livething/vo/ObjVo.h"
 #include "sys/Time.h"
 #include "util/tools/Ids.h"
 
@@ -21,6 +24,19 @@ constexpr int kFriendsTab = 1;
 constexpr int kApplicationsTab = 4;
 
 const sys::ModuleRegistration<FriendCtrl> kModule("friend");
+/// The menu of the selected player's plate befriends the player, and asks before blacklisting.
+const PlateActionRegistration kBefriendPlayer(
+    {.handler = "onFriendBtnClick",
+     .act = [](Int64, const ObjVo& player) { FriendCtrl::instance->sendAddRelation(player.id, Relation::Friend); },
+     .done = {
+         .button = "friendBtn",
+         .isDone = [](const ObjVo& player) { return FriendCtrl::instance->getRelation(player.id) == Relation::Friend; },
+         .title = MainTexts::kAddFriend,
+         .doneTitle = MainTexts::kIsFriend}});
+const PlateActionRegistration kBlacklistPlayer(
+    {.handler = "onBlackListClick",
+     .act = [](Int64 rid, const ObjVo&) { FriendCtrl::instance->sendAddRelation(rid, Relation::Blacklist); },
+     .question = MainTexts::kBlacklistQuestion});
 const FuncOpenRegistration kEntry(kFunction, {
                                                  .button = FuncButton::MenuOrSwitch,
                                                  .openView =

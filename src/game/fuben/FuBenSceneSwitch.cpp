@@ -7,7 +7,7 @@
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenSceneView.h"
 #include "game/gamestate/GameState.h"
-#include "game/main/MainView.h"
+#include "game/main/Hud.h"
 #include "game/multiFuben/MultiFubenStep.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -41,9 +41,9 @@ void FuBenMainCtrl::enterDungeonScene() {
     FuBenSceneView& bar = view<FuBenSceneView>();
     bar.close();
     bar.open();
-    MainView::instance->hideUI({HudSlot::Fixed, HudSlot::MapPanel, HudSlot::ActivityPanel, HudSlot::NewPanel,
-                                HudSlot::BasicPanel, HudSlot::TaskPanel, HudSlot::GuideTaskPanel});
-    MainView::instance->showSkillPanel();
+    Hud::hideUI({HudSlot::Fixed, HudSlot::MapPanel, HudSlot::ActivityPanel, HudSlot::NewPanel, HudSlot::BasicPanel,
+                 HudSlot::TaskPanel, HudSlot::GuideTaskPanel});
+    Hud::showSkillPanel();
 }
 
 void FuBenMainCtrl::returnToField() {
@@ -61,7 +61,7 @@ void FuBenMainCtrl::returnToField() {
     forgetFight();
     _multiGrade.reset();
     _curFbData.reset();
-    MainView::instance->showAllUI();
+    Hud::showAllUI();
 }
 
 void FuBenMainCtrl::resetTowerPanel() {

@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "game/common/CommonCtrl.h"
 #include "game/funcOpen/FuncOpenTexts.h"
-#include "game/main/MainView.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 
 namespace game {
@@ -38,15 +38,13 @@ FuncOpenEntry* findEntry(std::string_view atom) {
 }
 
 engine::Node* lookUpButton(FuncButton button, std::string_view atom, bool orMenuButton) {
-    const MainView* view = MainView::instance.get();
-    if (!view) return nullptr;
     const std::string_view shown = FuncOpenConfig::buttonAtomOf(atom);
     switch (button) {
-        case FuncButton::Fixed: return view->getButton(HudSlot::Fixed, shown);
-        case FuncButton::Preview: return view->getButton(HudSlot::NewPanel, shown);
-        case FuncButton::Rows: return view->getButton(HudSlot::ActivityPanel, shown);
-        case FuncButton::Menu: return view->getButton(HudSlot::BasicPanel, shown);
-        case FuncButton::MenuOrSwitch: return view->getButton(HudSlot::BasicPanel, shown, orMenuButton);
+        case FuncButton::Fixed: return Hud::getButton(HudSlot::Fixed, shown);
+        case FuncButton::Preview: return Hud::getButton(HudSlot::NewPanel, shown);
+        case FuncButton::Rows: return Hud::getButton(HudSlot::ActivityPanel, shown);
+        case FuncButton::Menu: return Hud::getButton(HudSlot::BasicPanel, shown);
+        case FuncButton::MenuOrSwitch: return Hud::getButton(HudSlot::BasicPanel, shown, orMenuButton);
         case FuncButton::None: break;
     }
     return nullptr;

@@ -10,9 +10,9 @@
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenView.h"
 #include "game/funcOpen/FuncShowcaseRegistration.h"
+#include "game/main/Hud.h"
 #include "game/main/MainCtrl.h"
 #include "game/main/MainEvent.h"
-#include "game/main/MainView.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/tools/RedPoint.h"
@@ -145,7 +145,7 @@ void FuncOpenCtrl::setActivityRedStatus(const std::string& atom, bool hasDot) {
     } else {
         _dottedActivities.erase(atom);
     }
-    util::Tools::addRedPoint(MainView::instance->getActivityOpenButton(), !_dottedActivities.empty());
+    util::Tools::addRedPoint(Hud::getActivityOpenButton(), !_dottedActivities.empty());
 }
 
 }  // namespace game

@@ -16,8 +16,8 @@
 #include "game/funcOpen/FuncOpenTexts.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/GuideCtrl.h"
+#include "game/main/Hud.h"
 #include "game/main/MainCtrl.h"
-#include "game/main/MainView.h"
 #include "game/scene/livething/anim/AnimBase.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/RichTextEx.h"
@@ -315,9 +315,7 @@ void FuncOpenView::runCloseStep() {
 }
 
 void FuncOpenView::unfoldHud() const {
-    if (!MainView::instance) return;
-    MainView::instance->activityOpenButtonOnClick();
-    MainView::instance->basicOpenButtonOnClick();
+    Hud::unfoldButtons();
 }
 
 void FuncOpenView::flyHeld(engine::Node* target) {

@@ -15,8 +15,16 @@
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/guild/GuildEvent.h"
-#include "game/guild/GuildPages.h"
 #include "game/guild/GuildTexts.h"
+#include "game/guild/hall/GuildHolyCtrl.h"
+#include "game/guild/hall/GuildHolyPanel.h"
+#include "game/guild/hall/GuildPracticeCtrl.h"
+#include "game/guild/hall/GuildPracticePanel.h"
+#include "game/guild/member/GuildMemberListView.h"
+#include "game/guild/store/GuildTreasuryPanel.h"
+#include "game/guild/view/GuildListView.h"
+#include "game/guild/view/GuildMainView.h"
+#include "game/guild/view/GuildView.h"
 #include "game/jump/JumpManager.h"
 #include "game/login/LoginEvent.h"
 #include "game/main/MainEvent.h"
@@ -25,7 +33,6 @@
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/tools/Alerts.h"
 #include "util/tools/Ids.h"
 #include "util/tools/Levels.h"
 
@@ -35,8 +42,6 @@ namespace {
 constexpr std::string_view kFunction = "fun_open_guild";
 
 const sys::ModuleRegistration<GuildCtrl> kModule("guild");
-const PlayerActionRegistration kInviteToGuild(PlayerAction::InviteToGuild,
-                                              [](Int64 rid) { GuildCtrl::instance->sendInviteGuild(rid); });
 const PlayerCircleRegistration kOnlineGuildMates(PlayerCircle::OnlineGuildMates, [] {
     std::vector<CirclePlayer> mates;
     for (const GuildMember& mate : GuildCtrl::instance->getOnLineMemberList(true))
@@ -83,14 +88,6 @@ void GuildCtrl::init() {
     registerGameNetCallback(&GuildCtrl::onLoadselfInfo);
     registerGameNetCallback(&GuildCtrl::onLoadFeedback);
     registerGameNetCallback(&GuildCtrl::onRemoveMember);
-    registerGameNetCallback(&GuildCtrl::onPracticeInfo);
-    registerGameNetCallback(&GuildCtrl::onHolyInfo);
-    registerGameNetCallback(&GuildCtrl::onHoly);
-    registerGameNetCallback(&GuildCtrl::onLoadTreasuryItemList);
-    registerGameNetCallback(&GuildCtrl::onLoadDeleteTreasuryItem);
-    registerGameNetCallback(&GuildCtrl::onLoadTreasuryItemApplyList);
-    registerGameNetCallback(&GuildCtrl::onLoadTreasuryItemLog);
-    registerGameNetCallback(&GuildCtrl::onInviteInfo);
 
     // At login the member list is asked for before the information.
     listen(GameEvent::MAIN_UI_IS_OPEN, [this] { sendApplyList(); });
@@ -101,15 +98,12 @@ void GuildCtrl::init() {
 
 // The window and its pages ------------------------------------------------------------------------------------------
 
-GuildWindow& GuildCtrl::window() {
-    const auto& views = detail::GuildViews::registered();
-    if (!views.window) engine::fail("No guild window has registered");
-    return views.window(*this);
+GuildView& GuildCtrl::window() {
+    return view<GuildView>();
 }
 
-GuildWindow* GuildCtrl::shownWindow() const {
-    const auto& views = detail::GuildViews::registered();
-    return views.shownWindow ? views.shownWindow(*this) : nullptr;
+GuildView* GuildCtrl::shownWindow() const {
+    return shown<GuildView>();
 }
 
 void GuildCtrl::openView() {
@@ -132,27 +126,35 @@ bool GuildCtrl::viewIsOpen() const {
 }
 
 engine::Node* GuildCtrl::getNode(std::string_view name) {
-    GuildWindow* shown = shownWindow();
+    GuildView* shown = shownWindow();
     return shown ? shown->findNode(name) : nullptr;
 }
 
 engine::Node* GuildCtrl::getReturnBtn() {
-    GuildWindow* shown = shownWindow();
+    GuildView* shown = shownWindow();
     return shown ? shown->getReturnBtn() : nullptr;
 }
 
 void GuildCtrl::showPage(GuildPage page) {
-    GuildWindow* shown = shownWindow();
+    GuildView* shown = shownWindow();
     if (!shown) return;
-    const auto& pages = detail::GuildViews::registered().pages;
-    const auto maker = pages.find(page);
-    if (maker == pages.end())
-        engine::fail("No page has registered for the guild window's tab {}", static_cast<int>(page));
-    shown->showPage(page, maker->second(*this));
+    shown->showPage(page, pageView(page));
+}
+
+BaseView& GuildCtrl::pageView(GuildPage page) {
+    switch (page) {
+        case GuildPage::Info: return view<GuildMainView>();
+        case GuildPage::Members: return view<GuildMemberListView>();
+        case GuildPage::List: return view<GuildListView>();
+        case GuildPage::Practice: return view<GuildPracticePanel>();
+        case GuildPage::Holy: return view<GuildHolyPanel>();
+        case GuildPage::Treasury: return view<GuildTreasuryPanel>();
+    }
+    engine::fail("The guild window has no tab {}", static_cast<int>(page));
 }
 
 bool GuildCtrl::showsPage(GuildPage page) const {
-    GuildWindow* shown = shownWindow();
+    GuildView* shown = shownWindow();
     return shown && shown->currentPage() == page;
 }
 
@@ -165,8 +167,8 @@ void GuildCtrl::changeTab(int tab) {
         case GuildPage::Info: _openMain = true; return sendGuildInfo();
         case GuildPage::Members: _openMember = true; return sendMemberList();
         case GuildPage::List: return sendGuildList();
-        case GuildPage::Practice: return sendPracticeInfo();
-        case GuildPage::Holy: return sendHolyInfo();
+        case GuildPage::Practice: return GuildPracticeCtrl::instance->sendPracticeInfo();
+        case GuildPage::Holy: return GuildHolyCtrl::instance->sendHolyInfo();
         case GuildPage::Treasury: return showPage(GuildPage::Treasury);
     }
 }
@@ -194,15 +196,6 @@ void GuildCtrl::sendSetting(int setAuto, int64_t setFc) {
     const proto::P15414 setting{.set_auto = proto::fit(setAuto), .set_fc = proto::fit(setFc)};
     sendGameNetProto(setting);
     _model.setSetting(setting.set_auto, setting.set_fc);
-}
-
-void GuildCtrl::sendHoly(int type, int act) {
-    sendGameNetProto(proto::P15426{.type = proto::fit(type), .act = proto::fit(act)});
-}
-
-void GuildCtrl::sendConfirmHolyAttr(int type, int res) {
-    _holyType = type;
-    sendGameNetProto(proto::P15430{.type = proto::fit(type), .res = proto::fit(res)});
 }
 
 // Queries -------------------------------------------------------------------------------------------------------------
@@ -242,7 +235,7 @@ void GuildCtrl::onLoadGuildList(const proto::U15401& list) {
 void GuildCtrl::onLoadGuildInfo(const proto::U15403& info) {
     if (_model.setGuildInfo(info)) {
         sendApplyList();
-        sendHolyInfo();
+        GuildHolyCtrl::instance->sendHolyInfo();
     } else {
         sys::fire(GuildEvent::GUILD_UPDATE_INFO, *_model.getData());
     }
@@ -260,7 +253,7 @@ void GuildCtrl::onLoadselfInfo(const proto::U15419& self) {
 void GuildCtrl::onLoadMemberList(const proto::U15416& list) {
     if (!_model.hasMemberList()) sys::fire(GuildEvent::GUILD_MEMBER_LIST, list);
     _model.setMemberList(list);
-    GuildWindow* shown = shownWindow();
+    GuildView* shown = shownWindow();
     if (!shown || !_openMember || !shown->currentPage()) return;
     const GuildInfo* info = _model.getData();
     if (!showsPage(GuildPage::Members) && info && judgesApplicants(info->job)) {
@@ -291,24 +284,6 @@ void GuildCtrl::onRemoveMember(const proto::U15422& removed) {
     sys::fire(GuildEvent::GUILD_UPDATE_JOBS);
 }
 
-void GuildCtrl::onPracticeInfo(const proto::U15429& practice) {
-    _model.setPracticeData(practice);
-    showPage(GuildPage::Practice);
-    checkRedPoint();
-}
-
-void GuildCtrl::onHolyInfo(const proto::U15424& holy) {
-    const bool answersTab = _model.getHolyData() != nullptr;
-    _model.setHolyData(holy);
-    if (answersTab) showPage(GuildPage::Holy);
-}
-
-void GuildCtrl::onHoly(const proto::U15427& result) {
-    if (!_model.setHolyResult(result)) return;
-    sys::fire(GuildEvent::GUILD_HOLY, result);
-    checkRedPoint();
-}
-
 void GuildCtrl::onLoadFeedback(const proto::U15421& result) {
     if (result.res == 0) return;
     switch (result.cmd) {
@@ -318,11 +293,7 @@ void GuildCtrl::onLoadFeedback(const proto::U15421& result) {
             if (inGuild()) openView();
             return;
         case kLeft: return _model.forgetGuild();
-        case kHolyConfirmed:
-            if (_holyType) _model.confirmHoly(*_holyType);
-            _holyType.reset();
-            if (const GuildInfo* info = _model.getData()) sys::fire(GuildEvent::GUILD_HOLY_CONFIRM, *info);
-            return checkRedPoint();
+        case kHolyConfirmed: return GuildHolyCtrl::instance->onConfirmed();
         default: return;
     }
 }
@@ -333,49 +304,6 @@ void GuildCtrl::onGuildIdChanged() {
     closeView();
     GuideCtrl::instance->setStopTask(false, true);
     checkRedPoint();
-}
-
-// The treasury's replies go to its page unchanged.
-
-void GuildCtrl::onLoadTreasuryItemList(const proto::U15432& list) {
-    sys::fire(GuildEvent::GUILD_TREASURY_ITEM_LIST, list);
-}
-
-void GuildCtrl::onLoadDeleteTreasuryItem(const proto::U15433& gone) {
-    sys::fire(GuildEvent::GUILD_DELETE_TREASURY_ITEM, gone);
-}
-
-void GuildCtrl::onLoadTreasuryItemApplyList(const proto::U15436& list) {
-    sys::fire(GuildEvent::GUILD_TREASURY_ITEM_APPLY_LIST, list);
-}
-
-void GuildCtrl::onLoadTreasuryItemLog(const proto::U15439& log) {
-    sys::fire(GuildEvent::GUILD_TREASURY_ITEM_LOG, log);
-}
-
-// Invitations ---------------------------------------------------------------------------------------------------------
-
-void GuildCtrl::onInviteInfo(const proto::U15445& invite) {
-    if (inGuild()) return _model.clearInvites();
-    if (_model.addInvite(invite)) showInvite(invite);
-}
-
-void GuildCtrl::showInvite(const proto::U15445& invite) {
-    const Int64 gid = invite.guild_id;
-    // Closing the dialog declines as its cancel button does, so that the invitations behind it still come.
-    const auto decline = guard([this] {
-        if (const proto::U15445* next = _model.nextInvite()) showInvite(*next);
-    });
-    util::Tools::showAlert({
-        // The dialog shows plain text, so the names stand as their players wrote them.
-        .str = config::lang.format(GuildTexts::kInvite, invite.name, invite.guild_name),
-        .callback = guard([this, gid] {
-            sendApplyGuild(gid);
-            _model.clearInvites();
-        }),
-        .cancelCallback = decline,
-        .dismissCallback = decline,
-    });
 }
 
 // Red dots ------------------------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
-// The player's guild: the one object that holds what the server last said of it, sends every guild request, handles
-// every guild reply, hands the guild window the page that each reply builds, queues invitations and works out the
-// guild's red dots. Other features reach the guild through it.
+// The player's guild: it holds what the server last said of it, sends the requests and handles the replies of the
+// guild list, the information, the applications and the members, hands the guild window the page that each reply
+// builds and works out the guild's red dots. The practice, the holy site, the treasury and the invitations have
+// controllers of their own, which write into this model and hand their pages to the window through `showPage`.
 #pragma once
 
 #include <string>
@@ -17,7 +18,8 @@ class Node;
 
 namespace game {
 
-class GuildWindow;
+class BaseView;
+class GuildView;
 
 /// The pages of the guild window, by the number of the tab that shows each.
 enum class GuildPage { Info = 1, Members, List, Practice, Holy, Treasury };
@@ -37,6 +39,8 @@ public:
     engine::Node* getReturnBtn();
     /// The window's tab `tab` has been chosen: asks for what its page shows, which the reply then opens.
     void changeTab(int tab);
+    /// Hands the window the page; nothing while it is closed.
+    void showPage(GuildPage page);
 
     const GuildModel& model() const { return _model; }
     /// For a page that sorts the held member list in place.
@@ -72,23 +76,11 @@ public:
     void sendMemberList() { sendGameNetProto(proto::P15415{}); }
     void sendReceiveWelfare() { sendGameNetProto(proto::P15418{}); }
     void quickApplyGuild() { sendGameNetProto(proto::P15420{}); }
-    void sendHolyInfo() { sendGameNetProto(proto::P15423{}); }
-    void sendPractice() { sendGameNetProto(proto::P15425{}); }
-    void sendHoly(int type, int act);
-    void sendPracticeInfo() { sendGameNetProto(proto::P15428{}); }
-    /// Remembers the type for the result.
-    void sendConfirmHolyAttr(int type, int res);
-    void sendTreasuryItem() { sendGameNetProto(proto::P15431{}); }
-    void sendApplyTreasuryItem(uint32_t id) { sendGameNetProto(proto::P15434{.id = id}); }
-    void sendTreasuryItemApplyList(uint32_t id) { sendGameNetProto(proto::P15435{.id = id}); }
-    void sendDistributionTreasuryItem(uint32_t id, Int64 rid) { sendGameNetProto(proto::P15437{.id = id, .rid = rid}); }
-    void sendTreasuryItemLog() { sendGameNetProto(proto::P15438{}); }
     void sendImpeach() { sendGameNetProto(proto::P15440{}); }
     void sendModifyName(const std::string& name) { sendGameNetProto(proto::P15441{.name = name}); }
     void sendStepAside(Int64 rid) { sendGameNetProto(proto::P15442{.rid = rid}); }
     /// The server takes the player into the guild's own map; callers check first that the player has a guild.
     void sendEnterMap() { sendGameNetProto(proto::P15443{}); }
-    void sendInviteGuild(Int64 rid) { sendGameNetProto(proto::P15444{.rid = rid}); }
 
 private:
     void init() override;
@@ -101,30 +93,18 @@ private:
     void onLoadselfInfo(const proto::U15419& self);
     void onLoadFeedback(const proto::U15421& result);
     void onRemoveMember(const proto::U15422& removed);
-    void onHolyInfo(const proto::U15424& holy);
-    void onHoly(const proto::U15427& result);
-    void onPracticeInfo(const proto::U15429& practice);
-    void onLoadTreasuryItemList(const proto::U15432& list);
-    void onLoadDeleteTreasuryItem(const proto::U15433& gone);
-    void onLoadTreasuryItemApplyList(const proto::U15436& list);
-    void onLoadTreasuryItemLog(const proto::U15439& log);
-    void onInviteInfo(const proto::U15445& invite);
     void onGuildIdChanged();
 
-    /// Throws while no window has registered.
-    GuildWindow& window();
+    GuildView& window();
     /// The window while it is open.
-    GuildWindow* shownWindow() const;
-    /// Hands the window the page; nothing while it is closed or the page has not registered.
-    void showPage(GuildPage page);
+    GuildView* shownWindow() const;
     bool showsPage(GuildPage page) const;
-    void showInvite(const proto::U15445& invite);
+    BaseView& pageView(GuildPage page);
 
     GuildModel _model;
-    bool _openMain = false;        ///< The information page opens with the next standing.
-    bool _openMember = false;      ///< The member page was asked for.
-    bool _isFirst = false;         ///< The member page waits for the applicants.
-    std::optional<int> _holyType;  ///< Of the last confirmation sent.
+    bool _openMain = false;    ///< The information page opens with the next standing.
+    bool _openMember = false;  ///< The member page was asked for.
+    bool _isFirst = false;     ///< The member page waits for the applicants.
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/mail/ItemMsg.h"
 #include "game/mail/MailView.h"
-#include "game/main/MainView.h"
+#include "game/main/Hud.h"
 
 namespace game {
 namespace {
@@ -21,6 +21,7 @@ std::vector<proto::MailId> oneId(Int64 id) {
 
 void MailCtrl::init() {
     listen(GameEvent::MAIN_UI_IS_OPEN, &MailCtrl::sendMailProto);
+    listen(MainEvent::BUTTONS_MADE, [this] { Hud::setIsVisibleMailButton(getMailNum().num); });
     registerGameNetCallback(&MailCtrl::onMailDataList);
     registerGameNetCallback(&MailCtrl::onPushMailDataList);
     registerGameNetCallback(&MailCtrl::onReceMailDel);
@@ -103,7 +104,7 @@ void MailCtrl::onReceMailReward(const proto::U15209& claimed) {
 }
 
 void MailCtrl::updateMailButton() const {
-    if (MainView::instance) MainView::instance->setIsVisibleMailButton(static_cast<int>(_model.mails().size()));
+    Hud::setIsVisibleMailButton(static_cast<int>(_model.mails().size()));
 }
 
 void MailCtrl::redrawWindow(bool sort) {

@@ -1,8 +1,17 @@
-// One icon of an event on the main screen: its picture, mostly a countdown to its end, and the way into it.
+// One icon of an event on the main screen: its picture, mostly a countdown to its end, and the way into it. The
+// feature behind each kind of icon registers how its icons look and what a tap opens, from its own folder:
+//
+//     const ActivityIconRegistration kFlowerRankIcon(ActivityIcon::Type::FlowerRank, {
+//         .follow = &followRankings,
+//         .picture = "fun_open_flower_rank",
+//         .tap = [](const ActivityIcon&) { FlowerRankCtrl::instance->openView(); }});
 #pragma once
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
+#include "engine/base/Color.h"
 #include "game/base/UITemplate.h"
 #include "game/effect/EffectSlot.h"
 #include "util/tools/Countdown.h"
@@ -12,6 +21,9 @@ struct ActivityRow;
 }
 
 namespace game {
+
+class ActivityPanel;
+class ActivityItem;
 
 struct ActivityIcon {
     enum class Type {
@@ -31,6 +43,39 @@ struct ActivityIcon {
     std::string key() const;
 };
 
+/// What the feature behind a kind of icon gives it. Each hook is optional.
+struct ActivityIconKind {
+    /// Listens, in the icon panel's scope, to what puts up and takes away icons of the kind, and puts up those that
+    /// stand. The panel follows the kinds in the order of their types.
+    void (*follow)(ActivityPanel& panel) = nullptr;
+    /// Draws an icon as it opens; without it the icon shows `picture` and no label.
+    void (*show)(ActivityItem& item) = nullptr;
+    std::string_view picture;
+    /// Draws each second of the icon's countdown; without it the label shows the time left.
+    void (*tick)(ActivityItem& item, int64_t left) = nullptr;
+    /// At the countdown's end; without it the icon closes.
+    void (*ended)(ActivityItem& item) = nullptr;
+    void (*tap)(const ActivityIcon& icon) = nullptr;
+};
+
+struct ActivityIconRegistration {
+    ActivityIconRegistration(ActivityIcon::Type type, const ActivityIconKind& kind);
+    ~ActivityIconRegistration();
+    ActivityIconRegistration(const ActivityIconRegistration&) = delete;
+    ActivityIconRegistration& operator=(const ActivityIconRegistration&) = delete;
+};
+
+namespace ActivityIconKinds {
+
+/// Null for a type that no feature registers.
+const ActivityIconKind* kindOf(ActivityIcon::Type type);
+/// The registered kinds, in the order of their types.
+std::vector<const ActivityIconKind*> kinds();
+/// What a tap on an icon of the kind opens; nothing for a kind that no feature registers.
+void tap(const ActivityIcon& icon);
+
+}  // namespace ActivityIconKinds
+
 class ActivityItem final : public TemplateWith<ActivityIcon> {
 public:
     void setRedPoint(bool show);
@@ -40,16 +85,25 @@ public:
     /// Plays an effect that draws the eye behind a button of the icon rows.
     static EffectSlot playAttention(int effectId, engine::Node& button);
 
+    // For the kinds' hooks
+
+    void showPicture(const std::string& picture);
+    /// Counts down to the icon's end, to 0 for an icon without one.
+    void startCountdown();
+    /// `wrap` puts the days above the time.
+    void showTimeLeft(int64_t left, bool wrap = false);
+    void setLabel(const std::string& text);
+    void setLabelVisible(bool visible);
+    void setLabelColor(engine::Color color);
+    /// Draws the eye to the icon until it is tapped.
+    void playAttention(int effectId);
+
 private:
     void init() override;
     void openViewCallBack() override;
     void ButtonOnClick();
 
-    void showPicture(const std::string& picture);
-    void showOpenAct();
-    void showSchedule(const config::ActivityRow& row);
-    void startCountdown();
-    void showTimeLeft(int64_t left);
+    void onTick(int64_t left);
     void onEnded();
 
     EffectSlot _effect;

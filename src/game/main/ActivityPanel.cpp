@@ -4,21 +4,14 @@
 #include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
 #include "game/funcOpen/FuncOpenConfig.h"
-#include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/main/HudButtons.h"
-#include "game/openActivity/OpenActivityConst.h"
-#include "game/openActivity/OpenActivityCtrl.h"
-#include "game/operateActivity/OperateActivityCtrl.h"
+#include "game/main/MainEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/welfare/WelfareCtrl.h"
-#include "game/welfare/WelfareEvent.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
 namespace {
 
-constexpr std::string_view kFirstChargeAtom = "fun_open_firstCharge";
-constexpr std::string_view kSevenDayAtom = "fun_open_seven";
 constexpr double kSlideSeconds = 0.2;
 
 bool isInRows(const ActivityButton& record) {
@@ -36,9 +29,6 @@ void ActivityPanel::init() {
 void ActivityPanel::openViewCallBack() {
     _rows = {node("line_1").getPosition(), node("line_2").getPosition()};
     _foldedRows = {node("s_line_1").getPosition(), node("s_line_2").getPosition()};
-    WelfareCtrl::instance->initData();
-    listen(OpenActivityEvent::UPDATE_OPEN_FIRST_CHARGE_CLOSE, &ActivityPanel::setOpenFirstChargeBtn);
-    listen(WelfareEvent::SEVEN_DAY_BTN_SHOW, &ActivityPanel::setSeventBtn);
     followEvents();
     activityOpenButtonOnClick();
 }
@@ -66,15 +56,18 @@ engine::Node& ActivityPanel::createButton(const std::string& atom, std::optional
 
     const config::FunctionButton* row = config::FunOpenData.DATA7.find(atom);
     if (!row || row->effect_id == 0) return icon;
-    if (atom != kFirstChargeAtom || !OpenActivityCtrl::instance->getModel().isBuyAllOpenFirst()) {
-        _effectBtnArr.emplace(atom, ActivityItem::playAttention(row->effect_id, icon));
-    }
+    _effectBtnArr.emplace(atom, ActivityItem::playAttention(row->effect_id, icon));
+    sys::fire(MainEvent::ROW_ICON_DRAWS_EYE, atom);
     return icon;
 }
 
 void ActivityPanel::ButtonOnClick(const std::string& atom, std::optional<int> group) {
     _effectBtnArr.erase(atom);
-    group ? OperateActivityCtrl::instance->openView(*group) : FuncOpenConfig::open(atom);
+    group ? ActivityIconKinds::tap({ActivityIcon::Type::OperateAct, *group}) : FuncOpenConfig::open(atom);
+}
+
+void ActivityPanel::stopAttention(std::string_view atom) {
+    _effectBtnArr.erase(std::string(atom));
 }
 
 void ActivityPanel::removeButton(std::string_view atom) {
@@ -102,18 +95,6 @@ void ActivityPanel::syncOperateIconRedPoint(std::string_view atom, bool show) {
     if (engine::Node* copy = _foldedRows.find(atom)) util::Tools::addRedPoint(*copy, show);
     if (engine::Node* icon = _rows.find(atom)) return util::Tools::addRedPoint(*icon, show);
     if (ActivityItem* item = findTimed(atom)) item->setRedPoint(show);
-}
-
-void ActivityPanel::setOpenFirstChargeBtn() {
-    if (!FuncOpenCtrl::isOpen(kFirstChargeAtom)) return;
-    const OpenActivityModel& model = OpenActivityCtrl::instance->getModel();
-    if (!model.getOpenAcTimeData(OPENACTIVITY::ACT_OPEN_FIRSTCHARGE) || model.isBuyAllOpenFirst())
-        removeButton(kFirstChargeAtom);
-}
-
-void ActivityPanel::setSeventBtn() {
-    if (FuncOpenCtrl::isOpen(kSevenDayAtom) && WelfareCtrl::instance->getModel().isAllSevenSign())
-        removeButton(kSevenDayAtom);
 }
 
 void ActivityPanel::showToggle(bool isFolded) {

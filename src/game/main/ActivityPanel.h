@@ -1,17 +1,15 @@
 // The icons in the top right corner: two rows that fold away, the few of them that stay while they are folded, and a
-// third row of timed events. ActivityPanel.cpp has the function icons and the folding; ActivityPanelEvents.cpp follows
-// the events that come and go.
+// third row of timed events. ActivityPanel.cpp has the function icons and the folding; ActivityPanelEvents.cpp keeps
+// the icons of events, which the features behind them put up and take away (`ActivityIconRegistration`).
 #pragma once
 
 #include <map>
 #include <optional>
 
-#include "game/activity/ActivityEvent.h"
 #include "game/base/UITemplate.h"
 #include "game/main/ActivityItem.h"
 #include "game/main/HudTypes.h"
 #include "game/main/IconRows.h"
-#include "game/openActivity/OpenActivityEvent.h"
 
 namespace game {
 
@@ -37,6 +35,20 @@ public:
     /// Unfolds the rows.
     void activityOpenButtonOnClick();
     void activityCloseButtonOnClick();
+    /// Stops drawing the eye to a function's icon.
+    void stopAttention(std::string_view atom);
+
+    // The icons of events, for the features behind them
+
+    /// In the second row, after the function icons; `alsoFolded` puts a copy among the folded icons.
+    void addItemToSecond(const ActivityIcon& icon, bool alsoFolded);
+    void removeItemInSecond(int id);
+    /// In the timed row.
+    ActivityItem* findTimed(std::string_view key) const;
+    void createThirdOperateBtn(const ActivityIcon& icon);
+    void removeThirdOperateBtn(std::string_view key);
+    /// Adds the icon while its event runs, and removes it otherwise.
+    void syncTimed(const ActivityIcon& icon, bool isRunning);
 
 private:
     void init() override;
@@ -45,33 +57,16 @@ private:
     engine::Node* addIcon(const std::string& atom, int pos, std::optional<int> group = {});
     engine::Node& createButton(const std::string& atom, std::optional<int> group, engine::Node& parent);
     void ButtonOnClick(const std::string& atom, std::optional<int> group);
-    void setOpenFirstChargeBtn();
-    void setSeventBtn();
     void showToggle(bool isFolded);
 
     void followEvents();
-    void creatActItem(const std::vector<EventTerm>& events, bool isAdded);
-    void addItemToSecond(const ActivityIcon& icon);
-    void removeItemInSecond(int id);
-
-    ActivityItem* findTimed(std::string_view key) const;
-    void createThirdOperateBtn(const ActivityIcon& icon);
-    void removeThirdOperateBtn(std::string_view key);
-    /// Adds the icon while its event runs, and removes it otherwise.
-    void syncTimed(const ActivityIcon& icon, bool isRunning);
     void sortActItemPosition();
-    void setActiveState(const std::optional<proto::ActivityStatus>& changed);
-    void checkPreActive();
-    void syncOperateActMapTime();
-    void syncOperateActFlowerRank(const std::optional<EventTerm>& ranking);
-    void syncOperateCrossXiaoFei();
 
     IconRows _rows;
     IconRows _foldedRows;
     std::multimap<std::string, EffectSlot> _effectBtnArr;    ///< By atom.
     int _curIndex2 = 0;                                      ///< How many opening events stand in the second row.
     std::vector<engine::Handle<ActivityItem>> _actItemList;  ///< The timed row, from the right.
-    std::vector<int> _preArr;                                ///< The activities that are announced there.
 };
 
 }  // namespace game

@@ -4,9 +4,9 @@
 
 #include "engine/action/Actions.h"
 #include "game/effect/EffectCtl.h"
-#include "game/equip/EquipCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/main/HudButtons.h"
+#include "game/main/HudRegistration.h"
 #include "game/main/MainView.h"
 
 namespace game {
@@ -24,9 +24,10 @@ constexpr engine::Vec2 kBasicPanelEffectPosition{35, 35};
 void onIconClick(engine::Widget& icon) {
     MainView::instance->checkAuto();
     const std::string& atom = icon.getName();
-    const auto tab =
-        atom == "fun_open_equip" ? FuncOpenConfig::firstRedTab(EquipCtrl::instance->popList) : std::nullopt;
-    FuncOpenConfig::open(atom, tab ? Value(*tab) : Value());
+    for (const HudAction& action : HudRegistry::actionsOf(HudSlot::BasicPanel)) {
+        if (action.handler == atom) return action.onTap();
+    }
+    FuncOpenConfig::open(atom);
 }
 
 }  // namespace

@@ -2,18 +2,18 @@
 
 #include "data/cfg/Lang.h"
 #include "data/cfg/MonData.h"
+#include "data/proto/proto_130.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
-#include "game/chat/ChatCtrl.h"
 #include "game/common/CommonPower.h"
 #include "game/common/CommonTexts.h"
-#include "game/doubleSteed/DoubleSteedCtrl.h"
-#include "game/friend/FriendCtrl.h"
+#include "game/common/PlayerActions.h"
 #include "game/main/HpTweenBar.h"
+#include "game/main/HudRegistration.h"
+#include "game/main/MainEvent.h"
 #include "game/main/MainTexts.h"
 #include "game/main/SceneBarRoom.h"
-#include "game/ohterPlayerInfo/OtherPlayerInfoCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SelectedEvent.h"
@@ -21,7 +21,6 @@
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/ObjAttrEvent.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/team/TeamCtrl.h"
 #include "game/tools/Alerts.h"
 #include "util/tools/HeadIcon.h"
 
@@ -35,19 +34,14 @@ constexpr double kTickMs = 100;
 constexpr int kTicksPerPoll = 5;
 constexpr int kLingerTicks = 15;
 
-void chatWith(const ObjVo& player) {
-    ChatCtrl::instance->showOrHeightChat(ChatShow::privateWith(
-        {.rid = player.id, .name = player.name, .lev = player.role_lev, .icon = player.icon, .sex = player.role_sex}));
-}
-
-void inviteToTeam(const ObjVo& player) {
-    if (TeamCtrl::instance->getTeamData().team_id == 0) TeamCtrl::instance->sendCreatTeam();
-    TeamCtrl::instance->sendInviteJoinT(player.id);
-}
-
-void cultivateWith(const ObjVo& player) {
+void cultivateWith(Int64, const ObjVo& player) {
     if (player.sit == 1) OperateCtl::instance->doDouble(player.id);
 }
+
+const PlateActionRegistration kCultivate({.handler = "onDoubleBtnClick", .act = cultivateWith});
+const PlateActionRegistration kInviteToTeam({.handler = "onTeamBtnClick", .act = [](Int64, const ObjVo& player) {
+                                                 doPlayerAction(PlayerAction::InviteToTeam, player.id);
+                                             }});
 
 }  // namespace
 
@@ -55,20 +49,14 @@ void HpInfoPanel::init() {
     _uiPath = "src/data/ui/main/HpInfoPanel";
     on("onHeadBtnClick", &HpInfoPanel::onHeadBtnClick);
     on("onCloseBtnClick", &HpInfoPanel::onCloseBtnClick);
-    on("onBlackListClick", &HpInfoPanel::onBlackListClick);
-    onAction("onChatBtnClick", chatWith);
-    onAction("onTeamBtnClick", inviteToTeam);
-    onAction("onDoubleBtnClick", cultivateWith);
-    onAction("onMsgBtnClick", [](const ObjVo& player) { OtherPlayerInfoCtrl::instance->openView(player.id); });
-    onAction("onDoubleSteedClick", [](const ObjVo& player) { DoubleSteedCtrl::instance->reqDoubleSteed(player.id); });
-    onAction("onFriendBtnClick",
-             [](const ObjVo& player) { FriendCtrl::instance->sendAddRelation(player.id, Relation::Friend); });
+    for (const PlateAction& action : HudRegistry::plateActions()) onAction(action);
 }
 
-void HpInfoPanel::onAction(std::string_view handler, void (*action)(const ObjVo&)) {
-    on(handler, [this, action] {
+void HpInfoPanel::onAction(const PlateAction& action) {
+    if (action.question != 0) return on(action.handler, [this, action] { ask(action); });
+    on(action.handler, [this, act = action.act] {
         setBtnListVis(false);
-        if (_tar) action(_tar->getVo());
+        if (_tar) act(_tar->getRid(), _tar->getVo());
     });
 }
 
@@ -81,7 +69,7 @@ void HpInfoPanel::openViewCallBack() {
     hide();
     listen(SelectedEvent::SELECT_TARGET, &HpInfoPanel::updateTarInfo);
     listen(ObjAttrEvent::HP_CHANGE, &HpInfoPanel::hpChange);
-    listen(BossEvent::SYNC_BOSS_HP_DATA, &HpInfoPanel::dunChange);
+    listen(MainEvent::SYNC_BOSS_HP_DATA, &HpInfoPanel::dunChange);
 }
 
 HpTweenBar& HpInfoPanel::bar() const {
@@ -121,9 +109,13 @@ void HpInfoPanel::showPlayer(const LivethingObj& player) {
     setVisible("power", showsPower);
     if (showsPower) nested<CommonPower>("power").setNum(vo.role_fc, {.growsRight = true});
 
-    const bool isFriend = FriendCtrl::instance->getRelation(vo.id) == Relation::Friend;
-    setText("friendBtn", config::lang[isFriend ? MainTexts::kIsFriend : MainTexts::kAddFriend]);
-    button("friendBtn").setEnabled(!isFriend);
+    for (const PlateAction& action : HudRegistry::plateActions()) {
+        const PlateAction::Done& done = action.done;
+        if (!done.isDone) continue;
+        const bool isDone = done.isDone(vo);
+        setText(done.button, config::lang[isDone ? done.doneTitle : done.title]);
+        button(done.button).setEnabled(!isDone);
+    }
 }
 
 void HpInfoPanel::show() {
@@ -175,15 +167,14 @@ void HpInfoPanel::onHeadBtnClick() {
     if (_tar && _tar->getType() == LivethingType::ROLE && !MapCtl::instance->inTower()) setBtnListVis(!_btnListVis);
 }
 
-void HpInfoPanel::onBlackListClick() {
+void HpInfoPanel::ask(const PlateAction& action) {
     if (!_tar) return;
     // The selection may change while the question stands.
-    const auto blacklist = [this, rid = _tar->getRid()] {
-        FriendCtrl::instance->sendAddRelation(rid, Relation::Blacklist);
+    const auto act = [this, act = action.act, rid = _tar->getRid(), player = _tar->getVo()] {
+        act(rid, player);
         setBtnListVis(false);
     };
-    util::Tools::showAlert(
-        {.str = config::lang.format(MainTexts::kBlacklistQuestion, _tar->getVo().name), .callback = guard(blacklist)});
+    util::Tools::showAlert({.str = config::lang.format(action.question, _tar->getVo().name), .callback = guard(act)});
 }
 
 void HpInfoPanel::onCloseBtnClick() {

@@ -2,13 +2,17 @@
 #pragma once
 
 #include "game/base/UITemplate.h"
-#include "game/boss/BossEvent.h"
 #include "game/scene/livething/vo/ObjVo.h"
+
+namespace proto {
+struct U13046;
+}
 
 namespace game {
 
 class HpTweenBar;
 class LivethingObj;
+struct PlateAction;
 
 class HpInfoPanel final : public UITemplate {
 public:
@@ -19,8 +23,9 @@ public:
 private:
     void init() override;
     void openViewCallBack() override;
-    /// Names a button of the menu, which closes the menu and acts on the target's record.
-    void onAction(std::string_view handler, void (*action)(const ObjVo& player));
+    /// Names a button of the menu, which closes the menu and acts on the target.
+    void onAction(const PlateAction& action);
+    void ask(const PlateAction& action);
 
     void updateTarInfo(const engine::Handle<LivethingObj>& target);
     void showBoss(const ObjVo& boss);
@@ -29,11 +34,10 @@ private:
     void hide();
     void loop();
     void hpChange(ObjId objId, int64_t hp, Int64 rid);
-    void dunChange(const BossHpData& report);
+    void dunChange(const proto::U13046& report);
 
     void setBtnListVis(bool visible);
     void onHeadBtnClick();
-    void onBlackListClick();
     void onCloseBtnClick();
 
     HpTweenBar& bar() const;

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/fields/Int64.h"
 #include "game/base/UITemplate.h"
 #include "game/main/HudTypes.h"
 
@@ -28,6 +29,8 @@ class Scope;
 namespace game {
 
 class NoticeButtons;
+struct ObjVo;
+struct StrongEntry;
 
 struct HudPanelHooks {
     /// Listens, for as long as the main screen's controller lives, to what changes the panel.
@@ -79,6 +82,81 @@ struct NoticeButtonRegistration {
     NoticeButtonRegistration& operator=(const NoticeButtonRegistration&) = delete;
 };
 
+/// A button of one of the main screen's own panels whose tap is a feature's: the panel names the handler that its
+/// layout calls, and the feature says what the tap does. In the function menu, the handler is the function's atom,
+/// and the action stands in for opening the function.
+///
+///     const HudActionRegistration kOpenMap(HudSlot::MapPanel, "openMap", [] { WorldMapCtrl::instance->openView(); });
+struct HudActionRegistration {
+    HudActionRegistration(HudSlot panel, std::string_view handler, void (*onTap)());
+    ~HudActionRegistration();
+    HudActionRegistration(const HudActionRegistration&) = delete;
+    HudActionRegistration& operator=(const HudActionRegistration&) = delete;
+};
+
+struct HudAction {
+    HudSlot panel{};
+    std::string_view handler;
+    void (*onTap)() = nullptr;
+};
+
+/// A button of the menu that the plate of a selected player opens; a tap closes the menu and acts on the player.
+struct PlateAction {
+    /// The name that the layout calls its tap by.
+    std::string_view handler;
+    /// `rid` is the role's number in the scene.
+    void (*act)(Int64 rid, const ObjVo& player) = nullptr;
+    /// A text that asks first, with the player's name in it; the menu then closes on yes. 0 acts at once.
+    int question = 0;
+    /// For a button that offers what may be done already: its name in the layout, and whether it is done for the
+    /// player, which greys it out under `doneTitle` instead of `title`.
+    struct Done {
+        std::string_view button;
+        bool (*isDone)(const ObjVo& player) = nullptr;
+        int title = 0;
+        int doneTitle = 0;
+    };
+    Done done;
+};
+
+struct PlateActionRegistration {
+    explicit PlateActionRegistration(const PlateAction& action);
+    ~PlateActionRegistration();
+    PlateActionRegistration(const PlateActionRegistration&) = delete;
+    PlateActionRegistration& operator=(const PlateActionRegistration&) = delete;
+};
+
+/// A state of the role, which the main screen sees, in which the skill bar and the joystick refuse to act; the feature
+/// that keeps the state tells the player why.
+enum class RoleHold {
+    /// The role rides another's mount.
+    SharedMount,
+};
+
+struct RoleHoldHooks {
+    /// Tells the player why the action is refused.
+    void (*refuse)() = nullptr;
+};
+
+///     const RoleHoldRegistration kSharedMountHold(RoleHold::SharedMount, {.refuse = [] { ... }});
+struct RoleHoldRegistration {
+    RoleHoldRegistration(RoleHold hold, RoleHoldHooks hooks);
+    ~RoleHoldRegistration();
+    RoleHoldRegistration(const RoleHoldRegistration&) = delete;
+    RoleHoldRegistration& operator=(const RoleHoldRegistration&) = delete;
+};
+
+/// How the become-stronger list opens an entry of a type that names no container tab.
+///
+///     const StrongTargetRegistration kTokens("XINWU", [](const StrongEntry& entry) { ... });
+struct StrongTargetRegistration {
+    using Open = void (*)(const StrongEntry& entry);
+    StrongTargetRegistration(std::string_view type, Open open);
+    ~StrongTargetRegistration();
+    StrongTargetRegistration(const StrongTargetRegistration&) = delete;
+    StrongTargetRegistration& operator=(const StrongTargetRegistration&) = delete;
+};
+
 namespace HudRegistry {
 
 /// The first panel registered for the slot; null for none, and for a slot that holds no panel.
@@ -86,8 +164,15 @@ const HudPanelEntry* panelOf(HudSlot slot);
 /// The panel of each slot that has one, in the order of the tags.
 std::vector<const HudPanelEntry*> panels();
 std::vector<NoticeButton> noticeButtons();
+/// The actions that features give the buttons of this panel.
+std::vector<HudAction> actionsOf(HudSlot panel);
+std::vector<PlateAction> plateActions();
+/// Null for a type that no feature registers.
+StrongTargetRegistration::Open strongTargetOf(std::string_view type);
+/// Does nothing while no feature keeps the state.
+void refuse(RoleHold hold);
 /// A panel under a slot that holds none, a slot or node taken twice, a button or handler named twice, a button that
-/// does nothing: one line for each. Empty when every registration is sound.
+/// does nothing, a role's state kept twice: one line for each. Empty when every registration is sound.
 std::vector<std::string> faults();
 
 }  // namespace HudRegistry

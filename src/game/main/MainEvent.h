@@ -8,9 +8,16 @@
 #include "engine/base/Object.h"
 #include "sys/Event.h"
 
+namespace proto {
+struct U13046;
+}
+
 namespace game {
 
 class ActivityItem;
+
+/// A boss's health and shield, as the server reports it.
+using BossHpData = proto::U13046;
 
 /// A window that has just opened, as the jump that would lead to it.
 struct OpenedView {
@@ -30,6 +37,8 @@ struct StrongEntry {
 namespace MainEvent {
 
 inline constexpr sys::Event<OpenedView> OPEN_VIEW;
+/// The main screen is opening and has made its function buttons; its panels have not yet been told.
+inline constexpr sys::Event<> BUTTONS_MADE;
 /// (atom, show): as `CHECK_RED_POINT`, and a button in the function menu dots the menu's open button too.
 inline constexpr sys::Event<std::string, bool> MAIN_BUTTON_RED_POINT;
 /// (advancement line, show)
@@ -41,6 +50,12 @@ inline constexpr sys::Event<StrongEntry> SET_STRONG_LIST;
 inline constexpr sys::Event<std::string, bool> SHOW_MAIN_BUTTON;
 /// The server's figure for the experience box.
 inline constexpr sys::Event<int64_t> UPDATE_EXP_TEXT;
+/// The shield of the selected boss.
+inline constexpr sys::Event<BossHpData> SYNC_BOSS_HP_DATA;
+/// (group, whether its icon has a red dot): a group of operated events.
+inline constexpr sys::Event<int, bool> SYNC_OPERATE_ICON_RED;
+/// (atom) A function's icon in the icon rows draws the eye, until tapped.
+inline constexpr sys::Event<std::string> ROW_ICON_DRAWS_EYE;
 /// The countdown of this timed icon has ended.
 inline constexpr sys::Event<ActivityItem*> REMOVE_ITEM_IN_SECOND;
 

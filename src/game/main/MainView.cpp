@@ -12,7 +12,6 @@
 #include "game/effect/EffectCtl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
-#include "game/mail/MailCtrl.h"
 #include "game/main/ActivityPanel.h"
 #include "game/main/BasicPanel.h"
 #include "game/main/ExpDisplay.h"
@@ -21,6 +20,7 @@
 #include "game/main/HudRegistration.h"
 #include "game/main/LevelUpNoticeBtnItem.h"
 #include "game/main/MainCtrl.h"
+#include "game/main/MainEvent.h"
 #include "game/main/MapPanel.h"
 #include "game/main/MenuSwitch.h"
 #include "game/main/NewPanel.h"
@@ -31,7 +31,6 @@
 #include "game/main/SkillPanel.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/operate/OperateCtl.h"
-#include "game/operateActivity/OperateActivityEvent.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
@@ -100,7 +99,7 @@ void MainView::openViewCallBack() {
     _panels.role->updateAttr();
     updateMapInfo(MainRoleVo::instance->map_base_id);
     FuncOpenCtrl::instance->checkAllOpen();
-    setIsVisibleMailButton(MailCtrl::instance->getMailNum().num);
+    sys::fire(MainEvent::BUTTONS_MADE);
     for (const HudPanelEntry* panel : HudRegistry::panels()) {
         if (panel->hooks.opened) panel->hooks.opened();
     }
@@ -109,7 +108,7 @@ void MainView::openViewCallBack() {
     listen(RoleInfoEvent::changeOf(&Attributes::role_sex), updatePortrait);
     listen(RoleInfoEvent::changeOf(&Attributes::icon), updatePortrait);
     listen(SceneEvent::HANG_CHANGE, &MainView::updateHangEff);
-    listen(OperateActivityEvent::SYNC_OPERATE_ICON_RED, &MainView::syncOperateIconRedPoint);
+    listen(MainEvent::SYNC_OPERATE_ICON_RED, &MainView::syncOperateIconRedPoint);
 
     sys::fire(GameEvent::MAIN_UI_IS_OPEN, true);
     _rightButtons->checkDigButton();

@@ -5,8 +5,8 @@
 #include "data/cfg/MapData.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/LoadingBar.h"
+#include "game/main/HudRegistration.h"
 #include "game/scene/livething/MainRole.h"
-#include "game/worldmap/WorldMapCtrl.h"
 #include "sys/Time.h"
 #include "util/DeviceEx.h"
 
@@ -21,7 +21,7 @@ constexpr int kLowBattery = 20;
 
 void MapPanel::init() {
     _uiPath = "src/data/ui/main/MapPanel";
-    on("openMap", [] { WorldMapCtrl::instance->openView(); });
+    for (const HudAction& action : HudRegistry::actionsOf(HudSlot::MapPanel)) on(action.handler, action.onTap);
 }
 
 void MapPanel::openViewCallBack() {

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "data/cfg/FunOpenData.h"
 #include "data/cfg/Lang.h"
 #include "engine/scene/Sprite.h"
 #include "game/TaskEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
+#include "game/main/ActivityItem.h"
 #include "game/main/HudButtons.h"
 #include "game/main/MainTexts.h"
 #include "game/main/PreviewModel.h"
-#include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "sys/Globals.h"
 #include "util/tools/Levels.h"
@@ -84,13 +85,13 @@ engine::Node* NewPanel::getButton(std::string_view atom) const {
 engine::Node* NewPanel::createButton(const ActivityButton& row, bool hidden) {
     if (!isOpen() || getButton(row.atom)) return nullptr;
     const bool isGroup = row.atom.find(kOperateActivityAtom) != std::string::npos;
-    const auto* group = isGroup ? OperateActivityCtrl::instance->getCurActivityFunOpenCfg(row.group) : nullptr;
+    const auto* group = isGroup ? config::FunOpenData.DATA9.find(row.group) : nullptr;
 
     engine::Button& button = addHudButton(node("btnNode"), row.atom, group ? group->icon : row.atom);
     button.setTag(row.pos);
     button.setVisible(!hidden);
     button.addClickEventListener([row, isGroup] {
-        isGroup ? OperateActivityCtrl::instance->openView(row.group) : FuncOpenConfig::open(row.atom);
+        isGroup ? ActivityIconKinds::tap({ActivityIcon::Type::OperateAct, row.group}) : FuncOpenConfig::open(row.atom);
     });
     sortButtons();
     return &button;

@@ -6,13 +6,21 @@
 #include "data/cfg/OutlookData.h"
 #include "data/cfg/UiModelData.h"
 #include "game/common/ShowTemplate.h"
-#include "game/exterior/ExteriorCtrl.h"
 #include "game/scene/livething/anim/AnimBase.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/Sex.h"
 
 namespace game {
 namespace {
+
+GrownLookSkinRegistration::SkinOf& grownLookSkin() {
+    static GrownLookSkinRegistration::SkinOf registered = nullptr;
+    return registered;
+}
+
+int skinOfGrownLook(int line, int step) {
+    return grownLookSkin() ? grownLookSkin()(line, step) : 0;
+}
 
 void playStanding(engine::Node& holder, std::string_view folder, int skin) {
     const config::UiModelRow* model = config::UiModelData.model.find(fmt::format("{}_stand", skin));
@@ -29,13 +37,20 @@ ShowTemplate& addFigure(engine::Node& holder) {
 
 }  // namespace
 
+GrownLookSkinRegistration::GrownLookSkinRegistration(SkinOf skinOf) {
+    grownLookSkin() = skinOf;
+}
+
+GrownLookSkinRegistration::~GrownLookSkinRegistration() {
+    grownLookSkin() = nullptr;
+}
+
 void showPreviewModel(engine::Node& holder, const config::FunctionPreview& row) {
     using enum config::FunctionPreview::Kind;
     const int id = row.id.asInt();
     switch (row.type) {
         case GrownLook:
-            return playStanding(holder, config::GGrownData.DATA1.at(id).model_path,
-                                ExteriorCtrl::instance->getSkin(id, row.grade));
+            return playStanding(holder, config::GGrownData.DATA1.at(id).model_path, skinOfGrownLook(id, row.grade));
         case Companion: return playStanding(holder, "aerobat", id);
         case Fashion: {
             const config::OutlookRow& look = config::OutlookData.DATA1.at(id);

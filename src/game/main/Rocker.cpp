@@ -2,8 +2,8 @@
 
 #include <numbers>
 
-#include "game/doubleSteed/DoubleSteedCtrl.h"
 #include "game/main/HudButtons.h"
+#include "game/main/HudRegistration.h"
 #include "game/main/RockerState.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
@@ -72,7 +72,7 @@ void Rocker::steer() {
         rockerState.RockerAngle = 0;
         return;
     }
-    if (role.isOtherDoubleSteed()) return DoubleSteedCtrl::instance->alertDoubleSteed();
+    if (role.isOtherDoubleSteed()) return HudRegistry::refuse(RoleHold::SharedMount);
 
     rockerState.RockerAngle = bearing;
     rockerState.RockerDir = getRockerDir(bearing);

@@ -10,7 +10,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "game/common/CommonPower.h"
 #include "game/common/CommonTexts.h"
-#include "game/interface/InterfaceCtrl.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/main/HudButtons.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneConst.h"
@@ -48,7 +48,7 @@ const MainRoleVo& vo() {
 
 void RolePanel::init() {
     _uiPath = "src/data/ui/main/RolePanel";
-    on("interfaceButtonOnClick", [] { InterfaceCtrl::instance->showView(); });
+    on("interfaceButtonOnClick", [] { FuncOpenConfig::open("fun_open_role"); });
     nameMenuHandlers();
 }
 

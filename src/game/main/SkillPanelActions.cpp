@@ -1,13 +1,12 @@
 // What the buttons of the skill bar make the role do.
 #include <array>
 
-#include "game/convoy/ConvoyCtrl.h"
-#include "game/doubleSteed/DoubleSteedCtrl.h"
 #include "game/fight/FightCtrl.h"
-#include "game/guild/war/GuildWarCtrl.h"
+#include "game/main/HudRegistration.h"
 #include "game/main/Rocker.h"
 #include "game/main/RockerState.h"
 #include "game/main/SkillPanel.h"
+#include "game/notice/NoticeHooks.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
@@ -39,7 +38,7 @@ std::optional<int> carAttack() {
 bool canAct() {
     if (!MainRole::instance) return false;
     if (!MainRole::instance->isDoubleSteed()) return true;
-    DoubleSteedCtrl::instance->alertDoubleSteed();
+    HudRegistry::refuse(RoleHold::SharedMount);
     return false;
 }
 
@@ -61,7 +60,7 @@ std::optional<Vec2> findLanding(Vec2 from, float bearing) {
 }
 
 void jumpButtonOnClick() {
-    if (SceneCtl::instance->isLock() || ConvoyCtrl::instance->getConvoyStatus() || !canAct()) return;
+    if (SceneCtl::instance->isLock() || NoticeHooks::isHolding(NoticeHoldKind::Escort) || !canAct()) return;
     MainRole& role = *MainRole::instance;
     if (role.isGuildFlags()) return;
 
@@ -106,7 +105,7 @@ void SkillPanel::nameActionHandlers() {
     on("jumpButtonOnClick", jumpButtonOnClick);
     on("autoNButtonOnClick", autoNButtonOnClick);
     on("selectTarBtnOnClick", [] { LivethingCtl::instance->changeTar(); });
-    on("onCarClick", [] { GuildWarCtrl::instance->cancleWarCar(); });
+    for (const HudAction& action : HudRegistry::actionsOf(HudSlot::SkillPanel)) on(action.handler, action.onTap);
 }
 
 void SkillPanel::attackButtonOnClick() {

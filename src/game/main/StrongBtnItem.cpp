@@ -6,16 +6,13 @@
 #include "data/cfg/Lang.h"
 #include "game/common/CommonCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
-#include "game/interface/InterfaceCtrl.h"
+#include "game/main/HudRegistration.h"
 #include "game/main/MainTexts.h"
 #include "game/main/MainView.h"
 #include "game/main/SkillPanel.h"
-#include "game/marry/MarryCtrl.h"
 
 namespace game {
 namespace {
-
-constexpr int kChildrenPage = 5;
 
 struct Title {
     std::string_view type;
@@ -44,10 +41,8 @@ std::string findTitle(std::span<const Title> titles, std::string_view type, int 
 }
 
 void openTarget(const StrongEntry& entry) {
-    if (entry.type == "ExteriorGrown") return InterfaceCtrl::instance->showView(entry.value.asInt() + 1);
+    if (const StrongTargetRegistration::Open open = HudRegistry::strongTargetOf(entry.type)) return open(entry);
     if (entry.type == "fun_open_meiRen") return FuncOpenConfig::open(entry.type);
-    if (entry.type == "XINWU") return MarryCtrl::instance->openView(entry.value.asInt());
-    if (entry.type == "MarryView") return MarryCtrl::instance->openView(kChildrenPage, entry.value.asText());
     CommonCtrl::instance->openContainer(entry.type);
 }
 

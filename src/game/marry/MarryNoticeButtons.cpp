@@ -2,8 +2,8 @@
 
 #include "data/cfg/Lang.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/main/Hud.h"
 #include "game/main/HudRegistration.h"
-#include "game/main/MainView.h"
 #include "game/main/NoticeButtons.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
@@ -82,7 +82,7 @@ const NoticeButtonRegistration kBuyEntries({
 }  // namespace
 
 void MarryNoticeButtons::showMarryBuyApplyBtn(bool show) {
-    if (MainView::instance) MainView::instance->setNoticeCount("marryBuyApply", show ? 1 : 0);
+    Hud::setNoticeCount("marryBuyApply", show ? 1 : 0);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/bag/BagCtrl.h"
 #include "game/bag/BagEvent.h"
 #include "game/login/LoginEvent.h"
+#include "game/main/HudRegistration.h"
 #include "game/main/MainEvent.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
@@ -17,6 +18,10 @@ namespace {
 const sys::ModuleRegistration<MarryTokenCtrl> kMarryTokenCtrlModule("marryToken");
 
 constexpr int kTokenTab = 4;
+/// The become-stronger list opens the hall's tokens tab.
+const StrongTargetRegistration kTokensTarget("XINWU", [](const StrongEntry& entry) {
+    MarryCtrl::instance->openView(entry.value.asInt());
+});
 
 }  // namespace
 

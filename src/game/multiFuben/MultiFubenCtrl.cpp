@@ -6,7 +6,7 @@
 #include "game/common/TabPage.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
-#include "game/main/MainView.h"
+#include "game/main/Hud.h"
 #include "game/multiFuben/MultiFubenEvent.h"
 #include "game/multiFuben/MultiFubenStep.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -123,8 +123,7 @@ void MultiFubenCtrl::syncLeaveTeam(const proto::U21014&) {
 
 void MultiFubenCtrl::setBtnTeamStatusIcon(bool show) {
     if (show == hasTeamBadge()) return;
-    engine::Node* button =
-        MainView::instance ? MainView::instance->getButton(HudSlot::ActivityPanel, kEntryAtom) : nullptr;
+    engine::Node* button = Hud::getButton(HudSlot::ActivityPanel, kEntryAtom);
     if (!button) return;
     if (show) {
         engine::Node& badge = button->addChild(engine::make<engine::Sprite>(kBadgeSheet, kBadgeFrame));

@@ -4,7 +4,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/RewardRow.h"
-#include "game/main/MainView.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 
@@ -27,7 +27,7 @@ bool checkGiftLevel(const config::ItemRow& gift) {
 void flyGiftCoins(const config::ItemRow& gift, engine::Node& from, engine::Node& via) {
     const auto dropId = gift.effect.find("drop");
     const auto* drop = dropId == gift.effect.end() ? nullptr : config::DropData.DATA2.find(dropId->second);
-    if (drop && drop->item.base_id == config::kBoundGoldId) MainView::instance->flyBindGold(from, via);
+    if (drop && drop->item.base_id == config::kBoundGoldId) Hud::flyBindGold(from, via);
 }
 
 std::vector<GameItem*> showGiftItems(engine::ScrollView& list, std::vector<ItemInfo> items, float y) {

@@ -17,8 +17,8 @@
 #include "game/hongbao/HongBaoCtrl.h"
 #include "game/hongbao/HongBaoEvent.h"
 #include "game/login/LoginEvent.h"
+#include "game/main/Hud.h"
 #include "game/main/HudTypes.h"
-#include "game/main/MainView.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/operate/hang/OperateHang.h"
@@ -420,16 +420,14 @@ void OperateActivityCtrl::updateButtons() {
         if (const config::ActivityGroup* group = getCurActivityFunOpenCfg(config.group))
             _btnGroup.emplace(config.group, *group);
     }
-    MainView* main = MainView::instance.get();
     for (const auto& [group, row] : _btnGroup) {
         const ActivityButton button{.index = row.index, .atom = atomOfActivityGroup(group), .group = group};
-        if (!main) continue;
         if (shown.contains(group)) {
             ActivityButton placed = button;
             placed.pos = group + row.index * kPosPerRow;
-            main->addActivityButton(placed);
+            Hud::addActivityButton(placed);
         } else {
-            main->removeActivityButton(button);
+            Hud::removeActivityButton(button);
         }
     }
     if (shown.empty()) closeView();
@@ -508,19 +506,17 @@ void OperateActivityCtrl::onMainUiOpen() {
     if (map->type == config::SceneType::NORMAL) {
         if (OperatePlayWindows::mapOverlayIsOpen()) OperatePlayWindows::closeMapOverlay();
         _model.setMapViewInfoData(std::nullopt);
-        if (MainView::instance) MainView::instance->showAllUI();
+        Hud::showAllUI();
     } else if (map->type == config::SceneType::LIMIT_TIME_MAP) {
         CommonCtrl::instance->cleanView();
         OperateCtl::instance->clearOperate();
         closeView();
         if (OperatePlayWindows::mapOverlayIsOpen()) OperatePlayWindows::closeMapOverlay();
         OperatePlayWindows::openMapOverlay();
-        if (MainView::instance) {
-            // The main screen's part 2 is none that this client has.
-            MainView::instance->hideUI({HudSlot::Fixed, HudSlot::MapPanel, HudSlot::ActivityPanel, HudSlot::NewPanel,
-                                        HudSlot::BasicPanel, HudSlot::TaskPanel, HudSlot::GuideTaskPanel});
-            MainView::instance->showSkillPanel();
-        }
+        // The main screen's part 2 is none that this client has.
+        Hud::hideUI({HudSlot::Fixed, HudSlot::MapPanel, HudSlot::ActivityPanel, HudSlot::NewPanel, HudSlot::BasicPanel,
+                     HudSlot::TaskPanel, HudSlot::GuideTaskPanel});
+        Hud::showSkillPanel();
     }
 }
 

@@ -13,8 +13,6 @@
 
 namespace game::OperateActivityEvent {
 
-/// (group, whether its icon has a red dot)
-inline constexpr sys::Event<int, bool> SYNC_OPERATE_ICON_RED;
 /// The countdowns of the limited-time maps have changed.
 inline constexpr sys::Event<> SYNC_MAP_COUNT_TIME;
 /// The state of the limited-time map that the player is in has come.

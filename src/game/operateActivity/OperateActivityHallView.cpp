@@ -6,6 +6,7 @@
 #include "data/cfg/FunOpenData.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "game/main/MainEvent.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperateActivityTypes.h"
@@ -65,7 +66,7 @@ void OperateActivityHallView::openViewCallBack() {
     _list.setDataList(_tabs);
     _list.selectToIndex(1);
 
-    listen(OperateActivityEvent::SYNC_OPERATE_ICON_RED, [this](int, bool) { checkRedPoint(); });
+    listen(MainEvent::SYNC_OPERATE_ICON_RED, [this](int, bool) { checkRedPoint(); });
     checkRedPoint();
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/bag/BagCtrl.h"
 #include "game/hongbao/HongBaoCtrl.h"
+#include "game/main/MainEvent.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperateActivityTypes.h"
 #include "game/operateActivity/OperateModelHelpers.h"
@@ -224,7 +225,7 @@ void OperateActivityModel::checkOpenAcPanelRedPoint() const {
         if (!config) continue;
         groups[config->group] |= flag;
     }
-    for (const auto& [group, isShow] : groups) sys::fire(OperateActivityEvent::SYNC_OPERATE_ICON_RED, group, isShow);
+    for (const auto& [group, isShow] : groups) sys::fire(MainEvent::SYNC_OPERATE_ICON_RED, group, isShow);
 }
 
 // Login gift --------------------------------------------------------------------------------------------------------

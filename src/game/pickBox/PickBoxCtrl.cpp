@@ -11,7 +11,7 @@
 #include "game/activity/ActivityEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/gamestate/GameState.h"
-#include "game/main/MainView.h"
+#include "game/main/Hud.h"
 #include "game/operate/OperateCtl.h"
 #include "game/pickBox/PickBoxSceneView.h"
 #include "game/scene/SceneConst.h"
@@ -70,7 +70,7 @@ void PickBoxCtrl::getCountDownTime() {
 }
 
 void PickBoxCtrl::showTaskView() {
-    if (MainView::instance) MainView::instance->showAllUI();
+    Hud::showAllUI();
     sys::fire(TaskEvent::TASK_MAIN_PANEL_SHOW);
 }
 
@@ -106,8 +106,7 @@ void PickBoxCtrl::syncPickProgress(const proto::U30702& record) {
     if (PickBoxSceneView* open = shown<PickBoxSceneView>()) return open->updataProcess();
     if (view<PickBoxSceneView>().isLoading()) return;
     // The panel takes the left edge's whole height: the chapter line and the small map that stand there go too.
-    if (MainView::instance)
-        MainView::instance->hideUI({HudSlot::TaskPanel, HudSlot::GuideTaskPanel, HudSlot::MapPanel});
+    Hud::hideUI({HudSlot::TaskPanel, HudSlot::GuideTaskPanel, HudSlot::MapPanel});
     view<PickBoxSceneView>().open();
 }
 

@@ -14,8 +14,8 @@
 #include "game/guide/GuideCtrl.h"
 #include "game/hook/HookEvent.h"
 #include "game/login/LoginEvent.h"
+#include "game/main/Hud.h"
 #include "game/main/MainCtrl.h"
-#include "game/main/MainView.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleInfoEvent.h"
@@ -264,7 +264,7 @@ void TaskCtrl::submitTaskResult(const proto::U15008& result) {
     const TaskRow* task = config::TaskData.DATA1.find(id);
     if (!task) return engine::logWarning("任务表里没有id为{}的任务", id);
     if (!isRing(task->type)) _finishList.push_back(id);
-    if (MainView::instance) MainView::instance->showTaskFinishedImg();
+    Hud::showTaskFinishedImg();
     sys::fire(TaskEvent::TASK_COMPLETE, id);
     if (globals.IS_EXAMINE && GuideCtrl::instance->isCreateRole()) {
         const ExamineCtrl::Place start = ExamineCtrl::instance->getExCreateRoleMap();

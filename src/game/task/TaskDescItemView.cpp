@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/TaskEvent.h"
 #include "game/effect/EffectCtl.h"
-#include "game/main/MainView.h"
+#include "game/main/Hud.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"
@@ -153,7 +153,7 @@ void TaskDescItemView::flyBtnClick() {
 }
 
 void TaskDescItemView::urlClick(const std::string& url) {
-    if (url == "jump" && MainView::instance) MainView::instance->showLevelUpLayer();
+    if (url == "jump") Hud::showLevelUpLayer();
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include "engine/ui/ListView.h"
 #include "game/TaskEvent.h"
 #include "game/guide/GuideEvent.h"
+#include "game/main/Hud.h"
 #include "game/main/HudRegistration.h"
-#include "game/main/MainView.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/task/GuideTaskPanel.h"
 #include "game/task/TaskCtrl.h"
@@ -80,11 +80,11 @@ const HudPanelRegistration<GuideTaskPanel> kStory(HudSlot::GuideTaskPanel, "Guid
 }  // namespace
 
 TaskPanel* TaskHud::taskPanel() {
-    return MainView::instance ? MainView::instance->getPanel<TaskPanel>(HudSlot::TaskPanel) : nullptr;
+    return Hud::getPanel<TaskPanel>(HudSlot::TaskPanel);
 }
 
 GuideTaskPanel* TaskHud::storyPanel() {
-    return MainView::instance ? MainView::instance->getPanel<GuideTaskPanel>(HudSlot::GuideTaskPanel) : nullptr;
+    return Hud::getPanel<GuideTaskPanel>(HudSlot::GuideTaskPanel);
 }
 
 void TaskHud::updateTaskPanelShow() {

@@ -4,8 +4,8 @@
 
 #include "game/achievement/AchievementCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/main/Hud.h"
 #include "game/main/MainEvent.h"
-#include "game/main/MainView.h"
 #include "game/tokenAwaken/TokenAwakenView.h"
 
 namespace game {
@@ -127,8 +127,7 @@ void TokenAwakenCtrl::updatePop() {
 
 void TokenAwakenCtrl::removeIcon() {
     if (_isRemoveIcon) return;
-    if (MainView::instance)
-        MainView::instance->removeActivityButton({.index = kActivityRow, .atom = std::string(kFunction)});
+    Hud::removeActivityButton({.index = kActivityRow, .atom = std::string(kFunction)});
     _isRemoveIcon = true;
 }
 

@@ -3,7 +3,7 @@
 
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
-#include "game/main/MainView.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "game/tower/TowerCtrlOf.h"
 
@@ -22,7 +22,7 @@ void TowerCtrlOf<Self, Wire>::openTowerScene() {
         _panelMade = true;
         TowerScreens<Self>::openPanel(static_cast<Self&>(*this));
     }
-    if (MainView::instance) MainView::instance->showSkillPanel();
+    Hud::showSkillPanel();
 }
 
 template <class Self, class Wire>

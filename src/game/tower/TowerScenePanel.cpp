@@ -11,7 +11,7 @@
 #include "game/activity/ActivityCtrl.h"
 #include "game/common/GameItem.h"
 #include "game/effect/EffectCtl.h"
-#include "game/main/MainView.h"
+#include "game/main/Hud.h"
 #include "game/scene/LeaveScene.h"
 #include "game/tower/TowerKinds.h"
 #include "sys/LayerManager.h"
@@ -91,7 +91,7 @@ void TowerScenePanel<Kind>::openViewCallBack() {
 // tower; leaving the scene brings them back with the rest of the HUD.
 template <class Kind>
 void TowerScenePanel<Kind>::hideTaskLists() {
-    if (MainView::instance) MainView::instance->hideUI({HudSlot::TaskPanel, HudSlot::GuideTaskPanel});
+    Hud::hideUI({HudSlot::TaskPanel, HudSlot::GuideTaskPanel});
 }
 
 template <class Kind>

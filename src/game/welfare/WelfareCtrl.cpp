@@ -6,6 +6,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/funcOpen/FuncOpenCtrl.h"
+#include "game/main/ActivityPanel.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/sdk/KitEvent.h"
@@ -17,6 +20,7 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<WelfareCtrl> kModule("welfare");
+constexpr std::string_view kSevenDayAtom = "fun_open_seven";
 
 /// A tab from a function's parameter: a number, or a number written as text; none for anything else.
 std::optional<int> tabOf(const Value& param) {
@@ -67,6 +71,13 @@ void WelfareCtrl::init() {
     registerGameNetCallback(&WelfareCtrl::onUpdateAssess);
     registerGameNetCallback(&WelfareCtrl::syncFBShareStatus);
     listen(RoleInfoEvent::changeOf(&Attributes::role_lev), &WelfareCtrl::checkLev);
+    listen(MainEvent::BUTTONS_MADE, &WelfareCtrl::initData);
+    listen(WelfareEvent::SEVEN_DAY_BTN_SHOW, &WelfareCtrl::removeSignedSevenDays);
+}
+
+void WelfareCtrl::removeSignedSevenDays() {
+    if (!FuncOpenCtrl::isOpen(kSevenDayAtom) || !_model.isAllSevenSign()) return;
+    if (auto* icons = Hud::getPanel<ActivityPanel>(HudSlot::ActivityPanel)) icons->removeButton(kSevenDayAtom);
 }
 
 void WelfareCtrl::clean() {

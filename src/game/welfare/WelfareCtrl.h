@@ -69,6 +69,8 @@ public:
 private:
     void init() override;
     void clean() override;
+    /// The seven days' icon goes once every day is signed.
+    void removeSignedSevenDays();
 
     void onLoadInfo(const proto::U30102& record);
     void onLevInfo(const proto::U30102& record);

@@ -1,5 +1,6 @@
 #include "game/worldmap/WorldMapCtrl.h"
 
+#include "game/main/HudRegistration.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
@@ -16,6 +17,8 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<WorldMapCtrl> kModule("worldmap");
+/// The small map in the corner of the main screen opens the world map.
+const HudActionRegistration kOpenMap(HudSlot::MapPanel, "openMap", [] { WorldMapCtrl::instance->openView(); });
 
 }  // namespace
 

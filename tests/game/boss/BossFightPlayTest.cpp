@@ -9,6 +9,7 @@
 #include "devserver/world/RoleFeature.h"
 #include "game/HostedNewcomer.h"
 #include "game/boss/BossMainCtrl.h"
+#include "game/boss/rankBoss/RankBossCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/map/MapCtl.h"
 
@@ -39,9 +40,9 @@ TEST_F(BossFightPlay, ARankBossIsFoughtByAutomaticBattleOwnedAndTheSceneClosesBa
     auto& bag = server.game().feature<devserver::BagFeature>();
     const int64_t dropsBefore = bag.count(*server.session(), drop);
 
-    BossMainCtrl::instance->getRankBossItem();
+    RankBossCtrl::instance->getRankBossItem();
     settle();
-    BossMainCtrl::instance->challengeRankBoss(kBoss);
+    RankBossCtrl::instance->challengeRankBoss(kBoss);
     runUntil([] { return mapId() == kRankBossMap; });
     runUntil([] { return isOpen("FubenSceneView"); });
     runUntil([] { return OperateCtl::instance->isHang(); }, 10);

@@ -8,6 +8,10 @@
 #include "game/GameEvent.h"
 #include "game/boss/BossEvent.h"
 #include "game/boss/BossMainCtrl.h"
+#include "game/boss/jinDi/JindiBossCtrl.h"
+#include "game/boss/rankBoss/RankBossCtrl.h"
+#include "game/boss/shareBoss/ShareBossCtrl.h"
+#include "game/boss/worldBoss/WorldBossCtrl.h"
 #include "game/common/CommonCtrl.h"
 #include "game/scene/livething/LivethingObj.h"
 #include "game/settlement/SettlementEvent.h"
@@ -99,10 +103,10 @@ TEST_F(BossCtrl, BossMonstersNeedTheirKindsTokens) {
 }
 
 TEST_F(BossCtrl, ChallengesSendTheirBoss) {
-    ctrl().challengeWorldBoss(3);
+    WorldBossCtrl::instance->challengeWorldBoss(3);
     ctrl().challengeMijingBoss(1, 2);
-    ctrl().challengeJinDiBoss(4);
-    ctrl().challengeRankBoss(5);
+    JindiBossCtrl::instance->challengeJinDiBoss(4);
+    RankBossCtrl::instance->challengeRankBoss(5);
     EXPECT_EQ(sent<proto::P20602>().base_id, 3U);
     EXPECT_EQ(sent<proto::P31003>().id, 2);
     EXPECT_EQ(sent<proto::P31602>().floor, 4);
@@ -110,9 +114,9 @@ TEST_F(BossCtrl, ChallengesSendTheirBoss) {
 }
 
 TEST_F(BossCtrl, AHelpLinkIsPassedBackOnlyWhenItsIdsRead) {
-    ctrl().helpShareBoss(Int64::of(7), "not an id", 3);
+    ShareBossCtrl::instance->helpShareBoss(Int64::of(7), "not an id", 3);
     EXPECT_FALSE(hasSent<proto::P20303>());
-    ctrl().helpShareBoss(Int64::of(7), "12", 3);
+    ShareBossCtrl::instance->helpShareBoss(Int64::of(7), "12", 3);
     const auto help = sent<proto::P20303>();
     EXPECT_EQ(help.rid, Int64::of(7));
     EXPECT_EQ(help.gid, Int64::of(12));
@@ -263,7 +267,7 @@ TEST_F(BossCtrl, PromptsAWatchedRankBossFifteenSecondsBeforeItReturns) {
 // Into a boss scene and back
 
 TEST_F(BossCtrl, AnOwnWorldBossFightEndsWithTheLobbyAgainAndTheWholeMainScreen) {
-    ctrl().challengeWorldBoss(1);
+    WorldBossCtrl::instance->challengeWorldBoss(1);
     goTo(kWorldBossMap);
     EXPECT_EQ(ctrl().getBossType(), BossType::World);
     EXPECT_TRUE(teamButton.empty());
@@ -275,14 +279,14 @@ TEST_F(BossCtrl, AnOwnWorldBossFightEndsWithTheLobbyAgainAndTheWholeMainScreen) 
 }
 
 TEST_F(BossCtrl, ARankBossFightReopensNothingAndAHelpLinkAfterItClosesNothing) {
-    ctrl().challengeRankBoss(1);
+    RankBossCtrl::instance->challengeRankBoss(1);
     goTo(kBossMainCtrlRankBossMap);
     goTo(kFieldMap);
     EXPECT_EQ(closeAlls, 1);
     EXPECT_FALSE(isOpen("InterfaceUI"));
 
     // Drawn in by a guild member's link: the own fight was handled, so nothing closes and nothing reopens.
-    ctrl().helpShareBoss(Int64::of(7), "12", 1);
+    ShareBossCtrl::instance->helpShareBoss(Int64::of(7), "12", 1);
     goTo(kWorldBossMap);
     goTo(kFieldMap);
     EXPECT_EQ(closeAlls, 1);

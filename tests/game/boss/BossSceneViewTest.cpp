@@ -12,6 +12,7 @@
 #include "game/boss/BossInfoPanel.h"
 #include "game/boss/BossMainCtrl.h"
 #include "game/boss/BossSceneTexts.h"
+#include "game/boss/worldBoss/WorldBossCtrl.h"
 #include "game/fuben/FuBenTexts.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
@@ -86,7 +87,7 @@ protected:
 };
 
 TEST_F(BossScene, TheWorldBossTitleAndTheFirstRankingStartAutomaticBattleOnce) {
-    BossMainCtrl::instance->challengeWorldBoss(1);
+    WorldBossCtrl::instance->challengeWorldBoss(1);
     goTo(kBossSceneViewWorldBossMap);
     ASSERT_TRUE(isOpen(kHud));
     EXPECT_EQ(textOf("fbNameText"), config::lang[BossSceneTexts::kWorldTitle]);
@@ -109,14 +110,14 @@ TEST_F(BossScene, TheWorldBossTitleAndTheFirstRankingStartAutomaticBattleOnce) {
     goTo(kBossSceneViewFieldMap);
     EXPECT_FALSE(isOpen(kHud));
     EXPECT_EQ(std::ranges::count(RecordingPanel::calls, "close"), 2);
-    BossMainCtrl::instance->challengeWorldBoss(1);
+    WorldBossCtrl::instance->challengeWorldBoss(1);
     goTo(kBossSceneViewWorldBossMap);
     receive(proto::U13047{.f_id = 1});
     EXPECT_TRUE(operate().isHang());
 }
 
 TEST_F(BossScene, ABossSceneReachedStraightFromAnotherGetsTheBarOfItsOwnKind) {
-    BossMainCtrl::instance->challengeWorldBoss(1);
+    WorldBossCtrl::instance->challengeWorldBoss(1);
     goTo(kBossSceneViewWorldBossMap);
     receive(proto::U13047{.f_id = 1});
     goTo(kBossSceneViewRankBossMap);

@@ -8,6 +8,7 @@
 #include "devserver/world/RoleFeature.h"
 #include "game/HostedNewcomer.h"
 #include "game/boss/BossMainCtrl.h"
+#include "game/boss/miJing/RealmTokenCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
@@ -38,7 +39,7 @@ TEST_F(RealmFightPlay, ASecretRealmBossIsFoughtOwnedAndShownKilledWithItsReturn)
     // The last token: the role can still harm the boss it enters for, and pays the token for its drop.
     server.session()->state<devserver::RealmTokens>().mijing = 1;
     BossMainCtrl& ctrl = *BossMainCtrl::instance;
-    ctrl.requestMijingToken(proto::U31008::kMijing);
+    RealmTokenCtrl::instance->requestMijingToken(proto::U31008::kMijing);
     settle();
     ASSERT_EQ(ctrl.getMijingToken(), 1);
 

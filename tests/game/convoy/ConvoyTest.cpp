@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "game/GameEvent.h"
-#include "game/boss/BossMainCtrl.h"
+#include "game/boss/rankBoss/RankBossCtrl.h"
 #include "game/common/CommonTexts.h"
 #include "game/convoy/ConvoyCtrl.h"
 #include "game/convoy/ConvoyRules.h"
@@ -366,7 +366,7 @@ TEST_F(Escort, WhileEscortingNoDungeonBossFlightTaskJumpOrCommandTipTakesThePlay
 
     const config::DungeonRow& dungeon = config::DungeonData.dungeon.begin()->second.front();
     FuBenMainCtrl::instance->enterFuben(dungeon);
-    BossMainCtrl::instance->challengeRankBoss(1);
+    RankBossCtrl::instance->challengeRankBoss(1);
     EXPECT_THAT(takeNotices(), ElementsAre(config::lang[FuBenTexts::kNoEntryWhileEscorting],
                                            config::lang[FuBenTexts::kNoEntryWhileEscorting]));
     EXPECT_FALSE(hasSent<proto::P20402>());

@@ -5,6 +5,7 @@
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/GuildEvent.h"
 #include "game/guild/GuildTexts.h"
+#include "game/guild/hall/GuildHolyCtrl.h"
 #include "game/login/LoginEvent.h"
 #include "game/main/MainEvent.h"
 #include "game/notice/NoticeEvent.h"
@@ -270,12 +271,12 @@ TEST_F(GuildCtrlRules, AHolyGainWaitsAsThePendingOneAndAConfirmationAddsItOnce) 
     EXPECT_EQ(entry().value, 5u);
     EXPECT_EQ(entry().confirm, 4);
 
-    ctrl().sendConfirmHolyAttr(2, 1);
+    GuildHolyCtrl::instance->sendConfirmHolyAttr(2, 1);
     receive(proto::U15421{.cmd = 15430, .res = 1});
     EXPECT_EQ(entry().value, 9u);
     // Without a type asked for, another result adds nothing, and the confirmed gain is not added twice.
     receive(proto::U15421{.cmd = 15430, .res = 1});
-    ctrl().sendConfirmHolyAttr(2, 1);
+    GuildHolyCtrl::instance->sendConfirmHolyAttr(2, 1);
     receive(proto::U15421{.cmd = 15430, .res = 1});
     EXPECT_EQ(entry().value, 9u);
 }

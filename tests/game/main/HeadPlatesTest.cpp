@@ -1,4 +1,6 @@
+#include "data/cfg/Lang.h"
 #include "data/proto/proto_104.h"
+#include "data/proto/proto_151.h"
 #include "data/proto/proto_173.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
@@ -6,8 +8,11 @@
 #include "game/chat/ChatCtrl.h"
 #include "game/conceal/ConcealCtrl.h"
 #include "game/effect/Effect.h"
+#include "game/friend/FriendModel.h"
 #include "game/main/ConcealItem.h"
 #include "game/main/MainCtrl.h"
+#include "game/main/MainEvent.h"
+#include "game/main/MainTexts.h"
 #include "game/main/MainView.h"
 #include "game/main/RolePanel.h"
 #include "game/scene/livething/LivethingCtl.h"
@@ -147,7 +152,7 @@ TEST_F(TargetPlate, ABossesLayersEaseDownAndJumpUp) {
     advance(0.35);
     EXPECT_EQ(textOf("barNum"), "X5");
     EXPECT_GT(percentOf("bar_3"), percentOf("bar_4"));
-    sys::fire(BossEvent::SYNC_BOSS_HP_DATA, BossHpData{.mon_id = boss.getRid(), .absorb = 30, .absorb_max = 40});
+    sys::fire(MainEvent::SYNC_BOSS_HP_DATA, BossHpData{.mon_id = boss.getRid(), .absorb = 30, .absorb_max = 40});
     EXPECT_EQ(percentOf("dunBar"), 75);
     shot("boss");
 
@@ -203,6 +208,32 @@ TEST_F(TargetPlate, OnlyAPlayerHasAMenu) {
     EXPECT_EQ(sent<proto::P17300>().type, 1);
     tap("closeBtn");
     EXPECT_FALSE(isShown("headImg"));
+}
+
+TEST_F(TargetPlate, TheMenuOffersFriendshipOnceAndAsksBeforeBlacklisting) {
+    Role& player = addPlayer();
+    figures().setSelectTar(&player);
+    tap("headBtn");
+    EXPECT_EQ(textOf("friendBtn"), config::lang[MainTexts::kAddFriend]);
+    tap("friendBtn");
+    EXPECT_EQ(sent<proto::P15102>().type, static_cast<int>(Relation::Friend));
+    EXPECT_FALSE(isShown("btnList"));
+
+    tap("headBtn");
+    tap("blacklistBtn");
+    EXPECT_TRUE(isShown("btnList")) << "the menu stays while the question stands";
+    EXPECT_EQ(sent<proto::P15102>().type, static_cast<int>(Relation::Friend));
+    tap("confirmButton");
+    EXPECT_EQ(sent<proto::P15102>().rid, player.getRid());
+    EXPECT_EQ(sent<proto::P15102>().type, static_cast<int>(Relation::Blacklist));
+    EXPECT_FALSE(isShown("btnList"));
+
+    Role& befriended = addPlayer({-300, 0});
+    receive(proto::U15101{.friend_ = {{.rid = befriended.getVo().id, .name = befriended.getVo().name}}});
+    figures().setSelectTar(&befriended);
+    tap("headBtn");
+    EXPECT_EQ(textOf("friendBtn"), config::lang[MainTexts::kIsFriend]);
+    EXPECT_FALSE(find<engine::Widget>("friendBtn").isEnabled());
 }
 
 }  // namespace

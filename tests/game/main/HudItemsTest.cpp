@@ -61,6 +61,15 @@ TEST_F(Hud, ThePreviewMovesOnWithTheLevelAndAModelHidesTheIcons) {
     EXPECT_FALSE(isShown("btnNode"));
 }
 
+TEST_F(Hud, ThePreviewStandsAnAdvancementLinesLookAtItsStep) {
+    config::edit(config::FunOpenData).DATA8 = {previewAt(51, FunctionPreview::Kind::GrownLook, 1, "坐骑")};
+    reopen();
+    advance(0.5);
+    const engine::Node& model = *find("modelNode").getChildren().at(0);
+    ASSERT_FALSE(model.getChildren().empty()) << "the line's feature gives the skin of its step";
+    EXPECT_GT(model.getChildren().at(0)->getContentSize().width, 0);
+}
+
 TEST_F(Hud, ALowBatteryFillsItsOwnBarAndAFailedReadingChangesNothing) {
     EXPECT_FALSE(isShown("battery_bg"));
     device().platform = engine::Platform::Android;

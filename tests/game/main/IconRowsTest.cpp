@@ -4,6 +4,7 @@
 #include "game/main/ActivityPanel.h"
 #include "game/main/IconRows.h"
 #include "game/main/MainView.h"
+#include "game/openActivity/OpenActivityEvent.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
 

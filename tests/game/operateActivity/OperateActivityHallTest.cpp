@@ -3,6 +3,7 @@
 #include "data/proto/proto_308.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "game/main/MainEvent.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperateActivityHallView.h"
@@ -173,11 +174,11 @@ TEST_F(EventHall, TabDotsFollowTheFlagsAtEveryTickWhateverItsGroup) {
     openHall();
     EXPECT_FALSE(isShown("OperateActivityHall/ListView/1/red_point"));
     OperateActivityCtrl::instance->getModel().setRedPointData(second, true);
-    sys::fire(OperateActivityEvent::SYNC_OPERATE_ICON_RED, kGroup + 4, false);
+    sys::fire(MainEvent::SYNC_OPERATE_ICON_RED, kGroup + 4, false);
     EXPECT_TRUE(isShown("OperateActivityHall/ListView/1/red_point"));
     EXPECT_FALSE(isShown("OperateActivityHall/ListView/0/red_point"));
     OperateActivityCtrl::instance->getModel().setRedPointData(second, false);
-    sys::fire(OperateActivityEvent::SYNC_OPERATE_ICON_RED, kGroup, false);
+    sys::fire(MainEvent::SYNC_OPERATE_ICON_RED, kGroup, false);
     EXPECT_FALSE(isShown("OperateActivityHall/ListView/1/red_point"));
 }
 

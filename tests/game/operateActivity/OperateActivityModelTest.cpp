@@ -2,6 +2,7 @@
 // dots folded by group.
 #include <gmock/gmock.h>
 
+#include "game/main/MainEvent.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "support/InGame.h"
@@ -129,8 +130,7 @@ TEST_F(OperateActivityModelTest, ATaskGiftOfAKindAndADayTakesItsProgressOnlyFrom
 TEST_F(OperateActivityModelTest, TheDotsOfAGroupFoldIntoOneAndGroupsWithoutFlagsStayQuiet) {
     sys::Scope scope;
     std::vector<std::pair<int, bool>> fired;
-    scope.listen(OperateActivityEvent::SYNC_OPERATE_ICON_RED,
-                 [&](int group, bool show) { fired.emplace_back(group, show); });
+    scope.listen(MainEvent::SYNC_OPERATE_ICON_RED, [&](int group, bool show) { fired.emplace_back(group, show); });
     for (const auto& [actId, group] : {std::pair{kOperateActivityModelLoginGift, 3},
                                        {kTaskGift, 3},
                                        {kTimedBag, 4},

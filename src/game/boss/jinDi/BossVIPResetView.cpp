@@ -3,6 +3,7 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
 #include "game/boss/BossMainCtrl.h"
+#include "game/boss/jinDi/JindiBossCtrl.h"
 #include "game/boss/jinDi/JindiResetRules.h"
 #include "game/boss/jinDi/JindiTexts.h"
 #include "game/fuben/FuBenLobbyTexts.h"
@@ -55,7 +56,7 @@ void BossVIPResetView::onBuyClick() {
     const JindiResetOffer offer = currentOffer();
     if (!offer.price) return;
     if (!util::Tools::checkGold(*offer.price)) return;
-    BossMainCtrl::instance->requestRestJinDiBoss();
+    JindiBossCtrl::instance->requestRestJinDiBoss();
     close();
 }
 

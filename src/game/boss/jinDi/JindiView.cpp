@@ -14,7 +14,7 @@
 #include "game/base/list/RecyclingList.h"
 #include "game/boss/BossEvent.h"
 #include "game/boss/BossMainCtrl.h"
-#include "game/boss/jinDi/BossVIPResetView.h"
+#include "game/boss/jinDi/JindiBossCtrl.h"
 #include "game/boss/jinDi/JindiBossItem.h"
 #include "game/boss/jinDi/JindiTexts.h"
 #include "game/boss/miJing/MijingBossHisTextItem.h"
@@ -103,7 +103,7 @@ void JindiView::openViewCallBack() {
 
     listen(BossEvent::SYNC_JINDI_BOSS_LIST, [this](const proto::U31601&) { setData(); });
     listen(BossEvent::SYNC_JINDI_BOSS_ENTERDATA, &JindiView::setEnterData);
-    BossMainCtrl::instance->getJinDiBossEnterData();
+    JindiBossCtrl::instance->getJinDiBossEnterData();
     beginOpening();
 }
 
@@ -119,7 +119,7 @@ void JindiView::closeViewCallBack() {
 }
 
 void JindiView::requestList() {
-    BossMainCtrl::instance->getJinDiBossList();
+    JindiBossCtrl::instance->getJinDiBossList();
 }
 
 void JindiView::setData() {
@@ -254,12 +254,11 @@ void JindiView::showBossModel(int monsterId) {
 
 void JindiView::toChallenge() {
     if (!_curBossData) return;
-    BossMainCtrl::instance->challengeJinDiBoss(_curBossData->floor);
+    JindiBossCtrl::instance->challengeJinDiBoss(_curBossData->floor);
 }
 
 void JindiView::useItemClick() {
-    BossVIPResetView& popup = BossMainCtrl::instance->view<BossVIPResetView>();
-    if (!popup.isOpen() && !popup.isLoading()) popup.open();
+    JindiBossCtrl::instance->openResetView();
 }
 
 void JindiView::showTips() {

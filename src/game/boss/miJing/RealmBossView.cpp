@@ -13,6 +13,7 @@
 #include "game/bag/BagCtrl.h"
 #include "game/boss/miJing/MijingBossHeadIcon.h"
 #include "game/boss/miJing/RealmTexts.h"
+#include "game/boss/miJing/RealmTokenCtrl.h"
 #include "game/common/BatchPanel.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
@@ -102,7 +103,7 @@ void RealmBossView::openViewCallBack() {
     if (_realm.needsPrivilege) showPrivilegeLink();
     _realm.listenToList(scope(), bind(&RealmBossView::setData));
 
-    if (_realm.token) BossMainCtrl::instance->requestMijingToken(_realm.token->type);
+    if (_realm.token) RealmTokenCtrl::instance->requestMijingToken(_realm.token->type);
     sys::fire(MainEvent::OPEN_VIEW, kOwnJump);
     beginOpening();
 }

@@ -5,7 +5,7 @@
 #include "data/cfg/LevBossData.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "game/boss/BossMainCtrl.h"
+#include "game/boss/rankBoss/RankBossCtrl.h"
 #include "game/boss/rankBoss/RankBossView.h"
 #include "util/tools/StepNumerals.h"
 
@@ -25,7 +25,7 @@ void RankBossHeadItem::reset(RankBossEntry entry) {
     const config::LevBossRow* row = config::LevBossData.DATA1.find(static_cast<int>(_bossId));
     util::Tools::setStepBadge(node("stepImg"), row ? rank_boss::shownStep(*row) : 1);
     showNormalHead();
-    _head.show(row ? row->mon_id : 0, _data.reborn_ts, [] { BossMainCtrl::instance->getRankBossList(); });
+    _head.show(row ? row->mon_id : 0, _data.reborn_ts, [] { RankBossCtrl::instance->getRankBossList(); });
 
     if (_ctrl && _ctrl->getCurBossId() == _bossId) {
         selectItem();

@@ -17,6 +17,7 @@
 #include "game/boss/BossEvent.h"
 #include "game/boss/BossMainCtrl.h"
 #include "game/boss/BossTexts.h"
+#include "game/boss/rankBoss/RankBossCtrl.h"
 #include "game/boss/rankBoss/RankBossTexts.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/RewardCells.h"
@@ -116,7 +117,7 @@ void RankBossView::closeViewCallBack() {
 }
 
 void RankBossView::requestList() {
-    BossMainCtrl::instance->getRankBossList();
+    RankBossCtrl::instance->getRankBossList();
 }
 
 void RankBossView::setData(const proto::U20401& record) {
@@ -259,7 +260,7 @@ void RankBossView::toChallenge() {
                                      .contens = config::lang[RankBossTexts::kTooFewTokens],
                                      .btn_callback = {nullptr, guard(&RankBossView::buyProp)}});
     }
-    BossMainCtrl::instance->challengeRankBoss(row->boss_id);
+    RankBossCtrl::instance->challengeRankBoss(row->boss_id);
 }
 
 void RankBossView::buyProp() {
@@ -271,7 +272,7 @@ void RankBossView::showRule() {
 }
 
 void RankBossView::getJiangling() {
-    BossMainCtrl::instance->getRankBossItem();
+    RankBossCtrl::instance->getRankBossItem();
 }
 
 void RankBossView::careBoss() {

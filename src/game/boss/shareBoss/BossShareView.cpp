@@ -16,6 +16,7 @@
 #include "game/boss/BossEvent.h"
 #include "game/boss/BossMainCtrl.h"
 #include "game/boss/shareBoss/BossShareHisTextItem.h"
+#include "game/boss/shareBoss/ShareBossCtrl.h"
 #include "game/boss/shareBoss/ShareBossTexts.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/RewardCells.h"
@@ -83,7 +84,7 @@ void BossShareView::openViewCallBack() {
     button("callHelpBtn").setTitleText(config::lang[ShareBossTexts::kCallHelp]);
     _log = &util::Tools::listViewOptimize<BossShareHisTextItem>(get<engine::ListView>("challengeHisList"), kLogRows);
     _model = engine::make<ShowTemplate>(node("modelLayer"));
-    BossMainCtrl::instance->getShareBossOnlineInfo();
+    ShareBossCtrl::instance->getShareBossOnlineInfo();
     listen(BossEvent::SYNC_SHARE_BOSS_DATA, &BossShareView::setData);
     listen(BagEvent::UPDATE_ITEM, &BossShareView::onItemUpdateCallback);
     listen(BagEvent::ADD_ITEM, &BossShareView::onItemUpdateCallback);
@@ -103,7 +104,7 @@ void BossShareView::closeViewCallBack() {
 }
 
 void BossShareView::requestList() {
-    BossMainCtrl::instance->getShareBossInfo();
+    ShareBossCtrl::instance->getShareBossInfo();
 }
 
 // The record ----------------------------------------------------------------------------------------------------------
@@ -126,7 +127,7 @@ void BossShareView::setData() {
                 setVisible("bar_bg", true);
                 setVisible("flushTime_1", true);
                 _escape.toServerTime(record->ts, util::Countdown::clockInto(text("flushTime")),
-                                     guard([] { BossMainCtrl::instance->getShareBossInfo(); }));
+                                     guard([] { ShareBossCtrl::instance->getShareBossInfo(); }));
             }
             const bool whole = record->hp == record->hp_max;
             setVisible("challenge_btn", whole);
@@ -251,7 +252,7 @@ void BossShareView::callBoss() {
         return;
     }
     askToConfirm(config::lang.format(ShareBossTexts::kConfirmSummon, cost.need, summonItemName()),
-                 [] { BossMainCtrl::instance->callShareBoss(); });
+                 [] { ShareBossCtrl::instance->callShareBoss(); });
 }
 
 void BossShareView::showBuyItem() {
@@ -260,7 +261,7 @@ void BossShareView::showBuyItem() {
 }
 
 void BossShareView::toChallenge() {
-    BossMainCtrl::instance->challengeShareBoss();
+    ShareBossCtrl::instance->challengeShareBoss();
 }
 
 void BossShareView::callHelp() {
@@ -269,7 +270,7 @@ void BossShareView::callHelp() {
     setBenCD();
     if (MainRoleVo::instance->guild_id.isZero()) return util::Tools::sendNoticeByKey("notice_no_guild");
     showNotice(CommonTexts::kRequestSent, NoticeChannel::SPECIAL_NOTICE);
-    BossMainCtrl::instance->shareBossGetHelp();
+    ShareBossCtrl::instance->shareBossGetHelp();
 }
 
 void BossShareView::showRule() {

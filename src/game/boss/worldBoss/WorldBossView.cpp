@@ -16,6 +16,7 @@
 #include "game/boss/BossEvent.h"
 #include "game/boss/BossMainCtrl.h"
 #include "game/boss/BossTexts.h"
+#include "game/boss/worldBoss/WorldBossCtrl.h"
 #include "game/boss/worldBoss/WorldBossTexts.h"
 #include "game/common/BatchPanel.h"
 #include "game/common/CommonCtrl.h"
@@ -77,7 +78,7 @@ void WorldBossView::openViewCallBack() {
     listen(BossEvent::SYNC_WORLD_BOSS_LIST, &WorldBossView::setData);
     listen(BossEvent::SYNC_WORLDBOSS_TOKEN, &WorldBossView::setToken);
     beginOpening();
-    BossMainCtrl::instance->requestWorldBossToken();
+    WorldBossCtrl::instance->requestWorldBossToken();
     sys::fire(MainEvent::OPEN_VIEW, kWorldBossViewOwnJump);
 }
 
@@ -89,7 +90,7 @@ void WorldBossView::closeViewCallBack() {
 }
 
 void WorldBossView::requestList() {
-    BossMainCtrl::instance->getWorldBossList();
+    WorldBossCtrl::instance->getWorldBossList();
 }
 
 void WorldBossView::setData(const proto::U20601& msg) {
@@ -196,7 +197,7 @@ void WorldBossView::showBossModel(int monId) {
 }
 
 void WorldBossView::toChallenge() {
-    if (_curBossData) BossMainCtrl::instance->challengeWorldBoss(static_cast<int>(_curBossData->boss_id));
+    if (_curBossData) WorldBossCtrl::instance->challengeWorldBoss(static_cast<int>(_curBossData->boss_id));
 }
 
 void WorldBossView::useItemClick() {

@@ -15,7 +15,7 @@
 #include "game/fabao/FabaoCtrl.h"
 #include "game/fabao/FabaoEvent.h"
 #include "game/gamestate/GameState.h"
-#include "game/main/MainView.h"
+#include "game/main/Hud.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/MapRules.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -196,11 +196,9 @@ void LadderCtrl::enterLadderMap() {
     LadderSceneView& hud = view<LadderSceneView>();
     hud.close();
     hud.open();
-    if (MainView* main = MainView::instance.get()) {
-        main->hideUI({HudSlot::Fixed, HudSlot::RolePanel, HudSlot::MapPanel, HudSlot::ActivityPanel, HudSlot::NewPanel,
-                      HudSlot::BasicPanel, HudSlot::TaskPanel, HudSlot::GuideTaskPanel});
-        main->showSkillPanel();
-    }
+    Hud::hideUI({HudSlot::Fixed, HudSlot::RolePanel, HudSlot::MapPanel, HudSlot::ActivityPanel, HudSlot::NewPanel,
+                 HudSlot::BasicPanel, HudSlot::TaskPanel, HudSlot::GuideTaskPanel});
+    Hud::showSkillPanel();
 }
 
 }  // namespace game

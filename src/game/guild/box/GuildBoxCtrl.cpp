@@ -13,8 +13,8 @@
 #include "game/guild/box/GuildBoxSceneView.h"
 #include "game/guild/box/GuildSeatSceneView.h"
 #include "game/guild/scene/GuildSceneHud.h"
+#include "game/main/Hud.h"
 #include "game/main/MainCtrl.h"
-#include "game/main/MainView.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/map/MapCtl.h"
@@ -107,7 +107,7 @@ void GuildBoxCtrl::mainUIopen() {
     // Whatever scene follows the guild's map, such as a dungeon that a team's call leads into, the box's panels and
     // their way out have no business over it.
     cleanSceneView();
-    if (map->type == config::SceneType::NORMAL && MainView::instance) MainView::instance->showAllUI();
+    if (map->type == config::SceneType::NORMAL) Hud::showAllUI();
 }
 
 void GuildBoxCtrl::onEnterScene() {

@@ -11,8 +11,8 @@
 #include "game/common/CommonPower.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/GuildEvent.h"
-#include "game/guild/GuildPages.h"
 #include "game/guild/hall/GuildHallTexts.h"
+#include "game/guild/hall/GuildHolyCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/ColorTools.h"
 #include "util/tools/Attributes.h"
@@ -21,8 +21,6 @@
 
 namespace game {
 namespace {
-
-const GuildPageRegistration<GuildHolyPanel> kPage(GuildPage::Holy);
 
 /// Kind n shows the holy figure n + 2.
 constexpr int kFigureOffset = 2;
@@ -54,7 +52,7 @@ bool isKind(int kind) {
 void GuildHolyPanel::init() {
     _uiPath = "src/data/ui/guild/HolyPanel";
     on("tabOnClick", &GuildHolyPanel::tabOnClick);
-    on("practiceButtonOnClick", [this] { GuildCtrl::instance->sendHoly(_kind, 1); });
+    on("practiceButtonOnClick", [this] { GuildHolyCtrl::instance->sendHoly(_kind, 1); });
 }
 
 void GuildHolyPanel::openViewCallBack() {

@@ -17,7 +17,7 @@
 #include "game/effect/EffectCtl.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/GuildEvent.h"
-#include "game/guild/GuildPages.h"
+#include "game/guild/hall/GuildPracticeCtrl.h"
 #include "game/guild/hall/PracticeRules.h"
 #include "sys/CSpriteManager.h"
 #include "util/tools/Attributes.h"
@@ -27,8 +27,6 @@
 
 namespace game {
 namespace {
-
-const GuildPageRegistration<GuildPracticePanel> kGuildPracticePanelPage(GuildPage::Practice);
 
 constexpr std::string_view kGuildSheet = "res/newui/guild.csprite";
 constexpr int kAttrLines = 3;
@@ -49,7 +47,7 @@ const config::Attrs* attrsOf(int step, int lev) {
 void GuildPracticePanel::init() {
     _uiPath = "src/data/ui/guild/PracticePanel";
     on("circleOnClick", &GuildPracticePanel::circleOnClick);
-    on("startButtonOnClick", [] { GuildCtrl::instance->sendPractice(); });
+    on("startButtonOnClick", [] { GuildPracticeCtrl::instance->sendPractice(); });
 }
 
 void GuildPracticePanel::openViewCallBack() {

@@ -6,7 +6,6 @@
 #include "game/friend/FriendCtrl.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/GuildEvent.h"
-#include "game/guild/GuildPages.h"
 #include "game/guild/member/GuildMemberListItem.h"
 #include "game/guild/member/GuildMemberTexts.h"
 #include "game/guild/member/GuildVerifyPanel.h"
@@ -18,8 +17,6 @@
 
 namespace game {
 namespace {
-
-const GuildPageRegistration<GuildMemberListView> kPage(GuildPage::Members);
 
 /// The templates kept for the rows in view.
 constexpr int kLiveRows = 9;

@@ -8,7 +8,7 @@
 namespace game::guild_scene {
 
 /// Fits the open main screen to a guild activity's map of this type: true when the type is one, false (and nothing
-/// done) for any other. The parts come back with `MainView::showAllUI`.
+/// done) for any other. The parts come back with `Hud::showAllUI`.
 bool fitHud(config::SceneType type);
 
 }  // namespace game::guild_scene

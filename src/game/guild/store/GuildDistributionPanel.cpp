@@ -8,6 +8,7 @@
 #include "game/guild/store/GuildDistributionItem.h"
 #include "game/guild/store/GuildStoreRules.h"
 #include "game/guild/store/GuildStoreTexts.h"
+#include "game/guild/store/GuildTreasuryCtrl.h"
 #include "game/notice/Notices.h"
 
 namespace game {
@@ -79,7 +80,7 @@ void GuildDistributionPanel::distributionButtonOnClick() {
 }
 
 void GuildDistributionPanel::sendDistributionTreasuryItem(const Int64& rid) {
-    GuildCtrl::instance->sendDistributionTreasuryItem(getParam().data.id, rid);
+    GuildTreasuryCtrl::instance->sendDistributionTreasuryItem(getParam().data.id, rid);
     close();
 }
 

@@ -13,9 +13,9 @@
 #include "engine/ui/Text.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/GuildEvent.h"
-#include "game/guild/GuildPages.h"
 #include "game/guild/store/GuildDistributionPanel.h"
 #include "game/guild/store/GuildStoreTexts.h"
+#include "game/guild/store/GuildTreasuryCtrl.h"
 #include "game/guild/store/GuildTreasuryLogItem.h"
 #include "game/notice/Notices.h"
 #include "sys/Time.h"
@@ -23,8 +23,6 @@
 
 namespace game {
 namespace {
-
-const GuildPageRegistration<GuildTreasuryPanel> kPage(GuildPage::Treasury);
 
 constexpr float kCellGap = 16;
 constexpr float kCellStep = GuildTreasuryItem::kSize + kCellGap;
@@ -67,8 +65,8 @@ void GuildTreasuryPanel::openViewCallBack() {
 }
 
 void GuildTreasuryPanel::startListening() {
-    GuildCtrl::instance->sendTreasuryItem();
-    GuildCtrl::instance->sendTreasuryItemLog();
+    GuildTreasuryCtrl::instance->sendTreasuryItem();
+    GuildTreasuryCtrl::instance->sendTreasuryItemLog();
     listen(GuildEvent::GUILD_TREASURY_ITEM_LIST, &GuildTreasuryPanel::onItemList);
     listen(GuildEvent::GUILD_DELETE_TREASURY_ITEM, &GuildTreasuryPanel::onItemRemoved);
     listen(GuildEvent::GUILD_TREASURY_ITEM_APPLY_LIST, &GuildTreasuryPanel::onApplicants);
@@ -179,7 +177,7 @@ void GuildTreasuryPanel::applyButtonOnClick() {
     if (!info || info->total_fund < config::GuildData.DATA5.apply_store.value) {
         return showNotice(GuildStoreTexts::kFundTooLow);
     }
-    GuildCtrl::instance->sendApplyTreasuryItem(*cell->getID());
+    GuildTreasuryCtrl::instance->sendApplyTreasuryItem(*cell->getID());
     cell->setApplyed();
     if (*_target < _items.size()) _items[*_target].apply = true;
     cell->setSelected(false);
@@ -189,7 +187,7 @@ void GuildTreasuryPanel::applyButtonOnClick() {
 void GuildTreasuryPanel::distributionButtonOnClick() {
     GuildTreasuryItem* cell = _target ? cellAt(*_target) : nullptr;
     if (!cell || !cell->getID()) return showNotice(GuildStoreTexts::kNoItemChosen);
-    GuildCtrl::instance->sendTreasuryItemApplyList(*cell->getID());
+    GuildTreasuryCtrl::instance->sendTreasuryItemApplyList(*cell->getID());
 }
 
 void GuildTreasuryPanel::onLog(const proto::U15439& log) {

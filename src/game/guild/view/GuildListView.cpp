@@ -5,7 +5,6 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
 #include "game/guild/GuildCtrl.h"
-#include "game/guild/GuildPages.h"
 #include "game/guild/view/GuildCreatePanel.h"
 #include "game/guild/view/GuildListItem.h"
 #include "game/guild/view/GuildViewRules.h"
@@ -13,8 +12,6 @@
 
 namespace game {
 namespace {
-
-const GuildPageRegistration<GuildListView> kGuildListViewPage(GuildPage::List);
 
 constexpr int kRowsInView = 9;
 constexpr int64_t kQuickApplyRest = 10;

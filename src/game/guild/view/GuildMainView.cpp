@@ -12,7 +12,6 @@
 #include "engine/ui/TextField.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/GuildEvent.h"
-#include "game/guild/GuildPages.h"
 #include "game/guild/view/GuildModifyNamePanel.h"
 #include "game/guild/view/GuildViewRules.h"
 #include "game/guild/view/GuildViewTexts.h"
@@ -30,8 +29,6 @@
 
 namespace game {
 namespace {
-
-const GuildPageRegistration<GuildMainView> kPage(GuildPage::Info);
 
 void (*openDonation)() = nullptr;
 

@@ -14,8 +14,6 @@
 namespace game {
 namespace {
 
-const GuildWindowRegistration<GuildView> kWindow;
-
 /// The treasury is the last tab, where a member looks for the guild's items and the chief hands them out.
 constexpr int kTabsInGuild = static_cast<int>(GuildPage::Treasury);
 /// The guild window as a jump target, which the tutorial waits for.

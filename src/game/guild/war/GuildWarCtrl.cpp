@@ -10,7 +10,8 @@
 #include "game/guild/war/GuildWarView.h"
 #include "game/jump/JumpManager.h"
 #include "game/login/LoginEvent.h"
-#include "game/main/MainView.h"
+#include "game/main/Hud.h"
+#include "game/main/HudRegistration.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/LeaveScene.h"
 #include "game/scene/RoleStatusEvent.h"
@@ -27,6 +28,9 @@ using config::SceneType;
 const sys::ModuleRegistration<GuildWarCtrl> kModule("guildWar");
 const TabHostRegistration<GuildWarCtrl> kTabs("GuildWarCtrl");
 const sys::JumpRegistration kJump(2062, [] { GuildWarCtrl::instance->openExchangeView(); });
+/// The skill bar's button that gets out of the war car.
+const HudActionRegistration kLeaveCar(HudSlot::SkillPanel, "onCarClick",
+                                      [] { GuildWarCtrl::instance->cancleWarCar(); });
 
 /// The war's automatic battle that goes for the totem first.
 void hangForTheTotem() {
@@ -144,11 +148,10 @@ void GuildWarCtrl::onGetAttackTargetInfo(const proto::U21213& answer) {
 }
 
 void GuildWarCtrl::onMainUiOpen() {
-    MainView* main = MainView::instance.get();
     if (MapCtl::instance->isMapType(SceneType::NORMAL)) {
         view<GuildWarSceneView>().close();
         view<GuildWarExchangeView>().close();
-        if (main) main->showAllUI();
+        Hud::showAllUI();
     } else if (MapCtl::instance->isMapType(SceneType::GUILD_WAR)) {
         GuildBoxCtrl::instance->cleanSceneView();
         OperateCtl::instance->clearOperate();

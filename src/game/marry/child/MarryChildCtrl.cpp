@@ -4,6 +4,7 @@
 #include "game/GameEvent.h"
 #include "game/bag/BagEvent.h"
 #include "game/login/LoginEvent.h"
+#include "game/main/HudRegistration.h"
 #include "game/main/MainEvent.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryTexts.h"
@@ -14,6 +15,11 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<MarryChildCtrl> kMarryChildCtrlModule("marryChild");
+constexpr int kChildrenPage = 5;
+/// The become-stronger list opens the child's or the toy's page.
+const StrongTargetRegistration kNurtureTarget("MarryView", [](const StrongEntry& entry) {
+    MarryCtrl::instance->openView(kChildrenPage, entry.value.asText());
+});
 
 /// The get-stronger entry's status: something to unlock, or an owned one to raise.
 constexpr int kActivate = 1;

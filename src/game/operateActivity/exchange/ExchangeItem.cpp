@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/bag/BagEvent.h"
 #include "game/common/GameItem.h"
+#include "game/main/MainEvent.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
@@ -38,7 +39,7 @@ void ExchangeItem::openViewCallBack() {
     listen(BagEvent::UPDATE_ITEM, &ExchangeItem::setData);
     listen(BagEvent::ADD_ITEM, &ExchangeItem::setData);
     listen(BagEvent::REMOVE_ITEM, &ExchangeItem::setData);
-    listen(OperateActivityEvent::SYNC_OPERATE_ICON_RED, &ExchangeItem::setData);
+    listen(MainEvent::SYNC_OPERATE_ICON_RED, &ExchangeItem::setData);
     setData();
 }
 

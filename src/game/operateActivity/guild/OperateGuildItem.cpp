@@ -6,6 +6,7 @@
 #include "game/common/ClaimRow.h"
 #include "game/common/GameItem.h"
 #include "game/common/RewardCells.h"
+#include "game/main/MainEvent.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
@@ -40,7 +41,7 @@ void OperateGuildItem::init() {
 void OperateGuildItem::openViewCallBack() {
     // A drag that starts on a reward scrolls the list.
     for (size_t i = 1; i <= kMostRewards; ++i) nested<GameItem>(fmt::format("item_{}", i)).setSwallowTouches(false);
-    listen(OperateActivityEvent::SYNC_OPERATE_ICON_RED, &OperateGuildItem::checkRedPoint);
+    listen(MainEvent::SYNC_OPERATE_ICON_RED, &OperateGuildItem::checkRedPoint);
     draw();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/ClaimRow.h"
 #include "game/common/RewardCells.h"
+#include "game/main/MainEvent.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperatePage.h"
@@ -25,7 +26,7 @@ void OperateIntegralRewardItem::init() {
 }
 
 void OperateIntegralRewardItem::openViewCallBack() {
-    listen(OperateActivityEvent::SYNC_OPERATE_ICON_RED, &OperateIntegralRewardItem::checkRedPoint);
+    listen(MainEvent::SYNC_OPERATE_ICON_RED, &OperateIntegralRewardItem::checkRedPoint);
     draw();
 }
 

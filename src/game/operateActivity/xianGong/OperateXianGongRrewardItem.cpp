@@ -3,6 +3,7 @@
 #include "data/cfg/Lang.h"
 #include "game/common/ClaimRow.h"
 #include "game/common/RewardCells.h"
+#include "game/main/MainEvent.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
@@ -35,7 +36,7 @@ void OperateXianGongRrewardItem::init() {
 }
 
 void OperateXianGongRrewardItem::openViewCallBack() {
-    listen(OperateActivityEvent::SYNC_OPERATE_ICON_RED, &OperateXianGongRrewardItem::checkRedPoint);
+    listen(MainEvent::SYNC_OPERATE_ICON_RED, &OperateXianGongRrewardItem::checkRedPoint);
     draw();
 }
 

@@ -1,7 +1,7 @@
 #include "game/scene/logic/CommonSceneLogic.h"
 
 #include "game/GameEvent.h"
-#include "game/main/MainView.h"
+#include "game/main/Hud.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
 
@@ -14,7 +14,7 @@ void CommonSceneLogic::enter(int, int) {
 
 void CommonSceneLogic::leave() {
     scope().end();
-    if (MainView::instance) MainView::instance->showAllUI();
+    Hud::showAllUI();
 }
 
 void CommonSceneLogic::doHang() {
@@ -22,7 +22,7 @@ void CommonSceneLogic::doHang() {
 }
 
 void CommonSceneLogic::mainUIopen() {
-    MainView::instance->hideUI({HudSlot::ActivityPanel, HudSlot::NewPanel, HudSlot::BasicPanel, HudSlot::TaskPanel});
+    Hud::hideUI({HudSlot::ActivityPanel, HudSlot::NewPanel, HudSlot::BasicPanel, HudSlot::TaskPanel});
 }
 
 void CommonSceneLogic::onReborn(bool wasHanging) {

@@ -36,7 +36,8 @@ TEST_F(MapKinds, SpareTheMonstersWhileTheirRuleSaysSoAndOnlyWhileRegistered) {
 }
 
 TEST_F(MapKinds, LandTheFigureAtOnceAndHoldTheSceneLockedWhileTheirRuleSaysSo) {
-    const MapRulesRegistration rules({mapRulesTestKind()}, {.landsAtOnce = true, .holdsEntryLock = &mapRulesTestAnswers});
+    const MapRulesRegistration rules({mapRulesTestKind()},
+                                     {.landsAtOnce = true, .holdsEntryLock = &mapRulesTestAnswers});
     for (const bool holds : {true, false}) {
         mapRulesTestAnswer = holds;
         role().doEnter();
