@@ -175,7 +175,7 @@ void AchievementCtrl::P16602return(const proto::U16602& claim) {
     showNotice(AchievementTexts::kClaimSucceeded);
     _needGetAchievementList.erase(claim.id);
     _popList.erase(claim.id);
-    if (GetAchievementView* open = shown<GetAchievementView>()) open->initView();
+    sys::fire(Achievement::CLAIMED);
     sys::fire(Achievement::POP_UPDATE);
 }
 

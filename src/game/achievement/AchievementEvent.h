@@ -28,5 +28,7 @@ inline constexpr sys::Event<GrownUpInfo> GROWNUP_INFO;
 inline constexpr sys::Event<> UPDATE_INFO;
 /// The set of achievements that wait to be claimed may have changed.
 inline constexpr sys::Event<> POP_UPDATE;
+/// An achievement has been claimed: the banner moves on to the next one waiting, or closes.
+inline constexpr sys::Event<> CLAIMED;
 
 }  // namespace game::Achievement

@@ -3,6 +3,7 @@
 #include "data/cfg/AchievementData.h"
 #include "data/cfg/Lang.h"
 #include "game/achievement/AchievementCtrl.h"
+#include "game/achievement/AchievementEvent.h"
 #include "game/achievement/AchievementItem.h"
 #include "game/achievement/AchievementTexts.h"
 #include "game/common/CommonTexts.h"
@@ -25,6 +26,7 @@ void GetAchievementView::init() {
 }
 
 void GetAchievementView::openViewCallBack() {
+    listen(Achievement::CLAIMED, &GetAchievementView::initView);
     initView();
     if (!isOpen()) return;
     // Shows one less than the count at once, as the steps began before the banner came up.

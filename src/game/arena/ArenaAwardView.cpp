@@ -93,8 +93,12 @@ void ArenaAwardView::openViewCallBack() {
     _rankList = util::Tools::listViewOptimize<ArenaRankItem>(get<engine::ListView>("rankListView"), kRowTemplates);
     _awardList = util::Tools::listViewOptimize<ArenaAwardItem>(get<engine::ListView>("awardListView"), kRowTemplates);
     nested<ArenaRankItem>("myRankItem").setTextColor(util::ColorTools::getC4bColor(util::ColorData::GOLD_COLOR));
+    listen(AreanEvent::UPDATE_INFO, [this] {
+        updateAwardInfo();
+        updateInfo();
+    });
+    listen(AreanEvent::RANKS, &ArenaAwardView::flush);
     ctrl().sendRankList();
-    listen(AreanEvent::UPDATE_INFO, &ArenaAwardView::updateInfo);
     updateInfo();
     updateAwardInfo();
 }

@@ -134,14 +134,12 @@ void ArenaCtrl::sendRankList() {
 void ArenaCtrl::onArenaInfo(const proto::U20101& info) {
     _hasAward = info.daily;
     _model.setArenaInfo(info);
-    if (ArenaView* main = shown<ArenaView>()) main->flush();
-    if (ArenaAwardView* awards = shown<ArenaAwardView>()) awards->updateAwardInfo();
     sys::fire(AreanEvent::UPDATE_INFO);
 }
 
 void ArenaCtrl::onRivalInfo(const proto::U20103& list) {
     _model.setRivalInfo(list);
-    if (ArenaView* main = shown<ArenaView>()) main->flush();
+    sys::fire(AreanEvent::RIVALS);
 }
 
 void ArenaCtrl::onArenaResult(const proto::U20107& result) {
@@ -155,12 +153,12 @@ void ArenaCtrl::onArenaResult(const proto::U20107& result) {
 
 void ArenaCtrl::onArenaRecord(const proto::U20111& records) {
     _model.setArenaRecord(records);
-    if (ArenaRecordView* lines = shown<ArenaRecordView>()) lines->flush();
+    sys::fire(AreanEvent::RECORDS);
 }
 
 void ArenaCtrl::onArenaRank(const proto::U20116& ranks) {
     _model.setRankInfo(ranks);
-    if (ArenaAwardView* awards = shown<ArenaAwardView>()) awards->flush();
+    sys::fire(AreanEvent::RANKS);
 }
 
 void ArenaCtrl::onChangeScene(int from, int to) {

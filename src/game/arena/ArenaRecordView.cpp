@@ -5,6 +5,7 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/ScrollView.h"
 #include "game/arena/ArenaCtrl.h"
+#include "game/arena/ArenaEvent.h"
 #include "game/arena/ArenaTexts.h"
 #include "util/Markup.h"
 
@@ -26,6 +27,7 @@ void ArenaRecordView::openViewCallBack() {
     auto& scroll = get<engine::ScrollView>("scrollContent");
     _text = scroll.getContainer().add<util::RichTextEx>();
     _text->setAnchorPoint({0, 1});
+    listen(AreanEvent::RECORDS, &ArenaRecordView::flush);
     flush();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "game/arena/ArenaCtrl.h"
+#include "game/arena/ArenaEvent.h"
 #include "game/arena/ArenaTexts.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonPower.h"
@@ -83,6 +84,8 @@ void ArenaView::init() {
 }
 
 void ArenaView::openViewCallBack() {
+    listen(AreanEvent::UPDATE_INFO, &ArenaView::flush);
+    listen(AreanEvent::RIVALS, &ArenaView::flush);
     _isGuide = !getParam().isAbsent();
     _hasArenaInfo = false;
     arenaCtrl().sendArenaInfoReq();

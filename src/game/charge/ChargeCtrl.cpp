@@ -2,6 +2,7 @@
 
 #include "data/cfg/ChargeData.h"
 #include "engine/base/Strings.h"
+#include "game/charge/ChargeEvent.h"
 #include "game/charge/ChargeView.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/login/LoginEvent.h"
@@ -60,7 +61,7 @@ void ChargeCtrl::closeView() {
 
 void ChargeCtrl::onBoughtList(const proto::U12041& bought) {
     _bought = bought;
-    if (ChargeView* open = shown<ChargeView>()) open->updateItems();
+    sys::fire(ChargeEvent::BOUGHT_LIST);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/ScrollView.h"
 #include "game/charge/ChargeCtrl.h"
+#include "game/charge/ChargeEvent.h"
 #include "game/charge/ChargeItem.h"
 #include "game/charge/ChargeTexts.h"
 #include "game/common/TitleFrame.h"
@@ -44,6 +45,7 @@ void ChargeView::openViewCallBack() {
     listen(RoleInfoEvent::changeOf(&Attributes::charge), &ChargeView::updateVipLevel);
     listen(RoleInfoEvent::changeOf(&Attributes::vip_exp), &ChargeView::updateVipLevel);
     listen(VIPEvent::VIP_UPDATE, &ChargeView::updateVipLevel);
+    listen(ChargeEvent::BOUGHT_LIST, &ChargeView::updateItems);
     updateItems();
     updateVipLevel();
 }

@@ -23,4 +23,9 @@ inline constexpr sys::Event<> HIDE_CHAT_PANEL;
 /// (partner): the server names a friend whom the player talked with; the window adds a head unless there is one.
 inline constexpr sys::Event<ChatPartner> CREATE_SILIAO_HEAD;
 
+// The console's side.
+
+/// (text): the server's answer to a console command; the open console shows it.
+inline constexpr sys::Event<std::string> GM_RESULT;
+
 }  // namespace game::ChatEvent

@@ -1,5 +1,6 @@
 #include "game/chat/GMCtrl.h"
 
+#include "game/chat/ChatEvent.h"
 #include "game/chat/GMConfigEditorView.h"
 #include "game/chat/GMView.h"
 #include "game/sdk/KitEvent.h"
@@ -31,7 +32,7 @@ void GMCtrl::showAllGMCommand(const proto::U10101& msg) {
 }
 
 void GMCtrl::callGMResult(const proto::U10103& msg) {
-    if (GMView* console = shown<GMView>()) console->showResult(msg.result);
+    sys::fire(ChatEvent::GM_RESULT, msg.result);
 }
 
 void GMCtrl::addDebugCache(std::string_view text) {

@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "game/chat/ChatEvent.h"
 #include "game/chat/GMClientCommands.h"
 #include "game/chat/GMCtrl.h"
 #include "game/gamestate/GameState.h"
@@ -60,6 +61,7 @@ void GMView::openViewCallBack() {
     setText("gmTitle", "");
     _result.reset();
     createFristBtn();
+    listen(ChatEvent::GM_RESULT, &GMView::showResult);
 }
 
 void GMView::closeViewCallBack() {

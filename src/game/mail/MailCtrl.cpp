@@ -3,6 +3,7 @@
 #include "game/GameEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/mail/ItemMsg.h"
+#include "game/mail/MailEvent.h"
 #include "game/mail/MailView.h"
 #include "game/main/Hud.h"
 
@@ -81,19 +82,16 @@ void MailCtrl::onPushMailDataList(const proto::U15202& push) {
 }
 
 void MailCtrl::onReceMailDel(const proto::U15204& deleted) {
-    MailView* window = shown<MailView>();
     for (const proto::MailId& mail : deleted.ids) {
-        if (_model.remove(mail.id) && window) window->onDeleteMail(mail.id);
+        if (_model.remove(mail.id)) sys::fire(MailEvent::MAIL_DELETED, mail.id);
     }
     updateMailButton();
     redrawWindow(true);
 }
 
 void MailCtrl::onViewMailSuccess(const proto::U15206& read) {
-    MailView* window = shown<MailView>();
     for (const proto::MailId& mail : read.ids) {
-        if (!_model.markRead(mail.id)) continue;
-        if (window) window->onOpenMail(mail.id);
+        if (_model.markRead(mail.id)) sys::fire(MailEvent::MAIL_READ, mail.id);
     }
     updateMailButton();
 }
@@ -108,10 +106,7 @@ void MailCtrl::updateMailButton() const {
 }
 
 void MailCtrl::redrawWindow(bool sort) {
-    MailView* window = shown<MailView>();
-    if (!window) return;
-    if (sort) _model.sort();
-    window->receveMailMessage(_model.mails());
+    sys::fire(MailEvent::MAILS_CHANGED, sort);
 }
 
 }  // namespace game

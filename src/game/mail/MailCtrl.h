@@ -20,7 +20,7 @@ public:
     MailCount getMailNum() const { return {_model.lastListCount(), _model.lastListStatus()}; }
     const MailModel& model() const { return _model; }
 
-    /// Sorts the held mails for the window that has opened.
+    /// Sorts the held mails for the window that has opened, or that redraws after a change.
     const MailList& onLoadSuccessUI();
     void onViewMailData(Int64 id);
     void onGetMailReward(Int64 id);
@@ -44,7 +44,7 @@ private:
 
     /// The main screen's button, by the mails held.
     void updateMailButton() const;
-    /// Draws the open window afresh from the held list, sorted first when asked.
+    /// Tells the open window to draw afresh from the held list, sorted first when asked.
     void redrawWindow(bool sort);
 
     MailModel _model;

@@ -4,6 +4,7 @@
 #include "game/examine/ExamineCtrl.h"
 #include "game/mail/ItemMsg.h"
 #include "game/mail/MailCtrl.h"
+#include "game/mail/MailEvent.h"
 #include "sys/Globals.h"
 
 namespace game {
@@ -20,6 +21,12 @@ void MailView::openViewCallBack() {
     _rows->setEmptyHint();
     if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("mailPanel"));
     receveMailMessage(MailCtrl::instance->onLoadSuccessUI());
+    listen(MailEvent::MAILS_CHANGED, [this](bool sort) {
+        MailCtrl& ctrl = *MailCtrl::instance;
+        receveMailMessage(sort ? ctrl.onLoadSuccessUI() : ctrl.model().mails());
+    });
+    listen(MailEvent::MAIL_DELETED, &MailView::onDeleteMail);
+    listen(MailEvent::MAIL_READ, &MailView::onOpenMail);
 }
 
 void MailView::closeViewCallBack() {

@@ -25,7 +25,7 @@
 namespace game {
 namespace {
 
-const sys::ModuleRegistration<MainCtrl> kModule("main");
+const sys::ModuleRegistration<MainCtrl> kMainCtrlModule("main");
 
 constexpr int kExpEffect = 30013;
 constexpr int kExpEffectZ = 1000;

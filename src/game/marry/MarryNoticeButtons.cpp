@@ -46,7 +46,7 @@ const NoticeButtonRegistration kFlower({
     .watch = [](NoticeButtons& row) { row.countFrom(MarryEvent::RECEIVE_GLAMOUR_INFO, "flowerBtn"); },
 });
 
-const NoticeButtonRegistration kProposal({
+const NoticeButtonRegistration kProposalButton({
     .button = "marryBtn",
     .handler = "marryClick",
     .onTap = [](NoticeButtons&) { MarryCtrl::instance->openMarryPromiseView(); },

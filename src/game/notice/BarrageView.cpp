@@ -21,6 +21,12 @@ void BarrageView::init() {
     on("onShieldClick", [] { sys::fire(NoticeEvent::SHOW_PANTAO_PINGBI); });
 }
 
+void BarrageView::openViewCallBack() {
+    listen(NoticeEvent::BARRAGE_LINE, &BarrageView::insertInfo);
+    listen(NoticeEvent::BARRAGE_SWITCH, &BarrageView::updateShield);
+    updateShield();
+}
+
 void BarrageView::updateShield() {
     const bool isOn = NoticeCtrl::instance->getBarrageSwitch();
     setVisible("shield_img", !isOn);

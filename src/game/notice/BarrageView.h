@@ -14,7 +14,7 @@ public:
 
 private:
     void init() override;
-    void openViewCallBack() override { updateShield(); }
+    void openViewCallBack() override;
 };
 
 }  // namespace game

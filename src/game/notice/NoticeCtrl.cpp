@@ -181,12 +181,12 @@ void NoticeCtrl::openShowBarrageView() {
 }
 
 void NoticeCtrl::addBarrageInfo(std::string_view msg) {
-    if (BarrageView* open = shown<BarrageView>()) open->insertInfo(msg);
+    sys::fire(NoticeEvent::BARRAGE_LINE, std::string(msg));
 }
 
 void NoticeCtrl::setBarrageSwitch(bool isOn) {
     _barrageSwitch = isOn;
-    if (BarrageView* open = shown<BarrageView>()) open->updateShield();
+    sys::fire(NoticeEvent::BARRAGE_SWITCH);
 }
 
 }  // namespace game

@@ -53,6 +53,10 @@ inline constexpr sys::Event<NoticeChannel, std::string> ADD_MSG_TO_CHAT;
 inline constexpr sys::Event<std::string> TABLE_NOTICE_ARRIVED;
 /// Opens the barrage input.
 inline constexpr sys::Event<> SHOW_PANTAO_DANMU;
+/// (text): a player's barrage line has come; the open overlay lets it fly across once.
+inline constexpr sys::Event<std::string> BARRAGE_LINE;
+/// The barrage switch has been turned; the open overlay shows or hides its lines.
+inline constexpr sys::Event<> BARRAGE_SWITCH;
 
 }  // namespace NoticeEvent
 }  // namespace game

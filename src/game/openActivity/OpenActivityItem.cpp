@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/RewardCells.h"
 #include "game/openActivity/OpenActivityCtrl.h"
+#include "game/openActivity/OpeningModelHelpers.h"
 #include "util/tools/RichTextTools.h"
 
 namespace game {
@@ -11,10 +12,6 @@ namespace {
 
 constexpr int kBlocks = 3;
 constexpr int kCells = 5;
-
-int64_t nth(const std::vector<int64_t>& values, size_t place) {
-    return place >= 1 && place <= values.size() ? values[place - 1] : 0;
-}
 
 }  // namespace
 
@@ -74,11 +71,11 @@ void OpenActivityItem::OnClick() {
 }
 
 std::optional<RowProgress> SurfacePeopleActivityItem::progress() const {
-    return RowProgress{getParam().curPeople, nth(getParam().row.value, 2)};
+    return RowProgress{getParam().curPeople, opening_model::nth(getParam().row.value, 2)};
 }
 
 std::optional<RowProgress> TotalRechargeActivityItem::progress() const {
-    return RowProgress{getParam().curCharge, nth(getParam().row.value, 1)};
+    return RowProgress{getParam().curCharge, opening_model::nth(getParam().row.value, 1)};
 }
 
 std::optional<RowProgress> PeopleRechargeActivityItem::progress() const {

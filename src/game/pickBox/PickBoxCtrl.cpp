@@ -13,6 +13,7 @@
 #include "game/gamestate/GameState.h"
 #include "game/main/Hud.h"
 #include "game/operate/OperateCtl.h"
+#include "game/pickBox/PickBoxEvent.h"
 #include "game/pickBox/PickBoxSceneView.h"
 #include "game/scene/SceneConst.h"
 #include "game/scene/livething/Gather.h"
@@ -103,8 +104,8 @@ void PickBoxCtrl::syncPickProgress(const proto::U30702& record) {
         setAutoTasks(true);
         return showTaskView();
     }
-    if (PickBoxSceneView* open = shown<PickBoxSceneView>()) return open->updataProcess();
-    if (view<PickBoxSceneView>().isLoading()) return;
+    sys::fire(PickBoxEvent::PROGRESS);
+    if (shown<PickBoxSceneView>() || view<PickBoxSceneView>().isLoading()) return;
     // The panel takes the left edge's whole height: the chapter line and the small map that stand there go too.
     Hud::hideUI({HudSlot::TaskPanel, HudSlot::GuideTaskPanel, HudSlot::MapPanel});
     view<PickBoxSceneView>().open();
@@ -112,7 +113,7 @@ void PickBoxCtrl::syncPickProgress(const proto::U30702& record) {
 
 void PickBoxCtrl::syncPickTime(const proto::U30704& record) {
     _count_time = record.time;
-    if (PickBoxSceneView* open = shown<PickBoxSceneView>()) open->setTime();
+    sys::fire(PickBoxEvent::TIME);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/activity/ActivityCtrl.h"
 #include "game/common/RewardCells.h"
 #include "game/pickBox/PickBoxCtrl.h"
+#include "game/pickBox/PickBoxEvent.h"
 #include "game/task/TaskCtrl.h"
 
 namespace game {
@@ -32,6 +33,8 @@ void PickBoxSceneView::openViewCallBack() {
     setData();
     setTime();
     updataProcess();
+    listen(PickBoxEvent::PROGRESS, &PickBoxSceneView::updataProcess);
+    listen(PickBoxEvent::TIME, &PickBoxSceneView::setTime);
 }
 
 void PickBoxSceneView::closeViewCallBack() {

@@ -54,7 +54,6 @@ void RankCtrl::P16701return(const proto::U16701& page) {
 }
 
 void RankCtrl::P16703return(const proto::U16703& own) {
-    if (RankView* open = shown<RankView>()) open->updateSelfData(own);
     _model.setSelfData(own);
 }
 

@@ -60,6 +60,7 @@ void RankView::openViewCallBack() {
     _figureAt = node("Panel_1").getPosition();
     hideDetail();
     listen(RankEvent::UPDATE_INFO, &RankView::onPage);
+    listen(RankEvent::SYNC_SELF_DATA, &RankView::updateSelfData);
 
     auto& list = nested<RankList>("rankList");
     list.setCards(0);
@@ -198,9 +199,15 @@ void RankView::hideDetail() {
     _cRid = {};
 }
 
-void RankView::updateSelfData(const proto::U16703& own) {
-    const proto::RankRecord record{
-        .rid = own.rid, .name = own.name, .g_name = own.g_name, .rank = own.rank, .val1 = own.val1, .val2 = own.val2};
+void RankView::updateSelfData() {
+    const std::optional<proto::RankRecord>& own = model().getSelfData();
+    if (!own) return;
+    const proto::RankRecord record{.rid = own->rid,
+                                   .name = own->name,
+                                   .g_name = own->g_name,
+                                   .rank = own->rank,
+                                   .val1 = own->val1,
+                                   .val2 = own->val2};
     nested<RankList>("rankList").setOwn(placeOf(_type, record));
 }
 

@@ -20,7 +20,7 @@ public:
     void init() override;
 
     /// The player's own place, drawn by the columns of the board shown now.
-    void updateSelfData(const proto::U16703& own);
+    void updateSelfData();
 
     int getType() const { return _type; }
     /// The rank whose detail shows; 0 for none.

@@ -12,6 +12,7 @@
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/main/MainEvent.h"
 #include "game/roleChange/RoleChangeCtrl.h"
+#include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tools/AttrView.h"
 #include "util/tools/Levels.h"
@@ -45,6 +46,8 @@ void RoleView::openViewCallBack() {
     sys::fire(MainEvent::OPEN_VIEW, kOpened);
     ExteriorCtrl::instance->checkAllRedPoint();
     listen(Achievement::POP_UPDATE, &RoleView::updateAchievement);
+    listen(RoleInfoEvent::RoleAttrChange, &RoleView::updateRoleAttr);
+    listen(RoleInfoEvent::changeOf(&Attributes::role_sex), &RoleView::updateShowTemplate);
     updateAchievement();
 }
 

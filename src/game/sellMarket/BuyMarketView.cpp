@@ -6,6 +6,7 @@
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sellMarket/SellMarketCtrl.h"
+#include "game/sellMarket/SellMarketEvent.h"
 #include "game/sellMarket/SellMarketTexts.h"
 #include "sys/Time.h"
 #include "util/BtnTree.h"
@@ -46,6 +47,7 @@ void BuyMarketView::init() {
 
 void BuyMarketView::openViewCallBack() {
     listen(RoleInfoEvent::changeOf(&Attributes::assets_gold), &BuyMarketView::updateGold);
+    listen(SellMarketEvent::MARKET_LIST, &BuyMarketView::updateItemList);
     _index = getParam().category;
     _shownIndex.reset();
     auto& list = get<engine::ListView>("ItemlistView");

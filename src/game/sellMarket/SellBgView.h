@@ -20,10 +20,8 @@ class SellBgView final : public WithParam<BaseView, SellBgParam> {
 public:
     void selectedTag(int tab, const std::optional<MarketLink>& link = {});
 
-    /// The tabs built during this opening; null otherwise.
+    /// The buy tab if built during this opening; null otherwise. The tabs redraw on the market's events.
     BuyMarketView* getBuyMarketView() const { return _buyView.get(); }
-    SellMarketView* getSellView() const { return _sellView.get(); }
-    SellListView* getSelfSellListView() const { return _listView.get(); }
 
 private:
     void init() override;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ListView.h"
 #include "game/sellMarket/SellMarketCtrl.h"
+#include "game/sellMarket/SellMarketEvent.h"
 
 namespace game {
 namespace {
@@ -17,6 +18,7 @@ void SellListView::init() {
 void SellListView::openViewCallBack() {
     listReward.createView(get<engine::ListView>("ItemlistView"), {.interval = kSellListViewRowGap});
     listReward.setEmptyHint();
+    listen(SellMarketEvent::SELF_SELL_LIST, &SellListView::updateItemList);
 }
 
 void SellListView::closeViewCallBack() {

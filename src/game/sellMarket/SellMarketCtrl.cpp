@@ -1,10 +1,8 @@
 #include "game/sellMarket/SellMarketCtrl.h"
 
 #include "game/funcOpen/FuncOpenConfig.h"
-#include "game/sellMarket/BuyMarketView.h"
 #include "game/sellMarket/SellBgView.h"
-#include "game/sellMarket/SellListView.h"
-#include "game/sellMarket/SellMarketView.h"
+#include "game/sellMarket/SellMarketEvent.h"
 
 namespace game {
 namespace {
@@ -71,29 +69,22 @@ void SellMarketCtrl::sendBuyGoods(Int64 rid, uint32_t index) {
 void SellMarketCtrl::updateMarketGoodsInfo(const proto::U11301& reply) {
     // The reply's type is one byte, so it may not name the category asked for: the buy tab shows every list.
     const MarketList& list = _model.setMarketList(reply.type, reply.items);
-    if (BuyMarketView* buy = shown<SellBgView>() ? shown<SellBgView>()->getBuyMarketView() : nullptr) {
-        buy->updateItemList(list);
-    }
+    sys::fire(SellMarketEvent::MARKET_LIST, list);
 }
 
 void SellMarketCtrl::updateSellGoodsInfo(const proto::U11303& reply) {
     _model.setSelfSellList(reply.items);
-    if (SellListView* listings = shown<SellBgView>() ? shown<SellBgView>()->getSelfSellListView() : nullptr) {
-        listings->updateItemList();
-    }
+    sys::fire(SellMarketEvent::SELF_SELL_LIST);
 }
 
 void SellMarketCtrl::jumpToSingleGoodsReturn(const proto::U11310& reply) {
-    if (BuyMarketView* buy = shown<SellBgView>() ? shown<SellBgView>()->getBuyMarketView() : nullptr) {
-        buy->updateItemList(reply.items);
-    }
+    sys::fire(SellMarketEvent::MARKET_LIST, reply.items);
 }
 
 void SellMarketCtrl::sellGoodsResult(const proto::U11311& reply) {
     // The server's own notice says why an operation failed; a success refills the sell grid.
     if (reply.res != 1) return;
-    if (SellMarketView* sell = shown<SellBgView>() ? shown<SellBgView>()->getSellView() : nullptr)
-        sell->updateItemList();
+    sys::fire(SellMarketEvent::SOLD);
 }
 
 }  // namespace game

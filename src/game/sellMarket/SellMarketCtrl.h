@@ -1,5 +1,5 @@
-// The player market: asks the server for listings, sends the player's purchases and sales, and hands the market
-// window's tabs what comes back. The server keeps every listing and decides every sale.
+// The player market: asks the server for listings, sends the player's purchases and sales, and announces what comes
+// back to the market window's tabs. The server keeps every listing and decides every sale.
 #pragma once
 
 #include "game/base/BaseCtrl.h"

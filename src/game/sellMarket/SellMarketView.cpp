@@ -11,6 +11,7 @@
 #include "game/common/GameItem.h"
 #include "game/notice/Notices.h"
 #include "game/sellMarket/SellMarketCtrl.h"
+#include "game/sellMarket/SellMarketEvent.h"
 #include "game/sellMarket/SellMarketTexts.h"
 #include "game/tools/Alerts.h"
 #include "util/ColorTools.h"
@@ -52,6 +53,7 @@ void SellMarketView::openViewCallBack() {
     setText("Text_2", "");
     resetData();
     updateItemList();
+    listen(SellMarketEvent::SOLD, &SellMarketView::updateItemList);
 }
 
 void SellMarketView::closeViewCallBack() {

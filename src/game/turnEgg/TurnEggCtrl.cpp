@@ -13,6 +13,7 @@
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/settlement/SettlementCtrl.h"
 #include "game/tools/Costs.h"
+#include "game/turnEgg/TurnEggEvent.h"
 #include "game/turnEgg/TurnEggSuccessView.h"
 #include "game/turnEgg/TurnEggTexts.h"
 #include "game/turnEgg/TurnEggView.h"
@@ -59,7 +60,7 @@ void TurnEggCtrl::setCfg(const proto::U30858& config) {
 
 void TurnEggCtrl::setData(const proto::U30804& record) {
     _data = record;
-    if (TurnEggView* open = shown<TurnEggView>()) open->setData();
+    sys::fire(TurnEggEvent::DATA_CHANGED);
     checkRedPoint();
 }
 

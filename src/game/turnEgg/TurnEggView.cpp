@@ -13,6 +13,7 @@
 #include "game/operateActivity/OperatePage.h"
 #include "game/tips/TipCtrl.h"
 #include "game/turnEgg/TurnEggCtrl.h"
+#include "game/turnEgg/TurnEggEvent.h"
 #include "game/turnEgg/TurnEggTexts.h"
 #include "util/ColorTools.h"
 #include "util/tools/RedPoint.h"
@@ -107,6 +108,7 @@ void TurnEggView::init() {
 }
 
 void TurnEggView::openViewCallBack() {
+    listen(TurnEggEvent::DATA_CHANGED, &TurnEggView::setData);
     setShow();
     setGift();
     setCost();

@@ -52,13 +52,12 @@ void VipCtrl::sendReceiveGiftReq(int lev) {
 
 void VipCtrl::onVipLevelInfo(const proto::U12401& info) {
     _model.setVipLevelInfo(info);
-    if (VipView* window = madeView<VipView>()) window->flush(VipFlush::Progress);
     sys::fire(VIPEvent::VIP_UPDATE);
 }
 
 void VipCtrl::onReceiveGiftResult(const proto::U12403& result) {
     if (result.res != proto::U12403::kDone) return;
-    if (VipView* window = shown<VipView>()) window->flush(VipFlush::Claim);
+    sys::fire(VIPEvent::GIFT_CLAIMED);
 }
 
 }  // namespace game

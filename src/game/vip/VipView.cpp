@@ -17,6 +17,7 @@
 #include "game/huanxing/HuanXingCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/vip/VIPEvent.h"
 #include "game/vip/VipCtrl.h"
 #include "game/vip/VipProgress.h"
 #include "sys/Globals.h"
@@ -73,6 +74,8 @@ void VipView::openViewCallBack() {
           RoleInfoEvent::changeOf(&Attributes::charge)}) {
         listen(change, [this] { flush(VipFlush::Progress); });
     }
+    listen(VIPEvent::VIP_UPDATE, [this] { flush(VipFlush::Progress); });
+    listen(VIPEvent::GIFT_CLAIMED, [this] { flush(VipFlush::Claim); });
     flush(VipFlush::Progress);
     if (globals.IS_EXAMINE) ExamineCtrl::instance->exChangeBg(image("Image_1"));
 }

@@ -49,13 +49,13 @@ const GuideTargetRegistration kClaim(JIANGLING_BTN,
                                      [](const Value&) { return BossMainCtrl::instance->getRankNode("jianglingBtn"); });
 
 /// The jump that leads to this page; the tutorial waits for it.
-const OpenedView kOwnJump{.kind = 1, .id = Value(31)};
+const OpenedView kRankBossOwnJump{.kind = 1, .id = Value(31)};
 
 /// At most this many heads show at once; the list makes one more.
 constexpr int kHeadLimit = 10;
 /// A boss chosen from this place of the row on is brought to the row's left edge.
 constexpr int kJumpPlace = 7;
-constexpr CellBand kRewardBand{.x = 945, .width = 265, .gap = 14, .scale = 0.7f};
+constexpr CellBand kRankBossRewardBand{.x = 945, .width = 265, .gap = 14, .scale = 0.7f};
 constexpr int kRewardCells = 4;
 /// Between the token's name and its counts.
 constexpr float kCountGap = 5;
@@ -104,7 +104,7 @@ void RankBossView::openViewCallBack() {
     _curBossData.reset();
     showNothingChosen();
     listen(BossEvent::SYNC_RANK_BOSS_LIST, &RankBossView::setData);
-    sys::fire(MainEvent::OPEN_VIEW, kOwnJump);
+    sys::fire(MainEvent::OPEN_VIEW, kRankBossOwnJump);
     beginOpening();
 }
 
@@ -171,7 +171,7 @@ void RankBossView::showNothingChosen() {
     for (std::string_view name : {"bossName", "conditionText", "flushTimeText", "prevRoleNameText", "sceneRoleNumText",
                                   "propNameText", "propNumText", "bossBloodText"})
         setText(name, "");
-    showRewardCells(*this, {}, {.band = kRewardBand});
+    showRewardCells(*this, {}, {.band = kRankBossRewardBand});
     for (std::string_view name : {"namePlate", "barImg", "kiledImg", "careBox", "challengeBtn", "levelTipImg"})
         setVisible(name, false);
 }
@@ -219,7 +219,7 @@ void RankBossView::showBossInfo() {
     setText("sceneRoleNumText", config::lang.format(RankBossTexts::kPlayersInScene, boss.fire_num));
     const config::Gains rewards(row->total_gain.begin(),
                                 row->total_gain.begin() + std::min<ptrdiff_t>(kRewardCells, ssize(row->total_gain)));
-    showRewardCells(*this, rewards, {.band = kRewardBand});
+    showRewardCells(*this, rewards, {.band = kRankBossRewardBand});
     showBossModel(row->mon_id);
 }
 

@@ -110,7 +110,7 @@ void LadderCtrl::checkRedPoint() {
     _faqiGetStatus = found.canUnlock;
     _pop = found.pop;
     updatePop(LadderTab::kLadder);
-    if (LadderView* lobby = shown<LadderView>()) lobby->setFaqiBtnStatus();
+    sys::fire(LadderEvent::SYNC_FAQI_STATUS);
 }
 
 void LadderCtrl::fabaoActive(bool listOrClaim) {

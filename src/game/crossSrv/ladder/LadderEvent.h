@@ -16,5 +16,7 @@ inline constexpr sys::Event<> SYNC_END_TIME;
 inline constexpr sys::Event<> SYNC_OTHER_INFO;
 /// Last season's ranking.
 inline constexpr sys::Event<> SYNC_RANK_INFO;
+/// Whether an artefact waits to be unlocked.
+inline constexpr sys::Event<> SYNC_FAQI_STATUS;
 
 }  // namespace game::LadderEvent

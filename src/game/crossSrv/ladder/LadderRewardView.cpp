@@ -8,6 +8,7 @@
 #include "game/common/GameItem.h"
 #include "game/common/RewardCells.h"
 #include "game/crossSrv/ladder/LadderCtrl.h"
+#include "game/crossSrv/ladder/LadderEvent.h"
 #include "game/crossSrv/ladder/LadderTexts.h"
 
 namespace game {
@@ -54,6 +55,7 @@ void LadderRewardView::openViewCallBack() {
     setVisible("isGot", false);
     setData();
     setRewardStatus();
+    listen(LadderEvent::SYNC_SELF_INFO, &LadderRewardView::setRewardStatus);
 }
 
 void LadderRewardView::closeViewCallBack() {

@@ -43,6 +43,7 @@ void LadderView::openViewCallBack() {
     _rows = util::Tools::listViewOptimize<LadderRankItem>(get<engine::ListView>("ListView_5"), kRankRows);
     _rows->setEmptyHint(node("noRank"));
     listen(LadderEvent::SYNC_SELF_INFO, &LadderView::setSelfInfo);
+    listen(LadderEvent::SYNC_FAQI_STATUS, &LadderView::setFaqiBtnStatus);
     listen(RankEvent::UPDATE_INFO, [this](const proto::U16701&) { setRankData(); });
     // The page shows the layout until the record that it asks for comes.
     LadderCtrl::instance->getSelfInfo();
@@ -85,7 +86,6 @@ void LadderView::setSelfInfo() {
     if (zone) RankCtrl::send16700(zone->rank_id, 1);
     setText("gainDescText", config::lang.format(LadderTexts::kCountedFights, config::LadderData.DATA1.fight_max.value));
     setText("dailyNumText", config::lang.format(LadderTexts::kTodayChallenges, self->count));
-    ladder_windows::refreshReward();
 }
 
 void LadderView::setFaqiBtnStatus() {

@@ -38,10 +38,6 @@ void openReward() {
     ladderWindowsLadderCtrl().view<LadderRewardView>().open();
 }
 
-void refreshReward() {
-    if (auto* window = ladderWindowsLadderCtrl().shown<LadderRewardView>()) window->setRewardStatus();
-}
-
 bool isRankOpen() {
     return ladderWindowsLadderCtrl().shown<LadderRankView>() != nullptr;
 }

@@ -11,8 +11,6 @@ void openRank(int mode);
 void openReward();
 /// Whether the rank window is open; it draws the rankings itself then.
 bool isRankOpen();
-/// The reward window redraws its claim state, while open.
-void refreshReward();
 /// Closes those that are open.
 void closeAll();
 

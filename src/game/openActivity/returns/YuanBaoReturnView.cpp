@@ -33,15 +33,15 @@ constexpr int kTiers = 3;
 constexpr int kGoodsCells = 8;
 constexpr int kTabTitle = 3366;    ///< (price)
 constexpr int kPayoutLine = 1803;  ///< (payout time, amount)
-constexpr int kConfirmBuy = 1804;  ///< (price)
-constexpr int kRequestSent = 1805;
+constexpr int kYuanBaoReturnConfirmBuy = 1804;  ///< (price)
+constexpr int kYuanBaoReturnRequestSent = 1805;
 constexpr std::string_view kPayoutTime = "%Y-%m-%d %H:%M:%S";
 /// The showcase's place before a tier's offset.
 constexpr engine::Vec2 kShowcaseBase{380, 340};
 constexpr engine::Color kSelectedTitle{255, 233, 83, 255};
 constexpr engine::Color kOtherTitle{71, 91, 139, 255};
 constexpr std::string_view kBanners[kTiers] = {"licai_88.png", "licai_zi.png", "licai_14.png"};
-constexpr std::string_view kSheet = "res/newui/yuanbaoReturn.csprite";
+constexpr std::string_view kYuanBaoReturnSheet = "res/newui/yuanbaoReturn.csprite";
 
 std::string yuanBaoReturnViewTabName(int tab) {
     return fmt::format("Button_{}", tab);
@@ -94,7 +94,7 @@ void YuanBaoReturnView::tabChange(int tab) {
     for (int each = 1; each <= kTiers; ++each) {
         button(yuanBaoReturnViewTabName(each)).setTitleColor(each == _openTab ? kSelectedTitle : kOtherTitle);
     }
-    image("Image_3").loadCSprite(kSheet, kBanners[_openTab - 1]);
+    image("Image_3").loadCSprite(kYuanBaoReturnSheet, kBanners[_openTab - 1]);
     _buyCount = tier ? priceOf(tier->row) : 0;
     updateTimeTxt();
 }
@@ -156,14 +156,14 @@ void YuanBaoReturnView::updateTimeTxt() {
 
 void YuanBaoReturnView::buyClickCallBack() {
     util::Tools::showAlert(
-        {.str = config::lang.format(kConfirmBuy, _buyCount), .callback = guard(&YuanBaoReturnView::okCallBack)});
+        {.str = config::lang.format(kYuanBaoReturnConfirmBuy, _buyCount), .callback = guard(&YuanBaoReturnView::okCallBack)});
 }
 
 void YuanBaoReturnView::okCallBack() {
     if (!util::Tools::checkDiamond(_buyCount)) return;
     OpenActivityCtrl::sendReceive(libOf(ACT_YUANBAO_RETURN, _openTab), ACT_YUANBAO_RETURN);
     // Told at once; the stamp waits for the server's answer.
-    showNotice(kRequestSent);
+    showNotice(kYuanBaoReturnRequestSent);
 }
 
 }  // namespace game

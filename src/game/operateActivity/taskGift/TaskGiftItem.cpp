@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 constexpr float kTextGap = 8;
-constexpr uint32_t kLibsPerEvent = 10000;
+constexpr uint32_t kTaskGiftLibsPerEvent = 10000;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void TaskGiftItem::reset(TaskGiftRow row) {
 
 void TaskGiftItem::draw() {
     const OperateRow& row = _param.row;
-    const uint32_t actId = row.lib_id / kLibsPerEvent;
+    const uint32_t actId = row.lib_id / kTaskGiftLibsPerEvent;
     showClaimState(*this, claimStateOf(row.his, row.canGet),
                    {.button = "getChargeBtn", .stamp = "gotImg", .gotoButton = "gotoBtn"});
     const OperateActivityModel& events = OperateActivityCtrl::instance->model();

@@ -17,7 +17,7 @@ using engine::Vec2;
 
 namespace {
 
-const sys::ModuleRegistration<MapCtl> kModule("map");
+const sys::ModuleRegistration<MapCtl> kMapCtlModule("map");
 
 constexpr int kRandomPosDraws = 16;
 

@@ -203,7 +203,6 @@ TEST_F(LadderWindows, RewardsShowTheZonesBracketsAndTheBoxOfTheGrade) {
 
     // Only the claim follows a new record: the grade and box stay as they opened.
     receive(U32501{.jifen = 4340, .zone = kZoneOne, .is_reward = 0, .s_time = 1700000000, .e_time = 1700600000});
-    ladder_windows::refreshReward();
     EXPECT_FALSE(isShown("getBtn"));
     EXPECT_TRUE(isShown("isGot"));
     EXPECT_EQ(textOf("myLevelName"), "黄金二阶");

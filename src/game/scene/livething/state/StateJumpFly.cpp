@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 constexpr float kSpeed = 1500;
-constexpr float kLeastSeconds = 0.1f;
+constexpr float kJumpFlyLeastSeconds = 0.1f;
 /// The rest of the way is the fall.
 constexpr float kFallLength = 160;
 
@@ -26,7 +26,7 @@ void StateJumpFly::takeOff() {
     const Vec2 end =
         start + (_jump.target - start).normalized() * (std::floor(start.distance(_jump.target)) - kFallLength);
     const float length = std::floor(start.distance(end));
-    beginLeg(end, std::max(length / kSpeed, kLeastSeconds));
+    beginLeg(end, std::max(length / kSpeed, kJumpFlyLeastSeconds));
     _ltObj.playStateAnim({.suffix = "1"});
     if (!_ltObj.isMainRole()) return;
 
