@@ -10,6 +10,8 @@ namespace game::GameEvent {
 
 /// The main role's record has been built from the server's role information.
 inline constexpr sys::Event<> INIT_ROLE_INFO;
+/// The login is over: the windows that must exist before play begins are made.
+inline constexpr sys::Event<> LOGIN_DONE;
 /// Play begins: after the login, and again after each change of scene.
 inline constexpr sys::Event<> START_PLAY;
 /// (whether for the first time, rather than after a later change of scene)

@@ -22,7 +22,7 @@ inline constexpr auto kModuleOrder = std::to_array<std::string_view>({
     "guildBattle", "rebirth", "guildBoxCtrl", "hookCtrl", "meiren", "tequan", "openActivity", "charge", "hongbao",
     "plot", "stronger", "guildWar", "pickBox", "marry", "marryShowLove", "marryToken", "marryChild", "marryFuben", "xunBao", "operateActivity", "tokenAwaken", "fuwenOver",
     "payWebView", "godBook", "amber", "crossSrv", "flowerRank", "crossFeast", "Asura", "Statue", "DoubleSteed",
-    "turnEgg", "inpultPanel", "fabao", "ladder", "selectGift",
+    "turnEgg", "inpultPanel", "fabao", "ladder", "selectGift", "diagnostics",
 });
 // clang-format on
 

@@ -2,7 +2,6 @@
 
 #include "data/cfg/ActiveHallData.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Log.h"
 #include "game/activeHall/ActiveHallView.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/login/LoginEvent.h"
@@ -41,14 +40,6 @@ void ActiveHallCtrl::initCfg() {
     for (const config::ActivityRow& row : config::ActiveHallData.DATA1) {
         if (ActiveHallRules::isHeldOn(row, now)) _activeHallCfg.push_back(&row);
     }
-}
-
-const config::ActivityRow* ActiveHallCtrl::getCFGbyActId(int64_t id) {
-    for (const config::ActivityRow& row : config::ActiveHallData.DATA1) {
-        if (row.id == id) return &row;
-    }
-    engine::logInfo("------------该活动id在ActiveHallData中今天并未开启 {}", id);
-    return nullptr;
 }
 
 std::vector<const config::ActivityRow*> ActiveHallCtrl::getCFGlistByType(int type) const {

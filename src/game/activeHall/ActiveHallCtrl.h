@@ -19,9 +19,6 @@ namespace game {
 
 class ActiveHallCtrl final : public BaseCtrl<ActiveHallCtrl>, public TabHost {
 public:
-    /// Whether it is held today or not. Null, with a line in the log, for an id without a row.
-    static const config::ActivityRow* getCFGbyActId(int64_t id);
-
     /// Today's rows, in the table's order. Rebuilt at each login and each change of day.
     const std::vector<const config::ActivityRow*>& getTodayList() const { return _activeHallCfg; }
     void initCfg();

@@ -3,9 +3,9 @@
 #include "data/cfg/ActiveHallData.h"
 #include "data/cfg/ActivityConst.h"
 #include "data/cfg/Lang.h"
-#include "game/activeHall/ActiveHallCtrl.h"
 #include "game/activity/ActivityCtrl.h"
 #include "game/activity/ActivityEvent.h"
+#include "game/common/ActivityRows.h"
 #include "game/common/CommonCtrl.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/jump/JumpManager.h"
@@ -45,7 +45,7 @@ bool deservesReminder(const config::ActivityRow& row) {
 }
 
 void showSchedule(ActivityItem& item) {
-    const config::ActivityRow* row = ActiveHallCtrl::getCFGbyActId(item.getParam().id);
+    const config::ActivityRow* row = getCFGbyActId(item.getParam().id);
     if (!row) return;
     item.showPicture(fmt::format("active_{}", row->type));
     if (item.getParam().end_time) {
@@ -59,7 +59,7 @@ void showSchedule(ActivityItem& item) {
 }
 
 void enterActivity(const ActivityIcon& icon) {
-    const config::ActivityRow* row = ActiveHallCtrl::getCFGbyActId(icon.id);
+    const config::ActivityRow* row = getCFGbyActId(icon.id);
     if (!row) return;
     row->isHave == 0 ? CommonCtrl::instance->openContainer("ActiveHall", icon.id)
                      : sys::JumpManager::jumpToView(row->deply);

@@ -1,8 +1,8 @@
 #include "game/activity/ActivityModel.h"
 
 #include "data/cfg/ActiveHallData.h"
-#include "game/activeHall/ActiveHallCtrl.h"
 #include "game/activity/ActivityEvent.h"
+#include "game/common/ActivityRows.h"
 
 namespace game {
 namespace {
@@ -54,7 +54,7 @@ bool ActivityModel::getIsOpen(int actId) const {
 
 const ActivityStatus* ActivityModel::getActivityInfoByType(int type) const {
     for (const auto& [id, record] : _activityList) {
-        const config::ActivityRow* row = ActiveHallCtrl::getCFGbyActId(id);
+        const config::ActivityRow* row = getCFGbyActId(id);
         if (row && row->type == type && isRunning(record)) return &record;
     }
     return nullptr;

@@ -2,9 +2,9 @@
 
 #include "data/cfg/ActiveHallData.h"
 #include "data/cfg/ActivityConst.h"
-#include "game/activeHall/ActiveHallCtrl.h"
 #include "game/activity/ActivityCtrl.h"
 #include "game/activity/ActivityEvent.h"
+#include "game/common/ActivityRows.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/StatueCtrl.h"
 #include "game/tower/OperateHangTower.h"
@@ -59,7 +59,7 @@ void AsuraCtrl::enterScene() {
 // Asks again once the last activity of the kind has stopped, so the statue shows the run's winner.
 void AsuraCtrl::activityUpdate(const std::optional<proto::ActivityStatus>& status) {
     if (!status) return;
-    const config::ActivityRow* row = ActiveHallCtrl::getCFGbyActId(status->act_id);
+    const config::ActivityRow* row = getCFGbyActId(status->act_id);
     if (!row || row->type != config::ACTIVITY::ACT_TYPE_CROSS_TOWER) return;
     if (!isRunning()) sendLastFirstRoleReq();
 }

@@ -102,6 +102,8 @@ public:
     static std::optional<int> getFuWenType(int pos, int runeSlot);
     /// The equipment slot that takes runes of this item type.
     static std::optional<int> getEquipInfoByFuWenType(int runeType);
+    /// The name of the tier that a tier raise gives the piece; empty for a piece that no raise makes.
+    static std::string getQualityName(int64_t baseId);
 
     // Exterior equipment
 

@@ -197,6 +197,15 @@ std::optional<int> BagModel::getEquipInfoByFuWenType(int runeType) {
     return {};
 }
 
+std::string BagModel::getQualityName(int64_t baseId) {
+    // Of two raises that make one piece, the later row names it.
+    std::string name;
+    for (const auto& [before, row] : config::EqmSmelterData.quality) {
+        if (row.eqm_id == baseId) name = row.name;
+    }
+    return name;
+}
+
 const EquipRecord::Rune* BagModel::findInlaidRune(int runeType) const {
     const EquipRecord* piece = getEquipByPos(getEquipInfoByFuWenType(runeType).value_or(0));
     return piece ? lookUp(piece->fwList, getFuwenIdxByType(runeType)) : nullptr;

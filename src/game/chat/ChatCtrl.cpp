@@ -90,6 +90,7 @@ void ChatCtrl::init() {
     listen(GameEvent::MAIN_UI_IS_OPEN, [this] { initView(); });
     listen(NoticeEvent::ADD_MSG_TO_CHAT, &ChatCtrl::addChatMsgEvent);
     listen(ChatEvent::SHOW_OR_HEAD_CHAT, [this](const ChatShow& arg) { showOrHeightChat(arg); });
+    listen(ChatEvent::SEND_ON_CHANNEL, &ChatCtrl::sendChatNormal);
 }
 
 void ChatCtrl::clean() {

@@ -13,6 +13,7 @@
 #include "game/jump/JumpManager.h"
 #include "game/marry/dogFood/MarryShowLoveCtrl.h"
 #include "game/multiFuben/MultiFubenCtrl.h"
+#include "game/notice/NoticeLinks.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
@@ -125,6 +126,9 @@ void openJump(const Fields& fields) {
     if (kind && id) sys::JumpManager::jumpToView(config::Jump{.kind = *kind, .id = *id, .arg = number(fields, 4)});
     sys::fire(ChatEvent::SHOW_OR_HEAD_CHAT, ChatShow{});
 }
+
+const NoticeLinkRegistration kChatLinks({"item_show", "item", "map", "handle", "open"},
+                                        [](std::string_view url) { ChatCtrl::instance->decodeChatUrl(url); });
 
 }  // namespace
 

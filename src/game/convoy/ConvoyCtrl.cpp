@@ -8,13 +8,10 @@
 #include "game/convoy/ConvoySceneView.h"
 #include "game/convoy/ConvoyTexts.h"
 #include "game/jump/JumpManager.h"
-#include "game/notice/NoticeHooks.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
-#include "game/operate/TravelRules.h"
-#include "game/scene/FlyShoesBars.h"
+#include "game/scene/Escort.h"
 #include "game/scene/RoleStatusEvent.h"
-#include "game/scene/SceneTexts.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
@@ -25,21 +22,7 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<ConvoyCtrl> kModule("convoy");
-// An escort's end may come at a restart, once the controller has gone.
-const NoticeHoldRegistration kEscortHold(
-    NoticeHoldKind::Escort,
-    {.isHolding = [] { return ConvoyCtrl::instance && ConvoyCtrl::instance->getConvoyStatus(); },
-     .changed = &ConvoyEvent::SYNC_CONCOY_INFO});
 const sys::JumpRegistration kJump(2241, [] { ConvoyCtrl::instance->openView(); });
-const TravelRuleRegistration kEscorting(TravelRule::Escorting, [] { return ConvoyCtrl::instance->getConvoyStatus(); });
-
-bool barsFlyShoesWhileEscorting() {
-    if (!ConvoyCtrl::instance->getConvoyStatus()) return false;
-    showNotice(SceneTexts::kEscorting);
-    return true;
-}
-
-const FlyShoesBarRegistration kEscortBarsFlyShoes(&barsFlyShoesWhileEscorting);
 
 }  // namespace
 
@@ -50,6 +33,11 @@ void ConvoyCtrl::init() {
     listen(GameEvent::MAIN_UI_IS_OPEN, &ConvoyCtrl::mainUIopen);
     listen(RoleStatusEvent::RoleStatusChange, &ConvoyCtrl::roleStatusChange);
     listen(GameEvent::CROSS_DAY_EVENT, &ConvoyCtrl::crossDay);
+}
+
+/// The escort ends with the controller.
+void ConvoyCtrl::clean() {
+    escortFlags.escorting = false;
 }
 
 // The state -----------------------------------------------------------------------------------------------------------
@@ -65,8 +53,10 @@ int ConvoyCtrl::getPlayTimes() const {
 void ConvoyCtrl::syncConvoyInfo(const proto::U16902& record) {
     const bool walk = !convoy::keepsWalk(_convoyData, record);
     _convoyData = record;
+    escortFlags.escorting = getConvoyStatus();
     checkConvoyStatus(walk);
     sys::fire(ConvoyEvent::SYNC_CONCOY_INFO);
+    sys::fire(EscortEvent::ESCORT_CHANGE);
 }
 
 void ConvoyCtrl::checkConvoyStatus(bool walk) {

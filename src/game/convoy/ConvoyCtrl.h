@@ -43,6 +43,7 @@ public:
 
 private:
     void init() override;
+    void clean() override;
 
     void syncConvoyInfo(const proto::U16902& record);
     void syncRobInfo(const proto::U16908& robbery);

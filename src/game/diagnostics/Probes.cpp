@@ -11,9 +11,11 @@
 #include <fmt/format.h>
 
 #include "engine/base/Log.h"
+#include "game/GameEvent.h"
 #include "game/scene/Scene.h"
 #include "game/scene/SceneCtl.h"
 #include "sys/Globals.h"
+#include "sys/Module.h"
 #include "util/MathUtil.h"
 #include "util/ScriptProfiler.h"
 
@@ -67,6 +69,17 @@ Bench& bench() {
     static Bench kept;
     return kept;
 }
+
+/// Makes the bench ready as play begins under the testers' switch.
+class TestBenchModule final : public sys::Module {
+    void init() override {
+        listen(GameEvent::START_PLAY, [] {
+            if (globals.TEST) enterTestBench();
+        });
+    }
+};
+
+const sys::ModuleRegistration<TestBenchModule> kTestBenchModule("diagnostics");
 
 /// Keeps the optimiser from dropping a probe's result.
 volatile double sink = 0;

@@ -25,7 +25,7 @@ std::string line(double totalSeconds, int64_t count);
 
 namespace game::diagnostics {
 
-/// What the play state runs under the testers' switch: the probe sets become ready.
+/// Run as play begins under the testers' switch: the probe sets become ready.
 void enterTestBench();
 
 /// Each runs its set the first time after `enterTestBench`; later calls do nothing.

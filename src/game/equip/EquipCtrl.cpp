@@ -145,7 +145,6 @@ void EquipCtrl::init() {
         if (const config::ItemAmount* material = firstCost(recipe.loss))
             _stoneLossList[material->base_id] = material->num;
     }
-    for (const auto& [before, row] : config::EqmSmelterData.quality) _eqmQualityName[row.eqm_id] = row.name;
 }
 
 // The container's tabs
@@ -348,11 +347,6 @@ bool EquipCtrl::checkIsCanUpgrade(const config::ItemRow* gem) const {
         held[each.row().stage.value_or(0)] += each.quantity;
     }
     return canUpgradeGem(stage, consumed->second, held);
-}
-
-std::string EquipCtrl::getQualityName(int64_t baseId) const {
-    const auto name = _eqmQualityName.find(static_cast<int>(baseId));
-    return name == _eqmQualityName.end() ? std::string() : name->second;
 }
 
 namespace {

@@ -55,8 +55,6 @@ public:
 
     /// Whether the bag holds enough lower gems to raise this inlaid gem one stage.
     bool checkIsCanUpgrade(const config::ItemRow* gem) const;
-    /// What the tier of a piece is called; empty when the forge table has no name for it.
-    std::string getQualityName(int64_t baseId) const;
 
     /// Hears of each record that comes into the bag or changes its count, and offers a rune that is an improvement.
     void onItemUpdateCallback(const ItemRecord& item);
@@ -103,7 +101,6 @@ private:
 
     EquipModel _model;
     std::map<int, int64_t> _stoneLossList;                               ///< By gem: how many its recipe consumes.
-    std::map<int, std::string> _eqmQualityName;                          ///< By the item that a tier raise makes.
     std::map<std::string, engine::Handle<ForgeTab>, std::less<>> _tabs;  ///< Those made so far.
 };
 

@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "game/GameEvent.h"
-#include "game/diagnostics/Probes.h"
 #include "game/gamestate/GameStateBase.h"
 #include "game/login/LoadingCtrl.h"
 #include "game/network/NetworkTexts.h"
@@ -60,10 +59,7 @@ class GameStatePlay final : public GameStateBase {
         // The scripts that measure play wait for this line: a login can succeed while its map fails to load.
         engine::logInfo("playing on map {}", SceneCtl::instance->getSceneId());
         playMapMusic(SceneCtl::instance->getSceneId());
-        if (globals.TEST) {
-            sys::LayerManager::instance->getLayer(sys::Layer::MAIN).setVisible(false);
-            diagnostics::enterTestBench();
-        }
+        if (globals.TEST) sys::LayerManager::instance->getLayer(sys::Layer::MAIN).setVisible(false);
     }
 
     void quit(std::optional<Id>) override { SceneCtl::instance->stopScene(); }

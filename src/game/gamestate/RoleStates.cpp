@@ -1,10 +1,10 @@
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_120.h"
 #include "engine/sheet/SheetLoader.h"
+#include "game/GameEvent.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/gamestate/GameStateBase.h"
 #include "game/gamestate/GameStateTexts.h"
-#include "game/interface/InterfaceCtrl.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginEvent.h"
 #include "game/network/GameNetWork.h"
@@ -38,9 +38,9 @@ class GameStateConnectServer final : public GameStateBase {
 class GameStateLogin final : public GameStateBase {
     void enter(const SceneTarget&) override { LoginCtrl::instance->onReqLogin(); }
 
-    /// Both must exist before play begins.
+    /// The role's window and the function opening's must exist before play begins.
     void quit(std::optional<Id>) override {
-        InterfaceCtrl::instance->initView();
+        sys::fire(GameEvent::LOGIN_DONE);
         FuncOpenCtrl::instance->initView();
     }
 };

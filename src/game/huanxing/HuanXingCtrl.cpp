@@ -8,6 +8,7 @@
 #include "data/cfg/Lang.h"
 #include "engine/base/Log.h"
 #include "game/bag/BagCtrl.h"
+#include "game/bag/LookHooks.h"
 #include "game/base/BaseView.h"
 #include "game/common/TabPage.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -25,6 +26,11 @@ namespace {
 
 const sys::ModuleRegistration<HuanXingCtrl> kModule("huanxing");
 const TabHostRegistration<HuanXingCtrl> kTabs("HuanXingCtrl");
+const LookHooksRegistration kLookCollection(
+    {.find = &HuanXingCtrl::findOutlookData,
+     .attrs = [](int64_t id, std::optional<int> star) { return HuanXingCtrl::instance->getOutLookAttr(id, star); },
+     .isActive = [](int id) { return HuanXingCtrl::instance->isActFashion(id); },
+     .activate = [](int id) { HuanXingCtrl::instance->activeFashion(id); }});
 const FuncOpenRegistration kEntry("fun_open_huanxing", {.button = FuncButton::MenuOrSwitch,
                                                         .tab = "FaBao",
                                                         .hasTabDots = true,

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/cfg/ItemData.h"
+#include "game/GameEvent.h"
 #include "game/bag/ItemHooks.h"
 #include "game/common/TitleFrame.h"
 #include "game/exterior/ExteriorCtrl.h"
@@ -55,6 +56,7 @@ void InterfaceCtrl::init() {
     listen(RoleInfoEvent::changeOf(&Attributes::role_lev), &InterfaceCtrl::requestLines);
     listen(ExteriorEvent::INIT_DATA, &InterfaceCtrl::requestLines);
     listen(ExteriorEvent::EXTERIOR_RED_POINT, [this](int line, bool show) { _linePops[line] = show; });
+    listen(GameEvent::LOGIN_DONE, &InterfaceCtrl::initView);
 }
 
 void InterfaceCtrl::requestLines() {

@@ -109,8 +109,15 @@ bool JumpManager::checkCondition(const config::Unlock* row, int id) {
     return true;
 }
 
-JumpRegistration::JumpRegistration(int id, Opener open) {
+JumpRegistration::JumpRegistration(int id, Opener open) : _id(id), _open(open) {
     specialTargets().emplace(id, open);
+}
+
+/// The first of two registrations of one id is the target; the second's going leaves it.
+JumpRegistration::~JumpRegistration() {
+    if (const auto found = specialTargets().find(_id); found != specialTargets().end() && found->second == _open) {
+        specialTargets().erase(found);
+    }
 }
 
 JumpRunRegistration::JumpRunRegistration(int id, Runner run) : _id(id) {

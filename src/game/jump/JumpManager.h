@@ -28,6 +28,13 @@ struct JumpRegistration {
     using Opener = void (*)();
 
     JumpRegistration(int id, Opener open);
+    ~JumpRegistration();
+    JumpRegistration(const JumpRegistration&) = delete;
+    JumpRegistration& operator=(const JumpRegistration&) = delete;
+
+private:
+    int _id;
+    Opener _open;
 };
 
 /// Gives a jump of the kind that runs something its runner, from the feature's source file; the jump's argument is

@@ -6,9 +6,9 @@
 #include "game/main/Rocker.h"
 #include "game/main/RockerState.h"
 #include "game/main/SkillPanel.h"
-#include "game/notice/NoticeHooks.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/Escort.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/Aerobat.h"
 #include "game/scene/livething/LivethingCtl.h"
@@ -60,7 +60,7 @@ std::optional<Vec2> findLanding(Vec2 from, float bearing) {
 }
 
 void jumpButtonOnClick() {
-    if (SceneCtl::instance->isLock() || NoticeHooks::isHolding(NoticeHoldKind::Escort) || !canAct()) return;
+    if (SceneCtl::instance->isLock() || escortFlags.escorting || !canAct()) return;
     MainRole& role = *MainRole::instance;
     if (role.isGuildFlags()) return;
 

@@ -4,7 +4,7 @@
 
 #include "data/cfg/ActiveHallData.h"
 #include "engine/ui/ImageView.h"
-#include "game/activeHall/ActiveHallCtrl.h"
+#include "game/common/ActivityRows.h"
 #include "game/common/CommonCtrl.h"
 #include "game/jump/JumpManager.h"
 #include "game/notice/NoticeEvent.h"
@@ -22,14 +22,14 @@ void ActTipView::init() {
 
 void ActTipView::openViewCallBack() {
     sys::fire(NoticeEvent::SHOW_ACTIVE_TIPS, true);
-    const config::ActivityRow* row = ActiveHallCtrl::getCFGbyActId(_param);
+    const config::ActivityRow* row = getCFGbyActId(_param);
     if (!row) return;
     image("headBg").loadCSprite("res/newui/main.csprite", fmt::format("active_{}.png", row->type));
     setText("Text_7", row->activity_desc);
 }
 
 void ActTipView::btnClickOne() {
-    const config::ActivityRow* row = ActiveHallCtrl::getCFGbyActId(_param);
+    const config::ActivityRow* row = getCFGbyActId(_param);
     if (!row) return;
     if (row->isHave == 0) {
         CommonCtrl::instance->openContainer("ActiveHall", row->id);

@@ -1,5 +1,5 @@
-// What any part of the game asks of the chat window: to show it, on a channel's tab or on a private talk, or to hide
-// it. The chat hears the request; the one who asks needs nothing of the chat itself.
+// What any part of the game asks of the chat: to show its window, on a channel's tab or on a private talk, or to hide
+// it, and to send a line on a channel. The chat hears the request; the one who asks needs nothing of the chat itself.
 #pragma once
 
 #include <cstdint>
@@ -38,5 +38,7 @@ namespace game::ChatEvent {
 
 /// Shows or hides the chat window; the chat's links fire it with `{false}`.
 inline constexpr sys::Event<ChatShow> SHOW_OR_HEAD_CHAT;
+/// (channel, text): sends a line on a channel, such as a barrage; the text has been through the word filter.
+inline constexpr sys::Event<NoticeChannel, std::string> SEND_ON_CHANNEL;
 
 }  // namespace game::ChatEvent

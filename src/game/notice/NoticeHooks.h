@@ -46,8 +46,6 @@ private:
 enum class NoticeHoldKind {
     /// A result screen: the centre's notices and the prompt would stand over its buttons.
     ResultScreen,
-    /// An escort: the prompt would lead the role away from it.
-    Escort,
 };
 
 struct NoticeHold {

@@ -14,6 +14,7 @@
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/NoticeTipCtrl.h"
 #include "game/notice/WindowCover.h"
+#include "game/scene/Escort.h"
 
 namespace game {
 namespace {
@@ -79,8 +80,7 @@ void NoticeTipView::init() {
 void NoticeTipView::openViewCallBack() {
     _fullFrame = {node("bg").getPosition(), node("bg").getContentSize()};
     _fullClosePos = node("closeButton").getPosition();
-    if (const auto* escort = NoticeHooks::changeOf(NoticeHoldKind::Escort))
-        listen(*escort, &NoticeTipView::checkShowView);
+    listen(EscortEvent::ESCORT_CHANGE, &NoticeTipView::checkShowView);
     listen(GameEvent::MAIN_UI_IS_OPEN, &NoticeTipView::checkShowView);
     if (const auto* result = NoticeHooks::changeOf(NoticeHoldKind::ResultScreen)) {
         listen(*result, &NoticeTipView::onResultShowing);
@@ -137,10 +137,9 @@ void NoticeTipView::onResultShowing() {
 bool NoticeTipView::isHeldBack() const {
     // A result screen holds the prompt back until it closes, as it would stand over the result's buttons; so does any
     // window whose buttons it would cover (the bag's right-hand columns, a full-screen window, the game master's
-    // console, the board game's roll button), and an escort for as long as it runs. An escort's end may come at a
-    // restart, once its controller has gone.
+    // console, the board game's roll button), and an escort for as long as it runs.
     // The frame covers the prompt and its buttons, of whichever size it has now.
-    return NoticeHooks::isHolding(NoticeHoldKind::ResultScreen) || NoticeHooks::isHolding(NoticeHoldKind::Escort) ||
+    return NoticeHooks::isHolding(NoticeHoldKind::ResultScreen) || escortFlags.escorting ||
            wouldCoverAWindow(node("bg"));
 }
 

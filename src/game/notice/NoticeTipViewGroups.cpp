@@ -9,10 +9,10 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "game/bag/BagCtrl.h"
+#include "game/bag/LookHooks.h"
 #include "game/common/CommonPower.h"
 #include "game/common/GameItem.h"
 #include "game/common/NumPanel.h"
-#include "game/huanxing/HuanXingCtrl.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/NoticeTipView.h"
 #include "util/ColorTools.h"
@@ -33,7 +33,7 @@ std::optional<int64_t> findPower(const config::ItemRow& row) {
     }
     const auto title = row.effect.find("title");
     if (title == row.effect.end() || !config::TitleData.DATA1.contains(title->second)) return std::nullopt;
-    return util::Tools::calcPower(HuanXingCtrl::instance->getOutLookAttr(title->second));
+    return util::Tools::calcPower(Looks::attrs(title->second));
 }
 
 /// The copies that are bound, or not, as this one is.

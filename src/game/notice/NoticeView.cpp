@@ -1,11 +1,12 @@
 #include "game/notice/NoticeView.h"
 
 #include "engine/action/Actions.h"
-#include "game/chat/ChatCtrl.h"
 #include "game/gamestate/GameState.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeHooks.h"
+#include "game/notice/NoticeLinks.h"
+#include "game/notice/NoticeTokens.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/ColorTools.h"
 #include "util/RichTextEx.h"
@@ -160,7 +161,9 @@ Node& NoticeView::putOnBar(const Bar& bar, const DecodedNotice& notice) {
     window.removeAllChildren();
 
     util::RichTextEx& line = addLine(window, notice, kBarFontSize, bar.color);
-    if (notice.hasUrl) line.setOpenUrlHandler([](const std::string& url) { ChatCtrl::instance->decodeChatUrl(url); });
+    if (notice.hasUrl) {
+        line.setOpenUrlHandler([](const std::string& url) { NoticeLinks::open(NoticeToken(url).tag(), url); });
+    }
     const float room = window.getContentSize().width - line.getContentSize().width;
     line.setAnchorPoint({0, 0.5});
     line.setPosition(room > 0 ? room / 2 : room, window.getContentSize().height / 2);

@@ -5,13 +5,12 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "game/chat/ChatCtrl.h"
 #include "game/notice/NoticeCtrl.h"
+#include "game/notice/NoticeLinks.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/NoticeTokens.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
-#include "game/sellMarket/SellMarketCtrl.h"
 #include "util/RichTextEx.h"
 
 namespace game {
@@ -154,13 +153,13 @@ void PopMsgView::closeAndRun(size_t button) {
 void PopMsgView::clickUrl(const std::string& url) {
     const NoticeToken link(url);
     if (link.tag() == "item_show") {
-        if (const auto serial = engine::parseNumber<uint32_t>(link[1])) ChatCtrl::instance->getShowItemData(*serial);
+        NoticeLinks::open(link.tag(), url);
     } else if (link.tag() == "map" && link.numberAt(2) == SceneCtl::instance->getSceneId()) {
         const auto x = engine::parseNumber<int>(link[3]);
         const auto y = engine::parseNumber<int>(link[4]);
         if (x && y) OperateCtl::instance->doFindWay(config::GridPos{*x, *y}.center());
     } else if (link.tag() == "handle" && link[1] == "handle_market") {
-        SellMarketCtrl::instance->openMarketLink(url);
+        NoticeLinks::open(link[1], url);
     }
 }
 

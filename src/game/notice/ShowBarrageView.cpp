@@ -2,8 +2,8 @@
 
 #include "data/cfg/ChatData.h"
 #include "engine/ui/TextField.h"
-#include "game/chat/ChatCtrl.h"
 #include "game/common/SensitiveWordsCtrl.h"
+#include "game/notice/ChatShow.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/Notices.h"
 #include "sys/Time.h"
@@ -22,8 +22,8 @@ void ShowBarrageView::onSendClick() {
     if (typed.empty()) return showNotice(NoticeTexts::kTypeSomething);
     if (!checkTalkAble()) return showNotice(NoticeTexts::kTooSoon);
 
-    ChatCtrl::instance->sendChatNormal(NoticeChannel::BARRAGE_NOTICE,
-                                       SensitiveWordsCtrl::instance->getString(typed).text);
+    sys::fire(ChatEvent::SEND_ON_CHANNEL, NoticeChannel::BARRAGE_NOTICE,
+              SensitiveWordsCtrl::instance->getString(typed).text);
     setText("input_txt", "");
 }
 

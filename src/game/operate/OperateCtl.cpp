@@ -16,6 +16,7 @@
 #include "game/operate/OperateTask.h"
 #include "game/operate/TravelRules.h"
 #include "game/operate/hang/OperateHang.h"
+#include "game/scene/Escort.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
@@ -68,7 +69,7 @@ bool OperateCtl::doFindWayToScenePos(int mapId, Vec2 pos, TravelOptions options)
     clearOperate();
     const bool wantsToFly =
         options.useFlyShoes ? *options.useFlyShoes : TravelRuleRegistration::holds(TravelRule::FliesByDefault);
-    if (wantsToFly && !TravelRuleRegistration::holds(TravelRule::Escorting)) {
+    if (wantsToFly && !escortFlags.escorting) {
         const bool isRefused = SceneCtl::instance->sendFlyShoes(mapId, pos, options.callback) == false;
         if (!isRefused) return true;
     }
@@ -154,7 +155,7 @@ bool OperateCtl::doGather(Int64 rid) {
 }
 
 bool OperateCtl::doTask(int taskId, int64_t progress) {
-    if (isLocked() || TravelRuleRegistration::holds(TravelRule::Escorting)) return false;
+    if (isLocked() || escortFlags.escorting) return false;
     doOperate<OperateTask>(taskId, progress);
     return true;
 }

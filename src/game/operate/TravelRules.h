@@ -1,8 +1,8 @@
 // What a walk across the world asks of the features that decide how the role may travel, each answered from the
 // owner's own folder:
 //
-//     const TravelRuleRegistration kEscorting(TravelRule::Escorting,
-//                                             [] { return ConvoyCtrl::instance->getConvoyStatus(); });
+//     const TravelRuleRegistration kFlyShoes(TravelRule::FliesByDefault, [] { return
+//     SysSetCtrl::instance->getAutoShoesStatus(); });
 //
 // A registration counts for as long as it lives.
 #pragma once
@@ -12,8 +12,6 @@ namespace game {
 enum class TravelRule {
     /// The player's setting: a walk to another map goes by fly shoes unless the request says otherwise.
     FliesByDefault,
-    /// The role escorts a convoy: it may neither fly nor run a task.
-    Escorting,
 };
 
 struct TravelRuleRegistration {

@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
-#include "game/scene/FlyShoesBars.h"
+#include "game/scene/Escort.h"
 #include "game/scene/MapPos.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
@@ -38,7 +38,10 @@ bool mayFlyTo(MainRole& role, int mapId) {
         sys::fire(RoleStatusEvent::DoubleSteedBlocks);
         return false;
     }
-    if (FlyShoesBars::refuse()) return false;
+    if (escortFlags.escorting) {
+        showNotice(SceneTexts::kEscorting);
+        return false;
+    }
     if (here && here->fly == 0) {
         sendNoticeByKey("notice_fly_src_ilg");
     } else if (!there) {

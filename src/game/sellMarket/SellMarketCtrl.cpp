@@ -1,6 +1,7 @@
 #include "game/sellMarket/SellMarketCtrl.h"
 
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/notice/NoticeLinks.h"
 #include "game/sellMarket/SellBgView.h"
 #include "game/sellMarket/SellMarketEvent.h"
 
@@ -8,6 +9,9 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<SellMarketCtrl> kModule("SellMarket");
+// A pop-up's link to a listing; the chat's links reach the market through the chat.
+const NoticeLinkRegistration kMarketLink({"handle_market"},
+                                         [](std::string_view url) { SellMarketCtrl::instance->openMarketLink(url); });
 const FuncOpenRegistration kEntry("fun_open_market",
                                   {.button = FuncButton::MenuOrSwitch, .openView = [](const Value& param) {
                                        const bool hasTab = param.isNumber();

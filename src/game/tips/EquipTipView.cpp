@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "game/bag/BagCtrl.h"
 #include "game/common/CommonPower.h"
-#include "game/equip/EquipCtrl.h"
 #include "game/tips/TipsTexts.h"
 #include "game/tools/AttrView.h"
 #include "util/ColorTools.h"
@@ -41,8 +40,8 @@ void EquipTipView::initValue() {
 }
 
 int64_t EquipTipView::showBase() {
-    const std::string tier = item().row().tier() == 0 ? config::lang[TipsTexts::kNoTier]
-                                                      : EquipCtrl::instance->getQualityName(item().base_id);
+    const std::string tier =
+        item().row().tier() == 0 ? config::lang[TipsTexts::kNoTier] : BagModel::getQualityName(item().base_id);
     setText("levelText", tier);
     showBracket("value_level", tier);
     return showLine("value_level_text", item().row().attr);

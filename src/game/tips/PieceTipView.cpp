@@ -1,12 +1,13 @@
 #include "game/tips/PieceTipView.h"
 
 #include "data/cfg/Lang.h"
+#include "data/cfg/OutlookData.h"
 #include "engine/ui/Text.h"
 #include "game/bag/BagCtrl.h"
+#include "game/bag/LookHooks.h"
 #include "game/common/CommonPower.h"
 #include "game/common/GameItem.h"
 #include "game/common/ShowTemplate.h"
-#include "game/huanxing/HuanXingCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tools/AttrView.h"
 #include "util/ColorTools.h"
@@ -56,8 +57,8 @@ void PieceTipView::findAppearance() {
 
 void PieceTipView::initValue() {
     findAppearance();
-    const config::OutlookRow* appearance = HuanXingCtrl::findOutlookData(_outlook);
-    const config::Attrs attrs = appearance ? HuanXingCtrl::instance->getOutLookAttr(_outlook, 0) : config::Attrs();
+    const config::OutlookRow* appearance = Looks::find(_outlook);
+    const config::Attrs attrs = appearance ? Looks::attrs(_outlook, 0) : config::Attrs();
 
     showIcon(item());
     nested<GameItem>("item").setItemNumber(0);
@@ -70,7 +71,7 @@ void PieceTipView::initValue() {
     if (appearance && isFashion()) showModel(*appearance);
 
     const bool hasEnough = appearance && showCount(*appearance);
-    const bool isActive = isFashion() && HuanXingCtrl::instance->isActFashion(_outlook);
+    const bool isActive = isFashion() && Looks::isActive(_outlook);
     setVisible("activeImage", isActive);
     setVisible("Button", !isActive && (isWhole() || hasEnough));
 }
@@ -96,7 +97,7 @@ void PieceTipView::ButtonOnClick() {
     if (isWhole()) {
         BagCtrl::instance->useItem(item().id, item().base_id, 1);
     } else if (isFashion()) {
-        HuanXingCtrl::instance->activeFashion(_outlook);
+        Looks::activate(_outlook);
     }
     closeView();
 }

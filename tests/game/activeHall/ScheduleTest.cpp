@@ -7,6 +7,7 @@
 #include "game/activeHall/ActiveHallCtrl.h"
 #include "game/activeHall/ActiveHallView.h"
 #include "game/activity/ActivityCtrl.h"
+#include "game/common/ActivityRows.h"
 #include "game/common/CommonCtrl.h"
 #include "game/main/MainEvent.h"
 #include "game/operate/OperateCtl.h"
@@ -72,7 +73,7 @@ TEST_F(Schedule, KeepsTodaysRowsAndRebuildsThemOnANewDay) {
     EXPECT_EQ(ctrl().getActState(2).start, 16 * 3600);
     EXPECT_EQ(ActiveHallCtrl::getActTimeStr(config::ACT_HALL_TYPE::WORLD_BOSS), "每天10:00，14:00，16:00，22:00开启");
     EXPECT_EQ(ActiveHallCtrl::getActTimeStr(config::ACT_HALL_TYPE{99}), "");
-    EXPECT_EQ(ActiveHallCtrl::getCFGbyActId(404), nullptr);
+    EXPECT_EQ(getCFGbyActId(404), nullptr);
 
     // The clock notices the new date at the sync after the one that brought it.
     const int64_t tomorrow = sys::Time::instance->getServerTime() + kDay;

@@ -24,6 +24,7 @@
 #include "game/main/MainEvent.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/Escort.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneTexts.h"
@@ -33,6 +34,7 @@
 #include "game/shop/ShopCtrl.h"
 #include "support/InGame.h"
 #include "support/Items.h"
+#include "sys/ModuleManager.h"
 #include "sys/Time.h"
 
 namespace game {
@@ -384,6 +386,15 @@ TEST_F(Escort, WhileEscortingNoDungeonBossFlightTaskJumpOrCommandTipTakesThePlay
     tap("jumpButton");
     tick(5);
     EXPECT_TRUE(role().isJump());
+}
+
+TEST_F(Escort, ARestartEndsTheHoldWithTheRecord) {
+    record(4, 600);
+    ASSERT_TRUE(escortFlags.escorting);
+    sys::ModuleManager::instance->stopAllModule();
+    EXPECT_FALSE(escortFlags.escorting);
+    sys::ModuleManager::instance->startAllModule();
+    EXPECT_FALSE(escortFlags.escorting);
 }
 
 // Blessings and ends --------------------------------------------------------------------------------------------------

@@ -116,8 +116,8 @@ TEST_F(ForgeRules, MissingRowsReadAsNeverOrNone) {
     EXPECT_FALSE(EquipModel::getQualityCfg(kRedGem));
     EXPECT_EQ(EquipModel::getUpgradeCfg(3, 3)->lev, 3);
     EXPECT_EQ(model().getMaxUpgrade(), 6);
-    EXPECT_EQ(forge().getQualityName(1002001), "流云");
-    EXPECT_EQ(forge().getQualityName(kRedGem), "");
+    EXPECT_EQ(BagModel::getQualityName(1002001), "流云");
+    EXPECT_EQ(BagModel::getQualityName(kRedGem), "");
 
     const auto none = EquipModel::getCurSmeltCfg(499);
     EXPECT_EQ(none.lev, 0);

@@ -49,6 +49,23 @@ TEST_F(Jumps, TaskRunsAndUnknownTargetsLeaveTheWindowsAlone) {
     EXPECT_EQ(centerTexts(), "");
 }
 
+TEST_F(Jumps, ATargetCountsWhileItsRegistrationLives) {
+    constexpr int kScopedTarget = 990'002;
+    config::edit(config::FunOpenData).DATA3[kScopedTarget] = {{config::UnlockType::Level, 1}};
+    const config::Jump jump{config::Jump::kFunction, kScopedTarget};
+    {
+        const sys::JumpRegistration scoped(kScopedTarget, [] { gSteps += "scoped;"; });
+        // A second registration of the id neither takes the target nor, as it goes, removes the first.
+        {
+            const sys::JumpRegistration shadow(kScopedTarget, [] { gSteps += "shadow;"; });
+        }
+        jumpToView(jump);
+        EXPECT_EQ(std::exchange(gSteps, {}), "close;scoped;");
+    }
+    jumpToView(jump);
+    EXPECT_EQ(gSteps, "close;");
+}
+
 TEST_F(Jumps, TheGuildMapNeedsAGuild) {
     config::edit(config::FunOpenData).DATA3[2055] = {{config::UnlockType::Level, 1}};
     jumpToView({config::Jump::kFunction, 2055});

@@ -8,6 +8,7 @@
 #include "data/proto/proto_168.h"
 #include "data/proto/proto_208.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextField.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/common/CommonTexts.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -284,6 +285,10 @@ TEST_F(Pantao, TheBarrageAndDoubleButtonsOpenTheirScreensAndTheMarkFollowsTheSwi
     tap("tanmu_btn");
     settle();
     EXPECT_TRUE(isOpen("ShowBarrageUI"));
+    find<engine::TextField>("input_txt").setString("好桃");
+    tap("button_1_0_0");
+    EXPECT_EQ(sent<proto::P10201>().channel, static_cast<uint8_t>(NoticeChannel::BARRAGE_NOTICE));
+    EXPECT_EQ(sent<proto::P10201>().msg, "好桃");
 }
 
 TEST_F(Pantao, TheResultCarriesTheLastExperienceAndItsEndLeavesTheGarden) {

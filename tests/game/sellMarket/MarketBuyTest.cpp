@@ -3,12 +3,15 @@
 #include "data/proto/proto_113.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/RichText.h"
 #include "game/chat/ChatCtrl.h"
 #include "game/notice/NoticeStrDecode.h"
+#include "game/notice/Notices.h"
 #include "game/sellMarket/BuyMarketView.h"
 #include "game/sellMarket/SellBgView.h"
 #include "game/sellMarket/SellMarketCtrl.h"
 #include "game/sellMarket/SellMarketTexts.h"
+#include "support/Finger.h"
 #include "support/InGame.h"
 
 namespace game {
@@ -175,6 +178,25 @@ TEST_F(MarketBuy, AShoutNoticeCarriesTheLinkThatOpensTheMarket) {
     const DecodedNotice decoded = NoticeStrDecode::strDecode(shout);
     EXPECT_TRUE(decoded.hasUrl);
     EXPECT_THAT(decoded.markup, testing::HasSubstr("url=handle,handle_market,12884901965,7,203>"));
+}
+
+TEST_F(MarketBuy, APopUpsLinksReachTheMarketAndTheShownItem) {
+    const std::pair<std::string, std::string> links[] = {
+        {config::NoticeData.DATA1.at(52).contens +
+             "{str,青丘}{str,贪狼符文}{num,5}{handle,3}{str,12884901965}{num,7}{num,203}",
+         "handle,handle_market,12884901965,7,203"},
+        {"{item_show,5,10001}", "item_show,5"},
+    };
+    for (const auto& [message, url] : links) {
+        showMessage(message);
+        settle();
+        const auto& body = find<engine::RichText>("body");
+        support::tapAt(body.convertToWorldSpace(body.findLink(url).value()));
+        closeOpenedWindows();
+        settle();
+    }
+    EXPECT_EQ(sent<proto::P11309>().index, 7u);
+    EXPECT_EQ(sent<proto::P16016>().sn, 5u);
 }
 
 TEST_F(MarketBuy, AMarketLinkAsksForItsListingAndSelectsItsCategory) {

@@ -4,9 +4,9 @@
 #include "data/proto/proto_168.h"
 #include "data/proto/proto_205.h"
 #include "data/proto/proto_324.h"
-#include "game/activeHall/ActiveHallCtrl.h"
 #include "game/asura/AsuraCtrl.h"
 #include "game/asura/AsuraEvent.h"
+#include "game/common/ActivityRows.h"
 #include "game/common/CommonTexts.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/scene/StatueCtrl.h"
@@ -128,7 +128,7 @@ TEST_F(Towers, TheCrossTowersChampionIsAskedForAtEverySceneEntry) {
 
 TEST_F(Towers, TheCrossTowersChampionIsAskedForOnceNoActivityOfItsKindRuns) {
     const int kOtherCross = 13;  // a second schedule row of the cross tower's kind
-    config::edit(config::ActiveHallData).DATA1.push_back(*ActiveHallCtrl::getCFGbyActId(A::ACT_ID_CROSS_TOWER));
+    config::edit(config::ActiveHallData).DATA1.push_back(*getCFGbyActId(A::ACT_ID_CROSS_TOWER));
     config::edit(config::ActiveHallData).DATA1.back().id = kOtherCross;
 
     receive(U16802{{{A::ACT_ID_CROSS_TOWER, A::ACT_STATUS_ACTIVE, 0}, {kOtherCross, A::ACT_STATUS_ACTIVE, 0}}});

@@ -31,8 +31,8 @@ using namespace OPENACTIVITY;
 
 constexpr int kTiers = 3;
 constexpr int kGoodsCells = 8;
-constexpr int kTabTitle = 3366;    ///< (price)
-constexpr int kPayoutLine = 1803;  ///< (payout time, amount)
+constexpr int kTabTitle = 3366;                 ///< (price)
+constexpr int kPayoutLine = 1803;               ///< (payout time, amount)
 constexpr int kYuanBaoReturnConfirmBuy = 1804;  ///< (price)
 constexpr int kYuanBaoReturnRequestSent = 1805;
 constexpr std::string_view kPayoutTime = "%Y-%m-%d %H:%M:%S";
@@ -155,8 +155,8 @@ void YuanBaoReturnView::updateTimeTxt() {
 }
 
 void YuanBaoReturnView::buyClickCallBack() {
-    util::Tools::showAlert(
-        {.str = config::lang.format(kYuanBaoReturnConfirmBuy, _buyCount), .callback = guard(&YuanBaoReturnView::okCallBack)});
+    util::Tools::showAlert({.str = config::lang.format(kYuanBaoReturnConfirmBuy, _buyCount),
+                            .callback = guard(&YuanBaoReturnView::okCallBack)});
 }
 
 void YuanBaoReturnView::okCallBack() {
