@@ -70,11 +70,10 @@ function(quillet_feature_visit feature path)
     set_property(GLOBAL PROPERTY quillet_feature_acyclic_${feature} ON)
 endfunction()
 
-# quillet_game(FOLDER src/game ABOVE layer CORE folders... GAME files... [CORE_REACHES features...])
+# quillet_game(FOLDER src/game ABOVE layer CORE folders... GAME files...)
 # GAME names the files directly in FOLDER that put the game together; the others there belong to the core.
-# CORE_REACHES names the features that the core still includes; it is to be empty.
 function(quillet_game)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "" "FOLDER" "ABOVE;CORE;GAME;CORE_REACHES")
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "FOLDER" "ABOVE;CORE;GAME")
     set(root ${CMAKE_SOURCE_DIR}/${arg_FOLDER})
     set(roots ${CMAKE_BINARY_DIR}/game)
 
@@ -114,7 +113,7 @@ function(quillet_game)
     list(FILTER core_sources INCLUDE REGEX "\\.cpp$")
     list(TRANSFORM core_sources PREPEND ${root}/)
     target_sources(game-core PRIVATE ${core_sources})
-    quillet_game_root(${roots}/core ${root} "${arg_CORE};${arg_CORE_REACHES}" "${core_files}")
+    quillet_game_root(${roots}/core ${root} "${arg_CORE}" "${core_files}")
     target_include_directories(game-core PRIVATE ${roots}/core)
     target_link_libraries(game-core PUBLIC fmt::fmt ${arg_ABOVE})
     target_link_options(game-core INTERFACE "LINKER:--whole-archive,$<TARGET_FILE:game-core>,--no-whole-archive")
@@ -133,8 +132,6 @@ function(quillet_game)
         target_link_options(${target} INTERFACE "LINKER:--whole-archive,$<TARGET_FILE:${target}>,--no-whole-archive")
         list(APPEND feature_targets ${target})
     endforeach()
-    list(TRANSFORM arg_CORE_REACHES PREPEND game- OUTPUT_VARIABLE reached)
-    target_link_libraries(game-core PRIVATE ${reached})
 
     # The game, which sees and links everything; the tests see the game through it.
     add_library(game STATIC)
