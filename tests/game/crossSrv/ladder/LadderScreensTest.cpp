@@ -180,6 +180,12 @@ TEST_F(LadderScreens, TheLobbysButtonsOpenItsWindowsAndClosingTheLobbyClosesThem
     tap("LadderRankUI/closeButton");
     opens("LadderUI/button_1_2_0", "LadderRankUI");
     EXPECT_EQ(sent<P16700>().type, kZoneOneBoard) << "the zone's ranking";
+    receive(U16701{.type = kZoneOneBoard, .page = 1, .rank_list = {place(1, "甲", 100)}});
+    EXPECT_EQ(textOf("LadderRankUI/myIdx"), "未上榜");
+    RankRecord own = place(2, "乙", 90);
+    own.rid = roleVo().id;
+    receive(U16701{.type = kZoneOneBoard, .page = 1, .rank_list = {place(1, "甲", 100), own}});
+    EXPECT_EQ(textOf("LadderRankUI/myIdx"), "2");
     tap("LadderRankUI/closeButton");
 
     // The claim state follows the record that the claim brings, with nothing else asked of the window.
