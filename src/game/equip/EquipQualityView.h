@@ -28,7 +28,6 @@ private:
 
     void flushUpgradeInfo();
     void flushConsume();
-    void isMaxShow(bool isMax);
     void onClickUpgrade();
     void onClickSuit();
 };
