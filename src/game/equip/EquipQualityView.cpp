@@ -6,13 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "game/bag/EquipEvent.h"
 #include "game/common/GameItem.h"
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/EquipSuitTips.h"
 #include "game/equip/RaisePanels.h"
-#include "game/main/MainEvent.h"
-#include "game/notice/NoticeCtrl.h"
 #include "util/ColorTools.h"
 
 namespace game {
@@ -53,33 +50,11 @@ void EquipQualityView::init() {
 
 void EquipQualityView::openViewCallBack() {
     setVisible("btnExchange", false);
-    listen(EquipEvent::EQUIP_CHANGE, [this] { flush(); });
-    _firstRefresh = true;
-    initEquipList(get<engine::ListView>("listEquip"), EquipModel::getEquipPosList(), kEquipQualityViewEntryGap);
-    selectRow(_param.isNumber() ? _param.asInt() : 1);
-    sys::fire(MainEvent::OPEN_VIEW, OpenedView{kEquipQualityViewOwnJumpKind, kEquipQualityViewOwnJumpId});
-}
-
-void EquipQualityView::closeViewCallBack() {
-    list().clean();
-    _cost.clear();
-    nested<GameItem>("itemConsume").clearData();
-}
-
-void EquipQualityView::onSelect(int) {
-    flushUpgradeInfo();
-}
-
-void EquipQualityView::flush() {
-    if (!isOpen()) return;
-    list().setDataList(EquipModel::getEquipPosList());
-    flushUpgradeInfo();
+    openRaisePage(kEquipQualityViewEntryGap, {kEquipQualityViewOwnJumpKind, kEquipQualityViewOwnJumpId});
 }
 
 void EquipQualityView::qualityResult(const proto::U16103&) {
-    _afterResult = true;
-    NoticeCtrl::instance->showCenterEff("effect2");
-    flush();
+    stepMade("effect2");
 }
 
 void EquipQualityView::setZhuanRes(std::string_view prefix, int tier) {
@@ -88,7 +63,7 @@ void EquipQualityView::setZhuanRes(std::string_view prefix, int tier) {
     if (tier > 0) badge.loadCSprite(kEquipSheet, fmt::format("upgrade_{}.png", tier));
 }
 
-void EquipQualityView::flushUpgradeInfo() {
+void EquipQualityView::showSelected() {
     const EquipRecord* piece = selectedPiece();
     auto& current = nested<GameItem>("curEquip");
     auto& next = nested<GameItem>("nextEquip");

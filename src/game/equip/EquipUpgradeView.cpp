@@ -6,13 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "game/bag/EquipEvent.h"
 #include "game/common/GameItem.h"
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/EquipSuitTips.h"
 #include "game/equip/RaisePanels.h"
-#include "game/main/MainEvent.h"
-#include "game/notice/NoticeCtrl.h"
 #include "util/ColorTools.h"
 
 namespace game {
@@ -80,33 +77,11 @@ std::string EquipUpgradeView::nameAt(int pos, const EquipRecord& piece, int colo
 }
 
 void EquipUpgradeView::openViewCallBack() {
-    listen(EquipEvent::EQUIP_CHANGE, [this] { flush(); });
-    _firstRefresh = true;
-    initEquipList(get<engine::ListView>("listEquip"), EquipModel::getEquipPosList(), kEquipUpgradeViewEntryGap);
-    selectRow(_param.isNumber() ? _param.asInt() : 1);
-    sys::fire(MainEvent::OPEN_VIEW, OpenedView{kEquipUpgradeViewOwnJumpKind, kEquipUpgradeViewOwnJumpId});
-}
-
-void EquipUpgradeView::closeViewCallBack() {
-    list().clean();
-    _cost.clear();
-    nested<GameItem>("itemConsume").clearData();
-}
-
-void EquipUpgradeView::flush() {
-    if (!isOpen()) return;
-    list().setDataList(EquipModel::getEquipPosList());
-    showSelected();
+    openRaisePage(kEquipUpgradeViewEntryGap, {kEquipUpgradeViewOwnJumpKind, kEquipUpgradeViewOwnJumpId});
 }
 
 void EquipUpgradeView::upgradeResult(const proto::U16105&) {
-    _afterResult = true;
-    NoticeCtrl::instance->showCenterEff("effect1");
-    flush();
-}
-
-void EquipUpgradeView::onSelect(int) {
-    showSelected();
+    stepMade("effect1");
 }
 
 void EquipUpgradeView::showSelected() {
