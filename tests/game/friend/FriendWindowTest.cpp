@@ -153,6 +153,7 @@ TEST_F(FriendWindow, TheSearchAsksNothingForAnEmptyNameAndPagesKeepTheirState) {
     EXPECT_EQ(sent<proto::P15113>().name, "苍");
     receive(proto::U15114{.rid = kC, .name = "苍", .lev = 80, .fc = 1234});
     EXPECT_TRUE(isShown("Image_2"));
+    EXPECT_FALSE(isShown("Image_2/relationIcon")) << "a friend carries no mark here";
     peer().clearSent();
     tap("searchBtn");
     EXPECT_FALSE(hasSent<proto::P15113>()) << "the role shown is not asked for again";
@@ -165,6 +166,8 @@ TEST_F(FriendWindow, TheSearchAsksNothingForAnEmptyNameAndPagesKeepTheirState) {
     EXPECT_EQ(textOf("Image_2").find("苍"), std::string::npos) << textOf("Image_2");
     EXPECT_NE(textOf("Image_2").find("阿青"), std::string::npos);
     shot("search");
+    receive(proto::U15114{.rid = kStranger, .name = "远客", .lev = 40});
+    EXPECT_TRUE(isShown("Image_2/relationIcon")) << "an enemy";
 
     tap("tab_2");
     EXPECT_THAT(names("ItemlistView"), ElementsAre("远客"));
