@@ -157,7 +157,7 @@ void ArenaFightView::calcFightQueue() {
 }
 
 // The count shows nothing for its first second, then 3, 2 and 1, each shrinking from twice its size; a second after
-// the 1 the digits go and the two charge.
+// the 1 the digits go and the two charge. It steps on the timers, as the rest of the stage's script runs.
 void ArenaFightView::prepareStart() {
     _awaitsEntry = false;
     _prepare.fromSeconds(
@@ -172,7 +172,7 @@ void ArenaFightView::prepareStart() {
             _textPrepareTime->setVisible(false);
             startMove();
         },
-        {.keepsLastDrawn = true, .waitsFirstTick = true});
+        {.timerSeconds = true, .keepsLastDrawn = true, .waitsFirstTick = true});
 }
 
 void ArenaFightView::startMove() {
