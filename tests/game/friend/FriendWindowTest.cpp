@@ -153,7 +153,6 @@ TEST_F(FriendWindow, TheSearchAsksNothingForAnEmptyNameAndPagesKeepTheirState) {
     EXPECT_EQ(sent<proto::P15113>().name, "苍");
     receive(proto::U15114{.rid = kC, .name = "苍", .lev = 80, .fc = 1234});
     EXPECT_TRUE(isShown("Image_2"));
-    EXPECT_FALSE(isShown("Image_2/relationIcon")) << "a friend carries no mark here";
     peer().clearSent();
     tap("searchBtn");
     EXPECT_FALSE(hasSent<proto::P15113>()) << "the role shown is not asked for again";
@@ -166,8 +165,6 @@ TEST_F(FriendWindow, TheSearchAsksNothingForAnEmptyNameAndPagesKeepTheirState) {
     EXPECT_EQ(textOf("Image_2").find("苍"), std::string::npos) << textOf("Image_2");
     EXPECT_NE(textOf("Image_2").find("阿青"), std::string::npos);
     shot("search");
-    receive(proto::U15114{.rid = kStranger, .name = "远客", .lev = 40});
-    EXPECT_TRUE(isShown("Image_2/relationIcon")) << "an enemy";
 
     tap("tab_2");
     EXPECT_THAT(names("ItemlistView"), ElementsAre("远客"));
@@ -177,6 +174,16 @@ TEST_F(FriendWindow, TheSearchAsksNothingForAnEmptyNameAndPagesKeepTheirState) {
     EXPECT_EQ(sent<proto::P15109>().type, 2);
     tap("tab_4");
     EXPECT_TRUE(isShown("Image_2"));
+}
+
+TEST_F(FriendWindow, AFoundPlayerCarriesTheMarkOfAnEnemyButNotOfAFriend) {
+    open(4);
+    receive(proto::U15114{.rid = kC, .name = "苍", .lev = 80});
+    ASSERT_TRUE(isShown("Image_2"));
+    EXPECT_FALSE(isShown("Image_2/relationIcon"));
+    receive(proto::U15114{.rid = kStranger, .name = "远客", .lev = 40});
+    EXPECT_TRUE(isShown("Image_2/relationIcon"));
+    EXPECT_NE(textOf("Image_2").find("远客"), std::string::npos);
 }
 
 TEST_F(FriendWindow, TheActionPopupOffersWhatTheRelationAllows) {
