@@ -4,6 +4,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "game/common/CommonTexts.h"
+#include "game/common/RankList.h"
 #include "game/crossActivity/CrossXiaoFeiRules.h"
 #include "game/crossActivity/CrossXiaoFeiTexts.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
@@ -94,9 +95,7 @@ void CrossXiaoFeiView::updateRank() {
 void CrossXiaoFeiView::updateSelf() {
     const std::optional<proto::RankRecord>& self = RankCtrl::instance->getModel().getSelfData();
     if (!self) return;
-    setText("rankText", self->rank == 0 ? config::lang.format(CrossXiaoFeiTexts::kOwnRank,
-                                                              config::lang[CrossXiaoFeiTexts::kNotRanked])
-                                        : config::lang.format(CrossXiaoFeiTexts::kOwnRank, self->rank));
+    setText("rankText", config::lang.format(CrossXiaoFeiTexts::kOwnRank, RankRules::getRankText(self->rank)));
     const std::optional<proto::U30804>& record = events().getCrossCostData();
     if (const std::optional<int64_t> spent = record ? CrossXiaoFeiRules::ownSpending(*record) : std::nullopt)
         setText("costText", config::lang.format(CrossXiaoFeiTexts::kOwnSpending, *spent));

@@ -26,7 +26,6 @@ void FriendBgView::init() {
 }
 
 void FriendBgView::openViewCallBack() {
-    _selected = 0;
     _pages.clear();
     listen(FriendEvent::ADD_RELATION_RETURN, &FriendBgView::checkPop);
     listen(FriendEvent::REMOVE_RELATION_RETURN, &FriendBgView::checkPop);
@@ -41,20 +40,13 @@ void FriendBgView::closeViewCallBack() {
 }
 
 void FriendBgView::selectedTag(int tab) {
-    if (tab < 1 || tab > kTabs || tab == _selected) return;
+    if (tab < 1 || tab > kTabs || tab == _pages.shown()) return;
     selectTab(tabName(tab));
-    if (const auto shown = _pages.find(_selected); shown != _pages.end() && shown->second) {
-        shown->second->setVisible(false);
-    }
-    _selected = tab;
-    if (const auto page = _pages.find(tab); page != _pages.end() && page->second) {
-        page->second->setVisible(true);
-        return;
-    }
-    engine::Node& holder = node("pages");
-    engine::Node& made = tab == kSearchTab ? addTemplate<AddFriendView>(holder, kSearchTab).root()
-                                           : addTemplate<RelationListView>(holder, static_cast<Relation>(tab)).root();
-    _pages[tab] = made;
+    _pages.show(tab, [this, tab]() -> UITemplate& {
+        engine::Node& holder = node("pages");
+        if (tab == kSearchTab) return addTemplate<AddFriendView>(holder, kSearchTab);
+        return addTemplate<RelationListView>(holder, static_cast<Relation>(tab));
+    });
 }
 
 void FriendBgView::checkPop() {

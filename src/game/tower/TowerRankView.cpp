@@ -1,6 +1,6 @@
 #include "game/tower/TowerRankView.h"
 
-#include "data/cfg/Lang.h"
+#include "game/common/RankList.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tower/TowerKinds.h"
 
@@ -48,8 +48,7 @@ void TowerRankWindow<Kind>::flush() {
     const TowerModel::ScoreRank* rank = Kind::Ctrl::instance->getModel().getScoreRank();
     if (!rank) return;
     _rows.setDataList(rank->list);
-    setText("textSelfRank",
-            rank->rank_self == 0 ? config::lang[TowerTexts::kNotRanked] : std::to_string(rank->rank_self));
+    setText("textSelfRank", RankRules::getRankText(rank->rank_self));
     setText("textSelfScore", std::to_string(rank->score_self));
     setText("textSelfName", MainRoleVo::instance ? MainRoleVo::instance->name : std::string());
 }
