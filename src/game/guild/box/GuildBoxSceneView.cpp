@@ -14,7 +14,7 @@
 #include "game/activity/ActivityCtrl.h"
 #include "game/bag/BagCtrl.h"
 #include "game/bag/BagEvent.h"
-#include "game/boss/BossHeadIcon.h"
+#include "game/common/BossHeadIcon.h"
 #include "game/common/RewardCells.h"
 #include "game/guild/box/GuildBoxCtrl.h"
 #include "game/guild/box/GuildBoxEvent.h"
