@@ -9,7 +9,7 @@
 
 #include "game/base/BaseView.h"
 #include "game/boss/BossInfoPanel.h"
-#include "game/main/SceneBarRoom.h"
+#include "game/common/SceneBarRoom.h"
 #include "util/tools/Countdown.h"
 
 namespace proto {

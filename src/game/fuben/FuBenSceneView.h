@@ -4,8 +4,8 @@
 #pragma once
 
 #include "game/base/BaseView.h"
+#include "game/common/SceneBarRoom.h"
 #include "game/fuben/FuBenRecords.h"
-#include "game/main/SceneBarRoom.h"
 #include "util/tools/Countdown.h"
 
 namespace game {

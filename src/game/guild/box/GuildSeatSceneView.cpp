@@ -1,8 +1,8 @@
 #include "game/guild/box/GuildSeatSceneView.h"
 
+#include "game/common/LeaveScene.h"
 #include "game/fuben/FuBenTexts.h"
 #include "game/notice/Notices.h"
-#include "game/scene/LeaveScene.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Text.h"
 #include "game/activity/ActivityCtrl.h"
+#include "game/common/LeaveScene.h"
 #include "game/notice/Notices.h"
-#include "game/scene/LeaveScene.h"
 
 namespace game {
 

@@ -12,9 +12,9 @@
 
 #include <string_view>
 
+#include "game/common/SceneBarRoom.h"
+#include "game/common/SceneEventHud.h"
 #include "game/fuben/FuBenTexts.h"
-#include "game/main/SceneBarRoom.h"
-#include "game/main/SceneEventHud.h"
 #include "util/tools/Countdown.h"
 #include "util/tools/SlidingPanel.h"
 

@@ -2,10 +2,10 @@
 
 #include "data/cfg/MapData.h"
 #include "data/proto/proto_130.h"
+#include "game/common/LeaveScene.h"
+#include "game/common/SceneEventHud.h"
 #include "game/fuben/FuBenTexts.h"
-#include "game/main/SceneEventHud.h"
 #include "game/operate/OperateCtl.h"
-#include "game/scene/LeaveScene.h"
 #include "support/InGame.h"
 #include "sys/Scope.h"
 
