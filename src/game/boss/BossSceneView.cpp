@@ -9,10 +9,10 @@
 #include "game/boss/BossEvent.h"
 #include "game/boss/BossSceneTexts.h"
 #include "game/boss/jinDi/JindiBossCtrl.h"
+#include "game/common/CommonTexts.h"
 #include "game/common/LeaveScene.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
-#include "game/fuben/FuBenTexts.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
@@ -342,7 +342,7 @@ void BossSceneView::exitView() {
     const std::optional<BossType> kind = BossMainCtrl::instance->getSceneKind();
     const int question = kind == BossType::Share  ? BossSceneTexts::kLeaveShare
                          : kind == BossType::Rank ? BossSceneTexts::kLeaveRank
-                                                  : FuBenTexts::kLeaveDungeon;
+                                                  : CommonTexts::kLeaveDungeon;
     askToConfirm(question, guard([this, kind] {
                      if (kind == BossType::Share) {
                          FuBenMainCtrl::instance->exitFuben();

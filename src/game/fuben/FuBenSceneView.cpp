@@ -5,6 +5,7 @@
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/Text.h"
+#include "game/common/CommonTexts.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenInfoPanel.h"
 #include "game/fuben/FuBenMainCtrl.h"
@@ -183,7 +184,7 @@ void FuBenSceneView::resetPataInfoView() {
 }
 
 void FuBenSceneView::exitView() {
-    askToConfirm(FuBenTexts::kLeaveDungeon, guard([this] {
+    askToConfirm(CommonTexts::kLeaveDungeon, guard([this] {
                      if (_fbData && _fbData->type == config::kExpDungeon)
                          return FuBenMainCtrl::instance->requestSettlementFuBen();
                      FuBenMainCtrl::instance->exitFuben();
