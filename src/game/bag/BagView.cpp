@@ -13,7 +13,6 @@
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "sys/AudioManager.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -60,7 +59,7 @@ void BagView::init() {
 }
 
 void BagView::openViewCallBack() {
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("panel"));
+    tintForReview("panel");
     buildGrid();
     node("touch").attach(
         engine::TouchListener{.began = bind(&BagView::onTouchBegan), .ended = bind(&BagView::onTouchEnded)});

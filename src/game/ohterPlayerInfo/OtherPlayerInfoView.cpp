@@ -7,7 +7,6 @@
 #include "game/common/TitleFrame.h"
 #include "game/examine/ExamineCtrl.h"
 #include "game/ohterPlayerInfo/OtherPlayerInfoCtrl.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -33,7 +32,7 @@ void OtherPlayerInfoView::openViewCallBack() {
     auto& title = nested<TitleFrame>("titleFrameNode");
     title.hideProperty();
     title.setReturnHandler([this] { returnButtonOnClick(); });
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("background_2_1"));
+    tintForReview("background_2_1");
     initTabs(getParam());
 }
 

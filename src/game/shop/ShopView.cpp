@@ -18,7 +18,6 @@
 #include "game/shop/ShopTexts.h"
 #include "game/tools/CostLine.h"
 #include "game/tools/Costs.h"
-#include "sys/Globals.h"
 #include "sys/Time.h"
 #include "util/tools/RedPoint.h"
 
@@ -64,7 +63,7 @@ void ShopView::openViewCallBack() {
     listen(ShopEvent::UPDATE_DATA, &ShopView::updateList);
     listen(ShopEvent::RED_POINT, &ShopView::updateRedpoint);
     ShopCtrl::instance->checkRedPoint();
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("Image_BG"));
+    tintForReview("Image_BG");
 }
 
 void ShopView::closeViewCallBack() {

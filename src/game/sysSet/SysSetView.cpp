@@ -7,7 +7,6 @@
 #include "game/sysSet/SysSetCtrl.h"
 #include "game/team/TeamCtrl.h"
 #include "game/welfare/WelfareCtrl.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -65,7 +64,7 @@ void SysSetView::openViewCallBack() {
     // An iPhone game may not end itself.
     if (engine::Device::instance->getPlatform() == engine::Platform::Ios) setVisible("Button_20", false);
     setDefaultData();
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("Image_7"));
+    tintForReview("Image_7");
 }
 
 void SysSetView::setDefaultData() {

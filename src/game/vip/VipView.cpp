@@ -20,7 +20,6 @@
 #include "game/vip/VIPEvent.h"
 #include "game/vip/VipCtrl.h"
 #include "game/vip/VipProgress.h"
-#include "sys/Globals.h"
 #include "util/layout/Placement.h"
 
 namespace game {
@@ -77,7 +76,7 @@ void VipView::openViewCallBack() {
     listen(VIPEvent::VIP_UPDATE, [this] { flush(VipFlush::Progress); });
     listen(VIPEvent::GIFT_CLAIMED, [this] { flush(VipFlush::Claim); });
     flush(VipFlush::Progress);
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->exChangeBg(image("Image_1"));
+    showReviewBackground("Image_1");
 }
 
 void VipView::closeViewCallBack() {

@@ -15,7 +15,6 @@
 #include "game/worldmap/WorldMapSearchList.h"
 #include "game/worldmap/WorldMapSmallMapPanel.h"
 #include "game/worldmap/WorldMapTexts.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -64,7 +63,7 @@ void WorldMapView::openViewCallBack() {
 
     listen(MapEvent::MAP_CHANGE, &WorldMapView::mapChanged);
     addFrame(kPassCheckFrames, &WorldMapView::removePassPoint, sys::kRepeat);
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("Image_1"));
+    tintForReview("Image_1");
 }
 
 void WorldMapView::closeViewCallBack() {
