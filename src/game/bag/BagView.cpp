@@ -8,7 +8,6 @@
 #include "game/bag/BagEvent.h"
 #include "game/bag/BagItem.h"
 #include "game/bag/BagTexts.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"

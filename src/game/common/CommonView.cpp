@@ -9,7 +9,6 @@
 #include "game/common/CommonItem.h"
 #include "game/common/TabHost.h"
 #include "game/common/TitleFrame.h"
-#include "game/examine/ExamineCtrl.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,5 @@
 #include "game/friend/FriendBgView.h"
 
-#include "game/examine/ExamineCtrl.h"
 #include "game/friend/AddFriendView.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/friend/FriendEvent.h"

@@ -7,7 +7,6 @@
 #include "game/ViewEvent.h"
 #include "game/common/CommonItem.h"
 #include "game/common/TitleFrame.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/interface/InterfaceCtrl.h"

@@ -5,7 +5,6 @@
 #include "engine/ui/ListView.h"
 #include "game/common/CommonItem.h"
 #include "game/common/TitleFrame.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/ohterPlayerInfo/OtherPlayerInfoCtrl.h"
 
 namespace game {

@@ -9,7 +9,6 @@
 #include "engine/ui/TextField.h"
 #include "game/charge/ChargeCtrl.h"
 #include "game/common/CommonTexts.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"

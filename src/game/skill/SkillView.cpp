@@ -5,7 +5,6 @@
 #include "data/cfg/SkillData.h"
 #include "game/common/CommonHorizonTab.h"
 #include "game/common/CommonTab.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/fight/FightCtrl.h"
 #include "game/fight/SkillEvent.h"
 #include "game/jump/JumpManager.h"

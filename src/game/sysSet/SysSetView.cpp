@@ -3,7 +3,6 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Slider.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/sysSet/SysSetCtrl.h"
 #include "game/team/TeamCtrl.h"
 #include "game/welfare/WelfareCtrl.h"

@@ -4,7 +4,6 @@
 #include "data/cfg/TaskData.h"
 #include "engine/ui/Text.h"
 #include "game/common/RewardRow.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/task/TaskCtrl.h"
 #include "game/task/TaskTexts.h"
 #include "util/tools/RichTextTools.h"

@@ -13,7 +13,6 @@
 #include "game/common/RewardCells.h"
 #include "game/common/TitleFrame.h"
 #include "game/effect/EffectCtl.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/huanxing/HuanXingCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"

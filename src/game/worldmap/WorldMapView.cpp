@@ -2,7 +2,6 @@
 
 #include "engine/base/Strings.h"
 #include "engine/ui/ListView.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/notice/Notices.h"
 #include "game/scene/FindWayUtil.h"

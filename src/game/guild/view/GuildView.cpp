@@ -4,7 +4,6 @@
 #include "engine/ui/ListView.h"
 #include "game/ViewEvent.h"
 #include "game/common/TitleFrame.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/GuildEvent.h"
 #include "game/guild/view/GuildItem.h"
