@@ -2,6 +2,7 @@
 
 #include "data/cfg/ActiveHallData.h"
 #include "game/activeHall/ActiveHallCtrl.h"
+#include "game/common/RunningActivity.h"
 #include "game/login/LoginEvent.h"
 #include "util/tools/TimeText.h"
 
@@ -9,6 +10,9 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<ActivityCtrl> kModule("activity");
+const RunningActivityRegistration kRunningActivities([](int type) {
+    return ActivityCtrl::instance->getActivityDataByType(type);
+});
 
 }  // namespace
 

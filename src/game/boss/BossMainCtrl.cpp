@@ -4,8 +4,8 @@
 #include "data/cfg/ShareBossData.h"
 #include "game/GameEvent.h"
 #include "game/TaskEvent.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
 #include "game/base/BaseView.h"
 #include "game/boss/BossEvent.h"
 #include "game/common/CommonCtrl.h"
@@ -61,9 +61,7 @@ void BossMainCtrl::init() {
         checkRedPoint(BossTab::kShare);
         checkRedPoint(BossTab::kRank);
     };
-    listen(BagEvent::UPDATE_ITEM, bagChanged);
-    listen(BagEvent::ADD_ITEM, bagChanged);
-    listen(BagEvent::REMOVE_ITEM, bagChanged);
+    listenToBag(scope(), bagChanged);
 
     registerGameNetCallback(&BossMainCtrl::syncBossHp);
     registerGameNetCallback(&BossMainCtrl::syncBossHurtList);

@@ -26,6 +26,7 @@ inline constexpr int kEmptyName = 2259;    ///< A name left empty.
 inline constexpr int kRequestSent = 1505;  ///< A call for help, or a request to another, has gone out.
 inline constexpr int kActivityNotRunning = 1801;  ///< An activity's entry pressed outside its hours.
 inline constexpr int kLeaveEventScene = 2322;     ///< The question before leaving an event's scene.
+inline constexpr int kLeaveDungeon = 1094;        ///< The question before leaving a dungeon or an activity's scene.
 inline constexpr int kRecharge = 3155;
 /// Wife and beloved wife, husband and beloved husband.
 inline constexpr config::TextRange kMarriageTitles{3391, 4};

@@ -15,8 +15,8 @@
 #include "engine/ui/Text.h"
 #include "game/activeHall/ActiveHallCtrl.h"
 #include "game/activity/ActivityCtrl.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
 #include "game/common/CommonTexts.h"
 #include "game/convoy/ConvoyCtrl.h"
 #include "game/convoy/ConvoyEvent.h"
@@ -117,9 +117,7 @@ void ConvoyMainView::init() {
 
 void ConvoyMainView::openViewCallBack() {
     listen(ConvoyEvent::SYNC_CONCOY_INFO, &ConvoyMainView::setData);
-    listen(BagEvent::UPDATE_ITEM, &ConvoyMainView::onBagChange);
-    listen(BagEvent::ADD_ITEM, &ConvoyMainView::onBagChange);
-    listen(BagEvent::REMOVE_ITEM, &ConvoyMainView::onBagChange);
+    listenToBag(*this, &ConvoyMainView::onBagChange);
     _buyWaiting = false;
     get<engine::CheckBox>("autoBuyBox").setSelected(true);
     for (size_t k = 0; k < kColors.size(); ++k)

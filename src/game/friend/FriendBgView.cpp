@@ -1,11 +1,9 @@
 #include "game/friend/FriendBgView.h"
 
-#include "game/examine/ExamineCtrl.h"
 #include "game/friend/AddFriendView.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/friend/FriendEvent.h"
 #include "game/friend/RelationListView.h"
-#include "sys/Globals.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
@@ -30,7 +28,7 @@ void FriendBgView::openViewCallBack() {
     listen(FriendEvent::ADD_RELATION_RETURN, &FriendBgView::checkPop);
     listen(FriendEvent::REMOVE_RELATION_RETURN, &FriendBgView::checkPop);
     checkPop();
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("Image_BG"));
+    tintForReview("Image_BG");
     selectedTag(std::clamp(_param, 1, kTabs));
 }
 

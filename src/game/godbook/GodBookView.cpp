@@ -7,7 +7,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
-#include "game/bag/BagEvent.h"
+#include "game/bag/BagChange.h"
 #include "game/base/Dialogs.h"
 #include "game/common/SmallGameItem.h"
 #include "game/effect/EffectCtl.h"
@@ -55,9 +55,7 @@ void GodBookView::openViewCallBack() {
         drawCost();
         drawButton();
     };
-    listen(BagEvent::UPDATE_ITEM, costAgain);
-    listen(BagEvent::ADD_ITEM, costAgain);
-    listen(BagEvent::REMOVE_ITEM, costAgain);
+    listenToBag(scope(), costAgain);
     refresh();
 }
 

@@ -7,12 +7,10 @@
 #include "game/ViewEvent.h"
 #include "game/common/CommonItem.h"
 #include "game/common/TitleFrame.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/interface/InterfaceCtrl.h"
 #include "game/openActivity/OpenActivityCtrl.h"
-#include "sys/Globals.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
@@ -39,7 +37,7 @@ void InterfaceView::openViewCallBack() {
     listen(ExteriorEvent::EXTERIOR_RED_POINT, &InterfaceView::updatePop);
     listen(View::CLOSE_VIEW, [] { InterfaceCtrl::instance->hideView(); });
     nested<TitleFrame>("titleFrameNode").setReturnHandler([this] { onReturn(); });
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->exChangeBg(image("background_2_1"));
+    showReviewBackground("background_2_1");
     _shownTab = 0;
     showView(getParam());
 }

@@ -9,7 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "game/GameEvent.h"
-#include "game/bag/BagEvent.h"
+#include "game/bag/BagChange.h"
 #include "game/common/CommonCtrl.h"
 #include "game/flowerRank/FlowerRankCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -127,10 +127,7 @@ void OperateActivityCtrl::init() {
 
     listen(GameEvent::MAIN_UI_IS_OPEN, &OperateActivityCtrl::onMainUiOpen);
     listen(LoginEvent::LoginSuccess, &OperateActivityCtrl::sendActivityIsOpen);
-    listen(BagEvent::UPDATE_ITEM, &OperateActivityCtrl::onBagChanged);
-    listen(BagEvent::ADD_ITEM, &OperateActivityCtrl::onBagChanged);
-    listen(BagEvent::REMOVE_ITEM, &OperateActivityCtrl::onBagChanged);
-    listen(BagEvent::ITEM_INITED, &OperateActivityCtrl::onBagChanged);
+    listenToBag(*this, &OperateActivityCtrl::onBagChanged);
     listen(OperateActivityEvent::GUILD_DATA_UPDATE, &OperateActivityCtrl::onGuildChanged);
     listen(TitleEvent::SYNC_TITLE_LIST, [this] {
         for (const proto::ActTerm& entry : _model.getOpenUpData()) {

@@ -9,7 +9,6 @@
 #include "engine/ui/TextField.h"
 #include "game/charge/ChargeCtrl.h"
 #include "game/common/CommonTexts.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -18,7 +17,6 @@
 #include "game/shop/ShopTexts.h"
 #include "game/tools/CostLine.h"
 #include "game/tools/Costs.h"
-#include "sys/Globals.h"
 #include "sys/Time.h"
 #include "util/tools/RedPoint.h"
 
@@ -64,7 +62,7 @@ void ShopView::openViewCallBack() {
     listen(ShopEvent::UPDATE_DATA, &ShopView::updateList);
     listen(ShopEvent::RED_POINT, &ShopView::updateRedpoint);
     ShopCtrl::instance->checkRedPoint();
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("Image_BG"));
+    tintForReview("Image_BG");
 }
 
 void ShopView::closeViewCallBack() {

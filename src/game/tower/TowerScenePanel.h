@@ -7,8 +7,8 @@
 #include <string>
 
 #include "game/base/BaseView.h"
+#include "game/common/SceneBarRoom.h"
 #include "game/effect/Effect.h"
-#include "game/main/SceneBarRoom.h"
 #include "util/RichTextEx.h"
 #include "util/tools/Countdown.h"
 #include "util/tools/SlidingPanel.h"

@@ -5,8 +5,8 @@
 #include "data/cfg/Lang.h"
 #include "engine/base/Log.h"
 #include "game/GameEvent.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
 #include "game/gamestate/GameState.h"
 #include "game/notice/Notices.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
@@ -41,10 +41,7 @@ std::optional<proto::ActItem> costFrom(const std::vector<proto::ActItem>& items,
 }  // namespace
 
 void TurnEggCtrl::init() {
-    listen(BagEvent::UPDATE_ITEM, &TurnEggCtrl::checkRedPoint);
-    listen(BagEvent::ADD_ITEM, &TurnEggCtrl::checkRedPoint);
-    listen(BagEvent::REMOVE_ITEM, &TurnEggCtrl::checkRedPoint);
-    listen(BagEvent::ITEM_INITED, &TurnEggCtrl::checkRedPoint);
+    listenToBag(*this, &TurnEggCtrl::checkRedPoint);
     // Only a fresh main screen in play: the repeat for one that is open already changes nothing.
     listen(GameEvent::MAIN_UI_IS_OPEN, [this](bool opened) {
         if (opened && GameState::instance->isIn(GameState::State::PLAY)) checkRedPoint();

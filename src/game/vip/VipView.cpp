@@ -13,14 +13,12 @@
 #include "game/common/RewardCells.h"
 #include "game/common/TitleFrame.h"
 #include "game/effect/EffectCtl.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/huanxing/HuanXingCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/vip/VIPEvent.h"
 #include "game/vip/VipCtrl.h"
 #include "game/vip/VipProgress.h"
-#include "sys/Globals.h"
 #include "util/layout/Placement.h"
 
 namespace game {
@@ -77,7 +75,7 @@ void VipView::openViewCallBack() {
     listen(VIPEvent::VIP_UPDATE, [this] { flush(VipFlush::Progress); });
     listen(VIPEvent::GIFT_CLAIMED, [this] { flush(VipFlush::Claim); });
     flush(VipFlush::Progress);
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->exChangeBg(image("Image_1"));
+    showReviewBackground("Image_1");
 }
 
 void VipView::closeViewCallBack() {

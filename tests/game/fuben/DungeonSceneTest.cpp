@@ -3,6 +3,7 @@
 #include "data/proto/proto_135.h"
 #include "data/proto/proto_210.h"
 #include "game/common/CommonCtrl.h"
+#include "game/common/CommonTexts.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenTexts.h"
@@ -125,7 +126,7 @@ TEST_F(DungeonScene, CountsTheStartDownToItsLastSecondAndThenTheFight) {
 TEST_F(DungeonScene, LeavesByTheExitButtonOrSettlesTheExperienceDungeonFirst) {
     enter(2);
     tap("FubenSceneView/Button_1");
-    EXPECT_THAT(screenText(), testing::HasSubstr(config::lang[FuBenTexts::kLeaveDungeon]));
+    EXPECT_THAT(screenText(), testing::HasSubstr(config::lang[CommonTexts::kLeaveDungeon]));
     tap("sureBtn");
     EXPECT_TRUE(hasSent<proto::P13502>());
     EXPECT_FALSE(isOpen("FubenSceneView"));

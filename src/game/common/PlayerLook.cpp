@@ -1,4 +1,4 @@
-#include "game/playerInfo/PlayerLook.h"
+#include "game/common/PlayerLook.h"
 
 #include <set>
 

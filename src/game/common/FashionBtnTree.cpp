@@ -1,10 +1,9 @@
-#include "game/huanxing/FashionBtnTree.h"
+#include "game/common/FashionBtnTree.h"
 
 #include <algorithm>
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
-#include "game/huanxing/FashionBtnTreeItem.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
@@ -27,10 +26,7 @@ float pitchOf(const util::BtnTree::ButtonLook& look) {
 }  // namespace
 
 FashionBtnTree::FashionBtnTree(Param param, std::vector<Entry> entries, std::optional<int> openIndex, EntryMaker maker)
-    : _param(std::move(param)),
-      _list(std::move(entries)),
-      _openIndex(openIndex),
-      _maker(maker ? std::move(maker) : entriesOf<FashionBtnTreeItem>()) {
+    : _param(std::move(param)), _list(std::move(entries)), _openIndex(openIndex), _maker(std::move(maker)) {
     setAnchorPoint({0.5, 1});
     layOut();
 }

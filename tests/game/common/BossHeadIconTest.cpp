@@ -2,7 +2,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "game/base/UITemplate.h"
-#include "game/boss/BossHeadIcon.h"
+#include "game/common/BossHeadIcon.h"
 #include "support/InGame.h"
 #include "sys/LayerManager.h"
 #include "sys/Time.h"

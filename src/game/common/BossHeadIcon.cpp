@@ -1,4 +1,4 @@
-#include "game/boss/BossHeadIcon.h"
+#include "game/common/BossHeadIcon.h"
 
 #include <fmt/format.h>
 

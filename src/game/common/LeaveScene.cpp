@@ -1,4 +1,4 @@
-#include "game/scene/LeaveScene.h"
+#include "game/common/LeaveScene.h"
 
 #include "data/proto/proto_130.h"
 #include "game/base/BaseCtrl.h"

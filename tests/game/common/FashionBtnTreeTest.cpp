@@ -1,8 +1,8 @@
 #include "data/proto/proto_163.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "game/common/FashionBtnTree.h"
 #include "game/common/GameItem.h"
-#include "game/huanxing/FashionBtnTree.h"
 #include "game/huanxing/FashionBtnTreeItem.h"
 #include "game/huanxing/HuanXingCtrl.h"
 #include "game/tools/StarRow.h"
@@ -39,7 +39,7 @@ class TreeMenu : public support::InGame {
 protected:
     static constexpr float kBigHeight = 51, kBigGap = 13, kChildHeight = 90, kChildGap = 5;
 
-    /// A tree as the collection's pages make one, with the rows of `maker` (appearances without one).
+    /// A tree as the collection's pages make one, with the rows of `maker`.
     FashionBtnTree& addTree(std::vector<FashionBtnTree::Entry> entries, std::optional<int> openIndex = {},
                             FashionBtnTree::EntryMaker maker = FashionBtnTree::entriesOf<Leaf>()) {
         auto& list = sys::LayerManager::instance->getUILayer().add<engine::ListView>();
@@ -147,7 +147,7 @@ TEST_F(TreeMenu, AnAppearanceShowsItsCostNameStarsAndWornMark) {
     ASSERT_NE(tree, nullptr);
     std::vector<FashionBtnTree::Entry> entries;
     for (const OutlookTreeEntry& entry : *tree) entries.push_back({entry.titleName, entry.treeList});
-    FashionBtnTree& shown = addTree(entries, 201, {});
+    FashionBtnTree& shown = addTree(entries, 201, FashionBtnTree::entriesOf<FashionBtnTreeItem>());
     settle();
 
     auto& starred = dynamic_cast<FashionBtnTreeItem&>(*shown.getDetailBtnList().at(0));
@@ -175,7 +175,8 @@ TEST_F(TreeMenu, AnEntryReusedForAnAppearanceWithoutACostOrRowKeepsNothingOfTheL
     const config::OutlookRow* elsewhere = HuanXingCtrl::getCfgById(kElsewhere);
     ASSERT_NE(elsewhere, nullptr);
     ASSERT_TRUE(elsewhere->loss.empty()) << "the fixture needs a mount skin obtained elsewhere";
-    FashionBtnTree& shown = addTree({{"坐骑", {kBought, kElsewhere}}}, 101, {});
+    FashionBtnTree& shown =
+        addTree({{"坐骑", {kBought, kElsewhere}}}, 101, FashionBtnTree::entriesOf<FashionBtnTreeItem>());
     settle();
 
     auto& entry = dynamic_cast<FashionBtnTreeItem&>(*shown.getDetailBtnList().at(0));

@@ -2,10 +2,10 @@
 
 #include "data/cfg/MapData.h"
 #include "data/proto/proto_130.h"
-#include "game/fuben/FuBenTexts.h"
-#include "game/main/SceneEventHud.h"
+#include "game/common/CommonTexts.h"
+#include "game/common/LeaveScene.h"
+#include "game/common/SceneEventHud.h"
 #include "game/operate/OperateCtl.h"
-#include "game/scene/LeaveScene.h"
 #include "support/InGame.h"
 #include "sys/Scope.h"
 
@@ -108,13 +108,13 @@ TEST_F(SceneEventHudTest, AMapWithoutARowChangesNothing) {
 }
 
 TEST_F(SceneEventHudTest, LeavingAsksFirstAndSendsOnlyOnConfirm) {
-    askToLeaveActivityScene(FuBenTexts::kLeaveDungeon);
+    askToLeaveActivityScene(CommonTexts::kLeaveDungeon);
     settle();
     EXPECT_FALSE(hasSent<proto::P13014>());
     tap("cancelBtn");
     settle();
     EXPECT_FALSE(hasSent<proto::P13014>()) << "the other button only closes the box";
-    askToLeaveActivityScene(FuBenTexts::kLeaveDungeon);
+    askToLeaveActivityScene(CommonTexts::kLeaveDungeon);
     settle();
     tap("sureBtn");
     EXPECT_TRUE(hasSent<proto::P13014>());

@@ -1,9 +1,9 @@
-#include "game/guild/scene/GuildScenePanel.h"
+#include "game/common/GuildScenePanel.h"
 
 #include "engine/ui/Text.h"
-#include "game/activity/ActivityCtrl.h"
+#include "game/common/LeaveScene.h"
+#include "game/common/RunningActivity.h"
 #include "game/notice/Notices.h"
-#include "game/scene/LeaveScene.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ bool GuildScenePanel::onPanelButton(std::string_view name) {
 // The activity record is read once: an activity that starts during the stay gets its clock at the next opening.
 void GuildScenePanel::startClock() {
     if (_parts.clock.empty()) return;
-    const proto::ActivityStatus* activity = ActivityCtrl::instance->getActivityDataByType(_parts.activity);
+    const proto::ActivityStatus* activity = findRunningActivity(_parts.activity);
     if (!activity) {
         if (_parts.hidesClockWithoutActivity) setVisible(_parts.clock, false);
         return;

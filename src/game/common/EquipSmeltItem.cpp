@@ -1,4 +1,4 @@
-#include "game/equip/EquipSmeltItem.h"
+#include "game/common/EquipSmeltItem.h"
 
 #include "data/cfg/ItemData.h"
 #include "engine/ui/ImageView.h"

@@ -67,9 +67,8 @@ public:
         return [] { return engine::Owned<FashionTreeEntry>(create<T>()); };
     }
 
-    /// Sized for the closed column; builds nothing until `open`. `maker` makes the template of a child; without one,
-    /// children are appearances of the collection (`FashionBtnTreeItem`), whose values are their ids.
-    FashionBtnTree(Param param, std::vector<Entry> entries, std::optional<int> openIndex = {}, EntryMaker maker = {});
+    /// Sized for the closed column; builds nothing until `open`. `maker` makes the template of a child.
+    FashionBtnTree(Param param, std::vector<Entry> entries, std::optional<int> openIndex, EntryMaker maker);
 
     /// Makes the category buttons and selects the open index, or else the first child of the first category.
     void open();

@@ -1,4 +1,4 @@
-#include "game/main/SceneBarRoom.h"
+#include "game/common/SceneBarRoom.h"
 
 #include "game/main/HpInfoPanel.h"
 #include "game/main/MainView.h"

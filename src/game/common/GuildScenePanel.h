@@ -12,9 +12,9 @@
 
 #include <string_view>
 
-#include "game/fuben/FuBenTexts.h"
-#include "game/main/SceneBarRoom.h"
-#include "game/main/SceneEventHud.h"
+#include "game/common/CommonTexts.h"
+#include "game/common/SceneBarRoom.h"
+#include "game/common/SceneEventHud.h"
 #include "util/tools/Countdown.h"
 #include "util/tools/SlidingPanel.h"
 
@@ -40,7 +40,7 @@ struct GuildScenePanelParts {
     /// The box and the war ask before leaving; the battle leaves at once.
     bool asksBeforeLeaving = true;
     /// The question asked before leaving.
-    int leaveQuestion = FuBenTexts::kLeaveDungeon;
+    int leaveQuestion = CommonTexts::kLeaveDungeon;
     /// The panel holds the room under the scene's bar, as a bar across the top of the screen does.
     bool holdsBarRoom = true;
 };

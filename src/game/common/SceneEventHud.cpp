@@ -1,4 +1,4 @@
-#include "game/main/SceneEventHud.h"
+#include "game/common/SceneEventHud.h"
 
 #include "game/GameEvent.h"
 #include "game/gamestate/GameState.h"
