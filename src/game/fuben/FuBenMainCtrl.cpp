@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "game/GameEvent.h"
 #include "game/common/CommonCtrl.h"
+#include "game/common/SettlementEvent.h"
 #include "game/convoy/ConvoyCtrl.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenTexts.h"
@@ -21,7 +22,6 @@
 #include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/settlement/SettlementEvent.h"
 
 namespace game {
 namespace {

@@ -2,6 +2,7 @@
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/MapData.h"
 #include "game/common/CommonCtrl.h"
+#include "game/common/SettlementEvent.h"
 #include "game/common/TabHost.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
@@ -12,7 +13,6 @@
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/settlement/SettlementEvent.h"
 #include "util/tools/Levels.h"
 
 namespace game {

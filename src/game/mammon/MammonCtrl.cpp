@@ -3,6 +3,7 @@
 #include "data/cfg/MammonData.h"
 #include "data/cfg/MapData.h"
 #include "data/map/MapConfig.h"
+#include "game/common/SettlementEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/mammon/MammonEvent.h"
 #include "game/mammon/MammonHurtView.h"
@@ -14,7 +15,6 @@
 #include "game/scene/SceneEvent.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/settlement/SettlementActivityViews.h"
-#include "game/settlement/SettlementEvent.h"
 
 namespace game {
 namespace {

@@ -17,6 +17,7 @@
 #include "game/bag/ItemRecord.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
+#include "game/common/SettlementEvent.h"
 #include "game/common/ShowTemplate.h"
 #include "game/effect/EffectCtl.h"
 #include "game/main/MainEvent.h"
@@ -28,7 +29,6 @@
 #include "game/notice/Notices.h"
 #include "game/scene/livething/Role.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/settlement/SettlementEvent.h"
 #include "game/tips/TipCtrl.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 #include "game/bag/BagCtrl.h"
 #include "game/common/RewardCells.h"
 #include "game/convoy/ConvoyCtrl.h"
+#include "game/convoy/ConvoyTexts.h"
 #include "game/mammon/MammonCtrl.h"
 #include "game/notice/Notices.h"
 #include "game/settlement/SettlementTexts.h"
@@ -87,7 +88,7 @@ void SettlementConvoyView::fill() {
 
 void SettlementConvoyView::onButton() {
     if (ConvoyCtrl::instance->getPlayTimes() == kEscortsADay) {
-        showNotice(SettlementTexts::kEscortsUsedUp);
+        showNotice(ConvoyTexts::kEscortsUsedUp);
         return;
     }
     ConvoyCtrl::instance->acceptConvoy();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/base/BaseView.h"
-#include "game/settlement/SettlementCtrl.h"
+#include "game/common/SettlementCtrl.h"
 
 namespace game {
 
