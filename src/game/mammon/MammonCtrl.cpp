@@ -10,11 +10,11 @@
 #include "game/mammon/MammonSceneView.h"
 #include "game/mammon/MammonTexts.h"
 #include "game/mammon/MammonView.h"
+#include "game/mammon/SettlementMammonView.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/settlement/SettlementActivityViews.h"
 
 namespace game {
 namespace {

@@ -60,16 +60,6 @@ private:
     void onButton() override;
 };
 
-class SettlementMammonView final : public SettlementActivityView {
-public:
-private:
-    void init() override;
-    void fill() override;
-    void onButton() override { cleanAll(); }
-    void onCountEnd() override { cleanAll(); }
-    static void cleanAll();
-};
-
 class SettlementMonopolyView final : public SettlementActivityView {
 public:
     static constexpr int kCloseSeconds = 5;

@@ -12,10 +12,10 @@
 #include "game/common/SettlementCtrl.h"
 #include "game/common/SettlementEvent.h"
 #include "game/convoy/ConvoyTexts.h"
+#include "game/crossSrv/ladder/SettlementLadderView.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/pantao/SettlementPantaoView.h"
 #include "game/settlement/SettlementActivityViews.h"
-#include "game/settlement/SettlementLadderView.h"
 #include "game/settlement/SettlementTexts.h"
 #include "support/InGame.h"
 
