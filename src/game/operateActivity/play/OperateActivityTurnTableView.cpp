@@ -205,9 +205,8 @@ void OperateActivityTurnTableView::endSpin(const proto::U30819& result) {
     if (!result.gain.empty()) {
         const proto::ActItem& prize = result.gain.front();
         if (const config::ItemRow* row = itemRow(prize.base_id)) {
-            showNotice(config::lang.format(TurnTableTexts::kPrizeNotice,
-                                           util::ColorTools::GetColorByQuantity(row->color), row->name,
-                                           prize.quantity));
+            showNotice(config::lang.format(CommonTexts::kPrizeNotice, util::ColorTools::GetColorByQuantity(row->color),
+                                           row->name, prize.quantity));
         }
     }
     button("btnOne").setEnabled(true);
