@@ -7,6 +7,7 @@
 #include "game/achievement/AchievementView.h"
 #include "game/achievement/GetAchievementView.h"
 #include "game/bag/EquipEvent.h"
+#include "game/bag/WornEquipment.h"
 #include "game/equip/EquipModel.h"
 #include "game/huanxing/TotemEvent.h"
 #include "game/login/LoginEvent.h"
@@ -109,7 +110,7 @@ void AchievementCtrl::setCharm() {
 void AchievementCtrl::setEquipInfo() {
     updateOne(kStrength, EquipModel::getStrengthEquipMinLevel());
     updateOne(kGems, EquipModel::getAllStoneTotalLev());
-    const int tier = EquipModel::getMinZhuan();
+    const int tier = getMinZhuan();
     updateOne(kTier, tier, EquipModel::getZhuanTotalNum(tier + 1));
     const int color = EquipModel::getMinQualityLev();
     updateOne(kColor, color, EquipModel::getGradeTotalNum(color + 1));
