@@ -13,6 +13,7 @@
 #include "game/notice/Notices.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/rank/RankCtrl.h"
+#include "game/rank/RankEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "sys/Time.h"
@@ -43,7 +44,7 @@ std::optional<std::pair<int, int>> kindAndModel(const std::string& literal) {
 }  // namespace
 
 void FlowerRankCtrl::init() {
-    listen(FlowerRank::UPDATE_INFO, &FlowerRankCtrl::onBoardPage);
+    listen(RankEvent::FLOWER_PAGE, &FlowerRankCtrl::onBoardPage);
 }
 
 void FlowerRankCtrl::setActData(const std::vector<FlowerActRecord>& records) {
