@@ -15,6 +15,7 @@
 #include "game/flowerRank/FlowerRankCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/gamestate/GameState.h"
+#include "game/guild/GuildEvent.h"
 #include "game/hongbao/HongBaoCtrl.h"
 #include "game/hongbao/HongBaoEvent.h"
 #include "game/login/LoginEvent.h"
@@ -131,7 +132,10 @@ void OperateActivityCtrl::init() {
     listen(BagEvent::ADD_ITEM, &OperateActivityCtrl::onBagChanged);
     listen(BagEvent::REMOVE_ITEM, &OperateActivityCtrl::onBagChanged);
     listen(BagEvent::ITEM_INITED, &OperateActivityCtrl::onBagChanged);
-    listen(OperateActivityEvent::GUILD_DATA_UPDATE, &OperateActivityCtrl::onGuildChanged);
+    listen(GuildEvent::GUILD_DATA_UPDATE, [this] {
+        onGuildChanged();
+        _model.checkXianGongRed();
+    });
     listen(TitleEvent::SYNC_TITLE_LIST, [this] {
         for (const proto::ActTerm& entry : _model.getOpenUpData()) {
             if (typeOf(entry.id) == ACT_MARRY_TASK) _model.setMarryRedStatus(entry.id, true);
