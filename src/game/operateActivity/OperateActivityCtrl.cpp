@@ -22,6 +22,7 @@
 #include "game/main/Hud.h"
 #include "game/main/HudTypes.h"
 #include "game/openActivity/OpenActivityCtrl.h"
+#include "game/openActivity/OpenActivityEvent.h"
 #include "game/operate/OperateCtl.h"
 #include "game/operate/hang/OperateHang.h"
 #include "game/operateActivity/OperateActivityEffectControl.h"
@@ -142,6 +143,11 @@ void OperateActivityCtrl::init() {
         }
     });
     listen(HongBaoEvent::SYNC_HONGBAO_LIST, [this] { _model.checkHongBaoRedPoint(); });
+    listen(OpenActivityEvent::OPERATED_OPEN_LIST, &OperateActivityCtrl::onLoadActivityIsOpenInfo);
+    listen(OpenActivityEvent::OPERATED_ADDED, &OperateActivityCtrl::onLoadAddActivityIsOpen);
+    listen(OpenActivityEvent::OPERATED_RECORD, &OperateActivityCtrl::onLoadActivityInfo);
+    listen(OpenActivityEvent::OPERATED_CLAIM,
+           [this](const proto::U30806& claim) { onLoadActivityResultCallBack(claim.id, claim); });
 }
 
 // Open lists and event data -----------------------------------------------------------------------------------------
