@@ -10,8 +10,8 @@
 #include "game/examine/ExamineCtrl.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
+#include "game/interface/FeaturedLine.h"
 #include "game/interface/InterfaceCtrl.h"
-#include "game/openActivity/OpenActivityCtrl.h"
 #include "sys/Globals.h"
 #include "util/tools/RedPoint.h"
 
@@ -66,7 +66,7 @@ void InterfaceView::initTabs() {
     auto& list = get<engine::ListView>("tab_list");
     list.removeAllItems();
     _tabs.clear();
-    const std::optional<int> featured = OpenActivityCtrl::instance->getModel().getAdvancedType();
+    const std::optional<int> featured = FeaturedLineRegistration::featured();
     for (const CharacterTab& entry : InterfaceCtrl::characterTabs(featured)) {
         auto& item = addTemplate<CommonItem>(list.getContainer());
         const int tab = entry.tab;

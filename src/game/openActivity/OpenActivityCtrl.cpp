@@ -7,6 +7,7 @@
 #include "game/bag/EquipEvent.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/interface/FeaturedLine.h"
 #include "game/jump/JumpManager.h"
 #include "game/login/LoginEvent.h"
 #include "game/main/MainCtrl.h"
@@ -26,6 +27,8 @@ using namespace OPENACTIVITY_BTN_KEY;
 using Panel = config::OpeningEventRow::Panel;
 
 const sys::ModuleRegistration<OpenActivityCtrl> kModule("openActivity");
+// The advance event's line of the day is the character window's featured tab.
+const FeaturedLineRegistration kFeaturedLine([] { return OpenActivityCtrl::instance->getModel().getAdvancedType(); });
 
 // The plan's button is the icon of its event.
 const FuncOpenRegistration kGoldPlan(
