@@ -9,6 +9,7 @@
 #include "game/bag/EquipEvent.h"
 #include "game/bag/WornEquipment.h"
 #include "game/equip/EquipModel.h"
+#include "game/exterior/ExteriorEvent.h"
 #include "game/huanxing/TotemEvent.h"
 #include "game/login/LoginEvent.h"
 #include "game/meiren/MeiRenEvent.h"
@@ -48,7 +49,7 @@ void AchievementCtrl::init() {
     listen(RoleInfoEvent::changeOf(&Attributes::charm), &AchievementCtrl::setCharm);
     listen(EquipEvent::EQUIP_LIST, &AchievementCtrl::setEquipInfo);
     listen(EquipEvent::EQUIP_CHANGE, &AchievementCtrl::setEquipInfo);
-    listen(Achievement::GROWNUP_INFO, [this](const GrownUpInfo& line) { setGrownUp(line.type, line.step); });
+    listen(ExteriorEvent::GROWNUP_INFO, [this](const GrownUpInfo& line) { setGrownUp(line.type, line.step); });
     listen(TotemEvent::TOTEM_ACHIEVEMENT, [this](int skinId, int level, bool) { setTuTteng(skinId, level); });
     listen(MeiRenEvent::ACHIEVEMENT, [this](int beautyId, int step, bool) { setMeiRen(beautyId, step); });
     registerGameNetCallback(&AchievementCtrl::P16601return);

@@ -6,7 +6,6 @@
 #include "data/cfg/ItemData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "game/achievement/AchievementEvent.h"
 #include "game/amber/AmberCtrl.h"
 #include "game/amber/AmberEvent.h"
 #include "game/bag/BagCtrl.h"
@@ -395,13 +394,13 @@ void ExteriorCtrl::sendUnloadEquip(int pos) {
 
 void ExteriorCtrl::onLoadGrownInfo(const proto::U11001& msg) {
     const int64_t oldPower = _model.getAllPower(msg.type);
-    sys::fire(Achievement::GROWNUP_INFO, GrownUpInfo{.type = msg.type,
-                                                     .step = msg.step,
-                                                     .name = msg.name,
-                                                     .status = msg.status,
-                                                     .zz_num = msg.zz_num,
-                                                     .cz_num = msg.cz_num,
-                                                     .skin_id = msg.skin_id});
+    sys::fire(ExteriorEvent::GROWNUP_INFO, GrownUpInfo{.type = msg.type,
+                                                       .step = msg.step,
+                                                       .name = msg.name,
+                                                       .status = msg.status,
+                                                       .zz_num = msg.zz_num,
+                                                       .cz_num = msg.cz_num,
+                                                       .skin_id = msg.skin_id});
     const GrownInfo* before = getGrownInfo(msg.type);
     const bool rose = before && before->step < msg.step;
     _model.initGrownInfo(msg);
