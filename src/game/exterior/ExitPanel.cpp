@@ -7,7 +7,7 @@
 #include "game/base/Dialogs.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/ExteriorTexts.h"
-#include "game/interface/InterfaceCtrl.h"
+#include "game/exterior/LineHost.h"
 #include "sys/Time.h"
 #include "util/tools/TimeText.h"
 
@@ -47,7 +47,7 @@ void ExteriorExitPanel::updateTips() {
 
 void ExteriorExitPanel::exitButtonOnClick() {
     close();
-    InterfaceCtrl::instance->hideView();
+    LineHosts::hide();
 }
 
 void ExteriorExitPanel::closeViewCallBack() {

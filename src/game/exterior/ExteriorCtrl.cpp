@@ -15,13 +15,13 @@
 #include "game/exterior/ExitPanel.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/exterior/ExteriorView.h"
+#include "game/exterior/LineHost.h"
 #include "game/exterior/UseDanPanel.h"
 #include "game/fight/FightCtrl.h"
 #include "game/fight/SkillEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/godbook/GodBookCtrl.h"
 #include "game/godbook/GodBookEvent.h"
-#include "game/interface/InterfaceCtrl.h"
 #include "game/main/HudRegistration.h"
 #include "game/main/MainEvent.h"
 #include "game/main/PreviewModel.h"
@@ -37,7 +37,7 @@ const ItemConditionRegistration kGrownStepCondition("grown_step", [](const confi
 
 FuncOperations lineEntry(int line) {
     return {.button = FuncButton::MenuOrSwitch,
-            .openView = [line](const Value&) { InterfaceCtrl::instance->showView(line + 1); },
+            .openView = [line](const Value&) { LineHosts::openOn(line); },
             .checkRedPoint = [line] { ExteriorCtrl::instance->checkRedPoint(line); },
             .getAllPower = [line](const Value&) { return ExteriorCtrl::instance->getAllPower(line); }};
 }
@@ -55,9 +55,8 @@ constexpr std::string_view kStrongType = "ExteriorGrown";
 /// The next-unlock preview stands a line's look at its step.
 const GrownLookSkinRegistration kPreviewSkin(&ExteriorCtrl::getSkin);
 /// The become-stronger list opens an advancement line's page.
-const StrongTargetRegistration kGrownTarget(kStrongType, [](const StrongEntry& entry) {
-    InterfaceCtrl::instance->showView(entry.value.asInt() + 1);
-});
+const StrongTargetRegistration kGrownTarget(kStrongType,
+                                            [](const StrongEntry& entry) { LineHosts::openOn(entry.value.asInt()); });
 /// A slot whose worn piece a bag piece beats is told from an empty one by this much.
 constexpr int kBetterPieceCode = 10;
 constexpr int kFirstPieceType = 200;  ///< Slot k takes item type 199 + k.
@@ -207,7 +206,7 @@ void ExteriorCtrl::openView(int line) {
     _model.setType(line);
     ExteriorView& screen = view<ExteriorView>();
     _screen = screen;
-    InterfaceCtrl::instance->showTab(screen);
+    LineHosts::showPage(screen);
     screen.open(line);
 }
 
@@ -218,7 +217,7 @@ void ExteriorCtrl::closeView() {
 
 void ExteriorCtrl::showExitPanel() {
     if (_model.getData().e_sec > 0) return addView<ExteriorExitPanel>().open();
-    InterfaceCtrl::instance->hideView();
+    LineHosts::hide();
 }
 
 engine::Node* ExteriorCtrl::getNode(std::string_view name) const {
