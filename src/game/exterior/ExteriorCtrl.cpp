@@ -11,6 +11,7 @@
 #include "game/bag/BagCtrl.h"
 #include "game/bag/BagEvent.h"
 #include "game/bag/ItemHooks.h"
+#include "game/common/LineSteps.h"
 #include "game/exterior/AdvancedSuccessView.h"
 #include "game/exterior/ExitPanel.h"
 #include "game/exterior/ExteriorEvent.h"
@@ -30,6 +31,13 @@
 
 namespace game {
 namespace {
+
+// The character window makes this controller; before that no line has been reported.
+const LineStepsRegistration kLineSteps([](int line) -> std::optional<int> {
+    const ExteriorCtrl* lines = ExteriorCtrl::instance.get();
+    const GrownInfo* info = lines ? lines->getGrownInfo(line) : nullptr;
+    return info ? std::optional(info->step) : std::nullopt;
+});
 
 const ItemConditionRegistration kGrownStepCondition("grown_step", [](const config::Condition& condition) {
     return ExteriorCtrl::instance->hasReached(condition);
