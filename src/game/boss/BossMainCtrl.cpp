@@ -9,6 +9,7 @@
 #include "game/base/BaseView.h"
 #include "game/boss/BossEvent.h"
 #include "game/common/CommonCtrl.h"
+#include "game/common/SettlementEvent.h"
 #include "game/common/TabPage.h"
 #include "game/fuben/FBEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"

@@ -28,6 +28,8 @@ inline constexpr int kActivityNotRunning = 1801;  ///< An activity's entry press
 inline constexpr int kLeaveEventScene = 2322;     ///< The question before leaving an event's scene.
 inline constexpr int kLeaveDungeon = 1094;        ///< The question before leaving a dungeon or an activity's scene.
 inline constexpr int kRecharge = 3155;
+/// (colour, item, count) The prize that a draw gave, as the turntable's notice and the treasure hunt's record say it.
+inline constexpr int kPrizeNotice = 3808;
 /// Wife and beloved wife, husband and beloved husband.
 inline constexpr config::TextRange kMarriageTitles{3391, 4};
 

@@ -27,7 +27,6 @@
 #include "game/scene/SceneConst.h"
 #include "game/scene/livething/anim/AnimBase.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/settlement/SettlementTexts.h"
 #include "game/shop/ShopCtrl.h"
 #include "game/tips/TipCtrl.h"
 #include "sys/PathDefine.h"
@@ -250,7 +249,7 @@ void ConvoyMainView::startConvoy() {
     const std::optional<proto::U16902>& held = record();
     if (!held) return;
     if (held->timeout > 0) return util::Tools::sendNoticeByKey("notice_escort_now");
-    if (held->play_times == convoy::kEscortsADay) return showNotice(SettlementTexts::kEscortsUsedUp);
+    if (held->play_times == convoy::kEscortsADay) return showNotice(ConvoyTexts::kEscortsUsedUp);
     if (isDoubled()) return checkConvoy();
     askToConfirm(ConvoyTexts::kNotDoubled, guard(&ConvoyMainView::checkConvoy));
 }

@@ -9,6 +9,8 @@
 #include "game/crossActivity/CrossXiaoFeiRules.h"
 #include "game/crossActivity/CrossXiaoFeiTexts.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
+#include "game/operateActivity/OperateActivityTypes.h"
+#include "game/operateActivity/OperateEventKinds.h"
 #include "game/playerInfo/PlayerInfoCtrl.h"
 #include "game/rank/RankCtrl.h"
 #include "game/rank/RankEvent.h"
@@ -18,6 +20,14 @@
 
 namespace game {
 namespace {
+
+// The events' controller keeps the ranking's window and opens it once at a time.
+const OperateKindRegistration kCrossXiaoFeiKind(OperateActivityType::ACT_CROSS_XIAOFEI, {.openWindow = [] {
+                                                    OperateActivityCtrl& ctrl = *OperateActivityCtrl::instance;
+                                                    const auto* made = ctrl.madeView<CrossXiaoFeiView>();
+                                                    if (made && (made->isOpen() || made->isLoading())) return;
+                                                    ctrl.view<CrossXiaoFeiView>().open();
+                                                }});
 
 /// The board of the consumption ranking among the rank lists.
 constexpr int kBoard = 14;

@@ -7,7 +7,7 @@
 #include "game/base/Dialogs.h"
 #include "game/exterior/BlessingExpiry.h"
 #include "game/exterior/ExteriorCtrl.h"
-#include "game/interface/InterfaceCtrl.h"
+#include "game/exterior/LineHost.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ void ExteriorExitPanel::openViewCallBack() {
 
 void ExteriorExitPanel::exitButtonOnClick() {
     close();
-    InterfaceCtrl::instance->hideView();
+    LineHosts::hide();
 }
 
 void ExteriorExitPanel::closeViewCallBack() {

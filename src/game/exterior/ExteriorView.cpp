@@ -22,10 +22,10 @@
 #include "game/exterior/ExteriorSkillView.h"
 #include "game/exterior/ExteriorTexts.h"
 #include "game/exterior/GrownLines.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/godbook/GodBookCtrl.h"
 #include "game/main/MainEvent.h"
 #include "game/notice/Notices.h"
-#include "game/tequan/TequanCtrl.h"
 #include "game/tools/AttrView.h"
 #include "util/ColorTools.h"
 #include "util/tools/NameText.h"
@@ -99,7 +99,7 @@ void ExteriorView::init() {
     });
     on("onClickGodBook", [this] { GodBookCtrl::instance->openView(_line); });
     on("onClickAmber", [this] { AmberCtrl::instance->openView(_line); });
-    on("addButtonOnClick", [] { TequanCtrl::instance->openView(); });
+    on("addButtonOnClick", [] { FuncOpenConfig::open("fun_open_tequan"); });
     on("startButtonOnClick", &ExteriorView::startButtonOnClick);
     on("autoButtonOnClick", &ExteriorView::autoButtonOnClick);
 }

@@ -10,7 +10,6 @@
 #include "game/fuben/FuBenInfoPanel.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenTexts.h"
-#include "game/multiFuben/MultiFubenEvent.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneEvent.h"
@@ -70,7 +69,7 @@ void FuBenSceneView::openViewCallBack() {
     listen(FBEvent::FB_COUNT_DOWN_TIME, [this](const proto::U13503&) { applyCountDown(); });
     listen(FBEvent::FB_REMAINING_TIME, [this](const proto::U13504&) { applyRemainingTime(); });
     listen(SceneEvent::ENTER_SCENE, [] { OperateCtl::instance->doHang(); });
-    listen(MultiFubenEvent::SYNC_GRADE_INFO, &FuBenSceneView::applyGrade);
+    listen(FBEvent::SYNC_GRADE_INFO, &FuBenSceneView::applyGrade);
     fill();
     if (_fbData && _fbData->id != 0) sys::fire(FBEvent::FB_ENTER, _fbData->id);
 }

@@ -9,9 +9,9 @@
 #include "engine/ui/TextAtlas.h"
 #include "game/bag/BagChange.h"
 #include "game/base/Dialogs.h"
+#include "game/common/LineSteps.h"
 #include "game/common/SmallGameItem.h"
 #include "game/effect/EffectCtl.h"
-#include "game/exterior/ExteriorCtrl.h"
 #include "game/godbook/GodBookCtrl.h"
 #include "game/godbook/GodBookEvent.h"
 #include "game/godbook/GodBookTexts.h"
@@ -47,8 +47,7 @@ void GodBookView::init() {
 void GodBookView::openViewCallBack() {
     const config::GrownLineRow* line = config::GGrownData.DATA1.find(_param);
     _name = line ? line->name : std::string();
-    const GrownInfo* info = ExteriorCtrl::instance->getGrownInfo(_param);
-    _step = info ? info->step : 0;
+    _step = LineSteps::stepOf(_param).value_or(0);
     image("name").loadCSprite(kSheet, fmt::format("name{}.png", _param));
     listen(GodBookEvent::RES_LEV, &GodBookView::resLev);
     const auto costAgain = [this] {

@@ -9,8 +9,9 @@
 #include "game/common/TitleFrame.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
+#include "game/interface/FeaturedLine.h"
 #include "game/interface/InterfaceCtrl.h"
-#include "game/openActivity/OpenActivityCtrl.h"
+#include "sys/Globals.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
@@ -64,7 +65,7 @@ void InterfaceView::initTabs() {
     auto& list = get<engine::ListView>("tab_list");
     list.removeAllItems();
     _tabs.clear();
-    const std::optional<int> featured = OpenActivityCtrl::instance->getModel().getAdvancedType();
+    const std::optional<int> featured = FeaturedLineRegistration::featured();
     for (const CharacterTab& entry : InterfaceCtrl::characterTabs(featured)) {
         auto& item = addTemplate<CommonItem>(list.getContainer());
         const int tab = entry.tab;

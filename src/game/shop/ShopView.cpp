@@ -7,8 +7,9 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
-#include "game/charge/ChargeCtrl.h"
 #include "game/common/CommonTexts.h"
+#include "game/examine/ExamineCtrl.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -47,7 +48,7 @@ void ShopView::init() {
     on("addButtonTouch", [this](engine::Widget&, TouchPhase phase) { _addRepeat.onTouch(phase); });
     on("subButtonTouch", [this](engine::Widget&, TouchPhase phase) { _subRepeat.onTouch(phase); });
     on("maxButtonOnClick", &ShopView::maxButtonOnClick);
-    on("addHaveButtonOnClick", [] { ChargeCtrl::instance->openView(); });
+    on("addHaveButtonOnClick", [] { FuncOpenConfig::open("fun_open_charge"); });
 }
 
 void ShopView::openViewCallBack() {

@@ -16,7 +16,6 @@
 namespace game {
 
 struct TowerKind;
-struct AsuraKind;
 
 template <class Kind>
 class TowerScenePanel final : public BaseView {
@@ -61,6 +60,5 @@ private:
 };
 
 using TowerSceneInfo = TowerScenePanel<TowerKind>;
-using AsuraSceneView = TowerScenePanel<AsuraKind>;
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "data/proto/proto_210.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
+#include "game/common/SettlementEvent.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenTexts.h"
@@ -11,7 +12,6 @@
 #include "game/main/MainView.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/settlement/SettlementEvent.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
 

@@ -4,7 +4,7 @@
 
 #include "game/base/BaseView.h"
 #include "game/base/list/RecyclingList.h"
-#include "game/shop/FlashScaleQuickItem.h"
+#include "game/openActivity/FlashScaleQuickItem.h"
 #include "util/tools/Countdown.h"
 
 namespace game {

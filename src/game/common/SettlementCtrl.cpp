@@ -1,13 +1,12 @@
-#include "game/settlement/SettlementCtrl.h"
+#include "game/common/SettlementCtrl.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "game/base/BaseView.h"
+#include "game/common/SettlementEvent.h"
 #include "game/notice/NoticeHooks.h"
-#include "game/settlement/SettlementEvent.h"
-#include "game/settlement/SettlementPataView.h"
 
 namespace game {
 namespace {
@@ -62,11 +61,6 @@ void SettlementCtrl::closeView(const std::string&) {
     for (const auto& [type, entry] : _views) {
         if (!entry.screen->isClose()) entry.screen->close();
     }
-}
-
-engine::Node* SettlementCtrl::getPataBtn(std::string_view name) const {
-    const auto* screen = shown<SettlementPataView>();
-    return screen ? screen->getBtn(name) : nullptr;
 }
 
 }  // namespace game

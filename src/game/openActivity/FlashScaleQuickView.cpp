@@ -1,17 +1,32 @@
-#include "game/shop/FlashScaleQuickView.h"
+#include "game/openActivity/FlashScaleQuickView.h"
 
 #include "engine/ui/Text.h"
 #include "game/base/Dialogs.h"
 #include "game/openActivity/OpenActivityConst.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/openActivity/OpenActivityEvent.h"
+#include "game/openActivity/OpeningWindows.h"
+#include "game/shop/QuickPurchaseSide.h"
 #include "game/shop/ShopCtrl.h"
 
 namespace game {
 namespace {
 
 /// The row widgets that the list keeps, beyond those in view.
-constexpr int kRowsInView = 5;
+constexpr int kFlashSaleRowsInView = 5;
+
+bool flashSaleOffers(std::optional<int> advanceType) {
+    const OpenActivityModel& model = OpenActivityCtrl::instance->getModel();
+    const std::optional<int> kind = model.getFlashSaleType();
+    if (!kind || kind != advanceType) return false;
+    return model.getActOpenState(OPENACTIVITY::ACT_FLASH_SCALE) ||
+           model.getActOpenState(OPENACTIVITY::ACT_EVERY_FLASH_SCALE);
+}
+
+const QuickPurchaseSideRegistration kFlashSaleBesideQuickPurchase(
+    {.offers = &flashSaleOffers,
+     .open = [] { OpeningWindows::openFlashScaleQuickView(true); },
+     .close = [] { OpeningWindows::closeFlashScaleQuickView(); }});
 
 }  // namespace
 
@@ -31,7 +46,7 @@ void FlashScaleQuickView::openViewCallBack() {
         engine::Node& panel = node("mc");
         panel.setPositionX(panel.getPosition().x + panel.getContentSize().width / 2);
     }
-    _rows = util::Tools::listViewOptimize<FlashScaleQuickItem>(get<engine::ListView>("ListView"), kRowsInView);
+    _rows = util::Tools::listViewOptimize<FlashScaleQuickItem>(get<engine::ListView>("ListView"), kFlashSaleRowsInView);
     updateList();
     listen(OpenActivityEvent::UPDATE_FLASH_SCALE, &FlashScaleQuickView::updateList);
     if (const auto term = model.getOpenAcTimeData(_activityId)) {

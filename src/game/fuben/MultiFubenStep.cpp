@@ -1,4 +1,4 @@
-#include "game/multiFuben/MultiFubenStep.h"
+#include "game/fuben/MultiFubenStep.h"
 
 #include <algorithm>
 

@@ -17,10 +17,6 @@
 #include "data/cfg/Records.h"
 #include "game/base/BaseCtrl.h"
 
-namespace engine {
-class Node;
-}
-
 namespace game {
 
 class BaseView;
@@ -112,8 +108,6 @@ public:
     /// Whether a result screen shows. Meanwhile the centre's notices and the quick-action prompt wait, which would
     /// stand over its buttons: `SettlementEvent::SHOWING_CHANGE` tells when this changes.
     static bool isShowing();
-    /// A control of the tower's result screen while it is open, for the tutorial; null otherwise.
-    engine::Node* getPataBtn(std::string_view name) const;
 
 private:
     void init() override;

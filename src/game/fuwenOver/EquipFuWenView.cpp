@@ -1,4 +1,4 @@
-#include "game/equip/EquipFuWenView.h"
+#include "game/fuwenOver/EquipFuWenView.h"
 
 #include "data/cfg/ItemData.h"
 #include "data/cfg/Lang.h"
@@ -10,17 +10,17 @@
 #include "game/common/CommonTexts.h"
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/EquipTexts.h"
+#include "game/equip/ForgeEvent.h"
 #include "game/fuwenOver/FuwenOverEvent.h"
 #include "game/main/MainEvent.h"
 #include "game/notice/Notices.h"
-#include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/tools/Attributes.h"
 #include "util/tools/Levels.h"
 
 namespace game {
 namespace {
 
-const FuwenPageRegistration<EquipFuWenView> kPage(FuwenTab::kInlay);
+const FuwenPageRegistration<EquipFuWenView> kInlayPage(FuwenTab::kInlay);
 
 constexpr int kOwnJumpKind = 1;
 constexpr int kOwnJumpId = 6;
@@ -36,10 +36,6 @@ constexpr std::string_view kCloseSelect = "close_select";
 
 const BagModel& ownBag() {
     return BagCtrl::instance->model();
-}
-
-int roleStep() {
-    return MainRoleVo::instance ? util::Tools::convertStep(MainRoleVo::instance->role_lev) : 0;
 }
 
 /// The rune inlaid in that slot of the piece, or null for an empty slot.
@@ -140,7 +136,7 @@ void EquipFuWenView::openViewCallBack() {
     selectRow(_openParam ? rowOf(*_openParam).value_or(1) : 1);
     flush();
     listen(FuwenOverEvent::XIANGQIAN_POP, &EquipFuWenView::updatePop);
-    listen(FuwenOverEvent::PUT_FUWEN_SENT, &EquipFuWenView::onPutFuWenSent);
+    listen(ForgeEvent::PUT_FUWEN_SENT, &EquipFuWenView::onPutFuWenSent);
     sys::fire(MainEvent::OPEN_VIEW, OpenedView{kOwnJumpKind, kOwnJumpId});
 }
 
@@ -211,7 +207,7 @@ const EquipRecord* EquipFuWenView::selectedPiece() const {
 }
 
 bool EquipFuWenView::isOpenSlot(int slot) const {
-    return _curEquipPos && FuwenOverModel::isSlotOpen(*_curEquipPos, slot, roleStep()) &&
+    return _curEquipPos && FuwenOverModel::isSlotOpen(*_curEquipPos, slot, FuwenOverModel::roleStep()) &&
            BagModel::getFuWenType(*_curEquipPos, slot);
 }
 

@@ -1,7 +1,7 @@
 // The result screens' events.
 #pragma once
 
-#include "game/settlement/SettlementCtrl.h"
+#include "game/common/SettlementCtrl.h"
 #include "sys/Event.h"
 
 namespace game::SettlementEvent {

@@ -1,4 +1,4 @@
-#include "game/shop/FlashScaleQuickItem.h"
+#include "game/openActivity/FlashScaleQuickItem.h"
 
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"

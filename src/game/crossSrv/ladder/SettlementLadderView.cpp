@@ -1,4 +1,4 @@
-#include "game/settlement/SettlementLadderView.h"
+#include "game/crossSrv/ladder/SettlementLadderView.h"
 
 #include <algorithm>
 
