@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Frames.h"
 #include "game/arena/ArenaCtrl.h"
 #include "game/arena/fight/ArenaFightView.h"
 #include "game/scene/livething/Role.h"
@@ -39,23 +40,19 @@ void ArenaReplay_LogicAndDrawList(benchmark::State& state) {
     game::ArenaFightView& fight = game::ArenaCtrl::instance->view<game::ArenaFightView>();
 
     int fights = 0;
-    std::vector<double> milliseconds;
+    bench::FrameTimes frames(state);
     for (auto _ : state) {
         if (!fight.isOpen() ||
             (!fight.isFighting() && fight.mainRole() && (fight.mainRole()->isDead() || fight.rivalRole()->isDead()))) {
             fight.close();
             fight.open(fightOf(fights++ % 2 == 0));
         }
-        const auto start = std::chrono::steady_clock::now();
+        frames.start();
         client.tick();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        milliseconds.push_back(took.count() * 1000);
+        frames.stop();
     }
     if (!client.takeErrors().empty() || fights < 2) state.SkipWithError("the run broke down");
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    frames.report();
     state.counters["fights"] = fights;
 }
 BENCHMARK(ArenaReplay_LogicAndDrawList)->Iterations(kArenaReplayFrames)->UseManualTime()->Unit(benchmark::kMillisecond);

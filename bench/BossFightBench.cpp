@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "Frames.h"
 #include "data/cfg/LevBossData.h"
 #include "data/proto/proto_130.h"
 #include "engine/base/Random.h"
@@ -85,11 +86,11 @@ void BossFight_LogicAndDrawList(benchmark::State& state) {
     tally.report(client, bossRid);
     client.advance(2);
 
-    std::vector<double> milliseconds;
+    bench::FrameTimes frames(state);
     int frame = 0;
     int64_t blows = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        frames.start();
         for (size_t i = 0; i < players.size(); ++i) {
             game::Role& player = *players[i];
             if (player.isAttack()) continue;
@@ -107,20 +108,16 @@ void BossFight_LogicAndDrawList(benchmark::State& state) {
         }
         if (++frame % kBossFightFramesASecond == 0) tally.report(client, bossRid);
         client.tick();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        milliseconds.push_back(took.count() * 1000);
+        frames.stop();
     }
     // The ranking panel shows the last ranking's first place.
     const auto top = std::ranges::max_element(tally.players, {}, &proto::BossHurt::hurt);
     if (!client.takeErrors().empty() || !boss.isInScene() || !game::BossMainCtrl::instance->getBossType() ||
         client.textOf("RankBossSceneInfoUI/name1") != top->name)
         state.SkipWithError("the fight broke down");
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    frames.report();
     // The blows begun in an average frame, which shows that the players do fight.
-    state.counters["blows"] = static_cast<double>(blows) / static_cast<double>(milliseconds.size());
+    state.counters["blows"] = static_cast<double>(blows) / frames.count();
 }
 BENCHMARK(BossFight_LogicAndDrawList)
     ->ArgNames({"players"})

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Frames.h"
 #include "data/proto/proto_130.h"
 #include "engine/base/Random.h"
 #include "game/conceal/ConcealCtrl.h"
@@ -79,24 +80,20 @@ void Crowd_LogicAndDrawList(benchmark::State& state) {
     crowdKeepWalking(client, walkers);
     client.advance(2);
 
-    std::vector<double> milliseconds;
+    bench::FrameTimes frames(state);
     size_t numbersShown = 0;
     for (auto _ : state) {
         crowdKeepWalking(client, walkers);
-        const auto start = std::chrono::steady_clock::now();
+        frames.start();
         keepFighting(fighters);
         client.tick();
-        const std::chrono::duration<double> frame = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(frame.count());
-        milliseconds.push_back(frame.count() * 1000);
+        frames.stop();
         numbersShown += game::SceneCtl::instance->getBloodLayer().getChildrenCount();
     }
     if (!client.takeErrors().empty() || !players.front()->isInScene()) state.SkipWithError("the scene broke down");
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    frames.report();
     // The damage numbers in flight in an average frame, which shows that the fighting ones are drawn at all.
-    state.counters["numbers"] = static_cast<double>(numbersShown) / static_cast<double>(milliseconds.size());
+    state.counters["numbers"] = static_cast<double>(numbersShown) / frames.count();
 }
 BENCHMARK(Crowd_LogicAndDrawList)
     ->ArgNames({"players", "fighting"})

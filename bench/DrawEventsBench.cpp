@@ -6,9 +6,9 @@
 
 #include "Frames.h"
 #include "data/proto/proto_308.h"
+#include "game/common/SettlementCtrl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/play/OperateActivityTurnTableView.h"
-#include "game/settlement/SettlementCtrl.h"
 #include "game/turnEgg/TurnEggCtrl.h"
 #include "support/TestClient.h"
 #include "sys/Time.h"

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Frames.h"
 #include "data/cfg/EscortData.h"
 #include "data/proto/proto_169.h"
 #include "game/convoy/ConvoyRules.h"
@@ -33,26 +34,22 @@ void Escort_WalkFrame(benchmark::State& state) {
     }
     client.advance(1);
 
-    std::vector<double> milliseconds;
+    bench::FrameTimes frames(state);
     size_t walking = 0;
     for (auto _ : state) {
         // The walk starts again whenever it has reached a door or was cut short, so that every frame walks.
         if (!game::OperateCtl::instance->isFindingWay()) {
             game::OperateCtl::instance->doFindWayToScenePos(road.end_scene, end, {.useFlyShoes = false});
         }
-        const auto start = std::chrono::steady_clock::now();
+        frames.start();
         client.tick();
-        const std::chrono::duration<double> frame = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(frame.count());
-        milliseconds.push_back(frame.count() * 1000);
+        frames.stop();
         walking += game::MainRole::instance && game::MainRole::instance->isMove();
     }
     if (!client.takeErrors().empty()) state.SkipWithError("the client reported errors");
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    frames.report();
     // That the role walked, and that the painting floated beside it, so that the frames measure what they claim.
-    state.counters["walking"] = static_cast<double>(walking) / static_cast<double>(milliseconds.size());
+    state.counters["walking"] = static_cast<double>(walking) / frames.count();
     state.counters["painting"] = game::MainRole::instance && game::MainRole::instance->beauty ? 1 : 0;
 }
 BENCHMARK(Escort_WalkFrame)

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Frames.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_317.h"
 #include "engine/base/Random.h"
@@ -47,7 +48,7 @@ void Feast_LogicAndDrawList(benchmark::State& state) {
     client.peer().receive(proto::U31708{.list = tables});
     client.advance(2);
 
-    std::vector<double> milliseconds;
+    bench::FrameTimes frames(state);
     int frame = 0;
     for (auto _ : state) {
         for (const game::Role* player : players) {
@@ -68,16 +69,12 @@ void Feast_LogicAndDrawList(benchmark::State& state) {
                                                           .y = static_cast<uint32_t>(at.y),
                                                           .end_ms = endMs}}});
         }
-        const auto start = std::chrono::steady_clock::now();
+        frames.start();
         client.tick();
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(spent.count());
-        milliseconds.push_back(spent.count() * 1000);
+        frames.stop();
     }
     if (!client.takeErrors().empty()) state.SkipWithError("the scene broke down");
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    frames.report();
 }
 BENCHMARK(Feast_LogicAndDrawList)->Iterations(kFeastSceneFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 

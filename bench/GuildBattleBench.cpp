@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Frames.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_209.h"
 #include "engine/base/Random.h"
@@ -83,11 +84,11 @@ void GuildBattle_LogicAndDrawList(benchmark::State& state) {
     };
     report();
 
-    std::vector<double> milliseconds;
+    bench::FrameTimes frames(state);
     int frame = 0;
     int64_t blows = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        frames.start();
         for (game::Role* player : players) {
             if (player->isAttack()) continue;
             const int skillId = engine::Random::instance->between(kGuildBattleFirstSkill, kGuildBattleLastSkill);
@@ -98,18 +99,14 @@ void GuildBattle_LogicAndDrawList(benchmark::State& state) {
         }
         if (++frame % kGuildBattleFramesASecond == 0) report();
         client.tick();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        milliseconds.push_back(took.count() * 1000);
+        frames.stop();
     }
     if (!client.takeErrors().empty() || !boss.isInScene() || !TestClient::isOpen("GuildBattleSceneUI") ||
         client.textOf("GuildBattleSceneUI/currentScore") != std::to_string(score)) {
         state.SkipWithError("the battle broke down");
     }
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.counters["blows"] = static_cast<double>(blows) / static_cast<double>(milliseconds.size());
+    frames.report();
+    state.counters["blows"] = static_cast<double>(blows) / frames.count();
 }
 BENCHMARK(GuildBattle_LogicAndDrawList)
     ->ArgNames({"players"})

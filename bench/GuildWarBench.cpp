@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Frames.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_212.h"
 #include "engine/base/Random.h"
@@ -76,11 +77,11 @@ void GuildWar_LogicAndDrawList(benchmark::State& state) {
     };
     report();
 
-    std::vector<double> milliseconds;
+    bench::FrameTimes frames(state);
     int frame = 0;
     int64_t blows = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        frames.start();
         for (game::Role* player : players) {
             if (player->isAttack()) continue;
             const int skillId = engine::Random::instance->between(kGuildWarFirstSkill, kGuildWarLastSkill);
@@ -91,18 +92,14 @@ void GuildWar_LogicAndDrawList(benchmark::State& state) {
         }
         if (++frame % kGuildWarFramesASecond == 0) report();
         client.tick();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        milliseconds.push_back(took.count() * 1000);
+        frames.stop();
     }
     if (!client.takeErrors().empty() || !totem.isInScene() || !TestClient::isOpen("GuildWarSceneUI") ||
         client.textOf("GuildWarSceneUI/score_txt") != std::to_string(score)) {
         state.SkipWithError("the war broke down");
     }
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.counters["blows"] = static_cast<double>(blows) / static_cast<double>(milliseconds.size());
+    frames.report();
+    state.counters["blows"] = static_cast<double>(blows) / frames.count();
 }
 BENCHMARK(GuildWar_LogicAndDrawList)
     ->ArgNames({"players"})

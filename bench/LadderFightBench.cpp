@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Frames.h"
 #include "data/proto/proto_325.h"
 #include "engine/base/Random.h"
 #include "game/scene/livething/MainRole.h"
@@ -43,11 +44,11 @@ void LadderFight_LogicAndDrawList(benchmark::State& state) {
                                  .buff = {{.id = 1, .lev = 1}}});
     client.advance(3);
 
-    std::vector<double> milliseconds;
+    bench::FrameTimes frames(state);
     int frame = 0;
     int64_t blows = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        frames.start();
         for (auto [striker, target] : {std::pair{&self, &rival}, std::pair{&rival, &self}}) {
             if (striker->isAttack()) continue;
             const int skillId = engine::Random::instance->between(kLadderFightFirstSkill, kLadderFightLastSkill);
@@ -59,18 +60,14 @@ void LadderFight_LogicAndDrawList(benchmark::State& state) {
         if (++frame % (kLadderFightFramesASecond * 20) == 0)
             client.peer().receive(proto::U32504{.end_time = now() + 55});
         client.tick();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        milliseconds.push_back(took.count() * 1000);
+        frames.stop();
     }
     if (!client.takeErrors().empty() || !TestClient::isOpen("LadderSceneUI") ||
         client.textOf("LadderSceneUI/rightName") != "s2.对手") {
         state.SkipWithError("the run broke down");
     }
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.counters["blows"] = static_cast<double>(blows) / static_cast<double>(milliseconds.size());
+    frames.report();
+    state.counters["blows"] = static_cast<double>(blows) / frames.count();
 }
 BENCHMARK(LadderFight_LogicAndDrawList)->Iterations(kLadderFightFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Frames.h"
 #include "Openings.h"
 #include "data/proto/proto_207.h"
 #include "game/meiren/MeiRenCtrl.h"
@@ -42,18 +43,15 @@ void Companion_WorldFrame(benchmark::State& state) {
     if (shown != (state.range(0) != 0)) state.SkipWithError("the beauty is not as asked");
 
     bool outward = false;
-    std::vector<double> milliseconds;
+    bench::FrameTimes frames(state);
     for (auto _ : state) {
         stroll(outward);
-        const auto start = std::chrono::steady_clock::now();
+        frames.start();
         client.tick();
-        const std::chrono::duration<double> frame = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(frame.count());
-        milliseconds.push_back(frame.count() * 1000);
+        frames.stop();
     }
     if (!client.takeErrors().empty()) state.SkipWithError("the scene broke down");
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    frames.report();
 }
 BENCHMARK(Companion_WorldFrame)
     ->ArgNames({"beauty"})

@@ -7,7 +7,7 @@
 #include "data/cfg/AttrData.h"
 #include "data/cfg/BagConst.h"
 #include "game/common/CommonCtrl.h"
-#include "game/equip/EquipFuWenView.h"
+#include "game/fuwenOver/EquipFuWenView.h"
 #include "game/fuwenOver/FuwenOverCtrl.h"
 #include "support/Finger.h"
 #include "support/Items.h"

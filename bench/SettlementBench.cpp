@@ -9,10 +9,10 @@
 #include "data/proto/proto_308.h"
 #include "data/proto/proto_325.h"
 #include "game/base/BaseView.h"
+#include "game/common/SettlementCtrl.h"
 #include "game/fuben/FuBenRecords.h"
 #include "game/pantao/SettlementPantaoView.h"
 #include "game/settlement/SettlementActivityViews.h"
-#include "game/settlement/SettlementCtrl.h"
 #include "support/TestClient.h"
 #include "sys/Scope.h"
 

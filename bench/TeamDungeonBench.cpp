@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Frames.h"
 #include "Openings.h"
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/FunOpenData.h"
@@ -68,11 +69,11 @@ void TeamDungeon_LogicAndDrawList(benchmark::State& state) {
     reportFight();
     client.advance(1);
 
-    std::vector<double> milliseconds;
+    bench::FrameTimes frames(state);
     int frame = 0;
     int64_t blows = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        frames.start();
         for (game::Role* player : team) {
             if (player->isAttack()) continue;
             game::LivethingObj& target = *monsters[static_cast<size_t>(blows % kMonsters)];
@@ -90,18 +91,14 @@ void TeamDungeon_LogicAndDrawList(benchmark::State& state) {
             client.peer().receive(proto::U13520{.end_ts = now() + 120, .grade = grade});
         }
         client.tick();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        milliseconds.push_back(took.count() * 1000);
+        frames.stop();
     }
     if (!client.takeErrors().empty() || !TestClient::isOpen("MultiFubenSceneInfo") ||
         client.textOf("MultiFubenSceneInfo/targetText_1").empty()) {
         state.SkipWithError("the run broke down");
     }
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.counters["blows"] = static_cast<double>(blows) / static_cast<double>(milliseconds.size());
+    frames.report();
+    state.counters["blows"] = static_cast<double>(blows) / frames.count();
 }
 BENCHMARK(TeamDungeon_LogicAndDrawList)->Iterations(kTeamDungeonFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 

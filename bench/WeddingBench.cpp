@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Frames.h"
 #include "Openings.h"
 #include "data/cfg/MarryData.h"
 #include "data/proto/proto_151.h"
@@ -71,18 +72,14 @@ void Wedding_FireworksLogicAndDrawList(benchmark::State& state) {
     game::MarrySuccessView* view = &MarryCtrl::instance->view<game::MarrySuccessView>();
     view->open();
     client.settle();
-    std::vector<double> milliseconds;
+    bench::FrameTimes frames(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        frames.start();
         client.tick();
-        const std::chrono::duration<double> frame = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(frame.count());
-        milliseconds.push_back(frame.count() * 1000);
+        frames.stop();
     }
     if (!view->isOpen() || !client.takeErrors().empty()) state.SkipWithError("the announcement broke down");
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    frames.report();
 }
 BENCHMARK(Wedding_FireworksLogicAndDrawList)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,7 @@
 #include "Frames.h"
 #include "Openings.h"
 #include "data/proto/proto_311.h"
-#include "game/settlement/SettlementCtrl.h"
+#include "game/common/SettlementCtrl.h"
 #include "game/xunBao/XunBaoCtrl.h"
 #include "game/xunBao/XunBaoView.h"
 #include "support/TestClient.h"

@@ -32,6 +32,8 @@ struct VipTables {
     Rows<int, VipRow> DATA1;  ///< By level, from 1; the highest level is the number of rows.
     FIELDS(DATA1)
 
+    /// The highest level; 0 without rows.
+    int topLevel() const;
     void checkReferences() const;
 };
 

@@ -7,7 +7,9 @@
 #include "game/achievement/AchievementView.h"
 #include "game/achievement/GetAchievementView.h"
 #include "game/bag/EquipEvent.h"
+#include "game/bag/WornEquipment.h"
 #include "game/equip/EquipModel.h"
+#include "game/exterior/ExteriorEvent.h"
 #include "game/huanxing/TotemEvent.h"
 #include "game/login/LoginEvent.h"
 #include "game/meiren/MeiRenEvent.h"
@@ -47,7 +49,7 @@ void AchievementCtrl::init() {
     listen(RoleInfoEvent::changeOf(&Attributes::charm), &AchievementCtrl::setCharm);
     listen(EquipEvent::EQUIP_LIST, &AchievementCtrl::setEquipInfo);
     listen(EquipEvent::EQUIP_CHANGE, &AchievementCtrl::setEquipInfo);
-    listen(Achievement::GROWNUP_INFO, [this](const GrownUpInfo& line) { setGrownUp(line.type, line.step); });
+    listen(ExteriorEvent::GROWNUP_INFO, [this](const GrownUpInfo& line) { setGrownUp(line.type, line.step); });
     listen(TotemEvent::TOTEM_ACHIEVEMENT, [this](int skinId, int level, bool) { setTuTteng(skinId, level); });
     listen(MeiRenEvent::ACHIEVEMENT, [this](int beautyId, int step, bool) { setMeiRen(beautyId, step); });
     registerGameNetCallback(&AchievementCtrl::P16601return);
@@ -109,7 +111,7 @@ void AchievementCtrl::setCharm() {
 void AchievementCtrl::setEquipInfo() {
     updateOne(kStrength, EquipModel::getStrengthEquipMinLevel());
     updateOne(kGems, EquipModel::getAllStoneTotalLev());
-    const int tier = EquipModel::getMinZhuan();
+    const int tier = getMinZhuan();
     updateOne(kTier, tier, EquipModel::getZhuanTotalNum(tier + 1));
     const int color = EquipModel::getMinQualityLev();
     updateOne(kColor, color, EquipModel::getGradeTotalNum(color + 1));

@@ -7,7 +7,7 @@
 #include "engine/ui/ListView.h"
 #include "game/activeHall/ActiveHallCtrl.h"
 #include "game/activeHall/ActiveHallTexts.h"
-#include "game/activity/ActivityCtrl.h"
+#include "game/activeHall/ActivityRunning.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
@@ -77,7 +77,7 @@ void ActiveHallView::selectRow(const ActiveHallItem& item) {
         reward.root().setVisible(has);
         if (has) reward.setData(ItemInfo(row.award[static_cast<size_t>(cell - 1)]));
     }
-    widget("joinBtn").setEnabled(ActivityCtrl::instance->checkIsOpen(row.id));
+    widget("joinBtn").setEnabled(ActivityRunningRegistration::isRunning(row.id));
 }
 
 void ActiveHallView::showTitle(const config::ActivityRow& row) {

@@ -5,7 +5,7 @@
 #include "game/amber/AmberRules.h"
 #include "game/amber/AmberView.h"
 #include "game/bag/BagCtrl.h"
-#include "game/exterior/ExteriorCtrl.h"
+#include "game/common/LineSteps.h"
 #include "sys/Time.h"
 
 namespace game {
@@ -15,10 +15,7 @@ const sys::ModuleRegistration<AmberCtrl> kModule("amber");
 
 AmberRules::Standing standingOf(int line) {
     AmberRules::Standing standing{.openDay = sys::Time::instance->getOpenDay()};
-    // The character window makes the advancement controller; before that no line has been reported.
-    if (const ExteriorCtrl* lines = ExteriorCtrl::instance.get()) {
-        if (const GrownInfo* info = lines->getGrownInfo(line)) standing.step = info->step;
-    }
+    if (const std::optional<int> step = LineSteps::stepOf(line)) standing.step = *step;
     return standing;
 }
 

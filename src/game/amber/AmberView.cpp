@@ -8,7 +8,7 @@
 #include "game/amber/AmberCtrl.h"
 #include "game/amber/AmberEvent.h"
 #include "game/amber/AmberTexts.h"
-#include "game/bag/BagEvent.h"
+#include "game/bag/BagChange.h"
 #include "game/base/Dialogs.h"
 #include "game/common/SmallGameItem.h"
 #include "game/effect/EffectCtl.h"
@@ -39,10 +39,7 @@ void AmberView::openViewCallBack() {
     image("amberTitle").loadCSprite(kSheet, fmt::format("j{}.png", _param));
     const auto redraw = [this] { refresh(); };
     listen(AmberEvent::UPDATE_INFO, redraw);
-    listen(BagEvent::ITEM_INITED, redraw);  // the whole bag again, as after a reconnection
-    listen(BagEvent::UPDATE_ITEM, redraw);
-    listen(BagEvent::ADD_ITEM, redraw);
-    listen(BagEvent::REMOVE_ITEM, redraw);
+    listenToBag(scope(), redraw);
     refresh();
     _glow = EffectCtl::playNormalEff(kGlowEffect, {.parent = &node("modelNode"), .z = 1, .isUI = true});
 }

@@ -8,12 +8,10 @@
 #include "game/bag/BagEvent.h"
 #include "game/bag/BagItem.h"
 #include "game/bag/BagTexts.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "sys/AudioManager.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -60,7 +58,7 @@ void BagView::init() {
 }
 
 void BagView::openViewCallBack() {
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("panel"));
+    tintForReview("panel");
     buildGrid();
     node("touch").attach(
         engine::TouchListener{.began = bind(&BagView::onTouchBegan), .ended = bind(&BagView::onTouchEnded)});

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/base/Error.h"
+#include "engine/ui/ImageView.h"
+#include "game/examine/ExamineCtrl.h"
 #include "sys/AudioManager.h"
+#include "sys/Globals.h"
 #include "sys/ModuleManager.h"
 #include "util/layout/Layout.h"
 
@@ -111,6 +114,14 @@ void BaseView::openViewSound() {
 
 void BaseView::closeViewSound() {
     sys::AudioManager::instance->playSoundEffect("jianmian_close", {.throttle = true});
+}
+
+void BaseView::tintForReview(std::string_view name) {
+    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node(name));
+}
+
+void BaseView::showReviewBackground(std::string_view name) {
+    if (globals.IS_EXAMINE) ExamineCtrl::instance->exChangeBg(image(name));
 }
 
 }  // namespace game

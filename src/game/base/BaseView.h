@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/base/LayoutOwner.h"
@@ -46,6 +47,11 @@ public:
 
 protected:
     void onRetire() override;
+
+    /// In store-review mode, tints the layout's `name` with the channel's review colour; else nothing.
+    void tintForReview(std::string_view name);
+    /// In store-review mode, shows the channel's review background in the layout's image `name`; else nothing.
+    void showReviewBackground(std::string_view name);
 
     /// Drawing order within the layer.
     int _uiOrder = 10;

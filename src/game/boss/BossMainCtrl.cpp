@@ -4,11 +4,12 @@
 #include "data/cfg/ShareBossData.h"
 #include "game/GameEvent.h"
 #include "game/TaskEvent.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
 #include "game/base/BaseView.h"
 #include "game/boss/BossEvent.h"
 #include "game/common/CommonCtrl.h"
+#include "game/common/SettlementEvent.h"
 #include "game/common/TabPage.h"
 #include "game/fuben/FBEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -61,9 +62,7 @@ void BossMainCtrl::init() {
         checkRedPoint(BossTab::kShare);
         checkRedPoint(BossTab::kRank);
     };
-    listen(BagEvent::UPDATE_ITEM, bagChanged);
-    listen(BagEvent::ADD_ITEM, bagChanged);
-    listen(BagEvent::REMOVE_ITEM, bagChanged);
+    listenToBag(scope(), bagChanged);
 
     registerGameNetCallback(&BossMainCtrl::syncBossHp);
     registerGameNetCallback(&BossMainCtrl::syncBossHurtList);

@@ -6,11 +6,11 @@
 #include "game/boss/BossMainCtrl.h"
 #include "game/boss/BossSceneView.h"
 #include "game/common/CommonCtrl.h"
+#include "game/common/SettlementEvent.h"
 #include "game/gamestate/GameState.h"
 #include "game/main/Hud.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/settlement/SettlementEvent.h"
 #include "game/team/TeamEvent.h"
 
 namespace game {

@@ -9,12 +9,12 @@
 #include "game/boss/BossEvent.h"
 #include "game/boss/BossSceneTexts.h"
 #include "game/boss/jinDi/JindiBossCtrl.h"
+#include "game/common/CommonTexts.h"
+#include "game/common/LeaveScene.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
-#include "game/fuben/FuBenTexts.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
-#include "game/scene/LeaveScene.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
@@ -248,13 +248,12 @@ void BossSceneView::walkToFirstLivingBoss() {
 // Countdowns. A new one stops those running, so only one writes the time.
 
 void BossSceneView::stopTimers() {
-    _downTimeId.stop();
-    _remainTimeId.stop();
+    _clock.stop();
     _exitTimeId.stop();
 }
 
 void BossSceneView::showTime(int64_t left) {
-    setText("fbTimeText", util::Tools::formatTime2(std::max<int64_t>(left, 0)));
+    _clock.showTime(left);
 }
 
 void BossSceneView::applyCountDown() {
@@ -262,21 +261,7 @@ void BossSceneView::applyCountDown() {
     if (!record) return;
     stopTimers();
     OperateCtl::instance->stopHang();
-    const bool beforeFight = record->type == proto::U13503::kBeforeFight;
-    const int64_t left = secondsTo(record->end_ts);
-    setVisible("fbBeginImg", beforeFight && left > 0);
-    showTime(left);
-    _downTimeId.toServerTime(
-        record->end_ts,
-        [this, beforeFight](int64_t now) {
-            if (now <= 0) return;
-            if (beforeFight) setVisible("fbBeginImg", true);
-            showTime(now);
-        },
-        [this, beforeFight] {
-            if (beforeFight) setVisible("fbBeginImg", false);
-            stopTimers();
-        });
+    _clock.countStage(*record, [this] { stopTimers(); });
 }
 
 void BossSceneView::applyRemainingTime() {
@@ -284,14 +269,7 @@ void BossSceneView::applyRemainingTime() {
     const proto::U13504* record = FuBenMainCtrl::instance->getRemainingData();
     if (!record) return;
     stopTimers();
-    setVisible("fbBeginImg", false);
-    showTime(secondsTo(record->end_ts));
-    _remainTimeId.toServerTime(
-        record->end_ts,
-        [this](int64_t now) {
-            if (now > 0) showTime(now);
-        },
-        [this] { stopTimers(); });
+    _clock.countRemaining(*record, [this] { stopTimers(); });
 }
 
 // The scene's own countdown closes the bar at its end; the server moves the player out when it will.
@@ -342,7 +320,7 @@ void BossSceneView::exitView() {
     const std::optional<BossType> kind = BossMainCtrl::instance->getSceneKind();
     const int question = kind == BossType::Share  ? BossSceneTexts::kLeaveShare
                          : kind == BossType::Rank ? BossSceneTexts::kLeaveRank
-                                                  : FuBenTexts::kLeaveDungeon;
+                                                  : CommonTexts::kLeaveDungeon;
     askToConfirm(question, guard([this, kind] {
                      if (kind == BossType::Share) {
                          FuBenMainCtrl::instance->exitFuben();

@@ -9,7 +9,8 @@
 
 #include "game/base/BaseView.h"
 #include "game/boss/BossInfoPanel.h"
-#include "game/main/SceneBarRoom.h"
+#include "game/common/DungeonBarClock.h"
+#include "game/common/SceneBarRoom.h"
 #include "util/tools/Countdown.h"
 
 namespace proto {
@@ -50,14 +51,13 @@ private:
     /// Made afresh at each opening, and let go of at its close.
     engine::Owned<BossInfoPanel> _infoView;
     engine::Owned<BossInfoPanel> _worldBossMaxHurtInfo;
-    bool _isHang = false;                    ///< Automatic battle was started here on a damage ranking.
-    bool _hangOnLanding = false;             ///< Automatic battle waits for the role to land on the map.
-    bool _walkingToBoss = false;             ///< The walk to the forbidden land's boss, which ends in the fight.
-    bool _walkOnLanding = false;             ///< The walk to the forbidden land's boss waits for the role to land.
-    util::Countdown _downTimeId{scope()};    ///< The dungeon's countdown.
-    util::Countdown _remainTimeId{scope()};  ///< The dungeon's remaining time.
-    util::Countdown _exitTimeId{scope()};    ///< The scene's or the activity's countdown.
-    SceneBarRoom _room;                      ///< The target's plate sits under the bar while it shows.
+    bool _isHang = false;                  ///< Automatic battle was started here on a damage ranking.
+    bool _hangOnLanding = false;           ///< Automatic battle waits for the role to land on the map.
+    bool _walkingToBoss = false;           ///< The walk to the forbidden land's boss, which ends in the fight.
+    bool _walkOnLanding = false;           ///< The walk to the forbidden land's boss waits for the role to land.
+    DungeonBarClock _clock{*this};         ///< The dungeon's stages and its time left.
+    util::Countdown _exitTimeId{scope()};  ///< The scene's or the activity's countdown.
+    SceneBarRoom _room;                    ///< The target's plate sits under the bar while it shows.
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/login/LoginEvent.h"
 #include "game/sdk/PayTiers.h"
+#include "game/vip/VIPEvent.h"
 #include "game/vip/VipCtrl.h"
 #include "native/Bridge.h"
 
@@ -42,6 +43,7 @@ void ChargeCtrl::init() {
     }
     listen(LoginEvent::LoginSuccess, [] { sendGameNetProto(proto::P12040{}); });
     registerGameNetCallback(&ChargeCtrl::onBoughtList);
+    listen(VIPEvent::LEFT_BY_RETURN, &ChargeCtrl::closeView);
 }
 
 const config::ChargeTier* ChargeCtrl::findTier(int index) const {

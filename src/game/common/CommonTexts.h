@@ -26,7 +26,10 @@ inline constexpr int kEmptyName = 2259;    ///< A name left empty.
 inline constexpr int kRequestSent = 1505;  ///< A call for help, or a request to another, has gone out.
 inline constexpr int kActivityNotRunning = 1801;  ///< An activity's entry pressed outside its hours.
 inline constexpr int kLeaveEventScene = 2322;     ///< The question before leaving an event's scene.
+inline constexpr int kLeaveDungeon = 1094;        ///< The question before leaving a dungeon or an activity's scene.
 inline constexpr int kRecharge = 3155;
+/// (colour, item, count) The prize that a draw gave, as the turntable's notice and the treasure hunt's record say it.
+inline constexpr int kPrizeNotice = 3808;
 /// Wife and beloved wife, husband and beloved husband.
 inline constexpr config::TextRange kMarriageTitles{3391, 4};
 

@@ -9,8 +9,6 @@
 #include "game/common/CommonItem.h"
 #include "game/common/TabHost.h"
 #include "game/common/TitleFrame.h"
-#include "game/examine/ExamineCtrl.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -44,7 +42,7 @@ void CommonView::openViewCallBack() {
     listen(GameEvent::COMMON_VIEW_POP_UPDATE, &CommonView::updatePop);
     listen(View::CLOSE_VIEW, [this] { close(); });
     sys::fire(View::IS_SHOW_VIEW, true);
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->exChangeBg(image("background_2_1"));
+    showReviewBackground("background_2_1");
 
     titleBar().setReturnHandler([this] { close(); });
     titleBar().setTitle(kInterfaceSheet, _param.atom + ".png");

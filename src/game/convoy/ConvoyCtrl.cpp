@@ -2,6 +2,7 @@
 
 #include "data/cfg/EscortData.h"
 #include "game/GameEvent.h"
+#include "game/common/SettlementEvent.h"
 #include "game/convoy/ConvoyEvent.h"
 #include "game/convoy/ConvoyMainView.h"
 #include "game/convoy/ConvoyRules.h"
@@ -15,7 +16,6 @@
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/settlement/SettlementEvent.h"
 #include "sys/Time.h"
 
 namespace game {

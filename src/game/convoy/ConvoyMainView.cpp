@@ -15,8 +15,8 @@
 #include "engine/ui/Text.h"
 #include "game/activeHall/ActiveHallCtrl.h"
 #include "game/activity/ActivityCtrl.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
 #include "game/common/CommonTexts.h"
 #include "game/convoy/ConvoyCtrl.h"
 #include "game/convoy/ConvoyEvent.h"
@@ -27,7 +27,6 @@
 #include "game/scene/SceneConst.h"
 #include "game/scene/livething/anim/AnimBase.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/settlement/SettlementTexts.h"
 #include "game/shop/ShopCtrl.h"
 #include "game/tips/TipCtrl.h"
 #include "sys/PathDefine.h"
@@ -117,9 +116,7 @@ void ConvoyMainView::init() {
 
 void ConvoyMainView::openViewCallBack() {
     listen(ConvoyEvent::SYNC_CONCOY_INFO, &ConvoyMainView::setData);
-    listen(BagEvent::UPDATE_ITEM, &ConvoyMainView::onBagChange);
-    listen(BagEvent::ADD_ITEM, &ConvoyMainView::onBagChange);
-    listen(BagEvent::REMOVE_ITEM, &ConvoyMainView::onBagChange);
+    listenToBag(*this, &ConvoyMainView::onBagChange);
     _buyWaiting = false;
     get<engine::CheckBox>("autoBuyBox").setSelected(true);
     for (size_t k = 0; k < kColors.size(); ++k)
@@ -252,7 +249,7 @@ void ConvoyMainView::startConvoy() {
     const std::optional<proto::U16902>& held = record();
     if (!held) return;
     if (held->timeout > 0) return util::Tools::sendNoticeByKey("notice_escort_now");
-    if (held->play_times == convoy::kEscortsADay) return showNotice(SettlementTexts::kEscortsUsedUp);
+    if (held->play_times == convoy::kEscortsADay) return showNotice(ConvoyTexts::kEscortsUsedUp);
     if (isDoubled()) return checkConvoy();
     askToConfirm(ConvoyTexts::kNotDoubled, guard(&ConvoyMainView::checkConvoy));
 }

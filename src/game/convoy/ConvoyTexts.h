@@ -14,6 +14,8 @@ inline constexpr int kCardExp = 2120;
 /// Asked before an escort that starts outside the double-escort period.
 inline constexpr int kNotDoubled = 2122;
 inline constexpr int kAbandoned = 2123;
+/// All of the day's escorts are used.
+inline constexpr int kEscortsUsedUp = 2114;
 /// Asked before an escort of a painting below the highest colour.
 inline constexpr int kNotTopColor = 2126;
 

@@ -5,8 +5,6 @@ namespace game::CrossXiaoFeiTexts {
 
 /// (rank) The own place.
 inline constexpr int kOwnRank = 5303;
-/// The own place while the role is not on the board.
-inline constexpr int kNotRanked = 1462;
 /// (amount) The own spending.
 inline constexpr int kOwnSpending = 5304;
 /// (rank, name, amount) A place of the board, on three lines.

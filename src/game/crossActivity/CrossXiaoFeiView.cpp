@@ -4,11 +4,14 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "game/common/CommonTexts.h"
+#include "game/common/PlayerLook.h"
+#include "game/common/RankList.h"
 #include "game/crossActivity/CrossXiaoFeiRules.h"
 #include "game/crossActivity/CrossXiaoFeiTexts.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
+#include "game/operateActivity/OperateActivityTypes.h"
+#include "game/operateActivity/OperateEventKinds.h"
 #include "game/playerInfo/PlayerInfoCtrl.h"
-#include "game/playerInfo/PlayerLook.h"
 #include "game/rank/RankCtrl.h"
 #include "game/rank/RankEvent.h"
 #include "game/tips/TipCtrl.h"
@@ -17,6 +20,14 @@
 
 namespace game {
 namespace {
+
+// The events' controller keeps the ranking's window and opens it once at a time.
+const OperateKindRegistration kCrossXiaoFeiKind(OperateActivityType::ACT_CROSS_XIAOFEI, {.openWindow = [] {
+                                                    OperateActivityCtrl& ctrl = *OperateActivityCtrl::instance;
+                                                    const auto* made = ctrl.madeView<CrossXiaoFeiView>();
+                                                    if (made && (made->isOpen() || made->isLoading())) return;
+                                                    ctrl.view<CrossXiaoFeiView>().open();
+                                                }});
 
 /// The board of the consumption ranking among the rank lists.
 constexpr int kBoard = 14;
@@ -94,9 +105,7 @@ void CrossXiaoFeiView::updateRank() {
 void CrossXiaoFeiView::updateSelf() {
     const std::optional<proto::RankRecord>& self = RankCtrl::instance->getModel().getSelfData();
     if (!self) return;
-    setText("rankText", self->rank == 0 ? config::lang.format(CrossXiaoFeiTexts::kOwnRank,
-                                                              config::lang[CrossXiaoFeiTexts::kNotRanked])
-                                        : config::lang.format(CrossXiaoFeiTexts::kOwnRank, self->rank));
+    setText("rankText", config::lang.format(CrossXiaoFeiTexts::kOwnRank, RankRules::getRankText(self->rank)));
     const std::optional<proto::U30804>& record = events().getCrossCostData();
     if (const std::optional<int64_t> spent = record ? CrossXiaoFeiRules::ownSpending(*record) : std::nullopt)
         setText("costText", config::lang.format(CrossXiaoFeiTexts::kOwnSpending, *spent));

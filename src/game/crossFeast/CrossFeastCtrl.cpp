@@ -1,6 +1,7 @@
 #include "game/crossFeast/CrossFeastCtrl.h"
 
 #include "game/common/CommonCtrl.h"
+#include "game/common/SettlementEvent.h"
 #include "game/crossFeast/CrossFeastEvent.h"
 #include "game/crossFeast/CrossFeastInfoView.h"
 #include "game/crossFeast/CrossFeastSceneView.h"
@@ -10,7 +11,6 @@
 #include "game/scene/SceneConst.h"
 #include "game/scene/livething/Gather.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/settlement/SettlementEvent.h"
 #include "util/tools/Ids.h"
 
 namespace game {

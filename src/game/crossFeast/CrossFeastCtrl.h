@@ -10,7 +10,7 @@
 
 #include "data/proto/proto_317.h"
 #include "game/base/BaseCtrl.h"
-#include "game/main/SceneEventHud.h"
+#include "game/common/SceneEventHud.h"
 
 namespace game {
 

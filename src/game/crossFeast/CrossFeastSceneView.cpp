@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "data/cfg/ActivityConst.h"
+#include "game/common/CommonTexts.h"
+#include "game/common/LeaveScene.h"
 #include "game/crossFeast/CrossFeastCtrl.h"
 #include "game/crossFeast/CrossFeastEvent.h"
 #include "game/crossFeast/CrossFeastInfoView.h"
 #include "game/crossFeast/CrossFeastSelectView.h"
-#include "game/fuben/FuBenTexts.h"
 #include "game/notice/Notices.h"
-#include "game/scene/LeaveScene.h"
 
 namespace game {
 namespace {
@@ -70,7 +70,7 @@ void CrossFeastSceneView::openFeastView() {
 }
 
 void CrossFeastSceneView::exitView() {
-    askToConfirm(FuBenTexts::kLeaveDungeon, guard([this] {
+    askToConfirm(CommonTexts::kLeaveDungeon, guard([this] {
                      leaveActivityScene();
                      close();
                  }));

@@ -2,7 +2,7 @@
 // rewards, the way to hold a feast and the way out. It draws what the controller holds and redraws on its events.
 #pragma once
 
-#include "game/guild/scene/GuildScenePanel.h"
+#include "game/common/GuildScenePanel.h"
 
 namespace game {
 

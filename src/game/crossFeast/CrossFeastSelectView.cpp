@@ -10,12 +10,12 @@
 #include "game/crossFeast/CrossFeastTexts.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/tools/Costs.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view kFeastSheet = "res/newui/crossFeast.csprite";
-constexpr std::string_view kCommonSheet = "res/newui/common.csprite";
 constexpr int kGold = 1;
 constexpr int kBoundGold = 2;
 
@@ -35,11 +35,11 @@ void CrossFeastSelectItem::onFlush() {
     const config::FeastGradeRow& row = *data();
     image("feastIcon").loadCSprite(kFeastSheet, fmt::format("feast_{}.png", row.type));
     const config::ItemAmount* cost = costOf(row);
+    // A price in another currency shows no icon.
+    const std::optional<std::string_view> currency = cost ? util::Tools::goldIconFrame(cost->base_id) : std::nullopt;
     engine::ImageView& icon = image("lossIcon");
-    const int currency = cost ? cost->base_id : 0;
-    icon.setVisible(currency == kGold || currency == kBoundGold);
-    if (currency == kGold) icon.loadCSprite(kCommonSheet, "icon_sycee.png");
-    if (currency == kBoundGold) icon.loadCSprite(kCommonSheet, "bindWing.png");
+    icon.setVisible(currency.has_value());
+    if (currency) icon.loadCSprite(util::Tools::kGoldIconSheet, *currency);
     setText("lossText", config::lang.format(CrossFeastTexts::kHoldCost, cost ? cost->num : 0));
     showRewardCells(*this, row.desk_gain, {.keepPlaces = true});
     selectChange(isSelect());

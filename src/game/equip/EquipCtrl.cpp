@@ -10,9 +10,9 @@
 #include "game/bag/BagEvent.h"
 #include "game/common/CommonCtrl.h"
 #include "game/equip/EquipExchangeView.h"
+#include "game/equip/ForgeEvent.h"
 #include "game/equip/ForgeTab.h"
 #include "game/funcOpen/FuncOpenConfig.h"
-#include "game/fuwenOver/FuwenOverEvent.h"
 #include "game/main/HudRegistration.h"
 #include "game/main/MainEvent.h"
 #include "game/notice/NoticeHooks.h"
@@ -294,7 +294,7 @@ void EquipCtrl::sendnJingLian(int pos) {
 
 void EquipCtrl::sendPutFuWen(int pos, int type, uint32_t id) {
     sendGameNetProto(proto::P16118{.pos = proto::fit(pos), .type = proto::fit(type), .id = id});
-    sys::fire(FuwenOverEvent::PUT_FUWEN_SENT, pos);
+    sys::fire(ForgeEvent::PUT_FUWEN_SENT, pos);
 }
 
 // Replies: each goes to the tab that asked; the strengthen and smelt pages hear theirs only while open
@@ -332,7 +332,7 @@ void EquipCtrl::onJingLianResult(const proto::U16117& result) {
 }
 
 void EquipCtrl::putFuWenResult(const proto::U16119& result) {
-    sys::fire(FuwenOverEvent::UPDATE_FUWEN_DATA, result);
+    sys::fire(ForgeEvent::UPDATE_FUWEN_DATA, result);
 }
 
 // Gems, tiers and runes

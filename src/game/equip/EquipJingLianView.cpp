@@ -8,7 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/bag/BagEvent.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/EquipEvent.h"
 #include "game/common/CommonPower.h"
 #include "game/common/GameItem.h"
@@ -46,9 +46,7 @@ void EquipJingLianView::init() {
 void EquipJingLianView::openViewCallBack() {
     button("btnUpgrade").setTitleText(config::lang[EquipTexts::kRefineTitle]);
     listen(EquipEvent::EQUIP_CHANGE, [this] { flush(); });
-    listen(BagEvent::UPDATE_ITEM, [this] { flushConsume(); });
-    listen(BagEvent::ADD_ITEM, [this] { flushConsume(); });
-    listen(BagEvent::REMOVE_ITEM, [this] { flushConsume(); });
+    listenToBag(scope(), [this] { flushConsume(); });
     _firstRefresh = true;
     initEquipList(get<engine::ListView>("listEquip"), EquipModel::getEquipPosList(), kEquipJingLianViewEntryGap);
     selectRow(1);

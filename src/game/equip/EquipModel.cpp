@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 
 #include "data/cfg/BagConst.h"
 #include "data/cfg/ItemData.h"
 #include "engine/base/Log.h"
 #include "game/bag/BagCtrl.h"
+#include "game/bag/WornEquipment.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 
 namespace game {
@@ -18,17 +18,6 @@ constexpr int kNeverOpens = 999;
 
 const BagModel& equipModelBag() {
     return BagCtrl::instance->model();
-}
-
-/// The lowest of `measure` over the slots, or `ifEmpty` as soon as one is empty.
-template <class F>
-int lowestOverSlots(F measure, int ifEmpty) {
-    int lowest = std::numeric_limits<int>::max();
-    for (int slot = 1; slot <= config::EQUIP_MAX_COUNT; ++slot) {
-        if (!equipModelBag().getEquipByPos(slot)) return ifEmpty;
-        lowest = std::min(lowest, measure(slot));
-    }
-    return lowest;
 }
 
 template <class F>
@@ -97,11 +86,8 @@ const EquipRecord* EquipModel::getEquipInfoByPos(int pos) {
 }
 
 int EquipModel::getStrengthEquipMinLevel() {
-    return lowestOverSlots([](int slot) { return equipModelBag().getEquipLevByPos(slot); }, 0);
-}
-
-int EquipModel::getMinZhuan() {
-    return lowestOverSlots([](int slot) { return equipModelBag().getEquipZhuanByPos(slot); }, 0);
+    return lowestOverSlots(
+        equipModelBag(), [](int slot) { return equipModelBag().getEquipLevByPos(slot); }, 0);
 }
 
 int EquipModel::getZhuanTotalNum(int tier) {
@@ -109,7 +95,8 @@ int EquipModel::getZhuanTotalNum(int tier) {
 }
 
 int EquipModel::getMinQualityLev() {
-    return lowestOverSlots([](int slot) { return equipModelBag().getEquipColorByPos(slot); }, kLowestColor);
+    return lowestOverSlots(
+        equipModelBag(), [](int slot) { return equipModelBag().getEquipColorByPos(slot); }, kLowestColor);
 }
 
 int EquipModel::getGradeTotalNum(int color) {

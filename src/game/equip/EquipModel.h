@@ -53,8 +53,6 @@ public:
     static const EquipRecord* getUpgradeInfo(int pos) { return getEquipInfoByPos(pos); }
     /// The lowest strengthening level; 0 while a slot is empty.
     static int getStrengthEquipMinLevel();
-    /// The lowest tier; 0 while a slot is empty.
-    static int getMinZhuan();
     /// The pieces of at least that tier.
     static int getZhuanTotalNum(int tier);
     /// The lowest colour; 3 while a slot is empty.

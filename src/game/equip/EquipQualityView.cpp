@@ -1,22 +1,16 @@
 #include "game/equip/EquipQualityView.h"
 
-#include "data/cfg/AttrData.h"
 #include "data/cfg/EqmSmelterData.h"
 #include "data/cfg/ItemData.h"
 #include "data/proto/proto_161.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "game/bag/EquipEvent.h"
-#include "game/common/CommonPower.h"
 #include "game/common/GameItem.h"
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/EquipSuitTips.h"
-#include "game/main/MainEvent.h"
-#include "game/notice/NoticeCtrl.h"
+#include "game/equip/RaisePanels.h"
 #include "util/ColorTools.h"
-#include "util/tools/Attributes.h"
-#include "util/tools/NameText.h"
 
 namespace game {
 namespace {
@@ -26,23 +20,8 @@ constexpr int kEquipQualityViewOwnJumpKind = 1;
 constexpr int kEquipQualityViewOwnJumpId = 2;
 /// The badges are drawn up to this tier.
 constexpr int kHighestBadge = 99;
-constexpr float kLeftPlace = 443;
-constexpr float kCentrePlace = 674;
+constexpr float kEquipQualityViewCentrePlace = 674;
 constexpr float kEquipQualityViewEntryGap = 6;
-
-/// The attribute that a piece's row gives, with its power; a row without attributes gives nothing.
-struct BaseAttr {
-    std::string key;
-    int64_t value = 0;
-    int64_t power = 0;
-};
-
-BaseAttr baseAttrOf(const config::ItemRow& row) {
-    if (row.attr.empty()) return {};
-    const auto& [key, value] = *row.attr.begin();
-    const auto* number = config::AttrData.mapping.find(key);
-    return {key, value, number ? util::Tools::getPower(number->number, value) : 0};
-}
 
 }  // namespace
 
@@ -71,33 +50,11 @@ void EquipQualityView::init() {
 
 void EquipQualityView::openViewCallBack() {
     setVisible("btnExchange", false);
-    listen(EquipEvent::EQUIP_CHANGE, [this] { flush(); });
-    _firstRefresh = true;
-    initEquipList(get<engine::ListView>("listEquip"), EquipModel::getEquipPosList(), kEquipQualityViewEntryGap);
-    selectRow(_param.isNumber() ? _param.asInt() : 1);
-    sys::fire(MainEvent::OPEN_VIEW, OpenedView{kEquipQualityViewOwnJumpKind, kEquipQualityViewOwnJumpId});
-}
-
-void EquipQualityView::closeViewCallBack() {
-    list().clean();
-    _cost.clear();
-    nested<GameItem>("itemConsume").clearData();
-}
-
-void EquipQualityView::onSelect(int) {
-    flushUpgradeInfo();
-}
-
-void EquipQualityView::flush() {
-    if (!isOpen()) return;
-    list().setDataList(EquipModel::getEquipPosList());
-    flushUpgradeInfo();
+    openRaisePage(kEquipQualityViewEntryGap, {kEquipQualityViewOwnJumpKind, kEquipQualityViewOwnJumpId});
 }
 
 void EquipQualityView::qualityResult(const proto::U16103&) {
-    _afterResult = true;
-    NoticeCtrl::instance->showCenterEff("effect2");
-    flush();
+    stepMade("effect2");
 }
 
 void EquipQualityView::setZhuanRes(std::string_view prefix, int tier) {
@@ -106,7 +63,7 @@ void EquipQualityView::setZhuanRes(std::string_view prefix, int tier) {
     if (tier > 0) badge.loadCSprite(kEquipSheet, fmt::format("upgrade_{}.png", tier));
 }
 
-void EquipQualityView::flushUpgradeInfo() {
+void EquipQualityView::showSelected() {
     const EquipRecord* piece = selectedPiece();
     auto& current = nested<GameItem>("curEquip");
     auto& next = nested<GameItem>("nextEquip");
@@ -124,14 +81,14 @@ void EquipQualityView::flushUpgradeInfo() {
     setVisible("Image_1", piece->equip_lev > 0);
     setZhuanRes("imgCur", piece->equip_lev);
 
-    const BaseAttr now = baseAttrOf(piece->row());
-    setText("textCurAttrName",
-            now.key.empty() ? "" : util::Tools::getSpaceName(util::Tools::convertNameByAttr(now.key)));
+    // The attribute that a piece's row gives.
+    const raise_panels::RaisedAttr now = raise_panels::firstAttrOf(piece->row().attr);
+    setText("textCurAttrName", raise_panels::spacedNameOf(now));
     setText("textCurAttrValue", now.key.empty() ? "" : std::to_string(now.value));
 
     const config::EqmSmelterTables::Quality* raise = EquipModel::getQualityCfg(piece->base_id);
     const config::ItemRow* after = raise ? config::ItemData.DATA1.find(raise->eqm_id) : nullptr;
-    isMaxShow(!after);
+    raise_panels::showNextStep(*this, after != nullptr, kEquipQualityViewCentrePlace);
     if (after) {
         ItemInfo preview = *piece;
         preview.base_id = after->base_id;
@@ -139,22 +96,13 @@ void EquipQualityView::flushUpgradeInfo() {
         setText("textNextName", after->name);
         const int nextTier = piece->equip_lev + 1;
         setZhuanRes("imgNext", nextTier <= kHighestBadge ? nextTier : 0);
-        const BaseAttr then = baseAttrOf(*after);
-        setText("textAttrAdd", std::to_string(then.value - now.value));
-        nested<CommonPower>("power").setNum(now.power, {.added = then.power - now.power});
     } else {
         // At the top tier the power is the piece's own; what another piece showed must not stay.
         next.clearData();
-        nested<CommonPower>("power").setNum(now.power);
     }
+    raise_panels::showStepGain(*this, now,
+                               after ? std::optional(raise_panels::firstAttrOf(after->attr)) : std::nullopt);
     flushConsume();
-}
-
-void EquipQualityView::isMaxShow(bool isMax) {
-    node("layoutLeft").setPositionX(isMax ? kCentrePlace : kLeftPlace);
-    setVisible("btnUpgrade", !isMax);
-    setVisible("maxFlag", isMax);
-    for (const char* name : {"textAttrAdd", "imgAttrArrow", "imgArrow", "layoutRight"}) setVisible(name, !isMax);
 }
 
 void EquipQualityView::flushConsume() {

@@ -3,7 +3,7 @@
 // Its parameter is the list position to select first.
 #pragma once
 
-#include "game/equip/FirstDottedTab.h"
+#include "game/equip/RaisePanels.h"
 
 namespace game {
 
@@ -12,23 +12,18 @@ class EquipQualityItem final : public ForgeEntry {
     void onFlush() override;
 };
 
-class EquipQualityView final : public FirstDottedTab<EquipQualityItem> {
+class EquipQualityView final : public RaisePage<EquipQualityItem> {
 public:
     void init() override;
     void qualityResult(const proto::U16103& result) override;
-    void flush();
 
     /// Shows a tier's badge in the image named by the prefix and "Num1", or hides it for tier 0.
     void setZhuanRes(std::string_view prefix, int tier);
 
 private:
     void openViewCallBack() override;
-    void closeViewCallBack() override;
-    void onSelect(int pos) override;
-
-    void flushUpgradeInfo();
+    void showSelected() override;
     void flushConsume();
-    void isMaxShow(bool isMax);
     void onClickUpgrade();
     void onClickSuit();
 };

@@ -7,8 +7,8 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/EquipModel.h"
 #include "game/equip/EquipTexts.h"
@@ -77,9 +77,7 @@ void EquipSmeltView::openViewCallBack() {
     selectTab(kFurnaceTab);
     button(kFurnaceTab).setEnabled(false);
     _isFirstUpdate = true;
-    listen(BagEvent::ADD_ITEM, [this] { onItemChangeCallback(); });
-    listen(BagEvent::UPDATE_ITEM, [this] { onItemChangeCallback(); });
-    listen(BagEvent::REMOVE_ITEM, [this] { onItemChangeCallback(); });
+    listenToBag(scope(), [this] { onItemChangeCallback(); });
     listen(RoleInfoEvent::changeOf(&Attributes::forge_map), [this] { updataScore(); });
     listen(RoleInfoEvent::changeOf(&Attributes::forge_clothes), [this] { updataScore(); });
 

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "game/equip/EquipSmeltItem.h"
+#include "game/common/EquipSmeltItem.h"
 #include "game/equip/ForgeTab.h"
 
 namespace game {

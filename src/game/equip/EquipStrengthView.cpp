@@ -7,6 +7,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
 #include "game/bag/BagEvent.h"
 #include "game/bag/EquipEvent.h"
@@ -91,9 +92,10 @@ void EquipStrengthView::openViewCallBack() {
     strengthen.setPosition({kActionCentreX, strengthen.getPosition().y});
 
     listen(EquipEvent::EQUIP_CHANGE, [this] { flush(); });
-    listen(BagEvent::UPDATE_ITEM, [this] { onBagChange(); });
-    listen(BagEvent::ADD_ITEM, [this] { onBagChange(); });
-    listen(BagEvent::REMOVE_ITEM, [this] { refreshCost(); });
+    listenToBag(scope(), [this] { refreshCost(); });
+    // What an automatic purchase bought arrives as a new copy or a grown stack.
+    listen(BagEvent::UPDATE_ITEM, &EquipStrengthView::buyResultCallback);
+    listen(BagEvent::ADD_ITEM, &EquipStrengthView::buyResultCallback);
     listen(ShopEvent::BUY_FAIL, &EquipStrengthView::stopAutoStrength);
     _selected.reset();
     _firstRefresh = true;
@@ -257,11 +259,6 @@ void EquipStrengthView::stopAutoStrength() {
     _waitingPurchase = false;
     if (isOpen()) button("btnStrength_0").setTitleText(lang[EquipTexts::kOneKey]);
     removeTimer(std::exchange(_watchdog, 0));
-}
-
-void EquipStrengthView::onBagChange() {
-    refreshCost();
-    buyResultCallback();
 }
 
 void EquipStrengthView::buyResultCallback() {

@@ -44,7 +44,6 @@ private:
     void stopAutoStrength();
     void buyResultCallback();
     void onClickSuit();
-    void onBagChange();
 
     std::optional<int> _selected;  ///< The position of the chosen piece.
     bool _autoStrength = false;

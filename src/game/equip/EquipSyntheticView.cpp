@@ -8,8 +8,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
 #include "game/common/GameItem.h"
 #include "game/equip/CraftingTexts.h"
 #include "game/equip/EquipCtrl.h"
@@ -127,8 +127,7 @@ void EquipSyntheticView::init() {
 
 void EquipSyntheticView::openViewCallBack() {
     _fristOpen = true;
-    for (const auto& event : {BagEvent::UPDATE_ITEM, BagEvent::ADD_ITEM, BagEvent::REMOVE_ITEM})
-        listen(event, [this] { flushConsume(); });
+    listenToBag(scope(), [this] { flushConsume(); });
     _titleList = EquipCtrl::instance->getModel().getSyntheticTitle();
     get<engine::CheckBox>("syntheticCheck").setSelected(_isSyntheticBind);
     _strNumberSynthetic = util::Tools::ConvertTextToRichText(text("syntheticNode"), "", true).richText;

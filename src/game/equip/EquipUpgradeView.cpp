@@ -1,22 +1,16 @@
 #include "game/equip/EquipUpgradeView.h"
 
-#include "data/cfg/AttrData.h"
 #include "data/cfg/EqmSmelterData.h"
 #include "data/cfg/ItemData.h"
 #include "data/proto/proto_161.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "game/bag/EquipEvent.h"
-#include "game/common/CommonPower.h"
 #include "game/common/GameItem.h"
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/EquipSuitTips.h"
-#include "game/main/MainEvent.h"
-#include "game/notice/NoticeCtrl.h"
+#include "game/equip/RaisePanels.h"
 #include "util/ColorTools.h"
-#include "util/tools/Attributes.h"
-#include "util/tools/NameText.h"
 
 namespace game {
 namespace {
@@ -26,26 +20,18 @@ constexpr int kEquipUpgradeViewOwnJumpKind = 1;
 constexpr int kEquipUpgradeViewOwnJumpId = 3;
 /// Up to this colour level a piece goes by its item's name alone.
 constexpr int kPlainColorLev = 3;
-constexpr float kLeftPlace = 443;
-constexpr float kCentrePlace = 679;
+constexpr float kEquipUpgradeViewCentrePlace = 679;
 constexpr float kEquipUpgradeViewEntryGap = 6;
 
 std::string colorFrame(int colorLev) {
     return fmt::format("quality_{}.png", colorLev);
 }
 
-/// The one attribute of a colour row, with its power.
-struct ColorAttr {
-    std::string key;
-    int64_t value = 0;
-    int64_t power = 0;
-};
+using raise_panels::RaisedAttr;
 
-ColorAttr attrOf(const config::EqmSmelterTables::Upgrade& row) {
-    if (row.attr.empty()) return {};
-    const auto& [key, value] = *row.attr.begin();
-    const auto* number = config::AttrData.mapping.find(key);
-    return {key, value, number ? util::Tools::getPower(number->number, value) : 0};
+/// The one attribute of a colour row, with its power.
+RaisedAttr attrOf(const config::EqmSmelterTables::Upgrade& row) {
+    return raise_panels::firstAttrOf(row.attr);
 }
 
 /// The piece as it will look one colour level up, for the cell of the next panel; the worn record stays as it is.
@@ -91,33 +77,11 @@ std::string EquipUpgradeView::nameAt(int pos, const EquipRecord& piece, int colo
 }
 
 void EquipUpgradeView::openViewCallBack() {
-    listen(EquipEvent::EQUIP_CHANGE, [this] { flush(); });
-    _firstRefresh = true;
-    initEquipList(get<engine::ListView>("listEquip"), EquipModel::getEquipPosList(), kEquipUpgradeViewEntryGap);
-    selectRow(_param.isNumber() ? _param.asInt() : 1);
-    sys::fire(MainEvent::OPEN_VIEW, OpenedView{kEquipUpgradeViewOwnJumpKind, kEquipUpgradeViewOwnJumpId});
-}
-
-void EquipUpgradeView::closeViewCallBack() {
-    list().clean();
-    _cost.clear();
-    nested<GameItem>("itemConsume").clearData();
-}
-
-void EquipUpgradeView::flush() {
-    if (!isOpen()) return;
-    list().setDataList(EquipModel::getEquipPosList());
-    showSelected();
+    openRaisePage(kEquipUpgradeViewEntryGap, {kEquipUpgradeViewOwnJumpKind, kEquipUpgradeViewOwnJumpId});
 }
 
 void EquipUpgradeView::upgradeResult(const proto::U16105&) {
-    _afterResult = true;
-    NoticeCtrl::instance->showCenterEff("effect1");
-    flush();
-}
-
-void EquipUpgradeView::onSelect(int) {
-    showSelected();
+    stepMade("effect1");
 }
 
 void EquipUpgradeView::showSelected() {
@@ -143,18 +107,12 @@ void EquipUpgradeView::showSelected() {
     image("imgCurUpgrade").loadCSprite(kEquipSheet, colorFrame(lev));
 
     // A level without a row of its own gives nothing yet, and is named by the next level's attribute.
-    const ColorAttr was = now ? attrOf(*now) : ColorAttr{then ? attrOf(*then).key : "", 0, 0};
-    setText("textCurAttrName",
-            was.key.empty() ? "" : util::Tools::getSpaceName(util::Tools::convertNameByAttr(was.key)));
+    const RaisedAttr was = now ? attrOf(*now) : RaisedAttr{then ? attrOf(*then).key : "", 0, 0};
+    setText("textCurAttrName", raise_panels::spacedNameOf(was));
     setText("textCurAttrValue", std::to_string(was.value));
     setText("textCurPower", std::to_string(was.power));
 
-    node("layoutLeft").setPositionX(then ? kLeftPlace : kCentrePlace);
-    setVisible("btnUpgrade", then != nullptr);
-    setVisible("maxFlag", then == nullptr);
-    for (const char* name : {"textAttrAdd", "imgAttrArrow", "imgArrow", "layoutRight"})
-        setVisible(name, then != nullptr);
-    auto& power = nested<CommonPower>("power");
+    raise_panels::showNextStep(*this, then != nullptr, kEquipUpgradeViewCentrePlace);
     if (then) {
         next.setData(previewAt(*piece, lev + 1));
         setText("textNextName", nameAt(*selectedPos(), *piece, lev + 1));
@@ -162,13 +120,10 @@ void EquipUpgradeView::showSelected() {
         const bool drawn = lev + 1 <= EquipCtrl::instance->getModel().getMaxUpgrade();
         nextMark.setVisible(drawn);
         if (drawn) nextMark.loadCSprite(kEquipSheet, colorFrame(lev + 1));
-        const ColorAttr will = attrOf(*then);
-        setText("textAttrAdd", std::to_string(will.value - was.value));
-        power.setNum(was.power, {.added = will.power - was.power});
     } else {
         next.clearData();
-        power.setNum(was.power);
     }
+    raise_panels::showStepGain(*this, was, then ? std::optional(attrOf(*then)) : std::nullopt);
     flushConsume(piece);
 }
 

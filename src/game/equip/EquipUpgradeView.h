@@ -3,7 +3,7 @@
 // the cost against what the player holds. Its parameter is the list position to select first.
 #pragma once
 
-#include "game/equip/FirstDottedTab.h"
+#include "game/equip/RaisePanels.h"
 
 namespace game {
 
@@ -12,21 +12,18 @@ class EquipUpgradeItem final : public ForgeEntry {
     void onFlush() override;
 };
 
-class EquipUpgradeView final : public FirstDottedTab<EquipUpgradeItem> {
+class EquipUpgradeView final : public RaisePage<EquipUpgradeItem> {
 public:
     void init() override;
     /// Every reply is a step made, also while the page is closed.
     void upgradeResult(const proto::U16105& result) override;
-    void flush();
 
     /// The piece's name as its colour level shows it: "卓越·青竹剑" above the plain level.
     static std::string nameAt(int pos, const EquipRecord& piece, int colorLev);
 
 private:
     void openViewCallBack() override;
-    void closeViewCallBack() override;
-    void onSelect(int pos) override;
-    void showSelected();
+    void showSelected() override;
 
     void flushConsume(const EquipRecord* piece);
     void onClickUpgrade();

@@ -5,18 +5,11 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "game/base/Dialogs.h"
+#include "game/exterior/BlessingExpiry.h"
 #include "game/exterior/ExteriorCtrl.h"
-#include "game/exterior/ExteriorTexts.h"
-#include "game/interface/InterfaceCtrl.h"
-#include "sys/Time.h"
-#include "util/tools/TimeText.h"
+#include "game/exterior/LineHost.h"
 
 namespace game {
-namespace {
-
-constexpr double kExitPanelSecondMs = 1000;
-
-}  // namespace
 
 void ExteriorExitPanel::init() {
     _uiPath = "src/data/ui/exterior/ExteriorExitPanel";
@@ -33,21 +26,12 @@ void ExteriorExitPanel::openViewCallBack() {
     const int64_t lucky = d.lucky.value_or(0);
     _blessing.show(get<engine::LoadingBar>("bar"), lucky, d.maxLucky);
     setText("barNumber", config::formatText(text("barNumber").getString(), {lucky, d.maxLucky}));
-    _expiry = d.e_sec;
-    updateTips();
-    addTimer(kExitPanelSecondMs, &ExteriorExitPanel::updateTips, sys::kRepeat);
-}
-
-void ExteriorExitPanel::updateTips() {
-    const int64_t left = std::max<int64_t>(_expiry - sys::Time::instance->getServerTime(), 0);
-    setText("timer",
-            left == 0 ? config::lang[ExteriorTexts::kBlessingLasts]
-                      : config::formatText(_format, {util::Tools::formatTime(left, util::Tools::TimeForm::Compact)}));
+    _countdown.toServerTime(d.e_sec, [this](int64_t left) { setText("timer", blessingExpiryLine(_format, left)); });
 }
 
 void ExteriorExitPanel::exitButtonOnClick() {
     close();
-    InterfaceCtrl::instance->hideView();
+    LineHosts::hide();
 }
 
 void ExteriorExitPanel::closeViewCallBack() {

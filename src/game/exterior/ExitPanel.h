@@ -6,6 +6,7 @@
 
 #include "game/base/BaseView.h"
 #include "game/tools/BlessingBar.h"
+#include "util/tools/Countdown.h"
 
 namespace game {
 
@@ -14,12 +15,11 @@ private:
     void init() override;
     void openViewCallBack() override;
     void closeViewCallBack() override;
-    void updateTips();
     void exitButtonOnClick();
 
     std::string _format;  ///< The countdown's text as the layout builds it.
-    int64_t _expiry = 0;
     BlessingBar _blessing;
+    util::Countdown _countdown{scope()};
 };
 
 }  // namespace game

@@ -6,23 +6,23 @@
 #include "data/cfg/ItemData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "game/achievement/AchievementEvent.h"
 #include "game/amber/AmberCtrl.h"
 #include "game/amber/AmberEvent.h"
 #include "game/bag/BagCtrl.h"
 #include "game/bag/BagEvent.h"
 #include "game/bag/ItemHooks.h"
+#include "game/common/LineSteps.h"
 #include "game/exterior/AdvancedSuccessView.h"
 #include "game/exterior/ExitPanel.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/exterior/ExteriorView.h"
+#include "game/exterior/LineHost.h"
 #include "game/exterior/UseDanPanel.h"
 #include "game/fight/FightCtrl.h"
 #include "game/fight/SkillEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/godbook/GodBookCtrl.h"
 #include "game/godbook/GodBookEvent.h"
-#include "game/interface/InterfaceCtrl.h"
 #include "game/main/HudRegistration.h"
 #include "game/main/MainEvent.h"
 #include "game/main/PreviewModel.h"
@@ -32,13 +32,20 @@
 namespace game {
 namespace {
 
+// The character window makes this controller; before that no line has been reported.
+const LineStepsRegistration kLineSteps([](int line) -> std::optional<int> {
+    const ExteriorCtrl* lines = ExteriorCtrl::instance.get();
+    const GrownInfo* info = lines ? lines->getGrownInfo(line) : nullptr;
+    return info ? std::optional(info->step) : std::nullopt;
+});
+
 const ItemConditionRegistration kGrownStepCondition("grown_step", [](const config::Condition& condition) {
     return ExteriorCtrl::instance->hasReached(condition);
 });
 
 FuncOperations lineEntry(int line) {
     return {.button = FuncButton::MenuOrSwitch,
-            .openView = [line](const Value&) { InterfaceCtrl::instance->showView(line + 1); },
+            .openView = [line](const Value&) { LineHosts::openOn(line); },
             .checkRedPoint = [line] { ExteriorCtrl::instance->checkRedPoint(line); },
             .getAllPower = [line](const Value&) { return ExteriorCtrl::instance->getAllPower(line); }};
 }
@@ -56,9 +63,8 @@ constexpr std::string_view kStrongType = "ExteriorGrown";
 /// The next-unlock preview stands a line's look at its step.
 const GrownLookSkinRegistration kPreviewSkin(&ExteriorCtrl::getSkin);
 /// The become-stronger list opens an advancement line's page.
-const StrongTargetRegistration kGrownTarget(kStrongType, [](const StrongEntry& entry) {
-    InterfaceCtrl::instance->showView(entry.value.asInt() + 1);
-});
+const StrongTargetRegistration kGrownTarget(kStrongType,
+                                            [](const StrongEntry& entry) { LineHosts::openOn(entry.value.asInt()); });
 /// A slot whose worn piece a bag piece beats is told from an empty one by this much.
 constexpr int kBetterPieceCode = 10;
 constexpr int kFirstPieceType = 200;  ///< Slot k takes item type 199 + k.
@@ -208,7 +214,7 @@ void ExteriorCtrl::openView(int line) {
     _model.setType(line);
     ExteriorView& screen = view<ExteriorView>();
     _screen = screen;
-    InterfaceCtrl::instance->showTab(screen);
+    LineHosts::showPage(screen);
     screen.open(line);
 }
 
@@ -219,7 +225,7 @@ void ExteriorCtrl::closeView() {
 
 void ExteriorCtrl::showExitPanel() {
     if (_model.getData().e_sec > 0) return addView<ExteriorExitPanel>().open();
-    InterfaceCtrl::instance->hideView();
+    LineHosts::hide();
 }
 
 engine::Node* ExteriorCtrl::getNode(std::string_view name) const {
@@ -395,13 +401,13 @@ void ExteriorCtrl::sendUnloadEquip(int pos) {
 
 void ExteriorCtrl::onLoadGrownInfo(const proto::U11001& msg) {
     const int64_t oldPower = _model.getAllPower(msg.type);
-    sys::fire(Achievement::GROWNUP_INFO, GrownUpInfo{.type = msg.type,
-                                                     .step = msg.step,
-                                                     .name = msg.name,
-                                                     .status = msg.status,
-                                                     .zz_num = msg.zz_num,
-                                                     .cz_num = msg.cz_num,
-                                                     .skin_id = msg.skin_id});
+    sys::fire(ExteriorEvent::GROWNUP_INFO, GrownUpInfo{.type = msg.type,
+                                                       .step = msg.step,
+                                                       .name = msg.name,
+                                                       .status = msg.status,
+                                                       .zz_num = msg.zz_num,
+                                                       .cz_num = msg.cz_num,
+                                                       .skin_id = msg.skin_id});
     const GrownInfo* before = getGrownInfo(msg.type);
     const bool rose = before && before->step < msg.step;
     _model.initGrownInfo(msg);

@@ -1,6 +1,8 @@
 // What happens on the advancement lines. Events that carry the open line's step data hand over the record itself.
 #pragma once
 
+#include <string>
+
 #include "data/proto/proto_160.h"
 #include "game/exterior/ExteriorData.h"
 #include "sys/Event.h"
@@ -15,6 +17,17 @@ struct FeedingDots {
     bool any() const { return cz || zz; }
 };
 
+/// An advancement line's record, as its info message brings it.
+struct GrownUpInfo {
+    int type = 0;  ///< The line, 1 to 7.
+    int step = 0;
+    std::string name;
+    int status = 0;
+    int zz_num = 0;
+    int cz_num = 0;
+    int skin_id = 0;
+};
+
 }  // namespace game
 
 namespace game::ExteriorEvent {
@@ -27,6 +40,9 @@ inline constexpr sys::Event<> INIT_DATA;
 inline constexpr sys::Event<> INIT_DATA_COM;
 
 // From the controller
+
+/// At each info message, before the line's record is stored; the achievements count the steps.
+inline constexpr sys::Event<GrownUpInfo> GROWNUP_INFO;
 
 /// A line's step rose.
 inline constexpr sys::Event<proto::U11001> ADVANCED_UI;

@@ -15,18 +15,18 @@
 #include "game/common/CommonPower.h"
 #include "game/common/GameItem.h"
 #include "game/exterior/AdvancedSuccessView.h"
+#include "game/exterior/BlessingExpiry.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/ExteriorEquipView.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/exterior/ExteriorSkillView.h"
 #include "game/exterior/ExteriorTexts.h"
 #include "game/exterior/GrownLines.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/godbook/GodBookCtrl.h"
 #include "game/main/MainEvent.h"
 #include "game/notice/Notices.h"
-#include "game/tequan/TequanCtrl.h"
 #include "game/tools/AttrView.h"
-#include "sys/Time.h"
 #include "util/ColorTools.h"
 #include "util/tools/NameText.h"
 #include "util/tools/Nodes.h"
@@ -55,7 +55,6 @@ constexpr float kAmberXAlone = 1094;
 constexpr float kIncreaseGap = 2;
 constexpr float kPercentRoom = 4;
 constexpr double kComparisonMs = 2000;
-constexpr double kExteriorViewSecondMs = 1000;
 /// The cost line looks at the bag every so many frames, for pieces that run out.
 constexpr int kCostFrames = 5;
 /// The gain frame of the comparison: one cell, or two.
@@ -100,7 +99,7 @@ void ExteriorView::init() {
     });
     on("onClickGodBook", [this] { GodBookCtrl::instance->openView(_line); });
     on("onClickAmber", [this] { AmberCtrl::instance->openView(_line); });
-    on("addButtonOnClick", [] { TequanCtrl::instance->openView(); });
+    on("addButtonOnClick", [] { FuncOpenConfig::open("fun_open_tequan"); });
     on("startButtonOnClick", &ExteriorView::startButtonOnClick);
     on("autoButtonOnClick", &ExteriorView::autoButtonOnClick);
 }
@@ -128,6 +127,7 @@ void ExteriorView::openViewCallBack() {
 
     _initialised = false;
     _hasData = false;
+    _barTipsCounted = false;
     _rows.clear();
     _shownLucky = 0;
     listenToTheLine();
@@ -430,21 +430,19 @@ void ExteriorView::drawBlessing() {
     setVisible("barTips", d.sec > 0);
 }
 
+// Once counting, the line follows every later step: one whose expiry has passed, or that has none, draws at once.
 void ExteriorView::startBarTips() {
-    if (data().e_sec <= 0) return;
-    updateBarTips();
-    addTimer(kExteriorViewSecondMs, &ExteriorView::updateBarTips, sys::kRepeat);
+    if (data().e_sec <= 0 && !_barTipsCounted) return;
+    _barTipsCounted = true;
+    _barTips.toServerTime(data().e_sec, [this](int64_t left) { drawBarTips(left); });
 }
 
-void ExteriorView::updateBarTips() {
+void ExteriorView::drawBarTips(int64_t left) {
     if (!hasData()) return;
     const ExteriorStepData& d = data();
     // A step without a blessing duration has no expiry line, whatever ran before it.
     if (!d.lucky || d.sec <= 0) return setVisible("barTips", false);
-    const int64_t left = d.e_sec - sys::Time::instance->getServerTime();
-    setText("barTips", left > 0 ? config::lang.format(kBlessingExpiresIn,
-                                                      util::Tools::formatTime(left, util::Tools::TimeForm::Compact))
-                                : config::lang[kBlessingLasts]);
+    setText("barTips", blessingExpiryLine(config::lang[kBlessingExpiresIn], left));
     setVisible("barTips", true);
 }
 

@@ -14,6 +14,7 @@
 #include "game/tools/BlessingBar.h"
 #include "game/tools/CostLine.h"
 #include "game/tools/UIModel.h"
+#include "util/tools/Countdown.h"
 
 namespace game {
 
@@ -55,7 +56,7 @@ private:
     void showBlessingUI(const ExteriorStepData& data);
     void drawBlessing();
     void startBarTips();
-    void updateBarTips();
+    void drawBarTips(int64_t left);
     void showAdvancedSkin();
     void hideAdSkin();
     void refreshCost();
@@ -83,6 +84,9 @@ private:
     UIModel _curModel;
     UIModel _nextModel;
     BlessingBar _blessing;
+    util::Countdown _barTips{scope()};
+    /// The expiry line has counted during this opening.
+    bool _barTipsCounted = false;
     int64_t _shownLucky = 0;
     CostLine _cost{scope()};
     struct DrawnCost {

@@ -50,11 +50,6 @@ std::optional<GrownLine> findGrownLine(int line) {
     return GrownLine{line, row, *parts};
 }
 
-std::optional<config::ItemAmount> firstCost(const config::Losses& losses) {
-    if (losses.empty()) return std::nullopt;
-    return losses.front();
-}
-
 bool isGrownLineOpen(int line) {
     const auto found = findGrownLine(line);
     return found && FuncOpenCtrl::isOpen(fmt::format("fun_open_{}_c", found->key()));

@@ -6,6 +6,7 @@
 
 #include "data/cfg/GGrownData.h"
 #include "data/cfg/GrownLineData.h"
+#include "game/tools/FirstCost.h"
 
 namespace game {
 
@@ -33,9 +34,6 @@ struct GrownLine {
 
 /// None for a line that the index lacks, or whose table it names wrongly.
 std::optional<GrownLine> findGrownLine(int line);
-
-/// The first cost of a list, the only one that counts; none for an empty list.
-std::optional<config::ItemAmount> firstCost(const config::Losses& losses);
 
 /// Whether the function of the line has opened for the role: "fun_open_" + its key + "_c".
 bool isGrownLineOpen(int line);

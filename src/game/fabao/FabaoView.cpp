@@ -9,8 +9,8 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
 #include "game/common/CommonPower.h"
 #include "game/common/TabPages.h"
 #include "game/effect/EffectCtl.h"
@@ -73,9 +73,7 @@ void FabaoItem::openViewCallBack() {
     button("Button").setSwallowTouches(false);
     listen(FabaoEvent::ITEM_CLICK, &FabaoItem::showChosen);
     listen(RoleInfoEvent::changeOf(&Attributes::faqi_id), &FabaoItem::showWorn);
-    for (const auto& change : {BagEvent::UPDATE_ITEM, BagEvent::ADD_ITEM, BagEvent::REMOVE_ITEM}) {
-        listen(change, [this](const ItemInfo&) { showRedPoint(); });
-    }
+    listenToBag(scope(), [this] { showRedPoint(); });
     listen(FabaoEvent::RES_DO, [this](bool) { showRedPoint(); });
     bind();
 }
@@ -134,9 +132,7 @@ void FabaoView::openViewCallBack() {
     listen(FabaoEvent::ITEM_CLICK, &FabaoView::onSelect);
     listen(ShopEvent::AUTO_BUY_RESULT, &FabaoView::onAutoBuyResult);
     listen(ShopEvent::BUY_FAIL, &FabaoView::onBuyFail);
-    for (const auto& change : {BagEvent::UPDATE_ITEM, BagEvent::ADD_ITEM, BagEvent::REMOVE_ITEM}) {
-        listen(change, [this](const ItemInfo&) { showRedPoint(); });
-    }
+    listenToBag(scope(), [this] { showRedPoint(); });
     listen(FabaoEvent::RES_DO, [this](bool) {
         _claims.release();
         showAttributes();

@@ -11,8 +11,12 @@
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/notice/Notices.h"
+#include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
+#include "game/operateActivity/OperateActivityTypes.h"
+#include "game/operateActivity/OperateEventKinds.h"
 #include "game/rank/RankCtrl.h"
+#include "game/rank/RankEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "sys/Time.h"
@@ -33,6 +37,37 @@ int64_t now() {
     return sys::Time::instance->getServerTime();
 }
 
+FlowerAwardConfig flowerAwardsOf(const proto::U30856& config) {
+    FlowerAwardConfig awards{.showday = config.showday};
+    for (const auto& figure : config.model) {
+        awards.model.push_back({.type = figure.type,
+                                .model_id = figure.model_id,
+                                .pos_x = figure.pos_x,
+                                .pos_y = figure.pos_y,
+                                .scale = figure.scale});
+    }
+    for (const auto& tier : config.reword)
+        awards.reword.push_back({.type = tier.type, .sr = tier.sr, .er = tier.er, .gain = gainsOf(tier.gain)});
+    return awards;
+}
+
+// The ranking runs on the operated events' open list and records, and counts for its group's button while its boards
+// run.
+const OperateKindRegistration kFlowerRankKind(
+    OperateActivityType::ACT_FLOWER_RANK,
+    {.onListed =
+         [](const proto::ActTerm& entry) {
+             FlowerRankCtrl::instance->setActData(
+                 {{.id = static_cast<int>(entry.id), .start_time = entry.start_time, .end_time = entry.end_time}});
+         },
+     .onRecord =
+         [](const proto::U30804& record) {
+             FlowerMyRecord mine{.id = static_cast<int>(record.id), .end_time = record.end_time};
+             for (const proto::ActProgress& entry : record.list) mine.values.push_back(entry.value);
+             FlowerRankCtrl::instance->setMyData(mine);
+         },
+     .countsNow = [] { return FlowerRankCtrl::instance->isOpen(); }});
+
 /// The first two numbers of the literal, read as data and never run.
 std::optional<std::pair<int, int>> kindAndModel(const std::string& literal) {
     const Value list = util::Tools::strUnserialize(Value(literal));
@@ -43,7 +78,11 @@ std::optional<std::pair<int, int>> kindAndModel(const std::string& literal) {
 }  // namespace
 
 void FlowerRankCtrl::init() {
-    listen(FlowerRank::UPDATE_INFO, &FlowerRankCtrl::onBoardPage);
+    listen(RankEvent::FLOWER_PAGE, &FlowerRankCtrl::onBoardPage);
+    registerGameNetCallback<proto::U30856>([this](const proto::U30856& config) {
+        setAwardData(flowerAwardsOf(config));
+        OperateActivityCtrl::instance->updateButtons();
+    });
 }
 
 void FlowerRankCtrl::setActData(const std::vector<FlowerActRecord>& records) {

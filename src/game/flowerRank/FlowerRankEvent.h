@@ -1,13 +1,10 @@
 // What the flower ranking hears and tells.
 #pragma once
 
-#include "data/proto/proto_167.h"
 #include "sys/Event.h"
 
 namespace game::FlowerRank {
 
-/// A page of the men's or the women's flower board, before the rank model merges it.
-inline constexpr sys::Event<proto::U16701> UPDATE_INFO;
 /// A board has been replaced.
 inline constexpr sys::Event<> UPDATE_VIEW;
 /// The player's own count has been set.

@@ -9,10 +9,8 @@
 #include "game/friend/FriendEvent.h"
 #include "game/friend/FriendWindowTexts.h"
 #include "game/notice/Notices.h"
-#include "util/Markup.h"
 #include "util/RichTextEx.h"
 #include "util/tools/HeadIcon.h"
-#include "util/tools/Levels.h"
 #include "util/tools/RedPoint.h"
 #include "util/tools/RichTextTools.h"
 
@@ -21,8 +19,6 @@ namespace {
 
 using config::lang;
 namespace Texts = FriendWindowTexts;
-
-constexpr std::string_view kSheet = "res/newui/friend.csprite";
 
 }  // namespace
 
@@ -70,8 +66,7 @@ void AddFriendView::btnClickApply() {
 void AddFriendView::showFound(const proto::U15114& found) {
     _found = found;
     setVisible("Image_2", true);
-    const std::string nameLine =
-        lang.format(Texts::kNameLine, util::escapeMarkup(found.name), util::Tools::convertStepLev(found.lev));
+    const std::string nameLine = relationNameLine(found.name, found.lev);
     if (_foundName) {
         _foundName->reset(nameLine);
     } else {
@@ -81,11 +76,7 @@ void AddFriendView::showFound(const proto::U15114& found) {
     setText("fightNumber", std::to_string(found.fc));
     util::Tools::setHeadIcon(found.sex, found.icon, image("headIcon"));
     setVisible("vip", false);
-    const Relation other = FriendCtrl::instance->getOtherRelation(Relation::Apply, found.rid);
-    setVisible("relationIcon", other != Relation::None);
-    if (other != Relation::None) {
-        image("relationIcon").loadCSprite(kSheet, fmt::format("relation_{}.png", static_cast<int>(other)));
-    }
+    showRelationMark(*this, FriendCtrl::instance->getOtherRelation(Relation::Apply, found.rid));
 }
 
 void AddFriendView::onAdded(Relation type, const RelationRecord& record) {

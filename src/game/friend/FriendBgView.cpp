@@ -1,11 +1,9 @@
 #include "game/friend/FriendBgView.h"
 
-#include "game/examine/ExamineCtrl.h"
 #include "game/friend/AddFriendView.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/friend/FriendEvent.h"
 #include "game/friend/RelationListView.h"
-#include "sys/Globals.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
@@ -26,12 +24,11 @@ void FriendBgView::init() {
 }
 
 void FriendBgView::openViewCallBack() {
-    _selected = 0;
     _pages.clear();
     listen(FriendEvent::ADD_RELATION_RETURN, &FriendBgView::checkPop);
     listen(FriendEvent::REMOVE_RELATION_RETURN, &FriendBgView::checkPop);
     checkPop();
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("Image_BG"));
+    tintForReview("Image_BG");
     selectedTag(std::clamp(_param, 1, kTabs));
 }
 
@@ -41,20 +38,13 @@ void FriendBgView::closeViewCallBack() {
 }
 
 void FriendBgView::selectedTag(int tab) {
-    if (tab < 1 || tab > kTabs || tab == _selected) return;
+    if (tab < 1 || tab > kTabs || tab == _pages.shown()) return;
     selectTab(tabName(tab));
-    if (const auto shown = _pages.find(_selected); shown != _pages.end() && shown->second) {
-        shown->second->setVisible(false);
-    }
-    _selected = tab;
-    if (const auto page = _pages.find(tab); page != _pages.end() && page->second) {
-        page->second->setVisible(true);
-        return;
-    }
-    engine::Node& holder = node("pages");
-    engine::Node& made = tab == kSearchTab ? addTemplate<AddFriendView>(holder, kSearchTab).root()
-                                           : addTemplate<RelationListView>(holder, static_cast<Relation>(tab)).root();
-    _pages[tab] = made;
+    _pages.show(tab, [this, tab]() -> UITemplate& {
+        engine::Node& holder = node("pages");
+        if (tab == kSearchTab) return addTemplate<AddFriendView>(holder, kSearchTab);
+        return addTemplate<RelationListView>(holder, static_cast<Relation>(tab));
+    });
 }
 
 void FriendBgView::checkPop() {

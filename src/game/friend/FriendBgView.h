@@ -2,9 +2,8 @@
 // on its first showing and kept, hidden, while the window is open.
 #pragma once
 
-#include <map>
-
 #include "game/base/BaseView.h"
+#include "game/common/WindowTabs.h"
 
 namespace game {
 
@@ -21,8 +20,7 @@ private:
     void closeViewCallBack() override;
     void checkPop();
 
-    int _selected = 0;
-    std::map<int, engine::Handle<engine::Node>> _pages;
+    WindowTabs _pages;
 };
 
 }  // namespace game

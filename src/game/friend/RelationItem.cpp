@@ -37,16 +37,24 @@ const engine::Color kGrey = engine::Color::rgb(0x7f7f7f);
 const engine::Color kIntimacyGreen = engine::Color::rgb(0x38e13c);
 const engine::Color kEventRed = engine::Color::rgb(0xff6f5c);
 
-std::string nameLine(const RelationRecord& role, bool offline) {
-    return lang.format(offline ? Texts::kOfflineNameLine : Texts::kNameLine, util::escapeMarkup(role.name),
-                       util::Tools::convertStepLev(role.lev));
-}
-
 int64_t secondsSince(int64_t time) {
     return std::max<int64_t>(0, sys::Time::instance->getServerTime() - time);
 }
 
 }  // namespace
+
+std::string relationNameLine(const std::string& name, int64_t lev, bool offline) {
+    return lang.format(offline ? Texts::kOfflineNameLine : Texts::kNameLine, util::escapeMarkup(name),
+                       util::Tools::convertStepLev(lev));
+}
+
+void showRelationMark(const LayoutOwner& owner, Relation other) {
+    owner.setVisible("relationIcon", other != Relation::None);
+    if (other != Relation::None) {
+        owner.image("relationIcon")
+            .loadCSprite(kRelationItemSheet, fmt::format("relation_{}.png", static_cast<int>(other)));
+    }
+}
 
 std::string enemyEventAge(int64_t seconds) {
     // The time since a deed in its largest unit: the offline wording ("离线2小时") would say that the enemy is away.
@@ -78,10 +86,11 @@ void RelationItem::reset(RelationRow row) {
     const bool offline = type == Relation::Friend && role.logout != 0;
 
     setText("name", "");
+    const std::string line = relationNameLine(role.name, role.lev, offline);
     if (_name) {
-        _name->reset(nameLine(role, offline));
+        _name->reset(line);
     } else {
-        _name = util::Tools::ConvertTextToRichText(get<engine::Text>("name"), nameLine(role, offline), true).richText;
+        _name = util::Tools::ConvertTextToRichText(get<engine::Text>("name"), line, true).richText;
     }
     util::Tools::setHeadIcon(role.sex, role.icon, image("headIcon"));
     setVisible("power", type != Relation::Friend);
@@ -139,12 +148,8 @@ void RelationItem::titleButtons() {
 
 void RelationItem::showRelationIcon() {
     const Relation type = getParam().viewIndex;
-    const Relation other =
-        type == Relation::Blacklist ? Relation::None : FriendCtrl::instance->getOtherRelation(type, getData().rid);
-    setVisible("relationIcon", other != Relation::None);
-    if (other != Relation::None) {
-        image("relationIcon").loadCSprite(kRelationItemSheet, fmt::format("relation_{}.png", static_cast<int>(other)));
-    }
+    showRelationMark(*this, type == Relation::Blacklist ? Relation::None
+                                                        : FriendCtrl::instance->getOtherRelation(type, getData().rid));
 }
 
 void RelationItem::showOnline(bool online) {

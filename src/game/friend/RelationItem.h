@@ -19,6 +19,11 @@ struct RelationRow {
 /// What a row says of how long ago something happened, as "30分钟" or "2小时以上".
 std::string enemyEventAge(int64_t seconds);
 
+/// The markup of a player's name, escaped, and level, as the friend window writes them; an offline friend's is grey.
+std::string relationNameLine(const std::string& name, int64_t lev, bool offline = false);
+/// The mark in "relationIcon" of the other relation that the role has with a player; hidden for none.
+void showRelationMark(const LayoutOwner& owner, Relation other);
+
 class RelationItem final : public TemplateWith<RelationRow> {
 public:
     void init() override;

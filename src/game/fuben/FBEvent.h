@@ -20,6 +20,8 @@ inline constexpr sys::Event<FubenFightInfo> FB_UPDATE_FIGHT_INFO;
 inline constexpr sys::Event<> FB_JY_UPDATE_HIS_EXP;
 /// (map pixel): the server has named the place at which to wait for monsters.
 inline constexpr sys::Event<engine::Vec2> FB_HANGPOS_UPDATE;
+/// The team dungeon's grade now has come; the dungeon controller holds it.
+inline constexpr sys::Event<> SYNC_GRADE_INFO;
 /// The tower's floors have come.
 inline constexpr sys::Event<> FB_TOWER_DATA_UPDATE;
 /// The answer to entering.

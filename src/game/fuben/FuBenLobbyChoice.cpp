@@ -5,10 +5,10 @@
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/DungeonStoryData.h"
 #include "data/cfg/DungeonTowerData.h"
+#include "game/TaskOperations.h"
 #include "game/common/CommonCtrl.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/task/TaskCtrl.h"
 #include "util/tools/Levels.h"
 
 namespace game {
@@ -38,7 +38,7 @@ void openLobby(std::string_view tab, std::optional<int> id = {}) {
 }  // namespace
 
 bool FuBenMainCtrl::taskDone(const config::DungeonRow& row) const {
-    return !row.task_id || TaskCtrl::instance->checkTaskIsFinish(*row.task_id);
+    return !row.task_id || TaskRegistration::tasks().checkTaskIsFinish(*row.task_id);
 }
 
 std::optional<int> FuBenMainCtrl::firstOpenDungeon(int type, std::string_view condition, int have) const {

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "game/GameEvent.h"
 #include "game/common/CommonCtrl.h"
+#include "game/common/SettlementEvent.h"
 #include "game/convoy/ConvoyCtrl.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenTexts.h"
@@ -16,12 +17,10 @@
 #include "game/fuben/meiren/MeiRenBossRewardView.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/jump/JumpManager.h"
-#include "game/multiFuben/MultiFubenEvent.h"
 #include "game/notice/NoticeHooks.h"
 #include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/settlement/SettlementEvent.h"
 
 namespace game {
 namespace {
@@ -68,10 +67,6 @@ void FuBenMainCtrl::init() {
     }
 
     listen(GameEvent::MAIN_UI_IS_OPEN, [this] { mainUIopen(); });
-    // A team that breaks up before its run takes the mark of the coming run with it.
-    listen(MultiFubenEvent::LEAVE_TEAM, [this] {
-        if (_curFbData && _curFbData->type == config::kTeamDungeon && _curFbData->id == 0) _curFbData.reset();
-    });
     listen(GameEvent::INIT_ROLE_INFO, [this] {
         getTowerData();
         getMeiRenData();
@@ -298,9 +293,13 @@ void FuBenMainCtrl::marryFubenSettlementInfo(const proto::U13530& result) {
                {.id = static_cast<int>(result.id), .res = result.res, .ques_res = result.ques_res});
 }
 
+void FuBenMainCtrl::dropComingTeamRun() {
+    if (_curFbData && _curFbData->type == config::kTeamDungeon && _curFbData->id == 0) _curFbData.reset();
+}
+
 void FuBenMainCtrl::syncMultiFightGrade(const proto::U13520& record) {
     _multiGrade = record;
-    sys::fire(MultiFubenEvent::SYNC_GRADE_INFO);
+    sys::fire(FBEvent::SYNC_GRADE_INFO);
 }
 
 void FuBenMainCtrl::fubenTowerData(const proto::U13517& record) {

@@ -62,6 +62,8 @@ public:
     const FubenRecord* getCurFbData() const { return _curFbData ? &*_curFbData : nullptr; }
     /// The name of the team dungeon of the role's step, as the bar shows it.
     std::string teamDungeonName() const;
+    /// A team that breaks up before its run takes the mark of the coming run with it.
+    void dropComingTeamRun();
 
     /// Asks where to wait for monsters; `FBEvent::FB_HANGPOS_UPDATE` follows.
     void fubenGetHungPos();

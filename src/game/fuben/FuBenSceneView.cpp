@@ -5,16 +5,15 @@
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/Text.h"
+#include "game/common/CommonTexts.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenInfoPanel.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenTexts.h"
-#include "game/multiFuben/MultiFubenEvent.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "sys/LayerManager.h"
-#include "sys/Time.h"
 #include "util/tools/StepNumerals.h"
 
 namespace game {
@@ -70,15 +69,14 @@ void FuBenSceneView::openViewCallBack() {
     listen(FBEvent::FB_COUNT_DOWN_TIME, [this](const proto::U13503&) { applyCountDown(); });
     listen(FBEvent::FB_REMAINING_TIME, [this](const proto::U13504&) { applyRemainingTime(); });
     listen(SceneEvent::ENTER_SCENE, [] { OperateCtl::instance->doHang(); });
-    listen(MultiFubenEvent::SYNC_GRADE_INFO, &FuBenSceneView::applyGrade);
+    listen(FBEvent::SYNC_GRADE_INFO, &FuBenSceneView::applyGrade);
     fill();
     if (_fbData && _fbData->id != 0) sys::fire(FBEvent::FB_ENTER, _fbData->id);
 }
 
 void FuBenSceneView::closeViewCallBack() {
     _room.give();
-    _downTime.stop();
-    _remainTime.stop();
+    _clock.stop();
     _fbData.reset();
     _infoView = nullptr;
 }
@@ -133,47 +131,22 @@ void FuBenSceneView::applyGrade() {
         _infoView->setGradeInfo(FuBenMainCtrl::instance->getMultiGrade());
 }
 
-void FuBenSceneView::showTime(int64_t left) {
-    setText("fbTimeText", util::Tools::formatTime2(std::max<int64_t>(left, 0)));
-}
-
 void FuBenSceneView::applyCountDown() {
     const proto::U13503* record = FuBenMainCtrl::instance->getCountDownData();
     if (!record) return;
     if (_prevType == proto::U13503::kQuiz) sys::fire(FBEvent::FB_MARRY_SUBJECT_OVER);
     _prevType = record->type;
-    _downTime.stop();
-    _remainTime.stop();
+    _clock.stop();
     OperateCtl::instance->stopHang();
-
-    const bool beforeFight = record->type == proto::U13503::kBeforeFight;
-    const int64_t left = int64_t{record->end_ts} - sys::Time::instance->getServerTime();
-    setVisible("fbBeginImg", beforeFight && left > 0);
-    showTime(left);
-    // At the end the time stays at its last second.
-    _downTime.toServerTime(
-        record->end_ts,
-        [this, beforeFight](int64_t now) {
-            if (now <= 0) return;
-            if (beforeFight) setVisible("fbBeginImg", true);
-            showTime(now);
-        },
-        [this, beforeFight] {
-            if (beforeFight) setVisible("fbBeginImg", false);
-        });
+    _clock.countStage(*record);
 }
 
 void FuBenSceneView::applyRemainingTime() {
     const proto::U13504* record = FuBenMainCtrl::instance->getRemainingData();
     if (!record) return;
-    _downTime.stop();
-    _remainTime.stop();
+    _clock.stop();
     OperateCtl::instance->doHang();
-    setVisible("fbBeginImg", false);
-    showTime(int64_t{record->end_ts} - sys::Time::instance->getServerTime());
-    _remainTime.toServerTime(record->end_ts, [this](int64_t now) {
-        if (now > 0) showTime(now);
-    });
+    _clock.countRemaining(*record);
 }
 
 void FuBenSceneView::resetPataInfoView() {
@@ -183,7 +156,7 @@ void FuBenSceneView::resetPataInfoView() {
 }
 
 void FuBenSceneView::exitView() {
-    askToConfirm(FuBenTexts::kLeaveDungeon, guard([this] {
+    askToConfirm(CommonTexts::kLeaveDungeon, guard([this] {
                      if (_fbData && _fbData->type == config::kExpDungeon)
                          return FuBenMainCtrl::instance->requestSettlementFuBen();
                      FuBenMainCtrl::instance->exitFuben();

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "game/base/BaseView.h"
+#include "game/common/DungeonBarClock.h"
+#include "game/common/SceneBarRoom.h"
 #include "game/fuben/FuBenRecords.h"
-#include "game/main/SceneBarRoom.h"
-#include "util/tools/Countdown.h"
 
 namespace game {
 
@@ -28,14 +28,12 @@ private:
     void applyCountDown();
     void applyRemainingTime();
     void applyGrade();
-    void showTime(int64_t left);
     void exitView();
 
     std::optional<FubenRecord> _fbData;
     FuBenInfoPanel* _infoView = nullptr;  ///< Lives while the bar is open.
     int _prevType = 0;                    ///< Of the last countdown applied; kept across openings.
-    util::Countdown _downTime{scope()};
-    util::Countdown _remainTime{scope()};
+    DungeonBarClock _clock{*this};
     SceneBarRoom _room;  ///< The target's plate sits under the bar while it shows.
 };
 

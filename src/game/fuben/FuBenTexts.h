@@ -4,7 +4,6 @@
 namespace game::FuBenTexts {
 
 inline constexpr int kNoEntryWhileEscorting = 2115;
-inline constexpr int kLeaveDungeon = 1094;
 inline constexpr int kExpTitle = 1061;
 inline constexpr int kAdvanceTitle = 1105;
 inline constexpr int kTowerTitle = 1078;

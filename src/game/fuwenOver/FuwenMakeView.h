@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "data/cfg/CombineData.h"
+#include "game/common/FashionBtnTree.h"
 #include "game/common/TabPage.h"
 #include "game/common/TreeDots.h"
 #include "game/equip/CraftingTable.h"
-#include "game/huanxing/FashionBtnTree.h"
 
 namespace game {
 

@@ -1,12 +1,11 @@
 #include "game/fuwenOver/FuwenOverCtrl.h"
 
 #include "game/common/TabPage.h"
+#include "game/equip/ForgeEvent.h"
 #include "game/fuwenOver/FuwenMakeGainView.h"
 #include "game/fuwenOver/FuwenOverEvent.h"
 #include "game/main/MainEvent.h"
-#include "game/scene/livething/vo/MainRoleVo.h"
 #include "sys/EventManager.h"
-#include "util/tools/Levels.h"
 
 namespace game {
 namespace {
@@ -16,14 +15,10 @@ const TabHostRegistration<FuwenOverCtrl> kTabs("FuwenOverCtrl");
 /// The making reply's result of a rune made.
 constexpr uint8_t kMade = 1;
 
-int roleStep() {
-    return MainRoleVo::instance ? util::Tools::convertStep(MainRoleVo::instance->role_lev) : 0;
-}
-
 }  // namespace
 
 void FuwenOverCtrl::init() {
-    listen(FuwenOverEvent::UPDATE_FUWEN_DATA, &FuwenOverCtrl::putFuWenResult);
+    listen(ForgeEvent::UPDATE_FUWEN_DATA, &FuwenOverCtrl::putFuWenResult);
     registerGameNetCallback(&FuwenOverCtrl::fuwenMakeResult);
 }
 
@@ -45,7 +40,7 @@ std::optional<bool> FuwenOverCtrl::checkPop(std::string_view tab) {
         return std::nullopt;
     }
     if (tab == FuwenTab::kInlay) {
-        FuwenInlayDots codes = FuwenOverModel::inlayCodes(roleStep());
+        FuwenInlayDots codes = FuwenOverModel::inlayCodes(FuwenOverModel::roleStep());
         const bool any = !codes.empty();
         _popList[std::string(tab)] = any;
         sys::fire(MainEvent::SET_STRONG_LIST, StrongEntry{.type = std::string(tab), .value = "", .showBtn = any});

@@ -1,9 +1,8 @@
-// What the rune window's pages hear: the forge's inlay replies, and the red dots that the rune controller works out.
+// What the rune window's pages hear: the red dots that the rune controller works out.
 #pragma once
 
 #include <map>
 
-#include "data/proto/proto_161.h"
 #include "game/common/TreeDots.h"
 #include "sys/Event.h"
 
@@ -17,10 +16,6 @@ using FuwenInlayDots = std::map<int, FuwenInlayCode>;
 
 namespace FuwenOverEvent {
 
-/// A rune has been set into the piece at the reply's position.
-inline constexpr sys::Event<proto::U16119> UPDATE_FUWEN_DATA;
-/// An inlay request has gone out for the piece at that position, from whichever screen.
-inline constexpr sys::Event<int> PUT_FUWEN_SENT;
 /// The inlay tab's dots, at each red-dot pass of the tab.
 inline constexpr sys::Event<FuwenInlayDots> XIANGQIAN_POP;
 /// The making entries that the bag can pay for, by group and entry, at each red-dot pass of the making tab.

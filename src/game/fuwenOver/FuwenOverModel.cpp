@@ -6,6 +6,8 @@
 #include "data/cfg/EqmData.h"
 #include "game/bag/BagCtrl.h"
 #include "game/equip/EquipModel.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
+#include "util/tools/Levels.h"
 
 namespace game {
 namespace {
@@ -27,6 +29,10 @@ int FuwenOverModel::getFuwenHoleIdx(int runeType) {
     const int slot = BagModel::getFuwenIdxByType(runeType);
     const std::optional<int> pos = BagModel::getEquipPosByType(runeType);
     return (std::max(slot, 1) - 1) * config::EQUIP_MAX_COUNT + pos.value_or(1);
+}
+
+int FuwenOverModel::roleStep() {
+    return MainRoleVo::instance ? util::Tools::convertStep(MainRoleVo::instance->role_lev) : 0;
 }
 
 bool FuwenOverModel::isSlotOpen(int pos, int slot, int roleStep) {

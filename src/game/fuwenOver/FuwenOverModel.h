@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "data/proto/proto_160.h"
 #include "game/common/TreeDots.h"
 #include "game/equip/CraftingTable.h"
 #include "game/fuwenOver/FuwenOverEvent.h"
@@ -27,6 +28,8 @@ public:
     /// Whether rune slot `slot` (1 to 3) of equipment position `pos` is open at that role step; a position without a
     /// slot rule has every slot closed.
     static bool isSlotOpen(int pos, int slot, int roleStep);
+    /// The role's rebirth step, by which the slots open; 0 before the role has come.
+    static int roleStep();
     /// An inlaid rune's attribute as a map from its label; empty for a number that the attribute table lacks.
     static config::Attrs runeAttrs(const proto::ItemAttr& attr);
     /// The inlay dots of the worn pieces at that role step. Where several slots of a piece have something, the

@@ -5,11 +5,11 @@
 #include "engine/base/Log.h"
 #include "game/GameEvent.h"
 #include "game/bag/BagCtrl.h"
-#include "game/exterior/ExteriorCtrl.h"
-#include "game/exterior/GrownLines.h"
+#include "game/common/LineSteps.h"
 #include "game/gamestate/GameState.h"
 #include "game/godbook/GodBookEvent.h"
 #include "game/godbook/GodBookView.h"
+#include "game/tools/FirstCost.h"
 #include "sys/Time.h"
 
 namespace game {
@@ -92,8 +92,8 @@ bool GodBookCtrl::can(int line) const {
     const config::GodBookLevel* next = getNextData(line);
     if (!next) return false;
     if (const int limit = getStepLimit(line); limit > 0) {
-        const GrownInfo* info = ExteriorCtrl::instance->getGrownInfo(line);
-        if (!info || info->step < limit) return false;
+        const std::optional<int> step = LineSteps::stepOf(line);
+        if (!step || *step < limit) return false;
     }
     const auto cost = firstCost(next->loss);
     return !cost || BagCtrl::instance->getItemNum(cost->base_id) >= cost->num;

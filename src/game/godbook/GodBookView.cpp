@@ -7,11 +7,11 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
-#include "game/bag/BagEvent.h"
+#include "game/bag/BagChange.h"
 #include "game/base/Dialogs.h"
+#include "game/common/LineSteps.h"
 #include "game/common/SmallGameItem.h"
 #include "game/effect/EffectCtl.h"
-#include "game/exterior/ExteriorCtrl.h"
 #include "game/godbook/GodBookCtrl.h"
 #include "game/godbook/GodBookEvent.h"
 #include "game/godbook/GodBookTexts.h"
@@ -47,17 +47,14 @@ void GodBookView::init() {
 void GodBookView::openViewCallBack() {
     const config::GrownLineRow* line = config::GGrownData.DATA1.find(_param);
     _name = line ? line->name : std::string();
-    const GrownInfo* info = ExteriorCtrl::instance->getGrownInfo(_param);
-    _step = info ? info->step : 0;
+    _step = LineSteps::stepOf(_param).value_or(0);
     image("name").loadCSprite(kSheet, fmt::format("name{}.png", _param));
     listen(GodBookEvent::RES_LEV, &GodBookView::resLev);
     const auto costAgain = [this] {
         drawCost();
         drawButton();
     };
-    listen(BagEvent::UPDATE_ITEM, costAgain);
-    listen(BagEvent::ADD_ITEM, costAgain);
-    listen(BagEvent::REMOVE_ITEM, costAgain);
+    listenToBag(scope(), costAgain);
     refresh();
 }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "data/cfg/FunOpenData.h"
 #include "data/cfg/GuildData.h"
 #include "data/cfg/Lang.h"
 #include "data/cfg/TaskData.h"
@@ -29,8 +30,6 @@
 #include "game/login/LoginEvent.h"
 #include "game/main/MainEvent.h"
 #include "game/notice/Notices.h"
-#include "game/operateActivity/OperateActivityCtrl.h"
-#include "game/operateActivity/OperateActivityEvent.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/tools/Ids.h"
@@ -239,8 +238,7 @@ void GuildCtrl::onLoadGuildInfo(const proto::U15403& info) {
     } else {
         sys::fire(GuildEvent::GUILD_UPDATE_INFO, *_model.getData());
     }
-    sys::fire(OperateActivityEvent::GUILD_DATA_UPDATE);
-    OperateActivityCtrl::instance->getModel().checkXianGongRed();
+    sys::fire(GuildEvent::GUILD_DATA_UPDATE);
 }
 
 void GuildCtrl::onLoadselfInfo(const proto::U15419& self) {

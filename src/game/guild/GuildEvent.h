@@ -9,6 +9,8 @@ namespace game::GuildEvent {
 
 /// (the guild's information): a later information has been merged into what is held.
 inline constexpr sys::Event<GuildInfo> GUILD_UPDATE_INFO;
+/// The guild's information has come, whether or not it changed.
+inline constexpr sys::Event<> GUILD_DATA_UPDATE;
 /// (the guild's information): the player's post, welfare or contribution has come while no information page waits.
 inline constexpr sys::Event<GuildInfo> GUILD_UPDATE_POWERS;
 /// A member list has come while none was held; fired before it is held.

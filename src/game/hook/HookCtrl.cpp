@@ -2,6 +2,7 @@
 
 #include "data/cfg/MiscData.h"
 #include "game/bag/ItemHooks.h"
+#include "game/common/SettlementCtrl.h"
 #include "game/hook/HookEvent.h"
 #include "game/hook/HookSetView.h"
 #include "game/huanxing/HuanXingCtrl.h"
@@ -9,7 +10,6 @@
 #include "game/jump/JumpManager.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/settlement/SettlementCtrl.h"
 
 namespace game {
 namespace {

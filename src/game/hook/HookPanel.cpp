@@ -3,8 +3,8 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/MiscData.h"
 #include "engine/base/Random.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
 #include "game/hook/HookEvent.h"
 #include "game/hook/HookTexts.h"
 #include "game/operate/OperateCtl.h"
@@ -44,11 +44,8 @@ void HookPanel::init() {
 void HookPanel::openViewCallBack() {
     listen(Hook::HOOK_INFO_UPDATE, &HookPanel::updateInfo);
     listen(Hook::DO_HOOK, &HookPanel::hookCurrectClick);
-    const auto onBag = [this](const ItemInfo& item) {
-        if (item.base_id == config::MiscData.DATA1.hook_base_id.value) updateRed();
-    };
-    listen(BagEvent::ADD_ITEM, onBag);
-    listen(BagEvent::REMOVE_ITEM, onBag);
+    listenToBagItem(
+        scope(), [] { return config::MiscData.DATA1.hook_base_id.value; }, [this] { updateRed(); });
     updateInfo();
 }
 

@@ -2,7 +2,7 @@
 // itself whenever the collection reports a change.
 #pragma once
 
-#include "game/huanxing/FashionBtnTree.h"
+#include "game/common/FashionBtnTree.h"
 
 namespace game {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "data/proto/proto_164.h"
+#include "game/common/EquipSmeltItem.h"
 #include "game/common/ShowTemplate.h"
 #include "game/common/TabPage.h"
 #include "game/common/TreeDots.h"
 #include "game/effect/EffectSlot.h"
-#include "game/equip/EquipSmeltItem.h"
 #include "game/tools/CostLine.h"
 
 namespace config {

@@ -17,7 +17,9 @@
 #include "game/huanxing/TotemEvent.h"
 #include "game/login/LoginEvent.h"
 #include "game/notice/Notices.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/title/TitleCtrl.h"
+#include "game/title/TitleEvent.h"
 #include "game/tools/Costs.h"
 #include "sys/EventManager.h"
 
@@ -82,6 +84,27 @@ void HuanXingCtrl::init() {
     registerGameNetCallback(&HuanXingCtrl::onLevel);
     registerGameNetCallback(&HuanXingCtrl::onTotalAttr);
     registerGameNetCallback(&HuanXingCtrl::onTotems);
+    followTitles();
+}
+
+void HuanXingCtrl::followTitles() {
+    /// The star's entry of an appearance's `extra` list.
+    static constexpr int8_t kStarExtra = 17;
+    const auto starExtra = [](int star) { return proto::OutlookExtras{{.type = kStarExtra, .value = star}}; };
+    listen(TitleEvent::OWNED_LISTED, [this, starExtra](const proto::U16301& owned) {
+        if (MainRoleVo::instance) getOnFashionReturn(config::OUTLOOK::TITLE, MainRoleVo::instance->title, true);
+        for (const proto::TitleOwned& title : owned.list) {
+            if (!getCfgById(title.id)) continue;
+            newActiveFashionReturn({.id = title.id, .extra = starExtra(title.star)}, true);
+        }
+    });
+    listen(TitleEvent::PUT_ON, [this](int id) { getOnFashionReturn(config::OUTLOOK::TITLE, id, false); });
+    listen(TitleEvent::GAINED, [this, starExtra](int id) {
+        // The gain carries no star. A title already in the collection is a renewal and keeps the star it has; its
+        // price and its bonus would otherwise read star 0 until the next list.
+        const int star = isActFashion(id) ? getStarNumById(id) : 0;
+        newActiveTitleReturn({.id = id, .extra = starExtra(star)});
+    });
 }
 
 // The catalogue

@@ -126,6 +126,8 @@ public:
 
 private:
     void init() override;
+    /// Keeps the titles of the collection as the title feature tells of them.
+    void followTitles();
     std::optional<bool> checkPop(std::string_view tab) override;
 
     void onCollection(const proto::U16401& message);

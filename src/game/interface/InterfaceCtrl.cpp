@@ -9,6 +9,7 @@
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/exterior/GrownLines.h"
+#include "game/exterior/LineHost.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/interface/InterfaceView.h"
 #include "game/notice/NoticeHooks.h"
@@ -27,6 +28,10 @@ const NoticeTipActionRegistration kLinePrompt({PromptType::ExteriorGrown, Prompt
                                                   InterfaceCtrl::instance->showView(static_cast<int>(command.value) +
                                                                                     1);
                                               }});
+/// The character window holds the advancement lines' screen, each line on the tab after the role's.
+const LineHostRegistration kLineHost({.openOn = [](int line) { InterfaceCtrl::instance->showView(line + 1); },
+                                      .showPage = [](BaseView& page) { InterfaceCtrl::instance->showTab(page); },
+                                      .hide = [] { InterfaceCtrl::instance->hideView(); }});
 /// An item of an advancement line opens that line's page, once the line is open.
 const ItemOpenerRegistration kExteriorOpener(
     "EXTERIOR",

@@ -7,11 +7,10 @@
 #include "game/ViewEvent.h"
 #include "game/common/CommonItem.h"
 #include "game/common/TitleFrame.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
+#include "game/interface/FeaturedLine.h"
 #include "game/interface/InterfaceCtrl.h"
-#include "game/openActivity/OpenActivityCtrl.h"
 #include "sys/Globals.h"
 #include "util/tools/RedPoint.h"
 
@@ -39,7 +38,7 @@ void InterfaceView::openViewCallBack() {
     listen(ExteriorEvent::EXTERIOR_RED_POINT, &InterfaceView::updatePop);
     listen(View::CLOSE_VIEW, [] { InterfaceCtrl::instance->hideView(); });
     nested<TitleFrame>("titleFrameNode").setReturnHandler([this] { onReturn(); });
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->exChangeBg(image("background_2_1"));
+    showReviewBackground("background_2_1");
     _shownTab = 0;
     showView(getParam());
 }
@@ -66,7 +65,7 @@ void InterfaceView::initTabs() {
     auto& list = get<engine::ListView>("tab_list");
     list.removeAllItems();
     _tabs.clear();
-    const std::optional<int> featured = OpenActivityCtrl::instance->getModel().getAdvancedType();
+    const std::optional<int> featured = FeaturedLineRegistration::featured();
     for (const CharacterTab& entry : InterfaceCtrl::characterTabs(featured)) {
         auto& item = addTemplate<CommonItem>(list.getContainer());
         const int tab = entry.tab;

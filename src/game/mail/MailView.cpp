@@ -1,11 +1,9 @@
 #include "game/mail/MailView.h"
 
 #include "engine/ui/Button.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/mail/ItemMsg.h"
 #include "game/mail/MailCtrl.h"
 #include "game/mail/MailEvent.h"
-#include "sys/Globals.h"
 
 namespace game {
 
@@ -19,7 +17,7 @@ void MailView::init() {
 void MailView::openViewCallBack() {
     _rows = util::Tools::listViewOptimize<MailItem>(get<engine::ListView>("mailListItem"), kRowLimit, this);
     _rows->setEmptyHint();
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("mailPanel"));
+    tintForReview("mailPanel");
     receveMailMessage(MailCtrl::instance->onLoadSuccessUI());
     listen(MailEvent::MAILS_CHANGED, [this](bool sort) {
         MailCtrl& ctrl = *MailCtrl::instance;

@@ -1,8 +1,8 @@
 #include "game/main/RightButtons.h"
 
 #include "data/cfg/DigData.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/main/HudButtons.h"
 #include "game/main/MainEvent.h"
@@ -21,12 +21,8 @@ int digItem() {
 }  // namespace
 
 void RightButtons::init() {
-    const auto onBagChange = [this](const ItemInfo& item) {
-        if (std::cmp_equal(item.base_id, digItem())) checkDigButton();
-    };
-    listen(BagEvent::ADD_ITEM, onBagChange);
-    listen(BagEvent::REMOVE_ITEM, onBagChange);
-    listen(BagEvent::ITEM_INITED, &RightButtons::checkDigButton);
+    listenToBagItem(
+        scope(), [] { return digItem(); }, [this] { checkDigButton(); });
     listen(MainEvent::SHOW_MAIN_BUTTON, &RightButtons::setShown);
 }
 

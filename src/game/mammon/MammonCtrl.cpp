@@ -3,18 +3,18 @@
 #include "data/cfg/MammonData.h"
 #include "data/cfg/MapData.h"
 #include "data/map/MapConfig.h"
+#include "game/common/SettlementEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/mammon/MammonEvent.h"
 #include "game/mammon/MammonHurtView.h"
 #include "game/mammon/MammonSceneView.h"
 #include "game/mammon/MammonTexts.h"
 #include "game/mammon/MammonView.h"
+#include "game/mammon/SettlementMammonView.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/settlement/SettlementActivityViews.h"
-#include "game/settlement/SettlementEvent.h"
 
 namespace game {
 namespace {

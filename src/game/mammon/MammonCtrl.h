@@ -6,8 +6,8 @@
 #pragma once
 
 #include "game/base/BaseCtrl.h"
+#include "game/common/SceneEventHud.h"
 #include "game/common/TabHost.h"
-#include "game/main/SceneEventHud.h"
 #include "game/mammon/MammonModel.h"
 #include "util/tools/Cooldown.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "game/activity/ActivityCtrl.h"
-#include "game/boss/BossHeadIcon.h"
+#include "game/common/BossHeadIcon.h"
 #include "game/common/CommonTexts.h"
 #include "game/mammon/MammonCtrl.h"
 #include "game/mammon/MammonEvent.h"

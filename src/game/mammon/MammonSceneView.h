@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "game/guild/scene/GuildScenePanel.h"
+#include "game/common/GuildScenePanel.h"
 #include "game/mammon/MammonRules.h"
 
 namespace util {

@@ -5,16 +5,16 @@
 #include "data/cfg/ItemData.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
 #include "game/common/GameItem.h"
+#include "game/common/PlayerLook.h"
 #include "game/fuben/FuBenLobbyTexts.h"
 #include "game/marry/FlowerTexts.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
 #include "game/ohterPlayerInfo/OtherPlayerInfoCtrl.h"
 #include "game/playerInfo/PlayerInfoCtrl.h"
-#include "game/playerInfo/PlayerLook.h"
 #include "game/shop/ShopCtrl.h"
 #include "util/Markup.h"
 #include "util/tools/Ids.h"
@@ -38,12 +38,11 @@ void FlowerBuyItem::init() {
 }
 
 void FlowerBuyItem::openViewCallBack() {
-    const auto recount = [this](const ItemInfo& item) {
-        if (getData() && getData()->row && item.base_id == getData()->row->id) setItemNum();
+    const auto shownItem = [this]() -> std::optional<int64_t> {
+        if (!getData() || !getData()->row) return std::nullopt;
+        return getData()->row->id;
     };
-    listen(BagEvent::ADD_ITEM, recount);
-    listen(BagEvent::REMOVE_ITEM, recount);
-    listen(BagEvent::UPDATE_ITEM, recount);
+    listenToBagItem(scope(), shownItem, [this] { setItemNum(); });
 }
 
 void FlowerBuyItem::onFlush() {

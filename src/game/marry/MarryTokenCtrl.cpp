@@ -2,8 +2,8 @@
 
 #include "data/cfg/MarryData.h"
 #include "game/GameEvent.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
 #include "game/login/LoginEvent.h"
 #include "game/main/HudRegistration.h"
 #include "game/main/MainEvent.h"
@@ -29,9 +29,8 @@ void MarryTokenCtrl::init() {
     registerGameNetCallback(&MarryTokenCtrl::syncTokensData);
 
     listen(LoginEvent::LoginSuccess, [this] { getJinjieData(1); });
-    listen(BagEvent::UPDATE_ITEM, &MarryTokenCtrl::checkRedPoint);
-    listen(BagEvent::ADD_ITEM, &MarryTokenCtrl::checkRedPoint);
-    listen(BagEvent::REMOVE_ITEM, &MarryTokenCtrl::checkRedPoint);
+    // The whole bag of a login is counted as the main screen opens, and a sorted bag holds the same items.
+    listenToBag(scope(), [this] { checkRedPoint(); }, {.wholeBag = false});
     listen(GameEvent::MAIN_UI_IS_OPEN, &MarryTokenCtrl::checkRedPoint);
 }
 

@@ -12,6 +12,7 @@
 #include "game/marry/RelationTexts.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/tools/Costs.h"
 #include "util/tools/Levels.h"
 
 namespace game {
@@ -26,7 +27,6 @@ constexpr int kMale = 1;
 constexpr int kFemale = 0;
 constexpr int kMarryWeddingViewSingle = 0;
 constexpr const char* kMarryWeddingViewSheet = "res/newui/marry/hunli.csprite";
-constexpr const char* kCommonSheet = "res/newui/common.csprite";
 
 std::string itemName(int baseId) {
     const config::ItemRow* item = config::ItemData.DATA1.find(baseId);
@@ -60,8 +60,9 @@ void MarryWeddingItem::onFlush() {
     image("titleImg").loadCSprite(kMarryWeddingViewSheet, frames.titleImage);
     const config::ItemAmount* cost = row.loss.empty() ? nullptr : &row.loss.front();
     if (cost) {
-        if (const auto frame = rules::costCurrencyFrame(cost->base_id))
-            image("gold_img").loadCSprite(kCommonSheet, *frame);
+        // Another currency keeps the layout's picture.
+        if (const auto frame = util::Tools::goldIconFrame(cost->base_id))
+            image("gold_img").loadCSprite(util::Tools::kGoldIconSheet, *frame);
     }
     setText("gold_txt", cost ? std::to_string(cost->num) : std::string("0"));
     showRewardCells(*this, row.gain, {.keepPlaces = true});

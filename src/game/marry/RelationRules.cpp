@@ -46,10 +46,4 @@ GradeFrames gradeFrames(int64_t type) {
     }
 }
 
-std::optional<std::string> costCurrencyFrame(int64_t baseId) {
-    if (baseId == 1) return "icon_sycee.png";
-    if (baseId == 2) return "bindWing.png";
-    return std::nullopt;
-}
-
 }  // namespace game::relation_rules

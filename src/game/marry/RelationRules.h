@@ -38,7 +38,4 @@ struct GradeFrames {
 };
 GradeFrames gradeFrames(int64_t type);
 
-/// The frame of the cost's currency by the cost's `base_id`; none keeps the layout's.
-std::optional<std::string> costCurrencyFrame(int64_t baseId);
-
 }  // namespace game::relation_rules

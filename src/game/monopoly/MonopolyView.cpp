@@ -17,6 +17,7 @@
 #include "game/bag/ItemRecord.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
+#include "game/common/SettlementEvent.h"
 #include "game/common/ShowTemplate.h"
 #include "game/effect/EffectCtl.h"
 #include "game/main/MainEvent.h"
@@ -28,8 +29,9 @@
 #include "game/notice/Notices.h"
 #include "game/scene/livething/Role.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/settlement/SettlementEvent.h"
 #include "game/tips/TipCtrl.h"
+#include "util/ColorData.h"
+#include "util/ColorTools.h"
 
 namespace game {
 namespace {
@@ -44,8 +46,8 @@ constexpr double kSkippedDiceMs = 1;
 /// Pixels a second: 44 a frame.
 constexpr float kSkippedSpeed = 2000;
 constexpr float kPieceScale = 0.6f;
-constexpr engine::Color kHasDice{151, 255, 105, 255};
-constexpr engine::Color kNoDice{255, 54, 0, 255};
+/// The dice count's colours while the player holds a die and while not.
+constexpr util::ColorTools::CoveredColors kMonopolyViewDiceColors{.covered = util::ColorData::ITEM_NUM_COLOR};
 /// The board's jump, on which the tutorial waits.
 const OpenedView kBoardJump{.kind = 2, .id = 2225};
 
@@ -245,7 +247,7 @@ void MonopolyView::updateItemNum(std::optional<int> used) {
         shown = held - *used;
     }
     count.setString(std::to_string(shown));
-    count.setTextColor(shown > 0 ? kHasDice : kNoDice);
+    count.setTextColor(util::ColorTools::coveredColor(shown > 0, kMonopolyViewDiceColors));
 }
 
 void MonopolyView::setBeginButton(bool enabled) {

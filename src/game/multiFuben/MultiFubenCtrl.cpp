@@ -6,9 +6,9 @@
 #include "game/common/TabPage.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/MultiFubenStep.h"
 #include "game/main/Hud.h"
 #include "game/multiFuben/MultiFubenEvent.h"
-#include "game/multiFuben/MultiFubenStep.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "sys/EventManager.h"
 #include "sys/Time.h"
@@ -116,6 +116,7 @@ void MultiFubenCtrl::syncTeamInfo(const proto::U21006& team) {
 
 void MultiFubenCtrl::syncLeaveTeam(const proto::U21014&) {
     _model.leaveTeam();
+    FuBenMainCtrl::instance->dropComingTeamRun();
     sys::fire(MultiFubenEvent::LEAVE_TEAM);
     getTeamList();
     setBtnTeamStatusIcon(false);

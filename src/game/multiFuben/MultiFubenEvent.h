@@ -5,8 +5,6 @@
 
 namespace game::MultiFubenEvent {
 
-/// The team dungeon's grade now has come; the dungeon controller holds it.
-inline constexpr sys::Event<> SYNC_GRADE_INFO;
 /// The team dungeon's red dot has been worked out anew: the lobby's claim button and the main screen's button
 /// follow it.
 inline constexpr sys::Event<> SET_MULTI_FUBEN_BTN;

@@ -10,14 +10,15 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "game/common/ClaimRow.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/RewardCells.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/MultiFubenStep.h"
 #include "game/main/MainEvent.h"
 #include "game/multiFuben/MultiFubenCtrl.h"
 #include "game/multiFuben/MultiFubenEvent.h"
 #include "game/multiFuben/MultiFubenRunTexts.h"
-#include "game/multiFuben/MultiFubenStep.h"
 #include "game/multiFuben/MultiFubenTeamListView.h"
 #include "game/multiFuben/MultiFubenTeamView.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -119,9 +120,9 @@ void MultiFubenMainView::showDailyTarget() const {
     const proto::U21000* info = MultiFubenCtrl::instance->getFbInfo();
     if (!info || _curFbId == 0) return;
     const Target target = targetOf(info->grade_max, info->grade_gain);
-    setVisible("getImg", target.claimedAll);
-    setVisible("getBtn", !target.claimedAll);
-    button("getBtn").setEnabled(target.canClaim);
+    // The controller keeps the button's dot, which `showReadPoint` draws.
+    showClaimState(*this, claimStateOf(target.claimedAll, target.canClaim),
+                   {.button = "getBtn", .stamp = "getImg", .dot = false});
     image("targetGrade").loadCSprite("res/newui/settlement.csprite", util::Tools::gradeFrame(target.grade));
     if (const auto* time = config::DungeonMultiData.DATA2.find(target.grade)) {
         setText("targetTime",

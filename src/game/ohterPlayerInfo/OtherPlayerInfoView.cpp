@@ -5,9 +5,7 @@
 #include "engine/ui/ListView.h"
 #include "game/common/CommonItem.h"
 #include "game/common/TitleFrame.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/ohterPlayerInfo/OtherPlayerInfoCtrl.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -33,7 +31,7 @@ void OtherPlayerInfoView::openViewCallBack() {
     auto& title = nested<TitleFrame>("titleFrameNode");
     title.hideProperty();
     title.setReturnHandler([this] { returnButtonOnClick(); });
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("background_2_1"));
+    tintForReview("background_2_1");
     initTabs(getParam());
 }
 

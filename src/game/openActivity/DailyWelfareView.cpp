@@ -11,8 +11,8 @@
 #include "game/openActivity/OpenActivityConst.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/openActivity/OpenActivityEvent.h"
+#include "game/openActivity/OpenActivityTexts.h"
 #include "game/openActivity/OpeningChargeTexts.h"
-#include "game/operateActivity/ChargePageTexts.h"
 #include "game/sdk/SDKManager.h"
 #include "util/tools/RedPoint.h"
 
@@ -80,7 +80,7 @@ void DailyWelfareView::setData() {
         } else {
             taken = checkIsBuy(row->type);
             buy.setTitleText(fmt::format("{} {}{}", tier->c_flag, static_cast<double>(tier->money) / kCentsPerYuan,
-                                         config::lang[ChargePageTexts::kBuy]));
+                                         config::lang[OpenActivityTexts::kBuy]));
         }
         buy.setVisible(!taken);
         setVisible(part("shouqing", k), taken);

@@ -7,6 +7,7 @@
 #include "game/bag/EquipEvent.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/interface/FeaturedLine.h"
 #include "game/jump/JumpManager.h"
 #include "game/login/LoginEvent.h"
 #include "game/main/MainCtrl.h"
@@ -15,7 +16,6 @@
 #include "game/openActivity/OpenActivityEvent.h"
 #include "game/openActivity/OpenActivityTexts.h"
 #include "game/openActivity/OpeningWindows.h"
-#include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/playerInfo/PlayerInfoCtrl.h"
 #include "sys/Time.h"
 
@@ -27,6 +27,8 @@ using namespace OPENACTIVITY_BTN_KEY;
 using Panel = config::OpeningEventRow::Panel;
 
 const sys::ModuleRegistration<OpenActivityCtrl> kModule("openActivity");
+// The advance event's line of the day is the character window's featured tab.
+const FeaturedLineRegistration kFeaturedLine([] { return OpenActivityCtrl::instance->getModel().getAdvancedType(); });
 
 // The plan's button is the icon of its event.
 const FuncOpenRegistration kGoldPlan(
@@ -111,7 +113,7 @@ void OpenActivityCtrl::sendRank(int type, int start, int len) {
 // Messages ------------------------------------------------------------------------------------------------------------
 
 void OpenActivityCtrl::onLoadActivityIsOpenInfo(const proto::U30802& msg) {
-    if (msg.type == proto::P30801::kOperated) return OperateActivityCtrl::instance->onLoadActivityIsOpenInfo(msg);
+    if (msg.type == proto::P30801::kOperated) return sys::fire(OpenActivityEvent::OPERATED_OPEN_LIST, msg);
     _model.setOpenUpData(msg);
     for (const proto::ActTerm& entry : msg.list) sendActivityByID(entry.id);
     _newList = mainScreenList(msg.list);
@@ -119,7 +121,7 @@ void OpenActivityCtrl::onLoadActivityIsOpenInfo(const proto::U30802& msg) {
 }
 
 void OpenActivityCtrl::onLoadAddActivityIsOpen(const proto::U30807& msg) {
-    if (msg.type == proto::P30801::kOperated) return OperateActivityCtrl::instance->onLoadAddActivityIsOpen(msg);
+    if (msg.type == proto::P30801::kOperated) return sys::fire(OpenActivityEvent::OPERATED_ADDED, msg);
     _model.addOpenUpData(msg);
     for (const proto::ActTerm& entry : msg.list) sendActivityByID(entry.id);
     sys::fire(OpenActivityEvent::OPEN_CLOSE_EVENT, mainScreenList(msg.list), true);
@@ -147,14 +149,14 @@ void OpenActivityCtrl::onLoadActivityInfo(const proto::U30804& msg) {
         case ACT_YUANBAO_RETURN: return _model.setYuanBaoReturnData(msg);
         case ACT_DAILY_CHARGE_RETURN:
         case ACT_DAILY_CHARGE_RETURN_TWO: return _model.setMeiRiTehuiData(msg);
-        default: return OperateActivityCtrl::instance->onLoadActivityInfo(msg);
+        default: return sys::fire(OpenActivityEvent::OPERATED_RECORD, msg);
     }
 }
 
 void OpenActivityCtrl::onLoadActivityResultCallBack(const proto::U30806& msg) {
     const int id = static_cast<int>(msg.id);
     const int64_t lib = msg.lib;
-    if (!isOpeningId(msg.id)) return OperateActivityCtrl::instance->onLoadActivityResultCallBack(id, msg);
+    if (!isOpeningId(msg.id)) return sys::fire(OpenActivityEvent::OPERATED_CLAIM, msg);
     switch (id) {
         case ACT_ADVANCE:
         case ACT_EVERY_ADVANCE: return _model.changeAdvanceRewardState(lib, id);

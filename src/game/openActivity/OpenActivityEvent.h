@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/proto/proto_173.h"
+#include "data/proto/proto_308.h"
 #include "game/activity/EventTerm.h"
 #include "sys/Event.h"
 
@@ -32,6 +33,13 @@ inline constexpr sys::Event<> UPDATE_FLASH_SCALE;
 inline constexpr sys::Event<> UPDATE_EQUIP_UPGRADE;
 inline constexpr sys::Event<> UPDATE_OPEN_FIRST_CHARGE_INFO;
 inline constexpr sys::Event<> UPDATE_EVERY_FIRST_CHARGE_INFO;
+
+// The open lists, records and claims of the operated events, which come as the opening events' messages do and are
+// handed on as they come.
+inline constexpr sys::Event<proto::U30802> OPERATED_OPEN_LIST;
+inline constexpr sys::Event<proto::U30807> OPERATED_ADDED;
+inline constexpr sys::Event<proto::U30804> OPERATED_RECORD;
+inline constexpr sys::Event<proto::U30806> OPERATED_CLAIM;
 
 /// (the full record of the sprint's first-placed player)
 inline constexpr sys::Event<proto::U17302> UPDATE_SPRINT_RANK_INFO;

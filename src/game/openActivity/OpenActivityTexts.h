@@ -3,6 +3,7 @@
 
 namespace game::OpenActivityTexts {
 
+inline constexpr int kBuy = 1135;             ///< The buy button of a daily special.
 inline constexpr int kNotOpen = 290;          ///< A window of an event that does not run.
 inline constexpr int kHundredIsBought = 728;  ///< The hundred-fold return, once bought.
 inline constexpr int kPageTimeLeft = 3001;    ///< A hall page's time line, with the time left.

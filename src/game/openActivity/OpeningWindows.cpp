@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "game/openActivity/FirstChargeView.h"
+#include "game/openActivity/FlashScaleQuickView.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/openActivity/OpenActivityHallView.h"
 #include "game/openActivity/returns/HundredReturnView.h"
@@ -32,6 +33,16 @@ void openOpenFirstCharge() {
 
 void openEveryFirstCharge() {
     OpenActivityCtrl::instance->view<EveryFirstChargeView>().open();
+}
+
+void openFlashScaleQuickView(bool besideQuickPurchase) {
+    OpenActivityCtrl& ctrl = *OpenActivityCtrl::instance;
+    if (!ctrl.shown<FlashScaleQuickView>()) ctrl.view<FlashScaleQuickView>().open(besideQuickPurchase);
+}
+
+void closeFlashScaleQuickView() {
+    OpenActivityCtrl& ctrl = *OpenActivityCtrl::instance;
+    if (ctrl.shown<FlashScaleQuickView>()) ctrl.view<FlashScaleQuickView>().close();
 }
 
 }  // namespace game::OpeningWindows

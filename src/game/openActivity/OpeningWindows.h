@@ -14,6 +14,9 @@ void openHundredReturn();
 void openYuanBaoReturn();
 void openOpenFirstCharge();
 void openEveryFirstCharge();
+/// The flash sale's list; `besideQuickPurchase`: it stands next to the quick purchase panel. Again while open: nothing.
+void openFlashScaleQuickView(bool besideQuickPurchase);
+void closeFlashScaleQuickView();
 
 }  // namespace OpeningWindows
 }  // namespace game

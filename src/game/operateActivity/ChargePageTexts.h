@@ -5,8 +5,6 @@ namespace game::ChargePageTexts {
 
 /// (price) The question before a gift bag is bought.
 inline constexpr int kConfirmBag = 725;
-/// The buy button of a gift bag.
-inline constexpr int kBuy = 1135;
 /// (amount) How much has been recharged, on a daily recharge row.
 inline constexpr int kRecharged = 3031;
 /// Followed by a price: a bag's list price, and its sale price.

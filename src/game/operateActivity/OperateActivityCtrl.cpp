@@ -9,29 +9,30 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "game/GameEvent.h"
-#include "game/bag/BagEvent.h"
+#include "game/bag/BagChange.h"
 #include "game/common/CommonCtrl.h"
-#include "game/flowerRank/FlowerRankCtrl.h"
+#include "game/common/SettlementEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/gamestate/GameState.h"
+#include "game/guild/GuildEvent.h"
 #include "game/hongbao/HongBaoCtrl.h"
 #include "game/hongbao/HongBaoEvent.h"
 #include "game/login/LoginEvent.h"
 #include "game/main/Hud.h"
 #include "game/main/HudTypes.h"
 #include "game/openActivity/OpenActivityCtrl.h"
+#include "game/openActivity/OpenActivityEvent.h"
 #include "game/operate/OperateCtl.h"
 #include "game/operate/hang/OperateHang.h"
 #include "game/operateActivity/OperateActivityEffectControl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperateActivityTexts.h"
 #include "game/operateActivity/OperateActivityTypes.h"
+#include "game/operateActivity/OperateEventKinds.h"
 #include "game/operateActivity/play/OperatePlayWindows.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/settlement/SettlementEvent.h"
 #include "game/title/TitleEvent.h"
 #include "game/tools/Costs.h"
-#include "game/turnEgg/TurnEggCtrl.h"
 #include "game/xunBao/XunBaoCtrl.h"
 #include "game/xunBao/XunBaoTexts.h"
 #include "sys/Time.h"
@@ -53,7 +54,6 @@ const HangPosRegistration kMonsterMapHangPos({SceneType::LIMIT_TIME_MAP}, [](Sce
 });
 
 constexpr double kRedPointMs = 1000;
-constexpr int kSecondsPerDay = 86400;
 /// A draw's key for the double-tap guard: its event, then its kind.
 constexpr int64_t kDrawKinds = 10;
 /// A button's place: its group, then ten for each row of the HUD.
@@ -70,24 +70,6 @@ int64_t now() {
 
 bool isRunning(const proto::ActTerm& entry) {
     return entry.end_time > now();
-}
-
-FlowerActRecord flowerRecordOf(const proto::ActTerm& entry) {
-    return {.id = static_cast<int>(entry.id), .start_time = entry.start_time, .end_time = entry.end_time};
-}
-
-FlowerAwardConfig flowerAwardsOf(const proto::U30856& config) {
-    FlowerAwardConfig awards{.showday = config.showday};
-    for (const auto& figure : config.model) {
-        awards.model.push_back({.type = figure.type,
-                                .model_id = figure.model_id,
-                                .pos_x = figure.pos_x,
-                                .pos_y = figure.pos_y,
-                                .scale = figure.scale});
-    }
-    for (const auto& tier : config.reword)
-        awards.reword.push_back({.type = tier.type, .sr = tier.sr, .er = tier.er, .gain = gainsOf(tier.gain)});
-    return awards;
 }
 
 }  // namespace
@@ -117,9 +99,7 @@ void OperateActivityCtrl::init() {
     registerGameNetCallback(&OperateActivityCtrl::syncMapConfig);
     registerGameNetCallback(&OperateActivityCtrl::syncTreasureConfig);
     registerGameNetCallback(&OperateActivityCtrl::syncIntegralConfig);
-    registerGameNetCallback(&OperateActivityCtrl::syncFlowerRankConfig);
     registerGameNetCallback(&OperateActivityCtrl::syncSnowBossConfig);
-    registerGameNetCallback(&OperateActivityCtrl::syncTurnEggConfig);
     registerGameNetCallback(&OperateActivityCtrl::syncCrossCostData);
     registerGameNetCallback(&OperateActivityCtrl::syncHongBaoData);
     registerGameNetCallback(&OperateActivityCtrl::syncTurnTableCfgData);
@@ -127,17 +107,22 @@ void OperateActivityCtrl::init() {
 
     listen(GameEvent::MAIN_UI_IS_OPEN, &OperateActivityCtrl::onMainUiOpen);
     listen(LoginEvent::LoginSuccess, &OperateActivityCtrl::sendActivityIsOpen);
-    listen(BagEvent::UPDATE_ITEM, &OperateActivityCtrl::onBagChanged);
-    listen(BagEvent::ADD_ITEM, &OperateActivityCtrl::onBagChanged);
-    listen(BagEvent::REMOVE_ITEM, &OperateActivityCtrl::onBagChanged);
-    listen(BagEvent::ITEM_INITED, &OperateActivityCtrl::onBagChanged);
-    listen(OperateActivityEvent::GUILD_DATA_UPDATE, &OperateActivityCtrl::onGuildChanged);
+    listenToBag(*this, &OperateActivityCtrl::onBagChanged);
+    listen(GuildEvent::GUILD_DATA_UPDATE, [this] {
+        onGuildChanged();
+        _model.checkXianGongRed();
+    });
     listen(TitleEvent::SYNC_TITLE_LIST, [this] {
         for (const proto::ActTerm& entry : _model.getOpenUpData()) {
             if (typeOf(entry.id) == ACT_MARRY_TASK) _model.setMarryRedStatus(entry.id, true);
         }
     });
     listen(HongBaoEvent::SYNC_HONGBAO_LIST, [this] { _model.checkHongBaoRedPoint(); });
+    listen(OpenActivityEvent::OPERATED_OPEN_LIST, &OperateActivityCtrl::onLoadActivityIsOpenInfo);
+    listen(OpenActivityEvent::OPERATED_ADDED, &OperateActivityCtrl::onLoadAddActivityIsOpen);
+    listen(OpenActivityEvent::OPERATED_RECORD, &OperateActivityCtrl::onLoadActivityInfo);
+    listen(OpenActivityEvent::OPERATED_CLAIM,
+           [this](const proto::U30806& claim) { onLoadActivityResultCallBack(claim.id, claim); });
 }
 
 // Open lists and event data -----------------------------------------------------------------------------------------
@@ -146,7 +131,8 @@ void OperateActivityCtrl::onLoadActivityIsOpenInfo(const proto::U30802& list) {
     _model.setOpenUpData(list.list);
     _model.cleanCfgData();
     for (const proto::ActTerm& entry : list.list) {
-        if (typeOf(entry.id) == ACT_FLOWER_RANK) FlowerRankCtrl::instance->setActData({flowerRecordOf(entry)});
+        if (const OperateKindHooks* kind = OperateKinds::find(typeOf(entry.id)); kind && kind->onListed)
+            kind->onListed(entry);
         if (typeOf(entry.id) == ACT_CROSS_XIAOFEI)
             _model.setCrossCostData({.id = entry.id, .end_time = entry.end_time});
         OpenActivityCtrl::sendActivityByID(entry.id);
@@ -183,13 +169,10 @@ void OperateActivityCtrl::onLoadActivityInfo(const proto::U30804& record) {
         case ACT_RECHARGE_GIFT:
         case ACT_CONSUME_GIFT: return _model.setRechargeGiftServerData(record);
         case ACT_TURN_TABLE: return _model.setTurnTableServerData(record);
-        case ACT_FLOWER_RANK: {
-            FlowerMyRecord mine{.id = static_cast<int>(record.id), .end_time = record.end_time};
-            for (const proto::ActProgress& entry : record.list) mine.values.push_back(entry.value);
-            return FlowerRankCtrl::instance->setMyData(mine);
-        }
-        case ACT_TURN_EGG: return TurnEggCtrl::instance->setData(record);
-        default: return;
+        default:
+            if (const OperateKindHooks* kind = OperateKinds::find(typeOf(record.id)); kind && kind->onRecord)
+                kind->onRecord(record);
+            return;
     }
 }
 
@@ -276,8 +259,9 @@ void OperateActivityCtrl::requestTreasure(uint32_t actId, int kind, bool isTurnt
 }
 
 void OperateActivityCtrl::syncTreasureReward(const proto::U30819& result) {
+    if (const OperateKindHooks* kind = OperateKinds::find(typeOf(result.act_id)); kind && kind->onDraw)
+        return kind->onDraw(result);
     switch (typeOf(result.act_id)) {
-        case ACT_TURN_EGG: return TurnEggCtrl::instance->openSuccessView(true, result);
         case ACT_TURN_TABLE:
             // A single prize turns the wheel; more show on the result screen.
             if (result.gain.size() <= 1) return sys::fire(OperateActivityEvent::TURN_TABLE_PLAY, result);
@@ -320,7 +304,8 @@ void OperateActivityCtrl::syncTurnTableRecordData1(const proto::U30826& history)
 }
 
 void OperateActivityCtrl::syncIntegralResult(const proto::U30821& claim) {
-    if (typeOf(claim.act_id) == ACT_TURN_EGG) return TurnEggCtrl::instance->setList(claim);
+    if (const OperateKindHooks* kind = OperateKinds::find(typeOf(claim.act_id)); kind && kind->onIntegral)
+        return kind->onIntegral(claim);
     _model.setIntegralResult(claim);
 }
 
@@ -360,18 +345,8 @@ void OperateActivityCtrl::syncIntegralConfig(const proto::U30854& config) {
     _model.setIntegralCfg(config);
 }
 
-void OperateActivityCtrl::syncFlowerRankConfig(const proto::U30856& config) {
-    FlowerRankCtrl::instance->setAwardData(flowerAwardsOf(config));
-    updateButtons();
-}
-
 void OperateActivityCtrl::syncSnowBossConfig(const proto::U30857& config) {
     _model.setSnowBossCfgData(config);
-}
-
-void OperateActivityCtrl::syncTurnEggConfig(const proto::U30858& config) {
-    TurnEggCtrl::instance->setCfg(config);
-    updateButtons();
 }
 
 void OperateActivityCtrl::syncCrossCostData(const proto::U30859& rewards) {
@@ -408,10 +383,8 @@ void OperateActivityCtrl::updateButtons() {
         const config::OperatedEventRow* row = config::ActSrvYunData.DATA1.find(static_cast<int>(actId));
         const int panel = row ? row->is_open_panel : config::OperatedEventRow::kTabAndButton;
         bool makesButton = panel == config::OperatedEventRow::kTabAndButton;
-        if (typeOf(actId) == ACT_FLOWER_RANK) {
-            // A flower ranking counts while its boards run.
-            const FlowerRankCtrl& flowers = *FlowerRankCtrl::instance;
-            if (flowers.getEndTime() - int64_t{flowers.getShowEndDay()} * kSecondsPerDay <= now()) continue;
+        if (const OperateKindHooks* kind = OperateKinds::find(typeOf(actId)); kind && kind->countsNow) {
+            if (!kind->countsNow()) continue;
         } else {
             makesButton = makesButton || panel == config::OperatedEventRow::kButtonOnly;
         }
@@ -441,7 +414,8 @@ const config::ActivityGroup* OperateActivityCtrl::getCurActivityFunOpenCfg(int g
 
 void OperateActivityCtrl::openView(std::optional<int> group) {
     const config::ActivityGroup* row = group ? getCurActivityFunOpenCfg(*group) : nullptr;
-    if (row && row->act_type == ACT_TURN_EGG) return TurnEggCtrl::instance->openView(true);
+    const OperateKindHooks* kind = row ? OperateKinds::find(row->act_type) : nullptr;
+    if (kind && kind->replacesHall && kind->openWindow) return kind->openWindow();
     if (row && row->act_type == ACT_TURN_TABLE) {
         if (!OperatePlayWindows::turnTableIsOpen()) OperatePlayWindows::openTurnTable(*group);
         return;
@@ -454,7 +428,8 @@ void OperateActivityCtrl::closeView() {
 }
 
 void OperateActivityCtrl::openCrossCostView() {
-    if (!OperatePlayWindows::crossCostIsOpen()) OperatePlayWindows::openCrossCost();
+    const OperateKindHooks* kind = OperateKinds::find(ACT_CROSS_XIAOFEI);
+    if (kind && kind->openWindow) kind->openWindow();
 }
 
 // The limited-time maps ---------------------------------------------------------------------------------------------

@@ -118,9 +118,7 @@ private:
     void syncMapConfig(const proto::U30852& config);
     void syncTreasureConfig(const proto::U30853& config);
     void syncIntegralConfig(const proto::U30854& config);
-    void syncFlowerRankConfig(const proto::U30856& config);
     void syncSnowBossConfig(const proto::U30857& config);
-    void syncTurnEggConfig(const proto::U30858& config);
     void syncCrossCostData(const proto::U30859& rewards);
     void syncHongBaoData(const proto::U30860& config);
     void syncTurnTableCfgData(const proto::U30861& config);

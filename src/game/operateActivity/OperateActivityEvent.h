@@ -29,8 +29,6 @@ inline constexpr sys::Event<proto::U30819> TURN_TABLE_PLAY;
 inline constexpr sys::Event<uint32_t> TURN_TABLE_NUM;
 /// (event) A draw history has come.
 inline constexpr sys::Event<uint32_t> SYNC_TREASURE_HIS;
-/// The guild's information has changed.
-inline constexpr sys::Event<> GUILD_DATA_UPDATE;
 /// A lovers' purchase event's data has come.
 inline constexpr sys::Event<> LOVER_BUY_ITEM;
 

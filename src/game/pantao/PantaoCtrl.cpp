@@ -2,14 +2,14 @@
 
 #include "data/cfg/PantaoData.h"
 #include "data/proto/proto_208.h"
+#include "game/common/LeaveScene.h"
+#include "game/common/SettlementEvent.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/pantao/PantaoEvent.h"
 #include "game/pantao/PantaoSceneView.h"
 #include "game/pantao/PantaoStakeView.h"
 #include "game/pantao/PantaoTipsView.h"
 #include "game/pantao/SettlementPantaoView.h"
-#include "game/scene/LeaveScene.h"
-#include "game/settlement/SettlementEvent.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/base/BaseCtrl.h"
-#include "game/main/SceneEventHud.h"
+#include "game/common/SceneEventHud.h"
 #include "game/pantao/PantaoModel.h"
 #include "util/tools/Cooldown.h"
 

@@ -6,7 +6,7 @@
 
 #include "game/base/UITemplate.h"
 #include "game/chat/ChatMsgRecord.h"
-#include "game/guild/scene/GuildScenePanel.h"
+#include "game/common/GuildScenePanel.h"
 #include "util/tools/Countdown.h"
 
 namespace util {

@@ -2,7 +2,7 @@
 // one box and what all of them give, and, at the top, the seconds of the countdown that the server sets.
 #pragma once
 
-#include "game/main/SceneEventHud.h"
+#include "game/common/SceneEventHud.h"
 #include "util/tools/Countdown.h"
 #include "util/tools/SlidingPanel.h"
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "game/flowerRank/FlowerRankEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/rank/RankEvent.h"
 #include "game/rank/RankView.h"
 
 namespace game {
@@ -48,7 +48,7 @@ void RankCtrl::send16706(int type) {
 void RankCtrl::P16701return(const proto::U16701& page) {
     // The flower ranking keeps a copy of its two boards of its own.
     if (page.type == RankListType::kFlowerMen || page.type == RankListType::kFlowerWomen) {
-        sys::fire(FlowerRank::UPDATE_INFO, page);
+        sys::fire(RankEvent::FLOWER_PAGE, page);
     }
     _model.updateRankInfo(page);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/common/ClaimRow.h"
 #include "game/common/CommonPower.h"
 #include "game/common/GameItem.h"
 #include "game/common/RewardRow.h"
@@ -24,6 +25,7 @@
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tools/AttrView.h"
+#include "util/ColorData.h"
 #include "util/ColorTools.h"
 #include "util/tools/Attributes.h"
 #include "util/tools/Levels.h"
@@ -52,8 +54,13 @@ constexpr float kFirstCardX = 18;
 constexpr int kJumpKind = 1;
 constexpr int kJumpId = 81;
 constexpr float kDrawGap = 20;
-constexpr std::string_view kCovered = "#97FF69";
-constexpr std::string_view kShort = "#FF3600";
+/// The jiyuan count's colours while it covers the next level and while short.
+constexpr util::ColorTools::CoveredColors kBeautyRebirthCostColors{.covered = util::ColorData::ITEM_NUM_COLOR};
+
+/// A milestone's status: 0 not reached, 1 to be claimed, 2 claimed.
+ClaimState beautyMilestoneState(int status) {
+    return claimStateOf(status > 1, status == 1);
+}
 
 std::string labelOfKey(int key) {
     const config::AttrRow* row = config::AttrData.DATA1.find(key);
@@ -157,8 +164,10 @@ void BeautyRebirthView::showMilestones(std::span<const proto::RebirthMilestone> 
         const auto* reward = config::LevStepData.DATA5.find(shown[slot].target);
         cell.setData(reward && !reward->gain.empty() ? std::optional<ItemInfo>(reward->gain.front()) : std::nullopt);
         cell.setLock(false);
-        cell.setRedPoint(shown[slot].status == 1);
-        setVisible("received_" + place, shown[slot].status > 1);
+        // The cell stays, to be tapped for the claim or its tip: only its dot and the stamp follow the state.
+        const ClaimState state = beautyMilestoneState(shown[slot].status);
+        cell.setRedPoint(state == ClaimState::Claimable);
+        setVisible("received_" + place, state == ClaimState::Claimed);
         setText("reward_num_" + place,
                 fmt::format("{}{}", shown[slot].target, config::lang[BeautyRebirthTexts::kPointsUnit]));
     }
@@ -168,8 +177,9 @@ void BeautyRebirthView::showMilestones(std::span<const proto::RebirthMilestone> 
 void BeautyRebirthView::tapMilestone(size_t slot) {
     const Milestone& milestone = _milestones.at(slot);
     GameItem& cell = nested<GameItem>(fmt::format("reward_item_{}", slot + 1));
-    if (milestone.status == 1) return RebirthCtrl::instance->sendReceiveReward(milestone.target);
-    if (milestone.status == 0) cell.openTip();
+    const ClaimState state = beautyMilestoneState(milestone.status);
+    if (state == ClaimState::Claimable) return RebirthCtrl::instance->sendReceiveReward(milestone.target);
+    if (state == ClaimState::Locked) cell.openTip();
 }
 
 void BeautyRebirthView::showHearts(int stepLev) {
@@ -221,7 +231,7 @@ void BeautyRebirthView::updateNum() {
                    guard([this](int64_t owned, int64_t needed, bool covered) {
                        engine::Text& count = text("numText");
                        count.setString(config::formatText(_countTemplate, {owned, needed}));
-                       count.setTextColor(util::ColorTools::getC4bColor(covered ? kCovered : kShort));
+                       count.setTextColor(util::ColorTools::coveredColor(covered, kBeautyRebirthCostColors));
                        setUpgradable(covered);
                    }));
     } else {

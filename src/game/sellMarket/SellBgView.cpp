@@ -22,17 +22,12 @@ void SellBgView::init() {
 }
 
 void SellBgView::openViewCallBack() {
-    _selectedIndex = -1;
-    _buyView = {};
-    _sellView = {};
+    _pages.clear();
     selectedTag(getParam().tab, getParam().link);
 }
 
 void SellBgView::closeViewCallBack() {
-    _buyView = {};
-    _sellView = {};
-    _listView = {};
-    _selectedIndex = -1;
+    _pages.clear();
 }
 
 void SellBgView::selectedTag(int tab, const std::optional<MarketLink>& link) {
@@ -46,31 +41,23 @@ void SellBgView::selectedTag(int tab, const std::optional<MarketLink>& link) {
     addView(tab, link);
 }
 
-engine::Node* SellBgView::tabRoot(int tab) const {
-    if (tab == SellMarketCtrl::kBuyTab && _buyView) return &_buyView->root();
-    if (tab == SellMarketCtrl::kSellTab && _sellView) return &_sellView->root();
-    if (tab == SellMarketCtrl::kListingsTab && _listView) return &_listView->root();
-    return nullptr;
+BuyMarketView* SellBgView::getBuyMarketView() const {
+    return _pages.page<BuyMarketView>(SellMarketCtrl::kBuyTab);
 }
 
 void SellBgView::addView(int tab, const std::optional<MarketLink>& link) {
-    if (engine::Node* shownRoot = tabRoot(_selectedIndex)) shownRoot->setVisible(false);
-    _selectedIndex = tab;
-    if (engine::Node* built = tabRoot(tab)) {
-        built->setVisible(true);
-        if (tab == SellMarketCtrl::kSellTab) _sellView->updateItemList();
-        if (tab == SellMarketCtrl::kListingsTab) SellMarketCtrl::instance->sendGetSellInfo();
-        return;
-    }
+    const bool kept = _pages.show(tab, [this, tab, &link]() -> UITemplate& { return makePage(tab, link); });
+    if (!kept) return;
+    if (tab == SellMarketCtrl::kSellTab) _pages.page<SellMarketView>(tab)->updateItemList();
+    if (tab == SellMarketCtrl::kListingsTab) SellMarketCtrl::instance->sendGetSellInfo();
+}
+
+UITemplate& SellBgView::makePage(int tab, const std::optional<MarketLink>& link) {
     if (tab == SellMarketCtrl::kListingsTab) {
         SellMarketCtrl::instance->sendGetSellInfo();
-        _listView = engine::Handle<SellListView>(&addTemplate<SellListView>(root()));
-        return;
+        return addTemplate<SellListView>(root());
     }
-    if (tab == SellMarketCtrl::kSellTab) {
-        _sellView = engine::Handle<SellMarketView>(&addTemplate<SellMarketView>(root()));
-        return;
-    }
+    if (tab == SellMarketCtrl::kSellTab) return addTemplate<SellMarketView>(root());
     SellMarketCtrl& ctrl = *SellMarketCtrl::instance;
     const int category = link ? link->category : SellMarketModel::kFirstCategory;
     if (link) {
@@ -78,7 +65,7 @@ void SellBgView::addView(int tab, const std::optional<MarketLink>& link) {
     } else {
         ctrl.sendGetMarketInfo(SellMarketModel::kFirstCategory);
     }
-    _buyView = engine::Handle<BuyMarketView>(&addTemplate<BuyMarketView>(root(), BuyMarketParam{category}));
+    return addTemplate<BuyMarketView>(root(), BuyMarketParam{category});
 }
 
 }  // namespace game

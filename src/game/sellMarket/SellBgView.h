@@ -3,13 +3,12 @@
 #pragma once
 
 #include "game/base/BaseView.h"
+#include "game/common/WindowTabs.h"
 #include "game/sellMarket/SellMarketModel.h"
 
 namespace game {
 
 class BuyMarketView;
-class SellMarketView;
-class SellListView;
 
 struct SellBgParam {
     int tab = 1;
@@ -21,7 +20,7 @@ public:
     void selectedTag(int tab, const std::optional<MarketLink>& link = {});
 
     /// The buy tab if built during this opening; null otherwise. The tabs redraw on the market's events.
-    BuyMarketView* getBuyMarketView() const { return _buyView.get(); }
+    BuyMarketView* getBuyMarketView() const;
 
 private:
     void init() override;
@@ -29,12 +28,9 @@ private:
     void closeViewCallBack() override;
 
     void addView(int tab, const std::optional<MarketLink>& link);
-    engine::Node* tabRoot(int tab) const;
+    UITemplate& makePage(int tab, const std::optional<MarketLink>& link);
 
-    int _selectedIndex = -1;
-    engine::Handle<BuyMarketView> _buyView;
-    engine::Handle<SellMarketView> _sellView;
-    engine::Handle<SellListView> _listView;
+    WindowTabs _pages;
 };
 
 }  // namespace game

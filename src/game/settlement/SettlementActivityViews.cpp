@@ -5,12 +5,11 @@
 #include "data/cfg/DigData.h"
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_169.h"
-#include "data/proto/proto_303.h"
 #include "engine/ui/Text.h"
 #include "game/bag/BagCtrl.h"
 #include "game/common/RewardCells.h"
 #include "game/convoy/ConvoyCtrl.h"
-#include "game/mammon/MammonCtrl.h"
+#include "game/convoy/ConvoyTexts.h"
 #include "game/notice/Notices.h"
 #include "game/settlement/SettlementTexts.h"
 #include "game/tequan/TequanCtrl.h"
@@ -87,7 +86,7 @@ void SettlementConvoyView::fill() {
 
 void SettlementConvoyView::onButton() {
     if (ConvoyCtrl::instance->getPlayTimes() == kEscortsADay) {
-        showNotice(SettlementTexts::kEscortsUsedUp);
+        showNotice(ConvoyTexts::kEscortsUsedUp);
         return;
     }
     ConvoyCtrl::instance->acceptConvoy();
@@ -120,27 +119,6 @@ void SettlementTreasureView::onButton() {
     const auto& loss = config::DigData.treasure.dig_loss.value;
     if (loss.empty() || BagCtrl::instance->getItemNum(loss.front().base_id) < 1) return;
     TreasureMapCtrl::instance->openView();
-}
-
-// The god of wealth
-// ------------------------------------------------------------------------------------------------------
-
-void SettlementMammonView::init() {
-    initLayout("src/data/ui/settlement/SettlementMammonView", "exitHandler");
-}
-
-void SettlementMammonView::fill() {
-    const auto* held = std::any_cast<proto::U30309>(&_param.others);
-    config::Gains gains;
-    if (held) {
-        for (const proto::U30309::Gain& gain : held->hurt)
-            gains.push_back({static_cast<int>(gain.id), gain.bind, gain.num});
-    }
-    showItemRow(gains, true);
-}
-
-void SettlementMammonView::cleanAll() {
-    MammonCtrl::instance->sendEnterMammonScene(proto::P30301::kLeave);
 }
 
 // The board game

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "game/base/BaseView.h"
+#include "game/common/SettlementCtrl.h"
 #include "game/settlement/CloseCountdown.h"
-#include "game/settlement/SettlementCtrl.h"
 
 namespace game {
 
@@ -58,16 +58,6 @@ private:
     void init() override;
     void fill() override;
     void onButton() override;
-};
-
-class SettlementMammonView final : public SettlementActivityView {
-public:
-private:
-    void init() override;
-    void fill() override;
-    void onButton() override { cleanAll(); }
-    void onCountEnd() override { cleanAll(); }
-    static void cleanAll();
 };
 
 class SettlementMonopolyView final : public SettlementActivityView {

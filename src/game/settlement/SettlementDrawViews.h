@@ -1,13 +1,14 @@
-// The result screens of the draws: the treasure hunt's, a draw event's and the turntable's ten turns. One layout shows
-// a single prize or a grid of up to ten, the points earned (not the turntable's), the price of drawing again beside a
-// button that draws again at once, and a button that closes. They have no count.
+// The frame of the draws' result screens (the treasure hunt's, a draw event's, the turntable's ten turns, the capsule
+// machine's), each of which derives from it in its own folder. One layout shows a single prize or a grid of up to ten,
+// the points earned (not the turntable's), the price of drawing again beside a button that draws again at once, and a
+// button that closes. They have no count.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "game/base/BaseView.h"
-#include "game/settlement/SettlementCtrl.h"
+#include "game/common/SettlementCtrl.h"
 
 namespace game {
 
@@ -38,25 +39,6 @@ private:
     void init() override;
     void openViewCallBack() override;
     void showPrizes();
-};
-
-class SettlementXunBaoView final : public SettlementDrawView {
-    std::optional<int64_t> points() const override;
-    DrawAgain drawAgain() const override;
-    void onDrawAgain() override;
-};
-
-class SettlementOperateActivityXunBaoView final : public SettlementDrawView {
-    std::optional<int64_t> points() const override;
-    DrawAgain drawAgain() const override;
-    void onDrawAgain() override;
-};
-
-class SettlementOperateActivityTurnTableView final : public SettlementDrawView {
-    bool alwaysTen() const override { return true; }
-    std::optional<int64_t> points() const override { return std::nullopt; }
-    DrawAgain drawAgain() const override;
-    void onDrawAgain() override;
 };
 
 }  // namespace game

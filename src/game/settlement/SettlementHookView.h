@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/base/BaseView.h"
-#include "game/settlement/SettlementCtrl.h"
+#include "game/common/SettlementCtrl.h"
 
 namespace game {
 

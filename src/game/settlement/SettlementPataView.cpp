@@ -24,11 +24,16 @@ const SettlementViewRegistration<SettlementPataView> kView(SettlementType::pata)
 inline constexpr GuideTarType JIESUAN_CON_BTN{22};
 inline constexpr GuideTarType JIESUAN_QUIT_BTN{23};
 const GuideTargetRegistration kContinue(JIESUAN_CON_BTN,
-                                        [](const Value&) { return SettlementCtrl::instance->getPataBtn("nextBtn"); });
+                                        [](const Value&) { return SettlementPataView::getPataBtn("nextBtn"); });
 const GuideTargetRegistration kQuit(JIESUAN_QUIT_BTN,
-                                    [](const Value&) { return SettlementCtrl::instance->getPataBtn("sureBtn"); });
+                                    [](const Value&) { return SettlementPataView::getPataBtn("sureBtn"); });
 
 }  // namespace
+
+engine::Node* SettlementPataView::getPataBtn(std::string_view name) {
+    const auto* screen = SettlementCtrl::instance->shown<SettlementPataView>();
+    return screen ? screen->getBtn(name) : nullptr;
+}
 
 void SettlementPataView::init() {
     _uiPath = "src/data/ui/settlement/SettlementPataView";

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "game/base/BaseView.h"
+#include "game/common/SettlementCtrl.h"
 #include "game/settlement/CloseCountdown.h"
-#include "game/settlement/SettlementCtrl.h"
 
 namespace engine {
 class Node;
@@ -24,6 +24,8 @@ public:
 
     /// A control of the layout, also while hidden; null before the screen is built.
     engine::Node* getBtn(std::string_view name) const { return getNodeByName(name); }
+    /// A control of the screen while it is open, for the tutorial; null otherwise.
+    static engine::Node* getPataBtn(std::string_view name);
 
 private:
     void init() override;

@@ -7,9 +7,9 @@
 
 #include "game/base/BaseView.h"
 #include "game/common/RewardCells.h"
+#include "game/common/SettlementCtrl.h"
 #include "game/fuben/FuBenRecords.h"
 #include "game/settlement/CloseCountdown.h"
-#include "game/settlement/SettlementCtrl.h"
 
 namespace game {
 

@@ -23,7 +23,6 @@ inline constexpr int kHookExp = 1263;
 inline constexpr int kEscortExp = 2121;
 /// (experience, the privilege card's fifth of it)
 inline constexpr int kEscortExpWithCard = 2125;
-inline constexpr int kEscortsUsedUp = 2114;
 inline constexpr int kPeachExp = 1109;
 /// The board game's caption when it shows the offline hang's reward.
 inline constexpr int kOfflineCaption = 1612;

@@ -7,10 +7,9 @@
 #include "game/common/GameItem.h"
 #include "game/common/NumPanel.h"
 #include "game/notice/Notices.h"
-#include "game/openActivity/OpenActivityConst.h"
-#include "game/openActivity/OpenActivityCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/shop/QuickPurchaseSide.h"
 #include "game/shop/ShopTexts.h"
 #include "game/tools/CostLine.h"
 #include "game/tools/Costs.h"
@@ -29,7 +28,25 @@ std::string_view iconOf(const QuickPurchasePanel::Row& row) {
     return row.bound ? kBoundIcon : kGoldIcon;
 }
 
+// The one registered side, kept by value, and the registration that keeps it.
+QuickPurchaseSide quickPurchaseSide;
+const QuickPurchaseSideRegistration* quickPurchaseSideOwner = nullptr;
+
 }  // namespace
+
+QuickPurchaseSideRegistration::QuickPurchaseSideRegistration(const QuickPurchaseSide& side) {
+    quickPurchaseSide = side;
+    quickPurchaseSideOwner = this;
+}
+
+QuickPurchaseSideRegistration::~QuickPurchaseSideRegistration() {
+    if (quickPurchaseSideOwner != this) return;
+    quickPurchaseSideOwner = nullptr;
+}
+
+const QuickPurchaseSide* QuickPurchaseSideRegistration::find() {
+    return quickPurchaseSideOwner ? &quickPurchaseSide : nullptr;
+}
 
 void QuickPurchasePanel::init() {
     _uiPath = "src/data/ui/common/QuickPurchaseUI";
@@ -59,20 +76,15 @@ void QuickPurchasePanel::openViewCallBack() {
 }
 
 void QuickPurchasePanel::openFlashSale() {
-    const OpenActivityModel& model = OpenActivityCtrl::instance->getModel();
-    const std::optional<int> kind = model.getFlashSaleType();
-    if (!kind || kind != _param.advanceType) return;
-    if (!model.getActOpenState(OPENACTIVITY::ACT_FLASH_SCALE) &&
-        !model.getActOpenState(OPENACTIVITY::ACT_EVERY_FLASH_SCALE)) {
-        return;
-    }
+    const QuickPurchaseSide* side = QuickPurchaseSideRegistration::find();
+    if (!side || !side->offers(_param.advanceType)) return;
     engine::Node& panel = node("quick_mc");
     panel.setPositionX(panel.getPosition().x - (panel.getContentSize().width / 2 - kBesideGap));
-    ShopCtrl::instance->openFlashScaleQuickView(true);
+    side->open();
 }
 
 void QuickPurchasePanel::closeViewCallBack() {
-    ShopCtrl::instance->closeFlashScaleQuickView();
+    if (const QuickPurchaseSide* side = QuickPurchaseSideRegistration::find()) side->close();
 }
 
 void QuickPurchasePanel::initData() {

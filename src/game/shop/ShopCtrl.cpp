@@ -6,7 +6,6 @@
 #include "game/main/MainEvent.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/shop/FlashScaleQuickView.h"
 #include "game/shop/QuickPurchasePanel.h"
 #include "game/shop/ShopAttributes.h"
 #include "game/shop/ShopEvent.h"
@@ -176,14 +175,6 @@ void ShopCtrl::autoBuyFail() {
 void ShopCtrl::simplePurchase(const SimplePurchaseRequest& request) {
     if (request.base_id == 0 || !util::Tools::checkDiamond(1)) return;
     view<SimplePurchaseView>().open(request);
-}
-
-void ShopCtrl::openFlashScaleQuickView(bool besideQuickPurchase) {
-    if (!shown<FlashScaleQuickView>()) view<FlashScaleQuickView>().open(besideQuickPurchase);
-}
-
-void ShopCtrl::closeFlashScaleQuickView() {
-    if (shown<FlashScaleQuickView>()) view<FlashScaleQuickView>().close();
 }
 
 }  // namespace game

@@ -53,9 +53,6 @@ public:
 
     /// One item for gold at a price that the caller names.
     void simplePurchase(const SimplePurchaseRequest& request);
-    /// `besideQuickPurchase`: it stands next to the quick purchase panel.
-    void openFlashScaleQuickView(bool besideQuickPurchase);
-    void closeFlashScaleQuickView();
 
 private:
     void init() override;

@@ -3,8 +3,8 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/ShopData.h"
 #include "engine/ui/ImageView.h"
+#include "game/bag/WornEquipment.h"
 #include "game/common/GameItem.h"
-#include "game/equip/EquipModel.h"
 #include "game/shop/ShopCtrl.h"
 #include "game/shop/ShopTexts.h"
 #include "game/shop/ShopView.h"
@@ -73,7 +73,7 @@ void ShopItems::reset(int position) {
 
 bool ShopItems::greyedFor(const proto::ShopGoodsEntry& record, int type) const {
     const config::ShopGoodsRow* row = goodsRowOf(type, record.base_id);
-    if (row && !row->conds.empty() && EquipModel::getMinZhuan() < row->conds.front().target_value) return true;
+    if (row && !row->conds.empty() && getMinZhuan() < row->conds.front().target_value) return true;
     if (record.left_num == 0 && record.limit != 0) {
         setVisible("sell", true);
         return true;

@@ -7,9 +7,9 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
-#include "game/charge/ChargeCtrl.h"
 #include "game/common/CommonTexts.h"
 #include "game/examine/ExamineCtrl.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -18,7 +18,6 @@
 #include "game/shop/ShopTexts.h"
 #include "game/tools/CostLine.h"
 #include "game/tools/Costs.h"
-#include "sys/Globals.h"
 #include "sys/Time.h"
 #include "util/tools/RedPoint.h"
 
@@ -49,7 +48,7 @@ void ShopView::init() {
     on("addButtonTouch", [this](engine::Widget&, TouchPhase phase) { _addRepeat.onTouch(phase); });
     on("subButtonTouch", [this](engine::Widget&, TouchPhase phase) { _subRepeat.onTouch(phase); });
     on("maxButtonOnClick", &ShopView::maxButtonOnClick);
-    on("addHaveButtonOnClick", [] { ChargeCtrl::instance->openView(); });
+    on("addHaveButtonOnClick", [] { FuncOpenConfig::open("fun_open_charge"); });
 }
 
 void ShopView::openViewCallBack() {
@@ -64,7 +63,7 @@ void ShopView::openViewCallBack() {
     listen(ShopEvent::UPDATE_DATA, &ShopView::updateList);
     listen(ShopEvent::RED_POINT, &ShopView::updateRedpoint);
     ShopCtrl::instance->checkRedPoint();
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("Image_BG"));
+    tintForReview("Image_BG");
 }
 
 void ShopView::closeViewCallBack() {

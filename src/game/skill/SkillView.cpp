@@ -5,13 +5,11 @@
 #include "data/cfg/SkillData.h"
 #include "game/common/CommonHorizonTab.h"
 #include "game/common/CommonTab.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/fight/FightCtrl.h"
 #include "game/fight/SkillEvent.h"
 #include "game/jump/JumpManager.h"
 #include "game/skill/SkillCtrl.h"
 #include "game/skill/SkillIcon.h"
-#include "sys/Globals.h"
 #include "util/tools/RichTextTools.h"
 
 namespace game {
@@ -40,7 +38,7 @@ void SkillView::init() {
 void SkillView::openViewCallBack() {
     using util::Tools::ConvertTextToRichText;
     listen(SkillEvent::SKILL_UPDATE, &SkillView::showSkill);
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("bg1"));
+    tintForReview("bg1");
     nested<SkillIcon>("skillIcon").setNoClick();
     _skillDesc = ConvertTextToRichText(text("skillDesc")).richText;
     _lvDesc = ConvertTextToRichText(text("lvDesc"), {}, true).richText;

@@ -3,11 +3,9 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Slider.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/sysSet/SysSetCtrl.h"
 #include "game/team/TeamCtrl.h"
 #include "game/welfare/WelfareCtrl.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -65,7 +63,7 @@ void SysSetView::openViewCallBack() {
     // An iPhone game may not end itself.
     if (engine::Device::instance->getPlatform() == engine::Platform::Ios) setVisible("Button_20", false);
     setDefaultData();
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("Image_7"));
+    tintForReview("Image_7");
 }
 
 void SysSetView::setDefaultData() {

@@ -6,8 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/ui/ListView.h"
 #include "game/TaskEvent.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
 #include "game/hook/HookEvent.h"
 #include "game/hook/HookPanel.h"
 #include "game/operate/OperateCtl.h"
@@ -89,11 +89,8 @@ void TaskPanel::show() {
     _shown.listen(TaskEvent::TASK_ADD, [this](int taskId) { addTask(taskId); });
     _shown.listen(TaskEvent::TASK_DELETE, [this](int taskId) { removeTask(taskId); });
     _shown.listen(Hook::HOOK_INFO_UPDATE, [this] { updateTaskRed(); });
-    const auto onBag = [this](const auto& item) {
-        if (static_cast<int>(item.base_id) == config::MiscData.DATA1.hook_base_id.value) updateTaskRed();
-    };
-    _shown.listen(BagEvent::ADD_ITEM, onBag);
-    _shown.listen(BagEvent::REMOVE_ITEM, onBag);
+    listenToBagItem(
+        _shown, [] { return config::MiscData.DATA1.hook_base_id.value; }, [this] { updateTaskRed(); });
 
     _isClose = false;
     _isFristOpenTeam = true;

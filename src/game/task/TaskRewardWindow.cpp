@@ -4,10 +4,8 @@
 #include "data/cfg/TaskData.h"
 #include "engine/ui/Text.h"
 #include "game/common/RewardRow.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/task/TaskCtrl.h"
 #include "game/task/TaskTexts.h"
-#include "sys/Globals.h"
 #include "util/tools/RichTextTools.h"
 
 namespace game {
@@ -29,7 +27,7 @@ void TaskRewardWindow::openViewCallBack() {
     if (!_taskCfg) return close();
     updateItem();
     util::Tools::ConvertTextToRichText(get<engine::Text>("taskDesc"), _taskCfg->desc, true);
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("bg"));
+    tintForReview("bg");
 }
 
 void TaskRewardWindow::updateItem() {

@@ -5,7 +5,6 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/TitleData.h"
 #include "engine/base/Log.h"
-#include "game/huanxing/HuanXingCtrl.h"
 #include "game/login/LoginEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/title/TitleEvent.h"
@@ -16,13 +15,6 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<TitleCtrl> kModule("title");
-
-/// The star's entry of an appearance's `extra` list.
-constexpr int8_t kStarExtra = 17;
-
-proto::OutlookExtras starExtra(int star) {
-    return {{.type = kStarExtra, .value = star}};
-}
 
 }  // namespace
 
@@ -88,27 +80,18 @@ void TitleCtrl::openGetTips(std::vector<int> titleIds) {
 
 void TitleCtrl::onTitleList(const proto::U16301& message) {
     for (const proto::TitleOwned& title : message.list) _model.store(title);
-    HuanXingCtrl& collection = *HuanXingCtrl::instance;
-    if (MainRoleVo::instance) collection.getOnFashionReturn(config::OUTLOOK::TITLE, MainRoleVo::instance->title, true);
-    for (const proto::TitleOwned& title : message.list) {
-        if (!HuanXingCtrl::getCfgById(title.id)) continue;
-        collection.newActiveFashionReturn({.id = title.id, .extra = starExtra(title.star)}, true);
-    }
+    sys::fire(TitleEvent::OWNED_LISTED, message);
     sys::fire(TitleEvent::SYNC_TITLE_LIST);
 }
 
 void TitleCtrl::onPutOn(const proto::U16303& message) {
     if (message.res != 1) return;
-    HuanXingCtrl::instance->getOnFashionReturn(config::OUTLOOK::TITLE, message.id, false);
+    sys::fire(TitleEvent::PUT_ON, static_cast<int>(message.id));
 }
 
 void TitleCtrl::onGained(const proto::U16306& message) {
     _model.store({.id = message.id, .type = message.type, .ts = message.ts});
-    // The gain carries no star. A title already in the collection is a renewal and keeps the star it has; its price
-    // and its bonus would otherwise read star 0 until the next list.
-    HuanXingCtrl& collection = *HuanXingCtrl::instance;
-    const int star = collection.isActFashion(message.id) ? collection.getStarNumById(message.id) : 0;
-    collection.newActiveTitleReturn({.id = message.id, .extra = starExtra(star)});
+    sys::fire(TitleEvent::GAINED, static_cast<int>(message.id));
     sys::fire(TitleEvent::GET_THE_TITLE, static_cast<int>(message.id));
 }
 

@@ -6,8 +6,8 @@
 #include "data/cfg/ItemData.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
 #include "game/common/GameItem.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "sys/Scope.h"
@@ -86,10 +86,7 @@ void CostLine::listenToChanges() {
     // One identity for all of them, so that showing another cost adds no second listener.
     const sys::CallbackId id(this);
     const auto redraw = [this] { refresh(); };
-    _scope->listen(BagEvent::ITEM_INITED, redraw, id);
-    _scope->listen(BagEvent::ADD_ITEM, redraw, id);
-    _scope->listen(BagEvent::UPDATE_ITEM, redraw, id);
-    _scope->listen(BagEvent::REMOVE_ITEM, redraw, id);
+    listenToBag(*_scope, redraw, {.id = id});
     if (const config::AttrTables::Currency* currency = config::AttrData.DATA3.find(_cost.base_id)) {
         _scope->listen(RoleInfoEvent::NumberChanged[currency->label], redraw, id);
     }

@@ -15,6 +15,10 @@ namespace {
 
 using game::MainRoleVo;
 
+/// The items that stand for the two golds.
+constexpr int64_t kCostsGoldId = 1;
+constexpr int64_t kCostsBoundGoldId = 2;
+
 bool checkOrOfferRecharge(int64_t owned, int64_t amount) {
     if (owned >= amount) return true;
     showAlert({.str = config::lang[game::CommonTexts::kGoldIsShort],
@@ -37,6 +41,12 @@ bool checkGold(int64_t amount) {
 void spendDiamond(int64_t amount, std::string question, std::function<void()> spend, std::string key) {
     if (!checkDiamond(amount)) return;
     showAlert({.str = std::move(question), .key = std::move(key), .callback = std::move(spend)});
+}
+
+std::optional<std::string_view> goldIconFrame(int64_t baseId) {
+    if (baseId == kCostsGoldId) return "icon_sycee.png";
+    if (baseId == kCostsBoundGoldId) return "bindWing.png";
+    return std::nullopt;
 }
 
 bool isEnough(const config::ItemAmount& cost) {

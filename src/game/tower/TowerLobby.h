@@ -8,7 +8,6 @@
 namespace game {
 
 struct TowerKind;
-struct AsuraKind;
 
 template <class Kind>
 class TowerLobby final : public TabPage {
@@ -30,6 +29,5 @@ private:
 };
 
 using TowerView = TowerLobby<TowerKind>;
-using AsuraView = TowerLobby<AsuraKind>;
 
 }  // namespace game

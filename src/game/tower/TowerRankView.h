@@ -10,7 +10,6 @@
 namespace game {
 
 struct TowerKind;
-struct AsuraKind;
 
 /// One line of the ranking; both towers' windows use it.
 class TowerRankItem final : public ItemOf<TowerModel::RankEntry> {
@@ -38,6 +37,5 @@ private:
 };
 
 using TowerRank = TowerRankWindow<TowerKind>;
-using AsuraRankView = TowerRankWindow<AsuraKind>;
 
 }  // namespace game

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "game/base/BaseView.h"
+#include "game/common/SceneBarRoom.h"
 #include "game/effect/Effect.h"
-#include "game/main/SceneBarRoom.h"
 #include "util/RichTextEx.h"
 #include "util/tools/Countdown.h"
 #include "util/tools/SlidingPanel.h"
@@ -16,7 +16,6 @@
 namespace game {
 
 struct TowerKind;
-struct AsuraKind;
 
 template <class Kind>
 class TowerScenePanel final : public BaseView {
@@ -61,6 +60,5 @@ private:
 };
 
 using TowerSceneInfo = TowerScenePanel<TowerKind>;
-using AsuraSceneView = TowerScenePanel<AsuraKind>;
 
 }  // namespace game

@@ -25,8 +25,6 @@ inline constexpr int kCrossFirstArrivalHeading = 1730;
 inline constexpr int kGoldSettles = 1715;
 
 // The lobbies and the score rank.
-/// The own rank while the player is not ranked.
-inline constexpr int kNotRanked = 1717;
 inline constexpr int kRulesTitle = 1718;
 inline constexpr int kRules = 1719;
 inline constexpr int kCrossRules = 1723;

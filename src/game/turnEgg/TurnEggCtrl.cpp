@@ -5,13 +5,15 @@
 #include "data/cfg/Lang.h"
 #include "engine/base/Log.h"
 #include "game/GameEvent.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
+#include "game/common/SettlementCtrl.h"
 #include "game/gamestate/GameState.h"
 #include "game/notice/Notices.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
+#include "game/operateActivity/OperateActivityTypes.h"
+#include "game/operateActivity/OperateEventKinds.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/settlement/SettlementCtrl.h"
 #include "game/tools/Costs.h"
 #include "game/turnEgg/TurnEggEvent.h"
 #include "game/turnEgg/TurnEggSuccessView.h"
@@ -22,6 +24,16 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<TurnEggCtrl> kModule("turnEgg");
+
+// The capsule machine opens its own window in place of the events' hall and takes its records, draws and points
+// claims from the operated events' messages.
+const OperateKindRegistration kTurnEggKind(
+    OperateActivityType::ACT_TURN_EGG,
+    {.onRecord = [](const proto::U30804& record) { TurnEggCtrl::instance->setData(record); },
+     .onDraw = [](const proto::U30819& result) { TurnEggCtrl::instance->openSuccessView(true, result); },
+     .onIntegral = [](const proto::U30821& claim) { TurnEggCtrl::instance->setList(claim); },
+     .openWindow = [] { TurnEggCtrl::instance->openView(true); },
+     .replacesHall = true});
 
 /// The key under which the player silences the yuanbao question for the day.
 constexpr std::string_view kQuestionKey = "turnEgg";
@@ -41,10 +53,11 @@ std::optional<proto::ActItem> costFrom(const std::vector<proto::ActItem>& items,
 }  // namespace
 
 void TurnEggCtrl::init() {
-    listen(BagEvent::UPDATE_ITEM, &TurnEggCtrl::checkRedPoint);
-    listen(BagEvent::ADD_ITEM, &TurnEggCtrl::checkRedPoint);
-    listen(BagEvent::REMOVE_ITEM, &TurnEggCtrl::checkRedPoint);
-    listen(BagEvent::ITEM_INITED, &TurnEggCtrl::checkRedPoint);
+    registerGameNetCallback<proto::U30858>([this](const proto::U30858& config) {
+        setCfg(config);
+        OperateActivityCtrl::instance->updateButtons();
+    });
+    listenToBag(*this, &TurnEggCtrl::checkRedPoint);
     // Only a fresh main screen in play: the repeat for one that is open already changes nothing.
     listen(GameEvent::MAIN_UI_IS_OPEN, [this](bool opened) {
         if (opened && GameState::instance->isIn(GameState::State::PLAY)) checkRedPoint();

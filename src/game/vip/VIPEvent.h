@@ -9,5 +9,7 @@ namespace game::VIPEvent {
 inline constexpr sys::Event<> VIP_UPDATE;
 /// A level's gift has been claimed.
 inline constexpr sys::Event<> GIFT_CLAIMED;
+/// The VIP window's return button, which goes back to the game past the recharge screen too.
+inline constexpr sys::Event<> LEFT_BY_RETURN;
 
 }  // namespace game::VIPEvent

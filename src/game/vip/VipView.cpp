@@ -7,20 +7,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
-#include "game/charge/ChargeCtrl.h"
 #include "game/common/ClaimRow.h"
 #include "game/common/CommonPower.h"
 #include "game/common/RewardCells.h"
 #include "game/common/TitleFrame.h"
 #include "game/effect/EffectCtl.h"
 #include "game/examine/ExamineCtrl.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/huanxing/HuanXingCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/vip/VIPEvent.h"
 #include "game/vip/VipCtrl.h"
 #include "game/vip/VipProgress.h"
-#include "sys/Globals.h"
 #include "util/layout/Placement.h"
 
 namespace game {
@@ -47,7 +46,7 @@ void VipView::init() {
     _uiPath = "src/data/ui/vip/VipUI";
     ignore("blockTouch");
     on("onClickReceive", &VipView::onClickReceive);
-    on("onClickRecharge", [] { ChargeCtrl::instance->openView(); });
+    on("onClickRecharge", [] { FuncOpenConfig::open("fun_open_charge"); });
 }
 
 void VipView::openViewCallBack() {
@@ -77,7 +76,7 @@ void VipView::openViewCallBack() {
     listen(VIPEvent::VIP_UPDATE, [this] { flush(VipFlush::Progress); });
     listen(VIPEvent::GIFT_CLAIMED, [this] { flush(VipFlush::Claim); });
     flush(VipFlush::Progress);
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->exChangeBg(image("Image_1"));
+    showReviewBackground("Image_1");
 }
 
 void VipView::closeViewCallBack() {
@@ -188,7 +187,7 @@ void VipView::onClickReceive() {
 }
 
 void VipView::returnButtonOnClick() {
-    ChargeCtrl::instance->closeView();
+    sys::fire(VIPEvent::LEFT_BY_RETURN);
     close();
 }
 

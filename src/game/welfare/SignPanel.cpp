@@ -117,12 +117,12 @@ void SignPanel::drawTiers() {
     for (int tier = 1; tier <= kTiers; ++tier) {
         const config::WelfareSignTierRow* row = tierRow(tier);
         if (!row) continue;
-        const auto look = sign_rules::tierLook(model().isAddSign(tier), row->days, counted->condition);
+        const ClaimState state = sign_rules::tierState(model().isAddSign(tier), row->days, counted->condition);
         EffectSlot& glow = _tierGlows[static_cast<size_t>(tier - 1)];
-        setVisible(fmt::format("get_{}", tier), look == sign_rules::TierLook::Claimed);
+        setVisible(fmt::format("get_{}", tier), state == ClaimState::Claimed);
         image(fmt::format("bg_{}", tier))
-            .loadCSprite(kSheet, look == sign_rules::TierLook::Unreached ? kUnreachedGround : kReachedGround);
-        if (look != sign_rules::TierLook::Reached) {
+            .loadCSprite(kSheet, state == ClaimState::Locked ? kUnreachedGround : kReachedGround);
+        if (state != ClaimState::Claimable) {
             glow.reset();
         } else if (!glow) {
             engine::Node& box = node(fmt::format("btn_{}", tier));

@@ -26,9 +26,8 @@ CellLook cellLook(int cell, int todayCell, const Today& today, bool cellSigned) 
     return {.againButton = !today.secondTaken, .againDot = today.secondOpen && !today.secondTaken, .tick = true};
 }
 
-TierLook tierLook(bool claimed, int64_t tierDays, int64_t signedDays) {
-    if (claimed) return TierLook::Claimed;
-    return tierDays > signedDays ? TierLook::Unreached : TierLook::Reached;
+ClaimState tierState(bool claimed, int64_t tierDays, int64_t signedDays) {
+    return claimStateOf(claimed, signedDays >= tierDays);
 }
 
 }  // namespace game::sign_rules

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "game/common/ClaimRow.h"
+
 namespace game::sign_rules {
 
 /// The calendar has a cell for each possible sign-in of a month.
@@ -37,12 +39,8 @@ struct CellLook {
 /// The look of cell `cell`, given today's cell and whether `cell` is among the signed ones.
 CellLook cellLook(int cell, int todayCell, const Today& today, bool cellSigned);
 
-enum class TierLook {
-    Claimed,    ///< The stamp, the normal ground.
-    Unreached,  ///< The dimmed ground.
-    Reached,    ///< The highlight effect on the box.
-};
-
-TierLook tierLook(bool claimed, int64_t tierDays, int64_t signedDays);
+/// A tier of the days signed: claimed (the stamp, the normal ground), claimable once the days signed reach its own
+/// (the highlight effect on the box), else locked (the dimmed ground).
+ClaimState tierState(bool claimed, int64_t tierDays, int64_t signedDays);
 
 }  // namespace game::sign_rules

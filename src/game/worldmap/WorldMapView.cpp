@@ -2,7 +2,6 @@
 
 #include "engine/base/Strings.h"
 #include "engine/ui/ListView.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/notice/Notices.h"
 #include "game/scene/FindWayUtil.h"
@@ -15,7 +14,6 @@
 #include "game/worldmap/WorldMapSearchList.h"
 #include "game/worldmap/WorldMapSmallMapPanel.h"
 #include "game/worldmap/WorldMapTexts.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -64,7 +62,7 @@ void WorldMapView::openViewCallBack() {
 
     listen(MapEvent::MAP_CHANGE, &WorldMapView::mapChanged);
     addFrame(kPassCheckFrames, &WorldMapView::removePassPoint, sys::kRepeat);
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node("Image_1"));
+    tintForReview("Image_1");
 }
 
 void WorldMapView::closeViewCallBack() {

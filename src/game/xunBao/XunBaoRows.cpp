@@ -8,7 +8,7 @@
 #include "data/cfg/TreasureData.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/Text.h"
-#include "game/operateActivity/play/TurnTableTexts.h"
+#include "game/common/CommonTexts.h"
 #include "game/xunBao/XunBaoCtrl.h"
 #include "game/xunBao/XunBaoTexts.h"
 #include "util/ColorTools.h"
@@ -60,9 +60,9 @@ void XunBaoLogsItem::init() {
 
 std::string XunBaoLogsItem::markupOf(const proto::ItemEntry& prize) {
     const config::ItemRow* item = config::ItemData.DATA1.find(static_cast<int>(prize.base_id));
-    return config::lang.format(
-        TurnTableTexts::kPrizeNotice, util::ColorTools::GetColorByQuantity(item ? item->color : 1),
-        util::escapeMarkup(item ? item->name : std::string()), static_cast<int64_t>(prize.quantity));
+    return config::lang.format(CommonTexts::kPrizeNotice, util::ColorTools::GetColorByQuantity(item ? item->color : 1),
+                               util::escapeMarkup(item ? item->name : std::string()),
+                               static_cast<int64_t>(prize.quantity));
 }
 
 void XunBaoLogsItem::reset(proto::ItemEntry prize) {

@@ -1,5 +1,5 @@
 // The texts of the treasure hunt, by id. Its price line is the result screens' `SettlementTexts::kDrawCost`, and a line
-// of its own record the turntable's `TurnTableTexts::kPrizeNotice`.
+// of its own record the draws' `CommonTexts::kPrizeNotice`.
 #pragma once
 
 namespace game::XunBaoTexts {

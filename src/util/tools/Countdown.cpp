@@ -32,7 +32,7 @@ void Countdown::fromSeconds(int64_t seconds, Draw draw, Done done, const Options
     // Held, the count runs a second longer and shows no more than its start.
     const int64_t steps = options.holdsStart ? seconds + 1 : seconds;
     const int64_t cap = options.holdsStart ? seconds : INT64_MAX;
-    if (options.stepFrames > 0) {
+    if (options.stepFrames > 0 || options.timerSeconds) {
         return start(Clock::Steps, static_cast<double>(steps), cap, std::move(draw), std::move(done), options);
     }
     start(Clock::Frames, static_cast<double>(steps) + sys::Time::instance->getNowTime(), cap, std::move(draw),
@@ -84,7 +84,10 @@ void Countdown::arm() {
     const sys::Callback<> tick{[this] { this->tick(); }, sys::CallbackId(this)};
     switch (_clock) {
         case Clock::Server: _timer = _scope->addTimer(kSecondMs, tick, sys::kRepeat); return;
-        case Clock::Steps: _timer = _scope->addFrame(_options.stepFrames, tick, sys::kRepeat); return;
+        case Clock::Steps:
+            _timer = _options.stepFrames > 0 ? _scope->addFrame(_options.stepFrames, tick, sys::kRepeat)
+                                             : _scope->addTimer(kSecondMs, tick, sys::kRepeat);
+            return;
         case Clock::Frames: {
             // Armed for the moment the shown second changes, so that the count keeps to the clock however long the
             // frames are.

@@ -35,6 +35,9 @@ struct CountdownOptions {
     /// A count from a number shows its start for the first two seconds, as the result screens count.
     bool holdsStart = false;
     int stepFrames = 0;  ///< A count from a number steps every so many frames instead of every second.
+    /// A count from a number steps at each firing of a repeating one-second timer, in step with a scene that its
+    /// timers script, rather than by the frame clock; it drifts with the frames as such a timer does.
+    bool timerSeconds = false;
     /// The end leaves the label with the last second drawn ("00:01") instead of drawing the last value, as the guild
     /// activities' clocks stop.
     bool keepsLastDrawn = false;

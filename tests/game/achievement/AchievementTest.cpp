@@ -7,6 +7,7 @@
 #include "game/achievement/AchievementEvent.h"
 #include "game/achievement/GetAchievementView.h"
 #include "game/bag/EquipEvent.h"
+#include "game/exterior/ExteriorEvent.h"
 #include "game/gamestate/GameState.h"
 #include "game/huanxing/TotemEvent.h"
 #include "game/meiren/MeiRenEvent.h"
@@ -171,9 +172,9 @@ TEST_F(Achievements, TheClientCountsItsOwnSources) {
     EXPECT_THAT(dotted(), ElementsAre(101, 102));
     getAchievementCloseAll();
 
-    sys::fire(Achievement::GROWNUP_INFO, GrownUpInfo{.type = 1, .step = 5});
-    sys::fire(Achievement::GROWNUP_INFO, GrownUpInfo{.type = 7, .step = 3});
-    sys::fire(Achievement::GROWNUP_INFO, GrownUpInfo{.type = 8, .step = 3});
+    sys::fire(ExteriorEvent::GROWNUP_INFO, GrownUpInfo{.type = 1, .step = 5});
+    sys::fire(ExteriorEvent::GROWNUP_INFO, GrownUpInfo{.type = 7, .step = 3});
+    sys::fire(ExteriorEvent::GROWNUP_INFO, GrownUpInfo{.type = 8, .step = 3});
     sys::fire(TotemEvent::TOTEM_ACHIEVEMENT, 6001, 5, true);
     sys::fire(TotemEvent::TOTEM_ACHIEVEMENT, 6999, 9, false);
     sys::fire(MeiRenEvent::ACHIEVEMENT, 1, 3, true);

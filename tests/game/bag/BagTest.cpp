@@ -1,4 +1,5 @@
 #include "BagScenario.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagEvent.h"
 #include "game/bag/EquipEvent.h"
 #include "game/notice/NoticeEvent.h"
@@ -99,6 +100,28 @@ TEST_F(Bag, GainsAreAnnouncedAndUnknownItemsAreNot) {
     EXPECT_THAT(model().getItems(), IsEmpty());
     EXPECT_THAT(bag().getEquipList(), IsEmpty());
     EXPECT_THAT(model().getExteriorEquipedItem(1)->items, IsEmpty());
+}
+
+TEST_F(Bag, ARedrawFollowsEveryChangeAndAnItemsCountOnlyItsOwn) {
+    sys::Scope scope;
+    int redraws = 0, recounts = 0;
+    const sys::CallbackId id(&redraws);
+    listenToBag(scope, [&] { ++redraws; }, {.id = id});
+    listenToBag(scope, [&] { ++redraws; }, {.id = id});  // the same identity: still one listener
+    const auto counted = [] { return kMaterialItem; };
+    listenToBagItem(scope, counted, [&] { ++recounts; });
+    const auto after = [&](const auto& message) {
+        redraws = recounts = 0;
+        receive(message);
+        return std::pair(redraws, recounts);
+    };
+
+    EXPECT_EQ(after(bagOf({itemEntry(1, kSwordItem)})), std::pair(1, 1)) << "a whole bag: any count may have changed";
+    EXPECT_EQ(after(U16003{2, {itemEntry(2, kMaterialItem, 5)}}), std::pair(1, 1));
+    EXPECT_EQ(after(U16002{2, {itemEntry(2, kMaterialItem, 3)}}), std::pair(1, 1));
+    EXPECT_EQ(after(U16002{2, {itemEntry(1, kSwordItem, 2)}}), std::pair(1, 0));
+    EXPECT_EQ(after(U16004{2, {{2, kMaterialItem}}}), std::pair(1, 1));
+    EXPECT_EQ(after(U16004{2, {{1, kSwordItem}}}), std::pair(1, 0));
 }
 
 TEST_F(Bag, RepeatedIdsAndSharedCellsLeaveNothingDangling) {

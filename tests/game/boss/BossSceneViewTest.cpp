@@ -13,7 +13,7 @@
 #include "game/boss/BossMainCtrl.h"
 #include "game/boss/BossSceneTexts.h"
 #include "game/boss/worldBoss/WorldBossCtrl.h"
-#include "game/fuben/FuBenTexts.h"
+#include "game/common/CommonTexts.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/livething/MainRole.h"
@@ -134,7 +134,7 @@ TEST_F(BossScene, ABossSceneReachedStraightFromAnotherGetsTheBarOfItsOwnKind) {
     EXPECT_FALSE(isShown("timeImg"));
     EXPECT_TRUE(hasSent<proto::P31004>());
     tap("FubenSceneView/Button_1");
-    EXPECT_THAT(screenText(), testing::HasSubstr(config::lang[FuBenTexts::kLeaveDungeon]));
+    EXPECT_THAT(screenText(), testing::HasSubstr(config::lang[CommonTexts::kLeaveDungeon]));
     // The return to the field still belongs to the fight that led here.
     goTo(kBossSceneViewFieldMap);
     EXPECT_FALSE(isOpen(kHud));
@@ -236,7 +236,7 @@ TEST_F(BossScene, TheShareBossIsLeftAsADungeonAndOtherScenesWithTheDungeonsQuest
     goTo(kJindiMap);
     EXPECT_EQ(textOf("fbNameText"), config::lang[BossSceneTexts::kJindiTitle]);
     tap("FubenSceneView/Button_1");
-    EXPECT_THAT(screenText(), testing::HasSubstr(config::lang[FuBenTexts::kLeaveDungeon]));
+    EXPECT_THAT(screenText(), testing::HasSubstr(config::lang[CommonTexts::kLeaveDungeon]));
     tap("sureBtn");
     EXPECT_TRUE(hasSent<proto::P13014>());
 }

@@ -23,7 +23,7 @@ namespace {
 
 using proto::U20301;
 
-constexpr int kSummonItem = 4000102;
+constexpr int kShareBossLobbySummonItem = 4000102;
 constexpr std::string_view kPage = "ShareBossUI";
 
 class ShareBossLobby : public support::InGame {
@@ -62,13 +62,13 @@ protected:
         peer().clearSent();
     }
     void hold(int64_t count) {
-        receive(support::bagOf(count > 0 ? std::vector{support::itemEntry(1, kSummonItem, count)}
+        receive(support::bagOf(count > 0 ? std::vector{support::itemEntry(1, kShareBossLobbySummonItem, count)}
                                          : std::vector<proto::ItemEntry>{}));
     }
     std::string at(std::string_view widget) const { return fmt::format("{}/{}", kPage, widget); }
     bool shown(std::string_view widget) { return isShown(at(widget)); }
     engine::Button& help() { return find<engine::Button>(at("callHelpBtn")); }
-    static std::string itemName() { return config::ItemData.DATA1.at(kSummonItem).name; }
+    static std::string itemName() { return config::ItemData.DATA1.at(kShareBossLobbySummonItem).name; }
 
     sys::Scope scope;
     std::vector<std::string> notices;
@@ -140,7 +140,8 @@ TEST_F(ShareBossLobby, WithoutALivingBossTheSummonsShowsWithItsCountLine) {
     shot("share-boss-killed");
 
     // The bag changes the line while no boss lives, and leaves it while one does.
-    receive(proto::U16004{.storage = config::STORAGETYPE_BAG, .items = {{.id = 1, .base_id = kSummonItem}}});
+    receive(
+        proto::U16004{.storage = config::STORAGETYPE_BAG, .items = {{.id = 1, .base_id = kShareBossLobbySummonItem}}});
     settle();
     EXPECT_THAT(textOf(kPage), testing::HasSubstr(itemName() + "：0/1"));
     EXPECT_FALSE(util::Tools::hasRedPoint(find<engine::Node>(at("callBtn"))));
@@ -158,7 +159,8 @@ TEST_F(ShareBossLobby, WithoutALivingBossTheSummonsShowsWithItsCountLine) {
     }
     shot("share-boss-none");
     receive(living(1000));
-    receive(proto::U16003{.storagetype = config::STORAGETYPE_BAG, .items = {support::itemEntry(2, kSummonItem, 3)}});
+    receive(proto::U16003{.storagetype = config::STORAGETYPE_BAG,
+                          .items = {support::itemEntry(2, kShareBossLobbySummonItem, 3)}});
     settle();
     EXPECT_THAT(textOf(kPage), testing::Not(testing::HasSubstr(itemName() + "：")));
 }
@@ -170,7 +172,7 @@ TEST_F(ShareBossLobby, ASummonsShortOfTheItemOffersItForSaleAndAsksNothing) {
     tap(at("callBtn"));
     EXPECT_THAT(notices, testing::Contains(config::lang.format(ShareBossTexts::kSummonItemMissing, itemName())));
     ASSERT_TRUE(ShopCtrl::instance->quickData());
-    EXPECT_EQ(ShopCtrl::instance->quickData()->itemId, kSummonItem);
+    EXPECT_EQ(ShopCtrl::instance->quickData()->itemId, kShareBossLobbySummonItem);
     EXPECT_EQ(ShopCtrl::instance->quickData()->num, 1);
     EXPECT_EQ(ShopCtrl::instance->quickData()->hasNum, 0);
     EXPECT_TRUE(boxes.empty());

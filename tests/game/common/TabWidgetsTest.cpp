@@ -1,6 +1,8 @@
 #include "game/common/CommonHorizonTab.h"
 #include "game/common/CommonPower.h"
+#include "game/common/PlayerRow.h"
 #include "game/common/RoundBtn.h"
+#include "game/common/WindowTabs.h"
 #include "game/skill/SkillIcon.h"
 #include "support/InGame.h"
 #include "sys/LayerManager.h"
@@ -21,6 +23,36 @@ protected:
 
     std::vector<int> chosen;
 };
+
+TEST_F(SharedWidgets, WindowTabsMakeEachPageOnceAndShowOnlyTheChosenOne) {
+    engine::Node& holder = sys::LayerManager::instance->getUILayer();
+    WindowTabs pages;
+    int made = 0;
+    const auto make = [&]() -> UITemplate& {
+        ++made;
+        return addTemplate<PlayerRow>(holder);
+    };
+    EXPECT_FALSE(pages.show(1, make));
+    EXPECT_FALSE(pages.show(2, make));
+    EXPECT_TRUE(pages.show(1, make)) << "kept, not made again";
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(pages.shown(), 1);
+    ASSERT_NE(pages.page<PlayerRow>(2), nullptr);
+    EXPECT_TRUE(pages.page<PlayerRow>(1)->root().isVisible());
+    EXPECT_FALSE(pages.page<PlayerRow>(2)->root().isVisible());
+    EXPECT_EQ(pages.page<CommonPower>(1), nullptr) << "a page of another type";
+    EXPECT_EQ(pages.page<PlayerRow>(3), nullptr);
+
+    pages.page<PlayerRow>(2)->root().removeFromParent();
+    tick();
+    EXPECT_FALSE(pages.show(2, make)) << "a page that has gone is made again";
+    EXPECT_EQ(made, 3);
+    EXPECT_FALSE(pages.page<PlayerRow>(1)->root().isVisible());
+
+    pages.clear();
+    EXPECT_EQ(pages.shown(), WindowTabs::kNone);
+    EXPECT_EQ(pages.page<PlayerRow>(1), nullptr);
+}
 
 TEST_F(SharedWidgets, AStripOpensItsRowBehindTheSelectedTab) {
     const HorizonTabRow::Button icon{[](engine::Node& row) -> TabItem& { return addTemplate<SkillIcon>(row); }, -10};

@@ -30,7 +30,6 @@
 #include "game/scene/SceneTexts.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/settlement/SettlementTexts.h"
 #include "game/shop/ShopCtrl.h"
 #include "support/InGame.h"
 #include "support/Items.h"
@@ -237,7 +236,7 @@ TEST_F(Escort, AStartIsRefusedWhileEscortingAndOnceTheDayIsUsedUp) {
     EXPECT_EQ(textOf("concoyTimeText"), "0");
     takeNotices();
     tap("Button_11");
-    EXPECT_THAT(takeNotices(), ElementsAre(config::lang[SettlementTexts::kEscortsUsedUp]));
+    EXPECT_THAT(takeNotices(), ElementsAre(config::lang[ConvoyTexts::kEscortsUsedUp]));
     record(3, 600);
     tap("Button_11");
     EXPECT_THAT(takeNotices(), Contains(std::string(kEscortingNow)));

@@ -145,7 +145,7 @@ TEST_F(CrossXiaoFei, TheOwnLinesTellTheRankOrNoneAndTheSpendingOnceTheDataHasCom
     runEvent(3 * kDay);
     openWindow();
     receive(proto::U16703{.rank = 0});
-    EXPECT_EQ(textOf("rankText"), config::lang.format(kOwnRank, config::lang[kNotRanked]));
+    EXPECT_EQ(textOf("rankText"), "我的排名：未上榜");
     // The open list's entry holds no spending: the line waits for the event's data.
     EXPECT_EQ(textOf("costText"), "");
     OperateActivityCtrl::instance->onLoadActivityInfo({.id = kCrossXiaoFeiEvent, .list = {{.value = 1234}}});

@@ -9,7 +9,6 @@
 #include "game/crossFeast/CrossFeastCtrl.h"
 #include "game/crossFeast/CrossFeastTexts.h"
 #include "game/effect/Effect.h"
-#include "game/fuben/FuBenTexts.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/LivethingObj.h"
@@ -197,7 +196,7 @@ TEST_F(CrossFeast, TheChoiceOpensOnTheFirstGradeAndGoesWithThePanel) {
 TEST_F(CrossFeast, LeavingAsksAndThenAsksTheServer) {
     goTo(kFeastMap);
     tap("Button_1");
-    EXPECT_THAT(textOf("PopMsgUI"), HasSubstr(config::lang[FuBenTexts::kLeaveDungeon]));
+    EXPECT_THAT(textOf("PopMsgUI"), HasSubstr(config::lang[CommonTexts::kLeaveDungeon]));
     tap("PopMsgUI/cancelBtn");
     EXPECT_FALSE(hasSent<proto::P13014>());
     EXPECT_TRUE(isOpen(kPanel));

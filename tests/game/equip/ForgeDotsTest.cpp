@@ -1,9 +1,9 @@
 #include "game/GameEvent.h"
+#include "game/common/SettlementEvent.h"
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/ForgeFixture.h"
 #include "game/main/MainEvent.h"
 #include "game/notice/NoticeTipCtrl.h"
-#include "game/settlement/SettlementEvent.h"
 #include "util/tools/Attributes.h"
 
 namespace game {

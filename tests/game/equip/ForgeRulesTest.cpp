@@ -1,3 +1,4 @@
+#include "game/bag/WornEquipment.h"
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/ForgeFixture.h"
 #include "game/notice/NoticeTipCtrl.h"
@@ -24,7 +25,7 @@ TEST_F(ForgeRules, OneEmptySlotSetsTheMinimaToTheirFloorButCountsStayOverWhatIsW
         piece.base_id = kSecondTierPiece + piece.pos;
     });
     EXPECT_EQ(EquipModel::getStrengthEquipMinLevel(), 5);
-    EXPECT_EQ(EquipModel::getMinZhuan(), 2);
+    EXPECT_EQ(getMinZhuan(), 2);
     EXPECT_EQ(EquipModel::getMinQualityLev(), 5);
 
     std::vector<Worn> nine;
@@ -33,7 +34,7 @@ TEST_F(ForgeRules, OneEmptySlotSetsTheMinimaToTheirFloorButCountsStayOverWhatIsW
     }
     wear(nine);
     EXPECT_EQ(EquipModel::getStrengthEquipMinLevel(), 0);
-    EXPECT_EQ(EquipModel::getMinZhuan(), 0);
+    EXPECT_EQ(getMinZhuan(), 0);
     EXPECT_EQ(EquipModel::getMinQualityLev(), 3);
     EXPECT_EQ(EquipModel::getZhuanTotalNum(2), 9);
     EXPECT_EQ(EquipModel::getGradeTotalNum(5), 9);

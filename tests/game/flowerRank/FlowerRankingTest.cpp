@@ -3,6 +3,7 @@
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_151.h"
 #include "data/proto/proto_167.h"
+#include "data/proto/proto_308.h"
 #include "game/flowerRank/FlowerRankCtrl.h"
 #include "game/flowerRank/FlowerRankEvent.h"
 #include "game/notice/NoticeEvent.h"
@@ -84,6 +85,18 @@ TEST_F(FlowerRanking, ClosesShowdayDaysBeforeTheEndAndAnnouncesTheEndOnce) {
     runUntil([this] { return announced.size() > 1; }, 5);
     tick(3);
     EXPECT_THAT(announced, ElementsAre(true, false)) << "one end-check timer, and the first record announced once";
+}
+
+TEST_F(FlowerRanking, TakesItsTermItsAwardsAndTheOwnCountFromTheOperatedEventsMessages) {
+    constexpr uint32_t kEvent = 101201;  // of the flower ranking's kind
+    const auto end = static_cast<uint32_t>(now() + 3 * FlowerRankCtrl::kSecondsPerDay);
+    receive(proto::U30802{.type = proto::P30801::kOperated,
+                          .list = {{.id = kEvent, .start_time = static_cast<uint32_t>(now()), .end_time = end}}});
+    EXPECT_EQ(ctrl().getActData().size(), 1u);
+    receive(proto::U30856{.showday = 1});
+    receive(proto::U30804{.id = kEvent, .end_time = end, .list = {{.value = 42}}});
+    EXPECT_EQ(ctrl().getMyFlowerNum(), 42);
+    EXPECT_TRUE(ctrl().isOpen());
 }
 
 TEST_F(FlowerRanking, SendsFlowersOnlyToAnOnlineFriendOfThisServer) {

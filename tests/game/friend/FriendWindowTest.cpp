@@ -176,6 +176,16 @@ TEST_F(FriendWindow, TheSearchAsksNothingForAnEmptyNameAndPagesKeepTheirState) {
     EXPECT_TRUE(isShown("Image_2"));
 }
 
+TEST_F(FriendWindow, AFoundPlayerCarriesTheMarkOfAnEnemyButNotOfAFriend) {
+    open(4);
+    receive(proto::U15114{.rid = kC, .name = "苍", .lev = 80});
+    ASSERT_TRUE(isShown("Image_2"));
+    EXPECT_FALSE(isShown("Image_2/relationIcon"));
+    receive(proto::U15114{.rid = kStranger, .name = "远客", .lev = 40});
+    EXPECT_TRUE(isShown("Image_2/relationIcon"));
+    EXPECT_NE(textOf("Image_2").find("远客"), std::string::npos);
+}
+
 TEST_F(FriendWindow, TheActionPopupOffersWhatTheRelationAllows) {
     open();
     tap("ItemlistView/1/btn_1");

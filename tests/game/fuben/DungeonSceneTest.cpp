@@ -3,6 +3,8 @@
 #include "data/proto/proto_135.h"
 #include "data/proto/proto_210.h"
 #include "game/common/CommonCtrl.h"
+#include "game/common/CommonTexts.h"
+#include "game/common/SettlementEvent.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenTexts.h"
@@ -10,7 +12,6 @@
 #include "game/main/MainView.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/settlement/SettlementEvent.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
 
@@ -125,7 +126,7 @@ TEST_F(DungeonScene, CountsTheStartDownToItsLastSecondAndThenTheFight) {
 TEST_F(DungeonScene, LeavesByTheExitButtonOrSettlesTheExperienceDungeonFirst) {
     enter(2);
     tap("FubenSceneView/Button_1");
-    EXPECT_THAT(screenText(), testing::HasSubstr(config::lang[FuBenTexts::kLeaveDungeon]));
+    EXPECT_THAT(screenText(), testing::HasSubstr(config::lang[CommonTexts::kLeaveDungeon]));
     tap("sureBtn");
     EXPECT_TRUE(hasSent<proto::P13502>());
     EXPECT_FALSE(isOpen("FubenSceneView"));

@@ -4,10 +4,10 @@
 #include "data/proto/proto_135.h"
 #include "game/GameEvent.h"
 #include "game/common/CommonCtrl.h"
+#include "game/common/SettlementEvent.h"
 #include "game/common/TabPage.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
-#include "game/settlement/SettlementEvent.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
 

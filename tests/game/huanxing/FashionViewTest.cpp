@@ -13,7 +13,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "game/common/CommonCtrl.h"
-#include "game/huanxing/FashionBtnTree.h"
+#include "game/common/FashionBtnTree.h"
 #include "game/huanxing/FashionBtnTreeItem.h"
 #include "game/huanxing/FashionPageTexts.h"
 #include "game/huanxing/FashionView.h"

@@ -1,4 +1,6 @@
+#include "data/cfg/ActSrvData.h"
 #include "data/proto/proto_110.h"
+#include "data/proto/proto_308.h"
 #include "engine/ui/ListView.h"
 #include "game/ViewEvent.h"
 #include "game/common/CommonItem.h"
@@ -6,7 +8,9 @@
 #include "game/exterior/ExteriorEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/interface/InterfaceCtrl.h"
+#include "game/openActivity/OpenActivityConst.h"
 #include "support/InGame.h"
+#include "sys/Time.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
@@ -50,6 +54,20 @@ TEST_F(CharacterWindow, TheStripHoldsTheRoleAndTheOpenLinesAndMarksTheFeaturedOn
     EXPECT_THAT(tabs, ElementsAre(CharacterTab{1}, CharacterTab{3}, CharacterTab{4}, CharacterTab{5, true}));
     EXPECT_THAT(InterfaceCtrl::characterTabs(std::nullopt),
                 ElementsAre(CharacterTab{1}, CharacterTab{3}, CharacterTab{4}, CharacterTab{5}));
+}
+
+TEST_F(CharacterWindow, TheTabOfTheLineThatTodaysAdvanceEventFeaturesCarriesItsMark) {
+    config::edit(config::ActSrvData).advance = {
+        {.base = OPENACTIVITY::ACT_ADVANCE, .id = 1, .day = 1, .type = 2004, .value = {4, 1}}};
+    const auto now = static_cast<uint32_t>(sys::Time::instance->getServerTime());
+    receive(
+        proto::U30802{.type = proto::P30801::kOpening,
+                      .list = {{.id = OPENACTIVITY::ACT_ADVANCE, .start_time = now - 600, .end_time = now + 3600}}});
+    receive(proto::U30804{.id = OPENACTIVITY::ACT_ADVANCE, .now = 1});
+    InterfaceCtrl::instance->showView();
+    settle();
+    ASSERT_EQ(tabCount(), 4u);
+    EXPECT_EQ(tab(3).getChildrenCount(), tab(2).getChildrenCount() + 1) << "the wings' tab, line 4, has the mark";
 }
 
 TEST_F(CharacterWindow, EachShowingRebuildsTheStripAndAnnouncesItselfWhileHidingTwiceDoesNothing) {

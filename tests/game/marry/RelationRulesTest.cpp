@@ -67,9 +67,6 @@ TEST_F(RelationRules, EachGradeHasItsPicturesAndAnyOtherTypeThoseOfTheFirst) {
         EXPECT_EQ(gradeFrames(type).typeImage, typeImage) << type;
         EXPECT_EQ(gradeFrames(type).titleImage, titleImage) << type;
     }
-    EXPECT_EQ(costCurrencyFrame(1), "icon_sycee.png");
-    EXPECT_EQ(costCurrencyFrame(2), "bindWing.png");
-    EXPECT_EQ(costCurrencyFrame(3), std::nullopt) << "keeps the layout's picture";
 }
 
 }  // namespace

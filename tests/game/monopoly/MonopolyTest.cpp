@@ -6,6 +6,9 @@
 #include "data/proto/proto_160.h"
 #include "data/proto/proto_165.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/common/SettlementCtrl.h"
+#include "game/common/SettlementEvent.h"
 #include "game/login/LoginEvent.h"
 #include "game/main/MainEvent.h"
 #include "game/monopoly/MonopolyCtrl.h"
@@ -14,8 +17,6 @@
 #include "game/monopoly/MonopolyView.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/notice/NoticeEvent.h"
-#include "game/settlement/SettlementCtrl.h"
-#include "game/settlement/SettlementEvent.h"
 #include "support/InGame.h"
 #include "support/Items.h"
 #include "util/ColorTools.h"
@@ -97,6 +98,7 @@ TEST_F(Monopoly, AThrowMutesTheNoticesWalksToTheCellAndThenTellsItsRewards) {
     EXPECT_FALSE(buttonTakesTouches());
     receive(U16505{.roll = 4, .pos = 7, .rewards = {{.rew_id = 2}, {.rew_id = 3}}});
     EXPECT_EQ(textOf("MonopolyUI/num_txt"), "2") << "the count drops at once";
+    EXPECT_EQ(find<engine::Text>("MonopolyUI/num_txt").getTextColor(), (engine::Color{151, 255, 105, 255}));
     EXPECT_THAT(notices, IsEmpty());
     advance(0.1);
     EXPECT_TRUE(isShown("MonopolyUI/dice_4")) << "skipping the animation shows the face in the next frame";
@@ -137,6 +139,8 @@ TEST_F(Monopoly, WithTheAnimationTheDiceRollForASecondAndClosingMidThrowShowsNot
 
 TEST_F(Monopoly, WithoutDiceNothingIsSent) {
     open({.pos = 0, .route = 1});
+    EXPECT_EQ(textOf("MonopolyUI/num_txt"), "0");
+    EXPECT_EQ(find<engine::Text>("MonopolyUI/num_txt").getTextColor(), (engine::Color{255, 54, 0, 255}));
     tap("MonopolyUI/begin_btn");
     EXPECT_FALSE(hasSent<P16504>());
     EXPECT_THAT(notices, ElementsAre(config::lang[MonopolyTexts::kNoDice]));

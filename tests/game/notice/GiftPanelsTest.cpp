@@ -5,12 +5,12 @@
 #include "game/GameEvent.h"
 #include "game/bag/BagEvent.h"
 #include "game/bag/BagScenario.h"
+#include "game/common/SettlementEvent.h"
 #include "game/monopoly/MonopolyCtrl.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeTipCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/settlement/SettlementEvent.h"
 #include "support/Finger.h"
 
 namespace game {

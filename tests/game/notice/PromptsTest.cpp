@@ -3,12 +3,12 @@
 #include "data/proto/proto_165.h"
 #include "game/bag/BagScenario.h"
 #include "game/chat/GMCtrl.h"
+#include "game/common/SettlementEvent.h"
 #include "game/interface/InterfaceCtrl.h"
 #include "game/monopoly/MonopolyCtrl.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeTipCtrl.h"
 #include "game/notice/Notices.h"
-#include "game/settlement/SettlementEvent.h"
 
 namespace game {
 namespace {

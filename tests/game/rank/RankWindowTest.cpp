@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/common/CommonCtrl.h"
-#include "game/flowerRank/FlowerRankEvent.h"
 #include "game/rank/RankCtrl.h"
+#include "game/rank/RankEvent.h"
 #include "game/rank/RankRules.h"
 #include "game/rank/RankView.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -141,7 +141,7 @@ TEST_F(RankWindow, AGrowthLineShowsItsStageBesideTheFigure) {
 TEST_F(RankWindow, MergesPagesByRankInAnyOrderAndPassesFlowerPagesOn) {
     sys::Scope scope;
     std::vector<int> flowerPages;
-    scope.listen(FlowerRank::UPDATE_INFO, [&](const proto::U16701& p) { flowerPages.push_back(p.type); });
+    scope.listen(RankEvent::FLOWER_PAGE, [&](const proto::U16701& p) { flowerPages.push_back(p.type); });
     RankModelModel model;
     model.updateRankInfo(page(3, 21, 20));
     model.updateRankInfo(page(3, 1, 20));

@@ -9,12 +9,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "game/common/GameItem.h"
+#include "game/common/SettlementCtrl.h"
+#include "game/common/SettlementEvent.h"
+#include "game/convoy/ConvoyTexts.h"
+#include "game/crossSrv/ladder/SettlementLadderView.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/pantao/SettlementPantaoView.h"
 #include "game/settlement/SettlementActivityViews.h"
-#include "game/settlement/SettlementCtrl.h"
-#include "game/settlement/SettlementEvent.h"
-#include "game/settlement/SettlementLadderView.h"
 #include "game/settlement/SettlementTexts.h"
 #include "support/InGame.h"
 
@@ -157,7 +158,7 @@ TEST_F(ModeResultScreens, AnEscortResultShowsItsExperienceAndContinuingTakesAnot
     receive(proto::U16909{.escort_result = proto::U16909::kSucceeded, .exp = 100});
     settle();
     tap("SettlementConvoyView/continueBtn");
-    EXPECT_THAT(notices, testing::ElementsAre(config::lang[SettlementTexts::kEscortsUsedUp]));
+    EXPECT_THAT(notices, testing::ElementsAre(config::lang[ConvoyTexts::kEscortsUsedUp]));
     EXPECT_EQ(countSent<proto::P16900>(), 1);
     EXPECT_FALSE(isOpen("SettlementConvoyView"));
     scope.end();

@@ -6,11 +6,12 @@
 #include "data/proto/proto_135.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "game/common/SettlementCtrl.h"
+#include "game/common/SettlementEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/settlement/CloseCountdown.h"
-#include "game/settlement/SettlementCtrl.h"
-#include "game/settlement/SettlementEvent.h"
+#include "game/settlement/SettlementPataView.h"
 #include "game/settlement/SettlementTexts.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
@@ -157,7 +158,7 @@ TEST_F(SettlementScreens, AViewTypeWithoutAScreenOpensNothing) {
         EXPECT_FALSE(isOpen("SettlementFailView"));
         EXPECT_TRUE(takeErrors().empty());
     }
-    EXPECT_EQ(SettlementCtrl::instance->getPataBtn("nextBtn"), nullptr);
+    EXPECT_EQ(SettlementPataView::getPataBtn("nextBtn"), nullptr);
 }
 
 TEST_F(SettlementScreens, TheFailureScreenNamesHowTheRunWasLostAndClosesAfterElevenSeconds) {
@@ -273,7 +274,7 @@ TEST_F(TowerResult, GoesOnToTheNextFloorWhenTheRoleMayClimbIt) {
     EXPECT_TRUE(isShown("SettlementPataView/nextBtn"));
     EXPECT_TRUE(isShown("SettlementPataView/exitBtn"));
     EXPECT_FALSE(isShown("SettlementPataView/sureBtn"));
-    EXPECT_EQ(SettlementCtrl::instance->getPataBtn("sureBtn"), findNode("SettlementPataView/sureBtn"));
+    EXPECT_EQ(SettlementPataView::getPataBtn("sureBtn"), findNode("SettlementPataView/sureBtn"));
     tap("SettlementPataView/nextBtn");
     EXPECT_THAT(notices, testing::ElementsAre(config::lang[SettlementTexts::kLevelTooLowForNextFloor]));
     EXPECT_TRUE(isOpen("SettlementPataView"));

@@ -1,17 +1,22 @@
+#include "data/cfg/ActSrvData.h"
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_121.h"
+#include "data/proto/proto_308.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/common/CommonTexts.h"
 #include "game/main/MainEvent.h"
 #include "game/notice/NoticeEvent.h"
-#include "game/shop/FlashScaleQuickItem.h"
+#include "game/openActivity/FlashScaleQuickItem.h"
+#include "game/openActivity/OpenActivityConst.h"
+#include "game/openActivity/OpeningWindows.h"
 #include "game/shop/ShopCtrl.h"
 #include "game/shop/ShopEvent.h"
 #include "game/shop/ShopTexts.h"
 #include "game/tools/CostLine.h"
 #include "support/InGame.h"
 #include "support/Items.h"
+#include "sys/Time.h"
 
 namespace game {
 namespace {
@@ -224,21 +229,58 @@ TEST_F(QuickPurchase, ASimplePurchaseSendsTheCountThatTheGoldPaysFor) {
 TEST_F(QuickPurchase, TheFlashSaleListAndThePanelCloseTogether) {
     sells(1, {goods(20)});
     ask(1);
-    ShopCtrl::instance->openFlashScaleQuickView(true);
+    OpeningWindows::openFlashScaleQuickView(true);
     settle();
     ASSERT_TRUE(isOpen("FlashScaleQuickUI"));
     shot("FlashScaleQuickUI");
     for (const auto& part : find("mc").getParent()->getChildren()) {
         if (part->getName() == "block") EXPECT_FALSE(part->isVisible());  // the panel's own dims the screen
     }
-    ShopCtrl::instance->closeFlashScaleQuickView();
+    OpeningWindows::closeFlashScaleQuickView();
     settle();
     EXPECT_FALSE(isOpen("QuickPurchaseUI"));
 
     ask(1);
-    ShopCtrl::instance->openFlashScaleQuickView(true);
+    OpeningWindows::openFlashScaleQuickView(true);
     settle();
     ShopCtrl::instance->closeQuickView();
+    settle();
+    EXPECT_FALSE(isOpen("FlashScaleQuickUI"));
+}
+
+TEST_F(QuickPurchase, TodaysFlashSaleOfTheItemsLineStandsBesideThePanelOnlyWhileItRuns) {
+    constexpr int kLine = 3;
+    config::edit(config::ActSrvData).flashScale = {{.base = OPENACTIVITY::ACT_FLASH_SCALE,
+                                                    .id = 1,
+                                                    .day = 1,
+                                                    .gain = {{.base_id = kFlyShoesItem, .num = 5}},
+                                                    .loss = {{.base_id = 1, .num = 120}},
+                                                    .before_price = {{.base_id = 1, .num = 300}},
+                                                    .quick_type = 2000 + kLine}};
+    sells(1, {goods(20)});
+    const auto buy = [this](int line) {
+        ShopCtrl::instance->quickPurchase({.itemId = kFlyShoesItem, .num = 1}, line);
+        settle();
+    };
+    buy(kLine);
+    ASSERT_TRUE(isOpen("QuickPurchaseUI"));
+    EXPECT_FALSE(isOpen("FlashScaleQuickUI")) << "no flash sale runs";
+    ShopCtrl::instance->closeQuickView();
+    settle();
+
+    const auto now = static_cast<uint32_t>(sys::Time::instance->getServerTime());
+    receive(proto::U30802{
+        .type = proto::P30801::kOpening,
+        .list = {{.id = OPENACTIVITY::ACT_FLASH_SCALE, .start_time = now - 600, .end_time = now + 3600}}});
+    receive(proto::U30804{.id = OPENACTIVITY::ACT_FLASH_SCALE, .now = 1});
+    buy(kLine + 1);
+    EXPECT_FALSE(isOpen("FlashScaleQuickUI")) << "another line";
+    ShopCtrl::instance->closeQuickView();
+    settle();
+
+    buy(kLine);
+    ASSERT_TRUE(isOpen("FlashScaleQuickUI"));
+    tap("closeButton");
     settle();
     EXPECT_FALSE(isOpen("FlashScaleQuickUI"));
 }

@@ -123,6 +123,13 @@ TEST_F(Tools, BoundGoldCountsOnlyWhereItIsAccepted) {
     EXPECT_FALSE(checkGold(111));
 }
 
+TEST(GoldIcon, EachGoldHasItsIconAndAnotherCurrencyNone) {
+    EXPECT_EQ(goldIconFrame(1), "icon_sycee.png");
+    EXPECT_EQ(goldIconFrame(2), "bindWing.png");
+    EXPECT_EQ(goldIconFrame(3), std::nullopt);
+    EXPECT_EQ(goldIconFrame(0), std::nullopt);
+}
+
 TEST_F(Tools, EveryPortraitHasItsPicturesAndAnUnknownOneHasNone) {
     auto& image = sys::LayerManager::instance->getUILayer().add<engine::ImageView>();
     for (const auto& [id, head] : config::RoleChangeData.role_head_list) {

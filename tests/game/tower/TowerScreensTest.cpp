@@ -330,7 +330,7 @@ TEST_F(TowerScreens, TheRankingShowsEachEntrysOwnRankInRisingOrderAndTheOwnLine)
                             {.rank = 1, .name = "甲", .score = 900},
                             {.rank = 3, .name = "丙", .score = 500}}});
     EXPECT_EQ(textOf("TowerRankUI/listRank"), "1|甲|900|3|丙|500|5|戊|100");
-    EXPECT_EQ(textOf("TowerRankUI/textSelfRank"), config::lang[TowerTexts::kNotRanked]);
+    EXPECT_EQ(textOf("TowerRankUI/textSelfRank"), "未上榜");
     EXPECT_EQ(textOf("TowerRankUI/textSelfScore"), "1200");
     EXPECT_EQ(textOf("TowerRankUI/textSelfName"), roleVo().name);
     shot("ranking");

@@ -53,9 +53,9 @@ TEST(SignRules, EachCellShowsItsButtonsAndTickByTodaysState) {
 }
 
 TEST(SignRules, ATierIsClaimedUnreachedOrReachedInThatOrder) {
-    EXPECT_EQ(tierLook(true, 25, 1), TierLook::Claimed);
-    EXPECT_EQ(tierLook(false, 4, 3), TierLook::Unreached);
-    EXPECT_EQ(tierLook(false, 4, 4), TierLook::Reached);
+    EXPECT_EQ(tierState(true, 25, 1), ClaimState::Claimed);
+    EXPECT_EQ(tierState(false, 4, 3), ClaimState::Locked);
+    EXPECT_EQ(tierState(false, 4, 4), ClaimState::Claimable);
 }
 
 }  // namespace

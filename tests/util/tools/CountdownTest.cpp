@@ -170,6 +170,26 @@ TEST_F(Counting, StepsOfFramesCountTheFrames) {
     EXPECT_EQ(drawn.back().left, 0);
 }
 
+TEST_F(Counting, OnTheSecondTimerItStepsAtEachFiringWithoutWaitingForTheFrameClock) {
+    // Timers run before the frame clock moves on: the frame clock's count draws its step a frame after the timer.
+    long frame = 0;
+    Countdown framed{scope};
+    std::vector<Drawn> framedDrawn;
+    framed.fromSeconds(3, [&](int64_t left) { framedDrawn.push_back({left, frame}); }, {}, {.waitsFirstTick = true});
+    countdown.fromSeconds(3,
+                          [&](int64_t left) {
+                              drawn.push_back({left, frame});
+                          },
+                          finish("done"), {.timerSeconds = true, .waitsFirstTick = true});
+    for (; frame < 4 * 45; ++frame) advance(kFrame);
+    EXPECT_THAT(ended, ElementsAre("done"));
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn.front().left, 2);
+    EXPECT_EQ(drawn.back().left, 0);
+    ASSERT_EQ(framedDrawn.size(), 3u);
+    EXPECT_EQ(framedDrawn.front().at, drawn.front().at + 1);
+}
+
 TEST_F(Counting, ToAServerTimeItFollowsTheServersClock) {
     time.setServerTime(1000);
     countdown.toServerTime(1003, record(), finish("done"));

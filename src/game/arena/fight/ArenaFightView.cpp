@@ -72,7 +72,6 @@ void ArenaFightView::openViewCallBack() {
     const ArenaFightSetup& setup = getParam();
     if (!setup.rival || !setup.isWin) return stageNothing();
 
-    _prepareTime = kPrepareSeconds;
     _petAtkTime = 0;
     _mainBlind = _rivalBlind = {};
     _progMainHp = &get<engine::LoadingBar>("progMainHp");
@@ -157,23 +156,23 @@ void ArenaFightView::calcFightQueue() {
     _rivalFightQueue = std::move(queues.rival);
 }
 
+// The count shows nothing for its first second, then 3, 2 and 1, each shrinking from twice its size; a second after
+// the 1 the digits go and the two charge. It steps on the timers, as the rest of the stage's script runs.
 void ArenaFightView::prepareStart() {
     _awaitsEntry = false;
-    _prepareTimer =
-        addTimer(1000, &ArenaFightView::updatePrepareCallback, {.loop = true, .token = "arena_prepare_timer"});
-}
-
-void ArenaFightView::updatePrepareCallback() {
-    if (_prepareTime <= 0) {
-        removeTimer(std::exchange(_prepareTimer, 0));
-        _textPrepareTime->setVisible(false);
-        return startMove();
-    }
-    _textPrepareTime->stopAllActions();
-    _textPrepareTime->setString(std::to_string(_prepareTime));
-    _textPrepareTime->setScale(kCountScale);
-    _textPrepareTime->runAction(engine::action::scaleTo(1, kCountScale / 2));
-    --_prepareTime;
+    _prepare.fromSeconds(
+        kPrepareSeconds + 1,
+        [this](int64_t left) {
+            _textPrepareTime->stopAllActions();
+            _textPrepareTime->setString(std::to_string(left));
+            _textPrepareTime->setScale(kCountScale);
+            _textPrepareTime->runAction(engine::action::scaleTo(1, kCountScale / 2));
+        },
+        [this] {
+            _textPrepareTime->setVisible(false);
+            startMove();
+        },
+        {.timerSeconds = true, .keepsLastDrawn = true, .waitsFirstTick = true});
 }
 
 void ArenaFightView::startMove() {
@@ -321,7 +320,6 @@ void ArenaFightView::settlementCallback() {
 }
 
 void ArenaFightView::closeViewCallBack() {
-    if (_prepareTimer) removeTimer(std::exchange(_prepareTimer, 0));
     petStopFight();
     _mainFightQueue.clear();
     _rivalFightQueue.clear();

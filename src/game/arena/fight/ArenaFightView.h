@@ -13,6 +13,7 @@
 #include "game/scene/livething/vo/ObjVo.h"
 #include "sys/FrameRunner.h"
 #include "util/AnimDir.h"
+#include "util/tools/Countdown.h"
 
 namespace engine {
 class ImageView;
@@ -88,7 +89,6 @@ private:
     engine::Owned<Pet> makePet(const ObjVo& owner, Vec2 pos, util::AnimDir facing);
     void calcFightQueue();
     void prepareStart();
-    void updatePrepareCallback();
     void startMove();
     void startFight();
     void petStartFight();
@@ -118,7 +118,6 @@ private:
     arenaFight::HitQueue _mainFightQueue;
     arenaFight::HitQueue _rivalFightQueue;
     bool _isWin = false;
-    int _prepareTime = kPrepareSeconds;
     int _petAtkTime = 0;
     bool _isFighting = false;
     bool _awaitsEntry = false;  ///< The count starts once the scene's loading screen has gone.
@@ -129,7 +128,7 @@ private:
     engine::TextAtlas* _textPrepareTime = nullptr;
     engine::ImageView* _mainHead = nullptr;
     engine::ImageView* _rivalHead = nullptr;
-    sys::TimerId _prepareTimer = 0;
+    util::Countdown _prepare{scope()};
     sys::TimerId _petTimer = 0;
 };
 

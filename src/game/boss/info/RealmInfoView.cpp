@@ -11,7 +11,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "game/boss/info/RealmInfoTexts.h"
-#include "game/common/GameItem.h"
+#include "game/common/RewardCells.h"
 #include "game/operate/OperateCtl.h"
 #include "sys/Time.h"
 
@@ -19,7 +19,8 @@ namespace game {
 namespace {
 
 constexpr double kSlideSeconds = 0.1;
-constexpr int kRewardCells = 8;
+/// The reward cells stand where the layout puts them.
+constexpr RewardCellsStyle kRealmRewardCells{.keepPlaces = true};
 constexpr std::string_view kHeadSheet = "res/newui/npcHead.csprite";
 
 template <class Record>
@@ -90,7 +91,7 @@ void RealmInfoView::openViewCallBack() {
     // killed mark over an empty line until the count's first second.
     setVisible("bossHead", false);
     for (const std::string_view blank : {"bossName", "flushTime", "roleNameText", "Text_18"}) setText(blank, "");
-    showRewards({});
+    showRewardCells(*this, {}, kRealmRewardCells);
 }
 
 void RealmInfoView::closeViewCallBack() {
@@ -111,7 +112,7 @@ void RealmInfoView::setBossInfo() {
 
     showInfo();
     showBoss(*row);
-    showRewards(row->show_gain);
+    showRewardCells(*this, row->show_gain, kRealmRewardCells);
     setText("roleNameText", ownerLines(_info->owners));
     startRespawnCountdown(_info->time);
 }
@@ -121,16 +122,6 @@ void RealmInfoView::showBoss(const config::BelongBossRow& row) const {
     setVisible("bossHead", monster != nullptr);
     if (monster) image("bossHead").loadCSprite(kHeadSheet, fmt::format("{}.png", monster->cid));
     setText("bossName", monster ? monster->name : row.boss_name);
-}
-
-void RealmInfoView::showRewards(const config::Gains& gains) const {
-    for (int i = 1; i <= kRewardCells; ++i) {
-        const auto place = static_cast<size_t>(i - 1);
-        engine::Node& cellRoot = node(fmt::format("item_{}", i));
-        auto& cell = getClass<GameItem>(cellRoot);
-        place < gains.size() ? cell.setData(ItemInfo(gains[place])) : cell.clearData();
-        cellRoot.setVisible(cell.getData().has_value());
-    }
 }
 
 void RealmInfoView::startRespawnCountdown(int64_t time) {

@@ -49,7 +49,6 @@ private:
     void closeViewCallBack() override;
 
     void showBoss(const config::BelongBossRow& row) const;
-    void showRewards(const config::Gains& gains) const;
     void startRespawnCountdown(int64_t time);
     void showInfo() { _slide.slideIn(); }
     void hideInfo() { _slide.slideOut(); }

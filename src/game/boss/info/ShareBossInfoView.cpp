@@ -2,13 +2,12 @@
 
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "data/cfg/Lang.h"
 #include "data/cfg/ShareBossData.h"
 #include "engine/ui/Text.h"
 #include "game/boss/shareBoss/ShareBossTexts.h"
 #include "game/common/GameItem.h"
+#include "game/common/RewardCells.h"
 #include "util/ColorTools.h"
 #include "util/tools/Levels.h"
 #include "util/tools/NumberText.h"
@@ -63,16 +62,7 @@ void ShareBossInfoView::setShareFightInfo(const proto::U20310& record) {
     gradeText.setTextColor(colour);
     setText(own ? "roleName" : "roleName_2", record.name);
     if (own) {
-        for (int cell = 1; cell <= kKillCells; ++cell) {
-            const std::string name = fmt::format("item_{}", cell);
-            const bool has = boss && std::cmp_greater_equal(boss->rank_gain.size(), cell);
-            setVisible(name, has);
-            if (has) {
-                nested<GameItem>(name).setData(ItemInfo(boss->rank_gain[cell - 1]));
-            } else {
-                nested<GameItem>(name).clearData();
-            }
-        }
+        showRewardCells(*this, boss ? boss->rank_gain : config::Gains{}, {.keepPlaces = true});
         fillFirst(nested<GameItem>("scrore_item"), boss ? boss->gain_hurt : config::Gains{});
     } else {
         fillFirst(nested<GameItem>("help_item"), boss ? boss->gain_help : config::Gains{});

@@ -10,8 +10,6 @@ namespace game {
 
 class ShareBossInfoView final : public BossInfoPanel {
 public:
-    static constexpr int kKillCells = 4;
-
     void init() override;
     /// Draws the first record of the visit; later ones change nothing.
     void setShareFightInfo(const proto::U20310& record) override;

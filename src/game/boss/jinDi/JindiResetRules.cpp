@@ -8,12 +8,6 @@
 namespace game {
 namespace {
 
-int topVipLevel() {
-    int top = 0;
-    for (const auto& [level, row] : config::VipData.DATA1) top = std::max(top, level);
-    return top;
-}
-
 int topAllowanceLevel() {
     int top = 0;
     for (const auto& [level, row] : config::JindiBossData.DATA5) top = std::max(top, level);
@@ -43,7 +37,7 @@ JindiResetOffer jindiResetOffer(int vip, const std::optional<proto::U31608>& ent
         const config::JindiBossTables::Reset* row = config::JindiBossData.resetRow(offer.made + 1);
         if (row && !row->loss.empty()) offer.price = row->loss.front().num;
     }
-    if (vip >= topVipLevel()) return offer;
+    if (vip >= config::VipData.topLevel()) return offer;
     if (const std::optional<int> next = jindiNextVip(vip, offer.allowance)) {
         offer.nextVip = next;
         offer.nextAllowance = jindiResetAllowance(*next);

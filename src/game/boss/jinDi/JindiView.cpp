@@ -19,7 +19,7 @@
 #include "game/boss/jinDi/JindiTexts.h"
 #include "game/boss/miJing/MijingBossHisTextItem.h"
 #include "game/common/CommonTexts.h"
-#include "game/common/GameItem.h"
+#include "game/common/RewardCells.h"
 #include "game/common/ShowTemplate.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tips/TipCtrl.h"
@@ -35,7 +35,8 @@ namespace {
 const BossPageRegistration<JindiView> kPage(BossTab::kJindi);
 
 constexpr int kHistoryLines = 7;
-constexpr int kRewardCells = 8;
+/// The reward cells stand where the layout puts them.
+constexpr RewardCellsStyle kJindiRewardCells{.keepPlaces = true};
 constexpr std::string_view kLevelLabel = "lev";
 
 util::BtnTree::Param treeLook() {
@@ -190,7 +191,7 @@ void JindiView::showBossInfo() {
     const config::JindiBossTables::Boss* row = bossRow(boss);
     showKillHistory(boss);
     showLevelGate(boss);
-    showRewards(row ? row->show_gain : config::Gains{});
+    showRewardCells(*this, row ? row->show_gain : config::Gains{}, kJindiRewardCells);
     showBossModel(row ? row->boss.mon_id : 0);
 }
 
@@ -226,16 +227,6 @@ void JindiView::showLevelGate(const proto::RealmBossEntry& boss) {
             setVisible("killedImg", false);
             requestList();
         }));
-}
-
-void JindiView::showRewards(const config::Gains& gains) {
-    for (int i = 1; i <= kRewardCells; ++i) {
-        engine::Node& root = node(fmt::format("item_{}", i));
-        auto& cell = getClass<GameItem>(root);
-        const bool has = i <= std::ssize(gains);
-        has ? cell.setData(ItemInfo(gains[static_cast<size_t>(i - 1)])) : cell.clearData();
-        root.setVisible(has && cell.getData().has_value());
-    }
 }
 
 void JindiView::showBossModel(int monsterId) {

@@ -55,7 +55,6 @@ private:
     void showBossInfo();
     void showKillHistory(const proto::RealmBossEntry& boss);
     void showLevelGate(const proto::RealmBossEntry& boss);
-    void showRewards(const config::Gains& gains);
     void showBossModel(int monsterId);
 
     void toChallenge();

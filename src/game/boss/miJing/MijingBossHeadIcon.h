@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "game/boss/BossHeadIcon.h"
 #include "game/boss/miJing/RealmKind.h"
+#include "game/common/BossHeadIcon.h"
 #include "game/common/TabItem.h"
 
 namespace game {

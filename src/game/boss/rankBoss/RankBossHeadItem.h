@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/base/UITemplate.h"
-#include "game/boss/BossHeadIcon.h"
 #include "game/boss/rankBoss/RankBossRules.h"
+#include "game/common/BossHeadIcon.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
 #include "game/base/list/RecyclingList.h"
 #include "game/boss/BossEvent.h"
 #include "game/boss/BossMainCtrl.h"
@@ -86,9 +86,7 @@ void BossShareView::openViewCallBack() {
     _model = engine::make<ShowTemplate>(node("modelLayer"));
     ShareBossCtrl::instance->getShareBossOnlineInfo();
     listen(BossEvent::SYNC_SHARE_BOSS_DATA, &BossShareView::setData);
-    listen(BagEvent::UPDATE_ITEM, &BossShareView::onItemUpdateCallback);
-    listen(BagEvent::ADD_ITEM, &BossShareView::onItemUpdateCallback);
-    listen(BagEvent::REMOVE_ITEM, &BossShareView::onItemUpdateCallback);
+    listenToBag(*this, &BossShareView::onItemUpdateCallback);
     beginOpening();
     sys::fire(MainEvent::OPEN_VIEW, kBossShareViewOwnJump);
 }

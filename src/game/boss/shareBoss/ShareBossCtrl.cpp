@@ -5,7 +5,7 @@
 #include "game/boss/BossEvent.h"
 #include "game/boss/BossMainCtrl.h"
 #include "game/common/CommonCtrl.h"
-#include "game/settlement/SettlementEvent.h"
+#include "game/common/SettlementEvent.h"
 #include "sys/EventManager.h"
 #include "util/tools/Ids.h"
 

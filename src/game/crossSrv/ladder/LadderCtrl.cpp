@@ -7,6 +7,7 @@
 #include "data/cfg/MapData.h"
 #include "game/GameEvent.h"
 #include "game/common/CommonCtrl.h"
+#include "game/common/SettlementEvent.h"
 #include "game/crossSrv/ladder/LadderEvent.h"
 #include "game/crossSrv/ladder/LadderJoinView.h"
 #include "game/crossSrv/ladder/LadderMatchView.h"
@@ -20,7 +21,6 @@
 #include "game/scene/livething/MapRules.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/settlement/SettlementEvent.h"
 #include "sys/EventManager.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "data/cfg/Lang.h"
 #include "game/base/list/RecyclingList.h"
-#include "game/common/CommonTexts.h"
+#include "game/common/RankList.h"
 #include "game/crossSrv/ladder/LadderCtrl.h"
 #include "game/crossSrv/ladder/LadderEvent.h"
 #include "game/crossSrv/ladder/LadderRankItem.h"
@@ -76,7 +76,7 @@ void LadderRankView::setRankData() {
 
     const Int64 me = MainRoleVo::instance ? MainRoleVo::instance->id : Int64{};
     const auto mine = std::ranges::find(list, me, &proto::RankRecord::rid);
-    setText("myIdx", mine != list.end() ? std::to_string(mine->rank) : config::lang[CommonTexts::kOffTheList]);
+    setText("myIdx", RankRules::getRankText(mine != list.end() ? mine->rank : 0));
 
     // An empty ranking empties the list too, so that the other mode's rows never stand under the empty mark.
     _rows->initItems(std::move(list));

@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "game/base/list/RecyclingList.h"
+#include "game/common/ClaimRow.h"
 #include "game/common/GameItem.h"
 #include "game/common/RewardCells.h"
 #include "game/crossSrv/ladder/LadderCtrl.h"
@@ -91,9 +92,9 @@ void LadderRewardView::setRewardStatus() {
     if (!isOpen()) return;
     const proto::U32501* self = LadderCtrl::instance->selfInfo();
     // Nothing is known to wait before the record arrives.
-    const bool waits = self && self->is_reward == 1;
-    setVisible("getBtn", waits);
-    setVisible("isGot", self && !waits);
+    const ClaimState state = !self ? ClaimState::Locked : claimStateOf(self->is_reward != 1, true);
+    showClaimState(*this, state,
+                   {.button = "getBtn", .stamp = "isGot", .locked = ClaimRowParts::Locked::Hidden, .dot = false});
 }
 
 void LadderRewardView::getReward() {

@@ -68,7 +68,6 @@ void LadderSceneView::openViewCallBack() {
     get<engine::LoadingBar>("rightHP").setPercent(100);
     setVisible("lockLayer", false);
     _lockStatus = true;
-    _ready = true;
     SceneCtl::instance->setLock(true);
     listen(LadderEvent::SYNC_END_TIME, &LadderSceneView::showDownTime);
     listen(LadderEvent::SYNC_SELF_INFO, &LadderSceneView::showSelfData);
@@ -81,7 +80,6 @@ void LadderSceneView::openViewCallBack() {
 
 void LadderSceneView::closeViewCallBack() {
     // The next map's entry unlocks the scene.
-    removeTimer();
     _hpMax.reset();
 }
 
@@ -100,46 +98,42 @@ void LadderSceneView::setData() {
 void LadderSceneView::showDownTime() {
     const std::optional<uint32_t>& endTime = LadderCtrl::instance->model().endTime();
     if (!endTime) return;
-    removeTimer();
-    auto& digits = get<engine::TextAtlas>("textPrepareTime");
-    digits.setVisible(true);
-    const int64_t left = *endTime - sys::Time::instance->getServerTime();
-    int64_t shown = left;
-    if (left > fightSeconds()) {
-        _ready = true;
-        _lockStatus = true;
-        OperateCtl::instance->clearOperate();
-        SceneCtl::instance->setLock(true);
-        shown = left - fightSeconds();
-    } else {
+    setVisible("textPrepareTime", true);
+    const int64_t end = *endTime;
+    const int64_t fightStart = end - fightSeconds();
+    const int64_t now = sys::Time::instance->getServerTime();
+    if (fightStart <= now) {
         enterFight();
+        return countFight(end, end <= now);
     }
-    if (shown > 0) digits.setString(std::to_string(shown));
-    _timeId = addTimer(1000, &LadderSceneView::tick, sys::kRepeat);
+    _lockStatus = true;
+    OperateCtl::instance->clearOperate();
+    SceneCtl::instance->setLock(true);
+    // The ready phase ends with its last second still shown, and the fight's count draws from its next second.
+    _countdown.toServerTime(fightStart, drawDigits(),
+                            [this, end] {
+                                enterFight();
+                                countFight(end, true);
+                            },
+                            {.keepsLastDrawn = true});
 }
 
-void LadderSceneView::tick() {
-    const std::optional<uint32_t>& endTime = LadderCtrl::instance->model().endTime();
-    if (!endTime) return removeTimer();
-    int64_t left = *endTime - sys::Time::instance->getServerTime();
-    if (_ready) left -= fightSeconds();
-    if (left > 0) return get<engine::TextAtlas>("textPrepareTime").setString(std::to_string(left));
-    // The ready phase ends with its last second still shown; the fight's end hides the count.
-    if (_ready) return enterFight();
-    removeTimer();
-    setVisible("textPrepareTime", false);
+void LadderSceneView::countFight(int64_t endTime, bool waitsFirstTick) {
+    // The fight's end hides the count.
+    _countdown.toServerTime(endTime, drawDigits(), [this] { setVisible("textPrepareTime", false); },
+                            {.keepsLastDrawn = true, .waitsFirstTick = waitsFirstTick});
+}
+
+util::Countdown::Draw LadderSceneView::drawDigits() {
+    return [digits = engine::Handle<engine::TextAtlas>(get<engine::TextAtlas>("textPrepareTime"))](int64_t left) {
+        if (digits) digits->setString(std::to_string(left));
+    };
 }
 
 void LadderSceneView::enterFight() {
-    _ready = false;
     _lockStatus = false;
     SceneCtl::instance->unLock();
     OperateCtl::instance->doHang();
-}
-
-void LadderSceneView::removeTimer() {
-    if (_timeId) sys::Scope::removeTimer(_timeId);
-    _timeId = 0;
 }
 
 // The two sides

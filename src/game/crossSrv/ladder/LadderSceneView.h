@@ -9,6 +9,7 @@
 #include "data/fields/Int64.h"
 #include "game/base/BaseView.h"
 #include "game/scene/livething/vo/ObjVo.h"
+#include "util/tools/Countdown.h"
 
 namespace game {
 
@@ -29,17 +30,17 @@ private:
 
     void setData();
     void showDownTime();
-    void tick();
+    /// Counts to the fight's end; `waitsFirstTick` keeps the digits shown until the first second has passed.
+    void countFight(int64_t endTime, bool waitsFirstTick);
+    util::Countdown::Draw drawDigits();
     void enterFight();
     void showSelfData();
     void showOtherData();
     void syncHP(ObjId obj, int64_t hp, Int64 roleId);
     void setSelfHp();
-    void removeTimer();
 
     bool _lockStatus = false;
-    bool _ready = false;  ///< The count runs to the end of the ready phase.
-    sys::TimerId _timeId = 0;
+    util::Countdown _countdown{scope()};
     std::optional<int64_t> _hpMax;  ///< The opponent's; empty before the opponent is known.
 };
 

@@ -2,8 +2,8 @@
 
 #include "data/cfg/DungeonExpData.h"
 #include "data/cfg/Lang.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
 #include "game/common/GameItem.h"
 #include "game/fuben/FuBenLobbyTexts.h"
 #include "game/shop/ShopCtrl.h"
@@ -38,9 +38,7 @@ void FuBenJingyanItemView::init() {
 
 void FuBenJingyanItemView::openViewCallBack() {
     setVisible("itemImg2", false);
-    listen(BagEvent::UPDATE_ITEM, &FuBenJingyanItemView::setData);
-    listen(BagEvent::ADD_ITEM, &FuBenJingyanItemView::setData);
-    listen(BagEvent::REMOVE_ITEM, &FuBenJingyanItemView::setData);
+    listenToBag(*this, &FuBenJingyanItemView::setData);
     setData();
 }
 

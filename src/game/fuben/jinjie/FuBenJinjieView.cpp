@@ -4,12 +4,12 @@
 
 #include "data/cfg/DungeonData.h"
 #include "engine/ui/Button.h"
+#include "game/TaskOperations.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/jinjie/FuBenJinjieItem.h"
 #include "game/main/MainEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/task/TaskCtrl.h"
 #include "game/tools/Costs.h"
 #include "util/tools/RedPoint.h"
 
@@ -36,7 +36,7 @@ const std::vector<config::DungeonRow>& advancementRows() {
 
 bool isOpenToRole(const config::DungeonRow& row) {
     if (FuBenMainCtrl::getCond(row.conds, "lev") > roleLevel()) return false;
-    return !row.task_id || TaskCtrl::instance->checkTaskIsFinish(*row.task_id);
+    return !row.task_id || TaskRegistration::tasks().checkTaskIsFinish(*row.task_id);
 }
 
 }  // namespace

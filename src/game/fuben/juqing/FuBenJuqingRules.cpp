@@ -4,10 +4,10 @@
 
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/DungeonStoryData.h"
+#include "game/TaskOperations.h"
 #include "game/common/RewardCells.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/task/TaskCtrl.h"
 
 namespace game::juqing {
 namespace {
@@ -30,7 +30,7 @@ int stageId(int chapter, int index) {
 bool conditionsHold(const config::DungeonRow& row) {
     const int level = MainRoleVo::instance ? MainRoleVo::instance->role_lev : 0;
     if (FuBenMainCtrl::getCond(row.conds, "lev") > level) return false;
-    return !row.task_id || TaskCtrl::instance->checkTaskIsFinish(*row.task_id);
+    return !row.task_id || TaskRegistration::tasks().checkTaskIsFinish(*row.task_id);
 }
 
 }  // namespace

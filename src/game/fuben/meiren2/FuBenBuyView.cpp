@@ -14,12 +14,6 @@
 namespace game {
 namespace {
 
-int topVipLevel() {
-    int top = 0;
-    for (const auto& [level, row] : config::VipData.DATA1) top = std::max(top, level);
-    return top;
-}
-
 int topBuyCountLevel() {
     int top = 0;
     for (const auto& [level, row] : config::DungeonData.buyCount) top = std::max(top, level);
@@ -74,7 +68,7 @@ void FuBenBuyView::setData() {
     setText("curNumText", config::lang.format(FuBenLobbyTexts::kPurchasesLeft, std::max(allowed - bought, 0), allowed));
 
     const int nextVip = getNextVIP(id, vip, allowed);
-    const bool hasNext = vip < topVipLevel() && nextVip != 0;
+    const bool hasNext = vip < config::VipData.topLevel() && nextVip != 0;
     setVisible("nextImg", hasNext);
     setVisible("arrImg", hasNext);
     // Alone, the role's own level stands in the middle.

@@ -9,7 +9,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/GameEvent.h"
-#include "game/boss/BossHeadIcon.h"
+#include "game/common/BossHeadIcon.h"
 #include "game/common/RankRows.h"
 #include "game/common/RewardCells.h"
 #include "game/guild/battle/GuildBattleCtrl.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "game/guild/scene/GuildScenePanel.h"
+#include "game/common/GuildScenePanel.h"
 #include "game/operate/hang/HangOrder.h"
 #include "util/RichTextEx.h"
 

@@ -7,6 +7,7 @@
 #include "game/activity/ActivityCtrl.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
+#include "game/common/PlayerLook.h"
 #include "game/common/RankRows.h"
 #include "game/common/RewardCells.h"
 #include "game/common/ShowTemplate.h"
@@ -15,7 +16,6 @@
 #include "game/guild/battle/GuildBattleEvent.h"
 #include "game/guild/battle/GuildBattleTexts.h"
 #include "game/notice/Notices.h"
-#include "game/playerInfo/PlayerLook.h"
 #include "game/tips/TipCtrl.h"
 
 namespace game {

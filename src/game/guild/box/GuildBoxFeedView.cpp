@@ -7,8 +7,8 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/MonData.h"
 #include "engine/ui/LoadingBar.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
 #include "game/common/GameItem.h"
 #include "game/common/ShowTemplate.h"
 #include "game/guild/box/GuildBoxCtrl.h"
@@ -49,8 +49,7 @@ void GuildBoxFeedView::openViewCallBack() {
     get<engine::LoadingBar>("bar").setPercent(0);
     setText("num_txt", "");
     listen(GuildBoxEvent::GUILD_BOX_LVL_INFO, &GuildBoxFeedView::updateLvlInfo);
-    listen(BagEvent::ADD_ITEM, &GuildBoxFeedView::updateItemNum);
-    listen(BagEvent::REMOVE_ITEM, &GuildBoxFeedView::updateItemNum);
+    listenToBag(*this, &GuildBoxFeedView::updateItemNum);
     GuildBoxCtrl::instance->getBoxLvl();
     updateItemNum();
 }

@@ -12,9 +12,9 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "game/activity/ActivityCtrl.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
-#include "game/boss/BossHeadIcon.h"
+#include "game/common/BossHeadIcon.h"
 #include "game/common/RewardCells.h"
 #include "game/guild/box/GuildBoxCtrl.h"
 #include "game/guild/box/GuildBoxEvent.h"
@@ -75,8 +75,7 @@ void GuildBoxSceneView::openViewCallBack() {
     listen(GuildBoxEvent::GUILD_BOX_LVL_INFO, &GuildBoxSceneView::updateLvlInfo);
     listen(GuildBoxEvent::GUILD_BOX_SCENE_EXP, &GuildBoxSceneView::updateExpInfo);
     listen(GuildBoxEvent::GUILD_BOX_END_TIME, &GuildBoxSceneView::updateMonsterEndTime);
-    listen(BagEvent::ADD_ITEM, &GuildBoxSceneView::updateItemNum);
-    listen(BagEvent::REMOVE_ITEM, &GuildBoxSceneView::updateItemNum);
+    listenToBag(*this, &GuildBoxSceneView::updateItemNum);
     updateGuildBoxState();
     updateExpInfo();
     updateItemNum();

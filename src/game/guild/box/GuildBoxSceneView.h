@@ -8,7 +8,7 @@
 #include <array>
 
 #include "data/cfg/GuildBoxData.h"
-#include "game/guild/scene/GuildScenePanel.h"
+#include "game/common/GuildScenePanel.h"
 
 namespace util {
 class RichTextEx;

@@ -1,8 +1,8 @@
 #include "game/guild/box/GuildSeatSceneView.h"
 
-#include "game/fuben/FuBenTexts.h"
+#include "game/common/CommonTexts.h"
+#include "game/common/LeaveScene.h"
 #include "game/notice/Notices.h"
-#include "game/scene/LeaveScene.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void GuildSeatSceneView::init() {
 }
 
 void GuildSeatSceneView::exitScene() {
-    askToConfirm(FuBenTexts::kLeaveDungeon, guard([this] {
+    askToConfirm(CommonTexts::kLeaveDungeon, guard([this] {
                      leaveActivityScene();
                      close();
                  }));

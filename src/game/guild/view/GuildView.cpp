@@ -4,12 +4,10 @@
 #include "engine/ui/ListView.h"
 #include "game/ViewEvent.h"
 #include "game/common/TitleFrame.h"
-#include "game/examine/ExamineCtrl.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/GuildEvent.h"
 #include "game/guild/view/GuildItem.h"
 #include "game/main/MainEvent.h"
-#include "sys/Globals.h"
 
 namespace game {
 namespace {
@@ -48,7 +46,7 @@ void GuildView::openViewCallBack() {
     listen(GuildEvent::GUILD_UPDATE_RED_POINT, &GuildView::updatePop);
     listen(View::CLOSE_VIEW, [this] { close(); });
     sys::fire(View::IS_SHOW_VIEW, true);
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(image("background_2_1"));
+    tintForReview("background_2_1");
     initTabs(getParam());
 }
 

@@ -1,6 +1,7 @@
 #include "game/guild/war/GuildWarCtrl.h"
 
 #include "game/GameEvent.h"
+#include "game/common/LeaveScene.h"
 #include "game/guild/box/GuildBoxCtrl.h"
 #include "game/guild/scene/GuildSceneHud.h"
 #include "game/guild/war/GuildLookoutView.h"
@@ -13,7 +14,6 @@
 #include "game/main/Hud.h"
 #include "game/main/HudRegistration.h"
 #include "game/operate/OperateCtl.h"
-#include "game/scene/LeaveScene.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/livething/BossFirst.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "game/boss/BossHeadIcon.h"
+#include "game/common/BossHeadIcon.h"
 #include "game/common/RewardCells.h"
 #include "game/effect/EffectCtl.h"
 #include "game/guild/war/GuildWarCtrl.h"

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "game/guild/scene/GuildScenePanel.h"
+#include "game/common/GuildScenePanel.h"
 #include "util/RichTextEx.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "data/cfg/Lang.h"
 #include "game/GameEvent.h"
-#include "game/bag/BagEvent.h"
+#include "game/bag/BagChange.h"
 #include "game/login/LoginEvent.h"
 #include "game/main/HudRegistration.h"
 #include "game/main/MainEvent.h"
@@ -43,9 +43,8 @@ void MarryChildCtrl::init() {
     registerGameNetCallback(&MarryChildCtrl::syncToyName);
 
     listen(LoginEvent::LoginSuccess, &MarryChildCtrl::onLogin);
-    listen(BagEvent::UPDATE_ITEM, &MarryChildCtrl::checkBagFlags);
-    listen(BagEvent::ADD_ITEM, &MarryChildCtrl::checkBagFlags);
-    listen(BagEvent::REMOVE_ITEM, &MarryChildCtrl::checkBagFlags);
+    // The whole bag of a login is counted as the main screen opens, and a sorted bag holds the same items.
+    listenToBag(scope(), [this] { checkBagFlags(); }, {.wholeBag = false});
     listen(GameEvent::MAIN_UI_IS_OPEN, &MarryChildCtrl::checkBagFlags);
 }
 

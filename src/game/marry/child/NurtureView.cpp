@@ -7,8 +7,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
-#include "game/bag/BagEvent.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonPower.h"
 #include "game/common/CommonTexts.h"
@@ -110,9 +110,7 @@ void NurtureView<Head>::openViewCallBack() {
         listen(MarryEvent::SYNC_TOYS_SKIN, [this](int) { setCurSkin(); });
         listen(MarryEvent::SYNC_TOY_COND_DATA, [this](const proto::MarryLevel&) { showUnlockCondView(); });
     }
-    for (const auto& event : {BagEvent::UPDATE_ITEM, BagEvent::ADD_ITEM, BagEvent::REMOVE_ITEM}) {
-        listen(event, [this](const ItemInfo&) { setData(); });
-    }
+    listenToBag(scope(), [this] { setData(); });
     // Nothing is drawn until the answer, or a change of the bag, refreshes the page.
     if constexpr (Head::kKind == Nurture::Child) {
         MarryChildCtrl::instance->requestChildren();

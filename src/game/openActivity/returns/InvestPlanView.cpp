@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
+#include "game/common/ClaimRow.h"
 #include "game/common/GameItem.h"
 #include "game/common/RewardCells.h"
 #include "game/openActivity/OpenActivityConst.h"
@@ -154,27 +155,18 @@ void InvestPlanView::flushBuyLayer() {
     _normalId = rows.normal ? rows.normal->id : 0;
     _vipId = rows.vip ? rows.vip->id : 0;
 
-    engine::Button& normal = button("btn_1");
-    engine::Button& vip = button("btn_2");
     // A day not reached yet, or any day before the plan's current day is known, can be looked at but not claimed.
-    if (day > _infoList->now.value_or(0)) {
-        for (engine::Button* each : {&normal, &vip}) {
-            each->setVisible(true);
-            each->setEnabled(false);
-        }
-        setVisible("hasGot_1", false);
-        setVisible("hasGot_2", false);
-        return;
-    }
-    normal.setEnabled(true);
-    vip.setEnabled(true);
-    const bool normalClaimed = _infoList->claimed.contains(libOf(ACT_INVEST_PLAN, _normalId));
-    setVisible("hasGot_1", normalClaimed);
-    normal.setVisible(!normalClaimed);
-    const bool vipClaimed = _infoList->claimed.contains(libOf(ACT_INVEST_PLAN, _vipId));
-    setVisible("hasGot_2", vipClaimed);
-    vip.setVisible(!vipClaimed);
-    if (!vipClaimed) vip.setTitleText(isVip() ? kClaim : kRaiseVip);
+    const bool reached = day <= _infoList->now.value_or(0);
+    const auto stateOf = [&](int id) {
+        if (!reached) return ClaimState::Locked;
+        return _infoList->claimed.contains(libOf(ACT_INVEST_PLAN, id)) ? ClaimState::Claimed : ClaimState::Claimable;
+    };
+    const ClaimState normal = stateOf(_normalId);
+    showClaimState(*this, normal, {.button = "btn_1", .stamp = "hasGot_1", .dot = false});
+    // Below the VIP level the VIP claim leads to raising it.
+    const ClaimState vip = stateOf(_vipId);
+    showClaimState(*this, vip, {.button = "btn_2", .stamp = "hasGot_2", .dot = false});
+    if (reached && vip != ClaimState::Claimed) button("btn_2").setTitleText(isVip() ? kClaim : kRaiseVip);
 }
 
 void InvestPlanView::onClickHandler(engine::Widget& sender) {

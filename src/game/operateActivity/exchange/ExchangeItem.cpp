@@ -5,7 +5,7 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/bag/BagEvent.h"
+#include "game/bag/BagChange.h"
 #include "game/common/GameItem.h"
 #include "game/main/MainEvent.h"
 #include "game/openActivity/OpenActivityCtrl.h"
@@ -36,9 +36,7 @@ void ExchangeItem::init() {
 
 void ExchangeItem::openViewCallBack() {
     listen(OperateActivityEvent::SYNC_ITEM_EXCHANGE_DATA, &ExchangeItem::setData);
-    listen(BagEvent::UPDATE_ITEM, &ExchangeItem::setData);
-    listen(BagEvent::ADD_ITEM, &ExchangeItem::setData);
-    listen(BagEvent::REMOVE_ITEM, &ExchangeItem::setData);
+    listenToBag(*this, &ExchangeItem::setData);
     listen(MainEvent::SYNC_OPERATE_ICON_RED, &ExchangeItem::setData);
     setData();
 }

@@ -12,13 +12,13 @@
 #include "engine/ui/ListView.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
+#include "game/common/SettlementEvent.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/notice/Notices.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/play/TurnTableTexts.h"
-#include "game/settlement/SettlementEvent.h"
 #include "game/settlement/SettlementTexts.h"
 #include "game/tips/TipCtrl.h"
 #include "util/ColorTools.h"
@@ -205,9 +205,8 @@ void OperateActivityTurnTableView::endSpin(const proto::U30819& result) {
     if (!result.gain.empty()) {
         const proto::ActItem& prize = result.gain.front();
         if (const config::ItemRow* row = itemRow(prize.base_id)) {
-            showNotice(config::lang.format(TurnTableTexts::kPrizeNotice,
-                                           util::ColorTools::GetColorByQuantity(row->color), row->name,
-                                           prize.quantity));
+            showNotice(config::lang.format(CommonTexts::kPrizeNotice, util::ColorTools::GetColorByQuantity(row->color),
+                                           row->name, prize.quantity));
         }
     }
     button("btnOne").setEnabled(true);

@@ -11,7 +11,7 @@
 #include "game/base/BaseView.h"
 #include "game/base/UITemplate.h"
 #include "game/base/list/RecyclingList.h"
-#include "game/settlement/SettlementCtrl.h"
+#include "game/common/SettlementCtrl.h"
 #include "util/tools/Countdown.h"
 
 namespace game {

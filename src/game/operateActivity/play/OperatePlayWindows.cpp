@@ -1,6 +1,5 @@
 #include "game/operateActivity/play/OperatePlayWindows.h"
 
-#include "game/crossActivity/CrossXiaoFeiView.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/play/OperateActivityTurnTableView.h"
 #include "game/operateActivity/timeMap/OperateSceneView.h"
@@ -28,15 +27,6 @@ void closeMapOverlay() {
 bool mapOverlayIsOpen() {
     OperateActivityCtrl& ctrl = *OperateActivityCtrl::instance;
     return ctrl.shown<OperateSceneView>() != nullptr || ctrl.view<OperateSceneView>().isLoading();
-}
-
-void openCrossCost() {
-    OperateActivityCtrl::instance->view<CrossXiaoFeiView>().open();
-}
-
-bool crossCostIsOpen() {
-    const auto* made = OperateActivityCtrl::instance->madeView<CrossXiaoFeiView>();
-    return made && (made->isOpen() || made->isLoading());
 }
 
 }  // namespace game::OperatePlayWindows

@@ -1,5 +1,5 @@
-// The windows of the operated play events that the controller opens itself: the turntable, the overlay of the
-// limited-time maps and the cross-server consumption ranking.
+// The windows of the operated play events that the controller opens itself: the turntable and the overlay of the
+// limited-time maps.
 #pragma once
 
 namespace game::OperatePlayWindows {
@@ -10,8 +10,5 @@ bool turnTableIsOpen();
 void openMapOverlay();
 void closeMapOverlay();
 bool mapOverlayIsOpen();
-
-void openCrossCost();
-bool crossCostIsOpen();
 
 }  // namespace game::OperatePlayWindows

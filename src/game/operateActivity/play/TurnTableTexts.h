@@ -6,7 +6,5 @@ namespace game::TurnTableTexts {
 /// (time, name, slot, count, item) A line of the turns' record.
 inline constexpr int kRecordLine = 3672;
 inline constexpr int kRules = 3680;
-/// (colour, item, count) The prize that the pointer stopped on.
-inline constexpr int kPrizeNotice = 3808;
 
 }  // namespace game::TurnTableTexts

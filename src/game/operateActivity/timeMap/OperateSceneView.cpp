@@ -1,11 +1,11 @@
 #include "game/operateActivity/timeMap/OperateSceneView.h"
 
 #include "data/cfg/Lang.h"
+#include "game/common/LeaveScene.h"
 #include "game/operate/OperateCtl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/timeMap/ShenShouValleyInfoView.h"
-#include "game/scene/LeaveScene.h"
 #include "sys/LayerManager.h"
 #include "sys/Time.h"
 

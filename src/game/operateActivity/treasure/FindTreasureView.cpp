@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
-#include "game/bag/BagEvent.h"
+#include "game/bag/BagChange.h"
 #include "game/base/list/RecyclingList.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
@@ -50,9 +50,7 @@ void FindTreasureView::openViewCallBack() {
     _hisList = util::Tools::listViewOptimize<OperateTreasureHisItem>(get<engine::ListView>("hisList"), kHistoryRows);
     _hisList->setEmptyHint();
     listen(OperateActivityEvent::SYNC_TREASURE_HIS, [this](uint32_t) { setHisData(); });
-    listen(BagEvent::UPDATE_ITEM, &FindTreasureView::setNumData);
-    listen(BagEvent::ADD_ITEM, &FindTreasureView::setNumData);
-    listen(BagEvent::REMOVE_ITEM, &FindTreasureView::setNumData);
+    listenToBag(*this, &FindTreasureView::setNumData);
     const proto::U30853* cfg = model().getTreasureCfg(actId());
     _cfg = cfg ? std::optional(*cfg) : std::nullopt;
     setData();

@@ -163,6 +163,19 @@ TEST_F(LadderScreens, TheBoardRunsFromFirstToTheFirstGapAndStandsTheFirstOnce) {
     EXPECT_EQ(find<engine::Node>("LadderUI/roleNode").getChildrenCount(), 1u);
 }
 
+TEST_F(LadderScreens, TheZoneRankingNamesTheOwnPlaceOrSaysThatItIsOffTheBoard) {
+    openLobby();
+    receive(U32501{.jifen = 250, .zone = 1});
+    tap("LadderUI/button_1_2_0");
+    ASSERT_TRUE(isOpen("LadderRankUI"));
+    receive(U16701{.type = kZoneOneBoard, .page = 1, .rank_list = {place(1, "甲", 100)}});
+    EXPECT_EQ(textOf("LadderRankUI/myIdx"), "未上榜");
+    RankRecord own = place(2, "乙", 90);
+    own.rid = roleVo().id;
+    receive(U16701{.type = kZoneOneBoard, .page = 1, .rank_list = {place(1, "甲", 100), own}});
+    EXPECT_EQ(textOf("LadderRankUI/myIdx"), "2");
+}
+
 TEST_F(LadderScreens, TheLobbysButtonsOpenItsWindowsAndClosingTheLobbyClosesThem) {
     openLobby();
     receive(U32501{.jifen = 250, .zone = 1, .is_reward = 1, .s_time = 1'700'000'000, .e_time = 1'700'600'000});

@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/RichText.h"
+#include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
-#include "game/fuben/FuBenTexts.h"
 #include "game/guild/war/GuildWarCtrl.h"
 #include "game/guild/war/GuildWarTexts.h"
 #include "game/operate/OperateCtl.h"
@@ -223,7 +223,7 @@ TEST_F(GuildWarScene, ThePanelCountsTheWarDownFoldsAwayAndAsksBeforeLeaving) {
     EXPECT_TRUE(isShown("hide_btn"));
 
     tap("exit_btn");
-    EXPECT_THAT(screenText(), HasSubstr(config::lang[FuBenTexts::kLeaveDungeon]));
+    EXPECT_THAT(screenText(), HasSubstr(config::lang[CommonTexts::kLeaveDungeon]));
     EXPECT_FALSE(hasSent<proto::P13014>());
     tap("sureBtn");
     EXPECT_TRUE(hasSent<proto::P13014>());

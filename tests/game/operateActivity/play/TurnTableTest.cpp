@@ -8,12 +8,12 @@
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_308.h"
 #include "engine/ui/Button.h"
+#include "game/common/CommonTexts.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityTexts.h"
 #include "game/operateActivity/play/OperateActivityTurnTableView.h"
-#include "game/operateActivity/play/TurnTableTexts.h"
 #include "game/settlement/SettlementTexts.h"
 #include "support/InGame.h"
 #include "support/Items.h"
@@ -83,8 +83,8 @@ protected:
     static bool noticesOn() { return NoticeCtrl::instance->isMsgVisible(); }
     static std::string prizeNotice(uint32_t baseId, int64_t count) {
         const config::ItemRow& row = config::ItemData.DATA1.at(static_cast<int>(baseId));
-        return config::lang.format(TurnTableTexts::kPrizeNotice, util::ColorTools::GetColorByQuantity(row.color),
-                                   row.name, count);
+        return config::lang.format(CommonTexts::kPrizeNotice, util::ColorTools::GetColorByQuantity(row.color), row.name,
+                                   count);
     }
     /// Sends a single turn with a key held.
     void turnOnce() {

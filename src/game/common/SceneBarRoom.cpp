@@ -1,0 +1,28 @@
+#include "game/common/SceneBarRoom.h"
+
+#include "game/main/HpInfoPanel.h"
+#include "game/main/MainView.h"
+
+namespace game {
+
+void SceneBarRoom::take() {
+    if (_held) return;
+    _held = true;
+    ++holders;
+    placeThePlate();
+}
+
+void SceneBarRoom::give() {
+    if (!_held) return;
+    _held = false;
+    --holders;
+    placeThePlate();
+}
+
+// A plate made later, with the main screen, looks for itself as it opens.
+void SceneBarRoom::placeThePlate() {
+    if (!MainView::instance) return;
+    if (auto* plate = MainView::instance->getPanel<HpInfoPanel>(HudSlot::HpInfoPanel)) plate->makeRoomForSceneBar();
+}
+
+}  // namespace game

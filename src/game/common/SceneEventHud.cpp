@@ -1,0 +1,66 @@
+#include "game/common/SceneEventHud.h"
+
+#include "game/GameEvent.h"
+#include "game/gamestate/GameState.h"
+#include "game/main/MainView.h"
+#include "game/operate/OperateCtl.h"
+#include "game/scene/map/MapCtl.h"
+#include "sys/Scope.h"
+
+namespace game {
+
+SceneEventHud::SceneEventHud(sys::Scope& scope, SceneEventHudParts parts) : _parts(std::move(parts)) {
+    scope.listen(GameEvent::MAIN_UI_IS_OPEN, [this] { refit(); });
+}
+
+std::function<bool(const config::SceneRow&)> SceneEventHud::ofType(config::SceneType type) {
+    return [type](const config::SceneRow& map) { return map.type == type; };
+}
+
+std::function<bool(const config::SceneRow&)> SceneEventHud::ofMap(int mapId) {
+    return [mapId](const config::SceneRow& map) { return map.id == mapId; };
+}
+
+void SceneEventHud::refit() {
+    if (_parts.onlyInPlay && !(GameState::instance && GameState::instance->isIn(GameState::State::PLAY))) return;
+    if (!MapCtl::instance) return;
+    const config::SceneRow* map = config::MapData.scene.find(MapCtl::instance->curId());
+    if (!map) return;
+    if (_parts.isOwnMap && _parts.isOwnMap(*map)) return enter();
+    leave(*map);
+}
+
+void SceneEventHud::enter() {
+    _inside = true;
+    if (_parts.stopsAction && OperateCtl::instance) OperateCtl::instance->clearOperate();
+    if (MainView* hud = MainView::instance.get()) {
+        for (const HudSlot slot : _parts.hidden) hud->hideUI({slot});
+        if (_parts.showsSkillBar) hud->showSkillPanel();
+    }
+    if (_parts.enter) _parts.enter();
+}
+
+void SceneEventHud::leave(const config::SceneRow& map) {
+    const bool fieldMap = map.type == config::SceneType::NORMAL;
+    switch (_parts.leaving) {
+        case SceneEventLeaving::EveryFieldMap:
+            if (!fieldMap) return;
+            break;
+        case SceneEventLeaving::FieldMapAfterOwn:
+            if (!fieldMap || !_inside) return;
+            break;
+        case SceneEventLeaving::AnyMapAfterOwn:
+            if (!_inside) return;
+            break;
+    }
+    _inside = false;
+    if (_parts.leave) _parts.leave();
+    if (_parts.restoresHud && fieldMap && MainView::instance) MainView::instance->showAllUI();
+}
+
+void SceneEventPanel::init() {
+    setLayer(sys::LayerManager::instance->getMainUILayer());
+    _uiOrder = 1;
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "game/common/SettlementCtrl.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "game/base/BaseView.h"
+#include "game/common/SettlementEvent.h"
+#include "game/notice/NoticeHooks.h"
+
+namespace game {
+namespace {
+
+const sys::ModuleRegistration<SettlementCtrl> kModule("settlement");
+const NoticeHoldRegistration kResultScreenHold(NoticeHoldKind::ResultScreen,
+                                               {.isHolding = &SettlementCtrl::isShowing,
+                                                .changed = &SettlementEvent::SHOWING_CHANGE});
+
+struct Registered {
+    SettlementCtrl::Maker make;
+    SettlementCtrl::Opener open;
+};
+
+std::map<int, Registered>& registered() {
+    static std::map<int, Registered> views;
+    return views;
+}
+
+}  // namespace
+
+void SettlementCtrl::addView(int viewType, Maker make, Opener open) {
+    registered().insert_or_assign(viewType, Registered{make, open});
+}
+
+void SettlementCtrl::init() {
+    for (const auto& [type, screen] : registered()) _views.emplace(type, Entry{&screen.make(*this), screen.open});
+    listen(SettlementEvent::OPEN_SETTLEMENT_VIEW,
+           [this](const SettlementRecord& record) { openView("OPEN_SETTLEMENT_VIEW", record); });
+    listen(SettlementEvent::CLOSE_SETTLEMENT_VIEW, [this] { closeView("CLOSE_SETTLEMENT_VIEW"); });
+}
+
+void SettlementCtrl::openView(const std::string&, SettlementRecord record) {
+    const auto found = _views.find(record.viewType);
+    if (found == _views.end()) {
+        engine::logWarning("{}的界面面板为空", record.viewType);
+        return;
+    }
+    // An open screen goes on with the record that it shows and acts on.
+    if (found->second.screen->isOpen()) return;
+    record.openCallback = record.closeCallback = [] { sys::fire(SettlementEvent::SHOWING_CHANGE); };
+    found->second.open(*this, std::move(record));
+}
+
+bool SettlementCtrl::isShowing() {
+    return instance &&
+           std::ranges::any_of(instance->_views, [](const auto& entry) { return entry.second.screen->isOpen(); });
+}
+
+void SettlementCtrl::closeView(const std::string&) {
+    // A screen still loading its sheets is dropped too, or it would show after its mode has ended.
+    for (const auto& [type, entry] : _views) {
+        if (!entry.screen->isClose()) entry.screen->close();
+    }
+}
+
+}  // namespace game
