@@ -24,7 +24,7 @@
 namespace game {
 namespace {
 
-const ForgeTabRegistration<EquipSmeltView> kTab("EquipSmelt");
+const ForgeTabRegistration<EquipSmeltView> kSmeltTab("EquipSmelt");
 
 constexpr int kOwnJumpKind = 1;
 constexpr int kOwnJumpId = 5;

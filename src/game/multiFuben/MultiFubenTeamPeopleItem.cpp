@@ -17,7 +17,7 @@
 namespace game {
 namespace {
 
-const TemplateRegistration<MultiFubenTeamPeopleItem> kTemplate("game/multiFuben/MultiFubenTeamPeopleItem");
+const TemplateRegistration<MultiFubenTeamPeopleItem> kTeamPeopleTemplate("game/multiFuben/MultiFubenTeamPeopleItem");
 
 constexpr float kModelScale = 0.8f;
 /// The captain badge stands this far left of the name.

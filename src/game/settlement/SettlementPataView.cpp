@@ -19,7 +19,7 @@ namespace {
 constexpr CellBand kBand{.x = 540, .width = 200, .gap = 14, .scale = 0.7F};
 constexpr int kGuideViewKind = 1;
 
-const SettlementViewRegistration<SettlementPataView> kView(SettlementType::pata);
+const SettlementViewRegistration<SettlementPataView> kPataView(SettlementType::pata);
 
 inline constexpr GuideTarType JIESUAN_CON_BTN{22};
 inline constexpr GuideTarType JIESUAN_QUIT_BTN{23};

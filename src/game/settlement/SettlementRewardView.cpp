@@ -17,7 +17,7 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kSheet = "res/newui/settlement.csprite";
+constexpr std::string_view kRewardViewSheet = "res/newui/settlement.csprite";
 /// The team's grades run from C to SSS; none shows C.
 constexpr int kLowestGrade = 1;
 constexpr int kHighestGrade = 6;
@@ -91,7 +91,7 @@ SettlementMultiFubenView::SettlementMultiFubenView()
 
 void SettlementMultiFubenView::fill() {
     const int grade = std::clamp(result().grade, kLowestGrade, kHighestGrade);
-    image("scoreImg").loadCSprite(kSheet, util::Tools::gradeFrame(grade));
+    image("scoreImg").loadCSprite(kRewardViewSheet, util::Tools::gradeFrame(grade));
     setVisible("Text_4_0", getParam().list.empty());
 }
 

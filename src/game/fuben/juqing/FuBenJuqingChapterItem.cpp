@@ -16,10 +16,10 @@
 namespace game {
 namespace {
 
-const TemplateRegistration<FuBenJuqingChapterItem> kTemplate("game/fuben/juqing/FuBenJuqingChapterItem");
+const TemplateRegistration<FuBenJuqingChapterItem> kJuqingChapterTemplate("game/fuben/juqing/FuBenJuqingChapterItem");
 
 /// Where a row's shown reward cells are centred.
-constexpr CellBand kRewardBand{.x = 569, .width = 200, .gap = 14, .scale = 0.7f};
+constexpr CellBand kJuqingChapterRewardBand{.x = 569, .width = 200, .gap = 14, .scale = 0.7f};
 
 std::string rowNode(std::string_view name, int index) {
     return fmt::format("{}_{}", name, index);
@@ -67,7 +67,7 @@ void FuBenJuqingChapterItem::setStage(int index, juqing::Frontier frontier) {
             config::lang[state.passRewards ? FuBenLobbyTexts::kPassRewards : FuBenLobbyTexts::kFirstRewards]);
     static const config::Gains kNone;
     const config::Gains& gains = !row ? kNone : state.passRewards ? row->pass : row->first;
-    showRewardCells(*this, gains, {.prefix = rowNode("item", index) + "_", .band = kRewardBand});
+    showRewardCells(*this, gains, {.prefix = rowNode("item", index) + "_", .band = kJuqingChapterRewardBand});
 
     engine::Button& challenge = getChallengBtn(index);
     const bool challengeShown = state.button == juqing::StageButton::Challenge;

@@ -11,7 +11,7 @@ namespace {
 using engine::kDesignSize;
 using engine::Vec2;
 
-const sys::ModuleRegistration<CameraCtl> kModule("camera");
+const sys::ModuleRegistration<CameraCtl> kCameraModule("camera");
 
 /// How far below the middle of the screen `setCamPos` shows its point.
 constexpr Vec2 kPlacingOffset{0, 140};
