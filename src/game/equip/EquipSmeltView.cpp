@@ -24,7 +24,7 @@
 namespace game {
 namespace {
 
-const ForgeTabRegistration<EquipSmeltView> kSmeltTab("EquipSmelt");
+const ForgeTabRegistration<EquipSmeltView> kSmeltTabRegistration("EquipSmelt");
 
 constexpr int kOwnJumpKind = 1;
 constexpr int kOwnJumpId = 5;
