@@ -358,11 +358,11 @@ void ChatCtrl::openSiliaoAddFriendView() {
 }
 
 void ChatCtrl::addSiliaoHead(const ChatPartner& partner, bool select, bool quiet) {
-    if (ChatView* window = shown<ChatView>()) window->addSiliaoHead(partner, select, quiet);
+    sys::fire(ChatEvent::ADD_SILIAO_HEAD, partner, select, quiet);
 }
 
 void ChatCtrl::deleteSiliaoHead(const ChatPartner& partner) {
-    if (ChatView* window = shown<ChatView>()) window->deleteSiliaoHead(partner);
+    sys::fire(ChatEvent::DELETE_SILIAO_HEAD, partner);
 }
 
 }  // namespace game

@@ -22,6 +22,11 @@ inline constexpr sys::Event<ChatShow> SHOW_CHAT_PANEL;
 inline constexpr sys::Event<> HIDE_CHAT_PANEL;
 /// (partner): the server names a friend whom the player talked with; the window adds a head unless there is one.
 inline constexpr sys::Event<ChatPartner> CREATE_SILIAO_HEAD;
+/// (partner, select, quiet): the player has asked for a partner's head; it is chosen when `select` is set, and a new
+/// one marks the private tab unless `quiet` is set.
+inline constexpr sys::Event<ChatPartner, bool, bool> ADD_SILIAO_HEAD;
+/// (partner): the player has taken the partner's head off the private tab.
+inline constexpr sys::Event<ChatPartner> DELETE_SILIAO_HEAD;
 
 // The console's side.
 
