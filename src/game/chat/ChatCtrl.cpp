@@ -180,7 +180,9 @@ void ChatCtrl::addMsgToChannel() {
 }
 
 void ChatCtrl::addMsgToMainList(const ChatMsgPtr& record, std::optional<NoticeChannel> channel) {
-    view<ChatMainUIView>().addMsgToMainList(record, channel);
+    // A private line learns its channel here, where the talk has already been told of it.
+    if (!record->channel) record->channel = channel;
+    sys::fire(ChatEvent::MAIN_LIST_MSG_ADDED, record);
 }
 
 void ChatCtrl::recevieChatNormal(const proto::U10202& line) {

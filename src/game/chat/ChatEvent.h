@@ -12,6 +12,10 @@ namespace game::ChatEvent {
 
 // The chat window's side: it hears these while it is open.
 
+/// (line): a drained line, whether or not a tab keeps it; the strip of the main screen shows it if its settings let
+/// it through.
+inline constexpr sys::Event<ChatMsgPtr> MAIN_LIST_MSG_ADDED;
+
 /// (line): a channel line has joined its tab's list in the model; the window adds its bubble.
 inline constexpr sys::Event<ChatMsgPtr> CHANNEL_MSG_ADDED;
 /// (partner, line): a private line has joined its talk in the model.
