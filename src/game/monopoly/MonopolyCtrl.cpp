@@ -98,8 +98,8 @@ void MonopolyCtrl::LoginSuccess() {
 void MonopolyCtrl::onGetMonopolyData(const proto::U16501& record) {
     _model.initData(record);
     if (_isLogin) return;
+    sys::fire(MonopolyEvent::BOARD_UPDATE);
     MonopolyView& board = view<MonopolyView>();
-    if (board.isOpen()) return board.initPanel(true);
     if (board.isClose()) board.open();
 }
 

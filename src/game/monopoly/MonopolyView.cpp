@@ -90,6 +90,7 @@ void MonopolyView::openViewCallBack() {
     setVisible("resut_btn_desc", resetCost != 0);
     if (resetCost != 0) setText("reset_need_txt", std::to_string(resetCost));
     initPanel();
+    listen(MonopolyEvent::BOARD_UPDATE, [this] { initPanel(true); });
     listen(MonopolyEvent::BEGIN_BUTTON, &MonopolyView::setBeginButton);
     listen(MonopolyEvent::DICE_ROLLED, &MonopolyView::diceCallBack);
     if (!std::exchange(_inFrameRunner, true)) sys::FrameRunner::instance->add(*this);
