@@ -137,7 +137,7 @@ void BagCtrl::onLoadStorageList(const proto::U16001& message) {
     }
     _model.initData(message);
     view<BagView>().open();
-    view<BagView>().refreshView();
+    sys::fire(BagEvent::GRID_CHANGE);
 }
 
 void BagCtrl::onRefreshStorageList(const proto::U16002& message) {
@@ -147,7 +147,7 @@ void BagCtrl::onRefreshStorageList(const proto::U16002& message) {
         return sys::fire(EquipEvent::EQUIP_CHANGE, pieces);
     }
     const std::vector<ItemInfo> changes = _model.refreshData(message);
-    view<BagView>().refreshView();
+    sys::fire(BagEvent::GRID_CHANGE);
     for (const ItemInfo& change : changes) {
         if (change.quantity > 0) {
             announceGain(change);
@@ -165,7 +165,7 @@ void BagCtrl::onAddStorageList(const proto::U16003& message) {
         return sys::fire(EquipEvent::EQUIP_ADD, items);
     }
     _model.addData(message);
-    view<BagView>().refreshView();
+    sys::fire(BagEvent::GRID_CHANGE);
     for (const ItemInfo& item : items) {
         if (!item.findRow()) continue;
         announceGain(item);
@@ -182,7 +182,7 @@ void BagCtrl::onRemoveStorageList(const proto::U16004& message) {
         return sys::fire(EquipEvent::EQUIP_CHANGE, items);
     }
     _model.removeData(message);
-    view<BagView>().refreshView();
+    sys::fire(BagEvent::GRID_CHANGE);
     if (_isSort) sendSort();
     for (const ItemInfo& item : items) {
         if (initItem(item)) sys::fire(BagEvent::REMOVE_ITEM, item);

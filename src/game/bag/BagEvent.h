@@ -18,5 +18,7 @@ inline constexpr sys::Event<> CLICK_SORT_BTN;
 inline constexpr sys::Event<proto::U16019> EXTERIOR_EQUIP_LIST;
 /// A copy has arrived or changed in the bag, whether with the whole bag or alone.
 inline constexpr sys::Event<ItemRecord> ITEM_ARRIVED;
+/// The model's copies have changed, before each change is told: the open bag window redraws its cells where they are.
+inline constexpr sys::Event<> GRID_CHANGE;
 
 }  // namespace game::BagEvent

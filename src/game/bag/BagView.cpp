@@ -64,6 +64,7 @@ void BagView::openViewCallBack() {
         engine::TouchListener{.began = bind(&BagView::onTouchBegan), .ended = bind(&BagView::onTouchEnded)});
     root().setVisible(false);
     for (const auto& [label, field] : kCurrencies) listen(RoleInfoEvent::changeOf(field), &BagView::updateCurrencies);
+    listen(BagEvent::GRID_CHANGE, &BagView::refreshView);
 }
 
 void BagView::showView(ItemPicker picker) {

@@ -14,15 +14,15 @@ class BagView final : public BaseView {
 public:
     BagView() : _model(BagCtrl::instance->model()) {}
 
-    // These three do nothing until the window is built.
+    // These two do nothing until the window is built.
     void showView(ItemPicker picker);
     void hideView();
-    /// Redraws the cells where they are.
-    void refreshView();
 
 private:
     void init() override;
     void openViewCallBack() override;
+    /// Redraws the cells where they are, while the window shows.
+    void refreshView();
 
     void buildGrid();
     void sortItems();

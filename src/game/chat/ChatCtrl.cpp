@@ -180,7 +180,9 @@ void ChatCtrl::addMsgToChannel() {
 }
 
 void ChatCtrl::addMsgToMainList(const ChatMsgPtr& record, std::optional<NoticeChannel> channel) {
-    view<ChatMainUIView>().addMsgToMainList(record, channel);
+    // A private line learns its channel here, where the talk has already been told of it.
+    if (!record->channel) record->channel = channel;
+    sys::fire(ChatEvent::MAIN_LIST_MSG_ADDED, record);
 }
 
 void ChatCtrl::recevieChatNormal(const proto::U10202& line) {
@@ -358,11 +360,11 @@ void ChatCtrl::openSiliaoAddFriendView() {
 }
 
 void ChatCtrl::addSiliaoHead(const ChatPartner& partner, bool select, bool quiet) {
-    if (ChatView* window = shown<ChatView>()) window->addSiliaoHead(partner, select, quiet);
+    sys::fire(ChatEvent::ADD_SILIAO_HEAD, partner, select, quiet);
 }
 
 void ChatCtrl::deleteSiliaoHead(const ChatPartner& partner) {
-    if (ChatView* window = shown<ChatView>()) window->deleteSiliaoHead(partner);
+    sys::fire(ChatEvent::DELETE_SILIAO_HEAD, partner);
 }
 
 }  // namespace game

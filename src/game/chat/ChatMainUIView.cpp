@@ -3,6 +3,7 @@
 #include "engine/ui/ImageView.h"
 #include "game/TaskEvent.h"
 #include "game/chat/ChatCtrl.h"
+#include "game/chat/ChatEvent.h"
 #include "game/chat/ChatRichTextItemView.h"
 #include "game/chat/ChatSetView.h"
 #include "game/friend/FriendCtrl.h"
@@ -38,6 +39,7 @@ void ChatMainUIView::openViewCallBack() {
                               if (!in) setVisible("macChannelBox", false);
                           })});
     if (_isClose) _slide.placeOut();
+    listen(ChatEvent::MAIN_LIST_MSG_ADDED, &ChatMainUIView::addMsgToMainList);
 }
 
 bool ChatMainUIView::isShownOnStrip(NoticeChannel channel) {
@@ -53,9 +55,7 @@ bool ChatMainUIView::isShownOnStrip(NoticeChannel channel) {
     }
 }
 
-void ChatMainUIView::addMsgToMainList(const ChatMsgPtr& record, std::optional<NoticeChannel> channel) {
-    if (!record->channel) record->channel = channel;
-    if (!isOpen()) return;
+void ChatMainUIView::addMsgToMainList(const ChatMsgPtr& record) {
     if (record->hasSender() && FriendCtrl::instance->getModule().isBlackRelation(*record->rid)) return;
     if (record->channel && !isShownOnStrip(*record->channel)) return;
 

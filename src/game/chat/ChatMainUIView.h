@@ -15,8 +15,6 @@ public:
     /// The blank above the glyphs of a line of text, which may stand above the strip's clip without cutting a glyph.
     static constexpr float kTopLeading = 4;
 
-    /// A drained line; `channel` for private lines, which is written into them.
-    void addMsgToMainList(const ChatMsgPtr& record, std::optional<NoticeChannel> channel = {});
     /// The window has been shown: the strip slides down and out.
     void showChatOnly();
     /// The window has been hidden: the strip comes back.
@@ -26,6 +24,8 @@ private:
     void init() override;
     void openViewCallBack() override;
 
+    /// A drained line, which shows unless its sender is blacklisted or the settings hide its channel.
+    void addMsgToMainList(const ChatMsgPtr& record);
     void showChatPanel();
     void showChannelIcon();
     void changeMacChannel(engine::Widget& sender);

@@ -142,6 +142,8 @@ void ChatView::openViewCallBack() {
     listen(ChatEvent::SHOW_CHAT_PANEL, &ChatView::onShowRequest);
     listen(ChatEvent::HIDE_CHAT_PANEL, &ChatView::hideChatOnly);
     listen(ChatEvent::CREATE_SILIAO_HEAD, &ChatView::createSiliaoHead);
+    listen(ChatEvent::ADD_SILIAO_HEAD, &ChatView::addSiliaoHead);
+    listen(ChatEvent::DELETE_SILIAO_HEAD, &ChatView::deleteSiliaoHead);
     listen(GameEvent::IOS_KEYBOARD_SHOW, &ChatView::moveView);
     listen(RoleInfoEvent::changeOf(&Attributes::guild_id), [this] { checkGuildStatus(); });
     listen(RoleInfoEvent::changeOf(&Attributes::team_id), [this] { checkTeamStatus(); });

@@ -68,7 +68,7 @@ void FabaoCtrl::openActView(bool show, const proto::FaqiRecord& record) {
 }
 
 void FabaoCtrl::stopAutoFeed() {
-    if (FabaoView* screen = shown<FabaoView>()) screen->resetAutoButton();
+    sys::fire(FabaoEvent::STOP_AUTO_FEED);
 }
 
 engine::Node* FabaoCtrl::feedBar() {

@@ -9,5 +9,7 @@ namespace game::FabaoEvent {
 inline constexpr sys::Event<bool> RES_DO;
 /// A cell of the artefact list has been chosen; `FabaoCtrl::curId` holds it.
 inline constexpr sys::Event<> ITEM_CLICK;
+/// The automatic feeding stops: the artefact has gained a step or a star.
+inline constexpr sys::Event<> STOP_AUTO_FEED;
 
 }  // namespace game::FabaoEvent

@@ -130,6 +130,7 @@ void FabaoView::openViewCallBack() {
     _isAuto = false;
     _purchaseFor.reset();
     listen(FabaoEvent::ITEM_CLICK, &FabaoView::onSelect);
+    listen(FabaoEvent::STOP_AUTO_FEED, &FabaoView::resetAutoButton);
     listen(ShopEvent::AUTO_BUY_RESULT, &FabaoView::onAutoBuyResult);
     listen(ShopEvent::BUY_FAIL, &FabaoView::onBuyFail);
     listenToBag(scope(), [this] { showRedPoint(); });

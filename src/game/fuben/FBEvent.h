@@ -24,6 +24,8 @@ inline constexpr sys::Event<engine::Vec2> FB_HANGPOS_UPDATE;
 inline constexpr sys::Event<> SYNC_GRADE_INFO;
 /// The tower's floors have come.
 inline constexpr sys::Event<> FB_TOWER_DATA_UPDATE;
+/// The role is entering a tower floor: the open dungeon bar forgets the last floor's information.
+inline constexpr sys::Event<> FB_TOWER_FLOOR_NEXT;
 /// The answer to entering.
 inline constexpr sys::Event<proto::U13518> FB_ENTER_RESULT;
 /// The beauty tower's chapters have come.

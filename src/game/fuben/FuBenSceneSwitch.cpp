@@ -65,7 +65,7 @@ void FuBenMainCtrl::returnToField() {
 }
 
 void FuBenMainCtrl::resetTowerPanel() {
-    if (FuBenSceneView* bar = shown<FuBenSceneView>()) bar->resetPataInfoView();
+    sys::fire(FBEvent::FB_TOWER_FLOOR_NEXT);
 }
 
 void FuBenMainCtrl::reopenLobby(const FubenRecord& record) {

@@ -13,11 +13,9 @@ namespace game {
 class FuBenInfoPanel;
 
 class FuBenSceneView final : public BaseView {
-public:
+private:
     /// The next tower floor follows: the panel forgets the last one.
     void resetPataInfoView();
-
-private:
     void init() override;
     void openViewCallBack() override;
     void closeViewCallBack() override;

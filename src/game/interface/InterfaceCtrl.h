@@ -22,8 +22,6 @@ class RolePage : public Controller {
 public:
     /// Opens the page and makes it the window's content.
     virtual void openView() = 0;
-    /// Rewrites the open page's values, power, name and level; nothing while the page is not built.
-    virtual void recRoleAttr() = 0;
 };
 
 /// A tab of the strip.

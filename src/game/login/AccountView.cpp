@@ -58,6 +58,8 @@ void AccountView::init() {
 }
 
 void AccountView::openViewCallBack() {
+    listen(LoginEvent::ACCOUNT_PICKED, &AccountView::setAccountString);
+    listen(LoginEvent::ACCOUNT_DELETED, &AccountView::refreshAccountList);
     const auto mode = configuredSdkLoginView();
     const bool isChannelOnly = mode == SdkLoginView::QQ_AND_WECHAT;
     const bool offersBoth = mode == SdkLoginView::ACCOUNT_AND_FACEBOOK;

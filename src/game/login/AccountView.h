@@ -13,12 +13,11 @@ class AccountView final : public BaseView {
 public:
     void init() override;
 
+private:
     /// Fills in a saved account, and closes their list.
     void setAccountString(const std::string& name);
     /// The saved account `deleted` is gone.
     void refreshAccountList(const std::string& deleted);
-
-private:
     void openViewCallBack() override;
     void initAccountView();
     void fillIn(const Credentials& account);

@@ -7,6 +7,7 @@
 #include "game/gamestate/GameState.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/login/LoginCtrl.h"
+#include "game/login/LoginEvent.h"
 #include "game/login/LoginRules.h"
 #include "game/notice/Notices.h"
 #include "sys/Globals.h"
@@ -38,6 +39,7 @@ void CreateRoleView::openViewCallBack() {
     _figureOffset = {};
     if (globals.IS_EXAMINE) useReviewLayout();
     chooseSex(engine::Random::instance->between(WOMAN, MAN));
+    listen(LoginEvent::RANDOM_NAME, [this](const std::string& name) { setRoleName(name); });
 }
 
 void CreateRoleView::useReviewLayout() {

@@ -8,10 +8,10 @@ namespace game {
 class CreateRoleView final : public BaseView {
 public:
     void init() override;
-    /// Replaces what stands in the name field.
-    void setRoleName(std::string_view name) { setText("nameInput", name); }
 
 private:
+    /// Replaces what stands in the name field.
+    void setRoleName(std::string_view name) { setText("nameInput", name); }
     void openViewCallBack() override;
     void useReviewLayout();
     void chooseSex(int sex);

@@ -3,6 +3,7 @@
 #include "game/login/AccountView.h"
 #include "game/login/CreateRoleView.h"
 #include "game/login/LoginCtrl.h"
+#include "game/login/LoginEvent.h"
 #include "game/login/LoginNoticeView.h"
 #include "game/login/LoginView.h"
 #include "game/login/RegisterView.h"
@@ -47,8 +48,8 @@ void LoginCtrl::openLoginNotice() {
 void LoginCtrl::showArrivedNotices() {
     // A quick reply finds the login screen still loading; a slow one must not put the notices over the game.
     if (view<LoginView>().isClose()) return;
-    if (LoginNoticeView* open = shown<LoginNoticeView>()) return open->showNotices();
-    view<LoginNoticeView>().open();
+    sys::fire(LoginEvent::LOGIN_NOTICES_ARRIVED);
+    view<LoginNoticeView>().open();  // nothing more when it is open already
 }
 
 void LoginCtrl::openAccountView() {
@@ -60,11 +61,11 @@ void LoginCtrl::closeAccountView() {
 }
 
 void LoginCtrl::setAccountString(const std::string& name) {
-    if (AccountView* open = shown<AccountView>()) open->setAccountString(name);
+    sys::fire(LoginEvent::ACCOUNT_PICKED, name);
 }
 
 void LoginCtrl::refreshAccountList(const std::string& deleted) {
-    if (AccountView* open = shown<AccountView>()) open->refreshAccountList(deleted);
+    sys::fire(LoginEvent::ACCOUNT_DELETED, deleted);
 }
 
 void LoginCtrl::openRegisterView() {
@@ -89,7 +90,7 @@ void LoginCtrl::closeCreateRoleView() {
 
 void LoginCtrl::onRandomNameCallback(const proto::U10016& proposal) {
     engine::logDebug(":::::::返回随机名 {}", proposal.role_name);
-    if (CreateRoleView* open = shown<CreateRoleView>()) open->setRoleName(proposal.role_name);
+    sys::fire(LoginEvent::RANDOM_NAME, proposal.role_name);
 }
 
 void LoginCtrl::closeView() {

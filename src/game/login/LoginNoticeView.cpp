@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/login/LoginCtrl.h"
+#include "game/login/LoginEvent.h"
 #include "util/RichTextEx.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void LoginNoticeView::init() {
 void LoginNoticeView::openViewCallBack() {
     _tabs.createView(get<engine::ListView>("tabList"), {.interval = 25});
     _tabs.setSelectEventListener([this](LoginNoticeItem& tab) { showNoticeContent(tab.getData().value()); });
+    listen(LoginEvent::LOGIN_NOTICES_ARRIVED, &LoginNoticeView::showNotices);
     showNotices();
 }
 

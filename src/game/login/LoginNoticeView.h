@@ -10,10 +10,10 @@ namespace game {
 class LoginNoticeView final : public BaseView {
 public:
     void init() override;
-    /// Takes the model's notices, and shows the first.
-    void showNotices();
 
 private:
+    /// Takes the model's notices, and shows the first.
+    void showNotices();
     void openViewCallBack() override;
     void showNoticeContent(const LoginNotice& notice);
 

@@ -10,10 +10,11 @@ public:
     /// Starts empty.
     void show(std::string_view placeholder);
     void hide() { root().setVisible(false); }
-    void updateMsg(std::string_view message) { setText("text", message); }
 
 private:
     void init() override;
+    void openViewCallBack() override;
+    void updateMsg(std::string_view message) { setText("text", message); }
 };
 
 }  // namespace game

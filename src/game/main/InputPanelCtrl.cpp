@@ -2,6 +2,7 @@
 
 #include "data/cfg/Lang.h"
 #include "game/main/InputPanel.h"
+#include "game/main/InputPanelEvent.h"
 #include "game/main/MainTexts.h"
 #include "sys/LayerManager.h"
 
@@ -25,7 +26,7 @@ void InputPanelCtrl::showPanel(std::string_view placeholder) {
 }
 
 void InputPanelCtrl::updateMsg(std::string_view message) {
-    if (InputPanel* panel = shown<InputPanel>()) panel->updateMsg(message);
+    sys::fire(InputPanelEvent::INPUT_CHANGED, std::string(message));
 }
 
 void InputPanelCtrl::hidePanel() {

@@ -131,15 +131,15 @@ void MarryCtrl::closeView() {
 }
 
 void MarryCtrl::selectedTab(int tab) {
-    if (auto* hall = shown<MarryHallView>()) hall->selectedTab(tab);
+    sys::fire(MarryEvent::SELECT_HALL_TAB, tab);
 }
 
 void MarryCtrl::openDivorceView(bool show) {
-    if (auto* hall = shown<MarryHallView>()) hall->openDivorceView(show);
+    sys::fire(MarryEvent::SHOW_DIVORCE, show);
 }
 
 void MarryCtrl::showJieShao() {
-    if (auto* hall = shown<MarryHallView>()) hall->showJieShao();
+    sys::fire(MarryEvent::SHOW_JIESHAO);
 }
 
 bool MarryCtrl::isHallOpen() const {

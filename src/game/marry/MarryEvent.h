@@ -49,4 +49,13 @@ inline constexpr sys::Event<> SYNC_TOY_NAME;
 /// The partner's count of couple dungeon entries has come; the couple dungeon's controller holds it.
 inline constexpr sys::Event<> SYNC_PARTNER_FUBEN_TIMES;
 
+// What the open marriage hall is asked to show.
+
+/// (tab): the hall moves to that tab.
+inline constexpr sys::Event<int> SELECT_HALL_TAB;
+/// (shown): on the overview tab, the divorce panel (true) or the overview (false).
+inline constexpr sys::Event<bool> SHOW_DIVORCE;
+/// The hall raises its introduction picture.
+inline constexpr sys::Event<> SHOW_JIESHAO;
+
 }  // namespace game::MarryEvent

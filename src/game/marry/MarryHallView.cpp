@@ -53,6 +53,9 @@ void MarryHallView::openViewCallBack() {
     }
     syncRedPoint();
     listen(MarryEvent::SYNC_MARRY_RED_POINT, &MarryHallView::syncRedPoint);
+    listen(MarryEvent::SELECT_HALL_TAB, &MarryHallView::selectedTab);
+    listen(MarryEvent::SHOW_DIVORCE, &MarryHallView::openDivorceView);
+    listen(MarryEvent::SHOW_JIESHAO, &MarryHallView::showJieShao);
     MarryCtrl::instance->countHallOpening();
     selectedTab(_param.tab.value_or(MarryTab::kOverview));
     sys::fire(MainEvent::OPEN_VIEW, OpenedView{.kind = MarryJump::kFunctionKind, .id = MarryJump::kMarryFunction});

@@ -5,6 +5,7 @@
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/login/LoginEvent.h"
 #include "game/main/MainEvent.h"
+#include "game/monopoly/MonopolyEvent.h"
 #include "game/monopoly/MonopolyLogsView.h"
 #include "game/monopoly/MonopolyRules.h"
 #include "game/monopoly/MonopolyShowRewardView.h"
@@ -75,7 +76,7 @@ void MonopolyCtrl::checkRedPoint() {
 }
 
 void MonopolyCtrl::onSetMonopolyBeginBtn(bool enabled) {
-    if (MonopolyView* board = shown<MonopolyView>()) board->setBeginButton(enabled);
+    sys::fire(MonopolyEvent::BEGIN_BUTTON, enabled);
 }
 
 void MonopolyCtrl::showReawrdView() {
@@ -97,8 +98,8 @@ void MonopolyCtrl::LoginSuccess() {
 void MonopolyCtrl::onGetMonopolyData(const proto::U16501& record) {
     _model.initData(record);
     if (_isLogin) return;
+    sys::fire(MonopolyEvent::BOARD_UPDATE);
     MonopolyView& board = view<MonopolyView>();
-    if (board.isOpen()) return board.initPanel(true);
     if (board.isClose()) board.open();
 }
 
@@ -109,7 +110,7 @@ void MonopolyCtrl::onMonopolyDrawHandler(const proto::U16503& record) {
 void MonopolyCtrl::onMonopolyDiceHandler(const proto::U16505& record) {
     _model.changeRoll(1);
     _model.changeRollAvatar(1);
-    if (MonopolyView* board = shown<MonopolyView>()) board->diceCallBack(record);
+    sys::fire(MonopolyEvent::DICE_ROLLED, record);
 }
 
 void MonopolyCtrl::onGetMonopolyLogs(const proto::U16508& record) {

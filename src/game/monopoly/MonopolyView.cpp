@@ -22,6 +22,7 @@
 #include "game/effect/EffectCtl.h"
 #include "game/main/MainEvent.h"
 #include "game/monopoly/MonopolyCtrl.h"
+#include "game/monopoly/MonopolyEvent.h"
 #include "game/monopoly/MonopolyRules.h"
 #include "game/monopoly/MonopolyTexts.h"
 #include "game/notice/NoticeCtrl.h"
@@ -89,6 +90,9 @@ void MonopolyView::openViewCallBack() {
     setVisible("resut_btn_desc", resetCost != 0);
     if (resetCost != 0) setText("reset_need_txt", std::to_string(resetCost));
     initPanel();
+    listen(MonopolyEvent::BOARD_UPDATE, [this] { initPanel(true); });
+    listen(MonopolyEvent::BEGIN_BUTTON, &MonopolyView::setBeginButton);
+    listen(MonopolyEvent::DICE_ROLLED, &MonopolyView::diceCallBack);
     if (!std::exchange(_inFrameRunner, true)) sys::FrameRunner::instance->add(*this);
     sys::fire(MainEvent::OPEN_VIEW, kBoardJump);
 }

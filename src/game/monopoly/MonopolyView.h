@@ -23,18 +23,17 @@ public:
     MonopolyView();
     ~MonopolyView() override;
 
-    /// True redraws with the piece jumping to its cell.
-    void initPanel(bool isReset = false);
-    /// A throw's result: the dice and then the walk.
-    void diceCallBack(const proto::U16505& record);
-    void setBeginButton(bool enabled);
-
     /// The piece is walking, or the dice are being thrown.
     bool isRolling() const { return _diceRewardData.has_value(); }
     /// Whether a monster's figure stands on the cell.
     bool hasMonsterAt(int cell) const;
 
 private:
+    /// True redraws with the piece jumping to its cell.
+    void initPanel(bool isReset = false);
+    /// A throw's result: the dice and then the walk.
+    void diceCallBack(const proto::U16505& record);
+    void setBeginButton(bool enabled);
     struct MonsterFigure {
         int cell = 0;
         engine::Owned<ShowTemplate> figure;

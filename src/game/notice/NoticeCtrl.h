@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "game/base/BaseCtrl.h"
 #include "game/network/NetworkTexts.h"
+#include "game/notice/GiftQueues.h"
 #include "game/notice/ScreenEffect.h"
 #include "sys/FrameRunner.h"
 
@@ -54,6 +55,9 @@ public:
     void setBarrageSwitch(bool isOn);
     bool getBarrageSwitch() const { return _barrageSwitch; }
 
+    /// What the gift panels offer; they draw from it and the gift side fills it.
+    GiftQueues& gifts() { return _gifts; }
+
 private:
     struct Record {
         int notice_id = 0;  ///< With 0, `msg` is a notice that the server composed.
@@ -74,6 +78,7 @@ private:
     void runPowerCounter(std::optional<int64_t> oldPower);
 
     engine::Owned<NoticeProperty> _propertyNotice;
+    GiftQueues _gifts;
 
     std::deque<Record> _addNoticeList;
     std::set<std::string> _noAlertList;

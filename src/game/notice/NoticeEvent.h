@@ -40,6 +40,15 @@ inline constexpr sys::Event<std::optional<int64_t>> SHOW_ZDL_CHANGE;
 inline constexpr sys::Event<Gift> ADD_GIFT_BAG_PANEL_NOTICE;
 inline constexpr sys::Event<OpenedGift> ADD_GIFT_OPEN_PANEL_NOTICE;
 
+// What the open gift panel hears; it draws from `NoticeCtrl::gifts`.
+
+/// The stack on offer has changed its quantity.
+inline constexpr sys::Event<> GIFT_OFFER_CHANGE;
+/// (what it gave): a gift has been opened; the panel shows the result.
+inline constexpr sys::Event<config::Gains> GIFT_OPEN_RESULT;
+/// The panel moves on to the next gift, or closes.
+inline constexpr sys::Event<> GIFT_OFFER_NEXT;
+
 /// (whether it shows now): the activity reminder.
 inline constexpr sys::Event<bool> SHOW_ACTIVE_TIPS;
 

@@ -1,10 +1,8 @@
 // Offers the gifts that come into the bag, one at a time, and shows what an opened one gave.
 #pragma once
 
-#include <deque>
-
 #include "game/base/BaseView.h"
-#include "game/notice/Gift.h"
+#include "game/notice/GiftQueues.h"
 #include "util/tools/Countdown.h"
 
 namespace game {
@@ -14,16 +12,12 @@ struct ItemInfo;
 /// Opened with a result, it shows that; without one, the next queued gift. Closing drops the queue.
 class NoticeGiftOpenView final : public ViewWith<std::optional<config::Gains>> {
 public:
-    /// Of a stack that it knows already, only takes the new quantity.
-    void addGift(const Gift& gift);
-    bool hasGifts() const { return !_queue.empty(); }
-    bool isOffering() const { return _offered.has_value(); }
+    NoticeGiftOpenView();
 
+private:
     void showResult(const config::Gains& result);
     /// Drops the gift on offer; closes when no other is queued.
     void showNextGift();
-
-private:
     void init() override;
     void openViewCallBack() override;
     void closeViewCallBack() override;
@@ -38,8 +32,7 @@ private:
     void maxButtonOnClick(engine::Widget& sender);
     void useGift();
 
-    std::deque<Gift> _queue;
-    std::optional<Gift> _offered;
+    GiftOffers& _gifts;
     util::Countdown _countdown{scope()};
 };
 

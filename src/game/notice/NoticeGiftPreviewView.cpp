@@ -6,6 +6,7 @@
 #include "game/bag/BagCtrl.h"
 #include "game/common/GameItem.h"
 #include "game/notice/GiftOpening.h"
+#include "game/notice/NoticeCtrl.h"
 #include "game/notice/NoticeHooks.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/Notices.h"
@@ -42,6 +43,8 @@ int64_t amountHeld(int baseId) {
 
 }  // namespace
 
+NoticeGiftPreviewView::NoticeGiftPreviewView() : _queue(NoticeCtrl::instance->gifts().previews) {}
+
 void NoticeGiftPreviewView::init() {
     _uiPath = "src/data/ui/notice/NoticeGiftPreviewUI";
     setLayer(sys::Layer::NOTICE);
@@ -52,10 +55,6 @@ void NoticeGiftPreviewView::init() {
 void NoticeGiftPreviewView::openViewCallBack() {
     hideWhileResultShows(*this);
     setGiftData();
-}
-
-void NoticeGiftPreviewView::addGift(const Gift& gift) {
-    if (_queue.size() < kMaxWaitingGifts) _queue.push_back(gift);
 }
 
 void NoticeGiftPreviewView::setGiftData() {

@@ -11,8 +11,7 @@ namespace game {
 /// Opens on the first queued gift. Closing drops the queue.
 class NoticeGiftPreviewView final : public BaseView {
 public:
-    void addGift(const Gift& gift);
-    bool hasGifts() const { return !_queue.empty(); }
+    NoticeGiftPreviewView();
 
 private:
     void init() override;
@@ -23,7 +22,7 @@ private:
     void setGiftData();
     void useGift();
 
-    std::deque<Gift> _queue;
+    std::deque<Gift>& _queue;  ///< The notice controller's.
     Gift _shown;
 };
 

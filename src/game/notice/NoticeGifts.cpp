@@ -30,10 +30,10 @@ void NoticeGifts::init() {
 }
 
 void NoticeGifts::showQueued() {
+    const GiftQueues& queued = NoticeCtrl::instance->gifts();
     NoticeGiftOpenView& opening = view<NoticeGiftOpenView>();
-    if (opening.hasGifts() && opening.isClose()) opening.open();
-    NoticeGiftPreviewView& preview = view<NoticeGiftPreviewView>();
-    if (preview.hasGifts()) preview.open();
+    if (!queued.opening.waiting.empty() && opening.isClose()) opening.open();
+    if (!queued.previews.empty()) view<NoticeGiftPreviewView>().open();
 }
 
 void NoticeGifts::onGift(const Gift& gift) {
@@ -43,10 +43,11 @@ void NoticeGifts::onGift(const Gift& gift) {
 
     const auto type = static_cast<GiftType>(item->type);
     const bool isPlaying = GameState::instance->isIn(GameState::State::PLAY);
+    GiftQueues& queued = NoticeCtrl::instance->gifts();
     if (opensAtOnce(type) || type == GiftType::ChooseOne) {
-        view<NoticeGiftOpenView>().addGift(gift);
+        if (queued.opening.add(gift)) sys::fire(NoticeEvent::GIFT_OFFER_CHANGE);
     } else if (type == GiftType::Costly || !isPlaying) {
-        view<NoticeGiftPreviewView>().addGift(gift);
+        queued.addPreview(gift);
     }
     if (isPlaying) showQueued();
 }
@@ -60,9 +61,9 @@ void NoticeGifts::onOpened(const OpenedGift& opened) {
     if (!opening.isOpen()) {
         opening.open(showsResult ? std::optional(opened.items) : std::nullopt);
     } else if (showsResult) {
-        opening.showResult(opened.items);
-    } else if (!opening.isOffering()) {  // else the panel has moved on already
-        opening.showNextGift();
+        sys::fire(NoticeEvent::GIFT_OPEN_RESULT, opened.items);
+    } else if (!NoticeCtrl::instance->gifts().opening.offered) {  // else the panel has moved on already
+        sys::fire(NoticeEvent::GIFT_OFFER_NEXT);
     }
 }
 

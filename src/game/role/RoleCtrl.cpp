@@ -16,8 +16,4 @@ void RoleCtrl::openView() {
     page.open();
 }
 
-void RoleCtrl::recRoleAttr() {
-    if (RoleView* page = shown<RoleView>()) page->updateRoleAttr();
-}
-
 }  // namespace game

@@ -1,6 +1,6 @@
 // The role's page of the character window, which registers with the window's controller: that makes it and opens it
 // on the role tab. The page itself redraws its attributes after each batch of the player's attribute changes, and its
-// figure after a change of sex; a renaming redraws it through `recRoleAttr`.
+// figure after a change of sex; a renaming is such a batch.
 #pragma once
 
 #include "game/interface/InterfaceCtrl.h"
@@ -10,7 +10,6 @@ namespace game {
 class RoleCtrl final : public RolePage {
 public:
     void openView() override;
-    void recRoleAttr() override;
 };
 
 }  // namespace game

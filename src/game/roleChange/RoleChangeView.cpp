@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 #include "game/common/CommonTexts.h"
-#include "game/interface/InterfaceCtrl.h"
 #include "game/notice/Notices.h"
 #include "game/roleChange/RoleChangeCtrl.h"
 #include "game/roleChange/RoleChangeTexts.h"
@@ -86,7 +85,6 @@ void RoleChangeView::updateRoleAttr() {
     updateNameTxt();
     updateSexTxt();
     if (MainRole* figure = MainRole::instance.get(); figure && figure->isInScene()) figure->updateName();
-    InterfaceCtrl::instance->roleCtrl().recRoleAttr();
     updateCard();
     updateScroll();
 }

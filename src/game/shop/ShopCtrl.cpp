@@ -118,7 +118,7 @@ void ShopCtrl::onShopBuyResult(const proto::U12104& message) {
 }
 
 void ShopCtrl::shopRoleAttr() {
-    if (ShopView* open = shown<ShopView>()) open->getRoleAttr();
+    sys::fire(ShopEvent::CURRENCY_CHANGE);
     checkRedPoint();
 }
 

@@ -14,5 +14,7 @@ inline constexpr sys::Event<int, bool> RED_POINT;
 inline constexpr sys::Event<proto::U12104> AUTO_BUY_RESULT;
 /// A quick purchase cannot be made; callers with an automatic box stop their loop.
 inline constexpr sys::Event<> BUY_FAIL;
+/// One of the currencies that the shops take has changed; the open shop redraws what the player has and can buy.
+inline constexpr sys::Event<> CURRENCY_CHANGE;
 
 }  // namespace game::ShopEvent

@@ -62,6 +62,7 @@ void ShopView::openViewCallBack() {
     initTabs();
     listen(ShopEvent::UPDATE_DATA, &ShopView::updateList);
     listen(ShopEvent::RED_POINT, &ShopView::updateRedpoint);
+    listen(ShopEvent::CURRENCY_CHANGE, &ShopView::getRoleAttr);
     ShopCtrl::instance->checkRedPoint();
     tintForReview("Image_BG");
 }

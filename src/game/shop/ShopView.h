@@ -28,10 +28,10 @@ public:
     void selectItem(int position, bool redraw);
     /// The player's amount of a shop's currency, read afresh.
     static int64_t getChangeRoleAttr(int type);
-    /// A shop currency changed: the count starts again at 1 and the own amount is redrawn.
-    void getRoleAttr();
 
 private:
+    /// A shop currency changed: the count starts again at 1 and the own amount is redrawn.
+    void getRoleAttr();
     void init() override;
     void openViewCallBack() override;
     void closeViewCallBack() override;

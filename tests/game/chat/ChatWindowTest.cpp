@@ -239,7 +239,7 @@ TEST_F(ChatWindow, AStrangersFirstLineAddsAMarkedHeadWhoseTalkNeedsNoHistory) {
     EXPECT_FALSE(find<engine::TextField>("InputText").isEnabled());
 }
 
-TEST_F(ChatWindow, TheFriendPickerListsFriendsFromTheTopAndAddsOneQuietly) {
+TEST_F(ChatWindow, TheFriendPickerListsFriendsFromTheTopAndAddsOneQuietlyWhoseCrossTakesItOff) {
     open();
     tap("siliaoTag_n");
     tap("add_friend_btn");
@@ -272,6 +272,10 @@ TEST_F(ChatWindow, TheFriendPickerListsFriendsFromTheTopAndAddsOneQuietly) {
     ASSERT_EQ(window().getSiliaoHeads().size(), 1u);
     EXPECT_FALSE(window().getSiliaoHeads()[0].unread) << "a friend added from the picker is not marked";
     EXPECT_FALSE(window().getCurSiliaoData()) << "nor does its talk open";
+
+    tap("btnClose");
+    tap("Button_3");
+    EXPECT_TRUE(window().getSiliaoHeads().empty());
 }
 
 TEST_F(ChatWindow, AVoiceLineIsAPlayButtonThatSaysTheDeviceHasNoVoice) {

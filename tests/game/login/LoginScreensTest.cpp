@@ -236,6 +236,16 @@ TEST_F(LoginScreens, NoticesOpenByThemselvesInTheOrderOfTheirTypes) {
     EXPECT_EQ(textOf("ScrollView"), "欢迎");
 }
 
+TEST_F(LoginScreens, ABoardOpenedBeforeTheNoticesComeShowsThemOnArrival) {
+    reachServerChoice();
+    tap("noticeBtn");
+    EXPECT_EQ(textOf("tabList"), "");
+    http().reply("act_mod=notice", R"({"ref":1,"list":[{"type":1,"tips":"开服","content":"欢迎"}]})");
+    settle();
+    EXPECT_EQ(textOf("tabList"), "开服");
+    EXPECT_EQ(textOf("ScrollView"), "欢迎");
+}
+
 TEST_F(LoginScreens, NoticesMayArriveBeforeTheLoginScreenShowsButNotAfterItHasClosed) {
     logIn();
     http().reply("act_mod=notice", R"({"ref":1,"list":[]})");

@@ -133,9 +133,9 @@ TEST_F(Hud, TheInputStripMirrorsTextAndComesBackEmpty) {
     InputPanelCtrl& strip = *InputPanelCtrl::instance;
     strip.updateMsg("尚未出现");
     strip.showPanel();
-    strip.updateMsg("青丘");
+    strip.updateMsg("有人组队吗");
     const engine::Node& root = *find("bg2").getParent();
-    EXPECT_THAT(screenText(), testing::HasSubstr("|青丘"));
+    EXPECT_EQ(root.child<engine::TextField>("text").getString(), "有人组队吗");
     shot("inputStrip");
     tap(root.child("Button_1"));
     EXPECT_FALSE(root.isVisible());

@@ -86,6 +86,8 @@ TEST_F(RolePage, AttributeBatchesRewriteTheValuesWhileRelationsWaitForTheNextOpe
     settle();
     setAttrs({{"hp", 500}, {"marry_type", 2}});
     EXPECT_EQ(value("textNumber3"), "500");
+    setAttr("name", "青丘");  // a renaming comes as a batch of its own
+    EXPECT_EQ(value("textName"), "青丘");
     EXPECT_EQ(value("spouseName"), config::lang[314]);
     InterfaceCtrl::instance->showView();  // the role's tab again opens the page anew
     settle();
