@@ -119,11 +119,14 @@ private:
     }
 };
 
-/// Adds its entry to the registry of its kind for as long as it lives. It takes the entry's fields, as the entry's
-/// braces would; a kind whose registration takes other arguments derives from it.
+/// Adds its entry to the registry of its kind for as long as it lives. It takes the entry, or the entry's fields as
+/// the entry's braces would; a kind whose registration takes other arguments, or fields in braces, derives from it.
 template <class Entry>
 class Registration {
 public:
+    /// Takes a whole entry, which may be written in braces.
+    explicit Registration(const Entry& entry) : _entry(entry) { Registry<Entry>::live().push_back(&_entry); }
+
     template <class... Fields>
     requires requires(Fields&&... fields) { Entry{std::forward<Fields>(fields)...}; }
     explicit Registration(Fields&&... fields) : _entry{std::forward<Fields>(fields)...} {
