@@ -8,9 +8,10 @@
 //     const FlyShoesBarRegistration kEscortBarsFlyShoes(&barsWhileEscorting);   // in the feature
 //     for (const FlyShoesBar* bar : sys::Registry<FlyShoesBar>::entries()) ...  // in the lower layer
 //
-// An entry with a member `key` is found by it, and one with a member `keys` (a range) by any of them. Registrations
-// are made before `main`, when nothing may fail, so a key registered twice is kept twice: `find` answers with the
-// first registration and `findLatest` with the newest, as the kind wants, and `doubled` lists such keys for a check.
+// An entry with a member `key` is found by it, and one with a member `keys` (a range) by any of them; anything that
+// compares equal to the key finds it, such as a `std::string_view` for a `std::string` key. Registrations are made
+// before `main`, when nothing may fail, so a key registered twice is kept twice: `find` answers with the first
+// registration and `findLatest` with the newest, as the kind wants, and `doubled` lists such keys for a check.
 #pragma once
 
 #include <algorithm>
@@ -67,7 +68,8 @@ public:
     /// The live entries, in the order they registered.
     static std::span<const Entry* const> entries() { return live(); }
 
-    static bool holds(const Entry& entry, const Key& key) requires KeyedEntry<Entry> || MultiKeyedEntry<Entry> {
+    template <class K = Key>
+    static bool holds(const Entry& entry, const K& key) requires KeyedEntry<Entry> || MultiKeyedEntry<Entry> {
         if constexpr (MultiKeyedEntry<Entry>) {
             return std::ranges::find(entry.keys, key) != std::ranges::end(entry.keys);
         } else {
@@ -76,20 +78,23 @@ public:
     }
 
     /// The first live entry registered under `key`; null where none is.
-    static const Entry* find(const Key& key) requires KeyedEntry<Entry> || MultiKeyedEntry<Entry> {
+    template <class K = Key>
+    static const Entry* find(const K& key) requires KeyedEntry<Entry> || MultiKeyedEntry<Entry> {
         const auto found = std::ranges::find_if(live(), [&](const Entry* entry) { return holds(*entry, key); });
         return found == live().end() ? nullptr : *found;
     }
 
     /// The newest live entry registered under `key`; null where none is.
-    static const Entry* findLatest(const Key& key) requires KeyedEntry<Entry> || MultiKeyedEntry<Entry> {
+    template <class K = Key>
+    static const Entry* findLatest(const K& key) requires KeyedEntry<Entry> || MultiKeyedEntry<Entry> {
         const auto found =
             std::find_if(live().rbegin(), live().rend(), [&](const Entry* entry) { return holds(*entry, key); });
         return found == live().rend() ? nullptr : *found;
     }
 
     /// How many live entries are registered under `key`.
-    static int count(const Key& key) requires KeyedEntry<Entry> || MultiKeyedEntry<Entry> {
+    template <class K = Key>
+    static int count(const K& key) requires KeyedEntry<Entry> || MultiKeyedEntry<Entry> {
         return static_cast<int>(std::ranges::count_if(live(), [&](const Entry* entry) { return holds(*entry, key); }));
     }
 
