@@ -12,6 +12,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "sys/Registry.h"
+
 namespace config {
 enum class TaskType;
 struct TaskRow;
@@ -45,26 +47,15 @@ struct TaskOperations {
     void (*handIn)(const config::TaskRow& task) = nullptr;
 };
 
-struct TaskRegistration {
-    explicit TaskRegistration(const TaskOperations& operations) : _operations(operations) { current() = this; }
-    ~TaskRegistration() {
-        if (current() == this) current() = nullptr;
-    }
-    TaskRegistration(const TaskRegistration&) = delete;
-    TaskRegistration& operator=(const TaskRegistration&) = delete;
+struct TaskRegistration : sys::Registration<TaskOperations> {
+    explicit TaskRegistration(const TaskOperations& operations) : Registration(operations) {}
 
+    /// The newest registration's.
     static const TaskOperations& tasks() {
-        if (!current()) throw std::logic_error("no task feature is registered");
-        return current()->_operations;
+        const auto registered = sys::Registry<TaskOperations>::entries();
+        if (registered.empty()) throw std::logic_error("no task feature is registered");
+        return *registered.back();
     }
-
-private:
-    static const TaskRegistration*& current() {
-        static const TaskRegistration* registration = nullptr;
-        return registration;
-    }
-
-    TaskOperations _operations;
 };
 
 }  // namespace game

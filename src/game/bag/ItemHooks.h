@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sys/Registry.h"
+
 namespace config {
 struct Condition;
 struct ItemRow;
@@ -20,17 +22,18 @@ struct ItemRow;
 
 namespace game {
 
-struct ItemConditionRegistration {
+struct ItemConditionCheck {
+    std::string_view key;
+    bool (*met)(const config::Condition& condition);
+    bool decides;
+};
+
+struct ItemConditionRegistration : sys::Registration<ItemConditionCheck> {
     using Check = bool (*)(const config::Condition& condition);
 
     /// Once a condition that `decides` holds, the item's later conditions are not asked.
-    ItemConditionRegistration(std::string_view label, Check met, bool decides = false);
-    ~ItemConditionRegistration();
-    ItemConditionRegistration(const ItemConditionRegistration&) = delete;
-    ItemConditionRegistration& operator=(const ItemConditionRegistration&) = delete;
-
-private:
-    std::string_view _label;
+    ItemConditionRegistration(std::string_view label, Check met, bool decides = false)
+        : Registration(label, met, decides) {}
 };
 
 struct ItemOpener {
@@ -39,14 +42,13 @@ struct ItemOpener {
     bool (*canOpen)(const config::ItemRow& row) = nullptr;
 };
 
-struct ItemOpenerRegistration {
-    ItemOpenerRegistration(std::string_view openview, ItemOpener opener);
-    ~ItemOpenerRegistration();
-    ItemOpenerRegistration(const ItemOpenerRegistration&) = delete;
-    ItemOpenerRegistration& operator=(const ItemOpenerRegistration&) = delete;
+struct ItemOpenerEntry {
+    std::string_view key;
+    ItemOpener opener;
+};
 
-private:
-    std::string_view _openview;
+struct ItemOpenerRegistration : sys::Registration<ItemOpenerEntry> {
+    ItemOpenerRegistration(std::string_view openview, ItemOpener opener) : Registration(openview, opener) {}
 };
 
 namespace ItemHooks {

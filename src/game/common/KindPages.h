@@ -9,48 +9,58 @@
 //     engine::Owned<OperatePage> page = KindPages<OperatePage>::make(kind);                  // in the hall
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <initializer_list>
-#include <map>
 #include <vector>
 
 #include "game/base/LayoutOwner.h"
+#include "sys/Registry.h"
 
 namespace game {
+
+template <class Base>
+struct KindPageMaker {
+    std::vector<int> keys;
+    engine::Owned<Base> (*make)();
+};
 
 template <class Base>
 class KindPages {
 public:
     using Maker = engine::Owned<Base> (*)();
 
-    static void add(int kind, Maker maker) { makers().insert_or_assign(kind, maker); }
-    /// A new page of the kind, which builds nothing until it opens; none for a kind without one.
+    /// A new page of the kind, by its newest registration, which builds nothing until it opens; none for a kind
+    /// without one.
     static engine::Owned<Base> make(int kind) {
-        const auto maker = makers().find(kind);
-        return maker == makers().end() ? nullptr : maker->second();
+        const KindPageMaker<Base>* maker = Makers::findLatest(kind);
+        return maker ? maker->make() : nullptr;
     }
-    static bool has(int kind) { return makers().contains(kind); }
+    static bool has(int kind) { return Makers::findLatest(kind) != nullptr; }
     /// The kinds that have pages, smallest first.
     static std::vector<int> kinds() {
         std::vector<int> registered;
-        for (const auto& [kind, maker] : makers()) registered.push_back(kind);
+        for (const KindPageMaker<Base>* maker : Makers::entries())
+            registered.insert(registered.end(), maker->keys.begin(), maker->keys.end());
+        std::ranges::sort(registered);
+        const auto repeats = std::ranges::unique(registered);
+        registered.erase(repeats.begin(), repeats.end());
         return registered;
     }
 
 private:
-    static std::map<int, Maker>& makers() {
-        static std::map<int, Maker> registered;
-        return registered;
-    }
+    using Makers = sys::Registry<KindPageMaker<Base>>;
 };
 
 /// Makes `Page` the page of each of the kinds.
 template <class Base, std::derived_from<Base> Page>
-struct KindPageRegistration {
-    KindPageRegistration(std::initializer_list<int> kinds) {
-        for (const int kind : kinds) KindPages<Base>::add(kind, [] { return engine::Owned<Base>(create<Page>()); });
-    }
+struct KindPageRegistration : sys::Registration<KindPageMaker<Base>> {
+    KindPageRegistration(std::initializer_list<int> kinds)
+        : sys::Registration<KindPageMaker<Base>>(std::vector<int>(kinds), &makePage) {}
     explicit KindPageRegistration(int kind) : KindPageRegistration({kind}) {}
+
+private:
+    static engine::Owned<Base> makePage() { return engine::Owned<Base>(create<Page>()); }
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/fields/Int64.h"
+#include "sys/Registry.h"
 
 namespace game {
 
@@ -27,13 +28,15 @@ enum class PlayerAction {
 };
 inline constexpr PlayerAction kLastPlayerAction = PlayerAction::SendFlowers;
 
-struct PlayerActionRegistration {
+struct PlayerActionEntry {
+    PlayerAction key;
+    void (*handler)(Int64 rid);
+};
+
+struct PlayerActionRegistration : sys::Registration<PlayerActionEntry> {
     using Handler = void (*)(Int64 rid);
 
-    PlayerActionRegistration(PlayerAction action, Handler handler);
-    ~PlayerActionRegistration();
-    PlayerActionRegistration(const PlayerActionRegistration&) = delete;
-    PlayerActionRegistration& operator=(const PlayerActionRegistration&) = delete;
+    PlayerActionRegistration(PlayerAction action, Handler handler) : Registration(action, handler) {}
 };
 
 /// Someone of a circle of players, as a list row shows them.
@@ -49,13 +52,15 @@ enum class PlayerCircle {
     OnlineGuildMates,
 };
 
-struct PlayerCircleRegistration {
+struct PlayerCircleEntry {
+    PlayerCircle key;
+    std::vector<CirclePlayer> (*lister)();
+};
+
+struct PlayerCircleRegistration : sys::Registration<PlayerCircleEntry> {
     using Lister = std::vector<CirclePlayer> (*)();
 
-    PlayerCircleRegistration(PlayerCircle circle, Lister lister);
-    ~PlayerCircleRegistration();
-    PlayerCircleRegistration(const PlayerCircleRegistration&) = delete;
-    PlayerCircleRegistration& operator=(const PlayerCircleRegistration&) = delete;
+    PlayerCircleRegistration(PlayerCircle circle, Lister lister) : Registration(circle, lister) {}
 };
 
 /// The circle's players now; none when no feature lists the circle.

@@ -16,24 +16,18 @@ const NoticeHoldRegistration kResultScreenHold(NoticeHoldKind::ResultScreen,
                                                {.isHolding = &SettlementCtrl::isShowing,
                                                 .changed = &SettlementEvent::SHOWING_CHANGE});
 
-struct Registered {
-    SettlementCtrl::Maker make;
-    SettlementCtrl::Opener open;
-};
-
-std::map<int, Registered>& registered() {
-    static std::map<int, Registered> views;
-    return views;
-}
+using SettlementScreens = sys::Registry<SettlementScreen>;
 
 }  // namespace
 
-void SettlementCtrl::addView(int viewType, Maker make, Opener open) {
-    registered().insert_or_assign(viewType, Registered{make, open});
-}
-
 void SettlementCtrl::init() {
-    for (const auto& [type, screen] : registered()) _views.emplace(type, Entry{&screen.make(*this), screen.open});
+    std::vector<const SettlementScreen*> screens;
+    for (const SettlementScreen* screen : SettlementScreens::entries()) {
+        if (SettlementScreens::findLatest(screen->key) == screen) screens.push_back(screen);
+    }
+    std::ranges::sort(screens, {}, &SettlementScreen::key);
+    for (const SettlementScreen* screen : screens)
+        _views.emplace(screen->key, Entry{&screen->make(*this), screen->open});
     listen(SettlementEvent::OPEN_SETTLEMENT_VIEW,
            [this](const SettlementRecord& record) { openView("OPEN_SETTLEMENT_VIEW", record); });
     listen(SettlementEvent::CLOSE_SETTLEMENT_VIEW, [this] { closeView("CLOSE_SETTLEMENT_VIEW"); });

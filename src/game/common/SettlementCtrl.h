@@ -16,6 +16,7 @@
 
 #include "data/cfg/Records.h"
 #include "game/base/BaseCtrl.h"
+#include "sys/Registry.h"
 
 namespace game {
 
@@ -96,7 +97,6 @@ public:
     /// Makes the controller's one screen of a type and opens it with a record.
     using Maker = BaseView& (*)(SettlementCtrl&);
     using Opener = void (*)(SettlementCtrl&, SettlementRecord);
-    static void addView(int viewType, Maker make, Opener open);
 
     /// Opens the screen of the record's type with the whole record. A screen that is loading takes the later record;
     /// one that is open goes on with the record it was opened with. `event` names the event that asked, if any.
@@ -122,13 +122,20 @@ private:
 
 /// Gives a view type its screen, which the dispatcher owns: `SettlementViewRegistration<SettlementFailView>
 /// kView(SettlementType::fail);`. The screen takes the record as its open parameter.
+struct SettlementScreen {
+    int key;
+    SettlementCtrl::Maker make;
+    SettlementCtrl::Opener open;
+};
+
+/// The newest registration of a view type counts.
 template <class View>
-struct SettlementViewRegistration {
-    explicit SettlementViewRegistration(int viewType) {
-        SettlementCtrl::addView(
-            viewType, [](SettlementCtrl& ctrl) -> BaseView& { return ctrl.view<View>(); },
-            [](SettlementCtrl& ctrl, SettlementRecord record) { ctrl.view<View>().open(std::move(record)); });
-    }
+struct SettlementViewRegistration : sys::Registration<SettlementScreen> {
+    explicit SettlementViewRegistration(int viewType) : Registration(viewType, &makeView, &openView) {}
+
+private:
+    static BaseView& makeView(SettlementCtrl& ctrl) { return ctrl.view<View>(); }
+    static void openView(SettlementCtrl& ctrl, SettlementRecord record) { ctrl.view<View>().open(std::move(record)); }
 };
 
 }  // namespace game

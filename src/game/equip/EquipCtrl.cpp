@@ -74,11 +74,6 @@ constexpr int kGemGroup = 7;
 
 enum GemCode { kCanInlay = 1, kHasBetter = 2, kCanRaise = 3 };
 
-std::map<std::string, EquipCtrl::TabMaker, std::less<>>& tabMakers() {
-    static std::map<std::string, EquipCtrl::TabMaker, std::less<>> makers;
-    return makers;
-}
-
 const BagModel& bag() {
     return BagCtrl::instance->model();
 }
@@ -123,10 +118,6 @@ bool canUpgradeGem(int stage, int64_t consumed, const std::map<int, int64_t>& he
     return have >= need;
 }
 
-void EquipCtrl::addTab(std::string_view tab, TabMaker maker) {
-    tabMakers().insert_or_assign(std::string(tab), maker);
-}
-
 void EquipCtrl::init() {
     listen(SceneEvent::ENTER_SCENE, &EquipCtrl::initCfg);
     listen(BagEvent::ITEM_ARRIVED, &EquipCtrl::onItemUpdateCallback);
@@ -150,9 +141,9 @@ void EquipCtrl::init() {
 // The container's tabs
 
 TabPage& EquipCtrl::getView(std::string_view tab) {
-    const auto maker = tabMakers().find(tab);
-    if (maker == tabMakers().end()) throw std::invalid_argument(fmt::format("The forge has no tab {}", tab));
-    ForgeTab& page = maker->second(*this);
+    const ForgeTabMaker* maker = sys::Registry<ForgeTabMaker>::findLatest(tab);
+    if (!maker) throw std::invalid_argument(fmt::format("The forge has no tab {}", tab));
+    ForgeTab& page = maker->make(*this);
     _tabs[std::string(tab)] = page;
     return page;
 }

@@ -15,6 +15,7 @@
 #include "game/common/TabHost.h"
 #include "game/equip/EquipModel.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "sys/Registry.h"
 
 namespace game {
 
@@ -70,9 +71,6 @@ public:
     engine::Node* getQuailtyNode(std::string_view name);
     engine::Node* getUpgradeNode(std::string_view name);
 
-    /// A tab announces itself from its own file, through `ForgeTabRegistration`.
-    static void addTab(std::string_view tab, TabMaker maker);
-
 protected:
     std::optional<bool> checkPop(std::string_view tab) override;
 
@@ -105,11 +103,18 @@ private:
 };
 
 /// Makes a view a forge tab: `const ForgeTabRegistration<EquipStrengthView> kTab("EquipStrength");`
+struct ForgeTabMaker {
+    std::string key;
+    EquipCtrl::TabMaker make;
+};
+
+/// The newest registration of a tab counts.
 template <class View>
-struct ForgeTabRegistration {
-    explicit ForgeTabRegistration(std::string_view tab) {
-        EquipCtrl::addTab(tab, [](EquipCtrl& forge) -> ForgeTab& { return forge.view<View>(); });
-    }
+struct ForgeTabRegistration : sys::Registration<ForgeTabMaker> {
+    explicit ForgeTabRegistration(std::string_view tab) : Registration(std::string(tab), &makeTab) {}
+
+private:
+    static ForgeTab& makeTab(EquipCtrl& forge) { return forge.view<View>(); }
 };
 
 /// Whether an inlaid gem of that stage can rise, with `consumed` of one stage making one of the next, when the bag

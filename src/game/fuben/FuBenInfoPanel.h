@@ -10,8 +10,10 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "game/fuben/FuBenRecords.h"
+#include "sys/Registry.h"
 
 namespace engine {
 class Node;
@@ -35,13 +37,18 @@ protected:
     ~FuBenInfoPanel() = default;
 };
 
-struct FuBenInfoPanelRegistration {
+struct FuBenInfoPanelOpener {
+    int key;
     /// Opens the panel in the holder; it lasts while the bar stays open.
+    std::function<FuBenInfoPanel&(engine::Node& holder)> open;
+};
+
+struct FuBenInfoPanelRegistration : sys::Registration<FuBenInfoPanelOpener> {
     using Opener = std::function<FuBenInfoPanel&(engine::Node& holder)>;
 
-    FuBenInfoPanelRegistration(int dungeonType, Opener open);
+    FuBenInfoPanelRegistration(int dungeonType, Opener open) : Registration(dungeonType, std::move(open)) {}
 
-    /// Null for a kind without a panel.
+    /// The newest registration's; null for a kind without a panel.
     static const Opener* find(int dungeonType);
 };
 

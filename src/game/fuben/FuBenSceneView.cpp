@@ -26,11 +26,6 @@ constexpr float kStepRowX = 640;
 constexpr float kStepRowY = 700;
 constexpr float kStepNameWidth = 91;
 
-std::map<int, FuBenInfoPanelRegistration::Opener>& panels() {
-    static std::map<int, FuBenInfoPanelRegistration::Opener> registered;
-    return registered;
-}
-
 int titleOf(int type) {
     switch (type) {
         case config::kExpDungeon: return FuBenTexts::kExpTitle;
@@ -47,13 +42,9 @@ int titleOf(int type) {
 
 }  // namespace
 
-FuBenInfoPanelRegistration::FuBenInfoPanelRegistration(int dungeonType, Opener open) {
-    panels().insert_or_assign(dungeonType, std::move(open));
-}
-
 const FuBenInfoPanelRegistration::Opener* FuBenInfoPanelRegistration::find(int dungeonType) {
-    const auto found = panels().find(dungeonType);
-    return found == panels().end() ? nullptr : &found->second;
+    const FuBenInfoPanelOpener* found = sys::Registry<FuBenInfoPanelOpener>::findLatest(dungeonType);
+    return found ? &found->open : nullptr;
 }
 
 void FuBenSceneView::init() {

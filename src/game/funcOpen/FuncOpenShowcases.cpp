@@ -1,6 +1,6 @@
 // The pop-ups that show a new look on a pedestal, with its power and attributes, until the player answers them.
 #include <algorithm>
-#include <map>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -49,11 +49,6 @@ int roleSex() {
     return MainRoleVo::instance ? MainRoleVo::instance->role_sex : WOMAN;
 }
 
-std::map<Model, FuncShowcaseHooks>& showcaseHooks() {
-    static std::map<Model, FuncShowcaseHooks> byModel;
-    return byModel;
-}
-
 config::Attrs showcaseAttrs(Model model, int target) {
     const FuncShowcaseHooks* hooks = FuncShowcaseRegistration::find(model);
     return hooks && hooks->attrs ? hooks->attrs(target) : config::Attrs{};
@@ -68,22 +63,17 @@ const config::BeautyRow* findBeauty(int id) {
 
 }  // namespace
 
-FuncShowcaseRegistration::FuncShowcaseRegistration(Model model, FuncShowcaseHooks hooks) : _model(model) {
-    showcaseHooks().insert_or_assign(model, hooks);
-}
-
-FuncShowcaseRegistration::~FuncShowcaseRegistration() {
-    showcaseHooks().erase(_model);
-}
-
 const FuncShowcaseHooks* FuncShowcaseRegistration::find(Model model) {
-    const auto found = showcaseHooks().find(model);
-    return found == showcaseHooks().end() ? nullptr : &found->second;
+    const FuncShowcase* found = sys::Registry<FuncShowcase>::findLatest(model);
+    return found ? &found->hooks : nullptr;
 }
 
 void FuncShowcaseRegistration::followAll(sys::Scope& scope) {
-    for (const auto& [model, hooks] : showcaseHooks()) {
-        if (hooks.follow) hooks.follow(scope);
+    const auto registered = sys::Registry<FuncShowcase>::entries();
+    std::vector<const FuncShowcase*> byModel(registered.begin(), registered.end());
+    std::ranges::stable_sort(byModel, {}, &FuncShowcase::key);
+    for (const FuncShowcase* showcase : byModel) {
+        if (showcase->hooks.follow) showcase->hooks.follow(scope);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "data/cfg/Records.h"
 #include "game/funcOpen/FuncOpenView.h"
+#include "sys/Registry.h"
 
 namespace sys {
 class Scope;
@@ -31,19 +32,18 @@ struct FuncShowcaseHooks {
     void (*check)(int target) = nullptr;
 };
 
-struct FuncShowcaseRegistration {
-    FuncShowcaseRegistration(FuncOpenRecord::Model model, FuncShowcaseHooks hooks);
-    ~FuncShowcaseRegistration();
-    FuncShowcaseRegistration(const FuncShowcaseRegistration&) = delete;
-    FuncShowcaseRegistration& operator=(const FuncShowcaseRegistration&) = delete;
+struct FuncShowcase {
+    FuncOpenRecord::Model key;
+    FuncShowcaseHooks hooks;
+};
 
-    /// Null for a kind that no feature has registered.
+struct FuncShowcaseRegistration : sys::Registration<FuncShowcase> {
+    FuncShowcaseRegistration(FuncOpenRecord::Model model, FuncShowcaseHooks hooks) : Registration(model, hooks) {}
+
+    /// The newest registration's; null for a kind that no feature has registered.
     static const FuncShowcaseHooks* find(FuncOpenRecord::Model model);
-    /// Each registration's `follow`.
+    /// Each registration's `follow`, in the order of the kinds.
     static void followAll(sys::Scope& scope);
-
-private:
-    FuncOpenRecord::Model _model;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "game/guide/GuideConst.h"
+#include "sys/Registry.h"
 
 class Value;
 
@@ -24,49 +25,48 @@ class Scope;
 
 namespace game {
 
-struct GuideTriggerRegistration {
+struct GuideTriggerFollower {
     /// Listens, in the tutorial controller's scope, to what raises its triggers and tips.
+    void (*follow)(sys::Scope& scope);
+};
+
+struct GuideTriggerRegistration : sys::Registration<GuideTriggerFollower> {
     using Follow = void (*)(sys::Scope& scope);
 
-    explicit GuideTriggerRegistration(Follow follow);
-    ~GuideTriggerRegistration();
-    GuideTriggerRegistration(const GuideTriggerRegistration&) = delete;
-    GuideTriggerRegistration& operator=(const GuideTriggerRegistration&) = delete;
+    explicit GuideTriggerRegistration(Follow follow) : Registration(follow) {}
 
     /// Each registration's, in the order of registration.
     static void followAll(sys::Scope& scope);
 };
 
-struct GuideOperationRegistration {
+struct GuideOperationRunner {
+    GuideOperateType key;
     /// Carries out a step's operation; `obj` is the step's `operate_obj`.
-    using Run = void (*)(const Value& obj);
-
-    GuideOperationRegistration(GuideOperateType type, Run run);
-    ~GuideOperationRegistration();
-    GuideOperationRegistration(const GuideOperationRegistration&) = delete;
-    GuideOperationRegistration& operator=(const GuideOperationRegistration&) = delete;
-
-    /// Null for an operation that no feature carries out.
-    static Run find(GuideOperateType type);
-
-private:
-    GuideOperateType _type;
+    void (*run)(const Value& obj);
 };
 
-struct GuideLimitRegistration {
+struct GuideOperationRegistration : sys::Registration<GuideOperationRunner> {
+    using Run = void (*)(const Value& obj);
+
+    GuideOperationRegistration(GuideOperateType type, Run run) : Registration(type, run) {}
+
+    /// The newest registration's; null for an operation that no feature carries out.
+    static Run find(GuideOperateType type);
+};
+
+struct GuideLimitDecider {
+    GuideLimitKind key;
     /// Whether the limit blocks the step or tip now.
+    bool (*blocks)(const config::GuideLimit& limit);
+};
+
+struct GuideLimitRegistration : sys::Registration<GuideLimitDecider> {
     using Blocks = bool (*)(const config::GuideLimit& limit);
 
-    GuideLimitRegistration(GuideLimitKind kind, Blocks blocks);
-    ~GuideLimitRegistration();
-    GuideLimitRegistration(const GuideLimitRegistration&) = delete;
-    GuideLimitRegistration& operator=(const GuideLimitRegistration&) = delete;
+    GuideLimitRegistration(GuideLimitKind kind, Blocks blocks) : Registration(kind, blocks) {}
 
-    /// Null for a kind that no feature decides.
+    /// The newest registration's; null for a kind that no feature decides.
     static Blocks find(GuideLimitKind kind);
-
-private:
-    GuideLimitKind _kind;
 };
 
 }  // namespace game

@@ -39,16 +39,7 @@ const ItemOpenerRegistration kExteriorOpener(
      .canOpen =
          [](const config::ItemRow& row) { return ExteriorCtrl::instance->getGrownInfo(row.line()) != nullptr; }});
 
-engine::Owned<RolePage> (*&rolePageMaker())() {
-    static engine::Owned<RolePage> (*maker)() = nullptr;
-    return maker;
-}
-
 }  // namespace
-
-void InterfaceCtrl::setRolePage(engine::Owned<RolePage> (*maker)()) {
-    rolePageMaker() = maker;
-}
 
 RolePage& InterfaceCtrl::roleCtrl() const {
     if (!_roleCtrl) throw std::logic_error("no role page is registered with the character window");
@@ -56,7 +47,9 @@ RolePage& InterfaceCtrl::roleCtrl() const {
 }
 
 void InterfaceCtrl::init() {
-    if (rolePageMaker()) _roleCtrl = &scope().own(rolePageMaker()());
+    if (const auto pages = sys::Registry<RolePageMaker>::entries(); !pages.empty()) {
+        _roleCtrl = &scope().own(pages.back()->make());
+    }
     scope().own(sys::makeModule<ExteriorCtrl>());
     listen(RoleInfoEvent::changeOf(&Attributes::role_lev), &InterfaceCtrl::requestLines);
     listen(ExteriorEvent::INIT_DATA, &InterfaceCtrl::requestLines);

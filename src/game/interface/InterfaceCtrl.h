@@ -9,6 +9,7 @@
 
 #include "game/base/BaseCtrl.h"
 #include "game/base/BaseView.h"
+#include "sys/Registry.h"
 
 namespace engine {
 class Node;
@@ -38,7 +39,6 @@ public:
     /// Opens the window on a tab, or brings the open one to the front there. A tab that the strip lacks shows the
     /// first open line's.
     void showView(int tab = kRoleTab);
-    static void setRolePage(engine::Owned<RolePage> (*maker)());
     /// Makes the window, so that later requests only show it.
     void initView();
     /// Hides the window, with the page that fills it; nothing while it is hidden.
@@ -73,12 +73,17 @@ private:
     std::map<int, bool> _linePops;
 };
 
-/// Makes `Page` the role tab's page, from the page's own source.
+struct RolePageMaker {
+    engine::Owned<RolePage> (*make)();
+};
+
+/// Makes `Page` the role tab's page, from the page's own source; the newest registration counts.
 template <class Page>
-struct RolePageRegistration {
-    RolePageRegistration() {
-        InterfaceCtrl::setRolePage([]() -> engine::Owned<RolePage> { return sys::makeModule<Page>(); });
-    }
+struct RolePageRegistration : sys::Registration<RolePageMaker> {
+    RolePageRegistration() : Registration(&makePage) {}
+
+private:
+    static engine::Owned<RolePage> makePage() { return sys::makeModule<Page>(); }
 };
 
 }  // namespace game

@@ -23,29 +23,14 @@ using config::UnlockType;
 
 constexpr int kLastTaskType = 4;
 
-std::map<int, JumpRegistration::Opener>& specialTargets() {
-    static std::map<int, JumpRegistration::Opener> targets;
-    return targets;
-}
-
-std::map<int, JumpRunRegistration::Runner>& runTargets() {
-    static std::map<int, JumpRunRegistration::Runner> targets;
-    return targets;
-}
-
-std::map<UnlockType, UnlockConditionRegistration::Holds>& unlockConditions() {
-    static std::map<UnlockType, UnlockConditionRegistration::Holds> byType;
-    return byType;
-}
-
 bool holds(const config::Unlock& condition) {
     switch (condition.type) {
         case UnlockType::Level: return condition.value <= game::MainRoleVo::instance->role_lev;
         case UnlockType::Task: return game::TaskRegistration::tasks().checkTaskIsFinish(condition.value);
         case UnlockType::Activity: break;
     }
-    const auto decided = unlockConditions().find(condition.type);
-    return decided != unlockConditions().end() && decided->second(condition.value);
+    const UnlockCondition* decided = Registry<UnlockCondition>::findLatest(condition.type);
+    return decided && decided->holds(condition.value);
 }
 
 std::string refusalOf(const config::Unlock& condition) {
@@ -69,8 +54,8 @@ void openTab(const Jump& jump) {
 void openFunction(const Jump& jump) {
     const auto* row = FunOpenData.DATA3.find(jump.id);
     if (!JumpManager::checkCondition(row, jump.id)) return;
-    if (const auto special = specialTargets().find(jump.id); special != specialTargets().end()) {
-        special->second();
+    if (const JumpTarget* special = Registry<JumpTarget>::find(jump.id)) {
+        special->open();
     } else if (const auto* entry = game::FuncOpenConfig::find(row->atom)) {
         entry->openView(paramOf(jump));
     }
@@ -81,9 +66,9 @@ void run(const Jump& jump) {
 
     const config::Unlock* row = FunOpenData.DATA6.find(jump.id);
     if (!row) row = FunOpenData.DATA3.find(jump.id);
-    const auto runner = runTargets().find(jump.id);
-    if (!JumpManager::checkCondition(row, jump.id) || runner == runTargets().end() || !jump.arg) return;
-    runner->second(*jump.arg);
+    const JumpRunner* runner = Registry<JumpRunner>::findLatest(jump.id);
+    if (!JumpManager::checkCondition(row, jump.id) || !runner || !jump.arg) return;
+    runner->run(*jump.arg);
 }
 
 }  // namespace
@@ -107,33 +92,6 @@ bool JumpManager::checkCondition(const config::Unlock* row, int id) {
     }
     fire(game::View::CLOSE_VIEW);
     return true;
-}
-
-JumpRegistration::JumpRegistration(int id, Opener open) : _id(id), _open(open) {
-    specialTargets().emplace(id, open);
-}
-
-/// The first of two registrations of one id is the target; the second's going leaves it.
-JumpRegistration::~JumpRegistration() {
-    if (const auto found = specialTargets().find(_id); found != specialTargets().end() && found->second == _open) {
-        specialTargets().erase(found);
-    }
-}
-
-JumpRunRegistration::JumpRunRegistration(int id, Runner run) : _id(id) {
-    runTargets().insert_or_assign(id, run);
-}
-
-JumpRunRegistration::~JumpRunRegistration() {
-    runTargets().erase(_id);
-}
-
-UnlockConditionRegistration::UnlockConditionRegistration(UnlockType type, Holds holds) : _type(type) {
-    unlockConditions().insert_or_assign(type, holds);
-}
-
-UnlockConditionRegistration::~UnlockConditionRegistration() {
-    unlockConditions().erase(_type);
 }
 
 }  // namespace sys

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/cfg/Records.h"
+#include "sys/Registry.h"
 
 namespace config {
 struct Unlock;
@@ -24,47 +25,43 @@ bool checkCondition(const config::Unlock* row, int id);
 /// Gives a function jump a target of its own in place of its atom's function entry, from the feature's source file:
 ///
 ///     const sys::JumpRegistration kJump(2241, [] { ConvoyCtrl::instance->openView(); });
-struct JumpRegistration {
+struct JumpTarget {
+    int key;
+    void (*open)();
+};
+
+struct JumpRegistration : Registration<JumpTarget> {
     using Opener = void (*)();
 
-    JumpRegistration(int id, Opener open);
-    ~JumpRegistration();
-    JumpRegistration(const JumpRegistration&) = delete;
-    JumpRegistration& operator=(const JumpRegistration&) = delete;
-
-private:
-    int _id;
-    Opener _open;
+    JumpRegistration(int id, Opener open) : Registration(id, open) {}
 };
 
 /// Gives a jump of the kind that runs something its runner, from the feature's source file; the jump's argument is
 /// the runner's, and a jump without one runs nothing:
 ///
 ///     const sys::JumpRunRegistration kEnterDungeon(53, [](int dungeon) { ... });
-struct JumpRunRegistration {
+struct JumpRunner {
+    int key;
+    void (*run)(int arg);
+};
+
+struct JumpRunRegistration : Registration<JumpRunner> {
     using Runner = void (*)(int arg);
 
-    JumpRunRegistration(int id, Runner run);
-    ~JumpRunRegistration();
-    JumpRunRegistration(const JumpRunRegistration&) = delete;
-    JumpRunRegistration& operator=(const JumpRunRegistration&) = delete;
-
-private:
-    int _id;
+    JumpRunRegistration(int id, Runner run) : Registration(id, run) {}
 };
 
 /// Decides the unlock conditions of a type that a feature's state holds, such as an open activity; the role's level
 /// and tasks are the jump's own to test. While no feature decides a type, its conditions do not hold.
-struct UnlockConditionRegistration {
+struct UnlockCondition {
+    config::UnlockType key;
+    bool (*holds)(int value);
+};
+
+struct UnlockConditionRegistration : Registration<UnlockCondition> {
     using Holds = bool (*)(int value);
 
-    UnlockConditionRegistration(config::UnlockType type, Holds holds);
-    ~UnlockConditionRegistration();
-    UnlockConditionRegistration(const UnlockConditionRegistration&) = delete;
-    UnlockConditionRegistration& operator=(const UnlockConditionRegistration&) = delete;
-
-private:
-    config::UnlockType _type;
+    UnlockConditionRegistration(config::UnlockType type, Holds holds) : Registration(type, holds) {}
 };
 
 }  // namespace sys

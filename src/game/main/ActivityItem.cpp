@@ -19,37 +19,18 @@ using Type = ActivityIcon::Type;
 constexpr std::string_view kLabel = "Text_24_0";
 constexpr engine::Vec2 kEffectPosition{35, 38};
 
-struct RegisteredIconKind {
-    const void* owner = nullptr;
-    Type type{};
-    ActivityIconKind kind;
-};
-
-std::vector<RegisteredIconKind>& iconKinds() {
-    static std::vector<RegisteredIconKind> registered;
-    return registered;
-}
+using IconKinds = sys::Registry<RegisteredIconKind>;
 
 }  // namespace
 
-ActivityIconRegistration::ActivityIconRegistration(ActivityIcon::Type type, const ActivityIconKind& kind) {
-    iconKinds().push_back({this, type, kind});
-}
-
-ActivityIconRegistration::~ActivityIconRegistration() {
-    std::erase_if(iconKinds(), [this](const RegisteredIconKind& entry) { return entry.owner == this; });
-}
-
 const ActivityIconKind* ActivityIconKinds::kindOf(ActivityIcon::Type type) {
-    const auto found = std::ranges::find(iconKinds(), type, &RegisteredIconKind::type);
-    return found == iconKinds().end() ? nullptr : &found->kind;
+    const RegisteredIconKind* found = IconKinds::find(type);
+    return found ? &found->kind : nullptr;
 }
 
 std::vector<const ActivityIconKind*> ActivityIconKinds::kinds() {
-    std::vector<const RegisteredIconKind*> inOrder;
-    for (const RegisteredIconKind& entry : iconKinds()) inOrder.push_back(&entry);
-    std::ranges::stable_sort(inOrder, {},
-                             [](const RegisteredIconKind* entry) { return static_cast<int>(entry->type); });
+    std::vector<const RegisteredIconKind*> inOrder(IconKinds::entries().begin(), IconKinds::entries().end());
+    std::ranges::stable_sort(inOrder, {}, [](const RegisteredIconKind* entry) { return static_cast<int>(entry->key); });
     std::vector<const ActivityIconKind*> found;
     for (const RegisteredIconKind* entry : inOrder) found.push_back(&entry->kind);
     return found;

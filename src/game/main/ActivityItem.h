@@ -14,6 +14,7 @@
 #include "engine/base/Color.h"
 #include "game/base/UITemplate.h"
 #include "game/effect/EffectSlot.h"
+#include "sys/Registry.h"
 #include "util/tools/Countdown.h"
 
 namespace config {
@@ -58,11 +59,13 @@ struct ActivityIconKind {
     void (*tap)(const ActivityIcon& icon) = nullptr;
 };
 
-struct ActivityIconRegistration {
-    ActivityIconRegistration(ActivityIcon::Type type, const ActivityIconKind& kind);
-    ~ActivityIconRegistration();
-    ActivityIconRegistration(const ActivityIconRegistration&) = delete;
-    ActivityIconRegistration& operator=(const ActivityIconRegistration&) = delete;
+struct RegisteredIconKind {
+    ActivityIcon::Type key;
+    ActivityIconKind kind;
+};
+
+struct ActivityIconRegistration : sys::Registration<RegisteredIconKind> {
+    ActivityIconRegistration(ActivityIcon::Type type, const ActivityIconKind& kind) : Registration(type, kind) {}
 };
 
 namespace ActivityIconKinds {

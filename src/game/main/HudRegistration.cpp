@@ -17,11 +17,6 @@ std::vector<HudPanelEntry>& registeredPanels() {
     return registered;
 }
 
-std::vector<std::pair<const void*, NoticeButton>>& buttons() {
-    static std::vector<std::pair<const void*, NoticeButton>> registered;
-    return registered;
-}
-
 /// Tag 0 names the layout's own buttons, and the joystick is the main screen's own.
 bool holdsPanel(HudSlot slot) {
     const int tag = static_cast<int>(slot);
@@ -37,74 +32,13 @@ void addRepeats(const std::vector<std::string_view>& names, std::string_view wha
     }
 }
 
-template <class Entry>
-using OwnedEntries = std::vector<std::pair<const void*, Entry>>;
-
-OwnedEntries<HudAction>& actions() {
-    static OwnedEntries<HudAction> registered;
-    return registered;
-}
-
-OwnedEntries<PlateAction>& plateActionList() {
-    static OwnedEntries<PlateAction> registered;
-    return registered;
-}
-
-OwnedEntries<std::pair<RoleHold, RoleHoldHooks>>& holdList() {
-    static OwnedEntries<std::pair<RoleHold, RoleHoldHooks>> registered;
-    return registered;
-}
-
-OwnedEntries<std::pair<std::string_view, StrongTargetRegistration::Open>>& strongTargets() {
-    static OwnedEntries<std::pair<std::string_view, StrongTargetRegistration::Open>> registered;
-    return registered;
-}
-
-template <class Entry>
-void dropOwnedBy(OwnedEntries<Entry>& list, const void* owner) {
-    std::erase_if(list, [owner](const auto& entry) { return entry.first == owner; });
-}
-
-const RoleHoldHooks* hooksOf(RoleHold hold) {
-    for (const auto& [owner, entry] : holdList()) {
-        if (entry.first == hold) return &entry.second;
-    }
-    return nullptr;
-}
+using HudNoticeButtons = sys::Registry<NoticeButton>;
+using HudActions = sys::Registry<HudAction>;
+using HudPlateActions = sys::Registry<PlateAction>;
+using HudRoleHolds = sys::Registry<RoleHoldKeeper>;
+using HudStrongTargets = sys::Registry<StrongTarget>;
 
 }  // namespace
-
-HudActionRegistration::HudActionRegistration(HudSlot panel, std::string_view handler, void (*onTap)()) {
-    actions().emplace_back(this, HudAction{panel, handler, onTap});
-}
-
-HudActionRegistration::~HudActionRegistration() {
-    dropOwnedBy(actions(), this);
-}
-
-PlateActionRegistration::PlateActionRegistration(const PlateAction& action) {
-    plateActionList().emplace_back(this, action);
-}
-
-PlateActionRegistration::~PlateActionRegistration() {
-    dropOwnedBy(plateActionList(), this);
-}
-
-RoleHoldRegistration::RoleHoldRegistration(RoleHold hold, RoleHoldHooks hooks) {
-    holdList().emplace_back(this, std::pair{hold, hooks});
-}
-
-RoleHoldRegistration::~RoleHoldRegistration() {
-    dropOwnedBy(holdList(), this);
-}
-
-StrongTargetRegistration::StrongTargetRegistration(std::string_view type, Open open) {
-    strongTargets().emplace_back(this, std::pair{type, open});
-}
-
-StrongTargetRegistration::~StrongTargetRegistration() {
-    dropOwnedBy(strongTargets(), this);
-}
 
 void registerHudPanel(const HudPanelEntry& entry) {
     registeredPanels().push_back(entry);
@@ -112,14 +46,6 @@ void registerHudPanel(const HudPanelEntry& entry) {
 
 void unregisterHudPanel(const void* owner) {
     std::erase_if(registeredPanels(), [owner](const HudPanelEntry& entry) { return entry.owner == owner; });
-}
-
-NoticeButtonRegistration::NoticeButtonRegistration(const NoticeButton& button) {
-    buttons().emplace_back(this, button);
-}
-
-NoticeButtonRegistration::~NoticeButtonRegistration() {
-    std::erase_if(buttons(), [this](const auto& entry) { return entry.first == this; });
 }
 
 const HudPanelEntry* HudRegistry::panelOf(HudSlot slot) {
@@ -138,34 +64,32 @@ std::vector<const HudPanelEntry*> HudRegistry::panels() {
 
 std::vector<NoticeButton> HudRegistry::noticeButtons() {
     std::vector<NoticeButton> all;
-    for (const auto& [owner, button] : buttons()) all.push_back(button);
+    for (const NoticeButton* button : HudNoticeButtons::entries()) all.push_back(*button);
     return all;
 }
 
 std::vector<HudAction> HudRegistry::actionsOf(HudSlot panel) {
     std::vector<HudAction> found;
-    for (const auto& [owner, action] : actions()) {
-        if (action.panel == panel) found.push_back(action);
+    for (const HudAction* action : HudActions::entries()) {
+        if (action->panel == panel) found.push_back(*action);
     }
     return found;
 }
 
 std::vector<PlateAction> HudRegistry::plateActions() {
     std::vector<PlateAction> all;
-    for (const auto& [owner, action] : plateActionList()) all.push_back(action);
+    for (const PlateAction* action : HudPlateActions::entries()) all.push_back(*action);
     return all;
 }
 
 StrongTargetRegistration::Open HudRegistry::strongTargetOf(std::string_view type) {
-    for (const auto& [owner, target] : strongTargets()) {
-        if (target.first == type) return target.second;
-    }
-    return nullptr;
+    const StrongTarget* target = HudStrongTargets::find(type);
+    return target ? target->open : nullptr;
 }
 
 void HudRegistry::refuse(RoleHold hold) {
-    const RoleHoldHooks* hooks = hooksOf(hold);
-    if (hooks && hooks->refuse) hooks->refuse();
+    const RoleHoldKeeper* keeper = HudRoleHolds::find(hold);
+    if (keeper && keeper->hooks.refuse) keeper->hooks.refuse();
 }
 
 std::vector<std::string> HudRegistry::faults() {
@@ -182,37 +106,37 @@ std::vector<std::string> HudRegistry::faults() {
 
     std::vector<std::string_view> names;
     std::vector<std::string_view> handlers;
-    for (const auto& [owner, button] : buttons()) {
-        names.push_back(button.button);
-        handlers.push_back(button.handler);
-        if (!button.onTap) found.push_back(fmt::format("the notice button {} does nothing", button.button));
+    for (const NoticeButton* button : HudNoticeButtons::entries()) {
+        names.push_back(button->button);
+        handlers.push_back(button->handler);
+        if (!button->onTap) found.push_back(fmt::format("the notice button {} does nothing", button->button));
     }
     addRepeats(names, "the notice button", found);
     addRepeats(handlers, "the notice handler", found);
 
     std::vector<std::string> panelHandlers;
-    for (const auto& [owner, action] : actions()) {
-        panelHandlers.push_back(fmt::format("{} of the slot {}", action.handler, static_cast<int>(action.panel)));
-        if (!action.onTap) found.push_back(fmt::format("the action {} does nothing", action.handler));
+    for (const HudAction* action : HudActions::entries()) {
+        panelHandlers.push_back(fmt::format("{} of the slot {}", action->handler, static_cast<int>(action->panel)));
+        if (!action->onTap) found.push_back(fmt::format("the action {} does nothing", action->handler));
     }
     std::vector<std::string_view> panelHandlerNames(panelHandlers.begin(), panelHandlers.end());
     addRepeats(panelHandlerNames, "the panel action", found);
 
     std::vector<std::string_view> playerHandlers;
-    for (const auto& [owner, action] : plateActionList()) {
-        playerHandlers.push_back(action.handler);
-        if (!action.act) found.push_back(fmt::format("the plate action {} does nothing", action.handler));
+    for (const PlateAction* action : HudPlateActions::entries()) {
+        playerHandlers.push_back(action->handler);
+        if (!action->act) found.push_back(fmt::format("the plate action {} does nothing", action->handler));
     }
     addRepeats(playerHandlers, "the player action", found);
 
     std::vector<std::string_view> strongTypes;
-    for (const auto& [owner, target] : strongTargets()) strongTypes.push_back(target.first);
+    for (const StrongTarget* target : HudStrongTargets::entries()) strongTypes.push_back(target->key);
     addRepeats(strongTypes, "the become-stronger target", found);
 
     std::set<RoleHold> kept;
-    for (const auto& [owner, entry] : holdList()) {
-        if (!kept.insert(entry.first).second)
-            found.push_back(fmt::format("the role's state {} is kept twice", static_cast<int>(entry.first)));
+    for (const RoleHoldKeeper* keeper : HudRoleHolds::entries()) {
+        if (!kept.insert(keeper->key).second)
+            found.push_back(fmt::format("the role's state {} is kept twice", static_cast<int>(keeper->key)));
     }
     return found;
 }

@@ -21,6 +21,7 @@
 #include "data/fields/Int64.h"
 #include "game/base/UITemplate.h"
 #include "game/main/HudTypes.h"
+#include "sys/Registry.h"
 
 namespace sys {
 class Scope;
@@ -75,30 +76,20 @@ struct NoticeButton {
     void (*watch)(NoticeButtons& row) = nullptr;
 };
 
-struct NoticeButtonRegistration {
-    explicit NoticeButtonRegistration(const NoticeButton& button);
-    ~NoticeButtonRegistration();
-    NoticeButtonRegistration(const NoticeButtonRegistration&) = delete;
-    NoticeButtonRegistration& operator=(const NoticeButtonRegistration&) = delete;
-};
+using NoticeButtonRegistration = sys::Registration<NoticeButton>;
 
 /// A button of one of the main screen's own panels whose tap is a feature's: the panel names the handler that its
 /// layout calls, and the feature says what the tap does. In the function menu, the handler is the function's atom,
 /// and the action stands in for opening the function.
 ///
 ///     const HudActionRegistration kOpenMap(HudSlot::MapPanel, "openMap", [] { WorldMapCtrl::instance->openView(); });
-struct HudActionRegistration {
-    HudActionRegistration(HudSlot panel, std::string_view handler, void (*onTap)());
-    ~HudActionRegistration();
-    HudActionRegistration(const HudActionRegistration&) = delete;
-    HudActionRegistration& operator=(const HudActionRegistration&) = delete;
-};
-
 struct HudAction {
     HudSlot panel{};
     std::string_view handler;
     void (*onTap)() = nullptr;
 };
+
+using HudActionRegistration = sys::Registration<HudAction>;
 
 /// A button of the menu that the plate of a selected player opens; a tap closes the menu and acts on the player.
 struct PlateAction {
@@ -119,12 +110,7 @@ struct PlateAction {
     Done done;
 };
 
-struct PlateActionRegistration {
-    explicit PlateActionRegistration(const PlateAction& action);
-    ~PlateActionRegistration();
-    PlateActionRegistration(const PlateActionRegistration&) = delete;
-    PlateActionRegistration& operator=(const PlateActionRegistration&) = delete;
-};
+using PlateActionRegistration = sys::Registration<PlateAction>;
 
 /// A state of the role, which the main screen sees, in which the skill bar and the joystick refuse to act; the feature
 /// that keeps the state tells the player why.
@@ -138,23 +124,27 @@ struct RoleHoldHooks {
     void (*refuse)() = nullptr;
 };
 
+struct RoleHoldKeeper {
+    RoleHold key;
+    RoleHoldHooks hooks;
+};
+
 ///     const RoleHoldRegistration kSharedMountHold(RoleHold::SharedMount, {.refuse = [] { ... }});
-struct RoleHoldRegistration {
-    RoleHoldRegistration(RoleHold hold, RoleHoldHooks hooks);
-    ~RoleHoldRegistration();
-    RoleHoldRegistration(const RoleHoldRegistration&) = delete;
-    RoleHoldRegistration& operator=(const RoleHoldRegistration&) = delete;
+struct RoleHoldRegistration : sys::Registration<RoleHoldKeeper> {
+    RoleHoldRegistration(RoleHold hold, RoleHoldHooks hooks) : Registration(hold, hooks) {}
 };
 
 /// How the become-stronger list opens an entry of a type that names no container tab.
 ///
 ///     const StrongTargetRegistration kTokens("XINWU", [](const StrongEntry& entry) { ... });
-struct StrongTargetRegistration {
+struct StrongTarget {
+    std::string_view key;
+    void (*open)(const StrongEntry& entry);
+};
+
+struct StrongTargetRegistration : sys::Registration<StrongTarget> {
     using Open = void (*)(const StrongEntry& entry);
-    StrongTargetRegistration(std::string_view type, Open open);
-    ~StrongTargetRegistration();
-    StrongTargetRegistration(const StrongTargetRegistration&) = delete;
-    StrongTargetRegistration& operator=(const StrongTargetRegistration&) = delete;
+    StrongTargetRegistration(std::string_view type, Open open) : Registration(type, open) {}
 };
 
 namespace HudRegistry {

@@ -13,13 +13,10 @@
 namespace game {
 namespace {
 
-GrownLookSkinRegistration::SkinOf& grownLookSkin() {
-    static GrownLookSkinRegistration::SkinOf registered = nullptr;
-    return registered;
-}
-
+/// The newest registration's; none before the line's feature registers.
 int skinOfGrownLook(int line, int step) {
-    return grownLookSkin() ? grownLookSkin()(line, step) : 0;
+    const auto skins = sys::Registry<GrownLookSkin>::entries();
+    return skins.empty() ? 0 : skins.back()->skinOf(line, step);
 }
 
 void playStanding(engine::Node& holder, std::string_view folder, int skin) {
@@ -36,14 +33,6 @@ ShowTemplate& addFigure(engine::Node& holder) {
 }
 
 }  // namespace
-
-GrownLookSkinRegistration::GrownLookSkinRegistration(SkinOf skinOf) {
-    grownLookSkin() = skinOf;
-}
-
-GrownLookSkinRegistration::~GrownLookSkinRegistration() {
-    grownLookSkin() = nullptr;
-}
 
 void showPreviewModel(engine::Node& holder, const config::FunctionPreview& row) {
     using enum config::FunctionPreview::Kind;

@@ -3,6 +3,7 @@
 
 #include "data/cfg/FunOpenData.h"
 #include "engine/scene/Node.h"
+#include "sys/Registry.h"
 
 namespace game {
 
@@ -12,12 +13,9 @@ void showPreviewModel(engine::Node& holder, const config::FunctionPreview& row);
 /// How the preview finds the skin of an advancement line's look at a step, which the line's feature knows:
 ///
 ///     const GrownLookSkinRegistration kPreviewSkin(&ExteriorCtrl::getSkin);
-struct GrownLookSkinRegistration {
-    using SkinOf = int (*)(int line, int step);
-    explicit GrownLookSkinRegistration(SkinOf skinOf);
-    ~GrownLookSkinRegistration();
-    GrownLookSkinRegistration(const GrownLookSkinRegistration&) = delete;
-    GrownLookSkinRegistration& operator=(const GrownLookSkinRegistration&) = delete;
+struct GrownLookSkin {
+    int (*skinOf)(int line, int step);
 };
+using GrownLookSkinRegistration = sys::Registration<GrownLookSkin>;
 
 }  // namespace game

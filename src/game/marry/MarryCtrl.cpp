@@ -52,10 +52,6 @@ const FuncOpenRegistration kEntry("fun_open_fuqi",
 
 constexpr int kGateLevel = 1;
 constexpr int kGateTask = 2;
-std::unique_ptr<FlowerRain> (*&rainMaker())() {
-    static std::unique_ptr<FlowerRain> (*maker)() = nullptr;
-    return maker;
-}
 
 bool inPlay() {
     return GameState::instance && GameState::instance->isIn(GameState::State::PLAY);
@@ -67,12 +63,10 @@ std::string MarryTab::keyOf(int tab) {
     return std::to_string(tab);
 }
 
-void MarryCtrl::setFlowerRain(std::unique_ptr<FlowerRain> (*maker)()) {
-    rainMaker() = maker;
-}
-
 void MarryCtrl::init() {
-    if (rainMaker()) _flowerPlayControl = rainMaker()();
+    if (const auto rains = sys::Registry<FlowerRainMaker>::entries(); !rains.empty()) {
+        _flowerPlayControl = rains.back()->make();
+    }
     listen(SceneEvent::CHANGE_SCENE_ORDERED, [this](int) { removeAllFlower(); });
 
     registerGameNetCallback(&MarryCtrl::onDeclarationInfo);

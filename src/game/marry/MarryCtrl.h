@@ -155,9 +155,6 @@ public:
     void sendToFlowers(Int64 rid, int flower, int num);
     void getSelfDeclaration();
 
-    static void addTab(std::string_view key, TabPages<MarryCtrl>::Maker maker) { TabPages<MarryCtrl>::add(key, maker); }
-    static void setFlowerRain(std::unique_ptr<FlowerRain> (*maker)());
-
 private:
     void init() override;
     void clean() override;
@@ -189,19 +186,22 @@ private:
 /// Makes `View` the page of a hall tab (`MarryTab::keyOf(tab)`) or the divorce panel (`MarryTab::kDivorce`); the
 /// controller's `view<View>()` keeps it. A page derives from `MarryPage`.
 template <class View>
-struct MarryTabRegistration {
+struct MarryTabRegistration : TabPageRegistration<MarryCtrl, View> {
     explicit MarryTabRegistration(int tab) : MarryTabRegistration(MarryTab::keyOf(tab)) {}
-    explicit MarryTabRegistration(std::string_view key) {
-        MarryCtrl::addTab(key, [](MarryCtrl& ctrl) -> TabPage& { return ctrl.view<View>(); });
-    }
+    explicit MarryTabRegistration(std::string_view key) : TabPageRegistration<MarryCtrl, View>(key) {}
 };
 
-/// Makes `Rain` the controller's petal rain.
+struct FlowerRainMaker {
+    std::unique_ptr<FlowerRain> (*make)();
+};
+
+/// Makes `Rain` the controller's petal rain; the newest registration counts.
 template <class Rain>
-struct FlowerRainRegistration {
-    FlowerRainRegistration() {
-        MarryCtrl::setFlowerRain([]() -> std::unique_ptr<FlowerRain> { return std::make_unique<Rain>(); });
-    }
+struct FlowerRainRegistration : sys::Registration<FlowerRainMaker> {
+    FlowerRainRegistration() : Registration(&makeRain) {}
+
+private:
+    static std::unique_ptr<FlowerRain> makeRain() { return std::make_unique<Rain>(); }
 };
 
 }  // namespace game

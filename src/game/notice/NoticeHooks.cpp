@@ -7,50 +7,22 @@
 namespace game {
 namespace {
 
-std::map<PromptType, NoticeTipAction>& noticeTipActions() {
-    static std::map<PromptType, NoticeTipAction> actions;
-    return actions;
-}
-
 std::map<NoticeHoldKind, NoticeHold>& noticeHolds() {
     static std::map<NoticeHoldKind, NoticeHold> holds;
     return holds;
 }
 
-std::map<GiftType, GiftOpenerRegistration::Open>& giftOpeners() {
-    static std::map<GiftType, GiftOpenerRegistration::Open> openers;
-    return openers;
-}
-
 }  // namespace
 
-GiftOpenerRegistration::GiftOpenerRegistration(GiftType type, Open open) : _type(type) {
-    giftOpeners().insert_or_assign(type, open);
-}
-
-GiftOpenerRegistration::~GiftOpenerRegistration() {
-    giftOpeners().erase(_type);
-}
-
 GiftOpenerRegistration::Open NoticeHooks::giftOpenerOf(GiftType type) {
-    const auto found = giftOpeners().find(type);
-    return found == giftOpeners().end() ? nullptr : found->second;
+    const GiftOpener* found = sys::Registry<GiftOpener>::findLatest(type);
+    return found ? found->open : nullptr;
 }
 
 void hideWhileResultShows(LayoutOwner& view) {
     const auto follow = [&view] { view.root().setVisible(!NoticeHooks::isHolding(NoticeHoldKind::ResultScreen)); };
     if (const auto* result = NoticeHooks::changeOf(NoticeHoldKind::ResultScreen)) view.scope().listen(*result, follow);
     follow();
-}
-
-NoticeTipActionRegistration::NoticeTipActionRegistration(std::initializer_list<PromptType> types,
-                                                         NoticeTipAction action)
-    : _types(types) {
-    for (const PromptType type : types) noticeTipActions().insert_or_assign(type, action);
-}
-
-NoticeTipActionRegistration::~NoticeTipActionRegistration() {
-    for (const PromptType type : _types) noticeTipActions().erase(type);
 }
 
 NoticeHoldRegistration::NoticeHoldRegistration(NoticeHoldKind kind, NoticeHold hold) : _kind(kind) {
@@ -62,8 +34,8 @@ NoticeHoldRegistration::~NoticeHoldRegistration() {
 }
 
 const NoticeTipAction* NoticeHooks::actionOf(PromptType type) {
-    const auto found = noticeTipActions().find(type);
-    return found == noticeTipActions().end() ? nullptr : &found->second;
+    const NoticeTipActionEntry* found = sys::Registry<NoticeTipActionEntry>::findLatest(type);
+    return found ? &found->action : nullptr;
 }
 
 bool NoticeHooks::isHolding(NoticeHoldKind kind) {

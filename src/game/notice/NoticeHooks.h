@@ -19,6 +19,7 @@
 #include "game/notice/Gift.h"
 #include "game/notice/NoticeTipCommand.h"
 #include "sys/Event.h"
+#include "sys/Registry.h"
 
 namespace game {
 
@@ -33,14 +34,14 @@ struct NoticeTipAction {
     void (*forget)(const NoticeTipCommand& command) = nullptr;
 };
 
-struct NoticeTipActionRegistration {
-    NoticeTipActionRegistration(std::initializer_list<PromptType> types, NoticeTipAction action);
-    ~NoticeTipActionRegistration();
-    NoticeTipActionRegistration(const NoticeTipActionRegistration&) = delete;
-    NoticeTipActionRegistration& operator=(const NoticeTipActionRegistration&) = delete;
+struct NoticeTipActionEntry {
+    std::vector<PromptType> keys;
+    NoticeTipAction action;
+};
 
-private:
-    std::vector<PromptType> _types;
+struct NoticeTipActionRegistration : sys::Registration<NoticeTipActionEntry> {
+    NoticeTipActionRegistration(std::initializer_list<PromptType> types, NoticeTipAction action)
+        : Registration(std::vector<PromptType>(types), action) {}
 };
 
 enum class NoticeHoldKind {
@@ -65,16 +66,15 @@ private:
 };
 
 /// Opens the window in which a gift of a kind is opened, such as the choice of one of its items.
-struct GiftOpenerRegistration {
+struct GiftOpener {
+    GiftType key;
+    void (*open)(int64_t baseId);
+};
+
+struct GiftOpenerRegistration : sys::Registration<GiftOpener> {
     using Open = void (*)(int64_t baseId);
 
-    GiftOpenerRegistration(GiftType type, Open open);
-    ~GiftOpenerRegistration();
-    GiftOpenerRegistration(const GiftOpenerRegistration&) = delete;
-    GiftOpenerRegistration& operator=(const GiftOpenerRegistration&) = delete;
-
-private:
-    GiftType _type;
+    GiftOpenerRegistration(GiftType type, Open open) : Registration(type, open) {}
 };
 
 namespace NoticeHooks {

@@ -59,9 +59,10 @@ constexpr int64_t kDrawKinds = 10;
 /// A button's place: its group, then ten for each row of the HUD.
 constexpr int kPosPerRow = 10;
 
-std::optional<OperateActivityCtrl::Hall>& hall() {
-    static std::optional<OperateActivityCtrl::Hall> registered;
-    return registered;
+/// The newest registration's; null while no hall has registered.
+const OperateActivityCtrl::Hall* hall() {
+    const auto halls = sys::Registry<OperateActivityCtrl::Hall>::entries();
+    return halls.empty() ? nullptr : halls.back();
 }
 
 int64_t now() {
@@ -73,10 +74,6 @@ bool isRunning(const proto::ActTerm& entry) {
 }
 
 }  // namespace
-
-void OperateActivityCtrl::registerHall(Hall registered) {
-    hall() = std::move(registered);
-}
 
 OperateActivityCtrl::OperateActivityCtrl() = default;
 OperateActivityCtrl::~OperateActivityCtrl() = default;

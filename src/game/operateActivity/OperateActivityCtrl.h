@@ -13,6 +13,7 @@
 #include "game/activity/EventTerm.h"
 #include "game/base/BaseCtrl.h"
 #include "game/operateActivity/OperateActivityModel.h"
+#include "sys/Registry.h"
 #include "util/tools/TapGuard.h"
 
 namespace game {
@@ -28,7 +29,6 @@ public:
         std::function<void(OperateActivityCtrl&)> close;
         std::function<bool(OperateActivityCtrl&)> isOpen;  ///< Or loading.
     };
-    static void registerHall(Hall hall);
 
     OperateActivityCtrl();
     ~OperateActivityCtrl() override;
@@ -132,20 +132,20 @@ private:
     util::TapGuard _drawTaps;
 };
 
-/// Registers the hall: `const OperateHallRegistration<OperateActivityHallView> kHall;` in its source.
+/// Registers the hall: `const OperateHallRegistration<OperateActivityHallView> kHall;` in its source. The newest
+/// registration counts.
 template <class View>
-struct OperateHallRegistration {
-    OperateHallRegistration() {
-        OperateActivityCtrl::registerHall({
-            .open = [](OperateActivityCtrl& ctrl, int group) { ctrl.view<View>().open(group); },
-            .close = [](OperateActivityCtrl& ctrl) { ctrl.view<View>().close(); },
-            .isOpen =
-                [](OperateActivityCtrl& ctrl) {
-                    const View* shown = ctrl.shown<View>();
-                    return shown != nullptr || ctrl.view<View>().isLoading();
-                },
-        });
-    }
+struct OperateHallRegistration : sys::Registration<OperateActivityCtrl::Hall> {
+    OperateHallRegistration()
+        : Registration({
+              .open = [](OperateActivityCtrl& ctrl, int group) { ctrl.view<View>().open(group); },
+              .close = [](OperateActivityCtrl& ctrl) { ctrl.view<View>().close(); },
+              .isOpen =
+                  [](OperateActivityCtrl& ctrl) {
+                      const View* shown = ctrl.shown<View>();
+                      return shown != nullptr || ctrl.view<View>().isLoading();
+                  },
+          }) {}
 };
 
 }  // namespace game

@@ -7,9 +7,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "data/cfg/MapData.h"
 #include "engine/base/Object.h"
+#include "sys/Registry.h"
 
 namespace game {
 class BaseSceneLogic;
@@ -21,24 +23,23 @@ using MakeLogic = engine::Owned<BaseSceneLogic> (*)();
 
 engine::Owned<BaseSceneLogic> create(config::SceneType type);
 
-void registerLogic(std::initializer_list<config::SceneType> types, MakeLogic make, const void* owner);
-void unregisterLogic(const void* owner);
-
 }  // namespace game::SceneLogic
 
 namespace game {
 
+struct SceneLogicMaker {
+    std::vector<config::SceneType> keys;
+    SceneLogic::MakeLogic make;
+};
+
+/// The newest registration of a kind counts.
 template <class Logic>
-struct SceneLogicRegistration {
-    SceneLogicRegistration(std::initializer_list<config::SceneType> types) {
-        SceneLogic::registerLogic(types, &make, this);
-    }
-    ~SceneLogicRegistration() { SceneLogic::unregisterLogic(this); }
-    SceneLogicRegistration(const SceneLogicRegistration&) = delete;
-    SceneLogicRegistration& operator=(const SceneLogicRegistration&) = delete;
+struct SceneLogicRegistration : sys::Registration<SceneLogicMaker> {
+    SceneLogicRegistration(std::initializer_list<config::SceneType> types)
+        : Registration(std::vector<config::SceneType>(types), &makeLogic) {}
 
 private:
-    static engine::Owned<BaseSceneLogic> make() { return engine::make<Logic>(); }
+    static engine::Owned<BaseSceneLogic> makeLogic() { return engine::make<Logic>(); }
 };
 
 }  // namespace game

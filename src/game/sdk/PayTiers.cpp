@@ -3,9 +3,10 @@
 namespace game {
 namespace {
 
-PayTierHooks& payTierHooks() {
-    static PayTierHooks hooks;
-    return hooks;
+/// The newest registration's; none while nobody keeps the tiers.
+PayTierHooks payTierHooks() {
+    const auto registered = sys::Registry<PayTierHooks>::entries();
+    return registered.empty() ? PayTierHooks{} : *registered.back();
 }
 
 const PayTierList* keptPayTiers() {
@@ -14,14 +15,6 @@ const PayTierList* keptPayTiers() {
 }
 
 }  // namespace
-
-PayTierRegistration::PayTierRegistration(const PayTierHooks& hooks) {
-    payTierHooks() = hooks;
-}
-
-PayTierRegistration::~PayTierRegistration() {
-    payTierHooks() = {};
-}
 
 const config::ChargeTier* PayTiers::find(int index) {
     const PayTierList* tiers = keptPayTiers();

@@ -8,6 +8,8 @@
 
 #include <map>
 
+#include "sys/Registry.h"
+
 namespace config {
 struct ChargeTier;
 }
@@ -24,12 +26,8 @@ struct PayTierHooks {
     int (*listFlag)() = nullptr;
 };
 
-struct PayTierRegistration {
-    explicit PayTierRegistration(const PayTierHooks& hooks);
-    ~PayTierRegistration();
-    PayTierRegistration(const PayTierRegistration&) = delete;
-    PayTierRegistration& operator=(const PayTierRegistration&) = delete;
-};
+/// The newest registration counts.
+using PayTierRegistration = sys::Registration<PayTierHooks>;
 
 namespace PayTiers {
 

@@ -27,33 +27,47 @@
 #include "game/common/TabPages.h"
 #include "game/tower/TowerModel.h"
 #include "sys/Event.h"
+#include "sys/Registry.h"
 
 namespace game {
 
-/// How a twin's screens are reached; each is null until its screen has registered.
+/// How a twin's screens are reached, each by its newest registration; none until its screen has registered.
 template <class Ctrl>
-struct TowerScreens {
-    static inline void (*openPanel)(Ctrl&) = nullptr;
-    static inline void (*closePanel)(Ctrl&) = nullptr;
-    static inline void (*openRank)(Ctrl&) = nullptr;
+struct TowerPanelScreen {
+    void (*open)(Ctrl&);
+    void (*close)(Ctrl&);
+};
+
+template <class Ctrl>
+struct TowerRankScreen {
+    void (*open)(Ctrl&);
 };
 
 template <class Ctrl, class Panel>
-struct TowerPanelRegistration {
-    TowerPanelRegistration() {
-        TowerScreens<Ctrl>::openPanel = [](Ctrl& ctrl) { ctrl.template view<Panel>().open(); };
-        TowerScreens<Ctrl>::closePanel = [](Ctrl& ctrl) {
-            if (ctrl.panelMade()) ctrl.template view<Panel>().close();
-        };
+struct TowerPanelRegistration : sys::Registration<TowerPanelScreen<Ctrl>> {
+    TowerPanelRegistration() : sys::Registration<TowerPanelScreen<Ctrl>>(&openPanel, &closePanel) {}
+
+private:
+    static void openPanel(Ctrl& ctrl) { ctrl.template view<Panel>().open(); }
+    static void closePanel(Ctrl& ctrl) {
+        if (ctrl.panelMade()) ctrl.template view<Panel>().close();
     }
 };
 
 template <class Ctrl, class Rank>
-struct TowerRankRegistration {
-    TowerRankRegistration() {
-        TowerScreens<Ctrl>::openRank = [](Ctrl& ctrl) { ctrl.template view<Rank>().open(); };
-    }
+struct TowerRankRegistration : sys::Registration<TowerRankScreen<Ctrl>> {
+    TowerRankRegistration() : sys::Registration<TowerRankScreen<Ctrl>>(&openRank) {}
+
+private:
+    static void openRank(Ctrl& ctrl) { ctrl.template view<Rank>().open(); }
 };
+
+/// The newest registration's screen; null until one has registered.
+template <class Screen>
+const Screen* towerScreenOf() {
+    const auto registered = sys::Registry<Screen>::entries();
+    return registered.empty() ? nullptr : registered.back();
+}
 
 template <class Self, class Wire>
 class TowerCtrlOf : public BaseCtrl<Self>, public TabHost {

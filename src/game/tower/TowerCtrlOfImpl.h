@@ -18,21 +18,21 @@ void TowerCtrlOf<Self, Wire>::registerTowerCallbacks() {
 
 template <class Self, class Wire>
 void TowerCtrlOf<Self, Wire>::openTowerScene() {
-    if (TowerScreens<Self>::openPanel) {
+    if (const auto* panel = towerScreenOf<TowerPanelScreen<Self>>()) {
         _panelMade = true;
-        TowerScreens<Self>::openPanel(static_cast<Self&>(*this));
+        panel->open(static_cast<Self&>(*this));
     }
     Hud::showSkillPanel();
 }
 
 template <class Self, class Wire>
 void TowerCtrlOf<Self, Wire>::closeTowerScene() {
-    if (TowerScreens<Self>::closePanel) TowerScreens<Self>::closePanel(static_cast<Self&>(*this));
+    if (const auto* panel = towerScreenOf<TowerPanelScreen<Self>>()) panel->close(static_cast<Self&>(*this));
 }
 
 template <class Self, class Wire>
 void TowerCtrlOf<Self, Wire>::openRank() {
-    if (TowerScreens<Self>::openRank) TowerScreens<Self>::openRank(static_cast<Self&>(*this));
+    if (const auto* rank = towerScreenOf<TowerRankScreen<Self>>()) rank->open(static_cast<Self&>(*this));
 }
 
 template <class Self, class Wire>

@@ -1,7 +1,6 @@
 #include "game/welfare/WelfareCtrl.h"
 
 #include <array>
-#include <map>
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -51,16 +50,7 @@ constexpr uint16_t kClaimed = 1;
 constexpr uint16_t kRedeemed = 1;
 constexpr double kSecond = 1000;
 
-std::map<WelfareWindow, WelfareCtrl::WindowOpener>& windows() {
-    static std::map<WelfareWindow, WelfareCtrl::WindowOpener> registered;
-    return registered;
-}
-
 }  // namespace
-
-void WelfareCtrl::addWindow(WelfareWindow window, WindowOpener opener) {
-    windows().insert_or_assign(window, opener);
-}
 
 void WelfareCtrl::init() {
     listen(KitEvent::SHARE_SUCCEEDED, &WelfareCtrl::shareSuccess);
@@ -107,11 +97,9 @@ void WelfareCtrl::showFreeFindView(bool isOneKey, const std::optional<proto::U21
 }
 
 void WelfareCtrl::openWindow(WelfareWindow window, const FindDialogParam& param) {
-    const auto opener = windows().find(window);
-    if (opener == windows().end()) {
-        return engine::logError("the welfare window {} has no registration", static_cast<int>(window));
-    }
-    opener->second(*this, param);
+    const WelfareWindowOpener* opener = sys::Registry<WelfareWindowOpener>::findLatest(window);
+    if (!opener) return engine::logError("the welfare window {} has no registration", static_cast<int>(window));
+    opener->open(*this, param);
 }
 
 void WelfareCtrl::initData() {

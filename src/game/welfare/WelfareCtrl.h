@@ -13,6 +13,7 @@
 #include "engine/ui/Widget.h"
 #include "game/base/BaseCtrl.h"
 #include "game/welfare/WelfareModel.h"
+#include "sys/Registry.h"
 
 namespace game {
 
@@ -64,8 +65,6 @@ public:
     /// The last rating and fan-page states; none before the first.
     const std::optional<proto::U12050>& getAssessFbData() const { return _assessFbData; }
 
-    static void addWindow(WelfareWindow window, WindowOpener opener);
-
 private:
     void init() override;
     void clean() override;
@@ -91,16 +90,23 @@ private:
 
 /// Makes `View` the welfare window `window`; the controller's `view<View>()` keeps it. A find-back dialog takes its
 /// `FindDialogParam` as the parameter of `open`, the seven-day window none.
+struct WelfareWindowOpener {
+    WelfareWindow key;
+    WelfareCtrl::WindowOpener open;
+};
+
+/// The newest registration of a window counts.
 template <class View>
-struct WelfareWindowRegistration {
-    explicit WelfareWindowRegistration(WelfareWindow window) {
-        WelfareCtrl::addWindow(window, [](WelfareCtrl& ctrl, const FindDialogParam& param) {
-            if constexpr (requires { ctrl.view<View>().open(param); }) {
-                ctrl.view<View>().open(param);
-            } else {
-                ctrl.view<View>().open();
-            }
-        });
+struct WelfareWindowRegistration : sys::Registration<WelfareWindowOpener> {
+    explicit WelfareWindowRegistration(WelfareWindow window) : Registration(window, &openWindow) {}
+
+private:
+    static void openWindow(WelfareCtrl& ctrl, const FindDialogParam& param) {
+        if constexpr (requires { ctrl.view<View>().open(param); }) {
+            ctrl.view<View>().open(param);
+        } else {
+            ctrl.view<View>().open();
+        }
     }
 };
 

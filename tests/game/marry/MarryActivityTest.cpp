@@ -6,8 +6,6 @@
 #include "game/marry/MarryEvent.h"
 #include "game/marry/MarryHallScenario.h"
 #include "game/marry/MarryTokenTexts.h"
-#include "game/marry/dogFood/DogFoodView.h"
-#include "game/marry/fuben/MarryFubenView.h"
 
 namespace game {
 namespace {
@@ -115,9 +113,8 @@ TEST_F(MarryActivities, TheDotFollowsTheCoupleDungeonsFlagAndNeverReachesOtherBu
 }
 
 TEST_F(MarryActivities, APanelIsMadeOnceForItsKeyAndClosesWhenAnotherIsChosenOrTheTabCloses) {
-    const auto maker = [] { return engine::Owned<UITemplate>(create<TestPanel>()); };
-    MarryActivityPanels::add("gouliang", maker, "");
-    MarryActivityPanels::add("fuben", maker, "");
+    const MarryActivityRegistration<TestPanel> showLove("gouliang", "");
+    const MarryActivityRegistration<TestPanel> dungeon("fuben", "");
     TestPanel::made = 0;
     openActivities(210);
     ASSERT_EQ(TestPanel::made, 1);
@@ -136,9 +133,6 @@ TEST_F(MarryActivities, APanelIsMadeOnceForItsKeyAndClosesWhenAnotherIsChosenOrT
     ctrl().closeView();
     settle();
     EXPECT_FALSE(first->isOpen());
-    // The activities' own panels again, for the tests that follow.
-    const MarryActivityRegistration<DogFoodView> showLove("gouliang", "res/newui/marry/gouliang.csprite");
-    const MarryActivityRegistration<MarryFubenView> dungeon("fuben", "res/newui/marry/fuben.csprite");
 }
 
 }  // namespace

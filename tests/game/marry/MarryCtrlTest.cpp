@@ -52,7 +52,7 @@ class ProbePage final : public MarryPage {
 template <int Tab>
 void ensurePage(std::string_view key) {
     if (!TabPages<MarryCtrl>::has(key)) {
-        MarryCtrl::addTab(key, [](MarryCtrl& ctrl) -> TabPage& { return ctrl.view<ProbePage<Tab>>(); });
+        static const MarryTabRegistration<ProbePage<Tab>> probe(key);
     }
 }
 

@@ -30,18 +30,12 @@
 namespace game {
 namespace {
 
-void (*openDonation)() = nullptr;
-
 constexpr float kNoticeFontSize = 18;
 constexpr float kNoticeInset = 9;
 
 enum RedPointSub { Welfare = 1, Donation = 2 };
 
 }  // namespace
-
-GuildDonationRegistration::GuildDonationRegistration(void (*open)()) {
-    openDonation = open;
-}
 
 void GuildMainView::init() {
     _uiPath = "src/data/ui/guild/GuildMainUI";
@@ -172,8 +166,9 @@ void GuildMainView::chatButtonOnClick() {
 }
 
 void GuildMainView::donationButtonOnClick() {
-    if (!openDonation) engine::fail("No donation window has registered");
-    openDonation();
+    const auto openers = sys::Registry<GuildDonationOpener>::entries();
+    if (openers.empty()) engine::fail("No donation window has registered");
+    openers.back()->open();
 }
 
 void GuildMainView::modifyButtonOnClick() {

@@ -8,6 +8,7 @@
 #include "data/proto/proto_173.h"
 #include "game/base/BaseView.h"
 #include "game/common/ShowTemplate.h"
+#include "sys/Registry.h"
 
 namespace game {
 
@@ -41,8 +42,11 @@ private:
 };
 
 /// Opens the donation pop-up, from the hall's own folder.
-struct GuildDonationRegistration {
-    explicit GuildDonationRegistration(void (*open)());
+struct GuildDonationOpener {
+    void (*open)();
 };
+
+/// The newest registration counts.
+using GuildDonationRegistration = sys::Registration<GuildDonationOpener>;
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/operate/hang/OperateHang.h"
 
-#include <map>
-
 #include "game/operate/OperateCtl.h"
 #include "game/operate/OperateKillMonster.h"
 #include "game/scene/map/MapCtl.h"
@@ -9,39 +7,19 @@
 namespace game {
 namespace {
 
-std::map<SceneType, OperateHang::MakeVariant>& variants() {
-    static std::map<SceneType, OperateHang::MakeVariant> byType;
-    return byType;
-}
-
-std::map<SceneType, HangPosRegistration::FindPos>& hangPlaces() {
-    static std::map<SceneType, HangPosRegistration::FindPos> byType;
-    return byType;
-}
-
 engine::Owned<Operate> makeVariant(const HangOrder& order) {
     const config::SceneRow* const map = MapCtl::instance->curMapInfo();
-    if (map && variants().contains(map->type)) return variants().at(map->type)(order);
+    if (const HangVariant* variant = map ? sys::Registry<HangVariant>::find(map->type) : nullptr) {
+        return variant->make(order);
+    }
     return engine::make<OperateHangNormal>(order);
 }
 
 }  // namespace
 
-void OperateHang::registerVariant(std::initializer_list<SceneType> types, MakeVariant make) {
-    for (const SceneType type : types) variants().emplace(type, make);
-}
-
-HangPosRegistration::HangPosRegistration(std::initializer_list<SceneType> types, FindPos find) : _types(types) {
-    for (const SceneType type : types) hangPlaces().emplace(type, find);
-}
-
-HangPosRegistration::~HangPosRegistration() {
-    for (const SceneType type : _types) hangPlaces().erase(type);
-}
-
 HangPosRegistration::FindPos HangPosRegistration::finder(SceneType type) {
-    const auto found = hangPlaces().find(type);
-    return found == hangPlaces().end() ? nullptr : found->second;
+    const HangPos* found = sys::Registry<HangPos>::find(type);
+    return found ? found->find : nullptr;
 }
 
 bool OperateHang::start() {

@@ -7,6 +7,7 @@
 
 #include "game/operate/Operate.h"
 #include "game/operate/hang/HangOrder.h"
+#include "sys/Registry.h"
 
 namespace config {
 enum class SceneType;
@@ -20,8 +21,6 @@ public:
 
     explicit OperateHang(const HangOrder& order) : _order(order) {}
 
-    static void registerVariant(std::initializer_list<config::SceneType> types, MakeVariant make);
-
 private:
     bool start() override;
     Progress update(float dt) override;
@@ -33,12 +32,19 @@ private:
 /// Gives some kinds of map a variant of their own, from that variant's source file:
 ///
 ///     const HangRegistration<OperateHangTower> kVariant{SceneType::TOWER, SceneType::CROSS_TOWER};
+struct HangVariant {
+    std::vector<config::SceneType> keys;
+    OperateHang::MakeVariant make;
+};
+
+/// The first registration of a kind counts.
 template <class Variant>
-struct HangRegistration {
-    HangRegistration(std::initializer_list<config::SceneType> types) {
-        OperateHang::registerVariant(
-            types, [](const HangOrder& order) -> engine::Owned<Operate> { return engine::make<Variant>(order); });
-    }
+struct HangRegistration : sys::Registration<HangVariant> {
+    HangRegistration(std::initializer_list<config::SceneType> types)
+        : Registration(std::vector<config::SceneType>(types), &makeVariant) {}
+
+private:
+    static engine::Owned<Operate> makeVariant(const HangOrder& order) { return engine::make<Variant>(order); }
 };
 
 /// Where automatic battle waits for the next monster on some kinds of map, from the feature that knows the place:
@@ -46,20 +52,20 @@ struct HangRegistration {
 ///     const HangPosRegistration kBossHangPos({SceneType::WORLD_BOSS}, &bossHangPos);
 ///
 /// A registration counts for as long as it lives.
-struct HangPosRegistration {
+struct HangPos {
+    std::vector<config::SceneType> keys;
     /// None while the place is not known.
+    std::optional<engine::Vec2> (*find)(config::SceneType type);
+};
+
+struct HangPosRegistration : sys::Registration<HangPos> {
     using FindPos = std::optional<engine::Vec2> (*)(config::SceneType type);
 
-    HangPosRegistration(std::initializer_list<config::SceneType> types, FindPos find);
-    ~HangPosRegistration();
-    HangPosRegistration(const HangPosRegistration&) = delete;
-    HangPosRegistration& operator=(const HangPosRegistration&) = delete;
+    HangPosRegistration(std::initializer_list<config::SceneType> types, FindPos find)
+        : Registration(std::vector<config::SceneType>(types), find) {}
 
-    /// Null where no feature has registered the kind of map.
+    /// The first registration's; null where no feature has registered the kind of map.
     static FindPos finder(config::SceneType type);
-
-private:
-    std::vector<config::SceneType> _types;
 };
 
 /// The variant of every other map: it fights the enemies that come into view, and else waits where it stands.

@@ -6,18 +6,15 @@
 // A registration counts for as long as it lives.
 #pragma once
 
+#include "sys/Registry.h"
+
 namespace game {
 
-struct BossFirstRegistration {
-    /// `wanted` says whether the bosses come first now.
-    explicit BossFirstRegistration(bool (*wanted)());
-    ~BossFirstRegistration();
-    BossFirstRegistration(const BossFirstRegistration&) = delete;
-    BossFirstRegistration& operator=(const BossFirstRegistration&) = delete;
-
-private:
-    bool (*_wanted)();
+struct BossFirstWish {
+    /// Whether the bosses come first now.
+    bool (*wanted)();
 };
+using BossFirstRegistration = sys::Registration<BossFirstWish>;
 
 namespace BossFirst {
 

@@ -1,7 +1,5 @@
 #include "game/scene/livething/Gather.h"
 
-#include <map>
-
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
@@ -17,25 +15,12 @@ namespace {
 constexpr float kTowerBuffRange = 120;
 constexpr double kTowerBuffPeriod = 0.2;  // seconds
 
-std::map<int, GatherKind>& gatherKinds() {
-    static std::map<int, GatherKind> kinds;
-    return kinds;
-}
-
 const GatherKind* findGatherKind(int stype) {
-    const auto found = gatherKinds().find(stype);
-    return found == gatherKinds().end() ? nullptr : &found->second;
+    const GatherKindEntry* found = sys::Registry<GatherKindEntry>::findLatest(stype);
+    return found ? &found->kind : nullptr;
 }
 
 }  // namespace
-
-GatherRegistration::GatherRegistration(int stype, const GatherKind& kind) : _stype(stype) {
-    gatherKinds().insert_or_assign(stype, kind);
-}
-
-GatherRegistration::~GatherRegistration() {
-    gatherKinds().erase(_stype);
-}
 
 Gather::Gather(ObjVoPtr vo)
     : LivethingObj(LivethingType::GATHER, std::move(vo)),

@@ -9,6 +9,7 @@
 
 #include "data/cfg/MonData.h"
 #include "game/scene/livething/LivethingObj.h"
+#include "sys/Registry.h"
 
 namespace game {
 
@@ -19,14 +20,14 @@ struct GatherKind {
     int (*title)(Int64 rid) = nullptr;
 };
 
-struct GatherRegistration {
-    GatherRegistration(int stype, const GatherKind& kind);
-    ~GatherRegistration();
-    GatherRegistration(const GatherRegistration&) = delete;
-    GatherRegistration& operator=(const GatherRegistration&) = delete;
+struct GatherKindEntry {
+    int key;
+    GatherKind kind;
+};
 
-private:
-    int _stype;
+/// The newest registration of an `stype` counts.
+struct GatherRegistration : sys::Registration<GatherKindEntry> {
+    GatherRegistration(int stype, const GatherKind& kind) : Registration(stype, kind) {}
 };
 
 class Gather final : public LivethingObj {

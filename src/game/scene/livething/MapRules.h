@@ -7,6 +7,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
+
+#include "sys/Registry.h"
 
 namespace config {
 enum class SceneType;
@@ -23,11 +26,15 @@ struct MapKindRules {
     bool (*holdsEntryLock)() = nullptr;
 };
 
-struct MapRulesRegistration {
-    MapRulesRegistration(std::initializer_list<config::SceneType> types, const MapKindRules& rules);
-    ~MapRulesRegistration();
-    MapRulesRegistration(const MapRulesRegistration&) = delete;
-    MapRulesRegistration& operator=(const MapRulesRegistration&) = delete;
+struct MapKindRulesEntry {
+    std::vector<config::SceneType> keys;
+    MapKindRules rules;
+};
+
+/// The newest registration of a kind counts.
+struct MapRulesRegistration : sys::Registration<MapKindRulesEntry> {
+    MapRulesRegistration(std::initializer_list<config::SceneType> types, const MapKindRules& rules)
+        : Registration(std::vector<config::SceneType>(types), rules) {}
 };
 
 namespace MapRules {

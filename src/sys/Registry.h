@@ -1,0 +1,152 @@
+// The tables that features fill from their own source files, so that a lower layer can use what a feature brings
+// without knowing it. A kind of registration is an entry type; each entry lives in the registration that made it and
+// counts for as long as that lives:
+//
+//     struct FlyShoesBar { bool (*bars)(); };
+//     using FlyShoesBarRegistration = sys::Registration<FlyShoesBar>;
+//
+//     const FlyShoesBarRegistration kEscortBarsFlyShoes(&barsWhileEscorting);   // in the feature
+//     for (const FlyShoesBar* bar : sys::Registry<FlyShoesBar>::entries()) ...  // in the lower layer
+//
+// An entry with a member `key` is found by it, and one with a member `keys` (a range) by any of them; anything that
+// compares equal to the key finds it, such as a `std::string_view` for a `std::string` key. Registrations are made
+// before `main`, when nothing may fail, so a key registered twice is kept twice: `find` answers with the first
+// registration and `findLatest` with the newest, as the kind wants, and `doubled` lists such keys for a check.
+#pragma once
+
+#include <algorithm>
+#include <ranges>
+#include <span>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace sys {
+
+template <class Entry>
+concept KeyedEntry = requires(const Entry& entry) {
+    entry.key;
+};
+
+template <class Entry>
+concept MultiKeyedEntry = requires(const Entry& entry) {
+    std::ranges::begin(entry.keys);
+};
+
+namespace registry_detail {
+
+/// What an entry without a key would be found by, which nothing is.
+struct NoKey {
+    bool operator==(const NoKey&) const = default;
+};
+
+template <class Entry>
+struct KeyOf {
+    using type = NoKey;
+};
+
+template <KeyedEntry Entry>
+struct KeyOf<Entry> {
+    using type = std::remove_cvref_t<decltype(std::declval<const Entry&>().key)>;
+};
+
+template <MultiKeyedEntry Entry>
+struct KeyOf<Entry> {
+    using type = std::remove_cvref_t<std::ranges::range_value_t<decltype(std::declval<const Entry&>().keys)>>;
+};
+
+}  // namespace registry_detail
+
+template <class Entry>
+class Registration;
+
+template <class Entry>
+class Registry {
+public:
+    using Key = typename registry_detail::KeyOf<Entry>::type;
+
+    /// The live entries, in the order they registered.
+    static std::span<const Entry* const> entries() { return live(); }
+
+    template <class K = Key>
+    static bool holds(const Entry& entry, const K& key) requires KeyedEntry<Entry> || MultiKeyedEntry<Entry> {
+        if constexpr (MultiKeyedEntry<Entry>) {
+            return std::ranges::find(entry.keys, key) != std::ranges::end(entry.keys);
+        } else {
+            return entry.key == key;
+        }
+    }
+
+    /// The first live entry registered under `key`; null where none is.
+    template <class K = Key>
+    static const Entry* find(const K& key) requires KeyedEntry<Entry> || MultiKeyedEntry<Entry> {
+        const auto found = std::ranges::find_if(live(), [&](const Entry* entry) { return holds(*entry, key); });
+        return found == live().end() ? nullptr : *found;
+    }
+
+    /// The newest live entry registered under `key`; null where none is.
+    template <class K = Key>
+    static const Entry* findLatest(const K& key) requires KeyedEntry<Entry> || MultiKeyedEntry<Entry> {
+        const auto found =
+            std::find_if(live().rbegin(), live().rend(), [&](const Entry* entry) { return holds(*entry, key); });
+        return found == live().rend() ? nullptr : *found;
+    }
+
+    /// How many live entries are registered under `key`.
+    template <class K = Key>
+    static int count(const K& key) requires KeyedEntry<Entry> || MultiKeyedEntry<Entry> {
+        return static_cast<int>(std::ranges::count_if(live(), [&](const Entry* entry) { return holds(*entry, key); }));
+    }
+
+    /// Each key that more than one live entry is registered under, once, in the order of its first registration.
+    static std::vector<Key> doubled() requires KeyedEntry<Entry> || MultiKeyedEntry<Entry> {
+        std::vector<Key> keys;
+        for (const Entry* entry : live()) {
+            auto addIfDoubled = [&](const Key& key) {
+                if (count(key) > 1 && std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
+            };
+            if constexpr (MultiKeyedEntry<Entry>) {
+                for (const auto& key : entry->keys) addIfDoubled(key);
+            } else {
+                addIfDoubled(entry->key);
+            }
+        }
+        return keys;
+    }
+
+private:
+    friend class Registration<Entry>;
+
+    /// Made on the first registration, so that it outlives every registration made before `main`.
+    static std::vector<const Entry*>& live() {
+        static std::vector<const Entry*> entries;
+        return entries;
+    }
+};
+
+/// Adds its entry to the registry of its kind for as long as it lives. It takes the entry, or the entry's fields as
+/// the entry's braces would; a kind whose registration takes other arguments, or fields in braces, derives from it.
+template <class Entry>
+class Registration {
+public:
+    /// Takes a whole entry, which may be written in braces.
+    explicit Registration(const Entry& entry) : _entry(entry) { Registry<Entry>::live().push_back(&_entry); }
+
+    template <class... Fields>
+    requires requires(Fields&&... fields) { Entry{std::forward<Fields>(fields)...}; }
+    explicit Registration(Fields&&... fields) : _entry{std::forward<Fields>(fields)...} {
+        Registry<Entry>::live().push_back(&_entry);
+    }
+
+    ~Registration() { std::erase(Registry<Entry>::live(), &_entry); }
+
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
+
+    const Entry& entry() const { return _entry; }
+
+private:
+    Entry _entry;
+};
+
+}  // namespace sys
