@@ -12,7 +12,7 @@
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
 #include "game/jump/JumpManager.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/operate/OperateCtl.h"
 #include "game/tips/TipCtrl.h"
 

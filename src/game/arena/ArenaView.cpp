@@ -15,7 +15,7 @@
 #include "game/common/CommonTexts.h"
 #include "game/common/PlayerLook.h"
 #include "game/guide/GuideTargetCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"

@@ -13,7 +13,7 @@
 #include "game/common/TabPage.h"
 #include "game/fuben/FBEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MapRules.h"

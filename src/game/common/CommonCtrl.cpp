@@ -9,7 +9,7 @@
 #include "game/common/CommonView.h"
 #include "game/common/TabHost.h"
 #include "game/common/TitleFrame.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 

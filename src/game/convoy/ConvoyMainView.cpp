@@ -22,7 +22,7 @@
 #include "game/convoy/ConvoyEvent.h"
 #include "game/convoy/ConvoyRules.h"
 #include "game/convoy/ConvoyTexts.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "game/scene/SceneConst.h"
 #include "game/scene/livething/anim/AnimBase.h"

@@ -14,7 +14,7 @@
 #include "game/common/GameItem.h"
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/EquipTexts.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "util/tools/Attributes.h"
 

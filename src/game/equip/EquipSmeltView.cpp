@@ -12,7 +12,7 @@
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/EquipModel.h"
 #include "game/equip/EquipTexts.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"

@@ -11,7 +11,7 @@
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/EquipSuitTips.h"
 #include "game/equip/EquipTexts.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "util/tools/Attributes.h"
 #include "util/tools/NumberText.h"

@@ -16,7 +16,7 @@
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/EquipSuitTips.h"
 #include "game/equip/EquipTexts.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"

@@ -13,7 +13,7 @@
 #include "game/common/GameItem.h"
 #include "game/equip/CraftingTexts.h"
 #include "game/equip/EquipCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "util/RichTextEx.h"
 #include "util/tools/RedPoint.h"

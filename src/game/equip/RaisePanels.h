@@ -13,7 +13,7 @@
 #include "game/common/GameItem.h"
 #include "game/equip/EquipModel.h"
 #include "game/equip/FirstDottedTab.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/NoticeCtrl.h"
 
 namespace game {

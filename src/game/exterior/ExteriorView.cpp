@@ -24,7 +24,7 @@
 #include "game/exterior/GrownLines.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/godbook/GodBookCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "game/tools/AttrView.h"
 #include "util/ColorTools.h"

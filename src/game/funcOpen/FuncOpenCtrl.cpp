@@ -12,7 +12,6 @@
 #include "game/funcOpen/FuncShowcaseRegistration.h"
 #include "game/main/Hud.h"
 #include "game/main/MainCtrl.h"
-#include "game/main/MainEvent.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/tools/RedPoint.h"

@@ -12,7 +12,7 @@
 #include "game/equip/EquipTexts.h"
 #include "game/equip/ForgeEvent.h"
 #include "game/fuwenOver/FuwenOverEvent.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "util/tools/Attributes.h"
 #include "util/tools/Levels.h"

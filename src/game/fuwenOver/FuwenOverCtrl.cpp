@@ -4,7 +4,7 @@
 #include "game/equip/ForgeEvent.h"
 #include "game/fuwenOver/FuwenMakeGainView.h"
 #include "game/fuwenOver/FuwenOverEvent.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "sys/EventManager.h"
 
 namespace game {

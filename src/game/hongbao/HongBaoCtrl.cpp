@@ -5,7 +5,7 @@
 #include "game/hongbao/HongBaoEvent.h"
 #include "game/hongbao/HongBaoMainView.h"
 #include "game/hongbao/HongBaoOpenStatusView.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/ChatShow.h"
 #include "sys/Time.h"
 #include "util/tools/Ids.h"

@@ -24,7 +24,7 @@
 #include "game/huanxing/FashionEvent.h"
 #include "game/huanxing/FashionPageTexts.h"
 #include "game/huanxing/HuanXingCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/title/TitleCtrl.h"
 #include "game/tools/AttrView.h"

@@ -22,7 +22,7 @@
 #include "game/common/TabPages.h"
 #include "game/common/TreeDots.h"
 #include "game/huanxing/HuanXingModel.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 
 namespace engine {
 class Node;

@@ -17,7 +17,7 @@
 #include "game/huanxing/FashionEvent.h"
 #include "game/huanxing/FashionPageTexts.h"
 #include "game/huanxing/HuanXingCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/skill/SkillCtrl.h"

@@ -16,7 +16,7 @@
 #include "game/huanxing/HuanXingCtrl.h"
 #include "game/huanxing/TotemEvent.h"
 #include "game/huanxing/TotemTexts.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/skill/SkillCtrl.h"

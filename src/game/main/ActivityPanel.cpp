@@ -4,8 +4,8 @@
 #include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/main/Hud.h"
 #include "game/main/HudButtons.h"
-#include "game/main/MainEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/tools/RedPoint.h"
 

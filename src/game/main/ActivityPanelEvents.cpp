@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "game/main/ActivityPanel.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 
 namespace game {
 namespace {

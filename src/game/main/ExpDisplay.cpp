@@ -9,7 +9,7 @@
 #include "game/base/LayoutOwner.h"
 #include "game/common/CommonTexts.h"
 #include "game/guide/GuideConst.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/main/BasicPanel.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/main/Hud.h"
 #include "game/main/HudButtons.h"
-#include "game/main/MainEvent.h"
 #include "game/scene/map/MapCtl.h"
 
 namespace game {

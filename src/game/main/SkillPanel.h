@@ -7,7 +7,7 @@
 
 #include "game/base/UITemplate.h"
 #include "game/effect/EffectSlot.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 
 namespace engine {
 class RadialProgress;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/base/UITemplate.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 
 namespace game {
 

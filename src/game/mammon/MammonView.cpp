@@ -11,7 +11,7 @@
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/mammon/MammonCtrl.h"
 #include "game/mammon/MammonTexts.h"
 #include "game/notice/Notices.h"

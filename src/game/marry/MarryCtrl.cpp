@@ -11,7 +11,7 @@
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/gamestate/GameState.h"
 #include "game/login/LoginEvent.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/marry/ExpressPromiseView.h"
 #include "game/marry/ExpressSendView.h"
 #include "game/marry/FlowerReceiveView.h"

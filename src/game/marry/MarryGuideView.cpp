@@ -6,7 +6,7 @@
 #include "game/conceal/ConcealFlags.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/guide/GuideTexts.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/marry/MarryCtrl.h"
 #include "sys/EventManager.h"
 

@@ -5,7 +5,7 @@
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/huanxing/HuanXingCtrl.h"
 #include "game/login/LoginEvent.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/meiren/MeiRenEvent.h"
 #include "game/meiren/MeiRenView.h"
 #include "game/notice/NoticeCtrl.h"

@@ -23,7 +23,7 @@
 #include "game/fight/FightCtrl.h"
 #include "game/huanxing/FashionEvent.h"
 #include "game/huanxing/HuanXingCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/meiren/MeiRenCtrl.h"
 #include "game/meiren/MeiRenEvent.h"
 #include "game/meiren/MeiRenItem.h"

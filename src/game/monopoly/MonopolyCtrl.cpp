@@ -4,7 +4,7 @@
 #include "game/bag/BagCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/login/LoginEvent.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/monopoly/MonopolyEvent.h"
 #include "game/monopoly/MonopolyLogsView.h"
 #include "game/monopoly/MonopolyRules.h"

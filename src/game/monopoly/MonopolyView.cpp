@@ -20,7 +20,7 @@
 #include "game/common/SettlementEvent.h"
 #include "game/common/ShowTemplate.h"
 #include "game/effect/EffectCtl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/monopoly/MonopolyCtrl.h"
 #include "game/monopoly/MonopolyEvent.h"
 #include "game/monopoly/MonopolyRules.h"

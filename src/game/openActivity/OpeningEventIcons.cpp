@@ -5,7 +5,7 @@
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/jump/JumpManager.h"
 #include "game/main/ActivityPanel.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/openActivity/OpenActivityConst.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/openActivity/OpenActivityEvent.h"

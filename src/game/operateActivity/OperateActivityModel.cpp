@@ -6,7 +6,7 @@
 
 #include "game/bag/BagCtrl.h"
 #include "game/hongbao/HongBaoCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperateActivityTypes.h"
 #include "game/operateActivity/OperateModelHelpers.h"

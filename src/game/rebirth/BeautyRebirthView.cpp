@@ -16,7 +16,7 @@
 #include "game/common/CommonPower.h"
 #include "game/common/GameItem.h"
 #include "game/common/RewardRow.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/rebirth/BeautyRebirthRules.h"
 #include "game/rebirth/BeautyRebirthTexts.h"
 #include "game/rebirth/RebirthCtrl.h"

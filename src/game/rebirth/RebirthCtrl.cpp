@@ -7,7 +7,7 @@
 #include "game/common/CommonCtrl.h"
 #include "game/common/TabPage.h"
 #include "game/login/LoginEvent.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "game/rebirth/RebirthTexts.h"
 #include "game/rebirth/ReincarnationEvent.h"

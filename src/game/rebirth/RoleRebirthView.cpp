@@ -11,7 +11,7 @@
 #include "game/common/CommonPower.h"
 #include "game/effect/EffectCtl.h"
 #include "game/fuben/FuBenMainCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/rebirth/RebirthCtrl.h"
 #include "game/rebirth/ReincarnationEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"

@@ -10,7 +10,7 @@
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
 #include "game/exterior/ExteriorCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/roleChange/RoleChangeCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"

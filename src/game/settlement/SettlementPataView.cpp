@@ -7,7 +7,7 @@
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenRecords.h"
 #include "game/guide/GuideTargetCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"

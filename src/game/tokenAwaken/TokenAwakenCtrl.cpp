@@ -5,7 +5,6 @@
 #include "game/achievement/AchievementCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/main/Hud.h"
-#include "game/main/MainEvent.h"
 #include "game/tokenAwaken/TokenAwakenView.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "game/activeHall/ActiveHallCtrl.h"
 #include "game/common/GameItem.h"
 #include "game/common/PlayerLook.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/shop/ShopCtrl.h"
 #include "game/tips/TipCtrl.h"
 #include "game/tower/TowerLobby.h"

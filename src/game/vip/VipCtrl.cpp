@@ -1,7 +1,7 @@
 #include "game/vip/VipCtrl.h"
 
 #include "game/login/LoginEvent.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/vip/VIPEvent.h"

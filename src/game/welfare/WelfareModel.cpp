@@ -9,7 +9,7 @@
 #include "game/common/ClaimRow.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/welfare/WelfareEvent.h"
 #include "game/welfare/WelfareTexts.h"

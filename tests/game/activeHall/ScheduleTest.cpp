@@ -9,7 +9,7 @@
 #include "game/activity/ActivityCtrl.h"
 #include "game/common/ActivityRows.h"
 #include "game/common/CommonCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/operate/OperateCtl.h"
 #include "support/InGame.h"
 #include "sys/Time.h"

@@ -9,7 +9,7 @@
 #include "game/arena/ArenaTexts.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/PopMsgParam.h"
 #include "game/operate/OperateCtl.h"

@@ -4,7 +4,7 @@
 #include "game/common/CommonCtrl.h"
 #include "game/common/TabHost.h"
 #include "game/common/TabPage.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/scene/SceneCtl.h"
 #include "support/Finger.h"
 #include "support/InGame.h"

@@ -21,7 +21,7 @@
 #include "game/convoy/ConvoyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenTexts.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/Escort.h"

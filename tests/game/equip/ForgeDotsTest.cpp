@@ -2,7 +2,7 @@
 #include "game/common/SettlementEvent.h"
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/ForgeFixture.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/NoticeTipCtrl.h"
 #include "util/tools/Attributes.h"
 

@@ -5,7 +5,7 @@
 #include "game/equip/ForgeTabs.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/guide/GuideTargetCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "sys/Scope.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "game/equip/ForgeFixture.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/fuwenOver/FuwenOverCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/NoticeEvent.h"
 #include "support/Finger.h"
 #include "util/tools/RedPoint.h"

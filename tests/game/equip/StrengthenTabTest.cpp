@@ -9,7 +9,7 @@
 #include "game/equip/EquipStrengthView.h"
 #include "game/equip/ForgeFixture.h"
 #include "game/guide/GuideTargetCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/shop/ShopCtrl.h"
 #include "game/tools/CostLine.h"

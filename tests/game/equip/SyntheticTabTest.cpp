@@ -8,7 +8,7 @@
 #include "game/equip/CraftingTexts.h"
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/ForgeTabs.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/NoticeEvent.h"
 #include "sys/Scope.h"
 #include "util/tools/RedPoint.h"

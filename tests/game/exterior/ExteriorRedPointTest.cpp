@@ -4,7 +4,7 @@
 #include "data/proto/proto_115.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "support/InGame.h"
 #include "support/Items.h"
 

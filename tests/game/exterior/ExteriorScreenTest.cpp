@@ -11,7 +11,7 @@
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/ExteriorTexts.h"
 #include "game/exterior/ExteriorView.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/NoticeEvent.h"
 #include "support/InGame.h"
 #include "support/Items.h"

@@ -4,7 +4,7 @@
 #include "game/friend/FriendCtrl.h"
 #include "game/friend/FriendEvent.h"
 #include "game/gamestate/GameState.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/NoticeEvent.h"
 #include "support/InGame.h"
 

@@ -4,7 +4,7 @@
 #include "game/equip/ForgeFixture.h"
 #include "game/fuwenOver/FuwenOverCtrl.h"
 #include "game/fuwenOver/FuwenOverEvent.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "util/tools/Levels.h"
 
 namespace game {

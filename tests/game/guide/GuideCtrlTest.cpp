@@ -11,7 +11,7 @@
 #include "game/guide/GuideScenario.h"
 #include "game/guide/GuideTipsCtrl.h"
 #include "game/guild/GuildEvent.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 

@@ -7,7 +7,7 @@
 #include "game/guild/GuildTexts.h"
 #include "game/guild/hall/GuildHolyCtrl.h"
 #include "game/login/LoginEvent.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/InGame.h"

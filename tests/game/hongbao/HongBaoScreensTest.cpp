@@ -10,7 +10,7 @@
 #include "game/hongbao/HongBaoCtrl.h"
 #include "game/hongbao/HongBaoMainView.h"
 #include "game/hongbao/HongBaoTexts.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/NoticeEvent.h"
 #include "support/Finger.h"
 #include "support/InGame.h"

@@ -19,7 +19,7 @@
 #include "game/huanxing/FashionView.h"
 #include "game/huanxing/HuanXingCtrl.h"
 #include "game/huanxing/HuanXingTexts.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/NoticeEvent.h"
 #include "support/InGame.h"
 #include "support/Items.h"

@@ -11,7 +11,7 @@
 #include "game/huanxing/HuanXingCtrl.h"
 #include "game/huanxing/HuanXingTexts.h"
 #include "game/huanxing/TotemEvent.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/NoticeEvent.h"
 #include "support/InGame.h"
 #include "support/Items.h"

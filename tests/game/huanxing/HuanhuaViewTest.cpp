@@ -12,7 +12,7 @@
 #include "game/huanxing/FashionPageTexts.h"
 #include "game/huanxing/HuanXingCtrl.h"
 #include "game/huanxing/HuanhuaView.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/scene/livething/anim/AnimBase.h"
 #include "support/InGame.h"

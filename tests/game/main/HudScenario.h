@@ -1,8 +1,8 @@
 // The fixtures of the main screen's tests.
 #pragma once
 
+#include "game/main/Hud.h"
 #include "game/main/MainCtrl.h"
-#include "game/main/MainEvent.h"
 #include "game/main/MainView.h"
 #include "support/InGame.h"
 #include "support/Unlocks.h"

@@ -2,7 +2,7 @@
 #include "engine/scene/RadialProgress.h"
 #include "game/fight/FightCtrl.h"
 #include "game/fight/SkillEvent.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/main/Rocker.h"
 #include "game/main/RockerState.h"
 #include "game/operate/OperateCtl.h"

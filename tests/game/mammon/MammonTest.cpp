@@ -13,7 +13,7 @@
 #include "game/common/SettlementCtrl.h"
 #include "game/common/SettlementEvent.h"
 #include "game/jump/JumpManager.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/mammon/MammonCtrl.h"
 #include "game/mammon/MammonRules.h"
 #include "game/mammon/MammonTexts.h"

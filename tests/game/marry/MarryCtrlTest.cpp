@@ -17,7 +17,7 @@
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/gamestate/GameState.h"
 #include "game/guide/GuideCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/marry/ExpressSendView.h"
 #include "game/marry/MarryAlertView.h"
 #include "game/marry/MarryCtrl.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextField.h"
 #include "game/common/CommonTexts.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
 #include "game/marry/MarrySuccessView.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/gamestate/GameState.h"
 #include "game/huanxing/HuanXingCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/meiren/MeiRenCtrl.h"
 #include "game/meiren/MeiRenEvent.h"
 #include "support/InGame.h"

@@ -10,7 +10,7 @@
 #include "game/common/SettlementCtrl.h"
 #include "game/common/SettlementEvent.h"
 #include "game/login/LoginEvent.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/monopoly/MonopolyCtrl.h"
 #include "game/monopoly/MonopolyRules.h"
 #include "game/monopoly/MonopolyTexts.h"

@@ -3,7 +3,7 @@
 #include "data/proto/proto_110.h"
 #include "game/login/LoginEvent.h"
 #include "game/main/ActivityPanel.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/main/MainView.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/openActivity/OpenActivityConst.h"

@@ -5,7 +5,7 @@
 #include "data/cfg/LevStepData.h"
 #include "game/GameEvent.h"
 #include "game/common/CommonCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/rebirth/RebirthCtrl.h"
 #include "game/rebirth/RebirthTexts.h"
 #include "game/rebirth/ReincarnationEvent.h"

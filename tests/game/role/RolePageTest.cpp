@@ -5,7 +5,7 @@
 #include "game/ViewEvent.h"
 #include "game/common/GameItem.h"
 #include "game/interface/InterfaceCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/role/RoleView.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/InGame.h"

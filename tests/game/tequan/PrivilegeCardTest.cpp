@@ -4,7 +4,7 @@
 #include "data/proto/proto_306.h"
 #include "engine/ui/Button.h"
 #include "game/common/CommonTexts.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/tequan/TequanCtrl.h"
 #include "game/tequan/TequanTexts.h"
 #include "support/InGame.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/achievement/AchievementCtrl.h"
 #include "game/gamestate/GameState.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/tokenAwaken/TokenAwakenCtrl.h"
 #include "game/tokenAwaken/TokenAwakenTexts.h"
 #include "game/tokenAwaken/TokenAwakenView.h"

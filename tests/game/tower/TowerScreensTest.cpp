@@ -12,7 +12,7 @@
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
 #include "game/effect/Effect.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"

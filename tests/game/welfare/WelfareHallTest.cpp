@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 #include "game/GameEvent.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/sysSet/SysSetCtrl.h"
 #include "game/welfare/WelfareCtrl.h"

@@ -19,7 +19,7 @@
 #include "game/common/CommonTexts.h"
 #include "game/common/RewardCells.h"
 #include "game/common/ShowTemplate.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tequan/TequanCtrl.h"

@@ -22,7 +22,7 @@
 #include "game/common/CommonTexts.h"
 #include "game/common/RewardCells.h"
 #include "game/guide/GuideTargetCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/PopMsgParam.h"
 #include "game/scene/livething/vo/MainRoleVo.h"

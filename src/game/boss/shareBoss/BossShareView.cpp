@@ -20,7 +20,7 @@
 #include "game/boss/shareBoss/ShareBossTexts.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/RewardCells.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/shop/ShopCtrl.h"

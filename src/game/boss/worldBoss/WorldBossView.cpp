@@ -22,7 +22,7 @@
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/RewardCells.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tips/TipCtrl.h"

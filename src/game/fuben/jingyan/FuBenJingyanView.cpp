@@ -10,7 +10,7 @@
 #include "game/fuben/FuBenLobbyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/meiren2/FuBenBuyView.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tips/TipCtrl.h"

@@ -8,7 +8,7 @@
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/jinjie/FuBenJinjieItem.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tools/Costs.h"
 #include "util/tools/RedPoint.h"

@@ -9,7 +9,7 @@
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/juqing/FuBenJuqingChapterItem.h"
 #include "game/fuben/juqing/FuBenJuqingTexts.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "util/layout/Placement.h"
 #include "util/tools/NumberText.h"

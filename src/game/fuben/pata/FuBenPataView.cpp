@@ -15,7 +15,7 @@
 #include "game/fuben/pata/FuBenPataRules.h"
 #include "game/fuben/pata/FuBenPataTexts.h"
 #include "game/guide/GuideTargetCtrl.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "game/rank/RankModel.h"
 #include "util/layout/Placement.h"

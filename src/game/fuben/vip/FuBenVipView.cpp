@@ -7,7 +7,7 @@
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/vip/FuBenVipItem.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/tools/RedPoint.h"
 

@@ -7,7 +7,7 @@
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/GuildEvent.h"
 #include "game/guild/view/GuildItem.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 
 namespace game {
 namespace {

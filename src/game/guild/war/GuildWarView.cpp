@@ -18,7 +18,7 @@
 #include "game/guild/war/GuildWarCtrl.h"
 #include "game/guild/war/GuildWarEvent.h"
 #include "game/guild/war/GuildWarTexts.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/notice/Notices.h"
 #include "game/tips/TipCtrl.h"
 #include "game/tools/Alerts.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/bag/BagChange.h"
 #include "game/common/GameItem.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"

@@ -6,7 +6,7 @@
 #include "game/common/ClaimRow.h"
 #include "game/common/GameItem.h"
 #include "game/common/RewardCells.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/ClaimRow.h"
 #include "game/common/RewardCells.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperatePage.h"

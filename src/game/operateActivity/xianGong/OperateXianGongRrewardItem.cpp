@@ -3,7 +3,7 @@
 #include "data/cfg/Lang.h"
 #include "game/common/ClaimRow.h"
 #include "game/common/RewardCells.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"

@@ -12,7 +12,7 @@
 #include "game/effect/Effect.h"
 #include "game/guild/war/GuildWarCtrl.h"
 #include "game/guild/war/GuildWarTexts.h"
-#include "game/main/MainEvent.h"
+#include "game/main/Hud.h"
 #include "support/Children.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
