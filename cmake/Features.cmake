@@ -7,7 +7,9 @@
 #   a feature        the core, its own folder and the folders that its USES names
 #   the game         everything: the files directly in src/game that put the game together (`Startup`)
 #
-# The features' uses must form no cycle, so that each can be read, built and tested above those it uses.
+# The features' uses must form no cycle, so that each can be read, built and tested above those it uses. The core and
+# the features are object libraries, which the game's one archive gathers: the programs link as many objects as they
+# did before the game was parted, and an edit re-archives one library.
 
 # Links `folders` (names below `root`) and `files` (paths below `root`) into `include_root`/game/.
 function(quillet_game_root include_root root folders files)
@@ -96,7 +98,7 @@ function(quillet_game)
     endforeach()
 
     # The core.
-    add_library(game-core STATIC)
+    add_library(game-core OBJECT)
     list(TRANSFORM arg_CORE PREPEND ${arg_FOLDER}/ OUTPUT_VARIABLE core_folders)
     quillet_sources(game-core ${core_folders})
     set(core_sources ${core_files})
@@ -106,20 +108,17 @@ function(quillet_game)
     quillet_game_root(${roots}/core ${root} "${arg_CORE}" "${core_files}")
     target_include_directories(game-core PRIVATE ${roots}/core)
     target_link_libraries(game-core PUBLIC fmt::fmt ${arg_ABOVE})
-    target_link_options(game-core INTERFACE "LINKER:--whole-archive,$<TARGET_FILE:game-core>,--no-whole-archive")
 
     # The features.
     set(feature_targets "")
     foreach(feature IN LISTS features)
         get_property(uses GLOBAL PROPERTY quillet_feature_uses_${feature})
         set(target game-${feature})
-        add_library(${target} STATIC)
+        add_library(${target} OBJECT)
         quillet_sources(${target} ${arg_FOLDER}/${feature})
         quillet_game_root(${roots}/${feature} ${root} "${arg_CORE};${feature};${uses}" "${core_files}")
         target_include_directories(${target} PRIVATE ${roots}/${feature})
-        list(TRANSFORM uses PREPEND game- OUTPUT_VARIABLE use_targets)
-        target_link_libraries(${target} PUBLIC game-core PRIVATE ${use_targets})
-        target_link_options(${target} INTERFACE "LINKER:--whole-archive,$<TARGET_FILE:${target}>,--no-whole-archive")
+        target_link_libraries(${target} PUBLIC game-core)
         list(APPEND feature_targets ${target})
     endforeach()
 
