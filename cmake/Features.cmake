@@ -9,7 +9,7 @@
 #
 # The features' uses must form no cycle, so that each can be read, built and tested above those it uses. The core and
 # the features are object libraries, which the game's one archive gathers: the programs link as many objects as they
-# did before the game was parted, and an edit re-archives one library.
+# did before the game was parted.
 
 # Links `folders` (names below `root`) and `files` (paths below `root`) into `include_root`/game/.
 function(quillet_game_root include_root root folders files)
