@@ -19,9 +19,6 @@ const sys::ModuleRegistration<DoubleSteedCtrl> kModule("DoubleSteed");
 const PlateActionRegistration kShareMount({.handler = "onDoubleSteedClick", .act = [](Int64, const ObjVo& player) {
                                                DoubleSteedCtrl::instance->reqDoubleSteed(player.id);
                                            }});
-/// On another's mount, the skill bar and the joystick ask whether to get off.
-const RoleHoldRegistration kSharedMountHold(RoleHold::SharedMount,
-                                            {.refuse = [] { DoubleSteedCtrl::instance->alertDoubleSteed(); }});
 
 }  // namespace
 

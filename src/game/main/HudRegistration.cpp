@@ -35,7 +35,6 @@ void addRepeats(const std::vector<std::string_view>& names, std::string_view wha
 using HudNoticeButtons = sys::Registry<NoticeButton>;
 using HudActions = sys::Registry<HudAction>;
 using HudPlateActions = sys::Registry<PlateAction>;
-using HudRoleHolds = sys::Registry<RoleHoldKeeper>;
 using HudStrongTargets = sys::Registry<StrongTarget>;
 
 }  // namespace
@@ -87,11 +86,6 @@ StrongTargetRegistration::Open HudRegistry::strongTargetOf(std::string_view type
     return target ? target->open : nullptr;
 }
 
-void HudRegistry::refuse(RoleHold hold) {
-    const RoleHoldKeeper* keeper = HudRoleHolds::find(hold);
-    if (keeper && keeper->hooks.refuse) keeper->hooks.refuse();
-}
-
 std::vector<std::string> HudRegistry::faults() {
     std::vector<std::string> found;
     std::set<HudSlot> taken;
@@ -133,11 +127,6 @@ std::vector<std::string> HudRegistry::faults() {
     for (const StrongTarget* target : HudStrongTargets::entries()) strongTypes.push_back(target->key);
     addRepeats(strongTypes, "the become-stronger target", found);
 
-    std::set<RoleHold> kept;
-    for (const RoleHoldKeeper* keeper : HudRoleHolds::entries()) {
-        if (!kept.insert(keeper->key).second)
-            found.push_back(fmt::format("the role's state {} is kept twice", static_cast<int>(keeper->key)));
-    }
     return found;
 }
 

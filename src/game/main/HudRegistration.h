@@ -112,28 +112,6 @@ struct PlateAction {
 
 using PlateActionRegistration = sys::Registration<PlateAction>;
 
-/// A state of the role, which the main screen sees, in which the skill bar and the joystick refuse to act; the feature
-/// that keeps the state tells the player why.
-enum class RoleHold {
-    /// The role rides another's mount.
-    SharedMount,
-};
-
-struct RoleHoldHooks {
-    /// Tells the player why the action is refused.
-    void (*refuse)() = nullptr;
-};
-
-struct RoleHoldKeeper {
-    RoleHold key;
-    RoleHoldHooks hooks;
-};
-
-///     const RoleHoldRegistration kSharedMountHold(RoleHold::SharedMount, {.refuse = [] { ... }});
-struct RoleHoldRegistration : sys::Registration<RoleHoldKeeper> {
-    RoleHoldRegistration(RoleHold hold, RoleHoldHooks hooks) : Registration(hold, hooks) {}
-};
-
 /// How the become-stronger list opens an entry of a type that names no container tab.
 ///
 ///     const StrongTargetRegistration kTokens("XINWU", [](const StrongEntry& entry) { ... });
@@ -159,10 +137,8 @@ std::vector<HudAction> actionsOf(HudSlot panel);
 std::vector<PlateAction> plateActions();
 /// Null for a type that no feature registers.
 StrongTargetRegistration::Open strongTargetOf(std::string_view type);
-/// Does nothing while no feature keeps the state.
-void refuse(RoleHold hold);
 /// A panel under a slot that holds none, a slot or node taken twice, a button or handler named twice, a button that
-/// does nothing, a role's state kept twice: one line for each. Empty when every registration is sound.
+/// does nothing: one line for each. Empty when every registration is sound.
 std::vector<std::string> faults();
 
 }  // namespace HudRegistry
