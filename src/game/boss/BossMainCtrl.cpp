@@ -16,7 +16,6 @@
 #include "game/main/Hud.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/livething/LivethingCtl.h"
-#include "game/scene/livething/MapRules.h"
 #include "game/scene/livething/Monster.h"
 
 namespace game {
@@ -26,22 +25,6 @@ const sys::ModuleRegistration<BossMainCtrl> kModule("boss");
 const TabHostRegistration<BossMainCtrl> kTabs("BossMainCtrl");
 const FuncOpenRegistration kEntry("fun_open_boss",
                                   {.button = FuncButton::Preview, .tab = "RankBoss", .hasTabDots = true});
-
-// On these boss maps nothing can be harmed without the map's token.
-bool lacksMijingToken() {
-    return BossMainCtrl::instance->getMijingToken() == 0;
-}
-bool lacksWorldBossToken() {
-    return BossMainCtrl::instance->getWorldBossToken() == 0;
-}
-bool lacksHuanjingToken() {
-    return BossMainCtrl::instance->getHuanjingToken() == 0;
-}
-const MapRulesRegistration kMijingBossMapRules({config::SceneType::MIJING_BOSS}, {.sparesMonsters = &lacksMijingToken});
-const MapRulesRegistration kWorldBossMapRules({config::SceneType::WORLD_BOSS},
-                                              {.sparesMonsters = &lacksWorldBossToken});
-const MapRulesRegistration kHuanjingBossMapRules({config::SceneType::HUANJING_BOSS},
-                                                 {.sparesMonsters = &lacksHuanjingToken});
 
 template <class Record>
 std::optional<BossMainCtrl::RealmBoss> realmOf(const std::optional<Record>& info) {

@@ -12,10 +12,12 @@
 #include "game/chat/ChatSetView.h"
 #include "game/chat/ChatSiliaoHead.h"
 #include "game/chat/ChatView.h"
+#include "game/common/PlayerActions.h"
 #include "game/friend/FriendCtrl.h"
-#include "game/main/HudRegistration.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/notice/NoticeEvent.h"
+#include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/LivethingObj.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/livething/vo/ObjVo.h"
 #include "game/sdk/KitEvent.h"
@@ -26,15 +28,14 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<ChatCtrl> kModule("chat");
-/// The menu of the selected player's plate opens a private conversation with the player.
-const PlateActionRegistration kChatWithPlayer({.handler = "onChatBtnClick", .act = [](Int64, const ObjVo& player) {
-                                                   ChatCtrl::instance->showOrHeightChat(
-                                                       ChatShow::privateWith({.rid = player.id,
-                                                                              .name = player.name,
-                                                                              .lev = player.role_lev,
-                                                                              .icon = player.icon,
-                                                                              .sex = player.role_sex}));
-                                               }});
+/// With a role of the scene, whose plate shows who it is; one that has left the scene is not talked to.
+const PlayerActionRegistration kChatWith(PlayerAction::ChatWith, [](Int64 rid) {
+    const LivethingObj* role = LivethingCtl::instance->getObjByRid<LivethingObj>(rid);
+    if (!role) return;
+    const ObjVo& player = role->getVo();
+    ChatCtrl::instance->showOrHeightChat(ChatShow::privateWith(
+        {.rid = player.id, .name = player.name, .lev = player.role_lev, .icon = player.icon, .sex = player.role_sex}));
+});
 
 constexpr std::string_view kDrainToken = "chat_enter_frame";
 /// Taken from the end: the portrait frames load first.

@@ -17,6 +17,11 @@ void doPlayerAction(PlayerAction action, Int64 rid) {
     found->handler(rid);
 }
 
+bool isPlayerActionDone(PlayerAction action, Int64 rid) {
+    const PlayerActionEntry* found = sys::Registry<PlayerActionEntry>::find(action);
+    return found && found->isDone && found->isDone(rid);
+}
+
 std::vector<std::string> playerActionFaults() {
     std::vector<std::string> found;
     for (int action = 0; action <= static_cast<int>(kLastPlayerAction); ++action) {

@@ -3,6 +3,10 @@
 //
 //     const PlayerActionRegistration kInviteToTeam(PlayerAction::InviteToTeam, [](Int64 rid) { ... });
 //
+// An action that may be done already (the player is a friend, say) says so, and the screen greys its button out:
+//
+//     const PlayerActionRegistration kBefriend(PlayerAction::Befriend, [](Int64 rid) { ... }, [](Int64 rid) { ... });
+//
 // The players of a circle that a screen offers to pick from (whom to invite, say) come the same way:
 //
 //     const PlayerCircleRegistration kOnlineGuildMates(PlayerCircle::OnlineGuildMates, [] { ... });
@@ -25,18 +29,32 @@ enum class PlayerAction {
     InviteToGuild,
     /// Opens the window that sends the role flowers.
     SendFlowers,
+    /// Asks the role to become a friend; done while it is one.
+    Befriend,
+    Blacklist,
+    /// Opens the role's details.
+    ShowDetails,
+    /// Opens a private conversation with a role of the scene.
+    ChatWith,
+    /// Asks a role of the scene onto the player's mount.
+    ShareMount,
+    /// Sits down to cultivate with a role of the scene that sits.
+    Cultivate,
 };
-inline constexpr PlayerAction kLastPlayerAction = PlayerAction::SendFlowers;
+inline constexpr PlayerAction kLastPlayerAction = PlayerAction::Cultivate;
 
 struct PlayerActionEntry {
     PlayerAction key;
     void (*handler)(Int64 rid);
+    bool (*isDone)(Int64 rid) = nullptr;
 };
 
 struct PlayerActionRegistration : sys::Registration<PlayerActionEntry> {
     using Handler = void (*)(Int64 rid);
+    using IsDone = bool (*)(Int64 rid);
 
-    PlayerActionRegistration(PlayerAction action, Handler handler) : Registration(action, handler) {}
+    PlayerActionRegistration(PlayerAction action, Handler handler, IsDone isDone = nullptr)
+        : Registration(action, handler, isDone) {}
 };
 
 /// Someone of a circle of players, as a list row shows them.
@@ -68,6 +86,8 @@ std::vector<CirclePlayer> playersOf(PlayerCircle circle);
 
 /// Does the action with the role; throws when no feature answers it, which is a fault of the build.
 void doPlayerAction(PlayerAction action, Int64 rid);
+/// Whether the action is done for the role already; false for an action that cannot be.
+bool isPlayerActionDone(PlayerAction action, Int64 rid);
 /// An action that no feature answers, or that two answer: one line for each. Empty when every registration is sound.
 std::vector<std::string> playerActionFaults();
 

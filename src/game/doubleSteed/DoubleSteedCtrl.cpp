@@ -1,8 +1,8 @@
 #include "game/doubleSteed/DoubleSteedCtrl.h"
 
+#include "game/common/PlayerActions.h"
 #include "game/doubleSteed/DoubleSteedTexts.h"
 #include "game/doubleSteed/DoubleSteedViews.h"
-#include "game/main/HudRegistration.h"
 #include "game/notice/Notices.h"
 #include "game/operate/OperateEvent.h"
 #include "game/scene/RoleInfoEvent.h"
@@ -15,13 +15,8 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<DoubleSteedCtrl> kModule("DoubleSteed");
-/// The menu of the selected player's plate asks the player onto the role's mount.
-const PlateActionRegistration kShareMount({.handler = "onDoubleSteedClick", .act = [](Int64, const ObjVo& player) {
-                                               DoubleSteedCtrl::instance->reqDoubleSteed(player.id);
-                                           }});
-/// On another's mount, the skill bar and the joystick ask whether to get off.
-const RoleHoldRegistration kSharedMountHold(RoleHold::SharedMount,
-                                            {.refuse = [] { DoubleSteedCtrl::instance->alertDoubleSteed(); }});
+const PlayerActionRegistration kShareMount(PlayerAction::ShareMount,
+                                           [](Int64 rid) { DoubleSteedCtrl::instance->reqDoubleSteed(rid); });
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/friend/FriendCtrl.h"
 
 #include "engine/base/Log.h"
+#include "game/common/PlayerActions.h"
 #include "game/friend/FriendBgView.h"
 #include "game/friend/FriendEvent.h"
 #include "game/friend/FriendMoreView.h"
@@ -8,11 +9,8 @@
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/login/LoginEvent.h"
 #include "game/main/Hud.h"
-#include "game/main/HudRegistration.h"
-#include "game/main/MainTexts.h"
 #include "game/notice/Notices.h"
 #include "game/scene/SceneCtl.h"
-#include "game/scene/livething/vo/ObjVo.h"
 #include "sys/Time.h"
 #include "util/tools/Ids.h"
 
@@ -24,19 +22,12 @@ constexpr int kFriendsTab = 1;
 constexpr int kApplicationsTab = 4;
 
 const sys::ModuleRegistration<FriendCtrl> kModule("friend");
-/// The menu of the selected player's plate befriends the player, and asks before blacklisting.
-const PlateActionRegistration kBefriendPlayer(
-    {.handler = "onFriendBtnClick",
-     .act = [](Int64, const ObjVo& player) { FriendCtrl::instance->sendAddRelation(player.id, Relation::Friend); },
-     .done = {
-         .button = "friendBtn",
-         .isDone = [](const ObjVo& player) { return FriendCtrl::instance->getRelation(player.id) == Relation::Friend; },
-         .title = MainTexts::kAddFriend,
-         .doneTitle = MainTexts::kIsFriend}});
-const PlateActionRegistration kBlacklistPlayer(
-    {.handler = "onBlackListClick",
-     .act = [](Int64 rid, const ObjVo&) { FriendCtrl::instance->sendAddRelation(rid, Relation::Blacklist); },
-     .question = MainTexts::kBlacklistQuestion});
+const PlayerActionRegistration kBefriendPlayer(
+    PlayerAction::Befriend, [](Int64 rid) { FriendCtrl::instance->sendAddRelation(rid, Relation::Friend); },
+    [](Int64 rid) { return FriendCtrl::instance->getRelation(rid) == Relation::Friend; });
+const PlayerActionRegistration kBlacklistPlayer(PlayerAction::Blacklist, [](Int64 rid) {
+    FriendCtrl::instance->sendAddRelation(rid, Relation::Blacklist);
+});
 const FuncOpenRegistration kEntry(kFunction, {
                                                  .button = FuncButton::MenuOrSwitch,
                                                  .openView =

@@ -1,6 +1,6 @@
 // Automatic battle in dungeons and on boss maps: it kills whatever monster is present, and while there is none it goes
 // to the place where the next will appear. The features of the other maps that it serves give that place
-// (`HangPosRegistration`).
+// (`hangPos` of their map rules, `MapRulesRegistration`).
 
 #include "data/cfg/GuildBoxData.h"
 #include "game/fuben/FBEvent.h"
@@ -10,6 +10,7 @@
 #include "game/operate/hang/OperateHang.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
+#include "game/scene/livething/MapRules.h"
 #include "game/scene/map/MapCtl.h"
 
 namespace game {
@@ -22,7 +23,7 @@ constexpr Vec2 kFromGuildBox{10, 10};
 
 std::optional<Vec2> getHangPos(SceneType type) {
     if (type == SceneType::GUILD_MAP) return kFromGuildBox + config::GuildBoxData.guildkey.box_pos.value;
-    if (const HangPosRegistration::FindPos find = HangPosRegistration::finder(type)) return find(type);
+    if (const MapRules::HangPosFinder find = MapRules::hangPosFinder(type)) return find(type);
     return FuBenMainCtrl::instance->getHangPos();
 }
 

@@ -1,5 +1,7 @@
 #include "game/main/HpInfoPanel.h"
 
+#include <array>
+
 #include "data/cfg/Lang.h"
 #include "data/cfg/MonData.h"
 #include "data/proto/proto_130.h"
@@ -12,7 +14,6 @@
 #include "game/common/SceneBarRoom.h"
 #include "game/main/HpTweenBar.h"
 #include "game/main/Hud.h"
-#include "game/main/HudRegistration.h"
 #include "game/main/MainTexts.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
@@ -34,14 +35,39 @@ constexpr double kTickMs = 100;
 constexpr int kTicksPerPoll = 5;
 constexpr int kLingerTicks = 15;
 
-void cultivateWith(Int64, const ObjVo& player) {
-    if (player.sit == 1) OperateCtl::instance->doDouble(player.id);
-}
+/// A button of the player's menu; a tap closes the menu and acts on the player.
+struct HpInfoPlateEntry {
+    /// The name that the layout calls its tap by.
+    std::string_view handler;
+    PlayerAction action{};
+    /// A text that asks first, with the player's name in it; the menu then closes on yes. 0 acts at once.
+    int question = 0;
+    /// For an action that may be done already: the button, greyed out under `doneTitle` instead of `title` while it is.
+    std::string_view button;
+    int title = 0;
+    int doneTitle = 0;
+};
 
-const PlateActionRegistration kCultivate({.handler = "onDoubleBtnClick", .act = cultivateWith});
-const PlateActionRegistration kInviteToTeam({.handler = "onTeamBtnClick", .act = [](Int64, const ObjVo& player) {
-                                                 doPlayerAction(PlayerAction::InviteToTeam, player.id);
-                                             }});
+constexpr std::array kHpInfoPlateMenu{
+    HpInfoPlateEntry{.handler = "onDoubleBtnClick", .action = PlayerAction::Cultivate},
+    HpInfoPlateEntry{.handler = "onTeamBtnClick", .action = PlayerAction::InviteToTeam},
+    HpInfoPlateEntry{.handler = "onFriendBtnClick",
+                     .action = PlayerAction::Befriend,
+                     .button = "friendBtn",
+                     .title = MainTexts::kAddFriend,
+                     .doneTitle = MainTexts::kIsFriend},
+    HpInfoPlateEntry{
+        .handler = "onBlackListClick", .action = PlayerAction::Blacklist, .question = MainTexts::kBlacklistQuestion},
+    HpInfoPlateEntry{.handler = "onMsgBtnClick", .action = PlayerAction::ShowDetails},
+    HpInfoPlateEntry{.handler = "onChatBtnClick", .action = PlayerAction::ChatWith},
+    HpInfoPlateEntry{.handler = "onDoubleSteedClick", .action = PlayerAction::ShareMount},
+};
+
+/// With a player of the scene who sits.
+const PlayerActionRegistration kCultivate(PlayerAction::Cultivate, [](Int64 rid) {
+    const LivethingObj* player = LivethingCtl::instance->getObjByRid<LivethingObj>(rid);
+    if (player && player->getVo().sit == 1) OperateCtl::instance->doDouble(rid);
+});
 
 }  // namespace
 
@@ -49,15 +75,16 @@ void HpInfoPanel::init() {
     _uiPath = "src/data/ui/main/HpInfoPanel";
     on("onHeadBtnClick", &HpInfoPanel::onHeadBtnClick);
     on("onCloseBtnClick", &HpInfoPanel::onCloseBtnClick);
-    for (const PlateAction& action : HudRegistry::plateActions()) onAction(action);
-}
-
-void HpInfoPanel::onAction(const PlateAction& action) {
-    if (action.question != 0) return on(action.handler, [this, action] { ask(action); });
-    on(action.handler, [this, act = action.act] {
-        setBtnListVis(false);
-        if (_tar) act(_tar->getRid(), _tar->getVo());
-    });
+    for (const HpInfoPlateEntry& entry : kHpInfoPlateMenu) {
+        if (entry.question != 0) {
+            on(entry.handler, [this, &entry] { ask(entry.action, entry.question); });
+            continue;
+        }
+        on(entry.handler, [this, action = entry.action] {
+            setBtnListVis(false);
+            if (_tar) doPlayerAction(action, _tar->getRid());
+        });
+    }
 }
 
 void HpInfoPanel::makeRoomForSceneBar() {
@@ -109,12 +136,11 @@ void HpInfoPanel::showPlayer(const LivethingObj& player) {
     setVisible("power", showsPower);
     if (showsPower) nested<CommonPower>("power").setNum(vo.role_fc, {.growsRight = true});
 
-    for (const PlateAction& action : HudRegistry::plateActions()) {
-        const PlateAction::Done& done = action.done;
-        if (!done.isDone) continue;
-        const bool isDone = done.isDone(vo);
-        setText(done.button, config::lang[isDone ? done.doneTitle : done.title]);
-        button(done.button).setEnabled(!isDone);
+    for (const HpInfoPlateEntry& entry : kHpInfoPlateMenu) {
+        if (entry.button.empty()) continue;
+        const bool isDone = isPlayerActionDone(entry.action, player.getRid());
+        setText(entry.button, config::lang[isDone ? entry.doneTitle : entry.title]);
+        button(entry.button).setEnabled(!isDone);
     }
 }
 
@@ -167,14 +193,14 @@ void HpInfoPanel::onHeadBtnClick() {
     if (_tar && _tar->getType() == LivethingType::ROLE && !MapCtl::instance->inTower()) setBtnListVis(!_btnListVis);
 }
 
-void HpInfoPanel::ask(const PlateAction& action) {
+void HpInfoPanel::ask(PlayerAction action, int question) {
     if (!_tar) return;
     // The selection may change while the question stands.
-    const auto act = [this, act = action.act, rid = _tar->getRid(), player = _tar->getVo()] {
-        act(rid, player);
+    const auto act = [this, action, rid = _tar->getRid()] {
+        doPlayerAction(action, rid);
         setBtnListVis(false);
     };
-    util::Tools::showAlert({.str = config::lang.format(action.question, _tar->getVo().name), .callback = guard(act)});
+    util::Tools::showAlert({.str = config::lang.format(question, _tar->getVo().name), .callback = guard(act)});
 }
 
 void HpInfoPanel::onCloseBtnClick() {

@@ -12,7 +12,7 @@ namespace game {
 
 class HpTweenBar;
 class LivethingObj;
-struct PlateAction;
+enum class PlayerAction;
 
 class HpInfoPanel final : public UITemplate {
 public:
@@ -23,9 +23,8 @@ public:
 private:
     void init() override;
     void openViewCallBack() override;
-    /// Names a button of the menu, which closes the menu and acts on the target.
-    void onAction(const PlateAction& action);
-    void ask(const PlateAction& action);
+    /// Asks the question with the target's name in it, and on yes does the action with the target.
+    void ask(PlayerAction action, int question);
 
     void updateTarInfo(const engine::Handle<LivethingObj>& target);
     void showBoss(const ObjVo& boss);

@@ -34,8 +34,6 @@ void addRepeats(const std::vector<std::string_view>& names, std::string_view wha
 
 using HudNoticeButtons = sys::Registry<NoticeButton>;
 using HudActions = sys::Registry<HudAction>;
-using HudPlateActions = sys::Registry<PlateAction>;
-using HudRoleHolds = sys::Registry<RoleHoldKeeper>;
 using HudStrongTargets = sys::Registry<StrongTarget>;
 
 }  // namespace
@@ -76,20 +74,9 @@ std::vector<HudAction> HudRegistry::actionsOf(HudSlot panel) {
     return found;
 }
 
-std::vector<PlateAction> HudRegistry::plateActions() {
-    std::vector<PlateAction> all;
-    for (const PlateAction* action : HudPlateActions::entries()) all.push_back(*action);
-    return all;
-}
-
 StrongTargetRegistration::Open HudRegistry::strongTargetOf(std::string_view type) {
     const StrongTarget* target = HudStrongTargets::find(type);
     return target ? target->open : nullptr;
-}
-
-void HudRegistry::refuse(RoleHold hold) {
-    const RoleHoldKeeper* keeper = HudRoleHolds::find(hold);
-    if (keeper && keeper->hooks.refuse) keeper->hooks.refuse();
 }
 
 std::vector<std::string> HudRegistry::faults() {
@@ -122,22 +109,10 @@ std::vector<std::string> HudRegistry::faults() {
     std::vector<std::string_view> panelHandlerNames(panelHandlers.begin(), panelHandlers.end());
     addRepeats(panelHandlerNames, "the panel action", found);
 
-    std::vector<std::string_view> playerHandlers;
-    for (const PlateAction* action : HudPlateActions::entries()) {
-        playerHandlers.push_back(action->handler);
-        if (!action->act) found.push_back(fmt::format("the plate action {} does nothing", action->handler));
-    }
-    addRepeats(playerHandlers, "the player action", found);
-
     std::vector<std::string_view> strongTypes;
     for (const StrongTarget* target : HudStrongTargets::entries()) strongTypes.push_back(target->key);
     addRepeats(strongTypes, "the become-stronger target", found);
 
-    std::set<RoleHold> kept;
-    for (const RoleHoldKeeper* keeper : HudRoleHolds::entries()) {
-        if (!kept.insert(keeper->key).second)
-            found.push_back(fmt::format("the role's state {} is kept twice", static_cast<int>(keeper->key)));
-    }
     return found;
 }
 

@@ -30,7 +30,6 @@ class Scope;
 namespace game {
 
 class NoticeButtons;
-struct ObjVo;
 struct StrongEntry;
 
 struct HudPanelHooks {
@@ -91,49 +90,6 @@ struct HudAction {
 
 using HudActionRegistration = sys::Registration<HudAction>;
 
-/// A button of the menu that the plate of a selected player opens; a tap closes the menu and acts on the player.
-struct PlateAction {
-    /// The name that the layout calls its tap by.
-    std::string_view handler;
-    /// `rid` is the role's number in the scene.
-    void (*act)(Int64 rid, const ObjVo& player) = nullptr;
-    /// A text that asks first, with the player's name in it; the menu then closes on yes. 0 acts at once.
-    int question = 0;
-    /// For a button that offers what may be done already: its name in the layout, and whether it is done for the
-    /// player, which greys it out under `doneTitle` instead of `title`.
-    struct Done {
-        std::string_view button;
-        bool (*isDone)(const ObjVo& player) = nullptr;
-        int title = 0;
-        int doneTitle = 0;
-    };
-    Done done;
-};
-
-using PlateActionRegistration = sys::Registration<PlateAction>;
-
-/// A state of the role, which the main screen sees, in which the skill bar and the joystick refuse to act; the feature
-/// that keeps the state tells the player why.
-enum class RoleHold {
-    /// The role rides another's mount.
-    SharedMount,
-};
-
-struct RoleHoldHooks {
-    /// Tells the player why the action is refused.
-    void (*refuse)() = nullptr;
-};
-
-struct RoleHoldKeeper {
-    RoleHold key;
-    RoleHoldHooks hooks;
-};
-
-///     const RoleHoldRegistration kSharedMountHold(RoleHold::SharedMount, {.refuse = [] { ... }});
-struct RoleHoldRegistration : sys::Registration<RoleHoldKeeper> {
-    RoleHoldRegistration(RoleHold hold, RoleHoldHooks hooks) : Registration(hold, hooks) {}
-};
-
 /// How the become-stronger list opens an entry of a type that names no container tab.
 ///
 ///     const StrongTargetRegistration kTokens("XINWU", [](const StrongEntry& entry) { ... });
@@ -156,13 +112,10 @@ std::vector<const HudPanelEntry*> panels();
 std::vector<NoticeButton> noticeButtons();
 /// The actions that features give the buttons of this panel.
 std::vector<HudAction> actionsOf(HudSlot panel);
-std::vector<PlateAction> plateActions();
 /// Null for a type that no feature registers.
 StrongTargetRegistration::Open strongTargetOf(std::string_view type);
-/// Does nothing while no feature keeps the state.
-void refuse(RoleHold hold);
 /// A panel under a slot that holds none, a slot or node taken twice, a button or handler named twice, a button that
-/// does nothing, a role's state kept twice: one line for each. Empty when every registration is sound.
+/// does nothing: one line for each. Empty when every registration is sound.
 std::vector<std::string> faults();
 
 }  // namespace HudRegistry

@@ -3,9 +3,9 @@
 #include <numbers>
 
 #include "game/main/HudButtons.h"
-#include "game/main/HudRegistration.h"
 #include "game/main/RockerState.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
@@ -72,7 +72,7 @@ void Rocker::steer() {
         rockerState.RockerAngle = 0;
         return;
     }
-    if (role.isOtherDoubleSteed()) return HudRegistry::refuse(RoleHold::SharedMount);
+    if (role.isOtherDoubleSteed()) return sys::fire(RoleStatusEvent::DoubleSteedBlocks);
 
     rockerState.RockerAngle = bearing;
     rockerState.RockerDir = getRockerDir(bearing);

@@ -9,6 +9,7 @@
 #include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/Escort.h"
+#include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/Aerobat.h"
 #include "game/scene/livething/LivethingCtl.h"
@@ -38,7 +39,7 @@ std::optional<int> carAttack() {
 bool canAct() {
     if (!MainRole::instance) return false;
     if (!MainRole::instance->isDoubleSteed()) return true;
-    HudRegistry::refuse(RoleHold::SharedMount);
+    sys::fire(RoleStatusEvent::DoubleSteedBlocks);
     return false;
 }
 

@@ -1,23 +1,20 @@
 #include "game/ohterPlayerInfo/OtherPlayerInfoCtrl.h"
 
+#include "game/common/PlayerActions.h"
 #include "game/interface/InterfaceCtrl.h"
-#include "game/main/HudRegistration.h"
 #include "game/ohterPlayerInfo/OtherExteriorPanel.h"
 #include "game/ohterPlayerInfo/OtherPlayerInfoView.h"
 #include "game/ohterPlayerInfo/OtherRolePanel.h"
 #include "game/playerInfo/PlayerInfoCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/scene/livething/vo/ObjVo.h"
 #include "util/tools/Ids.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<OtherPlayerInfoCtrl> kModule("ohterPlayerInfo");
-/// The menu of the selected player's plate shows the player's details.
-const PlateActionRegistration kPlayerDetails({.handler = "onMsgBtnClick", .act = [](Int64, const ObjVo& player) {
-                                                  OtherPlayerInfoCtrl::instance->openView(player.id);
-                                              }});
+const PlayerActionRegistration kShowDetails(PlayerAction::ShowDetails,
+                                            [](Int64 rid) { OtherPlayerInfoCtrl::instance->openView(rid); });
 
 }  // namespace
 

@@ -23,13 +23,13 @@
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/openActivity/OpenActivityEvent.h"
 #include "game/operate/OperateCtl.h"
-#include "game/operate/hang/OperateHang.h"
 #include "game/operateActivity/OperateActivityEffectControl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperateActivityTexts.h"
 #include "game/operateActivity/OperateActivityTypes.h"
 #include "game/operateActivity/OperateEventKinds.h"
 #include "game/operateActivity/play/OperatePlayWindows.h"
+#include "game/scene/livething/MapRules.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/title/TitleEvent.h"
 #include "game/tools/Costs.h"
@@ -49,9 +49,9 @@ const FuncOpenRegistration kEntry("fun_open_operate_activity",
 const FuncOpenRegistration kMonsters("fun_open_operate_monster",
                                      {.button = FuncButton::Rows,
                                       .openView = [](const Value&) { OperateActivityCtrl::instance->openView(); }});
-const HangPosRegistration kMonsterMapHangPos({SceneType::LIMIT_TIME_MAP}, [](SceneType) {
-    return OperateActivityCtrl::instance->getMapMonsterPos();
-});
+const MapRulesRegistration kMonsterMapRules({SceneType::LIMIT_TIME_MAP}, {.hangPos = [](SceneType) {
+                                                return OperateActivityCtrl::instance->getMapMonsterPos();
+                                            }});
 
 constexpr double kRedPointMs = 1000;
 /// A draw's key for the double-tap guard: its event, then its kind.

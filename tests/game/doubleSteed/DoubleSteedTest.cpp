@@ -8,6 +8,8 @@
 #include "game/gamestate/GameState.h"
 #include "game/notice/NoticeEvent.h"
 #include "game/notice/PopMsgParam.h"
+#include "game/scene/livething/MainRole.h"
+#include "support/Finger.h"
 #include "support/InGame.h"
 #include "sys/LayerManager.h"
 #include "sys/Scope.h"
@@ -134,6 +136,24 @@ TEST_F(DoubleSteedWindows, TheLeavePromptGetsOffOnlyWhenConfirmed) {
     settle();
     tap("PopMsgUI/sureBtn");
     EXPECT_TRUE(hasSent<proto::P12055>());
+}
+
+TEST_F(DoubleSteedWindows, OnAnothersMountTheSkillBarAndTheJoystickAskToGetOff) {
+    int prompts = 0;
+    scope.listen(NoticeEvent::SHOW_POP_PANEL_MSG, [&](const PopMsgParam&) { ++prompts; });
+    setAttrs({{"skin_steed", 2020}, {"status_steed", 1}, {"ride_double_status", 2}});
+    const engine::Vec2 start = role().getPixelPos();
+    tap("jumpButton");
+    EXPECT_EQ(prompts, 1);
+    settle();
+    tap("PopMsgUI/cancelBtn");
+    constexpr engine::Vec2 kStickCenter{120, 113};
+    support::touches().press(kStickCenter);
+    support::touches().move(kStickCenter + engine::Vec2{300, 0});
+    advance(0.8);
+    support::touches().release(kStickCenter);
+    EXPECT_GE(prompts, 2);
+    EXPECT_EQ(role().getPixelPos(), start);
 }
 
 // A question may be answered once its session has ended, from a box that outlived it: the controller's answer, and

@@ -1,6 +1,8 @@
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_104.h"
+#include "data/proto/proto_120.h"
 #include "data/proto/proto_151.h"
+#include "data/proto/proto_153.h"
 #include "data/proto/proto_173.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
@@ -234,6 +236,22 @@ TEST_F(TargetPlate, TheMenuOffersFriendshipOnceAndAsksBeforeBlacklisting) {
     tap("headBtn");
     EXPECT_EQ(textOf("friendBtn"), config::lang[MainTexts::kIsFriend]);
     EXPECT_FALSE(find<engine::Widget>("friendBtn").isEnabled());
+}
+
+TEST_F(TargetPlate, TheMenuInvitesToTheTeamAndOntoADoubleMount) {
+    Role& player = addPlayer();
+    figures().setSelectTar(&player);
+    tap("headBtn");
+    tap("teamBtn");
+    EXPECT_EQ(sent<proto::P15314>().rid, player.getRid());
+    EXPECT_FALSE(isShown("btnList"));
+
+    setAttrs({{"skin_steed", 2020}, {"status_steed", 1}});
+    tap("headBtn");
+    ASSERT_TRUE(find<engine::Widget>("doubleSteedBtn").isEnabled());
+    tap("doubleSteedBtn");
+    EXPECT_EQ(sent<proto::P12054>().rid, player.getRid());
+    EXPECT_FALSE(isShown("btnList"));
 }
 
 }  // namespace

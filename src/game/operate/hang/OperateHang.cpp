@@ -17,11 +17,6 @@ engine::Owned<Operate> makeVariant(const HangOrder& order) {
 
 }  // namespace
 
-HangPosRegistration::FindPos HangPosRegistration::finder(SceneType type) {
-    const HangPos* found = sys::Registry<HangPos>::find(type);
-    return found ? found->find : nullptr;
-}
-
 bool OperateHang::start() {
     OperateCtl::instance->setHang(true);
     return true;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <optional>
 #include <vector>
 
 #include "game/operate/Operate.h"
@@ -45,27 +44,6 @@ struct HangRegistration : sys::Registration<HangVariant> {
 
 private:
     static engine::Owned<Operate> makeVariant(const HangOrder& order) { return engine::make<Variant>(order); }
-};
-
-/// Where automatic battle waits for the next monster on some kinds of map, from the feature that knows the place:
-///
-///     const HangPosRegistration kBossHangPos({SceneType::WORLD_BOSS}, &bossHangPos);
-///
-/// A registration counts for as long as it lives.
-struct HangPos {
-    std::vector<config::SceneType> keys;
-    /// None while the place is not known.
-    std::optional<engine::Vec2> (*find)(config::SceneType type);
-};
-
-struct HangPosRegistration : sys::Registration<HangPos> {
-    using FindPos = std::optional<engine::Vec2> (*)(config::SceneType type);
-
-    HangPosRegistration(std::initializer_list<config::SceneType> types, FindPos find)
-        : Registration(std::vector<config::SceneType>(types), find) {}
-
-    /// The first registration's; null where no feature has registered the kind of map.
-    static FindPos finder(config::SceneType type);
 };
 
 /// The variant of every other map: it fights the enemies that come into view, and else waits where it stands.

@@ -15,6 +15,11 @@ const MapKindRules* currentMapRules() {
 
 }  // namespace
 
+MapRules::HangPosFinder MapRules::hangPosFinder(config::SceneType type) {
+    const MapKindRulesEntry* found = sys::Registry<MapKindRulesEntry>::findLatest(type);
+    return found ? found->rules.hangPos : nullptr;
+}
+
 bool MapRules::sparesMonsters() {
     const MapKindRules* rules = currentMapRules();
     return rules && rules->sparesMonsters && rules->sparesMonsters();

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "sys/Registry.h"
 
 namespace config {
@@ -24,6 +26,9 @@ struct MapKindRules {
     bool landsAtOnce = false;
     /// Whether the scene stays locked after the player's figure has come onto the map.
     bool (*holdsEntryLock)() = nullptr;
+    /// Where automatic battle waits for the next monster, from the feature that knows the place; none while the place
+    /// is not known.
+    std::optional<engine::Vec2> (*hangPos)(config::SceneType type) = nullptr;
 };
 
 struct MapKindRulesEntry {
@@ -43,6 +48,10 @@ namespace MapRules {
 bool sparesMonsters();
 bool landsAtOnce();
 bool holdsEntryLock();
+
+using HangPosFinder = std::optional<engine::Vec2> (*)(config::SceneType type);
+/// The place where automatic battle waits on a map of this kind; null where the kind names none.
+HangPosFinder hangPosFinder(config::SceneType type);
 
 }  // namespace MapRules
 }  // namespace game

@@ -49,5 +49,15 @@ TEST_F(MapKinds, LandTheFigureAtOnceAndHoldTheSceneLockedWhileTheirRuleSaysSo) {
     mapRulesTestAnswer = false;
 }
 
+// One registration holds all of a kind's rules, so a map that spares its monsters must still say where to wait.
+TEST(MapKindHangPlaces, TheBossAndMonsterMapsSayWhereAutomaticBattleWaits) {
+    using enum config::SceneType;
+    for (const config::SceneType kind :
+         {RANK_BOSS, GUIDE_RANK_BOSS, WORLD_BOSS, MIJING_BOSS, MOJING_BOSS, HUANJING_BOSS, LIMIT_TIME_MAP}) {
+        EXPECT_TRUE(MapRules::hangPosFinder(kind)) << static_cast<int>(kind);
+    }
+    EXPECT_FALSE(MapRules::hangPosFinder(DUNGEON)) << "the dungeon asks the server";
+}
+
 }  // namespace
 }  // namespace game

@@ -1,10 +1,11 @@
-// Where automatic battle waits on the boss maps: where the boss that the role came for appears.
+// The rules of the boss maps: where automatic battle waits, which is where the boss that the role came for appears,
+// and on some maps that nothing can be harmed without the map's token.
 
 #include "data/cfg/BelongBossData.h"
 #include "data/cfg/LevBossData.h"
 #include "data/cfg/WorldBossData.h"
 #include "game/boss/BossMainCtrl.h"
-#include "game/operate/hang/OperateHang.h"
+#include "game/scene/livething/MapRules.h"
 #include "game/scene/map/MapCtl.h"
 
 namespace game {
@@ -33,9 +34,24 @@ std::optional<engine::Vec2> bossHangPos(SceneType type) {
     }
 }
 
-const HangPosRegistration kBossHangPos({SceneType::RANK_BOSS, SceneType::GUIDE_RANK_BOSS, SceneType::WORLD_BOSS,
-                                        SceneType::MIJING_BOSS, SceneType::MOJING_BOSS, SceneType::HUANJING_BOSS},
-                                       &bossHangPos);
+bool lacksMijingToken() {
+    return BossMainCtrl::instance->getMijingToken() == 0;
+}
+bool lacksWorldBossToken() {
+    return BossMainCtrl::instance->getWorldBossToken() == 0;
+}
+bool lacksHuanjingToken() {
+    return BossMainCtrl::instance->getHuanjingToken() == 0;
+}
+
+const MapRulesRegistration kBossHangMapRules({SceneType::RANK_BOSS, SceneType::GUIDE_RANK_BOSS, SceneType::MOJING_BOSS},
+                                             {.hangPos = &bossHangPos});
+const MapRulesRegistration kMijingBossMapRules({SceneType::MIJING_BOSS},
+                                               {.sparesMonsters = &lacksMijingToken, .hangPos = &bossHangPos});
+const MapRulesRegistration kWorldBossMapRules({SceneType::WORLD_BOSS},
+                                              {.sparesMonsters = &lacksWorldBossToken, .hangPos = &bossHangPos});
+const MapRulesRegistration kHuanjingBossMapRules({SceneType::HUANJING_BOSS},
+                                                 {.sparesMonsters = &lacksHuanjingToken, .hangPos = &bossHangPos});
 
 }  // namespace
 }  // namespace game
