@@ -57,7 +57,7 @@ TEST_F(Hud, ARegistrationMadeTwiceOrUnderAnUnknownNameIsReportedWhileItLives) {
             UnorderedElementsAre("the guide target 1 is registered 2 times", "the guide target 0 has no valid code"));
         EXPECT_THAT(playerActionFaults(), UnorderedElementsAre("the player action 2 is answered 2 times"));
         // The first registration still answers.
-        EXPECT_NE(HudRegistry::panelOf(HudSlot::SitPanel)->owner, &again);
+        EXPECT_NE(HudRegistry::panelOf(HudSlot::SitPanel), &again.entry());
     }
     EXPECT_THAT(HudRegistry::faults(), IsEmpty());
     EXPECT_THAT(FuncOpenConfig::faults(), IsEmpty());

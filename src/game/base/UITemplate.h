@@ -52,13 +52,14 @@ T& addTemplate(engine::Node& parent, Param&&... param) {
 ///
 ///     const TemplateRegistration<GameItem> kTemplate("game/common/GameItem");
 template <std::derived_from<UITemplate> T>
-struct TemplateRegistration {
-    explicit TemplateRegistration(std::string_view name) {
-        util::registerTemplate(name, [] {
-            engine::Owned<T> made = create<T>();
-            made->open();
-            return UITemplate::intoRoot(std::move(made));
-        });
+struct TemplateRegistration : sys::Registration<util::LayoutTemplate> {
+    explicit TemplateRegistration(std::string_view name) : Registration(std::string(name), &make) {}
+
+private:
+    static engine::Owned<engine::Node> make() {
+        engine::Owned<T> made = create<T>();
+        made->open();
+        return UITemplate::intoRoot(std::move(made));
     }
 };
 

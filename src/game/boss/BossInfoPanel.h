@@ -9,11 +9,14 @@
 // A panel overrides only what it shows; the HUD calls every operation and the rest do nothing.
 #pragma once
 
+#include <utility>
+
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_203.h"
 #include "data/proto/proto_206.h"
 #include "game/base/UITemplate.h"
 #include "game/boss/BossMainCtrl.h"
+#include "sys/Registry.h"
 
 namespace game {
 
@@ -44,17 +47,24 @@ namespace boss_panels {
 
 using Maker = engine::Owned<BossInfoPanel> (*)();
 
-void add(BossType kind, BossPanelSlot slot, Maker maker);
 /// Null for a kind without a panel in that slot.
 Maker find(BossType kind, BossPanelSlot slot);
 
 }  // namespace boss_panels
 
+struct BossInfoPanelEntry {
+    std::pair<BossType, BossPanelSlot> key;
+    boss_panels::Maker make;
+};
+
+/// The newest registration for a kind and slot answers for them.
 template <std::derived_from<BossInfoPanel> Panel>
-struct BossInfoPanelRegistration {
-    explicit BossInfoPanelRegistration(BossType kind, BossPanelSlot slot = BossPanelSlot::Info) {
-        boss_panels::add(kind, slot, []() -> engine::Owned<BossInfoPanel> { return create<Panel>(); });
-    }
+struct BossInfoPanelRegistration : sys::Registration<BossInfoPanelEntry> {
+    explicit BossInfoPanelRegistration(BossType kind, BossPanelSlot slot = BossPanelSlot::Info)
+        : Registration(std::pair{kind, slot}, &make) {}
+
+private:
+    static engine::Owned<BossInfoPanel> make() { return create<Panel>(); }
 };
 
 }  // namespace game

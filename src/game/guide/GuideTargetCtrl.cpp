@@ -1,8 +1,5 @@
 #include "game/guide/GuideTargetCtrl.h"
 
-#include <algorithm>
-#include <map>
-
 #include <fmt/format.h>
 
 namespace game {
@@ -10,41 +7,22 @@ namespace {
 
 const sys::ModuleRegistration<GuideTargetCtrl> kModule("guideTarget");
 
-struct Registered {
-    const GuideTargetRegistration* owner;
-    int code;
-    GuideTargetRegistration::Getter getter;
-};
-
-std::vector<Registered>& registered() {
-    static std::vector<Registered> all;
-    return all;
-}
+using Targets = sys::Registry<GuideTarget>;
 
 }  // namespace
 
-GuideTargetRegistration::GuideTargetRegistration(GuideTarType kind, Getter getter) {
-    registered().push_back({this, kind.code, getter});
-}
-
-GuideTargetRegistration::~GuideTargetRegistration() {
-    std::erase_if(registered(), [this](const Registered& entry) { return entry.owner == this; });
-}
-
 engine::Node* GuideTargetCtrl::getTar(int kind, const Value& param) const {
-    const auto found = std::ranges::find(registered(), kind, &Registered::code);
-    return found == registered().end() ? nullptr : found->getter(param);
+    const GuideTarget* found = Targets::find(kind);
+    return found ? found->getter(param) : nullptr;
 }
 
 std::vector<std::string> GuideTargetCtrl::registrationFaults() {
     std::vector<std::string> found;
-    std::map<int, int> counts;
-    for (const Registered& entry : registered()) {
-        if (entry.code <= 0) found.push_back(fmt::format("the guide target {} has no valid code", entry.code));
-        ++counts[entry.code];
+    for (const GuideTarget* entry : Targets::entries()) {
+        if (entry->key <= 0) found.push_back(fmt::format("the guide target {} has no valid code", entry->key));
     }
-    for (const auto& [code, count] : counts) {
-        if (count > 1) found.push_back(fmt::format("the guide target {} is registered {} times", code, count));
+    for (const int code : Targets::doubled()) {
+        found.push_back(fmt::format("the guide target {} is registered {} times", code, Targets::count(code)));
     }
     return found;
 }

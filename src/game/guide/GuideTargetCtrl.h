@@ -13,6 +13,7 @@
 #include "data/fields/Value.h"
 #include "game/base/BaseCtrl.h"
 #include "game/guide/GuideConst.h"
+#include "sys/Registry.h"
 
 namespace engine {
 class Node;
@@ -29,15 +30,17 @@ public:
     static std::vector<std::string> registrationFaults();
 };
 
-struct GuideTargetRegistration {
+struct GuideTarget {
+    int key;
     /// Gets the step's or tip's parameter; gives null while the control does not exist.
+    engine::Node* (*getter)(const Value& param);
+};
+
+/// The first registration of a code answers for it.
+struct GuideTargetRegistration : sys::Registration<GuideTarget> {
     using Getter = engine::Node* (*)(const Value& param);
 
-    /// Counts for as long as it lives.
-    GuideTargetRegistration(GuideTarType kind, Getter getter);
-    ~GuideTargetRegistration();
-    GuideTargetRegistration(const GuideTargetRegistration&) = delete;
-    GuideTargetRegistration& operator=(const GuideTargetRegistration&) = delete;
+    GuideTargetRegistration(GuideTarType kind, Getter getter) : Registration(kind.code, getter) {}
 };
 
 }  // namespace game

@@ -12,11 +12,6 @@ namespace {
 /// The layout has no slot of this tag.
 constexpr int kUnusedTag = 2;
 
-std::vector<HudPanelEntry>& registeredPanels() {
-    static std::vector<HudPanelEntry> registered;
-    return registered;
-}
-
 /// Tag 0 names the layout's own buttons, and the joystick is the main screen's own.
 bool holdsPanel(HudSlot slot) {
     const int tag = static_cast<int>(slot);
@@ -32,24 +27,17 @@ void addRepeats(const std::vector<std::string_view>& names, std::string_view wha
     }
 }
 
+using HudPanels = sys::Registry<HudPanelEntry>;
 using HudNoticeButtons = sys::Registry<NoticeButton>;
 using HudActions = sys::Registry<HudAction>;
 using HudStrongTargets = sys::Registry<StrongTarget>;
 
 }  // namespace
 
-void registerHudPanel(const HudPanelEntry& entry) {
-    registeredPanels().push_back(entry);
-}
-
-void unregisterHudPanel(const void* owner) {
-    std::erase_if(registeredPanels(), [owner](const HudPanelEntry& entry) { return entry.owner == owner; });
-}
-
 const HudPanelEntry* HudRegistry::panelOf(HudSlot slot) {
     if (!holdsPanel(slot)) return nullptr;
-    const auto found = std::ranges::find(registeredPanels(), slot, &HudPanelEntry::slot);
-    return found == registeredPanels().end() ? nullptr : &*found;
+    const auto found = std::ranges::find(HudPanels::entries(), slot, &HudPanelEntry::slot);
+    return found == HudPanels::entries().end() ? nullptr : *found;
 }
 
 std::vector<const HudPanelEntry*> HudRegistry::panels() {
@@ -83,11 +71,11 @@ std::vector<std::string> HudRegistry::faults() {
     std::vector<std::string> found;
     std::set<HudSlot> taken;
     std::vector<std::string_view> nodes;
-    for (const HudPanelEntry& panel : registeredPanels()) {
-        const int tag = static_cast<int>(panel.slot);
-        if (!holdsPanel(panel.slot)) found.push_back(fmt::format("the slot {} holds no panel", tag));
-        if (!taken.insert(panel.slot).second) found.push_back(fmt::format("the slot {} is registered twice", tag));
-        nodes.push_back(panel.nodeName);
+    for (const HudPanelEntry* panel : HudPanels::entries()) {
+        const int tag = static_cast<int>(panel->slot);
+        if (!holdsPanel(panel->slot)) found.push_back(fmt::format("the slot {} holds no panel", tag));
+        if (!taken.insert(panel->slot).second) found.push_back(fmt::format("the slot {} is registered twice", tag));
+        nodes.push_back(panel->nodeName);
     }
     addRepeats(nodes, "the slot node", found);
 

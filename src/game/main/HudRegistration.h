@@ -45,20 +45,12 @@ struct HudPanelEntry {
     std::string_view nodeName;
     UITemplate& (*mount)(engine::Node& holder) = nullptr;
     HudPanelHooks hooks;
-    const void* owner = nullptr;
 };
 
-void registerHudPanel(const HudPanelEntry& entry);
-void unregisterHudPanel(const void* owner);
-
 template <std::derived_from<UITemplate> Panel>
-struct HudPanelRegistration {
-    HudPanelRegistration(HudSlot slot, std::string_view nodeName, HudPanelHooks hooks = {}) {
-        registerHudPanel({slot, nodeName, &mount, hooks, this});
-    }
-    ~HudPanelRegistration() { unregisterHudPanel(this); }
-    HudPanelRegistration(const HudPanelRegistration&) = delete;
-    HudPanelRegistration& operator=(const HudPanelRegistration&) = delete;
+struct HudPanelRegistration : sys::Registration<HudPanelEntry> {
+    HudPanelRegistration(HudSlot slot, std::string_view nodeName, HudPanelHooks hooks = {})
+        : Registration(slot, nodeName, &mount, hooks) {}
 
 private:
     static UITemplate& mount(engine::Node& holder) { return addTemplate<Panel>(holder); }

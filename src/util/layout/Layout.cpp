@@ -44,11 +44,6 @@ constexpr auto kStructureKeys =
     std::to_array<std::string_view>({"name", "kind", "template", "sheet", "textures", "size", "at", "anchor", "flow",
                                      "gap", "pack", "click", "touch", "event", "tabGroup", "selectedTab", "children"});
 
-std::map<std::string_view, TemplateFactory>& templates() {
-    static std::map<std::string_view, TemplateFactory> registered;
-    return registered;
-}
-
 /// Runs `step`, and puts `where` in front of the message of any error.
 template <class Step>
 auto within(std::string_view where, Step step) {
@@ -97,9 +92,9 @@ WidgetPlan readWidget(const Json& widget, FrameSource frames) {
         }
         readSettings(plan, widget, frames);
         if (const Json* name = widget.find("template")) {
-            const auto found = templates().find(name->asString());
-            if (found == templates().end()) engine::fail("there is no template {}", name->dump());
-            plan.create = found->second;
+            const LayoutTemplate* found = sys::Registry<LayoutTemplate>::find(name->asString());
+            if (!found) engine::fail("there is no template {}", name->dump());
+            plan.create = found->create;
         }
 
         if (const Json* size = widget.find("size")) plan.size = LengthPair::parse(*size);
@@ -251,10 +246,6 @@ std::vector<std::string> Layouts::listAll() {
     std::erase_if(paths, [](const std::string& path) { return path.starts_with(kStyleFolder); });
     for (std::string& path : paths) path.resize(path.size() - kExtension.size());
     return paths;
-}
-
-void registerTemplate(std::string_view name, TemplateFactory factory) {
-    templates().emplace(name, factory);
 }
 
 }  // namespace util

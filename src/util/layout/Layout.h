@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Singleton.h"
+#include "sys/Registry.h"
 #include "util/layout/Roots.h"
 
 namespace engine {
@@ -57,7 +58,10 @@ private:
 /// Makes a template, opens it and returns its root.
 using TemplateFactory = engine::Owned<engine::Node> (*)();
 
-/// Gives layouts a template to nest under `name`.
-void registerTemplate(std::string_view name, TemplateFactory factory);
+/// A template that layouts nest under its name; the first registration of a name answers for it.
+struct LayoutTemplate {
+    std::string key;
+    TemplateFactory create;
+};
 
 }  // namespace util

@@ -61,19 +61,17 @@ protected:
     void SetUp() override {
         InGame::SetUp();
         RecordingPanel::calls.clear();
-        // Every kind's panels are stood in for, and the real ones put back afterwards.
+        // Every kind's panels are stood in for while the test lasts.
         for (int kind = 1; kind <= 7; ++kind) {
             for (const BossPanelSlot slot : {BossPanelSlot::Info, BossPanelSlot::Other}) {
-                const auto key = std::pair{static_cast<BossType>(kind), slot};
-                saved[key] = boss_panels::find(key.first, slot);
-                boss_panels::add(key.first, slot,
-                                 [] { return engine::Owned<BossInfoPanel>(create<RecordingPanel>()); });
+                standIns.push_back(
+                    std::make_unique<BossInfoPanelRegistration<RecordingPanel>>(static_cast<BossType>(kind), slot));
             }
         }
     }
     void TearDown() override {
         InGame::TearDown();
-        for (const auto& [key, maker] : saved) boss_panels::add(key.first, key.second, maker);
+        standIns.clear();
     }
 
     static uint32_t now() { return static_cast<uint32_t>(sys::Time::instance->getServerTime()); }
@@ -83,7 +81,7 @@ protected:
         settle();
     }
 
-    std::map<std::pair<BossType, BossPanelSlot>, boss_panels::Maker> saved;
+    std::vector<std::unique_ptr<BossInfoPanelRegistration<RecordingPanel>>> standIns;
 };
 
 TEST_F(BossScene, TheWorldBossTitleAndTheFirstRankingStartAutomaticBattleOnce) {
