@@ -6,17 +6,20 @@
 // A registration counts for as long as it lives.
 #pragma once
 
+#include "sys/Registry.h"
+
 namespace game {
 
-struct ActivityRunningRegistration {
+struct ActivityRunningCheck {
+    bool (*isRunning)(int actId) = nullptr;
+};
+
+struct ActivityRunningRegistration : sys::Registration<ActivityRunningCheck> {
     using Check = bool (*)(int actId);
 
-    explicit ActivityRunningRegistration(Check check);
-    ~ActivityRunningRegistration();
-    ActivityRunningRegistration(const ActivityRunningRegistration&) = delete;
-    ActivityRunningRegistration& operator=(const ActivityRunningRegistration&) = delete;
+    explicit ActivityRunningRegistration(Check check) : Registration(ActivityRunningCheck{check}) {}
 
-    /// False while nothing answers.
+    /// False while nothing answers; the newest registration answers.
     static bool isRunning(int actId);
 };
 

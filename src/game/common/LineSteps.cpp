@@ -1,26 +1,10 @@
 #include "game/common/LineSteps.h"
 
 namespace game {
-namespace {
-
-LineStepsRegistration::StepOf lineStepsSource = nullptr;
-const LineStepsRegistration* lineStepsOwner = nullptr;
-
-}  // namespace
-
-LineStepsRegistration::LineStepsRegistration(StepOf stepOf) {
-    lineStepsSource = stepOf;
-    lineStepsOwner = this;
-}
-
-LineStepsRegistration::~LineStepsRegistration() {
-    if (lineStepsOwner != this) return;
-    lineStepsSource = nullptr;
-    lineStepsOwner = nullptr;
-}
 
 std::optional<int> LineSteps::stepOf(int line) {
-    return lineStepsSource ? lineStepsSource(line) : std::nullopt;
+    const auto sources = sys::Registry<LineStepsSource>::entries();
+    return sources.empty() ? std::nullopt : sources.back()->stepOf(line);
 }
 
 }  // namespace game

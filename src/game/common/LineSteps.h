@@ -8,21 +8,24 @@
 
 #include <optional>
 
+#include "sys/Registry.h"
+
 namespace game {
 
-struct LineStepsRegistration {
+struct LineStepsSource {
     /// None for a line that has not been reported.
+    std::optional<int> (*stepOf)(int line) = nullptr;
+};
+
+struct LineStepsRegistration : sys::Registration<LineStepsSource> {
     using StepOf = std::optional<int> (*)(int line);
 
-    explicit LineStepsRegistration(StepOf stepOf);
-    ~LineStepsRegistration();
-    LineStepsRegistration(const LineStepsRegistration&) = delete;
-    LineStepsRegistration& operator=(const LineStepsRegistration&) = delete;
+    explicit LineStepsRegistration(StepOf stepOf) : Registration(LineStepsSource{stepOf}) {}
 };
 
 namespace LineSteps {
 
-/// None while nothing answers, or for a line that has not been reported.
+/// None while nothing answers, or for a line that has not been reported; the newest registration answers.
 std::optional<int> stepOf(int line);
 
 }  // namespace LineSteps

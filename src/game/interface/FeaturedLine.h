@@ -6,18 +6,21 @@
 
 #include <optional>
 
+#include "sys/Registry.h"
+
 namespace game {
 
-struct FeaturedLineRegistration {
+struct FeaturedLineSource {
     /// The line from 1, or none while no line is featured.
+    std::optional<int> (*featured)() = nullptr;
+};
+
+struct FeaturedLineRegistration : sys::Registration<FeaturedLineSource> {
     using Featured = std::optional<int> (*)();
 
-    explicit FeaturedLineRegistration(Featured featured);
-    ~FeaturedLineRegistration();
-    FeaturedLineRegistration(const FeaturedLineRegistration&) = delete;
-    FeaturedLineRegistration& operator=(const FeaturedLineRegistration&) = delete;
+    explicit FeaturedLineRegistration(Featured featured) : Registration(FeaturedLineSource{featured}) {}
 
-    /// None while nothing is registered.
+    /// None while nothing is registered; the newest registration answers.
     static std::optional<int> featured();
 };
 
