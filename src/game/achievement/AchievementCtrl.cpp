@@ -8,12 +8,12 @@
 #include "game/achievement/GetAchievementView.h"
 #include "game/bag/EquipEvent.h"
 #include "game/bag/WornEquipment.h"
+#include "game/base/Notices.h"
 #include "game/equip/EquipModel.h"
 #include "game/exterior/ExteriorEvent.h"
 #include "game/huanxing/TotemEvent.h"
 #include "game/login/LoginEvent.h"
 #include "game/meiren/MeiRenEvent.h"
-#include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 

@@ -8,8 +8,8 @@
 #include "game/achievement/AchievementEvent.h"
 #include "game/achievement/AchievementTexts.h"
 #include "game/bag/BagCtrl.h"
+#include "game/base/Notices.h"
 #include "game/equip/EquipModel.h"
-#include "game/notice/Notices.h"
 
 namespace game {
 namespace {

@@ -5,12 +5,12 @@
 #include "game/bag/BagView.h"
 #include "game/bag/EquipEvent.h"
 #include "game/bag/ItemHooks.h"
+#include "game/base/NoticeEvent.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/DiscardPanel.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/jump/JumpManager.h"
-#include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeTipCtrl.h"
 
 namespace game {

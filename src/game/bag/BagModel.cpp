@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/bag/BagEvent.h"
-#include "game/notice/NoticeEvent.h"
+#include "game/base/NoticeEvent.h"
 
 namespace game {
 namespace {

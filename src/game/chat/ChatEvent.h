@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "game/base/NoticeChannel.h"
 #include "game/chat/ChatMsgRecord.h"
 #include "game/notice/ChatShow.h"
-#include "game/notice/NoticeChannel.h"
 #include "sys/Event.h"
 
 namespace game::ChatEvent {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "data/fields/Int64.h"
+#include "game/base/NoticeChannel.h"
 #include "game/notice/ChatShow.h"
-#include "game/notice/NoticeChannel.h"
 
 namespace proto {
 struct U10202;

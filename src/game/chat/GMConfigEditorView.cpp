@@ -6,8 +6,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "game/base/Notices.h"
 #include "game/chat/GMView.h"
-#include "game/notice/Notices.h"
 #include "game/weather/WeatherCtrl.h"
 #include "util/ConfigLiteral.h"
 

@@ -1,9 +1,9 @@
 #include "game/common/GuildScenePanel.h"
 
 #include "engine/ui/Text.h"
+#include "game/base/Notices.h"
 #include "game/common/LeaveScene.h"
 #include "game/common/RunningActivity.h"
-#include "game/notice/Notices.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 //     leaveActivityScene();                                      // a result screen's end
 #pragma once
 
-#include "game/notice/Notices.h"
+#include "game/base/Notices.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "data/cfg/EscortData.h"
 #include "game/GameEvent.h"
+#include "game/base/Notices.h"
 #include "game/common/SettlementEvent.h"
 #include "game/convoy/ConvoyEvent.h"
 #include "game/convoy/ConvoyMainView.h"
@@ -9,7 +10,6 @@
 #include "game/convoy/ConvoySceneView.h"
 #include "game/convoy/ConvoyTexts.h"
 #include "game/jump/JumpManager.h"
-#include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/Escort.h"
 #include "game/scene/RoleStatusEvent.h"

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "data/cfg/ActivityConst.h"
+#include "game/base/Notices.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/LeaveScene.h"
 #include "game/crossFeast/CrossFeastCtrl.h"
 #include "game/crossFeast/CrossFeastEvent.h"
 #include "game/crossFeast/CrossFeastInfoView.h"
 #include "game/crossFeast/CrossFeastSelectView.h"
-#include "game/notice/Notices.h"
 
 namespace game {
 namespace {

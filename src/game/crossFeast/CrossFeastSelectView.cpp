@@ -3,12 +3,12 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "game/base/Notices.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/RewardCells.h"
 #include "game/crossFeast/CrossFeastCtrl.h"
 #include "game/crossFeast/CrossFeastEvent.h"
 #include "game/crossFeast/CrossFeastTexts.h"
-#include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tools/Costs.h"
 

@@ -1,9 +1,9 @@
 #include "game/doubleSteed/DoubleSteedCtrl.h"
 
+#include "game/base/Notices.h"
 #include "game/common/PlayerActions.h"
 #include "game/doubleSteed/DoubleSteedTexts.h"
 #include "game/doubleSteed/DoubleSteedViews.h"
-#include "game/notice/Notices.h"
 #include "game/operate/OperateEvent.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/RoleStatusEvent.h"

@@ -1,9 +1,9 @@
 #include "game/doubleSteed/DoubleSteedPanel.h"
 
 #include "data/cfg/MountData.h"
+#include "game/base/Notices.h"
 #include "game/doubleSteed/DoubleSteedCtrl.h"
 #include "game/doubleSteed/DoubleSteedTexts.h"
-#include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/livething/MainRole.h"

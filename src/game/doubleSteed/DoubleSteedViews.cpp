@@ -1,9 +1,9 @@
 #include "game/doubleSteed/DoubleSteedViews.h"
 
 #include "data/cfg/Lang.h"
+#include "game/base/Notices.h"
 #include "game/doubleSteed/DoubleSteedCtrl.h"
 #include "game/doubleSteed/DoubleSteedTexts.h"
-#include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneConst.h"
 #include "game/scene/SceneCtl.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "game/base/Notices.h"
 #include "game/flowerRank/FlowerRankAwardView.h"
 #include "game/flowerRank/FlowerRankEvent.h"
 #include "game/flowerRank/FlowerRankTexts.h"
@@ -10,7 +11,6 @@
 #include "game/friend/FriendCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/marry/MarryCtrl.h"
-#include "game/notice/Notices.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperateActivityTypes.h"

@@ -8,6 +8,7 @@
 #include "data/proto/proto_210.h"
 #include "engine/base/Log.h"
 #include "game/GameEvent.h"
+#include "game/base/Notices.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/SettlementEvent.h"
 #include "game/convoy/ConvoyCtrl.h"
@@ -18,7 +19,6 @@
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/jump/JumpManager.h"
 #include "game/notice/NoticeHooks.h"
-#include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 

@@ -6,10 +6,10 @@
 
 #include "data/cfg/FunOpenData.h"
 #include "engine/base/Log.h"
+#include "game/base/Notices.h"
 #include "game/common/CommonCtrl.h"
 #include "game/funcOpen/FuncOpenTexts.h"
 #include "game/main/Hud.h"
-#include "game/notice/Notices.h"
 
 namespace game {
 namespace {

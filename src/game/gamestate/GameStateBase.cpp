@@ -1,6 +1,6 @@
 #include "game/gamestate/GameStateBase.h"
 
-#include "game/notice/NoticeEvent.h"
+#include "game/base/NoticeEvent.h"
 
 namespace game {
 

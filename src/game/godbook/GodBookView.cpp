@@ -9,13 +9,13 @@
 #include "engine/ui/TextAtlas.h"
 #include "game/bag/BagChange.h"
 #include "game/base/Dialogs.h"
+#include "game/base/Notices.h"
 #include "game/common/LineSteps.h"
 #include "game/common/SmallGameItem.h"
 #include "game/effect/EffectCtl.h"
 #include "game/godbook/GodBookCtrl.h"
 #include "game/godbook/GodBookEvent.h"
 #include "game/godbook/GodBookTexts.h"
-#include "game/notice/Notices.h"
 #include "util/ColorTools.h"
 
 namespace game {

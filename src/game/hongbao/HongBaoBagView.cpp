@@ -4,11 +4,11 @@
 
 #include "data/cfg/GuildData.h"
 #include "data/cfg/Lang.h"
+#include "game/base/Notices.h"
 #include "game/hongbao/HongBaoCtrl.h"
 #include "game/hongbao/HongBaoEvent.h"
 #include "game/hongbao/HongBaoGrabbersCard.h"
 #include "game/hongbao/HongBaoTexts.h"
-#include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "sys/Time.h"
 #include "util/layout/Placement.h"

@@ -6,11 +6,11 @@
 #include "engine/base/Log.h"
 #include "game/TaskOperations.h"
 #include "game/base/BaseView.h"
+#include "game/base/Notices.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/jump/JumpTexts.h"
-#include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/tools/Levels.h"
 

@@ -2,11 +2,11 @@
 
 #include "data/cfg/Lang.h"
 #include "engine/ui/TextField.h"
+#include "game/base/Notices.h"
 #include "game/login/AccountInfo.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginEvent.h"
 #include "game/login/LoginTexts.h"
-#include "game/notice/Notices.h"
 #include "game/sdk/PackageName.h"
 #include "game/sdk/SDKManager.h"
 #include "game/servicemgr/ServiceManager.h"

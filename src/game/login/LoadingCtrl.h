@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/base/BaseCtrl.h"
-#include "game/login/LoadList.h"
+#include "game/scene/LoadList.h"
 
 namespace game {
 

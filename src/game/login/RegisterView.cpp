@@ -4,10 +4,10 @@
 #include "engine/base/Log.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/TextField.h"
+#include "game/base/Notices.h"
 #include "game/login/AccountInfo.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginTexts.h"
-#include "game/notice/Notices.h"
 #include "game/servicemgr/ServiceManager.h"
 #include "game/servicemgr/WebReply.h"
 

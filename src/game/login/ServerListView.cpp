@@ -1,10 +1,10 @@
 #include "game/login/ServerListView.h"
 
 #include "engine/base/Log.h"
+#include "game/base/Notices.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginTexts.h"
-#include "game/notice/Notices.h"
 
 namespace game {
 namespace {

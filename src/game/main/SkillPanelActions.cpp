@@ -1,12 +1,12 @@
 // What the buttons of the skill bar make the role do.
 #include <array>
 
+#include "game/base/Notices.h"
 #include "game/fight/FightCtrl.h"
 #include "game/main/HudRegistration.h"
 #include "game/main/Rocker.h"
 #include "game/main/RockerState.h"
 #include "game/main/SkillPanel.h"
-#include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/Escort.h"
 #include "game/scene/RoleStatusEvent.h"

@@ -8,13 +8,13 @@
 #include "game/activeHall/ActiveHallCtrl.h"
 #include "game/activity/ActivityCtrl.h"
 #include "game/bag/ItemRecord.h"
+#include "game/base/Notices.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
 #include "game/main/Hud.h"
 #include "game/mammon/MammonCtrl.h"
 #include "game/mammon/MammonTexts.h"
-#include "game/notice/Notices.h"
 #include "game/tips/TipCtrl.h"
 
 namespace game {

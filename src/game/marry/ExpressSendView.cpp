@@ -5,10 +5,10 @@
 #include "engine/base/Random.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "game/base/Notices.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/RelationTexts.h"
-#include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/shop/ShopCtrl.h"
 

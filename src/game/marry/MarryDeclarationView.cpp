@@ -5,10 +5,10 @@
 #include "engine/base/Random.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
+#include "game/base/Notices.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryDeclarationTexts.h"
 #include "game/marry/MarryEvent.h"
-#include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "sys/Time.h"
 

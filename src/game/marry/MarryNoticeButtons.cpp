@@ -1,6 +1,7 @@
 #include "game/marry/MarryNoticeButtons.h"
 
 #include "data/cfg/Lang.h"
+#include "game/base/Notices.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/main/Hud.h"
 #include "game/main/HudRegistration.h"
@@ -8,7 +9,6 @@
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
 #include "game/marry/MarryTexts.h"
-#include "game/notice/Notices.h"
 #include "game/tools/Alerts.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "data/cfg/Lang.h"
 #include "data/cfg/MarryData.h"
+#include "game/base/Notices.h"
 #include "game/common/CommonPower.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/PlayerLook.h"
@@ -10,7 +11,6 @@
 #include "game/marry/MarryTokenTexts.h"
 #include "game/marry/RelationRules.h"
 #include "game/marry/RelationTexts.h"
-#include "game/notice/Notices.h"
 #include "game/ohterPlayerInfo/OtherPlayerInfoCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "sys/Time.h"

@@ -2,6 +2,7 @@
 
 #include "data/cfg/MonopolyData.h"
 #include "game/bag/BagCtrl.h"
+#include "game/base/NoticeEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/login/LoginEvent.h"
 #include "game/main/Hud.h"
@@ -10,7 +11,6 @@
 #include "game/monopoly/MonopolyRules.h"
 #include "game/monopoly/MonopolyShowRewardView.h"
 #include "game/monopoly/MonopolyView.h"
-#include "game/notice/NoticeEvent.h"
 #include "game/settlement/SettlementActivityViews.h"
 
 namespace game {

@@ -5,12 +5,12 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/base/Notices.h"
 #include "game/common/CommonPower.h"
 #include "game/common/PlayerLook.h"
 #include "game/multiFuben/MultiFubenCtrl.h"
 #include "game/multiFuben/MultiFubenEvent.h"
 #include "game/multiFuben/MultiFubenTexts.h"
-#include "game/notice/Notices.h"
 #include "sys/EventManager.h"
 #include "sys/Time.h"
 

@@ -6,11 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/TextField.h"
+#include "game/base/Notices.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/multiFuben/MultiFubenCtrl.h"
 #include "game/multiFuben/MultiFubenTeamPeopleItem.h"
 #include "game/multiFuben/MultiFubenTexts.h"
-#include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 
 namespace game {

@@ -4,10 +4,10 @@
 
 #include "data/cfg/ActiveHallData.h"
 #include "engine/ui/ImageView.h"
+#include "game/base/NoticeEvent.h"
 #include "game/common/ActivityRows.h"
 #include "game/common/CommonCtrl.h"
 #include "game/jump/JumpManager.h"
-#include "game/notice/NoticeEvent.h"
 
 namespace game {
 

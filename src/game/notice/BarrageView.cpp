@@ -3,8 +3,8 @@
 #include "data/cfg/ChatData.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
+#include "game/base/NoticeEvent.h"
 #include "game/notice/NoticeCtrl.h"
-#include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeStrDecode.h"
 #include "util/RichTextEx.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/fields/Int64.h"
-#include "game/notice/NoticeChannel.h"
+#include "game/base/NoticeChannel.h"
 #include "sys/Event.h"
 
 namespace game {

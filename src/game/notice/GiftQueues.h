@@ -5,7 +5,7 @@
 #include <deque>
 #include <optional>
 
-#include "game/notice/Gift.h"
+#include "game/base/Gift.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "game/base/BaseView.h"
-#include "game/notice/Gift.h"
+#include "game/base/Gift.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/notice/Gift.h"
+#include "game/base/Gift.h"
 #include "game/notice/NoticeTipCommand.h"
 #include "sys/Event.h"
 #include "sys/Registry.h"

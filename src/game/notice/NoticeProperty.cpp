@@ -2,8 +2,8 @@
 
 #include "data/cfg/AttrData.h"
 #include "data/cfg/Lang.h"
+#include "game/base/Notices.h"
 #include "game/notice/NoticeTexts.h"
-#include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
 
 namespace game {

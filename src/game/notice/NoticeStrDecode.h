@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/notice/NoticeChannel.h"
+#include "game/base/NoticeChannel.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/notice/NoticeView.h"
 
 #include "engine/action/Actions.h"
+#include "game/base/NoticeEvent.h"
 #include "game/gamestate/GameState.h"
 #include "game/notice/NoticeCtrl.h"
-#include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeHooks.h"
 #include "game/notice/NoticeLinks.h"
 #include "game/notice/NoticeTokens.h"

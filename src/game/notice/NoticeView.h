@@ -5,8 +5,8 @@
 #include <deque>
 
 #include "game/base/BaseView.h"
+#include "game/base/NoticeEvent.h"
 #include "game/notice/NoticeCenterItemView.h"
-#include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeStrDecode.h"
 #include "game/notice/ScreenEffect.h"
 #include "game/scene/livething/anim/AnimBase.h"

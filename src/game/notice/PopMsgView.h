@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/base/BaseView.h"
-#include "game/notice/PopMsgParam.h"
+#include "game/base/PopMsgParam.h"
 
 namespace engine {
 class ScrollView;

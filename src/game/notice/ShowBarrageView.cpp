@@ -2,10 +2,10 @@
 
 #include "data/cfg/ChatData.h"
 #include "engine/ui/TextField.h"
+#include "game/base/Notices.h"
 #include "game/common/SensitiveWordsCtrl.h"
 #include "game/notice/ChatShow.h"
 #include "game/notice/NoticeTexts.h"
-#include "game/notice/Notices.h"
 #include "sys/Time.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/operate/OperateDouble.h"
 
-#include "game/notice/Notices.h"
+#include "game/base/Notices.h"
 #include "game/operate/OperateEvent.h"
 #include "game/operate/OperateFindWay.h"
 #include "game/operate/OperateSimple.h"

@@ -1,6 +1,6 @@
 #include "game/operate/OperateGather.h"
 
-#include "game/notice/Notices.h"
+#include "game/base/Notices.h"
 #include "game/operate/OperateFindWay.h"
 #include "game/operate/OperateTexts.h"
 #include "game/scene/livething/LivethingCtl.h"

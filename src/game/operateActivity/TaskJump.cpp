@@ -2,6 +2,7 @@
 
 #include "data/cfg/FunOpenData.h"
 #include "data/cfg/Lang.h"
+#include "game/base/Notices.h"
 #include "game/charge/ChargeCtrl.h"
 #include "game/common/CommonCtrl.h"
 #include "game/convoy/ConvoyCtrl.h"
@@ -9,7 +10,6 @@
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/jump/JumpManager.h"
 #include "game/marry/MarryCtrl.h"
-#include "game/notice/Notices.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/task/TaskCtrl.h"
 #include "game/xunBao/XunBaoCtrl.h"

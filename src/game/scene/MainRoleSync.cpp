@@ -1,8 +1,8 @@
 #include "game/scene/MainRoleSync.h"
 
+#include "game/base/Notices.h"
 #include "game/conceal/ConcealEvent.h"
 #include "game/effect/EffectCtl.h"
-#include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/Scene.h"
 #include "game/scene/SceneCtl.h"

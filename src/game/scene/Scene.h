@@ -8,7 +8,7 @@
 #include "data/cfg/MapData.h"
 #include "engine/scene/Node.h"
 #include "game/effect/EffectSlot.h"
-#include "game/login/LoadList.h"
+#include "game/scene/LoadList.h"
 #include "sys/FrameRunner.h"
 #include "sys/Scope.h"
 

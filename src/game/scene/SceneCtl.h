@@ -6,7 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "game/base/BaseCtrl.h"
-#include "game/login/LoadList.h"
+#include "game/scene/LoadList.h"
 
 namespace engine {
 class Node;

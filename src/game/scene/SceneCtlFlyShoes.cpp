@@ -2,7 +2,7 @@
 // tells it when that is done.
 #include "data/proto/proto_120.h"
 #include "engine/base/Log.h"
-#include "game/notice/Notices.h"
+#include "game/base/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/Escort.h"
 #include "game/scene/MapPos.h"

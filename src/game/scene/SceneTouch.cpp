@@ -1,7 +1,7 @@
 #include "game/scene/SceneTouch.h"
 
+#include "game/base/Notices.h"
 #include "game/fight/FightCtrl.h"
-#include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"

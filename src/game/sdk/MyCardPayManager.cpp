@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "data/cfg/ChargeData.h"
+#include "game/base/Notices.h"
 #include "game/login/AccountInfo.h"
 #include "game/login/ServerEntry.h"
-#include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sdk/KitCalls.h"
 #include "game/sdk/PayTrade.h"

@@ -1,8 +1,8 @@
 #include "game/sdk/PayTrade.h"
 
+#include "game/base/Notices.h"
 #include "game/login/AccountInfo.h"
 #include "game/login/ServerEntry.h"
-#include "game/notice/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/sdk/KitCalls.h"

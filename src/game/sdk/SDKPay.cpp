@@ -4,9 +4,9 @@
 
 #include "data/cfg/ChargeData.h"
 #include "data/cfg/Lang.h"
+#include "game/base/Notices.h"
 #include "game/login/AccountInfo.h"
 #include "game/login/ServerEntry.h"
-#include "game/notice/Notices.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sdk/KitCalls.h"

@@ -4,8 +4,8 @@
 
 #include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
+#include "game/base/Notices.h"
 #include "game/login/LoginCtrl.h"
-#include "game/notice/Notices.h"
 #include "game/sdk/KitEvent.h"
 #include "game/sdk/SpeechTexts.h"
 #include "native/Bridge.h"

@@ -1,10 +1,10 @@
 #include "game/team/TeamCtrl.h"
 
+#include "game/base/Notices.h"
 #include "game/common/PlayerActions.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/login/LoginEvent.h"
 #include "game/multiFuben/MultiFubenEvent.h"
-#include "game/notice/Notices.h"
 #include "game/team/InviteView.h"
 #include "game/team/MyTeamView.h"
 #include "game/team/TaPlistView.h"

@@ -1,7 +1,7 @@
 #include "game/tokenAwaken/TokenAwakenTabBtn.h"
 
 #include "data/cfg/AchievementData.h"
-#include "game/notice/Notices.h"
+#include "game/base/Notices.h"
 #include "game/tokenAwaken/TokenAwakenCtrl.h"
 #include "game/tokenAwaken/TokenAwakenTexts.h"
 #include "game/tokenAwaken/TokenAwakenView.h"

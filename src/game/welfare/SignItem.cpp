@@ -2,8 +2,8 @@
 
 #include "data/cfg/Lang.h"
 #include "engine/ui/ImageView.h"
+#include "game/base/Notices.h"
 #include "game/common/GameItem.h"
-#include "game/notice/Notices.h"
 #include "game/welfare/SignRules.h"
 #include "game/welfare/WelfareCtrl.h"
 #include "game/welfare/WelfareEvent.h"

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "game/bag/BagCtrl.h"
+#include "game/base/Notices.h"
 #include "game/common/ClaimRow.h"
 #include "game/common/GameItem.h"
 #include "game/common/RewardCells.h"
-#include "game/notice/Notices.h"
 #include "game/welfare/WelfareCtrl.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/worldmap/WorldMapCtrl.h"
 
+#include "game/base/Notices.h"
 #include "game/main/HudRegistration.h"
-#include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"

@@ -4,7 +4,7 @@
 
 #include "engine/input/Touch.h"
 #include "engine/ui/ImageView.h"
-#include "game/notice/Notices.h"
+#include "game/base/Notices.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"

@@ -2,8 +2,8 @@
 
 #include "engine/base/Strings.h"
 #include "engine/ui/ListView.h"
+#include "game/base/Notices.h"
 #include "game/guild/GuildCtrl.h"
-#include "game/notice/Notices.h"
 #include "game/scene/FindWayUtil.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"

@@ -2,7 +2,7 @@
 #include "game/bag/BagChange.h"
 #include "game/bag/BagEvent.h"
 #include "game/bag/EquipEvent.h"
-#include "game/notice/NoticeEvent.h"
+#include "game/base/NoticeEvent.h"
 
 namespace game {
 namespace {

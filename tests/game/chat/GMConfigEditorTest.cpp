@@ -3,7 +3,7 @@
 #include "data/cfg/WeatherData.h"
 #include "data/proto/proto_101.h"
 #include "engine/ui/TextField.h"
-#include "game/notice/NoticeEvent.h"
+#include "game/base/NoticeEvent.h"
 #include "game/weather/WeatherCtrl.h"
 #include "support/InGame.h"
 #include "sys/Scope.h"

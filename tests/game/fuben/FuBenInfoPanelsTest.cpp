@@ -4,10 +4,10 @@
 #include "data/cfg/MonData.h"
 #include "data/proto/proto_135.h"
 #include "engine/ui/ImageView.h"
+#include "game/base/NoticeEvent.h"
 #include "game/common/GameItem.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/info/FuBenInfoTexts.h"
-#include "game/notice/NoticeEvent.h"
 #include "support/Finger.h"
 #include "support/InGame.h"
 

@@ -3,6 +3,7 @@
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_135.h"
 #include "engine/ui/Button.h"
+#include "game/base/NoticeEvent.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/GameItem.h"
 #include "game/fuben/FuBenLobbyTexts.h"
@@ -11,7 +12,6 @@
 #include "game/fuben/juqing/FuBenJuqingRules.h"
 #include "game/fuben/juqing/FuBenJuqingTexts.h"
 #include "game/fuben/juqing/FuBenJuqingView.h"
-#include "game/notice/NoticeEvent.h"
 #include "support/InGame.h"
 #include "util/tools/RedPoint.h"
 

@@ -3,9 +3,9 @@
 
 #include "data/cfg/Lang.h"
 #include "engine/io/Json.h"
+#include "game/base/NoticeEvent.h"
 #include "game/gamestate/GameState.h"
 #include "game/login/LoginCtrl.h"
-#include "game/notice/NoticeEvent.h"
 #include "game/notice/PopMsgView.h"
 #include "support/Scenario.h"
 

@@ -3,8 +3,8 @@
 
 #include "data/cfg/MarryData.h"
 #include "data/proto/proto_150.h"
+#include "game/base/NoticeEvent.h"
 #include "game/marry/MarryCtrl.h"
-#include "game/notice/NoticeEvent.h"
 #include "support/InGame.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // What the player can touch in a notice: links, and item cells.
 #include "data/proto/proto_100.h"
+#include "game/base/Notices.h"
 #include "game/common/GameItem.h"
-#include "game/notice/Notices.h"
 #include "game/scene/livething/MainRole.h"
 #include "support/Children.h"
 #include "support/Finger.h"

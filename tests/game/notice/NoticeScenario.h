@@ -3,9 +3,9 @@
 
 #include "data/cfg/Lang.h"
 #include "game/GameEvent.h"
+#include "game/base/NoticeEvent.h"
+#include "game/base/Notices.h"
 #include "game/notice/NoticeCtrl.h"
-#include "game/notice/NoticeEvent.h"
-#include "game/notice/Notices.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/Scenario.h"
 

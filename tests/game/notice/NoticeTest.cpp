@@ -1,7 +1,7 @@
 #include "data/cfg/AttrData.h"
 #include "data/proto/proto_100.h"
 #include "engine/base/Object.h"
-#include "game/notice/NoticeEvent.h"
+#include "game/base/NoticeEvent.h"
 #include "game/notice/NoticeScenario.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "sys/LayerManager.h"

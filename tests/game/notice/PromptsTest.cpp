@@ -2,13 +2,13 @@
 #include "data/cfg/LevBossData.h"
 #include "data/proto/proto_165.h"
 #include "game/bag/BagScenario.h"
+#include "game/base/NoticeEvent.h"
+#include "game/base/Notices.h"
 #include "game/chat/GMCtrl.h"
 #include "game/common/SettlementEvent.h"
 #include "game/interface/InterfaceCtrl.h"
 #include "game/monopoly/MonopolyCtrl.h"
-#include "game/notice/NoticeEvent.h"
 #include "game/notice/NoticeTipCtrl.h"
-#include "game/notice/Notices.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_153.h"
 #include "data/proto/proto_210.h"
-#include "game/notice/NoticeEvent.h"
+#include "game/base/NoticeEvent.h"
 #include "game/team/TeamCtrl.h"
 #include "game/team/TeamEvent.h"
 #include "support/InGame.h"

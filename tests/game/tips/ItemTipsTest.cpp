@@ -4,7 +4,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "game/notice/NoticeEvent.h"
+#include "game/base/NoticeEvent.h"
 #include "game/tips/RolledAttrs.h"
 #include "game/tips/TipCtrl.h"
 #include "support/Finger.h"

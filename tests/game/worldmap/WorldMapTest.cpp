@@ -4,7 +4,7 @@
 #include "data/proto/proto_154.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ListView.h"
-#include "game/notice/NoticeEvent.h"
+#include "game/base/NoticeEvent.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/FindWayUtil.h"
 #include "game/scene/SceneTexts.h"

@@ -2,9 +2,9 @@
 
 #include "data/cfg/LadderData.h"
 #include "engine/ui/TextAtlas.h"
+#include "game/base/Notices.h"
 #include "game/crossSrv/ladder/LadderCtrl.h"
 #include "game/crossSrv/ladder/LadderTexts.h"
-#include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
 

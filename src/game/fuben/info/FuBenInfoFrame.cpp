@@ -4,10 +4,10 @@
 
 #include "data/cfg/Lang.h"
 #include "data/cfg/MonData.h"
+#include "game/base/Notices.h"
 #include "game/common/RewardCells.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/info/FuBenInfoTexts.h"
-#include "game/notice/Notices.h"
 
 namespace game::fuben_info {
 namespace {

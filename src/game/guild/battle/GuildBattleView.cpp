@@ -5,6 +5,7 @@
 #include "data/cfg/Lang.h"
 #include "game/activeHall/ActiveHallCtrl.h"
 #include "game/activity/ActivityCtrl.h"
+#include "game/base/Notices.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/PlayerLook.h"
@@ -15,7 +16,6 @@
 #include "game/guild/battle/GuildBattleCtrl.h"
 #include "game/guild/battle/GuildBattleEvent.h"
 #include "game/guild/battle/GuildBattleTexts.h"
-#include "game/notice/Notices.h"
 #include "game/tips/TipCtrl.h"
 
 namespace game {

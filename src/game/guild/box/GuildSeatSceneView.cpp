@@ -1,8 +1,8 @@
 #include "game/guild/box/GuildSeatSceneView.h"
 
+#include "game/base/Notices.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/LeaveScene.h"
-#include "game/notice/Notices.h"
 
 namespace game {
 

@@ -3,13 +3,13 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "game/base/Notices.h"
 #include "game/common/GameItem.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/store/GuildDistributionItem.h"
 #include "game/guild/store/GuildStoreRules.h"
 #include "game/guild/store/GuildStoreTexts.h"
 #include "game/guild/store/GuildTreasuryCtrl.h"
-#include "game/notice/Notices.h"
 
 namespace game {
 namespace {

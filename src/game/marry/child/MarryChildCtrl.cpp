@@ -3,12 +3,12 @@
 #include "data/cfg/Lang.h"
 #include "game/GameEvent.h"
 #include "game/bag/BagChange.h"
+#include "game/base/Notices.h"
 #include "game/login/LoginEvent.h"
 #include "game/main/Hud.h"
 #include "game/main/HudRegistration.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryTexts.h"
-#include "game/notice/Notices.h"
 #include "sys/EventManager.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/scene/livething/Aerobat.h"
 
 #include "data/cfg/SkillData.h"
+#include "game/base/Notices.h"
 #include "game/fight/FightCtrl.h"
-#include "game/notice/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"

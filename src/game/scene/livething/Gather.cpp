@@ -1,6 +1,6 @@
 #include "game/scene/livething/Gather.h"
 
-#include "game/notice/Notices.h"
+#include "game/base/Notices.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/LivethingCtl.h"

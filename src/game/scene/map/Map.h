@@ -2,7 +2,7 @@
 // tiles around the camera. A camera point is the map pixel at the screen's bottom-left corner.
 #pragma once
 
-#include "game/login/LoadList.h"
+#include "game/scene/LoadList.h"
 #include "game/scene/map/MiddleLayer.h"
 #include "game/scene/map/TileLayer.h"
 

@@ -5,7 +5,7 @@
 #include "data/cfg/MapData.h"
 #include "data/map/MapConfig.h"
 #include "game/base/BaseCtrl.h"
-#include "game/login/LoadList.h"
+#include "game/scene/LoadList.h"
 #include "game/scene/map/MapId.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include "data/proto/proto_308.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "game/notice/NoticeEvent.h"
+#include "game/base/NoticeEvent.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/openActivity/returns/InvestPlanView.h"
 #include "support/InGame.h"

@@ -4,9 +4,9 @@
 
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_130.h"
+#include "game/base/NoticeEvent.h"
 #include "game/common/GameItem.h"
 #include "game/fuben/info/FuBenInfoTexts.h"
-#include "game/notice/NoticeEvent.h"
 #include "game/operate/OperateCtl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/play/OperatePlayWindows.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/notice/NoticeChannel.h"
+#include "game/base/NoticeChannel.h"
 
 namespace engine {
 class Node;

@@ -1,7 +1,7 @@
-#include "game/notice/Notices.h"
+#include "game/base/Notices.h"
 
 #include "data/cfg/Lang.h"
-#include "game/notice/NoticeEvent.h"
+#include "game/base/NoticeEvent.h"
 
 namespace game {
 

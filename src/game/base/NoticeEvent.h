@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/scene/Node.h"
-#include "game/notice/Gift.h"
-#include "game/notice/NoticeChannel.h"
-#include "game/notice/PopMsgParam.h"
+#include "game/base/Gift.h"
+#include "game/base/NoticeChannel.h"
+#include "game/base/PopMsgParam.h"
 #include "sys/Event.h"
 
 namespace game {
