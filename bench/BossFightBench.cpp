@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "Frames.h"
+#include "Strikes.h"
 #include "data/cfg/LevBossData.h"
 #include "data/proto/proto_130.h"
 #include "engine/base/Random.h"
@@ -25,13 +26,11 @@ using support::TestClient;
 
 constexpr int kRankBossMap = 1104;
 constexpr int kBossId = 1;
-constexpr int kBossFightFirstSkill = 2;
-constexpr int kBossFightLastSkill = 7;
 constexpr int kBossFightFrames = 2000;
 constexpr int kBossFightFramesASecond = 45;
 constexpr size_t kRankingShown = 10;
 constexpr uint32_t kBossFightBossHp = 50'000'000;
-constexpr uint32_t kBossFightBlow = 12'345;
+constexpr bench::Blows kBossFightBlows{.firstSkill = 2, .lastSkill = 7, .hp = 12'345};
 
 Vec2 bossFightAroundTheBoss() {
     return {engine::Random::instance->between(-400, 400), engine::Random::instance->between(-220, 220)};
@@ -44,9 +43,9 @@ struct Tally {
     uint32_t bossHp = kBossFightBossHp;
 
     void hit(size_t player) {
-        players[player].hurt += kBossFightBlow;
-        bossHp = bossHp > kBossFightBlow ? bossHp - kBossFightBlow
-                                         : kBossFightBossHp;  // a boss that falls is up again at once
+        players[player].hurt += kBossFightBlows.hp;
+        bossHp = bossHp > kBossFightBlows.hp ? bossHp - kBossFightBlows.hp
+                                             : kBossFightBossHp;  // a boss that falls is up again at once
     }
 
     /// What the server sends each second: the health, the first places and the player's own.
@@ -92,20 +91,11 @@ void BossFight_LogicAndDrawList(benchmark::State& state) {
     for (auto _ : state) {
         frames.start();
         for (size_t i = 0; i < players.size(); ++i) {
-            game::Role& player = *players[i];
-            if (player.isAttack()) continue;
-            const int skillId = engine::Random::instance->between(kBossFightFirstSkill, kBossFightLastSkill);
-            player.doAttack({.skillId = skillId, .target = boss});
-            boss.doInjured({.skillId = skillId, .attacker = player, .hitHp = kBossFightBlow});
+            if (!bench::strike(*players[i], boss, kBossFightBlows)) continue;
             tally.hit(i);
             ++blows;
         }
-        if (!game::MainRole::instance->isAttack()) {
-            const int skillId = engine::Random::instance->between(kBossFightFirstSkill, kBossFightLastSkill);
-            game::MainRole::instance->doAttack({.skillId = skillId, .target = boss});
-            boss.doInjured({.skillId = skillId, .attacker = *game::MainRole::instance, .hitHp = kBossFightBlow});
-            tally.own += kBossFightBlow;
-        }
+        if (bench::strike(*game::MainRole::instance, boss, kBossFightBlows)) tally.own += kBossFightBlows.hp;
         if (++frame % kBossFightFramesASecond == 0) tally.report(client, bossRid);
         client.tick();
         frames.stop();

@@ -3,17 +3,13 @@
 // carriers, both scores and the first guilds once a second, which the battle's panel draws. Logic and draw list must
 // take at most 3 ms a frame at the median, the crowd's limit for fighting.
 #include <algorithm>
-#include <chrono>
 
 #include <benchmark/benchmark.h>
 
 #include "Frames.h"
+#include "Strikes.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_209.h"
-#include "engine/base/Random.h"
-#include "game/conceal/ConcealCtrl.h"
-#include "game/scene/livething/LivethingCtl.h"
-#include "game/scene/livething/MainRole.h"
 #include "support/TestClient.h"
 
 namespace {
@@ -23,19 +19,13 @@ using support::TestClient;
 
 constexpr int kBattleMap = 1200;
 constexpr int kBoss = 10107;
-constexpr int kGuildBattleFirstSkill = 2;
-constexpr int kGuildBattleLastSkill = 7;
 constexpr int kGuildBattleFrames = 2000;
 constexpr int kGuildBattleFramesASecond = 45;
 constexpr uint32_t kGuildBattleBossHp = 50'000'000;
-constexpr uint32_t kGuildBattleBlow = 12'345;
+constexpr bench::Blows kGuildBattleBlows{.firstSkill = 2, .lastSkill = 7, .hp = 12'345};
 constexpr Int64 kOwnGuild{7, 1};
 constexpr Int64 kOtherGuild{7, 2};
 constexpr int kCarriers = 3;
-
-Vec2 guildBattleAroundTheBoss() {
-    return {engine::Random::instance->between(-400, 400), engine::Random::instance->between(-220, 220)};
-}
 
 void GuildBattle_LogicAndDrawList(benchmark::State& state) {
     TestClient client;
@@ -45,25 +35,17 @@ void GuildBattle_LogicAndDrawList(benchmark::State& state) {
     client.changeScene(kBattleMap);
     game::LivethingObj& boss = client.addMonster(kBoss, {0, 160});
 
-    std::vector<game::Role*> players;
     std::vector<Int64> ids;
-    for (int64_t i = 0; i < state.range(0); ++i) {
-        proto::PlayerInfo player = client.playerInfo(guildBattleAroundTheBoss());
-        player.sex = i % 2 == 0;
-        player.skin_wing = 4001;
-        player.skin_weapon = 3001;
-        player.guild_id = i % 2 == 0 ? kOwnGuild : kOtherGuild;
-        // A carrier wears the wing of its flag.
-        if (i < kCarriers) player.battle_status = static_cast<uint16_t>(2 << i);
-        players.push_back(&client.addPlayer(player));
-        ids.push_back(player.id);
-    }
-    game::ConcealCtrl::instance->conceal(game::ConcealType::OTHER_ROLE_EFF, false);
-    client.advance(2);
+    const std::vector<game::Role*> players =
+        bench::crowdAbout(client, state.range(0), [&](proto::PlayerInfo& player, int64_t i) {
+            player.guild_id = i % 2 == 0 ? kOwnGuild : kOtherGuild;
+            // A carrier wears the wing of its flag.
+            if (i < kCarriers) player.battle_status = static_cast<uint16_t>(2 << i);
+            ids.push_back(player.id);
+        });
 
-    uint32_t bossHp = kGuildBattleBossHp;
     uint32_t score = 0;
-    const auto report = [&] {
+    const auto report = [&](uint32_t bossHp) {
         client.peer().receive(
             proto::U20905{.base_id = kBoss, .name = "守旗妖将", .hp = bossHp, .hp_max = kGuildBattleBossHp});
         proto::U20916 flags;
@@ -82,31 +64,16 @@ void GuildBattle_LogicAndDrawList(benchmark::State& state) {
         client.peer().receive(proto::U20914{"青丘宗", score * 3});
         client.peer().receive(proto::U20915{"青丘宗", score * 3});
     };
-    report();
+    report(kGuildBattleBossHp);
 
     bench::FrameTimes frames(state);
-    int frame = 0;
-    int64_t blows = 0;
-    for (auto _ : state) {
-        frames.start();
-        for (game::Role* player : players) {
-            if (player->isAttack()) continue;
-            const int skillId = engine::Random::instance->between(kGuildBattleFirstSkill, kGuildBattleLastSkill);
-            player->doAttack({.skillId = skillId, .target = boss});
-            boss.doInjured({.skillId = skillId, .attacker = *player, .hitHp = kGuildBattleBlow});
-            bossHp = bossHp > kGuildBattleBlow ? bossHp - kGuildBattleBlow : kGuildBattleBossHp;
-            ++blows;
-        }
-        if (++frame % kGuildBattleFramesASecond == 0) report();
-        client.tick();
-        frames.stop();
-    }
+    bench::strikeEveryFrame(state, client, frames, players, boss, kGuildBattleBlows, kGuildBattleFramesASecond,
+                            kGuildBattleBossHp, report);
     if (!client.takeErrors().empty() || !boss.isInScene() || !TestClient::isOpen("GuildBattleSceneUI") ||
         client.textOf("GuildBattleSceneUI/currentScore") != std::to_string(score)) {
         state.SkipWithError("the battle broke down");
     }
     frames.report();
-    state.counters["blows"] = static_cast<double>(blows) / frames.count();
 }
 BENCHMARK(GuildBattle_LogicAndDrawList)
     ->ArgNames({"players"})

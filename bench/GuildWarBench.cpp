@@ -2,38 +2,26 @@
 // server sends the totem's health and holder, the guilds' bases, the player's standing, a kill streak and the bases'
 // places once a second, which the war's panel draws (the streak's picture emptying as it goes). Logic and draw list
 // must take at most 3 ms a frame at the median, the crowd's limit for fighting.
-#include <algorithm>
-#include <chrono>
 
 #include <benchmark/benchmark.h>
 
 #include "Frames.h"
+#include "Strikes.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_212.h"
-#include "engine/base/Random.h"
-#include "game/conceal/ConcealCtrl.h"
-#include "game/scene/livething/LivethingCtl.h"
-#include "game/scene/livething/MainRole.h"
 #include "support/TestClient.h"
 
 namespace {
 
-using engine::Vec2;
 using support::TestClient;
 
 constexpr int kWarMap = 1250;
 constexpr int kTotem = 35800;
-constexpr int kGuildWarFirstSkill = 2;
-constexpr int kGuildWarLastSkill = 7;
 constexpr int kGuildWarFrames = 2000;
 constexpr int kGuildWarFramesASecond = 45;
 constexpr uint32_t kTotemHp = 50'000'000;
-constexpr uint32_t kGuildWarBlow = 12'345;
+constexpr bench::Blows kGuildWarBlows{.firstSkill = 2, .lastSkill = 7, .hp = 12'345};
 constexpr Int64 kGuilds[] = {{7, 1}, {7, 2}, {7, 3}};
-
-Vec2 aroundTheTotem() {
-    return {engine::Random::instance->between(-400, 400), engine::Random::instance->between(-220, 220)};
-}
 
 void GuildWar_LogicAndDrawList(benchmark::State& state) {
     TestClient client;
@@ -42,23 +30,12 @@ void GuildWar_LogicAndDrawList(benchmark::State& state) {
     client.setAttr("guild_id", kGuilds[0]);
     client.changeScene(kWarMap);
     game::LivethingObj& totem = client.addMonster(kTotem, {0, 160});
+    const std::vector<game::Role*> players = bench::crowdAbout(
+        client, state.range(0), [](proto::PlayerInfo& player, int64_t i) { player.guild_id = kGuilds[i % 3]; });
 
-    std::vector<game::Role*> players;
-    for (int64_t i = 0; i < state.range(0); ++i) {
-        proto::PlayerInfo player = client.playerInfo(aroundTheTotem());
-        player.sex = i % 2 == 0;
-        player.skin_wing = 4001;
-        player.skin_weapon = 3001;
-        player.guild_id = kGuilds[i % 3];
-        players.push_back(&client.addPlayer(player));
-    }
-    game::ConcealCtrl::instance->conceal(game::ConcealType::OTHER_ROLE_EFF, false);
-    client.advance(2);
-
-    uint32_t totemHp = kTotemHp;
     uint32_t score = 0;
     uint32_t second = 0;
-    const auto report = [&] {
+    const auto report = [&](uint32_t totemHp) {
         ++second;
         client.peer().receive(proto::U21203{.base_id = kTotem, .name = "复活图腾", .hp = totemHp, .hp_max = kTotemHp});
         client.peer().receive(proto::U21204{kGuilds[second % 3], "青丘宗"});
@@ -75,31 +52,16 @@ void GuildWar_LogicAndDrawList(benchmark::State& state) {
         client.peer().receive(proto::U21207{second % 6});
         client.peer().receive(proto::U21208{1, {{2, 3300, 1140}, {3, 2020, 420}, {4, 2020, 1220}}});
     };
-    report();
+    report(kTotemHp);
 
     bench::FrameTimes frames(state);
-    int frame = 0;
-    int64_t blows = 0;
-    for (auto _ : state) {
-        frames.start();
-        for (game::Role* player : players) {
-            if (player->isAttack()) continue;
-            const int skillId = engine::Random::instance->between(kGuildWarFirstSkill, kGuildWarLastSkill);
-            player->doAttack({.skillId = skillId, .target = totem});
-            totem.doInjured({.skillId = skillId, .attacker = *player, .hitHp = kGuildWarBlow});
-            totemHp = totemHp > kGuildWarBlow ? totemHp - kGuildWarBlow : kTotemHp;
-            ++blows;
-        }
-        if (++frame % kGuildWarFramesASecond == 0) report();
-        client.tick();
-        frames.stop();
-    }
+    bench::strikeEveryFrame(state, client, frames, players, totem, kGuildWarBlows, kGuildWarFramesASecond, kTotemHp,
+                            report);
     if (!client.takeErrors().empty() || !totem.isInScene() || !TestClient::isOpen("GuildWarSceneUI") ||
         client.textOf("GuildWarSceneUI/score_txt") != std::to_string(score)) {
         state.SkipWithError("the war broke down");
     }
     frames.report();
-    state.counters["blows"] = static_cast<double>(blows) / frames.count();
 }
 BENCHMARK(GuildWar_LogicAndDrawList)
     ->ArgNames({"players"})

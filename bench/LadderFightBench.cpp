@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Frames.h"
+#include "Strikes.h"
 #include "data/proto/proto_325.h"
-#include "engine/base/Random.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/Role.h"
 #include "support/TestClient.h"
@@ -19,11 +19,9 @@ namespace {
 using support::TestClient;
 
 constexpr int kLadderMap = 1120;
-constexpr int kLadderFightFirstSkill = 2;
-constexpr int kLadderFightLastSkill = 7;
 constexpr int kLadderFightFrames = 2000;
 constexpr int kLadderFightFramesASecond = 45;
-constexpr uint32_t kLadderFightBlow = 1'234;
+constexpr bench::Blows kLadderFightBlows{.firstSkill = 2, .lastSkill = 7, .hp = 1'234};
 
 void LadderFight_LogicAndDrawList(benchmark::State& state) {
     TestClient client;
@@ -50,11 +48,7 @@ void LadderFight_LogicAndDrawList(benchmark::State& state) {
     for (auto _ : state) {
         frames.start();
         for (auto [striker, target] : {std::pair{&self, &rival}, std::pair{&rival, &self}}) {
-            if (striker->isAttack()) continue;
-            const int skillId = engine::Random::instance->between(kLadderFightFirstSkill, kLadderFightLastSkill);
-            striker->doAttack({.skillId = skillId, .target = *target});
-            target->doInjured({.skillId = skillId, .attacker = *striker, .hitHp = kLadderFightBlow});
-            ++blows;
+            if (bench::strike(*striker, *target, kLadderFightBlows)) ++blows;
         }
         // The fight's end is told again every 20 s, as a server that corrects the clock.
         if (++frame % (kLadderFightFramesASecond * 20) == 0)

@@ -9,6 +9,7 @@
 
 #include "Frames.h"
 #include "Openings.h"
+#include "Strikes.h"
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/FunOpenData.h"
 #include "data/proto/proto_135.h"
@@ -29,11 +30,9 @@ using support::TestClient;
 constexpr int kDungeon = 200;
 constexpr int kMonsters = 12;
 constexpr int kMates = 2;
-constexpr int kTeamDungeonFirstSkill = 2;
-constexpr int kTeamDungeonLastSkill = 7;
 constexpr int kTeamDungeonFrames = 2000;
 constexpr int kTeamDungeonFramesASecond = 45;
-constexpr uint32_t kTeamDungeonBlow = 12'345;
+constexpr bench::Blows kTeamDungeonBlows{.firstSkill = 2, .lastSkill = 7, .hp = 12'345};
 /// A monster falls after so many blows, and the server then reports the team's kills.
 constexpr int kBlowsToKill = 6;
 
@@ -75,11 +74,8 @@ void TeamDungeon_LogicAndDrawList(benchmark::State& state) {
     for (auto _ : state) {
         frames.start();
         for (game::Role* player : team) {
-            if (player->isAttack()) continue;
             game::LivethingObj& target = *monsters[static_cast<size_t>(blows % kMonsters)];
-            const int skillId = engine::Random::instance->between(kTeamDungeonFirstSkill, kTeamDungeonLastSkill);
-            player->doAttack({.skillId = skillId, .target = target});
-            target.doInjured({.skillId = skillId, .attacker = *player, .hitHp = kTeamDungeonBlow});
+            if (!bench::strike(*player, target, kTeamDungeonBlows)) continue;
             if (++blows % kBlowsToKill == 0) {
                 kills = static_cast<uint8_t>((kills + 1) % (kMonsters + 1));
                 reportFight();
