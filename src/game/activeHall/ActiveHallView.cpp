@@ -7,10 +7,10 @@
 #include "engine/ui/ListView.h"
 #include "game/activeHall/ActiveHallCtrl.h"
 #include "game/activeHall/ActiveHallTexts.h"
-#include "game/activeHall/ActivityRunning.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
+#include "game/common/RunningActivity.h"
 #include "game/jump/JumpManager.h"
 #include "game/main/Hud.h"
 #include "game/operate/OperateCtl.h"
@@ -77,7 +77,7 @@ void ActiveHallView::selectRow(const ActiveHallItem& item) {
         reward.root().setVisible(has);
         if (has) reward.setData(ItemInfo(row.award[static_cast<size_t>(cell - 1)]));
     }
-    widget("joinBtn").setEnabled(ActivityRunningRegistration::isRunning(row.id));
+    widget("joinBtn").setEnabled(isActivityOpen(row.id));
 }
 
 void ActiveHallView::showTitle(const config::ActivityRow& row) {

@@ -2,7 +2,6 @@
 
 #include "data/cfg/ActiveHallData.h"
 #include "game/activeHall/ActiveHallCtrl.h"
-#include "game/activeHall/ActivityRunning.h"
 #include "game/common/RunningActivity.h"
 #include "game/login/LoginEvent.h"
 #include "util/tools/TimeText.h"
@@ -11,12 +10,10 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<ActivityCtrl> kModule("activity");
-const RunningActivityRegistration kRunningActivities([](int type) {
-    return ActivityCtrl::instance->getActivityDataByType(type);
-});
-// The activity hall's join button follows the reports.
-const ActivityRunningRegistration kActivityRunning([](int actId) {
-    return ActivityCtrl::instance->checkIsOpen(actId);
+// The scene panels' clocks and the activity hall's join button follow the reports.
+const RunningActivitiesRegistration kRunningActivities({
+    .byType = [](int type) { return ActivityCtrl::instance->getActivityDataByType(type); },
+    .isOpen = [](int actId) { return ActivityCtrl::instance->checkIsOpen(actId); },
 });
 
 }  // namespace

@@ -1,30 +1,31 @@
 // The scheduled activities that run now, as the server has reported them, for the pieces that count to an activity's
-// end. The activities' controller answers from its own source:
+// end and the buttons that join one. The activities' controller answers from its own source:
 //
-//     const RunningActivityRegistration kRunningActivities(
-//         [](int type) { return ActivityCtrl::instance->getActivityDataByType(type); });
+//     const RunningActivitiesRegistration kRunningActivities({
+//         .byType = [](int type) { return ActivityCtrl::instance->getActivityDataByType(type); },
+//         .isOpen = [](int actId) { return ActivityCtrl::instance->checkIsOpen(actId); },
+//     });
 //
-// A registration counts for as long as it lives; the last one made answers.
+// A registration counts for as long as it lives; the newest one answers.
 #pragma once
 
 #include "data/proto/proto_168.h"
+#include "sys/Registry.h"
 
 namespace game {
 
-struct RunningActivityRegistration {
+struct RunningActivities {
     /// The record of the running activity of a type; null when none of that type runs.
-    using Find = const proto::ActivityStatus* (*)(int type);
-
-    explicit RunningActivityRegistration(Find find);
-    ~RunningActivityRegistration();
-    RunningActivityRegistration(const RunningActivityRegistration&) = delete;
-    RunningActivityRegistration& operator=(const RunningActivityRegistration&) = delete;
-
-private:
-    Find _find;
+    const proto::ActivityStatus* (*byType)(int type) = nullptr;
+    /// Whether the activity of this id runs now.
+    bool (*isOpen)(int actId) = nullptr;
 };
 
-/// Of the registered source; throws while none is registered.
+using RunningActivitiesRegistration = sys::Registration<RunningActivities>;
+
+/// Null while nothing answers.
 const proto::ActivityStatus* findRunningActivity(int type);
+/// False while nothing answers.
+bool isActivityOpen(int actId);
 
 }  // namespace game
