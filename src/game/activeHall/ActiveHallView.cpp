@@ -8,11 +8,11 @@
 #include "game/activeHall/ActiveHallCtrl.h"
 #include "game/activeHall/ActiveHallTexts.h"
 #include "game/activeHall/ActivityRunning.h"
+#include "game/base/Hud.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
 #include "game/jump/JumpManager.h"
-#include "game/main/Hud.h"
 #include "game/operate/OperateCtl.h"
 #include "game/tips/TipCtrl.h"
 
