@@ -7,12 +7,12 @@
 #include "engine/ui/ListView.h"
 #include "game/activeHall/ActiveHallCtrl.h"
 #include "game/activeHall/ActiveHallTexts.h"
+#include "game/base/Hud.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
 #include "game/common/RunningActivity.h"
 #include "game/jump/JumpManager.h"
-#include "game/main/Hud.h"
 #include "game/operate/OperateCtl.h"
 #include "game/tips/TipCtrl.h"
 

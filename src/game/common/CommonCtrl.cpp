@@ -5,12 +5,12 @@
 #include "data/cfg/FunOpenData.h"
 #include "engine/base/Log.h"
 #include "game/TaskOperations.h"
+#include "game/base/Hud.h"
 #include "game/base/Notices.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/CommonView.h"
 #include "game/common/TabHost.h"
 #include "game/common/TitleFrame.h"
-#include "game/main/Hud.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 
 namespace game {

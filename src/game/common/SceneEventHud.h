@@ -20,7 +20,7 @@
 
 #include "data/cfg/MapData.h"
 #include "game/base/BaseView.h"
-#include "game/main/HudTypes.h"
+#include "game/base/HudTypes.h"
 
 namespace sys {
 class Scope;

@@ -10,12 +10,12 @@
 #include "engine/ui/Text.h"
 #include "game/bag/BagChange.h"
 #include "game/bag/EquipEvent.h"
+#include "game/base/Hud.h"
 #include "game/base/Notices.h"
 #include "game/common/CommonPower.h"
 #include "game/common/GameItem.h"
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/EquipTexts.h"
-#include "game/main/Hud.h"
 #include "util/tools/Attributes.h"
 
 namespace game {

@@ -10,10 +10,10 @@
 #include "data/cfg/Records.h"
 #include "engine/ui/ListView.h"
 #include "game/bag/EquipEvent.h"
+#include "game/base/Hud.h"
 #include "game/common/GameItem.h"
 #include "game/equip/EquipModel.h"
 #include "game/equip/FirstDottedTab.h"
-#include "game/main/Hud.h"
 #include "game/notice/NoticeCtrl.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/friend/FriendCtrl.h"
 
 #include "engine/base/Log.h"
+#include "game/base/Hud.h"
 #include "game/base/Notices.h"
 #include "game/common/PlayerActions.h"
 #include "game/friend/FriendBgView.h"
@@ -9,7 +10,6 @@
 #include "game/friend/FriendTexts.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/login/LoginEvent.h"
-#include "game/main/Hud.h"
 #include "game/scene/SceneCtl.h"
 #include "sys/Time.h"
 #include "util/tools/Ids.h"

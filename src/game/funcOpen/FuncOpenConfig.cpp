@@ -6,10 +6,10 @@
 
 #include "data/cfg/FunOpenData.h"
 #include "engine/base/Log.h"
+#include "game/base/Hud.h"
 #include "game/base/Notices.h"
 #include "game/common/CommonCtrl.h"
 #include "game/funcOpen/FuncOpenTexts.h"
-#include "game/main/Hud.h"
 
 namespace game {
 namespace {

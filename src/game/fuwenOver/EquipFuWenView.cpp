@@ -5,6 +5,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "game/bag/BagCtrl.h"
+#include "game/base/Hud.h"
 #include "game/base/Notices.h"
 #include "game/base/UITemplate.h"
 #include "game/common/CommonPower.h"
@@ -13,7 +14,6 @@
 #include "game/equip/EquipTexts.h"
 #include "game/equip/ForgeEvent.h"
 #include "game/fuwenOver/FuwenOverEvent.h"
-#include "game/main/Hud.h"
 #include "util/tools/Attributes.h"
 #include "util/tools/Levels.h"
 

@@ -1,10 +1,10 @@
 #include "game/fuwenOver/FuwenOverCtrl.h"
 
+#include "game/base/Hud.h"
 #include "game/common/TabPage.h"
 #include "game/equip/ForgeEvent.h"
 #include "game/fuwenOver/FuwenMakeGainView.h"
 #include "game/fuwenOver/FuwenOverEvent.h"
-#include "game/main/Hud.h"
 #include "sys/EventManager.h"
 
 namespace game {

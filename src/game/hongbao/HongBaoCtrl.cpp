@@ -2,10 +2,10 @@
 
 #include "engine/base/Strings.h"
 #include "game/GameEvent.h"
+#include "game/base/Hud.h"
 #include "game/hongbao/HongBaoEvent.h"
 #include "game/hongbao/HongBaoMainView.h"
 #include "game/hongbao/HongBaoOpenStatusView.h"
-#include "game/main/Hud.h"
 #include "game/notice/ChatShow.h"
 #include "sys/Time.h"
 #include "util/tools/Ids.h"

@@ -18,11 +18,11 @@
 #include "data/fields/Value.h"
 #include "game/bag/ItemRecord.h"
 #include "game/base/BaseCtrl.h"
+#include "game/base/Hud.h"
 #include "game/common/TabHost.h"
 #include "game/common/TabPages.h"
 #include "game/common/TreeDots.h"
 #include "game/huanxing/HuanXingModel.h"
-#include "game/main/Hud.h"
 
 namespace engine {
 class Node;

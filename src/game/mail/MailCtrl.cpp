@@ -1,11 +1,11 @@
 #include "game/mail/MailCtrl.h"
 
 #include "game/GameEvent.h"
+#include "game/base/Hud.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/mail/ItemMsg.h"
 #include "game/mail/MailEvent.h"
 #include "game/mail/MailView.h"
-#include "game/main/Hud.h"
 
 namespace game {
 namespace {

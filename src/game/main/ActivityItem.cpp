@@ -5,9 +5,9 @@
 #include "data/cfg/FunOpenData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/base/HudTypes.h"
 #include "game/effect/EffectCtl.h"
 #include "game/main/HudButtons.h"
-#include "game/main/HudTypes.h"
 #include "util/tools/RedPoint.h"
 #include "util/tools/TimeText.h"
 

@@ -6,9 +6,9 @@
 #include <map>
 #include <optional>
 
+#include "game/base/HudTypes.h"
 #include "game/base/UITemplate.h"
 #include "game/main/ActivityItem.h"
-#include "game/main/HudTypes.h"
 #include "game/main/IconRows.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 // The icons of events: the opening events in the second row, and the timed row.
 #include <algorithm>
 
+#include "game/base/Hud.h"
 #include "game/main/ActivityPanel.h"
-#include "game/main/Hud.h"
 
 namespace game {
 namespace {

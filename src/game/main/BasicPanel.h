@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "game/base/HudTypes.h"
 #include "game/base/UITemplate.h"
-#include "game/main/HudTypes.h"
 
 namespace game {
 

@@ -6,10 +6,10 @@
 
 #include "data/cfg/Lang.h"
 #include "engine/ui/LoadingBar.h"
+#include "game/base/Hud.h"
 #include "game/base/LayoutOwner.h"
 #include "game/common/CommonTexts.h"
 #include "game/guide/GuideConst.h"
-#include "game/main/Hud.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "data/fields/Int64.h"
+#include "game/base/HudTypes.h"
 #include "game/base/UITemplate.h"
-#include "game/main/HudTypes.h"
 #include "sys/Registry.h"
 
 namespace sys {

@@ -12,9 +12,9 @@
 
 #include "engine/base/Singleton.h"
 #include "game/base/BaseView.h"
+#include "game/base/HudTypes.h"
 #include "game/base/UITemplate.h"
 #include "game/effect/EffectSlot.h"
-#include "game/main/HudTypes.h"
 
 namespace proto {
 struct U16099;

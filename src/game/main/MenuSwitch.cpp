@@ -1,8 +1,8 @@
 #include "game/main/MenuSwitch.h"
 
+#include "game/base/Hud.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/main/BasicPanel.h"
-#include "game/main/Hud.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {

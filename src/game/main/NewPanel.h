@@ -2,8 +2,8 @@
 // holds a row of function icons, which a model hides.
 #pragma once
 
+#include "game/base/HudTypes.h"
 #include "game/base/UITemplate.h"
-#include "game/main/HudTypes.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "data/cfg/DigData.h"
 #include "game/bag/BagChange.h"
 #include "game/bag/BagCtrl.h"
+#include "game/base/Hud.h"
 #include "game/funcOpen/FuncOpenConfig.h"
-#include "game/main/Hud.h"
 #include "game/main/HudButtons.h"
 #include "game/scene/map/MapCtl.h"
 

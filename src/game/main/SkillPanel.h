@@ -5,9 +5,9 @@
 #include <map>
 #include <vector>
 
+#include "game/base/Hud.h"
 #include "game/base/UITemplate.h"
 #include "game/effect/EffectSlot.h"
-#include "game/main/Hud.h"
 
 namespace engine {
 class RadialProgress;

@@ -1,8 +1,8 @@
 // A row of the skill bar's list of improvements: it names one, and leads to the window where it is made.
 #pragma once
 
+#include "game/base/Hud.h"
 #include "game/base/UITemplate.h"
-#include "game/main/Hud.h"
 
 namespace game {
 

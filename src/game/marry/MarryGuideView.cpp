@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "data/cfg/Lang.h"
+#include "game/base/Hud.h"
 #include "game/conceal/ConcealFlags.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/guide/GuideTexts.h"
-#include "game/main/Hud.h"
 #include "game/marry/MarryCtrl.h"
 #include "sys/EventManager.h"
 

@@ -1,7 +1,7 @@
 #include "game/marry/MarryHallView.h"
 
 #include "data/cfg/Lang.h"
-#include "game/main/Hud.h"
+#include "game/base/Hud.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
 #include "game/marry/MarryPage.h"

@@ -1,9 +1,9 @@
 #include "game/marry/MarryNoticeButtons.h"
 
 #include "data/cfg/Lang.h"
+#include "game/base/Hud.h"
 #include "game/base/Notices.h"
 #include "game/fuben/FuBenMainCtrl.h"
-#include "game/main/Hud.h"
 #include "game/main/HudRegistration.h"
 #include "game/main/NoticeButtons.h"
 #include "game/marry/MarryCtrl.h"

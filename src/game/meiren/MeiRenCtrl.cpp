@@ -2,10 +2,10 @@
 
 #include "data/cfg/ItemData.h"
 #include "data/cfg/OutlookData.h"
+#include "game/base/Hud.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/huanxing/HuanXingCtrl.h"
 #include "game/login/LoginEvent.h"
-#include "game/main/Hud.h"
 #include "game/meiren/MeiRenEvent.h"
 #include "game/meiren/MeiRenView.h"
 #include "game/notice/NoticeCtrl.h"

@@ -2,10 +2,10 @@
 
 #include "data/cfg/MonopolyData.h"
 #include "game/bag/BagCtrl.h"
+#include "game/base/Hud.h"
 #include "game/base/NoticeEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/login/LoginEvent.h"
-#include "game/main/Hud.h"
 #include "game/monopoly/MonopolyEvent.h"
 #include "game/monopoly/MonopolyLogsView.h"
 #include "game/monopoly/MonopolyRules.h"

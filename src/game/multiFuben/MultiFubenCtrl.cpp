@@ -2,12 +2,12 @@
 
 #include "data/cfg/MiscData.h"
 #include "engine/scene/Sprite.h"
+#include "game/base/Hud.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/TabPage.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/MultiFubenStep.h"
-#include "game/main/Hud.h"
 #include "game/multiFuben/MultiFubenEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "sys/EventManager.h"

@@ -2,10 +2,10 @@
 
 #include "data/cfg/DropData.h"
 #include "engine/ui/ScrollView.h"
+#include "game/base/Hud.h"
 #include "game/base/Notices.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/RewardRow.h"
-#include "game/main/Hud.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 
 namespace game {

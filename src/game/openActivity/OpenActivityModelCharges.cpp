@@ -2,7 +2,7 @@
 // the currency return, and the daily special.
 #include <algorithm>
 
-#include "game/main/Hud.h"
+#include "game/base/Hud.h"
 #include "game/openActivity/OpenActivityConst.h"
 #include "game/openActivity/OpenActivityEvent.h"
 #include "game/openActivity/OpenActivityModel.h"

@@ -2,10 +2,10 @@
 // end, and the first charge's function icon, which goes once all of it is bought.
 #include "data/cfg/ActSrvData.h"
 #include "engine/base/Log.h"
+#include "game/base/Hud.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/jump/JumpManager.h"
 #include "game/main/ActivityPanel.h"
-#include "game/main/Hud.h"
 #include "game/openActivity/OpenActivityConst.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/openActivity/OpenActivityEvent.h"

@@ -6,7 +6,7 @@
 #include "data/cfg/FunOpenData.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
-#include "game/main/Hud.h"
+#include "game/base/Hud.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperateActivityTypes.h"

@@ -5,8 +5,8 @@
 #include <unordered_map>
 
 #include "game/bag/BagCtrl.h"
+#include "game/base/Hud.h"
 #include "game/hongbao/HongBaoCtrl.h"
-#include "game/main/Hud.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperateActivityTypes.h"
 #include "game/operateActivity/OperateModelHelpers.h"

@@ -2,8 +2,8 @@
 
 #include "data/cfg/ShopData.h"
 #include "game/GameEvent.h"
+#include "game/base/Hud.h"
 #include "game/funcOpen/FuncOpenConfig.h"
-#include "game/main/Hud.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/shop/QuickPurchasePanel.h"

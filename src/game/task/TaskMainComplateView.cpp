@@ -1,7 +1,7 @@
 #include "game/task/TaskMainComplateView.h"
 
 #include "game/TaskEvent.h"
-#include "game/main/Hud.h"
+#include "game/base/Hud.h"
 
 namespace game {
 

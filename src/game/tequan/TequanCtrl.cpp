@@ -1,7 +1,7 @@
 #include "game/tequan/TequanCtrl.h"
 
+#include "game/base/Hud.h"
 #include "game/login/LoginEvent.h"
-#include "game/main/Hud.h"
 #include "game/tequan/TequanEvent.h"
 #include "game/tequan/TequanView.h"
 

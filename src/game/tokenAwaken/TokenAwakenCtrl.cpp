@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/achievement/AchievementCtrl.h"
+#include "game/base/Hud.h"
 #include "game/funcOpen/FuncOpenConfig.h"
-#include "game/main/Hud.h"
 #include "game/tokenAwaken/TokenAwakenView.h"
 
 namespace game {

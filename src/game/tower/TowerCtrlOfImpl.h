@@ -1,10 +1,10 @@
 // The steps of `TowerCtrlOf`, for the two sources that make its twins.
 #pragma once
 
+#include "game/base/Hud.h"
 #include "game/base/Notices.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
-#include "game/main/Hud.h"
 #include "game/tower/TowerCtrlOf.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/vip/VipCtrl.h"
 
+#include "game/base/Hud.h"
 #include "game/base/Notices.h"
 #include "game/login/LoginEvent.h"
-#include "game/main/Hud.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/vip/VIPEvent.h"
 #include "game/vip/VipTexts.h"

@@ -4,11 +4,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "game/base/Hud.h"
 #include "game/base/Notices.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenCtrl.h"
 #include "game/main/ActivityPanel.h"
-#include "game/main/Hud.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/sdk/KitEvent.h"
 #include "game/welfare/WelfareEvent.h"

@@ -1,8 +1,8 @@
 #include "game/GameEvent.h"
+#include "game/base/Hud.h"
 #include "game/common/SettlementEvent.h"
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/ForgeFixture.h"
-#include "game/main/Hud.h"
 #include "game/notice/NoticeTipCtrl.h"
 #include "util/tools/Attributes.h"
 

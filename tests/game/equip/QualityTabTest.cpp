@@ -1,11 +1,11 @@
 #include "data/proto/proto_161.h"
 #include "engine/ui/Button.h"
+#include "game/base/Hud.h"
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/EquipGuideTargets.h"
 #include "game/equip/ForgeTabs.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/guide/GuideTargetCtrl.h"
-#include "game/main/Hud.h"
 #include "sys/Scope.h"
 
 namespace game {

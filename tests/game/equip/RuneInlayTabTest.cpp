@@ -3,6 +3,7 @@
 #include "data/proto/proto_161.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/base/Hud.h"
 #include "game/base/NoticeEvent.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/GameItem.h"
@@ -11,7 +12,6 @@
 #include "game/equip/ForgeFixture.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/fuwenOver/FuwenOverCtrl.h"
-#include "game/main/Hud.h"
 #include "support/Finger.h"
 #include "util/tools/RedPoint.h"
 

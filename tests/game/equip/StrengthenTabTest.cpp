@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "game/base/Hud.h"
 #include "game/base/NoticeEvent.h"
 #include "game/common/CommonCtrl.h"
 #include "game/equip/EquipCtrl.h"
@@ -10,7 +11,6 @@
 #include "game/equip/EquipStrengthView.h"
 #include "game/equip/ForgeFixture.h"
 #include "game/guide/GuideTargetCtrl.h"
-#include "game/main/Hud.h"
 #include "game/shop/ShopCtrl.h"
 #include "game/tools/CostLine.h"
 

@@ -5,11 +5,11 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
 #include "game/base/BaseView.h"
+#include "game/base/Hud.h"
 #include "game/base/NoticeEvent.h"
 #include "game/equip/CraftingTexts.h"
 #include "game/equip/EquipCtrl.h"
 #include "game/equip/ForgeTabs.h"
-#include "game/main/Hud.h"
 #include "sys/Scope.h"
 #include "util/tools/RedPoint.h"
 

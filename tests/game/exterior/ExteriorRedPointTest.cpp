@@ -2,9 +2,9 @@
 #include "data/cfg/GrownGodData.h"
 #include "data/proto/proto_110.h"
 #include "data/proto/proto_115.h"
+#include "game/base/Hud.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/ExteriorEvent.h"
-#include "game/main/Hud.h"
 #include "support/InGame.h"
 #include "support/Items.h"
 

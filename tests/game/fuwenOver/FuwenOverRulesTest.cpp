@@ -1,10 +1,10 @@
 #include "data/cfg/CombineData.h"
 #include "data/cfg/ItemData.h"
 #include "game/GameEvent.h"
+#include "game/base/Hud.h"
 #include "game/equip/ForgeFixture.h"
 #include "game/fuwenOver/FuwenOverCtrl.h"
 #include "game/fuwenOver/FuwenOverEvent.h"
-#include "game/main/Hud.h"
 #include "util/tools/Levels.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_135.h"
 #include "game/TaskEvent.h"
+#include "game/base/Hud.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonGuideTargets.h"
 #include "game/conceal/ConcealFlags.h"
@@ -11,7 +12,6 @@
 #include "game/guide/GuideScenario.h"
 #include "game/guide/GuideTipsCtrl.h"
 #include "game/guild/GuildEvent.h"
-#include "game/main/Hud.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 

@@ -1,7 +1,7 @@
 // The fixtures of the main screen's tests.
 #pragma once
 
-#include "game/main/Hud.h"
+#include "game/base/Hud.h"
 #include "game/main/MainCtrl.h"
 #include "game/main/MainView.h"
 #include "support/InGame.h"

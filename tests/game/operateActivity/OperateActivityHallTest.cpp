@@ -3,7 +3,7 @@
 #include "data/proto/proto_308.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "game/main/Hud.h"
+#include "game/base/Hud.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperateActivityHallView.h"

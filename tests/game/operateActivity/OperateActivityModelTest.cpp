@@ -2,7 +2,7 @@
 // dots folded by group.
 #include <gmock/gmock.h>
 
-#include "game/main/Hud.h"
+#include "game/base/Hud.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "support/InGame.h"

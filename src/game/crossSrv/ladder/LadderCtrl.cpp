@@ -6,6 +6,7 @@
 
 #include "data/cfg/MapData.h"
 #include "game/GameEvent.h"
+#include "game/base/Hud.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/SettlementEvent.h"
 #include "game/crossSrv/ladder/LadderEvent.h"
@@ -16,7 +17,6 @@
 #include "game/fabao/FabaoCtrl.h"
 #include "game/fabao/FabaoEvent.h"
 #include "game/gamestate/GameState.h"
-#include "game/main/Hud.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/MapRules.h"
 #include "game/scene/livething/vo/MainRoleVo.h"

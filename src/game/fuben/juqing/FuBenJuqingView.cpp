@@ -3,6 +3,7 @@
 #include "data/cfg/DungeonStoryData.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
+#include "game/base/Hud.h"
 #include "game/base/Notices.h"
 #include "game/common/RewardCells.h"
 #include "game/fuben/FBEvent.h"
@@ -10,7 +11,6 @@
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/juqing/FuBenJuqingChapterItem.h"
 #include "game/fuben/juqing/FuBenJuqingTexts.h"
-#include "game/main/Hud.h"
 #include "util/layout/Placement.h"
 #include "util/tools/NumberText.h"
 

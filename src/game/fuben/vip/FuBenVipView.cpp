@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "data/cfg/DungeonData.h"
+#include "game/base/Hud.h"
 #include "game/common/RewardCells.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/vip/FuBenVipItem.h"
-#include "game/main/Hud.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/tools/RedPoint.h"
 

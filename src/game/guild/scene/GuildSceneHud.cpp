@@ -1,6 +1,6 @@
 #include "game/guild/scene/GuildSceneHud.h"
 
-#include "game/main/Hud.h"
+#include "game/base/Hud.h"
 
 namespace game::guild_scene {
 

@@ -3,11 +3,11 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "game/ViewEvent.h"
+#include "game/base/Hud.h"
 #include "game/common/TitleFrame.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/GuildEvent.h"
 #include "game/guild/view/GuildItem.h"
-#include "game/main/Hud.h"
 
 namespace game {
 namespace {

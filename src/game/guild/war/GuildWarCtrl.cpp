@@ -1,6 +1,7 @@
 #include "game/guild/war/GuildWarCtrl.h"
 
 #include "game/GameEvent.h"
+#include "game/base/Hud.h"
 #include "game/common/LeaveScene.h"
 #include "game/guild/box/GuildBoxCtrl.h"
 #include "game/guild/scene/GuildSceneHud.h"
@@ -11,7 +12,6 @@
 #include "game/guild/war/GuildWarView.h"
 #include "game/jump/JumpManager.h"
 #include "game/login/LoginEvent.h"
-#include "game/main/Hud.h"
 #include "game/main/HudRegistration.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Text.h"
+#include "game/base/Hud.h"
 #include "game/common/ClaimRow.h"
 #include "game/common/RewardCells.h"
-#include "game/main/Hud.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperatePage.h"

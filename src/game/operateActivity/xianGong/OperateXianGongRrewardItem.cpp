@@ -1,9 +1,9 @@
 #include "game/operateActivity/xianGong/OperateXianGongRrewardItem.h"
 
 #include "data/cfg/Lang.h"
+#include "game/base/Hud.h"
 #include "game/common/ClaimRow.h"
 #include "game/common/RewardCells.h"
-#include "game/main/Hud.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"

@@ -1,7 +1,7 @@
 #include "game/scene/logic/CommonSceneLogic.h"
 
 #include "game/GameEvent.h"
-#include "game/main/Hud.h"
+#include "game/base/Hud.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
 

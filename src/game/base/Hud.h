@@ -15,7 +15,7 @@
 
 #include "data/fields/Value.h"
 #include "engine/base/Object.h"
-#include "game/main/HudTypes.h"
+#include "game/base/HudTypes.h"
 #include "sys/Event.h"
 
 namespace engine {

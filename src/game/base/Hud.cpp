@@ -1,4 +1,4 @@
-#include "game/main/Hud.h"
+#include "game/base/Hud.h"
 
 #include "game/main/MainView.h"
 
