@@ -2,12 +2,12 @@
 // and, after a fight of the player's own, the result screens and the lobby.
 #include "data/cfg/MapData.h"
 #include "engine/base/Log.h"
+#include "game/base/GameState.h"
 #include "game/boss/BossEvent.h"
 #include "game/boss/BossMainCtrl.h"
 #include "game/boss/BossSceneView.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/SettlementEvent.h"
-#include "game/gamestate/GameState.h"
 #include "game/main/Hud.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/map/MapCtl.h"

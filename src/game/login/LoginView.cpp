@@ -5,9 +5,9 @@
 
 #include "data/cfg/Lang.h"
 #include "engine/base/Log.h"
+#include "game/base/GameState.h"
 #include "game/base/NoticeEvent.h"
 #include "game/base/Notices.h"
-#include "game/gamestate/GameState.h"
 #include "game/login/AccountInfo.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginEvent.h"

@@ -1,10 +1,10 @@
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_151.h"
+#include "game/base/GameState.h"
 #include "game/base/NoticeEvent.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/friend/FriendEvent.h"
-#include "game/gamestate/GameState.h"
 #include "game/main/Hud.h"
 #include "support/InGame.h"
 

@@ -5,7 +5,7 @@
 #include "data/proto/proto_164.h"
 #include "data/proto/proto_207.h"
 #include "engine/scene/Sprite.h"
-#include "game/gamestate/GameState.h"
+#include "game/base/GameState.h"
 #include "game/huanxing/HuanXingCtrl.h"
 #include "game/main/Hud.h"
 #include "game/meiren/MeiRenCtrl.h"

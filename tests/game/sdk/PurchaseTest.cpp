@@ -4,7 +4,7 @@
 #include "data/proto/proto_120.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Json.h"
-#include "game/gamestate/GameState.h"
+#include "game/base/GameState.h"
 #include "game/login/AccountInfo.h"
 #include "game/login/LoginEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"

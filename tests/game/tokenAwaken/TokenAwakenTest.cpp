@@ -5,7 +5,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "game/achievement/AchievementCtrl.h"
-#include "game/gamestate/GameState.h"
+#include "game/base/GameState.h"
 #include "game/main/Hud.h"
 #include "game/tokenAwaken/TokenAwakenCtrl.h"
 #include "game/tokenAwaken/TokenAwakenTexts.h"
