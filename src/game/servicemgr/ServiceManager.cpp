@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/io/HttpClient.h"
-#include "game/login/AccountInfo.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sdk/SDKManager.h"
+#include "game/servicemgr/AccountInfo.h"
 #include "native/Bridge.h"
 #include "native/Form.h"
 #include "sys/Globals.h"

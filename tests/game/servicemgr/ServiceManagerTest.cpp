@@ -1,7 +1,7 @@
 #include "devserver/account/AccountService.h"
 #include "engine/io/Encoding.h"
-#include "game/login/AccountInfo.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/servicemgr/AccountInfo.h"
 #include "game/servicemgr/ServiceManager.h"
 #include "game/servicemgr/WebReply.h"
 #include "native/Bridge.h"
