@@ -21,6 +21,7 @@
 #include "game/sdk/PayTiers.h"
 #include "game/sdk/SdkTexts.h"
 #include "game/servicemgr/AccountInfo.h"
+#include "game/servicemgr/DeviceToken.h"
 #include "game/servicemgr/ServiceManager.h"
 #include "game/servicemgr/WebReply.h"
 
@@ -57,6 +58,8 @@ ServerFacts serverFacts() {
 }
 
 constexpr int kHttpOk = 200;
+
+const DeviceTokenRegistration kDeviceTokenFromKit(&SDKManager::getIOSDeviceToken);
 
 std::string number(int64_t value) {
     return std::to_string(value);
