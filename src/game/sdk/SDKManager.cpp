@@ -13,6 +13,7 @@
 #include "game/base/PopMsgParam.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginEvent.h"
+#include "game/login/LoginKit.h"
 #include "game/login/PackageName.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sdk/GooglePlayManager.h"
@@ -20,6 +21,7 @@
 #include "game/sdk/KitEvent.h"
 #include "game/sdk/PayTiers.h"
 #include "game/sdk/SdkTexts.h"
+#include "game/sdk/SpeechManager.h"
 #include "game/servicemgr/AccountInfo.h"
 #include "game/servicemgr/DeviceToken.h"
 #include "game/servicemgr/ServiceManager.h"
@@ -60,6 +62,17 @@ ServerFacts serverFacts() {
 constexpr int kHttpOk = 200;
 
 const DeviceTokenRegistration kDeviceTokenFromKit(&SDKManager::getIOSDeviceToken);
+
+const LoginKitRegistration kLoginKit({
+    .login = [](std::string_view kind) { SDKManager::instance->login(kind); },
+    .logout = [] { SDKManager::instance->logout(); },
+    .initFacebookChargeData = [] { SDKManager::instance->initFacebookChargeData(); },
+    .createRoleInfo =
+        [](int srvId, std::string_view srvName, std::string_view roleName, int64_t regTime, std::string_view rid) {
+            SDKManager::instance->createRoleInfo(srvId, srvName, roleName, regTime, rid);
+        },
+    .setSpeechUrl = [] { SpeechManager::instance->setSpeechUrl(); },
+});
 
 std::string number(int64_t value) {
     return std::to_string(value);
