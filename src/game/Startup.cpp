@@ -14,7 +14,8 @@
 #include "engine/io/Files.h"
 #include "engine/platform/Device.h"
 #include "game/ModuleOrder.h"
-#include "game/gamestate/GameState.h"
+#include "game/base/GameState.h"
+#include "game/gamestate/GameStates.h"
 #include "game/login/LoginView.h"
 #include "game/network/GameNetWork.h"
 #include "game/scene/livething/HpBar.h"
@@ -56,6 +57,8 @@ void onAppEnterForeground() {
 
 /// The game's own singletons that last for the whole run, each made after those it uses.
 struct Startup::Services {
+    Services() { addGameStates(state); }
+
     GameNetWork network;
     ServiceManager web;
     SDKManager sdk;

@@ -4,7 +4,7 @@
 #include "devserver/store/Accounts.h"
 #include "engine/io/Encoding.h"
 #include "engine/ui/TextField.h"
-#include "game/gamestate/GameState.h"
+#include "game/base/GameState.h"
 #include "game/login/LoginCtrl.h"
 #include "native/net/Connection.h"
 #include "support/LiveScenario.h"

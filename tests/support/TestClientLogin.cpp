@@ -1,9 +1,9 @@
 // The short way through the login, for scenarios that are about something else. It bypasses the login screens.
 #include "engine/io/Json.h"
-#include "game/gamestate/GameState.h"
-#include "game/login/AccountInfo.h"
+#include "game/base/GameState.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginEvent.h"
+#include "game/servicemgr/AccountInfo.h"
 #include "support/FakeHttpClient.h"
 #include "support/TestClient.h"
 #include "sys/Globals.h"

@@ -5,7 +5,7 @@
 #include "data/cfg/MonData.h"
 #include "data/proto/proto_130.h"
 #include "data/table/Table.h"
-#include "game/gamestate/GameState.h"
+#include "game/base/GameState.h"
 #include "game/login/LoadingCtrl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/LivethingCtl.h"

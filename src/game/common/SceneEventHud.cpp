@@ -1,7 +1,7 @@
 #include "game/common/SceneEventHud.h"
 
 #include "game/GameEvent.h"
-#include "game/gamestate/GameState.h"
+#include "game/base/GameState.h"
 #include "game/main/MainView.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/map/MapCtl.h"

@@ -2,7 +2,7 @@
 
 #include "data/cfg/MiscData.h"
 #include "engine/input/Touch.h"
-#include "game/gamestate/GameState.h"
+#include "game/base/GameState.h"
 #include "game/sysSet/SysSetCtrl.h"
 #include "sys/LayerManager.h"
 #include "sys/Time.h"

@@ -1,6 +1,7 @@
 // The switch of the screens as the role goes into a dungeon and comes back to the field.
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/MapData.h"
+#include "game/base/GameState.h"
 #include "game/base/Hud.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/SettlementEvent.h"
@@ -9,7 +10,6 @@
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenSceneView.h"
 #include "game/fuben/MultiFubenStep.h"
-#include "game/gamestate/GameState.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"

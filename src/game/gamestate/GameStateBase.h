@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/gamestate/GameState.h"
+#include "game/base/GameState.h"
 #include "sys/FrameRunner.h"
 #include "sys/StateMachine.h"
 

@@ -3,12 +3,12 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/TextField.h"
 #include "game/base/Notices.h"
-#include "game/login/AccountInfo.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginEvent.h"
+#include "game/login/LoginKit.h"
 #include "game/login/LoginTexts.h"
-#include "game/sdk/PackageName.h"
-#include "game/sdk/SDKManager.h"
+#include "game/login/PackageName.h"
+#include "game/servicemgr/AccountInfo.h"
 #include "game/servicemgr/ServiceManager.h"
 #include "game/servicemgr/WebReply.h"
 #include "native/Bridge.h"
@@ -125,7 +125,7 @@ void AccountView::onClickLoginBtn() {
 void AccountView::requestLoginAccount() {
     const Credentials account = typedAccount();
     if (!isComplete(account)) return;
-    SDKManager::instance->initFacebookChargeData();
+    LoginKit::initFacebookChargeData();
     // The reply counts even when this screen has closed, so it belongs to the controller's scope.
     const auto onReply = [this, account](int status, const std::string& text) { onLoginReply(account, status, text); };
     ServiceManager::instance->requestLoginAccount(account.name, account.password,
@@ -154,7 +154,7 @@ void AccountView::loginThroughChannel(std::string_view kind) {
     const double now = sys::Time::instance->getNowTime();
     if (now - _clickOpenTime <= kSecondsBetweenChannelLogins) return;
     _clickOpenTime = now;
-    SDKManager::instance->login(kind);
+    LoginKit::login(kind);
 }
 
 void AccountView::onClickPasswordBtn() {

@@ -4,12 +4,11 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "game/base/GameState.h"
 #include "game/base/Notices.h"
-#include "game/gamestate/GameState.h"
-#include "game/login/AccountInfo.h"
+#include "game/login/LoginKit.h"
 #include "game/login/LoginTexts.h"
-#include "game/sdk/SDKManager.h"
-#include "game/sdk/SpeechManager.h"
+#include "game/servicemgr/AccountInfo.h"
 #include "game/servicemgr/ServiceManager.h"
 #include "game/servicemgr/WebReply.h"
 #include "native/Bridge.h"
@@ -72,7 +71,7 @@ void LoginCtrl::handleClickEnterGameBtn(ServerEntryPtr entry) {
 
     cancelRoleCheck();
     _model.setLoginServerInfo(std::move(entry));
-    SpeechManager::instance->setSpeechUrl();
+    LoginKit::setSpeechUrl();
     if (!mayEnterLoginServer()) return;
 
     const std::string& account = _model.getLoginAccount();
@@ -172,7 +171,7 @@ void LoginCtrl::onCreteRoleCallback(const proto::U10018& created) {
     _model.setLastServerInfo(_model.getLoginServerInfo());
 
     const std::string channelRoleName = fmt::format("s{}.{}", server.displayId, _model.getCreateName());
-    SDKManager::instance->createRoleInfo(server.srvId, server.name, channelRoleName, created.reg_time, server.rid);
+    LoginKit::createRoleInfo(server.srvId, server.name, channelRoleName, created.reg_time, server.rid);
     sendRoleListRequest();
 }
 

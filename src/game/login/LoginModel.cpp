@@ -6,9 +6,9 @@
 #include "data/cfg/Lang.h"
 #include "engine/base/Log.h"
 #include "engine/io/HttpClient.h"
-#include "game/login/AccountInfo.h"
 #include "game/login/LoginEvent.h"
 #include "game/login/LoginTexts.h"
+#include "game/servicemgr/AccountInfo.h"
 #include "game/servicemgr/WebReply.h"
 #include "native/Bridge.h"
 

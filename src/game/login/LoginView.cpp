@@ -5,15 +5,15 @@
 
 #include "data/cfg/Lang.h"
 #include "engine/base/Log.h"
+#include "game/base/GameState.h"
 #include "game/base/NoticeEvent.h"
 #include "game/base/Notices.h"
-#include "game/gamestate/GameState.h"
-#include "game/login/AccountInfo.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginEvent.h"
+#include "game/login/LoginKit.h"
 #include "game/login/LoginTexts.h"
 #include "game/login/ServerListItemView.h"
-#include "game/sdk/SDKManager.h"
+#include "game/servicemgr/AccountInfo.h"
 #include "hotupdate/ChannelBackground.h"
 #include "native/Bridge.h"
 #include "native/update/Manifest.h"
@@ -93,7 +93,7 @@ void LoginView::onClickAccountBtn() {
     // list shows them again.
     setVisible("noticeBtn", false);
     setVisible("accountBtn", false);
-    SDKManager::instance->logout();
+    LoginKit::logout();
     loginAccount.accountInfo.isLogin = false;
     LoginCtrl::instance->getData().setIsAutoLogin(false);
     GameState::instance->changeState(GameState::State::SDK_LOGIN);

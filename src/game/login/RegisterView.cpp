@@ -5,9 +5,9 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/TextField.h"
 #include "game/base/Notices.h"
-#include "game/login/AccountInfo.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginTexts.h"
+#include "game/servicemgr/AccountInfo.h"
 #include "game/servicemgr/ServiceManager.h"
 #include "game/servicemgr/WebReply.h"
 

@@ -5,7 +5,7 @@
 #include "data/proto/proto_100.h"
 #include "engine/base/Log.h"
 #include "game/GameEvent.h"
-#include "game/gamestate/GameState.h"
+#include "game/base/GameState.h"
 #include "game/notice/BarrageView.h"
 #include "game/notice/NoticeGifts.h"
 #include "game/notice/NoticeProperty.h"

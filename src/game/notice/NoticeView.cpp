@@ -1,8 +1,8 @@
 #include "game/notice/NoticeView.h"
 
 #include "engine/action/Actions.h"
+#include "game/base/GameState.h"
 #include "game/base/NoticeEvent.h"
-#include "game/gamestate/GameState.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/notice/NoticeHooks.h"
 #include "game/notice/NoticeLinks.h"

@@ -4,7 +4,7 @@
 #include "data/proto/proto_130.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
-#include "game/gamestate/GameState.h"
+#include "game/base/GameState.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/main/GatherBar.h"
 #include "game/main/MainCtrl.h"

@@ -1,8 +1,8 @@
 #include "game/sdk/EditionPages.h"
 
 #include "engine/base/Strings.h"
+#include "game/login/PackageName.h"
 #include "game/sdk/KitCalls.h"
-#include "game/sdk/PackageName.h"
 
 namespace game::EditionPages {
 namespace {

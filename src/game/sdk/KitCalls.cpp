@@ -3,8 +3,8 @@
 #include "engine/base/Strings.h"
 #include "engine/io/Encoding.h"
 #include "engine/platform/Device.h"
-#include "game/login/AccountInfo.h"
 #include "game/login/LoginCtrl.h"
+#include "game/servicemgr/AccountInfo.h"
 #include "native/Bridge.h"
 #include "sys/Time.h"
 

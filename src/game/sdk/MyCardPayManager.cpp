@@ -4,12 +4,12 @@
 
 #include "data/cfg/ChargeData.h"
 #include "game/base/Notices.h"
-#include "game/login/AccountInfo.h"
 #include "game/login/ServerEntry.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sdk/KitCalls.h"
 #include "game/sdk/PayTrade.h"
 #include "game/sdk/SdkTexts.h"
+#include "game/servicemgr/AccountInfo.h"
 #include "game/servicemgr/WebReply.h"
 #include "native/Bridge.h"
 #include "sys/Globals.h"

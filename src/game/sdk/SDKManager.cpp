@@ -8,19 +8,22 @@
 #include "engine/io/Json.h"
 #include "engine/platform/Device.h"
 #include "game/GameEvent.h"
+#include "game/base/GameState.h"
 #include "game/base/NoticeEvent.h"
 #include "game/base/PopMsgParam.h"
-#include "game/gamestate/GameState.h"
-#include "game/login/AccountInfo.h"
 #include "game/login/LoginCtrl.h"
 #include "game/login/LoginEvent.h"
+#include "game/login/LoginKit.h"
+#include "game/login/PackageName.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sdk/GooglePlayManager.h"
 #include "game/sdk/KitCalls.h"
 #include "game/sdk/KitEvent.h"
-#include "game/sdk/PackageName.h"
 #include "game/sdk/PayTiers.h"
 #include "game/sdk/SdkTexts.h"
+#include "game/sdk/SpeechManager.h"
+#include "game/servicemgr/AccountInfo.h"
+#include "game/servicemgr/DeviceToken.h"
 #include "game/servicemgr/ServiceManager.h"
 #include "game/servicemgr/WebReply.h"
 
@@ -57,6 +60,19 @@ ServerFacts serverFacts() {
 }
 
 constexpr int kHttpOk = 200;
+
+const DeviceTokenRegistration kDeviceTokenFromKit(&SDKManager::getIOSDeviceToken);
+
+const LoginKitRegistration kLoginKit({
+    .login = [](std::string_view kind) { SDKManager::instance->login(kind); },
+    .logout = [] { SDKManager::instance->logout(); },
+    .initFacebookChargeData = [] { SDKManager::instance->initFacebookChargeData(); },
+    .createRoleInfo =
+        [](int srvId, std::string_view srvName, std::string_view roleName, int64_t regTime, std::string_view rid) {
+            SDKManager::instance->createRoleInfo(srvId, srvName, roleName, regTime, rid);
+        },
+    .setSpeechUrl = [] { SpeechManager::instance->setSpeechUrl(); },
+});
 
 std::string number(int64_t value) {
     return std::to_string(value);

@@ -43,8 +43,8 @@ public:
     void logout();
     /// Tells the kit the charge tiers, in builds that offer the Facebook login.
     void initFacebookChargeData();
-    /// Puts the push-notification token into `accountInfo`, on iOS.
-    void getIOSDeviceToken();
+    /// Puts the push-notification token into `accountInfo`, on iOS. The role's login asks for it.
+    static void getIOSDeviceToken();
     void sendIOSLocalNotification(std::string_view title, std::string_view body, std::string_view subtitle);
     void createRoleInfo(int srvId, std::string_view srvName, std::string_view roleName, int64_t regTime,
                         std::string_view rid);

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/io/HttpClient.h"
-#include "game/login/AccountInfo.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/sdk/SDKManager.h"
+#include "game/servicemgr/AccountInfo.h"
+#include "game/servicemgr/DeviceToken.h"
 #include "native/Bridge.h"
 #include "native/Form.h"
 #include "sys/Globals.h"
@@ -122,7 +122,7 @@ void ServiceManager::requestLoginRole(Text account, int srvId, Text rid, Callbac
     const Form fields = roleFields(account, srvId, rid);
     Form form = getRolePostData(fields, fields.select({"cid", "account", "os", "device", "srv_id", "rid", "time"}),
                                 loginAccount.accountInfo.open_key);
-    SDKManager::instance->getIOSDeviceToken();
+    DeviceToken::fetch();
     form.addUnlessEmpty("deviceToken", loginAccount.accountInfo.deviceToken);
     postAlone(_reqLoginRoleId, "login_role", form, std::move(callback));
 }

@@ -5,7 +5,7 @@
 #include "data/proto/proto_166.h"
 #include "game/achievement/AchievementCtrl.h"
 #include "game/achievement/AchievementView.h"
-#include "game/gamestate/GameState.h"
+#include "game/base/GameState.h"
 #include "support/InGame.h"
 #include "util/BtnTree.h"
 #include "util/tools/RedPoint.h"

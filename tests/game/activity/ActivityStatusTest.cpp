@@ -1,7 +1,7 @@
 #include "data/proto/proto_168.h"
 #include "game/activity/ActivityCtrl.h"
 #include "game/activity/ActivityEvent.h"
-#include "game/gamestate/GameState.h"
+#include "game/base/GameState.h"
 #include "support/Scenario.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_151.h"
+#include "game/base/GameState.h"
 #include "game/base/Hud.h"
 #include "game/base/NoticeEvent.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/friend/FriendEvent.h"
-#include "game/gamestate/GameState.h"
 #include "support/InGame.h"
 
 namespace game {

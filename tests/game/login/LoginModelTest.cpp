@@ -1,7 +1,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/UserDefault.h"
-#include "game/login/AccountInfo.h"
 #include "game/login/LoginScenario.h"
+#include "game/servicemgr/AccountInfo.h"
 #include "native/Bridge.h"
 #include "native/Secrets.h"
 

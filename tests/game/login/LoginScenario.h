@@ -3,8 +3,8 @@
 
 #include "data/cfg/Lang.h"
 #include "engine/io/Json.h"
+#include "game/base/GameState.h"
 #include "game/base/NoticeEvent.h"
-#include "game/gamestate/GameState.h"
 #include "game/login/LoginCtrl.h"
 #include "game/notice/PopMsgView.h"
 #include "support/Scenario.h"

@@ -4,12 +4,13 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextField.h"
 #include "game/guide/GuideCtrl.h"
-#include "game/login/AccountInfo.h"
 #include "game/login/LoginRules.h"
 #include "game/login/LoginScenario.h"
 #include "game/login/LoginView.h"
+#include "game/servicemgr/AccountInfo.h"
 #include "native/Bridge.h"
 #include "native/Form.h"
+#include "native/kit/DesktopKit.h"
 #include "support/FakeHttpClient.h"
 #include "util/layout/Layout.h"
 
@@ -357,6 +358,55 @@ TEST_F(LoginLayout, EverySheetOfTheTitleScreenIsDecodedAheadByTheStart) {
     for (const std::string& sheet : util::Layouts::instance->get(LoginView::kLayout).getTextures()) {
         EXPECT_THAT(LoginView::kSheets, testing::Contains(sheet));
     }
+}
+
+/// The store's Android edition, with the account's login beside the Facebook one, against the desktop's stand-in for
+/// the channel's kit, which here answers nothing.
+class LoginThroughTheKit : public LoginScreens {
+protected:
+    void SetUp() override {
+        for (const auto& [key, value] :
+             {std::pair{"HasSDK", "true"}, {"Platform", "android"}, {"Kit", "desktop"}, {"ShowSDKLoginView", "2"}}) {
+            settings.set(key, value);
+        }
+        LoginScreens::SetUp();
+        for (const char* method : {"sdkLogin", "sdkLogout"}) {
+            kit().answer(method, [](const native::KitArg&) { return std::nullopt; });
+        }
+    }
+
+    static native::DesktopKit& kit() { return dynamic_cast<native::DesktopKit&>(*native::Kit::instance); }
+};
+
+TEST_F(LoginThroughTheKit, TheScreensLogInAndOutThroughTheKitAndAnAccountsLoginSendsThePriceList) {
+    advance(1.5);  // a channel's button answers at most once a second
+    tap("facebookBtn");
+    const auto logins = kit().callsOf("sdkLogin");
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].text(), "facebook");
+
+    kit().clearCalls();
+    http().reply(kSignIn, R"({"ref":1})");
+    replyWithServers(Json::Array{listedServer(kServerId)});
+    submit("loginBtn", kAccount, kPassword);
+    EXPECT_EQ(kit().callsOf("initSkuList").size(), 1u);
+    runUntil([] { return state() == State::SELECT_SERVER; });
+
+    EXPECT_THAT(kit().callsOf("sdkLogout"), IsEmpty());
+    tap("accountBtn");
+    EXPECT_EQ(kit().callsOf("sdkLogout").size(), 1u);
+    EXPECT_EQ(state(), State::SDK_LOGIN);
+}
+
+TEST_F(LoginThroughTheKit, ANewRoleIsReportedToTheKitWithItsServer) {
+    reachRoleCreation();
+    type("nameInput", "青丘");
+    tap("createBtn");
+    EXPECT_THAT(kit().callsOf("sdkCreateRoleInfo"), IsEmpty());
+    receive(U10018{.reg_time = 1'700'000'000, .str_id = "r-7"});
+    const auto reports = kit().callsOf("sdkCreateRoleInfo");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text(), fmt::format("s1.青丘,{},青丘烟雨,1700000000,r-7", kServerId));
 }
 
 }  // namespace

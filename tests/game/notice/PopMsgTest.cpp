@@ -1,6 +1,6 @@
 #include "data/proto/proto_100.h"
 #include "engine/ui/ScrollView.h"
-#include "game/gamestate/GameState.h"
+#include "game/base/GameState.h"
 #include "game/notice/NoticeScenario.h"
 #include "game/notice/NoticeTipCtrl.h"
 #include "sys/LayerManager.h"

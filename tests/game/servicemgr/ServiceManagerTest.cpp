@@ -1,10 +1,12 @@
 #include "devserver/account/AccountService.h"
 #include "engine/io/Encoding.h"
-#include "game/login/AccountInfo.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/servicemgr/AccountInfo.h"
 #include "game/servicemgr/ServiceManager.h"
 #include "game/servicemgr/WebReply.h"
 #include "native/Bridge.h"
+#include "native/kit/DesktopKit.h"
+#include "support/FakeDevice.h"
 #include "support/FakeHttpClient.h"
 #include "support/Scenario.h"
 #include "sys/Globals.h"
@@ -15,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class WebService : public support::Booted {
@@ -116,6 +119,28 @@ TEST_F(WebService, PayReportsNeedARoleCarryNoPasswordAndLeaveOutWhatIsEmpty) {
     ASSERT_THAT(reports, testing::SizeIs(2));
     EXPECT_THAT(*reports[0].body, testing::HasSubstr("&openkey=proof&"));
     EXPECT_THAT(*reports[1].body, testing::HasSubstr("&openkey=the%20password&"));
+}
+
+/// With the desktop's stand-in for the channel's kit, which hands out a push-notification token.
+class WebServiceWithKit : public WebService {
+protected:
+    void SetUp() override {
+        settings.set("Kit", "desktop");
+        WebService::SetUp();
+        dynamic_cast<native::DesktopKit&>(*native::Kit::instance).answer("getDeviceToken", [](const native::KitArg&) {
+            return std::optional<std::string>("push token");
+        });
+    }
+};
+
+TEST_F(WebServiceWithKit, AnIphonesRoleLoginCarriesTheKitsPushToken) {
+    service().requestLoginRole("ann", 10001, "", note(""));
+    EXPECT_THAT(*http().requests().back().body, testing::Not(HasSubstr("deviceToken")));
+
+    device().platform = engine::Platform::Ios;
+    service().requestLoginRole("ann", 10001, "", note(""));
+    EXPECT_THAT(*http().requests().back().body, HasSubstr("&deviceToken=push%20token"));
+    EXPECT_EQ(loginAccount.accountInfo.deviceToken, "push token");
 }
 
 }  // namespace

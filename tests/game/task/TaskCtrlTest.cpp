@@ -1,6 +1,6 @@
 #include "game/TaskEvent.h"
+#include "game/base/GameState.h"
 #include "game/conceal/ConcealFlags.h"
-#include "game/gamestate/GameState.h"
 #include "game/hook/HookEvent.h"
 #include "game/notice/NoticeTipCtrl.h"
 #include "game/operate/OperateCtl.h"

@@ -4,7 +4,7 @@
 #include "data/proto/proto_120.h"
 #include "engine/ui/Button.h"
 #include "game/common/CommonTexts.h"
-#include "game/sdk/PackageName.h"
+#include "game/login/PackageName.h"
 #include "game/welfare/WelfareAssessTexts.h"
 #include "game/welfare/WelfareCtrl.h"
 #include "native/kit/Callbacks.h"

@@ -6,6 +6,7 @@
 
 #include "data/cfg/MapData.h"
 #include "game/GameEvent.h"
+#include "game/base/GameState.h"
 #include "game/base/Hud.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/SettlementEvent.h"
@@ -16,7 +17,6 @@
 #include "game/crossSrv/ladder/LadderView.h"
 #include "game/fabao/FabaoCtrl.h"
 #include "game/fabao/FabaoEvent.h"
-#include "game/gamestate/GameState.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/MapRules.h"
 #include "game/scene/livething/vo/MainRoleVo.h"

@@ -1,15 +1,10 @@
-#include "game/gamestate/GameState.h"
+#include "game/base/GameState.h"
 
-#include "game/gamestate/GameStateBase.h"
+#include "sys/StateMachine.h"
 
 namespace game {
 
-GameState::GameState() : _stateMachine(std::make_unique<Machine>()) {
-    addAccountStates(*_stateMachine);
-    addRoleStates(*_stateMachine);
-    addPlayStates(*_stateMachine);
-    addRestartState(*_stateMachine);
-}
+GameState::GameState() : _stateMachine(std::make_unique<Machine>()) {}
 
 GameState::~GameState() = default;
 

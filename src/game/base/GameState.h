@@ -1,4 +1,5 @@
 // The one state machine of a run: from the start through the login to loading and play, and back through a restart.
+// It knows the states by id only: the states themselves are added to it from above, before it starts.
 #pragma once
 
 #include <memory>
@@ -40,6 +41,9 @@ public:
 
     GameState();
     ~GameState();
+
+    /// Where the states are added, each once, before `start`.
+    Machine& getMachine() { return *_stateMachine; }
 
     /// Call once the controllers exist.
     void start() { changeState(State::START); }

@@ -1,5 +1,5 @@
-// The account of this run, as the login screens and the channel kit's callbacks leave it. It holds secrets: never log
-// it.
+// The account of this run, as the login screens and the channel kit's callbacks leave it and the web service's requests
+// prove it. It holds secrets: never log it.
 #pragma once
 
 #include <cstdint>
