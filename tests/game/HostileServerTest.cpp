@@ -30,6 +30,9 @@
 #include "game/boss/worldBoss/WorldBossCtrl.h"
 #include "game/common/CommonCtrl.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/jingyan/FuBenJingyanCtrl.h"
+#include "game/fuben/meiren/FuBenMeirenCtrl.h"
+#include "game/fuben/pata/FuBenPataCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/jump/JumpManager.h"
 #include "game/main/MainView.h"
@@ -73,7 +76,9 @@ bool isBossOrResult(MessageReach reach, const Controller* owner) {
     return reach == MessageReach::Result || dynamic_cast<const BossMainCtrl*>(owner) ||
            dynamic_cast<const ShareBossCtrl*>(owner) || dynamic_cast<const RankBossCtrl*>(owner) ||
            dynamic_cast<const WorldBossCtrl*>(owner) || dynamic_cast<const RealmTokenCtrl*>(owner) ||
-           dynamic_cast<const JindiBossCtrl*>(owner) || dynamic_cast<const FuBenMainCtrl*>(owner);
+           dynamic_cast<const JindiBossCtrl*>(owner) || dynamic_cast<const FuBenMainCtrl*>(owner) ||
+           dynamic_cast<const FuBenJingyanCtrl*>(owner) || dynamic_cast<const FuBenPataCtrl*>(owner) ||
+           dynamic_cast<const FuBenMeirenCtrl*>(owner);
 }
 
 /// One map of each kind of boss scene.

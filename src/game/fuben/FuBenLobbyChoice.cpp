@@ -51,9 +51,10 @@ std::optional<int> FuBenMainCtrl::firstOpenDungeon(int type, std::string_view co
 }
 
 bool FuBenMainCtrl::towerFloorReachable() const {
-    if (!_towerData || !MainRoleVo::instance) return false;
+    const proto::U13517* tower = getTowerData();
+    if (!tower || !MainRoleVo::instance) return false;
     const auto& floors = config::DungeonTowerData.DATA1;
-    const size_t next = size_t{_towerData->cell} + 1;
+    const size_t next = size_t{tower->cell} + 1;
     if (next > floors.size()) return false;
     const auto& floor = floors[next - 1];
     return floor.need_lev <= roleLev() && floor.fc <= MainRoleVo::instance->role_fc;

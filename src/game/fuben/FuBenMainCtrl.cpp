@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/cfg/DungeonData.h"
-#include "data/cfg/DungeonTowerData.h"
 #include "data/cfg/MapData.h"
 #include "data/proto/proto_210.h"
 #include "engine/base/Log.h"
@@ -14,8 +13,6 @@
 #include "game/convoy/ConvoyCtrl.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenTexts.h"
-#include "game/fuben/jingyan/FuBenJingyanItemView.h"
-#include "game/fuben/meiren/MeiRenBossRewardView.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/jump/JumpManager.h"
 #include "game/notice/NoticeHooks.h"
@@ -43,11 +40,6 @@ const sys::JumpRunRegistration kEnterDungeonJump(53, [](int dungeonId) {
     }
 });
 
-void openResult(int viewType, config::Gains items, FubenResult result) {
-    sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
-              SettlementRecord{.viewType = viewType, .list = std::move(items), .others = std::move(result)});
-}
-
 }  // namespace
 
 FubenRecord FubenRecord::of(const config::DungeonRow& row) {
@@ -58,19 +50,8 @@ void FuBenMainCtrl::init() {
     for (const auto& [type, rows] : config::DungeonData.dungeon) {
         for (const config::DungeonRow& row : rows) _fbBaseData[row.id] = &row;
     }
-    // Each floor leads to the lowest milestone above it; floors at or above the last milestone lead nowhere.
-    const int floors = static_cast<int>(config::DungeonTowerData.DATA1.size());
-    for (int floor = 1, previous = 0; floor <= floors; ++floor) {
-        if (!config::DungeonTowerData.DATA2.contains(floor)) continue;
-        for (int below = previous; below < floor; ++below) _towerTurnData[below] = floor;
-        previous = floor;
-    }
 
     listen(GameEvent::MAIN_UI_IS_OPEN, [this] { mainUIopen(); });
-    listen(GameEvent::INIT_ROLE_INFO, [this] {
-        getTowerData();
-        getMeiRenData();
-    });
     const auto whenCounted = [this](std::initializer_list<std::string_view> tabs) {
         return [this, tabs = std::vector<std::string_view>(tabs)] {
             if (!_enterDataIsInit) return;
@@ -87,16 +68,11 @@ void FuBenMainCtrl::init() {
     registerGameNetCallback(&FuBenMainCtrl::updataOneFubenEnterCount);
     registerGameNetCallback(&FuBenMainCtrl::fubenTimeCountDown);
     registerGameNetCallback(&FuBenMainCtrl::fubenRemainingTime);
-    registerGameNetCallback(&FuBenMainCtrl::jyFubenFightInfo);
     registerGameNetCallback(&FuBenMainCtrl::fubenFightInfo);
-    registerGameNetCallback(&FuBenMainCtrl::jyFubenSettlementInfo, MessageReach::Result);
     registerGameNetCallback(&FuBenMainCtrl::fubenSettlementInfo, MessageReach::Result);
     registerGameNetCallback(&FuBenMainCtrl::showMultiSettlementView, MessageReach::Result);
     registerGameNetCallback(&FuBenMainCtrl::marryFubenSettlementInfo, MessageReach::Result);
     registerGameNetCallback(&FuBenMainCtrl::syncMultiFightGrade);
-    registerGameNetCallback(&FuBenMainCtrl::fubenTowerData);
-    registerGameNetCallback(&FuBenMainCtrl::syncMeiRenData);
-    registerGameNetCallback(&FuBenMainCtrl::jyFubenHisExp);
     registerGameNetCallback(&FuBenMainCtrl::syncFubenCD);
     registerGameNetCallback(&FuBenMainCtrl::fubenEnterRes);
     registerGameNetCallback(&FuBenMainCtrl::fubenHungPos);
@@ -112,7 +88,7 @@ void FuBenMainCtrl::enterFuben(const FubenRecord& record, bool showView) {
     if (record.type == config::kTowerDungeon) {
         resetTowerPanel();
         // The first floor of a climb leads on to the next, not back to the lobby.
-        if (_towerData && _towerData->cell == 1) showView = false;
+        if (getTowerCell() == 1) showView = false;
     }
     sys::fire(SettlementEvent::CLOSE_SETTLEMENT_VIEW);
     forgetFight();
@@ -131,10 +107,6 @@ void FuBenMainCtrl::exitFuben() {
 void FuBenMainCtrl::forgetFight() {
     _remainingData.reset();
     _fightData.reset();
-}
-
-void FuBenMainCtrl::requestSettlementFuBen() {
-    sendGameNetProto(proto::P13533{});
 }
 
 void FuBenMainCtrl::enterMultiFuben() {
@@ -208,12 +180,6 @@ const config::DungeonResetPrice* FuBenMainCtrl::getResetLossData(int id, int n) 
     return price == prices->end() ? nullptr : &*price;
 }
 
-std::optional<int> FuBenMainCtrl::getTowerTurnDataByCell(int cell) const {
-    if (cell == static_cast<int>(config::DungeonTowerData.DATA1.size())) return cell;
-    const auto next = _towerTurnData.find(cell);
-    return next == _towerTurnData.end() ? std::nullopt : std::optional(next->second);
-}
-
 void FuBenMainCtrl::updataFubenEnterCount(const proto::U13500& all) {
     for (const proto::FubenEnterCount& record : all.list) _fubenEnterCountList[static_cast<int>(record.id)] = record;
     _enterDataIsInit = true;
@@ -241,28 +207,18 @@ void FuBenMainCtrl::fubenRemainingTime(const proto::U13504& record) {
     sys::fire(FBEvent::FB_REMAINING_TIME, record);
 }
 
-void FuBenMainCtrl::jyFubenFightInfo(const proto::U13505& record) {
-    _fightData = FubenFightInfo{.id = kExpDungeonId,
-                                .total = record.total,
-                                .born = record.born,
-                                .kill = record.kill,
-                                .exp = static_cast<int64_t>(record.exp),
-                                .hasTotal = true};
+void FuBenMainCtrl::setFightData(const FubenFightInfo& info) {
+    _fightData = info;
     sys::fire(FBEvent::FB_UPDATE_FIGHT_INFO, *_fightData);
 }
 
 void FuBenMainCtrl::fubenFightInfo(const proto::U13510& record) {
-    _fightData = FubenFightInfo{.id = record.id, .cell = record.cell, .mon = record.mon};
-    sys::fire(FBEvent::FB_UPDATE_FIGHT_INFO, *_fightData);
+    setFightData({.id = record.id, .cell = record.cell, .mon = record.mon});
 }
 
-void FuBenMainCtrl::jyFubenSettlementInfo(const proto::U13506& result) {
-    openResult(SettlementType::jingyan, {},
-               {.id = kExpDungeonId,
-                .res = 1,
-                .grade = result.grade,
-                .kill = result.kill,
-                .exp = static_cast<int64_t>(result.exp)});
+void FuBenMainCtrl::openResult(int viewType, config::Gains items, FubenResult result) {
+    sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
+              SettlementRecord{.viewType = viewType, .list = std::move(items), .others = std::move(result)});
 }
 
 void FuBenMainCtrl::fubenSettlementInfo(const proto::U13511& result) {
@@ -302,23 +258,6 @@ void FuBenMainCtrl::syncMultiFightGrade(const proto::U13520& record) {
     sys::fire(FBEvent::SYNC_GRADE_INFO);
 }
 
-void FuBenMainCtrl::fubenTowerData(const proto::U13517& record) {
-    _towerData = record;
-    checkRedPoints({FuBenTab::kPata});
-    sys::fire(FBEvent::FB_TOWER_DATA_UPDATE);
-}
-
-void FuBenMainCtrl::syncMeiRenData(const proto::U13522& record) {
-    _dataModel._meirenData = record;
-    checkRedPoints({FuBenTab::kMeiRen});
-    sys::fire(FBEvent::FB_SYNC_MEIREN_INFO);
-}
-
-void FuBenMainCtrl::jyFubenHisExp(const proto::U13508& record) {
-    _jyFbHisExpData = record;
-    sys::fire(FBEvent::FB_JY_UPDATE_HIS_EXP);
-}
-
 void FuBenMainCtrl::syncFubenCD(const proto::U13532& record) {
     sys::fire(FBEvent::FB_SYNC_CD, record);
 }
@@ -331,18 +270,6 @@ void FuBenMainCtrl::fubenReset(int dungeonId) {
 
 void FuBenMainCtrl::fubenHarvest(int dungeonId) {
     sendGameNetProto(proto::P13515{.id = proto::fit(dungeonId)});
-}
-
-void FuBenMainCtrl::getTowerData() {
-    sendGameNetProto(proto::P13516{});
-}
-
-void FuBenMainCtrl::getMeiRenData() {
-    sendGameNetProto(proto::P13521{});
-}
-
-void FuBenMainCtrl::getFubenHisExp() {
-    sendGameNetProto(proto::P13507{});
 }
 
 void FuBenMainCtrl::getFubenCD(int dungeonId) {
@@ -389,14 +316,6 @@ void FuBenMainCtrl::checkRedPoint(std::string_view tab) {
 
 void FuBenMainCtrl::checkRedPoints(std::initializer_list<std::string_view> tabs) {
     for (const std::string_view tab : tabs) checkRedPoint(tab);
-}
-
-void FuBenMainCtrl::showJingYanItemView() {
-    view<FuBenJingyanItemView>().open();
-}
-
-void FuBenMainCtrl::showMeirenBossReward(const MeiRenBossRecord& record) {
-    view<MeiRenBossRewardView>().open(record);
 }
 
 }  // namespace game

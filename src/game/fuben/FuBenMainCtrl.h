@@ -1,6 +1,8 @@
-// The one way into and out of every dungeon, and what the server tells of them: the entry counts, the phases' times,
-// the fight, the tower's and the beauty tower's progress, and the results. It owns the dungeon lobbies, which are pages
-// of the container; each lobby registers its page from its own folder:
+// The one way into and out of every dungeon, and what the server tells of them all: the entry counts, the phases'
+// times, the fight, the cooldowns, the place to wait for monsters and the ordinary dungeons' results. It keeps the
+// dungeons' model, which the experience dungeon's, the tower's and the beauty tower's controllers write into, and works
+// out the lobbies' red dots. It owns the dungeon lobbies, which are pages of the container; each lobby registers its
+// page from its own folder:
 //
 //     const FuBenPageRegistration<FuBenPataView> kPage("PataFuben");
 #pragma once
@@ -24,9 +26,10 @@ struct DungeonResetPrice;
 
 namespace game {
 
-/// What the controller keeps of the beauty tower.
+/// What the dungeons' controllers keep of the tower and the beauty tower.
 struct FuBenDataModel {
     std::optional<proto::U13522> _meirenData;  ///< The last chapters that came; none before.
+    std::optional<proto::U13517> _towerData;   ///< The tower's climb; none before it came.
 };
 
 /// The lobby tabs of the container.
@@ -52,8 +55,6 @@ public:
     void enterFuben(const config::DungeonRow& row, bool showView = true) { enterFuben(FubenRecord::of(row), showView); }
     /// Leaves the dungeon that the role is in; the server moves it.
     void exitFuben();
-    /// Ends the experience dungeon now, which brings its result.
-    void requestSettlementFuBen();
     /// Starts the team dungeon with the player's team.
     void enterMultiFuben();
     /// The player's team is in the team dungeon.
@@ -80,19 +81,21 @@ public:
     static int getCond(const config::Conditions& conds, std::string_view label);
     /// The price of the day's n-th purchase or reset of the dungeon; null past the last.
     static const config::DungeonResetPrice* getResetLossData(int id, int n);
-    /// The next milestone floor above `cell`: `cell` itself at the top floor, none past the last milestone.
-    std::optional<int> getTowerTurnDataByCell(int cell) const;
     /// Null before the tower's floors have come.
-    const proto::U13517* getTowerData() const { return _towerData ? &*_towerData : nullptr; }
+    const proto::U13517* getTowerData() const { return _dataModel._towerData ? &*_dataModel._towerData : nullptr; }
     /// The last floor cleared in the tower's climb; 0 before the tower's floors have come.
-    int getTowerCell() const { return _towerData ? _towerData->cell : 0; }
+    int getTowerCell() const { return _dataModel._towerData ? _dataModel._towerData->cell : 0; }
+    FuBenDataModel& model() { return _dataModel; }
     const FuBenDataModel& model() const { return _dataModel; }
     /// Null outside a phase's count; kept after the dungeon.
     const proto::U13503* getCountDownData() const { return _countDownData ? &*_countDownData : nullptr; }
     const proto::U13504* getRemainingData() const { return _remainingData ? &*_remainingData : nullptr; }
     const FubenFightInfo* getFightData() const { return _fightData ? &*_fightData : nullptr; }
     const proto::U13520* getMultiGrade() const { return _multiGrade ? &*_multiGrade : nullptr; }
-    const proto::U13508* getJyFbHisExpData() const { return _jyFbHisExpData ? &*_jyFbHisExpData : nullptr; }
+    /// Holds how the fight goes and tells the bar; the experience dungeon's count comes this way too.
+    void setFightData(const FubenFightInfo& info);
+    /// Opens a dungeon's result screen.
+    static void openResult(int viewType, config::Gains items, FubenResult result);
 
     // Requests; the answers come as counters, floors and results.
 
@@ -100,9 +103,6 @@ public:
     void fubenReset(int dungeonId);
     /// Collects a dungeon's rewards without fighting.
     void fubenHarvest(int dungeonId);
-    void getTowerData();
-    void getMeiRenData();
-    void getFubenHisExp();
     void getFubenCD(int dungeonId);
     void ansterMarrySubject(int id);
     void requestMarryFuBenBuy();
@@ -119,10 +119,6 @@ public:
     void checkRedPoint(std::string_view tab);
     /// None before it was worked out.
     std::optional<bool> isComplate(std::string_view tab) const;
-    /// The panel of experience potions.
-    void showJingYanItemView();
-    /// The rewards of a beauty tower chapter's boss floor.
-    void showMeirenBossReward(const MeiRenBossRecord& record);
 
 private:
     void init() override;
@@ -141,16 +137,11 @@ private:
     void updataOneFubenEnterCount(const proto::U13529& one);
     void fubenTimeCountDown(const proto::U13503& record);
     void fubenRemainingTime(const proto::U13504& record);
-    void jyFubenFightInfo(const proto::U13505& record);
     void fubenFightInfo(const proto::U13510& record);
-    void jyFubenSettlementInfo(const proto::U13506& result);
     void fubenSettlementInfo(const proto::U13511& result);
     void showMultiSettlementView(const proto::U13519& result);
     void marryFubenSettlementInfo(const proto::U13530& result);
     void syncMultiFightGrade(const proto::U13520& record);
-    void fubenTowerData(const proto::U13517& record);
-    void syncMeiRenData(const proto::U13522& record);
-    void jyFubenHisExp(const proto::U13508& record);
     void syncFubenCD(const proto::U13532& record);
     void fubenEnterRes(const proto::U13518& answer);
     void fubenHungPos(const proto::U13513& pos);
@@ -167,7 +158,6 @@ private:
     std::map<int, const config::DungeonRow*> _fbBaseData;
     std::map<int, proto::FubenEnterCount> _fubenEnterCountList;
     bool _enterDataIsInit = false;
-    std::map<int, int> _towerTurnData;
     /// What `enterFuben` last wrote into each dungeon's record, for an entry that the server makes unasked.
     std::map<int, FubenRecord> _lastEntries;
 
@@ -179,8 +169,6 @@ private:
     std::optional<proto::U13503> _countDownData;
     std::optional<proto::U13504> _remainingData;
     std::optional<FubenFightInfo> _fightData;
-    std::optional<proto::U13517> _towerData;
-    std::optional<proto::U13508> _jyFbHisExpData;
     std::optional<proto::U13520> _multiGrade;
     std::map<std::string, bool, std::less<>> popList;
     FuBenDataModel _dataModel;

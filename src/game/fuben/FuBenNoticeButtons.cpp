@@ -2,7 +2,7 @@
 // dungeon. An arrow beckons to it while no potion works yet.
 #include "game/buff/BuffCtrl.h"
 #include "game/fuben/FBEvent.h"
-#include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/jingyan/FuBenJingyanCtrl.h"
 #include "game/main/HudRegistration.h"
 #include "game/main/NoticeButtons.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -18,7 +18,7 @@ const NoticeButtonRegistration kExpItems({
     .onTap =
         [](NoticeButtons& row) {
             row.stopBeckoning();
-            FuBenMainCtrl::instance->showJingYanItemView();
+            FuBenJingyanCtrl::instance->showJingYanItemView();
         },
     .watch =
         [](NoticeButtons& row) {

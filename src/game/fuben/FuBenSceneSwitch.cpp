@@ -10,6 +10,7 @@
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenSceneView.h"
 #include "game/fuben/MultiFubenStep.h"
+#include "game/fuben/jingyan/FuBenJingyanCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
@@ -70,7 +71,7 @@ void FuBenMainCtrl::resetTowerPanel() {
 
 void FuBenMainCtrl::reopenLobby(const FubenRecord& record) {
     switch (record.type) {
-        case config::kExpDungeon: openView(FuBenTab::kJingyan); return getFubenHisExp();
+        case config::kExpDungeon: openView(FuBenTab::kJingyan); return FuBenJingyanCtrl::instance->getFubenHisExp();
         case config::kAdvanceDungeon: return openView(FuBenTab::kJinjie);
         case config::kTowerDungeon: return openView(FuBenTab::kPata);
         case config::kStoryDungeon: return openView(FuBenTab::kJuqing);

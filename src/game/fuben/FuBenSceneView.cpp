@@ -11,6 +11,7 @@
 #include "game/fuben/FuBenInfoPanel.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenTexts.h"
+#include "game/fuben/jingyan/FuBenJingyanCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "sys/LayerManager.h"
@@ -150,7 +151,7 @@ void FuBenSceneView::resetPataInfoView() {
 void FuBenSceneView::exitView() {
     askToConfirm(CommonTexts::kLeaveDungeon, guard([this] {
                      if (_fbData && _fbData->type == config::kExpDungeon)
-                         return FuBenMainCtrl::instance->requestSettlementFuBen();
+                         return FuBenJingyanCtrl::instance->requestSettlementFuBen();
                      FuBenMainCtrl::instance->exitFuben();
                      close();
                  }));

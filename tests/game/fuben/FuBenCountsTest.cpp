@@ -8,6 +8,7 @@
 #include "game/common/TabPage.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/pata/FuBenPataCtrl.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
 
@@ -134,7 +135,8 @@ TEST_F(DungeonCounts, ReadsConditionsPricesAndTheTowersMilestones) {
     ASSERT_EQ(config::DungeonTowerData.DATA1.size(), 40u);
     const std::vector<std::pair<int, std::optional<int>>> cases{{0, 10},  {9, 10},  {10, 20}, {19, 20},
                                                                 {39, 40}, {40, 40}, {41, {}}, {-1, {}}};
-    for (const auto& [cell, next] : cases) EXPECT_EQ(ctrl().getTowerTurnDataByCell(cell), next) << cell;
+    for (const auto& [cell, next] : cases)
+        EXPECT_EQ(FuBenPataCtrl::instance->getTowerTurnDataByCell(cell), next) << cell;
 
     EXPECT_EQ(ctrl().getTowerCell(), 0);
     receive(proto::U13517{.cell = 5, .cell_his = 12});

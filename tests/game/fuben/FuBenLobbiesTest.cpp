@@ -12,6 +12,7 @@
 #include "game/fuben/FuBenLobbyGuideTargets.h"
 #include "game/fuben/FuBenLobbyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/jingyan/FuBenJingyanCtrl.h"
 #include "game/guide/GuideTargetCtrl.h"
 #include "game/shop/ShopCtrl.h"
 #include "support/Finger.h"
@@ -245,7 +246,7 @@ TEST_F(Lobbies, TheExperienceLobbyCountsEntriesAndTheWaitAndRefusesAChallengeWit
 }
 
 TEST_F(Lobbies, ThePotionPanelUsesAPotionHeldAndOffersToBuyTheFirstOtherwise) {
-    FuBenMainCtrl::instance->showJingYanItemView();
+    FuBenJingyanCtrl::instance->showJingYanItemView();
     settle();
     ASSERT_TRUE(isOpen("JingyanItemUI"));
     EXPECT_EQ(textOf("exp_text_1"), config::lang.format(FuBenLobbyTexts::kExpBonus, 50));

@@ -10,6 +10,7 @@
 #include "game/fuben/FuBenLobbyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/info/FuBenInfoTexts.h"
+#include "game/fuben/meiren/FuBenMeirenCtrl.h"
 #include "game/fuben/meiren/FuBenMeirenRules.h"
 #include "game/fuben/meiren/FuBenMeirenTexts.h"
 #include "game/fuben/meiren/FuBenMeirenView.h"
@@ -285,7 +286,7 @@ TEST_F(BeautyTower, ABossPointShowsItsFloorsOwnRewardsClearedOrNot) {
     EXPECT_FALSE(isOpen("MeiRenBossRewardUI"));
 
     // A floor without a row of its own shows no cells.
-    FuBenMainCtrl::instance->showMeirenBossReward({.dunId = 301, .cell = 40});
+    FuBenMeirenCtrl::instance->showMeirenBossReward({.dunId = 301, .cell = 40});
     settle();
     EXPECT_FALSE(isShown("MeiRenBossRewardUI/item_1"));
     tap("MeiRenBossRewardUI/Button_15");

@@ -8,6 +8,7 @@
 #include "game/common/GameItem.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/info/FuBenInfoTexts.h"
+#include "game/fuben/pata/FuBenPataCtrl.h"
 #include "util/layout/Placement.h"
 
 namespace game {
@@ -69,7 +70,7 @@ void FuBenPataInfoView::showFloor(const FubenFightInfo& info) const {
 }
 
 void FuBenPataInfoView::showMilestone(int cell, int bestCell) const {
-    const std::optional<int> milestone = FuBenMainCtrl::instance->getTowerTurnDataByCell(bestCell);
+    const std::optional<int> milestone = FuBenPataCtrl::instance->getTowerTurnDataByCell(bestCell);
     const auto* row = milestone ? config::DungeonTowerData.DATA2.find(*milestone) : nullptr;
     // Past the last milestone below the top floor there is nothing to aim at.
     for (const std::string_view name : {"itemNameText", "itemNumText", "gainItem"}) setVisible(name, row != nullptr);

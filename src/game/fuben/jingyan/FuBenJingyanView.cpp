@@ -11,6 +11,7 @@
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenLobbyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/jingyan/FuBenJingyanCtrl.h"
 #include "game/fuben/meiren2/FuBenBuyView.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tips/TipCtrl.h"
@@ -44,7 +45,7 @@ void FuBenJingyanView::openViewCallBack() {
     util::Tools::setStepBadge(node("stepImg"),
                               util::Tools::convertStep(MainRoleVo::instance ? MainRoleVo::instance->role_lev : 0));
     FuBenMainCtrl& dungeons = *FuBenMainCtrl::instance;
-    dungeons.getFubenHisExp();
+    FuBenJingyanCtrl::instance->getFubenHisExp();
     setData();
     listen(FBEvent::FB_JY_UPDATE_HIS_EXP, &FuBenJingyanView::setData);
     listen(FBEvent::FB_COUNT_UPDATE, &FuBenJingyanView::setData);

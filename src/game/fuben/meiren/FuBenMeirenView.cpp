@@ -7,6 +7,7 @@
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenLobbyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/meiren/FuBenMeirenCtrl.h"
 #include "game/fuben/meiren/FuBenMeirenRules.h"
 #include "game/fuben/meiren/MeiRenChapterView.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -49,7 +50,7 @@ void FuBenMeirenView::openViewCallBack() {
     // Nothing shows until the chapters come.
     setVisible("pageRoot", false);
     listen(FBEvent::FB_SYNC_MEIREN_INFO, &FuBenMeirenView::setData);
-    FuBenMainCtrl::instance->getMeiRenData();
+    FuBenMeirenCtrl::instance->getMeiRenData();
 }
 
 void FuBenMeirenView::closeViewCallBack() {

@@ -3,6 +3,7 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/meiren/FuBenMeirenCtrl.h"
 #include "game/fuben/meiren/FuBenMeirenTexts.h"
 
 namespace game {
@@ -34,7 +35,7 @@ void MeiRenPoint::setData(int dunId, bool cleared, int floor, bool isBoss) {
 
 void MeiRenPoint::showBossReward() {
     // Open whether the floor is cleared or not: the rewards are there to be seen before.
-    FuBenMainCtrl::instance->showMeirenBossReward({.dunId = _dunId, .cell = _cell});
+    FuBenMeirenCtrl::instance->showMeirenBossReward({.dunId = _dunId, .cell = _cell});
 }
 
 }  // namespace game

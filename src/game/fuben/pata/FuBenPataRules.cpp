@@ -1,7 +1,6 @@
 #include "game/fuben/pata/FuBenPataRules.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "data/cfg/DungeonTowerData.h"
 #include "game/fuben/FuBenMainCtrl.h"
@@ -9,8 +8,7 @@
 namespace game::pata {
 
 proto::U13517 towerRecord() {
-    // The const overload reads the record; the other asks the server for it.
-    const proto::U13517* held = std::as_const(*FuBenMainCtrl::instance).getTowerData();
+    const proto::U13517* held = FuBenMainCtrl::instance->getTowerData();
     return held ? *held : proto::U13517{};
 }
 

@@ -13,6 +13,7 @@
 #include "game/fuben/FuBenLobbyGuideTargets.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/pata/FuBenPataBossItem.h"
+#include "game/fuben/pata/FuBenPataCtrl.h"
 #include "game/fuben/pata/FuBenPataListView.h"
 #include "game/fuben/pata/FuBenPataRules.h"
 #include "game/fuben/pata/FuBenPataTexts.h"
@@ -106,7 +107,7 @@ void FuBenPataView::setArrows() {
 void FuBenPataView::showMilestone(int best) {
     if (_progressText) _progressText->removeFromParent();
     _progressText = {};
-    const std::optional<int> milestone = FuBenMainCtrl::instance->getTowerTurnDataByCell(best);
+    const std::optional<int> milestone = FuBenPataCtrl::instance->getTowerTurnDataByCell(best);
     const auto* row = milestone ? config::DungeonTowerData.DATA2.find(*milestone) : nullptr;
     // Past the last milestone below the top there is nothing to climb toward.
     setVisible("progressNode", row != nullptr);
@@ -156,7 +157,7 @@ void FuBenPataView::harvestAward() {
     if (climb.cell_his == 0) return showNotice(FuBenPataTexts::kNothingToSweep, NoticeChannel::SPECIAL_NOTICE);
     FuBenMainCtrl::instance->fubenHarvest(kTowerSweepId);
     // The page refreshes when the climb that the sweep brings comes back.
-    FuBenMainCtrl::instance->getTowerData();
+    FuBenPataCtrl::instance->getTowerData();
 }
 
 void FuBenPataView::openRankView() {
