@@ -70,9 +70,6 @@ void FuBenMainCtrl::init() {
     registerGameNetCallback(&FuBenMainCtrl::fubenRemainingTime);
     registerGameNetCallback(&FuBenMainCtrl::fubenFightInfo);
     registerGameNetCallback(&FuBenMainCtrl::fubenSettlementInfo, MessageReach::Result);
-    registerGameNetCallback(&FuBenMainCtrl::showMultiSettlementView, MessageReach::Result);
-    registerGameNetCallback(&FuBenMainCtrl::marryFubenSettlementInfo, MessageReach::Result);
-    registerGameNetCallback(&FuBenMainCtrl::syncMultiFightGrade);
     registerGameNetCallback(&FuBenMainCtrl::syncFubenCD);
     registerGameNetCallback(&FuBenMainCtrl::fubenEnterRes);
     registerGameNetCallback(&FuBenMainCtrl::fubenHungPos);
@@ -239,21 +236,11 @@ void FuBenMainCtrl::fubenSettlementInfo(const proto::U13511& result) {
     openResult(viewType, settlementGains(result.list), {.id = id, .res = result.res});
 }
 
-void FuBenMainCtrl::showMultiSettlementView(const proto::U13519& result) {
-    openResult(SettlementType::multiFuben, settlementGains(result.list), {.res = 1, .grade = result.grade});
-}
-
-void FuBenMainCtrl::marryFubenSettlementInfo(const proto::U13530& result) {
-    _marryFubenIsSettlement = true;
-    openResult(result.res == 1 ? SettlementType::marry : SettlementType::fail, settlementGains(result.list),
-               {.id = static_cast<int>(result.id), .res = result.res, .ques_res = result.ques_res});
-}
-
 void FuBenMainCtrl::dropComingTeamRun() {
     if (_curFbData && _curFbData->type == config::kTeamDungeon && _curFbData->id == 0) _curFbData.reset();
 }
 
-void FuBenMainCtrl::syncMultiFightGrade(const proto::U13520& record) {
+void FuBenMainCtrl::setMultiGrade(const proto::U13520& record) {
     _multiGrade = record;
     sys::fire(FBEvent::SYNC_GRADE_INFO);
 }
@@ -274,18 +261,6 @@ void FuBenMainCtrl::fubenHarvest(int dungeonId) {
 
 void FuBenMainCtrl::getFubenCD(int dungeonId) {
     sendGameNetProto(proto::P13531{.id = proto::fit(dungeonId)});
-}
-
-void FuBenMainCtrl::ansterMarrySubject(int id) {
-    sendGameNetProto(proto::P13524{.id = proto::fit(id)});
-}
-
-void FuBenMainCtrl::requestMarryFuBenBuy() {
-    sendGameNetProto(proto::P13525{});
-}
-
-void FuBenMainCtrl::getPartnerFubenTimes() {
-    sendGameNetProto(proto::P13527{});
 }
 
 // Lobbies

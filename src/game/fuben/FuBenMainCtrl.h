@@ -92,6 +92,8 @@ public:
     const proto::U13504* getRemainingData() const { return _remainingData ? &*_remainingData : nullptr; }
     const FubenFightInfo* getFightData() const { return _fightData ? &*_fightData : nullptr; }
     const proto::U13520* getMultiGrade() const { return _multiGrade ? &*_multiGrade : nullptr; }
+    /// Holds the team dungeon's grade for the rest of the stay and tells the bar.
+    void setMultiGrade(const proto::U13520& record);
     /// Holds how the fight goes and tells the bar; the experience dungeon's count comes this way too.
     void setFightData(const FubenFightInfo& info);
     /// Opens a dungeon's result screen.
@@ -104,9 +106,8 @@ public:
     /// Collects a dungeon's rewards without fighting.
     void fubenHarvest(int dungeonId);
     void getFubenCD(int dungeonId);
-    void ansterMarrySubject(int id);
-    void requestMarryFuBenBuy();
-    void getPartnerFubenTimes();
+    /// The couple dungeon's result has come: the way out shows no failure of its own.
+    void markCoupleResultShown() { _marryFubenIsSettlement = true; }
 
     // Lobbies
 
@@ -139,9 +140,6 @@ private:
     void fubenRemainingTime(const proto::U13504& record);
     void fubenFightInfo(const proto::U13510& record);
     void fubenSettlementInfo(const proto::U13511& result);
-    void showMultiSettlementView(const proto::U13519& result);
-    void marryFubenSettlementInfo(const proto::U13530& result);
-    void syncMultiFightGrade(const proto::U13520& record);
     void syncFubenCD(const proto::U13532& record);
     void fubenEnterRes(const proto::U13518& answer);
     void fubenHungPos(const proto::U13513& pos);

@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/base/Hud.h"
 #include "game/common/CommonCtrl.h"
+#include "game/common/SettlementCtrl.h"
 #include "game/common/TabPage.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
@@ -31,6 +32,8 @@ void MultiFubenCtrl::init() {
     registerGameNetCallback(&MultiFubenCtrl::syncTeamList);
     registerGameNetCallback(&MultiFubenCtrl::syncTeamInfo);
     registerGameNetCallback(&MultiFubenCtrl::syncLeaveTeam);
+    registerGameNetCallback(&MultiFubenCtrl::showMultiSettlementView, MessageReach::Result);
+    registerGameNetCallback(&MultiFubenCtrl::syncMultiFightGrade);
 }
 
 void MultiFubenCtrl::clean() {
@@ -120,6 +123,15 @@ void MultiFubenCtrl::syncLeaveTeam(const proto::U21014&) {
     sys::fire(MultiFubenEvent::LEAVE_TEAM);
     getTeamList();
     setBtnTeamStatusIcon(false);
+}
+
+void MultiFubenCtrl::showMultiSettlementView(const proto::U13519& result) {
+    FuBenMainCtrl::openResult(SettlementType::multiFuben, settlementGains(result.list),
+                              {.res = 1, .grade = result.grade});
+}
+
+void MultiFubenCtrl::syncMultiFightGrade(const proto::U13520& record) {
+    FuBenMainCtrl::instance->setMultiGrade(record);
 }
 
 void MultiFubenCtrl::setBtnTeamStatusIcon(bool show) {

@@ -1,5 +1,6 @@
 // The team dungeon's controller: it sends every team request, keeps the last team list, the player's own team and
-// the day's grade record, works out the lobby's red dot, wears the team badge on the main screen's button while the
+// the day's grade record, hands a run's grade to the dungeons' controller, opens a run's result, works out the lobby's
+// red dot, wears the team badge on the main screen's button while the
 // player is in a team, and brings the lobby up whenever the own team changes. The lobby is the page of the
 // container's tab "MultiFuben", which redraws by the events of `MultiFubenEvent` while it is open:
 //
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "data/proto/proto_135.h"
 #include "data/proto/proto_210.h"
 #include "engine/base/Object.h"
 #include "game/base/BaseCtrl.h"
@@ -84,6 +86,8 @@ private:
     void syncTeamList(const proto::U21002& list);
     void syncTeamInfo(const proto::U21006& team);
     void syncLeaveTeam(const proto::U21014& left);
+    void showMultiSettlementView(const proto::U13519& result);
+    void syncMultiFightGrade(const proto::U13520& record);
     void updateCount();
     void setHelpBtnCD();
     void setBtnTeamStatusIcon(bool show);

@@ -1,6 +1,7 @@
 #include "game/marry/fuben/MarryFubenCtrl.h"
 
 #include "data/cfg/DungeonMarryData.h"
+#include "game/common/SettlementCtrl.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/marry/MarryCtrl.h"
@@ -28,6 +29,7 @@ void MarryFubenCtrl::init() {
     registerGameNetCallback(&MarryFubenCtrl::syncMarrySubject);
     registerGameNetCallback<proto::U13526>(&MarryFubenCtrl::showMarryFubenBuyBtn);
     registerGameNetCallback(&MarryFubenCtrl::syncPartnerFubenTimes);
+    registerGameNetCallback(&MarryFubenCtrl::marryFubenSettlementInfo, MessageReach::Result);
 
     listen(FBEvent::FB_MARRY_SUBJECT_OVER, &MarryFubenCtrl::closeMarrySubjectView);
     listen(FBEvent::FB_COUNT_UPDATE, &MarryFubenCtrl::checkRedPoint);
@@ -54,9 +56,28 @@ void MarryFubenCtrl::showMarryFubenBuyBtn() {
     MarryNoticeButtons::showMarryBuyApplyBtn(true);
 }
 
+void MarryFubenCtrl::ansterMarrySubject(int id) {
+    sendGameNetProto(proto::P13524{.id = proto::fit(id)});
+}
+
+void MarryFubenCtrl::requestMarryFuBenBuy() {
+    sendGameNetProto(proto::P13525{});
+}
+
+void MarryFubenCtrl::getPartnerFubenTimes() {
+    sendGameNetProto(proto::P13527{});
+}
+
 void MarryFubenCtrl::syncPartnerFubenTimes(const proto::U13528& record) {
     _partenerFubenTimes = record.num;
     sys::fire(MarryEvent::SYNC_PARTNER_FUBEN_TIMES);
+}
+
+void MarryFubenCtrl::marryFubenSettlementInfo(const proto::U13530& result) {
+    FuBenMainCtrl::instance->markCoupleResultShown();
+    FuBenMainCtrl::openResult(result.res == 1 ? SettlementType::marry : SettlementType::fail,
+                              settlementGains(result.list),
+                              {.id = static_cast<int>(result.id), .res = result.res, .ques_res = result.ques_res});
 }
 
 }  // namespace game

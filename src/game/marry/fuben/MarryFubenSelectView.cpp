@@ -4,7 +4,7 @@
 
 #include "data/cfg/DungeonMarryData.h"
 #include "game/common/GameItem.h"
-#include "game/fuben/FuBenMainCtrl.h"
+#include "game/marry/fuben/MarryFubenCtrl.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ void MarryFubenSelectView::openViewCallBack() {
 
 void MarryFubenSelectView::choose(int place) {
     if (place < 1 || static_cast<size_t>(place) > _param.list.size()) return;
-    FuBenMainCtrl::instance->ansterMarrySubject(_param.list[static_cast<size_t>(place - 1)].id);
+    MarryFubenCtrl::instance->ansterMarrySubject(_param.list[static_cast<size_t>(place - 1)].id);
     close();
 }
 

@@ -53,7 +53,7 @@ void MarryFubenView::openViewCallBack() {
     listen(MarryEvent::SYNC_PARTNER_FUBEN_TIMES, &MarryFubenView::setPartnerTimes);
     _partner = MarryCtrl::instance->getModel().getTargetData();
     // Until the partner's count comes, its line keeps the layout's text and the request stays possible.
-    FuBenMainCtrl::instance->getPartnerFubenTimes();
+    MarryFubenCtrl::instance->getPartnerFubenTimes();
 }
 
 void MarryFubenView::closeViewCallBack() {
@@ -109,7 +109,7 @@ void MarryFubenView::whenPartnerOnline(std::function<void()> then) {
 
 void MarryFubenView::onGivingClick() {
     whenPartnerOnline([] {
-        FuBenMainCtrl::instance->requestMarryFuBenBuy();
+        MarryFubenCtrl::instance->requestMarryFuBenBuy();
         showNotice(CommonTexts::kRequestSent);
     });
 }
