@@ -1,8 +1,9 @@
 // The one way into and out of every dungeon, and what the server tells of them all: the entry counts, the phases'
-// times, the fight, the cooldowns, the place to wait for monsters and the ordinary dungeons' results. It keeps the
-// dungeons' model, which the experience dungeon's, the tower's and the beauty tower's controllers write into, and works
-// out the lobbies' red dots. It owns the dungeon lobbies, which are pages of the container; each lobby registers its
-// page from its own folder:
+// times, the fight, the cooldowns, the place to wait for monsters and the ordinary dungeons' results. The experience
+// dungeon, the tower and the beauty tower have controllers of their own in their folders, and the team and couple
+// dungeons in their features; they write into what this one keeps (the model, the fight, the team dungeon's grade),
+// which works out the lobbies' red dots. It owns the dungeon lobbies, which are pages of the container; each lobby
+// registers its page from its own folder:
 //
 //     const FuBenPageRegistration<FuBenPataView> kPage("PataFuben");
 #pragma once
