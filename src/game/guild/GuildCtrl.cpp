@@ -25,6 +25,7 @@
 #include "game/guild/hall/GuildPracticePanel.h"
 #include "game/guild/member/GuildMemberListView.h"
 #include "game/guild/store/GuildTreasuryPanel.h"
+#include "game/guild/view/GuildListCtrl.h"
 #include "game/guild/view/GuildListView.h"
 #include "game/guild/view/GuildMainView.h"
 #include "game/guild/view/GuildView.h"
@@ -79,7 +80,6 @@ int64_t levelToOpen(const config::Unlock* condition) {
 }  // namespace
 
 void GuildCtrl::init() {
-    registerGameNetCallback(&GuildCtrl::onLoadGuildList);
     registerGameNetCallback(&GuildCtrl::onLoadGuildInfo);
     registerGameNetCallback(&GuildCtrl::onLoadApplyList);
     registerGameNetCallback(&GuildCtrl::onLoadMemberList);
@@ -161,11 +161,11 @@ void GuildCtrl::changeTab(int tab) {
     _openMember = false;
     // A member page that waited for its applicants would otherwise come over the page chosen now.
     _isFirst = false;
-    if (!inGuild()) return sendGuildList();
+    if (!inGuild()) return GuildListCtrl::instance->sendGuildList();
     switch (static_cast<GuildPage>(tab)) {
         case GuildPage::Info: _openMain = true; return sendGuildInfo();
         case GuildPage::Members: _openMember = true; return sendMemberList();
-        case GuildPage::List: return sendGuildList();
+        case GuildPage::List: return GuildListCtrl::instance->sendGuildList();
         case GuildPage::Practice: return GuildPracticeCtrl::instance->sendPracticeInfo();
         case GuildPage::Holy: return GuildHolyCtrl::instance->sendHolyInfo();
         case GuildPage::Treasury: return showPage(GuildPage::Treasury);
@@ -173,11 +173,6 @@ void GuildCtrl::changeTab(int tab) {
 }
 
 // Requests ------------------------------------------------------------------------------------------------------------
-
-void GuildCtrl::sendCreateGuild(const std::string& name, int type) {
-    sendGameNetProto(proto::P15404{
-        .type = proto::fit(type), .name = name, .desc = std::string(config::lang[GuildTexts::kFirstNotice])});
-}
 
 void GuildCtrl::sendVerifyList(std::vector<proto::P15408::Verdict> list) {
     sendGameNetProto(proto::P15408{.list = std::move(list)});
@@ -225,11 +220,6 @@ bool GuildCtrl::checkIsSelfCreate() const {
 }
 
 // Replies -------------------------------------------------------------------------------------------------------------
-
-void GuildCtrl::onLoadGuildList(const proto::U15401& list) {
-    _model.setGuildList(list);
-    showPage(GuildPage::List);
-}
 
 void GuildCtrl::onLoadGuildInfo(const proto::U15403& info) {
     if (_model.setGuildInfo(info)) {

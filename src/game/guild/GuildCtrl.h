@@ -1,7 +1,7 @@
 // The player's guild: it holds what the server last said of it, sends the requests and handles the replies of the
-// guild list, the information, the applications and the members, hands the guild window the page that each reply
-// builds and works out the guild's red dots. The practice, the holy site, the treasury and the invitations have
-// controllers of their own, which write into this model and hand their pages to the window through `showPage`.
+// information, the applications and the members, hands the guild window the page that each reply builds and works out
+// the guild's red dots. The guild list, the practice, the holy site, the treasury and the invitations have controllers
+// of their own, which write into this model and hand their pages to the window through `showPage`.
 #pragma once
 
 #include <string>
@@ -59,11 +59,7 @@ public:
     bool checkSelfIsChief() const;
     bool checkIsSelfCreate() const;
 
-    void sendGuildList() { sendGameNetProto(proto::P15400{}); }
     void sendGuildInfo() { sendGameNetProto(proto::P15402{}); }
-    /// `type` is the founding option, 1 or 2.
-    void sendCreateGuild(const std::string& name, int type);
-    void sendApplyGuild(Int64 gid) { sendGameNetProto(proto::P15405{.gid = gid}); }
     void sendApplyList() { sendGameNetProto(proto::P15406{}); }
     void sendVerifyList(std::vector<proto::P15408::Verdict> list);
     void sendLeaveGuild() { sendGameNetProto(proto::P15409{}); }
@@ -75,7 +71,6 @@ public:
     void sendSetting(int setAuto, int64_t setFc);
     void sendMemberList() { sendGameNetProto(proto::P15415{}); }
     void sendReceiveWelfare() { sendGameNetProto(proto::P15418{}); }
-    void quickApplyGuild() { sendGameNetProto(proto::P15420{}); }
     void sendImpeach() { sendGameNetProto(proto::P15440{}); }
     void sendModifyName(const std::string& name) { sendGameNetProto(proto::P15441{.name = name}); }
     void sendStepAside(Int64 rid) { sendGameNetProto(proto::P15442{.rid = rid}); }
@@ -85,7 +80,6 @@ public:
 private:
     void init() override;
 
-    void onLoadGuildList(const proto::U15401& list);
     void onLoadGuildInfo(const proto::U15403& info);
     void onLoadApplyList(const proto::U15407& list);
     void onLoadMemberList(const proto::U15416& list);

@@ -4,6 +4,7 @@
 #include "game/common/PlayerActions.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/GuildTexts.h"
+#include "game/guild/view/GuildListCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tools/Alerts.h"
 
@@ -36,7 +37,7 @@ void GuildInviteCtrl::showInvite(const proto::U15445& invite) {
         // The dialog shows plain text, so the names stand as their players wrote them.
         .str = config::lang.format(GuildTexts::kInvite, invite.name, invite.guild_name),
         .callback = guard([gid] {
-            GuildCtrl::instance->sendApplyGuild(gid);
+            GuildListCtrl::instance->sendApplyGuild(gid);
             GuildCtrl::instance->model().clearInvites();
         }),
         .cancelCallback = decline,

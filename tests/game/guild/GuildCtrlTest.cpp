@@ -8,6 +8,7 @@
 #include "game/guild/GuildEvent.h"
 #include "game/guild/GuildTexts.h"
 #include "game/guild/hall/GuildHolyCtrl.h"
+#include "game/guild/view/GuildListCtrl.h"
 #include "game/login/LoginEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/InGame.h"
@@ -307,7 +308,7 @@ TEST_F(GuildCtrlRules, SettingsAreHeldAsTheyAreSent) {
     EXPECT_EQ(sent<proto::P15414>().set_fc, 5000u);
     EXPECT_EQ(ctrl().getData()->set_auto, 1);
     EXPECT_EQ(ctrl().getData()->set_fc, 5000u);
-    ctrl().sendCreateGuild("青丘", 2);
+    GuildListCtrl::instance->sendCreateGuild("青丘", 2);
     EXPECT_EQ(sent<proto::P15404>().desc, config::lang[GuildTexts::kFirstNotice]);
     EXPECT_EQ(sent<proto::P15404>().type, 2);
 }

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "game/base/Notices.h"
-#include "game/guild/GuildCtrl.h"
+#include "game/guild/view/GuildListCtrl.h"
 #include "game/guild/view/GuildViewTexts.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tools/Costs.h"
@@ -79,7 +79,7 @@ void GuildCreatePanel::confirmButtonOnClick() {
         if (role.assets_gold_bind < option.cost) return showNotice(GuildViewTexts::kBoundGoldShort);
         type = 2;
     }
-    GuildCtrl::instance->sendCreateGuild(name, type);
+    GuildListCtrl::instance->sendCreateGuild(name, type);
     close();
 }
 

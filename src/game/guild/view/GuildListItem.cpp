@@ -4,7 +4,7 @@
 #include "data/table/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/guild/GuildCtrl.h"
+#include "game/guild/view/GuildListCtrl.h"
 #include "game/guild/view/GuildListView.h"
 #include "game/guild/view/GuildViewRules.h"
 
@@ -38,7 +38,7 @@ void GuildListItem::buttonOnClick(engine::Widget& button) {
     _param.is_apply = 1;
     button.setEnabled(false);
     if (_owner) _owner->markApplied(_param.gid);
-    GuildCtrl::instance->sendApplyGuild(_param.gid);
+    GuildListCtrl::instance->sendApplyGuild(_param.gid);
 }
 
 }  // namespace game

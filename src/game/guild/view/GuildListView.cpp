@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/view/GuildCreatePanel.h"
+#include "game/guild/view/GuildListCtrl.h"
 #include "game/guild/view/GuildListItem.h"
 #include "game/guild/view/GuildViewRules.h"
 #include "game/guild/view/GuildViewTexts.h"
@@ -56,7 +57,7 @@ void GuildListView::createButtonOnClick() {
 }
 
 void GuildListView::applyButtonOnClick(engine::Widget& button) {
-    GuildCtrl::instance->quickApplyGuild();
+    GuildListCtrl::instance->quickApplyGuild();
     _quickApply.start(dynamic_cast<engine::Button&>(button), config::lang[GuildViewTexts::kQuickApply],
                       kQuickApplyRest);
 }
