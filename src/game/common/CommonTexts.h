@@ -1,14 +1,11 @@
 // Texts that several features show, by id; a feature's own texts are in its own header.
 #pragma once
 
-#include "data/cfg/TextRange.h"
-
 namespace game::CommonTexts {
 
 inline constexpr int kGiftNeedsLevel = 21;
 inline constexpr int kBoundGoldShort = 148;
 inline constexpr int kGoldShort = 236;
-inline constexpr int kStranger = 245;  ///< In place of a name that is hidden.
 inline constexpr int kTenThousand = 282;
 inline constexpr int kNone = 314;  ///< In place of an empty guild or spouse.
 inline constexpr int kHundredMillion = 283;
@@ -30,7 +27,5 @@ inline constexpr int kLeaveDungeon = 1094;        ///< The question before leavi
 inline constexpr int kRecharge = 3155;
 /// (colour, item, count) The prize that a draw gave, as the turntable's notice and the treasure hunt's record say it.
 inline constexpr int kPrizeNotice = 3808;
-/// Wife and beloved wife, husband and beloved husband.
-inline constexpr config::TextRange kMarriageTitles{3391, 4};
 
 }  // namespace game::CommonTexts

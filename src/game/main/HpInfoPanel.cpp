@@ -10,13 +10,13 @@
 #include "engine/ui/LoadingBar.h"
 #include "game/base/Hud.h"
 #include "game/common/CommonPower.h"
-#include "game/common/CommonTexts.h"
 #include "game/common/PlayerActions.h"
 #include "game/common/SceneBarRoom.h"
 #include "game/main/HpTweenBar.h"
 #include "game/main/MainTexts.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/SceneTexts.h"
 #include "game/scene/SelectedEvent.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
@@ -130,7 +130,7 @@ void HpInfoPanel::showPlayer(const LivethingObj& player) {
     const ObjVo& vo = player.getVo();
     const MapCtl& map = *MapCtl::instance;
     util::Tools::setHeadIcon(vo.role_sex, vo.icon, image("headImg"));
-    setText("nameText", map.isMapType(SceneType::TOWER) ? config::lang[CommonTexts::kStranger] : vo.name);
+    setText("nameText", map.isMapType(SceneType::TOWER) ? config::lang[SceneTexts::kStranger] : vo.name);
 
     const bool showsPower = !map.inTower() && !dynamic_cast<const Role&>(player).isRobot();
     setVisible("power", showsPower);

@@ -8,7 +8,6 @@
 #include "game/GameEvent.h"
 #include "game/base/Hud.h"
 #include "game/base/list/RecyclingList.h"
-#include "game/common/CommonName.h"
 #include "game/common/DropItems.h"
 #include "game/effect/EffectCtl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -34,6 +33,7 @@
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
+#include "game/scene/livething/CommonName.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 

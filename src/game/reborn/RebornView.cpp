@@ -6,10 +6,10 @@
 #include "game/asura/AsuraCtrl.h"
 #include "game/bag/BagCtrl.h"
 #include "game/base/NoticeEvent.h"
-#include "game/common/CommonTexts.h"
 #include "game/guild/war/GuildWarCtrl.h"
 #include "game/reborn/RebornCtrl.h"
 #include "game/reborn/RebornTexts.h"
+#include "game/scene/SceneTexts.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/tower/TowerCtrl.h"
 #include "util/Markup.h"
@@ -73,7 +73,7 @@ void RebornView::showDeathLine() {
     if (_param && !isOn(SceneType::TOWER)) {
         line = lang.format(RebornTexts::kKilledBy, util::escapeMarkup(*_param));
     } else if (isInTower) {
-        line = lang.format(RebornTexts::kKilledBy, lang[CommonTexts::kStranger]);
+        line = lang.format(RebornTexts::kKilledBy, lang[SceneTexts::kStranger]);
     }
 
     setVisible("descText2", isInTower);

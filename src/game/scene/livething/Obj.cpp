@@ -5,8 +5,8 @@
 #include "data/cfg/MountData.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/ShapeNode.h"
-#include "game/common/CommonName.h"
 #include "game/guide/Bubble.h"
+#include "game/scene/livething/CommonName.h"
 #include "game/scene/livething/FigureMarks.h"
 #include "game/scene/livething/LivethingCtl.h"
 

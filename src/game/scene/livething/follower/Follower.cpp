@@ -1,7 +1,7 @@
 #include "game/scene/livething/follower/Follower.h"
 
-#include "game/common/CommonName.h"
 #include "game/conceal/ConcealCtrl.h"
+#include "game/scene/livething/CommonName.h"
 #include "game/scene/livething/Role.h"
 #include "game/scene/livething/state/StateAttack.h"
 #include "game/scene/livething/state/StateMove.h"

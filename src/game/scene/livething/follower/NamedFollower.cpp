@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/common/CommonName.h"
+#include "game/scene/livething/CommonName.h"
 #include "game/scene/livething/Role.h"
 #include "util/ColorTools.h"
 

@@ -2,9 +2,9 @@
 #include "data/cfg/EscortData.h"
 #include "data/cfg/Lang.h"
 #include "data/cfg/ModelHeightData.h"
-#include "game/common/CommonName.h"
-#include "game/common/CommonTexts.h"
 #include "game/effect/EffectCtl.h"
+#include "game/scene/SceneTexts.h"
+#include "game/scene/livething/CommonName.h"
 #include "game/scene/livething/Role.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
@@ -53,7 +53,7 @@ float Role::stackLabels(Vec2 body, float seatX) {
 
 void Role::updateName() {
     if (isMainRole() || !MapCtl::instance->isMapType(SceneType::TOWER)) return LivethingObj::updateName();
-    setName(config::lang[CommonTexts::kStranger]);
+    setName(config::lang[SceneTexts::kStranger]);
     setGuildName({});
     setMarryName(nullptr);
     setTeQuanImg(0);

@@ -1,10 +1,10 @@
-#include "game/common/CommonName.h"
+#include "game/scene/livething/CommonName.h"
 
 #include "data/cfg/GuildData.h"
 #include "data/cfg/Lang.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/common/CommonTexts.h"
+#include "game/scene/SceneTexts.h"
 #include "game/scene/livething/vo/ObjVo.h"
 #include "util/ColorTools.h"
 
@@ -16,8 +16,6 @@ constexpr float kLineHeight = 25;
 constexpr float kPlateLineWidth = 240;
 constexpr engine::Color kGuildColor{151, 255, 105};
 constexpr engine::TextStyle kStyle{.fontSize = 18, .outline = engine::TextOutline{{41, 41, 41}, 1}};
-
-/// The first of four texts: a woman's title for the first kind of marriage and for the others, then a man's.
 
 }  // namespace
 
@@ -64,7 +62,7 @@ void CommonName::setMarryName(const ObjVo* vo) {
     if (!isMarried) return;
 
     const bool isFirstKind = vo->marry_type == 1;
-    const int text = CommonTexts::kMarriageTitles[(vo->role_sex == 0 ? 0 : 2) + (isFirstKind ? 0 : 1)];
+    const int text = SceneTexts::kMarriageTitles[(vo->role_sex == 0 ? 0 : 2) + (isFirstKind ? 0 : 1)];
     if (vo->marry_name == _shownMarriage.first && text == _shownMarriage.second) return;
     _shownMarriage = {vo->marry_name, text};
     _marry->setString(config::lang.format(text, vo->marry_name));

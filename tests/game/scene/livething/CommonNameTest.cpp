@@ -1,5 +1,5 @@
 #include "engine/ui/Text.h"
-#include "game/common/CommonName.h"
+#include "game/scene/livething/CommonName.h"
 #include "game/scene/livething/vo/ObjVo.h"
 #include "support/Scenario.h"
 #include "sys/LayerManager.h"
