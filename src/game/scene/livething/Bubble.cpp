@@ -1,4 +1,4 @@
-#include "game/guide/Bubble.h"
+#include "game/scene/livething/Bubble.h"
 
 #include "engine/action/Actions.h"
 #include "engine/ui/ImageView.h"
