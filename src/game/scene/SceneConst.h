@@ -174,6 +174,8 @@ inline constexpr float AtkFixDist = 120;
 inline constexpr float CAMERA_VALY = 60;
 /// The weight of other figures' skill effects above which no more are shown.
 inline constexpr int LimitSkillEffVal = 20;
+/// Below this level the player is shown neither other players nor their skills.
+inline constexpr int GuideConcealLev = 1;
 
 /// The player's role drops into a scene from this height and leaves it there, at this many pixels a frame.
 inline constexpr float kTransitHeight = 500;

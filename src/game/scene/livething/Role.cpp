@@ -1,9 +1,9 @@
 #include "game/scene/livething/Role.h"
 
 #include "game/conceal/ConcealCtrl.h"
-#include "game/guide/GuideConst.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
+#include "game/scene/SceneConst.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"

@@ -4,7 +4,7 @@
 #include "data/cfg/SkillData.h"
 #include "game/conceal/ConcealCtrl.h"
 #include "game/effect/EffectCtl.h"
-#include "game/guide/GuideConst.h"
+#include "game/scene/SceneConst.h"
 #include "game/scene/livething/LivethingObj.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 
