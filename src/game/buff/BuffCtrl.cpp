@@ -1,6 +1,7 @@
 #include "game/buff/BuffCtrl.h"
 
 #include "data/cfg/BuffData.h"
+#include "data/proto/proto_130.h"
 #include "engine/base/Log.h"
 #include "game/buff/BuffEvent.h"
 #include "game/effect/EffectCtl.h"
@@ -18,6 +19,11 @@ Int64 playerId() {
     return MainRoleVo::instance ? MainRoleVo::instance->id : Int64{};
 }
 
+/// The scene's messages tell of the player's own buffs too, which come through messages of their own.
+bool isOthers(Int64 ownerId) {
+    return !MainRoleVo::instance || ownerId != MainRoleVo::instance->id;
+}
+
 }  // namespace
 
 BuffCtrl::BuffCtrl() = default;
@@ -31,6 +37,17 @@ void BuffCtrl::init() {
     });
     registerGameNetCallback<proto::U10402>([this](const proto::U10402& change) { onUpdateBuff(change, playerId()); });
     registerGameNetCallback<proto::U10403>([this](const proto::U10403& end) { onRemoveBuff(end.base_id, playerId()); });
+    registerGameNetCallback<proto::U13040>([this](const proto::U13040& buff) {
+        if (!isOthers(buff.effect_id)) return;
+        onAddBuff({buff.caster, buff.base_id, buff.lev, buff.end_time, buff.effect_show}, buff.effect_id);
+    });
+    registerGameNetCallback<proto::U13041>([this](const proto::U13041& change) {
+        if (!isOthers(change.effect_id)) return;
+        onUpdateBuff({change.base_id, change.end_time, change.effect_show}, change.effect_id);
+    });
+    registerGameNetCallback<proto::U13042>([this](const proto::U13042& end) {
+        if (isOthers(end.effect_id)) onRemoveBuff(end.base_id, end.effect_id);
+    });
 }
 
 void BuffCtrl::clean() {

@@ -24,7 +24,7 @@ public:
     BuffCtrl();
     ~BuffCtrl() override;
 
-    // The scene hands on the buffs of other figures. All are dropped while there is no role.
+    // All are dropped while there is no role.
     void onAddBuff(const proto::BuffInfo& buff, Int64 owner);
     void onUpdateBuff(const proto::U10402& change, Int64 owner);
     void onRemoveBuff(uint32_t buffId, Int64 owner);

@@ -3,13 +3,11 @@
 #include "data/cfg/MonData.h"
 #include "data/fields/Ref.h"
 #include "engine/base/Log.h"
-#include "game/buff/BuffCtrl.h"
 #include "game/fight/blood/BloodCtrl.h"
 #include "game/scene/MapPos.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
-#include "game/scene/livething/vo/MainRoleVo.h"
 
 namespace game {
 namespace {
@@ -206,26 +204,6 @@ void onObjInChange64Cb(const U13045& message) {
     }
 }
 
-/// The player's own buffs come through messages of their own.
-bool isOthers(Int64 ownerId) {
-    return !MainRoleVo::instance || ownerId != MainRoleVo::instance->id;
-}
-
-void onAddBuff(const U13040& message) {
-    if (!isOthers(message.effect_id)) return;
-    BuffCtrl::instance->onAddBuff({message.caster, message.base_id, message.lev, message.end_time, message.effect_show},
-                                  message.effect_id);
-}
-
-void onUpdateBuff(const U13041& message) {
-    if (!isOthers(message.effect_id)) return;
-    BuffCtrl::instance->onUpdateBuff({message.base_id, message.end_time, message.effect_show}, message.effect_id);
-}
-
-void onRemoveBuff(const U13042& message) {
-    if (isOthers(message.effect_id)) BuffCtrl::instance->onRemoveBuff(message.base_id, message.effect_id);
-}
-
 void onGatherProgressBar(const U12012& message) {
     if (MainRole::instance) MainRole::instance->setGatherTime(message.left);
 }
@@ -253,9 +231,6 @@ void ObjectMessages::init() {
     handle(onPlayerReborn);
     handle(onMonsterMoveCb);
     handle(onMonsterTalkCb);
-    handle(onAddBuff);
-    handle(onUpdateBuff);
-    handle(onRemoveBuff);
     handle(onObjInChange32Cb);
     handle(onObjInChangeStrCb);
     handle(onObjInChange64Cb);
