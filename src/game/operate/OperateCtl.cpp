@@ -16,6 +16,7 @@
 #include "game/operate/OperateTask.h"
 #include "game/operate/TravelRules.h"
 #include "game/operate/hang/OperateHang.h"
+#include "game/scene/ActionQueue.h"
 #include "game/scene/Escort.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
@@ -29,6 +30,23 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<OperateCtl> kModule("operate");
+
+const ActionQueueRegistration kOperateCtlActionQueue({
+    .isHang = [] { return OperateCtl::instance->isHang(); },
+    .doHang = [] { return OperateCtl::instance->doHang(); },
+    .stopHang = [] { OperateCtl::instance->stopHang(); },
+    .isFindingWay = [] { return OperateCtl::instance->isFindingWay(); },
+    .clearOperate = [] { OperateCtl::instance->clearOperate(); },
+    .doFindWay = [](Vec2 pos) { return OperateCtl::instance->doFindWay(pos); },
+    .walkInsteadOfFlying =
+        [](int mapId, Vec2 pos) {
+            return OperateCtl::instance->doFindWayToScenePos(mapId, pos, {.useFlyShoes = false, .isFlyShoesCB = true});
+        },
+    .doAttackMonster = [](int objId) { OperateCtl::instance->doAttackMonster(objId); },
+    .doGather = [](int objId) { return OperateCtl::instance->doGather(objId); },
+    .getLastTouchTime = [] { return OperateCtl::instance->getLastTouchTime(); },
+    .setLastTouchTime = [](std::optional<double> time) { OperateCtl::instance->setLastTouchTime(time); },
+});
 
 /// Pixels beyond which a walk on this map is worth a ride.
 constexpr float kRideDistance = 800;

@@ -3,7 +3,7 @@
 #include "data/proto/proto_120.h"
 #include "engine/base/Log.h"
 #include "game/base/Notices.h"
-#include "game/operate/OperateCtl.h"
+#include "game/scene/ActionQueue.h"
 #include "game/scene/Escort.h"
 #include "game/scene/MapPos.h"
 #include "game/scene/RoleStatusEvent.h"
@@ -56,7 +56,7 @@ bool mayFlyTo(MainRole& role, int mapId) {
 
 /// The end of the walk runs the trip's callback.
 void walkInstead(int mapId, Vec2 pos) {
-    OperateCtl::instance->doFindWayToScenePos(mapId, pos, {.useFlyShoes = false, .isFlyShoesCB = true});
+    ActionQueue::walkInsteadOfFlying(mapId, pos);
 }
 
 uint32_t onWire(float coordinate) {
@@ -72,8 +72,8 @@ std::optional<bool> SceneCtl::sendFlyShoes(int mapId, Vec2 pos, std::function<vo
 
     // The walk of an earlier trip runs the pending callback as it is dropped, so none may be pending by then.
     _flyCallback = nullptr;
-    if (OperateCtl::instance->isHang()) OperateCtl::instance->stopHang();
-    OperateCtl::instance->clearOperate();
+    if (ActionQueue::isHang()) ActionQueue::stopHang();
+    ActionQueue::clearOperate();
     if (role.isSit()) sys::fire(RoleStatusEvent::SitAsked);
 
     const bool isSameMap = mapId == MapCtl::instance->curId();

@@ -2,7 +2,7 @@
 
 #include "game/base/Notices.h"
 #include "game/fight/FightCtrl.h"
-#include "game/operate/OperateCtl.h"
+#include "game/scene/ActionQueue.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneTexts.h"
@@ -20,7 +20,7 @@ constexpr double kConfirmSeconds = 5;
 
 void rideHorse(const MainRole& role, bool isUpwards) {
     if (role.isDoubleSteed() || role.isAttack() || role.isJump() || role.isPlayingMount()) return;
-    if (OperateCtl::instance->isHang()) OperateCtl::instance->stopHang();
+    if (ActionQueue::isHang()) ActionQueue::stopHang();
 
     if (role.isOnChassis() || (role.isOnMount() && !isUpwards)) {
         FightCtrl::instance->rideHorse(RideMode::DISMOUNT);
@@ -33,19 +33,20 @@ void rideHorse(const MainRole& role, bool isUpwards) {
 
 /// One stray tap does not stop automatic battle or way finding. Returns whether this tap only warns.
 bool warnsFirst() {
-    OperateCtl& queue = *OperateCtl::instance;
     const double now = sys::Time::instance->getNowTime();
-    const std::optional<double> warnedAt = queue.getLastTouchTime();
-    const bool warns = (queue.isHang() || queue.isFindingWay()) && (!warnedAt || now - *warnedAt > kConfirmSeconds);
-    queue.setLastTouchTime(warns ? std::optional(now) : std::nullopt);
-    if (warns) util::Tools::sendNoticeByKey(queue.isFindingWay() ? "notice_scene_cd_find" : "notice_scene_cd_hang");
+    const std::optional<double> warnedAt = ActionQueue::getLastTouchTime();
+    const bool warns =
+        (ActionQueue::isHang() || ActionQueue::isFindingWay()) && (!warnedAt || now - *warnedAt > kConfirmSeconds);
+    ActionQueue::setLastTouchTime(warns ? std::optional(now) : std::nullopt);
+    if (warns)
+        util::Tools::sendNoticeByKey(ActionQueue::isFindingWay() ? "notice_scene_cd_find" : "notice_scene_cd_hang");
     return warns;
 }
 
 void walkTo(const MainRole& role, engine::Vec2 pos) {
     if (MapCtl::instance->isInNoWalkAreaByPixel(pos)) return showNotice(SceneTexts::kCannotWalkThere);
-    OperateCtl::instance->clearOperate();
-    if (!role.isJump() && !role.isAttack()) OperateCtl::instance->doFindWay(pos);
+    ActionQueue::clearOperate();
+    if (!role.isJump() && !role.isAttack()) ActionQueue::doFindWay(pos);
 }
 
 }  // namespace

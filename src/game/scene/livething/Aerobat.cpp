@@ -3,7 +3,7 @@
 #include "data/cfg/SkillData.h"
 #include "game/base/Notices.h"
 #include "game/fight/FightCtrl.h"
-#include "game/operate/OperateCtl.h"
+#include "game/scene/ActionQueue.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "sys/PathDefine.h"
@@ -66,7 +66,7 @@ void Aerobat::useTanlentSkill(int skillId) {
     } else if (!needsTarget || distanceFromPlayer(*target) <= reachOf(*skill)) {
         strike(*skill, target);
     } else if (player.canDoAttack()) {
-        if (!OperateCtl::instance->isHang()) OperateCtl::instance->doAttackMonster(target->getObjId());
+        if (!ActionQueue::isHang()) ActionQueue::doAttackMonster(target->getObjId());
         _preSkillId = skillId;
     }
 }

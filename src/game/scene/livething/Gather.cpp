@@ -1,7 +1,7 @@
 #include "game/scene/livething/Gather.h"
 
 #include "game/base/Notices.h"
-#include "game/operate/OperateCtl.h"
+#include "game/scene/ActionQueue.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
@@ -73,7 +73,7 @@ void Gather::clickCallBack() {
         }
     }
     LivethingCtl::instance->setSelectTar(this);
-    OperateCtl::instance->doGather(getObjId());
+    ActionQueue::doGather(getObjId());
 }
 
 void Gather::playStateAnim(StateAnim) {

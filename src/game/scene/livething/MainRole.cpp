@@ -12,7 +12,7 @@
 #include "game/main/GatherBar.h"
 #include "game/main/MainCtrl.h"
 #include "game/main/RockerState.h"
-#include "game/operate/OperateCtl.h"
+#include "game/scene/ActionQueue.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
@@ -205,7 +205,7 @@ void MainRole::updateHp() {
 
 void MainRole::doSit() {
     if (!canDoSit()) return;
-    OperateCtl::instance->stopHang();
+    ActionQueue::stopHang();
     Role::doSit();
 }
 

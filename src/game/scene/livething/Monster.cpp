@@ -3,7 +3,7 @@
 #include "game/conceal/ConcealCtrl.h"
 #include "game/effect/EffectCtl.h"
 #include "game/fight/blood/BloodCtrl.h"
-#include "game/operate/OperateCtl.h"
+#include "game/scene/ActionQueue.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/livething/HpBar.h"
 #include "game/scene/livething/LivethingCtl.h"
@@ -68,7 +68,7 @@ void Monster::clickCallBack() {
     if (isDead()) return;
     if (MainRole::instance && MainRole::instance->isDoubleSteed()) return sys::fire(RoleStatusEvent::DoubleSteedBlocks);
     LivethingCtl::instance->setSelectTar(this);
-    if (!OperateCtl::instance->isHang()) OperateCtl::instance->doAttackMonster(getObjId());
+    if (!ActionQueue::isHang()) ActionQueue::doAttackMonster(getObjId());
 }
 
 void Monster::setSelected(bool isSelected) {

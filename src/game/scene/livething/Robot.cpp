@@ -1,6 +1,6 @@
 #include "game/scene/livething/Robot.h"
 
-#include "game/operate/OperateCtl.h"
+#include "game/scene/ActionQueue.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "sys/PathDefine.h"
 
@@ -17,7 +17,7 @@ void Robot::doAttack(AttackParam attack, bool force) {
 
 void Robot::clickCallBack() {
     LivethingCtl::instance->setSelectTar(this);
-    if (!OperateCtl::instance->isHang()) OperateCtl::instance->doAttackMonster(getObjId());
+    if (!ActionQueue::isHang()) ActionQueue::doAttackMonster(getObjId());
 }
 
 }  // namespace game

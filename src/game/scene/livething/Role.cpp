@@ -1,7 +1,7 @@
 #include "game/scene/livething/Role.h"
 
 #include "game/conceal/ConcealCtrl.h"
-#include "game/operate/OperateCtl.h"
+#include "game/scene/ActionQueue.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneConst.h"
 #include "game/scene/SceneCtl.h"
@@ -166,7 +166,7 @@ void Role::clickCallBack() {
     LivethingCtl::instance->setSelectTar(this);
     if (!isEnemy()) return;
     if (MainRole::instance->isDoubleSteed()) return sys::fire(RoleStatusEvent::DoubleSteedBlocks);
-    if (!OperateCtl::instance->isHang()) OperateCtl::instance->doAttackMonster(getObjId());
+    if (!ActionQueue::isHang()) ActionQueue::doAttackMonster(getObjId());
 }
 
 // Alone on a mount that seats two, and after getting off one until the next walk, a figure stands and walks in the

@@ -2,7 +2,7 @@
 
 #include "game/GameEvent.h"
 #include "game/base/Hud.h"
-#include "game/operate/OperateCtl.h"
+#include "game/scene/ActionQueue.h"
 #include "game/scene/RoleStatusEvent.h"
 
 namespace game {
@@ -18,7 +18,7 @@ void CommonSceneLogic::leave() {
 }
 
 void CommonSceneLogic::doHang() {
-    OperateCtl::instance->doHang();
+    ActionQueue::doHang();
 }
 
 void CommonSceneLogic::mainUIopen() {
