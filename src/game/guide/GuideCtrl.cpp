@@ -27,6 +27,7 @@
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
+#include "game/scene/SceneGuide.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/LivethingObj.h"
 #include "game/scene/livething/MainRole.h"
@@ -39,6 +40,10 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<GuideCtrl> kModule("guide");
+const SceneGuideRegistration kGuideCtrlSceneGuide({
+    .isCreateRole = [] { return GuideCtrl::instance->isCreateRole(); },
+    .takePreSkill = [] { return GuideCtrl::instance->takePreSkill(); },
+});
 
 constexpr double kLoopMs = 1000;
 constexpr double kFightReleaseMs = 200;

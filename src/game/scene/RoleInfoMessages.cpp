@@ -6,12 +6,12 @@
 #include "game/GameEvent.h"
 #include "game/base/GameState.h"
 #include "game/examine/ExamineCtrl.h"
-#include "game/guide/GuideCtrl.h"
 #include "game/login/LoadingCtrl.h"
 #include "game/network/NetworkTexts.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/SceneGuide.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sdk/SDKManager.h"
 #include "sys/Globals.h"
@@ -68,7 +68,7 @@ void readRI64Data(const std::vector<proto::Attr64>& list) {
 }
 
 SceneTarget firstSceneOf(const proto::U12011& info) {
-    if (globals.IS_EXAMINE && GuideCtrl::instance->isCreateRole()) {
+    if (globals.IS_EXAMINE && SceneGuide::isCreateRole()) {
         const auto [mapId, pos] = ExamineCtrl::instance->getExCreateRoleMap();
         return {mapId, pos};
     }

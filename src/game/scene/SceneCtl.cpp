@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "game/base/GameState.h"
-#include "game/guide/GuideCtrl.h"
 #include "game/main/GatherBar.h"
 #include "game/main/MainCtrl.h"
 #include "game/scene/MainRoleSync.h"
@@ -15,6 +14,7 @@
 #include "game/scene/RoleInfoMessages.h"
 #include "game/scene/Scene.h"
 #include "game/scene/SceneEvent.h"
+#include "game/scene/SceneGuide.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -134,7 +134,7 @@ void SceneCtl::onEntSceneCb(const proto::U13003& entry) {
 void SceneCtl::resetRolePos(engine::Vec2 pos) {
     MainRole* role = MainRole::instance.get();
     if (!role || !role->isInScene() || role->isDoubleSteed()) return;
-    if (globals.IS_EXAMINE && GuideCtrl::instance->isCreateRole()) return;
+    if (globals.IS_EXAMINE && SceneGuide::isCreateRole()) return;
     role->getLayer().stopAllActions();
     if (!role->isAttack()) role->doStand();
     role->setPixelPos(pos);

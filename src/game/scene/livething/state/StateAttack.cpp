@@ -4,8 +4,8 @@
 #include "data/cfg/SkillData.h"
 #include "engine/action/Actions.h"
 #include "game/fight/FightCtrl.h"
-#include "game/guide/GuideCtrl.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/SceneGuide.h"
 #include "game/scene/camera/CameraCtl.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
@@ -78,7 +78,7 @@ void StateAttack::onEnter(const AttackParam& attack) {
     _times = 0;
     _needMove = _isNoBody = false;
     _isDemonstration = attack.target && attack.target->getType() == LivethingType::SHOW_MONSTER;
-    if (_isDemonstration) _attack.skillId = GuideCtrl::instance->takePreSkill().value_or(attack.skillId);
+    if (_isDemonstration) _attack.skillId = SceneGuide::takePreSkill().value_or(attack.skillId);
 
     _sCfg = config::SkillData.skill.find(_attack.skillId);
     if (!_sCfg) {

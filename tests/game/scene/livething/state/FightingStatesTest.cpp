@@ -5,6 +5,7 @@
 #include "game/conceal/ConcealCtrl.h"
 #include "game/effect/Effect.h"
 #include "game/fight/blood/BloodText.h"
+#include "game/guide/GuideCtrl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
@@ -189,6 +190,7 @@ TEST_F(Fighting, ADemonstrationMonsterDiesOfTheFirstBlowAndRemovesItself) {
     advance(3);
     EXPECT_FALSE(dummy);
     EXPECT_EQ(sent<proto::P13010>().move_type, MoveType::WALK);
+    EXPECT_EQ(GuideCtrl::instance->takePreSkill(), 4) << "the blow took the tutorial's first staged skill";
 }
 
 }  // namespace
