@@ -3,8 +3,8 @@
 #include "data/cfg/GuideData.h"
 #include "engine/base/Log.h"
 #include "game/login/LoadingView.h"
+#include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"
-#include "game/scene/SceneEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
 #include "sys/CSpriteConst.h"
@@ -31,6 +31,10 @@ std::vector<Preload> preloadsOf(int key) {
 }
 
 }  // namespace
+
+void LoadingCtrl::init() {
+    listen(RoleInfoEvent::RoleRecordRead, &LoadingCtrl::initPermanentCSprite);
+}
 
 void LoadingCtrl::openView(bool playEnter) {
     if (LoadingView* open = shown<LoadingView>()) return open->waitForNextLoad();
@@ -93,11 +97,6 @@ void LoadingCtrl::loadNext() {
 
 LoadState LoadingCtrl::loadState() const {
     return globals.TEST ? LoadState{.finished = true, .done = 1, .total = 1} : _state;
-}
-
-void LoadingCtrl::announceEntry() {
-    sys::fire(SceneEvent::ENTER_SCENE, bool{_isFirstEnterScene});
-    _isFirstEnterScene = false;
 }
 
 }  // namespace game

@@ -22,17 +22,15 @@ public:
     void dismissView();
     bool isOpenedView() const;
 
-    /// Marks the sheets that this role keeps for the whole run; the next list loads them.
+    /// Marks the sheets that this role keeps for the whole run; the next list loads them. Done as the login's record
+    /// of the role is read.
     void initPermanentCSprite();
     /// Gives up any earlier list. The sheets are only warmed up: at the end they stay for their cache time.
     void setLoadList(LoadList list);
     LoadState loadState() const;
 
-    bool isFirstEnterScene() const { return _isFirstEnterScene; }
-    /// Fires `SceneEvent::ENTER_SCENE`; the entries after this one are not the first.
-    void announceEntry();
-
 private:
+    void init() override;
     void clean() override { _requests.end(); }
 
     void addPreloads();
@@ -42,7 +40,6 @@ private:
     LoadState _state;
     sys::Scope _requests;
     std::vector<std::string> _permanentLoadList;
-    bool _isFirstEnterScene = true;
 };
 
 }  // namespace game

@@ -108,17 +108,17 @@ void LoadingView::letRoleIn() const {
     SceneCtl::instance->unLock();
     if (hasLivingRole()) {
         MainRole::instance->setEnterScene(true);
-        return LoadingCtrl::instance->announceEntry();
+        return SceneCtl::instance->announceEntry();
     }
     if (!MainRole::instance) engine::logWarning("未创建角色完成则关闭加载页......有可能其他报错导致角色创建失败···");
-    sys::fire(SceneEvent::ENTER_SCENE, LoadingCtrl::instance->isFirstEnterScene());
+    sys::fire(SceneEvent::ENTER_SCENE, SceneCtl::instance->isFirstEnterScene());
 }
 
 /// The tutorial starts at once for a new role, without waiting for the landing.
 void LoadingView::announceNewRole() const {
     if (hasLivingRole() && getParam().playEnter) SceneCtl::instance->setLock();
     if (MainRole::instance) MainRole::instance->setEnterScene(true);
-    LoadingCtrl::instance->announceEntry();
+    SceneCtl::instance->announceEntry();
 }
 
 }  // namespace game

@@ -30,6 +30,8 @@ namespace game::RoleInfoEvent {
 
 /// A whole message of attributes has been applied.
 inline constexpr sys::Event<> RoleAttrChange;
+/// The login's record of the role has been read, and its first scene is about to load.
+inline constexpr sys::Event<> RoleRecordRead;
 /// The record has its new map and position, and the scene has begun to change.
 inline constexpr sys::Event<> RoleDataInited;
 /// Someone invites the player onto a mount with two seats.

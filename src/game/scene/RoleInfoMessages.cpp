@@ -6,7 +6,6 @@
 #include "game/GameEvent.h"
 #include "game/base/GameState.h"
 #include "game/examine/ExamineCtrl.h"
-#include "game/login/LoadingCtrl.h"
 #include "game/network/NetworkTexts.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
@@ -102,7 +101,7 @@ void RoleInfoMessages::onRoInCallback(const proto::U12011& info) {
     readRI32Data(info.attrs_32);
     readRIStrData(info.attrs_str);
     readRI64Data(info.attrs_64);
-    LoadingCtrl::instance->initPermanentCSprite();
+    sys::fire(RoleInfoEvent::RoleRecordRead);
     sys::fire(RoleInfoEvent::RoleAttrChange);
 
     SceneCtl::instance->enterScene(target.map_base_id, target.pos);

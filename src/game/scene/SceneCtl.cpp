@@ -127,6 +127,11 @@ void SceneCtl::enterScene(int mapId, engine::Vec2 pos) {
     vo.y = static_cast<int>(pos.y);
 }
 
+void SceneCtl::announceEntry() {
+    sys::fire(SceneEvent::ENTER_SCENE, bool{_isFirstEnterScene});
+    _isFirstEnterScene = false;
+}
+
 void SceneCtl::onEntSceneCb(const proto::U13003& entry) {
     if (entry.res == kEntered && MainRole::instance) MainRoleVo::instance->map_id = entry.map_id;
 }

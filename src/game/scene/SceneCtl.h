@@ -59,6 +59,13 @@ public:
     void unLock();
     bool isLock() const { return _lock; }
 
+    // The landing
+
+    /// Whether no landing has been announced since the login.
+    bool isFirstEnterScene() const { return _isFirstEnterScene; }
+    /// Fires `SceneEvent::ENTER_SCENE`; the entries after this one are not the first.
+    void announceEntry();
+
     // The server
 
     /// Asks for one attribute of the player again.
@@ -121,6 +128,7 @@ private:
     int _sceneId = 0;
     bool _isStarted = false;
     bool _lock = false;
+    bool _isFirstEnterScene = true;
     std::vector<int64_t> _mergedServers;
     std::function<void()> _flyCallback;
     int _fsType = 0;  ///< The kind of trip that the server has ordered, and its goal.

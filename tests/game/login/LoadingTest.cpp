@@ -2,6 +2,7 @@
 #include "data/proto/proto_130.h"
 #include "game/guide/GuideCtrl.h"
 #include "game/login/LoadingCtrl.h"
+#include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/livething/MainRole.h"
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(Loading, SheetsLoadInTurnAFailedOneCountsAndAllAreGivenBack) {
     config::edit(config::GuideData).load[1] = {{.path = kThird}};
-    loading().initPermanentCSprite();
+    sys::fire(RoleInfoEvent::RoleRecordRead);
     loading().setLoadList({{.path = "res/absent.csprite"}, {.path = kSecond}});
     EXPECT_EQ(requestsFor(kSecond), 0);
 

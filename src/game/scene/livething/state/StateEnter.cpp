@@ -1,6 +1,5 @@
 #include "game/scene/livething/state/StateEnter.h"
 
-#include "game/login/LoadingCtrl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/MapRules.h"
@@ -32,7 +31,7 @@ void StateEnter::quit(NextState next) {
     if (!MapRules::holdsEntryLock()) SceneCtl::instance->unLock();
     _role.setEnterScene(true);
     SceneCtl::instance->flyComCallback();
-    LoadingCtrl::instance->announceEntry();
+    SceneCtl::instance->announceEntry();
     _role.checkInSafeArea();
 }
 
