@@ -9,10 +9,10 @@
 #include "game/network/NetworkTexts.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
+#include "game/scene/RoleKit.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneGuide.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/sdk/SDKManager.h"
 #include "sys/Globals.h"
 
 namespace game {
@@ -106,7 +106,7 @@ void RoleInfoMessages::onRoInCallback(const proto::U12011& info) {
 
     SceneCtl::instance->enterScene(target.map_base_id, target.pos);
     sys::fire(GameEvent::INIT_ROLE_INFO);
-    SDKManager::instance->loginRoleInfo();
+    RoleKit::loginRoleInfo();
     SceneCtl::instance->requestMergeServerList();
 }
 

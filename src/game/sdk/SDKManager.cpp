@@ -15,6 +15,7 @@
 #include "game/login/LoginEvent.h"
 #include "game/login/LoginKit.h"
 #include "game/login/PackageName.h"
+#include "game/scene/RoleKit.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sdk/GooglePlayManager.h"
 #include "game/sdk/KitCalls.h"
@@ -62,6 +63,7 @@ ServerFacts serverFacts() {
 constexpr int kHttpOk = 200;
 
 const DeviceTokenRegistration kDeviceTokenFromKit(&SDKManager::getIOSDeviceToken);
+const RoleKitRegistration kRoleKitFromSdk([] { SDKManager::instance->loginRoleInfo(); });
 
 const LoginKitRegistration kLoginKit({
     .login = [](std::string_view kind) { SDKManager::instance->login(kind); },

@@ -1,3 +1,4 @@
+#include "data/proto/proto_120.h"
 #include "engine/base/Random.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
@@ -407,6 +408,16 @@ TEST_F(LoginThroughTheKit, ANewRoleIsReportedToTheKitWithItsServer) {
     const auto reports = kit().callsOf("sdkCreateRoleInfo");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].text(), fmt::format("s1.青丘,{},青丘烟雨,1700000000,r-7", kServerId));
+}
+
+TEST_F(LoginThroughTheKit, TheRoleThatEntersTheGameIsReportedToTheKit) {
+    reachRoleCreation();
+    type("nameInput", "青丘");
+    tap("createBtn");
+    receive(U10018{.reg_time = 1'700'000'000, .str_id = "r-7"});
+    EXPECT_THAT(kit().callsOf("sdkLoginRoleInfo"), IsEmpty());
+    receive(roleInfo());
+    EXPECT_EQ(kit().callsOf("sdkLoginRoleInfo").size(), 1u);
 }
 
 }  // namespace
