@@ -12,11 +12,13 @@
 #include "game/guide/GuideCtrl.h"
 #include "game/jump/JumpManager.h"
 #include "game/notice/NoticeTipCtrl.h"
+#include "game/scene/BagCount.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<BagCtrl> kModule("bag");
+const BagCountRegistration kBagCtrlBagCount([](int64_t baseId) { return BagCtrl::instance->getItemNum(baseId); });
 const FuncOpenRegistration kEntry("fun_open_bag", {.button = FuncButton::Fixed,
                                                    .openView = [](const Value&) { BagCtrl::instance->showView(); }});
 

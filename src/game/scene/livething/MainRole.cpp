@@ -6,13 +6,13 @@
 #include "data/proto/proto_130.h"
 #include "game/GameEvent.h"
 #include "game/TaskOperations.h"
-#include "game/bag/BagCtrl.h"
 #include "game/base/Notices.h"
 #include "game/fight/FightCtrl.h"
 #include "game/main/GatherBar.h"
 #include "game/main/MainCtrl.h"
 #include "game/main/RockerState.h"
 #include "game/scene/ActionQueue.h"
+#include "game/scene/BagCount.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
@@ -121,7 +121,7 @@ bool MainRole::canUseFlyShoes(bool notify) const {
         refusal = "notice_fly_pk_status";
     } else if (pkRed()) {
         refusal = "notice_fly_pk_red";
-    } else if (_vo->tequan == 0 && BagCtrl::instance->getItemNum(shoesId) <= 0) {
+    } else if (_vo->tequan == 0 && BagCount::getItemNum(shoesId) <= 0) {
         refusal = "notice_item_less";
         sys::fire(GameEvent::ITEM_LACKING, shoesId, int64_t{1});
     }

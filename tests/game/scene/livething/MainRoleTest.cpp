@@ -1,5 +1,7 @@
 #include "data/cfg/MapData.h"
+#include "data/cfg/MiscData.h"
 #include "data/proto/proto_130.h"
+#include "data/proto/proto_160.h"
 #include "game/base/NoticeEvent.h"
 #include "game/main/Rocker.h"
 #include "game/main/RockerState.h"
@@ -9,6 +11,7 @@
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/role/AfterimageTrail.h"
 #include "support/InGame.h"
+#include "support/Items.h"
 
 namespace game {
 namespace {
@@ -94,6 +97,11 @@ TEST_F(OwnFigure, FlyShoesAreRefusedForTheFirstReasonThatApplies) {
         role().canUseFlyShoes(true);
         EXPECT_EQ(_notice, c.refusal);
     }
+
+    const int shoes = static_cast<int>(config::MiscData.DATA1.fly_shoes_id.value);
+    receive(proto::U16003{.storagetype = config::STORAGETYPE_BAG, .items = {support::itemEntry(9, shoes)}});
+    setAttrs({{"tequan", 0}});
+    EXPECT_TRUE(role().canUseFlyShoes()) << "a pair in the bag takes the privilege's place";
 }
 
 TEST_F(OwnFigure, StaysWhenTheMapAsksForAHigherLevel) {
