@@ -27,10 +27,6 @@ const MapRulesRegistration kMonsterMapRules({SceneType::LIMIT_TIME_MAP}, {.hangP
                                                 return OperateTimeMapCtrl::instance->getMapMonsterPos();
                                             }});
 
-OperateActivityModel& eventsModel() {
-    return OperateActivityCtrl::instance->getModel();
-}
-
 }  // namespace
 
 void OperateTimeMapCtrl::init() {
@@ -60,21 +56,21 @@ void OperateTimeMapCtrl::enterTimeMap(int actId) {
 // Server messages -----------------------------------------------------------------------------------------------------
 
 void OperateTimeMapCtrl::syncMapCountTime(const proto::U30810& countdown) {
-    eventsModel().setShenShouCountDownData(countdown);
+    OperateActivityCtrl::instance->getModel().setShenShouCountDownData(countdown);
     sys::fire(OperateActivityEvent::SYNC_MAP_COUNT_TIME);
 }
 
 void OperateTimeMapCtrl::syncMapViewInfo(const proto::U30813& state) {
-    eventsModel().setMapViewInfoData(state);
+    OperateActivityCtrl::instance->getModel().setMapViewInfoData(state);
     sys::fire(OperateActivityEvent::SYNC_MAP_VIEW_INFO);
 }
 
 void OperateTimeMapCtrl::syncMapConfig(const proto::U30852& config) {
-    eventsModel().setShenShouCfgData(config);
+    OperateActivityCtrl::instance->getModel().setShenShouCfgData(config);
 }
 
 void OperateTimeMapCtrl::syncSnowBossConfig(const proto::U30857& config) {
-    eventsModel().setSnowBossCfgData(config);
+    OperateActivityCtrl::instance->getModel().setSnowBossCfgData(config);
 }
 
 // What the maps answer ----------------------------------------------------------------------------------------------
@@ -134,7 +130,7 @@ void OperateTimeMapCtrl::onMainUiOpen() {
     if (!map) return;
     if (map->type == config::SceneType::NORMAL) {
         if (mapOverlayIsOpen()) closeMapOverlay();
-        eventsModel().setMapViewInfoData(std::nullopt);
+        OperateActivityCtrl::instance->getModel().setMapViewInfoData(std::nullopt);
         Hud::showAllUI();
     } else if (map->type == config::SceneType::LIMIT_TIME_MAP) {
         CommonCtrl::instance->cleanView();

@@ -22,10 +22,6 @@ const sys::ModuleRegistration<OperateTreasureCtrl> kOperateTreasureCtrlModule("o
 /// A draw's key for the double-tap guard: its event, then its kind.
 constexpr int64_t kDrawKinds = 10;
 
-OperateActivityModel& eventsModel() {
-    return OperateActivityCtrl::instance->getModel();
-}
-
 }  // namespace
 
 void OperateTreasureCtrl::init() {
@@ -39,7 +35,7 @@ void OperateTreasureCtrl::getTreasureHis(uint32_t actId) {
 }
 
 void OperateTreasureCtrl::requestTreasure(uint32_t actId, int kind, bool isTurntable, std::function<void()> onSent) {
-    const OperateActivityModel& model = eventsModel();
+    const OperateActivityModel& model = OperateActivityCtrl::instance->getModel();
     const proto::U30853* treasure = isTurntable ? nullptr : model.getTreasureCfg(actId);
     const proto::U30861& turntable = model.getTurnTableCfgData();
     if (!isTurntable && !treasure) return engine::logWarning("No draw description for event {}", actId);
@@ -83,12 +79,12 @@ void OperateTreasureCtrl::syncTreasureReward(const proto::U30819& result) {
 }
 
 void OperateTreasureCtrl::syncTreasureHis(const proto::U30817& history) {
-    eventsModel().setTreasureHis(history);
+    OperateActivityCtrl::instance->getModel().setTreasureHis(history);
     sys::fire(OperateActivityEvent::SYNC_TREASURE_HIS, history.act_id);
 }
 
 void OperateTreasureCtrl::syncTreasureConfig(const proto::U30853& config) {
-    eventsModel().setTreasureCfg(config);
+    OperateActivityCtrl::instance->getModel().setTreasureCfg(config);
 }
 
 }  // namespace game
