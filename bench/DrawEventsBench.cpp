@@ -9,6 +9,7 @@
 #include "game/common/SettlementCtrl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/play/OperateActivityTurnTableView.h"
+#include "game/operateActivity/play/OperateTurnTableCtrl.h"
 #include "game/turnEgg/TurnEggCtrl.h"
 #include "support/TestClient.h"
 #include "sys/Time.h"
@@ -87,7 +88,7 @@ void DrawEvents_TurntableFrames(benchmark::State& state) {
     client.settle();
     OperateActivityCtrl::instance->openView(kTurntableGroup);
     client.settle();
-    auto& window = OperateActivityCtrl::instance->view<game::OperateActivityTurnTableView>();
+    auto& window = game::OperateTurnTableCtrl::instance->view<game::OperateActivityTurnTableView>();
     if (!window.isOpen()) return state.SkipWithError("the turntable did not open");
     const bool ten = state.range(0) == 1;
     uint32_t slot = 1;

@@ -20,7 +20,9 @@ inline constexpr auto kModuleOrder = std::to_array<std::string_view>({
     "guildList", "guildPractice", "guildHoly", "guildTreasury", "guildInvite", "team", "fuben", "fubenJingyan", "fubenTower", "fubenMeiren", "loading", "sit", "settlement", "huanxing", "monopoly", "boss", "rankBoss", "shareBoss", "realmToken", "worldBoss", "jindiBoss", "buff", "activeHall", "roleChange",
     "conceal", "pantao", "rank", "sysSet", "welfare", "convoy", "sing", "treasuremap", "multiFubenCtrl", "mammon",
     "guildBattle", "rebirth", "guildBoxCtrl", "hookCtrl", "meiren", "tequan", "openActivity", "charge", "hongbao",
-    "plot", "stronger", "guildWar", "pickBox", "marry", "marryShowLove", "marryToken", "marryChild", "marryFuben", "xunBao", "operateActivity", "tokenAwaken", "fuwenOver",
+    "plot", "stronger", "guildWar", "pickBox", "marry", "marryShowLove", "marryToken", "marryChild", "marryFuben", "xunBao", "operateActivity",
+    "operateTimeMap", "operateTreasure", "operateTurnTable", "operateIntegral", "operateTimedBag", "operateGuild",
+    "operateXianGong", "operateHongBao", "tokenAwaken", "fuwenOver",
     "payWebView", "godBook", "amber", "crossSrv", "flowerRank", "crossFeast", "Asura", "Statue", "DoubleSteed",
     "turnEgg", "inpultPanel", "fabao", "ladder", "selectGift", "diagnostics",
 });

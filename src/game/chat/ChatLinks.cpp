@@ -16,7 +16,7 @@
 #include "game/multiFuben/MultiFubenCtrl.h"
 #include "game/notice/NoticeLinks.h"
 #include "game/operate/OperateCtl.h"
-#include "game/operateActivity/OperateActivityCtrl.h"
+#include "game/operateActivity/timeMap/OperateTimeMapCtrl.h"
 #include "game/scene/map/MapCtl.h"
 #include "game/sellMarket/SellMarketCtrl.h"
 #include "util/MathUtil.h"
@@ -69,10 +69,10 @@ void openMap(const Fields& fields) {
             return;
         case LIMIT_TIME_MAP: {
             const int actId = number(fields, 5).value_or(0);
-            if (OperateActivityCtrl::instance->getCurTimeMapActId() == actId) return walkTo(*mapId, pos);
+            if (OperateTimeMapCtrl::instance->getCurTimeMapActId() == actId) return walkTo(*mapId, pos);
             // The id comes from another player: only a beast valley that runs now may take the role in.
-            if (!OperateActivityCtrl::instance->isOpenTimeMap(actId)) return refuse();
-            return OperateActivityCtrl::instance->enterTimeMap(actId);
+            if (!OperateTimeMapCtrl::instance->isOpenTimeMap(actId)) return refuse();
+            return OperateTimeMapCtrl::instance->enterTimeMap(actId);
         }
         case CROSS_FEAST:
             if (MapCtl::instance->curId() == *mapId) return walkTo(*mapId, pos);

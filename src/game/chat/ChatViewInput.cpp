@@ -12,7 +12,7 @@
 #include "game/chat/GMCtrl.h"
 #include "game/hongbao/HongBaoCtrl.h"
 #include "game/main/InputPanelCtrl.h"
-#include "game/operateActivity/OperateActivityCtrl.h"
+#include "game/operateActivity/timeMap/OperateTimeMapCtrl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
@@ -36,7 +36,7 @@ std::string positionExtra(const config::SceneRow& map) {
                 return fmt::format("{}_{}", boss->floor, boss->id);
             return {};
         case config::SceneType::LIMIT_TIME_MAP:
-            if (const auto act = OperateActivityCtrl::instance->getCurTimeMapActId()) return std::to_string(*act);
+            if (const auto act = OperateTimeMapCtrl::instance->getCurTimeMapActId()) return std::to_string(*act);
             return {};
         default: return {};
     }

@@ -18,8 +18,6 @@ constexpr std::string_view kSheet = "res/newui/openActivity.csprite";
 /// Over the window's frame and under its strip and close button.
 constexpr int kPageZ = 5;
 
-const OperateHallRegistration<OperateActivityHallView> kHall;
-
 }  // namespace
 
 std::vector<HallTab> hallTabsOf(const OperateActivityModel& model, int group) {

@@ -3,6 +3,7 @@
 #include "game/main/ActivityPanel.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
+#include "game/operateActivity/timeMap/OperateTimeMapCtrl.h"
 #include "sys/Time.h"
 
 namespace game {
@@ -11,7 +12,7 @@ namespace {
 using IconType = ActivityIcon::Type;
 
 void syncMapTime(ActivityPanel& panel) {
-    for (const EventTerm& map : OperateActivityCtrl::instance->getMapCountTimeData()) {
+    for (const EventTerm& map : OperateTimeMapCtrl::instance->getMapCountTimeData()) {
         const ActivityIcon icon{IconType::ShenShou, map.id, map.end_time};
         // Each report of the map's time starts a count of its own: the icon that counted to an earlier one stopped
         // there.
@@ -40,16 +41,15 @@ void followCrossCost(ActivityPanel& panel) {
 }
 
 const ActivityIconRegistration kMapTimeIcon(
-    IconType::ShenShou,
-    {.follow = &followMapTime,
-     .show =
-         [](ActivityItem& item) {
-             item.showPicture("fun_open_operate_monster");
-             item.startCountdown();
-         },
-     // it stays until the map's next time report
-     .ended = [](ActivityItem&) {},
-     .tap = [](const ActivityIcon& icon) { OperateActivityCtrl::instance->enterTimeMap(icon.id); }});
+    IconType::ShenShou, {.follow = &followMapTime,
+                         .show =
+                             [](ActivityItem& item) {
+                                 item.showPicture("fun_open_operate_monster");
+                                 item.startCountdown();
+                             },
+                         // it stays until the map's next time report
+                         .ended = [](ActivityItem&) {},
+                         .tap = [](const ActivityIcon& icon) { OperateTimeMapCtrl::instance->enterTimeMap(icon.id); }});
 
 const ActivityIconRegistration kCrossCostIcon(IconType::CrossXiaofei,
                                               {.follow = &followCrossCost,

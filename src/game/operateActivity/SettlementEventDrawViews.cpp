@@ -7,6 +7,7 @@
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_308.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
+#include "game/operateActivity/treasure/OperateTreasureCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/settlement/SettlementTexts.h"
 #include "util/tools/NumberText.h"
@@ -61,7 +62,7 @@ void SettlementOperateActivityXunBaoView::onDrawAgain() {
     const uint32_t actId = drawResult(getParam()).act_id;
     const int kind = isSingle() ? proto::P30818::kOnce : proto::P30818::kTen;
     close();
-    OperateActivityCtrl::instance->requestTreasure(actId, kind);
+    OperateTreasureCtrl::instance->requestTreasure(actId, kind);
 }
 
 // The turntable -------------------------------------------------------------------------------------------------------
@@ -80,7 +81,7 @@ DrawAgain SettlementOperateActivityTurnTableView::drawAgain() const {
 void SettlementOperateActivityTurnTableView::onDrawAgain() {
     const uint32_t actId = drawResult(getParam()).act_id;
     close();
-    OperateActivityCtrl::instance->requestTreasure(actId, proto::P30818::kTen, true);
+    OperateTreasureCtrl::instance->requestTreasure(actId, proto::P30818::kTen, true);
 }
 
 }  // namespace game

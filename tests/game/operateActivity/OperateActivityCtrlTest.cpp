@@ -6,6 +6,7 @@
 #include "data/proto/proto_308.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEffectControl.h"
+#include "game/operateActivity/timeMap/OperateTimeMapCtrl.h"
 #include "support/InGame.h"
 #include "sys/LayerManager.h"
 #include "sys/Time.h"
@@ -84,19 +85,19 @@ TEST_F(OperateActivityCtrlTest, ClaimResultsReachTheirKindsRows) {
 
 TEST_F(OperateActivityCtrlTest, TheLimitedMapsPlaceIsOneOfTheWavesPlacesAndNoneForAWaveWithout) {
     receive(proto::U30852{.act_id = kValley, .pos_lis = {{.wave = 1, .pos = {{100, 200}, {300, 400}}}, {.wave = 2}}});
-    EXPECT_FALSE(ctrl().getMapMonsterPos()) << "outside the map";
+    EXPECT_FALSE(OperateTimeMapCtrl::instance->getMapMonsterPos()) << "outside the map";
     receive(proto::U30813{.act_id = kValley, .type = 1, .mon = 5, .wave = 1});
-    const auto place = ctrl().getMapMonsterPos();
+    const auto place = OperateTimeMapCtrl::instance->getMapMonsterPos();
     ASSERT_TRUE(place);
     EXPECT_TRUE(*place == engine::Vec2(100, 200) || *place == engine::Vec2(300, 400));
-    EXPECT_EQ(ctrl().getCurTimeMapActId(), static_cast<int>(kValley));
+    EXPECT_EQ(OperateTimeMapCtrl::instance->getCurTimeMapActId(), static_cast<int>(kValley));
     for (const uint16_t wave : {2, 3}) {
         receive(proto::U30813{.act_id = kValley, .type = 1, .wave = wave});
-        EXPECT_FALSE(ctrl().getMapMonsterPos()) << "wave " << wave;
+        EXPECT_FALSE(OperateTimeMapCtrl::instance->getMapMonsterPos()) << "wave " << wave;
     }
     receive(proto::U30810{.act_id = kValley, .time = later()});
-    ASSERT_EQ(ctrl().getMapCountTimeData().size(), 1u);
-    ctrl().enterTimeMap(static_cast<int>(kValley));
+    ASSERT_EQ(OperateTimeMapCtrl::instance->getMapCountTimeData().size(), 1u);
+    OperateTimeMapCtrl::instance->enterTimeMap(static_cast<int>(kValley));
     EXPECT_EQ(sent<proto::P30815>().act_id, kValley);
 }
 

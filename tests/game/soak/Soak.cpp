@@ -31,7 +31,7 @@
 #include "game/hook/HookCtrl.h"
 #include "game/network/GameNetWork.h"
 #include "game/operate/OperateCtl.h"
-#include "game/operateActivity/OperateActivityCtrl.h"
+#include "game/operateActivity/timeMap/OperateTimeMapCtrl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/LivethingObj.h"
@@ -343,8 +343,8 @@ void Soak::check(Point point, int round) {
     // report of that time, which new data of the event brings. The player asks for it as that data would, so that a
     // half hour passing between two points of a round is not taken for a timer lost.
     if (MainRole::instance) {
-        for (const EventTerm& map : OperateActivityCtrl::instance->getMapCountTimeData())
-            OperateActivityCtrl::instance->getMapCountTime(static_cast<uint32_t>(map.id));
+        for (const EventTerm& map : OperateTimeMapCtrl::instance->getMapCountTimeData())
+            OperateTimeMapCtrl::instance->getMapCountTime(static_cast<uint32_t>(map.id));
         settle();
     }
     // Work in flight, a sheet answered in the next frame say, comes and goes; what outlives its owner stays in

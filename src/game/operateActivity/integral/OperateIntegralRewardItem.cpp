@@ -9,6 +9,7 @@
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperatePage.h"
+#include "game/operateActivity/integral/OperateIntegralCtrl.h"
 #include "util/layout/Placement.h"
 #include "util/tools/TapGuard.h"
 
@@ -54,7 +55,7 @@ void OperateIntegralRewardItem::checkRedPoint() {
 
 void OperateIntegralRewardItem::onBtnClick() {
     if (!_taps.pass(_param.tier.id)) return;
-    OperateActivityCtrl::instance->getIntegralReward(_param.act_id, _param.tier.id);
+    OperateIntegralCtrl::instance->getIntegralReward(_param.act_id, _param.tier.id);
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/play/TurnTableTexts.h"
+#include "game/operateActivity/treasure/OperateTreasureCtrl.h"
 #include "game/settlement/SettlementTexts.h"
 #include "game/tips/TipCtrl.h"
 #include "util/ColorTools.h"
@@ -79,7 +80,7 @@ void OperateActivityTurnTableView::init() {
     _uiPath = "src/data/ui/operateActivity/OperateActivityTurnTableUI";
     ignore("blockTouch");
     on("onSendOne", &OperateActivityTurnTableView::onSendOne);
-    on("onSendTen", [this] { OperateActivityCtrl::instance->requestTreasure(_act_id, proto::P30818::kTen, true); });
+    on("onSendTen", [this] { OperateTreasureCtrl::instance->requestTreasure(_act_id, proto::P30818::kTen, true); });
     on("onGuiZe", [] {
         const std::string* rules = config::lang.find(TurnTableTexts::kRules);
         TipCtrl::instance->openDesc(config::lang[CommonTexts::kRuleTitle], rules ? *rules : std::string());
@@ -122,7 +123,7 @@ void OperateActivityTurnTableView::setData() {
     changeLanguage();
     _act_id = config.act_id;
     if (_act_id != 0) {
-        OperateActivityCtrl::instance->getTreasureHis(_act_id);
+        OperateTreasureCtrl::instance->getTreasureHis(_act_id);
         onHisRecord();
     }
 }
@@ -151,7 +152,7 @@ void OperateActivityTurnTableView::onResultScreen(const SettlementRecord& record
 
 void OperateActivityTurnTableView::onSendOne() {
     // Nothing waits before the turn has gone: a refused price check or a declined question leaves all as it was.
-    OperateActivityCtrl::instance->requestTreasure(_act_id, proto::P30818::kOnce, true,
+    OperateTreasureCtrl::instance->requestTreasure(_act_id, proto::P30818::kOnce, true,
                                                    guard(&OperateActivityTurnTableView::onOneSent));
 }
 

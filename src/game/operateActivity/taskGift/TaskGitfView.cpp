@@ -7,10 +7,10 @@
 namespace game {
 namespace {
 
-const OperatePageRegistration<TaskGitfView> kPage(OperateActivityType::ACT_TASKGIFT);
+const OperatePageRegistration<TaskGitfView> kTaskGitfViewPage(OperateActivityType::ACT_TASKGIFT);
 
 /// Seven rows show at once; one more scrolls in.
-constexpr int kVisibleRows = 7;
+constexpr int kTaskGitfViewVisibleRows = 7;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void TaskGitfView::init() {
 }
 
 void TaskGitfView::openViewCallBack() {
-    _rows = util::Tools::listViewOptimize<TaskGiftItem>(get<engine::ListView>("listView"), kVisibleRows);
+    _rows = util::Tools::listViewOptimize<TaskGiftItem>(get<engine::ListView>("listView"), kTaskGitfViewVisibleRows);
     listen(OperateActivityEvent::TASTGIFT_UPDATE, &TaskGitfView::updateData);
     setData();
     setActTime();

@@ -6,6 +6,7 @@
 #include "game/common/RewardCells.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityTypes.h"
+#include "game/operateActivity/timeMap/OperateTimeMapCtrl.h"
 #include "util/tools/PictureName.h"
 #include "util/tools/TimeText.h"
 
@@ -46,7 +47,7 @@ const std::vector<proto::ActItem>* ShenShouValleyView::rewards() const {
 
 void ShenShouValleyView::onStartClick() {
     // The server alone may refuse the entry; success shows as the change to the event's map.
-    ctrl().enterTimeMap(static_cast<int>(actId()));
+    OperateTimeMapCtrl::instance->enterTimeMap(static_cast<int>(actId()));
 }
 
 void SnowBossView::init() {

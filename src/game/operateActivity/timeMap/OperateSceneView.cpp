@@ -5,6 +5,7 @@
 #include "game/operate/OperateCtl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityEvent.h"
+#include "game/operateActivity/timeMap/OperateTimeMapCtrl.h"
 #include "game/operateActivity/timeMap/ShenShouValleyInfoView.h"
 #include "sys/LayerManager.h"
 #include "sys/Time.h"
@@ -36,7 +37,7 @@ void OperateSceneView::openViewCallBack() {
     setVisible("newMonsterImg", false);
     listen(OperateActivityEvent::SYNC_MAP_VIEW_INFO, &OperateSceneView::syncMapViewInfo);
     // Each arrival asks afresh; the answer, and every state the server sends later, comes as the event.
-    OperateActivityCtrl::instance->getMapViewInfo();
+    OperateTimeMapCtrl::instance->getMapViewInfo();
 }
 
 void OperateSceneView::closeViewCallBack() {

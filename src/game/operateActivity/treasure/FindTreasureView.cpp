@@ -15,6 +15,7 @@
 #include "game/operateActivity/OperateActivityEvent.h"
 #include "game/operateActivity/OperateActivityTypes.h"
 #include "game/operateActivity/treasure/FindTreasureTexts.h"
+#include "game/operateActivity/treasure/OperateTreasureCtrl.h"
 #include "game/settlement/SettlementTexts.h"
 #include "game/shop/ShopCtrl.h"
 #include "game/tips/TipCtrl.h"
@@ -56,7 +57,7 @@ void FindTreasureView::openViewCallBack() {
     setData();
     setHisData();
     setNumData();
-    ctrl().getTreasureHis(actId());
+    OperateTreasureCtrl::instance->getTreasureHis(actId());
 }
 
 void FindTreasureView::closeViewCallBack() {
@@ -108,11 +109,11 @@ void FindTreasureView::showRule() {
 }
 
 void FindTreasureView::oneBtnClick() {
-    ctrl().requestTreasure(actId(), proto::P30818::kOnce);
+    OperateTreasureCtrl::instance->requestTreasure(actId(), proto::P30818::kOnce);
 }
 
 void FindTreasureView::tenBtnClick() {
-    ctrl().requestTreasure(actId(), proto::P30818::kTen);
+    OperateTreasureCtrl::instance->requestTreasure(actId(), proto::P30818::kTen);
 }
 
 void FindTreasureView::showShop() {

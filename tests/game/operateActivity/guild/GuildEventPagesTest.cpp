@@ -241,5 +241,18 @@ TEST_F(GuildEventPages, OnePalaceClaimClosesTheOtherLinesAndPutsItsOwnLast) {
     EXPECT_THAT(states(), ElementsAre("closed", "closed", "stamp"));
 }
 
+TEST_F(GuildEventPages, AGuildChangeAsksAgainForTheTargetsRowsAndRedrawsThePalacesDot) {
+    joinGuild(kGuild, true, false);
+    runTargets({});
+    runPalace({.guild_id = kGuild,
+               .list = {{.lib = guildEventPagesLib(kGuildEventPagesPalace, 1), .type = 1, .is_attend = 1}}});
+    const OperateActivityModel& model = OperateActivityCtrl::instance->model();
+    EXPECT_TRUE(model.getRedPointData(kGuildEventPagesPalace));
+    peer().clearSent();
+    joinGuild(kOtherGuild, true, false);
+    EXPECT_EQ(sent<proto::P30850>().act_id, kTargets);
+    EXPECT_FALSE(model.getRedPointData(kGuildEventPagesPalace)) << "the palace is another guild's now";
+}
+
 }  // namespace
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperateActivityTexts.h"
 #include "game/operateActivity/play/OperateActivityTurnTableView.h"
+#include "game/operateActivity/play/OperateTurnTableCtrl.h"
 #include "game/settlement/SettlementTexts.h"
 #include "support/InGame.h"
 #include "support/Items.h"
@@ -45,7 +46,7 @@ protected:
     }
     static uint32_t now() { return static_cast<uint32_t>(sys::Time::instance->getServerTime()); }
     static OperateActivityTurnTableView& window() {
-        return OperateActivityCtrl::instance->view<OperateActivityTurnTableView>();
+        return OperateTurnTableCtrl::instance->view<OperateActivityTurnTableView>();
     }
 
     /// The event running for `endsIn` more seconds, with `slots` prizes on the wheel and a pool of 8888.

@@ -9,7 +9,7 @@
 #include "game/fuben/info/FuBenInfoTexts.h"
 #include "game/operate/OperateCtl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
-#include "game/operateActivity/play/OperatePlayWindows.h"
+#include "game/operateActivity/timeMap/OperateTimeMapCtrl.h"
 #include "game/operateActivity/timeMap/ShenShouValleyInfoView.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
@@ -135,10 +135,10 @@ TEST_F(LimitTimeMapOverlay, TenRewardsShowEightAndNoDescriptionLeavesThePanelOut
     state(proto::U30813::kWaveOn);
     EXPECT_EQ(rewardsShown(), 8);
 
-    OperatePlayWindows::closeMapOverlay();
+    OperateTimeMapCtrl::instance->closeMapOverlay();
     settle();
     receive(proto::U30852{.act_id = kValley});
-    OperatePlayWindows::openMapOverlay();
+    OperateTimeMapCtrl::instance->openMapOverlay();
     settle();
     state(proto::U30813::kWaveOn, 4, 0, kValley + 7);
     advance(0.5);
