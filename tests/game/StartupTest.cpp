@@ -3,7 +3,7 @@
 #include "game/Startup.h"
 #include "game/conceal/ConcealFlags.h"
 #include "game/login/LoginCtrl.h"
-#include "game/main/RockerState.h"
+#include "game/scene/RockerState.h"
 #include "game/scene/camera/CameraCtl.h"
 #include "support/FakeAudio.h"
 #include "support/FakeDevice.h"

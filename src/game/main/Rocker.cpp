@@ -3,8 +3,8 @@
 #include <numbers>
 
 #include "game/main/HudButtons.h"
-#include "game/main/RockerState.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/RockerState.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/ui/Joystick.h"
-#include "game/main/RockerState.h"
+#include "game/scene/RockerState.h"
 #include "sys/Scope.h"
 #include "util/AnimDir.h"
 

@@ -4,7 +4,7 @@
 #include "data/proto/proto_160.h"
 #include "game/base/NoticeEvent.h"
 #include "game/main/Rocker.h"
-#include "game/main/RockerState.h"
+#include "game/scene/RockerState.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/livething/LivethingCtl.h"
