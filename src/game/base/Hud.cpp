@@ -1,69 +1,121 @@
 #include "game/base/Hud.h"
 
-#include "game/main/MainView.h"
+#include "game/base/HudFrame.h"
 
 namespace game {
+namespace {
+
+HudFrame* hudFrame() {
+    const auto frames = sys::Registry<HudFrameEntry>::entries();
+    return frames.empty() ? nullptr : frames.back()->frame;
+}
+
+}  // namespace
 
 void Hud::hideUI(std::initializer_list<HudSlot> slots) {
-    if (MainView::instance) MainView::instance->hideUI(slots);
+    if (HudFrame* frame = hudFrame()) frame->hideUI(slots);
 }
 
 void Hud::showAllUI() {
-    if (MainView::instance) MainView::instance->showAllUI();
+    if (HudFrame* frame = hudFrame()) frame->showAllUI();
 }
 
 void Hud::onlyShowActivityButton(bool flag) {
-    if (MainView::instance) MainView::instance->onlyShowActivityButton(flag);
+    if (HudFrame* frame = hudFrame()) frame->onlyShowActivityButton(flag);
 }
 
 void Hud::showSkillPanel() {
-    if (MainView::instance) MainView::instance->showSkillPanel();
+    if (HudFrame* frame = hudFrame()) frame->showSkillPanel();
 }
 
 void Hud::unfoldButtons() {
-    if (!MainView::instance) return;
-    MainView::instance->activityOpenButtonOnClick();
-    MainView::instance->basicOpenButtonOnClick();
+    if (HudFrame* frame = hudFrame()) frame->unfoldButtons();
+}
+
+void Hud::setLockView(bool visible) {
+    if (HudFrame* frame = hudFrame()) frame->setLockView(visible);
+}
+
+bool Hud::isOpen() {
+    const HudFrame* frame = hudFrame();
+    return frame && frame->isShown();
 }
 
 engine::Node* Hud::getButton(HudSlot panel, std::string_view atom, bool orMenuButton) {
-    return MainView::instance ? MainView::instance->getButton(panel, atom, orMenuButton) : nullptr;
+    const HudFrame* frame = hudFrame();
+    return frame ? frame->getButton(panel, atom, orMenuButton) : nullptr;
 }
 
 engine::Node* Hud::getActivityOpenButton() {
-    return MainView::instance ? MainView::instance->getActivityOpenButton() : nullptr;
+    const HudFrame* frame = hudFrame();
+    return frame ? frame->getActivityOpenButton() : nullptr;
+}
+
+engine::Node* Hud::getActBtn(int activityId) {
+    const HudFrame* frame = hudFrame();
+    return frame ? frame->getActBtn(activityId) : nullptr;
 }
 
 UITemplate* Hud::panelIn(HudSlot slot) {
-    return MainView::instance ? MainView::instance->getPanel<UITemplate>(slot) : nullptr;
+    const HudFrame* frame = hudFrame();
+    return frame ? frame->panelIn(slot) : nullptr;
+}
+
+void Hud::setFunOpenButton(std::span<const FuncButtonRow> rows) {
+    if (HudFrame* frame = hudFrame()) frame->createFunOpenButton(rows);
+}
+
+engine::Node* Hud::addFunOpenButton(const FuncButtonRow& row, bool fly) {
+    HudFrame* frame = hudFrame();
+    return frame ? frame->addFunOpenButton(row, fly) : nullptr;
 }
 
 void Hud::addActivityButton(const ActivityButton& record) {
-    if (MainView::instance) MainView::instance->addActivityButton(record);
+    if (HudFrame* frame = hudFrame()) frame->addActivityButton(record);
 }
 
 void Hud::removeActivityButton(const ActivityButton& record) {
-    if (MainView::instance) MainView::instance->removeActivityButton(record);
+    if (HudFrame* frame = hudFrame()) frame->removeActivityButton(record);
 }
 
 void Hud::setIsVisibleMailButton(int mailCount) {
-    if (MainView::instance) MainView::instance->setIsVisibleMailButton(mailCount);
+    if (HudFrame* frame = hudFrame()) frame->setIsVisibleMailButton(mailCount);
 }
 
 void Hud::setNoticeCount(std::string_view button, int count) {
-    if (MainView::instance) MainView::instance->setNoticeCount(button, count);
+    if (HudFrame* frame = hudFrame()) frame->setNoticeCount(button, count);
+}
+
+void Hud::updateHangEff() {
+    if (HudFrame* frame = hudFrame()) frame->updateHangEff();
 }
 
 void Hud::showTaskFinishedImg() {
-    if (MainView::instance) MainView::instance->showTaskFinishedImg();
+    if (HudFrame* frame = hudFrame()) frame->showTaskFinishedImg();
 }
 
 void Hud::showLevelUpLayer() {
-    if (MainView::instance) MainView::instance->showLevelUpLayer();
+    if (HudFrame* frame = hudFrame()) frame->showLevelUpLayer();
 }
 
 void Hud::flyBindGold(engine::Node& from, engine::Node& via) {
-    if (MainView::instance) MainView::instance->flyBindGold(from, via);
+    if (HudFrame* frame = hudFrame()) frame->flyBindGold(from, via);
+}
+
+void Hud::showGatherBar(std::string_view text) {
+    if (HudFrame* frame = hudFrame()) frame->showGatherBar(text);
+}
+
+void Hud::setGatherPercent(int percent) {
+    if (HudFrame* frame = hudFrame()) frame->setGatherPercent(percent);
+}
+
+void Hud::hideGatherBar() {
+    if (HudFrame* frame = hudFrame()) frame->hideGatherBar();
+}
+
+void Hud::makeRoomForSceneBar() {
+    if (HudFrame* frame = hudFrame()) frame->makeRoomForSceneBar();
 }
 
 }  // namespace game

@@ -5,11 +5,12 @@
 //     listen(GameEvent::MAIN_UI_IS_OPEN, [] { Hud::hideUI({HudSlot::ActivityPanel, HudSlot::TaskPanel}); });
 //     Hud::showAllUI();   // on leaving
 //
-// While the screen has not been made, each call does nothing and each getter gives null.
+// While the screen has not been made, each call does nothing and each getter gives null (see `HudFrame`).
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,11 +39,17 @@ void onlyShowActivityButton(bool flag);
 void showSkillPanel();
 /// Unfolds the icon rows and the function menu, for a button that flies into them.
 void unfoldButtons();
+/// The panel that swallows touches while the scene is locked.
+void setLockView(bool visible);
+/// Whether the screen is open; false while it has not been made.
+bool isOpen();
 
 /// With `orMenuButton`, a button of the folded function menu gives the button that unfolds it.
 engine::Node* getButton(HudSlot panel, std::string_view atom, bool orMenuButton = false);
 /// The button that unfolds the icon rows.
 engine::Node* getActivityOpenButton();
+/// The icon of a running activity in the icon rows.
+engine::Node* getActBtn(int activityId);
 /// The panel that a feature registered for the slot; null for another class.
 UITemplate* panelIn(HudSlot slot);
 template <class Panel>
@@ -50,6 +57,10 @@ Panel* getPanel(HudSlot slot) {
     return dynamic_cast<Panel*>(panelIn(slot));
 }
 
+/// The buttons of the functions that are unlocked, in their places.
+void setFunOpenButton(std::span<const FuncButtonRow> rows);
+/// A button for a function that has just unlocked; with `fly`, it stays hidden until the caller shows it.
+engine::Node* addFunOpenButton(const FuncButtonRow& row, bool fly);
 /// The icon of a group of operated events, in its row.
 void addActivityButton(const ActivityButton& record);
 void removeActivityButton(const ActivityButton& record);
@@ -58,10 +69,19 @@ void setIsVisibleMailButton(int mailCount);
 /// Shows the button of the bottom row with this number on its badge, if it has one; 0 hides it.
 void setNoticeCount(std::string_view button, int count);
 
+/// Shows over the player whether automatic battle or way finding runs.
+void updateHangEff();
 void showTaskFinishedImg();
 void showLevelUpLayer();
 /// Bound gold flies from one node past another to the head panel.
 void flyBindGold(engine::Node& from, engine::Node& via);
+
+/// The bar that fills while the player gathers: shown empty with its text, filled in percent, and hidden.
+void showGatherBar(std::string_view text);
+void setGatherPercent(int percent);
+void hideGatherBar();
+/// The target's health plate moves down while a scene's bar takes the top of the screen.
+void makeRoomForSceneBar();
 
 }  // namespace Hud
 }  // namespace game
@@ -71,8 +91,6 @@ struct U13046;
 }
 
 namespace game {
-
-class ActivityItem;
 
 /// A boss's health and shield, as the server reports it.
 using BossHpData = proto::U13046;
@@ -114,8 +132,6 @@ inline constexpr sys::Event<BossHpData> SYNC_BOSS_HP_DATA;
 inline constexpr sys::Event<int, bool> SYNC_OPERATE_ICON_RED;
 /// (atom) A function's icon in the icon rows draws the eye, until tapped.
 inline constexpr sys::Event<std::string> ROW_ICON_DRAWS_EYE;
-/// The countdown of this timed icon has ended.
-inline constexpr sys::Event<ActivityItem*> REMOVE_ITEM_IN_SECOND;
 
 }  // namespace MainEvent
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/common/SceneBarRoom.h"
 
-#include "game/main/HpInfoPanel.h"
-#include "game/main/MainView.h"
+#include "game/base/Hud.h"
 
 namespace game {
 
@@ -21,8 +20,7 @@ void SceneBarRoom::give() {
 
 // A plate made later, with the main screen, looks for itself as it opens.
 void SceneBarRoom::placeThePlate() {
-    if (!MainView::instance) return;
-    if (auto* plate = MainView::instance->getPanel<HpInfoPanel>(HudSlot::HpInfoPanel)) plate->makeRoomForSceneBar();
+    Hud::makeRoomForSceneBar();
 }
 
 }  // namespace game

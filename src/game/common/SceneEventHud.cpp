@@ -2,7 +2,7 @@
 
 #include "game/GameEvent.h"
 #include "game/base/GameState.h"
-#include "game/main/MainView.h"
+#include "game/base/Hud.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/map/MapCtl.h"
 #include "sys/Scope.h"
@@ -33,10 +33,8 @@ void SceneEventHud::refit() {
 void SceneEventHud::enter() {
     _inside = true;
     if (_parts.stopsAction && OperateCtl::instance) OperateCtl::instance->clearOperate();
-    if (MainView* hud = MainView::instance.get()) {
-        for (const HudSlot slot : _parts.hidden) hud->hideUI({slot});
-        if (_parts.showsSkillBar) hud->showSkillPanel();
-    }
+    for (const HudSlot slot : _parts.hidden) Hud::hideUI({slot});
+    if (_parts.showsSkillBar) Hud::showSkillPanel();
     if (_parts.enter) _parts.enter();
 }
 
@@ -55,7 +53,7 @@ void SceneEventHud::leave(const config::SceneRow& map) {
     }
     _inside = false;
     if (_parts.leave) _parts.leave();
-    if (_parts.restoresHud && fieldMap && MainView::instance) MainView::instance->showAllUI();
+    if (_parts.restoresHud && fieldMap) Hud::showAllUI();
 }
 
 void SceneEventPanel::init() {

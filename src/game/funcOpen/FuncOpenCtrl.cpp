@@ -11,7 +11,6 @@
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncOpenView.h"
 #include "game/funcOpen/FuncShowcaseRegistration.h"
-#include "game/main/MainCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/tools/RedPoint.h"
@@ -116,7 +115,7 @@ void FuncOpenCtrl::queuePopUps(UnlockType type, int64_t value) {
 }
 
 void FuncOpenCtrl::checkAllOpen() {
-    MainCtrl::instance->setFunOpenButton(unlockedButtons());
+    Hud::setFunOpenButton(unlockedButtons());
     addFrame(1, &FuncOpenCtrl::sweep, sys::kRepeat);
 }
 

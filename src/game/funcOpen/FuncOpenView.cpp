@@ -17,7 +17,6 @@
 #include "game/funcOpen/FuncOpenTexts.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/GuideCtrl.h"
-#include "game/main/MainCtrl.h"
 #include "game/scene/livething/anim/AnimBase.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/RichTextEx.h"
@@ -83,7 +82,7 @@ void FuncOpenView::init() {
 }
 
 void FuncOpenView::openViewCallBack() {
-    if (MainCtrl::instance->isMainViewOpen()) showFrame();
+    if (Hud::isOpen()) showFrame();
 }
 
 void FuncOpenView::closeViewCallBack() {
@@ -105,7 +104,7 @@ void FuncOpenView::closeViewCallBack() {
 
 void FuncOpenView::addToList(FuncOpenRecord record) {
     _queue.push_back(std::move(record));
-    if (MainCtrl::instance->isMainViewOpen()) showFrame();
+    if (Hud::isOpen()) showFrame();
 }
 
 void FuncOpenView::showFrame() {
@@ -182,7 +181,7 @@ bool FuncOpenView::showButtonAtOnce() {
     if (_current->atom.empty()) return false;
     if (const config::FunctionButton* row = FunOpenData.DATA7.find(_current->atom)) {
         const FuncButtonRow button{_current->atom, row->type, row->pos};
-        if (engine::Node* made = MainCtrl::instance->addFunOpenButton(button, false)) made->setVisible(true);
+        if (engine::Node* made = Hud::addFunOpenButton(button, false)) made->setVisible(true);
     } else {
         engine::logWarning("功能入口不存在···{}", _current->atom);
     }
@@ -196,7 +195,7 @@ bool FuncOpenView::showButton() {
         engine::logWarning("功能入口不存在···{}", _current->atom);
         return false;
     }
-    engine::Node* button = MainCtrl::instance->addFunOpenButton({_current->atom, row->type, row->pos}, true);
+    engine::Node* button = Hud::addFunOpenButton({_current->atom, row->type, row->pos}, true);
     if (!button || button->isVisible()) return false;
     reveal("funcOpenNode");
     reveal("functionsNode");
@@ -207,8 +206,7 @@ bool FuncOpenView::showButton() {
 
 bool FuncOpenView::showActivityIcon() {
     _current->atom = FuncOpenConfig::buttonAtomOf(_current->atom);
-    engine::Node* icon =
-        _current->target.isNumber() ? MainCtrl::instance->getActBtn(_current->target.asInt()) : nullptr;
+    engine::Node* icon = _current->target.isNumber() ? Hud::getActBtn(_current->target.asInt()) : nullptr;
     if (!icon) return false;
     reveal("funcOpenNode");
     reveal("functionsNode");

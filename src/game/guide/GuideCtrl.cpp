@@ -22,7 +22,6 @@
 #include "game/guide/GuideTargetCtrl.h"
 #include "game/guide/GuideTipsCtrl.h"
 #include "game/jump/JumpManager.h"
-#include "game/main/MainCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"

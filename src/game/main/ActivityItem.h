@@ -14,6 +14,7 @@
 #include "engine/base/Color.h"
 #include "game/base/UITemplate.h"
 #include "game/effect/EffectSlot.h"
+#include "sys/Event.h"
 #include "sys/Registry.h"
 #include "util/tools/Countdown.h"
 
@@ -113,4 +114,10 @@ private:
     util::Countdown _countdown{scope()};
 };
 
+namespace MainEvent {
+
+/// The countdown of this timed icon has ended.
+inline constexpr sys::Event<ActivityItem*> REMOVE_ITEM_IN_SECOND;
+
+}  // namespace MainEvent
 }  // namespace game

@@ -84,28 +84,12 @@ void MainCtrl::sendChangeModel(PKModelType mode) {
     sendGameNetProto(proto::P12023{.mod = static_cast<uint8_t>(mode)});
 }
 
-void MainCtrl::setLockView(bool visible) {
-    view<MainView>().setLockView(visible);
-}
-
 void MainCtrl::setBattleStateButtonClose(bool enabled) {
     view<MainView>().setBattleStateButtonClose(enabled);
 }
 
 void MainCtrl::setConcealItems(ConcealType type, bool selected, bool fromCtrl) {
     if (RolePanel* head = view<MainView>().getRolePanel()) head->setConcealItems(type, selected, fromCtrl);
-}
-
-void MainCtrl::updateHangEff() {
-    view<MainView>().updateHangEff();
-}
-
-void MainCtrl::setFunOpenButton(std::span<const FuncButtonRow> rows) {
-    view<MainView>().createFunOpenButton(rows);
-}
-
-engine::Node* MainCtrl::addFunOpenButton(const FuncButtonRow& row, bool fly) {
-    return view<MainView>().addFunOpenButton(row, fly);
 }
 
 void MainCtrl::updateExp() {
@@ -131,11 +115,6 @@ void MainCtrl::playExpEffect() {
     _expEffects.emplace_back(orb);
 }
 
-GatherBar* MainCtrl::getGatherBar() const {
-    const MainView* open = shown<MainView>();
-    return open ? open->getGatherBar() : nullptr;
-}
-
 engine::Node* MainCtrl::getTanlentBtn() const {
     const MainView* open = shown<MainView>();
     return open ? open->getButton(HudSlot::SkillPanel, "tanlentIcon") : nullptr;
@@ -149,8 +128,7 @@ engine::Node* MainCtrl::getActBtn(std::string_view atom) const {
 
 engine::Node* MainCtrl::getActBtn(int activityId) const {
     const MainView* open = shown<MainView>();
-    ActivityPanel* rows = open ? open->getActivityPanel() : nullptr;
-    return rows ? rows->getButton(activityId) : nullptr;
+    return open ? open->getActBtn(activityId) : nullptr;
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "game/base/BaseCtrl.h"
@@ -15,8 +14,6 @@ class Node;
 namespace game {
 
 class EffectSlot;
-struct FuncButtonRow;
-class GatherBar;
 enum class ConcealType;
 enum class PKModelType;
 
@@ -34,21 +31,13 @@ public:
 
     // These do nothing while the main screen is not open.
 
-    /// The panel that swallows touches while the scene is locked.
-    void setLockView(bool visible);
     /// Whether the button of the PK mode can be pressed.
     void setBattleStateButtonClose(bool enabled);
     /// Ticks or unticks an item of the conceal menu; with `fromCtrl` it only ever ticks.
     void setConcealItems(ConcealType type, bool selected, bool fromCtrl);
-    /// Shows over the player whether automatic battle or way finding runs.
-    void updateHangEff();
-    void setFunOpenButton(std::span<const FuncButtonRow> rows);
-    /// With `fly`, the new button stays hidden until the caller shows it.
-    engine::Node* addFunOpenButton(const FuncButtonRow& row, bool fly);
 
     // These give null while the main screen is not open, or does not show such a thing.
 
-    GatherBar* getGatherBar() const;
     engine::Node* getTanlentBtn() const;
     engine::Node* getActBtn(std::string_view atom) const;
     engine::Node* getActBtn(int activityId) const;

@@ -125,6 +125,7 @@ void MainView::closeViewCallBack() {
 
 void MainView::onRetire() {
     BaseView::onRetire();
+    _asFrame.reset();
     releaseInstance();
 }
 
@@ -207,6 +208,11 @@ void MainView::showSkillPanel() {
     if (isOpen()) _menuSwitch->fold();
 }
 
+void MainView::unfoldButtons() {
+    activityOpenButtonOnClick();
+    basicOpenButtonOnClick();
+}
+
 void MainView::basicOpenButtonOnClick(bool byPlayer) {
     if (isOpen()) _menuSwitch->unfold(byPlayer);
 }
@@ -256,6 +262,29 @@ void MainView::closeLevelUpLayer() {
 
 void MainView::flyBindGold(engine::Node& from, engine::Node& via) {
     if (isOpen()) _panels.role->flyBindGold(from, via);
+}
+
+GatherBar* MainView::openGatherBar() const {
+    return isOpen() ? _panels.gather.get() : nullptr;
+}
+
+void MainView::showGatherBar(std::string_view text) {
+    if (GatherBar* bar = openGatherBar()) {
+        bar->show();
+        bar->setTxt(text);
+    }
+}
+
+void MainView::setGatherPercent(int percent) {
+    if (GatherBar* bar = openGatherBar()) bar->setPercent(percent);
+}
+
+void MainView::hideGatherBar() {
+    if (GatherBar* bar = openGatherBar()) bar->hide();
+}
+
+void MainView::makeRoomForSceneBar() {
+    if (auto* plate = getPanel<HpInfoPanel>(HudSlot::HpInfoPanel)) plate->makeRoomForSceneBar();
 }
 
 void MainView::dropItems(const proto::U16099& drop) {

@@ -56,6 +56,11 @@ engine::Node* MainView::getButton(HudSlot panel, std::string_view atom, bool orM
     return slot && slot->getChildrenCount() > 0 ? ownerOf(*slot->getChildren().front()).getNodeByName(atom) : nullptr;
 }
 
+engine::Node* MainView::getActBtn(int activityId) const {
+    const ActivityPanel* rows = isOpen() ? _panels.activity.get() : nullptr;
+    return rows ? rows->getButton(activityId) : nullptr;
+}
+
 void MainView::activityOpenButtonOnClick() {
     if (isOpen()) _panels.activity->activityOpenButtonOnClick();
 }

@@ -2,8 +2,8 @@
 
 #include "data/cfg/MiscData.h"
 #include "engine/base/Log.h"
+#include "game/base/Hud.h"
 #include "game/fight/FightCtrl.h"
-#include "game/main/MainCtrl.h"
 #include "game/operate/OperateAttack.h"
 #include "game/operate/OperateDouble.h"
 #include "game/operate/OperateFindWay.h"
@@ -111,7 +111,7 @@ void OperateCtl::doStand() {
 
 void OperateCtl::setFindingWay(bool isFindingWay) {
     _isFindingWay = isFindingWay;
-    if (MainCtrl::instance) MainCtrl::instance->updateHangEff();
+    Hud::updateHangEff();
 }
 
 bool OperateCtl::doAttack(int skillId, int skillLv) {

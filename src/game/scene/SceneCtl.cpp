@@ -5,8 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "game/base/GameState.h"
-#include "game/main/GatherBar.h"
-#include "game/main/MainCtrl.h"
+#include "game/base/Hud.h"
 #include "game/scene/MainRoleSync.h"
 #include "game/scene/MapPos.h"
 #include "game/scene/ObjectMessages.h"
@@ -74,7 +73,7 @@ void SceneCtl::startScene() {
 void SceneCtl::stopScene() {
     _preSceneId = std::exchange(_sceneId, 0);
     LivethingCtl::instance->cleanSelectTar();
-    if (GatherBar* bar = MainCtrl::instance->getGatherBar()) bar->hide();
+    Hud::hideGatherBar();
     sys::AudioManager::instance->stopBgMusic();
     _scene->leaveScene();
     _isStarted = false;
@@ -102,12 +101,12 @@ engine::Node& SceneCtl::getBloodLayer() const {
 
 void SceneCtl::setLock(bool showLockView) {
     _lock = true;
-    if (MainCtrl::instance) MainCtrl::instance->setLockView(showLockView);
+    Hud::setLockView(showLockView);
 }
 
 void SceneCtl::unLock() {
     _lock = false;
-    if (MainCtrl::instance) MainCtrl::instance->setLockView(false);
+    Hud::setLockView(false);
 }
 
 void SceneCtl::onChangeSceneCb(const proto::U13001& change) {

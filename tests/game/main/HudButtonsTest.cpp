@@ -56,15 +56,15 @@ TEST_F(Hud, ANewMenuIconTakesItsPlaceAndSlidesTheOthersAside) {
     EXPECT_EQ(placeOf("fun_open_skill"), kCorner);
     EXPECT_EQ(placeOf("fun_open_friend"), kCorner + Vec2(0, 80));
 
-    const engine::Node* grown = ctrl().addFunOpenButton({"fun_open_grown", ButtonPlace::BasicPanel, 1}, true);
+    const engine::Node* grown = view().addFunOpenButton({"fun_open_grown", ButtonPlace::BasicPanel, 1}, true);
     ASSERT_TRUE(grown);
     EXPECT_FALSE(grown->isVisible());
     EXPECT_EQ(grown->getPosition(), kCorner);
-    EXPECT_FALSE(ctrl().addFunOpenButton({"fun_open_grown", ButtonPlace::BasicPanel, 1}, true));
+    EXPECT_FALSE(view().addFunOpenButton({"fun_open_grown", ButtonPlace::BasicPanel, 1}, true));
     advance(0.3);
     EXPECT_NEAR(placeOf("fun_open_skill").x, kCorner.x - 40, 8);
 
-    ctrl().addFunOpenButton({"fun_open_fuwen", ButtonPlace::BasicPanel, 30}, false);
+    view().addFunOpenButton({"fun_open_fuwen", ButtonPlace::BasicPanel, 30}, false);
     advance(0.7);
     EXPECT_EQ(placeOf("fun_open_skill"), kCorner + Vec2(-80, 0));
     EXPECT_EQ(placeOf("fun_open_fuwen"), kCorner + Vec2(-80, 80));
@@ -155,7 +155,7 @@ TEST_F(Hud, NoticeButtonsLineUpWithTheirOwnCounts) {
 
 TEST_F(Hud, ThePreviewPanelsIconsRunLeftwardsInTheirOrder) {
     for (const auto& [atom, pos] : {std::pair("fun_open_boss", 5), {"fun_open_rebirth", 2}, {"fun_open_seven", 9}}) {
-        ctrl().addFunOpenButton({atom, ButtonPlace::NewPanel, pos}, false);
+        view().addFunOpenButton({atom, ButtonPlace::NewPanel, pos}, false);
     }
     EXPECT_EQ(FuncOpenConfig::findButton("fun_open_rebirth")->getPosition().x, 0);
     EXPECT_EQ(placeOf("btnNode/fun_open_boss").x, -70);

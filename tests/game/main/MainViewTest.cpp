@@ -52,12 +52,12 @@ TEST_F(Hud, WhileClosedItAnswersNothingAndShrugsOffRequests) {
     view().hideUI({HudSlot::Fixed});
     view().showAllUI();
     view().showSkillPanel();
-    ctrl().setLockView(true);
+    game::Hud::setLockView(true);
     TaskHud::updateTaskPanelShow();
     receive(proto::U16099{.items = {{support::kMaterialItem, 0, 1}}});
 
     EXPECT_FALSE(view().getButton(HudSlot::Fixed, "fun_open_bag"));
-    EXPECT_FALSE(ctrl().getGatherBar() || TaskHud::getMainTaskItem() || ctrl().getActBtn(1) ||
+    EXPECT_FALSE(view().getGatherBar() || TaskHud::getMainTaskItem() || ctrl().getActBtn(1) ||
                  FuncOpenConfig::findButton("fun_open_rebirth"));
 }
 

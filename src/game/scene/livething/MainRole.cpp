@@ -6,10 +6,9 @@
 #include "data/proto/proto_130.h"
 #include "game/GameEvent.h"
 #include "game/TaskOperations.h"
+#include "game/base/Hud.h"
 #include "game/base/Notices.h"
 #include "game/fight/FightCtrl.h"
-#include "game/main/GatherBar.h"
-#include "game/main/MainCtrl.h"
 #include "game/scene/ActionQueue.h"
 #include "game/scene/BagCount.h"
 #include "game/scene/RockerState.h"
@@ -217,7 +216,7 @@ bool MainRole::doDouble() {
 
 void MainRole::setGatherTime(double seconds) {
     if (seconds <= 0) {
-        if (auto* bar = MainCtrl::instance->getGatherBar()) bar->hide();
+        Hud::hideGatherBar();
     }
     Role::setGatherTime(seconds);
 }

@@ -2,8 +2,7 @@
 
 #include "data/cfg/Lang.h"
 #include "data/cfg/MonData.h"
-#include "game/main/GatherBar.h"
-#include "game/main/MainCtrl.h"
+#include "game/base/Hud.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/SceneTexts.h"
@@ -18,10 +17,6 @@ namespace game {
 namespace {
 
 constexpr int kFull = 100;
-
-GatherBar* findBar() {
-    return MainCtrl::instance ? MainCtrl::instance->getGatherBar() : nullptr;
-}
 
 std::string barText(const GatherParam& gather, const LivethingObj* gatherable) {
     if (gather.customObj && !gather.customObj->txt.empty()) return gather.customObj->txt;
@@ -38,11 +33,8 @@ void StateGather::onEnter(const GatherParam& gather) {
     _timeCounter = 0;
     auto* gatherable = LivethingCtl::instance->getObj<LivethingObj>(gather.objId);
     if (gatherable) approach(*gatherable);
-    if (GatherBar* bar = findBar()) {
-        bar->show();
-        bar->setTxt(barText(gather, gatherable));
-        bar->setPercent(0);
-    }
+    Hud::showGatherBar(barText(gather, gatherable));
+    Hud::setGatherPercent(0);
 }
 
 void StateGather::approach(LivethingObj& gatherable) {
@@ -60,7 +52,7 @@ void StateGather::loop(float dt, double) {
 
     _timeCounter += dt;
     const int percent = _timeCounter < *duration ? static_cast<int>(_timeCounter / *duration * kFull) : kFull;
-    if (GatherBar* bar = findBar()) bar->setPercent(percent);
+    Hud::setGatherPercent(percent);
     if (percent < kFull || !custom || !custom->callback) return;
 
     auto finishUnlessLeft = guard(&StateGather::finish);
@@ -73,7 +65,7 @@ void StateGather::quit(NextState) {
 }
 
 void StateGather::finish() {
-    if (GatherBar* bar = findBar()) bar->hide();
+    Hud::hideGatherBar();
     if (auto* gatherable = LivethingCtl::instance->getObj<LivethingObj>(_gather.objId)) gatherable->setSelected(false);
     _role.setGatherObjId(0);
     LivethingCtl::instance->cleanSelectTar();
