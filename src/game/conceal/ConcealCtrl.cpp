@@ -8,7 +8,6 @@
 #include "game/conceal/ConcealFlags.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/GuideCtrl.h"
-#include "game/main/MainCtrl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/Obj.h"
@@ -148,8 +147,7 @@ void ConcealCtrl::loop() {
 
 // Goes through the menu of the head panel, so that the player sees what is hidden and can show it again.
 void ConcealCtrl::checkWorningFrame() {
-    if (!MainCtrl::instance) return;
-    const auto hide = [](ConcealType type) { MainCtrl::instance->setConcealItems(type, true, true); };
+    const auto hide = [](ConcealType type) { sys::fire(ConcealEvent::CONCEALED_FOR_FRAME_RATE, type); };
     if (_worningFrameLv == kMaxFrameLv) return hide(ALL);
 
     hide(MapCtl::instance->isPVPMap() ? MONSTER : OTHER_ROLE);

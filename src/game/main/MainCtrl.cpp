@@ -5,6 +5,7 @@
 #include "game/GameEvent.h"
 #include "game/base/Hud.h"
 #include "game/base/Notices.h"
+#include "game/conceal/ConcealEvent.h"
 #include "game/effect/EffectCtl.h"
 #include "game/fight/blood/BloodCtrl.h"
 #include "game/main/ActivityPanel.h"
@@ -53,6 +54,9 @@ void MainCtrl::init() {
     }
     listen(RoleInfoEvent::changeOf(&Attributes::assets_exp), &MainCtrl::updateExp);
     listen(RoleInfoEvent::changeOf(&Attributes::role_lev), [] { SDKManager::instance->updateRoleInfo(); });
+    listen(ConcealEvent::CONCEALED_FOR_FRAME_RATE, [this](ConcealType type) {
+        if (RolePanel* head = view<MainView>().getRolePanel()) head->setConcealItems(type, true, true);
+    });
 }
 
 void MainCtrl::clean() {
@@ -86,10 +90,6 @@ void MainCtrl::sendChangeModel(PKModelType mode) {
 
 void MainCtrl::setBattleStateButtonClose(bool enabled) {
     view<MainView>().setBattleStateButtonClose(enabled);
-}
-
-void MainCtrl::setConcealItems(ConcealType type, bool selected, bool fromCtrl) {
-    if (RolePanel* head = view<MainView>().getRolePanel()) head->setConcealItems(type, selected, fromCtrl);
 }
 
 void MainCtrl::updateExp() {

@@ -14,7 +14,6 @@ class Node;
 namespace game {
 
 class EffectSlot;
-enum class ConcealType;
 enum class PKModelType;
 
 class MainCtrl final : public BaseCtrl<MainCtrl> {
@@ -33,8 +32,6 @@ public:
 
     /// Whether the button of the PK mode can be pressed.
     void setBattleStateButtonClose(bool enabled);
-    /// Ticks or unticks an item of the conceal menu; with `fromCtrl` it only ever ticks.
-    void setConcealItems(ConcealType type, bool selected, bool fromCtrl);
 
     // These give null while the main screen is not open, or does not show such a thing.
 
