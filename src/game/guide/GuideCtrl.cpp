@@ -22,7 +22,7 @@
 #include "game/guide/GuideTargetCtrl.h"
 #include "game/guide/GuideTipsCtrl.h"
 #include "game/jump/JumpManager.h"
-#include "game/operate/OperateCtl.h"
+#include "game/scene/ActionQueue.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
@@ -343,7 +343,7 @@ void GuideCtrl::setStopTask(std::optional<bool> stop, bool noResume, bool force)
         _releaseOnEnter.reset();
         _releaseOnViewClose.reset();
         if (MainRole::instance && !MainRole::instance->isJump()) {
-            OperateCtl::instance->clearOperate();
+            ActionQueue::clearOperate();
             MainRole::instance->changeState(LtStateType::STAND);
         }
         sys::fire(TaskEvent::CLOSE_TASK_COM_VIEW);
@@ -358,7 +358,7 @@ void GuideCtrl::setStopTask(std::optional<bool> stop, bool noResume, bool force)
         const engine::Vec2 from{numberAt(points, 1), numberAt(points, 2)};
         const engine::Vec2 to{numberAt(points, 3), numberAt(points, 4)};
         _killSpMonData.reset();
-        OperateCtl::instance->doKillSpMonster(_waitToKillMonList, from, to);
+        ActionQueue::doKillSpMonster(_waitToKillMonList, from, to);
         return;
     }
     if (stop == false && !force && roleLevel() <= GuideLev && concealFlags.FullViewOpen) {

@@ -9,7 +9,7 @@
 #include "game/notice/NoticeLinks.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/notice/NoticeTokens.h"
-#include "game/operate/OperateCtl.h"
+#include "game/scene/ActionQueue.h"
 #include "game/scene/SceneCtl.h"
 #include "util/RichTextEx.h"
 
@@ -157,7 +157,7 @@ void PopMsgView::clickUrl(const std::string& url) {
     } else if (link.tag() == "map" && link.numberAt(2) == SceneCtl::instance->getSceneId()) {
         const auto x = engine::parseNumber<int>(link[3]);
         const auto y = engine::parseNumber<int>(link[4]);
-        if (x && y) OperateCtl::instance->doFindWay(config::GridPos{*x, *y}.center());
+        if (x && y) ActionQueue::doFindWay(config::GridPos{*x, *y}.center());
     } else if (link.tag() == "handle" && link[1] == "handle_market") {
         NoticeLinks::open(link[1], url);
     }

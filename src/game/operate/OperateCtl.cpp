@@ -44,6 +44,8 @@ const ActionQueueRegistration kOperateCtlActionQueue({
         },
     .doAttackMonster = [](int objId) { OperateCtl::instance->doAttackMonster(objId); },
     .doGather = [](int objId) { return OperateCtl::instance->doGather(objId); },
+    .doKillSpMonster = [](std::vector<FigureHandle> monsters, Vec2 from,
+                          Vec2 to) { OperateCtl::instance->doKillSpMonster(std::move(monsters), from, to); },
     .getLastTouchTime = [] { return OperateCtl::instance->getLastTouchTime(); },
     .setLastTouchTime = [](std::optional<double> time) { OperateCtl::instance->setLastTouchTime(time); },
 });

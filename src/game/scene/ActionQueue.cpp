@@ -1,5 +1,7 @@
 #include "game/scene/ActionQueue.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -54,6 +56,12 @@ void ActionQueue::doAttackMonster(int objId) {
 bool ActionQueue::doGather(int objId) {
     const ActionQueueCalls* queue = actionQueue();
     return queue && queue->doGather && queue->doGather(objId);
+}
+
+void ActionQueue::doKillSpMonster(std::vector<engine::Handle<LivethingObj>> monsters, engine::Vec2 from,
+                                  engine::Vec2 to) {
+    const ActionQueueCalls* queue = actionQueue();
+    if (queue && queue->doKillSpMonster) queue->doKillSpMonster(std::move(monsters), from, to);
 }
 
 std::optional<double> ActionQueue::getLastTouchTime() {

@@ -10,11 +10,15 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
 #include "sys/Registry.h"
 
 namespace game {
+
+class LivethingObj;
 
 struct ActionQueueCalls {
     // Automatic battle
@@ -37,6 +41,9 @@ struct ActionQueueCalls {
     /// Fights the figure that has just been selected.
     void (*doAttackMonster)(int objId) = nullptr;
     bool (*doGather)(int objId) = nullptr;
+    /// Walks from one point to another and fights these monsters on the way, for the tutorial.
+    void (*doKillSpMonster)(std::vector<engine::Handle<LivethingObj>> monsters, engine::Vec2 from,
+                            engine::Vec2 to) = nullptr;
 
     /// When a tap on the ground last only warned that it would stop automatic battle or way finding.
     std::optional<double> (*getLastTouchTime)() = nullptr;
@@ -58,6 +65,7 @@ bool doFindWay(engine::Vec2 pos);
 bool walkInsteadOfFlying(int mapId, engine::Vec2 pos);
 void doAttackMonster(int objId);
 bool doGather(int objId);
+void doKillSpMonster(std::vector<engine::Handle<LivethingObj>> monsters, engine::Vec2 from, engine::Vec2 to);
 std::optional<double> getLastTouchTime();
 void setLastTouchTime(std::optional<double> time);
 
