@@ -7,7 +7,6 @@
 #include "engine/base/Log.h"
 #include "game/network/NetworkEvent.h"
 #include "game/network/NetworkTexts.h"
-#include "game/notice/NoticeCtrl.h"
 #include "native/Bridge.h"
 #include "native/net/Connection.h"
 #include "sys/Time.h"
@@ -128,7 +127,7 @@ void GameNetWork::onKick(const proto::U10003& kick) {
     // The close that follows may come while the box is still loading, and must not replace the reason.
     _lostText =
         kick.res == proto::U10003::kLoggedInElsewhere ? NetworkTexts::kLoggedInElsewhere : NetworkTexts::kKicked;
-    NoticeCtrl::instance->connectLost(_lostText);
+    sys::fire(NetworkEvent::SESSION_ENDED, _lostText);
 }
 
 void GameNetWork::onConnect() {
@@ -141,7 +140,7 @@ void GameNetWork::onConnect() {
 void GameNetWork::onDisConnect() {
     if (std::exchange(_isConnected, false)) {
         _msgList.clear();
-        NoticeCtrl::instance->connectLost(_lostText);
+        sys::fire(NetworkEvent::SESSION_ENDED, _lostText);
     }
     sys::fire(NetworkEvent::RSP_CONNECT_LOST);
 }

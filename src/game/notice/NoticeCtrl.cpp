@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "game/GameEvent.h"
 #include "game/base/GameState.h"
+#include "game/network/NetworkEvent.h"
 #include "game/notice/BarrageView.h"
 #include "game/notice/NoticeGifts.h"
 #include "game/notice/NoticeProperty.h"
@@ -39,6 +40,7 @@ void NoticeCtrl::init() {
     listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL, &NoticeCtrl::route);
     listen(NoticeEvent::SHOW_POP_PANEL_MSG, &NoticeCtrl::showPopMsg);
     listen(NoticeEvent::SHOW_ZDL_CHANGE, &NoticeCtrl::runPowerCounter);
+    listen(NetworkEvent::SESSION_ENDED, &NoticeCtrl::connectLost);
     listen(GameEvent::INIT_ROLE_INFO, &NoticeCtrl::onRoleInfo);
     listen(RoleInfoEvent::changeOf(&Attributes::role_lev), &NoticeCtrl::onPowerChanged);
     listen(RoleInfoEvent::changeOf(&Attributes::role_fc), &NoticeCtrl::onPowerChanged);
