@@ -22,7 +22,6 @@ const BagCountRegistration kBagCtrlBagCount([](int64_t baseId) { return BagCtrl:
 const FuncOpenRegistration kEntry("fun_open_bag", {.button = FuncButton::Fixed,
                                                    .openView = [](const Value&) { BagCtrl::instance->showView(); }});
 
-constexpr int kWeaponSlot = 1;
 constexpr int64_t kMostPerRequest = std::numeric_limits<uint16_t>::max();
 /// The most that the stepper can hold. It bounds the requests that an absurd stack would cause.
 constexpr int64_t kMostPerUse = 999'999'999;
@@ -55,7 +54,6 @@ void BagCtrl::init() {
     registerGameNetCallback(&BagCtrl::onRemoveStorageList);
     registerGameNetCallback(&BagCtrl::onOpenGift);
     registerGameNetCallback(&BagCtrl::onLoadExteriorEquip);
-    registerGameNetCallback(&BagCtrl::onUseItemEffect);
     listen(GameEvent::START_PLAY, &BagCtrl::openView);
 }
 
@@ -201,13 +199,6 @@ void BagCtrl::onOpenGift(const proto::U16013& message) {
 
 void BagCtrl::onLoadExteriorEquip(const proto::U16019& message) {
     _model.initExteriorEquipedItem(message);
-}
-
-void BagCtrl::onUseItemEffect(const proto::U16098& message) {
-    const EquipRecord* weapon = getEquipByPos(kWeaponSlot);
-    if (message.type == proto::U16098::kPutOn && weapon && weapon->base_id == message.value) {
-        GuideCtrl::instance->openEquipView(*weapon);
-    }
 }
 
 }  // namespace game

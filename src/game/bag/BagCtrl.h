@@ -59,7 +59,6 @@ private:
     void onRemoveStorageList(const proto::U16004& message);
     void onOpenGift(const proto::U16013& message);
     void onLoadExteriorEquip(const proto::U16019& message);
-    void onUseItemEffect(const proto::U16098& message);
 
     BagModel _model;
     bool _isSort = false;  ///< The next removal is followed by the sort request.

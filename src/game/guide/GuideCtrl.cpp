@@ -6,10 +6,12 @@
 #include "data/cfg/TaskData.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
+#include "data/proto/proto_160.h"
 #include "engine/base/Log.h"
 #include "game/TaskEvent.h"
 #include "game/TaskOperations.h"
 #include "game/ViewEvent.h"
+#include "game/bag/BagCtrl.h"
 #include "game/bag/EquipEvent.h"
 #include "game/bag/ItemRecord.h"
 #include "game/base/FuncOpenEvent.h"
@@ -88,6 +90,7 @@ void GuideCtrl::init() {
     listen(TaskEvent::TASK_UPDATA_BY_ID, &GuideCtrl::refreshTask);
     listen(FuncOpenEvent::FUNC_OPEN, &GuideCtrl::onFunopen);
     listen(EquipEvent::EQUIP_ADD, &GuideCtrl::addRoleEquip);
+    registerGameNetCallback(&GuideCtrl::onUseItemEffect);
     GuideTriggerRegistration::followAll(scope());
     listen(SceneEvent::CHANGE_SCENE, &GuideCtrl::onChangeScene);
     listen(GuideEvent::KILL_SP_MON_COM, &GuideCtrl::onKillSpMonCom);
@@ -181,6 +184,13 @@ void GuideCtrl::onFunopen(int unlockId) {
 void GuideCtrl::addRoleEquip(const std::vector<ItemInfo>& items) {
     if (items.empty()) return;
     if (const auto piece = ItemRecord::from(items.front())) openEquipView(*piece);
+}
+
+/// The server's word that a worn piece was put on from the bag: the weapon is shown off.
+void GuideCtrl::onUseItemEffect(const proto::U16098& message) {
+    constexpr int kWeaponSlot = 1;
+    const EquipRecord* weapon = BagCtrl::instance->getEquipByPos(kWeaponSlot);
+    if (message.type == proto::U16098::kPutOn && weapon && weapon->base_id == message.value) openEquipView(*weapon);
 }
 
 void GuideCtrl::onChangeScene() {

@@ -15,6 +15,10 @@ namespace engine {
 class Node;
 }
 
+namespace proto {
+struct U16098;
+}
+
 namespace game {
 
 class GuideArrow;
@@ -117,6 +121,7 @@ private:
     void onComTask(int taskId);
     void refreshTask(int taskId, int progress);
     void onFunopen(int unlockId);
+    void onUseItemEffect(const proto::U16098& message);
     void addRoleEquip(const std::vector<ItemInfo>& items);
     void onChangeScene();
     void onKillSpMonCom();
