@@ -9,9 +9,7 @@
 #include "game/common/CommonCtrl.h"
 #include "game/common/DiscardPanel.h"
 #include "game/funcOpen/FuncOpenConfig.h"
-#include "game/guide/GuideCtrl.h"
 #include "game/jump/JumpManager.h"
-#include "game/notice/NoticeTipCtrl.h"
 #include "game/scene/BagCount.h"
 
 namespace game {
@@ -38,7 +36,7 @@ void announceGain(const ItemInfo& item) {
 void offerUse(const ItemInfo& item) {
     const config::ItemRow* row = item.findRow();
     if (row && row->use && BagCtrl::checkCondition(*row->use, item)) {
-        NoticeTipCtrl::instance->addCommandQueue({.type = PromptType::ITEM, .value = item.base_id, .info = item});
+        sys::fire(BagEvent::USABLE_ITEM_GAINED, item);
     }
 }
 

@@ -20,5 +20,7 @@ inline constexpr sys::Event<proto::U16019> EXTERIOR_EQUIP_LIST;
 inline constexpr sys::Event<ItemRecord> ITEM_ARRIVED;
 /// The model's copies have changed, before each change is told: the open bag window redraws its cells where they are.
 inline constexpr sys::Event<> GRID_CHANGE;
+/// A copy has been gained that can be used now, by its row's `use` conditions: a quick-use prompt may offer it.
+inline constexpr sys::Event<ItemInfo> USABLE_ITEM_GAINED;
 
 }  // namespace game::BagEvent

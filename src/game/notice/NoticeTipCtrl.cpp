@@ -5,6 +5,7 @@
 #include "data/cfg/MiscData.h"
 #include "data/cfg/NoticeTipData.h"
 #include "game/GameEvent.h"
+#include "game/bag/BagEvent.h"
 #include "game/notice/ActTipView.h"
 #include "game/notice/NoticeTipView.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -26,6 +27,9 @@ int lowestLevelFor(const std::string& key) {
 void NoticeTipCtrl::init() {
     listen(GameEvent::MAIN_UI_IS_OPEN, [this](bool isFirst) {
         if (isFirst) showNewest();
+    });
+    listen(BagEvent::USABLE_ITEM_GAINED, [this](const ItemInfo& item) {
+        addCommandQueue({.type = PromptType::ITEM, .value = item.base_id, .info = item});
     });
     view<NoticeTipView>().open();
 }
