@@ -3,11 +3,10 @@
 #include "game/GameEvent.h"
 #include "game/bag/BagEvent.h"
 #include "game/bag/BagView.h"
+#include "game/bag/DiscardPanel.h"
 #include "game/bag/EquipEvent.h"
 #include "game/bag/ItemHooks.h"
 #include "game/base/NoticeEvent.h"
-#include "game/common/CommonCtrl.h"
-#include "game/common/DiscardPanel.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/jump/JumpManager.h"
 #include "game/scene/BagCount.h"
@@ -107,7 +106,7 @@ void BagCtrl::dropItem(uint32_t id) {
 void BagCtrl::sortItems() {
     _model.resetLateList();
     if (_model.getLateList().empty()) return sendSort();
-    CommonCtrl::instance->addView<DiscardPanel>().open(DiscardParam::expired(_model.getLateList()));
+    addView<DiscardPanel>().open(DiscardParam::expired(_model.getLateList()));
     _isSort = true;
 }
 

@@ -4,10 +4,10 @@
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "game/bag/BagCtrl.h"
+#include "game/bag/DiscardPanel.h"
 #include "game/bag/ItemHooks.h"
 #include "game/base/Dialogs.h"
-#include "game/common/CommonCtrl.h"
-#include "game/common/DiscardPanel.h"
 #include "game/common/GameItem.h"
 #include "util/ColorTools.h"
 #include "util/tools/QualityPlate.h"
@@ -79,7 +79,7 @@ void ItemTipView::closeView() {
 }
 
 void ItemTipView::discardButtonOnClick() {
-    CommonCtrl::instance->addView<DiscardPanel>().open(DiscardParam::of(item()));
+    BagCtrl::instance->addView<DiscardPanel>().open(DiscardParam::of(item()));
     closeView();
 }
 

@@ -1,4 +1,4 @@
-// Asks before items are thrown away: `CommonCtrl::instance->addView<DiscardPanel>().open(DiscardParam::of(record))`.
+// Asks before items are thrown away: `BagCtrl::instance->addView<DiscardPanel>().open(DiscardParam::of(record))`.
 #pragma once
 
 #include "game/bag/ItemRecord.h"

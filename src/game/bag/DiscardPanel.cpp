@@ -1,4 +1,4 @@
-#include "game/common/DiscardPanel.h"
+#include "game/bag/DiscardPanel.h"
 
 #include "game/bag/BagCtrl.h"
 #include "game/base/Dialogs.h"
