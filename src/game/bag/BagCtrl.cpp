@@ -6,9 +6,9 @@
 #include "game/bag/DiscardPanel.h"
 #include "game/bag/EquipEvent.h"
 #include "game/bag/ItemHooks.h"
+#include "game/base/JumpRoad.h"
 #include "game/base/NoticeEvent.h"
 #include "game/funcOpen/FuncOpenConfig.h"
-#include "game/jump/JumpManager.h"
 #include "game/scene/BagCount.h"
 
 namespace game {
@@ -84,7 +84,7 @@ void BagCtrl::useItem(uint32_t id, int64_t baseId, int64_t quantity) {
 void BagCtrl::operateUseItem(uint32_t id, int64_t baseId, int64_t quantity) {
     const config::ItemRow* row = config::ItemData.DATA1.find(baseId);
     if (!row || row->openview.isAbsent()) return useItem(id, baseId, quantity);
-    if (const auto jump = row->openViewJump()) sys::JumpManager::jumpToView(*jump);
+    if (const auto jump = row->openViewJump()) Jumps::jumpToView(*jump);
 }
 
 void BagCtrl::useItemByBaseId(int64_t baseId, int64_t quantity) {

@@ -10,11 +10,14 @@
 #include "game/base/Notices.h"
 #include "game/common/CommonCtrl.h"
 #include "game/funcOpen/FuncOpenTexts.h"
+#include "game/jump/JumpManager.h"
 
 namespace game {
 namespace {
 
 constexpr int kNoTabIndex = 99;
+
+const sys::FunctionOpenerRegistration kFunctionOpener(&FuncOpenConfig::open);
 
 std::vector<FuncOpenEntry>& table() {
     static std::vector<FuncOpenEntry> entries;

@@ -6,10 +6,10 @@
 #include "engine/base/Log.h"
 #include "game/TaskOperations.h"
 #include "game/base/BaseView.h"
+#include "game/base/JumpRoad.h"
 #include "game/base/Notices.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonTexts.h"
-#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/jump/JumpTexts.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/tools/Levels.h"
@@ -20,6 +20,8 @@ namespace {
 using config::FunOpenData;
 using config::Jump;
 using config::UnlockType;
+
+const game::JumpRoadRegistration kJumpRoad(&JumpManager::jumpToView);
 
 constexpr int kLastTaskType = 4;
 
@@ -56,8 +58,8 @@ void openFunction(const Jump& jump) {
     if (!JumpManager::checkCondition(row, jump.id)) return;
     if (const JumpTarget* special = Registry<JumpTarget>::find(jump.id)) {
         special->open();
-    } else if (const auto* entry = game::FuncOpenConfig::find(row->atom)) {
-        entry->openView(paramOf(jump));
+    } else if (const auto openers = Registry<FunctionOpener>::entries(); !openers.empty()) {
+        openers.back()->open(row->atom, paramOf(jump));
     }
 }
 

@@ -2,7 +2,10 @@
 // opens the target or tells the player why not.
 #pragma once
 
+#include <string_view>
+
 #include "data/cfg/Records.h"
+#include "data/fields/Value.h"
 #include "sys/Registry.h"
 
 namespace config {
@@ -34,6 +37,18 @@ struct JumpRegistration : Registration<JumpTarget> {
     using Opener = void (*)();
 
     JumpRegistration(int id, Opener open) : Registration(id, open) {}
+};
+
+/// Opens a function's window by its atom, for a function jump without a target of its own: the function table
+/// registers it from its own source. While none is registered, such a jump opens nothing.
+struct FunctionOpener {
+    void (*open)(std::string_view atom, const Value& param) = nullptr;
+};
+
+struct FunctionOpenerRegistration : Registration<FunctionOpener> {
+    using Opener = void (*)(std::string_view atom, const Value& param);
+
+    explicit FunctionOpenerRegistration(Opener open) : Registration(FunctionOpener{open}) {}
 };
 
 /// Gives a jump of the kind that runs something its runner, from the feature's source file; the jump's argument is
