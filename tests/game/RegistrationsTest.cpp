@@ -1,9 +1,9 @@
 // The parts that features register from their own folders: a panel of the main screen, a button of its bottom row, a
 // function entry and a target of the tutorial. One made twice, or under a slot, node, atom or code that nothing knows,
 // would otherwise only show as a part that silently goes missing or answers for another.
-#include "game/common/CommonGuideTargets.h"
 #include "game/common/PlayerActions.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/guide/CommonGuideTargets.h"
 #include "game/guide/GuideTargetCtrl.h"
 #include "game/main/HudRegistration.h"
 #include "game/main/HudScenario.h"

@@ -1,4 +1,4 @@
-#include "game/common/CommonGuideTargets.h"
+#include "game/guide/CommonGuideTargets.h"
 
 #include "game/common/CommonCtrl.h"
 #include "game/guide/GuideTargetCtrl.h"
