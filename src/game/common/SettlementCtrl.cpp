@@ -6,15 +6,11 @@
 #include "engine/base/Log.h"
 #include "game/base/BaseView.h"
 #include "game/common/SettlementEvent.h"
-#include "game/notice/NoticeHooks.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<SettlementCtrl> kModule("settlement");
-const NoticeHoldRegistration kResultScreenHold(NoticeHoldKind::ResultScreen,
-                                               {.isHolding = &SettlementCtrl::isShowing,
-                                                .changed = &SettlementEvent::SHOWING_CHANGE});
 
 using SettlementScreens = sys::Registry<SettlementScreen>;
 

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "game/base/LayoutOwner.h"
+#include "game/common/SettlementCtrl.h"
+#include "game/common/SettlementEvent.h"
 
 namespace game {
 namespace {
@@ -11,6 +13,11 @@ std::map<NoticeHoldKind, NoticeHold>& noticeHolds() {
     static std::map<NoticeHoldKind, NoticeHold> holds;
     return holds;
 }
+
+/// The result screens stand below the notices, which read their showing from here.
+const NoticeHoldRegistration kResultScreenHold(NoticeHoldKind::ResultScreen,
+                                               {.isHolding = &SettlementCtrl::isShowing,
+                                                .changed = &SettlementEvent::SHOWING_CHANGE});
 
 }  // namespace
 
