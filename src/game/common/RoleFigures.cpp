@@ -4,7 +4,7 @@
 
 #include "game/base/LayoutOwner.h"
 #include "game/common/CommonPower.h"
-#include "game/tools/AttrView.h"
+#include "util/tools/Attributes.h"
 #include "util/tools/Levels.h"
 
 namespace game {

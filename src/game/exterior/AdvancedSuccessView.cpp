@@ -9,8 +9,8 @@
 #include "game/common/GameItem.h"
 #include "game/effect/EffectCtl.h"
 #include "game/exterior/ExteriorTexts.h"
-#include "game/tools/AttrView.h"
 #include "util/ColorTools.h"
+#include "util/tools/Attributes.h"
 #include "util/tools/NameText.h"
 #include "util/tools/StepNumerals.h"
 

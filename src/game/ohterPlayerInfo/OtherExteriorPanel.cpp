@@ -21,7 +21,6 @@
 #include "game/ohterPlayerInfo/OtherPlayerInfoCtrl.h"
 #include "game/playerInfo/PlayerInfoCtrl.h"
 #include "game/skill/SkillCtrl.h"
-#include "game/tools/AttrView.h"
 #include "util/ColorTools.h"
 #include "util/tools/Attributes.h"
 #include "util/tools/NameText.h"

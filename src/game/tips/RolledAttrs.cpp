@@ -6,7 +6,6 @@
 
 #include "data/cfg/AttrData.h"
 #include "data/cfg/EqmData.h"
-#include "game/tools/AttrView.h"
 #include "util/tools/Attributes.h"
 
 namespace game {

@@ -17,8 +17,6 @@ using engine::Node;
 constexpr int kRows = 10;
 constexpr int kTagsPerRow = 10;
 constexpr int kPowerTag = 501;
-constexpr std::string_view kPerMilleLabels[] = {"dmg_enhance", "dmg_reduce", "crit_enhance", "crit_reduce"};
-constexpr double kTenthsOfAPercent = 10;
 
 /// Without a text, hides the child.
 void showText(Node& panel, int tag, const std::optional<std::string>& text) {
@@ -55,15 +53,6 @@ void showPower(Node& panel, int64_t power, std::optional<int64_t> next) {
 }
 
 }  // namespace
-
-bool isPerMille(std::string_view label) {
-    return std::ranges::count(kPerMilleLabels, label) > 0;
-}
-
-std::string getSuffix(int64_t amount, std::string_view label) {
-    return isPerMille(label) ? fmt::format("{}%", static_cast<double>(amount) / kTenthsOfAPercent)
-                             : std::to_string(amount);
-}
 
 void flushAttrView(Node& panel, const config::Attrs& attrs, const config::Attrs* next) {
     const std::vector<SortedAttr> rows = sortAttr(attrs);

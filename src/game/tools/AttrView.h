@@ -26,12 +26,6 @@ struct AttrRowStyle {
 void showAttrRows(const game::LayoutOwner& owner, const config::Attrs& attrs, std::string_view namePrefix,
                   std::string_view valuePrefix, const AttrRowStyle& style = {});
 
-/// Whether an attribute is held in tenths of a percent: the damage and critical bonuses and reductions.
-bool isPerMille(std::string_view label);
-/// An amount as it is shown: a per-mille one as a percentage in its shortest form (25 as "2.5%", 20 as "2%"), any
-/// other as the plain number.
-std::string getSuffix(int64_t amount, std::string_view label);
-
 /// Puts one line in the place of a text that holds its markup, with placeholders for the name and the value.
 void showAttrLine(engine::Text& pattern, std::string_view name, config::TextArg value);
 

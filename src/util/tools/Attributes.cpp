@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "data/cfg/AttrData.h"
 #include "engine/base/Error.h"
 
 namespace util::Tools {
 
 namespace {
+
+constexpr std::string_view kPerMilleLabels[] = {"dmg_enhance", "dmg_reduce", "crit_enhance", "crit_reduce"};
+constexpr double kTenthsOfAPercent = 10;
 
 using config::AttrData;
 
@@ -57,6 +62,15 @@ std::vector<SortedAttr> sortAttr(const config::Attrs& attrs) {
     }
     std::ranges::stable_sort(rows, {}, &SortedAttr::sort);
     return rows;
+}
+
+bool isPerMille(std::string_view label) {
+    return std::ranges::count(kPerMilleLabels, label) > 0;
+}
+
+std::string getSuffix(int64_t amount, std::string_view label) {
+    return isPerMille(label) ? fmt::format("{}%", static_cast<double>(amount) / kTenthsOfAPercent)
+                             : std::to_string(amount);
 }
 
 }  // namespace util::Tools

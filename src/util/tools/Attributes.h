@@ -41,5 +41,11 @@ inline const std::string& convertNameByAttr(std::string_view key) {
 /// In the order of display, which is the same for sets with the same keys. Unknown keys are left out.
 std::vector<SortedAttr> sortAttr(const config::Attrs& attrs);
 
+/// Whether an attribute is held in tenths of a percent: the damage and critical bonuses and reductions.
+bool isPerMille(std::string_view label);
+/// An amount as it is shown: a per-mille one as a percentage in its shortest form (25 as "2.5%", 20 as "2%"), any
+/// other as the plain number.
+std::string getSuffix(int64_t amount, std::string_view label);
+
 }  // namespace Tools
 }  // namespace util
