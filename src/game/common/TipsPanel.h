@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/base/BaseView.h"
-#include "game/tools/Alerts.h"
+#include "game/common/Alerts.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "game/guild/GuildInviteCtrl.h"
 
 #include "data/cfg/Lang.h"
+#include "game/common/Alerts.h"
 #include "game/common/PlayerActions.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/GuildTexts.h"
 #include "game/guild/view/GuildListCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/tools/Alerts.h"
 
 namespace game {
 namespace {

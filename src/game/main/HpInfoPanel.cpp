@@ -9,6 +9,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/base/Hud.h"
+#include "game/common/Alerts.h"
 #include "game/common/CommonPower.h"
 #include "game/common/PlayerActions.h"
 #include "game/common/SceneBarRoom.h"
@@ -22,7 +23,6 @@
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/ObjAttrEvent.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/tools/Alerts.h"
 #include "util/tools/HeadIcon.h"
 
 namespace game {

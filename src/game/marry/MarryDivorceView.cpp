@@ -4,12 +4,12 @@
 #include "data/cfg/MarryData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "game/common/Alerts.h"
 #include "game/common/CommonTexts.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
 #include "game/marry/RelationRules.h"
 #include "game/marry/RelationTexts.h"
-#include "game/tools/Alerts.h"
 #include "sys/Time.h"
 #include "util/RichTextEx.h"
 

@@ -3,13 +3,13 @@
 #include "data/cfg/Lang.h"
 #include "game/base/Hud.h"
 #include "game/base/Notices.h"
+#include "game/common/Alerts.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/main/HudRegistration.h"
 #include "game/main/NoticeButtons.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
 #include "game/marry/MarryTexts.h"
-#include "game/tools/Alerts.h"
 
 namespace game {
 namespace {

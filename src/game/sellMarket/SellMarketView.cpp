@@ -9,11 +9,11 @@
 #include "engine/ui/TextField.h"
 #include "game/bag/BagCtrl.h"
 #include "game/base/Notices.h"
+#include "game/common/Alerts.h"
 #include "game/common/GameItem.h"
 #include "game/sellMarket/SellMarketCtrl.h"
 #include "game/sellMarket/SellMarketEvent.h"
 #include "game/sellMarket/SellMarketTexts.h"
-#include "game/tools/Alerts.h"
 #include "util/ColorTools.h"
 
 namespace game {

@@ -8,11 +8,11 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "game/TaskEvent.h"
+#include "game/common/Alerts.h"
 #include "game/operate/OperateCtl.h"
 #include "game/task/TaskCtrl.h"
 #include "game/task/TaskRules.h"
 #include "game/task/TaskTexts.h"
-#include "game/tools/Alerts.h"
 #include "game/tools/Costs.h"
 #include "util/tools/RichTextTools.h"
 

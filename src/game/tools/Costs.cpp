@@ -4,10 +4,10 @@
 
 #include "data/cfg/Lang.h"
 #include "game/bag/BagCtrl.h"
+#include "game/common/Alerts.h"
 #include "game/common/CommonTexts.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/tools/Alerts.h"
 
 namespace util::Tools {
 

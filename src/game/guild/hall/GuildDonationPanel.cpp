@@ -8,6 +8,7 @@
 #include "game/bag/BagCtrl.h"
 #include "game/base/Dialogs.h"
 #include "game/base/Notices.h"
+#include "game/common/Alerts.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
 #include "game/common/NumPanel.h"
@@ -17,7 +18,6 @@
 #include "game/guild/view/GuildMainView.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/tools/Alerts.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {

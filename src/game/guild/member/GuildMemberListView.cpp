@@ -3,6 +3,7 @@
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "game/common/Alerts.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/guild/GuildCtrl.h"
 #include "game/guild/GuildEvent.h"
@@ -11,7 +12,6 @@
 #include "game/guild/member/GuildVerifyPanel.h"
 #include "game/ohterPlayerInfo/OtherPlayerInfoCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/tools/Alerts.h"
 #include "util/tools/Ids.h"
 #include "util/tools/RedPoint.h"
 

@@ -3,13 +3,13 @@
 #include "data/cfg/ItemData.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
+#include "game/common/Alerts.h"
 #include "game/common/GameItem.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/marry/MarryEvent.h"
 #include "game/operateActivity/OperateActivityCtrl.h"
 #include "game/operateActivity/OperatePage.h"
 #include "game/operateActivity/lover/LoverTexts.h"
-#include "game/tools/Alerts.h"
 
 namespace game {
 namespace {

@@ -4,12 +4,12 @@
 #include "data/cfg/ChatData.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
+#include "game/common/Alerts.h"
 #include "game/operateActivity/PageScenario.h"
 #include "game/operateActivity/lover/LoverRoleView.h"
 #include "game/operateActivity/lover/LoverTexts.h"
 #include "game/operateActivity/lover/OperateLoverView.h"
 #include "game/playerInfo/PlayerInfoCtrl.h"
-#include "game/tools/Alerts.h"
 
 namespace game {
 namespace {

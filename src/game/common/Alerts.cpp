@@ -1,4 +1,4 @@
-#include "game/tools/Alerts.h"
+#include "game/common/Alerts.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
