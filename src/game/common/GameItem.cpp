@@ -7,9 +7,9 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "game/bag/BagCtrl.h"
+#include "game/base/BaseView.h"
 #include "game/common/CommonTexts.h"
 #include "game/effect/EffectCtl.h"
-#include "game/tips/TipCtrl.h"
 #include "util/RichTextEx.h"
 #include "util/tools/Nodes.h"
 #include "util/tools/RedPoint.h"
@@ -42,6 +42,12 @@ constexpr int kGlowOrder = 999;
 constexpr float kGlowScale = 1.28f;
 constexpr int kCanOperateEffect = 30035;
 constexpr int kFirstMarkedTier = 4;
+
+/// The newest registration's; null while none is registered.
+const GameItemTips* gameItemTips() {
+    const auto registered = sys::Registry<GameItemTips>::entries();
+    return registered.empty() ? nullptr : registered.back();
+}
 
 }  // namespace
 
@@ -311,15 +317,18 @@ void GameItem::pointArrow(bool isBetter) {
 void GameItem::itemOnClick() {
     if (!_isShowTips || !_data) return;
     if (_tipView) _tipView->clean();
-    _tipView = TipCtrl::instance->getView(*_data);
-    if (_tipView) _tipView->open({.item = *_data, .openCallback = guard(&GameItem::placeTip)});
+    const GameItemTips* tips = gameItemTips();
+    _tipView = tips ? tips->make(*_data) : nullptr;
+    if (_tipView) tips->open(*_tipView, *_data, guard(&GameItem::placeTip));
 }
 
 void GameItem::placeTip() {
+    const GameItemTips* tips = gameItemTips();
+    if (!tips) return;
     if (_tipPos) {
-        _tipView->setPosition(*_tipPos + _fixPos);
+        tips->centreOn(*_tipView, *_tipPos + _fixPos);
     } else {
-        _tipView->fixPosition(root(), _fixPos + kTipOffset);
+        tips->putBeside(*_tipView, root(), _fixPos + kTipOffset);
     }
     if (_tipView->getNodeByName("block")) _tipView->widget("block").setSwallowTouches(!_allowSwallow);
 }

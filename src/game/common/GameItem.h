@@ -8,10 +8,26 @@
 #include "game/bag/ItemRecord.h"
 #include "game/base/ItemTemplate.h"
 #include "game/effect/EffectSlot.h"
+#include "sys/Registry.h"
 
 namespace game {
 
-class ItemTipView;
+class BaseView;
+
+/// How a cell shows its item's tip, which the tips register from their own source. While none is registered, a tap
+/// opens no tip.
+struct GameItemTips {
+    /// A new tip of the item's kind, for one showing; null for an item that has none.
+    BaseView* (*make)(const ItemInfo& item) = nullptr;
+    /// Opens it; `placed` runs once it is filled.
+    void (*open)(BaseView& tip, const ItemInfo& item, std::function<void()> placed) = nullptr;
+    /// Centres it on a point of the screen.
+    void (*centreOn)(BaseView& tip, engine::Vec2 point) = nullptr;
+    /// Puts it beside the node.
+    void (*putBeside)(BaseView& tip, const engine::Node& anchor, engine::Vec2 offset) = nullptr;
+};
+
+using GameItemTipsRegistration = sys::Registration<GameItemTips>;
 
 struct GameItemParam {
     std::optional<ItemInfo> data;
@@ -120,7 +136,7 @@ private:
     bool _isShowZero = false;
     bool _isShowArrow = false;
     std::optional<ArrowParam> _arrowParam;
-    engine::Handle<ItemTipView> _tipView;
+    engine::Handle<BaseView> _tipView;
 
     // Made when first asked for, since layouts hold hundreds of cells that never need them.
     EffectSlot _effect;

@@ -17,6 +17,19 @@ const sys::ModuleRegistration<TipCtrl> kModule("tip");
 
 constexpr int kBagColumns = 9;
 
+ItemTipView& tipOf(BaseView& tip) {
+    return engine::checkedCast<ItemTipView>(tip);
+}
+
+const GameItemTipsRegistration kGameItemTips(GameItemTips{
+    .make = [](const ItemInfo& item) -> BaseView* { return TipCtrl::instance->getView(item); },
+    .open = [](BaseView& tip, const ItemInfo& item,
+               std::function<void()> placed) { tipOf(tip).open({.item = item, .openCallback = std::move(placed)}); },
+    .centreOn = [](BaseView& tip, engine::Vec2 point) { tipOf(tip).setPosition(point); },
+    .putBeside = [](BaseView& tip, const engine::Node& anchor,
+                    engine::Vec2 offset) { tipOf(tip).fixPosition(anchor, offset); },
+});
+
 }  // namespace
 
 TipCtrl::Kind TipCtrl::getKind(int group) {
