@@ -2,13 +2,11 @@
 
 #include "game/GameEvent.h"
 #include "game/bag/BagEvent.h"
-#include "game/bag/BagView.h"
 #include "game/bag/DiscardPanel.h"
 #include "game/bag/EquipEvent.h"
 #include "game/bag/ItemHooks.h"
 #include "game/base/JumpRoad.h"
 #include "game/base/NoticeEvent.h"
-#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/scene/BagCount.h"
 
 namespace game {
@@ -16,12 +14,16 @@ namespace {
 
 const sys::ModuleRegistration<BagCtrl> kModule("bag");
 const BagCountRegistration kBagCtrlBagCount([](int64_t baseId) { return BagCtrl::instance->getItemNum(baseId); });
-const FuncOpenRegistration kEntry("fun_open_bag", {.button = FuncButton::Fixed,
-                                                   .openView = [](const Value&) { BagCtrl::instance->showView(); }});
 
 constexpr int64_t kMostPerRequest = std::numeric_limits<uint16_t>::max();
 /// The most that the stepper can hold. It bounds the requests that an absurd stack would cause.
 constexpr int64_t kMostPerUse = 999'999'999;
+
+/// The newest registration's; null while none is registered.
+const BagWindow* bagWindow() {
+    const auto windows = sys::Registry<BagWindow>::entries();
+    return windows.empty() ? nullptr : windows.back();
+}
 
 std::vector<ItemInfo> toItems(const std::vector<proto::ItemEntry>& entries) {
     return {entries.begin(), entries.end()};
@@ -55,18 +57,18 @@ void BagCtrl::init() {
 }
 
 void BagCtrl::openView() {
-    if (!view<BagView>().isClose()) return;
+    if (const BagWindow* window = bagWindow(); window && window->isBuilt()) return;
     sendGameNetProto(proto::P16000{config::STORAGETYPE_EQUIP});
     sendGameNetProto(proto::P16000{config::STORAGETYPE_BAG});
     for (int line = 1; line <= config::kGrownLineCount; ++line) sendGameNetProto(proto::P16018{proto::fit(line)});
 }
 
 void BagCtrl::showView(ItemPicker picker) {
-    view<BagView>().showView(std::move(picker));
+    if (const BagWindow* window = bagWindow()) window->show(std::move(picker));
 }
 
 void BagCtrl::closeView() {
-    view<BagView>().hideView();
+    if (const BagWindow* window = bagWindow()) window->hide();
 }
 
 // Requests
@@ -133,7 +135,7 @@ void BagCtrl::onLoadStorageList(const proto::U16001& message) {
         if (grown.contains(item.base_id)) offerUse(item);
     }
     _model.initData(message);
-    view<BagView>().open();
+    if (const BagWindow* window = bagWindow()) window->build();
     sys::fire(BagEvent::GRID_CHANGE);
 }
 

@@ -1,13 +1,28 @@
-// The role's items: where the server's item messages come in, the requests that change them, and the bag window.
+// The role's items: where the server's item messages come in, the requests that change them, and the way to the bag
+// window.
 #pragma once
 
 #include "game/bag/BagModel.h"
 #include "game/base/BaseCtrl.h"
+#include "sys/Registry.h"
 
 namespace game {
 
 /// Gets the item that the player picks, and then null when the window hides, whether or not one was picked.
 using ItemPicker = std::function<void(const ItemRecord*)>;
+
+/// The bag's window, which stands with the items' tips and registers itself from its own source, kept by the bag's
+/// controller. While none is registered the bag has no window, and these calls do nothing.
+struct BagWindow {
+    /// Whether it has been built.
+    bool (*isBuilt)() = nullptr;
+    /// Builds it, hidden, once the bag has arrived.
+    void (*build)() = nullptr;
+    void (*show)(ItemPicker picker) = nullptr;
+    void (*hide)() = nullptr;
+};
+
+using BagWindowRegistration = sys::Registration<BagWindow>;
 
 class BagCtrl final : public BaseCtrl<BagCtrl> {
 public:

@@ -1,4 +1,4 @@
-#include "game/bag/BagItem.h"
+#include "game/tips/BagItem.h"
 
 #include "game/bag/BagCtrl.h"
 #include "game/bag/ItemHooks.h"
@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-const TemplateRegistration<BagItem> kTemplate("game/bag/BagItem");
+const TemplateRegistration<BagItem> kTemplate("game/tips/BagItem");
 
 TipCtrl::Kind tipKindOf(int group) {
     return group == config::ITEMTYPE_APPEARANCE ? TipCtrl::PIECE_TIP : TipCtrl::getKind(group);

@@ -1,22 +1,37 @@
-#include "game/bag/BagView.h"
+#include "game/tips/BagView.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "data/cfg/Lang.h"
 #include "engine/ui/ScrollView.h"
+#include "game/bag/BagCtrl.h"
 #include "game/bag/BagEvent.h"
-#include "game/bag/BagItem.h"
 #include "game/bag/BagTexts.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/tips/BagItem.h"
 #include "sys/AudioManager.h"
 
 namespace game {
 namespace {
 
 using engine::TouchPhase;
+
+const FuncOpenRegistration kEntry("fun_open_bag", {.button = FuncButton::Fixed,
+                                                   .openView = [](const Value&) { BagCtrl::instance->showView(); }});
+
+BagView& bagView() {
+    return BagCtrl::instance->view<BagView>();
+}
+
+const BagWindowRegistration kBagWindow(BagWindow{
+    .isBuilt = [] { return !bagView().isClose(); },
+    .build = [] { bagView().open(); },
+    .show = [](ItemPicker picker) { bagView().showView(std::move(picker)); },
+    .hide = [] { bagView().hideView(); },
+});
 
 constexpr int kSortWaitSeconds = 3;
 
@@ -27,7 +42,7 @@ constexpr int kCellCount = kColumns * kRows;
 constexpr int kSpareRows = 2;
 constexpr float kGap = 16;
 constexpr float kPitch = GameItem::kSize + kGap;
-constexpr float kLeftMargin = 4;
+constexpr float kBagLeftMargin = 4;
 constexpr float kBottomMargin = 8;
 constexpr float kTopMargin = 7;
 constexpr float kLongestTap = 30;
@@ -105,7 +120,7 @@ void BagView::buildGrid() {
     for (int i = 0; i < kCellCount; ++i) {
         auto& cell = addTemplate<BagItem>(scroll.getContainer(), GameItemParam{.canTouch = false});
         cell.setIsShowArrow(true);
-        cell.root().setPositionX(kPitch * static_cast<float>(i % kColumns) + kLeftMargin);
+        cell.root().setPositionX(kPitch * static_cast<float>(i % kColumns) + kBagLeftMargin);
         _cells.emplace_back(cell);
     }
     scroll.setInnerContainerSize({scroll.getContentSize().width, _maxHeight + kTopMargin});
