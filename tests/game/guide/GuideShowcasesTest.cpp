@@ -66,6 +66,17 @@ TEST_F(GuideShowcases, TheScrollUnrollsOverTheWornPiecesMarksTheNewOneAndRollsUp
     runUntil([] { return !isOpen("GuideEquipUI"); }, 2.5);
 }
 
+TEST_F(GuideShowcases, OnlyTheWornWeaponPutOnFromTheBagIsShownOff) {
+    receive(proto::U16001{config::STORAGETYPE_EQUIP, 10, {itemEntry(1, support::kSwordItem), itemEntry(2, kCap)}});
+    receive(proto::U16098{proto::U16098::kPutOn, kCap});
+    receive(proto::U16098{0, support::kSwordItem});
+    advance(1);
+    EXPECT_FALSE(isOpen("GuideEquipUI"));
+
+    receive(proto::U16098{proto::U16098::kPutOn, support::kSwordItem});
+    runUntil([] { return isOpen("GuideEquipUI"); });
+}
+
 TEST_F(GuideShowcases, TheLatestPieceWhileTheScrollLoadsIsTheOneMarked) {
     wearPieces();
     guide().openEquipView(*BagCtrl::instance->getEquipByPos(3));
