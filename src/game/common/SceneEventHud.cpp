@@ -3,7 +3,7 @@
 #include "game/GameEvent.h"
 #include "game/base/GameState.h"
 #include "game/base/Hud.h"
-#include "game/operate/OperateCtl.h"
+#include "game/scene/ActionQueue.h"
 #include "game/scene/map/MapCtl.h"
 #include "sys/Scope.h"
 
@@ -32,7 +32,7 @@ void SceneEventHud::refit() {
 
 void SceneEventHud::enter() {
     _inside = true;
-    if (_parts.stopsAction && OperateCtl::instance) OperateCtl::instance->clearOperate();
+    if (_parts.stopsAction) ActionQueue::clearOperate();
     for (const HudSlot slot : _parts.hidden) Hud::hideUI({slot});
     if (_parts.showsSkillBar) Hud::showSkillPanel();
     if (_parts.enter) _parts.enter();
