@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Frames.h"
+#include "data/proto/proto_130.h"
 #include "engine/base/Random.h"
 #include "game/conceal/ConcealCtrl.h"
 #include "game/scene/livething/LivethingObj.h"

@@ -1,13 +1,32 @@
 // The parts that features register from their own folders: a panel of the main screen, a button of its bottom row, a
-// function entry and a target of the tutorial. One made twice, or under a slot, node, atom or code that nothing knows,
-// would otherwise only show as a part that silently goes missing or answers for another.
+// function entry, a target of the tutorial, and every other kind that is found by a key. One made twice, or under a
+// slot, node, atom or code that nothing knows, would otherwise only show as a part that silently goes missing or
+// answers for another.
+#include <typeinfo>
+
+#include "game/bag/ItemHooks.h"
+#include "game/boss/BossInfoPanel.h"
 #include "game/common/PlayerActions.h"
+#include "game/common/SettlementCtrl.h"
+#include "game/equip/EquipCtrl.h"
+#include "game/fuben/FuBenInfoPanel.h"
 #include "game/funcOpen/FuncOpenConfig.h"
+#include "game/funcOpen/FuncShowcaseRegistration.h"
 #include "game/guide/CommonGuideTargets.h"
+#include "game/guide/GuideRegistration.h"
 #include "game/guide/GuideTargetCtrl.h"
+#include "game/main/ActivityItem.h"
 #include "game/main/HudRegistration.h"
 #include "game/main/HudScenario.h"
+#include "game/marry/MarryActivityPanels.h"
+#include "game/notice/NoticeHooks.h"
+#include "game/operate/hang/OperateHang.h"
+#include "game/scene/SceneLogic.h"
+#include "game/scene/livething/Gather.h"
+#include "game/scene/livething/MapRules.h"
 #include "game/sit/SitPanel.h"
+#include "game/welfare/WelfareCtrl.h"
+#include "util/layout/Layout.h"
 
 namespace {
 
@@ -20,11 +39,27 @@ engine::Node* noTarget(const Value&) {
     return nullptr;
 }
 
+/// Each kind found by a key, with the keys that more than one of its registrations hold.
+template <class... Kinds>
+void expectEveryKeyOnce() {
+    (
+        [] {
+            const auto doubled = sys::Registry<Kinds>::doubled();
+            EXPECT_TRUE(doubled.empty()) << typeid(Kinds).name() << " holds " << doubled.size() << " keys twice";
+        }(),
+        ...);
+}
+
 TEST_F(Hud, EveryFeatureRegistersItsPartsOnceUnderNamesThatAreKnown) {
     EXPECT_THAT(HudRegistry::faults(), IsEmpty());
     EXPECT_THAT(FuncOpenConfig::faults(), IsEmpty());
     EXPECT_THAT(GuideTargetCtrl::registrationFaults(), IsEmpty());
     EXPECT_THAT(playerActionFaults(), IsEmpty());
+    expectEveryKeyOnce<BossInfoPanelEntry, ForgeTabMaker, FuBenInfoPanelOpener, FuncShowcase, GatherKindEntry,
+                       GiftOpener, GuideLimitDecider, GuideOperationRunner, HangVariant, ItemConditionCheck,
+                       ItemOpenerEntry, util::LayoutTemplate, MapKindRulesEntry, MarryActivityPanel,
+                       NoticeTipActionEntry, PlayerCircleEntry, RegisteredIconKind, SceneLogicMaker, SettlementScreen,
+                       StrongTarget, WelfareWindowOpener>();
 
     for (const HudPanelEntry* panel : HudRegistry::panels()) {
         EXPECT_TRUE(view().getPanel<UITemplate>(panel->slot)) << panel->nodeName;

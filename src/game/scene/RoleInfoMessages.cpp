@@ -9,7 +9,6 @@
 #include "game/network/NetworkTexts.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
-#include "game/scene/RoleKit.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneGuide.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -106,7 +105,6 @@ void RoleInfoMessages::onRoInCallback(const proto::U12011& info) {
 
     SceneCtl::instance->enterScene(target.map_base_id, target.pos);
     sys::fire(GameEvent::INIT_ROLE_INFO);
-    RoleKit::loginRoleInfo();
     SceneCtl::instance->requestMergeServerList();
 }
 

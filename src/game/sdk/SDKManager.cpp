@@ -15,7 +15,6 @@
 #include "game/login/LoginEvent.h"
 #include "game/login/LoginKit.h"
 #include "game/login/PackageName.h"
-#include "game/scene/RoleKit.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sdk/GooglePlayManager.h"
 #include "game/sdk/KitCalls.h"
@@ -63,7 +62,6 @@ ServerFacts serverFacts() {
 constexpr int kHttpOk = 200;
 
 const DeviceTokenRegistration kDeviceTokenFromKit(&SDKManager::getIOSDeviceToken);
-const RoleKitRegistration kRoleKitFromSdk([] { SDKManager::instance->loginRoleInfo(); });
 
 const LoginKitRegistration kLoginKit({
     .login = [](std::string_view kind) { SDKManager::instance->login(kind); },
@@ -84,6 +82,8 @@ std::string number(int64_t value) {
 
 SDKManager::SDKManager() {
     listenToKit();
+    // The kit hears of the role that has entered the game.
+    _heard.listen(GameEvent::INIT_ROLE_INFO, [this] { loginRoleInfo(); });
 }
 
 void SDKManager::listenToKit() {

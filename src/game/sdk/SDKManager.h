@@ -13,6 +13,7 @@
 #include "engine/base/Singleton.h"
 #include "native/kit/Callbacks.h"
 #include "sys/RunValue.h"
+#include "sys/Scope.h"
 
 namespace config {
 struct ChargeTier;
@@ -100,6 +101,7 @@ private:
     std::optional<double> _curMemory;
     std::optional<double> _freeMemory;
     std::vector<native::Callbacks::Registration> _callbacks;
+    sys::Scope _heard;  ///< What it hears of the game.
 };
 
 }  // namespace game
