@@ -4,7 +4,7 @@
 
 #include "engine/ui/ScrollView.h"
 #include "game/bag/BagCtrl.h"
-#include "game/tips/BagView.h"
+#include "game/bagWindow/BagView.h"
 #include "support/Items.h"
 #include "support/TestClient.h"
 

@@ -5,12 +5,12 @@
 #include "engine/io/Files.h"
 #include "engine/ui/ScrollView.h"
 #include "game/bag/BagCtrl.h"
+#include "game/bagWindow/BagItem.h"
 #include "game/login/LoginCtrl.h"
 #include "game/notice/NoticeCtrl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/task/TaskCtrl.h"
-#include "game/tips/BagItem.h"
 #include "support/LiveScenario.h"
 
 namespace game {

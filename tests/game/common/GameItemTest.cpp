@@ -1,12 +1,12 @@
 #include "../bag/BagScenario.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/bagWindow/BagItem.h"
 #include "game/base/list/ListView.h"
 #include "game/common/GameItem.h"
 #include "game/common/RewardRow.h"
 #include "game/common/SmallGameItem.h"
 #include "game/effect/Effect.h"
-#include "game/tips/BagItem.h"
 #include "support/Children.h"
 #include "sys/LayerManager.h"
 

@@ -1,4 +1,4 @@
-#include "game/tips/BagView.h"
+#include "game/bagWindow/BagView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,10 +8,10 @@
 #include "game/bag/BagCtrl.h"
 #include "game/bag/BagEvent.h"
 #include "game/bag/BagTexts.h"
+#include "game/bagWindow/BagItem.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/tips/BagItem.h"
 #include "sys/AudioManager.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/tips/BagItem.h"
+#include "game/bagWindow/BagItem.h"
 
 #include "game/bag/BagCtrl.h"
 #include "game/bag/ItemHooks.h"
@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-const TemplateRegistration<BagItem> kTemplate("game/tips/BagItem");
+const TemplateRegistration<BagItem> kTemplate("game/bagWindow/BagItem");
 
 TipCtrl::Kind tipKindOf(int group) {
     return group == config::ITEMTYPE_APPEARANCE ? TipCtrl::PIECE_TIP : TipCtrl::getKind(group);

@@ -1,6 +1,6 @@
-#include "BagScenario.h"
 #include "engine/ui/ScrollView.h"
-#include "game/tips/BagItem.h"
+#include "game/bag/BagScenario.h"
+#include "game/bagWindow/BagItem.h"
 #include "support/FakeAudio.h"
 #include "support/Finger.h"
 #include "sys/LayerManager.h"
