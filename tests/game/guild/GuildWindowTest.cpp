@@ -264,13 +264,20 @@ TEST_F(GuildWindow, TheInformationPageFillsEachPostWithinItsSlots) {
     notice.detachWithIME();
     EXPECT_FALSE(hasSent<proto::P15413>());
     tap("GuildMainUI/modifyButton");
-    notice.setString("今晚八点宗门战");
-    notice.detachWithIME();
+    // What the player types shows where the notice stood, until the field gives the keyboard back.
+    EXPECT_TRUE(isShown("GuildMainUI/notice_text"));
+    EXPECT_FALSE(isShown("GuildMainUI/ListView_1"));
+    notice.setString("");
+    engine::TextInput::instance->type("今晚八点宗门战");
+    EXPECT_EQ(notice.getShownString(), "今晚八点宗门战");
+    engine::TextInput::instance->press(engine::EditKey::Enter);
+    EXPECT_FALSE(isShown("GuildMainUI/notice_text"));
+    EXPECT_TRUE(isShown("GuildMainUI/ListView_1"));
+    EXPECT_EQ(textOf("GuildMainUI/ListView_1"), "今晚八点宗门战");
     EXPECT_EQ(sent<proto::P15413>().desc, "今晚八点宗门战");
     notice.attachWithIME();
     notice.detachWithIME();
     EXPECT_EQ(countSent<proto::P15413>(), 1);
-    // The page draws the new notice at the next touch on its ground.
     tap("GuildMainUI/block");
     EXPECT_EQ(textOf("GuildMainUI/ListView_1"), "今晚八点宗门战");
     shot("notice");

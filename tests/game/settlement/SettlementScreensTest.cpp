@@ -1,5 +1,7 @@
 // The result screens of the dungeons through their one dispatcher: which screen a result opens, the close count that
 // follows the dungeon's own, the close-all, and what each screen's buttons send.
+#include <algorithm>
+
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/DungeonTowerData.h"
 #include "data/cfg/Lang.h"
@@ -27,6 +29,13 @@ constexpr int kAdvance = 1;
 constexpr int kTower = 4;
 constexpr int kBeautyTower = 301;
 constexpr int kCouple = 400;
+
+// Where a node stands in its parent's drawing order: later ones are drawn over earlier ones.
+size_t drawIndex(const engine::Node& node) {
+    const auto& siblings = node.getParent()->getChildren();
+    return static_cast<size_t>(std::ranges::find_if(siblings, [&](const auto& child) { return child.get() == &node; }) -
+                               siblings.begin());
+}
 
 class SettlementScreens : public support::InGame {
 protected:
@@ -211,6 +220,8 @@ TEST_F(SettlementScreens, TheExperienceScreenStampsItsGradeAndCountsWithTheDunge
         EXPECT_EQ(find("SettlementJingyanView/effNode").getChildren().size(), 0u);
         advance(0.5);
         EXPECT_EQ(find("SettlementJingyanView/effNode").getChildren().size(), 1u);
+        EXPECT_LT(drawIndex(find("SettlementJingyanView/effNode")), drawIndex(find("SettlementJingyanView/scoreImg")))
+            << "the looping rays hide the grade";
         sys::fire(SettlementEvent::CLOSE_SETTLEMENT_VIEW);
         settle();
         EXPECT_FALSE(isOpen("SettlementJingyanView"));

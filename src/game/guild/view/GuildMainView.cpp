@@ -172,7 +172,11 @@ void GuildMainView::donationButtonOnClick() {
 }
 
 void GuildMainView::modifyButtonOnClick() {
-    get<engine::TextField>("notice_text").attachWithIME();
+    // The field stands in for the drawn notice while it has the keyboard, so the player sees what he types.
+    auto& field = get<engine::TextField>("notice_text");
+    field.setVisible(true);
+    node("ListView_1").setVisible(false);
+    field.attachWithIME();
 }
 
 void GuildMainView::modifynameButtonOnClick() {
@@ -189,6 +193,9 @@ void GuildMainView::impeachButtonOnClick() {
 
 void GuildMainView::inputEvent(engine::Widget& field, engine::WidgetEvent event) {
     if (event != engine::WidgetEvent::EDITING_ENDED) return;
+    field.setVisible(false);
+    node("ListView_1").setVisible(true);
+    setNotice();
     const std::string text = dynamic_cast<engine::TextField&>(field).getString();
     if (text == _notice) return;
     _notice = text;
