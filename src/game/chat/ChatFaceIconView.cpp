@@ -5,7 +5,7 @@
 #include "data/cfg/ChatData.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/PageView.h"
-#include "game/scene/livething/anim/AnimBase.h"
+#include "game/effect/AnimBase.h"
 
 namespace game {
 namespace {

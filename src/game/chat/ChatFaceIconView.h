@@ -9,7 +9,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "game/base/BaseView.h"
-#include "game/scene/livething/anim/AnimBase.h"
+#include "game/effect/AnimBase.h"
 
 namespace engine {
 class CheckBox;

@@ -9,7 +9,7 @@
 #include "data/cfg/UiModelData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
-#include "game/scene/livething/anim/AnimBase.h"
+#include "game/effect/AnimBase.h"
 #include "game/scene/livething/vo/Attributes.h"
 #include "sys/PathDefine.h"
 

@@ -3,9 +3,9 @@
 #include "data/cfg/EffectData.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/ShapeNode.h"
-#include "game/scene/SceneConst.h"
-#include "game/scene/livething/FigureMarks.h"
-#include "game/scene/livething/anim/AnimBase.h"
+#include "game/effect/AnimBase.h"
+#include "game/effect/EffectConst.h"
+#include "game/effect/FigureMarks.h"
 #include "sys/PathDefine.h"
 
 namespace game {

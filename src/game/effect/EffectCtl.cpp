@@ -2,6 +2,7 @@
 
 #include "data/cfg/EffectData.h"
 #include "data/cfg/SkillData.h"
+#include "game/effect/EffectConst.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/camera/CameraCtl.h"
 #include "game/scene/livething/LivethingObj.h"

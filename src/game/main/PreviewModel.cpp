@@ -6,7 +6,7 @@
 #include "data/cfg/OutlookData.h"
 #include "data/cfg/UiModelData.h"
 #include "game/common/ShowTemplate.h"
-#include "game/scene/livething/anim/AnimBase.h"
+#include "game/effect/AnimBase.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/Sex.h"
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "data/cfg/MarryData.h"
+#include "game/effect/AnimBase.h"
 #include "game/marry/MarryPage.h"
-#include "game/scene/livething/anim/AnimBase.h"
 
 namespace game {
 

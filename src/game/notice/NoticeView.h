@@ -6,10 +6,10 @@
 
 #include "game/base/BaseView.h"
 #include "game/base/NoticeEvent.h"
+#include "game/effect/AnimBase.h"
 #include "game/notice/NoticeCenterItemView.h"
 #include "game/notice/NoticeStrDecode.h"
 #include "game/notice/ScreenEffect.h"
-#include "game/scene/livething/anim/AnimBase.h"
 #include "util/NumberChangeUtil.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/effect/EffectConst.h"
 #include "util/AnimDir.h"
 #include "util/LivethingType.h"
 
@@ -12,16 +13,6 @@ namespace game {
 using util::AnimDir;
 using util::AnimType;
 using util::LivethingType;
-
-// Time
-
-/// The tables count durations in frames of this length.
-inline constexpr int kTableFrameMs = 22;
-inline constexpr int kFramesPerSecond = 45;
-
-constexpr double framesToSeconds(double frames) {
-    return frames * kTableFrameMs / 1000;
-}
 
 // States
 
@@ -84,28 +75,6 @@ inline constexpr int AnimPetDefaultKey = ModelAnimName::PET;
 
 /// Among figures, the depth is this less the y of the feet.
 inline constexpr int MaxZ = 50000;
-
-/// Within one figure.
-namespace LTModelIdx {
-enum : int {
-    SHADOW_IDX = 1,
-    DOWN_EFF_IDX,
-    CHASSIS_IDX,
-    MOUNT_IDX,
-    WING_DOWN_IDX,
-    WEAPON_DOWN_IDX,
-    MODEL_IDX,
-    WEAPON_IDX,
-    MOUNT_UP_IDX,
-    WING_UP_IDX,
-    DRAGONSOUL_IDX,
-    UP_EFF_IDX,
-    NAME_IDX,
-    TITLE_IDX,
-    HP_BAR_IDX,
-    TOP_IDX = 10000,  ///< Speech bubbles and developer markers.
-};
-}
 
 /// The `LTModelIdx` at which a layer is added.
 int AnimTypeIdx(AnimType layer);

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "game/scene/livething/anim/AnimBase.h"
+#include "game/effect/AnimBase.h"
 
 namespace util::Tools {
 

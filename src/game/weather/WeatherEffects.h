@@ -12,7 +12,7 @@
 #include "data/cfg/WeatherData.h"
 #include "engine/base/Object.h"
 #include "engine/scene/LayerColor.h"
-#include "game/scene/livething/anim/AnimBase.h"
+#include "game/effect/AnimBase.h"
 
 namespace game {
 

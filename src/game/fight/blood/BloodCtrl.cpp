@@ -3,6 +3,7 @@
 #include "data/cfg/SkillData.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "game/effect/EffectConst.h"
 #include "game/fight/blood/BloodFlags.h"
 #include "game/fight/blood/BloodPath.h"
 #include "game/fight/blood/BloodText.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/base/UITemplate.h"
-#include "game/scene/livething/anim/AnimBase.h"
+#include "game/effect/AnimBase.h"
 
 namespace engine {
 class Button;

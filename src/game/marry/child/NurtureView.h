@@ -11,8 +11,8 @@
 #include "data/cfg/ChildData.h"
 #include "game/base/ItemTemplate.h"
 #include "game/base/list/ListView.h"
+#include "game/effect/AnimBase.h"
 #include "game/marry/child/NurtureRules.h"
-#include "game/scene/livething/anim/AnimBase.h"
 
 namespace proto {
 struct MarryLevel;

@@ -5,9 +5,9 @@
 #include "data/cfg/MountData.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/ShapeNode.h"
+#include "game/effect/FigureMarks.h"
 #include "game/scene/livething/Bubble.h"
 #include "game/scene/livething/CommonName.h"
-#include "game/scene/livething/FigureMarks.h"
 #include "game/scene/livething/LivethingCtl.h"
 
 namespace game {

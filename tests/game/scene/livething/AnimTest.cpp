@@ -1,5 +1,5 @@
 #include "data/cfg/ModelData.h"
-#include "game/scene/livething/anim/AnimBase.h"
+#include "game/effect/AnimBase.h"
 #include "game/scene/livething/anim/AnimContainer.h"
 #include "support/Scenario.h"
 #include "support/Sheets.h"

@@ -1,6 +1,6 @@
 #include "game/scene/livething/anim/AnimContainer.h"
 
-#include "game/scene/livething/anim/AnimBase.h"
+#include "game/effect/AnimBase.h"
 #include "sys/PathDefine.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/base/Object.h"
-#include "game/scene/livething/anim/AnimRequest.h"
+#include "game/effect/AnimRequest.h"
 #include "sys/Pooled.h"
 #include "util/LivethingType.h"
 

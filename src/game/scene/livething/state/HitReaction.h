@@ -2,7 +2,7 @@
 // number that follow a blow of the player's.
 #pragma once
 
-#include "game/scene/livething/anim/AnimRequest.h"
+#include "game/effect/AnimRequest.h"
 #include "game/scene/livething/state/StateParam.h"
 
 namespace game::HitReaction {

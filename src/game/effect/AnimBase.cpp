@@ -1,4 +1,4 @@
-#include "game/scene/livething/anim/AnimBase.h"
+#include "game/effect/AnimBase.h"
 
 #include "data/cfg/EffectData.h"
 #include "data/cfg/ModelData.h"

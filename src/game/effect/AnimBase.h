@@ -3,7 +3,7 @@
 
 #include "engine/render/Animation.h"
 #include "engine/scene/Sprite.h"
-#include "game/scene/livething/anim/AnimRequest.h"
+#include "game/effect/AnimRequest.h"
 #include "sys/CSpriteManager.h"
 #include "sys/Pooled.h"
 
