@@ -4,7 +4,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/ui/ImageView.h"
-#include "game/examine/ExamineCtrl.h"
+#include "game/base/ReviewLook.h"
 #include "sys/AudioManager.h"
 #include "sys/Globals.h"
 #include "sys/ModuleManager.h"
@@ -117,11 +117,13 @@ void BaseView::closeViewSound() {
 }
 
 void BaseView::tintForReview(std::string_view name) {
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->setImgBlend(node(name));
+    const ReviewLook* look = globals.IS_EXAMINE ? reviewLook() : nullptr;
+    if (look) look->tint(node(name));
 }
 
 void BaseView::showReviewBackground(std::string_view name) {
-    if (globals.IS_EXAMINE) ExamineCtrl::instance->exChangeBg(image(name));
+    const ReviewLook* look = globals.IS_EXAMINE ? reviewLook() : nullptr;
+    if (look) look->background(image(name));
 }
 
 }  // namespace game

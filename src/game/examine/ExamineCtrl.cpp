@@ -8,6 +8,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
+#include "game/base/ReviewLook.h"
 #include "game/examine/ExamineConfig.h"
 #include "game/scene/map/MapCtl.h"
 #include "native/Bridge.h"
@@ -17,6 +18,10 @@ namespace game {
 namespace {
 
 const sys::ModuleRegistration<ExamineCtrl> kModule("examine");
+const ReviewLookRegistration kExamineReviewLook([](engine::Node& node) { ExamineCtrl::instance->setImgBlend(node); },
+                                                [](engine::ImageView& image) {
+                                                    ExamineCtrl::instance->exChangeBg(image);
+                                                });
 
 constexpr int kBaseMaleModel = 101;
 constexpr int kBaseFemaleModel = 102;
