@@ -10,7 +10,6 @@
 #include "engine/ui/ImageView.h"
 #include "game/base/ReviewLook.h"
 #include "game/examine/ExamineConfig.h"
-#include "game/scene/map/MapCtl.h"
 #include "native/Bridge.h"
 #include "util/Sex.h"
 
@@ -84,7 +83,7 @@ std::optional<int> ExamineCtrl::getExTaskMap() const {
 
 ExamineCtrl::Place ExamineCtrl::getExCreateRoleMap() const {
     const int mapId = getExTaskMap().value_or(kFirstMap);
-    const config::SceneRow* map = MapCtl::instance->getMapData(mapId);
+    const config::SceneRow* map = config::MapData.scene.find(mapId);
     return {.mapId = mapId, .pos = map ? map->revive : config::Point{}};
 }
 
