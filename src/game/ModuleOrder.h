@@ -15,8 +15,8 @@ inline constexpr auto kResidentModules =
 inline constexpr auto kModuleOrder = std::to_array<std::string_view>({
     "examine", "playerInfo", "ohterPlayerInfo", "funcOpen", "noticeTip", "achievement", "main", "findwayutil", "effect",
     "map", "scene", "sensitiveWords", "chat", "login", "guideLimit", "guideTarget", "guide", "guideTips", "activity",
-    "bag", "notice", "tip", "operate", "fight", "selectRange", "task", "interface", "title", "vip", "arena", "reborn",
-    "shop", "mail", "common", "equip", "tower", "worldmap", "skill", "SellMarket", "gm", "friend", "weather", "guild",
+    "bag", "notice", "tip", "operate", "fight", "skillResults", "selectRange", "task", "interface", "title", "vip", "arena",
+    "reborn", "shop", "mail", "common", "equip", "tower", "worldmap", "skill", "SellMarket", "gm", "friend", "weather", "guild",
     "guildList", "guildPractice", "guildHoly", "guildTreasury", "guildInvite", "team", "fuben", "fubenJingyan", "fubenTower", "fubenMeiren", "loading", "sit", "settlement", "huanxing", "monopoly", "boss", "rankBoss", "shareBoss", "realmToken", "worldBoss", "jindiBoss", "buff", "activeHall", "roleChange",
     "conceal", "pantao", "rank", "sysSet", "welfare", "convoy", "sing", "treasuremap", "multiFubenCtrl", "mammon",
     "guildBattle", "rebirth", "guildBoxCtrl", "hookCtrl", "meiren", "tequan", "openActivity", "charge", "hongbao",

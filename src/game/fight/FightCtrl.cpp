@@ -7,7 +7,6 @@
 #include "engine/base/Log.h"
 #include "game/fight/SkillEvent.h"
 #include "game/fight/SkillId.h"
-#include "game/fight/SkillResults.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
 #include "sys/Time.h"
@@ -40,7 +39,6 @@ void FightCtrl::init() {
     registerGameNetCallback(&FightCtrl::onUpdateSkillList);
     registerGameNetCallback(&FightCtrl::onShortcutInit);
     registerGameNetCallback(&FightCtrl::onShortcutUpdate);
-    scope().own(sys::makeModule<SkillResults>());
 }
 
 void FightCtrl::onLoadSkillList(const proto::U11500& list) {

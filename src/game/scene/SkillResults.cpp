@@ -1,4 +1,4 @@
-#include "game/fight/SkillResults.h"
+#include "game/scene/SkillResults.h"
 
 #include "data/cfg/EffectData.h"
 #include "data/cfg/SkillData.h"
@@ -17,6 +17,8 @@ namespace game {
 namespace {
 
 using proto::U14001;
+
+const sys::ModuleRegistration<SkillResults> kSkillResultsModule("skillResults");
 
 /// Results carry no level, and no animation depends on one.
 constexpr int kShownLevel = 1;
