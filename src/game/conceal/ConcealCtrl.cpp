@@ -1,18 +1,12 @@
 #include "game/conceal/ConcealCtrl.h"
 
-#include "data/cfg/TaskData.h"
+#include "data/cfg/MapData.h"
 #include "engine/app/Scheduler.h"
 #include "game/TaskOperations.h"
 #include "game/ViewEvent.h"
 #include "game/conceal/ConcealEvent.h"
 #include "game/conceal/ConcealFlags.h"
-#include "game/guide/GuideConst.h"
-#include "game/guide/GuideCtrl.h"
-#include "game/scene/SceneCtl.h"
-#include "game/scene/livething/LivethingCtl.h"
-#include "game/scene/livething/Obj.h"
-#include "game/scene/livething/vo/MainRoleVo.h"
-#include "game/scene/map/MapCtl.h"
+#include "game/conceal/ConcealScene.h"
 #include "sys/LayerManager.h"
 #include "sys/Time.h"
 #include "util/DeviceEx.h"
@@ -46,16 +40,9 @@ bool hasLasted(std::optional<double>& spanStart, double now) {
     return false;
 }
 
-/// During the tutorial, tasks do not run on behind a window, unless opening one is what the task asks for.
-void holdTutorialTasks(bool isWindowOpen) {
-    GuideCtrl& guide = *GuideCtrl::instance;
-    if (MainRoleVo::instance && MainRoleVo::instance->role_lev <= GuideLev &&
-        MapCtl::instance->isMapType(SceneType::NORMAL)) {
-        const auto* task = config::TaskData.DATA1.find(TaskRegistration::tasks().canDoMainTaksId());
-        if (task && task->aim_type != config::TaskAim::OpenView) guide.setStopTask(isWindowOpen);
-    } else if (guide.isStopTask()) {
-        guide.setStopTask(false, true);
-    }
+bool isMapType(config::SceneType type) {
+    const ConcealScene* scene = concealScene();
+    return scene && scene->isMapType(type);
 }
 
 }  // namespace
@@ -80,13 +67,11 @@ void ConcealCtrl::conceal(ConcealType type, bool hidden) {
             }
             break;
         case MONSTER:
-            if (!change(_cMonster, hidden && !MapCtl::instance->isMapType(SceneType::GUILD_WAR))) break;
-            LivethingCtl::instance->concealMonster(_cMonster);
+            if (!change(_cMonster, hidden && !isMapType(config::SceneType::GUILD_WAR))) break;
             sys::fire(ConcealEvent::MONSTER, _cMonster);
             break;
         case OTHER_ROLE:
             if (!change(_cRole, hidden)) break;
-            LivethingCtl::instance->concealRole(hidden);
             sys::fire(ConcealEvent::OTHER_ROLE, hidden);
             break;
         case OTHER_ROLE_EFF:
@@ -104,29 +89,28 @@ void ConcealCtrl::conceal(ConcealType type, bool hidden) {
 }
 
 bool ConcealCtrl::isConcealMonster() const {
-    return _cMonster && !MapCtl::instance->isMapType(SceneType::GUILD_WAR);
+    return _cMonster && !isMapType(config::SceneType::GUILD_WAR);
 }
 
-bool ConcealCtrl::isConcealEffByObj(const Obj* obj) const {
+bool ConcealCtrl::isConcealEffByObj(util::LivethingType kind, bool isConcealed) const {
     using Kind = util::LivethingType;
-    if (!obj) return false;
-    const Kind kind = obj->getType();
     const bool isOwn = kind == Kind::MAIN_ROLE || kind == Kind::MAIN_PET || kind == Kind::MAIN_AEROBAT;
-    return (_cRoleEff && !isOwn) || obj->isConceal();
+    return (_cRoleEff && !isOwn) || isConcealed;
 }
 
 void ConcealCtrl::showFullView(bool isOpen) {
     concealFlags.FullViewOpen = isOpen;
     // At a restart, a window may close after the scene has gone.
-    if (!SceneCtl::instance) return sys::LayerManager::instance->showMainUI();
+    const ConcealScene* scene = concealScene();
+    if (!scene || !scene->exists()) return sys::LayerManager::instance->showMainUI();
     const bool coversWorld = isOpen && !TaskRegistration::tasks().taskViewIsOpen();
-    SceneCtl::instance->setSceneShow(!coversWorld);
+    scene->setShown(!coversWorld);
     if (coversWorld) {
         sys::LayerManager::instance->hideMainUI();
     } else {
         sys::LayerManager::instance->showMainUI();
     }
-    holdTutorialTasks(isOpen);
+    sys::fire(ConcealEvent::FULL_VIEW, isOpen);
 }
 
 void ConcealCtrl::loop() {
@@ -150,7 +134,7 @@ void ConcealCtrl::checkWorningFrame() {
     const auto hide = [](ConcealType type) { sys::fire(ConcealEvent::CONCEALED_FOR_FRAME_RATE, type); };
     if (_worningFrameLv == kMaxFrameLv) return hide(ALL);
 
-    hide(MapCtl::instance->isPVPMap() ? MONSTER : OTHER_ROLE);
+    hide(isMapType(config::SceneType::ARENA) ? MONSTER : OTHER_ROLE);
     for (const ConcealType effects : {OTHER_ROLE_EFF, SCENE_EFF, WEATHER_EFF}) hide(effects);
 }
 

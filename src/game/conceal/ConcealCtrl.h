@@ -6,10 +6,9 @@
 
 #include "game/base/BaseCtrl.h"
 #include "sys/Event.h"
+#include "util/LivethingType.h"
 
 namespace game {
-
-class Obj;
 
 enum class ConcealType { ALL, MONSTER, OTHER_ROLE, OTHER_ROLE_EFF, SCENE_EFF, WEATHER_EFF, OTHER_GUILD, MAIN_ROLE };
 
@@ -25,8 +24,8 @@ public:
     bool isConcealRoleEff() const { return _cRoleEff; }
     bool isConcealSceneEff() const { return _cSceneEff; }
     bool isConcealWeatherEff() const { return _cWeatherEff; }
-    /// Whether the skill, hit and death effects of this figure are left out; false for null.
-    bool isConcealEffByObj(const Obj* obj) const;
+    /// Whether the skill, hit and death effects of a figure of this kind are left out; always for a concealed one.
+    bool isConcealEffByObj(util::LivethingType kind, bool isConcealed) const;
 
     /// Whether the frame rate has been low of late; all followers hide while it has.
     bool isWorningFrame() const { return _worningFrameLv > 0; }

@@ -14,6 +14,9 @@ inline constexpr sys::Event<bool> OTHER_ROLE;
 inline constexpr sys::Event<bool> OTHER_ROLE_EFF;
 inline constexpr sys::Event<bool> SCENE_EFF;
 inline constexpr sys::Event<bool> WEATHER_EFF;
+/// A window that covers the whole screen has opened (true) or closed, while there is a scene; the world has been
+/// hidden or shown for it.
+inline constexpr sys::Event<bool> FULL_VIEW;
 
 /// (kind): hidden because the frame rate stays low, so that the menu of the choices shows it ticked and the player can
 /// show it again.

@@ -16,6 +16,7 @@
 #include "game/bag/ItemRecord.h"
 #include "game/base/FuncOpenEvent.h"
 #include "game/base/Hud.h"
+#include "game/conceal/ConcealEvent.h"
 #include "game/conceal/ConcealFlags.h"
 #include "game/guide/GuideArrow.h"
 #include "game/guide/GuideEvent.h"
@@ -96,6 +97,7 @@ void GuideCtrl::init() {
     listen(GuideEvent::KILL_SP_MON_COM, &GuideCtrl::onKillSpMonCom);
     listen(SceneEvent::ENTER_SCENE, &GuideCtrl::onEnterScene);
     listen(View::IS_SHOW_VIEW, &GuideCtrl::onShowFullView);
+    listen(ConcealEvent::FULL_VIEW, &GuideCtrl::holdTutorialTasks);
     addTimer(kLoopMs, &GuideCtrl::loop, sys::kRepeat);
 }
 
@@ -210,6 +212,17 @@ void GuideCtrl::onShowFullView(bool isOpen) {
     if (isOpen) return;
     // The window has just closed, whichever of its listeners has heard of it first.
     if (const auto noResume = std::exchange(_releaseOnViewClose, std::nullopt)) setStopTask(false, *noResume, true);
+}
+
+// During the tutorial, tasks do not run on behind a window, unless opening one is what the task asks for.
+void GuideCtrl::holdTutorialTasks(bool isWindowOpen) {
+    if (MainRoleVo::instance && MainRoleVo::instance->role_lev <= GuideLev &&
+        MapCtl::instance->isMapType(SceneType::NORMAL)) {
+        const auto* task = config::TaskData.DATA1.find(TaskRegistration::tasks().canDoMainTaksId());
+        if (task && task->aim_type != config::TaskAim::OpenView) setStopTask(isWindowOpen);
+    } else if (isStopTask()) {
+        setStopTask(false, true);
+    }
 }
 
 void GuideCtrl::loop() {

@@ -127,6 +127,7 @@ private:
     void onKillSpMonCom();
     void onEnterScene();
     void onShowFullView(bool isOpen);
+    void holdTutorialTasks(bool isWindowOpen);
     void loop();
 
     int _curGuideId = 0;

@@ -50,9 +50,12 @@ TEST_F(Concealment, MonstersAlwaysShowInTheGuildWar) {
 
 TEST_F(Concealment, OnlyTheRoleItsPetAndItsAerobatKeepTheirEffects) {
     setAttrs({{"skin_pet", 5001}, {"child_skin", 8501}});
-    EXPECT_FALSE(settings().isConcealEffByObj(&role()));
-    EXPECT_FALSE(settings().isConcealEffByObj(role().pet.get()));
-    EXPECT_TRUE(settings().isConcealEffByObj(role().myChild.get()));
+    const auto hidesEffectsOf = [](const Obj& figure) {
+        return settings().isConcealEffByObj(figure.getType(), figure.isConceal());
+    };
+    EXPECT_FALSE(hidesEffectsOf(role()));
+    EXPECT_FALSE(hidesEffectsOf(*role().pet));
+    EXPECT_TRUE(hidesEffectsOf(*role().myChild));
 }
 
 TEST_F(Concealment, ALowFrameRateCountsOnlyWhenItLastsAndSoDoesTheRecovery) {

@@ -4,6 +4,7 @@
 #include "data/cfg/ModelHeightData.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "game/conceal/ConcealEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SelectedEvent.h"
 #include "game/scene/camera/CameraCtl.h"
@@ -39,6 +40,11 @@ bool isPlayersOwn(Kind kind) {
 
 LivethingCtl::LivethingCtl() = default;
 LivethingCtl::~LivethingCtl() = default;
+
+void LivethingCtl::init() {
+    listen(ConcealEvent::MONSTER, &LivethingCtl::concealMonster);
+    listen(ConcealEvent::OTHER_ROLE, &LivethingCtl::concealRole);
+}
 
 engine::Node& LivethingCtl::createLayer(engine::Node& parent) {
     _layer = parent.add();

@@ -117,6 +117,7 @@ public:
     /// Selects the next enemy that has not had its turn, and returns it.
     LivethingObj* changeTar();
 
+    /// They follow the player's choice to hide monsters and other players.
     void concealMonster(bool concealed);
     void concealRole(bool concealed);
 
@@ -133,6 +134,7 @@ public:
     static bool isBeauty(util::LivethingType kind);
 
 private:
+    void init() override;
     void clean() override { clearAll(); }
     void enrol(engine::Owned<Obj> obj);
     void file(LivethingObj& obj);

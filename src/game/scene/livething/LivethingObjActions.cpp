@@ -98,7 +98,7 @@ void LivethingObj::doInjured(const InjuredParam& hit) {
     const bool isByPlayer = hit.attacker && hit.attacker->isMainRole();
     if (!isByPlayer || !(isMonster || getType() == LivethingType::ROLE)) return;
     BloodCtrl::instance->playBloodBySkill(hit.skillId, *this, *hit.attacker, hit.hitHp, hit.hitType);
-    if (isMonster && !ConcealCtrl::instance->isConcealEffByObj(this)) {
+    if (isMonster && !ConcealCtrl::instance->isConcealEffByObj(getType(), isConceal())) {
         EffectCtl::instance->playEffBySkill(hit.skillId, *this);
     }
 }

@@ -37,7 +37,7 @@ std::optional<FrameRange> specialFrames(const LivethingObj& figure, int skillId)
 
 void showBlow(LivethingObj& figure, const DieParam& blow, int times) {
     if (!blow.attacker || !blow.attacker->isMainRole()) return;
-    if (times == kSparkFrame && !ConcealCtrl::instance->isConcealEffByObj(&figure)) {
+    if (times == kSparkFrame && !ConcealCtrl::instance->isConcealEffByObj(figure.getType(), figure.isConceal())) {
         EffectCtl::instance->playEffBySkill(blow.skillId, figure);
     }
     if (times == kNumberFrame && blow.hitHp) {

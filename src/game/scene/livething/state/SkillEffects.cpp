@@ -52,7 +52,7 @@ void SkillEffects::playEff(const config::SkillRow& skill, SkillAim aim, std::spa
 }
 
 bool SkillEffects::admit(int skillId) {
-    if (ConcealCtrl::instance->isConcealEffByObj(&_caster)) return false;
+    if (ConcealCtrl::instance->isConcealEffByObj(_caster.getType(), _caster.isConceal())) return false;
     if (_caster.isMainRole()) return true;
     if (MainRoleVo::instance->role_lev < GuideConcealLev || playingSkillVal > LimitSkillEffVal) return false;
     _isPlayingEffVal = getSkillEffVal(skillId);
