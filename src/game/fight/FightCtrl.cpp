@@ -7,8 +7,7 @@
 #include "engine/base/Log.h"
 #include "game/fight/SkillEvent.h"
 #include "game/fight/SkillId.h"
-#include "game/scene/livething/MainRole.h"
-#include "game/scene/map/MapCtl.h"
+#include "game/scene/livething/LivethingObj.h"
 #include "sys/Time.h"
 
 namespace game {
@@ -93,10 +92,11 @@ CoolingTime FightCtrl::getCoolingTime(int skillId) const {
 }
 
 int FightCtrl::getNextSkillId() {
-    MainRole* const role = MainRole::instance.get();
-    if (!role) return SkillId::BASIC;
-    if (role->isCar()) return role->getNextSkill();
-    return _rotation.next(role->getNextSkillId(), bind(&FightCtrl::inCooling));
+    const FightRole* role = fightRole();
+    const std::optional<FightRole::Wish> wish = role ? role->nextSkill() : std::nullopt;
+    if (!wish) return SkillId::BASIC;
+    if (wish->isFinal) return wish->skillId;
+    return _rotation.next(wish->skillId, bind(&FightCtrl::inCooling));
 }
 
 const config::SkillRow* FightCtrl::findReadySkill(int skillId) const {
@@ -110,7 +110,8 @@ const config::SkillRow* FightCtrl::findReadySkill(int skillId) const {
     return skill;
 }
 
-void FightCtrl::useSkill(int skillId, std::span<LivethingObj* const> targets, Vec2 hitPos, Vec2 dashEnd) {
+void FightCtrl::useSkill(int skillId, std::span<LivethingObj* const> targets, engine::Vec2 hitPos,
+                         engine::Vec2 dashEnd) {
     const config::SkillRow* const skill = findReadySkill(skillId);
     if (!skill) return;
     sendGameNetProto(proto::P14000{.skill_id = proto::fit(skillId),
@@ -123,7 +124,7 @@ void FightCtrl::useSkill(int skillId, std::span<LivethingObj* const> targets, Ve
     sys::fire(SkillEvent::SKILL_USE, skillId);
 }
 
-void FightCtrl::usePetSkill(int skillId, std::span<LivethingObj* const> targets, Vec2 hitPos) {
+void FightCtrl::usePetSkill(int skillId, std::span<LivethingObj* const> targets, engine::Vec2 hitPos) {
     const config::SkillRow* const skill = findReadySkill(skillId);
     if (!skill) return;
     sendGameNetProto(proto::P14002{
@@ -162,21 +163,9 @@ std::optional<int> FightCtrl::isEqmShortcut(int skillId) const {
 }
 
 void FightCtrl::rideHorse(RideMode mode, bool noAnimation) {
-    MainRole* const role = MainRole::instance.get();
-    if (!role || role->isAttack() || role->isJump() || role->isPlayingMount() || role->isCar()) return;
-    if (mode != RideMode::DISMOUNT && MapCtl::instance->inWarScene()) return;
-
-    const bool toChassis = mode == RideMode::MOUNT_TO_CHASSIS;
-    if (toChassis || (mode == RideMode::CHASSIS_TO_MOUNT && role->isOnChassis())) {
-        role->getVo().status_steed = toChassis ? SteedStatus::CHASSIS : SteedStatus::MOUNT;
-        if (noAnimation) return;
-        role->updateLooks(true);
-        role->playJumpMount();
-        return;
-    }
-    const bool rides = role->isOnMount() || role->isOnChassis();
-    const bool wantsToRide = mode != RideMode::DISMOUNT;
-    if (rides != wantsToRide) sendGameNetProto(proto::P11009{.status = wantsToRide});
+    const FightRole* role = fightRole();
+    const std::optional<bool> wantsToRide = role ? role->ride(mode, noAnimation) : std::nullopt;
+    if (wantsToRide) sendGameNetProto(proto::P11009{.status = *wantsToRide});
 }
 
 }  // namespace game

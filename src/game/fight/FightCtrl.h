@@ -8,6 +8,7 @@
 
 #include "engine/base/Geometry.h"
 #include "game/base/BaseCtrl.h"
+#include "game/fight/FightRole.h"
 #include "game/fight/SkillCooldowns.h"
 #include "game/fight/SkillRotation.h"
 
@@ -22,8 +23,6 @@ struct U11512;
 namespace game {
 
 class LivethingObj;
-
-enum class RideMode { DISMOUNT, MOUNT, MOUNT_TO_CHASSIS, CHASSIS_TO_MOUNT };
 
 class FightCtrl final : public BaseCtrl<FightCtrl> {
 public:

@@ -1,6 +1,8 @@
 // What the scene answers the folders below it, which know nothing of its controllers.
 #include "game/conceal/ConcealScene.h"
+#include "game/fight/FightRole.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
 
 namespace game {
@@ -11,6 +13,33 @@ const ConcealSceneRegistration kConcealScene([] { return static_cast<bool>(Scene
                                              [](config::SceneType type) {
                                                  return MapCtl::instance && MapCtl::instance->isMapType(type);
                                              });
+
+std::optional<FightRole::Wish> nextSkillOfMainRole() {
+    MainRole* const role = MainRole::instance.get();
+    if (!role) return std::nullopt;
+    if (role->isCar()) return FightRole::Wish{.skillId = role->getNextSkill(), .isFinal = true};
+    return FightRole::Wish{.skillId = role->getNextSkillId()};
+}
+
+std::optional<bool> rideMainRole(RideMode mode, bool noAnimation) {
+    MainRole* const role = MainRole::instance.get();
+    if (!role || role->isAttack() || role->isJump() || role->isPlayingMount() || role->isCar()) return std::nullopt;
+    if (mode != RideMode::DISMOUNT && MapCtl::instance->inWarScene()) return std::nullopt;
+
+    const bool toChassis = mode == RideMode::MOUNT_TO_CHASSIS;
+    if (toChassis || (mode == RideMode::CHASSIS_TO_MOUNT && role->isOnChassis())) {
+        role->getVo().status_steed = toChassis ? SteedStatus::CHASSIS : SteedStatus::MOUNT;
+        if (noAnimation) return std::nullopt;
+        role->updateLooks(true);
+        role->playJumpMount();
+        return std::nullopt;
+    }
+    const bool rides = role->isOnMount() || role->isOnChassis();
+    const bool wantsToRide = mode != RideMode::DISMOUNT;
+    return rides != wantsToRide ? std::optional(wantsToRide) : std::nullopt;
+}
+
+const FightRoleRegistration kFightRole(&nextSkillOfMainRole, &rideMainRole);
 
 }  // namespace
 }  // namespace game
