@@ -3,9 +3,7 @@
 #include "data/cfg/EffectData.h"
 #include "data/cfg/SkillData.h"
 #include "game/effect/EffectConst.h"
-#include "game/scene/SceneCtl.h"
-#include "game/scene/camera/CameraCtl.h"
-#include "game/scene/livething/LivethingObj.h"
+#include "game/effect/EffectStage.h"
 #include "sys/Time.h"
 #include "util/MathUtil.h"
 #include "util/RetainedObjects.h"
@@ -14,6 +12,7 @@ namespace game {
 
 using config::EffectLayer;
 using engine::Handle;
+using engine::Vec2;
 using namespace util::MathUtil;
 
 namespace {
@@ -33,13 +32,13 @@ struct Place {
 Place placeOf(EffectLayer layer, const EffectOptions& options) {
     if (options.parent) return {options.parent, options.z};
     engine::Node* figure = options.obj ? &options.obj->getLayer() : nullptr;
-    const bool hasScene = SceneCtl::instance && SceneCtl::instance->getSceneId() != 0;
+    const EffectStage* stage = effectStage();
     switch (layer) {
         case EffectLayer::AboveFigure:
         case EffectLayer::OverHead: return {figure, LTModelIdx::UP_EFF_IDX};
         case EffectLayer::BelowFigure: return {figure, LTModelIdx::DOWN_EFF_IDX};
-        case EffectLayer::SceneUpper: return {hasScene ? &SceneCtl::instance->getUpEffLayer() : nullptr, 0, true};
-        case EffectLayer::SceneLower: return {hasScene ? &SceneCtl::instance->getDownEffLayer() : nullptr, 0, true};
+        case EffectLayer::SceneUpper: return {stage ? stage->upperLayer() : nullptr, 0, true};
+        case EffectLayer::SceneLower: return {stage ? stage->lowerLayer() : nullptr, 0, true};
     }
     return {};
 }
@@ -66,7 +65,8 @@ double secondsFor(float distance, const EffectFlight& flight) {
 }  // namespace
 
 Handle<Effect> EffectCtl::playNormalEff(int effId, const EffectOptions& options) {
-    if (!options.force && !(SceneCtl::instance && SceneCtl::instance->isStarted())) return {};
+    const EffectStage* stage = effectStage();
+    if (!options.force && !(stage && stage->isStarted())) return {};
     const config::EffectRow* info = config::EffectData.effect.find(effId);
     Effect* effect = info ? addEffToLayer(*info, options, options.obj && options.obj->isMainRole()) : nullptr;
     if (!effect) return {};
@@ -119,17 +119,18 @@ Handle<Effect> EffectCtl::playScaleEff(int effId, float baseLength, const Effect
     return effect;
 }
 
-void EffectCtl::playEffBySkill(int64_t skillId, LivethingObj& obj) {
+void EffectCtl::playEffBySkill(int64_t skillId, SceneFigure& obj) {
     const config::SkillInjury* injury = config::SkillData.injured.find(skillId);
     if (!injury || injury->eff.empty()) return;
     const config::SkillRow* skill = config::SkillData.skill.find(skillId);
     const int shake = skill && obj.isMainRole() ? skill->shake : 0;
 
-    const auto play = [injury, shake, target = Handle<LivethingObj>(obj)] {
+    const auto play = [injury, shake, target = Handle<SceneFigure>(obj)] {
         if (!target) return;
         for (const int effId : injury->eff) {
             playNormalEff(effId, {.obj = target.get()});
-            if (shake > 0) CameraCtl::instance->shakeCam(shake);
+            const EffectStage* stage = effectStage();
+            if (shake > 0 && stage) stage->shakeCamera(shake);
         }
     };
     if (injury->edelay <= 0) return play();

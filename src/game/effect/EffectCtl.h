@@ -4,16 +4,15 @@
 
 #include "game/base/BaseCtrl.h"
 #include "game/effect/Effect.h"
+#include "game/effect/SceneFigure.h"
 #include "sys/FrameRunner.h"
 
 namespace game {
 
-class LivethingObj;
-
 struct EffectOptions {
     engine::Vec2 position;           ///< In the space of the effect's place.
     float rotation = 0;              ///< Degrees, clockwise; 0 takes the row's.
-    LivethingObj* obj = nullptr;     ///< The figure it belongs to. Nothing plays for a dead one.
+    SceneFigure* obj = nullptr;      ///< The figure it belongs to. Nothing plays for a dead one.
     std::optional<int> variant;      ///< Of the sheet: the caster's sex, for skill art.
     engine::Node* parent = nullptr;  ///< Its place, instead of the one that the row's `layer` names.
     int z = 0;                       ///< Within `parent`.
@@ -42,12 +41,12 @@ public:
     static engine::Handle<Effect> playScaleEff(int effId, float baseLength, const EffectOptions& options);
 
     /// The sparks of a skill on the figure that it hit.
-    void playEffBySkill(int64_t skillId, LivethingObj& obj);
+    void playEffBySkill(int64_t skillId, SceneFigure& obj);
 
 private:
     struct Homing {
         EffectSlot eff;
-        engine::Handle<LivethingObj> tar;
+        engine::Handle<SceneFigure> tar;
         engine::Vec2 tPos;  ///< Where the target was last seen.
         float rotate = 0;   ///< Degrees by which the art still points off its course.
         double sTime = 0;

@@ -171,7 +171,7 @@ void followAttribute(Obj& obj, const Attr32& attr) {
     auto* role = dynamic_cast<Role*>(&obj);
     if (attr.key == kX || attr.key == kY) obj.updateVoPos();
     if (attr.key == kBattleStatus && role) SceneCtl::addFlag(*role);
-    if (attr.key == kHpLoss && living) BloodCtrl::dectHp(*living, attr.val);
+    if (attr.key == kHpLoss && living) living->dectHp(attr.val);
     if (attr.key == kRideDoubleStatus && role) role->doStand();
     // Another sex wears another body, unless a fashion covers it.
     if (attr.key == kRoleSex && role) {

@@ -1,7 +1,10 @@
 // What the scene answers the folders below it, which know nothing of its controllers.
 #include "game/conceal/ConcealScene.h"
+#include "game/effect/EffectStage.h"
 #include "game/fight/FightRole.h"
+#include "game/fight/blood/BloodStage.h"
 #include "game/scene/SceneCtl.h"
+#include "game/scene/camera/CameraCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
 
@@ -13,6 +16,27 @@ const ConcealSceneRegistration kConcealScene([] { return static_cast<bool>(Scene
                                              [](config::SceneType type) {
                                                  return MapCtl::instance && MapCtl::instance->isMapType(type);
                                              });
+
+/// Null while the scene shows no map.
+SceneCtl* sceneWithMap() {
+    return SceneCtl::instance && SceneCtl::instance->getSceneId() != 0 ? SceneCtl::instance.get() : nullptr;
+}
+
+const EffectStageRegistration kEffectStage([] { return SceneCtl::instance && SceneCtl::instance->isStarted(); },
+                                           []() -> engine::Node* {
+                                               SceneCtl* scene = sceneWithMap();
+                                               return scene ? &scene->getUpEffLayer() : nullptr;
+                                           },
+                                           []() -> engine::Node* {
+                                               SceneCtl* scene = sceneWithMap();
+                                               return scene ? &scene->getDownEffLayer() : nullptr;
+                                           },
+                                           [](int shakeId) { CameraCtl::instance->shakeCam(shakeId); });
+
+const BloodStageRegistration kBloodStage([]() -> engine::Node* {
+    SceneCtl* scene = sceneWithMap();
+    return scene ? &scene->getBloodLayer() : nullptr;
+});
 
 std::optional<FightRole::Wish> nextSkillOfMainRole() {
     MainRole* const role = MainRole::instance.get();

@@ -6,10 +6,8 @@
 #include "game/effect/EffectConst.h"
 #include "game/fight/blood/BloodFlags.h"
 #include "game/fight/blood/BloodPath.h"
+#include "game/fight/blood/BloodStage.h"
 #include "game/fight/blood/BloodText.h"
-#include "game/scene/RoleInfoEvent.h"
-#include "game/scene/SceneCtl.h"
-#include "game/scene/livething/MainRole.h"
 #include "sys/CSpriteManager.h"
 #include "util/MathUtil.h"
 #include "util/RetainedObjects.h"
@@ -43,12 +41,11 @@ std::optional<Lettering> letteringOf(const Blood& blood) {
 }
 
 bool canShow() {
-    return SceneCtl::instance && SceneCtl::instance->getSceneId() != 0 &&
-           sys::CSpriteManager::instance->hasLoaded(BloodText::getSheetPath());
+    return bloodLayer() && sys::CSpriteManager::instance->hasLoaded(BloodText::getSheetPath());
 }
 
 BloodText& addText(Lettering lettering, int64_t value, bool isUI) {
-    auto& text = SceneCtl::instance->getBloodLayer().add<BloodText>(isUI);
+    auto& text = bloodLayer()->add<BloodText>(isUI);
     text.setText(lettering.wordType, lettering.digitSet, value);
     return text;
 }
@@ -66,21 +63,15 @@ void showSpWord(const BloodCtrl::SpecialWord& word) {
 void BloodCtrl::init() {
     scope().loadAsset(BloodText::getSheetPath());
     scope().runEveryFrame(*this);
-    listen(RoleInfoEvent::changeOf(&Attributes::hp_loss), [](const NumberChange& loss) {
-        if (MainRole::instance) dectHp(*MainRole::instance, loss.value);
-    });
-    listen(RoleInfoEvent::changeOf(&Attributes::hp), [](const NumberChange& hp) {
-        if (MainRole::instance) cureHp(*MainRole::instance, hp.value, hp.old);
-    });
 }
 
-void BloodCtrl::playBloodBySkill(int64_t skillId, Obj& target, const Obj& attacker, int64_t value, int hitType,
-                                 std::optional<BloodKind> kind) {
+void BloodCtrl::playBloodBySkill(int64_t skillId, SceneFigure& target, const SceneFigure& attacker, int64_t value,
+                                 int hitType, std::optional<BloodKind> kind) {
     const config::SkillInjury* injury = config::SkillData.injured.find(skillId);
     if (!injury || bloodFlags.ignoreBlood) return;
 
-    const Vec2 from = attacker.getPixelPos();
-    const Vec2 to = target.getPixelPos();
+    const engine::Vec2 from = attacker.getPixelPos();
+    const engine::Vec2 to = target.getPixelPos();
     const Blood blood{.kind = kind.value_or(static_cast<BloodKind>(injury->btype)),
                       .value = value,
                       .hitType = hitType,
@@ -89,12 +80,12 @@ void BloodCtrl::playBloodBySkill(int64_t skillId, Obj& target, const Obj& attack
                       .leftward = to.x < from.x,
                       .angle = engine::toDegrees(util::MathUtil::getAngleByPos(from, to))};
     if (injury->bdelay <= 0) return playBlood(target, blood);
-    addFrame(injury->bdelay, [blood, obj = engine::Handle<Obj>(target)] {
+    addFrame(injury->bdelay, [blood, obj = engine::Handle<SceneFigure>(target)] {
         if (obj) playBlood(*obj, blood);
     });
 }
 
-void BloodCtrl::playBlood(const Obj& obj, const Blood& blood) {
+void BloodCtrl::playBlood(const SceneFigure& obj, const Blood& blood) {
     const std::optional<Lettering> lettering = letteringOf(blood);
     if (!lettering || blood.value <= 0 || bloodFlags.ignoreBlood || !obj.isInScene() || !canShow()) return;
     if (blood.count <= 0) return engine::logWarning("damage cannot be split into {} numbers", blood.count);
@@ -107,12 +98,7 @@ void BloodCtrl::playBlood(const Obj& obj, const Blood& blood) {
     }
 }
 
-void BloodCtrl::dectHp(LivethingObj& obj, int64_t value) {
-    if (obj.getHp() <= value) obj.doDie();
-    playBlood(obj, {.kind = BloodKind::LOSS, .value = value, .hitType = HitType::NORMAL});
-}
-
-void BloodCtrl::cureHp(const Obj& obj, int64_t hp, int64_t oldHp) {
+void BloodCtrl::cureHp(const SceneFigure& obj, int64_t hp, int64_t oldHp) {
     if (hp <= oldHp || hp <= 0) return;
     playBlood(obj, {.kind = BloodKind::HEAL, .value = hp - std::max<int64_t>(oldHp, 0), .hitType = HitType::HEAL});
 }

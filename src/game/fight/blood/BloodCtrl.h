@@ -5,13 +5,11 @@
 #include <optional>
 
 #include "game/base/BaseCtrl.h"
+#include "game/effect/SceneFigure.h"
 #include "game/fight/blood/BloodType.h"
 #include "sys/FrameRunner.h"
 
 namespace game {
-
-class LivethingObj;
-class Obj;
 
 class BloodCtrl final : public BaseCtrl<BloodCtrl>, private sys::Looper {
 public:
@@ -25,14 +23,12 @@ public:
     };
 
     /// The numbers of a skill's hit on `target`, split and timed by the skill's row. `kind` replaces the row's.
-    void playBloodBySkill(int64_t skillId, Obj& target, const Obj& attacker, int64_t value, int hitType,
+    void playBloodBySkill(int64_t skillId, SceneFigure& target, const SceneFigure& attacker, int64_t value, int hitType,
                           std::optional<BloodKind> kind = {});
-    static void playBlood(const Obj& obj, const Blood& blood);
+    static void playBlood(const SceneFigure& obj, const Blood& blood);
 
-    /// Shows a loss of hit points, and starts the figure's death when it had no more than that.
-    static void dectHp(LivethingObj& obj, int64_t value);
     /// Shows a heal when the hit points have risen.
-    static void cureHp(const Obj& obj, int64_t hp, int64_t oldHp);
+    static void cureHp(const SceneFigure& obj, int64_t hp, int64_t oldHp);
 
     /// Words wait their turn, so that a burst of them does not pile up on one spot.
     void playSpWord(const SpecialWord& word) { _spWordList.push_back(word); }

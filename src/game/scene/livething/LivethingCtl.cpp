@@ -5,6 +5,8 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "game/conceal/ConcealEvent.h"
+#include "game/fight/blood/BloodCtrl.h"
+#include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SelectedEvent.h"
 #include "game/scene/camera/CameraCtl.h"
@@ -44,6 +46,13 @@ LivethingCtl::~LivethingCtl() = default;
 void LivethingCtl::init() {
     listen(ConcealEvent::MONSTER, &LivethingCtl::concealMonster);
     listen(ConcealEvent::OTHER_ROLE, &LivethingCtl::concealRole);
+    // The player's own figure shows its losses and heals, which come as changes of its attributes.
+    listen(RoleInfoEvent::changeOf(&Attributes::hp_loss), [](const NumberChange& loss) {
+        if (MainRole::instance) MainRole::instance->dectHp(loss.value);
+    });
+    listen(RoleInfoEvent::changeOf(&Attributes::hp), [](const NumberChange& hp) {
+        if (MainRole::instance) BloodCtrl::cureHp(*MainRole::instance, hp.value, hp.old);
+    });
 }
 
 engine::Node& LivethingCtl::createLayer(engine::Node& parent) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Panel.h"
 #include "game/effect/EffectCtl.h"
 #include "game/effect/FigureMarks.h"
+#include "game/fight/blood/BloodCtrl.h"
 #include "game/scene/Scene.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/CommonName.h"
@@ -185,6 +186,11 @@ void LivethingObj::setHp(int64_t hp) {
     _vo->hp = hp;
     _isDead = hp <= 0 || isLeaveScene();
     sys::fire(ObjAttrEvent::HP_CHANGE, getObjId(), hp, getRid());
+}
+
+void LivethingObj::dectHp(int64_t value) {
+    if (getHp() <= value) doDie();
+    BloodCtrl::playBlood(*this, {.kind = BloodKind::LOSS, .value = value, .hitType = HitType::NORMAL});
 }
 
 LivethingObj* LivethingObj::getAttackTarget() const {

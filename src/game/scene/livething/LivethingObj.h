@@ -124,7 +124,9 @@ public:
     int64_t getHp() const { return _vo->hp; }
     /// Brings the figure in line with the hit points of its record.
     virtual void updateHp() { setHp(getHp()); }
-    bool isDead() const { return _isDead; }
+    /// Shows a loss of hit points, and starts the figure's death when it had no more than that.
+    void dectHp(int64_t value);
+    bool isDead() const override { return _isDead; }
     /// Whether the player may attack it.
     virtual bool isEnemy() const;
     bool hasGuildFlag() const;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "data/map/GridPos.h"
+#include "game/effect/SceneFigure.h"
 #include "game/scene/SceneConst.h"
 #include "game/scene/livething/anim/AnimContainer.h"
 #include "game/scene/livething/vo/ObjVo.h"
@@ -19,7 +20,7 @@ class CommonName;
 using config::GridPos;
 using engine::Vec2;
 
-class Obj : public sys::Scoped {
+class Obj : public SceneFigure {
 public:
     /// Whether a change of position also moves the node, or only follows a node that an action moves.
     enum class NodeMove { Move, Keep };
@@ -34,20 +35,20 @@ public:
     LivethingType getType() const { return _type; }
     /// For the followers that turn out to be the player's own.
     void setType(LivethingType type) { _type = type; }
-    bool isMainRole() const { return _type == LivethingType::MAIN_ROLE; }
+    bool isMainRole() const override { return _type == LivethingType::MAIN_ROLE; }
     ObjVo& getVo() const { return *_vo; }
     /// The server's id; zero for followers and NPCs.
-    Int64 getRid() const { return _rid; }
+    Int64 getRid() const override { return _rid; }
     /// 0 until the figure is registered.
     ObjId getObjId() const { return _objId; }
     void setObjId(ObjId objId);
 
     virtual void addTo(engine::Node& parent);
-    bool isInScene() const { return _isInScene; }
+    bool isInScene() const override { return _isInScene; }
     /// Whether the figure has ended.
     bool isLeaveScene() const { return _isLeaveScene; }
     /// Carries everything that is drawn of the figure; its origin is at the feet.
-    engine::Node& getLayer() const { return *_layer; }
+    engine::Node& getLayer() const override { return *_layer; }
 
     // Place and facing
 
@@ -57,7 +58,7 @@ public:
     /// Puts the figure where its record says.
     virtual void updateVoPos();
     /// In whole pixels.
-    Vec2 getPixelPos() const { return _pixelPos; }
+    Vec2 getPixelPos() const override { return _pixelPos; }
     GridPos getGridPos() const { return _gridPos; }
     /// Where the node is, in whole pixels.
     Vec2 getLayerPixelPos() const;
@@ -89,7 +90,7 @@ public:
     void setVisible(bool visible) { _layer->setVisible(visible); }
     /// Places the parts within the node, and returns the point above which a bubble goes.
     virtual Vec2 layout();
-    float getModelHeight() const;
+    float getModelHeight() const override;
 
     /// Freezes the body.
     void playStiff(int frames);

@@ -1,0 +1,26 @@
+// Where the numbers show, which the scene registers; while none is registered, they show nowhere. The newest
+// registration counts.
+#pragma once
+
+#include "sys/Registry.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+struct BloodStage {
+    /// The scene's layer for the numbers; null while it shows no map.
+    engine::Node* (*layer)();
+};
+
+using BloodStageRegistration = sys::Registration<BloodStage>;
+
+/// The registered layer; null while none is, or while the scene shows no map.
+inline engine::Node* bloodLayer() {
+    const auto stages = sys::Registry<BloodStage>::entries();
+    return stages.empty() ? nullptr : stages.back()->layer();
+}
+
+}  // namespace game
