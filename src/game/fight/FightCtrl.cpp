@@ -7,7 +7,6 @@
 #include "engine/base/Log.h"
 #include "game/fight/SkillEvent.h"
 #include "game/fight/SkillId.h"
-#include "game/scene/livething/LivethingObj.h"
 #include "sys/Time.h"
 
 namespace game {
@@ -25,9 +24,9 @@ uint32_t toWire(float pixel) {
     return pixel > 0 ? static_cast<uint32_t>(std::min(pixel, kBeyondAnyMap)) : 0;
 }
 
-std::vector<proto::CastTarget> toWire(std::span<LivethingObj* const> targets) {
+std::vector<proto::CastTarget> toWire(std::span<SceneFigure* const> targets) {
     std::vector<proto::CastTarget> ids;
-    for (const LivethingObj* target : targets) ids.push_back({target->getRid()});
+    for (const SceneFigure* target : targets) ids.push_back({target->getRid()});
     return ids;
 }
 
@@ -110,7 +109,7 @@ const config::SkillRow* FightCtrl::findReadySkill(int skillId) const {
     return skill;
 }
 
-void FightCtrl::useSkill(int skillId, std::span<LivethingObj* const> targets, engine::Vec2 hitPos,
+void FightCtrl::useSkill(int skillId, std::span<SceneFigure* const> targets, engine::Vec2 hitPos,
                          engine::Vec2 dashEnd) {
     const config::SkillRow* const skill = findReadySkill(skillId);
     if (!skill) return;
@@ -124,7 +123,7 @@ void FightCtrl::useSkill(int skillId, std::span<LivethingObj* const> targets, en
     sys::fire(SkillEvent::SKILL_USE, skillId);
 }
 
-void FightCtrl::usePetSkill(int skillId, std::span<LivethingObj* const> targets, engine::Vec2 hitPos) {
+void FightCtrl::usePetSkill(int skillId, std::span<SceneFigure* const> targets, engine::Vec2 hitPos) {
     const config::SkillRow* const skill = findReadySkill(skillId);
     if (!skill) return;
     sendGameNetProto(proto::P14002{

@@ -8,6 +8,7 @@
 
 #include "engine/base/Geometry.h"
 #include "game/base/BaseCtrl.h"
+#include "game/effect/SceneFigure.h"
 #include "game/fight/FightRole.h"
 #include "game/fight/SkillCooldowns.h"
 #include "game/fight/SkillRotation.h"
@@ -21,8 +22,6 @@ struct U11512;
 }  // namespace proto
 
 namespace game {
-
-class LivethingObj;
 
 class FightCtrl final : public BaseCtrl<FightCtrl> {
 public:
@@ -54,8 +53,19 @@ public:
     /// Has the automatic fight cast this skill next, once.
     void setPresetSkill(int skillId) { _rotation.setPreset(skillId); }
     /// Nothing while cooling. `hitPos` is where the skill strikes, `dashEnd` where it carries the player.
-    void useSkill(int skillId, std::span<LivethingObj* const> targets, engine::Vec2 hitPos, engine::Vec2 dashEnd = {});
-    void usePetSkill(int skillId, std::span<LivethingObj* const> targets, engine::Vec2 hitPos);
+    void useSkill(int skillId, std::span<SceneFigure* const> targets, engine::Vec2 hitPos, engine::Vec2 dashEnd = {});
+    void usePetSkill(int skillId, std::span<SceneFigure* const> targets, engine::Vec2 hitPos);
+    /// The same, for a list of some kind of figure.
+    template <std::derived_from<SceneFigure> Figure>
+    void useSkill(int skillId, const std::vector<Figure*>& targets, engine::Vec2 hitPos, engine::Vec2 dashEnd = {}) {
+        const std::vector<SceneFigure*> figures(targets.begin(), targets.end());
+        useSkill(skillId, std::span<SceneFigure* const>(figures), hitPos, dashEnd);
+    }
+    template <std::derived_from<SceneFigure> Figure>
+    void usePetSkill(int skillId, const std::vector<Figure*>& targets, engine::Vec2 hitPos) {
+        const std::vector<SceneFigure*> figures(targets.begin(), targets.end());
+        usePetSkill(skillId, std::span<SceneFigure* const>(figures), hitPos);
+    }
 
     // Shortcut slots
 

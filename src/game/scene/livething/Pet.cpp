@@ -166,7 +166,7 @@ void Pet::doAttackTar() {
     LivethingObj* const target = MainRole::instance->getAttackTarget();
     const auto reach = static_cast<float>(config::SkillData.skill.at(kSkillId).atk_dis * config::kGridSize);
     if (target->getPixelPos().distance(MainRole::instance->getPixelPos()) > reach) return;
-    FightCtrl::instance->usePetSkill(kSkillId, {&target, 1}, target->getPixelPos());
+    FightCtrl::instance->usePetSkill(kSkillId, std::vector{target}, target->getPixelPos());
 }
 
 }  // namespace game
