@@ -68,6 +68,9 @@ public:
     /// The live entries, in the order they registered.
     static std::span<const Entry* const> entries() { return live(); }
 
+    /// The newest live entry, for a kind of which one answer counts; null where none is.
+    static const Entry* newest() { return live().empty() ? nullptr : live().back(); }
+
     template <class K = Key>
     static bool holds(const Entry& entry, const K& key) requires KeyedEntry<Entry> || MultiKeyedEntry<Entry> {
         if constexpr (MultiKeyedEntry<Entry>) {

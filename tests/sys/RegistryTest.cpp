@@ -52,8 +52,10 @@ TEST(Registries, KeepsTheLiveEntriesInTheOrderTheyRegistered) {
         EXPECT_THAT(idsOf<RegistryTestBar>(), ElementsAre(1, 3));
         const Registration<RegistryTestBar> fourth(4);
         EXPECT_THAT(idsOf<RegistryTestBar>(), ElementsAre(1, 3, 4));
+        EXPECT_EQ(idOf(Registry<RegistryTestBar>::newest()), 4);
     }
     EXPECT_THAT(idsOf<RegistryTestBar>(), IsEmpty());
+    EXPECT_EQ(Registry<RegistryTestBar>::newest(), nullptr);
 }
 
 TEST(Registries, FindsAKeyByItsFirstOrNewestRegistrationAndReportsItWhileItIsDoubled) {

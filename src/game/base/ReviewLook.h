@@ -20,8 +20,7 @@ using ReviewLookRegistration = sys::Registration<ReviewLook>;
 
 /// The registered look; null while none is.
 inline const ReviewLook* reviewLook() {
-    const auto looks = sys::Registry<ReviewLook>::entries();
-    return looks.empty() ? nullptr : looks.back();
+    return sys::Registry<ReviewLook>::newest();
 }
 
 }  // namespace game

@@ -20,8 +20,7 @@ using ConcealSceneRegistration = sys::Registration<ConcealScene>;
 
 /// The registered scene; null while none is.
 inline const ConcealScene* concealScene() {
-    const auto scenes = sys::Registry<ConcealScene>::entries();
-    return scenes.empty() ? nullptr : scenes.back();
+    return sys::Registry<ConcealScene>::newest();
 }
 
 }  // namespace game

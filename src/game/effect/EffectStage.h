@@ -22,8 +22,7 @@ using EffectStageRegistration = sys::Registration<EffectStage>;
 
 /// The registered scene; null while none is.
 inline const EffectStage* effectStage() {
-    const auto stages = sys::Registry<EffectStage>::entries();
-    return stages.empty() ? nullptr : stages.back();
+    return sys::Registry<EffectStage>::newest();
 }
 
 }  // namespace game

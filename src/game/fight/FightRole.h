@@ -27,8 +27,7 @@ using FightRoleRegistration = sys::Registration<FightRole>;
 
 /// The registered figure; null while none is.
 inline const FightRole* fightRole() {
-    const auto roles = sys::Registry<FightRole>::entries();
-    return roles.empty() ? nullptr : roles.back();
+    return sys::Registry<FightRole>::newest();
 }
 
 }  // namespace game

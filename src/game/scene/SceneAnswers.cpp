@@ -11,32 +11,45 @@
 namespace game {
 namespace {
 
-const ConcealSceneRegistration kConcealScene([] { return static_cast<bool>(SceneCtl::instance); },
-                                             [](bool shown) { SceneCtl::instance->setSceneShow(shown); },
-                                             [](config::SceneType type) {
-                                                 return MapCtl::instance && MapCtl::instance->isMapType(type);
-                                             });
+bool sceneExists() {
+    return static_cast<bool>(SceneCtl::instance);
+}
+
+bool sceneIsStarted() {
+    return SceneCtl::instance && SceneCtl::instance->isStarted();
+}
 
 /// Null while the scene shows no map.
 SceneCtl* sceneWithMap() {
     return SceneCtl::instance && SceneCtl::instance->getSceneId() != 0 ? SceneCtl::instance.get() : nullptr;
 }
 
-const EffectStageRegistration kEffectStage([] { return SceneCtl::instance && SceneCtl::instance->isStarted(); },
-                                           []() -> engine::Node* {
-                                               SceneCtl* scene = sceneWithMap();
-                                               return scene ? &scene->getUpEffLayer() : nullptr;
-                                           },
-                                           []() -> engine::Node* {
-                                               SceneCtl* scene = sceneWithMap();
-                                               return scene ? &scene->getDownEffLayer() : nullptr;
-                                           },
-                                           [](int shakeId) { CameraCtl::instance->shakeCam(shakeId); });
+engine::Node* upperEffectLayer() {
+    SceneCtl* scene = sceneWithMap();
+    return scene ? &scene->getUpEffLayer() : nullptr;
+}
 
-const BloodStageRegistration kBloodStage([]() -> engine::Node* {
+engine::Node* lowerEffectLayer() {
+    SceneCtl* scene = sceneWithMap();
+    return scene ? &scene->getDownEffLayer() : nullptr;
+}
+
+engine::Node* numbersLayer() {
     SceneCtl* scene = sceneWithMap();
     return scene ? &scene->getBloodLayer() : nullptr;
-});
+}
+
+void showWorld(bool shown) {
+    SceneCtl::instance->setSceneShow(shown);
+}
+
+bool isMapOfType(config::SceneType type) {
+    return MapCtl::instance && MapCtl::instance->isMapType(type);
+}
+
+void shakeCamera(int shakeId) {
+    CameraCtl::instance->shakeCam(shakeId);
+}
 
 std::optional<FightRole::Wish> nextSkillOfMainRole() {
     MainRole* const role = MainRole::instance.get();
@@ -63,6 +76,9 @@ std::optional<bool> rideMainRole(RideMode mode, bool noAnimation) {
     return rides != wantsToRide ? std::optional(wantsToRide) : std::nullopt;
 }
 
+const ConcealSceneRegistration kConcealScene(&sceneExists, &showWorld, &isMapOfType);
+const EffectStageRegistration kEffectStage(&sceneIsStarted, &upperEffectLayer, &lowerEffectLayer, &shakeCamera);
+const BloodStageRegistration kBloodStage(&numbersLayer);
 const FightRoleRegistration kFightRole(&nextSkillOfMainRole, &rideMainRole);
 
 }  // namespace

@@ -25,7 +25,7 @@ constexpr int kShownLevel = 1;
 /// Some five seconds' worth. A crowd can strike faster than one hit a frame for as long as it likes.
 constexpr size_t kMostWaitingHits = 225;
 
-LivethingObj* findFigure(Int64 rid) {
+LivethingObj* findResultFigure(Int64 rid) {
     return LivethingCtl::instance->getObjByRid<LivethingObj>(rid);
 }
 
@@ -87,7 +87,7 @@ struct SkillResults::Hit {
         AttackParam attack{.skillId = skillId, .skillLv = kShownLevel, .target = victim};
         if (LivethingObj* const aerobat = findTalentCaster(attacker, skillId)) {
             for (const Int64 rid : allTargets) {
-                if (LivethingObj* const struck = findFigure(rid)) attack.injuredList.emplace_back(struck);
+                if (LivethingObj* const struck = findResultFigure(rid)) attack.injuredList.emplace_back(struck);
             }
             aerobat->selectTarget(victim.getObjId());
             aerobat->doAttack(std::move(attack));
@@ -146,7 +146,7 @@ void SkillResults::onUseSkillResult(const U14001& result) {
     const config::SkillRow* const skill = config::SkillData.skill.find(result.skill_id);
     if (!skill) return engine::logWarning("Dropped a result of skill {}, which has no row", result.skill_id);
 
-    LivethingObj* const caster = result.id.high != 0 ? findFigure(result.id) : nullptr;
+    LivethingObj* const caster = result.id.high != 0 ? findResultFigure(result.id) : nullptr;
     if (!caster) playEffectsAt(*skill, toMapPos(result.x, result.y));
     if (result.targets.empty()) _useSkillList.push_back({.skillId = skill->id, .caster = caster});
 
@@ -155,7 +155,7 @@ void SkillResults::onUseSkillResult(const U14001& result) {
     for (const U14001::Target& outcome : result.targets) {
         const bool leads = byPlayer && &outcome == &result.targets.front();
         Hit hit{.skillId = skill->id, .caster = caster, .outcome = outcome, .isFirst = leads || !byPlayer};
-        if (LivethingObj* const target = findFigure(outcome.tid)) hit.target = FigureHandle(target);
+        if (LivethingObj* const target = findResultFigure(outcome.tid)) hit.target = FigureHandle(target);
         if (!leads) {
             _useSkillList.push_back(std::move(hit));
             continue;
@@ -166,7 +166,7 @@ void SkillResults::onUseSkillResult(const U14001& result) {
 }
 
 void SkillResults::onPetUseSkillResult(const proto::U14003& result) {
-    const LivethingObj* const owner = findFigure(result.id);
+    const LivethingObj* const owner = findResultFigure(result.id);
     if (!owner) return;
     const config::SkillRow* const skill = config::SkillData.skill.find(result.skill_id);
     if (!skill) return engine::logWarning("Dropped a result of pet skill {}, which has no row", result.skill_id);
@@ -175,7 +175,7 @@ void SkillResults::onPetUseSkillResult(const proto::U14003& result) {
     LivethingObj* const pet = role ? ifPresent(role->pet) : nullptr;
     bool isFirst = true;
     for (const proto::U14003::Target& outcome : result.targets) {
-        LivethingObj* const target = findFigure(outcome.tid);
+        LivethingObj* const target = findResultFigure(outcome.tid);
         if (!target || target->isDead()) continue;
         if (std::exchange(isFirst, false) && pet) {
             pet->selectTarget(target->getObjId());

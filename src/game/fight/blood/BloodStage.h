@@ -19,8 +19,8 @@ using BloodStageRegistration = sys::Registration<BloodStage>;
 
 /// The registered layer; null while none is, or while the scene shows no map.
 inline engine::Node* bloodLayer() {
-    const auto stages = sys::Registry<BloodStage>::entries();
-    return stages.empty() ? nullptr : stages.back()->layer();
+    const BloodStage* stage = sys::Registry<BloodStage>::newest();
+    return stage ? stage->layer() : nullptr;
 }
 
 }  // namespace game
