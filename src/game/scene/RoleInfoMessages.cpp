@@ -6,8 +6,8 @@
 #include "game/GameEvent.h"
 #include "game/base/GameState.h"
 #include "game/examine/ExamineCtrl.h"
+#include "game/network/NetworkEvent.h"
 #include "game/network/NetworkTexts.h"
-#include "game/notice/NoticeCtrl.h"
 #include "game/scene/RoleInfoEvent.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneGuide.h"
@@ -89,7 +89,7 @@ void RoleInfoMessages::onRoInCallback(const proto::U12011& info) {
     if (!SceneCtl::canEnter(target.map_base_id)) {
         // Later on the role stays where it is, but at the login there is no scene to stay in.
         if (GameState::instance->isIn(GameState::State::LOGIN_SUCCESS)) {
-            NoticeCtrl::instance->connectLost(NetworkTexts::kMapUnusable);
+            sys::fire(NetworkEvent::SESSION_ENDED, NetworkTexts::kMapUnusable);
         }
         return;
     }

@@ -1,7 +1,7 @@
 #include "game/scene/livething/Npc.h"
 
 #include "game/TaskOperations.h"
-#include "game/jump/JumpManager.h"
+#include "game/base/JumpRoad.h"
 #include "game/scene/livething/LivethingCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/state/StateStand.h"
@@ -53,7 +53,7 @@ void Npc::updateTitle() {
 }
 
 void Npc::clickCallBack() {
-    if (_row.deply) return sys::JumpManager::jumpToView(*_row.deply);
+    if (_row.deply) return Jumps::jumpToView(*_row.deply);
     LivethingCtl::instance->setSelectTar(this);
     setDir(getPixelPos().x < MainRole::instance->getPixelPos().x ? AnimDir::RIGHT_DOWN : AnimDir::LEFT_DOWN);
     doStand();
