@@ -25,10 +25,10 @@
 namespace game {
 namespace {
 
-const FuBenPageRegistration<FuBenJingyanView> kPage(FuBenTab::kJingyan);
+const FuBenPageRegistration<FuBenJingyanView> kJingyanPage(FuBenTab::kJingyan);
 
 /// The jump that leads to this page; the tutorial waits for it.
-const OpenedView kOwnJump{.kind = 1, .id = Value(51)};
+const OpenedView kJingyanOwnJump{.kind = 1, .id = Value(51)};
 constexpr int kDungeonId = FuBenMainCtrl::kExpDungeonId;
 
 }  // namespace
@@ -51,7 +51,7 @@ void FuBenJingyanView::openViewCallBack() {
     listen(FBEvent::FB_COUNT_UPDATE, &FuBenJingyanView::setData);
     listen(FBEvent::FB_SYNC_CD, &FuBenJingyanView::syncCd);
     dungeons.getFubenCD(kDungeonId);
-    sys::fire(MainEvent::OPEN_VIEW, kOwnJump);
+    sys::fire(MainEvent::OPEN_VIEW, kJingyanOwnJump);
 }
 
 std::pair<int, int> FuBenJingyanView::counts() const {

@@ -17,10 +17,10 @@
 namespace game {
 namespace {
 
-const FuBenPageRegistration<FuBenJuqingView> kPage(FuBenTab::kJuqing);
+const FuBenPageRegistration<FuBenJuqingView> kJuqingPage(FuBenTab::kJuqing);
 
 /// The jump that leads to this page; the tutorial waits for it.
-const OpenedView kOwnJump{.kind = 1, .id = Value(53)};
+const OpenedView kJuqingOwnJump{.kind = 1, .id = Value(53)};
 
 /// The id that a sweep of the story stages is asked by; the server sweeps every stage that it can.
 constexpr int kStorySweepId = 6;
@@ -41,7 +41,7 @@ void FuBenJuqingView::init() {
 
 void FuBenJuqingView::openViewCallBack() {
     chooseChapter(_param.isNumber() ? std::optional(_param.asInt()) : std::nullopt);
-    sys::fire(MainEvent::OPEN_VIEW, kOwnJump);
+    sys::fire(MainEvent::OPEN_VIEW, kJuqingOwnJump);
     listen(FBEvent::FB_COUNT_UPDATE, [this] { chooseChapter(std::nullopt); });
 }
 

@@ -20,10 +20,10 @@
 namespace game {
 namespace {
 
-const FuBenPageRegistration<FuBenMeiren2View> kPage(FuBenTab::kMeiRen2);
+const FuBenPageRegistration<FuBenMeiren2View> kMeiren2Page(FuBenTab::kMeiRen2);
 
 /// The jump that leads to this page; the tutorial waits for it.
-const OpenedView kOwnJump{.kind = 1, .id = Value(56)};
+const OpenedView kMeiren2OwnJump{.kind = 1, .id = Value(56)};
 constexpr int kRewardCells = 3;
 
 }  // namespace
@@ -47,7 +47,7 @@ const config::DungeonRow* FuBenMeiren2View::getDungeonData(int step) {
 void FuBenMeiren2View::openViewCallBack() {
     listen(FBEvent::FB_COUNT_UPDATE, &FuBenMeiren2View::setEnterData);
     setData();
-    sys::fire(MainEvent::OPEN_VIEW, kOwnJump);
+    sys::fire(MainEvent::OPEN_VIEW, kMeiren2OwnJump);
 }
 
 void FuBenMeiren2View::closeViewCallBack() {
