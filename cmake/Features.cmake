@@ -1,15 +1,16 @@
-# The game as a core and its features. The core is one target that every feature builds on; every other folder of
-# src/game is a feature, a target of its own, that names in a file `USES` beside its sources the features whose headers
-# it includes. Each target compiles against an include root that holds links to exactly the folders it may see, so an
-# include of a folder that it has not declared does not compile:
+# The game as a core and its features. The core's folders stand in one order, from the bottom (the network, the kit of
+# controllers and views) to the top (the main screen): each is a target of its own that sees the folders below it and
+# none above. Every other folder of src/game is a feature, a target of its own, that names in a file `USES` beside its
+# sources the features whose headers it includes. Each target compiles against an include root that holds links to
+# exactly the folders it may see, so an include of a folder that it may not see does not compile:
 #
-#   the core         the core's folders, and the files directly in src/game but those of the game
-#   a feature        the core, its own folder and the folders that its USES names
+#   a core folder    the core's folders up to its own, and the files directly in src/game but those of the game
+#   a feature        the whole core, its own folder and the folders that its USES names
 #   the game         everything: the files directly in src/game that put the game together (`Startup`)
 #
-# The features' uses must form no cycle, so that each can be read, built and tested above those it uses. The core and
-# the features are object libraries, which the game's one archive gathers: the programs link as many objects as they
-# did before the game was parted.
+# The features' uses must form no cycle, so that each can be read, built and tested above those it uses. The core's
+# folders and the features are object libraries, which the game's one archive gathers: the programs link as many
+# objects as they did before the game was parted.
 
 # Links `folders` (names below `root`) and `files` (paths below `root`) into `include_root`/game/.
 function(quillet_game_root include_root root folders files)
@@ -69,7 +70,8 @@ function(quillet_feature_visit feature path)
 endfunction()
 
 # quillet_game(FOLDER src/game ABOVE layer CORE folders... GAME files...)
-# GAME names the files directly in FOLDER that put the game together; the others there belong to the core.
+# CORE names the core's folders from the bottom up. GAME names the files directly in FOLDER that put the game together;
+# the others there belong to the core.
 function(quillet_game)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "FOLDER" "ABOVE;CORE;GAME")
     set(root ${CMAKE_SOURCE_DIR}/${arg_FOLDER})
@@ -97,17 +99,27 @@ function(quillet_game)
         quillet_feature_visit(${feature} "")
     endforeach()
 
-    # The core.
-    add_library(game-core OBJECT)
-    list(TRANSFORM arg_CORE PREPEND ${arg_FOLDER}/ OUTPUT_VARIABLE core_folders)
-    quillet_sources(game-core ${core_folders})
-    set(core_sources ${core_files})
-    list(FILTER core_sources INCLUDE REGEX "\\.cpp$")
-    list(TRANSFORM core_sources PREPEND ${root}/)
-    target_sources(game-core PRIVATE ${core_sources})
-    quillet_game_root(${roots}/core ${root} "${arg_CORE}" "${core_files}")
-    target_include_directories(game-core PRIVATE ${roots}/core)
-    target_link_libraries(game-core PUBLIC fmt::fmt ${arg_ABOVE})
+    # The core, one folder above another. `game-core` carries what every folder of it needs.
+    add_library(game-core INTERFACE)
+    target_link_libraries(game-core INTERFACE fmt::fmt ${arg_ABOVE})
+    if(core_files MATCHES "\\.cpp")
+        message(FATAL_ERROR "${arg_FOLDER}: the files directly in it that belong to the core are headers")
+    endif()
+    set(below "")
+    set(core_targets "")
+    foreach(folder IN LISTS arg_CORE)
+        if(NOT IS_DIRECTORY ${root}/${folder})
+            message(FATAL_ERROR "${arg_FOLDER}/${folder}: no such folder of the core")
+        endif()
+        list(APPEND below ${folder})
+        set(target game-${folder})
+        add_library(${target} OBJECT)
+        quillet_sources(${target} ${arg_FOLDER}/${folder})
+        quillet_game_root(${roots}/${folder} ${root} "${below}" "${core_files}")
+        target_include_directories(${target} PRIVATE ${roots}/${folder})
+        target_link_libraries(${target} PUBLIC game-core)
+        list(APPEND core_targets ${target})
+    endforeach()
 
     # The features.
     set(feature_targets "")
@@ -131,6 +143,6 @@ function(quillet_game)
     target_precompile_headers(game REUSE_FROM precompiled)
     quillet_game_root(${roots}/all ${root} "${entries}" "")
     target_include_directories(game PUBLIC ${roots}/all)
-    target_link_libraries(game PUBLIC fmt::fmt game-core ${feature_targets})
+    target_link_libraries(game PUBLIC fmt::fmt game-core ${core_targets} ${feature_targets})
     target_link_options(game INTERFACE "LINKER:--whole-archive,$<TARGET_FILE:game>,--no-whole-archive")
 endfunction()
