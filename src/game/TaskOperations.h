@@ -52,9 +52,9 @@ struct TaskRegistration : sys::Registration<TaskOperations> {
 
     /// The newest registration's.
     static const TaskOperations& tasks() {
-        const auto registered = sys::Registry<TaskOperations>::entries();
-        if (registered.empty()) throw std::logic_error("no task feature is registered");
-        return *registered.back();
+        const TaskOperations* const registered = sys::Registry<TaskOperations>::newest();
+        if (!registered) throw std::logic_error("no task feature is registered");
+        return *registered;
     }
 };
 

@@ -21,8 +21,7 @@ constexpr int64_t kMostPerUse = 999'999'999;
 
 /// The newest registration's; null while none is registered.
 const BagWindow* bagWindow() {
-    const auto windows = sys::Registry<BagWindow>::entries();
-    return windows.empty() ? nullptr : windows.back();
+    return sys::Registry<BagWindow>::newest();
 }
 
 std::vector<ItemInfo> toItems(const std::vector<proto::ItemEntry>& entries) {

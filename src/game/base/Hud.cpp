@@ -6,8 +6,8 @@ namespace game {
 namespace {
 
 HudFrame* hudFrame() {
-    const auto frames = sys::Registry<HudFrameEntry>::entries();
-    return frames.empty() ? nullptr : frames.back()->frame;
+    const HudFrameEntry* const frame = sys::Registry<HudFrameEntry>::newest();
+    return frame ? frame->frame : nullptr;
 }
 
 }  // namespace

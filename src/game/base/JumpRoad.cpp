@@ -3,8 +3,8 @@
 namespace game {
 
 void Jumps::jumpToView(const config::Jump& jump) {
-    const auto roads = sys::Registry<JumpRoad>::entries();
-    if (!roads.empty()) roads.back()->jumpToView(jump);
+    const JumpRoad* const road = sys::Registry<JumpRoad>::newest();
+    if (road) road->jumpToView(jump);
 }
 
 }  // namespace game

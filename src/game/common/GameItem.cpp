@@ -45,8 +45,7 @@ constexpr int kFirstMarkedTier = 4;
 
 /// The newest registration's; null while none is registered.
 const GameItemTips* gameItemTips() {
-    const auto registered = sys::Registry<GameItemTips>::entries();
-    return registered.empty() ? nullptr : registered.back();
+    return sys::Registry<GameItemTips>::newest();
 }
 
 }  // namespace

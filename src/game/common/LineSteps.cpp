@@ -3,8 +3,8 @@
 namespace game {
 
 std::optional<int> LineSteps::stepOf(int line) {
-    const auto sources = sys::Registry<LineStepsSource>::entries();
-    return sources.empty() ? std::nullopt : sources.back()->stepOf(line);
+    const LineStepsSource* const source = sys::Registry<LineStepsSource>::newest();
+    return source ? source->stepOf(line) : std::nullopt;
 }
 
 }  // namespace game

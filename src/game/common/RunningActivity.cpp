@@ -3,13 +3,13 @@
 namespace game {
 
 const proto::ActivityStatus* findRunningActivity(int type) {
-    const auto sources = sys::Registry<RunningActivities>::entries();
-    return sources.empty() ? nullptr : sources.back()->byType(type);
+    const RunningActivities* const source = sys::Registry<RunningActivities>::newest();
+    return source ? source->byType(type) : nullptr;
 }
 
 bool isActivityOpen(int actId) {
-    const auto sources = sys::Registry<RunningActivities>::entries();
-    return !sources.empty() && sources.back()->isOpen(actId);
+    const RunningActivities* const source = sys::Registry<RunningActivities>::newest();
+    return source && source->isOpen(actId);
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 namespace game {
 
 std::optional<int> FeaturedLineRegistration::featured() {
-    const auto sources = sys::Registry<FeaturedLineSource>::entries();
-    return sources.empty() ? std::nullopt : sources.back()->featured();
+    const FeaturedLineSource* const source = sys::Registry<FeaturedLineSource>::newest();
+    return source ? source->featured() : std::nullopt;
 }
 
 }  // namespace game

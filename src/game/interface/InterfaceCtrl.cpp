@@ -47,8 +47,8 @@ RolePage& InterfaceCtrl::roleCtrl() const {
 }
 
 void InterfaceCtrl::init() {
-    if (const auto pages = sys::Registry<RolePageMaker>::entries(); !pages.empty()) {
-        _roleCtrl = &scope().own(pages.back()->make());
+    if (const RolePageMaker* const page = sys::Registry<RolePageMaker>::newest()) {
+        _roleCtrl = &scope().own(page->make());
     }
     scope().own(sys::makeModule<ExteriorCtrl>());
     listen(RoleInfoEvent::changeOf(&Attributes::role_lev), &InterfaceCtrl::requestLines);

@@ -4,8 +4,7 @@ namespace game {
 namespace {
 
 const LoginKitCalls* loginKit() {
-    const auto kits = sys::Registry<LoginKitCalls>::entries();
-    return kits.empty() ? nullptr : kits.back();
+    return sys::Registry<LoginKitCalls>::newest();
 }
 
 }  // namespace

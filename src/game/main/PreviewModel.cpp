@@ -15,8 +15,8 @@ namespace {
 
 /// The newest registration's; none before the line's feature registers.
 int skinOfGrownLook(int line, int step) {
-    const auto skins = sys::Registry<GrownLookSkin>::entries();
-    return skins.empty() ? 0 : skins.back()->skinOf(line, step);
+    const GrownLookSkin* const skin = sys::Registry<GrownLookSkin>::newest();
+    return skin ? skin->skinOf(line, step) : 0;
 }
 
 void playStanding(engine::Node& holder, std::string_view folder, int skin) {

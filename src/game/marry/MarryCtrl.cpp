@@ -64,8 +64,8 @@ std::string MarryTab::keyOf(int tab) {
 }
 
 void MarryCtrl::init() {
-    if (const auto rains = sys::Registry<FlowerRainMaker>::entries(); !rains.empty()) {
-        _flowerPlayControl = rains.back()->make();
+    if (const FlowerRainMaker* const rain = sys::Registry<FlowerRainMaker>::newest()) {
+        _flowerPlayControl = rain->make();
     }
     listen(SceneEvent::CHANGE_SCENE_ORDERED, [this](int) { removeAllFlower(); });
 

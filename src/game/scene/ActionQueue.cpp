@@ -7,8 +7,7 @@ namespace {
 
 /// The newest registration; null while none lives.
 const ActionQueueCalls* actionQueue() {
-    const auto registered = sys::Registry<ActionQueueCalls>::entries();
-    return registered.empty() ? nullptr : registered.back();
+    return sys::Registry<ActionQueueCalls>::newest();
 }
 
 }  // namespace

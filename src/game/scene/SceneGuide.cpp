@@ -5,8 +5,7 @@ namespace {
 
 /// The newest registration; null while none lives.
 const SceneGuideCalls* sceneGuide() {
-    const auto registered = sys::Registry<SceneGuideCalls>::entries();
-    return registered.empty() ? nullptr : registered.back();
+    return sys::Registry<SceneGuideCalls>::newest();
 }
 
 }  // namespace

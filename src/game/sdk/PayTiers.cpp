@@ -5,8 +5,8 @@ namespace {
 
 /// The newest registration's; none while nobody keeps the tiers.
 PayTierHooks payTierHooks() {
-    const auto registered = sys::Registry<PayTierHooks>::entries();
-    return registered.empty() ? PayTierHooks{} : *registered.back();
+    const PayTierHooks* const registered = sys::Registry<PayTierHooks>::newest();
+    return registered ? *registered : PayTierHooks{};
 }
 
 const PayTierList* keptPayTiers() {

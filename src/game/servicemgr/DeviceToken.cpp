@@ -3,8 +3,8 @@
 namespace game {
 
 void DeviceToken::fetch() {
-    const auto sources = sys::Registry<DeviceTokenSource>::entries();
-    if (!sources.empty()) sources.back()->fetch();
+    const DeviceTokenSource* const source = sys::Registry<DeviceTokenSource>::newest();
+    if (source) source->fetch();
 }
 
 }  // namespace game

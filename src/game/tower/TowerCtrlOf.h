@@ -65,8 +65,7 @@ private:
 /// The newest registration's screen; null until one has registered.
 template <class Screen>
 const Screen* towerScreenOf() {
-    const auto registered = sys::Registry<Screen>::entries();
-    return registered.empty() ? nullptr : registered.back();
+    return sys::Registry<Screen>::newest();
 }
 
 template <class Self, class Wire>

@@ -166,9 +166,9 @@ void GuildMainView::chatButtonOnClick() {
 }
 
 void GuildMainView::donationButtonOnClick() {
-    const auto openers = sys::Registry<GuildDonationOpener>::entries();
-    if (openers.empty()) engine::fail("No donation window has registered");
-    openers.back()->open();
+    const GuildDonationOpener* const opener = sys::Registry<GuildDonationOpener>::newest();
+    if (!opener) engine::fail("No donation window has registered");
+    opener->open();
 }
 
 void GuildMainView::modifyButtonOnClick() {
