@@ -3,20 +3,11 @@
 namespace game {
 namespace {
 
-std::optional<LookHooks>& lookHooks() {
-    static std::optional<LookHooks> registered;
-    return registered;
+const LookHooks* lookHooks() {
+    return sys::Registry<LookHooks>::newest();
 }
 
 }  // namespace
-
-LookHooksRegistration::LookHooksRegistration(LookHooks hooks) {
-    lookHooks() = hooks;
-}
-
-LookHooksRegistration::~LookHooksRegistration() {
-    lookHooks().reset();
-}
 
 const config::OutlookRow* Looks::find(int64_t id) {
     return lookHooks() ? lookHooks()->find(id) : nullptr;

@@ -3,13 +3,15 @@
 //
 //     const LookHooksRegistration kLookCollection({.find = &findShownLook, .isActive = ..., .activate = ...});
 //
-// A registration counts for as long as it lives; while none does, no look is found, activated or asked for.
+// A registration counts for as long as it lives, the newest first; while none does, no look is found, activated or
+// asked for.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
 #include "data/cfg/Records.h"
+#include "sys/Registry.h"
 
 namespace config {
 struct OutlookRow;
@@ -27,12 +29,7 @@ struct LookHooks {
     void (*activate)(int id) = nullptr;
 };
 
-struct LookHooksRegistration {
-    explicit LookHooksRegistration(LookHooks hooks);
-    ~LookHooksRegistration();
-    LookHooksRegistration(const LookHooksRegistration&) = delete;
-    LookHooksRegistration& operator=(const LookHooksRegistration&) = delete;
-};
+using LookHooksRegistration = sys::Registration<LookHooks>;
 
 namespace Looks {
 

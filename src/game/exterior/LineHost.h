@@ -3,8 +3,11 @@
 //
 //     const LineHostRegistration kLineHost({.openOn = ..., .showPage = ..., .hide = ...});
 //
-// A registration counts for as long as it lives; while none does, the lines' requests of it do nothing.
+// A registration counts for as long as it lives, the newest first; while none does, the lines' requests of it do
+// nothing.
 #pragma once
+
+#include "sys/Registry.h"
 
 namespace game {
 
@@ -19,12 +22,7 @@ struct LineHost {
     void (*hide)() = nullptr;
 };
 
-struct LineHostRegistration {
-    explicit LineHostRegistration(const LineHost& host);
-    ~LineHostRegistration();
-    LineHostRegistration(const LineHostRegistration&) = delete;
-    LineHostRegistration& operator=(const LineHostRegistration&) = delete;
-};
+using LineHostRegistration = sys::Registration<LineHost>;
 
 namespace LineHosts {
 

@@ -5,26 +5,28 @@
 //                                              [](std::string_view url) {
 //                                              SellMarketCtrl::instance->openMarketLink(url); });
 //
-// A registration counts for as long as it lives.
+// A registration counts for as long as it lives; of two under one tag, the newest opens it.
 #pragma once
 
 #include <initializer_list>
 #include <string_view>
 #include <vector>
 
+#include "sys/Registry.h"
+
 namespace game {
 
-struct NoticeLinkRegistration {
+struct NoticeLink {
+    std::vector<std::string_view> keys;
     /// Gets the whole link, its tag and fields parted by commas.
+    void (*open)(std::string_view url) = nullptr;
+};
+
+struct NoticeLinkRegistration : sys::Registration<NoticeLink> {
     using Open = void (*)(std::string_view url);
 
-    NoticeLinkRegistration(std::initializer_list<std::string_view> tags, Open open);
-    ~NoticeLinkRegistration();
-    NoticeLinkRegistration(const NoticeLinkRegistration&) = delete;
-    NoticeLinkRegistration& operator=(const NoticeLinkRegistration&) = delete;
-
-private:
-    std::vector<std::string_view> _tags;
+    NoticeLinkRegistration(std::initializer_list<std::string_view> tags, Open open)
+        : Registration(NoticeLink{tags, open}) {}
 };
 
 namespace NoticeLinks {

@@ -7,6 +7,8 @@
 // A registration counts for as long as it lives.
 #pragma once
 
+#include "sys/Registry.h"
+
 namespace game {
 
 enum class TravelRule {
@@ -14,19 +16,18 @@ enum class TravelRule {
     FliesByDefault,
 };
 
-struct TravelRuleRegistration {
+struct TravelRuleEntry {
+    TravelRule key;
+    bool (*holds)() = nullptr;
+};
+
+struct TravelRuleRegistration : sys::Registration<TravelRuleEntry> {
     using Holds = bool (*)();
 
-    TravelRuleRegistration(TravelRule rule, Holds holds);
-    ~TravelRuleRegistration();
-    TravelRuleRegistration(const TravelRuleRegistration&) = delete;
-    TravelRuleRegistration& operator=(const TravelRuleRegistration&) = delete;
+    TravelRuleRegistration(TravelRule rule, Holds holds) : Registration(TravelRuleEntry{rule, holds}) {}
 
-    /// False while no feature answers.
+    /// False while no feature answers; the newest registration of the rule answers.
     static bool holds(TravelRule rule);
-
-private:
-    TravelRule _rule;
 };
 
 }  // namespace game

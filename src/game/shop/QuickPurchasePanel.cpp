@@ -28,25 +28,7 @@ std::string_view iconOf(const QuickPurchasePanel::Row& row) {
     return row.bound ? kBoundIcon : kGoldIcon;
 }
 
-// The one registered side, kept by value, and the registration that keeps it.
-QuickPurchaseSide quickPurchaseSide;
-const QuickPurchaseSideRegistration* quickPurchaseSideOwner = nullptr;
-
 }  // namespace
-
-QuickPurchaseSideRegistration::QuickPurchaseSideRegistration(const QuickPurchaseSide& side) {
-    quickPurchaseSide = side;
-    quickPurchaseSideOwner = this;
-}
-
-QuickPurchaseSideRegistration::~QuickPurchaseSideRegistration() {
-    if (quickPurchaseSideOwner != this) return;
-    quickPurchaseSideOwner = nullptr;
-}
-
-const QuickPurchaseSide* QuickPurchaseSideRegistration::find() {
-    return quickPurchaseSideOwner ? &quickPurchaseSide : nullptr;
-}
 
 void QuickPurchasePanel::init() {
     _uiPath = "src/data/ui/common/QuickPurchaseUI";
@@ -76,7 +58,7 @@ void QuickPurchasePanel::openViewCallBack() {
 }
 
 void QuickPurchasePanel::openFlashSale() {
-    const QuickPurchaseSide* side = QuickPurchaseSideRegistration::find();
+    const QuickPurchaseSide* side = sys::Registry<QuickPurchaseSide>::newest();
     if (!side || !side->offers(_param.advanceType)) return;
     engine::Node& panel = node("quick_mc");
     panel.setPositionX(panel.getPosition().x - (panel.getContentSize().width / 2 - kBesideGap));
@@ -84,7 +66,7 @@ void QuickPurchasePanel::openFlashSale() {
 }
 
 void QuickPurchasePanel::closeViewCallBack() {
-    if (const QuickPurchaseSide* side = QuickPurchaseSideRegistration::find()) side->close();
+    if (const QuickPurchaseSide* side = sys::Registry<QuickPurchaseSide>::newest()) side->close();
 }
 
 void QuickPurchasePanel::initData() {

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include "sys/Registry.h"
+
 namespace game {
 
 struct QuickPurchaseSide {
@@ -17,14 +19,6 @@ struct QuickPurchaseSide {
     void (*close)() = nullptr;
 };
 
-struct QuickPurchaseSideRegistration {
-    explicit QuickPurchaseSideRegistration(const QuickPurchaseSide& side);
-    ~QuickPurchaseSideRegistration();
-    QuickPurchaseSideRegistration(const QuickPurchaseSideRegistration&) = delete;
-    QuickPurchaseSideRegistration& operator=(const QuickPurchaseSideRegistration&) = delete;
-
-    /// Null while nothing is registered.
-    static const QuickPurchaseSide* find();
-};
+using QuickPurchaseSideRegistration = sys::Registration<QuickPurchaseSide>;
 
 }  // namespace game
