@@ -20,7 +20,10 @@
 #include "game/main/HudScenario.h"
 #include "game/marry/MarryActivityPanels.h"
 #include "game/notice/NoticeHooks.h"
+#include "game/notice/NoticeLinks.h"
+#include "game/operate/TravelRules.h"
 #include "game/operate/hang/OperateHang.h"
+#include "game/operateActivity/OperateEventKinds.h"
 #include "game/scene/SceneLogic.h"
 #include "game/scene/livething/Gather.h"
 #include "game/scene/livething/MapRules.h"
@@ -59,7 +62,7 @@ TEST_F(Hud, EveryFeatureRegistersItsPartsOnceUnderNamesThatAreKnown) {
                        GiftOpener, GuideLimitDecider, GuideOperationRunner, HangVariant, ItemConditionCheck,
                        ItemOpenerEntry, util::LayoutTemplate, MapKindRulesEntry, MarryActivityPanel,
                        NoticeTipActionEntry, PlayerCircleEntry, RegisteredIconKind, SceneLogicMaker, SettlementScreen,
-                       StrongTarget, WelfareWindowOpener>();
+                       StrongTarget, WelfareWindowOpener, TravelRuleEntry, NoticeLink, OperateKind>();
 
     for (const HudPanelEntry* panel : HudRegistry::panels()) {
         EXPECT_TRUE(view().getPanel<UITemplate>(panel->slot)) << panel->nodeName;

@@ -5,10 +5,11 @@
 //                                                {.onRecord = ..., .onDraw = ..., .openWindow = ...});
 //
 // The events' controller hands a kind's messages to what it registered, in the place where it would have handled
-// them itself. A registration counts for as long as it lives.
+// them itself. A registration counts for as long as it lives; of two for one kind, the newest answers.
 #pragma once
 
 #include "data/proto/proto_308.h"
+#include "sys/Registry.h"
 
 namespace game {
 
@@ -30,14 +31,13 @@ struct OperateKindHooks {
     bool (*countsNow)() = nullptr;
 };
 
-struct OperateKindRegistration {
-    OperateKindRegistration(int kind, const OperateKindHooks& hooks);
-    ~OperateKindRegistration();
-    OperateKindRegistration(const OperateKindRegistration&) = delete;
-    OperateKindRegistration& operator=(const OperateKindRegistration&) = delete;
+struct OperateKind {
+    int key;
+    OperateKindHooks hooks;
+};
 
-private:
-    int _kind;
+struct OperateKindRegistration : sys::Registration<OperateKind> {
+    OperateKindRegistration(int kind, const OperateKindHooks& hooks) : Registration(OperateKind{kind, hooks}) {}
 };
 
 namespace OperateKinds {
