@@ -8,6 +8,7 @@
 #include "game/boss/BossInfoPanel.h"
 #include "game/common/PlayerActions.h"
 #include "game/common/SettlementCtrl.h"
+#include "game/common/TabHost.h"
 #include "game/equip/EquipCtrl.h"
 #include "game/fuben/FuBenInfoPanel.h"
 #include "game/funcOpen/FuncOpenConfig.h"
@@ -62,7 +63,7 @@ TEST_F(Hud, EveryFeatureRegistersItsPartsOnceUnderNamesThatAreKnown) {
                        GiftOpener, GuideLimitDecider, GuideOperationRunner, HangVariant, ItemConditionCheck,
                        ItemOpenerEntry, util::LayoutTemplate, MapKindRulesEntry, MarryActivityPanel,
                        NoticeTipActionEntry, PlayerCircleEntry, RegisteredIconKind, SceneLogicMaker, SettlementScreen,
-                       StrongTarget, WelfareWindowOpener, TravelRuleEntry, NoticeLink, OperateKind>();
+                       StrongTarget, WelfareWindowOpener, TravelRuleEntry, NoticeLink, OperateKind, TabHostEntry>();
 
     for (const HudPanelEntry* panel : HudRegistry::panels()) {
         EXPECT_TRUE(view().getPanel<UITemplate>(panel->slot)) << panel->nodeName;

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "sys/Registry.h"
+
 namespace game {
 
 class TabPage;
@@ -32,7 +34,6 @@ public:
 
     /// By the name that the table gives its class; null when nobody has registered that.
     static TabHost* find(std::string_view name);
-    static void add(std::string_view name, TabHost* (*getInstance)());
 
 protected:
     ~TabHost() = default;
@@ -46,11 +47,16 @@ private:
     std::set<std::string, std::less<>> _popList;
 };
 
+struct TabHostEntry {
+    std::string_view key;  ///< The name that the table gives the class.
+    TabHost* (*instance)() = nullptr;
+};
+
+/// The first registration of a name counts.
 template <class Ctrl>
-struct TabHostRegistration {
-    explicit TabHostRegistration(std::string_view name) {
-        TabHost::add(name, []() -> TabHost* { return Ctrl::instance.get(); });
-    }
+struct TabHostRegistration : sys::Registration<TabHostEntry> {
+    explicit TabHostRegistration(std::string_view name)
+        : Registration(TabHostEntry{name, []() -> TabHost* { return Ctrl::instance.get(); }}) {}
 };
 
 }  // namespace game
