@@ -2,6 +2,7 @@
 
 #include "WorldTest.h"
 #include "data/cfg/FabaoData.h"
+#include "data/proto/proto_115.h"
 #include "data/proto/proto_160.h"
 #include "data/proto/proto_202.h"
 #include "devserver/bag/BagFeature.h"
@@ -27,6 +28,12 @@ protected:
         return player.state<Belongings>().lastId;
     }
     static std::vector<TotemEntry> listOf(GameClient& client) { return client.take<U20201>().list; }
+    /// The skill levels that the client was told of, as (skill, level).
+    static std::vector<std::pair<uint32_t, int>> taught(GameClient& client) {
+        std::vector<std::pair<uint32_t, int>> levels;
+        for (const U11502& skill : client.takeAll<U11502>()) levels.emplace_back(skill.id, skill.lev);
+        return levels;
+    }
 };
 
 TEST_F(Totems, AnItemLightsItsTotemOnceAndStonesRaiseItToTheTop) {
@@ -79,6 +86,23 @@ TEST_F(Totems, OnlyALitTotemIsWornAndTheWornOneCountsAsLit) {
     client.send(P20203{kFox});
     EXPECT_THAT(listOf(client), ElementsAre(TotemEntry{kFox, 1}, TotemEntry{6001, 1}));
     EXPECT_TRUE(client.takeAll<U20201>().empty());
+}
+
+TEST_F(Totems, TheWornTotemTeachesItsTalentAtTheLevelsItsRowsAsk) {
+    constexpr uint32_t kFoxTalent = 9001;  // level 1 at the totem's first level, level 2 at its tenth
+    GameClient client = enter("甲");
+    Session& player = client.session();
+    client.send(P16011{giveOne(player, kFoxTotemItem), 1, kFoxTotemItem});
+    bag().give(player, {{kSpiritStone, 1, 9}});
+    client.send(P20202{kFox});
+    EXPECT_THAT(taught(client), IsEmpty());
+
+    client.send(P20203{kFox});
+    EXPECT_THAT(taught(client), ElementsAre(std::pair{kFoxTalent, 1}));
+    for (int level = 3; level < 10; ++level) client.send(P20202{kFox});
+    EXPECT_THAT(taught(client), IsEmpty());
+    client.send(P20202{kFox});
+    EXPECT_THAT(taught(client), ElementsAre(std::pair{kFoxTalent, 2}));
 }
 
 TEST_F(Totems, ALevelWithNoCostIsNotRaised) {

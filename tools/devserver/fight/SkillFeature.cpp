@@ -20,10 +20,16 @@ struct Book {
     FIELDS(skills, shortcuts)
 };
 
-/// The highest level of the skill whose conditions a role meets. The totem that it carries is of level 1.
-int levelWithinReach(const config::SkillRow& skill, int roleLevel, int64_t totem) {
+struct WornTotem {
+    int64_t id = 0;
+    int level = 0;
+};
+
+/// The highest level of the skill whose conditions a role meets, with the totem that it wears.
+int levelWithinReach(const config::SkillRow& skill, int roleLevel, const WornTotem& totem) {
     const auto holds = [&](const config::Condition& condition) {
-        if (condition.label == "fabao_lev") return condition.target == totem && condition.target_value <= 1;
+        if (condition.label == "fabao_lev")
+            return condition.target == totem.id && condition.target_value <= totem.level;
         return condition.label == "lev" && roleLevel >= condition.target * kLevelsPerStep + condition.target_value;
     };
     for (int level = 1;; ++level) {
@@ -55,7 +61,8 @@ void SkillFeature::sendAll(Session& player) {
 
 void SkillFeature::learn(Session& player, bool announce) {
     Book& book = player.state<Book>();
-    const int64_t totem = server().feature<RoleFeature>().get(player, "skin_fabao");
+    const int64_t wornId = server().feature<RoleFeature>().get(player, "skin_fabao");
+    const WornTotem totem{wornId, wornId == 0 ? 0 : wornTotemLevel(player)};
     for (const auto& [id, skill] : config::SkillData.skill) {
         const int level = skill.father != 0 ? std::min(levelOf(player, skill.father), 1)
                                             : levelWithinReach(skill, static_cast<int>(player.role().level), totem);

@@ -1,6 +1,7 @@
 // The totems. Play lights a totem at level 1, here through the totem items; a lit totem rises a level for the first
 // cost of its level's row, up to its table's last row, and the role wears one lit totem, the look of its flying
-// follower. Each request answers with the whole list. A veteran starts with two totems lit, one at the top, and the
+// follower, whose talent it learns at the levels that the talent's rows ask of the totem. Each request answers with
+// the whole list. A veteran starts with two totems lit, one at the top, and the
 // stones to raise the other.
 #include <algorithm>
 
@@ -8,6 +9,7 @@
 #include "data/cfg/ItemData.h"
 #include "data/proto/proto_202.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/fight/SkillFeature.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/game/GameServer.h"
 #include "devserver/world/RoleFeature.h"
@@ -66,6 +68,10 @@ class TotemFeature final : public GameFeature {
             totems.lit.push_back({static_cast<int>(worn), 1});
             sendList(player);
         });
+        skills().wornTotemLevel = [this](Session& player) {
+            const Lit* worn = totemsOf(player).find(roles().get(player, kWorn));
+            return worn ? worn->lev : 0;
+        };
         if (!server().options().veteran) return;
         auto& stock = bag().veteranStock;
         stock.insert(stock.end(), std::begin(kVeteranStock), std::end(kVeteranStock));
@@ -79,6 +85,7 @@ class TotemFeature final : public GameFeature {
 
     BagFeature& bag() const { return server().feature<BagFeature>(); }
     RoleFeature& roles() const { return server().feature<RoleFeature>(); }
+    SkillFeature& skills() const { return server().feature<SkillFeature>(); }
 
     /// A totem that the role wears without having lit it, as a role that took the level gift before it lit one, counts
     /// as lit.
@@ -111,12 +118,14 @@ class TotemFeature final : public GameFeature {
         if (!bag().take(player, config::Losses{loss.front()})) return player.notify("升级材料不足");
         ++totem->lev;
         sendList(player);
+        skills().relearn(player);
     }
 
     void onWear(Session& player, const proto::P20203& request) {
         if (!totemsOf(player).find(request.skin_id)) return player.notify("图腾尚未激活");
         roles().set(player, kWorn, request.skin_id);
         sendList(player);
+        skills().relearn(player);
     }
 
     void light(Session& player, const proto::ItemEntry& copy, int skinId) {
@@ -126,6 +135,7 @@ class TotemFeature final : public GameFeature {
         BagFeature::takeFromCopy(player, copy.id, 1);
         totems.lit.push_back({skinId, 1});
         sendList(player);
+        skills().relearn(player);
     }
 };
 
