@@ -96,6 +96,7 @@ class TotemFeature final : public GameFeature {
         return totems;
     }
 
+    /// The page draws the talent's level when the list comes: a change that teaches the talent teaches it first.
     void sendList(Session& player) {
         proto::U20201 list;
         for (const Lit& totem : totemsOf(player).lit) {
@@ -117,15 +118,15 @@ class TotemFeature final : public GameFeature {
         if (loss.empty()) return player.notify("图腾已达最高等级");
         if (!bag().take(player, config::Losses{loss.front()})) return player.notify("升级材料不足");
         ++totem->lev;
-        sendList(player);
         skills().relearn(player);
+        sendList(player);
     }
 
     void onWear(Session& player, const proto::P20203& request) {
         if (!totemsOf(player).find(request.skin_id)) return player.notify("图腾尚未激活");
         roles().set(player, kWorn, request.skin_id);
-        sendList(player);
         skills().relearn(player);
+        sendList(player);
     }
 
     void light(Session& player, const proto::ItemEntry& copy, int skinId) {
@@ -134,8 +135,8 @@ class TotemFeature final : public GameFeature {
         if (totems.find(skinId)) return player.notify("该图腾已激活");
         BagFeature::takeFromCopy(player, copy.id, 1);
         totems.lit.push_back({skinId, 1});
-        sendList(player);
         skills().relearn(player);
+        sendList(player);
     }
 };
 
