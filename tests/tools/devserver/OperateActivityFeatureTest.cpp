@@ -95,6 +95,18 @@ TEST_F(ServerOperatedEvents, APointsTierIsPaidOnceAndOnlyWithItsPoints) {
     EXPECT_EQ(ann.takeAll<U10005>().size(), 3u);
 }
 
+TEST_F(ServerOperatedEvents, AMapThatOpensGivesWhoeverCountsDownToItTheNextOpening) {
+    constexpr uint32_t kValley = 100000;
+    GameClient ann = play("安");
+    GameClient bo = play("博");
+    ann.send(P30811{.act_id = kValley});
+    const uint32_t opening = ann.take<U30810>().time;
+    ASSERT_GT(opening, server().now());
+    skip(opening - server().now() + 1);
+    EXPECT_EQ(ann.take<U30810>().time, opening + 1800);
+    EXPECT_TRUE(bo.takeAll<U30810>().empty());
+}
+
 TEST_F(ServerOperatedEvents, AGameMasterPushesAShowerToEveryoneAndOpensAnEvent) {
     GameClient ann = play("安");
     GameClient bo = play("博");

@@ -5,6 +5,7 @@
 // effects to every player, and open an event during play.
 #include <algorithm>
 #include <deque>
+#include <set>
 
 #include "data/cfg/ItemData.h"
 #include "devserver/bag/BagFeature.h"
@@ -118,7 +119,26 @@ class OperateActivityFeature final : public GameFeature {
 
     void onMapCountdown(Session& player, const proto::P30811& ask) {
         if (!isRunning(ask.act_id)) return;
-        player.send(proto::U30810{.act_id = ask.act_id, .time = (server().now() / kMapEvery + 1) * kMapEvery});
+        _countingDown[player.role().id].insert(ask.act_id);
+        player.send(mapCountdown(ask.act_id));
+    }
+
+    /// The next opening of the map; none once the event is over, which takes the player's button away.
+    proto::U30810 mapCountdown(uint32_t actId) const {
+        if (!isRunning(actId)) return {.act_id = actId, .time = 0};
+        return {.act_id = actId, .time = (server().now() / kMapEvery + 1) * kMapEvery};
+    }
+
+    /// As a map opens, whoever counts down to it is given the next opening, else the button would stay at nought.
+    void tick(double) override {
+        const uint32_t opening = server().now() / kMapEvery;
+        if (opening == _lastOpening) return;
+        _lastOpening = opening;
+        for (Session* player : server().players()) {
+            const auto counting = _countingDown.find(player->role().id);
+            if (counting == _countingDown.end()) continue;
+            for (const uint32_t actId : counting->second) player->send(mapCountdown(actId));
+        }
     }
 
     /// Offered by a kind, and on its days or opened by a game master.
@@ -161,6 +181,9 @@ class OperateActivityFeature final : public GameFeature {
     }
 
     std::map<uint32_t, std::deque<Line>> _history;
+    /// The maps whose countdown each role has asked for.
+    std::map<Int64, std::set<uint32_t>> _countingDown;
+    uint32_t _lastOpening = 0;
 };
 
 const GameFeature::Registration<OperateActivityFeature> kRegistration;
