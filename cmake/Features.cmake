@@ -24,6 +24,17 @@ function(quillet_game_root include_root root folders files)
     endforeach()
 endfunction()
 
+# Makes `game-<folder>`, the object library of the folder `folder` of `root` (named `path` from the source tree), that
+# sees `visible` (folders) and `files` through an include root of its own below `roots`.
+function(quillet_game_part path root roots folder visible files)
+    set(target game-${folder})
+    add_library(${target} OBJECT)
+    quillet_sources(${target} ${path}/${folder})
+    quillet_game_root(${roots}/${folder} ${root} "${visible}" "${files}")
+    target_include_directories(${target} PRIVATE ${roots}/${folder})
+    target_link_libraries(${target} PUBLIC game-core)
+endfunction()
+
 # Reads the features that `feature` declares it uses, checked against the features that exist.
 function(quillet_feature_uses root feature features out)
     set(uses_file ${root}/${feature}/USES)
@@ -112,26 +123,16 @@ function(quillet_game)
             message(FATAL_ERROR "${arg_FOLDER}/${folder}: no such folder of the core")
         endif()
         list(APPEND below ${folder})
-        set(target game-${folder})
-        add_library(${target} OBJECT)
-        quillet_sources(${target} ${arg_FOLDER}/${folder})
-        quillet_game_root(${roots}/${folder} ${root} "${below}" "${core_files}")
-        target_include_directories(${target} PRIVATE ${roots}/${folder})
-        target_link_libraries(${target} PUBLIC game-core)
-        list(APPEND core_targets ${target})
+        quillet_game_part(${arg_FOLDER} ${root} ${roots} ${folder} "${below}" "${core_files}")
+        list(APPEND core_targets game-${folder})
     endforeach()
 
     # The features.
     set(feature_targets "")
     foreach(feature IN LISTS features)
         get_property(uses GLOBAL PROPERTY quillet_feature_uses_${feature})
-        set(target game-${feature})
-        add_library(${target} OBJECT)
-        quillet_sources(${target} ${arg_FOLDER}/${feature})
-        quillet_game_root(${roots}/${feature} ${root} "${arg_CORE};${feature};${uses}" "${core_files}")
-        target_include_directories(${target} PRIVATE ${roots}/${feature})
-        target_link_libraries(${target} PUBLIC game-core)
-        list(APPEND feature_targets ${target})
+        quillet_game_part(${arg_FOLDER} ${root} ${roots} ${feature} "${arg_CORE};${feature};${uses}" "${core_files}")
+        list(APPEND feature_targets game-${feature})
     endforeach()
 
     # The game, which sees and links everything; the tests see the game through it.
