@@ -82,9 +82,10 @@ TEST_F(ServerMarryExtras, AChildUnlocksOnlyForAMarriedRoleThatMeetsItsConditionA
 }
 
 TEST_F(ServerMarryExtras, TheShippedChildIsReachedByFeedingTheTokenWithItsListedItems) {
+    // A new couple, with no intimacy yet: the token's step alone opens the child.
     const config::NurtureRow& child = config::ChildData.children.begin()->second;
     const auto needed = static_cast<uint32_t>(child.condition.at(1));
-    marry(needed * 10);
+    marry();
     uint32_t step = 1;
     for (int feeds = 0; step < needed && feeds < 5000; ++feeds) {
         const auto* row = config::MarryData.tokens.find(static_cast<int>(step));
@@ -95,6 +96,8 @@ TEST_F(ServerMarryExtras, TheShippedChildIsReachedByFeedingTheTokenWithItsListed
         step = ann->take<U30921>().step;
     }
     ASSERT_GE(step, needed);
+    ann->send(P31407{.id = 0});
+    EXPECT_EQ(ann->take<U31408>().lev, static_cast<uint16_t>(step)) << "the level that goes with the token's step";
     ann->send(P31402{.id = proto::fit(child.id)});
     EXPECT_EQ(ann->take<U31403>().lev, 1);
 }
