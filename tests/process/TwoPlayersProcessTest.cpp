@@ -131,9 +131,14 @@ TEST_F(ProcessTwoPlayers, PlayTheCoupleDungeonTogetherAndAnswerItsQuizAsAPair) {
     EXPECT_EQ(FuBenMainCtrl::instance->getCurFbData()->id, static_cast<int>(kCoupleDungeon));
     finishLoading();
 
-    // Both are asked the one question; each picks the first choice, so the pair answers alike.
+    // The client's automatic battle wins the fight; then both are asked the one question, with its time to answer on
+    // the dungeon's bar, and each picks the first choice, so the pair answers alike.
     const proto::U13523 question = waitForOther<proto::U13523>().back();
     waitFor("MarryFubenSelectUI/selectBtn_1");
+    runUntil([] {
+        const proto::U13503* countdown = FuBenMainCtrl::instance->getCountDownData();
+        return countdown && countdown->type == proto::U13503::kQuiz;
+    });
     shot("coupleQuiz");
     tap("MarryFubenSelectUI/selectBtn_1");
     other->send(proto::P13524{.id = question.list.at(0).id});

@@ -23,6 +23,7 @@ using namespace proto;
 
 constexpr int kChildItem = 4000331;
 constexpr uint32_t kCoupleDungeon = 400;
+constexpr uint32_t kAnswerSeconds = 30;
 
 class ServerMarryExtras : public GameTest {
 protected:
@@ -81,9 +82,10 @@ TEST_F(ServerMarryExtras, AChildUnlocksOnlyForAMarriedRoleThatMeetsItsConditionA
 }
 
 TEST_F(ServerMarryExtras, TheShippedChildIsReachedByFeedingTheTokenWithItsListedItems) {
+    // A new couple, with no intimacy yet: the token's step alone opens the child.
     const config::NurtureRow& child = config::ChildData.children.begin()->second;
     const auto needed = static_cast<uint32_t>(child.condition.at(1));
-    marry(needed * 10);
+    marry();
     uint32_t step = 1;
     for (int feeds = 0; step < needed && feeds < 5000; ++feeds) {
         const auto* row = config::MarryData.tokens.find(static_cast<int>(step));
@@ -94,6 +96,8 @@ TEST_F(ServerMarryExtras, TheShippedChildIsReachedByFeedingTheTokenWithItsListed
         step = ann->take<U30921>().step;
     }
     ASSERT_GE(step, needed);
+    ann->send(P31407{.id = 0});
+    EXPECT_EQ(ann->take<U31408>().lev, static_cast<uint16_t>(step)) << "the level that goes with the token's step";
     ann->send(P31402{.id = proto::fit(child.id)});
     EXPECT_EQ(ann->take<U31403>().lev, 1);
 }
@@ -190,28 +194,32 @@ protected:
         const U15325 invite = bo->take<U15325>();
         bo->send(P15326{.team_id = invite.team_id, .rid = invite.rid, .res = 1});
     }
-    /// The leader enters, and both are asked the question once the fight has started.
-    U13523 enterAndHearTheQuestion() {
+    /// The leader enters and the pair wins the fight, whoever of the two kills the monsters; only then are both
+    /// asked the one question, and told how long they have to answer.
+    U13523 winAndHearTheQuestion() {
         ann->send(P13501{.id = kCoupleDungeon});
         EXPECT_EQ(ann->take<U13518>().res, 1);
         EXPECT_EQ(bo->take<U13518>().res, 1) << "the partner is moved in unasked";
         advance(4);
-        const U13523 question = ann->take<U13523>();
+        EXPECT_TRUE(ann->takeAll<U13523>().empty()) << "no question while the pair fights";
+        const config::MonsterRow& monster =
+            config::MonData.monster.at(findDungeonRow(static_cast<int>(kCoupleDungeon))->mon_show.id);
+        for (int i = 0; i < 6; ++i)
+            server().feature<FightFeature>().killed(i % 2 ? bo->session() : ann->session(), monster);
         const auto ids = [](const U13523& asked) {
             std::vector<uint16_t> choices;
             for (const auto& choice : asked.list) choices.push_back(choice.id);
             return choices;
         };
+        const U13523 question = ann->take<U13523>();
         EXPECT_EQ(ids(bo->take<U13523>()), ids(question)) << "one question for the pair";
+        for (GameClient* player : {&*ann, &*bo}) {
+            const std::vector<U13503> countdowns = player->takeAll<U13503>();
+            EXPECT_TRUE(!countdowns.empty() && countdowns.back().type == U13503::kQuiz &&
+                        countdowns.back().end_ts == server().now() + kAnswerSeconds)
+                << "the time to answer, from now";
+        }
         return question;
-    }
-    /// Whoever of the two kills them, the run's monsters count for both.
-    void clearTheMonsters() {
-        const config::MonsterRow& monster =
-            config::MonData.monster.at(findDungeonRow(static_cast<int>(kCoupleDungeon))->mon_show.id);
-        for (int i = 0; i < 6; ++i)
-            server().feature<FightFeature>().killed(i % 2 ? bo->session() : ann->session(), monster);
-        advance(1);
     }
 };
 
@@ -228,9 +236,8 @@ TEST_F(ServerCoupleDungeon, BothPartnersPlayOneRunAndThePairsAnswersDecideTheRes
             auto& counter = player->session().state<DungeonRecord>().counters[static_cast<int>(kCoupleDungeon)];
             counter.count_day = 0;
         }
-        const U13523 question = enterAndHearTheQuestion();
+        const U13523 question = winAndHearTheQuestion();
         ASSERT_GE(question.list.size(), 2u);
-        clearTheMonsters();
         ann->send(P13524{.id = question.list[0].id});
         advance(1);
         EXPECT_TRUE(ann->takeAll<U13530>().empty()) << "held for the partner's answer";
@@ -265,14 +272,37 @@ TEST_F(ServerCoupleDungeon, ThePairEntersOnlyWithAnEntryEachAndAPartnerFreeToGo)
 }
 
 TEST_F(ServerCoupleDungeon, APartnerWhoLeavesLeavesTheOtherToAnswerAlone) {
-    const U13523 question = enterAndHearTheQuestion();
-    clearTheMonsters();
+    const U13523 question = winAndHearTheQuestion();
     bo->send(P13502{});
     ann->send(P13524{.id = question.list[0].id});
     advance(0.5);
     const U13530 result = ann->take<U13530>();
     EXPECT_EQ(result.ques_res, 2) << "an answer with no partner's to meet";
     EXPECT_TRUE(bo->takeAll<U13530>().empty()) << "gone before the result";
+}
+
+TEST_F(ServerCoupleDungeon, ThePairHasTheWholeAnsweringTimeAndNoMore) {
+    // Answers that come late in the time still pair; a pair that lets the time pass gets the wrong answer's result.
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "answered near the end of the time" : "not answered");
+        bo->session().state<DungeonRecord>().counters[static_cast<int>(kCoupleDungeon)].count_day = 0;
+        ann->session().state<DungeonRecord>().counters[static_cast<int>(kCoupleDungeon)].count_day = 0;
+        const U13523 question = winAndHearTheQuestion();
+        advance(kAnswerSeconds - 5);
+        EXPECT_TRUE(ann->takeAll<U13530>().empty()) << "held while the time runs";
+        if (answered) {
+            ann->send(P13524{.id = question.list[0].id});
+            bo->send(P13524{.id = question.list[0].id});
+        }
+        advance(6);
+        for (GameClient* player : {&*ann, &*bo}) {
+            const U13530 result = player->take<U13530>();
+            EXPECT_EQ(result.res, 1);
+            EXPECT_EQ(result.ques_res, answered ? 1 : 0);
+        }
+        advance(30);
+        for (GameClient* player : {&*ann, &*bo}) player->takeAll<U10005>();
+    }
 }
 
 }  // namespace

@@ -32,8 +32,7 @@ namespace {
 using engine::Vec2;
 
 constexpr int kStartSeconds = 3;
-constexpr int kGraceSeconds = 3;             ///< After the result's time, before the role is sent out.
-constexpr uint32_t kLongestResultWait = 20;  ///< Of a won run whose kind holds its result.
+constexpr int kGraceSeconds = 3;  ///< After the result's time, before the role is sent out.
 constexpr int kPack = 6;
 constexpr int kExpTotal = 18;
 constexpr int64_t kExpPerKill = 5000;
@@ -342,16 +341,24 @@ private:
         }
         for (Session* each : run.players) sendFight(*each, run);
         if (run.kills < run.total) return;
-        if (!resultWaits(run)) return finish(run, true);
+        const auto hold = _resultHolds.find(run.row->type);
+        if (hold == _resultHolds.end()) return finish(run, true);
+        // The hold's time starts with the win, and the players are told it, so that none answers after it.
         run.phase = Phase::Waiting;
-        run.phaseEnds = server().now() + kLongestResultWait;
+        run.phaseEnds = server().now() + hold->second.seconds;
+        for (Session* each : run.players) {
+            each->send(proto::U13503{
+                .id = proto::fit(run.row->id), .type = proto::fit(hold->second.countdown), .end_ts = run.phaseEnds});
+        }
+        if (hold->second.start) hold->second.start(*run.players.front());
+        if (!resultWaits(run)) finish(run, true);
     }
 
     /// While the kind holds the result for any of the run's players.
     bool resultWaits(const Run& run) const {
-        const auto wait = _resultWaits.find(run.row->type);
-        return wait != _resultWaits.end() &&
-               std::ranges::any_of(run.players, [&](Session* each) { return wait->second(*each); });
+        const auto hold = _resultHolds.find(run.row->type);
+        return hold != _resultHolds.end() &&
+               std::ranges::any_of(run.players, [&](Session* each) { return hold->second.waits(*each); });
     }
 
     // The end
@@ -484,13 +491,13 @@ private:
     std::map<Session*, std::shared_ptr<Run>> _runs;
     std::map<int, DungeonRefusal> _kindRules;
     std::map<int, DungeonCompanions> _companions;
-    std::map<int, DungeonResultWait> _resultWaits;
+    std::map<int, DungeonResultHold> _resultHolds;
     std::vector<DungeonCleared> _cleared;
 
 public:
     void ruleKind(int type, DungeonRefusal refusal) { _kindRules[type] = std::move(refusal); }
     void takeAlong(int type, DungeonCompanions companions) { _companions[type] = std::move(companions); }
-    void holdResult(int type, DungeonResultWait wait) { _resultWaits[type] = std::move(wait); }
+    void holdResult(int type, DungeonResultHold hold) { _resultHolds[type] = std::move(hold); }
     void hearClears(DungeonCleared cleared) { _cleared.push_back(std::move(cleared)); }
 
     void setQuestionResult(Session& player, int result) {
@@ -528,8 +535,8 @@ std::vector<Session*> dungeonRunPlayers(const GameServer& server, Session& playe
     return server.feature<DungeonFeature>().playersOf(player);
 }
 
-void holdDungeonResult(const GameServer& server, int type, DungeonResultWait wait) {
-    server.feature<DungeonFeature>().holdResult(type, std::move(wait));
+void holdDungeonResult(const GameServer& server, int type, DungeonResultHold hold) {
+    server.feature<DungeonFeature>().holdResult(type, std::move(hold));
 }
 
 void onDungeonCleared(const GameServer& server, DungeonCleared cleared) {

@@ -34,9 +34,16 @@ void ruleDungeonKind(const GameServer& server, int type, DungeonRefusal refusal)
 void takeAlongIntoDungeon(const GameServer& server, int type, DungeonCompanions companions);
 /// The players of the role's run, the leader first; empty when it runs none.
 std::vector<Session*> dungeonRunPlayers(const GameServer& server, Session& player);
-/// A won run of a dungeon of that kind holds its result while `wait` says so of any of its players, for at most 20
-/// seconds.
-void holdDungeonResult(const GameServer& server, int type, DungeonResultWait wait);
+/// How a kind of dungeon holds a won run's result: `start` runs once, with the leader, as the fight is won, and the
+/// result waits while `waits` says so of any of the run's players, for at most `seconds`, which the players are told
+/// as the countdown of type `countdown`.
+struct DungeonResultHold {
+    uint32_t seconds = 0;
+    int countdown = 0;
+    std::function<void(Session& leader)> start;
+    DungeonResultWait waits;
+};
+void holdDungeonResult(const GameServer& server, int type, DungeonResultHold hold);
 /// Runs after every won run of a dungeon that is played alone.
 void onDungeonCleared(const GameServer& server, DungeonCleared cleared);
 /// Who may buy an entry of a dungeon of that kind, besides its prices and daily most: why not, or empty.

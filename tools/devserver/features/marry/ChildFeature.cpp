@@ -1,7 +1,7 @@
 // The couple's children and toys. Each role keeps the level of every one it has unlocked, the one it wears of each
-// kind and their names. Unlocking checks the rule of the one's condition: id 0 asks the marriage token's step and the
-// couple's condition level (their intimacy in tens), another id that child's level (for a toy also the condition level
-// of that id, which is the child's level); only a role with a partner unlocks. Training takes the first cost of the
+// kind and their names. Unlocking checks the rule of the one's condition: id 0 asks the marriage token's step, which is
+// also the condition level of id 0, another id that child's level (for a toy also the condition level of that id,
+// which is the child's level); only a role with a partner unlocks. Training takes the first cost of the
 // level's row from the bag and stops at the top level; wearing needs one unlocked; a name has 1 to 6 characters. A
 // veteran has its first child one level short of the toy's need, and the items to train both.
 #include <map>
@@ -22,7 +22,6 @@ namespace devserver {
 namespace {
 
 constexpr size_t kNameLength = 6;
-constexpr int kIntimacyPerLevel = 10;
 constexpr uint16_t kVeteranChildLevel = 49;
 constexpr int64_t kVeteranItems = 30;
 
@@ -157,11 +156,8 @@ class ChildFeature final : public GameFeature {
 
     // The rules
 
-    /// The level that the server keeps for a condition id: the couple's intimacy in tens for 0, else that child's.
-    int conditionLevel(Session& player, int id) {
-        if (id == 0) return static_cast<int>(player.state<Bond>().coupleIntimacy()) / kIntimacyPerLevel;
-        return childLevel(player, id);
-    }
+    /// The level that goes with a condition id: the token's step for 0, else that child's level.
+    int conditionLevel(Session& player, int id) { return id == 0 ? tokenStep(player) : childLevel(player, id); }
 
     int childLevel(Session& player, int id) {
         const auto& children = player.state<NurtureState>().children;

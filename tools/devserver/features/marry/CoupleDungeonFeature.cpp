@@ -2,10 +2,10 @@
 // an entry left; the leader takes a partner in play in with it. Only a role that is not single buys an entry, and an
 // entry bought by either partner counts for both: the other gets it as a gift, which leaves its own buys as they were,
 // and is told how many the buyer has left. A role asks its spouse to buy one: a spouse in play is shown the request, a
-// made-up spouse buys at once while it has buys left today. During the fight both are asked one question of three
-// choices; each answers once, with one of its choices, and the pair is right when both chose the same (a made-up
-// spouse picks by the clock). The run's result tells it and pays the right or the wrong answer's rewards. A pair that
-// wins before both have answered has its result held until they have, or for a while.
+// made-up spouse buys at once while it has buys left today. Once the fight is won both are asked one question of three
+// choices, with its time to answer; each answers once, with one of its choices, and the pair is right when both chose
+// the same (a made-up spouse picks by the clock). The run's result comes once both have answered or the time is up; it
+// tells how the question went and pays the right or the wrong answer's rewards.
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +26,8 @@ namespace {
 constexpr int kRight = 1;
 constexpr int kWrong = 2;
 constexpr size_t kChoices = 3;
+/// How long the pair has to answer: each partner reads the three choices and picks on a client of its own.
+constexpr uint32_t kAnswerSeconds = 30;
 
 struct CoupleDungeonDay {
     static constexpr std::string_view kKey = "coupleDungeon";
@@ -69,10 +71,15 @@ class CoupleDungeonFeature final : public GameFeature {
             return player.state<Bond>().type == Bond::kSingle ? std::string("单身玩家无法购买情缘副本次数")
                                                               : std::string();
         });
-        holdDungeonResult(server(), config::kCoupleDungeon, [this](Session& player) {
-            const auto question = _questions.find(&player);
-            return question != _questions.end() && !question->second->settled;
-        });
+        holdDungeonResult(server(), config::kCoupleDungeon,
+                          {.seconds = kAnswerSeconds,
+                           .countdown = proto::U13503::kQuiz,
+                           .start = [this](Session& leader) { ask(leader); },
+                           .waits =
+                               [this](Session& player) {
+                                   const auto question = _questions.find(&player);
+                                   return question != _questions.end() && !question->second->settled;
+                               }});
         onDungeonBought(server(), [this](Session& player, const config::DungeonRow& row) {
             if (row.type != config::kCoupleDungeon) return;
             Role* spouse = spouseRole(player);
@@ -152,12 +159,7 @@ class CoupleDungeonFeature final : public GameFeature {
 
     void tick(double) override {
         for (Session* player : server().players()) {
-            if (!isRunningDungeon(server(), *player, dungeonId())) {
-                forget(*player);
-                continue;
-            }
-            // The question comes at once, as a strong pair clears the dungeon in moments.
-            if (!_questions.contains(player)) ask(*player);
+            if (!isRunningDungeon(server(), *player, dungeonId())) forget(*player);
         }
     }
 
