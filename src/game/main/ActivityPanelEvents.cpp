@@ -10,6 +10,9 @@ namespace {
 constexpr int kLastFunctionPos = 25;  ///< In the second row; the opening events follow.
 constexpr float kEventDrop = 12;      ///< Lines the picture up with the others, above its countdown.
 constexpr float kTimedGap = 20;
+/// The second row's event icons hang their countdowns below their pictures, into the band of the timed row; the timed
+/// row stands this much under its anchor so that its pictures begin beneath those countdowns.
+constexpr float kTimedDrop = 15;
 
 /// An icon closes itself when its time is up.
 bool isAlive(const engine::Handle<ActivityItem>& item) {
@@ -67,10 +70,15 @@ void ActivityPanel::syncTimed(const ActivityIcon& icon, bool isRunning) {
 
 void ActivityPanel::sortActItemPosition() {
     std::erase_if(_actItemList, [](const auto& item) { return !isAlive(item); });
-    engine::Vec2 place = node("line_3").getPosition();
+    engine::Vec2 place = node("line_3").getPosition() - engine::Vec2{0, kTimedDrop};
+    // The row grows leftwards within the rows' window: further left stand the task list and the role's buttons, and
+    // then the screen's edge. Icons past it wait, unplaced, until one before them goes.
+    const float leftEdge = node("panel").getBoundingBox().minX() - node("activityNode").getPosition().x;
     for (const auto& item : _actItemList) {
-        item->root().setPosition(place);
-        place.x -= item->root().getContentSize().width + kTimedGap;
+        engine::Node& root = item->root();
+        root.setVisible(place.x >= leftEdge);
+        root.setPosition(place);
+        place.x -= root.getContentSize().width + kTimedGap;
     }
 }
 

@@ -1,11 +1,15 @@
 #include "data/proto/proto_308.h"
+#include "engine/ui/Text.h"
 #include "game/achievement/AchievementCtrl.h"
 #include "game/activity/ActivityCtrl.h"
+#include "game/base/Hud.h"
+#include "game/funcOpen/FuncOpenConfig.h"
 #include "game/main/ActivityPanel.h"
 #include "game/main/IconRows.h"
 #include "game/main/MainView.h"
 #include "game/openActivity/OpenActivityEvent.h"
 #include "support/InGame.h"
+#include "support/Unlocks.h"
 #include "sys/Time.h"
 
 namespace game {
@@ -127,6 +131,89 @@ TEST_F(VeteransIcons, AllLieInsideTheWindowWithoutOverlap) {
         EXPECT_EQ(
             std::ranges::count(icons, icon->getPosition(), [](const auto& other) { return other->getPosition(); }), 1);
     }
+}
+
+class CrowdedIcons : public ActivityIcons {
+    void SetUp() override {
+        boot();
+        support::unlockEveryFunction();
+        enterWorld({{"role_lev", 510}});
+    }
+
+protected:
+    /// Every daily activity at once, the opening events in the second row and every button beside the bag.
+    void crowd() {
+        announce({{800, now() + 3725}, {900, now() + 600000}, {2069, now() + 60}});
+        for (const int16_t id : kEveryActivity)
+            receive(proto::U16800{{id, ACTIVITY::ACT_STATUS_ACTIVE, proto::fit(now() + 600000)}});
+        for (const char* atom : {"fun_open_mail", "fun_open_dig", "fun_open_hongbao"})
+            sys::fire(MainEvent::SHOW_MAIN_BUTTON, atom, true);
+        advance(0.5);
+        AchievementCtrl::instance->getAchieveMentClose();
+    }
+    static constexpr std::array<int16_t, 13> kEveryActivity{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18};
+};
+
+engine::Rect onScreen(const engine::Node& node, float inset = 0) {
+    const engine::Size size = node.getContentSize();
+    return node.getNodeToScreen().bounds({{inset, inset}, {size.width - 2 * inset, size.height - 2 * inset}});
+}
+
+TEST_F(CrowdedIcons, NoCountdownLiesOverAnotherIconAndTheTimedRowKeepsToTheScreen) {
+    crowd();
+    shot("crowded");
+    // The pictures, round, so their corners may meet, keyed by the icon that shows them.
+    std::vector<std::pair<const engine::Node*, engine::Rect>> pictures;
+    std::vector<std::pair<const engine::Node*, engine::Rect>> countdowns;
+    const auto addIcons = [&](std::string_view parent) {
+        for (const auto& icon : find(parent).getChildren()) {
+            const engine::Node* picture = icon->findChild("button");
+            const auto* countdown = dynamic_cast<const engine::Text*>(icon->findChild("Text_24_0"));
+            if (!picture || !picture->isVisibleInTree()) continue;
+            pictures.emplace_back(icon.get(), onScreen(*picture, 4));
+            if (countdown && countdown->isVisibleInTree() && !countdown->getString().empty())
+                countdowns.emplace_back(icon.get(), onScreen(*countdown));
+        }
+    };
+    addIcons("activityNode");
+    addIcons("normalNode");
+    for (const FuncOpenEntry& entry : FuncOpenConfig::entries()) {
+        const engine::Node* button = FuncOpenConfig::findButton(entry.atom);
+        if (button && button->isVisibleInTree()) pictures.emplace_back(button, onScreen(*button, 4));
+    }
+    ASSERT_GE(countdowns.size(), 10u);
+    for (const auto& [icon, countdown] : countdowns) {
+        for (const auto& [other, picture] : pictures) {
+            EXPECT_TRUE(icon == other || !countdown.intersects(picture))
+                << icon->getName() << " over " << other->getName();
+        }
+    }
+
+    int placed = 0;
+    for (const auto& icon : find("activityNode").getChildren()) {
+        if (!icon->isVisible()) continue;
+        ++placed;
+        const engine::Rect box = onScreen(*icon);
+        EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= 1280) << icon->getName();
+        for (const auto& [other, picture] : pictures) {
+            EXPECT_TRUE(other == icon.get() || !onScreen(*icon->findChild("button"), 4).intersects(picture))
+                << icon->getName() << " on " << other->getName();
+        }
+    }
+    EXPECT_GE(placed, 6);
+    ASSERT_LT(placed, static_cast<int>(kEveryActivity.size()));
+
+    // One that ends makes room for the first that waits.
+    const engine::Node* waiting = nullptr;
+    for (const auto& icon : find("activityNode").getChildren()) {
+        if (!icon->isVisible()) {
+            waiting = icon.get();
+            break;
+        }
+    }
+    ASSERT_TRUE(waiting);
+    receive(proto::U16800{{kEveryActivity[0], ACTIVITY::ACT_STATUS_SETTLEMENT, 0}});
+    EXPECT_TRUE(waiting->isVisible()) << waiting->getName();
 }
 
 }  // namespace
