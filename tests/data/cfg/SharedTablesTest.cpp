@@ -7,6 +7,7 @@
 #include "data/cfg/ModelData.h"
 #include "data/cfg/ModelHeightData.h"
 #include "data/cfg/MountData.h"
+#include "data/cfg/OutlookData.h"
 #include "data/cfg/RoleLevData.h"
 #include "data/cfg/TaskData.h"
 #include "data/table/Table.h"
@@ -128,6 +129,14 @@ TEST_F(SharedTables, LabelsRunesAndLevelsFindTheirRows) {
 
     for (const auto& [level, step] : {std::pair{100, 0}, {101, 1}, {200, 1}, {1100, 10}}) {
         EXPECT_EQ(RoleLevData.stepOf(level), step) << level;
+    }
+}
+
+TEST_F(SharedTables, NoTwoAppearancesOfAGroupShareAName) {
+    std::map<std::pair<int, std::string>, int> seen;
+    for (const auto& [id, row] : OutlookData.DATA1) {
+        const auto [first, isNew] = seen.try_emplace({row.group, row.samll_name}, id);
+        EXPECT_TRUE(isNew) << row.samll_name << " names " << first->second << " and " << id;
     }
 }
 

@@ -95,10 +95,10 @@ TEST_F(TextPopups, TheRecordListIsRefilledWhileOpenAndClosesOnlyByItsButton) {
 
     addContent(std::string(kLogLineFile), std::string(kLogLineLayout));
     TipCtrl::instance->openLogsView(
-        LogRecords::of<LogLine>({"青丘 · 玄武获得一级红玛瑙", "青丘 · 朱雀获得云水裳碎片*3"}));
+        LogRecords::of<LogLine>({"青丘 · 玄武获得一级红玛瑙", "青丘 · 朱雀获得烟雨裳碎片*3"}));
     settle();
     shot("two-records");
-    EXPECT_EQ(textOf("listView"), "青丘 · 玄武获得一级红玛瑙|青丘 · 朱雀获得云水裳碎片*3");
+    EXPECT_EQ(textOf("listView"), "青丘 · 玄武获得一级红玛瑙|青丘 · 朱雀获得烟雨裳碎片*3");
 
     tapAt({100, 360});
     advance(0.2);
