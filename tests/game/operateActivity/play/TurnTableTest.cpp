@@ -116,6 +116,31 @@ TEST_F(TurnTable, ItAsksTheRecordAtOnceAndThePoolEveryFiveSeconds) {
     EXPECT_EQ(textOf(at("timeText")), config::lang.format(util::ToolTexts::kEventTimeLeft, "1时59分50秒"));
 }
 
+TEST_F(TurnTable, EachShareStandsBesideItsSlotOnNoPrize) {
+    run();
+    openWindow();
+    const auto box = [&](std::string_view part) {
+        const auto& node = find<engine::Node>(at(part));
+        return node.getNodeToScreen().bounds({{}, node.getContentSize()});
+    };
+    const auto centre = [](const engine::Rect& rect) {
+        return engine::Vec2{(rect.minX() + rect.maxX()) / 2, (rect.minY() + rect.maxY()) / 2};
+    };
+    for (const auto& [share, slot] : {std::pair{"p_50", 1}, {"p_20", 2}, {"p_10", 3}}) {
+        const engine::Rect mark = box(share);
+        EXPECT_FALSE(mark.intersects(box("hub"))) << share;
+        int nearest = 0;
+        float nearestDistance = 1e9f;
+        for (int each = 1; each <= 10; ++each) {
+            const engine::Rect cell = box(fmt::format("FileNode_{}", each));
+            EXPECT_FALSE(mark.intersects(cell)) << share << " on slot " << each;
+            const float distance = (centre(cell) - centre(mark)).length();
+            if (distance < nearestDistance) std::tie(nearest, nearestDistance) = std::pair{each, distance};
+        }
+        EXPECT_EQ(nearest, slot) << share;
+    }
+}
+
 TEST_F(TurnTable, ASingleTurnSpinsOntoTheSlotDrawnAndThenNamesThePrize) {
     run();
     holdKeys(5);
