@@ -112,6 +112,20 @@ TEST_F(Monopoly, AThrowMutesTheNoticesWalksToTheCellAndThenTellsItsRewards) {
     EXPECT_FALSE(isShown("MonopolyUI/reset_btn"));
 }
 
+TEST_F(Monopoly, NoTwoSquaresOfTheBoardOverlap) {
+    open({.cycles = 0, .pos = 0, .route = 1});
+    std::vector<std::pair<int, engine::Rect>> squares;
+    for (int cell = 0; const auto* square = findNode(fmt::format("MonopolyUI/cell_{}", cell)); ++cell) {
+        squares.emplace_back(cell, square->getNodeToScreen().bounds({{}, square->getContentSize()}));
+    }
+    ASSERT_EQ(squares.size(), 26u);
+    for (const auto& [cell, box] : squares) {
+        for (const auto& [other, otherBox] : squares) {
+            EXPECT_TRUE(cell >= other || !box.intersects(otherBox)) << cell << " and " << other;
+        }
+    }
+}
+
 TEST_F(Monopoly, WithTheAnimationTheDiceRollForASecondAndClosingMidThrowShowsNothingOfIt) {
     holdDice(3);
     open({.pos = 0, .route = 1});
