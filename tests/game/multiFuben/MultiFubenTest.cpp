@@ -166,6 +166,7 @@ TEST_F(MultiFubenController, LeavingForgetsTheTeamAndAsksForTheListEvenWithTheLo
     receive(proto::U21006{.rid = kMultiFubenSelf, .mems = {multiFubenMem(kMultiFubenSelf)}});
     ASSERT_NE(ctrl().getSelfTeam(), nullptr);
     EXPECT_TRUE(ctrl().hasTeamBadge());
+    shot("teamBadge");
     receive(proto::U21006{.rid = kMultiFubenSelf,
                           .mems = {multiFubenMem(kMultiFubenSelf), multiFubenMem(kMultiFubenOther)}});
     EXPECT_TRUE(ctrl().hasTeamBadge());
