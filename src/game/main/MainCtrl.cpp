@@ -40,7 +40,7 @@ MainCtrl::MainCtrl() = default;
 MainCtrl::~MainCtrl() = default;
 
 void MainCtrl::init() {
-    // Made at once, as other features reach the main screen through `MainView::instance` from the start.
+    // Made at once: other features reach the main screen through `game::Hud`, which the view answers while it exists.
     view<MainView>();
 
     registerGameNetCallback<proto::U16099>([this](const proto::U16099& drop) { view<MainView>().dropItems(drop); });
