@@ -11,11 +11,15 @@
 #include "engine/ui/RichText.h"
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
+#include "game/friend/FriendEvent.h"
+#include "game/fuben/FBEvent.h"
 #include "game/guild/war/GuildWarCtrl.h"
 #include "game/guild/war/GuildWarTexts.h"
+#include "game/marry/MarryEvent.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "game/team/TeamEvent.h"
 #include "support/Finger.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
@@ -128,6 +132,29 @@ TEST_F(GuildWarScene, TheBarOffersTheEnemyBasesThatStandTheTotemHomeAndTheLookou
 
     tap("btn_6");
     EXPECT_TRUE(isOpen("GuildLookoutViewUI"));
+}
+
+TEST_F(GuildWarScene, TheBarStandsClearOfTheRowOfWaitingRequests) {
+    enterWar();
+    // Five waiting requests stretch the row under the bar's whole width.
+    sys::fire(TeamEvent::SHOW_INVITE_BTN, 3);
+    sys::fire(FriendEvent::SHOW_FRIEND_APPLY_BTN, 2);
+    sys::fire(MarryEvent::RECEIVE_GLAMOUR_INFO, 1);
+    sys::fire(TeamEvent::SHOW_MAIN_TEAM_BTN, true);
+    sys::fire(FBEvent::FB_SHOW_EXP_BTN, true);
+    advance(0.5);
+    shot("guildWarBarAndRequests");
+    const auto onScreen = [this](std::string_view name) {
+        const auto& node = find<engine::Node>(name);
+        return node.getNodeToScreen().bounds({{}, node.getContentSize()});
+    };
+    for (int tag = 1; tag <= 6; ++tag) {
+        const std::string button = fmt::format("btn_{}", tag);
+        for (const std::string_view request : {"inviteBtn", "friendApply", "flowerBtn", "useExpItemBtn"}) {
+            ASSERT_TRUE(isShown(request)) << request;
+            EXPECT_FALSE(onScreen(button).intersects(onScreen(request))) << button << " over " << request;
+        }
+    }
 }
 
 TEST_F(GuildWarScene, TheTotemTheRankingAndTheNextScoreRewardFollowTheirReports) {
