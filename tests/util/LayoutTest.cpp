@@ -58,6 +58,31 @@ TEST_F(LayoutFiles, NoShippedDividerIsSqueezedAcrossItsLength) {
     }
 }
 
+TEST_F(LayoutFiles, AWindowTitlePlateOnAScreenStaysWhollyOnTheScreen) {
+    // The plate straddles its window's top edge, so a window nearly as tall as the screen pushes it off the top.
+    std::vector<std::string> plates;
+    for (const std::string& path : Layouts::listAll()) {
+        const engine::Owned<engine::Node> root =
+            Layouts::instance->get(path).create([](std::string_view, const LayoutEvent&) {}, roots);
+        const Rect screen{{}, root->getContentSize()};
+        if (screen.size.width != 1280 || screen.size.height != 720) continue;
+        std::vector<const engine::Node*> waiting{root.get()};
+        while (!waiting.empty()) {
+            const engine::Node& node = *waiting.back();
+            waiting.pop_back();
+            for (const auto& child : node.getChildren()) waiting.push_back(child.get());
+            if (node.getName() != "titlePlate" || !node.isVisible()) continue;
+            plates.push_back(path);
+            const engine::Size size = node.getContentSize();
+            for (const engine::Vec2 corner : {engine::Vec2{}, engine::Vec2(size.width, size.height)}) {
+                const engine::Vec2 onScreen = root->convertToNodeSpace(node.convertToWorldSpace(corner));
+                EXPECT_TRUE(screen.contains(onScreen)) << path << " at " << onScreen.x << "," << onScreen.y;
+            }
+        }
+    }
+    EXPECT_THAT(plates, testing::Contains("src/data/ui/chat/GMConfigDebugPanel"));
+}
+
 TEST_F(LayoutFiles, ANameFieldKeepsAnOverLongNameFromTheServerInsideItsWindowOrRow) {
     std::string name;
     for (int i = 0; i < 40; ++i) name += "名";
