@@ -411,6 +411,12 @@ void Soak::fillMailbox() {
     settle();
 }
 
+void Soak::clearOutMailbox() {
+    std::vector<proto::MailRecord>& mails = server.session()->state<devserver::Mailbox>().mails;
+    if (mails.size() > devserver::Mailbox::kMostMails)
+        mails.erase(mails.begin() + devserver::Mailbox::kMostMails, mails.end());
+}
+
 void Soak::forgetRecords() {
     audio().playedEffects.clear();
     http().forgetRequests();

@@ -116,9 +116,14 @@ protected:
     /// Each flight uses up a fly-shoe item, and a role without one walks back through the doors instead, mounted. The
     /// player buys one for each flight, so that every round travels alike.
     void buyFlyShoes();
-    /// Once the bag is full, what a drop cannot put in it comes by mail, until the box holds its most. A role that has
-    /// played for long starts so, and what the mails hold has filled before the rounds whose heaps are compared.
+    /// Once the bag is full, what a drop cannot put in it comes by mail. A role that has played for long starts with a
+    /// full box, so that what the mails hold has filled before the rounds whose heaps are compared.
     void fillMailbox();
+    /// The server keeps every mail that still carries something, so the drops that find the bag full would swell the
+    /// box for as long as the soak plays. A player who claims them keeps it at its size; the fixture takes out the
+    /// mails that came since the box was filled, so that it holds at each late round what it held at the first. The
+    /// client reads the box afresh at its next login.
+    void clearOutMailbox();
     /// What the fixture keeps for tests to look back on, which hours of play would pile up.
     void forgetRecords();
 

@@ -42,6 +42,7 @@ TEST_F(Soak, HoursOfBattleScenesAndRestartsLeaveNothingBehind) {
     for (int round = 0; round <= length.restarts; ++round) {
         forgetRecords();
         if (round > 0) {
+            clearOutMailbox();
             restart();
             quieten();
             check(kServerChoice, round);
