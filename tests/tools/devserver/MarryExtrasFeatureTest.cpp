@@ -193,6 +193,8 @@ protected:
         ann->send(P15314{.rid = bo->session().role().id});
         const U15325 invite = bo->take<U15325>();
         bo->send(P15326{.team_id = invite.team_id, .rid = invite.rid, .res = 1});
+        // The notices of the joining go, so that a test's notices are those that its run gave.
+        for (GameClient* player : {&*ann, &*bo}) player->takeAll<U10005>();
     }
     /// The leader enters and the pair wins the fight, whoever of the two kills the monsters; only then are both
     /// asked the one question, and told how long they have to answer.

@@ -1,3 +1,8 @@
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "data/proto/proto_153.h"
 #include "devserver/world/RoleFeature.h"
 #include "tools/devserver/GameTest.h"
@@ -8,6 +13,13 @@ namespace {
 using namespace proto;
 
 using ServerTeams = GameTest;
+using testing::HasSubstr;
+
+/// The last notice the player was shown, or nothing.
+std::string lastNotice(GameClient& player) {
+    const std::vector<U10005> notices = player.takeAll<U10005>();
+    return notices.empty() ? std::string() : notices.back().msg;
+}
 
 TEST_F(ServerTeams, AnInvitationAcceptedMakesATeamOfTwoThatEveryMemberHears) {
     GameClient ann = play("阿青");
@@ -80,6 +92,34 @@ TEST_F(ServerTeams, AnApplicationWaitsForTheLeaderUnlessTheTeamTakesAnyone) {
     EXPECT_TRUE(dan.takeAll<U15303>().empty()) << "full";
 }
 
+// A role taken in at once, by the invited player's automatic teaming or the team's automatic acceptance, changes only
+// the team report, which no open window may show; so each way in is told to the joiner and to those already there.
+TEST_F(ServerTeams, EveryoneInTheTeamHearsWhoJoinedHoweverTheyCameIn) {
+    GameClient ann = play("阿青");
+    GameClient bo = play("阿丘");
+    GameClient cy = play("阿岚");
+    GameClient dan = play("阿丹");
+    ann.send(P15308{});
+    const uint32_t id = ann.take<U15303>().team_id;
+    bo.send(P15310{.auto_invite = 1, .auto_apply = 0});
+    for (GameClient* each : {&ann, &bo}) lastNotice(*each);
+
+    ann.send(P15314{.rid = bo.session().role().id});
+    EXPECT_THAT(lastNotice(ann), HasSubstr("阿丘加入了队伍")) << "taken in at once";
+    EXPECT_THAT(lastNotice(bo), HasSubstr("你已加入阿青的队伍"));
+
+    cy.send(P15312{.team_id = id});
+    ann.take<U15322>();
+    EXPECT_EQ(lastNotice(bo), "") << "an application alone joins nobody";
+    ann.send(P15323{.rid = cy.session().role().id, .res = 1});
+    EXPECT_THAT(lastNotice(ann), HasSubstr("阿岚加入了队伍")) << "taken in by the leader's answer";
+    EXPECT_THAT(lastNotice(bo), HasSubstr("阿岚加入了队伍"));
+    EXPECT_THAT(lastNotice(cy), HasSubstr("你已加入阿青的队伍"));
+
+    dan.send(P15312{.team_id = id});
+    EXPECT_EQ(lastNotice(ann), "") << "a full team takes no one";
+}
+
 TEST_F(ServerTeams, ChangedSettingsAreReportedBackAsTheyNowStand) {
     GameClient ann = play("阿青");
     ann.send(P15310{.auto_invite = 1, .auto_apply = 7});
@@ -100,14 +140,18 @@ TEST_F(ServerTeams, MadeUpPlayersLeadTeamsNearbyAndJoinWhenInvited) {
     EXPECT_EQ(near.teams[1].auto_apply, 0);
     EXPECT_EQ(near.teams[2].auto_apply, 1);
 
+    lastNotice(ann);
     ann.send(P15312{.team_id = near.teams[2].team_id});
     const U15303 joined = ann.take<U15303>();
     EXPECT_EQ(joined.members.size(), 2u);
+    EXPECT_THAT(lastNotice(ann), HasSubstr(fmt::format("你已加入{}的队伍", near.teams[2].name)));
     ann.send(P15306{});
     const U15307 players = ann.take<U15307>();
     ASSERT_FALSE(players.roles.empty());
     ann.send(P15314{.rid = players.roles.front().rid});
     EXPECT_EQ(ann.take<U15303>().members.size(), 3u);
+    EXPECT_THAT(lastNotice(ann), HasSubstr(fmt::format("{}加入了队伍", players.roles.front().name)))
+        << "a made-up player that joins at once is told as a player is";
 }
 
 }  // namespace

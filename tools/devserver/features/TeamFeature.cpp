@@ -1,8 +1,12 @@
 // Teams of at most three, kept in memory. A team that takes anyone at once (its leader's automatic acceptance) is
 // joined by applying; otherwise the leader answers. An invitation waits for its answer, unless the invited player
 // accepts every invitation. With `--bots`, made-up players lead teams nearby and join the player's when invited.
+// Whoever joins, its team hears of it in a notice.
 #include <algorithm>
 #include <list>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "data/proto/proto_153.h"
 #include "devserver/features/MadeUpPlayers.h"
@@ -228,11 +232,20 @@ private:
                                   .y = static_cast<uint32_t>(std::max(0.0f, at.y))});
     }
 
+    /// However the role came in, by an answer or at once, everyone in the team hears who joined: the team report alone
+    /// changes only a window that may not be open, or not yet open to a new player.
     void join(Team& team, Int64 rid) {
         team.members.push_back(rid);
         std::erase(team.applicants, rid);
         std::erase(team.invited, rid);
         tellMembers(team);
+        const std::string joiner = member(rid).name;
+        const std::string leader = member(team.leader()).name;
+        for (const Int64 each : team.members) {
+            Session* other = server().findPlayer(each);
+            if (!other || isMadeUpSession(*other)) continue;
+            other->notify(each == rid ? fmt::format("你已加入{}的队伍", leader) : fmt::format("{}加入了队伍", joiner));
+        }
     }
 
     /// A team without real players left is dissolved.
