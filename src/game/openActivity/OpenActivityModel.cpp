@@ -125,8 +125,12 @@ void OpenActivityModel::setAdvanceActivityData(const proto::U30804& msg) {
     std::vector<OpeningPageRow>& rows = _advanceInfo[dayOf(msg)];
     const int id = static_cast<int>(msg.id);
     bool& flag = _advanceRedPointState[id] = false;
-    // A day's rows are taken from its first record; a later one leaves them as they stand.
-    if (!rows.empty()) return;
+    // A day's rows are taken from its first record; a later one leaves them as they stand, and so does their dot,
+    // which would otherwise go out while rewards still wait.
+    if (!rows.empty()) {
+        flag = anyClaimable(rows);
+        return;
+    }
     for (const config::OpeningTargetRow& row : config::ActSrvData.advance) {
         if (row.day != msg.now || row.base != id) continue;
         OpeningPageRow& added = rows.emplace_back(OpeningPageRow{.row = row, .realid = libOf(row.base, row.id)});
@@ -183,7 +187,10 @@ void OpenActivityModel::setSurfaceSprintData(const proto::U30804& msg) {
     _surfaceSprintRedPoint = false;
     _surfaceRewardList = libsOf(msg);
     std::vector<OpeningPageRow>& rows = _surfaceSprintInfo[dayOf(msg)];
-    if (!rows.empty()) return;
+    if (!rows.empty()) {
+        _surfaceSprintRedPoint = anyClaimable(rows);
+        return;
+    }
     for (const config::OpeningTargetRow& row : config::ActSrvData.sprint) {
         if (row.day != msg.now) continue;
         OpeningPageRow& added = rows.emplace_back(OpeningPageRow{.row = row, .realid = libOf(row.base, row.id)});

@@ -148,14 +148,17 @@ TEST_F(OpeningEvents, AnAdvancementDayKeepsTheStatesOfItsFirstRecordUntilTheLine
                 ElementsAre(State::kClaimable, State::kShort, State::kClaimed));
     EXPECT_TRUE(model().checkAdvanceRedPoint());
 
-    // A second record of the same day leaves the rows and clears the dot, until the line's next step.
+    // A second record of the same day leaves the rows, and the dot that their waiting reward lights.
     receive(U30804{.id = 100, .now = 1});
     EXPECT_THAT(statesOf(model().getAdvanceActivityData()),
                 ElementsAre(State::kClaimable, State::kShort, State::kClaimed));
-    EXPECT_FALSE(model().checkAdvanceRedPoint());
+    EXPECT_TRUE(model().checkAdvanceRedPoint());
+    receive(U30806{.id = 100, .lib = 1000001});
+    receive(U30804{.id = 100, .now = 1});
+    EXPECT_FALSE(model().checkAdvanceRedPoint()) << "nothing waits";
     receive(proto::U11001{.type = 1, .step = 5});
     EXPECT_THAT(statesOf(model().getAdvanceActivityData()),
-                ElementsAre(State::kClaimable, State::kClaimable, State::kClaimed));
+                ElementsAre(State::kClaimed, State::kClaimable, State::kClaimed));
     EXPECT_TRUE(model().checkAdvanceRedPoint());
 }
 
@@ -168,6 +171,8 @@ TEST_F(OpeningEvents, TheHallButtonsDotStopsAtTheFirstPageWithARewardAndTheRankR
     dots.clear();
     EXPECT_TRUE(model().checkOpenAcPanelRedPoint());
     EXPECT_THAT(dots, ElementsAre(-100, -101, 200));
+    receive(U30804{.id = 200, .now = 1});
+    EXPECT_TRUE(model().checkSurfaceSprintRedPoint()) << "a second record of the day keeps the waiting reward's dot";
 
     receive(U30806{.id = 200, .lib = 2000001});
     receive(U30806{.id = 200, .lib = 2000002});
