@@ -70,6 +70,10 @@ protected:
     static const ExteriorStepData& data() { return ExteriorCtrl::instance->getData(); }
     static int64_t now() { return sys::Time::instance->getServerTime(); }
     float barPercent() { return find<engine::LoadingBar>("bar").getPercent(); }
+    engine::Rect onScreen(std::string_view path) {
+        const engine::Node& node = find(path);
+        return node.getNodeToScreen().bounds({{0, 0}, node.getContentSize()});
+    }
 
     sys::Scope scope;
     std::vector<std::string> notices;
@@ -122,6 +126,13 @@ TEST_F(AdvancementScreen, TheFirstBlessingDrawsTheBarAndALaterOneComparesTheStep
     EXPECT_TRUE(isShown("item_frame_1"));
     EXPECT_FALSE(isShown("item_frame_2"));
     EXPECT_EQ(find("item_bg").getContentSize().width, 176);
+    // The two powers stand apart by more than their glows' sparkles, with room for two digits more on each.
+    EXPECT_GE(onScreen("adPower/powerImage").minX() - onScreen("curPower/powerNumber").maxX(), 80);
+    const engine::Rect frame = onScreen("item_bg");
+    const engine::Rect cell = onScreen("item_frame_1");
+    EXPECT_GT(cell.size.height, 0);
+    EXPECT_TRUE(frame.contains(cell.origin) && frame.contains({cell.maxX(), cell.maxY()}))
+        << "the step's reward lies within its frame";
     shot("comparison");
 
     advance(1.5);
