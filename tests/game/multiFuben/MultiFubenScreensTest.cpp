@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "game/common/CommonCtrl.h"
@@ -122,6 +123,12 @@ TEST_F(MultiFubenScreens, TheCaptainSeesTheLimitTheEnterButtonAndTheButtonsOfEmp
     EXPECT_TRUE(empty.node("speakBtn").isVisible());
     EXPECT_TRUE(captain.hasModel());
     EXPECT_FALSE(empty.hasModel());
+    // Wide wings and long weapons stay within the card.
+    const auto* clip = dynamic_cast<const engine::Panel*>(captain.node("roleNode").getParent());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->isClippingEnabled());
+    EXPECT_EQ(clip->getContentSize(), captain.node("bg").getContentSize());
+    EXPECT_EQ(clip->getPosition(), captain.node("bg").getPosition());
     // The captain never marks themself ready, and starts with anyone.
     EXPECT_FALSE(hasSent<proto::P21007>());
     settle();
