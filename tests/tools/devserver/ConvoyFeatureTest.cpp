@@ -114,8 +114,16 @@ TEST_F(ServerEscort, BlessingsComeFromOthersUpToTheLimitNeverFromOneself) {
     EXPECT_EQ(record(ann).bless_cnt, 0);
     bob.send(P16906{.rid = ann.session().role().id});
     EXPECT_EQ(ann.take<U16902>().bless_cnt, 1);
+    bob.takeAll<U10005>();
+    ann.takeAll<U10005>();
     ann.send(P16905{});
     EXPECT_EQ(ann.take<U16902>().bless_cnt, 2) << "a made-up player answers the invitation";
+    const std::vector<U10005> calls = bob.takeAll<U10005>();
+    ASSERT_EQ(calls.size(), 1u) << "the other player reads the call";
+    EXPECT_THAT(calls.front().msg,
+                testing::EndsWith(fmt::format("{{handle,1}}{{str,{}}}", ann.session().role().id.number())))
+        << "its link blesses the inviter's escort";
+    for (const U10005& notice : ann.takeAll<U10005>()) EXPECT_NE(notice.notice_id, calls.front().notice_id);
     advance(road().bless_cd + 1);
     ann.send(P16905{});
     bob.send(P16906{.rid = ann.session().role().id});

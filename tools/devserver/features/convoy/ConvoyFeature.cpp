@@ -1,13 +1,15 @@
 // The escort: a painting of colour 3 to 6 that a role takes up at the start NPC, may raise for escort tokens, and
 // walks to the end NPC within the road's time. The server keeps the record, counts the day's escorts, takes the tokens,
 // shows the painting over the role by its `escort_status`, pays the experience at the end NPC, and fails an escort
-// whose time runs out. Other players, the made-up ones too, bless a running escort up to the road's limit.
+// whose time runs out. Other players, the made-up ones too, bless a running escort up to the road's limit: an
+// invitation calls on the real ones in the world channel, with a link that blesses it.
 #include <algorithm>
 
 #include "data/cfg/ActivityConst.h"
 #include "data/cfg/EscortData.h"
 #include "data/cfg/MapData.h"
 #include "data/cfg/RoleLevData.h"
+#include "data/proto/proto_100.h"
 #include "data/proto/proto_169.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/ActivityFeature.h"
@@ -29,6 +31,9 @@ constexpr float kNpcReach = 300;
 constexpr int64_t kVeteranTokens = 20;
 /// Each blessing adds a tenth of the escort's experience.
 constexpr int64_t kBlessShareDivisor = 10;
+/// The notice that calls for blessings, and its handler, whose link blesses the escort named after it.
+constexpr uint16_t kBlessNotice = 55;
+constexpr int kBlessLink = 1;
 
 /// A role's escort.
 struct EscortBook {
@@ -152,6 +157,7 @@ class ConvoyFeature final : public GameFeature {
         if (book.lastInvite + static_cast<uint32_t>(road().bless_cd) > server().now()) return;
         book.lastInvite = server().now();
         if (book.blessCnt >= road().bless) return player.notify("本次护送的祝福已满");
+        callForBlessings(player, book.color);
         // A made-up player passing by answers at once.
         const std::vector<MadeUpPlayer> made = madeUpPlayers(server(), player.role().srvId);
         if (made.empty()) return;
@@ -160,6 +166,19 @@ class ConvoyFeature final : public GameFeature {
         book.blessCnt += 1;
         player.notify(fmt::format("{}祝福了你的护送", who.name));
         tell(player);
+    }
+
+    /// The other players of the server read the call in the world channel, with the link that blesses the escort.
+    void callForBlessings(Session& player, int color) const {
+        const Role& me = player.role();
+        const config::EscortRow* row = config::EscortData.DATA1.find(color);
+        const proto::U10005 call{
+            .notice_id = kBlessNotice,
+            .msg = fmt::format("{{role,{},{},{}}}{{str,{}}}{{handle,{}}}{{str,{}}}", me.id.number(), me.srvId, me.name,
+                               row ? row->name : "画卷", kBlessLink, me.id.number())};
+        const uint32_t srvId = me.srvId;
+        server().broadcast(
+            call, [&player, srvId](Session& other) { return &other != &player && other.role().srvId == srvId; });
     }
 
     void onBless(Session& player, const proto::P16906& request) {
