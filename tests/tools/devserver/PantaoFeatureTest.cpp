@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "BossTest.h"
@@ -55,6 +57,21 @@ TEST_F(ServerPantao, EntryIsRefusedOutsideTheRunAndBelowTheFunctionsLevel) {
 
     into(guest, P13014{});
     EXPECT_EQ(mapOf(guest), kFieldMap) << "back where it came from";
+}
+
+TEST_F(ServerPantao, AnIdentityThatFightsHasOneHolderARun) {
+    startRun();
+    // Each guest keeps its identity for the run, whether or not it stays.
+    std::map<int, int> holders;
+    for (int i = 0; i < 12; ++i) {
+        GameClient other = at(fmt::format("赴宴人{}", i), 120);
+        enterGarden(other);
+        other.send(P20801{});
+        const int identity = other.take<U20802>().id;
+        if (turnOf(identity) >= 1) ++holders[identity];
+    }
+    EXPECT_FALSE(holders.empty());
+    for (const auto& [identity, count] : holders) EXPECT_EQ(count, 1) << "identity " << identity;
 }
 
 TEST_F(ServerPantao, TheGardenGrantsExperienceAndMoreAfterAPlatform) {

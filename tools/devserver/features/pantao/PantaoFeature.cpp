@@ -252,7 +252,7 @@ class PantaoFeature final : public GameFeature {
     proto::U20802 identityOf(Session& player) {
         Visitor& visitor = visitorOf(player);
         if (visitor.identity == 0) {
-            visitor.identity = GameServer::roll(1, static_cast<int>(config::PantaoData.identity.size()));
+            visitor.identity = drawIdentity();
             const config::PantaoIdentityRow* row = config::PantaoData.findIdentity(visitor.identity);
             if (row && row->turn >= 1) {
                 _run->holders[visitor.identity] = {.name = player.role().name, .fc = roles().shownPower(player.role())};
@@ -260,6 +260,17 @@ class PantaoFeature final : public GameFeature {
         }
         return {
             .weekday = static_cast<uint8_t>(_run->weekday), .type = 1, .id = static_cast<uint8_t>(visitor.identity)};
+    }
+
+    /// An identity that fights in a turn has one holder a run, whose power the turn compares; a bystander's identity
+    /// any number. Once every fighting identity is held, a newcomer stands by.
+    int drawIdentity() const {
+        std::vector<int> open;
+        for (const config::PantaoIdentityRow& row : config::PantaoData.identity) {
+            if (row.turn < 1 || !_run->holders.contains(row.id)) open.push_back(row.id);
+        }
+        if (open.empty()) return GameServer::roll(1, static_cast<int>(config::PantaoData.identity.size()));
+        return open[static_cast<size_t>(GameServer::roll(0, static_cast<int>(open.size()) - 1))];
     }
 
     proto::U20804 stakeState(Session& player) {
