@@ -52,6 +52,7 @@ int weekdayOf(int64_t day) {
 struct Holder {
     std::string name;
     uint32_t fc = 0;
+    bool madeUp = false;  ///< A made-up player keeps the seat until a real one draws it.
 };
 
 /// What a role has of a run of the garden.
@@ -182,7 +183,7 @@ class PantaoFeature final : public GameFeature {
         // The made-up players hold the six fighting identities until real players draw them.
         for (int id = 1; id <= kSeatsOfFillers; ++id) {
             const MadeUpPlayer filler = boardFiller(0, static_cast<uint32_t>(id));
-            _run->holders[id] = {.name = filler.name, .fc = filler.fc};
+            _run->holders[id] = {.name = filler.name, .fc = filler.fc, .madeUp = true};
         }
     }
 
@@ -262,12 +263,14 @@ class PantaoFeature final : public GameFeature {
             .weekday = static_cast<uint8_t>(_run->weekday), .type = 1, .id = static_cast<uint8_t>(visitor.identity)};
     }
 
-    /// An identity that fights in a turn has one holder a run, whose power the turn compares; a bystander's identity
-    /// any number. Once every fighting identity is held, a newcomer stands by.
+    /// An identity that fights in a turn has one real holder a run, whose power the turn compares, and a made-up
+    /// player gives it up to the first who draws it; a bystander's identity has any number. Once every fighting
+    /// identity is held by a real player, a newcomer stands by.
     int drawIdentity() const {
         std::vector<int> open;
         for (const config::PantaoIdentityRow& row : config::PantaoData.identity) {
-            if (row.turn < 1 || !_run->holders.contains(row.id)) open.push_back(row.id);
+            const auto holder = _run->holders.find(row.id);
+            if (row.turn < 1 || holder == _run->holders.end() || holder->second.madeUp) open.push_back(row.id);
         }
         if (open.empty()) return GameServer::roll(1, static_cast<int>(config::PantaoData.identity.size()));
         return open[static_cast<size_t>(GameServer::roll(0, static_cast<int>(open.size()) - 1))];
