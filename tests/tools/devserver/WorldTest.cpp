@@ -1,5 +1,7 @@
 #include "WorldTest.h"
 
+#include <map>
+
 #include "data/cfg/ExTaskData.h"
 #include "data/cfg/MapData.h"
 #include "data/cfg/TaskData.h"
@@ -93,15 +95,30 @@ TEST_F(WorldTest, ADoorWantsItsLevelAndThePlaceSurvivesARestart) {
     EXPECT_EQ(world().landOf(enter("安").session()).id(), 1002);
 }
 
-TEST_F(WorldTest, AFlightWithinTheMapShowsEverythingAgain) {
+TEST_F(WorldTest, AFlightWithinTheMapShowsEverythingAgainOnce) {
     GameClient ann = enter("安");
     const Step spot = toStep(visit(ann, kSwordSpirit).position);
     ann.takeAll<U13027>();
+    ann.takeAll<U13023>();
     ann.send(P12024{1001, spot.x, spot.y});
     EXPECT_EQ(ann.take<U12025>().type, 3);
+    // The order to fly out clears the client's scene; one who comes into sight in the air is shown once.
+    GameClient bob = enter("博");
+    visit(bob, kSwordSpirit);
     ann.send(P12026{});
     advance(0.1);
-    EXPECT_FALSE(ann.take<U13027>().mon_list.empty());
+
+    std::map<Int64, int> creatures;
+    for (const U13027& come : ann.takeAll<U13027>()) {
+        for (const MonsterInfo& creature : come.mon_list) ++creatures[creature.id];
+    }
+    EXPECT_FALSE(creatures.empty());
+    EXPECT_TRUE(std::ranges::all_of(creatures, [](const auto& shown) { return shown.second == 1; }));
+    std::vector<Int64> players;
+    for (const U13023& come : ann.takeAll<U13023>()) {
+        for (const PlayerInfo& player : come.role_list) players.push_back(player.id);
+    }
+    EXPECT_THAT(players, testing::ElementsAre(bob.session().role().id));
 }
 
 TEST_F(WorldTest, GatheringTakesItsTimeAndIsBrokenOffByWalkingAway) {

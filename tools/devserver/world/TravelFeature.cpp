@@ -103,13 +103,16 @@ void TravelFeature::onFly(Session& player, const proto::P12024& request) {
     if (mapId != world().landOf(player).id()) return world().changeScene(player, mapId, point);
     _landings[&player] = point;
     player.send(proto::U12025{kFlyOutAndDropIn, request.map_base_id, request.x, request.y});
+    // The client lets go of every other figure at this order, so what it is told from here on is all it holds: were the
+    // view forgotten only at the landing, a figure that came into sight during the flight would be added a second time,
+    // and the first one would stay behind in the scene for good.
+    world().forgetView(player);
 }
 
 void TravelFeature::onFlightDone(Session& player, const proto::P12026&) {
     const auto landing = _landings.extract(&player);
     if (!landing) return;
     world().place(player, landing.mapped());
-    world().forgetView(player);
     const proto::Step place = toStep(landing.mapped());
     world().tellWatchers(player.role().id, proto::U13012{player.role().id, kMoveByFlight, {place}});
 }
