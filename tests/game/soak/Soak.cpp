@@ -382,6 +382,10 @@ std::string Soak::sheetsAfterPurge() {
     // Without a display the glyphs' pixels wait for a device that never takes them, so every character drawn so far
     // would stay in the heap. The atlas starts over, as it does when full, and keeps only what is on show.
     engine::Fonts::instance->getAtlas().clear();
+    // A pool keeps as many nodes as were out at its busiest moment so far, up to its limit: a fight with more numbers
+    // and names on show than any before it raises that, as late as the last rounds. The pools let go of what they keep,
+    // so that the heap holds what is in use.
+    sys::PoolManager::instance->clear();
     settle();
     return fmt::format("{} sheets held, {} textures", sys::CSpriteManager::instance->getSheetCount(),
                        engine::SheetLoader::instance->getSheetCount());

@@ -58,7 +58,7 @@ struct Length {
 inline constexpr int kWarmUpRounds = 3;
 /// How much the heap, settled at the server choice, may grow between two late rounds. What still grows is bounded: the
 /// bag fills with drops (the server's copy, its saved file and the frames that carry it grow with it) and the glyph
-/// atlas takes characters it has not drawn before. Over the second half of two hours this came to 28 KiB in debug; a
+/// atlas takes characters it has not drawn before. Over the second half of two hours this came to 25 KiB in debug; a
 /// loss of a kilobyte a round shows over the full run, one of 64 KiB a round in the short one.
 inline constexpr size_t kHeapSlack = 64 << 10;
 
@@ -108,7 +108,8 @@ protected:
     /// The sheets held once the cache has let go of all that nobody asks for; then the heap holds only what the client
     /// keeps, and not what it happened to have looked at lately. A picture that was drawn at once, without a request,
     /// stays until the next login lets go of the unused textures, so that is done here as the login would. The glyph
-    /// atlas starts over too, so that the heap holds the characters on show and not every one drawn so far.
+    /// atlas starts over too, so that the heap holds the characters on show and not every one drawn so far, and the
+    /// pools let go of the nodes they keep ready.
     std::string sheetsAfterPurge();
     /// Monsters of these maps give a role of that level too little to rise, so the server grants what the next level
     /// needs, through its usual way of gaining experience.
