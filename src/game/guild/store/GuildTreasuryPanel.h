@@ -1,5 +1,5 @@
 // The treasury page: the guild's items in a grid, from which the lower posts apply and the chief and deputy hand out,
-// and beside it the record of hand-outs of today and the two days before. No tab button leads here.
+// and beside it the record of hand-outs of today and the two days before. The guild window's last tab leads here.
 #pragma once
 
 #include <array>
