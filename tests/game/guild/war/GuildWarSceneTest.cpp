@@ -39,9 +39,9 @@ using testing::HasSubstr;
 
 constexpr int kWarMap = 1250;
 constexpr int kBattleMap = 1200;
-constexpr int kFieldMap = 1002;
+constexpr int kWarFieldMap = 1002;
 constexpr Int64 kGuildWarSceneOwnGuild{5, 9};
-constexpr char kPanel[] = "GuildWarSceneUI";
+constexpr char kWarPanel[] = "GuildWarSceneUI";
 
 class GuildWarScene : public support::InGame {
 protected:
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(GuildWarScene, TheWarsMapFoldsTheHudAwayOpensThePanelAndGoesForTheTotemAndAFieldMapUndoesIt) {
     enterWar();
-    ASSERT_TRUE(isOpen(kPanel));
+    ASSERT_TRUE(isOpen(kWarPanel));
     for (const char* part : {"MapPanelNode", "ActivityPanelNode", "NewPanelNode", "TaskPanelNode", "SitPanelNode",
                              "GuideTaskPanelNode", "fun_open_stronger"}) {
         EXPECT_FALSE(isShown(part)) << part;
@@ -90,11 +90,11 @@ TEST_F(GuildWarScene, TheWarsMapFoldsTheHudAwayOpensThePanelAndGoesForTheTotemAn
 
     changeScene(kBattleMap);
     settle();
-    EXPECT_TRUE(isOpen(kPanel)) << "a map of another kind changes nothing";
+    EXPECT_TRUE(isOpen(kWarPanel)) << "a map of another kind changes nothing";
     GuildWarCtrl::instance->openExchangeView();
-    changeScene(kFieldMap);
+    changeScene(kWarFieldMap);
     settle();
-    EXPECT_FALSE(isOpen(kPanel));
+    EXPECT_FALSE(isOpen(kWarPanel));
     EXPECT_FALSE(isOpen("GuildWarExchangeUI"));
     EXPECT_TRUE(isShown("MapPanelNode"));
 }
@@ -220,7 +220,7 @@ TEST_F(GuildWarScene, AStreakOfThreeOrMoreShowsForFiveSecondsAsItsPictureEmpties
 
     // Closing while a streak shows leaves no timer behind, and the next opening starts without one.
     receive(U21207{6});
-    changeScene(kFieldMap);
+    changeScene(kWarFieldMap);
     changeScene(kWarMap);
     settle();
     EXPECT_FALSE(isShown("liansha_mc"));
