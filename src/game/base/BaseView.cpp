@@ -22,6 +22,11 @@ void BaseView::open() {
     }
 }
 
+bool BaseView::isShownAsWindow() const {
+    const engine::Node* root = getRoot();
+    return isOpen() && root && root->getParent() == &sys::LayerManager::instance->getUILayer() && root->isVisible();
+}
+
 void BaseView::load() {
     std::vector<std::string> paths = util::Layouts::instance->get(_uiPath).getTextures();
     for (const std::string& extra : _addResList) {

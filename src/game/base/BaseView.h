@@ -32,6 +32,8 @@ public:
     bool isOpen() const { return _viewStatus == Status::Open && !_isCloseLayout; }
     bool isLoading() const { return _viewStatus == Status::Loading; }
     bool isClose() const { return _viewStatus == Status::Close; }
+    /// Whether the player has the view before them as a window: by default, shown on the window layer.
+    virtual bool isShownAsWindow() const;
 
     /// A sheet that the view's code or templates draw from, besides those of its layout.
     void addResource(std::string path);

@@ -36,6 +36,8 @@ public:
     void init() override;
 
     bool isInit() const { return _isInit; }
+    /// The window stays open, on its own layer, while it is out; it is before the player only while it is in.
+    bool isShownAsWindow() const override { return _isInit && _slide.isIn(); }
     ChatTab getTag() const { return _tag; }
     NoticeChannel getCurChannel() const { return channelOf(_tag); }
     const std::optional<ChatPartner>& getCurSiliaoData() const { return _curSiliaoData; }

@@ -33,7 +33,6 @@
 #include "game/task/TaskView.h"
 #include "game/weather/WeatherCtrl.h"
 #include "sys/Globals.h"
-#include "sys/LayerManager.h"
 #include "sys/ModuleManager.h"
 #include "sys/Time.h"
 
@@ -48,13 +47,9 @@ const sys::ModuleRegistration<TaskCtrl> kModule("task");
 
 constexpr std::string_view kStandToken = "task_role_stand";
 
-/// Whether the player has a window open on the window layer.
+/// Whether the player has a window open before them.
 bool isTaskWalkKeptByWindow() {
-    const engine::Node& windows = sys::LayerManager::instance->getUILayer();
-    return std::ranges::any_of(sys::ModuleManager::instance->getOpenViews(), [&](const BaseView* view) {
-        const engine::Node* root = view->getRoot();
-        return root && root->getParent() == &windows && root->isVisible();
-    });
+    return std::ranges::any_of(sys::ModuleManager::instance->getOpenViews(), &BaseView::isShownAsWindow);
 }
 
 /// The relation goals: `aim_target` of an aim of kind Count.

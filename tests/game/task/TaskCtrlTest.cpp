@@ -1,5 +1,6 @@
 #include "game/TaskEvent.h"
 #include "game/base/GameState.h"
+#include "game/chat/ChatCtrl.h"
 #include "game/conceal/ConcealFlags.h"
 #include "game/hook/HookEvent.h"
 #include "game/notice/NoticeTipCtrl.h"
@@ -262,6 +263,19 @@ TEST_F(TaskRuns, AnOpenWindowKeepsTheIdleRoleStandingUntilItCloses) {
     ASSERT_FALSE(isOpen("WelfareHall"));
     advance(20.1);
     EXPECT_EQ(running(), kTalk);
+}
+
+TEST_F(TaskRuns, TheChatWindowKeepsTheIdleRoleStandingOnlyWhileItIsIn) {
+    hold({{.id = kTalk}});
+    standStill();
+    ChatCtrl::instance->showOrHeightChat(true);
+    advance(40.1);
+    EXPECT_FALSE(running()) << "the player reads or types in the chat";
+    ASSERT_EQ(ChatCtrl::instance->viewOpenType(), 2);
+
+    ChatCtrl::instance->showOrHeightChat(false);
+    advance(20.5);
+    EXPECT_EQ(running(), kTalk) << "out of the way, the window stays open but holds nothing";
 }
 
 }  // namespace
