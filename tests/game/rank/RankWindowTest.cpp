@@ -2,7 +2,6 @@
 
 #include "data/cfg/FunOpenData.h"
 #include "data/proto/proto_167.h"
-#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/common/CommonCtrl.h"
@@ -12,6 +11,7 @@
 #include "game/rank/RankView.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/InGame.h"
+#include "support/Ink.h"
 
 namespace game {
 namespace {
@@ -139,33 +139,6 @@ TEST_F(RankWindow, AGrowthLineShowsItsStageBesideTheFigure) {
     EXPECT_TRUE(isShown("Panel_9"));
 }
 
-/// Where a node lies on the screen.
-engine::Rect screenRectOf(const engine::Node& node) {
-    return node.getParent()->getNodeToWorld().bounds(node.getBoundingBox());
-}
-
-/// What the sprites below a node draw, on the screen; empty while none draws.
-std::optional<engine::Rect> inkOf(const engine::Node& node) {
-    std::optional<engine::Rect> ink;
-    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->isVisible()) {
-        const engine::SpriteFrame& frame = sprite->getSpriteFrame();
-        if (!frame.content.size.empty()) ink = sprite->getNodeToWorld().bounds(frame.content);
-    }
-    for (const auto& child : node.getChildren()) {
-        if (!child->isVisible()) continue;
-        const std::optional<engine::Rect> inner = inkOf(*child);
-        if (!inner) continue;
-        if (!ink) {
-            ink = inner;
-            continue;
-        }
-        const engine::Vec2 low{std::min(ink->minX(), inner->minX()), std::min(ink->minY(), inner->minY())};
-        const engine::Vec2 high{std::max(ink->maxX(), inner->maxX()), std::max(ink->maxY(), inner->maxY())};
-        ink = engine::Rect{low, {high.x - low.x, high.y - low.y}};
-    }
-    return ink;
-}
-
 TEST_F(RankWindow, AMountOfEveryStageStandsBetweenItsStageColumnAndTheCardsEdge) {
     static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA3[kMountScreen]) = {config::UnlockType::Level,
                                                                                            1};
@@ -176,10 +149,10 @@ TEST_F(RankWindow, AMountOfEveryStageStandsBetweenItsStageColumnAndTheCardsEdge)
         proto::U16701 one = page(board, 1, 1);
         one.rank_list[0].val1 = static_cast<uint32_t>(stage);
         receive(one);
-        runUntil([&] { return inkOf(find("RankUI/Panel_1")).has_value(); });
-        const engine::Rect figure = *inkOf(find("RankUI/Panel_1"));
-        const engine::Rect column = screenRectOf(find("RankUI/Panel_9"));
-        const engine::Rect card = screenRectOf(find("RankUI/detail"));
+        runUntil([&] { return support::inkOf(find("RankUI/Panel_1")).has_value(); });
+        const engine::Rect figure = *support::inkOf(find("RankUI/Panel_1"));
+        const engine::Rect column = support::screenRectOf(find("RankUI/Panel_9"));
+        const engine::Rect card = support::screenRectOf(find("RankUI/detail"));
         EXPECT_GT(figure.minX(), column.maxX()) << "stage " << stage << ": the tail reaches the stage's column";
         EXPECT_LT(figure.maxX(), card.maxX()) << "stage " << stage << ": the head leaves the card";
         shot(fmt::format("mount{}", stage));
