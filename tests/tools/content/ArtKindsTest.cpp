@@ -8,6 +8,7 @@
 #include "content/template/FrameRecipe.h"
 #include "content/template/Templates.h"
 #include "data/cfg/GrownLineData.h"
+#include "data/cfg/ItemData.h"
 #include "support/ShippedTables.h"
 
 namespace content {
@@ -48,6 +49,21 @@ TEST_F(ArtKinds, APetWeaponIsDrawnAsTheWeaponItsNameSays) {
         ++checked;
     }
     EXPECT_EQ(checked, 4);
+}
+
+TEST_F(ArtKinds, AWeaponsIconIsABlade) {
+    constexpr int kWeaponType = 101;
+    const std::map<std::string, Terms> icons = entriesOf("art/sheets/newui/item.icons.json", "frames");
+    int checked = 0;
+    for (const auto& [id, item] : config::ItemData.DATA1) {
+        if (item.bag != 1 || item.type != kWeaponType) continue;
+        const auto icon = icons.find(std::to_string(item.icon) + ".png");
+        ASSERT_NE(icon, icons.end()) << item.name;
+        const std::string glyph = icon->second.at("glyph").text();
+        EXPECT_TRUE(glyph.starts_with("🗡") || glyph.starts_with("⚔")) << item.name << " shows " << glyph;
+        ++checked;
+    }
+    EXPECT_GT(checked, 1);
 }
 
 }  // namespace
