@@ -24,14 +24,15 @@
 namespace game {
 namespace {
 
-/// A growth line's model is drawn smaller than a person, so that a mount fits over the pedestal.
-constexpr float kLineFigureScale = 0.7f;
+/// A growth line's model is drawn smaller than a person; a mount, long from tail to head, smaller still, so that it
+/// fits between the stage's column and the card's right edge.
+constexpr std::array<float, 7> kLineFigureScale = {0.52f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f};
 
 /// Where a growth line's model stands, from where a person stands: weapons are drawn from the hilt and wings spread
-/// wide, the pet's as the player's, and a mount is long from tail to head, so they stand further right, clear of the
-/// stage's name plate.
+/// wide, the pet's as the player's, and a mount stands furthest right, its tail clear of the stage's name and numeral,
+/// and lower, as its smaller drawing would leave its hooves above the pedestal.
 constexpr std::array<engine::Vec2, 7> kLineFigureShift = {
-    {{26, 0}, {50, 25}, {50, 10}, {0, 0}, {50, 25}, {50, 10}, {0, 0}}};
+    {{54, -18}, {50, 25}, {50, 10}, {0, 0}, {50, 25}, {50, 10}, {0, 0}}};
 
 /// The parts of the detail side that a chosen entry shows.
 constexpr std::array kDetailParts = {"Panel_1", "Image_131", "Text_68", "bg_28",     "worshipLabel",
@@ -182,7 +183,7 @@ void RankView::showStage(const RankEntry& entry) {
     node("Panel_1").setPosition(_figureAt + kLineFigureShift.at(line));
     _styleBin = engine::make<ShowTemplate>(node("Panel_1"));
     _styleBin->setData({step->skin});
-    _styleBin->getAnim().setScale(kLineFigureScale);
+    _styleBin->getAnim().setScale(kLineFigureScale.at(line));
 }
 
 void RankView::showLook(const proto::U17304& info) {

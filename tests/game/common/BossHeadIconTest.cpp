@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-constexpr int kMonsterWithHead = 40001;  // its portrait is frame 9101
+constexpr int kMonsterWithHead = 40001;  // its portrait is frame 9236
 
 /// A head as the lobbies lay theirs out: the time and its caption beside the portrait, an hp bar under it.
 class HeadCell : public UITemplate {
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(BossHead, CountsDownFromTheSecondsLeftAtBindingAndReturnsOneTickAfterZero) {
     bind(now() + 3);
-    EXPECT_EQ(cell->image("roleHeadImg").getPicture().getFrameName(), "9101.png");
+    EXPECT_EQ(cell->image("roleHeadImg").getPicture().getFrameName(), "9236.png");
     EXPECT_TRUE(portraitGrey());
     EXPECT_TRUE(dead());
     EXPECT_FALSE(cell->node("bar").isVisible());

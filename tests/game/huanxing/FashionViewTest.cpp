@@ -22,6 +22,7 @@
 #include "game/huanxing/HuanXingCtrl.h"
 #include "game/huanxing/HuanXingTexts.h"
 #include "support/InGame.h"
+#include "support/Ink.h"
 #include "support/Items.h"
 #include "support/Unlocks.h"
 #include "sys/Time.h"
@@ -402,6 +403,26 @@ TEST_F(FashionPage, AnExpiryIsShownAsTheServerGaveIt) {
         CommonCtrl::instance->cleanView();
         settle();
     }
+}
+
+TEST_F(FashionPage, TheWornTitleStandsOnThePedestalWhereAFigureWould) {
+    const auto title = std::ranges::find_if(config::OutlookData.DATA1, [](const auto& entry) {
+        return entry.second.group == TITLE && entry.second.show == 1;
+    });
+    ASSERT_NE(title, config::OutlookData.DATA1.end());
+    const auto id = static_cast<int16_t>(title->first);
+    own({{.id = id, .extra = extraOf(0)}}, {{.type = TITLE, .value = id}});
+    open("Title");
+    ASSERT_TRUE(page("Title").isOverview());
+    EXPECT_EQ(page("Title").selectedRow()->id, title->first);
+    runUntil([&] { return support::inkOf(find("FashionUI/Panel_1")).has_value(); });
+    const engine::Rect drawn = *support::inkOf(find("FashionUI/Panel_1"));
+    const engine::Rect pedestal = support::screenRectOf(find("FashionUI/Image_23"));
+    // Centred where the pedestal's two halves meet, and just over it.
+    EXPECT_NEAR(drawn.center().x, pedestal.maxX(), 4);
+    EXPECT_GT(drawn.minY(), pedestal.center().y);
+    EXPECT_LT(drawn.minY(), pedestal.maxY() + 60);
+    shot("title overview");
 }
 
 TEST_F(FashionPage, ATitleIsActivatedByUsingOneOfItsItemsAndWornThroughTheTitles) {

@@ -4,6 +4,7 @@
 #include "engine/sheet/SheetLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
@@ -19,6 +20,7 @@
 #include "sys/LayerManager.h"
 #include "util/ColorData.h"
 #include "util/ColorTools.h"
+#include "util/tools/HeadIcon.h"
 
 namespace game {
 namespace {
@@ -39,7 +41,10 @@ proto::MultiTeamMember mem(Int64 rid, std::string name, uint8_t ready = 0) {
 
 proto::MultiTeamEntry team(uint32_t id, uint32_t fc, size_t members) {
     proto::MultiTeamEntry entry{.id = id, .name = "青岚" + std::to_string(id), .fc = fc};
-    for (size_t i = 0; i < members; ++i) entry.mems.push_back({.icon = 1001, .sex = static_cast<uint8_t>(i % 2)});
+    // Portraits 101, 102 and 103 of the portrait list.
+    for (size_t i = 0; i < members; ++i) {
+        entry.mems.push_back({.icon = static_cast<uint16_t>(101 + i), .sex = static_cast<uint8_t>(i % 2)});
+    }
     return entry;
 }
 
@@ -81,6 +86,13 @@ TEST_F(MultiFubenScreens, TheListPairsTeamsColoursTheirLimitsAndJoinsByTheAutoma
               util::ColorTools::ConvertHexToRGB(util::ColorData::GREEN_COLOR));
     EXPECT_TRUE(first.node("roleHead1").isVisible());
     EXPECT_FALSE(first.node("roleHead2").isVisible());
+    // Each member shows the portrait of their own id and sex.
+    const auto& full = rows[0]->nested<MultiFubenTeamItem>("teamNode2");
+    for (int place = 1; place <= 3; ++place) {
+        EXPECT_EQ(full.image(fmt::format("roleHead{}", place)).getPicture().getFrameName(),
+                  util::Tools::getHeadIcon((place - 1) % 2, 100 + place).value_or(""))
+            << place;
+    }
     shot("list");
 
     tap(second.node("joinBtn"));

@@ -11,6 +11,7 @@
 #include "game/rank/RankView.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/InGame.h"
+#include "support/Ink.h"
 
 namespace game {
 namespace {
@@ -136,6 +137,29 @@ TEST_F(RankWindow, AGrowthLineShowsItsStageBesideTheFigure) {
     settle();
     EXPECT_EQ(window().getSelectedRank(), 1);
     EXPECT_TRUE(isShown("Panel_9"));
+}
+
+TEST_F(RankWindow, AMountOfEveryStageStandsBetweenItsStageColumnAndTheCardsEdge) {
+    static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA3[kMountScreen]) = {config::UnlockType::Level,
+                                                                                           1};
+    const int board = RankListType::kFirstGrowthLine;
+    int stages = 0;
+    for (int stage = 1; RankRules::findStage(board, stage); ++stage, ++stages) {
+        open(board);
+        proto::U16701 one = page(board, 1, 1);
+        one.rank_list[0].val1 = static_cast<uint32_t>(stage);
+        receive(one);
+        runUntil([&] { return support::inkOf(find("RankUI/Panel_1")).has_value(); });
+        const engine::Rect figure = *support::inkOf(find("RankUI/Panel_1"));
+        const engine::Rect column = support::screenRectOf(find("RankUI/Panel_9"));
+        const engine::Rect card = support::screenRectOf(find("RankUI/detail"));
+        EXPECT_GT(figure.minX(), column.maxX()) << "stage " << stage << ": the tail reaches the stage's column";
+        EXPECT_LT(figure.maxX(), card.maxX()) << "stage " << stage << ": the head leaves the card";
+        shot(fmt::format("mount{}", stage));
+        CommonCtrl::instance->cleanView();
+        settle();
+    }
+    EXPECT_GT(stages, 1);
 }
 
 TEST_F(RankWindow, MergesPagesByRankInAnyOrderAndPassesFlowerPagesOn) {

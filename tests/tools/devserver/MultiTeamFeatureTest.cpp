@@ -1,3 +1,4 @@
+#include "data/cfg/RoleChangeData.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_153.h"
 #include "data/proto/proto_210.h"
@@ -140,6 +141,14 @@ TEST_F(ServerMultiTeams, MadeUpPlayersFillTheTeamReadyAndAreFreedWhenItEnds) {
     const std::optional<MultiTeamInfo> team = multiTeamOf(server(), idOf(ann));
     ASSERT_TRUE(team);
     EXPECT_TRUE(isMultiTeamBot(server(), team->members[2]));
+    // The list shows each made-up member with a portrait of the portrait list, and the two unlike each other.
+    ann.send(P21001{});
+    const std::vector<MultiTeamHead> heads = ann.take<U21002>().list.back().mems;
+    ASSERT_EQ(heads.size(), 3u);
+    for (const size_t place : {1u, 2u}) {
+        EXPECT_TRUE(config::RoleChangeData.role_head_list.contains(heads[place].icon)) << heads[place].icon;
+    }
+    EXPECT_NE(heads[1].icon, heads[2].icon);
     ann.send(P21008{});
     EXPECT_FALSE(multiTeamOf(server(), team->members[1]));
     ann.send(P21001{});

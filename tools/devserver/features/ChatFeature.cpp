@@ -179,6 +179,7 @@ class ChatFeature final : public GameFeature {
                                .rid = bot.rid,
                                .name = bot.name,
                                .sex = bot.sex,
+                               .icon = bot.icon,
                                .lev = bot.lev,
                                .fc = bot.fc,
                                .ext = {{chatTimeKey(), server().now()}}};
@@ -332,6 +333,7 @@ class ChatFeature final : public GameFeature {
                              .rid = bot->rid,
                              .name = bot->name,
                              .sex = bot->sex,
+                             .icon = bot->icon,
                              .lev = bot->lev,
                              .fc = bot->fc,
                              .ext = {{chatTimeKey(), server().now()}}};

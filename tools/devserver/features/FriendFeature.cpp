@@ -156,6 +156,7 @@ class FriendFeature final : public GameFeature {
                                                  .lev = other.lev,
                                                  .fc = other.fc,
                                                  .sex = other.sex,
+                                                 .icon = other.icon,
                                                  .guild_name = guildNameOf(other.rid)});
             }
         }
@@ -204,6 +205,7 @@ class FriendFeature final : public GameFeature {
                                          .lev = other->lev,
                                          .sex = other->sex,
                                          .fc = other->fc,
+                                         .icon = other->icon,
                                          .guild_name = guildNameOf(other->rid),
                                          .logout = other->online ? 0 : server().now() - 3600,
                                          .intimacy = related.intimacy,

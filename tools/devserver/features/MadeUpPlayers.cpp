@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
+#include "data/cfg/RoleChangeData.h"
 #include "devserver/game/GameServer.h"
 #include "devserver/store/RoleIds.h"
 
@@ -20,6 +22,16 @@ constexpr int kFirstLinePurpose = 3;  ///< Line n's is n + 2, as the boards numb
 constexpr std::array kFamilyNames{"林", "苏", "顾", "沈", "陆", "萧", "叶", "温", "江"};
 constexpr std::array kGivenNames{"长风", "听雪", "南星", "问渠", "照影"};
 
+/// The portrait of the player numbered `number`: the rows of the portrait list in turn, so that players numbered
+/// next to each other, such as those who fill one team, never look alike.
+uint16_t portraitOf(uint32_t number) {
+    const auto& portraits = config::RoleChangeData.role_head_list;
+    if (portraits.empty()) return 0;
+    auto row = portraits.begin();
+    std::advance(row, number % portraits.size());
+    return static_cast<uint16_t>(row->first);
+}
+
 }  // namespace
 
 std::vector<MadeUpPlayer> madeUpPlayers(const GameServer& server, uint32_t srvId) {
@@ -33,6 +45,7 @@ std::vector<MadeUpPlayer> madeUpPlayers(const GameServer& server, uint32_t srvId
                                               : std::string(kNames[(number - 1) % kNames.size()]),
                            .lev = static_cast<uint16_t>(20 + number * 13 % 60),
                            .sex = static_cast<uint8_t>(number % 2),
+                           .icon = portraitOf(number),
                            .fc = 12000 + number * 3700,
                            .online = number % 5 != 0});
     }
@@ -52,6 +65,7 @@ MadeUpPlayer boardFiller(uint32_t srvId, uint32_t index) {
                     kGivenNames[index / kFamilyNames.size() % kGivenNames.size()],
             .lev = level,
             .sex = static_cast<uint8_t>(index % 2),
+            .icon = portraitOf(kFirstFillerNumber + index),
             .fc = level * kFillerPowerPerLevel + madeUpSpread(rid, kPowerPurpose, kFillerPowerPerLevel)};
 }
 

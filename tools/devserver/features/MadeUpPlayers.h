@@ -18,6 +18,7 @@ struct MadeUpPlayer {
     std::string name;
     uint16_t lev = 1;
     uint8_t sex = 0;
+    uint16_t icon = 0;  ///< The portrait: a row of the portrait list, one after another as the players are numbered.
     uint32_t fc = 0;
     bool online = true;
 };

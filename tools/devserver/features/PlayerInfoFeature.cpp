@@ -233,7 +233,8 @@ public:
         return {{playerInfoFeatureKeyOf("role_sex"), player.sex},
                 {playerInfoFeatureKeyOf("skin_weapon"), player.lev >= 30 ? 3002u : 3001u},
                 {playerInfoFeatureKeyOf("skin_wing"), hasWings ? 4001u : 0u},
-                {playerInfoFeatureKeyOf("skin_steed"), 2001}};
+                {playerInfoFeatureKeyOf("skin_steed"), 2001},
+                {playerInfoFeatureKeyOf("icon"), player.icon}};
     }
 
     proto::U17302 recordOf(const MadeUpPlayer& player) const {

@@ -299,7 +299,7 @@ private:
                         .sex = other->sex,
                         .fc = other->fc,
                         .is_online = 1,
-                        .show_arg = {{kPortraitKey, other->sex + 1u}}};
+                        .show_arg = {{kPortraitKey, other->icon}}};
             }
         }
         Role* role = server().store().roles.find(rid);

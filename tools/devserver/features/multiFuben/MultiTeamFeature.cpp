@@ -316,8 +316,8 @@ private:
             return {.icon = proto::fit(role->icon), .sex = role->sex};
         const std::vector<MadeUpPlayer> bots = madeUpPlayers(server(), srvId);
         const MadeUpPlayer* bot = findMadeUpPlayer(bots, rid);
-        const uint8_t sex = bot ? bot->sex : 0;
-        return {.icon = static_cast<uint16_t>(sex + 1), .sex = sex};
+        if (!bot) return {};
+        return {.icon = bot->icon, .sex = bot->sex};
     }
 
     /// The team dungeon of a captain of that level, by the client's rule: the row of the next step, step 0 as 1.

@@ -1,0 +1,70 @@
+// Recipes that draw a thing by its kind: the kind chosen must be the one that the thing's name gives.
+
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/template/FrameRecipe.h"
+#include "content/template/Templates.h"
+#include "data/cfg/GrownLineData.h"
+#include "data/cfg/ItemData.h"
+#include "support/ShippedTables.h"
+
+namespace content {
+namespace {
+
+class ArtKinds : public testing::Test {
+protected:
+    ArtKinds() : templates(sources) { support::loadShippedTables(); }
+
+    /// The settings of each entry of a recipe, their expressions worked out.
+    std::map<std::string, Terms> entriesOf(const std::string& path, std::string_view section) {
+        std::vector<FrameRecipe> recipes;
+        readFrameRecipes(sources, path, recipes, section);
+        std::map<std::string, Terms> entries;
+        for (FrameRecipe& recipe : recipes) {
+            // A figure's folders in windows are a list, which the build settles before it draws.
+            if (recipe.settings.find("window")) recipe.settings.set("window", "");
+            entries.emplace(recipe.name, recipe.arguments(templates.palette()));
+        }
+        return entries;
+    }
+
+    Workspace sources{"."};
+    Templates templates;
+};
+
+TEST_F(ArtKinds, APetWeaponIsDrawnAsTheWeaponItsNameSays) {
+    // The steps whose last character names a plain form of weapon.
+    const std::map<std::string, std::string> formOf{{"锋", "sword"}, {"刃", "sword"}, {"弓", "bow"}, {"环", "ring"}};
+    const std::map<std::string, Terms> models = entriesOf("art/figures/roles.json", "models");
+    int checked = 0;
+    for (const auto& [step, row] : config::GPetWeaponData.fc_type_pet_weapon) {
+        const auto form = formOf.find(row.name.substr(row.name.size() - 3));
+        if (form == formOf.end()) continue;
+        const auto model = models.find("weapon/" + std::to_string(row.skin));
+        ASSERT_NE(model, models.end()) << row.name;
+        EXPECT_EQ(model->second.at("arms").text(), form->second) << row.name;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4);
+}
+
+TEST_F(ArtKinds, AWeaponsIconIsABlade) {
+    constexpr int kWeaponType = 101;
+    const std::map<std::string, Terms> icons = entriesOf("art/sheets/newui/item.icons.json", "frames");
+    int checked = 0;
+    for (const auto& [id, item] : config::ItemData.DATA1) {
+        if (item.bag != 1 || item.type != kWeaponType) continue;
+        const auto icon = icons.find(std::to_string(item.icon) + ".png");
+        ASSERT_NE(icon, icons.end()) << item.name;
+        const std::string glyph = icon->second.at("glyph").text();
+        EXPECT_TRUE(glyph.starts_with("🗡") || glyph.starts_with("⚔")) << item.name << " shows " << glyph;
+        ++checked;
+    }
+    EXPECT_GT(checked, 1);
+}
+
+}  // namespace
+}  // namespace content
