@@ -3,6 +3,7 @@
 #include "data/proto/proto_102.h"
 #include "data/proto/proto_151.h"
 #include "data/proto/proto_153.h"
+#include "data/proto/proto_154.h"
 #include "data/proto/proto_160.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/world/RoleFeature.h"
@@ -68,6 +69,24 @@ TEST_F(ServerChat, ChannelsAreRefusedWithoutAGroupAndTooSoon) {
     speaker.send(P15308{});
     speaker.send(P10201{kTeam, "队伍"});
     EXPECT_EQ(speaker.takeAll<U10202>().at(0).msg, "队伍");
+}
+
+TEST_F(ServerChat, ALineNamesTheSpeakersGuildAndPostForThePlayerActionsOnIt) {
+    GameClient chief = play("阿青");
+    GameClient listener = play("阿丘");
+    server().feature<RoleFeature>().set(chief.session(), "assets_gold", 10'000);
+    chief.send(P15404{.type = 1, .name = "青丘宗", .desc = "公告"});
+    listener.takeAll<U10202>();  // the founding is announced
+    chief.send(P10201{kWorld, "来入宗"});
+    const auto line = listener.take<U10202>();
+    EXPECT_EQ(line.g_name, "青丘宗");
+    EXPECT_EQ(line.g_job, 1) << "the chief's post";
+    advance(1);
+    chief.send(P10203{.id = listener.session().role().id, .name = "阿丘", .msg = "悄悄话"});
+    EXPECT_EQ(listener.take<U10204>().g_name, "青丘宗");
+    chief.takeAll<U10202>();
+    listener.send(P10201{kWorld, "我无宗门"});
+    EXPECT_EQ(chief.take<U10202>().g_name, "");
 }
 
 TEST_F(ServerChat, APrivateLineGoesToThePartnerAndBackAndIsKeptForTheHistory) {

@@ -116,6 +116,32 @@ TEST_F(ServerGuildEvents, ThePalaceLinesGoByGuildAndPostAndEachRoleClaimsOne) {
     EXPECT_FALSE(claim(loner, guildEventKindsLib(kPalace, 3)));
 }
 
+TEST_F(ServerGuildEvents, ThePalacesStandingsGoOutAgainAsThePalaceOrARolesGuildChanges) {
+    GameClient loner = play("散人");
+    skip(1);
+    for (GameClient* player : {&founder, &plain, &rival, &loner}) player->takeAll<U30823>();
+    skip(1);
+    EXPECT_TRUE(founder.takeAll<U30823>().empty()) << "nothing changed";
+
+    // The rival's guild passes ours, and so holds the palace: every role in play learns it.
+    Guild* rivals = store().guilds.ofMember(id(rival));
+    rivals->lev = guild->lev + 1;
+    skip(1);
+    for (GameClient* player : {&founder, &plain, &rival, &loner}) {
+        const std::vector<U30823> sent = player->takeAll<U30823>();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent.front().guild_id, rivals->gid);
+    }
+    // A role without a guild took no part; once in one, it has.
+    loner.send(P15405{.gid = guild->gid});
+    founder.send(P15408{.list = {{.rid = id(loner), .res = 1}}});
+    skip(1);
+    const std::vector<U30823> joined = loner.takeAll<U30823>();
+    ASSERT_EQ(joined.size(), 1u);
+    EXPECT_EQ(joined.front().list.at(2).is_attend, 1);
+    EXPECT_TRUE(founder.takeAll<U30823>().empty());
+}
+
 TEST_F(ServerGuildEvents, AGroupIsBoughtOnceForItsCurrencyAndItsMilestonesPayOnlyItsBuyers) {
     // Group 1: 300 gold at 5, with made-up buyers past its first milestone of 10; group 3 is sold for bound gold.
     const U30804 before = data(plain, kGroupBuy);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "WorldTest.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_308.h"
@@ -113,10 +115,21 @@ TEST_F(ServerOperatedEvents, AGameMasterPushesAShowerToEveryoneAndOpensAnEvent) 
     gm(ann, {"rain", "4000304"});
     EXPECT_EQ(ann.take<U30825>().eff, 4000304u);
     EXPECT_EQ(bo.take<U30825>().eff, 4000304u);
+    // The find-treasure event runs on the first three days: opened on the fourth, it is added to every list.
+    skip(3 * GameServer::kSecondsPerDay);
+    for (GameClient* client : {&ann, &bo}) client->takeAll<U30807>();
     gm(ann, {"opact", "100300"});
-    EXPECT_EQ(ann.take<U30807>().list.at(0).id, kTreasure);
+    for (GameClient* client : {&ann, &bo}) EXPECT_EQ(client->take<U30807>().list.at(0).id, kTreasure);
+    // Opened again while the clients list it, it comes in a whole list, which takes the place of theirs, so that
+    // it is listed once and its hall has one tab of it.
+    gm(ann, {"opact", "100300"});
+    for (GameClient* client : {&ann, &bo}) {
+        EXPECT_TRUE(client->takeAll<U30807>().empty());
+        EXPECT_EQ(std::ranges::count(client->take<U30802>().list, kTreasure, &ActTerm::id), 1);
+    }
     gm(ann, {"opact", "555"});
     EXPECT_TRUE(ann.takeAll<U30807>().empty());
+    EXPECT_TRUE(ann.takeAll<U30802>().empty());
 }
 
 }  // namespace

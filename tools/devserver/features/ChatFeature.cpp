@@ -18,6 +18,7 @@
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/Teams.h"
 #include "devserver/features/VoiceClips.h"
+#include "devserver/features/guild/Guilds.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
@@ -256,6 +257,8 @@ class ChatFeature final : public GameFeature {
     proto::U10202 lineOf(Session& player, uint8_t channel, std::string msg) const {
         Role& role = player.role();
         const RoleFeature& roles = server().feature<RoleFeature>();
+        const Guild* guild = guildOf(server(), role.id);
+        const GuildMemberEntry* member = guild ? guild->member(role.id) : nullptr;
         return {.channel = channel,
                 .msg = std::move(msg),
                 .rid = role.id,
@@ -264,6 +267,8 @@ class ChatFeature final : public GameFeature {
                 .vip = proto::fit(roles.get(player, "vip_lev")),
                 .icon = proto::fit(role.icon),
                 .lev = proto::fit(role.level),
+                .g_name = guild ? guild->name : "",
+                .g_job = member ? member->job : uint8_t{0},
                 .fc = roles.shownPower(role),
                 .ext = {{chatTimeKey(), server().now()}}};
     }
@@ -343,6 +348,7 @@ class ChatFeature final : public GameFeature {
 
     proto::U10204 privateLineOf(Session& player, Int64 to, const std::string& toName, std::string msg) const {
         Role& role = player.role();
+        const Guild* guild = guildOf(server(), role.id);
         return {.to_rid = to,
                 .to_name = toName,
                 .msg = std::move(msg),
@@ -351,6 +357,7 @@ class ChatFeature final : public GameFeature {
                 .sex = role.sex,
                 .icon = proto::fit(role.icon),
                 .lev = proto::fit(role.level),
+                .g_name = guild ? guild->name : "",
                 .fc = server().feature<RoleFeature>().shownPower(role),
                 .ext = {{chatTimeKey(), server().now()}}};
     }

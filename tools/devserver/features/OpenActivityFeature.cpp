@@ -242,11 +242,23 @@ std::vector<ScheduledEvent> OpenActivityFeature::runningOperated() const {
     return running;
 }
 
-void OpenActivityFeature::openOperatedNow(Session& player, uint32_t event, uint32_t seconds) {
+void OpenActivityFeature::openOperatedNow(uint32_t event, uint32_t seconds) {
+    const bool wasRunning = isRunning(event);
     const ScheduledEvent opened{
         .id = event, .firstDay = today(), .lastDay = Calendar::dayOf(server(), int64_t{server().now()} + seconds)};
     _openedNow.insert_or_assign(event, opened);
-    player.send(proto::U30807{.type = proto::P30801::kOperated, .list = {Calendar::termOf(server(), opened)}});
+    // An addition is appended to what the clients list, so an event that they list already comes again in a whole
+    // list, which takes the place of theirs; an event that only now opens is added, as a new day adds its own.
+    for (Session* player : server().players()) {
+        if (!wasRunning) {
+            player->send(proto::U30807{.type = proto::P30801::kOperated, .list = {Calendar::termOf(server(), opened)}});
+            continue;
+        }
+        proto::U30802 list{.type = proto::P30801::kOperated};
+        for (const ScheduledEvent& running : runningOperated())
+            list.list.push_back(Calendar::termOf(server(), running));
+        player->send(list);
+    }
 }
 
 void OpenActivityFeature::onOpenList(Session& player, const proto::P30801& request) {

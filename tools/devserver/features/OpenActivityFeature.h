@@ -79,8 +79,8 @@ public:
     /// past its week, a week beyond each time that it is asked for, so that nothing paid for is lost.
     std::optional<ScheduledEvent> scheduledFor(Session& player, uint32_t event) const;
     bool isRunning(uint32_t event) const;
-    /// Opens an operated event from now for `seconds`, and tells the player.
-    void openOperatedNow(Session& player, uint32_t event, uint32_t seconds);
+    /// Opens an operated event from now for `seconds`, and tells every player in play.
+    void openOperatedNow(uint32_t event, uint32_t seconds);
 
 private:
     void init() override;

@@ -34,10 +34,9 @@ class OperateActivityFeature final : public GameFeature {
         server().addGmCommand("rain",
                               [this](Session&, const std::vector<std::string_view>& words) { return rain(words); },
                               {"活动", "全服特效雨", "rain 4000304"});
-        server().addGmCommand(
-            "opact",
-            [this](Session& player, const std::vector<std::string_view>& words) { return open(player, words); },
-            {"活动", "开启运营活动一天", "opact 100300"});
+        server().addGmCommand("opact",
+                              [this](Session&, const std::vector<std::string_view>& words) { return open(words); },
+                              {"活动", "开启运营活动一天", "opact 100300"});
     }
 
     void onDisplay(Session& player, const proto::P30890& ask) {
@@ -153,12 +152,11 @@ class OperateActivityFeature final : public GameFeature {
         return "特效雨已发送";
     }
 
-    std::string open(Session& player, const std::vector<std::string_view>& words) {
+    std::string open(const std::vector<std::string_view>& words) {
         const auto id = GameServer::gmNumber(words, 1);
         if (!id || *id <= 0 || *id > UINT32_MAX || !OperatedKinds::findEvent(static_cast<uint32_t>(*id)))
             return "没有这个运营活动";
-        server().feature<OpenActivityFeature>().openOperatedNow(player, static_cast<uint32_t>(*id),
-                                                                GameServer::kSecondsPerDay);
+        server().feature<OpenActivityFeature>().openOperatedNow(static_cast<uint32_t>(*id), GameServer::kSecondsPerDay);
         return "运营活动已开启";
     }
 

@@ -2,11 +2,13 @@
 // members the members' line, and the members of other guilds who took part (here, every role in a guild) the
 // participants' line; each role claims one line of the event at most.
 #include <algorithm>
+#include <map>
 
 #include "devserver/features/guild/Guilds.h"
 #include "devserver/features/operated/ChargeKinds.h"
 #include "devserver/features/operated/KindRecords.h"
 #include "devserver/features/operated/OperatedKinds.h"
+#include "devserver/game/GameFeature.h"
 #include "devserver/game/GameServer.h"
 #include "devserver/game/Session.h"
 
@@ -93,6 +95,36 @@ bool xianGongKindClaim(GameServer& server, Session& player, uint32_t, uint32_t l
     }
     return pay(server, player, {}, gainsOf(row.gain));
 }
+
+/// The palace passes to another guild as the ranking changes, and a role's own guild decides its lines, so a role in
+/// play whose palace or guild has changed since it was last looked at is sent its standings again at once; its client
+/// never asks for them while it plays.
+class XianGongStandingsFeature final : public GameFeature {
+    void tick(double seconds) override {
+        _sinceLook += seconds;
+        if (_sinceLook < 1) return;
+        _sinceLook = 0;
+        if (!server().feature<OpenActivityFeature>().isRunning(kXianGongKindEvent)) return _seen.clear();
+        const Guild* palace = palaceGuild(server());
+        for (Session* player : server().players()) {
+            const Guild* own = guildOf(server(), player->role().id);
+            const std::pair seen{palace ? palace->gid : Int64{}, own ? own->gid : Int64{}};
+            const auto [last, first] = _seen.try_emplace(player->role().id, seen);
+            // A role first seen was sent its standings with the event's data as it came into play.
+            if (first || last->second == seen) continue;
+            last->second = seen;
+            player->send(xianGongKindStandings(server(), *player));
+        }
+    }
+
+    void onLeavePlay(Session& player) override { _seen.erase(player.role().id); }
+
+    double _sinceLook = 0;
+    /// The palace's guild and the role's own as each role in play was last sent them.
+    std::map<Int64, std::pair<Int64, Int64>> _seen;
+};
+
+const GameFeature::Registration<XianGongStandingsFeature> kXianGongStandings;
 
 const OperatedKindRegistration kXianGong(withStandings(
     {.type = kXianGongKindType,
