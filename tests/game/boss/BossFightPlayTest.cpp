@@ -10,7 +10,10 @@
 #include "game/HostedNewcomer.h"
 #include "game/boss/BossMainCtrl.h"
 #include "game/boss/rankBoss/RankBossCtrl.h"
+#include "game/common/LeaveScene.h"
 #include "game/operate/OperateCtl.h"
+#include "game/scene/livething/LivethingCtl.h"
+#include "game/scene/livething/LivethingObj.h"
 #include "game/scene/map/MapCtl.h"
 
 namespace game {
@@ -54,6 +57,48 @@ TEST_F(BossFightPlay, ARankBossIsFoughtByAutomaticBattleOwnedAndTheSceneClosesBa
     runUntil([] { return !isOpen("FubenSceneView"); }, 10);
     EXPECT_EQ(server.countSent<proto::U13050>(), 1) << "the scene counted down to its close";
     runUntil([&] { return mapId() == field; }, 30);
+    settle();
+}
+
+// The rank bosses share the development server's map: one that still stands from an earlier challenge is neither
+// shown to nor fought by a challenger who came for another, whose automatic battle takes any boss of the scene.
+TEST_F(BossFightPlay, AChallengerSeesAndFightsOnlyTheRankBossItCameFor) {
+    constexpr int kOther = 2;
+    auto& roles = server.game().feature<devserver::RoleFeature>();
+    auto& fights = server.game().feature<devserver::BossFights>();
+    const int token = config::LevBossData.DATA0.token_id.value;
+    server.game().feature<devserver::BagFeature>().give(*server.session(), {{token, 1, 2}});
+    settle();
+
+    // The first boss is stood and left hurt but alive.
+    roles.set(*server.session(), "dmg", 1);
+    RankBossCtrl::instance->challengeRankBoss(kBoss);
+    runUntil([] { return mapId() == kRankBossMap; });
+    runUntil([] { return OperateCtl::instance->isHang(); }, 10);
+    leaveActivityScene();
+    runUntil([] { return mapId() != kRankBossMap; }, 10);
+    settle();
+    const devserver::BossFight& first = *fights.find(kRankBossMap, kBoss);
+    ASSERT_TRUE(first.isAlive());
+    const int64_t firstHp = fights.hpOf(first);
+
+    roles.set(*server.session(), "dmg", kStrength);
+    RankBossCtrl::instance->challengeRankBoss(kOther);
+    runUntil([] { return mapId() == kRankBossMap; });
+    const devserver::BossFight& other = *fights.find(kRankBossMap, kOther);
+    const int firstMonster = config::LevBossData.DATA1.at(kBoss).mon_id;
+    bool firstShown = false;
+    runUntil(
+        [&] {
+            for (const LivethingObj* monster : LivethingCtl::instance->getMonsterList()) {
+                firstShown = firstShown || monster->getVo().base_id == firstMonster;
+            }
+            return !other.isAlive();
+        },
+        120);
+    EXPECT_FALSE(firstShown) << "the first boss was not shown";
+    EXPECT_EQ(BossMainCtrl::instance->getCurBossId(), kOther) << "no ranking of the first boss came";
+    EXPECT_EQ(fights.hpOf(first), firstHp) << "the first boss was not fought";
     settle();
 }
 

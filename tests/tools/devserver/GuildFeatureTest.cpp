@@ -206,6 +206,27 @@ TEST_F(ServerGuilds, TheGuildMapIsForMembersAndLeavingItLeadsBackToTheField) {
     EXPECT_EQ(plain.take<U13001>().map_base_id, 1001u);
 }
 
+TEST_F(ServerGuilds, WhoeverSeesAMemberSeesItsGuildAndPostOnTheNamePlate) {
+    deputy.send(P13002{});
+    GameClient guest = play("访客");
+    guest.send(P13002{});
+    advance(0.1);
+    const auto seen = guest.take<U13023>().role_list;
+    const auto seenDeputy = std::ranges::find(seen, id(deputy), &PlayerInfo::id);
+    ASSERT_NE(seenDeputy, seen.end());
+    EXPECT_EQ(seenDeputy->guild_name, "青丘宗");
+    EXPECT_EQ(seenDeputy->guild_job, 2);
+    bool guestSeen = false;
+    for (const U13023& come : deputy.takeAll<U13023>()) {
+        for (const PlayerInfo& info : come.role_list) {
+            if (info.id != id(guest)) continue;
+            guestSeen = true;
+            EXPECT_EQ(info.guild_name, "") << "one in no guild shows none";
+        }
+    }
+    EXPECT_TRUE(guestSeen);
+}
+
 using ServerGuildBots = GameTest;
 
 TEST_F(ServerGuildBots, MadeUpPlayersFoundGuildsAcceptInvitationsAndApplyOnTheirOwn) {

@@ -178,6 +178,27 @@ TEST_F(ServerLadder, TwoWhoWaitMeetEachOtherAndTheFirstVisitIsToldOnce) {
     EXPECT_EQ(low.take<U32512>().is_first_opn, U32512::kFirst);
 }
 
+// Players do not hurt each other here, so two who meet end their time whole: one result each, never two wins.
+TEST_F(ServerLadder, TwoPlayersWhoseTimeRunsOutGetOneWinnerByCombatPowerThenByRole) {
+    GameClient first = contender("甲");
+    GameClient second = contender("乙");
+    const auto fightOut = [&](int64_t firstPower, int64_t secondPower) {
+        roles().set(first.session(), "role_fc", firstPower);
+        roles().set(second.session(), "role_fc", secondPower);
+        first.send(P32502{});
+        second.send(P32502{});
+        advance(1);
+        advance(71);
+        const std::pair results{first.take<U32513>().res, second.take<U32513>().res};
+        advance(LadderFeature::kStayAfterResult + 1);
+        return results;
+    };
+    EXPECT_EQ(fightOut(900, 1000), std::pair(uint8_t{0}, U32513::kWon));
+    EXPECT_EQ(fightOut(1000, 900), std::pair(U32513::kWon, uint8_t{0}));
+    const auto [firstEven, secondEven] = fightOut(1000, 1000);
+    EXPECT_NE(firstEven, secondEven) << "an even pair still has one winner";
+}
+
 TEST_F(ServerLadder, ASeasonOfTheSetLengthEndsAndTheNextStartsFromZero) {
     restart(GameServer::Options{.ladderSeasonSeconds = 600});
     GameClient client = contender("甲");

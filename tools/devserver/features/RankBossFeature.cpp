@@ -1,8 +1,10 @@
 // The rank bosses of each level step: their list with each boss's own state, the day's token, and the challenge,
 // checked as a real server checks it (a boss of the tables, the role's step, a boss that is not dead, the token it
-// costs). A challenge stands the boss on its lair for everyone there and takes the role in; the fight itself is played
-// by `BossFights`. When the boss falls, the scene of those who came for it closes a little later and takes them back
-// to the field. A boss that nobody has challenged yet stands alive at full health.
+// costs). A challenge stands the boss on its lair and takes the role in; the fight itself is played by `BossFights`.
+// The bosses share one map, but each scene is its boss's own, as the client's automatic battle takes any boss of the
+// scene for the one it came for: a challenger sees, and hears the fight of, the boss it last challenged only. When the
+// boss falls, the scene of those who came for it closes a little later and takes them back to the field. A boss that
+// nobody has challenged yet stands alive at full health.
 #include <algorithm>
 
 #include "data/cfg/LevBossData.h"
@@ -84,14 +86,15 @@ class RankBossFeature final : public GameFeature {
         const uint32_t bossId = request.base_id;
         // The table puts the bosses at one point, the hang point of automatic battle; each has its lair about it.
         const engine::Vec2 lair = fights().lairOf(kRankBossMap, row->pos, static_cast<int>(bossId) - 1);
-        const BossFight& fight =
-            fights().spawn({.fid = bossId,
-                            .monsterId = row->mon_id,
-                            .mapId = kRankBossMap,
-                            .at = lair,
-                            .respawnSeconds = row->reborn * kSecondsPerMinute,
-                            .drops = row->total_gain,
-                            .onDeath = [this, bossId](const BossDeath& death) { closeScene(bossId, death); }});
+        const BossFight& fight = fights().spawn(
+            {.fid = bossId,
+             .monsterId = row->mon_id,
+             .mapId = kRankBossMap,
+             .at = lair,
+             .respawnSeconds = row->reborn * kSecondsPerMinute,
+             .drops = row->total_gain,
+             .onDeath = [this, bossId](const BossDeath& death) { closeScene(bossId, death); },
+             .watchedBy = [bossId](const Session& each) { return each.state<RankBossRecord>().challenged == bossId; }});
         player.state<RankBossRecord>().challenged = bossId;
         fights().enter(player, kRankBossMap, fights().arrivalAt(kRankBossMap, row->pos, fight.spec.at));
     }

@@ -76,6 +76,7 @@ BossFight& BossFights::spawn(const BossSpec& spec) {
     if (const uint32_t quick = server().options().bossRespawnSeconds; quick > 0) own.respawnSeconds = quick;
     creature.ownRespawn = own.respawnSeconds;
     creature.isMeasured = true;
+    creature.seenBy = own.watchedBy;
     BossFight& fight = _fights.emplace_back(BossFight{.spec = std::move(own), .creatureId = creature.id});
     _byCreature[creature.id] = &fight;
     return fight;
@@ -162,6 +163,7 @@ void BossFights::sendFight(BossFight& fight) {
     places.resize(std::min(places.size(), kRankingLength));
     const proto::U13047 ranking{.f_id = fight.spec.fid, .list = std::move(places)};
     for (Session* player : playersOn(fight.spec.mapId)) {
+        if (!fight.spec.isWatchedBy(*player)) continue;
         player->send(health);
         if (fight.damage.empty()) continue;
         player->send(ranking);
@@ -222,7 +224,9 @@ void BossFights::tick(double seconds) {
     for (const Int64 roleId : std::exchange(_arrivals, {})) {
         Session* player = server().findPlayer(roleId);
         if (!player || !world().isInScene(*player)) continue;
-        for (BossFight* fight : fightsOn(world().landOf(*player).id())) sendFightTo(*player, *fight);
+        for (BossFight* fight : fightsOn(world().landOf(*player).id())) {
+            if (fight->spec.isWatchedBy(*player)) sendFightTo(*player, *fight);
+        }
     }
 }
 

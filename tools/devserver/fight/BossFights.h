@@ -46,6 +46,11 @@ struct BossSpec {
     /// The kind's own part of a death, once the owner has the drops. It runs at the next tick, so it may stand new
     /// creatures.
     std::function<void(const BossDeath&)> onDeath;
+    /// Who sees the boss and is told of its fight, where several stand on one map and each challenger has come for
+    /// its own; everyone on the map when empty.
+    std::function<bool(const Session&)> watchedBy;
+
+    bool isWatchedBy(const Session& player) const { return !watchedBy || watchedBy(player); }
 };
 
 struct BossFight {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "data/cfg/MonData.h"
@@ -9,6 +10,8 @@
 #include "data/proto/proto_130.h"
 
 namespace devserver {
+
+class Session;
 
 /// The `move_type` of a walk message.
 enum MoveType : uint8_t { kMoveOnFoot = 1, kMoveByFlight = 5 };
@@ -29,6 +32,8 @@ struct Creature {
     /// levels.
     bool isMeasured = false;
     std::string name;  ///< Its own name, in place of its row's, as a banquet table bears its host's.
+    /// Who may see it, where it stands for some of the players on its map only; everyone when empty.
+    std::function<bool(const Session&)> seenBy;
 
     bool isPresent() const { return respawnIn <= 0; }
     bool isFighter() const;

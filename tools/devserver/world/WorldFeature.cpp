@@ -151,7 +151,8 @@ void WorldFeature::updateCreaturesInView(Session& watcher, View& view) {
     proto::U13027 come;
     proto::U13028 gone;
     for (const Creature& creature : landOf(watcher).creatures()) {
-        if (!creature.isPresent() || !isInSight(eye, creature.position, view.creatures.contains(creature.id))) {
+        const bool isShown = creature.isPresent() && (!creature.seenBy || creature.seenBy(watcher));
+        if (!isShown || !isInSight(eye, creature.position, view.creatures.contains(creature.id))) {
             if (view.creatures.erase(creature.id) > 0) gone.mon_list.push_back({creature.id});
         } else if (view.creatures.insert(creature.id).second) {
             come.mon_list.push_back(creature.info());

@@ -92,6 +92,14 @@ class GuildFeature final : public GameFeature {
         handle(&GuildFeature::onStepAside);
         handle(&GuildFeature::onEnterMap);
         handle(&GuildFeature::onInvite);
+        // Whoever sees the role sees its guild line on the name plate: the guild's name and the post.
+        server().feature<WorldFeature>().describing.connect([this](const Session& player, proto::PlayerInfo& info) {
+            const Guild* guild = guildOf(server(), player.role().id);
+            const GuildMemberEntry* self = guild ? guild->member(player.role().id) : nullptr;
+            if (!self) return;
+            info.guild_name = guild->name;
+            info.guild_job = self->job;
+        });
     }
 
     void onEnterPlay(Session& player) override {

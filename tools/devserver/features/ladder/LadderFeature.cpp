@@ -2,8 +2,9 @@
 // already queued or fighting; two who wait are matched together, and one who has waited the table's match time alone
 // meets a stand-in made after a made-up player, which fights back on the ladder's map. A fight runs the ready
 // seconds and then the fight's, and ends early when either side falls; otherwise the larger share of hit points left
-// wins. The first challenges of a day move the score, up on a win and down on a loss; a new season starts every role
-// from 0 and keeps the last season's score for its ranking.
+// wins, and between two players of equal shares the greater combat power. The first challenges of a day move the score,
+// up on a win and down on a loss; a new season starts every role from 0 and keeps the last season's score for its
+// ranking.
 #include <algorithm>
 #include <chrono>
 
@@ -205,7 +206,7 @@ void LadderFeature::tick(double seconds) {
         if (fallen) {
             settle(fight, !*fallen);
         } else if (server().now() >= fight.endsAt) {
-            settle(fight, hpShare(fight, false) >= hpShare(fight, true));
+            settle(fight, winsAtTime(fight));
         }
     }
     for (const Int64 rid : leaving) endFight(rid);
@@ -300,6 +301,22 @@ std::optional<bool> LadderFeature::decided(const Fight& fight) const {
     if (hpShare(fight, false) <= 0) return true;
     if (hpShare(fight, true) <= 0) return false;
     return std::nullopt;
+}
+
+// Players do not hurt each other on this server, so two who meet keep their whole health to the end; the result must
+// still give the fight to one of them, and the greater combat power takes it, then the earlier role.
+bool LadderFeature::winsAtTime(const Fight& fight) const {
+    const double own = hpShare(fight, false);
+    const double rival = hpShare(fight, true);
+    if (own != rival || fight.isPhantom) return own >= rival;
+    const Session* player = server().findPlayer(fight.rid);
+    const Session* other = server().findPlayer(fight.rival);
+    if (!player || !other) return player != nullptr;
+    const RoleFeature& roles = server().feature<RoleFeature>();
+    const int64_t ownPower = roles.get(*player, "role_fc");
+    const int64_t rivalPower = roles.get(*other, "role_fc");
+    if (ownPower != rivalPower) return ownPower > rivalPower;
+    return fight.rid < fight.rival;
 }
 
 double LadderFeature::hpShare(const Fight& fight, bool ofRival) const {

@@ -86,6 +86,8 @@ private:
     /// Whether the player has lost, the rival, or neither, by their hit points.
     std::optional<bool> decided(const Fight& fight) const;
     double hpShare(const Fight& fight, bool ofRival) const;
+    /// Whether the player of the fight wins it when its time runs out.
+    bool winsAtTime(const Fight& fight) const;
     /// The stand-in while it stands on the map; null for a fight between players.
     Creature* phantomOf(const Fight& fight) const;
 
