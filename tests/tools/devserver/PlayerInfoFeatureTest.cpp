@@ -1,8 +1,10 @@
+#include "data/cfg/FunOpenData.h"
 #include "data/proto/proto_102.h"
 #include "data/proto/proto_154.h"
 #include "data/proto/proto_167.h"
 #include "data/proto/proto_173.h"
 #include "devserver/features/MadeUpPlayers.h"
+#include "devserver/features/TaskBook.h"
 #include "devserver/features/guild/Guilds.h"
 #include "devserver/features/marry/Bonds.h"
 #include "devserver/world/RoleFeature.h"
@@ -93,6 +95,25 @@ TEST_F(ServerPlayerInfo, AnswersForRolesInPlayAndMadeUpPlayersAndNobodyElse) {
     ann.send(P17300{.rid = boId, .type = 40});
     EXPECT_TRUE(ann.takeAll<U17302>().empty());
     EXPECT_TRUE(ann.takeAll<U17303>().empty());
+}
+
+TEST_F(ServerPlayerInfo, ListsTheMountOnceItsTaskIsFinishedAsTheRolesOwnWindowDoes) {
+    GameClient ann = play("阿青");
+    GameClient bo = play("阿博");
+    const Int64 boId = bo.session().role().id;
+    const auto listsTheMount = [&] {
+        ann.send(P17300{.rid = boId, .type = 1});
+        const U17301 tabs = ann.take<U17301>();
+        return std::ranges::count(tabs.type_list, 3, &U17301::Tab::id) == 1;  // line 1 asks with type 3
+    };
+    const config::Unlock& mount = config::FunOpenData.DATA1.at("fun_open_steed_c");
+    ASSERT_EQ(mount.type, config::UnlockType::Task) << "the mount opens with a task, not a level";
+
+    EXPECT_FALSE(listsTheMount()) << "a new role";
+    bo.session().state<TaskBook>().finished.push_back(mount.value);
+    EXPECT_TRUE(listsTheMount());
+    ann.send(P17300{.rid = boId, .type = 3});
+    EXPECT_EQ(ann.take<U17303>().type, 1) << "and answers for it";
 }
 
 }  // namespace

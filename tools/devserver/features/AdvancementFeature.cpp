@@ -6,7 +6,6 @@
 
 #include "data/cfg/AttrData.h"
 #include "data/cfg/BagConst.h"
-#include "data/cfg/FunOpenData.h"
 #include "data/cfg/GGrownData.h"
 #include "data/cfg/GrownGodData.h"
 #include "data/cfg/GrownLineData.h"
@@ -165,14 +164,7 @@ class AdvancementFeature final : public GameFeature {
 
     /// The line's function has opened: by level, or once its task is finished.
     bool isOpen(const Session& player, const LineTable& table) const {
-        const std::string atom = "fun_open_" + table.row->attr_type.substr(std::string_view("fc_type_").size()) + "_c";
-        const config::Unlock* unlock = config::FunOpenData.DATA1.find(atom);
-        if (!unlock) return false;
-        switch (unlock->type) {
-            case config::UnlockType::Level: return roles().get(player, "role_lev") >= unlock->value;
-            case config::UnlockType::Task: return player.state<TaskBook>().isFinished(unlock->value);
-            default: return false;
-        }
+        return isGrownLineOpen(table.row->attr_type, roles().get(player, "role_lev"), player.state<TaskBook>());
     }
 
     /// The line, when the request names one that the role may work on.

@@ -2,12 +2,16 @@
 // information feature shows to others.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <string_view>
 
 #include "data/cfg/Records.h"
 #include "data/fields/Type.h"
 
 namespace devserver {
+
+struct TaskBook;
 
 struct LineState {
     int step = 1;
@@ -29,5 +33,9 @@ struct Lines {
     bool isStocked = false;
     FIELDS(lines, isStocked)
 };
+
+/// Whether the function of the line with this attribute kind ("fc_type_steed") has opened for a role of this level
+/// and these tasks: by level, or once its task is finished, as the function table says.
+bool isGrownLineOpen(std::string_view attrType, int64_t roleLev, const TaskBook& tasks);
 
 }  // namespace devserver

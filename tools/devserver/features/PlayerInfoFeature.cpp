@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "data/cfg/AttrData.h"
-#include "data/cfg/FunOpenData.h"
 #include "data/cfg/GGrownData.h"
 #include "data/cfg/GrownLineData.h"
 #include "data/proto/proto_173.h"
@@ -13,6 +12,7 @@
 #include "devserver/features/GrownLines.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/PlayerLooks.h"
+#include "devserver/features/TaskBook.h"
 #include "devserver/features/guild/Guilds.h"
 #include "devserver/features/marry/Bonds.h"
 #include "devserver/fight/SkillFeature.h"
@@ -144,10 +144,7 @@ public:
 
     bool isLineOpen(const Session& player, int line) const {
         const auto rows = rowsOf(line);
-        if (!rows) return false;
-        const std::string atom = "fun_open_" + rows->row->attr_type.substr(std::string_view("fc_type_").size()) + "_c";
-        const config::Unlock* unlock = config::FunOpenData.DATA1.find(atom);
-        return unlock && unlock->type == config::UnlockType::Level && roles().get(player, "role_lev") >= unlock->value;
+        return rows && isGrownLineOpen(rows->row->attr_type, roles().get(player, "role_lev"), player.state<TaskBook>());
     }
 
     proto::U17301 openListOf(const Session& player) const {
