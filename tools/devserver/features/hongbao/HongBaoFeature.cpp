@@ -26,7 +26,7 @@ constexpr int kCopperItem = 20;
 constexpr uint8_t kGuildChannel = 6;
 constexpr uint8_t kHandedOut = 1;
 /// How long a handed-out packet can be grabbed.
-constexpr uint32_t kGrabSeconds = 24 * 3600;
+constexpr uint32_t kGrabbableSeconds = 24 * 3600;
 /// How long a given packet can wait to be handed out.
 constexpr uint32_t kKeepSeconds = 2 * 86400;
 constexpr double kBotGrabSeconds = 6;
@@ -175,7 +175,7 @@ class HongBaoFeature final : public GameFeature {
         if (packet.status != 0) return player.notify("这个红包已经发放过了");
         if (server().now() > packet.expire_ts) return player.notify("这个红包已经过期");
         packet.status = kHandedOut;
-        packet.valid_ts = server().now() + kGrabSeconds;
+        packet.valid_ts = server().now() + kGrabbableSeconds;
         postToGuild(player, *guild, packet.id);
         _open.push_back({.owner = player.role().id, .id = packet.id});
         sendRedPackets(server(), player, found->first);

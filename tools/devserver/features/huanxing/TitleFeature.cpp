@@ -29,7 +29,7 @@ struct Titles {
 
 /// What a veteran holds: a lasting title with stars and a timed one, and by mail, since the bag has no room left for
 /// them, the items of two more and the stones that raise titles' stars.
-constexpr int kVeteranStarred = 21001;
+constexpr int kVeteranStarredTitle = 21001;
 constexpr int kVeteranStars = 3;
 constexpr int kVeteranTimed = 20005;
 constexpr int64_t kVeteranTimedSeconds = 7 * 24 * 3600;
@@ -70,9 +70,9 @@ void TitleFeature::init() {
 void TitleFeature::onEnterPlay(Session& player) {
     Titles& titles = player.state<Titles>();
     if (std::exchange(titles.seeded, true) || !server().options().veteran) return;
-    titles.owned.push_back({.id = kVeteranStarred, .star = kVeteranStars});
+    titles.owned.push_back({.id = kVeteranStarredTitle, .star = kVeteranStars});
     titles.owned.push_back({.id = kVeteranTimed, .ends = server().now() + kVeteranTimedSeconds});
-    server().feature<RoleFeature>().setQuietly(player, "title", kVeteranStarred);
+    server().feature<RoleFeature>().setQuietly(player, "title", kVeteranStarredTitle);
 
     proto::MailRecord mail{
         .from_name = "系统", .subject = "称号奖励", .content = "少侠声名渐起，另有两枚称号相赠，请查收。"};

@@ -41,7 +41,7 @@ struct Totems {
 /// What a veteran starts with: a totem half raised and one at the top, and the stones to raise the other. No totem
 /// item: it would stand as a prompt at the first entry.
 constexpr Lit kVeteranTotems[] = {{6003, 3}, {6002, 10}};
-constexpr config::ItemAmount kVeteranStock[] = {{4020110, 1, 12}};
+constexpr config::ItemAmount kVeteranTotemStock[] = {{4020110, 1, 12}};
 
 const std::vector<config::TotemLevel>* levelsOf(int64_t skinId) {
     return config::FabaoData.DATA1.find(static_cast<int>(skinId));
@@ -74,7 +74,7 @@ class TotemFeature final : public GameFeature {
         };
         if (!server().options().veteran) return;
         auto& stock = bag().veteranStock;
-        stock.insert(stock.end(), std::begin(kVeteranStock), std::end(kVeteranStock));
+        stock.insert(stock.end(), std::begin(kVeteranTotemStock), std::end(kVeteranTotemStock));
     }
 
     void onEnterPlay(Session& player) override {

@@ -129,7 +129,7 @@ class IntegralFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<IntegralFeature> kRegistration;
+const GameFeature::Registration<IntegralFeature> kIntegralFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

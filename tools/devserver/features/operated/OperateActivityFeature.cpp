@@ -184,7 +184,7 @@ class OperateActivityFeature final : public GameFeature {
     uint32_t _lastOpening = 0;
 };
 
-const GameFeature::Registration<OperateActivityFeature> kRegistration;
+const GameFeature::Registration<OperateActivityFeature> kOperateActivityFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver

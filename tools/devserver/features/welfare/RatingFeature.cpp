@@ -13,7 +13,7 @@ constexpr uint8_t kClaimed = 1;
 constexpr uint8_t kRating = 1;
 constexpr uint8_t kFanPage = 2;
 
-struct Claims {
+struct RatingClaims {
     static constexpr std::string_view kKey = "rating";
     bool rating = false;
     bool fanPage = false;
@@ -34,7 +34,7 @@ class RatingFeature final : public GameFeature {
     }
 
     void onClaim(Session& player, const proto::P12051& request) {
-        Claims& claims = player.state<Claims>();
+        RatingClaims& claims = player.state<RatingClaims>();
         if (request.id != kRating && request.id != kFanPage) return player.notify("奖励不存在");
         bool& claimed = request.id == kRating ? claims.rating : claims.fanPage;
         const auto& gains = request.id == kRating ? config::MiscData.DATA1.praise_gain : config::MiscData.DATA1.fb_gain;
@@ -45,7 +45,7 @@ class RatingFeature final : public GameFeature {
     }
 
     void onShareClaim(Session& player, const proto::P12053&) {
-        Claims& claims = player.state<Claims>();
+        RatingClaims& claims = player.state<RatingClaims>();
         if (claims.share) return player.notify("奖励已领取");
         if (!pay(player, config::MiscData.DATA1.fb_share.value)) return;
         claims.share = true;
@@ -63,12 +63,12 @@ class RatingFeature final : public GameFeature {
     }
 
     static void sendStates(Session& player) {
-        const Claims& claims = player.state<Claims>();
+        const RatingClaims& claims = player.state<RatingClaims>();
         player.send(proto::U12050{.state1 = claims.rating ? kClaimed : uint8_t{0},
                                   .state2 = claims.fanPage ? kClaimed : uint8_t{0}});
     }
     static void sendShareState(Session& player) {
-        player.send(proto::U12052{.state = player.state<Claims>().share ? kClaimed : uint8_t{0}});
+        player.send(proto::U12052{.state = player.state<RatingClaims>().share ? kClaimed : uint8_t{0}});
     }
 };
 
