@@ -394,7 +394,9 @@ std::string Soak::sheetsAfterPurge() {
 void Soak::levelUp() {
     auto& roles = server.game().feature<devserver::RoleFeature>();
     devserver::Session& player = *server.session();
-    roles.gainExp(player, roles.get(player, "role_exp_max") - roles.get(player, "assets_exp"));
+    // A level a round, past the level at which a rebirth is due as well: a full soak's hundred rounds go beyond it.
+    roles.setLevel(player, static_cast<int>(roles.get(player, "role_lev")) + 1);
+    roles.set(player, "assets_exp", 0);
 }
 
 void Soak::buyFlyShoes() {

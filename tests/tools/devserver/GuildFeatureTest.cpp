@@ -1,3 +1,4 @@
+#include "data/cfg/AttrData.h"
 #include "data/cfg/GuildData.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_154.h"
@@ -225,6 +226,63 @@ TEST_F(ServerGuilds, WhoeverSeesAMemberSeesItsGuildAndPostOnTheNamePlate) {
         }
     }
     EXPECT_TRUE(guestSeen);
+}
+
+// A plate in sight already is not described again, so whoever sees the role is told of each change of its guild line.
+TEST_F(ServerGuilds, ThoseWhoSeeARoleAlreadyAreToldItsGuildLineAsItJoinsIsAppointedAndLeaves) {
+    deputy.send(P13002{});
+    GameClient guest = play("访客");
+    guest.send(P13002{});
+    advance(0.1);
+    const uint8_t nameKey = proto::fit(config::AttrData.mapping.at("guild_name").number);
+    const uint8_t jobKey = proto::fit(config::AttrData.mapping.at("guild_job").number);
+    const uint8_t idKey = proto::fit(config::AttrData.mapping.at("guild_id").number);
+    /// The guild line that the deputy was last told of the guest: its name, post and guild id.
+    struct Line {
+        std::string name;
+        uint32_t job = 0;
+        uint64_t gid = 0;
+    };
+    Line line;
+    const auto seen = [&]() -> Line {
+        for (const U13044& change : deputy.takeAll<U13044>()) {
+            if (change.id != id(guest)) continue;
+            for (const AttrStr& each : change.elems) {
+                if (each.key == nameKey) line.name = each.val;
+            }
+        }
+        for (const U13043& change : deputy.takeAll<U13043>()) {
+            if (change.id != id(guest)) continue;
+            for (const Attr32& each : change.elems) {
+                if (each.key == jobKey) line.job = each.val;
+            }
+        }
+        for (const U13045& change : deputy.takeAll<U13045>()) {
+            if (change.id != id(guest)) continue;
+            for (const Attr64& each : change.elems) {
+                if (each.key == idKey) line.gid = each.val.number();
+            }
+        }
+        return line;
+    };
+    seen();
+    guest.send(P15405{.gid = guild->gid});
+    chief.send(P15408{.list = {{.rid = id(guest), .res = 1}}});
+    Line joined = seen();
+    EXPECT_EQ(joined.name, "青丘宗");
+    EXPECT_EQ(joined.job, static_cast<uint32_t>(jobOf(guest)));
+    EXPECT_EQ(joined.gid, guild->gid.number());
+
+    chief.send(P15411{.rid = id(guest), .job = 4});
+    ASSERT_EQ(jobOf(guest), 4);
+    EXPECT_EQ(seen().job, 4u);
+
+    guest.send(P15409{});
+    ASSERT_EQ(guild->member(id(guest)), nullptr);
+    const Line left = seen();
+    EXPECT_EQ(left.name, "");
+    EXPECT_EQ(left.job, 0u);
+    EXPECT_EQ(left.gid, 0u);
 }
 
 using ServerGuildBots = GameTest;

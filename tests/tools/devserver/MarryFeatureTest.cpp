@@ -138,8 +138,35 @@ TEST_F(ServerMarriage, TheMarriageLineNamesThePartnerToTheRoleAndToThoseWhoSeeIt
     EXPECT_EQ(boSeen->marry_name, "阿青");
 
     give(*ann, {{.base_id = kGold, .num = 10000}});
+    cy.takeAll<U13043>();
+    cy.takeAll<U13044>();
     ann->send(P30909{.tar_id = boId(), .type = 1});
     EXPECT_EQ(nameTold(*ann), "") << "single again";
+    // Whoever sees Bo already is told that the line is gone, and told of it again as Bo takes a partner again.
+    const auto key = [](const char* label) { return config::AttrData.mapping.at(label).number; };
+    std::optional<uint32_t> type;
+    std::optional<std::string> name;
+    const auto look = [&] {
+        type.reset();
+        name.reset();
+        for (const U13043& change : cy.takeAll<U13043>()) {
+            for (const Attr32& attr : change.elems) {
+                if (change.id == boId() && attr.key == key("marry_type")) type = attr.val;
+            }
+        }
+        for (const U13044& change : cy.takeAll<U13044>()) {
+            for (const AttrStr& attr : change.elems) {
+                if (change.id == boId() && attr.key == key("marry_name")) name = attr.val;
+            }
+        }
+    };
+    look();
+    EXPECT_EQ(type, 0u);
+    EXPECT_EQ(name, "");
+    becomeLovers();
+    look();
+    EXPECT_EQ(type, 1u);
+    EXPECT_EQ(name, "阿青");
 }
 
 TEST_F(ServerMarriage, AProposalGoesToTheLoverAndTheAnswerMarriesBothAtTheChosenShare) {

@@ -4,6 +4,7 @@
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_308.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/OpenActivityFeature.h"
 
 namespace devserver {
 namespace {
@@ -130,6 +131,31 @@ TEST_F(ServerOperatedEvents, AGameMasterPushesAShowerToEveryoneAndOpensAnEvent) 
     gm(ann, {"opact", "555"});
     EXPECT_TRUE(ann.takeAll<U30807>().empty());
     EXPECT_TRUE(ann.takeAll<U30802>().empty());
+}
+
+TEST_F(ServerOperatedEvents, AGameMasterOpensAnEventForTheDaysThatItRunsByTheCalendar) {
+    GameClient ann = play("安");
+    OpenActivityFeature& events = server().feature<OpenActivityFeature>();
+    // The find-treasure event runs three days, an event that the calendar does not list the first week; both are
+    // over by the twentieth day, and opened then they run from its midnight for as many days.
+    skip(19 * GameServer::kSecondsPerDay);
+    for (const auto& [event, days] : {std::pair{kTreasure, 3}, std::pair{kPoints, 7}}) {
+        SCOPED_TRACE(event);
+        ASSERT_FALSE(events.isRunning(event));
+        ann.takeAll<U30807>();
+        gm(ann, {"opact", std::to_string(event)});
+        const ActTerm term = ann.take<U30807>().list.at(0);
+        EXPECT_EQ(term.end_time - term.start_time, days * GameServer::kSecondsPerDay);
+        EXPECT_LE(term.start_time, server().now());
+        EXPECT_TRUE(events.isRunning(event));
+    }
+    skip(2 * GameServer::kSecondsPerDay);
+    EXPECT_TRUE(events.isRunning(kTreasure));
+    skip(GameServer::kSecondsPerDay);
+    EXPECT_FALSE(events.isRunning(kTreasure));
+    EXPECT_TRUE(events.isRunning(kPoints));
+    skip(4 * GameServer::kSecondsPerDay);
+    EXPECT_FALSE(events.isRunning(kPoints));
 }
 
 }  // namespace

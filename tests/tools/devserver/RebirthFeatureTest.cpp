@@ -88,6 +88,35 @@ TEST_F(ServerRebirth, OnlyTheDungeonOfTheRolesStepAtItsLevelLeadsToTheNextStep) 
     EXPECT_EQ(state(client).step, 2);
 }
 
+TEST_F(ServerRebirth, TheLevelStopsWhereTheNextRebirthIsDueAndTheKeptExperienceCountsAfterIt) {
+    GameClient client = enter("丙");
+    Session& role = client.session();
+    const auto level = [&] { return static_cast<int>(roles().get(role, "role_lev")); };
+    const auto lev = [&](int wanted) {
+        const std::string word = std::to_string(wanted);
+        return (*server().findGmCommand("lev"))(role, {"lev", word});
+    };
+    const int cap = levelOf(0);
+    ASSERT_GT(cap, 1);
+    ASSERT_LT(cap, config::RoleLevData.max_lev);
+    EXPECT_EQ(lev(cap - 1), "等级已设置");
+    EXPECT_EQ(level(), cap - 1);
+    EXPECT_NE(lev(cap + 50), "等级已设置") << "the console says where it stopped";
+    EXPECT_EQ(level(), cap);
+
+    // Experience past the cap fills the next level's bar and no more.
+    const int64_t full = config::RoleLevData.lev.at(cap).exp;
+    roles().gainExp(role, 10 * full);
+    EXPECT_EQ(level(), cap);
+    EXPECT_EQ(roles().get(role, "assets_exp"), full);
+
+    clear(client, dungeonOf(0));
+    ASSERT_EQ(state(client).step, 1);
+    EXPECT_GT(level(), cap) << "the full bar counts once the rebirth is done";
+    roles().gainExp(role, 1'000'000'000'000);
+    EXPECT_EQ(level(), levelOf(1));
+}
+
 TEST_F(ServerRebirth, TheRetrievalIsPaidWithGoldAndTheLuckyTasksCountTheDaysDungeons) {
     restart(0, /*veteran=*/true);
     GameClient client = enter("丙");

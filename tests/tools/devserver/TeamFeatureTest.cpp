@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,35 @@ TEST_F(ServerTeams, EveryMemberCarriesTheTeamAsAnAttributeUntilItLeaves) {
     EXPECT_EQ(teamOf(ann), id);
     ann.send(P15320{});
     EXPECT_EQ(teamOf(ann), 0);
+}
+
+// The member cards show the level and power that the team report carries, so a member who grows is told to the team.
+TEST_F(ServerTeams, AMembersNewLevelAndPowerAreToldToTheWholeTeamOnceForTheMoment) {
+    GameClient ann = play("阿青");
+    GameClient bo = play("阿丘");
+    GameClient cy = play("阿川");
+    ann.send(P15308{});
+    ann.send(P15314{.rid = bo.session().role().id});
+    const U15325 invite = bo.take<U15325>();
+    bo.send(P15326{.team_id = invite.team_id, .rid = invite.rid, .res = 1});
+    advance(0.1);
+    for (GameClient* each : {&ann, &bo, &cy}) each->takeAll<U15303>();
+
+    RoleFeature& roles = server().feature<RoleFeature>();
+    roles.setLevel(bo.session(), 49);
+    advance(0.1);
+    for (GameClient* each : {&ann, &bo}) {
+        const std::vector<U15303> reports = each->takeAll<U15303>();
+        ASSERT_EQ(reports.size(), 1u) << "one report for the changes of a moment";
+        const auto card = std::ranges::find(reports[0].members, bo.session().role().id, &TeamMember::rid);
+        ASSERT_NE(card, reports[0].members.end());
+        EXPECT_EQ(card->lev, 49);
+        EXPECT_EQ(card->fc, roles.shownPower(bo.session().role()));
+    }
+    EXPECT_TRUE(cy.takeAll<U15303>().empty()) << "outside the team";
+    roles.setLevel(cy.session(), 30);
+    advance(0.1);
+    EXPECT_TRUE(ann.takeAll<U15303>().empty()) << "an outsider's level is nothing to the team";
 }
 
 TEST_F(ServerTeams, AnApplicationWaitsForTheLeaderUnlessTheTeamTakesAnyone) {

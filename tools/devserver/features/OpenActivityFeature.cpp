@@ -217,6 +217,11 @@ std::optional<ScheduledEvent> OpenActivityFeature::scheduled(uint32_t event) con
     if (Calendar::familyOf(event) == proto::P30801::kOpening) return *Calendar::find(event);
     if (!OperatedKinds::findEvent(event)) return std::nullopt;
     if (const auto opened = _openedNow.find(event); opened != _openedNow.end()) return opened->second;
+    return scheduledOperated(event);
+}
+
+std::optional<ScheduledEvent> OpenActivityFeature::scheduledOperated(uint32_t event) const {
+    if (!OperatedKinds::findEvent(event)) return std::nullopt;
     if (const ScheduledEvent* listed = Calendar::find(event)) return *listed;
     return ScheduledEvent{.id = event, .firstDay = 1, .lastDay = kFirstWeek};
 }
@@ -242,10 +247,13 @@ std::vector<ScheduledEvent> OpenActivityFeature::runningOperated() const {
     return running;
 }
 
-void OpenActivityFeature::openOperatedNow(uint32_t event, uint32_t seconds) {
+void OpenActivityFeature::openOperatedNow(uint32_t event) {
+    const std::optional<ScheduledEvent> term = scheduledOperated(event);
+    if (!term) return;
     const bool wasRunning = isRunning(event);
+    // As long as it runs by the calendar, counted from the midnight that began today.
     const ScheduledEvent opened{
-        .id = event, .firstDay = today(), .lastDay = Calendar::dayOf(server(), int64_t{server().now()} + seconds)};
+        .id = event, .firstDay = today(), .lastDay = today() + std::max(0, term->lastDay - term->firstDay)};
     _openedNow.insert_or_assign(event, opened);
     // An addition is appended to what the clients list, so an event that they list already comes again in a whole
     // list, which takes the place of theirs; an event that only now opens is added, as a new day adds its own.

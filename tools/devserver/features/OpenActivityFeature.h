@@ -78,9 +78,12 @@ public:
     /// The event's days for this role: a bought investment plan with rewards still to claim stays open for its buyer
     /// past its week, a week beyond each time that it is asked for, so that nothing paid for is lost.
     std::optional<ScheduledEvent> scheduledFor(Session& player, uint32_t event) const;
+    /// An operated event's days as the calendar gives them (the first week where it gives none), whether or not a
+    /// game master has opened it since; none for an event that no kind offers.
+    std::optional<ScheduledEvent> scheduledOperated(uint32_t event) const;
     bool isRunning(uint32_t event) const;
-    /// Opens an operated event from now for `seconds`, and tells every player in play.
-    void openOperatedNow(uint32_t event, uint32_t seconds);
+    /// Opens an operated event from today for as many days as it is scheduled to run, and tells every player in play.
+    void openOperatedNow(uint32_t event);
 
 private:
     void init() override;

@@ -1,10 +1,12 @@
 // Teams of at most three, kept in memory. A team that takes anyone at once (its leader's automatic acceptance) is
 // joined by applying; otherwise the leader answers. An invitation waits for its answer, unless the invited player
 // accepts every invitation. With `--bots`, made-up players lead teams nearby and join the player's when invited.
-// Whoever joins, its team hears of it in a notice.
+// Whoever joins, its team hears of it in a notice. A member's changed level, power or map is told to the team.
 #include <algorithm>
 #include <list>
+#include <set>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -65,6 +67,18 @@ private:
         handle(&TeamFeature::onAnswerApply);
         handle(&TeamFeature::onAnswerInvite);
         handle(&TeamFeature::onWhere);
+        // A member's card shows its level, power and map as they are now: a change is told to the whole team, once
+        // for all the changes of a moment (a level raises the power many times over).
+        server().feature<RoleFeature>().changed.connect([this](Session& player, std::string_view label, const auto&) {
+            if (label != "role_lev" && label != "role_fc" && label != "map_base_id") return;
+            if (const Team* team = teamOf(player.role().id)) _changedTeams.insert(team->id);
+        });
+    }
+
+    void tick(double) override {
+        for (const uint32_t id : std::exchange(_changedTeams, {})) {
+            if (const Team* team = findTeam(id)) tellMembers(*team);
+        }
     }
 
     void onEnterPlay(Session& player) override {
@@ -367,6 +381,8 @@ private:
     uint32_t _nextTeamId = kFirstTeamId;
     std::map<uint32_t, std::vector<MadeUpPlayer>> _madeUp;  ///< By the players' server.
     std::set<uint32_t> _seeded;
+    /// Teams with a member whose card has changed since the last tick.
+    std::set<uint32_t> _changedTeams;
 };
 
 const GameFeature::Registration<TeamFeature> kTeamFeatureRegistration;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "data/cfg/AttrData.h"
 #include "data/cfg/MapData.h"
 #include "data/cfg/RoleLevData.h"
@@ -96,7 +98,9 @@ void RoleFeature::init() {
                           [this](Session& player, const std::vector<std::string_view>& words) -> std::string {
                               const auto level = GameServer::gmNumber(words, 1);
                               if (!level || *level <= 0) return "未知命令";
-                              setLevel(player, static_cast<int>(std::min<int64_t>(*level, 999)));
+                              const int cap = levelCap(player);
+                              setLevel(player, static_cast<int>(std::min<int64_t>(*level, cap)));
+                              if (*level > cap) return fmt::format("等级已设置为{}，转世后方可继续提升", cap);
                               return "等级已设置";
                           },
                           {"角色", "设置角色等级", "lev 60"});
@@ -197,11 +201,19 @@ void RoleFeature::sendAttribute(Session& player, std::string_view label) {
 void RoleFeature::gainExp(Session& player, int64_t amount) {
     int64_t exp = get(player, "assets_exp") + amount;
     int level = static_cast<int>(player.role().level);
-    for (; level < config::RoleLevData.max_lev && exp >= config::RoleLevData.lev.at(level).exp; ++level) {
+    const int cap = levelCap(player);
+    for (; level < cap && exp >= config::RoleLevData.lev.at(level).exp; ++level) {
         exp -= config::RoleLevData.lev.at(level).exp;
     }
+    // Held at the cap, the role keeps a full bar of the next level and no more.
+    if (level >= cap && level < config::RoleLevData.max_lev) exp = std::min(exp, config::RoleLevData.lev.at(level).exp);
     setLevel(player, level);
     set(player, "assets_exp", exp);
+}
+
+int RoleFeature::levelCap(Session& player) const {
+    const int cap = _cap ? _cap(player) : 0;
+    return cap > 0 ? std::min(cap, config::RoleLevData.max_lev) : config::RoleLevData.max_lev;
 }
 
 void RoleFeature::setLevel(Session& player, int level) {

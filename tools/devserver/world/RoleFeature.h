@@ -28,9 +28,16 @@ public:
     /// A feature that keeps an attribute of its own answers the client's asking for it again.
     void answerAttribute(uint8_t key, std::function<void(Session&)> answer) { _answers[key] = std::move(answer); }
 
-    /// Raises the level as far as the experience reaches.
+    /// Raises the level as far as the experience reaches, up to the cap; at the cap the experience is kept up to what
+    /// the next level needs, and counts once the cap is lifted.
     void gainExp(Session& player, int64_t amount);
+    /// Raises the level to the one given, whatever the cap: for fitting a role out.
     void setLevel(Session& player, int level);
+    /// The highest level that the role can reach for now.
+    int levelCap(Session& player) const;
+    /// The feature that keeps the role's rebirths names the level that the role cannot pass before the next; 0 for
+    /// none.
+    void capLevelBy(std::function<int(Session&)> cap) { _cap = std::move(cap); }
     /// What the level alone gives of "hp_max", "dmg" or "defence", without equipment or buffs; 0 for another label.
     static int64_t grownAt(std::string_view label, int64_t level);
 
@@ -48,6 +55,7 @@ private:
     void sendAttribute(Session& player, std::string_view label);
 
     std::map<uint8_t, std::function<void(Session&)>> _answers;
+    std::function<int(Session&)> _cap;
 };
 
 }  // namespace devserver

@@ -4,12 +4,14 @@
 
 #include "data/cfg/AttrData.h"
 #include "data/proto/proto_120.h"
+#include "data/proto/proto_130.h"
 #include "data/table/TableReader.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/game/GameServer.h"
 #include "devserver/game/Session.h"
 #include "devserver/store/ToJson.h"
 #include "devserver/world/RoleFeature.h"
+#include "devserver/world/WorldFeature.h"
 #include "engine/base/Error.h"
 #include "engine/io/Files.h"
 
@@ -297,9 +299,20 @@ void syncGuildTitle(GameServer& server, Session& player) {
     const Guild* guild = guildOf(server, player.role().id);
     const GuildMemberEntry* self = guild ? guild->member(player.role().id) : nullptr;
     // The name plate shows the guild's name with the post.
-    server.feature<RoleFeature>().set(player, "guild_job", self ? self->job : 0);
-    const uint8_t nameKey = proto::fit(config::AttrData.mapping.at("guild_name").number);
-    player.send(proto::U12002{{{nameKey, guild ? guild->name : std::string()}}});
+    RoleFeature& roles = server.feature<RoleFeature>();
+    roles.set(player, "guild_job", self ? self->job : 0);
+    const auto key = [](std::string_view label) -> uint8_t {
+        return proto::fit(config::AttrData.mapping.at(std::string(label)).number);
+    };
+    const proto::AttrStr name{key("guild_name"), guild ? guild->name : std::string()};
+    player.send(proto::U12002{{name}});
+    // So does every plate of the role that others see already, which is described only as it comes into sight.
+    const Int64 rid = player.role().id;
+    const WorldFeature& world = server.feature<WorldFeature>();
+    const auto id = static_cast<uint64_t>(roles.get(player, "guild_id"));
+    world.tellWatchers(rid, proto::U13045{rid, {{.key = key("guild_id"), .val = Int64::of(id)}}});
+    world.tellWatchers(rid, proto::U13043{rid, {{key("guild_job"), proto::fit(roles.get(player, "guild_job"))}}});
+    world.tellWatchers(rid, proto::U13044{rid, {name}});
 }
 
 bool joinGuild(GameServer& server, Guild& guild, GuildMemberEntry member) {

@@ -9,6 +9,7 @@
 #include "data/cfg/AttrData.h"
 #include "data/cfg/MarryData.h"
 #include "data/proto/proto_120.h"
+#include "data/proto/proto_130.h"
 #include "data/proto/proto_151.h"
 #include "data/proto/proto_309.h"
 #include "devserver/bag/BagFeature.h"
@@ -129,6 +130,15 @@ class MarryFeature final : public GameFeature {
         const Bond& bond = player.state<Bond>();
         server().feature<RoleFeature>().set(player, "marry_type", bond.type);
         sendOverview(player);
+        // Those who see the role already are told its marriage line, which they are otherwise sent as it comes into
+        // sight.
+        const Int64 rid = player.role().id;
+        const WorldFeature& world = server().feature<WorldFeature>();
+        const auto key = [](std::string_view label) -> uint8_t {
+            return proto::fit(config::AttrData.mapping.at(std::string(label)).number);
+        };
+        world.tellWatchers(rid, proto::U13044{rid, {{key("marry_name"), partnerName(player)}}});
+        world.tellWatchers(rid, proto::U13043{rid, {{key("marry_type"), bond.type}}});
         if (bond.type != kSingle) player.send(proto::U15115{.rid = bond.partner, .intimacy = bond.intimacy});
     }
 

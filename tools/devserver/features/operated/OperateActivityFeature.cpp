@@ -36,7 +36,7 @@ class OperateActivityFeature final : public GameFeature {
                               {"活动", "全服特效雨", "rain 4000304"});
         server().addGmCommand("opact",
                               [this](Session&, const std::vector<std::string_view>& words) { return open(words); },
-                              {"活动", "开启运营活动一天", "opact 100300"});
+                              {"活动", "按配置的天数开启运营活动", "opact 100300"});
     }
 
     void onDisplay(Session& player, const proto::P30890& ask) {
@@ -156,7 +156,7 @@ class OperateActivityFeature final : public GameFeature {
         const auto id = GameServer::gmNumber(words, 1);
         if (!id || *id <= 0 || *id > UINT32_MAX || !OperatedKinds::findEvent(static_cast<uint32_t>(*id)))
             return "没有这个运营活动";
-        server().feature<OpenActivityFeature>().openOperatedNow(static_cast<uint32_t>(*id), GameServer::kSecondsPerDay);
+        server().feature<OpenActivityFeature>().openOperatedNow(static_cast<uint32_t>(*id));
         return "运营活动已开启";
     }
 

@@ -1,7 +1,7 @@
 // The role's rebirth: its step, raised by clearing the rebirth dungeon of the step once the role's level reaches that
-// dungeon's; the experience furnace, collected a few times a day once each interval has run out; the lucky tasks,
-// which count the day's dungeons and add their points to the beauty line; and the missed points of the lucky tasks,
-// bought back for gold the next day.
+// dungeon's, which the level cannot pass before; the experience furnace, collected a few times a day once each
+// interval has run out; the lucky tasks, which count the day's dungeons and add their points to the beauty line; and
+// the missed points of the lucky tasks, bought back for gold the next day.
 #include <algorithm>
 
 #include "data/cfg/DungeonData.h"
@@ -77,6 +77,18 @@ class RebirthFeature final : public GameFeature {
         ruleDungeonKind(server(), config::kRebirthDungeon,
                         [this](Session& player, const config::DungeonRow& row) { return refusal(player, row); });
         onDungeonCleared(server(), [this](Session& player, const config::DungeonRow& row) { cleared(player, row); });
+        roles().capLevelBy([this](Session& player) { return dueLevel(stateOf(player).step); });
+    }
+
+    /// The level at which the rebirth after `step` is due, which the role cannot pass before it: its dungeon's level;
+    /// 0 once every step is done, or where the step's dungeon asks for no level.
+    static int dueLevel(int step) {
+        if (step >= kMaxStep) return 0;
+        const config::RebirthStep* row = config::LevStepData.DATA3.find(step);
+        const auto* dungeons = config::DungeonData.dungeon.find(config::kRebirthDungeon);
+        if (!row || !dungeons) return 0;
+        const auto dungeon = std::ranges::find(*dungeons, row->dun_id, &config::DungeonRow::id);
+        return dungeon == dungeons->end() ? 0 : static_cast<int>(levelNeeded(dungeon->conds));
     }
 
     RebirthRecord& stateOf(Session& player) {
@@ -180,6 +192,8 @@ class RebirthFeature final : public GameFeature {
                 ++state.step;
                 player.notify("转世成功");
                 sendRole(player);
+                // The experience kept at the old cap counts now.
+                roles().gainExp(player, 0);
             }
             return;
         }
