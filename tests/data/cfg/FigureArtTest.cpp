@@ -138,6 +138,21 @@ TEST_F(FigureArt, EachBossFamilyStandsAsAFigureOfItsOwnWithItsPortrait) {
     }
 }
 
+// A body that a kind of creature has to itself: only monsters of these names wear it. The sword tomb's spirits and
+// the guardian's phantom are one kind, the ghost swordswoman.
+TEST_F(FigureArt, ABodyOfOneKindIsWornByThatKindAlone) {
+    const std::map<int, std::set<std::string>> wearers{
+        {9101, {"剑灵", "剑冢残魂", "护法幻影"}},
+        {9237, {"天梯镜像"}},
+        {9238, {"聚宝鼠"}},
+    };
+    std::map<int, std::set<std::string>> worn;
+    for (const auto& [id, monster] : MonData.monster) {
+        if (wearers.contains(monster.cid)) worn[monster.cid].insert(monster.name);
+    }
+    for (const auto& [body, names] : wearers) EXPECT_EQ(worn[body], names) << "body " << body;
+}
+
 TEST_F(FigureArt, EveryWindowModelHasItsFrames) {
     std::set<int> children;
     for (const auto& [position, child] : ChildData.children) children.insert(child.skin_id);
