@@ -1,7 +1,9 @@
 // The tables name models and effects by number; these tests hold them to the sheets that the content build made.
 
+#include <cmath>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -135,6 +137,61 @@ TEST_F(FigureArt, EachBossFamilyStandsAsAFigureOfItsOwnWithItsPortrait) {
         const ModelRow* stand = ModelData.model.find(fmt::format("{}_stand_2", monster.cid));
         ASSERT_NE(stand, nullptr) << "no stand of its own in the lobbies";
         expectFrames(paths::getMonsterPath(monster.cid), stand->steps());
+    }
+}
+
+// A body that a kind of creature has to itself: only monsters of these names wear it. The sword tomb's spirits and
+// the guardian's phantom are one kind, the ghost swordswoman.
+TEST_F(FigureArt, ABodyOfOneKindIsWornByThatKindAlone) {
+    const std::map<int, std::set<std::string>> wearers{
+        {9101, {"剑灵", "剑冢残魂", "护法幻影"}},
+        {9237, {"天梯镜像"}},
+        {9238, {"聚宝鼠"}},
+    };
+    std::map<int, std::set<std::string>> worn;
+    for (const auto& [id, monster] : MonData.monster) {
+        if (wearers.contains(monster.cid)) worn[monster.cid].insert(monster.name);
+    }
+    for (const auto& [body, names] : wearers) EXPECT_EQ(worn[body], names) << "body " << body;
+}
+
+/// The drawn part of a window figure's frame, in design units from the frame's centre, y-up.
+struct DrawnBox {
+    float centreX = 0;
+    float centreY = 0;
+    float height = 0;
+};
+
+DrawnBox drawnBox(const std::string& path, int frame) {
+    const auto bytes = engine::readFile(engine::findShippedRoot() / path);
+    if (!bytes) throw std::runtime_error(path + " is missing");
+    for (const engine::SheetFile& page : engine::SheetBook::decode(*bytes).pages) {
+        for (const engine::SheetFrame& drawn : page.frames) {
+            if (drawn.name != fmt::format("{}.png", frame)) continue;
+            const float width = static_cast<float>(drawn.rect.width) / page.density;
+            const float height = static_cast<float>(drawn.rect.height) / page.density;
+            return {.centreX = drawn.offset.x + width / 2 - drawn.sourceSize.width / 2,
+                    .centreY = drawn.offset.y + height / 2 - drawn.sourceSize.height / 2,
+                    .height = height};
+        }
+    }
+    throw std::runtime_error(fmt::format("{} lacks {}", path, frame));
+}
+
+// The advancement lines show a weapon by itself on the stage where the mount line stands its beast: it stands over
+// the middle of the stage, and as tall as the beast, not where a hand would hold it.
+TEST_F(FigureArt, AWeaponShownAloneStandsOverTheMiddleOfItsStageAtTheSizeOfTheMount) {
+    const auto boxOf = [](int skin, std::string_view folder) {
+        const UiModelRow& row = UiModelData.model.at(fmt::format("{}_stand", skin));
+        return drawnBox(fmt::format("res/model{}/{}/{}.csprite", row.path, folder, skin), row.startFrame);
+    };
+    const DrawnBox mount = boxOf(kMount, "mount");
+    for (const int weapon : {3001, 3003, 3101}) {
+        SCOPED_TRACE(weapon);
+        const DrawnBox alone = boxOf(weapon, "weapon");
+        EXPECT_LT(std::abs(alone.centreX), 0.02f * mount.height) << "off the stage's middle";
+        EXPECT_GT(alone.height, 0.85f * mount.height) << "smaller than the mount";
+        EXPECT_LT(std::abs(alone.centreY - mount.centreY), 0.25f * mount.height) << "above or below the mount's middle";
     }
 }
 

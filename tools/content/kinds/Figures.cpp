@@ -24,11 +24,12 @@ constexpr int kWindowCentre = 72;
 /// Windows raise a role's wings by this much, so their centre lies that much higher on the figure.
 constexpr int kWindowWingRise = 100;
 /// A window's dance is posed as the figure's flourish, a strike. A weapon that stands alone in its folder, as the
-/// advancement lines show it, flourishes as it is raised for a leap instead, since the strike swings it down to the
-/// feet and so into the stage the window stands it on.
+/// advancement lines show it, is not held: it floats upright over the middle of the stage at the size of the other
+/// lines' figures (the rig's `alone` look), and flourishes by turning once about its middle, as a somersault rolls the
+/// body.
 constexpr std::string_view kLoneWeaponFolder = "weapon";
 constexpr std::string_view kFlourish = "atk2";
-constexpr std::string_view kLoneWeaponFlourish = "jump";
+constexpr std::string_view kLoneWeaponFlourish = "jump2";
 
 struct Shot {
     int frame = 0;
@@ -159,6 +160,7 @@ void planModel(FrameRecipe model, std::vector<Job>& jobs) {
     for (const std::string& folder : folders) {
         FigureSheet sheet{.path = fmt::format("ui/{}/{}", folder, id), .model = model, .zoom = kWindowZoom};
         sheet.model.settings.set("window", folder);
+        if (folder == kLoneWeaponFolder) sheet.model.settings.set("alone", 1);
         const float centre = std::round(kWindowCentre * kWindowZoom) + (folder == "wing" ? kWindowWingRise : 0);
         addShots(row->steps(), {"stand"}, {0, centre}, sheet.shots);
         if (const config::UiModelRow* dance = config::UiModelData.model.find(id + "_dance")) {
