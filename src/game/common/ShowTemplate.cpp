@@ -118,13 +118,20 @@ void ShowTemplate::showParts(std::initializer_list<int> ids, Mode mode) {
 void ShowTemplate::showPart(int slot, int id, const Model& model) {
     Part& part = _animList[slot];
     part.id = id;
+    // A copy first: `model` may be the part's own, shown again.
+    part.model = std::make_shared<const Model>(model);
+    const Model& kept = *part.model;
+    if (_hiddenKinds.contains(kindOf(id))) {
+        part.anim.reset();
+        return;
+    }
     if (!part.anim) {
         part.anim = engine::make<AnimBase>(/*isUI=*/true, /*noCache=*/true);
         part.anim->addTo(*_node, slot);
         part.anim->setLoadComCallBack([this] { onAnimRePlay(); });
-        place(part.anim->getAnim(), id, model);
+        place(part.anim->getAnim(), id, kept);
     }
-    part.anim->playEff(model.sheet, 0, model.frames);
+    part.anim->playEff(kept.sheet, 0, kept.frames);
 }
 
 void ShowTemplate::place(engine::Node& sprite, int id, const Model& model) const {
@@ -141,18 +148,28 @@ void ShowTemplate::place(engine::Node& sprite, int id, const Model& model) const
 
 void ShowTemplate::onAnimRePlay() {
     if (!_node) return;
-    for (const auto& [slot, part] : _animList) part.anim->rePlay();
+    for (const auto& [slot, part] : _animList) {
+        if (part.anim) part.anim->rePlay();
+    }
     setVisible(true);
+}
+
+ptrdiff_t ShowTemplate::kindOf(int id) {
+    return id / PathDefine::kIdsPerUiKind;
 }
 
 void ShowTemplate::setKindVisible(std::string_view word, bool visible) {
     const auto kinds = PathDefine::getuiPathList();
-    const auto kind = std::ranges::find(kinds, word) - kinds.begin();
-    for (const auto& [slot, part] : _animList) {
-        if (part.id / PathDefine::kIdsPerUiKind != kind) continue;
-        engine::Node& sprite = part.anim->getAnim();
-        if (sprite.isVisible() == visible) return;
-        sprite.setVisible(visible);
+    const ptrdiff_t kind = std::ranges::find(kinds, word) - kinds.begin();
+    const bool changed = visible ? _hiddenKinds.erase(kind) > 0 : _hiddenKinds.insert(kind).second;
+    if (!changed) return;
+    for (auto& [slot, part] : _animList) {
+        if (kindOf(part.id) != kind) continue;
+        if (!visible) {
+            part.anim.reset();
+        } else if (part.model) {
+            showPart(slot, part.id, *part.model);
+        }
     }
 }
 

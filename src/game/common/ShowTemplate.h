@@ -7,6 +7,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <set>
 
 #include "engine/scene/Node.h"
 
@@ -49,7 +51,8 @@ public:
     /// A monster as the scene shows it, by its key in the model table: "9101_stand_2".
     void setMonsterData(std::string_view modelKey);
 
-    /// For the parts whose ids are of the first kind that `PathDefine::getuiPathList` calls by this word.
+    /// For the parts whose ids are of the first kind that `PathDefine::getuiPathList` calls by this word. A hidden part
+    /// holds no sheet, also one that a later call fills: a figure that is shown without its mount does not load one.
     void setKindVisible(std::string_view word, bool visible);
     void setmountVisible(bool visible) { setKindVisible("mount", visible); }
     void setwingVisible(bool visible) { setKindVisible("wing", visible); }
@@ -67,7 +70,8 @@ private:
     struct Model;
     struct Part {
         int id = 0;
-        engine::Owned<AnimBase> anim;
+        engine::Owned<AnimBase> anim;  ///< None while its kind is hidden.
+        std::shared_ptr<const Model> model;
     };
 
     void onRetire() override { dispose(); }
@@ -77,9 +81,11 @@ private:
     void showPart(int slot, int id, const Model& model);
     void place(engine::Node& sprite, int id, const Model& model) const;
     void onAnimRePlay();
+    static ptrdiff_t kindOf(int id);
 
     engine::Handle<engine::Node> _node;
     std::map<int, Part> _animList;  ///< By slot, from 1, which is also the drawing order.
+    std::set<ptrdiff_t> _hiddenKinds;
     bool _isPerson = false;
 };
 

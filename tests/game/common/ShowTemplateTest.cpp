@@ -1,9 +1,11 @@
 #include "data/cfg/ModelData.h"
 #include "data/table/Table.h"
 #include "engine/scene/Sprite.h"
+#include "engine/sheet/SheetLoader.h"
 #include "game/common/ShowTemplate.h"
 #include "support/InGame.h"
 #include "sys/LayerManager.h"
+#include "sys/PathDefine.h"
 
 namespace game {
 namespace {
@@ -56,6 +58,28 @@ TEST_F(ModelShow, APersonStacksItsPartsOnceLoadedAndHidesAKindOnRequest) {
 
     _figure->dispose();
     EXPECT_EQ(_figure->getAnim().getChildrenCount(), 0u);
+}
+
+TEST_F(ModelShow, AHiddenKindLoadsNoSheetUntilItIsShownAgain) {
+    const auto riding = [](int mount) { return Look::of(config::Attrs{{"role_sex", 1}, {"skin_steed", mount}}); };
+    const auto isHeld = [](int mount) {
+        return engine::SheetLoader::instance->getCsprite(*sys::PathDefine::getUiAnimPath(mount)) != nullptr;
+    };
+    newFigure().setData(riding(2001));
+    _figure->setmountVisible(false);
+    awaitParts();
+    EXPECT_THAT(shownSlots(), ElementsAre(2));
+    EXPECT_FALSE(isHeld(2001));
+
+    _figure->setData(riding(2002));
+    settle();
+    EXPECT_THAT(shownSlots(), ElementsAre(2));
+    EXPECT_FALSE(isHeld(2002));
+
+    _figure->setmountVisible(true);
+    runUntil([&] { return isHeld(2002); });
+    settle();
+    EXPECT_THAT(shownSlots(), ElementsAre(2, 3));
 }
 
 TEST_F(ModelShow, WhatIsNoPersonStandsWhereItsRowSays) {

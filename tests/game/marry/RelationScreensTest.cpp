@@ -25,6 +25,8 @@ namespace game {
 namespace {
 
 using namespace RelationTexts;
+using testing::AllOf;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -38,6 +40,7 @@ constexpr uint16_t kWingKey = 66;
 constexpr int kWings = 4001;
 /// The wings' place among a figure's parts, which stand from back to front.
 constexpr int kWingSlot = 1;
+constexpr int kBodySlot = 2;
 /// 5 March 2026, 08:07:09 at UTC+8, the test clock's zone.
 constexpr uint32_t kWedding = 1'772'669'229;
 
@@ -142,17 +145,15 @@ TEST_F(RelationScreens, LoversSeeTheirCertificateAndBreakUpByTheTickedOption) {
     EXPECT_EQ(sent<proto::P30909>().type, 1) << "the first option unless another is ticked";
 }
 
-/// Whether the figure in `holder` has wings, and shows them.
-std::pair<bool, bool> wingsIn(const engine::Node& holder) {
-    std::pair<bool, bool> wings;
+/// The slots of the parts that the figure in `holder` shows.
+std::vector<int> shownParts(const engine::Node& holder) {
+    std::vector<int> slots;
     for (const auto& figure : holder.getChildren()) {
         for (const auto& part : figure->getChildren()) {
-            if (part->getLocalZOrder() != kWingSlot) continue;
-            wings.first = true;
-            wings.second = wings.second || part->isVisible();
+            if (part->isVisible()) slots.push_back(part->getLocalZOrder());
         }
     }
-    return wings;
+    return slots;
 }
 
 TEST_F(RelationScreens, TheCoupleStandsWithoutTheWingsThatWouldCoverEachOtherAndTheCertificate) {
@@ -164,7 +165,7 @@ TEST_F(RelationScreens, TheCoupleStandsWithoutTheWingsThatWouldCoverEachOtherAnd
         .rid = kPartner, .name = kPartnerName, .sex = 0, .fc = 1, .show_arg = {{kSexKey, 0}, {kWingKey, kWings}}});
     settle();
     for (const char* holder : {"my_container", "other_container"}) {
-        EXPECT_EQ(wingsIn(find(holder)), std::pair(true, false)) << holder;
+        EXPECT_THAT(shownParts(find(holder)), AllOf(Contains(kBodySlot), Not(Contains(kWingSlot)))) << holder;
     }
 }
 
