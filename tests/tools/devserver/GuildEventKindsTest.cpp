@@ -92,6 +92,20 @@ TEST_F(ServerGuildEvents, OnlyTheChiefClaimsAGuildTargetAndTheFoundingOneOnlyThe
     EXPECT_EQ(targets(plain).his.size(), 2u) << "every member sees the guild's claims";
 }
 
+TEST_F(ServerGuildEvents, AnElderAppointedReachesTheChiefsGuildInformationWhichTheElderTargetIsAskedAgainBy) {
+    EXPECT_EQ(targets(founder).list[1].num, 0u);
+    founder.takeAll<U15403>();
+    plain.takeAll<U15403>();
+    founder.send(P15411{.rid = id(plain), .job = 3});
+    // The client asks the targets again on each guild information, and has no other moment to.
+    EXPECT_FALSE(founder.takeAll<U15403>().empty());
+    EXPECT_FALSE(plain.takeAll<U15403>().empty());
+    const U30822 standing = targets(founder);
+    EXPECT_EQ(standing.list[1].type, 2);
+    EXPECT_EQ(standing.list[1].num, 1u);
+    EXPECT_EQ(standing.list[1].is_alredy, 0) << "two elders are asked for";
+}
+
 TEST_F(ServerGuildEvents, ThePalaceLinesGoByGuildAndPostAndEachRoleClaimsOne) {
     founder.send(P30803{.id = kPalace});
     const U30823 palace = founder.take<U30823>();

@@ -321,6 +321,8 @@ class GuildFeature final : public GameFeature {
             syncGuildTitle(server(), *appointed);
         }
         pushMembers(server(), *guild, {target->rid});
+        // The guild's officers are part of what its members know of it: the guild's targets count its elders again.
+        pushInfo(server(), *guild);
     }
 
     void onStepAside(Session& player, const proto::P15442& request) {
