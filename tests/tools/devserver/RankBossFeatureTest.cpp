@@ -116,5 +116,35 @@ TEST_F(RankBosses, TheListTellsEachBossesFightAndItsFallClosesTheSceneOfThoseWho
     EXPECT_EQ(back.killer, "安");
 }
 
+// The bosses share the map, and each stands for its own challengers only, also once it has fallen and come back: the
+// automatic battle of one who came for another would take it.
+TEST_F(RankBosses, ABossThatFellAndCameBackIsStillSeenOnlyByThoseWhoCameForIt) {
+    GameClient ann = challenger("安", 1);
+    const BossFight& fight = *fights().find(kRankBossMap, 1);
+    auto& creatures = world().land(kRankBossMap).creatures();
+    std::ranges::find(creatures, fight.creatureId, &Creature::id)->hp = 1;
+    ann.send(P14000{.skill_id = kFirstStroke, .targets = {{fight.creatureId}}});
+    advance(0.5);
+    ASSERT_FALSE(fight.isAlive());
+    const auto isShown = [&](GameClient& client) {
+        bool shown = false;
+        for (const U13027& come : client.takeAll<U13027>()) {
+            for (const MonsterInfo& monster : come.mon_list) shown = shown || monster.id == fight.creatureId;
+        }
+        return shown;
+    };
+
+    GameClient bo = challenger("波", 2);
+    advance(config::LevBossData.DATA1.at(1).reborn * 60 + 1.0);
+    ASSERT_TRUE(fight.isAlive());
+    ASSERT_EQ(mapOf(bo), kRankBossMap);
+    EXPECT_FALSE(isShown(bo));
+
+    bag().give(ann.session(), {{kRankToken, 1, 1}});
+    into(ann, P20402{.base_id = 1});
+    EXPECT_TRUE(isShown(ann)) << "one who comes for it again sees it";
+    EXPECT_FALSE(isShown(bo));
+}
+
 }  // namespace
 }  // namespace devserver

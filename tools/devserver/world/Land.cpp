@@ -37,7 +37,8 @@ void Creature::vanish(double seconds) {
              .once = once,
              .ownRespawn = ownRespawn,
              .isMeasured = isMeasured,
-             .name = std::move(name)};
+             .name = std::move(name),
+             .seenBy = std::move(seenBy)};
 }
 
 proto::MonsterInfo Creature::info() const {
