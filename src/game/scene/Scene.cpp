@@ -1,6 +1,7 @@
 #include "game/scene/Scene.h"
 
 #include "engine/base/Error.h"
+#include "game/base/BaseView.h"
 #include "game/conceal/ConcealCtrl.h"
 #include "game/effect/EffectCtl.h"
 #include "game/scene/ActionQueue.h"
@@ -54,7 +55,10 @@ Scene::Scene()
       _upEff(add()),
       _bloodLayer(add()) {
     setCameraMask(engine::CameraMask::DEFAULT);
-    _map.attach(engine::TouchListener{.ended = [this](const engine::Touch& touch) { onGroundTouched(touch, _map); }});
+    _map.attach(engine::TouchListener{
+        // The second tap of a double tap on a window's close button is no tap on the ground that the window hid.
+        .began = [](const engine::Touch& touch) { return !BaseView::followsClosingTap(touch.start); },
+        .ended = [this](const engine::Touch& touch) { onGroundTouched(touch, _map); }});
 }
 
 Scene::~Scene() = default;
