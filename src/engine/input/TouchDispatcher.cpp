@@ -1,6 +1,7 @@
 #include "engine/input/TouchDispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Error.h"
@@ -157,10 +158,13 @@ void TouchDispatcher::proceed(int id, TouchPhase phase, Vec2 point) {
     gesture.advance(phase, point);
 
     showToWatchers(gesture);
+    const std::optional<Vec2> outer =
+        std::exchange(_ending, phase == TouchPhase::ENDED ? std::optional(point) : std::nullopt);
     std::erase_if(gesture.receivers, [&](const Receiver& receiver) {
         deliver(receiver, gesture.touch);
         return !isInScene(receiver.node);
     });
+    _ending = outer;
     if (phase == TouchPhase::MOVED) _gestures.insert(std::move(entry));
 }
 

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Singleton.h"
@@ -35,6 +36,9 @@ public:
 
     /// Whether a finger that is down is on `node`, or on a node inside it when it scrolls.
     bool isBusy(const Node& node) const;
+
+    /// Where the touch ends whose end its receivers are being told of, as a button's tap; none between touches.
+    std::optional<Vec2> getEndingTouch() const { return _ending; }
 
 private:
     /// A node's `TouchListener`, or else the node itself as a `TouchTarget`.
@@ -72,6 +76,7 @@ private:
     Node& _scene;
     std::map<int, Gesture> _gestures;
     Handle<TouchTarget> _focus;
+    std::optional<Vec2> _ending;
 };
 
 }  // namespace engine

@@ -102,13 +102,17 @@ void ActivityPanel::showToggle(bool isFolded) {
     setVisible("activityOpenButton", isFolded);
     setVisible("activityCloseButton", !isFolded);
     node("moveNode").stopAllActions();
+    // While the rows slide, an icon's place is empty for a moment, or another icon passes over it: a tap there is
+    // neither a tap on that other icon nor one on the world under the rows.
+    setVisible("slideBlock", true);
 }
 
 void ActivityPanel::activityOpenButtonOnClick() {
+    using namespace engine::action;
     showToggle(false);
     setVisible("smallPanel", false);
     setVisible("moveNode", true);
-    node("moveNode").runAction(engine::action::moveTo(kSlideSeconds, {}));
+    node("moveNode").runAction(sequence(moveTo(kSlideSeconds, {}), call([this] { setVisible("slideBlock", false); })));
 
     const auto& settings = config::MiscData.DATA1;
     if (MainRoleVo::instance->role_lev > settings.auto_change_menu_level.value) {
@@ -124,6 +128,7 @@ void ActivityPanel::activityCloseButtonOnClick() {
     node("moveNode").runAction(sequence(moveTo(kSlideSeconds, {node("panel").getContentSize().width, 0}), call([this] {
                                             setVisible("moveNode", false);
                                             setVisible("smallPanel", true);
+                                            setVisible("slideBlock", false);
                                         })));
 }
 

@@ -1,8 +1,10 @@
 #include "game/scene/Scene.h"
 
 #include "engine/base/Error.h"
+#include "game/base/BaseView.h"
 #include "game/conceal/ConcealCtrl.h"
 #include "game/effect/EffectCtl.h"
+#include "game/scene/ActionQueue.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/SceneLogic.h"
@@ -31,6 +33,14 @@ bool isStrictlyInside(Vec2 point, const engine::Rect& view) {
     return point.x > view.minX() && point.x < view.maxX() && point.y > view.minY() && point.y < view.maxY();
 }
 
+/// Automatic battle fights for the scene that it began in: the way out of a dungeon, a boss's, a tower's or an event's
+/// scene ends it, whether or not that scene's bar or countdown is still there to stop it. Between two field maps it
+/// carries on.
+void endSceneBattle() {
+    const config::SceneRow* left = MapCtl::instance ? MapCtl::instance->curMapInfo() : nullptr;
+    if (left && left->type != config::SceneType::NORMAL && ActionQueue::isHang()) ActionQueue::stopHang();
+}
+
 int ringOf(const LivethingObj& obj) {
     if (obj.isBoss()) return kBossRing;
     return obj.isEnemy() ? kEnemyRing : kFriendRing;
@@ -45,7 +55,10 @@ Scene::Scene()
       _upEff(add()),
       _bloodLayer(add()) {
     setCameraMask(engine::CameraMask::DEFAULT);
-    _map.attach(engine::TouchListener{.ended = [this](const engine::Touch& touch) { onGroundTouched(touch, _map); }});
+    _map.attach(engine::TouchListener{
+        // The second tap of a double tap on a window's close button is no tap on the ground that the window hid.
+        .began = [](const engine::Touch& touch) { return !BaseView::followsClosingTap(touch.start); },
+        .ended = [this](const engine::Touch& touch) { onGroundTouched(touch, _map); }});
 }
 
 Scene::~Scene() = default;
@@ -73,6 +86,7 @@ void Scene::start() {
 void Scene::leaveScene() {
     stop();
     if (const auto logic = std::move(_sceneLogic)) engine::guarded([&] { logic->leave(); });
+    endSceneBattle();
     // The figures go first, so that nothing that their states leave behind outlasts the scene.
     LivethingCtl::instance->clearAll();
     setSelectedObj(nullptr);

@@ -8,6 +8,7 @@
 #include "game/main/IconRows.h"
 #include "game/main/MainView.h"
 #include "game/openActivity/OpenActivityEvent.h"
+#include "support/Finger.h"
 #include "support/InGame.h"
 #include "support/Unlocks.h"
 #include "sys/Time.h"
@@ -60,6 +61,32 @@ TEST_F(ActivityIcons, FoldingKeepsTheChosenIconsAndComesByItselfAtHighLevels) {
     EXPECT_TRUE(panel().getButton("fun_open_seven"));
     advance(31);
     EXPECT_TRUE(isShown("smallPanel"));
+}
+
+// The welfare icon stands at one place folded and unfolded; for the 0.2 s of a slide its place is empty, and a tap
+// there went to the world under the rows.
+TEST_F(ActivityIcons, ATapOnTheRowsWhileTheySlideReachesNeitherAnotherIconNorTheWorld) {
+    int pos = 1;
+    for (const char* atom : {"fun_open_welfare", "fun_open_seven", "fun_open_firstCharge"}) {
+        panel().addButton({atom, ButtonPlace::ActivityPanel, pos++});
+    }
+    settle();
+    const engine::Node& icon = *panel().getButton("fun_open_welfare");
+    const engine::Vec2 place = icon.getNodeToScreen() * icon.getContentSize().center();
+    const auto taker = [&]() -> std::string {
+        const auto targets = support::touches().findTargetsAt(place);
+        return targets.empty() || !targets.back()->isSwallowTouches() ? "the world" : targets.back()->getName();
+    };
+    ASSERT_EQ(taker(), "fun_open_welfare");
+    for (const std::string_view toggle : {"activityCloseButton", "activityOpenButton"}) {
+        tap(toggle);
+        for (int frame = 0; frame < 5; ++frame) {
+            EXPECT_EQ(taker(), "slideBlock") << toggle << ", frame " << frame << " of the slide";
+            tick();
+        }
+        advance(0.3);
+        EXPECT_EQ(taker(), "fun_open_welfare") << toggle << ": the icon, or its copy, after the slide";
+    }
 }
 
 TEST_F(ActivityIcons, OpeningEventsMergeByHallCountDownAndLeave) {

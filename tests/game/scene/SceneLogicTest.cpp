@@ -1,6 +1,9 @@
+#include "game/effect/Effect.h"
+#include "game/main/MainView.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/livething/MainRole.h"
+#include "support/Children.h"
 #include "support/InGame.h"
 
 namespace game {
@@ -66,6 +69,48 @@ TEST_F(GuildBattleScene, AutomaticBattleRunsFromArrivalToDeparture) {
     EXPECT_TRUE(OperateCtl::instance->isHang());
     changeScene(kStartMap);
     EXPECT_FALSE(OperateCtl::instance->isHang());
+}
+
+/// The words over the role on the main screen that tell that automatic battle runs.
+constexpr int kBattleWords = 30011;
+
+bool showsBattleWords() {
+    const engine::Node* hud = MainView::instance ? MainView::instance->getRoot() : nullptr;
+    if (!hud) return false;
+    const auto effects = support::childrenOf<Effect>(*hud);
+    return std::ranges::any_of(effects, [](const Effect* effect) { return effect->getEffId() == kBattleWords; });
+}
+
+// A dungeon, the bosses' scenes of each kind, the guild's grounds and an event's hall: their bars start the battle,
+// and a bar's way out closes the bar before the server moves the role, so that no bar is left to stop the battle.
+class LeavingABattleScene : public support::InGame, public testing::WithParamInterface<int> {};
+
+TEST_P(LeavingABattleScene, EndsItsAutomaticBattleWithTheWordsThatTellOfIt) {
+    changeScene(GetParam());
+    OperateCtl::instance->doHang();
+    advance(0.5);
+    ASSERT_TRUE(OperateCtl::instance->isHang());
+    ASSERT_TRUE(showsBattleWords());
+    if (isShown("FubenSceneView/Button_1")) {
+        tap("FubenSceneView/Button_1");
+        tap("sureBtn");
+    }
+    changeScene(kStartMap);
+    advance(6);
+    EXPECT_FALSE(OperateCtl::instance->isHang());
+    EXPECT_FALSE(showsBattleWords());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, LeavingABattleScene, testing::Values(1101, 1104, 1105, 1107, 2501, 1300, 1800));
+
+using BetweenFieldMaps = support::InGame;
+
+TEST_F(BetweenFieldMaps, AutomaticBattleCarriesOn) {
+    OperateCtl::instance->doHang();
+    changeScene(1002);
+    advance(0.5);
+    EXPECT_TRUE(OperateCtl::instance->isHang());
+    EXPECT_TRUE(showsBattleWords());
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include "game/GameEvent.h"
 #include "game/base/Hud.h"
 #include "game/base/NoticeEvent.h"
+#include "game/operate/OperateCtl.h"
 #include "game/sysSet/SysSetCtrl.h"
 #include "game/welfare/WelfareCtrl.h"
 #include "game/welfare/WelfareEvent.h"
 #include "game/welfare/WelfareTexts.h"
 #include "game/welfare/WelfareView.h"
+#include "support/Finger.h"
 #include "support/InGame.h"
 #include "support/Unlocks.h"
 #include "sys/EventManager.h"
@@ -352,6 +354,26 @@ TEST_F(WelfareHall, TheSettingsFeedbackEntryOpensTheFeedbackTabWhichSendsTheText
     tap(fmt::format("{}/sureBtn", kHall));
     EXPECT_EQ(sent<proto::P12043>().msg, "背包整理按钮太小了");
     EXPECT_EQ(find<engine::TextField>(fmt::format("{}/input_txt", kHall)).getString(), "");
+}
+
+// The close button stands over the world's corner, which a tap that gets there walks to or finds blocked.
+TEST_F(WelfareHall, ADoubleTapOnTheCloseButtonLeavesTheWorldUnderItAlone) {
+    open();
+    const engine::Node& close = find(fmt::format("{}/closeButton", kHall));
+    const engine::Vec2 point = close.getNodeToScreen() * close.getContentSize().center();
+    const auto worldTook = [this] { return !OperateCtl::instance->isIdle() || !notices.empty(); };
+    notices.clear();
+
+    support::tapAt(point);
+    advance(0.15);
+    ASSERT_FALSE(isOpen(kHall));
+    support::tapAt(point);
+    advance(0.5);
+    EXPECT_FALSE(worldTook()) << "the second tap of the double tap";
+
+    support::tapAt(point);
+    advance(0.1);
+    EXPECT_TRUE(worldTook()) << "a tap of its own, later";
 }
 
 TEST_F(WelfareHall, WhileTheFunctionIsLockedTheWelfareButtonHasNoDot) {
