@@ -40,13 +40,16 @@ const config::MonsterRow* monsterRowOf(const Obj* obj) {
 
 // Coming and going
 
-void addPlayer(const PlayerInfo& player) {
-    SceneCtl::instance->createRole(ObjVo::from(data::ConstRef::to(player)));
-}
-
 /// The player's own figure goes only with the scene.
 void removeFigure(Int64 id) {
     if (!MainRole::instance || findFigure(id) != MainRole::instance.get()) LivethingCtl::instance->removeObjByRid(id);
+}
+
+/// A player reported again while shown takes the place of the figure shown, which would otherwise stay behind for good,
+/// moved by nothing, with its title and plate under the new figure's.
+void addPlayer(const PlayerInfo& player) {
+    removeFigure(player.id);
+    SceneCtl::instance->createRole(ObjVo::from(data::ConstRef::to(player)));
 }
 
 void onAddOnePlayerCb(const U13021& message) {

@@ -333,5 +333,43 @@ TEST_F(PlayerFigure, InACrowdEveryPlateShowsEachLineOnceUnderItsTitles) {
     expectTidy();
 }
 
+// A player whom the server reports again, while the figure of the first report still stands, must not leave that figure
+// behind: it would stay for good, with its title and plate under those of the new one.
+TEST_F(PlayerFigure, APlayerReportedAgainReplacesTheFigureShown) {
+    const auto titlesOf = [](const Role& figure) {
+        int count = 0;
+        for (const auto& child : figure.getLayer().getChildren()) {
+            const auto* title = dynamic_cast<const Effect*>(child.get());
+            count += title && child->getLocalZOrder() == LTModelIdx::TITLE_IDX && title->isVisible();
+        }
+        return count;
+    };
+    const auto figuresOf = [](Int64 rid) {
+        std::vector<const Role*> found;
+        for (const LivethingObj* obj : figures().getRoleList()) {
+            if (obj->getRid() == rid) found.push_back(dynamic_cast<const Role*>(obj));
+        }
+        return found;
+    };
+    proto::PlayerInfo player = dressed(SteedStatus::MOUNT);
+    player.title = 21001;
+    show(player);
+
+    player.status_steed = SteedStatus::ON_FOOT;
+    receive(proto::U13023{{player}});
+    tick(100);
+    const std::vector<const Role*> shown = figuresOf(player.id);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front(), figures().getObjByRid<Role>(player.id));
+    EXPECT_FALSE(shown.front()->isOnMount());
+    EXPECT_EQ(titlesOf(*shown.front()), 1);
+
+    receive(proto::U13021{player});
+    tick(100);
+    EXPECT_EQ(figuresOf(player.id).size(), 1u);
+    receive(proto::U13022{player.id});
+    EXPECT_THAT(figuresOf(player.id), IsEmpty());
+}
+
 }  // namespace
 }  // namespace game
