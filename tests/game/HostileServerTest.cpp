@@ -268,6 +268,8 @@ TEST_P(HostileServer, CannotBringTheClientDown) {
 
     // Whatever happened, a restart gives a working client.
     restart(chance);
+    // The restart's early messages may reach the hook too, as any message may.
+    noteErrors();
     EXPECT_FALSE(sceneCtl().isLock());
     takeMissing();  // Random looks have no art.
     if (!length.isLong) return;
@@ -328,10 +330,10 @@ TEST_P(HostileServer, CannotBringTheBossScreensDown) {
     }
 
     restart(chance, true);
+    noteErrors();
     EXPECT_FALSE(sceneCtl().isLock());
     takeMissing();
     if (!length.isLong) return;
-    noteErrors();
     for (const auto& [error, times] : errors) fmt::print("{:6} {}\n", times, error);
     fmt::print("Windows seen: {}\n", fmt::join(seen, " "));
 }

@@ -99,8 +99,9 @@ void BaseView::close() {
 
     // A window closed by a tap may be tapped twice, and the second tap would fall through to whatever lay under it.
     const engine::TouchDispatcher* touches = engine::TouchDispatcher::instance.get();
-    if (const auto tap = touches ? touches->getEndingTouch() : std::nullopt; tap && isShownAsWindow()) {
-        closingTap = ClosingTap{*tap, engine::Clock::instance->monotonicSeconds()};
+    const engine::Clock* clock = engine::Clock::instance.get();
+    if (const auto tap = touches && clock ? touches->getEndingTouch() : std::nullopt; tap && isShownAsWindow()) {
+        closingTap = ClosingTap{*tap, clock->monotonicSeconds()};
     }
     _isCloseLayout = true;
     sys::ModuleManager::instance->removeOpenView(*this);

@@ -73,6 +73,7 @@ void ShowTemplate::setData(std::initializer_list<int> ids, Mode mode) {
 }
 
 void ShowTemplate::setMonsterData(std::string_view modelKey) {
+    _hasData = true;
     _isPerson = false;
     setVisible(false);
     const config::ModelRow* row = config::ModelData.model.find(modelKey);
@@ -102,6 +103,7 @@ std::optional<ShowTemplate::Model> ShowTemplate::findModel(int id, Mode mode) {
 }
 
 void ShowTemplate::showParts(std::initializer_list<int> ids, Mode mode) {
+    _hasData = true;
     setVisible(false);
     int slot = 0;
     for (const int id : ids) {
@@ -159,6 +161,7 @@ ptrdiff_t ShowTemplate::kindOf(int id) {
 }
 
 void ShowTemplate::setKindVisible(std::string_view word, bool visible) {
+    if (!_hasData) return;
     const auto kinds = PathDefine::getuiPathList();
     const ptrdiff_t kind = std::ranges::find(kinds, word) - kinds.begin();
     const bool changed = visible ? _hiddenKinds.erase(kind) > 0 : _hiddenKinds.insert(kind).second;

@@ -51,8 +51,8 @@ public:
     /// A monster as the scene shows it, by its key in the model table: "9101_stand_2".
     void setMonsterData(std::string_view modelKey);
 
-    /// For the parts whose ids are of the first kind that `PathDefine::getuiPathList` calls by this word. A hidden part
-    /// holds no sheet, also one that a later call fills: a figure that is shown without its mount does not load one.
+    /// For the parts whose ids are of the first kind that `PathDefine::getuiPathList` calls by this word; nothing
+    /// before the first `setData`. A hidden part holds no sheet, also one that a later call fills.
     void setKindVisible(std::string_view word, bool visible);
     void setmountVisible(bool visible) { setKindVisible("mount", visible); }
     void setwingVisible(bool visible) { setKindVisible("wing", visible); }
@@ -86,6 +86,7 @@ private:
     engine::Handle<engine::Node> _node;
     std::map<int, Part> _animList;  ///< By slot, from 1, which is also the drawing order.
     std::set<ptrdiff_t> _hiddenKinds;
+    bool _hasData = false;  ///< Whether `setData` has been called.
     bool _isPerson = false;
 };
 

@@ -65,6 +65,12 @@ TEST_F(ModelShow, AHiddenKindLoadsNoSheetUntilItIsShownAgain) {
     const auto isHeld = [](int mount) {
         return engine::SheetLoader::instance->getCsprite(*sys::PathDefine::getUiAnimPath(mount)) != nullptr;
     };
+    // Before the first call that fills it, a figure's setters do nothing.
+    newFigure().setmountVisible(false);
+    _figure->setData(riding(2001));
+    awaitParts();
+    EXPECT_THAT(shownSlots(), ElementsAre(2, 3));
+
     newFigure().setData(riding(2001));
     _figure->setmountVisible(false);
     awaitParts();
