@@ -59,22 +59,19 @@ void BossMainCtrl::enterBossScene(BossType kind) {
 void BossMainCtrl::returnToField() {
     if (!_prevMapType) return;
     sys::fire(TeamEvent::SHOW_MAIN_TEAM_BTN, false);
+    // The automatic battle was the boss scene's, also when its bar closed before the role was moved (its way out
+    // closes the bar first): it ends here, and the field's monsters are not fought on.
+    OperateCtl::instance->stopHang();
     const bool ownFight = _bossType && _selfChallenge;
     if (!ownFight) {
         // Drawn in by someone else's link: the role leaves quietly, and the return is handled again next time.
-        if (sceneViewIsOpen()) {
-            OperateCtl::instance->stopHang();
-            cleanSceneView();
-        }
+        if (sceneViewIsOpen()) cleanSceneView();
         _bossType.reset();
         _dataModel._shareBossFightInfo.reset();
         return;
     }
     sys::fire(SettlementEvent::CLOSE_SETTLEMENT_VIEW);
-    if (sceneViewIsOpen()) {
-        OperateCtl::instance->stopHang();
-        cleanSceneView();
-    }
+    if (sceneViewIsOpen()) cleanSceneView();
     switch (*_bossType) {
         case BossType::World: CommonCtrl::instance->openContainer(BossTab::kWorld); break;
         case BossType::Mijing: CommonCtrl::instance->openContainer(BossTab::kMijing); break;

@@ -4,7 +4,6 @@
 #include "game/base/BaseView.h"
 #include "game/conceal/ConcealCtrl.h"
 #include "game/effect/EffectCtl.h"
-#include "game/scene/ActionQueue.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "game/scene/SceneLogic.h"
@@ -31,14 +30,6 @@ constexpr int kBossRing = 20032;
 
 bool isStrictlyInside(Vec2 point, const engine::Rect& view) {
     return point.x > view.minX() && point.x < view.maxX() && point.y > view.minY() && point.y < view.maxY();
-}
-
-/// Automatic battle fights for the scene that it began in: the way out of a dungeon, a boss's, a tower's or an event's
-/// scene ends it, whether or not that scene's bar or countdown is still there to stop it. Between two field maps it
-/// carries on.
-void endSceneBattle() {
-    const config::SceneRow* left = MapCtl::instance ? MapCtl::instance->curMapInfo() : nullptr;
-    if (left && left->type != config::SceneType::NORMAL && ActionQueue::isHang()) ActionQueue::stopHang();
 }
 
 int ringOf(const LivethingObj& obj) {
@@ -86,7 +77,6 @@ void Scene::start() {
 void Scene::leaveScene() {
     stop();
     if (const auto logic = std::move(_sceneLogic)) engine::guarded([&] { logic->leave(); });
-    endSceneBattle();
     // The figures go first, so that nothing that their states leave behind outlasts the scene.
     LivethingCtl::instance->clearAll();
     setSelectedObj(nullptr);

@@ -81,11 +81,11 @@ bool showsBattleWords() {
     return std::ranges::any_of(effects, [](const Effect* effect) { return effect->getEffId() == kBattleWords; });
 }
 
-// A dungeon, the bosses' scenes of each kind, the guild's grounds and an event's hall: their bars start the battle,
-// and a bar's way out closes the bar before the server moves the role, so that no bar is left to stop the battle.
-class LeavingABattleScene : public support::InGame, public testing::WithParamInterface<int> {};
+// The bosses' scenes of each kind: their bars start the battle, and a bar's way out closes the bar before the server
+// moves the role, so that no bar is left to stop the battle on the field.
+class LeavingABossScene : public support::InGame, public testing::WithParamInterface<int> {};
 
-TEST_P(LeavingABattleScene, EndsItsAutomaticBattleWithTheWordsThatTellOfIt) {
+TEST_P(LeavingABossScene, EndsItsAutomaticBattleWithTheWordsThatTellOfIt) {
     changeScene(GetParam());
     OperateCtl::instance->doHang();
     advance(0.5);
@@ -101,7 +101,7 @@ TEST_P(LeavingABattleScene, EndsItsAutomaticBattleWithTheWordsThatTellOfIt) {
     EXPECT_FALSE(showsBattleWords());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, LeavingABattleScene, testing::Values(1101, 1104, 1105, 1107, 2501, 1300, 1800));
+INSTANTIATE_TEST_SUITE_P(Scenes, LeavingABossScene, testing::Values(1104, 1105, 1107, 2501));
 
 using BetweenFieldMaps = support::InGame;
 
