@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,33 @@ TEST_F(ArtKinds, APetWeaponIsDrawnAsTheWeaponItsNameSays) {
         ++checked;
     }
     EXPECT_EQ(checked, 4);
+}
+
+// A portrait drawn as the head of a figure wears the figure's own colours, so that the boss lists show the one who
+// stands in the field.
+TEST_F(ArtKinds, APortraitDrawnFromAFigureHasItsColours) {
+    const std::map<std::string, Terms> figures = entriesOf("art/figures/monsters.json", "models");
+    std::vector<FrameRecipe> portraits;
+    readFrameRecipes(sources, "art/sheets/newui/npcHead.json", portraits);
+    int checked = 0;
+    for (const FrameRecipe& portrait : portraits) {
+        if (portrait.settings.get("use", "").asString() != "ui/hatted") continue;
+        SCOPED_TRACE(portrait.name);
+        const std::string id = portrait.name.substr(0, portrait.name.find('.'));
+        const auto figure = figures.find("monster/" + id);
+        ASSERT_NE(figure, figures.end());
+        const Terms& look = figure->second;
+        EXPECT_EQ(look.at("hairdo").text(), "tall");
+        const Terms drawn = portrait.arguments(templates.palette());
+        for (const char* colour : {"skin", "hair", "iris", "robe", "trim"}) {
+            EXPECT_EQ(drawn.at(colour).text(), look.at(colour).text()) << colour;
+        }
+        EXPECT_EQ(drawn.at("hat").text(), look.at("sash").text());
+        const auto fierce = look.find("fierce");
+        EXPECT_EQ(drawn.contains("fierce"), fierce != look.end() && fierce->second.truth());
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 TEST_F(ArtKinds, AWeaponsIconIsABlade) {
