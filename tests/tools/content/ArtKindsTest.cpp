@@ -53,6 +53,22 @@ TEST_F(ArtKinds, APetWeaponIsDrawnAsTheWeaponItsNameSays) {
     EXPECT_EQ(checked, 4);
 }
 
+TEST_F(ArtKinds, TheWeaponLinesStepsAreSwordsToldApartByTheirLightOrGuard) {
+    // Every step of the line is named for a famous sword.
+    const std::map<std::string, Terms> models = entriesOf("art/figures/roles.json", "models");
+    std::map<std::pair<std::string, std::string>, std::string> stepLookingSo;
+    for (const auto& [step, row] : config::GWeaponData.fc_type_weapon) {
+        const auto model = models.find("weapon/" + std::to_string(row.skin));
+        ASSERT_NE(model, models.end()) << row.name;
+        EXPECT_EQ(model->second.at("arms").text(), "sword") << row.name;
+        const Terms& look = model->second;
+        const auto [same, isNew] =
+            stepLookingSo.try_emplace({look.at("aura").text(), look.at("hilt").text()}, row.name);
+        EXPECT_TRUE(isNew) << row.name << " looks as " << same->second;
+    }
+    EXPECT_EQ(stepLookingSo.size(), 10);
+}
+
 // A portrait drawn as the head of a figure wears the figure's own colours, so that the boss lists show the one who
 // stands in the field.
 TEST_F(ArtKinds, APortraitDrawnFromAFigureHasItsColours) {
