@@ -141,12 +141,16 @@ TEST_F(FigureArt, EachBossFamilyStandsAsAFigureOfItsOwnWithItsPortrait) {
 }
 
 // A body that a kind of creature has to itself: only monsters of these names wear it. The sword tomb's spirits and
-// the guardian's phantom are one kind, the ghost swordswoman.
+// the guardian's phantom are one kind, the ghost swordswoman; the mist and string spirits another, the wailing ghost.
 TEST_F(FigureArt, ABodyOfOneKindIsWornByThatKindAlone) {
     const std::map<int, std::set<std::string>> wearers{
         {9101, {"剑灵", "剑冢残魂", "护法幻影"}},
+        {9105, {"迷雾妖灵", "断弦怨灵"}},
+        {9236, {"白无常"}},
         {9237, {"天梯镜像"}},
         {9238, {"聚宝鼠"}},
+        {9239, {"黑无常"}},
+        {9240, {"青羽妖禽"}},
     };
     std::map<int, std::set<std::string>> worn;
     for (const auto& [id, monster] : MonData.monster) {

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,49 @@ TEST_F(ArtKinds, APetWeaponIsDrawnAsTheWeaponItsNameSays) {
         ++checked;
     }
     EXPECT_EQ(checked, 4);
+}
+
+TEST_F(ArtKinds, TheWeaponLinesStepsAreSwordsToldApartByTheirLightOrGuard) {
+    // Every step of the line is named for a famous sword.
+    const std::map<std::string, Terms> models = entriesOf("art/figures/roles.json", "models");
+    std::map<std::pair<std::string, std::string>, std::string> stepLookingSo;
+    for (const auto& [step, row] : config::GWeaponData.fc_type_weapon) {
+        const auto model = models.find("weapon/" + std::to_string(row.skin));
+        ASSERT_NE(model, models.end()) << row.name;
+        EXPECT_EQ(model->second.at("arms").text(), "sword") << row.name;
+        const Terms& look = model->second;
+        const auto [same, isNew] =
+            stepLookingSo.try_emplace({look.at("aura").text(), look.at("hilt").text()}, row.name);
+        EXPECT_TRUE(isNew) << row.name << " looks as " << same->second;
+    }
+    EXPECT_EQ(stepLookingSo.size(), 10);
+}
+
+// A portrait drawn as the head of a figure wears the figure's own colours, so that the boss lists show the one who
+// stands in the field.
+TEST_F(ArtKinds, APortraitDrawnFromAFigureHasItsColours) {
+    const std::map<std::string, Terms> figures = entriesOf("art/figures/monsters.json", "models");
+    std::vector<FrameRecipe> portraits;
+    readFrameRecipes(sources, "art/sheets/newui/npcHead.json", portraits);
+    int checked = 0;
+    for (const FrameRecipe& portrait : portraits) {
+        if (portrait.settings.get("use", "").asString() != "ui/hatted") continue;
+        SCOPED_TRACE(portrait.name);
+        const std::string id = portrait.name.substr(0, portrait.name.find('.'));
+        const auto figure = figures.find("monster/" + id);
+        ASSERT_NE(figure, figures.end());
+        const Terms& look = figure->second;
+        EXPECT_EQ(look.at("hairdo").text(), "tall");
+        const Terms drawn = portrait.arguments(templates.palette());
+        for (const char* colour : {"skin", "hair", "iris", "robe", "trim"}) {
+            EXPECT_EQ(drawn.at(colour).text(), look.at(colour).text()) << colour;
+        }
+        EXPECT_EQ(drawn.at("hat").text(), look.at("sash").text());
+        const auto fierce = look.find("fierce");
+        EXPECT_EQ(drawn.contains("fierce"), fierce != look.end() && fierce->second.truth());
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 TEST_F(ArtKinds, AWeaponsIconIsABlade) {
