@@ -70,9 +70,14 @@ private:
         // A member's card shows its level, power and map as they are now: a change is told to the whole team, once
         // for all the changes of a moment (a level raises the power many times over).
         server().feature<RoleFeature>().changed.connect([this](Session& player, std::string_view label, const auto&) {
-            if (label != "role_lev" && label != "role_fc" && label != "map_base_id") return;
-            if (const Team* team = teamOf(player.role().id)) _changedTeams.insert(team->id);
+            if (label == "role_lev" || label == "role_fc") markChanged(player);
         });
+        // The map is set quietly, as the client hears of its own move by the scene change.
+        server().feature<WorldFeature>().changingScene.connect([this](Session& player, int) { markChanged(player); });
+    }
+
+    void markChanged(const Session& player) {
+        if (const Team* team = teamOf(player.role().id)) _changedTeams.insert(team->id);
     }
 
     void tick(double) override {
@@ -325,6 +330,7 @@ private:
                 .lev = proto::fit(online ? roles.get(*online, "role_lev") : role->level),
                 .sex = role->sex,
                 .fc = roles.shownPower(*role),
+                .map = proto::fit(roles.get(*role, "map_base_id")),
                 .is_online = online ? uint8_t{1} : uint8_t{0},
                 .show_arg = {{kPortraitKey, role->icon}}};
     }
