@@ -185,6 +185,21 @@ TEST_F(ServerTeams, ChangedSettingsAreReportedBackAsTheyNowStand) {
     EXPECT_EQ(ann.take<U15301>().auto_invite, 0);
 }
 
+// Made-up players lead teams on every server that a role comes from, and on the wanderers' own; only those of the
+// player's server are its neighbours.
+TEST_F(ServerTeams, OnlyTeamsOfThePlayersOwnServerAreNearby) {
+    restart(5);
+    GameClient ann = play("阿青");
+    GameClient guest = play("远客", 0, kServerId + 7);
+    guest.send(P15308{});
+    for (GameClient* each : {&ann, &guest}) {
+        each->send(P15304{});
+        const U15305 near = each->take<U15305>();
+        ASSERT_EQ(near.teams.size(), 1u) << "four made-up players of the server: one full team";
+        EXPECT_EQ(near.teams[0].team_num, 3);
+    }
+}
+
 TEST_F(ServerTeams, MadeUpPlayersLeadTeamsNearbyAndJoinWhenInvited) {
     restart(10);
     GameClient ann = play("阿青");

@@ -34,6 +34,7 @@ struct TeamSettings {
 
 struct Team {
     uint32_t id = 0;
+    uint32_t srvId = 0;          ///< The server of its players: only they see it nearby.
     std::vector<Int64> members;  ///< The leader first.
     bool takesAnyone = false;    ///< For a team of made-up players.
     std::vector<Int64> applicants;
@@ -114,7 +115,7 @@ private:
     void onNearTeams(Session& player, const proto::P15304&) {
         proto::U15305 near;
         for (const Team& team : _teams) {
-            if (team.has(player.role().id)) continue;
+            if (team.has(player.role().id) || team.srvId != player.role().srvId) continue;
             const proto::TeamMember leader = member(team.leader());
             near.teams.push_back({.team_id = team.id,
                                   .team_num = proto::fit(team.members.size()),
@@ -152,7 +153,8 @@ private:
 
     void onCreate(Session& player, const proto::P15308&) {
         if (teamOf(player.role().id)) return player.notify("你已在队伍中");
-        Team& team = _teams.emplace_back(Team{.id = _nextTeamId++, .members = {player.role().id}});
+        Team& team =
+            _teams.emplace_back(Team{.id = _nextTeamId++, .srvId = player.role().srvId, .members = {player.role().id}});
         player.send(proto::U15309{});
         tellMembers(team);
     }
@@ -350,7 +352,7 @@ private:
         };
         for (const Seed seed : {Seed{3, true}, Seed{2, false}, Seed{1, true}}) {
             if (free.size() < seed.size) break;
-            Team team{.id = _nextTeamId++, .takesAnyone = seed.open};
+            Team team{.id = _nextTeamId++, .srvId = home, .takesAnyone = seed.open};
             team.members.assign(free.begin(), free.begin() + static_cast<std::ptrdiff_t>(seed.size));
             free.erase(free.begin(), free.begin() + static_cast<std::ptrdiff_t>(seed.size));
             _teams.push_back(std::move(team));
