@@ -94,7 +94,10 @@ void HostedServer::start(Options options) {
     // The server's time runs smoothly with the frames, where the client's wall clock moves in whole seconds.
     const engine::VirtualClock& clock = support::TestClient::clock();
     const double offset = static_cast<double>(clock.wallSeconds()) - clock.monotonicSeconds();
-    _store.emplace(_folder.path(), [&clock, offset] { return offset + clock.monotonicSeconds(); });
+    // Its hours of the day are read in the client's time zone, as on one machine.
+    _store.emplace(
+        _folder.path(), [&clock, offset] { return offset + clock.monotonicSeconds(); }, 0,
+        [&clock](int64_t time) { return clock.utcOffset(time); });
     _game.emplace(*_store, devserver::GameServer::Options{
                                .loginKey = settings.get("LoginKey"), .veteran = true, .gm = options.gameMaster});
     _accounts.emplace(*_store, devserver::AccountService::Options{

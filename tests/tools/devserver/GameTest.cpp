@@ -55,7 +55,9 @@ void GameTest::restart(size_t bots, bool veteran, bool gm) {
 
 void GameTest::restart(GameServer::Options options) {
     _server.reset();
-    _store.emplace(_folder.path(), [this] { return _now; });
+    _store.emplace(
+        _folder.path(), [this] { return _now; }, 0,
+        [this](int64_t time) { return _utcOffset ? *_utcOffset : Store::machineZone(time); });
     options.loginKey = kLoginKey;
     _server.emplace(*_store, std::move(options));
 }

@@ -57,6 +57,9 @@ protected:
     void advance(double seconds);
     /// Lets that much time pass in a single tick, for a wait of hours in which nothing needs the steps between.
     void skip(double seconds);
+    /// The time zone in which the server reads hours of the day and weekdays, as seconds ahead of UTC; none for the
+    /// machine's own. UTC+8 until set, so that the clock's start is noon.
+    void setUtcOffset(std::optional<int> seconds) { _utcOffset = seconds; }
     /// A new server on the same data folder. Earlier clients are of no more use.
     void restart(size_t bots = 0, bool veteran = false, bool gm = false);
     /// The same with the server's other options; the login key is the tests' own.
@@ -73,6 +76,7 @@ private:
     support::TempDir _folder;
     engine::Files _files{engine::findShippedRoot(), _folder.path()};
     double _now = 1'699'934'400;
+    std::optional<int> _utcOffset = 8 * 3600;
     engine::ErrorHook _outerErrorHook;
     std::optional<Store> _store;
     std::optional<GameServer> _server;

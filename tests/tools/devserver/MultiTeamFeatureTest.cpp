@@ -59,8 +59,12 @@ TEST_F(ServerMultiTeams, OnlyTheCaptainSetsTheLimitAndRemovesAndTheLimitAndSizeH
     EXPECT_EQ(du.take<U21006>().mems.size(), 3u);
     ann.send(P21017{.fc = 0});
     EXPECT_EQ(ann.takeAll<U21006>().back().fc, 0u);
+    cy.takeAll<U10005>();
     cy.send(P21005{.id = id, .ready = 0});
     EXPECT_TRUE(cy.takeAll<U21006>().empty()) << "the team is full";
+    const std::vector<U10005> said = cy.takeAll<U10005>();
+    ASSERT_EQ(said.size(), 1u) << "and the one who tried to join is told so";
+    EXPECT_THAT(said[0].msg, testing::HasSubstr("队伍人数已满"));
 
     ann.send(P21015{.rid = idOf(bo)});
     EXPECT_EQ(bo.take<U21014>().kName.id, U21014::kName.id);

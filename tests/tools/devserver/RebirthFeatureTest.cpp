@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "WorldTest.h"
@@ -104,10 +105,18 @@ TEST_F(ServerRebirth, TheLevelStopsWhereTheNextRebirthIsDueAndTheKeptExperienceC
     EXPECT_NE(lev(cap + 50), "等级已设置") << "the console says where it stopped";
     EXPECT_EQ(level(), cap);
 
-    // Experience past the cap fills the next level's bar and no more.
+    // Experience past the cap fills the next level's bar and no more, and the console says so.
+    const auto exp = [&](int64_t amount) {
+        const std::string word = std::to_string(amount);
+        return (*server().findGmCommand("exp"))(role, {"exp", word});
+    };
     const int64_t full = config::RoleLevData.lev.at(cap).exp;
-    roles().gainExp(role, 10 * full);
+    EXPECT_EQ(exp(full / 2), fmt::format("经验已增加，等级已达{}，转世后方可继续提升", cap));
+    EXPECT_EQ(roles().get(role, "assets_exp"), full / 2);
+    EXPECT_EQ(exp(10 * full), fmt::format("经验已增加，等级已达{}，转世后方可继续提升", cap)) << "a part is kept";
     EXPECT_EQ(level(), cap);
+    EXPECT_EQ(roles().get(role, "assets_exp"), full);
+    EXPECT_EQ(exp(1), fmt::format("等级已达{}且经验已满，转世后方可继续获得经验", cap)) << "nothing was added";
     EXPECT_EQ(roles().get(role, "assets_exp"), full);
 
     clear(client, dungeonOf(0));

@@ -6,6 +6,7 @@
 
 #include "data/proto/proto_153.h"
 #include "devserver/world/RoleFeature.h"
+#include "devserver/world/WorldFeature.h"
 #include "tools/devserver/GameTest.h"
 
 namespace devserver {
@@ -102,6 +103,30 @@ TEST_F(ServerTeams, AMembersNewLevelAndPowerAreToldToTheWholeTeamOnceForTheMomen
     EXPECT_TRUE(ann.takeAll<U15303>().empty()) << "an outsider's level is nothing to the team";
 }
 
+TEST_F(ServerTeams, EachCardCarriesTheMembersMapAndAMoveIsToldToTheTeam) {
+    constexpr int kTown = 1001;
+    constexpr int kOtherMap = 1105;
+    GameClient ann = play("阿青");
+    GameClient bo = play("阿丘");
+    ann.send(P15308{});
+    ann.send(P15314{.rid = bo.session().role().id});
+    const U15325 invite = bo.take<U15325>();
+    bo.send(P15326{.team_id = invite.team_id, .rid = invite.rid, .res = 1});
+    const auto mapOf = [&](const U15303& report) {
+        const auto card = std::ranges::find(report.members, bo.session().role().id, &TeamMember::rid);
+        return card == report.members.end() ? 0u : card->map;
+    };
+    EXPECT_EQ(mapOf(ann.takeAll<U15303>().back()), kTown);
+    bo.takeAll<U15303>();
+
+    server().feature<WorldFeature>().changeScene(bo.session(), kOtherMap, {1000, 1000});
+    advance(0.1);
+    const std::vector<U15303> reports = ann.takeAll<U15303>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(mapOf(reports[0]), kOtherMap);
+    EXPECT_EQ(bo.takeAll<U15303>().size(), 1u) << "the mover's own card too";
+}
+
 TEST_F(ServerTeams, AnApplicationWaitsForTheLeaderUnlessTheTeamTakesAnyone) {
     GameClient ann = play("阿青");
     GameClient bo = play("阿丘");
@@ -158,6 +183,21 @@ TEST_F(ServerTeams, ChangedSettingsAreReportedBackAsTheyNowStand) {
     EXPECT_EQ(settings.auto_apply, 1);
     ann.send(P15310{.auto_invite = 0, .auto_apply = 1});
     EXPECT_EQ(ann.take<U15301>().auto_invite, 0);
+}
+
+// Made-up players lead teams on every server that a role comes from, and on the wanderers' own; only those of the
+// player's server are its neighbours.
+TEST_F(ServerTeams, OnlyTeamsOfThePlayersOwnServerAreNearby) {
+    restart(5);
+    GameClient ann = play("阿青");
+    GameClient guest = play("远客", 0, kServerId + 7);
+    guest.send(P15308{});
+    for (GameClient* each : {&ann, &guest}) {
+        each->send(P15304{});
+        const U15305 near = each->take<U15305>();
+        ASSERT_EQ(near.teams.size(), 1u) << "four made-up players of the server: one full team";
+        EXPECT_EQ(near.teams[0].team_num, 3);
+    }
 }
 
 TEST_F(ServerTeams, MadeUpPlayersLeadTeamsNearbyAndJoinWhenInvited) {

@@ -18,10 +18,9 @@ namespace A = config::ACTIVITY;
 using proto::ActivityStatus;
 
 constexpr int64_t kDay = GameServer::kSecondsPerDay;
-constexpr int64_t kUtcOffset = GameServer::kUtcOffset;  ///< The server's days and hours.
+constexpr int64_t kUtcOffset = GameServer::kUtcOffset;  ///< The server's numbered days.
 constexpr int kPrepareSeconds = 300;
 constexpr int kSettleSeconds = 60;
-constexpr int kThursday = 4;  ///< 1970-01-01
 
 bool isListed(const Value& days, int day) {
     const std::vector<Value> listed = days.elements();
@@ -118,12 +117,11 @@ void ActivityFeature::tick(double) {
 }
 
 ActivityFeature::Day ActivityFeature::dayOf(int64_t time) const {
-    const int64_t local = time + kUtcOffset;
-    const int64_t days = local / kDay;
+    // The clients read a row's hours and weekdays in the machine's time zone, and count the open day at UTC+8.
+    const GameServer::LocalDay local = server().localDayOf(time);
+    const int64_t days = (time + kUtcOffset) / kDay;
     const int64_t opened = (server().store().openTime + kUtcOffset) / kDay;
-    return {.midnight = days * kDay - kUtcOffset,
-            .number = static_cast<int>(days - opened + 1),
-            .weekday = static_cast<int>((days + kThursday - 1) % 7 + 1)};
+    return {.midnight = local.midnight, .number = static_cast<int>(days - opened + 1), .weekday = local.weekday};
 }
 
 ActivityStatus ActivityFeature::statusOf(const config::ActivityRow& row, int64_t now) const {

@@ -34,6 +34,7 @@ struct TeamSettings {
 
 struct Team {
     uint32_t id = 0;
+    uint32_t srvId = 0;          ///< The server of its players: only they see it nearby.
     std::vector<Int64> members;  ///< The leader first.
     bool takesAnyone = false;    ///< For a team of made-up players.
     std::vector<Int64> applicants;
@@ -70,9 +71,14 @@ private:
         // A member's card shows its level, power and map as they are now: a change is told to the whole team, once
         // for all the changes of a moment (a level raises the power many times over).
         server().feature<RoleFeature>().changed.connect([this](Session& player, std::string_view label, const auto&) {
-            if (label != "role_lev" && label != "role_fc" && label != "map_base_id") return;
-            if (const Team* team = teamOf(player.role().id)) _changedTeams.insert(team->id);
+            if (label == "role_lev" || label == "role_fc") markChanged(player);
         });
+        // The map is set quietly, as the client hears of its own move by the scene change.
+        server().feature<WorldFeature>().changingScene.connect([this](Session& player, int) { markChanged(player); });
+    }
+
+    void markChanged(const Session& player) {
+        if (const Team* team = teamOf(player.role().id)) _changedTeams.insert(team->id);
     }
 
     void tick(double) override {
@@ -109,7 +115,7 @@ private:
     void onNearTeams(Session& player, const proto::P15304&) {
         proto::U15305 near;
         for (const Team& team : _teams) {
-            if (team.has(player.role().id)) continue;
+            if (team.has(player.role().id) || team.srvId != player.role().srvId) continue;
             const proto::TeamMember leader = member(team.leader());
             near.teams.push_back({.team_id = team.id,
                                   .team_num = proto::fit(team.members.size()),
@@ -147,7 +153,8 @@ private:
 
     void onCreate(Session& player, const proto::P15308&) {
         if (teamOf(player.role().id)) return player.notify("你已在队伍中");
-        Team& team = _teams.emplace_back(Team{.id = _nextTeamId++, .members = {player.role().id}});
+        Team& team =
+            _teams.emplace_back(Team{.id = _nextTeamId++, .srvId = player.role().srvId, .members = {player.role().id}});
         player.send(proto::U15309{});
         tellMembers(team);
     }
@@ -325,6 +332,7 @@ private:
                 .lev = proto::fit(online ? roles.get(*online, "role_lev") : role->level),
                 .sex = role->sex,
                 .fc = roles.shownPower(*role),
+                .map = proto::fit(roles.get(*role, "map_base_id")),
                 .is_online = online ? uint8_t{1} : uint8_t{0},
                 .show_arg = {{kPortraitKey, role->icon}}};
     }
@@ -344,7 +352,7 @@ private:
         };
         for (const Seed seed : {Seed{3, true}, Seed{2, false}, Seed{1, true}}) {
             if (free.size() < seed.size) break;
-            Team team{.id = _nextTeamId++, .takesAnyone = seed.open};
+            Team team{.id = _nextTeamId++, .srvId = home, .takesAnyone = seed.open};
             team.members.assign(free.begin(), free.begin() + static_cast<std::ptrdiff_t>(seed.size));
             free.erase(free.begin(), free.begin() + static_cast<std::ptrdiff_t>(seed.size));
             _teams.push_back(std::move(team));

@@ -32,6 +32,16 @@ GameServer::GameServer(Store& store, Options options)
     for (const auto& [type, feature] : _features) feature->init();
 }
 
+GameServer::LocalDay GameServer::localDayOf(int64_t time) const {
+    constexpr int64_t kThursday = 4;  // 1970-01-01
+    const int64_t local = time + _store.zone(time);
+    const int64_t days = local / kSecondsPerDay - (local % kSecondsPerDay < 0 ? 1 : 0);
+    const int64_t seconds = local - days * kSecondsPerDay;
+    return {.midnight = time - seconds,
+            .seconds = static_cast<int>(seconds),
+            .weekday = static_cast<int>(((days + kThursday - 1) % 7 + 7) % 7 + 1)};
+}
+
 int GameServer::roll(int low, int high) {
     return std::uniform_int_distribution(low, high)(dice());
 }

@@ -54,6 +54,15 @@ public:
     /// The number of the server's day, counted from 1970: what a daily count or limit is kept by.
     int64_t today() const { return (int64_t{now()} + kUtcOffset) / kSecondsPerDay; }
 
+    /// A moment's place in its day as the clients on this machine read a schedule: in the machine's time zone, not
+    /// at the eight hours of the numbered days.
+    struct LocalDay {
+        int64_t midnight = 0;  ///< In seconds since 1970.
+        int seconds = 0;       ///< Since that midnight.
+        int weekday = 1;       ///< 1 Monday to 7 Sunday.
+    };
+    LocalDay localDayOf(int64_t time) const;
+
     /// A whole number from `low` to `high`, both included.
     static int roll(int low, int high);
     /// Another feature, whose class then needs a header.

@@ -108,8 +108,16 @@ void RoleFeature::init() {
                           [this](Session& player, const std::vector<std::string_view>& words) -> std::string {
                               const auto amount = GameServer::gmNumber(words, 1);
                               if (!amount || *amount <= 0) return "未知命令";
+                              const int64_t before = get(player, "assets_exp");
+                              const int64_t levelBefore = get(player, "role_lev");
                               gainExp(player, *amount);
-                              return "经验已增加";
+                              // Held where the next rebirth is due, the role keeps one full bar and no more.
+                              const int cap = levelCap(player);
+                              if (get(player, "role_lev") < cap || cap >= config::RoleLevData.max_lev)
+                                  return "经验已增加";
+                              if (get(player, "role_lev") == levelBefore && get(player, "assets_exp") == before)
+                                  return fmt::format("等级已达{}且经验已满，转世后方可继续获得经验", cap);
+                              return fmt::format("经验已增加，等级已达{}，转世后方可继续提升", cap);
                           },
                           {"角色", "增加经验", "exp 100000"});
 }

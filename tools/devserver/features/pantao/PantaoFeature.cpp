@@ -44,11 +44,6 @@ int gardenMap() {
     return pantaoFeatureSettings().map.value.map_id;
 }
 
-/// 1 Monday to 7 Sunday, of the server's day number.
-int weekdayOf(int64_t day) {
-    return static_cast<int>(((day + 3) % 7 + 7) % 7) + 1;
-}
-
 struct Holder {
     std::string name;
     uint32_t fc = 0;
@@ -177,7 +172,8 @@ class PantaoFeature final : public GameFeature {
         const int lasts = pantaoFeatureSettings().last_time.value;
         _run = Run{.startsAt = static_cast<uint32_t>(std::max(0, status.end_ts - lasts)),
                    .endsAt = static_cast<uint32_t>(status.end_ts),
-                   .weekday = weekdayOf(server().today())};
+                   // The weekday on which the schedule holds the run, which names the identities.
+                   .weekday = server().localDayOf(server().now()).weekday};
         _lastTurn = 0;
         _endedAt = 0;
         // The made-up players hold the six fighting identities until real players draw them.
