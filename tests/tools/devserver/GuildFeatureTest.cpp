@@ -304,6 +304,9 @@ TEST_F(ServerGuildBots, MadeUpPlayersFoundGuildsAcceptInvitationsAndApplyOnTheir
 
     advance(45);
     ASSERT_EQ(guild.applicants.size(), 2u) << "another made-up player has applied";
+    EXPECT_TRUE(chief.takeAll<U15407>().empty()) << "unasked, the list would rebuild an open members tab";
+    chief.send(P15406{});
+    EXPECT_EQ(chief.take<U15407>().list.size(), 2u);
     chief.send(P15408{.list = {{.rid = made[0].rid, .res = 1}, {.rid = guild.applicants[1].rid, .res = 0}}});
     EXPECT_TRUE(guild.applicants.empty());
     chief.send(P15415{});
