@@ -228,6 +228,15 @@ TEST_F(ServerGuilds, WhoeverSeesAMemberSeesItsGuildAndPostOnTheNamePlate) {
     EXPECT_TRUE(guestSeen);
 }
 
+TEST_F(ServerGuilds, AMembersOwnRoleInformationCarriesItsGuildLine) {
+    const uint8_t nameKey = proto::fit(config::AttrData.mapping.at("guild_name").number);
+    deputy.send(P12004{});
+    const auto texts = deputy.takeAll<U12011>().back().attrs_str;
+    const auto line = std::ranges::find(texts, nameKey, &AttrStr::key);
+    ASSERT_NE(line, texts.end()) << "the own plate would wait for the next redraw of the figure";
+    EXPECT_EQ(line->val, "青丘宗");
+}
+
 // A plate in sight already is not described again, so whoever sees the role is told of each change of its guild line.
 TEST_F(ServerGuilds, ThoseWhoSeeARoleAlreadyAreToldItsGuildLineAsItJoinsIsAppointedAndLeaves) {
     deputy.send(P13002{});

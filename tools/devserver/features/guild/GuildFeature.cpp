@@ -100,6 +100,13 @@ class GuildFeature final : public GameFeature {
             info.guild_name = guild->name;
             info.guild_job = self->job;
         });
+        // So does the role itself, from the figure made at its entering on.
+        roles().describingSelf.connect([this](const Session& player, proto::U12011& info) {
+            const Guild* guild = guildOf(server(), player.role().id);
+            if (!guild) return;
+            const auto key = proto::fit(config::AttrData.mapping.at("guild_name").number);
+            info.attrs_str.push_back({key, guild->name});
+        });
     }
 
     void onEnterPlay(Session& player) override {
