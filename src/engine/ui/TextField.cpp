@@ -131,7 +131,11 @@ void TextField::onEditKey(EditKey key) {
 
 void TextField::onTouch(const Touch& touch) {
     if (touch.phase != TouchPhase::ENDED) return;
-    if (_composition.empty()) {
+    // The tap that gives the field the keyboard goes on from what is there, as a player expects of a number with a
+    // default or of a line half written; only a tap while editing puts the cursor where it lands.
+    if (!_editing) {
+        moveCursor(getStringLength());
+    } else if (_composition.empty()) {
         const Vec2 point = fromScreen(touch.location) - getScrolledOrigin();
         const auto remoteness = [&](size_t index) {
             const Vec2 offset = getCaret(index).center() - point;

@@ -1,5 +1,6 @@
-// A text that the player edits. A tap gives it the keyboard; Enter, Escape or a touch elsewhere takes it away. It
-// reports EDITING_BEGAN, TEXT_CHANGED (for the player's changes only) and EDITING_ENDED.
+// A text that the player edits. A tap gives it the keyboard, with the cursor at the end; a later tap moves the cursor
+// to where it lands. Enter, Escape or a touch elsewhere takes the keyboard away. It reports EDITING_BEGAN,
+// TEXT_CHANGED (for the player's changes only) and EDITING_ENDED.
 #pragma once
 
 #include "engine/input/TextInput.h"

@@ -36,8 +36,21 @@ TEST_F(TextFieldTest, HasTheKeyboardFromATapUntilATouchElsewhere) {
     EXPECT_THAT(events, ElementsAre(EDITING_BEGAN, TEXT_CHANGED, EDITING_ENDED));
 }
 
+TEST_F(TextFieldTest, TheFirstTapGoesOnFromTheEndWhereverItLands) {
+    field.setTextHorizontalAlignment(TextHAlignment::Center);
+    for (const float x : {101.f, 150.f, 199.f}) {
+        field.setString("2");
+        tapAt({x, 120});
+        keyboard.type("5");
+        EXPECT_EQ(field.getString(), "25") << "tapped at " << x;
+        tapAt({500, 500});
+    }
+}
+
 TEST_F(TextFieldTest, EditsWholeCharactersAtTheCursor) {
     field.setString("天地玄黄");
+    tapAt({100 + 38, 120});
+    EXPECT_EQ(field.getCursorPosition(), 4u);
     tapAt({100 + 38, 120});
     keyboard.press(EditKey::Backspace);
     keyboard.type("a");

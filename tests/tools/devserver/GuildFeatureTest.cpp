@@ -228,6 +228,15 @@ TEST_F(ServerGuilds, WhoeverSeesAMemberSeesItsGuildAndPostOnTheNamePlate) {
     EXPECT_TRUE(guestSeen);
 }
 
+TEST_F(ServerGuilds, AMembersOwnRoleInformationCarriesItsGuildLine) {
+    const uint8_t nameKey = proto::fit(config::AttrData.mapping.at("guild_name").number);
+    deputy.send(P12004{});
+    const auto texts = deputy.takeAll<U12011>().back().attrs_str;
+    const auto line = std::ranges::find(texts, nameKey, &AttrStr::key);
+    ASSERT_NE(line, texts.end()) << "the own plate would wait for the next redraw of the figure";
+    EXPECT_EQ(line->val, "青丘宗");
+}
+
 // A plate in sight already is not described again, so whoever sees the role is told of each change of its guild line.
 TEST_F(ServerGuilds, ThoseWhoSeeARoleAlreadyAreToldItsGuildLineAsItJoinsIsAppointedAndLeaves) {
     deputy.send(P13002{});
@@ -304,6 +313,9 @@ TEST_F(ServerGuildBots, MadeUpPlayersFoundGuildsAcceptInvitationsAndApplyOnTheir
 
     advance(45);
     ASSERT_EQ(guild.applicants.size(), 2u) << "another made-up player has applied";
+    EXPECT_TRUE(chief.takeAll<U15407>().empty()) << "unasked, the list would rebuild an open members tab";
+    chief.send(P15406{});
+    EXPECT_EQ(chief.take<U15407>().list.size(), 2u);
     chief.send(P15408{.list = {{.rid = made[0].rid, .res = 1}, {.rid = guild.applicants[1].rid, .res = 0}}});
     EXPECT_TRUE(guild.applicants.empty());
     chief.send(P15415{});

@@ -125,6 +125,12 @@ TEST_F(ServerMarriage, TheMarriageLineNamesThePartnerToTheRoleAndToThoseWhoSeeIt
     becomeLovers();
     EXPECT_EQ(nameTold(*ann), "阿丘");
     EXPECT_EQ(nameTold(*bo), "阿青");
+    // The role's own information names the partner too, for the plate of the figure made as it enters.
+    ann->send(P12004{});
+    const auto texts = ann->takeAll<U12011>().back().attrs_str;
+    const auto own = std::ranges::find(texts, config::AttrData.mapping.at("marry_name").number, &AttrStr::key);
+    ASSERT_NE(own, texts.end());
+    EXPECT_EQ(own->val, "阿丘");
 
     bo->send(P13002{});
     ann->takeAll<U13023>();

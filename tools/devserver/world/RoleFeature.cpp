@@ -156,6 +156,7 @@ void RoleFeature::onRoleInfo(Session& player, const proto::P12004&) {
             info.attrs_32.push_back(narrow(label, value));
         }
     }
+    describingSelf(player, info);
     player.send(info);
 }
 

@@ -44,6 +44,8 @@ public:
     /// (player, label, the attribute as messages carry it)
     Signal<Session&, std::string_view, const proto::Attr32&> changed;
     Signal<Session&> levelledUp;
+    /// Fills in what other features keep of the role for its own information, as the texts of its name plate.
+    Signal<const Session&, proto::U12011&> describingSelf;
 
 private:
     void init() override;

@@ -100,6 +100,13 @@ class GuildFeature final : public GameFeature {
             info.guild_name = guild->name;
             info.guild_job = self->job;
         });
+        // So does the role itself, from the figure made at its entering on.
+        roles().describingSelf.connect([this](const Session& player, proto::U12011& info) {
+            const Guild* guild = guildOf(server(), player.role().id);
+            if (!guild) return;
+            const auto key = proto::fit(config::AttrData.mapping.at("guild_name").number);
+            info.attrs_str.push_back({key, guild->name});
+        });
     }
 
     void onEnterPlay(Session& player) override {
@@ -217,12 +224,7 @@ class GuildFeature final : public GameFeature {
     void onApplicants(Session& player, const proto::P15406&) {
         Guild* guild = guildOf(server(), player.role().id);
         const config::GuildJobRow* powers = guild ? guild->powersOf(player.role().id) : nullptr;
-        proto::U15407 list;
-        if (powers && powers->apply == 1) {
-            for (const GuildApplicantEntry& entry : guild->applicants)
-                list.list.push_back({.rid = entry.rid, .name = entry.name, .lev = entry.lev, .fc = entry.fc});
-        }
-        player.send(list);
+        player.send(powers && powers->apply == 1 ? applicantsOf(*guild) : proto::U15407{});
     }
 
     void onVerdicts(Session& player, const proto::P15408& request) {
@@ -251,7 +253,12 @@ class GuildFeature final : public GameFeature {
         const auto made = madeUpPlayers(server(), player.role().srvId);
         if (const MadeUpPlayer* bot = findMadeUpPlayer(made, request.rid)) {
             // A made-up player accepts at once; its acceptance is an application like any other.
-            if (!apply(*guild, guildFeatureEntryOf(*bot))) player.notify("对方已接受邀请，正等待审核");
+            if (!apply(*guild, guildFeatureEntryOf(*bot))) {
+                player.notify("对方已接受邀请，正等待审核");
+                // The inviter asked for this one, and sees it among the applicants at once.
+                const config::GuildJobRow* powers = guild->powersOf(player.role().id);
+                if (powers && powers->apply == 1) player.send(applicantsOf(*guild));
+            }
             return;
         }
         Session* invitee = server().findPlayer(request.rid);
@@ -456,13 +463,14 @@ class GuildFeature final : public GameFeature {
     }
 
     /// Joins at once where the guild admits such an applicant, else waits among its applicants; true once joined.
+    /// The officers are not told: they ask for the applicants as they open the game's main screen or the members
+    /// tab, and a list sent unasked rebuilds an officer's open members tab, taking its menu away under the finger.
     bool apply(Guild& guild, GuildMemberEntry entry) {
         if (guild.set_auto == 1 && entry.fc >= guild.set_fc && joinGuild(server(), guild, entry)) return true;
         if (!guild.applicant(entry.rid)) {
             if (guild.applicants.size() >= kMostApplicants) guild.applicants.erase(guild.applicants.begin());
             guild.applicants.push_back({.rid = entry.rid, .name = entry.name, .lev = entry.lev, .fc = entry.fc});
         }
-        pushApplicants(server(), guild);
         return false;
     }
 

@@ -278,11 +278,15 @@ void pushMembers(const GameServer& server, const Guild& guild, const std::vector
     if (!changed.list.empty()) sendToMembers(server, guild, changed);
 }
 
-void pushApplicants(const GameServer& server, const Guild& guild) {
+proto::U15407 applicantsOf(const Guild& guild) {
     proto::U15407 list;
     for (const GuildApplicantEntry& entry : guild.applicants)
         list.list.push_back({.rid = entry.rid, .name = entry.name, .lev = entry.lev, .fc = entry.fc});
-    sendToMembers(server, guild, list, [](const GuildMemberEntry& entry) {
+    return list;
+}
+
+void pushApplicants(const GameServer& server, const Guild& guild) {
+    sendToMembers(server, guild, applicantsOf(guild), [](const GuildMemberEntry& entry) {
         const auto* powers = config::GuildData.DATA4.find(entry.job);
         return powers && powers->apply == 1;
     });

@@ -162,6 +162,8 @@ std::vector<Session*> onlineMembers(const GameServer& server, const Guild& guild
 void pushInfo(const GameServer& server, const Guild& guild);
 /// Tells every member online of these members' records.
 void pushMembers(const GameServer& server, const Guild& guild, const std::vector<Int64>& rids);
+/// The guild's applicants, as an officer's request for them is answered.
+proto::U15407 applicantsOf(const Guild& guild);
 /// Tells the members who may judge applicants of the applicants.
 void pushApplicants(const GameServer& server, const Guild& guild);
 /// The role's standing in its guild.

@@ -63,6 +63,10 @@ class MarryFeature final : public GameFeature {
             info.marry_type = bond.type;
             info.marry_name = partnerName(player);
         });
+        server().feature<RoleFeature>().describingSelf.connect([this](const Session& player, proto::U12011& info) {
+            const auto key = proto::fit(config::AttrData.mapping.at("marry_name").number);
+            if (std::string name = partnerName(player); !name.empty()) info.attrs_str.push_back({key, std::move(name)});
+        });
         // A veteran holds rings to confess with.
         for (config::ItemAmount ring : ringOf()) {
             ring.num *= kVeteranRings;
