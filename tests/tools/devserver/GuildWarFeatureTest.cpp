@@ -1,7 +1,10 @@
+#include "data/proto/proto_130.h"
+#include "data/proto/proto_140.h"
 #include "data/proto/proto_154.h"
 #include "data/proto/proto_212.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/guild/Guilds.h"
+#include "devserver/fight/SkillFeature.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
 #include "tools/devserver/GameTest.h"
@@ -42,6 +45,8 @@ TEST_F(ServerGuildWar, ThePlayersGuildLeadsTheFirstTierAndEachPlayerSupportsOneG
     ASSERT_EQ(placed.guilds.size(), 9u);
     EXPECT_EQ(placed.guilds[0].gid, guild->gid);
     EXPECT_EQ(placed.guilds[0].type, 1);
+    EXPECT_TRUE(std::ranges::is_sorted(placed.guilds, std::ranges::greater{}, &U21202::Guild::fc))
+        << "the made-up rivals below stand weaker than the guild above them";
     const U21202::Guild& rival = placed.guilds[4];
 
     chief.send(P21209{.type = 1, .gid = rival.gid});
@@ -109,6 +114,57 @@ TEST_F(ServerGuildWar, OnlyMembersEnterTheRunningWarWhereGoodsBuyACarAndTheAward
     EXPECT_GT(held, 0);
     chief.send(P21210{});
     EXPECT_EQ(bag.count(chief.session(), 3010002), held) << "once only";
+}
+
+TEST_F(ServerGuildWar, OnTheWarsMapAGuildsOwnBaseIsOnItsSideAndOnlyTheOtherGuildsBaseTakesItsHits) {
+    restart(GameServer::Options{.activities = {kGuildWar}});
+    GameClient chief = play("宗主甲");
+    GameClient rival = play("宗主乙");
+    found(chief, "青丘宗");
+    found(rival, "昆仑派");
+    advance(1);
+    RoleFeature& roles = server().feature<RoleFeature>();
+    EXPECT_EQ(roles.get(chief.session(), "union"), 0) << "no side off the war's map";
+
+    chief.send(P21200{});
+    rival.send(P21200{});
+    chief.takeAll<U13027>();
+    chief.send(P13002{});  // the client has loaded the map
+    advance(1);
+    ASSERT_EQ(mapOf(chief), kWarMap);
+    const uint32_t side = chief.takeAll<U21208>().back().guild_no;
+    EXPECT_EQ(roles.get(chief.session(), "union"), side);
+    EXPECT_NE(roles.get(rival.session(), "union"), side);
+
+    // The client counts what shares its side as a friend: the base's guards and commander.
+    std::vector<MonsterInfo> seen;
+    for (const U13027& come : chief.takeAll<U13027>())
+        seen.insert(seen.end(), come.mon_list.begin(), come.mon_list.end());
+    const auto ownSide = std::ranges::count(seen, side, &MonsterInfo::union_);
+    EXPECT_EQ(ownSide, 3) << "two guards and the commander";
+
+    // The server spares the player's own base whatever its client sends, and not another guild's.
+    Land& land = server().feature<WorldFeature>().land(kWarMap);
+    const engine::Vec2 here = server().feature<WorldFeature>().positionOf(chief.session());
+    Creature* own = nullptr;
+    Creature* other = nullptr;
+    for (Creature& each : land.creatures()) {
+        if (!each.isPresent() || each.side == 0) continue;
+        (each.side == side ? own : other) = &each;
+    }
+    ASSERT_TRUE(own && other);
+    own->position = other->position = here;
+    const int64_t ownHp = own->hp;
+    const int64_t otherHp = other->hp;
+    server().feature<SkillFeature>().setLevel(chief.session(), 1, 1);
+    chief.send(P14000{.skill_id = 2, .targets = {{own->id}, {other->id}}});
+    EXPECT_EQ(own->hp, ownHp);
+    EXPECT_LT(other->hp, otherHp);
+
+    skip(kWarSeconds);
+    advance(1);
+    EXPECT_NE(mapOf(chief), kWarMap);
+    EXPECT_EQ(roles.get(chief.session(), "union"), 0) << "the war's end takes its side away";
 }
 
 }  // namespace

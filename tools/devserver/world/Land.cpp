@@ -52,6 +52,7 @@ proto::MonsterInfo Creature::info() const {
             .speed = proto::fit(row->speed),
             .x = place.x,
             .y = place.y,
+            .union_ = side,
             .atked = isFighter()};
 }
 

@@ -34,6 +34,9 @@ struct Creature {
     std::string name;  ///< Its own name, in place of its row's, as a banquet table bears its host's.
     /// Who may see it, where it stands for some of the players on its map only; everyone when empty.
     std::function<bool(const Session&)> seenBy;
+    /// The side that it fights for, where a contest has sides: players of that side do not count it an enemy. 0 for
+    /// none.
+    uint32_t side = 0;
 
     bool isPresent() const { return respawnIn <= 0; }
     bool isFighter() const;

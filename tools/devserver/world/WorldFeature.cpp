@@ -18,7 +18,7 @@ constexpr float kLingering = 200;
 constexpr std::string_view kPublicLabels[] = {
     "hp",        "hp_max",        "speed",      "role_lev", "role_fc",      "skin_steed",   "skin_weapon",
     "skin_wing", "skin_pet",      "skin_fabao", "title",    "status_steed", "skin_fashion", "ride_double_status",
-    "sit",       "battle_status", "faqi_id"};
+    "sit",       "battle_status", "faqi_id",    "union"};
 
 bool isInSight(Vec2 from, Vec2 point, bool isSeenAlready) {
     const float margin = isSeenAlready ? kLingering : 0;
@@ -174,6 +174,7 @@ proto::PlayerInfo WorldFeature::describe(const Session& player) const {
                            .y = value("y"),
                            .sex = player.role().sex,
                            .icon = value("icon"),
+                           .union_ = value("union"),
                            .role_fc = value("role_fc"),
                            .status_steed = value("status_steed"),
                            .skin_steed = value("skin_steed"),

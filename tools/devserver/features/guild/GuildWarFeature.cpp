@@ -143,8 +143,16 @@ std::vector<WarGuild> warGuilds(GameServer& server) {
     for (auto* list : {&own, &madeUp}) std::ranges::stable_sort(*list, std::ranges::greater{}, &WarGuild::fc);
     std::vector<WarGuild> guilds = std::move(own);
     guilds.insert(guilds.end(), madeUp.begin(), madeUp.end());
-    for (uint32_t i = 0; i < kRivals.size(); ++i) {
-        guilds.push_back({.gid = {.high = kRivalIdHigh, .low = i + 1}, .name = kRivals[i].name, .fc = kRivals[i].fc});
+    // The rivals come after every guild of the server, and so are weaker than the weakest: a lower palace never shows
+    // guilds stronger than those of the palace above it.
+    uint32_t weakest = UINT32_MAX;
+    for (const WarGuild& guild : guilds) weakest = std::min(weakest, guild.fc);
+    const auto rivals = static_cast<uint32_t>(kRivals.size());
+    for (uint32_t i = 0; i < rivals; ++i) {
+        const uint32_t below = static_cast<uint32_t>(uint64_t{weakest} * (rivals - i) / (rivals + 1));
+        guilds.push_back({.gid = {.high = kRivalIdHigh, .low = i + 1},
+                          .name = kRivals[i].name,
+                          .fc = std::min(kRivals[i].fc, below)});
     }
     return guilds;
 }
@@ -165,6 +173,10 @@ class GuildWarFeature final : public GameFeature {
         combat().revived.connect([this](Session& player) {
             if (Standing* standing = standingOf(player)) standing->streak = 0;
         });
+        // A guild's own base is not its members' to strike.
+        combat().spares.push_back([this](Session& player, const Creature& creature) {
+            return creature.side != 0 && creature.side == sideOf(player) && isWarCreature(creature.id);
+        });
         server().addGmCommand(
             "war", [this](Session& player, const std::vector<std::string_view>& words) { return gm(player, words); },
             {.group = "宗门",
@@ -182,6 +194,7 @@ class GuildWarFeature final : public GameFeature {
         if (_phase == Phase::Unplaced || (_phase == Phase::Award && server().today() != _warDay)) beginRound();
         // Before the war the tiers follow the guilds as they are founded and grow.
         if (_phase == Phase::Support && (_untilPlacing -= seconds) <= 0) placeGuilds();
+        takeSides();
         if (_phase != Phase::Closed) return;
 
         if (std::exchange(_totemFell, false)) raiseTotem();
@@ -276,15 +289,33 @@ class GuildWarFeature final : public GameFeature {
             if (guild.type != 1) continue;
             Base& base = _bases.emplace_back(Base{.number = guild.rank, .gid = guild.gid});
             const Vec2 at = kBaseAt[static_cast<size_t>(base.number - 1)];
+            const auto side = static_cast<uint32_t>(base.number);
             for (int guard = 0; guard < kGuards; ++guard) {
                 base.creatures.push_back(
-                    spawn(land, setting("base_mon", base.number), at + Vec2(guard * 120 - 60, -80)));
+                    spawn(land, setting("base_mon", base.number), at + Vec2(guard * 120 - 60, -80), side));
             }
-            base.creatures.push_back(spawn(land, setting("base_boss", base.number), at));
+            base.creatures.push_back(spawn(land, setting("base_boss", base.number), at, side));
         }
         _totem = spawn(land, kTotemId, kTotemAt);
         _totemGuard = spawn(land, setting("center_mon"), kTotemAt + Vec2(140, 60));
         _changed = true;
+    }
+
+    /// On the war's map each player stands with its guild's base, whose guards and commander its client then counts
+    /// as friends, and off it with no side.
+    void takeSides() {
+        RoleFeature& roles = server().feature<RoleFeature>();
+        for (Session* player : server().players()) {
+            const uint32_t side = sideOf(*player);
+            if (roles.get(*player, "union") != side) roles.set(*player, "union", side);
+        }
+    }
+
+    /// The number of the base that the player fights for on the war's map; 0 elsewhere, or without a base.
+    uint32_t sideOf(const Session& player) const {
+        if (_phase != Phase::Closed || world().landOf(player).id() != kWarMap) return 0;
+        const Base* base = baseOf(guildIdOf(player));
+        return base ? static_cast<uint32_t>(base->number) : 0;
     }
 
     void raiseTotem() {
@@ -293,10 +324,12 @@ class GuildWarFeature final : public GameFeature {
         _changed = true;
     }
 
-    Int64 spawn(Land& land, int monsterId, Vec2 at) {
+    Int64 spawn(Land& land, int monsterId, Vec2 at, uint32_t side = 0) {
         const config::MonsterRow* row = config::MonData.monster.find(monsterId);
         if (!row) return {};
-        return land.spawn(*row, land.isWalkable(at) ? at : kTotemAt, true).id;
+        Creature& creature = land.spawn(*row, land.isWalkable(at) ? at : kTotemAt, true);
+        creature.side = side;
+        return creature.id;
     }
 
     void endWar() {
