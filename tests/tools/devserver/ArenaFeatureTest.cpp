@@ -51,11 +51,15 @@ TEST_F(ServerArena, PurchasesArePaidAtTheTablesPricesUpToTen) {
     EXPECT_TRUE(ann.takeAll<U20101>().empty());
 
     roles().set(ann.session(), "assets_gold_bind", 1000);
+    ann.send(P20104{});
+    EXPECT_TRUE(wasRefused(ann)) << "the price is asked in gold, which bound gold does not pay";
+    roles().set(ann.session(), "assets_gold", 1000);
     for (int i = 0; i < 10; ++i) {
         ann.send(P20104{});
         ASSERT_EQ(ann.take<U20101>().buy_count, i + 1);
     }
-    EXPECT_EQ(roles().get(ann.session(), "assets_gold_bind"), 1000 - (20 + 40 + 60 + 80 + 6 * 100));
+    EXPECT_EQ(roles().get(ann.session(), "assets_gold"), 1000 - (20 + 40 + 60 + 80 + 6 * 100));
+    EXPECT_EQ(roles().get(ann.session(), "assets_gold_bind"), 1000);
     ann.send(P20104{});
     EXPECT_TRUE(wasRefused(ann));
     EXPECT_EQ(info(ann).left_count, 15);

@@ -155,6 +155,38 @@ TEST_F(ServerMarryExtras, AShowLovePacketNeedsAPartnerThePriceAndACountLeftAndEa
     EXPECT_TRUE(refused(*ann)) << "the day's most";
 }
 
+TEST_F(ServerMarryExtras, EachPriceIsTakenInTheCurrencyThatItsRecordNamesAndShows) {
+    constexpr int kGold = 1;
+    constexpr int kBoundGold = 2;
+    marry();
+    struct Case {
+        const char* what;
+        P13514 entry;
+        P30931 packet;
+        config::ItemAmount price;
+        int named;
+    };
+    const Case cases[] = {
+        {"the couple dungeon's entry (\"是否花费50元宝\")",
+         P13514{.id = kCoupleDungeon},
+         {},
+         config::DungeonData.resetLoss.at(kCoupleDungeon).front().loss.front(),
+         kGold},
+        {"a normal packet", {}, P30931{.type = 1}, config::MarryData.DATA11.at(1).send_loss.front(), kBoundGold},
+        {"a luxury packet", {}, P30931{.type = 2}, config::MarryData.DATA11.at(2).send_loss.front(), kGold},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        ASSERT_EQ(each.price.base_id, each.named);
+        give(*ann, {{kGold, 0, 5000}, {kBoundGold, 1, 5000}});
+        const int64_t gold = held(*ann, kGold), bound = held(*ann, kBoundGold);
+        if (each.entry.id != 0) ann->send(each.entry);
+        if (each.packet.type != 0) ann->send(each.packet);
+        EXPECT_EQ(held(*ann, kGold), gold - (each.named == kGold ? each.price.num : 0));
+        EXPECT_EQ(held(*ann, kBoundGold), bound - (each.named == kBoundGold ? each.price.num : 0));
+    }
+}
+
 TEST_F(ServerMarryExtras, ACoupleDungeonEntryIsBoughtOnlyByAPartnerAndCountsForBoth) {
     give(*ann, {{1, 0, 10000}});
     ann->send(P13514{.id = kCoupleDungeon});

@@ -39,8 +39,9 @@ public:
     bool take(Session& player, const config::Losses& losses);
     bool has(const Session& player, const config::Losses& losses) const;
     int64_t count(const Session& player, int baseId) const;
-    /// All or nothing, as `take`, but the gold of a price that the client's gold check counts together with bound gold
-    /// is paid with bound gold first and then gold.
+    /// All or nothing, as `take`, but the gold of a price that the client's gold check counts together with bound gold,
+    /// or whose text names both, is paid with bound gold first and then gold. A price shown in gold alone goes through
+    /// `take`, which leaves bound gold alone.
     bool pay(Session& player, const config::Losses& price);
 
     // Single copies. A pointer is good until the bag changes.

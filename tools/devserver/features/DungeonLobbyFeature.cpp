@@ -78,7 +78,12 @@ private:
         }
         const config::DungeonResetPrice& price = (*prices)[static_cast<size_t>(counter.reset)];
         if (!price.conds.empty() && vip < price.conds.front().target_value) return player.notify("VIP等级不足");
-        if (!bag().pay(player, price.loss)) return player.notify("元宝不足");
+        // The couple dungeon's buy is asked for in 元宝 alone, on its tab and on the partner's pop-up, and the client
+        // counts no bound gold for it; the other lobbies ask for "元宝/绑定元宝" or show the bound-gold icon, and
+        // their checks count the two together, so bound gold pays first there.
+        const bool goldAlone = row->type == config::kCoupleDungeon;
+        if (!(goldAlone ? bag().take(player, price.loss) : bag().pay(player, price.loss)))
+            return player.notify("元宝不足");
         ++counter.reset;
         if (row->type == config::kAdvanceDungeon) counter.count_day = 0;
         sendDungeonEntry(server(), player, *row);

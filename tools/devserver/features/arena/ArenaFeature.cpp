@@ -103,7 +103,8 @@ class ArenaFeature final : public GameFeature {
         if (record.bought >= kMaxBought) return player.notify("今日购买次数已达上限");
         const config::ArenaBuyCountRow* row = config::ArenaData.buy_count.find(record.bought + 1);
         if (!row) return player.notify("今日购买次数已达上限");
-        if (!bag().pay(player, row->loss)) return player.notify("元宝不足");
+        // Asked for in 元宝, which the client does not count against bound gold.
+        if (!bag().take(player, row->loss)) return player.notify("元宝不足");
         ++record.bought;
         ++record.left;
         sendInfo(player);

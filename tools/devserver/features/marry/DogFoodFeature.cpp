@@ -107,7 +107,9 @@ class DogFoodFeature final : public GameFeature {
         if (player.state<Bond>().type == Bond::kSingle) return player.notify("单身玩家不能秀恩爱");
         ShowLoveDay& day = dayOf(player);
         if (day.sent[request.type] >= dailyMost(request.type)) return player.notify("今日发送次数已用完");
-        if (!row->send_loss.empty() && !bag().pay(player, {row->send_loss.front()})) return player.notify("元宝不足");
+        // The price is taken in the currency that it names and its dialog shows: bound gold for the normal packet,
+        // gold for the luxury one.
+        if (!row->send_loss.empty() && !bag().take(player, {row->send_loss.front()})) return player.notify("元宝不足");
         ++day.sent[request.type];
         bag().give(player, row->send_gain);
         const Role& sender = player.role();

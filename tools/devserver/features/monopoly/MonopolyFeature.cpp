@@ -105,7 +105,7 @@ class MonopolyFeature final : public GameFeature {
         if (board.pos < monopolyFeatureSettings().max_cell.value) return player.notify("本圈尚未走完");
         if (board.cycles >= monopolyFeatureSettings().max_cycles.value) return player.notify("已完成全部圈数");
         if (monopolyFeatureSettings().reset_need.value > 0 &&
-            !bag().pay(player, {{1, 0, monopolyFeatureSettings().reset_need.value}})) {
+            !bag().take(player, {{1, 0, monopolyFeatureSettings().reset_need.value}})) {  // beside the gold icon
             return player.notify("元宝不足");
         }
         board.pos = 0;
