@@ -1,3 +1,5 @@
+#include <array>
+
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_140.h"
 #include "data/proto/proto_154.h"
@@ -104,6 +106,10 @@ TEST_F(ServerGuildWar, OnlyMembersEnterTheRunningWarWhereGoodsBuyACarAndTheAward
 
     skip(kWarSeconds);
     advance(1);
+    const std::vector<U21202> told = chief.takeAll<U21202>();
+    ASSERT_FALSE(told.empty()) << "the war's end is told unasked, to an entry screen left open";
+    EXPECT_EQ(told.back().state, 2);
+    EXPECT_EQ(told.back().award_gid, guild->gid);
     const U21202 after = info(chief);
     EXPECT_EQ(after.state, 2);
     EXPECT_EQ(after.award_gid, guild->gid) << "beside the supported guild's place";
@@ -143,8 +149,15 @@ TEST_F(ServerGuildWar, OnTheWarsMapAGuildsOwnBaseIsOnItsSideAndOnlyTheOtherGuild
     const auto ownSide = std::ranges::count(seen, side, &MonsterInfo::union_);
     EXPECT_EQ(ownSide, 3) << "two guards and the commander";
 
-    // The server spares the player's own base whatever its client sends, and not another guild's.
+    // Each base's guards and commander stand in its own camp, not at the totem in the court.
     Land& land = server().feature<WorldFeature>().land(kWarMap);
+    constexpr std::array<engine::Vec2, 3> kCamps{{{700, 1140}, {3300, 1140}, {2020, 420}}};
+    for (const Creature& each : land.creatures()) {
+        if (!each.isPresent() || each.side == 0) continue;
+        EXPECT_LT(each.position.distance(kCamps.at(each.side - 1)), 200.f) << "of base " << each.side;
+    }
+
+    // The server spares the player's own base whatever its client sends, and not another guild's.
     const engine::Vec2 here = server().feature<WorldFeature>().positionOf(chief.session());
     Creature* own = nullptr;
     Creature* other = nullptr;

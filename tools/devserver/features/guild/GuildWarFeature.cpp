@@ -209,6 +209,7 @@ class GuildWarFeature final : public GameFeature {
         ++_round;
         _phase = Phase::Support;
         placeGuilds();
+        tellEveryone();
     }
 
     /// Places the guilds anew; a player's support stays with its guild.
@@ -229,6 +230,12 @@ class GuildWarFeature final : public GameFeature {
     }
 
     void onInfo(Session& player, const proto::P21201&) { player.send(infoFor(player)); }
+
+    /// Each change of the war's state is told to every player online, so that an entry screen left open shows the
+    /// new state (the ranking and the award once the war is over) and the award's dot lights without asking.
+    void tellEveryone() {
+        for (Session* player : server().players()) player->send(infoFor(*player));
+    }
 
     U21202 infoFor(Session& player) {
         U21202 info{.state = static_cast<uint8_t>(_phase)};
@@ -299,6 +306,7 @@ class GuildWarFeature final : public GameFeature {
         _totem = spawn(land, kTotemId, kTotemAt);
         _totemGuard = spawn(land, setting("center_mon"), kTotemAt + Vec2(140, 60));
         _changed = true;
+        tellEveryone();
     }
 
     /// On the war's map each player stands with its guild's base, whose guards and commander its client then counts
@@ -348,6 +356,7 @@ class GuildWarFeature final : public GameFeature {
             server().feature<RoleFeature>().set(*player, "battle_status", kNoCar);
             fights().leave(*player);
         }
+        tellEveryone();
     }
 
     /// Takes the war's creatures off its map, and its made-up fighters out of play.
@@ -553,7 +562,7 @@ class GuildWarFeature final : public GameFeature {
         if (words.size() > 1 && words[1] == "state" && value && *value >= 0 && *value <= 3) {
             _phase = static_cast<Phase>(*value);
             if (_phase == Phase::Support) beginRound();
-            player.send(infoFor(player));
+            tellEveryone();
             return fmt::format("{}：{}", kWarState, *value);
         }
         if (words.size() > 1 && words[1] == "start") {
