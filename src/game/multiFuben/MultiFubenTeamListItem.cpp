@@ -8,6 +8,7 @@
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/ColorData.h"
 #include "util/ColorTools.h"
+#include "util/layout/Placement.h"
 #include "util/tools/HeadIcon.h"
 
 namespace game {
@@ -29,6 +30,8 @@ void MultiFubenTeamItem::setData(const proto::MultiTeamEntry& entry) {
     setText("roleNameText", entry.name);
     engine::Text& limit = text("zdlText");
     limit.setString(std::to_string(entry.fc));
+    // The limit follows its label however many digits it has.
+    util::reflow(node("zdlRow"));
     // Only a hint: the join button stays for every team, and the server judges.
     const int64_t power = MainRoleVo::instance ? MainRoleVo::instance->role_fc : 0;
     limit.setTextColor(util::ColorTools::ConvertHexToRGB(power < entry.fc ? util::ColorData::RED_COLOR

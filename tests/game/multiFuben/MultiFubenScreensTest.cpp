@@ -80,6 +80,8 @@ TEST_F(MultiFubenScreens, TheListPairsTeamsColoursTheirLimitsAndJoinsByTheAutoma
     auto& second = rows[1]->nested<MultiFubenTeamItem>("teamNode1");
     EXPECT_FALSE(rows[1]->node("teamNode2").isVisible());
     EXPECT_EQ(second.text("zdlText").getTextColor(), util::ColorTools::ConvertHexToRGB(util::ColorData::RED_COLOR));
+    EXPECT_GE(second.node("zdlText").getBoundingBox().minX(), second.node("zdlLabel").getBoundingBox().maxX())
+        << "a limit of many digits stands after its label, not over it";
     auto& first = rows[0]->nested<MultiFubenTeamItem>("teamNode1");
     EXPECT_EQ(first.text("zdlText").getTextColor(), util::ColorTools::ConvertHexToRGB(util::ColorData::GREEN_COLOR));
     EXPECT_EQ(rows[0]->nested<MultiFubenTeamItem>("teamNode2").text("zdlText").getTextColor(),
