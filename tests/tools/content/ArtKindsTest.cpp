@@ -1,5 +1,6 @@
 // Recipes that draw a thing by its kind: the kind chosen must be the one that the thing's name gives.
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
@@ -67,6 +68,23 @@ TEST_F(ArtKinds, TheWeaponLinesStepsAreSwordsToldApartByTheirLightOrGuard) {
         EXPECT_TRUE(isNew) << row.name << " looks as " << same->second;
     }
     EXPECT_EQ(stepLookingSo.size(), 10);
+}
+
+// A sword named for frost or ice glows the cold blue-white of its name, not a warm light.
+TEST_F(ArtKinds, AWeaponNamedForFrostGlowsIcyBlueWhite) {
+    const std::map<std::string, Terms> models = entriesOf("art/figures/roles.json", "models");
+    int checked = 0;
+    for (const auto& [step, row] : config::GWeaponData.fc_type_weapon) {
+        if (row.name.find("霜") == std::string::npos && row.name.find("冰") == std::string::npos) continue;
+        const std::string aura = models.at("weapon/" + std::to_string(row.skin)).at("aura").text();
+        ASSERT_EQ(aura.size(), 7u) << row.name << " glows " << aura;
+        const auto channel = [&](int at) { return std::strtol(aura.substr(1 + 2 * at, 2).c_str(), nullptr, 16); };
+        const long red = channel(0), green = channel(1), blue = channel(2);
+        EXPECT_TRUE(blue >= green && green >= red) << row.name << " glows " << aura << ", not a blue";
+        EXPECT_GT(red, 0xb0) << row.name << " glows " << aura << ", not near white";
+        ++checked;
+    }
+    EXPECT_EQ(checked, 1);
 }
 
 // A portrait drawn as the head of a figure wears the figure's own colours, so that the boss lists show the one who
