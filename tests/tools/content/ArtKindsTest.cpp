@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "content/template/Templates.h"
 #include "data/cfg/GrownLineData.h"
 #include "data/cfg/ItemData.h"
+#include "data/cfg/MonData.h"
 #include "support/ShippedTables.h"
 
 namespace content {
@@ -85,6 +87,42 @@ TEST_F(ArtKinds, AWeaponNamedForFrostGlowsIcyBlueWhite) {
         ++checked;
     }
     EXPECT_EQ(checked, 1);
+}
+
+// A monster wears a body of the kind of creature its name says. Each row: a part of the name, and a setting of the
+// body with the value it must have.
+TEST_F(ArtKinds, AMonstersBodyIsOfTheKindItsNameSays) {
+    struct Kind {
+        const char* named;
+        const char* setting;
+        const char* value;
+    };
+    const std::vector<Kind> kinds{
+        {"狼", "species", "wolf"},    {"狐", "species", "fox"},     {"九尾", "tails", "9"},
+        {"驹", "species", "horse"},   {"天马", "species", "horse"}, {"犀", "species", "rhino"},
+        {"白泽", "species", "qilin"}, {"狮", "species", "lion"},    {"牛头", "snout", "ox"},
+        {"妖将", "armour", "1"},      {"妖将", "horns", "1"},       {"镇塔妖将", "arms", "glaive"},
+        {"守旗妖将", "arms", "flag"}, {"钱串", "kind", "coins"},    {"鼠", "kind", "rat"},
+        {"龟", "kind", "tortoise"},   {"蟾", "kind", "toad"},       {"蛛", "kind", "spider"},
+        {"蝠", "kind", "bat"},        {"宝箱", "kind", "chest"},    {"青羽妖禽", "kind", "bird"},
+        {"马面", "snout", "horse"},
+    };
+    const std::map<std::string, Terms> bodies = entriesOf("art/figures/monsters.json", "models");
+    std::set<std::string> named;
+    for (const auto& [id, monster] : config::MonData.monster) {
+        for (const Kind& kind : kinds) {
+            if (monster.name.find(kind.named) == std::string::npos) continue;
+            SCOPED_TRACE(monster.name);
+            const auto body = bodies.find("monster/" + std::to_string(monster.cid));
+            ASSERT_NE(body, bodies.end()) << "body " << monster.cid;
+            const auto setting = body->second.find(kind.setting);
+            ASSERT_NE(setting, body->second.end()) << "body " << monster.cid << " has no " << kind.setting;
+            EXPECT_EQ(setting->second.text(), kind.value) << "body " << monster.cid;
+            named.insert(kind.named);
+        }
+    }
+    // Every row named a monster of the sample world.
+    EXPECT_EQ(named.size(), 21u);
 }
 
 // A portrait drawn as the head of a figure wears the figure's own colours, so that the boss lists show the one who
