@@ -151,6 +151,14 @@ TEST_F(FigureArt, ABodyOfOneKindIsWornByThatKindAlone) {
         {9238, {"聚宝鼠"}},
         {9239, {"黑无常"}},
         {9240, {"青羽妖禽"}},
+        {9246, {"踏云妖驹"}},
+        {9247, {"巨犀（三转）"}},
+        {9248, {"九尾灵狐"}},
+        {9249, {"白泽幼兽"}},
+        {9256, {"镇塔妖将"}},
+        {9257, {"守旗妖将"}},
+        {9258, {"牛头"}},
+        {9259, {"钱串精"}},
     };
     std::map<int, std::set<std::string>> worn;
     for (const auto& [id, monster] : MonData.monster) {

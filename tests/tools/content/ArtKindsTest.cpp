@@ -1,6 +1,8 @@
 // Recipes that draw a thing by its kind: the kind chosen must be the one that the thing's name gives.
 
+#include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "content/template/Templates.h"
 #include "data/cfg/GrownLineData.h"
 #include "data/cfg/ItemData.h"
+#include "data/cfg/MonData.h"
 #include "support/ShippedTables.h"
 
 namespace content {
@@ -67,6 +70,59 @@ TEST_F(ArtKinds, TheWeaponLinesStepsAreSwordsToldApartByTheirLightOrGuard) {
         EXPECT_TRUE(isNew) << row.name << " looks as " << same->second;
     }
     EXPECT_EQ(stepLookingSo.size(), 10);
+}
+
+// A sword named for frost or ice glows the cold blue-white of its name, not a warm light.
+TEST_F(ArtKinds, AWeaponNamedForFrostGlowsIcyBlueWhite) {
+    const std::map<std::string, Terms> models = entriesOf("art/figures/roles.json", "models");
+    int checked = 0;
+    for (const auto& [step, row] : config::GWeaponData.fc_type_weapon) {
+        if (row.name.find("霜") == std::string::npos && row.name.find("冰") == std::string::npos) continue;
+        const std::string aura = models.at("weapon/" + std::to_string(row.skin)).at("aura").text();
+        ASSERT_EQ(aura.size(), 7u) << row.name << " glows " << aura;
+        const auto channel = [&](int at) { return std::strtol(aura.substr(1 + 2 * at, 2).c_str(), nullptr, 16); };
+        const long red = channel(0), green = channel(1), blue = channel(2);
+        EXPECT_TRUE(blue >= green && green >= red) << row.name << " glows " << aura << ", not a blue";
+        EXPECT_GT(red, 0xb0) << row.name << " glows " << aura << ", not near white";
+        ++checked;
+    }
+    EXPECT_EQ(checked, 1);
+}
+
+// A monster wears a body of the kind of creature its name says. Each row: a part of the name, and a setting of the
+// body with the value it must have.
+TEST_F(ArtKinds, AMonstersBodyIsOfTheKindItsNameSays) {
+    struct Kind {
+        const char* named;
+        const char* setting;
+        const char* value;
+    };
+    const std::vector<Kind> kinds{
+        {"狼", "species", "wolf"},    {"狐", "species", "fox"},     {"九尾", "tails", "9"},
+        {"驹", "species", "horse"},   {"天马", "species", "horse"}, {"犀", "species", "rhino"},
+        {"白泽", "species", "qilin"}, {"狮", "species", "lion"},    {"牛头", "snout", "ox"},
+        {"妖将", "armour", "1"},      {"妖将", "horns", "1"},       {"镇塔妖将", "arms", "glaive"},
+        {"守旗妖将", "arms", "flag"}, {"钱串", "kind", "coins"},    {"鼠", "kind", "rat"},
+        {"龟", "kind", "tortoise"},   {"蟾", "kind", "toad"},       {"蛛", "kind", "spider"},
+        {"蝠", "kind", "bat"},        {"宝箱", "kind", "chest"},    {"青羽妖禽", "kind", "bird"},
+        {"马面", "snout", "horse"},
+    };
+    const std::map<std::string, Terms> bodies = entriesOf("art/figures/monsters.json", "models");
+    std::set<std::string> named;
+    for (const auto& [id, monster] : config::MonData.monster) {
+        for (const Kind& kind : kinds) {
+            if (monster.name.find(kind.named) == std::string::npos) continue;
+            SCOPED_TRACE(monster.name);
+            const auto body = bodies.find("monster/" + std::to_string(monster.cid));
+            ASSERT_NE(body, bodies.end()) << "body " << monster.cid;
+            const auto setting = body->second.find(kind.setting);
+            ASSERT_NE(setting, body->second.end()) << "body " << monster.cid << " has no " << kind.setting;
+            EXPECT_EQ(setting->second.text(), kind.value) << "body " << monster.cid;
+            named.insert(kind.named);
+        }
+    }
+    // Every row named a monster of the sample world.
+    EXPECT_EQ(named.size(), 21u);
 }
 
 // A portrait drawn as the head of a figure wears the figure's own colours, so that the boss lists show the one who
