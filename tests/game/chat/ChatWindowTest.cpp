@@ -1,5 +1,6 @@
 #include "data/cfg/AttrData.h"
 #include "data/cfg/ChatData.h"
+#include "data/cfg/FunOpenData.h"
 #include "data/cfg/Lang.h"
 #include "data/cfg/MapData.h"
 #include "data/proto/proto_101.h"
@@ -19,6 +20,9 @@
 #include "game/chat/ChatView.h"
 #include "game/chat/ChatWindowTexts.h"
 #include "game/common/CommonTexts.h"
+#include "game/conceal/ConcealFlags.h"
+#include "game/funcOpen/FuncOpenView.h"
+#include "game/guide/GuideConst.h"
 #include "game/notice/NoticeTexts.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/sdk/SpeechTexts.h"
@@ -451,6 +455,34 @@ TEST_F(ChatWindow, TypingCarriesOnAcrossAMapChange) {
     finishLoading();
     engine::TextInput::instance->type("队吗");
     EXPECT_EQ(typed(), "有人组队吗");
+}
+
+TEST_F(ChatWindow, TypingCarriesOnWhileANewFunctionIsAnnounced) {
+    // In the tutorial period the pop-up also holds the tasks.
+    for (const auto& [level, atom] : {std::pair(21, "fun_open_rank"), std::pair(52, "fun_open_monopoly")}) {
+        SCOPED_TRACE(level);
+        setAttr("role_lev", level - 1);
+        config::edit(config::FunOpenData).DATA1[atom] = {config::UnlockType::Level, level};
+        config::edit(config::FunOpenData).DATA2[fmt::format("1_{}", level)][900] = {
+            .atom = atom, .model = FuncOpenRecord::Model::kButton};
+        open();
+        tap("InputText");
+        find<engine::TextField>("InputText").setString("");
+        engine::TextInput::instance->type("有");
+        setAttr("role_lev", level);
+        runUntil([&] { return isShown("FuncOpenUI/funcOpenNode"); });
+        EXPECT_EQ(concealFlags.FullViewOpen, level <= GuideLev);
+        engine::TextInput::instance->type("人组");
+        advance(5);
+        engine::TextInput::instance->type("队");
+        advance(1.5);
+        EXPECT_FALSE(isShown("FuncOpenUI/block"));
+        engine::TextInput::instance->type("吗");
+        EXPECT_EQ(typed(), "有人组队吗");
+        EXPECT_TRUE(isShown("InputText"));
+        tap("HideChatBtn");
+        advance(0.5);
+    }
 }
 
 }  // namespace
