@@ -85,7 +85,8 @@ void GuideTaskPanel::updateData() {
     setText("title", chapter ? chapter->name : "");
     const double done = chapter && chapter->max > 0 ? std::ceil((plot.step - 1) * 100.0 / chapter->max) : 0;
     get<engine::LoadingBar>("bar").setPercent(done);
-    updateRichDesc(std::nullopt);
+    // Redrawn at every level, often by the very kill that counts: the count is the one the task has reached.
+    updateRichDesc(TaskCtrl::instance->progressOf(_curTaskId));
 }
 
 void GuideTaskPanel::updateRichDesc(std::optional<int64_t> progress) {

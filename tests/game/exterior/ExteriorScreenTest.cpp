@@ -2,17 +2,22 @@
 
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_110.h"
+#include "data/proto/proto_150.h"
 #include "data/proto/proto_160.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "game/base/FuncOpenEvent.h"
 #include "game/base/Hud.h"
 #include "game/base/NoticeEvent.h"
 #include "game/exterior/AdvancedSuccessView.h"
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/exterior/ExteriorTexts.h"
 #include "game/exterior/ExteriorView.h"
+#include "game/guide/GuideCtrl.h"
+#include "game/guide/GuideTargetCtrl.h"
+#include "game/interface/InterfaceCtrl.h"
 #include "support/InGame.h"
 #include "support/Items.h"
 #include "sys/Time.h"
@@ -325,6 +330,35 @@ TEST_F(AdvancementScreen, LeavingALineWarnsOnlyWhileItsBlessingRunsOutAndGoingBa
     settle();
     EXPECT_FALSE(isOpen("ExteriorExitPanel"));
     EXPECT_TRUE(isOpen("ExteriorUI"));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// The unlock of the mount's advancement, whose tutorial opens the screen, points at the automatic advance and then at
+/// the way back.
+constexpr int kMountAdvanceUnlock = 2001;
+constexpr int kMountAdvanceTask = 10029;
+
+TEST_F(AdvancementScreen, TheMountTutorialPointsAtTheAutomaticAdvanceAndThenAtTheWayBack) {
+    receive(proto::U15004{{{kMountAdvanceTask}}});
+    receive(proto::U11001{.type = proto::fit(kExteriorScreenMount), .step = 1});
+    sys::fire(FuncOpenEvent::FUNC_OPEN, kMountAdvanceUnlock);
+    settle();
+    ASSERT_TRUE(isOpen("ExteriorUI"));
+    ASSERT_NE(GuideCtrl::instance->curGuideData(), nullptr) << "the chain ended with nothing pointed at";
+    EXPECT_EQ(GuideTargetCtrl::instance->getTar(GuideCtrl::instance->curGuideData()->operate_obj.asInt()),
+              &find("autoButton"));
+
+    tap("autoButton");
+    settle();
+    ASSERT_NE(GuideCtrl::instance->curGuideData(), nullptr);
+    EXPECT_EQ(GuideTargetCtrl::instance->getTar(GuideCtrl::instance->curGuideData()->operate_obj.asInt()),
+              InterfaceCtrl::instance->getCloseBtn());
+    EXPECT_NE(InterfaceCtrl::instance->getCloseBtn(), nullptr);
 }
 
 }  // namespace

@@ -92,6 +92,16 @@ TEST_F(TaskList, AChapterTaskShowsTheStoryPanelWithItsCount) {
     EXPECT_THAT(textOf("GuideTaskPanelNode"), HasSubstr("可继续任务"));
 }
 
+// A kill that brings a level redraws the panel; the count done must not fall back to 0 with it.
+TEST_F(TaskList, TheStoryCountHoldsAcrossALevelUp) {
+    setAttr("role_lev", 30);
+    hold({{.id = kKill}});
+    receive(proto::U15000{.id = kKill, .value = 1});
+    ASSERT_THAT(textOf("GuideTaskPanelNode"), HasSubstr("(1/1)"));
+    setAttr("role_lev", 31);
+    EXPECT_THAT(textOf("GuideTaskPanelNode"), HasSubstr("(1/1)"));
+}
+
 TEST_F(TaskList, TheStoryPanelGivesWayToTheListWhenTheMainChainEnds) {
     constexpr int kLastMain = 10077;
     ASSERT_EQ(row(kLastMain).next_id, 0);
