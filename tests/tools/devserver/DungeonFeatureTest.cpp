@@ -2,6 +2,7 @@
 
 #include "WorldTest.h"
 #include "data/cfg/DungeonData.h"
+#include "data/cfg/DungeonExpData.h"
 #include "data/cfg/DungeonTowerData.h"
 #include "data/cfg/MonData.h"
 #include "data/proto/proto_130.h"
@@ -107,6 +108,22 @@ TEST_F(Dungeons, TheExperienceDungeonSendsWavesAndSettlesWhenAsked) {
     EXPECT_EQ(result.kill, 6);
     EXPECT_EQ(result.grade, 1);
     EXPECT_EQ(client.take<U13529>().count_day, 1);
+}
+
+// The waves come until the time is up, so that a player who kills enough reaches the grades that the panel promises.
+TEST_F(Dungeons, TheExperienceDungeonsWavesLastUpToItsTopGrade) {
+    GameClient client = enter("甲");
+    roles().setLevel(client.session(), 40);
+    start(client, kExp);
+    EXPECT_EQ(client.takeAll<U13505>().back().total, config::DungeonExpData.score.back().high);
+    kill(client, kExp, 120);
+    const U13505 fight = client.takeAll<U13505>().back();
+    EXPECT_EQ(fight.kill, 120);
+    EXPECT_GT(fight.born, 120);  // the next wave is out
+    EXPECT_TRUE(client.takeAll<U13506>().empty());
+    client.send(P13533{});
+    advance(0.1);
+    EXPECT_EQ(client.take<U13506>().grade, 2);  // B from 100 kills
 }
 
 // The client keeps a slain monster's figure a while, so a later wave that came back under its id would be shown twice.

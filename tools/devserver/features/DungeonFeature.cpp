@@ -34,8 +34,9 @@ using engine::Vec2;
 constexpr int kStartSeconds = 3;
 constexpr int kGraceSeconds = 3;  ///< After the result's time, before the role is sent out.
 constexpr int kPack = 6;
-constexpr int kExpTotal = 18;
-constexpr int64_t kExpPerKill = 5000;
+/// The experience dungeon's waves come until its time runs out or the player settles; a kill is worth little, so
+/// that the pace of a run lies in how many fall, as its grades count them.
+constexpr int64_t kExpPerKill = 1000;
 constexpr int kFieldMap = 1001;
 /// A veteran has climbed the tower this far on earlier days, so that its lobby has floors to sweep.
 constexpr int kVeteranTowerFloors = 12;
@@ -287,7 +288,7 @@ private:
         auto run = std::make_shared<Run>(Run{.row = row, .phaseEnds = server().now() + kStartSeconds});
         if (row->type == config::kTowerDungeon) run->floor = state.tower.cell + 1;
         if (row->type == config::kBeautyTowerDungeon) run->floor = state.meiren[row->id].cell + 1;
-        run->total = row->id == kExpDungeon ? kExpTotal : kPack;
+        run->total = row->id == kExpDungeon ? expKillTarget() : kPack;
         // A companion is moved in unasked: its client takes the entry that it did not ask for.
         for (Session* each : players) {
             rememberWayBack(*each);
@@ -444,6 +445,12 @@ private:
             return all;
         }
         return counter.count_his == 0 && !row.first.empty() ? row.first : row.pass;
+    }
+
+    /// The kill target of the experience dungeon: the top of its highest grade, so that every grade can be reached.
+    static int expKillTarget() {
+        const auto& bands = config::DungeonExpData.score;
+        return bands.empty() ? kPack : std::max(kPack, bands.back().high);
     }
 
     static int gradeOf(int kills) {
