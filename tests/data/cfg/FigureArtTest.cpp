@@ -159,6 +159,15 @@ TEST_F(FigureArt, ABodyOfOneKindIsWornByThatKindAlone) {
         {9257, {"守旗妖将"}},
         {9258, {"牛头"}},
         {9259, {"钱串精"}},
+        {9219, {"穷奇"}},
+        {9263, {"情缘心魔"}},
+        {9264, {"轮回心魔"}},
+        {9265, {"灵泉精魅"}},
+        {9266, {"幻境花灵"}},
+        {9267, {"塔中花妖"}},
+        {9268, {"藏宝窟妖"}},
+        {9269, {"护宝金卫"}},
+        {9270, {"图腾护卫"}},
     };
     std::map<int, std::set<std::string>> worn;
     for (const auto& [id, monster] : MonData.monster) {
