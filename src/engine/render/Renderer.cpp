@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/base/Log.h"
 #include "engine/render/DeviceTexture.h"
 #include "engine/render/Sdl.h"
@@ -10,6 +13,34 @@ namespace {
 
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr int kQuadCorners = std::tuple_size_v<DrawList::Quad>;
+constexpr float kCellPixels = 16;  ///< The side of a cell of the grid by which the regrouping tells overlaps.
+constexpr uint32_t kNoBatch = std::numeric_limits<uint32_t>::max();
+
+/// The cells of the grid that the quad's bounds touch, from the first column and row to the last, both included.
+struct CellSpan {
+    int left = 0;
+    int top = 0;
+    int right = -1;
+    int bottom = -1;
+};
+
+CellSpan cellsUnder(const DrawList::Quad& quad, int columns, int rows) {
+    float left = quad[0].position.x;
+    float right = left;
+    float top = quad[0].position.y;
+    float bottom = top;
+    for (const Vertex& corner : quad) {
+        left = std::min(left, corner.position.x);
+        right = std::max(right, corner.position.x);
+        top = std::min(top, corner.position.y);
+        bottom = std::max(bottom, corner.position.y);
+    }
+    const auto cell = [](float pixel, int count) {
+        const float at = std::floor(pixel / kCellPixels);
+        return at > 0 ? static_cast<int>(std::min(at, static_cast<float>(count - 1))) : 0;
+    };
+    return {cell(left, columns), cell(top, rows), cell(right, columns), cell(bottom, rows)};
+}
 
 SDL_BlendMode toBlendMode(BlendFunc blend) {
     static_assert(SDL_BLENDFACTOR_ZERO + static_cast<int>(BlendFactor::OneMinusDstAlpha) ==
@@ -70,6 +101,18 @@ void overlay(SDL_Renderer* device, SDL_Texture* layer, BlendFunc blend) {
 
 }  // namespace
 
+size_t Renderer::BatchKeyHash::operator()(const BatchKey& key) const {
+    size_t hash = std::hash<const Texture*>()(key.texture);
+    const auto mix = [&](auto value) { hash = hash * 31 + std::hash<decltype(value)>()(value); };
+    mix(static_cast<int>(key.blend.src));
+    mix(static_cast<int>(key.blend.dst));
+    mix(key.clip.origin.x);
+    mix(key.clip.origin.y);
+    mix(key.clip.size.width);
+    mix(key.clip.size.height);
+    return hash;
+}
+
 /// Neighbouring quads of a grey batch, drawn from one grey patch.
 struct Renderer::GreyRun {
     size_t first = 0;
@@ -99,10 +142,16 @@ void Renderer::draw(const DrawList& list) {
     _box = _window->getOutputBox();
     resumeDrawing();
 
-    for (const DrawList::Command& command : list.getCommands()) {
+    regroup(list);
+    for (const Batch& batch : _batches) {
+        const DrawList::Command& command = *batch.command;
         using enum DrawList::Command::Kind;
         switch (command.kind) {
-            case Quads: drawQuads(list, command); break;
+            case Quads:
+                drawQuads(list, command,
+                          batch.gathered ? std::span<const DrawList::Quad>(_regrouped).subspan(batch.first, batch.count)
+                                         : list.getQuads().subspan(command.firstQuad, command.quadCount));
+                break;
             case BeginStencil: beginStencil(command.stencil); break;
             case BeginStencilled: beginStencilled(); break;
             case EndStencil: endStencil(); break;
@@ -126,7 +175,71 @@ void Renderer::present() {
     SDL_RenderSetViewport(_window->getDevice(), nullptr);
 }
 
-void Renderer::drawQuads(const DrawList& list, const DrawList::Command& command) {
+void Renderer::regroup(const DrawList& list) {
+    _batches.clear();
+    _latestBatch.clear();
+    const std::span<const DrawList::Quad> quads = list.getQuads();
+    _batchOfQuad.assign(quads.size(), kNoBatch);
+    const float pixelsPerUnit = list.getPixelsPerUnit();
+    const int columns = std::max(static_cast<int>(std::ceil(kDesignSize.width * pixelsPerUnit / kCellPixels)), 1);
+    const int rows = std::max(static_cast<int>(std::ceil(kDesignSize.height * pixelsPerUnit / kCellPixels)), 1);
+    _cells.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
+
+    // The latest batch to touch any cell under the quad, plus one; 0 when none has.
+    const auto lastUnder = [&](const CellSpan& span) {
+        uint32_t last = 0;
+        for (int row = span.top; row <= span.bottom; ++row) {
+            const auto* cell = &_cells[static_cast<size_t>(row) * static_cast<size_t>(columns)];
+            for (int column = span.left; column <= span.right; ++column) last = std::max(last, cell[column]);
+        }
+        return last;
+    };
+    const auto mark = [&](const CellSpan& span, uint32_t batch) {
+        for (int row = span.top; row <= span.bottom; ++row) {
+            auto* cell = &_cells[static_cast<size_t>(row) * static_cast<size_t>(columns)];
+            std::fill(cell + span.left, cell + span.right + 1, batch + 1);
+        }
+    };
+
+    for (const DrawList::Command& command : list.getCommands()) {
+        const auto batch = static_cast<uint32_t>(_batches.size());
+        if (command.kind != DrawList::Command::Kind::Quads || command.grey) {
+            _batches.push_back({.command = &command});
+            // Nothing is gathered across the start or end of a stencil, whose layers change where quads go.
+            if (command.kind != DrawList::Command::Kind::Quads) _latestBatch.clear();
+            for (const DrawList::Quad& quad : quads.subspan(command.firstQuad, command.quadCount))
+                mark(cellsUnder(quad, columns, rows), batch);
+            continue;
+        }
+        uint32_t& latest =
+            _latestBatch.try_emplace({command.texture, command.blend, command.clip}, kNoBatch).first->second;
+        for (size_t index = command.firstQuad; index < command.firstQuad + command.quadCount; ++index) {
+            const CellSpan span = cellsUnder(quads[index], columns, rows);
+            if (latest == kNoBatch || lastUnder(span) > latest + 1) {
+                latest = static_cast<uint32_t>(_batches.size());
+                _batches.push_back({.command = &command, .gathered = true});
+            }
+            ++_batches[latest].count;
+            _batchOfQuad[index] = latest;
+            mark(span, latest);
+        }
+    }
+
+    size_t placed = 0;
+    for (Batch& batch : _batches) {
+        batch.first = placed;
+        placed += std::exchange(batch.count, 0);
+    }
+    _regrouped.resize(placed);
+    for (size_t index = 0; index < quads.size(); ++index) {
+        if (_batchOfQuad[index] == kNoBatch) continue;
+        Batch& batch = _batches[_batchOfQuad[index]];
+        _regrouped[batch.first + batch.count++] = quads[index];
+    }
+}
+
+void Renderer::drawQuads(const DrawList& list, const DrawList::Command& command,
+                         std::span<const DrawList::Quad> quads) {
     const Stencil* stencil = getStencilInProgress();
     SDL_Texture* texture = nullptr;
     if (command.texture && !(stencil && stencil->rule.alphaThreshold >= 1)) {
@@ -136,7 +249,7 @@ void Renderer::drawQuads(const DrawList& list, const DrawList::Command& command)
         if (!texture) return;
     }
     if (!setClipAndBlend(list, command, texture)) return;
-    drawGeometry(texture, &list.getQuads()[command.firstQuad].front(), command.quadCount);
+    if (!quads.empty()) drawGeometry(texture, &quads.front().front(), quads.size());
 }
 
 void Renderer::drawGreyQuads(const DrawList& list, const DrawList::Command& command, DeviceTexture& copy) {

@@ -300,5 +300,31 @@ TEST_F(Drawing, NeighboursWithOneTextureShareABatchAndWhatCannotShowIsDropped) {
     EXPECT_EQ(list.getQuads().size(), 3u);
 }
 
+TEST_F(Drawing, QuadsOfOneTextureAreDrawnTogetherUnlessSomethingBetweenCoversThem) {
+    const SpriteFrame red = drawn({"r"});
+    const SpriteFrame green = drawn({"g"});
+    // Apart, each kind is one batch however they alternate.
+    for (const float x : {0.f, 100.f, 200.f}) {
+        place(scene(), red, {x, 0});
+        place(scene(), green, {x + 50, 0});
+    }
+    // Overlapping, the order holds: green over the red before it, and the next red over that green.
+    place(scene(), red, {400, 0});
+    place(scene(), green, {405, 0});
+    place(scene(), red, {408, 0});
+
+    Renderer renderer({.offscreen = true});
+    const Image image = engine().takeScreenshot(renderer);
+    EXPECT_EQ(engine().getDrawList().getCommands().size(), 9u);
+    EXPECT_EQ(renderer.getBatchCount(), 3u);
+    expectPixels(image, {{{5, 5}, kRed},
+                         {{255, 5}, kGreen},
+                         {{402, 5}, kRed},
+                         {{406, 5}, kGreen},
+                         {{410, 5}, kRed},
+                         {{416, 5}, kRed},
+                         {{419, 5}, kBlack}});
+}
+
 }  // namespace
 }  // namespace engine
