@@ -53,11 +53,12 @@ TEST_F(ServerTeams, AnInvitationAcceptedMakesATeamOfTwoThatEveryMemberHears) {
 }
 
 // The member cards draw each member's figure from the report: a winged member keeps the wings and the weapon.
-TEST_F(ServerTeams, EachCardCarriesTheMembersWingsAndWeaponBesideThePortrait) {
+TEST_F(ServerTeams, EachCardCarriesTheMembersWingsAndWeaponButNoMountBesideThePortrait) {
     GameClient ann = play("阿青");
     RoleFeature& roles = server().feature<RoleFeature>();
     roles.set(ann.session(), "skin_wing", 4001);
     roles.set(ann.session(), "skin_weapon", 3002);
+    roles.set(ann.session(), "skin_steed", 2001);
     ann.send(P15308{});
     const U15303 team = ann.take<U15303>();
     ASSERT_EQ(team.members.size(), 1u);
@@ -69,6 +70,7 @@ TEST_F(ServerTeams, EachCardCarriesTheMembersWingsAndWeaponBesideThePortrait) {
     };
     EXPECT_EQ(valueOf("skin_wing"), 4001u);
     EXPECT_EQ(valueOf("skin_weapon"), 3002u);
+    EXPECT_EQ(valueOf("skin_steed"), std::nullopt) << "the card shows the member on foot";
     const bool hasPortrait =
         std::ranges::any_of(team.members[0].show_arg, [](const TeamMember::Look& look) { return look.key == 92; });
     EXPECT_TRUE(hasPortrait) << "the heads beside the task list still find the portrait";

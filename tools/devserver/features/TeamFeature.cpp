@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "data/cfg/AttrData.h"
 #include "data/proto/proto_153.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/PlayerLooks.h"
@@ -338,10 +339,13 @@ private:
                 .show_arg = looksOfMember(rid, role->srvId, role->icon)};
     }
 
-    /// What the member's card draws: the figure as others see it, wings and weapon included, and the portrait.
+    /// What the member's card draws: the figure as others see it, wings and weapon included but on foot, since a
+    /// mount would fill the card, and the portrait.
     std::vector<proto::TeamMember::Look> looksOfMember(Int64 rid, uint32_t srvId, uint32_t icon) const {
+        const auto steedKey = static_cast<uint8_t>(config::AttrData.mapping.at("skin_steed").number);
         std::vector<proto::TeamMember::Look> looks;
-        for (const proto::ShowArg& look : looksOfPlayer(server(), rid, srvId)) looks.push_back({look.key, look.value});
+        for (const proto::ShowArg& look : looksOfPlayer(server(), rid, srvId))
+            if (look.key != steedKey) looks.push_back({look.key, look.value});
         looks.push_back({kPortraitKey, icon});
         return looks;
     }
