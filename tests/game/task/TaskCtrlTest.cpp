@@ -140,6 +140,23 @@ TEST_F(TaskRuns, TheRewardWindowStandsClearOfTheQuickUsePrompt) {
     EXPECT_THAT(handIns(), ElementsAre(kKill));
 }
 
+TEST_F(TaskRuns, TheChatWindowCoversTheRewardWindowWhole) {
+    tasks().showTaskMainComplateView(row(kKill));
+    ChatCtrl::instance->showOrHeightChat(true);
+    advance(0.5);
+    const auto onScreen = [](const engine::Node& node) {
+        return node.getNodeToScreen().bounds({{}, node.getContentSize()});
+    };
+    const engine::Rect chat = onScreen(find("LeftMainPanel"));
+    // Nothing of the window, its close button least of all, peeks out beside the chat window's edge.
+    for (const char* part : {"TaskMainComplateUI/bg", "TaskMainComplateUI/Button_1"}) {
+        const engine::Rect bounds = onScreen(find(part));
+        EXPECT_LE(bounds.maxX(), chat.maxX()) << part;
+        EXPECT_GE(bounds.minX(), chat.minX()) << part;
+    }
+    shot("rewardUnderChat");
+}
+
 class TalkWalks : public TaskRuns, public testing::WithParamInterface<float> {};
 
 TEST_P(TalkWalks, EndWithTheRoleFacingTheNpcFromEitherSide) {

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "data/cfg/AttrData.h"
 #include "data/proto/proto_153.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
@@ -48,6 +50,30 @@ TEST_F(ServerTeams, AnInvitationAcceptedMakesATeamOfTwoThatEveryMemberHears) {
     ann.send(P15320{});
     EXPECT_EQ(ann.take<U15321>().kName.id, U15321::kName.id);
     EXPECT_EQ(bo.take<U15303>().leader_id, bo.session().role().id);
+}
+
+// The member cards draw each member's figure from the report: a winged member keeps the wings and the weapon.
+TEST_F(ServerTeams, EachCardCarriesTheMembersWingsAndWeaponButNoMountBesideThePortrait) {
+    GameClient ann = play("阿青");
+    RoleFeature& roles = server().feature<RoleFeature>();
+    roles.set(ann.session(), "skin_wing", 4001);
+    roles.set(ann.session(), "skin_weapon", 3002);
+    roles.set(ann.session(), "skin_steed", 2001);
+    ann.send(P15308{});
+    const U15303 team = ann.take<U15303>();
+    ASSERT_EQ(team.members.size(), 1u);
+    const auto valueOf = [&](std::string_view label) -> std::optional<uint32_t> {
+        const auto key = static_cast<uint8_t>(config::AttrData.mapping.at(std::string(label)).number);
+        for (const TeamMember::Look& look : team.members[0].show_arg)
+            if (look.key == key) return look.value;
+        return std::nullopt;
+    };
+    EXPECT_EQ(valueOf("skin_wing"), 4001u);
+    EXPECT_EQ(valueOf("skin_weapon"), 3002u);
+    EXPECT_EQ(valueOf("skin_steed"), std::nullopt) << "the card shows the member on foot";
+    const bool hasPortrait =
+        std::ranges::any_of(team.members[0].show_arg, [](const TeamMember::Look& look) { return look.key == 92; });
+    EXPECT_TRUE(hasPortrait) << "the heads beside the task list still find the portrait";
 }
 
 // The client opens its team channel by the role's own attribute, not by the team report.

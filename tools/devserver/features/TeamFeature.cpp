@@ -10,8 +10,10 @@
 
 #include <fmt/format.h>
 
+#include "data/cfg/AttrData.h"
 #include "data/proto/proto_153.h"
 #include "devserver/features/MadeUpPlayers.h"
+#include "devserver/features/PlayerLooks.h"
 #include "devserver/features/Teams.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/world/RoleFeature.h"
@@ -320,7 +322,7 @@ private:
                         .sex = other->sex,
                         .fc = other->fc,
                         .is_online = 1,
-                        .show_arg = {{kPortraitKey, other->icon}}};
+                        .show_arg = looksOfMember(rid, home, other->icon)};
             }
         }
         Role* role = server().store().roles.find(rid);
@@ -334,7 +336,18 @@ private:
                 .fc = roles.shownPower(*role),
                 .map = proto::fit(roles.get(*role, "map_base_id")),
                 .is_online = online ? uint8_t{1} : uint8_t{0},
-                .show_arg = {{kPortraitKey, role->icon}}};
+                .show_arg = looksOfMember(rid, role->srvId, role->icon)};
+    }
+
+    /// What the member's card draws: the figure as others see it, wings and weapon included but on foot, since a
+    /// mount would fill the card, and the portrait.
+    std::vector<proto::TeamMember::Look> looksOfMember(Int64 rid, uint32_t srvId, uint32_t icon) const {
+        const auto steedKey = static_cast<uint8_t>(config::AttrData.mapping.at("skin_steed").number);
+        std::vector<proto::TeamMember::Look> looks;
+        for (const proto::ShowArg& look : looksOfPlayer(server(), rid, srvId))
+            if (look.key != steedKey) looks.push_back({look.key, look.value});
+        looks.push_back({kPortraitKey, icon});
+        return looks;
     }
 
     /// Made-up players lead three teams nearby: full, closed and open.
