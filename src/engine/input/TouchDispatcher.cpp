@@ -13,6 +13,9 @@ namespace {
 /// Velocity is measured over the longer span, and unknown within the shorter.
 constexpr double kVelocitySeconds = 0.1;
 constexpr double kLeastVelocitySeconds = 0.01;
+/// The longest pause between the two taps of a double tap, and how far from the first the second may land.
+constexpr double kDoubleTapSeconds = 0.4;
+constexpr float kDoubleTapSlop = 40;
 
 bool isBelow(const Node& node, const Node& ancestor) {
     const Node* parent = node.getParent();
@@ -112,6 +115,16 @@ std::vector<Handle<TouchTarget>> TouchDispatcher::scrollersAround(const std::vec
     return scrollers;
 }
 
+bool TouchDispatcher::followsVanishedTap(Vec2 point) const {
+    if (!_lastTap) return false;
+    const double since = Clock::instance->monotonicSeconds() - _lastTap->time;
+    if (since < 0 || since > kDoubleTapSeconds || point.distance(_lastTap->point) > kDoubleTapSlop) return false;
+    // Closed, hidden, moved away or disabled: whatever way the tap's target went, it takes no touch there now.
+    const Node* taker = _lastTap->taker.get();
+    return !taker || std::ranges::none_of(findTargetsAt(_lastTap->point),
+                                          [&](const TouchTarget* target) { return target == taker; });
+}
+
 bool TouchDispatcher::isInScene(const Handle<Node>& node) const {
     return node && (node == &_scene || isBelow(*node, _scene));
 }
@@ -135,6 +148,7 @@ bool TouchDispatcher::offerToListener(Gesture& gesture, const Receiver& receiver
 bool TouchDispatcher::offerToTarget(Gesture& gesture, const Receiver& receiver) {
     auto& target = checkedCast<TouchTarget>(*receiver.node);
     if (!isBusy(target)) {
+        if (!gesture.taker) gesture.taker = receiver.node;  // the first is the front one
         gesture.receivers.push_back(receiver);
         if (target._propagates) addWatchers(gesture, target);
         deliver(receiver, gesture.touch);
@@ -158,13 +172,13 @@ void TouchDispatcher::proceed(int id, TouchPhase phase, Vec2 point) {
     gesture.advance(phase, point);
 
     showToWatchers(gesture);
-    const std::optional<Vec2> outer =
-        std::exchange(_ending, phase == TouchPhase::ENDED ? std::optional(point) : std::nullopt);
+    if (phase == TouchPhase::ENDED && gesture.taker) {
+        _lastTap = EndedTap{point, Clock::instance->monotonicSeconds(), *gesture.taker};
+    }
     std::erase_if(gesture.receivers, [&](const Receiver& receiver) {
         deliver(receiver, gesture.touch);
         return !isInScene(receiver.node);
     });
-    _ending = outer;
     if (phase == TouchPhase::MOVED) _gestures.insert(std::move(entry));
 }
 

@@ -37,14 +37,22 @@ public:
     /// Whether a finger that is down is on `node`, or on a node inside it when it scrolls.
     bool isBusy(const Node& node) const;
 
-    /// Where the touch ends whose end its receivers are being told of, as a button's tap; none between touches.
-    std::optional<Vec2> getEndingTouch() const { return _ending; }
+    /// Whether a touch that begins at `point` now follows closely on a tap whose taker is no longer there to take
+    /// touches, as the second of a double tap on a window's close button does: what lay under the taker should not
+    /// take it as a tap of its own.
+    bool followsVanishedTap(Vec2 point) const;
 
 private:
     /// A node's `TouchListener`, or else the node itself as a `TouchTarget`.
     struct Receiver {
         Handle<Node> node;
         bool isListener = false;
+    };
+    /// The end of the last tap that a target took.
+    struct EndedTap {
+        Vec2 point;
+        double time = 0;
+        Handle<Node> taker;
     };
     struct Sample {
         double time = 0;
@@ -53,6 +61,8 @@ private:
     struct Gesture {
         Touch touch;
         std::vector<Receiver> receivers;
+        /// The front one of the targets that the touch began on, if any, kept when it goes while the finger is down.
+        std::optional<Handle<Node>> taker;
         std::vector<Handle<TouchTarget>> watchers;  ///< Innermost first.
         std::deque<Sample> samples;
 
@@ -76,7 +86,7 @@ private:
     Node& _scene;
     std::map<int, Gesture> _gestures;
     Handle<TouchTarget> _focus;
-    std::optional<Vec2> _ending;
+    std::optional<EndedTap> _lastTap;
 };
 
 }  // namespace engine

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/Clock.h"
 #include "engine/base/Error.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/ui/ImageView.h"
 #include "game/base/ReviewLook.h"
 #include "sys/AudioManager.h"
@@ -13,28 +11,6 @@
 #include "util/layout/Layout.h"
 
 namespace game {
-namespace {
-
-/// The longest pause between the two taps of a double tap, in seconds.
-constexpr double kDoubleTapSeconds = 0.4;
-/// How far from the first tap the second of a double tap may land.
-constexpr float kDoubleTapSlop = 40;
-
-struct ClosingTap {
-    engine::Vec2 point;
-    double time = 0;
-};
-/// The last tap that closed a window.
-std::optional<ClosingTap> closingTap;
-
-}  // namespace
-
-bool BaseView::followsClosingTap(engine::Vec2 point) {
-    if (!closingTap || !engine::Clock::instance) return false;
-    const double since = engine::Clock::instance->monotonicSeconds() - closingTap->time;
-    return since >= 0 && since <= kDoubleTapSeconds && point.distance(closingTap->point) <= kDoubleTapSlop;
-}
-
 void BaseView::open() {
     if (_isRetired) return;
     if (_viewStatus == Status::Close) {
@@ -97,12 +73,6 @@ void BaseView::close() {
     if (_needPlaySoundEffect) closeViewSound();
     if (isLoading()) return releaseSheets();
 
-    // A window closed by a tap may be tapped twice, and the second tap would fall through to whatever lay under it.
-    const engine::TouchDispatcher* touches = engine::TouchDispatcher::instance.get();
-    const engine::Clock* clock = engine::Clock::instance.get();
-    if (const auto tap = touches && clock ? touches->getEndingTouch() : std::nullopt; tap && isShownAsWindow()) {
-        closingTap = ClosingTap{*tap, clock->monotonicSeconds()};
-    }
     _isCloseLayout = true;
     sys::ModuleManager::instance->removeOpenView(*this);
     if (engine::Node* shown = getRoot()) shown->removeFromParent();

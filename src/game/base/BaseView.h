@@ -47,10 +47,6 @@ public:
     static void openViewSound();
     static void closeViewSound();
 
-    /// Whether a touch that begins at `point` now is the second of a double tap whose first closed a window: a tap
-    /// that the world under the window should not take.
-    static bool followsClosingTap(engine::Vec2 point);
-
 protected:
     void onRetire() override;
 

@@ -1,7 +1,7 @@
 #include "game/scene/Scene.h"
 
 #include "engine/base/Error.h"
-#include "game/base/BaseView.h"
+#include "engine/input/TouchDispatcher.h"
 #include "game/conceal/ConcealCtrl.h"
 #include "game/effect/EffectCtl.h"
 #include "game/scene/SceneCtl.h"
@@ -47,8 +47,12 @@ Scene::Scene()
       _bloodLayer(add()) {
     setCameraMask(engine::CameraMask::DEFAULT);
     _map.attach(engine::TouchListener{
-        // The second tap of a double tap on a window's close button is no tap on the ground that the window hid.
-        .began = [](const engine::Touch& touch) { return !BaseView::followsClosingTap(touch.start); },
+        // The second tap of a double tap on a window's close button is no tap on the ground that the window hid,
+        // whatever the window and however it closed.
+        .began =
+            [](const engine::Touch& touch) {
+                return !engine::TouchDispatcher::instance->followsVanishedTap(touch.start);
+            },
         .ended = [this](const engine::Touch& touch) { onGroundTouched(touch, _map); }});
 }
 

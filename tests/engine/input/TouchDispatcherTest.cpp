@@ -120,5 +120,58 @@ TEST_F(Touches, SurviveNodesThatVanishAndListenersThatThrow) {
     EXPECT_THAT(takeErrors(), ElementsAre("broken"));
 }
 
+// The world under the windows asks whether a tap follows one on a close button that is gone, as the game's map does.
+TEST_F(Touches, TellTheSecondTapOfADoubleTapOnATargetThatWentAwayFromATapOfItsOwn) {
+    scene().add().attach(
+        TouchListener{.began = [](const Touch& touch) { return !touches().followsVanishedTap(touch.start); },
+                      .ended = [&](const Touch&) { log.emplace_back("ground"); }});
+    const std::pair<std::string, std::function<void(Panel&)>> ways[] = {
+        {"removed", [](Panel& close) { close.getParent()->removeFromParent(); }},
+        {"hidden", [](Panel& close) { close.getParent()->setVisible(false); }},
+        {"moved away",
+         [](Panel& close) {
+             close.getParent()->setPosition({600, 0});
+         }},
+        {"disabled", [](Panel& close) { close.setTouchEnabled(false); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        const Handle<Node> window = place<Panel>(scene(), {{}, {100, 100}});
+        Panel& close = addPad(*window, "close");
+        close.addClickEventListener([&, leave] {
+            log.emplace_back("close");
+            leave(close);
+        });
+        EXPECT_THAT(tap({50, 50}), ElementsAre("close")) << way;
+        advance(0.08);
+        EXPECT_THAT(tap({55, 45}), IsEmpty()) << way << ": the second tap";
+        advance(0.5);
+        EXPECT_THAT(tap({55, 45}), ElementsAre("ground")) << way << ": a tap of its own, later";
+        if (window) window->removeFromParent();
+    }
+
+    // A window that goes while the finger is still on its close button, the finger moving a little before it lets go.
+    advance(0.5);
+    const Handle<Node> leaving = place<Panel>(scene(), {{}, {100, 100}});
+    addPad(*leaving, "close");
+    touches().press({50, 50});
+    leaving->removeFromParent();
+    touches().move({52, 50});
+    touches().release({52, 50});
+    EXPECT_THAT(tap({50, 50}), IsEmpty()) << "the tap after one whose window went under the finger";
+    advance(0.5);
+
+    // A quick tap beside a target that is still there, or far from one that went, is the ground's.
+    addPad(scene(), "stays", {{}, {40, 40}});
+    EXPECT_THAT(tap({20, 20}), ElementsAre("stays"));
+    EXPECT_THAT(tap({50, 20}), ElementsAre("ground"));
+    Node& window = place<Panel>(scene(), {{200, 0}, {100, 100}});
+    addPad(window, "close").addClickEventListener([&] {
+        log.emplace_back("close");
+        window.removeFromParent();
+    });
+    EXPECT_THAT(tap({250, 50}), ElementsAre("close"));
+    EXPECT_THAT(tap({320, 50}), ElementsAre("ground"));
+}
+
 }  // namespace
 }  // namespace engine

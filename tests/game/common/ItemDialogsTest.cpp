@@ -1,10 +1,12 @@
 #include "../bag/BagScenario.h"
 #include "game/bag/DiscardPanel.h"
+#include "game/base/NoticeEvent.h"
 #include "game/common/Alerts.h"
 #include "game/common/BatchPanel.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/DropItems.h"
 #include "game/common/NumPanel.h"
+#include "game/operate/OperateCtl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/FakeAudio.h"
@@ -100,6 +102,31 @@ TEST_F(ItemDialogs, ATickedAlertConfirmsByItselfThatDayAcrossRuns) {
     const Int64 id = std::exchange(roleVo().id, Int64{0, 5012});
     EXPECT_TRUE(ask()) << "another role";
     roleVo().id = id;
+}
+
+// The confirm dialog stands on the notice layer, over the windows, and closes by a handler of its own: the second tap
+// of a double tap on its close button is still no tap on the ground under it.
+TEST_F(ItemDialogs, ADoubleTapOnTheAlertsCloseButtonLeavesTheWorldUnderItAlone) {
+    std::vector<std::string> notices;
+    sys::Scope scope;
+    scope.listen(NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL,
+                 [&](const ChannelNotice& notice) { notices.push_back(notice.contens); });
+    const auto worldTook = [&] { return !OperateCtl::instance->isIdle() || !notices.empty(); };
+    util::Tools::showAlert({.str = "是否花费100元宝寻宝一次？"});
+    settle();
+    const engine::Node& close = find("DiscardPanelUI/closeButton");
+    const engine::Vec2 point = close.getNodeToScreen() * close.getContentSize().center();
+
+    tapAt(point);
+    advance(0.08);
+    ASSERT_FALSE(isOpen("DiscardPanelUI"));
+    tapAt(point);
+    advance(0.5);
+    EXPECT_FALSE(worldTook()) << "the second tap of the double tap";
+
+    tapAt(point);
+    advance(0.1);
+    EXPECT_TRUE(worldTook()) << "a tap of its own, later";
 }
 
 TEST_F(ItemDialogs, TheDiscardDialogGrowsWithALongList) {

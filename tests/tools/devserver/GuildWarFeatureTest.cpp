@@ -180,5 +180,42 @@ TEST_F(ServerGuildWar, OnTheWarsMapAGuildsOwnBaseIsOnItsSideAndOnlyTheOtherGuild
     EXPECT_EQ(roles.get(chief.session(), "union"), 0) << "the war's end takes its side away";
 }
 
+// The client keeps a fallen monster's body for the row's removal time; the totem, which stands again for its new
+// holder, comes back into view after that, and not as a second figure beside its own body.
+TEST_F(ServerGuildWar, TheFallenTotemComesBackIntoViewOnceTheClientHasTakenItsBodyAway) {
+    restart(GameServer::Options{.activities = {kGuildWar}});
+    GameClient chief = play("宗主甲");
+    found(chief, "青丘宗");
+    advance(1);
+    chief.send(P21200{});
+    chief.send(P13002{});
+    ASSERT_EQ(mapOf(chief), kWarMap);
+    WorldFeature& world = server().feature<WorldFeature>();
+    std::deque<Creature>& creatures = world.land(kWarMap).creatures();
+    const auto totem = std::ranges::find(creatures, 35800, [](const Creature& each) { return each.row->id; });
+    ASSERT_NE(totem, creatures.end());
+    world.place(chief.session(), totem->position);
+    const auto totemCame = [&] {
+        int times = 0;
+        for (const U13027& come : chief.takeAll<U13027>())
+            times += std::ranges::count(come.mon_list, totem->id, &MonsterInfo::id);
+        return times;
+    };
+    advance(1);
+    ASSERT_EQ(totemCame(), 1);
+
+    totem->hp = 1;
+    server().feature<SkillFeature>().setLevel(chief.session(), 1, 1);
+    chief.send(P14000{.skill_id = 2, .targets = {{totem->id}}});
+    const std::vector<U13030> deaths = chief.takeAll<U13030>();
+    ASSERT_EQ(deaths.size(), 1u);
+    ASSERT_EQ(deaths[0].id, totem->id);
+    ASSERT_GT(totem->row->rm_intv, 1000);
+    advance(totem->row->rm_intv / 1000.0 - 0.2);
+    EXPECT_EQ(totemCame(), 0) << "its body still lies in the client";
+    advance(1);
+    EXPECT_EQ(totemCame(), 1) << "it stands again";
+}
+
 }  // namespace
 }  // namespace devserver

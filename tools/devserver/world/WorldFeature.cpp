@@ -113,12 +113,21 @@ void WorldFeature::tellAround(Session& player, proto::MessageRef message) const 
 
 void WorldFeature::announceDeath(const Creature& creature) {
     tellWatchers(creature.id, proto::U13030{creature.id});
-    for (auto& [watcher, view] : _views) view.creatures.erase(creature.id);
+    // The client keeps a dead monster for its row's removal time, and a little more for the message to arrive.
+    constexpr double kBodyMargin = 0.5;
+    const double bodyLies = creature.row->rm_intv / 1000.0 + kBodyMargin;
+    for (auto& [watcher, view] : _views) {
+        if (view.creatures.erase(creature.id) > 0 && creature.row->rm_intv > 0) view.bodies[creature.id] = bodyLies;
+    }
 }
 
 void WorldFeature::tick(double seconds) {
     for (auto& [mapId, each] : _lands) {
         for (Creature& creature : each.creatures()) creature.respawnIn = std::max(creature.respawnIn - seconds, 0.0);
+    }
+    for (auto& [watcher, view] : _views) {
+        for (auto& [creature, lies] : view.bodies) lies -= seconds;
+        std::erase_if(view.bodies, [](const auto& body) { return body.second <= 0; });
     }
     for (Session* watcher : server().players()) {
         const auto view = _views.find(watcher);
@@ -151,7 +160,8 @@ void WorldFeature::updateCreaturesInView(Session& watcher, View& view) {
     proto::U13027 come;
     proto::U13028 gone;
     for (const Creature& creature : landOf(watcher).creatures()) {
-        const bool isShown = creature.isPresent() && (!creature.seenBy || creature.seenBy(watcher));
+        const bool isShown = creature.isPresent() && (!creature.seenBy || creature.seenBy(watcher)) &&
+                             !view.bodies.contains(creature.id);
         if (!isShown || !isInSight(eye, creature.position, view.creatures.contains(creature.id))) {
             if (view.creatures.erase(creature.id) > 0) gone.mon_list.push_back({creature.id});
         } else if (view.creatures.insert(creature.id).second) {

@@ -50,6 +50,9 @@ private:
     struct View {
         std::set<Int64> players;
         std::set<Int64> creatures;
+        /// Creatures whose death the watcher saw, and the seconds until its client has taken the body away: one that
+        /// stands again in that time is not shown to it before, lest it hold two figures of one id.
+        std::map<Int64, double> bodies;
     };
 
     void init() override;
