@@ -182,7 +182,7 @@ TEST_F(ServerGuildWar, OnTheWarsMapAGuildsOwnBaseIsOnItsSideAndOnlyTheOtherGuild
 
 // The client keeps a fallen monster's body for the row's removal time; the totem, which stands again for its new
 // holder, comes back into view after that, and not as a second figure beside its own body.
-TEST_F(ServerGuildWar, TheFallenTotemComesBackIntoViewOnceTheClientHasTakenItsBodyAway) {
+TEST_F(ServerGuildWar, TheFallenTotemComesBackIntoViewOnceTheClientHasTakenItsBodyAwayOnItsNewHoldersSide) {
     restart(GameServer::Options{.activities = {kGuildWar}});
     GameClient chief = play("宗主甲");
     found(chief, "青丘宗");
@@ -214,7 +214,16 @@ TEST_F(ServerGuildWar, TheFallenTotemComesBackIntoViewOnceTheClientHasTakenItsBo
     advance(totem->row->rm_intv / 1000.0 - 0.2);
     EXPECT_EQ(totemCame(), 0) << "its body still lies in the client";
     advance(1);
-    EXPECT_EQ(totemCame(), 1) << "it stands again";
+    const std::vector<U13027> comes = chief.takeAll<U13027>();
+    ASSERT_FALSE(comes.empty());
+    const auto raised = std::ranges::find(comes.back().mon_list, totem->id, &MonsterInfo::id);
+    ASSERT_NE(raised, comes.back().mon_list.end()) << "it stands again";
+    // It stands on its new holder's side, whose members' strikes it takes no more.
+    EXPECT_NE(raised->union_, 0u);
+    EXPECT_EQ(raised->union_, server().feature<RoleFeature>().get(chief.session(), "union"));
+    const int64_t whole = totem->hp;
+    chief.send(P14000{.skill_id = 2, .targets = {{totem->id}}});
+    EXPECT_EQ(totem->hp, whole);
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ void Creature::vanish(double seconds) {
              .ownRespawn = ownRespawn,
              .isMeasured = isMeasured,
              .name = std::move(name),
-             .seenBy = std::move(seenBy)};
+             .seenBy = std::move(seenBy),
+             .side = side};
 }
 
 proto::MonsterInfo Creature::info() const {

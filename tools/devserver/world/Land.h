@@ -40,7 +40,7 @@ struct Creature {
 
     bool isPresent() const { return respawnIn <= 0; }
     bool isFighter() const;
-    /// Leaves the map, and comes back whole after `seconds`.
+    /// Leaves the map, and comes back whole, on its side, after `seconds`.
     void vanish(double seconds);
     proto::MonsterInfo info() const;
 };

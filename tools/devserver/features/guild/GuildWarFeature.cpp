@@ -326,9 +326,14 @@ class GuildWarFeature final : public GameFeature {
         return base ? static_cast<uint32_t>(base->number) : 0;
     }
 
+    /// The totem stands again on its holder's side, so that the holder's members neither go for it nor strike it.
     void raiseTotem() {
         const auto totem = std::ranges::find(map().creatures(), _totem, &Creature::id);
-        if (totem != map().creatures().end()) Land::revive(*totem, kTotemAt);
+        if (totem != map().creatures().end()) {
+            const Base* holder = baseOf(_holder);
+            totem->side = holder ? static_cast<uint32_t>(holder->number) : 0;
+            Land::revive(*totem, kTotemAt);
+        }
         _changed = true;
     }
 
