@@ -108,7 +108,7 @@ TEST_F(ArtKinds, AMonstersBodyIsOfTheKindItsNameSays) {
         {"马面", "snout", "horse"},   {"穷奇", "species", "tiger"}, {"心魔", "ghost", "1"},
         {"心魔", "horns", "1"},       {"精魅", "lady", "1"},        {"精魅", "ghost", "1"},
         {"花灵", "kind", "flower"},   {"花妖", "kind", "flower"},   {"窟妖", "horns", "1"},
-        {"金卫", "armour", "1"},      {"图腾护卫", "armour", "1"},
+        {"金卫", "armour", "1"},      {"图腾护卫", "armour", "1"},  {"银卫", "arms", "glaive"},
     };
     const std::map<std::string, Terms> bodies = entriesOf("art/figures/monsters.json", "models");
     std::set<std::string> named;
@@ -125,7 +125,7 @@ TEST_F(ArtKinds, AMonstersBodyIsOfTheKindItsNameSays) {
         }
     }
     // Every row named a monster of the sample world.
-    EXPECT_EQ(named.size(), 29u);
+    EXPECT_EQ(named.size(), 30u);
 }
 
 // A portrait drawn as the head of a figure wears the figure's own colours, so that the boss lists show the one who
