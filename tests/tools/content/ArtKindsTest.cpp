@@ -14,6 +14,7 @@
 #include "data/cfg/GrownLineData.h"
 #include "data/cfg/ItemData.h"
 #include "data/cfg/MonData.h"
+#include "data/cfg/OutlookData.h"
 #include "support/ShippedTables.h"
 
 namespace content {
@@ -54,6 +55,26 @@ TEST_F(ArtKinds, APetWeaponIsDrawnAsTheWeaponItsNameSays) {
         ++checked;
     }
     EXPECT_EQ(checked, 4);
+}
+
+// A weapon look is drawn as the weapon that its name ends in, though it shares the bodies of the weapon line's swords
+// wherever the two agree.
+TEST_F(ArtKinds, AWeaponLookIsDrawnAsTheWeaponItsNameSays) {
+    const std::map<std::string, std::string> formOf{{"剑", "sword"}, {"戟", "glaive"}};
+    const std::map<std::string, Terms> models = entriesOf("art/figures/roles.json", "models");
+    std::set<std::string> forms;
+    for (const auto& [id, look] : config::OutlookData.DATA1) {
+        if (look.group != config::OUTLOOK::WEAPON || look.samll_name.size() < 3) continue;
+        const auto form = formOf.find(look.samll_name.substr(look.samll_name.size() - 3));
+        if (form == formOf.end()) continue;
+        for (const int body : {look.res_xx, look.res_xy}) {
+            const auto model = models.find("weapon/" + std::to_string(body));
+            ASSERT_NE(model, models.end()) << look.samll_name;
+            EXPECT_EQ(model->second.at("arms").text(), form->second) << look.samll_name << " on body " << body;
+        }
+        forms.insert(form->second);
+    }
+    EXPECT_EQ(forms.size(), 2u);
 }
 
 TEST_F(ArtKinds, TheWeaponLinesStepsAreSwordsToldApartByTheirLightOrGuard) {
