@@ -168,6 +168,7 @@ TEST_F(FigureArt, ABodyOfOneKindIsWornByThatKindAlone) {
         {9268, {"藏宝窟妖"}},
         {9269, {"护宝金卫"}},
         {9270, {"图腾护卫"}},
+        {9271, {"护宝银卫"}},
     };
     std::map<int, std::set<std::string>> worn;
     for (const auto& [id, monster] : MonData.monster) {

@@ -14,6 +14,7 @@
 #include "data/cfg/GrownLineData.h"
 #include "data/cfg/ItemData.h"
 #include "data/cfg/MonData.h"
+#include "data/cfg/OutlookData.h"
 #include "support/ShippedTables.h"
 
 namespace content {
@@ -54,6 +55,26 @@ TEST_F(ArtKinds, APetWeaponIsDrawnAsTheWeaponItsNameSays) {
         ++checked;
     }
     EXPECT_EQ(checked, 4);
+}
+
+// A weapon look is drawn as the weapon that its name ends in, though it shares the bodies of the weapon line's swords
+// wherever the two agree.
+TEST_F(ArtKinds, AWeaponLookIsDrawnAsTheWeaponItsNameSays) {
+    const std::map<std::string, std::string> formOf{{"剑", "sword"}, {"戟", "glaive"}};
+    const std::map<std::string, Terms> models = entriesOf("art/figures/roles.json", "models");
+    std::set<std::string> forms;
+    for (const auto& [id, look] : config::OutlookData.DATA1) {
+        if (look.group != config::OUTLOOK::WEAPON || look.samll_name.size() < 3) continue;
+        const auto form = formOf.find(look.samll_name.substr(look.samll_name.size() - 3));
+        if (form == formOf.end()) continue;
+        for (const int body : {look.res_xx, look.res_xy}) {
+            const auto model = models.find("weapon/" + std::to_string(body));
+            ASSERT_NE(model, models.end()) << look.samll_name;
+            EXPECT_EQ(model->second.at("arms").text(), form->second) << look.samll_name << " on body " << body;
+        }
+        forms.insert(form->second);
+    }
+    EXPECT_EQ(forms.size(), 2u);
 }
 
 TEST_F(ArtKinds, TheWeaponLinesStepsAreSwordsToldApartByTheirLightOrGuard) {
@@ -108,7 +129,7 @@ TEST_F(ArtKinds, AMonstersBodyIsOfTheKindItsNameSays) {
         {"马面", "snout", "horse"},   {"穷奇", "species", "tiger"}, {"心魔", "ghost", "1"},
         {"心魔", "horns", "1"},       {"精魅", "lady", "1"},        {"精魅", "ghost", "1"},
         {"花灵", "kind", "flower"},   {"花妖", "kind", "flower"},   {"窟妖", "horns", "1"},
-        {"金卫", "armour", "1"},      {"图腾护卫", "armour", "1"},
+        {"金卫", "armour", "1"},      {"图腾护卫", "armour", "1"},  {"银卫", "arms", "glaive"},
     };
     const std::map<std::string, Terms> bodies = entriesOf("art/figures/monsters.json", "models");
     std::set<std::string> named;
@@ -125,7 +146,7 @@ TEST_F(ArtKinds, AMonstersBodyIsOfTheKindItsNameSays) {
         }
     }
     // Every row named a monster of the sample world.
-    EXPECT_EQ(named.size(), 29u);
+    EXPECT_EQ(named.size(), 30u);
 }
 
 // A portrait drawn as the head of a figure wears the figure's own colours, so that the boss lists show the one who
