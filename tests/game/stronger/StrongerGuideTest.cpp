@@ -54,6 +54,21 @@ TEST_F(StrongerRulesTest, TheRecommendationIsTheLastRowReachedAndNothingRecommen
     EXPECT_EQ(StrongerRules::percentOf(0, 0), 0);
 }
 
+// The forge's rows lead to its pages by their numbers, and each is recommended the power of its own page.
+TEST_F(StrongerRulesTest, EachForgeRowIsRecommendedThePowerOfItsOwnPage) {
+    const config::StrongerFight& first = *StrongerRules::rowFor(101);
+    const std::tuple<std::string_view, std::string_view, int64_t> cases[] = {
+        {"装备强化", "EquipStrength", 18720}, {"装备升级", "EquipUpgrade", 4680}, {"装备提品", "EquipQuality", 470400}};
+    for (const auto& [name, page, fight] : cases) {
+        const auto row = std::ranges::find(config::StrongerData.DATA1, name, &config::StrongerRow::name);
+        ASSERT_NE(row, config::StrongerData.DATA1.end()) << name;
+        const config::TabJump* tab = config::FunOpenData.DATA6.find(row->deply.id);
+        ASSERT_NE(tab, nullptr) << name;
+        EXPECT_EQ(tab->tab, page) << name;
+        EXPECT_EQ(StrongerRules::fightOf(first, row->deply.id), fight) << name;
+    }
+}
+
 TEST_F(StrongerRulesTest, GradesGoByTheFirstThresholdReachedAndOtherRowsHaveNone) {
     const std::tuple<int, int64_t, std::string> cases[] = {
         {101, 500000, "sss"}, {101, 499999, "ss"}, {101, 200000, "b"}, {101, 199999, "c"}, {201, 9000000, "c"}};
