@@ -102,12 +102,15 @@ TEST_F(ServerMammon, TheBossesDeathBringsBoysWhoseHitsPayCopperAndTheEndTellsThe
     EXPECT_EQ(boys.size(), 4u);
     EXPECT_FALSE(ann.takeAll<U30306>().empty());
 
+    ann.takeAll<U30314>();
     const int64_t before = copper(ann);
     world().place(ann.session(), world().land(kEventMap).find(boys.front())->position);
     strike(ann, boys.front(), 1);
     advance(0.1);
     EXPECT_GE(copper(ann) - before, config::MammonData.mammon.sudhana_rand.value.at(0));
-    EXPECT_EQ(ann.takeAll<U30314>().back().num, copper(ann)) << "her copper as it now stands";
+    const std::vector<U30314> coppers = ann.takeAll<U30314>();
+    ASSERT_EQ(coppers.size(), 1u) << "told once for the hit";
+    EXPECT_EQ(coppers.back().num, copper(ann)) << "her copper as it now stands";
     EXPECT_EQ(ann.take<U30304>().name, "安");
 
     skip(kEventSeconds);
@@ -129,6 +132,23 @@ TEST_F(ServerMammon, KillsOfATasksMonsterAreCountedAndPaidAtTheGoal) {
     const U30310 kills = ann.take<U30310>();
     EXPECT_EQ(kills.id, 2);
     EXPECT_EQ(kills.num, 1);
+}
+
+TEST_F(ServerMammon, CopperGainedInTheMapByAnyWayIsToldAsItNowStands) {
+    GameClient ann = inside("安");
+    ann.takeAll<U30314>();
+    // A task's pay or a monster's drop, not only a boy's coins.
+    bag().give(ann.session(), {{kCopper, 1, 200000}});
+    advance(0.1);
+    const std::vector<U30314> told = ann.takeAll<U30314>();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.back().num, copper(ann));
+
+    into(ann, P30301{.type = P30301::kLeave});
+    ann.takeAll<U30314>();
+    bag().give(ann.session(), {{kCopper, 1, 200}});
+    advance(0.1);
+    EXPECT_TRUE(ann.takeAll<U30314>().empty()) << "out of the map no panel shows it";
 }
 
 }  // namespace

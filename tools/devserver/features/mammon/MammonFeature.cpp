@@ -8,6 +8,7 @@
 #include <map>
 
 #include "data/cfg/ActivityConst.h"
+#include "data/cfg/AttrData.h"
 #include "data/cfg/MammonData.h"
 #include "data/cfg/MonData.h"
 #include "data/proto/proto_303.h"
@@ -33,6 +34,11 @@ const config::MammonTables::Settings& mammonSettings() {
     return config::MammonData.mammon;
 }
 
+std::string_view mammonCopperLabel() {
+    static const std::string label = config::AttrData.DATA3.at(kCopper).label;
+    return label;
+}
+
 /// One role's stay in the event.
 struct Stay {
     std::map<int, int> kills;  ///< By task number.
@@ -51,6 +57,11 @@ class MammonFeature final : public GameFeature {
         fight().killed.connect([this](Session& player, const config::MonsterRow& row) { onKilled(player, row); });
         world().enteredScene.connect([this](Session& player, bool) {
             if (isOnMap(player)) tellState(player);
+        });
+        // The panel shows the role's copper as it stands, so every gain in the map is told: the boys' coins, the
+        // tasks' pay and the drops of the monsters alike.
+        roles().changed.connect([this](Session& player, std::string_view label, const proto::Attr32&) {
+            if (label == mammonCopperLabel() && isOnMap(player)) sendCopper(player);
         });
     }
 
@@ -249,7 +260,6 @@ class MammonFeature final : public GameFeature {
         bag().give(player, {{kCopper, 1, copper}});
         Stay& stay = _stays[player.role().id];
         stay.copper += copper;
-        sendCopper(player);
         if (!_topGainer || stay.copper > _topGainer->value) {
             const Role& role = player.role();
             _topGainer = proto::U30304{.name = role.name,
