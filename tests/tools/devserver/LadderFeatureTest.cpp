@@ -205,11 +205,15 @@ TEST_F(ServerLadder, ASeasonOfTheSetLengthEndsAndTheNextStartsFromZero) {
     const LadderSeason season = ladder().season();
     EXPECT_EQ(season.end - season.start, 600);
     ladder().recordOf(client.session()).jifen = 300;
+    client.takeAll<U32501>();
     skip(static_cast<double>(season.end - server().now()) + 1);
-    client.send(P32500{});
-    const U32501 next = client.take<U32501>();
-    EXPECT_EQ(next.season, season.number + 1);
-    EXPECT_EQ(next.jifen, 0u);
+    // The new season's record comes unasked, for the lobby that stands open across the change.
+    const std::vector<U32501> told = client.takeAll<U32501>();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].season, season.number + 1);
+    EXPECT_EQ(told[0].jifen, 0u);
+    advance(1);
+    EXPECT_TRUE(client.takeAll<U32501>().empty()) << "a season is told once";
     EXPECT_EQ(ladder().recordOf(client.session()).lastSeasonJifen, 300u);
 }
 

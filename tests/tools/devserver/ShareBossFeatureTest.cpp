@@ -155,6 +155,13 @@ TEST_F(ServerShareBoss, TheKillRewardsTheSummonerAndTheHelperAndSendsBothBack) {
     EXPECT_EQ(helped.type, 3);
     EXPECT_EQ(helped.help_count, config::ShareBossData.DATA1.help_max.value - 1);
     EXPECT_EQ(helped.list.size(), row.gain_help.size());
+    // Both are told the way out as a dungeon's end, so that their result screens close as the scene does.
+    for (GameClient* each : {&ann, &bo}) {
+        const std::vector<U13503> ends = each->takeAll<U13503>();
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_EQ(ends[0].type, U13503::kEnd);
+        EXPECT_NEAR(ends[0].end_ts, server().now() + 10, 1);
+    }
 
     ann.send(P20300{});
     EXPECT_EQ(ann.takeAll<U20301>().back().status, U20301::kKilled);
@@ -179,6 +186,9 @@ TEST_F(ServerShareBoss, ABossRunsAwayAtItsTimeAndEndsTheFightOfThoseInIt) {
     strike(ann, 10);
     advance(kEscape);
     EXPECT_EQ(ann.take<U20305>().type, 2);
+    const std::vector<U13503> ends = ann.takeAll<U13503>();
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_NEAR(ends[0].end_ts, server().now() + 10, 1);
     ann.send(P20300{});
     EXPECT_EQ(ann.takeAll<U20301>().back().status, U20301::kEscaped);
     advance(11);

@@ -240,7 +240,7 @@ class ShareBossFeature final : public GameFeature {
                                        .list = entriesOf(gains)});
         }
         owner->send(state.share);
-        sendEveryoneBack();
+        sendEveryoneBack(state.share.base_id);
     }
 
     /// The boss's time has come: it leaves its map, and whoever fought it is told that the fight ended.
@@ -256,12 +256,15 @@ class ShareBossFeature final : public GameFeature {
                     .dmg_per = static_cast<uint8_t>(shareOf(hurt.hurt, state.share.hp_max) / (kShareScale / 100))});
             }
             if (Creature* creature = world().land(kShareBossMap).find(fight->creatureId)) creature->vanish(0);
-            sendEveryoneBack();
+            sendEveryoneBack(state.share.base_id);
         }
         state.fid = 0;
     }
 
-    void sendEveryoneBack() {
+    /// The scene's way out, told as a dungeon's end is: its result screen counts down to the same second.
+    void sendEveryoneBack(uint32_t bossId) {
+        const proto::U13503 end{.id = bossId, .type = proto::U13503::kEnd, .end_ts = server().now() + kSecondsToLeave};
+        for (Session* player : fights().playersOn(kShareBossMap)) player->send(end);
         fights().countDownMap(kShareBossMap, kLeaveCountdown, kSecondsToLeave,
                               [this](Session& player) { fights().leave(player); });
     }

@@ -190,6 +190,12 @@ void LadderFeature::onLeavePlay(Session& player) {
 }
 
 void LadderFeature::tick(double seconds) {
+    // A new season is told to everyone in play at once, so that an open lobby does not go on with the last one's score.
+    const uint32_t current = season().number;
+    if (_seasonTold != 0 && current != _seasonTold) {
+        for (Session* player : server().players()) sendSelfInfo(*player);
+    }
+    _seasonTold = current;
     for (auto& [rid, waited] : _waiting) waited += seconds;
     matchWaiting();
     std::vector<Int64> leaving;

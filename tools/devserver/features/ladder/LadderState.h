@@ -94,6 +94,7 @@ private:
     std::map<Int64, double> _waiting;  ///< Seconds waited.
     std::map<Int64, Fight> _fights;
     int64_t _seasonShift = 0;  ///< Seasons that the game master has moved on.
+    uint32_t _seasonTold = 0;  ///< The season of the last tick; 0 before the first.
 };
 
 }  // namespace devserver
