@@ -15,6 +15,7 @@
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/livething/Robot.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "support/Finger.h"
 #include "support/InGame.h"
 #include "util/ColorTools.h"
 
@@ -272,6 +273,17 @@ TEST_F(PlayerFigure, ARobotKeepsItsMonsterBodyAndIsSelectedByATap) {
     EXPECT_EQ(robot.getResPath(), body);
     robot.clickCallBack();
     EXPECT_EQ(figures().getSelectTar(), &robot);
+}
+
+TEST_F(PlayerFigure, ATapOnAnotherPlayersBodySelectsIt) {
+    Role& walker = show(dressed(SteedStatus::ON_FOOT, {-250, 120}));
+    Role& rider = show(dressed(SteedStatus::MOUNT, {250, 120}));
+    for (Role* figure : {&walker, &rider}) {
+        figures().setSelectTar(nullptr);
+        support::tapAt(figure->getLayer().getNodeToScreen() * Vec2{0, 60});
+        settle();
+        EXPECT_EQ(figures().getSelectTar(), figure) << figure->getVo().status_steed;
+    }
 }
 
 TEST_F(PlayerFigure, InACrowdEveryPlateShowsEachLineOnceUnderItsTitles) {
