@@ -279,7 +279,7 @@ TEST_F(PlayerFigure, ATapOnAnotherPlayersBodySelectsIt) {
     Role& walker = show(dressed(SteedStatus::ON_FOOT, {-250, 120}));
     Role& rider = show(dressed(SteedStatus::MOUNT, {250, 120}));
     for (Role* figure : {&walker, &rider}) {
-        figures().setSelectTar(nullptr);
+        figures().cleanSelectTar();
         support::tapAt(figure->getLayer().getNodeToScreen() * Vec2{0, 60});
         settle();
         EXPECT_EQ(figures().getSelectTar(), figure) << figure->getVo().status_steed;
