@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "content/template/FrameRecipe.h"
@@ -176,19 +177,77 @@ TEST_F(ArtKinds, APortraitDrawnFromAFigureHasItsColours) {
     EXPECT_EQ(checked, 2);
 }
 
-TEST_F(ArtKinds, AWeaponsIconIsABlade) {
-    constexpr int kWeaponType = 101;
-    const std::map<std::string, Terms> icons = entriesOf("art/sheets/newui/item.icons.json", "frames");
+// The item icons are drawn as the things of this world they are, the worn pieces by their slot and the wares of the
+// first hour by what their names say, and no currency falls back on a glyph.
+class ItemIcons : public ArtKinds {
+protected:
+    ItemIcons() {
+        for (const char* sheet : {"item.icons", "item.feast", "item.titles"}) {
+            icons.merge(entriesOf(fmt::format("art/sheets/newui/{}.json", sheet), "frames"));
+        }
+    }
+
+    /// The kind that the item's icon draws; empty for an icon that is not drawn so.
+    std::string kindOf(const config::ItemRow& item) {
+        const auto icon = icons.find(item.iconFrame(0));
+        EXPECT_NE(icon, icons.end()) << item.name << " has no icon";
+        if (icon == icons.end()) return "";
+        const auto kind = icon->second.find("kind");
+        return kind == icon->second.end() ? "" : kind->second.text();
+    }
+
+    std::map<std::string, Terms> icons;
+};
+
+TEST_F(ItemIcons, AWornPieceIsDrawnAsWhatItsSlotHolds) {
+    constexpr int kFirstSlotType = 101;
+    const std::vector<std::string> bySlot{"sword", "crown",    "robe", "bracer", "belt",
+                                          "boots", "necklace", "ring", "bangle", "pendant"};
+    std::set<int> slots;
+    for (const auto& [id, item] : config::ItemData.DATA1) {
+        if (item.group != config::ITEMTYPE_EQUIP) continue;
+        const size_t slot = item.type - kFirstSlotType;
+        ASSERT_LT(slot, bySlot.size()) << item.name;
+        EXPECT_EQ(kindOf(item), bySlot[slot]) << item.name;
+        slots.insert(item.type);
+    }
+    EXPECT_EQ(slots.size(), bySlot.size());
+}
+
+TEST_F(ItemIcons, NoCurrencyIsAGlyph) {
+    constexpr int kFirstItemId = 100;  // below it, the currencies
     int checked = 0;
     for (const auto& [id, item] : config::ItemData.DATA1) {
-        if (item.bag != 1 || item.type != kWeaponType) continue;
-        const auto icon = icons.find(std::to_string(item.icon) + ".png");
-        ASSERT_NE(icon, icons.end()) << item.name;
-        const std::string glyph = icon->second.at("glyph").text();
-        EXPECT_TRUE(glyph.starts_with("🗡") || glyph.starts_with("⚔")) << item.name << " shows " << glyph;
+        if (item.base_id >= kFirstItemId) continue;
+        const Terms& icon = icons.at(item.iconFrame(0));
+        EXPECT_FALSE(icon.contains("glyph")) << item.name << " shows " << icon.at("glyph").text();
         ++checked;
     }
-    EXPECT_GT(checked, 1);
+    EXPECT_GT(checked, 10);
+}
+
+TEST_F(ItemIcons, AWareIsDrawnAsTheThingItsNameSays) {
+    // Each row: how a name ends, and the kind of thing its icon draws; the first row that a name ends in decides.
+    const std::vector<std::pair<std::string, std::string>> kinds{
+        {"丹", "pill"},      {"令", "token"},      {"宝匣", "chest"},     {"宝箱", "chest"},   {"礼包", "gift"},
+        {"强化石", "stone"}, {"精炼石", "stone"},  {"洗练石", "stone"},   {"袋铜钱", "pouch"}, {"星石", "gem"},
+        {"玛瑙", "gem"},     {"宝石", "gem"},      {"翡翠", "gem"},       {"符文", "charm"},   {"图纸", "scroll"},
+        {"画卷", "scroll"},  {"技能书", "scroll"}, {"朵玫瑰", "bouquet"}, {"玫瑰", "flower"},  {"花束", "bouquet"},
+        {"戒指", "ring"},    {"玉佩", "pendant"},  {"护符", "charm"},     {"羽毛", "feather"}, {"经验卡", "token"},
+        {"裳", "robe"},
+    };
+    std::set<std::string> named;
+    for (const auto& [id, item] : config::ItemData.DATA1) {
+        if (item.group == config::ITEMTYPE_EQUIP) continue;
+        for (const auto& [ending, kind] : kinds) {
+            if (!item.name.ends_with(ending)) continue;
+            EXPECT_EQ(kindOf(item), kind) << item.name;
+            named.insert(ending);
+            break;
+        }
+    }
+    // Every row named an item of the sample world.
+    EXPECT_EQ(named.size(), kinds.size());
 }
 
 }  // namespace
