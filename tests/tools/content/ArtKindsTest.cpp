@@ -1,5 +1,6 @@
 // Recipes that draw a thing by its kind: the kind chosen must be the one that the thing's name gives.
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -150,31 +151,25 @@ TEST_F(ArtKinds, AMonstersBodyIsOfTheKindItsNameSays) {
     EXPECT_EQ(named.size(), 30u);
 }
 
-// A portrait drawn as the head of a figure wears the figure's own colours, so that the boss lists show the one who
-// stands in the field.
-TEST_F(ArtKinds, APortraitDrawnFromAFigureHasItsColours) {
+// Every monster that fights is shown in the boss lobbies, the tower and the target's panel by the head of its own
+// figure, so that the lists show the one who stands in the field, in the style of the field.
+TEST_F(ArtKinds, EveryFightingMonstersHeadIsDrawnFromItsOwnFigure) {
     const std::map<std::string, Terms> figures = entriesOf("art/figures/monsters.json", "models");
-    std::vector<FrameRecipe> portraits;
-    readFrameRecipes(sources, "art/sheets/newui/npcHead.json", portraits);
-    int checked = 0;
-    for (const FrameRecipe& portrait : portraits) {
-        if (portrait.settings.get("use", "").asString() != "ui/hatted") continue;
-        SCOPED_TRACE(portrait.name);
-        const std::string id = portrait.name.substr(0, portrait.name.find('.'));
-        const auto figure = figures.find("monster/" + id);
-        ASSERT_NE(figure, figures.end());
-        const Terms& look = figure->second;
-        EXPECT_EQ(look.at("hairdo").text(), "tall");
-        const Terms drawn = portrait.arguments(templates.palette());
-        for (const char* colour : {"skin", "hair", "iris", "robe", "trim"}) {
-            EXPECT_EQ(drawn.at(colour).text(), look.at(colour).text()) << colour;
-        }
-        EXPECT_EQ(drawn.at("hat").text(), look.at("sash").text());
-        const auto fierce = look.find("fierce");
-        EXPECT_EQ(drawn.contains("fierce"), fierce != look.end() && fierce->second.truth());
-        ++checked;
+    std::vector<FrameRecipe> heads;
+    readFrameRecipes(sources, "art/sheets/newui/npcHead.json", heads);
+    std::set<int> checked;
+    for (const auto& [id, monster] : config::MonData.monster) {
+        const std::string figure = "monster/" + std::to_string(monster.cid);
+        const auto model = figures.find(figure);
+        if (model == figures.end() || model->second.at("rows").text() != "9101") continue;
+        SCOPED_TRACE(monster.name);
+        const auto head = std::ranges::find(heads, std::to_string(monster.cid) + ".png", &FrameRecipe::name);
+        ASSERT_NE(head, heads.end());
+        EXPECT_EQ(head->settings.get("use", "").asString(), "ui/likeness");
+        EXPECT_EQ(head->settings.get("figure", "").asString(), figure);
+        checked.insert(monster.cid);
     }
-    EXPECT_EQ(checked, 2);
+    EXPECT_GT(checked.size(), 80u);
 }
 
 // The item icons are drawn as the things of this world they are, the worn pieces by their slot and the wares of the
