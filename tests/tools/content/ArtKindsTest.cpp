@@ -13,10 +13,12 @@
 
 #include "content/template/FrameRecipe.h"
 #include "content/template/Templates.h"
+#include "data/cfg/ChildData.h"
 #include "data/cfg/GrownLineData.h"
 #include "data/cfg/ItemData.h"
 #include "data/cfg/MonData.h"
 #include "data/cfg/OutlookData.h"
+#include "data/cfg/ToyData.h"
 #include "support/ShippedTables.h"
 
 namespace content {
@@ -170,6 +172,24 @@ TEST_F(ArtKinds, EveryFightingMonstersHeadIsDrawnFromItsOwnFigure) {
         checked.insert(monster.cid);
     }
     EXPECT_GT(checked.size(), 80u);
+}
+
+// The couple's child and toy are shown in their page's heads by the figure they stand as.
+TEST_F(ArtKinds, EachChildAndToysHeadIsDrawnFromTheFigureOfItsSkin) {
+    const struct {
+        std::string sheet, folder;
+        const config::Rows<int, config::NurtureRow>& rows;
+    } kinds[] = {{"marry/childHead", "child", config::ChildData.children},
+                 {"marry/toyHead", "toy", config::ToyData.toys}};
+    for (const auto& [sheet, folder, rows] : kinds) {
+        const std::map<std::string, Terms> heads = entriesOf(fmt::format("art/sheets/newui/{}.json", sheet), "frames");
+        ASSERT_FALSE(rows.empty()) << sheet;
+        for (const auto& [place, row] : rows) {
+            const auto head = heads.find(fmt::format("head_{}.png", row.id));
+            ASSERT_NE(head, heads.end()) << row.name;
+            EXPECT_EQ(head->second.at("figure").text(), fmt::format("{}/{}", folder, row.skin_id)) << row.name;
+        }
+    }
 }
 
 // The item icons are drawn as the things of this world they are, the worn pieces by their slot and the wares of the
