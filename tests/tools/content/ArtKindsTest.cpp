@@ -1,5 +1,6 @@
 // Recipes that draw a thing by its kind: the kind chosen must be the one that the thing's name gives.
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -12,10 +13,12 @@
 
 #include "content/template/FrameRecipe.h"
 #include "content/template/Templates.h"
+#include "data/cfg/ChildData.h"
 #include "data/cfg/GrownLineData.h"
 #include "data/cfg/ItemData.h"
 #include "data/cfg/MonData.h"
 #include "data/cfg/OutlookData.h"
+#include "data/cfg/ToyData.h"
 #include "support/ShippedTables.h"
 
 namespace content {
@@ -150,31 +153,43 @@ TEST_F(ArtKinds, AMonstersBodyIsOfTheKindItsNameSays) {
     EXPECT_EQ(named.size(), 30u);
 }
 
-// A portrait drawn as the head of a figure wears the figure's own colours, so that the boss lists show the one who
-// stands in the field.
-TEST_F(ArtKinds, APortraitDrawnFromAFigureHasItsColours) {
+// Every monster that fights is shown in the boss lobbies, the tower and the target's panel by the head of its own
+// figure, so that the lists show the one who stands in the field, in the style of the field.
+TEST_F(ArtKinds, EveryFightingMonstersHeadIsDrawnFromItsOwnFigure) {
     const std::map<std::string, Terms> figures = entriesOf("art/figures/monsters.json", "models");
-    std::vector<FrameRecipe> portraits;
-    readFrameRecipes(sources, "art/sheets/newui/npcHead.json", portraits);
-    int checked = 0;
-    for (const FrameRecipe& portrait : portraits) {
-        if (portrait.settings.get("use", "").asString() != "ui/hatted") continue;
-        SCOPED_TRACE(portrait.name);
-        const std::string id = portrait.name.substr(0, portrait.name.find('.'));
-        const auto figure = figures.find("monster/" + id);
-        ASSERT_NE(figure, figures.end());
-        const Terms& look = figure->second;
-        EXPECT_EQ(look.at("hairdo").text(), "tall");
-        const Terms drawn = portrait.arguments(templates.palette());
-        for (const char* colour : {"skin", "hair", "iris", "robe", "trim"}) {
-            EXPECT_EQ(drawn.at(colour).text(), look.at(colour).text()) << colour;
-        }
-        EXPECT_EQ(drawn.at("hat").text(), look.at("sash").text());
-        const auto fierce = look.find("fierce");
-        EXPECT_EQ(drawn.contains("fierce"), fierce != look.end() && fierce->second.truth());
-        ++checked;
+    std::vector<FrameRecipe> heads;
+    readFrameRecipes(sources, "art/sheets/newui/npcHead.json", heads);
+    std::set<int> checked;
+    for (const auto& [id, monster] : config::MonData.monster) {
+        const std::string figure = "monster/" + std::to_string(monster.cid);
+        const auto model = figures.find(figure);
+        if (model == figures.end() || model->second.at("rows").text() != "9101") continue;
+        SCOPED_TRACE(monster.name);
+        const auto head = std::ranges::find(heads, std::to_string(monster.cid) + ".png", &FrameRecipe::name);
+        ASSERT_NE(head, heads.end());
+        EXPECT_EQ(head->settings.get("use", "").asString(), "ui/likeness");
+        EXPECT_EQ(head->settings.get("figure", "").asString(), figure);
+        checked.insert(monster.cid);
     }
-    EXPECT_EQ(checked, 2);
+    EXPECT_GT(checked.size(), 80u);
+}
+
+// The couple's child and toy are shown in their page's heads by the figure they stand as.
+TEST_F(ArtKinds, EachChildAndToysHeadIsDrawnFromTheFigureOfItsSkin) {
+    const struct {
+        std::string sheet, folder;
+        const config::Rows<int, config::NurtureRow>& rows;
+    } kinds[] = {{"marry/childHead", "child", config::ChildData.children},
+                 {"marry/toyHead", "toy", config::ToyData.toys}};
+    for (const auto& [sheet, folder, rows] : kinds) {
+        const std::map<std::string, Terms> heads = entriesOf(fmt::format("art/sheets/newui/{}.json", sheet), "frames");
+        ASSERT_FALSE(rows.empty()) << sheet;
+        for (const auto& [place, row] : rows) {
+            const auto head = heads.find(fmt::format("head_{}.png", row.id));
+            ASSERT_NE(head, heads.end()) << row.name;
+            EXPECT_EQ(head->second.at("figure").text(), fmt::format("{}/{}", folder, row.skin_id)) << row.name;
+        }
+    }
 }
 
 // The item icons are drawn as the things of this world they are, the worn pieces by their slot and the wares of the

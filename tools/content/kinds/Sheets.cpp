@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 
 #include "content/build/Job.h"
+#include "content/figure/Likeness.h"
 #include "content/template/FrameRecipe.h"
 
 namespace content {
@@ -20,6 +21,7 @@ void buildSheet(Workspace& workspace, const std::string& sheet, const std::vecto
     for (const std::string& path : recipes) {
         if (path != first) readFrameRecipes(workspace, path, frames);
     }
+    giveLikenesses(workspace, frames);
     workspace.write(fmt::format("res/{}.csprite", sheet),
                     drawSheet(workspace, frames, workspace.readJson(first)).encode());
 }

@@ -43,7 +43,7 @@ Term toTerm(const Json& value, const Names& names) {
 Terms FrameRecipe::arguments(const Terms& palette) const {
     Names names{palette};
     if (const Json* n = settings.find("n")) names.variables.emplace("n", n->asInt());
-    Terms arguments;
+    Terms arguments = given;
     for (const auto& [key, value] : settings.asObject()) {
         if (key != "use" && key != "n") arguments.emplace(key, toTerm(value, names));
     }

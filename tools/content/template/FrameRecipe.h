@@ -14,6 +14,9 @@ struct FrameRecipe {
     std::string source;  ///< The recipe's path, for errors.
     /// "use" names the template and "n" is the frame's number in its series; the rest are the template's arguments.
     engine::Json settings;
+    /// Arguments that the build works out itself rather than reads, such as the drawing of the figure that a portrait
+    /// shows. They are passed as they are.
+    Terms given;
 
     /// The settings besides "use" and "n", with their expressions worked out.
     Terms arguments(const Terms& palette) const;

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "content/build/Build.h"
+#include "content/figure/Likeness.h"
+#include "engine/io/Files.h"
+#include "support/TempDir.h"
+
+namespace content {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+// A body of 20 x 30 over its foot point, in the figure's own colour, and the patch of shade under it that a portrait
+// leaves out.
+constexpr std::string_view kBody = R"(<?if shade?><rect x="-60" y="-4" width="120" height="8" fill="#000"/><?end?>
+    <rect x="-10" y="-30" width="20" height="30" fill="{tone}"/>)";
+// The head bone turns a quarter: the point (2, 0) beside the head lies 5 below its bone's end, in the turned frame.
+std::string rig(std::string_view portrait) {
+    return fmt::format(R"~({{"frame": [200, 100], "looks": {{"tone": "#00ff00"}}, "joints": {{"shade": 1}},
+        "bones": {{"head": "translate(10 -40) rotate(90) translate(0 -5)"}}, "actions": {{"stand": {{}}}}{}}})~",
+                       portrait);
+}
+
+class Likenesses : public testing::Test {
+protected:
+    Likenesses() {
+        put("art/palette.json", R"({"jade": "#00ff00"})");
+        put("art/templates/body.svg", kBody);
+        put("art/templates/face.svg", "<?param figure, x, y, side?><?let w = 8, h = 8?>{figure}");
+        put("art/templates/dot.svg", "<?let w = 4, h = 4?>");
+        put("art/rigs/portrayed.json", rig(R"(, "portrait": {"at": "{head}", "x": 2, "y": 0, "side": 30})"));
+        put("art/rigs/whole.json", rig(""));
+        put("art/figures/beings.json", R"({"defaults": {"use": "body", "rows": 0}, "models": {
+            "monster/1": {"rig": "portrayed", "tone": "#ff0000"}, "monster/2": {"rig": "whole"}}})");
+    }
+
+    void put(std::string_view path, std::string_view text) { engine::writeFileAtomically(root / path, text); }
+
+    std::vector<FrameRecipe> portraits(std::string_view recipe) {
+        put("art/sheets/heads.json", recipe);
+        Workspace workspace(root);
+        std::vector<FrameRecipe> frames;
+        readFrameRecipes(workspace, "art/sheets/heads.json", frames);
+        giveLikenesses(workspace, frames);
+        return frames;
+    }
+
+    support::TempDir folder;
+    std::filesystem::path root = folder.path() / "checkout";
+};
+
+TEST_F(Likenesses, APortraitShowsTheRigsSquareOrElseTheWholeFigureInItsOwnLook) {
+    const auto frames = portraits(R"({"defaults": {"use": "face"}, "frames": {
+        "a.png": {"figure": "monster/1"}, "b.png": {"figure": "monster/2"},
+        "c.png": {"like": "b.png", "side": 1}}})");
+    ASSERT_EQ(frames.size(), 3);
+    const Terms& portrayed = frames[0].given;
+    EXPECT_NEAR(portrayed.at("x").number(), 15, 1e-3);
+    EXPECT_NEAR(portrayed.at("y").number(), -38, 1e-3);
+    EXPECT_EQ(portrayed.at("side").number(), 30);
+    EXPECT_THAT(portrayed.at("figure").text(), HasSubstr("#ff0000"));
+    EXPECT_THAT(portrayed.at("figure").text(), Not(HasSubstr("#000")));
+
+    // Without a square of its rig, the figure fills the portrait with a little room around it; its shade is not part
+    // of it.
+    const Terms& whole = frames[1].given;
+    EXPECT_NEAR(whole.at("x").number(), 0, 1);
+    EXPECT_NEAR(whole.at("y").number(), -15, 1);
+    EXPECT_NEAR(whole.at("side").number(), 30 * 1.12, 1.5);
+    EXPECT_THAT(whole.at("figure").text(), HasSubstr("#00ff00"));
+    // The build's own arguments stand over those that a recipe gives.
+    EXPECT_NEAR(frames[2].arguments({}).at("side").number(), 30 * 1.12, 1.5);
+}
+
+TEST_F(Likenesses, AFigureThatIsNotThereIsNamedWithTheFrame) {
+    try {
+        portraits(R"({"frames": {"a.png": {"use": "face", "figure": "monster/3"}}})");
+        FAIL() << "an unknown figure was drawn";
+    } catch (const engine::Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr(R"(heads.json, frame "a.png": there is no figure "monster/3")"));
+    }
+}
+
+TEST_F(Likenesses, ASheetOfPortraitsIsDrawnAgainWhenItsFiguresOrTheirRigChange) {
+    std::vector<RecipeKind> kinds;
+    std::ranges::copy_if(registeredRecipeKinds(), std::back_inserter(kinds),
+                         [](const RecipeKind& kind) { return kind.name == "sheet"; });
+    put("art/sheets/heads.json", R"({"frames": {"a.png": {"use": "face", "figure": "monster/1"}}})");
+    put("art/sheets/plain.json", R"({"frames": {"a.png": {"use": "dot"}}})");
+    const auto build = [&] {
+        std::vector<std::string> ran;
+        const auto result =
+            buildContent(root, kinds, [&](size_t, size_t, const std::string& job) { ran.push_back(job); });
+        EXPECT_THAT(result.errors, ElementsAre());
+        return ran;
+    };
+    EXPECT_EQ(build().size(), 2);
+    EXPECT_THAT(build(), ElementsAre());
+    put("art/figures/beings.json", R"({"defaults": {"use": "body", "rows": 0}, "models": {
+        "monster/1": {"rig": "portrayed", "tone": "#0000ff"}}})");
+    EXPECT_THAT(build(), ElementsAre("sheet heads"));
+    put("art/rigs/portrayed.json", rig(R"(, "portrait": {"at": "{head}", "x": 0, "y": 0, "side": 30})"));
+    EXPECT_THAT(build(), ElementsAre("sheet heads"));
+}
+
+}  // namespace
+}  // namespace content
