@@ -99,7 +99,7 @@ TEST_F(ProcessUpdate, AnotherRootCannotPinTheVersionWithAPageOfTheHonestHost) {
 
     native::Settings keys;
     keys.settleKeys({rootUrl});
-    native::Form clip{{"cid", "0"}, {"rid", "1"}, {"file_name", "pin"}, {"time", "100"}};
+    native::Form clip{{"cid", "0"}, {"rid", "1"}, {"file_name", "pin"}, {"time", std::to_string(std::time(nullptr))}};
     clip.add("sign", clip.signature(keys.get("WebKey")))
         .add("data", engine::encodeBase64(R"({"version": 9999999999, "files": {}})"));
     std::optional<engine::HttpResponse> uploaded;
