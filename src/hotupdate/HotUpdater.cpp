@@ -46,7 +46,15 @@ bool isSafe(const std::string& url) {
     return false;
 }
 
-native::WebAddresses addressesOf(const RootReply& reply) {
+/// The manifests' names are joined to the package address as they stand, so with a query or a fragment every one of
+/// them would be the same page of the host, whatever that page may hold.
+bool isPackageBase(const std::string& url) {
+    if (url.find_first_of("?#") == std::string::npos) return true;
+    engine::logError("{} is refused: a package address has no query and no fragment", url);
+    return false;
+}
+
+native::WebAddresses addressesOf(const RootReply& reply, const std::string& rootUrl) {
     const auto inPackage = [&](std::string_view name) { return reply.packageUrl + std::string(name); };
     return {
         .admin = reply.adminUrl,
@@ -55,11 +63,12 @@ native::WebAddresses addressesOf(const RootReply& reply) {
         .version = inPackage(native::kMainPackage.versionFile),
         .filesJM = inPackage(native::kSilentPackage.manifestFile),
         .versionJM = inPackage(native::kSilentPackage.versionFile),
+        .root = rootUrl,
     };
 }
 
-void applyRootReply(const RootReply& reply) {
-    const native::WebAddresses addresses = addressesOf(reply);
+void applyRootReply(const RootReply& reply, const std::string& rootUrl) {
+    const native::WebAddresses addresses = addressesOf(reply, rootUrl);
     globals.SPEECH_UPLOAD_URL = reply.voice_up;
     globals.SPEECH_DOWNLOAD_URL = reply.voice_down;
     globals.IS_EXAMINE = globals.IS_EXAMINE || reply.is_test;
@@ -110,6 +119,7 @@ void HotUpdater::startRootRequests() {
 void HotUpdater::requestAllUrl(const std::string& url) {
     _screen->setProgressText(lang[UpdateTexts::kConnecting]);
     ++_reqUrlTimes;
+    _url = url;
     if (!isSafe(url)) return onRootFailed();
     const native::Form query{{"cid", std::to_string(globals.CID)},
                              {"ostype", osType()},
@@ -120,8 +130,10 @@ void HotUpdater::requestAllUrl(const std::string& url) {
 
 void HotUpdater::requestAllUrlCallBack(const engine::HttpResponse& response) {
     const auto reply = response.ok() ? RootReply::parse(response.body) : std::nullopt;
-    if (!reply || !isSafe(reply->packageUrl) || !isSafe(reply->adminUrl)) return onRootFailed();
-    applyRootReply(*reply);
+    const bool isUsable =
+        reply && isSafe(reply->packageUrl) && isPackageBase(reply->packageUrl) && isSafe(reply->adminUrl);
+    if (!isUsable) return onRootFailed();
+    applyRootReply(*reply, _url);
     _sdkLogoTimeUp = !_screen->playStartScene([this] {
         _sdkLogoTimeUp = true;
         doHotUpdate();

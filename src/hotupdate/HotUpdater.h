@@ -73,6 +73,7 @@ private:
     int _screenSheetsLoading = 0;
     UpdateReports _reports;
 
+    std::string _url;      ///< The root address in use: the root's or its backup's.
     int _reqUrlTimes = 0;  ///< Root requests made since the player last asked for one.
     engine::HttpSlot _rootRequest;
 

@@ -73,7 +73,7 @@ const Cipher& Bridge::cipher() {
 
 void Bridge::setAllUrl(WebAddresses addresses) {
     _addresses = std::move(addresses);
-    if (_store->keepOnlyFrom(engine::webOrigin(_addresses.package))) {
+    if (_store->keepOnlyFrom(engine::webOrigin(_addresses.package), engine::webOrigin(_addresses.root))) {
         if (_assetsManager) _assetsManager->reloadLocalManifest();
         if (_silentDownloader) _silentDownloader->reloadLocalManifest();
     }

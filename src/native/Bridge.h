@@ -29,6 +29,7 @@ struct WebAddresses {
     std::string version;
     std::string filesJM;
     std::string versionJM;
+    std::string root;  ///< The root address whose reply named them.
 };
 
 class Bridge : public engine::Singleton<Bridge> {

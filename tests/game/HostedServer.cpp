@@ -115,7 +115,8 @@ void HostedServer::start(Options options) {
                                     .body = _accounts->answer(action, form).dump()};
     });
 
-    _voice.emplace(_folder.path() / "voice", native::Bridge::instance->getWebKey());
+    _voice.emplace(_folder.path() / "voice", native::Bridge::instance->getWebKey(),
+                   [this] { return int64_t{_store->now()}; });
     support::TestClient::http().route("/api/upload.php", [this](const engine::HttpRequest& request) {
         const bool kept = _voice->upload(native::Form::decode(request.body.value_or("")));
         return engine::HttpResponse{.status = engine::HttpResponse::kOk,

@@ -162,7 +162,8 @@ protected:
 
 TEST_F(TwoPlayersTalking, HearEachOthersVoiceMessages) {
     // The other player's message: its clip went up to the voice host, its line into world chat.
-    native::Form upload{{"cid", "0"}, {"rid", "0"}, {"file_name", "bailu_1"}, {"time", "1"}};
+    native::Form upload{
+        {"cid", "0"}, {"rid", "0"}, {"file_name", "bailu_1"}, {"time", std::to_string(server.store().now())}};
     upload.add("sign", upload.signature(native::Bridge::instance->getWebKey()))
         .add("data", engine::encodeBase64("白露的声音"));
     ASSERT_TRUE(server.voice().upload(upload));

@@ -143,7 +143,10 @@ TEST_F(Updater, AMalformedRootReplyGetsTheRetryPrompt) {
     http().refuse("root.test");
     launch();
     for (const char* reply : {"", "<html>", "[]", R"({"time": 1})", R"({"packageUrl": "http://p/"})",
-                              R"({"packageUrl": "http://p/", "time": -9e18, "cid": 9})"}) {
+                              R"({"packageUrl": "http://p/", "time": -9e18, "cid": 9})",
+                              // Every manifest would be the same page.
+                              R"({"packageUrl": "https://root.test/voice/down/pin?", "time": 1, "cid": 9})",
+                              R"({"packageUrl": "https://root.test/voice/down/pin#", "time": 1, "cid": 9})"}) {
         http().reply("root.test", reply);
         tap("okButton");
         EXPECT_EQ(tip(), lang[9211]) << reply;

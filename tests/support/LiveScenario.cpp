@@ -31,8 +31,9 @@ void LiveScenario::startServer(std::vector<std::string> moreOptions) {
     settings.set("RootURL", *rootUrl);
 }
 
-void LiveScenario::restartServer() {
+void LiveScenario::restartServer(const std::function<void()>& whileDown) {
     EXPECT_EQ(_server->terminate(), 0);
+    if (whileDown) whileDown();
     startServer();
 }
 

@@ -12,8 +12,11 @@ class LiveScenario : public Scenario {
 protected:
     explicit LiveScenario(std::vector<std::string> serverOptions = {});
 
-    /// Ends the server and starts it again on the same data. The next run of the client finds it.
-    void restartServer();
+    /// Ends the server and starts it again on the same data, after `whileDown` when given (which may change the
+    /// data). The next run of the client finds it.
+    void restartServer(const std::function<void()>& whileDown = {});
+    /// The server's data folder.
+    const std::filesystem::path& serverData() const { return _serverData.path(); }
     /// Ends the server at once, as a crash or a cut cable would.
     void cutServer();
     /// Starts the server again after `cutServer`, on the same data and on the ports where the client looks for it.

@@ -1,5 +1,7 @@
 #include "devserver/Server.h"
 
+#include <ctime>
+
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
 #include "native/Secrets.h"
@@ -41,6 +43,11 @@ Server::~Server() {
 
 std::string Server::rootUrl() const {
     return _web.url(kRootPath) + "?app=quillet";
+}
+
+int64_t Server::webTime() const {
+    constexpr int64_t kSecondsPerDay = 86400;
+    return std::time(nullptr) + int64_t{_options.shiftDays} * kSecondsPerDay;
 }
 
 bool Server::isSigned(const native::Form& form, std::initializer_list<std::string_view> fields) const {

@@ -61,6 +61,10 @@ public:
     /// Guards the state of all features. Web handlers hold it already; any other thread locks it itself.
     std::mutex& mutex() { return _mutex; }
 
+    /// The web side's clock in seconds, which runs as many days ahead as the game server's. The root reply gives it,
+    /// and the client signs the time of its web requests on it.
+    int64_t webTime() const;
+
     /// Whether the "sign" of `form` is the signature of the named fields, in that order, under the web key.
     bool isSigned(const native::Form& form, std::initializer_list<std::string_view> fields) const;
 

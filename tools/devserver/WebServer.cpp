@@ -16,10 +16,10 @@ constexpr size_t kMaxRequestBytes = 4 << 20;
 constexpr size_t kThreads = 4;
 constexpr int kServerError = 500;
 
-WebRequest readRequest(const httplib::Request& request) {
+WebRequest readRequest(const httplib::Request& request, std::string_view body) {
     const size_t mark = request.target.find('?');
     const std::string query = mark == std::string::npos ? "" : request.target.substr(mark + 1);
-    return {request.path, native::Form::decode(query), native::Form::decode(request.body)};
+    return {request.path, native::Form::decode(query), native::Form::decode(body)};
 }
 
 // The library's default lets a second server share the port without a word.
@@ -39,12 +39,24 @@ struct WebServer::Listener {
 WebServer::WebServer(uint16_t port, std::mutex& mutex, uint16_t preferred)
     : _mutex(mutex), _listener(std::make_unique<Listener>()) {
     httplib::Server& http = _listener->http;
-    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
-        const WebReply reply = answer(readRequest(request));
+    const auto handle = [this](const httplib::Request& request, std::string_view body, httplib::Response& response) {
+        const WebReply reply = answer(readRequest(request, body));
         response.status = reply.status;
         response.set_content(reply.body, reply.contentType);
     };
-    http.Get(".*", handle).Post(".*", handle);
+    http.Get(".*",
+             [handle](const httplib::Request& request, httplib::Response& response) { handle(request, "", response); });
+    // The library reads a form's body itself only up to 8 KB, and answers 413 to a voice clip: so the body is read
+    // here, within the payload's limit.
+    http.Post(".*", [handle](const httplib::Request& request, httplib::Response& response,
+                             const httplib::ContentReader& reader) {
+        std::string body;
+        reader([&](const char* bytes, size_t size) {
+            body.append(bytes, size);
+            return true;
+        });
+        handle(request, body, response);
+    });
     http.set_socket_options(&reuseAddressOnly).set_payload_max_length(kMaxRequestBytes);
     http.set_keep_alive_max_count(1);  // an idle connection would hold up `stop`
     http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };

@@ -67,13 +67,24 @@ void TextLayout::addBox(Size size, const TextStyle& style) {
 }
 
 bool TextLayout::cutToWidth(float width) {
+    return cutLineFrom(0, width);
+}
+
+bool TextLayout::cutToLines(float width, size_t lines) {
+    if (width <= 0 || lines == 0) return false;
+    size_t last = 0;  // where the last line that is kept begins
+    for (size_t line = 1; line < lines && last < _items.size(); ++line) last = findLineEnd(last, width);
+    return cutLineFrom(last, width);
+}
+
+bool TextLayout::cutLineFrom(size_t first, float width) {
     // Newlines at the end give no second line to cut.
     size_t count = _items.size();
-    while (count > 0 && _items[count - 1].character == U'\n') --count;
-    if (width <= 0 || count == 0) return false;
+    while (count > first && _items[count - 1].character == U'\n') --count;
+    if (width <= 0 || count <= first) return false;
     float whole = 0;
     bool oneLine = true;
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = first; i < count; ++i) {
         whole += _items[i].advance;
         oneLine = oneLine && _items[i].character != U'\n';
     }
@@ -81,9 +92,9 @@ bool TextLayout::cutToWidth(float width) {
 
     // The most items that leave room for the mark in the style of the first one cut.
     const auto markWidth = [&](const Run& run) { return run.style.font->getAdvance(U'…') * run.style.fontSize; };
-    size_t kept = 0;
+    size_t kept = first;
     float used = 0;
-    for (size_t i = 0;; ++i) {
+    for (size_t i = first;; ++i) {
         const bool end = i == count || _items[i].character == U'\n';
         const Item& next = _items[std::min(i, count - 1)];
         if (used + markWidth(_runs[next.run]) <= width + kWidthTolerance) kept = i;

@@ -47,6 +47,9 @@ public:
     /// where it would pass that width and adds "…" in the style of the run that it cuts, as a run of its own. The runs
     /// after the cut are dropped. Returns whether it cut.
     bool cutToWidth(float width);
+    /// Before `arrange`, for text that wraps at `width`: when it would take more than `lines` lines, cuts the last of
+    /// them as `cutToWidth` cuts a field, whatever follows it. Returns whether it cut.
+    bool cutToLines(float width, size_t lines);
     /// Gives everything added its place.
     void arrange(const TextFlow& flow);
 
@@ -62,6 +65,8 @@ public:
 private:
     Run& addRun(const TextStyle& style);
     size_t findLineEnd(size_t first, float width) const;
+    /// Cuts what follows item `first` as one line of `width`.
+    bool cutLineFrom(size_t first, float width);
     float measureLine(size_t first, size_t end) const;
 
     std::vector<Run> _runs;

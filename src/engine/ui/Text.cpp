@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Text::Text(std::string_view text, const TextStyle& style) {
@@ -18,9 +20,21 @@ void Text::setFieldWidth(float width) {
     layOut();
 }
 
+void Text::setLineCap(int lines) {
+    const size_t cap = static_cast<size_t>(std::max(lines, 0));
+    if (cap == _lineCap) return;
+    _lineCap = cap;
+    layOut();
+}
+
 void Text::compose(TextLayout& layout) const {
     Lettering::compose(layout);
-    if (getCustomSize().value_or(Size{}).width <= 0) layout.cutToWidth(_fieldWidth);
+    const float wrapWidth = getCustomSize().value_or(Size{}).width;
+    if (wrapWidth <= 0) {
+        layout.cutToWidth(_fieldWidth);
+    } else {
+        layout.cutToLines(wrapWidth, _lineCap);
+    }
 }
 
 void Text::fit() {

@@ -65,11 +65,13 @@ void MailCtrl::closeMail() {
 
 void MailCtrl::sendMailProto(bool opened) {
     if (!opened) return;
+    _model.forgetMails();
     sendGameNetProto(proto::P15200{});
 }
 
+// A large box comes in several answers, each added to the rest.
 void MailCtrl::onMailDataList(const proto::U15201& list) {
-    _model.setAll(list.mails);
+    _model.addListed(list.mails);
     updateMailButton();
     redrawWindow(true);
 }

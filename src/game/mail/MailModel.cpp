@@ -1,6 +1,7 @@
 #include "game/mail/MailModel.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/base/Clock.h"
 
@@ -26,10 +27,12 @@ bool isSameLocalDay(int64_t time, int64_t now) {
     return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday;
 }
 
-void MailModel::setAll(const MailList& mails) {
-    _mailListData.clear();
+void MailModel::addListed(const MailList& mails) {
+    // A large box comes in thousands, so the ids held are looked up in a set.
+    std::unordered_set<uint64_t> held;
+    for (const proto::MailRecord& mail : _mailListData) held.insert(mail.id.number());
     for (const proto::MailRecord& mail : mails) {
-        if (!has(mail.id)) _mailListData.push_back(mail);
+        if (held.insert(mail.id.number()).second) _mailListData.push_back(mail);
     }
     _mailNum = static_cast<int>(mails.size());
     _mailStauts = hasUnread() ? 1 : 0;

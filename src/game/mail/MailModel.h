@@ -18,8 +18,10 @@ bool isSameLocalDay(int64_t time, int64_t now);
 
 class MailModel {
 public:
-    /// A full list replaces what is held; a mail that it names twice is kept once.
-    void setAll(const MailList& mails);
+    /// The list is asked for afresh: nothing is held until its answers come.
+    void forgetMails() { _mailListData.clear(); }
+    /// An answer with the full list, or a part of it, is added to what is held; a mail held already is kept once.
+    void addListed(const MailList& mails);
     /// A new mail goes first; one of an id already held takes the place of the old copy.
     void push(const proto::MailRecord& mail);
     /// Returns whether it was held.
@@ -34,8 +36,8 @@ public:
     const MailList& mails() const { return _mailListData; }
     void sort() { sortMails(_mailListData); }
 
-    /// The count of the last full list, and whether it held an unread mail; what the main screen shows before the
-    /// next list arrives.
+    /// The count of the last answer with the list, and whether the box then held an unread mail; what the main screen
+    /// shows before the next list arrives.
     int lastListCount() const { return _mailNum; }
     int lastListStatus() const { return _mailStauts; }
 

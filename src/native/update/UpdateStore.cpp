@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::string_view kJournal = "journal";
 constexpr std::string_view kBaseFile = "base.sha256";  // says which shipped content the updates belong to
-constexpr std::string_view kOriginFile = "origin";     // and where they came from
+constexpr std::string_view kOriginFile = "origin";     // and where they came from, and who sent there
 
 Manifest readManifest(const fs::path& file) {
     const auto text = engine::readFile(file);
@@ -78,11 +78,13 @@ Manifest UpdateStore::localManifest(const Package& package) const {
     return installed.isLoaded() ? std::move(installed) : shippedManifest(package);
 }
 
-bool UpdateStore::keepOnlyFrom(std::string origin) {
-    _origin = std::move(origin);
+bool UpdateStore::keepOnlyFrom(std::string_view packageOrigin, std::string_view rootOrigin) {
+    // One a line; what earlier versions kept here is the package's origin alone, and so never matches.
+    _origin = fmt::format("{}\n{}\n", packageOrigin, rootOrigin);
     if (!hasUpdates() || engine::readFile(_folder / kOriginFile) == _origin) return false;
-    engine::logWarning("the downloaded content came from another address than {}, and is dropped",
-                       _origin.empty() ? "the root's" : _origin);
+    engine::logWarning("the downloaded content came from another address than {} named by {}, and is dropped",
+                       packageOrigin.empty() ? "the root's" : packageOrigin,
+                       rootOrigin.empty() ? "no root" : rootOrigin);
     forgetUpdates();
     removeUnlistedFiles();
     return true;

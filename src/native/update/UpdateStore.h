@@ -4,8 +4,9 @@
 // commits them; then they are moved into place. A kill before the journal leaves the old version, and after it the
 // next start finishes the move before anything is read.
 //
-// The updates are kept with the origin (scheme, host and port) of the package address that they came from, and are
-// dropped as soon as the root names another, so that a root used once cannot leave its content for every later one.
+// The updates are kept with the origins (scheme, host and port) of the package address that they came from and of the
+// root that named it, and are dropped as soon as either changes, so that a root used once cannot leave its content for
+// every later one, not even content that it found on the later root's own host.
 //
 // The main package's files lie in the folder itself, and the silent package's, which arrive while the game runs, in a
 // folder of their own beneath it, so that neither can overwrite the other's. Each start checks every installed file
@@ -32,10 +33,10 @@ public:
     /// What the game has now: the installed manifest, or else the shipped one.
     Manifest localManifest(const Package& package) const;
 
-    /// Keeps the updates only when they came from `origin`, the package address's; others, and those installed before
-    /// origins were kept, whose origin is not known, are dropped. What is installed from then on is kept with it.
-    /// Returns whether the local manifests have changed.
-    bool keepOnlyFrom(std::string origin);
+    /// Keeps the updates only when they came from the package address of `packageOrigin` as named by a root of
+    /// `rootOrigin`; others, and those installed before both origins were kept, whose source is not known, are
+    /// dropped. What is installed from then on is kept with them. Returns whether the local manifests have changed.
+    bool keepOnlyFrom(std::string_view packageOrigin, std::string_view rootOrigin);
 
     /// Whether a download of `asset` is waiting, whole, to be installed.
     bool isStaged(const Package& package, std::string_view path, const Asset& asset) const;

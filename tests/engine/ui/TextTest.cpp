@@ -34,6 +34,26 @@ TEST_F(TextTest, AStringLongerThanItsFieldStaysOnItsLineCutShortWithAMark) {
     EXPECT_EQ(text.getContentSize().width, 240);
 }
 
+TEST_F(TextTest, AWrappedTextKeepsToItsLineCapEndingWhatItCutsWithAMark) {
+    struct Case {
+        const char* text;
+        int cap;
+        Size lines;  ///< The room that they take: 20 units a character or mark, 25 a line.
+    };
+    // Five characters to a line.
+    for (const Case& test : {Case{"天地玄黄宇宙洪荒日月盈", 2, {100, 50}}, Case{"天地玄黄宇宙洪荒日月", 2, {100, 50}},
+                             Case{"天地\n玄黄\n宇宙", 2, {60, 50}}, Case{"天地\n玄黄\n", 2, {40, 50}},
+                             Case{"天地\n玄黄宇宙洪荒日月", 2, {100, 50}}, Case{"天地\n玄黄", 1, {60, 25}},
+                             Case{"天地玄黄宇宙洪荒日月盈", 0, {100, 75}}}) {
+        auto& text = scene().add<Text>(test.text);
+        text.setContentSize({100, 50});
+        text.setLineCap(test.cap);
+        EXPECT_EQ(text.getString(), test.text);
+        EXPECT_EQ(text.getTextSize(), test.lines) << test.text << " " << test.cap;
+        text.removeFromParent();
+    }
+}
+
 TEST_F(TextTest, ADigitLabelCutsItsCellsRowByRowAndSkipsOtherCharacters) {
     addContent("res/digits.csprite", support::plainSheet({{.name = "default", .size = {100, 60}}}));
     auto& digits = scene().add<TextAtlas>("0-17x", CharMap{"res/digits.csprite", {20, 30}});

@@ -1,6 +1,7 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/TaskData.h"
 #include "data/proto/proto_154.h"
+#include "engine/ui/Text.h"
 #include "game/GameEvent.h"
 #include "game/base/Hud.h"
 #include "game/base/NoticeEvent.h"
@@ -135,6 +136,16 @@ TEST_F(GuildCtrlRules, InvitationsWaitOneAGuildAndConfirmingOneDropsTheRest) {
     EXPECT_EQ(sent<proto::P15405>().gid, kOtherGuild);
     EXPECT_THAT(ctrl().model().getInviteList(), IsEmpty());
     EXPECT_FALSE(isOpen("DiscardPanelUI"));
+}
+
+TEST_F(GuildCtrlRules, AnInvitationFromAnOverLongNameStaysInsideItsDialog) {
+    std::string name;
+    for (int i = 0; i < 2500; ++i) name += "名";
+    receive(proto::U15445{.rid = kA, .name = name, .guild_id = kGuild, .guild_name = name});
+    const auto& question = find<engine::Text>("DiscardPanelUI/discardText");
+    EXPECT_THAT(question.getString(), testing::HasSubstr(name));
+    EXPECT_LE(question.getTextSize().height, question.getContentSize().height);
+    EXPECT_TRUE(isShown("DiscardPanelUI/confirmButton"));
 }
 
 TEST_F(GuildCtrlRules, ClosingAnInvitationDeclinesItAndTheNextComes) {

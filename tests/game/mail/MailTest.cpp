@@ -114,6 +114,20 @@ TEST_F(Mail, ARepeatedListOrPushHoldsEachMailOnce) {
     EXPECT_THAT(subjects(), ElementsAre("邮件3", "邮件2", "邮件1"));
 }
 
+TEST_F(Mail, ABoxInSeveralAnswersIsAddedUpUntilTheMainScreenAsksAfresh) {
+    receive(proto::U15201{{mail(1, 1, 20), mail(2, 1, 10)}});
+    receive(proto::U15201{{mail(3, 0, 30)}});
+    EXPECT_EQ(held().size(), 3u);
+    EXPECT_EQ(MailCtrl::instance->model().lastListStatus(), 1) << "the unread mail came in the second";
+    openWindow();
+    EXPECT_THAT(subjects(), ElementsAre("邮件3", "邮件2", "邮件1"));
+
+    sys::fire(GameEvent::MAIN_UI_IS_OPEN, true);
+    EXPECT_THAT(held(), testing::IsEmpty());
+    receive(proto::U15201{{mail(2, 1, 10)}});
+    EXPECT_THAT(subjects(), ElementsAre("邮件2"));
+}
+
 TEST_F(Mail, AClaimDeletesTheMailThatTheReplyNames) {
     const std::vector<proto::MailRecord::Item> gift{{3400001, 1, 10, {}}};
     receive(proto::U15201{{mail(1, 0, 10, gift), mail(2, 0, 20, gift)}});

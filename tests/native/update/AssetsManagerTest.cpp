@@ -4,6 +4,7 @@
 #include "content/Manifests.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
+#include "engine/io/HttpClient.h"
 #include "native/Bridge.h"
 #include "native/update/AssetsManager.h"
 #include "native/update/SilentDownloader.h"
@@ -22,6 +23,7 @@ using enum EventCode;
 using Contents = std::map<std::string, std::string>;
 
 const std::string kHost = "http://cdn/";
+const std::string kRoot = "http://root/?app=1";
 
 struct Updating : Test {
     Updating() {
@@ -48,11 +50,11 @@ struct Updating : Test {
     }
 
     /// As the updater does: the manager is there before the root reply names the package address.
-    void restart(const std::string& host = kHost) {
+    void restart(const std::string& host = kHost, const std::string& root = kRoot) {
         bridge.emplace(Settings());
         manager().setListener([this](const AssetEvent& event) { events.push_back(event); });
-        bridge->setAllUrl(
-            {"", host, host + "files.data", host + "version.data", host + "filesJM.data", host + "versionJM.data"});
+        bridge->setAllUrl({"", host, host + "files.data", host + "version.data", host + "filesJM.data",
+                           host + "versionJM.data", root});
     }
 
     AssetsManager& manager() { return bridge->getAssetsManager(); }
@@ -210,10 +212,29 @@ TEST_F(Updating, ContentFromAnotherPackageAddressIsDroppedBeforeTheUpdate) {
     EXPECT_THAT(run(&AssetsManager::update), ElementsAre(ALREADY_UP_TO_DATE));
     EXPECT_EQ(seen(), "2 a2 b2");
 
-    // Updates kept before their origin was, which may have come from anywhere.
-    fs::remove(store / "origin");
-    restart();
+    // Updates kept before their origin was, or only the package's, which may have come from anywhere.
+    for (const auto& earlier : std::initializer_list<std::function<void()>>{
+             [&] { fs::remove(store / "origin"); },
+             [&] { engine::writeFileAtomically(store / "origin", engine::webOrigin(kHost)); }}) {
+        earlier();
+        restart();
+        EXPECT_EQ(seen(), "1 a1 b1");
+        updateFully();
+        restart();
+    }
+}
+
+// A root can name a package address on another root's host, whose pages may hold what anyone put there.
+TEST_F(Updating, ContentFromARootOfAnotherOriginIsDroppedThoughThePackageAddressIsTheSame) {
+    updateFully();
+    restart(kHost, "http://root:80/?app=2");  // the same origin
+    EXPECT_EQ(seen(), "2 a2 b2");
+
+    restart(kHost, "https://root/?app=1");
     EXPECT_EQ(seen(), "1 a1 b1");
+    updateFully();
+    restart(kHost, "https://root/");
+    EXPECT_EQ(seen(), "2 a2 b2");
 }
 
 TEST_F(Updating, AnUnsafeOrMalformedManifestIsRefused) {

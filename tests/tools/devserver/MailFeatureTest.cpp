@@ -1,6 +1,7 @@
 #include "GameTest.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_152.h"
+#include "data/wire/Frames.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/MailFeature.h"
 
@@ -107,6 +108,34 @@ TEST_F(ServerMail, AFullBoxLetsGoOnlyAMailWithNothingToClaimAndSaysSoAndKeepsEve
     const std::vector<MailRecord> box = listOf(ann);
     EXPECT_EQ(box.size(), Mailbox::kMostMails + 3);
     EXPECT_EQ(box.front().id, welcome);
+}
+
+TEST_F(ServerMail, ABoxBeyondWhatOneAnswerCarriesComesInSeveralWithEveryGift) {
+    GameClient ann = play("安");
+    listOf(ann);
+    // Mails of a bag that stays full, each with a long list of what it holds, more than a frame's worth of them.
+    const std::string content = "{mail,1}{item," + std::string(400, '7') + "}";
+    std::vector<MailRecord>& held = ann.session().state<Mailbox>().mails;
+    held.clear();
+    for (uint32_t i = 0; held.size() * content.size() <= 2 * proto::kMaxFrameLength; ++i) {
+        held.push_back({.id = Int64{1, i}, .subject = "背包已满", .content = content, .items = {{4000011, 1, 1, {}}}});
+    }
+
+    ann.send(P15200{});
+    const std::vector<U15201> answers = ann.takeAll<U15201>();
+    EXPECT_GT(answers.size(), 2u);
+    std::vector<uint32_t> ids;
+    for (const U15201& answer : answers) {
+        for (const MailRecord& mail : answer.mails) {
+            if (!mail.items.empty()) ids.push_back(mail.id.low);
+        }
+    }
+    ASSERT_EQ(ids.size(), held.size());
+    for (uint32_t i = 0; i < ids.size(); ++i) ASSERT_EQ(ids[i], i);
+
+    held.clear();
+    ann.send(P15200{});
+    EXPECT_THAT(ann.take<U15201>().mails, testing::IsEmpty()) << "an empty box still answers";
 }
 
 }  // namespace

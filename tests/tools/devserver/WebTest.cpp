@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "devserver/Server.h"
+#include "devserver/features/VoiceClips.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/io/CurlHttpClient.h"
@@ -232,8 +233,9 @@ TEST_F(Web, AVoiceClipUploadedSignedByOneKitIsFetchedBackByAnother) {
     const std::string key = server.options().settings.get("WebKey");
     const std::string addresses = R"({"UploadUrl"=")" + url("/voice/up") + R"(","DownloadUrl"=")" +
                                   url("/voice/down/") + R"(","cid"="7","rid"="0"})";
+    const std::string time = std::to_string(server.webTime());
     const std::string sign =
-        native::Form{{"cid", "7"}, {"rid", "0"}, {"file_name", "a_1"}, {"time", "100"}}.signature(key);
+        native::Form{{"cid", "7"}, {"rid", "0"}, {"file_name", "a_1"}, {"time", time}}.signature(key);
 
     {
         native::DesktopKit speaker(server.options().settings);
@@ -241,7 +243,7 @@ TEST_F(Web, AVoiceClipUploadedSignedByOneKitIsFetchedBackByAnother) {
         speaker.call("MainActivity", "startSpeech", std::string("a_1"));
         speaker.call("MainActivity", "endSpeech", std::string("a_1"));
         waitFor(1);
-        speaker.call("MainActivity", "uploadRecord", std::string("a_1,100,") + sign);
+        speaker.call("MainActivity", "uploadRecord", "a_1," + time + "," + sign);
         waitFor(2);
     }
     // The other player's kit, on an iPhone.
@@ -256,20 +258,45 @@ TEST_F(Web, AVoiceClipUploadedSignedByOneKitIsFetchedBackByAnother) {
                                    "DownloadResult never_sent,0", "PlayRecordCom never_sent"));
 }
 
-TEST_F(Web, TheVoiceHostKeepsOnlySignedClipsUnderPlainIds) {
-    const std::string key = server.options().settings.get("WebKey");
+/// Signs as the client does, on the web side's clock unless `time` is given.
+struct VoiceUploads : Web {
+    int64_t upload(const std::string& id, const std::string& clip, const std::string& rid = "0",
+                   std::optional<int64_t> time = {}, std::string signKey = {}) {
+        if (signKey.empty()) signKey = server.options().settings.get("WebKey");
+        native::Form form{
+            {"cid", "7"}, {"rid", rid}, {"file_name", id}, {"time", std::to_string(time.value_or(server.webTime()))}};
+        form.add("sign", form.signature(signKey)).add("data", encodeBase64(clip));
+        const HttpResponse reply = fetch({url("/voice/up"), form.encode()});
+        if (!reply.ok()) return -reply.status;
+        return Json::parse(reply.body).at("ref").asInt64();
+    }
+};
+
+TEST_F(VoiceUploads, TheVoiceHostKeepsOnlySignedTimelyClipsUnderPlainIds) {
     const auto upload = [&](const std::string& id, const std::string& signKey) {
-        native::Form form{{"cid", "7"}, {"rid", "0"}, {"file_name", id}, {"time", "100"}};
-        form.add("sign", form.signature(signKey)).add("data", encodeBase64("clip of " + id));
-        return Json::parse(fetch({url("/voice/up"), form.encode()}).body).at("ref").asInt64();
+        return VoiceUploads::upload(id, "clip of " + id, "0", {}, signKey);
     };
+    const std::string key = server.options().settings.get("WebKey");
     EXPECT_EQ(upload("b_1", "wrong"), 0);
+    EXPECT_EQ(VoiceUploads::upload("b_1", "clip", "0", 100), 0) << "a signed upload of long ago";
     EXPECT_EQ(fetch({url("/voice/down/b_1")}).status, 404);
     EXPECT_EQ(upload("../b_1", key), 0);
     EXPECT_EQ(upload("b_1", key), 1);
     EXPECT_EQ(fetch({url("/voice/down/b_1")}).body, "clip of b_1");
     EXPECT_EQ(fetch({url("/voice/down/..%2Fb_1")}).status, 404);
     EXPECT_TRUE(fetch({url("/voice/down/madeup_voice_1")}).ok()) << "the clip that the made-up players say";
+}
+
+TEST_F(VoiceUploads, ClipsUpToTheLimitAreKeptUntilTheRoleHasItsFill) {
+    // Bytes of every value, as a recording's are.
+    std::string clip(VoiceClips::kMaxClipBytes, '\0');
+    for (size_t i = 0; i < clip.size(); ++i) clip[i] = static_cast<char>(i * 7919 % 251);
+    EXPECT_EQ(upload("big_0", clip + "!"), 0);
+    const size_t fill = VoiceLimits{}.bytesPerRole / clip.size();
+    for (size_t i = 0; i < fill; ++i) ASSERT_EQ(upload(fmt::format("big_{}", i + 1), clip, "5"), 1) << i;
+    EXPECT_EQ(fetch({url("/voice/down/big_1")}).body, clip);
+    EXPECT_EQ(upload("small_5", "x", "5"), 0) << "past the role's bytes";
+    EXPECT_EQ(upload("small_6", "x", "6"), 1);
 }
 
 }  // namespace

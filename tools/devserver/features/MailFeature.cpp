@@ -8,6 +8,7 @@
 
 #include "data/cfg/AttrData.h"
 #include "data/cfg/ItemData.h"
+#include "data/wire/Codec.h"
 #include "devserver/bag/BagFeature.h"
 
 namespace devserver {
@@ -75,8 +76,25 @@ Mailbox* MailFeature::boxOf(Int64 roleId) {
     return role ? &role->state<Mailbox>() : nullptr;
 }
 
+// A box whose mails all still carry something may hold more than one answer can: so the list goes in as many answers
+// as it needs, each well within a frame, and the client adds them up. Half a frame of mails is far fewer than a
+// list's count allows.
 void MailFeature::onList(Session& player, const proto::P15200&) {
-    player.send(proto::U15201{player.state<Mailbox>().mails});
+    constexpr size_t kMostPageBytes = proto::kMaxFrameLength / 2;
+    const std::vector<proto::MailRecord>& mails = player.state<Mailbox>().mails;
+    proto::U15201 page;
+    size_t pageBytes = 0;
+    for (const proto::MailRecord& mail : mails) {
+        const size_t bytes = proto::encode(proto::U15202{{mail}}).size();
+        if (!page.mails.empty() && pageBytes + bytes > kMostPageBytes) {
+            player.send(page);
+            page.mails.clear();
+            pageBytes = 0;
+        }
+        page.mails.push_back(mail);
+        pageBytes += bytes;
+    }
+    if (!page.mails.empty() || mails.empty()) player.send(page);
 }
 
 void MailFeature::onRead(Session& player, const proto::P15205& request) {

@@ -1,6 +1,5 @@
 // What the updater talks to: the root reply, the package folder's manifests and files, and the three reports, which are
 // kept in "reports.log".
-#include <ctime>
 #include <fstream>
 
 #include "devserver/Server.h"
@@ -13,7 +12,6 @@ namespace {
 using engine::Json;
 
 constexpr const char* kPackagePath = "/package/";
-constexpr int64_t kSecondsPerDay = 86400;
 
 class Updates : public Feature {
 public:
@@ -27,9 +25,6 @@ public:
     }
 
 private:
-    /// The web side's clock, which runs as many days ahead as the game server's.
-    int64_t now() const { return std::time(nullptr) + int64_t{_server.options().shiftDays} * kSecondsPerDay; }
-
     WebReply root() const {
         const WebServer& web = _server.web();
         const native::Settings& settings = _server.options().settings;
@@ -38,7 +33,7 @@ private:
             {"packageUrl", web.url(kPackagePath)},
             {"appVer", settings.get("AppVersion")},
             {"appDown", settings.get("AppDownloadURL")},
-            {"time", now()},
+            {"time", _server.webTime()},
             {"is_test", settings.get("ReviewMode") == "true"},
             {"voice_up", web.url("/voice/up")},
             {"voice_down", web.url("/voice/down/")},

@@ -1,21 +1,18 @@
 #include "devserver/features/VoiceClips.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 
+#include "engine/base/Strings.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
 #include "native/Secrets.h"
 
 namespace devserver {
-namespace {
 
-constexpr size_t kMaxClipBytes = 512 * 1024;
-
-}  // namespace
-
-VoiceClips::VoiceClips(std::filesystem::path folder, std::string webKey, Limits limits)
-    : _folder(std::move(folder)), _webKey(std::move(webKey)), _limits(limits) {
+VoiceClips::VoiceClips(std::filesystem::path folder, std::string webKey, Clock clock, Limits limits)
+    : _folder(std::move(folder)), _webKey(std::move(webKey)), _clock(std::move(clock)), _limits(limits) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(_folder, error)) {
         if (!entry.is_regular_file(error) || entry.path().extension() != ".clip") continue;
@@ -34,7 +31,11 @@ bool VoiceClips::upload(const native::Form& form) {
     const std::optional<std::string> clip = engine::decodeBase64(form.get("data"));
     const bool isSigned =
         native::equalSecrets(form.get("sign"), form.select({"cid", "rid", "file_name", "time"}).signature(_webKey));
-    if (!isSpeechId(id) || !clip || clip->empty() || clip->size() > kMaxClipBytes || !isSigned) return false;
+    const std::optional<int64_t> time = engine::parseNumber<int64_t>(form.get("time"));
+    const bool isTimely = time && std::abs(*time - _clock()) <= kMostClockSkew;
+    if (!isSpeechId(id) || !clip || clip->empty() || clip->size() > kMaxClipBytes || !isSigned || !isTimely) {
+        return false;
+    }
     if (std::filesystem::exists(pathOf(id))) return false;
     Held& role = _byRole[form.get("rid")];
     const auto fits = [&](const Held& held, size_t clips, size_t bytes) {

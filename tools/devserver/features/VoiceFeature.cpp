@@ -13,7 +13,8 @@ constexpr const char* kDownloadPath = "/voice/down/";
 class VoiceFeature : public Feature {
 public:
     explicit VoiceFeature(Server& server)
-        : _clips(server.options().dataDir / "voice", server.options().settings.get("WebKey")) {
+        : _clips(server.options().dataDir / "voice", server.options().settings.get("WebKey"),
+                 [&server] { return server.webTime(); }) {
         _clips.keepMadeUpPlayersClip();
         server.web().addPage(kUploadPath, [this](const WebRequest& request) {
             return WebReply{Json(Json::Members{{"ref", _clips.upload(request.form) ? 1 : 0}}).dump()};
