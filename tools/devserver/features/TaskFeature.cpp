@@ -51,10 +51,11 @@ class TaskFeature final : public GameFeature {
     }
 
     void onHeld(Session& player, const proto::P15001&) {
-        player.send(proto::U15002{.task_list = player.state<TaskBook>().held});
+        // The counts go first: the list draws a ring's count as it arrives.
         for (const auto& [type, done] : ringsToday(player)) {
             player.send(proto::U15022{.type = static_cast<uint8_t>(type), .num = static_cast<uint8_t>(done)});
         }
+        player.send(proto::U15002{.task_list = player.state<TaskBook>().held});
     }
 
     void onFinished(Session& player, const proto::P15003&) {
