@@ -6,7 +6,9 @@
 #include "data/cfg/TaskData.h"
 #include "data/proto/proto_150.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/OpenActivityFeature.h"
 #include "devserver/features/TaskBook.h"
+#include "devserver/features/operated/OperatedKinds.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/TravelFeature.h"
@@ -149,6 +151,8 @@ class TaskFeature final : public GameFeature {
             const int type = static_cast<int>(task.type);
             const int done = ++ringsToday(player)[type];
             player.send(proto::U15022{.type = static_cast<uint8_t>(type), .num = static_cast<uint8_t>(done)});
+            if (task.type == TaskType::Daily)
+                server().feature<OpenActivityFeature>().countPlay(player, PlayKind::kDailyRing);
             const config::TaskRing* ring = config::TaskDailyData.DATA2.find(type);
             if (ring && done < ring->max) give(player, nextRing(task));
         } else if (task.next_id != 0) {
