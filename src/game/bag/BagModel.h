@@ -69,6 +69,8 @@ public:
     /// The earliest copy still held.
     const ItemRecord* getItem(int64_t baseId) const;
     std::optional<uint32_t> getItemId(int64_t baseId) const;
+    /// The earliest copy held that is bound, or free, as `bind` is: a use takes from one copy only.
+    const ItemRecord* getItemBoundAs(int64_t baseId, int bind) const;
     std::vector<ItemRecord> getItemListByBid(int64_t baseId) const;
     std::vector<ItemRecord> getItemListByGroup(int group) const;
     /// An item without a stage counts as stage 0.

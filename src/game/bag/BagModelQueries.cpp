@@ -88,6 +88,15 @@ std::optional<uint32_t> BagModel::getItemId(int64_t baseId) const {
     return ids->front();
 }
 
+const ItemRecord* BagModel::getItemBoundAs(int64_t baseId, int bind) const {
+    const auto* ids = lookUp(_idsByBaseId, baseId);
+    if (!ids) return nullptr;
+    for (const uint32_t id : *ids) {
+        if (const ItemRecord& copy = _items.at(id); (copy.bind != 0) == (bind != 0)) return &copy;
+    }
+    return nullptr;
+}
+
 std::vector<ItemRecord> BagModel::collect(const IdLists& lists, int64_t key) const {
     std::vector<ItemRecord> records;
     if (const auto* ids = lookUp(lists, key)) {

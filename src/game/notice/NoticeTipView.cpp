@@ -46,7 +46,10 @@ void goTo(const NoticeTipCommand& command) {
 void use(const ItemRecord& item, int64_t count) {
     BagCtrl& bag = *BagCtrl::instance;
     const config::ItemRow& row = item.row();
-    const uint32_t id = item.id != 0 ? item.id : bag.getItemId(item.base_id).value_or(0);
+    // The server takes the count from the one copy named; a bound copy does not pay for free ones.
+    const ItemRecord* copy = NoticeTipView::copyToUse(item);
+    const uint32_t id = copy ? copy->id : item.id;
+    count = copy ? std::min(count, copy->quantity) : count;
     if (const auto jump = row.openViewJump()) {
         bag.closeView();
         sys::JumpManager::jumpToView(*jump);

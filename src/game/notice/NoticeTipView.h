@@ -17,6 +17,8 @@ public:
     /// Before the layout is built, the prompt waits for it.
     void show(const NoticeTipCommand& command);
     void hide();
+    /// The copy that a use of the offered item takes from: the one offered, else the earliest bound as it is.
+    static const ItemRecord* copyToUse(const ItemInfo& item);
 
 private:
     /// Numbered as in the layout.

@@ -36,14 +36,18 @@ std::optional<int64_t> findPower(const config::ItemRow& row) {
     return util::Tools::calcPower(Looks::attrs(title->second));
 }
 
-/// The copies that are bound, or not, as this one is.
-int64_t countAlike(const ItemInfo& item) {
-    const auto held = BagCtrl::instance->model().getItemNumList(item.base_id);
-    const int64_t count = item.bind != 0 ? held.bNum : held.fNum;
-    return count > 0 ? count : item.quantity;
+/// What one use can take: the copy's count, not the count of every copy bound alike, which may lie in several.
+int64_t countUsable(const ItemInfo& item) {
+    const ItemRecord* copy = NoticeTipView::copyToUse(item);
+    return copy && copy->quantity > 0 ? copy->quantity : item.quantity;
 }
 
 }  // namespace
+
+const ItemRecord* NoticeTipView::copyToUse(const ItemInfo& item) {
+    const BagModel& bag = BagCtrl::instance->model();
+    return item.id != 0 ? bag.getItemById(item.id) : bag.getItemBoundAs(item.base_id, item.bind);
+}
 
 NoticeTipView::Group NoticeTipView::fillGroup(const NoticeTipCommand& command) {
     using enum PromptType;
@@ -122,7 +126,7 @@ NoticeTipView::Group NoticeTipView::fillItem(const ItemInfo& item) {
 
     const bool isBatch = row && row->isuseall == 1;
     setVisible("type_4_numberPanel", isBatch);
-    if (isBatch) nested<NumPanel>("type_4_numberPanel").setMaxNum(countAlike(item));
+    if (isBatch) nested<NumPanel>("type_4_numberPanel").setMaxNum(countUsable(item));
 
     const std::optional<int64_t> power = row ? findPower(*row) : std::nullopt;
     setVisible("type_4_power", power.has_value());

@@ -17,6 +17,9 @@
 namespace game {
 namespace {
 
+using testing::HasSubstr;
+using testing::Not;
+
 class ShowLove : public MarryHallScenario {
 protected:
     void SetUp() override {
@@ -50,7 +53,7 @@ TEST_F(ShowLove, TheCountsComeFromTheServerAndASpentKindStillSends) {
     settle();
     ASSERT_TRUE(isOpen("PlushDogFoodUseUI"));
     EXPECT_EQ(textOf("PlushDogFoodUseUI/Text_1"), config::lang[DogFoodTexts::kNormal]);
-    EXPECT_EQ(textOf("PlushDogFoodUseUI/costText"), "") << "the normal packet shows no price";
+    EXPECT_THAT(textOf("PlushDogFoodUseUI"), HasSubstr("消耗520绑定元宝发送一个普通红包")) << "the charge is shown";
     receive(proto::U30935{.list = {{.type = 1, .id = 2}}});
     EXPECT_EQ(textOf("PlushDogFoodUseUI/typeText"), config::MarryData.DATA12.at(2).name);
     tap("PlushDogFoodUseUI/sendBtn");
@@ -60,6 +63,8 @@ TEST_F(ShowLove, TheCountsComeFromTheServerAndASpentKindStillSends) {
     tap("plushBtn");
     settle();
     EXPECT_EQ(textOf("PlushDogFoodUseUI/Text_1"), config::lang[DogFoodTexts::kLuxury]);
+    EXPECT_THAT(textOf("PlushDogFoodUseUI"), HasSubstr("消耗1314元宝发送一个豪华红包"));
+    EXPECT_THAT(textOf("PlushDogFoodUseUI"), Not(HasSubstr("普通红包"))) << "the last dialog's line is gone";
     peer().clearSent();
     tap("PlushDogFoodUseUI/cancelBtn");
     EXPECT_FALSE(isOpen("PlushDogFoodUseUI"));

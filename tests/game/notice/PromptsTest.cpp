@@ -212,6 +212,31 @@ TEST_F(Prompts, TheChooserStartsAtTheCopiesThatAreBoundAlike) {
     EXPECT_EQ(shown(), "");
 }
 
+TEST_F(Prompts, AGrownStackIsUsedFromOneCopyBoundAsItIs) {
+    // A bound copy first, then the free ones; the free copy that grows is offered without its id.
+    proto::ItemEntry bound = itemEntry(1, kPurseItem, 1);
+    bound.bind = 1;
+    const struct {
+        std::vector<proto::ItemEntry> free;
+        std::pair<int64_t, int64_t> use;
+    } cases[] = {
+        {{itemEntry(2, kPurseItem, 60)}, {2, 65}},
+        {{itemEntry(2, kPurseItem, 40), itemEntry(3, kPurseItem, 20)}, {2, 40}},
+    };
+    for (const auto& [free, use] : cases) {
+        std::vector<proto::ItemEntry> held{bound};
+        held.insert(held.end(), free.begin(), free.end());
+        receive(support::bagOf(held));
+        const proto::ItemEntry& last = free.back();
+        receive(proto::U16002{config::STORAGETYPE_BAG,
+                              {itemEntry(static_cast<int>(last.id), kPurseItem, int64_t{last.quantity} + 5)}});
+        ASSERT_TRUE(isShown("type_4_numberPanel"));
+        tap("NoticeTipUI/useButton");
+    }
+    EXPECT_THAT(uses(), ElementsAre(cases[0].use, cases[1].use))
+        << "never the bound copy, nor more than one copy holds";
+}
+
 TEST_F(Prompts, OneGiftIsUsedAndSeveralGoToTheGiftPanel) {
     offer({ITEM, kPurseItem, ItemInfo(kPurseItem, 1)});
     tap("NoticeTipUI/useButton");

@@ -1,8 +1,11 @@
+#include <map>
+
 #include <fmt/format.h>
 
 #include "WorldTest.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_201.h"
+#include "data/proto/proto_308.h"
 #include "devserver/bag/BagFeature.h"
 
 namespace devserver {
@@ -121,6 +124,30 @@ TEST_F(ServerArena, AStrongerChallengerOfALowerRankFightsWithoutTheScene) {
     ASSERT_EQ(lines.list.size(), 1);
     EXPECT_EQ(lines.list[0].result, 1);
     EXPECT_EQ(lines.list[0].rank, 0);
+}
+
+TEST_F(ServerArena, EachChallengeCountsForTheEventsArenaTasks) {
+    // The task gift counts by the task's kind, the points event by its task's id.
+    constexpr uint32_t kTaskGift = 101300;
+    constexpr uint32_t kPointsEvent = 100800;
+    constexpr uint32_t kPointsArenaTask = 16;
+    GameClient ann = fighter("安");
+    GameClient bo = fighter("博");
+    power(ann, 3000);
+    info(ann);
+    info(bo);
+    std::map<uint32_t, uint32_t> counted;
+    for (int fight = 0; fight < 2; ++fight) {
+        ann.send(P20106{.rank = 2});
+        for (const U30804& data : ann.takeAll<U30804>()) {
+            for (const ActProgress& each : data.list) {
+                if ((data.id == kTaskGift && each.type == 13) ||
+                    (data.id == kPointsEvent && each.type == kPointsArenaTask))
+                    counted[data.id] = each.value;
+            }
+        }
+    }
+    EXPECT_EQ(counted, (std::map<uint32_t, uint32_t>{{kPointsEvent, 2}, {kTaskGift, 2}}));
 }
 
 TEST_F(ServerArena, ChallengesAreRefusedOutsideTheOfferAndOnceUsedUp) {

@@ -5,6 +5,7 @@
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_169.h"
+#include "data/proto/proto_308.h"
 #include "devserver/bag/BagFeature.h"
 
 namespace devserver {
@@ -68,6 +69,39 @@ TEST_F(ServerEscort, AnEscortStartsAtTheKeeperAndPaysAtTheDealer) {
     ann.send(P16900{});
     EXPECT_EQ(ann.take<U13001>().map_base_id, static_cast<uint32_t>(road().start_scene))
         << "another escort starts at the keeper";
+}
+
+TEST_F(ServerEscort, AnEscortHandedInCountsForTheEventsTasksAndAFailedOneDoesNot) {
+    constexpr uint32_t kTaskGift = 101300;
+    constexpr uint32_t kEscortTarget = kTaskGift * 10000 + 4;
+    GameClient ann = enter("安");
+    const auto escort = [&](bool handedIn) {
+        goTo(ann, road().start_scene, road().start_npc);
+        ann.send(P16904{});
+        if (handedIn) {
+            goTo(ann, road().end_scene, road().end_npc);
+            ann.send(P16907{});
+        } else {
+            advance(road().time_out + 2.0);
+        }
+        ann.takeAll<U16909>();
+    };
+    const auto escorted = [&] {
+        for (const U30804& data : ann.takeAll<U30804>()) {
+            for (const ActProgress& each : data.list) {
+                if (data.id == kTaskGift && each.type == 8) return std::optional<uint32_t>(each.value);
+            }
+        }
+        return std::optional<uint32_t>();
+    };
+    escort(false);
+    EXPECT_EQ(escorted(), std::nullopt) << "a painting that came too late counts for nothing";
+    ann.send(P30805{.lib = kEscortTarget});
+    EXPECT_TRUE(ann.takeAll<U30806>().empty());
+    escort(true);
+    EXPECT_EQ(escorted(), 1u) << "the task's progress goes out at once";
+    ann.send(P30805{.lib = kEscortTarget});
+    EXPECT_EQ(ann.take<U30806>().lib, kEscortTarget);
 }
 
 TEST_F(ServerEscort, RaisingTakesTokensAndRefusesWhatTheTableLacks) {

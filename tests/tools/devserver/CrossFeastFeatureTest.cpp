@@ -130,5 +130,15 @@ TEST_F(ServerCrossFeast, TheFeastsEndClearsTheSceneAndSendsItsGuestsBack) {
     EXPECT_TRUE(standing(false).empty());
 }
 
+TEST_F(ServerCrossFeast, ARoleLeftOnTheMapOfAFeastThatNoLongerRunsIsSentToTheField) {
+    startFeast();
+    intoFeast(ann);
+    ASSERT_EQ(mapOf(ann), kFeastMap);
+    restart(0, false, true);  // the feast that a game master started ends with the server
+    GameClient back = enter("安");
+    advance(0.5);
+    EXPECT_NE(mapOf(back), kFeastMap);
+}
+
 }  // namespace
 }  // namespace devserver

@@ -16,10 +16,21 @@ void GameClient::send(proto::MessageRef message) {
     _server->receive(*_session, proto::encode(message));
 }
 
-std::vector<proto::AnyMessage> GameClient::takeAll(uint16_t id) {
+void GameClient::readOutput() {
     proto::FrameReader reader;
     reader.feed(_session->takeOutput());
     while (const auto frame = reader.next()) _inbox.push_back(decode(*frame, proto::Direction::ToClient).value());
+}
+
+std::vector<uint16_t> GameClient::waiting() {
+    readOutput();
+    std::vector<uint16_t> ids;
+    for (const proto::AnyMessage& message : _inbox) ids.push_back(message.id());
+    return ids;
+}
+
+std::vector<proto::AnyMessage> GameClient::takeAll(uint16_t id) {
+    readOutput();
 
     std::vector<proto::AnyMessage> taken;
     for (auto& message : std::exchange(_inbox, {})) (message.id() == id ? taken : _inbox).push_back(std::move(message));

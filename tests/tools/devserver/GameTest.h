@@ -35,8 +35,12 @@ public:
         return messages.front();
     }
 
+    /// The ids of the messages that have arrived and wait to be taken, in the order of their arrival.
+    std::vector<uint16_t> waiting();
+
 private:
     std::vector<proto::AnyMessage> takeAll(uint16_t id);
+    void readOutput();
 
     GameServer* _server;
     std::shared_ptr<Session> _session;

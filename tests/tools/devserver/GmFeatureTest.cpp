@@ -77,6 +77,24 @@ TEST_F(ServerGm, AnActivityTypeStartsAndStopsOnCommand) {
         ann.send(P10102{.cmd = bad});
         EXPECT_NE(ann.take<U10103>().result, "活动已开启") << bad;
     }
+
+    ann.send(P10102{.cmd = fmt::format("act {}", kBoxActivity)});
+    EXPECT_EQ(ann.take<U10103>().result, "活动已开启");
+    advance(1);
+    EXPECT_EQ(statusOf(), config::ACTIVITY::ACT_STATUS_ACTIVE) << "one activity of a stopped type starts again";
+}
+
+TEST_F(ServerGm, TheLevelIsRaisedOnCommandAndALowerOneIsRefusedAsSuch) {
+    restart(0, false, true);
+    GameClient ann = play("安");
+    ann.send(P10102{.cmd = "lev 50"});
+    EXPECT_EQ(ann.take<U10103>().result, "等级已设置");
+    EXPECT_EQ(roles().get(ann.session(), "role_lev"), 50);
+    for (const char* same : {"lev 10", "lev 50"}) {
+        ann.send(P10102{.cmd = same});
+        EXPECT_EQ(ann.take<U10103>().result, "等级只能提升，当前为50级") << same;
+    }
+    EXPECT_EQ(roles().get(ann.session(), "role_lev"), 50);
 }
 
 }  // namespace

@@ -290,9 +290,13 @@ TEST_F(ServerMarriage, ADivorceIsAskedOfTheSpouseOnlyAndConsultedOnlyAfterTheWai
     EXPECT_TRUE(ann->takeAll<U30919>().empty()) << "asked, not done";
     bo->send(P30915{.from_id = cy.session().role().id, .result = 1});
     EXPECT_EQ(bondOf(*bo), 2) << "not the one who asked";
+    ann->takeAll<U10005>();
+    bo->takeAll<U10005>();
     bo->send(P30915{.from_id = annId(), .result = 1});
     EXPECT_EQ(ann->take<U30919>().type, U30919::kDivorced);
     EXPECT_EQ(bo->take<U30919>().type, U30919::kDivorced);
+    EXPECT_THAT(ann->take<U10005>().msg, testing::HasSubstr("你与阿丘已协议离婚"));
+    EXPECT_THAT(bo->take<U10005>().msg, testing::HasSubstr("你与阿青已协议离婚"));
     EXPECT_EQ(bondOf(*ann), 0);
     EXPECT_EQ(bondOf(*bo), 0);
 }
@@ -311,8 +315,13 @@ TEST_F(ServerMarriage, AForcedDivorcePaysTheChosenPrice) {
     EXPECT_EQ(bondOf(*ann), 2) << "the second option is paid in bound gold alone";
     give(*ann, {{.base_id = kBoundGold, .num = price}});
     const int64_t before = bag.count(ann->session(), kBoundGold);
+    ann->takeAll<U10005>();
+    bo->takeAll<U10005>();
     ann->send(P30913{.from_id = boId(), .type = 2, .bind = 2});
     EXPECT_EQ(ann->take<U30919>().type, U30919::kDivorced);
+    EXPECT_THAT(ann->take<U10005>().msg, testing::HasSubstr("你已与阿丘强制离婚"));
+    EXPECT_EQ(bo->take<U30919>().type, U30919::kDivorced);
+    EXPECT_THAT(bo->take<U10005>().msg, testing::HasSubstr("阿青与你强制离婚了")) << "the spouse hears who forced it";
     EXPECT_EQ(before - bag.count(ann->session(), kBoundGold), price);
     EXPECT_EQ(bondOf(*bo), 0);
 }

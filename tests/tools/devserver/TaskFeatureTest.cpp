@@ -99,6 +99,14 @@ TEST_F(ServerTasks, RingsComeWithTheLevelCountTheirRoundAndSellQuickCompletion) 
     EXPECT_EQ(ann.take<U15011>().id, 30012u);
     EXPECT_EQ(roles().get(ann.session(), "assets_gold"), 1);
 
+    // The list that a login asks for comes after the day's counts, which it draws as it arrives.
+    ann.send(P15001{});
+    std::vector<uint16_t> order = ann.waiting();
+    std::erase_if(order, [](uint16_t id) { return id != U15022::kName.id && id != U15002::kName.id; });
+    EXPECT_THAT(order, ElementsAre(U15022::kName.id, U15002::kName.id));
+    ann.takeAll<U15022>();
+    ann.takeAll<U15002>();
+
     // The rings of the day count again from the server's midnight, which is 16:00 in UTC.
     roles().set(ann.session(), "assets_gold", 100);
     skip(12 * 3600 + 60);

@@ -72,7 +72,10 @@ std::string ActivityFeature::startNow(const std::vector<std::string_view>& words
 
 bool ActivityFeature::start(int id) {
     const auto row = std::ranges::find(config::ActiveHallData.DATA1, id, &config::ActivityRow::id);
-    if (row == config::ActiveHallData.DATA1.end() || row->time.size() != 2) return false;
+    if (row == config::ActiveHallData.DATA1.end()) return false;
+    // Started again, as it was stopped.
+    _stopped.erase(row->id);
+    if (row->time.size() != 2) return false;
     const int64_t length = row->time[1].sinceMidnight() - row->time[0].sinceMidnight();
     if (length <= 0) return false;
     _startedUntil[row->id] = proto::fit(int64_t{server().now()} + length);
@@ -84,7 +87,6 @@ bool ActivityFeature::startType(int type) {
     bool known = false;
     for (const config::ActivityRow& row : config::ActiveHallData.DATA1) {
         if (row.type != type) continue;
-        _stopped.erase(row.id);
         known = start(row.id) || known;
     }
     return known;

@@ -5,9 +5,11 @@
 #include "data/cfg/ActSrvData.h"
 #include "data/cfg/BagConst.h"
 #include "data/cfg/ChargeData.h"
+#include "data/cfg/DungeonData.h"
 #include "data/cfg/ItemData.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/ChargeFeature.h"
+#include "devserver/features/DungeonFeature.h"
 #include "devserver/features/GrownLines.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/RankBoards.h"
@@ -31,6 +33,8 @@ constexpr int kInvestVipLevel = 6;
 /// How long past the day it is asked for a bought plan stays open while some of its rewards wait.
 constexpr int kHeldPlanDays = 7;
 constexpr int kFreeOffer = 1;
+/// What one kind of play counts at most, which no task asks nearly as much of.
+constexpr int64_t kMostPlayCounted = 1'000'000;
 /// A yuanbao return tier pays its yuanbao back this long after its purchase.
 constexpr auto kPayBackDelay = static_cast<uint32_t>(GameServer::kSecondsPerDay);
 /// Made-up players join the counts of everybody's targets, so that a server with one player sees them move.
@@ -180,6 +184,10 @@ void OpenActivityFeature::init() {
         [this](Session& player, const config::ChargeTier& tier) { onCharged(player, tier); });
     server().feature<RoleFeature>().changed.connect([this](Session& player, std::string_view label, const auto&) {
         if (label == "assets_gold") onGold(player, server().feature<RoleFeature>().get(player, label));
+    });
+    onDungeonCleared(server(), [this](Session& player, const config::DungeonRow& row) {
+        if (row.type == config::kExpDungeon) countPlay(player, PlayKind::kExpDungeon);
+        if (row.type == config::kAdvanceDungeon) countPlay(player, PlayKind::kAdvancementDungeon);
     });
     _lastDay = today();
 }
@@ -549,12 +557,23 @@ void OpenActivityFeature::onCharged(Session& player, const config::ChargeTier& t
     counters.rechargeByDay[today()] += tier.gold;
     counters.rechargeTotal += tier.gold;
     buyDailySpecial(player, tier);
+    countPlay(player, PlayKind::kRecharge);
     sendRunningData(player);
 }
 
 void OpenActivityFeature::sendRunningData(Session& player) {
     for (const ScheduledEvent& event : Calendar::eventsOf(proto::P30801::kOpening)) sendData(player, event.id);
     for (const ScheduledEvent& event : runningOperated()) sendData(player, event.id);
+}
+
+void OpenActivityFeature::countPlay(Session& player, int kind) {
+    for (const ScheduledEvent& event : runningOperated()) {
+        const OperatedKind* counting = OperatedKinds::find(typeOfEvent(event.id));
+        if (!counting || std::ranges::find(counting->countsPlay, kind) == counting->countsPlay.end()) continue;
+        int64_t& done = countersOf(player).progress[static_cast<int>(event.id)][kind];
+        done = std::min(done + 1, kMostPlayCounted);
+        sendData(player, event.id);
+    }
 }
 
 void OpenActivityFeature::buyDailySpecial(Session& player, const config::ChargeTier& tier) {

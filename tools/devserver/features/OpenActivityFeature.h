@@ -72,6 +72,9 @@ public:
     void sendData(Session& player, uint32_t event);
     /// Every running event may count a recharge or a new day: their data goes out again.
     void sendRunningData(Session& player);
+    /// The role has played once more at a kind of play (`PlayKind`): each running event whose tasks count it adds it
+    /// and sends its data again.
+    void countPlay(Session& player, int kind);
     /// An event by its days: an opening event of the calendar, or an operated one that a kind offers, for the days
     /// that the calendar gives it (the first week where it gives none) or since a game master opened it.
     std::optional<ScheduledEvent> scheduled(uint32_t event) const;

@@ -11,6 +11,8 @@
 #include "data/proto/proto_135.h"
 #include "data/proto/proto_203.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/OpenActivityFeature.h"
+#include "devserver/features/operated/OperatedKinds.h"
 #include "devserver/fight/BossFights.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/world/RoleFeature.h"
@@ -219,6 +221,7 @@ class ShareBossFeature final : public GameFeature {
         for (const proto::BossHurt& hurt : death.ranking) {
             Session* fought = server().findPlayer(hurt.id);
             if (!fought) continue;
+            server().feature<OpenActivityFeature>().countPlay(*fought, PlayKind::kShareBoss);
             const auto percent = static_cast<uint8_t>(shareOf(hurt.hurt, state.share.hp_max) / (kShareScale / 100));
             if (fought == owner) {
                 const config::Gains gains = row ? row->gain_hurt : config::Gains{};

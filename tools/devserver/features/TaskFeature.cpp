@@ -6,7 +6,9 @@
 #include "data/cfg/TaskData.h"
 #include "data/proto/proto_150.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/OpenActivityFeature.h"
 #include "devserver/features/TaskBook.h"
+#include "devserver/features/operated/OperatedKinds.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/TravelFeature.h"
@@ -51,10 +53,11 @@ class TaskFeature final : public GameFeature {
     }
 
     void onHeld(Session& player, const proto::P15001&) {
-        player.send(proto::U15002{.task_list = player.state<TaskBook>().held});
+        // The counts go first: the list draws a ring's count as it arrives.
         for (const auto& [type, done] : ringsToday(player)) {
             player.send(proto::U15022{.type = static_cast<uint8_t>(type), .num = static_cast<uint8_t>(done)});
         }
+        player.send(proto::U15002{.task_list = player.state<TaskBook>().held});
     }
 
     void onFinished(Session& player, const proto::P15003&) {
@@ -148,6 +151,8 @@ class TaskFeature final : public GameFeature {
             const int type = static_cast<int>(task.type);
             const int done = ++ringsToday(player)[type];
             player.send(proto::U15022{.type = static_cast<uint8_t>(type), .num = static_cast<uint8_t>(done)});
+            if (task.type == TaskType::Daily)
+                server().feature<OpenActivityFeature>().countPlay(player, PlayKind::kDailyRing);
             const config::TaskRing* ring = config::TaskDailyData.DATA2.find(type);
             if (ring && done < ring->max) give(player, nextRing(task));
         } else if (task.next_id != 0) {

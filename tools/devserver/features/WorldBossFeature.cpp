@@ -12,6 +12,8 @@
 #include "data/proto/proto_206.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/ActivityFeature.h"
+#include "devserver/features/OpenActivityFeature.h"
+#include "devserver/features/operated/OperatedKinds.h"
 #include "devserver/fight/BossFights.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/game/GameFeature.h"
@@ -127,6 +129,8 @@ class WorldBossFeature final : public GameFeature {
         for (size_t place = 0; place < death.ranking.size(); ++place) {
             Session* player = server().findPlayer(death.ranking[place].id);
             if (!player) continue;
+            // It took part, rewarded or not.
+            server().feature<OpenActivityFeature>().countPlay(*player, PlayKind::kWorldBoss);
             WorldBossTokens& state = player->state<WorldBossTokens>();
             if (state.tokens <= 0) continue;
             --state.tokens;

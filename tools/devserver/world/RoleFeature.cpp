@@ -99,6 +99,12 @@ void RoleFeature::init() {
                               const auto level = GameServer::gmNumber(words, 1);
                               if (!level || *level <= 0) return "未知命令";
                               const int cap = levelCap(player);
+                              const int64_t current = get(player, "role_lev");
+                              // A level is only ever raised: what the role has grown to stays.
+                              if (std::min<int64_t>(*level, cap) <= current) {
+                                  if (*level > cap) return fmt::format("等级已达{}，转世后方可继续提升", current);
+                                  return fmt::format("等级只能提升，当前为{}级", current);
+                              }
                               setLevel(player, static_cast<int>(std::min<int64_t>(*level, cap)));
                               if (*level > cap) return fmt::format("等级已设置为{}，转世后方可继续提升", cap);
                               return "等级已设置";

@@ -34,7 +34,8 @@ void DogFoodUseView::init() {
 }
 
 void DogFoodUseView::openViewCallBack() {
-    setText("Text_1", config::lang[_type == kNormal ? DogFoodTexts::kNormal : DogFoodTexts::kLuxury]);
+    const std::string& kind = config::lang[_type == kNormal ? DogFoodTexts::kNormal : DogFoodTexts::kLuxury];
+    setText("Text_1", kind);
     _gains = util::Tools::listViewOptimize<SmallGameItem>(get<engine::ListView>("plushList"), kGainTemplates);
     const config::MarryTables::LovePacket* packet = config::MarryData.DATA11.find(_type);
     // A kind without a row sends all the same; its dialog shows no gains and no price.
@@ -44,10 +45,11 @@ void DogFoodUseView::openViewCallBack() {
         _gains->initItems(std::move(gains));
     }
     setText("costText", "");
-    if (_type == kLuxury && packet && !packet->send_loss.empty()) {
+    // Each kind shows its price, the normal one too: the server charges both.
+    if (packet && !packet->send_loss.empty()) {
         const config::ItemAmount& price = packet->send_loss.front();
-        const std::string line = config::lang.format(DogFoodTexts::kCost, price.num, dogFoodCostName(price.base_id),
-                                                     config::lang[DogFoodTexts::kLuxury]);
+        const std::string line =
+            config::lang.format(DogFoodTexts::kCost, price.num, dogFoodCostName(price.base_id), kind);
         util::Tools::ConvertTextToRichText(text("costText"), line, /*keepAnchor=*/true);
     }
     listen(MarryEvent::SYNC_DOG_FOOD_NOTICE, &DogFoodUseView::showNotice);

@@ -1,5 +1,5 @@
-// The dialog that sends a show-love packet of one kind: the notice it spreads, what sending it costs (the luxury
-// packet only) and what the sender gains. Sending closes it; so do cancelling, the close button and a tap beside it.
+// The dialog that sends a show-love packet of one kind: the notice it spreads, what sending it costs and what the
+// sender gains. Sending closes it; so do cancelling, the close button and a tap beside it.
 #pragma once
 
 #include "game/base/BaseView.h"

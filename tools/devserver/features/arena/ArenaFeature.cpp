@@ -20,7 +20,9 @@
 #include "data/proto/proto_201.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/MadeUpPlayers.h"
+#include "devserver/features/OpenActivityFeature.h"
 #include "devserver/features/PlayerLooks.h"
+#include "devserver/features/operated/OperatedKinds.h"
 #include "devserver/fight/BossFights.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/store/RoleIds.h"
@@ -148,6 +150,7 @@ class ArenaFeature final : public GameFeature {
                              .rank = record.rank,
                              .self = {fighterOf(player, self, own), fighterOf(player, rivalBefore, request.rank)}};
         player.send(result);
+        server().feature<OpenActivityFeature>().countPlay(player, PlayKind::kArena);
         // The fight has changed the ranks about the player, so the refresh that follows it draws anew at once.
         _refreshedAt.erase(player.role().id);
         // A challenger who outranks its rival with more power needs no replay.

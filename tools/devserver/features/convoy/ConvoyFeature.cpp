@@ -14,6 +14,8 @@
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/ActivityFeature.h"
 #include "devserver/features/MadeUpPlayers.h"
+#include "devserver/features/OpenActivityFeature.h"
+#include "devserver/features/operated/OperatedKinds.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
@@ -225,6 +227,7 @@ class ConvoyFeature final : public GameFeature {
                                   .exp = exp,
                                   .exp_ex = extra,
                                   .left_times = proto::fit(std::max(0, road().times - book.playTimes))});
+        if (result == kSucceeded) server().feature<OpenActivityFeature>().countPlay(player, PlayKind::kEscort);
     }
 };
 

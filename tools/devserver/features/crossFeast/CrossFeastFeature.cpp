@@ -248,6 +248,8 @@ class CrossFeastFeature final : public GameFeature {
 
     void onEnteredScene(Session& player) {
         if (world().landOf(player).id() != feastMap()) return;
+        // A role that was left on the map when the feast ended, as across a restart, goes back to the field.
+        if (!running()) return fights().leave(player);
         const FeastDay& day = dayOf(player);
         player.send(proto::U31701{.exp = day.exp});
         player.send(proto::U31702{.count = proto::fit(standingSpecialties())});

@@ -287,12 +287,12 @@ class MarryFeature final : public GameFeature {
             const auto cost = priceOf(config::MarryData.keyvalue.divorce_cost.value, request.bind);
             if (!cost) return;
             if (!bag().take(player, *cost)) return player.notify("元宝不足");
-            return divorce(player, spouse);
+            return divorce(player, spouse, true);
         }
         if (request.type != proto::P30913::kConsulted) return;
         if (server().now() < bond.divorceTime) return player.notify("成婚不久，暂不能协议离婚");
         if (!spouse || !spouse->online()) return player.notify("对方不在线");
-        if (spouse->madeUp) return divorce(player, spouse);
+        if (spouse->madeUp) return divorce(player, spouse, false);
         spouse->role->state<Bond>().divorce = Pending{.from = player.role().id};
         spouse->session->send(proto::U30914{.from_id = player.role().id, .name = player.role().name});
     }
@@ -307,13 +307,21 @@ class MarryFeature final : public GameFeature {
             return;
         }
         if (bond.type != kMarried || bond.partner != answer.from_id) return;
-        divorce(player, spouse);
+        divorce(player, spouse, false);
     }
 
-    /// The divorce is done: both are single again, and both hear that it went through.
-    void divorce(Session& player, const std::optional<Party>& spouse) {
+    /// The divorce is done: both are single again, and both hear that it went through, and from whom when `player`
+    /// forced it.
+    void divorce(Session& player, const std::optional<Party>& spouse, bool forced) {
+        const std::string spouseName = spouse ? spouse->name() : std::string();
         player.send(proto::U30919{.type = proto::U30919::kDivorced});
-        if (spouse && spouse->session) spouse->session->send(proto::U30919{.type = proto::U30919::kDivorced});
+        player.notify(forced ? fmt::format("你已与{}强制离婚", spouseName)
+                             : fmt::format("你与{}已协议离婚", spouseName));
+        if (spouse && spouse->session) {
+            spouse->session->send(proto::U30919{.type = proto::U30919::kDivorced});
+            spouse->session->notify(forced ? fmt::format("{}与你强制离婚了", player.role().name)
+                                           : fmt::format("你与{}已协议离婚", player.role().name));
+        }
         if (spouse) return part(player, *spouse);
         player.state<Bond>() = Bond{.stocked = player.state<Bond>().stocked};
         tellBond(player);

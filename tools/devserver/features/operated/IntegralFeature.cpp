@@ -1,7 +1,7 @@
-// The points event 100800: tasks earn points, and each tier of points is paid once when claimed (P30820). This server
-// counts no tasks for it: each task is done a little more on each day of the event, and a game master may add points.
+// The points event 100800: tasks earn points, and each tier of points is paid once when claimed (P30820). A task counts
+// its kind of play where the play happens, while the event runs; this server has no guild quiz, whose task stays
+// undone. A game master may add points.
 #include <algorithm>
-#include <map>
 
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/OpenActivityFeature.h"
@@ -54,33 +54,29 @@ const proto::U30854& pointsConfig() {
     return config;
 }
 
-/// Completions of each task on each day of the event, by task id; the days add up to the task's count.
-const std::map<uint32_t, uint32_t> kDonePerDay{{11, 2}, {12, 1}, {14, 1}, {15, 4}, {16, 2}, {17, 1}};
-
-uint32_t doneOf(const proto::U30854::Task& task, uint32_t day) {
-    const auto perDay = kDonePerDay.find(task.id);
-    return perDay == kDonePerDay.end() ? 0 : std::min(task.count, perDay->second * day);
+/// The task's completions that count, up to its count: the play of its kind during the event.
+uint32_t doneOf(Session& player, const proto::U30854::Task& task) {
+    const auto& counted = OpenActivityFeature::countersOf(player).progress;
+    const auto ofEvent = counted.find(static_cast<int>(kPointsEvent));
+    if (ofEvent == counted.end()) return 0;
+    const auto played = ofEvent->second.find(static_cast<int>(task.type));
+    return played == ofEvent->second.end() ? 0 : static_cast<uint32_t>(std::min<int64_t>(task.count, played->second));
 }
 
 /// The points: each completion's, and what a game master added.
-uint32_t pointsOf(const PointsRecord& record, uint32_t day) {
-    uint32_t points = record.points;
-    for (const auto& task : pointsConfig().act_list) points += doneOf(task, day) * task.jifen;
+uint32_t pointsOf(Session& player) {
+    uint32_t points = player.state<PointsRecord>().points;
+    for (const auto& task : pointsConfig().act_list) points += doneOf(player, task) * task.jifen;
     return points;
-}
-
-uint32_t integralFeatureEventDay(GameServer& server) {
-    const std::optional<ScheduledEvent> event = server.feature<OpenActivityFeature>().scheduled(kPointsEvent);
-    return event ? static_cast<uint32_t>(std::max(ActivityCalendar::eventDay(server, *event), 0)) : 0;
 }
 
 proto::U30804 integralFeatureDataOf(GameServer& server, Session& player) {
     const PointsRecord& record = player.state<PointsRecord>();
-    const uint32_t day = integralFeatureEventDay(server);
     proto::U30804 data = kindRecordOf(server, player, kPointsEvent);
     data.his.clear();
-    data.list.push_back({.type = kPointsEntry, .value = pointsOf(record, day)});
-    for (const auto& task : pointsConfig().act_list) data.list.push_back({.type = task.id, .value = doneOf(task, day)});
+    data.list.push_back({.type = kPointsEntry, .value = pointsOf(player)});
+    for (const auto& task : pointsConfig().act_list)
+        data.list.push_back({.type = task.id, .value = doneOf(player, task)});
     for (const uint32_t id : record.claimed) data.his.push_back({.lib = id});
     return data;
 }
@@ -91,6 +87,8 @@ const OperatedKindRegistration kPoints({
     .describe = [](GameServer&, Session& player, uint32_t) { player.send(pointsConfig()); },
     .data = [](GameServer& server, Session& player,
                uint32_t) { return std::optional(integralFeatureDataOf(server, player)); },
+    .countsPlay = {PlayKind::kShareBoss, PlayKind::kWorldBoss, PlayKind::kRecharge, PlayKind::kAdvancementDungeon,
+                   PlayKind::kDailyRing, PlayKind::kArena, PlayKind::kEscort},
 });
 
 class IntegralFeature final : public GameFeature {
@@ -120,7 +118,7 @@ class IntegralFeature final : public GameFeature {
         if (tier == tiers.end()) return player.notify("没有这个奖励");
         PointsRecord& record = player.state<PointsRecord>();
         if (std::ranges::find(record.claimed, ask.id) != record.claimed.end()) return player.notify("奖励已领取");
-        if (pointsOf(record, integralFeatureEventDay(server())) < tier->jifen) return player.notify("积分不足");
+        if (pointsOf(player) < tier->jifen) return player.notify("积分不足");
         const config::Gains gains = gainsOf(tier->gain);
         if (!BagFeature::hasRoom(player, gains)) return player.notify(BagFeature::kNoRoom);
         server().feature<BagFeature>().give(player, gains);

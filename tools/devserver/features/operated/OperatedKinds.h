@@ -22,6 +22,18 @@ namespace devserver {
 class GameServer;
 class Session;
 
+/// The kinds of play that the events' tasks count, numbered as the tasks' types are.
+namespace PlayKind {
+inline constexpr int kShareBoss = 1;  ///< A shared boss killed.
+inline constexpr int kWorldBoss = 3;  ///< A world boss fought to its end.
+inline constexpr int kRecharge = 6;
+inline constexpr int kEscort = 8;  ///< An escort handed in.
+inline constexpr int kAdvancementDungeon = 9;
+inline constexpr int kExpDungeon = 10;
+inline constexpr int kDailyRing = 11;  ///< A task of the daily ring done.
+inline constexpr int kArena = 13;      ///< An arena challenge fought.
+}  // namespace PlayKind
+
 struct OperatedKind {
     int type = 0;  ///< An event's id is its type times 100 and its number.
     std::vector<proto::U30891> events;
@@ -35,6 +47,9 @@ struct OperatedKind {
     std::function<bool(GameServer&, Session&, uint32_t actId, uint32_t lib)> claim;
     /// The kind's data counts the gold that the role spends, and goes out again after each spending.
     bool countsSpending = false;
+    /// The kinds of play (`PlayKind`) that its tasks count: each goes into the role's progress of the event, by kind,
+    /// while the event runs, and the data goes out again.
+    std::vector<int> countsPlay;
     /// Checks, pays and answers a draw (P30818) of a running event of a kind that draws by rules of its own; none
     /// leaves it to the shared draws.
     std::function<void(GameServer&, Session&, const proto::P30818&)> draw;

@@ -1,6 +1,6 @@
 // The task gift 101300: targets of play, each paid once when reached. The recharge targets count the gold recharged:
-// kind 6 over the event, kind 24 on one of its days. This server counts no other play for them, so a game master
-// raises the rest: "rwhl kind n".
+// kind 6 over the event, kind 24 on one of its days. The other kinds count the play where it happens, while the event
+// runs; this server has no guild quiz, so only a game master raises its kind, as he may any other: "rwhl kind n".
 #include <algorithm>
 
 #include "devserver/bag/BagFeature.h"
@@ -107,9 +107,11 @@ const OperatedKindRegistration kTaskGiftKind({
     .data = [](GameServer& server, Session& player,
                uint32_t) { return std::optional(taskGiftKindDataOf(server, player)); },
     .claim = taskGiftKindClaim,
+    .countsPlay = {PlayKind::kShareBoss, PlayKind::kWorldBoss, PlayKind::kArena, PlayKind::kEscort,
+                   PlayKind::kExpDungeon, PlayKind::kDailyRing},
 });
 
-/// The game master's progress of the targets that this server does not count.
+/// The game master's progress of the targets, those that this server does not count among them.
 class TaskGiftFeature final : public GameFeature {
     void init() override {
         server().addGmCommand(
