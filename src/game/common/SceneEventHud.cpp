@@ -1,5 +1,7 @@
 #include "game/common/SceneEventHud.h"
 
+#include <utility>
+
 #include "game/GameEvent.h"
 #include "game/base/GameState.h"
 #include "game/base/Hud.h"
@@ -32,28 +34,21 @@ void SceneEventHud::refit() {
 
 void SceneEventHud::enter() {
     _inside = true;
+    _hudTaken = true;
     if (_parts.stopsAction) ActionQueue::clearOperate();
     for (const HudSlot slot : _parts.hidden) Hud::hideUI({slot});
     if (_parts.showsSkillBar) Hud::showSkillPanel();
     if (_parts.enter) _parts.enter();
 }
 
+// Another event's map straight after this one's would otherwise show both panels over each other.
 void SceneEventHud::leave(const config::SceneRow& map) {
     const bool fieldMap = map.type == config::SceneType::NORMAL;
-    switch (_parts.leaving) {
-        case SceneEventLeaving::EveryFieldMap:
-            if (!fieldMap) return;
-            break;
-        case SceneEventLeaving::FieldMapAfterOwn:
-            if (!fieldMap || !_inside) return;
-            break;
-        case SceneEventLeaving::AnyMapAfterOwn:
-            if (!_inside) return;
-            break;
-    }
-    _inside = false;
-    if (_parts.leave) _parts.leave();
-    if (_parts.restoresHud && fieldMap) Hud::showAllUI();
+    const bool everyFieldMap = fieldMap && _parts.leaving == SceneEventLeaving::EveryFieldMap;
+    if ((std::exchange(_inside, false) || everyFieldMap) && _parts.leave) _parts.leave();
+    // Elsewhere the scene's own logic arranges the main screen.
+    if (!fieldMap) return;
+    if ((std::exchange(_hudTaken, false) || everyFieldMap) && _parts.restoresHud) Hud::showAllUI();
 }
 
 void SceneEventPanel::init() {

@@ -10,9 +10,10 @@
 //                                  .enter = [this] { openSceneView(); },
 //                                  .leave = [this] { cleanSceneView(); }}};
 //
-// Any other map (a dungeon reached from the event's map, say) leaves the views and the main screen as they are, unless
-// `leaving` says otherwise. The event's panel derives from `SceneEventPanel` (or from `GuildScenePanel`, which adds the
-// folding box, the clock and the way out), which stands on the main screen's layer under its own parts.
+// Any other map (a dungeon reached from the event's map, or another event's) closes the event's views, which have no
+// place over another scene, but leaves the main screen to that scene until the next field map. The event's panel
+// derives from `SceneEventPanel` (or from `GuildScenePanel`, which adds the folding box, the clock and the way out),
+// which stands on the main screen's layer under its own parts.
 #pragma once
 
 #include <functional>
@@ -28,15 +29,13 @@ class Scope;
 
 namespace game {
 
-/// Where the event's views go away.
+/// Where the event's views go away and the main screen comes back, besides the first other map after the event's own,
+/// which always closes the views.
 enum class SceneEventLeaving {
     /// At every arrival on a field map, whether or not the player comes from the event's map.
     EveryFieldMap,
     /// At the first arrival on a field map after the event's own.
     FieldMapAfterOwn,
-    /// At the first arrival on any map that is not the event's own after it; the main screen comes back on a field
-    /// map only.
-    AnyMapAfterOwn,
 };
 
 struct SceneEventHudParts {
@@ -79,6 +78,8 @@ private:
 
     SceneEventHudParts _parts;
     bool _inside = false;
+    /// The main screen's parts are hidden for the event until a field map.
+    bool _hudTaken = false;
 };
 
 /// A panel over an event's scene: on the main screen's layer at drawing order 1, under the main screen's own parts. A

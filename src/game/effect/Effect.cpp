@@ -90,6 +90,10 @@ float Effect::getContentHeight() const {
     return _isDispose ? 0 : _anim->getAnim().getContentSize().height;
 }
 
+void Effect::setArtShownCallback(std::function<void()> callback) {
+    if (!_isDispose) _anim->setLoadComCallBack(std::move(callback));
+}
+
 void EffectSlot::reset() {
     if (Effect* effect = std::exchange(_effect, {}).get()) effect->remove();
 }

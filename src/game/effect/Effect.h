@@ -2,6 +2,7 @@
 // repeat has played. `EffectCtl` makes effects; whoever wants to move or end one later keeps an `EffectSlot`.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/scene/Node.h"
@@ -43,6 +44,8 @@ public:
     void setArtAnchor(engine::Vec2 anchor);
     /// 0 until the art shows.
     float getContentHeight() const;
+    /// Runs each time the art shows after a load, for whoever places things by its size.
+    void setArtShownCallback(std::function<void()> callback);
 
 private:
     void realPlayAnim(const config::EffectRow& info, std::optional<int> variant);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/cfg/ActSrvData.h"
 #include "data/cfg/AttrData.h"
 #include "data/cfg/EqmData.h"
 #include "data/cfg/FunOpenData.h"
@@ -93,6 +94,18 @@ TEST_F(SharedTables, AnUnlockThatStartsTheTutorialOpensTheWindowOfTheFunctionItU
         ++checked;
     }
     EXPECT_GT(checked, 0);
+}
+
+// The cell strikes the former price out beside the price: a gift struck out at 0 says nothing.
+TEST_F(SharedTables, EveryFlashSaleGoodIsSoldBelowAFormerPriceInTheSameCurrency) {
+    ASSERT_FALSE(ActSrvData.flashScale.empty());
+    for (const FlashSaleOfferRow& offer : ActSrvData.flashScale) {
+        SCOPED_TRACE(offer.id);
+        ASSERT_FALSE(offer.loss.empty());
+        ASSERT_FALSE(offer.before_price.empty());
+        EXPECT_EQ(offer.before_price.front().base_id, offer.loss.front().base_id);
+        EXPECT_GT(offer.before_price.front().num, offer.loss.front().num);
+    }
 }
 
 TEST_F(SharedTables, AnAnimationPlaysItsListOrItsRangeWithOneDelayOrOneEach) {

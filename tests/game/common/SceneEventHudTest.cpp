@@ -62,11 +62,12 @@ TEST_F(SceneEventHudTest, TheEventsMapHidesItsPartsAndAFieldMapBringsThemBack) {
     EXPECT_TRUE(isShown("RolePanelNode"));
 
     goTo(kBossMap);
-    EXPECT_EQ(_left, 0) << "another kind of scene reached from the event's map leaves it all as it was";
-    EXPECT_FALSE(isShown("TaskPanelNode"));
+    EXPECT_EQ(_left, 1) << "another kind of scene closes the event's views";
+    EXPECT_FALSE(_hud->isInside());
+    EXPECT_FALSE(isShown("TaskPanelNode")) << "but leaves the main screen to that scene";
 
     goTo(kFieldMap);
-    EXPECT_EQ(_left, 1);
+    EXPECT_EQ(_left, 2);
     EXPECT_FALSE(_hud->isInside());
     EXPECT_TRUE(isShown("MapPanelNode"));
     EXPECT_TRUE(isShown("TaskPanelNode"));
@@ -77,9 +78,10 @@ TEST_F(SceneEventHudTest, EachWayOfLeavingCallsLeaveWhereItSays) {
         SceneEventLeaving leaving;
         int leftOnAFieldMapFirst;  // arriving on a field map without having been in the event's map
         int leftOnABossMapAfter;   // arriving on a boss map straight from the event's map
+        int leftOnAFieldMapThen;   // and on a field map after that boss map
     };
-    for (const Case& c : {Case{SceneEventLeaving::EveryFieldMap, 1, 0}, Case{SceneEventLeaving::FieldMapAfterOwn, 0, 0},
-                          Case{SceneEventLeaving::AnyMapAfterOwn, 0, 1}}) {
+    for (const Case& c :
+         {Case{SceneEventLeaving::EveryFieldMap, 1, 1, 2}, Case{SceneEventLeaving::FieldMapAfterOwn, 0, 1, 1}}) {
         SCOPED_TRACE(static_cast<int>(c.leaving));
         SceneEventHudParts parts = eventParts();
         parts.leaving = c.leaving;
@@ -92,6 +94,10 @@ TEST_F(SceneEventHudTest, EachWayOfLeavingCallsLeaveWhereItSays) {
         _left = 0;
         goTo(kBossMap);
         EXPECT_EQ(_left, c.leftOnABossMapAfter);
+        EXPECT_FALSE(isShown("TaskPanelNode"));
+        goTo(kFieldMap);
+        EXPECT_EQ(_left, c.leftOnAFieldMapThen);
+        EXPECT_TRUE(isShown("TaskPanelNode")) << "the field map gives the main screen back all the same";
         _hud.reset();
         _scope.end();
     }

@@ -12,6 +12,7 @@
 #include "game/guide/GuideScenario.h"
 #include "game/guide/GuideTipsCtrl.h"
 #include "game/guild/GuildEvent.h"
+#include "game/rebirth/RebirthCtrl.h"
 #include "game/scene/SceneCtl.h"
 #include "game/scene/livething/MainRole.h"
 
@@ -101,6 +102,18 @@ TEST_F(TutorialWindow, AnUnlockOpensAWindowSkipsTheMissingTargetAndPointsAtTheWa
     EXPECT_EQ(guide().curGuideId(), 0);
     EXPECT_EQ(arrow().getParent(), nullptr);
     EXPECT_FALSE(CommonCtrl::instance->getCommonCloseBtn());
+}
+
+// The furnace's step must point at its collect button: a tap on the arrow also runs the button under it, and the
+// rebirth button would take the role into the rebirth's dungeon behind the open window.
+TEST_F(TutorialWindow, TheFurnacesStepPointsAtItsCollectButton) {
+    sys::fire(FuncOpenEvent::FUNC_OPEN, 1010);
+    runUntil([] { return guide().curGuideId() != 20; });
+    ASSERT_EQ(guide().curGuideId(), 21);
+    engine::Node* collect = RebirthCtrl::instance->getRoleViewNode("receiveButton");
+    ASSERT_NE(collect, nullptr);
+    EXPECT_EQ(arrow().target(), collect);
+    shot("arrowOnCollect");
 }
 
 TEST_F(TutorialWindow, AWindowThatClosesDuringTheGlideEndsTheStepAndTheHold) {

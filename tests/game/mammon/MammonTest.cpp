@@ -123,9 +123,9 @@ TEST_F(Mammon, TheEventsMapHidesTheHudOpensThePanelAndFightsAndAFieldMapGivesAll
     EXPECT_TRUE(OperateCtl::instance->isHang()) << "automatic battle starts on landing";
     EXPECT_EQ(textOf(panel("name_txt")), config::lang[MammonTexts::kNoTopGainer]);
 
-    // A dungeon straight from the event leaves the panel be; the next field map closes it.
+    // A dungeon straight from the event closes the panel and leaves the main screen to the dungeon until a field map.
     goTo(kDungeonMap);
-    EXPECT_TRUE(isOpen(kPanel));
+    EXPECT_FALSE(isOpen(kPanel));
     goTo(kFieldMap);
     EXPECT_FALSE(isOpen(kPanel));
     EXPECT_TRUE(isShown("TaskPanelNode"));

@@ -33,7 +33,8 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr int kFieldMap = 1001;
-constexpr int kBossMap = 1104;
+/// The god of wealth's hall.
+constexpr int kMammonMap = 1800;
 constexpr std::string_view kPanel = "PantaoSceneUI";
 constexpr std::string_view kCard = "PantaoTipUI";
 constexpr std::string_view kStakes = "PantaoStakeUI";
@@ -96,8 +97,15 @@ TEST_F(Pantao, TheEntryAsksInAndTheGardenTakesOverTheMainScreenUntilAFieldMap) {
     EXPECT_THAT(textOf("title_time_txt"), testing::AnyOf(util::Tools::formatTime2(600), util::Tools::formatTime2(599),
                                                          util::Tools::formatTime2(598)));
 
-    goTo(kBossMap);
-    EXPECT_TRUE(isOpen(kPanel)) << "another kind of scene leaves it all as it was";
+    // Straight into the god of wealth's hall: its own panel alone, over a main screen still given to an event.
+    goTo(kMammonMap);
+    EXPECT_FALSE(isOpen(kPanel));
+    EXPECT_FALSE(isOpen("BarrageUI"));
+    EXPECT_TRUE(isOpen("MammonSceneUI"));
+    EXPECT_FALSE(isShown("TaskPanelNode"));
+    goTo(garden());
+    EXPECT_TRUE(isOpen(kPanel));
+    EXPECT_FALSE(isOpen("MammonSceneUI"));
     goTo(kFieldMap);
     EXPECT_FALSE(isOpen(kPanel));
     EXPECT_FALSE(isOpen("BarrageUI"));

@@ -163,6 +163,8 @@ void LivethingObj::checkTitle(TitleSlot slot, int64_t titleId) {
              titleId};
     if (!title.effect) return;
     title.effect->setArtAnchor(kBottomMiddle);
+    // What stands over a title is raised by its height, which its art gives only once loaded.
+    title.effect->setArtShownCallback([this] { layout(); });
     layout();
 }
 

@@ -3,6 +3,8 @@
 #include "game/scene/livething/vo/ObjVo.h"
 #include "support/Scenario.h"
 #include "sys/LayerManager.h"
+#include "util/ColorData.h"
+#include "util/ColorTools.h"
 
 namespace game {
 namespace {
@@ -29,7 +31,7 @@ TEST_F(NamePlate, LinesStackUpAndCloseOverThoseThatGo) {
     CommonName plate;
     vo.tequan = 1;
     plate.setData(vo);
-    EXPECT_EQ(linesOf(plate), (Lines{{0, "阿狸"}, {25, "青丘    长老"}, {50, "白泽的娘子"}}));
+    EXPECT_EQ(linesOf(plate), (Lines{{0, "阿狸"}, {25, "青丘    长老"}, {50, "白泽的心上人"}}));
     plate.setParent(sys::LayerManager::instance->getLayer(sys::Layer::MSG), 0);
     plate.getLayer().setPosition(1000, 80);
     shot("three-lines");
@@ -37,7 +39,7 @@ TEST_F(NamePlate, LinesStackUpAndCloseOverThoseThatGo) {
     plate.setName("小狸");
     plate.setGuildName("青丘", 99);
     plate.setMarryName(&vo);
-    EXPECT_EQ(linesOf(plate), (Lines{{0, "小狸"}, {25, "青丘"}, {50, "白泽的娘子"}}));
+    EXPECT_EQ(linesOf(plate), (Lines{{0, "小狸"}, {25, "青丘"}, {50, "白泽的心上人"}}));
     EXPECT_EQ(plate.getContentHei(), 75);
 
     vo.guild_name.clear();
@@ -46,6 +48,33 @@ TEST_F(NamePlate, LinesStackUpAndCloseOverThoseThatGo) {
     plate.setData(vo);
     EXPECT_EQ(linesOf(plate), (Lines{{0, "阿狸"}, {25, "白泽的夫君"}}));
     EXPECT_EQ(plate.getContentHei(), 50);
+}
+
+// A courtship just accepted must not read as a marriage.
+TEST_F(NamePlate, LoversAndTheMarriedAreTitledApartForEachSex) {
+    const struct {
+        int sex, bond;
+        std::string title;
+        std::string_view color;
+    } cases[] = {{0, 1, "白泽的心上人", util::ColorData::PURPLE_COLOR},
+                 {0, 2, "白泽的爱妻", util::ColorData::GOLOD_COLOR},
+                 {1, 1, "白泽的意中人", util::ColorData::PURPLE_COLOR},
+                 {1, 2, "白泽的夫君", util::ColorData::GOLOD_COLOR}};
+    for (const auto& c : cases) {
+        ObjVo vo;
+        vo.name = "阿狸";
+        vo.role_sex = c.sex;
+        vo.marry_type = c.bond;
+        vo.marry_name = "白泽";
+        CommonName plate;
+        plate.setData(vo);
+        EXPECT_EQ(linesOf(plate), (Lines{{0, "阿狸"}, {25, c.title}})) << c.sex << " " << c.bond;
+        for (const auto& child : plate.getLayer().getChildren()) {
+            const auto* line = dynamic_cast<const engine::Text*>(child.get());
+            if (line && line->isVisible() && line->getString() == c.title)
+                EXPECT_EQ(line->getTextColor(), util::ColorTools::getC4bColor(c.color)) << c.title;
+        }
+    }
 }
 
 TEST_F(NamePlate, AnOverLongNameGuildOrSpouseStaysOnItsLineAndShortOfTheNextFigure) {

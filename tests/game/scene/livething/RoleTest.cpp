@@ -235,6 +235,25 @@ TEST_F(PlayerFigure, TheSecondTitleGoesByBattleThenBossThenEscort) {
     }
 }
 
+// A figure that stands still is laid out by nothing else, so the second title would keep the first's place.
+TEST_F(PlayerFigure, TheSecondTitleRisesOverTheFirstAsSoonAsTheFirstsArtComes) {
+    proto::PlayerInfo player = dressed();
+    player.title = 20002;
+    player.escort_status = 4;
+    const Role& figure = addPlayer(player);
+    std::vector<const Effect*> titles;  // in the order of their slots
+    for (const auto& child : figure.getLayer().getChildren()) {
+        const auto* title = dynamic_cast<const Effect*>(child.get());
+        if (title && child->getLocalZOrder() == LTModelIdx::TITLE_IDX) titles.push_back(title);
+    }
+    ASSERT_EQ(titles.size(), 2u);
+    const Effect& first = *titles[0];
+    const Effect& second = *titles[1];
+    for (int frame = 0; frame < 100 && first.getContentHeight() == 0; ++frame) tick();
+    ASSERT_GT(first.getContentHeight(), 0);
+    EXPECT_FLOAT_EQ(second.getPosition().y - first.getPosition().y, first.getContentHeight());
+}
+
 TEST_F(PlayerFigure, ASecondFlagReplacesTheFirst) {
     Role& figure = show(dressed());
     const size_t bare = figure.getLayer().getChildrenCount();
