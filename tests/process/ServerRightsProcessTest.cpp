@@ -186,6 +186,43 @@ TEST_F(ProcessServerRights, NoRechargeIsCreditedWithoutTheAccountsProofOrAPaymen
     EXPECT_EQ(server->terminate(), 0);
 }
 
+TEST_F(ProcessServerRights, AnAccountsPasswordAndProofAreTriedOnlyAFewTimesInTenMinutes) {
+    start({});
+    ASSERT_NO_FATAL_FAILURE(enter("试者"));
+    const Form identity{{"cid", "0"}, {"account", account}, {"os", "peer"}, {"device", "peer"}};
+    const auto list = [&](const std::string& openkey) {
+        Form form = identity;
+        form = signedForm(form.add("time", now()), {"cid", "account", "os", "device", "time"});
+        return post("/admin?act_mod=srv_list", form.add("openkey", openkey));
+    };
+    const auto check = [&](const std::string& openkey) {
+        Form form = identity;
+        form.add("srv_id", std::to_string(srvId)).add("rid", "0").add("time", now());
+        form = signedForm(form, {"cid", "account", "os", "device", "srv_id", "rid", "time"});
+        return post("/admin?act_mod=login_role", form.add("openkey", openkey));
+    };
+    const auto login = [&](const std::string& password) {
+        Form form = identity;
+        form.add("password", password).add("time", now());
+        return post("/admin?act_mod=login", signedForm(form, {"cid", "account", "password", "os", "device", "time"}));
+    };
+
+    for (int guess = 0; guess < 4; ++guess)
+        EXPECT_EQ(list(fmt::format("guess-{}", guess)).get("error", 0).asInt(), 9009);
+    for (int guess = 0; guess < 3; ++guess)
+        EXPECT_EQ(check(fmt::format("guess-{}", guess)).get("error", 0).asInt(), 9009);
+    for (int guess = 0; guess < 3; ++guess)
+        EXPECT_EQ(login(fmt::format("guess-{}", guess)).get("error", 0).asInt(), 9014);
+    // The right ones are not even read now.
+    EXPECT_EQ(list(proof).get("error", 0).asInt(), 9015);
+    EXPECT_EQ(check(proof).get("error", 0).asInt(), 9015);
+    EXPECT_EQ(login(kPassword).get("error", 0).asInt(), 9015);
+
+    account = "peer2";
+    ASSERT_NO_FATAL_FAILURE(enter("旁人")) << "another account signs in as ever";
+    EXPECT_EQ(server->terminate(), 0);
+}
+
 TEST_F(ProcessServerRights, AQuickPurchaseKeepsToTheGoldShopsLimit) {
     start({"--veteran"});
     ASSERT_NO_FATAL_FAILURE(enter("买家"));

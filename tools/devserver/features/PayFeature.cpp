@@ -55,10 +55,10 @@ public:
     explicit PayFeature(Server& server) : _server(server), _game(server.feature<Game>()) {
         WebServer& web = server.web();
         web.addAction("login_sdk", [this](const WebRequest& request) { return exchangeToken(request.form); });
-        web.addAction("sdk_trade", [this](const WebRequest& request) { return trade(request.form); });
-        web.addAction("sdk_pay", [this](const WebRequest& request) { return report(request.form); });
-        web.addAction("kit_pay", [this](const WebRequest& request) { return paid(request.form); });
-        web.addPage(kStatusPath, [this](const WebRequest& request) { return WebReply{status(request.form).dump()}; });
+        web.addAction("sdk_trade", [this](const WebRequest& request) { return trade(request); });
+        web.addAction("sdk_pay", [this](const WebRequest& request) { return report(request); });
+        web.addAction("kit_pay", [this](const WebRequest& request) { return paid(request); });
+        web.addPage(kStatusPath, [this](const WebRequest& request) { return WebReply{status(request).dump()}; });
     }
 
 private:
@@ -92,8 +92,10 @@ private:
         return time && std::abs(*time - int64_t{_game.gameServer().store().now()}) <= kMostClockSkew;
     }
 
-    /// The request carries what the account's login gave, in "openkey".
-    bool isProven(const Form& form) { return _game.accounts().isProven(form.get("account"), form.get("openkey")); }
+    /// The request carries what the account's login gave, in "openkey"; a failure counts against its sender.
+    bool isProven(const WebRequest& request) {
+        return _game.accounts().proves(request.form.get("account"), request.form.get("openkey"), request.address);
+    }
 
     Role* roleByIdText(std::string_view text) {
         for (Role* role : _game.gameServer().store().roles.all()) {
@@ -108,8 +110,9 @@ private:
         return Json::Members{{"ref", 1}, {"account", form.get("session")}};
     }
 
-    Json trade(const Form& form) {
-        if (!_server.isSigned(form, kTradeFields) || !isTimely(form) || !isProven(form)) return refused();
+    Json trade(const WebRequest& request) {
+        const Form& form = request.form;
+        if (!_server.isSigned(form, kTradeFields) || !isTimely(form) || !isProven(request)) return refused();
         Role* role = roleOf(form);
         const config::ChargeTier* tier = ChargeFeature::tierByProduct(form.get("product_id"));
         const std::string order = form.get("order_id");
@@ -137,7 +140,8 @@ private:
         for (size_t dropped = 0; open.size() - dropped > most; ++dropped) _trades.erase(open[dropped]);
     }
 
-    Json report(const Form& form) {
+    Json report(const WebRequest& request) {
+        const Form& form = request.form;
         Role* role = roleOf(form);
         if (!role) return refused();
         const std::string order = form.get("orderId");
@@ -154,7 +158,7 @@ private:
         }
         // A store purchase names the product; it counts once the channel has said that it was paid.
         if (_server.isSigned(form, {"orderId", "account", "productId"})) {
-            if (!isTimely(form) || !isProven(form)) return refused();
+            if (!isTimely(form) || !isProven(request)) return refused();
             const config::ChargeTier* tier = ChargeFeature::tierByProduct(form.get("productId"));
             if (!tier) return refused();
             // The iOS store reports under the role's id in place of the order: a paid order of the product that is
@@ -192,7 +196,8 @@ private:
     }
 
     /// The channel's word that a purchase was paid, under the kit's own order id, or under a trade's notify id.
-    Json paid(const Form& form) {
+    Json paid(const WebRequest& request) {
+        const Form& form = request.form;
         if (!_server.isSigned(form, {"srv_id", "role", "product_id", "order_id", "time"})) return refused();
         // A trade's key went only to the client that proved the account's login when it opened the trade.
         if (const auto trade = _trades.find(form.get("order_id")); trade != _trades.end()) {
@@ -218,9 +223,10 @@ private:
         return Json::Members{{"ref", 1}};
     }
 
-    Json status(const Form& form) {
+    Json status(const WebRequest& request) {
+        const Form& form = request.form;
         if (!_server.isSigned(form, {"orderId", "account", "amount", "coOrderId"}) || !isTimely(form) ||
-            !isProven(form)) {
+            !isProven(request)) {
             return refused();
         }
         Role* role = roleOf(form);
