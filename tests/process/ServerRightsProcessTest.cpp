@@ -13,6 +13,7 @@
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_121.h"
 #include "data/proto/proto_152.h"
+#include "devserver/store/Store.h"
 #include "engine/io/CurlHttpClient.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Json.h"
@@ -183,6 +184,23 @@ TEST_F(ProcessServerRights, NoRechargeIsCreditedWithoutTheAccountsProofOrAPaymen
     EXPECT_EQ(refOf(status("kit-2", proof)), 1);
     EXPECT_THAT(waitFor<proto::U12041>(), testing::SizeIs(1));
     EXPECT_THAT(settled<proto::U12041>(), testing::IsEmpty());
+    EXPECT_EQ(server->terminate(), 0);
+}
+
+TEST_F(ProcessServerRights, AnEarlierVersionsKitRolesWithoutACredentialAreNoFirstComersToClaim) {
+    {
+        devserver::Store earlier(data.path(), [] { return static_cast<double>(std::time(nullptr)); });
+        earlier.roles.create({.account = "desktop", .srvId = 10001, .name = "旧日"});
+    }
+    start({});
+    const auto kitLogin = [&](const std::string& name, const std::string& secret) {
+        Form form{{"account", name}, {"secret", secret}};
+        return post("/admin?act_mod=kit_login", form.add("sign", form.signature(native::kDevelopmentWebKey)));
+    };
+    const Json taken = kitLogin("desktop", std::string(32, 's'));
+    EXPECT_EQ(refOf(taken), 0);
+    EXPECT_EQ(taken.get("error", 0).asInt(), 9012);
+    EXPECT_EQ(refOf(kitLogin("desktop_new", std::string(32, 's'))), 1) << "a new kit account is the first comer's";
     EXPECT_EQ(server->terminate(), 0);
 }
 

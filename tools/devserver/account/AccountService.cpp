@@ -132,7 +132,7 @@ Json AccountService::loginRole(const Form& form) {
 }
 
 /// The channel's own login, for which this server stands in: the desktop kit signs its account in with the credential
-/// that it keeps, and is issued a session like the proof of a login by password. The first credential to sign an
+/// that it keeps, and is issued a session like the proof of a login by password. The first credential to sign a new
 /// account in is the account's from then on.
 Json AccountService::kitLogin(const Form& form) {
     if (form.get("sign").empty()) throw Refusal::NoSign;
@@ -150,6 +150,8 @@ Json AccountService::kitLogin(const Form& form) {
     if (secret.size() < kMinKitKeyBytes) throw Refusal::ShortPassword;
     const std::string credential = std::string(kKitCredential) + account;
     if (!_store.accounts.exists(credential)) {
+        // Earlier versions kept a kit's roles with no credential: they are nobody's to claim by signing in first.
+        if (!_store.roles.ofAccount(account).empty()) throw Refusal::AccountTaken;
         _store.accounts.setPassword(credential, secret);
     } else if (!_store.accounts.hasPassword(credential, secret)) {
         throw Refusal::WrongPassword;
