@@ -40,20 +40,21 @@ std::string kitLoginUrl(const Settings& settings) {
     return root.substr(0, root.find('/', scheme + 2)) + "/admin?act_mod=kit_login";
 }
 
-/// Signs the account in at the channel's service with the kit's credential; the session that the service issues is
-/// what the game shows its own services in place of a password.
-void logIn(const std::string& url, const std::string& account, const std::string& webKey) {
+/// Signs the account in at the channel's service with the kit's credential; the session that the service
+/// issues is what the game shows its own services in place of a password, and the kit its payment notices.
+void logIn(const std::string& url, const std::shared_ptr<KitSignIn>& signIn, const std::string& webKey) {
     if (url.empty() || !engine::HttpClient::instance) return;
-    Form form{{"account", account}, {"secret", kitKey()}};
+    Form form{{"account", signIn->account}, {"secret", kitKey()}};
     form.add("sign", form.signature(webKey));
     engine::HttpClient::instance->send(
-        {.url = url, .body = form.encode()}, [account](const engine::HttpResponse& reply) {
+        {.url = url, .body = form.encode()}, [signIn](const engine::HttpResponse& reply) {
             const auto body = reply.ok() ? engine::Json::tryParse(reply.body) : std::nullopt;
             if (!body || !(body->get("ref", 0) == engine::Json(1))) return;
             const std::string session = body->get("session", "").toText().value_or("");
+            if (session.empty()) return;
+            signIn->session = session;
             // The account, the session, no app id, and the session again as the key that the game shows its services.
-            if (!session.empty())
-                Callbacks::instance->post("SDKManagerLoginSuccess", account + "," + session + ",," + session);
+            Callbacks::instance->post("SDKManagerLoginSuccess", signIn->account + "," + session + ",," + session);
         });
 }
 
@@ -71,11 +72,11 @@ const std::string& DesktopKit::Call::text() const {
 }
 
 DesktopKit::DesktopKit(const Settings& settings) {
-    std::string account = settings.get("KitAccount");
-    if (account.empty()) account = kDefaultAccount;
+    auto signIn = std::make_shared<KitSignIn>(KitSignIn{.account = settings.get("KitAccount")});
+    if (signIn->account.empty()) signIn->account = kDefaultAccount;
 
-    answer("sdkLogin", [account, url = kitLoginUrl(settings), webKey = settings.get("WebKey")](const KitArg&) {
-        logIn(url, account, webKey);
+    answer("sdkLogin", [signIn, url = kitLoginUrl(settings), webKey = settings.get("WebKey")](const KitArg&) {
+        logIn(url, signIn, webKey);
         return std::nullopt;
     });
     answer("sdkLogout", [](const KitArg&) {
@@ -99,7 +100,7 @@ DesktopKit::DesktopKit(const Settings& settings) {
         return std::nullopt;
     });
     addDesktopVoice(*this);
-    addDesktopPay(*this, settings);
+    addDesktopPay(*this, settings, std::move(signIn));
 }
 
 std::optional<std::string> DesktopKit::call(std::string_view className, std::string_view method, const KitArg& arg) {

@@ -19,6 +19,12 @@ namespace native {
 
 class Settings;
 
+/// The account that the kit signs in, and the session that the service issued it last; empty until then.
+struct KitSignIn {
+    std::string account;
+    std::string session;
+};
+
 class DesktopKit final : public Kit {
 public:
     /// What a method does when it is called; its result is the call's immediate answer.

@@ -1,5 +1,6 @@
 // The payment endpoints of the development server, over real HTTP.
 #include <thread>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -78,8 +79,11 @@ protected:
                 {"order_id", std::move(order)},
                 {"time", now()}};
     }
+    /// As the desktop kit sends it, with the session of its login as the account's proof after the signed fields.
     Json kitPaid(std::string order, std::string product = "tavotw001") {
-        return post("/api/index.php?act_mod=kit_pay", kitForm(std::move(order), std::move(product)), kKitFields);
+        Form form = kitForm(std::move(order), std::move(product));
+        form.add("sign", form.select(kKitFields).signature(key())).add("account", "ann").add("openkey", proof);
+        return post("/api/index.php?act_mod=kit_pay", form, {});
     }
     Form tradeForm(std::string product, std::string order) {
         return {{"cid", "0"},        {"srv_id", std::to_string(kSrvId)},
@@ -106,7 +110,8 @@ protected:
 
     support::TempDir data;
     support::TempDir package;
-    Server server{{.dataDir = data.path(), .packageDir = package.path()}};
+    /// As `./play` starts it: the desktop kit's sandbox payments count.
+    Server server{{.gm = true, .dataDir = data.path(), .packageDir = package.path()}};
     engine::CurlHttpClient client;
     Role* role = nullptr;
     std::string proof;
@@ -200,9 +205,21 @@ TEST_F(PayWeb, ACreditNeedsTheAccountsProofAndATimeNearTheServersClock) {
         EXPECT_EQ(refOf(post("/pay_status.php?", form, {"orderId", "account", "amount", "coOrderId"})), 0)
             << member << "=" << value;
     }
-    Form stale = kitForm("kit-2");
-    stale = changed(stale, "time", "1000");
-    EXPECT_EQ(refOf(post("/api/index.php?act_mod=kit_pay", stale, kKitFields)), 0);
+    // A payment notice that names no trade, from another client that knows the role's id.
+    game().gameServer().store().accounts.setPassword("bob", "b-password");
+    const std::string bobs = game().gameServer().store().accounts.issueProof("bob", std::stoll(now()));
+    for (const auto& [time, account, openkey] :
+         std::initializer_list<std::tuple<const char*, const char*, std::string>>{{"1000", "ann", proof},
+                                                                                  {"", "ann", proof},
+                                                                                  {nullptr, "ann", ""},
+                                                                                  {nullptr, "ann", "made-up"},
+                                                                                  {nullptr, "bob", bobs},
+                                                                                  {nullptr, "", ""}}) {
+        Form form = kitForm("kit-2");
+        if (time) form = changed(form, "time", time);
+        form.add("sign", form.select(kKitFields).signature(key())).add("account", account).add("openkey", openkey);
+        EXPECT_EQ(refOf(post("/api/index.php?act_mod=kit_pay", form, {})), 0) << time << account << openkey;
+    }
     EXPECT_EQ(record().balance, 600) << "only the first payment counted";
     EXPECT_THAT(record().orders, IsEmpty());
 

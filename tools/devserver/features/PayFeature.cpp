@@ -209,11 +209,13 @@ private:
             }
             return Json::Members{{"ref", 1}};
         }
-        if (!isTimely(form)) return refused();
+        // A notice that names no trade pays at once for whatever tier it names, as a channel's sandbox does: so only a
+        // server for play on one's own machine honours it, and only for a role of the account whose proof it carries.
+        if (!_server.options().gm || !isTimely(form) || !isProven(request)) return refused();
         Role* role = roleByIdText(form.get("role"));
         const config::ChargeTier* tier = ChargeFeature::tierByProduct(form.get("product_id"));
         const std::string order = form.get("order_id");
-        if (!role || !tier || !isPlainToken(order)) return refused();
+        if (!role || role->account != form.get("account") || !tier || !isPlainToken(order)) return refused();
         const std::string key = paymentKey(role->id, order);
         if (!_paid.contains(key)) {
             if (unreported(*role).size() >= kMostUnreportedPayments) return refused();
