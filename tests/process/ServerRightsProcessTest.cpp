@@ -204,14 +204,14 @@ TEST_F(ProcessServerRights, AKitPaymentCountsOnceAndOnlyForARoleOfTheAccountWhos
     account = "peer2";
     ASSERT_NO_FATAL_FAILURE(enter("旁人"));
 
-    // Another account's program, which knows the payer's role id, cannot fill its pending payments.
-    for (int order = 0; order < 70; ++order) {
-        ASSERT_EQ(refOf(kitPay(payer, fmt::format("fill-{}", order), now(), account, proof)), 0) << order;
-    }
+    // Another account's program, which knows the payer's role id, can neither fill its pending payments nor add to
+    // its balance.
+    for (int order = 0; order < 70; ++order) kitPay(payer, fmt::format("fill-{}", order), now(), account, proof);
     for (const std::string& forged : {std::string(), std::string("made-up"), proof}) {
-        EXPECT_EQ(refOf(kitPay(payer, "fill-x", now(), "peer1", forged)), 0) << forged;
+        kitPay(payer, "fill-" + forged, now(), "peer1", forged);
     }
-    EXPECT_EQ(refOf(status("fill-1", payers, "peer1")), 0) << "nothing was paid for the payer";
+    EXPECT_EQ(status("", payers, "peer1", "0").get("amount", -1).asInt(), 0);
+    EXPECT_EQ(refOf(status("any", payers, "peer1")), 0) << "the balance pays for nothing";
 
     EXPECT_EQ(refOf(kitPay(payer, "kit-own", now(), "peer1", payers)), 1);
     EXPECT_EQ(refOf(status("kit-own", payers, "peer1")), 1);

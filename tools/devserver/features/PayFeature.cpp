@@ -28,9 +28,11 @@ constexpr int64_t kMostClockSkew = 600;
 /// A trade's key is its notify id, which is all that the channel's word names: so it cannot be guessed.
 constexpr size_t kTradeKeyBytes = 16;
 /// A role's trades that wait for their payment, and its paid orders that wait for their report: the oldest trade
-/// goes when a role opens more, and a payment past the limit is refused, so that no client can fill the memory.
+/// goes when a role opens more, and so does the oldest payment without the account's proof, while a proven payment
+/// past the limit is refused, so that no client can fill the memory.
 constexpr size_t kMostOpenTrades = 16;
 constexpr size_t kMostUnreportedPayments = 64;
+constexpr size_t kMostUnprovenPayments = 16;
 
 const std::initializer_list<std::string_view> kTradeFields = {"cid",        "srv_id",   "account",
                                                               "product_id", "order_id", "time"};
@@ -68,6 +70,7 @@ private:
         int tier = 0;
         uint64_t serial = 0;  ///< Which was opened first.
         bool paid = false;
+        bool proven = false;  ///< Paid with the proof of the role's account, and so in its balance.
     };
 
     /// Payments are kept by role and order, so that two clients' kits that number their orders alike do not meet.
@@ -131,6 +134,15 @@ private:
                              {"notify_id", key}, {"order_id", order},  {"game_sign", fmt::format("sign-{}", key)}};
     }
 
+    void dropOldestUnprovenBeyond(Role& role, size_t most) {
+        std::vector<std::pair<std::string, Trade>> unproven = unreported(role);
+        std::erase_if(unproven, [](const auto& paid) { return paid.second.proven; });
+        std::ranges::sort(unproven, {}, [](const auto& paid) { return paid.second.serial; });
+        for (size_t dropped = 0; unproven.size() - dropped > most; ++dropped) {
+            _paid.erase(paymentKey(role.id, unproven[dropped].first));
+        }
+    }
+
     void dropOldestTradeBeyond(Int64 role, size_t most) {
         std::vector<std::map<std::string, Trade>::iterator> open;
         for (auto trade = _trades.begin(); trade != _trades.end(); ++trade) {
@@ -168,7 +180,9 @@ private:
             if (paid == _paid.end() || tier->index != paid->second.tier) {
                 return refused();
             }
-            charge().credit(*role, *tier, paidOrder);
+            if (charge().credit(*role, *tier, paidOrder) && paid->second.proven) {
+                role->state<ChargeFeature::Record>().balance -= tier->money;
+            }
             return Json::Members{{"ref", 1}};
         }
         return refused();
@@ -210,18 +224,32 @@ private:
             return Json::Members{{"ref", 1}};
         }
         // A notice that names no trade pays at once for whatever tier it names, as a channel's sandbox does: so only a
-        // server for play on one's own machine honours it, and only for a role of the account whose proof it carries.
-        if (!_server.options().gm || !isTimely(form) || !isProven(request)) return refused();
+        // server for play on one's own machine honours it.
+        if (!_server.options().gm || !isTimely(form)) return refused();
         Role* role = roleByIdText(form.get("role"));
         const config::ChargeTier* tier = ChargeFeature::tierByProduct(form.get("product_id"));
         const std::string order = form.get("order_id");
-        if (!role || role->account != form.get("account") || !tier || !isPlainToken(order)) return refused();
+        if (!role || !tier || !isPlainToken(order)) return refused();
         const std::string key = paymentKey(role->id, order);
-        if (!_paid.contains(key)) {
-            if (unreported(*role).size() >= kMostUnreportedPayments) return refused();
-            _paid[key] = {.role = role->id, .tier = tier->index, .paid = true};
+        if (_paid.contains(key)) return Json::Members{{"ref", 1}};
+        // With the proof of the role's account, the payment adds to the role's unspent balance. Without it (the kit
+        // of an edition whose player signed in by password has none) it only waits, among a few that make way for
+        // newer ones, for a report that proves the account and names its order, so that no other client can fill
+        // the role's payments or its balance.
+        const bool isProvenPayment =
+            !form.get("openkey").empty() && role->account == form.get("account") && isProven(request);
+        if (isProvenPayment) {
+            const auto proven =
+                std::ranges::count_if(unreported(*role), [](const auto& paid) { return paid.second.proven; });
+            if (static_cast<size_t>(proven) >= kMostUnreportedPayments) {
+                return refused();
+            }
             role->state<ChargeFeature::Record>().balance += tier->money;
+        } else {
+            dropOldestUnprovenBeyond(*role, kMostUnprovenPayments - 1);
         }
+        _paid[key] = {
+            .role = role->id, .tier = tier->index, .serial = ++_lastTrade, .paid = true, .proven = isProvenPayment};
         return Json::Members{{"ref", 1}};
     }
 
@@ -242,7 +270,7 @@ private:
         // A paid purchase is credited from the balance that its payment brought.
         if (const auto paid = _paid.find(paymentKey(role->id, order)); paid != _paid.end()) {
             if (const config::ChargeTier* tier = ChargeFeature::tierByIndex(paid->second.tier)) {
-                if (charge().credit(*role, *tier, order)) record.balance -= tier->money;
+                if (charge().credit(*role, *tier, order) && paid->second.proven) record.balance -= tier->money;
             }
             return reply(1);
         }
