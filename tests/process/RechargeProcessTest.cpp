@@ -27,10 +27,11 @@ TEST_F(ProcessRecharge, ATierBoughtOnTheRechargeScreenCreditsItsGoldAndTheVipLin
 }
 
 /// The Android store edition on the desktop: its kit is the desktop's stand-in, which pays and tells the development
-/// server as a channel would; the client reports the store purchase and the server credits it once.
+/// server as a channel would; the client reports the store purchase and the server credits it once. As `./play` starts
+/// it, the server takes the kit's word that it was paid.
 class ProcessStoreRecharge : public support::LiveScenario {
 protected:
-    ProcessStoreRecharge() {
+    ProcessStoreRecharge() : LiveScenario({"--gm"}) {
         const std::string root = settings.get("RootURL");
         const std::string host =
             root.substr(root.find("//") + 2, root.find('/', root.find("//") + 2) - root.find("//") - 2);

@@ -13,6 +13,7 @@
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_121.h"
 #include "data/proto/proto_152.h"
+#include "devserver/store/Store.h"
 #include "engine/io/CurlHttpClient.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Json.h"
@@ -125,6 +126,31 @@ protected:
         return arrived;
     }
 
+    /// The desktop kit's notice that a purchase for the role was paid, naming no trade; the account and its proof
+    /// follow the sign.
+    Json kitPay(Int64 forRole, const std::string& order, const std::string& time, const std::string& from,
+                const std::string& openkey, const std::string& product = "tavotw001") {
+        Form form = signedForm({{"srv_id", std::to_string(srvId)},
+                                {"role", fmt::format("{}{}", forRole.high, forRole.low)},
+                                {"product_id", product},
+                                {"order_id", order},
+                                {"time", time}},
+                               {"srv_id", "role", "product_id", "order_id", "time"});
+        return post("/api/index.php?act_mod=kit_pay", form.add("account", from).addUnlessEmpty("openkey", openkey));
+    }
+    /// The status script's answer for the order, for the fixture's account unless another is named.
+    Json status(const std::string& order, const std::string& openkey, std::string of = {},
+                const std::string& amount = "600") {
+        Form form{{"account", of.empty() ? account : of},
+                  {"srv_id", std::to_string(srvId)},
+                  {"time", now()},
+                  {"orderId", ""},
+                  {"amount", amount},
+                  {"coOrderId", order}};
+        form = signedForm(form, {"orderId", "account", "amount", "coOrderId"});
+        return post("/pay_status.php?", form.addUnlessEmpty("openkey", openkey));
+    }
+
     std::vector<proto::MailRecord> mailbox() {
         settled<proto::U15201>();
         wire->send(proto::P15200{});
@@ -143,25 +169,9 @@ protected:
     Int64 role;
 };
 
-TEST_F(ProcessServerRights, NoRechargeIsCreditedWithoutTheAccountsProofOrAPaymentThatThePaymentStepMarked) {
+TEST_F(ProcessServerRights, NoRechargeIsCreditedWithoutGmNorWithoutTheAccountsProofOrAPaymentThatThePaymentStepMarked) {
     start({});
     ASSERT_NO_FATAL_FAILURE(enter("付款人"));
-    const std::string rid = fmt::format("{}{}", role.high, role.low);
-    const auto kitPay = [&](const std::string& order, const std::string& time) {
-        return post("/api/index.php?act_mod=kit_pay", signedForm({{"srv_id", std::to_string(srvId)},
-                                                                  {"role", rid},
-                                                                  {"product_id", "tavotw001"},
-                                                                  {"order_id", order},
-                                                                  {"time", time}},
-                                                                 {"srv_id", "role", "product_id", "order_id", "time"}));
-    };
-    const auto status = [&](const std::string& order, const std::string& openkey) {
-        Form form{{"account", account}, {"srv_id", std::to_string(srvId)},
-                  {"time", now()},      {"orderId", ""},
-                  {"amount", "600"},    {"coOrderId", order}};
-        form = signedForm(form, {"orderId", "account", "amount", "coOrderId"});
-        return post("/pay_status.php?", form.addUnlessEmpty("openkey", openkey));
-    };
     const auto storeTrade = [&](const std::string& order) {
         Form form{{"cid", "0"},         {"srv_id", std::to_string(srvId)},
                   {"account", account}, {"product_id", "tavotw001"},
@@ -170,19 +180,97 @@ TEST_F(ProcessServerRights, NoRechargeIsCreditedWithoutTheAccountsProofOrAPaymen
         return post("/api/index.php?act_mod=sdk_trade", form.add("token", "any-token"));
     };
 
-    EXPECT_EQ(refOf(kitPay("kit-1", "1000")), 0) << "a time far from the server's clock";
-    EXPECT_EQ(refOf(kitPay("kit-2", now())), 1);
+    // The desktop kit's payments, as a program that holds its own account's proof sends them: a sandbox that pays at
+    // once, which a server started without --gm does not run.
+    EXPECT_EQ(refOf(kitPay(role, "kit-1", "1000", account, proof)), 0) << "a time far from the server's clock";
+    for (int tier = 1; tier <= 5; ++tier) {
+        const std::string order = fmt::format("kit-{}", tier + 1);
+        EXPECT_EQ(refOf(kitPay(role, order, now(), account, proof, fmt::format("tavotw00{}", tier))), 0);
+        EXPECT_EQ(refOf(status(order, proof)), 0);
+    }
     EXPECT_EQ(refOf(status("kit-2", "")), 0) << "the status script, knowing only the account's name";
     EXPECT_EQ(refOf(status("kit-2", "made-up")), 0);
     EXPECT_EQ(refOf(storeTrade("any-order")), 0);
     EXPECT_EQ(refOf(storeTrade("any-order")), 0);
     EXPECT_THAT(settled<proto::U12041>(), testing::IsEmpty()) << "nothing was bought";
+    EXPECT_EQ(server->terminate(), 0);
+}
 
-    // The same payment, reported with the proof of the account's login, counts once.
-    EXPECT_EQ(refOf(status("kit-2", proof)), 1);
-    EXPECT_EQ(refOf(status("kit-2", proof)), 1);
-    EXPECT_THAT(waitFor<proto::U12041>(), testing::SizeIs(1));
-    EXPECT_THAT(settled<proto::U12041>(), testing::IsEmpty());
+TEST_F(ProcessServerRights, AKitPaymentCountsOnceAndOnlyForARoleOfTheAccountWhoseProofItCarries) {
+    start({"--gm"});
+    ASSERT_NO_FATAL_FAILURE(enter("付款人"));
+    const Int64 payer = role;
+    const std::string payers = proof;
+    account = "peer2";
+    ASSERT_NO_FATAL_FAILURE(enter("旁人"));
+
+    // Another account's program, which knows the payer's role id, can neither fill its pending payments nor add to
+    // its balance.
+    for (int order = 0; order < 70; ++order) kitPay(payer, fmt::format("fill-{}", order), now(), account, proof);
+    for (const std::string& forged : {std::string(), std::string("made-up"), proof}) {
+        kitPay(payer, "fill-" + forged, now(), "peer1", forged);
+    }
+    EXPECT_EQ(status("", payers, "peer1", "0").get("amount", -1).asInt(), 0);
+    EXPECT_EQ(refOf(status("any", payers, "peer1")), 0) << "the balance pays for nothing";
+
+    EXPECT_EQ(refOf(kitPay(payer, "kit-own", now(), "peer1", payers)), 1);
+    EXPECT_EQ(refOf(status("kit-own", payers, "peer1")), 1);
+    EXPECT_EQ(refOf(status("kit-own", payers, "peer1")), 1);
+    EXPECT_EQ(status("", payers, "peer1", "0").get("amount", -1).asInt(), 0) << "the payment was used once";
+    EXPECT_EQ(server->terminate(), 0);
+}
+
+TEST_F(ProcessServerRights, AnEarlierVersionsKitRolesWithoutACredentialAreNoFirstComersToClaim) {
+    {
+        devserver::Store earlier(data.path(), [] { return static_cast<double>(std::time(nullptr)); });
+        earlier.roles.create({.account = "desktop", .srvId = 10001, .name = "旧日"});
+    }
+    start({});
+    const auto kitLogin = [&](const std::string& name, const std::string& secret) {
+        Form form{{"account", name}, {"secret", secret}};
+        return post("/admin?act_mod=kit_login", form.add("sign", form.signature(native::kDevelopmentWebKey)));
+    };
+    const Json taken = kitLogin("desktop", std::string(32, 's'));
+    EXPECT_EQ(refOf(taken), 0);
+    EXPECT_EQ(taken.get("error", 0).asInt(), 9012);
+    EXPECT_EQ(refOf(kitLogin("desktop_new", std::string(32, 's'))), 1) << "a new kit account is the first comer's";
+    EXPECT_EQ(server->terminate(), 0);
+}
+
+TEST_F(ProcessServerRights, AnAccountsPasswordAndProofAreTriedOnlyAFewTimesInTenMinutes) {
+    start({});
+    ASSERT_NO_FATAL_FAILURE(enter("试者"));
+    const Form identity{{"cid", "0"}, {"account", account}, {"os", "peer"}, {"device", "peer"}};
+    const auto list = [&](const std::string& openkey) {
+        Form form = identity;
+        form = signedForm(form.add("time", now()), {"cid", "account", "os", "device", "time"});
+        return post("/admin?act_mod=srv_list", form.add("openkey", openkey));
+    };
+    const auto check = [&](const std::string& openkey) {
+        Form form = identity;
+        form.add("srv_id", std::to_string(srvId)).add("rid", "0").add("time", now());
+        form = signedForm(form, {"cid", "account", "os", "device", "srv_id", "rid", "time"});
+        return post("/admin?act_mod=login_role", form.add("openkey", openkey));
+    };
+    const auto login = [&](const std::string& password) {
+        Form form = identity;
+        form.add("password", password).add("time", now());
+        return post("/admin?act_mod=login", signedForm(form, {"cid", "account", "password", "os", "device", "time"}));
+    };
+
+    for (int guess = 0; guess < 4; ++guess)
+        EXPECT_EQ(list(fmt::format("guess-{}", guess)).get("error", 0).asInt(), 9009);
+    for (int guess = 0; guess < 3; ++guess)
+        EXPECT_EQ(check(fmt::format("guess-{}", guess)).get("error", 0).asInt(), 9009);
+    for (int guess = 0; guess < 3; ++guess)
+        EXPECT_EQ(login(fmt::format("guess-{}", guess)).get("error", 0).asInt(), 9014);
+    // The right ones are not even read now.
+    EXPECT_EQ(list(proof).get("error", 0).asInt(), 9015);
+    EXPECT_EQ(check(proof).get("error", 0).asInt(), 9015);
+    EXPECT_EQ(login(kPassword).get("error", 0).asInt(), 9015);
+
+    account = "peer2";
+    ASSERT_NO_FATAL_FAILURE(enter("旁人")) << "another account signs in as ever";
     EXPECT_EQ(server->terminate(), 0);
 }
 

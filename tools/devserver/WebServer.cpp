@@ -19,7 +19,7 @@ constexpr int kServerError = 500;
 WebRequest readRequest(const httplib::Request& request, std::string_view body) {
     const size_t mark = request.target.find('?');
     const std::string query = mark == std::string::npos ? "" : request.target.substr(mark + 1);
-    return {request.path, native::Form::decode(query), native::Form::decode(body)};
+    return {request.path, native::Form::decode(query), native::Form::decode(body), request.remote_addr};
 }
 
 // The library's default lets a second server share the port without a word.

@@ -16,7 +16,8 @@ namespace devserver {
 struct WebRequest {
     std::string path;  ///< Decoded, and without the prefix that the page was added under.
     native::Form query;
-    native::Form form;  ///< The body of a POST.
+    native::Form form;    ///< The body of a POST.
+    std::string address;  ///< The sender's.
 };
 
 struct WebReply {

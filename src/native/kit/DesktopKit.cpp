@@ -17,12 +17,15 @@
 namespace native {
 namespace {
 
-constexpr std::string_view kDefaultAccount = "desktop";
-/// The kit's own credential for its accounts, beside the player's other files.
+/// The kit's own key, beside the player's other files; the credentials that it shows are made from it.
 constexpr std::string_view kKitKeyFile = "desktop-kit.key";
 constexpr size_t kKitKeyBytes = 16;
+/// The account that the kit signs in unless the settings name one: its name is made from the kit's key, so that no
+/// other install can take it on a server before this one comes.
+constexpr std::string_view kDefaultAccountPrefix = "desktop_";
+constexpr size_t kDefaultAccountHexDigits = 12;
 
-/// The kit's credential, made on first use and kept where only the player may read it; without a folder, for the run.
+/// The kit's key, made on first use and kept where only the player may read it; without a folder, for the run.
 std::string kitKey() {
     if (!engine::Files::instance) return engine::sha256(randomBytes(kKitKeyBytes));
     const std::filesystem::path file = engine::Files::instance->getWritablePath() / kKitKeyFile;
@@ -30,6 +33,12 @@ std::string kitKey() {
     const std::string made = engine::sha256(randomBytes(kKitKeyBytes));
     engine::writeFileAtomically(file, made, kOwnerOnly);
     return made;
+}
+
+/// The credential that the kit shows the service at `url`: one of its own for each scheme, host and port, so that
+/// what one service learns signs in nowhere else.
+std::string credentialFor(std::string_view url) {
+    return hashPassword(kitKey(), engine::webOrigin(url));
 }
 
 /// Where the channel's login stands: the development server's account service, on the root's host.
@@ -40,20 +49,21 @@ std::string kitLoginUrl(const Settings& settings) {
     return root.substr(0, root.find('/', scheme + 2)) + "/admin?act_mod=kit_login";
 }
 
-/// Signs the account in at the channel's service with the kit's credential; the session that the service issues is
-/// what the game shows its own services in place of a password.
-void logIn(const std::string& url, const std::string& account, const std::string& webKey) {
+/// Signs the account in at the channel's service with the kit's credential for it; the session that the service
+/// issues is what the game shows its own services in place of a password, and the kit its payment notices.
+void logIn(const std::string& url, const std::shared_ptr<KitSignIn>& signIn, const std::string& webKey) {
     if (url.empty() || !engine::HttpClient::instance) return;
-    Form form{{"account", account}, {"secret", kitKey()}};
+    Form form{{"account", signIn->account}, {"secret", credentialFor(url)}};
     form.add("sign", form.signature(webKey));
     engine::HttpClient::instance->send(
-        {.url = url, .body = form.encode()}, [account](const engine::HttpResponse& reply) {
+        {.url = url, .body = form.encode()}, [signIn](const engine::HttpResponse& reply) {
             const auto body = reply.ok() ? engine::Json::tryParse(reply.body) : std::nullopt;
             if (!body || !(body->get("ref", 0) == engine::Json(1))) return;
             const std::string session = body->get("session", "").toText().value_or("");
+            if (session.empty()) return;
+            signIn->session = session;
             // The account, the session, no app id, and the session again as the key that the game shows its services.
-            if (!session.empty())
-                Callbacks::instance->post("SDKManagerLoginSuccess", account + "," + session + ",," + session);
+            Callbacks::instance->post("SDKManagerLoginSuccess", signIn->account + "," + session + ",," + session);
         });
 }
 
@@ -71,11 +81,14 @@ const std::string& DesktopKit::Call::text() const {
 }
 
 DesktopKit::DesktopKit(const Settings& settings) {
-    std::string account = settings.get("KitAccount");
-    if (account.empty()) account = kDefaultAccount;
+    auto signIn = std::make_shared<KitSignIn>(KitSignIn{.account = settings.get("KitAccount")});
+    if (signIn->account.empty()) {
+        signIn->account =
+            std::string(kDefaultAccountPrefix) + engine::sha256(kitKey()).substr(0, kDefaultAccountHexDigits);
+    }
 
-    answer("sdkLogin", [account, url = kitLoginUrl(settings), webKey = settings.get("WebKey")](const KitArg&) {
-        logIn(url, account, webKey);
+    answer("sdkLogin", [signIn, url = kitLoginUrl(settings), webKey = settings.get("WebKey")](const KitArg&) {
+        logIn(url, signIn, webKey);
         return std::nullopt;
     });
     answer("sdkLogout", [](const KitArg&) {
@@ -99,7 +112,7 @@ DesktopKit::DesktopKit(const Settings& settings) {
         return std::nullopt;
     });
     addDesktopVoice(*this);
-    addDesktopPay(*this, settings);
+    addDesktopPay(*this, settings, std::move(signIn));
 }
 
 std::optional<std::string> DesktopKit::call(std::string_view className, std::string_view method, const KitArg& arg) {

@@ -1,7 +1,8 @@
 // A stand-in for a channel's kit on a desktop, chosen by the setting "Kit" = "desktop". It answers as a phone's kit
-// would, through the callbacks a frame later: a login signs the account of the setting "KitAccount" in at the
-// development server, which stands in for the channel's service, with a credential that the kit keeps in the player's
-// folder (the first install to sign an account in owns it), and succeeds with the session that it issues; a logout
+// would, through the callbacks a frame later: a login signs the account of the setting "KitAccount" (else one named
+// after the kit's key) in at the development server, which stands in for the channel's service, with a credential of
+// its own for that service's scheme, host and port, made from a key that the kit keeps in the player's folder (the
+// first install to sign an account in owns it), and succeeds with the session that it issues; a logout
 // is confirmed, a web page opens in the browser, the clipboard is the machine's, a share succeeds, and voice messages
 // are recorded, uploaded and fetched back (`DesktopVoice.h`). It keeps every call it was given, so that a test can
 // read what the game asked of the kit.
@@ -18,6 +19,12 @@
 namespace native {
 
 class Settings;
+
+/// The account that the kit signs in, and the session that the service issued it last; empty until then.
+struct KitSignIn {
+    std::string account;
+    std::string session;
+};
 
 class DesktopKit final : public Kit {
 public:

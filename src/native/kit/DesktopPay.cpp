@@ -14,6 +14,7 @@ namespace native {
 namespace {
 
 struct Shop {
+    std::shared_ptr<const KitSignIn> signIn;
     std::string paidUrl;
     std::string webKey;
     bool isStoreEdition = false;
@@ -59,11 +60,14 @@ std::optional<Purchase> readPurchase(const KitArg& arg, bool isStoreEdition) {
     return purchase;
 }
 
-/// A trade's notice names the trade's secret key, and its time counts for nothing.
-void tellService(const Shop& shop, Form fields, std::string_view time, std::function<void()> then) {
+/// A trade's notice names the trade's secret key, and its time counts for nothing. `unsignedFields` come after the
+/// sign.
+void tellService(const Shop& shop, Form fields, std::string_view time, const Form& unsignedFields,
+                 std::function<void()> then) {
     if (shop.paidUrl.empty()) return;
     fields.add("time", time.empty() ? "0" : std::string(time));
     fields.add("sign", fields.signature(shop.webKey));
+    for (const auto& [name, value] : unsignedFields.fields()) fields.add(name, value);
     engine::HttpClient::instance->send({.url = shop.paidUrl, .body = fields.encode()},
                                        [then = std::move(then)](const engine::HttpResponse& reply) {
                                            const auto body = engine::Json::tryParse(reply.body);
@@ -78,8 +82,11 @@ void pay(const std::shared_ptr<Shop>& shop, const KitArg& arg) {
     const std::string order = purchase->order.empty() || shop->isStoreEdition ? kitOrder : purchase->order;
     Form fields{
         {"srv_id", purchase->srvId}, {"role", purchase->role}, {"product_id", purchase->product}, {"order_id", order}};
+    // A notice that names no trade is honoured only for the account that proves its login.
+    Form proof{{"account", shop->signIn->account}};
+    proof.addUnlessEmpty("openkey", shop->signIn->session);
     const bool isStore = shop->isStoreEdition;
-    tellService(*shop, std::move(fields), purchase->time,
+    tellService(*shop, std::move(fields), purchase->time, std::move(proof),
                 [isStore, order, money = purchase->money, product = purchase->product] {
                     Callbacks::instance->post("SDKManagerPaySucc", isStore ? order + "," + product + ",token-" + order
                                                                            : "1," + money + "," + order);
@@ -92,7 +99,7 @@ void payTrade(const std::shared_ptr<Shop>& shop, const std::string& tradeText) {
     if (!trade) return;
     const auto notify = trade->get("notify_id", "").toText().value_or("");
     if (!notify.empty())
-        tellService(*shop, Form{{"srv_id", ""}, {"role", ""}, {"product_id", ""}, {"order_id", notify}}, {}, [] {});
+        tellService(*shop, Form{{"srv_id", ""}, {"role", ""}, {"product_id", ""}, {"order_id", notify}}, {}, {}, [] {});
 }
 
 /// MyCard's "SandBoxMode,AuthCode,units": the authorisation is the trade's key, which the channel pays, and the game
@@ -102,14 +109,15 @@ void payMyCard(const std::shared_ptr<Shop>& shop, const std::string& text) {
     if (fields.size() != 3) return;
     const std::string order(fields[1]);
     const std::string success = order + "," + std::string(fields[2]);
-    tellService(*shop, Form{{"srv_id", ""}, {"role", ""}, {"product_id", ""}, {"order_id", order}}, {},
+    tellService(*shop, Form{{"srv_id", ""}, {"role", ""}, {"product_id", ""}, {"order_id", order}}, {}, {},
                 [success] { Callbacks::instance->post("MyCardPayManagerPaySucc", success); });
 }
 
 }  // namespace
 
-void addDesktopPay(DesktopKit& kit, const Settings& settings) {
+void addDesktopPay(DesktopKit& kit, const Settings& settings, std::shared_ptr<const KitSignIn> signIn) {
     auto shop = std::make_shared<Shop>();
+    shop->signIn = std::move(signIn);
     const std::string host = settings.get("RootIp");
     if (!host.empty()) shop->paidUrl = "http://" + host + "/api/index.php?act_mod=kit_pay";
     shop->webKey = settings.get("WebKey");

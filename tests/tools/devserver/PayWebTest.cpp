@@ -1,5 +1,6 @@
 // The payment endpoints of the development server, over real HTTP.
 #include <thread>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -78,8 +79,13 @@ protected:
                 {"order_id", std::move(order)},
                 {"time", now()}};
     }
-    Json kitPaid(std::string order, std::string product = "tavotw001") {
-        return post("/api/index.php?act_mod=kit_pay", kitForm(std::move(order), std::move(product)), kKitFields);
+    /// As the desktop kit sends it, with the session of its login as the account's proof after the signed fields;
+    /// the kit of a player who signed in by password has none.
+    Json kitPaid(std::string order, std::string product = "tavotw001", bool proven = true) {
+        Form form = kitForm(std::move(order), std::move(product));
+        form.add("sign", form.select(kKitFields).signature(key())).add("account", "ann");
+        if (proven) form.add("openkey", proof);
+        return post("/api/index.php?act_mod=kit_pay", form, {});
     }
     Form tradeForm(std::string product, std::string order) {
         return {{"cid", "0"},        {"srv_id", std::to_string(kSrvId)},
@@ -106,7 +112,8 @@ protected:
 
     support::TempDir data;
     support::TempDir package;
-    Server server{{.dataDir = data.path(), .packageDir = package.path()}};
+    /// As `./play` starts it: the desktop kit's sandbox payments count.
+    Server server{{.gm = true, .dataDir = data.path(), .packageDir = package.path()}};
     engine::CurlHttpClient client;
     Role* role = nullptr;
     std::string proof;
@@ -200,9 +207,22 @@ TEST_F(PayWeb, ACreditNeedsTheAccountsProofAndATimeNearTheServersClock) {
         EXPECT_EQ(refOf(post("/pay_status.php?", form, {"orderId", "account", "amount", "coOrderId"})), 0)
             << member << "=" << value;
     }
-    Form stale = kitForm("kit-2");
-    stale = changed(stale, "time", "1000");
-    EXPECT_EQ(refOf(post("/api/index.php?act_mod=kit_pay", stale, kKitFields)), 0);
+    // Payment notices that name no trade, from other clients that know the role's id: one far from the clock counts
+    // for nothing, and one without the proof of the role's account adds nothing to its balance.
+    game().gameServer().store().accounts.setPassword("bob", "b-password");
+    const std::string bobs = game().gameServer().store().accounts.issueProof("bob", std::stoll(now()));
+    for (const auto& [time, account, openkey, ref] :
+         std::initializer_list<std::tuple<const char*, const char*, std::string, int>>{{"1000", "ann", proof, 0},
+                                                                                       {"", "ann", proof, 0},
+                                                                                       {nullptr, "ann", "", 1},
+                                                                                       {nullptr, "ann", "made-up", 1},
+                                                                                       {nullptr, "bob", bobs, 1},
+                                                                                       {nullptr, "", "", 1}}) {
+        Form form = kitForm(fmt::format("kit-{}{}", account, openkey.size()));
+        if (time) form = changed(form, "time", time);
+        form.add("sign", form.select(kKitFields).signature(key())).add("account", account).add("openkey", openkey);
+        EXPECT_EQ(refOf(post("/api/index.php?act_mod=kit_pay", form, {})), ref) << time << account << openkey;
+    }
     EXPECT_EQ(record().balance, 600) << "only the first payment counted";
     EXPECT_THAT(record().orders, IsEmpty());
 
@@ -217,6 +237,13 @@ TEST_F(PayWeb, AStoreReportCountsOnlyForAPurchaseThatTheChannelPaid) {
     EXPECT_EQ(refOf(report("GPA-1")), 1);
     EXPECT_EQ(refOf(report("GPA-1")), 1);
     EXPECT_THAT(record().orders, ElementsAre("GPA-1"));
+    EXPECT_EQ(record().balance, 0) << "the payment was used by its report";
+    // The kit of a player who signed in by password has no proof to send: its payment waits for the report.
+    kitPaid("GPA-2", "tavotw001", false);
+    EXPECT_EQ(record().balance, 0);
+    EXPECT_EQ(refOf(report("GPA-2")), 1);
+    EXPECT_EQ(record().balance, 0);
+    EXPECT_THAT(record().orders, ElementsAre("GPA-1", "GPA-2"));
 
     // The iOS store names the role in place of the order: each paid order counts once, and no more than were paid.
     const std::string rid = fmt::to_string(role->id);
@@ -231,7 +258,7 @@ TEST_F(PayWeb, AStoreReportCountsOnlyForAPurchaseThatTheChannelPaid) {
     EXPECT_EQ(refOf(iosReport()), 1);
     EXPECT_EQ(refOf(iosReport()), 1);
     EXPECT_EQ(refOf(iosReport()), 0);
-    EXPECT_THAT(record().orders, ElementsAre("GPA-1", "kit-1", "kit-2"));
+    EXPECT_THAT(record().orders, ElementsAre("GPA-1", "GPA-2", "kit-1", "kit-2"));
 }
 
 TEST_F(PayWeb, TheLoginExchangeTakesOnlyASignedPlainToken) {

@@ -1,6 +1,7 @@
 // The web side of the development server and the real web client, against each other.
 #include <chrono>
 #include <ctime>
+#include <mutex>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -210,6 +211,68 @@ TEST_F(Web, TheDesktopKitSignsItsAccountInWithTheCredentialThatItKeepsForTheSess
                       {"time", std::to_string(std::time(nullptr))}};
     list.add("sign", list.signature(settings.get("WebKey"))).add("openkey", std::string(first[1]));
     EXPECT_EQ(Json::parse(fetch({url("/admin?act_mod=srv_list"), list.encode()}).body).at("ref").asInt64(), 1);
+}
+
+TEST_F(Web, WhatAnotherRootHearsOfTheDesktopKitsCredentialSignsNothingInAtThisOne) {
+    native::Callbacks callbacks;
+    std::vector<std::string> logins;
+    const auto registration =
+        callbacks.add("SDKManagerLoginSuccess", [&](const std::string& text) { logins.push_back(text); });
+    std::mutex mutex;
+    WebServer fake(0, mutex);
+    std::optional<native::Form> heard;
+    fake.addAction("kit_login", [&](const WebRequest& request) {
+        heard = request.form;
+        return Json(Json::Members{{"ref", 0}});
+    });
+    fake.start();
+    const auto signIn = [&](const std::string& root) {
+        native::Settings settings = server.options().settings;
+        settings.set("RootURL", root);
+        settings.set("KitAccount", "walker");
+        native::DesktopKit(settings).call("MainActivity", "sdkLogin");
+    };
+
+    signIn(server.rootUrl());
+    signIn(fake.url("/root"));
+    for (bool done = false; !done; std::this_thread::yield()) {
+        client.poll();
+        callbacks.deliver();
+        const std::scoped_lock lock(mutex);
+        done = heard && !logins.empty();
+    }
+    EXPECT_EQ(heard->get("account"), "walker");
+    const std::string replayed = fetch({url("/admin?act_mod=kit_login"), heard->encode()}).body;
+    EXPECT_EQ(Json::parse(replayed).get("error", 0).asInt(), 9014) << "the honest server's credential is another";
+    EXPECT_THAT(logins, ElementsAre(StartsWith("walker,")));
+}
+
+TEST_F(Web, EachInstallsDesktopKitSignsInAnAccountOfItsOwnUnlessTheSettingsNameOne) {
+    native::Callbacks callbacks;
+    std::vector<std::string> accounts;
+    const auto registration = callbacks.add(
+        "SDKManagerLoginSuccess", [&](const std::string& text) { accounts.emplace_back(split(text, ",").at(0)); });
+    native::Settings settings = server.options().settings;
+    settings.set("RootURL", server.rootUrl());
+    const auto signIn = [&] {
+        const size_t before = accounts.size();
+        native::DesktopKit(settings).call("MainActivity", "sdkLogin");
+        // A refused login answers nothing.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (accounts.size() == before && std::chrono::steady_clock::now() < deadline) {
+            client.poll();
+            callbacks.deliver();
+            std::this_thread::yield();
+        }
+    };
+    signIn();
+    signIn();
+    std::filesystem::remove(data.path() / "desktop-kit.key");  // as another install
+    signIn();
+    ASSERT_EQ(accounts.size(), 3u);
+    EXPECT_THAT(accounts[0], StartsWith("desktop_"));
+    EXPECT_EQ(accounts[1], accounts[0]);
+    EXPECT_NE(accounts[2], accounts[0]);
 }
 
 /// Two players' voice kits, the desktop stand-ins, through the development server's voice host.

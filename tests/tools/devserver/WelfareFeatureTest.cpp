@@ -127,7 +127,7 @@ TEST_F(ServerWelfare, SevenDaysCountLoginDaysUpToSeven) {
     EXPECT_EQ(claim(ann, kSevenDays, 8), 0);
 }
 
-TEST_F(ServerWelfare, AGiftCodeIsLookedUpInTheTableAndTakenOncePerRole) {
+TEST_F(ServerWelfare, AGiftCodeIsLookedUpInTheTableAndTakenOncePerAccount) {
     GameClient ann = play("安");
     const std::string tooLong(35, 'Q');
     for (const std::string& code : {std::string(), std::string("NOPE"), std::string("QUILLET2026' OR 1=1"), tooLong}) {
@@ -143,9 +143,18 @@ TEST_F(ServerWelfare, AGiftCodeIsLookedUpInTheTableAndTakenOncePerRole) {
     GameClient bo = play("博");
     bo.send(P30105{.id = "QUILLET2026"});
     EXPECT_EQ(bo.take<U30106>().res, 1);
+
+    // The account's role on another server is the same account.
+    GameClient again = logIn("安");
+    again.send(P10017{.role_name = "安又", .srv_id = kServerId + 1});
+    again.send(P10013{.srv_id = kServerId + 1});
+    again.send(P10019{.role_id = again.take<U10014>().role_list.at(0).id});
+    again.take<U10020>();
+    again.send(P30105{.id = "QUILLET2026"});
+    EXPECT_EQ(again.take<U30106>().res, 2) << "once per account";
 }
 
-TEST_F(ServerWelfare, AGiftCodesUsesCountTheRolesThatTookItAndOutliveARestart) {
+TEST_F(ServerWelfare, AGiftCodesUsesCountTheAccountsThatTookItAndOutliveARestart) {
     constexpr int kUses = 100;  // of "FULI666"
     for (int taken = 0; taken < kUses - 1; ++taken) {
         GameClient role = play(fmt::format("客{}", taken));

@@ -24,6 +24,7 @@ enum class Refusal {
     AccountTaken = 9012,
     UnknownAccount = 9013,
     WrongPassword = 9014,
+    TooManyFailures = 9015,
     ServerClosed = 9016,
     BadAccountName = 9079,
 };
@@ -34,6 +35,11 @@ constexpr size_t kMinKitKeyBytes = 16;
 /// A channel's account keeps the desktop kit's credential under this name, which no registration can take.
 constexpr std::string_view kKitCredential = "kit:";
 constexpr int64_t kDay = 24 * 3600;
+/// Failed passwords or proofs of one account from one sender, in the time from the first of them, before the next is
+/// refused unread; and how many such counts are kept, the oldest going first.
+constexpr int kMostFailures = 10;
+constexpr int64_t kFailureWindow = 600;
+constexpr size_t kMostCountedFailures = 4096;
 
 Json success(Json::Members members = {}) {
     members.insert(members.begin(), {"ref", 1});
@@ -71,7 +77,8 @@ std::vector<std::string> AccountService::actions() {
     return names;
 }
 
-Json AccountService::answer(const std::string& action, const Form& form) {
+Json AccountService::answer(const std::string& action, const Form& form, const std::string& address) {
+    _sender = address;
     try {
         return (this->*kActions.at(action))(form);
     } catch (Refusal refusal) {
@@ -125,7 +132,7 @@ Json AccountService::loginRole(const Form& form) {
 }
 
 /// The channel's own login, for which this server stands in: the desktop kit signs its account in with the credential
-/// that it keeps, and is issued a session like the proof of a login by password. The first credential to sign an
+/// that it keeps, and is issued a session like the proof of a login by password. The first credential to sign a new
 /// account in is the account's from then on.
 Json AccountService::kitLogin(const Form& form) {
     if (form.get("sign").empty()) throw Refusal::NoSign;
@@ -143,6 +150,8 @@ Json AccountService::kitLogin(const Form& form) {
     if (secret.size() < kMinKitKeyBytes) throw Refusal::ShortPassword;
     const std::string credential = std::string(kKitCredential) + account;
     if (!_store.accounts.exists(credential)) {
+        // Earlier versions kept a kit's roles with no credential: they are nobody's to claim by signing in first.
+        if (!_store.roles.ofAccount(account).empty()) throw Refusal::AccountTaken;
         _store.accounts.setPassword(credential, secret);
     } else if (!_store.accounts.hasPassword(credential, secret)) {
         throw Refusal::WrongPassword;
@@ -168,15 +177,57 @@ void AccountService::checkSign(const Form& form, std::initializer_list<std::stri
     if (form.get("account").empty()) throw Refusal::NoAccountGiven;
 }
 
-void AccountService::checkPassword(const std::string& account, std::string_view password) const {
+void AccountService::checkPassword(const std::string& account, std::string_view password) {
     if (!_store.accounts.exists(account)) throw Refusal::UnknownAccount;
-    if (!_store.accounts.hasPassword(account, password)) throw Refusal::WrongPassword;
+    checkNotLockedOut(account);
+    if (!_store.accounts.hasPassword(account, password)) {
+        noteFailure(account);
+        throw Refusal::WrongPassword;
+    }
 }
 
 /// A client that logged in on the password alone, as the protocol first had it, shows the password.
-void AccountService::checkProof(const std::string& account, std::string_view proof) const {
+void AccountService::checkProof(const std::string& account, std::string_view proof) {
+    checkNotLockedOut(account);
     if (isProven(account, proof)) return;
-    throw _store.accounts.exists(account) ? Refusal::NoProof : Refusal::UnknownAccount;
+    if (!_store.accounts.exists(account)) throw Refusal::UnknownAccount;
+    noteFailure(account);
+    throw Refusal::NoProof;
+}
+
+bool AccountService::proves(const std::string& account, std::string_view proof, const std::string& address) {
+    _sender = address;
+    try {
+        checkProof(account, proof);
+        return true;
+    } catch (Refusal) {
+        return false;
+    }
+}
+
+void AccountService::checkNotLockedOut(const std::string& account) {
+    const auto failures = _failures.find(failureKey(account));
+    if (failures == _failures.end()) return;
+    if (_store.now() - failures->second.since >= kFailureWindow) {
+        _failures.erase(failures);
+    } else if (failures->second.count >= kMostFailures) {
+        throw Refusal::TooManyFailures;
+    }
+}
+
+void AccountService::noteFailure(const std::string& account) {
+    const std::string key = failureKey(account);
+    if (!_failures.contains(key) && _failures.size() >= kMostCountedFailures) {
+        std::erase_if(_failures,
+                      [&](const auto& entry) { return _store.now() - entry.second.since >= kFailureWindow; });
+        if (_failures.size() >= kMostCountedFailures) {
+            _failures.erase(
+                std::ranges::min_element(_failures, {}, [](const auto& entry) { return entry.second.since; }));
+        }
+    }
+    Failures& failures = _failures[key];
+    if (failures.count == 0) failures.since = _store.now();
+    ++failures.count;
 }
 
 bool AccountService::isProven(const std::string& account, std::string_view proof) const {

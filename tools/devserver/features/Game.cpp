@@ -28,8 +28,9 @@ Game::Game(Server& server)
           _store,
           {.webKey = server.options().settings.get("WebKey"), .gameHost = GamePort::kHost, .gamePort = _port.port()}) {
     for (const std::string& action : AccountService::actions()) {
-        server.web().addAction(
-            action, [this, action](const WebRequest& request) { return _accounts.answer(action, request.form); });
+        server.web().addAction(action, [this, action](const WebRequest& request) {
+            return _accounts.answer(action, request.form, request.address);
+        });
     }
 }
 

@@ -16,7 +16,7 @@ public:
     /// For web actions that change a role.
     GameServer& gameServer() { return _gameServer; }
     /// For web actions that must see the account's login proven.
-    const AccountService& accounts() const { return _accounts; }
+    AccountService& accounts() { return _accounts; }
 
 private:
     void start() override { _port.start(); }

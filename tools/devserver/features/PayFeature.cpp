@@ -28,9 +28,11 @@ constexpr int64_t kMostClockSkew = 600;
 /// A trade's key is its notify id, which is all that the channel's word names: so it cannot be guessed.
 constexpr size_t kTradeKeyBytes = 16;
 /// A role's trades that wait for their payment, and its paid orders that wait for their report: the oldest trade
-/// goes when a role opens more, and a payment past the limit is refused, so that no client can fill the memory.
+/// goes when a role opens more, and so does the oldest payment without the account's proof, while a proven payment
+/// past the limit is refused, so that no client can fill the memory.
 constexpr size_t kMostOpenTrades = 16;
 constexpr size_t kMostUnreportedPayments = 64;
+constexpr size_t kMostUnprovenPayments = 16;
 
 const std::initializer_list<std::string_view> kTradeFields = {"cid",        "srv_id",   "account",
                                                               "product_id", "order_id", "time"};
@@ -55,10 +57,10 @@ public:
     explicit PayFeature(Server& server) : _server(server), _game(server.feature<Game>()) {
         WebServer& web = server.web();
         web.addAction("login_sdk", [this](const WebRequest& request) { return exchangeToken(request.form); });
-        web.addAction("sdk_trade", [this](const WebRequest& request) { return trade(request.form); });
-        web.addAction("sdk_pay", [this](const WebRequest& request) { return report(request.form); });
-        web.addAction("kit_pay", [this](const WebRequest& request) { return paid(request.form); });
-        web.addPage(kStatusPath, [this](const WebRequest& request) { return WebReply{status(request.form).dump()}; });
+        web.addAction("sdk_trade", [this](const WebRequest& request) { return trade(request); });
+        web.addAction("sdk_pay", [this](const WebRequest& request) { return report(request); });
+        web.addAction("kit_pay", [this](const WebRequest& request) { return paid(request); });
+        web.addPage(kStatusPath, [this](const WebRequest& request) { return WebReply{status(request).dump()}; });
     }
 
 private:
@@ -68,6 +70,7 @@ private:
         int tier = 0;
         uint64_t serial = 0;  ///< Which was opened first.
         bool paid = false;
+        bool proven = false;  ///< Paid with the proof of the role's account, and so in its balance.
     };
 
     /// Payments are kept by role and order, so that two clients' kits that number their orders alike do not meet.
@@ -92,8 +95,10 @@ private:
         return time && std::abs(*time - int64_t{_game.gameServer().store().now()}) <= kMostClockSkew;
     }
 
-    /// The request carries what the account's login gave, in "openkey".
-    bool isProven(const Form& form) { return _game.accounts().isProven(form.get("account"), form.get("openkey")); }
+    /// The request carries what the account's login gave, in "openkey"; a failure counts against its sender.
+    bool isProven(const WebRequest& request) {
+        return _game.accounts().proves(request.form.get("account"), request.form.get("openkey"), request.address);
+    }
 
     Role* roleByIdText(std::string_view text) {
         for (Role* role : _game.gameServer().store().roles.all()) {
@@ -108,8 +113,9 @@ private:
         return Json::Members{{"ref", 1}, {"account", form.get("session")}};
     }
 
-    Json trade(const Form& form) {
-        if (!_server.isSigned(form, kTradeFields) || !isTimely(form) || !isProven(form)) return refused();
+    Json trade(const WebRequest& request) {
+        const Form& form = request.form;
+        if (!_server.isSigned(form, kTradeFields) || !isTimely(form) || !isProven(request)) return refused();
         Role* role = roleOf(form);
         const config::ChargeTier* tier = ChargeFeature::tierByProduct(form.get("product_id"));
         const std::string order = form.get("order_id");
@@ -128,6 +134,15 @@ private:
                              {"notify_id", key}, {"order_id", order},  {"game_sign", fmt::format("sign-{}", key)}};
     }
 
+    void dropOldestUnprovenBeyond(Role& role, size_t most) {
+        std::vector<std::pair<std::string, Trade>> unproven = unreported(role);
+        std::erase_if(unproven, [](const auto& paid) { return paid.second.proven; });
+        std::ranges::sort(unproven, {}, [](const auto& paid) { return paid.second.serial; });
+        for (size_t dropped = 0; unproven.size() - dropped > most; ++dropped) {
+            _paid.erase(paymentKey(role.id, unproven[dropped].first));
+        }
+    }
+
     void dropOldestTradeBeyond(Int64 role, size_t most) {
         std::vector<std::map<std::string, Trade>::iterator> open;
         for (auto trade = _trades.begin(); trade != _trades.end(); ++trade) {
@@ -137,7 +152,8 @@ private:
         for (size_t dropped = 0; open.size() - dropped > most; ++dropped) _trades.erase(open[dropped]);
     }
 
-    Json report(const Form& form) {
+    Json report(const WebRequest& request) {
+        const Form& form = request.form;
         Role* role = roleOf(form);
         if (!role) return refused();
         const std::string order = form.get("orderId");
@@ -154,7 +170,7 @@ private:
         }
         // A store purchase names the product; it counts once the channel has said that it was paid.
         if (_server.isSigned(form, {"orderId", "account", "productId"})) {
-            if (!isTimely(form) || !isProven(form)) return refused();
+            if (!isTimely(form) || !isProven(request)) return refused();
             const config::ChargeTier* tier = ChargeFeature::tierByProduct(form.get("productId"));
             if (!tier) return refused();
             // The iOS store reports under the role's id in place of the order: a paid order of the product that is
@@ -164,7 +180,9 @@ private:
             if (paid == _paid.end() || tier->index != paid->second.tier) {
                 return refused();
             }
-            charge().credit(*role, *tier, paidOrder);
+            if (charge().credit(*role, *tier, paidOrder) && paid->second.proven) {
+                role->state<ChargeFeature::Record>().balance -= tier->money;
+            }
             return Json::Members{{"ref", 1}};
         }
         return refused();
@@ -192,7 +210,8 @@ private:
     }
 
     /// The channel's word that a purchase was paid, under the kit's own order id, or under a trade's notify id.
-    Json paid(const Form& form) {
+    Json paid(const WebRequest& request) {
+        const Form& form = request.form;
         if (!_server.isSigned(form, {"srv_id", "role", "product_id", "order_id", "time"})) return refused();
         // A trade's key went only to the client that proved the account's login when it opened the trade.
         if (const auto trade = _trades.find(form.get("order_id")); trade != _trades.end()) {
@@ -204,23 +223,40 @@ private:
             }
             return Json::Members{{"ref", 1}};
         }
-        if (!isTimely(form)) return refused();
+        // A notice that names no trade pays at once for whatever tier it names, as a channel's sandbox does: so only a
+        // server for play on one's own machine honours it.
+        if (!_server.options().gm || !isTimely(form)) return refused();
         Role* role = roleByIdText(form.get("role"));
         const config::ChargeTier* tier = ChargeFeature::tierByProduct(form.get("product_id"));
         const std::string order = form.get("order_id");
         if (!role || !tier || !isPlainToken(order)) return refused();
         const std::string key = paymentKey(role->id, order);
-        if (!_paid.contains(key)) {
-            if (unreported(*role).size() >= kMostUnreportedPayments) return refused();
-            _paid[key] = {.role = role->id, .tier = tier->index, .paid = true};
+        if (_paid.contains(key)) return Json::Members{{"ref", 1}};
+        // With the proof of the role's account, the payment adds to the role's unspent balance. Without it (the kit
+        // of an edition whose player signed in by password has none) it only waits, among a few that make way for
+        // newer ones, for a report that proves the account and names its order, so that no other client can fill
+        // the role's payments or its balance.
+        const bool isProvenPayment =
+            !form.get("openkey").empty() && role->account == form.get("account") && isProven(request);
+        if (isProvenPayment) {
+            const auto proven =
+                std::ranges::count_if(unreported(*role), [](const auto& paid) { return paid.second.proven; });
+            if (static_cast<size_t>(proven) >= kMostUnreportedPayments) {
+                return refused();
+            }
             role->state<ChargeFeature::Record>().balance += tier->money;
+        } else {
+            dropOldestUnprovenBeyond(*role, kMostUnprovenPayments - 1);
         }
+        _paid[key] = {
+            .role = role->id, .tier = tier->index, .serial = ++_lastTrade, .paid = true, .proven = isProvenPayment};
         return Json::Members{{"ref", 1}};
     }
 
-    Json status(const Form& form) {
+    Json status(const WebRequest& request) {
+        const Form& form = request.form;
         if (!_server.isSigned(form, {"orderId", "account", "amount", "coOrderId"}) || !isTimely(form) ||
-            !isProven(form)) {
+            !isProven(request)) {
             return refused();
         }
         Role* role = roleOf(form);
@@ -234,7 +270,7 @@ private:
         // A paid purchase is credited from the balance that its payment brought.
         if (const auto paid = _paid.find(paymentKey(role->id, order)); paid != _paid.end()) {
             if (const config::ChargeTier* tier = ChargeFeature::tierByIndex(paid->second.tier)) {
-                if (charge().credit(*role, *tier, order)) record.balance -= tier->money;
+                if (charge().credit(*role, *tier, order) && paid->second.proven) record.balance -= tier->money;
             }
             return reply(1);
         }

@@ -7,6 +7,7 @@
 // for the day it is set.
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "data/cfg/WelfareLvData.h"
 #include "data/cfg/WelfareOnlineData.h"
@@ -27,7 +28,7 @@ constexpr uint16_t kRefused = 0;
 constexpr uint16_t kWelfareFeatureClaimed = 1;
 constexpr uint16_t kUnknownCode = 0;
 constexpr uint16_t kRedeemed = 1;
-constexpr uint16_t kCodeSpent = 2;  ///< Used by this role already, or by everyone it was meant for.
+constexpr uint16_t kCodeSpent = 2;  ///< Used by this account already, or by everyone it was meant for.
 constexpr int kSevenDayCount = 7;
 /// In characters, as the client's fields hold them.
 constexpr size_t kLongestCode = 34;
@@ -35,7 +36,7 @@ constexpr size_t kLongestFeedback = 300;
 /// A role's kept feedback; the oldest goes first.
 constexpr size_t kKeptFeedback = 20;
 
-/// A gift code, how many roles of this server may use it and what it gives.
+/// A gift code, how many accounts may use it and what it gives.
 struct GiftCode {
     int uses = 0;
     config::Gains gains;
@@ -329,28 +330,32 @@ class WelfareFeature final : public GameFeature {
         WelfareState& state = settle(player);
         const auto code = characters(redeem.id) <= kLongestCode ? _codes.find(redeem.id) : _codes.end();
         if (code == _codes.end()) return player.send(proto::U30106{.res = kUnknownCode});
-        const bool used = std::ranges::count(state.codesUsed, redeem.id) > 0;
-        if (used || usesOf(code->first) >= code->second.uses) return player.send(proto::U30106{.res = kCodeSpent});
+        std::set<std::string>& users = usersOf(code->first);
+        const std::string& account = player.role().account;
+        if (users.contains(account) || std::ssize(users) >= code->second.uses) {
+            return player.send(proto::U30106{.res = kCodeSpent});
+        }
         if (!BagFeature::hasRoom(player, code->second.gains)) {
             player.notify(BagFeature::kNoRoom);
             return player.send(proto::U30106{.res = kUnknownCode});
         }
         state.codesUsed.push_back(redeem.id);
-        ++usesOf(code->first);
+        users.insert(account);
         server().feature<BagFeature>().give(player, code->second.gains);
         player.send(proto::U30106{.res = kRedeemed});
     }
 
-    /// The roles that have used the code. Each role keeps the codes it used, so the count is read from the roles once
-    /// a run, and outlives a restart.
-    int64_t& usesOf(const std::string& code) {
-        if (!_uses) {
-            _uses.emplace();
+    /// The accounts that have used the code, through any of their roles on any server: each is one use. Each role
+    /// keeps the codes it used, so they are read from the roles once a run, and outlive a restart.
+    std::set<std::string>& usersOf(const std::string& code) {
+        if (!_users) {
+            _users.emplace();
             for (Role* role : server().store().roles.all()) {
-                for (const std::string& used : role->state<WelfareState>().codesUsed) ++(*_uses)[used];
+                for (const std::string& used : role->state<WelfareState>().codesUsed)
+                    (*_users)[used].insert(role->account);
             }
         }
-        return (*_uses)[code];
+        return (*_users)[code];
     }
 
     void onFeedback(Session& player, const proto::P12043& feedback) {
@@ -364,7 +369,7 @@ class WelfareFeature final : public GameFeature {
     }
 
     const std::map<std::string, GiftCode, std::less<>> _codes = initialCodes();
-    std::optional<std::map<std::string, int64_t>> _uses;
+    std::optional<std::map<std::string, std::set<std::string>>> _users;
 };
 
 const GameFeature::Registration<WelfareFeature> kWelfareFeatureRegistration;
