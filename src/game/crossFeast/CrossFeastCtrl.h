@@ -64,8 +64,8 @@ private:
     /// Each table by its scene object, as last reported; kept until the restart, for the figures ask every second.
     std::unordered_map<Int64, proto::FeastTable> _feastlist;
     std::optional<int> _type;
-    /// Inside from the arrival in a feast scene until the return to a field map has been handled; scenes of other
-    /// kinds between them change nothing.
+    /// Inside from the arrival in a feast scene until the next scene of another kind, which closes the panel and the
+    /// result views; the main screen comes back on the next field map.
     SceneEventHud _hud{scope(),
                        {.isOwnMap = SceneEventHud::ofType(config::SceneType::CROSS_FEAST),
                         .hidden = {HudSlot::Fixed, HudSlot::ActivityPanel, HudSlot::NewPanel, HudSlot::BasicPanel,

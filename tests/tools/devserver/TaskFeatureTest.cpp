@@ -1,7 +1,10 @@
+#include <map>
+
 #include "WorldTest.h"
 #include "data/cfg/MonData.h"
 #include "data/cfg/TaskData.h"
 #include "data/proto/proto_150.h"
+#include "data/proto/proto_308.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/world/TravelFeature.h"
 
@@ -112,6 +115,31 @@ TEST_F(ServerTasks, RingsComeWithTheLevelCountTheirRoundAndSellQuickCompletion) 
     skip(12 * 3600 + 60);
     ann.send(P15021{.type = 3, .num = 0});
     EXPECT_EQ(ann.take<U15022>().num, 1);
+}
+
+TEST_F(ServerTasks, EachDailyRingDoneCountsForTheEventsRingTasks) {
+    // The task gift counts by the task's kind, the points event by its task's id.
+    constexpr uint32_t kTaskGift = 101300;
+    constexpr uint32_t kPointsEvent = 100800;
+    constexpr uint32_t kRingKind = 11;
+    constexpr uint32_t kPointsRingTask = 15;
+    GameClient ann = play("安");
+    roles().setLevel(ann.session(), 61);
+    for (int kill = 0; kill < 10; ++kill) {
+        server().feature<FightFeature>().killed(ann.session(), config::MonData.monster.at(10203));
+    }
+    ann.send(P15007{30001});
+    roles().set(ann.session(), "assets_gold", 5);
+    ann.send(P15021{.type = 3, .num = 0});  // a ring bought done counts as one done
+    std::map<uint32_t, uint32_t> counted;
+    for (const U30804& data : ann.takeAll<U30804>()) {
+        for (const ActProgress& each : data.list) {
+            if ((data.id == kTaskGift && each.type == kRingKind) ||
+                (data.id == kPointsEvent && each.type == kPointsRingTask))
+                counted[data.id] = each.value;
+        }
+    }
+    EXPECT_EQ(counted, (std::map<uint32_t, uint32_t>{{kPointsEvent, 2}, {kTaskGift, 2}}));
 }
 
 }  // namespace
