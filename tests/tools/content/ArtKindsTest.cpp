@@ -272,7 +272,10 @@ TEST_F(ItemIcons, AWareIsDrawnAsTheThingItsNameSays) {
         {"锋", "blade"},     {"珠", "orb"},        {"饰带", "belt"},      {"扣", "buckle"},     {"印", "seal"},
         {"链", "necklace"},  {"残片", "shard"},    {"古鼎", "cauldron"},  {"香炉", "cauldron"}, {"如意", "ruyi"},
         {"扳指", "bangle"},  {"酒杯", "cup"},      {"盆景", "coral"},     {"木匣", "chest"},    {"折扇", "fan"},
-        {"灯盏", "lamp"},    {"瓶", "vase"},       {"宝镜", "mirror"},
+        {"灯盏", "lamp"},    {"瓶", "vase"},       {"宝镜", "mirror"},    {"豆", "beans"},      {"同心结", "knot"},
+        {"鸳鸯", "duck"},    {"明月", "moon"},     {"桃花", "blossom"},   {"莲", "lotus"},      {"簪", "hairpin"},
+        {"香囊", "pouch"},   {"纸鸢", "kite"},     {"琴", "qin"},         {"棋", "go"},         {"书", "book"},
+        {"画", "scroll"},    {"酒", "jar"},        {"茶", "teacup"},
     };
     std::set<std::string> named;
     for (const auto& [id, item] : config::ItemData.DATA1) {
