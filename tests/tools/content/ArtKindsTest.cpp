@@ -193,7 +193,7 @@ TEST_F(ArtKinds, EachChildAndToysHeadIsDrawnFromTheFigureOfItsSkin) {
 }
 
 // The item icons are drawn as the things of this world they are, the worn pieces by their slot and the wares of the
-// first hour by what their names say, and no currency falls back on a glyph.
+// first hour by what their names say, and no item falls back on a glyph.
 class ItemIcons : public ArtKinds {
 protected:
     ItemIcons() {
@@ -229,16 +229,15 @@ TEST_F(ItemIcons, AWornPieceIsDrawnAsWhatItsSlotHolds) {
     EXPECT_EQ(slots.size(), bySlot.size());
 }
 
-TEST_F(ItemIcons, NoCurrencyIsAGlyph) {
-    constexpr int kFirstItemId = 100;  // below it, the currencies
+TEST_F(ItemIcons, NoItemIsAGlyph) {
     int checked = 0;
     for (const auto& [id, item] : config::ItemData.DATA1) {
-        if (item.base_id >= kFirstItemId) continue;
-        const Terms& icon = icons.at(item.iconFrame(0));
-        EXPECT_FALSE(icon.contains("glyph")) << item.name << " shows " << icon.at("glyph").text();
+        const auto icon = icons.find(item.iconFrame(0));
+        ASSERT_NE(icon, icons.end()) << item.name << " has no icon";
+        EXPECT_FALSE(icon->second.contains("glyph")) << item.name << " shows " << icon->second.at("glyph").text();
         ++checked;
     }
-    EXPECT_GT(checked, 10);
+    EXPECT_GT(checked, 100);
 }
 
 TEST_F(ItemIcons, ATitleIsAPlaqueWithItsName) {
