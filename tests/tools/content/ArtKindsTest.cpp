@@ -193,7 +193,7 @@ TEST_F(ArtKinds, EachChildAndToysHeadIsDrawnFromTheFigureOfItsSkin) {
 }
 
 // The item icons are drawn as the things of this world they are, the worn pieces by their slot and the wares of the
-// first hour by what their names say, and no currency falls back on a glyph.
+// first hour by what their names say, and no item falls back on a glyph.
 class ItemIcons : public ArtKinds {
 protected:
     ItemIcons() {
@@ -229,13 +229,28 @@ TEST_F(ItemIcons, AWornPieceIsDrawnAsWhatItsSlotHolds) {
     EXPECT_EQ(slots.size(), bySlot.size());
 }
 
-TEST_F(ItemIcons, NoCurrencyIsAGlyph) {
-    constexpr int kFirstItemId = 100;  // below it, the currencies
+TEST_F(ItemIcons, NoItemIsAGlyph) {
     int checked = 0;
     for (const auto& [id, item] : config::ItemData.DATA1) {
-        if (item.base_id >= kFirstItemId) continue;
+        const auto icon = icons.find(item.iconFrame(0));
+        ASSERT_NE(icon, icons.end()) << item.name << " has no icon";
+        EXPECT_FALSE(icon->second.contains("glyph")) << item.name << " shows " << icon->second.at("glyph").text();
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
+}
+
+TEST_F(ItemIcons, ATitleIsAPlaqueWithItsName) {
+    int checked = 0;
+    for (const auto& [id, item] : config::ItemData.DATA1) {
+        if (item.group != config::ITEMTYPE_TITLE) continue;
+        EXPECT_EQ(kindOf(item), "plaque") << item.name;
         const Terms& icon = icons.at(item.iconFrame(0));
-        EXPECT_FALSE(icon.contains("glyph")) << item.name << " shows " << icon.at("glyph").text();
+        // The plaque's two characters are of the title's name.
+        const auto text = icon.find("text");
+        ASSERT_NE(text, icon.end()) << item.name;
+        EXPECT_NE(item.name.find(text->second.text()), std::string::npos)
+            << item.name << " reads " << text->second.text();
         ++checked;
     }
     EXPECT_GT(checked, 10);
@@ -244,12 +259,31 @@ TEST_F(ItemIcons, NoCurrencyIsAGlyph) {
 TEST_F(ItemIcons, AWareIsDrawnAsTheThingItsNameSays) {
     // Each row: how a name ends, and the kind of thing its icon draws; the first row that a name ends in decides.
     const std::vector<std::pair<std::string, std::string>> kinds{
-        {"丹", "pill"},      {"令", "token"},      {"宝匣", "chest"},     {"宝箱", "chest"},   {"礼包", "gift"},
-        {"强化石", "stone"}, {"精炼石", "stone"},  {"洗练石", "stone"},   {"袋铜钱", "pouch"}, {"星石", "gem"},
-        {"玛瑙", "gem"},     {"宝石", "gem"},      {"翡翠", "gem"},       {"符文", "charm"},   {"图纸", "scroll"},
-        {"画卷", "scroll"},  {"技能书", "scroll"}, {"朵玫瑰", "bouquet"}, {"玫瑰", "flower"},  {"花束", "bouquet"},
-        {"戒指", "ring"},    {"玉佩", "pendant"},  {"护符", "charm"},     {"羽毛", "feather"}, {"经验卡", "token"},
-        {"裳", "robe"},
+        {"丹", "pill"},         {"令", "token"},       {"宝匣", "chest"},     {"宝箱", "chest"},
+        {"礼包", "gift"},       {"强化石", "stone"},   {"精炼石", "stone"},   {"洗练石", "stone"},
+        {"袋铜钱", "pouch"},    {"星石", "gem"},       {"玛瑙", "gem"},       {"宝石", "gem"},
+        {"翡翠", "gem"},        {"符文", "charm"},     {"图纸", "scroll"},    {"画卷", "scroll"},
+        {"技能书", "scroll"},   {"朵玫瑰", "bouquet"}, {"玫瑰", "flower"},    {"花束", "bouquet"},
+        {"戒指", "ring"},       {"玉佩", "pendant"},   {"护符", "charm"},     {"羽毛", "feather"},
+        {"经验卡", "token"},    {"裳", "robe"},        {"糕", "cake"},        {"步摇", "hairpin"},
+        {"胭脂盒", "box"},      {"灵石袋", "pouch"},   {"精魄", "orb"},       {"鞍", "saddle"},
+        {"缰", "reins"},        {"镫", "stirrup"},     {"蹄铁", "horseshoe"}, {"剑穗", "tassel"},
+        {"剑鞘", "scabbard"},   {"纹", "sigil"},       {"冠", "crown"},       {"羽翎", "feather"},
+        {"坠", "pendant"},      {"铃", "bell"},        {"环", "bangle"},      {"灵符", "charm"},
+        {"柄", "hilt"},         {"锋", "blade"},       {"珠", "orb"},         {"饰带", "belt"},
+        {"扣", "buckle"},       {"印", "seal"},        {"链", "necklace"},    {"残片", "shard"},
+        {"古鼎", "cauldron"},   {"香炉", "cauldron"},  {"如意", "ruyi"},      {"扳指", "bangle"},
+        {"酒杯", "cup"},        {"盆景", "coral"},     {"木匣", "chest"},     {"折扇", "fan"},
+        {"灯盏", "lamp"},       {"瓶", "vase"},        {"宝镜", "mirror"},    {"豆", "beans"},
+        {"同心结", "knot"},     {"鸳鸯", "duck"},      {"明月", "moon"},      {"桃花", "blossom"},
+        {"莲", "lotus"},        {"簪", "hairpin"},     {"香囊", "pouch"},     {"纸鸢", "kite"},
+        {"琴", "qin"},          {"棋", "go"},          {"书", "book"},        {"画", "scroll"},
+        {"酒", "jar"},          {"茶", "teacup"},      {"兽骨", "bone"},      {"利齿", "fang"},
+        {"精血", "drop"},       {"甲片", "shell"},     {"图腾", "totem"},     {"骰子", "dice"},
+        {"剑碎片", "sword"},    {"戟碎片", "blade"},   {"翼碎片", "wings"},   {"羽碎片", "feather"},
+        {"衣碎片", "robe"},     {"裳碎片", "robe"},    {"袍碎片", "robe"},    {"服碎片", "robe"},
+        {"气泡碎片", "bubble"}, {"气泡", "bubble"},    {"符文碎片", "stone"}, {"神兵碎片", "stone"},
+        {"碎片", "shard"},
     };
     std::set<std::string> named;
     for (const auto& [id, item] : config::ItemData.DATA1) {

@@ -21,7 +21,8 @@ protected:
         OperateActivityCtrl::instance->onLoadAddActivityIsOpen(
             {.type = proto::P30801::kOperated,
              .list = {{.id = kEvent, .start_time = now - 3600, .end_time = now + 2 * 86400}}});
-        receive(proto::U30891{.act_id = kEvent, .group = kGroup, .name = "宗门红包", .res_id = "3", .lang = kRuleText});
+        receive(proto::U30891{
+            .act_id = kEvent, .group = kGroup, .name = "宗门红包", .res_id = "hongbao", .lang = kRuleText});
         receive(proto::U30860{.act_id = kEvent, .gold_base = 300, .gold_type = goldType, .red_max = 10});
         data({.id = kEvent, .now = 1, .list = {{.value = 900}}});
     }

@@ -56,7 +56,7 @@ proto::U30804 hongBaoDataOf(GameServer& server, Session& player) {
 
 const OperatedKindRegistration kHongBaoKind({
     .type = kHongBaoType,
-    .events = {{.act_id = kHongBaoEvent, .group = 3, .name = "宗门红包", .res_id = "3", .lang = kRuleText}},
+    .events = {{.act_id = kHongBaoEvent, .group = 3, .name = "宗门红包", .res_id = "hongbao", .lang = kRuleText}},
     .describe =
         [](GameServer&, Session& player, uint32_t actId) {
             player.send(
