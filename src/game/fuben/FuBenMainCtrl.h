@@ -47,7 +47,6 @@ inline constexpr std::string_view kMeiRen2 = "MeiRenFuben2";
 class FuBenMainCtrl final : public BaseCtrl<FuBenMainCtrl>, public TabHost {
 public:
     static constexpr int kExpDungeonId = 3;
-    static constexpr int kCoupleDungeonId = 400;
 
     // Entering and leaving
 
@@ -107,8 +106,6 @@ public:
     /// Collects a dungeon's rewards without fighting.
     void fubenHarvest(int dungeonId);
     void getFubenCD(int dungeonId);
-    /// The couple dungeon's result has come: the way out shows no failure of its own.
-    void markCoupleResultShown() { _marryFubenIsSettlement = true; }
 
     // Lobbies
 
@@ -129,6 +126,8 @@ private:
     void mainUIopen();
     void enterDungeonScene();
     void returnToField();
+    /// What the kind of the run opens and closes on the way back to the field.
+    void leaveKind(const FubenRecord& record);
     void reopenLobby(const FubenRecord& record);
     /// The bar's tower panel forgets the floor before the next one.
     void resetTowerPanel();
@@ -162,7 +161,6 @@ private:
 
     std::optional<FubenRecord> _curFbData;
     std::optional<int> _prevMapType;
-    bool _marryFubenIsSettlement = false;
     engine::Vec2 _hungPos;
 
     std::optional<proto::U13503> _countDownData;

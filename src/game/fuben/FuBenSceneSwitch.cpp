@@ -7,6 +7,7 @@
 #include "game/common/SettlementEvent.h"
 #include "game/common/TabHost.h"
 #include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenSceneView.h"
 #include "game/fuben/MultiFubenStep.h"
@@ -54,9 +55,8 @@ void FuBenMainCtrl::returnToField() {
     // a record of the dungeon to reopen the lobby by.
     view<FuBenSceneView>().clean();
     if (_curFbData) {
-        sys::fire(FBEvent::FB_MARRY_SUBJECT_OVER);
         sys::fire(SettlementEvent::CLOSE_SETTLEMENT_VIEW);
-        if (_curFbData->showView) reopenLobby(*_curFbData);
+        leaveKind(*_curFbData);
     }
     // A stay that the server ended without the way out leaves no time or count for the next one.
     forgetFight();
@@ -67,6 +67,14 @@ void FuBenMainCtrl::returnToField() {
 
 void FuBenMainCtrl::resetTowerPanel() {
     sys::fire(FBEvent::FB_TOWER_FLOOR_NEXT);
+}
+
+void FuBenMainCtrl::leaveKind(const FubenRecord& record) {
+    if (const FuBenKind* kind = FuBenKind::find(record.type)) {
+        if (record.showView && !kind->lobby.empty()) openView(kind->lobby);
+        if (kind->leave) kind->leave(record);
+    }
+    if (record.showView) reopenLobby(record);
 }
 
 void FuBenMainCtrl::reopenLobby(const FubenRecord& record) {
@@ -82,14 +90,6 @@ void FuBenMainCtrl::reopenLobby(const FubenRecord& record) {
         case config::kTeamDungeon:
             if (const TabHost* host = TabHost::find(kMultiHost); host && host->hasPop(kMultiTab))
                 CommonCtrl::instance->openContainer(kMultiTab);
-            return;
-        case config::kCoupleDungeon:
-            if (!_marryFubenIsSettlement) {
-                sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
-                          SettlementRecord{.viewType = SettlementType::fail,
-                                           .others = FubenResult{.id = record.id, .isself = true}});
-            }
-            _marryFubenIsSettlement = false;
             return;
         default: return;
     }

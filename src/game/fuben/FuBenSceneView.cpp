@@ -8,7 +8,7 @@
 #include "game/base/Notices.h"
 #include "game/common/CommonTexts.h"
 #include "game/fuben/FBEvent.h"
-#include "game/fuben/FuBenInfoPanel.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenTexts.h"
 #include "game/fuben/jingyan/FuBenJingyanCtrl.h"
@@ -35,18 +35,12 @@ int titleOf(int type) {
         case config::kStoryDungeon: return FuBenTexts::kStoryTitle;
         case config::kVipDungeon: return FuBenTexts::kVipTitle;
         case config::kRebirthDungeon: return FuBenTexts::kRebirthTitle;
-        case config::kCoupleDungeon: return FuBenTexts::kCoupleTitle;
         case config::kBeauty2Dungeon: return FuBenTexts::kBeauty2Title;
         default: return 0;
     }
 }
 
 }  // namespace
-
-const FuBenInfoPanelRegistration::Opener* FuBenInfoPanelRegistration::find(int dungeonType) {
-    const FuBenInfoPanelOpener* found = sys::Registry<FuBenInfoPanelOpener>::findLatest(dungeonType);
-    return found ? &found->open : nullptr;
-}
 
 void FuBenSceneView::init() {
     _uiPath = "src/data/ui/fuben/FubenSceneView";
@@ -86,7 +80,8 @@ void FuBenSceneView::fill() {
     setText("fbTimeText", "");
     fillTitle(*record);
 
-    if (const auto* open = FuBenInfoPanelRegistration::find(record->type)) _infoView = &(*open)(node("infoNode"));
+    if (const FuBenKind* kind = FuBenKind::find(record->type); kind && kind->openPanel)
+        _infoView = &kind->openPanel(node("infoNode"));
     updateFightInfo();
     applyCountDown();
     applyRemainingTime();
@@ -94,7 +89,9 @@ void FuBenSceneView::fill() {
 }
 
 void FuBenSceneView::fillTitle(const FubenRecord& record) {
-    if (const int title = titleOf(record.type)) setText("fbNameText", config::lang[title]);
+    const FuBenKind* kind = FuBenKind::find(record.type);
+    if (const int title = kind && kind->title ? kind->title : titleOf(record.type))
+        setText("fbNameText", config::lang[title]);
     switch (record.type) {
         case config::kExpDungeon: sys::fire(FBEvent::FB_SHOW_EXP_BTN, true); break;
         case config::kStoryDungeon:
@@ -127,7 +124,8 @@ void FuBenSceneView::applyGrade() {
 void FuBenSceneView::applyCountDown() {
     const proto::U13503* record = FuBenMainCtrl::instance->getCountDownData();
     if (!record) return;
-    if (_prevType == proto::U13503::kQuiz) sys::fire(FBEvent::FB_MARRY_SUBJECT_OVER);
+    if (const FuBenKind* kind = _fbData ? FuBenKind::find(_fbData->type) : nullptr; kind && kind->phaseEnded)
+        kind->phaseEnded(_prevType);
     _prevType = record->type;
     _clock.stop();
     OperateCtl::instance->stopHang();

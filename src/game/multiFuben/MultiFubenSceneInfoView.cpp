@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/info/FuBenInfoTexts.h"
 #include "game/multiFuben/MultiFubenRunTexts.h"
@@ -26,12 +27,13 @@ constexpr int kLowestGrade = 1;
 constexpr float kRewardsLeft = 47;
 constexpr float kProgressGap = 0;
 
-const FuBenInfoPanelRegistration kPanel(config::kTeamDungeon, [](engine::Node& holder) -> FuBenInfoPanel& {
-    auto& panel = FuBenMainCtrl::instance->view<MultiFubenSceneInfoView>();
-    panel.setLayer(holder);
-    panel.open();
-    return panel;
-});
+const FuBenKindRegistration kPanel({.key = config::kTeamDungeon,
+                                    .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& {
+                                        auto& panel = FuBenMainCtrl::instance->view<MultiFubenSceneInfoView>();
+                                        panel.setLayer(holder);
+                                        panel.open();
+                                        return panel;
+                                    }});
 
 std::string lineName(std::string_view prefix, int line) {
     return fmt::format("{}{}", prefix, line);

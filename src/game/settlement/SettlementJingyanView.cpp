@@ -12,6 +12,7 @@
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenRecords.h"
+#include "game/fuben/ResultCountdown.h"
 
 namespace game {
 namespace {

@@ -8,6 +8,7 @@
 #include "game/common/RewardCells.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenRecords.h"
+#include "game/fuben/ResultCountdown.h"
 #include "game/guide/GuideTargetCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"

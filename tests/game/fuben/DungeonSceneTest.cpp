@@ -216,6 +216,37 @@ TEST_F(DungeonScene, ACoupleRunLeftBeforeItsResultShowsTheLossOnce) {
     tap("SettlementMarryView/Button_1");
     backToField();
     EXPECT_FALSE(isOpen("SettlementFailView"));
+
+    // A run's result belongs to that run, also when it was entered without its tab: the next run left early shows
+    // the loss.
+    enter(400, false);
+    receive(proto::U13530{.id = 400, .res = 1});
+    settle();
+    tap("SettlementMarryView/Button_1");
+    backToField();
+    EXPECT_FALSE(isOpen("SettlementFailView"));
+    enter(400);
+    backToField();
+    EXPECT_TRUE(isOpen("SettlementFailView"));
+    EXPECT_TRUE(isShown("selfLevelImg"));
+}
+
+TEST_F(DungeonScene, TheCoupleQuestionClosesWithItsPhaseAndWithTheRun) {
+    enter(400);
+    receive(proto::U13503{.id = 400, .type = proto::U13503::kQuiz, .end_ts = now() + 20});
+    receive(proto::U13523{.list = {{.id = 3}, {.id = 7}}});
+    settle();
+    ASSERT_TRUE(isOpen("MarryFubenSelectUI"));
+    // The next count closes it, whichever phase it counts.
+    receive(proto::U13503{.id = 400, .type = proto::U13503::kEnd, .end_ts = now() + 10});
+    settle();
+    EXPECT_FALSE(isOpen("MarryFubenSelectUI"));
+
+    receive(proto::U13523{.list = {{.id = 3}}});
+    settle();
+    ASSERT_TRUE(isOpen("MarryFubenSelectUI"));
+    backToField();
+    EXPECT_FALSE(isOpen("MarryFubenSelectUI"));
 }
 
 TEST_F(DungeonScene, AResultCountsDownFromTheHeldCountAndClosesWithoutLeaving) {

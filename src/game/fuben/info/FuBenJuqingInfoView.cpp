@@ -1,6 +1,7 @@
 #include "game/fuben/info/FuBenJuqingInfoView.h"
 
 #include "data/cfg/DungeonData.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "util/layout/Placement.h"
 
@@ -11,10 +12,10 @@ FuBenInfoPanel& openIn(engine::Node& holder) {
     return addTemplate<FuBenJuqingInfoView>(holder);
 }
 
-const FuBenInfoPanelRegistration kAdvance(config::kAdvanceDungeon, openIn);
-const FuBenInfoPanelRegistration kStory(config::kStoryDungeon, openIn);
-const FuBenInfoPanelRegistration kVip(config::kVipDungeon, openIn);
-const FuBenInfoPanelRegistration kBeauty2(config::kBeauty2Dungeon, openIn);
+const FuBenKindRegistration kAdvance({.key = config::kAdvanceDungeon, .openPanel = openIn});
+const FuBenKindRegistration kStory({.key = config::kStoryDungeon, .openPanel = openIn});
+const FuBenKindRegistration kVip({.key = config::kVipDungeon, .openPanel = openIn});
+const FuBenKindRegistration kBeauty2({.key = config::kBeauty2Dungeon, .openPanel = openIn});
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/Lang.h"
 #include "engine/base/Log.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/fuben/info/FuBenInfoTexts.h"
 #include "util/layout/Placement.h"
 
@@ -16,10 +17,10 @@ namespace {
 constexpr int kBlock = 10;
 constexpr std::array kBossFloors{10, 20, 30};
 
-const FuBenInfoPanelRegistration kFuBenMeirenInfoViewPanel(config::kBeautyTowerDungeon,
-                                                           [](engine::Node& holder) -> FuBenInfoPanel& {
-                                                               return addTemplate<FuBenMeirenInfoView>(holder);
-                                                           });
+const FuBenKindRegistration kFuBenMeirenInfoViewPanel({.key = config::kBeautyTowerDungeon,
+                                                       .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& {
+                                                           return addTemplate<FuBenMeirenInfoView>(holder);
+                                                       }});
 
 const config::DungeonBeautyTables::Floor* floorOf(uint32_t dungeonId, int cell) {
     return config::DungeonBeautyData.DATA1.find(fmt::format("{}_{}", dungeonId, cell));

@@ -6,6 +6,7 @@
 #include "data/cfg/DungeonTowerData.h"
 #include "data/cfg/Lang.h"
 #include "game/common/GameItem.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/info/FuBenInfoTexts.h"
 #include "game/fuben/pata/FuBenPataCtrl.h"
@@ -17,14 +18,14 @@ namespace {
 /// The tower's row of rewards starts a little further right than the other panels'.
 constexpr float kRowLeft = 44;
 
-const FuBenInfoPanelRegistration kFuBenPataInfoViewPanel(config::kTowerDungeon,
-                                                         [](engine::Node& holder) -> FuBenInfoPanel& {
-                                                             auto& panel =
-                                                                 FuBenMainCtrl::instance->view<FuBenPataInfoView>();
-                                                             panel.setLayer(holder);
-                                                             panel.open();
-                                                             return panel;
-                                                         });
+const FuBenKindRegistration kFuBenPataInfoViewPanel({.key = config::kTowerDungeon,
+                                                     .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& {
+                                                         auto& panel =
+                                                             FuBenMainCtrl::instance->view<FuBenPataInfoView>();
+                                                         panel.setLayer(holder);
+                                                         panel.open();
+                                                         return panel;
+                                                     }});
 
 const config::DungeonTowerTables::Floor* fuBenPataInfoViewFloorOf(int cell) {
     const auto& floors = config::DungeonTowerData.DATA1;

@@ -1,15 +1,16 @@
 // The screens of a won dungeon run that show its rewards: the advancement screen (also the story, VIP and beauty-2
-// dungeons'), the beauty tower's, the couple dungeon's and the team dungeon's. Each counts down with the dungeon's own
-// count and closes at its end, leaving the player where they are; its one button leaves the dungeon.
+// dungeons'), the beauty tower's and the team dungeon's here, and any other kind's screen in its own folder derives
+// from `SettlementRewardView`. Each counts down with the dungeon's own count and closes at its end, leaving the
+// player where they are; its one button leaves the dungeon.
 #pragma once
 
 #include <string_view>
 
 #include "game/base/BaseView.h"
+#include "game/common/CloseCountdown.h"
 #include "game/common/RewardCells.h"
 #include "game/common/SettlementCtrl.h"
 #include "game/fuben/FuBenRecords.h"
-#include "game/settlement/CloseCountdown.h"
 
 namespace game {
 
@@ -57,15 +58,6 @@ private:
 class SettlementMeirenFubenView final : public SettlementRewardView {
 public:
     SettlementMeirenFubenView();
-};
-
-/// The couple dungeon: the quiz's outcome as its caption.
-class SettlementMarryView final : public SettlementRewardView {
-public:
-    SettlementMarryView();
-
-private:
-    void fill() override;
 };
 
 /// The team dungeon: the team's grade stamp, and a line in place of the cells when nothing was won.

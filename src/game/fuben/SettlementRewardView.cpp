@@ -1,4 +1,4 @@
-#include "game/settlement/SettlementRewardView.h"
+#include "game/fuben/SettlementRewardView.h"
 
 #include <algorithm>
 
@@ -10,8 +10,9 @@
 #include "engine/ui/ImageView.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/FuBenTexts.h"
+#include "game/fuben/ResultCountdown.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/settlement/SettlementTexts.h"
 #include "util/tools/Levels.h"
 
 namespace game {
@@ -21,12 +22,9 @@ constexpr std::string_view kRewardViewSheet = "res/newui/settlement.csprite";
 /// The team's grades run from C to SSS; none shows C.
 constexpr int kLowestGrade = 1;
 constexpr int kHighestGrade = 6;
-/// The quiz of the couple dungeon was answered right.
-constexpr int kQuizRight = 1;
 
 const SettlementViewRegistration<SettlementJinjieView> kJinjie(SettlementType::jinjie);
 const SettlementViewRegistration<SettlementMeirenFubenView> kMeiren(SettlementType::meirenFuben);
-const SettlementViewRegistration<SettlementMarryView> kMarry(SettlementType::marry);
 const SettlementViewRegistration<SettlementMultiFubenView> kMulti(SettlementType::multiFuben);
 
 }  // namespace
@@ -68,21 +66,12 @@ SettlementJinjieView::SettlementJinjieView()
     : SettlementRewardView({.layout = "SettlementJinjieView", .band = {.x = 497, .width = 300, .gap = 23}}) {}
 
 void SettlementJinjieView::countDownStarted(bool inDungeon) {
-    button("Button_1")
-        .setTitleText(config::lang[inDungeon ? SettlementTexts::kLeaveDungeon : SettlementTexts::kConfirm]);
+    button("Button_1").setTitleText(config::lang[inDungeon ? FuBenTexts::kLeaveDungeon : FuBenTexts::kConfirm]);
 }
 
 SettlementMeirenFubenView::SettlementMeirenFubenView()
     : SettlementRewardView(
           {.layout = "SettlementMeirenFubenView", .band = {.x = 506, .width = 270, .gap = 14, .scale = 0.7F}}) {}
-
-SettlementMarryView::SettlementMarryView()
-    : SettlementRewardView({.layout = "SettlementMarryView", .band = {.x = 497, .width = 300, .gap = 23}}) {}
-
-void SettlementMarryView::fill() {
-    setText("crossTypeText",
-            config::lang[result().ques_res == kQuizRight ? SettlementTexts::kQuizRight : SettlementTexts::kQuizWrong]);
-}
 
 SettlementMultiFubenView::SettlementMultiFubenView()
     : SettlementRewardView({.layout = "SettlementMultiFuben",
