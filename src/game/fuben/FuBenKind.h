@@ -12,6 +12,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "game/common/SettlementCtrl.h"
@@ -28,6 +29,8 @@ namespace game {
 struct FuBenKind {
     int key = 0;    ///< The dungeon type.
     int title = 0;  ///< The bar's title text; 0 leaves it empty.
+    /// A title that the run decides, in place of `title`.
+    std::string (*titleOf)(const FubenRecord& run) = nullptr;
     /// Opens the side panel in the bar's holder, where it lasts while the bar stays open; empty for a kind without one.
     std::function<FuBenInfoPanel&(engine::Node& holder)> openPanel;
     /// The result screen that the dungeons' result opens for a won run; -1 where it opens none.

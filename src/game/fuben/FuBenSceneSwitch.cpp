@@ -5,7 +5,6 @@
 #include "game/base/Hud.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/SettlementEvent.h"
-#include "game/common/TabHost.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
@@ -21,8 +20,6 @@ namespace game {
 namespace {
 
 constexpr std::string_view kRebirthTab = "RebirthRole";
-constexpr std::string_view kMultiTab = "MultiFuben";
-constexpr std::string_view kMultiHost = "MultiFubenCtrl";
 
 }  // namespace
 
@@ -87,10 +84,6 @@ void FuBenMainCtrl::reopenLobby(const FubenRecord& record) {
         case config::kBeautyTowerDungeon: return openView(FuBenTab::kMeiRen);
         case config::kBeauty2Dungeon: return openView(FuBenTab::kMeiRen2);
         case config::kRebirthDungeon: return CommonCtrl::instance->openContainer(kRebirthTab);
-        case config::kTeamDungeon:
-            if (const TabHost* host = TabHost::find(kMultiHost); host && host->hasPop(kMultiTab))
-                CommonCtrl::instance->openContainer(kMultiTab);
-            return;
         default: return;
     }
 }

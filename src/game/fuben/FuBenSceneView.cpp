@@ -90,14 +90,16 @@ void FuBenSceneView::fill() {
 
 void FuBenSceneView::fillTitle(const FubenRecord& record) {
     const FuBenKind* kind = FuBenKind::find(record.type);
-    if (const int title = kind && kind->title ? kind->title : titleOf(record.type))
+    if (kind && kind->titleOf) {
+        setText("fbNameText", kind->titleOf(record));
+    } else if (const int title = kind && kind->title ? kind->title : titleOf(record.type)) {
         setText("fbNameText", config::lang[title]);
+    }
     switch (record.type) {
         case config::kExpDungeon: sys::fire(FBEvent::FB_SHOW_EXP_BTN, true); break;
         case config::kStoryDungeon:
             if (std::ranges::count(kUnleavableStages, record.id) != 0) setVisible("Button_1", false);
             break;
-        case config::kTeamDungeon: setText("fbNameText", FuBenMainCtrl::instance->teamDungeonName()); break;
         case config::kBeautyTowerDungeon: {
             setVisible("stepPanel", true);
             setVisible("fbNameText", false);
@@ -117,7 +119,8 @@ void FuBenSceneView::updateFightInfo() {
 }
 
 void FuBenSceneView::applyGrade() {
-    if (_fbData && _fbData->type == config::kTeamDungeon && _infoView && _infoView->isPanelOpen())
+    // Only a panel that shows a grade takes it.
+    if (_fbData && _infoView && _infoView->isPanelOpen())
         _infoView->setGradeInfo(FuBenMainCtrl::instance->getMultiGrade());
 }
 

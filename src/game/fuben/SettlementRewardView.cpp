@@ -18,14 +18,8 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kRewardViewSheet = "res/newui/settlement.csprite";
-/// The team's grades run from C to SSS; none shows C.
-constexpr int kLowestGrade = 1;
-constexpr int kHighestGrade = 6;
-
 const SettlementViewRegistration<SettlementJinjieView> kJinjie(SettlementType::jinjie);
 const SettlementViewRegistration<SettlementMeirenFubenView> kMeiren(SettlementType::meirenFuben);
-const SettlementViewRegistration<SettlementMultiFubenView> kMulti(SettlementType::multiFuben);
 
 }  // namespace
 
@@ -72,16 +66,5 @@ void SettlementJinjieView::countDownStarted(bool inDungeon) {
 SettlementMeirenFubenView::SettlementMeirenFubenView()
     : SettlementRewardView(
           {.layout = "SettlementMeirenFubenView", .band = {.x = 506, .width = 270, .gap = 14, .scale = 0.7F}}) {}
-
-SettlementMultiFubenView::SettlementMultiFubenView()
-    : SettlementRewardView({.layout = "SettlementMultiFuben",
-                            .band = {.x = 538, .width = 200, .gap = 14, .scale = 0.7F},
-                            .bySceneType = false}) {}
-
-void SettlementMultiFubenView::fill() {
-    const int grade = std::clamp(result().grade, kLowestGrade, kHighestGrade);
-    image("scoreImg").loadCSprite(kRewardViewSheet, util::Tools::gradeFrame(grade));
-    setVisible("Text_4_0", getParam().list.empty());
-}
 
 }  // namespace game

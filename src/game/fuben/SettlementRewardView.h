@@ -1,5 +1,5 @@
 // The screens of a won dungeon run that show its rewards: the advancement screen (also the story, VIP and beauty-2
-// dungeons'), the beauty tower's and the team dungeon's here, and any other kind's screen in its own folder derives
+// dungeons'), and the beauty tower's here, and any other kind's screen in its own folder derives
 // from `SettlementRewardView`. Each counts down with the dungeon's own count and closes at its end, leaving the
 // player where they are; its one button leaves the dungeon.
 #pragma once
@@ -58,15 +58,6 @@ private:
 class SettlementMeirenFubenView final : public SettlementRewardView {
 public:
     SettlementMeirenFubenView();
-};
-
-/// The team dungeon: the team's grade stamp, and a line in place of the cells when nothing was won.
-class SettlementMultiFubenView final : public SettlementRewardView {
-public:
-    SettlementMultiFubenView();
-
-private:
-    void fill() override;
 };
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/info/FuBenInfoTexts.h"
 #include "game/multiFuben/MultiFubenRunTexts.h"
@@ -26,14 +25,6 @@ constexpr int kLowestGrade = 1;
 /// Where the rewards of a clear start, and how far the progress stands after its target.
 constexpr float kRewardsLeft = 47;
 constexpr float kProgressGap = 0;
-
-const FuBenKindRegistration kPanel({.key = config::kTeamDungeon,
-                                    .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& {
-                                        auto& panel = FuBenMainCtrl::instance->view<MultiFubenSceneInfoView>();
-                                        panel.setLayer(holder);
-                                        panel.open();
-                                        return panel;
-                                    }});
 
 std::string lineName(std::string_view prefix, int line) {
     return fmt::format("{}{}", prefix, line);

@@ -13,6 +13,7 @@
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/InGame.h"
+#include "support/Unlocks.h"
 #include "sys/Time.h"
 
 namespace game {
@@ -200,6 +201,24 @@ TEST_F(DungeonScene, TheTeamDungeonIsNamedByTheServersAnswerAndItsGradeGoesWithT
     ASSERT_NE(ctrl().getCurFbData(), nullptr);
     EXPECT_EQ(ctrl().getCurFbData()->id, 1);
     EXPECT_EQ(ctrl().getCurFbData()->type, ctrl().getBaseDataById(1)->type);
+}
+
+TEST_F(DungeonScene, TheWayBackFromATeamRunOpensItsLobbyOnlyWhileItHasSomethingToDo) {
+    support::unlockEveryFunction();
+    support::unlockEveryTabOf("fun_open_multilefuben");
+    const auto run = [&] {
+        ctrl().enterMultiFuben();
+        receive(proto::U13518{.id = 201, .res = 1});
+        changeScene(ctrl().getBaseDataById(201)->maps);
+        settle();
+        backToField();
+    };
+    run();
+    EXPECT_FALSE(isOpen("MultiFubenView"));
+    // The day's best grade is short of the highest: the lobby's dot is on.
+    receive(proto::U21000{.grade_max = 4, .grade_gain = 0});
+    run();
+    EXPECT_TRUE(isOpen("MultiFubenView"));
 }
 
 TEST_F(DungeonScene, ACoupleRunLeftBeforeItsResultShowsTheLossOnce) {
