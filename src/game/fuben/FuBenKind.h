@@ -33,6 +33,8 @@ struct FuBenKind {
     std::string (*titleOf)(const FubenRecord& run) = nullptr;
     /// Opens the side panel in the bar's holder, where it lasts while the bar stays open; empty for a kind without one.
     std::function<FuBenInfoPanel&(engine::Node& holder)> openPanel;
+    /// Entering a run of the kind: what it changes of the run's record and tells the open bar.
+    void (*entering)(FubenRecord& run) = nullptr;
     /// The result screen that the dungeons' result opens for a won run; -1 where it opens none.
     int wonScreen = -1;
     /// The lobby tab that opens again on the field when the run was entered with its lobby; empty for none.

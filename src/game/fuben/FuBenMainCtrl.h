@@ -129,8 +129,6 @@ private:
     /// What the kind of the run opens and closes on the way back to the field.
     void leaveKind(const FubenRecord& record);
     void reopenLobby(const FubenRecord& record);
-    /// The bar's tower panel forgets the floor before the next one.
-    void resetTowerPanel();
     /// Drops the phase's time and the fight, which belong to one stay, so that the next bar and panel start afresh.
     void forgetFight();
 

@@ -62,10 +62,6 @@ void FuBenMainCtrl::returnToField() {
     Hud::showAllUI();
 }
 
-void FuBenMainCtrl::resetTowerPanel() {
-    sys::fire(FBEvent::FB_TOWER_FLOOR_NEXT);
-}
-
 void FuBenMainCtrl::leaveKind(const FubenRecord& record) {
     if (const FuBenKind* kind = FuBenKind::find(record.type)) {
         if (record.showView && !kind->lobby.empty()) openView(kind->lobby);
@@ -78,7 +74,6 @@ void FuBenMainCtrl::reopenLobby(const FubenRecord& record) {
     switch (record.type) {
         case config::kExpDungeon: openView(FuBenTab::kJingyan); return FuBenJingyanCtrl::instance->getFubenHisExp();
         case config::kAdvanceDungeon: return openView(FuBenTab::kJinjie);
-        case config::kTowerDungeon: return openView(FuBenTab::kPata);
         case config::kStoryDungeon: return openView(FuBenTab::kJuqing);
         case config::kVipDungeon: return openView(FuBenTab::kVip);
         case config::kBeautyTowerDungeon: return openView(FuBenTab::kMeiRen);

@@ -31,7 +31,6 @@ int titleOf(int type) {
     switch (type) {
         case config::kExpDungeon: return FuBenTexts::kExpTitle;
         case config::kAdvanceDungeon: return FuBenTexts::kAdvanceTitle;
-        case config::kTowerDungeon: return FuBenTexts::kTowerTitle;
         case config::kStoryDungeon: return FuBenTexts::kStoryTitle;
         case config::kVipDungeon: return FuBenTexts::kVipTitle;
         case config::kRebirthDungeon: return FuBenTexts::kRebirthTitle;

@@ -6,7 +6,6 @@ namespace game::FuBenTexts {
 inline constexpr int kNoEntryWhileEscorting = 2115;
 inline constexpr int kExpTitle = 1061;
 inline constexpr int kAdvanceTitle = 1105;
-inline constexpr int kTowerTitle = 1078;
 inline constexpr int kStoryTitle = 1091;
 inline constexpr int kVipTitle = 1106;
 inline constexpr int kRebirthTitle = 1124;

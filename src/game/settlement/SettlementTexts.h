@@ -3,9 +3,6 @@
 
 namespace game::SettlementTexts {
 
-inline constexpr int kTowerTopReached = 1101;
-inline constexpr int kLevelTooLowForNextFloor = 1082;
-
 /// (signed points) The ladder fight's points line.
 inline constexpr int kLadderWon = 5428;
 inline constexpr int kLadderLost = 5427;

@@ -16,9 +16,9 @@
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenTexts.h"
 #include "game/fuben/ResultCountdown.h"
+#include "game/fuben/pata/FuBenPataTexts.h"
+#include "game/fuben/pata/SettlementPataView.h"
 #include "game/marry/fuben/MarryFubenTexts.h"
-#include "game/settlement/SettlementPataView.h"
-#include "game/settlement/SettlementTexts.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
 
@@ -291,7 +291,7 @@ TEST_F(TowerResult, GoesOnToTheNextFloorWhenTheRoleMayClimbIt) {
     EXPECT_FALSE(isShown("SettlementPataView/sureBtn"));
     EXPECT_EQ(SettlementPataView::getPataBtn("sureBtn"), findNode("SettlementPataView/sureBtn"));
     tap("SettlementPataView/nextBtn");
-    EXPECT_THAT(notices, testing::ElementsAre(config::lang[SettlementTexts::kLevelTooLowForNextFloor]));
+    EXPECT_THAT(notices, testing::ElementsAre(config::lang[FuBenPataTexts::kLevelTooLowForNextFloor]));
     EXPECT_TRUE(isOpen("SettlementPataView"));
     EXPECT_FALSE(hasSent<proto::P13501>());
 
@@ -306,7 +306,7 @@ TEST_F(TowerResult, RefusesTheStepOntoTheTopFloor) {
     enter(kTower);
     win(static_cast<int>(config::DungeonTowerData.DATA1.size()) - 1);
     tap("SettlementPataView/nextBtn");
-    EXPECT_THAT(notices, testing::ElementsAre(config::lang[SettlementTexts::kTowerTopReached]));
+    EXPECT_THAT(notices, testing::ElementsAre(config::lang[FuBenPataTexts::kTopReached]));
     EXPECT_FALSE(hasSent<proto::P13501>());
 }
 

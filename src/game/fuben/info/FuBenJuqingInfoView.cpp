@@ -12,10 +12,18 @@ FuBenInfoPanel& openIn(engine::Node& holder) {
     return addTemplate<FuBenJuqingInfoView>(holder);
 }
 
-const FuBenKindRegistration kAdvance({.key = config::kAdvanceDungeon, .openPanel = openIn});
-const FuBenKindRegistration kStory({.key = config::kStoryDungeon, .openPanel = openIn});
-const FuBenKindRegistration kVip({.key = config::kVipDungeon, .openPanel = openIn});
-const FuBenKindRegistration kBeauty2({.key = config::kBeauty2Dungeon, .openPanel = openIn});
+const FuBenKindRegistration kAdvance({.key = config::kAdvanceDungeon,
+                                      .openPanel = openIn,
+                                      .wonScreen = SettlementType::jinjie});
+const FuBenKindRegistration kStory({.key = config::kStoryDungeon,
+                                    .openPanel = openIn,
+                                    .wonScreen = SettlementType::jinjie});
+const FuBenKindRegistration kVip({.key = config::kVipDungeon,
+                                  .openPanel = openIn,
+                                  .wonScreen = SettlementType::jinjie});
+const FuBenKindRegistration kBeauty2({.key = config::kBeauty2Dungeon,
+                                      .openPanel = openIn,
+                                      .wonScreen = SettlementType::jinjie});
 
 }  // namespace
 

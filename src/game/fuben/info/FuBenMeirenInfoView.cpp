@@ -20,7 +20,8 @@ constexpr std::array kBossFloors{10, 20, 30};
 const FuBenKindRegistration kFuBenMeirenInfoViewPanel({.key = config::kBeautyTowerDungeon,
                                                        .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& {
                                                            return addTemplate<FuBenMeirenInfoView>(holder);
-                                                       }});
+                                                       },
+                                                       .wonScreen = SettlementType::meirenFuben});
 
 const config::DungeonBeautyTables::Floor* floorOf(uint32_t dungeonId, int cell) {
     return config::DungeonBeautyData.DATA1.find(fmt::format("{}_{}", dungeonId, cell));

@@ -1,4 +1,4 @@
-#include "game/fuben/info/FuBenPataInfoView.h"
+#include "game/fuben/pata/FuBenPataInfoView.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,6 @@
 #include "data/cfg/DungeonTowerData.h"
 #include "data/cfg/Lang.h"
 #include "game/common/GameItem.h"
-#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/info/FuBenInfoTexts.h"
 #include "game/fuben/pata/FuBenPataCtrl.h"
@@ -17,15 +16,6 @@ namespace {
 
 /// The tower's row of rewards starts a little further right than the other panels'.
 constexpr float kRowLeft = 44;
-
-const FuBenKindRegistration kFuBenPataInfoViewPanel({.key = config::kTowerDungeon,
-                                                     .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& {
-                                                         auto& panel =
-                                                             FuBenMainCtrl::instance->view<FuBenPataInfoView>();
-                                                         panel.setLayer(holder);
-                                                         panel.open();
-                                                         return panel;
-                                                     }});
 
 const config::DungeonTowerTables::Floor* fuBenPataInfoViewFloorOf(int cell) {
     const auto& floors = config::DungeonTowerData.DATA1;
