@@ -1,10 +1,10 @@
-// What a kind of dungeon brings to the framework, declared once in the kind's own folder: the bar's title and side
-// panel, what the end of a phase closes, the screen of a won run and what the way back to the field opens. The
-// framework asks the kind of the dungeon being played and switches on none.
+// What a kind of dungeon brings to the framework, declared once in the kind's own folder: the bar's title, dress and
+// side panel, what entering changes, what the end of a phase closes, the screen of a won run and what the way back to
+// the field opens. The framework asks the kind of the dungeon being played and switches on none.
 //
 //     const FuBenKindWithScreen<SettlementPataView> kTower(SettlementType::pata, {
 //         .key = config::kTowerDungeon,
-//         .title = FuBenTexts::kTowerTitle,
+//         .title = FuBenPataTexts::kTitle,
 //         .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& { ... },
 //         .wonScreen = SettlementType::pata,
 //         .lobby = FuBenTab::kPata,
@@ -26,11 +26,15 @@ class Node;
 
 namespace game {
 
+class LayoutOwner;
+
 struct FuBenKind {
     int key = 0;    ///< The dungeon type.
     int title = 0;  ///< The bar's title text; 0 leaves it empty.
     /// A title that the run decides, in place of `title`.
     std::string (*titleOf)(const FubenRecord& run) = nullptr;
+    /// What the kind shows on the bar besides its title, or hides of it.
+    void (*dressBar)(const LayoutOwner& bar, const FubenRecord& run) = nullptr;
     /// Opens the side panel in the bar's holder, where it lasts while the bar stays open; empty for a kind without one.
     std::function<FuBenInfoPanel&(engine::Node& holder)> openPanel;
     /// Entering a run of the kind: what it changes of the run's record and tells the open bar.

@@ -76,8 +76,6 @@ void FuBenMainCtrl::reopenLobby(const FubenRecord& record) {
         case config::kAdvanceDungeon: return openView(FuBenTab::kJinjie);
         case config::kStoryDungeon: return openView(FuBenTab::kJuqing);
         case config::kVipDungeon: return openView(FuBenTab::kVip);
-        case config::kBeautyTowerDungeon: return openView(FuBenTab::kMeiRen);
-        case config::kBeauty2Dungeon: return openView(FuBenTab::kMeiRen2);
         case config::kRebirthDungeon: return CommonCtrl::instance->openContainer(kRebirthTab);
         default: return;
     }

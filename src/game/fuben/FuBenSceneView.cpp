@@ -22,10 +22,6 @@ namespace {
 
 /// The stages of the first story chapter that the player may not leave.
 constexpr std::array kUnleavableStages{5, 6, 7};
-/// The step row stays centred on the bar whatever the name's width.
-constexpr float kStepRowX = 640;
-constexpr float kStepRowY = 700;
-constexpr float kStepNameWidth = 91;
 
 int titleOf(int type) {
     switch (type) {
@@ -34,7 +30,6 @@ int titleOf(int type) {
         case config::kStoryDungeon: return FuBenTexts::kStoryTitle;
         case config::kVipDungeon: return FuBenTexts::kVipTitle;
         case config::kRebirthDungeon: return FuBenTexts::kRebirthTitle;
-        case config::kBeauty2Dungeon: return FuBenTexts::kBeauty2Title;
         default: return 0;
     }
 }
@@ -99,17 +94,9 @@ void FuBenSceneView::fillTitle(const FubenRecord& record) {
         case config::kStoryDungeon:
             if (std::ranges::count(kUnleavableStages, record.id) != 0) setVisible("Button_1", false);
             break;
-        case config::kBeautyTowerDungeon: {
-            setVisible("stepPanel", true);
-            setVisible("fbNameText", false);
-            util::Tools::setStepBadge(node("stepImg"), record.step);
-            setText("stepNameText", record.name);
-            const float width = text("stepNameText").getContentSize().width;
-            node("stepPanel").setPosition({kStepRowX + (kStepNameWidth - width) / 2, kStepRowY});
-            break;
-        }
         default: break;
     }
+    if (kind && kind->dressBar) kind->dressBar(*this, record);
 }
 
 void FuBenSceneView::updateFightInfo() {

@@ -19,7 +19,6 @@ namespace game {
 namespace {
 
 const SettlementViewRegistration<SettlementJinjieView> kJinjie(SettlementType::jinjie);
-const SettlementViewRegistration<SettlementMeirenFubenView> kMeiren(SettlementType::meirenFuben);
 
 }  // namespace
 
@@ -62,9 +61,5 @@ SettlementJinjieView::SettlementJinjieView()
 void SettlementJinjieView::countDownStarted(bool inDungeon) {
     button("Button_1").setTitleText(config::lang[inDungeon ? FuBenTexts::kLeaveDungeon : FuBenTexts::kConfirm]);
 }
-
-SettlementMeirenFubenView::SettlementMeirenFubenView()
-    : SettlementRewardView(
-          {.layout = "SettlementMeirenFubenView", .band = {.x = 506, .width = 270, .gap = 14, .scale = 0.7F}}) {}
 
 }  // namespace game

@@ -54,10 +54,4 @@ private:
     void countDownStarted(bool inDungeon) override;
 };
 
-/// A beauty-tower floor: four smaller cells under a line that the rewards are in the bag.
-class SettlementMeirenFubenView final : public SettlementRewardView {
-public:
-    SettlementMeirenFubenView();
-};
-
 }  // namespace game

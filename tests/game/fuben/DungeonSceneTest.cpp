@@ -170,6 +170,26 @@ TEST_F(DungeonScene, ComesBackToTheLobbyItCameFromWithTheMainScreenWhole) {
     EXPECT_FALSE(isOpen("FubenSceneView"));
 }
 
+TEST_F(DungeonScene, EachKindComesBackToItsOwnLobby) {
+    support::unlockEveryFunction();
+    support::unlockEveryTabOf("fun_open_fuben");
+    support::unlockEveryTabOf("fun_open_rebirth");
+    // By the lobby's layout; the two beauty lobbies share one.
+    const std::pair<int, std::string_view> cases[] = {
+        {1, "JinjieView"}, {3, "JingyanView"},    {4, "PataView"},       {10, "JuqingView"},
+        {20, "VipView"},   {301, "MeiRenViewUI"}, {501, "MeiRenViewUI"}, {9001, "RoleRebirthUI"},
+    };
+    for (const auto& [dungeon, lobby] : cases) {
+        SCOPED_TRACE(dungeon);
+        enter(dungeon);
+        EXPECT_FALSE(isOpen(lobby));
+        backToField();
+        EXPECT_TRUE(isOpen(lobby));
+        CommonCtrl::instance->cleanView();
+        settle();
+    }
+}
+
 TEST_F(DungeonScene, TheTeamDungeonIsNamedByTheServersAnswerAndItsGradeGoesWithTheRun) {
     ctrl().enterMultiFuben();
     EXPECT_TRUE(hasSent<proto::P21009>());

@@ -21,9 +21,6 @@ const FuBenKindRegistration kStory({.key = config::kStoryDungeon,
 const FuBenKindRegistration kVip({.key = config::kVipDungeon,
                                   .openPanel = openIn,
                                   .wonScreen = SettlementType::jinjie});
-const FuBenKindRegistration kBeauty2({.key = config::kBeauty2Dungeon,
-                                      .openPanel = openIn,
-                                      .wonScreen = SettlementType::jinjie});
 
 }  // namespace
 

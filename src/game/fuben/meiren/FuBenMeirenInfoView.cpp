@@ -1,4 +1,4 @@
-#include "game/fuben/info/FuBenMeirenInfoView.h"
+#include "game/fuben/meiren/FuBenMeirenInfoView.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,6 @@
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/Lang.h"
 #include "engine/base/Log.h"
-#include "game/fuben/FuBenKind.h"
 #include "game/fuben/info/FuBenInfoTexts.h"
 #include "util/layout/Placement.h"
 
@@ -16,12 +15,6 @@ namespace {
 /// Each block of ten floors ends with a boss; the tower's last is the thirtieth.
 constexpr int kBlock = 10;
 constexpr std::array kBossFloors{10, 20, 30};
-
-const FuBenKindRegistration kFuBenMeirenInfoViewPanel({.key = config::kBeautyTowerDungeon,
-                                                       .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& {
-                                                           return addTemplate<FuBenMeirenInfoView>(holder);
-                                                       },
-                                                       .wonScreen = SettlementType::meirenFuben});
 
 const config::DungeonBeautyTables::Floor* floorOf(uint32_t dungeonId, int cell) {
     return config::DungeonBeautyData.DATA1.find(fmt::format("{}_{}", dungeonId, cell));
