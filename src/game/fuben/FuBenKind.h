@@ -45,6 +45,8 @@ struct FuBenKind {
     std::string_view lobby;
     /// A new phase's count has come after one of type `endedPhase`.
     void (*phaseEnded)(int endedPhase) = nullptr;
+    /// The bar's exit, once confirmed, in place of leaving at once; the bar then stays until the scene changes.
+    void (*exitBar)() = nullptr;
     /// Back on the field after a run of the kind, with any result screen closed; `showView` tells whether the run
     /// asked for its lobby.
     void (*leave)(const FubenRecord& run) = nullptr;

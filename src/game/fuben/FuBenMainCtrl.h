@@ -1,8 +1,9 @@
 // The one way into and out of every dungeon, and what the server tells of them all: the entry counts, the phases'
-// times, the fight, the cooldowns, the place to wait for monsters and the ordinary dungeons' results. The experience
-// dungeon, the tower and the beauty tower have controllers of their own in their folders, and the team and couple
-// dungeons in their features; they write into what this one keeps (the model, the fight, the team dungeon's grade),
-// which works out the lobbies' red dots. It owns the dungeon lobbies, which are pages of the container; each lobby
+// times, the fight, the cooldowns, the place to wait for monsters and the ordinary dungeons' results. What differs by
+// kind of dungeon, each kind declares in its own folder (`FuBenKind.h`). The experience dungeon, the tower and the
+// beauty tower have controllers of their own in their folders, and the team and couple dungeons in their features;
+// they write into what this one keeps (the model, the fight, the team dungeon's grade), which works out the lobbies'
+// red dots. It owns the dungeon lobbies, which are pages of the container; each lobby
 // registers its page from its own folder:
 //
 //     const FuBenPageRegistration<FuBenPataView> kPage("PataFuben");
@@ -128,7 +129,6 @@ private:
     void returnToField();
     /// What the kind of the run opens and closes on the way back to the field.
     void leaveKind(const FubenRecord& record);
-    void reopenLobby(const FubenRecord& record);
     /// Drops the phase's time and the fight, which belong to one stay, so that the next bar and panel start afresh.
     void forgetFight();
 

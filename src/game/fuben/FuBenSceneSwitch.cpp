@@ -10,19 +10,12 @@
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenSceneView.h"
 #include "game/fuben/MultiFubenStep.h"
-#include "game/fuben/jingyan/FuBenJingyanCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
 #include "util/tools/Levels.h"
 
 namespace game {
-namespace {
-
-constexpr std::string_view kRebirthTab = "RebirthRole";
-
-}  // namespace
-
 void FuBenMainCtrl::mainUIopen() {
     if (!GameState::instance->isIn(GameState::State::PLAY)) return;
     const config::SceneRow* scene = config::MapData.scene.find(MapCtl::instance->curId());
@@ -63,22 +56,10 @@ void FuBenMainCtrl::returnToField() {
 }
 
 void FuBenMainCtrl::leaveKind(const FubenRecord& record) {
-    if (const FuBenKind* kind = FuBenKind::find(record.type)) {
-        if (record.showView && !kind->lobby.empty()) openView(kind->lobby);
-        if (kind->leave) kind->leave(record);
-    }
-    if (record.showView) reopenLobby(record);
-}
-
-void FuBenMainCtrl::reopenLobby(const FubenRecord& record) {
-    switch (record.type) {
-        case config::kExpDungeon: openView(FuBenTab::kJingyan); return FuBenJingyanCtrl::instance->getFubenHisExp();
-        case config::kAdvanceDungeon: return openView(FuBenTab::kJinjie);
-        case config::kStoryDungeon: return openView(FuBenTab::kJuqing);
-        case config::kVipDungeon: return openView(FuBenTab::kVip);
-        case config::kRebirthDungeon: return CommonCtrl::instance->openContainer(kRebirthTab);
-        default: return;
-    }
+    const FuBenKind* kind = FuBenKind::find(record.type);
+    if (!kind) return;
+    if (record.showView && !kind->lobby.empty()) openView(kind->lobby);
+    if (kind->leave) kind->leave(record);
 }
 
 std::string FuBenMainCtrl::teamDungeonName() const {

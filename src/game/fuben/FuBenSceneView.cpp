@@ -1,41 +1,16 @@
 #include "game/fuben/FuBenSceneView.h"
 
-#include <map>
-
-#include "data/cfg/DungeonData.h"
 #include "data/cfg/Lang.h"
-#include "engine/ui/Text.h"
 #include "game/base/Notices.h"
 #include "game/common/CommonTexts.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
-#include "game/fuben/FuBenTexts.h"
-#include "game/fuben/jingyan/FuBenJingyanCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "sys/LayerManager.h"
-#include "util/tools/StepNumerals.h"
 
 namespace game {
-namespace {
-
-/// The stages of the first story chapter that the player may not leave.
-constexpr std::array kUnleavableStages{5, 6, 7};
-
-int titleOf(int type) {
-    switch (type) {
-        case config::kExpDungeon: return FuBenTexts::kExpTitle;
-        case config::kAdvanceDungeon: return FuBenTexts::kAdvanceTitle;
-        case config::kStoryDungeon: return FuBenTexts::kStoryTitle;
-        case config::kVipDungeon: return FuBenTexts::kVipTitle;
-        case config::kRebirthDungeon: return FuBenTexts::kRebirthTitle;
-        default: return 0;
-    }
-}
-
-}  // namespace
-
 void FuBenSceneView::init() {
     _uiPath = "src/data/ui/fuben/FubenSceneView";
     setLayer(sys::LayerManager::instance->getMainUILayer());
@@ -84,19 +59,13 @@ void FuBenSceneView::fill() {
 
 void FuBenSceneView::fillTitle(const FubenRecord& record) {
     const FuBenKind* kind = FuBenKind::find(record.type);
-    if (kind && kind->titleOf) {
+    if (!kind) return;
+    if (kind->titleOf) {
         setText("fbNameText", kind->titleOf(record));
-    } else if (const int title = kind && kind->title ? kind->title : titleOf(record.type)) {
-        setText("fbNameText", config::lang[title]);
+    } else if (kind->title != 0) {
+        setText("fbNameText", config::lang[kind->title]);
     }
-    switch (record.type) {
-        case config::kExpDungeon: sys::fire(FBEvent::FB_SHOW_EXP_BTN, true); break;
-        case config::kStoryDungeon:
-            if (std::ranges::count(kUnleavableStages, record.id) != 0) setVisible("Button_1", false);
-            break;
-        default: break;
-    }
-    if (kind && kind->dressBar) kind->dressBar(*this, record);
+    if (kind->dressBar) kind->dressBar(*this, record);
 }
 
 void FuBenSceneView::updateFightInfo() {
@@ -137,8 +106,8 @@ void FuBenSceneView::resetPataInfoView() {
 
 void FuBenSceneView::exitView() {
     askToConfirm(CommonTexts::kLeaveDungeon, guard([this] {
-                     if (_fbData && _fbData->type == config::kExpDungeon)
-                         return FuBenJingyanCtrl::instance->requestSettlementFuBen();
+                     const FuBenKind* kind = _fbData ? FuBenKind::find(_fbData->type) : nullptr;
+                     if (kind && kind->exitBar) return kind->exitBar();
                      FuBenMainCtrl::instance->exitFuben();
                      close();
                  }));

@@ -8,7 +8,6 @@ inline constexpr int kExpTitle = 1061;
 inline constexpr int kAdvanceTitle = 1105;
 inline constexpr int kStoryTitle = 1091;
 inline constexpr int kVipTitle = 1106;
-inline constexpr int kRebirthTitle = 1124;
 /// The button of a won run's result screen, in the dungeon and on the field.
 inline constexpr int kLeaveDungeon = 1073;
 inline constexpr int kConfirm = 1171;

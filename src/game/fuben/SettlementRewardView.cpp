@@ -16,12 +16,6 @@
 #include "util/tools/Levels.h"
 
 namespace game {
-namespace {
-
-const SettlementViewRegistration<SettlementJinjieView> kJinjie(SettlementType::jinjie);
-
-}  // namespace
-
 void SettlementRewardView::init() {
     _uiPath = fmt::format("src/data/ui/settlement/{}", _style.layout);
     on("closeView", &SettlementRewardView::leave);
@@ -53,13 +47,6 @@ void SettlementRewardView::countDown() {
 void SettlementRewardView::leave() {
     FuBenMainCtrl::instance->exitFuben();
     close();
-}
-
-SettlementJinjieView::SettlementJinjieView()
-    : SettlementRewardView({.layout = "SettlementJinjieView", .band = {.x = 497, .width = 300, .gap = 23}}) {}
-
-void SettlementJinjieView::countDownStarted(bool inDungeon) {
-    button("Button_1").setTitleText(config::lang[inDungeon ? FuBenTexts::kLeaveDungeon : FuBenTexts::kConfirm]);
 }
 
 }  // namespace game

@@ -44,14 +44,4 @@ private:
     CloseCountdown _countdown{scope()};
 };
 
-/// The advancement, story, VIP and beauty-2 dungeons' screen, whose button reads "leave the dungeon" in a dungeon
-/// scene and "confirm" elsewhere.
-class SettlementJinjieView final : public SettlementRewardView {
-public:
-    SettlementJinjieView();
-
-private:
-    void countDownStarted(bool inDungeon) override;
-};
-
 }  // namespace game

@@ -1,29 +1,10 @@
 #include "game/fuben/info/FuBenJuqingInfoView.h"
 
 #include "data/cfg/DungeonData.h"
-#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "util/layout/Placement.h"
 
 namespace game {
-namespace {
-
-FuBenInfoPanel& openIn(engine::Node& holder) {
-    return addTemplate<FuBenJuqingInfoView>(holder);
-}
-
-const FuBenKindRegistration kAdvance({.key = config::kAdvanceDungeon,
-                                      .openPanel = openIn,
-                                      .wonScreen = SettlementType::jinjie});
-const FuBenKindRegistration kStory({.key = config::kStoryDungeon,
-                                    .openPanel = openIn,
-                                    .wonScreen = SettlementType::jinjie});
-const FuBenKindRegistration kVip({.key = config::kVipDungeon,
-                                  .openPanel = openIn,
-                                  .wonScreen = SettlementType::jinjie});
-
-}  // namespace
-
 void FuBenJuqingInfoView::init() {
     _uiPath = "src/data/ui/fuben/info/JuqingInfoView";
     FuBenInfoFrame::init();

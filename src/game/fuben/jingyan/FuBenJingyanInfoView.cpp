@@ -1,11 +1,10 @@
-#include "game/fuben/info/FuBenJingyanInfoView.h"
+#include "game/fuben/jingyan/FuBenJingyanInfoView.h"
 
 #include <fmt/format.h>
 
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/ImageView.h"
-#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/info/FuBenInfoTexts.h"
 #include "util/layout/Placement.h"
@@ -17,14 +16,6 @@ namespace {
 constexpr std::string_view kSettlementSheet = "res/newui/settlement.csprite";
 /// What the top band leads to.
 constexpr std::string_view kTopGrade = "SSS";
-
-const FuBenKindRegistration kPanel({.key = config::kExpDungeon,
-                                    .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& {
-                                        auto& panel = FuBenMainCtrl::instance->view<FuBenJingyanInfoView>();
-                                        panel.setLayer(holder);
-                                        panel.open();
-                                        return panel;
-                                    }});
 
 std::string lowerCase(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
