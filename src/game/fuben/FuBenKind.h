@@ -1,6 +1,7 @@
-// What a kind of dungeon brings to the framework, declared once in the kind's own folder: the bar's title, dress and
-// side panel, what entering changes, what the end of a phase closes, the screen of a won run and what the way back to
-// the field opens. The framework asks the kind of the dungeon being played and switches on none.
+// What a kind of dungeon brings to the framework, declared once in the kind's own folder: the bar's title, dress, side
+// panel and exit, what entering changes, what the end of a phase closes, the screen of a won run, the failure
+// screen's image and what the way back to the field opens. The framework asks the kind of the dungeon being played
+// and switches on none.
 //
 //     const FuBenKindWithScreen<SettlementPataView> kTower(SettlementType::pata, {
 //         .key = config::kTowerDungeon,
