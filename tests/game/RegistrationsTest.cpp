@@ -10,7 +10,7 @@
 #include "game/common/SettlementCtrl.h"
 #include "game/common/TabHost.h"
 #include "game/equip/EquipCtrl.h"
-#include "game/fuben/FuBenInfoPanel.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncShowcaseRegistration.h"
 #include "game/guide/CommonGuideTargets.h"
@@ -59,11 +59,11 @@ TEST_F(Hud, EveryFeatureRegistersItsPartsOnceUnderNamesThatAreKnown) {
     EXPECT_THAT(FuncOpenConfig::faults(), IsEmpty());
     EXPECT_THAT(GuideTargetCtrl::registrationFaults(), IsEmpty());
     EXPECT_THAT(playerActionFaults(), IsEmpty());
-    expectEveryKeyOnce<BossInfoPanelEntry, ForgeTabMaker, FuBenInfoPanelOpener, FuncShowcase, GatherKindEntry,
-                       GiftOpener, GuideLimitDecider, GuideOperationRunner, HangVariant, ItemConditionCheck,
-                       ItemOpenerEntry, util::LayoutTemplate, MapKindRulesEntry, MarryActivityPanel,
-                       NoticeTipActionEntry, PlayerCircleEntry, RegisteredIconKind, SceneLogicMaker, SettlementScreen,
-                       StrongTarget, WelfareWindowOpener, TravelRuleEntry, NoticeLink, OperateKind, TabHostEntry>();
+    expectEveryKeyOnce<BossInfoPanelEntry, ForgeTabMaker, FuBenKind, FuncShowcase, GatherKindEntry, GiftOpener,
+                       GuideLimitDecider, GuideOperationRunner, HangVariant, ItemConditionCheck, ItemOpenerEntry,
+                       util::LayoutTemplate, MapKindRulesEntry, MarryActivityPanel, NoticeTipActionEntry,
+                       PlayerCircleEntry, RegisteredIconKind, SceneLogicMaker, SettlementScreen, StrongTarget,
+                       WelfareWindowOpener, TravelRuleEntry, NoticeLink, OperateKind, TabHostEntry>();
 
     for (const HudPanelEntry* panel : HudRegistry::panels()) {
         EXPECT_TRUE(view().getPanel<UITemplate>(panel->slot)) << panel->nodeName;

@@ -7,8 +7,8 @@
 
 #include "game/base/BaseView.h"
 #include "game/base/list/ListView.h"
+#include "game/common/CloseCountdown.h"
 #include "game/common/GameItem.h"
-#include "game/settlement/CloseCountdown.h"
 
 namespace game {
 

@@ -13,6 +13,8 @@ inline constexpr int kGoldIsShort = 289;
 inline constexpr int kNotOpenYet = 380;
 inline constexpr int kNotOpened = 1156;  ///< What a rune slot or a season that has not opened yet reads.
 inline constexpr int kClaim = 1260;
+/// (seconds) The close count of every result screen.
+inline constexpr int kClosesIn = 1064;
 inline constexpr int kClaimed = 1261;  ///< A claim button once the reward is had.
 inline constexpr int kTipsTitle = 717;
 inline constexpr int kUnranked = 2208;

@@ -7,8 +7,6 @@
 
 namespace game::FBEvent {
 
-/// The couple dungeon's question is over: its phase has passed, or the role is out of the dungeon.
-inline constexpr sys::Event<> FB_MARRY_SUBJECT_OVER;
 /// Some dungeon's counters have come.
 inline constexpr sys::Event<> FB_COUNT_UPDATE;
 /// A phase of the dungeon counts down.

@@ -1,23 +1,16 @@
-// A side panel of the dungeon bar, one for each kind of dungeon that has one. Each registers from its own folder how
-// it opens in the bar's holder; the bar makes a fresh one at each opening and forgets it when it closes.
+// A side panel of the dungeon bar, one for each kind of dungeon that has one. Its kind's registration
+// (`FuBenKind::openPanel`) tells how it opens in the bar's holder; the bar makes a fresh one at each opening and
+// forgets it when it closes:
 //
-//     const FuBenInfoPanelRegistration kPanel(config::kTowerDungeon, [](engine::Node& holder) -> FuBenInfoPanel& {
+//     .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& {
 //         FuBenPataInfoView& panel = FuBenMainCtrl::instance->view<FuBenPataInfoView>();
 //         panel.setLayer(holder);
 //         panel.open();
 //         return panel;
-//     });
+//     },
 #pragma once
 
-#include <functional>
-#include <utility>
-
 #include "game/fuben/FuBenRecords.h"
-#include "sys/Registry.h"
-
-namespace engine {
-class Node;
-}
 
 namespace game {
 
@@ -35,21 +28,6 @@ public:
 
 protected:
     ~FuBenInfoPanel() = default;
-};
-
-struct FuBenInfoPanelOpener {
-    int key;
-    /// Opens the panel in the holder; it lasts while the bar stays open.
-    std::function<FuBenInfoPanel&(engine::Node& holder)> open;
-};
-
-struct FuBenInfoPanelRegistration : sys::Registration<FuBenInfoPanelOpener> {
-    using Opener = std::function<FuBenInfoPanel&(engine::Node& holder)>;
-
-    FuBenInfoPanelRegistration(int dungeonType, Opener open) : Registration(dungeonType, std::move(open)) {}
-
-    /// The newest registration's; null for a kind without a panel.
-    static const Opener* find(int dungeonType);
 };
 
 }  // namespace game

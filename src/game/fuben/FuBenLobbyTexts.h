@@ -19,5 +19,7 @@ inline constexpr int kPurchasesLeft = 3705;     ///< (left, allowed)
 inline constexpr int kChallengeAgainIn = 3707;  ///< (time)
 inline constexpr int kExpBonus = 3709;          ///< (per cent)
 inline constexpr int kUse = 3710;
+/// The dungeon bar's title in a beauty-2 dungeon.
+inline constexpr int kBeauty2Title = 3113;
 
 }  // namespace game::FuBenLobbyTexts

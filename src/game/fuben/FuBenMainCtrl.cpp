@@ -12,6 +12,7 @@
 #include "game/common/SettlementEvent.h"
 #include "game/convoy/ConvoyCtrl.h"
 #include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenTexts.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/jump/JumpManager.h"
@@ -82,15 +83,11 @@ void FuBenMainCtrl::enterFuben(const FubenRecord& record, bool showView) {
         showNotice(FuBenTexts::kNoEntryWhileEscorting, NoticeChannel::SPECIAL_NOTICE);
         return;
     }
-    if (record.type == config::kTowerDungeon) {
-        resetTowerPanel();
-        // The first floor of a climb leads on to the next, not back to the lobby.
-        if (getTowerCell() == 1) showView = false;
-    }
-    sys::fire(SettlementEvent::CLOSE_SETTLEMENT_VIEW);
-    forgetFight();
     FubenRecord entering = record;
     entering.showView = showView;
+    if (const FuBenKind* kind = FuBenKind::find(record.type); kind && kind->entering) kind->entering(entering);
+    sys::fire(SettlementEvent::CLOSE_SETTLEMENT_VIEW);
+    forgetFight();
     _curFbData = entering;
     _lastEntries[entering.id] = entering;
     sendGameNetProto(proto::P13501{.id = proto::fit(entering.id)});
@@ -222,16 +219,9 @@ void FuBenMainCtrl::fubenSettlementInfo(const proto::U13511& result) {
     const int id = static_cast<int>(result.id);
     int viewType = SettlementType::fail;
     if (result.res == 1) {
-        const config::DungeonRow* row = getBaseDataById(id);
-        switch (row ? row->type : 0) {
-            case config::kAdvanceDungeon:
-            case config::kStoryDungeon:
-            case config::kVipDungeon:
-            case config::kBeauty2Dungeon: viewType = SettlementType::jinjie; break;
-            case config::kTowerDungeon: viewType = SettlementType::pata; break;
-            case config::kBeautyTowerDungeon: viewType = SettlementType::meirenFuben; break;
-            default: return engine::logInfo("No result screen for dungeon {}", id);
-        }
+        const FuBenKind* kind = FuBenKind::ofDungeon(id);
+        if (!kind || kind->wonScreen < 0) return engine::logInfo("No result screen for dungeon {}", id);
+        viewType = kind->wonScreen;
     }
     openResult(viewType, settlementGains(result.list), {.id = id, .res = result.res});
 }

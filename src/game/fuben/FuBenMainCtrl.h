@@ -1,8 +1,9 @@
 // The one way into and out of every dungeon, and what the server tells of them all: the entry counts, the phases'
-// times, the fight, the cooldowns, the place to wait for monsters and the ordinary dungeons' results. The experience
-// dungeon, the tower and the beauty tower have controllers of their own in their folders, and the team and couple
-// dungeons in their features; they write into what this one keeps (the model, the fight, the team dungeon's grade),
-// which works out the lobbies' red dots. It owns the dungeon lobbies, which are pages of the container; each lobby
+// times, the fight, the cooldowns, the place to wait for monsters and the ordinary dungeons' results. What differs by
+// kind of dungeon, each kind declares in its own folder (`FuBenKind.h`). The experience dungeon, the tower and the
+// beauty tower have controllers of their own in their folders, and the team and couple dungeons in their features;
+// they write into what this one keeps (the model, the fight, the team dungeon's grade), which works out the lobbies'
+// red dots. It owns the dungeon lobbies, which are pages of the container; each lobby
 // registers its page from its own folder:
 //
 //     const FuBenPageRegistration<FuBenPataView> kPage("PataFuben");
@@ -47,7 +48,6 @@ inline constexpr std::string_view kMeiRen2 = "MeiRenFuben2";
 class FuBenMainCtrl final : public BaseCtrl<FuBenMainCtrl>, public TabHost {
 public:
     static constexpr int kExpDungeonId = 3;
-    static constexpr int kCoupleDungeonId = 400;
 
     // Entering and leaving
 
@@ -107,8 +107,6 @@ public:
     /// Collects a dungeon's rewards without fighting.
     void fubenHarvest(int dungeonId);
     void getFubenCD(int dungeonId);
-    /// The couple dungeon's result has come: the way out shows no failure of its own.
-    void markCoupleResultShown() { _marryFubenIsSettlement = true; }
 
     // Lobbies
 
@@ -129,9 +127,8 @@ private:
     void mainUIopen();
     void enterDungeonScene();
     void returnToField();
-    void reopenLobby(const FubenRecord& record);
-    /// The bar's tower panel forgets the floor before the next one.
-    void resetTowerPanel();
+    /// What the kind of the run opens and closes on the way back to the field.
+    void leaveKind(const FubenRecord& record);
     /// Drops the phase's time and the fight, which belong to one stay, so that the next bar and panel start afresh.
     void forgetFight();
 
@@ -162,7 +159,6 @@ private:
 
     std::optional<FubenRecord> _curFbData;
     std::optional<int> _prevMapType;
-    bool _marryFubenIsSettlement = false;
     engine::Vec2 _hungPos;
 
     std::optional<proto::U13503> _countDownData;

@@ -5,26 +5,17 @@
 #include "game/base/Hud.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/SettlementEvent.h"
-#include "game/common/TabHost.h"
 #include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenSceneView.h"
 #include "game/fuben/MultiFubenStep.h"
-#include "game/fuben/jingyan/FuBenJingyanCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
 #include "util/tools/Levels.h"
 
 namespace game {
-namespace {
-
-constexpr std::string_view kRebirthTab = "RebirthRole";
-constexpr std::string_view kMultiTab = "MultiFuben";
-constexpr std::string_view kMultiHost = "MultiFubenCtrl";
-
-}  // namespace
-
 void FuBenMainCtrl::mainUIopen() {
     if (!GameState::instance->isIn(GameState::State::PLAY)) return;
     const config::SceneRow* scene = config::MapData.scene.find(MapCtl::instance->curId());
@@ -54,9 +45,8 @@ void FuBenMainCtrl::returnToField() {
     // a record of the dungeon to reopen the lobby by.
     view<FuBenSceneView>().clean();
     if (_curFbData) {
-        sys::fire(FBEvent::FB_MARRY_SUBJECT_OVER);
         sys::fire(SettlementEvent::CLOSE_SETTLEMENT_VIEW);
-        if (_curFbData->showView) reopenLobby(*_curFbData);
+        leaveKind(*_curFbData);
     }
     // A stay that the server ended without the way out leaves no time or count for the next one.
     forgetFight();
@@ -65,34 +55,11 @@ void FuBenMainCtrl::returnToField() {
     Hud::showAllUI();
 }
 
-void FuBenMainCtrl::resetTowerPanel() {
-    sys::fire(FBEvent::FB_TOWER_FLOOR_NEXT);
-}
-
-void FuBenMainCtrl::reopenLobby(const FubenRecord& record) {
-    switch (record.type) {
-        case config::kExpDungeon: openView(FuBenTab::kJingyan); return FuBenJingyanCtrl::instance->getFubenHisExp();
-        case config::kAdvanceDungeon: return openView(FuBenTab::kJinjie);
-        case config::kTowerDungeon: return openView(FuBenTab::kPata);
-        case config::kStoryDungeon: return openView(FuBenTab::kJuqing);
-        case config::kVipDungeon: return openView(FuBenTab::kVip);
-        case config::kBeautyTowerDungeon: return openView(FuBenTab::kMeiRen);
-        case config::kBeauty2Dungeon: return openView(FuBenTab::kMeiRen2);
-        case config::kRebirthDungeon: return CommonCtrl::instance->openContainer(kRebirthTab);
-        case config::kTeamDungeon:
-            if (const TabHost* host = TabHost::find(kMultiHost); host && host->hasPop(kMultiTab))
-                CommonCtrl::instance->openContainer(kMultiTab);
-            return;
-        case config::kCoupleDungeon:
-            if (!_marryFubenIsSettlement) {
-                sys::fire(SettlementEvent::OPEN_SETTLEMENT_VIEW,
-                          SettlementRecord{.viewType = SettlementType::fail,
-                                           .others = FubenResult{.id = record.id, .isself = true}});
-            }
-            _marryFubenIsSettlement = false;
-            return;
-        default: return;
-    }
+void FuBenMainCtrl::leaveKind(const FubenRecord& record) {
+    const FuBenKind* kind = FuBenKind::find(record.type);
+    if (!kind) return;
+    if (record.showView && !kind->lobby.empty()) openView(kind->lobby);
+    if (kind->leave) kind->leave(record);
 }
 
 std::string FuBenMainCtrl::teamDungeonName() const {

@@ -1,53 +1,16 @@
 #include "game/fuben/FuBenSceneView.h"
 
-#include <map>
-
-#include "data/cfg/DungeonData.h"
 #include "data/cfg/Lang.h"
-#include "engine/ui/Text.h"
 #include "game/base/Notices.h"
 #include "game/common/CommonTexts.h"
 #include "game/fuben/FBEvent.h"
-#include "game/fuben/FuBenInfoPanel.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
-#include "game/fuben/FuBenTexts.h"
-#include "game/fuben/jingyan/FuBenJingyanCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/SceneEvent.h"
 #include "sys/LayerManager.h"
-#include "util/tools/StepNumerals.h"
 
 namespace game {
-namespace {
-
-/// The stages of the first story chapter that the player may not leave.
-constexpr std::array kUnleavableStages{5, 6, 7};
-/// The step row stays centred on the bar whatever the name's width.
-constexpr float kStepRowX = 640;
-constexpr float kStepRowY = 700;
-constexpr float kStepNameWidth = 91;
-
-int titleOf(int type) {
-    switch (type) {
-        case config::kExpDungeon: return FuBenTexts::kExpTitle;
-        case config::kAdvanceDungeon: return FuBenTexts::kAdvanceTitle;
-        case config::kTowerDungeon: return FuBenTexts::kTowerTitle;
-        case config::kStoryDungeon: return FuBenTexts::kStoryTitle;
-        case config::kVipDungeon: return FuBenTexts::kVipTitle;
-        case config::kRebirthDungeon: return FuBenTexts::kRebirthTitle;
-        case config::kCoupleDungeon: return FuBenTexts::kCoupleTitle;
-        case config::kBeauty2Dungeon: return FuBenTexts::kBeauty2Title;
-        default: return 0;
-    }
-}
-
-}  // namespace
-
-const FuBenInfoPanelRegistration::Opener* FuBenInfoPanelRegistration::find(int dungeonType) {
-    const FuBenInfoPanelOpener* found = sys::Registry<FuBenInfoPanelOpener>::findLatest(dungeonType);
-    return found ? &found->open : nullptr;
-}
-
 void FuBenSceneView::init() {
     _uiPath = "src/data/ui/fuben/FubenSceneView";
     setLayer(sys::LayerManager::instance->getMainUILayer());
@@ -86,7 +49,8 @@ void FuBenSceneView::fill() {
     setText("fbTimeText", "");
     fillTitle(*record);
 
-    if (const auto* open = FuBenInfoPanelRegistration::find(record->type)) _infoView = &(*open)(node("infoNode"));
+    if (const FuBenKind* kind = FuBenKind::find(record->type); kind && kind->openPanel)
+        _infoView = &kind->openPanel(node("infoNode"));
     updateFightInfo();
     applyCountDown();
     applyRemainingTime();
@@ -94,24 +58,14 @@ void FuBenSceneView::fill() {
 }
 
 void FuBenSceneView::fillTitle(const FubenRecord& record) {
-    if (const int title = titleOf(record.type)) setText("fbNameText", config::lang[title]);
-    switch (record.type) {
-        case config::kExpDungeon: sys::fire(FBEvent::FB_SHOW_EXP_BTN, true); break;
-        case config::kStoryDungeon:
-            if (std::ranges::count(kUnleavableStages, record.id) != 0) setVisible("Button_1", false);
-            break;
-        case config::kTeamDungeon: setText("fbNameText", FuBenMainCtrl::instance->teamDungeonName()); break;
-        case config::kBeautyTowerDungeon: {
-            setVisible("stepPanel", true);
-            setVisible("fbNameText", false);
-            util::Tools::setStepBadge(node("stepImg"), record.step);
-            setText("stepNameText", record.name);
-            const float width = text("stepNameText").getContentSize().width;
-            node("stepPanel").setPosition({kStepRowX + (kStepNameWidth - width) / 2, kStepRowY});
-            break;
-        }
-        default: break;
+    const FuBenKind* kind = FuBenKind::find(record.type);
+    if (!kind) return;
+    if (kind->titleOf) {
+        setText("fbNameText", kind->titleOf(record));
+    } else if (kind->title != 0) {
+        setText("fbNameText", config::lang[kind->title]);
     }
+    if (kind->dressBar) kind->dressBar(*this, record);
 }
 
 void FuBenSceneView::updateFightInfo() {
@@ -120,14 +74,16 @@ void FuBenSceneView::updateFightInfo() {
 }
 
 void FuBenSceneView::applyGrade() {
-    if (_fbData && _fbData->type == config::kTeamDungeon && _infoView && _infoView->isPanelOpen())
+    // Only a panel that shows a grade takes it.
+    if (_fbData && _infoView && _infoView->isPanelOpen())
         _infoView->setGradeInfo(FuBenMainCtrl::instance->getMultiGrade());
 }
 
 void FuBenSceneView::applyCountDown() {
     const proto::U13503* record = FuBenMainCtrl::instance->getCountDownData();
     if (!record) return;
-    if (_prevType == proto::U13503::kQuiz) sys::fire(FBEvent::FB_MARRY_SUBJECT_OVER);
+    if (const FuBenKind* kind = _fbData ? FuBenKind::find(_fbData->type) : nullptr; kind && kind->phaseEnded)
+        kind->phaseEnded(_prevType);
     _prevType = record->type;
     _clock.stop();
     OperateCtl::instance->stopHang();
@@ -150,8 +106,8 @@ void FuBenSceneView::resetPataInfoView() {
 
 void FuBenSceneView::exitView() {
     askToConfirm(CommonTexts::kLeaveDungeon, guard([this] {
-                     if (_fbData && _fbData->type == config::kExpDungeon)
-                         return FuBenJingyanCtrl::instance->requestSettlementFuBen();
+                     const FuBenKind* kind = _fbData ? FuBenKind::find(_fbData->type) : nullptr;
+                     if (kind && kind->exitBar) return kind->exitBar();
                      FuBenMainCtrl::instance->exitFuben();
                      close();
                  }));

@@ -1,5 +1,5 @@
-// The bar over a dungeon: its title (in the beauty tower the chapter's step and name), the phase's time, the start
-// announcement, the way out and the side panel of the dungeon's kind. It also starts and stops the automatic battle
+// The bar over a dungeon: the title, the dress and the side panel that the dungeon's kind declares (`FuBenKind.h`),
+// the phase's time, the start announcement and the way out. It also starts and stops the automatic battle
 // as the phases change.
 #pragma once
 

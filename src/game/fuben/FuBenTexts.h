@@ -6,11 +6,10 @@ namespace game::FuBenTexts {
 inline constexpr int kNoEntryWhileEscorting = 2115;
 inline constexpr int kExpTitle = 1061;
 inline constexpr int kAdvanceTitle = 1105;
-inline constexpr int kTowerTitle = 1078;
 inline constexpr int kStoryTitle = 1091;
 inline constexpr int kVipTitle = 1106;
-inline constexpr int kRebirthTitle = 1124;
-inline constexpr int kCoupleTitle = 3526;
-inline constexpr int kBeauty2Title = 3113;
+/// The button of a won run's result screen, in the dungeon and on the field.
+inline constexpr int kLeaveDungeon = 1073;
+inline constexpr int kConfirm = 1171;
 
 }  // namespace game::FuBenTexts

@@ -1,5 +1,6 @@
 #include "game/marry/MarryNoticeButtons.h"
 
+#include "data/cfg/DungeonMarryData.h"
 #include "data/cfg/Lang.h"
 #include "game/base/Hud.h"
 #include "game/base/Notices.h"
@@ -13,8 +14,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kCoupleDungeon = 400;
 
 void askAboutDivorce() {
     const auto request = MarryCtrl::instance->getDivorceRequest();
@@ -74,7 +73,8 @@ const NoticeButtonRegistration kBuyEntries({
     .handler = "marryApplyClick",
     .onTap =
         [](NoticeButtons& row) {
-            askToConfirm(MarryTexts::kBuyCoupleDungeon, [] { FuBenMainCtrl::instance->fubenReset(kCoupleDungeon); });
+            askToConfirm(MarryTexts::kBuyCoupleDungeon,
+                         [] { FuBenMainCtrl::instance->fubenReset(config::DungeonMarryData.DATA3.dungeon_id.value); });
             row.setCount("marryBuyApply", 0);
         },
 });

@@ -1,5 +1,6 @@
 #include "game/multiFuben/MultiFubenCtrl.h"
 
+#include "data/cfg/DungeonData.h"
 #include "data/cfg/MiscData.h"
 #include "engine/scene/Sprite.h"
 #include "game/base/Hud.h"
@@ -7,9 +8,12 @@
 #include "game/common/SettlementCtrl.h"
 #include "game/common/TabPage.h"
 #include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/MultiFubenStep.h"
 #include "game/multiFuben/MultiFubenEvent.h"
+#include "game/multiFuben/MultiFubenSceneInfoView.h"
+#include "game/multiFuben/SettlementMultiFubenView.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "sys/EventManager.h"
 #include "sys/Time.h"
@@ -19,6 +23,25 @@ namespace {
 
 const sys::ModuleRegistration<MultiFubenCtrl> kModule("multiFubenCtrl");
 const TabHostRegistration<MultiFubenCtrl> kTabs("MultiFubenCtrl");
+
+const FuBenKindWithScreen<SettlementMultiFubenView> kTeamDungeon(
+    SettlementType::multiFuben,
+    {
+        .key = config::kTeamDungeon,
+        .titleOf = [](const FubenRecord&) { return FuBenMainCtrl::instance->teamDungeonName(); },
+        .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& {
+            auto& panel = FuBenMainCtrl::instance->view<MultiFubenSceneInfoView>();
+            panel.setLayer(holder);
+            panel.open();
+            return panel;
+        },
+        // The team's lobby opens again only while it has something to do.
+        .leave =
+            [](const FubenRecord& run) {
+                if (run.showView && MultiFubenCtrl::instance->hasPop(MultiFubenCtrl::kLobbyTab))
+                    CommonCtrl::instance->openContainer(MultiFubenCtrl::kLobbyTab);
+            },
+    });
 
 constexpr std::string_view kEntryAtom = "fun_open_multilefuben";
 constexpr std::string_view kBadgeSheet = "res/newui/main.csprite";
@@ -113,7 +136,7 @@ void MultiFubenCtrl::syncTeamInfo(const proto::U21006& team) {
     if (lobbyIsOpen()) {
         sys::fire(MultiFubenEvent::TEAM_INFO);
     } else {
-        CommonCtrl::instance->openContainer(kLobbyTab);
+        CommonCtrl::instance->openContainer(MultiFubenCtrl::kLobbyTab);
     }
 }
 

@@ -26,13 +26,6 @@ constexpr int kLowestGrade = 1;
 constexpr float kRewardsLeft = 47;
 constexpr float kProgressGap = 0;
 
-const FuBenInfoPanelRegistration kPanel(config::kTeamDungeon, [](engine::Node& holder) -> FuBenInfoPanel& {
-    auto& panel = FuBenMainCtrl::instance->view<MultiFubenSceneInfoView>();
-    panel.setLayer(holder);
-    panel.open();
-    return panel;
-});
-
 std::string lineName(std::string_view prefix, int line) {
     return fmt::format("{}{}", prefix, line);
 }

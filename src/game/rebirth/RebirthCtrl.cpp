@@ -9,6 +9,7 @@
 #include "game/common/Alerts.h"
 #include "game/common/CommonCtrl.h"
 #include "game/common/TabPage.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/login/LoginEvent.h"
 #include "game/rebirth/RebirthTexts.h"
 #include "game/rebirth/ReincarnationEvent.h"
@@ -23,6 +24,16 @@ namespace {
 
 const sys::ModuleRegistration<RebirthCtrl> kModule("rebirth");
 const TabHostRegistration<RebirthCtrl> kTabs("RebirthCtrl");
+
+/// The rebirth dungeons have no side panel; their way back opens the rebirth screen again.
+const FuBenKindRegistration kRebirthDungeon({
+    .key = config::kRebirthDungeon,
+    .title = RebirthTexts::kDungeonTitle,
+    .leave =
+        [](const FubenRecord& run) {
+            if (run.showView) CommonCtrl::instance->openContainer(RebirthTab::kRole);
+        },
+});
 
 /// The level at which no rebirth is offered: the top of the levels before the first step.
 constexpr int64_t kNoOfferLevel = 100;

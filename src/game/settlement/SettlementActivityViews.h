@@ -8,8 +8,8 @@
 #include <string>
 
 #include "game/base/BaseView.h"
+#include "game/common/CloseCountdown.h"
 #include "game/common/SettlementCtrl.h"
-#include "game/settlement/CloseCountdown.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/settlement/SettlementFailView.h"
 
-#include "data/cfg/DungeonData.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenRecords.h"
 
@@ -20,16 +20,16 @@ void SettlementFailView::init() {
 void SettlementFailView::openViewCallBack() {
     const auto* result = std::any_cast<FubenResult>(&_param.others);
     const FubenResult shown = result ? *result : FubenResult{};
-    const config::DungeonRow* row = FuBenMainCtrl::instance->getBaseDataById(shown.id);
-    const bool couple = row && row->type == config::kCoupleDungeon;
-    setVisible("selfLevelImg", shown.isself);
-    setVisible("levelImg", !shown.isself && couple);
-    setVisible("failImg", !shown.isself && !couple);
+    // The dungeon's kind may show a failure of its own.
+    const FuBenKind* kind = FuBenKind::ofDungeon(shown.id);
+    const std::string_view own = kind && kind->failImage ? kind->failImage(shown) : std::string_view();
+    const std::string_view shownImage = own.empty() ? "failImg" : own;
+    for (const std::string_view image : {"failImg", "levelImg", "selfLevelImg"}) setVisible(image, image == shownImage);
     _countdown.start(text("timeText"), kSeconds, guard(&SettlementFailView::close));
 }
 
 void SettlementFailView::leave() {
-    // Also from the field map, where the couple run's end without a result shows this screen.
+    // Also from the field map, where a kind may show it for a run that ended without its result.
     FuBenMainCtrl::instance->exitFuben();
     close();
 }

@@ -1,10 +1,10 @@
-// The end of a lost dungeon run, and of a couple run that the player left before its end: which of the three it was,
-// ten seconds to closing, and a button that leaves the dungeon.
+// The end of a lost dungeon run: the plain failure or the one that the dungeon's kind shows (its `failImage`), ten
+// seconds to closing, and a button that leaves the dungeon.
 #pragma once
 
 #include "game/base/BaseView.h"
+#include "game/common/CloseCountdown.h"
 #include "game/common/SettlementCtrl.h"
-#include "game/settlement/CloseCountdown.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "game/common/RewardCells.h"
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/ResultCountdown.h"
 #include "game/settlement/SettlementTexts.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 
 #include "data/proto/proto_203.h"
 #include "game/base/BaseView.h"
+#include "game/common/CloseCountdown.h"
 #include "game/common/SettlementCtrl.h"
-#include "game/settlement/CloseCountdown.h"
 
 namespace game {
 

@@ -13,6 +13,7 @@
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/InGame.h"
+#include "support/Unlocks.h"
 #include "sys/Time.h"
 
 namespace game {
@@ -169,6 +170,26 @@ TEST_F(DungeonScene, ComesBackToTheLobbyItCameFromWithTheMainScreenWhole) {
     EXPECT_FALSE(isOpen("FubenSceneView"));
 }
 
+TEST_F(DungeonScene, EachKindComesBackToItsOwnLobby) {
+    support::unlockEveryFunction();
+    support::unlockEveryTabOf("fun_open_fuben");
+    support::unlockEveryTabOf("fun_open_rebirth");
+    // By the lobby's layout; the two beauty lobbies share one.
+    const std::pair<int, std::string_view> cases[] = {
+        {1, "JinjieView"}, {3, "JingyanView"},    {4, "PataView"},       {10, "JuqingView"},
+        {20, "VipView"},   {301, "MeiRenViewUI"}, {501, "MeiRenViewUI"}, {9001, "RoleRebirthUI"},
+    };
+    for (const auto& [dungeon, lobby] : cases) {
+        SCOPED_TRACE(dungeon);
+        enter(dungeon);
+        EXPECT_FALSE(isOpen(lobby));
+        backToField();
+        EXPECT_TRUE(isOpen(lobby));
+        CommonCtrl::instance->cleanView();
+        settle();
+    }
+}
+
 TEST_F(DungeonScene, TheTeamDungeonIsNamedByTheServersAnswerAndItsGradeGoesWithTheRun) {
     ctrl().enterMultiFuben();
     EXPECT_TRUE(hasSent<proto::P21009>());
@@ -202,6 +223,24 @@ TEST_F(DungeonScene, TheTeamDungeonIsNamedByTheServersAnswerAndItsGradeGoesWithT
     EXPECT_EQ(ctrl().getCurFbData()->type, ctrl().getBaseDataById(1)->type);
 }
 
+TEST_F(DungeonScene, TheWayBackFromATeamRunOpensItsLobbyOnlyWhileItHasSomethingToDo) {
+    support::unlockEveryFunction();
+    support::unlockEveryTabOf("fun_open_multilefuben");
+    const auto run = [&] {
+        ctrl().enterMultiFuben();
+        receive(proto::U13518{.id = 201, .res = 1});
+        changeScene(ctrl().getBaseDataById(201)->maps);
+        settle();
+        backToField();
+    };
+    run();
+    EXPECT_FALSE(isOpen("MultiFubenView"));
+    // The day's best grade is short of the highest: the lobby's dot is on.
+    receive(proto::U21000{.grade_max = 4, .grade_gain = 0});
+    run();
+    EXPECT_TRUE(isOpen("MultiFubenView"));
+}
+
 TEST_F(DungeonScene, ACoupleRunLeftBeforeItsResultShowsTheLossOnce) {
     enter(400);
     backToField();
@@ -216,6 +255,37 @@ TEST_F(DungeonScene, ACoupleRunLeftBeforeItsResultShowsTheLossOnce) {
     tap("SettlementMarryView/Button_1");
     backToField();
     EXPECT_FALSE(isOpen("SettlementFailView"));
+
+    // A run's result belongs to that run, also when it was entered without its tab: the next run left early shows
+    // the loss.
+    enter(400, false);
+    receive(proto::U13530{.id = 400, .res = 1});
+    settle();
+    tap("SettlementMarryView/Button_1");
+    backToField();
+    EXPECT_FALSE(isOpen("SettlementFailView"));
+    enter(400);
+    backToField();
+    EXPECT_TRUE(isOpen("SettlementFailView"));
+    EXPECT_TRUE(isShown("selfLevelImg"));
+}
+
+TEST_F(DungeonScene, TheCoupleQuestionClosesWithItsPhaseAndWithTheRun) {
+    enter(400);
+    receive(proto::U13503{.id = 400, .type = proto::U13503::kQuiz, .end_ts = now() + 20});
+    receive(proto::U13523{.list = {{.id = 3}, {.id = 7}}});
+    settle();
+    ASSERT_TRUE(isOpen("MarryFubenSelectUI"));
+    // The next count closes it, whichever phase it counts.
+    receive(proto::U13503{.id = 400, .type = proto::U13503::kEnd, .end_ts = now() + 10});
+    settle();
+    EXPECT_FALSE(isOpen("MarryFubenSelectUI"));
+
+    receive(proto::U13523{.list = {{.id = 3}}});
+    settle();
+    ASSERT_TRUE(isOpen("MarryFubenSelectUI"));
+    backToField();
+    EXPECT_FALSE(isOpen("MarryFubenSelectUI"));
 }
 
 TEST_F(DungeonScene, AResultCountsDownFromTheHeldCountAndClosesWithoutLeaving) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "game/base/NoticeEvent.h"
+#include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
 #include "game/common/SettlementCtrl.h"
 #include "game/common/SettlementEvent.h"
@@ -26,7 +27,7 @@ constexpr int kReward = 4110101;
 
 class ModeResultScreens : public support::InGame {
 protected:
-    static std::string closesIn(int64_t seconds) { return config::lang.format(SettlementTexts::kClosesIn, seconds); }
+    static std::string closesIn(int64_t seconds) { return config::lang.format(CommonTexts::kClosesIn, seconds); }
     static std::vector<proto::ItemEntry> entries(int count) {
         std::vector<proto::ItemEntry> list;
         for (int i = 0; i < count; ++i)

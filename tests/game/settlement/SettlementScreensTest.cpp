@@ -9,12 +9,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "game/base/NoticeEvent.h"
+#include "game/common/CloseCountdown.h"
+#include "game/common/CommonTexts.h"
 #include "game/common/SettlementCtrl.h"
 #include "game/common/SettlementEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
-#include "game/settlement/CloseCountdown.h"
-#include "game/settlement/SettlementPataView.h"
-#include "game/settlement/SettlementTexts.h"
+#include "game/fuben/FuBenTexts.h"
+#include "game/fuben/ResultCountdown.h"
+#include "game/fuben/pata/FuBenPataTexts.h"
+#include "game/fuben/pata/SettlementPataView.h"
+#include "game/marry/fuben/MarryFubenTexts.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
 
@@ -51,7 +55,7 @@ protected:
 
     static FuBenMainCtrl& dungeons() { return *FuBenMainCtrl::instance; }
     static uint32_t now() { return static_cast<uint32_t>(sys::Time::instance->getServerTime()); }
-    static std::string closesIn(int64_t seconds) { return config::lang.format(SettlementTexts::kClosesIn, seconds); }
+    static std::string closesIn(int64_t seconds) { return config::lang.format(CommonTexts::kClosesIn, seconds); }
     static std::vector<proto::ItemEntry> items(int count) {
         std::vector<proto::ItemEntry> list;
         for (int i = 0; i < count; ++i)
@@ -84,7 +88,7 @@ TEST_F(SettlementScreens, AWonRunCountsWithTheDungeonAndClosesWithoutLeaving) {
     receive(U13511{.id = kAdvance, .res = 1, .list = items(5)});
     ASSERT_TRUE(isOpen("SettlementJinjieView"));
     EXPECT_TRUE(isShown("SettlementJinjieView/item_3"));
-    EXPECT_EQ(titleOf("SettlementJinjieView/Button_1"), config::lang[SettlementTexts::kLeaveDungeon]);
+    EXPECT_EQ(titleOf("SettlementJinjieView/Button_1"), config::lang[FuBenTexts::kLeaveDungeon]);
     std::vector<std::string> shown{textOf("SettlementJinjieView/timeText")};
     for (int second = 1; second <= 7; ++second) {
         advance(1);
@@ -113,7 +117,7 @@ TEST_F(SettlementScreens, OutsideADungeonTheScreenConfirmsAndCountsTheDungeonsOw
     receive(U13503{.id = kAdvance, .type = U13503::kEnd, .end_ts = now() + 8});
     receive(U13511{.id = kAdvance, .res = 1});
     ASSERT_TRUE(isOpen("SettlementJinjieView"));
-    EXPECT_EQ(titleOf("SettlementJinjieView/Button_1"), config::lang[SettlementTexts::kConfirm]);
+    EXPECT_EQ(titleOf("SettlementJinjieView/Button_1"), config::lang[FuBenTexts::kConfirm]);
     EXPECT_EQ(textOf("SettlementJinjieView/timeText"), closesIn(config::DungeonData.sec.at("1_3").sec));
     EXPECT_FALSE(isShown("SettlementJinjieView/item_1"));
 }
@@ -238,13 +242,13 @@ TEST_F(SettlementScreens, TheOtherRewardScreensShowTheirOwnCaptionsCellsAndStamp
     receive(U13511{.id = kBeautyTower, .res = 1, .list = items(5)});
     ASSERT_TRUE(isOpen("SettlementMeirenFubenView"));
     EXPECT_TRUE(isShown("SettlementMeirenFubenView/item_4"));
-    EXPECT_EQ(titleOf("SettlementMeirenFubenView/Button_1"), config::lang[SettlementTexts::kConfirm]);
+    EXPECT_EQ(titleOf("SettlementMeirenFubenView/Button_1"), config::lang[FuBenTexts::kConfirm]);
     tap("SettlementMeirenFubenView/Button_1");
     EXPECT_EQ(countSent<proto::P13502>(), 1);
 
-    for (const auto& [quiz, caption] : {std::pair{1, SettlementTexts::kQuizRight},
-                                        {0, SettlementTexts::kQuizWrong},
-                                        {2, SettlementTexts::kQuizWrong}}) {
+    for (const auto& [quiz, caption] : {std::pair{1, MarryFubenTexts::kQuizRight},
+                                        {0, MarryFubenTexts::kQuizWrong},
+                                        {2, MarryFubenTexts::kQuizWrong}}) {
         receive(proto::U13530{.id = kCouple, .res = 1, .ques_res = proto::fit(quiz), .list = items(1)});
         ASSERT_TRUE(isOpen("SettlementMarryView"));
         shot("SettlementMarryView");
@@ -287,7 +291,7 @@ TEST_F(TowerResult, GoesOnToTheNextFloorWhenTheRoleMayClimbIt) {
     EXPECT_FALSE(isShown("SettlementPataView/sureBtn"));
     EXPECT_EQ(SettlementPataView::getPataBtn("sureBtn"), findNode("SettlementPataView/sureBtn"));
     tap("SettlementPataView/nextBtn");
-    EXPECT_THAT(notices, testing::ElementsAre(config::lang[SettlementTexts::kLevelTooLowForNextFloor]));
+    EXPECT_THAT(notices, testing::ElementsAre(config::lang[FuBenPataTexts::kLevelTooLowForNextFloor]));
     EXPECT_TRUE(isOpen("SettlementPataView"));
     EXPECT_FALSE(hasSent<proto::P13501>());
 
@@ -302,7 +306,7 @@ TEST_F(TowerResult, RefusesTheStepOntoTheTopFloor) {
     enter(kTower);
     win(static_cast<int>(config::DungeonTowerData.DATA1.size()) - 1);
     tap("SettlementPataView/nextBtn");
-    EXPECT_THAT(notices, testing::ElementsAre(config::lang[SettlementTexts::kTowerTopReached]));
+    EXPECT_THAT(notices, testing::ElementsAre(config::lang[FuBenPataTexts::kTopReached]));
     EXPECT_FALSE(hasSent<proto::P13501>());
 }
 

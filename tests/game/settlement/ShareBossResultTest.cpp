@@ -4,6 +4,7 @@
 #include "data/proto/proto_135.h"
 #include "data/proto/proto_203.h"
 #include "engine/ui/ImageView.h"
+#include "game/common/CommonTexts.h"
 #include "game/settlement/SettlementShareBossView.h"
 #include "game/settlement/SettlementTexts.h"
 #include "support/InGame.h"
@@ -68,7 +69,7 @@ TEST_F(ShareBossResult, AHelpersResultWithoutASceneCountClosesAfterSixSecondsSen
         shown.push_back(textOf(at("Panel_1/timeText")));
         advance(1);
     }
-    const auto closesIn = [](int n) { return config::lang.format(SettlementTexts::kClosesIn, n); };
+    const auto closesIn = [](int n) { return config::lang.format(CommonTexts::kClosesIn, n); };
     EXPECT_THAT(shown,
                 testing::ElementsAre(closesIn(5), closesIn(5), closesIn(4), closesIn(3), closesIn(2), closesIn(1)));
     EXPECT_FALSE(isOpen(kShareBossResultScreen));
@@ -82,7 +83,7 @@ TEST_F(ShareBossResult, AHeldCountIsFollowedOnAnyMap) {
     receive(proto::U20305{.type = 1, .dmg_per = 10});
     settle();
     ASSERT_TRUE(isOpen(kShareBossResultScreen));
-    EXPECT_EQ(textOf(at("Panel_1/timeText")), config::lang.format(SettlementTexts::kClosesIn, 7));
+    EXPECT_EQ(textOf(at("Panel_1/timeText")), config::lang.format(CommonTexts::kClosesIn, 7));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/base/BaseView.h"
+#include "game/common/CloseCountdown.h"
 #include "game/common/SettlementCtrl.h"
-#include "game/settlement/CloseCountdown.h"
 
 namespace game {
 

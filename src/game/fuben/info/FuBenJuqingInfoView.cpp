@@ -5,19 +5,6 @@
 #include "util/layout/Placement.h"
 
 namespace game {
-namespace {
-
-FuBenInfoPanel& openIn(engine::Node& holder) {
-    return addTemplate<FuBenJuqingInfoView>(holder);
-}
-
-const FuBenInfoPanelRegistration kAdvance(config::kAdvanceDungeon, openIn);
-const FuBenInfoPanelRegistration kStory(config::kStoryDungeon, openIn);
-const FuBenInfoPanelRegistration kVip(config::kVipDungeon, openIn);
-const FuBenInfoPanelRegistration kBeauty2(config::kBeauty2Dungeon, openIn);
-
-}  // namespace
-
 void FuBenJuqingInfoView::init() {
     _uiPath = "src/data/ui/fuben/info/JuqingInfoView";
     FuBenInfoFrame::init();

@@ -7,16 +7,33 @@
 #include "game/TaskOperations.h"
 #include "game/base/Hud.h"
 #include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/FuBenTexts.h"
+#include "game/fuben/info/FuBenJuqingInfoView.h"
 #include "game/fuben/jinjie/FuBenJinjieItem.h"
+#include "game/fuben/jinjie/SettlementJinjieView.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tools/Costs.h"
+#include "util/layout/Placement.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
 namespace {
 
 const FuBenPageRegistration<FuBenJinjieView> kFuBenJinjieViewPage(FuBenTab::kJinjie);
+
+/// The advancement dungeons' kind brings the screen that the story, VIP and beauty-2 dungeons' won runs show too.
+const FuBenKindWithScreen<SettlementJinjieView> kAdvance(SettlementType::jinjie,
+                                                         {
+                                                             .key = config::kAdvanceDungeon,
+                                                             .title = FuBenTexts::kAdvanceTitle,
+                                                             .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& {
+                                                                 return addTemplate<FuBenJuqingInfoView>(holder);
+                                                             },
+                                                             .wonScreen = SettlementType::jinjie,
+                                                             .lobby = FuBenTab::kJinjie,
+                                                         });
 
 /// The jump that leads to this page; the tutorial waits for it.
 const OpenedView kFuBenJinjieViewOwnJump{.kind = 1, .id = Value(41)};

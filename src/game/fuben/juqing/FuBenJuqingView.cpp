@@ -1,14 +1,19 @@
 #include "game/fuben/juqing/FuBenJuqingView.h"
 
+#include "data/cfg/DungeonData.h"
 #include "data/cfg/DungeonStoryData.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/Button.h"
 #include "game/base/Hud.h"
+#include "game/base/LayoutOwner.h"
 #include "game/base/Notices.h"
 #include "game/common/RewardCells.h"
 #include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenLobbyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/FuBenTexts.h"
+#include "game/fuben/info/FuBenJuqingInfoView.h"
 #include "game/fuben/juqing/FuBenJuqingChapterItem.h"
 #include "game/fuben/juqing/FuBenJuqingTexts.h"
 #include "util/layout/Placement.h"
@@ -18,6 +23,21 @@ namespace game {
 namespace {
 
 const FuBenPageRegistration<FuBenJuqingView> kJuqingPage(FuBenTab::kJuqing);
+
+/// The stages of the first story chapter that the player may not leave.
+constexpr std::array kUnleavableStages{5, 6, 7};
+
+const FuBenKindRegistration kStory({
+    .key = config::kStoryDungeon,
+    .title = FuBenTexts::kStoryTitle,
+    .dressBar =
+        [](const LayoutOwner& bar, const FubenRecord& run) {
+            if (std::ranges::count(kUnleavableStages, run.id) != 0) bar.setVisible("Button_1", false);
+        },
+    .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& { return addTemplate<FuBenJuqingInfoView>(holder); },
+    .wonScreen = SettlementType::jinjie,
+    .lobby = FuBenTab::kJuqing,
+});
 
 /// The jump that leads to this page; the tutorial waits for it.
 const OpenedView kJuqingOwnJump{.kind = 1, .id = Value(53)};

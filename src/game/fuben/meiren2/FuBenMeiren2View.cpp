@@ -9,11 +9,14 @@
 #include "game/common/CommonTexts.h"
 #include "game/common/RewardCells.h"
 #include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenLobbyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/info/FuBenJuqingInfoView.h"
 #include "game/fuben/meiren2/FuBenBuyView.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tips/TipCtrl.h"
+#include "util/layout/Placement.h"
 #include "util/tools/Levels.h"
 #include "util/tools/StepNumerals.h"
 
@@ -21,6 +24,14 @@ namespace game {
 namespace {
 
 const FuBenPageRegistration<FuBenMeiren2View> kMeiren2Page(FuBenTab::kMeiRen2);
+
+const FuBenKindRegistration kBeauty2({
+    .key = config::kBeauty2Dungeon,
+    .title = FuBenLobbyTexts::kBeauty2Title,
+    .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& { return addTemplate<FuBenJuqingInfoView>(holder); },
+    .wonScreen = SettlementType::jinjie,
+    .lobby = FuBenTab::kMeiRen2,
+});
 
 /// The jump that leads to this page; the tutorial waits for it.
 const OpenedView kMeiren2OwnJump{.kind = 1, .id = Value(56)};

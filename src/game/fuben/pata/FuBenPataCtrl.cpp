@@ -1,15 +1,43 @@
 #include "game/fuben/pata/FuBenPataCtrl.h"
 
+#include "data/cfg/DungeonData.h"
 #include "data/cfg/DungeonTowerData.h"
 #include "game/GameEvent.h"
 #include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/pata/FuBenPataInfoView.h"
+#include "game/fuben/pata/FuBenPataTexts.h"
+#include "game/fuben/pata/SettlementPataView.h"
 #include "sys/EventManager.h"
 
 namespace game {
 namespace {
 
 const sys::ModuleRegistration<FuBenPataCtrl> kFuBenPataCtrlModule("fubenTower");
+
+const FuBenKindWithScreen<SettlementPataView> kTower(SettlementType::pata,
+                                                     {
+                                                         .key = config::kTowerDungeon,
+                                                         .title = FuBenPataTexts::kTitle,
+                                                         .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& {
+                                                             auto& panel =
+                                                                 FuBenMainCtrl::instance->view<FuBenPataInfoView>();
+                                                             panel.setLayer(holder);
+                                                             panel.open();
+                                                             return panel;
+                                                         },
+                                                         .entering =
+                                                             [](FubenRecord& run) {
+                                                                 sys::fire(FBEvent::FB_TOWER_FLOOR_NEXT);
+                                                                 // The first floor of a climb leads on to the next, not
+                                                                 // back to the lobby.
+                                                                 if (FuBenMainCtrl::instance->getTowerCell() == 1)
+                                                                     run.showView = false;
+                                                             },
+                                                         .wonScreen = SettlementType::pata,
+                                                         .lobby = FuBenTab::kPata,
+                                                     });
 
 }  // namespace
 

@@ -6,15 +6,27 @@
 #include "game/base/Hud.h"
 #include "game/common/RewardCells.h"
 #include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/FuBenTexts.h"
+#include "game/fuben/info/FuBenJuqingInfoView.h"
 #include "game/fuben/vip/FuBenVipItem.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
+#include "util/layout/Placement.h"
 #include "util/tools/RedPoint.h"
 
 namespace game {
 namespace {
 
 const FuBenPageRegistration<FuBenVipView> kFuBenVipViewPage(FuBenTab::kVip);
+
+const FuBenKindRegistration kVip({
+    .key = config::kVipDungeon,
+    .title = FuBenTexts::kVipTitle,
+    .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& { return addTemplate<FuBenJuqingInfoView>(holder); },
+    .wonScreen = SettlementType::jinjie,
+    .lobby = FuBenTab::kVip,
+});
 
 /// The jump that leads to this page; the tutorial waits for it.
 const OpenedView kFuBenVipViewOwnJump{.kind = 1, .id = Value(54)};

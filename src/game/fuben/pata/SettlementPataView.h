@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "game/base/BaseView.h"
+#include "game/common/CloseCountdown.h"
 #include "game/common/SettlementCtrl.h"
-#include "game/settlement/CloseCountdown.h"
 
 namespace engine {
 class Node;

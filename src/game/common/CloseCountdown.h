@@ -3,7 +3,9 @@
 // scope, so whatever closes the screen stops it; starting it again replaces the count.
 //
 //     CloseCountdown _countdown{scope()};  // a member of the screen
-//     _countdown.start(text("timeText"), syncedStart(defaultSeconds(record.id)), guard(&View::close));
+//     _countdown.start(text("timeText"), defaultSeconds(record.id), guard(&View::close));
+//
+// A dungeon's screen follows the dungeon's own count with `syncedStart` (`game/fuben/ResultCountdown.h`).
 #pragma once
 
 #include <cstdint>
@@ -36,10 +38,5 @@ private:
 
 /// The seconds of a dungeon's result row ("id_3" of the dungeon seconds), or `kResultSecondsWithoutRow`.
 int64_t defaultSeconds(int dungeonId);
-
-/// The start that follows the dungeon's own count: the seconds to the held count's end, less one, whichever dungeon
-/// it was held for, when that leaves at least `closing`; else `fallback`. A count that has run out would never meet
-/// the closing value.
-int64_t syncedStart(int64_t fallback, int64_t closing = 0);
 
 }  // namespace game

@@ -1,15 +1,16 @@
 // The screens of a won dungeon run that show its rewards: the advancement screen (also the story, VIP and beauty-2
-// dungeons'), the beauty tower's, the couple dungeon's and the team dungeon's. Each counts down with the dungeon's own
-// count and closes at its end, leaving the player where they are; its one button leaves the dungeon.
+// dungeons'), and the beauty tower's here, and any other kind's screen in its own folder derives
+// from `SettlementRewardView`. Each counts down with the dungeon's own count and closes at its end, leaving the
+// player where they are; its one button leaves the dungeon.
 #pragma once
 
 #include <string_view>
 
 #include "game/base/BaseView.h"
+#include "game/common/CloseCountdown.h"
 #include "game/common/RewardCells.h"
 #include "game/common/SettlementCtrl.h"
 #include "game/fuben/FuBenRecords.h"
-#include "game/settlement/CloseCountdown.h"
 
 namespace game {
 
@@ -41,40 +42,6 @@ private:
     Style _style;
     FubenResult _result;
     CloseCountdown _countdown{scope()};
-};
-
-/// The advancement, story, VIP and beauty-2 dungeons' screen, whose button reads "leave the dungeon" in a dungeon
-/// scene and "confirm" elsewhere.
-class SettlementJinjieView final : public SettlementRewardView {
-public:
-    SettlementJinjieView();
-
-private:
-    void countDownStarted(bool inDungeon) override;
-};
-
-/// A beauty-tower floor: four smaller cells under a line that the rewards are in the bag.
-class SettlementMeirenFubenView final : public SettlementRewardView {
-public:
-    SettlementMeirenFubenView();
-};
-
-/// The couple dungeon: the quiz's outcome as its caption.
-class SettlementMarryView final : public SettlementRewardView {
-public:
-    SettlementMarryView();
-
-private:
-    void fill() override;
-};
-
-/// The team dungeon: the team's grade stamp, and a line in place of the cells when nothing was won.
-class SettlementMultiFubenView final : public SettlementRewardView {
-public:
-    SettlementMultiFubenView();
-
-private:
-    void fill() override;
 };
 
 }  // namespace game

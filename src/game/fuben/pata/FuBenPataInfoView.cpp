@@ -1,4 +1,4 @@
-#include "game/fuben/info/FuBenPataInfoView.h"
+#include "game/fuben/pata/FuBenPataInfoView.h"
 
 #include <fmt/format.h>
 
@@ -16,15 +16,6 @@ namespace {
 
 /// The tower's row of rewards starts a little further right than the other panels'.
 constexpr float kRowLeft = 44;
-
-const FuBenInfoPanelRegistration kFuBenPataInfoViewPanel(config::kTowerDungeon,
-                                                         [](engine::Node& holder) -> FuBenInfoPanel& {
-                                                             auto& panel =
-                                                                 FuBenMainCtrl::instance->view<FuBenPataInfoView>();
-                                                             panel.setLayer(holder);
-                                                             panel.open();
-                                                             return panel;
-                                                         });
 
 const config::DungeonTowerTables::Floor* fuBenPataInfoViewFloorOf(int cell) {
     const auto& floors = config::DungeonTowerData.DATA1;

@@ -1,4 +1,4 @@
-#include "game/fuben/info/FuBenJingyanInfoView.h"
+#include "game/fuben/jingyan/FuBenJingyanInfoView.h"
 
 #include <fmt/format.h>
 
@@ -16,13 +16,6 @@ namespace {
 constexpr std::string_view kSettlementSheet = "res/newui/settlement.csprite";
 /// What the top band leads to.
 constexpr std::string_view kTopGrade = "SSS";
-
-const FuBenInfoPanelRegistration kPanel(config::kExpDungeon, [](engine::Node& holder) -> FuBenInfoPanel& {
-    auto& panel = FuBenMainCtrl::instance->view<FuBenJingyanInfoView>();
-    panel.setLayer(holder);
-    panel.open();
-    return panel;
-});
 
 std::string lowerCase(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

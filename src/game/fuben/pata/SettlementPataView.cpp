@@ -1,4 +1,4 @@
-#include "game/settlement/SettlementPataView.h"
+#include "game/fuben/pata/SettlementPataView.h"
 
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/DungeonTowerData.h"
@@ -8,18 +8,17 @@
 #include "game/common/RewardCells.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenRecords.h"
+#include "game/fuben/ResultCountdown.h"
+#include "game/fuben/pata/FuBenPataTexts.h"
 #include "game/guide/GuideTargetCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
-#include "game/settlement/SettlementTexts.h"
 
 namespace game {
 namespace {
 
 constexpr CellBand kBand{.x = 540, .width = 200, .gap = 14, .scale = 0.7F};
 constexpr int kGuideViewKind = 1;
-
-const SettlementViewRegistration<SettlementPataView> kPataView(SettlementType::pata);
 
 inline constexpr GuideTarType JIESUAN_CON_BTN{22};
 inline constexpr GuideTarType JIESUAN_QUIT_BTN{23};
@@ -71,10 +70,10 @@ void SettlementPataView::countDown() {
 void SettlementPataView::continueFight() {
     const auto& floors = config::DungeonTowerData.DATA1;
     const int cleared = FuBenMainCtrl::instance->getTowerCell();
-    if (cleared + 1 >= std::ssize(floors)) return showNotice(SettlementTexts::kTowerTopReached);
+    if (cleared + 1 >= std::ssize(floors)) return showNotice(FuBenPataTexts::kTopReached);
     const config::DungeonTowerTables::Floor& next = floors[static_cast<size_t>(cleared)];
     const int needed = next.conds.empty() ? 0 : next.conds.front().target_value;
-    if (MainRoleVo::instance->role_lev < needed) return showNotice(SettlementTexts::kLevelTooLowForNextFloor);
+    if (MainRoleVo::instance->role_lev < needed) return showNotice(FuBenPataTexts::kLevelTooLowForNextFloor);
     if (const config::DungeonRow* row = FuBenMainCtrl::instance->getBaseDataById(_dungeonId)) {
         FuBenMainCtrl::instance->enterFuben(*row, next.cell != kLeavingCell);
     }

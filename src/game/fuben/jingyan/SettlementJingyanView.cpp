@@ -1,4 +1,4 @@
-#include "game/settlement/SettlementJingyanView.h"
+#include "game/fuben/jingyan/SettlementJingyanView.h"
 
 #include <algorithm>
 
@@ -12,6 +12,7 @@
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenRecords.h"
+#include "game/fuben/ResultCountdown.h"
 
 namespace game {
 namespace {
@@ -20,8 +21,6 @@ constexpr std::string_view kSheet = "res/newui/settlement.csprite";
 constexpr double kStepSeconds = 0.2;
 constexpr float kStampSwell = 5;
 constexpr float kLightStretch = 2;
-
-const SettlementViewRegistration<SettlementJingyanView> kSettlementJingyanViewView(SettlementType::jingyan);
 
 }  // namespace
 

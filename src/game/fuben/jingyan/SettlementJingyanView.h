@@ -3,9 +3,9 @@
 #pragma once
 
 #include "game/base/BaseView.h"
+#include "game/common/CloseCountdown.h"
 #include "game/common/SettlementCtrl.h"
 #include "game/effect/EffectSlot.h"
-#include "game/settlement/CloseCountdown.h"
 
 namespace game {
 

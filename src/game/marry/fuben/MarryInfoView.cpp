@@ -1,18 +1,9 @@
-#include "game/fuben/info/MarryInfoView.h"
+#include "game/marry/fuben/MarryInfoView.h"
 
-#include "data/cfg/DungeonData.h"
 #include "data/cfg/DungeonMarryData.h"
 #include "util/layout/Placement.h"
 
 namespace game {
-namespace {
-
-const FuBenInfoPanelRegistration kMarryInfoViewPanel(config::kCoupleDungeon,
-                                                     [](engine::Node& holder) -> FuBenInfoPanel& {
-                                                         return addTemplate<MarryInfoView>(holder);
-                                                     });
-
-}  // namespace
 
 void MarryInfoView::init() {
     _uiPath = "src/data/ui/fuben/info/MarryInfoView";

@@ -1,4 +1,4 @@
-#include "game/fuben/info/FuBenMeirenInfoView.h"
+#include "game/fuben/meiren/FuBenMeirenInfoView.h"
 
 #include <fmt/format.h>
 
@@ -15,11 +15,6 @@ namespace {
 /// Each block of ten floors ends with a boss; the tower's last is the thirtieth.
 constexpr int kBlock = 10;
 constexpr std::array kBossFloors{10, 20, 30};
-
-const FuBenInfoPanelRegistration kFuBenMeirenInfoViewPanel(config::kBeautyTowerDungeon,
-                                                           [](engine::Node& holder) -> FuBenInfoPanel& {
-                                                               return addTemplate<FuBenMeirenInfoView>(holder);
-                                                           });
 
 const config::DungeonBeautyTables::Floor* floorOf(uint32_t dungeonId, int cell) {
     return config::DungeonBeautyData.DATA1.find(fmt::format("{}_{}", dungeonId, cell));

@@ -1,0 +1,17 @@
+// The won run of an advancement dungeon, and of the story, VIP and beauty-2 dungeons, whose button reads "leave the
+// dungeon" in a dungeon scene and "confirm" elsewhere.
+#pragma once
+
+#include "game/fuben/SettlementRewardView.h"
+
+namespace game {
+
+class SettlementJinjieView final : public SettlementRewardView {
+public:
+    SettlementJinjieView();
+
+private:
+    void countDownStarted(bool inDungeon) override;
+};
+
+}  // namespace game
