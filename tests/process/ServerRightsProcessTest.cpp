@@ -172,13 +172,15 @@ protected:
 TEST_F(ProcessServerRights, NoRechargeIsCreditedWithoutGmNorWithoutTheAccountsProofOrAPaymentThatThePaymentStepMarked) {
     start({});
     ASSERT_NO_FATAL_FAILURE(enter("付款人"));
-    const auto storeTrade = [&](const std::string& order) {
+    const auto trade = [&](const std::string& order, const std::string& product, const std::string& openkey) {
         Form form{{"cid", "0"},         {"srv_id", std::to_string(srvId)},
-                  {"account", account}, {"product_id", "tavotw001"},
+                  {"account", account}, {"product_id", product},
                   {"order_id", order},  {"time", now()}};
         form = signedForm(form, {"cid", "srv_id", "account", "product_id", "order_id", "time"});
-        return post("/api/index.php?act_mod=sdk_trade", form.add("token", "any-token"));
+        return post("/api/index.php?act_mod=sdk_trade",
+                    form.add("token", "any-token").addUnlessEmpty("openkey", openkey));
     };
+    const auto storeTrade = [&](const std::string& order) { return trade(order, "tavotw001", ""); };
 
     // The desktop kit's payments, as a program that holds its own account's proof sends them: a sandbox that pays at
     // once, which a server started without --gm does not run.
@@ -192,6 +194,13 @@ TEST_F(ProcessServerRights, NoRechargeIsCreditedWithoutGmNorWithoutTheAccountsPr
     EXPECT_EQ(refOf(status("kit-2", "made-up")), 0);
     EXPECT_EQ(refOf(storeTrade("any-order")), 0);
     EXPECT_EQ(refOf(storeTrade("any-order")), 0);
+    // Nor through a trade that it opens itself: the trade's key comes back to it.
+    for (int tier = 1; tier <= 5; ++tier) {
+        const Json opened = trade(std::to_string(1000 + tier), fmt::format("tavotw00{}", tier), proof);
+        ASSERT_EQ(refOf(opened), 1);
+        const std::string key = opened.get("notify_id", "").asString();
+        EXPECT_EQ(refOf(kitPay(role, key, now(), account, proof)), 0) << key;
+    }
     EXPECT_THAT(settled<proto::U12041>(), testing::IsEmpty()) << "nothing was bought";
     EXPECT_EQ(server->terminate(), 0);
 }

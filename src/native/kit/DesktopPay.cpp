@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "engine/base/Strings.h"
+#include "engine/io/Encoding.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/Json.h"
 #include "native/Form.h"
+#include "native/Secrets.h"
 #include "native/Settings.h"
 #include "native/kit/Callbacks.h"
 #include "native/kit/DesktopKit.h"
@@ -13,12 +15,13 @@
 namespace native {
 namespace {
 
+constexpr size_t kKitOrderBytes = 8;
+
 struct Shop {
     std::shared_ptr<const KitSignIn> signIn;
     std::string paidUrl;
     std::string webKey;
     bool isStoreEdition = false;
-    int lastOrder = 0;
 };
 
 /// What a purchase call says of itself.
@@ -78,7 +81,9 @@ void tellService(const Shop& shop, Form fields, std::string_view time, const For
 void pay(const std::shared_ptr<Shop>& shop, const KitArg& arg) {
     const std::optional<Purchase> purchase = readPurchase(arg, shop->isStoreEdition);
     if (!purchase) return;
-    const std::string kitOrder = "kit-" + std::to_string(++shop->lastOrder);
+    // Random, so that no run names an order of an earlier run, which the service has credited already and would take
+    // as paid again without crediting it, and no other client can name it first.
+    const std::string kitOrder = "kit-" + engine::sha256(randomBytes(kKitOrderBytes)).substr(0, 2 * kKitOrderBytes);
     const std::string order = purchase->order.empty() || shop->isStoreEdition ? kitOrder : purchase->order;
     Form fields{
         {"srv_id", purchase->srvId}, {"role", purchase->role}, {"product_id", purchase->product}, {"order_id", order}};

@@ -1,4 +1,5 @@
 // The payment endpoints of the development server, over real HTTP.
+#include <chrono>
 #include <thread>
 #include <tuple>
 
@@ -11,6 +12,9 @@
 #include "engine/io/CurlHttpClient.h"
 #include "engine/io/Json.h"
 #include "native/Form.h"
+#include "native/Settings.h"
+#include "native/kit/Callbacks.h"
+#include "native/kit/DesktopKit.h"
 #include "support/ShippedTables.h"
 #include "support/TempDir.h"
 
@@ -259,6 +263,31 @@ TEST_F(PayWeb, AStoreReportCountsOnlyForAPurchaseThatTheChannelPaid) {
     EXPECT_EQ(refOf(iosReport()), 1);
     EXPECT_EQ(refOf(iosReport()), 0);
     EXPECT_THAT(record().orders, ElementsAre("GPA-1", "GPA-2", "kit-1", "kit-2"));
+}
+
+TEST_F(PayWeb, TheFirstStorePurchaseOfTheDesktopKitsNextRunIsCreditedToo) {
+    native::Callbacks callbacks;
+    std::vector<std::string> paid;
+    const auto registration =
+        callbacks.add("SDKManagerPaySucc", [&](const std::string& text) { paid.push_back(text); });
+    native::Settings settings = server.options().settings;
+    const std::string web = server.web().url("");
+    settings.set("RootIp", web.substr(web.find("//") + 2));
+    settings.set("ShowSDKLoginView", "2");
+    for (size_t run = 1; run <= 2; ++run) {
+        native::DesktopKit kit(settings);
+        kit.call("MainActivity", "sdkPay",
+                 fmt::format("{},{}{},600,{},tavotw001,order-text,60元宝", kSrvId, role->id.high, role->id.low, now()));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (paid.size() < run && std::chrono::steady_clock::now() < deadline) {
+            client.poll();
+            callbacks.deliver();
+            std::this_thread::yield();
+        }
+        ASSERT_EQ(paid.size(), run) << "the kit's payment was answered";
+        EXPECT_EQ(refOf(storeReport(paid.back().substr(0, paid.back().find(',')))), 1);
+    }
+    EXPECT_EQ(record().orders.size(), 2u) << "one for each run's purchase";
 }
 
 TEST_F(PayWeb, TheLoginExchangeTakesOnlyASignedPlainToken) {

@@ -213,6 +213,10 @@ private:
     Json paid(const WebRequest& request) {
         const Form& form = request.form;
         if (!_server.isSigned(form, {"srv_id", "role", "product_id", "order_id", "time"})) return refused();
+        // The notice is signed with the web key alone, which every client holds, and a trade's key goes back to the
+        // client that opened it: so no notice proves that anyone paid, and a notice pays at once, as a channel's
+        // sandbox does. Only a server for play on one's own machine honours it.
+        if (!_server.options().gm) return refused();
         // A trade's key went only to the client that proved the account's login when it opened the trade.
         if (const auto trade = _trades.find(form.get("order_id")); trade != _trades.end()) {
             trade->second.paid = true;
@@ -223,9 +227,8 @@ private:
             }
             return Json::Members{{"ref", 1}};
         }
-        // A notice that names no trade pays at once for whatever tier it names, as a channel's sandbox does: so only a
-        // server for play on one's own machine honours it.
-        if (!_server.options().gm || !isTimely(form)) return refused();
+        // A notice that names no trade pays for whatever tier it names.
+        if (!isTimely(form)) return refused();
         Role* role = roleByIdText(form.get("role"));
         const config::ChargeTier* tier = ChargeFeature::tierByProduct(form.get("product_id"));
         const std::string order = form.get("order_id");
