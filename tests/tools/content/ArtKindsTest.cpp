@@ -18,6 +18,7 @@
 #include "data/cfg/ItemData.h"
 #include "data/cfg/MonData.h"
 #include "data/cfg/OutlookData.h"
+#include "data/cfg/RoleChangeData.h"
 #include "data/cfg/ToyData.h"
 #include "support/ShippedTables.h"
 
@@ -188,6 +189,30 @@ TEST_F(ArtKinds, EachChildAndToysHeadIsDrawnFromTheFigureOfItsSkin) {
             const auto head = heads.find(fmt::format("head_{}.png", row.id));
             ASSERT_NE(head, heads.end()) << row.name;
             EXPECT_EQ(head->second.at("figure").text(), fmt::format("{}/{}", folder, row.skin_id)) << row.name;
+        }
+    }
+}
+
+// The heads a player may take are the hero of role creation in the looks of the figures a player wears, at both sizes,
+// and no two that one sex may take look alike.
+TEST_F(ArtKinds, EveryHeadAPlayerMayTakeIsTheHeroInLooksOfItsOwn) {
+    for (const char* sheet : {"roleHead", "rolebg"}) {
+        SCOPED_TRACE(sheet);
+        std::vector<FrameRecipe> heads;
+        readFrameRecipes(sources, fmt::format("art/sheets/newui/{}.json", sheet), heads);
+        std::set<std::string> seen[2];
+        for (const auto& [id, row] : config::RoleChangeData.role_head_list) {
+            ASSERT_EQ(row.img.size(), 2u) << row.name;
+            for (size_t sex = 0; sex < 2; ++sex) {
+                const auto head = std::ranges::find(heads, fmt::format("{}.png", row.img[sex]), &FrameRecipe::name);
+                ASSERT_NE(head, heads.end()) << row.name;
+                EXPECT_EQ(head->settings.get("use", "").asString(), "hero/head") << row.name;
+                std::string look;
+                for (const auto& [name, value] : head->settings.asObject()) {
+                    if (name != "w" && name != "use") look += name + "=" + value.dump() + ";";
+                }
+                EXPECT_TRUE(seen[sex].insert(look).second) << row.name << " looks as another does: " << look;
+            }
         }
     }
 }

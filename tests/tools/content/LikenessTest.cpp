@@ -74,6 +74,27 @@ TEST_F(Likenesses, APortraitShowsTheRigsSquareOrElseTheWholeFigureInItsOwnLook) 
     EXPECT_NEAR(frames[2].arguments({}).at("side").number(), 30 * 1.12, 1.5);
 }
 
+// A portrait in a style of its own, such as a hero's head, takes the colours of a figure's looks and no drawing of it.
+TEST_F(Likenesses, APaintedPortraitTakesTheLooksOfTheFigureItNamesUnlessItSetsThemItself) {
+    put("art/figures/beings.json", R"({"defaults": {"use": "body", "rows": 0}, "models": {
+        "role/1": {"rig": "whole", "lady": 1, "hair": "#111111", "robe": "#222222", "tone": "#333333"},
+        "role/2": {"like": "role/1", "robe": "#555555"}}})");
+    const auto frames = portraits(R"({"frames": {"a.png": {"use": "dot", "looks": "role/2"},
+        "b.png": {"use": "dot", "looks": "role/1", "hair": "#444444"}}})");
+    ASSERT_EQ(frames.size(), 2);
+    const Terms a = frames[0].arguments({});
+    EXPECT_TRUE(a.at("lady").truth());
+    EXPECT_EQ(a.at("hair").text(), "#111111");
+    EXPECT_EQ(a.at("robe").text(), "#555555");
+    // Only the looks that say how a person looks are taken, and "looks" is no argument of the template.
+    EXPECT_FALSE(a.contains("tone"));
+    EXPECT_FALSE(a.contains("looks"));
+    EXPECT_FALSE(a.contains("figure"));
+    const Terms b = frames[1].arguments({});
+    EXPECT_EQ(b.at("hair").text(), "#444444");
+    EXPECT_EQ(b.at("robe").text(), "#222222");
+}
+
 TEST_F(Likenesses, AFigureThatIsNotThereIsNamedWithTheFrame) {
     try {
         portraits(R"({"frames": {"a.png": {"use": "face", "figure": "monster/3"}}})");
