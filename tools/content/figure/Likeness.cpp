@@ -91,7 +91,8 @@ Likeness drawLikeness(Workspace& workspace, const Templates& templates, const Fr
         const engine::Vec2 centre =
             parseTransform(toTerm(square->at("at"), names).text()) * engine::Vec2{number("x"), number("y")};
         likeness.x = centre.x, likeness.y = centre.y, likeness.side = number("side");
-        return likeness;
+        // A rig whose things differ in shape gives a square to some of them only.
+        if (likeness.side > 0) return likeness;
     }
     // The frame of the rig stands on its foot point, in the middle.
     const engine::Size frame = rig.frameSize();
