@@ -18,6 +18,7 @@
 #include "data/cfg/ItemData.h"
 #include "data/cfg/MonData.h"
 #include "data/cfg/OutlookData.h"
+#include "data/cfg/PlotData.h"
 #include "data/cfg/RoleChangeData.h"
 #include "data/cfg/ToyData.h"
 #include "support/ShippedTables.h"
@@ -173,6 +174,35 @@ TEST_F(ArtKinds, EveryFightingMonstersHeadIsDrawnFromItsOwnFigure) {
         checked.insert(monster.cid);
     }
     EXPECT_GT(checked.size(), 80u);
+}
+
+// The medallions that show a creature show the head of its figure: those of the story's speakers that are monsters
+// of the world, and those of the buttons and prompts that lead to one.
+TEST_F(ArtKinds, AMedallionOfACreatureIsTheHeadOfItsFigure) {
+    struct Medallion {
+        std::string sheet, frame, monster;
+    };
+    std::vector<Medallion> medallions{{"guildBattle", "button_boss.png", "守旗妖将"},
+                                      {"guildBattle", "button_monster.png", "战场妖兵"},
+                                      {"main.prompts", "active_2.png", "腾蛇（三转）"}};
+    for (const auto& [id, talk] : config::PlotData.talk) {
+        const config::MonsterRow* speaker = config::MonData.monster.find(talk.head);
+        if (speaker && speaker->name == talk.name)
+            medallions.push_back({"plot", fmt::format("{}.png", talk.head), talk.name});
+    }
+    EXPECT_GT(medallions.size(), 8u);
+    for (const auto& [sheet, frame, monster] : medallions) {
+        SCOPED_TRACE(sheet + " " + frame);
+        const auto row =
+            std::ranges::find(config::MonData.monster, monster, [](const auto& entry) { return entry.second.name; });
+        ASSERT_NE(row, config::MonData.monster.end()) << monster;
+        std::vector<FrameRecipe> frames;
+        readFrameRecipes(sources, fmt::format("art/sheets/newui/{}.json", sheet), frames);
+        const auto drawn = std::ranges::find(frames, frame, &FrameRecipe::name);
+        ASSERT_NE(drawn, frames.end());
+        EXPECT_EQ(drawn->settings.get("use", "").asString(), "ui/likeness");
+        EXPECT_EQ(drawn->settings.get("figure", "").asString(), fmt::format("monster/{}", row->second.cid));
+    }
 }
 
 // The couple's child and toy are shown in their page's heads by the figure they stand as.

@@ -58,8 +58,9 @@ protected:
 TEST_F(Likenesses, APortraitShowsTheRigsSquareOrElseTheWholeFigureInItsOwnLook) {
     const auto frames = portraits(R"({"defaults": {"use": "face"}, "frames": {
         "a.png": {"figure": "monster/1"}, "b.png": {"figure": "monster/2"},
-        "c.png": {"like": "b.png", "side": 1}, "d.png": {"figure": "monster/4"}}})");
-    ASSERT_EQ(frames.size(), 4);
+        "c.png": {"like": "b.png", "side": 1}, "d.png": {"figure": "monster/4"},
+        "e{n}.png": {"range": [1, 2], "figure": "monster/{n}"}}})");
+    ASSERT_EQ(frames.size(), 6);
     const Terms& portrayed = frames[0].given;
     EXPECT_NEAR(portrayed.at("x").number(), 15, 1e-3);
     EXPECT_NEAR(portrayed.at("y").number(), -38, 1e-3);
@@ -77,6 +78,9 @@ TEST_F(Likenesses, APortraitShowsTheRigsSquareOrElseTheWholeFigureInItsOwnLook) 
     // A square of no side, for a thing of that rig, shows the whole of it too.
     EXPECT_NEAR(frames[3].given.at("side").number(), 30 * 1.12, 1.5);
     EXPECT_NEAR(frames[3].given.at("y").number(), -15, 1);
+    // A frame of a series names its figure by its number.
+    EXPECT_EQ(frames[4].given.at("side").number(), 30);
+    EXPECT_NEAR(frames[5].given.at("side").number(), 30 * 1.12, 1.5);
     // The build's own arguments stand over those that a recipe gives.
     EXPECT_NEAR(frames[2].arguments({}).at("side").number(), 30 * 1.12, 1.5);
 }

@@ -115,7 +115,8 @@ void giveLikenesses(Workspace& workspace, std::vector<FrameRecipe>& frames) {
     const std::map<std::string, FrameRecipe> figures = readFigures(workspace);
     const Templates templates(workspace);
     const auto modelOf = [&](const FrameRecipe& frame, const char* setting) {
-        const std::string name = frame.settings.at(setting).asString();
+        // A frame of a series may name its figure by an expression of its number.
+        const std::string name = frame.arguments(templates.palette()).at(setting).text();
         const auto model = figures.find(name);
         if (model == figures.end()) engine::fail("there is no figure \"{}\"", name);
         return model;
