@@ -185,8 +185,8 @@ TEST_F(ArtKinds, AMedallionOfACreatureIsTheHeadOfItsFigure) {
     std::vector<Medallion> medallions{{"guildBattle", "button_boss.png", "守旗妖将"},
                                       {"guildBattle", "button_monster.png", "战场妖兵"},
                                       {"main.prompts", "active_2.png", "腾蛇（三转）"},
-                                      {"main.functions", "fun_open_boss.png", "一转黑煞"},
-                                      {"icon", "shouling.png", "一转黑煞"},
+                                      {"main.functions", "fun_open_boss.png", "白无常"},
+                                      {"icon", "shouling.png", "白无常"},
                                       {"main.functions", "fun_open_operate_monster.png", "穷奇"}};
     for (const auto& [id, talk] : config::PlotData.talk) {
         const config::MonsterRow* speaker = config::MonData.monster.find(talk.head);
