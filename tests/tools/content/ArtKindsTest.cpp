@@ -314,6 +314,17 @@ TEST_F(ItemIcons, ATitleIsAPlaqueWithItsName) {
     EXPECT_GT(checked, 10);
 }
 
+// The mark of copper beside the money of the bag and the red packets is the copper item's own drawn coin.
+TEST_F(ItemIcons, TheCopperMarkIsTheCopperItemsIcon) {
+    constexpr int kCopper = 20;
+    const Terms& item = icons.at(config::ItemData.DATA1.at(kCopper).iconFrame(0));
+    const Terms mark = entriesOf("art/sheets/newui/common.bag.json", "frames").at("icon_copper.png");
+    for (const char* name : {"kind", "tone"}) {
+        ASSERT_TRUE(mark.contains(name)) << name;
+        EXPECT_EQ(mark.at(name).text(), item.at(name).text()) << name;
+    }
+}
+
 TEST_F(ItemIcons, AWareIsDrawnAsTheThingItsNameSays) {
     // Each row: how a name ends, and the kind of thing its icon draws; the first row that a name ends in decides.
     const std::vector<std::pair<std::string, std::string>> kinds{
