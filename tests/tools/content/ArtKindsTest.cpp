@@ -18,6 +18,8 @@
 #include "data/cfg/ItemData.h"
 #include "data/cfg/MonData.h"
 #include "data/cfg/OutlookData.h"
+#include "data/cfg/PlotData.h"
+#include "data/cfg/RoleChangeData.h"
 #include "data/cfg/ToyData.h"
 #include "support/ShippedTables.h"
 
@@ -174,6 +176,38 @@ TEST_F(ArtKinds, EveryFightingMonstersHeadIsDrawnFromItsOwnFigure) {
     EXPECT_GT(checked.size(), 80u);
 }
 
+// The medallions that show a creature show the head of its figure: those of the story's speakers that are monsters
+// of the world, and those of the buttons and prompts that lead to one.
+TEST_F(ArtKinds, AMedallionOfACreatureIsTheHeadOfItsFigure) {
+    struct Medallion {
+        std::string sheet, frame, monster;
+    };
+    std::vector<Medallion> medallions{{"guildBattle", "button_boss.png", "守旗妖将"},
+                                      {"guildBattle", "button_monster.png", "战场妖兵"},
+                                      {"main.prompts", "active_2.png", "腾蛇（三转）"},
+                                      {"main.functions", "fun_open_boss.png", "白无常"},
+                                      {"icon", "shouling.png", "白无常"},
+                                      {"main.functions", "fun_open_operate_monster.png", "穷奇"}};
+    for (const auto& [id, talk] : config::PlotData.talk) {
+        const config::MonsterRow* speaker = config::MonData.monster.find(talk.head);
+        if (speaker && speaker->name == talk.name)
+            medallions.push_back({"plot", fmt::format("{}.png", talk.head), talk.name});
+    }
+    EXPECT_GT(medallions.size(), 8u);
+    for (const auto& [sheet, frame, monster] : medallions) {
+        SCOPED_TRACE(sheet + " " + frame);
+        const auto row =
+            std::ranges::find(config::MonData.monster, monster, [](const auto& entry) { return entry.second.name; });
+        ASSERT_NE(row, config::MonData.monster.end()) << monster;
+        std::vector<FrameRecipe> frames;
+        readFrameRecipes(sources, fmt::format("art/sheets/newui/{}.json", sheet), frames);
+        const auto drawn = std::ranges::find(frames, frame, &FrameRecipe::name);
+        ASSERT_NE(drawn, frames.end());
+        EXPECT_EQ(drawn->settings.get("use", "").asString(), "ui/likeness");
+        EXPECT_EQ(drawn->settings.get("figure", "").asString(), fmt::format("monster/{}", row->second.cid));
+    }
+}
+
 // The couple's child and toy are shown in their page's heads by the figure they stand as.
 TEST_F(ArtKinds, EachChildAndToysHeadIsDrawnFromTheFigureOfItsSkin) {
     const struct {
@@ -188,6 +222,30 @@ TEST_F(ArtKinds, EachChildAndToysHeadIsDrawnFromTheFigureOfItsSkin) {
             const auto head = heads.find(fmt::format("head_{}.png", row.id));
             ASSERT_NE(head, heads.end()) << row.name;
             EXPECT_EQ(head->second.at("figure").text(), fmt::format("{}/{}", folder, row.skin_id)) << row.name;
+        }
+    }
+}
+
+// The heads a player may take are the hero of role creation in the looks of the figures a player wears, at both sizes,
+// and no two that one sex may take look alike.
+TEST_F(ArtKinds, EveryHeadAPlayerMayTakeIsTheHeroInLooksOfItsOwn) {
+    for (const char* sheet : {"roleHead", "rolebg"}) {
+        SCOPED_TRACE(sheet);
+        std::vector<FrameRecipe> heads;
+        readFrameRecipes(sources, fmt::format("art/sheets/newui/{}.json", sheet), heads);
+        std::set<std::string> seen[2];
+        for (const auto& [id, row] : config::RoleChangeData.role_head_list) {
+            ASSERT_EQ(row.img.size(), 2u) << row.name;
+            for (size_t sex = 0; sex < 2; ++sex) {
+                const auto head = std::ranges::find(heads, fmt::format("{}.png", row.img[sex]), &FrameRecipe::name);
+                ASSERT_NE(head, heads.end()) << row.name;
+                EXPECT_EQ(head->settings.get("use", "").asString(), "hero/head") << row.name;
+                std::string look;
+                for (const auto& [name, value] : head->settings.asObject()) {
+                    if (name != "w" && name != "use") look += name + "=" + value.dump() + ";";
+                }
+                EXPECT_TRUE(seen[sex].insert(look).second) << row.name << " looks as another does: " << look;
+            }
         }
     }
 }
@@ -254,6 +312,17 @@ TEST_F(ItemIcons, ATitleIsAPlaqueWithItsName) {
         ++checked;
     }
     EXPECT_GT(checked, 10);
+}
+
+// The mark of copper beside the money of the bag and the red packets is the copper item's own drawn coin.
+TEST_F(ItemIcons, TheCopperMarkIsTheCopperItemsIcon) {
+    constexpr int kCopper = 20;
+    const Terms& item = icons.at(config::ItemData.DATA1.at(kCopper).iconFrame(0));
+    const Terms mark = entriesOf("art/sheets/newui/common.bag.json", "frames").at("icon_copper.png");
+    for (const char* name : {"kind", "tone"}) {
+        ASSERT_TRUE(mark.contains(name)) << name;
+        EXPECT_EQ(mark.at(name).text(), item.at(name).text()) << name;
+    }
 }
 
 TEST_F(ItemIcons, AWareIsDrawnAsTheThingItsNameSays) {

@@ -32,8 +32,12 @@ protected:
         put("art/templates/dot.svg", "<?let w = 4, h = 4?>");
         put("art/rigs/portrayed.json", rig(R"(, "portrait": {"at": "{head}", "x": 2, "y": 0, "side": 30})"));
         put("art/rigs/whole.json", rig(""));
+        // A square for the red things only.
+        put("art/rigs/choosy.json",
+            rig(R"(, "portrait": {"at": "{head}", "x": 2, "y": 0, "side": "{tone == '#ff0000' ? 30 : 0}"})"));
         put("art/figures/beings.json", R"({"defaults": {"use": "body", "rows": 0}, "models": {
-            "monster/1": {"rig": "portrayed", "tone": "#ff0000"}, "monster/2": {"rig": "whole"}}})");
+            "monster/1": {"rig": "portrayed", "tone": "#ff0000"}, "monster/2": {"rig": "whole"},
+            "monster/4": {"rig": "choosy"}}})");
     }
 
     void put(std::string_view path, std::string_view text) { engine::writeFileAtomically(root / path, text); }
@@ -54,8 +58,9 @@ protected:
 TEST_F(Likenesses, APortraitShowsTheRigsSquareOrElseTheWholeFigureInItsOwnLook) {
     const auto frames = portraits(R"({"defaults": {"use": "face"}, "frames": {
         "a.png": {"figure": "monster/1"}, "b.png": {"figure": "monster/2"},
-        "c.png": {"like": "b.png", "side": 1}}})");
-    ASSERT_EQ(frames.size(), 3);
+        "c.png": {"like": "b.png", "side": 1}, "d.png": {"figure": "monster/4"},
+        "e{n}.png": {"range": [1, 2], "figure": "monster/{n}"}}})");
+    ASSERT_EQ(frames.size(), 6);
     const Terms& portrayed = frames[0].given;
     EXPECT_NEAR(portrayed.at("x").number(), 15, 1e-3);
     EXPECT_NEAR(portrayed.at("y").number(), -38, 1e-3);
@@ -70,8 +75,35 @@ TEST_F(Likenesses, APortraitShowsTheRigsSquareOrElseTheWholeFigureInItsOwnLook) 
     EXPECT_NEAR(whole.at("y").number(), -15, 1);
     EXPECT_NEAR(whole.at("side").number(), 30 * 1.12, 1.5);
     EXPECT_THAT(whole.at("figure").text(), HasSubstr("#00ff00"));
+    // A square of no side, for a thing of that rig, shows the whole of it too.
+    EXPECT_NEAR(frames[3].given.at("side").number(), 30 * 1.12, 1.5);
+    EXPECT_NEAR(frames[3].given.at("y").number(), -15, 1);
+    // A frame of a series names its figure by its number.
+    EXPECT_EQ(frames[4].given.at("side").number(), 30);
+    EXPECT_NEAR(frames[5].given.at("side").number(), 30 * 1.12, 1.5);
     // The build's own arguments stand over those that a recipe gives.
     EXPECT_NEAR(frames[2].arguments({}).at("side").number(), 30 * 1.12, 1.5);
+}
+
+// A portrait in a style of its own, such as a hero's head, takes the colours of a figure's looks and no drawing of it.
+TEST_F(Likenesses, APaintedPortraitTakesTheLooksOfTheFigureItNamesUnlessItSetsThemItself) {
+    put("art/figures/beings.json", R"({"defaults": {"use": "body", "rows": 0}, "models": {
+        "role/1": {"rig": "whole", "lady": 1, "hair": "#111111", "robe": "#222222", "tone": "#333333"},
+        "role/2": {"like": "role/1", "robe": "#555555"}}})");
+    const auto frames = portraits(R"({"frames": {"a.png": {"use": "dot", "looks": "role/2"},
+        "b.png": {"use": "dot", "looks": "role/1", "hair": "#444444"}}})");
+    ASSERT_EQ(frames.size(), 2);
+    const Terms a = frames[0].arguments({});
+    EXPECT_TRUE(a.at("lady").truth());
+    EXPECT_EQ(a.at("hair").text(), "#111111");
+    EXPECT_EQ(a.at("robe").text(), "#555555");
+    // Only the looks that say how a person looks are taken, and "looks" is no argument of the template.
+    EXPECT_FALSE(a.contains("tone"));
+    EXPECT_FALSE(a.contains("looks"));
+    EXPECT_FALSE(a.contains("figure"));
+    const Terms b = frames[1].arguments({});
+    EXPECT_EQ(b.at("hair").text(), "#444444");
+    EXPECT_EQ(b.at("robe").text(), "#222222");
 }
 
 TEST_F(Likenesses, AFigureThatIsNotThereIsNamedWithTheFrame) {

@@ -14,6 +14,8 @@ using engine::Json;
 
 /// The settings of a figure that say how it is drawn rather than how it looks.
 constexpr const char* kDrawingSettings[] = {"rig", "rows", "only", "window", "size"};
+/// The looks that a portrait painted in a style of its own takes from the figure that a frame names as its "looks".
+constexpr const char* kPaintedLooks[] = {"lady", "hair", "iris", "robe", "trim", "shawl", "fox"};
 /// Around the square of a whole figure, so that its edge does not touch the frame's.
 constexpr float kWholeMargin = 1.12f;
 
@@ -89,7 +91,8 @@ Likeness drawLikeness(Workspace& workspace, const Templates& templates, const Fr
         const engine::Vec2 centre =
             parseTransform(toTerm(square->at("at"), names).text()) * engine::Vec2{number("x"), number("y")};
         likeness.x = centre.x, likeness.y = centre.y, likeness.side = number("side");
-        return likeness;
+        // A rig whose things differ in shape gives a square to some of them only.
+        if (likeness.side > 0) return likeness;
     }
     // The frame of the rig stands on its foot point, in the middle.
     const engine::Size frame = rig.frameSize();
@@ -105,18 +108,41 @@ Likeness drawLikeness(Workspace& workspace, const Templates& templates, const Fr
 }  // namespace
 
 void giveLikenesses(Workspace& workspace, std::vector<FrameRecipe>& frames) {
-    const auto named = [](const FrameRecipe& frame) { return frame.settings.find("figure") != nullptr; };
+    const auto named = [](const FrameRecipe& frame) {
+        return frame.settings.find("figure") != nullptr || frame.settings.find("looks") != nullptr;
+    };
     if (std::ranges::none_of(frames, named)) return;
     const std::map<std::string, FrameRecipe> figures = readFigures(workspace);
     const Templates templates(workspace);
+    const auto modelOf = [&](const FrameRecipe& frame, const char* setting) {
+        // A frame of a series may name its figure by an expression of its number.
+        const std::string name = frame.arguments(templates.palette()).at(setting).text();
+        const auto model = figures.find(name);
+        if (model == figures.end()) engine::fail("there is no figure \"{}\"", name);
+        return model;
+    };
     parallelFor(frames.size(), [&](size_t i) {
         FrameRecipe& frame = frames[i];
         if (!named(frame)) return;
         withContext(fmt::format("{}, frame \"{}\"", frame.source, frame.name), [&] {
-            const std::string name = frame.settings.at("figure").asString();
-            const auto model = figures.find(name);
-            if (model == figures.end()) engine::fail("there is no figure \"{}\"", name);
-            Likeness likeness = withContext(name, [&] { return drawLikeness(workspace, templates, model->second); });
+            if (frame.settings.find("looks")) {
+                FrameRecipe look = modelOf(frame, "looks")->second;
+                if (look.settings.find("window")) look.settings.set("window", "");
+                const Terms looks = look.arguments(templates.palette());
+                // The frame's own settings adjust the figure's looks; "looks" itself is no parameter of the template.
+                engine::Json::Members settings = frame.settings.asObject();
+                std::erase_if(settings, [](const auto& member) { return member.first == "looks"; });
+                frame.settings = engine::Json(std::move(settings));
+                for (const char* name : kPaintedLooks) {
+                    const auto value = looks.find(name);
+                    if (value != looks.end() && !frame.settings.find(name))
+                        frame.given.insert_or_assign(name, value->second);
+                }
+            }
+            if (!frame.settings.find("figure")) return;
+            const auto model = modelOf(frame, "figure");
+            Likeness likeness =
+                withContext(model->first, [&] { return drawLikeness(workspace, templates, model->second); });
             frame.given.insert_or_assign("figure", std::move(likeness.svg));
             frame.given.insert_or_assign("x", likeness.x);
             frame.given.insert_or_assign("y", likeness.y);
