@@ -61,11 +61,14 @@ function(quillet_feature_uses root feature features out)
     set(${out} ${uses} PARENT_SCOPE)
 endfunction()
 
-# Fails when the uses of `feature` lead back to a feature on the `path` that led to it.
+# Fails when the uses of `feature` lead back to a feature on the `path` that led to it, naming the features of the
+# cycle and not those of the road into it.
 function(quillet_feature_visit feature path)
     if(feature IN_LIST path)
-        list(APPEND path ${feature})
-        list(JOIN path " -> " cycle)
+        list(FIND path ${feature} start)
+        list(SUBLIST path ${start} -1 cycle)
+        list(APPEND cycle ${feature})
+        list(JOIN cycle " -> " cycle)
         message(FATAL_ERROR "The features' uses form a cycle: ${cycle}")
     endif()
     get_property(done GLOBAL PROPERTY quillet_feature_acyclic_${feature})
