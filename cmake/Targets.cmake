@@ -1,25 +1,92 @@
 # How folders become targets. Sources are found by pattern, so a new file needs no edit here.
 
 # One precompiled header of library headers, built once and shared by every target.
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
-add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
-target_link_libraries(precompiled PUBLIC fmt::fmt)
-target_precompile_headers(precompiled PRIVATE
+set(quillet_precompiled_headers
     <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory> <optional> <set>
     <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>
-    <boost/describe/class.hpp> <boost/describe/members.hpp> <fmt/format.h> $<$<BOOL:${QUILLET_TESTS}>:<gmock/gmock.h$<ANGLE-R>>)
+    <boost/describe/class.hpp> <boost/describe/members.hpp> <fmt/format.h>)
+if(QUILLET_TESTS)
+    list(APPEND quillet_precompiled_headers <gmock/gmock.h>)
+endif()
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
+
+# With Clang the header is precompiled by a rule of our own, so that the compiler cache serves every clone and
+# worktree: the header is read from standard input in the root folder, so that the result names no folder of the
+# build and is the same file in each, where CMake's own names the build folder's absolute paths and makes every
+# object that uses it miss the cache in another folder. `extra` is added to the options of the objects that use it.
+function(quillet_precompile name extra)
+    set(pch ${CMAKE_BINARY_DIR}/${name}.pch)
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
+    separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}")
+    get_directory_property(options COMPILE_OPTIONS)
+    foreach(option IN LISTS options)
+        if(option MATCHES "^SHELL:(.*)")
+            separate_arguments(option UNIX_COMMAND "${CMAKE_MATCH_1}")
+        endif()
+        list(APPEND flags ${option})
+    endforeach()
+    get_target_property(defines fmt::fmt INTERFACE_COMPILE_DEFINITIONS)
+    list(TRANSFORM defines PREPEND -D)
+    list(TRANSFORM quillet_precompiled_headers REPLACE "(.+)" "#include \\1\n" OUTPUT_VARIABLE lines)
+    string(JOIN "" lines ${lines})
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${name}.h CONTENT "${lines}")
+    add_custom_command(
+        OUTPUT ${pch}
+        COMMAND ${CMAKE_CXX_COMPILER} ${defines} ${flags} ${extra} ${CMAKE_CXX20_STANDARD_COMPILE_OPTION}
+                -fpch-instantiate-templates -Xclang -emit-pch -x c++-header -MD -MF ${pch}.d -MT ${pch}
+                -o ${pch} - < ${CMAKE_BINARY_DIR}/${name}.h
+        DEPENDS ${CMAKE_BINARY_DIR}/${name}.h
+        DEPFILE ${pch}.d
+        WORKING_DIRECTORY /
+        COMMENT "Precompiling the library headers"
+        VERBATIM)
+    add_custom_target(${name} DEPENDS ${pch})
+endfunction()
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    quillet_precompile(precompiled "")
+else()
+    add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+    target_link_libraries(precompiled PUBLIC fmt::fmt)
+    target_precompile_headers(precompiled PRIVATE ${quillet_precompiled_headers})
+endif()
+
+# Gives `target` the precompiled header `name` (`precompiled` unless another is named).
+function(quillet_use_precompiled target)
+    set(name precompiled)
+    if(ARGC GREATER 1)
+        set(name ${ARGV1})
+    endif()
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        set_property(TARGET ${target} PROPERTY QUILLET_PRECOMPILED ${CMAKE_BINARY_DIR}/${name}.pch)
+        target_compile_options(${target} PRIVATE
+            "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:DISABLE_PRECOMPILE_HEADERS>>>:-include-pch;$<TARGET_PROPERTY:QUILLET_PRECOMPILED>>")
+        add_dependencies(${target} ${name})
+    else()
+        target_sources(${target} PRIVATE ${CMAKE_BINARY_DIR}/precompiled.cpp)
+        set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM ${name})
+    endif()
+endfunction()
 
 # Compiles the layers named at -O1. They need a precompiled header of their own, as one precompiled at another level
 # of optimisation cannot be used.
 function(quillet_optimise)
-    get_target_property(headers precompiled PRECOMPILE_HEADERS)
-    add_library(precompiled-optimised OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
-    target_link_libraries(precompiled-optimised PUBLIC fmt::fmt)
-    target_compile_options(precompiled-optimised PRIVATE -O1)
-    target_precompile_headers(precompiled-optimised PRIVATE ${headers})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        quillet_precompile(precompiled-optimised -O1)
+    else()
+        add_library(precompiled-optimised OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+        target_link_libraries(precompiled-optimised PUBLIC fmt::fmt)
+        target_compile_options(precompiled-optimised PRIVATE -O1)
+        target_precompile_headers(precompiled-optimised PRIVATE ${quillet_precompiled_headers})
+    endif()
     foreach(layer IN LISTS ARGN)
         target_compile_options(${layer} PRIVATE -O1)
-        set_property(TARGET ${layer} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM precompiled-optimised)
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+            set_property(TARGET ${layer} PROPERTY QUILLET_PRECOMPILED ${CMAKE_BINARY_DIR}/precompiled-optimised.pch)
+            add_dependencies(${layer} precompiled-optimised)
+        else()
+            set_property(TARGET ${layer} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM precompiled-optimised)
+        endif()
     endforeach()
 endfunction()
 
@@ -28,8 +95,8 @@ function(quillet_sources target)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     list(FILTER sources EXCLUDE REGEX "(/main|\\.fuzz)\\.cpp$")
-    target_sources(${target} PRIVATE ${sources} ${CMAKE_BINARY_DIR}/precompiled.cpp)
-    target_precompile_headers(${target} REUSE_FROM precompiled)
+    target_sources(${target} PRIVATE ${sources})
+    quillet_use_precompiled(${target})
     target_link_libraries(${target} PRIVATE fmt::fmt)
     quillet_unity_groups(${target} ${sources})
 endfunction()

@@ -28,9 +28,12 @@ if(QUILLET_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+# The cache takes the paths below the source folder as relative ones and does not hash the build folder, whose paths
+# the objects do not hold (see -ffile-prefix-map above), so that another clone or worktree finds what this one put
+# there, precompiled header included (cmake/Targets.cmake).
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 

@@ -1,6 +1,7 @@
 // Two players on one development server: the client, played through its screens, and a second player who speaks the
 // same protocol through the server's own codec. Each sees what the other does: friend requests and their answers,
 // team invitations, market listings, and the mail that a sale brings the seller.
+#include "data/cfg/MarketData.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_102.h"
 #include "data/proto/proto_113.h"
@@ -31,7 +32,6 @@ namespace game {
 namespace {
 
 constexpr const char* kOtherName = "白露";
-constexpr int kCategoryBase = 100;
 
 class TwoPlayers : public HostedNewcomer {
 protected:
@@ -117,7 +117,7 @@ TEST_F(TwoPlayers, SeeEachOthersListingsAndTheSaleArrivesAsMail) {
     std::vector<proto::MarketListing> listings;
     for (const auto& [big, category] : SellMarketCtrl::instance->getTempBtnList()) {
         for (const auto& [small, title] : category.treeList) {
-            other->send(proto::P11300{.type = static_cast<uint16_t>(big * kCategoryBase + small)});
+            other->send(proto::P11300{.type = static_cast<uint16_t>(config::marketCategoryKey(big, small))});
             std::ranges::copy(other->take<proto::U11301>().items, std::back_inserter(listings));
         }
     }

@@ -1,6 +1,7 @@
 // Two players on one development server, the client played through its screens and the other over a socket of its
 // own. Each sees what the other does.
 #include "data/cfg/Lang.h"
+#include "data/cfg/MarketData.h"
 #include "data/proto/proto_102.h"
 #include "data/proto/proto_113.h"
 #include "data/proto/proto_135.h"
@@ -23,7 +24,6 @@
 namespace game {
 namespace {
 
-constexpr int kCategoryBase = 100;
 /// Where the pop-ups' panels never reach.
 constexpr float kCornerTouch = 8;
 
@@ -78,7 +78,7 @@ TEST_F(ProcessTwoPlayers, SeeEachOthersFriendRequestsTeamInvitationsListingsAndM
     std::optional<proto::MarketListing> mine;
     for (const auto& [big, category] : SellMarketCtrl::instance->getTempBtnList()) {
         for (const auto& [small, title] : category.treeList) {
-            other->send(proto::P11300{.type = static_cast<uint16_t>(big * kCategoryBase + small)});
+            other->send(proto::P11300{.type = static_cast<uint16_t>(config::marketCategoryKey(big, small))});
             const std::vector<proto::U11301> replies = waitForOther<proto::U11301>();
             for (const proto::MarketListing& listing : replies.back().items) {
                 if (listing.rid == me) mine = listing;

@@ -22,4 +22,10 @@ struct MarketTables {
 
 extern const MarketTables& MarketData;
 
+/// A category's key is its big category times this, plus its sub-category, both counted from 1.
+inline constexpr int kMarketCategoryBase = 100;
+inline constexpr int marketCategoryKey(int big, int small) {
+    return big * kMarketCategoryBase + small;
+}
+
 }  // namespace config

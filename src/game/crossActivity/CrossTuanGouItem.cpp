@@ -127,8 +127,8 @@ void CrossTuanGouItem::getChargeGift() {
     if (!_param.loss || _param.loss->quantity == 0) return;
     const int64_t price = _param.loss->quantity;
     if (_param.loss->base_id != kYuanbao) return sendBuy();
-    util::Tools::spendDiamond(price, config::lang.format(ShopTexts::kFlashConfirm, price),
-                              guard([this] { sendBuy(); }));
+    util::Tools::spendUnboundGold(price, config::lang.format(ShopTexts::kFlashConfirm, price),
+                                  guard([this] { sendBuy(); }));
 }
 
 void CrossTuanGouItem::sendBuy() {

@@ -33,8 +33,8 @@ GameItem& fillFlashOffer(const LayoutOwner& cell, const FlashSaleRow& row) {
 
 void buyFlashOffer(const FlashSaleRow& row) {
     const int64_t price = firstNum(row.loss);
-    util::Tools::spendDiamond(price, config::lang.format(ShopTexts::kFlashConfirm, price),
-                              [lib = row.realid, event = row.base] { OpenActivityCtrl::sendReceive(lib, event); });
+    util::Tools::spendUnboundGold(price, config::lang.format(ShopTexts::kFlashConfirm, price),
+                                  [lib = row.realid, event = row.base] { OpenActivityCtrl::sendReceive(lib, event); });
 }
 
 }  // namespace game

@@ -75,7 +75,7 @@ void TimedBagItem::getChargeGift() {
     const std::optional<int64_t> price = priceOf(getParam().loss);
     if (!price) return;
     const uint32_t lib = getParam().lib_id;
-    util::Tools::spendDiamond(
+    util::Tools::spendUnboundGold(
         *price, config::lang.format(ChargePageTexts::kConfirmBag, *price),
         [lib] { OperateActivityCtrl::instance->getCollectAward(lib); }, std::string(kReminderKey));
 }

@@ -1,6 +1,7 @@
 #include "game/sellMarket/BuyMarketView.h"
 
 #include "data/cfg/Lang.h"
+#include "data/cfg/MarketData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "game/scene/RoleInfoEvent.h"
@@ -14,7 +15,6 @@
 namespace game {
 namespace {
 
-constexpr int kCategoryBase = 100;
 constexpr float kRowGap = 3;
 /// The rows that the list has room for; a category may hold many more.
 constexpr int kRowLimit = 6;
@@ -81,7 +81,7 @@ void BuyMarketView::showBtnTree() {
 }
 
 void BuyMarketView::btnTreeClick(int big, int small) {
-    _index = big * kCategoryBase + small;
+    _index = config::marketCategoryKey(big, small);
     SellMarketCtrl::instance->sendGetMarketInfo(_index);
 }
 

@@ -58,8 +58,8 @@ void SellItem::onClickBuy() {
     const int64_t total = totalPrice(listing);
     const std::optional<ItemRecord> record = BagCtrl::initItem(itemOf(listing));
     const std::string name = record ? record->name() : std::string();
-    util::Tools::spendDiamond(total, lang.format(SellMarketTexts::kConfirmBuy, total, name, listing.quantity),
-                              guard([this] { sendBuy(); }));
+    util::Tools::spendUnboundGold(total, lang.format(SellMarketTexts::kConfirmBuy, total, name, listing.quantity),
+                                  guard([this] { sendBuy(); }));
 }
 
 void SellItem::sendBuy() const {

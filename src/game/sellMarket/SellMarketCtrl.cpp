@@ -88,7 +88,7 @@ void SellMarketCtrl::jumpToSingleGoodsReturn(const proto::U11310& reply) {
 void SellMarketCtrl::sellGoodsResult(const proto::U11311& reply) {
     // The server's own notice says why an operation failed; a success refills the sell grid.
     if (reply.res != 1) return;
-    sys::fire(SellMarketEvent::SOLD);
+    sys::fire(SellMarketEvent::OPERATION_SUCCEEDED);
 }
 
 }  // namespace game

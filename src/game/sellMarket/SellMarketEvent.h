@@ -10,7 +10,8 @@ namespace game::SellMarketEvent {
 inline constexpr sys::Event<MarketList> MARKET_LIST;
 /// The player's own listings in the model have been replaced.
 inline constexpr sys::Event<> SELF_SELL_LIST;
-/// A listing has been put up, so the bag's unbound items have changed.
-inline constexpr sys::Event<> SOLD;
+/// The server has answered one of the player's market operations with success: a listing put up, bought, shouted,
+/// relisted or withdrawn. So the bag's unbound items may have changed.
+inline constexpr sys::Event<> OPERATION_SUCCEEDED;
 
 }  // namespace game::SellMarketEvent

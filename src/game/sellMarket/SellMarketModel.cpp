@@ -14,7 +14,6 @@ constexpr double kColorWeight = 1'000'000;
 constexpr double kStageWeight = 10'000;
 constexpr double kQuantityWeight = 100;
 constexpr double kPriceDivisor = 999'999;
-constexpr int kSellMarketModelCategoryBase = 100;
 
 std::vector<std::string_view> splitCommas(std::string_view text) {
     std::vector<std::string_view> parts;
@@ -91,9 +90,9 @@ void SellMarketModel::setSelfSellList(MarketList list) {
 const MarketTree& SellMarketModel::getTempBtnList() {
     if (!_buyMarketTitleList.empty()) return _buyMarketTitleList;
     for (const auto& [key, row] : config::MarketData.DATA1) {
-        MarketCategory& big = _buyMarketTitleList[key / kSellMarketModelCategoryBase];
+        MarketCategory& big = _buyMarketTitleList[key / config::kMarketCategoryBase];
         big.titleName = row.bigTitle;
-        if (!row.smallTitle.empty()) big.treeList[key % kSellMarketModelCategoryBase] = row.smallTitle;
+        if (!row.smallTitle.empty()) big.treeList[key % config::kMarketCategoryBase] = row.smallTitle;
     }
     return _buyMarketTitleList;
 }

@@ -53,7 +53,7 @@ void SellMarketView::openViewCallBack() {
     setText("Text_2", "");
     resetData();
     updateItemList();
-    listen(SellMarketEvent::SOLD, &SellMarketView::updateItemList);
+    listen(SellMarketEvent::OPERATION_SUCCEEDED, &SellMarketView::updateItemList);
 }
 
 void SellMarketView::closeViewCallBack() {

@@ -38,7 +38,7 @@ bool checkGold(int64_t amount) {
                                 amount);
 }
 
-void spendDiamond(int64_t amount, std::string question, std::function<void()> spend, std::string key) {
+void spendUnboundGold(int64_t amount, std::string question, std::function<void()> spend, std::string key) {
     if (!checkDiamond(amount)) return;
     showAlert({.str = std::move(question), .key = std::move(key), .callback = std::move(spend)});
 }

@@ -19,7 +19,7 @@ bool checkGold(int64_t amount);
 
 /// Spends unbound gold after asking: offers the recharge screen instead while the role lacks `amount`, else asks
 /// `question` (which a `key` lets the player silence for the day) and runs `spend` on yes.
-void spendDiamond(int64_t amount, std::string question, std::function<void()> spend, std::string key = {});
+void spendUnboundGold(int64_t amount, std::string question, std::function<void()> spend, std::string key = {});
 
 /// The sheet of the two golds' icons.
 inline constexpr std::string_view kGoldIconSheet = "res/newui/common.csprite";

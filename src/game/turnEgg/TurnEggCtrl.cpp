@@ -120,7 +120,7 @@ void TurnEggCtrl::turn(int type) {
     if (!cost) return;
     if (cost->base_id != kYuanbao) return reqTurn(type);
     if (MainRoleVo::instance->assets_gold < cost->quantity) showNotice(TurnEggTexts::kTooFewYuanbao);
-    util::Tools::spendDiamond(
+    util::Tools::spendUnboundGold(
         cost->quantity, config::lang.format(TurnEggTexts::kConfirmTwist, cost->quantity),
         [type] { TurnEggCtrl::instance->reqTurn(type); }, std::string(kQuestionKey));
 }

@@ -66,7 +66,7 @@ void XunBaoCtrl::send31102(const DrawRequest& request) {
     if (once && XunBaoModel::holdsKey(request.group)) return sendGameNetProto(draw);
     const config::Losses& gold = once ? row->one_gold : row->ten_gold;
     if (gold.empty()) return;
-    util::Tools::spendDiamond(
+    util::Tools::spendUnboundGold(
         gold.front().num, config::lang.format(XunBaoTexts::kConfirmGoldDraw, gold.front().num, once ? 1 : kTenDraws),
         [draw] { sendGameNetProto(draw); }, std::string(kGoldQuestionKey));
 }

@@ -25,7 +25,6 @@ constexpr uint32_t kListingSeconds = 24 * 3600;
 constexpr uint32_t kShoutRest = 300;
 constexpr int kAllCategory = 101;
 constexpr int kOtherCategory = 701;
-constexpr int kCategoryBase = 100;
 constexpr int kGoldItem = 1;
 constexpr uint8_t kDone = 1;
 constexpr uint8_t kRefused = 0;
@@ -223,7 +222,8 @@ class MarketFeature final : public GameFeature {
     /// The sub-category that names the type, else "other".
     static int categoryOf(int type) {
         for (const auto& [key, row] : config::MarketData.DATA1) {
-            if (key % kCategoryBase != 1 && std::ranges::find(row.item, type) != row.item.end()) return key;
+            if (key % config::kMarketCategoryBase != 1 && std::ranges::find(row.item, type) != row.item.end())
+                return key;
         }
         return kOtherCategory;
     }

@@ -11,7 +11,9 @@ namespace game {
 
 class MarryFubenCtrl final : public BaseCtrl<MarryFubenCtrl> {
 public:
-    int getPartenerFubenTimes() const { return _partenerFubenTimes; }
+    /// The couple dungeon's entries that the partner can still buy today, as the server last said; asked for by
+    /// `getPartnerFubenTimes`.
+    int partnerFubenTimesLeft() const { return _partenerFubenTimes; }
 
     /// The couple dungeon's question, with one choice for each of the record's answers.
     void openMarrySubjectView(const proto::U13523& subject);

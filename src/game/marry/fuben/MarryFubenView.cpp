@@ -80,7 +80,7 @@ void MarryFubenView::updateFubenTimes() {
 
 void MarryFubenView::setPartnerTimes() {
     if (!getRoot()) return;
-    const int left = MarryFubenCtrl::instance->getPartenerFubenTimes();
+    const int left = MarryFubenCtrl::instance->partnerFubenTimesLeft();
     button("button_1_2_0").setEnabled(left != 0);
     setText("otherBuyText", config::lang.format(MarryFubenTexts::kPartnerBuys, left));
 }

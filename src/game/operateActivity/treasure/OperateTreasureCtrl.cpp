@@ -55,8 +55,8 @@ void OperateTreasureCtrl::requestTreasure(uint32_t actId, int kind, bool isTurnt
     const proto::ActItem* gold = firstOf(losses);
     if (!gold) return;
     const int question = isTurntable ? OperateActivityTexts::kConfirmGoldTurn : XunBaoTexts::kConfirmGoldDraw;
-    util::Tools::spendDiamond(gold->quantity, config::lang.format(question, gold->quantity, once ? 1 : 10), send,
-                              std::string(XunBaoCtrl::kGoldQuestionKey));
+    util::Tools::spendUnboundGold(gold->quantity, config::lang.format(question, gold->quantity, once ? 1 : 10), send,
+                                  std::string(XunBaoCtrl::kGoldQuestionKey));
 }
 
 void OperateTreasureCtrl::syncTreasureReward(const proto::U30819& result) {

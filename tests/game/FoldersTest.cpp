@@ -1,0 +1,171 @@
+// The rules of the game's folders: the table of rows that docs/architecture.md gives the features, the script that
+// tells which rule an include breaks, and the configuration's account of a cycle of uses.
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include <sys/wait.h>
+
+#include "engine/io/Files.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+const fs::path& sourceRoot() {
+    static const fs::path root = engine::findShippedRoot();
+    return root;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::istringstream in(std::regex_replace(text, std::regex("#[^\n]*"), ""));
+    std::vector<std::string> found;
+    for (std::string word; in >> word;) found.push_back(word);
+    return found;
+}
+
+struct Output {
+    int status;
+    std::vector<std::string> lines;
+};
+
+Output run(const std::string& command) {
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot run " + command);
+    Output result;
+    std::string line;
+    for (int c; (c = fgetc(pipe)) != EOF;) {
+        if (c != '\n') {
+            line += static_cast<char>(c);
+        } else {
+            result.lines.push_back(line);
+            line.clear();
+        }
+    }
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    return result;
+}
+
+// A feature's row is one past the highest row of the features it uses, so that the table says where a new one
+// stands and no arrow points along a row or down it.
+TEST(Folders, ArchitectureTableGivesEachFeatureTheRowAfterThoseItUses) {
+    const std::string doc = readFile(sourceRoot() / "docs/architecture.md");
+    const std::regex row(R"(\n\| (\d+) \| ([^\n]*) \|)");
+    std::map<std::string, int> rows;
+    for (std::sregex_iterator match(doc.begin(), doc.end(), row), end; match != end; ++match) {
+        const std::string names = (*match)[2];
+        const std::regex name("`([^`]+)`");
+        for (std::sregex_iterator each(names.begin(), names.end(), name); each != end; ++each) {
+            EXPECT_TRUE(rows.emplace((*each)[1], std::stoi((*match)[1])).second) << (*each)[1] << " stands twice";
+        }
+    }
+    ASSERT_THAT(rows, Not(IsEmpty()));
+
+    std::vector<std::string> unlisted;
+    std::map<std::string, int> unmatched = rows;
+    for (const fs::directory_entry& entry : fs::directory_iterator(sourceRoot() / "src/game")) {
+        const fs::path uses = entry.path() / "USES";
+        if (!fs::exists(uses)) continue;
+        const std::string feature = entry.path().filename();
+        if (!rows.contains(feature)) {
+            unlisted.push_back(feature);
+            continue;
+        }
+        int expected = 0;
+        for (const std::string& used : words(readFile(uses))) {
+            if (rows.contains(used)) expected = std::max(expected, rows.at(used) + 1);
+        }
+        EXPECT_EQ(rows.at(feature), expected) << feature << " uses " << readFile(uses);
+        unmatched.erase(feature);
+    }
+    EXPECT_THAT(unlisted, IsEmpty()) << "features that the table leaves out";
+    EXPECT_THAT(unmatched, IsEmpty()) << "names in the table that are no feature";
+}
+
+// A small game of three core folders and four features, each include breaking one rule, and one header that
+// reaches a feature through another's header.
+TEST(Folders, IncludeCheckSaysWhichRuleEachIncludeBreaks) {
+    const support::TempDir tree;
+    const fs::path game = tree.path() / "src/game";
+    fs::create_directories(tree.path() / "scripts");
+    fs::copy_file(sourceRoot() / "scripts/check-includes", tree.path() / "scripts/check-includes");
+    writeFile(tree.path() / "CMakeLists.txt",
+              "quillet_game(FOLDER src/game ABOVE hotupdate\n"
+              "             CORE network base common\n"
+              "             GAME Startup.cpp Startup.h)\n");
+    writeFile(game / "Startup.h", "#include \"game/shop/Shop.h\"\n");
+    writeFile(game / "GameEvent.h", "#pragma once\n#include \"game/base/Base.h\"\n");
+    writeFile(game / "network/Net.cpp", "#include \"game/GameEvent.h\"\n#include \"game/common/Tabs.h\"\n");
+    writeFile(game / "base/Base.h", "#include \"sys/Event.h\"\n#include \"game/Startup.h\"\n");
+    writeFile(game / "common/Tabs.h", "#include \"game/base/Base.h\"\n#include \"game/marry/Marry.h\"\n");
+    writeFile(game / "shop/USES", "# none\n");
+    writeFile(game / "shop/Shop.h", "#include \"game/common/Tabs.h\"\n");
+    writeFile(game / "shop/Shop.cpp", "#include \"game/shop/Shop.h\"\n\n#include \"game/marry/Marry.h\"\n");
+    writeFile(game / "marry/USES", "shop\n");
+    writeFile(game / "marry/Marry.h", "#include \"game/shop/Shop.h\"\n");
+    writeFile(game / "sit/USES", "marry\n");
+    writeFile(game / "sit/Sit.cpp", "#include \"game/marry/Marry.h\"\n#include \"../mail/Mail.h\"\n");
+    writeFile(game / "mail/USES", "");
+    writeFile(game / "mail/Mail.h", "#include \"game/network/Net.h\"\n");
+
+    const Output check = run(tree.path() / "scripts/check-includes");
+    EXPECT_EQ(check.status, 1);
+    EXPECT_THAT(
+        check.lines,
+        ElementsAre("src/game/GameEvent.h:2 includes base; the files directly in src/game stand below every folder "
+                    "of the core, which all see them, so they include no folder: move what is needed into those "
+                    "files, or the include into a folder",
+                    "src/game/base/Base.h:2 includes game/Startup.h; only the files that put the game together "
+                    "include those: move what is needed into the core",
+                    "src/game/common/Tabs.h:2 includes marry; the core includes no feature: declare a registration "
+                    "or an event in common that marry fills or hears, or move what both need into the core",
+                    "src/game/network/Net.cpp:2 includes common; common stands above network in the core's order "
+                    "(CMakeLists.txt): declare a registration or an event in network that common fills or hears, "
+                    "or move what both need down to network or below",
+                    "src/game/shop/Shop.cpp:3 includes marry; shop/USES does not name it, and marry uses shop: go "
+                    "through a registration or an event",
+                    "src/game/sit/Sit.cpp:1 includes shop through its headers (marry/Marry.h:1 -> shop/Shop.h); "
+                    "sit/USES does not name it: add shop to sit/USES",
+                    "src/game/sit/Sit.cpp:2 includes mail; sit/USES does not name it: add mail to sit/USES",
+                    "7 includes of src/game break the rules above (docs/architecture.md)"));
+}
+
+TEST(Folders, CycleOfUsesIsNamedWithoutTheRoadIntoIt) {
+    const support::TempDir tree;
+    // a leads into the cycle b -> c -> d -> b.
+    writeFile(tree.path() / "cycle.cmake", "cmake_minimum_required(VERSION 3.25)\ninclude(" +
+                                               (sourceRoot() / "cmake/Features.cmake").string() +
+                                               ")\n"
+                                               "set_property(GLOBAL PROPERTY quillet_feature_uses_a b)\n"
+                                               "set_property(GLOBAL PROPERTY quillet_feature_uses_b c)\n"
+                                               "set_property(GLOBAL PROPERTY quillet_feature_uses_c d)\n"
+                                               "set_property(GLOBAL PROPERTY quillet_feature_uses_d b)\n"
+                                               "quillet_feature_visit(a \"\")\n");
+    const Output configure = run("cmake -P " + (tree.path() / "cycle.cmake").string());
+    EXPECT_NE(configure.status, 0);
+    std::string output;
+    for (const std::string& line : configure.lines) output += line + "\n";
+    EXPECT_THAT(output, HasSubstr("The features' uses form a cycle: b -> c -> d -> b\n"));
+}
+
+}  // namespace
