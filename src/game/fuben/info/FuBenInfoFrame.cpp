@@ -8,6 +8,7 @@
 #include "game/common/RewardCells.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/info/FuBenInfoTexts.h"
+#include "util/layout/Placement.h"
 
 namespace game::fuben_info {
 namespace {
@@ -35,6 +36,12 @@ void showTargetName(const LayoutOwner& panel, const FubenFightInfo& info) {
     if (info.mon.empty()) return;
     const config::MonsterRow* monster = config::MonData.monster.find(static_cast<int>(info.mon.front().base_id));
     if (monster) panel.setText("targetText", config::lang.format(FuBenInfoTexts::kDefeat, monster->name));
+}
+
+void showTarget(const LayoutOwner& panel, const FubenFightInfo& info) {
+    showKillCount(panel, info);
+    showTargetName(panel, info);
+    util::reflow(panel.node("targetRow"));
 }
 
 void noticeNothingYet() {

@@ -24,6 +24,8 @@ void showRewardRow(const LayoutOwner& panel, std::string_view prefix, const conf
 void showKillCount(const LayoutOwner& panel, const FubenFightInfo& info);
 /// "击败…" with the first target's name into `targetText`; nothing without a target or a row for its monster.
 void showTargetName(const LayoutOwner& panel, const FubenFightInfo& info);
+/// Both of the above, with `targetRow` laid out again around them.
+void showTarget(const LayoutOwner& panel, const FubenFightInfo& info);
 /// Says that the panel has nothing to show yet.
 void noticeNothingYet();
 /// What the dungeon controller holds of the fight in the dungeon being played; null before any.
@@ -67,6 +69,18 @@ protected:
     }
 
     void closeViewCallBack() override { _isSetData = false; }
+
+    /// A panel of one target and the run's rewards: each report shows its target, and the first since the panel
+    /// opened slides it in and fills the rewards with `showRewards`. A report of totals is another panel's.
+    template <class ShowRewards>
+    void showTargetReport(const FubenFightInfo& info, ShowRewards&& showRewards) {
+        if (info.hasTotal) return;
+        fuben_info::showTarget(*this, info);
+        if (_isSetData) return;
+        _isSetData = true;
+        showInfo();
+        showRewards();
+    }
 
     engine::Size _size;  ///< Of the root; its width is how far the panel slides.
 

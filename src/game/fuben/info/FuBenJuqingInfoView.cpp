@@ -2,7 +2,6 @@
 
 #include "data/cfg/DungeonData.h"
 #include "game/fuben/FuBenMainCtrl.h"
-#include "util/layout/Placement.h"
 
 namespace game {
 void FuBenJuqingInfoView::init() {
@@ -11,14 +10,7 @@ void FuBenJuqingInfoView::init() {
 }
 
 void FuBenJuqingInfoView::setData(const FubenFightInfo& info) {
-    if (info.hasTotal) return;
-    fuben_info::showKillCount(*this, info);
-    fuben_info::showTargetName(*this, info);
-    util::reflow(node("targetRow"));
-    if (_isSetData) return;
-    _isSetData = true;
-    showInfo();
-    showRewards(info.id);
+    showTargetReport(info, [this, &info] { showRewards(info.id); });
 }
 
 void FuBenJuqingInfoView::showRewards(uint32_t dungeonId) const {

@@ -1,7 +1,6 @@
 #include "game/marry/fuben/MarryInfoView.h"
 
 #include "data/cfg/DungeonMarryData.h"
-#include "util/layout/Placement.h"
 
 namespace game {
 
@@ -11,16 +10,11 @@ void MarryInfoView::init() {
 }
 
 void MarryInfoView::setData(const FubenFightInfo& info) {
-    if (info.hasTotal) return;
-    fuben_info::showKillCount(*this, info);
-    fuben_info::showTargetName(*this, info);
-    util::reflow(node("targetRow"));
-    if (_isSetData) return;
-    _isSetData = true;
-    showInfo();
-    const auto& settings = config::DungeonMarryData.DATA3;
-    fuben_info::showRewardRow(*this, "passItem_", settings.right_gain.value);
-    fuben_info::showRewardRow(*this, "odds_item_", settings.wrong_gain.value);
+    showTargetReport(info, [this] {
+        const auto& settings = config::DungeonMarryData.DATA3;
+        fuben_info::showRewardRow(*this, "passItem_", settings.right_gain.value);
+        fuben_info::showRewardRow(*this, "odds_item_", settings.wrong_gain.value);
+    });
 }
 
 }  // namespace game
