@@ -102,8 +102,8 @@ TEST(Folders, ArchitectureTableGivesEachFeatureTheRowAfterThoseItUses) {
     EXPECT_THAT(unmatched, IsEmpty()) << "names in the table that are no feature";
 }
 
-// A small game of three core folders and four features, each include breaking one rule, and one header that
-// reaches a feature through another's header.
+// A small game of three core folders and four features, each include breaking one rule, one header that reaches a
+// feature through another's header, and two includes found beside their includer.
 TEST(Folders, IncludeCheckSaysWhichRuleEachIncludeBreaks) {
     const support::TempDir tree;
     const fs::path game = tree.path() / "src/game";
@@ -126,7 +126,7 @@ TEST(Folders, IncludeCheckSaysWhichRuleEachIncludeBreaks) {
     writeFile(game / "sit/USES", "marry\n");
     writeFile(game / "sit/Sit.cpp", "#include \"game/marry/Marry.h\"\n#include \"../mail/Mail.h\"\n");
     writeFile(game / "mail/USES", "");
-    writeFile(game / "mail/Mail.h", "#include \"game/network/Net.h\"\n");
+    writeFile(game / "mail/Mail.h", "#include \"game/network/Net.h\"\n#include \"../../sys/Event.h\"\n");
 
     const Output check = run(tree.path() / "scripts/check-includes");
     EXPECT_EQ(check.status, 1);
@@ -139,6 +139,8 @@ TEST(Folders, IncludeCheckSaysWhichRuleEachIncludeBreaks) {
                     "include those: move what is needed into the core",
                     "src/game/common/Tabs.h:2 includes marry; the core includes no feature: declare a registration "
                     "or an event in common that marry fills or hears, or move what both need into the core",
+                    "src/game/mail/Mail.h:2 includes \"../../sys/Event.h\", which climbs out of its folder with "
+                    "../; name it from the include root, as \"sys/Event.h\"",
                     "src/game/network/Net.cpp:2 includes common; common stands above network in the core's order "
                     "(CMakeLists.txt): declare a registration or an event in network that common fills or hears, "
                     "or move what both need down to network or below",
@@ -146,8 +148,10 @@ TEST(Folders, IncludeCheckSaysWhichRuleEachIncludeBreaks) {
                     "through a registration or an event",
                     "src/game/sit/Sit.cpp:1 includes shop through its headers (marry/Marry.h:1 -> shop/Shop.h); "
                     "sit/USES does not name it: add shop to sit/USES",
+                    "src/game/sit/Sit.cpp:2 includes \"../mail/Mail.h\", which climbs out of its folder with ../; "
+                    "name it from the include root, as \"game/mail/Mail.h\"",
                     "src/game/sit/Sit.cpp:2 includes mail; sit/USES does not name it: add mail to sit/USES",
-                    "7 includes of src/game break the rules above (docs/architecture.md)"));
+                    "9 includes of src/game break the rules above (docs/architecture.md)"));
 }
 
 TEST(Folders, CycleOfUsesIsNamedWithoutTheRoadIntoIt) {

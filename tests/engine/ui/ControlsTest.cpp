@@ -1,4 +1,4 @@
-#include "../input/TouchFixture.h"
+#include "engine/input/TouchFixture.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"

@@ -1,4 +1,4 @@
-#include "../input/TouchFixture.h"
+#include "engine/input/TouchFixture.h"
 #include "engine/ui/PageView.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
-#include "../bag/BagScenario.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/bag/BagScenario.h"
 #include "game/bagWindow/BagItem.h"
 #include "game/base/list/ListView.h"
 #include "game/common/GameItem.h"

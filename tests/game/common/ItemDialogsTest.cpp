@@ -1,4 +1,4 @@
-#include "../bag/BagScenario.h"
+#include "game/bag/BagScenario.h"
 #include "game/bag/DiscardPanel.h"
 #include "game/base/NoticeEvent.h"
 #include "game/common/Alerts.h"

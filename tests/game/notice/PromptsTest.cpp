@@ -237,6 +237,26 @@ TEST_F(Prompts, AGrownStackIsUsedFromOneCopyBoundAsItIs) {
         << "never the bound copy, nor more than one copy holds";
 }
 
+TEST_F(Prompts, ATimedItemThatExpiredWhileItsPromptWaitedIsPassedOver) {
+    // The purse lasts 600 s; its prompt waits under a newer one, and the one under it comes up in its place once it
+    // has expired, as using it would be refused.
+    for (const auto& [waited, next] : {std::pair{599, "小袋铜钱"}, {601, "坐骑"}}) {
+        offer({ExteriorDan, 1});
+        receive(proto::U16003{config::STORAGETYPE_BAG, {itemEntry(2, kPurseItem, 1, {expiresIn(600)})}});
+        ASSERT_THAT(shown(), HasSubstr("小袋铜钱"));
+        offer({ShouLing, 1});
+        advance(waited);
+        dismiss();
+        EXPECT_THAT(shown(), HasSubstr(next)) << "after " << waited << " s";
+        prompts().cleanCommand();
+    }
+    offer({ITEM, kPurseItem, ItemInfo(itemEntry(3, kPurseItem, 1, {expiresIn(10)}))});
+    offer({ShouLing, 1});
+    advance(11);
+    dismiss();
+    EXPECT_EQ(shown(), "") << "nothing is left to show";
+}
+
 TEST_F(Prompts, OneGiftIsUsedAndSeveralGoToTheGiftPanel) {
     offer({ITEM, kPurseItem, ItemInfo(kPurseItem, 1)});
     tap("NoticeTipUI/useButton");

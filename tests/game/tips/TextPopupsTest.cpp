@@ -1,6 +1,6 @@
-#include "../operate/OperateScenario.h"
 #include "data/cfg/FunOpenData.h"
 #include "data/table/Table.h"
+#include "game/operate/OperateScenario.h"
 #include "game/tips/TipCtrl.h"
 #include "game/tips/TipsLogsView.h"
 #include "support/NumberItems.h"

@@ -1,5 +1,4 @@
 #include <map>
-#include <set>
 
 #include "BossTest.h"
 #include "data/proto/proto_154.h"
@@ -143,8 +142,11 @@ TEST_F(ServerGuildBattle, MadeUpFightersOfBothGuildsComeWithTheBotsAndWearDownTh
     EXPECT_LT(reports.back().hp, reports.back().hp_max);
 }
 
-TEST_F(ServerGuildBattle, MadeUpFightersAtTheCourtStandEachOnACellOfItsOwn) {
-    // On one cell their figures, names and titles would stay drawn over each other.
+TEST_F(ServerGuildBattle, MadeUpFightersAtTheCourtStandWhereTheirPlatesDoNotMeet) {
+    // A plate is a figure's name and guild (25 px a line) under two titles (38 px each), as wide as a title (192 px):
+    // closer than that on both axes, two plates are drawn over each other.
+    constexpr float kPlateWidth = 192;
+    constexpr float kPlateHeight = 2 * 25 + 2 * 38;
     restart(GameServer::Options{.bots = 3, .activities = {kBattleActivity}});
     GameClient chief = member("宗主", "青丘宗");
     enterBattle(chief);
@@ -152,15 +154,19 @@ TEST_F(ServerGuildBattle, MadeUpFightersAtTheCourtStandEachOnACellOfItsOwn) {
     int seen = 0;
     // Past the boss's death, so that they stand by the boss and by the flags.
     for (int second = 0; second < 90 && !HasFailure(); ++second, advance(1)) {
-        std::set<std::pair<int, int>> still;
+        std::vector<std::pair<const Session*, Vec2>> still;
         for (Session* fighter : fights().playersOn(kBattleMap)) {
             const Vec2 at = world().positionOf(*fighter);
             const config::GridPos cell = config::GridPos::ofPixel(at);
             const bool moved = std::exchange(before[fighter], cell) != cell;
             if (fighter == &chief.session() || moved || at.distance(kCourt) > kCourtReach) continue;
             ++seen;
-            EXPECT_TRUE(still.emplace(cell.x, cell.y).second) << fighter->role().name << " stands on cell " << cell.x
-                                                              << "," << cell.y << " with another at " << second << " s";
+            for (const auto& [other, there] : still) {
+                EXPECT_FALSE(std::abs(at.x - there.x) < kPlateWidth && std::abs(at.y - there.y) < kPlateHeight)
+                    << fighter->role().name << " at " << at.x << "," << at.y << " and " << other->role().name << " at "
+                    << there.x << "," << there.y << " at " << second << " s";
+            }
+            still.emplace_back(fighter, at);
         }
     }
     EXPECT_GT(seen, 0) << "no fighter came to the court";

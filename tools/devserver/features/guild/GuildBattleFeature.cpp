@@ -68,10 +68,12 @@ constexpr uint8_t kSexKey = 46;
 constexpr std::pair<uint8_t, std::string_view> kLookKeys[] = {
     {81, "skin_fashion"}, {65, "skin_weapon"}, {66, "skin_wing"}};
 constexpr int64_t kPlainSword = 3001;
-/// Where each made-up fighter stands beside a place that they all make for, one cell apart, so that no two of them
-/// share a cell and draw their figures, names and titles over each other. None is a player's own entry point, which
-/// lies above a camp.
-constexpr Vec2 kFighterSpots[] = {{-kCell, 0}, {kCell, 0}, {-kCell, kCell}, {0, kCell}, {kCell, kCell}, {0, 2 * kCell}};
+/// Where each made-up fighter stands beside a place that they all make for: in two columns six cells apart, wider than
+/// a title's plate (192 px), and in rows four cells apart, taller than a plate's name, guild and two titles (126 px),
+/// so that no two of them draw their names and titles over each other. A fighter of the left column takes the boss's
+/// left side. None is a player's own entry point, which lies above a camp.
+constexpr Vec2 kFighterSpots[] = {{-3 * kCell, 0},        {3 * kCell, 0},          {-3 * kCell, 4 * kCell},
+                                  {3 * kCell, 4 * kCell}, {-3 * kCell, 8 * kCell}, {3 * kCell, 8 * kCell}};
 static_assert(std::size(kFighterSpots) >= 2 * kFightersASide);
 
 struct Fighter {
@@ -392,7 +394,7 @@ class GuildBattleFeature final : public GameFeature {
         } else if (const BattleFlag* own = carriedByGuild(_flags, fighter.gid)) {
             goal = own->at + Vec2(-80, 40);
         } else if (Creature* boss = bossCreature(); boss && boss->isPresent()) {
-            goal = boss->position + Vec2(fighter.role.id.low % 2 == 0 ? -140.f : 140.f, 0);
+            goal = boss->position + Vec2(fighter.spot.x < 0 ? -140.f : 140.f, 0);
             if (here.distance(boss->position) <= 260) hitBoss(self, *boss);
         }
         goal += fighter.spot;
