@@ -362,5 +362,115 @@ TEST_F(VoiceUploads, ClipsUpToTheLimitAreKeptUntilTheRoleHasItsFill) {
     EXPECT_EQ(upload("small_6", "x", "6"), 1);
 }
 
+/// A web side of its own with a page that counts what reaches it, spoken to over a raw socket as any sender may.
+struct WebBodies : Test {
+    WebBodies() {
+        web.addPage("/form", [this](const WebRequest& request) {
+            reached.push_back(request.form.get("a"));
+            return WebReply{"{}"};
+        });
+        web.addPage("/upload", [this](const WebRequest& request) {
+            reached.push_back(fmt::format("{} bytes", request.form.get("a").size()));
+            return WebReply{"{}"};
+        }, WebServer::kMaxUploadBytes);
+        web.start();
+    }
+
+    int connectToWeb() const {
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(web.port()), .sin_addr = {htonl(INADDR_LOOPBACK)},
+                            .sin_zero = {}};
+        if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) fail("cannot connect");
+        timeval patience{.tv_sec = 10, .tv_usec = 0};
+        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        return connection;
+    }
+    static void sendAll(int connection, std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t sent = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return;  // the server may stop reading and close
+            bytes.remove_prefix(static_cast<size_t>(sent));
+        }
+    }
+    /// The status of the reply, or 0 when the connection closed without one.
+    static int statusOf(int connection) {
+        std::string reply(64, '\0');
+        const ssize_t read = recv(connection, reply.data(), reply.size(), 0);
+        close(connection);
+        return read > 12 ? parseNumber<int>(reply.substr(9, 3)).value_or(0) : 0;
+    }
+    int exchange(const std::string& head, const std::string& body = {}) const {
+        const int connection = connectToWeb();
+        sendAll(connection, head + "\r\n" + body);
+        return statusOf(connection);
+    }
+
+    std::mutex mutex;
+    WebServer web{0, mutex, 0, {.read = std::chrono::milliseconds(300), .deadline = std::chrono::milliseconds(1500)}};
+    std::vector<std::string> reached;
+};
+
+std::string chunked(const std::string& body, size_t piece = 4096) {
+    std::string out;
+    for (size_t at = 0; at < body.size(); at += piece) {
+        const std::string_view chunk = std::string_view(body).substr(at, piece);
+        out += fmt::format("{:x}\r\n{}\r\n", chunk.size(), chunk);
+    }
+    return out + "0\r\n\r\n";
+}
+
+TEST_F(WebBodies, ABodyPastItsPagesLimitIsRefusedHoweverItComesAndOnlyAWholeOneReachesThePage) {
+    const std::string form = "a=" + std::string(100, 'x');
+    const std::string large = "a=" + std::string(WebServer::kMaxFormBytes, 'x');
+    const auto length = [](size_t bytes) { return fmt::format("Content-Length: {}\r\n", bytes); };
+    const auto post = [](std::string_view path) {
+        return fmt::format("POST {} HTTP/1.1\r\nHost: h\r\nContent-Type: application/x-www-form-urlencoded\r\n", path);
+    };
+    const std::string chunks = "Transfer-Encoding: chunked\r\n";
+    struct Case {
+        std::string head;
+        std::string body;
+        int status;
+    };
+    const Case cases[] = {
+        {post("/form") + length(form.size()), form, 200},
+        {post("/form") + chunks, chunked(form), 200},
+        {post("/form") + length(large.size()), large, 413},
+        {post("/form") + length(1ull << 40), "", 413},
+        {post("/form?act_mod=none") + chunks, chunked(large), 413},
+        {post("/form"), large, 413},  // until the sender closes
+        {post("/form") + length(form.size() + 50), form, 400},
+        {post("/form") + chunks, chunked(form).substr(0, 60), 400},
+        {"PUT /form HTTP/1.1\r\nHost: h\r\n" + chunks, chunked(form), 405},
+        {"GET /form HTTP/1.1\r\nHost: h\r\n" + chunks, chunked(form), 413},
+        {post("/upload") + chunks, chunked(large), 200},
+        {post("/upload") + length(WebServer::kMaxUploadBytes + 1), "", 413},
+    };
+    for (const Case& sent : cases) {
+        EXPECT_EQ(exchange(sent.head, sent.body), sent.status) << sent.head;
+    }
+    EXPECT_THAT(reached, ElementsAre(std::string(100, 'x'), std::string(100, 'x'),
+                                     fmt::format("{} bytes", WebServer::kMaxFormBytes)));
+}
+
+TEST_F(WebBodies, SendersWhoTakeTooLongAreCutOffAndLeaveTheOthersAnswered) {
+    // Each sends a byte within the timeout of every read: four their bodies, one its head.
+    std::vector<int> slow;
+    for (int sender = 0; sender < 4; ++sender) {
+        slow.push_back(connectToWeb());
+        sendAll(slow.back(), "POST /form HTTP/1.1\r\nHost: h\r\nContent-Length: 100\r\n\r\na=");
+    }
+    slow.push_back(connectToWeb());
+    sendAll(slow.back(), "GET /form HTTP/1.1\r\n");
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
+        for (const int sender : slow) sendAll(sender, "x");
+        EXPECT_EQ(exchange("GET /form HTTP/1.1\r\nHost: h\r\n"), 200) << "another is answered meanwhile";
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (const int sender : slow) EXPECT_EQ(statusOf(sender), 0) << "ended at the deadline, unanswered";
+    EXPECT_THAT(reached, testing::Each(std::string()));
+}
+
 }  // namespace
 }  // namespace devserver
