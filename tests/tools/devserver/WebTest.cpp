@@ -22,6 +22,7 @@
 #include "native/Settings.h"
 #include "native/kit/Callbacks.h"
 #include "native/kit/DesktopKit.h"
+#include "support/RawConnection.h"
 #include "support/TempDir.h"
 
 namespace devserver {
@@ -376,33 +377,10 @@ struct WebBodies : Test {
         web.start();
     }
 
-    int connectToWeb() const {
-        const int connection = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(web.port()), .sin_addr = {htonl(INADDR_LOOPBACK)},
-                            .sin_zero = {}};
-        if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) fail("cannot connect");
-        timeval patience{.tv_sec = 10, .tv_usec = 0};
-        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        return connection;
-    }
-    static void sendAll(int connection, std::string_view bytes) {
-        while (!bytes.empty()) {
-            const ssize_t sent = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent <= 0) return;  // the server may stop reading and close
-            bytes.remove_prefix(static_cast<size_t>(sent));
-        }
-    }
-    /// The status of the reply, or 0 when the connection closed without one.
-    static int statusOf(int connection) {
-        std::string reply(64, '\0');
-        const ssize_t read = recv(connection, reply.data(), reply.size(), 0);
-        close(connection);
-        return read > 12 ? parseNumber<int>(reply.substr(9, 3)).value_or(0) : 0;
-    }
     int exchange(const std::string& head, const std::string& body = {}) const {
-        const int connection = connectToWeb();
-        sendAll(connection, head + "\r\n" + body);
-        return statusOf(connection);
+        support::RawConnection connection(web.port());
+        connection.send(head + "\r\n" + body);
+        return connection.replyStatus();
     }
 
     std::mutex mutex;
@@ -455,20 +433,20 @@ TEST_F(WebBodies, ABodyPastItsPagesLimitIsRefusedHoweverItComesAndOnlyAWholeOneR
 
 TEST_F(WebBodies, SendersWhoTakeTooLongAreCutOffAndLeaveTheOthersAnswered) {
     // Each sends a byte within the timeout of every read: four their bodies, one its head.
-    std::vector<int> slow;
+    std::vector<std::unique_ptr<support::RawConnection>> slow;
     for (int sender = 0; sender < 4; ++sender) {
-        slow.push_back(connectToWeb());
-        sendAll(slow.back(), "POST /form HTTP/1.1\r\nHost: h\r\nContent-Length: 100\r\n\r\na=");
+        slow.push_back(std::make_unique<support::RawConnection>(web.port()));
+        slow.back()->send("POST /form HTTP/1.1\r\nHost: h\r\nContent-Length: 100\r\n\r\na=");
     }
-    slow.push_back(connectToWeb());
-    sendAll(slow.back(), "GET /form HTTP/1.1\r\n");
+    slow.push_back(std::make_unique<support::RawConnection>(web.port()));
+    slow.back()->send("GET /form HTTP/1.1\r\n");
     const auto start = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
-        for (const int sender : slow) sendAll(sender, "x");
+        for (const auto& sender : slow) sender->send("x");
         EXPECT_EQ(exchange("GET /form HTTP/1.1\r\nHost: h\r\n"), 200) << "another is answered meanwhile";
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    for (const int sender : slow) EXPECT_EQ(statusOf(sender), 0) << "ended at the deadline, unanswered";
+    for (const auto& sender : slow) EXPECT_EQ(sender->replyStatus(), 0) << "ended at the deadline, unanswered";
     EXPECT_THAT(reached, testing::Each(std::string()));
 }
 
