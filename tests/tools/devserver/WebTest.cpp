@@ -248,6 +248,52 @@ TEST_F(Web, WhatAnotherRootHearsOfTheDesktopKitsCredentialSignsNothingInAtThisOn
     EXPECT_THAT(logins, ElementsAre(StartsWith("walker,")));
 }
 
+TEST_F(Web, AKitKeyKeptByAnEarlierVersionIsReplacedAndNoKeyFileIsLeftForOthersToRead) {
+    native::Callbacks callbacks;
+    std::mutex mutex;
+    WebServer fake(0, mutex);
+    std::vector<native::Form> heard;
+    fake.addAction("kit_login", [&](const WebRequest& request) {
+        heard.push_back(request.form);
+        return Json(Json::Members{{"ref", 0}});
+    });
+    fake.start();
+    native::Settings settings = server.options().settings;
+    settings.set("RootURL", fake.url("/root"));
+    const auto signIn = [&] {
+        const size_t before = [&] {
+            const std::scoped_lock lock(mutex);
+            return heard.size();
+        }();
+        native::DesktopKit(settings).call("MainActivity", "sdkLogin");
+        for (bool done = false; !done; std::this_thread::yield()) {
+            client.poll();
+            const std::scoped_lock lock(mutex);
+            done = heard.size() > before;
+        }
+        return heard.back();
+    };
+    const std::filesystem::path file = data.path() / "desktop-kit.key";
+    const auto readableByOthers = std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+
+    // An earlier version's key, which it posted as it stands.
+    const std::string earlier = sha256("earlier");
+    writeFileAtomically(file, earlier, native::kOwnerOnly | readableByOthers);
+    const native::Form first = signIn();
+    EXPECT_NE(first.get("account"), "desktop_" + sha256(earlier).substr(0, 12));
+    for (const std::string& fromEarlier : {earlier, native::hashPassword(earlier, webOrigin(fake.url("/")))}) {
+        EXPECT_NE(first.get("secret"), fromEarlier);
+    }
+    EXPECT_EQ(std::filesystem::status(file).permissions(), native::kOwnerOnly);
+
+    // This version's key is kept, and made the player's own however it was left.
+    std::filesystem::permissions(file, readableByOthers, std::filesystem::perm_options::add);
+    const native::Form second = signIn();
+    EXPECT_EQ(second.get("account"), first.get("account"));
+    EXPECT_EQ(second.get("secret"), first.get("secret"));
+    EXPECT_EQ(std::filesystem::status(file).permissions(), native::kOwnerOnly);
+}
+
 TEST_F(Web, EachInstallsDesktopKitSignsInAnAccountOfItsOwnUnlessTheSettingsNameOne) {
     native::Callbacks callbacks;
     std::vector<std::string> accounts;
