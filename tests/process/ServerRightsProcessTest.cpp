@@ -245,8 +245,8 @@ TEST_F(ProcessServerRights, AnEarlierVersionsKitRolesWithoutACredentialAreNoFirs
     EXPECT_EQ(refOf(taken), 0);
     EXPECT_EQ(taken.get("error", 0).asInt(), 9012);
     EXPECT_EQ(refOf(kitLogin("desktop_new", std::string(32, 's'))), 1) << "a new kit account is the first comer's";
-    Form registration{{"cid", "0"}, {"account", "desktop"}, {"password", kPassword}, {"os", "peer"}, {"device", "peer"},
-                      {"time", now()}};
+    Form registration{{"cid", "0"},   {"account", "desktop"}, {"password", kPassword},
+                      {"os", "peer"}, {"device", "peer"},     {"time", now()}};
     registration = signedForm(registration, {"cid", "account", "password", "os", "device", "time"});
     const Json registered = post("/admin?act_mod=register", registration.add("re_password", kPassword));
     EXPECT_EQ(registered.get("error", 0).asInt(), 9012) << "nor by registering its name";
@@ -332,8 +332,8 @@ TEST_F(ProcessServerRights, HugeBodiesAndNamesAreRefusedWithoutTheServerGrowingA
 
     // A name of 1 MiB is refused with its body, and one just past the longest with its name.
     const auto registration = [&](const std::string& name) {
-        Form form{{"cid", "0"}, {"account", name}, {"password", kPassword}, {"os", "peer"}, {"device", "peer"},
-                  {"time", now()}};
+        Form form{{"cid", "0"},   {"account", name},  {"password", kPassword},
+                  {"os", "peer"}, {"device", "peer"}, {"time", now()}};
         form = signedForm(form, {"cid", "account", "password", "os", "device", "time"});
         std::optional<engine::HttpResponse> result;
         http.send({.url = base + "/admin?act_mod=register", .body = form.add("re_password", kPassword).encode()},

@@ -12,8 +12,8 @@
 namespace support {
 
 RawConnection::RawConnection(uint16_t port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)},
-                        .sin_zero = {}};
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
     if (connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         close(_socket);
         engine::fail("cannot connect to port {}", port);

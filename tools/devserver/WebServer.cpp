@@ -59,8 +59,6 @@ std::optional<std::pair<uint16_t, std::string>> endsOf(int socket) {
     return std::pair{ntohs(local.sin_port), fmt::format("{}:{}", ntohl(peer.sin_addr.s_addr), ntohs(peer.sin_port))};
 }
 
-}  // namespace
-
 /// The library reads a request's headers with a timeout for each read only, and lets a connection wait in its queue
 /// for as long as the threads are busy: so the web side ends each of its connections that is still open at the
 /// deadline from when it was first seen, by looking over the process's sockets for those of its port.
@@ -119,6 +117,8 @@ private:
     std::thread _thread;
 };
 
+}  // namespace
+
 struct WebServer::Listener {
     httplib::Server http;
     std::thread thread;
@@ -146,7 +146,8 @@ WebServer::WebServer(uint16_t port, std::mutex& mutex, uint16_t preferred, WebTi
         }
         const size_t limit = isPost ? bodyLimit(request.path, readRequest(request, "").query) : 0;
         const std::string length = request.get_header_value("Content-Length");
-        const bool declaredTooLong = !length.empty() && engine::parseNumber<uint64_t>(length).value_or(UINT64_MAX) > limit;
+        const bool declaredTooLong =
+            !length.empty() && engine::parseNumber<uint64_t>(length).value_or(UINT64_MAX) > limit;
         if (declaredTooLong || (limit == 0 && request.has_header("Transfer-Encoding"))) {
             refuse(response, kTooLarge, "too large");
             return httplib::Server::HandlerResponse::Handled;

@@ -8,8 +8,8 @@ namespace {
 using namespace proto;
 using engine::Json;
 using native::Form;
-using testing::HasSubstr;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
 using testing::SizeIs;
@@ -154,12 +154,17 @@ TEST_F(DevServerLogin, WrongPasswordsSlowAnAccountsChecksDownButNeverRefuseItsRi
             EXPECT_THAT(refusals, ElementsAre(Pair(9009, 15), Pair(9014, 15)));
             EXPECT_GE(waited, 20) << "thirty guesses take their time";
             EXPECT_EQ(refusalOf("login", signIn(owner, "secret")), 0) << "the right password, in its turn";
+            // A payment's check waits for nothing, as its caller holds the lock: a password before its turn fails.
+            EXPECT_FALSE(service.proves(owner, "secret"));
+            advance(1);
+            EXPECT_TRUE(service.proves(owner, "secret"));
         } else {
             EXPECT_GT(refusals[9015], 15) << "those that would wait too long are refused unread";
             EXPECT_LE(waited, 30);
         }
         const double before = waited;
         EXPECT_EQ(refusalOf("srv_list", serverList(owner, proof)), 0) << "an issued proof";
+        EXPECT_TRUE(service.proves(owner, proof));
         EXPECT_EQ(refusalOf("login", signIn(other, "secret")), 0) << "another account";
         EXPECT_EQ(waited, before) << "neither waits";
         advance(601);

@@ -416,10 +416,13 @@ struct WebBodies : Test {
             reached.push_back(request.form.get("a"));
             return WebReply{"{}"};
         });
-        web.addPage("/upload", [this](const WebRequest& request) {
-            reached.push_back(fmt::format("{} bytes", request.form.get("a").size()));
-            return WebReply{"{}"};
-        }, WebServer::kMaxUploadBytes);
+        web.addPage(
+            "/upload",
+            [this](const WebRequest& request) {
+                reached.push_back(fmt::format("{} bytes", request.form.get("a").size()));
+                return WebReply{"{}"};
+            },
+            WebServer::kMaxUploadBytes);
         web.start();
     }
 

@@ -197,10 +197,10 @@ void AccountService::checkPassword(const std::string& account, std::string_view 
 }
 
 /// A client that logged in on the password alone, as the protocol first had it, shows the password.
-void AccountService::checkProof(const std::string& account, std::string_view proof) {
+void AccountService::checkProof(const std::string& account, std::string_view proof, bool mayWait) {
     if (isIssued(account, proof)) return;
     if (!_store.accounts.exists(account)) throw Refusal::UnknownAccount;
-    waitForTurn(account);
+    waitForTurn(account, mayWait);
     if (!proof.empty() && proof.size() <= kMaxPasswordBytes && _store.accounts.hasPassword(account, proof)) return;
     noteFailure(account);
     throw Refusal::NoProof;
@@ -209,14 +209,14 @@ void AccountService::checkProof(const std::string& account, std::string_view pro
 bool AccountService::proves(const std::string& account, std::string_view proof) {
     try {
         if (account.size() > kMaxNameBytes) return false;
-        checkProof(account, proof);
+        checkProof(account, proof, false);
         return true;
     } catch (Refusal) {
         return false;
     }
 }
 
-void AccountService::waitForTurn(const std::string& account) {
+void AccountService::waitForTurn(const std::string& account, bool mayWait) {
     const auto failures = _failures.find(account);
     if (failures == _failures.end()) return;
     const double now = _store.clock();
@@ -226,7 +226,7 @@ void AccountService::waitForTurn(const std::string& account) {
     }
     if (failures->second.count < kFreeFailures) return;
     const double turn = std::max(now, failures->second.nextTurn);
-    if (turn - now > kMostWait) throw Refusal::TooManyFailures;
+    if (turn - now > (mayWait ? kMostWait : 0)) throw Refusal::TooManyFailures;
     failures->second.nextTurn = turn + kPace;
     if (turn > now && _options.wait) _options.wait(turn - now);
 }

@@ -30,7 +30,8 @@ public:
     engine::Json answer(const std::string& action, const native::Form& form);
 
     /// Whether `proof` is what a login of the account gave, or its password, as "openkey" carries it; a failure counts
-    /// as it does in the account actions.
+    /// as it does in the account actions. It never waits: a password that is not yet due its turn proves nothing, so
+    /// that a caller's lock is held throughout.
     bool proves(const std::string& account, std::string_view proof);
 
 private:
@@ -49,7 +50,7 @@ private:
     void checkSign(const native::Form& form, std::initializer_list<std::string_view> signedFields) const;
     void checkPassword(const std::string& account, std::string_view password);
     /// What a login gave, or the password, in "openkey".
-    void checkProof(const std::string& account, std::string_view proof);
+    void checkProof(const std::string& account, std::string_view proof, bool mayWait = true);
 
     /// Whether `proof` is a session or proof that was issued to the account, which no one guesses.
     bool isIssued(const std::string& account, std::string_view proof) const;
@@ -62,7 +63,8 @@ private:
         double last = 0;      ///< When the latest failed; they are forgotten a while after it.
         double nextTurn = 0;  ///< When the next check of the account may be made.
     };
-    void waitForTurn(const std::string& account);
+    /// Refuses a check that is not due, unless it `mayWait` for a turn that is due soon.
+    void waitForTurn(const std::string& account, bool mayWait = true);
     void noteFailure(const std::string& account);
 
     engine::Json describe(const ListedServer& server) const;

@@ -39,9 +39,8 @@ Game::Game(Server& server)
                          .gamePort = _port.port(),
                          .wait = waitUnlocked(server.mutex())}) {
     for (const std::string& action : AccountService::actions()) {
-        server.web().addAction(action, [this, action](const WebRequest& request) {
-            return _accounts.answer(action, request.form);
-        });
+        server.web().addAction(
+            action, [this, action](const WebRequest& request) { return _accounts.answer(action, request.form); });
     }
 }
 
