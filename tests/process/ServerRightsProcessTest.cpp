@@ -3,6 +3,7 @@
 // login keys.
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <thread>
 
 #include <fmt/format.h>
@@ -21,6 +22,7 @@
 #include "native/Settings.h"
 #include "support/ChildProcess.h"
 #include "support/LiveTwoPlayers.h"
+#include "support/RawConnection.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -243,10 +245,15 @@ TEST_F(ProcessServerRights, AnEarlierVersionsKitRolesWithoutACredentialAreNoFirs
     EXPECT_EQ(refOf(taken), 0);
     EXPECT_EQ(taken.get("error", 0).asInt(), 9012);
     EXPECT_EQ(refOf(kitLogin("desktop_new", std::string(32, 's'))), 1) << "a new kit account is the first comer's";
+    Form registration{{"cid", "0"},   {"account", "desktop"}, {"password", kPassword},
+                      {"os", "peer"}, {"device", "peer"},     {"time", now()}};
+    registration = signedForm(registration, {"cid", "account", "password", "os", "device", "time"});
+    const Json registered = post("/admin?act_mod=register", registration.add("re_password", kPassword));
+    EXPECT_EQ(registered.get("error", 0).asInt(), 9012) << "nor by registering its name";
     EXPECT_EQ(server->terminate(), 0);
 }
 
-TEST_F(ProcessServerRights, AnAccountsPasswordAndProofAreTriedOnlyAFewTimesInTenMinutes) {
+TEST_F(ProcessServerRights, AnAccountsWrongPasswordsAndProofsSlowItsChecksDownWithoutLockingItsOwnerOut) {
     start({});
     ASSERT_NO_FATAL_FAILURE(enter("试者"));
     const Form identity{{"cid", "0"}, {"account", account}, {"os", "peer"}, {"device", "peer"}};
@@ -273,13 +280,85 @@ TEST_F(ProcessServerRights, AnAccountsPasswordAndProofAreTriedOnlyAFewTimesInTen
         EXPECT_EQ(check(fmt::format("guess-{}", guess)).get("error", 0).asInt(), 9009);
     for (int guess = 0; guess < 3; ++guess)
         EXPECT_EQ(login(fmt::format("guess-{}", guess)).get("error", 0).asInt(), 9014);
-    // The right ones are not even read now.
-    EXPECT_EQ(list(proof).get("error", 0).asInt(), 9015);
-    EXPECT_EQ(check(proof).get("error", 0).asInt(), 9015);
-    EXPECT_EQ(login(kPassword).get("error", 0).asInt(), 9015);
+    // A stranger's wrong ones slow the account's checks down, and refuse none of the owner's right ones.
+    EXPECT_EQ(refOf(list(proof)), 1);
+    EXPECT_EQ(refOf(check(proof)), 1);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(refOf(login(kPassword)), 1);
+    EXPECT_EQ(refOf(login(kPassword)), 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 1s) << "each in its turn";
 
     account = "peer2";
     ASSERT_NO_FATAL_FAILURE(enter("旁人")) << "another account signs in as ever";
+    EXPECT_EQ(server->terminate(), 0);
+}
+
+/// The server's resident memory, in KiB.
+int64_t residentKiB(int pid) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::strtoll(line.c_str() + line.find(':') + 1, nullptr, 10);
+    }
+    return -1;
+}
+
+TEST_F(ProcessServerRights, HugeBodiesAndNamesAreRefusedWithoutTheServerGrowingAndSlowSendersHoldUpNoOne) {
+    start({});
+    const auto port = static_cast<uint16_t>(std::stoi(base.substr(base.rfind(':') + 1)));
+    const auto root = [&] {
+        std::optional<engine::HttpResponse> result;
+        http.send({.url = base + "/root"}, [&](const engine::HttpResponse& response) { result = response; });
+        const auto deadline = std::chrono::steady_clock::now() + 2s;
+        while (!result && std::chrono::steady_clock::now() < deadline) {
+            http.poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        return result && result->ok();
+    };
+    ASSERT_TRUE(root());
+    const int64_t before = residentKiB(server->pid());
+    ASSERT_GT(before, 0);
+
+    // 64 MiB in chunks to the admin endpoint: the server stops taking them at its limit.
+    constexpr size_t kChunk = 64 << 10;
+    const std::string chunk = fmt::format("{:x}\r\n{}\r\n", kChunk, std::string(kChunk, 'a'));
+    support::RawConnection chunked(port);
+    chunked.send("POST /admin?act_mod=register HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n");
+    size_t sent = 0;
+    while (sent < (64u << 20) && chunked.send(chunk)) sent += kChunk;
+    EXPECT_LT(sent, 64u << 20) << "the rest was never read";
+    const int64_t after = residentKiB(server->pid());
+    EXPECT_LT(after - before, 8 << 10) << before << " KiB before, " << after << " after";
+
+    // A name of 1 MiB is refused with its body, and one just past the longest with its name.
+    const auto registration = [&](const std::string& name) {
+        Form form{{"cid", "0"},   {"account", name},  {"password", kPassword},
+                  {"os", "peer"}, {"device", "peer"}, {"time", now()}};
+        form = signedForm(form, {"cid", "account", "password", "os", "device", "time"});
+        std::optional<engine::HttpResponse> result;
+        http.send({.url = base + "/admin?act_mod=register", .body = form.add("re_password", kPassword).encode()},
+                  [&](const engine::HttpResponse& response) { result = response; });
+        while (!result) {
+            http.poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        return *result;
+    };
+    EXPECT_EQ(registration(std::string(1 << 20, 'n')).status, 413);
+    EXPECT_EQ(Json::parse(registration(std::string(36, 'n')).body).get("error", 0).asInt(), 9060);
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "accounts.json")) << "nothing was registered";
+
+    // Four senders, each a byte at a time within the timeout of every read, leave the root answering.
+    std::vector<std::unique_ptr<support::RawConnection>> slow;
+    for (int sender = 0; sender < 4; ++sender) {
+        slow.push_back(std::make_unique<support::RawConnection>(port));
+        slow.back()->send("POST /admin?act_mod=login HTTP/1.1\r\nHost: h\r\nContent-Length: 1000\r\n\r\n");
+    }
+    for (int second = 0; second < 8; ++second) {
+        for (const auto& sender : slow) sender->send("a");
+        EXPECT_TRUE(root()) << "within 2 s, after " << second << " s";
+        std::this_thread::sleep_for(1s);
+    }
     EXPECT_EQ(server->terminate(), 0);
 }
 

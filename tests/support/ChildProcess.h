@@ -24,6 +24,8 @@ public:
     /// Ends it at once, as a crash would, and waits.
     int kill();
 
+    int pid() const { return _pid; }
+
 private:
     int _pid = 0;
     std::optional<int> _exitCode;

@@ -1,19 +1,31 @@
 #include "devserver/WebServer.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <filesystem>
 #include <thread>
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 
 namespace devserver {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr size_t kMaxRequestBytes = 4 << 20;
-constexpr size_t kThreads = 4;
+/// Enough that a few senders who take their time leave room for everyone else: the handlers take turns anyway.
+constexpr size_t kThreads = 32;
+constexpr auto kDeadlineScan = std::chrono::milliseconds(250);
+constexpr int kBadRequest = 400;
+constexpr int kNotAllowed = 405;
+constexpr int kTooLarge = 413;
 constexpr int kServerError = 500;
 
 WebRequest readRequest(const httplib::Request& request, std::string_view body) {
@@ -28,15 +40,93 @@ void reuseAddressOnly(int socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
+void refuse(httplib::Response& response, int status, std::string_view why) {
+    response.status = status;
+    response.set_content(std::string(why), "text/plain");
+    response.set_header("Connection", "close");
+}
+
+/// The port on this side and the sender's address and port, of a connected socket.
+std::optional<std::pair<uint16_t, std::string>> endsOf(int socket) {
+    sockaddr_in local{};
+    sockaddr_in peer{};
+    socklen_t localSize = sizeof local;
+    socklen_t peerSize = sizeof peer;
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 || local.sin_family != AF_INET ||
+        getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) {
+        return std::nullopt;
+    }
+    return std::pair{ntohs(local.sin_port), fmt::format("{}:{}", ntohl(peer.sin_addr.s_addr), ntohs(peer.sin_port))};
+}
+
+/// The library reads a request's headers with a timeout for each read only, and lets a connection wait in its queue
+/// for as long as the threads are busy: so the web side ends each of its connections that is still open at the
+/// deadline from when it was first seen, by looking over the process's sockets for those of its port.
+class DeadlineWatch {
+public:
+    DeadlineWatch(uint16_t port, std::chrono::milliseconds deadline)
+        : _port(port), _deadline(deadline), _thread([this] { run(); }) {}
+    ~DeadlineWatch() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _ended = true;
+        }
+        _wake.notify_all();
+        _thread.join();
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(_mutex);
+        while (!_wake.wait_for(lock, kDeadlineScan, [this] { return _ended; })) scan();
+    }
+
+    void scan() {
+        const Clock::time_point now = Clock::now();
+        std::map<int, Seen> seen;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+            const std::optional<int> number = engine::parseNumber<int>(entry.path().filename().string());
+            if (!number) continue;
+            // A copy keeps the socket from being closed and its number reused for another while it is looked at.
+            const int socket = dup(*number);
+            if (socket < 0) continue;
+            if (const auto ends = endsOf(socket); ends && ends->first == _port) {
+                const auto known = _seen.find(*number);
+                Seen& connection = seen[*number] = known != _seen.end() && known->second.peer == ends->second
+                                                       ? known->second
+                                                       : Seen{ends->second, now};
+                if (now - connection.since > _deadline) shutdown(socket, SHUT_RDWR);
+            }
+            close(socket);
+        }
+        _seen = std::move(seen);
+    }
+
+    struct Seen {
+        std::string peer;
+        Clock::time_point since;
+    };
+
+    const uint16_t _port;
+    const std::chrono::milliseconds _deadline;
+    std::map<int, Seen> _seen;  ///< By the socket's number.
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _ended = false;
+    std::thread _thread;
+};
+
 }  // namespace
 
 struct WebServer::Listener {
     httplib::Server http;
     std::thread thread;
     std::atomic<bool> ended = false;
+    std::unique_ptr<DeadlineWatch> deadline;
 };
 
-WebServer::WebServer(uint16_t port, std::mutex& mutex, uint16_t preferred)
+WebServer::WebServer(uint16_t port, std::mutex& mutex, uint16_t preferred, WebTimeouts timeouts)
     : _mutex(mutex), _listener(std::make_unique<Listener>()) {
     httplib::Server& http = _listener->http;
     const auto handle = [this](const httplib::Request& request, std::string_view body, httplib::Response& response) {
@@ -44,20 +134,45 @@ WebServer::WebServer(uint16_t port, std::mutex& mutex, uint16_t preferred)
         response.status = reply.status;
         response.set_content(reply.body, reply.contentType);
     };
+    // A body can come with a length, in chunks, or until the sender closes, and the library reads it for every method
+    // that may carry one, applying its payload limit to a given length only. So only a POST may carry one: a body
+    // that is too long, or one on any other method, is refused before a byte of it is read, and the rest is counted
+    // as it comes and stops being read at the limit.
+    http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        const bool isPost = request.method == "POST";
+        if (!isPost && request.method != "GET" && request.method != "HEAD") {
+            refuse(response, kNotAllowed, "not allowed");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        const size_t limit = isPost ? bodyLimit(request.path, readRequest(request, "").query) : 0;
+        const std::string length = request.get_header_value("Content-Length");
+        const bool declaredTooLong =
+            !length.empty() && engine::parseNumber<uint64_t>(length).value_or(UINT64_MAX) > limit;
+        if (declaredTooLong || (limit == 0 && request.has_header("Transfer-Encoding"))) {
+            refuse(response, kTooLarge, "too large");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     http.Get(".*",
              [handle](const httplib::Request& request, httplib::Response& response) { handle(request, "", response); });
     // The library reads a form's body itself only up to 8 KB, and answers 413 to a voice clip: so the body is read
-    // here, within the payload's limit.
-    http.Post(".*", [handle](const httplib::Request& request, httplib::Response& response,
-                             const httplib::ContentReader& reader) {
+    // here, within the page's limit. A body that did not arrive whole calls no handler.
+    http.Post(".*", [this, handle](const httplib::Request& request, httplib::Response& response,
+                                   const httplib::ContentReader& reader) {
+        const size_t limit = bodyLimit(request.path, readRequest(request, "").query);
         std::string body;
-        reader([&](const char* bytes, size_t size) {
-            body.append(bytes, size);
-            return true;
+        bool tooLarge = false;
+        const bool whole = reader([&](const char* bytes, size_t size) {
+            tooLarge = size > limit - body.size();
+            if (!tooLarge) body.append(bytes, size);
+            return !tooLarge;
         });
+        if (tooLarge) return refuse(response, kTooLarge, "too large");
+        if (!whole) return refuse(response, kBadRequest, "the body did not arrive whole");
         handle(request, body, response);
     });
-    http.set_socket_options(&reuseAddressOnly).set_payload_max_length(kMaxRequestBytes);
+    http.set_socket_options(&reuseAddressOnly).set_payload_max_length(kMaxUploadBytes).set_read_timeout(timeouts.read);
     http.set_keep_alive_max_count(1);  // an idle connection would hold up `stop`
     http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
 
@@ -71,14 +186,17 @@ WebServer::WebServer(uint16_t port, std::mutex& mutex, uint16_t preferred)
     if (bound < 0) engine::fail("cannot listen on the web port {}", port);
     _port = static_cast<uint16_t>(bound);
     _host = fmt::format("{}:{}", kLoopback, bound);
+    _listener->deadline = std::make_unique<DeadlineWatch>(_port, timeouts.deadline);
 }
 
 WebServer::~WebServer() {
     stop();
 }
 
-void WebServer::addPage(std::string prefix, Page page) {
-    if (!_pages.emplace(prefix, std::move(page)).second) engine::fail("the page {} is added twice", prefix);
+void WebServer::addPage(std::string prefix, Page page, size_t maxBodyBytes) {
+    if (!_pages.emplace(prefix, AddedPage{std::move(page), std::min(maxBodyBytes, kMaxUploadBytes)}).second) {
+        engine::fail("the page {} is added twice", prefix);
+    }
 }
 
 void WebServer::addAction(std::string name, Action action) {
@@ -104,6 +222,15 @@ std::string WebServer::url(std::string_view path) const {
     return fmt::format("http://{}{}", _host, path);
 }
 
+// Pages and actions are all added before the server starts, so reading them needs no lock.
+size_t WebServer::bodyLimit(std::string_view path, const native::Form& query) const {
+    if (_actions.contains(query.get("act_mod"))) return kMaxFormBytes;
+    for (const auto& [prefix, page] : _pages) {
+        if (path.starts_with(prefix)) return page.maxBodyBytes;
+    }
+    return kMaxFormBytes;
+}
+
 WebReply WebServer::answer(WebRequest request) const try {
     const std::scoped_lock lock(_mutex);
     if (const auto action = _actions.find(request.query.get("act_mod")); action != _actions.end()) {
@@ -112,7 +239,7 @@ WebReply WebServer::answer(WebRequest request) const try {
     for (const auto& [prefix, page] : _pages) {
         if (!request.path.starts_with(prefix)) continue;
         request.path.erase(0, prefix.size());
-        return page(request);
+        return page.page(request);
     }
     return WebReply::notFound();
 } catch (const std::exception& error) {

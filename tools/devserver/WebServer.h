@@ -1,6 +1,7 @@
 // The development server's web side, on loopback. Features add pages by path and admin actions by name.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -28,18 +29,30 @@ struct WebReply {
     static WebReply notFound() { return {"not found", 404, "text/plain"}; }
 };
 
+struct WebTimeouts {
+    /// For each read of a request: a body that has not come whole by then is refused with 400.
+    std::chrono::milliseconds read{5000};
+    /// A connection that is still open this long after it was made is ended, whatever it is waiting for.
+    std::chrono::milliseconds deadline{20000};
+};
+
 class WebServer {
 public:
     using Page = std::function<WebReply(const WebRequest&)>;
     using Action = std::function<engine::Json(const WebRequest&)>;
 
+    /// The most that a form may carry: an action's or a page's unless it is added with more.
+    static constexpr size_t kMaxFormBytes = 64 << 10;
+    /// The most that any page may take, as a voice clip needs.
+    static constexpr size_t kMaxUploadBytes = 4 << 20;
     /// Takes `port`, or for 0 `preferred` when it is free and else any free one, and throws when it cannot. Handlers
     /// run on the server's own threads while holding `mutex`; an exception in one becomes status 500.
-    WebServer(uint16_t port, std::mutex& mutex, uint16_t preferred = 0);
+    WebServer(uint16_t port, std::mutex& mutex, uint16_t preferred = 0, WebTimeouts timeouts = {});
     ~WebServer();
 
-    /// Answers the paths that begin with `prefix`; the longest prefix wins.
-    void addPage(std::string prefix, Page page);
+    /// Answers the paths that begin with `prefix`; the longest prefix wins. A body longer than `maxBodyBytes` (at
+    /// most `kMaxUploadBytes`) is refused with 413 as soon as it is known to be.
+    void addPage(std::string prefix, Page page, size_t maxBodyBytes = kMaxFormBytes);
     /// Answers the requests whose query has "act_mod=" and `name`, whatever their path.
     void addAction(std::string name, Action action);
 
@@ -53,11 +66,17 @@ public:
 
 private:
     struct Listener;
+    struct AddedPage {
+        Page page;
+        size_t maxBodyBytes = kMaxFormBytes;
+    };
 
+    /// The most that the body of a POST to `path` with `query` may hold.
+    size_t bodyLimit(std::string_view path, const native::Form& query) const;
     WebReply answer(WebRequest request) const;
 
     std::mutex& _mutex;
-    std::map<std::string, Page, std::greater<>> _pages;
+    std::map<std::string, AddedPage, std::greater<>> _pages;
     std::map<std::string, Action> _actions;
     std::string _host;
     uint16_t _port = 0;

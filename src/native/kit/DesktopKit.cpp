@@ -24,14 +24,25 @@ constexpr size_t kKitKeyBytes = 16;
 /// other install can take it on a server before this one comes.
 constexpr std::string_view kDefaultAccountPrefix = "desktop_";
 constexpr size_t kDefaultAccountHexDigits = 12;
+/// Begins a key file of this version. An earlier version posted its key as it stands to whatever root it was given,
+/// so a key kept without the mark may be known to anyone and is replaced.
+constexpr std::string_view kKitKeyMark = "kit key 2\n";
 
 /// The kit's key, made on first use and kept where only the player may read it; without a folder, for the run.
 std::string kitKey() {
     if (!engine::Files::instance) return engine::sha256(randomBytes(kKitKeyBytes));
     const std::filesystem::path file = engine::Files::instance->getWritablePath() / kKitKeyFile;
-    if (const auto kept = engine::readFile(file); kept && !kept->empty()) return *kept;
+    if (const auto kept = engine::readFile(file)) {
+        std::error_code error;
+        if ((std::filesystem::status(file, error).permissions() & ~kOwnerOnly) != std::filesystem::perms::none) {
+            std::filesystem::permissions(file, kOwnerOnly, error);
+        }
+        if (kept->starts_with(kKitKeyMark) && kept->size() > kKitKeyMark.size()) {
+            return kept->substr(kKitKeyMark.size());
+        }
+    }
     const std::string made = engine::sha256(randomBytes(kKitKeyBytes));
-    engine::writeFileAtomically(file, made, kOwnerOnly);
+    engine::writeFileAtomically(file, std::string(kKitKeyMark) + made, kOwnerOnly);
     return made;
 }
 

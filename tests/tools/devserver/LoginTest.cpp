@@ -8,8 +8,10 @@ namespace {
 using namespace proto;
 using engine::Json;
 using native::Form;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 using testing::SizeIs;
 
 struct Visits {
@@ -93,6 +95,82 @@ TEST_F(DevServerLogin, TheWebSideChecksSignsAndPasswordsAcrossARestart) {
     EXPECT_EQ(refusal("login", login), 0);
     advance(601);
     EXPECT_EQ(refusal("login", login), 9001);
+}
+
+TEST_F(DevServerLogin, ARegistrationKeepsToTheFieldsBoundsAndLeavesAnAccountThatHoldsRolesToItsOwner) {
+    // An earlier version's kit kept its roles under its account with no credential.
+    store().roles.create({.account = "desktop", .srvId = kServerId, .name = "旧日"});
+    const std::string longest(AccountService::kMaxNameBytes, 'n');
+    const std::string huge(1 << 20, 'n');
+    struct Case {
+        std::string account;
+        std::string password;
+        int refusal;
+    };
+    const Case cases[] = {
+        {"desktop", "secret", 9012},
+        {longest + "n", "secret", 9060},
+        {huge, "secret", 9060},
+        {longest, std::string(AccountService::kMaxPasswordBytes + 1, 'p'), 9062},
+        {longest, std::string(AccountService::kMaxPasswordBytes, 'p'), 0},
+    };
+    for (const Case& sent : cases) {
+        EXPECT_EQ(refusal("register", signIn(sent.account, sent.password)), sent.refusal) << sent.account.size();
+    }
+    EXPECT_FALSE(store().accounts.exists("desktop"));
+    EXPECT_FALSE(store().accounts.exists(huge));
+    // Nor is a name or password that no account can have looked for.
+    EXPECT_EQ(refusal("login", signIn(huge, "secret")), 9060);
+    EXPECT_EQ(refusal("srv_list", serverList(huge, "secret")), 9060);
+    EXPECT_EQ(refusal("kit_login", signedForm({{"account", huge}, {"secret", std::string(32, 's')}}, {})), 9060);
+    EXPECT_EQ(refusal("login", signIn(longest, std::string(AccountService::kMaxPasswordBytes + 1, 'p'))), 9062);
+    EXPECT_EQ(refusal("login", signIn(longest, std::string(AccountService::kMaxPasswordBytes, 'p'))), 0);
+}
+
+TEST_F(DevServerLogin, WrongPasswordsSlowAnAccountsChecksDownButNeverRefuseItsRightOnes) {
+    for (const bool timePasses : {true, false}) {
+        SCOPED_TRACE(timePasses ? "one guess after another" : "guesses all at once");
+        const std::string owner = timePasses ? "alice1" : "alice2";
+        const std::string other = timePasses ? "bob1" : "bob2";
+        double waited = 0;
+        AccountService service(store(), {.webKey = "web-key", .wait = [&](double seconds) {
+                                             waited += seconds;
+                                             if (timePasses) advance(seconds);
+                                         }});
+        const auto refusalOf = [&](const std::string& action, const Form& form) {
+            return service.answer(action, form).get("error", 0).asInt();
+        };
+        refusalOf("register", signIn(owner, "secret"));
+        refusalOf("register", signIn(other, "secret"));
+        const std::string proof = service.answer("login", signIn(owner, "secret")).get("openkey", "").asString();
+
+        std::map<int, int> refusals;
+        for (int guess = 0; guess < 30; ++guess) {
+            const std::string password = fmt::format("guess{}", guess);
+            ++refusals[guess % 2 ? refusalOf("login", signIn(owner, password))
+                                 : refusalOf("srv_list", serverList(owner, password))];
+        }
+        if (timePasses) {
+            EXPECT_THAT(refusals, ElementsAre(Pair(9009, 15), Pair(9014, 15)));
+            EXPECT_GE(waited, 20) << "thirty guesses take their time";
+            EXPECT_EQ(refusalOf("login", signIn(owner, "secret")), 0) << "the right password, in its turn";
+            // A payment's check waits for nothing, as its caller holds the lock: a password before its turn fails.
+            EXPECT_FALSE(service.proves(owner, "secret"));
+            advance(1);
+            EXPECT_TRUE(service.proves(owner, "secret"));
+        } else {
+            EXPECT_GT(refusals[9015], 15) << "those that would wait too long are refused unread";
+            EXPECT_LE(waited, 30);
+        }
+        const double before = waited;
+        EXPECT_EQ(refusalOf("srv_list", serverList(owner, proof)), 0) << "an issued proof";
+        EXPECT_TRUE(service.proves(owner, proof));
+        EXPECT_EQ(refusalOf("login", signIn(other, "secret")), 0) << "another account";
+        EXPECT_EQ(waited, before) << "neither waits";
+        advance(601);
+        EXPECT_EQ(refusalOf("login", signIn(owner, "secret")), 0) << "the wrong ones are forgotten";
+        EXPECT_EQ(waited, before);
+    }
 }
 
 TEST_F(DevServerLogin, OnlyTheClientThatLoggedInListsAndEntersAndEachTicketServesOneGameLogin) {

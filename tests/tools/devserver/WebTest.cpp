@@ -22,6 +22,7 @@
 #include "native/Settings.h"
 #include "native/kit/Callbacks.h"
 #include "native/kit/DesktopKit.h"
+#include "support/RawConnection.h"
 #include "support/TempDir.h"
 
 namespace devserver {
@@ -247,6 +248,52 @@ TEST_F(Web, WhatAnotherRootHearsOfTheDesktopKitsCredentialSignsNothingInAtThisOn
     EXPECT_THAT(logins, ElementsAre(StartsWith("walker,")));
 }
 
+TEST_F(Web, AKitKeyKeptByAnEarlierVersionIsReplacedAndNoKeyFileIsLeftForOthersToRead) {
+    native::Callbacks callbacks;
+    std::mutex mutex;
+    WebServer fake(0, mutex);
+    std::vector<native::Form> heard;
+    fake.addAction("kit_login", [&](const WebRequest& request) {
+        heard.push_back(request.form);
+        return Json(Json::Members{{"ref", 0}});
+    });
+    fake.start();
+    native::Settings settings = server.options().settings;
+    settings.set("RootURL", fake.url("/root"));
+    const auto signIn = [&] {
+        const size_t before = [&] {
+            const std::scoped_lock lock(mutex);
+            return heard.size();
+        }();
+        native::DesktopKit(settings).call("MainActivity", "sdkLogin");
+        for (bool done = false; !done; std::this_thread::yield()) {
+            client.poll();
+            const std::scoped_lock lock(mutex);
+            done = heard.size() > before;
+        }
+        return heard.back();
+    };
+    const std::filesystem::path file = data.path() / "desktop-kit.key";
+    const auto readableByOthers = std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+
+    // An earlier version's key, which it posted as it stands.
+    const std::string earlier = sha256("earlier");
+    writeFileAtomically(file, earlier, native::kOwnerOnly | readableByOthers);
+    const native::Form first = signIn();
+    EXPECT_NE(first.get("account"), "desktop_" + sha256(earlier).substr(0, 12));
+    for (const std::string& fromEarlier : {earlier, native::hashPassword(earlier, webOrigin(fake.url("/")))}) {
+        EXPECT_NE(first.get("secret"), fromEarlier);
+    }
+    EXPECT_EQ(std::filesystem::status(file).permissions(), native::kOwnerOnly);
+
+    // This version's key is kept, and made the player's own however it was left.
+    std::filesystem::permissions(file, readableByOthers, std::filesystem::perm_options::add);
+    const native::Form second = signIn();
+    EXPECT_EQ(second.get("account"), first.get("account"));
+    EXPECT_EQ(second.get("secret"), first.get("secret"));
+    EXPECT_EQ(std::filesystem::status(file).permissions(), native::kOwnerOnly);
+}
+
 TEST_F(Web, EachInstallsDesktopKitSignsInAnAccountOfItsOwnUnlessTheSettingsNameOne) {
     native::Callbacks callbacks;
     std::vector<std::string> accounts;
@@ -360,6 +407,96 @@ TEST_F(VoiceUploads, ClipsUpToTheLimitAreKeptUntilTheRoleHasItsFill) {
     EXPECT_EQ(fetch({url("/voice/down/big_1")}).body, clip);
     EXPECT_EQ(upload("small_5", "x", "5"), 0) << "past the role's bytes";
     EXPECT_EQ(upload("small_6", "x", "6"), 1);
+}
+
+/// A web side of its own with a page that counts what reaches it, spoken to over a raw socket as any sender may.
+struct WebBodies : Test {
+    WebBodies() {
+        web.addPage("/form", [this](const WebRequest& request) {
+            reached.push_back(request.form.get("a"));
+            return WebReply{"{}"};
+        });
+        web.addPage(
+            "/upload",
+            [this](const WebRequest& request) {
+                reached.push_back(fmt::format("{} bytes", request.form.get("a").size()));
+                return WebReply{"{}"};
+            },
+            WebServer::kMaxUploadBytes);
+        web.start();
+    }
+
+    int exchange(const std::string& head, const std::string& body = {}) const {
+        support::RawConnection connection(web.port());
+        connection.send(head + "\r\n" + body);
+        return connection.replyStatus();
+    }
+
+    std::mutex mutex;
+    WebServer web{0, mutex, 0, {.read = std::chrono::milliseconds(300), .deadline = std::chrono::milliseconds(1500)}};
+    std::vector<std::string> reached;
+};
+
+std::string chunked(const std::string& body, size_t piece = 4096) {
+    std::string out;
+    for (size_t at = 0; at < body.size(); at += piece) {
+        const std::string_view chunk = std::string_view(body).substr(at, piece);
+        out += fmt::format("{:x}\r\n{}\r\n", chunk.size(), chunk);
+    }
+    return out + "0\r\n\r\n";
+}
+
+TEST_F(WebBodies, ABodyPastItsPagesLimitIsRefusedHoweverItComesAndOnlyAWholeOneReachesThePage) {
+    const std::string form = "a=" + std::string(100, 'x');
+    const std::string large = "a=" + std::string(WebServer::kMaxFormBytes, 'x');
+    const auto length = [](size_t bytes) { return fmt::format("Content-Length: {}\r\n", bytes); };
+    const auto post = [](std::string_view path) {
+        return fmt::format("POST {} HTTP/1.1\r\nHost: h\r\nContent-Type: application/x-www-form-urlencoded\r\n", path);
+    };
+    const std::string chunks = "Transfer-Encoding: chunked\r\n";
+    struct Case {
+        std::string head;
+        std::string body;
+        int status;
+    };
+    const Case cases[] = {
+        {post("/form") + length(form.size()), form, 200},
+        {post("/form") + chunks, chunked(form), 200},
+        {post("/form") + length(large.size()), large, 413},
+        {post("/form") + length(1ull << 40), "", 413},
+        {post("/form?act_mod=none") + chunks, chunked(large), 413},
+        {post("/form"), large, 413},  // until the sender closes
+        {post("/form") + length(form.size() + 50), form, 400},
+        {post("/form") + chunks, chunked(form).substr(0, 60), 400},
+        {"PUT /form HTTP/1.1\r\nHost: h\r\n" + chunks, chunked(form), 405},
+        {"GET /form HTTP/1.1\r\nHost: h\r\n" + chunks, chunked(form), 413},
+        {post("/upload") + chunks, chunked(large), 200},
+        {post("/upload") + length(WebServer::kMaxUploadBytes + 1), "", 413},
+    };
+    for (const Case& sent : cases) {
+        EXPECT_EQ(exchange(sent.head, sent.body), sent.status) << sent.head;
+    }
+    EXPECT_THAT(reached, ElementsAre(std::string(100, 'x'), std::string(100, 'x'),
+                                     fmt::format("{} bytes", WebServer::kMaxFormBytes)));
+}
+
+TEST_F(WebBodies, SendersWhoTakeTooLongAreCutOffAndLeaveTheOthersAnswered) {
+    // Each sends a byte within the timeout of every read: four their bodies, one its head.
+    std::vector<std::unique_ptr<support::RawConnection>> slow;
+    for (int sender = 0; sender < 4; ++sender) {
+        slow.push_back(std::make_unique<support::RawConnection>(web.port()));
+        slow.back()->send("POST /form HTTP/1.1\r\nHost: h\r\nContent-Length: 100\r\n\r\na=");
+    }
+    slow.push_back(std::make_unique<support::RawConnection>(web.port()));
+    slow.back()->send("GET /form HTTP/1.1\r\n");
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
+        for (const auto& sender : slow) sender->send("x");
+        EXPECT_EQ(exchange("GET /form HTTP/1.1\r\nHost: h\r\n"), 200) << "another is answered meanwhile";
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (const auto& sender : slow) EXPECT_EQ(sender->replyStatus(), 0) << "ended at the deadline, unanswered";
+    EXPECT_THAT(reached, testing::Each(std::string()));
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ enum class Refusal {
     WrongPassword = 9014,
     TooManyFailures = 9015,
     ServerClosed = 9016,
+    NameLength = 9060,
+    PasswordLength = 9062,
     BadAccountName = 9079,
 };
 
@@ -35,10 +37,13 @@ constexpr size_t kMinKitKeyBytes = 16;
 /// A channel's account keeps the desktop kit's credential under this name, which no registration can take.
 constexpr std::string_view kKitCredential = "kit:";
 constexpr int64_t kDay = 24 * 3600;
-/// Failed passwords or proofs of one account from one sender, in the time from the first of them, before the next is
-/// refused unread; and how many such counts are kept, the oldest going first.
-constexpr int kMostFailures = 10;
-constexpr int64_t kFailureWindow = 600;
+/// Failed passwords of an account that cost nothing, and the time between its checks after them; a check that would
+/// wait longer than the most is refused unread, as so many are waiting already. The count is forgotten once no
+/// password of the account has failed for the window; at most so many counts are kept, the oldest going first.
+constexpr int kFreeFailures = 5;
+constexpr double kPace = 1;
+constexpr double kMostWait = 5;
+constexpr double kFailureWindow = 600;
 constexpr size_t kMostCountedFailures = 4096;
 
 Json success(Json::Members members = {}) {
@@ -57,6 +62,7 @@ constexpr const char* kAboutThisServer =
 
 void checkNewPassword(const Form& form) {
     if (form.get("password").size() < kMinPasswordBytes) throw Refusal::ShortPassword;
+    if (form.get("password").size() > AccountService::kMaxPasswordBytes) throw Refusal::PasswordLength;
     if (form.get("password") != form.get("re_password")) throw Refusal::PasswordsDiffer;
 }
 
@@ -77,9 +83,10 @@ std::vector<std::string> AccountService::actions() {
     return names;
 }
 
-Json AccountService::answer(const std::string& action, const Form& form, const std::string& address) {
-    _sender = address;
+Json AccountService::answer(const std::string& action, const Form& form) {
     try {
+        // No account has a longer name, and none is looked for.
+        if (form.get("account").size() > kMaxNameBytes) throw Refusal::NameLength;
         return (this->*kActions.at(action))(form);
     } catch (Refusal refusal) {
         return Json::Members{{"ref", 0}, {"error", static_cast<int>(refusal)}};
@@ -98,8 +105,10 @@ Json AccountService::registerAccount(const Form& form) {
     if (!std::ranges::all_of(account, [](unsigned char c) { return std::isalnum(c) || c == '_'; })) {
         throw Refusal::BadAccountName;
     }
-    // A channel's account is the kit's that signed it in: a password would let anyone else into its roles.
-    if (_store.accounts.exists(account) || _store.accounts.exists(std::string(kKitCredential) + account)) {
+    // A channel's account is the kit's that signed it in, and one that holds roles with neither is an earlier
+    // version's kit's: a password would let anyone else into its roles.
+    if (_store.accounts.exists(account) || _store.accounts.exists(std::string(kKitCredential) + account) ||
+        !_store.roles.ofAccount(account).empty()) {
         throw Refusal::AccountTaken;
     }
     checkNewPassword(form);
@@ -178,8 +187,9 @@ void AccountService::checkSign(const Form& form, std::initializer_list<std::stri
 }
 
 void AccountService::checkPassword(const std::string& account, std::string_view password) {
+    if (password.size() > kMaxPasswordBytes) throw Refusal::PasswordLength;
     if (!_store.accounts.exists(account)) throw Refusal::UnknownAccount;
-    checkNotLockedOut(account);
+    waitForTurn(account);
     if (!_store.accounts.hasPassword(account, password)) {
         noteFailure(account);
         throw Refusal::WrongPassword;
@@ -187,59 +197,61 @@ void AccountService::checkPassword(const std::string& account, std::string_view 
 }
 
 /// A client that logged in on the password alone, as the protocol first had it, shows the password.
-void AccountService::checkProof(const std::string& account, std::string_view proof) {
-    checkNotLockedOut(account);
-    if (isProven(account, proof)) return;
+void AccountService::checkProof(const std::string& account, std::string_view proof, bool mayWait) {
+    if (isIssued(account, proof)) return;
     if (!_store.accounts.exists(account)) throw Refusal::UnknownAccount;
+    waitForTurn(account, mayWait);
+    if (!proof.empty() && proof.size() <= kMaxPasswordBytes && _store.accounts.hasPassword(account, proof)) return;
     noteFailure(account);
     throw Refusal::NoProof;
 }
 
-bool AccountService::proves(const std::string& account, std::string_view proof, const std::string& address) {
-    _sender = address;
+bool AccountService::proves(const std::string& account, std::string_view proof) {
     try {
-        checkProof(account, proof);
+        if (account.size() > kMaxNameBytes) return false;
+        checkProof(account, proof, false);
         return true;
     } catch (Refusal) {
         return false;
     }
 }
 
-void AccountService::checkNotLockedOut(const std::string& account) {
-    const auto failures = _failures.find(failureKey(account));
+void AccountService::waitForTurn(const std::string& account, bool mayWait) {
+    const auto failures = _failures.find(account);
     if (failures == _failures.end()) return;
-    if (_store.now() - failures->second.since >= kFailureWindow) {
+    const double now = _store.clock();
+    if (now - failures->second.last >= kFailureWindow) {
         _failures.erase(failures);
-    } else if (failures->second.count >= kMostFailures) {
-        throw Refusal::TooManyFailures;
+        return;
     }
+    if (failures->second.count < kFreeFailures) return;
+    const double turn = std::max(now, failures->second.nextTurn);
+    if (turn - now > (mayWait ? kMostWait : 0)) throw Refusal::TooManyFailures;
+    failures->second.nextTurn = turn + kPace;
+    if (turn > now && _options.wait) _options.wait(turn - now);
 }
 
+/// Only for an account that exists, so that the table holds no more than the accounts and their names.
 void AccountService::noteFailure(const std::string& account) {
-    const std::string key = failureKey(account);
-    if (!_failures.contains(key) && _failures.size() >= kMostCountedFailures) {
-        std::erase_if(_failures,
-                      [&](const auto& entry) { return _store.now() - entry.second.since >= kFailureWindow; });
+    if (!_failures.contains(account) && _failures.size() >= kMostCountedFailures) {
+        const double now = _store.clock();
+        std::erase_if(_failures, [&](const auto& entry) { return now - entry.second.last >= kFailureWindow; });
         if (_failures.size() >= kMostCountedFailures) {
             _failures.erase(
-                std::ranges::min_element(_failures, {}, [](const auto& entry) { return entry.second.since; }));
+                std::ranges::min_element(_failures, {}, [](const auto& entry) { return entry.second.last; }));
         }
     }
-    Failures& failures = _failures[key];
-    if (failures.count == 0) failures.since = _store.now();
+    Failures& failures = _failures[account];
     ++failures.count;
+    failures.last = _store.clock();
 }
 
-bool AccountService::isProven(const std::string& account, std::string_view proof) const {
+bool AccountService::isIssued(const std::string& account, std::string_view proof) const {
     // A channel's kit logs its player in by itself and hands over the session that the channel issued; this server
     // stands in for the channel of the desktop's kit, so it knows that kit's sessions. An account with a password is
     // not the channel's, and only its password or proof lets it in.
-    if (!_store.accounts.exists(account)) {
-        return _store.accounts.exists(std::string(kKitCredential) + account) &&
-               _store.accounts.hasProof(account, proof, _store.now());
-    }
-    return !proof.empty() &&
-           (_store.accounts.hasProof(account, proof, _store.now()) || _store.accounts.hasPassword(account, proof));
+    return (_store.accounts.exists(account) || _store.accounts.exists(std::string(kKitCredential) + account)) &&
+           _store.accounts.hasProof(account, proof, _store.now());
 }
 
 Json AccountService::describe(const ListedServer& server) const {

@@ -15,19 +15,24 @@ public:
         std::string webKey;
         std::string gameHost;
         uint16_t gamePort = 0;
+        /// Lets that many seconds pass before a check that must wait its turn; the caller's lock is let go meanwhile.
+        std::function<void(double seconds)> wait;
     };
+
+    /// The most that an account's name or password may hold, as the account screens let a player type.
+    static constexpr size_t kMaxNameBytes = 35;
+    static constexpr size_t kMaxPasswordBytes = 35;
 
     AccountService(Store& store, Options options);
 
     /// The values of "act_mod" that `answer` takes.
     static std::vector<std::string> actions();
-    /// `address` is the sender's, which the count of failed proofs goes by along with the account.
-    engine::Json answer(const std::string& action, const native::Form& form, const std::string& address = {});
+    engine::Json answer(const std::string& action, const native::Form& form);
 
-    /// Whether `proof` is what a login of the account gave, or its password, as "openkey" carries it.
-    bool isProven(const std::string& account, std::string_view proof) const;
-    /// The same for a request from `address`, where a failure counts as it does in the account actions.
-    bool proves(const std::string& account, std::string_view proof, const std::string& address);
+    /// Whether `proof` is what a login of the account gave, or its password, as "openkey" carries it; a failure counts
+    /// as it does in the account actions. It never waits: a password that is not yet due its turn proves nothing, so
+    /// that a caller's lock is held throughout.
+    bool proves(const std::string& account, std::string_view proof);
 
 private:
     using Action = engine::Json (AccountService::*)(const native::Form&);
@@ -45,25 +50,29 @@ private:
     void checkSign(const native::Form& form, std::initializer_list<std::string_view> signedFields) const;
     void checkPassword(const std::string& account, std::string_view password);
     /// What a login gave, or the password, in "openkey".
-    void checkProof(const std::string& account, std::string_view proof);
+    void checkProof(const std::string& account, std::string_view proof, bool mayWait = true);
 
-    /// A password or proof of the account that failed, from the sender being answered; past a few in a while, the
-    /// account's proofs from that sender are refused unread until the while is over.
+    /// Whether `proof` is a session or proof that was issued to the account, which no one guesses.
+    bool isIssued(const std::string& account, std::string_view proof) const;
+
+    /// The passwords of an account that failed, from whoever sent them: every sender is on this machine and can
+    /// write any address. Past a few, each further check of the account waits its turn, and a right password is
+    /// never refused for the wrong ones before it.
     struct Failures {
         int count = 0;
-        int64_t since = 0;
+        double last = 0;      ///< When the latest failed; they are forgotten a while after it.
+        double nextTurn = 0;  ///< When the next check of the account may be made.
     };
-    void checkNotLockedOut(const std::string& account);
+    /// Refuses a check that is not due, unless it `mayWait` for a turn that is due soon.
+    void waitForTurn(const std::string& account, bool mayWait = true);
     void noteFailure(const std::string& account);
-    std::string failureKey(const std::string& account) const { return account + '\n' + _sender; }
 
     engine::Json describe(const ListedServer& server) const;
     engine::Json history(const std::string& account);
 
     Store& _store;
     Options _options;
-    std::string _sender;                        ///< The address of the request being answered.
-    std::map<std::string, Failures> _failures;  ///< By `failureKey`.
+    std::map<std::string, Failures> _failures;  ///< By account, of the accounts that exist.
 };
 
 }  // namespace devserver

@@ -1,6 +1,7 @@
 #include "devserver/features/Game.h"
 
 #include <chrono>
+#include <thread>
 
 namespace devserver {
 namespace {
@@ -9,6 +10,15 @@ const FeatureRegistration<Game> kGameRegistration;
 
 double systemTime() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+/// The account actions run on the web side's threads, which hold the server's mutex.
+std::function<void(double)> waitUnlocked(std::mutex& mutex) {
+    return [&mutex](double seconds) {
+        mutex.unlock();
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        mutex.lock();
+    };
 }
 
 }  // namespace
@@ -24,13 +34,13 @@ Game::Game(Server& server)
                            .bossRespawnSeconds = server.options().bossRespawnSeconds,
                            .ladderSeasonSeconds = server.options().ladderSeasonSeconds}),
       _port(_gameServer, server.options().port, server.mutex()),
-      _accounts(
-          _store,
-          {.webKey = server.options().settings.get("WebKey"), .gameHost = GamePort::kHost, .gamePort = _port.port()}) {
+      _accounts(_store, {.webKey = server.options().settings.get("WebKey"),
+                         .gameHost = GamePort::kHost,
+                         .gamePort = _port.port(),
+                         .wait = waitUnlocked(server.mutex())}) {
     for (const std::string& action : AccountService::actions()) {
-        server.web().addAction(action, [this, action](const WebRequest& request) {
-            return _accounts.answer(action, request.form, request.address);
-        });
+        server.web().addAction(
+            action, [this, action](const WebRequest& request) { return _accounts.answer(action, request.form); });
     }
 }
 

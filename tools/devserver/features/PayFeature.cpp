@@ -97,7 +97,7 @@ private:
 
     /// The request carries what the account's login gave, in "openkey"; a failure counts against its sender.
     bool isProven(const WebRequest& request) {
-        return _game.accounts().proves(request.form.get("account"), request.form.get("openkey"), request.address);
+        return _game.accounts().proves(request.form.get("account"), request.form.get("openkey"));
     }
 
     Role* roleByIdText(std::string_view text) {

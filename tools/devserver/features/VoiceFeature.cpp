@@ -16,9 +16,12 @@ public:
         : _clips(server.options().dataDir / "voice", server.options().settings.get("WebKey"),
                  [&server] { return server.webTime(); }) {
         _clips.keepMadeUpPlayersClip();
-        server.web().addPage(kUploadPath, [this](const WebRequest& request) {
-            return WebReply{Json(Json::Members{{"ref", _clips.upload(request.form) ? 1 : 0}}).dump()};
-        });
+        server.web().addPage(
+            kUploadPath,
+            [this](const WebRequest& request) {
+                return WebReply{Json(Json::Members{{"ref", _clips.upload(request.form) ? 1 : 0}}).dump()};
+            },
+            WebServer::kMaxUploadBytes);
         server.web().addPage(kDownloadPath, [this](const WebRequest& request) {
             std::optional<std::string> clip = _clips.fetch(request.path);
             return clip ? WebReply{.body = std::move(*clip), .contentType = "application/octet-stream"}
