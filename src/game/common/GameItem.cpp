@@ -196,9 +196,9 @@ namespace {
 constexpr float kGameItemCountRoom = 74;
 
 /// A count wider than the cell, such as "2000.8万/10000", is drawn smaller until it fits.
-void gameItemFitCount(engine::Text& label) {
-    const float width = label.getContentSize().width;
-    label.setScale(width > kGameItemCountRoom ? kGameItemCountRoom / width : 1);
+void gameItemFitCount(engine::Text& label, float scale) {
+    const float width = label.getContentSize().width * scale;
+    label.setScale(width > kGameItemCountRoom ? scale * kGameItemCountRoom / width : scale);
 }
 
 }  // namespace
@@ -208,7 +208,7 @@ void GameItem::setItemNumber(std::optional<int64_t> count, bool isStock) {
     label.setVisible(count && (_isShowZero || *count > 1));
     if (label.isVisible()) {
         label.setString(formatCount(*count));
-        gameItemFitCount(label);
+        gameItemFitCount(label, _countScale);
     }
     if (isStock && count) label.setTextColor(*count > 0 ? kInStockColor : kOutOfStockColor);
 }
@@ -217,7 +217,7 @@ void GameItem::setItemNumberString(std::string_view string) {
     engine::Text& label = text("number");
     label.setString(string);
     label.setVisible(true);
-    gameItemFitCount(label);
+    gameItemFitCount(label, _countScale);
 }
 
 // Marks

@@ -64,6 +64,9 @@ public:
     void setItemNumberString(std::string_view string);
     /// Shows 0 and 1 too, from the next count on.
     void setShowZero(bool show) { _isShowZero = show; }
+    /// Draws the count this many times its layout's size, from the next count on, so that a cell shown small can keep
+    /// a count that reads; a count too wide for the cell still shrinks to fit.
+    void setCountScale(float scale) { _countScale = scale; }
     /// 99999 as it is; 123456 as 12.4 ten-thousands.
     static std::string formatCount(int64_t count);
 
@@ -134,6 +137,7 @@ private:
     bool _isShowTips = true;
     bool _allowSwallow = true;
     bool _isShowZero = false;
+    float _countScale = 1;
     bool _isShowArrow = false;
     std::optional<ArrowParam> _arrowParam;
     engine::Handle<BaseView> _tipView;

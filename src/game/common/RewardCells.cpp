@@ -20,6 +20,7 @@ int showItemCells(const LayoutOwner& owner, std::span<const ItemInfo> gains, con
         engine::Node* root = owner.getNodeByName(fmt::format("{}{}", style.prefix, i + 1));
         if (!root) break;
         auto& cell = getClass<GameItem>(*root);
+        if (style.fullSizeCounts) cell.setCountScale(1 / root->getScale().x);
         i < gains.size() ? cell.setData(gains[i]) : cell.clearData();
         const bool isShown = cell.getData().has_value();  // not for an item without a row
         root->setVisible(isShown);

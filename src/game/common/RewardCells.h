@@ -32,6 +32,8 @@ struct RewardCellsStyle {
     std::optional<CellBand> band;
     /// The cells stay where the layout puts them, for a row whose cells have fixed places beside its other parts.
     bool keepPlaces = false;
+    /// Each cell draws its count at the size of an unscaled cell's, for cells shown so small that theirs would not read.
+    bool fullSizeCounts = false;
 };
 
 /// Returns the number of cells filled. A layout with no first cell fills none; a gain of an item without a row leaves

@@ -93,7 +93,7 @@ void ResourceFindItem::reset(proto::U21101::Entry entry) {
     const config::FindGroupRow* group =
         _param.group <= INT32_MAX ? config::FindData.DATA2.find(static_cast<int>(_param.group)) : nullptr;
     setText("titleText", group ? group->name : "");
-    showItemCells(*this, ResourceFind::itemsOf(_param.item_gold), {.keepPlaces = true});
+    showItemCells(*this, ResourceFind::itemsOf(_param.item_gold), {.keepPlaces = true, .fullSizeCounts = true});
 }
 
 void ResourceFindItem::moneyFind() {

@@ -28,7 +28,7 @@ void WelfareItem::reset(WelfareRow row) {
     setText("nameText", _param.name);
     showClaimState(*this, claimStateOf(_param.state),
                    {.button = "getBtn", .stamp = "gotImg", .locked = ClaimRowParts::Locked::Dimmed, .dot = false});
-    showRewardCells(*this, _param.gain, {.keepPlaces = true});
+    showRewardCells(*this, _param.gain, {.keepPlaces = true, .fullSizeCounts = true});
     // A drag that starts on a cell scrolls the list; a tap still opens the item's tip.
     for (int cell = 1; cell <= kMostRewards; ++cell) {
         nested<GameItem>(fmt::format("item_{}", cell)).setSwallowTouches(false);

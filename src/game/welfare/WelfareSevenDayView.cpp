@@ -90,7 +90,7 @@ void WelfareSevenDayView::onClickHandler(engine::Widget& picture) {
 
 void WelfareSevenDayView::drawDay() {
     const config::WelfareSevenRow* row = rowOf(_day);
-    showRewardCells(*this, row ? row->gain : config::Gains{}, {.keepPlaces = true});
+    showRewardCells(*this, row ? row->gain : config::Gains{}, {.keepPlaces = true, .fullSizeCounts = true});
 
     const int state = stateOf(_day);
     showClaimState(*this, claimStateOf(state == WelfareModel::kClaimedDay, state == WelfareModel::kClaimableDay),

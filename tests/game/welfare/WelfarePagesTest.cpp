@@ -7,6 +7,7 @@
 #include "engine/base/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "game/effect/Effect.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/welfare/WelfareCtrl.h"
@@ -128,6 +129,26 @@ TEST_F(WelfarePages, LevelRowsShowTheirRewardsAndTheirStates) {
     setAttr("role_lev", 110);  // a level reached while the page shows
     EXPECT_TRUE(enabled(level(1, "getBtn")));
     EXPECT_EQ(textOf(level(1, "nameText")), "一转10级") << "the rows keep their order";
+}
+
+TEST_F(WelfarePages, TheRewardsCountsReadAtTheSizeOfAFullCellsThoughTheCellsAreSmall) {
+    setAttr("role_lev", 100);
+    line(1, 0, {});
+    openHall(1);
+    int counted = 0;
+    for (int row = 0; row < 3; ++row) {
+        for (int item = 1; item <= 5; ++item) {
+            const std::string path = level(row, fmt::format("item_{}", item));
+            if (!isShown(path) || !isShown(path + "/number")) continue;
+            const engine::Node& cell = find(path);
+            const auto& number = find<engine::Text>(path + "/number");
+            ++counted;
+            EXPECT_LT(cell.getScale().x, 1);
+            EXPECT_FLOAT_EQ(cell.getScale().x * number.getScale().x, 1) << path;
+            EXPECT_LE(number.getContentSize().width * number.getScale().x, cell.getContentSize().width) << path;
+        }
+    }
+    EXPECT_GT(counted, 0) << "the first rows give more than one of something";
 }
 
 TEST_F(WelfarePages, BeforeAnyRecordTheFirstCellSignsAndATierShowsWhatItGives) {

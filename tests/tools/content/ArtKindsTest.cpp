@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -248,6 +249,40 @@ TEST_F(ArtKinds, EveryHeadAPlayerMayTakeIsTheHeroInLooksOfItsOwn) {
             }
         }
     }
+}
+
+// The main screen's buttons and the halls' pictures name the thing that they draw: a kind that neither the halls'
+// things nor the items' draw would leave its button an empty ring.
+TEST_F(ArtKinds, EveryHallThingThatARecipeNamesIsDrawn) {
+    // The shapes that it draws, besides the gradients that it defines for them.
+    const auto shapesOf = [&](const std::string& kind) {
+        const std::string svg = templates.expand("paint/hall", {{"kind", kind}, {"tone", "#808080"}}).svg;
+        int shapes = 0;
+        for (const char* shape : {"<path", "<circle", "<ellipse", "<rect"}) {
+            for (size_t at = svg.find(shape); at != std::string::npos; at = svg.find(shape, at + 1)) ++shapes;
+        }
+        return shapes;
+    };
+    const int nothing = shapesOf("no such thing");
+    std::vector<std::pair<std::string, std::string>> recipes{{"art/effects/welfare.json", "effects"}};
+    for (const auto& file : std::filesystem::recursive_directory_iterator("art/sheets")) {
+        if (file.path().extension() == ".json") recipes.emplace_back(file.path().string(), "frames");
+    }
+    std::set<std::string> kinds;
+    for (const auto& [path, section] : recipes) {
+        std::vector<FrameRecipe> frames;
+        readFrameRecipes(sources, path, frames, section);
+        for (const FrameRecipe& frame : frames) {
+            const std::string use = frame.settings.get("use", "").asString();
+            if (!use.starts_with("ui/hall")) continue;
+            const Terms arguments = frame.arguments(templates.palette());
+            const auto kind = arguments.find(use == "ui/hall" ? "thing" : "kind");
+            if (kind == arguments.end()) continue;  // a head of a figure
+            EXPECT_GT(shapesOf(kind->second.text()), nothing) << frame.name << " of " << path;
+            kinds.insert(kind->second.text());
+        }
+    }
+    EXPECT_GT(kinds.size(), 40U);
 }
 
 // The item icons are drawn as the things of this world they are, the worn pieces by their slot and the wares of the
