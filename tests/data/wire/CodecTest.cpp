@@ -66,9 +66,14 @@ TEST(Codec, DropsWhatItCannotRead) {
 
     // The name is the three bytes of a CJK character at offset 29; anything there that is not whole UTF-8 drops the
     // message as a short body does.
-    const std::pair<std::string, bool> names[] = {
-        {"青", true},          {"\xC0\x80\x80", false}, {"\xE0\x80\xAF", false}, {"\xED\xA0\x80", false},
-        {"\xE9\x9D\x20", false}, {"a\xE9\x9D", false},  {"\x80" "ab", false},       {"ab\xFF", false}};
+    const std::pair<std::string, bool> names[] = {{"青", true},
+                                                  {"\xC0\x80\x80", false},
+                                                  {"\xE0\x80\xAF", false},
+                                                  {"\xED\xA0\x80", false},
+                                                  {"\xE9\x9D\x20", false},
+                                                  {"a\xE9\x9D", false},
+                                                  {"\x80yz", false},
+                                                  {"ab\xFF", false}};
     for (const auto& [name, valid] : names) {
         EXPECT_EQ(decodeSample(std::string(kSampleBody).replace(29, 3, name)).has_value(), valid) << name;
     }

@@ -82,17 +82,17 @@ TEST(Strings, OnlyWholeUtf8IsValid) {
         {"", true},
         {"青丘 ok", true},
         {"\xF0\x9F\x90\x89\xEF\xBF\xBD", true},  // beyond the first plane, and a replacement mark itself
-        {"\xF4\x8F\xBF\xBF", true},                  // the last code point
-        {"\xC0\xAF", false},                           // overlong forms
+        {"\xF4\x8F\xBF\xBF", true},              // the last code point
+        {"\xC0\xAF", false},                     // overlong forms
         {"\xE0\x80\xAF", false},
         {"\xF0\x80\x80\xAF", false},
         {"\xED\xA0\x80", false},  // surrogates
         {"\xED\xBF\xBF", false},
         {"\xF4\x90\x80\x80", false},  // beyond U+10FFFF
-        {"\xE9\x9D", false},            // truncated, at the end and before more text
+        {"\xE9\x9D", false},          // truncated, at the end and before more text
         {"\xE9\x9Dx", false},
         {"\x80", false},  // a stray continuation byte
-        {"a\xBF" "b", false},
+        {"a\xBFz", false},
         {"\xFF", false},
         {"\xFE", false},
     };

@@ -28,8 +28,8 @@ TEST(Json, ANumberBeyondADoubleIsRefusedAndTheExtremesThatFitReadAgainAsWritten)
 // The library writes a text's bytes as they are but reads only UTF-8, so a saved text from outside could make a file
 // that never reads again.
 TEST(Json, WhatIsWrittenReadsAgainWhateverBytesItsTextsAndKeysHeld) {
-    const Json value(Json::Members{{"name\xFF", "青\xE9\x9D"},
-                                   {"list", Json::Array{"\xED\xA0\x80", "\xC0\xAF", "ok 丘"}}});
+    const Json value(
+        Json::Members{{"name\xFF", "青\xE9\x9D"}, {"list", Json::Array{"\xED\xA0\x80", "\xC0\xAF", "ok 丘"}}});
     const Json read = Json::parse(value.dump());
     EXPECT_EQ(read.at("name\uFFFD").asString(), "青\uFFFD\uFFFD");
     EXPECT_EQ(read.at("list").at(2).asString(), "ok 丘");
