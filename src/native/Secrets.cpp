@@ -96,21 +96,16 @@ Cipher::Cipher(const std::filesystem::path& keyFile) : _key(engine::readFile(key
 }
 
 bool Cipher::setAside(const std::filesystem::path& keyFile) {
-    std::filesystem::path aside;
-    for (int number = 1; aside.empty() || isOccupied(aside); ++number) {
-        aside = fmt::format("{}.unreadable-{}", keyFile.string(), number);
-    }
-    std::error_code error;
-    std::filesystem::rename(keyFile, aside, error);
-    if (error) {
-        engine::logWarning(
-            "the key in {} cannot be read, nor moved aside ({}); passwords are remembered for this run only",
-            keyFile.string(), error.message());
+    try {
+        const std::filesystem::path aside = engine::setAside(keyFile);
+        engine::logWarning("the key in {} cannot be read; it is kept as {}, and a new key is made", keyFile.string(),
+                           aside.string());
+        return true;
+    } catch (const engine::Error& error) {
+        engine::logWarning("the key in {} cannot be read ({}); passwords are remembered for this run only",
+                           keyFile.string(), error.what());
         return false;
     }
-    engine::logWarning("the key in {} cannot be read; it is kept as {}, and a new key is made", keyFile.string(),
-                       aside.string());
-    return true;
 }
 
 std::string Cipher::encrypt(std::string_view text) const {

@@ -14,6 +14,9 @@
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_121.h"
 #include "data/proto/proto_152.h"
+#include "data/proto/proto_309.h"
+#include "data/proto/proto_314.h"
+#include "data/proto/proto_318.h"
 #include "devserver/store/Store.h"
 #include "engine/io/CurlHttpClient.h"
 #include "engine/io/Encoding.h"
@@ -67,17 +70,29 @@ protected:
     }
     static int refOf(const Json& reply) { return reply.isObject() ? reply.get("ref", 0).asInt() : -1; }
 
+    static constexpr std::initializer_list<std::string_view> kSignedIn = {"cid", "account", "password",
+                                                                          "os",  "device",  "time"};
+    Form identity() const {
+        return {{"cid", "0"}, {"account", account}, {"password", kPassword}, {"os", "peer"}, {"device", "peer"}};
+    }
+
     /// Registers, signs in, passes the role check and enters the game with a new role.
     void enter(const std::string& name) {
-        const std::initializer_list<std::string_view> signIn = {"cid", "account", "password", "os", "device", "time"};
-        const Form identity{
-            {"cid", "0"}, {"account", account}, {"password", kPassword}, {"os", "peer"}, {"device", "peer"}};
-        Form registration = identity;
+        Form registration = identity();
         registration.add("time", now()).add("re_password", kPassword);
-        ASSERT_EQ(refOf(post("/admin?act_mod=register", signedForm(registration, signIn))), 1);
-        Form login = identity;
+        ASSERT_EQ(refOf(post("/admin?act_mod=register", signedForm(registration, kSignedIn))), 1);
+        ASSERT_NO_FATAL_FAILURE(logIn());
+        wire->send(proto::P10017{.role_name = name, .srv_id = srvId});
+        role = roles().at(0).id;
+        wire->send(proto::P10019{.role_id = role});
+        ASSERT_FALSE(waitFor<proto::U10020>().empty());
+    }
+
+    /// Signs the account in, passes the role check and logs in on the wire.
+    void logIn() {
+        Form login = identity();
         proof =
-            post("/admin?act_mod=login", signedForm(login.add("time", now()), signIn)).get("openkey", "").asString();
+            post("/admin?act_mod=login", signedForm(login.add("time", now()), kSignedIn)).get("openkey", "").asString();
         ASSERT_FALSE(proof.empty());
 
         Form list{{"cid", "0"}, {"account", account}, {"os", "peer"}, {"device", "peer"}, {"time", now()}};
@@ -98,11 +113,13 @@ protected:
             engine::md5(fmt::format("{}{}{}{}", stamp, account, native::kDevelopmentLoginKey, ticket));
         wire->send(proto::P10011{.timestamp = stamp, .user_name = account, .sign = sign});
         ASSERT_FALSE(waitFor<proto::U10012>().empty());
-        wire->send(proto::P10017{.role_name = name, .srv_id = srvId});
+    }
+
+    /// The account's roles on the server, as the wire lists them.
+    std::vector<proto::U10014::Role> roles() {
         wire->send(proto::P10013{.srv_id = srvId});
-        role = waitFor<proto::U10014>().back().role_list.at(0).id;
-        wire->send(proto::P10019{.role_id = role});
-        ASSERT_FALSE(waitFor<proto::U10020>().empty());
+        const std::vector<proto::U10014> lists = waitFor<proto::U10014>();
+        return lists.empty() ? std::vector<proto::U10014::Role>{} : lists.back().role_list;
     }
 
     /// Every such message that arrives until the first does; none when none comes in time.
@@ -396,6 +413,28 @@ TEST_F(ProcessServerRights, AFullMailboxKeepsEveryMailThatStillCarriesSomething)
     ASSERT_GT(box.size(), 100u) << "past the box's size";
     EXPECT_TRUE(std::ranges::all_of(box, [](const proto::MailRecord& mail) { return !mail.items.empty(); }));
     EXPECT_THAT(settled<proto::U15204>(), testing::IsEmpty()) << "no mail was let go";
+    EXPECT_EQ(server->terminate(), 0);
+}
+
+// A text that was saved as it came, bytes that are not UTF-8 and all, once made the next start refuse every role.
+TEST_F(ProcessServerRights, TextsThatAreNotUtf8NeitherStopTheNextStartNorCostTheRole) {
+    start({});
+    enter("青丘");
+    for (const std::string bad : {"\xFF", "\xC0\xAF", "\xED\xA0\x80", "\xE9\x9D", "\x80"}) {
+        wire->send(proto::P30903{.words = "宣言" + bad});
+        wire->send(proto::P12043{.msg = "反馈" + bad});
+        wire->send(proto::P31409{.name = "团" + bad});
+        wire->send(proto::P31809{.name = "灵" + bad});
+    }
+    settled<proto::U10001>();
+    EXPECT_EQ(server->terminate(), 0);
+
+    start({});
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    const std::vector<proto::U10014::Role> kept = roles();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].id, role);
+    EXPECT_EQ(kept[0].name, "青丘");
     EXPECT_EQ(server->terminate(), 0);
 }
 

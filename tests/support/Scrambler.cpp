@@ -71,8 +71,10 @@ Int64 Scrambler::id() {
 std::string Scrambler::text() {
     std::string made = [&] {
         if (oneIn(200)) return std::string(kLongestText, oneIn(2) ? 'x' : '\n');
-        return pick<std::string>({"", "", "青丘", "<b>%s{名}\xff", "{role,1,2,~s}{item,99999999999}",
-                                  "<font size='1e9'>字", "%d%d%n%s%s", std::string(600, 'x')});
+        // A text that is not UTF-8 drops its whole message at the codec, so only one choice in eight is one.
+        if (oneIn(8)) return "<b>%s{名}" + pick<std::string>({"\xff", "\xC0\xAF", "\xED\xA0\x80", "\xE9\x9D", "\x80"});
+        return pick<std::string>({"", "", "青丘", "{role,1,2,~s}{item,99999999999}", "<font size='1e9'>字",
+                                  "%d%d%n%s%s", std::string(600, 'x')});
     }();
     if (made.size() > _room) made.clear();
     _room -= made.size();

@@ -6,6 +6,7 @@
 #include "data/wire/BigEndian.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 
 namespace proto {
 namespace {
@@ -105,9 +106,10 @@ private:
         return true;
     }
 
+    /// A text that is not whole UTF-8 is as malformed as a short one: nothing behind the codec checks it again.
     bool readText(std::string& text) {
         Count count = 0;
-        if (!takeCount(count)) return false;
+        if (!takeCount(count) || !engine::isValidUtf8(_rest.substr(0, count))) return false;
         text.append(_rest.data(), count);
         _rest.remove_prefix(count);
         return true;

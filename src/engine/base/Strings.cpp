@@ -105,6 +105,17 @@ size_t countCodePoints(std::string_view text) {
     return count;
 }
 
+bool isValidUtf8(std::string_view text) {
+    for (auto next = text.begin(); next != text.end();) {
+        if (!boost::locale::utf::is_valid_codepoint(Utf8::decode(next, text.end()))) return false;
+    }
+    return true;
+}
+
+std::string toValidUtf8(std::string_view text) {
+    return isValidUtf8(text) ? std::string(text) : toUtf8(toCodePoints(text));
+}
+
 std::string escapeControls(std::string_view text) {
     constexpr char32_t kDelete = 0x7F;
     constexpr char32_t kLastControl = 0x9F;

@@ -38,6 +38,11 @@ void appendUtf8(std::string& text, char32_t codePoint);
 std::u32string toCodePoints(std::string_view text);
 std::string toUtf8(std::u32string_view codePoints);
 size_t countCodePoints(std::string_view text);
+/// Whether `text` is whole UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates and nothing
+/// beyond U+10FFFF.
+bool isValidUtf8(std::string_view text);
+/// `text` with each invalid byte written as the replacement mark; `text` itself when it is valid.
+std::string toValidUtf8(std::string_view text);
 
 /// `text` with its control characters, line breaks and tabs aside, and its invalid bytes written as "\x1b", so that
 /// text from outside cannot drive the terminal that shows it.

@@ -82,6 +82,18 @@ void appendToFile(const fs::path& path, std::string_view bytes) {
     if (!written) fail("cannot append to {}: {}", path.string(), std::strerror(errno));
 }
 
+fs::path setAside(const fs::path& path) {
+    fs::path aside;
+    std::error_code error;
+    for (int number = 1; aside.empty() || fs::symlink_status(aside, error).type() != fs::file_type::not_found;
+         ++number) {
+        aside = fmt::format("{}.unreadable-{}", path.string(), number);
+    }
+    fs::rename(path, aside, error);
+    if (error) fail("cannot move {} aside: {}", path.string(), error.message());
+    return aside;
+}
+
 bool isContainedPath(std::string_view path) {
     using namespace std::string_view_literals;
     if (path.empty() || path.starts_with('/') || path.find_first_of("\\\0"sv) != std::string_view::npos) return false;

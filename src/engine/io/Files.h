@@ -24,6 +24,10 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 /// Adds `bytes` at the end of the file, making the file and its folder if need be. Throws when it cannot.
 void appendToFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Renames the file beside itself to the first free name of `NAME.unreadable-N`, so that what it holds is kept for
+/// its owner to mend and bring back, neither read again nor replaced. Gives the new path; throws when it cannot.
+std::filesystem::path setAside(const std::filesystem::path& path);
+
 /// Whether `path` is relative and cannot lead out of the folder it is joined to.
 bool isContainedPath(std::string_view path);
 

@@ -6,6 +6,7 @@
 #include <boost/json.hpp>
 
 #include "engine/base/Error.h"
+#include "engine/base/Strings.h"
 
 namespace engine {
 namespace {
@@ -45,14 +46,19 @@ json::value toLibrary(const Json& value) {
     if (value.isBool()) return value.asBool();
     if (value.isInteger()) return value.asInt64();
     if (value.isNumber()) return value.asDouble();
-    if (value.isString()) return json::string(value.asString());
+    // The library writes a text's bytes as they are, and reads back only UTF-8: a text from outside must not make a
+    // file that cannot be read again.
+    if (value.isString()) {
+        const std::string& text = value.asString();
+        return isValidUtf8(text) ? json::string(text) : json::string(toValidUtf8(text));
+    }
     if (value.isArray()) {
         json::array elements;
         for (const Json& element : value.asArray()) elements.push_back(toLibrary(element));
         return elements;
     }
     json::object members;
-    for (const auto& [key, member] : value.asObject()) members[key] = toLibrary(member);
+    for (const auto& [key, member] : value.asObject()) members[toValidUtf8(key)] = toLibrary(member);
     return members;
 }
 

@@ -32,6 +32,7 @@ public:
     /// Throws an error that names `source` and the line. Comments and trailing commas are accepted.
     static Json parse(std::string_view text, std::string_view source = "JSON");
     static std::optional<Json> tryParse(std::string_view text);
+    /// Always UTF-8, which `parse` reads back: each invalid byte of a text or a key is written as the replacement mark.
     std::string dump() const;
 
     bool operator==(const Json& other) const;

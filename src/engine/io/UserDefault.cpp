@@ -36,7 +36,7 @@ std::string UserDefault::getStringForKey(std::string_view key, std::string_view 
 
 void UserDefault::setStringForKey(std::string_view key, std::string_view value) {
     // One invalid byte would make the whole file unreadable at the next start.
-    set(key, toUtf8(toCodePoints(value)));
+    set(key, toValidUtf8(value));
 }
 
 void UserDefault::set(std::string_view key, Json value) {

@@ -63,6 +63,20 @@ TEST(Codec, DropsWhatItCannotRead) {
     EXPECT_FALSE(decodeSample(std::string(kSampleBody).replace(12, 1, "\x20"))) << "beyond 53 bits";
     EXPECT_FALSE(decode({10014, "\xFF\xFF\0\0\0\1"s}, Direction::ToClient)) << "a huge count";
     EXPECT_FALSE(decode({9, ""}, Direction::ToClient)) << "an unknown id";
+
+    // The name is the three bytes of a CJK character at offset 29; anything there that is not whole UTF-8 drops the
+    // message as a short body does.
+    const std::pair<std::string, bool> names[] = {{"青", true},
+                                                  {"\xC0\x80\x80", false},
+                                                  {"\xE0\x80\xAF", false},
+                                                  {"\xED\xA0\x80", false},
+                                                  {"\xE9\x9D\x20", false},
+                                                  {"a\xE9\x9D", false},
+                                                  {"\x80yz", false},
+                                                  {"ab\xFF", false}};
+    for (const auto& [name, valid] : names) {
+        EXPECT_EQ(decodeSample(std::string(kSampleBody).replace(29, 3, name)).has_value(), valid) << name;
+    }
     EXPECT_FALSE(decode({10000, ""}, Direction::ToClient)) << "the wrong direction";
 }
 

@@ -77,6 +77,32 @@ TEST(Strings, InvalidBytesBecomeReplacementMarksWithoutEatingTheirNeighbours) {
     EXPECT_EQ(toCodePoints("a\xE4z剑\xFF"), U"a\uFFFDz剑\uFFFD");
 }
 
+TEST(Strings, OnlyWholeUtf8IsValid) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"", true},
+        {"青丘 ok", true},
+        {"\xF0\x9F\x90\x89\xEF\xBF\xBD", true},  // beyond the first plane, and a replacement mark itself
+        {"\xF4\x8F\xBF\xBF", true},              // the last code point
+        {"\xC0\xAF", false},                     // overlong forms
+        {"\xE0\x80\xAF", false},
+        {"\xF0\x80\x80\xAF", false},
+        {"\xED\xA0\x80", false},  // surrogates
+        {"\xED\xBF\xBF", false},
+        {"\xF4\x90\x80\x80", false},  // beyond U+10FFFF
+        {"\xE9\x9D", false},          // truncated, at the end and before more text
+        {"\xE9\x9Dx", false},
+        {"\x80", false},  // a stray continuation byte
+        {"a\xBFz", false},
+        {"\xFF", false},
+        {"\xFE", false},
+    };
+    for (const auto& [text, valid] : cases) {
+        EXPECT_EQ(isValidUtf8(text), valid) << escapeControls(text);
+        EXPECT_TRUE(isValidUtf8(toValidUtf8(text))) << escapeControls(text);
+        if (valid) EXPECT_EQ(toValidUtf8(text), text);
+    }
+}
+
 TEST(Log, WritesTheControlCharactersOfWhatItQuotesEscaped) {
     const LogLevel before = setLogLevel(LogLevel::Info);
     testing::internal::CaptureStderr();

@@ -25,5 +25,17 @@ TEST(Json, ANumberBeyondADoubleIsRefusedAndTheExtremesThatFitReadAgainAsWritten)
     }
 }
 
+// The library writes a text's bytes as they are but reads only UTF-8, so a saved text from outside could make a file
+// that never reads again.
+TEST(Json, WhatIsWrittenReadsAgainWhateverBytesItsTextsAndKeysHeld) {
+    const Json value(
+        Json::Members{{"name\xFF", "青\xE9\x9D"}, {"list", Json::Array{"\xED\xA0\x80", "\xC0\xAF", "ok 丘"}}});
+    const Json read = Json::parse(value.dump());
+    EXPECT_EQ(read.at("name\uFFFD").asString(), "青\uFFFD\uFFFD");
+    EXPECT_EQ(read.at("list").at(2).asString(), "ok 丘");
+    EXPECT_EQ(read.at("list").at(0).asString().find_first_not_of("\xEF\xBF\xBD"), std::string::npos);
+    EXPECT_NE(read.at("list").at(1).asString().find("\uFFFD"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace engine

@@ -75,7 +75,9 @@ TEST_F(ConnectionTest, WritesWaitInOrderForAStalledServerButNotForever) {
 
 TEST_F(ConnectionTest, BadMessagesAreSkippedAndABadLengthEndsTheConnection) {
     greet();
-    peer.receiveBytes("\0\0\0\3\0\x09x"s + "\0\0\0\3\x27\x11x"s + proto::encode(proto::U10012{}));
+    // An unknown id, a body too short and a text that is not UTF-8.
+    peer.receiveBytes("\0\0\0\3\0\x09x"s + "\0\0\0\3\x27\x11x"s +
+                      proto::encode(proto::U10016{.role_name = "青\xE9\x9D"}) + proto::encode(proto::U10012{}));
     EXPECT_EQ(statusAfter(0), NetworkStatus::CONNECTED);
     EXPECT_THAT(ids, ElementsAre(10012));
 

@@ -258,10 +258,14 @@ TEST_F(DevServerLogin, RolesAreCreatedUnderFreeNamesAndEnteredOnlyByTheirAccount
     EXPECT_NE(taken.low, 0u);
 
     GameClient client = logIn("bob");
-    for (const char* name : {"青丘", "", "<b>", "\xFF", "一二三四五六七八九十十一二"}) {
+    for (const char* name : {"青丘", "", "<b>", "一二三四五六七八九十十一二"}) {
         client.send(P10017{.role_name = name, .srv_id = kServerId});
         EXPECT_THAT(client.take<U10005>().msg, HasSubstr("角色名")) << name;
     }
+    // A name that is not UTF-8 goes no further than the codec, which drops the request unanswered.
+    client.send(P10017{.role_name = "\xFF", .srv_id = kServerId});
+    EXPECT_THAT(client.takeAll<U10005>(), testing::IsEmpty());
+    EXPECT_THAT(client.takeAll<U10018>(), testing::IsEmpty());
     client.send(P10015{.sex = 1});
     client.send(P10017{.role_name = client.take<U10016>().role_name, .srv_id = kServerId});
     EXPECT_NE(client.take<U10018>().role_id, taken);

@@ -1,7 +1,7 @@
 #include "GameTest.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_152.h"
-#include "data/wire/Frames.h"
+#include "data/wire/Codec.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/MailFeature.h"
 
@@ -108,6 +108,36 @@ TEST_F(ServerMail, AFullBoxLetsGoOnlyAMailWithNothingToClaimAndSaysSoAndKeepsEve
     const std::vector<MailRecord> box = listOf(ann);
     EXPECT_EQ(box.size(), Mailbox::kMostMails + 3);
     EXPECT_EQ(box.front().id, welcome);
+}
+
+// Each list answers with the whole box, so a burst of requests that came in one read would build answers without
+// bound if nothing looked at the output before the read had been handled whole.
+TEST_F(ServerMail, ABurstOfListsEndsTheSessionOnceItsAnswersPassTheOutputCap) {
+    const auto fill = [](GameClient& client) {
+        std::vector<MailRecord>& held = client.session().state<Mailbox>().mails;
+        held.clear();
+        const std::string content = "{mail,1}{item," + std::string(400, '7') + "}";
+        for (uint32_t i = 0; i < 2500; ++i)
+            held.push_back({.id = Int64{1, i}, .content = content, .items = {{4000011, 1, 1, {}}}});
+    };
+    GameClient ann = play("安");
+    fill(ann);
+    ann.send(P15200{});
+    const size_t answerBytes = ann.session().takeOutput().size();
+    ASSERT_GT(answerBytes, proto::kMaxFrameLength);
+
+    std::string burst;
+    for (int i = 0; i < 40; ++i) burst += proto::encode(P15200{});
+    server().receive(ann.session(), burst);
+    EXPECT_TRUE(ann.session().isClosed());
+    EXPECT_LE(ann.session().takeOutput().size(), GameServer::kMaxPendingOutput + answerBytes);
+
+    // What still waits for the socket counts as well.
+    GameClient bea = play("贝");
+    fill(bea);
+    server().receive(bea.session(), burst, GameServer::kMaxPendingOutput - answerBytes / 2);
+    EXPECT_TRUE(bea.session().isClosed());
+    EXPECT_EQ(bea.session().takeOutput().size(), answerBytes);
 }
 
 TEST_F(ServerMail, ABoxBeyondWhatOneAnswerCarriesComesInSeveralWithEveryGift) {

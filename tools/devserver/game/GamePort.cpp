@@ -20,8 +20,6 @@ using boost::system::error_code;
 
 constexpr std::chrono::milliseconds kTickInterval{50};
 constexpr size_t kReadChunk = 16 * 1024;
-/// A client that lets this much pile up has stopped reading.
-constexpr size_t kMaxUnsentBytes = 16 << 20;
 
 struct Client {
     tcp::socket socket;
@@ -75,7 +73,7 @@ private:
         client->socket.async_read_some(asio::buffer(client->chunk), [this, client](error_code error, size_t count) {
             step([&] {
                 if (error) return _server.close(*client->session);
-                _server.receive(*client->session, {client->chunk.data(), count});
+                _server.receive(*client->session, {client->chunk.data(), count}, client->unsent.size());
                 read(client);
             });
         });
@@ -103,7 +101,8 @@ private:
         if (!client.unsent.empty())
             client.unsent.erase(0, client.socket.write_some(asio::buffer(client.unsent), error));
 
-        const bool hasFailed = (error && error != asio::error::would_block) || client.unsent.size() > kMaxUnsentBytes;
+        const bool hasFailed =
+            (error && error != asio::error::would_block) || client.unsent.size() > GameServer::kMaxPendingOutput;
         if (!hasFailed && !(client.session->isClosed() && client.unsent.empty())) return true;
         _server.close(*client.session);
         client.socket.close(error);

@@ -60,11 +60,16 @@ std::shared_ptr<Session> GameServer::open() {
     return session;
 }
 
-void GameServer::receive(Session& session, std::string_view bytes) {
+void GameServer::receive(Session& session, std::string_view bytes, size_t unsent) {
     if (session.isClosed()) return;
     session._input.feed(bytes);
     while (const auto frame = session._input.next()) {
-        if (!session.isClosed()) engine::guarded([&] { dispatch(session, *frame); });
+        if (session.isClosed()) continue;
+        engine::guarded([&] { dispatch(session, *frame); });
+        if (unsent + session._output.size() > kMaxPendingOutput) {
+            engine::logWarning("closed a session that lets {} bytes pile up", unsent + session._output.size());
+            close(session);
+        }
     }
     if (session._input.isBroken()) close(session);
 }

@@ -36,7 +36,12 @@ public:
 
     /// A new session, already greeted with the base time.
     std::shared_ptr<Session> open();
-    void receive(Session& session, std::string_view bytes);
+    /// A client that lets this much output pile up has stopped reading.
+    static constexpr size_t kMaxPendingOutput = 16 << 20;
+    /// Handles the frames of `bytes` in order. `unsent` is what the session was given before and still waits for the
+    /// socket: once that and the new output pass `kMaxPendingOutput`, the session closes and the rest goes unhandled,
+    /// so that a burst of requests cannot build answers without bound before anyone looks.
+    void receive(Session& session, std::string_view bytes, size_t unsent = 0);
     /// Takes the session's role out of play. What it was sent so far can still be taken.
     void close(Session& session);
     /// Runs the features' ticks with the time since the last call, and saves now and then.

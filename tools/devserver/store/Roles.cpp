@@ -1,27 +1,26 @@
 #include "devserver/store/Roles.h"
 
+#include <algorithm>
+
+#include "devserver/store/RecordFiles.h"
 #include "devserver/store/RoleIds.h"
 #include "engine/base/Error.h"
 #include "engine/io/Files.h"
 
 namespace devserver {
 Roles::Roles(std::filesystem::path folder) : _folder(std::move(folder)) {
-    if (!std::filesystem::exists(_folder)) return;
-    for (const auto& file : std::filesystem::directory_iterator(_folder)) {
-        if (file.path().extension() != ".json") continue;
-        try {
-            std::string text = engine::readFile(file).value_or("");
-            Role role(engine::Json::parse(text));
-            const uint32_t serial = role.id.low;
-            _bySerial.emplace(serial, Entry{std::move(role), std::move(text)});
-        } catch (const engine::Error& error) {
-            engine::fail("cannot read {}: {}", file.path().string(), error.what());
-        }
-    }
+    const uint64_t setAside = readRecordFiles(_folder, [this](const std::filesystem::path& file) {
+        std::string text = engine::readFile(file).value_or("");
+        Role role(engine::Json::parse(text));
+        const uint32_t serial = role.id.low;
+        _bySerial.emplace(serial, Entry{std::move(role), std::move(text)});
+    });
+    // A role set aside comes back under its own id, which no new role may have taken meanwhile.
+    _lastSetAside = static_cast<uint32_t>(setAside);
 }
 
 Role& Roles::create(RoleProfile profile) {
-    const uint32_t serial = _bySerial.empty() ? 1 : _bySerial.rbegin()->first + 1;
+    const uint32_t serial = std::max(_bySerial.empty() ? 0 : _bySerial.rbegin()->first, _lastSetAside) + 1;
     profile.id = roleIdOf(profile.srvId, serial);
     Role& role = _bySerial.emplace(serial, Entry{Role(std::move(profile))}).first->second.role;
     save();

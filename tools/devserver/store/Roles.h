@@ -9,7 +9,7 @@ namespace devserver {
 
 class Roles {
 public:
-    /// Throws, naming the file, when one cannot be read.
+    /// A role's file that cannot be read is set aside, and the others are read.
     explicit Roles(std::filesystem::path folder);
 
     /// Gives the role its id, which holds the server id and has no half that is zero.
@@ -32,6 +32,7 @@ private:
 
     std::filesystem::path _folder;
     std::map<uint32_t, Entry> _bySerial;  ///< The low half of the id.
+    uint32_t _lastSetAside = 0;           ///< The highest serial among the files set aside.
 };
 
 }  // namespace devserver

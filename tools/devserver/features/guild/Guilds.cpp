@@ -9,6 +9,7 @@
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/game/GameServer.h"
 #include "devserver/game/Session.h"
+#include "devserver/store/RecordFiles.h"
 #include "devserver/store/ToJson.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
@@ -118,20 +119,15 @@ proto::GuildMember Guild::recordOf(const GuildMemberEntry& entry, bool online) c
 Guilds::Guilds(std::filesystem::path folder) : _folder(std::move(folder)) {
     if (const auto text = engine::readFile(_folder / kSerialFile))
         _lastSerial = static_cast<uint32_t>(engine::Json::parse(*text, kSerialFile).at("last").asInt64());
-    if (!std::filesystem::exists(_folder)) return;
-    for (const auto& file : std::filesystem::directory_iterator(_folder)) {
-        if (file.path().extension() != ".json") continue;
-        try {
-            std::string text = engine::readFile(file).value_or("");
-            Guild guild;
-            config::readTable(engine::Json::parse(text), data::Ref::to<Guild>(guild), "guild");
-            const uint32_t serial = guild.serial;
-            _lastSerial = std::max(_lastSerial, serial);
-            _bySerial.emplace(serial, Entry{std::move(guild), std::move(text)});
-        } catch (const engine::Error& error) {
-            engine::fail("cannot read {}: {}", file.path().string(), error.what());
-        }
-    }
+    const uint64_t setAside = readRecordFiles(_folder, [this](const std::filesystem::path& file) {
+        std::string text = engine::readFile(file).value_or("");
+        Guild guild;
+        config::readTable(engine::Json::parse(text), data::Ref::to<Guild>(guild), "guild");
+        const uint32_t serial = guild.serial;
+        _lastSerial = std::max(_lastSerial, serial);
+        _bySerial.emplace(serial, Entry{std::move(guild), std::move(text)});
+    });
+    _lastSerial = std::max(_lastSerial, static_cast<uint32_t>(setAside));
 }
 
 Guild& Guilds::create(std::string name, GuildMemberEntry founder, uint8_t lev, uint32_t now) {

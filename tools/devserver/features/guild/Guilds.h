@@ -110,7 +110,7 @@ struct Guild {
 
 class Guilds {
 public:
-    /// Throws, naming the file, when one cannot be read.
+    /// A guild's file that cannot be read is set aside, and the others are read.
     explicit Guilds(std::filesystem::path folder);
 
     /// A new guild with its founder as chief; its id has no half that is zero.
