@@ -130,7 +130,7 @@ private:
         if (server().options().veteran && !std::exchange(state.isStocked, true)) {
             for (const auto& [type, rows] : config::DungeonData.dungeon) {
                 if (const DungeonKind* kind = DungeonKinds::find(type); kind && kind->stockVeteran)
-                    kind->stockVeteran(state);
+                    kind->stockVeteran(server(), player);
             }
         }
         sendCounts(player);
@@ -234,9 +234,8 @@ private:
             player.notify(why);
             return player.send(proto::U13518{.id = request.id, .res = 0});
         }
-        DungeonRecord& state = dungeonsOf(server(), player);
         auto run = std::make_shared<Run>(Run{.row = row, .phaseEnds = server().now() + kStartSeconds});
-        if (kind && kind->floor) run->floor = kind->floor(state, *row);
+        if (kind && kind->floor) run->floor = kind->floor(server(), player, *row);
         run->total = kind && kind->killTarget ? kind->killTarget() : kPack;
         // A companion is moved in unasked: its client takes the entry that it did not ask for.
         for (Session* each : players) {
@@ -323,11 +322,12 @@ private:
         const config::DungeonRow& row = *run.row;
         const DungeonKind* kind = DungeonKinds::find(row.type);
         DungeonRecord& state = dungeonsOf(server(), player);
-        if (kind && kind->settle) won = kind->settle(server(), player, state, run, won);
+        if (kind && kind->settle) won = kind->settle(server(), player, run, won);
         config::Gains won_items;
         if (won) {
             DungeonCounter& counter = state.counters[row.id];
-            won_items = kind && kind->rewards ? kind->rewards(state, run, counter) : plainRewards(row, counter);
+            won_items =
+                kind && kind->rewards ? kind->rewards(server(), player, run, counter) : plainRewards(row, counter);
             if (!kind || !kind->takesEntry || kind->takesEntry(run)) ++counter.count_day;
             ++counter.count_his;
             bag().give(player, won_items);

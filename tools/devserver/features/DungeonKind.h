@@ -7,7 +7,7 @@
 //
 //     const DungeonKindRegistration kTower({
 //         .type = config::kTowerDungeon,
-//         .floor = [](DungeonRecord& state, const config::DungeonRow&) { return state.tower.cell + 1; },
+//         .floor = [](GameServer& server, Session& leader, const config::DungeonRow&) { return ...; },
 //         .takesEntry = [](const DungeonRun&) { return false; },
 //         .sendProgress = sendClimb,
 //     });
@@ -36,7 +36,6 @@ namespace devserver {
 class GameServer;
 class Session;
 struct DungeonCounter;
-struct DungeonRecord;
 
 /// One run of a dungeon that is played alone or with the leader's companions, which its players share.
 struct DungeonRun {
@@ -82,12 +81,12 @@ struct DungeonKind {
     /// Whom the leader takes in with it once it may enter; each must be free to go and of the dungeon's level, or
     /// nobody enters. They share the run and each gets its result.
     std::function<std::vector<Session*>(GameServer&, Session& leader, const config::DungeonRow& row)> companions;
-    /// The floor that a run fights; none for a kind without floors.
-    std::function<int(DungeonRecord& state, const config::DungeonRow& row)> floor;
+    /// The floor that the leader's run fights; none for a kind without floors.
+    std::function<int(GameServer&, Session& leader, const config::DungeonRow& row)> floor;
     /// The monsters that a run kills, which come six at a time, the next six once the last have fallen; none for six.
     std::function<int()> killTarget;
     /// What a veteran has done of the kind on earlier days, set once before its first play.
-    std::function<void(DungeonRecord& state)> stockVeteran;
+    std::function<void(GameServer&, Session& player)> stockVeteran;
 
     // The fight
 
@@ -103,10 +102,11 @@ struct DungeonKind {
     // The result
 
     /// Settles the run for the player, before it is paid, and tells whether it was won, given whether its fight was.
-    std::function<bool(GameServer&, Session& player, DungeonRecord& state, const DungeonRun& run, bool won)> settle;
-    /// What a won run pays, recording what it reached; none pays the row's first rewards until the dungeon is
-    /// cleared once, and its pass rewards after.
-    std::function<config::Gains(DungeonRecord& state, const DungeonRun& run, const DungeonCounter& counter)> rewards;
+    std::function<bool(GameServer&, Session& player, const DungeonRun& run, bool won)> settle;
+    /// What a won run pays the player, recording what it reached, given the dungeon's counter before the win; none
+    /// pays the row's first rewards until the dungeon is cleared once, and its pass rewards after.
+    std::function<config::Gains(GameServer&, Session& player, const DungeonRun& run, const DungeonCounter& counter)>
+        rewards;
     /// Whether a won run takes an entry of the day; none always takes one.
     std::function<bool(const DungeonRun& run)> takesEntry;
     /// Tells the player the run's result with what it paid, in place of the result of a single dungeon.

@@ -65,10 +65,11 @@ const DungeonKindRegistration kBeautyTower({
             if (state.meiren[row.id].cell >= kMeiRenFloors) return std::string("本章已通关");
             return entriesRefusal(state, row);
         },
-    .floor = [](DungeonRecord& state, const config::DungeonRow& row) { return state.meiren[row.id].cell + 1; },
+    .floor = [](GameServer& server, Session& leader,
+                const config::DungeonRow& row) { return dungeonsOf(server, leader).meiren[row.id].cell + 1; },
     .rewards =
-        [](DungeonRecord& state, const DungeonRun& run, const DungeonCounter&) {
-            DungeonClimb& climb = state.meiren[run.row->id];
+        [](GameServer& server, Session& player, const DungeonRun& run, const DungeonCounter&) {
+            DungeonClimb& climb = dungeonsOf(server, player).meiren[run.row->id];
             climb.cell = run.floor;
             climb.cell_his = std::max(climb.cell_his, run.floor);
             const auto* floor = config::DungeonBeautyData.DATA1.find(fmt::format("{}_{}", run.row->id, run.floor));

@@ -50,7 +50,8 @@ const DungeonKindRegistration kExp({
         },
     .settlesEarly = true,
     .settle =
-        [](GameServer&, Session& player, DungeonRecord& state, const DungeonRun& run, bool) {
+        [](GameServer& server, Session& player, const DungeonRun& run, bool) {
+            DungeonRecord& state = dungeonsOf(server, player);
             player.send(
                 proto::U13506{.grade = proto::fit(gradeOf(run.kills)), .kill = proto::fit(run.kills), .exp = run.exp});
             state.bestExp = std::max(state.bestExp, run.exp);

@@ -34,18 +34,21 @@ const DungeonKindRegistration kTower({
                 return std::string("等级不足");
             return std::string();
         },
-    .floor = [](DungeonRecord& state, const config::DungeonRow&) { return state.tower.cell + 1; },
+    .floor = [](GameServer& server, Session& leader,
+                const config::DungeonRow&) { return dungeonsOf(server, leader).tower.cell + 1; },
     .stockVeteran =
-        [](DungeonRecord& state) {
+        [](GameServer& server, Session& player) {
+            DungeonClimb& tower = dungeonsOf(server, player).tower;
             const int floors = static_cast<int>(config::DungeonTowerData.DATA1.size());
-            state.tower.cell_his = std::max(state.tower.cell_his, std::min(kVeteranFloors, floors));
+            tower.cell_his = std::max(tower.cell_his, std::min(kVeteranFloors, floors));
         },
     .rewards =
-        [](DungeonRecord& state, const DungeonRun& run, const DungeonCounter&) {
+        [](GameServer& server, Session& player, const DungeonRun& run, const DungeonCounter&) {
+            DungeonClimb& tower = dungeonsOf(server, player).tower;
             const auto& floor = config::DungeonTowerData.DATA1[static_cast<size_t>(run.floor - 1)];
-            const bool first = run.floor > state.tower.cell_his;
-            state.tower.cell = run.floor;
-            state.tower.cell_his = std::max(state.tower.cell_his, run.floor);
+            const bool first = run.floor > tower.cell_his;
+            tower.cell = run.floor;
+            tower.cell_his = std::max(tower.cell_his, run.floor);
             return first ? floor.first : floor.pass;
         },
     .takesEntry = [](const DungeonRun&) { return false; },

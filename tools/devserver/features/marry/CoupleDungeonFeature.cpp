@@ -236,7 +236,7 @@ const DungeonKindRegistration kCoupleDungeon({
     // It pays what its quiz earned, which its result screen names: the right answer's rewards, or the wrong answer's,
     // which are its pass rewards, for a pair that answered apart or not at all.
     .rewards =
-        [](DungeonRecord&, const DungeonRun& run, const DungeonCounter&) {
+        [](GameServer&, Session&, const DungeonRun& run, const DungeonCounter&) {
             const auto& settings = config::DungeonMarryData.DATA3;
             return run.questionResult == kRight ? settings.right_gain.value : settings.wrong_gain.value;
         },
