@@ -5,6 +5,7 @@
 #include "data/cfg/DungeonExpData.h"
 #include "data/cfg/DungeonTowerData.h"
 #include "data/cfg/MonData.h"
+#include "data/proto/proto_100.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_135.h"
 #include "data/proto/proto_140.h"
@@ -21,8 +22,10 @@ using namespace proto;
 constexpr int kMount = 1;  // advancement, one entry a day, from level 105
 constexpr int kExp = 3;    // waves of monsters, paid by kills
 constexpr int kTower = 4;
-constexpr int kVipCave = 21;    // VIP 4
-constexpr int kFirstStage = 5;  // of the story
+constexpr int kVipGrotto = 20;       // VIP 1
+constexpr int kVipCave = 21;         // VIP 4
+constexpr int kBeautyChapter = 301;  // thirty floors, from level 101
+constexpr int kFirstStage = 5;       // of the story
 constexpr int kSecondStage = 6;
 
 class Dungeons : public WorldTest {
@@ -49,6 +52,14 @@ protected:
         for (int i = 0; i < times; ++i) server().feature<FightFeature>().killed(client.session(), monster);
     }
     int mapOf(GameClient& client) { return world().landOf(client.session()).id(); }
+    static std::string lastNotice(GameClient& client) {
+        const std::vector<U10005> notices = client.takeAll<U10005>();
+        return notices.empty() ? std::string() : notices.back().msg;
+    }
+    static MeiRenChapter chapterIn(const U13522& chapters, int id) {
+        const auto found = std::ranges::find(chapters.list, static_cast<uint32_t>(id), &MeiRenChapter::id);
+        return found == chapters.list.end() ? MeiRenChapter{} : *found;
+    }
 };
 
 TEST_F(Dungeons, RefusesWhatTheRoleMayNotEnterAndCountsAWinOnce) {
@@ -232,6 +243,68 @@ TEST_F(Dungeons, EachDayTheTowerIsClimbedAgainAndItsFloorsClearedBeforeAreSwept)
     EXPECT_EQ(bag().count(player, pass.front().base_id), before + 2 * pass.front().num);
     client.send(P13515{.id = kTower});  // swept already
     EXPECT_TRUE(client.takeAll<U13517>().empty());
+}
+
+// A chapter's floors take no entry until the climb reaches its top, which closes the chapter for the day; once a new
+// day has given the entry back, a sweep climbs a chapter topped before at once, taking the entry.
+TEST_F(Dungeons, TheBeautyTowerTakesAChaptersEntryAtItsTopAndSweepsAChapterToppedBefore) {
+    GameClient client = enter("甲");
+    Session& player = client.session();
+    roles().setLevel(player, 120);
+    start(client, kBeautyChapter);
+    kill(client, kBeautyChapter, 6);
+    EXPECT_EQ(client.takeAll<U13510>().back().cell, 1);
+    EXPECT_EQ(client.take<U13511>().res, 1);
+    EXPECT_EQ(client.take<U13529>().count_day, 0) << "a floor below the top takes no entry";
+    const MeiRenChapter first = chapterIn(client.take<U13522>(), kBeautyChapter);
+    EXPECT_EQ(first.cell, 1);
+    EXPECT_EQ(first.cell_his, 1);
+
+    player.state<DungeonRecord>().meiren[kBeautyChapter].cell = kMeiRenFloors - 1;
+    start(client, kBeautyChapter);
+    kill(client, kBeautyChapter, 6);
+    const U13511 top = client.take<U13511>();
+    EXPECT_THAT(top.list, testing::Contains(testing::Field(&ItemEntry::base_id, 4010102u)))
+        << "the top floor pays its extra rewards";
+    EXPECT_EQ(client.take<U13529>().count_day, 1);
+    EXPECT_EQ(chapterIn(client.take<U13522>(), kBeautyChapter).cell_his, kMeiRenFloors);
+    client.takeAll<U10005>();
+    client.send(P13501{.id = kBeautyChapter});
+    EXPECT_EQ(client.take<U13518>().res, 0);
+    EXPECT_THAT(lastNotice(client), testing::HasSubstr("本章已通关"));
+    client.send(P13502{});
+    advance(0.1);
+
+    client.send(P13515{.id = kBeautyChapter});  // the day's entry is used
+    EXPECT_TRUE(client.takeAll<U13522>().empty());
+    skip(86400);
+    client.send(P13515{.id = kBeautyChapter});
+    EXPECT_EQ(chapterIn(client.take<U13522>(), kBeautyChapter).cell, kMeiRenFloors);
+    EXPECT_EQ(client.take<U13529>().count_day, 1);
+    EXPECT_THAT(lastNotice(client), testing::HasSubstr("扫荡完成"));
+}
+
+TEST_F(Dungeons, AVipDungeonIsSweptOnceClearedWhileItHasEntries) {
+    GameClient client = enter("甲");
+    Session& player = client.session();
+    roles().setLevel(player, 40);
+    client.send(P13515{.id = kVipGrotto});
+    EXPECT_THAT(lastNotice(client), testing::HasSubstr("VIP等级不足"));
+    roles().set(player, "vip_lev", 1);
+    client.send(P13515{.id = kVipGrotto});
+    EXPECT_THAT(lastNotice(client), testing::HasSubstr("没有可扫荡的关卡")) << "never cleared";
+    start(client, kVipGrotto);
+    kill(client, kVipGrotto, 6);
+    client.send(P13502{});
+    advance(0.1);
+    client.takeAll<U13529>();
+
+    client.send(P13515{.id = kVipGrotto});
+    EXPECT_THAT(lastNotice(client), testing::HasSubstr("没有可扫荡的关卡")) << "no entry left today";
+    skip(86400);
+    client.send(P13515{.id = kVipGrotto});
+    EXPECT_EQ(client.take<U13529>().count_day, 1);
+    EXPECT_THAT(lastNotice(client), testing::HasSubstr("扫荡完成"));
 }
 
 TEST_F(Dungeons, AVeteranHasClimbedTheTowerOnEarlierDays) {

@@ -1,23 +1,20 @@
-// The dungeons that are played alone: entering (checked against the counters, the level, the VIP level, the floors
-// left), the fight with its phases, kills and results, and the way out; the lobbies' purchases, resets, sweeps and
-// queries are `DungeonLobbyFeature`'s. A run ends when its monsters are dead or its time is up; what it won is paid at
-// once, and the role goes back to where it came from when it leaves or when the result's time is up. A dungeon of a
-// kind that is played together, as the couple dungeon, takes the leader's companions in with it: they share one run,
-// its monsters and kills, and each gets the result.
+// The dungeons that are played alone: entering (checked against the counters, the level and the VIP level), the
+// fight with its phases, kills and results, and the way out; the lobbies' purchases, resets and sweeps are
+// `DungeonLobbyFeature`'s. A run ends when its monsters are dead or its time is up; what it won is paid at once, and
+// the role goes back to where it came from when it leaves or when the result's time is up. A dungeon of a kind that is
+// played together, as the couple dungeon, takes the leader's companions in with it: they share one run, its monsters
+// and kills, and each gets the result. What a kind adds to these, as the tower's floors, the experience dungeon's
+// waves or the couple dungeon's question, is its `DungeonKind`, announced from the kind's own file.
 #include "devserver/features/DungeonFeature.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "data/cfg/DungeonBeautyData.h"
 #include "data/cfg/DungeonData.h"
-#include "data/cfg/DungeonExpData.h"
-#include "data/cfg/DungeonMarryData.h"
-#include "data/cfg/DungeonStoryData.h"
-#include "data/cfg/DungeonTowerData.h"
 #include "data/cfg/MapData.h"
 #include "data/proto/proto_135.h"
 #include "devserver/bag/BagFeature.h"
+#include "devserver/features/DungeonKind.h"
 #include "devserver/features/DungeonRecords.h"
 #include "devserver/fight/BossFights.h"
 #include "devserver/fight/FightFeature.h"
@@ -34,49 +31,16 @@ using engine::Vec2;
 constexpr int kStartSeconds = 3;
 constexpr int kGraceSeconds = 3;  ///< After the result's time, before the role is sent out.
 constexpr int kPack = 6;
-/// The experience dungeon's waves come until its time runs out or the player settles; a kill is worth little, so
-/// that the pace of a run lies in how many fall, as its grades count them.
-constexpr int64_t kExpPerKill = 1000;
 constexpr int kFieldMap = 1001;
-/// A veteran has climbed the tower this far on earlier days, so that its lobby has floors to sweep.
-constexpr int kVeteranTowerFloors = 12;
 /// The monsters wait a little way into the dungeon from where the role comes in.
 constexpr Vec2 kLair{420, 120};
 constexpr Vec2 kPackPlaces[kPack] = {{0, 0}, {120, 60}, {-120, -60}, {120, -80}, {-100, 90}, {220, 0}};
 
-/// A won fight may wait for its result while its kind asks, as the couple dungeon does for its question.
-enum class Phase { Starting, Fighting, Waiting, Ended };
-
-struct Run {
-    const config::DungeonRow* row = nullptr;
-    Phase phase = Phase::Starting;
-    uint32_t phaseEnds = 0;
-    int total = 0;  ///< Monsters to kill.
-    int born = 0;
-    int kills = 0;
-    int64_t exp = 0;
-    int floor = 0;                  ///< Of the tower or the beauty tower chapter.
-    int questionResult = 0;         ///< Of the couple dungeon, as its feature tells.
-    std::vector<Session*> players;  ///< The leader first, then whoever came in with it.
-    std::vector<Int64> brought;     ///< The monsters that it brought, dead or alive.
-};
-
-constexpr int kRightAnswer = 1;
+using Run = DungeonRun;
+using Phase = DungeonRun::Phase;
 
 Vec2 entranceOf(const config::DungeonRow& row) {
     return {static_cast<float>(row.enter_point.x), static_cast<float>(row.enter_point.y)};
-}
-
-/// The story stage before `id` in the story's order, or 0 for the first stage and for a dungeon that is no stage.
-int storyStageBefore(int id) {
-    int previous = 0;
-    for (const auto& chapter : config::DungeonStoryData.DATA1) {
-        for (const int stage : chapter.dungeon_id) {
-            if (stage == id) return previous;
-            previous = stage;
-        }
-    }
-    return 0;
 }
 
 class DungeonFeature final : public GameFeature {
@@ -164,8 +128,10 @@ private:
     void onEnterPlay(Session& player) override {
         DungeonRecord& state = dungeonsOf(server(), player);
         if (server().options().veteran && !std::exchange(state.isStocked, true)) {
-            const int floors = static_cast<int>(config::DungeonTowerData.DATA1.size());
-            state.tower.cell_his = std::max(state.tower.cell_his, std::min(kVeteranTowerFloors, floors));
+            for (const auto& [type, rows] : config::DungeonData.dungeon) {
+                if (const DungeonKind* kind = DungeonKinds::find(type); kind && kind->stockVeteran)
+                    kind->stockVeteran(server(), player);
+            }
         }
         sendCounts(player);
     }
@@ -226,34 +192,17 @@ private:
     // Entering
 
     /// Why the role may not enter, or empty.
-    std::string refusal(Session& player, const config::DungeonRow& row) {
-        DungeonRecord& state = dungeonsOf(server(), player);
+    std::string refusal(Session& player, const config::DungeonRow& row, const DungeonKind* kind) {
         const Run* run = runOf(player);
         const bool chained = run && run->phase == Phase::Ended && run->players.size() == 1;
         if (run && !chained) return "已在副本中";
-        // The team dungeon is entered with the team; the couple dungeon's feature rules who enters it.
-        if (row.type == config::kCoupleDungeon && !_kindRules.contains(row.type)) return "情缘副本需与伴侣一同进入";
-        if (row.type == config::kTeamDungeon) return "请从对应的界面进入";
+        if (kind && !kind->enteredElsewhere.empty()) return std::string(kind->enteredElsewhere);
         // From a run's result one goes on to the next floor or stage; otherwise one leaves first.
         if (isDungeonMap(world().landOf(player).id()) && !chained) return "请先离开当前副本";
         if (roles().get(player, "role_lev") < levelNeeded(row.conds)) return "等级不足";
         if (roles().get(player, "vip_lev") < conditionValue(row.conds, "vip")) return "VIP等级不足";
-        if (const auto ruled = _kindRules.find(row.type); ruled != _kindRules.end()) return ruled->second(player, row);
-        if (row.type == config::kRebirthDungeon) return "请从对应的界面进入";
-        if (row.type == config::kTowerDungeon) {
-            const auto& floors = config::DungeonTowerData.DATA1;
-            if (state.tower.cell >= std::ssize(floors)) return "已通关全部塔层";
-            if (roles().get(player, "role_lev") < floors[static_cast<size_t>(state.tower.cell)].need_lev)
-                return "等级不足";
-            return {};
-        }
-        if (row.type == config::kBeautyTowerDungeon && state.meiren[row.id].cell >= kMeiRenFloors) return "本章已通关";
-        // The story opens stage by stage: each needs the one before it cleared.
-        if (const int before = row.type == config::kStoryDungeon ? storyStageBefore(row.id) : 0;
-            before != 0 && state.counters[before].count_his == 0)
-            return "请先通关上一关";
-        if (entriesLeft(state, row) == 0) return "今日挑战次数已用完";
-        return {};
+        if (kind && kind->refusal) return kind->refusal(server(), player, row);
+        return entriesRefusal(dungeonsOf(server(), player), row);
     }
 
     /// Why a companion of the leader may not come in, or empty: it must be free to go, and of the dungeon's level.
@@ -269,11 +218,12 @@ private:
 
     void onEnter(Session& player, const proto::P13501& request) {
         const config::DungeonRow* row = findDungeonRow(static_cast<int>(request.id));
-        std::string why = row ? refusal(player, *row) : "副本不存在";
+        const DungeonKind* kind = row ? DungeonKinds::find(row->type) : nullptr;
+        std::string why = row ? refusal(player, *row, kind) : "副本不存在";
         std::vector<Session*> players{&player};
         if (why.empty()) {
-            if (const auto companions = _companions.find(row->type); companions != _companions.end()) {
-                for (Session* companion : companions->second(player, *row)) {
+            if (kind && kind->companions) {
+                for (Session* companion : kind->companions(server(), player, *row)) {
                     if (companion == &player || std::ranges::count(players, companion) > 0) continue;
                     if (why = companionRefusal(*companion, *row); !why.empty()) break;
                     players.push_back(companion);
@@ -284,11 +234,9 @@ private:
             player.notify(why);
             return player.send(proto::U13518{.id = request.id, .res = 0});
         }
-        DungeonRecord& state = dungeonsOf(server(), player);
         auto run = std::make_shared<Run>(Run{.row = row, .phaseEnds = server().now() + kStartSeconds});
-        if (row->type == config::kTowerDungeon) run->floor = state.tower.cell + 1;
-        if (row->type == config::kBeautyTowerDungeon) run->floor = state.meiren[row->id].cell + 1;
-        run->total = row->id == kExpDungeon ? expKillTarget() : kPack;
+        if (kind && kind->floor) run->floor = kind->floor(server(), player, *row);
+        run->total = kind && kind->killTarget ? kind->killTarget() : kPack;
         // A companion is moved in unasked: its client takes the entry that it did not ask for.
         for (Session* each : players) {
             rememberWayBack(*each);
@@ -315,12 +263,8 @@ private:
     }
 
     void sendFight(Session& player, const Run& run) {
-        if (run.row->id == kExpDungeon) {
-            return player.send(proto::U13505{.total = proto::fit(run.total),
-                                             .born = proto::fit(run.born),
-                                             .kill = proto::fit(run.kills),
-                                             .exp = run.exp});
-        }
+        if (const DungeonKind* kind = DungeonKinds::find(run.row->type); kind && kind->sendFight)
+            return kind->sendFight(player, run);
         player.send(proto::U13510{.id = proto::fit(run.row->id),
                                   .cell = proto::fit(run.floor),
                                   .mon = {{.base_id = proto::fit(run.row->mon_show.id),
@@ -334,32 +278,31 @@ private:
         Run& run = *found;
         if (run.phase != Phase::Fighting || monster.id != run.row->mon_show.id) return;
         ++run.kills;
-        if (run.row->id == kExpDungeon) {
-            run.exp += kExpPerKill;
-            roles().gainExp(player, kExpPerKill);
-            const bool waveCleared = run.kills == run.born && run.born < run.total;
-            if (waveCleared) spawn(run, std::min(kPack, run.total - run.born));
-        }
+        const DungeonKind* kind = DungeonKinds::find(run.row->type);
+        if (kind && kind->killed) kind->killed(server(), player, run);
+        // A run of more than six brings its monsters in waves, the next once the last wave has fallen.
+        const bool waveCleared = run.kills == run.born && run.born < run.total;
+        if (waveCleared) spawn(run, std::min(kPack, run.total - run.born));
         for (Session* each : run.players) sendFight(*each, run);
         if (run.kills < run.total) return;
-        const auto hold = _resultHolds.find(run.row->type);
-        if (hold == _resultHolds.end()) return finish(run, true);
+        if (!kind || !kind->hold) return finish(run, true);
+        const DungeonResultHold& hold = *kind->hold;
         // The hold's time starts with the win, and the players are told it, so that none answers after it.
         run.phase = Phase::Waiting;
-        run.phaseEnds = server().now() + hold->second.seconds;
+        run.phaseEnds = server().now() + hold.seconds;
         for (Session* each : run.players) {
             each->send(proto::U13503{
-                .id = proto::fit(run.row->id), .type = proto::fit(hold->second.countdown), .end_ts = run.phaseEnds});
+                .id = proto::fit(run.row->id), .type = proto::fit(hold.countdown), .end_ts = run.phaseEnds});
         }
-        if (hold->second.start) hold->second.start(*run.players.front());
+        if (hold.start) hold.start(server(), *run.players.front());
         if (!resultWaits(run)) finish(run, true);
     }
 
     /// While the kind holds the result for any of the run's players.
     bool resultWaits(const Run& run) const {
-        const auto hold = _resultHolds.find(run.row->type);
-        return hold != _resultHolds.end() &&
-               std::ranges::any_of(run.players, [&](Session* each) { return hold->second.waits(*each); });
+        const DungeonKind* kind = DungeonKinds::find(run.row->type);
+        return kind && kind->hold &&
+               std::ranges::any_of(run.players, [&](Session* each) { return kind->hold->waits(server(), *each); });
     }
 
     // The end
@@ -377,92 +320,40 @@ private:
 
     void finishFor(Session& player, const Run& run, bool won) {
         const config::DungeonRow& row = *run.row;
+        const DungeonKind* kind = DungeonKinds::find(row.type);
         DungeonRecord& state = dungeonsOf(server(), player);
-        if (row.id == kExpDungeon) {
-            // The experience dungeon pays whatever was killed.
-            won = run.kills > 0;
-            player.send(
-                proto::U13506{.grade = proto::fit(gradeOf(run.kills)), .kill = proto::fit(run.kills), .exp = run.exp});
-            state.bestExp = std::max(state.bestExp, run.exp);
-        }
+        if (kind && kind->settle) won = kind->settle(server(), player, run, won);
         config::Gains won_items;
         if (won) {
             DungeonCounter& counter = state.counters[row.id];
-            won_items = rewardsOf(state, run, counter);
-            // A climb's floors take no entry; the beauty tower's chapter takes one once climbed to its top.
-            const bool climbing = row.type == config::kTowerDungeon || row.type == config::kBeautyTowerDungeon;
-            if (!climbing || (row.type == config::kBeautyTowerDungeon && run.floor >= kMeiRenFloors))
-                ++counter.count_day;
+            won_items =
+                kind && kind->rewards ? kind->rewards(server(), player, run, counter) : plainRewards(row, counter);
+            if (!kind || !kind->takesEntry || kind->takesEntry(run)) ++counter.count_day;
             ++counter.count_his;
             bag().give(player, won_items);
             for (const DungeonCleared& cleared : _cleared) cleared(player, row);
         }
-        if (row.id != kExpDungeon) {
-            std::vector<proto::ItemEntry> list;
-            for (const auto& gain : won_items) {
-                list.push_back(
-                    {.base_id = proto::fit(gain.base_id), .bind = proto::fit(gain.bind), .quantity = gain.num});
-            }
-            // The couple dungeon has a result of its own, which tells how the question went.
-            if (row.type == config::kCoupleDungeon) {
-                player.send(proto::U13530{.id = proto::fit(row.id),
-                                          .res = proto::fit(won ? 1 : 0),
-                                          .ques_res = proto::fit(run.questionResult),
-                                          .list = std::move(list)});
-            } else {
-                player.send(
-                    proto::U13511{.id = proto::fit(row.id), .res = proto::fit(won ? 1 : 0), .list = std::move(list)});
-            }
+        std::vector<proto::ItemEntry> list;
+        for (const auto& gain : won_items)
+            list.push_back({.base_id = proto::fit(gain.base_id), .bind = proto::fit(gain.bind), .quantity = gain.num});
+        if (kind && kind->result) {
+            kind->result(player, run, won, std::move(list));
+        } else {
+            player.send(
+                proto::U13511{.id = proto::fit(row.id), .res = proto::fit(won ? 1 : 0), .list = std::move(list)});
         }
         if (won) sendDungeonEntry(server(), player, row);
-        if (row.type == config::kTowerDungeon) sendTowerClimb(server(), player);
-        if (row.type == config::kBeautyTowerDungeon) sendBeautyClimbs(server(), player);
+        if (kind && kind->sendProgress) kind->sendProgress(server(), player);
     }
 
-    config::Gains rewardsOf(DungeonRecord& state, const Run& run, const DungeonCounter& counter) {
-        const config::DungeonRow& row = *run.row;
-        // The couple dungeon pays what its quiz earned, which its result screen names: the right answer's rewards, or
-        // the wrong answer's, which are its pass rewards, for a pair that answered apart or not at all.
-        if (row.type == config::kCoupleDungeon) {
-            const auto& settings = config::DungeonMarryData.DATA3;
-            return run.questionResult == kRightAnswer ? settings.right_gain.value : settings.wrong_gain.value;
-        }
-        if (row.type == config::kTowerDungeon) {
-            const auto& floor = config::DungeonTowerData.DATA1[static_cast<size_t>(run.floor - 1)];
-            const bool first = run.floor > state.tower.cell_his;
-            state.tower.cell = run.floor;
-            state.tower.cell_his = std::max(state.tower.cell_his, run.floor);
-            return first ? floor.first : floor.pass;
-        }
-        if (row.type == config::kBeautyTowerDungeon) {
-            DungeonClimb& climb = state.meiren[row.id];
-            climb.cell = run.floor;
-            climb.cell_his = std::max(climb.cell_his, run.floor);
-            const auto* floor = config::DungeonBeautyData.DATA1.find(fmt::format("{}_{}", row.id, run.floor));
-            if (!floor) return {};
-            config::Gains all = floor->pass;
-            all.insert(all.end(), floor->extra.begin(), floor->extra.end());
-            return all;
-        }
+    static config::Gains plainRewards(const config::DungeonRow& row, const DungeonCounter& counter) {
         return counter.count_his == 0 && !row.first.empty() ? row.first : row.pass;
-    }
-
-    /// The kill target of the experience dungeon: the top of its highest grade, so that every grade can be reached.
-    static int expKillTarget() {
-        const auto& bands = config::DungeonExpData.score;
-        return bands.empty() ? kPack : std::max(kPack, bands.back().high);
-    }
-
-    static int gradeOf(int kills) {
-        for (const auto& band : config::DungeonExpData.score) {
-            if (kills >= band.low && kills < band.high) return band.no;
-        }
-        return config::DungeonExpData.score.empty() ? 0 : config::DungeonExpData.score.back().no;
     }
 
     void onSettleNow(Session& player, const proto::P13533&) {
         Run* run = runOf(player);
-        if (!run || run->row->id != kExpDungeon || run->phase == Phase::Ended) return;
+        if (!run || run->phase == Phase::Ended) return;
+        if (const DungeonKind* kind = DungeonKinds::find(run->row->type); !kind || !kind->settlesEarly) return;
         finish(*run, true);
     }
 
@@ -496,15 +387,9 @@ private:
     BagFeature& bag() const { return server().feature<BagFeature>(); }
 
     std::map<Session*, std::shared_ptr<Run>> _runs;
-    std::map<int, DungeonRefusal> _kindRules;
-    std::map<int, DungeonCompanions> _companions;
-    std::map<int, DungeonResultHold> _resultHolds;
     std::vector<DungeonCleared> _cleared;
 
 public:
-    void ruleKind(int type, DungeonRefusal refusal) { _kindRules[type] = std::move(refusal); }
-    void takeAlong(int type, DungeonCompanions companions) { _companions[type] = std::move(companions); }
-    void holdResult(int type, DungeonResultHold hold) { _resultHolds[type] = std::move(hold); }
     void hearClears(DungeonCleared cleared) { _cleared.push_back(std::move(cleared)); }
 
     void setQuestionResult(Session& player, int result) {
@@ -530,20 +415,8 @@ int towerBestFloor(Role& role) {
     return role.state<DungeonRecord>().tower.cell_his;
 }
 
-void ruleDungeonKind(const GameServer& server, int type, DungeonRefusal refusal) {
-    server.feature<DungeonFeature>().ruleKind(type, std::move(refusal));
-}
-
-void takeAlongIntoDungeon(const GameServer& server, int type, DungeonCompanions companions) {
-    server.feature<DungeonFeature>().takeAlong(type, std::move(companions));
-}
-
 std::vector<Session*> dungeonRunPlayers(const GameServer& server, Session& player) {
     return server.feature<DungeonFeature>().playersOf(player);
-}
-
-void holdDungeonResult(const GameServer& server, int type, DungeonResultHold hold) {
-    server.feature<DungeonFeature>().holdResult(type, std::move(hold));
 }
 
 void onDungeonCleared(const GameServer& server, DungeonCleared cleared) {

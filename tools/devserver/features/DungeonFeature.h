@@ -1,7 +1,7 @@
 // What the dungeons keep of a role that other features show: the tower's best floor, by which the tower's rank board
-// ranks the role; what another feature says of the dungeons that it rules, as the rebirth of its own; and what a
-// dungeon that another feature runs, as the team dungeon, shares with the others: the day's entries and the way back
-// out.
+// ranks the role; what other features hear of the dungeons' runs and purchases; and what a dungeon that another
+// feature runs, as the team dungeon, shares with the others: the day's entries and the way back out. What a kind of
+// dungeon brings to the runs is its `DungeonKind`.
 #pragma once
 
 #include <functional>
@@ -21,35 +21,12 @@ class GameServer;
 class Role;
 class Session;
 
-using DungeonRefusal = std::function<std::string(Session& player, const config::DungeonRow& row)>;
 using DungeonCleared = std::function<void(Session& player, const config::DungeonRow& row)>;
-using DungeonResultWait = std::function<bool(Session& player)>;
-using DungeonCompanions = std::function<std::vector<Session*>(Session& leader, const config::DungeonRow& row)>;
 
-/// Who may enter a dungeon of that kind, past the level that its row asks: why not, or empty. A kind that no feature
-/// rules so has its entries counted by its row.
-void ruleDungeonKind(const GameServer& server, int type, DungeonRefusal refusal);
-/// Whom the leader of a run of a dungeon of that kind takes in with it, once the kind's rule lets the leader in; each
-/// must be free to go and of the dungeon's level, or nobody enters. They share the run and each gets its result.
-void takeAlongIntoDungeon(const GameServer& server, int type, DungeonCompanions companions);
 /// The players of the role's run, the leader first; empty when it runs none.
 std::vector<Session*> dungeonRunPlayers(const GameServer& server, Session& player);
-/// How a kind of dungeon holds a won run's result: `start` runs once, with the leader, as the fight is won, and the
-/// result waits while `waits` says so of any of the run's players, for at most `seconds`, which the players are told
-/// as the countdown of type `countdown`.
-struct DungeonResultHold {
-    uint32_t seconds = 0;
-    int countdown = 0;
-    std::function<void(Session& leader)> start;
-    DungeonResultWait waits;
-};
-void holdDungeonResult(const GameServer& server, int type, DungeonResultHold hold);
 /// Runs after every won run of a dungeon that is played alone.
 void onDungeonCleared(const GameServer& server, DungeonCleared cleared);
-/// Who may buy an entry of a dungeon of that kind, besides its prices and daily most: why not, or empty.
-void ruleDungeonPurchase(const GameServer& server, int type, DungeonRefusal refusal);
-/// Runs after every bought entry.
-void onDungeonBought(const GameServer& server, DungeonCleared bought);
 /// The entries of the dungeon that the role has bought today; the role need not be online.
 int dungeonPurchasesToday(const GameServer& server, Role& role, int dungeonId);
 /// Gives the role one more entry of the day, as one that its partner bought for both, leaving its own buys as they

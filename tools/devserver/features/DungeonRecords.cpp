@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/cfg/DungeonData.h"
+#include "devserver/features/DungeonKind.h"
 #include "devserver/game/GameServer.h"
 #include "devserver/game/Session.h"
 #include "devserver/world/Conditions.h"
@@ -51,9 +52,13 @@ DungeonRecord& dungeonsOf(const GameServer& server, Session& player) {
 int entriesLeft(const DungeonRecord& state, const config::DungeonRow& row) {
     const auto counter = state.counters.find(row.id);
     const DungeonCounter now = counter == state.counters.end() ? DungeonCounter{} : counter->second;
-    const int allowed =
-        conditionValue(row.conds, "dun_count") + (row.type == config::kAdvanceDungeon ? 0 : now.reset + now.gifted);
+    const DungeonKind* kind = DungeonKinds::find(row.type);
+    const int allowed = conditionValue(row.conds, "dun_count") + (kind && kind->resetsDay ? 0 : now.reset + now.gifted);
     return std::max(allowed - now.count_day, 0);
+}
+
+std::string entriesRefusal(const DungeonRecord& state, const config::DungeonRow& row) {
+    return entriesLeft(state, row) == 0 ? "今日挑战次数已用完" : std::string();
 }
 
 proto::FubenEnterCount enterCountOf(const DungeonRecord& state, const config::DungeonRow& row) {
@@ -69,24 +74,6 @@ proto::FubenEnterCount enterCountOf(const DungeonRecord& state, const config::Du
 void sendDungeonEntry(const GameServer& server, Session& player, const config::DungeonRow& row) {
     const proto::FubenEnterCount entry = enterCountOf(dungeonsOf(server, player), row);
     player.send(proto::U13529{entry.id, entry.count, entry.count_day, entry.count_his, entry.reset});
-}
-
-void sendTowerClimb(const GameServer& server, Session& player) {
-    const DungeonClimb& tower = dungeonsOf(server, player).tower;
-    player.send(proto::U13517{.cell = proto::fit(tower.cell), .cell_his = proto::fit(tower.cell_his)});
-}
-
-void sendBeautyClimbs(const GameServer& server, Session& player) {
-    DungeonRecord& state = dungeonsOf(server, player);
-    proto::U13522 chapters;
-    if (const auto* rows = config::DungeonData.dungeon.find(config::kBeautyTowerDungeon)) {
-        for (const auto& row : *rows) {
-            const DungeonClimb& climb = state.meiren[row.id];
-            chapters.list.push_back(
-                {.id = proto::fit(row.id), .cell = proto::fit(climb.cell), .cell_his = proto::fit(climb.cell_his)});
-        }
-    }
-    player.send(chapters);
 }
 
 }  // namespace devserver

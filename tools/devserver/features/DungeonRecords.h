@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "data/fields/Fields.h"
@@ -19,7 +20,7 @@ namespace devserver {
 class GameServer;
 class Session;
 
-inline constexpr int kExpDungeon = 3;
+/// The floors of a chapter of the beauty tower.
 inline constexpr int kMeiRenFloors = 30;
 
 struct DungeonCounter {
@@ -57,14 +58,14 @@ void rollDungeonDay(DungeonRecord& state, int64_t today);
 /// The role's record, brought to the server's day.
 DungeonRecord& dungeonsOf(const GameServer& server, Session& player);
 
-/// Entries a day, and those bought; an advancement dungeon's reset clears the day's count instead.
+/// Entries a day, and those bought; where a purchase resets the day's count instead, the day's entries alone.
 int entriesLeft(const DungeonRecord& state, const config::DungeonRow& row);
+/// Refuses an entry of a dungeon that has none left today; empty while it has.
+std::string entriesRefusal(const DungeonRecord& state, const config::DungeonRow& row);
 /// The counters of one dungeon as the client is told them.
 proto::FubenEnterCount enterCountOf(const DungeonRecord& state, const config::DungeonRow& row);
 
-/// Tell the client the counters of one dungeon, the tower's climb and the beauty tower's chapters.
+/// Tell the client the counters of one dungeon.
 void sendDungeonEntry(const GameServer& server, Session& player, const config::DungeonRow& row);
-void sendTowerClimb(const GameServer& server, Session& player);
-void sendBeautyClimbs(const GameServer& server, Session& player);
 
 }  // namespace devserver

@@ -14,6 +14,7 @@
 #include "data/cfg/DungeonMarryData.h"
 #include "data/proto/proto_135.h"
 #include "devserver/features/DungeonFeature.h"
+#include "devserver/features/DungeonKind.h"
 #include "devserver/features/DungeonRecords.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/Teams.h"
@@ -50,46 +51,67 @@ class CoupleDungeonFeature final : public GameFeature {
         handle(&CoupleDungeonFeature::onAskSpouse);
         handle(&CoupleDungeonFeature::onSpouseBuys);
         handle(&CoupleDungeonFeature::onAnswer);
-        ruleDungeonKind(server(), config::kCoupleDungeon, [this](Session& player, const config::DungeonRow& row) {
-            const Bond& bond = player.state<Bond>();
-            if (bond.type == Bond::kSingle) return std::string("有了伴侣才能进入情缘副本");
-            const std::vector<Int64> team = teamMembersOf(server(), player.role().id);
-            if (team.empty() || team.front() != player.role().id) return std::string("需由队长开启情缘副本");
-            if (std::ranges::find(team, bond.partner) == team.end()) return std::string("请先与伴侣组队");
-            if (entriesLeft(dungeonsOf(server(), player), row) == 0) return std::string("今日挑战次数已用完");
-            if (Session* partner = server().findPlayer(bond.partner);
-                partner && entriesLeft(dungeonsOf(server(), *partner), row) == 0) {
-                return std::string("伴侣今日挑战次数已用完");
-            }
-            return std::string();
-        });
-        takeAlongIntoDungeon(server(), config::kCoupleDungeon, [this](Session& leader, const config::DungeonRow&) {
-            Session* partner = server().findPlayer(leader.state<Bond>().partner);
-            return partner ? std::vector<Session*>{partner} : std::vector<Session*>{};
-        });
-        ruleDungeonPurchase(server(), config::kCoupleDungeon, [](Session& player, const config::DungeonRow&) {
-            return player.state<Bond>().type == Bond::kSingle ? std::string("单身玩家无法购买情缘副本次数")
-                                                              : std::string();
-        });
-        holdDungeonResult(server(), config::kCoupleDungeon,
-                          {.seconds = kAnswerSeconds,
-                           .countdown = proto::U13503::kQuiz,
-                           .start = [this](Session& leader) { ask(leader); },
-                           .waits =
-                               [this](Session& player) {
-                                   const auto question = _questions.find(&player);
-                                   return question != _questions.end() && !question->second->settled;
-                               }});
-        onDungeonBought(server(), [this](Session& player, const config::DungeonRow& row) {
-            if (row.type != config::kCoupleDungeon) return;
-            Role* spouse = spouseRole(player);
-            if (!spouse) return;
-            addDungeonPurchase(server(), *spouse, row.id);
-            // The spouse's couple tab shows how many the buyer may still buy for the pair.
-            if (Session* online = server().findPlayer(spouse->id)) onSpouseBuys(*online, {});
-        });
     }
 
+public:
+    /// Why the role may not lead the pair in, or empty.
+    std::string refusal(Session& player, const config::DungeonRow& row) const {
+        const Bond& bond = player.state<Bond>();
+        if (bond.type == Bond::kSingle) return "有了伴侣才能进入情缘副本";
+        const std::vector<Int64> team = teamMembersOf(server(), player.role().id);
+        if (team.empty() || team.front() != player.role().id) return "需由队长开启情缘副本";
+        if (std::ranges::find(team, bond.partner) == team.end()) return "请先与伴侣组队";
+        if (entriesLeft(dungeonsOf(server(), player), row) == 0) return "今日挑战次数已用完";
+        if (Session* partner = server().findPlayer(bond.partner);
+            partner && entriesLeft(dungeonsOf(server(), *partner), row) == 0) {
+            return "伴侣今日挑战次数已用完";
+        }
+        return {};
+    }
+
+    std::vector<Session*> partnerOf(Session& leader) const {
+        Session* partner = server().findPlayer(leader.state<Bond>().partner);
+        return partner ? std::vector<Session*>{partner} : std::vector<Session*>{};
+    }
+
+    /// An entry bought by either partner counts for both.
+    void bought(Session& player, const config::DungeonRow& row) {
+        Role* spouse = spouseRole(player);
+        if (!spouse) return;
+        addDungeonPurchase(server(), *spouse, row.id);
+        // The spouse's couple tab shows how many the buyer may still buy for the pair.
+        if (Session* online = server().findPlayer(spouse->id)) onSpouseBuys(*online, {});
+    }
+
+    bool waitsForAnswer(Session& player) const {
+        const auto question = _questions.find(&player);
+        return question != _questions.end() && !question->second->settled;
+    }
+
+    /// One question for the whole run, the same to each of its players.
+    void ask(Session& player) {
+        const auto& rows = config::DungeonMarryData.DATA1;
+        std::vector<uint16_t> ids;
+        for (const auto& [id, row] : rows) ids.push_back(proto::fit(id));
+        if (ids.empty()) return;
+        auto question = std::make_shared<Question>();
+        const size_t start = server().now() % ids.size();
+        proto::U13523 record;
+        for (size_t i = 0; i < std::min(kChoices, ids.size()); ++i) {
+            question->choices.push_back(ids[(start + i * 5) % ids.size()]);
+            record.list.push_back({.id = question->choices.back()});
+        }
+        const std::vector<Session*> players = dungeonRunPlayers(server(), player);
+        // A made-up spouse in the team has no client to answer with: it picks one of the three by the clock.
+        if (players.size() == 1 && madeUpSpouse(player))
+            question->madeUpAnswer = question->choices[server().now() % question->choices.size()];
+        for (Session* each : players) {
+            _questions[each] = question;
+            each->send(record);
+        }
+    }
+
+private:
     void onLeavePlay(Session& player) override { forget(player); }
 
     /// The player is gone from the run; the question is settled once those who are left have answered.
@@ -163,29 +185,6 @@ class CoupleDungeonFeature final : public GameFeature {
         }
     }
 
-    /// One question for the whole run, the same to each of its players.
-    void ask(Session& player) {
-        const auto& rows = config::DungeonMarryData.DATA1;
-        std::vector<uint16_t> ids;
-        for (const auto& [id, row] : rows) ids.push_back(proto::fit(id));
-        if (ids.empty()) return;
-        auto question = std::make_shared<Question>();
-        const size_t start = server().now() % ids.size();
-        proto::U13523 record;
-        for (size_t i = 0; i < std::min(kChoices, ids.size()); ++i) {
-            question->choices.push_back(ids[(start + i * 5) % ids.size()]);
-            record.list.push_back({.id = question->choices.back()});
-        }
-        const std::vector<Session*> players = dungeonRunPlayers(server(), player);
-        // A made-up spouse in the team has no client to answer with: it picks one of the three by the clock.
-        if (players.size() == 1 && madeUpSpouse(player))
-            question->madeUpAnswer = question->choices[server().now() % question->choices.size()];
-        for (Session* each : players) {
-            _questions[each] = question;
-            each->send(record);
-        }
-    }
-
     void onAnswer(Session& player, const proto::P13524& answer) {
         const auto found = _questions.find(&player);
         if (found == _questions.end()) return player.notify("当前没有题目");
@@ -218,6 +217,48 @@ class CoupleDungeonFeature final : public GameFeature {
 };
 
 const GameFeature::Registration<CoupleDungeonFeature> kCoupleDungeonFeatureRegistration;
+
+CoupleDungeonFeature& couples(GameServer& server) {
+    return server.feature<CoupleDungeonFeature>();
+}
+
+const DungeonKindRegistration kCoupleDungeon({
+    .type = config::kCoupleDungeon,
+    .refusal = [](GameServer& server, Session& player,
+                  const config::DungeonRow& row) { return couples(server).refusal(player, row); },
+    .companions = [](GameServer& server, Session& leader,
+                     const config::DungeonRow&) { return couples(server).partnerOf(leader); },
+    .hold = DungeonResultHold{.seconds = kAnswerSeconds,
+                              .countdown = proto::U13503::kQuiz,
+                              .start = [](GameServer& server, Session& leader) { couples(server).ask(leader); },
+                              .waits = [](GameServer& server,
+                                          Session& player) { return couples(server).waitsForAnswer(player); }},
+    // It pays what its quiz earned, which its result screen names: the right answer's rewards, or the wrong answer's,
+    // which are its pass rewards, for a pair that answered apart or not at all.
+    .rewards =
+        [](GameServer&, Session&, const DungeonRun& run, const DungeonCounter&) {
+            const auto& settings = config::DungeonMarryData.DATA3;
+            return run.questionResult == kRight ? settings.right_gain.value : settings.wrong_gain.value;
+        },
+    // Its result tells how the question went.
+    .result =
+        [](Session& player, const DungeonRun& run, bool won, std::vector<proto::ItemEntry> paid) {
+            player.send(proto::U13530{.id = proto::fit(run.row->id),
+                                      .res = proto::fit(won ? 1 : 0),
+                                      .ques_res = proto::fit(run.questionResult),
+                                      .list = std::move(paid)});
+        },
+    .purchaseRefusal =
+        [](GameServer&, Session& player, const config::DungeonRow&) {
+            return player.state<Bond>().type == Bond::kSingle ? std::string("单身玩家无法购买情缘副本次数")
+                                                              : std::string();
+        },
+    // Its buy is asked for in 元宝 alone, on its tab and on the partner's pop-up, and the client counts no bound gold
+    // for it.
+    .goldAlone = true,
+    .bought = [](GameServer& server, Session& player,
+                 const config::DungeonRow& row) { couples(server).bought(player, row); },
+});
 
 }  // namespace
 }  // namespace devserver

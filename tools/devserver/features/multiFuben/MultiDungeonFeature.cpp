@@ -19,6 +19,7 @@
 #include "data/wire/Codec.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/DungeonFeature.h"
+#include "devserver/features/DungeonKind.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/multiFuben/MultiTeams.h"
 #include "devserver/fight/FightFeature.h"
@@ -435,6 +436,9 @@ class MultiDungeonFeature final : public GameFeature {
 };
 
 const GameFeature::Registration<MultiDungeonFeature> kMultiDungeonFeatureRegistration;
+
+/// The team enters together, from the team's screen.
+const DungeonKindRegistration kTeamDungeon({.type = config::kTeamDungeon, .enteredElsewhere = "请从对应的界面进入"});
 
 }  // namespace
 }  // namespace devserver

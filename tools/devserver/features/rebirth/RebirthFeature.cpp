@@ -10,6 +10,7 @@
 #include "data/proto/proto_207.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/DungeonFeature.h"
+#include "devserver/features/DungeonKind.h"
 #include "devserver/features/rebirth/BeautyRebirthFeature.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/world/Conditions.h"
@@ -74,8 +75,6 @@ class RebirthFeature final : public GameFeature {
         handle(&RebirthFeature::onFindInfo);
         handle(&RebirthFeature::onFind);
         handle(&RebirthFeature::onLucky);
-        ruleDungeonKind(server(), config::kRebirthDungeon,
-                        [this](Session& player, const config::DungeonRow& row) { return refusal(player, row); });
         onDungeonCleared(server(), [this](Session& player, const config::DungeonRow& row) { cleared(player, row); });
         roles().capLevelBy([this](Session& player) { return dueLevel(stateOf(player).step); });
     }
@@ -176,6 +175,7 @@ class RebirthFeature final : public GameFeature {
 
     // The rebirth dungeons
 
+public:
     /// Only the dungeon of the role's step, and only at its level.
     std::string refusal(Session& player, const config::DungeonRow& row) {
         const RebirthRecord& state = stateOf(player);
@@ -185,6 +185,7 @@ class RebirthFeature final : public GameFeature {
         return {};
     }
 
+private:
     void cleared(Session& player, const config::DungeonRow& row) {
         RebirthRecord& state = stateOf(player);
         if (row.type == config::kRebirthDungeon) {
@@ -210,6 +211,12 @@ class RebirthFeature final : public GameFeature {
 };
 
 const GameFeature::Registration<RebirthFeature> kRegistration;
+
+const DungeonKindRegistration kRebirthDungeon({
+    .type = config::kRebirthDungeon,
+    .refusal = [](GameServer& server, Session& player,
+                  const config::DungeonRow& row) { return server.feature<RebirthFeature>().refusal(player, row); },
+});
 
 }  // namespace
 }  // namespace devserver
