@@ -109,7 +109,7 @@ void GameItem::onFlush() {
 void GameItem::clearAllParts() {
     root().stopAllActions();
     for (const std::string_view part :
-         {"arrow", "bg", "jb", "yx_icon", "yx_star", "yx_num", "item", "tag", "sale_tag", "lock", "breakIcon"}) {
+         {"arrow", "bg", "jb", "yx_plate", "yx_icon", "yx_star", "yx_num", "item", "tag", "sale_tag", "lock", "breakIcon"}) {
         setVisible(part, false);
     }
     image("empty").loadCSprite(kItemSheet, "item_frame_empty.png");
@@ -147,6 +147,8 @@ void GameItem::showBadge(int badge) {
     constexpr int kLastStar = 40;
 
     if (badge <= 0 || badge > kLastStar) return;
+    // The grade lies on the drawing's foot, where belts, hems and saddles are: a plate keeps it readable.
+    showFrame("yx_plate", "grade_plate.png");
     if (badge <= kRebirths) {
         showFrame("yx_icon", "jie.png");
         showFrame("yx_num", fmt::format("dx_1_{}.png", badge));

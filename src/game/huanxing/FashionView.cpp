@@ -217,6 +217,7 @@ void FashionView::recolour() {
 void FashionView::disposeModel() {
     _titleEff.reset();
     ShowTemplate::drop(_styleBin);
+    _preview.clear();
 }
 
 void FashionView::drawModel(const config::OutlookRow& row) {
@@ -230,10 +231,17 @@ void FashionView::drawModel(const config::OutlookRow& row) {
         return;
     }
     ShowTemplate::drop(_styleBin);
+    _preview.clear();
+    area.setPosition(kModelBase + engine::Vec2(static_cast<float>(row.x), static_cast<float>(row.y)));
+    // A bubble and a portrait frame have no figure: the stage shows them as the chat does.
+    if (_group == OUTLOOK::BUBBLE || _group == OUTLOOK::HEADBG) {
+        _preview.show(area, _group == OUTLOOK::BUBBLE ? LookPreview::Kind::Bubble : LookPreview::Kind::HeadFrame, id,
+                      row.samll_name);
+        return;
+    }
     _styleBin = engine::make<ShowTemplate>(area);
     _styleBin->setData(Look{.skin_fashion = id},
                        _group == OUTLOOK::CHILD ? ShowTemplate::Mode::Child : ShowTemplate::Mode::Window);
-    area.setPosition(kModelBase + engine::Vec2(static_cast<float>(row.x), static_cast<float>(row.y)));
 }
 
 // The state

@@ -14,6 +14,7 @@
 #include "game/common/TabPage.h"
 #include "game/common/TreeDots.h"
 #include "game/effect/EffectSlot.h"
+#include "game/huanxing/LookPreview.h"
 #include "game/tools/CostLine.h"
 
 namespace config {
@@ -98,6 +99,7 @@ private:
 
     engine::Handle<FashionBtnTree> _btnTree;
     engine::Owned<ShowTemplate> _styleBin;
+    LookPreview _preview;
     EffectSlot _titleEff;
     CostLine _activeCost{scope()};
     CostLine _starCost{scope()};

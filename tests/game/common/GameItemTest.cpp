@@ -77,12 +77,14 @@ TEST_F(ItemCell, ARecycledCellKeepsNothingOfTheLastItem) {
     EXPECT_TRUE(shows(cell, "bg", "item_frame_4.png"));
     EXPECT_TRUE(shows(cell, "sale_tag", "zhulian_6.png"));
     EXPECT_TRUE(shows(cell, "tag", "tag_limit.png"));
+    EXPECT_TRUE(shows(cell, "yx_plate", "grade_plate.png"));
     EXPECT_FALSE(cell.node("lock").isVisible());
 
     cell.setData(config::ItemAmount{4030201, 1, 3});
     cell.setUpFlag(true);
     cell.setRedPoint(true);
     EXPECT_TRUE(cell.node("lock").isVisible());
+    EXPECT_FALSE(cell.node("yx_plate").isVisible());
     EXPECT_EQ(childrenOf<Effect>(cell.root()).at(0)->getEffId(), 30006);
 
     cell.setData(ItemInfo(kUnknownItem));

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "data/cfg/FunOpenData.h"
@@ -21,11 +23,14 @@
 #include "game/huanxing/FashionView.h"
 #include "game/huanxing/HuanXingCtrl.h"
 #include "game/huanxing/HuanXingTexts.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/InGame.h"
 #include "support/Ink.h"
 #include "support/Items.h"
 #include "support/Unlocks.h"
+#include "sys/PathDefine.h"
 #include "sys/Time.h"
+#include "util/tools/HeadIcon.h"
 #include "util/tools/NameText.h"
 #include "util/tools/RedPoint.h"
 #include "util/tools/TimeText.h"
@@ -290,15 +295,40 @@ TEST_F(FashionPage, EachGroupStandsItsFirstAppearanceInTheMiddle) {
         CommonCtrl::instance->cleanView();
         settle();
     }
-    // Head frames and bubbles stand without the pedestal.
+    // Head frames and bubbles stand without the pedestal, as the chat shows them: each its own picture, the bubble
+    // around its name and the frame around the role's head.
     for (const std::string_view tab : {"Headbg", "Bubble"}) {
-        open(tab);
-        page(tab).getBtnTree()->selectBtn(201);
-        settle();
-        EXPECT_FALSE(isShown("FashionUI/Image_23")) << tab;
-        EXPECT_FALSE(isShown("FashionUI/Image_23_0")) << tab;
-        CommonCtrl::instance->cleanView();
-        settle();
+        const int group = tab == "Headbg" ? config::OUTLOOK::HEADBG : config::OUTLOOK::BUBBLE;
+        const auto& rows = HuanXingCtrl::instance->getCfgList(group)->at(2);
+        std::set<std::string> sheets;
+        for (const config::OutlookRow* look : {rows.at(0), rows.at(1)}) {
+            open(tab, Value(look->id));
+            ASSERT_EQ(page(tab).selectedRow()->id, look->id) << tab;
+            const engine::Node& stage = *find("FashionUI/Panel_1").getChildren().at(0);
+            std::vector<const engine::ImageView*> pictures;
+            for (const auto& child : stage.getChildren()) {
+                if (const auto* picture = dynamic_cast<const engine::ImageView*>(child.get())) pictures.push_back(picture);
+            }
+            ASSERT_FALSE(pictures.empty()) << tab;
+            const std::string sheet = sys::PathDefine::getUiAnimPath(look->res_xx).value();
+            runUntil([&] { return pictures.back()->getPicture().getSheetPath() == sheet; });
+            EXPECT_EQ(pictures.back()->getPicture().getFrameName(), "default") << tab;
+            sheets.insert(sheet);
+            if (tab == "Bubble") {
+                const auto& line = dynamic_cast<const engine::Text&>(*pictures.back()->getChildren().at(0));
+                EXPECT_EQ(line.getString(), look->samll_name);
+            } else {
+                const MainRoleVo& role = *MainRoleVo::instance;
+                EXPECT_EQ(pictures.front()->getPicture().getFrameName(),
+                          util::Tools::getHeadIcon(role.role_sex, role.icon).value());
+            }
+            EXPECT_FALSE(isShown("FashionUI/Image_23")) << tab;
+            EXPECT_FALSE(isShown("FashionUI/Image_23_0")) << tab;
+            shot(tab);
+            CommonCtrl::instance->cleanView();
+            settle();
+        }
+        EXPECT_EQ(sheets.size(), 2u) << tab << ": two looks, two pictures";
     }
 }
 
