@@ -7,8 +7,12 @@
 #include "game/common/SettlementEvent.h"
 #include "game/common/TabPage.h"
 #include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/juqing/FuBenJuqingView.h"
+#include "game/fuben/meiren/FuBenMeirenCtrl.h"
 #include "game/fuben/pata/FuBenPataCtrl.h"
+#include "game/fuben/vip/FuBenVipView.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
 
@@ -138,10 +142,10 @@ TEST_F(DungeonCounts, ReadsConditionsPricesAndTheTowersMilestones) {
     for (const auto& [cell, next] : cases)
         EXPECT_EQ(FuBenPataCtrl::instance->getTowerTurnDataByCell(cell), next) << cell;
 
-    EXPECT_EQ(ctrl().getTowerCell(), 0);
+    EXPECT_EQ(FuBenPataCtrl::instance->getTowerCell(), 0);
     receive(proto::U13517{.cell = 5, .cell_his = 12});
     settle();
-    EXPECT_EQ(ctrl().getTowerCell(), 5);
+    EXPECT_EQ(FuBenPataCtrl::instance->getTowerCell(), 5);
 }
 
 TEST_F(DungeonCounts, TurnsEachResultIntoTheScreenOfItsKind) {
@@ -214,6 +218,18 @@ TEST_F(DungeonCounts, LightsTheBeautyTowerForAClimbedChapterOnlyBelowTheRolesSte
     EXPECT_EQ(chapters({{301, 30, 20}, {302, 4, 30}}), true);                 // open, at step 2
     setAttr("role_fc", 10);
     EXPECT_EQ(chapters({{301, 30, 20}, {302, 4, 30}}), false);
+}
+
+TEST_F(DungeonCounts, TriesTheLobbiesEachInAPlaceOfItsOwn) {
+    std::vector<std::string_view> tabs;
+    std::vector<int> orders;
+    for (const FuBenLobby* lobby : FuBenLobby::inOrder()) {
+        tabs.push_back(lobby->key);
+        orders.push_back(lobby->order);
+    }
+    EXPECT_THAT(tabs, ElementsAre("JinjieFuben", "JingyanFuben", "PataFuben", "JuqingFuben", "VIPFuben", "MeiRenFuben",
+                                  "MeiRenFuben2"));
+    EXPECT_EQ(std::ranges::adjacent_find(orders), orders.end()) << "two lobbies share a place";
 }
 
 TEST_F(DungeonCounts, OpensTheFirstLobbyWithSomethingToDoAndTheNamedOneOtherwise) {
