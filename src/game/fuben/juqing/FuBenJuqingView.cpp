@@ -14,6 +14,7 @@
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenTexts.h"
 #include "game/fuben/info/FuBenJuqingInfoView.h"
+#include "game/fuben/jinjie/SettlementJinjieView.h"
 #include "game/fuben/juqing/FuBenJuqingChapterItem.h"
 #include "game/fuben/juqing/FuBenJuqingRules.h"
 #include "game/fuben/juqing/FuBenJuqingTexts.h"

@@ -15,6 +15,7 @@
 #include "game/fuben/FuBenLobbyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/info/FuBenJuqingInfoView.h"
+#include "game/fuben/jinjie/SettlementJinjieView.h"
 #include "game/fuben/meiren2/FuBenBuyView.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tips/TipCtrl.h"

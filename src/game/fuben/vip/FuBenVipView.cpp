@@ -10,6 +10,7 @@
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenTexts.h"
 #include "game/fuben/info/FuBenJuqingInfoView.h"
+#include "game/fuben/jinjie/SettlementJinjieView.h"
 #include "game/fuben/vip/FuBenVipItem.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/layout/Placement.h"
