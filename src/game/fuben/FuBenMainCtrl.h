@@ -159,7 +159,7 @@ private:
     FuBenDataModel _dataModel;
 };
 
-/// Makes a view a dungeon lobby's page: `const FuBenPageRegistration<FuBenPataView> kPage("PataFuben");`
+/// A dungeon lobby's page under its tab, which its kind's `FuBenKindWithLobby` registers.
 template <class View>
 using FuBenPageRegistration = TabPageRegistration<FuBenMainCtrl, View>;
 
