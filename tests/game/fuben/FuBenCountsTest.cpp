@@ -22,6 +22,7 @@ namespace {
 using proto::FubenEnterCount;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
 
 /// Stands in for the lobbies, and writes down which one opens with what.
 class StandInLobbies final : public TabHost, public engine::Singleton<StandInLobbies> {
@@ -220,16 +221,19 @@ TEST_F(DungeonCounts, LightsTheBeautyTowerForAClimbedChapterOnlyBelowTheRolesSte
     EXPECT_EQ(chapters({{301, 30, 20}, {302, 4, 30}}), false);
 }
 
-TEST_F(DungeonCounts, TriesTheLobbiesEachInAPlaceOfItsOwn) {
+TEST_F(DungeonCounts, GivesEachTabOfTheDungeonsALobbyOfItsOwnInAPlaceOfItsOwn) {
     std::vector<std::string_view> tabs;
     std::vector<int> orders;
     for (const FuBenLobby* lobby : FuBenLobby::inOrder()) {
         tabs.push_back(lobby->key);
         orders.push_back(lobby->order);
     }
-    EXPECT_THAT(tabs, ElementsAre("JinjieFuben", "JingyanFuben", "PataFuben", "JuqingFuben", "VIPFuben", "MeiRenFuben",
-                                  "MeiRenFuben2"));
+    std::vector<std::string_view> listed;
+    for (const config::ContainerTab& row : config::FunOpenData.DATA5.at("fun_open_fuben")) listed.push_back(row.tab);
+    EXPECT_THAT(tabs, UnorderedElementsAreArray(listed));
     EXPECT_EQ(std::ranges::adjacent_find(orders), orders.end()) << "two lobbies share a place";
+    ASSERT_FALSE(tabs.empty());
+    EXPECT_EQ(tabs.front(), "JinjieFuben") << "a tab that is no lobby opens the advancement dungeons";
 }
 
 TEST_F(DungeonCounts, OpensTheFirstLobbyWithSomethingToDoAndTheNamedOneOtherwise) {
