@@ -60,7 +60,7 @@ TEST_F(Hud, EveryFeatureRegistersItsPartsOnceUnderNamesThatAreKnown) {
     EXPECT_THAT(GuideTargetCtrl::registrationFaults(), IsEmpty());
     EXPECT_THAT(playerActionFaults(), IsEmpty());
     expectEveryKeyOnce<BossInfoPanelEntry, ForgeTabMaker, FuBenKind, FuncShowcase, GatherKindEntry, GiftOpener,
-                       GuideLimitDecider, GuideOperationRunner, HangVariant, ItemConditionCheck, ItemOpenerEntry,
+                       FuBenLobby, GuideLimitDecider, GuideOperationRunner, HangVariant, ItemConditionCheck, ItemOpenerEntry,
                        util::LayoutTemplate, MapKindRulesEntry, MarryActivityPanel, NoticeTipActionEntry,
                        PlayerCircleEntry, RegisteredIconKind, SceneLogicMaker, SettlementScreen, StrongTarget,
                        WelfareWindowOpener, TravelRuleEntry, NoticeLink, OperateKind, TabHostEntry>();

@@ -14,6 +14,7 @@
 #include "game/exterior/ExteriorCtrl.h"
 #include "game/friend/FriendCtrl.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/jinjie/FuBenJinjieView.h"
 #include "game/interface/InterfaceCtrl.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"

@@ -41,6 +41,13 @@ void SettlementCtrl::openView(const std::string&, SettlementRecord record) {
     found->second.open(*this, std::move(record));
 }
 
+std::vector<int> SettlementCtrl::viewTypes() const {
+    std::vector<int> types;
+    types.reserve(_views.size());
+    for (const auto& [type, entry] : _views) types.push_back(type);
+    return types;
+}
+
 bool SettlementCtrl::isShowing() {
     return instance &&
            std::ranges::any_of(instance->_views, [](const auto& entry) { return entry.second.screen->isOpen(); });

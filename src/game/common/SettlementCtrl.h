@@ -7,7 +7,6 @@
 #pragma once
 
 #include <any>
-#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -22,53 +21,24 @@ namespace game {
 
 class BaseView;
 
-/// The result screens by view type, as the modes that end name them.
+/// The result screens by view type, as the modes that end name them. A type that one folder both fires and shows may
+/// stand beside its screen, in this namespace, as the dungeon kinds' types do; one that a folder fires for another
+/// folder's screen stands here.
 namespace SettlementType {
 inline constexpr int fail = 0;
-inline constexpr int jingyan = 1;
-inline constexpr int jinjie = 2;
-inline constexpr int pata = 3;
 inline constexpr int shareBoss = 4;
 inline constexpr int convoy = 5;
 inline constexpr int pantao = 6;
 inline constexpr int treasure = 7;
-inline constexpr int multiFuben = 8;
 inline constexpr int mammon = 9;
 inline constexpr int monopoly = 10;
 /// The board game's screen under another caption.
 inline constexpr int outLineHook = 11;
-inline constexpr int meirenFuben = 12;
 inline constexpr int hook = 13;
-inline constexpr int marry = 14;
 inline constexpr int xunBao = 15;
 inline constexpr int operateActXunBao = 16;
 inline constexpr int ladder = 17;
 inline constexpr int turnTable = 18;
-
-struct Named {
-    std::string_view name;
-    int type;
-};
-/// Every view type by its name.
-inline constexpr std::array<Named, 19> kAll{{{"fail", fail},
-                                             {"jingyan", jingyan},
-                                             {"jinjie", jinjie},
-                                             {"pata", pata},
-                                             {"shareBoss", shareBoss},
-                                             {"convoy", convoy},
-                                             {"pantao", pantao},
-                                             {"treasure", treasure},
-                                             {"multiFuben", multiFuben},
-                                             {"mammon", mammon},
-                                             {"monopoly", monopoly},
-                                             {"outLineHook", outLineHook},
-                                             {"meirenFuben", meirenFuben},
-                                             {"hook", hook},
-                                             {"marry", marry},
-                                             {"xunBao", xunBao},
-                                             {"operateActXunBao", operateActXunBao},
-                                             {"ladder", ladder},
-                                             {"turnTable", turnTable}}};
 }  // namespace SettlementType
 
 /// What a mode hands to its result screen.
@@ -105,6 +75,8 @@ public:
     void closeView(const std::string& event = {});
     /// Whether a screen has registered for the view type.
     bool hasView(int viewType) const { return _views.contains(viewType); }
+    /// Every view type that a screen has registered for, in their order.
+    std::vector<int> viewTypes() const;
     /// Whether a result screen shows. Meanwhile the centre's notices and the quick-action prompt wait, which would
     /// stand over its buttons: `SettlementEvent::SHOWING_CHANGE` tells when this changes.
     static bool isShowing();

@@ -20,10 +20,6 @@ inline constexpr sys::Event<> FB_JY_UPDATE_HIS_EXP;
 inline constexpr sys::Event<engine::Vec2> FB_HANGPOS_UPDATE;
 /// The team dungeon's grade now has come; the dungeon controller holds it.
 inline constexpr sys::Event<> SYNC_GRADE_INFO;
-/// The tower's floors have come.
-inline constexpr sys::Event<> FB_TOWER_DATA_UPDATE;
-/// The role is entering a tower floor: the open dungeon bar forgets the last floor's information.
-inline constexpr sys::Event<> FB_TOWER_FLOOR_NEXT;
 /// The answer to entering.
 inline constexpr sys::Event<proto::U13518> FB_ENTER_RESULT;
 /// The beauty tower's chapters have come.

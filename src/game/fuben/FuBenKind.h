@@ -1,24 +1,32 @@
 // What a kind of dungeon brings to the framework, declared once in the kind's own folder: the bar's title, dress, side
 // panel and exit, what entering changes, what the end of a phase closes, the screen of a won run, the failure
-// screen's image and what the way back to the field opens. The framework asks the kind of the dungeon being played
-// and switches on none.
+// screen's image and what the way back to the field opens; and a kind with a lobby of the dungeons' container brings
+// that lobby too: its tab and page, its red dot, its place in the choice of a lobby and its tutorial target. The
+// framework asks the kind of the dungeon being played, and the lobbies in their order, and switches on none.
 //
-//     const FuBenKindWithScreen<SettlementPataView> kTower(SettlementType::pata, {
-//         .key = config::kTowerDungeon,
-//         .title = FuBenPataTexts::kTitle,
-//         .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& { ... },
-//         .wonScreen = SettlementType::pata,
-//         .lobby = FuBenTab::kPata,
-//     });
+//     const FuBenKindWithLobby<FuBenPataView, SettlementPataView> kTower(
+//         SettlementType::pata,
+//         {.key = config::kTowerDungeon,
+//          .title = FuBenPataTexts::kTitle,
+//          .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& { ... },
+//          .wonScreen = SettlementType::pata,
+//          .lobby = FuBenTab::kPata},
+//         {.order = 3, .redDot = [] { ... }, .offer = [] { ... }, .redrawOn = {.level = true}},
+//         {PATAFUBRN_FIRST_BTN, [](const FuBenPataView& lobby) { return &lobby.getFirstBtn(); }});
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "game/common/SettlementCtrl.h"
 #include "game/fuben/FuBenInfoPanel.h"
+#include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenRecords.h"
+#include "game/guide/GuideTargetCtrl.h"
 #include "sys/Registry.h"
 
 namespace engine {
@@ -42,7 +50,8 @@ struct FuBenKind {
     void (*entering)(FubenRecord& run) = nullptr;
     /// The result screen that the dungeons' result opens for a won run; -1 where it opens none.
     int wonScreen = -1;
-    /// The lobby tab that opens again on the field when the run was entered with its lobby; empty for none.
+    /// The lobby tab that opens again on the field when the run was entered with its lobby; empty for none. A kind
+    /// whose lobby is a page of the dungeons' container registers it with `FuBenKindWithLobby`.
     std::string_view lobby;
     /// A new phase's count has come after one of type `endedPhase`.
     void (*phaseEnded)(int endedPhase) = nullptr;
@@ -71,6 +80,94 @@ struct FuBenKindWithScreen : FuBenKindRegistration {
 
 private:
     SettlementViewRegistration<Screen> _screen;
+};
+
+/// What a lobby has to offer when the dungeons open without a tab.
+struct FuBenLobbyOffer {
+    std::optional<int> dungeon;  ///< The dungeon that the lobby shows first; none for its own choice.
+
+    /// Something to do, which the lobby shows as it chooses, or nothing.
+    static std::optional<FuBenLobbyOffer> when(bool somethingToDo) {
+        return somethingToDo ? std::optional(FuBenLobbyOffer{}) : std::nullopt;
+    }
+    /// A dungeon to show first, or nothing to do.
+    static std::optional<FuBenLobbyOffer> of(std::optional<int> dungeon) {
+        return dungeon ? std::optional(FuBenLobbyOffer{dungeon}) : std::nullopt;
+    }
+};
+
+/// The changes besides a lobby's own records after which its red dot is worked out again, once the counts have come.
+struct FuBenLobbyRedraw {
+    bool counts = false;  ///< Any dungeon's counters.
+    bool level = false;
+    bool vip = false;
+    bool power = false;
+};
+
+/// A lobby of the dungeons' container, which its kind's registration brings.
+struct FuBenLobby {
+    std::string_view key;  ///< The container's tab: the kind's `lobby`.
+    /// Its place among the lobbies that the dungeons try, from the lowest, when they open without a tab; the first
+    /// one also opens for a tab that is no lobby.
+    int order = 0;
+    /// Whether the lobby has something to do: its tab's red dot.
+    bool (*redDot)() = nullptr;
+    /// Without a tab, none while the lobby has nothing to do; named by its tab, the dungeon to show first.
+    std::optional<FuBenLobbyOffer> (*offer)() = nullptr;
+    FuBenLobbyRedraw redrawOn;
+
+    /// The lobby of a tab; null for a tab that is none.
+    static const FuBenLobby* find(std::string_view tab);
+    /// Every lobby, in their order.
+    static std::vector<const FuBenLobby*> inOrder();
+};
+
+/// The control of a lobby's page at which a step of the tutorial points.
+template <class Page>
+struct FuBenLobbyGuide {
+    GuideTarType target;
+    engine::Node* (*node)(const Page& lobby) = nullptr;
+};
+
+/// A kind with a lobby of the dungeons' container: its page under the kind's `lobby` tab, the lobby's rules, the
+/// tutorial's target on the page if it has one, and the result screen when `Screen` is not void, under `viewType`.
+template <class Page, class Screen = void>
+struct FuBenKindWithLobby : FuBenKindRegistration {
+    FuBenKindWithLobby(const FuBenKind& kind, const FuBenLobby& lobby,
+                       FuBenLobbyGuide<Page> guide = {}) requires std::is_void_v<Screen>
+        : FuBenKindRegistration(kind), _lobby(keyed(kind, lobby)), _page(kind.lobby) {
+        addGuide(guide);
+    }
+    FuBenKindWithLobby(int viewType, const FuBenKind& kind, const FuBenLobby& lobby,
+                       FuBenLobbyGuide<Page> guide = {}) requires(!std::is_void_v<Screen>)
+        : FuBenKindRegistration(kind), _lobby(keyed(kind, lobby)), _page(kind.lobby), _screen(viewType) {
+        addGuide(guide);
+    }
+
+private:
+    struct NoScreen {};
+    using ScreenRegistration = std::conditional_t<std::is_void_v<Screen>, NoScreen, SettlementViewRegistration<Screen>>;
+
+    static FuBenLobby keyed(const FuBenKind& kind, FuBenLobby lobby) {
+        lobby.key = kind.lobby;
+        return lobby;
+    }
+    void addGuide(FuBenLobbyGuide<Page> guide) {
+        if (!guide.node) return;
+        guideNode = guide.node;
+        _guide.emplace(guide.target, &findGuideNode);
+    }
+    /// A page has one lobby, so the page's type keeps the way to its control.
+    static inline engine::Node* (*guideNode)(const Page&) = nullptr;
+    static engine::Node* findGuideNode(const Value&) {
+        const Page* lobby = FuBenMainCtrl::instance->shown<Page>();
+        return lobby ? guideNode(*lobby) : nullptr;
+    }
+
+    sys::Registration<FuBenLobby> _lobby;
+    FuBenPageRegistration<Page> _page;
+    [[no_unique_address]] ScreenRegistration _screen;
+    std::optional<GuideTargetRegistration> _guide;
 };
 
 }  // namespace game

@@ -53,17 +53,16 @@ void FuBenMainCtrl::init() {
     }
 
     listen(GameEvent::MAIN_UI_IS_OPEN, [this] { mainUIopen(); });
-    const auto whenCounted = [this](std::initializer_list<std::string_view> tabs) {
-        return [this, tabs = std::vector<std::string_view>(tabs)] {
+    const auto whenCounted = [this](bool FuBenLobbyRedraw::*when) {
+        return [this, when] {
             if (!_enterDataIsInit) return;
-            for (const std::string_view tab : tabs) checkRedPoint(tab);
+            redrawLobbies(when);
             CommonCtrl::instance->updatePop(kAtom);
         };
     };
-    listen(RoleInfoEvent::changeOf(&Attributes::vip_lev), whenCounted({FuBenTab::kVip}));
-    listen(RoleInfoEvent::changeOf(&Attributes::role_fc), whenCounted({FuBenTab::kMeiRen}));
-    listen(RoleInfoEvent::changeOf(&Attributes::role_lev),
-           whenCounted({FuBenTab::kJinjie, FuBenTab::kJuqing, FuBenTab::kVip, FuBenTab::kPata, FuBenTab::kMeiRen2}));
+    listen(RoleInfoEvent::changeOf(&Attributes::vip_lev), whenCounted(&FuBenLobbyRedraw::vip));
+    listen(RoleInfoEvent::changeOf(&Attributes::role_fc), whenCounted(&FuBenLobbyRedraw::power));
+    listen(RoleInfoEvent::changeOf(&Attributes::role_lev), whenCounted(&FuBenLobbyRedraw::level));
 
     registerGameNetCallback(&FuBenMainCtrl::updataFubenEnterCount);
     registerGameNetCallback(&FuBenMainCtrl::updataOneFubenEnterCount);
@@ -187,7 +186,7 @@ void FuBenMainCtrl::updataOneFubenEnterCount(const proto::U13529& one) {
 }
 
 void FuBenMainCtrl::countsChanged() {
-    checkRedPoints({FuBenTab::kJinjie, FuBenTab::kJingyan, FuBenTab::kJuqing, FuBenTab::kVip, FuBenTab::kMeiRen2});
+    redrawLobbies(&FuBenLobbyRedraw::counts);
     sys::fire(FBEvent::FB_COUNT_UPDATE);
 }
 
@@ -279,8 +278,10 @@ void FuBenMainCtrl::checkRedPoint(std::string_view tab) {
     setPop(tab, show);
 }
 
-void FuBenMainCtrl::checkRedPoints(std::initializer_list<std::string_view> tabs) {
-    for (const std::string_view tab : tabs) checkRedPoint(tab);
+void FuBenMainCtrl::redrawLobbies(bool FuBenLobbyRedraw::*when) {
+    for (const FuBenLobby* lobby : FuBenLobby::inOrder()) {
+        if (lobby->redrawOn.*when) checkRedPoint(lobby->key);
+    }
 }
 
 }  // namespace game

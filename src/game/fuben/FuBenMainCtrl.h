@@ -1,16 +1,15 @@
 // The one way into and out of every dungeon, and what the server tells of them all: the entry counts, the phases'
 // times, the fight, the cooldowns, the place to wait for monsters and the ordinary dungeons' results. What differs by
-// kind of dungeon, each kind declares in its own folder (`FuBenKind.h`). The experience dungeon, the tower and the
-// beauty tower have controllers of their own in their folders, and the team and couple dungeons in their features;
-// they write into what this one keeps (the model, the fight, the team dungeon's grade), which works out the lobbies'
-// red dots. It owns the dungeon lobbies, which are pages of the container; each lobby
-// registers its page from its own folder:
-//
-//     const FuBenPageRegistration<FuBenPataView> kPage("PataFuben");
+// kind of dungeon, each kind declares in its own folder (`FuBenKind.h`), its lobby too. The experience dungeon, the
+// tower and the beauty tower have controllers of their own in their folders, and the team and couple dungeons in their
+// features; they write into what this one keeps (the model, the fight, the team dungeon's grade) or keep their own
+// records. It owns the dungeon lobbies, which are pages of the container, and keeps their red dots, which each lobby's
+// registration works out.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "data/cfg/Records.h"
@@ -28,22 +27,12 @@ struct DungeonResetPrice;
 
 namespace game {
 
-/// What the dungeons' controllers keep of the tower and the beauty tower.
+struct FuBenLobbyRedraw;
+
+/// What the dungeons' controllers keep of the beauty tower.
 struct FuBenDataModel {
     std::optional<proto::U13522> _meirenData;  ///< The last chapters that came; none before.
-    std::optional<proto::U13517> _towerData;   ///< The tower's climb; none before it came.
 };
-
-/// The lobby tabs of the container.
-namespace FuBenTab {
-inline constexpr std::string_view kJingyan = "JingyanFuben";
-inline constexpr std::string_view kJinjie = "JinjieFuben";
-inline constexpr std::string_view kVip = "VIPFuben";
-inline constexpr std::string_view kJuqing = "JuqingFuben";
-inline constexpr std::string_view kPata = "PataFuben";
-inline constexpr std::string_view kMeiRen = "MeiRenFuben";
-inline constexpr std::string_view kMeiRen2 = "MeiRenFuben2";
-}  // namespace FuBenTab
 
 class FuBenMainCtrl final : public BaseCtrl<FuBenMainCtrl>, public TabHost {
 public:
@@ -82,10 +71,6 @@ public:
     static int getCond(const config::Conditions& conds, std::string_view label);
     /// The price of the day's n-th purchase or reset of the dungeon; null past the last.
     static const config::DungeonResetPrice* getResetLossData(int id, int n);
-    /// Null before the tower's floors have come.
-    const proto::U13517* getTowerData() const { return _dataModel._towerData ? &*_dataModel._towerData : nullptr; }
-    /// The last floor cleared in the tower's climb; 0 before the tower's floors have come.
-    int getTowerCell() const { return _dataModel._towerData ? _dataModel._towerData->cell : 0; }
     FuBenDataModel& model() { return _dataModel; }
     const FuBenDataModel& model() const { return _dataModel; }
     /// Null outside a phase's count; kept after the dungeon.
@@ -120,6 +105,15 @@ public:
     /// None before it was worked out.
     std::optional<bool> isComplate(std::string_view tab) const;
 
+    // What the lobbies' rules share
+
+    /// The dungeons of a type, in the table's order.
+    static std::span<const config::DungeonRow> rowsOfType(int type);
+    /// The first dungeon of the type not entered today whose condition of that label asks no more than `have`.
+    std::optional<int> firstOpenDungeon(int type, std::string_view condition, int have) const;
+    /// Whether the task that the dungeon waits for, if any, is finished.
+    bool taskDone(const config::DungeonRow& row) const;
+
 private:
     void init() override;
     std::optional<bool> checkPop(std::string_view tab) override;
@@ -143,13 +137,9 @@ private:
     void fubenHungPos(const proto::U13513& pos);
 
     void countsChanged();
-    void checkRedPoints(std::initializer_list<std::string_view> tabs);
+    /// Works anew the red dots of the lobbies that redraw on that change.
+    void redrawLobbies(bool FuBenLobbyRedraw::*when);
     bool computePop(std::string_view tab) const;
-    std::optional<int> firstOpenDungeon(int type, std::string_view condition, int have) const;
-    bool towerFloorReachable() const;
-    std::optional<int> storyStageToDo() const;
-    bool meirenChapterToDo(bool withSweepAndPower) const;
-    bool taskDone(const config::DungeonRow& row) const;
 
     std::map<int, const config::DungeonRow*> _fbBaseData;
     std::map<int, proto::FubenEnterCount> _fubenEnterCountList;
@@ -169,7 +159,7 @@ private:
     FuBenDataModel _dataModel;
 };
 
-/// Makes a view a dungeon lobby's page: `const FuBenPageRegistration<FuBenPataView> kPage("PataFuben");`
+/// A dungeon lobby's page under its tab, which its kind's `FuBenKindWithLobby` registers.
 template <class View>
 using FuBenPageRegistration = TabPageRegistration<FuBenMainCtrl, View>;
 

@@ -25,7 +25,6 @@ void FuBenSceneView::openViewCallBack() {
     listen(FBEvent::FB_REMAINING_TIME, [this](const proto::U13504&) { applyRemainingTime(); });
     listen(SceneEvent::ENTER_SCENE, [] { OperateCtl::instance->doHang(); });
     listen(FBEvent::SYNC_GRADE_INFO, &FuBenSceneView::applyGrade);
-    listen(FBEvent::FB_TOWER_FLOOR_NEXT, &FuBenSceneView::resetPataInfoView);
     fill();
     if (_fbData && _fbData->id != 0) sys::fire(FBEvent::FB_ENTER, _fbData->id);
 }
@@ -96,12 +95,6 @@ void FuBenSceneView::applyRemainingTime() {
     _clock.stop();
     OperateCtl::instance->doHang();
     _clock.countRemaining(*record);
-}
-
-void FuBenSceneView::resetPataInfoView() {
-    if (!_infoView || !_infoView->isPanelOpen()) return;
-    _infoView->_isSetData = false;
-    _infoView->hideInfo();
 }
 
 void FuBenSceneView::exitView() {

@@ -15,7 +15,6 @@ class FuBenInfoPanel;
 class FuBenSceneView final : public BaseView {
 private:
     /// The next tower floor follows: the panel forgets the last one.
-    void resetPataInfoView();
     void init() override;
     void openViewCallBack() override;
     void closeViewCallBack() override;

@@ -6,6 +6,10 @@
 
 namespace game {
 
+namespace SettlementType {
+inline constexpr int multiFuben = 8;
+}  // namespace SettlementType
+
 class SettlementMultiFubenView final : public SettlementRewardView {
 public:
     SettlementMultiFubenView();

@@ -10,6 +10,8 @@
 #include "game/common/CommonCtrl.h"
 #include "game/fuben/FuBenLobbyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/meiren/FuBenMeirenCtrl.h"
+#include "game/fuben/pata/FuBenPataCtrl.h"
 #include "game/scene/livething/MainRole.h"
 #include "game/scene/map/MapCtl.h"
 
@@ -76,7 +78,7 @@ TEST_F(DungeonPlay, EveryKindIsFoughtToItsResultAndLeftWithItsCountersChanged) {
         const config::DungeonRow& row = *dungeons.getBaseDataById(id);
         const proto::FubenEnterCount before =
             dungeons.getEnterDataById(id) ? *dungeons.getEnterDataById(id) : proto::FubenEnterCount{};
-        const int towerBefore = dungeons.getTowerCell();
+        const int towerBefore = FuBenPataCtrl::instance->getTowerCell();
 
         dungeons.enterFuben(row);
         runUntil([&] { return MapCtl::instance->curId() == row.maps && isOpen("FubenSceneView"); });
@@ -97,7 +99,7 @@ TEST_F(DungeonPlay, EveryKindIsFoughtToItsResultAndLeftWithItsCountersChanged) {
         ASSERT_NE(after, nullptr);
         EXPECT_EQ(after->count_his, before.count_his + 1);
         if (row.type == config::kTowerDungeon) {
-            EXPECT_EQ(dungeons.getTowerCell(), towerBefore + 1);
+            EXPECT_EQ(FuBenPataCtrl::instance->getTowerCell(), towerBefore + 1);
         } else if (row.type != config::kBeautyTowerDungeon) {
             EXPECT_EQ(after->count_day, before.count_day + 1);
             EXPECT_EQ(after->count + 1, before.count);

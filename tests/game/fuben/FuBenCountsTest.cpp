@@ -7,8 +7,12 @@
 #include "game/common/SettlementEvent.h"
 #include "game/common/TabPage.h"
 #include "game/fuben/FBEvent.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/juqing/FuBenJuqingView.h"
+#include "game/fuben/meiren/FuBenMeirenCtrl.h"
 #include "game/fuben/pata/FuBenPataCtrl.h"
+#include "game/fuben/vip/FuBenVipView.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
 
@@ -18,6 +22,7 @@ namespace {
 using proto::FubenEnterCount;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
 
 /// Stands in for the lobbies, and writes down which one opens with what.
 class StandInLobbies final : public TabHost, public engine::Singleton<StandInLobbies> {
@@ -138,10 +143,10 @@ TEST_F(DungeonCounts, ReadsConditionsPricesAndTheTowersMilestones) {
     for (const auto& [cell, next] : cases)
         EXPECT_EQ(FuBenPataCtrl::instance->getTowerTurnDataByCell(cell), next) << cell;
 
-    EXPECT_EQ(ctrl().getTowerCell(), 0);
+    EXPECT_EQ(FuBenPataCtrl::instance->getTowerCell(), 0);
     receive(proto::U13517{.cell = 5, .cell_his = 12});
     settle();
-    EXPECT_EQ(ctrl().getTowerCell(), 5);
+    EXPECT_EQ(FuBenPataCtrl::instance->getTowerCell(), 5);
 }
 
 TEST_F(DungeonCounts, TurnsEachResultIntoTheScreenOfItsKind) {
@@ -214,6 +219,21 @@ TEST_F(DungeonCounts, LightsTheBeautyTowerForAClimbedChapterOnlyBelowTheRolesSte
     EXPECT_EQ(chapters({{301, 30, 20}, {302, 4, 30}}), true);                 // open, at step 2
     setAttr("role_fc", 10);
     EXPECT_EQ(chapters({{301, 30, 20}, {302, 4, 30}}), false);
+}
+
+TEST_F(DungeonCounts, GivesEachTabOfTheDungeonsALobbyOfItsOwnInAPlaceOfItsOwn) {
+    std::vector<std::string_view> tabs;
+    std::vector<int> orders;
+    for (const FuBenLobby* lobby : FuBenLobby::inOrder()) {
+        tabs.push_back(lobby->key);
+        orders.push_back(lobby->order);
+    }
+    std::vector<std::string_view> listed;
+    for (const config::ContainerTab& row : config::FunOpenData.DATA5.at("fun_open_fuben")) listed.push_back(row.tab);
+    EXPECT_THAT(tabs, UnorderedElementsAreArray(listed));
+    EXPECT_EQ(std::ranges::adjacent_find(orders), orders.end()) << "two lobbies share a place";
+    ASSERT_FALSE(tabs.empty());
+    EXPECT_EQ(tabs.front(), "JinjieFuben") << "a tab that is no lobby opens the advancement dungeons";
 }
 
 TEST_F(DungeonCounts, OpensTheFirstLobbyWithSomethingToDoAndTheNamedOneOtherwise) {

@@ -122,15 +122,14 @@ void Soak::browseResultScreens() {
     SettlementCtrl& results = *SettlementCtrl::instance;
     const auto& open = sys::ModuleManager::instance->getOpenViews();
     const config::Gains gains{{.base_id = config::MiscData.DATA1.fly_shoes_id.value, .bind = 1, .num = 1}};
-    for (const SettlementType::Named& type : SettlementType::kAll) {
-        if (!results.hasView(type.type)) continue;
+    for (const int type : results.viewTypes()) {
         const size_t before = open.size();
-        results.openView({}, {.viewType = type.type, .list = gains});
+        results.openView({}, {.viewType = type, .list = gains});
         runUntil([&] { return open.size() > before && std::ranges::none_of(open, &BaseView::isLoading); });
         settle();
         results.closeView();
         settle();
-        if (open.size() != before) engine::fail("the result screen \"{}\" stays after the close", type.name);
+        if (open.size() != before) engine::fail("the result screen of type {} stays after the close", type);
     }
 }
 

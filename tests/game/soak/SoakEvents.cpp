@@ -10,6 +10,7 @@
 #include "game/common/CommonCtrl.h"
 #include "game/crossSrv/ladder/LadderWindows.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/jinjie/FuBenJinjieView.h"
 #include "game/marry/MarryCtrl.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/operateActivity/OperateActivityCtrl.h"

@@ -8,6 +8,7 @@
 #include "game/fuben/FuBenTexts.h"
 #include "game/fuben/jingyan/FuBenJingyanInfoView.h"
 #include "game/fuben/jingyan/FuBenJingyanItemView.h"
+#include "game/fuben/jingyan/FuBenJingyanView.h"
 #include "game/fuben/jingyan/SettlementJingyanView.h"
 #include "sys/EventManager.h"
 
@@ -16,7 +17,12 @@ namespace {
 
 const sys::ModuleRegistration<FuBenJingyanCtrl> kFuBenJingyanCtrlModule("fubenJingyan");
 
-const FuBenKindWithScreen<SettlementJingyanView> kExpDungeon(
+bool expEntriesLeft() {
+    const proto::FubenEnterCount* entry = FuBenMainCtrl::instance->getEnterDataById(FuBenMainCtrl::kExpDungeonId);
+    return entry && entry->count > 0;
+}
+
+const FuBenKindWithLobby<FuBenJingyanView, SettlementJingyanView> kExpDungeon(
     SettlementType::jingyan,
     {
         .key = config::kExpDungeon,
@@ -36,7 +42,14 @@ const FuBenKindWithScreen<SettlementJingyanView> kExpDungeon(
             [](const FubenRecord& run) {
                 if (run.showView) FuBenJingyanCtrl::instance->getFubenHisExp();
             },
-    });
+    },
+    {
+        .order = 2,
+        .redDot = &expEntriesLeft,
+        .offer = [] { return FuBenLobbyOffer::when(expEntriesLeft()); },
+        .redrawOn = {.counts = true},
+    },
+    {DUG_JINYAN_BTM, [](const FuBenJingyanView& lobby) { return lobby.getTiaoZhanBtn(); }});
 
 }  // namespace
 

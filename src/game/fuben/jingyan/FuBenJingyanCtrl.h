@@ -4,11 +4,20 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "data/proto/proto_135.h"
 #include "game/base/BaseCtrl.h"
+#include "game/guide/GuideConst.h"
 
 namespace game {
+
+namespace FuBenTab {
+inline constexpr std::string_view kJingyan = "JingyanFuben";
+}  // namespace FuBenTab
+
+/// The experience dungeon's challenge button.
+inline constexpr GuideTarType DUG_JINYAN_BTM{14};
 
 class FuBenJingyanCtrl final : public BaseCtrl<FuBenJingyanCtrl> {
 public:

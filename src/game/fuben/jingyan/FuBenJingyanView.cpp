@@ -25,8 +25,6 @@
 namespace game {
 namespace {
 
-const FuBenPageRegistration<FuBenJingyanView> kJingyanPage(FuBenTab::kJingyan);
-
 /// The jump that leads to this page; the tutorial waits for it.
 const OpenedView kJingyanOwnJump{.kind = 1, .id = Value(51)};
 constexpr int kDungeonId = FuBenMainCtrl::kExpDungeonId;

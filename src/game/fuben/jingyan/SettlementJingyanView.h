@@ -9,6 +9,10 @@
 
 namespace game {
 
+namespace SettlementType {
+inline constexpr int jingyan = 1;
+}  // namespace SettlementType
+
 class SettlementJingyanView final : public ViewWith<SettlementRecord> {
 public:
     static constexpr int kStampEffect = 30021;

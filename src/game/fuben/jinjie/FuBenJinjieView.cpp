@@ -21,29 +21,47 @@
 namespace game {
 namespace {
 
-const FuBenPageRegistration<FuBenJinjieView> kFuBenJinjieViewPage(FuBenTab::kJinjie);
+int roleLevel() {
+    return MainRoleVo::instance ? MainRoleVo::instance->role_lev : 0;
+}
 
 /// The advancement dungeons' kind brings the screen that the story, VIP and beauty-2 dungeons' won runs show too.
-const FuBenKindWithScreen<SettlementJinjieView> kAdvance(SettlementType::jinjie,
-                                                         {
-                                                             .key = config::kAdvanceDungeon,
-                                                             .title = FuBenTexts::kAdvanceTitle,
-                                                             .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& {
-                                                                 return addTemplate<FuBenJuqingInfoView>(holder);
-                                                             },
-                                                             .wonScreen = SettlementType::jinjie,
-                                                             .lobby = FuBenTab::kJinjie,
-                                                         });
+const FuBenKindWithLobby<FuBenJinjieView, SettlementJinjieView> kAdvance(
+    SettlementType::jinjie,
+    {
+        .key = config::kAdvanceDungeon,
+        .title = FuBenTexts::kAdvanceTitle,
+        .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& { return addTemplate<FuBenJuqingInfoView>(holder); },
+        .wonScreen = SettlementType::jinjie,
+        .lobby = FuBenTab::kJinjie,
+    },
+    {
+        // The first lobby tried, which also opens for a tab that is no lobby.
+        .order = 1,
+        .redDot =
+            [] {
+                const FuBenMainCtrl& dungeons = *FuBenMainCtrl::instance;
+                return std::ranges::any_of(
+                    FuBenMainCtrl::rowsOfType(config::kAdvanceDungeon), [&](const config::DungeonRow& row) {
+                        const proto::FubenEnterCount* entry = dungeons.getEnterDataById(row.id);
+                        return (!entry || entry->count_day == 0) &&
+                               FuBenMainCtrl::getCond(row.conds, "lev") <= roleLevel() && dungeons.taskDone(row);
+                    });
+            },
+        // The choice looks at the level alone, not at the task.
+        .offer =
+            [] {
+                return FuBenLobbyOffer::of(
+                    FuBenMainCtrl::instance->firstOpenDungeon(config::kAdvanceDungeon, "lev", roleLevel()));
+            },
+        .redrawOn = {.counts = true, .level = true},
+    });
 
 /// The jump that leads to this page; the tutorial waits for it.
 const OpenedView kFuBenJinjieViewOwnJump{.kind = 1, .id = Value(41)};
 
 constexpr std::string_view kControls[] = {"resetGold", "resetImg",    "resetBtn",
                                           "enterBtn",  "resetVipImg", "hasResetImg"};
-
-int roleLevel() {
-    return MainRoleVo::instance ? MainRoleVo::instance->role_lev : 0;
-}
 
 const std::vector<config::DungeonRow>& advancementRows() {
     static const std::vector<config::DungeonRow> kNone;

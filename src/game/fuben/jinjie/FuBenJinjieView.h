@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "game/common/TabPage.h"
@@ -15,6 +16,10 @@ struct DungeonRow;
 }
 
 namespace game {
+
+namespace FuBenTab {
+inline constexpr std::string_view kJinjie = "JinjieFuben";
+}  // namespace FuBenTab
 
 class FuBenJinjieView final : public TabPage {
 public:

@@ -6,6 +6,10 @@
 
 namespace game {
 
+namespace SettlementType {
+inline constexpr int jinjie = 2;
+}  // namespace SettlementType
+
 class SettlementJinjieView final : public SettlementRewardView {
 public:
     SettlementJinjieView();

@@ -119,4 +119,26 @@ bool anyCleared() {
     });
 }
 
+std::optional<int> stageToDo() {
+    constexpr int kFirstStage = 5;
+    const FuBenMainCtrl& dungeons = *FuBenMainCtrl::instance;
+    const int64_t level = MainRoleVo::instance ? MainRoleVo::instance->role_lev : 0;
+    int previous = 0;
+    for (const auto& chapter : chapters()) {
+        for (const int stage : chapter.dungeon_id) {
+            const proto::FubenEnterCount* entry = entryOf(stage);
+            if (stage == kFirstStage) {
+                if (entry && entry->count_his == 0) return stage;
+            } else if (const config::DungeonRow* row = dungeons.getBaseDataById(stage)) {
+                const proto::FubenEnterCount* before = entryOf(previous);
+                if (before && before->count_his > 0 && entry && entry->count > 0 &&
+                    FuBenMainCtrl::getCond(row->conds, "lev") <= level && dungeons.taskDone(*row))
+                    return stage;
+            }
+            previous = stage;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace game::juqing

@@ -41,5 +41,8 @@ StageState stageState(int chapter, int index, Frontier frontier);
 SweepReach sweepReach();
 /// Some story stage has been cleared once, so that a sweep has something to bring.
 bool anyCleared();
+/// The stage that the lobby's red dot points to: the first stage until it is done once, then the first stage whose
+/// previous one is done, with entries left, the level and the task it waits for.
+std::optional<int> stageToDo();
 
 }  // namespace game::juqing

@@ -14,7 +14,9 @@
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenTexts.h"
 #include "game/fuben/info/FuBenJuqingInfoView.h"
+#include "game/fuben/jinjie/SettlementJinjieView.h"
 #include "game/fuben/juqing/FuBenJuqingChapterItem.h"
+#include "game/fuben/juqing/FuBenJuqingRules.h"
 #include "game/fuben/juqing/FuBenJuqingTexts.h"
 #include "util/layout/Placement.h"
 #include "util/tools/NumberText.h"
@@ -22,22 +24,27 @@
 namespace game {
 namespace {
 
-const FuBenPageRegistration<FuBenJuqingView> kJuqingPage(FuBenTab::kJuqing);
-
 /// The stages of the first story chapter that the player may not leave.
 constexpr std::array kUnleavableStages{5, 6, 7};
 
-const FuBenKindRegistration kStory({
-    .key = config::kStoryDungeon,
-    .title = FuBenTexts::kStoryTitle,
-    .dressBar =
-        [](const LayoutOwner& bar, const FubenRecord& run) {
-            if (std::ranges::count(kUnleavableStages, run.id) != 0) bar.setVisible("Button_1", false);
-        },
-    .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& { return addTemplate<FuBenJuqingInfoView>(holder); },
-    .wonScreen = SettlementType::jinjie,
-    .lobby = FuBenTab::kJuqing,
-});
+const FuBenKindWithLobby<FuBenJuqingView> kStory(
+    {
+        .key = config::kStoryDungeon,
+        .title = FuBenTexts::kStoryTitle,
+        .dressBar =
+            [](const LayoutOwner& bar, const FubenRecord& run) {
+                if (std::ranges::count(kUnleavableStages, run.id) != 0) bar.setVisible("Button_1", false);
+            },
+        .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& { return addTemplate<FuBenJuqingInfoView>(holder); },
+        .wonScreen = SettlementType::jinjie,
+        .lobby = FuBenTab::kJuqing,
+    },
+    {
+        .order = 4,
+        .redDot = [] { return juqing::stageToDo().has_value(); },
+        .offer = [] { return FuBenLobbyOffer::when(juqing::stageToDo().has_value()); },
+        .redrawOn = {.counts = true, .level = true},
+    });
 
 /// The jump that leads to this page; the tutorial waits for it.
 const OpenedView kJuqingOwnJump{.kind = 1, .id = Value(53)};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "game/common/TabPage.h"
 
@@ -13,6 +14,10 @@ class Button;
 }
 
 namespace game {
+
+namespace FuBenTab {
+inline constexpr std::string_view kJuqing = "JuqingFuben";
+}  // namespace FuBenTab
 
 class FuBenJuqingChapterItem;
 

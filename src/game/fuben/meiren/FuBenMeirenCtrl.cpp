@@ -1,5 +1,8 @@
 #include "game/fuben/meiren/FuBenMeirenCtrl.h"
 
+#include <fmt/format.h>
+
+#include "data/cfg/DungeonBeautyData.h"
 #include "data/cfg/DungeonData.h"
 #include "engine/ui/Text.h"
 #include "game/GameEvent.h"
@@ -7,10 +10,13 @@
 #include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/meiren/FuBenMeirenInfoView.h"
+#include "game/fuben/meiren/FuBenMeirenView.h"
 #include "game/fuben/meiren/MeiRenBossRewardView.h"
 #include "game/fuben/meiren/SettlementMeirenFubenView.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
 #include "sys/EventManager.h"
 #include "util/layout/Placement.h"
+#include "util/tools/Levels.h"
 #include "util/tools/StepNumerals.h"
 
 namespace game {
@@ -23,7 +29,7 @@ constexpr float kStepRowX = 640;
 constexpr float kStepRowY = 700;
 constexpr float kStepNameWidth = 91;
 
-const FuBenKindWithScreen<SettlementMeirenFubenView> kBeautyTower(
+const FuBenKindWithLobby<FuBenMeirenView, SettlementMeirenFubenView> kBeautyTower(
     SettlementType::meirenFuben,
     {
         .key = config::kBeautyTowerDungeon,
@@ -40,7 +46,15 @@ const FuBenKindWithScreen<SettlementMeirenFubenView> kBeautyTower(
         .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& { return addTemplate<FuBenMeirenInfoView>(holder); },
         .wonScreen = SettlementType::meirenFuben,
         .lobby = FuBenTab::kMeiRen,
+    },
+    {
+        .order = 6,
+        .redDot = [] { return FuBenMeirenCtrl::instance->meirenChapterToDo(true); },
+        .offer = [] { return FuBenLobbyOffer::when(FuBenMeirenCtrl::instance->meirenChapterToDo(false)); },
+        .redrawOn = {.power = true},
     });
+
+constexpr int kMeiRenFloors = 30;
 
 }  // namespace
 
@@ -55,6 +69,26 @@ void FuBenMeirenCtrl::getMeiRenData() {
 
 void FuBenMeirenCtrl::showMeirenBossReward(const MeiRenBossRecord& record) {
     view<MeiRenBossRewardView>().open(record);
+}
+
+bool FuBenMeirenCtrl::meirenChapterToDo(bool withSweepAndPower) const {
+    const auto& chapters = FuBenMainCtrl::instance->model()._meirenData;
+    if (!chapters || !MainRoleVo::instance) return false;
+    const int step = util::Tools::convertStep(MainRoleVo::instance->role_lev);
+    int k = 0;
+    for (const proto::MeiRenChapter& chapter : chapters->list) {
+        ++k;
+        const proto::FubenEnterCount* entry = FuBenMainCtrl::instance->getEnterDataById(static_cast<int>(chapter.id));
+        if (!entry || entry->count == 0) continue;
+        // A chapter climbed to its top once can be swept, on the steps past it.
+        if (withSweepAndPower && chapter.cell_his >= kMeiRenFloors && k < step) return true;
+        if (chapter.cell >= kMeiRenFloors || k > step) continue;
+        if (!withSweepAndPower) return true;
+        const int cell = chapter.cell == 0 ? 1 : chapter.cell;
+        const auto* floor = config::DungeonBeautyData.DATA1.find(fmt::format("{}_{}", chapter.id, cell));
+        if (floor && floor->zdl <= MainRoleVo::instance->role_fc) return true;
+    }
+    return false;
 }
 
 void FuBenMeirenCtrl::syncMeiRenData(const proto::U13522& record) {

@@ -2,11 +2,17 @@
 // writes into the dungeons' model, and the rewards of a chapter's boss floor.
 #pragma once
 
+#include <string_view>
+
 #include "data/proto/proto_135.h"
 #include "game/base/BaseCtrl.h"
 #include "game/fuben/FuBenRecords.h"
 
 namespace game {
+
+namespace FuBenTab {
+inline constexpr std::string_view kMeiRen = "MeiRenFuben";
+}  // namespace FuBenTab
 
 class FuBenMeirenCtrl final : public BaseCtrl<FuBenMeirenCtrl> {
 public:
@@ -14,6 +20,9 @@ public:
     void getMeiRenData();
     /// The rewards of a beauty tower chapter's boss floor.
     void showMeirenBossReward(const MeiRenBossRecord& record);
+    /// A chapter up to the role's step with floors left and entries left; with `withSweepAndPower`, also a climbed
+    /// chapter below the step, which can be swept, and an open one only where the role's power reaches its floor.
+    bool meirenChapterToDo(bool withSweepAndPower) const;
 
 private:
     void init() override;

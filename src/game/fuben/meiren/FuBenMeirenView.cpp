@@ -18,8 +18,6 @@
 namespace game {
 namespace {
 
-const FuBenPageRegistration<FuBenMeirenView> kFuBenMeirenViewPage(FuBenTab::kMeiRen);
-
 /// The dungeon that a sweep of the beauty tower is asked by; the server sweeps every chapter that it can.
 constexpr int kMeiRenSweepId = 301;
 /// Templates that the sweep's list keeps; more than it shows at once.

@@ -5,6 +5,10 @@
 
 namespace game {
 
+namespace SettlementType {
+inline constexpr int meirenFuben = 12;
+}  // namespace SettlementType
+
 class SettlementMeirenFubenView final : public SettlementRewardView {
 public:
     SettlementMeirenFubenView();

@@ -1,5 +1,7 @@
 #include "game/fuben/meiren2/FuBenMeiren2View.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "data/cfg/DungeonData.h"
@@ -13,6 +15,7 @@
 #include "game/fuben/FuBenLobbyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/info/FuBenJuqingInfoView.h"
+#include "game/fuben/jinjie/SettlementJinjieView.h"
 #include "game/fuben/meiren2/FuBenBuyView.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/tips/TipCtrl.h"
@@ -23,15 +26,32 @@
 namespace game {
 namespace {
 
-const FuBenPageRegistration<FuBenMeiren2View> kMeiren2Page(FuBenTab::kMeiRen2);
+/// A beauty-2 dungeon of the role's step with entries left.
+bool stepDungeonLeft() {
+    const int step = util::Tools::convertStep(MainRoleVo::instance ? MainRoleVo::instance->role_lev : 0);
+    return std::ranges::any_of(FuBenMainCtrl::rowsOfType(config::kBeauty2Dungeon), [&](const config::DungeonRow& row) {
+        const proto::FubenEnterCount* entry = FuBenMainCtrl::instance->getEnterDataById(row.id);
+        return util::Tools::convertStep(util::Tools::getCondValueByTag(row.conds, "lev")) == step && entry &&
+               entry->count > 0;
+    });
+}
 
-const FuBenKindRegistration kBeauty2({
-    .key = config::kBeauty2Dungeon,
-    .title = FuBenLobbyTexts::kBeauty2Title,
-    .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& { return addTemplate<FuBenJuqingInfoView>(holder); },
-    .wonScreen = SettlementType::jinjie,
-    .lobby = FuBenTab::kMeiRen2,
-});
+const FuBenKindWithLobby<FuBenMeiren2View> kBeauty2(
+    {
+        .key = config::kBeauty2Dungeon,
+        .title = FuBenLobbyTexts::kBeauty2Title,
+        .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& { return addTemplate<FuBenJuqingInfoView>(holder); },
+        .wonScreen = SettlementType::jinjie,
+        .lobby = FuBenTab::kMeiRen2,
+    },
+    {
+        // The last lobby tried opens whether or not it has something to do.
+        .order = 7,
+        .redDot = &stepDungeonLeft,
+        .offer = [] { return FuBenLobbyOffer::when(true); },
+        .redrawOn = {.counts = true, .level = true},
+    },
+    {BEAUTY_FUBEN_BTN, [](const FuBenMeiren2View& lobby) { return lobby.getMeirenBtn(); }});
 
 /// The jump that leads to this page; the tutorial waits for it.
 const OpenedView kMeiren2OwnJump{.kind = 1, .id = Value(56)};

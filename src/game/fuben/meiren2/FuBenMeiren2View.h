@@ -3,7 +3,10 @@
 // those of the day, with the purchase of one more. The step is read at each opening.
 #pragma once
 
+#include <string_view>
+
 #include "game/common/TabPage.h"
+#include "game/guide/GuideConst.h"
 #include "util/tools/CoverPicture.h"
 
 namespace config {
@@ -11,6 +14,13 @@ struct DungeonRow;
 }
 
 namespace game {
+
+namespace FuBenTab {
+inline constexpr std::string_view kMeiRen2 = "MeiRenFuben2";
+}  // namespace FuBenTab
+
+/// The beauty-2 dungeon's challenge button.
+inline constexpr GuideTarType BEAUTY_FUBEN_BTN{29};
 
 class FuBenBuyView;
 

@@ -2,13 +2,18 @@
 
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/DungeonTowerData.h"
+#include "data/cfg/GuideData.h"
+#include "engine/ui/Button.h"
 #include "game/GameEvent.h"
-#include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/pata/FuBenPataEvent.h"
 #include "game/fuben/pata/FuBenPataInfoView.h"
 #include "game/fuben/pata/FuBenPataTexts.h"
+#include "game/fuben/pata/FuBenPataView.h"
 #include "game/fuben/pata/SettlementPataView.h"
+#include "game/guide/GuideRegistration.h"
+#include "game/scene/livething/vo/MainRoleVo.h"
 #include "sys/EventManager.h"
 
 namespace game {
@@ -16,28 +21,38 @@ namespace {
 
 const sys::ModuleRegistration<FuBenPataCtrl> kFuBenPataCtrlModule("fubenTower");
 
-const FuBenKindWithScreen<SettlementPataView> kTower(SettlementType::pata,
-                                                     {
-                                                         .key = config::kTowerDungeon,
-                                                         .title = FuBenPataTexts::kTitle,
-                                                         .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& {
-                                                             auto& panel =
-                                                                 FuBenMainCtrl::instance->view<FuBenPataInfoView>();
-                                                             panel.setLayer(holder);
-                                                             panel.open();
-                                                             return panel;
-                                                         },
-                                                         .entering =
-                                                             [](FubenRecord& run) {
-                                                                 sys::fire(FBEvent::FB_TOWER_FLOOR_NEXT);
-                                                                 // The first floor of a climb leads on to the next, not
-                                                                 // back to the lobby.
-                                                                 if (FuBenMainCtrl::instance->getTowerCell() == 1)
-                                                                     run.showView = false;
-                                                             },
-                                                         .wonScreen = SettlementType::pata,
-                                                         .lobby = FuBenTab::kPata,
-                                                     });
+const FuBenKindWithLobby<FuBenPataView, SettlementPataView> kTower(
+    SettlementType::pata,
+    {
+        .key = config::kTowerDungeon,
+        .title = FuBenPataTexts::kTitle,
+        .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& {
+            auto& panel = FuBenMainCtrl::instance->view<FuBenPataInfoView>();
+            panel.setLayer(holder);
+            panel.open();
+            return panel;
+        },
+        .entering =
+            [](FubenRecord& run) {
+                sys::fire(FBEvent::FB_TOWER_FLOOR_NEXT);
+                // The first floor of a climb leads on to the next, not back to the lobby.
+                if (FuBenPataCtrl::instance->getTowerCell() == 1) run.showView = false;
+            },
+        .wonScreen = SettlementType::pata,
+        .lobby = FuBenTab::kPata,
+    },
+    {
+        .order = 3,
+        .redDot = [] { return FuBenPataCtrl::instance->towerFloorReachable(); },
+        .offer = [] { return FuBenLobbyOffer::when(FuBenPataCtrl::instance->towerFloorReachable()); },
+        .redrawOn = {.level = true},
+    },
+    {PATAFUBRN_FIRST_BTN, [](const FuBenPataView& lobby) -> engine::Node* { return &lobby.getFirstBtn(); }});
+
+const GuideLimitRegistration kNotThisTowerFloor(GuideLimitKind::NOT_THIS_TOWER_FLOOR,
+                                                [](const config::GuideLimit& limit) {
+                                                    return FuBenPataCtrl::instance->getTowerCell() != limit.value;
+                                                });
 
 }  // namespace
 
@@ -64,10 +79,18 @@ std::optional<int> FuBenPataCtrl::getTowerTurnDataByCell(int cell) const {
     return next == _towerTurnData.end() ? std::nullopt : std::optional(next->second);
 }
 
+bool FuBenPataCtrl::towerFloorReachable() const {
+    if (!_towerData || !MainRoleVo::instance) return false;
+    const auto& floors = config::DungeonTowerData.DATA1;
+    const size_t next = size_t{_towerData->cell} + 1;
+    if (next > floors.size()) return false;
+    const auto& floor = floors[next - 1];
+    return floor.need_lev <= MainRoleVo::instance->role_lev && floor.fc <= MainRoleVo::instance->role_fc;
+}
+
 void FuBenPataCtrl::fubenTowerData(const proto::U13517& record) {
-    FuBenMainCtrl& dungeons = *FuBenMainCtrl::instance;
-    dungeons.model()._towerData = record;
-    dungeons.checkRedPoint(FuBenTab::kPata);
+    _towerData = record;
+    FuBenMainCtrl::instance->checkRedPoint(FuBenTab::kPata);
     sys::fire(FBEvent::FB_TOWER_DATA_UPDATE);
 }
 

@@ -6,9 +6,9 @@
 #include "data/cfg/DungeonTowerData.h"
 #include "data/cfg/Lang.h"
 #include "game/common/GameItem.h"
-#include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/info/FuBenInfoTexts.h"
 #include "game/fuben/pata/FuBenPataCtrl.h"
+#include "game/fuben/pata/FuBenPataEvent.h"
 #include "util/layout/Placement.h"
 
 namespace game {
@@ -27,6 +27,14 @@ const config::DungeonTowerTables::Floor* fuBenPataInfoViewFloorOf(int cell) {
 void FuBenPataInfoView::init() {
     _uiPath = "src/data/ui/fuben/info/PataInfoView";
     FuBenInfoFrame::init();
+}
+
+void FuBenPataInfoView::openViewCallBack() {
+    FuBenInfoFrame::openViewCallBack();
+    listen(FBEvent::FB_TOWER_FLOOR_NEXT, [this] {
+        _isSetData = false;
+        hideInfo();
+    });
 }
 
 void FuBenPataInfoView::closeViewCallBack() {
@@ -49,8 +57,7 @@ void FuBenPataInfoView::showFloor(const FubenFightInfo& info) const {
     setText("cellText", fmt::format("{}", info.cell));
     fuben_info::showTargetName(*this, info);
     util::reflow(node("targetRow"));
-    const FuBenMainCtrl& ctrl = *FuBenMainCtrl::instance;
-    const proto::U13517* tower = ctrl.getTowerData();
+    const proto::U13517* tower = FuBenPataCtrl::instance->towerData();
     const int bestCell = tower ? tower->cell_his : 0;
     const auto* floor = fuBenPataInfoViewFloorOf(info.cell);
     // A floor that the tables lack promises nothing.

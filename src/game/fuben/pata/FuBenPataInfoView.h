@@ -12,6 +12,7 @@ public:
 
 private:
     void init() override;
+    void openViewCallBack() override;
     void closeViewCallBack() override;
     void showFloor(const FubenFightInfo& info) const;
     void showMilestone(int cell, int bestCell) const;

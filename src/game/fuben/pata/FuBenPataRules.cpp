@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "data/cfg/DungeonTowerData.h"
-#include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/pata/FuBenPataCtrl.h"
 
 namespace game::pata {
 
 proto::U13517 towerRecord() {
-    const proto::U13517* held = FuBenMainCtrl::instance->getTowerData();
+    const proto::U13517* held = FuBenPataCtrl::instance->towerData();
     return held ? *held : proto::U13517{};
 }
 

@@ -9,15 +9,13 @@
 #include "game/common/CommonCtrl.h"
 #include "game/common/CommonPower.h"
 #include "game/common/GameItem.h"
-#include "game/fuben/FBEvent.h"
-#include "game/fuben/FuBenLobbyGuideTargets.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/pata/FuBenPataBossItem.h"
 #include "game/fuben/pata/FuBenPataCtrl.h"
+#include "game/fuben/pata/FuBenPataEvent.h"
 #include "game/fuben/pata/FuBenPataListView.h"
 #include "game/fuben/pata/FuBenPataRules.h"
 #include "game/fuben/pata/FuBenPataTexts.h"
-#include "game/guide/GuideTargetCtrl.h"
 #include "game/rank/RankModel.h"
 #include "util/layout/Placement.h"
 #include "util/tools/RichTextTools.h"
@@ -25,12 +23,6 @@
 
 namespace game {
 namespace {
-
-const FuBenPageRegistration<FuBenPataView> kFuBenPataViewPage(FuBenTab::kPata);
-const GuideTargetRegistration kFirstChallenge(PATAFUBRN_FIRST_BTN, [](const Value&) -> engine::Node* {
-    const auto* lobby = FuBenMainCtrl::instance->shown<FuBenPataView>();
-    return lobby ? &lobby->getFirstBtn() : nullptr;
-});
 
 /// The jump that leads to this page; the tutorial waits for it.
 const OpenedView kFuBenPataViewOwnJump{.kind = 1, .id = Value(52)};

@@ -9,6 +9,7 @@
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenRecords.h"
 #include "game/fuben/ResultCountdown.h"
+#include "game/fuben/pata/FuBenPataCtrl.h"
 #include "game/fuben/pata/FuBenPataTexts.h"
 #include "game/guide/GuideTargetCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
@@ -53,13 +54,13 @@ void SettlementPataView::openViewCallBack() {
 void SettlementPataView::closeViewCallBack() {
     // At a restart the dungeons have gone before the result screens, and there is nothing to leave.
     if (!FuBenMainCtrl::instance || _left) return;
-    if (FuBenMainCtrl::instance->getTowerCell() == kLeavingCell) FuBenMainCtrl::instance->exitFuben();
+    if (FuBenPataCtrl::instance->getTowerCell() == kLeavingCell) FuBenMainCtrl::instance->exitFuben();
 }
 
 void SettlementPataView::countDown() {
     const int64_t own = defaultSeconds(_dungeonId);
     const bool goesOn = MapCtl::instance->isMapType(config::SceneType::DUNGEON) &&
-                        FuBenMainCtrl::instance->getTowerCell() != kLeavingCell;
+                        FuBenPataCtrl::instance->getTowerCell() != kLeavingCell;
     setVisible("nextBtn", goesOn);
     setVisible("exitBtn", goesOn);
     setVisible("sureBtn", !goesOn);
@@ -69,7 +70,7 @@ void SettlementPataView::countDown() {
 
 void SettlementPataView::continueFight() {
     const auto& floors = config::DungeonTowerData.DATA1;
-    const int cleared = FuBenMainCtrl::instance->getTowerCell();
+    const int cleared = FuBenPataCtrl::instance->getTowerCell();
     if (cleared + 1 >= std::ssize(floors)) return showNotice(FuBenPataTexts::kTopReached);
     const config::DungeonTowerTables::Floor& next = floors[static_cast<size_t>(cleared)];
     const int needed = next.conds.empty() ? 0 : next.conds.front().target_value;

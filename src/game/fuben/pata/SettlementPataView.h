@@ -15,6 +15,10 @@ class Node;
 
 namespace game {
 
+namespace SettlementType {
+inline constexpr int pata = 3;
+}  // namespace SettlementType
+
 class SettlementPataView final : public ViewWith<SettlementRecord> {
 public:
     /// The count closes on the tick that shows this.

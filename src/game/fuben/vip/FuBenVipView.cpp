@@ -10,6 +10,7 @@
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenTexts.h"
 #include "game/fuben/info/FuBenJuqingInfoView.h"
+#include "game/fuben/jinjie/SettlementJinjieView.h"
 #include "game/fuben/vip/FuBenVipItem.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "util/layout/Placement.h"
@@ -18,15 +19,26 @@
 namespace game {
 namespace {
 
-const FuBenPageRegistration<FuBenVipView> kFuBenVipViewPage(FuBenTab::kVip);
+/// The first VIP dungeon that the role's VIP level opens and that is not entered today.
+std::optional<int> openVipDungeon() {
+    const int vip = MainRoleVo::instance ? MainRoleVo::instance->vip_lev : 0;
+    return FuBenMainCtrl::instance->firstOpenDungeon(config::kVipDungeon, "vip", vip);
+}
 
-const FuBenKindRegistration kVip({
-    .key = config::kVipDungeon,
-    .title = FuBenTexts::kVipTitle,
-    .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& { return addTemplate<FuBenJuqingInfoView>(holder); },
-    .wonScreen = SettlementType::jinjie,
-    .lobby = FuBenTab::kVip,
-});
+const FuBenKindWithLobby<FuBenVipView> kVip(
+    {
+        .key = config::kVipDungeon,
+        .title = FuBenTexts::kVipTitle,
+        .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& { return addTemplate<FuBenJuqingInfoView>(holder); },
+        .wonScreen = SettlementType::jinjie,
+        .lobby = FuBenTab::kVip,
+    },
+    {
+        .order = 5,
+        .redDot = [] { return openVipDungeon().has_value(); },
+        .offer = [] { return FuBenLobbyOffer::of(openVipDungeon()); },
+        .redrawOn = {.counts = true, .level = true, .vip = true},
+    });
 
 /// The jump that leads to this page; the tutorial waits for it.
 const OpenedView kFuBenVipViewOwnJump{.kind = 1, .id = Value(54)};

@@ -5,6 +5,10 @@
 
 namespace game {
 
+namespace SettlementType {
+inline constexpr int marry = 14;
+}  // namespace SettlementType
+
 class SettlementMarryView final : public SettlementRewardView {
 public:
     SettlementMarryView();
