@@ -209,6 +209,34 @@ TEST_F(ArtKinds, AMedallionOfACreatureIsTheHeadOfItsFigure) {
     }
 }
 
+// An emblem of a kind that its template does not draw would leave its medallion or banner empty.
+TEST_F(ArtKinds, EveryEmblemIsAKindThatItsTemplateDraws) {
+    std::set<std::string> drawn;
+    const std::string& emblems = sources.read("art/templates/paint/emblem.svg");
+    for (size_t at = emblems.find("kind == '"); at != std::string::npos; at = emblems.find("kind == '", at + 1)) {
+        const size_t from = at + 9;
+        drawn.insert(emblems.substr(from, emblems.find('\'', from) - from));
+    }
+    EXPECT_GT(drawn.size(), 8u);
+    int checked = 0;
+    for (const char* folder : {"art/sheets/", "art/pictures/"}) {
+        for (const std::string& path : sources.list(folder, ".json")) {
+            std::vector<FrameRecipe> frames;
+            readFrameRecipes(sources, path, frames);
+            for (const FrameRecipe& frame : frames) {
+                const Terms terms = frame.arguments(templates.palette());
+                const auto emblem =
+                    terms.find(frame.settings.get("use", "").asString() == "paint/emblemIcon" ? "kind" : "emblem");
+                if (emblem == terms.end() || emblem->second.text().empty()) continue;
+                EXPECT_TRUE(drawn.contains(emblem->second.text()))
+                    << path << " " << frame.name << ": " << emblem->second.text();
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 20);
+}
+
 // The couple's child and toy are shown in their page's heads by the figure they stand as.
 TEST_F(ArtKinds, EachChildAndToysHeadIsDrawnFromTheFigureOfItsSkin) {
     const struct {

@@ -137,5 +137,27 @@ TEST_F(Likenesses, ASheetOfPortraitsIsDrawnAgainWhenItsFiguresOrTheirRigChange) 
     EXPECT_THAT(build(), ElementsAre("sheet heads"));
 }
 
+// A picture, such as a cover, may show a creature's head as a sheet's frame does.
+TEST_F(Likenesses, APictureThatNamesAFigureIsGivenItsHeadAndDrawnAgainWhenTheFigureChanges) {
+    std::vector<RecipeKind> kinds;
+    std::ranges::copy_if(registeredRecipeKinds(), std::back_inserter(kinds),
+                         [](const RecipeKind& kind) { return kind.name == "picture"; });
+    put("art/pictures/covers.json", R"({"frames": {"cover.png": {"use": "face", "figure": "monster/1"},
+        "plain.png": {"use": "dot"}}})");
+    const auto build = [&] {
+        std::vector<std::string> ran;
+        const auto result =
+            buildContent(root, kinds, [&](size_t, size_t, const std::string& job) { ran.push_back(job); });
+        EXPECT_THAT(result.errors, ElementsAre());
+        return ran;
+    };
+    EXPECT_EQ(build().size(), 2);
+    EXPECT_TRUE(std::filesystem::exists(root / "res/cover.png"));
+    EXPECT_THAT(build(), ElementsAre());
+    put("art/figures/beings.json", R"({"defaults": {"use": "body", "rows": 0}, "models": {
+        "monster/1": {"rig": "portrayed", "tone": "#0000ff"}}})");
+    EXPECT_THAT(build(), ElementsAre(HasSubstr("cover.png")));
+}
+
 }  // namespace
 }  // namespace content

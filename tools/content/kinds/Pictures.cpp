@@ -1,7 +1,9 @@
 // Each frame of a recipe in art/pictures/ becomes a file of its own, named by its path below res/: a ".png", a ".jpg",
-// or a ".csprite" whose one frame is "default". Digit fonts are such pictures.
+// or a ".csprite" whose one frame is "default". Digit fonts are such pictures. A picture may name a figure, as a
+// sheet's frame does, to draw its head.
 
 #include "content/build/Job.h"
+#include "content/figure/Likeness.h"
 #include "content/template/FrameRecipe.h"
 
 namespace content {
@@ -22,14 +24,16 @@ std::vector<Job> planPictures(Workspace& sources) {
     for (const FrameRecipe& picture : pictures) {
         jobs.push_back({picture.name, picture.settings.dump(), [picture](Workspace& workspace) {
                             const std::string path = "res/" + picture.name;
-                            workspace.write(path, encodePicture(path, picture.draw(Templates(workspace), 1)));
+                            std::vector<FrameRecipe> frames{picture};
+                            giveLikenesses(workspace, frames);
+                            workspace.write(path, encodePicture(path, frames.front().draw(Templates(workspace), 1)));
                         }});
     }
     return jobs;
 }
 
 [[maybe_unused]] const bool picturesRegistered =
-    registerRecipeKind({.name = "picture", .version = 2, .plan = planPictures});
+    registerRecipeKind({.name = "picture", .version = 3, .plan = planPictures});
 
 }  // namespace
 }  // namespace content
