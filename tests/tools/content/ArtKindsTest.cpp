@@ -224,9 +224,11 @@ TEST_F(ArtKinds, EveryEmblemIsAKindThatItsTemplateDraws) {
             std::vector<FrameRecipe> frames;
             readFrameRecipes(sources, path, frames);
             for (const FrameRecipe& frame : frames) {
+                // The templates that hand an emblem to paint/emblem; another template's `emblem` is its own.
+                const std::string use = frame.settings.get("use", "").asString();
+                if (use != "paint/emblemIcon" && use != "ui/round" && use != "scene/banner") continue;
                 const Terms terms = frame.arguments(templates.palette());
-                const auto emblem =
-                    terms.find(frame.settings.get("use", "").asString() == "paint/emblemIcon" ? "kind" : "emblem");
+                const auto emblem = terms.find(use == "paint/emblemIcon" ? "kind" : "emblem");
                 if (emblem == terms.end() || emblem->second.text().empty()) continue;
                 EXPECT_TRUE(drawn.contains(emblem->second.text()))
                     << path << " " << frame.name << ": " << emblem->second.text();
