@@ -31,10 +31,12 @@ void FuBenPataInfoView::init() {
 
 void FuBenPataInfoView::openViewCallBack() {
     FuBenInfoFrame::openViewCallBack();
-    listen(FBEvent::FB_TOWER_FLOOR_NEXT, [this] {
-        _isSetData = false;
-        hideInfo();
-    });
+    listen(FBEvent::FB_TOWER_FLOOR_NEXT, &FuBenPataInfoView::resetPataInfoView);
+}
+
+void FuBenPataInfoView::resetPataInfoView() {
+    _isSetData = false;
+    hideInfo();
 }
 
 void FuBenPataInfoView::closeViewCallBack() {

@@ -14,6 +14,8 @@ private:
     void init() override;
     void openViewCallBack() override;
     void closeViewCallBack() override;
+    /// Going on to the next floor: the panel draws the new floor's target afresh.
+    void resetPataInfoView();
     void showFloor(const FubenFightInfo& info) const;
     void showMilestone(int cell, int bestCell) const;
 
