@@ -204,6 +204,13 @@ TEST_F(DevServerLogin, OnlyTheClientThatLoggedInListsAndEntersAndEachTicketServe
     advance(301);
     EXPECT_FALSE(isLoginAccepted(signedLogin("alice1", late)));
 
+    // A name past the account's bound is looked for nowhere, even one that an earlier version let hold a ticket.
+    const std::string longest(AccountService::kMaxNameBytes, 'n');
+    for (const std::string& name : {longest, longest + "n"}) {
+        const std::string held = store().accounts.issueTicket(name, store().now());
+        EXPECT_EQ(isLoginAccepted(signedLogin(name, held)), name == longest) << name.size();
+    }
+
     // A client that shows the password, as the protocol first had it, still passes; a new password ends the proofs.
     EXPECT_EQ(refusal("login_role", roleCheck("secret")), 0);
     const Form change{

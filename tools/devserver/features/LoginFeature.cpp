@@ -2,6 +2,7 @@
 #include <array>
 
 #include "data/proto/proto_100.h"
+#include "devserver/account/AccountService.h"
 #include "devserver/account/ServerList.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/store/RoleNames.h"
@@ -42,8 +43,9 @@ class LoginFeature final : public GameFeature {
                 fmt::format("{}{}{}{}", login.timestamp, login.user_name, server().options().loginKey, ticket);
             return native::equalSecrets(login.sign, engine::md5(signText));
         };
-        if (session.stage() != Stage::Connected || std::abs(now - login.timestamp) > kMaxClockSkew ||
-            !server().store().accounts.spendTicket(login.user_name, now, isSignedWith)) {
+        // No account has a longer name, and none is looked for.
+        if (session.stage() != Stage::Connected || login.user_name.size() > AccountService::kMaxNameBytes ||
+            std::abs(now - login.timestamp) > kMaxClockSkew || !server().store().accounts.spendTicket(login.user_name, now, isSignedWith)) {
             return server().kick(session);
         }
         session.logIn(login.user_name);

@@ -82,6 +82,8 @@ private:
 
     /// The account's role on that server; the account is always among the signed fields.
     Role* roleOf(const Form& form) {
+        // No account has a longer name, and none is looked for.
+        if (form.get("account").size() > AccountService::kMaxNameBytes) return nullptr;
         const uint32_t srvId = engine::parseNumber<uint32_t>(form.get("srv_id")).value_or(0);
         for (Role* role : _game.gameServer().store().roles.ofAccount(form.get("account"))) {
             if (role->srvId == srvId) return role;
