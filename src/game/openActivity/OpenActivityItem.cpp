@@ -35,7 +35,7 @@ void OpenActivityItem::reset(OpeningPageRow row) {
 
     config::Gains cells(shown.row.gain.begin(),
                         shown.row.gain.begin() + std::min<size_t>(shown.row.gain.size(), kCells));
-    showRewardCells(*this, cells, {.keepPlaces = true});
+    showRewardCells(*this, cells, {.keepPlaces = true, .fullSizeCounts = true});
 }
 
 void OpenActivityItem::showGoal(Block shown) {

@@ -53,7 +53,7 @@ void SurfaceSprintActivityItem::reset(OpeningPageRow row) {
     button.setVisible(shown.state == OpeningRowState::kClaimable || shown.state == OpeningRowState::kShort);
     button.setEnabled(shown.state == OpeningRowState::kClaimable);
     setVisible("already_img", shown.state == OpeningRowState::kClaimed);
-    showRewardCells(*this, firstOf(shown.row.gain, kPanelCells), {.keepPlaces = true});
+    showRewardCells(*this, firstOf(shown.row.gain, kPanelCells), {.keepPlaces = true, .fullSizeCounts = true});
 }
 
 void SurfaceSprintActivityItem::onRewardClick() {
@@ -105,7 +105,7 @@ OpeningRows SurfaceSprintActivityView::getListData() const {
 void SurfaceSprintActivityView::updateFristInfo() {
     const std::optional<OpeningPageRow> first = getFristData();
     if (!first) return;
-    showRewardCells(*this, firstOf(first->row.gain, kPanelCells), {.keepPlaces = true});
+    showRewardCells(*this, firstOf(first->row.gain, kPanelCells), {.keepPlaces = true, .fullSizeCounts = true});
     _curTragetType = first->row.type;
     image("img").loadCSprite(kSheet, fmt::format("{}.png", first->row.type));
     if (const std::optional<int> rank = sprintRankType(first->row.type)) OpenActivityCtrl::sendRank(*rank, 1, 1);

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 #include "game/openActivity/OpenActivityConst.h"
 #include "game/openActivity/OpenActivityCtrl.h"
 #include "game/openActivity/OpenActivityEvent.h"
@@ -345,6 +346,38 @@ TEST_F(OpeningHall, ALongListKeepsSixRowWidgetsAndEachShowsOnlyItsOwnRow) {
     settle();
     EXPECT_EQ(textOf(row(12, "title_txt_2")), "目标11");
     EXPECT_FALSE(isShown(row(12, "item_3")));
+}
+
+TEST_F(OpeningHall, TheRewardsCountsOfTheSmallRowAndSprintCellsReadAtTheSizeOfAFullCells) {
+    config::Gains gains{{.base_id = 2, .num = 120}, {.base_id = 3, .num = 3000}};
+    auto& advance = config::edit(config::ActSrvData).advance;
+    advance = {{.base = ACT_ADVANCE, .id = 1, .day = 1, .type = 2001, .value = {60}, .desc = "目标", .gain = gains}};
+    auto& sprint = config::edit(config::ActSrvData).sprint;
+    sprint = {{.base = ACT_SURFACE_SPRINT, .id = 1, .day = 1, .type = 2504, .value = {1, 1}, .gain = gains},
+              {.base = ACT_SURFACE_SPRINT, .id = 2, .day = 1, .type = 2504, .value = {2, 2}, .gain = gains}};
+    list({ACT_ADVANCE, ACT_SURFACE_SPRINT});
+    receive(U30804{.id = ACT_ADVANCE, .now = 1});
+    receive(U30804{.id = ACT_SURFACE_SPRINT, .now = 1});
+    OpenActivityHallView& hall = openHall();
+    int counted = 0;
+    const auto expectFullSize = [&](const std::string& path) {
+        ASSERT_TRUE(isShown(path + "/number")) << path;
+        const engine::Node& cell = find(path);
+        const auto& number = find<engine::Text>(path + "/number");
+        ++counted;
+        EXPECT_LT(cell.getScale().x, 1) << path;
+        EXPECT_FLOAT_EQ(cell.getScale().x * number.getScale().x, 1) << path;
+    };
+    for (int index = 1; index <= 2; ++index) {
+        hall.selecteTab(index);
+        settle();
+        for (const int item : {1, 2}) {
+            const std::string cell = fmt::format("item_{}", item);
+            expectFullSize(row(1, cell));
+            if (hall.shownPage()->actId() == ACT_SURFACE_SPRINT) expectFullSize(fmt::format("{}/{}", kPage, cell));
+        }
+    }
+    EXPECT_EQ(counted, 6) << "the advancement's row, the sprint's first place and its row";
 }
 
 TEST_F(OpeningHall, TheSprintShowsTheFirstPlaceAndAsksForItsLeader) {
