@@ -281,7 +281,7 @@ TEST_F(ArtKinds, EveryThingThatARecipeNamesIsDrawn) {
     const int nothing = shapesOf("no such thing");
     // The templates that draw a thing of paint/hall, and the setting that names it.
     const std::map<std::string, std::string> namedBy{{"ui/round", "thing"},    {"ui/skill", "thing"},
-                                                     {"ui/item", "kind"},       {"ui/hallicon", "kind"},
+                                                     {"ui/item", "kind"},       {"ui/icon", "kind"},
                                                      {"ui/hallrays", "kind"},   {"scene/banner", "kind"}};
     std::vector<std::pair<std::string, std::string>> recipes{{"art/effects/welfare.json", "effects"}};
     for (const char* folder : {"art/sheets", "art/pictures"}) {
