@@ -251,9 +251,10 @@ TEST_F(ArtKinds, EveryHeadAPlayerMayTakeIsTheHeroInLooksOfItsOwn) {
     }
 }
 
-// The buttons, medallions, banners and icons name the thing that they draw: a kind that neither paint/hall nor the
-// items' template draws would leave its ring, cell or landscape empty, and a kind of paint/hall's own that it also
-// hands on to the items' template would be drawn twice, one over the other.
+// The buttons, medallions, banners and icons name the thing that they draw, and the skill icons their emblem: a kind
+// that neither paint/hall nor the items' template draws (nor paint/skill, for an emblem) would leave its ring, cell or
+// landscape empty, and a kind of paint/hall's own that it also hands on to the items' template would be drawn twice,
+// one over the other.
 TEST_F(ArtKinds, EveryThingThatARecipeNamesIsDrawn) {
     const std::string& things = sources.read("art/templates/paint/hall.svg");
     std::set<std::string> own, handedOn;
@@ -266,46 +267,52 @@ TEST_F(ArtKinds, EveryThingThatARecipeNamesIsDrawn) {
     EXPECT_GT(own.size(), 20U);
     EXPECT_EQ(own, handedOn);
 
-    // The shapes that it draws, besides the gradients that it defines for them.
-    std::map<std::string, int> shapes;
-    const auto shapesOf = [&](const std::string& kind) {
-        const auto known = shapes.find(kind);
+    // The shapes that a paint template draws for a kind, besides the gradients that it defines for them.
+    std::map<std::pair<std::string, std::string>, int> shapes;
+    const auto shapesOf = [&](const std::string& paint, const std::string& kind) {
+        const auto known = shapes.find({paint, kind});
         if (known != shapes.end()) return known->second;
-        const std::string svg = templates.expand("paint/hall", {{"kind", kind}, {"tone", "#808080"}}).svg;
+        const std::string svg = templates.expand(paint, {{"kind", kind}, {"tone", "#808080"}}).svg;
         int count = 0;
         for (const char* shape : {"<path", "<circle", "<ellipse", "<rect"}) {
             for (size_t at = svg.find(shape); at != std::string::npos; at = svg.find(shape, at + 1)) ++count;
         }
-        return shapes[kind] = count;
+        return shapes[{paint, kind}] = count;
     };
-    const int nothing = shapesOf("no such thing");
-    // The templates that draw a thing of paint/hall, and the setting that names it.
-    const std::map<std::string, std::string> namedBy{{"ui/round", "thing"},    {"ui/skill", "thing"},
-                                                     {"ui/item", "kind"},       {"ui/icon", "kind"},
-                                                     {"ui/hallrays", "kind"},   {"scene/banner", "kind"}};
+    // The templates that draw a thing or an emblem, the setting that names it and the template that paints it.
+    const struct {
+        std::string use, setting, paint;
+    } drawers[] = {{"ui/round", "thing", "paint/hall"},   {"ui/skill", "thing", "paint/hall"},
+                   {"ui/skill", "emblem", "paint/skill"}, {"ui/item", "kind", "paint/hall"},
+                   {"ui/icon", "kind", "paint/hall"},     {"ui/hallrays", "kind", "paint/hall"},
+                   {"scene/banner", "kind", "paint/hall"}};
     std::vector<std::pair<std::string, std::string>> recipes{{"art/effects/welfare.json", "effects"}};
     for (const char* folder : {"art/sheets", "art/pictures"}) {
         for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
             if (file.path().extension() == ".json") recipes.emplace_back(file.path().string(), "frames");
         }
     }
-    std::set<std::string> kinds, uses;
+    std::set<std::string> kinds;
+    std::set<std::pair<std::string, std::string>> named;
     for (const auto& [path, section] : recipes) {
         std::vector<FrameRecipe> frames;
         readFrameRecipes(sources, path, frames, section);
         for (const FrameRecipe& frame : frames) {
-            const auto use = namedBy.find(frame.settings.get("use", "").asString());
-            if (use == namedBy.end()) continue;
+            const std::string use = frame.settings.get("use", "").asString();
             const Terms arguments = frame.arguments(templates.palette());
-            const auto kind = arguments.find(use->second);
-            if (kind == arguments.end() || kind->second.text().empty()) continue;  // a head, a symbol or a glyph
-            EXPECT_GT(shapesOf(kind->second.text()), nothing) << frame.name << " of " << path;
-            kinds.insert(kind->second.text());
-            uses.insert(use->first);
+            for (const auto& drawer : drawers) {
+                if (drawer.use != use) continue;
+                const auto kind = arguments.find(drawer.setting);
+                if (kind == arguments.end() || kind->second.text().empty()) continue;  // a head, a symbol or a glyph
+                EXPECT_GT(shapesOf(drawer.paint, kind->second.text()), shapesOf(drawer.paint, "no such thing"))
+                    << frame.name << " of " << path << ": " << drawer.setting << " " << kind->second.text();
+                kinds.insert(kind->second.text());
+                named.insert({drawer.use, drawer.setting});
+            }
         }
     }
     EXPECT_GT(kinds.size(), 60U);
-    EXPECT_EQ(uses.size(), namedBy.size());
+    EXPECT_EQ(named.size(), std::size(drawers));
 }
 
 // The item icons are drawn as the things of this world they are, the worn pieces by their slot and the wares of the
