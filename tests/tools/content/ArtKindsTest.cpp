@@ -209,36 +209,6 @@ TEST_F(ArtKinds, AMedallionOfACreatureIsTheHeadOfItsFigure) {
     }
 }
 
-// An emblem of a kind that its template does not draw would leave its medallion or banner empty.
-TEST_F(ArtKinds, EveryEmblemIsAKindThatItsTemplateDraws) {
-    std::set<std::string> drawn;
-    const std::string& emblems = sources.read("art/templates/paint/emblem.svg");
-    for (size_t at = emblems.find("kind == '"); at != std::string::npos; at = emblems.find("kind == '", at + 1)) {
-        const size_t from = at + 9;
-        drawn.insert(emblems.substr(from, emblems.find('\'', from) - from));
-    }
-    EXPECT_GT(drawn.size(), 8u);
-    int checked = 0;
-    for (const char* folder : {"art/sheets/", "art/pictures/"}) {
-        for (const std::string& path : sources.list(folder, ".json")) {
-            std::vector<FrameRecipe> frames;
-            readFrameRecipes(sources, path, frames);
-            for (const FrameRecipe& frame : frames) {
-                // The templates that hand an emblem to paint/emblem; another template's `emblem` is its own.
-                const std::string use = frame.settings.get("use", "").asString();
-                if (use != "paint/emblemIcon" && use != "ui/round" && use != "scene/banner") continue;
-                const Terms terms = frame.arguments(templates.palette());
-                const auto emblem = terms.find(use == "paint/emblemIcon" ? "kind" : "emblem");
-                if (emblem == terms.end() || emblem->second.text().empty()) continue;
-                EXPECT_TRUE(drawn.contains(emblem->second.text()))
-                    << path << " " << frame.name << ": " << emblem->second.text();
-                ++checked;
-            }
-        }
-    }
-    EXPECT_GT(checked, 20);
-}
-
 // The couple's child and toy are shown in their page's heads by the figure they stand as.
 TEST_F(ArtKinds, EachChildAndToysHeadIsDrawnFromTheFigureOfItsSkin) {
     const struct {
@@ -281,38 +251,68 @@ TEST_F(ArtKinds, EveryHeadAPlayerMayTakeIsTheHeroInLooksOfItsOwn) {
     }
 }
 
-// The main screen's buttons and the halls' pictures name the thing that they draw: a kind that neither the halls'
-// things nor the items' draw would leave its button an empty ring.
-TEST_F(ArtKinds, EveryHallThingThatARecipeNamesIsDrawn) {
-    // The shapes that it draws, besides the gradients that it defines for them.
-    const auto shapesOf = [&](const std::string& kind) {
-        const std::string svg = templates.expand("paint/hall", {{"kind", kind}, {"tone", "#808080"}}).svg;
-        int shapes = 0;
-        for (const char* shape : {"<path", "<circle", "<ellipse", "<rect"}) {
-            for (size_t at = svg.find(shape); at != std::string::npos; at = svg.find(shape, at + 1)) ++shapes;
+// The buttons, medallions, banners and icons name the thing that they draw, and the skill icons their emblem: a kind
+// that neither paint/hall nor the items' template draws (nor paint/skill, for an emblem) would leave its ring, cell or
+// landscape empty, and a kind of paint/hall's own that it also hands on to the items' template would be drawn twice,
+// one over the other.
+TEST_F(ArtKinds, EveryThingThatARecipeNamesIsDrawn) {
+    const std::string& things = sources.read("art/templates/paint/hall.svg");
+    std::set<std::string> own, handedOn;
+    for (auto [mark, kinds] : {std::pair{"kind == '", &own}, std::pair{"kind != '", &handedOn}}) {
+        for (size_t at = things.find(mark); at != std::string::npos; at = things.find(mark, at + 1)) {
+            const size_t from = at + 9;
+            kinds->insert(things.substr(from, things.find('\'', from) - from));
         }
-        return shapes;
+    }
+    EXPECT_GT(own.size(), 20U);
+    EXPECT_EQ(own, handedOn);
+
+    // The shapes that a paint template draws for a kind, besides the gradients that it defines for them.
+    std::map<std::pair<std::string, std::string>, int> shapes;
+    const auto shapesOf = [&](const std::string& paint, const std::string& kind) {
+        const auto known = shapes.find({paint, kind});
+        if (known != shapes.end()) return known->second;
+        const std::string svg = templates.expand(paint, {{"kind", kind}, {"tone", "#808080"}}).svg;
+        int count = 0;
+        for (const char* shape : {"<path", "<circle", "<ellipse", "<rect"}) {
+            for (size_t at = svg.find(shape); at != std::string::npos; at = svg.find(shape, at + 1)) ++count;
+        }
+        return shapes[{paint, kind}] = count;
     };
-    const int nothing = shapesOf("no such thing");
+    // The templates that draw a thing or an emblem, the setting that names it and the template that paints it.
+    const struct {
+        std::string use, setting, paint;
+    } drawers[] = {{"ui/round", "thing", "paint/hall"},   {"ui/skill", "thing", "paint/hall"},
+                   {"ui/skill", "emblem", "paint/skill"}, {"ui/item", "kind", "paint/hall"},
+                   {"ui/icon", "kind", "paint/hall"},     {"ui/hallrays", "kind", "paint/hall"},
+                   {"scene/banner", "kind", "paint/hall"}};
     std::vector<std::pair<std::string, std::string>> recipes{{"art/effects/welfare.json", "effects"}};
-    for (const auto& file : std::filesystem::recursive_directory_iterator("art/sheets")) {
-        if (file.path().extension() == ".json") recipes.emplace_back(file.path().string(), "frames");
+    for (const char* folder : {"art/sheets", "art/pictures"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+            if (file.path().extension() == ".json") recipes.emplace_back(file.path().string(), "frames");
+        }
     }
     std::set<std::string> kinds;
+    std::set<std::pair<std::string, std::string>> named;
     for (const auto& [path, section] : recipes) {
         std::vector<FrameRecipe> frames;
         readFrameRecipes(sources, path, frames, section);
         for (const FrameRecipe& frame : frames) {
             const std::string use = frame.settings.get("use", "").asString();
-            if (!use.starts_with("ui/hall")) continue;
             const Terms arguments = frame.arguments(templates.palette());
-            const auto kind = arguments.find(use == "ui/hall" ? "thing" : "kind");
-            if (kind == arguments.end()) continue;  // a head of a figure
-            EXPECT_GT(shapesOf(kind->second.text()), nothing) << frame.name << " of " << path;
-            kinds.insert(kind->second.text());
+            for (const auto& drawer : drawers) {
+                if (drawer.use != use) continue;
+                const auto kind = arguments.find(drawer.setting);
+                if (kind == arguments.end() || kind->second.text().empty()) continue;  // a head, a symbol or a glyph
+                EXPECT_GT(shapesOf(drawer.paint, kind->second.text()), shapesOf(drawer.paint, "no such thing"))
+                    << frame.name << " of " << path << ": " << drawer.setting << " " << kind->second.text();
+                kinds.insert(kind->second.text());
+                named.insert({drawer.use, drawer.setting});
+            }
         }
     }
-    EXPECT_GT(kinds.size(), 40U);
+    EXPECT_GT(kinds.size(), 60U);
+    EXPECT_EQ(named.size(), std::size(drawers));
 }
 
 // The item icons are drawn as the things of this world they are, the worn pieces by their slot and the wares of the
