@@ -51,8 +51,6 @@ public:
     void joinMultiTeam();
     /// Null outside a dungeon.
     const FubenRecord* getCurFbData() const { return _curFbData ? &*_curFbData : nullptr; }
-    /// The name of the team dungeon of the role's step, as the bar shows it.
-    std::string teamDungeonName() const;
     /// A team that breaks up before its run takes the mark of the coming run with it.
     void dropComingTeamRun();
 

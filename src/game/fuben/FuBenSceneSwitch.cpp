@@ -9,11 +9,8 @@
 #include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/FuBenSceneView.h"
-#include "game/fuben/MultiFubenStep.h"
 #include "game/operate/OperateCtl.h"
-#include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
-#include "util/tools/Levels.h"
 
 namespace game {
 void FuBenMainCtrl::mainUIopen() {
@@ -60,12 +57,6 @@ void FuBenMainCtrl::leaveKind(const FubenRecord& record) {
     if (!kind) return;
     if (record.showView && !kind->lobby.empty()) openView(kind->lobby);
     if (kind->leave) kind->leave(record);
-}
-
-std::string FuBenMainCtrl::teamDungeonName() const {
-    const auto* row = multi_fuben::stepRow(MainRoleVo::instance ? MainRoleVo::instance->role_lev : 0);
-    const config::DungeonRow* dungeon = row ? getBaseDataById(row->dun_id) : nullptr;
-    return dungeon ? dungeon->name : std::string();
 }
 
 }  // namespace game

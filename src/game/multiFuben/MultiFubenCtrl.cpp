@@ -10,9 +10,9 @@
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
-#include "game/fuben/MultiFubenStep.h"
 #include "game/multiFuben/MultiFubenEvent.h"
 #include "game/multiFuben/MultiFubenSceneInfoView.h"
+#include "game/multiFuben/MultiFubenStep.h"
 #include "game/multiFuben/SettlementMultiFubenView.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "sys/EventManager.h"
@@ -28,7 +28,14 @@ const FuBenKindWithScreen<SettlementMultiFubenView> kTeamDungeon(
     SettlementType::multiFuben,
     {
         .key = config::kTeamDungeon,
-        .titleOf = [](const FubenRecord&) { return FuBenMainCtrl::instance->teamDungeonName(); },
+        // The team dungeon of the role's step, which the run's record does not name.
+        .titleOf =
+            [](const FubenRecord&) {
+                const auto* row = multi_fuben::stepRow(MainRoleVo::instance ? MainRoleVo::instance->role_lev : 0);
+                const config::DungeonRow* dungeon =
+                    row ? FuBenMainCtrl::instance->getBaseDataById(row->dun_id) : nullptr;
+                return dungeon ? dungeon->name : std::string();
+            },
         .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& {
             auto& panel = FuBenMainCtrl::instance->view<MultiFubenSceneInfoView>();
             panel.setLayer(holder);

@@ -15,7 +15,7 @@
 #include "game/common/CommonTexts.h"
 #include "game/common/RewardCells.h"
 #include "game/fuben/FuBenMainCtrl.h"
-#include "game/fuben/MultiFubenStep.h"
+#include "game/multiFuben/MultiFubenStep.h"
 #include "game/multiFuben/MultiFubenCtrl.h"
 #include "game/multiFuben/MultiFubenEvent.h"
 #include "game/multiFuben/MultiFubenRunTexts.h"

@@ -1,4 +1,5 @@
 #include "data/cfg/DungeonData.h"
+#include "data/cfg/DungeonMultiData.h"
 #include "data/cfg/Lang.h"
 #include "data/proto/proto_135.h"
 #include "data/proto/proto_210.h"
@@ -191,6 +192,7 @@ TEST_F(DungeonScene, EachKindComesBackToItsOwnLobby) {
 }
 
 TEST_F(DungeonScene, TheTeamDungeonIsNamedByTheServersAnswerAndItsGradeGoesWithTheRun) {
+    setAttr("role_lev", 250);  // step 2, which plays the third step's row
     ctrl().enterMultiFuben();
     EXPECT_TRUE(hasSent<proto::P21009>());
     receive(proto::U13518{.id = 201, .res = 1});
@@ -200,6 +202,7 @@ TEST_F(DungeonScene, TheTeamDungeonIsNamedByTheServersAnswerAndItsGradeGoesWithT
     ASSERT_NE(ctrl().getCurFbData(), nullptr);
     EXPECT_EQ(ctrl().getCurFbData()->id, 201);
     EXPECT_EQ(ctrl().getCurFbData()->type, config::kTeamDungeon);
+    EXPECT_EQ(textOf("fbNameText"), ctrl().getBaseDataById(config::DungeonMultiData.DATA1.at(300).dun_id)->name);
     ASSERT_NE(ctrl().getMultiGrade(), nullptr);
     // A team record during the run, as a team-mate's, leaves the run's record and its way back to the lobby.
     receive(proto::U21006{.rid = roleVo().id, .mems = {{.rid = roleVo().id, .name = roleVo().name}}});

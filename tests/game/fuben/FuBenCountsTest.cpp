@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/DungeonTowerData.h"
 #include "data/cfg/FunOpenData.h"
@@ -9,12 +12,15 @@
 #include "game/fuben/FBEvent.h"
 #include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenMainCtrl.h"
+#include "game/fuben/jinjie/FuBenJinjieView.h"
 #include "game/fuben/juqing/FuBenJuqingView.h"
 #include "game/fuben/meiren/FuBenMeirenCtrl.h"
+#include "game/fuben/meiren2/FuBenMeiren2View.h"
 #include "game/fuben/pata/FuBenPataCtrl.h"
 #include "game/fuben/vip/FuBenVipView.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
+#include "util/tools/Levels.h"
 
 namespace game {
 namespace {
@@ -219,6 +225,47 @@ TEST_F(DungeonCounts, LightsTheBeautyTowerForAClimbedChapterOnlyBelowTheRolesSte
     EXPECT_EQ(chapters({{301, 30, 20}, {302, 4, 30}}), true);                 // open, at step 2
     setAttr("role_fc", 10);
     EXPECT_EQ(chapters({{301, 30, 20}, {302, 4, 30}}), false);
+}
+
+// Each lobby's dot hangs on some of the role's numbers; a change of one of them lights the dot without new counts.
+TEST_F(DungeonCounts, LightsEachDotWhenTheRolesNumberThatItWaitsForIsReached) {
+    const auto lowest = [](int type, std::string_view label) {
+        int least = std::numeric_limits<int>::max();
+        for (const config::DungeonRow& row : FuBenMainCtrl::rowsOfType(type))
+            least = std::min(least, FuBenMainCtrl::getCond(row.conds, label));
+        return least;
+    };
+    const auto& firstFloor = config::DungeonTowerData.DATA1.front();
+    const config::DungeonRow& beauty2 = FuBenMainCtrl::rowsOfType(config::kBeauty2Dungeon).front();
+    const int beauty2Level = util::Tools::getCondValueByTag(beauty2.conds, "lev");
+    struct Case {
+        std::string_view tab;
+        std::string_view number;
+        int64_t below;
+        int64_t reached;
+    };
+    const Case cases[] = {
+        {FuBenTab::kJinjie, "role_lev", lowest(config::kAdvanceDungeon, "lev") - 1,
+         lowest(config::kAdvanceDungeon, "lev")},
+        {FuBenTab::kVip, "vip_lev", lowest(config::kVipDungeon, "vip") - 1, lowest(config::kVipDungeon, "vip")},
+        {FuBenTab::kPata, "role_lev", firstFloor.need_lev - 1, firstFloor.need_lev},
+        {FuBenTab::kMeiRen2, "role_lev", beauty2Level + 100, beauty2Level},  // the next step's dungeon is not open
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        setAttrs({{"role_lev", 1}, {"vip_lev", 0}, {"role_fc", firstFloor.fc}});
+        setAttr(c.number, c.below);
+        std::vector<FubenEnterCount> all;
+        for (const auto& [type, rows] : config::DungeonData.dungeon) {
+            for (const auto& row : rows) all.push_back(entry(row.id, row.id == beauty2.id ? 1 : 0));
+        }
+        counts(all);
+        receive(proto::U13517{.cell = 0, .cell_his = 0});
+        settle();
+        EXPECT_EQ(ctrl().isComplate(c.tab), false);
+        setAttr(c.number, c.reached);
+        EXPECT_EQ(ctrl().isComplate(c.tab), true);
+    }
 }
 
 TEST_F(DungeonCounts, GivesEachTabOfTheDungeonsALobbyOfItsOwnInAPlaceOfItsOwn) {

@@ -1,7 +1,7 @@
 #include "data/proto/proto_135.h"
 #include "data/proto/proto_210.h"
 #include "game/common/TabHost.h"
-#include "game/fuben/MultiFubenStep.h"
+#include "game/multiFuben/MultiFubenStep.h"
 #include "game/multiFuben/MultiFubenCtrl.h"
 #include "game/multiFuben/MultiFubenModel.h"
 #include "support/InGame.h"

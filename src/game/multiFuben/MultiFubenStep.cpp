@@ -1,4 +1,4 @@
-#include "game/fuben/MultiFubenStep.h"
+#include "game/multiFuben/MultiFubenStep.h"
 
 #include <algorithm>
 
