@@ -15,7 +15,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +24,7 @@
 #include "data/cfg/Records.h"
 #include "data/fields/Int64.h"
 #include "data/proto/proto_135.h"
+#include "devserver/features/KindsByType.h"
 
 namespace config {
 struct DungeonRow;
@@ -132,21 +132,7 @@ struct DungeonKind {
     std::function<std::optional<config::Gains>(GameServer&, Session& player, const config::DungeonRow& row)> sweep;
 };
 
-class DungeonKinds {
-public:
-    /// Null for a type that no file announces.
-    static const DungeonKind* find(int type);
-
-private:
-    friend struct DungeonKindRegistration;
-    static std::map<int, DungeonKind>& kinds();
-};
-
-struct DungeonKindRegistration {
-    explicit DungeonKindRegistration(DungeonKind kind) {
-        const int type = kind.type;
-        DungeonKinds::kinds().insert_or_assign(type, std::move(kind));
-    }
-};
+class DungeonKinds : public KindsByType<DungeonKind> {};
+using DungeonKindRegistration = DungeonKinds::Registration;
 
 }  // namespace devserver

@@ -4,16 +4,6 @@
 
 namespace devserver {
 
-std::map<int, OperatedKind>& OperatedKinds::kinds() {
-    static std::map<int, OperatedKind> all;
-    return all;
-}
-
-const OperatedKind* OperatedKinds::find(int type) {
-    const auto found = kinds().find(type);
-    return found == kinds().end() ? nullptr : &found->second;
-}
-
 const proto::U30891* OperatedKinds::findEvent(uint32_t actId) {
     const OperatedKind* kind = find(typeOfEvent(actId));
     if (!kind) return nullptr;

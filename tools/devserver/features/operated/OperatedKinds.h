@@ -16,6 +16,7 @@
 
 #include "data/cfg/Records.h"
 #include "data/proto/proto_308.h"
+#include "devserver/features/KindsByType.h"
 
 namespace devserver {
 
@@ -57,26 +58,14 @@ struct OperatedKind {
     std::function<void(GameServer&, Session&, const proto::P30820&)> claimMilestone;
 };
 
-class OperatedKinds {
+class OperatedKinds : public KindsByType<OperatedKind> {
 public:
-    /// Null for a type that no file announces.
-    static const OperatedKind* find(int type);
     /// How an event shows; null for one that no kind offers.
     static const proto::U30891* findEvent(uint32_t actId);
     /// Every event that some kind offers, by id.
     static std::vector<uint32_t> allEvents();
-
-private:
-    friend struct OperatedKindRegistration;
-    static std::map<int, OperatedKind>& kinds();
 };
-
-struct OperatedKindRegistration {
-    explicit OperatedKindRegistration(OperatedKind kind) {
-        const int type = kind.type;
-        OperatedKinds::kinds().insert_or_assign(type, std::move(kind));
-    }
-};
+using OperatedKindRegistration = OperatedKinds::Registration;
 
 inline constexpr int typeOfEvent(uint32_t actId) {
     return static_cast<int>(actId / 100);
