@@ -60,10 +60,10 @@ TEST_F(Hud, EveryFeatureRegistersItsPartsOnceUnderNamesThatAreKnown) {
     EXPECT_THAT(GuideTargetCtrl::registrationFaults(), IsEmpty());
     EXPECT_THAT(playerActionFaults(), IsEmpty());
     expectEveryKeyOnce<BossInfoPanelEntry, ForgeTabMaker, FuBenKind, FuncShowcase, GatherKindEntry, GiftOpener,
-                       FuBenLobby, GuideLimitDecider, GuideOperationRunner, HangVariant, ItemConditionCheck, ItemOpenerEntry,
-                       util::LayoutTemplate, MapKindRulesEntry, MarryActivityPanel, NoticeTipActionEntry,
-                       PlayerCircleEntry, RegisteredIconKind, SceneLogicMaker, SettlementScreen, StrongTarget,
-                       WelfareWindowOpener, TravelRuleEntry, NoticeLink, OperateKind, TabHostEntry>();
+                       FuBenLobby, GuideLimitDecider, GuideOperationRunner, HangVariant, ItemConditionCheck,
+                       ItemOpenerEntry, util::LayoutTemplate, MapKindRulesEntry, MarryActivityPanel,
+                       NoticeTipActionEntry, PlayerCircleEntry, RegisteredIconKind, SceneLogicMaker, SettlementScreen,
+                       StrongTarget, WelfareWindowOpener, TravelRuleEntry, NoticeLink, OperateKind, TabHostEntry>();
 
     for (const HudPanelEntry* panel : HudRegistry::panels()) {
         EXPECT_TRUE(view().getPanel<UITemplate>(panel->slot)) << panel->nodeName;

@@ -108,8 +108,8 @@ void GameItem::onFlush() {
 
 void GameItem::clearAllParts() {
     root().stopAllActions();
-    for (const std::string_view part :
-         {"arrow", "bg", "jb", "yx_plate", "yx_icon", "yx_star", "yx_num", "item", "tag", "sale_tag", "lock", "breakIcon"}) {
+    for (const std::string_view part : {"arrow", "bg", "jb", "yx_plate", "yx_icon", "yx_star", "yx_num", "item", "tag",
+                                        "sale_tag", "lock", "breakIcon"}) {
         setVisible(part, false);
     }
     image("empty").loadCSprite(kItemSheet, "item_frame_empty.png");

@@ -32,7 +32,8 @@ struct RewardCellsStyle {
     std::optional<CellBand> band;
     /// The cells stay where the layout puts them, for a row whose cells have fixed places beside its other parts.
     bool keepPlaces = false;
-    /// Each cell draws its count at the size of an unscaled cell's, for cells shown so small that theirs would not read.
+    /// Each cell draws its count at the size of an unscaled cell's, for cells shown so small that theirs would not
+    /// read.
     bool fullSizeCounts = false;
 };
 

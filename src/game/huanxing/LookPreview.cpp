@@ -26,8 +26,12 @@ const config::ChatFrameRow& bubbleRow(int id) {
     return row ? *row : config::ChatData.DATA3.at(config::kDefaultBubble);
 }
 
-float pointX(const std::optional<config::Point>& point) { return point ? static_cast<float>(point->x) : 0; }
-float pointY(const std::optional<config::Point>& point) { return point ? static_cast<float>(point->y) : 0; }
+float pointX(const std::optional<config::Point>& point) {
+    return point ? static_cast<float>(point->x) : 0;
+}
+float pointY(const std::optional<config::Point>& point) {
+    return point ? static_cast<float>(point->y) : 0;
+}
 
 }  // namespace
 

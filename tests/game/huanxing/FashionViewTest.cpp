@@ -307,7 +307,8 @@ TEST_F(FashionPage, EachGroupStandsItsFirstAppearanceInTheMiddle) {
             const engine::Node& stage = *find("FashionUI/Panel_1").getChildren().at(0);
             std::vector<const engine::ImageView*> pictures;
             for (const auto& child : stage.getChildren()) {
-                if (const auto* picture = dynamic_cast<const engine::ImageView*>(child.get())) pictures.push_back(picture);
+                if (const auto* picture = dynamic_cast<const engine::ImageView*>(child.get()))
+                    pictures.push_back(picture);
             }
             ASSERT_FALSE(pictures.empty()) << tab;
             const std::string sheet = sys::PathDefine::getUiAnimPath(look->res_xx).value();

@@ -45,7 +45,8 @@ class LoginFeature final : public GameFeature {
         };
         // No account has a longer name, and none is looked for.
         if (session.stage() != Stage::Connected || login.user_name.size() > AccountService::kMaxNameBytes ||
-            std::abs(now - login.timestamp) > kMaxClockSkew || !server().store().accounts.spendTicket(login.user_name, now, isSignedWith)) {
+            std::abs(now - login.timestamp) > kMaxClockSkew ||
+            !server().store().accounts.spendTicket(login.user_name, now, isSignedWith)) {
             return server().kick(session);
         }
         session.logIn(login.user_name);

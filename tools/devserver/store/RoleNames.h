@@ -12,8 +12,7 @@ inline constexpr std::string_view kForbiddenInNames = " \t\r\n<>{}[],.&'\"%~";
 
 /// Whole UTF-8, without the characters that names may not hold.
 inline bool hasOnlyNameCharacters(std::string_view name) {
-    return name.find_first_of(kForbiddenInNames) == std::string_view::npos &&
-           engine::isValidUtf8(name);
+    return name.find_first_of(kForbiddenInNames) == std::string_view::npos && engine::isValidUtf8(name);
 }
 
 }  // namespace devserver
