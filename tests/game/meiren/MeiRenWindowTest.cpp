@@ -11,9 +11,11 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/common/CommonCtrl.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/meiren/MeiRenCtrl.h"
 #include "support/InGame.h"
+#include "support/Ink.h"
 #include "support/Items.h"
 #include "util/tools/RedPoint.h"
 
@@ -118,6 +120,27 @@ TEST_F(BeautyWindow, AtTheTopOfAStageTheBreakthroughShowsItsChanceAndItsEffectOn
     EXPECT_TRUE(isShown("upgradeNode"));
     EXPECT_EQ(textOf("stage_step_num"), "2");
     EXPECT_EQ(find<engine::Sprite>("effImg").getPicture().getFrameName(), "breach_success.png");
+}
+
+TEST_F(BeautyWindow, TheCostCellStandsOnItsLabelsRowClearOfTheItemsName) {
+    struct Panel {
+        proto::MeiRenEntry entry;
+        std::string_view label, cell, name;
+    };
+    for (const Panel& panel : {Panel{beautyEntry(1, 1, 3), "Text_46", "item_upgrade", "text_item_upgrade_name"},
+                               Panel{beautyEntry(1, 1, 10), "Text_46_0", "item_break", "text_item_break_name"}}) {
+        list({panel.entry});
+        hold({{kMeiRenWindowLoveBean, 1}});
+        open(1);
+        const engine::Rect label = support::screenRectOf(find(panel.label));
+        const engine::Rect cell = support::screenRectOf(find(panel.cell));
+        const engine::Rect name = support::screenRectOf(find(panel.name));
+        EXPECT_NEAR(cell.center().y, label.center().y, 1) << panel.cell << " leaves the row of " << panel.label;
+        EXPECT_LT(cell.maxX(), name.minX()) << panel.cell << " covers " << panel.name;
+        EXPECT_GT(cell.minX(), label.maxX()) << panel.cell << " covers " << panel.label;
+        CommonCtrl::instance->cleanView();
+        settle();
+    }
 }
 
 TEST_F(BeautyWindow, EachGainStandsOnTheRowOfItsOwnLabel) {
