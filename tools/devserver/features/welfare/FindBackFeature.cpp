@@ -12,7 +12,7 @@
 namespace devserver {
 namespace {
 
-constexpr int kGold = 1;
+constexpr int kFindBackGold = 1;
 
 /// What one group gives back, and from which level it is open.
 struct Offer {
@@ -118,7 +118,7 @@ class FindBackFeature final : public GameFeature {
             const config::Gains some = findBackFeatureGainsOf(forGold ? offer->full : offer->part);
             gains.insert(gains.end(), some.begin(), some.end());
         }
-        const config::Losses cost = forGold ? config::Losses{{.base_id = kGold, .num = price}} : config::Losses{};
+        const config::Losses cost = forGold ? config::Losses{{.base_id = kFindBackGold, .num = price}} : config::Losses{};
         if (!BagFeature::hasRoom(player, gains, cost)) return player.notify(BagFeature::kNoRoom);
         BagFeature& bag = server().feature<BagFeature>();
         if (forGold && !bag.pay(player, cost)) return player.notify("元宝不足");
@@ -140,7 +140,7 @@ class FindBackFeature final : public GameFeature {
     }
 };
 
-const GameFeature::Registration<FindBackFeature> kRegistration;
+const GameFeature::Registration<FindBackFeature> kFindBackFeatureRegistration;
 
 }  // namespace
 }  // namespace devserver
