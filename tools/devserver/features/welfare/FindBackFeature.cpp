@@ -118,7 +118,8 @@ class FindBackFeature final : public GameFeature {
             const config::Gains some = findBackFeatureGainsOf(forGold ? offer->full : offer->part);
             gains.insert(gains.end(), some.begin(), some.end());
         }
-        const config::Losses cost = forGold ? config::Losses{{.base_id = kFindBackGold, .num = price}} : config::Losses{};
+        const config::Losses cost =
+            forGold ? config::Losses{{.base_id = kFindBackGold, .num = price}} : config::Losses{};
         if (!BagFeature::hasRoom(player, gains, cost)) return player.notify(BagFeature::kNoRoom);
         BagFeature& bag = server().feature<BagFeature>();
         if (forGold && !bag.pay(player, cost)) return player.notify("元宝不足");
