@@ -1,7 +1,6 @@
 #include "game/notice/NoticeTipCtrl.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "data/cfg/MiscData.h"
 #include "data/cfg/NoticeTipData.h"
@@ -10,7 +9,6 @@
 #include "game/notice/ActTipView.h"
 #include "game/notice/NoticeTipView.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
-#include "sys/Time.h"
 
 namespace game {
 namespace {
@@ -28,15 +26,6 @@ int lowestLevelFor(const std::string& key) {
 bool offersExpiredItem(const NoticeTipCommand& command) {
     const auto* item = std::get_if<ItemInfo>(&command.info);
     return command.type == PromptType::ITEM && item && item->isExpired();
-}
-
-/// The server time at which the copy that an item's prompt offers runs out, for one that does.
-std::optional<int64_t> expiryOf(const NoticeTipCommand& command) {
-    const auto* item = std::get_if<ItemInfo>(&command.info);
-    if (command.type != PromptType::ITEM || !item) return std::nullopt;
-    const auto lifetime = std::ranges::find(item->exattr, config::EXATTR_LIFT_TIME, &proto::ItemAttr::type);
-    if (lifetime == item->exattr.end()) return std::nullopt;
-    return lifetime->value;
 }
 
 }  // namespace
@@ -93,17 +82,6 @@ void NoticeTipCtrl::showNewest() {
     while (!_noticeQueue.empty() && offersExpiredItem(_noticeQueue.back())) _noticeQueue.pop_back();
     if (_noticeQueue.empty()) return view<NoticeTipView>().hide();
     view<NoticeTipView>().show(_noticeQueue.back());
-    passExpiredPrompt();
-}
-
-void NoticeTipCtrl::passExpiredPrompt() {
-    if (_noticeQueue.empty()) return;
-    if (offersExpiredItem(_noticeQueue.back())) return showNewest();
-    // One that is on show as its item runs out gives way too.
-    const std::optional<int64_t> ends = expiryOf(_noticeQueue.back());
-    if (!ends) return removeTimer(&NoticeTipCtrl::passExpiredPrompt);
-    const int64_t left = std::max<int64_t>(*ends - sys::Time::instance->getServerTime(), 1);
-    addTimer(static_cast<double>(left) * 1000, &NoticeTipCtrl::passExpiredPrompt);
 }
 
 }  // namespace game

@@ -30,8 +30,6 @@ public:
 private:
     void init() override;
     void showNewest();
-    /// Passes over the prompt on show once its item has run out; else waits for that again.
-    void passExpiredPrompt();
 
     std::vector<NoticeTipCommand> _noticeQueue;  ///< The newest last.
     std::set<std::string> _notShowArr;

@@ -255,14 +255,6 @@ TEST_F(Prompts, ATimedItemThatExpiredWhileItsPromptWaitedIsPassedOver) {
     advance(11);
     dismiss();
     EXPECT_EQ(shown(), "") << "nothing is left to show";
-
-    // One that is on show as its time runs out gives way to the one under it.
-    offer({ExteriorDan, 1});
-    offer({ITEM, kPurseItem, ItemInfo(itemEntry(4, kPurseItem, 1, {expiresIn(30)}))});
-    advance(29);
-    EXPECT_THAT(shown(), HasSubstr("小袋铜钱"));
-    advance(2);
-    EXPECT_THAT(shown(), HasSubstr("坐骑")) << "once the purse has run out on show";
 }
 
 TEST_F(Prompts, OneGiftIsUsedAndSeveralGoToTheGiftPanel) {
