@@ -219,6 +219,7 @@ TEST_F(TaskRuns, TheLastLineHandsInAndATalkWithoutLinesEndsAtOnce) {
     tasks().openStoryView(10027, row(10027).story);  // two lines, the first with a companion's figure
     settle();
     EXPECT_THAT(textOf("downBg"), testing::HasSubstr("青璃:"));
+    shot("companion");
     advance(10.1);
     EXPECT_THAT(handIns(), ElementsAre(10027));
 
