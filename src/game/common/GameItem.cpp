@@ -196,21 +196,28 @@ namespace {
 
 /// The width that the count may take across the cell, from its right edge, so that it never runs into its neighbour.
 constexpr float kGameItemCountRoom = 74;
-
-/// A count wider than the cell, such as "2000.8万/10000", is drawn smaller until it fits.
-void gameItemFitCount(engine::Text& label, float scale) {
-    const float width = label.getContentSize().width * scale;
-    label.setScale(width > kGameItemCountRoom ? scale * kGameItemCountRoom / width : scale);
-}
+/// Between the bound mark and a count that would reach it.
+constexpr float kGameItemLockGap = 1;
 
 }  // namespace
+
+void GameItem::fitCount() {
+    // A count wider than its room, such as "2000.8万/10000", is drawn smaller until it fits; beside the bound mark its
+    // room ends at the mark, which a count drawn at a full cell's size in a small cell would reach.
+    engine::Text& label = text("number");
+    const engine::Node& lock = node("lock");
+    const float room = lock.isVisible() ? label.getPosition().x - lock.getBoundingBox().maxX() - kGameItemLockGap
+                                        : kGameItemCountRoom;
+    const float width = label.getContentSize().width * _countScale;
+    label.setScale(width > room ? _countScale * room / width : _countScale);
+}
 
 void GameItem::setItemNumber(std::optional<int64_t> count, bool isStock) {
     engine::Text& label = text("number");
     label.setVisible(count && (_isShowZero || *count > 1));
     if (label.isVisible()) {
         label.setString(formatCount(*count));
-        gameItemFitCount(label, _countScale);
+        fitCount();
     }
     if (isStock && count) label.setTextColor(*count > 0 ? kInStockColor : kOutOfStockColor);
 }
@@ -219,7 +226,12 @@ void GameItem::setItemNumberString(std::string_view string) {
     engine::Text& label = text("number");
     label.setString(string);
     label.setVisible(true);
-    gameItemFitCount(label, _countScale);
+    fitCount();
+}
+
+void GameItem::setLock(bool show) {
+    setVisible("lock", show);
+    fitCount();
 }
 
 // Marks

@@ -72,8 +72,8 @@ public:
 
     // Marks
 
-    /// The bound mark.
-    void setLock(bool show) { setVisible("lock", show); }
+    /// The bound mark, which a count does not cover.
+    void setLock(bool show);
     /// The lock of a slot that is not open yet. A redraw leaves it, and the marks of `setCanOperate`.
     void setStoneLock(bool show);
     bool isLock() const { return _unopen && _unopen->isVisible(); }
@@ -129,6 +129,7 @@ private:
     void showFrame(std::string_view name, std::string_view frame);
     void pointArrow(bool isBetter);
     engine::Node& addMark(std::string_view frame, engine::Vec2 position);
+    void fitCount();
     void placeTip();
 
     std::optional<ItemRecord> _data;

@@ -24,6 +24,7 @@ std::vector<GameItem*> showRewards(engine::Node& box, const std::vector<ItemInfo
         root->setPosition(corner);
         corner.x += side + style.gap * shrink;
         auto& cell = getClass<GameItem>(*root);
+        if (style.fullSizeCounts) cell.setCountScale(GameItem::kSize / side);
         cell.setData(items[cells.size()]);
         cells.push_back(&cell);
     }

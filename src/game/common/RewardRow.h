@@ -13,6 +13,8 @@ struct RewardRowStyle {
 
     Align align = Align::Left;
     float gap = 10;
+    /// Each cell draws its count at the size of an unscaled cell's, as the named reward cells can.
+    bool fullSizeCounts = false;
 };
 
 /// The cells are as high as the box, and are reused by the next call. When they do not fit they shrink, unless the box

@@ -8,6 +8,11 @@ std::string NoticeTipCommand::key() const {
     return fmt::format("{}_{}", nameOf(type), value);
 }
 
+bool NoticeTipCommand::offersExpiredItem() const {
+    const auto* item = std::get_if<ItemInfo>(&info);
+    return type == PromptType::ITEM && item && item->isExpired();
+}
+
 std::string_view nameOf(PromptType type) {
     switch (type) {
         case PromptType::ITEM: return "ITEM";

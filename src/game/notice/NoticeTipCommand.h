@@ -50,6 +50,8 @@ struct NoticeTipCommand {
 
     /// As in "ITEM_3400001". Two commands with one key are the same prompt.
     std::string key() const;
+    /// An item's prompt whose copy has run out, so that the server would refuse to use it.
+    bool offersExpiredItem() const;
 };
 
 std::string_view nameOf(PromptType type);

@@ -22,12 +22,6 @@ int lowestLevelFor(const std::string& key) {
     return std::max(config::MiscData.DATA1.notice_tip_show_level.value, row ? row->show_lev : 0);
 }
 
-/// An item's prompt whose copy has expired since it was queued, and which the server would refuse to use.
-bool offersExpiredItem(const NoticeTipCommand& command) {
-    const auto* item = std::get_if<ItemInfo>(&command.info);
-    return command.type == PromptType::ITEM && item && item->isExpired();
-}
-
 }  // namespace
 
 void NoticeTipCtrl::init() {
@@ -79,7 +73,7 @@ void NoticeTipCtrl::showActTipsView(int actId) {
 
 void NoticeTipCtrl::showNewest() {
     // A prompt may wait under newer ones past its item's expiry.
-    while (!_noticeQueue.empty() && offersExpiredItem(_noticeQueue.back())) _noticeQueue.pop_back();
+    while (!_noticeQueue.empty() && _noticeQueue.back().offersExpiredItem()) _noticeQueue.pop_back();
     if (_noticeQueue.empty()) return view<NoticeTipView>().hide();
     view<NoticeTipView>().show(_noticeQueue.back());
 }

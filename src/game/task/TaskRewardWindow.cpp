@@ -31,7 +31,9 @@ void TaskRewardWindow::openViewCallBack() {
 }
 
 void TaskRewardWindow::updateItem() {
-    showRewards(node("itemNode"), _taskCfg->gains, {.align = RewardRowStyle::Align::Center, .gap = kCellGap});
+    // The cells stand at 0.7, where their counts would be too small to read.
+    showRewards(node("itemNode"), _taskCfg->gains,
+                {.align = RewardRowStyle::Align::Center, .gap = kCellGap, .fullSizeCounts = true});
 }
 
 void TaskRewardWindow::startCountdown(int64_t endTime) {

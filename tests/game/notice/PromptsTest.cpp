@@ -9,6 +9,7 @@
 #include "game/interface/InterfaceCtrl.h"
 #include "game/monopoly/MonopolyCtrl.h"
 #include "game/notice/NoticeTipCtrl.h"
+#include "sys/Time.h"
 
 namespace game {
 namespace {
@@ -255,6 +256,26 @@ TEST_F(Prompts, ATimedItemThatExpiredWhileItsPromptWaitedIsPassedOver) {
     advance(11);
     dismiss();
     EXPECT_EQ(shown(), "") << "nothing is left to show";
+}
+
+TEST_F(Prompts, APromptOnShowWhoseTimedItemRunsOutGivesWayToTheNext) {
+    // It goes by itself as the time runs out, and a tap on 使用 in the frame that it runs out sends nothing.
+    for (const bool tapsUse : {false, true}) {
+        offer({ExteriorDan, 1});
+        offer({ITEM, kPurseItem, ItemInfo(itemEntry(4, kPurseItem, 1, {expiresIn(30)}))});
+        advance(29);
+        ASSERT_THAT(shown(), HasSubstr("小袋铜钱"));
+        if (tapsUse) {
+            // The server's time moves on between two frames.
+            sys::Time::instance->setServerTime(sys::Time::instance->getServerTime() + 2);
+            tap("NoticeTipUI/useButton");
+        } else {
+            advance(2);
+        }
+        EXPECT_THAT(shown(), HasSubstr("坐骑")) << (tapsUse ? "once 使用 is tapped" : "once the purse has run out");
+        EXPECT_THAT(uses(), IsEmpty());
+        prompts().cleanCommand();
+    }
 }
 
 TEST_F(Prompts, OneGiftIsUsedAndSeveralGoToTheGiftPanel) {

@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "game/TaskEvent.h"
 #include "game/base/GameState.h"
 #include "game/chat/ChatCtrl.h"
@@ -124,6 +125,34 @@ TEST_F(TaskRuns, TheMainRewardWindowCountsDownAndHandsInOnce) {
     advance(0.6);
     EXPECT_THAT(handIns(), ElementsAre(kKill));
     EXPECT_FALSE(isOpen("TaskMainComplateUI"));
+}
+
+TEST_F(TaskRuns, TheRewardCountsReadAtAFullCellsSizeAndStayInsideTheirCells) {
+    // The cells stand at 0.7; a count too wide for its room at full size, from the cell's edge or its bound mark,
+    // shrinks to fit it.
+    config::edit(config::TaskData).DATA1[kKill].gains = {
+        {.base_id = 3, .bind = 1, .num = 3559}, {.base_id = 20, .bind = 1, .num = 400}, {.base_id = 20, .num = 99999}};
+    tasks().showTaskMainComplateView(row(kKill));
+    settle();
+    shot("counts");
+    const auto onScreen = [](const engine::Node& node) {
+        return node.getNodeToScreen().bounds({{}, node.getContentSize()});
+    };
+    const auto& cells = find("TaskMainComplateUI/itemNode").getChildren();
+    ASSERT_EQ(cells.size(), 3u);
+    for (const auto& cell : cells) {
+        const auto& number = engine::checkedCast<engine::Text>(*cell->findChild("number"));
+        const std::string count = number.getString();
+        ASSERT_TRUE(number.isVisible()) << count;
+        const float drawnAt = cell->getScale().x * number.getScale().x;
+        if (count == "400") EXPECT_FLOAT_EQ(drawnAt, 1);
+        EXPECT_GT(drawnAt, cell->getScale().x * 1.2f) << count;
+        const engine::Rect box = onScreen(*cell);
+        const engine::Rect drawn = onScreen(number);
+        EXPECT_LE(drawn.maxX(), box.maxX()) << count;
+        const engine::Node& lock = *cell->findChild("lock");
+        EXPECT_GE(drawn.minX(), lock.isVisible() ? onScreen(lock).maxX() : box.minX()) << count;
+    }
 }
 
 TEST_F(TaskRuns, TheRewardWindowStandsClearOfTheQuickUsePrompt) {

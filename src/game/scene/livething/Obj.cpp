@@ -91,9 +91,10 @@ void Obj::setPixelPos(Vec2 pos, NodeMove node) {
 void Obj::setLayerPos(Vec2 pos, NodeMove node) {
     _pixelPos = wholePixels(pos);
     _gridPos = GridPos::ofPixel(_pixelPos);
+    // The depth follows the place, also where a dash or a push moves the node there by itself.
+    _isChangePos = true;
     if (node == NodeMove::Keep) return;
     _layer->setPosition(pos);
-    _isChangePos = true;
 }
 
 void Obj::updateVoPos() {

@@ -129,6 +129,20 @@ TEST_F(Fighting, APushWaitsMovesTheMonsterAndShowsThePlayersBlow) {
     }
 }
 
+TEST_F(Fighting, AFigureThatDashedOrWasPushedIsDrawnByWhereItEnds) {
+    // As after a walk, so that one that dashed or was pushed past an NPC is drawn in front of it or behind it by
+    // where it stands.
+    LivethingObj& monster = addMonster(kMonster, {400, -160});
+    role().doAttack({kDash, 1, monster}, true);
+    runUntil([] { return role().isStand(); });
+    monster.doInjured({.skillId = kSlash, .attacker = role(), .needMove = true, .tarPos = kStartPos + Vec2{500, 120}});
+    advance(2);
+    for (const LivethingObj* figure : {static_cast<LivethingObj*>(&role()), &monster}) {
+        ASSERT_NE(figure->getPixelPos().y, kStartPos.y) << "it has moved across rows";
+        EXPECT_EQ(figure->getLayer().getLocalZOrder(), MaxZ - static_cast<int>(figure->getPixelPos().y));
+    }
+}
+
 TEST_F(Fighting, TheMonstersKindDecidesWhichBlowsMoveIt) {
     const struct {
         int etype;
