@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "data/cfg/LevStepData.h"
@@ -91,6 +93,19 @@ TEST_F(BeautyWindow, OpenedWithoutABeautyItSelectsTheFirstWithSomethingToDoAndAc
     EXPECT_TRUE(model().isPlaying());
     auto& name = engine::checkedCast<engine::Text>(*cell(3).findChild("Text"));
     EXPECT_EQ(name.getTextColor(), (engine::Color{255, 255, 255, 255})) << "her name turns white";
+}
+
+// Each stands in a figure of her own, grey until she is owned: none wears another's skeleton, and every one is built.
+TEST_F(BeautyWindow, EachBeautyStandsInAFigureOfHerOwn) {
+    list({beautyEntry(2, 1, 0), beautyEntry(4, 1, 0), beautyEntry(6, 1, 0), beautyEntry(8, 1, 0), beautyEntry(10, 1, 0)});
+    std::set<std::string> skeletons;
+    for (const auto& [id, row] : config::LevStepData.DATA7) {
+        open(id);
+        EXPECT_EQ(model().isGrey(), id % 2 == 1) << row.name;
+        EXPECT_TRUE(skeletons.insert(row.model_id).second) << row.name << " wears " << row.model_id;
+        shot(fmt::format("beauty{}", id));
+    }
+    EXPECT_EQ(skeletons.size(), 10);
 }
 
 TEST_F(BeautyWindow, TheLookOutShowsTheBeautyRebirthsPreviewOfHerLine) {

@@ -60,7 +60,11 @@ DrawnFrame FrameRecipe::draw(const Templates& templates, float density) const {
 
 void readFrameRecipes(Workspace& workspace, const std::string& path, std::vector<FrameRecipe>& frames,
                       std::string_view section) {
-    const Json recipe = workspace.readJson(path);
+    readFrameRecipes(workspace.readJson(path), path, frames, section);
+}
+
+void readFrameRecipes(const Json& recipe, const std::string& path, std::vector<FrameRecipe>& frames,
+                      std::string_view section) {
     const Json defaults = recipe.get("defaults");
     const auto& entries = withContext(
         path, [&]() -> auto& { return recipe.at(section).asObject(); });

@@ -27,6 +27,9 @@ struct FrameRecipe {
 /// be "like" any that is already in `frames`. Recipes that list whole animations in the same way name their `section`.
 void readFrameRecipes(Workspace& workspace, const std::string& path, std::vector<FrameRecipe>& frames,
                       std::string_view section = "frames");
+/// The same for a recipe that is already read, or put together from several; `source` names it in errors.
+void readFrameRecipes(const engine::Json& recipe, const std::string& source, std::vector<FrameRecipe>& frames,
+                      std::string_view section = "frames");
 
 /// A number or flag as it is, and a text with its expressions worked out.
 Term toTerm(const engine::Json& value, const Names& names);
