@@ -15,7 +15,8 @@ namespace support {
 /// The node's rectangle on the screen.
 engine::Rect screenRectOf(const engine::Node& node);
 
-/// What the visible sprites below the node, and the node itself, draw, on the screen; none while nothing draws.
+/// What the visible sprites and pictures below the node, and the node itself, draw, on the screen; none while nothing
+/// draws.
 std::optional<engine::Rect> inkOf(const engine::Node& node);
 
 }  // namespace support

@@ -57,7 +57,8 @@ void AdvancedSuccessView::openViewCallBack() {
     engine::Text& name = text("nameText");
     name.setString(util::Tools::getVerticalName(d.name));
     name.setTextColor(util::ColorTools::ConvertHexToRGB(util::ColorTools::GetColorByQuantity(d.color)));
-    util::Tools::showStepNumerals(node("stageNum"), d.step);
+    util::Tools::showStepNumerals(node("stageNum"), d.step, util::Tools::StepGlyphRule::SPOKEN,
+                                  util::Tools::StepColumnAlign::FOOT);
     nested<CommonPower>("power").setNum(d.oldPower, {.added = d.power - d.oldPower});
     showAttrs();
     showRewards();

@@ -253,7 +253,8 @@ void ExteriorView::showSkin(const SkinPreview& preview) {
 }
 
 void ExteriorView::showStep(std::string_view column, std::string_view mark, int step) {
-    util::Tools::showStepNumerals(node(column), step);
+    util::Tools::showStepNumerals(node(column), step, util::Tools::StepGlyphRule::SPOKEN,
+                                  util::Tools::StepColumnAlign::FOOT);
     setVisible(mark, step > 0);
 }
 

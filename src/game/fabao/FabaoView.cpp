@@ -188,7 +188,8 @@ void FabaoView::showAttributes() {
 void FabaoView::showStep() {
     const proto::FaqiRecord* record = fabao().getMsg(_curId);
     const int step = record ? record->step : 1;
-    util::Tools::showStepNumerals(node("step"), step, util::Tools::StepGlyphRule::TENS_THEN_UNITS);
+    util::Tools::showStepNumerals(node("step"), step, util::Tools::StepGlyphRule::TENS_THEN_UNITS,
+                                  util::Tools::StepColumnAlign::FOOT);
     setText("stepTxt", config::lang.format(FabaoTexts::kStepBonus, util::Tools::ConvertNumberToText(step)));
     const config::FaqiStar* stepRow = fabao().getData(_curId, step, 0);
     if (_richTxt) _richTxt->reset(stepRow ? stepRow->step_desc : std::string());

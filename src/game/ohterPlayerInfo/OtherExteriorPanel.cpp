@@ -112,7 +112,8 @@ void OtherExteriorPanel::showLook(const OtherLine& line) {
     name.setString(util::Tools::getVerticalName(line.stageRow->name));
     name.setTextColor(util::ColorTools::ConvertHexToRGB(util::ColorTools::GetColorByQuantity(line.stageRow->color)));
     name.setVisible(true);
-    util::Tools::showStepNumerals(node("stageNum"), line.stage);
+    util::Tools::showStepNumerals(node("stageNum"), line.stage, util::Tools::StepGlyphRule::SPOKEN,
+                                  util::Tools::StepColumnAlign::FOOT);
     setVisible("stageImage", true);
     _model.show(node("showNode"), line.record.skin_id, line.line.row->model_path);
 }

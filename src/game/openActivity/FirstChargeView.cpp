@@ -214,7 +214,8 @@ void FirstChargeView::showNamePlate(const config::FirstChargeRow& row) {
     }
     setVisible("name_mc_2", true);
     setText("show_name_txt_2", row.show_name.text);
-    util::Tools::showStepNumerals(node("steps_num"), step);
+    util::Tools::showStepNumerals(node("steps_num"), step, util::Tools::StepGlyphRule::SPOKEN,
+                                  util::Tools::StepColumnAlign::FOOT);
 }
 
 void FirstChargeView::showFigure(const config::FirstChargeRow& row) {

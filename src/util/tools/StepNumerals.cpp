@@ -32,12 +32,14 @@ std::vector<std::string> getStepNumerals(int64_t step, StepGlyphRule rule) {
     return glyphs;
 }
 
-void showStepNumerals(engine::Node& column, int64_t step, StepGlyphRule rule) {
+void showStepNumerals(engine::Node& column, int64_t step, StepGlyphRule rule, StepColumnAlign align) {
     column.removeAllChildren();
     const std::vector<std::string> glyphs = getStepNumerals(step, rule);
     const float height = glyphs.size() == 1 ? kSingleHeight : kStackedHeight;
     const engine::Size room = column.getContentSize();
-    float y = room.height / 2 + height * static_cast<float>(glyphs.size()) / 2 - height / 2;
+    const float stack = height * static_cast<float>(glyphs.size());
+    const float bottom = align == StepColumnAlign::FOOT ? 0 : (room.height - stack) / 2;
+    float y = bottom + stack - height / 2;
     for (const std::string& frame : glyphs) {
         auto& sprite = column.add<engine::Sprite>(kStepSheet, frame);
         const float drawn = sprite.getContentSize().height;

@@ -32,9 +32,19 @@ enum class StepGlyphRule {
 /// below 1 and above `kMostStepNumerals`.
 std::vector<std::string> getStepNumerals(int64_t step, StepGlyphRule rule = StepGlyphRule::SPOKEN);
 
-/// Puts the glyphs of a step into `column`, in place of those it held, one under the other about its middle. A lone
-/// glyph is `kSingleHeight` high, each of several `kStackedHeight`. A step without glyphs leaves the column empty.
-void showStepNumerals(engine::Node& column, int64_t step, StepGlyphRule rule = StepGlyphRule::SPOKEN);
+/// Where the glyphs of a step stand in their column.
+enum class StepColumnAlign {
+    /// About its middle.
+    MIDDLE,
+    /// On its foot, the last glyph at its bottom: for a column over the step mark "jie.png", which the glyphs then
+    /// meet however many they are.
+    FOOT,
+};
+
+/// Puts the glyphs of a step into `column`, in place of those it held, one under the other as `align` stands them. A
+/// lone glyph is `kSingleHeight` high, each of several `kStackedHeight`. A step without glyphs leaves the column empty.
+void showStepNumerals(engine::Node& column, int64_t step, StepGlyphRule rule = StepGlyphRule::SPOKEN,
+                      StepColumnAlign align = StepColumnAlign::MIDDLE);
 inline constexpr float kSingleHeight = 30;
 inline constexpr float kStackedHeight = 24;
 

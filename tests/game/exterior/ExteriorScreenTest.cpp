@@ -19,6 +19,7 @@
 #include "game/guide/GuideTargetCtrl.h"
 #include "game/interface/InterfaceCtrl.h"
 #include "support/InGame.h"
+#include "support/Ink.h"
 #include "support/Items.h"
 #include "sys/Time.h"
 #include "util/tools/NameText.h"
@@ -166,6 +167,28 @@ TEST_F(AdvancementScreen, AnExpiringBlessingCountsDownEachSecondAndThenSaysItLas
     advance(1);
     EXPECT_EQ(textOf("barTips"), config::lang[kBlessingLasts]) << "no expiry running on a step that has one";
     EXPECT_TRUE(isShown("barTips"));
+}
+
+TEST_F(AdvancementScreen, TheStepsGlyphsStandOnItsMarkHoweverManyTheyAre) {
+    // The line's own step, and the popup of a step gained, which opening at a higher step brings.
+    for (const int step : {1, 7, 11}) {
+        open(kExteriorScreenMount, step, 2001);
+        bless(kExteriorScreenMount, 0);
+        for (const char* window : {"ExteriorUI", "AdvancedSuccess"}) {
+            if (!isOpen(window)) continue;
+            const engine::Node& column = find(fmt::format("{}/stageNum", window));
+            runUntil([&] { return support::inkOf(find(fmt::format("{}/stageImage", window))).has_value(); });
+            ASSERT_GT(column.getChildrenCount(), 0u) << window << " step " << step;
+            const float foot = support::screenRectOf(*column.getChildren().back()).minY();
+            const float mark = support::inkOf(find(fmt::format("{}/stageImage", window)))->maxY();
+            EXPECT_GE(foot, mark) << window << " step " << step << ": the glyphs reach over the mark";
+            EXPECT_LE(foot - mark, 6) << window << " step " << step << ": the glyphs stand apart from the mark";
+        }
+        shot(fmt::format("step{}", step));
+        screen().close();
+        advance(11);  // the popup closes itself
+        settle();
+    }
 }
 
 TEST_F(AdvancementScreen, BrowsingPreviewsOneStepAheadWithItsGainsAndWearsTheStepsBelow) {

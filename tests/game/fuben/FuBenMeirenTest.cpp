@@ -17,6 +17,7 @@
 #include "game/fuben/meiren/MeiRenChapterView.h"
 #include "game/fuben/meiren/MeiRenPoint.h"
 #include "support/Finger.h"
+#include "support/Ink.h"
 #include "support/InGame.h"
 #include "sys/CSpriteManager.h"
 #include "util/tools/RedPoint.h"
@@ -291,6 +292,22 @@ TEST_F(BeautyTower, ABossPointShowsItsFloorsOwnRewardsClearedOrNot) {
     EXPECT_FALSE(isShown("MeiRenBossRewardUI/item_1"));
     tap("MeiRenBossRewardUI/Button_15");
     EXPECT_FALSE(isOpen("MeiRenBossRewardUI"));
+}
+
+TEST_F(BeautyTower, TheRollersAtRestCoverNoPointOfThePath) {
+    open();
+    climbs({{0, 0}});
+    runUntil([&] { return support::inkOf(find("scroll1")).has_value(); });
+    shot("rollers");
+    for (const char* roller : {"scroll1", "scroll2"}) {
+        const std::optional<engine::Rect> rod = support::inkOf(find(roller));
+        ASSERT_TRUE(rod) << roller;
+        for (int point = 1; point <= meiren::kPoints; ++point) {
+            const std::optional<engine::Rect> ink = support::inkOf(page().point(point).button("btn_1"));
+            ASSERT_TRUE(ink) << point;
+            EXPECT_FALSE(rod->intersects(*ink)) << roller << " covers point " << point;
+        }
+    }
 }
 
 TEST(BeautyTowerPoints, EachFloorHasItsPoint) {
