@@ -243,10 +243,13 @@ TEST_F(ServerTeams, MadeUpPlayersLeadTeamsNearbyAndJoinWhenInvited) {
     EXPECT_THAT(lastNotice(ann), HasSubstr(fmt::format("你已加入{}的队伍", near.teams[2].name)));
     ann.send(P15306{});
     const U15307 players = ann.take<U15307>();
-    ASSERT_FALSE(players.roles.empty());
-    ann.send(P15314{.rid = players.roles.front().rid});
+    // The wandering players, who are sessions of their own, are listed too.
+    const auto madeUp = std::ranges::find_if(
+        players.roles, [&](const NearPlayer& each) { return server().findPlayer(each.rid) == nullptr; });
+    ASSERT_NE(madeUp, players.roles.end());
+    ann.send(P15314{.rid = madeUp->rid});
     EXPECT_EQ(ann.take<U15303>().members.size(), 3u);
-    EXPECT_THAT(lastNotice(ann), HasSubstr(fmt::format("{}加入了队伍", players.roles.front().name)))
+    EXPECT_THAT(lastNotice(ann), HasSubstr(fmt::format("{}加入了队伍", madeUp->name)))
         << "a made-up player that joins at once is told as a player is";
 }
 
