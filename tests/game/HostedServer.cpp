@@ -98,8 +98,8 @@ void HostedServer::start(Options options) {
     _store.emplace(
         _folder.path(), [&clock, offset] { return offset + clock.monotonicSeconds(); }, 0,
         [&clock](int64_t time) { return clock.utcOffset(time); });
-    _game.emplace(*_store, devserver::GameServer::Options{
-                               .loginKey = settings.get("LoginKey"), .veteran = true, .gm = options.gameMaster});
+    _options = options;
+    restartGame();
     _accounts.emplace(*_store, devserver::AccountService::Options{
                                    .webKey = settings.get("WebKey"), .gameHost = "game.test", .gamePort = 9000});
     _client.afterEachFrame = [this] { _game->tick(); };
@@ -127,6 +127,14 @@ void HostedServer::start(Options options) {
         return clip ? engine::HttpResponse{.status = engine::HttpResponse::kOk, .body = *clip}
                     : engine::HttpResponse{.status = 404};
     });
+}
+
+void HostedServer::restartGame() {
+    _game.reset();
+    _game.emplace(*_store, devserver::GameServer::Options{.loginKey = _client.settings.get("LoginKey"),
+                                                          .bots = _options.bots,
+                                                          .veteran = true,
+                                                          .gm = _options.gameMaster});
 }
 
 devserver::Session* HostedServer::session() const {

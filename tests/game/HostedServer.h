@@ -23,11 +23,15 @@ public:
 
     struct Options {
         bool gameMaster = false;  ///< Takes the game master's commands from every account.
+        size_t bots = 0;          ///< The wandering players of `--bots`.
     };
 
     /// Opens the server once the client has booted, since the server reads the tables that the client loads.
     void start(Options options);
     void start() { start(Options{}); }
+    /// Stops the game server, which lets every session go as a stopped server does, and starts it anew on the same
+    /// data: what it kept only in memory is gone.
+    void restartGame();
 
     devserver::GameServer& game() { return *_game; }
     devserver::Store& store() { return *_store; }
@@ -53,6 +57,7 @@ private:
     std::optional<devserver::AccountService> _accounts;
     std::optional<devserver::VoiceClips> _voice;
     Peer* _peer = nullptr;
+    Options _options;
 };
 
 }  // namespace game

@@ -36,7 +36,10 @@ void BossMainCtrl::mainUIopen() {
     if (!scene) return;
     if (const std::optional<BossType> kind = bossTypeOf(scene->type)) return enterBossScene(*kind);
     _sceneKind.reset();
-    if (scene->type == config::SceneType::NORMAL) returnToField();
+    if (scene->type == config::SceneType::NORMAL) return returnToField();
+    // Another kind of scene reached straight from a boss scene (an event's map that its prompt offers) brings a panel
+    // of its own, which the bar would stand under; the fight still ends at the field, as from the boss scene.
+    if (sceneViewIsOpen()) cleanSceneView();
 }
 
 void BossMainCtrl::enterBossScene(BossType kind) {

@@ -29,6 +29,8 @@ constexpr int kFieldMap = 1001;
 constexpr int kBossMainCtrlRankBossMap = 1104;
 constexpr int kWorldBossMap = 1105;
 constexpr int kMojingMap = 1108;
+constexpr int kBossMainCtrlFeastMap = 2600;
+constexpr int kBossMainCtrlMijingMap = 1107;
 constexpr int kRankToken = 4000101;
 constexpr int kSummonItem = 4000102;
 
@@ -308,6 +310,21 @@ TEST_F(BossCtrl, ARealmShowsTheTeamButtonAndASecondBossSceneKeepsTheFirstKind) {
     // A refused dungeon entry forgets the kind.
     goTo(kMojingMap);
     receive(proto::U13518{.id = 1, .res = 0});
+    EXPECT_EQ(ctrl().getBossType(), std::nullopt);
+}
+
+// An event's map reached straight from a boss scene (the feast that its prompt offers) brings the event's own panel,
+// which the boss scene's bar would stand under.
+TEST_F(BossCtrl, AnEventsMapReachedFromABossSceneTakesTheBarDownAndTheFieldStillEndsTheFight) {
+    ctrl().challengeMijingBoss(4, 1);
+    goTo(kBossMainCtrlMijingMap);
+    ASSERT_TRUE(isOpen("FubenSceneView"));
+    goTo(kBossMainCtrlFeastMap);
+    EXPECT_TRUE(isOpen("CrossFeastSceneUI"));
+    EXPECT_FALSE(isOpen("FubenSceneView"));
+    goTo(kFieldMap);
+    EXPECT_EQ(closeAlls, 2) << "the feast's and the fight's own";
+    EXPECT_TRUE(isOpen("InterfaceUI")) << "the realms' lobby again, as after the fight";
     EXPECT_EQ(ctrl().getBossType(), std::nullopt);
 }
 

@@ -2,6 +2,7 @@
 // token that its drop costs, the floor's panel that the scene's bar fills, its owner line while the role leads
 // the ranking, and the killed mark with the time of the boss's return.
 #include "data/cfg/BelongBossData.h"
+#include "data/cfg/MapData.h"
 #include "data/cfg/MonData.h"
 #include "devserver/features/RealmTokens.h"
 #include "devserver/fight/BossFights.h"
@@ -10,6 +11,7 @@
 #include "game/boss/BossMainCtrl.h"
 #include "game/boss/miJing/RealmTokenCtrl.h"
 #include "game/operate/OperateCtl.h"
+#include "game/pantao/PantaoCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "game/scene/map/MapCtl.h"
 
@@ -62,6 +64,31 @@ TEST_F(RealmFightPlay, ASecretRealmBossIsFoughtOwnedAndShownKilledWithItsReturn)
     EXPECT_EQ(textOf("MijingSceneUI/roleNameText"), "") << "a dead boss is nobody's";
     EXPECT_EQ(ctrl.getMijingToken(), 0) << "the drop cost the token";
     shot("MijingSceneUI-killed");
+}
+
+// The server's restart throws the client out in the realm, where it logs in again; the login's prompts then offer the
+// peach garden's banquet, which the player takes straight from there.
+TEST_F(RealmFightPlay, TheBanquetTakenFromTheRealmAfterTheServersRestartShowsItsPanelAlone) {
+    server.session()->state<devserver::RealmTokens>().mijing = 1;
+    BossMainCtrl::instance->challengeMijingBoss(kFloor, kRealmFightPlayBoss);
+    runUntil([this] { return isShown("MijingSceneUI/bar_6"); });
+    server.restartGame();
+    waitFor("PopMsgUI/closeButton");
+    tap("PopMsgUI/closeButton");
+    waitFor("LoginNoticeUI/closeBtn");
+    tap("LoginNoticeUI/closeBtn");
+    tap("LoginUI/enterGameBtn");
+    finishLoading();
+    ASSERT_EQ(mapId(), kRealmFightPlayMijingMap);
+    waitFor("ActiveTipUI/goButton");
+    closeOpenedWindows();
+    PantaoCtrl::instance->sendEnterPantaoScene();  // as the prompt's way there
+    runUntil([] { return config::MapData.scene.at(mapId()).type == config::SceneType::PANTAO; });
+    finishLoading();
+    ASSERT_EQ(config::MapData.scene.at(mapId()).type, config::SceneType::PANTAO);
+    waitFor("PantaoSceneUI");
+    EXPECT_FALSE(isOpen("FubenSceneView")) << "the realm's bar";
+    shot("PantaoSceneUI-from-the-realm");
 }
 
 }  // namespace

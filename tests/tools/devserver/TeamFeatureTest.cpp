@@ -243,11 +243,55 @@ TEST_F(ServerTeams, MadeUpPlayersLeadTeamsNearbyAndJoinWhenInvited) {
     EXPECT_THAT(lastNotice(ann), HasSubstr(fmt::format("你已加入{}的队伍", near.teams[2].name)));
     ann.send(P15306{});
     const U15307 players = ann.take<U15307>();
-    ASSERT_FALSE(players.roles.empty());
-    ann.send(P15314{.rid = players.roles.front().rid});
+    // The wandering players, who are sessions of their own, are listed too.
+    const auto madeUp = std::ranges::find_if(
+        players.roles, [&](const NearPlayer& each) { return server().findPlayer(each.rid) == nullptr; });
+    ASSERT_NE(madeUp, players.roles.end());
+    ann.send(P15314{.rid = madeUp->rid});
     EXPECT_EQ(ann.take<U15303>().members.size(), 3u);
-    EXPECT_THAT(lastNotice(ann), HasSubstr(fmt::format("{}加入了队伍", players.roles.front().name)))
+    EXPECT_THAT(lastNotice(ann), HasSubstr(fmt::format("{}加入了队伍", madeUp->name)))
         << "a made-up player that joins at once is told as a player is";
+}
+
+// A wandering player has no client to answer with, so it answers an invitation as a player who takes every one would.
+TEST_F(ServerTeams, AWanderingPlayerInvitedJoinsAndShowsOnItsCardAsOthersSeeIt) {
+    restart(2);
+    GameClient ann = play("阿青");
+    GameClient bo = play("阿丘");
+    advance(0.1);
+    std::vector<Session*> bots;
+    std::ranges::copy_if(server().players(), std::back_inserter(bots),
+                         [](const Session* each) { return each->account().empty(); });
+    ASSERT_EQ(bots.size(), 2u);
+    const Session& bot = *bots[0];
+    ann.send(P15306{});
+    const U15307 near = ann.take<U15307>();
+    EXPECT_EQ(std::ranges::count(near.roles, bot.role().id, &NearPlayer::rid), 1) << "on the team page's nearby tab";
+
+    ann.send(P15308{});
+    lastNotice(ann);
+    ann.send(P15314{.rid = bot.role().id});
+    const std::vector<U15303> reports = ann.takeAll<U15303>();
+    ASSERT_FALSE(reports.empty());
+    ASSERT_EQ(reports.back().members.size(), 2u);
+    const TeamMember& card = reports.back().members[1];
+    EXPECT_EQ(card.rid, bot.role().id);
+    EXPECT_EQ(card.name, bot.role().name);
+    EXPECT_EQ(card.lev, server().feature<RoleFeature>().get(bot, "role_lev"));
+    EXPECT_EQ(card.is_online, 1);
+    EXPECT_THAT(lastNotice(ann), HasSubstr(fmt::format("{}加入了队伍", bot.role().name)));
+
+    // What any invitation is refused for still holds.
+    bo.send(P15308{});
+    bo.send(P15314{.rid = bot.role().id});
+    EXPECT_THAT(lastNotice(bo), HasSubstr("对方已有队伍"));
+    ann.send(P15306{});
+    EXPECT_EQ(std::ranges::count(ann.take<U15307>().roles, bot.role().id, &NearPlayer::rid), 0) << "in a team now";
+    ann.send(P15314{.rid = bots[1]->role().id});
+    ASSERT_EQ(ann.takeAll<U15303>().back().members.size(), 3u);
+    bo.send(P15320{});
+    ann.send(P15314{.rid = bo.session().role().id});
+    EXPECT_THAT(lastNotice(ann), HasSubstr("队伍人数已满"));
 }
 
 }  // namespace

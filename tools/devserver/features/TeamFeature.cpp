@@ -1,6 +1,7 @@
 // Teams of at most three, kept in memory. A team that takes anyone at once (its leader's automatic acceptance) is
 // joined by applying; otherwise the leader answers. An invitation waits for its answer, unless the invited player
-// accepts every invitation. With `--bots`, made-up players lead teams nearby and join the player's when invited.
+// accepts every invitation. With `--bots`, made-up players lead teams nearby, and they and the wandering players of the
+// player's map join the player's team when invited.
 // Whoever joins, its team hears of it in a notice. A member's changed level, power or map is told to the team.
 #include <algorithm>
 #include <list>
@@ -145,7 +146,8 @@ private:
                                   .sex = other.sex});
         };
         for (const Session* other : server().players()) {
-            if (!isMadeUpSession(*other)) add(other->role().id);
+            if (isWandering(*other) ? isFreeOnTheMapOf(player, *other) : !isMadeUpSession(*other))
+                add(other->role().id);
         }
         for (const MadeUpPlayer& other : madeUp(player.role().srvId)) {
             if (other.online && !teamOf(other.rid)) add(other.rid);
@@ -190,7 +192,8 @@ private:
         }
         Session* target = server().findPlayer(request.rid);
         if (!target) return player.notify("对方不在线");
-        if (target->state<TeamSettings>().auto_invite == 1) return join(*team, request.rid);
+        // A wandering player has no client to answer with; it takes every invitation, as one who teams at once.
+        if (isWandering(*target) || target->state<TeamSettings>().auto_invite == 1) return join(*team, request.rid);
         if (std::ranges::count(team->invited, request.rid) == 0) team->invited.push_back(request.rid);
         const proto::TeamMember self = member(player.role().id);
         target->send(proto::U15325{.team_id = team->id,
@@ -325,9 +328,10 @@ private:
                         .show_arg = looksOfMember(rid, home, other->icon)};
             }
         }
-        Role* role = server().store().roles.find(rid);
-        if (!role) return {.rid = rid};
         const Session* online = server().findPlayer(rid);
+        // A wandering player has no stored role: its session's is the one it plays.
+        Role* role = online ? &online->role() : server().store().roles.find(rid);
+        if (!role) return {.rid = rid};
         const RoleFeature& roles = server().feature<RoleFeature>();
         return {.rid = rid,
                 .name = role->name,
@@ -379,6 +383,13 @@ private:
     }
     bool isRealRole(Int64 rid) const { return server().store().roles.find(rid) != nullptr; }
     bool isMadeUpSession(const Session& session) const { return !isRealRole(session.role().id); }
+    /// The wandering players of `--bots` play without an account.
+    static bool isWandering(const Session& session) { return session.account().empty(); }
+    /// A wandering player is near where it walks: on the player's map.
+    bool isFreeOnTheMapOf(const Session& player, const Session& wanderer) {
+        const RoleFeature& roles = server().feature<RoleFeature>();
+        return roles.get(wanderer, "map_base_id") == roles.get(player, "map_base_id") && !teamOf(wanderer.role().id);
+    }
 
     Team* teamOf(Int64 rid) {
         const auto team = std::ranges::find_if(_teams, [&](const Team& t) { return t.has(rid); });
