@@ -4,7 +4,8 @@
 // server checks it; the client's buttons are only for show.
 //
 // With `--bots`, board fillers found a few guilds of their own, made-up players apply to the players' guilds now and
-// then, and a made-up or wandering player who is invited accepts; so one client can fill a guild, and two can share one.
+// then, and a made-up or wandering player who is invited accepts; so one client can fill a guild, and two can share
+// one.
 #include <algorithm>
 
 #include "data/cfg/AttrData.h"
