@@ -114,7 +114,7 @@ class FriendFeature final : public GameFeature {
         if (serverOf(request.rid) != player.role().srvId && !isWanderer(request.rid))
             return player.notify("不能添加非本服玩家");
         const bool isMadeUp = findMadeUpPlayer(madeUp(player), request.rid) != nullptr;
-        Role* other = roleOf(request.rid);
+        Role* other = server().findRole(request.rid);
         if (!isMadeUp && !other) return player.notify("该玩家不存在");
         RelationBook& book = player.state<RelationBook>();
         player.send(proto::U15103{.rid = request.rid, .type = request.type});
@@ -147,7 +147,7 @@ class FriendFeature final : public GameFeature {
         if (!player.state<RelationBook>().remove(request.type, request.rid)) return;
         player.send(proto::U15110{.type = request.type, .rid = request.rid});
         if (request.type != kFriend) return;
-        if (Role* other = roleOf(request.rid)) unfriend(*other, player.role().id);
+        if (Role* other = server().findRole(request.rid)) unfriend(*other, player.role().id);
     }
 
     void onSearch(Session& player, const proto::P15113& request) {
@@ -184,7 +184,7 @@ class FriendFeature final : public GameFeature {
     void befriend(Session& player, Int64 rid) {
         RelationBook& book = player.state<RelationBook>();
         if (book.add(kFriend, rid)) tell(player, kFriend, rid);
-        Role* other = roleOf(rid);
+        Role* other = server().findRole(rid);
         if (!other) return;
         other->state<RelationBook>().remove(kApply, player.role().id);
         if (!other->state<RelationBook>().add(kFriend, player.role().id)) return;
@@ -215,7 +215,7 @@ class FriendFeature final : public GameFeature {
                                          .event_map = related.event_map,
                                          .event_time = related.event_time};
         }
-        Role* other = roleOf(related.rid);
+        Role* other = server().findRole(related.rid);
         if (!other) return std::nullopt;
         const Session* online = server().findPlayer(other->id);
         return proto::RelationRecord{
@@ -232,12 +232,6 @@ class FriendFeature final : public GameFeature {
             .event_time = related.event_time};
     }
 
-    /// A stored role, or a wandering player's, which lives only while it plays.
-    Role* roleOf(Int64 rid) const {
-        if (Role* stored = server().store().roles.find(rid)) return stored;
-        Session* online = isWanderer(rid) ? server().findPlayer(rid) : nullptr;
-        return online ? &online->role() : nullptr;
-    }
     Role* wandererNamed(std::string_view name) const {
         for (Session* other : server().players()) {
             if (isWanderer(other->role().id) && other->role().name == name) return &other->role();

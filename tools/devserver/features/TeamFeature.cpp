@@ -331,8 +331,7 @@ private:
             }
         }
         const Session* online = server().findPlayer(rid);
-        // A wandering player has no stored role: its session's is the one it plays.
-        Role* role = online ? &online->role() : server().store().roles.find(rid);
+        Role* role = server().findRole(rid);
         if (!role) return {.rid = rid};
         const RoleFeature& roles = server().feature<RoleFeature>();
         return {.rid = rid,

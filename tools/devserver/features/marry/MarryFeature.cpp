@@ -333,11 +333,7 @@ class MarryFeature final : public GameFeature {
     // Helpers
 
     std::optional<Party> partyOf(const Session& player, Int64 rid) const {
-        if (Role* role = server().store().roles.find(rid))
-            return Party{.role = role, .session = server().findPlayer(rid)};
-        // A wandering player's role lives only while it plays.
-        if (Session* wanderer = isWanderer(rid) ? server().findPlayer(rid) : nullptr)
-            return Party{.role = &wanderer->role(), .session = wanderer};
+        if (Role* role = server().findRole(rid)) return Party{.role = role, .session = server().findPlayer(rid)};
         const auto& madeUp = madeUpOf(player);
         if (const MadeUpPlayer* other = findMadeUpPlayer(madeUp, rid)) return Party{.madeUp = other};
         return std::nullopt;
