@@ -3,6 +3,7 @@
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_151.h"
+#include "data/proto/proto_173.h"
 #include "data/proto/proto_309.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/Friends.h"
@@ -356,6 +357,8 @@ TEST_F(ServerMarriageBots, AMadeUpOrWanderingPartnerAcceptsTheConfessionAndThePr
         eve.send(P30910{.tar_id = partner, .type = 1, .cost_type = 1});
         EXPECT_EQ(eve.take<U30917>().rid, partner);
         if (played) EXPECT_EQ(bondOnTheirSide(), 2) << "married on both sides";
+        eve.send(P17300{.rid = eve.session().role().id, .type = 2});
+        EXPECT_EQ(eve.take<U17302>().partner_name, played ? played->role().name : madeUp->name) << "in the details";
         advance(61);
         eve.takeAll<U30905>();
         eve.send(P30913{.from_id = partner, .type = 1});
