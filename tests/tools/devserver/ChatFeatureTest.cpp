@@ -183,25 +183,35 @@ TEST_F(ServerChat, AMadeUpPlayerCallsToTheWorldBossWithAPlaceInItsMap) {
     EXPECT_EQ(std::ranges::count(lines, "{record,madeup_voice_1}", &U10202::msg), 1) << "one says a voice message";
 }
 
-TEST_F(ServerChat, MadeUpPlayersAnswerAPrivateLine) {
+// Neither a made-up player nor a wandering one has a client to answer with: the server answers for them.
+TEST_F(ServerChat, MadeUpAndWanderingPlayersAnswerAPrivateLine) {
     restart(8);
     GameClient ann = play("阿青");
+    advance(0.1);
     ann.send(P15100{});
-    const Int64 bot = ann.take<U15101>().apply.at(0).rid;
-    ann.send(P10203{.id = bot, .msg = "你好"});
-    const auto lines = ann.takeAll<U10204>();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1].rid, bot);
-    EXPECT_THAT(lines[1].msg, testing::HasSubstr("收到"));
-    advance(1);
-    ann.send(P10203{.id = bot, .msg = "说给我听听"});
-    EXPECT_EQ(ann.takeAll<U10204>().at(1).msg, "{record,madeup_voice_1}") << "then with a voice message";
-    advance(1);
-    ann.send(P10203{.id = bot, .msg = "好"});
-    EXPECT_THAT(ann.takeAll<U10204>().at(1).msg, testing::HasSubstr("收到"));
-    advance(1);
-    ann.send(P10208{.id = bot, .type = 1});
-    EXPECT_THAT(ann.takeAll<U10204>().at(0).msg, testing::MatchesRegex("掷出了 [1-6] 点"));
+    const RelationRecord madeUp = ann.take<U15101>().apply.at(0);
+    ASSERT_FALSE(wanderers().empty());
+    const Role& wanderer = wanderers()[0]->role();
+    for (const auto& [bot, name] : {std::pair{madeUp.rid, madeUp.name}, std::pair{wanderer.id, wanderer.name}}) {
+        SCOPED_TRACE(name);
+        ann.send(P10203{.id = bot, .msg = "你好"});
+        const auto lines = ann.takeAll<U10204>();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[1].rid, bot);
+        EXPECT_EQ(lines[1].name, name);
+        EXPECT_EQ(lines[1].to_rid, ann.session().role().id);
+        EXPECT_THAT(lines[1].msg, testing::HasSubstr("收到"));
+        advance(1);
+        ann.send(P10203{.id = bot, .msg = "说给我听听"});
+        EXPECT_EQ(ann.takeAll<U10204>().at(1).msg, "{record,madeup_voice_1}") << "then with a voice message";
+        advance(1);
+        ann.send(P10203{.id = bot, .msg = "好"});
+        EXPECT_THAT(ann.takeAll<U10204>().at(1).msg, testing::HasSubstr("收到"));
+        advance(1);
+        ann.send(P10208{.id = bot, .type = 1});
+        EXPECT_THAT(ann.takeAll<U10204>().at(0).msg, testing::MatchesRegex("掷出了 [1-6] 点"));
+        advance(1);
+    }
 }
 
 TEST_F(ServerChat, MadeUpPlayersTalkOnTheWorldChannelAndOnceARoundOneOfThemInvites) {

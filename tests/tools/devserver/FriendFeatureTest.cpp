@@ -125,5 +125,38 @@ TEST_F(ServerFriends, MadeUpPlayersApplyOnceAcceptAtOnceAndOneIsOfAnotherServer)
     EXPECT_TRUE(ann.takeAll<U15114>().empty());
 }
 
+// A wandering player reads nothing it is sent: it takes an application at once, as the made-up players do.
+TEST_F(ServerFriends, AWanderingPlayerAcceptsAnApplicationAtOnceAndIsAFriendOnBothSides) {
+    restart(2);
+    GameClient ann = play("阿青");
+    advance(0.1);
+    ASSERT_EQ(wanderers().size(), 2u);
+    Session& bot = *wanderers()[0];
+    ann.takeAll<U15111>();
+
+    ann.send(P15113{.name = bot.role().name});
+    const U15114 found = ann.take<U15114>();
+    EXPECT_EQ(found.rid, bot.role().id) << "found by name as any player";
+    ann.send(P15102{.rid = found.rid, .type = 1});
+    EXPECT_EQ(ann.take<U15103>().type, 1);
+    const U15111 told = ann.take<U15111>();
+    EXPECT_EQ(told.type, 1) << "a friend at once, not an application left waiting";
+    ASSERT_EQ(told.list.size(), 1u);
+    EXPECT_EQ(told.list[0].name, bot.role().name);
+    EXPECT_EQ(told.list[0].lev, server().feature<RoleFeature>().get(bot, "role_lev"));
+    EXPECT_EQ(told.list[0].logout, 0u) << "online";
+    ann.send(P15102{.rid = found.rid, .type = 1});
+    EXPECT_TRUE(ann.takeAll<U15111>().empty()) << "a friend already";
+
+    ann.send(P15100{});
+    EXPECT_THAT(namesOf(ann.take<U15101>().friend_), testing::Contains(bot.role().name));
+    ann.send(P15109{.type = 1, .rid = found.rid});
+    EXPECT_EQ(ann.take<U15110>().rid, found.rid);
+    ann.send(P15100{});
+    EXPECT_THAT(namesOf(ann.take<U15101>().friend_), testing::Not(testing::Contains(bot.role().name)));
+    ann.send(P15102{.rid = found.rid, .type = 1});
+    EXPECT_EQ(ann.take<U15111>().type, 1) << "and again after a parting, on both sides anew";
+}
+
 }  // namespace
 }  // namespace devserver

@@ -1,6 +1,9 @@
 #include "tools/devserver/GameTest.h"
 
+#include <algorithm>
+
 #include "data/wire/Codec.h"
+#include "devserver/store/RoleIds.h"
 #include "engine/io/Encoding.h"
 #include "support/ShippedTables.h"
 
@@ -94,6 +97,13 @@ GameClient GameTest::play(const std::string& name, uint8_t sex, uint32_t srvId) 
     client.send(proto::P10019{.role_id = client.take<proto::U10014>().role_list.at(0).id});
     client.take<proto::U10020>();
     return client;
+}
+
+std::vector<Session*> GameTest::wanderers() const {
+    std::vector<Session*> found;
+    std::ranges::copy_if(_server->players(), std::back_inserter(found),
+                         [](const Session* each) { return isWanderer(each->role().id); });
+    return found;
 }
 
 }  // namespace devserver

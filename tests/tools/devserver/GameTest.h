@@ -75,6 +75,8 @@ protected:
     GameClient logIn(const std::string& account);
     /// A client in play as the role `name`, which is created on first use.
     GameClient play(const std::string& name, uint8_t sex = 0, uint32_t srvId = kServerId);
+    /// The wandering players of `restart(bots)`, in play once the server has ticked.
+    std::vector<Session*> wanderers() const;
 
 private:
     support::TempDir _folder;

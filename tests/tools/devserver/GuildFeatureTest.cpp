@@ -325,5 +325,30 @@ TEST_F(ServerGuildBots, MadeUpPlayersFoundGuildsAcceptInvitationsAndApplyOnTheir
     EXPECT_EQ(members.list[1].is_online, 1);
 }
 
+// A wandering player reads nothing it is sent: it accepts an invitation at once, after the checks any invitation meets.
+TEST_F(ServerGuildBots, AWanderingPlayerInvitedAppliesAtOnceAndJoinsAGuildThatTakesAnyone) {
+    restart(2);
+    GameClient chief = play("宗主甲");
+    server().feature<RoleFeature>().set(chief.session(), "assets_gold", 5'000);
+    chief.send(P15404{.type = 1, .name = "青丘宗"});
+    Guild& guild = *store().guilds.ofMember(chief.session().role().id);
+    advance(0.1);
+    const std::vector<Session*> bots = wanderers();
+    ASSERT_EQ(bots.size(), 2u);
+
+    chief.send(P15444{.rid = bots[0]->role().id});
+    ASSERT_EQ(guild.applicants.size(), 1u) << "its acceptance waits for the chief, as any application";
+    EXPECT_EQ(guild.applicants[0].name, bots[0]->role().name);
+    EXPECT_EQ(chief.takeAll<U15407>().back().list.size(), 1u);
+
+    guild.set_auto = 1;
+    guild.set_fc = 0;
+    chief.send(P15444{.rid = bots[1]->role().id});
+    ASSERT_NE(guild.member(bots[1]->role().id), nullptr) << "a guild that takes anyone takes it at once";
+    EXPECT_EQ(server().feature<RoleFeature>().get(*bots[1], "guild_id"), static_cast<int64_t>(guild.gid.number()));
+    chief.send(P15444{.rid = bots[1]->role().id});
+    EXPECT_THAT(chief.takeAll<U10005>().back().msg, testing::HasSubstr("对方已经加入了宗门"));
+}
+
 }  // namespace
 }  // namespace devserver

@@ -339,5 +339,40 @@ TEST_F(ServerCoupleDungeon, ThePairHasTheWholeAnsweringTimeAndNoMore) {
     }
 }
 
+// A wandering spouse has no client to answer with: it buys an entry when asked and answers the question by the clock.
+using ServerCoupleDungeonBots = GameTest;
+
+TEST_F(ServerCoupleDungeonBots, AWanderingSpouseBuysWhenAskedAndAnswersTheQuestionAtOnce) {
+    restart(2);
+    GameClient ann = play("阿青", 0);
+    advance(0.1);
+    const std::vector<Session*> bots = wanderers();
+    const auto found = std::ranges::find_if(bots, [](const Session* p) { return p->role().sex == 1; });
+    ASSERT_NE(found, bots.end());
+    Session& bo = **found;
+    ann.session().state<Bond>() = Bond{.type = 2, .partner = bo.role().id};
+    bo.state<Bond>() = Bond{.type = 2, .partner = ann.session().role().id};
+
+    ann.send(P13525{});
+    EXPECT_THAT(ann.take<U10005>().msg, testing::HasSubstr(bo.role().name + "为你们购买了一次情缘副本次数"));
+    EXPECT_EQ(ann.take<U13528>().num, config::DungeonData.resetTime.at(kCoupleDungeon).count - 1);
+
+    auto& roles = server().feature<RoleFeature>();
+    for (Session* player : {&ann.session(), &bo}) roles.setLevel(*player, 60);
+    ann.send(P15308{});
+    ann.send(P15314{.rid = bo.role().id});
+    ann.send(P13501{.id = kCoupleDungeon});
+    ASSERT_EQ(ann.take<U13518>().res, 1);
+    advance(4);
+    const config::MonsterRow& monster =
+        config::MonData.monster.at(findDungeonRow(static_cast<int>(kCoupleDungeon))->mon_show.id);
+    for (int i = 0; i < 6; ++i) server().feature<FightFeature>().killed(ann.session(), monster);
+    const U13523 question = ann.take<U13523>();
+    ASSERT_FALSE(question.list.empty());
+    ann.send(P13524{.id = question.list[0].id});
+    advance(0.5);
+    EXPECT_EQ(ann.take<U13530>().res, 1) << "the result at once, not when the answering time is up";
+}
+
 }  // namespace
 }  // namespace devserver

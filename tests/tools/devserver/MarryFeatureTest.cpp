@@ -3,6 +3,7 @@
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_151.h"
+#include "data/proto/proto_173.h"
 #include "data/proto/proto_309.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/Friends.h"
@@ -328,24 +329,42 @@ TEST_F(ServerMarriage, AForcedDivorcePaysTheChosenPrice) {
 
 using ServerMarriageBots = GameTest;
 
-TEST_F(ServerMarriageBots, AMadeUpPartnerAcceptsTheConfessionAndTheProposalAndAgreesToTheDivorce) {
+// Neither a made-up partner nor a wandering one has a client to answer with: the server answers for them.
+TEST_F(ServerMarriageBots, AMadeUpOrWanderingPartnerAcceptsTheConfessionAndTheProposalAndAgreesToTheDivorce) {
     restart(4, /*veteran=*/true);
     GameClient eve = play("小青", 0);
+    advance(0.1);
     const auto others = madeUpPlayers(server(), eve.session().role().srvId);
-    const auto partner = std::ranges::find_if(others, [](const MadeUpPlayer& p) { return p.sex == 1 && p.online; });
-    ASSERT_NE(partner, others.end());
-    ASSERT_TRUE(isFriendOf(eve.session().role(), partner->rid)) << "a veteran has friends of the other sex";
+    const auto madeUp = std::ranges::find_if(others, [](const MadeUpPlayer& p) { return p.sex == 1 && p.online; });
+    ASSERT_NE(madeUp, others.end());
+    ASSERT_TRUE(isFriendOf(eve.session().role(), madeUp->rid)) << "a veteran has friends of the other sex";
+    const std::vector<Session*> wanderers = this->wanderers();
+    const auto wanderer = std::ranges::find_if(wanderers, [](const Session* p) { return p->role().sex == 1; });
+    ASSERT_NE(wanderer, wanderers.end());
+    eve.send(P15102{.rid = (*wanderer)->role().id, .type = 1});
+    ASSERT_TRUE(isFriendOf(eve.session().role(), (*wanderer)->role().id));
 
-    eve.send(P30906{.tar_id = partner->rid, .words = "你好"});
-    EXPECT_EQ(eve.take<U30916>().rid, partner->rid);
-    server().feature<RoleFeature>().set(eve.session(), "role_lev", 180);
-    server().feature<BagFeature>().give(eve.session(), {{.base_id = kGold, .num = 10000}});
-    eve.send(P30910{.tar_id = partner->rid, .type = 1, .cost_type = 1});
-    EXPECT_EQ(eve.take<U30917>().rid, partner->rid);
-    advance(61);
-    eve.takeAll<U30905>();
-    eve.send(P30913{.from_id = partner->rid, .type = 1});
-    EXPECT_EQ(eve.takeAll<U30905>().back().type, 0);
+    auto& roles = server().feature<RoleFeature>();
+    const std::pair<Int64, Session*> partners[] = {{madeUp->rid, nullptr}, {(*wanderer)->role().id, *wanderer}};
+    for (const auto& [partner, played] : partners) {
+        SCOPED_TRACE(played ? "wandering" : "made up");
+        const auto bondOnTheirSide = [&, played] { return played ? roles.get(*played, "marry_type") : -1; };
+        eve.send(P30906{.tar_id = partner, .words = "你好"});
+        EXPECT_EQ(eve.take<U30916>().rid, partner);
+        if (played) EXPECT_EQ(bondOnTheirSide(), 1) << "lovers on both sides";
+        roles.set(eve.session(), "role_lev", 180);
+        server().feature<BagFeature>().give(eve.session(), {{.base_id = kGold, .num = 10000}});
+        eve.send(P30910{.tar_id = partner, .type = 1, .cost_type = 1});
+        EXPECT_EQ(eve.take<U30917>().rid, partner);
+        if (played) EXPECT_EQ(bondOnTheirSide(), 2) << "married on both sides";
+        eve.send(P17300{.rid = eve.session().role().id, .type = 2});
+        EXPECT_EQ(eve.take<U17302>().partner_name, played ? played->role().name : madeUp->name) << "in the details";
+        advance(61);
+        eve.takeAll<U30905>();
+        eve.send(P30913{.from_id = partner, .type = 1});
+        EXPECT_EQ(eve.takeAll<U30905>().back().type, 0);
+        if (played) EXPECT_EQ(bondOnTheirSide(), 0);
+    }
 }
 
 }  // namespace

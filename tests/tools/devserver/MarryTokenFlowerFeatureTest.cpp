@@ -141,21 +141,26 @@ TEST_F(ServerTokensAndFlowers, AFlowerBetweenSpousesRaisesTheirIntimacyWhichTheT
     EXPECT_EQ(bo.take<U30921>().intimacy, raised);
 }
 
-TEST_F(ServerTokensAndFlowers, AMadeUpPlayerKeepsItsGiftsAndGivesTheCheapestFlowerBack) {
+TEST_F(ServerTokensAndFlowers, AMadeUpOrWanderingPlayerKeepsItsGiftsAndGivesTheCheapestFlowerBack) {
     restart(8);
     GameClient ann = play("阿青");
-    const Int64 bot = madeUpPlayers(server(), ann.session().role().srvId).front().rid;
-    give(ann, kRoses, 1);
-    ann.send(P30952{.rid = bot, .flower = kRoses, .num = 1});
-    const U30953 back = ann.take<U30953>();
-    EXPECT_EQ(back.rid, bot);
-    EXPECT_EQ(back.flower, static_cast<uint32_t>(kRose));
-    ann.send(P30950{.rid = bot});
-    const std::vector<U30951> shown = ann.takeAll<U30951>();
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back().charm, static_cast<uint32_t>(config::MarryData.flower.at(kRoses).charm));
-    ASSERT_EQ(shown.back().his.size(), 2u);
-    EXPECT_EQ(shown.back().his[0].type, 1) << "the flower it gave back, newest first";
+    advance(0.1);
+    ASSERT_FALSE(wanderers().empty());
+    const Int64 made = madeUpPlayers(server(), ann.session().role().srvId).front().rid;
+    for (const Int64 bot : {made, wanderers()[0]->role().id}) {
+        SCOPED_TRACE(bot == made ? "made up" : "wandering");
+        give(ann, kRoses, 1);
+        ann.send(P30952{.rid = bot, .flower = kRoses, .num = 1});
+        const U30953 back = ann.take<U30953>();
+        EXPECT_EQ(back.rid, bot);
+        EXPECT_EQ(back.flower, static_cast<uint32_t>(kRose));
+        ann.send(P30950{.rid = bot});
+        const std::vector<U30951> shown = ann.takeAll<U30951>();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().charm, static_cast<uint32_t>(config::MarryData.flower.at(kRoses).charm));
+        ASSERT_EQ(shown.back().his.size(), 2u);
+        EXPECT_EQ(shown.back().his[0].type, 1) << "the flower it gave back, newest first";
+    }
 }
 
 }  // namespace

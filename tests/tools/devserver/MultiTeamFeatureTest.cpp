@@ -159,5 +159,33 @@ TEST_F(ServerMultiTeams, MadeUpPlayersFillTheTeamReadyAndAreFreedWhenItEnds) {
     EXPECT_TRUE(ann.take<U21002>().list.empty());
 }
 
+// A wandering player has no client to answer an invitation with: it joins at once and ready, shown as it plays, and a
+// team it is left alone in ends as one of made-up players does.
+TEST_F(ServerMultiTeams, AWanderingPlayerInvitedJoinsReadyAndIsNoPlayerToKeepTheTeam) {
+    restart(2);
+    GameClient ann = player("阿青", 1);
+    GameClient bo = player("阿丘", 1);
+    advance(0.1);
+    ASSERT_FALSE(wanderers().empty());
+    const Session& bot = *wanderers()[0];
+    makeTeam(ann);
+    ann.send(P21011{.rid = bot.role().id});
+    const std::vector<U21006> reports = ann.takeAll<U21006>();
+    ASSERT_FALSE(reports.empty()) << "joined at once";
+    const U21006& two = reports.back();
+    ASSERT_EQ(two.mems.size(), 2u);
+    EXPECT_EQ(two.mems[1].rid, bot.role().id);
+    EXPECT_EQ(two.mems[1].name, bot.role().name);
+    EXPECT_EQ(two.mems[1].ready, 1);
+    EXPECT_EQ(two.mems[1].fc, server().feature<RoleFeature>().shownPower(bot.role()));
+    EXPECT_FALSE(isMultiTeamBot(server(), bot.role().id)) << "it goes into the dungeon as a player does";
+    makeTeam(bo);
+    bo.send(P21011{.rid = bot.role().id});
+    EXPECT_THAT(bo.take<U10005>().msg, testing::HasSubstr("对方已有队伍"));
+
+    ann.send(P21008{});
+    EXPECT_FALSE(multiTeamOf(server(), bot.role().id)) << "no player is left in the team";
+}
+
 }  // namespace
 }  // namespace devserver

@@ -2,10 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "WorldTest.h"
+#include "data/cfg/AttrData.h"
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/LevStepData.h"
 #include "data/cfg/MonData.h"
 #include "data/cfg/RoleLevData.h"
+#include "data/proto/proto_120.h"
 #include "data/proto/proto_135.h"
 #include "data/proto/proto_207.h"
 #include "devserver/fight/FightFeature.h"
@@ -87,6 +89,30 @@ TEST_F(ServerRebirth, OnlyTheDungeonOfTheRolesStepAtItsLevelLeadsToTheNextStep) 
     advance(15);  // the result's time, after which the role is sent out
     clear(client, dungeonOf(1));
     EXPECT_EQ(state(client).step, 2);
+}
+
+// The level writes the step (101 is step 1's first level), and every screen but the rebirth tab reads the step there.
+TEST_F(ServerRebirth, ARebirthTakesTheLevelIntoTheNewStepSoThatTheLevelAndTheStepAgree) {
+    GameClient client = enter("丁");
+    const uint8_t levelKey = fit(config::AttrData.mapping.at("role_lev").number);
+    for (int step = 0; step < 2; ++step) {
+        roles().setLevel(client.session(), levelOf(step));
+        client.takeAll<U12001>();
+        clear(client, dungeonOf(step));
+        const int reborn = step + 1;
+        EXPECT_EQ(state(client).step, reborn);
+        const int64_t level = roles().get(client.session(), "role_lev");
+        EXPECT_EQ(level, reborn * 100 + 1) << "the first level of the new step";
+        EXPECT_EQ(config::RoleLevData.stepOf(level), reborn);
+        std::vector<uint32_t> told;
+        for (const U12001& change : client.takeAll<U12001>()) {
+            for (const Attr32& attribute : change.attrs_32) {
+                if (attribute.key == levelKey) told.push_back(attribute.val);
+            }
+        }
+        EXPECT_THAT(told, testing::Contains(static_cast<uint32_t>(level))) << "the client hears of it";
+        advance(15);  // the result's time, after which the role is sent out
+    }
 }
 
 TEST_F(ServerRebirth, TheLevelStopsWhereTheNextRebirthIsDueAndTheKeptExperienceCountsAfterIt) {

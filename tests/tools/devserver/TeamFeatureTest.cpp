@@ -259,9 +259,7 @@ TEST_F(ServerTeams, AWanderingPlayerInvitedJoinsAndShowsOnItsCardAsOthersSeeIt) 
     GameClient ann = play("阿青");
     GameClient bo = play("阿丘");
     advance(0.1);
-    std::vector<Session*> bots;
-    std::ranges::copy_if(server().players(), std::back_inserter(bots),
-                         [](const Session* each) { return each->account().empty(); });
+    const std::vector<Session*> bots = wanderers();
     ASSERT_EQ(bots.size(), 2u);
     const Session& bot = *bots[0];
     ann.send(P15306{});

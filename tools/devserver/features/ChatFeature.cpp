@@ -20,6 +20,7 @@
 #include "devserver/features/VoiceClips.h"
 #include "devserver/features/guild/Guilds.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/store/RoleIds.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
 #include "engine/base/Strings.h"
@@ -324,24 +325,25 @@ class ChatFeature final : public GameFeature {
         player.send(line);
         remember(_talks[talkKey(player.role().id, partnerId)], line);
         meet(player, partnerId, partnerName);
-        if (partner) {
-            partner->send(line);
-            meet(*partner, player.role().id, player.role().name);
-            return;
-        }
-        // A made-up player answers at once: in words, and the next time with a voice message.
+        if (partner) meet(*partner, player.role().id, player.role().name);
+        if (partner && !isWanderer(partnerId)) return partner->send(line);
+        // A made-up or wandering player reads nothing it is sent, and answers at once: in words, and the next time
+        // with a voice message.
         std::deque<proto::U10204>& talk = _talks[talkKey(player.role().id, partnerId)];
-        const bool answersByVoice = std::ranges::count(talk, bot->rid, &proto::U10204::rid) % 2 == 1;
-        proto::U10204 answer{.to_rid = player.role().id,
-                             .to_name = player.role().name,
-                             .msg = answersByVoice ? madeUpVoiceLine() : "{fi,1}收到，回头细聊",
-                             .rid = bot->rid,
-                             .name = bot->name,
-                             .sex = bot->sex,
-                             .icon = bot->icon,
-                             .lev = bot->lev,
-                             .fc = bot->fc,
-                             .ext = {{chatTimeKey(), server().now()}}};
+        const bool answersByVoice = std::ranges::count(talk, partnerId, &proto::U10204::rid) % 2 == 1;
+        std::string reply = answersByVoice ? madeUpVoiceLine() : "{fi,1}收到，回头细聊";
+        const proto::U10204 answer =
+            partner ? privateLineOf(*partner, player.role().id, player.role().name, std::move(reply))
+                    : proto::U10204{.to_rid = player.role().id,
+                                    .to_name = player.role().name,
+                                    .msg = std::move(reply),
+                                    .rid = bot->rid,
+                                    .name = bot->name,
+                                    .sex = bot->sex,
+                                    .icon = bot->icon,
+                                    .lev = bot->lev,
+                                    .fc = bot->fc,
+                                    .ext = {{chatTimeKey(), server().now()}}};
         player.send(answer);
         remember(talk, answer);
     }

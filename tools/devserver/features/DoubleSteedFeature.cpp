@@ -8,6 +8,7 @@
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/store/RoleIds.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
 
@@ -67,7 +68,7 @@ class DoubleSteedFeature final : public GameFeature {
         Session* other = server().findPlayer(request.rid);
         if (!other || other == &player || !areNear(player, *other)) return player.notify("对方不在附近");
         if (seatOf(*other) != kAlone) return player.notify("对方正在与他人同骑");
-        if (isPlayedHere(*other)) return seat(player, *other);
+        if (isWanderer(other->role().id)) return seat(player, *other);
         invitationsOf(*other).from.insert(player.role().id.number());
         other->send(inviteFrom(player));
     }
@@ -96,7 +97,7 @@ class DoubleSteedFeature final : public GameFeature {
 
     void tick(double seconds) override {
         for (Session* player : server().players()) {
-            if (isPlayedHere(*player) || seatOf(*player) != kAlone || !world().isInScene(*player)) continue;
+            if (isWanderer(player->role().id) || seatOf(*player) != kAlone || !world().isInScene(*player)) continue;
             Invitations& invitations = invitationsOf(*player);
             if ((invitations.botQuietFor -= seconds) > 0) continue;
             invitations.botQuietFor = kBotInvitePeriod;
@@ -114,7 +115,8 @@ class DoubleSteedFeature final : public GameFeature {
 
     Session* botNear(const Session& player) const {
         for (Session* other : server().players()) {
-            if (isPlayedHere(*other) && seatOf(*other) == kAlone && areNear(player, *other, kBotSight)) return other;
+            if (isWanderer(other->role().id) && seatOf(*other) == kAlone && areNear(player, *other, kBotSight))
+                return other;
         }
         return nullptr;
     }
@@ -156,8 +158,6 @@ class DoubleSteedFeature final : public GameFeature {
                world().positionOf(one).distance(world().positionOf(other)) <= reach;
     }
 
-    /// The wandering players of `--bots` play without an account.
-    static bool isPlayedHere(const Session& player) { return player.account().empty(); }
     static uint8_t attributeKey(std::string_view label) {
         return proto::fit(config::AttrData.mapping.at(label).number);
     }

@@ -1,6 +1,6 @@
 // Friends, enemies, the blacklist and applications. A friendship is kept on both sides; an application waits on the
-// side that must answer. Made-up players accept at once; one of them applies to every new role, and another has once
-// defeated it, so that its enemies are not empty.
+// side that must answer. Made-up players and the wandering players accept at once; one made-up player applies to every
+// new role, and another has once defeated it, so that its enemies are not empty.
 #include <algorithm>
 
 #include "data/proto/proto_151.h"
@@ -110,9 +110,11 @@ class FriendFeature final : public GameFeature {
     void onAdd(Session& player, const proto::P15102& request) {
         if (request.type != kFriend && request.type != kBlack) return;
         if (request.rid == player.role().id) return player.notify("不能添加自己");
-        if (serverOf(request.rid) != player.role().srvId) return player.notify("不能添加非本服玩家");
+        // The wandering players' server is merged with every other.
+        if (serverOf(request.rid) != player.role().srvId && !isWanderer(request.rid))
+            return player.notify("不能添加非本服玩家");
         const bool isMadeUp = findMadeUpPlayer(madeUp(player), request.rid) != nullptr;
-        Role* other = server().store().roles.find(request.rid);
+        Role* other = server().findRole(request.rid);
         if (!isMadeUp && !other) return player.notify("该玩家不存在");
         RelationBook& book = player.state<RelationBook>();
         player.send(proto::U15103{.rid = request.rid, .type = request.type});
@@ -127,7 +129,7 @@ class FriendFeature final : public GameFeature {
         }
         if (book.holds(kFriend, request.rid)) return player.notify("对方已是你的好友");
         if (book.lists[kFriend].size() >= kMostFriends) return player.notify("好友数量已满");
-        if (isMadeUp) return befriend(player, request.rid);
+        if (isMadeUp || isWanderer(request.rid)) return befriend(player, request.rid);
         if (other->state<RelationBook>().holds(kBlack, player.role().id)) return;
         if (!other->state<RelationBook>().add(kApply, player.role().id)) return player.notify("已发送过申请");
         player.notify("好友申请已发送");
@@ -145,7 +147,7 @@ class FriendFeature final : public GameFeature {
         if (!player.state<RelationBook>().remove(request.type, request.rid)) return;
         player.send(proto::U15110{.type = request.type, .rid = request.rid});
         if (request.type != kFriend) return;
-        if (Role* other = server().store().roles.find(request.rid)) unfriend(*other, player.role().id);
+        if (Role* other = server().findRole(request.rid)) unfriend(*other, player.role().id);
     }
 
     void onSearch(Session& player, const proto::P15113& request) {
@@ -161,6 +163,7 @@ class FriendFeature final : public GameFeature {
             }
         }
         Role* other = server().store().roles.findByName(request.name);
+        if (!other) other = wandererNamed(request.name);
         if (!other || other->id == player.role().id) return player.notify("找不到该玩家");
         player.send(proto::U15114{.rid = other->id,
                                   .name = other->name,
@@ -181,7 +184,7 @@ class FriendFeature final : public GameFeature {
     void befriend(Session& player, Int64 rid) {
         RelationBook& book = player.state<RelationBook>();
         if (book.add(kFriend, rid)) tell(player, kFriend, rid);
-        Role* other = server().store().roles.find(rid);
+        Role* other = server().findRole(rid);
         if (!other) return;
         other->state<RelationBook>().remove(kApply, player.role().id);
         if (!other->state<RelationBook>().add(kFriend, player.role().id)) return;
@@ -212,7 +215,7 @@ class FriendFeature final : public GameFeature {
                                          .event_map = related.event_map,
                                          .event_time = related.event_time};
         }
-        Role* other = server().store().roles.find(related.rid);
+        Role* other = server().findRole(related.rid);
         if (!other) return std::nullopt;
         const Session* online = server().findPlayer(other->id);
         return proto::RelationRecord{
@@ -227,6 +230,13 @@ class FriendFeature final : public GameFeature {
             .intimacy = related.intimacy,
             .event_map = related.event_map,
             .event_time = related.event_time};
+    }
+
+    Role* wandererNamed(std::string_view name) const {
+        for (Session* other : server().players()) {
+            if (isWanderer(other->role().id) && other->role().name == name) return &other->role();
+        }
+        return nullptr;
     }
 
     /// The rows name the guild as it is now: the lists are asked for again at every opening of the window.

@@ -78,11 +78,11 @@ public:
         return guild ? guild->name : std::string();
     }
 
-    /// The name of the role's lover or spouse, a role or a made-up player; empty while single.
+    /// The name of the role's lover or spouse, a role, a wandering player or a made-up player; empty while single.
     std::string partnerNameOf(const Session& player) const {
         const Bond& bond = player.state<Bond>();
         if (bond.type == Bond::kSingle) return {};
-        if (const Role* partner = server().store().roles.find(bond.partner)) return partner->name;
+        if (const Role* partner = server().findRole(bond.partner)) return partner->name;
         const auto players = madeUpPlayers(server(), player.role().srvId);
         const MadeUpPlayer* made = findMadeUpPlayer(players, bond.partner);
         return made ? made->name : std::string();

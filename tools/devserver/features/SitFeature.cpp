@@ -9,6 +9,7 @@
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/store/RoleIds.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
 
@@ -49,7 +50,7 @@ class SitFeature final : public GameFeature {
         if (hasPartner(player)) return player.notify("你正在双修中");
         if (hasPartner(*other)) return player.notify("对方正在与他人双修");
         // A real player agrees by sitting down first; a wandering one sits down for anybody.
-        if (!isSeated(*other) && !isPlayedHere(*other)) return player.notify("对方未在打坐");
+        if (!isSeated(*other) && !isWanderer(other->role().id)) return player.notify("对方未在打坐");
         pair(player, *other);
     }
 
@@ -67,7 +68,7 @@ class SitFeature final : public GameFeature {
         Session* other = server().findPlayer(request.rid);
         if (!other || other == &player || !areNear(player, *other, kSight)) return player.notify("对方不在附近");
         if (hasPartner(player) || hasPartner(*other)) return player.notify("对方正在与他人双修");
-        if (isPlayedHere(*other)) return player.send(proto::U12039{.rid = other->role().id});
+        if (isWanderer(other->role().id)) return player.send(proto::U12039{.rid = other->role().id});
         _invitations[other->role().id.number()].insert(player.role().id.number());
         proto::U12037 invitation{.rid = player.role().id};
         const proto::SitPartner me = describe(player);
@@ -98,7 +99,7 @@ class SitFeature final : public GameFeature {
         if ((_untilStep -= seconds) > 0) return;
         _untilStep = kStepSeconds;
         for (Session* player : server().players()) {
-            if (!isSeated(*player) || isPlayedHere(*player)) continue;
+            if (!isSeated(*player) || isWanderer(player->role().id)) continue;
             const int64_t exp =
                 roles().get(*player, "role_lev") * kExpPerLevel * (hasPartner(*player) ? kDoubleFactor : 1);
             roles().gainExp(*player, exp);
@@ -164,8 +165,6 @@ class SitFeature final : public GameFeature {
 
     bool isSeated(const Session& player) const { return roles().get(player, "sit") != 0; }
     bool hasPartner(const Session& player) const { return roles().get(player, "sit_id") != 0; }
-    /// The wandering players of `--bots` play without an account.
-    static bool isPlayedHere(const Session& player) { return player.account().empty(); }
     RoleFeature& roles() const { return server().feature<RoleFeature>(); }
     WorldFeature& world() const { return server().feature<WorldFeature>(); }
 

@@ -17,6 +17,7 @@
 #include "devserver/features/PlayerLooks.h"
 #include "devserver/features/Teams.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/store/RoleIds.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
 
@@ -146,7 +147,7 @@ private:
                                   .sex = other.sex});
         };
         for (const Session* other : server().players()) {
-            if (isWandering(*other) ? isFreeOnTheMapOf(player, *other) : !isMadeUpSession(*other))
+            if (isWanderer(other->role().id) ? isFreeOnTheMapOf(player, *other) : !isMadeUpSession(*other))
                 add(other->role().id);
         }
         for (const MadeUpPlayer& other : madeUp(player.role().srvId)) {
@@ -193,7 +194,8 @@ private:
         Session* target = server().findPlayer(request.rid);
         if (!target) return player.notify("对方不在线");
         // A wandering player has no client to answer with; it takes every invitation, as one who teams at once.
-        if (isWandering(*target) || target->state<TeamSettings>().auto_invite == 1) return join(*team, request.rid);
+        if (isWanderer(target->role().id) || target->state<TeamSettings>().auto_invite == 1)
+            return join(*team, request.rid);
         if (std::ranges::count(team->invited, request.rid) == 0) team->invited.push_back(request.rid);
         const proto::TeamMember self = member(player.role().id);
         target->send(proto::U15325{.team_id = team->id,
@@ -329,8 +331,7 @@ private:
             }
         }
         const Session* online = server().findPlayer(rid);
-        // A wandering player has no stored role: its session's is the one it plays.
-        Role* role = online ? &online->role() : server().store().roles.find(rid);
+        Role* role = server().findRole(rid);
         if (!role) return {.rid = rid};
         const RoleFeature& roles = server().feature<RoleFeature>();
         return {.rid = rid,
@@ -383,8 +384,6 @@ private:
     }
     bool isRealRole(Int64 rid) const { return server().store().roles.find(rid) != nullptr; }
     bool isMadeUpSession(const Session& session) const { return !isRealRole(session.role().id); }
-    /// The wandering players of `--bots` play without an account.
-    static bool isWandering(const Session& session) { return session.account().empty(); }
     /// A wandering player is near where it walks: on the player's map.
     bool isFreeOnTheMapOf(const Session& player, const Session& wanderer) {
         const RoleFeature& roles = server().feature<RoleFeature>();

@@ -5,6 +5,7 @@
 #include "data/proto/proto_100.h"
 #include "data/wire/Codec.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/store/RoleIds.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -131,6 +132,12 @@ Session* GameServer::findPlayer(Int64 roleId) const {
         if (player->role().id == roleId) return player;
     }
     return nullptr;
+}
+
+Role* GameServer::findRole(Int64 roleId) const {
+    if (Role* stored = _store.roles.find(roleId)) return stored;
+    Session* wanderer = isWanderer(roleId) ? findPlayer(roleId) : nullptr;
+    return wanderer ? &wanderer->role() : nullptr;
 }
 
 void GameServer::broadcast(proto::MessageRef message, const std::function<bool(Session&)>& isAudience) const {

@@ -80,6 +80,8 @@ public:
     std::vector<Session*> players() const;
     /// Null when the role is not online.
     Session* findPlayer(Int64 roleId) const;
+    /// A stored role, or the role of a wandering player in play, which lives only while it plays; null for another.
+    Role* findRole(Int64 roleId) const;
     /// To every player, or to those that `isAudience` picks.
     void broadcast(proto::MessageRef message, const std::function<bool(Session&)>& isAudience = {}) const;
 

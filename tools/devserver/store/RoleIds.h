@@ -27,6 +27,12 @@ constexpr Int64 madeUpRoleIdOf(uint32_t srvId, uint32_t number) {
 constexpr Int64 wandererRoleIdOf(uint32_t number) {
     return {.high = kWanderersServerId << kServerIdShift | kWandererMark, .low = number};
 }
+/// A wandering player is a session whose client is played on this server, and so reads nothing it is sent: the
+/// feature that a request to one comes to answers for it at once, as a willing player would, once the request has
+/// passed the checks that any other meets.
+constexpr bool isWanderer(Int64 rid) {
+    return (rid.high & ((1u << kServerIdShift) - 1)) == kWandererMark;
+}
 constexpr uint32_t serverOf(Int64 rid) {
     return rid.high >> kServerIdShift & kServerIdMask;
 }

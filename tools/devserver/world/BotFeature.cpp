@@ -1,4 +1,5 @@
-// Wandering players for crowd tests. Each is a session like any other, whose client is played here.
+// Wandering players for crowd tests. Each is a session like any other, whose client is played here: it walks, and reads
+// nothing it is sent, so the feature that a request to one comes to answers for it (`isWanderer`).
 #include <list>
 
 #include "data/wire/Codec.h"

@@ -4,7 +4,8 @@
 // server checks it; the client's buttons are only for show.
 //
 // With `--bots`, board fillers found a few guilds of their own, made-up players apply to the players' guilds now and
-// then, and a made-up player who is invited accepts; so one client can fill a guild, and two can share one.
+// then, and a made-up or wandering player who is invited accepts; so one client can fill a guild, and two can share
+// one.
 #include <algorithm>
 
 #include "data/cfg/AttrData.h"
@@ -16,6 +17,7 @@
 #include "devserver/features/guild/Guilds.h"
 #include "devserver/fight/BossFights.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/store/RoleIds.h"
 #include "devserver/store/RoleNames.h"
 #include "devserver/world/Conditions.h"
 #include "devserver/world/RoleFeature.h"
@@ -251,18 +253,11 @@ class GuildFeature final : public GameFeature {
         if (guild->isFull()) return player.notify("宗门人数已满");
         if (guildOf(server(), request.rid)) return player.notify("对方已经加入了宗门");
         const auto made = madeUpPlayers(server(), player.role().srvId);
-        if (const MadeUpPlayer* bot = findMadeUpPlayer(made, request.rid)) {
-            // A made-up player accepts at once; its acceptance is an application like any other.
-            if (!apply(*guild, guildFeatureEntryOf(*bot))) {
-                player.notify("对方已接受邀请，正等待审核");
-                // The inviter asked for this one, and sees it among the applicants at once.
-                const config::GuildJobRow* powers = guild->powersOf(player.role().id);
-                if (powers && powers->apply == 1) player.send(applicantsOf(*guild));
-            }
-            return;
-        }
+        if (const MadeUpPlayer* bot = findMadeUpPlayer(made, request.rid))
+            return acceptedFor(player, *guild, guildFeatureEntryOf(*bot));
         Session* invitee = server().findPlayer(request.rid);
         if (!invitee || invitee == &player) return player.notify("对方不在线");
+        if (isWanderer(invitee->role().id)) return acceptedFor(player, *guild, selfEntry(*invitee));
         // The invitation names its real sender, whatever the request might claim.
         const RoleFeature& role = roles();
         invitee->send(
@@ -275,6 +270,15 @@ class GuildFeature final : public GameFeature {
                           .guild_id = guild->gid,
                           .guild_name = guild->name});
         player.notify("邀请已发出");
+    }
+
+    /// A made-up or wandering player accepts an invitation at once; its acceptance is an application like any other.
+    void acceptedFor(Session& inviter, Guild& guild, GuildMemberEntry invitee) {
+        if (apply(guild, std::move(invitee))) return;
+        inviter.notify("对方已接受邀请，正等待审核");
+        // The inviter asked for this one, and sees it among the applicants at once.
+        const config::GuildJobRow* powers = guild.powersOf(inviter.role().id);
+        if (powers && powers->apply == 1) inviter.send(applicantsOf(guild));
     }
 
     // Members and posts

@@ -56,7 +56,7 @@ inline void addIntimacy(GameServer& server, Session& player, Int64 other, uint32
     if (own.type == Bond::kSingle || own.partner != other || amount == 0) return;
     own.intimacy += amount;
     player.send(proto::U15115{.rid = other, .intimacy = own.intimacy});
-    Role* partner = server.store().roles.find(other);
+    Role* partner = server.findRole(other);
     if (!partner) return;
     Bond& theirs = partner->state<Bond>();
     if (theirs.partner != player.role().id) return;

@@ -2,10 +2,10 @@
 // an entry left; the leader takes a partner in play in with it. Only a role that is not single buys an entry, and an
 // entry bought by either partner counts for both: the other gets it as a gift, which leaves its own buys as they were,
 // and is told how many the buyer has left. A role asks its spouse to buy one: a spouse in play is shown the request, a
-// made-up spouse buys at once while it has buys left today. Once the fight is won both are asked one question of three
-// choices, with its time to answer; each answers once, with one of its choices, and the pair is right when both chose
-// the same (a made-up spouse picks by the clock). The run's result comes once both have answered or the time is up; it
-// tells how the question went and pays the right or the wrong answer's rewards.
+// made-up or wandering spouse buys at once while it has buys left today. Once the fight is won both are asked one
+// question of three choices, with its time to answer; each answers once, with one of its choices, and the pair is right
+// when both chose the same (a made-up or wandering spouse picks by the clock). The run's result comes once both have
+// answered or the time is up; it tells how the question went and pays the right or the wrong answer's rewards.
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +20,7 @@
 #include "devserver/features/Teams.h"
 #include "devserver/features/marry/Bonds.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/store/RoleIds.h"
 
 namespace devserver {
 namespace {
@@ -108,6 +109,9 @@ public:
         for (Session* each : players) {
             _questions[each] = question;
             each->send(record);
+            // A wandering spouse has no client to answer with either.
+            if (isWanderer(each->role().id))
+                question->answers[each] = question->choices[server().now() % question->choices.size()];
         }
     }
 
@@ -151,11 +155,17 @@ private:
         return findMadeUpPlayer(_madeUp, bond.partner);
     }
 
+    /// A wandering spouse in play, which buys as a made-up spouse does: it has no client to answer with.
+    Session* wanderingSpouse(Session& player) const {
+        const Bond& bond = player.state<Bond>();
+        return bond.type != Bond::kSingle && isWanderer(bond.partner) ? server().findPlayer(bond.partner) : nullptr;
+    }
+
     /// How many entries the spouse can still buy today.
     int spouseBuysLeft(Session& player) {
         if (Role* spouse = spouseRole(player))
             return std::max(buyMost() - dungeonPurchasesToday(server(), *spouse, dungeonId()), 0);
-        if (madeUpSpouse(player)) return std::max(buyMost() - dayOf(player).madeUpBuys, 0);
+        if (madeUpSpouse(player) || wanderingSpouse(player)) return std::max(buyMost() - dayOf(player).madeUpBuys, 0);
         return 0;
     }
 
@@ -171,11 +181,12 @@ private:
             if (!online) return player.notify("对方不在线");
             return online->send(proto::U13526{});
         }
-        const MadeUpPlayer* spouse = madeUpSpouse(player);
-        if (!spouse || !spouse->online) return player.notify("对方不在线");
+        const MadeUpPlayer* madeUp = madeUpSpouse(player);
+        const Session* wandering = wanderingSpouse(player);
+        if (!wandering && (!madeUp || !madeUp->online)) return player.notify("对方不在线");
         ++dayOf(player).madeUpBuys;
         addDungeonPurchase(server(), player.role(), dungeonId());
-        player.notify(fmt::format("{}为你们购买了一次情缘副本次数", spouse->name));
+        player.notify(fmt::format("{}为你们购买了一次情缘副本次数", wandering ? wandering->role().name : madeUp->name));
         onSpouseBuys(player, {});
     }
 

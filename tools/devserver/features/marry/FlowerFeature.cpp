@@ -1,12 +1,13 @@
 // Flowers: a gift takes the flowers from the giver's bag, raises the receiver's charm and the pair's intimacy by the
 // flower's row, writes the gift into both flower histories, tells the receiver (30953) and, for a kind that rains, has
-// both clients play it (30954). 30950 answers a role's charm and history. Made-up players take gifts too, and give
-// the cheapest flower back; what they are given is kept until the server stops.
+// both clients play it (30954). 30950 answers a role's charm and history. Made-up and wandering players take gifts
+// too, and give the cheapest flower back; what they are given is kept until the server stops.
 #include "data/cfg/MarryData.h"
 #include "data/proto/proto_309.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/marry/Bonds.h"
+#include "devserver/store/RoleIds.h"
 #include "devserver/world/RoleFeature.h"
 
 namespace devserver {
@@ -32,13 +33,17 @@ struct FlowerBook {
     }
 };
 
-/// Who a gift goes to: a role of this server, online or not, or a made-up player.
+/// Who a gift goes to: a role of this server, online or not, a wandering player or a made-up player.
 struct Receiver {
     Int64 rid;
     std::string name;
+    uint8_t sex = 0;
     FlowerBook* book = nullptr;
     Session* online = nullptr;
     const MadeUpPlayer* madeUp = nullptr;
+
+    /// Made-up and wandering players have no client to answer with: the server thanks the giver for them.
+    bool thanksAtOnce() const { return madeUp || isWanderer(rid); }
 };
 
 class FlowerFeature final : public GameFeature {
@@ -67,12 +72,12 @@ class FlowerFeature final : public GameFeature {
     }
 
     std::optional<Receiver> find(const Session& asker, Int64 rid) {
-        if (Role* role = server().store().roles.find(rid)) {
-            return Receiver{rid, role->name, &role->state<FlowerBook>(), server().findPlayer(rid)};
+        if (Role* role = server().findRole(rid)) {
+            return Receiver{rid, role->name, role->sex, &role->state<FlowerBook>(), server().findPlayer(rid)};
         }
         const auto& players = madeUp(asker);
         if (const MadeUpPlayer* made = findMadeUpPlayer(players, rid)) {
-            return Receiver{rid, made->name, &_madeUpBooks[rid], nullptr, made};
+            return Receiver{rid, made->name, made->sex, &_madeUpBooks[rid], nullptr, made};
         }
         return std::nullopt;
     }
@@ -127,18 +132,19 @@ class FlowerFeature final : public GameFeature {
             if (receiver->online) receiver->online->send(rain);
         }
         player.send(proto::U30951{.charm = charmOf(*receiver), .his = receiver->book->his});
-        if (receiver->madeUp) giveBack(player, *receiver->madeUp);
+        if (receiver->thanksAtOnce()) giveBack(player, *receiver);
     }
 
-    /// A made-up player thanks the giver with the cheapest flower, so that one client sees flowers arrive.
-    void giveBack(Session& player, const MadeUpPlayer& made) {
+    /// A made-up or wandering player thanks the giver with the cheapest flower, so that one client sees flowers
+    /// arrive.
+    void giveBack(Session& player, const Receiver& made) {
         const config::MarryTables::Flower* cheapest = nullptr;
         for (const auto& [id, row] : config::MarryData.flower) {
             if (!cheapest || row.sort < cheapest->sort) cheapest = &row;
         }
         if (!cheapest) return;
         const auto flower = static_cast<uint32_t>(cheapest->id);
-        _madeUpBooks[made.rid].write({.type = kGiven, .name = player.role().name, .id = flower});
+        made.book->write({.type = kGiven, .name = player.role().name, .id = flower});
         player.state<FlowerBook>().write({.type = kReceived, .name = made.name, .id = flower});
         roles().add(player, "charm", cheapest->charm);
         player.send(proto::U30953{.rid = made.rid, .name = made.name, .sex = made.sex, .flower = flower, .num = 1});

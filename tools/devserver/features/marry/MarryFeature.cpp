@@ -2,8 +2,8 @@
 // requests that wait for its answer; the partner's side is kept the same way, so that two clients see one relation. A
 // request that names another role is checked here: a confession goes to an online, single friend of the other sex and
 // takes the ring; a break-up and a proposal go to the lover; a divorce to the spouse; an answer only to a request that
-// waits. Made-up players answer at once, as a willing partner would: they accept a confession and a proposal and
-// agree to a divorce.
+// waits. Made-up and wandering players answer at once, as a willing partner would: they accept a confession and a
+// proposal and agree to a divorce.
 #include <algorithm>
 
 #include "data/cfg/AttrData.h"
@@ -17,6 +17,7 @@
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/marry/Bonds.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/store/RoleIds.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
 #include "engine/base/Strings.h"
@@ -34,7 +35,7 @@ constexpr uint8_t kYes = 1;
 constexpr uint32_t kDivorceWait = 60;
 constexpr int64_t kVeteranRings = 3;
 
-/// Who the other party is: a role of this server, in play or not, or a made-up player.
+/// Who the other party is: a role of this server, in play or not, a wandering player or a made-up player.
 struct Party {
     Role* role = nullptr;
     Session* session = nullptr;
@@ -45,6 +46,8 @@ struct Party {
     uint8_t sex() const { return role ? role->sex : madeUp->sex; }
     uint16_t icon() const { return role ? static_cast<uint16_t>(role->icon) : uint16_t{0}; }
     bool online() const { return session || (madeUp && madeUp->online); }
+    /// Made-up and wandering players have no client to answer with: the server answers for them at once.
+    bool answersAtOnce() const { return madeUp || (role && isWanderer(role->id)); }
 };
 
 class MarryFeature final : public GameFeature {
@@ -163,7 +166,7 @@ class MarryFeature final : public GameFeature {
         const config::Losses ring = ringOf();
         if (ring.empty() || !bag().take(player, ring)) return player.notify("表白所需的信物不足");
         player.send(proto::U30919{.type = proto::U30919::kConfessed});
-        if (target->madeUp) return accept(player, *target);
+        if (target->answersAtOnce()) return accept(player, *target);
 
         Bond& theirs = target->role->state<Bond>();
         std::erase_if(theirs.confessions, [&](const Pending& p) { return p.from == player.role().id; });
@@ -232,7 +235,7 @@ class MarryFeature final : public GameFeature {
         if (!lover || !lover->online()) return player.notify("对方不在线");
         const config::Losses share = shareOf(*grade, request.cost_type);
         if (!bag().has(player, share)) return player.notify("元宝不足");
-        if (lover->madeUp) {
+        if (lover->answersAtOnce()) {
             bag().take(player, share);
             return marry(player, *lover);
         }
@@ -292,7 +295,7 @@ class MarryFeature final : public GameFeature {
         if (request.type != proto::P30913::kConsulted) return;
         if (server().now() < bond.divorceTime) return player.notify("成婚不久，暂不能协议离婚");
         if (!spouse || !spouse->online()) return player.notify("对方不在线");
-        if (spouse->madeUp) return divorce(player, spouse, false);
+        if (spouse->answersAtOnce()) return divorce(player, spouse, false);
         spouse->role->state<Bond>().divorce = Pending{.from = player.role().id};
         spouse->session->send(proto::U30914{.from_id = player.role().id, .name = player.role().name});
     }
@@ -330,8 +333,7 @@ class MarryFeature final : public GameFeature {
     // Helpers
 
     std::optional<Party> partyOf(const Session& player, Int64 rid) const {
-        if (Role* role = server().store().roles.find(rid))
-            return Party{.role = role, .session = server().findPlayer(rid)};
+        if (Role* role = server().findRole(rid)) return Party{.role = role, .session = server().findPlayer(rid)};
         const auto& madeUp = madeUpOf(player);
         if (const MadeUpPlayer* other = findMadeUpPlayer(madeUp, rid)) return Party{.madeUp = other};
         return std::nullopt;

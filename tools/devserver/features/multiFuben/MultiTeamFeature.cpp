@@ -1,7 +1,8 @@
 // The team dungeon's teams, kept in memory: teams of at most three under a captain, each member with a ready mark,
 // a combat-power limit that the captain sets, invitations that must be answered by the invited player, and a call
 // for members in the world chat whose link joins the team. With `--bots`, made-up players fill the empty places of
-// a player's team a few seconds after it changes, or at once when invited, and mark themselves ready.
+// a player's team a few seconds after it changes, or at once when invited, and mark themselves ready; a wandering
+// player invited joins at once and ready too, and goes into the dungeon as a player does.
 #include <algorithm>
 #include <list>
 
@@ -18,6 +19,7 @@
 #include "devserver/features/PlayerLooks.h"
 #include "devserver/features/multiFuben/MultiTeams.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/store/RoleIds.h"
 #include "devserver/world/RoleFeature.h"
 
 namespace devserver {
@@ -64,7 +66,9 @@ public:
     }
     Team* teamOf(Int64 rid) { return const_cast<Team*>(std::as_const(*this).teamOf(rid)); }
 
-    bool isBot(Int64 rid) const { return server().store().roles.find(rid) == nullptr; }
+    bool isBot(Int64 rid) const { return server().findRole(rid) == nullptr; }
+    /// A player who plays through a client of its own: neither a made-up nor a wandering player.
+    bool hasClient(Int64 rid) const { return server().store().roles.find(rid) != nullptr; }
 
     void dissolve(uint32_t teamId) {
         Team* team = findTeam(teamId);
@@ -189,7 +193,14 @@ private:
             return join(*team, bot->rid, true);
         }
         Session* target = server().findPlayer(request.rid);
-        if (!target || target->role().srvId != team->srvId) return player.notify("对方不在线");
+        // The wandering players' server is merged with every other.
+        if (!target || (target->role().srvId != team->srvId && !isWanderer(request.rid)))
+            return player.notify("对方不在线");
+        // A wandering player has no client to answer with: it joins at once, ready, as a made-up player does.
+        if (isWanderer(request.rid)) {
+            if (powerOf(request.rid, team->srvId) < team->fc) return player.notify("对方战力不足");
+            return join(*team, request.rid, true);
+        }
         if (std::ranges::count(team->invited, request.rid) == 0) team->invited.push_back(request.rid);
         const Role& self = player.role();
         target->send(proto::U21012{.dun_id = team->dunId,
@@ -268,9 +279,9 @@ private:
     void leave(Team& team, Int64 rid, bool tellLeaver) {
         std::erase_if(team.members, [&](const Member& member) { return member.rid == rid; });
         if (Session* gone = server().findPlayer(rid); gone && tellLeaver) gone->send(proto::U21014{});
-        const auto player = std::ranges::find_if(team.members, [&](const Member& m) { return !isBot(m.rid); });
+        const auto player = std::ranges::find_if(team.members, [&](const Member& m) { return hasClient(m.rid); });
         if (player == team.members.end()) return dissolve(team.id);
-        if (isBot(team.members.front().rid)) std::rotate(team.members.begin(), player, player + 1);
+        if (!hasClient(team.members.front().rid)) std::rotate(team.members.begin(), player, player + 1);
         team.sinceChange = 0;
         tellMembers(team);
     }
@@ -300,20 +311,19 @@ private:
     static bool isHome(const MadeUpPlayer& bot, uint32_t srvId) { return (bot.rid.high >> 6) == srvId; }
 
     std::string nameOf(Int64 rid, uint32_t srvId) const {
-        if (const Role* role = server().store().roles.find(rid)) return role->name;
+        if (const Role* role = server().findRole(rid)) return role->name;
         const std::vector<MadeUpPlayer> bots = madeUpPlayers(server(), srvId);
         const MadeUpPlayer* bot = findMadeUpPlayer(bots, rid);
         return bot ? bot->name : std::string();
     }
     uint32_t powerOf(Int64 rid, uint32_t srvId) const {
-        if (Role* role = server().store().roles.find(rid)) return roles().shownPower(*role);
+        if (Role* role = server().findRole(rid)) return roles().shownPower(*role);
         const std::vector<MadeUpPlayer> bots = madeUpPlayers(server(), srvId);
         const MadeUpPlayer* bot = findMadeUpPlayer(bots, rid);
         return bot ? bot->fc : 0;
     }
     proto::MultiTeamHead headOf(Int64 rid, uint32_t srvId) const {
-        if (const Role* role = server().store().roles.find(rid))
-            return {.icon = proto::fit(role->icon), .sex = role->sex};
+        if (const Role* role = server().findRole(rid)) return {.icon = proto::fit(role->icon), .sex = role->sex};
         const std::vector<MadeUpPlayer> bots = madeUpPlayers(server(), srvId);
         const MadeUpPlayer* bot = findMadeUpPlayer(bots, rid);
         if (!bot) return {};

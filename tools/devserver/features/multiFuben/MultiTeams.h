@@ -22,7 +22,7 @@ struct MultiTeamInfo {
 
 /// The role's team dungeon team; none when it is in none.
 std::optional<MultiTeamInfo> multiTeamOf(const GameServer& server, Int64 rid);
-/// Whether the role is one of the made-up players who fill teams.
+/// Whether the role is one of the made-up players who fill teams, whom the dungeon brings in as stand-ins.
 bool isMultiTeamBot(const GameServer& server, Int64 rid);
 /// Ends the team: every player in it is told that it is in no team any more, and the made-up players are free again.
 void dissolveMultiTeam(GameServer& server, uint32_t teamId);

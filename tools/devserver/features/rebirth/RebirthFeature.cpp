@@ -1,5 +1,5 @@
 // The role's rebirth: its step, raised by clearing the rebirth dungeon of the step once the role's level reaches that
-// dungeon's, which the level cannot pass before; the experience furnace, collected a few times a day once each
+// dungeon's, which the level cannot pass before, and carried by the level, which goes on from the new step's first; the experience furnace, collected a few times a day once each
 // interval has run out; the lucky tasks, which count the day's dungeons and add their points to the beauty line; and
 // the missed points of the lucky tasks, bought back for gold the next day.
 #include <algorithm>
@@ -88,6 +88,13 @@ class RebirthFeature final : public GameFeature {
         if (!row || !dungeons) return 0;
         const auto dungeon = std::ranges::find(*dungeons, row->dun_id, &config::DungeonRow::id);
         return dungeon == dungeons->end() ? 0 : static_cast<int>(levelNeeded(dungeon->conds));
+    }
+
+    /// The level at which `step` begins, as the level table writes it: 101 is step 1's first.
+    static int firstLevelOf(int step) {
+        const auto& steps = config::RoleLevData.step;
+        const auto row = std::ranges::find(steps, step, &config::RoleLevTables::Step::step);
+        return row == steps.end() ? 0 : row->lev;
     }
 
     RebirthRecord& stateOf(Session& player) {
@@ -191,6 +198,8 @@ private:
         if (row.type == config::kRebirthDungeon) {
             if (refusal(player, row).empty()) {
                 ++state.step;
+                // The level carries the step: the role goes on from the first level of its new step.
+                roles().setLevel(player, firstLevelOf(state.step));
                 player.notify("转世成功");
                 sendRole(player);
                 // The experience kept at the old cap counts now.
