@@ -89,9 +89,8 @@ void NoticeTipView::openViewCallBack() {
         listen(*result, &NoticeTipView::onResultShowing);
     }
     listen(EquipEvent::EQUIP_CHANGE, &NoticeTipView::dropStaleRune);
-    // A window that opens under the prompt tells nobody, nor does a timed item that runs out, or an item that leaves the
-    // bag, while its prompt shows;
-    // the prompt looks each frame while it has something to show.
+    // A window that opens under the prompt tells nobody, nor does a timed item that runs out, or an item that leaves
+    // the bag, while its prompt shows; the prompt looks each frame while it has something to show.
     addFrame(1,
              [this] {
                  if (_command && offersSpentItem(*_command)) return dismiss(*_command);
@@ -192,8 +191,8 @@ void NoticeTipView::btnClickOne() {
 }
 
 void NoticeTipView::useButtonOnClick() {
-    // Its time may have run out, or its copy gone, since the last frame: the server would refuse it, and the next prompt
-    // shows instead.
+    // Its time may have run out, or its copy gone, since the last frame: the server would refuse it, and the next
+    // prompt shows instead.
     if (_command && offersSpentItem(*_command)) return dismiss(*_command);
     const ItemInfo* raw = _command ? std::get_if<ItemInfo>(&_command->info) : nullptr;
     const auto item = raw ? BagCtrl::initItem(*raw) : std::nullopt;
