@@ -130,12 +130,13 @@ void BagCtrl::onLoadStorageList(const proto::U16001& message) {
         return sys::fire(EquipEvent::EQUIP_LIST, items);
     }
     const std::unordered_set<int64_t> grown = _model.grownIn(message);
-    for (const ItemInfo& item : items) {
-        if (grown.contains(item.base_id)) offerUse(item);
-    }
     _model.initData(message);
     if (const BagWindow* window = bagWindow()) window->build();
     sys::fire(BagEvent::GRID_CHANGE);
+    // Offered once the bag holds them, as a prompt passes over an item that the bag does not hold.
+    for (const ItemInfo& item : items) {
+        if (grown.contains(item.base_id)) offerUse(item);
+    }
 }
 
 void BagCtrl::onRefreshStorageList(const proto::U16002& message) {

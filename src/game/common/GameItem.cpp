@@ -59,6 +59,8 @@ void GameItem::init() {
 
 void GameItem::openViewCallBack() {
     _canNotOperate = _unopen = _upFlag = nullptr;
+    _lockPlace = {node("lock").getPosition(), node("lock").getAnchorPoint()};
+    placeLock();
     addClickEventListener([this] {
         if (engine::checkedCast<engine::Widget>(root()).getTouch().isTap()) itemOnClick();
     });
@@ -198,16 +200,19 @@ namespace {
 constexpr float kGameItemCountRoom = 74;
 /// Between the bound mark and a count that would reach it.
 constexpr float kGameItemLockGap = 1;
+/// The bound mark's place above a count drawn larger than the cell, from the upper left corner.
+constexpr engine::Vec2 kGameItemRaisedLock{3, GameItem::kSize - 3};
 
 }  // namespace
 
 void GameItem::fitCount() {
     // A count wider than its room, such as "2000.8万/10000", is drawn smaller until it fits; beside the bound mark its
-    // room ends at the mark, which a count drawn at a full cell's size in a small cell would reach.
+    // room ends at the mark.
     engine::Text& label = text("number");
     const engine::Node& lock = node("lock");
-    const float room = lock.isVisible() ? label.getPosition().x - lock.getBoundingBox().maxX() - kGameItemLockGap
-                                        : kGameItemCountRoom;
+    const float room = lock.isVisible() && _countScale <= 1
+                           ? label.getPosition().x - lock.getBoundingBox().maxX() - kGameItemLockGap
+                           : kGameItemCountRoom;
     const float width = label.getContentSize().width * _countScale;
     label.setScale(width > room ? _countScale * room / width : _countScale);
 }
@@ -226,6 +231,21 @@ void GameItem::setItemNumberString(std::string_view string) {
     engine::Text& label = text("number");
     label.setString(string);
     label.setVisible(true);
+    fitCount();
+}
+
+void GameItem::setCountScale(float scale) {
+    _countScale = scale;
+    placeLock();
+}
+
+void GameItem::placeLock() {
+    // A count drawn at a full cell's size in a small cell fills the lower edge: beside it the mark would leave it too
+    // little room to read, so the mark takes the upper left corner, which no other mark takes.
+    if (!_lockPlace) return;
+    const bool isRaised = _countScale > 1;
+    node("lock").setAnchorPoint(isRaised ? engine::Vec2{0, 1} : _lockPlace->second);
+    node("lock").setPosition(isRaised ? kGameItemRaisedLock : _lockPlace->first);
     fitCount();
 }
 

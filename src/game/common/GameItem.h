@@ -66,7 +66,8 @@ public:
     void setShowZero(bool show) { _isShowZero = show; }
     /// Draws the count this many times its layout's size, from the next count on, so that a cell shown small can keep
     /// a count that reads; a count too wide for the cell still shrinks to fit.
-    void setCountScale(float scale) { _countScale = scale; }
+    /// Above 1 the bound mark moves up to the upper left corner, as the count would leave it no room beside it.
+    void setCountScale(float scale);
     /// 99999 as it is; 123456 as 12.4 ten-thousands.
     static std::string formatCount(int64_t count);
 
@@ -130,6 +131,7 @@ private:
     void pointArrow(bool isBetter);
     engine::Node& addMark(std::string_view frame, engine::Vec2 position);
     void fitCount();
+    void placeLock();
     void placeTip();
 
     std::optional<ItemRecord> _data;
@@ -139,6 +141,7 @@ private:
     bool _allowSwallow = true;
     bool _isShowZero = false;
     float _countScale = 1;
+    std::optional<std::pair<engine::Vec2, engine::Vec2>> _lockPlace;  ///< The layout's position and anchor.
     bool _isShowArrow = false;
     std::optional<ArrowParam> _arrowParam;
     engine::Handle<BaseView> _tipView;

@@ -72,8 +72,8 @@ void NoticeTipCtrl::showActTipsView(int actId) {
 }
 
 void NoticeTipCtrl::showNewest() {
-    // A prompt may wait under newer ones past its item's expiry.
-    while (!_noticeQueue.empty() && _noticeQueue.back().offersExpiredItem()) _noticeQueue.pop_back();
+    // A prompt may wait under newer ones past its item's expiry, or past the use of its item from the bag.
+    while (!_noticeQueue.empty() && NoticeTipView::offersSpentItem(_noticeQueue.back())) _noticeQueue.pop_back();
     if (_noticeQueue.empty()) return view<NoticeTipView>().hide();
     view<NoticeTipView>().show(_noticeQueue.back());
 }

@@ -89,11 +89,11 @@ void NoticeTipView::openViewCallBack() {
         listen(*result, &NoticeTipView::onResultShowing);
     }
     listen(EquipEvent::EQUIP_CHANGE, &NoticeTipView::dropStaleRune);
-    // A window that opens under the prompt tells nobody, nor does a timed item that runs out while its prompt shows;
-    // the prompt looks each frame while it has something to show.
+    // A window that opens under the prompt tells nobody, nor does a timed item that runs out, or an item that leaves
+    // the bag, while its prompt shows; the prompt looks each frame while it has something to show.
     addFrame(1,
              [this] {
-                 if (_command && _command->offersExpiredItem()) return dismiss(*_command);
+                 if (_command && offersSpentItem(*_command)) return dismiss(*_command);
                  if (_command) checkShowView();
              },
              {.loop = true});
@@ -191,8 +191,9 @@ void NoticeTipView::btnClickOne() {
 }
 
 void NoticeTipView::useButtonOnClick() {
-    // Its time may have run out since the last frame: the server would refuse it, and the next prompt shows instead.
-    if (_command && _command->offersExpiredItem()) return dismiss(*_command);
+    // Its time may have run out, or its copy gone, since the last frame: the server would refuse it, and the next
+    // prompt shows instead.
+    if (_command && offersSpentItem(*_command)) return dismiss(*_command);
     const ItemInfo* raw = _command ? std::get_if<ItemInfo>(&_command->info) : nullptr;
     const auto item = raw ? BagCtrl::initItem(*raw) : std::nullopt;
     if (!item) return;

@@ -19,6 +19,9 @@ public:
     void hide();
     /// The copy that a use of the offered item takes from: the one offered, else the earliest bound as it is.
     static const ItemRecord* copyToUse(const ItemInfo& item);
+    /// An item's prompt whose copy has run out of time, or has left the bag (used from the bag or elsewhere while the
+    /// prompt waited), so that the server would refuse it.
+    static bool offersSpentItem(const NoticeTipCommand& command);
 
 private:
     /// Numbered as in the layout.

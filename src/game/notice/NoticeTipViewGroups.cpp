@@ -49,6 +49,14 @@ const ItemRecord* NoticeTipView::copyToUse(const ItemInfo& item) {
     return item.id != 0 ? bag.getItemById(item.id) : bag.getItemBoundAs(item.base_id, item.bind);
 }
 
+bool NoticeTipView::offersSpentItem(const NoticeTipCommand& command) {
+    // Only a prompt that names its copy can tell: a grown stack's names none.
+    const auto* item = std::get_if<ItemInfo>(&command.info);
+    const bool isGone = command.type == PromptType::ITEM && item && item->id != 0 &&
+                        !BagCtrl::instance->model().getItemById(item->id);
+    return isGone || command.offersExpiredItem();
+}
+
 NoticeTipView::Group NoticeTipView::fillGroup(const NoticeTipCommand& command) {
     using enum PromptType;
     switch (command.type) {

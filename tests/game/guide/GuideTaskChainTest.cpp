@@ -46,6 +46,29 @@ TEST_F(Tutorial, TheRewardWindowsButtonIsFramedAndReported) {
     EXPECT_EQ(guide().curGuideId(), 0);
 }
 
+TEST_F(Tutorial, TheRewardWindowsArrowCoversNoneOfItsCounts) {
+    auto& task = config::edit(config::TaskData).DATA1[kKillTask];
+    task.gains = {{.base_id = 3, .bind = 1, .num = 123456},
+                  {.base_id = 20, .bind = 1, .num = 19336},
+                  {.base_id = 20, .num = 99999},
+                  {.base_id = 4020101, .bind = 1, .num = 12}};
+    TaskCtrl::instance->showTaskMainComplateView(task);
+    runUntil([] { return TaskCtrl::instance->getComTackViewNode("btn_1") != nullptr; });
+    ASSERT_EQ(guide().curGuideId(), 102);
+    const auto onScreen = [](const engine::Node& node) {
+        return node.getNodeToScreen().bounds({{}, node.getContentSize()});
+    };
+    const auto& cells = find("TaskMainComplateUI/itemNode").getChildren();
+    ASSERT_EQ(cells.size(), task.gains.size());
+    // It bobs toward its button and away: each place on its way is looked at.
+    for (int frame = 0; frame < 90; ++frame) {
+        const engine::Rect drawn = onScreen(*arrow().arrow().getChildren().front());
+        for (const auto& cell : cells) ASSERT_FALSE(drawn.intersects(onScreen(*cell))) << "frame " << frame;
+        tick();
+    }
+    shot("arrowBesideTheCounts");
+}
+
 }  // namespace
 
 namespace {

@@ -261,8 +261,10 @@ TEST_F(Prompts, ATimedItemThatExpiredWhileItsPromptWaitedIsPassedOver) {
 TEST_F(Prompts, APromptOnShowWhoseTimedItemRunsOutGivesWayToTheNext) {
     // It goes by itself as the time runs out, and a tap on 使用 in the frame that it runs out sends nothing.
     for (const bool tapsUse : {false, true}) {
+        const proto::ItemEntry purse = itemEntry(4, kPurseItem, 1, {expiresIn(30)});
+        receive(support::bagOf({purse}));
         offer({ExteriorDan, 1});
-        offer({ITEM, kPurseItem, ItemInfo(itemEntry(4, kPurseItem, 1, {expiresIn(30)}))});
+        offer({ITEM, kPurseItem, ItemInfo(purse)});
         advance(29);
         ASSERT_THAT(shown(), HasSubstr("小袋铜钱"));
         if (tapsUse) {
@@ -278,12 +280,42 @@ TEST_F(Prompts, APromptOnShowWhoseTimedItemRunsOutGivesWayToTheNext) {
     }
 }
 
+TEST_F(Prompts, APromptWhoseItemLeftTheBagIsPassedOver) {
+    // The purse is used from the bag, all of it or some, while its prompt waits under a newer one or shows.
+    const struct {
+        bool waits;
+        proto::U16002 partlyUsed;
+        const char* next;
+    } cases[] = {
+        {true, {}, "坐骑"},
+        {false, {}, "坐骑"},
+        {true, {config::STORAGETYPE_BAG, {itemEntry(2, kPurseItem, 1)}}, "小袋铜钱"},
+    };
+    for (const auto& [waits, partlyUsed, next] : cases) {
+        receive(support::bagOf({}));
+        offer({ExteriorDan, 1});
+        receive(proto::U16003{config::STORAGETYPE_BAG, {itemEntry(2, kPurseItem, 3)}});
+        ASSERT_THAT(shown(), HasSubstr("小袋铜钱"));
+        if (waits) offer({ShouLing, 1});
+        if (partlyUsed.items.empty()) {
+            receive(proto::U16004{config::STORAGETYPE_BAG, {{2, kPurseItem}}});
+        } else {
+            receive(partlyUsed);
+        }
+        if (waits) dismiss();
+        settle();
+        EXPECT_THAT(shown(), HasSubstr(next)) << (waits ? "waiting" : "on show") << ", " << partlyUsed.items.size();
+        prompts().cleanCommand();
+    }
+}
+
 TEST_F(Prompts, OneGiftIsUsedAndSeveralGoToTheGiftPanel) {
     offer({ITEM, kPurseItem, ItemInfo(kPurseItem, 1)});
     tap("NoticeTipUI/useButton");
     EXPECT_THAT(uses(), IsEmpty()) << "the bag has none";
 
     for (const int quantity : {1, 3}) {
+        receive(support::bagOf({itemEntry(5, 5000001, quantity)}));
         offer({ITEM, 5000001, ItemInfo(itemEntry(5, 5000001, quantity))});
         tap("NoticeTipUI/useButton");
     }

@@ -128,10 +128,13 @@ TEST_F(TaskRuns, TheMainRewardWindowCountsDownAndHandsInOnce) {
 }
 
 TEST_F(TaskRuns, TheRewardCountsReadAtAFullCellsSizeAndStayInsideTheirCells) {
-    // The cells stand at 0.7; a count too wide for its room at full size, from the cell's edge or its bound mark,
-    // shrinks to fit it.
-    config::edit(config::TaskData).DATA1[kKill].gains = {
-        {.base_id = 3, .bind = 1, .num = 3559}, {.base_id = 20, .bind = 1, .num = 400}, {.base_id = 20, .num = 99999}};
+    // The cells stand at 0.7; a count too wide for the cell at full size shrinks to fit it, and the bound mark stands
+    // clear of the count, above it.
+    config::edit(config::TaskData).DATA1[kKill].gains = {{.base_id = 3, .bind = 1, .num = 3559},
+                                                         {.base_id = 20, .bind = 1, .num = 400},
+                                                         {.base_id = 20, .num = 99999},
+                                                         {.base_id = 3, .bind = 1, .num = 123456},
+                                                         {.base_id = 20, .bind = 1, .num = 19336}};
     tasks().showTaskMainComplateView(row(kKill));
     settle();
     shot("counts");
@@ -139,7 +142,7 @@ TEST_F(TaskRuns, TheRewardCountsReadAtAFullCellsSizeAndStayInsideTheirCells) {
         return node.getNodeToScreen().bounds({{}, node.getContentSize()});
     };
     const auto& cells = find("TaskMainComplateUI/itemNode").getChildren();
-    ASSERT_EQ(cells.size(), 3u);
+    ASSERT_EQ(cells.size(), 5u);
     for (const auto& cell : cells) {
         const auto& number = engine::checkedCast<engine::Text>(*cell->findChild("number"));
         const std::string count = number.getString();
@@ -151,7 +154,11 @@ TEST_F(TaskRuns, TheRewardCountsReadAtAFullCellsSizeAndStayInsideTheirCells) {
         const engine::Rect drawn = onScreen(number);
         EXPECT_LE(drawn.maxX(), box.maxX()) << count;
         const engine::Node& lock = *cell->findChild("lock");
-        EXPECT_GE(drawn.minX(), lock.isVisible() ? onScreen(lock).maxX() : box.minX()) << count;
+        EXPECT_GE(drawn.minX(), box.minX()) << count;
+        ASSERT_EQ(lock.isVisible(), count != "99999");
+        EXPECT_FALSE(lock.isVisible() && onScreen(lock).intersects(drawn)) << count;
+        EXPECT_GE(onScreen(lock).minX(), box.minX()) << count;
+        EXPECT_LE(onScreen(lock).maxY(), box.maxY()) << count;
     }
 }
 
