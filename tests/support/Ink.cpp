@@ -51,7 +51,8 @@ std::optional<engine::Rect> inkOf(const engine::Node& node) {
     } else if (const engine::Picture* picture = pictureOf(node); picture && !picture->empty()) {
         // A nine-sliced picture fills its node; a stretched one draws its frame's content, stretched.
         const engine::Size size = node.getContentSize();
-        ink = node.getNodeToWorld().bounds(picture->nineSlice ? engine::Rect{{0, 0}, size} : drawnWithin(*picture, size));
+        ink =
+            node.getNodeToWorld().bounds(picture->nineSlice ? engine::Rect{{0, 0}, size} : drawnWithin(*picture, size));
     }
     for (const auto& child : node.getChildren()) {
         if (const std::optional<engine::Rect> inner = inkOf(*child)) ink = ink ? cover(*ink, *inner) : *inner;

@@ -52,8 +52,8 @@ const ItemRecord* NoticeTipView::copyToUse(const ItemInfo& item) {
 bool NoticeTipView::offersSpentItem(const NoticeTipCommand& command) {
     // Only a prompt that names its copy can tell: a grown stack's names none.
     const auto* item = std::get_if<ItemInfo>(&command.info);
-    const bool isGone = command.type == PromptType::ITEM && item && item->id != 0 &&
-                        !BagCtrl::instance->model().getItemById(item->id);
+    const bool isGone =
+        command.type == PromptType::ITEM && item && item->id != 0 && !BagCtrl::instance->model().getItemById(item->id);
     return isGone || command.offersExpiredItem();
 }
 

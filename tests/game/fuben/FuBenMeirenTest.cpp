@@ -17,8 +17,8 @@
 #include "game/fuben/meiren/MeiRenChapterView.h"
 #include "game/fuben/meiren/MeiRenPoint.h"
 #include "support/Finger.h"
-#include "support/Ink.h"
 #include "support/InGame.h"
+#include "support/Ink.h"
 #include "sys/CSpriteManager.h"
 #include "util/tools/RedPoint.h"
 

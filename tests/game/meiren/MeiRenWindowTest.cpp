@@ -97,7 +97,8 @@ TEST_F(BeautyWindow, OpenedWithoutABeautyItSelectsTheFirstWithSomethingToDoAndAc
 
 // Each stands in a figure of her own, grey until she is owned: none wears another's skeleton, and every one is built.
 TEST_F(BeautyWindow, EachBeautyStandsInAFigureOfHerOwn) {
-    list({beautyEntry(2, 1, 0), beautyEntry(4, 1, 0), beautyEntry(6, 1, 0), beautyEntry(8, 1, 0), beautyEntry(10, 1, 0)});
+    list({beautyEntry(2, 1, 0), beautyEntry(4, 1, 0), beautyEntry(6, 1, 0), beautyEntry(8, 1, 0),
+          beautyEntry(10, 1, 0)});
     std::set<std::string> skeletons;
     for (const auto& [id, row] : config::LevStepData.DATA7) {
         open(id);

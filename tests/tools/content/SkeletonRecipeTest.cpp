@@ -71,8 +71,9 @@ TEST_F(SkeletonRecipe, ABorrowerMovesAsItsModelWithItsOwnLooksAndFollowsItsChang
 
 TEST_F(SkeletonRecipe, ABorrowerIsRefusedWhenItsModelIsMissingOrItGivesWhatItBorrows) {
     for (const auto& [recipe, message] :
-         {std::pair{R"({"skeleton": "spine/stork/stork"})",
-                    R"(borrows the skeleton "spine/stork/stork", and there is no art/skeletons/spine/stork/stork.json)"},
+         {std::pair{
+              R"({"skeleton": "spine/stork/stork"})",
+              R"(borrows the skeleton "spine/stork/stork", and there is no art/skeletons/spine/stork/stork.json)"},
           {R"({"skeleton": "spine/crane/crane", "slots": []})", "borrows its slots and gives them too"}}) {
         put("art/skeletons/spine/heron/heron.json", recipe);
         build();

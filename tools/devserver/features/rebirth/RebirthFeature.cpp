@@ -1,7 +1,8 @@
 // The role's rebirth: its step, raised by clearing the rebirth dungeon of the step once the role's level reaches that
-// dungeon's, which the level cannot pass before, and carried by the level, which goes on from the new step's first; the experience furnace, collected a few times a day once each
-// interval has run out; the lucky tasks, which count the day's dungeons and add their points to the beauty line; and
-// the missed points of the lucky tasks, bought back for gold the next day.
+// dungeon's, which the level cannot pass before, and carried by the level, which goes on from the new step's first; the
+// experience furnace, collected a few times a day once each interval has run out; the lucky tasks, which count the
+// day's dungeons and add their points to the beauty line; and the missed points of the lucky tasks, bought back for
+// gold the next day.
 #include <algorithm>
 
 #include "data/cfg/DungeonData.h"
