@@ -1,4 +1,5 @@
 #include "WorldTest.h"
+#include "data/cfg/AttrData.h"
 #include "data/cfg/ItemData.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/store/Role.h"
@@ -67,6 +68,24 @@ TEST_F(WorldTest, AVeteransBagHoldsOnlyAFewOfTheKindsOfferedOnArrival) {
     EXPECT_LE(total, 10u);
     // Each still has some, so that their prompts and screens can be reached.
     EXPECT_EQ(offered.size(), 3u);
+}
+
+// A role who has sat or ridden with a partner is described at its next login with the partner's id among the 64-bit
+// attributes, where the client keeps it; in the 32-bit list it was cut and the client warned of an unknown attribute.
+TEST_F(WorldTest, TheRolesInformationCarriesEachIdAttributeAs64Bits) {
+    GameClient client = enter("青丘");
+    const Int64 partner = Int64::of(0x0001'0002'0000'0003);
+    for (const char* label : {"guild_id", "sit_id", "ride_double_tid"}) {
+        SCOPED_TRACE(label);
+        roles().setQuietly(client.session(), label, static_cast<int64_t>(partner.number()));
+        client.send(proto::P12004{});
+        const proto::U12011 info = client.takeAll<proto::U12011>().back();
+        const uint8_t key = proto::fit(config::AttrData.mapping.at(label).number);
+        EXPECT_EQ(std::ranges::count(info.attrs_32, key, &proto::Attr32::key), 0);
+        const auto wide = std::ranges::find(info.attrs_64, key, &proto::Attr64::key);
+        ASSERT_NE(wide, info.attrs_64.end());
+        EXPECT_EQ(wide->val, partner);
+    }
 }
 
 }  // namespace

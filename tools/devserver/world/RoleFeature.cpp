@@ -59,8 +59,11 @@ uint8_t keyOf(std::string_view label) {
     return proto::fit(config::AttrData.mapping.at(label).number);
 }
 
+/// The attributes that the client keeps as 64 bits: the large amounts, and the ids of a guild and of the partners of a
+/// seat and of a ride, which a 32-bit list would not carry whole and the client takes for unknown there.
 bool isWide(std::string_view label) {
-    return label == "assets_exp" || label == "role_exp_max" || label == "guild_id";
+    return label == "assets_exp" || label == "role_exp_max" || label == "guild_id" || label == "sit_id" ||
+           label == "ride_double_tid";
 }
 
 proto::Attr32 narrow(std::string_view label, int64_t value) {
