@@ -141,6 +141,13 @@ devserver::Session* HostedServer::session() const {
     return _peer ? _peer->session() : nullptr;
 }
 
+devserver::Session& HostedServer::wanderer() const {
+    for (devserver::Session* each : _game->players()) {
+        if (each->account().empty()) return *each;
+    }
+    throw std::runtime_error("no wandering player");
+}
+
 int HostedServer::countSent(uint16_t id) const {
     return _peer ? _peer->countSent(id) : 0;
 }

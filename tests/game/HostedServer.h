@@ -39,6 +39,8 @@ public:
     devserver::VoiceClips& voice() { return *_voice; }
     /// The client's session, or null while it is not connected.
     devserver::Session* session() const;
+    /// The first wandering player in play, which `Options::bots` brought in; throws if there is none.
+    devserver::Session& wanderer() const;
     /// How often the server has sent the client a message of that kind.
     template <proto::ServerMessage U>
     int countSent() const {

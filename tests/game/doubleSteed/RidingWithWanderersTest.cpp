@@ -22,12 +22,7 @@ protected:
         OperateCtl::instance->clearOperate();
     }
 
-    devserver::Session& wanderer() {
-        for (devserver::Session* each : server.game().players()) {
-            if (each->account().empty()) return *each;
-        }
-        throw std::runtime_error("no wandering player");
-    }
+    devserver::Session& wanderer() const { return server.wanderer(); }
     int64_t seatOf(devserver::Session& player) {
         return server.game().feature<devserver::RoleFeature>().get(player, "ride_double_status");
     }

@@ -16,12 +16,7 @@ protected:
         OperateCtl::instance->clearOperate();
     }
 
-    const devserver::Session& wanderer() {
-        for (const devserver::Session* each : server.game().players()) {
-            if (each->account().empty()) return *each;
-        }
-        throw std::runtime_error("no wandering player");
-    }
+    devserver::Session& wanderer() const { return server.wanderer(); }
 };
 
 TEST_F(TeamWithWanderers, AWandererInvitedFromTheNearbyTabJoinsTheTeam) {
