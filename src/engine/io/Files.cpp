@@ -82,15 +82,41 @@ void appendToFile(const fs::path& path, std::string_view bytes) {
     if (!written) fail("cannot append to {}: {}", path.string(), std::strerror(errno));
 }
 
-fs::path setAside(const fs::path& path) {
+namespace {
+
+fs::path freeAsideName(const fs::path& path) {
     fs::path aside;
     std::error_code error;
     for (int number = 1; aside.empty() || fs::symlink_status(aside, error).type() != fs::file_type::not_found;
          ++number) {
         aside = fmt::format("{}.unreadable-{}", path.string(), number);
     }
+    return aside;
+}
+
+}  // namespace
+
+fs::path setAside(const fs::path& path) {
+    const fs::path aside = freeAsideName(path);
+    std::error_code error;
     fs::rename(path, aside, error);
     if (error) fail("cannot move {} aside: {}", path.string(), error.message());
+    return aside;
+}
+
+fs::path copyAside(const fs::path& path) {
+    const fs::path aside = freeAsideName(path);
+    std::error_code error;
+    fs::copy_file(path, aside, error);
+    // The copy must outlast a power cut before the file that it keeps is written over.
+    const int descriptor = error ? -1 : open(aside.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && fsync(descriptor) == 0 && syncFolder(aside.parent_path());
+    const std::string reason = error ? error.message() : std::strerror(errno);
+    if (descriptor >= 0) close(descriptor);
+    if (!synced) {
+        fs::remove(aside, error);
+        fail("cannot copy {} aside: {}", path.string(), reason);
+    }
     return aside;
 }
 

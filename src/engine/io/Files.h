@@ -27,6 +27,10 @@ void appendToFile(const std::filesystem::path& path, std::string_view bytes);
 /// Renames the file beside itself to the first free name of `NAME.unreadable-N`, so that what it holds is kept for
 /// its owner to mend and bring back, neither read again nor replaced. Gives the new path; throws when it cannot.
 std::filesystem::path setAside(const std::filesystem::path& path);
+/// Copies the file beside itself to the name that `setAside` would give it, and leaves the file in place: for a file
+/// that is kept in use although a part of it could not be read, which its next write replaces. Gives the copy's path;
+/// throws when it cannot make a copy that lasts.
+std::filesystem::path copyAside(const std::filesystem::path& path);
 
 /// Whether `path` is relative and cannot lead out of the folder it is joined to.
 bool isContainedPath(std::string_view path);

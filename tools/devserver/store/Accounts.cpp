@@ -33,8 +33,11 @@ bool Accounts::hasPassword(const std::string& account, std::string_view password
 
 void Accounts::setPassword(const std::string& account, std::string_view password) {
     const std::string salt = engine::encodeBase64(native::randomBytes(kSaltBytes));
-    _credentials[account] = {.salt = salt, .hash = native::hashPassword(password, salt)};
-    engine::writeFileAtomically(_file, toJson(data::ConstRef::to(_credentials)).dump(), native::kOwnerOnly);
+    std::map<std::string, Credential> credentials = _credentials;
+    credentials[account] = {.salt = salt, .hash = native::hashPassword(password, salt)};
+    // Kept only once saved: a password that cannot be saved would hold until the restart, and then be gone.
+    engine::writeFileAtomically(_file, toJson(data::ConstRef::to(credentials)).dump(), native::kOwnerOnly);
+    _credentials = std::move(credentials);
     _proofs.erase(account);
     _tickets.erase(account);
 }

@@ -18,7 +18,8 @@ public:
 
     bool exists(const std::string& account) const { return _credentials.contains(account); }
     bool hasPassword(const std::string& account, std::string_view password) const;
-    /// Creates the account if need be, and saves. The account's proofs and tickets end.
+    /// Creates the account if need be, and saves. The account's proofs and tickets end. Throws, changing nothing,
+    /// when it cannot save.
     void setPassword(const std::string& account, std::string_view password);
 
     /// A new proof of a login by password, which the client that made it shows in place of the password for a day.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/fields/Int64.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -10,39 +11,79 @@
 namespace devserver {
 namespace {
 
-/// The number that heads "17.json" and "17.json.unreadable-1"; 0 for any other name.
-uint64_t numberOf(const std::filesystem::path& file) {
+/// The serial in the number that heads "17.json" and "17.json.unreadable-1"; 0 for any other name.
+uint32_t serialOf(const std::filesystem::path& file) {
     const std::string name = file.filename().string();
-    return engine::parseNumber<uint64_t>(std::string_view(name).substr(0, name.find('.'))).value_or(0);
+    return Int64::of(engine::parseNumber<uint64_t>(std::string_view(name).substr(0, name.find('.'))).value_or(0)).low;
+}
+
+RecordFile readRecordFile(const std::filesystem::path& file) {
+    const uintmax_t size = std::filesystem::file_size(file);
+    if (size > kMaxRecordBytes) engine::fail("it holds {} bytes, more than a record may ({})", size, kMaxRecordBytes);
+    std::optional<std::string> text = engine::readFile(file);
+    if (!text) engine::fail("it cannot be read");
+    RecordFile read{.path = file, .text = std::move(*text)};
+    try {
+        read.record = engine::Json::parse(read.text);
+    } catch (const engine::Error&) {
+        if (engine::isValidUtf8(read.text)) throw;
+        // Only a text's bytes can be invalid UTF-8 in a file whose structure the server wrote.
+        read.record = engine::Json::parse(engine::toValidUtf8(read.text));
+        read.copy = engine::copyAside(file);
+    }
+    return read;
 }
 
 }  // namespace
 
-uint64_t readRecordFiles(const std::filesystem::path& folder,
-                         const std::function<void(const std::filesystem::path& file)>& read) {
+uint32_t readRecordFiles(const std::filesystem::path& folder, const std::function<void(RecordFile file)>& read) {
     if (!std::filesystem::exists(folder)) return 0;
     // Listed first, as setting a file aside renames it in the folder being listed.
     std::vector<std::filesystem::path> records;
-    uint64_t setAside = 0;
+    uint32_t setAside = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::filesystem::path& file = entry.path();
         if (file.extension() == ".json") {
             records.push_back(file);
         } else if (file.filename().string().find(".json.unreadable-") != std::string::npos) {
-            setAside = std::max(setAside, numberOf(file));
+            setAside = std::max(setAside, serialOf(file));
         }
     }
     for (const std::filesystem::path& file : records) {
+        std::filesystem::path copy;
         try {
-            read(file);
-        } catch (const engine::Error& error) {
-            const std::filesystem::path aside = engine::setAside(file);
+            RecordFile record = readRecordFile(file);
+            copy = record.copy;
+            read(std::move(record));
+            if (!copy.empty()) {
+                engine::logWarning(
+                    "{} holds texts that are not UTF-8, which are read with a replacement mark for each "
+                    "invalid byte, as the server now writes them; the file as it was is kept as {}",
+                    file.string(), copy.filename().string());
+            }
+        } catch (const std::exception& error) {
+            // The copy of a mended file that still fails is the file set aside.
+            if (!copy.empty()) std::filesystem::remove(file);
+            const std::filesystem::path aside = copy.empty() ? engine::setAside(file) : copy;
             engine::logError("cannot read {}: {}; it is set aside as {} and the server starts without it",
                              file.string(), error.what(), aside.filename().string());
-            setAside = std::max(setAside, numberOf(file));
+            setAside = std::max(setAside, serialOf(file));
         }
     }
     return setAside;
+}
+
+void saveRecordFile(const std::filesystem::path& file, std::string text, std::string& savedText) {
+    if (text == savedText) return;
+    try {
+        engine::writeFileAtomically(file, text);
+    } catch (const std::exception& error) {
+        engine::logError("cannot save {}, which is tried again at the next save: {}", file.string(), error.what());
+        return;
+    }
+    savedText = std::move(text);
+    // Held only to compare with; the text was built by appending and may hold twice its size.
+    savedText.shrink_to_fit();
 }
 
 }  // namespace devserver

@@ -9,7 +9,8 @@ namespace devserver {
 
 using engine::Json;
 
-Role::Role(const Json& saved) : _savedStates(saved.at("states")) {
+Role::Role(const Json& saved, std::function<std::filesystem::path()> keepCopy)
+    : _savedStates(saved.at("states")), _keepCopy(std::move(keepCopy)) {
     config::readTable(saved.at("profile"), data::Ref::to<RoleProfile>(*this), "profile");
 }
 
@@ -29,8 +30,14 @@ void* Role::findState(std::string_view key, const data::Type& type, std::shared_
     try {
         if (const Json* saved = _savedStates.find(key)) config::readTable(*saved, {type, state.value.get()}, key);
     } catch (const engine::Error& error) {
-        // The feature's struct has changed since the role was saved.
-        engine::logWarning("role {} starts afresh with \"{}\": {}", name, key, error.what());
+        // The feature's struct has changed since the role was saved, or the file was edited by hand. Should no copy
+        // be made, the state is not started, and nothing of the stored one is written over.
+        std::string kept;
+        if (_keepCopy) {
+            kept = fmt::format("; its file as it was is kept as {}", _keepCopy().filename().string());
+            _keepCopy = nullptr;
+        }
+        engine::logWarning("role {} starts afresh with \"{}\": {}{}", name, key, error.what(), kept);
         state.value = create();
     }
     return _states.emplace(key, std::move(state)).first->second.value.get();

@@ -1,6 +1,8 @@
 // A role as the server keeps it: who it is, and whatever each feature stores for it.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -26,7 +28,9 @@ struct RoleProfile {
 class Role : public RoleProfile {
 public:
     explicit Role(RoleProfile profile) : RoleProfile(std::move(profile)) {}
-    explicit Role(const engine::Json& saved);
+    /// `keepCopy` sets a copy of the role's file aside and gives its path. It is called once, before the first of the
+    /// saved states that cannot be read starts afresh, so that the next save does not write over the only copy.
+    explicit Role(const engine::Json& saved, std::function<std::filesystem::path()> keepCopy = {});
 
     /// A feature's own record of this role: a struct with `FIELDS` and a `static constexpr std::string_view kKey`. It
     /// starts at its defaults, and is saved with the role.
@@ -48,6 +52,7 @@ private:
     void* findState(std::string_view key, const data::Type& type, std::shared_ptr<void> (*create)());
 
     engine::Json _savedStates = engine::Json::Members{};  ///< Their types are not known until a feature asks.
+    std::function<std::filesystem::path()> _keepCopy;
     std::map<std::string_view, State> _states;
 };
 

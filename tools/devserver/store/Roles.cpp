@@ -9,22 +9,27 @@
 
 namespace devserver {
 Roles::Roles(std::filesystem::path folder) : _folder(std::move(folder)) {
-    const uint64_t setAside = readRecordFiles(_folder, [this](const std::filesystem::path& file) {
-        std::string text = engine::readFile(file).value_or("");
-        Role role(engine::Json::parse(text));
-        const uint32_t serial = role.id.low;
-        _bySerial.emplace(serial, Entry{std::move(role), std::move(text)});
-    });
     // A role set aside comes back under its own id, which no new role may have taken meanwhile.
-    _lastSetAside = static_cast<uint32_t>(setAside);
+    _lastSetAside = readRecordFiles(_folder, [this](RecordFile file) {
+        const auto keepCopy = [path = file.path] { return engine::copyAside(path); };
+        Role role(file.record, file.copy.empty() ? std::function<std::filesystem::path()>(keepCopy) : nullptr);
+        const uint32_t serial = role.id.low;
+        // Earlier versions could give a set-aside role's serial to a new role on another server.
+        if (const auto held = _bySerial.find(serial); held != _bySerial.end()) {
+            engine::fail("its serial is also that of {}, role {}", held->second.role.name, held->second.role.id);
+        }
+        _bySerial.emplace(serial, Entry{std::move(role), std::move(file.text)});
+    });
 }
 
 Role& Roles::create(RoleProfile profile) {
     const uint32_t serial = std::max(_bySerial.empty() ? 0 : _bySerial.rbegin()->first, _lastSetAside) + 1;
     profile.id = roleIdOf(profile.srvId, serial);
-    Role& role = _bySerial.emplace(serial, Entry{Role(std::move(profile))}).first->second.role;
-    save();
-    return role;
+    Role role(std::move(profile));
+    std::string text = role.record().dump();
+    // Kept only once saved: a role that cannot be saved would be played until the restart, and then be gone.
+    engine::writeFileAtomically(fileOf(role), text);
+    return _bySerial.emplace(serial, Entry{std::move(role), std::move(text)}).first->second.role;
 }
 
 Role* Roles::find(Int64 id) {
@@ -52,14 +57,12 @@ std::vector<Role*> Roles::ofAccount(std::string_view account) {
 }
 
 void Roles::save() {
-    for (auto& [serial, entry] : _bySerial) {
-        std::string text = entry.role.record().dump();
-        if (text == entry.savedText) continue;
-        engine::writeFileAtomically(_folder / fmt::format("{}.json", entry.role.id), text);
-        entry.savedText = std::move(text);
-        // Held only to compare with; the text was built by appending and may hold twice its size.
-        entry.savedText.shrink_to_fit();
-    }
+    for (auto& [serial, entry] : _bySerial)
+        saveRecordFile(fileOf(entry.role), entry.role.record().dump(), entry.savedText);
+}
+
+std::filesystem::path Roles::fileOf(const Role& role) const {
+    return _folder / fmt::format("{}.json", role.id);
 }
 
 }  // namespace devserver

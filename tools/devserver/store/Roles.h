@@ -12,7 +12,8 @@ public:
     /// A role's file that cannot be read is set aside, and the others are read.
     explicit Roles(std::filesystem::path folder);
 
-    /// Gives the role its id, which holds the server id and has no half that is zero.
+    /// Gives the role its id, which holds the server id and has no half that is zero, and saves it. Throws, keeping
+    /// nothing, when it cannot be saved.
     Role& create(RoleProfile profile);
 
     Role* find(Int64 id);
@@ -21,10 +22,12 @@ public:
     std::vector<Role*> all();
     std::vector<Role*> ofAccount(std::string_view account);
 
-    /// Writes the roles that have changed.
+    /// Writes the roles that have changed; one that cannot be written is logged, and the rest are written.
     void save();
 
 private:
+    std::filesystem::path fileOf(const Role& role) const;
+
     struct Entry {
         Role role;
         std::string savedText;

@@ -188,12 +188,13 @@ class GuildFeature final : public GameFeature {
         if (const auto fault = nameFault(request.name)) return refuse(player, kCreate, *fault);
         if (roles().get(player, "role_lev") < levelNeeded(option->cond)) return refuse(player, kCreate, "等级不足");
         const config::Losses price{option->loss.front()};
-        if (!bag().take(player, price))
+        if (!bag().has(player, price))
             return refuse(player, kCreate, option->loss.front().base_id == 1 ? "元宝不足" : "绑定元宝不足");
 
-        // Option 1 founds a guild of level 2, option 2 one of level 1.
+        // Option 1 founds a guild of level 2, option 2 one of level 1. It is paid for once it is saved.
         const uint8_t lev = request.type == 1 ? 2 : 1;
         Guild& guild = server().store().guilds.create(request.name, selfEntry(player), lev, server().now());
+        bag().take(player, price);
         if (isFitNotice(request.desc)) guild.desc = request.desc;
         for (Guild* other : server().store().guilds.all())
             std::erase_if(other->applicants, [&](const auto& entry) { return entry.rid == player.role().id; });

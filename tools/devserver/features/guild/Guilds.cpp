@@ -119,21 +119,18 @@ proto::GuildMember Guild::recordOf(const GuildMemberEntry& entry, bool online) c
 Guilds::Guilds(std::filesystem::path folder) : _folder(std::move(folder)) {
     if (const auto text = engine::readFile(_folder / kSerialFile))
         _lastSerial = static_cast<uint32_t>(engine::Json::parse(*text, kSerialFile).at("last").asInt64());
-    const uint64_t setAside = readRecordFiles(_folder, [this](const std::filesystem::path& file) {
-        std::string text = engine::readFile(file).value_or("");
+    const uint32_t setAside = readRecordFiles(_folder, [this](RecordFile file) {
         Guild guild;
-        config::readTable(engine::Json::parse(text), data::Ref::to<Guild>(guild), "guild");
+        config::readTable(file.record, data::Ref::to<Guild>(guild), "guild");
         const uint32_t serial = guild.serial;
         _lastSerial = std::max(_lastSerial, serial);
-        _bySerial.emplace(serial, Entry{std::move(guild), std::move(text)});
+        _bySerial.emplace(serial, Entry{std::move(guild), std::move(file.text)});
     });
-    _lastSerial = std::max(_lastSerial, static_cast<uint32_t>(setAside));
+    _lastSerial = std::max(_lastSerial, setAside);
 }
 
 Guild& Guilds::create(std::string name, GuildMemberEntry founder, uint8_t lev, uint32_t now) {
-    const uint32_t serial = ++_lastSerial;
-    std::filesystem::create_directories(_folder);
-    engine::writeFileAtomically(_folder / kSerialFile, engine::Json(engine::Json::Members{{"last", serial}}).dump());
+    const uint32_t serial = _lastSerial + 1;
     Guild guild{.serial = serial,
                 .gid = {.high = kGuildIdHigh, .low = serial},
                 .name = std::move(name),
@@ -145,15 +142,18 @@ Guild& Guilds::create(std::string name, GuildMemberEntry founder, uint8_t lev, u
     founder.job = 1;
     founder.joined = now;
     guild.members.push_back(std::move(founder));
-    Guild& made = _bySerial.emplace(serial, Entry{std::move(guild)}).first->second.guild;
-    save();
-    return made;
+    std::string text = toJson(data::ConstRef::to<Guild>(guild)).dump();
+    // Kept only once saved, the serial first: a guild that cannot be saved would be gone at the restart.
+    engine::writeFileAtomically(_folder / kSerialFile, engine::Json(engine::Json::Members{{"last", serial}}).dump());
+    engine::writeFileAtomically(fileOf(serial), text);
+    _lastSerial = serial;
+    return _bySerial.emplace(serial, Entry{std::move(guild), std::move(text)}).first->second.guild;
 }
 
 void Guilds::dissolve(Int64 gid) {
     const auto found = _bySerial.find(gid.low);
     if (found == _bySerial.end() || found->second.guild.gid != gid) return;
-    std::filesystem::remove(_folder / fmt::format("{}.json", found->first));
+    std::filesystem::remove(fileOf(found->first));
     _bySerial.erase(found);
 }
 
@@ -197,13 +197,12 @@ uint16_t Guilds::rankOf(const Guild& guild) {
 }
 
 void Guilds::save() {
-    for (auto& [serial, entry] : _bySerial) {
-        std::string text = toJson(data::ConstRef::to<Guild>(entry.guild)).dump();
-        if (text == entry.savedText) continue;
-        std::filesystem::create_directories(_folder);
-        engine::writeFileAtomically(_folder / fmt::format("{}.json", serial), text);
-        entry.savedText = std::move(text);
-    }
+    for (auto& [serial, entry] : _bySerial)
+        saveRecordFile(fileOf(serial), toJson(data::ConstRef::to<Guild>(entry.guild)).dump(), entry.savedText);
+}
+
+std::filesystem::path Guilds::fileOf(uint32_t serial) const {
+    return _folder / fmt::format("{}.json", serial);
 }
 
 // For the features

@@ -129,10 +129,12 @@ public:
     /// 1 for the first; 0 for a guild that is not kept here.
     uint16_t rankOf(const Guild& guild);
 
-    /// Writes the guilds that have changed.
+    /// Writes the guilds that have changed; one that cannot be written is logged, and the rest are written.
     void save();
 
 private:
+    std::filesystem::path fileOf(uint32_t serial) const;
+
     struct Entry {
         Guild guild;
         std::string savedText;
