@@ -3,7 +3,9 @@
 // login keys.
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include <fmt/format.h>
@@ -17,9 +19,12 @@
 #include "data/proto/proto_309.h"
 #include "data/proto/proto_314.h"
 #include "data/proto/proto_318.h"
+#include "devserver/store/RoleIds.h"
 #include "devserver/store/Store.h"
+#include "engine/base/Strings.h"
 #include "engine/io/CurlHttpClient.h"
 #include "engine/io/Encoding.h"
+#include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "native/Form.h"
 #include "native/Settings.h"
@@ -30,6 +35,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using engine::Json;
 using native::Form;
 using namespace std::chrono_literals;
@@ -53,7 +59,22 @@ protected:
         base = root.substr(0, root.find("/root"));
     }
 
-    Json post(const std::string& pathAndQuery, const Form& form) {
+    /// Starts the server on a data folder that is a file system of its own, of 1 MiB, which `disk` leads to; false
+    /// where the system lets no test mount one.
+    bool startOnASmallDisk() {
+        if (std::system("unshare --map-root-user --mount true 2>/dev/null") != 0) return false;
+        const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("quillet-devserver");
+        server.emplace("/usr/bin/unshare",
+                       std::vector<std::string>{"--map-root-user", "--mount", "sh", "-c",
+                                                "mount -t tmpfs -o size=1m none \"$0\" && exec \"$@\"", data.path(),
+                                                program, "--data-dir", data.path()});
+        const std::string root = server->readLine().value();
+        base = root.substr(0, root.find("/root"));
+        disk = fs::path(fmt::format("/proc/{}/root", server->pid())) / data.path().relative_path();
+        return true;
+    }
+
+    std::optional<engine::HttpResponse> send(const std::string& pathAndQuery, const Form& form) {
         std::optional<engine::HttpResponse> result;
         http.send({.url = base + pathAndQuery, .body = form.encode()},
                   [&](const engine::HttpResponse& response) { result = response; });
@@ -63,6 +84,10 @@ protected:
             std::this_thread::sleep_for(1ms);
         }
         if (!result) ADD_FAILURE() << pathAndQuery << " was not answered";
+        return result;
+    }
+    Json post(const std::string& pathAndQuery, const Form& form) {
+        const auto result = send(pathAndQuery, form);
         return result ? Json::parse(result->body) : Json();
     }
     static Form signedForm(Form form, std::initializer_list<std::string_view> names) {
@@ -76,12 +101,18 @@ protected:
         return {{"cid", "0"}, {"account", account}, {"password", kPassword}, {"os", "peer"}, {"device", "peer"}};
     }
 
-    /// Registers, signs in, passes the role check and enters the game with a new role.
-    void enter(const std::string& name) {
-        Form registration = identity();
-        registration.add("time", now()).add("re_password", kPassword);
-        ASSERT_EQ(refOf(post("/admin?act_mod=register", signedForm(registration, kSignedIn))), 1);
+    Form registration() const {
+        Form form = identity();
+        form.add("time", now()).add("re_password", kPassword);
+        return signedForm(form, kSignedIn);
+    }
+
+    /// Registers, signs in, passes the role check and enters the game with a new role, on the first server listed
+    /// unless another is named.
+    void enter(const std::string& name, uint32_t onServer = 0) {
+        ASSERT_EQ(refOf(post("/admin?act_mod=register", registration())), 1);
         ASSERT_NO_FATAL_FAILURE(logIn());
+        if (onServer != 0) srvId = onServer;
         wire->send(proto::P10017{.role_name = name, .srv_id = srvId});
         role = roles().at(0).id;
         wire->send(proto::P10019{.role_id = role});
@@ -178,6 +209,7 @@ protected:
     }
 
     support::TempDir data;
+    fs::path disk;  ///< The data folder as the server sees it, when it has a file system of its own.
     std::optional<support::ChildProcess> server;
     std::string base;
     engine::CurlHttpClient http;
@@ -435,6 +467,125 @@ TEST_F(ProcessServerRights, TextsThatAreNotUtf8NeitherStopTheNextStartNorCostThe
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].id, role);
     EXPECT_EQ(kept[0].name, "青丘");
+    EXPECT_EQ(server->terminate(), 0);
+}
+
+// Role files are named by their whole id, whose high half holds the server: of two set aside on two servers, the one
+// of the higher server once gave its serial to a newcomer, who was then handed the other's id and all kept under it.
+TEST_F(ProcessServerRights, RolesSetAsideOnTwoServersKeepTheirIdsFromANewcomerAndComeBackAsTheyWere) {
+    start({});
+    ASSERT_NO_FATAL_FAILURE(enter("甲", 10002));
+    const Int64 first = role;
+    account = "peer2";
+    ASSERT_NO_FATAL_FAILURE(enter("乙", 10001));
+    const Int64 second = role;
+    EXPECT_EQ(server->terminate(), 0);
+    std::map<fs::path, std::string> whole;
+    for (const Int64 id : {first, second}) {
+        const fs::path file = data.path() / "roles" / fmt::format("{}.json", id);
+        const std::string& text = whole[file] = engine::readFile(file).value();
+        engine::writeFileAtomically(file, text.substr(0, text.size() / 2));
+    }
+
+    start({});
+    account = "peer3";
+    ASSERT_NO_FATAL_FAILURE(enter("丙", 10001));
+    const Int64 newcomer = role;
+    EXPECT_NE(newcomer.low, first.low);
+    EXPECT_NE(newcomer.low, second.low);
+    EXPECT_EQ(server->terminate(), 0);
+
+    // Mended and brought back as the README says, each is its owner's again and the newcomer keeps its own.
+    for (const auto& [file, text] : whole) {
+        engine::writeFileAtomically(file.string() + ".unreadable-1", text);
+        EXPECT_EQ(std::system(fmt::format("mv -n '{0}.unreadable-1' '{0}'", file.string()).c_str()), 0);
+        EXPECT_TRUE(engine::readFile(file) == text) << file << " is its own role's";
+    }
+    start({});
+    for (const auto& [who, id] : {std::pair{"peer1", first}, {"peer2", second}, {"peer3", newcomer}}) {
+        account = who;
+        ASSERT_NO_FATAL_FAILURE(logIn());
+        srvId = devserver::serverOf(id);
+        const std::vector<proto::U10014::Role> held = roles();
+        ASSERT_EQ(held.size(), 1u) << who;
+        EXPECT_EQ(held[0].id, id) << who;
+    }
+    EXPECT_EQ(server->terminate(), 0);
+}
+
+/// Writes into the file until the disk takes no more.
+void fill(const fs::path& file) {
+    std::ofstream out(file, std::ios::binary);
+    const std::string block(64 << 10, 'x');
+    for (int blocks = 0; blocks < 1024 && out.write(block.data(), block.size()).flush(); ++blocks) {
+    }
+}
+
+// A registration once held in memory when it could not be saved, and was gone at the restart, its role with it.
+TEST_F(ProcessServerRights, ARegistrationOrPasswordThatCannotBeSavedLeavesNothingAndSucceedsOnceThereIsRoom) {
+    if (!startOnASmallDisk()) GTEST_SKIP() << "this system lets no test mount a small file system, which it fills";
+    fill(disk / "filler");
+    const auto refused = send("/admin?act_mod=register", registration());
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 500);
+    Form login = identity();
+    EXPECT_EQ(refOf(post("/admin?act_mod=login", signedForm(login.add("time", now()), kSignedIn))), 0);
+    EXPECT_FALSE(fs::exists(disk / "accounts.json"));
+
+    fs::remove(disk / "filler");
+    EXPECT_EQ(refOf(post("/admin?act_mod=register", registration())), 1) << "the same registration";
+    ASSERT_NO_FATAL_FAILURE(logIn());
+
+    // A new password that cannot be saved leaves the old one.
+    fill(disk / "filler");
+    Form change{{"cid", "0"}, {"account", account}, {"time", now()}};
+    change = signedForm(change, {"cid", "account", "time"});
+    change.add("old_password", kPassword).add("password", "new-password").add("re_password", "new-password");
+    const auto unchanged = send("/admin?act_mod=password", change);
+    ASSERT_TRUE(unchanged);
+    EXPECT_EQ(unchanged->status, 500);
+    fs::remove(disk / "filler");
+    ASSERT_NO_FATAL_FAILURE(logIn()) << "with the old password";
+    EXPECT_EQ(server->terminate(), 0);
+}
+
+// One bad value once cost the whole state that it was in at the next save, and nothing of it was kept.
+TEST_F(ProcessServerRights, ARoleFileWithABadValueIsCopiedAsideBeforeAnythingOfItIsDropped) {
+    start({});
+    ASSERT_NO_FATAL_FAILURE(enter("甲"));
+    EXPECT_EQ(server->terminate(), 0);
+    const fs::path file = data.path() / "roles" / fmt::format("{}.json", role);
+    const std::string saved = engine::readFile(file).value();
+    const std::string edited = engine::replaceAll(saved, "\"welcomed\":true", "\"welcomed\":\"yes\"");
+    ASSERT_NE(edited, saved);
+    engine::writeFileAtomically(file, edited);
+
+    start({});
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    wire->send(proto::P10019{.role_id = role});
+    ASSERT_FALSE(waitFor<proto::U10020>().empty());
+    settled<proto::U10001>();
+    EXPECT_EQ(server->terminate(), 0);
+    EXPECT_TRUE(engine::readFile(file.string() + ".unreadable-1") == edited) << "kept as it was";
+    EXPECT_THAT(engine::readFile(file).value(), testing::HasSubstr("\"welcomed\":true")) << "saved afresh";
+}
+
+// A sparse file costs no disk; read whole, it once stopped the server from starting.
+TEST_F(ProcessServerRights, AnOversizedRoleFileIsSetAsideAndTheServerStarts) {
+    start({});
+    ASSERT_NO_FATAL_FAILURE(enter("甲"));
+    EXPECT_EQ(server->terminate(), 0);
+    const fs::path huge = data.path() / "roles" / "42949672961.json";
+    { std::ofstream{huge}; }
+    fs::resize_file(huge, uintmax_t{64} << 30);
+
+    start({});
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    const std::vector<proto::U10014::Role> held = roles();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0].id, role);
+    EXPECT_TRUE(fs::exists(huge.string() + ".unreadable-1"));
+    EXPECT_FALSE(fs::exists(huge));
     EXPECT_EQ(server->terminate(), 0);
 }
 
