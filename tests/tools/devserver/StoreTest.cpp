@@ -254,7 +254,7 @@ TEST(Store, AnEarlierVersionsRecordWithTextsThatAreNotUtf8IsMendedAndKept) {
     const std::string damaged = engine::replaceAll(engine::readFile(file).value(), "青丘", "青丘\xE9\x9D");
     engine::writeFileAtomically(file, damaged);
     const fs::path broken = folder.path() / namesIn(folder.path()).at(1);
-    const std::string brokenText = "{\"profile\": {\"name\": \"\xFF\"}";
+    const std::string brokenText = "{\"profile\": {\"name\": \"\xFF\"}}";
     engine::writeFileAtomically(broken, brokenText);
 
     std::optional<Roles> roles;
@@ -264,7 +264,8 @@ TEST(Store, AnEarlierVersionsRecordWithTextsThatAreNotUtf8IsMendedAndKept) {
     for (const Role* role : roles->all()) names.push_back(role->name);
     EXPECT_THAT(names, testing::ElementsAre("青丘\uFFFD\uFFFD"));
     EXPECT_EQ(engine::readFile(file.string() + ".unreadable-1"), damaged);
-    EXPECT_EQ(engine::readFile(broken.string() + ".unreadable-1"), brokenText);
+    EXPECT_EQ(engine::readFile(broken.string() + ".unreadable-1"), brokenText) << "it has no states";
+    EXPECT_THAT(namesIn(folder.path()), testing::SizeIs(3)) << "and no copy besides";
 
     roles->save();
     EXPECT_THAT(logOf([&] { roles.emplace(folder.path()); }), Not(HasSubstr("UTF-8"))) << "it was saved mended";

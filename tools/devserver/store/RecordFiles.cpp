@@ -62,9 +62,10 @@ uint32_t readRecordFiles(const std::filesystem::path& folder, const std::functio
                     file.string(), copy.filename().string());
             }
         } catch (const std::exception& error) {
-            // The copy of a mended file that still fails is the file set aside.
-            if (!copy.empty()) std::filesystem::remove(file);
-            const std::filesystem::path aside = copy.empty() ? engine::setAside(file) : copy;
+            // A mended file that still fails is set aside as it is, in place of its copy.
+            std::error_code ignored;
+            if (!copy.empty()) std::filesystem::remove(copy, ignored);
+            const std::filesystem::path aside = engine::setAside(file);
             engine::logError("cannot read {}: {}; it is set aside as {} and the server starts without it",
                              file.string(), error.what(), aside.filename().string());
             setAside = std::max(setAside, serialOf(file));
