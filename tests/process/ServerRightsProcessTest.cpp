@@ -59,15 +59,19 @@ protected:
         base = root.substr(0, root.find("/root"));
     }
 
-    /// Starts the server on a data folder that is a file system of its own, of 1 MiB, which `disk` leads to; false
-    /// where the system lets no test mount one.
+    static constexpr size_t kSmallDiskBytes = 1 << 20;
+
+    /// Starts the server on a data folder that is a file system of its own, of `kSmallDiskBytes`, which `disk` leads
+    /// to; false where the system lets no test mount one.
     bool startOnASmallDisk() {
-        if (std::system("unshare --map-root-user --mount true 2>/dev/null") != 0) return false;
+        const std::string mount = fmt::format("mount -t tmpfs -o size={} none \"$0\"", kSmallDiskBytes);
+        const std::string probe =
+            fmt::format("unshare --map-root-user --mount sh -c '{}' '{}' 2>/dev/null", mount, data.path().string());
+        if (std::system(probe.c_str()) != 0) return false;
         const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("quillet-devserver");
         server.emplace("/usr/bin/unshare",
-                       std::vector<std::string>{"--map-root-user", "--mount", "sh", "-c",
-                                                "mount -t tmpfs -o size=1m none \"$0\" && exec \"$@\"", data.path(),
-                                                program, "--data-dir", data.path()});
+                       std::vector<std::string>{"--map-root-user", "--mount", "sh", "-c", mount + " && exec \"$@\"",
+                                                data.path(), program, "--data-dir", data.path()});
         const std::string root = server->readLine().value();
         base = root.substr(0, root.find("/root"));
         disk = fs::path(fmt::format("/proc/{}/root", server->pid())) / data.path().relative_path();
