@@ -5,6 +5,7 @@
 #include "devserver/features/MadeUpPlayers.h"
 #include "devserver/features/guild/Guilds.h"
 #include "devserver/world/RoleFeature.h"
+#include "engine/io/Files.h"
 #include "tools/devserver/GameTest.h"
 
 namespace devserver {
@@ -181,6 +182,26 @@ TEST_F(ServerGuilds, ADissolvedGuildsIdIsNeverGivenAgain) {
     again.send(P15404{.type = 1, .name = "孤云宗"});
     ASSERT_NE(store().guilds.ofMember(id(again)), nullptr);
     EXPECT_NE(store().guilds.ofMember(id(again))->gid, first);
+}
+
+// A guild that cannot be saved would be gone at the restart: it is not founded, and costs nothing.
+TEST_F(ServerGuilds, AGuildThatCannotBeSavedCostsItsFounderNothing) {
+    GameClient founder = play("独行者");
+    give(founder, "assets_gold", 10'000);
+    // Where the guilds' serial is kept, a folder stands, and no file can be written over it.
+    const std::filesystem::path serials = engine::Files::instance->getWritablePath() / "guilds" / "last-serial.txt";
+    std::filesystem::remove(serials);
+    std::filesystem::create_directories(serials / "blocked");
+    const engine::ErrorHook before = engine::setErrorHook([](const engine::ErrorReport&) {});
+    founder.send(P15404{.type = 1, .name = "孤云宗"});
+    engine::setErrorHook(before);
+    EXPECT_EQ(store().guilds.ofMember(id(founder)), nullptr);
+    EXPECT_EQ(attr(founder, "assets_gold"), 10'000);
+
+    std::filesystem::remove_all(serials);
+    founder.send(P15404{.type = 1, .name = "孤云宗"});
+    EXPECT_NE(store().guilds.ofMember(id(founder)), nullptr);
+    EXPECT_EQ(attr(founder, "assets_gold"), 7'000);
 }
 
 TEST_F(ServerGuilds, LeavingTakesTheGuildIdAwayAndTheChiefMustHandOverFirst) {
