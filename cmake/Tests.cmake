@@ -1,10 +1,17 @@
 # quillet-tests holds every test. Each `Name.fuzz.cpp` below tests/ becomes the libFuzzer program `fuzz-Name`.
 
+# The tests' objects are a library of their own, which waits for no program: `compile-tests` compiles them alone,
+# without building the layers they link or linking them, as ./check --all does with GCC (the `tests-gcc` preset).
+add_library(quillet-test-objects OBJECT)
+quillet_sources(quillet-test-objects tests/engine tests/data tests/native tests/sys tests/util tests/hotupdate
+                tests/game tests/tools tests/process tests/fixture)
+target_include_directories(quillet-test-objects PRIVATE tests)
+target_link_libraries(quillet-test-objects PUBLIC support content devserver GTest::gmock PkgConfig::httplib
+                                                  PkgConfig::sdl)
 add_executable(quillet-tests tests/main.cpp)
-quillet_sources(quillet-tests tests/engine tests/data tests/native tests/sys tests/util tests/hotupdate tests/game
-                tests/tools tests/process tests/fixture)
-target_include_directories(quillet-tests PRIVATE tests)
-target_link_libraries(quillet-tests PRIVATE support content devserver GTest::gmock PkgConfig::httplib PkgConfig::sdl)
+quillet_use_precompiled(quillet-tests)
+target_link_libraries(quillet-tests PRIVATE quillet-test-objects)
+add_custom_target(compile-tests DEPENDS $<TARGET_OBJECTS:quillet-test-objects>)
 # The process tests run these programs, which must be as new as the code that the tests were built from.
 add_dependencies(quillet-tests quillet quillet-content quillet-devserver)
 

@@ -175,7 +175,9 @@ TEST_P(PlainHttpAddresses, AreUsedOnlyOnThisMachineUnlessTheSettingAllowsThem) {
     launch();
     EXPECT_THAT(http().requests(test.root), SizeIs(test.isRootAsked ? 1 : 0));
     EXPECT_EQ(gameStarts(), test.starts);
-    if (!test.starts) EXPECT_EQ(tip(), lang[9211]);
+    if (!test.starts) {
+        EXPECT_EQ(tip(), lang[9211]);
+    }
     EXPECT_THAT(http().requests("http://elsewhere.test"), IsEmpty());
 }
 

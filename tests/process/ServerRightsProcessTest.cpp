@@ -99,8 +99,8 @@ protected:
     }
     static int refOf(const Json& reply) { return reply.isObject() ? reply.get("ref", 0).asInt() : -1; }
 
-    static constexpr std::initializer_list<std::string_view> kSignedIn = {"cid", "account", "password",
-                                                                          "os",  "device",  "time"};
+    static inline const std::initializer_list<std::string_view> kSignedIn = {"cid", "account", "password",
+                                                                             "os",  "device",  "time"};
     Form identity() const {
         return {{"cid", "0"}, {"account", account}, {"password", kPassword}, {"os", "peer"}, {"device", "peer"}};
     }

@@ -99,7 +99,9 @@ TEST(Strings, OnlyWholeUtf8IsValid) {
     for (const auto& [text, valid] : cases) {
         EXPECT_EQ(isValidUtf8(text), valid) << escapeControls(text);
         EXPECT_TRUE(isValidUtf8(toValidUtf8(text))) << escapeControls(text);
-        if (valid) EXPECT_EQ(toValidUtf8(text), text);
+        if (valid) {
+            EXPECT_EQ(toValidUtf8(text), text);
+        }
     }
 }
 

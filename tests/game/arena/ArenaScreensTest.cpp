@@ -212,7 +212,9 @@ TEST_F(ArenaScreens, TheResultWindowShowsTheVerdictAndHandsOnItsLeavingOnceHowEv
         EXPECT_EQ(isShown("ArenaFinishUI/imgLose"), each.lose);
         EXPECT_THAT(textOf("ArenaFinishUI"), HasSubstr(each.line));
         EXPECT_EQ(find<engine::ListView>("ArenaFinishUI/listItem").getItemCount(), each.cells);
-        if (each.cells == 0) EXPECT_EQ(find("ArenaFinishUI/listItem").getPosition().x, 640);
+        if (each.cells == 0) {
+            EXPECT_EQ(find("ArenaFinishUI/listItem").getPosition().x, 640);
+        }
         if (each.byOk) {
             tap("ArenaFinishUI/btn");
         } else {

@@ -269,8 +269,9 @@ TEST_F(ChatWindow, TheFriendPickerListsFriendsFromTheTopAndAddsOneQuietlyWhoseCr
     shot("picker");
     for (const auto& row : rows) {
         const auto& item = getClass<ChatSiliaoFriendItemView>(*row);
-        if (item.getData().guild_name.empty())
+        if (item.getData().guild_name.empty()) {
             EXPECT_EQ(item.text("guild_txt").getString(), config::lang[CommonTexts::kNone]);
+        }
     }
     tap(getClass<ChatSiliaoFriendItemView>(*rows[0]).node("button_1_0_0"));
     ASSERT_EQ(window().getSiliaoHeads().size(), 1u);

@@ -430,7 +430,9 @@ TEST_F(FashionPage, AnExpiryIsShownAsTheServerGaveIt) {
         own({{.id = kStarred, .extra = extraOf(0, one.expiry)}});
         open("Fashion", Value(kStarred));
         EXPECT_EQ(isShown("FashionUI/Image_1"), one.shown) << one.expiry;
-        if (one.shown) EXPECT_EQ(textOf("FashionUI/textRemain"), util::Tools::formatExpiry(one.expiry));
+        if (one.shown) {
+            EXPECT_EQ(textOf("FashionUI/textRemain"), util::Tools::formatExpiry(one.expiry));
+        }
         CommonCtrl::instance->cleanView();
         settle();
     }

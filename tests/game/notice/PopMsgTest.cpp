@@ -77,7 +77,9 @@ TEST_F(MessageBox, TheFrameGrowsWithItsBodyButKeepsItsButtonOnTheScreen) {
         EXPECT_LE(shown.getBoundingBox().size.width, 380);
         EXPECT_GT(shown.getBoundingBox().minY(), find("bg").getBoundingBox().minY() + 110);
         EXPECT_EQ(find("body").getScale(), (engine::Vec2{1, 1})) << "readable";
-        if (scrolls) EXPECT_GT(find<engine::ScrollView>("bodyWindow").getInnerContainerSize().height, 400);
+        if (scrolls) {
+            EXPECT_GT(find<engine::ScrollView>("bodyWindow").getInnerContainerSize().height, 400);
+        }
         shot(fmt::format("body{}", repeats));
         tap("closeButton");
     }
@@ -128,7 +130,7 @@ TEST_F(MessageBox, TheLostConnectionShowsOverPromptsAndHiddenNotices) {
         NoticeTipCtrl::instance->addCommandQueue({PromptType::ITEM, 4020101, ItemInfo(4020101, 1)});
     };
     // A box that was already shown keeps its text, but it too must come up, as its button is the way back.
-    const auto askThenHideNotices = [=] {
+    const auto askThenHideNotices = [this, hideNotices] {
         showMessage("earlier");
         settle();
         hideNotices();

@@ -71,7 +71,7 @@ protected:
         receive(state);
         settle();
     }
-    std::string panelText() { return textOf(std::string(kPanel) + "/left_mc"); }
+    std::string panelText() { return textOf(fmt::format("{}/left_mc", kPanel)); }
 };
 
 TEST_F(Pantao, TheEntryAsksInAndTheGardenTakesOverTheMainScreenUntilAFieldMap) {

@@ -234,7 +234,9 @@ TEST_F(QuickPurchase, TheFlashSaleListAndThePanelCloseTogether) {
     ASSERT_TRUE(isOpen("FlashScaleQuickUI"));
     shot("FlashScaleQuickUI");
     for (const auto& part : find("mc").getParent()->getChildren()) {
-        if (part->getName() == "block") EXPECT_FALSE(part->isVisible());  // the panel's own dims the screen
+        if (part->getName() == "block") {
+            EXPECT_FALSE(part->isVisible());  // the panel's own dims the screen
+        }
     }
     OpeningWindows::closeFlashScaleQuickView();
     settle();

@@ -79,7 +79,9 @@ TEST(ShopRules, AnAutomaticPurchasePrefersBoundGoldWithStockAndFallsBackToGold) 
         ASSERT_EQ(bought.has_value(), each.bought.has_value()) << each.what;
         if (bought) {
             EXPECT_EQ(std::pair(bought->type, bought->num), *each.bought) << each.what;
-            if (bought->type == 1) EXPECT_EQ(asked, 10 * each.need) << each.what;
+            if (bought->type == 1) {
+                EXPECT_EQ(asked, 10 * each.need) << each.what;
+            }
         }
     }
 }

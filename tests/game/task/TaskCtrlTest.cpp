@@ -148,7 +148,9 @@ TEST_F(TaskRuns, TheRewardCountsReadAtAFullCellsSizeAndStayInsideTheirCells) {
         const std::string count = number.getString();
         ASSERT_TRUE(number.isVisible()) << count;
         const float drawnAt = cell->getScale().x * number.getScale().x;
-        if (count == "400") EXPECT_FLOAT_EQ(drawnAt, 1);
+        if (count == "400") {
+            EXPECT_FLOAT_EQ(drawnAt, 1);
+        }
         EXPECT_GT(drawnAt, cell->getScale().x * 1.2f) << count;
         const engine::Rect box = onScreen(*cell);
         const engine::Rect drawn = onScreen(number);

@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Group 2 lies behind group 1's award, so what it holds counts for nothing yet.
                     Opening{"AClaimBehindAnAwardOutOfReach", {}, {201, 202}, 1, {}, false},
                     Opening{"AnAwardWithinReach", {101, 102, 103}, {}, 1, {1}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TokenAwakening, OnceEverythingIsClaimedTheDotGoesOutAndTheNextRunTakesTheButtonAway) {
     play(2, 1);

@@ -179,7 +179,9 @@ TEST_F(BossFightsTest, ARoleOfTheBosssStepFellsItAloneAndOneAStepBelowFallsFirst
         EXPECT_EQ(!fight.isAlive(), wins) << level << " against " << monster << " after " << seconds << " s, "
                                           << roles().get(ann.session(), "hp") << " hp left";
         EXPECT_EQ(roles().get(ann.session(), "hp") > 0, wins) << level << " against " << monster;
-        if (wins) EXPECT_LT(seconds, 120) << level << " against " << monster;
+        if (wins) {
+            EXPECT_LT(seconds, 120) << level << " against " << monster;
+        }
     }
 }
 

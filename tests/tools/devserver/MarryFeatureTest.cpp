@@ -351,19 +351,25 @@ TEST_F(ServerMarriageBots, AMadeUpOrWanderingPartnerAcceptsTheConfessionAndThePr
         const auto bondOnTheirSide = [&, played] { return played ? roles.get(*played, "marry_type") : -1; };
         eve.send(P30906{.tar_id = partner, .words = "你好"});
         EXPECT_EQ(eve.take<U30916>().rid, partner);
-        if (played) EXPECT_EQ(bondOnTheirSide(), 1) << "lovers on both sides";
+        if (played) {
+            EXPECT_EQ(bondOnTheirSide(), 1) << "lovers on both sides";
+        }
         roles.set(eve.session(), "role_lev", 180);
         server().feature<BagFeature>().give(eve.session(), {{.base_id = kGold, .num = 10000}});
         eve.send(P30910{.tar_id = partner, .type = 1, .cost_type = 1});
         EXPECT_EQ(eve.take<U30917>().rid, partner);
-        if (played) EXPECT_EQ(bondOnTheirSide(), 2) << "married on both sides";
+        if (played) {
+            EXPECT_EQ(bondOnTheirSide(), 2) << "married on both sides";
+        }
         eve.send(P17300{.rid = eve.session().role().id, .type = 2});
         EXPECT_EQ(eve.take<U17302>().partner_name, played ? played->role().name : madeUp->name) << "in the details";
         advance(61);
         eve.takeAll<U30905>();
         eve.send(P30913{.from_id = partner, .type = 1});
         EXPECT_EQ(eve.takeAll<U30905>().back().type, 0);
-        if (played) EXPECT_EQ(bondOnTheirSide(), 0);
+        if (played) {
+            EXPECT_EQ(bondOnTheirSide(), 0);
+        }
     }
 }
 

@@ -109,10 +109,10 @@ protected:
                     {"orderId", "account", "productId"});
     }
 
-    static constexpr std::initializer_list<std::string_view> kKitFields = {"srv_id", "role", "product_id", "order_id",
-                                                                           "time"};
-    static constexpr std::initializer_list<std::string_view> kTradeFields = {"cid",        "srv_id",   "account",
-                                                                             "product_id", "order_id", "time"};
+    static inline const std::initializer_list<std::string_view> kKitFields = {"srv_id", "role", "product_id",
+                                                                              "order_id", "time"};
+    static inline const std::initializer_list<std::string_view> kTradeFields = {"cid",        "srv_id",   "account",
+                                                                                "product_id", "order_id", "time"};
 
     support::TempDir data;
     support::TempDir package;

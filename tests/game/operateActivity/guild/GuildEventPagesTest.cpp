@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ElderTarget,
                                          ElderLine{"OneElderDoesNot", 1, 1, 1, "closed"},
                                          ElderLine{"NotWhileTheServerCountsNothing", 2, 0, 1, "closed"},
                                          ElderLine{"NotWhileTheServerHoldsItBack", 2, 2, 0, "closed"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct Palace {
     std::string_view name;
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Palace{"AnotherGuildWhoDidNot", kOtherGuild, true, 0, 0, kGuild, {"closed", "closed", "closed"}},
                     Palace{"AChiefWhenNoGuildHoldsIt", kGuild, true, 0, 1, Int64{}, {"closed", "closed", "claim"}},
                     Palace{"NoGuildWhenNoneHoldsIt", Int64{}, false, 0, 1, Int64{}, {"closed", "closed", "closed"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GuildEventPages, OnePalaceClaimClosesTheOtherLinesAndPutsItsOwnLast) {
     joinGuild(kGuild, true, false);

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Another kind's entry of the same day does not reach this target.
                     Shown{"AnotherKindOfTheSameDayDoesNotCount", pair(24, 2), 100, 50, {{24, 50, 2}, {9, 120, 2}}, 50},
                     Shown{"AnotherDayDoesNotCount", pair(24, 2), 100, 50, {{24, 50, 2}, {24, 300, 3}}, 50}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TaskGiftRules, OnlyPlainKindsOfTheTableCheckAnUnlockCondition) {
     EXPECT_EQ(TaskGiftRules::jumpIdOf(13), 21);

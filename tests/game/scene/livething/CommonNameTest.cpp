@@ -71,8 +71,9 @@ TEST_F(NamePlate, LoversAndTheMarriedAreTitledApartForEachSex) {
         EXPECT_EQ(linesOf(plate), (Lines{{0, "阿狸"}, {25, c.title}})) << c.sex << " " << c.bond;
         for (const auto& child : plate.getLayer().getChildren()) {
             const auto* line = dynamic_cast<const engine::Text*>(child.get());
-            if (line && line->isVisible() && line->getString() == c.title)
+            if (line && line->isVisible() && line->getString() == c.title) {
                 EXPECT_EQ(line->getTextColor(), util::ColorTools::getC4bColor(c.color)) << c.title;
+            }
         }
     }
 }
