@@ -299,6 +299,48 @@ TEST_F(DungeonCounts, OpensTheFirstLobbyWithSomethingToDoAndTheNamedOneOtherwise
     EXPECT_THAT(openLobby(FuBenTab::kPata), ElementsAre("PataFuben"));
 }
 
+// Without a name the lobbies are tried in their order, and each pair of neighbours in it has a case where both have
+// something to do and the earlier one opens, so that swapping any two lobbies in the order fails a case.
+TEST_F(DungeonCounts, OpensTheEarliestOfTheLobbiesWithSomethingToDoInTheirOrder) {
+    enum Lobby { kAdvance, kExp, kTower, kStory, kVip, kBeautyTower };
+    const auto& firstFloor = config::DungeonTowerData.DATA1.front();
+    const int lastFloor = static_cast<int>(config::DungeonTowerData.DATA1.size());
+    struct Case {
+        std::string_view what;
+        std::vector<Lobby> toDo;
+        std::string_view opens;
+    };
+    const Case cases[] = {
+        {"an advancement dungeon and the experience dungeon", {kAdvance, kExp}, "JinjieFuben16"},
+        {"the experience dungeon and the tower's next floor", {kExp, kTower}, "JingyanFuben"},
+        {"the tower's next floor and a story stage", {kTower, kStory}, "PataFuben"},
+        {"a story stage and a VIP dungeon", {kStory, kVip}, "JuqingFuben"},
+        {"a VIP dungeon not entered today and a beauty-tower chapter", {kVip, kBeautyTower}, "VIPFuben21"},
+        {"a beauty-tower chapter", {kBeautyTower}, "MeiRenFuben"},
+        {"nothing", {}, "MeiRenFuben2"},
+    };
+    setAttrs({{"role_lev", 160}, {"vip_lev", 4}, {"role_fc", firstFloor.fc}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nothingLeft();
+        receive(proto::U13517{.cell = proto::fit(lastFloor), .cell_his = proto::fit(lastFloor)});
+        receive(proto::U13522{});
+        settle();
+        const auto has = [&](Lobby lobby) { return std::ranges::find(c.toDo, lobby) != c.toDo.end(); };
+        std::vector<FubenEnterCount> toDo;
+        if (has(kAdvance)) toDo.push_back(entry(16, 1, 0));
+        if (has(kExp)) toDo.push_back(entry(3, 1, 1));
+        if (has(kStory)) toDo.push_back(entry(5, 1, 0, 0));  // the first stage, never entered
+        if (has(kVip)) toDo.push_back(entry(21, 1, 0));
+        if (has(kBeautyTower)) toDo.push_back(entry(301, 1, 1));
+        counts(toDo);
+        if (has(kTower)) receive(proto::U13517{.cell = 0, .cell_his = 0});
+        if (has(kBeautyTower)) receive(proto::U13522{.list = {{.id = 301, .cell = 4, .cell_his = 4}}});
+        settle();
+        EXPECT_THAT(openLobby(), ElementsAre(c.opens));
+    }
+}
+
 TEST_F(DungeonCounts, SendsEachRequestAsAsked) {
     ctrl().fubenReset(3);
     ctrl().fubenHarvest(301);
