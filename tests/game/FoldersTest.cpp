@@ -48,6 +48,13 @@ struct Output {
     std::vector<std::string> lines;
 };
 
+/// Puts the include check into a tree of its own, and gives the way to run it.
+fs::path copyIncludeCheck(const fs::path& tree) {
+    fs::create_directories(tree / "scripts");
+    fs::copy_file(sourceRoot() / "scripts/check-includes", tree / "scripts/check-includes");
+    return tree / "scripts/check-includes";
+}
+
 Output run(const std::string& command) {
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (!pipe) throw std::runtime_error("cannot run " + command);
@@ -107,8 +114,7 @@ TEST(Folders, ArchitectureTableGivesEachFeatureTheRowAfterThoseItUses) {
 TEST(Folders, IncludeCheckSaysWhichRuleEachIncludeBreaks) {
     const support::TempDir tree;
     const fs::path game = tree.path() / "src/game";
-    fs::create_directories(tree.path() / "scripts");
-    fs::copy_file(sourceRoot() / "scripts/check-includes", tree.path() / "scripts/check-includes");
+    const fs::path script = copyIncludeCheck(tree.path());
     writeFile(tree.path() / "CMakeLists.txt",
               "quillet_game(FOLDER src/game ABOVE hotupdate\n"
               "             CORE network base common\n"
@@ -128,7 +134,7 @@ TEST(Folders, IncludeCheckSaysWhichRuleEachIncludeBreaks) {
     writeFile(game / "mail/USES", "");
     writeFile(game / "mail/Mail.h", "#include \"game/network/Net.h\"\n#include \"../../sys/Event.h\"\n");
 
-    const Output check = run(tree.path() / "scripts/check-includes");
+    const Output check = run(script);
     EXPECT_EQ(check.status, 1);
     EXPECT_THAT(
         check.lines,
@@ -160,8 +166,7 @@ TEST(Folders, IncludeCheckSaysWhichRuleEachIncludeBreaks) {
 TEST(Folders, IncludeCheckHoldsTheLayersOfTheWholeTree) {
     const support::TempDir tree;
     const fs::path& root = tree.path();
-    fs::create_directories(root / "scripts");
-    fs::copy_file(sourceRoot() / "scripts/check-includes", root / "scripts/check-includes");
+    const fs::path script = copyIncludeCheck(root);
     writeFile(root / "CMakeLists.txt",
               "quillet_layer(engine FOLDERS src/engine USES PkgConfig::sdl)\n"
               "quillet_layer(data FOLDERS src/data ABOVE engine)\n"
@@ -212,7 +217,7 @@ TEST(Folders, IncludeCheckHoldsTheLayersOfTheWholeTree) {
                "needed into " + layer + " or into a layer that both stand on";
     };
     const std::string testsFile = ", a file of the tests (tests/game/HostedServer.h), which only the tests see";
-    const Output check = run(root / "scripts/check-includes");
+    const Output check = run(script);
     EXPECT_EQ(check.status, 1);
     EXPECT_THAT(
         check.lines,
