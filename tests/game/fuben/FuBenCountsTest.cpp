@@ -17,6 +17,7 @@
 #include "game/fuben/meiren/FuBenMeirenCtrl.h"
 #include "game/fuben/meiren2/FuBenMeiren2View.h"
 #include "game/fuben/pata/FuBenPataCtrl.h"
+#include "game/fuben/pata/SettlementPataView.h"
 #include "game/fuben/vip/FuBenVipView.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
@@ -166,6 +167,26 @@ TEST_F(DungeonCounts, TurnsEachResultIntoTheScreenOfItsKind) {
     settle();
     EXPECT_THAT(results, ElementsAre(2, 2, 2, 2, 3, 12, 0, 1, 14, 8));
     EXPECT_THAT(resultIds, ElementsAre(1, 5, 20, 501, 4, 301, 1, 3, 400, 0));
+}
+
+// A won run opens the screen that its kind names, which a registration must bring: a view type without a screen, or a
+// kind that names its own screen and brings none, would open nothing.
+TEST_F(DungeonCounts, NamesForEachKindsWonRunAScreenThatIsRegistered) {
+    constexpr int kSpareType = 9901;
+    constexpr int kSpareKind = 9902;
+    constexpr int kSpareKindWithoutScreen = 9903;
+    const FuBenKindWithScreen<SettlementPataView> brings(kSpareType,
+                                                         {.key = kSpareKind, .wonScreen = FuBenKind::kItsScreen});
+    const FuBenKindRegistration bringsNone({.key = kSpareKindWithoutScreen, .wonScreen = FuBenKind::kItsScreen});
+    EXPECT_EQ(FuBenKind::find(kSpareKind)->wonScreen, kSpareType);
+    EXPECT_EQ(FuBenKind::find(kSpareKind)->screen, kSpareType);
+
+    std::vector<int> opensNothing;
+    for (const FuBenKind* kind : sys::Registry<FuBenKind>::entries()) {
+        if (kind->wonScreen != -1 && !sys::Registry<SettlementScreen>::find(kind->wonScreen))
+            opensNothing.push_back(kind->key);
+    }
+    EXPECT_THAT(opensNothing, ElementsAre(kSpareKindWithoutScreen));
 }
 
 TEST_F(DungeonCounts, EntersWithItsOwnRecordAndKeepsItForAnEntryTheServerMakesUnasked) {
