@@ -7,7 +7,6 @@
 
 #include <boost/core/demangle.hpp>
 
-#include "engine/io/Files.h"
 #include "game/bag/ItemHooks.h"
 #include "game/boss/BossInfoPanel.h"
 #include "game/common/PlayerActions.h"
@@ -49,16 +48,13 @@ engine::Node* noTarget(const Value&) {
     return nullptr;
 }
 
-/// Where each registration of `key` was made, below the source tree.
+/// Where each registration of `key` was made; the build names the files from the source tree.
 template <class Kind>
 std::vector<std::string> placesOf(const typename sys::Registry<Kind>::Key& key) {
-    static const std::string root = engine::findShippedRoot().string() + "/";
     std::vector<std::string> places;
     for (const std::source_location& where : sys::Registry<Kind>::placesOf(key)) {
-        std::string_view file = where.file_name();
-        if (file.starts_with(root)) file.remove_prefix(root.size());
-        places.push_back(file.empty() ? "a registration that does not know its place"
-                                      : fmt::format("{}:{}", file, where.line()));
+        places.push_back(*where.file_name() == '\0' ? "a registration that does not know its place"
+                                                    : fmt::format("{}:{}", where.file_name(), where.line()));
     }
     return places;
 }

@@ -94,12 +94,14 @@ TEST(Registries, TellsWhereEachRegistrationOfAKeyWasMade) {
     const RegistryTestNamedRegistration shop("shop", 1);
     std::unique_ptr<Registration<RegistryTestNamed>> bag(
         new Registration<RegistryTestNamed>(RegistryTestNamed{"shop", 2}));
-    const Registration<RegistryTestNamed> shopAgain({"shop", 3});
+    const Registration<RegistryTestNamed> shopAgain({.key = "shop", .id = 3});
     const Registration<RegistryTestNamed> unplaced("shop", 4);  // from its fields, it does not know its place
     const auto places = [] {
         std::vector<unsigned> lines;
         for (const std::source_location& where : Registry<RegistryTestNamed>::placesOf("shop")) {
-            if (where.line() != 0) EXPECT_THAT(where.file_name(), EndsWith("RegistryTest.cpp"));
+            if (where.line() != 0) {
+                EXPECT_THAT(where.file_name(), EndsWith("RegistryTest.cpp"));
+            }
             lines.push_back(where.line());
         }
         return lines;
