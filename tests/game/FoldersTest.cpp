@@ -1,5 +1,7 @@
 // The rules of the game's folders: the table of rows that docs/architecture.md gives the features, the script that
 // tells which rule an include breaks, and the configuration's account of a cycle of uses.
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -107,6 +109,50 @@ TEST(Folders, ArchitectureTableGivesEachFeatureTheRowAfterThoseItUses) {
     }
     EXPECT_THAT(unlisted, IsEmpty()) << "features that the table leaves out";
     EXPECT_THAT(unmatched, IsEmpty()) << "names in the table that are no feature";
+}
+
+// The include check takes the layers from the calls that build them, so those calls stand in the order of the table of
+// docs/architecture.md: each row's folders make one layer, which stands above the row before it.
+TEST(Folders, LayersAreBuiltInTheOrderOfTheArchitectureTable) {
+    const std::string doc = readFile(sourceRoot() / "docs/architecture.md");
+    std::vector<std::vector<std::string>> table;
+    const std::regex row(R"(\n\| (`src/[^|]*) \|)");
+    const std::regex folder("`(src/[^`]+)/`");
+    for (std::sregex_iterator match(doc.begin(), doc.end(), row), end; match != end; ++match) {
+        const std::string cells = (*match)[1];
+        std::vector<std::string>& folders = table.emplace_back();
+        for (std::sregex_iterator each(cells.begin(), cells.end(), folder); each != end; ++each)
+            folders.push_back((*each)[1]);
+    }
+
+    struct Layer {
+        std::string name;
+        std::vector<std::string> folders;
+        std::string above;
+    };
+    std::vector<Layer> built;
+    const std::string lists = std::regex_replace(readFile(sourceRoot() / "CMakeLists.txt"), std::regex("#[^\n]*"), "");
+    const std::regex call(R"(quillet_(layer|game)\(([^)]*)\))");
+    for (std::sregex_iterator match(lists.begin(), lists.end(), call), end; match != end; ++match) {
+        const std::vector<std::string> arguments = words((*match)[2]);
+        Layer layer{.name = (*match)[1] == "game" ? "game" : arguments.at(0)};
+        std::string_view list;
+        for (const std::string& word : arguments) {
+            if (std::ranges::all_of(word, [](char c) { return std::isupper(c) || c == '_'; })) {
+                list = word;
+            } else if (list == "FOLDERS" || list == "FOLDER") {
+                layer.folders.push_back(word);
+            } else if (list == "ABOVE") {
+                layer.above = word;
+            }
+        }
+        if (!layer.folders.empty() && layer.folders.front().starts_with("src/")) built.push_back(layer);
+    }
+    ASSERT_EQ(built.size(), table.size());
+    for (size_t i = 0; i < built.size(); ++i) {
+        EXPECT_EQ(built[i].folders, table[i]) << built[i].name;
+        EXPECT_EQ(built[i].above, i == 0 ? "" : built[i - 1].name) << built[i].name;
+    }
 }
 
 // A small game of three core folders and four features, each include breaking one rule, one header that reaches a
