@@ -8,8 +8,9 @@
 #   a feature        the whole core, its own folder and the folders that its USES names
 #   the game         everything: the files directly in src/game that put the game together (`Startup`)
 #
-# Before any of them compiles, scripts/check-includes reads every include of src/game and stops the build at one that
-# breaks these rules, with the rule and the way around it (`game-includes`, below).
+# Before any of them compiles, scripts/check-includes reads every include of the tree, those of src/game among them,
+# and stops the build at one that breaks these rules, with the rule and the way around it (`includes`,
+# cmake/Targets.cmake).
 #
 # The features' uses must form no cycle, so that each can be read, built and tested above those it uses. The core's
 # folders and the features are object libraries, which the game's one archive gathers: the programs link as many
@@ -36,25 +37,6 @@ function(quillet_game_part path root roots folder visible files)
     quillet_game_root(${roots}/${folder} ${root} "${visible}" "${files}")
     target_include_directories(${target} PRIVATE ${roots}/${folder})
     target_link_libraries(${target} PUBLIC game-core)
-    add_dependencies(${target} game-includes)
-endfunction()
-
-# Makes `game-includes`, which every target of the game waits for: it runs scripts/check-includes over `root` whenever
-# a source, a header or a USES file below it, the core's order or the check itself has changed, and so stops any build
-# at an include that breaks a rule, with the rule and the way around it, before the compiler finds the include or
-# fails to (a header that only another folder includes, or one found beside its includer, would get through).
-function(quillet_game_includes root)
-    file(GLOB_RECURSE checked CONFIGURE_DEPENDS ${root}/*.h ${root}/*.cpp ${root}/*/USES)
-    set(script ${CMAKE_SOURCE_DIR}/scripts/check-includes)
-    set(stamp ${CMAKE_BINARY_DIR}/game/includes.checked)
-    add_custom_command(
-        OUTPUT ${stamp}
-        COMMAND ${script}
-        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-        DEPENDS ${checked} ${script} ${CMAKE_SOURCE_DIR}/CMakeLists.txt
-        COMMENT "Checking the includes of src/game"
-        VERBATIM)
-    add_custom_target(game-includes DEPENDS ${stamp})
 endfunction()
 
 # Reads the features that `feature` declares it uses, checked against the features that exist.
@@ -135,8 +117,6 @@ function(quillet_game)
         quillet_feature_visit(${feature} "")
     endforeach()
 
-    quillet_game_includes(${root})
-
     # The core, one folder above another. `game-core` carries what every folder of it needs.
     add_library(game-core INTERFACE)
     target_link_libraries(game-core INTERFACE fmt::fmt ${arg_ABOVE})
@@ -168,7 +148,7 @@ function(quillet_game)
     list(FILTER game_sources INCLUDE REGEX "\\.cpp$")
     list(TRANSFORM game_sources PREPEND ${root}/)
     target_sources(game PRIVATE ${game_sources})
-    add_dependencies(game game-includes)
+    add_dependencies(game includes)
     quillet_use_precompiled(game)
     quillet_game_root(${roots}/all ${root} "${entries}" "")
     target_include_directories(game PUBLIC ${roots}/all)

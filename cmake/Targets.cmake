@@ -90,7 +90,30 @@ function(quillet_optimise)
     endforeach()
 endfunction()
 
-# Gives `target` every source below `folders`, and the precompiled header.
+# Makes `includes`, which every target of sources waits for: it runs scripts/check-includes whenever a source or a
+# header below `trees`, a USES file of the game, the lists of the layers and the tests or the check itself has
+# changed, and so stops any build at an include that breaks a rule, with the rule and the way around it, before the
+# compiler finds the include or fails to (a header that only another layer includes, or one found beside its
+# includer, would get through).
+function(quillet_includes)
+    list(TRANSFORM ARGN PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE trees)
+    list(TRANSFORM trees APPEND "/*.h" OUTPUT_VARIABLE headers)
+    list(TRANSFORM trees APPEND "/*.cpp" OUTPUT_VARIABLE sources)
+    file(GLOB_RECURSE checked CONFIGURE_DEPENDS ${headers} ${sources})
+    file(GLOB uses CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/game/*/USES)
+    set(script ${CMAKE_SOURCE_DIR}/scripts/check-includes)
+    set(stamp ${CMAKE_BINARY_DIR}/includes.checked)
+    add_custom_command(
+        OUTPUT ${stamp}
+        COMMAND ${script}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${checked} ${uses} ${script} ${CMAKE_SOURCE_DIR}/CMakeLists.txt ${CMAKE_SOURCE_DIR}/cmake/Tests.cmake
+        COMMENT "Checking the includes"
+        VERBATIM)
+    add_custom_target(includes DEPENDS ${stamp})
+endfunction()
+
+# Gives `target` every source below `folders`, and the precompiled header, once the includes are checked.
 function(quillet_sources target)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
@@ -99,6 +122,7 @@ function(quillet_sources target)
     quillet_use_precompiled(${target})
     target_link_libraries(${target} PRIVATE fmt::fmt)
     quillet_unity_groups(${target} ${sources})
+    add_dependencies(${target} includes)
 endfunction()
 
 # In a unity build (CMAKE_UNITY_BUILD, which the CI's presets set), compiles the sources of one part together, a few

@@ -11,11 +11,18 @@
 // An entry with a member `key` is found by it, and one with a member `keys` (a range) by any of them; anything that
 // compares equal to the key finds it, such as a `std::string_view` for a `std::string` key. Registrations are made
 // before `main`, when nothing may fail, so a key registered twice is kept twice: `find` answers with the first
-// registration and `findLatest` with the newest, as the kind wants, and `doubled` lists such keys for a check.
+// registration and `findLatest` with the newest, as the kind wants, and `doubled` lists such keys for a check, which
+// `placesOf` tells where each was made. A registration knows its place when it is made from the entry or from
+// `where` and the fields; a kind's own registration takes `where` last, defaulted, and hands it on, so that the
+// place is the feature's file:
+//
+//     explicit SitPanelRegistration(int slot, std::source_location where = std::source_location::current())
+//         : Registration(where, slot, &mount) {}
 #pragma once
 
 #include <algorithm>
 #include <ranges>
+#include <source_location>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -101,6 +108,18 @@ public:
         return static_cast<int>(std::ranges::count_if(live(), [&](const Entry* entry) { return holds(*entry, key); }));
     }
 
+    /// Where each live entry under `key` was registered, in their order; a default place (no file) for one made
+    /// without its place.
+    template <class K = Key>
+    static std::vector<std::source_location> placesOf(const K& key) requires KeyedEntry<Entry> ||
+        MultiKeyedEntry<Entry> {
+        std::vector<std::source_location> found;
+        for (size_t i = 0; i < live().size(); ++i) {
+            if (holds(*live()[i], key)) found.push_back(places()[i]);
+        }
+        return found;
+    }
+
     /// Each key that more than one live entry is registered under, once, in the order of its first registration.
     static std::vector<Key> doubled() requires KeyedEntry<Entry> || MultiKeyedEntry<Entry> {
         std::vector<Key> keys;
@@ -125,6 +144,21 @@ private:
         static std::vector<const Entry*> entries;
         return entries;
     }
+    /// Where each of `live` was registered, at the same index.
+    static std::vector<std::source_location>& places() {
+        static std::vector<std::source_location> where;
+        return where;
+    }
+    static void add(const Entry& entry, std::source_location where) {
+        live().push_back(&entry);
+        places().push_back(where);
+    }
+    static void remove(const Entry& entry) {
+        const auto found = std::ranges::find(live(), &entry);
+        if (found == live().end()) return;
+        places().erase(places().begin() + (found - live().begin()));
+        live().erase(found);
+    }
 };
 
 /// Adds its entry to the registry of its kind for as long as it lives. It takes the entry, or the entry's fields as
@@ -133,15 +167,27 @@ template <class Entry>
 class Registration {
 public:
     /// Takes a whole entry, which may be written in braces.
-    explicit Registration(const Entry& entry) : _entry(entry) { Registry<Entry>::live().push_back(&_entry); }
-
-    template <class... Fields>
-    requires requires(Fields&&... fields) { Entry{std::forward<Fields>(fields)...}; }
-    explicit Registration(Fields&&... fields) : _entry{std::forward<Fields>(fields)...} {
-        Registry<Entry>::live().push_back(&_entry);
+    explicit Registration(const Entry& entry, std::source_location where = std::source_location::current())
+        : _entry(entry) {
+        Registry<Entry>::add(_entry, where);
     }
 
-    ~Registration() { std::erase(Registry<Entry>::live(), &_entry); }
+    /// Takes the entry's fields, without its place; a whole entry takes the constructor above.
+    template <class... Fields>
+    requires(!(sizeof...(Fields) == 1 && (std::is_same_v<std::remove_cvref_t<Fields>, Entry> && ...))) &&
+        requires(Fields&&... fields) {
+        Entry{std::forward<Fields>(fields)...};
+    }
+    explicit Registration(Fields&&... fields) : Registration(std::source_location(), std::forward<Fields>(fields)...) {}
+
+    /// Takes the place where the registration is made, and the entry's fields.
+    template <class... Fields>
+    requires requires(Fields&&... fields) { Entry{std::forward<Fields>(fields)...}; }
+    Registration(std::source_location where, Fields&&... fields) : _entry{std::forward<Fields>(fields)...} {
+        Registry<Entry>::add(_entry, where);
+    }
+
+    ~Registration() { Registry<Entry>::remove(_entry); }
 
     Registration(const Registration&) = delete;
     Registration& operator=(const Registration&) = delete;

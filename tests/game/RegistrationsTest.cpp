@@ -2,7 +2,10 @@
 // function entry, a target of the tutorial, and every other kind that is found by a key. One made twice, or under a
 // slot, node, atom or code that nothing knows, would otherwise only show as a part that silently goes missing or
 // answers for another.
+#include <source_location>
 #include <typeinfo>
+
+#include <boost/core/demangle.hpp>
 
 #include "game/bag/ItemHooks.h"
 #include "game/boss/BossInfoPanel.h"
@@ -11,6 +14,7 @@
 #include "game/common/TabHost.h"
 #include "game/equip/EquipCtrl.h"
 #include "game/fuben/FuBenKind.h"
+#include "game/fuben/pata/SettlementPataView.h"
 #include "game/funcOpen/FuncOpenConfig.h"
 #include "game/funcOpen/FuncShowcaseRegistration.h"
 #include "game/guide/CommonGuideTargets.h"
@@ -36,6 +40,7 @@ namespace {
 
 using namespace game;
 using support::Hud;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -43,13 +48,27 @@ engine::Node* noTarget(const Value&) {
     return nullptr;
 }
 
-/// Each kind found by a key, with the keys that more than one of its registrations hold.
+/// Where each registration of `key` was made; the build names the files from the source tree.
+template <class Kind>
+std::vector<std::string> placesOf(const typename sys::Registry<Kind>::Key& key) {
+    std::vector<std::string> places;
+    for (const std::source_location& where : sys::Registry<Kind>::placesOf(key)) {
+        places.push_back(*where.file_name() == '\0' ? "a registration that does not know its place"
+                                                    : fmt::format("{}:{}", where.file_name(), where.line()));
+    }
+    return places;
+}
+
+/// Each kind found by a key, with each key that more than one of its registrations hold and their places.
 template <class... Kinds>
 void expectEveryKeyOnce() {
     (
         [] {
-            const auto doubled = sys::Registry<Kinds>::doubled();
-            EXPECT_TRUE(doubled.empty()) << typeid(Kinds).name() << " holds " << doubled.size() << " keys twice";
+            for (const auto& key : sys::Registry<Kinds>::doubled()) {
+                ADD_FAILURE() << boost::core::demangle(typeid(Kinds).name()) << " holds the key "
+                              << testing::PrintToString(key)
+                              << " more than once: " << fmt::format("{}", fmt::join(placesOf<Kinds>(key), ", "));
+            }
         }(),
         ...);
 }
@@ -71,6 +90,19 @@ TEST_F(Hud, EveryFeatureRegistersItsPartsOnceUnderNamesThatAreKnown) {
     for (const NoticeButton& button : HudRegistry::noticeButtons()) {
         EXPECT_TRUE(view().getNodeByName(button.button)) << button.button;
     }
+}
+
+// A kind's registration that brings others, as a dungeon kind brings its result screen, hands its place on to them.
+TEST(Registrations, ADoubledKeyTellsWhereEachOfItsRegistrationsWasMade) {
+    constexpr int kSpareType = 9901;
+    constexpr int kSpareKind = 9902;
+    const unsigned line = __LINE__;
+    const SettlementViewRegistration<SettlementPataView> screen(kSpareType);
+    const FuBenKindWithScreen<SettlementPataView> kind(kSpareType, {.key = kSpareKind});
+    const FuBenKindRegistration kindAgain({.key = kSpareKind});
+    const auto at = [&](unsigned below) { return fmt::format("tests/game/RegistrationsTest.cpp:{}", line + below); };
+    EXPECT_THAT(placesOf<SettlementScreen>(kSpareType), ElementsAre(at(1), at(2)));
+    EXPECT_THAT(placesOf<FuBenKind>(kSpareKind), ElementsAre(at(2), at(3)));
 }
 
 TEST_F(Hud, ARegistrationMadeTwiceOrUnderAnUnknownNameIsReportedWhileItLives) {

@@ -1,5 +1,6 @@
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace sys {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 
 struct RegistryTestBar {
@@ -25,6 +27,13 @@ struct RegistryTestNamed {
 struct RegistryTestByKinds {
     std::vector<int> keys;
     int id;
+};
+
+/// A kind's own registration, as the features' are: it takes its place last and hands it on.
+struct RegistryTestNamedRegistration : Registration<RegistryTestNamed> {
+    RegistryTestNamedRegistration(std::string_view key, int id,
+                                  std::source_location where = std::source_location::current())
+        : Registration(where, key, id) {}
 };
 
 template <class Entry>
@@ -78,6 +87,29 @@ TEST(Registries, FindsAKeyByItsFirstOrNewestRegistrationAndReportsItWhileItIsDou
     // The newer one going leaves the older answering, not a hole.
     EXPECT_EQ(idOf(Registry<RegistryTestNamed>::findLatest("shop")), 1);
     EXPECT_THAT(Registry<RegistryTestNamed>::doubled(), IsEmpty());
+}
+
+TEST(Registries, TellsWhereEachRegistrationOfAKeyWasMade) {
+    const unsigned line = __LINE__;
+    const RegistryTestNamedRegistration shop("shop", 1);
+    std::unique_ptr<Registration<RegistryTestNamed>> bag(
+        new Registration<RegistryTestNamed>(RegistryTestNamed{"shop", 2}));
+    const Registration<RegistryTestNamed> shopAgain({.key = "shop", .id = 3});
+    const Registration<RegistryTestNamed> unplaced("shop", 4);  // from its fields, it does not know its place
+    const auto places = [] {
+        std::vector<unsigned> lines;
+        for (const std::source_location& where : Registry<RegistryTestNamed>::placesOf("shop")) {
+            if (where.line() != 0) {
+                EXPECT_THAT(where.file_name(), EndsWith("RegistryTest.cpp"));
+            }
+            lines.push_back(where.line());
+        }
+        return lines;
+    };
+    EXPECT_THAT(places(), ElementsAre(line + 1, line + 3, line + 4, 0u));
+    // The places stay with their entries when one between them goes.
+    bag.reset();
+    EXPECT_THAT(places(), ElementsAre(line + 1, line + 4, 0u));
 }
 
 TEST(Registries, FindsAnEntryOfSeveralKeysByAnyOfThemAndReportsEachKeyThatTwoShare) {

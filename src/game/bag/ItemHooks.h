@@ -10,6 +10,7 @@
 // A registration counts for as long as it lives.
 #pragma once
 
+#include <source_location>
 #include <string_view>
 #include <vector>
 
@@ -32,8 +33,9 @@ struct ItemConditionRegistration : sys::Registration<ItemConditionCheck> {
     using Check = bool (*)(const config::Condition& condition);
 
     /// Once a condition that `decides` holds, the item's later conditions are not asked.
-    ItemConditionRegistration(std::string_view label, Check met, bool decides = false)
-        : Registration(label, met, decides) {}
+    ItemConditionRegistration(std::string_view label, Check met, bool decides = false,
+                              std::source_location where = std::source_location::current())
+        : Registration(where, label, met, decides) {}
 };
 
 struct ItemOpener {
@@ -48,7 +50,9 @@ struct ItemOpenerEntry {
 };
 
 struct ItemOpenerRegistration : sys::Registration<ItemOpenerEntry> {
-    ItemOpenerRegistration(std::string_view openview, ItemOpener opener) : Registration(openview, opener) {}
+    ItemOpenerRegistration(std::string_view openview, ItemOpener opener,
+                           std::source_location where = std::source_location::current())
+        : Registration(where, openview, opener) {}
 };
 
 namespace ItemHooks {

@@ -2,6 +2,8 @@
 // sheets that the view around it holds, and closes by itself when its root is cleaned up with that view.
 #pragma once
 
+#include <source_location>
+
 #include "game/base/LayoutOwner.h"
 #include "util/layout/Layout.h"
 
@@ -53,7 +55,8 @@ T& addTemplate(engine::Node& parent, Param&&... param) {
 ///     const TemplateRegistration<GameItem> kTemplate("game/common/GameItem");
 template <std::derived_from<UITemplate> T>
 struct TemplateRegistration : sys::Registration<util::LayoutTemplate> {
-    explicit TemplateRegistration(std::string_view name) : Registration(std::string(name), &make) {}
+    explicit TemplateRegistration(std::string_view name, std::source_location where = std::source_location::current())
+        : Registration(where, std::string(name), &make) {}
 
 private:
     static engine::Owned<engine::Node> make() {

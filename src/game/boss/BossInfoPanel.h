@@ -9,6 +9,7 @@
 // A panel overrides only what it shows; the HUD calls every operation and the rest do nothing.
 #pragma once
 
+#include <source_location>
 #include <utility>
 
 #include "data/proto/proto_130.h"
@@ -60,8 +61,9 @@ struct BossInfoPanelEntry {
 /// The newest registration for a kind and slot answers for them.
 template <std::derived_from<BossInfoPanel> Panel>
 struct BossInfoPanelRegistration : sys::Registration<BossInfoPanelEntry> {
-    explicit BossInfoPanelRegistration(BossType kind, BossPanelSlot slot = BossPanelSlot::Info)
-        : Registration(std::pair{kind, slot}, &make) {}
+    explicit BossInfoPanelRegistration(BossType kind, BossPanelSlot slot = BossPanelSlot::Info,
+                                       std::source_location where = std::source_location::current())
+        : Registration(where, std::pair{kind, slot}, &make) {}
 
 private:
     static engine::Owned<BossInfoPanel> make() { return create<Panel>(); }

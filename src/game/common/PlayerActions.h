@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,9 @@ struct PlayerCircleEntry {
 struct PlayerCircleRegistration : sys::Registration<PlayerCircleEntry> {
     using Lister = std::vector<CirclePlayer> (*)();
 
-    PlayerCircleRegistration(PlayerCircle circle, Lister lister) : Registration(circle, lister) {}
+    PlayerCircleRegistration(PlayerCircle circle, Lister lister,
+                             std::source_location where = std::source_location::current())
+        : Registration(where, circle, lister) {}
 };
 
 /// The circle's players now; none when no feature lists the circle.

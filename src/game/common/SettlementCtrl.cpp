@@ -48,6 +48,11 @@ std::vector<int> SettlementCtrl::viewTypes() const {
     return types;
 }
 
+const BaseView* SettlementCtrl::screenOf(int viewType) const {
+    const auto found = _views.find(viewType);
+    return found == _views.end() ? nullptr : found->second.screen;
+}
+
 bool SettlementCtrl::isShowing() {
     return instance &&
            std::ranges::any_of(instance->_views, [](const auto& entry) { return entry.second.screen->isOpen(); });

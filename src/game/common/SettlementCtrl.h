@@ -9,6 +9,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,8 @@ public:
     bool hasView(int viewType) const { return _views.contains(viewType); }
     /// Every view type that a screen has registered for, in their order.
     std::vector<int> viewTypes() const;
+    /// The screen of a view type; null for a type without one.
+    const BaseView* screenOf(int viewType) const;
     /// Whether a result screen shows. Meanwhile the centre's notices and the quick-action prompt wait, which would
     /// stand over its buttons: `SettlementEvent::SHOWING_CHANGE` tells when this changes.
     static bool isShowing();
@@ -103,7 +106,8 @@ struct SettlementScreen {
 /// The newest registration of a view type counts.
 template <class View>
 struct SettlementViewRegistration : sys::Registration<SettlementScreen> {
-    explicit SettlementViewRegistration(int viewType) : Registration(viewType, &makeView, &openView) {}
+    explicit SettlementViewRegistration(int viewType, std::source_location where = std::source_location::current())
+        : Registration(where, viewType, &makeView, &openView) {}
 
 private:
     static BaseView& makeView(SettlementCtrl& ctrl) { return ctrl.view<View>(); }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -55,8 +56,8 @@ struct TabHostEntry {
 /// The first registration of a name counts.
 template <class Ctrl>
 struct TabHostRegistration : sys::Registration<TabHostEntry> {
-    explicit TabHostRegistration(std::string_view name)
-        : Registration(TabHostEntry{name, []() -> TabHost* { return Ctrl::instance.get(); }}) {}
+    explicit TabHostRegistration(std::string_view name, std::source_location where = std::source_location::current())
+        : Registration(TabHostEntry{name, []() -> TabHost* { return Ctrl::instance.get(); }}, where) {}
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 //     TabPage& BossMainCtrl::getView(std::string_view tab) { return TabPages<BossMainCtrl>::get(*this, tab); }
 #pragma once
 
+#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,8 +48,8 @@ private:
 /// Makes a view the page of a controller's tab; the controller's `view<View>()` keeps it.
 template <class Ctrl, class View>
 struct TabPageRegistration : sys::Registration<TabPageMaker<Ctrl>> {
-    explicit TabPageRegistration(std::string_view tab)
-        : sys::Registration<TabPageMaker<Ctrl>>(std::string(tab), &makePage) {}
+    explicit TabPageRegistration(std::string_view tab, std::source_location where = std::source_location::current())
+        : sys::Registration<TabPageMaker<Ctrl>>(where, std::string(tab), &makePage) {}
 
 private:
     static TabPage& makePage(Ctrl& ctrl) { return ctrl.template view<View>(); }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,8 @@ struct ForgeTabMaker {
 /// The newest registration of a tab counts.
 template <class View>
 struct ForgeTabRegistration : sys::Registration<ForgeTabMaker> {
-    explicit ForgeTabRegistration(std::string_view tab) : Registration(std::string(tab), &makeTab) {}
+    explicit ForgeTabRegistration(std::string_view tab, std::source_location where = std::source_location::current())
+        : Registration(where, std::string(tab), &makeTab) {}
 
 private:
     static ForgeTab& makeTab(EquipCtrl& forge) { return forge.view<View>(); }

@@ -18,7 +18,7 @@ class FuBenInfoPanel {
 public:
     /// How the fight goes.
     virtual void setData(const FubenFightInfo& info) = 0;
-    /// Clears what the last floor showed, before the next floor's information comes.
+    /// Slides the panel out of the screen, as its hide tab does.
     virtual void hideInfo() {}
     /// The team dungeon's grade; null before any.
     virtual void setGradeInfo(const proto::U13520* /*grade*/) {}

@@ -9,14 +9,15 @@
 //         {.key = config::kTowerDungeon,
 //          .title = FuBenPataTexts::kTitle,
 //          .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& { ... },
-//          .wonScreen = SettlementType::pata,
+//          .wonScreen = FuBenKind::kItsScreen,
 //          .lobby = FuBenTab::kPata},
-//         {.order = 3, .redDot = [] { ... }, .offer = [] { ... }, .redrawOn = {.level = true}},
+//         {.order = 30, .redDot = [] { ... }, .offer = [] { ... }, .redrawOn = {.level = true}},
 //         {PATAFUBRN_FIRST_BTN, [](const FuBenPataView& lobby) { return &lobby.getFirstBtn(); }});
 #pragma once
 
 #include <functional>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -48,8 +49,11 @@ struct FuBenKind {
     std::function<FuBenInfoPanel&(engine::Node& holder)> openPanel;
     /// Entering a run of the kind: what it changes of the run's record and tells the open bar.
     void (*entering)(FubenRecord& run) = nullptr;
-    /// The result screen that the dungeons' result opens for a won run; -1 where it opens none.
+    /// The result screen that the dungeons' result opens for a won run: `kItsScreen` for the one that the kind's
+    /// registration brings, the view type of another kind's, or -1 where it opens none.
     int wonScreen = -1;
+    /// The view type of the result screen that the kind's registration brings, which it sets; -1 for none.
+    int screen = -1;
     /// The lobby tab that opens again on the field when the run was entered with its lobby; empty for none. A kind
     /// whose lobby is a page of the dungeons' container registers it with `FuBenKindWithLobby`.
     std::string_view lobby;
@@ -63,6 +67,9 @@ struct FuBenKind {
     /// The image of the failure screen that shows for a lost run's result; empty for the plain failure.
     std::string_view (*failImage)(const FubenResult& result) = nullptr;
 
+    /// For `wonScreen`: the screen that the kind's registration brings, so that its view type is given once.
+    static constexpr int kItsScreen = -2;
+
     /// The kind of a dungeon type; null for a type that none registers.
     static const FuBenKind* find(int dungeonType);
     /// The kind of a dungeon; null for an id without a row or a kind.
@@ -70,13 +77,30 @@ struct FuBenKind {
 };
 
 struct FuBenKindRegistration : sys::Registration<FuBenKind> {
-    explicit FuBenKindRegistration(const FuBenKind& kind) : Registration(kind) {}
+    explicit FuBenKindRegistration(const FuBenKind& kind, std::source_location where = std::source_location::current())
+        : FuBenKindRegistration(kind, -1, where) {}
+
+protected:
+    /// A kind that brings the result screen of `viewType`, or none for -1.
+    FuBenKindRegistration(const FuBenKind& kind, int viewType, std::source_location where)
+        : Registration(withScreen(kind, viewType), where) {}
+
+private:
+    /// A kind without a screen of its own keeps `kItsScreen`, which names none, so that the check of the won screens
+    /// finds it.
+    static FuBenKind withScreen(FuBenKind kind, int viewType) {
+        kind.screen = viewType;
+        if (viewType >= 0 && kind.wonScreen == FuBenKind::kItsScreen) kind.wonScreen = viewType;
+        return kind;
+    }
 };
 
 /// A kind that brings a result screen, which it registers under `viewType` with the screens' dispatcher.
 template <class Screen>
 struct FuBenKindWithScreen : FuBenKindRegistration {
-    FuBenKindWithScreen(int viewType, const FuBenKind& kind) : FuBenKindRegistration(kind), _screen(viewType) {}
+    FuBenKindWithScreen(int viewType, const FuBenKind& kind,
+                        std::source_location where = std::source_location::current())
+        : FuBenKindRegistration(kind, viewType, where), _screen(viewType, where) {}
 
 private:
     SettlementViewRegistration<Screen> _screen;
@@ -133,14 +157,17 @@ struct FuBenLobbyGuide {
 /// tutorial's target on the page if it has one, and the result screen when `Screen` is not void, under `viewType`.
 template <class Page, class Screen = void>
 struct FuBenKindWithLobby : FuBenKindRegistration {
-    FuBenKindWithLobby(const FuBenKind& kind, const FuBenLobby& lobby,
-                       FuBenLobbyGuide<Page> guide = {}) requires std::is_void_v<Screen>
-        : FuBenKindRegistration(kind), _lobby(keyed(kind, lobby)), _page(kind.lobby) {
+    FuBenKindWithLobby(const FuBenKind& kind, const FuBenLobby& lobby, FuBenLobbyGuide<Page> guide = {},
+                       std::source_location where = std::source_location::current()) requires std::is_void_v<Screen>
+        : FuBenKindRegistration(kind, -1, where), _lobby(keyed(kind, lobby), where), _page(kind.lobby, where) {
         addGuide(guide);
     }
-    FuBenKindWithLobby(int viewType, const FuBenKind& kind, const FuBenLobby& lobby,
-                       FuBenLobbyGuide<Page> guide = {}) requires(!std::is_void_v<Screen>)
-        : FuBenKindRegistration(kind), _lobby(keyed(kind, lobby)), _page(kind.lobby), _screen(viewType) {
+    FuBenKindWithLobby(int viewType, const FuBenKind& kind, const FuBenLobby& lobby, FuBenLobbyGuide<Page> guide = {},
+                       std::source_location where = std::source_location::current()) requires(!std::is_void_v<Screen>)
+        : FuBenKindRegistration(kind, viewType, where),
+          _lobby(keyed(kind, lobby), where),
+          _page(kind.lobby, where),
+          _screen(viewType, where) {
         addGuide(guide);
     }
 

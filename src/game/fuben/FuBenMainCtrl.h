@@ -93,8 +93,8 @@ public:
 
     // Lobbies
 
-    /// Without a tab, opens the first lobby that has something to do; a tab that is no lobby opens the advancement
-    /// dungeons.
+    /// Without a tab, opens the first lobby by `order` that has something to do, or else the first by `order`; a
+    /// lobby's tab opens that lobby, and a tab that is no lobby the first by `order`.
     void openView(std::string_view tab = {});
     TabPage& getView(std::string_view tab) override;
     bool hasView(std::string_view tab) const override;

@@ -14,7 +14,7 @@ class FuBenInfoPanel;
 
 class FuBenSceneView final : public BaseView {
 private:
-    /// The next tower floor follows: the panel forgets the last one.
+    /// The bar's layout on the main screen's layer, and its way out; the kind's side panel opens with the bar.
     void init() override;
     void openViewCallBack() override;
     void closeViewCallBack() override;

@@ -11,6 +11,8 @@
 // A registration counts for as long as it lives.
 #pragma once
 
+#include <source_location>
+
 #include "data/cfg/Records.h"
 #include "game/funcOpen/FuncOpenView.h"
 #include "sys/Registry.h"
@@ -38,7 +40,9 @@ struct FuncShowcase {
 };
 
 struct FuncShowcaseRegistration : sys::Registration<FuncShowcase> {
-    FuncShowcaseRegistration(FuncOpenRecord::Model model, FuncShowcaseHooks hooks) : Registration(model, hooks) {}
+    FuncShowcaseRegistration(FuncOpenRecord::Model model, FuncShowcaseHooks hooks,
+                             std::source_location where = std::source_location::current())
+        : Registration(where, model, hooks) {}
 
     /// The newest registration's; null for a kind that no feature has registered.
     static const FuncShowcaseHooks* find(FuncOpenRecord::Model model);

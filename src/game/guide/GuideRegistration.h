@@ -11,6 +11,8 @@
 // A registration counts for as long as it lives.
 #pragma once
 
+#include <source_location>
+
 #include "game/guide/GuideConst.h"
 #include "sys/Registry.h"
 
@@ -48,7 +50,9 @@ struct GuideOperationRunner {
 struct GuideOperationRegistration : sys::Registration<GuideOperationRunner> {
     using Run = void (*)(const Value& obj);
 
-    GuideOperationRegistration(GuideOperateType type, Run run) : Registration(type, run) {}
+    GuideOperationRegistration(GuideOperateType type, Run run,
+                               std::source_location where = std::source_location::current())
+        : Registration(where, type, run) {}
 
     /// The newest registration's; null for an operation that no feature carries out.
     static Run find(GuideOperateType type);
@@ -63,7 +67,9 @@ struct GuideLimitDecider {
 struct GuideLimitRegistration : sys::Registration<GuideLimitDecider> {
     using Blocks = bool (*)(const config::GuideLimit& limit);
 
-    GuideLimitRegistration(GuideLimitKind kind, Blocks blocks) : Registration(kind, blocks) {}
+    GuideLimitRegistration(GuideLimitKind kind, Blocks blocks,
+                           std::source_location where = std::source_location::current())
+        : Registration(where, kind, blocks) {}
 
     /// The newest registration's; null for a kind that no feature decides.
     static Blocks find(GuideLimitKind kind);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <optional>
+#include <source_location>
 #include <string_view>
 #include <vector>
 
@@ -66,7 +67,9 @@ struct RegisteredIconKind {
 };
 
 struct ActivityIconRegistration : sys::Registration<RegisteredIconKind> {
-    ActivityIconRegistration(ActivityIcon::Type type, const ActivityIconKind& kind) : Registration(type, kind) {}
+    ActivityIconRegistration(ActivityIcon::Type type, const ActivityIconKind& kind,
+                             std::source_location where = std::source_location::current())
+        : Registration(where, type, kind) {}
 };
 
 namespace ActivityIconKinds {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <concepts>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,7 +93,9 @@ struct StrongTarget {
 
 struct StrongTargetRegistration : sys::Registration<StrongTarget> {
     using Open = void (*)(const StrongEntry& entry);
-    StrongTargetRegistration(std::string_view type, Open open) : Registration(type, open) {}
+    StrongTargetRegistration(std::string_view type, Open open,
+                             std::source_location where = std::source_location::current())
+        : Registration(where, type, open) {}
 };
 
 namespace HudRegistry {

@@ -7,6 +7,7 @@
 // under its root and closes when another activity is chosen or the tab closes.
 #pragma once
 
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,9 @@ bool isActivity(std::string_view key);
 
 template <std::derived_from<UITemplate> Panel>
 struct MarryActivityRegistration : sys::Registration<MarryActivityPanel> {
-    MarryActivityRegistration(std::string_view key, std::string_view sheet)
-        : Registration(std::string(key), &makePanel, std::string(sheet)) {}
+    MarryActivityRegistration(std::string_view key, std::string_view sheet,
+                              std::source_location where = std::source_location::current())
+        : Registration(where, std::string(key), &makePanel, std::string(sheet)) {}
 
 private:
     static engine::Owned<UITemplate> makePanel() { return engine::Owned<UITemplate>(create<Panel>()); }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <source_location>
 #include <string_view>
 #include <vector>
 
@@ -40,8 +41,9 @@ struct NoticeTipActionEntry {
 };
 
 struct NoticeTipActionRegistration : sys::Registration<NoticeTipActionEntry> {
-    NoticeTipActionRegistration(std::initializer_list<PromptType> types, NoticeTipAction action)
-        : Registration(std::vector<PromptType>(types), action) {}
+    NoticeTipActionRegistration(std::initializer_list<PromptType> types, NoticeTipAction action,
+                                std::source_location where = std::source_location::current())
+        : Registration(where, std::vector<PromptType>(types), action) {}
 };
 
 enum class NoticeHoldKind {
@@ -74,7 +76,8 @@ struct GiftOpener {
 struct GiftOpenerRegistration : sys::Registration<GiftOpener> {
     using Open = void (*)(int64_t baseId);
 
-    GiftOpenerRegistration(GiftType type, Open open) : Registration(type, open) {}
+    GiftOpenerRegistration(GiftType type, Open open, std::source_location where = std::source_location::current())
+        : Registration(where, type, open) {}
 };
 
 namespace NoticeHooks {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <source_location>
 #include <string_view>
 #include <vector>
 
@@ -25,8 +26,9 @@ struct NoticeLink {
 struct NoticeLinkRegistration : sys::Registration<NoticeLink> {
     using Open = void (*)(std::string_view url);
 
-    NoticeLinkRegistration(std::initializer_list<std::string_view> tags, Open open)
-        : Registration(NoticeLink{tags, open}) {}
+    NoticeLinkRegistration(std::initializer_list<std::string_view> tags, Open open,
+                           std::source_location where = std::source_location::current())
+        : Registration(NoticeLink{tags, open}, where) {}
 };
 
 namespace NoticeLinks {

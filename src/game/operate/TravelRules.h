@@ -7,6 +7,8 @@
 // A registration counts for as long as it lives.
 #pragma once
 
+#include <source_location>
+
 #include "sys/Registry.h"
 
 namespace game {
@@ -24,7 +26,8 @@ struct TravelRuleEntry {
 struct TravelRuleRegistration : sys::Registration<TravelRuleEntry> {
     using Holds = bool (*)();
 
-    TravelRuleRegistration(TravelRule rule, Holds holds) : Registration(TravelRuleEntry{rule, holds}) {}
+    TravelRuleRegistration(TravelRule rule, Holds holds, std::source_location where = std::source_location::current())
+        : Registration(TravelRuleEntry{rule, holds}, where) {}
 
     /// False while no feature answers; the newest registration of the rule answers.
     static bool holds(TravelRule rule);

@@ -8,6 +8,8 @@
 // them itself. A registration counts for as long as it lives; of two for one kind, the newest answers.
 #pragma once
 
+#include <source_location>
+
 #include "data/proto/proto_308.h"
 #include "sys/Registry.h"
 
@@ -37,7 +39,9 @@ struct OperateKind {
 };
 
 struct OperateKindRegistration : sys::Registration<OperateKind> {
-    OperateKindRegistration(int kind, const OperateKindHooks& hooks) : Registration(OperateKind{kind, hooks}) {}
+    OperateKindRegistration(int kind, const OperateKindHooks& hooks,
+                            std::source_location where = std::source_location::current())
+        : Registration(OperateKind{kind, hooks}, where) {}
 };
 
 namespace OperateKinds {

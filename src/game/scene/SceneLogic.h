@@ -7,6 +7,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <source_location>
 #include <vector>
 
 #include "data/cfg/MapData.h"
@@ -35,8 +36,9 @@ struct SceneLogicMaker {
 /// The newest registration of a kind counts.
 template <class Logic>
 struct SceneLogicRegistration : sys::Registration<SceneLogicMaker> {
-    SceneLogicRegistration(std::initializer_list<config::SceneType> types)
-        : Registration(std::vector<config::SceneType>(types), &makeLogic) {}
+    SceneLogicRegistration(std::initializer_list<config::SceneType> types,
+                           std::source_location where = std::source_location::current())
+        : Registration(where, std::vector<config::SceneType>(types), &makeLogic) {}
 
 private:
     static engine::Owned<BaseSceneLogic> makeLogic() { return engine::make<Logic>(); }

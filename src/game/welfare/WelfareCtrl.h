@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <source_location>
 #include <string>
 
 #include "data/proto/proto_120.h"
@@ -98,7 +99,9 @@ struct WelfareWindowOpener {
 /// The newest registration of a window counts.
 template <class View>
 struct WelfareWindowRegistration : sys::Registration<WelfareWindowOpener> {
-    explicit WelfareWindowRegistration(WelfareWindow window) : Registration(window, &openWindow) {}
+    explicit WelfareWindowRegistration(WelfareWindow window,
+                                       std::source_location where = std::source_location::current())
+        : Registration(where, window, &openWindow) {}
 
 private:
     static void openWindow(WelfareCtrl& ctrl, const FindDialogParam& param) {

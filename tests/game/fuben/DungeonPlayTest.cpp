@@ -5,9 +5,13 @@
 #include "data/cfg/Lang.h"
 #include "data/cfg/MapData.h"
 #include "devserver/world/RoleFeature.h"
+#include "engine/base/Error.h"
 #include "engine/ui/Button.h"
 #include "game/HostedNewcomer.h"
+#include "game/base/BaseView.h"
 #include "game/common/CommonCtrl.h"
+#include "game/common/SettlementCtrl.h"
+#include "game/fuben/FuBenKind.h"
 #include "game/fuben/FuBenLobbyTexts.h"
 #include "game/fuben/FuBenMainCtrl.h"
 #include "game/fuben/meiren/FuBenMeirenCtrl.h"
@@ -39,24 +43,13 @@ protected:
         settle();
     }
 
-    /// The side panel of each kind played here.
-    static std::string_view panelOf(int type) {
-        switch (type) {
-            case config::kExpDungeon: return "JingyanInfoView";
-            case config::kTowerDungeon: return "PataInfoView";
-            case config::kBeautyTowerDungeon: return "MeirenInfoView";
-            default: return "JuqingInfoView";
-        }
-    }
-
-    /// The result screen of each kind played here.
-    static std::string_view resultOf(int type) {
-        switch (type) {
-            case config::kExpDungeon: return "SettlementJingyanView";
-            case config::kTowerDungeon: return "SettlementPataView";
-            case config::kBeautyTowerDungeon: return "SettlementMeirenFubenView";
-            default: return "SettlementJinjieView";
-        }
+    /// The layout of the result screen that a won run of the kind opens: the one it names, or else the one that its
+    /// registration brings, which its own controller opens.
+    static std::string resultOf(const FuBenKind& kind) {
+        const int type = kind.wonScreen >= 0 ? kind.wonScreen : kind.screen;
+        const BaseView* screen = SettlementCtrl::instance->screenOf(type);
+        if (!screen) engine::fail("the dungeon kind {} has no result screen", kind.key);
+        return std::string(screen->getUIName());
     }
 
     /// The tower's screen leaves by one of two buttons, as its floor says; the others have one.
@@ -84,10 +77,12 @@ TEST_F(DungeonPlay, EveryKindIsFoughtToItsResultAndLeftWithItsCountersChanged) {
         runUntil([&] { return MapCtl::instance->curId() == row.maps && isOpen("FubenSceneView"); });
         finishLoading();
         EXPECT_EQ(sceneType(), config::SceneType::DUNGEON);
-        // The side panel comes in with the fight's first count.
-        runUntil([&] { return isShown(fmt::format("{}/hideBtn", panelOf(row.type))); });
+        const FuBenKind& kind = *FuBenKind::find(row.type);
+        // The side panel that the kind opens in the bar comes in with the fight's first count.
+        ASSERT_TRUE(kind.openPanel);
+        runUntil([&] { return isShown("FubenSceneView/infoNode/hideBtn"); });
 
-        const std::string_view screen = resultOf(row.type);
+        const std::string screen = resultOf(kind);
         runUntil([&] { return isOpen(screen); }, kLongestRun);
         EXPECT_NE(textOf(fmt::format("{}/timeText", screen)), "");
         tapShownExit(screen);

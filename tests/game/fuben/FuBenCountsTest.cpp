@@ -17,6 +17,7 @@
 #include "game/fuben/meiren/FuBenMeirenCtrl.h"
 #include "game/fuben/meiren2/FuBenMeiren2View.h"
 #include "game/fuben/pata/FuBenPataCtrl.h"
+#include "game/fuben/pata/SettlementPataView.h"
 #include "game/fuben/vip/FuBenVipView.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
@@ -168,6 +169,26 @@ TEST_F(DungeonCounts, TurnsEachResultIntoTheScreenOfItsKind) {
     EXPECT_THAT(resultIds, ElementsAre(1, 5, 20, 501, 4, 301, 1, 3, 400, 0));
 }
 
+// A won run opens the screen that its kind names, which a registration must bring: a view type without a screen, or a
+// kind that names its own screen and brings none, would open nothing.
+TEST_F(DungeonCounts, NamesForEachKindsWonRunAScreenThatIsRegistered) {
+    constexpr int kSpareType = 9901;
+    constexpr int kSpareKind = 9902;
+    constexpr int kSpareKindWithoutScreen = 9903;
+    const FuBenKindWithScreen<SettlementPataView> brings(kSpareType,
+                                                         {.key = kSpareKind, .wonScreen = FuBenKind::kItsScreen});
+    const FuBenKindRegistration bringsNone({.key = kSpareKindWithoutScreen, .wonScreen = FuBenKind::kItsScreen});
+    EXPECT_EQ(FuBenKind::find(kSpareKind)->wonScreen, kSpareType);
+    EXPECT_EQ(FuBenKind::find(kSpareKind)->screen, kSpareType);
+
+    std::vector<int> opensNothing;
+    for (const FuBenKind* kind : sys::Registry<FuBenKind>::entries()) {
+        if (kind->wonScreen != -1 && !sys::Registry<SettlementScreen>::find(kind->wonScreen))
+            opensNothing.push_back(kind->key);
+    }
+    EXPECT_THAT(opensNothing, ElementsAre(kSpareKindWithoutScreen));
+}
+
 TEST_F(DungeonCounts, EntersWithItsOwnRecordAndKeepsItForAnEntryTheServerMakesUnasked) {
     ctrl().enterFuben(*ctrl().getBaseDataById(5), false);
     EXPECT_EQ(sent<proto::P13501>().id, 5u);
@@ -297,6 +318,48 @@ TEST_F(DungeonCounts, OpensTheFirstLobbyWithSomethingToDoAndTheNamedOneOtherwise
     counts({entry(3, 0, 2), entry(21, 1, 0)});
     EXPECT_THAT(openLobby(), ElementsAre("VIPFuben21"));
     EXPECT_THAT(openLobby(FuBenTab::kPata), ElementsAre("PataFuben"));
+}
+
+// Without a name the lobbies are tried in their order, and each pair of neighbours in it has a case where both have
+// something to do and the earlier one opens, so that swapping any two lobbies in the order fails a case.
+TEST_F(DungeonCounts, OpensTheEarliestOfTheLobbiesWithSomethingToDoInTheirOrder) {
+    enum Lobby { kAdvance, kExp, kTower, kStory, kVip, kBeautyTower };
+    const auto& firstFloor = config::DungeonTowerData.DATA1.front();
+    const int lastFloor = static_cast<int>(config::DungeonTowerData.DATA1.size());
+    struct Case {
+        std::string_view what;
+        std::vector<Lobby> toDo;
+        std::string_view opens;
+    };
+    const Case cases[] = {
+        {"an advancement dungeon and the experience dungeon", {kAdvance, kExp}, "JinjieFuben16"},
+        {"the experience dungeon and the tower's next floor", {kExp, kTower}, "JingyanFuben"},
+        {"the tower's next floor and a story stage", {kTower, kStory}, "PataFuben"},
+        {"a story stage and a VIP dungeon", {kStory, kVip}, "JuqingFuben"},
+        {"a VIP dungeon not entered today and a beauty-tower chapter", {kVip, kBeautyTower}, "VIPFuben21"},
+        {"a beauty-tower chapter", {kBeautyTower}, "MeiRenFuben"},
+        {"nothing", {}, "MeiRenFuben2"},
+    };
+    setAttrs({{"role_lev", 160}, {"vip_lev", 4}, {"role_fc", firstFloor.fc}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nothingLeft();
+        receive(proto::U13517{.cell = proto::fit(lastFloor), .cell_his = proto::fit(lastFloor)});
+        receive(proto::U13522{});
+        settle();
+        const auto has = [&](Lobby lobby) { return std::ranges::find(c.toDo, lobby) != c.toDo.end(); };
+        std::vector<FubenEnterCount> toDo;
+        if (has(kAdvance)) toDo.push_back(entry(16, 1, 0));
+        if (has(kExp)) toDo.push_back(entry(3, 1, 1));
+        if (has(kStory)) toDo.push_back(entry(5, 1, 0, 0));  // the first stage, never entered
+        if (has(kVip)) toDo.push_back(entry(21, 1, 0));
+        if (has(kBeautyTower)) toDo.push_back(entry(301, 1, 1));
+        counts(toDo);
+        if (has(kTower)) receive(proto::U13517{.cell = 0, .cell_his = 0});
+        if (has(kBeautyTower)) receive(proto::U13522{.list = {{.id = 301, .cell = 4, .cell_his = 4}}});
+        settle();
+        EXPECT_THAT(openLobby(), ElementsAre(c.opens));
+    }
 }
 
 TEST_F(DungeonCounts, SendsEachRequestAsAsked) {

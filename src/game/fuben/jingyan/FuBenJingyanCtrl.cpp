@@ -44,7 +44,7 @@ const FuBenKindWithLobby<FuBenJingyanView, SettlementJingyanView> kExpDungeon(
             },
     },
     {
-        .order = 2,
+        .order = 20,
         .redDot = &expEntriesLeft,
         .offer = [] { return FuBenLobbyOffer::when(expEntriesLeft()); },
         .redrawOn = {.counts = true},

@@ -32,12 +32,12 @@ const FuBenKindWithLobby<FuBenJinjieView, SettlementJinjieView> kAdvance(
         .key = config::kAdvanceDungeon,
         .title = FuBenTexts::kAdvanceTitle,
         .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& { return addTemplate<FuBenJuqingInfoView>(holder); },
-        .wonScreen = SettlementType::jinjie,
+        .wonScreen = FuBenKind::kItsScreen,
         .lobby = FuBenTab::kJinjie,
     },
     {
         // The first lobby tried, which also opens for a tab that is no lobby.
-        .order = 1,
+        .order = 10,
         .redDot =
             [] {
                 const FuBenMainCtrl& dungeons = *FuBenMainCtrl::instance;

@@ -40,7 +40,7 @@ const FuBenKindWithLobby<FuBenJuqingView> kStory(
         .lobby = FuBenTab::kJuqing,
     },
     {
-        .order = 4,
+        .order = 40,
         .redDot = [] { return juqing::stageToDo().has_value(); },
         .offer = [] { return FuBenLobbyOffer::when(juqing::stageToDo().has_value()); },
         .redrawOn = {.counts = true, .level = true},

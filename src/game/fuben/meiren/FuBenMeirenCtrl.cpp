@@ -44,11 +44,11 @@ const FuBenKindWithLobby<FuBenMeirenView, SettlementMeirenFubenView> kBeautyTowe
                 bar.node("stepPanel").setPosition({kStepRowX + (kStepNameWidth - width) / 2, kStepRowY});
             },
         .openPanel = [](engine::Node& holder) -> FuBenInfoPanel& { return addTemplate<FuBenMeirenInfoView>(holder); },
-        .wonScreen = SettlementType::meirenFuben,
+        .wonScreen = FuBenKind::kItsScreen,
         .lobby = FuBenTab::kMeiRen,
     },
     {
-        .order = 6,
+        .order = 60,
         .redDot = [] { return FuBenMeirenCtrl::instance->meirenChapterToDo(true); },
         .offer = [] { return FuBenLobbyOffer::when(FuBenMeirenCtrl::instance->meirenChapterToDo(false)); },
         .redrawOn = {.power = true},

@@ -46,7 +46,7 @@ const FuBenKindWithLobby<FuBenMeiren2View> kBeauty2(
     },
     {
         // The last lobby tried opens whether or not it has something to do.
-        .order = 7,
+        .order = 70,
         .redDot = &stepDungeonLeft,
         .offer = [] { return FuBenLobbyOffer::when(true); },
         .redrawOn = {.counts = true, .level = true},

@@ -38,11 +38,11 @@ const FuBenKindWithLobby<FuBenPataView, SettlementPataView> kTower(
                 // The first floor of a climb leads on to the next, not back to the lobby.
                 if (FuBenPataCtrl::instance->getTowerCell() == 1) run.showView = false;
             },
-        .wonScreen = SettlementType::pata,
+        .wonScreen = FuBenKind::kItsScreen,
         .lobby = FuBenTab::kPata,
     },
     {
-        .order = 3,
+        .order = 30,
         .redDot = [] { return FuBenPataCtrl::instance->towerFloorReachable(); },
         .offer = [] { return FuBenLobbyOffer::when(FuBenPataCtrl::instance->towerFloorReachable()); },
         .redrawOn = {.level = true},

@@ -34,7 +34,7 @@ const FuBenKindWithLobby<FuBenVipView> kVip(
         .lobby = FuBenTab::kVip,
     },
     {
-        .order = 5,
+        .order = 50,
         .redDot = [] { return openVipDungeon().has_value(); },
         .offer = [] { return FuBenLobbyOffer::of(openVipDungeon()); },
         .redrawOn = {.counts = true, .level = true, .vip = true},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <source_location>
 #include <vector>
 
 #include "game/operate/Operate.h"
@@ -39,8 +40,9 @@ struct HangVariant {
 /// The first registration of a kind counts.
 template <class Variant>
 struct HangRegistration : sys::Registration<HangVariant> {
-    HangRegistration(std::initializer_list<config::SceneType> types)
-        : Registration(std::vector<config::SceneType>(types), &makeVariant) {}
+    HangRegistration(std::initializer_list<config::SceneType> types,
+                     std::source_location where = std::source_location::current())
+        : Registration(where, std::vector<config::SceneType>(types), &makeVariant) {}
 
 private:
     static engine::Owned<Operate> makeVariant(const HangOrder& order) { return engine::make<Variant>(order); }

@@ -5,6 +5,7 @@
 //     const GatherRegistration kPickBoxGather(ObjeSmallType::PICK_BOX, {.refusal = &pickBoxRefusal});
 #pragma once
 
+#include <source_location>
 #include <string_view>
 
 #include "data/cfg/MonData.h"
@@ -27,7 +28,8 @@ struct GatherKindEntry {
 
 /// The newest registration of an `stype` counts.
 struct GatherRegistration : sys::Registration<GatherKindEntry> {
-    GatherRegistration(int stype, const GatherKind& kind) : Registration(stype, kind) {}
+    GatherRegistration(int stype, const GatherKind& kind, std::source_location where = std::source_location::current())
+        : Registration(where, stype, kind) {}
 };
 
 class Gather final : public LivethingObj {

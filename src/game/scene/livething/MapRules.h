@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <source_location>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -38,8 +39,9 @@ struct MapKindRulesEntry {
 
 /// The newest registration of a kind counts.
 struct MapRulesRegistration : sys::Registration<MapKindRulesEntry> {
-    MapRulesRegistration(std::initializer_list<config::SceneType> types, const MapKindRules& rules)
-        : Registration(std::vector<config::SceneType>(types), rules) {}
+    MapRulesRegistration(std::initializer_list<config::SceneType> types, const MapKindRules& rules,
+                         std::source_location where = std::source_location::current())
+        : Registration(where, std::vector<config::SceneType>(types), rules) {}
 };
 
 namespace MapRules {
