@@ -111,8 +111,8 @@ TEST_F(DevServerLogin, ARegistrationKeepsToTheFieldsBoundsAndLeavesAnAccountThat
         {"desktop", "secret", 9012},
         {longest + "n", "secret", 9060},
         {huge, "secret", 9060},
-        {longest, std::string(AccountService::kMaxPasswordBytes + 1, 'p'), 9062},
-        {longest, std::string(AccountService::kMaxPasswordBytes, 'p'), 0},
+        {longest, std::string(AccountService::kMaxNewPasswordBytes + 1, 'p'), 9062},
+        {longest, std::string(AccountService::kMaxNewPasswordBytes, 'p'), 0},
     };
     for (const Case& sent : cases) {
         EXPECT_EQ(refusal("register", signIn(sent.account, sent.password)), sent.refusal) << sent.account.size();
@@ -124,7 +124,33 @@ TEST_F(DevServerLogin, ARegistrationKeepsToTheFieldsBoundsAndLeavesAnAccountThat
     EXPECT_EQ(refusal("srv_list", serverList(huge, "secret")), 9060);
     EXPECT_EQ(refusal("kit_login", signedForm({{"account", huge}, {"secret", std::string(32, 's')}}, {})), 9060);
     EXPECT_EQ(refusal("login", signIn(longest, std::string(AccountService::kMaxPasswordBytes + 1, 'p'))), 9062);
-    EXPECT_EQ(refusal("login", signIn(longest, std::string(AccountService::kMaxPasswordBytes, 'p'))), 0);
+    EXPECT_EQ(refusal("login", signIn(longest, std::string(AccountService::kMaxNewPasswordBytes, 'p'))), 0);
+}
+
+TEST_F(DevServerLogin, PasswordsThatAnEarlierVersionKeptSignInAndChangeBackToWhatTheRegisterScreenTakes) {
+    // An earlier version took any new password: the password fields take 35 characters, of Chinese too.
+    const auto chinese = [](size_t characters) {
+        std::string text;
+        for (size_t character = 0; character < characters; ++character) text += "密";
+        return text;
+    };
+    const std::string twelve = chinese(12);  // 36 bytes
+    const std::string longest = chinese(35);
+    store().accounts.setPassword("alice1", twelve);
+    store().accounts.setPassword("bob1", longest);
+    restart();
+    for (const auto& [account, password] : {std::pair("alice1", twelve), std::pair("bob1", longest)}) {
+        SCOPED_TRACE(password.size());
+        EXPECT_EQ(refusal("login", signIn(account, password)), 0);
+        EXPECT_EQ(refusal("srv_list", serverList(account, password)), 0) << "the password in place of a proof";
+        const auto change = [&](const std::string& to) {
+            const Form form{{"account", account}, {"old_password", password}, {"password", to}, {"re_password", to}};
+            return refusal("password", signedForm(form, {"cid", "account", "time"}));
+        };
+        EXPECT_EQ(change(std::string(36, 'p')), 9062) << "longer than the register screen takes";
+        EXPECT_EQ(change(chinese(11)), 0) << "33 bytes";
+        EXPECT_EQ(refusal("login", signIn(account, chinese(11))), 0);
+    }
 }
 
 TEST_F(DevServerLogin, WrongPasswordsSlowAnAccountsChecksDownButNeverRefuseItsRightOnes) {

@@ -62,7 +62,7 @@ constexpr const char* kAboutThisServer =
 
 void checkNewPassword(const Form& form) {
     if (form.get("password").size() < kMinPasswordBytes) throw Refusal::ShortPassword;
-    if (form.get("password").size() > AccountService::kMaxPasswordBytes) throw Refusal::PasswordLength;
+    if (form.get("password").size() > AccountService::kMaxNewPasswordBytes) throw Refusal::PasswordLength;
     if (form.get("password") != form.get("re_password")) throw Refusal::PasswordsDiffer;
 }
 

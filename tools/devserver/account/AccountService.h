@@ -19,9 +19,14 @@ public:
         std::function<void(double seconds)> wait;
     };
 
-    /// The most that an account's name or password may hold, as the account screens let a player type.
+    /// The most that an account's name may hold, as the account screens let a player type.
     static constexpr size_t kMaxNameBytes = 35;
-    static constexpr size_t kMaxPasswordBytes = 35;
+    /// The most that a new password may hold, in bytes as the register screen counts it, so that whatever that screen
+    /// lets through is taken.
+    static constexpr size_t kMaxNewPasswordBytes = 35;
+    /// The most of a password that is checked. The password fields take 35 characters, of up to 4 bytes each, and an
+    /// earlier version kept whatever a change of password was given, so a password is never refused below this.
+    static constexpr size_t kMaxPasswordBytes = 35 * 4;
 
     AccountService(Store& store, Options options);
 
