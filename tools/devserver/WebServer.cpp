@@ -20,8 +20,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kLoopback = "127.0.0.1";
-/// Enough that a few senders who take their time leave room for everyone else: the handlers take turns anyway.
-constexpr size_t kThreads = 32;
 constexpr auto kDeadlineScan = std::chrono::milliseconds(250);
 constexpr int kBadRequest = 400;
 constexpr int kNotAllowed = 405;

@@ -41,6 +41,8 @@ public:
     using Page = std::function<WebReply(const WebRequest&)>;
     using Action = std::function<engine::Json(const WebRequest&)>;
 
+    /// Enough that a few senders who take their time leave room for everyone else: the handlers take turns anyway.
+    static constexpr size_t kThreads = 32;
     /// The most that a form may carry: an action's or a page's unless it is added with more.
     static constexpr size_t kMaxFormBytes = 64 << 10;
     /// The most that any page may take, as a voice clip needs.

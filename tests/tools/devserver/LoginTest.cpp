@@ -199,6 +199,49 @@ TEST_F(DevServerLogin, WrongPasswordsSlowAnAccountsChecksDownButNeverRefuseItsRi
     }
 }
 
+TEST_F(DevServerLogin, FewChecksOfAllAccountsWaitTheirTurnAtOnceAndAnIssuedProofWaitsBehindNone) {
+    // Throwaway accounts, each past its free failures, whose checks come in while the ones before them wait.
+    constexpr int kAccounts = 20;
+    const auto throwaway = [](int number) { return fmt::format("throwaway{}", number); };
+    std::function<void(double)> wait;
+    AccountService service(store(), {.webKey = "web-key", .wait = [&](double seconds) {
+                                         if (wait) wait(seconds);
+                                     }});
+    const auto refusalOf = [&](const std::string& action, const Form& form) {
+        return service.answer(action, form).get("error", 0).asInt();
+    };
+    service.answer("register", signIn("alice1", "secret"));
+    const std::string proof = service.answer("login", signIn("alice1", "secret")).get("openkey", "").asString();
+    for (int number = 0; number < kAccounts; ++number) {
+        service.answer("register", signIn(throwaway(number), "secret"));
+        for (int guess = 0; guess < 6; ++guess) service.answer("login", signIn(throwaway(number), "wrong"));
+    }
+
+    int next = 0;
+    size_t waiting = 0;
+    size_t mostWaiting = 0;
+    std::vector<int> refusals;
+    std::vector<int> meanwhile;
+    wait = [&](double) {
+        mostWaiting = std::max(mostWaiting, ++waiting);
+        if (next < kAccounts) {
+            const int refusal = refusalOf("login", signIn(throwaway(next++), "wrong"));
+            refusals.push_back(refusal);
+            if (refusal == 9015) {
+                meanwhile.push_back(refusalOf("srv_list", serverList("alice1", proof)));
+                meanwhile.push_back(refusalOf("login", signIn("alice1", "secret")));
+            }
+        }
+        --waiting;
+    };
+    refusals.push_back(refusalOf("login", signIn(throwaway(next++), "wrong")));
+    EXPECT_EQ(mostWaiting, AccountService::kMostWaitingChecks);
+    EXPECT_EQ(std::ranges::count(refusals, 9015), 1) << "the one past the most, at once";
+    EXPECT_EQ(std::ranges::count(refusals, 9014), AccountService::kMostWaitingChecks);
+    EXPECT_THAT(meanwhile, ElementsAre(0, 0)) << "an issued proof and an account without failures wait for none";
+    EXPECT_EQ(waiting, 0);
+}
+
 TEST_F(DevServerLogin, OnlyTheClientThatLoggedInListsAndEntersAndEachTicketServesOneGameLogin) {
     refusal("register", signIn("alice1", "secret"));
     refusal("register", signIn("bob1", "secret"));
