@@ -17,6 +17,7 @@
 #include "data/proto/proto_309.h"
 #include "data/proto/proto_314.h"
 #include "data/proto/proto_318.h"
+#include "devserver/store/Accounts.h"
 #include "devserver/store/Store.h"
 #include "engine/io/CurlHttpClient.h"
 #include "engine/io/Encoding.h"
@@ -375,6 +376,31 @@ TEST_F(ProcessServerRights, HugeBodiesAndNamesAreRefusedWithoutTheServerGrowingA
         for (const auto& sender : slow) sender->send("a");
         EXPECT_TRUE(root()) << "within 2 s, after " << second << " s";
         std::this_thread::sleep_for(1s);
+    }
+    EXPECT_EQ(server->terminate(), 0);
+}
+
+TEST_F(ProcessServerRights, PasswordsOfChineseThatAnEarlierVersionKeptSignIn) {
+    // The earlier version took any new password, and kept it as it keeps every other.
+    const auto chinese = [](int characters) {
+        std::string text;
+        while (characters-- > 0) text += "密";
+        return text;
+    };
+    const std::string twelve = chinese(12);
+    const std::string longest = chinese(35);
+    {
+        devserver::Accounts accounts(data.path() / "accounts.json");
+        accounts.setPassword("peer36", twelve);
+        accounts.setPassword("peer105", longest);
+    }
+    start({});
+    for (const auto& [name, password] : {std::pair("peer36", twelve), std::pair("peer105", longest)}) {
+        Form login{{"cid", "0"},   {"account", name},  {"password", password},
+                   {"os", "peer"}, {"device", "peer"}, {"time", now()}};
+        const Json reply = post("/admin?act_mod=login", signedForm(login, kSignedIn));
+        EXPECT_EQ(refOf(reply), 1) << password.size() << " bytes";
+        EXPECT_FALSE(reply.get("openkey", "").asString().empty());
     }
     EXPECT_EQ(server->terminate(), 0);
 }
