@@ -1,6 +1,7 @@
 // The web side of the development server and the real web client, against each other.
 #include <chrono>
 #include <ctime>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -416,6 +417,7 @@ struct WebBodies : Test {
             reached.push_back(request.form.get("a"));
             return WebReply{"{}"};
         });
+        web.addPage("/large", [](const WebRequest&) { return WebReply{.body = std::string(kLargeBytes, 'l')}; });
         web.addPage(
             "/upload",
             [this](const WebRequest& request) {
@@ -432,8 +434,17 @@ struct WebBodies : Test {
         return connection.replyStatus();
     }
 
+    static constexpr size_t kLeastBytesPerSecond = 32 << 10;
+    static constexpr size_t kLargeBytes = 16 << 20;
+
     std::mutex mutex;
-    WebServer web{0, mutex, 0, {.read = std::chrono::milliseconds(300), .deadline = std::chrono::milliseconds(1500)}};
+    WebServer web{0,
+                  mutex,
+                  0,
+                  {.read = std::chrono::milliseconds(300),
+                   .deadline = std::chrono::milliseconds(1500),
+                   .leastBytesPerSecond = kLeastBytesPerSecond,
+                   .stall = std::chrono::milliseconds(1500)}};
     std::vector<std::string> reached;
 };
 
@@ -497,6 +508,42 @@ TEST_F(WebBodies, SendersWhoTakeTooLongAreCutOffAndLeaveTheOthersAnswered) {
     }
     for (const auto& sender : slow) EXPECT_EQ(sender->replyStatus(), 0) << "ended at the deadline, unanswered";
     EXPECT_THAT(reached, testing::Each(std::string()));
+}
+
+TEST_F(WebBodies, ATransferThatKeepsMovingOutlastsTheDeadlineAndOneThatCrawlsIsEnded) {
+    using namespace std::chrono_literals;
+    // Three deadlines long: one reader well above the least rate, one at a tenth of it.
+    const auto reader = [&](size_t bytesPerSecond) {
+        return std::async(std::launch::async, [this, bytesPerSecond] {
+            support::RawConnection connection(web.port());
+            connection.send("GET /large HTTP/1.1\r\nHost: h\r\n\r\n");
+            const support::RawConnection::Reading slow = connection.readSlowly(bytesPerSecond, 4500ms);
+            const support::RawConnection::Reading rest = connection.readSlowly(SIZE_MAX, 2s);
+            return std::pair(slow.ended, slow.bytes.size() + rest.bytes.size());
+        });
+    };
+    auto steady = reader(8 * kLeastBytesPerSecond);
+    auto crawling = reader(kLeastBytesPerSecond / 10);
+    const auto [steadyEnded, steadyBytes] = steady.get();
+    EXPECT_FALSE(steadyEnded);
+    EXPECT_GT(steadyBytes, kLargeBytes) << "the whole reply";
+    EXPECT_LT(crawling.get().second, kLargeBytes / 2);
+
+    // So with a body that takes more than a form: one that keeps coming reaches its page.
+    const auto upload = [&](size_t bytesPerSecond, size_t bytes) {
+        support::RawConnection connection(web.port());
+        connection.send(fmt::format("POST /upload HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\na=", bytes + 2));
+        constexpr auto kTick = 100ms;
+        const size_t piece = bytesPerSecond / 10;
+        for (size_t sent = 0; sent < bytes; sent += piece) {
+            if (!connection.send(std::string(std::min(piece, bytes - sent), 'x'))) break;
+            std::this_thread::sleep_for(kTick);
+        }
+        return connection.replyStatus();
+    };
+    EXPECT_EQ(upload(4 * kLeastBytesPerSecond, 12 * kLeastBytesPerSecond), 200);
+    EXPECT_EQ(upload(kLeastBytesPerSecond / 4, kLeastBytesPerSecond), 0);
+    EXPECT_THAT(reached, ElementsAre(fmt::format("{} bytes", 12 * kLeastBytesPerSecond)));
 }
 
 }  // namespace
