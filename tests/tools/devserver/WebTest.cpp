@@ -94,6 +94,19 @@ TEST_F(Web, TheRootReplyLeadsToThePackageAndToNothingBesideIt) {
     }
 }
 
+TEST_F(Web, APackageFileIsSentFromTheByteThatACutTransferStoppedAt) {
+    // Larger than what goes out in one piece, and small.
+    const std::string large = std::string(100 << 10, 'l') + "end";
+    writeFileAtomically(package.path() / "res/large", large);
+    writeFileAtomically(package.path() / "res/small", "small");
+    const HttpResponse rest = fetch({.url = url("/package/res/large"), .fromByte = 100 << 10});
+    EXPECT_EQ(rest.status, HttpResponse::kPartialContent);
+    EXPECT_TRUE(rest.isRest);
+    EXPECT_EQ(rest.body, "end");
+    EXPECT_EQ(fetch({.url = url("/package/res/small"), .fromByte = 2}).body, "all");
+    EXPECT_EQ(fetch({url("/package/res/large")}).body, large);
+}
+
 TEST_F(Web, TheRootsTimeRunsAsFarAheadAsTheGameServersClock) {
     const support::TempDir shiftedData;
     const Server shifted{{.shiftDays = 3, .dataDir = shiftedData.path(), .packageDir = package.path()}};
@@ -124,7 +137,7 @@ TEST_F(Web, TheClientRefusesOtherProtocolsAndOversizedReplies) {
                                    {"http://127.0.0.1:1/"},
                                    {""}};
     for (const HttpRequest& request : refused) {
-        EXPECT_THAT(fetch(request), FieldsAre(0, "", Ne(0), 0, false)) << request.url;
+        EXPECT_THAT(fetch(request), FieldsAre(0, "", Ne(0), 0, false, false)) << request.url;
     }
 }
 
@@ -141,7 +154,7 @@ TEST_F(Web, AServerThatSaysNothingIsGivenUpOn) {
     const HttpResponse response =
         fetch({.url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port)), .timeoutSeconds = 1});
     close(silent);
-    EXPECT_THAT(response, FieldsAre(0, "", Ne(0), 0, false));
+    EXPECT_THAT(response, FieldsAre(0, "", Ne(0), 0, false, false));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
