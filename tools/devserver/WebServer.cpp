@@ -85,8 +85,8 @@ struct WebServer::Transfer {
 /// The library reads a request's headers with a timeout for each read only, and lets a connection wait in its queue
 /// for as long as the threads are busy: so the web side ends each of its connections whose request is not whole at
 /// the deadline from when it was first seen, by looking over the process's sockets for those of its port. A transfer
-/// that a handler follows is ended only when it moves too little in a deadline's span; one that stands still is ended
-/// sooner by the library's timeouts.
+/// that a handler follows is ended only once it has moved too little for the time since it began; one whose reads or
+/// writes stand still is ended by the library's timeouts.
 class WebServer::ConnectionWatch {
 public:
     ConnectionWatch(uint16_t port, WebTimeouts timeouts)
@@ -290,44 +290,38 @@ size_t WebServer::bodyLimit(std::string_view path, const native::Form& query) co
 // A reply is a transfer. One with status 200 is left to the library, which answers a range with 206.
 void WebServer::send(const httplib::Request& request, WebReply reply, httplib::Response& response) const {
     if (reply.status != kOk) response.status = reply.status;
+    size_t size = reply.body.size();
     if (reply.file) {
         reply.file->seekg(0, std::ios::end);
-        const auto size = static_cast<size_t>(reply.file->tellg());
-        if (size <= kSendChunkBytes) {
-            reply.body.resize(size);
-            reply.file->seekg(0);
-            if (!reply.file->read(reply.body.data(), static_cast<std::streamsize>(size))) {
-                engine::logError("the file of a web reply could not be read");
-                return refuse(response, kServerError, "server error");
-            }
-            reply.file = nullptr;
+        size = static_cast<size_t>(reply.file->tellg());
+    }
+    // Each call gives the bytes from an offset on, or none for a file that was cut short meanwhile.
+    std::function<const char*(size_t offset, size_t bytes)> bytesAt;
+    if (reply.file) {
+        auto buffer = std::make_shared<std::string>(std::min(size, kSendChunkBytes), '\0');
+        bytesAt = [file = std::move(reply.file), buffer](size_t offset, size_t bytes) -> const char* {
+            file->seekg(static_cast<std::streamoff>(offset));
+            return file->read(buffer->data(), static_cast<std::streamsize>(bytes)) ? buffer->data() : nullptr;
+        };
+    } else {
+        bytesAt = [body = std::make_shared<const std::string>(std::move(reply.body))](size_t offset, size_t) {
+            return body->data() + offset;
+        };
+    }
+    if (size <= kSendChunkBytes) {
+        const char* bytes = bytesAt(0, size);
+        if (!bytes) {
+            engine::logError("a file of a web reply was cut short");
+            return refuse(response, kServerError, "server error");
         }
+        return response.set_content(std::string(bytes, size), reply.contentType);
     }
-    if (!reply.file && reply.body.size() <= kSendChunkBytes) return response.set_content(reply.body, reply.contentType);
-    const std::shared_ptr<Transfer> transfer = _listener->watch->follow(peerOf(request));
-    if (!reply.file) {
-        auto body = std::make_shared<const std::string>(std::move(reply.body));
-        const size_t size = body->size();
-        return response.set_content_provider(
-            size, reply.contentType,
-            [body = std::move(body), transfer](size_t offset, size_t length, httplib::DataSink& sink) {
-                const size_t chunk = std::min(length, kSendChunkBytes);
-                if (!sink.write(body->data() + offset, chunk)) return false;
-                transfer->moved += chunk;
-                return true;
-            });
-    }
-    const auto size = static_cast<size_t>(reply.file->tellg());
-    auto buffer = std::make_shared<std::string>(std::min(size, kSendChunkBytes), '\0');
     response.set_content_provider(size, reply.contentType,
-                                  [file = std::move(reply.file), buffer = std::move(buffer), transfer](
+                                  [bytesAt = std::move(bytesAt), transfer = _listener->watch->follow(peerOf(request))](
                                       size_t offset, size_t length, httplib::DataSink& sink) {
-                                      const size_t chunk = std::min(length, buffer->size());
-                                      file->seekg(static_cast<std::streamoff>(offset));
-                                      // A file that was cut short meanwhile ends the transfer.
-                                      if (!file->read(buffer->data(), static_cast<std::streamsize>(chunk)))
-                                          return false;
-                                      if (!sink.write(buffer->data(), chunk)) return false;
+                                      const size_t chunk = std::min(length, kSendChunkBytes);
+                                      const char* bytes = bytesAt(offset, chunk);
+                                      if (!bytes || !sink.write(bytes, chunk)) return false;
                                       transfer->moved += chunk;
                                       return true;
                                   });
