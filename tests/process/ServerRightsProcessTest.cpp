@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <thread>
 
@@ -19,6 +20,7 @@
 #include "data/proto/proto_309.h"
 #include "data/proto/proto_314.h"
 #include "data/proto/proto_318.h"
+#include "devserver/store/Accounts.h"
 #include "devserver/store/RoleIds.h"
 #include "devserver/store/Store.h"
 #include "engine/base/Strings.h"
@@ -411,6 +413,61 @@ TEST_F(ProcessServerRights, HugeBodiesAndNamesAreRefusedWithoutTheServerGrowingA
         for (const auto& sender : slow) sender->send("a");
         EXPECT_TRUE(root()) << "within 2 s, after " << second << " s";
         std::this_thread::sleep_for(1s);
+    }
+    EXPECT_EQ(server->terminate(), 0);
+}
+
+TEST_F(ProcessServerRights, TwoReadersAt150KBPerSecondGetTheShippedFontWholePastTheWebSidesDeadline) {
+    start({});
+    const auto port = static_cast<uint16_t>(std::stoi(base.substr(base.rfind(':') + 1)));
+    const std::string font = engine::readFile(engine::findShippedRoot() / "res/fonts/msyh.ttf").value();
+    // As much of it as such a link takes in 26 s, which is past the 20 s that a request has.
+    constexpr size_t kBytesPerSecond = 150'000;
+    constexpr size_t kPrefixBytes = 26 * kBytesPerSecond;
+    ASSERT_GT(font.size(), kPrefixBytes);
+    const auto fetch = [&] {
+        return std::async(std::launch::async, [&] {
+            support::RawConnection connection(port);
+            connection.send(fmt::format(
+                "GET /package/res/fonts/msyh.ttf HTTP/1.1\r\nHost: h\r\nRange: bytes=0-{}\r\n\r\n", kPrefixBytes - 1));
+            return connection.readSlowly(kBytesPerSecond, 40s);
+        });
+    };
+    auto first = fetch();
+    auto second = fetch();
+    for (const support::RawConnection::Reading& reading : {first.get(), second.get()}) {
+        EXPECT_TRUE(reading.ended) << "the server closes after the reply";
+        const size_t head = reading.bytes.find("\r\n\r\n");
+        ASSERT_NE(head, std::string::npos);
+        EXPECT_THAT(reading.bytes.substr(0, head), testing::StartsWith("HTTP/1.1 206"));
+        const std::string_view body = std::string_view(reading.bytes).substr(head + 4);
+        EXPECT_EQ(body.size(), kPrefixBytes);
+        EXPECT_TRUE(body == std::string_view(font).substr(0, kPrefixBytes));
+    }
+    EXPECT_EQ(server->terminate(), 0);
+}
+
+TEST_F(ProcessServerRights, PasswordsOfChineseThatAnEarlierVersionKeptSignIn) {
+    // The earlier version took any new password, and kept it as it keeps every other.
+    const auto chinese = [](int characters) {
+        std::string text;
+        while (characters-- > 0) text += "密";
+        return text;
+    };
+    const std::string twelve = chinese(12);
+    const std::string longest = chinese(35);
+    {
+        devserver::Accounts accounts(data.path() / "accounts.json");
+        accounts.setPassword("peer36", twelve);
+        accounts.setPassword("peer105", longest);
+    }
+    start({});
+    for (const auto& [name, password] : {std::pair("peer36", twelve), std::pair("peer105", longest)}) {
+        Form login{{"cid", "0"},   {"account", name},  {"password", password},
+                   {"os", "peer"}, {"device", "peer"}, {"time", now()}};
+        const Json reply = post("/admin?act_mod=login", signedForm(login, kSignedIn));
+        EXPECT_EQ(refOf(reply), 1) << password.size() << " bytes";
+        EXPECT_FALSE(reply.get("openkey", "").asString().empty());
     }
     EXPECT_EQ(server->terminate(), 0);
 }

@@ -36,7 +36,9 @@ std::vector<HttpRequest> FakeHttpClient::requests(std::string_view urlPart) cons
 }
 
 void FakeHttpClient::begin(Id id, const HttpRequest& request) {
-    _history.push_back({.url = request.url, .body = request.body});
+    // What the request asks, without its owner's callback.
+    _history.push_back(request);
+    _history.back().onProgress = nullptr;
     _waiting.emplace(id, _history.back());
 }
 

@@ -1,6 +1,8 @@
 #include "support/RawConnection.h"
 
+#include <algorithm>
 #include <string>
+#include <thread>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -12,6 +14,9 @@
 namespace support {
 
 RawConnection::RawConnection(uint16_t port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    // Small, as a slow reader then holds little of what was sent to it in flight.
+    constexpr int kReceiveBufferBytes = 64 << 10;
+    setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &kReceiveBufferBytes, sizeof kReceiveBufferBytes);
     sockaddr_in address{
         .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
     if (connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
@@ -20,6 +25,30 @@ RawConnection::RawConnection(uint16_t port) : _socket(socket(AF_INET, SOCK_STREA
     }
     timeval patience{.tv_sec = 10, .tv_usec = 0};
     setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+}
+
+RawConnection::Reading RawConnection::readSlowly(size_t bytesPerSecond, std::chrono::milliseconds span, size_t most) {
+    using Clock = std::chrono::steady_clock;
+    constexpr size_t kMostAtOnce = 16 << 10;
+    constexpr auto kPause = std::chrono::milliseconds(5);
+    const Clock::time_point start = Clock::now();
+    Reading reading;
+    for (Clock::duration passed{}; passed < span && reading.bytes.size() < most; passed = Clock::now() - start) {
+        const auto due =
+            static_cast<size_t>(std::chrono::duration<double>(passed).count() * static_cast<double>(bytesPerSecond));
+        if (due <= reading.bytes.size()) {
+            std::this_thread::sleep_for(kPause);
+            continue;
+        }
+        std::string piece(std::min({due - reading.bytes.size(), most - reading.bytes.size(), kMostAtOnce}), '\0');
+        const ssize_t read = recv(_socket, piece.data(), piece.size(), 0);
+        if (read <= 0) {
+            reading.ended = true;
+            break;
+        }
+        reading.bytes.append(piece, 0, static_cast<size_t>(read));
+    }
+    return reading;
 }
 
 RawConnection::~RawConnection() {

@@ -1,10 +1,12 @@
 #include "devserver/WebServer.h"
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -20,9 +22,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kLoopback = "127.0.0.1";
-/// Enough that a few senders who take their time leave room for everyone else: the handlers take turns anyway.
-constexpr size_t kThreads = 32;
 constexpr auto kDeadlineScan = std::chrono::milliseconds(250);
+/// What a reply sends in one write, and the most that it is sent whole.
+constexpr size_t kSendChunkBytes = 64 << 10;
+constexpr int kOk = 200;
+/// Which the system doubles; a reader at the least rate empties a third of it well within a write's timeout.
+constexpr int kSendBufferBytes = 64 << 10;
 constexpr int kBadRequest = 400;
 constexpr int kNotAllowed = 405;
 constexpr int kTooLarge = 413;
@@ -34,10 +39,13 @@ WebRequest readRequest(const httplib::Request& request, std::string_view body) {
     return {request.path, native::Form::decode(query), native::Form::decode(body), request.remote_addr};
 }
 
-// The library's default lets a second server share the port without a word.
-void reuseAddressOnly(int socket) {
+// The library's default lets a second server share the port without a word. The connections take the listener's
+// send buffer, which the system would let grow to megabytes: a write waits until a third of what the buffer holds has
+// gone, which a slow reader would then take longer for than the write's timeout.
+void setSocketOptions(int socket) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendBufferBytes, sizeof kSendBufferBytes);
 }
 
 void refuse(httplib::Response& response, int status, std::string_view why) {
@@ -56,17 +64,34 @@ std::optional<std::pair<uint16_t, std::string>> endsOf(int socket) {
         getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) {
         return std::nullopt;
     }
-    return std::pair{ntohs(local.sin_port), fmt::format("{}:{}", ntohl(peer.sin_addr.s_addr), ntohs(peer.sin_port))};
+    std::array<char, INET_ADDRSTRLEN> address{};
+    if (!inet_ntop(AF_INET, &peer.sin_addr, address.data(), address.size())) return std::nullopt;
+    return std::pair{ntohs(local.sin_port), fmt::format("{}:{}", address.data(), ntohs(peer.sin_port))};
 }
 
+/// The sender's address and port, as `endsOf` gives them.
+std::string peerOf(const httplib::Request& request) {
+    return fmt::format("{}:{}", request.remote_addr, request.remote_port);
+}
+
+}  // namespace
+
+/// What a transfer has moved since it began.
+struct WebServer::Transfer {
+    const Clock::time_point since = Clock::now();
+    std::atomic<uint64_t> moved = 0;
+};
+
 /// The library reads a request's headers with a timeout for each read only, and lets a connection wait in its queue
-/// for as long as the threads are busy: so the web side ends each of its connections that is still open at the
-/// deadline from when it was first seen, by looking over the process's sockets for those of its port.
-class DeadlineWatch {
+/// for as long as the threads are busy: so the web side ends each of its connections whose request is not whole at
+/// the deadline from when it was first seen, by looking over the process's sockets for those of its port. A transfer
+/// that a handler follows is ended only once it has moved too little for the time since it began; one whose reads or
+/// writes stand still is ended by the library's timeouts.
+class WebServer::ConnectionWatch {
 public:
-    DeadlineWatch(uint16_t port, std::chrono::milliseconds deadline)
-        : _port(port), _deadline(deadline), _thread([this] { run(); }) {}
-    ~DeadlineWatch() {
+    ConnectionWatch(uint16_t port, WebTimeouts timeouts)
+        : _port(port), _timeouts(timeouts), _thread([this] { run(); }) {}
+    ~ConnectionWatch() {
         {
             const std::scoped_lock lock(_mutex);
             _ended = true;
@@ -75,10 +100,25 @@ public:
         _thread.join();
     }
 
+    /// Until it is let go, the connection from `peer` carries the transfer, which counts what it moves.
+    std::shared_ptr<Transfer> follow(const std::string& peer) {
+        auto transfer = std::make_shared<Transfer>();
+        const std::scoped_lock lock(_followedMutex);
+        std::erase_if(_followed, [](const auto& entry) { return entry.second.expired(); });
+        _followed[peer] = transfer;
+        return transfer;
+    }
+
 private:
     void run() {
         std::unique_lock lock(_mutex);
         while (!_wake.wait_for(lock, kDeadlineScan, [this] { return _ended; })) scan();
+    }
+
+    std::shared_ptr<Transfer> followed(const std::string& peer) {
+        const std::scoped_lock lock(_followedMutex);
+        const auto found = _followed.find(peer);
+        return found == _followed.end() ? nullptr : found->second.lock();
     }
 
     void scan() {
@@ -95,8 +135,8 @@ private:
                 const auto known = _seen.find(*number);
                 Seen& connection = seen[*number] = known != _seen.end() && known->second.peer == ends->second
                                                        ? known->second
-                                                       : Seen{ends->second, now};
-                if (now - connection.since > _deadline) shutdown(socket, SHUT_RDWR);
+                                                       : Seen{.peer = ends->second, .since = now};
+                if (isOverdue(connection, now)) shutdown(socket, SHUT_RDWR);
             }
             close(socket);
         }
@@ -106,33 +146,42 @@ private:
     struct Seen {
         std::string peer;
         Clock::time_point since;
+        bool followed = false;
     };
 
+    /// A connection that has carried a transfer waits for nothing but that transfer.
+    bool isOverdue(Seen& connection, Clock::time_point now) {
+        const std::shared_ptr<Transfer> transfer = followed(connection.peer);
+        if (!transfer) return !connection.followed && now - connection.since > _timeouts.deadline;
+        connection.followed = true;
+        const std::chrono::duration<double> spent = now - transfer->since;
+        const double least = spent.count() * static_cast<double>(_timeouts.leastBytesPerSecond);
+        return spent > _timeouts.deadline && static_cast<double>(transfer->moved) < least;
+    }
+
     const uint16_t _port;
-    const std::chrono::milliseconds _deadline;
+    const WebTimeouts _timeouts;
     std::map<int, Seen> _seen;  ///< By the socket's number.
     std::mutex _mutex;
     std::condition_variable _wake;
     bool _ended = false;
+    std::mutex _followedMutex;
+    std::map<std::string, std::weak_ptr<Transfer>> _followed;  ///< By the sender's address and port.
     std::thread _thread;
 };
-
-}  // namespace
 
 struct WebServer::Listener {
     httplib::Server http;
     std::thread thread;
     std::atomic<bool> ended = false;
-    std::unique_ptr<DeadlineWatch> deadline;
+    std::unique_ptr<ConnectionWatch> watch;
 };
 
 WebServer::WebServer(uint16_t port, std::mutex& mutex, uint16_t preferred, WebTimeouts timeouts)
     : _mutex(mutex), _listener(std::make_unique<Listener>()) {
     httplib::Server& http = _listener->http;
     const auto handle = [this](const httplib::Request& request, std::string_view body, httplib::Response& response) {
-        const WebReply reply = answer(readRequest(request, body));
-        response.status = reply.status;
-        response.set_content(reply.body, reply.contentType);
+        send(request, answer(readRequest(request, body)), response);
     };
     // A body can come with a length, in chunks, or until the sender closes, and the library reads it for every method
     // that may carry one, applying its payload limit to a given length only. So only a POST may carry one: a body
@@ -161,18 +210,25 @@ WebServer::WebServer(uint16_t port, std::mutex& mutex, uint16_t preferred, WebTi
     http.Post(".*", [this, handle](const httplib::Request& request, httplib::Response& response,
                                    const httplib::ContentReader& reader) {
         const size_t limit = bodyLimit(request.path, readRequest(request, "").query);
+        // A form comes by the deadline; a larger body is a transfer.
+        const std::shared_ptr<Transfer> transfer =
+            limit > kMaxFormBytes ? _listener->watch->follow(peerOf(request)) : nullptr;
         std::string body;
         bool tooLarge = false;
         const bool whole = reader([&](const char* bytes, size_t size) {
             tooLarge = size > limit - body.size();
             if (!tooLarge) body.append(bytes, size);
+            if (transfer) transfer->moved += size;
             return !tooLarge;
         });
         if (tooLarge) return refuse(response, kTooLarge, "too large");
         if (!whole) return refuse(response, kBadRequest, "the body did not arrive whole");
         handle(request, body, response);
     });
-    http.set_socket_options(&reuseAddressOnly).set_payload_max_length(kMaxUploadBytes).set_read_timeout(timeouts.read);
+    http.set_socket_options(&setSocketOptions)
+        .set_payload_max_length(kMaxUploadBytes)
+        .set_read_timeout(timeouts.read)
+        .set_write_timeout(timeouts.stall);
     http.set_keep_alive_max_count(1);  // an idle connection would hold up `stop`
     http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
 
@@ -186,7 +242,7 @@ WebServer::WebServer(uint16_t port, std::mutex& mutex, uint16_t preferred, WebTi
     if (bound < 0) engine::fail("cannot listen on the web port {}", port);
     _port = static_cast<uint16_t>(bound);
     _host = fmt::format("{}:{}", kLoopback, bound);
-    _listener->deadline = std::make_unique<DeadlineWatch>(_port, timeouts.deadline);
+    _listener->watch = std::make_unique<ConnectionWatch>(_port, timeouts);
 }
 
 WebServer::~WebServer() {
@@ -229,6 +285,54 @@ size_t WebServer::bodyLimit(std::string_view path, const native::Form& query) co
         if (path.starts_with(prefix)) return page.maxBodyBytes;
     }
     return kMaxFormBytes;
+}
+
+// A reply is a transfer. One with status 200 is left to the library, which answers a range with 206.
+void WebServer::send(const httplib::Request& request, WebReply reply, httplib::Response& response) const {
+    if (reply.status != kOk) response.status = reply.status;
+    size_t size = reply.body.size();
+    if (reply.file) {
+        reply.file->seekg(0, std::ios::end);
+        size = static_cast<size_t>(reply.file->tellg());
+    }
+    // Each call gives the bytes from an offset on, or none for a file that was cut short meanwhile.
+    std::function<const char*(size_t offset, size_t bytes)> bytesAt;
+    if (reply.file) {
+        auto buffer = std::make_shared<std::string>(std::min(size, kSendChunkBytes), '\0');
+        bytesAt = [file = std::move(reply.file), buffer](size_t offset, size_t bytes) -> const char* {
+            file->seekg(static_cast<std::streamoff>(offset));
+            return file->read(buffer->data(), static_cast<std::streamsize>(bytes)) ? buffer->data() : nullptr;
+        };
+    } else {
+        bytesAt = [body = std::make_shared<const std::string>(std::move(reply.body))](size_t offset, size_t) {
+            return body->data() + offset;
+        };
+    }
+    if (size <= kSendChunkBytes) {
+        const char* bytes = bytesAt(0, size);
+        if (!bytes) {
+            engine::logError("a file of a web reply was cut short");
+            return refuse(response, kServerError, "server error");
+        }
+        return response.set_content(std::string(bytes, size), reply.contentType);
+    }
+    response.set_content_provider(size, reply.contentType,
+                                  [bytesAt = std::move(bytesAt), transfer = _listener->watch->follow(peerOf(request))](
+                                      size_t offset, size_t length, httplib::DataSink& sink) {
+                                      const size_t chunk = std::min(length, kSendChunkBytes);
+                                      const char* bytes = bytesAt(offset, chunk);
+                                      if (!bytes || !sink.write(bytes, chunk)) return false;
+                                      transfer->moved += chunk;
+                                      return true;
+                                  });
+}
+
+WebReply WebReply::ofFile(const std::filesystem::path& path, std::string contentType) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return notFound();
+    auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
+    if (!*file) return notFound();
+    return {.contentType = std::move(contentType), .file = std::move(file)};
 }
 
 WebReply WebServer::answer(WebRequest request) const try {

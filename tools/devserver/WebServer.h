@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +13,11 @@
 
 #include "engine/io/Json.h"
 #include "native/Form.h"
+
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
 
 namespace devserver {
 
@@ -25,15 +32,25 @@ struct WebReply {
     std::string body;
     int status = 200;
     std::string contentType = "application/json";
+    /// In place of `body`: a file that the page opened, read as it is sent once the page's lock is let go.
+    std::shared_ptr<std::ifstream> file;
 
     static WebReply notFound() { return {"not found", 404, "text/plain"}; }
+    /// The content of a regular file, or not found.
+    static WebReply ofFile(const std::filesystem::path& path, std::string contentType);
 };
 
 struct WebTimeouts {
     /// For each read of a request: a body that has not come whole by then is refused with 400.
     std::chrono::milliseconds read{5000};
-    /// A connection that is still open this long after it was made is ended, whatever it is waiting for.
+    /// A connection whose request has not come whole this long after it was made is ended, whatever it is waiting
+    /// for: its head, a form's body, or a thread. A transfer, which is a reply or the body of a page that takes more
+    /// than a form, goes on to its end unless it has moved less than `leastBytesPerSecond` since it began, once it
+    /// has run this long, or a write of its reply waits longer than `stall`.
     std::chrono::milliseconds deadline{20000};
+    size_t leastBytesPerSecond = 4 << 10;
+    /// A reader on a slow link takes what has arrived in bursts, and between them the system holds what came next.
+    std::chrono::milliseconds stall{60000};
 };
 
 class WebServer {
@@ -41,6 +58,8 @@ public:
     using Page = std::function<WebReply(const WebRequest&)>;
     using Action = std::function<engine::Json(const WebRequest&)>;
 
+    /// Enough that a few senders who take their time leave room for everyone else: the handlers take turns anyway.
+    static constexpr size_t kThreads = 32;
     /// The most that a form may carry: an action's or a page's unless it is added with more.
     static constexpr size_t kMaxFormBytes = 64 << 10;
     /// The most that any page may take, as a voice clip needs.
@@ -66,6 +85,8 @@ public:
 
 private:
     struct Listener;
+    struct Transfer;
+    class ConnectionWatch;
     struct AddedPage {
         Page page;
         size_t maxBodyBytes = kMaxFormBytes;
@@ -74,6 +95,8 @@ private:
     /// The most that the body of a POST to `path` with `query` may hold.
     size_t bodyLimit(std::string_view path, const native::Form& query) const;
     WebReply answer(WebRequest request) const;
+    /// Hands the reply to the library, which sends it after the handler has returned.
+    void send(const httplib::Request& request, WebReply reply, httplib::Response& response) const;
 
     std::mutex& _mutex;
     std::map<std::string, AddedPage, std::greater<>> _pages;

@@ -36,7 +36,8 @@ struct CurlHttpClient::Multi {
 
 class CurlHttpClient::Transfer {
 public:
-    Transfer(CURLM* multi, const HttpRequest& request) : _multi(multi), _maxReplyBytes(request.maxReplyBytes) {
+    Transfer(CURLM* multi, const HttpRequest& request)
+        : _multi(multi), _maxReplyBytes(request.maxReplyBytes), _keepsWhatCame(request.keepsWhatCame) {
         if (!_easy) fail("cannot make a web request");
         if (!isWebUrl(request.url)) {
             finish(CURLE_UNSUPPORTED_PROTOCOL);
@@ -55,16 +56,22 @@ public:
 
     void finish(CURLcode code) {
         _finished = true;
+        long status = 0;
+        curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        const bool isRest = status == HttpResponse::kPartialContent;
         if (code == CURLE_OK) {
-            long status = 0;
-            curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
             _response.status = static_cast<int>(status);
+            _response.isRest = isRest;
             if (status >= kFirstErrorStatus) logWarning("a web request was answered with {}", status);
             return;
         }
         // The address is left out: its query may hold a secret.
         logWarning("a web request failed: {}", curl_easy_strerror(code));
-        _response = {.transferError = code, .badCompression = code == CURLE_BAD_CONTENT_ENCODING};
+        const bool keeps = _keepsWhatCame && (status == HttpResponse::kOk || isRest);
+        _response = {.body = keeps ? std::move(_response.body) : std::string(),
+                     .transferError = code,
+                     .badCompression = code == CURLE_BAD_CONTENT_ENCODING,
+                     .isRest = keeps && isRest};
     }
 
     void giveUp(CURLMcode code) {
@@ -103,6 +110,7 @@ private:
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
         if (request.acceptCompressed) curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        if (request.fromByte > 0) curl_easy_setopt(easy, CURLOPT_RANGE, fmt::format("{}-", request.fromByte).c_str());
         if (request.body) {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
             curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body->c_str());
@@ -119,6 +127,7 @@ private:
     CURLM* _multi;
     std::unique_ptr<CURL, void (*)(CURL*)> _easy{curl_easy_init(), &curl_easy_cleanup};
     size_t _maxReplyBytes;
+    bool _keepsWhatCame;
     size_t _reportedBytes = 0;
     bool _finished = false;
     HttpResponse _response;

@@ -25,6 +25,10 @@ struct HttpRequest {
     size_t maxReplyBytes = 16 << 20;
     bool acceptCompressed = false;
     std::function<void(size_t bytesReceived)> onProgress;
+    /// Asks for the reply from this byte on, as the rest of a transfer that was cut.
+    size_t fromByte = 0;
+    /// A transfer that is cut keeps in the body what came of it.
+    bool keepsWhatCame = false;
 };
 
 struct HttpResponse {
@@ -33,8 +37,11 @@ struct HttpResponse {
     int transferError = 0;  ///< The transfer layer's code for this request.
     int clientError = 0;    ///< Its code for a failure of the client as a whole.
     bool badCompression = false;
+    /// The body is what the server sent of the range from the request's `fromByte` on, whole or cut.
+    bool isRest = false;
 
     static constexpr int kOk = 200;
+    static constexpr int kPartialContent = 206;
     bool ok() const { return status == kOk; }
 };
 

@@ -89,21 +89,33 @@ void AssetsManager::downloadNext() {
     _state = State::Fetching;
     const std::string path = std::move(_queue.front());
     _queue.pop_front();
+    // The rest is asked for as the file's own bytes, which are what came before, however they came.
+    const size_t from = _cut.path == path ? _cut.bytes.size() : 0;
     _request.send({.url = _urls.files + engine::percentEncode(path, "/"),
                    .maxReplyBytes = _remote.files.at(path).size,
-                   .acceptCompressed = true,
+                   .acceptCompressed = from == 0,
                    .onProgress =
-                       [this, path](size_t bytes) {
-                           emit({UPDATE_PROGRESSION, path, bytes});
-                       }},
+                       [this, path, from](size_t bytes) {
+                           emit({UPDATE_PROGRESSION, path, from + bytes});
+                       },
+                   .fromByte = from,
+                   .keepsWhatCame = true},
                   std::bind_front(&AssetsManager::onFile, this, path));
 }
 
 void AssetsManager::onFile(const std::string& path, const HttpResponse& response) {
-    if (response.ok() && tryStage(path, response.body)) {
-        emit({ASSET_UPDATED, path, response.body.size()});
+    std::string bytes = response.body;
+    if (_cut.path == path) {
+        // A server that cannot send a range sends the whole file.
+        const Cut cut = std::exchange(_cut, {});
+        if (response.isRest) bytes.insert(0, cut.bytes);
+    }
+    if ((response.ok() || (response.status == HttpResponse::kPartialContent && response.isRest)) &&
+        tryStage(path, bytes)) {
+        emit({ASSET_UPDATED, path, bytes.size()});
         return downloadNext();
     }
+    if (response.status == 0 && !bytes.empty()) _cut = {path, std::move(bytes)};
     _failed.push_back(path);
     if (response.badCompression) emit({ERROR_DECOMPRESS, path});
     stopAt(State::FileFailed, failure(ERROR_UPDATING, path, response));

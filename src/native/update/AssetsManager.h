@@ -94,6 +94,12 @@ private:
     State _state = State::Idle;
     std::deque<std::string> _queue;
     std::deque<std::string> _failed;
+    /// What came of the last file whose transfer was cut, of which its next try asks only the rest.
+    struct Cut {
+        std::string path;
+        std::string bytes;
+    };
+    Cut _cut;
     engine::HttpSlot _request;
 };
 

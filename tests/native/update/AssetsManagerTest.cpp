@@ -132,6 +132,48 @@ TEST_F(Updating, ABadFileHoldsBackTheWholeUpdateUntilARetryBringsIt) {
     EXPECT_EQ(seen(), "2 a2 b2");
 }
 
+TEST_F(Updating, AFileWhoseTransferWasCutIsFetchedOnFromWhereItStopped) {
+    publish(remote, 2, {{"res/same", "same"}, {"res/a", "a2 at length"}, {"src/data/b.json", "b2"}});
+    // As the transfer layer gives a cut transfer, with what came of it.
+    constexpr int kCut = 18;
+    const auto cutAfter = [](std::string file, size_t bytes, bool isRest = false) {
+        return [file, bytes, isRest](const engine::HttpRequest& request) {
+            return engine::HttpResponse{
+                .body = file.substr(request.fromByte, bytes), .transferError = kCut, .isRest = isRest};
+        };
+    };
+    http.route("res/a", cutAfter("a2 at length", 3));
+    run(&AssetsManager::update);
+    EXPECT_THAT(run(&AssetsManager::batchDownload), Contains(ERROR_UPDATING));
+    run(&AssetsManager::queueDowload);
+    http.route("res/a", cutAfter("a2 at length", 4, true));
+    run(&AssetsManager::downloadFailedAssets);
+    run(&AssetsManager::queueDowload);
+    http.route("res/a", [](const engine::HttpRequest& request) {
+        return engine::HttpResponse{.status = engine::HttpResponse::kPartialContent,
+                                    .body = std::string("a2 at length").substr(request.fromByte),
+                                    .isRest = true};
+    });
+    run(&AssetsManager::downloadFailedAssets);
+    EXPECT_EQ(seen(), "2 a2 at length b2");
+    std::vector<std::pair<size_t, bool>> asked;
+    for (const engine::HttpRequest& request : http.requests("res/a")) {
+        asked.emplace_back(request.fromByte, request.acceptCompressed);
+    }
+    EXPECT_THAT(asked, ElementsAre(std::pair(0, true), std::pair(3, false), std::pair(7, false)));
+
+    // A server that sends the whole file in place of the rest.
+    publish(remote, 3, {{"res/same", "same"}, {"res/a", "a3 at length"}, {"src/data/b.json", "b3"}});
+    restart();
+    http.route("res/a", cutAfter("a3 at length", 3));
+    run(&AssetsManager::update);
+    run(&AssetsManager::batchDownload);
+    run(&AssetsManager::queueDowload);
+    http.route("res/a", [this](const engine::HttpRequest& request) { return serve(remote, kHost, request); });
+    run(&AssetsManager::downloadFailedAssets);
+    EXPECT_EQ(seen(), "3 a3 at length b3");
+}
+
 TEST_F(Updating, AKillDuringTheDownloadKeepsTheOldVersionAndWhatWasFetched) {
     http.hold("b.json");
     run(&AssetsManager::update);

@@ -111,8 +111,8 @@ TEST_F(DevServerLogin, ARegistrationKeepsToTheFieldsBoundsAndLeavesAnAccountThat
         {"desktop", "secret", 9012},
         {longest + "n", "secret", 9060},
         {huge, "secret", 9060},
-        {longest, std::string(AccountService::kMaxPasswordBytes + 1, 'p'), 9062},
-        {longest, std::string(AccountService::kMaxPasswordBytes, 'p'), 0},
+        {longest, std::string(AccountService::kMaxNewPasswordBytes + 1, 'p'), 9062},
+        {longest, std::string(AccountService::kMaxNewPasswordBytes, 'p'), 0},
     };
     for (const Case& sent : cases) {
         EXPECT_EQ(refusal("register", signIn(sent.account, sent.password)), sent.refusal) << sent.account.size();
@@ -124,7 +124,33 @@ TEST_F(DevServerLogin, ARegistrationKeepsToTheFieldsBoundsAndLeavesAnAccountThat
     EXPECT_EQ(refusal("srv_list", serverList(huge, "secret")), 9060);
     EXPECT_EQ(refusal("kit_login", signedForm({{"account", huge}, {"secret", std::string(32, 's')}}, {})), 9060);
     EXPECT_EQ(refusal("login", signIn(longest, std::string(AccountService::kMaxPasswordBytes + 1, 'p'))), 9062);
-    EXPECT_EQ(refusal("login", signIn(longest, std::string(AccountService::kMaxPasswordBytes, 'p'))), 0);
+    EXPECT_EQ(refusal("login", signIn(longest, std::string(AccountService::kMaxNewPasswordBytes, 'p'))), 0);
+}
+
+TEST_F(DevServerLogin, PasswordsThatAnEarlierVersionKeptSignInAndChangeBackToWhatTheRegisterScreenTakes) {
+    // An earlier version took any new password: the password fields take 35 characters, of Chinese too.
+    const auto chinese = [](size_t characters) {
+        std::string text;
+        for (size_t character = 0; character < characters; ++character) text += "密";
+        return text;
+    };
+    const std::string twelve = chinese(12);  // 36 bytes
+    const std::string longest = chinese(35);
+    store().accounts.setPassword("alice1", twelve);
+    store().accounts.setPassword("bob1", longest);
+    restart();
+    for (const auto& [account, password] : {std::pair("alice1", twelve), std::pair("bob1", longest)}) {
+        SCOPED_TRACE(password.size());
+        EXPECT_EQ(refusal("login", signIn(account, password)), 0);
+        EXPECT_EQ(refusal("srv_list", serverList(account, password)), 0) << "the password in place of a proof";
+        const auto change = [&](const std::string& to) {
+            const Form form{{"account", account}, {"old_password", password}, {"password", to}, {"re_password", to}};
+            return refusal("password", signedForm(form, {"cid", "account", "time"}));
+        };
+        EXPECT_EQ(change(std::string(36, 'p')), 9062) << "longer than the register screen takes";
+        EXPECT_EQ(change(chinese(11)), 0) << "33 bytes";
+        EXPECT_EQ(refusal("login", signIn(account, chinese(11))), 0);
+    }
 }
 
 TEST_F(DevServerLogin, WrongPasswordsSlowAnAccountsChecksDownButNeverRefuseItsRightOnes) {
@@ -171,6 +197,49 @@ TEST_F(DevServerLogin, WrongPasswordsSlowAnAccountsChecksDownButNeverRefuseItsRi
         EXPECT_EQ(refusalOf("login", signIn(owner, "secret")), 0) << "the wrong ones are forgotten";
         EXPECT_EQ(waited, before);
     }
+}
+
+TEST_F(DevServerLogin, FewChecksOfAllAccountsWaitTheirTurnAtOnceAndAnIssuedProofWaitsBehindNone) {
+    // Throwaway accounts, each past its free failures, whose checks come in while the ones before them wait.
+    constexpr int kAccounts = 20;
+    const auto throwaway = [](int number) { return fmt::format("throwaway{}", number); };
+    std::function<void(double)> wait;
+    AccountService service(store(), {.webKey = "web-key", .wait = [&](double seconds) {
+                                         if (wait) wait(seconds);
+                                     }});
+    const auto refusalOf = [&](const std::string& action, const Form& form) {
+        return service.answer(action, form).get("error", 0).asInt();
+    };
+    service.answer("register", signIn("alice1", "secret"));
+    const std::string proof = service.answer("login", signIn("alice1", "secret")).get("openkey", "").asString();
+    for (int number = 0; number < kAccounts; ++number) {
+        service.answer("register", signIn(throwaway(number), "secret"));
+        for (int guess = 0; guess < 6; ++guess) service.answer("login", signIn(throwaway(number), "wrong"));
+    }
+
+    int next = 0;
+    size_t waiting = 0;
+    size_t mostWaiting = 0;
+    std::vector<int> refusals;
+    std::vector<int> meanwhile;
+    wait = [&](double) {
+        mostWaiting = std::max(mostWaiting, ++waiting);
+        if (next < kAccounts) {
+            const int refusal = refusalOf("login", signIn(throwaway(next++), "wrong"));
+            refusals.push_back(refusal);
+            if (refusal == 9015) {
+                meanwhile.push_back(refusalOf("srv_list", serverList("alice1", proof)));
+                meanwhile.push_back(refusalOf("login", signIn("alice1", "secret")));
+            }
+        }
+        --waiting;
+    };
+    refusals.push_back(refusalOf("login", signIn(throwaway(next++), "wrong")));
+    EXPECT_EQ(mostWaiting, AccountService::kMostWaitingChecks);
+    EXPECT_EQ(std::ranges::count(refusals, 9015), 1) << "the one past the most, at once";
+    EXPECT_EQ(std::ranges::count(refusals, 9014), AccountService::kMostWaitingChecks);
+    EXPECT_THAT(meanwhile, ElementsAre(0, 0)) << "an issued proof and an account without failures wait for none";
+    EXPECT_EQ(waiting, 0);
 }
 
 TEST_F(DevServerLogin, OnlyTheClientThatLoggedInListsAndEntersAndEachTicketServesOneGameLogin) {

@@ -1,6 +1,7 @@
 // The web side of the development server and the real web client, against each other.
 #include <chrono>
 #include <ctime>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -93,6 +94,19 @@ TEST_F(Web, TheRootReplyLeadsToThePackageAndToNothingBesideIt) {
     }
 }
 
+TEST_F(Web, APackageFileIsSentFromTheByteThatACutTransferStoppedAt) {
+    // Larger than what goes out in one piece, and small.
+    const std::string large = std::string(100 << 10, 'l') + "end";
+    writeFileAtomically(package.path() / "res/large", large);
+    writeFileAtomically(package.path() / "res/small", "small");
+    const HttpResponse rest = fetch({.url = url("/package/res/large"), .fromByte = 100 << 10});
+    EXPECT_EQ(rest.status, HttpResponse::kPartialContent);
+    EXPECT_TRUE(rest.isRest);
+    EXPECT_EQ(rest.body, "end");
+    EXPECT_EQ(fetch({.url = url("/package/res/small"), .fromByte = 2}).body, "all");
+    EXPECT_EQ(fetch({url("/package/res/large")}).body, large);
+}
+
 TEST_F(Web, TheRootsTimeRunsAsFarAheadAsTheGameServersClock) {
     const support::TempDir shiftedData;
     const Server shifted{{.shiftDays = 3, .dataDir = shiftedData.path(), .packageDir = package.path()}};
@@ -123,7 +137,7 @@ TEST_F(Web, TheClientRefusesOtherProtocolsAndOversizedReplies) {
                                    {"http://127.0.0.1:1/"},
                                    {""}};
     for (const HttpRequest& request : refused) {
-        EXPECT_THAT(fetch(request), FieldsAre(0, "", Ne(0), 0, false)) << request.url;
+        EXPECT_THAT(fetch(request), FieldsAre(0, "", Ne(0), 0, false, false)) << request.url;
     }
 }
 
@@ -140,7 +154,7 @@ TEST_F(Web, AServerThatSaysNothingIsGivenUpOn) {
     const HttpResponse response =
         fetch({.url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port)), .timeoutSeconds = 1});
     close(silent);
-    EXPECT_THAT(response, FieldsAre(0, "", Ne(0), 0, false));
+    EXPECT_THAT(response, FieldsAre(0, "", Ne(0), 0, false, false));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
@@ -416,6 +430,7 @@ struct WebBodies : Test {
             reached.push_back(request.form.get("a"));
             return WebReply{"{}"};
         });
+        web.addPage("/large", [](const WebRequest&) { return WebReply{.body = std::string(kLargeBytes, 'l')}; });
         web.addPage(
             "/upload",
             [this](const WebRequest& request) {
@@ -432,8 +447,17 @@ struct WebBodies : Test {
         return connection.replyStatus();
     }
 
+    static constexpr size_t kLeastBytesPerSecond = 32 << 10;
+    static constexpr size_t kLargeBytes = 16 << 20;
+
     std::mutex mutex;
-    WebServer web{0, mutex, 0, {.read = std::chrono::milliseconds(300), .deadline = std::chrono::milliseconds(1500)}};
+    WebServer web{0,
+                  mutex,
+                  0,
+                  {.read = std::chrono::milliseconds(300),
+                   .deadline = std::chrono::milliseconds(1500),
+                   .leastBytesPerSecond = kLeastBytesPerSecond,
+                   .stall = std::chrono::milliseconds(1500)}};
     std::vector<std::string> reached;
 };
 
@@ -497,6 +521,42 @@ TEST_F(WebBodies, SendersWhoTakeTooLongAreCutOffAndLeaveTheOthersAnswered) {
     }
     for (const auto& sender : slow) EXPECT_EQ(sender->replyStatus(), 0) << "ended at the deadline, unanswered";
     EXPECT_THAT(reached, testing::Each(std::string()));
+}
+
+TEST_F(WebBodies, ATransferThatKeepsMovingOutlastsTheDeadlineAndOneThatCrawlsIsEnded) {
+    using namespace std::chrono_literals;
+    // Three deadlines long: one reader well above the least rate, one at a tenth of it.
+    const auto reader = [&](size_t bytesPerSecond) {
+        return std::async(std::launch::async, [this, bytesPerSecond] {
+            support::RawConnection connection(web.port());
+            connection.send("GET /large HTTP/1.1\r\nHost: h\r\n\r\n");
+            const support::RawConnection::Reading slow = connection.readSlowly(bytesPerSecond, 4500ms);
+            const support::RawConnection::Reading rest = connection.readSlowly(SIZE_MAX, 2s);
+            return std::pair(slow.ended, slow.bytes.size() + rest.bytes.size());
+        });
+    };
+    auto steady = reader(8 * kLeastBytesPerSecond);
+    auto crawling = reader(kLeastBytesPerSecond / 10);
+    const auto [steadyEnded, steadyBytes] = steady.get();
+    EXPECT_FALSE(steadyEnded);
+    EXPECT_GT(steadyBytes, kLargeBytes) << "the whole reply";
+    EXPECT_LT(crawling.get().second, kLargeBytes / 2);
+
+    // So with a body that takes more than a form: one that keeps coming reaches its page.
+    const auto upload = [&](size_t bytesPerSecond, size_t bytes) {
+        support::RawConnection connection(web.port());
+        connection.send(fmt::format("POST /upload HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\na=", bytes + 2));
+        constexpr auto kTick = 100ms;
+        const size_t piece = bytesPerSecond / 10;
+        for (size_t sent = 0; sent < bytes; sent += piece) {
+            if (!connection.send(std::string(std::min(piece, bytes - sent), 'x'))) break;
+            std::this_thread::sleep_for(kTick);
+        }
+        return connection.replyStatus();
+    };
+    EXPECT_EQ(upload(4 * kLeastBytesPerSecond, 12 * kLeastBytesPerSecond), 200);
+    EXPECT_EQ(upload(kLeastBytesPerSecond / 4, kLeastBytesPerSecond), 0);
+    EXPECT_THAT(reached, ElementsAre(fmt::format("{} bytes", 12 * kLeastBytesPerSecond)));
 }
 
 }  // namespace

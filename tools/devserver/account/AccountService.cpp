@@ -46,6 +46,15 @@ constexpr double kMostWait = 5;
 constexpr double kFailureWindow = 600;
 constexpr size_t kMostCountedFailures = 4096;
 
+/// Counts a check for as long as it waits its turn.
+struct Waiting {
+    explicit Waiting(size_t& checks) : count(++checks) {}
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+    ~Waiting() { --count; }
+    size_t& count;
+};
+
 Json success(Json::Members members = {}) {
     members.insert(members.begin(), {"ref", 1});
     return members;
@@ -62,7 +71,7 @@ constexpr const char* kAboutThisServer =
 
 void checkNewPassword(const Form& form) {
     if (form.get("password").size() < kMinPasswordBytes) throw Refusal::ShortPassword;
-    if (form.get("password").size() > AccountService::kMaxPasswordBytes) throw Refusal::PasswordLength;
+    if (form.get("password").size() > AccountService::kMaxNewPasswordBytes) throw Refusal::PasswordLength;
     if (form.get("password") != form.get("re_password")) throw Refusal::PasswordsDiffer;
 }
 
@@ -227,8 +236,13 @@ void AccountService::waitForTurn(const std::string& account, bool mayWait) {
     if (failures->second.count < kFreeFailures) return;
     const double turn = std::max(now, failures->second.nextTurn);
     if (turn - now > (mayWait ? kMostWait : 0)) throw Refusal::TooManyFailures;
+    // Each check that waits holds one of the web side's threads.
+    if (turn > now && _waiting >= kMostWaitingChecks) throw Refusal::TooManyFailures;
     failures->second.nextTurn = turn + kPace;
-    if (turn > now && _options.wait) _options.wait(turn - now);
+    if (turn > now && _options.wait) {
+        const Waiting waiting(_waiting);
+        _options.wait(turn - now);
+    }
 }
 
 /// Only for an account that exists, so that the table holds no more than the accounts and their names.

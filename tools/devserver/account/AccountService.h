@@ -19,9 +19,17 @@ public:
         std::function<void(double seconds)> wait;
     };
 
-    /// The most that an account's name or password may hold, as the account screens let a player type.
+    /// The most that an account's name may hold, as the account screens let a player type.
     static constexpr size_t kMaxNameBytes = 35;
-    static constexpr size_t kMaxPasswordBytes = 35;
+    /// The most that a new password may hold, in bytes as the register screen counts it, so that whatever that screen
+    /// lets through is taken.
+    static constexpr size_t kMaxNewPasswordBytes = 35;
+    /// The most of a password that is checked. The password fields take 35 characters, of up to 4 bytes each, and an
+    /// earlier version kept whatever a change of password was given, so a password is never refused below this.
+    static constexpr size_t kMaxPasswordBytes = 35 * 4;
+    /// The most checks, of all accounts together, that wait their turn at once; the caller's thread waits with each.
+    /// One more is refused at once.
+    static constexpr size_t kMostWaitingChecks = 8;
 
     AccountService(Store& store, Options options);
 
@@ -57,7 +65,7 @@ private:
 
     /// The passwords of an account that failed, from whoever sent them: every sender is on this machine and can
     /// write any address. Past a few, each further check of the account waits its turn, and a right password is
-    /// never refused for the wrong ones before it.
+    /// never refused for the wrong ones before it, unless so many checks of all accounts are waiting already.
     struct Failures {
         int count = 0;
         double last = 0;      ///< When the latest failed; they are forgotten a while after it.
@@ -73,6 +81,7 @@ private:
     Store& _store;
     Options _options;
     std::map<std::string, Failures> _failures;  ///< By account, of the accounts that exist.
+    size_t _waiting = 0;                        ///< Checks that wait their turn now.
 };
 
 }  // namespace devserver

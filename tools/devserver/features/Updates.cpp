@@ -44,14 +44,10 @@ private:
     /// The package folder may be a whole checkout, so nothing is served from it but manifests and content.
     WebReply packageFile(const std::string& path) const {
         const std::filesystem::path& folder = _server.options().packageDir;
-        std::optional<std::string> bytes;
-        if (native::isManifestName(path)) {
-            bytes = engine::readFile(folder / native::kManifestFolder / path);
-        } else if (native::isUpdatablePath(path)) {
-            bytes = engine::readFile(folder / path);
-        }
-        return bytes ? WebReply{.body = std::move(*bytes), .contentType = "application/octet-stream"}
-                     : WebReply::notFound();
+        constexpr const char* kType = "application/octet-stream";
+        if (native::isManifestName(path)) return WebReply::ofFile(folder / native::kManifestFolder / path, kType);
+        if (native::isUpdatablePath(path)) return WebReply::ofFile(folder / path, kType);
+        return WebReply::notFound();
     }
 
     Json report(std::string_view name, const native::Form& form) const {
