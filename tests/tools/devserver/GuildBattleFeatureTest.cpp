@@ -4,6 +4,7 @@
 #include "data/proto/proto_154.h"
 #include "data/proto/proto_209.h"
 #include "devserver/features/guild/Guilds.h"
+#include "engine/base/Geometry.h"
 
 namespace devserver {
 namespace {
@@ -16,6 +17,20 @@ constexpr int kBattleActivity = 6;
 constexpr Vec2 kOwnCamp{700, 1140};
 constexpr Vec2 kCourt{2020, 1220};
 constexpr float kCourtReach = 400;  ///< Takes in the boss and the flags.
+/// A plate is a figure's name and guild (25 px a line) under two titles (38 px each), as wide as a title (192 px):
+/// closer than that on both axes, two plates are drawn over each other.
+constexpr float kPlateWidth = 192;
+constexpr float kPlateHeight = 2 * 25 + 2 * 38;
+/// A plate stands on a figure's head, as high as a figure of the roles' models.
+constexpr float kFigureHeight = 175;
+/// The battle's title (280 x 44 at 696) and clock (196 x 24 at 660) over the middle of the 720 px high screen, whose
+/// camera holds the player 60 px below its middle; in map pixels from the player, y up.
+constexpr float kPlayerOnScreen = 720.f / 2 - 60;
+constexpr engine::Rect kTitleAndClock{{-280.f / 2, 660 - 24.f / 2 - kPlayerOnScreen}, {280, 696 + 44.f / 2 - 648}};
+
+bool platesMeet(Vec2 one, Vec2 other) {
+    return std::abs(one.x - other.x) < kPlateWidth && std::abs(one.y - other.y) < kPlateHeight;
+}
 
 class ServerGuildBattle : public BossTest {
 protected:
@@ -142,11 +157,33 @@ TEST_F(ServerGuildBattle, MadeUpFightersOfBothGuildsComeWithTheBotsAndWearDownTh
     EXPECT_LT(reports.back().hp, reports.back().hp_max);
 }
 
+TEST_F(ServerGuildBattle, TheAlliesStandClearOfThePlayersPlateAndOfTheTitleAndClockOverIt) {
+    restart(GameServer::Options{.bots = 3, .activities = {kBattleActivity}});
+    GameClient chief = member("宗主", "青丘宗");
+    enterBattle(chief);
+    const Vec2 entry = world().positionOf(chief.session());
+    int allies = 0;
+    for (Session* fighter : fights().playersOn(kBattleMap)) {
+        const Vec2 at = world().positionOf(*fighter);
+        if (fighter == &chief.session() || at.distance(kOwnCamp) > kCourtReach) continue;
+        ++allies;
+        EXPECT_FALSE(platesMeet(at, entry)) << fighter->role().name << " at " << at.x << "," << at.y;
+        const engine::Rect drawn{{at.x - entry.x - kPlateWidth / 2, at.y - entry.y},
+                                 {kPlateWidth, kFigureHeight + kPlateHeight}};
+        EXPECT_FALSE(drawn.intersects(kTitleAndClock)) << fighter->role().name << " at " << at.x << "," << at.y;
+    }
+    EXPECT_EQ(allies, 3);
+    // Those that carry a flag home stand there too, and they do gather them.
+    bool carried = false;
+    for (int second = 0; second < 300 && !carried; ++second, advance(1)) {
+        for (Session* fighter : fights().playersOn(kBattleMap)) {
+            carried |= fighter != &chief.session() && roles().get(*fighter, "battle_status") != 0;
+        }
+    }
+    EXPECT_TRUE(carried) << "no fighter gathered a flag";
+}
+
 TEST_F(ServerGuildBattle, MadeUpFightersAtTheCourtStandWhereTheirPlatesDoNotMeet) {
-    // A plate is a figure's name and guild (25 px a line) under two titles (38 px each), as wide as a title (192 px):
-    // closer than that on both axes, two plates are drawn over each other.
-    constexpr float kPlateWidth = 192;
-    constexpr float kPlateHeight = 2 * 25 + 2 * 38;
     restart(GameServer::Options{.bots = 3, .activities = {kBattleActivity}});
     GameClient chief = member("宗主", "青丘宗");
     enterBattle(chief);
@@ -162,7 +199,7 @@ TEST_F(ServerGuildBattle, MadeUpFightersAtTheCourtStandWhereTheirPlatesDoNotMeet
             if (fighter == &chief.session() || moved || at.distance(kCourt) > kCourtReach) continue;
             ++seen;
             for (const auto& [other, there] : still) {
-                EXPECT_FALSE(std::abs(at.x - there.x) < kPlateWidth && std::abs(at.y - there.y) < kPlateHeight)
+                EXPECT_FALSE(platesMeet(at, there))
                     << fighter->role().name << " at " << at.x << "," << at.y << " and " << other->role().name << " at "
                     << there.x << "," << there.y << " at " << second << " s";
             }
