@@ -173,7 +173,7 @@ TEST_F(ServerGuildBattle, TheAlliesStandClearOfThePlayersPlateAndOfTheTitleAndCl
         EXPECT_FALSE(drawn.intersects(kTitleAndClock)) << fighter->role().name << " at " << at.x << "," << at.y;
     }
     EXPECT_EQ(allies, 3);
-    // Those that carry a flag home stand there too, and they do gather them.
+    // They still gather the flags, from their places beside them.
     bool carried = false;
     for (int second = 0; second < 300 && !carried; ++second, advance(1)) {
         for (Session* fighter : fights().playersOn(kBattleMap)) {
@@ -181,6 +181,20 @@ TEST_F(ServerGuildBattle, TheAlliesStandClearOfThePlayersPlateAndOfTheTitleAndCl
         }
     }
     EXPECT_TRUE(carried) << "no fighter gathered a flag";
+}
+
+TEST_F(ServerGuildBattle, MadeUpRivalsTakeAFlagOffAPlayerWhoCarriesIt) {
+    restart(GameServer::Options{.bots = 3, .activities = {kBattleActivity}});
+    GameClient chief = member("宗主", "青丘宗");
+    enterBattle(chief);
+    killTheBoss(chief);
+    const auto flags = chief.takeAll<U20916>().back().list;
+    world().place(chief.session(), Vec2(flags[0].x, flags[0].y) + Vec2(40, 0));
+    chief.send(P13000{flags[0].mon_id});
+    advance(3);
+    ASSERT_NE(roles().get(chief.session(), "battle_status"), 0);
+    for (int second = 0; second < 120 && roles().get(chief.session(), "battle_status") != 0; ++second) advance(1);
+    EXPECT_EQ(roles().get(chief.session(), "battle_status"), 0) << "the rivals' hunt took nothing";
 }
 
 TEST_F(ServerGuildBattle, MadeUpFightersAtTheCourtStandWhereTheirPlatesDoNotMeet) {

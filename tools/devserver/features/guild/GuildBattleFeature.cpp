@@ -342,10 +342,11 @@ class GuildBattleFeature final : public GameFeature {
         }
     }
 
+    /// A made-up fighter counts from its place beside the carrier, where its plate keeps it.
     bool enemyNear(const BattleFlag& flag) const {
         return std::ranges::any_of(fights().playersOn(kBattleMap), [&](Session* other) {
             return guildIdOf(other->role().id) != flag.carrierGuild &&
-                   world().positionOf(*other).distance(flag.at) <= kGrabReach;
+                   (world().positionOf(*other) - spotOf(other->role().id)).distance(flag.at) <= kGrabReach;
         });
     }
 
@@ -603,6 +604,12 @@ class GuildBattleFeature final : public GameFeature {
 
     bool isFighter(Int64 rid) const {
         return std::ranges::any_of(_fighters, [&](const Fighter& fighter) { return fighter.role.id == rid; });
+    }
+
+    /// A made-up fighter's place beside its goal; none for a player.
+    Vec2 spotOf(Int64 rid) const {
+        const auto found = std::ranges::find(_fighters, rid, [](const Fighter& fighter) { return fighter.role.id; });
+        return found == _fighters.end() ? Vec2{} : found->spot;
     }
 
     /// The chief's looks while it is online; its sex and a plain sword otherwise.
