@@ -58,6 +58,14 @@ protected:
         strike(client, boss.id, 100);
         advance(1.1);
     }
+    /// Kills the boss and gathers the first of its flags, standing by it.
+    void carryTheFirstFlag(GameClient& client) {
+        killTheBoss(client);
+        const auto flags = client.takeAll<U20916>().back().list;
+        world().place(client.session(), Vec2(flags[0].x, flags[0].y) + Vec2(40, 0));
+        client.send(P13000{flags[0].mon_id});
+        advance(3);
+    }
 };
 
 TEST_F(ServerGuildBattle, OnlyAMemberEntersAndIsToldTheZoneAndItsBoss) {
@@ -133,11 +141,7 @@ TEST_F(ServerGuildBattle, AnEnemyCloseToTheCarrierTakesTheFlagOffIt) {
     GameClient rival = member("敌首", "天剑宗");
     enterBattle(chief);
     enterBattle(rival);
-    killTheBoss(chief);
-    const auto flags = chief.takeAll<U20916>().back().list;
-    world().place(chief.session(), Vec2(flags[0].x, flags[0].y) + Vec2(40, 0));
-    chief.send(P13000{flags[0].mon_id});
-    advance(3);
+    carryTheFirstFlag(chief);
     world().place(rival.session(), world().positionOf(chief.session()) + Vec2(60, 0));
     advance(3.2);
     const auto after = rival.takeAll<U20916>().back().list;
@@ -187,11 +191,7 @@ TEST_F(ServerGuildBattle, MadeUpRivalsTakeAFlagOffAPlayerWhoCarriesIt) {
     restart(GameServer::Options{.bots = 3, .activities = {kBattleActivity}});
     GameClient chief = member("宗主", "青丘宗");
     enterBattle(chief);
-    killTheBoss(chief);
-    const auto flags = chief.takeAll<U20916>().back().list;
-    world().place(chief.session(), Vec2(flags[0].x, flags[0].y) + Vec2(40, 0));
-    chief.send(P13000{flags[0].mon_id});
-    advance(3);
+    carryTheFirstFlag(chief);
     ASSERT_NE(roles().get(chief.session(), "battle_status"), 0);
     for (int second = 0; second < 120 && roles().get(chief.session(), "battle_status") != 0; ++second) advance(1);
     EXPECT_EQ(roles().get(chief.session(), "battle_status"), 0) << "the rivals' hunt took nothing";
