@@ -242,7 +242,8 @@ void GameItem::setCountScale(float scale) {
 void GameItem::placeLock() {
     // A count drawn at a full cell's size in a small cell fills the lower edge: beside it the mark would leave it too
     // little room to read, so the mark takes the upper left corner, which no other mark takes.
-    if (!_lockPlace) return;
+    // A closed cell places it as it opens again.
+    if (!_lockPlace || !isOpen()) return;
     const bool isRaised = _countScale > 1;
     node("lock").setAnchorPoint(isRaised ? engine::Vec2{0, 1} : _lockPlace->second);
     node("lock").setPosition(isRaised ? kGameItemRaisedLock : _lockPlace->first);

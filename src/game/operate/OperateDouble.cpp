@@ -26,9 +26,9 @@ bool OperateDoubleSteed::plan() {
         return false;
     }
     insertToOperateSequence<OperateFindWayBlock>(driver->getPixelPos());
-    insertToOperateSequence<OperateCallBack>([rid = _rid] {
-        if (LivethingCtl::instance->getObjByRid(rid)) sys::fire(OperateEvent::REACHED_DOUBLE_STEED, rid);
-    });
+    // Accepted even when the inviter has gone meanwhile: the server then answers as to any invitation it no longer
+    // holds, where silence would leave the player waiting by nobody.
+    insertToOperateSequence<OperateCallBack>([rid = _rid] { sys::fire(OperateEvent::REACHED_DOUBLE_STEED, rid); });
     return true;
 }
 

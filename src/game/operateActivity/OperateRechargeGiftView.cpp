@@ -59,7 +59,8 @@ void GiftPage::setData() {
     setText("Text_1_0", config::lang.format(_texts.perClaim, events.getBaseNum(actId()).value_or(0)));
     showAd();
     const std::vector<proto::ActItem>* gift = events.getRechargeGiftItemData(actId());
-    showItemCells(*this, gift ? itemsOf(*gift) : std::vector<ItemInfo>{}, {.prefix = "login_item_", .band = kGiftBand});
+    showItemCells(*this, gift ? itemsOf(*gift) : std::vector<ItemInfo>{},
+                  {.prefix = "login_item_", .band = kGiftBand, .fullSizeCounts = true});
 }
 
 void GiftPage::getLoginGift() {

@@ -33,7 +33,7 @@ void OperateRechargeItem::reset(OperateRow row) {
     progress.setString(config::lang.format(ChargePageTexts::kRecharged, amount));
     progress.setTextColor(util::ColorTools::coveredColor(state != ClaimState::Locked));
     setText("Text_18", reward.desc);
-    showItemCells(*this, itemsOf(reward.gain), {.keepPlaces = true});
+    showItemCells(*this, itemsOf(reward.gain), {.keepPlaces = true, .fullSizeCounts = true});
 }
 
 void OperateRechargeItem::onBtnClick() {

@@ -29,7 +29,7 @@ void OperateTotalChargeItem::reset(OperateRow row) {
     progress.setString(fmt::format("({}/{})", total, target.value_or(0)));
     progress.setTextColor(util::ColorTools::coveredColor(target && *target <= total));
     setText("Text_18", reward.desc);
-    showItemCells(*this, itemsOf(reward.gain), {.keepPlaces = true});
+    showItemCells(*this, itemsOf(reward.gain), {.keepPlaces = true, .fullSizeCounts = true});
 }
 
 void OperateTotalChargeItem::onBtnClick() {

@@ -43,7 +43,7 @@ void TimedBagItem::reset(OperateRow row) {
         *this, claimStateOf(bag.his, bag.canGet),
         {.button = "getChargeBtn", .stamp = "gotImg", .locked = ClaimRowParts::Locked::Usable, .dot = false});
     setText("Text_2", bag.desc);
-    showItemCells(*this, itemsOf(bag.gain), {.keepPlaces = true});
+    showItemCells(*this, itemsOf(bag.gain), {.keepPlaces = true, .fullSizeCounts = true});
 
     // Both prices are named by the list price's currency. Without it, or without a price, the bag shows no prices.
     const config::ItemRow* currency =

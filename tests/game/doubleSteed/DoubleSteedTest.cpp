@@ -20,6 +20,7 @@ namespace {
 constexpr Int64 kNear{support::TestClient::kServerId << 6, 7};
 constexpr Int64 kRiding{support::TestClient::kServerId << 6, 8};
 constexpr Int64 kFar{support::TestClient::kServerId << 6, 9};
+constexpr Int64 kGoing{support::TestClient::kServerId << 6, 11};
 constexpr Int64 kStranger{20002u << 6, 10};
 
 class DoubleSteedWindows : public support::InGame {
@@ -93,6 +94,18 @@ TEST_F(DoubleSteedWindows, AnInvitationIsAcceptedOnlyOnceTheWalkToTheInviterHasE
     runUntil([this] { return hasSent<proto::P12057>(); });
     EXPECT_EQ(sent<proto::P12057>().rid, kNear);
     EXPECT_EQ(sent<proto::P12057>().res, 1);
+
+    // An inviter that goes during the walk is still answered, for the server to tell the invitation has lapsed.
+    peer().clearSent();
+    addPlayer(kGoing, "流云", {400, 0});
+    invitedBy(kGoing, "流云");
+    DoubleSteedCtrl::instance->openApplyListView();
+    settle();
+    tap("PlayerListUI/listView/0/actionBtn");
+    receive(proto::U13022{kGoing});
+    EXPECT_FALSE(hasSent<proto::P12057>());
+    runUntil([this] { return hasSent<proto::P12057>(); });
+    EXPECT_EQ(sent<proto::P12057>().rid, kGoing);
 }
 
 TEST_F(DoubleSteedWindows, TheNearbyWindowListsFreePlayersOfTheServerAndDisablesOnlyTheInvitedRow) {

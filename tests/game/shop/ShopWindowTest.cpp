@@ -183,6 +183,7 @@ TEST_F(ShopWindow, RowsShowStockBadgesAndTheirOwnRedDots) {
     EXPECT_TRUE(isShown("giftlistView/0/imageSell"));
     EXPECT_FALSE(isShown("giftlistView/2/imageSell"));
     EXPECT_TRUE(isShown("ramainDes"));
+    shot("badges");
 
     const engine::Node& pointTab = *findNode("tablistView/1");
     EXPECT_FALSE(util::Tools::hasRedPoint(pointTab));

@@ -20,6 +20,7 @@
 #include "game/tower/TowerTexts.h"
 #include "support/Children.h"
 #include "support/InGame.h"
+#include "support/Ink.h"
 #include "sys/Scope.h"
 #include "sys/Time.h"
 
@@ -306,6 +307,12 @@ TEST_F(TowerScreens, TheCrossLobbyShowsTheHeldChampionWithoutAskingAndItsOwnRule
     EXPECT_EQ(frameOf("TowerUI/Image_13"), "bg.jpg");
     EXPECT_EQ(textOf("TowerUI/textName"), "修罗王");
     shot("across");
+    // The last reward cell keeps a margin from the way in, which it touched.
+    constexpr float kMargin = 8;
+    const std::optional<engine::Rect> lastCell = support::inkOf(find("TowerUI/itemReward4"));
+    const std::optional<engine::Rect> wayIn = support::inkOf(find("TowerUI/Button_4"));
+    ASSERT_TRUE(lastCell && wayIn);
+    EXPECT_GE(wayIn->minX() - lastCell->maxX(), kMargin);
 
     tap("TowerUI/Button_2");
     settle();

@@ -31,6 +31,7 @@ TEST_F(ArtTemplates, Expand) {
              {"{2 + 3 * -4 - 1} {(8 - 2) / 2 / 3} {10 / 3}", "-11 1 3.333"},
              {"{1 < 2 && !0 ? 'a, b' + 1 : color(nothing) - 'c'}", "a, b1"},
              {"{jade} {darken('jade', 1)} {letter(2, '一二三')}", "#00ff00 #000000 二"},
+             {"{luma('#ffffff')} {luma('#000000')} {luma(jade) > 0.5}", "1 0 1"},
              {"<?for i = 1, 3?><?if i == 2?>two<?else?>{i}<?end?><?end?>", "1two3"},
              {"<?let a = max(1, 4)?><?include 'part', a, y = 5?>", R"~(<g transform="translate(0 5)">4,8</g>)~"}}) {
         EXPECT_EQ(expand(source), expected);

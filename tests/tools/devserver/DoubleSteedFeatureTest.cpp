@@ -1,5 +1,6 @@
 #include "WorldTest.h"
 #include "data/cfg/MapData.h"
+#include "data/proto/proto_100.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
 #include "util/tools/Ids.h"
@@ -138,6 +139,18 @@ TEST_F(ServerTwoRiders, AWanderingPlayerInvitesAPlayerNearbyAndDrivesOnceAccepte
     ann.send(P12057{.rid = again.rid, .res = 1});
     EXPECT_EQ(seatOf(ann), 2);
     EXPECT_EQ(roles().get(*bot, "ride_double_status"), 1);
+}
+
+TEST_F(ServerTwoRiders, AnInvitationFromAPlayerWhoHasGoneIsAnsweredAsLapsed) {
+    restart(1);
+    GameClient ann = enter("安");
+    advance(40);
+    const U12056 invitation = ann.take<U12056>();
+    server().close(*server().findPlayer(invitation.rid));
+    ann.takeAll<U10005>();
+    ann.send(P12057{.rid = invitation.rid, .res = 1});
+    EXPECT_THAT(ann.take<U10005>().msg, testing::HasSubstr("同骑邀请已失效"));
+    EXPECT_EQ(seatOf(ann), 0);
 }
 
 TEST_F(ServerTwoRiders, AVeteranDrivesAWanderingPlayerOfItsOwnServer) {

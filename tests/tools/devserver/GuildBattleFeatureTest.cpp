@@ -4,6 +4,7 @@
 #include "data/proto/proto_154.h"
 #include "data/proto/proto_209.h"
 #include "devserver/features/guild/Guilds.h"
+#include "engine/base/Geometry.h"
 
 namespace devserver {
 namespace {
@@ -16,6 +17,20 @@ constexpr int kBattleActivity = 6;
 constexpr Vec2 kOwnCamp{700, 1140};
 constexpr Vec2 kCourt{2020, 1220};
 constexpr float kCourtReach = 400;  ///< Takes in the boss and the flags.
+/// A plate is a figure's name and guild (25 px a line) under two titles (38 px each), as wide as a title (192 px):
+/// closer than that on both axes, two plates are drawn over each other.
+constexpr float kPlateWidth = 192;
+constexpr float kPlateHeight = 2 * 25 + 2 * 38;
+/// A plate stands on a figure's head, as high as a figure of the roles' models.
+constexpr float kFigureHeight = 175;
+/// The battle's title (280 x 44 at 696) and clock (196 x 24 at 660) over the middle of the 720 px high screen, whose
+/// camera holds the player 60 px below its middle; in map pixels from the player, y up.
+constexpr float kPlayerOnScreen = 720.f / 2 - 60;
+constexpr engine::Rect kTitleAndClock{{-280.f / 2, 660 - 24.f / 2 - kPlayerOnScreen}, {280, 696 + 44.f / 2 - 648}};
+
+bool platesMeet(Vec2 one, Vec2 other) {
+    return std::abs(one.x - other.x) < kPlateWidth && std::abs(one.y - other.y) < kPlateHeight;
+}
 
 class ServerGuildBattle : public BossTest {
 protected:
@@ -42,6 +57,14 @@ protected:
         boss.hp = 1;
         strike(client, boss.id, 100);
         advance(1.1);
+    }
+    /// Kills the boss and gathers the first of its flags, standing by it.
+    void carryTheFirstFlag(GameClient& client) {
+        killTheBoss(client);
+        const auto flags = client.takeAll<U20916>().back().list;
+        world().place(client.session(), Vec2(flags[0].x, flags[0].y) + Vec2(40, 0));
+        client.send(P13000{flags[0].mon_id});
+        advance(3);
     }
 };
 
@@ -118,11 +141,7 @@ TEST_F(ServerGuildBattle, AnEnemyCloseToTheCarrierTakesTheFlagOffIt) {
     GameClient rival = member("敌首", "天剑宗");
     enterBattle(chief);
     enterBattle(rival);
-    killTheBoss(chief);
-    const auto flags = chief.takeAll<U20916>().back().list;
-    world().place(chief.session(), Vec2(flags[0].x, flags[0].y) + Vec2(40, 0));
-    chief.send(P13000{flags[0].mon_id});
-    advance(3);
+    carryTheFirstFlag(chief);
     world().place(rival.session(), world().positionOf(chief.session()) + Vec2(60, 0));
     advance(3.2);
     const auto after = rival.takeAll<U20916>().back().list;
@@ -142,11 +161,43 @@ TEST_F(ServerGuildBattle, MadeUpFightersOfBothGuildsComeWithTheBotsAndWearDownTh
     EXPECT_LT(reports.back().hp, reports.back().hp_max);
 }
 
+TEST_F(ServerGuildBattle, TheAlliesStandClearOfThePlayersPlateAndOfTheTitleAndClockOverIt) {
+    restart(GameServer::Options{.bots = 3, .activities = {kBattleActivity}});
+    GameClient chief = member("宗主", "青丘宗");
+    enterBattle(chief);
+    const Vec2 entry = world().positionOf(chief.session());
+    int allies = 0;
+    for (Session* fighter : fights().playersOn(kBattleMap)) {
+        const Vec2 at = world().positionOf(*fighter);
+        if (fighter == &chief.session() || at.distance(kOwnCamp) > kCourtReach) continue;
+        ++allies;
+        EXPECT_FALSE(platesMeet(at, entry)) << fighter->role().name << " at " << at.x << "," << at.y;
+        const engine::Rect drawn{{at.x - entry.x - kPlateWidth / 2, at.y - entry.y},
+                                 {kPlateWidth, kFigureHeight + kPlateHeight}};
+        EXPECT_FALSE(drawn.intersects(kTitleAndClock)) << fighter->role().name << " at " << at.x << "," << at.y;
+    }
+    EXPECT_EQ(allies, 3);
+    // They still gather the flags, from their places beside them.
+    bool carried = false;
+    for (int second = 0; second < 300 && !carried; ++second, advance(1)) {
+        for (Session* fighter : fights().playersOn(kBattleMap)) {
+            carried |= fighter != &chief.session() && roles().get(*fighter, "battle_status") != 0;
+        }
+    }
+    EXPECT_TRUE(carried) << "no fighter gathered a flag";
+}
+
+TEST_F(ServerGuildBattle, MadeUpRivalsTakeAFlagOffAPlayerWhoCarriesIt) {
+    restart(GameServer::Options{.bots = 3, .activities = {kBattleActivity}});
+    GameClient chief = member("宗主", "青丘宗");
+    enterBattle(chief);
+    carryTheFirstFlag(chief);
+    ASSERT_NE(roles().get(chief.session(), "battle_status"), 0);
+    for (int second = 0; second < 120 && roles().get(chief.session(), "battle_status") != 0; ++second) advance(1);
+    EXPECT_EQ(roles().get(chief.session(), "battle_status"), 0) << "the rivals' hunt took nothing";
+}
+
 TEST_F(ServerGuildBattle, MadeUpFightersAtTheCourtStandWhereTheirPlatesDoNotMeet) {
-    // A plate is a figure's name and guild (25 px a line) under two titles (38 px each), as wide as a title (192 px):
-    // closer than that on both axes, two plates are drawn over each other.
-    constexpr float kPlateWidth = 192;
-    constexpr float kPlateHeight = 2 * 25 + 2 * 38;
     restart(GameServer::Options{.bots = 3, .activities = {kBattleActivity}});
     GameClient chief = member("宗主", "青丘宗");
     enterBattle(chief);
@@ -162,7 +213,7 @@ TEST_F(ServerGuildBattle, MadeUpFightersAtTheCourtStandWhereTheirPlatesDoNotMeet
             if (fighter == &chief.session() || moved || at.distance(kCourt) > kCourtReach) continue;
             ++seen;
             for (const auto& [other, there] : still) {
-                EXPECT_FALSE(std::abs(at.x - there.x) < kPlateWidth && std::abs(at.y - there.y) < kPlateHeight)
+                EXPECT_FALSE(platesMeet(at, there))
                     << fighter->role().name << " at " << at.x << "," << at.y << " and " << other->role().name << " at "
                     << there.x << "," << there.y << " at " << second << " s";
             }

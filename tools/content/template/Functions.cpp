@@ -57,6 +57,13 @@ Term blend(Color from, Color to, double amount) {
     return lerp(from, to, static_cast<float>(std::clamp(amount, 0.0, 1.0))).toHex();
 }
 
+/// How light a colour looks, from 0 for black to 1 for white, by the weights of the eye's response to its channels.
+Term luma(const Call& call) {
+    const Color color = call.color(0);
+    constexpr double kRed = 0.299, kGreen = 0.587, kBlue = 0.114, kFull = 255;
+    return (kRed * color.r + kGreen * color.g + kBlue * color.b) / kFull;
+}
+
 Term letter(const Call& call) {
     const std::u32string letters = engine::toCodePoints(call.text(1));
     return engine::toUtf8(letters.substr(call.place(letters.size()) - 1, 1));
@@ -89,6 +96,7 @@ const engine::StringMap<Function> kFunctions{
     {"mix", {3, [](const Call& c) { return blend(c.color(0), c.color(1), c.number(2)); }}},
     {"lighten", {2, [](const Call& c) { return blend(c.color(0), engine::kWhite, c.number(1)); }}},
     {"darken", {2, [](const Call& c) { return blend(c.color(0), engine::kBlack, c.number(1)); }}},
+    {"luma", {1, luma}},
     {"textWidth", {2, [](const Call& c) -> Term { return textWidth(c.text(0), c.number(1)); }}},
     {"outline", {5, outline}},
     {"emoji", {1, [](const Call& c) -> Term { return emojiAddress(c.text(0)); }}},

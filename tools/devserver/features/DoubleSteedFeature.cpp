@@ -90,9 +90,16 @@ class DoubleSteedFeature final : public GameFeature {
         setSeat(player, kAlone, {});
     }
 
+    /// Its invitations are withdrawn too, so that a late acceptance is told the invitation has lapsed: the client
+    /// keeps its invitations until the player answers, and may still walk to where the inviter stood.
     void onLeavePlay(Session& player) override {
         if (seatOf(player) != kAlone) onGetOff(player, {});
-        _invitations.erase(player.role().id.number());
+        const uint64_t leaver = player.role().id.number();
+        _invitations.erase(leaver);
+        for (auto& [invited, invitations] : _invitations) {
+            invitations.from.erase(leaver);
+            if (invitations.fromBot == leaver) invitations.fromBot.reset();
+        }
     }
 
     void tick(double seconds) override {

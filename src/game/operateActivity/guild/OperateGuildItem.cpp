@@ -58,7 +58,7 @@ void OperateGuildItem::draw() {
         OperateActivityCtrl::instance->model().getGuildTargetData(_param.act_id, row.lib_id);
     setText("numText", fmt::format("{}", target ? target->num : 0));
     showItemCells(*this, itemsOf(std::span(row.gain).first(std::min(row.gain.size(), kMostRewards))),
-                  {.keepPlaces = true});
+                  {.keepPlaces = true, .fullSizeCounts = true});
     checkRedPoint();
 }
 

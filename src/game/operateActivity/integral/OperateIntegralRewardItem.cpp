@@ -44,7 +44,7 @@ void OperateIntegralRewardItem::draw() {
     const auto& gain = _param.tier.gain;
     showItemCells(*this,
                   itemsOf(std::span(gain).first(std::min<size_t>(gain.size(), kOperateIntegralRewardItemMostRewards))),
-                  {.keepPlaces = true});
+                  {.keepPlaces = true, .fullSizeCounts = true});
     checkRedPoint();
 }
 

@@ -59,14 +59,16 @@ void LoginGiftView::setData() {
     for (const OperateRow& row : config->libs) {
         const std::optional<int64_t> kind = row.typeNumber();
         if (kind == kLoginReward) {
-            showItemCells(*this, itemsOf(row.gain), {.prefix = "login_item_", .keepPlaces = true});
+            showItemCells(*this, itemsOf(row.gain),
+                          {.prefix = "login_item_", .keepPlaces = true, .fullSizeCounts = true});
             _login_lib_id = row.lib_id;
             const bool claimed = events.checkLoginGiftGetStatus(event, row.lib_id);
             setVisible("getImg1", claimed);
             setVisible("getLoginBtn", !claimed);
             util::Tools::addRedPoint(button("getLoginBtn"), !claimed);
         } else if (kind == kChargeReward) {
-            showItemCells(*this, itemsOf(row.gain), {.prefix = "charge_item_", .keepPlaces = true});
+            showItemCells(*this, itemsOf(row.gain),
+                          {.prefix = "charge_item_", .keepPlaces = true, .fullSizeCounts = true});
             _charge_lib_id = row.lib_id;
             setText("chargeText", config::lang.format(LoginGiftTexts::kChargeNeeded, literalText(row.value)));
             const bool claimed = events.checkLoginGiftGetStatus(event, row.lib_id);

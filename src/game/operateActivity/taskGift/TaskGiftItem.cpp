@@ -49,7 +49,7 @@ void TaskGiftItem::draw() {
     count.setTextColor(util::ColorTools::coveredColor(target <= progress));
     setText("Text_18", row.desc);
     util::placeAfter(count, node("Text_18"), kTextGap);
-    showItemCells(*this, itemsOf(row.gain), {.keepPlaces = true});
+    showItemCells(*this, itemsOf(row.gain), {.keepPlaces = true, .fullSizeCounts = true});
 }
 
 void TaskGiftItem::onBtnClick() {

@@ -32,7 +32,7 @@ void LimitTimeMapPage::openViewCallBack() {
     showAd();
     const std::vector<proto::ActItem>* gains = rewards();
     if (!gains) return engine::logInfo("No rewards yet for the limited-time map event {}", event);
-    showItemCells(*this, itemsOf(*gains), {.band = kRewardBand});
+    showItemCells(*this, itemsOf(*gains), {.band = kRewardBand, .fullSizeCounts = true});
 }
 
 void ShenShouValleyView::init() {

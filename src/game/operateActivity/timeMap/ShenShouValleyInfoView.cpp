@@ -81,7 +81,7 @@ void ShenShouValleyInfoView::setData(const proto::U30813& state) {
     _isSetData = true;
     const proto::U30852* config = OperateActivityCtrl::instance->model().getShenShouCfgData(state.act_id);
     if (!config) return;
-    showItemCells(*this, itemsOf(config->monster_gain), {.keepPlaces = true});
+    showItemCells(*this, itemsOf(config->monster_gain), {.keepPlaces = true, .fullSizeCounts = true});
     showInfo();
 }
 

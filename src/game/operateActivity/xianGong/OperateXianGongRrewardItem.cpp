@@ -50,7 +50,7 @@ void OperateXianGongRrewardItem::draw() {
     setText("whoText", whoText(row));
     util::placeAfter(node("rewardText"), node("whoText"));
     showItemCells(*this, itemsOf(std::span(row.gain).first(std::min(row.gain.size(), kMostRewards))),
-                  {.keepPlaces = true});
+                  {.keepPlaces = true, .fullSizeCounts = true});
     checkRedPoint();
 }
 

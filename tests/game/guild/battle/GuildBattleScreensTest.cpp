@@ -1,11 +1,13 @@
 #include "data/cfg/ActivityConst.h"
 #include "data/cfg/FunOpenData.h"
 #include "data/cfg/Lang.h"
+#include "data/cfg/MonData.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_168.h"
 #include "data/proto/proto_209.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "game/base/Hud.h"
 #include "game/base/LayoutOwner.h"
 #include "game/base/NoticeEvent.h"
 #include "game/common/CommonCtrl.h"
@@ -16,6 +18,7 @@
 #include "game/operate/OperateCtl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "support/InGame.h"
+#include "support/Ink.h"
 #include "sys/Scope.h"
 #include "sys/Time.h"
 
@@ -183,6 +186,19 @@ TEST_F(GuildBattle, WhileCarryingOnlyTheOwnFlagCanBeClickedAndTheMonstersComeBac
     receive(U20916{});
     EXPECT_TRUE(isShown("GuildBattleSceneUI/waitNode"));
     EXPECT_FALSE(isShown("GuildBattleSceneUI/completeNode"));
+}
+
+TEST_F(GuildBattle, TheLineOfAFlagsGatheringStandsClearOfTheButtonsThatAimAtTheFlags) {
+    enterBattle();
+    receive(U20916{{{.flag = 2}, {.flag = 3}, {.flag = 4}}});
+    Hud::showGatherBar(config::MonData.gatherDesc.at(37202).desc);
+    shot("gathering");
+    const engine::Rect line = support::screenRectOf(find("GatherBarNode/barText"));
+    for (const std::string_view button : {"flag_2", "flag_3", "flag_4", "monsterButton"}) {
+        const std::optional<engine::Rect> drawn = support::inkOf(find(fmt::format("GuildBattleSceneUI/{}", button)));
+        ASSERT_TRUE(drawn) << button;
+        EXPECT_FALSE(line.intersects(*drawn)) << button;
+    }
 }
 
 TEST_F(GuildBattle, TheDamageRankingPollsUntilAFlagListAndTheRankingsShowOnceBothHaveCome) {

@@ -84,6 +84,17 @@ TEST_F(IntegralPage, TiersGoClaimableThenShortThenClaimedAndAClaimMovesItsTierBe
     EXPECT_TRUE(isShown(tierRow(4, "gotImg")));
 }
 
+TEST_F(IntegralPage, TheTiersCountsReadAtTheSizeOfAFullCellsThoughTheCellsAreSmall) {
+    run({.gain_list = {tier(2, 100, 4)}}, {.list = {{.type = 0, .value = 50}}});
+    for (int item = 1; item <= 4; ++item) {
+        const std::string path = tierRow(1, fmt::format("item_{}", item));
+        ASSERT_TRUE(isShown(path + "/number")) << path;
+        const engine::Node& cell = find(path);
+        EXPECT_LT(cell.getScale().x, 1) << path;
+        EXPECT_FLOAT_EQ(cell.getScale().x * find(path + "/number").getScale().x, 1) << path;
+    }
+}
+
 TEST_F(IntegralPage, RisingPointsEnableATierWithinASecondButKeepItsTextAndPlace) {
     run({.gain_list = {tier(1, 100), tier(2, 300)}}, {.list = {{.type = 0, .value = 120}}});
     EXPECT_FALSE(find<engine::Button>(tierRow(2, "getBtn")).isEnabled());

@@ -43,6 +43,8 @@ constexpr Vec2 kCamps[] = {{700, 1140}, {3300, 1140}};
 constexpr Vec2 kCourt{2020, 1220};
 constexpr Vec2 kFlagSpots[] = {{1860, 1220}, {2020, 1360}, {2180, 1220}};
 constexpr float kCampReach = 200;
+/// Where a player comes in, from its guild's camp.
+constexpr Vec2 kEntryOffset{0, -60};
 constexpr float kGrabReach = 150;
 constexpr double kGrabSeconds = 2;
 constexpr double kGuildBattleFeatureRefreshSeconds = 30;
@@ -61,19 +63,23 @@ constexpr double kNeverBack = 1e9;
 constexpr float kCell = 40;
 /// A made-up fighter's pace, in cells, and its gathering, as slow as a player's.
 constexpr size_t kStepsASecond = 4;
-constexpr float kGatherReach = 100;
 constexpr double kGatherSeconds = 2;
+/// How near its place a fighter stands to count as there.
+constexpr float kAtPlace = 80;
 /// Attribute numbers of the looks that the first chief's figure shows.
 constexpr uint8_t kSexKey = 46;
 constexpr std::pair<uint8_t, std::string_view> kLookKeys[] = {
     {81, "skin_fashion"}, {65, "skin_weapon"}, {66, "skin_wing"}};
 constexpr int64_t kPlainSword = 3001;
-/// Where each made-up fighter stands beside a place that they all make for: in two columns six cells apart, wider than
-/// a title's plate (192 px), and in rows four cells apart, taller than a plate's name, guild and two titles (126 px),
-/// so that no two of them draw their names and titles over each other. A fighter of the left column takes the boss's
-/// left side. None is a player's own entry point, which lies above a camp.
-constexpr Vec2 kFighterSpots[] = {{-3 * kCell, 0},        {3 * kCell, 0},          {-3 * kCell, 4 * kCell},
-                                  {3 * kCell, 4 * kCell}, {-3 * kCell, 8 * kCell}, {3 * kCell, 8 * kCell}};
+/// Where each made-up fighter stands beside a place that they all make for: in two columns twelve cells apart, and in
+/// rows four cells apart, taller than a plate's name, guild and two titles (126 px), so that no two of them draw their
+/// names and titles over each other. A column stands six cells off the place, wider than a title's plate (192 px) and
+/// than the title and the clock that the battle's screen shows over the player, who enters a little below the middle
+/// of a camp: no fighter's plate meets the player's there, and none stands under those. The allies, which come first,
+/// keep to the lower rows, clear of the first guilds that the screen shows on the right. A fighter of the left column
+/// takes the boss's left side.
+constexpr Vec2 kFighterSpots[] = {{-6 * kCell, -2 * kCell}, {-6 * kCell, -6 * kCell}, {6 * kCell, -6 * kCell},
+                                  {6 * kCell, -2 * kCell},  {-6 * kCell, 2 * kCell},  {6 * kCell, 2 * kCell}};
 static_assert(std::size(kFighterSpots) >= 2 * kFightersASide);
 
 struct Fighter {
@@ -130,7 +136,7 @@ class GuildBattleFeature final : public GameFeature {
         if (!guildOf(server(), player.role().id)) return player.notify("加入宗门后才能参加宗门战");
         if (world().landOf(player).id() == kBattleMap) return;
         standTheZone();
-        fights().enter(player, kBattleMap, campOf(player.role().id) + Vec2(0, -60));
+        fights().enter(player, kBattleMap, campOf(player.role().id) + kEntryOffset);
     }
 
     void onFirstChief(Session& player, const proto::P20901&) {
@@ -336,10 +342,11 @@ class GuildBattleFeature final : public GameFeature {
         }
     }
 
+    /// A made-up fighter counts from its place beside the carrier, where its plate keeps it.
     bool enemyNear(const BattleFlag& flag) const {
         return std::ranges::any_of(fights().playersOn(kBattleMap), [&](Session* other) {
             return guildIdOf(other->role().id) != flag.carrierGuild &&
-                   world().positionOf(*other).distance(flag.at) <= kGrabReach;
+                   (world().positionOf(*other) - spotOf(other->role().id)).distance(flag.at) <= kGrabReach;
         });
     }
 
@@ -380,10 +387,11 @@ class GuildBattleFeature final : public GameFeature {
         if (carriedBy(_flags, fighter.role.id)) {
             goal = campOf(fighter.role.id);
         } else if (BattleFlag* lying = nearestLying(_flags, here)) {
-            // A fighter gathers as it arrives; a player gathers through the usual gathering.
+            // A fighter gathers as it arrives at its place beside the flag, which its plate keeps as far off as the
+            // boss; a player gathers through the usual gathering.
             goal = lying->at;
             // As long as a player's gathering takes.
-            fighter.gathering = here.distance(goal) <= kGatherReach ? fighter.gathering + seconds : 0;
+            fighter.gathering = here.distance(goal + fighter.spot) <= kAtPlace ? fighter.gathering + seconds : 0;
             if (fighter.gathering >= kGatherSeconds) {
                 fighter.gathering = 0;
                 hideObject(*lying);
@@ -394,11 +402,12 @@ class GuildBattleFeature final : public GameFeature {
         } else if (const BattleFlag* own = carriedByGuild(_flags, fighter.gid)) {
             goal = own->at + Vec2(-80, 40);
         } else if (Creature* boss = bossCreature(); boss && boss->isPresent()) {
-            goal = boss->position + Vec2(fighter.spot.x < 0 ? -140.f : 140.f, 0);
-            if (here.distance(boss->position) <= 260) hitBoss(self, *boss);
+            // Its column keeps it off the boss, which it strikes from its own place.
+            goal = boss->position;
+            if (here.distance(goal + fighter.spot) <= kAtPlace) hitBoss(self, *boss);
         }
         goal += fighter.spot;
-        if ((fighter.restsFor -= seconds) > 0 && here.distance(goal) < 80) return;
+        if ((fighter.restsFor -= seconds) > 0 && here.distance(goal) < kAtPlace) return;
         walk(fighter, goal);
     }
 
@@ -595,6 +604,12 @@ class GuildBattleFeature final : public GameFeature {
 
     bool isFighter(Int64 rid) const {
         return std::ranges::any_of(_fighters, [&](const Fighter& fighter) { return fighter.role.id == rid; });
+    }
+
+    /// A made-up fighter's place beside its goal; none for a player.
+    Vec2 spotOf(Int64 rid) const {
+        const auto found = std::ranges::find(_fighters, rid, [](const Fighter& fighter) { return fighter.role.id; });
+        return found == _fighters.end() ? Vec2{} : found->spot;
     }
 
     /// The chief's looks while it is online; its sex and a plain sword otherwise.
