@@ -137,6 +137,7 @@ TEST_F(ArtKinds, AMonstersBodyIsOfTheKindItsNameSays) {
         {"心魔", "horns", "1"},       {"精魅", "lady", "1"},        {"精魅", "ghost", "1"},
         {"花灵", "kind", "flower"},   {"花妖", "kind", "flower"},   {"窟妖", "horns", "1"},
         {"金卫", "armour", "1"},      {"图腾护卫", "armour", "1"},  {"银卫", "arms", "glaive"},
+        {"九婴", "kind", "hydra"},
     };
     const std::map<std::string, Terms> bodies = entriesOf("art/figures/monsters.json", "models");
     std::set<std::string> named;
@@ -153,7 +154,7 @@ TEST_F(ArtKinds, AMonstersBodyIsOfTheKindItsNameSays) {
         }
     }
     // Every row named a monster of the sample world.
-    EXPECT_EQ(named.size(), 30u);
+    EXPECT_EQ(named.size(), 31u);
 }
 
 // Every monster that fights is shown in the boss lobbies, the tower and the target's panel by the head of its own
