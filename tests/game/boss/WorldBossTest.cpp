@@ -1,3 +1,5 @@
+#include <set>
+
 #include "data/cfg/ActivityConst.h"
 #include "data/cfg/FunOpenData.h"
 #include "data/cfg/Lang.h"
@@ -28,6 +30,7 @@ using proto::WorldBossState;
 
 constexpr int16_t kWorldBossActivity = 4;
 constexpr int kStep3Level = 305;
+constexpr int kStep5Level = 505;
 
 class WorldBossLobby : public support::InGame {
 protected:
@@ -177,7 +180,7 @@ TEST_F(WorldBossLobby, LaterListsOnlyRebindTheRowsAndTheDetailsFollowAtTheNextSe
 TEST_F(WorldBossLobby, EachBossStandsClearOfItsNamePlate) {
     std::set<std::string> seen;
     // A role of the third step sees the third and fourth steps' bosses, one of the fifth the fifth and sixth.
-    for (const int level : {kStep3Level, 505}) {
+    for (const int level : {kStep3Level, kStep5Level}) {
         setAttr("role_lev", level);
         for (int i = 0; i < 10; ++i) {  // the new level's functions are announced first
             advance(3);
