@@ -335,6 +335,22 @@ protected:
         return kind == icon->second.end() ? "" : kind->second.text();
     }
 
+    /// A portrait frame's or a mount's fragment, which its look's list shows as that look itself.
+    static bool drawnAsTheLook(const config::ItemRow& item) {
+        return item.group == config::ITEMTYPE_DEBRIS && lookOfFragment(item.base_id) != nullptr;
+    }
+    static const config::OutlookRow* lookOfFragment(int base_id) {
+        for (const auto& [id, look] : config::OutlookData.DATA1) {
+            if ((look.group == kFramesGroup || look.group == kMountsGroup) && !look.loss.empty() &&
+                look.loss.front().base_id == base_id) {
+                return &look;
+            }
+        }
+        return nullptr;
+    }
+
+    static constexpr int kMountsGroup = 2;
+    static constexpr int kFramesGroup = 3;
     std::map<std::string, Terms> icons;
 };
 
@@ -391,113 +407,62 @@ TEST_F(ItemIcons, TheCopperMarkIsTheCopperItemsIcon) {
     }
 }
 
+// The appearances' list shows each look by its cost: a portrait frame's fragment is drawn as the frame it makes, and a
+// mount's as the head of that mount, so that the list shows the looks and not lettered shards.
+TEST_F(ItemIcons, AFrameOrMountFragmentIsDrawnAsItsLook) {
+    int checked = 0;
+    for (const auto& [id, item] : config::ItemData.DATA1) {
+        if (item.group != config::ITEMTYPE_DEBRIS) continue;
+        const config::OutlookRow* look = lookOfFragment(item.base_id);
+        if (!look) continue;
+        SCOPED_TRACE(item.name);
+        const auto icon = icons.find(item.iconFrame(0));
+        ASSERT_NE(icon, icons.end());
+        if (look->group == kMountsGroup) {
+            EXPECT_EQ(icon->second.at("figure").text(), fmt::format("mount/{}", look->res_xx));
+        } else {
+            std::vector<FrameRecipe> frame;
+            readFrameRecipes(sources, fmt::format("art/sheets/model/ui/headbg/{}.json", look->res_xx), frame);
+            ASSERT_EQ(frame.size(), 1u);
+            EXPECT_EQ(icon->second.at("kind").text(), frame.front().settings.get("kind", "").asString());
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 7);
+}
+
 TEST_F(ItemIcons, AWareIsDrawnAsTheThingItsNameSays) {
     // Each row: how a name ends, and the kind of thing its icon draws; the first row that a name ends in decides.
     const std::vector<std::pair<std::string, std::string>> kinds{
-        {"丹", "pill"},
-        {"令", "token"},
-        {"宝匣", "chest"},
-        {"宝箱", "chest"},
-        {"礼包", "gift"},
-        {"强化石", "stone"},
-        {"精炼石", "stone"},
-        {"洗练石", "stone"},
-        {"袋铜钱", "pouch"},
-        {"星石", "gem"},
-        {"玛瑙", "gem"},
-        {"宝石", "gem"},
-        {"翡翠", "gem"},
-        {"符文", "charm"},
-        {"图纸", "scroll"},
-        {"画卷", "scroll"},
-        {"技能书", "scroll"},
-        {"朵玫瑰", "bouquet"},
-        {"玫瑰", "flower"},
-        {"花束", "bouquet"},
-        {"戒指", "ring"},
-        {"玉佩", "pendant"},
-        {"护符", "charm"},
-        {"羽毛", "feather"},
-        {"经验卡", "token"},
-        {"裳", "robe"},
-        {"糕", "cake"},
-        {"步摇", "hairpin"},
-        {"胭脂盒", "box"},
-        {"灵石袋", "pouch"},
-        {"精魄", "orb"},
-        {"鞍", "saddle"},
-        {"缰", "reins"},
-        {"镫", "stirrup"},
-        {"蹄铁", "horseshoe"},
-        {"剑穗", "tassel"},
-        {"剑鞘", "scabbard"},
-        {"纹", "sigil"},
-        {"冠", "crown"},
-        {"羽翎", "feather"},
-        {"坠", "pendant"},
-        {"铃", "bell"},
-        {"环", "bangle"},
-        {"灵符", "charm"},
-        {"柄", "hilt"},
-        {"锋", "blade"},
-        {"珠", "orb"},
-        {"饰带", "belt"},
-        {"扣", "buckle"},
-        {"印", "seal"},
-        {"链", "necklace"},
-        {"残片", "shard"},
-        {"古鼎", "cauldron"},
-        {"香炉", "cauldron"},
-        {"如意", "ruyi"},
-        {"扳指", "bangle"},
-        {"酒杯", "cup"},
-        {"盆景", "coral"},
-        {"木匣", "chest"},
-        {"折扇", "fan"},
-        {"灯盏", "lamp"},
-        {"瓶", "vase"},
-        {"宝镜", "mirror"},
-        {"豆", "beans"},
-        {"同心结", "knot"},
-        {"鸳鸯", "duck"},
-        {"明月", "moon"},
-        {"桃花", "blossom"},
-        {"莲", "lotus"},
-        {"簪", "hairpin"},
-        {"香囊", "pouch"},
-        {"纸鸢", "kite"},
-        {"琴", "qin"},
-        {"棋", "go"},
-        {"书", "book"},
-        {"画", "scroll"},
-        {"酒", "jar"},
-        {"茶", "teacup"},
-        {"兽骨", "bone"},
-        {"利齿", "fang"},
-        {"精血", "drop"},
-        {"甲片", "shell"},
-        {"图腾", "totem"},
-        {"骰子", "dice"},
-        {"剑碎片", "sword"},
-        {"戟碎片", "blade"},
-        {"翼碎片", "wings"},
-        {"羽碎片", "feather"},
-        {"衣碎片", "robe"},
-        {"裳碎片", "robe"},
-        {"袍碎片", "robe"},
-        {"服碎片", "robe"},
-        {"气泡碎片", "bubble"},
-        {"气泡", "bubble"},
-        {"符文碎片", "stone"},
-        {"神兵碎片", "stone"},
-        {"青竹框碎片", "bamboo"},
-        {"祥云框碎片", "xiangyun"},
-        {"金龙框碎片", "dragon"},
+        {"丹", "pill"},         {"令", "token"},       {"宝匣", "chest"},     {"宝箱", "chest"},
+        {"礼包", "gift"},       {"强化石", "stone"},   {"精炼石", "stone"},   {"洗练石", "stone"},
+        {"袋铜钱", "pouch"},    {"星石", "gem"},       {"玛瑙", "gem"},       {"宝石", "gem"},
+        {"翡翠", "gem"},        {"符文", "charm"},     {"图纸", "scroll"},    {"画卷", "scroll"},
+        {"技能书", "scroll"},   {"朵玫瑰", "bouquet"}, {"玫瑰", "flower"},    {"花束", "bouquet"},
+        {"戒指", "ring"},       {"玉佩", "pendant"},   {"护符", "charm"},     {"羽毛", "feather"},
+        {"经验卡", "token"},    {"裳", "robe"},        {"糕", "cake"},        {"步摇", "hairpin"},
+        {"胭脂盒", "box"},      {"灵石袋", "pouch"},   {"精魄", "orb"},       {"鞍", "saddle"},
+        {"缰", "reins"},        {"镫", "stirrup"},     {"蹄铁", "horseshoe"}, {"剑穗", "tassel"},
+        {"剑鞘", "scabbard"},   {"纹", "sigil"},       {"冠", "crown"},       {"羽翎", "feather"},
+        {"坠", "pendant"},      {"铃", "bell"},        {"环", "bangle"},      {"灵符", "charm"},
+        {"柄", "hilt"},         {"锋", "blade"},       {"珠", "orb"},         {"饰带", "belt"},
+        {"扣", "buckle"},       {"印", "seal"},        {"链", "necklace"},    {"残片", "shard"},
+        {"古鼎", "cauldron"},   {"香炉", "cauldron"},  {"如意", "ruyi"},      {"扳指", "bangle"},
+        {"酒杯", "cup"},        {"盆景", "coral"},     {"木匣", "chest"},     {"折扇", "fan"},
+        {"灯盏", "lamp"},       {"瓶", "vase"},        {"宝镜", "mirror"},    {"豆", "beans"},
+        {"同心结", "knot"},     {"鸳鸯", "duck"},      {"明月", "moon"},      {"桃花", "blossom"},
+        {"莲", "lotus"},        {"簪", "hairpin"},     {"香囊", "pouch"},     {"纸鸢", "kite"},
+        {"琴", "qin"},          {"棋", "go"},          {"书", "book"},        {"画", "scroll"},
+        {"酒", "jar"},          {"茶", "teacup"},      {"兽骨", "bone"},      {"利齿", "fang"},
+        {"精血", "drop"},       {"甲片", "shell"},     {"图腾", "totem"},     {"骰子", "dice"},
+        {"剑碎片", "sword"},    {"戟碎片", "blade"},   {"翼碎片", "wings"},   {"羽碎片", "feather"},
+        {"衣碎片", "robe"},     {"裳碎片", "robe"},    {"袍碎片", "robe"},    {"服碎片", "robe"},
+        {"气泡碎片", "bubble"}, {"气泡", "bubble"},    {"符文碎片", "stone"}, {"神兵碎片", "stone"},
         {"碎片", "shard"},
     };
     std::set<std::string> named;
     for (const auto& [id, item] : config::ItemData.DATA1) {
-        if (item.group == config::ITEMTYPE_EQUIP) continue;
+        if (item.group == config::ITEMTYPE_EQUIP || drawnAsTheLook(item)) continue;
         for (const auto& [ending, kind] : kinds) {
             if (!item.name.ends_with(ending)) continue;
             EXPECT_EQ(kindOf(item), kind) << item.name;
