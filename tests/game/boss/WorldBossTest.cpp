@@ -1,3 +1,5 @@
+#include <set>
+
 #include "data/cfg/ActivityConst.h"
 #include "data/cfg/FunOpenData.h"
 #include "data/cfg/Lang.h"
@@ -17,6 +19,7 @@
 #include "game/common/CommonTexts.h"
 #include "game/common/GameItem.h"
 #include "support/InGame.h"
+#include "support/Ink.h"
 #include "support/Items.h"
 #include "sys/LayerManager.h"
 
@@ -27,6 +30,7 @@ using proto::WorldBossState;
 
 constexpr int16_t kWorldBossActivity = 4;
 constexpr int kStep3Level = 305;
+constexpr int kStep5Level = 505;
 
 class WorldBossLobby : public support::InGame {
 protected:
@@ -170,6 +174,41 @@ TEST_F(WorldBossLobby, LaterListsOnlyRebindTheRowsAndTheDetailsFollowAtTheNextSe
     select(1);
     select(0);
     EXPECT_EQ(textOf("blood_text"), "10%");
+}
+
+// Each boss stands on the plinth clear of the plate that names it, through the whole of its standing loop.
+TEST_F(WorldBossLobby, EachBossStandsClearOfItsNamePlate) {
+    std::set<std::string> seen;
+    // A role of the third step sees the third and fourth steps' bosses, one of the fifth the fifth and sixth.
+    for (const int level : {kStep3Level, kStep5Level}) {
+        setAttr("role_lev", level);
+        for (int i = 0; i < 10; ++i) {  // the new level's functions are announced first
+            advance(3);
+            if (isShown("FuncOpenUI/block")) tap("FuncOpenUI/block");
+        }
+        CommonCtrl::instance->cleanView();
+        settle();
+        open();
+        list({alive(1), alive(2), alive(3), alive(4), alive(5), alive(6), alive(7), alive(8)});
+        const std::vector<std::string> names = heads();
+        for (size_t row = 0; row < names.size(); ++row) {
+            SCOPED_TRACE(names[row]);
+            select(static_cast<int>(row));
+            engine::Node& figure = find("WorldBossUI/mon_node");
+            runUntil([&] { return support::inkOf(figure).has_value(); });
+            const engine::Rect plate = support::screenRectOf(find("WorldBossUI/Image_5"));
+            for (int frame = 0; frame < 90; ++frame) {
+                const engine::Rect drawn = *support::inkOf(figure);
+                EXPECT_FALSE(drawn.intersects(plate)) << "frame " << frame << " from " << drawn.minX() << ", "
+                                                      << drawn.maxY() << " to " << plate.maxX() << ", " << plate.minY();
+                if (drawn.intersects(plate)) break;
+                tick();
+            }
+            shot(fmt::format("boss {}", names[row]));
+            seen.insert(names[row]);
+        }
+    }
+    EXPECT_EQ(seen.size(), config::WorldBossData.DATA1.size());
 }
 
 TEST_F(WorldBossLobby, ShowsTheSealCountAsTheServerTellsItAndItsRewardsAndRules) {

@@ -305,7 +305,9 @@ TEST_F(BeautyTower, TheRollersAtRestCoverNoPointOfThePath) {
         for (int point = 1; point <= meiren::kPoints; ++point) {
             const std::optional<engine::Rect> ink = support::inkOf(page().point(point).button("btn_1"));
             ASSERT_TRUE(ink) << point;
-            EXPECT_FALSE(rod->intersects(*ink)) << roller << " covers point " << point;
+            // Edges that only meet cover nothing.
+            const engine::Size overlap = rod->intersection(*ink).size;
+            EXPECT_TRUE(overlap.width == 0 || overlap.height == 0) << roller << " covers point " << point;
         }
     }
 }

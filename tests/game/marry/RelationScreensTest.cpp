@@ -41,6 +41,9 @@ constexpr int kWings = 4001;
 /// The wings' place among a figure's parts, which stand from back to front.
 constexpr int kWingSlot = 1;
 constexpr int kBodySlot = 2;
+constexpr uint16_t kWeaponKey = 65;
+constexpr int kSword = 3002;
+constexpr int kWeaponSlot = 4;
 /// 5 March 2026, 08:07:09 at UTC+8, the test clock's zone.
 constexpr uint32_t kWedding = 1'772'669'229;
 
@@ -156,16 +159,22 @@ std::vector<int> shownParts(const engine::Node& holder) {
     return slots;
 }
 
-TEST_F(RelationScreens, TheCoupleStandsWithoutTheWingsThatWouldCoverEachOtherAndTheCertificate) {
+TEST_F(RelationScreens, TheCoupleStandsWithoutTheWingsAndWeaponsThatWouldCrossEachOtherAndTheCertificate) {
     setAttr("skin_wing", kWings);
+    setAttr("skin_weapon", kSword);
     openHall();
     setAttr("marry_type", 1);
     receive(proto::U30905{.type = 1, .object_id = kPartner, .begin_time = kWedding, .intimacy = 520});
-    receive(proto::U17302{
-        .rid = kPartner, .name = kPartnerName, .sex = 0, .fc = 1, .show_arg = {{kSexKey, 0}, {kWingKey, kWings}}});
+    receive(proto::U17302{.rid = kPartner,
+                          .name = kPartnerName,
+                          .sex = 0,
+                          .fc = 1,
+                          .show_arg = {{kSexKey, 0}, {kWingKey, kWings}, {kWeaponKey, kSword}}});
     settle();
     for (const char* holder : {"my_container", "other_container"}) {
-        EXPECT_THAT(shownParts(find(holder)), AllOf(Contains(kBodySlot), Not(Contains(kWingSlot)))) << holder;
+        EXPECT_THAT(shownParts(find(holder)),
+                    AllOf(Contains(kBodySlot), Not(Contains(kWingSlot)), Not(Contains(kWeaponSlot))))
+            << holder;
     }
 }
 

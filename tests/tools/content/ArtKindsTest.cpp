@@ -137,6 +137,7 @@ TEST_F(ArtKinds, AMonstersBodyIsOfTheKindItsNameSays) {
         {"心魔", "horns", "1"},       {"精魅", "lady", "1"},        {"精魅", "ghost", "1"},
         {"花灵", "kind", "flower"},   {"花妖", "kind", "flower"},   {"窟妖", "horns", "1"},
         {"金卫", "armour", "1"},      {"图腾护卫", "armour", "1"},  {"银卫", "arms", "glaive"},
+        {"九婴", "kind", "hydra"},
     };
     const std::map<std::string, Terms> bodies = entriesOf("art/figures/monsters.json", "models");
     std::set<std::string> named;
@@ -153,7 +154,7 @@ TEST_F(ArtKinds, AMonstersBodyIsOfTheKindItsNameSays) {
         }
     }
     // Every row named a monster of the sample world.
-    EXPECT_EQ(named.size(), 30u);
+    EXPECT_EQ(named.size(), 31u);
 }
 
 // Every monster that fights is shown in the boss lobbies, the tower and the target's panel by the head of its own
@@ -334,6 +335,22 @@ protected:
         return kind == icon->second.end() ? "" : kind->second.text();
     }
 
+    /// A portrait frame's or a mount's fragment, which its look's list shows as that look itself.
+    static bool drawnAsTheLook(const config::ItemRow& item) {
+        return item.group == config::ITEMTYPE_DEBRIS && lookOfFragment(item.base_id) != nullptr;
+    }
+    static const config::OutlookRow* lookOfFragment(int base_id) {
+        for (const auto& [id, look] : config::OutlookData.DATA1) {
+            if ((look.group == kFramesGroup || look.group == kMountsGroup) && !look.loss.empty() &&
+                look.loss.front().base_id == base_id) {
+                return &look;
+            }
+        }
+        return nullptr;
+    }
+
+    static constexpr int kMountsGroup = 2;
+    static constexpr int kFramesGroup = 3;
     std::map<std::string, Terms> icons;
 };
 
@@ -390,6 +407,30 @@ TEST_F(ItemIcons, TheCopperMarkIsTheCopperItemsIcon) {
     }
 }
 
+// The appearances' list shows each look by its cost: a portrait frame's fragment is drawn as the frame it makes, and a
+// mount's as the head of that mount, so that the list shows the looks and not lettered shards.
+TEST_F(ItemIcons, AFrameOrMountFragmentIsDrawnAsItsLook) {
+    int checked = 0;
+    for (const auto& [id, item] : config::ItemData.DATA1) {
+        if (item.group != config::ITEMTYPE_DEBRIS) continue;
+        const config::OutlookRow* look = lookOfFragment(item.base_id);
+        if (!look) continue;
+        SCOPED_TRACE(item.name);
+        const auto icon = icons.find(item.iconFrame(0));
+        ASSERT_NE(icon, icons.end());
+        if (look->group == kMountsGroup) {
+            EXPECT_EQ(icon->second.at("figure").text(), fmt::format("mount/{}", look->res_xx));
+        } else {
+            std::vector<FrameRecipe> frame;
+            readFrameRecipes(sources, fmt::format("art/sheets/model/ui/headbg/{}.json", look->res_xx), frame);
+            ASSERT_EQ(frame.size(), 1u);
+            EXPECT_EQ(icon->second.at("kind").text(), frame.front().settings.get("kind", "").asString());
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 7);
+}
+
 TEST_F(ItemIcons, AWareIsDrawnAsTheThingItsNameSays) {
     // Each row: how a name ends, and the kind of thing its icon draws; the first row that a name ends in decides.
     const std::vector<std::pair<std::string, std::string>> kinds{
@@ -421,7 +462,7 @@ TEST_F(ItemIcons, AWareIsDrawnAsTheThingItsNameSays) {
     };
     std::set<std::string> named;
     for (const auto& [id, item] : config::ItemData.DATA1) {
-        if (item.group == config::ITEMTYPE_EQUIP) continue;
+        if (item.group == config::ITEMTYPE_EQUIP || drawnAsTheLook(item)) continue;
         for (const auto& [ending, kind] : kinds) {
             if (!item.name.ends_with(ending)) continue;
             EXPECT_EQ(kindOf(item), kind) << item.name;

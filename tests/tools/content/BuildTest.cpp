@@ -89,10 +89,11 @@ TEST_F(ContentBuild, ABadRecipeIsNamedWithItsFrameAndTriedAgainWhileTheOthersAre
 TEST_F(ContentBuild, FramesAreTrimmedUnlessSlicedAndShareEqualPictures) {
     put("art/sheets/a.json", R"~({"density": 2, "defaults": {"use": "box", "left": 2}, "frames": {
         "{n}.png": {"range": [1, 3], "fill": "{pick(n, jade, 'red', jade)}"},
-        "sliced.png": {"like": "2.png", "slice": "1 2"}}})~");
+        "sliced.png": {"like": "2.png", "slice": "1 2"},
+        "half.png": {"like": "2.png", "left": 1.5}}})~");
     build();
     const auto packed = sheet("res/a.csprite");
-    ASSERT_EQ(packed.frames.size(), 4);
+    ASSERT_EQ(packed.frames.size(), 5);
     const auto& red = packed.frames[1];
     EXPECT_EQ(red.name, "2.png");
     EXPECT_EQ(engine::Size(red.rect.width, red.rect.height), engine::Size(12, 8));
@@ -101,6 +102,9 @@ TEST_F(ContentBuild, FramesAreTrimmedUnlessSlicedAndShareEqualPictures) {
     EXPECT_EQ(packed.frames[0].rect, packed.frames[2].rect);
     EXPECT_EQ(packed.frames[3].rect.height, 16);
     EXPECT_EQ(packed.frames[3].insets, (engine::Insets{1, 2, 1, 2}));
+    // The trim keeps whole units, which a display of a pixel a unit averages without a half-clear edge.
+    EXPECT_EQ(packed.frames[4].offset, engine::Vec2(1, 4));
+    EXPECT_EQ(packed.frames[4].rect.width, 14);
 
     const Canvas picture = Canvas::decode(packed.picture);
     EXPECT_EQ(picture.at(red.rect.x, red.rect.y), engine::Color::rgb(0xff0000));

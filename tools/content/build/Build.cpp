@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it when the drawing or packing that all kinds share gives different files.
-constexpr int kToolVersion = 2;
+constexpr int kToolVersion = 3;
 
 struct PlannedJob {
     std::string id;

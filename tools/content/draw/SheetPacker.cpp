@@ -21,9 +21,19 @@ struct Piece {
     int y = 0;
 };
 
-PixelRect keptArea(const DrawnFrame& frame) {
+/// The frame's ink, its edges moved out to whole design units: a display that shows fewer pixels averages a unit's
+/// pixels into one, and a block that the trim cut through would come out half clear, a hairline where two halves of
+/// a picture meet.
+PixelRect keptArea(const DrawnFrame& frame, float density) {
     const PixelRect whole{0, 0, frame.canvas.width(), frame.canvas.height()};
-    return frame.insets == engine::Insets{} ? frame.canvas.inkBounds() : whole;
+    if (frame.insets != engine::Insets{}) return whole;
+    const PixelRect ink = frame.canvas.inkBounds();
+    const int unit = static_cast<int>(density);
+    if (ink.width == 0 || unit < 2 || static_cast<float>(unit) != density) return ink;
+    const int left = ink.x / unit * unit, top = ink.y / unit * unit;
+    const int right = std::min((ink.x + ink.width + unit - 1) / unit * unit, whole.width);
+    const int bottom = std::min((ink.y + ink.height + unit - 1) / unit * unit, whole.height);
+    return {left, top, right - left, bottom - top};
 }
 
 /// Lays the pieces on shelves, tallest first, and returns the picture that holds them.
@@ -72,7 +82,7 @@ SheetFile packSheet(const std::vector<DrawnFrame>& frames, SheetOptions options)
     for (const DrawnFrame& frame : frames) {
         if (!names.insert(frame.name).second) engine::fail("two frames are named \"{}\"", frame.name);
         const Canvas& whole = frame.canvas;
-        const PixelRect kept = keptArea(frame);
+        const PixelRect kept = keptArea(frame, options.density);
         Canvas padded =
             whole.crop({kept.x - gutter, kept.y - gutter, kept.width + 2 * gutter, kept.height + 2 * gutter});
         pieceOfFrame.push_back(std::ranges::find(pieces, padded, &Piece::canvas) - pieces.begin());
