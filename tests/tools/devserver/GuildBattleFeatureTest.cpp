@@ -44,6 +44,11 @@ protected:
         return client;
     }
     void enterBattle(GameClient& client) { into(client, P20900{}); }
+    /// The guild's score as last reported, 0 when no report came.
+    static uint32_t lastGuildScore(GameClient& client) {
+        const std::vector<U20910> reports = client.takeAll<U20910>();
+        return reports.empty() ? 0 : reports.back().score;
+    }
     static Int64 id(const GameClient& client) { return client.session().role().id; }
     Creature* creatureOf(int rowId) {
         for (Creature& each : world().land(kBattleMap).creatures()) {
@@ -185,6 +190,29 @@ TEST_F(ServerGuildBattle, TheAlliesStandClearOfThePlayersPlateAndOfTheTitleAndCl
         }
     }
     EXPECT_TRUE(carried) << "no fighter gathered a flag";
+}
+
+TEST_F(ServerGuildBattle, MadeUpFightersBringTheFlagsTheyCarryHomeFromTheirPlacesBesideTheCamp) {
+    restart(GameServer::Options{.bots = 3, .activities = {kBattleActivity}});
+    GameClient chief = member("宗主", "青丘宗");
+    enterBattle(chief);
+    // An ally that loses its flag by the camp has brought it home, which the guild's score shows.
+    std::map<const Session*, int64_t> carrying;
+    uint32_t guildScore = 0;
+    int carried = 0;
+    for (int second = 0; second < 600 && !HasFailure(); ++second, advance(1)) {
+        const uint32_t before = std::exchange(guildScore, std::max(guildScore, lastGuildScore(chief)));
+        for (Session* fighter : fights().playersOn(kBattleMap)) {
+            if (!fighter->role().name.starts_with("同门")) continue;
+            const int64_t status = roles().get(*fighter, "battle_status");
+            carried += status != 0;
+            if (std::exchange(carrying[fighter], status) == 0 || status != 0) continue;
+            const Vec2 here = world().positionOf(*fighter);
+            if (here.distance(kOwnCamp) > kCourtReach) continue;
+            EXPECT_GT(guildScore, before) << fighter->role().name << " lost its flag at " << here.x << "," << here.y;
+        }
+    }
+    EXPECT_GT(carried, 0) << "no fighter carried a flag";
 }
 
 TEST_F(ServerGuildBattle, MadeUpRivalsTakeAFlagOffAPlayerWhoCarriesIt) {

@@ -303,7 +303,8 @@ class GuildBattleFeature final : public GameFeature {
             const Vec2 now = world().positionOf(*carrier);
             if (now.distance(flag.at) >= kCell) _flagsChanged = true;
             flag.at = now;
-            if (flag.at.distance(campOf(flag.carrier)) <= kCampReach) {
+            // A made-up fighter brings its flag home at its place beside the camp, which may lie farther off.
+            if ((flag.at - spotOf(flag.carrier)).distance(campOf(flag.carrier)) <= kCampReach) {
                 deliver(flag, *carrier);
                 continue;
             }
