@@ -26,9 +26,11 @@ bool OperateDoubleSteed::plan() {
         return false;
     }
     insertToOperateSequence<OperateFindWayBlock>(driver->getPixelPos());
-    // Accepted even when the inviter has gone meanwhile: the server then answers as to any invitation it no longer
-    // holds, where silence would leave the player waiting by nobody.
-    insertToOperateSequence<OperateCallBack>([rid = _rid] { sys::fire(OperateEvent::REACHED_DOUBLE_STEED, rid); });
+    // An inviter that has gone meanwhile is told as at the start, rather than leaving the player waiting by nobody.
+    insertToOperateSequence<OperateCallBack>([rid = _rid] {
+        if (LivethingCtl::instance->getObjByRid(rid)) return sys::fire(OperateEvent::REACHED_DOUBLE_STEED, rid);
+        util::Tools::sendNoticeByKey("notice_ride_double_far");
+    });
     return true;
 }
 

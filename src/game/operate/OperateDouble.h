@@ -1,5 +1,5 @@
 // Walking to another player, to do something together. Both walk to where that player stands at the start. There the
-// cultivation does nothing when the player has gone, and the ride accepts all the same, for the server to answer.
+// cultivation does nothing when the player has gone, and the ride tells the player that the inviter is too far.
 #pragma once
 
 #include "data/fields/Int64.h"

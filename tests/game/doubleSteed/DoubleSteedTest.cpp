@@ -95,17 +95,19 @@ TEST_F(DoubleSteedWindows, AnInvitationIsAcceptedOnlyOnceTheWalkToTheInviterHasE
     EXPECT_EQ(sent<proto::P12057>().rid, kNear);
     EXPECT_EQ(sent<proto::P12057>().res, 1);
 
-    // An inviter that goes during the walk is still answered, for the server to tell the invitation has lapsed.
+    // An inviter that goes during the walk is not answered: the player is told it is too far, once the walk ends.
     peer().clearSent();
+    notices.clear();
     addPlayer(kGoing, "流云", {400, 0});
     invitedBy(kGoing, "流云");
     DoubleSteedCtrl::instance->openApplyListView();
     settle();
     tap("PlayerListUI/listView/0/actionBtn");
     receive(proto::U13022{kGoing});
+    EXPECT_TRUE(notices.empty());
+    runUntil([this] { return !notices.empty(); });
+    EXPECT_EQ(notices, std::vector<std::string>{"notice_ride_double_far"});
     EXPECT_FALSE(hasSent<proto::P12057>());
-    runUntil([this] { return hasSent<proto::P12057>(); });
-    EXPECT_EQ(sent<proto::P12057>().rid, kGoing);
 }
 
 TEST_F(DoubleSteedWindows, TheNearbyWindowListsFreePlayersOfTheServerAndDisablesOnlyTheInvitedRow) {
