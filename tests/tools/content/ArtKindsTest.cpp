@@ -1,8 +1,10 @@
 // Recipes that draw a thing by its kind: the kind chosen must be the one that the thing's name gives.
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -115,6 +117,54 @@ TEST_F(ArtKinds, AWeaponNamedForFrostGlowsIcyBlueWhite) {
         ++checked;
     }
     EXPECT_EQ(checked, 1);
+}
+
+// A dragon soul is coloured as its name says, on the advancement line and in the collection alike, and a soul of the
+// collection that the line has too wears the line's dragon, so that neither shows a dragon under another's name.
+TEST_F(ArtKinds, ADragonSoulIsTheColourItsNameSays) {
+    const std::map<std::string, Terms> models = entriesOf("art/figures/companions.json", "models");
+    using Rgb = std::array<long, 3>;
+    const std::vector<std::pair<std::string, std::function<bool(const Rgb&)>>> colours{
+        {"赤", [](const Rgb& c) { return c[0] > 2 * c[1] && c[0] > 2 * c[2]; }},
+        {"青", [](const Rgb& c) { return c[2] > c[1] && c[1] > c[0]; }},
+        {"苍", [](const Rgb& c) { return c[1] > c[0] && c[2] > c[0]; }},
+        {"黄", [](const Rgb& c) { return c[0] > 0xc0 && c[1] > 0xa0 && c[2] < 0x60; }},
+        {"金", [](const Rgb& c) { return c[0] > 0xc0 && c[1] > 0xa0 && c[2] < 0x60; }},
+        {"白", [](const Rgb& c) { return c[0] > 0xd0 && c[1] > 0xd0 && c[2] > 0xd0; }},
+        {"玄", [](const Rgb& c) { return c[0] < 0x60 && c[1] < 0x60 && c[2] < 0x70; }},
+    };
+    std::map<std::string, int> skinOfStep;
+    int checked = 0;
+    const auto check = [&](const std::string& name, int skin) {
+        SCOPED_TRACE(name);
+        const auto model = models.find("dragonsoul/" + std::to_string(skin));
+        ASSERT_NE(model, models.end());
+        const std::string tone = model->second.at("tone").text();
+        ASSERT_EQ(tone.size(), 7u) << tone;
+        Rgb rgb{};
+        for (size_t at = 0; at < rgb.size(); ++at)
+            rgb[at] = std::strtol(tone.substr(1 + 2 * at, 2).c_str(), nullptr, 16);
+        for (const auto& [word, fits] : colours) {
+            if (!name.starts_with(word)) continue;
+            EXPECT_TRUE(fits(rgb)) << "drawn " << tone;
+            ++checked;
+        }
+    };
+    for (const auto& [step, row] : config::GDragonSoulData.fc_type_dragon_soul) {
+        skinOfStep.emplace(row.name, row.skin);
+        check(row.name, row.skin);
+    }
+    for (const auto& [id, look] : config::OutlookData.DATA1) {
+        if (look.group != config::OUTLOOK::DRAGONSOUL) continue;
+        const auto step = skinOfStep.find(look.samll_name);
+        if (step != skinOfStep.end()) {
+            EXPECT_EQ(look.res_xx, step->second) << look.samll_name;
+            EXPECT_EQ(look.res_xy, step->second) << look.samll_name;
+        }
+        check(look.samll_name, look.res_xx);
+        check(look.samll_name, look.res_xy);
+    }
+    EXPECT_EQ(checked, 7 + 2 * 3);
 }
 
 // A monster wears a body of the kind of creature its name says. Each row: a part of the name, and a setting of the
@@ -341,8 +391,8 @@ protected:
     }
     static const config::OutlookRow* lookOfFragment(int base_id) {
         for (const auto& [id, look] : config::OutlookData.DATA1) {
-            if ((look.group == kFramesGroup || look.group == kMountsGroup) && !look.loss.empty() &&
-                look.loss.front().base_id == base_id) {
+            if ((look.group == kFramesGroup || look.group == kMountsGroup || look.group == kDragonSoulsGroup) &&
+                !look.loss.empty() && look.loss.front().base_id == base_id) {
                 return &look;
             }
         }
@@ -351,6 +401,7 @@ protected:
 
     static constexpr int kMountsGroup = 2;
     static constexpr int kFramesGroup = 3;
+    static constexpr int kDragonSoulsGroup = 10;
     std::map<std::string, Terms> icons;
 };
 
@@ -408,7 +459,8 @@ TEST_F(ItemIcons, TheCopperMarkIsTheCopperItemsIcon) {
 }
 
 // The appearances' list shows each look by its cost: a portrait frame's fragment is drawn as the frame it makes, and a
-// mount's as the head of that mount, so that the list shows the looks and not lettered shards.
+// mount's or a dragon soul's as the head of that mount or the dragon itself, so that the list shows the looks and not
+// lettered shards.
 TEST_F(ItemIcons, AFrameOrMountFragmentIsDrawnAsItsLook) {
     int checked = 0;
     for (const auto& [id, item] : config::ItemData.DATA1) {
@@ -420,6 +472,8 @@ TEST_F(ItemIcons, AFrameOrMountFragmentIsDrawnAsItsLook) {
         ASSERT_NE(icon, icons.end());
         if (look->group == kMountsGroup) {
             EXPECT_EQ(icon->second.at("figure").text(), fmt::format("mount/{}", look->res_xx));
+        } else if (look->group == kDragonSoulsGroup) {
+            EXPECT_EQ(icon->second.at("figure").text(), fmt::format("dragonsoul/{}", look->res_xx));
         } else {
             std::vector<FrameRecipe> frame;
             readFrameRecipes(sources, fmt::format("art/sheets/model/ui/headbg/{}.json", look->res_xx), frame);
@@ -428,7 +482,7 @@ TEST_F(ItemIcons, AFrameOrMountFragmentIsDrawnAsItsLook) {
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 7);
+    EXPECT_EQ(checked, 10);
 }
 
 TEST_F(ItemIcons, AWareIsDrawnAsTheThingItsNameSays) {
