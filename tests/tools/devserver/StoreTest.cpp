@@ -180,7 +180,8 @@ TEST(Store, ARoleFileThatCannotBeWrittenKeepsNoneOfTheOthersUnsaved) {
     fs::remove_all(firstFile);
     roles.save();
     std::vector<uint32_t> levels;
-    for (const Role* role : Roles(folder.path()).all()) levels.push_back(role->level);
+    Roles read(folder.path());
+    for (const Role* role : read.all()) levels.push_back(role->level);
     EXPECT_THAT(levels, testing::ElementsAre(7, 7)) << "the first at the next save";
 }
 
