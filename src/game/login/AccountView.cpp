@@ -179,7 +179,9 @@ void AccountView::onChangePasswordReply(int status, const std::string& text) {
         showNotice(LoginTexts::kPasswordChanged);
         closePassworldPanel();
     } else if (webNumber<int>(*reply, "ref") == 0) {
-        showNotice(LoginTexts::kWrongPassword);
+        // The old password is not the only thing a server refuses: a new one too short or too long is named by the
+        // reply's error, and would otherwise send the player looking for a fault in a password that was right.
+        showNotice(findErrorText(*reply).value_or(config::lang[LoginTexts::kWrongPassword]));
     }
 }
 

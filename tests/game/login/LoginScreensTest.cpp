@@ -199,10 +199,15 @@ TEST_F(LoginScreens, APasswordChangesOnlyWhenTheNewOneIsTypedTwiceAlike) {
     EXPECT_THAT(http().requests("act_mod=password"), IsEmpty());
 
     type("pNewPassInput2", "better");
-    for (const auto& [reply, staysOpen] : {std::pair{R"({"ref":0})", true}, {R"({"ref":1})", false}}) {
+    // A refusal that names its cause says it: a new password that is too long is no wrong old one.
+    for (const auto& [reply, text, staysOpen] : {std::tuple{R"({"ref":0,"error":9062})", 9062, true},
+                                                 {R"({"ref":0})", 9014, true},
+                                                 {R"({"ref":1})", 73, false}}) {
         http().reply("act_mod=password", reply);
         tap("loginBtn_0");
-        EXPECT_EQ(isShown("passWorldNode"), staysOpen);
+        waitForNotice(text);
+        EXPECT_EQ(isShown("passWorldNode"), staysOpen) << reply;
+        if (text == 9062) EXPECT_THAT(screenText(), testing::Not(testing::HasSubstr(lang[9014])));
     }
 }
 
