@@ -207,7 +207,9 @@ TEST_F(LoginScreens, APasswordChangesOnlyWhenTheNewOneIsTypedTwiceAlike) {
         tap("loginBtn_0");
         waitForNotice(text);
         EXPECT_EQ(isShown("passWorldNode"), staysOpen) << reply;
-        if (text == 9062) EXPECT_THAT(screenText(), testing::Not(testing::HasSubstr(lang[9014])));
+        if (text == 9062) {
+            EXPECT_THAT(screenText(), testing::Not(testing::HasSubstr(lang[9014])));
+        }
     }
 }
 
