@@ -52,6 +52,7 @@ GameServer::~GameServer() {
     engine::guarded([this] {
         _store.roles.save();
         _store.guilds.save();
+        _store.states.save();
     });
 }
 
@@ -104,6 +105,7 @@ void GameServer::tick() {
     engine::guarded([this] {
         _store.roles.save();
         _store.guilds.save();
+        _store.states.save();
     });
 }
 

@@ -3,10 +3,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
-#include <memory>
 
-#include "data/fields/Type.h"
+#include "devserver/store/KeyedStates.h"
 #include "engine/io/Json.h"
 
 namespace devserver {
@@ -27,7 +25,7 @@ struct RoleProfile {
 
 class Role : public RoleProfile {
 public:
-    explicit Role(RoleProfile profile) : RoleProfile(std::move(profile)) {}
+    explicit Role(RoleProfile profile) : RoleProfile(std::move(profile)), _states("role ") {}
     /// `keepCopy` sets a copy of the role's file aside and gives its path. It is called once, before the first of the
     /// saved states that cannot be read starts afresh, so that the next save does not write over the only copy.
     explicit Role(const engine::Json& saved, std::function<std::filesystem::path()> keepCopy = {});
@@ -36,24 +34,14 @@ public:
     /// starts at its defaults, and is saved with the role.
     template <class T>
     T& state() {
-        const auto create = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
-        return *static_cast<T*>(findState(T::kKey, data::typeOf<T>(), create));
+        return _states.get<T>(name);
     }
 
     /// What the second constructor reads.
     engine::Json record() const;
 
 private:
-    struct State {
-        const data::Type* type;
-        std::shared_ptr<void> value;
-    };
-
-    void* findState(std::string_view key, const data::Type& type, std::shared_ptr<void> (*create)());
-
-    engine::Json _savedStates = engine::Json::Members{};  ///< Their types are not known until a feature asks.
-    std::function<std::filesystem::path()> _keepCopy;
-    std::map<std::string_view, State> _states;
+    KeyedStates _states;
 };
 
 }  // namespace devserver

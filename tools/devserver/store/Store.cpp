@@ -29,6 +29,7 @@ Store::Store(const std::filesystem::path& folder, Clock clock, int shiftDays, Zo
       openTime(loadOpenTime(folder / "world.json", now() - int64_t{shiftDays} * 86400)),
       accounts(folder / "accounts.json"),
       roles(folder / "roles"),
-      guilds(folder / "guilds") {}
+      guilds(folder / "guilds"),
+      states(folder / "server.json") {}
 
 }  // namespace devserver

@@ -6,6 +6,7 @@
 #include "devserver/features/guild/Guilds.h"
 #include "devserver/store/Accounts.h"
 #include "devserver/store/Roles.h"
+#include "devserver/store/ServerStates.h"
 
 namespace devserver {
 
@@ -32,6 +33,7 @@ struct Store {
     Accounts accounts;
     Roles roles;
     Guilds guilds;
+    ServerStates states;
 };
 
 }  // namespace devserver

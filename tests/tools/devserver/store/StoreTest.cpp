@@ -273,5 +273,30 @@ TEST(Store, AnEarlierVersionsRecordWithTextsThatAreNotUtf8IsMendedAndKept) {
     EXPECT_EQ(roles->all().size(), 1u);
 }
 
+// The server's own states come back after a restart, a state that no feature asked for in between included; a file
+// that does not read is set aside, and the server starts without it.
+TEST(Store, TheServersOwnStatesSurviveARestartAndABadFileIsSetAside) {
+    const support::TempDir folder;
+    const fs::path file = folder.path() / "server.json";
+    {
+        ServerStates states(file);
+        states.state<Purse>().coins = 7;
+        states.state<Tally>().count = 2;
+        states.save();
+    }
+    {
+        ServerStates states(file);
+        EXPECT_EQ(states.state<Tally>().count, 2);
+        states.state<Tally>().count = 3;
+        states.save();
+    }
+    EXPECT_EQ(ServerStates(file).state<Purse>().coins, 7u) << "kept although nobody asked for it before the save";
+
+    engine::writeFileAtomically(file, "{\"testPurse\":");
+    std::optional<ServerStates> states;
+    EXPECT_THAT(logOf([&] { states.emplace(file); }), HasSubstr("set aside as server.json.unreadable-1"));
+    EXPECT_EQ(states->state<Tally>().count, 0);
+}
+
 }  // namespace
 }  // namespace devserver
