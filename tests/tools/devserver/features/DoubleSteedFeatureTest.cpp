@@ -1,8 +1,8 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/MapData.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
+#include "tools/devserver/WorldTest.h"
 #include "util/tools/Ids.h"
 
 namespace devserver {

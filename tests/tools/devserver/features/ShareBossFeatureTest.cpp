@@ -1,8 +1,8 @@
-#include "tools/devserver/BossTest.h"
 #include "data/cfg/ShareBossData.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_135.h"
 #include "data/proto/proto_203.h"
+#include "tools/devserver/BossTest.h"
 
 namespace devserver {
 namespace {

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/OutlookData.h"
 #include "data/proto/proto_164.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/huanxing/HuanXingFeature.h"
 #include "devserver/features/huanxing/TitleFeature.h"
 #include "devserver/world/RoleFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

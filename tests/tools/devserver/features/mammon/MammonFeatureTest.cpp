@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "tools/devserver/BossTest.h"
 #include "data/cfg/MammonData.h"
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_303.h"
+#include "tools/devserver/BossTest.h"
 
 namespace devserver {
 namespace {

@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_308.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/OpenActivityFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {
