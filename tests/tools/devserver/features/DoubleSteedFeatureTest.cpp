@@ -1,8 +1,8 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/MapData.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
+#include "tools/devserver/WorldTest.h"
 #include "util/tools/Ids.h"
 
 namespace devserver {
@@ -122,13 +122,18 @@ TEST_F(ServerTwoRiders, ARiderTakenToAnotherMapRidesAloneButNotOneMovedOnItsPart
     EXPECT_TRUE(partnerOf(bob).isZero());
 }
 
-TEST_F(ServerTwoRiders, AWanderingPlayerInvitesAPlayerNearbyAndDrivesOnceAccepted) {
+// The client lists every invitation that comes until the player looks: a wandering player's invitation waits for its
+// answer before any other comes, however long.
+TEST_F(ServerTwoRiders, AWanderingPlayerInvitesOnceAtATimeAndDrivesOnceAccepted) {
     restart(1);
     GameClient ann = enter("安");
     advance(40);
     const U12056 invitation = ann.take<U12056>();
+    advance(600);
+    EXPECT_TRUE(ann.takeAll<U12056>().empty()) << "the invitation waits for its answer";
+    ann.send(P12057{.rid = invitation.rid, .res = 0});
     advance(100);
-    EXPECT_TRUE(ann.takeAll<U12056>().empty()) << "a while between invitations";
+    EXPECT_TRUE(ann.takeAll<U12056>().empty()) << "a while after the answer";
     advance(30);
     const U12056 again = ann.take<U12056>();
     EXPECT_EQ(again.rid, invitation.rid);
@@ -151,6 +156,18 @@ TEST_F(ServerTwoRiders, AnInvitationFromAPlayerWhoHasGoneIsAnsweredAsLapsed) {
     ann.send(P12057{.rid = invitation.rid, .res = 1});
     EXPECT_THAT(ann.take<U10005>().msg, testing::HasSubstr("同骑邀请已失效"));
     EXPECT_EQ(seatOf(ann), 0);
+}
+
+TEST_F(ServerTwoRiders, OnlyAPlayerOfTheSameServerIsInvited) {
+    GameClient ann = enter("安");
+    GameClient guest = play("远客", 0, kServerId + 7);
+    guest.send(P13002{});
+    advance(0.1);
+    mount(ann, kTwoSeats);
+    ann.takeAll<U10005>();
+    ann.send(P12054{.rid = guest.session().role().id});
+    EXPECT_TRUE(guest.takeAll<U12056>().empty());
+    EXPECT_THAT(ann.take<U10005>().msg, testing::HasSubstr("非本服"));
 }
 
 TEST_F(ServerTwoRiders, AVeteranDrivesAWanderingPlayerOfItsOwnServer) {
