@@ -2,6 +2,7 @@
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
+#include "data/wire/Codec.h"
 #include "tools/devserver/WorldTest.h"
 #include "util/tools/Ids.h"
 
@@ -144,6 +145,33 @@ TEST_F(ServerTwoRiders, AWanderingPlayerInvitesOnceAtATimeAndDrivesOnceAccepted)
     ann.send(P12057{.rid = again.rid, .res = 1});
     EXPECT_EQ(seatOf(ann), 2);
     EXPECT_EQ(roles().get(*bot, "ride_double_status"), 1);
+}
+
+// A wandering player's invitation to a player who leaves for another map ends there; on an activity's map, as the
+// guild war's, the made-up players who fight beside or against the player invite nobody.
+TEST_F(ServerTwoRiders, WanderingPlayersInviteOnlyOnAFieldMapAndAChangeOfMapEndsTheirInvitation) {
+    constexpr int kGuildWarMap = 1250;
+    restart(1);
+    GameClient ann = enter("安");
+    advance(40);
+    ann.take<U12056>();
+    Session& bot = *wanderers().at(0);
+    const engine::Vec2 spot = world().positionOf(bot);
+    const int field = static_cast<int>(roles().get(bot, "map_base_id"));
+    for (Session* each : {&ann.session(), &bot}) {
+        world().changeScene(*each, kGuildWarMap, spot);
+        server().receive(*each, proto::encode(P13002{}));
+    }
+    advance(400);
+    ASSERT_TRUE(world().isInScene(bot));
+    EXPECT_TRUE(ann.takeAll<U12056>().empty());
+
+    for (Session* each : {&ann.session(), &bot}) {
+        world().changeScene(*each, field, spot);
+        server().receive(*each, proto::encode(P13002{}));
+    }
+    advance(130);
+    EXPECT_EQ(ann.take<U12056>().rid, bot.role().id) << "the one that ended does not hold the next back";
 }
 
 TEST_F(ServerTwoRiders, AnInvitationFromAPlayerWhoHasGoneIsAnsweredAsLapsed) {
