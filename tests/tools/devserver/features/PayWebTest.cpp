@@ -49,12 +49,12 @@ protected:
         proof = store.accounts.issueProof("ann", store.now());
     }
 
-    Server& server() { return *_server; }
+    Server& server() { return *live; }
     /// Stops the server and starts another on the same data, to which the account logs in again.
     void restart() {
         const Int64 id = role->id;
-        _server.reset();
-        _server.emplace(kOptions);
+        live.reset();
+        live.emplace(options);
         Store& store = game().gameServer().store();
         role = store.roles.find(id);
         ASSERT_NE(role, nullptr);
@@ -128,8 +128,8 @@ protected:
     support::TempDir data;
     support::TempDir package;
     /// As `./play` starts it: the desktop kit's sandbox payments count.
-    const Options kOptions{.gm = true, .dataDir = data.path(), .packageDir = package.path()};
-    std::optional<Server> _server{std::in_place, kOptions};
+    const Options options{.gm = true, .dataDir = data.path(), .packageDir = package.path()};
+    std::optional<Server> live{std::in_place, options};
     engine::CurlHttpClient client;
     Role* role = nullptr;
     std::string proof;
