@@ -158,5 +158,23 @@ TEST_F(ServerOperatedEvents, AGameMasterOpensAnEventForTheDaysThatItRunsByTheCal
     EXPECT_FALSE(events.isRunning(kPoints));
 }
 
+// An event that a game master opened runs on after a restart for the days that he gave it, and is played and claimed
+// there as before.
+TEST_F(ServerOperatedEvents, AnEventThatAGameMasterOpenedRunsOnAfterARestart) {
+    skip(19 * GameServer::kSecondsPerDay);
+    {
+        GameClient opener = play("安");
+        gm(opener, {"opact", std::to_string(kTreasure)});
+    }
+    restart();
+    GameClient ann = play("安");
+    EXPECT_TRUE(server().feature<OpenActivityFeature>().isRunning(kTreasure));
+    roles().set(ann.session(), "assets_gold", 25);
+    ann.send(P30818{.act_id = kTreasure, .type = P30818::kOnce});
+    EXPECT_EQ(ann.take<U30819>().gain.size(), 1u);
+    skip(3 * GameServer::kSecondsPerDay);
+    EXPECT_FALSE(server().feature<OpenActivityFeature>().isRunning(kTreasure));
+}
+
 }  // namespace
 }  // namespace devserver
