@@ -60,6 +60,10 @@ public:
 
     /// Enough that a few senders who take their time leave room for everyone else: the handlers take turns anyway.
     static constexpr size_t kThreads = 32;
+    /// The most transfers at once: a reply larger than one piece, or a body larger than a form. A transfer holds its
+    /// thread for as long as its reader or sender takes, so one more is answered at once with 503, and the threads
+    /// that neither transfers nor waiting password checks may hold are left for the root, the sign-in and every form.
+    static constexpr size_t kMostTransfers = kThreads / 2;
     /// The most that a form may carry: an action's or a page's unless it is added with more.
     static constexpr size_t kMaxFormBytes = 64 << 10;
     /// The most that any page may take, as a voice clip needs.
