@@ -206,6 +206,7 @@ TEST_F(Web, SlowReadersPastTheirShareOfTheThreadsAreTurnedAwayAndTheRootAndTheSi
     EXPECT_EQ(exchange("GET /root HTTP/1.1\r\nHost: h\r\n"), 200);
     EXPECT_EQ(exchange(fmt::format(fmt::runtime(post), "/admin?act_mod=login", login.size()), login), 200);
     EXPECT_EQ(exchange(fmt::format(fmt::runtime(post), "/voice/up", 1 << 20)), 503);
+    EXPECT_EQ(exchange(fmt::format(fmt::runtime(post), "/voice/up", login.size()), login), 200) << "as small as a form";
     for (auto& read : reading) EXPECT_FALSE(read.get().ended) << "each read on meanwhile";
 }
 
