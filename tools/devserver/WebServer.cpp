@@ -51,7 +51,9 @@ void setSocketOptions(int socket) {
     setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendBufferBytes, sizeof kSendBufferBytes);
 }
 
+/// In place of whatever the reply was to carry, a range's headers included.
 void refuse(httplib::Response& response, int status, std::string_view why) {
+    response.headers.clear();
     response.status = status;
     response.set_content(std::string(why), "text/plain");
     response.set_header("Connection", "close");
@@ -348,6 +350,11 @@ void WebServer::send(const httplib::Request& request, WebReply reply, httplib::R
         }
         range = *asked;
     }
+    std::shared_ptr<Transfer> transfer;
+    if (range.count > kSendChunkBytes) {
+        transfer = _listener->watch->follow(peerOf(request));
+        if (!transfer) return refuse(response, kBusy, "busy");
+    }
     response.status = reply.status;
     if (range.isPart) {
         response.status = kPartialContent;
@@ -375,8 +382,6 @@ void WebServer::send(const httplib::Request& request, WebReply reply, httplib::R
         }
         return response.set_content(std::string(bytes, range.count), reply.contentType);
     }
-    std::shared_ptr<Transfer> transfer = _listener->watch->follow(peerOf(request));
-    if (!transfer) return refuse(response, kBusy, "busy");
     response.set_content_provider(range.count, reply.contentType,
                                   [bytesAt = std::move(bytesAt), first = range.first, transfer = std::move(transfer)](
                                       size_t offset, size_t length, httplib::DataSink& sink) {

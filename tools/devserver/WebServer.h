@@ -44,9 +44,9 @@ struct WebTimeouts {
     /// For each read of a request: a body that has not come whole by then is refused with 400.
     std::chrono::milliseconds read{5000};
     /// A connection whose request has not come whole this long after it was made is ended, whatever it is waiting
-    /// for: its head, a form's body, or a thread. A transfer, which is a reply or the body of a page that takes more
-    /// than a form, goes on to its end unless it has moved less than `leastBytesPerSecond` since it began, once it
-    /// has run this long, or a write of its reply waits longer than `stall`.
+    /// for: its head, a form's body, or a thread. A transfer, which is a reply larger than one piece or a body that
+    /// may be larger than a form, goes on to its end unless it has moved less than `leastBytesPerSecond` since it
+    /// began, once it has run this long, or a write of its reply waits longer than `stall`.
     std::chrono::milliseconds deadline{20000};
     size_t leastBytesPerSecond = 4 << 10;
     /// A reader on a slow link takes what has arrived in bursts, and between them the system holds what came next.
