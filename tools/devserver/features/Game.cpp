@@ -8,8 +8,9 @@ namespace {
 
 const FeatureRegistration<Game> kGameRegistration;
 
-// Password checks that wait their turn leave the web side's threads for everyone else.
+// Password checks that wait their turn, and transfers, leave the web side's threads for everyone else.
 static_assert(AccountService::kMostWaitingChecks * 4 <= WebServer::kThreads);
+static_assert(AccountService::kMostWaitingChecks + WebServer::kMostTransfers < WebServer::kThreads);
 
 double systemTime() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
