@@ -9,6 +9,8 @@ namespace devserver {
 namespace {
 
 struct CrossTowerWire {
+    /// Of its run in the server's file.
+    static constexpr std::string_view kKey = "crossTower";
     using AskChampion = proto::P32400;
     using Enter = proto::P32402;
     using AskRank = proto::P32404;

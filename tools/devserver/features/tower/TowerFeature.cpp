@@ -10,6 +10,8 @@ namespace {
 constexpr int kTowerType = 1;
 
 struct TowerWire {
+    /// Of its run in the server's file.
+    static constexpr std::string_view kKey = "tower";
     using AskChampion = proto::P20500;
     using Enter = proto::P20502;
     using AskRank = proto::P20504;
